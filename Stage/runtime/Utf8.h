@@ -1,0 +1,32 @@
+#pragma once
+// UTF-8 as the original runtime decodes it: every ill-formed sequence becomes
+// U+FFFD, one replacement per maximal ill-formed subpart (the Unicode
+// recommended practice), so a character cut at a field boundary gives one
+// U+FFFD. Texts stay UTF-8 std::string throughout the client; lengths and
+// positions that the system counts are UTF-16 code units.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace stage {
+
+// The text with every ill-formed sequence replaced by U+FFFD (EF BF BD).
+std::string ToValidUtf8(std::string_view bytes);
+
+// True when the bytes are well-formed UTF-8.
+bool IsValidUtf8(std::string_view bytes);
+
+// Number of UTF-16 code units of the decoded text (a character above U+FFFF
+// counts two; each replacement character counts one).
+std::size_t Utf16Length(std::string_view utf8);
+
+// Appends the UTF-8 form of one code point (surrogates and values above
+// U+10FFFF append U+FFFD).
+void AppendUtf8(std::string& out, char32_t cp);
+
+// Decodes the next code point at pos, advancing pos; ill-formed input yields
+// U+FFFD and advances past its maximal subpart.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& pos);
+
+}  // namespace stage

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "Stage/runtime/NullableString.h"
+
 class DebugCustom {
 public:
     // All on at start-up; the root script copies its configured flags here.
@@ -34,6 +36,17 @@ public:
     }
     static void LogError(const std::string& message, std::string_view context = {}) {
         LogError(std::string_view(message), context);
+    }
+
+    // A null text is a null message.
+    static void Log(const stage::NullableString& message, std::string_view context = {}) {
+        if (!message.IsNull()) Log(std::string_view(message.Value()), context);
+    }
+    static void LogWarning(const stage::NullableString& message, std::string_view context = {}) {
+        if (!message.IsNull()) LogWarning(std::string_view(message.Value()), context);
+    }
+    static void LogError(const stage::NullableString& message, std::string_view context = {}) {
+        if (!message.IsNull()) LogError(std::string_view(message.Value()), context);
     }
 
     static void ResetToDefaults();

@@ -20,7 +20,13 @@ TEST_F(DebugCustomTest, NullMessageIsDroppedWhateverTheSwitches) {
     DebugCustom::Log(none);
     DebugCustom::LogWarning(none, "ctx");
     DebugCustom::LogError(none);
+    DebugCustom::Log(nullptr);
+    DebugCustom::Log(stage::NullableString::Null());
+    DebugCustom::LogError(stage::NullableString());
     EXPECT_EQ(capture.Count(), 0u);
+    // The empty text is not null: it is written.
+    DebugCustom::LogWarning(stage::NullableString(""));
+    EXPECT_EQ(capture.Count(), 1u);
 }
 
 TEST_F(DebugCustomTest, EachLevelFollowsItsOwnSwitch) {

@@ -2,15 +2,14 @@
 
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/FrameClock.h"
+#include "Stage/runtime/DateTime.h"
 #include "Utilites/DebugCustom.h"
 #include "Utilites/LittleEndian.h"
 
 #include <fmt/format.h>
 #include <openssl/rand.h>
 
-#include <chrono>
 #include <cstring>
-#include <ctime>
 #include <limits>
 #include <random>
 
@@ -76,17 +75,7 @@ void UnManagedHelper::ResetToDefaults() {
 }
 
 std::int64_t UnManagedHelper::DeviceLocalTicks() {
-    // 100 ns ticks from 0001-01-01 to 1970-01-01.
-    constexpr std::int64_t kUnixEpochTicks = 621355968000000000;
-    const auto now = std::chrono::system_clock::now();
-    const std::int64_t unix100ns =
-        std::chrono::duration_cast<std::chrono::duration<std::int64_t, std::ratio<1, 10000000>>>(
-            now.time_since_epoch())
-            .count();
-    const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    std::tm local{};
-    const long offsetSeconds = localtime_r(&seconds, &local) != nullptr ? local.tm_gmtoff : 0;
-    return kUnixEpochTicks + unix100ns + static_cast<std::int64_t>(offsetSeconds) * 10000000;
+    return stage::DateTime::Now().Ticks();
 }
 
 int UnManagedHelper::rand(int nMax) {

@@ -10,16 +10,16 @@
 FileByteStream::FileByteStream(const std::filesystem::path& path, Mode mode) : m_path(path) {
     std::ios::openmode how = std::ios::binary | std::ios::in;
     switch (mode) {
-    case Mode::Read:
-        break;
-    case Mode::Create:
-        how |= std::ios::out | std::ios::trunc;
-        m_writable = true;
-        break;
-    case Mode::ReadWrite:
-        how |= std::ios::out;
-        m_writable = true;
-        break;
+        case Mode::Read:
+            break;
+        case Mode::Create:
+            how |= std::ios::out | std::ios::trunc;
+            m_writable = true;
+            break;
+        case Mode::ReadWrite:
+            how |= std::ios::out;
+            m_writable = true;
+            break;
     }
     m_file.open(path, how);
     if (!m_file.is_open()) {
@@ -72,8 +72,9 @@ std::size_t FileByteStream::Read(std::span<std::uint8_t> out) {
 
 bool FileByteStream::Write(std::span<const std::uint8_t> bytes) {
     if (!IsOpen() || !m_writable) {
-        DebugCustom::LogError(fmt::format("FileByteStream: write of {} bytes to \"{}\" refused: {}", bytes.size(),
-                      m_path.string(), IsOpen() ? "opened for reading" : "not open"));
+        DebugCustom::LogError(fmt::format("FileByteStream: write of {} bytes to \"{}\" refused: {}",
+                                          bytes.size(), m_path.string(),
+                                          IsOpen() ? "opened for reading" : "not open"));
         return false;
     }
     if (bytes.empty()) {
@@ -85,8 +86,8 @@ bool FileByteStream::Write(std::span<const std::uint8_t> bytes) {
                  static_cast<std::streamsize>(bytes.size()));
     if (!m_file) {
         m_file.clear();
-        DebugCustom::LogError(fmt::format("FileByteStream: write of {} bytes to \"{}\" failed", bytes.size(),
-                      m_path.string()));
+        DebugCustom::LogError(fmt::format("FileByteStream: write of {} bytes to \"{}\" failed",
+                                          bytes.size(), m_path.string()));
         // What reached the file is unknown; measure it again.
         m_file.seekp(0, std::ios::end);
         const std::streamoff end = m_file.tellp();

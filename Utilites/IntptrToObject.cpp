@@ -16,12 +16,15 @@ std::string IntptrToObject::GetString(NativeCursor& pPtr, int nLength) {
         return {};
     }
     pPtr.Advance(nLength);
-    // Decoding first, then trimming, keeps a character cut by the field's end
-    // as one U+FFFD in front of the padding.
-    std::string text = stage::ToValidUtf8({reinterpret_cast<const char*>(at), width});
-    const std::size_t end = text.find_last_not_of('\0');
-    text.resize(end == std::string::npos ? 0 : end + 1);
-    return text;
+    // NUL is never part of a multi-byte sequence, so trimming the padding
+    // before decoding gives what decoding and then trimming would: a
+    // character cut by the field's end still reads as one U+FFFD.
+    std::size_t end = width;
+    while (end > 0 && at[end - 1] == 0) {
+        --end;
+    }
+    const std::string_view bytes(reinterpret_cast<const char*>(at), end);
+    return stage::IsValidUtf8(bytes) ? std::string(bytes) : stage::ToValidUtf8(bytes);
 }
 
 std::vector<std::uint8_t> IntptrToObject::GetBytes(NativeCursor& pPtr, int nLength) {
@@ -48,7 +51,8 @@ void IntptrToObject::SetString(NativeCursor& pPtr, int nLength, std::string_view
         pPtr.Refuse("write a text field of", width);
         return;
     }
-    // The original's strings could only ever encode to well-formed UTF-8.
+    // Texts go out as well-formed UTF-8: ill-formed bytes become U+FFFD, as
+    // the runtime's own encoder writes them.
     std::string repaired;
     if (!stage::IsValidUtf8(str)) {
         repaired = stage::ToValidUtf8(str);

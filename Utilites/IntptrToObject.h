@@ -56,21 +56,14 @@ public:
 private:
     template <class T>
     static T Get(NativeCursor& pPtr) noexcept {
-        if (const std::uint8_t* at = pPtr.Peek(sizeof(T))) {
-            pPtr.Advance(sizeof(T));
-            return LittleEndian::Load<T>(at);
-        }
-        pPtr.Refuse("read", sizeof(T));
-        return T{};
+        std::uint8_t bytes[sizeof(T)];
+        return pPtr.Take(bytes, sizeof(T)) ? LittleEndian::Load<T>(bytes) : T{};
     }
 
     template <class T>
     static void Set(NativeCursor& pPtr, T value) noexcept {
-        if (std::uint8_t* at = pPtr.PeekWritable(sizeof(T))) {
-            LittleEndian::Store(at, value);
-            pPtr.Advance(sizeof(T));
-            return;
-        }
-        pPtr.Refuse("write", sizeof(T));
+        std::uint8_t bytes[sizeof(T)];
+        LittleEndian::Store(bytes, value);
+        pPtr.Put(bytes, sizeof(T));
     }
 };

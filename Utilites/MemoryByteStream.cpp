@@ -11,7 +11,9 @@ MemoryByteStream::MemoryByteStream(std::vector<std::uint8_t>& fixedArray)
     : MemoryByteStream(std::span<std::uint8_t>(fixedArray)) {}
 
 MemoryByteStream::MemoryByteStream(std::span<std::uint8_t> fixedArray)
-    : m_view(fixedArray.data()), m_writable(fixedArray.data()), m_viewSize(fixedArray.size()),
+    : m_view(fixedArray.data()),
+      m_writable(fixedArray.data()),
+      m_viewSize(fixedArray.size()),
       m_growable(false) {}
 
 MemoryByteStream::MemoryByteStream(const std::vector<std::uint8_t>& readOnly)
@@ -66,8 +68,9 @@ std::size_t MemoryByteStream::Read(std::span<std::uint8_t> out) {
 
 bool MemoryByteStream::Write(std::span<const std::uint8_t> bytes) {
     if (!CanWrite()) {
-        DebugCustom::LogError(fmt::format("MemoryByteStream: write of {} bytes refused: the stream is {}", bytes.size(),
-                      m_open ? "read-only" : "closed"));
+        DebugCustom::LogError(
+            fmt::format("MemoryByteStream: write of {} bytes refused: the stream is {}",
+                        bytes.size(), m_open ? "read-only" : "closed"));
         return false;
     }
     if (bytes.empty()) {
@@ -75,7 +78,8 @@ bool MemoryByteStream::Write(std::span<const std::uint8_t> bytes) {
     }
     if (m_growable) {
         if (bytes.size() > m_owned.max_size() - m_pos) {
-            DebugCustom::LogError(fmt::format("MemoryByteStream: write of {} bytes refused: too large", bytes.size()));
+            DebugCustom::LogError(fmt::format(
+                "MemoryByteStream: write of {} bytes refused: too large", bytes.size()));
             return false;
         }
         const std::size_t end = m_pos + bytes.size();
@@ -87,8 +91,9 @@ bool MemoryByteStream::Write(std::span<const std::uint8_t> bytes) {
         return true;
     }
     if (bytes.size() > m_viewSize - m_pos) {
-        DebugCustom::LogError(fmt::format("MemoryByteStream: write of {} bytes at {} refused: the array holds {} bytes",
-                      bytes.size(), m_pos, m_viewSize));
+        DebugCustom::LogError(fmt::format(
+            "MemoryByteStream: write of {} bytes at {} refused: the array holds {} bytes",
+            bytes.size(), m_pos, m_viewSize));
         return false;
     }
     std::memcpy(m_writable + m_pos, bytes.data(), bytes.size());

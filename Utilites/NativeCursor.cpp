@@ -9,7 +9,8 @@ NativeCursor::NativeCursor(std::uint8_t* base, std::size_t size, std::size_t pos
     m_writable = base;
 }
 
-NativeCursor::NativeCursor(const std::uint8_t* base, std::size_t size, std::size_t position) noexcept
+NativeCursor::NativeCursor(const std::uint8_t* base, std::size_t size,
+                           std::size_t position) noexcept
     : m_base(base), m_size(base != nullptr ? size : 0) {
     if (position > m_size) {
         Refuse("start", position);
@@ -28,9 +29,8 @@ bool NativeCursor::Seek(std::size_t position) noexcept {
 }
 
 bool NativeCursor::Advance(std::int64_t offset) noexcept {
-    const bool inside = offset >= 0
-                            ? static_cast<std::uint64_t>(offset) <= m_size - m_pos
-                            : static_cast<std::uint64_t>(-(offset + 1)) < m_pos;
+    const bool inside = offset >= 0 ? static_cast<std::uint64_t>(offset) <= m_size - m_pos
+                                    : static_cast<std::uint64_t>(-(offset + 1)) < m_pos;
     if (m_base == nullptr || !inside) {
         Refuse(offset < 0 ? "move back by" : "move by",
                static_cast<std::size_t>(offset < 0 ? -(offset + 1) : offset - 1) + 1);
@@ -43,8 +43,9 @@ bool NativeCursor::Advance(std::int64_t offset) noexcept {
 void NativeCursor::Refuse(const char* what, std::size_t n) noexcept {
     if (!m_failed) {
         try {
-            DebugCustom::LogError(fmt::format("NativeCursor: {} {} bytes refused at {} of a {}-byte buffer{}", what, n,
-                          m_pos, m_size, m_base == nullptr ? " (null)" : ""));
+            DebugCustom::LogError(
+                fmt::format("NativeCursor: {} {} bytes refused at {} of a {}-byte buffer{}", what,
+                            n, m_pos, m_size, m_base == nullptr ? " (null)" : ""));
         } catch (...) {
             // Logging must not turn a refused read into a crash.
         }

@@ -104,8 +104,8 @@ int StreamWrapper::Read(std::span<std::uint8_t> uDate, int iLength) {
     }
     const std::size_t want = iLength == 0 ? uDate.size() : static_cast<std::size_t>(iLength);
     if (iLength < 0 || want > uDate.size()) {
-        DebugCustom::LogError(fmt::format("StreamWrapper.Read: {} bytes do not fit an array of {}", iLength,
-                      uDate.size()));
+        DebugCustom::LogError(fmt::format("StreamWrapper.Read: {} bytes do not fit an array of {}",
+                                          iLength, uDate.size()));
         m_failed = true;
         return -1;
     }
@@ -127,7 +127,8 @@ void StreamWrapper::Write(std::span<const std::uint8_t> uDate, int len) {
         return;
     }
     if (static_cast<std::size_t>(len) > uDate.size()) {
-        DebugCustom::LogError(fmt::format("StreamWrapper.Write: {} bytes asked of an array of {}", len, uDate.size()));
+        DebugCustom::LogError(fmt::format("StreamWrapper.Write: {} bytes asked of an array of {}",
+                                          len, uDate.size()));
         m_failed = true;
         return;
     }
@@ -253,12 +254,14 @@ bool StreamWrapper::WriteString(const stage::NullableString& strOut) {
         return false;
     }
     const std::string& text = strOut.Value();
-    // The original's strings could only ever encode to well-formed UTF-8.
-    const std::string repaired = stage::IsValidUtf8(text) ? std::string() : stage::ToValidUtf8(text);
+    // Texts go out as well-formed UTF-8: ill-formed bytes become U+FFFD, as
+    // the runtime's own encoder writes them.
+    const std::string repaired =
+        stage::IsValidUtf8(text) ? std::string() : stage::ToValidUtf8(text);
     const std::string& bytes = repaired.empty() ? text : repaired;
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max() - 4)) {
-        DebugCustom::LogError(fmt::format("StreamWrapper.WriteString: a text of {} bytes does not fit its count",
-                      bytes.size()));
+        DebugCustom::LogError(fmt::format(
+            "StreamWrapper.WriteString: a text of {} bytes does not fit its count", bytes.size()));
         m_failed = true;
         return false;
     }
@@ -284,8 +287,9 @@ bool StreamWrapper::ReadString(stage::NullableString& strOut) {
     }
     const std::int64_t remaining = m_stream->Remaining();
     if (count > remaining) {
-        DebugCustom::LogError(fmt::format("StreamWrapper.ReadString: a count of {} passes the {} bytes that remain at {}",
-                      count, remaining, m_stream->Position()));
+        DebugCustom::LogError(fmt::format(
+            "StreamWrapper.ReadString: a count of {} passes the {} bytes that remain at {}", count,
+            remaining, m_stream->Position()));
         m_failed = true;
         return false;
     }

@@ -30,9 +30,10 @@ bool UnManagedHelper::OnPtrToByte(const NativeCursor& pPtr, std::vector<std::uin
     const auto n = static_cast<std::size_t>(nSize);
     const std::uint8_t* at = pPtr.Peek(n);
     if (at == nullptr || n > bytes.size()) {
-        DebugCustom::LogError(fmt::format(
-            "UnManagedHelper.OnPtrToByte: {} bytes refused: {} remain in the buffer, the array holds {}",
-            n, pPtr.Remaining(), bytes.size()));
+        DebugCustom::LogError(
+            fmt::format("UnManagedHelper.OnPtrToByte: {} bytes refused: {} remain in the buffer, "
+                        "the array holds {}",
+                        n, pPtr.Remaining(), bytes.size()));
         return false;
     }
     std::memcpy(bytes.data(), at, n);
@@ -46,9 +47,9 @@ bool UnManagedHelper::memset(const NativeCursor& pSrc, std::uint8_t bVal, int nL
     const auto n = static_cast<std::size_t>(nLen);
     std::uint8_t* at = pSrc.PeekWritable(n);
     if (at == nullptr) {
-        DebugCustom::LogError(fmt::format(
-            "UnManagedHelper.memset: {} bytes refused: {} remain in the buffer{}", n,
-            pSrc.Remaining(), pSrc.IsWritable() ? "" : " (read-only)"));
+        DebugCustom::LogError(
+            fmt::format("UnManagedHelper.memset: {} bytes refused: {} remain in the buffer{}", n,
+                        pSrc.Remaining(), pSrc.IsWritable() ? "" : " (read-only)"));
         return false;
     }
     std::memset(at, bVal, n);

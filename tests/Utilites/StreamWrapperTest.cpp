@@ -50,7 +50,12 @@ const std::int32_t kInts[] = {0, -1, std::numeric_limits<std::int32_t>::min(),
 const std::uint32_t kUInts[] = {0, 0x80000000u, 0xFFFFFFFFu};
 const std::int64_t kLongs[] = {0, -1, std::numeric_limits<std::int64_t>::min(),
                                std::numeric_limits<std::int64_t>::max(), 0x0102030405060708};
-const float kFloats[] = {0.0f, -0.0f, 0.1f, 1.5f, -3.25f, std::numeric_limits<float>::max(),
+const float kFloats[] = {0.0f,
+                         -0.0f,
+                         0.1f,
+                         1.5f,
+                         -3.25f,
+                         std::numeric_limits<float>::max(),
                          std::numeric_limits<float>::denorm_min(),
                          std::numeric_limits<float>::infinity()};
 const double kDoubles[] = {0.1, -2.5, 1e300};
@@ -239,8 +244,7 @@ TEST(StreamWrapper, StringsAreCountedUtf8WithEmptyAndNullAlike) {
     EXPECT_TRUE(sw.WriteString(""));
     EXPECT_TRUE(sw.WriteString(NullableString::Null()));
     EXPECT_TRUE(sw.WriteString("abc"));
-    EXPECT_EQ(memory->ToArray(),
-              (Bytes{0, 0, 0, 0, 0, 0, 0, 0, 0x03, 0, 0, 0, 0x61, 0x62, 0x63}));
+    EXPECT_EQ(memory->ToArray(), (Bytes{0, 0, 0, 0, 0, 0, 0, 0, 0x03, 0, 0, 0, 0x61, 0x62, 0x63}));
 
     // A negative count is a null text too; ill-formed bytes decode to U+FFFD.
     const Bytes in = {0xFF, 0xFF, 0xFF, 0xFF, 0x03, 0, 0, 0, 0x61, 0xE4, 0xB8};
@@ -415,14 +419,10 @@ TEST(StreamWrapper, ArraysAndGetBytes) {
         std::int32_t positionAfter;
     };
     const Case cases[] = {
-        {1, 3, {11, 12, 13}, 4},
-        {0, 6, {10, 11, 12, 13, 14, 15}, 6},
-        {5, 1, {15}, 6},
-        {5, 2, {}, -1},  // passes the end
-        {2, 0, {}, -1},
-        {-1, 2, {}, -1},
-        {6, 1, {}, -1},
-        {1, std::numeric_limits<std::int64_t>::max(), {}, -1},
+        {1, 3, {11, 12, 13}, 4}, {0, 6, {10, 11, 12, 13, 14, 15}, 6},
+        {5, 1, {15}, 6},         {5, 2, {}, -1},  // passes the end
+        {2, 0, {}, -1},          {-1, 2, {}, -1},
+        {6, 1, {}, -1},          {1, std::numeric_limits<std::int64_t>::max(), {}, -1},
     };
     for (const Case& c : cases) {
         StreamWrapper g(in);

@@ -174,8 +174,9 @@ class StreamWrapperFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         path_ = TempPath("values.bin");
-        const std::string cmd = std::string(TERVALO_PYTHON) + " " + TERVALO_FIXTURES_DIR +
-                                "/stream_values.py " + path_.string();
+        const std::string cmd = "\"" + std::string(TERVALO_PYTHON) + "\" \"" +
+                                TERVALO_FIXTURES_DIR + "/stream_values.py\" \"" +
+                                path_.string() + "\"";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
         expected_ = ReadFile(path_);
         ASSERT_FALSE(expected_.empty());

@@ -1,0 +1,50 @@
+#pragma once
+// A seedable pseudo-random generator with the engine's drawing conventions:
+// integer ranges exclude their upper end, float ranges include both ends.
+//
+// The shared instance is the engine's one generator that game code draws from
+// without holding a generator of its own; it starts from a fixed seed, so a
+// run is repeatable unless someone seeds it otherwise. Independent generators
+// are plain instances. The sequence is xoshiro128** over a splitmix-expanded
+// seed: the same seed gives the same numbers on every machine and compiler
+// (no standard-library distributions are involved).
+
+#include <array>
+#include <cstdint>
+
+namespace stage {
+
+class ChanceSource {
+public:
+    static constexpr std::uint32_t kDefaultSeed = 0x5EED1234u;
+
+    explicit ChanceSource(std::uint32_t seed = kDefaultSeed);
+
+    static ChanceSource& GetInstance();
+    static void ResetInstance();
+
+    // Restarts the sequence from the seed.
+    void Seed(std::uint32_t seed);
+    std::uint32_t CurrentSeed() const { return seed_; }
+
+    // An integer in [minInclusive, maxExclusive). When maxExclusive is not
+    // above minInclusive the range is empty and the result is minInclusive.
+    int Range(int minInclusive, int maxExclusive);
+    // A float in [minInclusive, maxInclusive], both ends reachable. Reversed
+    // ends are allowed (the result lies between them).
+    float Range(float minInclusive, float maxInclusive);
+    // A float in [0, 1], both ends reachable.
+    float Value();
+    // A double in [0, 1): for code that wants a fraction that never reaches 1.
+    double NextDouble();
+    // 32 random bits.
+    std::uint32_t NextUInt32();
+    // An unsigned value in [0, bound) without modulo bias; 0 when bound is 0.
+    std::uint32_t Below(std::uint32_t bound);
+
+private:
+    std::uint32_t seed_ = kDefaultSeed;
+    std::array<std::uint32_t, 4> s_{};
+};
+
+}  // namespace stage

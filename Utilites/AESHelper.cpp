@@ -1,11 +1,12 @@
 #include "Utilites/AESHelper.h"
 
+#include "Utilites/DebugCustom.h"
+
 #include "Stage/runtime/Base64.h"
 #include "Stage/runtime/Utf8.h"
 #include "Utilites/CipherSettings.h"
 
 #include <openssl/evp.h>
-#include <spdlog/spdlog.h>
 
 #include <memory>
 
@@ -13,8 +14,6 @@ namespace {
 
 constexpr std::size_t kKeyLength = 32;
 constexpr std::size_t kBlock = 16;
-
-void LogError(std::string_view text) { spdlog::error("{}", text); }
 
 struct CtxDeleter {
     void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
@@ -101,7 +100,7 @@ std::vector<std::uint8_t> AESHelper::AESEncryptBytes(std::span<const std::uint8_
                                                      bool bCanChange) {
     auto out = Run(data, bCanChange, true);
     if (!out) {
-        LogError("AESEncrypt: the cipher could not be run");
+        DebugCustom::LogError("AESEncrypt: the cipher could not be run");
         return {};
     }
     return std::move(*out);
@@ -111,7 +110,7 @@ std::string AESHelper::AESEncrypt(std::string_view text, bool bCanChange) {
     const std::string utf8 = stage::ToValidUtf8(text);
     auto out = Run(Bytes(utf8), bCanChange, true);
     if (!out) {
-        LogError("AESEncrypt: the cipher could not be run");
+        DebugCustom::LogError("AESEncrypt: the cipher could not be run");
         return {};
     }
     return stage::ToBase64(*out);
@@ -120,12 +119,12 @@ std::string AESHelper::AESEncrypt(std::string_view text, bool bCanChange) {
 std::optional<std::string> AESHelper::AESDecrypt(std::string_view text, bool bCanChange) {
     const auto cipher = stage::FromBase64(text);
     if (!cipher) {
-        LogError("AESDecrypt: the text is not Base64");
+        DebugCustom::LogError("AESDecrypt: the text is not Base64");
         return std::nullopt;
     }
     const auto plain = Run(*cipher, bCanChange, false);
     if (!plain) {
-        LogError("AESDecrypt: the data does not decipher (wrong key or damaged data)");
+        DebugCustom::LogError("AESDecrypt: the data does not decipher (wrong key or damaged data)");
         return std::nullopt;
     }
     return stage::ToValidUtf8(
@@ -136,13 +135,13 @@ std::optional<std::vector<std::uint8_t>> AESHelper::AESDecrypToBytes(
     std::span<const std::uint8_t> encryptedData, int iLength, bool bCanChange,
     std::string_view /*info*/) {
     if (iLength < 0 || static_cast<std::size_t>(iLength) > encryptedData.size()) {
-        LogError("AESDecrypToBytes: length " + std::to_string(iLength) + " outside the " +
+        DebugCustom::LogError("AESDecrypToBytes: length " + std::to_string(iLength) + " outside the " +
                  std::to_string(encryptedData.size()) + " bytes given");
         return std::nullopt;
     }
     auto plain = Run(encryptedData.first(static_cast<std::size_t>(iLength)), bCanChange, false);
     if (!plain) {
-        LogError("AESDecrypToBytes: the data does not decipher (wrong key or damaged data)");
+        DebugCustom::LogError("AESDecrypToBytes: the data does not decipher (wrong key or damaged data)");
         return std::nullopt;
     }
     return plain;

@@ -1,20 +1,19 @@
 #include "Utilites/CMD5DLL.h"
 
+#include "Utilites/DebugCustom.h"
+
 #include "Stage/net/NetCompression.h"
 #include "Utilites/HashHelper.h"
 
-#include <spdlog/spdlog.h>
 
 namespace {
-
-void LogError(std::string_view text) { spdlog::error("{}", text); }
 
 using Entry = int (*)(std::uint8_t*, std::uint64_t*, const std::uint8_t*, std::uint64_t);
 
 std::optional<std::vector<std::uint8_t>> CallEntry(Entry entry, const char* name,
                                                    std::span<const std::uint8_t> src, int nDstLeng) {
     if (nDstLeng <= 0 || static_cast<std::uint64_t>(nDstLeng) > stage::NetCompression::kMaxOutput) {
-        LogError(std::string(name) + ": capacity " + std::to_string(nDstLeng) + " refused");
+        DebugCustom::LogError(std::string(name) + ": capacity " + std::to_string(nDstLeng) + " refused");
         return std::nullopt;
     }
     // The destination holds the capacity; the cell says how much of it the
@@ -33,7 +32,7 @@ std::optional<std::vector<std::uint8_t>> CallEntry(Entry entry, const char* name
 
 void CMD5DLL::GetMD5(std::span<const std::uint8_t> srcbyte, std::string& strDes) {
     if (srcbyte.size() > 65535) {
-        LogError("srcbyte.Length is too big");
+        DebugCustom::LogError("srcbyte.Length is too big");
     }
     strDes += HashHelper::GetMD5(srcbyte);
 }

@@ -1,6 +1,7 @@
 #include "Utilites/CipherSettings.h"
 
-#include <spdlog/spdlog.h>
+#include "Utilites/DebugCustom.h"
+
 
 namespace {
 
@@ -16,12 +17,10 @@ Values& State() {
     return values;
 }
 
-void LogError(std::string_view text) { spdlog::error("{}", text); }
-
 bool SetKey(std::string& slot, std::string_view keyText, std::string_view which) {
     if (keyText.empty()) {
         // The value itself is never logged: it is a secret.
-        LogError(std::string("CipherSettings: empty ") + std::string(which) + " refused");
+        DebugCustom::LogError(std::string("CipherSettings: empty ") + std::string(which) + " refused");
         return false;
     }
     if (slot != keyText) {
@@ -47,7 +46,7 @@ bool CipherSettings::SetFileKey(std::string_view keyText) {
 
 bool CipherSettings::SetIV(std::string_view ivText) {
     if (ivText.size() != kIVLength) {
-        LogError("CipherSettings: an IV must be 16 bytes, got " + std::to_string(ivText.size()));
+        DebugCustom::LogError("CipherSettings: an IV must be 16 bytes, got " + std::to_string(ivText.size()));
         return false;
     }
     if (State().iv != ivText) {

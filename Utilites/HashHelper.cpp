@@ -1,15 +1,14 @@
 #include "Utilites/HashHelper.h"
 
+#include "Utilites/DebugCustom.h"
+
 #include <openssl/evp.h>
-#include <spdlog/spdlog.h>
 
 #include <array>
 #include <fstream>
 #include <memory>
 
 namespace {
-
-void LogError(std::string_view text) { spdlog::error("{}", text); }
 
 struct MdDeleter {
     void operator()(EVP_MD* md) const { EVP_MD_free(md); }
@@ -49,11 +48,11 @@ std::string FinishHex(EVP_MD_CTX* ctx) {
 std::string HashHelper::GetMD5(std::span<const std::uint8_t> byData) {
     auto ctx = NewMd5();
     if (!ctx) {
-        LogError("SaveData Error");
+        DebugCustom::LogError("SaveData Error");
         return {};
     }
     if (EVP_DigestUpdate(ctx.get(), byData.data(), byData.size()) != 1) {
-        LogError("SaveData Error");
+        DebugCustom::LogError("SaveData Error");
         return {};
     }
     return FinishHex(ctx.get());
@@ -71,7 +70,7 @@ std::string HashHelper::ComputeMD5(const std::string& fileName) {
     }
     auto ctx = NewMd5();
     if (!ctx) {
-        LogError("SaveData Error");
+        DebugCustom::LogError("SaveData Error");
         return {};
     }
     std::array<char, 64 * 1024> buffer{};
@@ -79,12 +78,12 @@ std::string HashHelper::ComputeMD5(const std::string& fileName) {
         in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         const std::streamsize got = in.gcount();
         if (got > 0 && EVP_DigestUpdate(ctx.get(), buffer.data(), static_cast<std::size_t>(got)) != 1) {
-            LogError("ComputeMD5: digest failed for " + fileName);
+            DebugCustom::LogError("ComputeMD5: digest failed for " + fileName);
             return {};
         }
     }
     if (in.bad()) {
-        LogError("ComputeMD5: read error in " + fileName);
+        DebugCustom::LogError("ComputeMD5: read error in " + fileName);
         return {};
     }
     return FinishHex(ctx.get());

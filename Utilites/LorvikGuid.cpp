@@ -2,9 +2,9 @@
 
 #include "Stage/runtime/Exceptions.h"
 #include "Stage/runtime/Utf8.h"
+#include "Utilites/DebugCustom.h"
 
 #include <openssl/rand.h>
-#include <spdlog/spdlog.h>
 
 #include <random>
 
@@ -21,7 +21,7 @@ void DefaultRandom(std::span<std::uint8_t> out) {
     }
     // OpenSSL's generator is not seeded: fall back rather than hand out a
     // constant identifier.
-    spdlog::error("LorvikGuid: RAND_bytes failed, using std::random_device");
+    DebugCustom::LogError("LorvikGuid: RAND_bytes failed, using std::random_device");
     static std::random_device device;
     for (auto& b : out) {
         b = static_cast<std::uint8_t>(device());

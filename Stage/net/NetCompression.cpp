@@ -1,6 +1,8 @@
 #include "Stage/net/NetCompression.h"
 
-#include <spdlog/spdlog.h>
+#include "Stage/core/LogSink.h"
+
+#include <fmt/format.h>
 #include <zlib.h>
 
 #include <limits>
@@ -9,22 +11,27 @@ namespace stage {
 
 namespace {
 
+template <class... Args>
+void LogError(fmt::format_string<Args...> format, Args&&... args) {
+    LogSink::Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
+}
+
 // Checks the arguments both entries share; a null pointer or a capacity above
 // the limit is refused before zlib sees it.
 bool ArgumentsAccepted(const char* entry, const std::uint8_t* dest, const std::uint64_t* destLen,
                        const std::uint8_t* source, std::uint64_t sourceLen) {
     if (destLen == nullptr || (dest == nullptr && *destLen != 0) ||
         (source == nullptr && sourceLen != 0)) {
-        spdlog::error("{}: missing buffer", entry);
+        LogError("{}: missing buffer", entry);
         return false;
     }
     if (*destLen > NetCompression::kMaxOutput) {
-        spdlog::error("{}: capacity {} above the limit of {} bytes", entry, *destLen,
+        LogError("{}: capacity {} above the limit of {} bytes", entry, *destLen,
                       NetCompression::kMaxOutput);
         return false;
     }
     if (sourceLen > std::numeric_limits<uLong>::max()) {
-        spdlog::error("{}: source of {} bytes is too long", entry, sourceLen);
+        LogError("{}: source of {} bytes is too long", entry, sourceLen);
         return false;
     }
     return true;
@@ -42,7 +49,7 @@ int NetCompression::Compress(std::uint8_t* dest, std::uint64_t* destLen, const s
     const int rc = compress2(dest, &produced, source != nullptr ? source : &kEmpty,
                              static_cast<uLong>(sourceLen), Z_DEFAULT_COMPRESSION);
     if (rc != Z_OK) {
-        spdlog::error("Compress: zlib error {}", rc);
+        LogError("Compress: zlib error {}", rc);
         return rc;
     }
     *destLen = produced;
@@ -59,7 +66,7 @@ int NetCompression::UnCompress(std::uint8_t* dest, std::uint64_t* destLen,
     const int rc = uncompress(dest, &produced, source != nullptr ? source : &kEmpty,
                               static_cast<uLong>(sourceLen));
     if (rc != Z_OK) {
-        spdlog::error("UnCompress: zlib error {}", rc);
+        LogError("UnCompress: zlib error {}", rc);
         return rc;
     }
     *destLen = produced;

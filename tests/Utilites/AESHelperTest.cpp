@@ -2,18 +2,20 @@
 #include "Utilites/CipherSettings.h"
 #include "Stage/runtime/Base64.h"
 
-#include "TestSupport.h"
+#include "ExternalTool.h"
+#include "Stage/core/LogSink.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using testsupport::Hex;
-using testsupport::LogCapture;
-using testsupport::ReadFile;
-using testsupport::RunCommand;
-using testsupport::TempPath;
-using testsupport::WriteFile;
+using externaltool::Hex;
+using stage::LogCapture;
+using stage::LogLevel;
+using externaltool::ReadFile;
+using externaltool::RunCommand;
+using externaltool::TempPath;
+using externaltool::WriteFile;
 
 constexpr std::string_view kGeneral = "TestGeneralKey0123456789abcdefXY";
 constexpr std::string_view kFile = "TestFileKey_9876543210ZYXWVUTSRQ";
@@ -138,8 +140,8 @@ TEST_F(AESHelperTest, DamagedOrWrongKeyDataFailsCleanly) {
     EXPECT_EQ(AESHelper::AESDecrypToBytes(bytes, 33, true, ""), std::nullopt);
     EXPECT_EQ(AESHelper::AESDecrypToBytes(bytes, -1, true, ""), std::nullopt);
     EXPECT_EQ(AESHelper::AESDecrypToBytes(bytes, 31, true, ""), std::nullopt);
-    EXPECT_NE(log.Text().find("AESDecrypt: the text is not Base64"), std::string::npos);
-    EXPECT_NE(log.Text().find("wrong key or damaged data"), std::string::npos);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "AESDecrypt: the text is not Base64"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "wrong key or damaged data"));
 
     // The kept transforms still work after the failures.
     EXPECT_EQ(AESHelper::AESDecrypt(good, true), "a secret of the pack");
@@ -180,8 +182,10 @@ TEST(CipherSettings, DefaultsConfigAndRefusals) {
     EXPECT_EQ(CipherSettings::GeneralKey(), CipherSettings::kDefaultGeneralKey);
     EXPECT_EQ(CipherSettings::IV(), CipherSettings::kDefaultIV);
     EXPECT_FALSE(CipherSettings::SetGeneralKey(""));
-    EXPECT_NE(log.Text().find("IV must be 16 bytes"), std::string::npos);
-    EXPECT_EQ(log.Text().find("ConfiguredFileKey"), std::string::npos);  // secrets stay out of the log
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "IV must be 16 bytes"));
+    for (const std::string& line : log.Messages()) {
+        EXPECT_EQ(line.find("ConfiguredFileKey"), std::string::npos);  // secrets stay out of the log
+    }
 
     EXPECT_TRUE(CipherSettings::SetFromConfig({{"Cipher.IV", "fedcba9876543210"}}));
     EXPECT_EQ(CipherSettings::IV(), "fedcba9876543210");

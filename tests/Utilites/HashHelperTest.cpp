@@ -1,16 +1,18 @@
 #include "Utilites/CMD5DLL.h"
 #include "Utilites/HashHelper.h"
 
-#include "TestSupport.h"
+#include "ExternalTool.h"
+#include "Stage/core/LogSink.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using testsupport::LogCapture;
-using testsupport::RunCommand;
-using testsupport::TempPath;
-using testsupport::WriteFile;
+using stage::LogCapture;
+using stage::LogLevel;
+using externaltool::RunCommand;
+using externaltool::TempPath;
+using externaltool::WriteFile;
 
 struct Md5Case {
     std::string text;
@@ -69,7 +71,7 @@ TEST(CMD5DLL, LongInputIsLoggedAndDigestedAllTheSame) {
     std::string digest;
     LogCapture log;
     CMD5DLL::GetMD5(data, digest);
-    EXPECT_NE(log.Text().find("srcbyte.Length is too big"), std::string::npos);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "srcbyte.Length is too big"));
     EXPECT_EQ(digest, HashHelper::GetMD5(std::span<const std::uint8_t>(data)));
 }
 
@@ -79,10 +81,10 @@ protected:
         const auto inPath = TempPath("zin");
         const auto outPath = TempPath("zout");
         WriteFile(inPath, in);
-        const std::string line = testsupport::Python() + " " + testsupport::Fixture("zlib_tool.py") + " " +
+        const std::string line = externaltool::Python() + " " + externaltool::Fixture("zlib_tool.py") + " " +
                                  cmd + " " + inPath.string() + " " + outPath.string();
         EXPECT_EQ(RunCommand(line).status, 0) << line;
-        return testsupport::ReadBytes(outPath);
+        return externaltool::ReadBytes(outPath);
     }
     static constexpr int kCap = 4194304;
 };
@@ -107,19 +109,19 @@ TEST_F(Compression, OutputAboveFourMebibytesIsRefused) {
     const auto dir = TempPath("zeros");
     const auto exact = dir.string() + "-exact";
     const auto over = dir.string() + "-over";
-    ASSERT_EQ(RunCommand(testsupport::Python() + " " + testsupport::Fixture("zlib_tool.py") + " zeros 4194304 " + exact).status, 0);
-    ASSERT_EQ(RunCommand(testsupport::Python() + " " + testsupport::Fixture("zlib_tool.py") + " zeros 4194305 " + over).status, 0);
+    ASSERT_EQ(RunCommand(externaltool::Python() + " " + externaltool::Fixture("zlib_tool.py") + " zeros 4194304 " + exact).status, 0);
+    ASSERT_EQ(RunCommand(externaltool::Python() + " " + externaltool::Fixture("zlib_tool.py") + " zeros 4194305 " + over).status, 0);
     LogCapture log;
-    const auto whole = CMD5DLL::UnCompress(testsupport::ReadBytes(exact), kCap);
+    const auto whole = CMD5DLL::UnCompress(externaltool::ReadBytes(exact), kCap);
     ASSERT_TRUE(whole);
     EXPECT_EQ(whole->size(), 4194304u);
-    EXPECT_EQ(CMD5DLL::UnCompress(testsupport::ReadBytes(over), kCap), std::nullopt);
+    EXPECT_EQ(CMD5DLL::UnCompress(externaltool::ReadBytes(over), kCap), std::nullopt);
     // A capacity beyond the limit is refused before anything is allocated.
-    EXPECT_EQ(CMD5DLL::UnCompress(testsupport::ReadBytes(over), kCap + 1), std::nullopt);
+    EXPECT_EQ(CMD5DLL::UnCompress(externaltool::ReadBytes(over), kCap + 1), std::nullopt);
     EXPECT_EQ(CMD5DLL::Compress(std::vector<std::uint8_t>(10), kCap + 1), std::nullopt);
     EXPECT_EQ(CMD5DLL::Compress(std::vector<std::uint8_t>(10), 0), std::nullopt);
     EXPECT_EQ(CMD5DLL::Compress(std::vector<std::uint8_t>(10), -5), std::nullopt);
-    EXPECT_NE(log.Text().find("capacity"), std::string::npos);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "capacity"));
 }
 
 TEST_F(Compression, FailuresAndEmptyResultsGiveNothing) {

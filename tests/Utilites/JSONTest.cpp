@@ -1,7 +1,8 @@
 #include "Utilites/JSON.h"
 #include "Utilites/JsonHelper.h"
 
-#include "TestSupport.h"
+#include "ExternalTool.h"
+#include "Stage/core/LogSink.h"
 
 #include <gtest/gtest.h>
 
@@ -74,13 +75,13 @@ struct WithRecords {
 // python's reader must accept the text, and its compact writer gives the
 // same bytes back: the escaping is the standard one.
 void ExpectPythonAgrees(const std::string& body) {
-    const auto path = testsupport::TempPath("json");
-    testsupport::WriteFile(path, body);
-    const auto tool = testsupport::RunCommand(testsupport::Python() + " -m json.tool " + path.string() +
+    const auto path = externaltool::TempPath("json");
+    externaltool::WriteFile(path, body);
+    const auto tool = externaltool::RunCommand(externaltool::Python() + " -m json.tool " + path.string() +
                                               " > /dev/null");
     EXPECT_EQ(tool.status, 0) << body;
-    const auto back = testsupport::RunCommand(testsupport::Python() + " " +
-                                              testsupport::Fixture("json_roundtrip.py") + " " + path.string());
+    const auto back = externaltool::RunCommand(externaltool::Python() + " " +
+                                              externaltool::Fixture("json_roundtrip.py") + " " + path.string());
     EXPECT_EQ(back.status, 0) << body;
     EXPECT_EQ(back.out, body);
 }

@@ -1,23 +1,18 @@
 #pragma once
-// Small helpers of the Utilites tests: temporary files, running an
-// independent tool (openssl, md5sum, python3) and catching log lines.
-
-#include <spdlog/sinks/ostream_sink.h>
-#include <spdlog/spdlog.h>
+// Small helpers of the Utilites tests: temporary files and running an
+// independent tool (openssl, md5sum, python3).
 
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <unistd.h>
 #include <vector>
 
-namespace testsupport {
+namespace externaltool {
 
 // A fresh path under the temporary folder, unique per process and call, so
 // tests running in parallel never share a file.
@@ -82,26 +77,4 @@ inline std::string Hex(std::string_view bytes) {
     return out;
 }
 
-// Catches what is logged while it lives.
-class LogCapture {
-public:
-    LogCapture() {
-        m_previous = spdlog::default_logger();
-        auto sink = std::make_shared<spdlog::sinks::ostream_sink_mt>(m_stream);
-        sink->set_pattern("%v");
-        auto logger = std::make_shared<spdlog::logger>("capture", sink);
-        logger->set_level(spdlog::level::trace);
-        spdlog::set_default_logger(logger);
-    }
-    ~LogCapture() { spdlog::set_default_logger(m_previous); }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-
-    std::string Text() const { return m_stream.str(); }
-
-private:
-    std::ostringstream m_stream;
-    std::shared_ptr<spdlog::logger> m_previous;
-};
-
-}  // namespace testsupport
+}  // namespace externaltool

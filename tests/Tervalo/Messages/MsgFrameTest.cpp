@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -111,6 +112,23 @@ TEST_F(MsgFrameTest, BinaryRequestsMatchPythonStruct) {
     EXPECT_EQ(back->m_szInfo, "走 ok");
     EXPECT_EQ(back->lServerTime, 1700000000000LL);
     EXPECT_TRUE(back->bMove);
+}
+
+TEST_F(MsgFrameTest, FixedTextFieldIsCutAtItsWidth) {
+    Msg_C_S_ReqMove move;
+    move.Init(0);
+    move.m_szInfo = std::string(63, 'a') + "\xe4\xb8\xad" + "bbbb";  // 70 bytes, a character across byte 64
+    std::vector<uint8_t> frame;
+    ASSERT_TRUE(MsgCodec::Encode(move, frame));
+    ASSERT_EQ(frame.size(), 118u);
+    EXPECT_EQ(frame[117], 0xe4);  // no terminating zero
+    auto back = DecodeAs<Msg_C_S_ReqMove>(frame);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->m_szInfo, std::string(63, 'a') + "\xef\xbf\xbd");
+
+    move.m_szInfo = "";
+    ASSERT_TRUE(MsgCodec::Encode(move, frame));
+    EXPECT_TRUE(std::all_of(frame.begin() + 54, frame.end(), [](uint8_t b) { return b == 0; }));
 }
 
 TEST_F(MsgFrameTest, FrameOverTheBufferIsRefusedOnWrite) {

@@ -100,6 +100,23 @@ class TablesTest(unittest.TestCase):
         self.assertIn("IntptrToObject::SetUInt(ptr, dwTime);", impl)
 
 
+class ListFieldTest(unittest.TestCase):
+    def test_array_slot_fills_a_typed_list(self):
+        out = generate("record R\n  slot strJ1 int32[] key=1AA field=lstA\n  field lstA int32[]\n")
+        impl = out.text("Tervalo/Records/Records_00.cpp")
+        self.assertIn("    strJ1 = lstA;\n", impl)
+        self.assertIn("    if (strJ1) lstA.insert(lstA.end(), strJ1->begin(), strJ1->end());\n", impl)
+        self.assertIn("std::vector<int32_t> lstA;", out.text("Tervalo/Records/R.h"))
+
+    def test_list_and_slot_kinds_must_agree(self):
+        for text in ("record R\n  slot strJ1 int64[] key=1AA field=lstA\n  field lstA int32[]\n",
+                     "record R\n  slot strJ1 text key=1AA field=lstA\n  field lstA int32[]\n",
+                     "record R\n  slot strJ1 int32[] key=1AA field=n\n  field n int32\n"):
+            with self.subTest(text=text):
+                with self.assertRaises(DescriptionError):
+                    generate(text)
+
+
 class FaultTest(unittest.TestCase):
     CASES = [
         ("record R\n  slot strJ1 text key=2AB\n", "another slot number"),

@@ -50,6 +50,13 @@ SCALARS = {
     "text": ("stage::NullableString", None),
 }
 
+# Typed list fields, filled from the array slot of the same element type.
+LIST_FIELDS = {
+    "int32[]": "std::vector<int32_t>",
+    "int64[]": "std::vector<int64_t>",
+    "text[]": "std::vector<stage::NullableString>",
+}
+
 # How the binary codec reads and writes each scalar through IntptrToObject:
 # (C++ type, read expression, write statement, width in bytes).
 BINARY_SCALARS = {
@@ -105,8 +112,8 @@ class Slot:
                 raise member.error(f"a single number slot is 'number', not {t!r}")
         else:
             self.record = self.element
-        if self.field and (self.is_list or self.record or self.element != "text"):
-            raise member.error("only a text slot converts into a typed field")
+        if self.field and (self.record or self.element == "number"):
+            raise member.error("a typed field is filled from a text slot or an array of numbers or texts")
         if self.create and not self.record:
             raise member.error("create=yes is for record members and record lists")
 
@@ -130,21 +137,33 @@ class Field:
         self.owner = owner
         self.name = member.name
         self.type = member.type
-        if self.type not in SCALARS:
+        if self.type not in SCALARS and self.type not in LIST_FIELDS:
             raise member.error(f"unknown field type {self.type!r}")
         self.default = member.attrs.get("default")
+        if self.default is not None and self.type in LIST_FIELDS:
+            raise member.error("a list field starts empty")
         if self.default is not None and not (self.type == "text" and self.default == "null"):
             self.default_cpp()
 
+    @property
+    def is_list(self) -> bool:
+        return self.type in LIST_FIELDS
+
     def cpp_type(self) -> str:
+        if self.is_list:
+            return LIST_FIELDS[self.type]
         return SCALARS[self.type][0]
 
     def initializer(self) -> str:
+        if self.is_list:
+            return ""
         init = SCALARS[self.type][1]
         return f" = {init}" if init is not None else ""
 
     def ctor_value(self) -> Optional[str]:
         """What the constructor sets, if anything: the default, or "" for a text."""
+        if self.is_list:
+            return None
         if self.type == "text":
             if self.default == "null":
                 return None
@@ -422,6 +441,10 @@ class Model:
         for s in k.slots:
             if s.field and s.field not in fields:
                 raise s.member.error(f"field {s.field} is not declared")
+            if s.field:
+                f = fields[s.field]
+                if s.is_list != f.is_list or (s.is_list and f.type != s.type):
+                    raise s.member.error(f"slot {s.name} ({s.type}) cannot fill field {f.name} ({f.type})")
         bins = {b.name: b for b in k.all_bins()}
         seen_bins = set()
         for b in k.all_bins():
@@ -507,7 +530,8 @@ class Emitter:
     def header(self, k: Klass) -> str:
         lines = [BANNER.format(source=k.entry.filename), "#pragma once\n\n"]
         std = ["<cstdint>", "<string>"]
-        if any(s.is_list or s.record for s in k.slots) or any(b.kind == "bytes" for b in k.bins):
+        if (any(s.is_list or s.record for s in k.slots) or any(b.kind == "bytes" for b in k.bins)
+                or any(f.is_list for f in k.fields)):
             std.append("<vector>")
         if any(s.is_list or s.record for s in k.slots):
             std.append("<optional>")
@@ -649,7 +673,10 @@ class Emitter:
         if base and base not in ("MsgJason",):
             lines.append(f"    {base}::WriteJson();\n")
         for s in k.slots:
-            if s.field:
+            if s.field and s.is_list:
+                # A list goes out as an array of exactly its length, empty or not.
+                lines.append(f"    {s.name} = {s.field};\n")
+            elif s.field:
                 lines.append(f"    {s.name} = JasonMsgProcess::WriteJasonParse({s.field});\n")
         for s in k.slots:
             if s.record and s.is_list:
@@ -666,7 +693,9 @@ class Emitter:
         if base and base not in ("MsgJason",):
             lines.append(f"    {base}::InitJson();\n")
         for s in k.slots:
-            if s.field:
+            if s.field and s.is_list:
+                lines.append(f"    if ({s.name}) {s.field}.insert({s.field}.end(), {s.name}->begin(), {s.name}->end());\n")
+            elif s.field:
                 lines.append(f"    JasonMsgProcess::ReadJasonParse({s.name}, {s.field});\n")
             elif s.record and s.is_list:
                 lines.append(f"    if ({s.name}) for (auto& element : *{s.name}) element.InitJson();\n")

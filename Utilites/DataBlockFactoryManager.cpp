@@ -21,7 +21,7 @@ DataBlockFactoryManager& DataBlockFactoryManager::GetInstance() {
 
 void DataBlockFactoryManager::ResetInstance() { Holder().reset(); }
 
-DataBlockFactoryManager::DataBlockFactoryManager() { strDBType::Fill(); }
+DataBlockFactoryManager::DataBlockFactoryManager() : Singleton(false) { strDBType::Fill(); }
 
 void DataBlockFactoryManager::RegEntityFactory(const std::string& strType, int eType, CreateBlock pFactory) {
     if (!m_mapFactory.ContainsKey(strType)) {

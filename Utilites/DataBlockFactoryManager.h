@@ -1,28 +1,32 @@
 #pragma once
 // The process-wide registry of block types: block name to type number, and
 // name and number to the factory that makes an empty block of the type. A
-// second registration of a name or a number keeps the first.
+// second registration of a name or a number keeps the first. A singleton
+// with auto-update off: the game registers it under "DatablockMgr" only so it
+// can be found by name.
 
 #include "Utilites/DataBlock.h"
 #include "Utilites/DictionaryView.h"
+#include "Utilites/Singleton.h"
+#include "Utilites/SingletonName.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 
-class DataBlockFactoryManager {
+class DataBlockFactoryManager : public Singleton {
 public:
     // Makes a new, empty block; the two integers are passed through from the
     // file's CreateDataBlock (every factory of the system ignores them).
     using CreateBlock = std::function<std::unique_ptr<DataBlock>(int nW, int nH)>;
 
-    static constexpr const char* kRegistryName = "DatablockMgr";
+    static constexpr const char* kRegistryName = SingletonName::DatablockMgr;
 
     static DataBlockFactoryManager& GetInstance();
     static void ResetInstance();
 
     DataBlockFactoryManager();
-    virtual ~DataBlockFactoryManager() = default;
+    ~DataBlockFactoryManager() override = default;
 
     virtual void RegEntityFactory(const std::string& strType, int eType, CreateBlock pFactory);
     // When the name has a factory, removes the number's and the name's

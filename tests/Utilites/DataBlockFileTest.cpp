@@ -307,6 +307,7 @@ TEST(DataBlockFactoryManager, InstanceFillsTheNameList) {
     DataBlockFactoryManager::ResetInstance();
     DataBlockFactoryManager& inst = DataBlockFactoryManager::GetInstance();
     EXPECT_EQ(&inst, &DataBlockFactoryManager::GetInstance());
+    EXPECT_FALSE(inst.IsAutoUpdate());
     ASSERT_EQ(strDBType::ms_AllType.size(), static_cast<std::size_t>(eDB_MaxData));
     EXPECT_EQ(strDBType::Name(eDB_Lights), "lights");
     EXPECT_EQ(strDBType::Name(eDB_EntityList), "entityList");

@@ -1,6 +1,7 @@
 #include "Utilites/CServerTime.h"
 
 #include <chrono>
+#include <cmath>
 #include <limits>
 
 #include "Stage/core/FrameClock.h"
@@ -8,6 +9,7 @@
 #include "Stage/runtime/Utf8.h"
 #include "Utilites/ConvertDataTimeHelper.h"
 #include "Utilites/DebugCustom.h"
+#include "Utilites/UnManagedHelper.h"
 
 using stage::DateTime;
 using stage::DateTimeKind;
@@ -92,9 +94,7 @@ DateTime WholeSeconds(DateTime t) {
 
 // The device's local clock in milliseconds, in the wall-clock form that the
 // server is sent.
-std::int64_t DeviceLocalMilliseconds() {
-    return DateTime::Now().Ticks() / stage::TimeSpan::TicksPerMillisecond;
-}
+std::int64_t DeviceLocalMilliseconds() { return UnManagedHelper::HQ_TimeGetTime(); }
 
 }  // namespace
 
@@ -201,6 +201,11 @@ void CServerTime::GamePause(bool bPause) {
 
 void CServerTime::UpdateUI(float fDTime) {
     if (!m_bInit && !m_bLocalInit) return;
+    if (!std::isfinite(fDTime)) {
+        // One NaN would stop the clock for good.
+        DebugCustom::LogError("CServerTime.UpdateUI: a frame time that is not a number is ignored");
+        return;
+    }
     m_curTime += fDTime;
     if (!(m_curTime >= 1.0f)) return;
 

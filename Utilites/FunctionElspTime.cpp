@@ -1,7 +1,7 @@
 #include "Utilites/FunctionElspTime.h"
 
-#include <algorithm>
-#include <utility>
+#include <cstdint>
+#include <vector>
 
 #include "Stage/core/FrameClock.h"
 #include "Utilites/DebugCustom.h"
@@ -12,16 +12,13 @@ std::chrono::nanoseconds MonotonicNow() { return stage::FrameClock::GetInstance(
 }  // namespace
 
 void FunctionElspTime::Start(const stage::NullableString& strName, FunctionElspTime* uPa) {
-    listChild.clear();
+    listChild.Clear();
     if (uPa == this) {
         DebugCustom::LogError("FunctionElspTime.Start: a measurement cannot be its own parent");
     } else if (uPa != nullptr) {
-        if (uParent != nullptr && uParent != uPa) {
-            auto& siblings = uParent->listChild;
-            siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
-        }
+        if (uParent != nullptr && uParent != uPa) uParent->listChild.Remove(this);
         uParent = uPa;
-        uPa->listChild.push_back(this);
+        uPa->listChild.Add(this);
     }
     m_strFunction = strName;
     m_Tick.elapsed = std::chrono::nanoseconds{0};
@@ -46,14 +43,14 @@ void FunctionElspTime::GenElspInfo(const FunctionElspTime* curFunc, StreamWrappe
         pending.pop_back();
         lf.WriteString(f->m_strFunction);
         lf.WriteDouble(f->m_lElsp);
-        for (auto it = f->listChild.rbegin(); it != f->listChild.rend(); ++it)
-            if (*it != nullptr) pending.push_back(*it);
+        for (std::int32_t i = f->listChild.Count() - 1; i >= 0; --i)
+            if (FunctionElspTime* child = f->listChild.Get(i)) pending.push_back(child);
     }
 }
 
 void FunctionElspTime::Clear() {
     uParent = nullptr;
-    listChild.clear();
+    listChild.Clear();
     m_strFunction.SetNull();
     m_lElsp = 0.0;
     m_Tick = Stopwatch{};

@@ -5,9 +5,9 @@
 // never own.
 
 #include <chrono>
-#include <vector>
 
 #include "Stage/runtime/NullableString.h"
+#include "Utilites/ListView.h"
 
 class StreamWrapper;
 
@@ -34,7 +34,7 @@ public:
     void Clear();
 
     FunctionElspTime* uParent = nullptr;
-    std::vector<FunctionElspTime*> listChild;
+    ListView<FunctionElspTime*> listChild;
     stage::NullableString m_strFunction;
     // Milliseconds, with fractions.
     double m_lElsp = 0.0;

@@ -11,14 +11,12 @@ FunctionElspTimeManager::FunctionElspTimeManager(int uMaxFunctionNums) {
         DebugCustom::LogError("FunctionElspTimeManager: negative pool size, the pool is empty");
         uMaxFunctionNums = 0;
     }
-    m_listFunc.reserve(static_cast<std::size_t>(uMaxFunctionNums));
-    for (int i = 0; i < uMaxFunctionNums; ++i) m_listFunc.push_back(std::make_unique<FunctionElspTime>());
+    for (int i = 0; i < uMaxFunctionNums; ++i) m_listFunc.Add(std::make_unique<FunctionElspTime>());
 }
 
 int FunctionElspTimeManager::Start(const stage::NullableString& strFun) {
-    const auto size = static_cast<std::int64_t>(m_listFunc.size());
-    if (m_uCurIndex >= size - 1) return -1;
-    FunctionElspTime* node = m_listFunc[static_cast<std::size_t>(m_uCurIndex)].get();
+    if (m_uCurIndex >= m_listFunc.Count() - 1) return -1;
+    FunctionElspTime* node = m_listFunc.Get(m_uCurIndex).get();
     // The innermost running measurement was started earlier in this round,
     // at a lower index, so the links always form a tree rooted at index 0.
     FunctionElspTime* parent = m_nCurNode != node ? m_nCurNode : nullptr;
@@ -29,11 +27,11 @@ int FunctionElspTimeManager::Start(const stage::NullableString& strFun) {
 
 void FunctionElspTimeManager::Stop(int uTick) {
     if (uTick == -1) return;
-    if (uTick < 0 || static_cast<std::size_t>(uTick) >= m_listFunc.size()) {
+    if (uTick < 0 || uTick >= m_listFunc.Count()) {
         DebugCustom::LogError("FunctionElspTimeManager.Stop: no measurement " + std::to_string(uTick));
         return;
     }
-    m_listFunc[static_cast<std::size_t>(uTick)]->Stop();
+    m_listFunc.Get(uTick)->Stop();
     if (m_nCurNode != nullptr && m_nCurNode->uParent != nullptr) m_nCurNode = m_nCurNode->uParent;
 }
 
@@ -64,13 +62,12 @@ void FunctionElspTimeManager::Reset(bool bGenWatchInfo) {
     }
     // The measurements of this round are spent: a later report must not show
     // them again.
-    for (std::int32_t i = 0; i < m_uCurIndex && static_cast<std::size_t>(i) < m_listFunc.size(); ++i)
-        m_listFunc[static_cast<std::size_t>(i)]->Clear();
+    for (std::int32_t i = 0; i < m_uCurIndex && i < m_listFunc.Count(); ++i) m_listFunc.Get(i)->Clear();
     m_uCurIndex = 0;
     m_nCurNode = nullptr;
 }
 
 void FunctionElspTimeManager::GenWatchInfo(StreamWrapper& lf) const {
-    if (m_listFunc.empty()) return;
-    FunctionElspTime::GenElspInfo(m_listFunc.front().get(), lf);
+    if (m_listFunc.Count() == 0) return;
+    FunctionElspTime::GenElspInfo(m_listFunc.Get(0).get(), lf);
 }

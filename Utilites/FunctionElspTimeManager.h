@@ -11,10 +11,10 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "Stage/runtime/NullableString.h"
 #include "Utilites/FunctionElspTime.h"
+#include "Utilites/ListView.h"
 
 class StreamWrapper;
 
@@ -38,7 +38,7 @@ public:
     std::int32_t m_uWatchNums = 0;
     std::int32_t m_uCurIndex = 0;
     FunctionElspTime* m_nCurNode = nullptr;
-    std::vector<std::unique_ptr<FunctionElspTime>> m_listFunc;
+    ListView<std::unique_ptr<FunctionElspTime>> m_listFunc;
 
     // A place for a shared manager; nothing fills it.
     static inline FunctionElspTimeManager* Inst = nullptr;

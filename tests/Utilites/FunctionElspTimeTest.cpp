@@ -76,9 +76,9 @@ TEST_F(ElspTimeTest, TheReportWalksTheTreeDepthFirst) {
     manager.Stop(inner);
     manager.Stop(second);
     manager.Stop(root);
-    EXPECT_EQ(manager.m_listFunc[1]->uParent, manager.m_listFunc[0].get());
-    EXPECT_EQ(manager.m_listFunc[2]->uParent, manager.m_listFunc[0].get());
-    EXPECT_EQ(manager.m_listFunc[3]->uParent, manager.m_listFunc[2].get());
+    EXPECT_EQ(manager.m_listFunc.Get(1)->uParent, manager.m_listFunc.Get(0).get());
+    EXPECT_EQ(manager.m_listFunc.Get(2)->uParent, manager.m_listFunc.Get(0).get());
+    EXPECT_EQ(manager.m_listFunc.Get(3)->uParent, manager.m_listFunc.Get(2).get());
 
     // An earlier, longer file of the same name is replaced whole.
     std::ofstream("2prof.dat", std::ios::binary) << std::string(200, 'x');
@@ -130,14 +130,15 @@ TEST_F(ElspTimeTest, AMeasurementIsNeverItsOwnParent) {
     stage::LogCapture capture;
     a.Start("a", &a);
     EXPECT_EQ(capture.Count(stage::LogLevel::Error), 1u);
-    EXPECT_TRUE(a.listChild.empty());
+    EXPECT_EQ(a.listChild.Count(), 0);
     // Moving b under another parent takes it out of its first parent.
     FunctionElspTime c;
     c.Start("c");
-    a.listChild.push_back(&b);
+    a.listChild.Add(&b);
     b.Start("b", &c);
-    EXPECT_TRUE(a.listChild.empty());
-    EXPECT_EQ(c.listChild, std::vector<FunctionElspTime*>{&b});
+    EXPECT_EQ(a.listChild.Count(), 0);
+    ASSERT_EQ(c.listChild.Count(), 1);
+    EXPECT_EQ(c.listChild.Get(0), &b);
 }
 
 }  // namespace

@@ -116,6 +116,9 @@ TEST(TimeSpan, ComponentsTruncateAndTotalsAreDoubles) {
     EXPECT_EQ(TimeSpan::MaxValue().TotalMilliseconds(), 922337203685477.0);
     EXPECT_EQ(TimeSpan::FromSeconds(0.0015), TimeSpan(20'000));
     EXPECT_THROW(TimeSpan::FromDays(1e300), stage::OverflowError);
+    EXPECT_THROW(TimeSpan::FromDays(std::nan("")), stage::ArgumentError);
+    EXPECT_THROW(TimeSpan(INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, 0), stage::ArgumentError);
+    EXPECT_EQ(TimeSpan(-1, 30, 0), TimeSpan(-30 * TimeSpan::TicksPerMinute));
     EXPECT_THROW(TimeSpan::MaxValue() + TimeSpan(1), stage::OverflowError);
     EXPECT_THROW(-TimeSpan::MinValue(), stage::OverflowError);
 }

@@ -50,12 +50,16 @@ TEST(ConvertDataTimeHelper, RoundTripAndAgreementWithPython) {
     for (std::int64_t s : stamps) args += " " + std::to_string(s);
     const auto expected = timetest::Reference(args);
     ASSERT_EQ(expected.size(), stamps.size());
-    for (std::size_t i = 0; i < stamps.size(); ++i) {
-        const DateTime t = ConvertDataTimeHelper::ConvertLongDateTime(stamps[i], false);
-        EXPECT_EQ(t.ToString("yyyy-MM-dd HH:mm:ss"), expected[i]) << stamps[i];
-        EXPECT_EQ(ConvertDataTimeHelper::ConvertDataTimeLong(t, false), stamps[i]);
-        const DateTime ms = ConvertDataTimeHelper::ConvertLongDateTime(stamps[i] * 1000 + 7, true);
-        EXPECT_EQ(ConvertDataTimeHelper::ConvertDataTimeLong(ms, true), stamps[i] * 1000 + 7);
+    // The device's zone plays no part.
+    for (const char* zoneName : {"UTC", "America/New_York"}) {
+        timetest::ZoneGuard zone(zoneName);
+        for (std::size_t i = 0; i < stamps.size(); ++i) {
+            const DateTime t = ConvertDataTimeHelper::ConvertLongDateTime(stamps[i], false);
+            EXPECT_EQ(t.ToString("yyyy-MM-dd HH:mm:ss"), expected[i]) << stamps[i] << " " << zoneName;
+            EXPECT_EQ(ConvertDataTimeHelper::ConvertDataTimeLong(t, false), stamps[i]);
+            const DateTime ms = ConvertDataTimeHelper::ConvertLongDateTime(stamps[i] * 1000 + 7, true);
+            EXPECT_EQ(ConvertDataTimeHelper::ConvertDataTimeLong(ms, true), stamps[i] * 1000 + 7);
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include "Stage/core/FrameClock.h"
 #include "Stage/runtime/Exceptions.h"
+#include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/Utf8.h"
 #include "Utilites/ConvertDataTimeHelper.h"
 #include "Utilites/DebugCustom.h"
@@ -48,26 +49,16 @@ bool EqualsAscii(std::u16string_view a, std::string_view b) {
 // A decimal field as the language's integer parse reads it: white space
 // around, one sign, ASCII digits, no overflow.
 bool ParseField(std::u16string_view field, int& value) {
-    auto white = [](char16_t c) { return c == 0x20 || (c >= 0x09 && c <= 0x0D); };
-    std::size_t i = 0;
-    std::size_t end = field.size();
-    while (i < end && white(field[i])) ++i;
-    while (end > i && white(field[end - 1])) --end;
-    bool negative = false;
-    if (i < end && (field[i] == u'+' || field[i] == u'-')) {
-        negative = field[i] == u'-';
-        ++i;
+    std::string text;
+    text.reserve(field.size());
+    for (char16_t c : field) {
+        // A character outside ASCII is never part of a number.
+        if (c >= 0x80) return false;
+        text.push_back(static_cast<char>(c));
     }
-    if (i == end) return false;
-    std::int64_t v = 0;
-    for (; i < end; ++i) {
-        if (field[i] < u'0' || field[i] > u'9') return false;
-        v = v * 10 + (field[i] - u'0');
-        if (v > 2147483648LL) return false;
-    }
-    if (negative) v = -v;
-    if (v > std::numeric_limits<int>::max()) return false;
-    value = static_cast<int>(v);
+    std::int32_t v = 0;
+    if (!stage::TryParseInt32(text, v)) return false;
+    value = v;
     return true;
 }
 

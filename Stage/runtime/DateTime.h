@@ -237,4 +237,16 @@ private:
     DateTimeKind m_kind = DateTimeKind::Unspecified;
 };
 
+// "{0:yyyy-MM-dd}" and the other composite-format items take the custom
+// patterns above; an item without a format writes ToString().
+template <class T>
+struct FormatWriter;
+
+template <>
+struct FormatWriter<DateTime> {
+    static void Write(std::string& out, const DateTime& v, std::string_view format) {
+        out += format.empty() ? v.ToString() : v.ToString(format);
+    }
+};
+
 }  // namespace stage

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Stage/runtime/Exceptions.h"
+#include "Stage/runtime/TextFormat.h"
 #include "tests/Stage/runtime/TimeTestSupport.h"
 
 using stage::DateTime;
@@ -278,6 +279,18 @@ TEST(DateTime, ZoneConversionsAgreeWithPythonZoneinfo) {
             EXPECT_EQ(asUtc.ToLocalTime().ToString("yyyy-MM-dd HH:mm:ss"), local[i]) << zoneName;
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DateTime, TakesPartInCompositeFormatting) {
+    const DateTime t(2032, 2, 29, 23, 58, 30);
+    EXPECT_EQ(stage::Format("at {0:MM/dd HH:mm:ss}!", t), "at 02/29 23:58:30!");
+    EXPECT_EQ(stage::Format("{0}", t), "02/29/2032 23:58:30");
+    EXPECT_EQ(stage::Format("[{0,12:yyyyMMdd}]", t), "[    20320229]");
+    EXPECT_THROW(stage::Format("{0:'open}", t), stage::FormatError);
 }
 
 }  // namespace

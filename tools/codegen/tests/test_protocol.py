@@ -100,6 +100,23 @@ class TablesTest(unittest.TestCase):
         self.assertIn("IntptrToObject::SetUInt(ptr, dwTime);", impl)
 
 
+class BinaryBodyTest(unittest.TestCase):
+    def test_derived_body_follows_its_base_and_the_tail_takes_the_rest(self):
+        out = generate(
+            "message Msg_S_C_A : MsgBase number=2666 dir=reply\n  bin nWork int32\n  bin szName text(33)\n"
+            "message Msg_S_C_B : Msg_S_C_A number=2674 dir=reply\n  bin nLen uint16\n"
+            "  bin data bytes(nLen)\n  bin bFlag bool\n  bin szRest tailtext\n")
+        impl = out.text("Tervalo/Messages/Messages_00.cpp")
+        self.assertIn("bool Msg_S_C_B::Init(NativeCursor& ptr) {\n    const std::size_t frameStart = ptr.Position();\n"
+                      "    if (!Msg_S_C_A::Init(ptr)) return false;\n", impl)
+        self.assertIn("    GetByteBlock(body, static_cast<int64_t>(nLen), data);\n", impl)
+        self.assertIn("    bFlag = IntptrToObject::GetByte(body) != 0;\n", impl)
+        # The body cursor ends with the frame, so the tail is what remains.
+        self.assertIn("    GetTrailingText(body, static_cast<int64_t>(body.Remaining()), szRest);\n", impl)
+        self.assertIn("    if (!Msg_S_C_A::Write(ptr)) return EndWrite(ptr);\n    IntptrToObject::SetShort(ptr, "
+                      "static_cast<int16_t>(nLen));\n", impl)
+
+
 class ListFieldTest(unittest.TestCase):
     def test_array_slot_fills_a_typed_list(self):
         out = generate("record R\n  slot strJ1 int32[] key=1AA field=lstA\n  field lstA int32[]\n")

@@ -739,20 +739,12 @@ class Emitter:
                  "    const std::size_t frameStart = ptr.Position();\n",
                  f"    if (!{m.cpp_base()}::Init(ptr)) return false;\n",
                  "    NativeCursor body = FrameBody(ptr, frameStart);\n"]
-        fixed = sum(self.bin_width(b) for k in m.chain()[:-1] for b in k.bins)
         for b in m.bins:
-            lines.append(self.bin_read_line(b, fixed))
-            fixed += self.bin_width(b)
+            lines.append(self.bin_read_line(b))
         lines.append("    return EndRead(ptr, body);\n}\n\n")
         return "".join(lines)
 
-    @staticmethod
-    def bin_width(b: BinField) -> int:
-        if b.kind == "scalar":
-            return BINARY_SCALARS[b.type][3]
-        return b.width or 0
-
-    def bin_read_line(self, b: BinField, fixed_before: int) -> str:
+    def bin_read_line(self, b: BinField) -> str:
         if b.kind == "scalar":
             return f"    {b.name} = {BINARY_SCALARS[b.type][1].format(c='body')};\n"
         if b.kind == "text":
@@ -760,9 +752,9 @@ class Emitter:
         if b.kind == "bytes":
             n = str(b.width) if b.width else f"static_cast<int64_t>({b.length_field})"
             return f"    GetByteBlock(body, {n}, {b.name});\n"
-        # A trailing text takes what the frame's length leaves after the fixed fields.
-        return (f"    GetTrailingText(body, static_cast<int64_t>(m_sMsgHead.m_nlength) - MsgHeader::kSize - "
-                f"{fixed_before}, {b.name});\n")
+        # A trailing text takes what the frame's length leaves after the fields
+        # before it: the body cursor ends where the frame does.
+        return f"    GetTrailingText(body, static_cast<int64_t>(body.Remaining()), {b.name});\n"
 
     def binary_write(self, m: Message) -> str:
         lines = [f"bool {m.name}::Write(NativeCursor& ptr) {{\n",

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "Tervalo/Messages/Msg_S_C_ServerTime.h"
 #include "Tervalo/Messages/Msg_S_C_Tell_IDCard_Status.h"
 #include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/Records/STournMemberInfo.h"
 #include "Utilites/JasonMsgProcess.h"
 #include "Utilites/MsgJason.h"
 #include "Utilites/NetworkBuffer.h"
@@ -273,6 +275,39 @@ TEST_F(MsgFrameTest, GetMsgLogsUnknownNumbersAndStampMismatches) {
     ASSERT_TRUE(msg);
     EXPECT_STREQ(msg->GetClassName(), "Msg_S_C_AckSleep");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Msg type errlr ,cur type = 1285 ,msg = Msg_S_C_AckFlyMap"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BinaryRecordTest, TournamentMemberIsFiftyBytesInBothForms) {
+    STournMemberInfo member;
+    member.nDBID = 9007199254740993LL;
+    member.nLevel = 38;
+    member.nCurWinning = -2;
+    member.nSumPrestige = 123456;
+    member.byCamp = 1;
+    member.szCharName = "名前";
+    std::vector<uint8_t> bytes(50);
+    NativeCursor w(bytes);
+    ASSERT_TRUE(member.Write(w));
+    EXPECT_EQ(w.Position(), 50u);
+    EXPECT_EQ(Hex(bytes), msgtest::Python("frame tourn_member"));
+
+    STournMemberInfo back;
+    NativeCursor r(std::as_const(bytes));
+    ASSERT_TRUE(back.Init(r));
+    EXPECT_EQ(back.nDBID, member.nDBID);
+    EXPECT_EQ(back.nCurWinning, -2);
+    EXPECT_EQ(back.szCharName, "名前");
+    NativeCursor shortRead(bytes.data(), 49);
+    EXPECT_FALSE(back.Init(shortRead));
+
+    member.WriteJson();
+    std::string body;
+    member.WriteJsonBody(body);
+    EXPECT_EQ(body, R"({"1DD":"9007199254740993","2LL":"38","3CG":"-2","4SE":"123456","5CP":"1","6CE":"名前"})");
 }
 
 }  // namespace

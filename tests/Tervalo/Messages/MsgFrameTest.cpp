@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
 #include <utility>
 #include <string>
 #include <vector>
 
 #include "Stage/core/LogSink.h"
+#include "Tervalo/Messages/MsgCatalogue.h"
 #include "Tervalo/Messages/MsgCodec.h"
 #include "Tervalo/Messages/MsgPingMsg.h"
 #include "Tervalo/Messages/Msg_C_S_ChatCommon.h"
@@ -308,6 +310,43 @@ TEST(BinaryRecordTest, TournamentMemberIsFiftyBytesInBothForms) {
     std::string body;
     member.WriteJsonBody(body);
     EXPECT_EQ(body, R"({"1DD":"9007199254740993","2LL":"38","3CG":"-2","4SE":"123456","5CP":"1","6CE":"名前"})");
+}
+
+}  // namespace
+
+namespace {
+
+// Damaged and random frames of every number of the catalogue: each is either
+// read or refused, never read past.
+TEST(MsgDecodeRobustnessTest, RandomAndCutFramesAreReadOrRefused) {
+    stage::LogCapture quiet;
+    std::mt19937 random(12345);
+    for (const MsgCatalogueEntry& entry : MsgCatalogue::Entries()) {
+        for (int round = 0; round < 6; ++round) {
+            std::vector<uint8_t> frame(17 + random() % 120);
+            for (auto& b : frame) b = static_cast<uint8_t>(random());
+            if (round % 2 == 0) {
+                // A body that starts like JSON.
+                const std::string text = R"({"1AA":"x","2BB":[1,2],"3CC":{"1ID":"5"}})";
+                for (std::size_t i = 0; i < text.size() && 17 + i < frame.size(); ++i) frame[17 + i] = static_cast<uint8_t>(text[i]);
+            }
+            LittleEndian::Store(frame.data(), static_cast<int32_t>(round == 5 ? frame.size() + 3 : frame.size()));
+            LittleEndian::Store(frame.data() + 9, static_cast<int16_t>(entry.number));
+            auto msg = MsgCodec::Decode(frame);
+            if (msg) {
+                EXPECT_EQ(msg->m_sMsgHead.m_stMsgType, entry.number);
+            }
+        }
+        // Every prefix of a valid frame of the class.
+        std::unique_ptr<MsgBase> made = entry.create();
+        made->Init(0);
+        std::vector<uint8_t> frame;
+        ASSERT_TRUE(MsgCodec::Encode(*made, frame)) << entry.className;
+        for (std::size_t n = 0; n < frame.size(); ++n) {
+            std::vector<uint8_t> cut(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(n));
+            EXPECT_EQ(MsgCodec::Decode(cut), nullptr) << entry.className << " cut at " << n;
+        }
+    }
 }
 
 }  // namespace

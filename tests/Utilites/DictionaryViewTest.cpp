@@ -1,5 +1,7 @@
 #include "Utilites/DictionaryView.h"
 
+#include "Stage/runtime/NullableString.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -108,6 +110,15 @@ TEST(DictionaryView, NullKeyIsAnArgumentErrorEvenForAdd) {
     EXPECT_THROW((void)dict.ContainsKey(nullptr), stage::ArgumentNullError);
     EXPECT_THROW((void)dict.TryGetValue(nullptr, out), stage::ArgumentNullError);
     EXPECT_THROW(dict.Remove(nullptr), stage::ArgumentNullError);
+}
+
+TEST(DictionaryView, NullTextKeyIsAnArgumentErrorAndTheEmptyTextIsAKey) {
+    DictionaryView<stage::NullableString, int> dict;
+    EXPECT_THROW(dict.Add(stage::NullableString(), 1), stage::ArgumentNullError);
+    EXPECT_THROW((void)dict.ContainsKey(stage::NullableString()), stage::ArgumentNullError);
+    dict.Add(stage::NullableString(""), 2);
+    EXPECT_EQ(dict.Get(stage::NullableString("")), 2);
+    EXPECT_EQ(dict.Count(), 1);
 }
 
 TEST(DictionaryView, WalkOrder) {

@@ -5,7 +5,7 @@
 #include <csignal>
 
 #include "Stage/core/LogSink.h"
-#include "Utilites/DebugCustom.h"
+#include "Utilites/SingletonManager.h"
 #include "app/tervalo/ClientApp.h"
 
 namespace {
@@ -44,7 +44,15 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
-    ClientApp app(options, ClientApp::FramePasses{});
+    // No manager exists yet to register: the registry runs its passes and the
+    // hooks that the layers above install.
+    SingletonManager& registry = SingletonManager::GetInstance();
+    ClientApp::FramePasses passes{
+        [&registry](float t, float dt) { registry.SingletonsBeforeUpdate(t, dt); },
+        [&registry](float t, float dt) { registry.SingletonsUpdate(t, dt); },
+        [&registry](float t, float dt) { registry.SingletonAfterUpdate(t, dt); },
+    };
+    ClientApp app(options, std::move(passes));
     int code = app.Run();
     stage::LogSink::Flush();
     return code;

@@ -10,9 +10,11 @@
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
+#include <limits>
 #include <thread>
 
 #include "Stage/core/FrameClock.h"
+#include "Stage/core/FrameLoop.h"
 #include "Utilites/DebugCustom.h"
 
 std::string ClientOptions::DefaultDataDir() {
@@ -103,6 +105,12 @@ int ClientApp::Run() {
 
     stage::FrameClock& clock = stage::FrameClock::GetInstance();
     clock.UseSystemSources();
+    // The game's passes run from the first frame handler, ahead of every
+    // component, as the root scene script's frame hook does.
+    stage::FrameLoop loop(clock);
+    loop.AddHandler(
+        stage::FramePhase::Frame, [this, &clock] { RunFrame(clock.UnscaledTime(), clock.UnscaledDeltaTime()); },
+        std::numeric_limits<int>::min(), "game passes");
 
     using SteadyClock = std::chrono::steady_clock;
     const auto start = SteadyClock::now();
@@ -119,8 +127,7 @@ int ClientApp::Run() {
         if (frameLimit && framesRun_ >= *frameLimit) break;
         if (secondLimit && secondsSince(SteadyClock::now()) >= *secondLimit) break;
 
-        clock.Tick();
-        RunFrame(clock.UnscaledTime(), clock.UnscaledDeltaTime());
+        loop.StepMeasured();
         ++framesRun_;
 
         if (period > SteadyClock::duration::zero()) {
@@ -139,6 +146,7 @@ int ClientApp::Run() {
         }
     }
 
+    loop.RunQuitHandlers();
     const double ran = secondsSince(SteadyClock::now());
     if (s_stop != 0) {
         DebugCustom::Log("tervalo: stop requested");

@@ -1,13 +1,10 @@
 #include "app/tervalo/ClientApp.h"
 
 #include <fmt/format.h>
-#include <pwd.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <csignal>
-#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <limits>
@@ -15,35 +12,19 @@
 
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/FrameLoop.h"
+#include "Stage/prefs/AppFolders.h"
 #include "Utilites/DebugCustom.h"
-
-std::string ClientOptions::DefaultDataDir() {
-    // The XDG rules: a relative XDG_DATA_HOME is invalid and ignored.
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg != nullptr && xdg[0] == '/') {
-        return (std::filesystem::path(xdg) / "Tervalo").string();
-    }
-    const char* home = std::getenv("HOME");
-    if (home == nullptr || home[0] == '\0') {
-        const passwd* pw = getpwuid(getuid());
-        home = (pw != nullptr && pw->pw_dir != nullptr) ? pw->pw_dir : ".";
-    }
-    return (std::filesystem::path(home) / ".local" / "share" / "Tervalo").string();
-}
 
 ClientApp::ClientApp(ClientOptions options, FramePasses passes)
     : options_(std::move(options)), passes_(std::move(passes)) {}
 
-void ClientApp::PrepareDataDir() {
-    if (options_.dataDir.empty()) {
-        options_.dataDir = ClientOptions::DefaultDataDir();
+void ClientApp::PrepareFolders() {
+    stage::AppFolders::SetDataPath(options_.contentDir);
+    if (!options_.dataDir.empty()) {
+        stage::AppFolders::SetPersistentDataPath(options_.dataDir);
     }
-    std::error_code ec;
-    std::filesystem::create_directories(options_.dataDir, ec);
-    if (ec) {
-        DebugCustom::LogError(fmt::format("tervalo: cannot create the data folder {}: {}", options_.dataDir,
-                                          ec.message()));
-    }
+    options_.dataDir = stage::AppFolders::PersistentDataPath().string();
+    stage::AppFolders::Ensure(stage::AppFolders::PersistentDataPath());
 }
 
 void ClientApp::RunFrame(float now, float elapsed) {
@@ -92,7 +73,7 @@ int ClientApp::Run() {
         }
     }
 
-    PrepareDataDir();
+    PrepareFolders();
     std::error_code ec;
     if (!std::filesystem::is_directory(options_.contentDir, ec)) {
         DebugCustom::LogWarning(fmt::format("tervalo: content folder {} not found", options_.contentDir));

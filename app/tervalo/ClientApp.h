@@ -33,7 +33,7 @@ public:
 
 private:
     void RunFrame(float now, float elapsed);
-    void PrepareDataDir();
+    void PrepareFolders();
 
     ClientOptions options_;
     FramePasses passes_;

@@ -14,7 +14,7 @@ struct ClientOptions {
     std::optional<double> seconds;
     // Frames per second; 0 runs frames back to back without sleeping.
     double rate = 30.0;
-    std::string dataDir;  // empty: the platform default
+    std::string dataDir;  // empty: stage::AppFolders' default
     std::string logFile;  // empty: standard error only
     bool quiet = false;
 
@@ -22,7 +22,4 @@ struct ClientOptions {
     static constexpr double kMinRate = 0.001;
     static constexpr double kMaxRate = 100000.0;
     static constexpr double kMaxSeconds = 1.0e9;
-
-    // $XDG_DATA_HOME/Tervalo, or ~/.local/share/Tervalo.
-    static std::string DefaultDataDir();
 };

@@ -45,12 +45,12 @@ TEST(EngineRules, DestroyTakesEffectAfterTheLateHooksOfTheSameFrame) {
 
     struct Killer : stage::NodeComponent {
         stage::World* world = nullptr;
-        SceneNode* victim = nullptr;
-        void OnFrame() override { world->Destroy(victim); }
+        NodeRef victim;  // reads null once gone, so later frames destroy nothing
+        void OnFrame() override { world->Destroy(victim.Get()); }
     };
     auto* k = rig.world.CreateNode("k")->AddComponent<Killer>();
     k->world = &rig.world;
-    k->victim = a;
+    k->victim = a->Ref();
     rig.Step();  // k starts and runs this frame; a is destroyed at its end, after its own late hooks
     rig.Step();
     EXPECT_EQ(*log, (Log{"a:physics", "a:frame", "a:late", "a:cull", "a:disabled", "a:destroyed"}));

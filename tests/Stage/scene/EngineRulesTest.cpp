@@ -208,6 +208,20 @@ TEST(EngineRules, ParentingThatWouldMakeACycleIsRefused) {
     EXPECT_FALSE(other.CreateNode("x")->SetParent(a));
 }
 
+TEST(EngineRules, DestroyedHooksDuringSharedWorldResetSeeTheirOwnWorld) {
+    struct Asker : stage::NodeComponent {
+        bool* sameWorld = nullptr;
+        void OnDestroyed() override { *sameWorld = &stage::World::GetInstance() == GetWorld(); }
+    };
+    bool same = false;
+    stage::World::ResetInstance();
+    stage::World::GetInstance().CreateNode("a")->AddComponent<Asker>()->sameWorld = &same;
+    stage::World::ResetInstance();
+    EXPECT_TRUE(same);
+    EXPECT_EQ(stage::World::GetInstance().RootCount(), 0u);
+    stage::World::ResetInstance();
+}
+
 TEST(EngineRules, AHookThatThrowsIsLoggedAndTheOthersStillRun) {
     Rig rig;
     auto log = std::make_shared<Log>();

@@ -415,6 +415,7 @@ std::vector<SceneNode*> World::FindAllWithTag(std::string_view tag) const {
 void World::Attach(FrameLoop& loop) {
     Detach();
     loop_ = &loop;
+    loopAlive_ = loop.AliveToken();
     handlerIds_.push_back(loop.AddHandler(FramePhase::PhysicsStep, [this] { RunPhysicsStep(); }, 0, "world"));
     handlerIds_.push_back(loop.AddHandler(FramePhase::Frame, [this] { RunFrame(); }, 0, "world"));
     handlerIds_.push_back(loop.AddHandler(FramePhase::Routines, [this] { RunRoutines(); }, 0, "world"));
@@ -426,7 +427,9 @@ void World::Attach(FrameLoop& loop) {
 
 void World::Detach() {
     if (!loop_) return;
-    for (auto id : handlerIds_) loop_->RemoveHandler(id);
+    if (!loopAlive_.expired()) {
+        for (auto id : handlerIds_) loop_->RemoveHandler(id);
+    }
     handlerIds_.clear();
     loop_ = nullptr;
 }

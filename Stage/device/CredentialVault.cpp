@@ -6,6 +6,7 @@
 #include <openssl/evp.h>
 #include <spdlog/spdlog.h>
 
+#include <climits>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -123,6 +124,64 @@ bool CredentialVault::LoadKey(bool mayCreate) {
     return true;
 }
 
+std::optional<std::vector<std::uint8_t>> CredentialVault::AesGcmSeal(const SecureBytes& key, const std::uint8_t* nonce,
+                                                                     const std::vector<std::uint8_t>& aad,
+                                                                     const std::vector<std::uint8_t>& plain) {
+    if (key.size() != kKey || plain.size() > static_cast<std::size_t>(INT_MAX - 32) ||
+        aad.size() > static_cast<std::size_t>(INT_MAX)) {
+        return std::nullopt;
+    }
+    CipherCtx c;
+    int len = 0;
+    std::vector<std::uint8_t> out(plain.size() + kTag);
+    bool ok = c.ctx && EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+              EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, kNonce, nullptr) == 1 &&
+              EVP_EncryptInit_ex(c.ctx, nullptr, nullptr, key.data(), nonce) == 1 &&
+              (aad.empty() || EVP_EncryptUpdate(c.ctx, nullptr, &len, aad.data(), static_cast<int>(aad.size())) == 1);
+    int total = 0;
+    ok = ok && EVP_EncryptUpdate(c.ctx, out.data(), &len, plain.data(), static_cast<int>(plain.size())) == 1;
+    total = len;
+    ok = ok && EVP_EncryptFinal_ex(c.ctx, out.data() + total, &len) == 1;
+    total += len;
+    ok = ok && static_cast<std::size_t>(total) == plain.size() &&
+         EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, kTag, out.data() + total) == 1;
+    if (!ok) {
+        OPENSSL_cleanse(out.data(), out.size());
+        spdlog::error("Credential vault: enciphering failed");
+        return std::nullopt;
+    }
+    return out;
+}
+
+std::optional<std::vector<std::uint8_t>> CredentialVault::AesGcmOpen(const SecureBytes& key, const std::uint8_t* nonce,
+                                                                     const std::vector<std::uint8_t>& aad,
+                                                                     const std::uint8_t* sealed, std::size_t size) {
+    if (key.size() != kKey || size < kTag || size - kTag > static_cast<std::size_t>(INT_MAX - 32) ||
+        aad.size() > static_cast<std::size_t>(INT_MAX)) {
+        return std::nullopt;
+    }
+    const std::size_t bodyLen = size - kTag;
+    std::vector<std::uint8_t> tag(sealed + bodyLen, sealed + size);
+    CipherCtx c;
+    int len = 0;
+    std::vector<std::uint8_t> plain(bodyLen + 16);
+    bool ok = c.ctx && EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
+              EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, kNonce, nullptr) == 1 &&
+              EVP_DecryptInit_ex(c.ctx, nullptr, nullptr, key.data(), nonce) == 1 &&
+              (aad.empty() || EVP_DecryptUpdate(c.ctx, nullptr, &len, aad.data(), static_cast<int>(aad.size())) == 1) &&
+              EVP_DecryptUpdate(c.ctx, plain.data(), &len, sealed, static_cast<int>(bodyLen)) == 1;
+    int total = len;
+    ok = ok && EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, kTag, tag.data()) == 1 &&
+         EVP_DecryptFinal_ex(c.ctx, plain.data() + total, &len) == 1;
+    if (!ok) {
+        OPENSSL_cleanse(plain.data(), plain.size());
+        return std::nullopt;
+    }
+    total += len;
+    plain.resize(static_cast<std::size_t>(total));
+    return plain;
+}
+
 std::optional<std::vector<std::uint8_t>> CredentialVault::Seal(const SecureBytes& key,
                                                                const std::map<std::string, std::string>& entries) {
     if (key.size() != kKey) return std::nullopt;
@@ -136,28 +195,14 @@ std::optional<std::vector<std::uint8_t>> CredentialVault::Seal(const SecureBytes
     }
     std::vector<std::uint8_t> out(kHeader, kHeader + sizeof kHeader);
     out.resize(sizeof kHeader + kNonce);
-    bool ok = SecureBytes::Fill(out.data() + sizeof kHeader, kNonce);
-    CipherCtx c;
-    int len = 0;
-    std::vector<std::uint8_t> cipher(plain.size() + 16);
-    ok = ok && c.ctx && EVP_EncryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-         EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, kNonce, nullptr) == 1 &&
-         EVP_EncryptInit_ex(c.ctx, nullptr, nullptr, key.data(), out.data() + sizeof kHeader) == 1 &&
-         EVP_EncryptUpdate(c.ctx, nullptr, &len, kHeader, sizeof kHeader) == 1;
-    int total = 0;
-    ok = ok && EVP_EncryptUpdate(c.ctx, cipher.data(), &len, plain.data(), static_cast<int>(plain.size())) == 1;
-    total = len;
-    ok = ok && EVP_EncryptFinal_ex(c.ctx, cipher.data() + total, &len) == 1;
-    total += len;
-    std::uint8_t tag[kTag];
-    ok = ok && EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_GET_TAG, kTag, tag) == 1;
-    OPENSSL_cleanse(plain.data(), plain.size());
-    if (!ok) {
-        spdlog::error("Credential vault: enciphering failed");
-        return std::nullopt;
+    const std::vector<std::uint8_t> aad(kHeader, kHeader + sizeof kHeader);
+    std::optional<std::vector<std::uint8_t>> sealed;
+    if (SecureBytes::Fill(out.data() + sizeof kHeader, kNonce)) {
+        sealed = AesGcmSeal(key, out.data() + sizeof kHeader, aad, plain);
     }
-    out.insert(out.end(), cipher.begin(), cipher.begin() + total);
-    out.insert(out.end(), tag, tag + kTag);
+    OPENSSL_cleanse(plain.data(), plain.size());
+    if (!sealed) return std::nullopt;
+    out.insert(out.end(), sealed->begin(), sealed->end());
     return out;
 }
 
@@ -167,29 +212,12 @@ std::optional<std::map<std::string, std::string>> CredentialVault::Open(const Se
         std::memcmp(file.data(), kHeader, sizeof kHeader) != 0) {
         return std::nullopt;
     }
+    const std::vector<std::uint8_t> aad(kHeader, kHeader + sizeof kHeader);
     const std::uint8_t* nonce = file.data() + sizeof kHeader;
-    const std::uint8_t* body = nonce + kNonce;
-    const std::size_t bodyLen = file.size() - sizeof kHeader - kNonce - kTag;
-    std::vector<std::uint8_t> tag(file.end() - kTag, file.end());
-    CipherCtx c;
-    int len = 0;
-    std::vector<std::uint8_t> plain(bodyLen + 16);
-    bool ok = c.ctx && EVP_DecryptInit_ex(c.ctx, EVP_aes_256_gcm(), nullptr, nullptr, nullptr) == 1 &&
-              EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_IVLEN, kNonce, nullptr) == 1 &&
-              EVP_DecryptInit_ex(c.ctx, nullptr, nullptr, key.data(), nonce) == 1 &&
-              EVP_DecryptUpdate(c.ctx, nullptr, &len, kHeader, sizeof kHeader) == 1 &&
-              EVP_DecryptUpdate(c.ctx, plain.data(), &len, body, static_cast<int>(bodyLen)) == 1;
-    int total = len;
-    ok = ok && EVP_CIPHER_CTX_ctrl(c.ctx, EVP_CTRL_GCM_SET_TAG, kTag, tag.data()) == 1 &&
-         EVP_DecryptFinal_ex(c.ctx, plain.data() + total, &len) == 1;
-    if (!ok) {
-        OPENSSL_cleanse(plain.data(), plain.size());
-        return std::nullopt;
-    }
-    total += len;
-    plain.resize(static_cast<std::size_t>(total));
+    auto plain = AesGcmOpen(key, nonce, aad, nonce + kNonce, file.size() - sizeof kHeader - kNonce);
+    if (!plain) return std::nullopt;
     std::map<std::string, std::string> entries;
-    Cursor cur{plain};
+    Cursor cur{*plain};
     std::uint32_t n = 0;
     bool good = cur.U32(n) && n <= kMaxEntries;
     for (std::uint32_t i = 0; good && i < n; ++i) {
@@ -197,8 +225,8 @@ std::optional<std::map<std::string, std::string>> CredentialVault::Open(const Se
         good = cur.Text(k) && cur.Text(v);
         if (good) entries[std::move(k)] = std::move(v);
     }
-    good = good && cur.pos == plain.size();
-    OPENSSL_cleanse(plain.data(), plain.size());
+    good = good && cur.pos == plain->size();
+    OPENSSL_cleanse(plain->data(), plain->size());
     if (!good) return std::nullopt;
     return entries;
 }

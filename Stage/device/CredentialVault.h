@@ -50,6 +50,16 @@ public:
     static std::optional<std::map<std::string, std::string>> Open(const SecureBytes& key,
                                                                    const std::vector<std::uint8_t>& file);
 
+    // The cipher underneath: AES-256-GCM of `plain` with 12-byte nonce and
+    // associated data; the result is the ciphertext followed by the 16-byte
+    // tag. Open gives nothing when the tag does not match.
+    static std::optional<std::vector<std::uint8_t>> AesGcmSeal(const SecureBytes& key, const std::uint8_t* nonce,
+                                                               const std::vector<std::uint8_t>& aad,
+                                                               const std::vector<std::uint8_t>& plain);
+    static std::optional<std::vector<std::uint8_t>> AesGcmOpen(const SecureBytes& key, const std::uint8_t* nonce,
+                                                               const std::vector<std::uint8_t>& aad,
+                                                               const std::uint8_t* sealed, std::size_t size);
+
 private:
     CredentialVault() = default;
     bool LoadKey(bool mayCreate);

@@ -187,6 +187,35 @@ TEST(CredentialVault, DamageOrAWrongKeyIsReportedAndNothingIsOverwritten) {
     EXPECT_EQ(stage::CredentialVault::Open(k, *sealed)->at("a"), "b");
 }
 
+std::vector<std::uint8_t> Hex(const std::string& h) {
+    std::vector<std::uint8_t> v;
+    for (std::size_t i = 0; i + 1 < h.size(); i += 2) v.push_back(static_cast<std::uint8_t>(std::stoi(h.substr(i, 2), nullptr, 16)));
+    return v;
+}
+
+TEST(CredentialVault, CipherMatchesThePublishedGcmTestVector) {
+    // AES-256 test case 16 of the GCM specification (McGrew and Viega):
+    // 60 bytes of plain text with 20 bytes of associated data.
+    const stage::SecureBytes key(Hex("feffe9928665731c6d6a8f9467308308feffe9928665731c6d6a8f9467308308"));
+    const auto nonce = Hex("cafebabefacedbaddecaf888");
+    const auto aad = Hex("feedfacedeadbeeffeedfacedeadbeefabaddad2");
+    const auto plain = Hex(
+        "d9313225f88406e5a55909c5aff5269a86a7a9531534f7da2e4c303d8a318a72"
+        "1c3c0c95956809532fcf0e2449a6b525b16aedf5aa0de657ba637b39");
+    const auto expected = Hex(
+        "522dc1f099567d07f47f37a32a84427d643a8cdcbfe5c0c97598a2bd2555d1aa"
+        "8cb08e48590dbb3da7b08b1056828838c5f61e6393ba7a0abcc9f662"
+        "76fc6ece0f4e1768cddf8853bb2d551b");
+    const auto sealed = stage::CredentialVault::AesGcmSeal(key, nonce.data(), aad, plain);
+    ASSERT_TRUE(sealed);
+    EXPECT_EQ(*sealed, expected);
+    EXPECT_EQ(stage::CredentialVault::AesGcmOpen(key, nonce.data(), aad, expected.data(), expected.size()), plain);
+    auto forged = expected;
+    forged.back() ^= 1;
+    EXPECT_FALSE(stage::CredentialVault::AesGcmOpen(key, nonce.data(), aad, forged.data(), forged.size()));
+    EXPECT_FALSE(stage::CredentialVault::AesGcmOpen(key, nonce.data(), {}, expected.data(), expected.size()));
+}
+
 TEST(CredentialVault, InMemoryFormForTests) {
     auto v = stage::CredentialVault::InMemory();
     EXPECT_TRUE(v->Put("token", "t"));

@@ -45,12 +45,12 @@ TEST(EngineRules, DestroyTakesEffectAfterTheLateHooksOfTheSameFrame) {
 
     struct Killer : stage::NodeComponent {
         stage::World* world = nullptr;
-        SceneNode* victim = nullptr;
-        void OnFrame() override { world->Destroy(victim); }
+        NodeRef victim;  // reads null once gone, so later frames destroy nothing
+        void OnFrame() override { world->Destroy(victim.Get()); }
     };
     auto* k = rig.world.CreateNode("k")->AddComponent<Killer>();
     k->world = &rig.world;
-    k->victim = a;
+    k->victim = a->Ref();
     rig.Step();  // k starts and runs this frame; a is destroyed at its end, after its own late hooks
     rig.Step();
     EXPECT_EQ(*log, (Log{"a:physics", "a:frame", "a:late", "a:cull", "a:disabled", "a:destroyed"}));
@@ -206,6 +206,20 @@ TEST(EngineRules, ParentingThatWouldMakeACycleIsRefused) {
     EXPECT_EQ(a->Parent(), nullptr);
     stage::World other{rig.clock};
     EXPECT_FALSE(other.CreateNode("x")->SetParent(a));
+}
+
+TEST(EngineRules, DestroyedHooksDuringSharedWorldResetSeeTheirOwnWorld) {
+    struct Asker : stage::NodeComponent {
+        bool* sameWorld = nullptr;
+        void OnDestroyed() override { *sameWorld = &stage::World::GetInstance() == GetWorld(); }
+    };
+    bool same = false;
+    stage::World::ResetInstance();
+    stage::World::GetInstance().CreateNode("a")->AddComponent<Asker>()->sameWorld = &same;
+    stage::World::ResetInstance();
+    EXPECT_TRUE(same);
+    EXPECT_EQ(stage::World::GetInstance().RootCount(), 0u);
+    stage::World::ResetInstance();
 }
 
 TEST(EngineRules, AHookThatThrowsIsLoggedAndTheOthersStillRun) {

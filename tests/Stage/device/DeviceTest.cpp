@@ -194,7 +194,7 @@ std::vector<std::uint8_t> Hex(const std::string& h) {
 }
 
 TEST(CredentialVault, CipherMatchesThePublishedGcmTestVector) {
-    // AES-256 test case 16 of the GCM specification (McGrew and Viega):
+    // AES-256 test case 16 of the original GCM paper (McGrew and Viega):
     // 60 bytes of plain text with 20 bytes of associated data.
     const stage::SecureBytes key(Hex("feffe9928665731c6d6a8f9467308308feffe9928665731c6d6a8f9467308308"));
     const auto nonce = Hex("cafebabefacedbaddecaf888");

@@ -145,6 +145,35 @@ TEST(EngineRules, HooksRunInTheFrameOrderAndComponentsInCreationOrder) {
     EXPECT_EQ(*log, (Log{"a:disabled", "b:physics", "b:frame", "b:late", "b:cull", "a:enabled"}));
 }
 
+class Looper : public Recorder {
+public:
+    using Recorder::Recorder;
+    void OnStart() override {
+        Recorder::OnStart();
+        StartRoutine(Loop());
+        InvokeRepeating("Tick", 0.0f, 0.02f);
+    }
+    stage::Routine Loop() {
+        for (;;) {
+            co_await stage::NextFrame{};
+            Add("routine");
+        }
+    }
+
+protected:
+    void RegisterMethods(stage::MethodTable& t) override { t.Add("Tick", [this] { Add("delayed"); }); }
+};
+
+TEST(EngineRules, RoutinesAndDelayedCallsRunBetweenFrameAndLateHooks) {
+    Rig rig;
+    auto log = std::make_shared<Log>();
+    rig.world.CreateNode("n")->AddComponent<Looper>(log, "a");
+    rig.Step();
+    log->clear();
+    rig.Step();
+    EXPECT_EQ(*log, (Log{"a:physics", "a:frame", "a:routine", "a:delayed", "a:late", "a:cull"}));
+}
+
 TEST(EngineRules, ComponentOnAnInactiveNodeIsCreatedWhenTheNodeFirstActivates) {
     Rig rig;
     auto log = std::make_shared<Log>();

@@ -148,6 +148,8 @@ void ResourceManager::DestroyResource(const std::shared_ptr<ResInfo>& descriptor
     res->SubRef();
     if (before == 1 && m_bCanUnload) {
         m_mapResource.Remove(descriptor->nResID);
+        // Not fetched any more once destroyed.
+        if (std::erase(m_RequireDownLoader, res) > 0) res->m_bRequestPending = false;
         res->DestroyResource();
     }
 }

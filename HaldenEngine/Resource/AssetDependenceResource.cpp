@@ -17,11 +17,16 @@
 
 namespace {
 
-// Addresses whose dependences are being requested right now, so that a
-// cycle in the file ends instead of recursing without bound.
-std::vector<std::string>& Resolving() {
-    static std::vector<std::string> resolving;
-    return resolving;
+// The addresses whose dependences are being requested right now, so that a
+// cycle in the file ends instead of recursing without bound. `cycle` marks
+// an address whose own dependences lead back to it.
+struct Resolving {
+    std::string address;
+    bool cycle = false;
+};
+std::vector<Resolving>& ResolvingStack() {
+    static std::vector<Resolving> stack;
+    return stack;
 }
 
 // Lower case, every "assets/" removed: the asset address of a project path.
@@ -168,12 +173,15 @@ bool AssetDependenceResource::LoadBundleDependence_Local(const std::string& addr
     std::shared_ptr<DescriptorList> descriptors;
     if (!m_resDepRecord.TryGetValue(address, descriptors) || descriptors->empty()) return false;
 
-    std::vector<std::string>& resolving = Resolving();
-    if (std::find(resolving.begin(), resolving.end(), address) != resolving.end()) {
-        DebugCustom::LogError("dependence cycle through " + address + " cut");
-        return false;
+    std::vector<Resolving>& resolving = ResolvingStack();
+    for (Resolving& r : resolving) {
+        if (r.address == address) {
+            r.cycle = true;
+            DebugCustom::LogError("dependence cycle through " + address + " cut");
+            return false;
+        }
     }
-    resolving.push_back(address);
+    resolving.push_back(Resolving{address, false});
     bool bWait = false;
     // The list may grow while we request (it never shrinks): walk by index
     // over what is there now.
@@ -188,6 +196,8 @@ bool AssetDependenceResource::LoadBundleDependence_Local(const std::string& addr
         }
         if (!res || !res->IsLoaded()) bWait = true;
     }
+    // A request at the start of a cycle cannot wait for what waits for it.
+    if (resolving.back().cycle) bWait = false;
     resolving.pop_back();
     if (bWait) m_lstRequest.push_back(address);
     return bWait;
@@ -232,7 +242,9 @@ bool AssetDependenceResource::AllDependResFinished(const std::string& address) {
 }
 
 void AssetDependenceResource::SetFlagWhenDependResourceLoaded(const std::shared_ptr<Resource>& resource) {
-    if (!resource || !resource->GetResInfo() || resource->GetResInfo()->iType != eRT_Dependence) return;
+    // Any finished resource may be a dependence: a name that the catalogue
+    // already held keeps its own type, and its waiters must be released too.
+    if (!resource || !resource->GetResInfo() || m_lstRequest.empty()) return;
     std::size_t i = 0;
     while (i < m_lstRequest.size()) {
         const std::string address = m_lstRequest[i];
@@ -286,5 +298,5 @@ void AssetDependenceResource::ResetDependences() {
     m_resDepRecord.Clear();
     m_Record.Clear();
     m_lstRequest.clear();
-    Resolving().clear();
+    ResolvingStack().clear();
 }

@@ -55,8 +55,8 @@ public:
     // must wait.
     static bool LoadBundleDependence_Local(const std::string& address);
     static bool CheckAllDependResLoaded(const std::string& address);
-    // After a dependence bundle finished: releases the requests that no
-    // longer wait.
+    // After a resource finished (loaded or failed): releases the requests
+    // that no longer wait.
     static void SetFlagWhenDependResourceLoaded(const std::shared_ptr<Resource>& resource);
     // Releases one reference of each dependence of the resource's address.
     static void DestroyResource(const Resource& resource);

@@ -213,9 +213,10 @@ void ResourceManager::Update(float, float) {
 bool ResourceManager::DeliverFinishedCallBack() {
     for (std::size_t i = 0; i < m_resDownLoadFinished.size(); ++i) {
         const std::shared_ptr<Resource>& res = m_resDownLoadFinished[i].m_resInfo;
-        if (res && res->m_bDownloadSucceed) {
+        if (res && (res->m_bDownloadSucceed || res->IsFailed())) {
+            // A failed dependence finishes too: its waiters go on without it.
             AssetDependenceResource::SetFlagWhenDependResourceLoaded(res);
-            if (res->m_bWaitingDependResource) continue;
+            if (res->m_bDownloadSucceed && res->m_bWaitingDependResource) continue;
         }
         // Out of the queue before the call: the callback may add entries.
         DelegateResPair entry = std::move(m_resDownLoadFinished[i]);

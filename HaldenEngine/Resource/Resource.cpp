@@ -5,6 +5,7 @@
 
 #include "HaldenEngine/Resource/AssetDependenceResource.h"
 #include "HaldenEngine/Resource/LoadedBundleAsset.h"
+#include "Stage/assets/AssetFolder.h"
 #include "Stage/assets/BundleFile.h"
 #include "Stage/runtime/SafePath.h"
 #include "Stage/scene/NodeTemplate.h"
@@ -51,6 +52,14 @@ const ResInfo& Resource::Info() const { return m_resInfo ? *m_resInfo : NoDescri
 bool Resource::IsLoadLocalRes() { return GlobleConfig::IsLoadRawResource(); }
 
 void Resource::SetReadSetLocalResourceCallBack(ReadSetLocalResource reader) { m_ReadSetLocalResource = std::move(reader); }
+
+void Resource::SetReadSetLocalResourceFolder(std::shared_ptr<const stage::AssetFolder> folder) {
+    if (!folder) {
+        m_ReadSetLocalResource = nullptr;
+        return;
+    }
+    m_ReadSetLocalResource = [folder](const std::string& path, AssetType) { return folder->LoadAsset(path); };
+}
 
 std::shared_ptr<stage::Asset> Resource::LoadAssetAtPath(const std::string& path, AssetType type) {
     if (!m_ReadSetLocalResource) return nullptr;

@@ -36,6 +36,10 @@ static void BM_IsJson(benchmark::State& state) {
         body += "{\"1ID\":\"" + std::to_string(i) + "\",\"2NE\":\"name\"},";
     }
     body += "{}]}";
+    if (!JsonHelper::IsJson(body)) {
+        state.SkipWithError("the sample body is refused");
+        return;
+    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(JsonHelper::IsJson(body));
     }

@@ -16,11 +16,20 @@ namespace externaltool {
 
 // A fresh path under the temporary folder, unique per process and call, so
 // tests running in parallel never share a file.
+// Everything made under it is removed when the test program ends.
 inline std::filesystem::path TempPath(std::string_view stem) {
+    struct Folder {
+        std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                     ("tervalo-utilites-tests-" + std::to_string(::getpid()));
+        ~Folder() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    };
+    static Folder folder;
     static int counter = 0;
-    const auto dir = std::filesystem::temp_directory_path() / "tervalo-utilites-tests";
-    std::filesystem::create_directories(dir);
-    return dir / (std::string(stem) + "-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    std::filesystem::create_directories(folder.path);
+    return folder.path / (std::string(stem) + "-" + std::to_string(++counter));
 }
 
 inline void WriteFile(const std::filesystem::path& path, std::string_view bytes) {

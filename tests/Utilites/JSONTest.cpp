@@ -121,6 +121,8 @@ TEST(JSON, QuotesBackslashesAndControlCharactersAreEscaped) {
         EXPECT_EQ(out, c.written) << c.text;
         const std::string body = JSON::stringify(FlyToMap{c.text, "0"}, true);
         ExpectPythonAgrees(body);
+        EXPECT_TRUE(JsonHelper::IsJson(body)) << body;  // our own check lets it through
+        EXPECT_EQ(JSON::parse(body)["1MD"], stage::ToValidUtf8(c.text));
     }
 }
 

@@ -9,6 +9,7 @@
 #include "HaldenEngine/Resource/ResInfosResource.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Stage/prefs/AppFolders.h"
+#include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/SafePath.h"
 #include "Utilites/DebugCustom.h"
 #include "Utilites/GlobleConfig.h"
@@ -43,28 +44,6 @@ std::string FileNameWithoutExtension(std::string_view path) {
     const std::size_t dot = name.rfind('.');
     if (dot != std::string_view::npos) name = name.substr(0, dot);
     return std::string(name);
-}
-
-// A decimal int32 with optional white space around and one sign.
-std::optional<std::int32_t> ParseInt32(std::string_view text) {
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return std::nullopt;
-    std::int64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > 2147483648LL) return std::nullopt;
-    }
-    if (negative) value = -value;
-    if (value > 2147483647LL) return std::nullopt;
-    return static_cast<std::int32_t>(value);
 }
 
 // Why a text of the file cannot serve as an address, or empty when it can.
@@ -137,11 +116,11 @@ void AssetDependenceResource::LoadResDepend(std::string_view text) {
                 descriptors->push_back(descriptor);
 
                 const stage::NullableString size = dep.Attribute("Size");
-                const std::optional<std::int32_t> bytes = size.IsNull() ? std::nullopt : ParseInt32(size.Value());
-                if (!bytes) throw ElementFailure{"dependence " + depAddress + " of " + address + " without a numeric Size"};
+                std::int32_t bytes = 0;
+                if (size.IsNull() || !stage::TryParseInt32(size.Value(), bytes)) throw ElementFailure{"dependence " + depAddress + " of " + address + " without a numeric Size"};
                 const stage::NullableString name = dep.Attribute("Name");
                 records->push_back(ResRecord{depAddress, descriptor->strFakeUrl,
-                                             name.IsNull() ? std::string() : name.Value(), *bytes});
+                                             name.IsNull() ? std::string() : name.Value(), bytes});
             }
         } catch (const ElementFailure& failure) {
             DebugCustom::Log(failure.message);

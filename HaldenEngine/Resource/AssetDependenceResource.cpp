@@ -173,7 +173,13 @@ bool AssetDependenceResource::LoadBundleDependence_Local(const std::string& addr
         if (GlobleConfig::m_bLogResDepend) {
             DebugCustom::LogWarning("    request load depend " + (res ? res->GetFullUrl() : std::string()) + " => " + address);
         }
-        if (!res || !res->IsLoaded()) bWait = true;
+        if (!res) {
+            // Nothing will ever finish for it: waiting would hold the
+            // request, and its manager's queue, for the rest of the run.
+            DebugCustom::LogError("dependence " + dependence->strName + " of " + address + " cannot be requested");
+        } else if (!res->IsLoaded()) {
+            bWait = true;
+        }
     }
     // A request at the start of a cycle cannot wait for what waits for it.
     if (resolving.back().cycle) bWait = false;
@@ -210,9 +216,10 @@ bool AssetDependenceResource::AllDependResFinished(const std::string& address) {
     if (!m_resDepRecord.TryGetValue(address, descriptors)) return true;
     std::vector<std::shared_ptr<Resource>> failed;
     for (const std::shared_ptr<ResInfo>& dependence : *descriptors) {
+        // A dependence that cannot be found was never waited for.
         const std::shared_ptr<Resource> res = FindDependResource(*dependence);
-        if (!res || res->IsLoading()) return false;
-        if (res->IsFailed()) failed.push_back(res);
+        if (res && res->IsLoading()) return false;
+        if (res && res->IsFailed()) failed.push_back(res);
     }
     for (const std::shared_ptr<Resource>& res : failed) {
         DebugCustom::LogError("dependence " + res->GetFullUrl() + " failed; " + address + " loads without it");

@@ -168,7 +168,8 @@ void Resource::OnDownLoadFinished(FinishedQueue& finished, bool bDecoded) {
     // manager delivers them later, so a callback sees the final state.
     std::vector<ResourceLoadedCallBack> waiting = std::move(m_callBacks);
     m_callBacks.clear();
-    for (ResourceLoadedCallBack& cb : waiting) finished.push_back(DelegateResPair{std::move(cb), shared_from_this()});
+    const std::shared_ptr<Resource> self = weak_from_this().lock();
+    for (ResourceLoadedCallBack& cb : waiting) finished.push_back(DelegateResPair{std::move(cb), self});
 }
 
 void Resource::UnloadParesedResource() {

@@ -34,7 +34,8 @@ std::vector<Resolving>& ResolvingStack() {
 std::string AddressOf(std::string_view path) {
     std::string address = StringHelper::ToLowerInvariant(path);
     constexpr std::string_view kAssets = "assets/";
-    for (std::size_t pos = 0; (pos = address.find(kAssets, pos)) != std::string::npos;) address.erase(pos, kAssets.size());
+    for (std::size_t pos = 0; (pos = address.find(kAssets, pos)) != std::string::npos;)
+        address.erase(pos, kAssets.size());
     return address;
 }
 
@@ -59,7 +60,8 @@ struct ElementFailure {
 
 }  // namespace
 
-AssetDependenceResource::AssetDependenceResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) {
+AssetDependenceResource::AssetDependenceResource(std::shared_ptr<ResInfo> descriptor)
+    : Resource(std::move(descriptor)) {
     m_ResLoadPriority = eRLP_Highest;
 }
 
@@ -117,10 +119,11 @@ void AssetDependenceResource::LoadResDepend(std::string_view text) {
 
                 const stage::NullableString size = dep.Attribute("Size");
                 std::int32_t bytes = 0;
-                if (size.IsNull() || !stage::TryParseInt32(size.Value(), bytes)) throw ElementFailure{"dependence " + depAddress + " of " + address + " without a numeric Size"};
+                if (size.IsNull() || !stage::TryParseInt32(size.Value(), bytes))
+                    throw ElementFailure{"dependence " + depAddress + " of " + address + " without a numeric Size"};
                 const stage::NullableString name = dep.Attribute("Name");
-                records->push_back(ResRecord{depAddress, descriptor->strFakeUrl,
-                                             name.IsNull() ? std::string() : name.Value(), bytes});
+                records->push_back(
+                    ResRecord{depAddress, descriptor->strFakeUrl, name.IsNull() ? std::string() : name.Value(), bytes});
             }
         } catch (const ElementFailure& failure) {
             DebugCustom::Log(failure.message);
@@ -168,10 +171,11 @@ bool AssetDependenceResource::LoadBundleDependence_Local(const std::string& addr
     for (std::size_t i = 0; i < count; ++i) {
         const std::shared_ptr<ResInfo> dependence = (*descriptors)[i];
         const std::shared_ptr<ResInfo> info = ResInfosResource::GetResInfo(dependence->strName, false);
-        const std::shared_ptr<Resource> res =
-            ResourceManagerFactory::LoadResource(info, ResourceLoadedCallBack(&AssetDependenceResource::OnDependResourceLoaded));
+        const std::shared_ptr<Resource> res = ResourceManagerFactory::LoadResource(
+            info, ResourceLoadedCallBack(&AssetDependenceResource::OnDependResourceLoaded));
         if (GlobleConfig::m_bLogResDepend) {
-            DebugCustom::LogWarning("    request load depend " + (res ? res->GetFullUrl() : std::string()) + " => " + address);
+            DebugCustom::LogWarning("    request load depend " + (res ? res->GetFullUrl() : std::string()) + " => " +
+                                    address);
         }
         if (!res) {
             // Nothing will ever finish for it: waiting would hold the

@@ -51,7 +51,9 @@ const ResInfo& Resource::Info() const { return m_resInfo ? *m_resInfo : NoDescri
 
 bool Resource::IsLoadLocalRes() { return GlobleConfig::IsLoadRawResource(); }
 
-void Resource::SetReadSetLocalResourceCallBack(ReadSetLocalResource reader) { m_ReadSetLocalResource = std::move(reader); }
+void Resource::SetReadSetLocalResourceCallBack(ReadSetLocalResource reader) {
+    m_ReadSetLocalResource = std::move(reader);
+}
 
 void Resource::SetReadSetLocalResourceFolder(std::shared_ptr<const stage::AssetFolder> folder) {
     if (!folder) {
@@ -147,7 +149,8 @@ void Resource::SetAsset_LocalRaw(std::shared_ptr<stage::Asset> object) { m_Objec
 void Resource::SetByte(std::vector<std::uint8_t> bytes) { m_byte = std::move(bytes); }
 
 bool Resource::LoadResourceWhenDownloaded() {
-    const bool held = IsLoadLocalRes() ? m_ObjectNoPack != nullptr : (m_AssertBundle != nullptr || m_LoadedAsset != nullptr);
+    const bool held =
+        IsLoadLocalRes() ? m_ObjectNoPack != nullptr : (m_AssertBundle != nullptr || m_LoadedAsset != nullptr);
     if (Info().iType != eRT_Dependence) UnloadAssetBundle();
     return held;
 }
@@ -233,7 +236,8 @@ stage::SceneNode* Resource::Instantiate() {
             DebugCustom::LogWarning("failed to  instantiate " + info.strUrl);
             return nullptr;
         }
-        if (info.m_CacheInfo && GlobleConfig::m_bOptimzieLoad) return info.m_CacheInfo->Instantiate(*tmpl, false, 0, 0, 0);
+        if (info.m_CacheInfo && GlobleConfig::m_bOptimzieLoad)
+            return info.m_CacheInfo->Instantiate(*tmpl, false, 0, 0, 0);
         return stage::World::GetInstance().Instantiate(*tmpl);
     }
     std::shared_ptr<stage::NodeTemplate> tmpl;

@@ -1,0 +1,1062 @@
+#include "Stage/runtime/NumberText.h"
+
+#include "Stage/runtime/Exceptions.h"
+#include "Stage/runtime/TextOps.h"
+
+#include <array>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+namespace {
+
+// ---- integer reading --------------------------------------------------------
+
+enum class ParseStatus { Ok, Format, Overflow };
+
+constexpr bool IsNumberWhite(char c) noexcept {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
+constexpr bool IsDigit(char c) noexcept { return c >= '0' && c <= '9'; }
+
+// After the number: white space, then only NUL characters, which the runtime
+// tolerates at the end of a text.
+bool OnlyTrailingSpaceAndNul(std::string_view s, std::size_t pos) noexcept {
+    while (pos < s.size() && IsNumberWhite(s[pos])) ++pos;
+    while (pos < s.size() && s[pos] == '\0') ++pos;
+    return pos == s.size();
+}
+
+// Reads the magnitude with an overflow flag that saturates, so the format is
+// checked to the end before an overflow is reported.
+ParseStatus ReadInteger(std::string_view s, bool& negative, std::uint64_t& magnitude,
+                        bool& tooBig) noexcept {
+    std::size_t i = 0;
+    while (i < s.size() && IsNumberWhite(s[i])) ++i;
+    negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    const std::size_t first = i;
+    magnitude = 0;
+    tooBig = false;
+    constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
+    while (i < s.size() && IsDigit(s[i])) {
+        const unsigned d = unsigned(s[i] - '0');
+        if (!tooBig) {
+            if (magnitude > (kMax - d) / 10)
+                tooBig = true;
+            else
+                magnitude = magnitude * 10 + d;
+        }
+        ++i;
+    }
+    if (i == first || !OnlyTrailingSpaceAndNul(s, i)) return ParseStatus::Format;
+    return ParseStatus::Ok;
+}
+
+template <class T>
+ParseStatus ParseIntegerAs(std::string_view s, T& out) noexcept {
+    out = 0;
+    bool negative = false;
+    bool tooBig = false;
+    std::uint64_t m = 0;
+    if (ReadInteger(s, negative, m, tooBig) != ParseStatus::Ok) return ParseStatus::Format;
+    if (tooBig) return ParseStatus::Overflow;
+    if constexpr (std::is_signed_v<T>) {
+        const std::uint64_t maxPos = std::uint64_t(std::numeric_limits<T>::max());
+        if (negative) {
+            if (m > maxPos + 1) return ParseStatus::Overflow;
+            // Two's complement negation in the unsigned domain: no signed overflow
+            // at the type's minimum.
+            out = static_cast<T>(static_cast<std::int64_t>(0 - m));
+        } else {
+            if (m > maxPos) return ParseStatus::Overflow;
+            out = static_cast<T>(m);
+        }
+    } else {
+        if (negative) {
+            if (m != 0) return ParseStatus::Overflow;
+            out = 0;
+        } else {
+            if (m > std::uint64_t(std::numeric_limits<T>::max())) return ParseStatus::Overflow;
+            out = static_cast<T>(m);
+        }
+    }
+    return ParseStatus::Ok;
+}
+
+template <class T>
+T ParseIntegerOrThrow(std::string_view s, const char* typeName) {
+    T v{};
+    switch (ParseIntegerAs(s, v)) {
+    case ParseStatus::Ok: return v;
+    case ParseStatus::Overflow:
+        throw OverflowError(std::string("Value was either too large or too small for ") +
+                            typeName + ".");
+    case ParseStatus::Format: break;
+    }
+    throw FormatError("Input string was not in a correct format.");
+}
+
+// ---- float reading ----------------------------------------------------------
+
+// The named values the runtime accepts once the number grammar has failed.
+// Returns 0 when none matches, else +1 (infinity), -1 (-infinity), 2 (NaN).
+int MatchNamedValue(std::string_view s) noexcept {
+    s = TrimView(s);
+    if (EqualsIgnoreCaseAscii(s, "Infinity")) return 1;
+    if (EqualsIgnoreCaseAscii(s, "-Infinity")) return -1;
+    if (EqualsIgnoreCaseAscii(s, "NaN")) return 2;
+    if (!s.empty() && s[0] == '+') {
+        s.remove_prefix(1);
+        if (EqualsIgnoreCaseAscii(s, "Infinity")) return 1;
+        if (EqualsIgnoreCaseAscii(s, "NaN")) return 2;
+        return 0;
+    }
+    if (!s.empty() && s[0] == '-' && EqualsIgnoreCaseAscii(s.substr(1), "NaN")) return 2;
+    return 0;
+}
+
+// A buffer for the significant digits that stays on the stack for ordinary
+// numbers and grows for very long ones.
+class DigitBuffer {
+public:
+    void Push(char c) {
+        if (size_ < small_.size()) {
+            small_[size_++] = c;
+            return;
+        }
+        if (size_ == small_.size()) big_.assign(small_.begin(), small_.end());
+        big_.push_back(c);
+        ++size_;
+    }
+    const char* Data() const noexcept { return size_ <= small_.size() ? small_.data() : big_.data(); }
+    std::size_t Size() const noexcept { return size_; }
+
+private:
+    std::array<char, 96> small_{};
+    std::vector<char> big_;
+    std::size_t size_ = 0;
+};
+
+// Parses into the target type T (float or double). Returns false when the
+// text is not a number.
+template <class T>
+bool ParseFloating(std::string_view s, T& out, NumberStyle style) noexcept {
+    out = T(0);
+    std::size_t i = 0;
+    while (i < s.size() && IsNumberWhite(s[i])) ++i;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    DigitBuffer digits;      // significant digits, leading zeros dropped
+    bool anyDigit = false;
+    long long scale = 0;     // value = 0.digits x 10^scale before the exponent
+    bool inFraction = false;
+    const bool groups = style == NumberStyle::FloatWithThousands;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (IsDigit(c)) {
+            anyDigit = true;
+            if (c != '0' || digits.Size() != 0) {
+                digits.Push(c);
+                if (!inFraction) ++scale;
+            } else if (inFraction) {
+                --scale;
+            }
+        } else if (c == '.' && !inFraction) {
+            inFraction = true;
+        } else if (c == ',' && groups && anyDigit && !inFraction) {
+            // group separator: ignored
+        } else {
+            break;
+        }
+    }
+    bool ok = anyDigit;
+    if (ok && i < s.size() && (s[i] == 'e' || s[i] == 'E')) {
+        std::size_t j = i + 1;
+        bool expNegative = false;
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) {
+            expNegative = s[j] == '-';
+            ++j;
+        }
+        if (j < s.size() && IsDigit(s[j])) {
+            long long exp = 0;
+            while (j < s.size() && IsDigit(s[j])) {
+                exp = exp * 10 + (s[j] - '0');
+                ++j;
+                if (exp > 1000) {
+                    exp = 9999;
+                    while (j < s.size() && IsDigit(s[j])) ++j;
+                }
+            }
+            scale += expNegative ? -exp : exp;
+            i = j;
+        }
+        // Without exponent digits the "e" is not part of the number and the
+        // trailing check below refuses it.
+    }
+    if (ok) ok = OnlyTrailingSpaceAndNul(s, i);
+    if (!ok) {
+        switch (MatchNamedValue(s)) {
+        case 1: out = std::numeric_limits<T>::infinity(); return true;
+        case -1: out = -std::numeric_limits<T>::infinity(); return true;
+        case 2: out = std::numeric_limits<T>::quiet_NaN(); return true;
+        default: return false;
+        }
+    }
+    T value = T(0);
+    if (digits.Size() != 0) {
+        // "0.ddd e scale" written as "ddd e (scale - n)" for from_chars.
+        std::array<char, 32> expText{};
+        expText[0] = 'e';
+        const auto r = std::to_chars(expText.data() + 1, expText.data() + expText.size(),
+                                     scale - static_cast<long long>(digits.Size()));
+        const std::size_t expLen = static_cast<std::size_t>(r.ptr - expText.data());
+        std::array<char, 160> local{};
+        std::vector<char> heap;
+        char* text = local.data();
+        const std::size_t total = digits.Size() + expLen;
+        if (total > local.size()) {
+            heap.resize(total);
+            text = heap.data();
+        }
+        std::copy(digits.Data(), digits.Data() + digits.Size(), text);
+        std::copy(expText.data(), expText.data() + expLen, text + digits.Size());
+        const auto res = std::from_chars(text, text + total, value, std::chars_format::scientific);
+        if (res.ec == std::errc::result_out_of_range) {
+            // Either far above the largest value or far below the smallest;
+            // the decimal magnitude tells which.
+            value = scale > 0 ? std::numeric_limits<T>::infinity() : T(0);
+        } else if (res.ec != std::errc()) {
+            return false;
+        }
+    }
+    out = negative ? -value : value;
+    return true;
+}
+
+// ---- the digit form used by every writer --------------------------------------
+//
+// value = 0.d1 d2 ... dn x 10^scale, no trailing zeros; zero has no digits.
+
+enum class NumberKind { Finite, NaN, Infinity };
+
+struct DecimalNumber {
+    std::array<char, 40> digits{};
+    int count = 0;
+    int scale = 0;
+    bool negative = false;
+    NumberKind kind = NumberKind::Finite;
+    int precision = 0;  // the default digit count of the source type ("G")
+    bool integer = false;
+
+    char Digit(int i) const noexcept { return i < count ? digits[std::size_t(i)] : '\0'; }
+    void TrimZeros() noexcept {
+        while (count > 0 && digits[std::size_t(count - 1)] == '0') --count;
+        if (count == 0) scale = 0;
+    }
+};
+
+// Rounds to pos digits, halves away from zero on the digit string; a number
+// that loses all its digits becomes an unsigned zero.
+void RoundNumber(DecimalNumber& n, int pos) noexcept {
+    int i = 0;
+    while (i < pos && i < n.count) ++i;
+    if (i == pos && i < n.count && n.digits[std::size_t(i)] >= '5') {
+        while (i > 0 && n.digits[std::size_t(i - 1)] == '9') --i;
+        if (i > 0) {
+            ++n.digits[std::size_t(i - 1)];
+        } else {
+            ++n.scale;
+            n.digits[0] = '1';
+            i = 1;
+        }
+    } else {
+        while (i > 0 && n.digits[std::size_t(i - 1)] == '0') --i;
+    }
+    if (i == 0) {
+        n.scale = 0;
+        n.negative = false;
+    }
+    n.count = i;
+}
+
+DecimalNumber IntegerToNumber(bool negative, std::uint64_t magnitude, int precision) noexcept {
+    DecimalNumber n;
+    n.integer = true;
+    n.precision = precision;
+    if (magnitude == 0) return n;
+    n.negative = negative;
+    const auto r = std::to_chars(n.digits.data(), n.digits.data() + n.digits.size(), magnitude);
+    n.count = int(r.ptr - n.digits.data());
+    n.scale = n.count;
+    n.TrimZeros();
+    return n;
+}
+
+// The runtime's default "G" digit count of each integer type.
+constexpr int IntegerPrecision(int byteWidth, bool isSigned) noexcept {
+    switch (byteWidth) {
+    case 1: return 3;
+    case 2: return 5;
+    case 4: return 10;
+    default: return isSigned ? 19 : 20;
+    }
+}
+
+// The classic DoubleToNumber: 15 correctly rounded significant digits, then
+// (for fewer) half away from zero on that digit string; more than 15 digits
+// come straight from the exact value.
+DecimalNumber DoubleToNumber(double value, int precision) noexcept {
+    DecimalNumber n;
+    n.precision = precision;
+    n.negative = std::signbit(value);
+    if (std::isnan(value)) {
+        n.kind = NumberKind::NaN;
+        return n;
+    }
+    if (std::isinf(value)) {
+        n.kind = NumberKind::Infinity;
+        return n;
+    }
+    if (value == 0) return n;
+    const int first = precision > 15 ? precision : 15;
+    std::array<char, 48> buf{};
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
+                                 std::chars_format::scientific, first - 1);
+    // buf = d[.ddd]e(+|-)XX
+    const char* p = buf.data();
+    const char* end = r.ptr;
+    int count = 0;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.') n.digits[std::size_t(count++)] = *p;
+    int exp = 0;
+    if (p < end) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exp);
+    n.count = count;
+    n.scale = exp + 1;
+    if (precision < first) RoundNumber(n, precision);
+    n.TrimZeros();
+    return n;
+}
+
+// ---- writers over the digit form ------------------------------------------------
+
+void AppendSign(std::string& out, const DecimalNumber& n) {
+    if (n.negative) out += '-';
+}
+
+void AppendNonFinite(std::string& out, const DecimalNumber& n) {
+    if (n.kind == NumberKind::NaN)
+        out += "NaN";
+    else
+        out += n.negative ? "-Infinity" : "Infinity";
+}
+
+void FormatExponent(std::string& out, int value, char expChar, int minDigits, bool positiveSign) {
+    out += expChar;
+    if (value < 0) {
+        out += '-';
+        value = -value;
+    } else if (positiveSign) {
+        out += '+';
+    }
+    std::array<char, 16> buf{};
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    const int len = int(r.ptr - buf.data());
+    for (int k = len; k < minDigits; ++k) out += '0';
+    out.append(buf.data(), std::size_t(len));
+}
+
+void FormatGeneral(std::string& out, const DecimalNumber& n, int maxDigits, char expChar) {
+    int digPos = n.scale;
+    bool scientific = false;
+    if (digPos > maxDigits || digPos < -3) {
+        digPos = 1;
+        scientific = true;
+    }
+    int d = 0;
+    if (digPos > 0) {
+        do {
+            out += d < n.count ? n.digits[std::size_t(d++)] : '0';
+        } while (--digPos > 0);
+    } else {
+        out += '0';
+    }
+    if (d < n.count || digPos < 0) {
+        out += '.';
+        while (digPos < 0) {
+            out += '0';
+            ++digPos;
+        }
+        while (d < n.count) out += n.digits[std::size_t(d++)];
+    }
+    if (scientific) FormatExponent(out, n.scale - 1, expChar, 2, true);
+}
+
+// Fixed notation with nMaxDigits decimals, groups of three when grouped.
+void FormatFixed(std::string& out, const DecimalNumber& n, int maxDigits, bool grouped) {
+    int digPos = n.scale;
+    int d = 0;
+    if (digPos > 0) {
+        if (grouped) {
+            for (int k = 0; k < digPos; ++k) {
+                out += d < n.count ? n.digits[std::size_t(d++)] : '0';
+                const int left = digPos - k - 1;
+                if (left > 0 && left % 3 == 0) out += ',';
+            }
+        } else {
+            do {
+                out += d < n.count ? n.digits[std::size_t(d++)] : '0';
+            } while (--digPos > 0);
+        }
+    } else {
+        out += '0';
+    }
+    if (maxDigits > 0) {
+        out += '.';
+        if (digPos < 0 && maxDigits > 0) {
+            const int zeros = std::min(-digPos, maxDigits);
+            out.append(std::size_t(zeros), '0');
+            digPos += zeros;
+            maxDigits -= zeros;
+        }
+        while (maxDigits > 0) {
+            out += d < n.count ? n.digits[std::size_t(d++)] : '0';
+            --maxDigits;
+        }
+    }
+}
+
+void FormatScientific(std::string& out, const DecimalNumber& n, int maxDigits, char expChar) {
+    int d = 0;
+    out += n.count > 0 ? n.digits[std::size_t(d++)] : '0';
+    if (maxDigits != 1) out += '.';
+    while (--maxDigits > 0) out += d < n.count ? n.digits[std::size_t(d++)] : '0';
+    const int e = n.count == 0 ? 0 : n.scale - 1;
+    FormatExponent(out, e, expChar, 3, true);
+}
+
+[[noreturn]] void BadFormat() {
+    throw FormatError("Format specifier was invalid.");
+}
+
+// Reads a standard format: a letter and up to two digits. Returns 0 for a
+// custom pattern.
+char ParseFormatSpecifier(std::string_view f, int& digits) noexcept {
+    digits = -1;
+    if (f.empty()) return 'G';
+    const char ch = f[0];
+    if (!((ch >= 'A' && ch <= 'Z') || (ch >= 'a' && ch <= 'z'))) return 0;
+    std::size_t p = 1;
+    int n = -1;
+    if (p < f.size() && IsDigit(f[p])) {
+        n = f[p++] - '0';
+        while (p < f.size() && IsDigit(f[p])) {
+            n = n * 10 + (f[p++] - '0');
+            if (n >= 10) break;
+        }
+    }
+    if (p != f.size()) return 0;
+    digits = n;
+    return ch;
+}
+
+// The standard formats shared by integers and floating values.
+void NumberToString(std::string& out, DecimalNumber& n, char fmt, int digits) {
+    switch (fmt) {
+    case 'F':
+    case 'f':
+    case 'N':
+    case 'n': {
+        if (digits < 0) digits = 2;
+        RoundNumber(n, n.scale + digits);
+        AppendSign(out, n);
+        FormatFixed(out, n, digits, fmt == 'N' || fmt == 'n');
+        return;
+    }
+    case 'E':
+    case 'e': {
+        if (digits < 0) digits = 6;
+        ++digits;
+        RoundNumber(n, digits);
+        AppendSign(out, n);
+        FormatScientific(out, n, digits, fmt);
+        return;
+    }
+    case 'G':
+    case 'g': {
+        if (digits < 1) digits = n.precision;
+        RoundNumber(n, digits);
+        AppendSign(out, n);
+        FormatGeneral(out, n, digits, fmt == 'G' ? 'E' : 'e');
+        return;
+    }
+    case 'P':
+    case 'p': {
+        if (digits < 0) digits = 2;
+        n.scale += 2;
+        RoundNumber(n, n.scale + digits);
+        AppendSign(out, n);
+        FormatFixed(out, n, digits, true);
+        out += " %";
+        return;
+    }
+    default: BadFormat();
+    }
+}
+
+// ---- custom patterns -----------------------------------------------------------
+
+std::size_t FindSection(std::string_view f, int section) noexcept {
+    if (section == 0) return 0;
+    std::size_t src = 0;
+    while (src < f.size()) {
+        const char ch = f[src++];
+        switch (ch) {
+        case '\'':
+        case '"':
+            while (src < f.size() && f[src++] != ch) {}
+            break;
+        case '\\':
+            if (src < f.size()) ++src;
+            break;
+        case ';':
+            if (--section != 0) break;
+            if (src < f.size() && f[src] != ';') return src;
+            return 0;
+        default: break;
+        }
+    }
+    return 0;
+}
+
+void NumberToStringFormat(std::string& out, DecimalNumber& n, std::string_view f) {
+    auto at = [&f](std::size_t i) noexcept { return i < f.size() ? f[i] : '\0'; };
+    // The per-mille sign U+2030 in UTF-8.
+    constexpr std::string_view kPerMille = "\xE2\x80\xB0";
+    auto perMilleAt = [&f, kPerMille](std::size_t i) noexcept {
+        return f.substr(i, kPerMille.size()) == kPerMille;
+    };
+
+    int digitCount = 0, decimalPos = -1, firstDigit = 0x7FFFFFFF, lastDigit = 0;
+    bool scientific = false;
+    int thousandPos = -1, thousandCount = 0;
+    bool thousandSeps = false;
+    std::size_t section = FindSection(f, n.count == 0 ? 2 : n.negative ? 1 : 0);
+    while (true) {
+        digitCount = 0;
+        decimalPos = -1;
+        firstDigit = 0x7FFFFFFF;
+        lastDigit = 0;
+        scientific = false;
+        thousandPos = -1;
+        thousandCount = 0;
+        thousandSeps = false;
+        int scaleAdjust = 0;
+        std::size_t src = section;
+        while (src < f.size() && f[src] != ';') {
+            if (perMilleAt(src)) {
+                scaleAdjust += 3;
+                src += kPerMille.size();
+                continue;
+            }
+            const char ch = f[src++];
+            switch (ch) {
+            case '#': ++digitCount; break;
+            case '0':
+                if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
+                ++digitCount;
+                lastDigit = digitCount;
+                break;
+            case '.':
+                if (decimalPos < 0) decimalPos = digitCount;
+                break;
+            case ',':
+                if (digitCount > 0 && decimalPos < 0) {
+                    if (thousandPos >= 0) {
+                        if (thousandPos == digitCount) {
+                            ++thousandCount;
+                            break;
+                        }
+                        thousandSeps = true;
+                    }
+                    thousandPos = digitCount;
+                    thousandCount = 1;
+                }
+                break;
+            case '%': scaleAdjust += 2; break;
+            case '\'':
+            case '"':
+                while (src < f.size() && f[src++] != ch) {}
+                break;
+            case '\\':
+                if (src < f.size()) ++src;
+                break;
+            case 'E':
+            case 'e':
+                if (at(src) == '0' || ((at(src) == '+' || at(src) == '-') && at(src + 1) == '0')) {
+                    while (at(++src) == '0') {}
+                    scientific = true;
+                }
+                break;
+            default: break;
+            }
+        }
+        if (decimalPos < 0) decimalPos = digitCount;
+        if (thousandPos >= 0) {
+            if (thousandPos == decimalPos)
+                scaleAdjust -= thousandCount * 3;
+            else
+                thousandSeps = true;
+        }
+        if (n.count != 0) {
+            n.scale += scaleAdjust;
+            const int pos = scientific ? digitCount : n.scale + digitCount - decimalPos;
+            RoundNumber(n, pos);
+            if (n.count == 0) {
+                const std::size_t zeroSection = FindSection(f, 2);
+                if (zeroSection != section) {
+                    section = zeroSection;
+                    continue;
+                }
+            }
+        } else {
+            n.negative = false;
+            n.scale = 0;
+        }
+        break;
+    }
+
+    firstDigit = firstDigit < decimalPos ? decimalPos - firstDigit : 0;
+    lastDigit = lastDigit > decimalPos ? decimalPos - lastDigit : 0;
+    int digPos, adjust;
+    if (scientific) {
+        digPos = decimalPos;
+        adjust = 0;
+    } else {
+        digPos = n.scale > decimalPos ? n.scale : decimalPos;
+        adjust = n.scale - decimalPos;
+    }
+
+    // Positions (counted from the right of the integer part) after which a
+    // group separator is written; the walk below goes left to right.
+    std::vector<int> sepPos;
+    if (thousandSeps) {
+        const int totalDigits = digPos + (adjust < 0 ? adjust : 0);
+        const int numDigits = firstDigit > totalDigits ? firstDigit : totalDigits;
+        for (int g = 3; g < numDigits; g += 3) sepPos.push_back(g);
+    }
+    int sepCtr = int(sepPos.size()) - 1;
+    auto maybeGroup = [&]() {
+        if (thousandSeps && digPos > 1 && sepCtr >= 0 &&
+            digPos == sepPos[std::size_t(sepCtr)] + 1) {
+            out += ',';
+            --sepCtr;
+        }
+    };
+
+    if (n.negative && section == 0) out += '-';
+
+    bool decimalWritten = false;
+    int cur = 0;
+    std::size_t src = section;
+    while (src < f.size() && f[src] != ';') {
+        if (perMilleAt(src)) {
+            out += kPerMille;
+            src += kPerMille.size();
+            continue;
+        }
+        const char ch = f[src++];
+        if (adjust > 0 && (ch == '#' || ch == '0' || ch == '.')) {
+            while (adjust > 0) {
+                out += cur < n.count ? n.digits[std::size_t(cur++)] : '0';
+                maybeGroup();
+                --digPos;
+                --adjust;
+            }
+        }
+        switch (ch) {
+        case '#':
+        case '0': {
+            char c;
+            if (adjust < 0) {
+                ++adjust;
+                c = digPos <= firstDigit ? '0' : '\0';
+            } else {
+                c = cur < n.count ? n.digits[std::size_t(cur++)] : digPos > lastDigit ? '0' : '\0';
+            }
+            if (c != '\0') {
+                out += c;
+                maybeGroup();
+            }
+            --digPos;
+            break;
+        }
+        case '.':
+            if (digPos != 0 || decimalWritten) break;
+            if (lastDigit < 0 || (decimalPos < digitCount && cur < n.count)) {
+                out += '.';
+                decimalWritten = true;
+            }
+            break;
+        case '%': out += '%'; break;
+        case ',': break;
+        case '\'':
+        case '"':
+            while (src < f.size() && f[src] != ch) out += f[src++];
+            if (src < f.size()) ++src;
+            break;
+        case '\\':
+            if (src < f.size()) out += f[src++];
+            break;
+        case 'E':
+        case 'e': {
+            bool positiveSign = false;
+            int i = 0;
+            if (scientific) {
+                if (at(src) == '0') {
+                    ++i;
+                } else if (at(src) == '+' && at(src + 1) == '0') {
+                    positiveSign = true;
+                } else if (at(src) == '-' && at(src + 1) == '0') {
+                } else {
+                    out += ch;
+                    break;
+                }
+                while (at(++src) == '0') ++i;
+                if (i > 10) i = 10;
+                const int exp = n.count == 0 ? 0 : n.scale - decimalPos;
+                FormatExponent(out, exp, ch, i, positiveSign);
+                scientific = false;
+            } else {
+                out += ch;
+                if (at(src) == '+' || at(src) == '-') out += f[src++];
+                while (at(src) == '0') out += f[src++];
+            }
+            break;
+        }
+        default: out += ch; break;
+        }
+    }
+}
+
+// ---- integer standard formats -------------------------------------------------
+
+void AppendDecimalDigits(std::string& out, std::uint64_t magnitude, int minDigits) {
+    std::array<char, 24> buf{};
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude);
+    const int len = int(r.ptr - buf.data());
+    if (minDigits > len) out.append(std::size_t(minDigits - len), '0');
+    out.append(buf.data(), std::size_t(len));
+}
+
+void AppendHex(std::string& out, std::uint64_t bits, int minDigits, bool upper) {
+    const char* digitsSet = upper ? "0123456789ABCDEF" : "0123456789abcdef";
+    std::array<char, 16> buf{};
+    int len = 0;
+    do {
+        buf[std::size_t(15 - len)] = digitsSet[bits & 0xF];
+        bits >>= 4;
+        ++len;
+    } while (bits != 0);
+    if (minDigits > len) out.append(std::size_t(minDigits - len), '0');
+    out.append(buf.data() + 16 - len, std::size_t(len));
+}
+
+void FormatIntegerImpl(std::string& out, bool negative, std::uint64_t magnitude,
+                       std::uint64_t bits, int precision, std::string_view format) {
+    int digits = -1;
+    const char fmt = ParseFormatSpecifier(format, digits);
+    switch (fmt) {
+    case 'G':
+    case 'g':
+        if (digits > 0) break;
+        [[fallthrough]];
+    case 'D':
+    case 'd':
+        if (negative) out += '-';
+        AppendDecimalDigits(out, magnitude, digits);
+        return;
+    case 'X':
+    case 'x':
+        AppendHex(out, bits, digits, fmt == 'X');
+        return;
+    default: break;
+    }
+    if (fmt == 'R' || fmt == 'r') BadFormat();
+    DecimalNumber n = IntegerToNumber(negative, magnitude, precision);
+    if (fmt != 0)
+        NumberToString(out, n, fmt, digits);
+    else
+        NumberToStringFormat(out, n, format);
+}
+
+std::uint64_t MaskToWidth(std::uint64_t bits, int byteWidth) noexcept {
+    return byteWidth >= 8 ? bits : bits & ((std::uint64_t(1) << (8 * byteWidth)) - 1);
+}
+
+// Reads the digit form back as the classic runtime did: into a double, then
+// (for a float) narrowed.
+double NumberToDouble(const DecimalNumber& n) noexcept {
+    if (n.count == 0) return 0.0;
+    std::array<char, 64> buf{};
+    std::copy(n.digits.data(), n.digits.data() + n.count, buf.data());
+    buf[std::size_t(n.count)] = 'e';
+    const auto r = std::to_chars(buf.data() + n.count + 1, buf.data() + buf.size(), n.scale - n.count);
+    double v = 0;
+    std::from_chars(buf.data(), r.ptr, v, std::chars_format::scientific);
+    return n.negative ? -v : v;
+}
+
+template <class T>
+void FormatFloating(std::string& out, T value, std::string_view format) {
+    constexpr bool isFloat = std::is_same_v<T, float>;
+    constexpr int kPrecision = isFloat ? 7 : 15;
+    constexpr int kWide = isFloat ? 9 : 17;
+    int digits = -1;
+    const char fmt = ParseFormatSpecifier(format, digits);
+    int precision = kPrecision;
+    switch (fmt) {
+    case 'R':
+    case 'r': {
+        // The short form when it reads back to the same value, else the wide one.
+        DecimalNumber n = DoubleToNumber(double(value), kPrecision);
+        if (n.kind != NumberKind::Finite) {
+            AppendNonFinite(out, n);
+            return;
+        }
+        if (static_cast<T>(NumberToDouble(n)) != value) n = DoubleToNumber(double(value), kWide);
+        NumberToString(out, n, 'G', n.precision);
+        return;
+    }
+    case 'E':
+    case 'e':
+        if (digits > kPrecision - 1) precision = kWide;
+        break;
+    case 'G':
+    case 'g':
+        if (digits > kPrecision) precision = kWide;
+        break;
+    case 'D':
+    case 'd':
+    case 'X':
+    case 'x': BadFormat();
+    default: break;
+    }
+    DecimalNumber n = DoubleToNumber(double(value), precision);
+    if (n.kind != NumberKind::Finite) {
+        AppendNonFinite(out, n);
+        return;
+    }
+    if (fmt != 0)
+        NumberToString(out, n, fmt, digits);
+    else
+        NumberToStringFormat(out, n, format);
+}
+
+void AppendGeneralText(std::string& out, double value, int precision) {
+    DecimalNumber n = DoubleToNumber(value, precision);
+    if (n.kind != NumberKind::Finite) {
+        AppendNonFinite(out, n);
+        return;
+    }
+    RoundNumber(n, precision);  // drops the sign of a zero
+    AppendSign(out, n);
+    FormatGeneral(out, n, precision, 'E');
+}
+
+}  // namespace
+
+// ---- public: integers ---------------------------------------------------------
+
+#define STAGE_INT_PARSERS(Name, Type)                                                   \
+    bool TryParse##Name(std::string_view text, Type& out) noexcept {                    \
+        return ParseIntegerAs(text, out) == ParseStatus::Ok;                            \
+    }                                                                                    \
+    Type Parse##Name(std::string_view text) { return ParseIntegerOrThrow<Type>(text, #Name); }
+
+STAGE_INT_PARSERS(Int32, std::int32_t)
+STAGE_INT_PARSERS(UInt32, std::uint32_t)
+STAGE_INT_PARSERS(Int64, std::int64_t)
+STAGE_INT_PARSERS(UInt64, std::uint64_t)
+STAGE_INT_PARSERS(Int16, std::int16_t)
+STAGE_INT_PARSERS(UInt16, std::uint16_t)
+STAGE_INT_PARSERS(Byte, std::uint8_t)
+STAGE_INT_PARSERS(SByte, std::int8_t)
+
+#undef STAGE_INT_PARSERS
+
+void AppendInteger(std::string& out, std::int64_t value) {
+    std::array<char, 24> buf{};
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    out.append(buf.data(), r.ptr);
+}
+
+void AppendInteger(std::string& out, std::uint64_t value) {
+    std::array<char, 24> buf{};
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    out.append(buf.data(), r.ptr);
+}
+
+// ---- public: floats ---------------------------------------------------------
+
+bool TryParseFloat(std::string_view text, float& out, NumberStyle style) noexcept {
+    return ParseFloating(text, out, style);
+}
+
+bool TryParseDouble(std::string_view text, double& out, NumberStyle style) noexcept {
+    return ParseFloating(text, out, style);
+}
+
+float ParseFloat(std::string_view text, NumberStyle style) {
+    float v = 0;
+    if (!ParseFloating(text, v, style)) throw FormatError("Input string was not in a correct format.");
+    return v;
+}
+
+double ParseDouble(std::string_view text, NumberStyle style) {
+    double v = 0;
+    if (!ParseFloating(text, v, style)) throw FormatError("Input string was not in a correct format.");
+    return v;
+}
+
+void AppendFloat(std::string& out, float value) { AppendGeneralText(out, double(value), 7); }
+void AppendDouble(std::string& out, double value) { AppendGeneralText(out, value, 15); }
+
+std::string FloatToString(float value) {
+    std::string s;
+    AppendFloat(s, value);
+    return s;
+}
+
+std::string DoubleToString(double value) {
+    std::string s;
+    AppendDouble(s, value);
+    return s;
+}
+
+void AppendFormattedInteger(std::string& out, std::int64_t value, int byteWidth,
+                            std::string_view format) {
+    const bool negative = value < 0;
+    const std::uint64_t bits = static_cast<std::uint64_t>(value);
+    const std::uint64_t magnitude = negative ? 0 - bits : bits;
+    FormatIntegerImpl(out, negative, magnitude, MaskToWidth(bits, byteWidth),
+                      IntegerPrecision(byteWidth, true), format);
+}
+
+void AppendFormattedInteger(std::string& out, std::uint64_t value, int byteWidth,
+                            std::string_view format) {
+    FormatIntegerImpl(out, false, value, MaskToWidth(value, byteWidth),
+                      IntegerPrecision(byteWidth, false), format);
+}
+
+void AppendFormattedFloat(std::string& out, float value, std::string_view format) {
+    FormatFloating(out, value, format);
+}
+
+void AppendFormattedDouble(std::string& out, double value, std::string_view format) {
+    FormatFloating(out, value, format);
+}
+
+// ---- public: bool -----------------------------------------------------------
+
+const char* BoolToString(bool value) noexcept { return value ? "True" : "False"; }
+
+bool TryParseBool(std::string_view text, bool& out) noexcept {
+    out = false;
+    const std::string_view s =
+        TrimViewIf(text, [](char32_t cp) noexcept { return cp == 0 || IsWhiteSpace(cp); });
+    if (EqualsIgnoreCaseAscii(s, "True")) {
+        out = true;
+        return true;
+    }
+    return EqualsIgnoreCaseAscii(s, "False");
+}
+
+bool ParseBool(std::string_view text) {
+    bool v = false;
+    if (!TryParseBool(text, v)) throw FormatError("String was not recognized as a valid Boolean.");
+    return v;
+}
+
+// ---- public: rounding -------------------------------------------------------
+
+double Round(double value) noexcept { return std::nearbyint(value); }
+float Round(float value) noexcept { return std::nearbyint(value); }
+
+namespace {
+constexpr double kRoundPower10[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                    1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
+double RoundDigits(double value, int digits, bool awayFromZero) {
+    if (digits < 0 || digits > 15) throw ArgumentError("Rounding digits must be between 0 and 15, inclusive.");
+    if (std::fabs(value) < 1e16) {
+        const double power10 = kRoundPower10[digits];
+        value *= power10;
+        if (awayFromZero) {
+            double whole = 0;
+            const double fraction = std::modf(value, &whole);
+            value = whole;
+            if (std::fabs(fraction) >= 0.5) value += fraction > 0 ? 1.0 : -1.0;
+        } else {
+            value = std::nearbyint(value);
+        }
+        value /= power10;
+    }
+    return value;
+}
+}  // namespace
+
+double Round(double value, int digits) { return RoundDigits(value, digits, false); }
+double RoundAwayFromZero(double value, int digits) { return RoundDigits(value, digits, true); }
+double RoundAwayFromZero(double value) noexcept {
+    if (!(std::fabs(value) < 1e16)) return value;
+    double whole = 0;
+    const double fraction = std::modf(value, &whole);
+    if (std::fabs(fraction) >= 0.5) whole += fraction > 0 ? 1.0 : -1.0;
+    return whole;
+}
+
+// ---- public: conversion to integers ---------------------------------------------
+
+std::int32_t FloatToInt32(double value) noexcept {
+    // -2147483648.99... still truncates into range; anything at or beyond
+    // +-2^31 (and NaN, for which both tests fail) is the indefinite value.
+    if (value > -2147483649.0 && value < 2147483648.0) return static_cast<std::int32_t>(value);
+    return std::numeric_limits<std::int32_t>::min();
+}
+
+std::int32_t FloatToInt32(float value) noexcept { return FloatToInt32(double(value)); }
+
+std::int64_t FloatToInt64(double value) noexcept {
+    // 2^63 is exact in double; the lower bound -2^63 itself is in range and
+    // the next double below it is not.
+    if (value >= -9223372036854775808.0 && value < 9223372036854775808.0)
+        return static_cast<std::int64_t>(value);
+    return std::numeric_limits<std::int64_t>::min();
+}
+
+std::int64_t FloatToInt64(float value) noexcept { return FloatToInt64(double(value)); }
+
+std::uint32_t FloatToUInt32(double value) noexcept {
+    return static_cast<std::uint32_t>(static_cast<std::uint64_t>(FloatToInt64(value)));
+}
+
+std::uint32_t FloatToUInt32(float value) noexcept { return FloatToUInt32(double(value)); }
+
+std::int32_t RoundToInt(float value) noexcept { return FloatToInt32(std::nearbyint(double(value))); }
+std::int32_t FloorToInt(float value) noexcept { return FloatToInt32(std::floor(double(value))); }
+std::int32_t CeilToInt(float value) noexcept { return FloatToInt32(std::ceil(double(value))); }
+
+}  // namespace stage

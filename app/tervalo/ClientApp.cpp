@@ -1,0 +1,148 @@
+#include "app/tervalo/ClientApp.h"
+
+#include <fmt/format.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <thread>
+
+#include "Stage/core/FrameClock.h"
+#include "Utilites/DebugCustom.h"
+
+std::string ClientOptions::DefaultDataDir() {
+    // The XDG rules: a relative XDG_DATA_HOME is invalid and ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && xdg[0] == '/') {
+        return (std::filesystem::path(xdg) / "Tervalo").string();
+    }
+    const char* home = std::getenv("HOME");
+    if (home == nullptr || home[0] == '\0') {
+        const passwd* pw = getpwuid(getuid());
+        home = (pw != nullptr && pw->pw_dir != nullptr) ? pw->pw_dir : ".";
+    }
+    return (std::filesystem::path(home) / ".local" / "share" / "Tervalo").string();
+}
+
+ClientApp::ClientApp(ClientOptions options, FramePasses passes)
+    : options_(std::move(options)), passes_(std::move(passes)) {}
+
+void ClientApp::PrepareDataDir() {
+    if (options_.dataDir.empty()) {
+        options_.dataDir = ClientOptions::DefaultDataDir();
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(options_.dataDir, ec);
+    if (ec) {
+        DebugCustom::LogError(fmt::format("tervalo: cannot create the data folder {}: {}", options_.dataDir,
+                                          ec.message()));
+    }
+}
+
+void ClientApp::RunFrame(float now, float elapsed) {
+    // A failing frame ends there; the registry stays intact and the next
+    // frame runs normally.
+    const Pass* passes[] = {&passes_.beforeUpdate, &passes_.update, &passes_.afterUpdate};
+    try {
+        for (const Pass* pass : passes) {
+            if (*pass) {
+                (*pass)(now, elapsed);
+            }
+        }
+    } catch (const std::exception& e) {
+        ++framesFailed_;
+        DebugCustom::LogError(fmt::format("tervalo: frame {} failed: {}", framesRun_ + 1, e.what()));
+    } catch (...) {
+        ++framesFailed_;
+        DebugCustom::LogError(fmt::format("tervalo: frame {} failed with an unknown error", framesRun_ + 1));
+    }
+}
+
+int ClientApp::Run() {
+    // Bounded so that every period and deadline fits the steady clock.
+    if (!(options_.rate == 0.0 || (options_.rate >= ClientOptions::kMinRate && options_.rate <= ClientOptions::kMaxRate))) {
+        DebugCustom::LogError(fmt::format("tervalo: the frame rate must be 0 or from {} to {} Hz, not {}",
+                                          ClientOptions::kMinRate, ClientOptions::kMaxRate, options_.rate));
+        return 2;
+    }
+    if (options_.seconds && !(*options_.seconds >= 0.0 && *options_.seconds <= ClientOptions::kMaxSeconds)) {
+        DebugCustom::LogError(fmt::format("tervalo: the run time must be from 0 to {} seconds, not {}",
+                                          ClientOptions::kMaxSeconds, *options_.seconds));
+        return 2;
+    }
+    if (options_.frames && *options_.frames < 0) {
+        DebugCustom::LogError(fmt::format("tervalo: the frame count must be 0 or more, not {}", *options_.frames));
+        return 2;
+    }
+
+    std::optional<std::int64_t> frameLimit = options_.frames;
+    std::optional<double> secondLimit = options_.seconds;
+    if (!frameLimit && !secondLimit) {
+        if (options_.rate > 0.0) {
+            frameLimit = static_cast<std::int64_t>(std::llround(ClientOptions::kDefaultSeconds * options_.rate));
+        } else {
+            secondLimit = ClientOptions::kDefaultSeconds;
+        }
+    }
+
+    PrepareDataDir();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options_.contentDir, ec)) {
+        DebugCustom::LogWarning(fmt::format("tervalo: content folder {} not found", options_.contentDir));
+    }
+    DebugCustom::Log(fmt::format("tervalo: starting; content {}, data {}, rate {} Hz, {}", options_.contentDir,
+                                 options_.dataDir, options_.rate,
+                                 frameLimit && secondLimit ? fmt::format("{} frames or {} s", *frameLimit, *secondLimit)
+                                 : frameLimit              ? fmt::format("{} frames", *frameLimit)
+                                                           : fmt::format("{} s", *secondLimit)));
+
+    stage::FrameClock& clock = stage::FrameClock::GetInstance();
+    clock.UseSystemSources();
+
+    using SteadyClock = std::chrono::steady_clock;
+    const auto start = SteadyClock::now();
+    const auto period = options_.rate > 0.0
+                            ? std::chrono::duration_cast<SteadyClock::duration>(
+                                  std::chrono::duration<double>(1.0 / options_.rate))
+                            : SteadyClock::duration::zero();
+    auto deadline = start;
+    auto secondsSince = [&start](SteadyClock::time_point t) {
+        return std::chrono::duration<double>(t - start).count();
+    };
+
+    while (s_stop == 0) {
+        if (frameLimit && framesRun_ >= *frameLimit) break;
+        if (secondLimit && secondsSince(SteadyClock::now()) >= *secondLimit) break;
+
+        clock.Tick();
+        RunFrame(clock.UnscaledTime(), clock.UnscaledDeltaTime());
+        ++framesRun_;
+
+        if (period > SteadyClock::duration::zero()) {
+            // An absolute schedule keeps the rate without drift; after a long
+            // hitch the schedule restarts instead of running a burst of frames.
+            deadline += period;
+            const auto now = SteadyClock::now();
+            if (deadline < now - period) {
+                deadline = now;
+            }
+            if (secondLimit) {
+                deadline = std::min(deadline, start + std::chrono::duration_cast<SteadyClock::duration>(
+                                                          std::chrono::duration<double>(*secondLimit)));
+            }
+            std::this_thread::sleep_until(deadline);
+        }
+    }
+
+    const double ran = secondsSince(SteadyClock::now());
+    if (s_stop != 0) {
+        DebugCustom::Log("tervalo: stop requested");
+    }
+    DebugCustom::Log(fmt::format("tervalo: ran {} frames in {:.3f} s ({} failed)", framesRun_, ran, framesFailed_));
+    return 0;
+}

@@ -114,3 +114,46 @@ inline std::vector<std::uint8_t> MakePack(const TempDir& dir, const std::string&
 }
 
 }  // namespace cftest
+
+#include <nlohmann/json.hpp>
+
+namespace cftest {
+
+// A pack description for config_packs.py with the test keys.
+inline nlohmann::json PackDescription(std::string_view kind) {
+    nlohmann::json d;
+    d["kind"] = kind;
+    d["key"] = FileKeyHex();
+    d["iv"] = Hex(kIV);
+    d["entries"] = nlohmann::json::array();
+    return d;
+}
+
+inline nlohmann::json Entry(std::int64_t number, std::string_view name, std::string_view text) {
+    nlohmann::json e;
+    e["number"] = number;
+    e["name"] = name;
+    e["text"] = text;
+    return e;
+}
+
+inline std::vector<std::uint8_t> MakePack(const TempDir& dir, const nlohmann::json& description) {
+    return MakePack(dir, description.dump());
+}
+
+// A table text of `rows` rows whose cells do not compress well.
+inline std::string NoisyTable(int rows, std::uint32_t seed) {
+    std::string text = "编号,名称,数值\nid,name,value\nint,string,float\n";
+    std::uint32_t x = seed * 2654435761u + 1;
+    for (int r = 0; r < rows; ++r) {
+        text += std::to_string(r) + ",";
+        for (int i = 0; i < 24; ++i) {
+            x = x * 1664525u + 1013904223u;
+            text += static_cast<char>('A' + (x >> 24) % 52 % 26 + ((x >> 20) & 1) * 32);
+        }
+        text += "," + std::to_string(x % 1000) + "." + std::to_string(r % 10) + "\n";
+    }
+    return text;
+}
+
+}  // namespace cftest

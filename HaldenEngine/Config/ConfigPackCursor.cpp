@@ -28,3 +28,18 @@ bool ConfigPackCursor::ReadField(std::span<const std::uint8_t>& out, std::int32_
     m_pos += static_cast<std::size_t>(length);
     return true;
 }
+
+std::int32_t ConfigPackCursor::ReadEntryCount(std::size_t minEntryBytes, std::string& problem) {
+    std::int32_t count = 0;
+    if (!ReadInt32(count)) {
+        problem = "the pack is too short for its entry count";
+        return 0;
+    }
+    if (count < 0 || static_cast<std::size_t>(count) > Remaining() / minEntryBytes) {
+        problem = "the entry count " + std::to_string(count) + " does not fit the " + std::to_string(Remaining()) +
+                  " bytes that follow";
+        return 0;
+    }
+    if (count == 0) problem = "the pack holds no entries";
+    return count;
+}

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 
 class ConfigPackCursor {
 public:
@@ -24,6 +25,12 @@ public:
     // False for a negative count or one past the bytes that remain; `length`
     // then holds the count read (when one could be read at all).
     bool ReadField(std::span<const std::uint8_t>& out, std::int32_t& length) noexcept;
+
+    // The int32 entry count at the start of a container. A count that cannot
+    // fit the bytes that follow (each entry needs at least minEntryBytes), a
+    // negative one or none at all gives 0 and the problem; so does a pack
+    // without entries.
+    std::int32_t ReadEntryCount(std::size_t minEntryBytes, std::string& problem);
 
 private:
     std::span<const std::uint8_t> m_bytes;

@@ -32,21 +32,10 @@ TablePackParser::Result TablePackParser::Parse() {
             return Result::NoData;
         }
         m_cursor = ConfigPackCursor(m_pack);
-        std::int32_t count = 0;
-        if (!m_cursor.ReadInt32(count)) {
-            m_report.FailPack("the pack is too short for its entry count");
-            Finish();
-            return Result::Finished;
-        }
-        m_origCount = count;
-        if (count < 0 || static_cast<std::size_t>(count) > m_cursor.Remaining() / kMinEntryBytes) {
-            m_report.FailPack("the entry count " + std::to_string(count) + " does not fit the " +
-                              std::to_string(m_cursor.Remaining()) + " bytes that follow");
-            Finish();
-            return Result::Finished;
-        }
-        if (count == 0) {
-            m_report.FailPack("the pack holds no entries");
+        std::string problem;
+        m_origCount = m_cursor.ReadEntryCount(kMinEntryBytes, problem);
+        if (m_origCount == 0) {
+            m_report.FailPack(problem);
             Finish();
             return Result::Finished;
         }

@@ -5,6 +5,7 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Stage/runtime/Utf8.h"
 #include "Utilites/DebugCustom.h"
+#include "Utilites/MemoryByteStream.h"
 
 #include <cerrno>
 #include <cstring>
@@ -36,27 +37,18 @@ bool AtMostOneUnitAfter(std::string_view line, std::size_t quote) {
     return stage::Utf16Length(line.substr(quote + 1)) <= 1;
 }
 
-// One cell from position p; false when the line has no further cell.
-bool NextCell(std::string_view line, std::size_t& p, std::string& cell) {
+// One cell from position p; false when the line has no further cell. A
+// plain cell is a piece of the line and comes back as a view of it; a quoted
+// one is assembled in `cell`, which `out` then views.
+bool NextCell(std::string_view line, std::size_t& p, std::string& cell, std::string_view& out) {
     const std::size_t L = line.size();
     if (p > L) return false;
-    cell.clear();
     while (p < L && line[p] == ' ') ++p;
-    bool quoted = false;
     bool found = false;
+    out = std::string_view();
     if (p < L && line[p] == '"') {
-        quoted = true;
         ++p;
-    }
-    if (!quoted) {
-        if (p < L) {
-            found = true;
-            const std::size_t comma = line.find(',', p);
-            const std::size_t end = comma == std::string_view::npos ? L : comma;
-            cell.append(line.substr(p, end - p));
-            p = end;
-        }
-    } else {
+        cell.clear();
         while (p < L) {
             if (line[p] == '"' && ((p + 1 < L && line[p + 1] == ',') || AtMostOneUnitAfter(line, p))) {
                 found = true;
@@ -67,10 +59,18 @@ bool NextCell(std::string_view line, std::size_t& p, std::string& cell) {
             ++p;
         }
         if (p < L && line[p] == '"') ++p;
+        out = cell;
+    } else if (p < L) {
+        found = true;
+        const std::size_t comma = line.find(',', p);
+        const std::size_t end = comma == std::string_view::npos ? L : comma;
+        out = line.substr(p, end - p);
+        p = end;
     }
     if (p < L && line[p] == ',') ++p;
     if (p == L && L > 0 && line[L - 1] == ',' && !found) {
         found = true;
+        out = std::string_view();
         p = L + 1;
     }
     return found;
@@ -121,7 +121,8 @@ const char* CsvEx::Type2String(eTypes t) noexcept {
 
 void CsvEx::SplitCells(std::string_view line, std::vector<std::string>& cells, std::string& cell) {
     std::size_t p = 0;
-    while (NextCell(line, p, cell)) cells.push_back(cell);
+    std::string_view found;
+    while (NextCell(line, p, cell, found)) cells.emplace_back(found);
 }
 
 bool CsvEx::NoSame(const std::vector<std::string>& entries) {
@@ -163,8 +164,10 @@ bool CsvEx::ReadText(stage::TextReader& reader) {
     std::string cell;
     cell.reserve(kCellCapacity);
     std::vector<std::string> cells;
+    std::size_t width = m_strArrEName.size();
     while (reader.ReadLine(line)) {
         cells.clear();
+        cells.reserve(width);
         SplitCells(line, cells, cell);
         bool blank = true;
         for (const std::string& c : cells) {
@@ -173,13 +176,25 @@ bool CsvEx::ReadText(stage::TextReader& reader) {
                 break;
             }
         }
-        if (!blank) m_dt.push_back(cells);
+        if (!blank) {
+            width = cells.size();
+            m_dt.push_back(std::move(cells));
+        }
     }
     return CheckCSV();
 }
 
 bool CsvEx::LoadBytes(std::span<const std::uint8_t> bytes, stage::TextEncoding encoding) {
     if (bytes.empty()) return false;
+    // UTF-8 text (every packed table) is read in place, without a decoded copy.
+    const auto mark = stage::TextReader::DetectMark(bytes);
+    const bool utf8 = mark ? mark->first == stage::TextEncoding::Utf8
+                           : encoding == stage::TextEncoding::Utf8 || encoding == stage::TextEncoding::Default;
+    if (utf8) {
+        const std::span<const std::uint8_t> text = bytes.subspan(mark ? mark->second : 0);
+        stage::TextReader reader(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+        return ReadText(reader);
+    }
     stage::TextReader reader(bytes, encoding);
     return ReadText(reader);
 }
@@ -188,6 +203,11 @@ bool CsvEx::Load(StreamWrapper& lf, stage::TextEncoding encoding) {
     const auto& stream = lf.GetStream();
     if (!stream || stream->Length() == 0) return false;
     const std::int64_t from = stream->Position();
+    if (const auto* memory = dynamic_cast<const MemoryByteStream*>(stream.get())) {
+        const auto bytes = memory->Data().subspan(static_cast<std::size_t>(from));
+        stream->Seek(stream->Length());
+        return LoadBytes(bytes, encoding);
+    }
     std::vector<std::uint8_t> bytes = lf.GetBytes(from, stream->Length() - from);
     return LoadBytes(bytes, encoding);
 }

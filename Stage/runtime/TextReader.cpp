@@ -143,15 +143,19 @@ bool TextReader::ReadLine(std::string_view& line) noexcept {
     const std::string_view text = Text();
     if (pos_ >= text.size()) return false;
     const std::size_t start = pos_;
-    std::size_t i = text.find_first_of("\r\n", start);
-    if (i == std::string_view::npos) {
-        line = text.substr(start);
-        pos_ = text.size();
+    // The line feed first (the usual end), then a carriage return before it.
+    const std::size_t lf = text.find('\n', start);
+    const std::size_t limit = lf == std::string_view::npos ? text.size() : lf;
+    const void* cr = std::memchr(text.data() + start, '\r', limit - start);
+    const std::size_t end =
+        cr != nullptr ? static_cast<std::size_t>(static_cast<const char*>(cr) - text.data()) : limit;
+    line = text.substr(start, end - start);
+    if (end == text.size()) {
+        pos_ = end;
         return true;
     }
-    line = text.substr(start, i - start);
-    pos_ = i + 1;
-    if (text[i] == '\r' && pos_ < text.size() && text[pos_] == '\n') ++pos_;
+    pos_ = end + 1;
+    if (text[end] == '\r' && pos_ < text.size() && text[pos_] == '\n') ++pos_;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include "HaldenEngine/Config/CsvManager.h"
 #include "Stage/core/LogSink.h"
 #include "Utilites/GlobleConfig.h"
+#include "Utilites/Helper.h"
 
 #include <gtest/gtest.h>
 
@@ -163,6 +164,21 @@ TEST_F(TablePackParserTest, EntriesThatDoNotOpenAreSkippedAndReported) {
     EXPECT_EQ(Table(1)->firsts, std::vector<std::string>{"1"});
     EXPECT_TRUE(Table(3)->firsts.empty());
     EXPECT_FALSE(Table(3)->IsLoaded());
+}
+
+TEST_F(TablePackParserTest, DecompressionIsCapped) {
+    auto d = PackDescription("csv");
+    d["entries"].push_back(Entry(1, "csv/Big", std::string(kSword) + std::string(4096, 'x') + "\n"));
+    d["entries"].push_back(Entry(3, "csv/Bow", kBow));
+    const auto pack = cftest::MakePack(dir, d);
+    Helper::SetDecompressLimit(1024);
+    TablePackParser parser(pack);
+    LogCapture log;
+    parser.Parse();
+    Helper::ResetToDefaults();
+    EXPECT_EQ(parser.Report().Summary(), "csv pack: entry 0 (number 1, name csv/Big): the body does not decompress");
+    EXPECT_TRUE(Table(1)->firsts.empty());
+    EXPECT_EQ(Table(3)->firsts.size(), 2u);
 }
 
 TEST_F(TablePackParserTest, DamagedContainersAreRefusedBeforeAllocating) {

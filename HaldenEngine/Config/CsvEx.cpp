@@ -38,7 +38,7 @@ bool AtMostOneUnitAfter(std::string_view line, std::size_t quote) {
 }
 
 // One cell from position p; false when the line has no further cell. A
-// plain cell is a piece of the line and comes back as a view of it; a quoted
+// plain cell is a stretch of the line and comes back as a view of it; a quoted
 // one is assembled in `cell`, which `out` then views.
 bool NextCell(std::string_view line, std::size_t& p, std::string& cell, std::string_view& out) {
     const std::size_t L = line.size();

@@ -3,8 +3,8 @@
 #include "Stage/assets/BundleFile.h"
 #include "Stage/assets/TextAsset.h"
 #include "Stage/prefs/AppFolders.h"
+#include "Stage/prefs/AtomicFile.h"
 #include "Stage/runtime/TextReader.h"
-#include "Utilites/AtomicFileWriter.h"
 #include "Utilites/DebugCustom.h"
 #include "Utilites/GlobleConfig_IP.h"
 #include "Utilites/XML.h"
@@ -80,8 +80,7 @@ void SingleFileCfg::WriteFileCfg(std::string_view strContext) {
     const std::filesystem::path path = stage::AppFolders::PersistentDataPath() / GlobleConfig_IP::s_strSingleFileCfg;
     std::error_code ec;
     std::filesystem::create_directories(path.parent_path(), ec);
-    AtomicFileWriter::Write(path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(bytes.data()),
-                                                                 bytes.size()));
+    stage::AtomicFile::Write(path, bytes);
 }
 
 void SingleFileCfg::ReadSetResource(std::shared_ptr<stage::BundleFile> bundle) {

@@ -1,10 +1,8 @@
 #include "Utilites/MsgBase.h"
 
-#include <cstring>
 #include <string>
 
 #include "Utilites/DebugCustom.h"
-#include "Utilites/IntptrToObject.h"
 
 bool MsgBase::Init(NativeCursor& ptr) { return m_sMsgHead.Init(ptr); }
 
@@ -45,45 +43,4 @@ bool MsgBase::EndWrite(const NativeCursor& ptr) const {
         return false;
     }
     return true;
-}
-
-void MsgBase::GetByteBlock(NativeCursor& body, int64_t n, std::vector<uint8_t>& out) {
-    if (n < 0 || static_cast<uint64_t>(n) > body.Remaining()) {
-        body.Refuse("read a byte block of", n < 0 ? 0 : static_cast<std::size_t>(n));
-        out.clear();
-        return;
-    }
-    const auto* at = body.Peek(static_cast<std::size_t>(n));
-    out.assign(at, at + n);
-    body.Advance(n);
-}
-
-void MsgBase::PutByteBlock(NativeCursor& ptr, int64_t n, const std::vector<uint8_t>& block) {
-    if (n <= 0) return;
-    std::uint8_t* at = ptr.PeekWritable(static_cast<std::size_t>(n));
-    if (at == nullptr || static_cast<uint64_t>(n) > ptr.Remaining()) {
-        ptr.Refuse("write a byte block of", static_cast<std::size_t>(n));
-        return;
-    }
-    const std::size_t copied = block.size() < static_cast<std::size_t>(n) ? block.size() : static_cast<std::size_t>(n);
-    if (copied) std::memcpy(at, block.data(), copied);
-    if (copied < static_cast<std::size_t>(n)) std::memset(at + copied, 0, static_cast<std::size_t>(n) - copied);
-    ptr.Advance(n);
-}
-
-void MsgBase::GetTrailingText(NativeCursor& body, int64_t width, std::string& out) {
-    if (width <= 0) return;
-    if (static_cast<uint64_t>(width) > body.Remaining()) {
-        body.Refuse("read a trailing text of", static_cast<std::size_t>(width));
-        return;
-    }
-    out = IntptrToObject::GetString(body, static_cast<int>(width));
-}
-
-void MsgBase::PutTrailingText(NativeCursor& ptr, const std::string& text) {
-    if (text.size() > kMaxFrameLength) {
-        ptr.Refuse("write a trailing text of", text.size());
-        return;
-    }
-    IntptrToObject::SetString(ptr, static_cast<int>(text.size()), text);
 }

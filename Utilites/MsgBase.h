@@ -5,8 +5,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "Utilites/MsgHeader.h"
 #include "Utilites/NativeCursor.h"
@@ -49,14 +47,4 @@ protected:
     // Ends a body write: logs and refuses when the fields did not fit.
     bool EndWrite(const NativeCursor& ptr) const;
 
-    // A byte block of n bytes whose count comes from the body itself: the
-    // count is checked against the bytes that remain before anything is
-    // allocated, and a negative or too large count refuses the read.
-    static void GetByteBlock(NativeCursor& body, int64_t n, std::vector<uint8_t>& out);
-    // Writes exactly n bytes: the block, zero-filled when it is shorter.
-    static void PutByteBlock(NativeCursor& ptr, int64_t n, const std::vector<uint8_t>& block);
-    // A text that fills the rest of the frame: width bytes, or nothing (the
-    // field keeps its value) when width is not positive.
-    static void GetTrailingText(NativeCursor& body, int64_t width, std::string& out);
-    static void PutTrailingText(NativeCursor& ptr, const std::string& text);
 };

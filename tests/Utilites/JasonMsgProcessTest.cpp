@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -65,6 +66,10 @@ TEST(JasonMsgProcessTest, FloatsParseAndIgnoreGroupSeparators) {
     EXPECT_EQ(Read<float>(" 3 "), 3.0f);
     EXPECT_EQ(Read<float>("1E-05"), 1e-5f);
     EXPECT_EQ(Read<float>("abc"), 0.0f);
+    EXPECT_EQ(Read<float>("1e39"), 0.0f);  // beyond the single-precision range
+    EXPECT_EQ(Read<float>("3.4028235e38"), 3.4028235e38f);
+    EXPECT_TRUE(std::isinf(Read<float>("Infinity")));
+    EXPECT_EQ(Read<float>("1.0000001"), 1.0000001f);
     EXPECT_EQ(Read<float>(""), 0.0f);
 }
 

@@ -12,6 +12,8 @@
 #include "Tervalo/Records/SArenaFightDataEx.h"
 #include "Tervalo/Records/SMasterDataInfo.h"
 #include "Tervalo/Records/S_CharItem.h"
+#include "Tervalo/Records/S_CollectMat.h"
+#include "Utilites/JsonBodyReader.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 
 namespace {
@@ -115,6 +117,36 @@ TEST(JsonMemberOrderTest, PlayerTextStaysOneStringOnTheWire) {
     EXPECT_EQ(msgtest::Python("member 2CN " + msgtest::Hex(body)), msgtest::Hex(msgtest::Bytes(hostile)));
     EXPECT_EQ(std::string(body.begin(), body.end()),
               R"({"1OD":null,"2CN":"hi\",\"1OD\":\"999\\ \n\t end"})");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RecordFieldsTest, RecordSlotsConvertToTypedFieldsBothWays) {
+    S_CollectMat mat;
+    mat.nCollectID = 3001;
+    mat.nCollectCnt = -2;
+    mat.lCollectTime = 1700000000123LL;
+    mat.fPosX = 1e-5f;
+    mat.fPosY = 1e7f;
+    mat.WriteJson();
+    std::string body;
+    mat.WriteJsonBody(body);
+    EXPECT_EQ(body, R"({"1CD":"3001","2CT":"-2","3CE":"1700000000123","4PX":"1E-05","5PY":"1E+07"})");
+
+    S_CollectMat back{JsonRaw{}};
+    nlohmann::json parsed;
+    std::string error;
+    ASSERT_TRUE(JsonBodyReader::Parse(R"({"1CD":"3001","3CE":"x","4PX":"2.5","5PY":"1,000.25"})", parsed, error));
+    JsonReadContext context;
+    ASSERT_TRUE(back.ReadJsonBody(parsed, context));
+    back.InitJson();
+    EXPECT_EQ(back.nCollectID, 3001);
+    EXPECT_EQ(back.nCollectCnt, 0);   // absent
+    EXPECT_EQ(back.lCollectTime, 0);  // does not parse
+    EXPECT_EQ(back.fPosX, 2.5f);
+    EXPECT_EQ(back.fPosY, 1000.25f);
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+#include <utility>
 #include <string>
 #include <vector>
 
 #include "Stage/core/LogSink.h"
+#include "Tervalo/Messages/MsgCatalogue.h"
 #include "Tervalo/Messages/MsgCodec.h"
 #include "Tervalo/Messages/MsgPingMsg.h"
 #include "Tervalo/Messages/Msg_C_S_ChatCommon.h"
@@ -14,6 +18,7 @@
 #include "Tervalo/Messages/Msg_S_C_ServerTime.h"
 #include "Tervalo/Messages/Msg_S_C_Tell_IDCard_Status.h"
 #include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/Records/STournMemberInfo.h"
 #include "Utilites/JasonMsgProcess.h"
 #include "Utilites/MsgJason.h"
 #include "Utilites/NetworkBuffer.h"
@@ -111,6 +116,23 @@ TEST_F(MsgFrameTest, BinaryRequestsMatchPythonStruct) {
     EXPECT_EQ(back->m_szInfo, "走 ok");
     EXPECT_EQ(back->lServerTime, 1700000000000LL);
     EXPECT_TRUE(back->bMove);
+}
+
+TEST_F(MsgFrameTest, FixedTextFieldIsCutAtItsWidth) {
+    Msg_C_S_ReqMove move;
+    move.Init(0);
+    move.m_szInfo = std::string(63, 'a') + "\xe4\xb8\xad" + "bbbb";  // 70 bytes, a character across byte 64
+    std::vector<uint8_t> frame;
+    ASSERT_TRUE(MsgCodec::Encode(move, frame));
+    ASSERT_EQ(frame.size(), 118u);
+    EXPECT_EQ(frame[117], 0xe4);  // no terminating zero
+    auto back = DecodeAs<Msg_C_S_ReqMove>(frame);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->m_szInfo, std::string(63, 'a') + "\xef\xbf\xbd");
+
+    move.m_szInfo = "";
+    ASSERT_TRUE(MsgCodec::Encode(move, frame));
+    EXPECT_TRUE(std::all_of(frame.begin() + 54, frame.end(), [](uint8_t b) { return b == 0; }));
 }
 
 TEST_F(MsgFrameTest, FrameOverTheBufferIsRefusedOnWrite) {
@@ -255,6 +277,76 @@ TEST_F(MsgFrameTest, GetMsgLogsUnknownNumbersAndStampMismatches) {
     ASSERT_TRUE(msg);
     EXPECT_STREQ(msg->GetClassName(), "Msg_S_C_AckSleep");
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Msg type errlr ,cur type = 1285 ,msg = Msg_S_C_AckFlyMap"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BinaryRecordTest, TournamentMemberIsFiftyBytesInBothForms) {
+    STournMemberInfo member;
+    member.nDBID = 9007199254740993LL;
+    member.nLevel = 38;
+    member.nCurWinning = -2;
+    member.nSumPrestige = 123456;
+    member.byCamp = 1;
+    member.szCharName = "名前";
+    std::vector<uint8_t> bytes(50);
+    NativeCursor w(bytes);
+    ASSERT_TRUE(member.Write(w));
+    EXPECT_EQ(w.Position(), 50u);
+    EXPECT_EQ(Hex(bytes), msgtest::Python("frame tourn_member"));
+
+    STournMemberInfo back;
+    NativeCursor r(std::as_const(bytes));
+    ASSERT_TRUE(back.Init(r));
+    EXPECT_EQ(back.nDBID, member.nDBID);
+    EXPECT_EQ(back.nCurWinning, -2);
+    EXPECT_EQ(back.szCharName, "名前");
+    NativeCursor shortRead(bytes.data(), 49);
+    EXPECT_FALSE(back.Init(shortRead));
+
+    member.WriteJson();
+    std::string body;
+    member.WriteJsonBody(body);
+    EXPECT_EQ(body, R"({"1DD":"9007199254740993","2LL":"38","3CG":"-2","4SE":"123456","5CP":"1","6CE":"名前"})");
+}
+
+}  // namespace
+
+namespace {
+
+// Damaged and random frames of every number of the catalogue: each is either
+// read or refused, never read past.
+TEST(MsgDecodeRobustnessTest, RandomAndCutFramesAreReadOrRefused) {
+    stage::LogCapture quiet;
+    std::mt19937 random(12345);
+    for (const MsgCatalogueEntry& entry : MsgCatalogue::Entries()) {
+        for (int round = 0; round < 6; ++round) {
+            std::vector<uint8_t> frame(17 + random() % 120);
+            for (auto& b : frame) b = static_cast<uint8_t>(random());
+            if (round % 2 == 0) {
+                // A body that starts like JSON.
+                const std::string text = R"({"1AA":"x","2BB":[1,2],"3CC":{"1ID":"5"}})";
+                for (std::size_t i = 0; i < text.size() && 17 + i < frame.size(); ++i) frame[17 + i] = static_cast<uint8_t>(text[i]);
+            }
+            LittleEndian::Store(frame.data(), static_cast<int32_t>(round == 5 ? frame.size() + 3 : frame.size()));
+            LittleEndian::Store(frame.data() + 9, static_cast<int16_t>(entry.number));
+            auto msg = MsgCodec::Decode(frame);
+            if (msg) {
+                EXPECT_EQ(msg->m_sMsgHead.m_stMsgType, entry.number);
+            }
+        }
+        // Every prefix of a valid frame of the class.
+        std::unique_ptr<MsgBase> made = entry.create();
+        made->Init(0);
+        std::vector<uint8_t> frame;
+        ASSERT_TRUE(MsgCodec::Encode(*made, frame)) << entry.className;
+        for (std::size_t n = 0; n < frame.size(); ++n) {
+            std::vector<uint8_t> cut(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(n));
+            EXPECT_EQ(MsgCodec::Decode(cut), nullptr) << entry.className << " cut at " << n;
+        }
+    }
 }
 
 }  // namespace

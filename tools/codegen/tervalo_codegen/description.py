@@ -161,8 +161,8 @@ def parse_text(text: str, filename: str = "<text>") -> List[Entry]:
             if not _IDENT.match(role) or not _IDENT.match(name):
                 raise DescriptionError(filename, lineno, f"bad member {role!r} {name!r}")
             for other in current.members:
-                if other.name == name:
-                    raise DescriptionError(filename, lineno, f"member {name!r} given twice in {current.name}")
+                if other.name == name and other.role == role:
+                    raise DescriptionError(filename, lineno, f"{role} {name!r} given twice in {current.name}")
             current.members.append(
                 Member(role, name, typ, _read_attrs(tokens[3:], filename, lineno), filename, lineno))
     return entries

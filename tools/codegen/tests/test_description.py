@@ -37,6 +37,7 @@ class ParseTest(unittest.TestCase):
             ('t T a="open\n', 1, "unterminated"),
             ("t T : \n", 1, "base name"),
             ("t T\n  slot a text\n  slot a text\n", 3, "given twice"),
+            ("t T\n  slot a text\n  field a text\n  field a text\n", 4, "given twice"),
             ("t\n", 1, "kind and a name"),
             ("t T-1\n", 1, "bad entry"),
         ]

@@ -100,6 +100,76 @@ class TablesTest(unittest.TestCase):
         self.assertIn("IntptrToObject::SetUInt(ptr, dwTime);", impl)
 
 
+class BinaryBodyTest(unittest.TestCase):
+    def test_derived_body_follows_its_base_and_the_tail_takes_the_rest(self):
+        out = generate(
+            "message Msg_S_C_A : MsgBase number=2666 dir=reply\n  bin nWork int32\n  bin szName text(33)\n"
+            "message Msg_S_C_B : Msg_S_C_A number=2674 dir=reply\n  bin nLen uint16\n"
+            "  bin data bytes(nLen)\n  bin bFlag bool\n  bin szRest tailtext\n")
+        impl = out.text("Tervalo/Messages/Messages_00.cpp")
+        self.assertIn("bool Msg_S_C_B::Init(NativeCursor& ptr) {\n    const std::size_t frameStart = ptr.Position();\n"
+                      "    if (!Msg_S_C_A::Init(ptr)) return false;\n", impl)
+        self.assertIn("    BinaryBody::GetByteBlock(body, static_cast<int64_t>(nLen), data);\n", impl)
+        self.assertIn("    bFlag = IntptrToObject::GetByte(body) != 0;\n", impl)
+        # The body cursor ends with the frame, so the tail is what remains.
+        self.assertIn("    BinaryBody::GetTrailingText(body, static_cast<int64_t>(body.Remaining()), szRest);\n", impl)
+        self.assertIn("    if (!Msg_S_C_A::Write(ptr)) return EndWrite(ptr);\n    IntptrToObject::SetShort(ptr, "
+                      "static_cast<int16_t>(nLen));\n", impl)
+
+
+class BinaryRecordTest(unittest.TestCase):
+    TEXT = ("record S_Member\n  slot strJ1 text key=1DD field=nDBID\n  field nDBID int64\n  field szName text\n"
+            "  bin nDBID int64\n  bin szName text(33)\n  bin vAttr int32[3]\n"
+            "record S_Team\n  bin nCount uint8\n  bin members S_Member[5]\n"
+            "message Msg_S_C_Team : MsgBase number=1535 dir=reply\n  bin team S_Team\n")
+
+    def test_record_binary_form_and_shared_fields(self):
+        out = generate(self.TEXT)
+        h = out.text("Tervalo/Records/S_Member.h")
+        self.assertEqual(h.count("int64_t nDBID"), 1)  # the bin line declares no second member
+        self.assertIn("std::array<int32_t, 3> vAttr{};", h)
+        self.assertIn("virtual bool Init(NativeCursor& ptr);", h)
+        impl = out.text("Tervalo/Records/Records_00.cpp")
+        self.assertIn("    szName = IntptrToObject::GetString(ptr, 33);\n", impl)
+        self.assertIn("    for (auto& value : vAttr) value = IntptrToObject::GetInt(ptr);\n", impl)
+        self.assertIn("    for (const auto& element : members) element.Write(ptr);\n", impl)
+        msg = out.text("Tervalo/Messages/Messages_00.cpp")
+        self.assertIn("    team.Init(body);\n", msg)
+        self.assertIn('#include "Tervalo/Records/S_Team.h"', out.text("Tervalo/Messages/Msg_S_C_Team.h"))
+
+    def test_binary_record_faults(self):
+        cases = [
+            ("record R\n  field a int32\n  bin a int64\n", "cannot carry"),
+            ("record R\n  slot strJ1 text key=1AA\n  bin strJ1 int32\n", "slot and a binary field"),
+            ("record R\n  slot strJ1 text key=1AA\n  field strJ1 int32\n", "slot and a field"),
+            ("record R\n  slot strJ1 text key=1AA\nrecord Q\n  bin r R\n", "binary form"),
+            ("record R\n  bin t tailtext\n", "no trailing text"),
+            ("record R\n  bin a int32[0]\n", "does not fit"),
+        ]
+        for text, words in cases:
+            with self.subTest(text=text):
+                with self.assertRaises(DescriptionError) as cm:
+                    generate(text)
+                self.assertIn(words, cm.exception.message)
+
+
+class ListFieldTest(unittest.TestCase):
+    def test_array_slot_fills_a_typed_list(self):
+        out = generate("record R\n  slot strJ1 int32[] key=1AA field=lstA\n  field lstA int32[]\n")
+        impl = out.text("Tervalo/Records/Records_00.cpp")
+        self.assertIn("    strJ1 = lstA;\n", impl)
+        self.assertIn("    if (strJ1) lstA.insert(lstA.end(), strJ1->begin(), strJ1->end());\n", impl)
+        self.assertIn("std::vector<int32_t> lstA;", out.text("Tervalo/Records/R.h"))
+
+    def test_list_and_slot_kinds_must_agree(self):
+        for text in ("record R\n  slot strJ1 int64[] key=1AA field=lstA\n  field lstA int32[]\n",
+                     "record R\n  slot strJ1 text key=1AA field=lstA\n  field lstA int32[]\n",
+                     "record R\n  slot strJ1 int32[] key=1AA field=n\n  field n int32\n"):
+            with self.subTest(text=text):
+                with self.assertRaises(DescriptionError):
+                    generate(text)
+
+
 class FaultTest(unittest.TestCase):
     CASES = [
         ("record R\n  slot strJ1 text key=2AB\n", "another slot number"),

@@ -50,6 +50,13 @@ SCALARS = {
     "text": ("stage::NullableString", None),
 }
 
+# Typed list fields, filled from the array slot of the same element type.
+LIST_FIELDS = {
+    "int32[]": "std::vector<int32_t>",
+    "int64[]": "std::vector<int64_t>",
+    "text[]": "std::vector<stage::NullableString>",
+}
+
 # How the binary codec reads and writes each scalar through IntptrToObject:
 # (C++ type, read expression, write statement, width in bytes).
 BINARY_SCALARS = {
@@ -105,8 +112,8 @@ class Slot:
                 raise member.error(f"a single number slot is 'number', not {t!r}")
         else:
             self.record = self.element
-        if self.field and (self.is_list or self.record or self.element != "text"):
-            raise member.error("only a text slot converts into a typed field")
+        if self.field and (self.record or self.element == "number"):
+            raise member.error("a typed field is filled from a text slot or an array of numbers or texts")
         if self.create and not self.record:
             raise member.error("create=yes is for record members and record lists")
 
@@ -130,21 +137,33 @@ class Field:
         self.owner = owner
         self.name = member.name
         self.type = member.type
-        if self.type not in SCALARS:
+        if self.type not in SCALARS and self.type not in LIST_FIELDS:
             raise member.error(f"unknown field type {self.type!r}")
         self.default = member.attrs.get("default")
+        if self.default is not None and self.type in LIST_FIELDS:
+            raise member.error("a list field starts empty")
         if self.default is not None and not (self.type == "text" and self.default == "null"):
             self.default_cpp()
 
+    @property
+    def is_list(self) -> bool:
+        return self.type in LIST_FIELDS
+
     def cpp_type(self) -> str:
+        if self.is_list:
+            return LIST_FIELDS[self.type]
         return SCALARS[self.type][0]
 
     def initializer(self) -> str:
+        if self.is_list:
+            return ""
         init = SCALARS[self.type][1]
         return f" = {init}" if init is not None else ""
 
     def ctor_value(self) -> Optional[str]:
         """What the constructor sets, if anything: the default, or "" for a text."""
+        if self.is_list:
+            return None
         if self.type == "text":
             if self.default == "null":
                 return None
@@ -175,6 +194,10 @@ class Field:
 
 
 class BinField:
+    """One field of a binary body, in wire order. When the class also declares a
+    typed field of the same name (a record with a JSON and a binary form), the
+    line gives that field's wire form and declares no member of its own."""
+
     def __init__(self, member: Member, owner: "Klass"):
         self.member = member
         self.owner = owner
@@ -182,18 +205,22 @@ class BinField:
         t = member.type
         self.type = t
         self.width: Optional[int] = None
+        self.count: Optional[int] = None
+        self.element: Optional[str] = None
+        self.record: Optional[str] = None
         self.length_field: Optional[str] = None
+        self.shared: Optional[Field] = None
         self.reserve = member.attrs.get("reserve")
         if self.reserve is not None and not re.match(r"^\d+$", self.reserve):
             raise member.error(f"reserve {self.reserve!r} is not a byte count")
         if t in BINARY_SCALARS:
             self.kind = "scalar"
-        elif t == "tailtext":
+            return
+        if t == "tailtext":
             self.kind = "tailtext"
-        else:
-            m = re.match(r"^(text|bytes)\(([A-Za-z0-9_]+)\)$", t)
-            if not m:
-                raise member.error(f"unknown binary type {t!r}")
+            return
+        m = re.match(r"^(text|bytes)\(([A-Za-z0-9_]+)\)$", t)
+        if m:
             self.kind = m.group(1)
             arg = m.group(2)
             if re.match(r"^\d+$", arg):
@@ -204,18 +231,88 @@ class BinField:
                 self.length_field = arg
             else:
                 raise member.error("a fixed text has a byte width")
+            return
+        m = re.match(r"^([A-Za-z_][A-Za-z0-9_]*)\[(\d+)\]$", t)
+        if m:
+            self.count = int(m.group(2))
+            if not (0 < self.count <= 65535):
+                raise member.error(f"an array of {self.count} elements does not fit a frame")
+            if m.group(1) in BINARY_SCALARS:
+                self.kind = "array"
+                self.element = m.group(1)
+            else:
+                self.kind = "recordarray"
+                self.record = m.group(1)
+            return
+        if re.match(r"^[A-Za-z_][A-Za-z0-9_]*$", t) and t not in SCALARS:
+            self.kind = "record"
+            self.record = t
+            return
+        raise member.error(f"unknown binary type {t!r}")
 
     def cpp_type(self) -> str:
         if self.kind == "scalar":
             return BINARY_SCALARS[self.type][0]
         if self.kind == "bytes":
             return "std::vector<uint8_t>"
+        if self.kind == "array":
+            return f"std::array<{BINARY_SCALARS[self.element][0]}, {self.count}>"
+        if self.kind == "record":
+            return self.record
+        if self.kind == "recordarray":
+            return f"std::array<{self.record}, {self.count}>"
         return "std::string"
 
     def initializer(self) -> str:
         if self.kind == "scalar":
             return " = false" if self.type == "bool" else (" = 0.0f" if self.type == "float" else " = 0")
+        if self.kind == "array":
+            return "{}"
         return ""
+
+    def check_shared(self, f: "Field") -> None:
+        ok = (self.kind == "scalar" and f.type == self.type) or (
+            self.kind in ("text", "tailtext") and f.type == "text")
+        if not ok:
+            raise self.member.error(f"binary {self.type} cannot carry field {f.name} ({f.type})")
+        self.shared = f
+
+    # --- code
+    def read(self, c: str) -> str:
+        n = self.name
+        if self.kind == "scalar":
+            return f"    {n} = {BINARY_SCALARS[self.type][1].format(c=c)};\n"
+        if self.kind == "text":
+            return f"    {n} = IntptrToObject::GetString({c}, {self.width});\n"
+        if self.kind == "bytes":
+            count = str(self.width) if self.width else f"static_cast<int64_t>({self.length_field})"
+            return f"    BinaryBody::GetByteBlock({c}, {count}, {n});\n"
+        if self.kind == "array":
+            return f"    for (auto& value : {n}) value = {BINARY_SCALARS[self.element][1].format(c=c)};\n"
+        if self.kind == "record":
+            return f"    {n}.Init({c});\n"
+        if self.kind == "recordarray":
+            return f"    for (auto& element : {n}) element.Init({c});\n"
+        # A trailing text takes what the frame's length leaves after the fields
+        # before it: the body cursor ends where the frame does.
+        return f"    BinaryBody::GetTrailingText({c}, static_cast<int64_t>({c}.Remaining()), {n});\n"
+
+    def write(self, c: str) -> str:
+        n = self.name
+        if self.kind == "scalar":
+            return f"    {BINARY_SCALARS[self.type][2].format(c=c, v=n)};\n"
+        if self.kind == "text":
+            return f"    IntptrToObject::SetString({c}, {self.width}, {n});\n"
+        if self.kind == "bytes":
+            count = str(self.width) if self.width else f"static_cast<int64_t>({self.length_field})"
+            return f"    BinaryBody::PutByteBlock({c}, {count}, {n});\n"
+        if self.kind == "array":
+            return f"    for (auto value : {n}) {BINARY_SCALARS[self.element][2].format(c=c, v='value')};\n"
+        if self.kind == "record":
+            return f"    {n}.Write({c});\n"
+        if self.kind == "recordarray":
+            return f"    for (const auto& element : {n}) element.Write({c});\n"
+        return f"    BinaryBody::PutTrailingText({c}, {n});\n"
 
 
 class Klass:
@@ -328,8 +425,6 @@ class Record(Klass):
         for k in entry.attrs:
             if k != "handwritten":
                 raise entry.error(f"unknown record attribute {k!r}")
-        if self.bins:
-            raise entry.error("a record's binary form is written by hand for now")
 
 
 def in_range(n: int, r: Tuple[int, int]) -> bool:
@@ -405,7 +500,7 @@ class Model:
             x = x.base
 
     def _check(self, k: Klass) -> None:
-        if k.json and k.bins:
+        if k.kind == "message" and k.json and k.bins:
             raise k.bins[0].member.error("a JSON class has slots, not binary fields")
         if not k.json and k.slots:
             raise k.slots[0].member.error("a binary class has binary fields, not slots")
@@ -422,6 +517,25 @@ class Model:
         for s in k.slots:
             if s.field and s.field not in fields:
                 raise s.member.error(f"field {s.field} is not declared")
+            if s.field:
+                f = fields[s.field]
+                if s.is_list != f.is_list or (s.is_list and f.type != s.type):
+                    raise s.member.error(f"slot {s.name} ({s.type}) cannot fill field {f.name} ({f.type})")
+        slot_names = {s.name for s in k.slots}
+        for f in k.fields:
+            if f.name in slot_names:
+                raise f.member.error(f"{f.name} is a slot and a field")
+        for b in k.bins:
+            if b.name in slot_names:
+                raise b.member.error(f"{b.name} is a slot and a binary field")
+            if b.name in fields:
+                b.check_shared(fields[b.name])
+            if b.record:
+                r = self.classes.get(b.record)
+                if r is None or r.kind != "record" or not r.all_bins():
+                    raise b.member.error(f"{b.record} is not a described record with a binary form")
+            if b.kind == "tailtext" and k.kind == "record":
+                raise b.member.error("a record has no trailing text; its frame is its message's")
         bins = {b.name: b for b in k.all_bins()}
         seen_bins = set()
         for b in k.all_bins():
@@ -449,7 +563,8 @@ class Model:
             if st == 1:
                 raise r.entry.error("records hold each other in a cycle: " + " -> ".join(path + [r.name]))
             state[r.name] = 1
-            deps = [s.record for s in r.slots if s.record] + ([r.base.name] if r.base else [])
+            deps = ([s.record for s in r.slots if s.record] + [b.record for b in r.bins if b.record]
+                    + ([r.base.name] if r.base else []))
             for d in deps:
                 visit(self.classes[d], path + [r.name])  # type: ignore[arg-type]
             state[r.name] = 2
@@ -502,15 +617,21 @@ class Emitter:
         for s in k.slots:
             if s.record:
                 inc.add(self.model.classes[s.record].header)
+        for b in k.bins:
+            if b.record:
+                inc.add(self.model.classes[b.record].header)
         return sorted(inc)
 
     def header(self, k: Klass) -> str:
         lines = [BANNER.format(source=k.entry.filename), "#pragma once\n\n"]
         std = ["<cstdint>", "<string>"]
-        if any(s.is_list or s.record for s in k.slots) or any(b.kind == "bytes" for b in k.bins):
+        if (any(s.is_list or s.record for s in k.slots) or any(b.kind == "bytes" for b in k.bins)
+                or any(f.is_list for f in k.fields)):
             std.append("<vector>")
         if any(s.is_list or s.record for s in k.slots):
             std.append("<optional>")
+        if any(b.kind in ("array", "recordarray") for b in k.bins):
+            std.append("<array>")
         if k.json:
             std.append("<nlohmann/json_fwd.hpp>")
         lines.append("".join(f"#include {h}\n" for h in sorted(std)))
@@ -519,7 +640,7 @@ class Emitter:
         if k.json:
             local.append('"Utilites/JsonReadContext.h"')
         local += [f'"{h}"' for h in self.includes_for(k)]
-        if k.kind == "message" and not k.json:
+        if k.bins or (k.kind == "message" and not k.json):
             local.append('"Utilites/NativeCursor.h"')
         lines.append("".join(f"#include {h}\n" for h in sorted(set(local))))
         lines.append("\n")
@@ -551,6 +672,12 @@ class Emitter:
             if self.has_process(k):
                 body.append("    bool ProcessMsg() override;\n")
             body.append("    const char* GetClassName() const override;\n")
+        if k.kind == "record" and k.bins:
+            bov = " override" if self.binary_base(k) else ""
+            bvirt = "" if bov else "virtual "
+            body.append("    // The binary form, at the cursor's position; false when the bytes ran out.\n")
+            body.append(f"    {bvirt}bool Init(NativeCursor& ptr){bov};\n")
+            body.append(f"    {bvirt}bool Write(NativeCursor& ptr) const{bov};\n")
         if k.json:
             body.append(f"    {virt}void WriteJson(){ov};\n")
             body.append(f"    {virt}void InitJson(){ov};\n")
@@ -561,10 +688,11 @@ class Emitter:
             for s in k.slots:
                 body.append(f"    {s.cpp_type()} {s.name}{s.initializer()};  // {cpp_string(s.key)}"
                             + (f" order {s.order}" if s.order != s.key_number else "") + "\n")
-        if k.bins:
+        own_bins = [b for b in k.bins if b.shared is None]
+        if own_bins:
             body.append("\n    // Body fields in wire order.\n")
-            for b in k.bins:
-                note = f"  // {b.type}" if b.kind != "scalar" else ""
+            for b in own_bins:
+                note = f"  // {b.type}" if b.kind not in ("scalar", "array", "record", "recordarray") else ""
                 body.append(f"    {b.cpp_type()} {b.name}{b.initializer()};{note}\n")
         if k.fields:
             body.append("\n    // Typed fields.\n")
@@ -574,9 +702,16 @@ class Emitter:
         lines.append("};\n")
         return "".join(lines)
 
+    @staticmethod
+    def binary_base(k: Klass) -> bool:
+        return any(c.bins for c in k.chain()[:-1])
+
     def class_comment(self, k: Klass) -> str:
         if k.kind == "record":
-            return f"// Record inside JSON bodies; members in wire order: {self.wire_list(k)}.\n"
+            text = f"// Record inside JSON bodies; members in wire order: {self.wire_list(k)}."
+            if k.bins:
+                text += " Binary form: " + ", ".join(f"{b.name} {b.type}" for b in k.bins) + "."
+            return wrap_comment(text)
         m: Message = k  # type: ignore[assignment]
         kind = "JSON" if k.json else "binary"
         parts = [f"// {m.number}, {m.direction}, {kind} body"]
@@ -634,6 +769,8 @@ class Emitter:
                     out.append(self.binary_read(m))
                 if "Write" not in hw:
                     out.append(self.binary_write(m))
+        if k.kind == "record" and k.bins:
+            out.append(self.record_binary(k))
         if k.json:
             if "WriteJson" not in hw:
                 out.append(self.write_json(k))
@@ -649,7 +786,10 @@ class Emitter:
         if base and base not in ("MsgJason",):
             lines.append(f"    {base}::WriteJson();\n")
         for s in k.slots:
-            if s.field:
+            if s.field and s.is_list:
+                # A list goes out as an array of exactly its length, empty or not.
+                lines.append(f"    {s.name} = {s.field};\n")
+            elif s.field:
                 lines.append(f"    {s.name} = JasonMsgProcess::WriteJasonParse({s.field});\n")
         for s in k.slots:
             if s.record and s.is_list:
@@ -666,7 +806,9 @@ class Emitter:
         if base and base not in ("MsgJason",):
             lines.append(f"    {base}::InitJson();\n")
         for s in k.slots:
-            if s.field:
+            if s.field and s.is_list:
+                lines.append(f"    if ({s.name}) {s.field}.insert({s.field}.end(), {s.name}->begin(), {s.name}->end());\n")
+            elif s.field:
                 lines.append(f"    JasonMsgProcess::ReadJasonParse({s.name}, {s.field});\n")
             elif s.record and s.is_list:
                 lines.append(f"    if ({s.name}) for (auto& element : *{s.name}) element.InitJson();\n")
@@ -710,46 +852,31 @@ class Emitter:
                  "    const std::size_t frameStart = ptr.Position();\n",
                  f"    if (!{m.cpp_base()}::Init(ptr)) return false;\n",
                  "    NativeCursor body = FrameBody(ptr, frameStart);\n"]
-        fixed = sum(self.bin_width(b) for k in m.chain()[:-1] for b in k.bins)
-        for b in m.bins:
-            lines.append(self.bin_read_line(b, fixed))
-            fixed += self.bin_width(b)
+        lines += [b.read("body") for b in m.bins]
         lines.append("    return EndRead(ptr, body);\n}\n\n")
         return "".join(lines)
-
-    @staticmethod
-    def bin_width(b: BinField) -> int:
-        if b.kind == "scalar":
-            return BINARY_SCALARS[b.type][3]
-        return b.width or 0
-
-    def bin_read_line(self, b: BinField, fixed_before: int) -> str:
-        if b.kind == "scalar":
-            return f"    {b.name} = {BINARY_SCALARS[b.type][1].format(c='body')};\n"
-        if b.kind == "text":
-            return f"    {b.name} = IntptrToObject::GetString(body, {b.width});\n"
-        if b.kind == "bytes":
-            n = str(b.width) if b.width else f"static_cast<int64_t>({b.length_field})"
-            return f"    GetByteBlock(body, {n}, {b.name});\n"
-        # A trailing text takes what the frame's length leaves after the fixed fields.
-        return (f"    GetTrailingText(body, static_cast<int64_t>(m_sMsgHead.m_nlength) - MsgHeader::kSize - "
-                f"{fixed_before}, {b.name});\n")
 
     def binary_write(self, m: Message) -> str:
         lines = [f"bool {m.name}::Write(NativeCursor& ptr) {{\n",
                  f"    if (!{m.cpp_base()}::Write(ptr)) return EndWrite(ptr);\n"]
-        for b in m.bins:
-            if b.kind == "scalar":
-                lines.append(f"    {BINARY_SCALARS[b.type][2].format(c='ptr', v=b.name)};\n")
-            elif b.kind == "text":
-                lines.append(f"    IntptrToObject::SetString(ptr, {b.width}, {b.name});\n")
-            elif b.kind == "bytes":
-                n = str(b.width) if b.width else f"static_cast<int64_t>({b.length_field})"
-                lines.append(f"    PutByteBlock(ptr, {n}, {b.name});\n")
-            else:
-                lines.append(f"    PutTrailingText(ptr, {b.name});\n")
+        lines += [b.write("ptr") for b in m.bins]
         lines.append("    return EndWrite(ptr);\n}\n\n")
         return "".join(lines)
+
+    def record_binary(self, r: Klass) -> str:
+        base = r.cpp_base() if self.binary_base(r) else None
+        read = [f"bool {r.name}::Init(NativeCursor& ptr) {{\n"]
+        if base:
+            read.append(f"    {base}::Init(ptr);\n")
+        read += [b.read("ptr") for b in r.bins]
+        read.append("    return !ptr.Failed();\n}\n\n")
+        write = [f"bool {r.name}::Write(NativeCursor& ptr) const {{\n"]
+        if base:
+            write.append(f"    {base}::Write(ptr);\n")
+        write += [b.write("ptr") for b in r.bins]
+        write.append("    return !ptr.Failed();\n}\n\n")
+        hw = r.handwritten
+        return ("".join(read) if "Init" not in hw else "") + ("".join(write) if "Write" not in hw else "")
 
     # --- files
     def emit(self) -> None:
@@ -770,7 +897,8 @@ class Emitter:
             text = [BANNER.format(source=", ".join(src)), "\n"]
             inc = {'"Utilites/JasonMsgProcess.h"', '"Utilites/JsonBodyReader.h"', '"Utilites/JsonBodyWriter.h"'}
             inc |= {f'"{c.header}"' for c in part}
-            if any(isinstance(c, Message) and not c.json and c.bins for c in part):
+            if any(c.bins for c in part):
+                inc.add('"Utilites/BinaryBody.h"')
                 inc.add('"Utilites/IntptrToObject.h"')
             text.append("".join(f"#include {h}\n" for h in sorted(inc)))
             text.append("\n")

@@ -1,0 +1,18 @@
+#pragma once
+// Switches of the engine integration.
+
+class CVexaGlobalCfg {
+public:
+    // Set at start-up from the start parameters; nothing reads it.
+    static inline bool bUseNewNetwork = false;
+    // While true, the input step skips the mouse and hot-key managers.
+    static inline bool bHeadoffInput = false;
+    // While true, the widget-event router ignores events.
+    static inline bool bHeadoffUIKit = false;
+
+    static void ResetToDefaults() {
+        bUseNewNetwork = false;
+        bHeadoffInput = false;
+        bHeadoffUIKit = false;
+    }
+};

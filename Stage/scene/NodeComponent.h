@@ -74,6 +74,7 @@ public:
     void CancelInvoke(std::string_view method) { Deferred().Cancel(method); }
     void CancelInvoke() { Deferred().CancelAll(); }
     bool IsInvoking(std::string_view method) { return Deferred().IsInvoking(method); }
+    bool IsInvoking() { return Deferred().IsInvoking(); }
 
     // Copying (templates). Null from a component that cannot be copied.
     virtual std::shared_ptr<NodeComponent> Clone() const { return nullptr; }

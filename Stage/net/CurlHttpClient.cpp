@@ -74,7 +74,7 @@ std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url, const H
         pending_.push_back(Pending{Pending::Kind::File, request, {}, get});
         return request;
     }
-    if (!IsHttpUrl(url)) {
+    if (!IsHttpUrl(url) || HasControlCharacter(url)) {
         pending_.push_back(Pending{Pending::Kind::Refused, request, "unsupported address", get});
         return request;
     }
@@ -237,6 +237,10 @@ void CurlHttpClient::Poll() {
 
 bool CurlHttpClient::IsCached(std::string_view name, std::int32_t version) const {
     return cache_ && cache_->Has(name, version);
+}
+
+bool CurlHttpClient::RemoveCached(std::string_view name, std::int32_t version) {
+    return !cache_ || cache_->Remove(name, version);
 }
 
 bool CurlHttpClient::ClearCache() { return !cache_ || cache_->Clear(); }

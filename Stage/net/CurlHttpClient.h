@@ -26,6 +26,7 @@ public:
     void Poll() override;
     std::size_t ActiveCount() const override { return transfers_.size() + pending_.size(); }
     bool IsCached(std::string_view name, std::int32_t version) const override;
+    bool RemoveCached(std::string_view name, std::int32_t version) override;
     bool ClearCache() override;
 
     // Network transfers started since construction (cache and file reads

@@ -234,6 +234,13 @@ bool DownloadCache::Store(std::string_view name, std::int32_t version, const std
     return true;
 }
 
+bool DownloadCache::Remove(std::string_view name, std::int32_t version) {
+    if (name.empty() || folder_.empty()) return true;
+    std::error_code ec;
+    fs::remove(EntryPath(name, version), ec);
+    return !ec;
+}
+
 bool DownloadCache::Clear() {
     if (folder_.empty()) return true;
     std::error_code ec;

@@ -48,6 +48,8 @@ public:
     // False (logged) when the entry could not be written; the cache is then
     // as it was.
     bool Store(std::string_view name, std::int32_t version, const std::vector<std::uint8_t>& bytes);
+    // Removes the entry of this name and version; true when none is left.
+    bool Remove(std::string_view name, std::int32_t version);
     // Removes every entry. False when something could not be removed.
     bool Clear();
 

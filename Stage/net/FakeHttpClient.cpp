@@ -42,6 +42,12 @@ bool FakeHttpClient::IsCached(std::string_view name, std::int32_t version) const
     return it != cache_.end() && it->second.first == version;
 }
 
+bool FakeHttpClient::RemoveCached(std::string_view name, std::int32_t version) {
+    auto it = cache_.find(name);
+    if (it != cache_.end() && it->second.first == version) cache_.erase(it);
+    return true;
+}
+
 bool FakeHttpClient::ClearCache() {
     cache_.clear();
     return true;
@@ -55,7 +61,7 @@ std::shared_ptr<HttpRequest> FakeHttpClient::Get(const std::string& url, const H
     run.startedAt = Now();
     if (IsFileUrl(url)) {
         run.kind = Running::Kind::File;
-    } else if (!IsHttpUrl(url)) {
+    } else if (!IsHttpUrl(url) || HasControlCharacter(url)) {
         run.kind = Running::Kind::Refused;
     } else {
         run.cacheName = options.cacheName.empty() ? DownloadCache::NameFromUrl(url) : options.cacheName;

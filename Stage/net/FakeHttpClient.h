@@ -73,6 +73,7 @@ public:
     void Poll() override;
     std::size_t ActiveCount() const override { return running_.size(); }
     bool IsCached(std::string_view name, std::int32_t version) const override;
+    bool RemoveCached(std::string_view name, std::int32_t version) override;
     bool ClearCache() override;
 
 private:

@@ -78,6 +78,13 @@ bool HttpClient::IsHttpUrl(std::string_view url) {
     return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
 }
 
+bool HttpClient::HasControlCharacter(std::string_view url) {
+    return std::any_of(url.begin(), url.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return u < 0x20 || u == 0x7F;
+    });
+}
+
 std::optional<fs::path> HttpClient::ResolvePackageFile(const fs::path& packageFolder, std::string_view url,
                                                        std::string& error) {
     if (!IsFileUrl(url)) {

@@ -88,6 +88,8 @@ public:
 
     // Whether the download cache holds this version of the file name.
     virtual bool IsCached(std::string_view name, std::int32_t version) const = 0;
+    // Drops one copy (a copy that turned out unusable); true when none is left.
+    virtual bool RemoveCached(std::string_view name, std::int32_t version) = 0;
     virtual bool ClearCache() = 0;
 
     const HttpClientOptions& Options() const { return options_; }
@@ -100,6 +102,8 @@ public:
                                                                    std::string_view url, std::string& error);
     static bool IsFileUrl(std::string_view url);
     static bool IsHttpUrl(std::string_view url);
+    // A byte below 0x20 or 0x7F: such an address is refused, never sent.
+    static bool HasControlCharacter(std::string_view url);
 
 protected:
     static void SetProgress(HttpRequest& r, std::uint64_t received, std::int64_t expected);

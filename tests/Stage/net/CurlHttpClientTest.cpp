@@ -104,6 +104,7 @@ TEST_F(CurlHttpClientTest, FailuresCarryTheirTextAndStatus) {
         {"http://127.0.0.1:1/x.bundle", 0, "onnect"},
         {"ftp://127.0.0.1/x.bundle", 0, "unsupported address"},
         {"no address at all", 0, "unsupported address"},
+        {"http://127.0.0.1/a\r\nHost: evil/b.bundle", 0, "unsupported address"},
         // Redirects never leave http and https.
         {server.Url("/to-file.bundle"), 302, "rotocol"},
     };

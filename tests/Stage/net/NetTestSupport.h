@@ -67,6 +67,9 @@ public:
     httplib::Server& Routes() { return *server_; }
 
     void Start() {
+        // One request per connection: a client's idle connection never keeps
+        // a worker (and the server's stop) waiting.
+        server_->set_keep_alive_max_count(1);
         port_ = server_->bind_to_any_port("127.0.0.1");
         thread_ = std::thread([this] { server_->listen_after_bind(); });
         // A stop that comes before the accept loop runs would be lost and

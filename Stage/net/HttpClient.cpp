@@ -8,6 +8,7 @@
 
 #include "Stage/core/LogSink.h"
 #include "Stage/net/CurlHttpClient.h"
+#include "Stage/prefs/AppFolders.h"
 #include "Stage/runtime/SafePath.h"
 
 namespace stage {
@@ -47,7 +48,14 @@ HttpClient::~HttpClient() = default;
 
 HttpClient& HttpClient::GetInstance() {
     Installed& in = GetInstalled();
-    if (!in.client) in.client = std::make_shared<CurlHttpClient>();
+    if (!in.client) {
+        // The program's folders: the shipped content is the package, and the
+        // cache lives with the other caches of the user.
+        HttpClientOptions options;
+        options.packageFolder = AppFolders::DataPath();
+        options.cacheFolder = AppFolders::TemporaryCachePath() / "DownloadCache";
+        in.client = std::make_shared<CurlHttpClient>(std::move(options));
+    }
     return *in.client;
 }
 

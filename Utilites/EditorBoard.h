@@ -1,6 +1,5 @@
 #pragma once
-// The clipboard helper of the editor tools. There is no system clipboard on
-// a headless client, so the text is kept in the process.
+// The clipboard helper of the editor tools, over the platform clipboard.
 
 #include <string>
 #include <string_view>

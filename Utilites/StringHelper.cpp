@@ -15,30 +15,42 @@ locale_t UnicodeLocale() {
     return loc;
 }
 
-char32_t UpperOf(char32_t cp) {
-    if (cp < 0x80) {
-        return (cp >= U'a' && cp <= U'z') ? cp - 32 : cp;
-    }
+// A mapping beyond ASCII through the C library; mappings into ASCII are not
+// simple invariant mappings (the dotless i, the long s, the Kelvin sign) and
+// are not taken.
+template <wint_t (*Fn)(wint_t, locale_t)>
+char32_t MapWide(char32_t cp) {
     locale_t loc = UnicodeLocale();
     if (loc == static_cast<locale_t>(nullptr) || cp > 0x10FFFF) {
         return cp;
     }
-    auto up = static_cast<char32_t>(towupper_l(static_cast<wint_t>(cp), loc));
-    // Mappings that would leave ASCII are not simple invariant mappings
-    // (e.g. the dotless i and the long s).
-    return up < 0x80 ? cp : up;
+    auto mapped = static_cast<char32_t>(Fn(static_cast<wint_t>(cp), loc));
+    return mapped < 0x80 ? cp : mapped;
 }
 
-char32_t LowerOf(char32_t cp) {
-    if (cp < 0x80) {
-        return (cp >= U'A' && cp <= U'Z') ? cp + 32 : cp;
+// Each case rule has an ASCII form for the byte-wise fast paths and a form
+// for whole code points.
+struct SameCase {
+    static char Ascii(char c) { return c; }
+    static char32_t Map(char32_t cp) { return cp; }
+};
+
+struct UpperCase {
+    static char Ascii(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 32) : c; }
+    static char32_t Map(char32_t cp) {
+        return cp < 0x80 ? static_cast<char32_t>(Ascii(static_cast<char>(cp))) : MapWide<towupper_l>(cp);
     }
-    locale_t loc = UnicodeLocale();
-    if (loc == static_cast<locale_t>(nullptr) || cp > 0x10FFFF) {
-        return cp;
+};
+
+struct LowerCase {
+    static char Ascii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c + 32) : c; }
+    static char32_t Map(char32_t cp) {
+        return cp < 0x80 ? static_cast<char32_t>(Ascii(static_cast<char>(cp))) : MapWide<towlower_l>(cp);
     }
-    auto low = static_cast<char32_t>(towlower_l(static_cast<wint_t>(cp), loc));
-    return low < 0x80 ? cp : low;
+};
+
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // Appends the UTF-16 code units of a code point.
@@ -52,51 +64,52 @@ void AppendUnits(std::u16string& out, char32_t cp) {
     }
 }
 
-template <class Map>
-std::u16string ToUnits(std::string_view text, Map map) {
+template <class Case>
+std::u16string ToUnits(std::string_view text) {
     std::u16string out;
     out.reserve(text.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
-        AppendUnits(out, map(stage::NextCodePoint(text, pos)));
+        AppendUnits(out, Case::Map(stage::NextCodePoint(text, pos)));
     }
     return out;
 }
 
-bool IsAscii(std::string_view text) {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-template <class Map>
-std::string MapText(std::string_view text, Map map) {
+template <class Case>
+std::string MapText(std::string_view text) {
+    std::string out;
     if (IsAscii(text)) {
-        // File names and resource names are nearly always ASCII: map bytes.
-        std::string out(text);
-        for (char& c : out) {
-            c = static_cast<char>(map(static_cast<char32_t>(c)));
-        }
+        // File names and resource names are nearly always ASCII.
+        out.assign(text);
+        for (char& c : out) c = Case::Ascii(c);
         return out;
     }
-    std::string out;
     out.reserve(text.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
-        stage::AppendUtf8(out, map(stage::NextCodePoint(text, pos)));
+        stage::AppendUtf8(out, Case::Map(stage::NextCodePoint(text, pos)));
     }
     return out;
 }
 
-int Sign(int v) { return (v > 0) - (v < 0); }
-
-template <class Map>
-int CompareUnits(const stage::NullableString& a, const stage::NullableString& b, Map map) {
+template <class Case>
+int CompareUnits(const stage::NullableString& a, const stage::NullableString& b) {
     if (a.IsNullOrEmpty() || b.IsNullOrEmpty()) {
         return -1;
     }
+    std::string_view va = a.Value(), vb = b.Value();
+    if (IsAscii(va) && IsAscii(vb)) {
+        // For ASCII, byte order is UTF-16 order.
+        const std::size_t n = std::min(va.size(), vb.size());
+        for (std::size_t i = 0; i < n; ++i) {
+            const char ca = Case::Ascii(va[i]), cb = Case::Ascii(vb[i]);
+            if (ca != cb) return ca < cb ? -1 : 1;
+        }
+        return va.size() == vb.size() ? 0 : (va.size() < vb.size() ? -1 : 1);
+    }
     // UTF-16 order differs from UTF-8 byte order above U+D7FF, so compare units.
-    std::u16string ua = ToUnits(a.Value(), map);
-    std::u16string ub = ToUnits(b.Value(), map);
-    return Sign(ua.compare(ub));
+    const int c = ToUnits<Case>(va).compare(ToUnits<Case>(vb));
+    return (c > 0) - (c < 0);
 }
 
 }  // namespace
@@ -123,19 +136,24 @@ std::string StringHelper::StringFormat(Piece a, Piece b, Piece c, Piece d) {
 }
 
 int StringHelper::EngineFunc_Strcmp(const stage::NullableString& str1, const stage::NullableString& str2) {
-    return CompareUnits(str1, str2, [](char32_t cp) { return cp; });
+    return CompareUnits<SameCase>(str1, str2);
 }
 
 int StringHelper::EngineFunc_Strncmp(const stage::NullableString& str1, const stage::NullableString& str2) {
-    return CompareUnits(str1, str2, UpperOf);
+    return CompareUnits<UpperCase>(str1, str2);
 }
 
 std::string StringHelper::ConvFileName(std::string_view strFileName) {
+    if (IsAscii(strFileName)) {
+        std::string out(strFileName);
+        for (char& c : out) c = c == '\\' ? '/' : LowerCase::Ascii(c);
+        return out;
+    }
     std::string slashed(strFileName);
     std::replace(slashed.begin(), slashed.end(), '\\', '/');
     return ToLowerInvariant(slashed);
 }
 
-std::string StringHelper::ToUpperInvariant(std::string_view text) { return MapText(text, UpperOf); }
+std::string StringHelper::ToUpperInvariant(std::string_view text) { return MapText<UpperCase>(text); }
 
-std::string StringHelper::ToLowerInvariant(std::string_view text) { return MapText(text, LowerOf); }
+std::string StringHelper::ToLowerInvariant(std::string_view text) { return MapText<LowerCase>(text); }

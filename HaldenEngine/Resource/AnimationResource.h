@@ -9,5 +9,7 @@
 
 class AnimationResource : public Resource {
 public:
-    explicit AnimationResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) { m_ResLoadPriority = eRLP_Normal; }
+    explicit AnimationResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) {
+        m_ResLoadPriority = eRLP_Normal;
+    }
 };

@@ -9,5 +9,7 @@
 
 class AnimatorControllerHelperResource : public Resource {
 public:
-    explicit AnimatorControllerHelperResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) { m_ResLoadPriority = eRLP_Highest; }
+    explicit AnimatorControllerHelperResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) {
+        m_ResLoadPriority = eRLP_Highest;
+    }
 };

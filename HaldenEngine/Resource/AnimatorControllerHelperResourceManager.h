@@ -1,5 +1,6 @@
 #pragma once
-// The manager of animator configurations (type eRT_AnimatorControlHelper, cache time 30 s, never destroys a released resource).
+// The manager of animator configurations (type eRT_AnimatorControlHelper, cache time 30 s, never
+// destroys a released resource).
 
 #include <memory>
 
@@ -8,7 +9,8 @@
 
 class AnimatorControllerHelperResourceManager : public ResourceManager {
 public:
-    AnimatorControllerHelperResourceManager() : ResourceManager(eRT_AnimatorControlHelper, "AnimatorControllerHelperResourceManager") {
+    AnimatorControllerHelperResourceManager()
+        : ResourceManager(eRT_AnimatorControlHelper, "AnimatorControllerHelperResourceManager") {
         m_bCanUnload = false;
     }
 

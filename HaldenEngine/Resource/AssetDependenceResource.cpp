@@ -9,6 +9,7 @@
 #include "HaldenEngine/Resource/ResInfosResource.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Stage/prefs/AppFolders.h"
+#include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/SafePath.h"
 #include "Utilites/DebugCustom.h"
 #include "Utilites/GlobleConfig.h"
@@ -33,7 +34,8 @@ std::vector<Resolving>& ResolvingStack() {
 std::string AddressOf(std::string_view path) {
     std::string address = StringHelper::ToLowerInvariant(path);
     constexpr std::string_view kAssets = "assets/";
-    for (std::size_t pos = 0; (pos = address.find(kAssets, pos)) != std::string::npos;) address.erase(pos, kAssets.size());
+    for (std::size_t pos = 0; (pos = address.find(kAssets, pos)) != std::string::npos;)
+        address.erase(pos, kAssets.size());
     return address;
 }
 
@@ -43,28 +45,6 @@ std::string FileNameWithoutExtension(std::string_view path) {
     const std::size_t dot = name.rfind('.');
     if (dot != std::string_view::npos) name = name.substr(0, dot);
     return std::string(name);
-}
-
-// A decimal int32 with optional white space around and one sign.
-std::optional<std::int32_t> ParseInt32(std::string_view text) {
-    auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text.empty()) return std::nullopt;
-    std::int64_t value = 0;
-    for (const char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
-        value = value * 10 + (c - '0');
-        if (value > 2147483648LL) return std::nullopt;
-    }
-    if (negative) value = -value;
-    if (value > 2147483647LL) return std::nullopt;
-    return static_cast<std::int32_t>(value);
 }
 
 // Why a text of the file cannot serve as an address, or empty when it can.
@@ -80,7 +60,8 @@ struct ElementFailure {
 
 }  // namespace
 
-AssetDependenceResource::AssetDependenceResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) {
+AssetDependenceResource::AssetDependenceResource(std::shared_ptr<ResInfo> descriptor)
+    : Resource(std::move(descriptor)) {
     m_ResLoadPriority = eRLP_Highest;
 }
 
@@ -137,11 +118,12 @@ void AssetDependenceResource::LoadResDepend(std::string_view text) {
                 descriptors->push_back(descriptor);
 
                 const stage::NullableString size = dep.Attribute("Size");
-                const std::optional<std::int32_t> bytes = size.IsNull() ? std::nullopt : ParseInt32(size.Value());
-                if (!bytes) throw ElementFailure{"dependence " + depAddress + " of " + address + " without a numeric Size"};
+                std::int32_t bytes = 0;
+                if (size.IsNull() || !stage::TryParseInt32(size.Value(), bytes))
+                    throw ElementFailure{"dependence " + depAddress + " of " + address + " without a numeric Size"};
                 const stage::NullableString name = dep.Attribute("Name");
-                records->push_back(ResRecord{depAddress, descriptor->strFakeUrl,
-                                             name.IsNull() ? std::string() : name.Value(), *bytes});
+                records->push_back(
+                    ResRecord{depAddress, descriptor->strFakeUrl, name.IsNull() ? std::string() : name.Value(), bytes});
             }
         } catch (const ElementFailure& failure) {
             DebugCustom::Log(failure.message);
@@ -189,12 +171,19 @@ bool AssetDependenceResource::LoadBundleDependence_Local(const std::string& addr
     for (std::size_t i = 0; i < count; ++i) {
         const std::shared_ptr<ResInfo> dependence = (*descriptors)[i];
         const std::shared_ptr<ResInfo> info = ResInfosResource::GetResInfo(dependence->strName, false);
-        const std::shared_ptr<Resource> res =
-            ResourceManagerFactory::LoadResource(info, ResourceLoadedCallBack(&AssetDependenceResource::OnDependResourceLoaded));
+        const std::shared_ptr<Resource> res = ResourceManagerFactory::LoadResource(
+            info, ResourceLoadedCallBack(&AssetDependenceResource::OnDependResourceLoaded));
         if (GlobleConfig::m_bLogResDepend) {
-            DebugCustom::LogWarning("    request load depend " + (res ? res->GetFullUrl() : std::string()) + " => " + address);
+            DebugCustom::LogWarning("    request load depend " + (res ? res->GetFullUrl() : std::string()) + " => " +
+                                    address);
         }
-        if (!res || !res->IsLoaded()) bWait = true;
+        if (!res) {
+            // Nothing will ever finish for it: waiting would hold the
+            // request, and its manager's queue, for the rest of the run.
+            DebugCustom::LogError("dependence " + dependence->strName + " of " + address + " cannot be requested");
+        } else if (!res->IsLoaded()) {
+            bWait = true;
+        }
     }
     // A request at the start of a cycle cannot wait for what waits for it.
     if (resolving.back().cycle) bWait = false;
@@ -231,9 +220,10 @@ bool AssetDependenceResource::AllDependResFinished(const std::string& address) {
     if (!m_resDepRecord.TryGetValue(address, descriptors)) return true;
     std::vector<std::shared_ptr<Resource>> failed;
     for (const std::shared_ptr<ResInfo>& dependence : *descriptors) {
+        // A dependence that cannot be found was never waited for.
         const std::shared_ptr<Resource> res = FindDependResource(*dependence);
-        if (!res || res->IsLoading()) return false;
-        if (res->IsFailed()) failed.push_back(res);
+        if (res && res->IsLoading()) return false;
+        if (res && res->IsFailed()) failed.push_back(res);
     }
     for (const std::shared_ptr<Resource>& res : failed) {
         DebugCustom::LogError("dependence " + res->GetFullUrl() + " failed; " + address + " loads without it");

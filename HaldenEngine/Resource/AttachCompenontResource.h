@@ -9,5 +9,7 @@
 
 class AttachCompenontResource : public Resource {
 public:
-    explicit AttachCompenontResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) { m_ResLoadPriority = eRLP_High; }
+    explicit AttachCompenontResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) {
+        m_ResLoadPriority = eRLP_High;
+    }
 };

@@ -9,5 +9,7 @@
 
 class BoneResource : public Resource {
 public:
-    explicit BoneResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) { m_ResLoadPriority = eRLP_High; }
+    explicit BoneResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) {
+        m_ResLoadPriority = eRLP_High;
+    }
 };

@@ -1,5 +1,6 @@
 #pragma once
-// The manager of bone bundles (type eRT_Bone, cache time 60 s, delivers its callbacks in the factory's asynchronous pass).
+// The manager of bone bundles (type eRT_Bone, cache time 60 s, delivers its callbacks in the
+// factory's asynchronous pass).
 
 #include <memory>
 

@@ -9,5 +9,7 @@
 
 class CutSceneResource : public Resource {
 public:
-    explicit CutSceneResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) { m_ResLoadPriority = eRLP_Highest; }
+    explicit CutSceneResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) {
+        m_ResLoadPriority = eRLP_Highest;
+    }
 };

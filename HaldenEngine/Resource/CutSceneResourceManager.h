@@ -1,5 +1,6 @@
 #pragma once
-// The manager of cut scenes (type eRT_CutScene, cache time 30 s, never destroys a released resource).
+// The manager of cut scenes (type eRT_CutScene, cache time 30 s, never destroys a released
+// resource).
 
 #include <memory>
 

@@ -9,5 +9,7 @@
 
 class EffectResource : public ModelResource {
 public:
-    explicit EffectResource(std::shared_ptr<ResInfo> descriptor) : ModelResource(std::move(descriptor)) { m_ResLoadPriority = eRLP_High; }
+    explicit EffectResource(std::shared_ptr<ResInfo> descriptor) : ModelResource(std::move(descriptor)) {
+        m_ResLoadPriority = eRLP_High;
+    }
 };

@@ -9,5 +9,7 @@
 
 class MaterialResource : public ModelResource {
 public:
-    explicit MaterialResource(std::shared_ptr<ResInfo> descriptor) : ModelResource(std::move(descriptor)) { m_ResLoadPriority = eRLP_High; }
+    explicit MaterialResource(std::shared_ptr<ResInfo> descriptor) : ModelResource(std::move(descriptor)) {
+        m_ResLoadPriority = eRLP_High;
+    }
 };

@@ -1,5 +1,6 @@
 #pragma once
-// The manager of material bundles (type eRT_Material, cache time 30 s, never destroys a released resource).
+// The manager of material bundles (type eRT_Material, cache time 30 s, never destroys a released
+// resource).
 
 #include <memory>
 

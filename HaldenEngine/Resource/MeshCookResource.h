@@ -9,5 +9,7 @@
 
 class MeshCookResource : public Resource {
 public:
-    explicit MeshCookResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) { m_ResLoadPriority = eRLP_Highest; }
+    explicit MeshCookResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) {
+        m_ResLoadPriority = eRLP_Highest;
+    }
 };

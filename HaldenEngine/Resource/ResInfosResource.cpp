@@ -95,7 +95,8 @@ bool ResInfosResource::ParseCatalogue(std::span<const std::uint8_t> bytes) {
     stream.Close();
 
     for (const std::shared_ptr<ResInfo>& info : records) {
-        if (!SafeAddress(info->strUrl, "address", *info) || !SafeAddress(info->strFakeUrl, "replacement address", *info)) {
+        if (!SafeAddress(info->strUrl, "address", *info) ||
+            !SafeAddress(info->strFakeUrl, "replacement address", *info)) {
             continue;
         }
         if (m_mapAllResinfo.ContainsKey(info->nResID)) {

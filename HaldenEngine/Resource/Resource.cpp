@@ -5,6 +5,7 @@
 
 #include "HaldenEngine/Resource/AssetDependenceResource.h"
 #include "HaldenEngine/Resource/LoadedBundleAsset.h"
+#include "Stage/assets/AssetFolder.h"
 #include "Stage/assets/BundleFile.h"
 #include "Stage/runtime/SafePath.h"
 #include "Stage/scene/NodeTemplate.h"
@@ -50,7 +51,17 @@ const ResInfo& Resource::Info() const { return m_resInfo ? *m_resInfo : NoDescri
 
 bool Resource::IsLoadLocalRes() { return GlobleConfig::IsLoadRawResource(); }
 
-void Resource::SetReadSetLocalResourceCallBack(ReadSetLocalResource reader) { m_ReadSetLocalResource = std::move(reader); }
+void Resource::SetReadSetLocalResourceCallBack(ReadSetLocalResource reader) {
+    m_ReadSetLocalResource = std::move(reader);
+}
+
+void Resource::SetReadSetLocalResourceFolder(std::shared_ptr<const stage::AssetFolder> folder) {
+    if (!folder) {
+        m_ReadSetLocalResource = nullptr;
+        return;
+    }
+    m_ReadSetLocalResource = [folder](const std::string& path, AssetType) { return folder->LoadAsset(path); };
+}
 
 std::shared_ptr<stage::Asset> Resource::LoadAssetAtPath(const std::string& path, AssetType type) {
     if (!m_ReadSetLocalResource) return nullptr;
@@ -138,7 +149,8 @@ void Resource::SetAsset_LocalRaw(std::shared_ptr<stage::Asset> object) { m_Objec
 void Resource::SetByte(std::vector<std::uint8_t> bytes) { m_byte = std::move(bytes); }
 
 bool Resource::LoadResourceWhenDownloaded() {
-    const bool held = IsLoadLocalRes() ? m_ObjectNoPack != nullptr : (m_AssertBundle != nullptr || m_LoadedAsset != nullptr);
+    const bool held =
+        IsLoadLocalRes() ? m_ObjectNoPack != nullptr : (m_AssertBundle != nullptr || m_LoadedAsset != nullptr);
     if (Info().iType != eRT_Dependence) UnloadAssetBundle();
     return held;
 }
@@ -159,7 +171,8 @@ void Resource::OnDownLoadFinished(FinishedQueue& finished, bool bDecoded) {
     // manager delivers them later, so a callback sees the final state.
     std::vector<ResourceLoadedCallBack> waiting = std::move(m_callBacks);
     m_callBacks.clear();
-    for (ResourceLoadedCallBack& cb : waiting) finished.push_back(DelegateResPair{std::move(cb), shared_from_this()});
+    const std::shared_ptr<Resource> self = weak_from_this().lock();
+    for (ResourceLoadedCallBack& cb : waiting) finished.push_back(DelegateResPair{std::move(cb), self});
 }
 
 void Resource::UnloadParesedResource() {
@@ -223,7 +236,8 @@ stage::SceneNode* Resource::Instantiate() {
             DebugCustom::LogWarning("failed to  instantiate " + info.strUrl);
             return nullptr;
         }
-        if (info.m_CacheInfo && GlobleConfig::m_bOptimzieLoad) return info.m_CacheInfo->Instantiate(*tmpl, false, 0, 0, 0);
+        if (info.m_CacheInfo && GlobleConfig::m_bOptimzieLoad)
+            return info.m_CacheInfo->Instantiate(*tmpl, false, 0, 0, 0);
         return stage::World::GetInstance().Instantiate(*tmpl);
     }
     std::shared_ptr<stage::NodeTemplate> tmpl;

@@ -32,6 +32,7 @@
 
 namespace stage {
 class Asset;
+class AssetFolder;
 class BundleFile;
 class SceneNode;
 }  // namespace stage
@@ -63,6 +64,9 @@ public:
     static bool IsLoadLocalRes();
     static bool IsLocalLoadResType() { return true; }
     static void SetReadSetLocalResourceCallBack(ReadSetLocalResource reader);
+    // Installs the reader over a project folder (the folder that holds
+    // "Assets/"): object templates and text assets as the folder makes them.
+    static void SetReadSetLocalResourceFolder(std::shared_ptr<const stage::AssetFolder> folder);
     // The reader's result; null without a reader or for a path that the
     // path gate refuses (logged).
     static std::shared_ptr<stage::Asset> LoadAssetAtPath(const std::string& path, AssetType type);

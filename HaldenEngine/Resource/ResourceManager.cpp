@@ -39,7 +39,8 @@ std::shared_ptr<Resource> ResourceManager::LoadResource(const std::shared_ptr<Re
     descriptor->strUrl = StringHelper::ConvFileName(descriptor->strUrl);
 
     if (GlobleConfig::m_bLogResDepend && descriptor->iType != eRT_Dependence) {
-        DebugCustom::LogWarning("try request load resource " + GlobleConfig::GetPlatformLoadPath() + descriptor->strUrl);
+        DebugCustom::LogWarning("try request load resource " + GlobleConfig::GetPlatformLoadPath() +
+                                descriptor->strUrl);
     }
     const bool bWait = AssetDependenceResource::LoadBundleDependence_Local(descriptor->strUrl);
     if (GlobleConfig::m_bLogResource) DebugCustom::Log("Request LoadResource " + descriptor->strUrl);
@@ -64,7 +65,8 @@ std::shared_ptr<Resource> ResourceManager::LoadResource(const std::shared_ptr<Re
     switch (res->GetResState()) {
         case eRS_Loaded:
             m_resDownLoadFinished.push_back(DelegateResPair{callback, res});
-            if (GlobleConfig::m_bLogResource) DebugCustom::Log("add to resource loaded queue directly " + res->GetFullUrl());
+            if (GlobleConfig::m_bLogResource)
+                DebugCustom::Log("add to resource loaded queue directly " + res->GetFullUrl());
             break;
         case eRS_Failed:
             res->SetResInfo(descriptor);
@@ -73,9 +75,7 @@ std::shared_ptr<Resource> ResourceManager::LoadResource(const std::shared_ptr<Re
             // is fetched once; both callbacks wait for that attempt.
             Enqueue(res);
             break;
-        case eRS_Loading:
-            res->AddCallBackEvent(callback);
-            break;
+        case eRS_Loading: res->AddCallBackEvent(callback); break;
     }
     return res;
 }
@@ -128,7 +128,8 @@ bool ResourceManager::UnLoadResource(const std::shared_ptr<Resource>& resource) 
         if (m_mapResource.TryGetValue(id, live) && live == resource) {
             m_mapResource.Remove(id);
             m_mapUnLoad.Set(id, resource);
-            if (GlobleConfig::m_bLogResource) DebugCustom::Log("Push to Resource UnLoad queue " + resource->GetFullUrl());
+            if (GlobleConfig::m_bLogResource)
+                DebugCustom::Log("Push to Resource UnLoad queue " + resource->GetFullUrl());
         }
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
-// The manager of scene-animation bundles (type eRT_SceneAnim, cache time 30 s, never destroys a released resource).
+// The manager of scene-animation bundles (type eRT_SceneAnim, cache time 30 s, never destroys a
+// released resource).
 
 #include <memory>
 

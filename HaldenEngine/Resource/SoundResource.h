@@ -9,5 +9,7 @@
 
 class SoundResource : public Resource {
 public:
-    explicit SoundResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) { m_ResLoadPriority = eRLP_Highest; }
+    explicit SoundResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) {
+        m_ResLoadPriority = eRLP_Highest;
+    }
 };

@@ -9,5 +9,7 @@
 
 class StateMachineResource : public Resource {
 public:
-    explicit StateMachineResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) { m_ResLoadPriority = eRLP_Highest; }
+    explicit StateMachineResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) {
+        m_ResLoadPriority = eRLP_Highest;
+    }
 };

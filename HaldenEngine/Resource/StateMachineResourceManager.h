@@ -1,5 +1,6 @@
 #pragma once
-// The manager of state-machine templates (type eRT_StateMachineRes, cache time 30 s, never destroys a released resource).
+// The manager of state-machine templates (type eRT_StateMachineRes, cache time 30 s, never
+// destroys a released resource).
 
 #include <memory>
 

@@ -9,5 +9,7 @@
 
 class TerrainResource : public Resource {
 public:
-    explicit TerrainResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) { m_ResLoadPriority = eRLP_High; }
+    explicit TerrainResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) {
+        m_ResLoadPriority = eRLP_High;
+    }
 };

@@ -1,6 +1,7 @@
 #include "Stage/core/LogSink.h"
 
 #include <spdlog/logger.h>
+#include <spdlog/sinks/base_sink.h>
 #include <spdlog/sinks/basic_file_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
@@ -32,10 +33,37 @@ struct State {
     std::atomic<int> captureCount{0};
 };
 
+// Code that logs through spdlog directly lands in the same sinks and
+// captures: spdlog's default logger forwards here. Debug and trace lines
+// are dropped, as the platform log has no such levels.
+class ForwardSink final : public spdlog::sinks::base_sink<std::mutex> {
+protected:
+    void sink_it_(const spdlog::details::log_msg& msg) override {
+        LogLevel level = msg.level >= spdlog::level::err ? LogLevel::Error
+                         : msg.level == spdlog::level::warn ? LogLevel::Warning
+                                                            : LogLevel::Info;
+        LogSink::Write(level, std::string_view(msg.payload.data(), msg.payload.size()));
+    }
+    void flush_() override { LogSink::Flush(); }
+};
+
+void InstallDefaultForwarding() {
+    auto forward = std::make_shared<spdlog::logger>("", std::make_shared<ForwardSink>());
+    forward->set_level(spdlog::level::info);
+    spdlog::set_default_logger(std::move(forward));
+}
+
 State& GetState() {
     static State state;
     return state;
 }
+
+// Installed before main, so that the first spdlog call of any layer is
+// already forwarded.
+const bool g_forwardingInstalled = [] {
+    InstallDefaultForwarding();
+    return true;
+}();
 
 std::shared_ptr<spdlog::logger> MakeStderrLogger(bool quiet) {
     // Not registered with spdlog's global registry: the client owns its logger,

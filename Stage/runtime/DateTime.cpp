@@ -123,6 +123,9 @@ std::int64_t LocalToUtcTicks(std::int64_t localTicks) {
     const std::int64_t wall = FloorDiv(localTicks - DateTime::UnixEpochTicks, kTicksPerSecond);
     const ZoneOffset before = OffsetAt(wall - 86'400);
     const ZoneOffset after = OffsetAt(wall + 86'400);
+    // Most wall times are two days from any change of the zone.
+    if (before.seconds == after.seconds && OffsetAt(wall - before.seconds).seconds == before.seconds)
+        return Clamp(localTicks - before.seconds * kTicksPerSecond);
 
     ZoneOffset candidates[6];
     int count = 0;
@@ -313,7 +316,7 @@ bool ReadDigits(std::string_view text, std::size_t& pos, int minDigits, int maxD
 TimeSpan::TimeSpan(int hours, int minutes, int seconds) {
     const std::int64_t total = static_cast<std::int64_t>(hours) * 3600 + static_cast<std::int64_t>(minutes) * 60 + seconds;
     if (total > INT64_MAX / TicksPerSecond || total < INT64_MIN / TicksPerSecond)
-        throw OverflowError("TimeSpan too long");
+        throw ArgumentError("TimeSpan too long");
     m_ticks = total * TicksPerSecond;
 }
 
@@ -321,7 +324,7 @@ TimeSpan::TimeSpan(int days, int hours, int minutes, int seconds, int millisecon
     const std::int64_t total =
         (static_cast<std::int64_t>(days) * 86400 + static_cast<std::int64_t>(hours) * 3600 +
          static_cast<std::int64_t>(minutes) * 60 + seconds) * 1000 + milliseconds;
-    if (total > kMaxSpanMillis || total < kMinSpanMillis) throw OverflowError("TimeSpan too long");
+    if (total > kMaxSpanMillis || total < kMinSpanMillis) throw ArgumentError("TimeSpan too long");
     m_ticks = total * TicksPerMillisecond;
 }
 
@@ -580,6 +583,7 @@ std::optional<DateTime> DateTime::TryParseExact(std::string_view text, std::stri
         int v = 0;
         switch (c) {
             case 'y':
+                if (n > 9) return std::nullopt;
                 if (n <= 2) {
                     if (!ReadDigits(text, t, n == 1 ? 1 : 2, 2, v)) return std::nullopt;
                     year = v < 30 ? 2000 + v : 1900 + v;

@@ -22,8 +22,8 @@
 //
 // Errors: a date or time that does not exist, or arithmetic that leaves the
 // range, throws stage::ArgumentError (the library's argument-out-of-range);
-// TimeSpan arithmetic that leaves int64 throws stage::OverflowError. The Try
-// forms return std::nullopt instead.
+// TimeSpan arithmetic and FromX conversions that leave int64 throw
+// stage::OverflowError. The Try forms return std::nullopt instead.
 
 #include <compare>
 #include <cstdint>
@@ -46,7 +46,8 @@ public:
 
     constexpr TimeSpan() = default;
     constexpr explicit TimeSpan(std::int64_t ticks) : m_ticks(ticks) {}
-    // Throw OverflowError when the total does not fit.
+    // Throw ArgumentError (the library's argument-out-of-range) when the
+    // total does not fit.
     TimeSpan(int hours, int minutes, int seconds);
     TimeSpan(int days, int hours, int minutes, int seconds, int milliseconds = 0);
 
@@ -234,6 +235,18 @@ private:
 
     std::int64_t m_ticks = 0;
     DateTimeKind m_kind = DateTimeKind::Unspecified;
+};
+
+// "{0:yyyy-MM-dd}" and the other composite-format items take the custom
+// patterns above; an item without a format writes ToString().
+template <class T>
+struct FormatWriter;
+
+template <>
+struct FormatWriter<DateTime> {
+    static void Write(std::string& out, const DateTime& v, std::string_view format) {
+        out += format.empty() ? v.ToString() : v.ToString(format);
+    }
 };
 
 }  // namespace stage

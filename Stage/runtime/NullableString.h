@@ -53,6 +53,9 @@ public:
     friend bool operator==(const NullableString& a, std::string_view b) noexcept {
         return a.value_.has_value() && *a.value_ == b;
     }
+    friend bool operator==(const NullableString& a, const std::string& b) noexcept {
+        return a.value_.has_value() && *a.value_ == b;
+    }
     friend bool operator==(const NullableString& a, const char* b) noexcept {
         if (b == nullptr) return a.IsNull();
         return a.value_.has_value() && *a.value_ == b;

@@ -125,25 +125,36 @@ int MatchNamedValue(std::string_view s) noexcept {
     return 0;
 }
 
-// A buffer for the significant digits that stays on the stack for ordinary
-// numbers and grows for very long ones.
+// The significant digits and the exponent as one text for from_chars: on the
+// stack for ordinary numbers, on the heap for very long ones.
 class DigitBuffer {
 public:
     void Push(char c) {
-        if (size_ < small_.size()) {
-            small_[size_++] = c;
+        if (size_ < kLocal) {
+            local_[size_++] = c;
             return;
         }
-        if (size_ == small_.size()) big_.assign(small_.begin(), small_.end());
-        big_.push_back(c);
+        if (size_ == kLocal) heap_.assign(local_, local_ + kLocal);
+        heap_.push_back(c);
         ++size_;
     }
-    const char* Data() const noexcept { return size_ <= small_.size() ? small_.data() : big_.data(); }
     std::size_t Size() const noexcept { return size_; }
+    // Appends "e<exp>" and returns the whole text.
+    std::string_view WithExponent(long long exp) {
+        char e[24];
+        e[0] = 'e';
+        const auto r = std::to_chars(e + 1, e + sizeof e, exp);
+        const std::size_t digits = size_;
+        for (const char* p = e; p < r.ptr; ++p) Push(*p);
+        const std::size_t total = size_;
+        size_ = digits;
+        return std::string_view(total <= kLocal ? local_ : heap_.data(), total);
+    }
 
 private:
-    std::array<char, 96> small_{};
-    std::vector<char> big_;
+    static constexpr std::size_t kLocal = 128;
+    char local_[kLocal];
+    std::string heap_;
     std::size_t size_ = 0;
 };
 
@@ -160,6 +171,7 @@ bool ParseFloating(std::string_view s, T& out, NumberStyle style) noexcept {
         ++i;
     }
     DigitBuffer digits;      // significant digits, leading zeros dropped
+    std::uint64_t mantissa = 0;  // the same digits as a number while they fit
     bool anyDigit = false;
     long long scale = 0;     // value = 0.digits x 10^scale before the exponent
     bool inFraction = false;
@@ -170,6 +182,7 @@ bool ParseFloating(std::string_view s, T& out, NumberStyle style) noexcept {
             anyDigit = true;
             if (c != '0' || digits.Size() != 0) {
                 digits.Push(c);
+                if (digits.Size() <= 19) mantissa = mantissa * 10 + unsigned(c - '0');
                 if (!inFraction) ++scale;
             } else if (inFraction) {
                 --scale;
@@ -216,24 +229,25 @@ bool ParseFloating(std::string_view s, T& out, NumberStyle style) noexcept {
         }
     }
     T value = T(0);
-    if (digits.Size() != 0) {
+    // Few digits and a small power of ten: both are exact in T, so one
+    // multiplication or division rounds correctly.
+    constexpr std::size_t kExactDigits = std::is_same_v<T, float> ? 7 : 15;
+    constexpr long long kExactPow = std::is_same_v<T, float> ? 10 : 22;
+    const long long exp10 = scale - static_cast<long long>(digits.Size());
+    if (digits.Size() != 0 && digits.Size() <= kExactDigits && exp10 >= -kExactPow &&
+        exp10 <= kExactPow) {
+        constexpr T kPow10[] = {T(1e0),  T(1e1),  T(1e2),  T(1e3),  T(1e4),  T(1e5),
+                                T(1e6),  T(1e7),  T(1e8),  T(1e9),  T(1e10), T(1e11),
+                                T(1e12), T(1e13), T(1e14), T(1e15), T(1e16), T(1e17),
+                                T(1e18), T(1e19), T(1e20), T(1e21), T(1e22)};
+        const T m = static_cast<T>(mantissa);
+        value = exp10 >= 0 ? m * kPow10[exp10] : m / kPow10[-exp10];
+    } else if (digits.Size() != 0) {
         // "0.ddd e scale" written as "ddd e (scale - n)" for from_chars.
-        std::array<char, 32> expText{};
-        expText[0] = 'e';
-        const auto r = std::to_chars(expText.data() + 1, expText.data() + expText.size(),
-                                     scale - static_cast<long long>(digits.Size()));
-        const std::size_t expLen = static_cast<std::size_t>(r.ptr - expText.data());
-        std::array<char, 160> local{};
-        std::vector<char> heap;
-        char* text = local.data();
-        const std::size_t total = digits.Size() + expLen;
-        if (total > local.size()) {
-            heap.resize(total);
-            text = heap.data();
-        }
-        std::copy(digits.Data(), digits.Data() + digits.Size(), text);
-        std::copy(expText.data(), expText.data() + expLen, text + digits.Size());
-        const auto res = std::from_chars(text, text + total, value, std::chars_format::scientific);
+        const std::string_view text =
+            digits.WithExponent(scale - static_cast<long long>(digits.Size()));
+        const auto res = std::from_chars(text.data(), text.data() + text.size(), value,
+                                         std::chars_format::scientific);
         if (res.ec == std::errc::result_out_of_range) {
             // Either far above the largest value or far below the smallest;
             // the decimal magnitude tells which.

@@ -248,3 +248,24 @@ TEST_F(Dependences, LoggingIsSilentUnlessSwitchedOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Dependences, ADependenceThatCannotBeRequestedIsNotWaitedFor) {
+    // tex_q is a catalogue texture, and no texture manager is registered.
+    ResInfosResource::ResetCatalogue();
+    std::vector<std::shared_ptr<ResInfo>> records = {Info(2, "mdl_plain", eRT_Model, "res/mdl_plain.bundle"),
+                                                     Info(20, "tex_q", eRT_Tex)};
+    ASSERT_TRUE(ResInfosResource::ParseCatalogue(ResInfosResource::WriteCatalogue(records)));
+    AssetDependenceResource::LoadResDepend(R"(<ResDependence>
+        <A Path="Assets/Res/mdl_plain.bundle"><D Path="Assets/c/tex_q.bundle" Size="1"/></A>
+    </ResDependence>)");
+    LogCapture capture;
+    auto plain = ResourceManagerFactory::LoadResource(std::string_view("mdl_plain"), log.Make("plain"));
+    EXPECT_FALSE(plain->m_bWaitingDependResource);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "dependence tex_q of res/mdl_plain.bundle cannot be requested"));
+    Frames(3);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"plain:Loaded"}));
+}
+
+}  // namespace

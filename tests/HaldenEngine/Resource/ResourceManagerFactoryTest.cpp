@@ -16,6 +16,7 @@
 #include "HaldenEngine/Resource/ModelResourceManager.h"
 #include "HaldenEngine/Resource/NavMeshDataResourceManager.h"
 #include "HaldenEngine/Resource/ResInfosResourceManager.h"
+#include "HaldenEngine/Resource/ResourceAsync.h"
 #include "HaldenEngine/Resource/SceneAnimationResourceManager.h"
 #include "HaldenEngine/Resource/SceneCfgResourceManager.h"
 #include "HaldenEngine/Resource/SkinnedCompenontResourceManager.h"
@@ -26,6 +27,8 @@
 #include "HaldenEngine/Resource/UIResourceManager.h"
 #include "ResourceTestSupport.h"
 #include "Stage/assets/TextAsset.h"
+#include "Stage/core/FrameLoop.h"
+#include "Stage/core/MainThreadQueue.h"
 #include "Stage/scene/NodeTemplate.h"
 #include "Stage/scene/SceneNode.h"
 
@@ -298,6 +301,39 @@ TEST_F(Factory, RawFileModeLoadsInTheSameCall) {
     auto other = models->LoadResource(Info(2, "mdl_b"), log.Make("b"));
     models->LoadResourceImmediate();  // only in raw-file mode
     EXPECT_EQ(models->RequestQueueCount(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Factory, TheAsynchronousPassRunsFromItsSceneComponent) {
+    auto bones = std::make_shared<BoneResourceManager>();
+    ResourceManagerFactory::RegManager(eRT_Bone, bones);
+    CallLog log;
+    ResourceManagerFactory::LoadResource(Info(1, "skn_a", eRT_Bone), log.Make("a"));
+    ResourceManagerFactory::LoadResource(Info(2, "skn_b", eRT_Bone), log.Make("b"));
+    Frames(6);
+    ASSERT_EQ(bones->FinishedQueueCount(), 2u);
+
+    stage::MainThreadQueue queue;
+    stage::FrameLoop loop(stage::FrameClock::GetInstance(), queue);
+    stage::World& world = stage::World::GetInstance();
+    world.Attach(loop);
+    stage::SceneNode* root = world.CreateNode("Game");
+    auto* async = root->AddComponent<ResourceAsync>();
+    EXPECT_FLOAT_EQ(async->waitSecond, 0.05f);
+    loop.StepFrames(2, 0.02);  // started in the first, 0.02 s of the wait gone
+    EXPECT_TRUE(log.calls.empty());
+    loop.StepFrames(2, 0.02);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"a:Loaded"}));
+    GlobleConfig::m_bAsyncResource = false;
+    loop.StepFrames(10, 0.02);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"a:Loaded"}));
+    GlobleConfig::m_bAsyncResource = true;
+    loop.StepFrames(3, 0.02);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"a:Loaded", "b:Loaded"}));
+    world.Detach();
 }
 
 }  // namespace

@@ -274,3 +274,31 @@ TEST_F(OneResource, RawFilesComeThroughTheReaderOnlyOnSafePaths) {
 }
 
 }  // namespace
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "Stage/assets/AssetFolder.h"
+
+namespace {
+
+TEST_F(OneResource, RawFilesFromAProjectFolder) {
+    const auto root = std::filesystem::temp_directory_path() / ("tervalo-raw-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Assets/res");
+    std::ofstream(root / "Assets/res/mdl_a.json") << R"({"format": "stage.nodes/1", "root": {"name": "A"}})";
+    GlobleConfig::SetLoadRawResource(true);
+    Resource::SetReadSetLocalResourceFolder(std::make_shared<stage::AssetFolder>(root));
+    auto res = std::make_shared<Resource>(Info(1, "mdl_a"));
+    res->ReadSetResourceLocalRaw();
+    ASSERT_TRUE(res->LoadResourceWhenDownloaded());
+    stage::SceneNode* a = res->Instantiate();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->Name(), "A");
+    auto missing = std::make_shared<Resource>(Info(2, "mdl_b"));
+    missing->ReadSetResourceLocalRaw();
+    EXPECT_FALSE(missing->LoadResourceWhenDownloaded());
+    std::filesystem::remove_all(root);
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 #include "Stage/core/LogSink.h"
 
 #include <gtest/gtest.h>
+#include <spdlog/spdlog.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,8 +29,7 @@ protected:
 
 TEST_F(LogSinkTest, FileGetsEveryLevelWithContextInFront) {
     auto path = std::filesystem::temp_directory_path() /
-                ("tervalo_logsink_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                 ".log");
+                ("tervalo_logsink_" + std::to_string(::getpid()) + ".log");
     std::filesystem::remove(path);
     stage::LogSinkOptions options;
     options.toStandardError = false;
@@ -48,7 +49,8 @@ TEST_F(LogSinkTest, FileGetsEveryLevelWithContextInFront) {
 
 TEST_F(LogSinkTest, UnopenableFileIsReportedAndLoggingGoesOn) {
     // A path below a plain file cannot be created, not even by root.
-    auto blocker = std::filesystem::temp_directory_path() / "tervalo_logsink_blocker";
+    auto blocker = std::filesystem::temp_directory_path() /
+                   ("tervalo_logsink_blocker_" + std::to_string(::getpid()));
     { std::ofstream(blocker) << "x"; }
     LogCapture capture;
     stage::LogSinkOptions options;
@@ -86,6 +88,18 @@ TEST_F(LogSinkTest, NestedCapturesAndThreads) {
     EXPECT_EQ(outer.Count(), 102u);
     EXPECT_EQ(outer.Messages().front(), "a");
     EXPECT_EQ(outer.Messages().back(), "b");
+}
+
+TEST_F(LogSinkTest, DirectSpdlogCallsAreForwarded) {
+    LogCapture capture;
+    spdlog::warn("clock {} refused", 3);
+    spdlog::critical("down");
+    spdlog::debug("dropped");
+    auto entries = capture.Entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].level, LogLevel::Warning);
+    EXPECT_EQ(entries[0].message, "clock 3 refused");
+    EXPECT_EQ(entries[1].level, LogLevel::Error);
 }
 
 }  // namespace

@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "Stage/runtime/Exceptions.h"
+#include "Stage/runtime/TextFormat.h"
+#include "tests/Stage/runtime/TimeTestSupport.h"
 
 using stage::DateTime;
 using stage::DateTimeKind;
@@ -15,30 +18,7 @@ using stage::TimeSpan;
 
 namespace {
 
-// Switches the device zone for one test and restores it afterwards.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone) {
-        const char* old = std::getenv("TZ");
-        m_had = old != nullptr;
-        if (m_had) m_old = old;
-        setenv("TZ", zone, 1);
-        tzset();
-    }
-    ~ZoneGuard() {
-        if (m_had)
-            setenv("TZ", m_old.c_str(), 1);
-        else
-            unsetenv("TZ");
-        tzset();
-    }
-    ZoneGuard(const ZoneGuard&) = delete;
-    ZoneGuard& operator=(const ZoneGuard&) = delete;
-
-private:
-    bool m_had = false;
-    std::string m_old;
-};
+using timetest::ZoneGuard;
 
 TEST(DateTime, PartsRoundTripAcrossCalendarEdges) {
     struct Case {
@@ -137,6 +117,9 @@ TEST(TimeSpan, ComponentsTruncateAndTotalsAreDoubles) {
     EXPECT_EQ(TimeSpan::MaxValue().TotalMilliseconds(), 922337203685477.0);
     EXPECT_EQ(TimeSpan::FromSeconds(0.0015), TimeSpan(20'000));
     EXPECT_THROW(TimeSpan::FromDays(1e300), stage::OverflowError);
+    EXPECT_THROW(TimeSpan::FromDays(std::nan("")), stage::ArgumentError);
+    EXPECT_THROW(TimeSpan(INT32_MAX, INT32_MAX, INT32_MAX, INT32_MAX, 0), stage::ArgumentError);
+    EXPECT_EQ(TimeSpan(-1, 30, 0), TimeSpan(-30 * TimeSpan::TicksPerMinute));
     EXPECT_THROW(TimeSpan::MaxValue() + TimeSpan(1), stage::OverflowError);
     EXPECT_THROW(-TimeSpan::MinValue(), stage::OverflowError);
 }
@@ -268,6 +251,46 @@ TEST(DateTime, DaylightSavingGapAndOverlap) {
     EXPECT_EQ(DateTime(2024, 3, 31, 1, 30, 0, DateTimeKind::Utc).ToLocalTime(), DateTime(2024, 3, 31, 3, 30, 0));
     EXPECT_EQ(DateTime(2024, 10, 27, 0, 30, 0, DateTimeKind::Utc).ToLocalTime(), DateTime(2024, 10, 27, 2, 30, 0));
     EXPECT_EQ(DateTime(2024, 10, 27, 1, 30, 0, DateTimeKind::Utc).ToLocalTime(), DateTime(2024, 10, 27, 2, 30, 0));
+}
+
+TEST(DateTime, ZoneConversionsAgreeWithPythonZoneinfo) {
+    // Wall times around both changes of 2024 (and a quiet day) in two zones,
+    // every 20 minutes, so gaps and overlaps are crossed.
+    for (const char* zoneName : {"Europe/Berlin", "America/New_York"}) {
+        ZoneGuard zone(zoneName);
+        std::vector<DateTime> walls;
+        for (const DateTime day : {DateTime(2024, 3, 10), DateTime(2024, 3, 31), DateTime(2024, 7, 1),
+                                   DateTime(2024, 10, 27), DateTime(2024, 11, 3)})
+            for (int k = 0; k < 18; ++k) walls.push_back(day.AddMinutes(20.0 * k));
+        std::string toUtcArgs = std::string("toutc ") + zoneName;
+        std::string toLocalArgs = std::string("tolocal ") + zoneName;
+        for (const DateTime& w : walls) {
+            toUtcArgs += " " + w.ToString("yyyy-MM-ddTHH:mm:ss");
+            toLocalArgs += " " + std::to_string(DateTime::SpecifyKind(w, DateTimeKind::Utc).ToUnixTimeSeconds());
+        }
+        const auto utc = timetest::Reference(toUtcArgs);
+        const auto local = timetest::Reference(toLocalArgs);
+        ASSERT_EQ(utc.size(), walls.size());
+        ASSERT_EQ(local.size(), walls.size());
+        for (std::size_t i = 0; i < walls.size(); ++i) {
+            const DateTime asLocal = DateTime::SpecifyKind(walls[i], DateTimeKind::Local);
+            EXPECT_EQ(std::to_string(asLocal.ToUnixTimeSeconds()), utc[i]) << zoneName << " " << walls[i].ToString();
+            const DateTime asUtc = DateTime::SpecifyKind(walls[i], DateTimeKind::Utc);
+            EXPECT_EQ(asUtc.ToLocalTime().ToString("yyyy-MM-dd HH:mm:ss"), local[i]) << zoneName;
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(DateTime, TakesPartInCompositeFormatting) {
+    const DateTime t(2032, 2, 29, 23, 58, 30);
+    EXPECT_EQ(stage::Format("at {0:MM/dd HH:mm:ss}!", t), "at 02/29 23:58:30!");
+    EXPECT_EQ(stage::Format("{0}", t), "02/29/2032 23:58:30");
+    EXPECT_EQ(stage::Format("[{0,12:yyyyMMdd}]", t), "[    20320229]");
+    EXPECT_THROW(stage::Format("{0:'open}", t), stage::FormatError);
 }
 
 }  // namespace

@@ -30,6 +30,9 @@ TEST(NullableString, NullDiffersFromEmpty) {
     EXPECT_TRUE(fromNullPtr == none);
     EXPECT_EQ(text, "abc");
     EXPECT_EQ(text, std::string_view("abc"));
+    EXPECT_TRUE(text == std::string("abc"));
+    EXPECT_TRUE(std::string("abc") == text);
+    EXPECT_FALSE(byDefault == std::string());
 }
 
 TEST(NullableString, NullReadsAsEmptyText) {

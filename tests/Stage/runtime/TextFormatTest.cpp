@@ -13,7 +13,7 @@ namespace {
 using stage::Format;
 
 TEST(TextFormat, ItemsOfTheSystemTexts) {
-    EXPECT_EQ(Format("{0} has {1}", "Ma Yun", 3), "Ma Yun has 3");
+    EXPECT_EQ(Format("{0} has {1}", "Hero", 3), "Hero has 3");
     EXPECT_EQ(Format("{0:d2}:{1:d2}:{2:d2}", 5, 7, 59), "05:07:59");
     EXPECT_EQ(Format("{0}{4}{1:d2}:{2:d2}:{3:d2}", 2, 3, 4, 5, "\xE5\xA4\xA9"),
               "2\xE5\xA4\xA9" "03:04:05");

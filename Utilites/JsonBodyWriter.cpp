@@ -1,0 +1,69 @@
+#include "Utilites/JsonBodyWriter.h"
+
+#include <charconv>
+
+#include "Utilites/JSON.h"
+
+namespace {
+
+template <class T>
+void AppendInteger(std::string& out, T value) {
+    char buf[24];
+    auto res = std::to_chars(buf, buf + sizeof buf, value);
+    out.append(buf, res.ptr);
+}
+
+}  // namespace
+
+void JsonBodyWriter::String(std::string& out, std::string_view text) { JSON::AppendQuoted(out, text); }
+
+void JsonBodyWriter::Text(std::string& out, const stage::NullableString& value) {
+    if (value.IsNull()) {
+        out += "null";
+        return;
+    }
+    String(out, value.Value());
+}
+
+void JsonBodyWriter::Number(std::string& out, int32_t value) { AppendInteger(out, value); }
+
+void JsonBodyWriter::Number(std::string& out, int64_t value) { AppendInteger(out, value); }
+
+void JsonBodyWriter::Int32List(std::string& out, const std::optional<std::vector<int32_t>>& list) {
+    if (!list) {
+        out += "null";
+        return;
+    }
+    out += '[';
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        if (i) out += ',';
+        AppendInteger(out, (*list)[i]);
+    }
+    out += ']';
+}
+
+void JsonBodyWriter::Int64List(std::string& out, const std::optional<std::vector<int64_t>>& list) {
+    if (!list) {
+        out += "null";
+        return;
+    }
+    out += '[';
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        if (i) out += ',';
+        AppendInteger(out, (*list)[i]);
+    }
+    out += ']';
+}
+
+void JsonBodyWriter::TextList(std::string& out, const std::optional<std::vector<stage::NullableString>>& list) {
+    if (!list) {
+        out += "null";
+        return;
+    }
+    out += '[';
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        if (i) out += ',';
+        Text(out, (*list)[i]);
+    }
+    out += ']';
+}

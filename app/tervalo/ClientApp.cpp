@@ -1,0 +1,137 @@
+#include "app/tervalo/ClientApp.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cmath>
+#include <csignal>
+#include <exception>
+#include <filesystem>
+#include <limits>
+#include <thread>
+
+#include "Stage/core/FrameClock.h"
+#include "Stage/core/FrameLoop.h"
+#include "Stage/prefs/AppFolders.h"
+#include "Utilites/DebugCustom.h"
+
+ClientApp::ClientApp(ClientOptions options, FramePasses passes)
+    : options_(std::move(options)), passes_(std::move(passes)) {}
+
+void ClientApp::PrepareFolders() {
+    stage::AppFolders::SetDataPath(options_.contentDir);
+    if (!options_.dataDir.empty()) {
+        stage::AppFolders::SetPersistentDataPath(options_.dataDir);
+    }
+    options_.dataDir = stage::AppFolders::PersistentDataPath().string();
+    stage::AppFolders::Ensure(stage::AppFolders::PersistentDataPath());
+}
+
+void ClientApp::RunFrame(float now, float elapsed) {
+    // A failing frame ends there; the registry stays intact and the next
+    // frame runs normally.
+    const Pass* passes[] = {&passes_.beforeUpdate, &passes_.update, &passes_.afterUpdate};
+    try {
+        for (const Pass* pass : passes) {
+            if (*pass) {
+                (*pass)(now, elapsed);
+            }
+        }
+    } catch (const std::exception& e) {
+        ++framesFailed_;
+        DebugCustom::LogError(fmt::format("tervalo: frame {} failed: {}", framesRun_ + 1, e.what()));
+    } catch (...) {
+        ++framesFailed_;
+        DebugCustom::LogError(fmt::format("tervalo: frame {} failed with an unknown error", framesRun_ + 1));
+    }
+}
+
+int ClientApp::Run() {
+    // Bounded so that every period and deadline fits the steady clock.
+    if (!(options_.rate == 0.0 || (options_.rate >= ClientOptions::kMinRate && options_.rate <= ClientOptions::kMaxRate))) {
+        DebugCustom::LogError(fmt::format("tervalo: the frame rate must be 0 or from {} to {} Hz, not {}",
+                                          ClientOptions::kMinRate, ClientOptions::kMaxRate, options_.rate));
+        return 2;
+    }
+    if (options_.seconds && !(*options_.seconds >= 0.0 && *options_.seconds <= ClientOptions::kMaxSeconds)) {
+        DebugCustom::LogError(fmt::format("tervalo: the run time must be from 0 to {} seconds, not {}",
+                                          ClientOptions::kMaxSeconds, *options_.seconds));
+        return 2;
+    }
+    if (options_.frames && *options_.frames < 0) {
+        DebugCustom::LogError(fmt::format("tervalo: the frame count must be 0 or more, not {}", *options_.frames));
+        return 2;
+    }
+
+    std::optional<std::int64_t> frameLimit = options_.frames;
+    std::optional<double> secondLimit = options_.seconds;
+    if (!frameLimit && !secondLimit) {
+        if (options_.rate > 0.0) {
+            frameLimit = static_cast<std::int64_t>(std::llround(ClientOptions::kDefaultSeconds * options_.rate));
+        } else {
+            secondLimit = ClientOptions::kDefaultSeconds;
+        }
+    }
+
+    PrepareFolders();
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options_.contentDir, ec)) {
+        DebugCustom::LogWarning(fmt::format("tervalo: content folder {} not found", options_.contentDir));
+    }
+    DebugCustom::Log(fmt::format("tervalo: starting; content {}, data {}, rate {} Hz, {}", options_.contentDir,
+                                 options_.dataDir, options_.rate,
+                                 frameLimit && secondLimit ? fmt::format("{} frames or {} s", *frameLimit, *secondLimit)
+                                 : frameLimit              ? fmt::format("{} frames", *frameLimit)
+                                                           : fmt::format("{} s", *secondLimit)));
+
+    stage::FrameClock& clock = stage::FrameClock::GetInstance();
+    clock.UseSystemSources();
+    // The game's passes run from the first frame handler, ahead of every
+    // component, as the root scene script's frame hook does.
+    stage::FrameLoop loop(clock);
+    loop.AddHandler(
+        stage::FramePhase::Frame, [this, &clock] { RunFrame(clock.UnscaledTime(), clock.UnscaledDeltaTime()); },
+        std::numeric_limits<int>::min(), "game passes");
+
+    using SteadyClock = std::chrono::steady_clock;
+    const auto start = SteadyClock::now();
+    const auto period = options_.rate > 0.0
+                            ? std::chrono::duration_cast<SteadyClock::duration>(
+                                  std::chrono::duration<double>(1.0 / options_.rate))
+                            : SteadyClock::duration::zero();
+    auto deadline = start;
+    auto secondsSince = [&start](SteadyClock::time_point t) {
+        return std::chrono::duration<double>(t - start).count();
+    };
+
+    while (s_stop == 0) {
+        if (frameLimit && framesRun_ >= *frameLimit) break;
+        if (secondLimit && secondsSince(SteadyClock::now()) >= *secondLimit) break;
+
+        loop.StepMeasured();
+        ++framesRun_;
+
+        if (period > SteadyClock::duration::zero()) {
+            // An absolute schedule keeps the rate without drift; after a long
+            // hitch the schedule restarts instead of running a burst of frames.
+            deadline += period;
+            const auto now = SteadyClock::now();
+            if (deadline < now - period) {
+                deadline = now;
+            }
+            if (secondLimit) {
+                deadline = std::min(deadline, start + std::chrono::duration_cast<SteadyClock::duration>(
+                                                          std::chrono::duration<double>(*secondLimit)));
+            }
+            std::this_thread::sleep_until(deadline);
+        }
+    }
+
+    loop.RunQuitHandlers();
+    const double ran = secondsSince(SteadyClock::now());
+    if (s_stop != 0) {
+        DebugCustom::Log("tervalo: stop requested");
+    }
+    DebugCustom::Log(fmt::format("tervalo: ran {} frames in {:.3f} s ({} failed)", framesRun_, ran, framesFailed_));
+    return 0;
+}

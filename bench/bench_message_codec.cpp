@@ -1,0 +1,216 @@
+// Frames per second of the message codecs over a mix of catalogue messages
+// (small and record-carrying JSON requests and replies, binary bodies), and,
+// beside them, a plain nlohmann parse of the same JSON bodies. The run ends
+// with the ratio of decoding to the plain parse, from the same run.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Tervalo/Messages/MSG_S_C_AckAddItem.h"
+#include "Tervalo/Messages/MsgCodec.h"
+#include "Tervalo/Messages/MsgPingMsg.h"
+#include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
+#include "Tervalo/Messages/Msg_C_S_ReqMove.h"
+#include "Tervalo/Messages/Msg_S_C_AckMapElement.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_ServerList.h"
+#include "Tervalo/Messages/Msg_S_C_ServerTime.h"
+#include "Utilites/MsgJason.h"
+
+namespace {
+
+std::vector<std::unique_ptr<MsgBase>> MakeMix() {
+    std::vector<std::unique_ptr<MsgBase>> mix;
+    auto fly = std::make_unique<Msg_C_S_ReqFlyToMap>();
+    fly->Init(0);
+    fly->nMapID = 404;
+    mix.push_back(std::move(fly));
+
+    auto time = std::make_unique<Msg_S_C_ServerTime>();
+    time->Init(0);
+    time->strTime = "Mon Jan 01 10:00:00 2024";
+    time->lServerTime = 1704074400000LL;
+    mix.push_back(std::move(time));
+
+    auto item = std::make_unique<MSG_S_C_AckAddItem>();
+    item->Init(0);
+    item->strJ1 = "0";
+    S_CharItem record;
+    for (auto* slot : {&record.strJ1, &record.strJ2, &record.strJ3, &record.strJ4, &record.strJ5, &record.strJ6,
+                       &record.strJ7, &record.strJ8, &record.strJ9, &record.strJ10, &record.strJ13, &record.strJ15}) {
+        *slot = "12345";
+    }
+    record.strJ11 = std::vector<S_ItemProperty>(3);
+    for (auto& p : *record.strJ11) {
+        p.strJ1 = "7";
+        p.strJ2 = "120";
+        p.strJ3 = "300";
+    }
+    record.strJ14 = std::vector<int32_t>{1, 2, 3, 4};
+    item->m_sItem = record;
+    mix.push_back(std::move(item));
+
+    auto elements = std::make_unique<Msg_S_C_AckMapElement>();
+    elements->Init(0);
+    elements->strJ1 = "1";
+    elements->strJ3 = "404";
+    elements->strJ4 = "40";
+    elements->vecElement = std::vector<S_SceneItemPoint>(40);
+    int i = 0;
+    for (auto& p : *elements->vecElement) {
+        p.strJ1 = "12.5";
+        p.strJ2 = "0";
+        p.strJ3 = "-7.25";
+        p.strJ4 = std::to_string(++i);
+        p.strJ5 = "22";
+        p.strJ6 = "0";
+        p.strJ7 = std::to_string(1000 + i);
+        p.strJ8 = "1";
+        p.strJ9 = "90";
+    }
+    mix.push_back(std::move(elements));
+
+    auto ping = std::make_unique<MsgPingMsg>();
+    ping->Init(0);
+    ping->dwTime = 123456;
+    mix.push_back(std::move(ping));
+
+    auto move = std::make_unique<Msg_C_S_ReqMove>();
+    move->Init(0);
+    move->nMapID = 404;
+    move->m_szInfo = "walking";
+    mix.push_back(std::move(move));
+
+    auto list = std::make_unique<Msg_S_C_Ack_ServerList>();
+    list->Init(0);
+    list->nDataLength = 2000;
+    list->nMAXDataLength = 2000;
+    list->szDataInfo.assign(2000, 'x');
+    mix.push_back(std::move(list));
+    return mix;
+}
+
+struct Frames {
+    std::vector<std::vector<uint8_t>> frames;
+    std::vector<std::string> jsonBodies;
+    std::size_t bytes = 0;
+};
+
+const Frames& MixFrames() {
+    static const Frames frames = [] {
+        Frames f;
+        for (auto& msg : MakeMix()) {
+            std::vector<uint8_t> frame;
+            MsgCodec::Encode(*msg, frame);
+            f.bytes += frame.size();
+            if (auto* json = dynamic_cast<MsgJason*>(msg.get())) f.jsonBodies.push_back(json->m_szJason.Value());
+            f.frames.push_back(std::move(frame));
+        }
+        return f;
+    }();
+    return frames;
+}
+
+void BM_EncodeMix(benchmark::State& state) {
+    auto mix = MakeMix();
+    std::vector<uint8_t> frame;
+    for (auto _ : state) {
+        for (auto& msg : mix) {
+            MsgCodec::Encode(*msg, frame);
+            benchmark::DoNotOptimize(frame.data());
+        }
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * mix.size()), benchmark::Counter::kIsRate);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * MixFrames().bytes));
+}
+BENCHMARK(BM_EncodeMix);
+
+void BM_DecodeMix(benchmark::State& state) {
+    const Frames& f = MixFrames();
+    for (auto _ : state) {
+        for (const auto& frame : f.frames) {
+            auto msg = MsgCodec::Decode(frame);
+            benchmark::DoNotOptimize(msg.get());
+        }
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * f.frames.size()), benchmark::Counter::kIsRate);
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * f.bytes));
+}
+BENCHMARK(BM_DecodeMix);
+
+// The JSON bodies of the mix, decoded the way the codec does (tolerant parse,
+// members into the class, InitJson), against a bare DOM parse of the same text.
+void BM_DecodeJsonBodies(benchmark::State& state) {
+    const Frames& f = MixFrames();
+    std::vector<const std::vector<uint8_t>*> json;
+    for (const auto& frame : f.frames) {
+        if (frame[9] != 4 && frame[9] != 141 && !(frame[9] == 0x76 && frame[10] == 0x0a)) json.push_back(&frame);
+    }
+    for (auto _ : state) {
+        for (const auto* frame : json) {
+            auto msg = MsgCodec::Decode(*frame);
+            benchmark::DoNotOptimize(msg.get());
+        }
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * json.size()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DecodeJsonBodies);
+
+void BM_PlainNlohmannParse(benchmark::State& state) {
+    const Frames& f = MixFrames();
+    for (auto _ : state) {
+        for (const auto& body : f.jsonBodies) {
+            auto value = nlohmann::json::parse(body);
+            benchmark::DoNotOptimize(value.size());
+        }
+    }
+    state.counters["frames_per_second"] = benchmark::Counter(
+        static_cast<double>(state.iterations() * f.jsonBodies.size()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_PlainNlohmannParse);
+
+// Prints, after the table, how many times slower decoding a JSON body into
+// its class is than parsing the same text into a bare DOM.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            auto it = run.counters.find("frames_per_second");
+            if (it != run.counters.end()) rates_[run.benchmark_name()] = it->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const double decode = rates_["BM_DecodeJsonBodies"];
+        const double plain = rates_["BM_PlainNlohmannParse"];
+        if (decode > 0 && plain > 0) {
+            std::printf("JSON frames decoded per second: %.0f; plain nlohmann parses per second: %.0f; "
+                        "plain parse / decode = %.2f\n",
+                        decode, plain, plain / decode);
+        }
+    }
+
+private:
+    std::map<std::string, double> rates_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return 0;
+}

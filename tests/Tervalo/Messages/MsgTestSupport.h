@@ -1,0 +1,49 @@
+#pragma once
+// Helpers of the message tests: hex texts of frames and the independent
+// frames that tests/fixtures/msg_frames.py builds with python3's struct and json.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Utilites/LittleEndian.h"
+#include "tests/Utilites/ExternalTool.h"
+
+namespace msgtest {
+
+inline std::string Hex(const std::vector<uint8_t>& bytes) {
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string out;
+    for (uint8_t b : bytes) {
+        out += kHex[b >> 4];
+        out += kHex[b & 15];
+    }
+    return out;
+}
+
+inline std::vector<uint8_t> FromHex(const std::string& hex) {
+    std::vector<uint8_t> out;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) out.push_back(static_cast<uint8_t>(std::stoi(hex.substr(i, 2), nullptr, 16)));
+    return out;
+}
+
+inline std::string Python(const std::string& args) {
+    const std::string cmd = "\"" + std::string(TERVALO_PYTHON) + "\" \"" + TERVALO_FIXTURES_DIR + "/msg_frames.py\" " + args;
+    return externaltool::RunCommand(cmd).out;
+}
+
+inline std::vector<uint8_t> Bytes(const std::string& text) { return std::vector<uint8_t>(text.begin(), text.end()); }
+
+// A received frame: the header with the text's length, then the text.
+inline std::vector<uint8_t> JsonFrame(int16_t number, const std::string& text, int32_t length = -1) {
+    const int32_t total = length >= 0 ? length : static_cast<int32_t>(17 + text.size());
+    std::vector<uint8_t> f(17 + text.size(), 0);
+    LittleEndian::Store(f.data(), total);
+    LittleEndian::Store(f.data() + 5, int32_t{-1});
+    LittleEndian::Store(f.data() + 9, number);
+    LittleEndian::Store(f.data() + 13, int32_t{-1});
+    for (std::size_t i = 0; i < text.size(); ++i) f[17 + i] = static_cast<uint8_t>(text[i]);
+    return f;
+}
+
+}  // namespace msgtest

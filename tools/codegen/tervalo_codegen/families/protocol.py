@@ -1,0 +1,1155 @@
+"""The protocol family: message classes and the server records inside them.
+
+Kinds and roles it reads (see tools/codegen/README.md for the whole format):
+
+    message <Class> : <MsgJason|MsgBase|OtherMessage> number=N dir=request|reply
+        [stamp=N] [factory=no] [receive=yes|no] [states=0,1,3,4+|none]
+        [route=Owner.Handler] [routeresult=false] [routeneeds=mainrole]
+        [routearg=...] [hold=loading] [process=own] [handwritten=A,B]
+    record <Class> [: <OtherRecord>] [handwritten=A,B]
+
+    slot  <name> <text|number|int32[]|int64[]|text[]|Record|Record[]>
+          key=K [order=N] [field=F] [create=yes]
+    field <name> <bool|uint8|int16|uint16|int32|uint32|int64|uint64|float|text> [default=V]
+    bin   <name> <bool|uint8|int16|uint16|int32|uint32|int64|uint64|float|
+                  text(N)|bytes(N)|bytes(field)|tailtext> [reserve=N]
+
+It emits one header per class, the implementation files in chunks, the
+factory `NetworkMsg`, the catalogue `MsgCatalogue` (body kind, registration,
+game-state filter), the routing table `JasonMsgRoutes` and the member-name
+table `JsonMemberNames`.
+"""
+
+from __future__ import annotations
+
+import re
+from typing import Dict, List, Optional, Tuple
+
+from ..description import DescriptionError, Entry, Member
+from ..output import OutputSet
+
+KINDS = ("message", "record")
+
+MESSAGE_DIR = "Tervalo/Messages"
+RECORD_DIR = "Tervalo/Records"
+CHUNK = 32
+
+CLIENT_RANGE = (2, 402)
+SERVER_RANGE = (1002, 2720)
+
+SCALARS = {
+    "bool": ("bool", "false"),
+    "uint8": ("uint8_t", "0"),
+    "int16": ("int16_t", "0"),
+    "uint16": ("uint16_t", "0"),
+    "int32": ("int32_t", "0"),
+    "uint32": ("uint32_t", "0"),
+    "int64": ("int64_t", "0"),
+    "uint64": ("uint64_t", "0"),
+    "float": ("float", "0.0f"),
+    "text": ("stage::NullableString", None),
+}
+
+# Typed list fields, filled from the array slot of the same element type.
+LIST_FIELDS = {
+    "int32[]": "std::vector<int32_t>",
+    "int64[]": "std::vector<int64_t>",
+    "text[]": "std::vector<stage::NullableString>",
+}
+
+# How the binary codec reads and writes each scalar through IntptrToObject:
+# (C++ type, read expression, write statement, width in bytes).
+BINARY_SCALARS = {
+    "bool": ("bool", "IntptrToObject::GetByte({c}) != 0", "IntptrToObject::SetByte({c}, {v} ? 1 : 0)", 1),
+    "uint8": ("uint8_t", "IntptrToObject::GetByte({c})", "IntptrToObject::SetByte({c}, {v})", 1),
+    "int16": ("int16_t", "IntptrToObject::GetShort({c})", "IntptrToObject::SetShort({c}, {v})", 2),
+    "uint16": ("uint16_t", "static_cast<uint16_t>(IntptrToObject::GetShort({c}))",
+               "IntptrToObject::SetShort({c}, static_cast<int16_t>({v}))", 2),
+    "int32": ("int32_t", "IntptrToObject::GetInt({c})", "IntptrToObject::SetInt({c}, {v})", 4),
+    "uint32": ("uint32_t", "IntptrToObject::GetUInt({c})", "IntptrToObject::SetUInt({c}, {v})", 4),
+    "int64": ("int64_t", "IntptrToObject::GetInt64({c})", "IntptrToObject::SetInt64({c}, {v})", 8),
+    "uint64": ("uint64_t", "static_cast<uint64_t>(IntptrToObject::GetInt64({c}))",
+               "IntptrToObject::SetInt64({c}, static_cast<int64_t>({v}))", 8),
+    "float": ("float", "IntptrToObject::GetFloat({c})", "IntptrToObject::SetFloat({c}, {v})", 4),
+}
+
+KEY_RE = re.compile(r"^(\d+)[0-9A-Z]{2}$")
+SLOT_RE = re.compile(r"^strJ(\d+)$")
+ROUTE_RE = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*\.[A-Za-z_][A-Za-z0-9_]*$")
+HANDWRITTEN = {"Init", "Write", "WriteJson", "InitJson", "ProcessMsg", "Constructor"}
+
+
+class Slot:
+    def __init__(self, member: Member, owner: "Klass"):
+        self.member = member
+        self.owner = owner
+        self.name = member.name
+        self.type = member.type
+        self.key = member.attrs.get("key")
+        if self.key is None:
+            raise member.error(f"slot {self.name} has no key")
+        m = KEY_RE.match(self.key)
+        if not m:
+            raise member.error(f"key {self.key!r} is not a number and two capitals or digits")
+        self.key_number = int(m.group(1))
+        sm = SLOT_RE.match(self.name)
+        if sm and int(sm.group(1)) != self.key_number:
+            raise member.error(f"slot {self.name} carries key {self.key} of another slot number")
+        order = member.attrs.get("order", str(self.key_number))
+        if not re.match(r"^-?\d+$", order):
+            raise member.error(f"order {order!r} is not a number")
+        self.order = int(order)
+        self.field = member.attrs.get("field")
+        self.create = member.attrs.get("create", "no") == "yes"
+        t = self.type
+        self.is_list = t.endswith("[]")
+        self.element = t[:-2] if self.is_list else t
+        self.record: Optional[str] = None
+        if self.element in ("text", "number", "int32", "int64"):
+            if self.element == "number" and self.is_list:
+                raise member.error("a list of numbers is int32[] or int64[]")
+            if self.element in ("int32", "int64") and not self.is_list:
+                raise member.error(f"a single number slot is 'number', not {t!r}")
+        else:
+            self.record = self.element
+        if self.field and (self.record or self.element == "number"):
+            raise member.error("a typed field is filled from a text slot or an array of numbers or texts")
+        if self.create and not self.record:
+            raise member.error("create=yes is for record members and record lists")
+
+    def cpp_type(self) -> str:
+        if self.record:
+            inner = self.record
+            return f"std::optional<std::vector<{inner}>>" if self.is_list else f"std::optional<{inner}>"
+        if self.element == "text":
+            return "std::optional<std::vector<stage::NullableString>>" if self.is_list else "stage::NullableString"
+        if self.element == "number":
+            return "int32_t"
+        return f"std::optional<std::vector<{self.element}_t>>"
+
+    def initializer(self) -> str:
+        return " = 0" if self.element == "number" and not self.is_list else ""
+
+
+class Field:
+    def __init__(self, member: Member, owner: "Klass"):
+        self.member = member
+        self.owner = owner
+        self.name = member.name
+        self.type = member.type
+        if self.type not in SCALARS and self.type not in LIST_FIELDS:
+            raise member.error(f"unknown field type {self.type!r}")
+        self.default = member.attrs.get("default")
+        if self.default is not None and self.type in LIST_FIELDS:
+            raise member.error("a list field starts empty")
+        if self.default is not None and not (self.type == "text" and self.default == "null"):
+            self.default_cpp()
+
+    @property
+    def is_list(self) -> bool:
+        return self.type in LIST_FIELDS
+
+    def cpp_type(self) -> str:
+        if self.is_list:
+            return LIST_FIELDS[self.type]
+        return SCALARS[self.type][0]
+
+    def initializer(self) -> str:
+        if self.is_list:
+            return ""
+        init = SCALARS[self.type][1]
+        return f" = {init}" if init is not None else ""
+
+    def ctor_value(self) -> Optional[str]:
+        """What the constructor sets, if anything: the default, or "" for a text."""
+        if self.is_list:
+            return None
+        if self.type == "text":
+            if self.default == "null":
+                return None
+            return self.default_cpp() if self.default is not None else '""'
+        return self.default_cpp() if self.default is not None else None
+
+    def default_cpp(self) -> str:
+        v = self.default
+        t = self.type
+        if t == "text":
+            return '"' + v.replace("\\", "\\\\").replace('"', '\\"') + '"'
+        if t == "bool":
+            if v not in ("true", "false"):
+                raise self.member.error(f"default {v!r} of a bool is true or false")
+            return v
+        if t == "float":
+            if not re.match(r"^-?\d+(\.\d+)?([eE][-+]?\d+)?$", v):
+                raise self.member.error(f"default {v!r} is not a number")
+            return v + ("f" if ("." in v or "e" in v or "E" in v) else ".0f")
+        if not re.match(r"^-?\d+$", v):
+            raise self.member.error(f"default {v!r} is not an integer")
+        if t.startswith("uint") and v.startswith("-"):
+            raise self.member.error(f"default {v!r} of an unsigned field is negative")
+        suffix = {"int64": "LL", "uint64": "ULL", "uint32": "u"}.get(t, "")
+        if t == "int64" and v == "-9223372036854775808":
+            return "INT64_MIN"
+        return v + suffix
+
+
+class BinField:
+    """One field of a binary body, in wire order. When the class also declares a
+    typed field of the same name (a record with a JSON and a binary form), the
+    line gives that field's wire form and declares no member of its own."""
+
+    def __init__(self, member: Member, owner: "Klass"):
+        self.member = member
+        self.owner = owner
+        self.name = member.name
+        t = member.type
+        self.type = t
+        self.width: Optional[int] = None
+        self.count: Optional[int] = None
+        self.element: Optional[str] = None
+        self.record: Optional[str] = None
+        self.length_field: Optional[str] = None
+        self.shared: Optional[Field] = None
+        self.reserve = member.attrs.get("reserve")
+        if self.reserve is not None and not re.match(r"^\d+$", self.reserve):
+            raise member.error(f"reserve {self.reserve!r} is not a byte count")
+        if t in BINARY_SCALARS:
+            self.kind = "scalar"
+            return
+        if t == "tailtext":
+            self.kind = "tailtext"
+            return
+        m = re.match(r"^(text|bytes)\(([A-Za-z0-9_]+)\)$", t)
+        if m:
+            self.kind = m.group(1)
+            arg = m.group(2)
+            if re.match(r"^\d+$", arg):
+                self.width = int(arg)
+                if self.width < 1 or self.width > 65535 - 17:
+                    raise member.error(f"width {self.width} does not fit a frame")
+            elif self.kind == "bytes":
+                self.length_field = arg
+            else:
+                raise member.error("a fixed text has a byte width")
+            return
+        m = re.match(r"^([A-Za-z_][A-Za-z0-9_]*)\[(\d+)\]$", t)
+        if m:
+            self.count = int(m.group(2))
+            if not (0 < self.count <= 65535):
+                raise member.error(f"an array of {self.count} elements does not fit a frame")
+            if m.group(1) in BINARY_SCALARS:
+                self.kind = "array"
+                self.element = m.group(1)
+            else:
+                self.kind = "recordarray"
+                self.record = m.group(1)
+            return
+        if re.match(r"^[A-Za-z_][A-Za-z0-9_]*$", t) and t not in SCALARS:
+            self.kind = "record"
+            self.record = t
+            return
+        raise member.error(f"unknown binary type {t!r}")
+
+    def cpp_type(self) -> str:
+        if self.kind == "scalar":
+            return BINARY_SCALARS[self.type][0]
+        if self.kind == "bytes":
+            return "std::vector<uint8_t>"
+        if self.kind == "array":
+            return f"std::array<{BINARY_SCALARS[self.element][0]}, {self.count}>"
+        if self.kind == "record":
+            return self.record
+        if self.kind == "recordarray":
+            return f"std::array<{self.record}, {self.count}>"
+        return "std::string"
+
+    def initializer(self) -> str:
+        if self.kind == "scalar":
+            return " = false" if self.type == "bool" else (" = 0.0f" if self.type == "float" else " = 0")
+        if self.kind == "array":
+            return "{}"
+        return ""
+
+    def check_shared(self, f: "Field") -> None:
+        ok = (self.kind == "scalar" and f.type == self.type) or (
+            self.kind in ("text", "tailtext") and f.type == "text")
+        if not ok:
+            raise self.member.error(f"binary {self.type} cannot carry field {f.name} ({f.type})")
+        self.shared = f
+
+    # --- code
+    def read(self, c: str) -> str:
+        n = self.name
+        if self.kind == "scalar":
+            return f"    {n} = {BINARY_SCALARS[self.type][1].format(c=c)};\n"
+        if self.kind == "text":
+            return f"    {n} = IntptrToObject::GetString({c}, {self.width});\n"
+        if self.kind == "bytes":
+            count = str(self.width) if self.width else f"static_cast<int64_t>({self.length_field})"
+            return f"    BinaryBody::GetByteBlock({c}, {count}, {n});\n"
+        if self.kind == "array":
+            return f"    for (auto& value : {n}) value = {BINARY_SCALARS[self.element][1].format(c=c)};\n"
+        if self.kind == "record":
+            return f"    {n}.Init({c});\n"
+        if self.kind == "recordarray":
+            return f"    for (auto& element : {n}) element.Init({c});\n"
+        # A trailing text takes what the frame's length leaves after the fields
+        # before it: the body cursor ends where the frame does.
+        return f"    BinaryBody::GetTrailingText({c}, static_cast<int64_t>({c}.Remaining()), {n});\n"
+
+    def write(self, c: str) -> str:
+        n = self.name
+        if self.kind == "scalar":
+            return f"    {BINARY_SCALARS[self.type][2].format(c=c, v=n)};\n"
+        if self.kind == "text":
+            return f"    IntptrToObject::SetString({c}, {self.width}, {n});\n"
+        if self.kind == "bytes":
+            count = str(self.width) if self.width else f"static_cast<int64_t>({self.length_field})"
+            return f"    BinaryBody::PutByteBlock({c}, {count}, {n});\n"
+        if self.kind == "array":
+            return f"    for (auto value : {n}) {BINARY_SCALARS[self.element][2].format(c=c, v='value')};\n"
+        if self.kind == "record":
+            return f"    {n}.Write({c});\n"
+        if self.kind == "recordarray":
+            return f"    for (const auto& element : {n}) element.Write({c});\n"
+        return f"    BinaryBody::PutTrailingText({c}, {n});\n"
+
+
+class Klass:
+    def __init__(self, entry: Entry):
+        self.entry = entry
+        self.name = entry.name
+        self.kind = entry.kind
+        self.base_name = entry.base
+        self.base: Optional[Klass] = None
+        self.attrs = entry.attrs
+        self.slots: List[Slot] = []
+        self.fields: List[Field] = []
+        self.bins: List[BinField] = []
+        self.handwritten = set(filter(None, entry.attrs.get("handwritten", "").split(",")))
+        for h in self.handwritten:
+            if h not in HANDWRITTEN:
+                raise entry.error(f"handwritten {h!r} is none of {sorted(HANDWRITTEN)}")
+        for m in entry.members:
+            if m.role == "slot":
+                self.slots.append(Slot(m, self))
+            elif m.role == "field":
+                self.fields.append(Field(m, self))
+            elif m.role == "bin":
+                self.bins.append(BinField(m, self))
+            else:
+                raise m.error(f"unknown member role {m.role!r} (slot, field, bin)")
+
+    # --- inheritance helpers
+    def chain(self) -> List["Klass"]:
+        """This class and its bases, the root first."""
+        out = []
+        k: Optional[Klass] = self
+        while k is not None:
+            out.append(k)
+            k = k.base
+        return list(reversed(out))
+
+    def wire_slots(self) -> List[Slot]:
+        out: List[Slot] = []
+        for k in self.chain():
+            out += sorted(k.slots, key=lambda s: (s.order, s.name.encode("utf-8")))
+        return out
+
+    def all_bins(self) -> List[BinField]:
+        out: List[BinField] = []
+        for k in self.chain():
+            out += k.bins
+        return out
+
+    @property
+    def json(self) -> bool:
+        return self.root_base() == "MsgJason" or self.kind == "record"
+
+    def root_base(self) -> str:
+        k = self
+        while k.base is not None:
+            k = k.base
+        return k.base_name or ""
+
+    def cpp_base(self) -> Optional[str]:
+        return self.base.name if self.base else self.base_name
+
+    @property
+    def header(self) -> str:
+        folder = MESSAGE_DIR if self.kind == "message" else RECORD_DIR
+        return f"{folder}/{self.name}.h"
+
+
+class Message(Klass):
+    def __init__(self, entry: Entry):
+        super().__init__(entry)
+        a = entry.attrs
+        if "number" not in a or not re.match(r"^\d+$", a["number"]):
+            raise entry.error("a message needs number=N")
+        self.number = int(a["number"])
+        if not (0 < self.number < 32768):
+            raise entry.error("a message number is a positive 16-bit value")
+        self.stamp = int(a.get("stamp", a["number"]))
+        self.direction = a.get("dir")
+        if self.direction not in ("request", "reply"):
+            raise entry.error("dir is request or reply")
+        self.factory = a.get("factory", "yes") == "yes"
+        if self.factory and not (in_range(self.number, CLIENT_RANGE) or in_range(self.number, SERVER_RANGE)):
+            raise entry.error(f"number {self.number} lies outside both factory ranges; say factory=no")
+        self.receive = a.get("receive", "yes" if (self.direction == "reply" and self.factory) else "no") == "yes"
+        if self.receive and not self.factory:
+            raise entry.error("a number is registered for receiving only when the factory knows it")
+        self.state_mask = parse_states(a.get("states", "4+"), entry)
+        self.route = a.get("route")
+        if self.route is not None and self.route != "ignore" and not ROUTE_RE.match(self.route):
+            raise entry.error(f"route {self.route!r} is Owner.Handler or ignore")
+        self.route_false = a.get("routeresult", "handler") == "false"
+        self.route_needs = a.get("routeneeds", "")
+        if self.route_needs not in ("", "mainrole"):
+            raise entry.error("routeneeds is mainrole")
+        self.route_arg = a.get("routearg", "")
+        self.hold = a.get("hold", "")
+        if self.hold not in ("", "loading"):
+            raise entry.error("hold is loading")
+        self.own_process = a.get("process", "") == "own"
+        for k in a:
+            if k not in ("number", "stamp", "dir", "factory", "receive", "states", "route", "routeresult",
+                         "routeneeds", "routearg", "hold", "process", "handwritten"):
+                raise entry.error(f"unknown message attribute {k!r}")
+
+
+class Record(Klass):
+    def __init__(self, entry: Entry):
+        super().__init__(entry)
+        for k in entry.attrs:
+            if k != "handwritten":
+                raise entry.error(f"unknown record attribute {k!r}")
+
+
+def in_range(n: int, r: Tuple[int, int]) -> bool:
+    return r[0] <= n <= r[1]
+
+
+def parse_states(text: str, entry: Entry) -> int:
+    """Bits 0 to 3: the states of the same number; bit 4: every state from 4 on."""
+    if text == "none":
+        return 0
+    mask = 0
+    for part in text.split(","):
+        if part in ("0", "1", "2", "3"):
+            mask |= 1 << int(part)
+        elif part == "4+":
+            mask |= 1 << 4
+        else:
+            raise entry.error(f"states {text!r}: each part is 0, 1, 2, 3 or 4+")
+    return mask
+
+
+# ----------------------------------------------------------------------------
+# Model building and checks
+
+
+class Model:
+    def __init__(self, entries: List[Entry]):
+        self.classes: Dict[str, Klass] = {}
+        self.messages: List[Message] = []
+        self.records: List[Record] = []
+        for e in entries:
+            if e.kind not in KINDS:
+                raise e.error(f"kind {e.kind!r} belongs to no protocol entry (message, record)")
+            if e.name in self.classes:
+                raise e.error(f"{e.name} is described twice")
+            k = Message(e) if e.kind == "message" else Record(e)
+            self.classes[e.name] = k
+            (self.messages if e.kind == "message" else self.records).append(k)
+        for k in self.classes.values():
+            self._link(k)
+        for k in self.classes.values():
+            self._check(k)
+        numbers: Dict[int, Message] = {}
+        for m in self.messages:
+            if m.number in numbers:
+                raise m.entry.error(f"number {m.number} is already {numbers[m.number].name}")
+            numbers[m.number] = m
+        self.by_number = dict(sorted(numbers.items()))
+        self.record_order = self._record_order()
+
+    def _link(self, k: Klass) -> None:
+        b = k.base_name
+        if k.kind == "message":
+            if b is None:
+                raise k.entry.error("a message derives from MsgJason, MsgBase or another message")
+            if b in ("MsgJason", "MsgBase"):
+                return
+            base = self.classes.get(b)
+            if base is None or base.kind != "message":
+                raise k.entry.error(f"base {b} is not a described message")
+            k.base = base
+        elif b is not None:
+            base = self.classes.get(b)
+            if base is None or base.kind != "record":
+                raise k.entry.error(f"base {b} is not a described record")
+            k.base = base
+        seen = set()
+        x: Optional[Klass] = k
+        while x is not None:
+            if x.name in seen:
+                raise k.entry.error("the bases of this class form a cycle")
+            seen.add(x.name)
+            x = x.base
+
+    def _check(self, k: Klass) -> None:
+        if k.kind == "message" and k.json and k.bins:
+            raise k.bins[0].member.error("a JSON class has slots, not binary fields")
+        if not k.json and k.slots:
+            raise k.slots[0].member.error("a binary class has binary fields, not slots")
+        keys: Dict[str, Slot] = {}
+        for s in [s for c in k.chain() for s in c.slots]:
+            if s.key in keys:
+                raise s.member.error(f"key {s.key} is already used by {keys[s.key].name} in {k.name}")
+            keys[s.key] = s
+            if s.record:
+                r = self.classes.get(s.record)
+                if r is None or r.kind != "record":
+                    raise s.member.error(f"{s.record} is not a described record")
+        fields = {f.name: f for c in k.chain() for f in c.fields}
+        for s in k.slots:
+            if s.field and s.field not in fields:
+                raise s.member.error(f"field {s.field} is not declared")
+            if s.field:
+                f = fields[s.field]
+                if s.is_list != f.is_list or (s.is_list and f.type != s.type):
+                    raise s.member.error(f"slot {s.name} ({s.type}) cannot fill field {f.name} ({f.type})")
+        slot_names = {s.name for s in k.slots}
+        for f in k.fields:
+            if f.name in slot_names:
+                raise f.member.error(f"{f.name} is a slot and a field")
+        for b in k.bins:
+            if b.name in slot_names:
+                raise b.member.error(f"{b.name} is a slot and a binary field")
+            if b.name in fields:
+                b.check_shared(fields[b.name])
+            if b.record:
+                r = self.classes.get(b.record)
+                if r is None or r.kind != "record" or not r.all_bins():
+                    raise b.member.error(f"{b.record} is not a described record with a binary form")
+            if b.kind == "tailtext" and k.kind == "record":
+                raise b.member.error("a record has no trailing text; its frame is its message's")
+        bins = {b.name: b for b in k.all_bins()}
+        seen_bins = set()
+        for b in k.all_bins():
+            if b.length_field:
+                lf = bins.get(b.length_field)
+                if lf is None or lf.name not in seen_bins or lf.kind != "scalar" or lf.type not in (
+                        "uint8", "int16", "uint16", "int32", "uint32"):
+                    raise b.member.error(f"length {b.length_field} must be an integer field read before {b.name}")
+            if b.kind == "tailtext" and b is not k.all_bins()[-1]:
+                raise b.member.error("a trailing text is the last field")
+            seen_bins.add(b.name)
+        if k.kind == "message" and k.base is not None and k.base.kind == "message":
+            if k.json != k.base.json:
+                raise k.entry.error("a derived message keeps its base's body kind")
+
+    def _record_order(self) -> List[Record]:
+        """Records in an order where every record follows the ones it holds."""
+        out: List[Record] = []
+        state: Dict[str, int] = {}
+
+        def visit(r: Record, path: List[str]) -> None:
+            st = state.get(r.name, 0)
+            if st == 2:
+                return
+            if st == 1:
+                raise r.entry.error("records hold each other in a cycle: " + " -> ".join(path + [r.name]))
+            state[r.name] = 1
+            deps = ([s.record for s in r.slots if s.record] + [b.record for b in r.bins if b.record]
+                    + ([r.base.name] if r.base else []))
+            for d in deps:
+                visit(self.classes[d], path + [r.name])  # type: ignore[arg-type]
+            state[r.name] = 2
+            out.append(r)
+
+        for r in sorted(self.records, key=lambda r: r.name):
+            visit(r, [])
+        return out
+
+
+# ----------------------------------------------------------------------------
+# C++ emission
+
+BANNER = "// Generated by tools/codegen from {source}. Edit the description, not this file.\n"
+
+
+def cpp_string(text: str) -> str:
+    out = ['"']
+    for ch in text:
+        o = ord(ch)
+        if ch in '"\\':
+            out.append("\\" + ch)
+        elif o < 0x20 or o == 0x7F:
+            out.append("\\x%02x" % o)
+        else:
+            out.append(ch)
+    out.append('"')
+    return "".join(out)
+
+
+def member_ref(k: Klass, owner: Klass, name: str) -> str:
+    """How code of class k names a member that `owner` declares."""
+    if owner is k:
+        return name
+    return f"this->{owner.name}::{name}"
+
+
+class Emitter:
+    def __init__(self, model: Model, out: OutputSet):
+        self.model = model
+        self.out = out
+
+    # --- class headers
+    def includes_for(self, k: Klass) -> List[str]:
+        inc = set()
+        if k.kind == "message":
+            inc.add(k.base.header if k.base else f"Utilites/{k.base_name}.h")
+        elif k.base:
+            inc.add(k.base.header)
+        for s in k.slots:
+            if s.record:
+                inc.add(self.model.classes[s.record].header)
+        for b in k.bins:
+            if b.record:
+                inc.add(self.model.classes[b.record].header)
+        return sorted(inc)
+
+    def header(self, k: Klass) -> str:
+        lines = [BANNER.format(source=k.entry.filename), "#pragma once\n\n"]
+        std = ["<cstdint>", "<string>"]
+        if (any(s.is_list or s.record for s in k.slots) or any(b.kind == "bytes" for b in k.bins)
+                or any(f.is_list for f in k.fields)):
+            std.append("<vector>")
+        if any(s.is_list or s.record for s in k.slots):
+            std.append("<optional>")
+        if any(b.kind in ("array", "recordarray") for b in k.bins):
+            std.append("<array>")
+        if k.json:
+            std.append("<nlohmann/json_fwd.hpp>")
+        lines.append("".join(f"#include {h}\n" for h in sorted(std)))
+        lines.append("\n")
+        local = ['"Stage/runtime/NullableString.h"']
+        if k.json:
+            local.append('"Utilites/JsonReadContext.h"')
+        local += [f'"{h}"' for h in self.includes_for(k)]
+        if k.bins or (k.kind == "message" and not k.json):
+            local.append('"Utilites/NativeCursor.h"')
+        lines.append("".join(f"#include {h}\n" for h in sorted(set(local))))
+        lines.append("\n")
+        lines.append(self.class_comment(k))
+        base = k.cpp_base()
+        lines.append(f"class {k.name}" + (f" : public {base}" if base else "") + " {\npublic:\n")
+        body: List[str] = []
+        if k.kind == "message":
+            body.append(f"    static constexpr int kMsgType = {k.number};\n\n")  # type: ignore[attr-defined]
+        body.append(f"    {k.name}();\n")
+        if k.json:
+            body.append(f"    // As the JSON reader builds it: no constructor defaults, every slot unset.\n")
+            body.append(f"    explicit {k.name}(JsonRaw);\n")
+        if k.kind == "record":
+            body.append(f"    virtual ~{k.name}() = default;\n")
+            body.append(f"    {k.name}(const {k.name}&) = default;\n")
+            body.append(f"    {k.name}({k.name}&&) = default;\n")
+            body.append(f"    {k.name}& operator=(const {k.name}&) = default;\n")
+            body.append(f"    {k.name}& operator=({k.name}&&) = default;\n")
+        body.append("\n")
+        ov = " override" if (k.kind == "message" or k.base) else ""
+        virt = "" if ov else "virtual "
+        if k.kind == "message":
+            body.append(f"    using {base}::Init;\n")
+            body.append("    void Init(int iMsgLength) override;\n")
+            if not k.json and k.bins:
+                body.append("    bool Init(NativeCursor& ptr) override;\n")
+                body.append("    bool Write(NativeCursor& ptr) override;\n")
+            if self.has_process(k):
+                body.append("    bool ProcessMsg() override;\n")
+            body.append("    const char* GetClassName() const override;\n")
+        if k.kind == "record" and k.bins:
+            bov = " override" if self.binary_base(k) else ""
+            bvirt = "" if bov else "virtual "
+            body.append("    // The binary form, at the cursor's position; false when the bytes ran out.\n")
+            body.append(f"    {bvirt}bool Init(NativeCursor& ptr){bov};\n")
+            body.append(f"    {bvirt}bool Write(NativeCursor& ptr) const{bov};\n")
+        if k.json:
+            body.append(f"    {virt}void WriteJson(){ov};\n")
+            body.append(f"    {virt}void InitJson(){ov};\n")
+            body.append(f"    {virt}void WriteJsonBody(std::string& out) const{ov};\n")
+            body.append(f"    {virt}bool ReadJsonBody(const nlohmann::json& body, JsonReadContext& context){ov};\n")
+        if k.slots:
+            body.append("\n    // Body members in slot order, with their wire names.\n")
+            for s in k.slots:
+                body.append(f"    {s.cpp_type()} {s.name}{s.initializer()};  // {cpp_string(s.key)}"
+                            + (f" order {s.order}" if s.order != s.key_number else "") + "\n")
+        own_bins = [b for b in k.bins if b.shared is None]
+        if own_bins:
+            body.append("\n    // Body fields in wire order.\n")
+            for b in own_bins:
+                note = f"  // {b.type}" if b.kind not in ("scalar", "array", "record", "recordarray") else ""
+                body.append(f"    {b.cpp_type()} {b.name}{b.initializer()};{note}\n")
+        if k.fields:
+            body.append("\n    // Typed fields.\n")
+            for f in k.fields:
+                body.append(f"    {f.cpp_type()} {f.name}{f.initializer()};\n")
+        lines += body
+        lines.append("};\n")
+        return "".join(lines)
+
+    @staticmethod
+    def binary_base(k: Klass) -> bool:
+        return any(c.bins for c in k.chain()[:-1])
+
+    def class_comment(self, k: Klass) -> str:
+        if k.kind == "record":
+            text = f"// Record inside JSON bodies; members in wire order: {self.wire_list(k)}."
+            if k.bins:
+                text += " Binary form: " + ", ".join(f"{b.name} {b.type}" for b in k.bins) + "."
+            return wrap_comment(text)
+        m: Message = k  # type: ignore[assignment]
+        kind = "JSON" if k.json else "binary"
+        parts = [f"// {m.number}, {m.direction}, {kind} body"]
+        if m.stamp != m.number:
+            parts.append(f"stamps {m.stamp}")
+        if not m.factory:
+            parts.append("not made by number")
+        text = ", ".join(parts) + "."
+        if k.json and k.wire_slots():
+            text += f" Wire order: {self.wire_list(k)}."
+        return wrap_comment(text)
+
+    def wire_list(self, k: Klass) -> str:
+        return " ".join(s.key for s in k.wire_slots()) or "none"
+
+    def has_process(self, k: Klass) -> bool:
+        if "ProcessMsg" in k.handwritten:
+            return True
+        return not k.own_process  # type: ignore[attr-defined]
+
+    # --- class implementation
+    def implementation(self, k: Klass) -> str:
+        out: List[str] = [f"// ---- {k.name}\n\n"]
+        hw = k.handwritten
+        base = k.cpp_base()
+        if "Constructor" not in hw:
+            ctor_body = []
+            for c in [k]:
+                for f in c.fields:
+                    value = f.ctor_value()
+                    if value is not None:
+                        ctor_body.append(f"    {f.name} = {value};\n")
+                for s in c.slots:
+                    if s.create:
+                        ctor_body.append(f"    {s.name}.emplace();\n")
+                for b in c.bins:
+                    if b.reserve:
+                        ctor_body.append(f"    {b.name}.reserve({b.reserve});\n")
+            out.append(f"{k.name}::{k.name}()" + (" {}\n\n" if not ctor_body else " {\n" + "".join(ctor_body) + "}\n\n"))
+        if k.json:
+            init = f" : {base}(JsonRaw{{}})" if base else ""
+            out.append(f"{k.name}::{k.name}(JsonRaw){init} {{}}\n\n")
+        if k.kind == "message":
+            m: Message = k  # type: ignore[assignment]
+            if "Init" not in hw:
+                out.append(f"void {k.name}::Init(int iMsgLength) {{ m_sMsgHead.Init({m.stamp}, iMsgLength); }}\n\n")
+            out.append(f"const char* {k.name}::GetClassName() const {{ return {cpp_string(k.name)}; }}\n\n")
+            if self.has_process(k) and "ProcessMsg" not in hw:
+                if m.direction == "reply":
+                    out.append(f"bool {k.name}::ProcessMsg() {{ return JasonMsgProcess::Instance().ProcessJasonMsg(this); }}\n\n")
+                else:
+                    out.append(f"bool {k.name}::ProcessMsg() {{ return true; }}\n\n")
+            if not k.json and k.bins:
+                if "Init" not in hw:
+                    out.append(self.binary_read(m))
+                if "Write" not in hw:
+                    out.append(self.binary_write(m))
+        if k.kind == "record" and k.bins:
+            out.append(self.record_binary(k))
+        if k.json:
+            if "WriteJson" not in hw:
+                out.append(self.write_json(k))
+            if "InitJson" not in hw:
+                out.append(self.init_json(k))
+            out.append(self.write_body(k))
+            out.append(self.read_body(k))
+        return "".join(out)
+
+    def write_json(self, k: Klass) -> str:
+        lines = []
+        base = k.cpp_base()
+        if base and base not in ("MsgJason",):
+            lines.append(f"    {base}::WriteJson();\n")
+        for s in k.slots:
+            if s.field and s.is_list:
+                # A list goes out as an array of exactly its length, empty or not.
+                lines.append(f"    {s.name} = {s.field};\n")
+            elif s.field:
+                lines.append(f"    {s.name} = JasonMsgProcess::WriteJasonParse({s.field});\n")
+        for s in k.slots:
+            if s.record and s.is_list:
+                lines.append(f"    if ({s.name}) for (auto& element : *{s.name}) element.WriteJson();\n")
+            elif s.record:
+                lines.append(f"    if ({s.name}) {s.name}->WriteJson();\n")
+        if not lines:
+            return f"void {k.name}::WriteJson() {{}}\n\n"
+        return f"void {k.name}::WriteJson() {{\n" + "".join(lines) + "}\n\n"
+
+    def init_json(self, k: Klass) -> str:
+        lines = []
+        base = k.cpp_base()
+        if base and base not in ("MsgJason",):
+            lines.append(f"    {base}::InitJson();\n")
+        for s in k.slots:
+            if s.field and s.is_list:
+                lines.append(f"    if ({s.name}) {s.field}.insert({s.field}.end(), {s.name}->begin(), {s.name}->end());\n")
+            elif s.field:
+                lines.append(f"    JasonMsgProcess::ReadJasonParse({s.name}, {s.field});\n")
+            elif s.record and s.is_list:
+                lines.append(f"    if ({s.name}) for (auto& element : *{s.name}) element.InitJson();\n")
+            elif s.record:
+                lines.append(f"    if ({s.name}) {s.name}->InitJson();\n")
+        if not lines:
+            return f"void {k.name}::InitJson() {{}}\n\n"
+        return f"void {k.name}::InitJson() {{\n" + "".join(lines) + "}\n\n"
+
+    def write_body(self, k: Klass) -> str:
+        slots = k.wire_slots()
+        if not slots:
+            return f"void {k.name}::WriteJsonBody(std::string& out) const {{ out += \"{{}}\"; }}\n\n"
+        lines = [f"void {k.name}::WriteJsonBody(std::string& out) const {{\n"]
+        for i, s in enumerate(slots):
+            lead = "{" if i == 0 else ","
+            lines.append(f"    out += {cpp_string(lead + chr(34) + s.key + chr(34) + ':')};\n")
+            lines.append(f"    JsonBodyWriter::{writer_call(s)}(out, {member_ref(k, s.owner, s.name)});\n")
+        lines.append("    out += '}';\n}\n\n")
+        return "".join(lines)
+
+    def read_body(self, k: Klass) -> str:
+        own = k.slots
+        base = k.cpp_base()
+        calls = []
+        if base and base not in ("MsgJason",):
+            calls.append(f"{base}::ReadJsonBody(body, context)")
+        for s in sorted(own, key=lambda s: (s.order, s.name.encode("utf-8"))):
+            calls.append(f"JsonBodyReader::{reader_call(s)}(body, {cpp_string(s.key)}, {s.name}, context)")
+        if not calls:
+            return (f"bool {k.name}::ReadJsonBody(const nlohmann::json& body, JsonReadContext& context) {{\n"
+                    f"    return JsonBodyReader::IsObject(body, context);\n}}\n\n")
+        if not (base and base not in ("MsgJason",)):
+            calls.insert(0, "JsonBodyReader::IsObject(body, context)")
+        joined = "\n        && ".join(calls)
+        return (f"bool {k.name}::ReadJsonBody(const nlohmann::json& body, JsonReadContext& context) {{\n"
+                f"    return {joined};\n}}\n\n")
+
+    def binary_read(self, m: Message) -> str:
+        lines = [f"bool {m.name}::Init(NativeCursor& ptr) {{\n",
+                 "    const std::size_t frameStart = ptr.Position();\n",
+                 f"    if (!{m.cpp_base()}::Init(ptr)) return false;\n",
+                 "    NativeCursor body = FrameBody(ptr, frameStart);\n"]
+        lines += [b.read("body") for b in m.bins]
+        lines.append("    return EndRead(ptr, body);\n}\n\n")
+        return "".join(lines)
+
+    def binary_write(self, m: Message) -> str:
+        lines = [f"bool {m.name}::Write(NativeCursor& ptr) {{\n",
+                 f"    if (!{m.cpp_base()}::Write(ptr)) return EndWrite(ptr);\n"]
+        lines += [b.write("ptr") for b in m.bins]
+        lines.append("    return EndWrite(ptr);\n}\n\n")
+        return "".join(lines)
+
+    def record_binary(self, r: Klass) -> str:
+        base = r.cpp_base() if self.binary_base(r) else None
+        read = [f"bool {r.name}::Init(NativeCursor& ptr) {{\n"]
+        if base:
+            read.append(f"    {base}::Init(ptr);\n")
+        read += [b.read("ptr") for b in r.bins]
+        read.append("    return !ptr.Failed();\n}\n\n")
+        write = [f"bool {r.name}::Write(NativeCursor& ptr) const {{\n"]
+        if base:
+            write.append(f"    {base}::Write(ptr);\n")
+        write += [b.write("ptr") for b in r.bins]
+        write.append("    return !ptr.Failed();\n}\n\n")
+        hw = r.handwritten
+        return ("".join(read) if "Init" not in hw else "") + ("".join(write) if "Write" not in hw else "")
+
+    # --- files
+    def emit(self) -> None:
+        model = self.model
+        for k in model.classes.values():
+            self.out.add(k.header, self.header(k))
+        self.chunks([r for r in model.record_order], RECORD_DIR, "Records")
+        self.chunks(sorted(model.messages, key=lambda m: m.number), MESSAGE_DIR, "Messages")
+        self.factory()
+        self.catalogue()
+        self.routes()
+        self.member_names()
+
+    def chunks(self, classes: List[Klass], folder: str, stem: str) -> None:
+        for i in range(0, len(classes), CHUNK):
+            part = classes[i:i + CHUNK]
+            src = sorted({c.entry.filename for c in part})
+            text = [BANNER.format(source=", ".join(src)), "\n"]
+            inc = {'"Utilites/JasonMsgProcess.h"', '"Utilites/JsonBodyReader.h"', '"Utilites/JsonBodyWriter.h"'}
+            inc |= {f'"{c.header}"' for c in part}
+            if any(c.bins for c in part):
+                inc.add('"Utilites/BinaryBody.h"')
+                inc.add('"Utilites/IntptrToObject.h"')
+            text.append("".join(f"#include {h}\n" for h in sorted(inc)))
+            text.append("\n")
+            for c in part:
+                text.append(self.implementation(c))
+            self.out.add(f"{folder}/{stem}_{i // CHUNK:02d}.cpp", "".join(text).rstrip("\n") + "\n")
+
+    def factory(self) -> None:
+        msgs = [m for m in self.model.by_number.values() if m.factory]
+        src = sorted({m.entry.filename for m in msgs})
+        h = [BANNER.format(source=", ".join(src)), "#pragma once\n\n#include <memory>\n\n#include \"Utilites/MsgBase.h\"\n\n",
+             "// The only place that makes message objects by number. Every call makes a new\n"
+             "// object with its constructor; the caller owns it.\n",
+             "class NetworkMsg {\npublic:\n",
+             f"    // {CLIENT_RANGE[0]} to {CLIENT_RANGE[1]}: GetClientMsg; {SERVER_RANGE[0]} to {SERVER_RANGE[1]}: "
+             "GetServerMsg; any other number: nothing, and nothing logged.\n",
+             "    static std::unique_ptr<MsgBase> GetMsgByType(int type);\n",
+             "    // A number of the range without a class logs \"not find msg,type=\" and the number.\n",
+             "    static std::unique_ptr<MsgBase> GetClientMsg(int type);\n",
+             "    static std::unique_ptr<MsgBase> GetServerMsg(int type);\n};\n"]
+        self.out.add(f"{MESSAGE_DIR}/NetworkMsg.h", "".join(h))
+        c = [BANNER.format(source=", ".join(src)), "#include \"Tervalo/Messages/NetworkMsg.h\"\n\n#include <string>\n\n",
+             "#include \"Utilites/DebugCustom.h\"\n"]
+        c += [f"#include \"{m.header}\"\n" for m in sorted(msgs, key=lambda m: m.header)]
+        c.append("\nstd::unique_ptr<MsgBase> NetworkMsg::GetMsgByType(int type) {\n"
+                 "    // Unsigned comparisons keep the two range tests to one each.\n"
+                 f"    if (static_cast<unsigned>(type) - {CLIENT_RANGE[0]}u <= {CLIENT_RANGE[1] - CLIENT_RANGE[0]}u) return GetClientMsg(type);\n"
+                 f"    if (static_cast<unsigned>(type) - {SERVER_RANGE[0]}u <= {SERVER_RANGE[1] - SERVER_RANGE[0]}u) return GetServerMsg(type);\n"
+                 "    return nullptr;\n}\n")
+        for fname, rng in (("GetClientMsg", CLIENT_RANGE), ("GetServerMsg", SERVER_RANGE)):
+            c.append(f"\nstd::unique_ptr<MsgBase> NetworkMsg::{fname}(int type) {{\n    switch (type) {{\n")
+            for m in msgs:
+                if in_range(m.number, rng):
+                    c.append(f"    case {m.number}: return std::make_unique<{m.name}>();\n")
+            c.append("    default: break;\n    }\n"
+                     "    DebugCustom::LogError(\"not find msg,type=\" + std::to_string(type));\n"
+                     "    return nullptr;\n}\n")
+        self.out.add(f"{MESSAGE_DIR}/NetworkMsg.cpp", "".join(c))
+
+    def catalogue(self) -> None:
+        msgs = list(self.model.by_number.values())
+        src = sorted({m.entry.filename for m in msgs})
+        registered = [m for m in msgs if m.receive]
+        h = [BANNER.format(source=", ".join(src)),
+             "#pragma once\n\n#include <cstdint>\n#include <memory>\n#include <span>\n\n",
+             "#include \"Utilites/MsgBase.h\"\n#include \"Utilites/MsgJason.h\"\n\n",
+             "enum class MsgDirection : uint8_t { Request, Reply };\n\n",
+             "struct MsgCatalogueEntry {\n"
+             "    int number;\n"
+             "    const char* className;\n"
+             "    MsgDirection direction;\n"
+             "    bool json;        // JSON body; false: binary body\n"
+             "    bool inFactory;   // made by NetworkMsg::GetMsgByType\n"
+             "    bool registered;  // gets a receive handler at network start-up\n"
+             "    int stampedType;  // the number the class writes into its header\n"
+             "    uint8_t stateMask;  // bits 0-3: passes in game states 0-3; bit 4: passes from state 4 on\n"
+             "    std::unique_ptr<MsgBase> (*create)();\n"
+             "    // As the JSON reader builds it (no constructor defaults); null for binary classes.\n"
+             "    std::unique_ptr<MsgJason> (*createRaw)();\n"
+             "};\n\n",
+             "// Every message class by number, with the facts the message layer needs\n"
+             "// about it: body kind, receive registration and the game-state filter.\n",
+             "class MsgCatalogue {\npublic:\n",
+             "    // Sorted by number.\n",
+             "    static std::span<const MsgCatalogueEntry> Entries();\n",
+             "    static const MsgCatalogueEntry* Find(int number);\n",
+             "    // False for the numbers of the binary classes, true for every other number.\n",
+             "    static bool IsJasonMsg(int nMsgType);\n",
+             f"    // The {len(registered)} numbers that get a receive handler, ascending.\n",
+             "    static std::span<const int> RegisteredNumbers();\n",
+             "    // Whether a received number may be processed in a game state. A number\n"
+             "    // without an entry passes from state 4 on; the ping reply never does.\n",
+             "    static bool PassesStateFilter(int nMsgType, int nGameState);\n",
+             "};\n"]
+        self.out.add(f"{MESSAGE_DIR}/MsgCatalogue.h", "".join(h))
+        c = [BANNER.format(source=", ".join(src)), "#include \"Tervalo/Messages/MsgCatalogue.h\"\n\n#include <algorithm>\n\n"]
+        c += [f"#include \"{m.header}\"\n" for m in sorted(msgs, key=lambda m: m.header)]
+        c.append("\nnamespace {\n\ntemplate <class T>\nstd::unique_ptr<MsgBase> Make() { return std::make_unique<T>(); }\n\n"
+                 "template <class T>\nstd::unique_ptr<MsgJason> MakeRaw() { return std::make_unique<T>(JsonRaw{}); }\n\n"
+                 "constexpr MsgCatalogueEntry kEntries[] = {\n")
+        for m in msgs:
+            d = "MsgDirection::Request" if m.direction == "request" else "MsgDirection::Reply"
+            raw = f"&MakeRaw<{m.name}>" if m.json else "nullptr"
+            c.append(f"    {{{m.number}, {cpp_string(m.name)}, {d}, {b(m.json)}, {b(m.factory)}, {b(m.receive)}, "
+                     f"{m.stamp}, 0x{m.state_mask:02x}, &Make<{m.name}>, {raw}}},\n")
+        c.append("};\n\nconstexpr int kRegistered[] = {\n")
+        for i in range(0, len(registered), 12):
+            c.append("    " + ", ".join(str(m.number) for m in registered[i:i + 12]) + ",\n")
+        c.append("};\n\n")
+        binary = [m.number for m in msgs if not m.json]
+        c.append("constexpr int kBinary[] = {\n")
+        for i in range(0, len(binary), 12):
+            c.append("    " + ", ".join(str(n) for n in binary[i:i + 12]) + ",\n")
+        c.append("};\n\n}  // namespace\n\n")
+        c.append("std::span<const MsgCatalogueEntry> MsgCatalogue::Entries() { return kEntries; }\n\n"
+                 "const MsgCatalogueEntry* MsgCatalogue::Find(int number) {\n"
+                 "    auto it = std::lower_bound(std::begin(kEntries), std::end(kEntries), number,\n"
+                 "                               [](const MsgCatalogueEntry& e, int n) { return e.number < n; });\n"
+                 "    return (it != std::end(kEntries) && it->number == number) ? &*it : nullptr;\n}\n\n"
+                 "bool MsgCatalogue::IsJasonMsg(int nMsgType) {\n"
+                 "    return !std::binary_search(std::begin(kBinary), std::end(kBinary), nMsgType);\n}\n\n"
+                 "std::span<const int> MsgCatalogue::RegisteredNumbers() { return kRegistered; }\n\n"
+                 "bool MsgCatalogue::PassesStateFilter(int nMsgType, int nGameState) {\n"
+                 "    if (nGameState < 0) return false;\n"
+                 "    const MsgCatalogueEntry* entry = Find(nMsgType);\n"
+                 "    const uint8_t mask = entry ? entry->stateMask : 0x10;\n"
+                 "    const int bit = nGameState < 4 ? nGameState : 4;\n"
+                 "    return (mask >> bit) & 1u;\n}\n")
+        self.out.add(f"{MESSAGE_DIR}/MsgCatalogue.cpp", "".join(c))
+
+    def routes(self) -> None:
+        msgs = [m for m in self.model.by_number.values() if m.route]
+        src = sorted({m.entry.filename for m in self.model.messages})
+        handlers = sorted({m.route for m in msgs if m.route != "ignore"})
+        held = [m.number for m in self.model.by_number.values() if m.hold == "loading"]
+        h = [BANNER.format(source=", ".join(src)),
+             "#pragma once\n\n#include <cstdint>\n#include <span>\n\n",
+             "// The feature handler that a received reply is routed to.\n",
+             "enum class JasonMsgHandler : uint8_t {\n",
+             "    Ignore,  // accepted and dropped without a log line\n"]
+        for hd in handlers:
+            h.append(f"    {hd.replace('.', '_')},\n")
+        h.append("};\n\n")
+        h.append("struct JasonMsgRoute {\n"
+                 "    int number;\n"
+                 "    JasonMsgHandler handler;\n"
+                 "    bool alwaysFalse;     // the route returns false whatever the handler gives\n"
+                 "    bool needsMainRole;   // routed only while the main role exists, else false\n"
+                 "    const char* argument;  // the argument the handler is called with, or \"\"\n"
+                 "};\n\n")
+        h.append("// The routing table of received replies, by number.\n"
+                 "class JasonMsgRoutes {\npublic:\n"
+                 "    // Sorted by number.\n"
+                 "    static std::span<const JasonMsgRoute> All();\n"
+                 "    // Null for a number without a route (logged as unrouted by the router).\n"
+                 "    static const JasonMsgRoute* Find(int number);\n"
+                 "    // \"Owner.Handler\", as the handler is named in the description.\n"
+                 "    static const char* HandlerName(JasonMsgHandler handler);\n"
+                 "    // Replies held back while the game loads a world.\n"
+                 "    static bool IsHeldWhileLoading(int number);\n"
+                 "};\n")
+        self.out.add(f"{MESSAGE_DIR}/JasonMsgRoutes.h", "".join(h))
+        c = [BANNER.format(source=", ".join(src)), "#include \"Tervalo/Messages/JasonMsgRoutes.h\"\n\n#include <algorithm>\n\n",
+             "namespace {\n\nconstexpr JasonMsgRoute kRoutes[] = {\n"]
+        for m in msgs:
+            hd = "Ignore" if m.route == "ignore" else m.route.replace(".", "_")
+            c.append(f"    {{{m.number}, JasonMsgHandler::{hd}, {b(m.route_false or m.route == 'ignore')}, "
+                     f"{b(m.route_needs == 'mainrole')}, {cpp_string(m.route_arg)}}},\n")
+        c.append("};\n\nconstexpr int kHeld[] = {" + ", ".join(str(n) for n in held) + "};\n\n}  // namespace\n\n")
+        c.append("std::span<const JasonMsgRoute> JasonMsgRoutes::All() { return kRoutes; }\n\n"
+                 "const JasonMsgRoute* JasonMsgRoutes::Find(int number) {\n"
+                 "    auto it = std::lower_bound(std::begin(kRoutes), std::end(kRoutes), number,\n"
+                 "                               [](const JasonMsgRoute& r, int n) { return r.number < n; });\n"
+                 "    return (it != std::end(kRoutes) && it->number == number) ? &*it : nullptr;\n}\n\n"
+                 "const char* JasonMsgRoutes::HandlerName(JasonMsgHandler handler) {\n    switch (handler) {\n"
+                 "    case JasonMsgHandler::Ignore: return \"ignore\";\n")
+        for hd in handlers:
+            c.append(f"    case JasonMsgHandler::{hd.replace('.', '_')}: return {cpp_string(hd)};\n")
+        c.append("    }\n    return \"\";\n}\n\n"
+                 "bool JasonMsgRoutes::IsHeldWhileLoading(int number) {\n"
+                 "    return std::find(std::begin(kHeld), std::end(kHeld), number) != std::end(kHeld);\n}\n")
+        self.out.add(f"{MESSAGE_DIR}/JasonMsgRoutes.cpp", "".join(c))
+
+    def member_names(self) -> None:
+        classes = sorted((k for k in self.model.classes.values() if k.json), key=lambda k: k.name)
+        src = sorted({k.entry.filename for k in classes})
+        h = [BANNER.format(source=", ".join(src)),
+             "#pragma once\n\n#include <span>\n#include <string_view>\n\n",
+             "struct JsonMemberName {\n"
+             "    const char* declaredBy;  // the class that declares the member\n"
+             "    const char* member;\n"
+             "    const char* key;         // the wire name\n"
+             "    int order;               // members are written by order, ties by member name\n"
+             "};\n\n",
+             "// The wire names of every JSON message and record class, in wire order\n"
+             "// (the members of a base class first).\n",
+             "class JsonMemberNames {\npublic:\n",
+             "    // Empty for a class that is not described or has no members.\n",
+             "    static std::span<const JsonMemberName> Of(std::string_view className);\n",
+             "    // Every described JSON class, in ordinal order of its name.\n",
+             "    static std::span<const std::string_view> Classes();\n",
+             "};\n"]
+        self.out.add(f"{MESSAGE_DIR}/JsonMemberNames.h", "".join(h))
+        c = [BANNER.format(source=", ".join(src)),
+             "#include \"Tervalo/Messages/JsonMemberNames.h\"\n\n#include <algorithm>\n\n",
+             "namespace {\n\n"]
+        offsets = []
+        c.append("constexpr JsonMemberName kMembers[] = {\n")
+        pos = 0
+        for k in classes:
+            ws = k.wire_slots()
+            offsets.append((k.name, pos, len(ws)))
+            for s in ws:
+                c.append(f"    {{{cpp_string(s.owner.name)}, {cpp_string(s.name)}, {cpp_string(s.key)}, {s.order}}},\n")
+            pos += len(ws)
+        if pos == 0:
+            c.append("    {\"\", \"\", \"\", 0},\n")
+        c.append("};\n\nstruct ClassRange {\n    std::string_view name;\n    int first;\n    int count;\n};\n\n")
+        c.append("constexpr ClassRange kClasses[] = {\n")
+        for name, first, count in offsets:
+            c.append(f"    {{{cpp_string(name)}, {first}, {count}}},\n")
+        c.append("};\n\nconstexpr std::string_view kClassNames[] = {\n")
+        for name, _, _ in offsets:
+            c.append(f"    {cpp_string(name)},\n")
+        c.append("};\n\n}  // namespace\n\n")
+        c.append("std::span<const JsonMemberName> JsonMemberNames::Of(std::string_view className) {\n"
+                 "    auto it = std::lower_bound(std::begin(kClasses), std::end(kClasses), className,\n"
+                 "                               [](const ClassRange& r, std::string_view n) { return r.name < n; });\n"
+                 "    if (it == std::end(kClasses) || it->name != className || it->count == 0) return {};\n"
+                 "    return std::span<const JsonMemberName>(kMembers + it->first, static_cast<size_t>(it->count));\n}\n\n"
+                 "std::span<const std::string_view> JsonMemberNames::Classes() { return kClassNames; }\n")
+        self.out.add(f"{MESSAGE_DIR}/JsonMemberNames.cpp", "".join(c))
+
+
+def b(v: bool) -> str:
+    return "true" if v else "false"
+
+
+def writer_call(s: Slot) -> str:
+    if s.record:
+        return "RecordList" if s.is_list else "Record"
+    if s.element == "text":
+        return "TextList" if s.is_list else "Text"
+    if s.element == "number":
+        return "Number"
+    return "Int32List" if s.element == "int32" else "Int64List"
+
+
+def reader_call(s: Slot) -> str:
+    return writer_call(s)
+
+
+def wrap_comment(text: str, width: int = 100) -> str:
+    words = text.split(" ")
+    lines = []
+    cur = ""
+    for w in words:
+        if cur and len(cur) + 1 + len(w) > width - 3:
+            lines.append(cur)
+            cur = w
+        else:
+            cur = (cur + " " + w) if cur else w
+    if cur:
+        lines.append(cur)
+    out = []
+    for i, line in enumerate(lines):
+        line = line[3:] if i == 0 and line.startswith("// ") else line
+        out.append("// " + line + "\n")
+    return "".join(out)
+
+
+def generate(entries: List[Entry], out: OutputSet) -> None:
+    model = Model(entries)
+    Emitter(model, out).emit()

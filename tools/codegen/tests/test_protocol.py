@@ -1,0 +1,268 @@
+import os
+import re
+import tempfile
+import unittest
+
+from tervalo_codegen.description import DescriptionError, parse_file, parse_text
+from tervalo_codegen.families import protocol
+from tervalo_codegen.output import OutputSet
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
+
+BASE = """
+record S_Item
+  slot strJ10 text key=10IL order=1
+  slot strJ2  text key=2IT order=4
+  slot strJ1  text key=1ID order=3
+  slot strJ11 S_Prop[] key=11BO order=2
+record S_Prop
+  slot strJ1 text key=1PE
+record S_Ex : S_Item
+  slot strJ2 text key=2XX
+message Msg_C_S_Ties : MsgJason number=149 dir=request
+  slot strJ1 text key=1LY order=1
+  slot strJ2 text key=2AT order=1
+  slot strJ10 text key=10AT order=1
+message Msg_S_C_Reply : MsgJason number=1003 dir=reply states=1,3,4+ route=CServerTime.OnAckServerTime
+  slot strJ1 text key=1TE field=strTime
+  slot strJ2 text key=2SE field=lServerTime
+  field strTime text
+  field lServerTime int64
+message Msg_S_C_Sub : Msg_S_C_Reply number=1004 dir=reply hold=loading route=ignore
+  slot strJ3 text key=3ZZ
+message MsgPingMsg : MsgBase number=4 dir=request receive=yes states=none
+  bin dwTime uint32
+message Msg_S_C_Late : MsgJason number=1272 dir=reply factory=no
+"""
+
+
+def generate(text):
+    out = OutputSet()
+    protocol.generate(parse_text(text, "t.desc"), out)
+    return out
+
+
+def model(text):
+    return protocol.Model(parse_text(text, "t.desc"))
+
+
+class WireOrderTest(unittest.TestCase):
+    def test_order_number_then_ordinal_member_name(self):
+        m = model(BASE)
+        self.assertEqual([s.key for s in m.classes["S_Item"].wire_slots()], ["10IL", "11BO", "1ID", "2IT"])
+        # Equal order numbers go by ordinal name order: "strJ10" sorts before "strJ2".
+        self.assertEqual([s.name for s in m.classes["Msg_C_S_Ties"].wire_slots()], ["strJ1", "strJ10", "strJ2"])
+
+    def test_base_members_come_first_and_hidden_names_are_qualified(self):
+        m = model(BASE)
+        self.assertEqual([s.key for s in m.classes["S_Ex"].wire_slots()], ["10IL", "11BO", "1ID", "2IT", "2XX"])
+        impl = protocol.Emitter(m, OutputSet()).write_body(m.classes["S_Ex"])
+        self.assertIn("JsonBodyWriter::Text(out, this->S_Item::strJ2);", impl)
+        self.assertIn("JsonBodyWriter::Text(out, strJ2);", impl)
+        self.assertIn('out += "{\\"10IL\\":";', impl)
+
+    def test_empty_class_writes_empty_object(self):
+        m = model(BASE)
+        self.assertIn('out += "{}";', protocol.Emitter(m, OutputSet()).write_body(m.classes["Msg_S_C_Late"]))
+
+
+class TablesTest(unittest.TestCase):
+    def test_catalogue_registration_filter_and_routes(self):
+        out = generate(BASE)
+        cat = out.text("Tervalo/Messages/MsgCatalogue.cpp")
+        self.assertIn('{4, "MsgPingMsg", MsgDirection::Request, false, true, true, 4, 0x00,', cat)
+        self.assertIn('{1003, "Msg_S_C_Reply", MsgDirection::Reply, true, true, true, 1003, 0x1a,', cat)
+        self.assertIn('{1272, "Msg_S_C_Late", MsgDirection::Reply, true, false, false, 1272, 0x10,', cat)
+        self.assertRegex(cat, r"kRegistered\[\] = \{\n    4, 1003, 1004,\n")
+        self.assertRegex(cat, r"kBinary\[\] = \{\n    4,\n")
+        factory = out.text("Tervalo/Messages/NetworkMsg.cpp")
+        self.assertIn("case 1003: return std::make_unique<Msg_S_C_Reply>();", factory)
+        self.assertNotIn("1272", factory)
+        routes = out.text("Tervalo/Messages/JasonMsgRoutes.cpp")
+        self.assertIn("{1003, JasonMsgHandler::CServerTime_OnAckServerTime, false, false, \"\"},", routes)
+        self.assertIn("{1004, JasonMsgHandler::Ignore, true, false, \"\"},", routes)
+        self.assertIn("kHeld[] = {1004}", routes)
+
+    def test_output_is_deterministic(self):
+        a, b = generate(BASE), generate(BASE)
+        self.assertEqual(a.paths(), b.paths())
+        for p in a.paths():
+            self.assertEqual(a.text(p), b.text(p))
+
+    def test_typed_fields_convert_through_the_slot_converters(self):
+        out = generate(BASE)
+        impl = "".join(out.text(p) for p in out.paths() if p.startswith("Tervalo/Messages/Messages_"))
+        self.assertIn("strJ2 = JasonMsgProcess::WriteJasonParse(lServerTime);", impl)
+        self.assertIn("JasonMsgProcess::ReadJasonParse(strJ1, strTime);", impl)
+        # The derived message converts its base's slots first.
+        self.assertRegex(impl, r"void Msg_S_C_Sub::InitJson\(\) \{\n    Msg_S_C_Reply::InitJson\(\);")
+        self.assertIn("dwTime = IntptrToObject::GetUInt(body);", impl)
+        self.assertIn("IntptrToObject::SetUInt(ptr, dwTime);", impl)
+
+
+class BinaryBodyTest(unittest.TestCase):
+    def test_derived_body_follows_its_base_and_the_tail_takes_the_rest(self):
+        out = generate(
+            "message Msg_S_C_A : MsgBase number=2666 dir=reply\n  bin nWork int32\n  bin szName text(33)\n"
+            "message Msg_S_C_B : Msg_S_C_A number=2674 dir=reply\n  bin nLen uint16\n"
+            "  bin data bytes(nLen)\n  bin bFlag bool\n  bin szRest tailtext\n")
+        impl = out.text("Tervalo/Messages/Messages_00.cpp")
+        self.assertIn("bool Msg_S_C_B::Init(NativeCursor& ptr) {\n    const std::size_t frameStart = ptr.Position();\n"
+                      "    if (!Msg_S_C_A::Init(ptr)) return false;\n", impl)
+        self.assertIn("    BinaryBody::GetByteBlock(body, static_cast<int64_t>(nLen), data);\n", impl)
+        self.assertIn("    bFlag = IntptrToObject::GetByte(body) != 0;\n", impl)
+        # The body cursor ends with the frame, so the tail is what remains.
+        self.assertIn("    BinaryBody::GetTrailingText(body, static_cast<int64_t>(body.Remaining()), szRest);\n", impl)
+        self.assertIn("    if (!Msg_S_C_A::Write(ptr)) return EndWrite(ptr);\n    IntptrToObject::SetShort(ptr, "
+                      "static_cast<int16_t>(nLen));\n", impl)
+
+
+class BinaryRecordTest(unittest.TestCase):
+    TEXT = ("record S_Member\n  slot strJ1 text key=1DD field=nDBID\n  field nDBID int64\n  field szName text\n"
+            "  bin nDBID int64\n  bin szName text(33)\n  bin vAttr int32[3]\n"
+            "record S_Team\n  bin nCount uint8\n  bin members S_Member[5]\n"
+            "message Msg_S_C_Team : MsgBase number=1535 dir=reply\n  bin team S_Team\n")
+
+    def test_record_binary_form_and_shared_fields(self):
+        out = generate(self.TEXT)
+        h = out.text("Tervalo/Records/S_Member.h")
+        self.assertEqual(h.count("int64_t nDBID"), 1)  # the bin line declares no second member
+        self.assertIn("std::array<int32_t, 3> vAttr{};", h)
+        self.assertIn("virtual bool Init(NativeCursor& ptr);", h)
+        impl = out.text("Tervalo/Records/Records_00.cpp")
+        self.assertIn("    szName = IntptrToObject::GetString(ptr, 33);\n", impl)
+        self.assertIn("    for (auto& value : vAttr) value = IntptrToObject::GetInt(ptr);\n", impl)
+        self.assertIn("    for (const auto& element : members) element.Write(ptr);\n", impl)
+        msg = out.text("Tervalo/Messages/Messages_00.cpp")
+        self.assertIn("    team.Init(body);\n", msg)
+        self.assertIn('#include "Tervalo/Records/S_Team.h"', out.text("Tervalo/Messages/Msg_S_C_Team.h"))
+
+    def test_binary_record_faults(self):
+        cases = [
+            ("record R\n  field a int32\n  bin a int64\n", "cannot carry"),
+            ("record R\n  slot strJ1 text key=1AA\n  bin strJ1 int32\n", "slot and a binary field"),
+            ("record R\n  slot strJ1 text key=1AA\n  field strJ1 int32\n", "slot and a field"),
+            ("record R\n  slot strJ1 text key=1AA\nrecord Q\n  bin r R\n", "binary form"),
+            ("record R\n  bin t tailtext\n", "no trailing text"),
+            ("record R\n  bin a int32[0]\n", "does not fit"),
+        ]
+        for text, words in cases:
+            with self.subTest(text=text):
+                with self.assertRaises(DescriptionError) as cm:
+                    generate(text)
+                self.assertIn(words, cm.exception.message)
+
+
+class ListFieldTest(unittest.TestCase):
+    def test_array_slot_fills_a_typed_list(self):
+        out = generate("record R\n  slot strJ1 int32[] key=1AA field=lstA\n  field lstA int32[]\n")
+        impl = out.text("Tervalo/Records/Records_00.cpp")
+        self.assertIn("    strJ1 = lstA;\n", impl)
+        self.assertIn("    if (strJ1) lstA.insert(lstA.end(), strJ1->begin(), strJ1->end());\n", impl)
+        self.assertIn("std::vector<int32_t> lstA;", out.text("Tervalo/Records/R.h"))
+
+    def test_list_and_slot_kinds_must_agree(self):
+        for text in ("record R\n  slot strJ1 int64[] key=1AA field=lstA\n  field lstA int32[]\n",
+                     "record R\n  slot strJ1 text key=1AA field=lstA\n  field lstA int32[]\n",
+                     "record R\n  slot strJ1 int32[] key=1AA field=n\n  field n int32\n"):
+            with self.subTest(text=text):
+                with self.assertRaises(DescriptionError):
+                    generate(text)
+
+
+class FaultTest(unittest.TestCase):
+    CASES = [
+        ("record R\n  slot strJ1 text key=2AB\n", "another slot number"),
+        ("record R\n  slot strJ1 text key=1ab\n", "two capitals"),
+        ("record R\n  slot strJ1 text\n", "has no key"),
+        ("record R\n  slot strJ1 text key=1AA\n  slot x text key=1AA\n", "already used"),
+        ("record R\n  slot a Missing key=1AA\n", "not a described record"),
+        ("record A\n  slot a B key=1AA\nrecord B\n  slot b A key=1BB\n", "cycle"),
+        ("message M : MsgJason number=403 dir=request\n", "outside both factory ranges"),
+        ("message M : MsgJason number=5 dir=request\nmessage N : MsgJason number=5 dir=request\n", "already M"),
+        ("message M : MsgJason number=5 dir=sideways\n", "request or reply"),
+        ("message M : MsgJason number=5 dir=request states=5\n", "states"),
+        ("message M : MsgBase number=5 dir=request\n  slot strJ1 text key=1AA\n", "binary class"),
+        ("message M : MsgJason number=5 dir=request\n  bin a int32\n", "JSON class"),
+        ("message M : MsgBase number=5 dir=request\n  bin a bytes(n)\n", "integer field read before"),
+        ("message M : MsgBase number=5 dir=request\n  bin a tailtext\n  bin b int32\n", "last field"),
+        ("message M : MsgJason number=5 dir=request\n  slot strJ1 text key=1AA field=x\n", "not declared"),
+        ("message M : Other number=5 dir=request\n", "not a described message"),
+        ("table T\n", "belongs to no protocol entry"),
+        ("message M : MsgJason number=5 dir=request colour=red\n", "unknown message attribute"),
+    ]
+
+    def test_faults_are_reported_at_their_line(self):
+        for text, words in self.CASES:
+            with self.subTest(text=text):
+                with self.assertRaises(DescriptionError) as cm:
+                    generate(text)
+                self.assertIn(words, cm.exception.message)
+
+
+class ProjectDescriptionTest(unittest.TestCase):
+    """The descriptions of the project itself."""
+
+    @classmethod
+    def setUpClass(cls):
+        entries = []
+        for rel in ("Tervalo/Messages/messages.desc", "Tervalo/Records/records.desc"):
+            entries += parse_file(os.path.join(ROOT, rel), rel)
+        cls.model = protocol.Model(entries)
+
+    def test_catalogue_counts(self):
+        m = self.model
+        factory = [x for x in m.messages if x.factory]
+        self.assertEqual(len(factory), 525)
+        self.assertEqual(len([x for x in factory if x.number <= 402]), 234)
+        self.assertEqual(len([x for x in m.messages if x.receive]), 290)
+        self.assertEqual(len([x for x in m.messages if not x.json]), 38)
+        self.assertEqual(len(m.records), 108)
+        members = sum(len(k.slots) for k in m.classes.values())
+        self.assertEqual(members, 1996)
+
+    def test_registration_is_the_server_range_and_the_two_echoed_requests(self):
+        registered = {x.number for x in self.model.messages if x.receive}
+        server = {x.number for x in self.model.messages if x.factory and x.number >= 1002}
+        self.assertEqual(registered, (server - {1627, 1628, 1632}) | {4, 6})
+
+    def test_state_filter_rows(self):
+        masks = {x.number: x.state_mask for x in self.model.messages}
+        self.assertEqual(sorted(n for n, v in masks.items() if v & 1),
+                         [2642, 2666, 2674, 2677, 2678, 2710, 2715, 2720])
+        self.assertEqual(len([n for n, v in masks.items() if v & 2]), 24)
+        self.assertEqual([n for n, v in masks.items() if v & 4], [])
+        self.assertEqual(sorted(n for n, v in masks.items() if (v & 8) and not (v & 2)), [1080, 1183])
+        self.assertEqual([n for n, v in masks.items() if not v & 16], [4])
+
+    def test_generates_and_every_cpp_is_listed(self):
+        out = OutputSet()
+        protocol.Emitter(self.model, out).emit()
+        self.assertIn("Tervalo/Messages/Msg_C_S_ReqFlyToMap.h", out.paths())
+        self.assertIn("Tervalo/Records/S_CharItem.h", out.paths())
+        h = out.text("Tervalo/Records/S_CharItem.h")
+        self.assertIn("10IL 11BO 12RO 13IM 1ID 2IT", h)
+
+
+class OutputSetTest(unittest.TestCase):
+    def test_writes_changed_files_only_and_removes_dropped_ones(self):
+        with tempfile.TemporaryDirectory() as d:
+            first = OutputSet()
+            first.add("a/x.h", "one")
+            first.add("a/y.h", "two")
+            self.assertEqual(first.write(d, "fam"), ["a/x.h", "a/y.h"])
+            second = OutputSet()
+            second.add("a/x.h", "one")
+            self.assertEqual(second.write(d, "fam"), [])
+            self.assertTrue(os.path.exists(os.path.join(d, "a/x.h")))
+            self.assertFalse(os.path.exists(os.path.join(d, "a/y.h")))
+
+    def test_refuses_paths_outside_the_output_folder(self):
+        out = OutputSet()
+        for bad in ("../x.h", "/abs.h", "a/../../x.h"):
+            with self.assertRaises(ValueError):
+                out.add(bad, "")
+
+
+if __name__ == "__main__":
+    unittest.main()

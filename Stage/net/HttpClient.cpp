@@ -177,7 +177,8 @@ void HttpClient::FinishFileRequest(HttpRequest& r) const {
     }
     const std::uintmax_t size = fs::file_size(*path, ec);
     if (ec || size > options_.maxBodyBytes) {
-        Fail(r, ec ? "cannot read " + path->string() : "file larger than " + std::to_string(options_.maxBodyBytes) + " bytes");
+        Fail(r, ec ? "cannot read " + path->string()
+                   : "file larger than " + std::to_string(options_.maxBodyBytes) + " bytes");
         return;
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));

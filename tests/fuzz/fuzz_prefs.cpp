@@ -17,22 +17,21 @@
 
 namespace {
 
-const std::filesystem::path& File() {
-    static const std::filesystem::path file = [] {
-        const auto dir = std::filesystem::temp_directory_path() / ("tervalo-fuzz-prefs-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir);
-        return dir / "prefs.json";
-    }();
-    return file;
+// A folder of its own for each input, removed after it, so a run leaves
+// nothing behind.
+const std::filesystem::path& Folder() {
+    static const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("tervalo-fuzz-prefs-" + std::to_string(::getpid()));
+    return dir;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietLogs();
-    const std::filesystem::path& file = File();
+    const std::filesystem::path file = Folder() / "prefs.json";
     std::error_code ec;
-    std::filesystem::remove(file.string() + ".damaged", ec);
+    std::filesystem::create_directories(Folder(), ec);
     {
         std::ofstream out(file, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
@@ -50,6 +49,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         stage::KeyValueStore again(file);
         if (!std::filesystem::exists(file) || again.GetString("fuzz.check") != "kept") std::abort();
     }
-    std::filesystem::remove(file, ec);
+    std::filesystem::remove_all(Folder(), ec);
     return 0;
 }

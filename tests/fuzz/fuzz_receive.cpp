@@ -21,11 +21,9 @@ namespace {
 
 int g_state = 0;
 
-stage::LoopbackTransport& Start() {
-    static std::shared_ptr<stage::LoopbackTransport> transport = [] {
-        auto t = std::make_shared<stage::LoopbackTransport>();
-        t->SetConnectOutcome(stage::LoopbackTransport::ConnectOutcome::AcceptMain);
-        CNetworkDLL::SetTransport(t);
+// The game's policy, installed once as at network start-up.
+void StartNetwork() {
+    static const bool started = [] {
         JasonMsgProcess::Instance().SetRouteCallBack([](MsgBase&) { return true; });
         NetworkHelper::SetGameStateSource([] { return g_state; });
         NetworkUtility::SetCanDoProcessCallBack(&NetworkHelper::CanDoProcessMsg);
@@ -33,24 +31,30 @@ stage::LoopbackTransport& Start() {
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         NetworkUtility::SetIsJsonMsgCallBack(&NetworkHelper::IsJasonMsg);
         NetworkUtility::SetCheckCacheMsgCallBack(&NetworkHelper::CheckCacheMsg);
+        CNetworkDLL::SetTransport(std::make_shared<stage::LoopbackTransport>());
         NetworkUtility::InitSocket();
-        return t;
+        return true;
     }();
-    return *transport;
+    (void)started;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietLogs();
-    stage::LoopbackTransport& transport = Start();
+    StartNetwork();
     fuzz::Input in(data, size);
     g_state = in.Byte() % 6;
     const auto stream = in.Rest();
 
-    transport.Close(0);
-    transport.Connect("127.0.0.1", 7000, "", 0, 0);
-    transport.PeerWrite(stream, 0);
+    // A fresh connection for every input: the test transport keeps a record
+    // of every connect, which would grow for the whole run.
+    auto transport = std::make_shared<stage::LoopbackTransport>();
+    transport->SetConnectOutcome(stage::LoopbackTransport::ConnectOutcome::AcceptMain);
+    CNetworkDLL::SetTransport(transport);
+    transport->Init();
+    transport->Connect("127.0.0.1", 7000, "", 0, 0);
+    transport->PeerWrite(stream, 0);
     while (NetworkUtility::RecvMessage(0)) {
     }
     return 0;

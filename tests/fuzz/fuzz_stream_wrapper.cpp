@@ -1,16 +1,23 @@
 // Typed reads of the stream over outside bytes, in an order the input picks.
 // The first byte n: the next 2n bytes are n operations (a kind and an
 // argument); the rest is the stream's bytes. The same operations run over
-// the bytes as an array and as a stream, and the two must agree.
+// the bytes as an array, as a stream in memory and as a file (the save's
+// form), and the three must agree.
+
+#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "Utilites/FileByteStream.h"
 #include "Utilites/MemoryByteStream.h"
 #include "Utilites/StreamWrapper.h"
 
@@ -130,6 +137,12 @@ Seen Run(StreamWrapper& s, std::uint8_t kind, std::int8_t arg) {
     return seen;
 }
 
+const std::filesystem::path& File() {
+    static const std::filesystem::path file =
+        std::filesystem::temp_directory_path() / ("tervalo-fuzz-stream-" + std::to_string(::getpid()) + ".bin");
+    return file;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -138,11 +151,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto ops = in.Bytes(2 * std::size_t{in.Byte()});
     const auto bytes = in.Rest();
 
+    {
+        std::ofstream out(File(), std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
     StreamWrapper array(bytes);
     StreamWrapper stream(std::make_shared<MemoryByteStream>(std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
+    StreamWrapper file(std::make_shared<FileByteStream>(File(), FileByteStream::Mode::Read));
+    // Open files read on after their name is gone; nothing is left behind.
+    std::error_code ec;
+    std::filesystem::remove(File(), ec);
     for (std::size_t i = 0; i + 1 < ops.size(); i += 2) {
         const auto arg = static_cast<std::int8_t>(ops[i + 1]);
-        if (!(Run(array, ops[i], arg) == Run(stream, ops[i], arg))) std::abort();
+        const Seen seen = Run(array, ops[i], arg);
+        if (!(Run(stream, ops[i], arg) == seen) || !(Run(file, ops[i], arg) == seen)) std::abort();
     }
     return 0;
 }

@@ -120,7 +120,8 @@ TEST_F(ConfigResourcesTest, ManagersOfTheConfigurationTypes) {
         EXPECT_EQ(c.manager->CanUnload(), c.unload) << c.manager->GetName();
         const auto r = c.manager->CreateResource(Descriptor(c.type, "config/x.bundle"));
         ASSERT_NE(r, nullptr);
-        EXPECT_EQ(typeid(*r), c.resource) << c.manager->GetName();
+        const auto& made = *r;
+        EXPECT_EQ(typeid(made), c.resource) << c.manager->GetName();
         EXPECT_EQ(r->GetResLoadPriority(), eRLP_Highest) << c.manager->GetName();
     }
 }

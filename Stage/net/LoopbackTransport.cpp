@@ -78,7 +78,12 @@ std::size_t LoopbackTransport::Receive(std::span<std::uint8_t> buffer, int index
     while (c != nullptr && !c->toClient.empty()) {
         std::vector<std::uint8_t> frame = std::move(c->toClient.front());
         c->toClient.pop_front();
-        if (frame.size() > buffer.size()) continue;
+        if (frame.size() > buffer.size()) {
+            LogSink::Write(LogLevel::Error, fmt::format("LoopbackTransport: connection {}: a frame of {} bytes does not "
+                                                        "fit a buffer of {}; dropped",
+                                                        index, frame.size(), buffer.size()));
+            continue;
+        }
         std::memcpy(buffer.data(), frame.data(), frame.size());
         return frame.size();
     }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <utility>
 
+#include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/Utf8.h"
 #include "Tervalo/Messages/MsgAckAliOrder.h"
 #include "Tervalo/Messages/MsgAckAliQueryOrSet.h"
@@ -189,7 +190,13 @@ bool JasonMsgRouter::OnMsgHWOrder(MsgBase* msg) {
 bool JasonMsgRouter::OnMsgAckChangeSave(MsgBase* msg) {
     auto* reply = As<Msg_S_C_Ack_ChangeSave>(msg);
     if (reply == nullptr) return false;
-    const int nResult = Slot<int32_t>(reply->strJ1);
+    // The converter reads a missing or damaged result as 0, which would
+    // announce a successful transfer: such a reply shows nothing.
+    std::int32_t nResult = 0;
+    if (reply->strJ1.IsNullOrEmpty() || !stage::TryParseInt32(reply->strJ1.Value(), nResult)) {
+        DebugCustom::LogError("JasonMsgProcess: save-transfer reply without a result number; nothing shown");
+        return true;
+    }
     if (m_services && (nResult == 0 || nResult == 1)) {
         m_services->ShowMessageBox("转档", nResult == 0 ? "转换成功,请重启游戏" : "MD5错误");
     }

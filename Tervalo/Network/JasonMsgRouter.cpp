@@ -229,7 +229,8 @@ bool JasonMsgRouter::OnMsgNetServerList(MsgBase* msg) {
     }
     const std::int64_t length = piece->nDataLength;
     if (length == 0) return true;
-    if (static_cast<std::int64_t>(piece->nIndex) != static_cast<std::int64_t>(data.m_nIndex) + 1 || data.nCurLength + length > data.nMaxLength) {
+    const bool next = static_cast<std::int64_t>(piece->nIndex) == static_cast<std::int64_t>(data.m_nIndex) + 1;
+    if (!next || data.nCurLength + length > data.nMaxLength) {
         DebugCustom::LogWarning("JasonMsgProcess: server-list piece " + std::to_string(piece->nIndex) +
                                 " out of order or too long; ignored");
         return true;

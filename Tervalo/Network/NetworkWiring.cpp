@@ -17,9 +17,12 @@ void NetworkWiring::Install() {
         return ping;
     });
     manager.SetPingSentCallBack([](std::int64_t lTime) { NetworkHelper::s_lPingTime = lTime; });
-    NetworkHelper::SetPingAnsweredCallBack([](std::int64_t lPingTime) { CacheMsg::Instance().InitDelayTime(lPingTime); });
-    NetworkHelper::SetCacheAcknowledgedCallBack([](int nSrcIndex) { CacheMsg::Instance().CheckPopCacheMsg(nSrcIndex); });
-    JasonMsgProcess::Instance().SetRouteCallBack([](MsgBase& msg) { return JasonMsgRouter::Instance().ProcessJasonMsg(msg); });
+    NetworkHelper::SetPingAnsweredCallBack(
+        [](std::int64_t lPingTime) { CacheMsg::Instance().InitDelayTime(lPingTime); });
+    NetworkHelper::SetCacheAcknowledgedCallBack(
+        [](int nSrcIndex) { CacheMsg::Instance().CheckPopCacheMsg(nSrcIndex); });
+    JasonMsgProcess::Instance().SetRouteCallBack(
+        [](MsgBase& msg) { return JasonMsgRouter::Instance().ProcessJasonMsg(msg); });
 }
 
 void NetworkWiring::SendReqServerTime() {

@@ -291,7 +291,8 @@ TEST_F(JasonMsgRouterTest, SaveTransferReplyShowsItsBox) {
         EXPECT_TRUE(Process(*m));
     }
     // A result that is not a number is no success.
-    EXPECT_EQ(services->calls, (std::vector<std::string>{"Box 转档 转换成功,请重启游戏", "Box 转档 MD5错误"}));
+    EXPECT_EQ(services->calls,
+              (std::vector<std::string>{"Box 转档 转换成功,请重启游戏", "Box 转档 MD5错误"}));
     EXPECT_EQ(log.Count(LogLevel::Error), 2u);
 }
 

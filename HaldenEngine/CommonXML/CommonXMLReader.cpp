@@ -69,7 +69,7 @@ bool CommonXMLReader::Float(const XML::Element& e, std::string_view attr, float&
     const std::string* text = Present(e, attr);
     if (text == nullptr) return Fail("the attribute is missing");
     float v = 0.0f;
-    if (!stage::TryParseFloat(*text, v)) return Fail(Quote(*text) + " is not a number");
+    if (!stage::TryParseFloat(*text, v, stage::NumberStyle::Float)) return Fail(Quote(*text) + " is not a number");
     out = v;
     return true;
 }

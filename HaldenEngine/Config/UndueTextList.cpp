@@ -52,9 +52,14 @@ bool UndueTextList::Check(std::string_view text, const std::vector<std::string>&
     }
     const std::string visible = stage::RemoveDefaultIgnorables(name);
     for (const std::string& entry : list) {
-        const std::string visibleEntry = stage::RemoveDefaultIgnorables(entry);
-        const bool found = visibleEntry.empty() ? name.find(entry) != std::string::npos
-                                                : visible.find(visibleEntry) != std::string::npos;
+        bool found = false;
+        if (!stage::ContainsDefaultIgnorable(entry)) {
+            found = visible.find(entry) != std::string::npos;
+        } else {
+            const std::string visibleEntry = stage::RemoveDefaultIgnorables(entry);
+            found = visibleEntry.empty() ? name.find(entry) != std::string::npos
+                                         : visible.find(visibleEntry) != std::string::npos;
+        }
         if (found) return false;
     }
     return true;

@@ -45,7 +45,21 @@ bool IsDefaultIgnorable(char32_t cp) noexcept {
     return it != kRanges.end() && it->first <= cp;
 }
 
+bool ContainsDefaultIgnorable(std::string_view utf8) {
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        // Every such code point lies above U+007F; ASCII is passed over byte by byte.
+        if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        if (IsDefaultIgnorable(NextCodePoint(utf8, pos))) return true;
+    }
+    return false;
+}
+
 std::string RemoveDefaultIgnorables(std::string_view utf8) {
+    if (!ContainsDefaultIgnorable(utf8) && IsValidUtf8(utf8)) return std::string(utf8);
     std::string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;

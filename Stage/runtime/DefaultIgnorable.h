@@ -12,6 +12,9 @@ namespace stage {
 
 bool IsDefaultIgnorable(char32_t cp) noexcept;
 
+// True when the text holds a default-ignorable code point.
+bool ContainsDefaultIgnorable(std::string_view utf8);
+
 // The text without its default-ignorable code points; an ill-formed UTF-8
 // sequence becomes U+FFFD, as everywhere in the runtime.
 std::string RemoveDefaultIgnorables(std::string_view utf8);

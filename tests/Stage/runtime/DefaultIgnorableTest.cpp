@@ -22,19 +22,23 @@ TEST(DefaultIgnorable, RemovesInvisibleCharactersAndKeepsTheRest) {
     const struct {
         std::string in;
         std::string out;
+        bool invisible;
     } cases[] = {
-        {"", ""},
-        {"abc", "abc"},
-        {"a\xE2\x80\x8B" "b", "ab"},                       // zero-width space
-        {"\xE2\x80\x8C\xE2\x80\x8D", ""},                 // non-joiner, joiner
-        {"\xEF\xBB\xBF" "x\xC2\xAD" "y", "xy"},           // byte order mark, soft hyphen
-        {"\xE5\x9D\x8F\xE2\x81\xA0\xE4\xBA\xBA", "\xE5\x9D\x8F\xE4\xBA\xBA"},  // word joiner inside CJK
-        {"e\xCC\x81", "e\xCC\x81"},                       // a combining accent is visible
-        {"\xF3\xA0\x80\x81" "t", "t"},                    // language tag U+E0001
-        {"a\xE2\x80", "a" + fffd},                        // a cut character becomes U+FFFD
-        {"\xEF\xBF\xBD", fffd},
+        {"", "", false},
+        {"abc", "abc", false},
+        {"a\xE2\x80\x8B" "b", "ab", true},                       // zero-width space
+        {"\xE2\x80\x8C\xE2\x80\x8D", "", true},                 // non-joiner, joiner
+        {"\xEF\xBB\xBF" "x\xC2\xAD" "y", "xy", true},           // byte order mark, soft hyphen
+        {"\xE5\x9D\x8F\xE2\x81\xA0\xE4\xBA\xBA", "\xE5\x9D\x8F\xE4\xBA\xBA", true},  // word joiner inside CJK
+        {"e\xCC\x81", "e\xCC\x81", false},                       // a combining accent is visible
+        {"\xF3\xA0\x80\x81" "t", "t", true},                    // language tag U+E0001
+        {"a\xE2\x80", "a" + fffd, false},                        // a cut character becomes U+FFFD
+        {"\xEF\xBF\xBD", fffd, false},
     };
-    for (const auto& c : cases) EXPECT_EQ(stage::RemoveDefaultIgnorables(c.in), c.out) << c.in;
+    for (const auto& c : cases) {
+        EXPECT_EQ(stage::RemoveDefaultIgnorables(c.in), c.out) << c.in;
+        EXPECT_EQ(stage::ContainsDefaultIgnorable(c.in), c.invisible) << c.in;
+    }
 }
 
 }  // namespace

@@ -23,28 +23,26 @@ std::string Quote(std::string_view text) {
     return out;
 }
 
-// Why an entry could not be read, for the one error line; empty when it was read.
-struct Entry {
-    int32_t id = 0;
-    int32_t rgb[3] = {0, 0, 0};
-};
+// The id of an entry; the reason it cannot be read, or empty.
+std::string ReadId(const XML::Element& e, int32_t& id) {
+    const stage::NullableString text = e.Attribute("id");
+    if (text.IsNull()) return "the attribute \"id\" is missing";
+    if (e.Attribute("color").IsNull()) return "the attribute \"color\" is missing";
+    if (!stage::TryParseInt32(text.Value(), id)) return "the id " + Quote(text.Value()) + " is not an integer";
+    return {};
+}
 
-std::string ReadEntry(const XML::Element& e, Entry& out) {
-    const stage::NullableString id = e.Attribute("id");
-    const stage::NullableString color = e.Attribute("color");
-    if (id.IsNull()) return "the attribute \"id\" is missing";
-    if (color.IsNull()) return "the attribute \"color\" is missing";
-    if (!stage::TryParseInt32(id.Value(), out.id)) return "the id " + Quote(id.Value()) + " is not an integer";
-    const auto parts = stage::SplitView(color.Value(), ',');
-    if (parts.size() < 4) return "the color " + Quote(color.Value()) + " has fewer than four parts";
+// Red, green and blue of "alpha,red,green,blue"; the reason they cannot be read, or empty.
+std::string ReadComponents(const std::string& color, int32_t (&rgb)[3]) {
+    const auto parts = stage::SplitView(color, ',');
+    if (parts.size() < 4) return "the color " + Quote(color) + " has fewer than four parts";
     int32_t alpha = 0;
-    if (!stage::TryParseInt32(parts[0], alpha)) return "the alpha of " + Quote(color.Value()) + " is not an integer";
-    for (int i = 0; i < 3; ++i) {
-        int32_t& v = out.rgb[i];
-        if (!stage::TryParseInt32(parts[static_cast<std::size_t>(i) + 1], v)) {
-            return "a component of " + Quote(color.Value()) + " is not an integer";
+    if (!stage::TryParseInt32(parts[0], alpha)) return "the alpha of " + Quote(color) + " is not an integer";
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (!stage::TryParseInt32(parts[i + 1], rgb[i])) return "a component of " + Quote(color) + " is not an integer";
+        if (rgb[i] < 0 || rgb[i] > 255) {
+            return "the component " + stage::IntegerToString(rgb[i]) + " lies outside 0 to 255";
         }
-        if (v < 0 || v > 255) return "the component " + stage::IntegerToString(v) + " lies outside 0 to 255";
     }
     return {};
 }
@@ -72,29 +70,37 @@ void CColor_Configure::LoadXML(const stage::NullableString& strContent) {
     for (const XML::Element& e : parsed.root->children) {
         if (e.tag != "configure") continue;
         ++index;
-        Entry entry;
-        const std::string error = ReadEntry(e, entry);
+        const std::string where = "color.xml: configure " + stage::IntegerToString(index) + ": ";
+        int32_t id = 0;
+        std::string error = ReadId(e, id);
         if (!error.empty()) {
-            DebugCustom::LogError("color.xml: configure " + stage::IntegerToString(index) + ": " + error);
+            DebugCustom::LogError(where + error);
             return;
         }
-        if (color_configure.ContainsKey(entry.id)) {
-            DebugCustom::LogWarning(stage::Format("The Color Has Add!|ID={0}|", entry.id));
+        // A repeated id is passed over before its colour is looked at.
+        if (color_configure.ContainsKey(id)) {
+            DebugCustom::LogWarning(stage::Format("The Color Has Add!|ID={0}|", id));
             continue;
         }
-        const int32_t r = entry.rgb[0];
-        const int32_t g = entry.rgb[1];
-        const int32_t b = entry.rgb[2];
-        color_configure.Add(entry.id, ARGBtoDWORD(0, r, g, b));
+        int32_t rgb[3] = {0, 0, 0};
+        error = ReadComponents(e.Attribute("color").Value(), rgb);
+        if (!error.empty()) {
+            DebugCustom::LogError(where + error);
+            return;
+        }
+        const int32_t r = rgb[0];
+        const int32_t g = rgb[1];
+        const int32_t b = rgb[2];
+        color_configure.Add(id, ARGBtoDWORD(0, r, g, b));
         static constexpr char kDigits[] = "0123456789ABCDEF";
         std::string tag = GlobleConfig::Color_Prefix();
-        for (int32_t v : entry.rgb) {
+        for (int32_t v : rgb) {
             tag += kDigits[v / 16];
             tag += kDigits[v % 16];
         }
         tag += GlobleConfig::Color_Suffix();
-        m_colorstring_configure.Set(entry.id, std::move(tag));
-        m_color_configure.Set(entry.id, stage::Colour{static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
+        m_colorstring_configure.Set(id, std::move(tag));
+        m_color_configure.Set(id, stage::Colour{static_cast<float>(r) / 255.0f, static_cast<float>(g) / 255.0f,
                                                       static_cast<float>(b) / 255.0f, 1.0f});
     }
 }

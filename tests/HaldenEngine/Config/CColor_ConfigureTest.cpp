@@ -44,7 +44,8 @@ TEST_F(CColor_ConfigureTest, AnIdWithoutAColourGivesTheDefaults) {
 }
 
 TEST_F(CColor_ConfigureTest, TheFirstEntryOfAnIdWinsWithAWarning) {
-    const auto log = Load(R"(<configure id="7" color="0,1,2,3"/><configure id="7" color="0,4,5,6"/>)"
+    // The repeat's colour is not even read.
+    const auto log = Load(R"(<configure id="7" color="0,1,2,3"/><configure id="7" color="bad"/>)"
                           R"(<configure id="8" color="0,7,8,9"/>)");
     ASSERT_EQ(log.size(), 1u);
     EXPECT_EQ(log[0].level, stage::LogLevel::Warning);

@@ -1,6 +1,6 @@
 #include "Utilites/DataBlockFile.h"
 
-#include "Utilites/AtomicFileWriter.h"
+#include "Stage/prefs/AtomicFile.h"
 #include "Utilites/DataBlockFactoryManager.h"
 #include "Utilites/DebugCustom.h"
 #include "Utilites/MemoryByteStream.h"
@@ -90,7 +90,8 @@ bool DataBlockFile::WriteFile(const std::string& strName) {
         DebugCustom::LogError("DataBlockFile: " + strName + " not written: a block could not be written");
         return false;
     }
-    return AtomicFileWriter::Write(strName, memory->Data());
+    const auto data = memory->Data();
+    return stage::AtomicFile::Write(strName, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
 bool DataBlockFile::ReadFileHeader(StreamWrapper& lf) {

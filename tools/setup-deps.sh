@@ -6,6 +6,7 @@ packages=(
   libssl-dev zlib1g-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
   libcpp-httplib-dev libasio-dev libzip-dev libglm-dev libspdlog-dev libfmt-dev
   libcli11-dev tzdata libgtest-dev libgmock-dev libbenchmark-dev librecast-dev libstb-dev
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

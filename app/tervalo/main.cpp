@@ -4,6 +4,7 @@
 
 #include <csignal>
 
+#include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Stage/core/LogSink.h"
 #include "Utilites/SingletonManager.h"
 #include "app/tervalo/ClientApp.h"
@@ -44,9 +45,10 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
-    // No manager exists yet to register: the registry runs its passes and the
-    // hooks that the layers above install.
+    // The resources advance in the registry's tail slots of every pass; the
+    // managers register as the game's start-up comes to exist.
     SingletonManager& registry = SingletonManager::GetInstance();
+    ResourceManagerFactory::InstallFrameHooks();
     ClientApp::FramePasses passes{
         [&registry](float t, float dt) { registry.SingletonsBeforeUpdate(t, dt); },
         [&registry](float t, float dt) { registry.SingletonsUpdate(t, dt); },

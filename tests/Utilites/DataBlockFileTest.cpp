@@ -269,7 +269,8 @@ TEST_F(DataBlockFileTest, WritingAPathReplacesTheWholeFile) {
     LogCapture log;
     EXPECT_FALSE(failing.WriteFile(path));
     EXPECT_EQ(externaltool::ReadBytes(path), Fixture("empty.bin"));
-    EXPECT_FALSE(small.WriteFile(path + "-missing-folder/x/save"));
+    // A folder that cannot exist (its parent is a file) is a failure.
+    EXPECT_FALSE(small.WriteFile(path + "/x/save"));
     EXPECT_FALSE(small.WriteFile(""));
 }
 

@@ -1,0 +1,29 @@
+#include "HaldenEngine/Config/ConfigPackCodec.h"
+
+#include "Utilites/AESHelper.h"
+#include "Utilites/Helper.h"
+
+#include <algorithm>
+#include <string_view>
+
+std::optional<std::string> ConfigPackCodec::OpenName(std::span<const std::uint8_t> field) {
+    const std::string_view text(reinterpret_cast<const char*>(field.data()), field.size());
+    return AESHelper::AESDecrypt(text, true);
+}
+
+std::optional<std::vector<std::uint8_t>> ConfigPackCodec::OpenBody(std::span<const std::uint8_t> body,
+                                                                   std::string& reason) {
+    if (m_uData.size() < body.size()) m_uData = std::vector<std::uint8_t>(body.size());
+    std::copy(body.begin(), body.end(), m_uData.begin());
+    const auto plain = AESHelper::AESDecrypToBytes(m_uData, static_cast<int>(body.size()), true, "");
+    if (!plain) {
+        reason = "the body does not decipher";
+        return std::nullopt;
+    }
+    auto text = Helper::DecompressData(*plain);
+    if (!text) {
+        reason = "the body does not decompress";
+        return std::nullopt;
+    }
+    return text;
+}

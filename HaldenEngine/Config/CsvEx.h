@@ -1,0 +1,129 @@
+#pragma once
+// One configuration table as text: three header lines (captions, column
+// names, column types) and the data rows as text cells, with the typed cell
+// getters, the mirrored row check and the writer.
+//
+// Reading: lines end at "\n", "\r" or "\r\n"; a byte-order mark picks UTF-8,
+// UTF-16 or UTF-32 over the caller's encoding. The header lines are split at
+// every comma (quotes mean nothing there). Data lines are split by the cell
+// rules of SplitCells; a line whose cells are all blank is dropped. Cell
+// positions are counted in UTF-16 code units, as the original runtime counts
+// characters, which matters for the "quote among the last two characters"
+// rule when the line ends in a CJK character.
+//
+// Writing: UTF-8 with its byte-order mark, "\n" line ends, no quoting, and
+// no line end after the table's last row. Every written row has as many cells
+// as row 0; a shorter row is padded with empty cells (rather than reading
+// past its end), a longer one is cut.
+//
+// Cell getters never fail: out-of-range cells and texts that are not numbers
+// give the empty text, 0 or false.
+
+#include "Stage/runtime/TextReader.h"
+#include "Utilites/StreamWrapper.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class CsvEx {
+public:
+    // Column types of line 3, matched exactly and case-sensitively.
+    enum eTypes {
+        TypeUnknown = 0,
+        Typedouble = 1,
+        Typefloat = 2,
+        TypeInt = 3,
+        TypeUint = 4,
+        TypeBool = 5,
+        TypeString = 6,
+        TypeInt64 = 7,
+        TypeVector3 = 8,
+    };
+
+    CsvEx() = default;
+    ~CsvEx() { Clear(); }
+    CsvEx(const CsvEx&) = delete;
+    CsvEx& operator=(const CsvEx&) = delete;
+
+    // Reads a file (opened for reading only). False for an empty path, a
+    // file that cannot be read ("<path>Load Failed!") or a text that fails.
+    bool Load(const std::string& strPath, stage::TextEncoding encoding);
+    // Reads the stream from its position to its end. False without a stream
+    // or for an empty one. Rows are appended to those already held.
+    bool Load(StreamWrapper& lf, stage::TextEncoding encoding);
+    // The same over bytes in memory.
+    bool LoadBytes(std::span<const std::uint8_t> bytes, stage::TextEncoding encoding);
+
+    // Writes the table text to the stream and closes it; nothing without a
+    // stream. The encoding and bOnlyClient change nothing: tables are UTF-8.
+    void Save(StreamWrapper& lf, stage::TextEncoding ecoding, bool bOnlyClient);
+    // Writes the table text to a file; nothing for an empty path. bNewCreate
+    // replaces the file (making its folder); without it the file must exist
+    // and is cut to nothing first ("Cann't Open csv  errinfo=..." otherwise).
+    void Save(const std::string& strPath, stage::TextEncoding encoding, bool bNewCreate, bool bOnlyClient);
+    // The table text as Save writes it.
+    std::string ToText() const;
+
+    // Compares the cell counts of row 0 with the last row, row 1 with the one
+    // before the last, and so on; logs the first pair that differs.
+    bool CheckCSV() const;
+
+    int GetRows() const { return static_cast<int>(m_dt.size()); }
+    int GetCols() const { return static_cast<int>(m_strArrEName.size()); }
+
+    // A row of empty cells, one per column name; -1 (logged) without a header.
+    int AddRow();
+    void SetData(int uRow, int uCol, std::string data);
+    // The cell; the empty text out of range.
+    const std::string& GetData(int uRow, int uCol) const;
+    // The runtime's integer text: white space around, one sign, digits.
+    std::int32_t GetIntData(int uRow, int uCol) const;
+    std::int64_t GetInt64Data(int uRow, int uCol) const;
+    // The runtime's float text with "." as decimal point, read straight to
+    // single precision.
+    float GetFloatData(int uRow, int uCol) const;
+    // True only for the word true in any letter case.
+    bool GetBoolData(int uRow, int uCol) const;
+
+    // True for the empty text or spaces (U+0020) only.
+    static bool IsEmptyOrSpace(std::string_view s) noexcept;
+
+    // Removes all rows; the header stays.
+    void Clear() noexcept { m_dt.clear(); }
+
+    static eTypes String2Type(std::string_view str) noexcept;
+    static const char* Type2String(eTypes t) noexcept;
+
+    // Leaves the outputs unchanged when col is not below all three header lengths.
+    void GetColInfo(std::uint32_t col, std::string& strCName, std::string& strEName, eTypes& type) const;
+
+    bool HasHeader() const noexcept { return m_bHasHeader; }
+    const std::vector<std::string>& GetArrCName() const noexcept { return m_strArrCName; }
+    const std::vector<std::string>& GetArrEName() const noexcept { return m_strArrEName; }
+    const std::vector<eTypes>& GetIndexType() const noexcept { return m_IndexType; }
+    void SetCNameENameType(std::vector<std::string> strCName, std::vector<std::string> strEName,
+                           std::vector<eTypes> eType);
+    // Kept for callers of the original interface: the type of a column is
+    // never tracked per cell.
+    eTypes GetType(std::uint32_t /*col*/) const noexcept { return TypeUnknown; }
+
+    // The cells of one data line. `cell` is the caller's reusable buffer.
+    static void SplitCells(std::string_view line, std::vector<std::string>& cells, std::string& cell);
+
+    // The rows as parsed; for tests and tools.
+    const std::vector<std::vector<std::string>>& Rows() const noexcept { return m_dt; }
+
+private:
+    bool ReadText(stage::TextReader& reader);
+    static bool NoSame(const std::vector<std::string>& entries);
+    void LogRow(int row) const;
+
+    std::vector<std::vector<std::string>> m_dt;
+    std::vector<std::string> m_strArrCName;
+    std::vector<std::string> m_strArrEName;
+    std::vector<eTypes> m_IndexType;
+    // The header arrays are absent until a text was read or the header set.
+    bool m_bHasHeader = false;
+};

@@ -1,0 +1,76 @@
+#include "HaldenEngine/Config/QuestPackParser.h"
+
+#include "HaldenEngine/Config/ConfigPackCursor.h"
+#include "HaldenEngine/Config/QuestManager.h"
+#include "Stage/runtime/SafePath.h"
+
+#include <exception>
+
+namespace {
+
+// Per entry at least the number and the body length.
+constexpr std::size_t kMinEntryBytes = 8;
+
+}  // namespace
+
+bool QuestPackParser::Parse() {
+    if (m_pack.empty()) {
+        m_report.FailPack("the pack holds no bytes");
+        return false;
+    }
+    ConfigPackCursor cursor(m_pack);
+    std::string problem;
+    const int entries = cursor.ReadEntryCount(kMinEntryBytes, problem);
+    QuestManager& manager = QuestManager::GetInstance();
+    manager.GetOrCreateGetQuest(kFirstQuestFile);
+    if (entries == 0) m_report.FailPack(problem);
+    for (int i = 0; i < entries; ++i) {
+        std::uint32_t number = 0;
+        std::span<const std::uint8_t> body;
+        std::int32_t length = 0;
+        if (!cursor.ReadUInt32(number)) {
+            m_report.Fail(i, -1, {}, "the container ends inside the entry");
+            break;
+        }
+        const auto reader = manager.GetOrCreateGetQuest(number);
+        if (!cursor.ReadField(body, length)) {
+            m_report.Fail(i, number, {}, "the body length " + std::to_string(length) + " passes the " +
+                                             std::to_string(cursor.Remaining()) + " bytes that remain");
+            break;
+        }
+        if (!reader) continue;
+        std::string reason;
+        const auto text = m_codec.OpenBody(body, reason);
+        if (!text) {
+            m_report.Fail(i, number, {}, reason);
+            continue;
+        }
+        try {
+            reader->Load(*text, static_cast<int>(number), stage::TextEncoding::Utf8);
+        } catch (const std::exception& e) {
+            m_report.Fail(i, number, {}, std::string("the reader failed: ") + e.what());
+        }
+    }
+    std::vector<std::uint8_t>().swap(m_pack);
+    return true;
+}
+
+bool QuestPackParser::ParseRaw(const std::filesystem::path& configFolder) {
+    QuestManager& manager = QuestManager::GetInstance();
+    const auto* names = manager.GetQuestNames();
+    if (names == nullptr) return true;
+    int index = 0;
+    for (const auto& [number, name] : *names) {
+        const int entry = index++;
+        const auto reader = manager.GetOrCreateGetQuest(number);
+        if (!reader) continue;
+        const auto joined = stage::SafePath::JoinUnder(configFolder.string(), name + ".quest");
+        if (!joined) {
+            m_report.Fail(entry, number, name,
+                          std::string("the file name is no safe path (") + stage::PathRefusalName(joined.refusal) + ")");
+            continue;
+        }
+        reader->Load(joined.path, static_cast<int>(number), stage::TextEncoding::Utf8);
+    }
+    return true;
+}

@@ -1,0 +1,135 @@
+#pragma once
+// One manager per resource type. It owns the resources of its type by
+// resource number, counts their references, queues their downloads, delivers
+// their load callbacks one per frame, keeps released resources alive for a
+// cache time so that a quick re-request finds them loaded, and destroys them
+// when that time has passed.
+//
+// A resource number is in at most one of the two maps: the live map
+// (referenced, loading, or unreferenced in a manager that cannot unload) and
+// the unload map (released, waiting to be destroyed). Cache time is counted
+// in scaled frame time (stage::FrameClock), so nothing ages while the game's
+// time scale is 0, and only loaded resources age.
+//
+// Callbacks never run inside LoadResource: they run in Update (or the
+// factory's asynchronous delivery pass), at most one per manager per call,
+// so a callback may request or release resources of any manager, its own
+// included.
+//
+// Managers are owned through std::shared_ptr (the factory's registry); the
+// download slot's continuation holds the manager weakly.
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HaldenEngine/Resource/DelegateResPair.h"
+#include "HaldenEngine/Resource/ResInfo.h"
+#include "HaldenEngine/Resource/ResType.h"
+#include "HaldenEngine/Resource/Resource.h"
+#include "HaldenEngine/Resource/ResourceLoadedCallBack.h"
+#include "Utilites/DictionaryView.h"
+
+class IDownloadSlot;
+
+class ResourceManager : public std::enable_shared_from_this<ResourceManager> {
+public:
+    using ResourceMap = DictionaryView<std::uint32_t, std::shared_ptr<Resource>>;
+
+    // strName names the manager in its log lines (its class name).
+    explicit ResourceManager(ResType type, std::string strName = "ResourceManager");
+    // Clears both maps without destroying the resources.
+    virtual ~ResourceManager();
+
+    ResourceManager(const ResourceManager&) = delete;
+    ResourceManager& operator=(const ResourceManager&) = delete;
+
+    // ---- virtual operations ----
+    // Sets the cache time given to resources on creation and revival.
+    virtual void SetCacheTime(float seconds) { m_fCacheTime = seconds; }
+    // The manager's resource class for the descriptor; none in the base.
+    virtual std::shared_ptr<Resource> CreateResource(const std::shared_ptr<ResInfo>& descriptor);
+
+    // ---- the shared download slot ----
+    static void SetDownloadSlot(std::shared_ptr<IDownloadSlot> slot);
+    static IDownloadSlot* GetDownloadSlot();
+
+    // ---- requests ----
+    // Requests the resource (callback may be none) and returns it, or none
+    // without a descriptor. Adds one reference.
+    std::shared_ptr<Resource> LoadResource(const std::shared_ptr<ResInfo>& descriptor,
+                                           const ResourceLoadedCallBack& callback = {});
+    // Finds and references a resource, reviving a released one.
+    std::shared_ptr<Resource> GetResource(const std::shared_ptr<ResInfo>& descriptor);
+    // Finds a resource in either map without referencing it.
+    std::shared_ptr<Resource> GetResourceRef(const std::shared_ptr<ResInfo>& descriptor) const;
+    std::shared_ptr<Resource> GetResourceRef(std::uint32_t number) const;
+    // Releases one reference. False for none, or for a number not live.
+    bool UnLoadResource(const std::shared_ptr<Resource>& resource);
+    bool UnLoadResource(std::uint32_t number);
+    // Releases one reference and destroys at once when it was the last
+    // (dependence bundles).
+    void DestroyResource(const std::shared_ptr<ResInfo>& descriptor);
+
+    // ---- queries over both maps ----
+    std::int32_t GetRef(std::uint32_t number) const;
+    float GetLoadingPercent(std::uint32_t number) const;
+    bool IsLoaded(std::uint32_t number) const;
+
+    // ---- per-frame work ----
+    // Offers the first request to the download slot, delivers one finished
+    // callback (unless m_bLoadAsync) and ages the released resources. The two
+    // arguments are not used: ageing reads the scaled frame time.
+    void Update(float fTime, float fDTime);
+    // Delivers at most one finished callback; true when one was delivered.
+    bool DeliverFinishedCallBack();
+    // The download slot's continuation.
+    void OnDownLoadFinished(const std::shared_ptr<Resource>& resource);
+    // Destroys every loaded resource of the unload map at once; false when
+    // the unload map was empty.
+    bool DestroyAllUnloadedResource();
+    // true: destroys everything whatever its references. false: moves the
+    // unreferenced live resources to the unload map with no cache time left.
+    void UnLoadAll(bool bTrueUnLoad);
+    // Raw-file mode only: offers the first request and runs the slot's pass
+    // at once, then delivers the first finished callback.
+    void LoadResourceImmediate();
+
+    // "name:count" by descriptor name in first-seen order, joined by ",".
+    std::string PrintResources() const;
+    std::string PrintUnloadResources() const;
+
+    ResType GetResType() const { return m_eType; }
+    const std::string& GetName() const { return m_strName; }
+    bool CanUnload() const { return m_bCanUnload; }
+    float GetCacheTimeSetting() const { return m_fCacheTime; }
+    bool IsLoadAsync() const { return m_bLoadAsync; }
+    const ResourceMap& GetLiveMap() const { return m_mapResource; }
+    const ResourceMap& GetUnloadMap() const { return m_mapUnLoad; }
+    std::size_t RequestQueueCount() const { return m_RequireDownLoader.size(); }
+    std::size_t FinishedQueueCount() const { return m_resDownLoadFinished.size(); }
+
+protected:
+    std::vector<std::shared_ptr<Resource>> tempResources;
+    std::deque<std::shared_ptr<Resource>> m_RequireDownLoader;
+    ResType m_eType;
+    bool m_bCanUnload = true;
+    float m_fCacheTime = 30.0f;
+    ResourceMap m_mapResource;
+    ResourceMap m_mapUnLoad;
+    Resource::FinishedQueue m_resDownLoadFinished;
+    // Callbacks go through the factory's asynchronous delivery pass.
+    bool m_bLoadAsync = false;
+
+private:
+    // The resource is one this manager still holds (not destroyed or
+    // replaced by a later resource of the same number).
+    bool Holds(const std::shared_ptr<Resource>& resource) const;
+    void Enqueue(const std::shared_ptr<Resource>& resource);
+    bool OfferFirstRequest(bool bCheckWaiting);
+    static std::string PrintMap(const ResourceMap& map);
+
+    std::string m_strName;
+};

@@ -1,0 +1,165 @@
+#include "HaldenEngine/Resource/ResourceManagerFactory.h"
+
+#include <utility>
+
+#include "HaldenEngine/Resource/ResInfosResource.h"
+#include "Stage/core/FrameClock.h"
+#include "Utilites/DebugCustom.h"
+#include "Utilites/FramePassHooks.h"
+#include "Utilites/SingletonManager.h"
+
+void ResourceManagerFactory::RegManager(ResType type, std::shared_ptr<ResourceManager> manager) {
+    if (!manager) {
+        DebugCustom::LogError("no manager given for " + ResTypeName(type));
+        return;
+    }
+    m_mapResMgr.Add(static_cast<std::int32_t>(type), std::move(manager));
+}
+
+void ResourceManagerFactory::UnRegManager(ResType type) {
+    std::shared_ptr<ResourceManager> manager;
+    if (!m_mapResMgr.TryGetValue(static_cast<std::int32_t>(type), manager)) return;
+    manager->UnLoadAll(true);
+    m_mapResMgr.Remove(static_cast<std::int32_t>(type));
+}
+
+ResourceManager* ResourceManagerFactory::GetManager(ResType type) {
+    std::shared_ptr<ResourceManager> manager;
+    m_mapResMgr.TryGetValue(static_cast<std::int32_t>(type), manager);
+    return manager.get();
+}
+
+std::vector<std::shared_ptr<ResourceManager>> ResourceManagerFactory::Managers() {
+    // A snapshot: a callback run by a manager may register or remove one.
+    std::vector<std::shared_ptr<ResourceManager>> managers;
+    managers.reserve(static_cast<std::size_t>(m_mapResMgr.Count()));
+    for (const auto& entry : m_mapResMgr) managers.push_back(entry.second);
+    return managers;
+}
+
+std::shared_ptr<Resource> ResourceManagerFactory::LoadResource(std::uint32_t number,
+                                                               const ResourceLoadedCallBack& callback) {
+    const std::shared_ptr<ResInfo> info = ResInfosResource::GetResInfo(number);
+    if (!info || GetManager(info->iType) == nullptr) return nullptr;
+    return LoadResource(info, callback);
+}
+
+std::shared_ptr<Resource> ResourceManagerFactory::LoadResource(std::string_view name,
+                                                               const ResourceLoadedCallBack& callback) {
+    const std::shared_ptr<ResInfo> info = ResInfosResource::GetResInfo(name, false);
+    if (!info || GetManager(info->iType) == nullptr) return nullptr;
+    return LoadResource(info, callback);
+}
+
+std::shared_ptr<Resource> ResourceManagerFactory::LoadResource(const std::shared_ptr<ResInfo>& descriptor,
+                                                               const ResourceLoadedCallBack& callback) {
+    if (!descriptor) return nullptr;
+    ResourceManager* manager = GetManager(descriptor->iType);
+    if (manager == nullptr) {
+        DebugCustom::LogError("not found right res type " + ResTypeName(descriptor->iType));
+        return nullptr;
+    }
+    return manager->LoadResource(descriptor, callback);
+}
+
+std::int32_t ResourceManagerFactory::GetRefCount(const std::shared_ptr<ResInfo>& descriptor) {
+    if (!descriptor) return 0;
+    ResourceManager* manager = GetManager(descriptor->iType);
+    return manager != nullptr ? manager->GetRef(descriptor->nResID) : 0;
+}
+
+float ResourceManagerFactory::GetLoadingPercent(const std::shared_ptr<ResInfo>& descriptor) {
+    if (!descriptor) return 0.0f;
+    ResourceManager* manager = GetManager(descriptor->iType);
+    if (manager == nullptr) return 0.0f;
+    if (manager->IsLoaded(descriptor->nResID)) return 1.0f;
+    return manager->GetLoadingPercent(descriptor->nResID);
+}
+
+bool ResourceManagerFactory::IsLoaded(const std::shared_ptr<ResInfo>& descriptor) {
+    if (!descriptor) return false;
+    ResourceManager* manager = GetManager(descriptor->iType);
+    return manager != nullptr && manager->IsLoaded(descriptor->nResID);
+}
+
+void ResourceManagerFactory::UnLoadResource(const std::shared_ptr<Resource>& resource) {
+    if (!resource || !resource->GetResInfo()) return;
+    if (ResourceManager* manager = GetManager(resource->GetResInfo()->iType)) manager->UnLoadResource(resource);
+}
+
+void ResourceManagerFactory::UnLoadResource(const std::shared_ptr<ResInfo>& descriptor) {
+    if (!descriptor) return;
+    if (ResourceManager* manager = GetManager(descriptor->iType)) manager->UnLoadResource(descriptor->nResID);
+}
+
+void ResourceManagerFactory::SingletonBeforeUpdate(float, float) {}
+
+void ResourceManagerFactory::SingletonUpdate(float fTime, float fDTime) {
+    for (const std::shared_ptr<ResourceManager>& manager : Managers()) manager->Update(fTime, fDTime);
+}
+
+void ResourceManagerFactory::SingletonAfterUpdate(float, float) {}
+
+void ResourceManagerFactory::InstallFrameHooks() {
+    FramePassHooks hooks;
+    hooks.SingletonBeforeUpdate = &ResourceManagerFactory::SingletonBeforeUpdate;
+    hooks.SingletonUpdate = &ResourceManagerFactory::SingletonUpdate;
+    hooks.SingletonAfterUpdate = &ResourceManagerFactory::SingletonAfterUpdate;
+    SingletonManager::GetInstance().SetResourceManagerFactoryHooks(hooks);
+}
+
+void ResourceManagerFactory::AfterResLoadeAsyc() {
+    for (const std::shared_ptr<ResourceManager>& manager : Managers()) {
+        if (manager->IsLoadAsync() && manager->DeliverFinishedCallBack()) return;
+    }
+}
+
+void ResourceManagerFactory::DestroyAllUnloadedResourceAndGC() {
+    bool any = false;
+    for (const std::shared_ptr<ResourceManager>& manager : Managers()) {
+        if (manager->DestroyAllUnloadedResource()) any = true;
+    }
+    if (!any) return;
+    const float now = stage::FrameClock::GetInstance().RealtimeSinceStartup();
+    if (now - LastDestroyTime > kGCInterval) {
+        LastDestroyTime = now;
+        GC();
+    }
+}
+
+void ResourceManagerFactory::GC() {
+    DebugCustom::Log("Res GC");
+    ++s_gcCount;
+    if (s_releaseUnusedAssets) s_releaseUnusedAssets();
+    // Memory is released as the last owner lets go; there is no collector
+    // to run after the engine's release.
+}
+
+void ResourceManagerFactory::UnLoadAll(bool bTrueUnload) {
+    for (const std::shared_ptr<ResourceManager>& manager : Managers()) manager->UnLoadAll(bTrueUnload);
+    if (bTrueUnload) m_mapResMgr.Clear();
+    if (s_releaseUnusedAssets) s_releaseUnusedAssets();
+}
+
+std::string ResourceManagerFactory::PrintResources() {
+    std::string out;
+    for (const std::shared_ptr<ResourceManager>& manager : Managers()) out += manager->PrintResources();
+    return out;
+}
+
+std::string ResourceManagerFactory::PrintUnLoadResources() {
+    std::string out;
+    for (const std::shared_ptr<ResourceManager>& manager : Managers()) out += manager->PrintUnloadResources();
+    return out;
+}
+
+void ResourceManagerFactory::SetReleaseUnusedAssetsCallBack(std::function<void()> release) {
+    s_releaseUnusedAssets = std::move(release);
+}
+
+void ResourceManagerFactory::ResetToDefaults() {
+    m_mapResMgr.Clear();
+    LastDestroyTime = std::numeric_limits<float>::lowest();
+    s_releaseUnusedAssets = nullptr;
+    s_gcCount = 0;
+}

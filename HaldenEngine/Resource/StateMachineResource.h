@@ -1,0 +1,15 @@
+#pragma once
+// One of the state-machine templates: one asset taken from its bundle by name and
+// instantiated by its users; downloaded with highest priority.
+
+#include <memory>
+#include <utility>
+
+#include "HaldenEngine/Resource/Resource.h"
+
+class StateMachineResource : public Resource {
+public:
+    explicit StateMachineResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) {
+        m_ResLoadPriority = eRLP_Highest;
+    }
+};

@@ -1,0 +1,51 @@
+#pragma once
+// Cuts a received byte stream into whole frames by the little-endian int32
+// length at the start of each frame. Bytes arrive in reads of any size: a
+// frame may be split over many reads and one read may hold many frames.
+//
+// A length field below the 17 header bytes or above the 65,535-byte frame
+// buffers cannot belong to a sound stream: the framing is lost for good, so
+// the assembler stops there and the owner closes the connection. The field is
+// judged as soon as its four bytes are in, before anything is buffered for
+// the frame it announces.
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+namespace stage {
+
+class FrameAssembler {
+public:
+    static constexpr std::size_t kHeaderSize = 17;
+    static constexpr std::size_t kMaxFrameLength = 65535;
+
+    enum class Result {
+        Ok,         // every byte taken; completed frames appended
+        BadLength,  // a length field out of bounds; see BadLengthValue()
+    };
+
+    // Appends the whole frames the bytes complete to `frames`, in stream
+    // order, and keeps the tail of an unfinished frame. After BadLength every
+    // further Feed is refused the same way until Reset.
+    Result Feed(std::span<const std::uint8_t> bytes, std::vector<std::vector<std::uint8_t>>& frames);
+
+    // The offending length field of the last BadLength.
+    std::int32_t BadLengthValue() const { return badLength_; }
+    bool Broken() const { return broken_; }
+    // Bytes of an unfinished frame held back.
+    std::size_t Buffered() const { return pending_.size(); }
+
+    void Reset();
+
+private:
+    static bool LengthInBounds(std::int32_t length);
+    Result Refuse(std::int32_t length);
+
+    std::vector<std::uint8_t> pending_;
+    std::int32_t badLength_ = 0;
+    bool broken_ = false;
+};
+
+}  // namespace stage

@@ -1,0 +1,440 @@
+#include "Stage/net/StreamTransport.h"
+
+#define ASIO_STANDALONE
+#include <asio.hpp>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <cstring>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "Stage/core/LogSink.h"
+#include "Stage/net/FrameAssembler.h"
+
+namespace stage {
+
+namespace {
+
+using tcp = asio::ip::tcp;
+
+struct Address {
+    std::string host;
+    int port = 0;
+};
+
+std::string Describe(const Address& a) { return fmt::format("{}:{}", a.host, a.port); }
+
+template <class... Args>
+void Log(LogLevel level, fmt::format_string<Args...> format, Args&&... args) {
+    if (LogSink::IsEnabled(level)) LogSink::Write(level, fmt::format(format, std::forward<Args>(args)...));
+}
+
+std::int32_t FrameLengthField(std::span<const std::uint8_t> frame) {
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | frame[static_cast<std::size_t>(i)];
+    return static_cast<std::int32_t>(v);
+}
+
+}  // namespace
+
+// One connection index. The fields under `mutex` (and the atomics) are shared
+// with the main thread; everything below "worker only" is touched by the
+// worker thread alone. `generation` is bumped by the main thread on every
+// connect and close: a worker step of an older generation changes nothing,
+// so a late completion of an abandoned socket can neither revive a closed
+// connection nor slip its frames into the queue.
+struct StreamConnection {
+    StreamConnection(asio::io_context& io, int idx) : index(idx), socket(io), resolver(io), timer(io) {}
+
+    const int index;
+
+    mutable std::mutex mutex;
+    std::atomic<ConnectionState> state{ConnectionState::Closed};
+    std::atomic<std::uint64_t> generation{0};
+    std::deque<std::vector<std::uint8_t>> received;  // under mutex
+    std::size_t receivedBytes = 0;                   // under mutex
+    bool readPaused = false;                         // under mutex
+    std::atomic<std::size_t> queuedSendBytes{0};
+
+    // ---- worker only
+    tcp::socket socket;
+    tcp::resolver resolver;
+    asio::steady_timer timer;
+    std::uint64_t workerGeneration = 0;  // the generation the socket belongs to
+    std::vector<Address> addresses;
+    std::size_t nextAddress = 0;
+    std::uint64_t attemptSerial = 0;  // tells a stale time-out from the current one
+    FrameAssembler assembler;
+    std::array<std::uint8_t, 16384> readBuffer{};
+    bool reading = false;
+    std::deque<std::shared_ptr<std::vector<std::uint8_t>>> writeQueue;
+    bool writing = false;
+};
+
+struct StreamTransport::Impl {
+    using ConnPtr = std::shared_ptr<StreamConnection>;
+
+    explicit Impl(StreamTransportOptions o) : options(o), work(asio::make_work_guard(io)) {
+        options.connectionCount = std::clamp(options.connectionCount, 1, 16);
+        if (options.connectTimeout.count() <= 0) options.connectTimeout = std::chrono::milliseconds(1);
+        for (int i = 0; i < options.connectionCount; ++i) connections.push_back(std::make_shared<StreamConnection>(io, i));
+        // Started here rather than on first use, so that every handler ever
+        // queued runs (and lets go of its connection) before the sockets die.
+        worker = std::thread([this] { Run(); });
+    }
+
+    ~Impl() {
+        for (auto& c : connections) {
+            std::lock_guard<std::mutex> lock(c->mutex);
+            ++c->generation;
+            c->state = ConnectionState::Closed;
+        }
+        asio::post(io, [this] {
+            for (auto& c : connections) ResetSocket(*c);
+        });
+        work.reset();
+        if (worker.joinable()) worker.join();
+    }
+
+    void Run() {
+        for (;;) {
+            try {
+                io.run();
+                return;
+            } catch (const std::exception& e) {
+                Log(LogLevel::Error, "StreamTransport: worker step failed: {}", e.what());
+            }
+        }
+    }
+
+    StreamConnection* Find(int index, const char* what) const {
+        if (index < 0 || index >= static_cast<int>(connections.size())) {
+            Log(LogLevel::Error, "StreamTransport: {} on connection {}, which does not exist", what, index);
+            return nullptr;
+        }
+        return connections[static_cast<std::size_t>(index)].get();
+    }
+
+    ConnPtr Shared(int index) const { return connections[static_cast<std::size_t>(index)]; }
+
+    // ---- worker side
+
+    static bool Stale(const StreamConnection& c, std::uint64_t gen) {
+        return c.generation.load() != gen || c.workerGeneration != gen;
+    }
+
+    // Applies a state the worker learned, unless the main thread has moved on.
+    static void SetState(StreamConnection& c, std::uint64_t gen, ConnectionState s) {
+        std::lock_guard<std::mutex> lock(c.mutex);
+        if (c.generation.load() == gen) c.state = s;
+    }
+
+    void ResetSocket(StreamConnection& c) {
+        asio::error_code ignored;
+        c.resolver.cancel();
+        c.timer.cancel();
+        if (c.socket.is_open()) {
+            c.socket.shutdown(tcp::socket::shutdown_both, ignored);
+            c.socket.close(ignored);
+        }
+        std::size_t dropped = 0;
+        for (auto& f : c.writeQueue) dropped += f->size();
+        c.writeQueue.clear();
+        c.queuedSendBytes -= dropped;
+        c.writing = false;
+        c.reading = false;
+        c.assembler.Reset();
+    }
+
+    void LoseConnection(StreamConnection& c, std::uint64_t gen) {
+        SetState(c, gen, ConnectionState::Closed);
+        ResetSocket(c);
+    }
+
+    void StartConnect(const ConnPtr& c, std::uint64_t gen, std::vector<Address> addresses) {
+        if (c->generation.load() != gen) return;  // a newer connect or a close came after
+        ResetSocket(*c);
+        c->workerGeneration = gen;
+        c->addresses = std::move(addresses);
+        c->nextAddress = 0;
+        TryNextAddress(c, gen);
+    }
+
+    void TryNextAddress(const ConnPtr& c, std::uint64_t gen) {
+        if (Stale(*c, gen)) return;
+        if (c->nextAddress >= c->addresses.size()) {
+            std::string tried;
+            for (const auto& a : c->addresses) tried += (tried.empty() ? "" : ", ") + Describe(a);
+            Log(LogLevel::Error, "StreamTransport: connection {} could not reach any address ({})", c->index,
+                tried.empty() ? "none given" : tried);
+            LoseConnection(*c, gen);
+            return;
+        }
+        const Address address = c->addresses[c->nextAddress++];
+        const std::uint64_t serial = ++c->attemptSerial;
+
+        c->timer.expires_after(options.connectTimeout);
+        c->timer.async_wait([this, c, gen, serial, address](const asio::error_code& ec) {
+            if (ec || Stale(*c, gen) || c->attemptSerial != serial) return;
+            Log(LogLevel::Warning, "StreamTransport: connection {} to {} timed out after {} ms", c->index,
+                Describe(address), options.connectTimeout.count());
+            asio::error_code ignored;
+            c->resolver.cancel();
+            c->socket.close(ignored);  // the pending connect completes as aborted and moves on
+        });
+
+        asio::error_code ec;
+        const asio::ip::address ip = asio::ip::make_address(address.host, ec);
+        if (!ec) {
+            ConnectTo(c, gen, serial, address, {tcp::endpoint(ip, static_cast<unsigned short>(address.port))});
+            return;
+        }
+        c->resolver.async_resolve(
+            address.host, std::to_string(address.port),
+            [this, c, gen, serial, address](const asio::error_code& rec, const tcp::resolver::results_type& results) {
+                if (Stale(*c, gen) || c->attemptSerial != serial) return;
+                if (rec) {
+                    Log(LogLevel::Warning, "StreamTransport: connection {} cannot resolve {}: {}", c->index,
+                        Describe(address), rec.message());
+                    TryNextAddress(c, gen);
+                    return;
+                }
+                std::vector<tcp::endpoint> endpoints;
+                for (const auto& r : results) endpoints.push_back(r.endpoint());
+                ConnectTo(c, gen, serial, address, std::move(endpoints));
+            });
+    }
+
+    void ConnectTo(const ConnPtr& c, std::uint64_t gen, std::uint64_t serial, const Address& address,
+                   std::vector<tcp::endpoint> endpoints) {
+        asio::error_code ignored;
+        if (c->socket.is_open()) c->socket.close(ignored);
+        asio::async_connect(
+            c->socket, endpoints,
+            [this, c, gen, serial, address](const asio::error_code& ec, const tcp::endpoint&) {
+                if (Stale(*c, gen) || c->attemptSerial != serial) return;
+                if (ec) {
+                    Log(LogLevel::Warning, "StreamTransport: connection {} cannot reach {}: {}", c->index,
+                        Describe(address), ec.message());
+                    asio::error_code ignored2;
+                    c->socket.close(ignored2);
+                    TryNextAddress(c, gen);
+                    return;
+                }
+                ++c->attemptSerial;  // the time-out of this attempt no longer applies
+                c->timer.cancel();
+                asio::error_code optionError;
+                c->socket.set_option(tcp::no_delay(true), optionError);
+                SetState(*c, gen, ConnectionState::Connected);
+                Log(LogLevel::Info, "StreamTransport: connection {} connected to {}", c->index, Describe(address));
+                StartRead(c, gen);
+                StartWrite(c, gen);
+            });
+    }
+
+    void StartRead(const ConnPtr& c, std::uint64_t gen) {
+        if (Stale(*c, gen) || c->reading || !c->socket.is_open()) return;
+        {
+            std::lock_guard<std::mutex> lock(c->mutex);
+            if (c->readPaused) return;
+        }
+        c->reading = true;
+        c->socket.async_read_some(asio::buffer(c->readBuffer), [this, c, gen](const asio::error_code& ec,
+                                                                               std::size_t n) {
+            if (c->workerGeneration != gen) return;
+            c->reading = false;
+            if (Stale(*c, gen)) return;
+            if (ec) {
+                if (ec == asio::error::eof) {
+                    Log(LogLevel::Info, "StreamTransport: connection {} was closed by the server", c->index);
+                } else {
+                    Log(LogLevel::Warning, "StreamTransport: connection {} lost: {}", c->index, ec.message());
+                }
+                LoseConnection(*c, gen);
+                return;
+            }
+            std::vector<std::vector<std::uint8_t>> frames;
+            const FrameAssembler::Result result =
+                c->assembler.Feed(std::span<const std::uint8_t>(c->readBuffer.data(), n), frames);
+            bool paused = false;
+            {
+                std::lock_guard<std::mutex> lock(c->mutex);
+                if (c->generation.load() != gen) return;
+                for (auto& f : frames) {
+                    c->receivedBytes += f.size();
+                    c->received.push_back(std::move(f));
+                }
+                if (c->receivedBytes > options.maxQueuedReceiveBytes) c->readPaused = paused = true;
+            }
+            if (result == FrameAssembler::Result::BadLength) {
+                Log(LogLevel::Error,
+                    "StreamTransport: connection {} received a frame length of {} bytes, outside {}..{}; "
+                    "closing the connection",
+                    c->index, c->assembler.BadLengthValue(), FrameAssembler::kHeaderSize,
+                    FrameAssembler::kMaxFrameLength);
+                LoseConnection(*c, gen);
+                return;
+            }
+            if (!paused) StartRead(c, gen);
+        });
+    }
+
+    void StartWrite(const ConnPtr& c, std::uint64_t gen) {
+        if (Stale(*c, gen) || c->writing || c->writeQueue.empty() || !c->socket.is_open()) return;
+        c->writing = true;
+        std::shared_ptr<std::vector<std::uint8_t>> frame = c->writeQueue.front();
+        asio::async_write(c->socket, asio::buffer(*frame), [this, c, gen, frame](const asio::error_code& ec,
+                                                                                  std::size_t) {
+            if (c->workerGeneration != gen || Stale(*c, gen)) return;  // ResetSocket accounted for it
+            c->writing = false;
+            c->queuedSendBytes -= frame->size();
+            c->writeQueue.pop_front();
+            if (ec) {
+                Log(LogLevel::Warning, "StreamTransport: connection {} lost while sending: {}", c->index,
+                    ec.message());
+                LoseConnection(*c, gen);
+                return;
+            }
+            StartWrite(c, gen);
+        });
+    }
+
+    StreamTransportOptions options;
+    asio::io_context io;
+    asio::executor_work_guard<asio::io_context::executor_type> work;
+    std::vector<ConnPtr> connections;
+    std::thread worker;
+};
+
+StreamTransport::StreamTransport(StreamTransportOptions options) : impl_(std::make_unique<Impl>(options)) {}
+
+StreamTransport::~StreamTransport() = default;
+
+const StreamTransportOptions& StreamTransport::Options() const { return impl_->options; }
+
+void StreamTransport::Init() {}
+
+void StreamTransport::Connect(std::string_view host, int port, std::string_view backHost, int backPort, int index) {
+    StreamConnection* c = impl_->Find(index, "connect");
+    if (c == nullptr) return;
+    std::vector<Address> addresses;
+    auto add = [&addresses, index](std::string_view h, int p, const char* which) {
+        if (h.empty()) return;
+        if (p <= 0 || p > 65535) {
+            Log(LogLevel::Error, "StreamTransport: connection {}: the {} port {} is not a port; address skipped",
+                index, which, p);
+            return;
+        }
+        addresses.push_back(Address{std::string(h), p});
+    };
+    add(host, port, "main");
+    add(backHost, backPort, "backup");
+    std::uint64_t gen = 0;
+    {
+        std::lock_guard<std::mutex> lock(c->mutex);
+        gen = ++c->generation;
+        c->state = ConnectionState::Connecting;
+        c->readPaused = false;
+    }
+    asio::post(impl_->io, [impl = impl_.get(), conn = impl_->Shared(index), gen, addresses = std::move(addresses)]() mutable {
+        impl->StartConnect(conn, gen, std::move(addresses));
+    });
+}
+
+ConnectionState StreamTransport::State(int index) const {
+    if (index < 0 || index >= static_cast<int>(impl_->connections.size())) return ConnectionState::Closed;
+    return impl_->connections[static_cast<std::size_t>(index)]->state.load();
+}
+
+bool StreamTransport::Send(std::span<const std::uint8_t> frame, int index) {
+    StreamConnection* c = impl_->Find(index, "send");
+    if (c == nullptr) return false;
+    if (frame.size() < kHeaderSize || frame.size() > kMaxFrameLength ||
+        FrameLengthField(frame) != static_cast<std::int32_t>(frame.size())) {
+        Log(LogLevel::Error, "StreamTransport: connection {}: refused to send a malformed frame of {} bytes", index,
+            frame.size());
+        return false;
+    }
+    if (c->state.load() != ConnectionState::Connected) return false;
+    const std::size_t before = c->queuedSendBytes.fetch_add(frame.size());
+    if (before + frame.size() > impl_->options.maxQueuedSendBytes) {
+        c->queuedSendBytes -= frame.size();
+        Log(LogLevel::Error, "StreamTransport: connection {}: {} bytes already wait to be sent; frame refused",
+            index, before);
+        return false;
+    }
+    auto copy = std::make_shared<std::vector<std::uint8_t>>(frame.begin(), frame.end());
+    const std::uint64_t gen = c->generation.load();
+    asio::post(impl_->io, [impl = impl_.get(), conn = impl_->Shared(index), gen, copy] {
+        if (Impl::Stale(*conn, gen) || !conn->socket.is_open()) {
+            conn->queuedSendBytes -= copy->size();
+            return;
+        }
+        conn->writeQueue.push_back(copy);
+        impl->StartWrite(conn, gen);
+    });
+    return true;
+}
+
+std::size_t StreamTransport::Receive(std::span<std::uint8_t> buffer, int index) {
+    if (index < 0 || index >= static_cast<int>(impl_->connections.size())) return 0;
+    StreamConnection& c = *impl_->connections[static_cast<std::size_t>(index)];
+    std::size_t copied = 0;
+    bool resume = false;
+    std::uint64_t gen = 0;
+    {
+        std::lock_guard<std::mutex> lock(c.mutex);
+        while (!c.received.empty() && copied == 0) {
+            std::vector<std::uint8_t> frame = std::move(c.received.front());
+            c.received.pop_front();
+            c.receivedBytes -= frame.size();
+            if (frame.size() > buffer.size()) {
+                Log(LogLevel::Error, "StreamTransport: connection {}: a frame of {} bytes does not fit a buffer of {}; dropped",
+                    index, frame.size(), buffer.size());
+                continue;
+            }
+            std::memcpy(buffer.data(), frame.data(), frame.size());
+            copied = frame.size();
+        }
+        if (c.readPaused && c.receivedBytes <= impl_->options.maxQueuedReceiveBytes / 2) {
+            c.readPaused = false;
+            resume = true;
+            gen = c.generation.load();
+        }
+    }
+    if (resume) {
+        asio::post(impl_->io, [impl = impl_.get(), conn = impl_->Shared(index), gen] { impl->StartRead(conn, gen); });
+    }
+    return copied;
+}
+
+std::size_t StreamTransport::PendingFrames(int index) const {
+    if (index < 0 || index >= static_cast<int>(impl_->connections.size())) return 0;
+    StreamConnection& c = *impl_->connections[static_cast<std::size_t>(index)];
+    std::lock_guard<std::mutex> lock(c.mutex);
+    return c.received.size();
+}
+
+void StreamTransport::Close(int index) {
+    StreamConnection* c = impl_->Find(index, "close");
+    if (c == nullptr) return;
+    {
+        std::lock_guard<std::mutex> lock(c->mutex);
+        ++c->generation;
+        c->state = ConnectionState::Closed;
+        c->received.clear();
+        c->receivedBytes = 0;
+        c->readPaused = false;
+    }
+    asio::post(impl_->io, [impl = impl_.get(), conn = impl_->Shared(index)] { impl->ResetSocket(*conn); });
+}
+
+}  // namespace stage

@@ -1,0 +1,64 @@
+#include "Tervalo/Network/NetworkHelper.h"
+
+#include <utility>
+
+#include "Tervalo/Messages/MsgCatalogue.h"
+#include "Utilites/NetworkUtility.h"
+
+namespace {
+
+struct Slots {
+    NetworkHelper::GameStateSource gameState;
+    NetworkHelper::PingAnsweredCallBack pingAnswered;
+    NetworkHelper::CacheAcknowledgedCallBack cacheAcknowledged;
+};
+
+Slots& Hooks() {
+    static Slots slots;
+    return slots;
+}
+
+}  // namespace
+
+void NetworkHelper::RegisterProcessMsg() {
+    for (const int number : MsgCatalogue::RegisteredNumbers()) {
+        const MsgCatalogueEntry* entry = MsgCatalogue::Find(number);
+        if (entry == nullptr) continue;
+        NetworkUtility::AddProcessMsg(number, [entry](std::span<const std::uint8_t> p, int nType) {
+            return NetworkUtility::DoProcessMsg(p, nType, entry->className, entry->createRaw);
+        });
+    }
+}
+
+bool NetworkHelper::CanDoProcessMsg(int nMsgType) {
+    s_bTempCanUse = false;
+    if (nMsgType == kPingMsgType) {
+        if (Hooks().pingAnswered) Hooks().pingAnswered(s_lPingTime);
+        return false;
+    }
+    const int state = Hooks().gameState ? Hooks().gameState() : 0;
+    s_bTempCanUse = MsgCatalogue::PassesStateFilter(nMsgType, state);
+    return s_bTempCanUse;
+}
+
+bool NetworkHelper::IsJasonMsg(int nMsgType) { return MsgCatalogue::IsJasonMsg(nMsgType); }
+
+void NetworkHelper::CheckCacheMsg(int nSrcIndex) {
+    if (nSrcIndex < 0 && Hooks().cacheAcknowledged) Hooks().cacheAcknowledged(nSrcIndex);
+}
+
+void NetworkHelper::SetGameStateSource(GameStateSource source) { Hooks().gameState = std::move(source); }
+
+void NetworkHelper::SetPingAnsweredCallBack(PingAnsweredCallBack callBack) {
+    Hooks().pingAnswered = std::move(callBack);
+}
+
+void NetworkHelper::SetCacheAcknowledgedCallBack(CacheAcknowledgedCallBack callBack) {
+    Hooks().cacheAcknowledged = std::move(callBack);
+}
+
+void NetworkHelper::ResetToDefaults() {
+    Hooks() = Slots{};
+    s_bTempCanUse = false;
+    s_lPingTime = 0;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// The game's policy for the message layer, handed to NetworkUtility as
+// callbacks when the network starts: which received numbers are processed and
+// with which class (the registry), in which game states (the filter), which
+// numbers carry binary bodies, and the acknowledgement of cached requests.
+// The facts come from the message catalogue; this class only applies them.
+//
+// The game state and the request cache belong to game flow and the message
+// manager; until they are wired here at start-up, they are reached through
+// the slots below (without a game-state source the state is 0, the state the
+// game starts in).
+
+#include <cstdint>
+#include <functional>
+
+class NetworkHelper {
+public:
+    using GameStateSource = std::function<int()>;
+    // The ping reply arrived; the argument is the time in ms the last ping was sent.
+    using PingAnsweredCallBack = std::function<void(int64_t lPingTime)>;
+    // A received frame acknowledges a cached request (a negative source index).
+    using CacheAcknowledgedCallBack = std::function<void(int nSrcIndex)>;
+
+    static constexpr int kPingMsgType = 4;
+
+    // The decision of the latest CanDoProcessMsg call.
+    static inline bool s_bTempCanUse = false;
+    // When the last ping request was sent, in ms of UnManagedHelper::HQ_TimeGetTime.
+    static inline int64_t s_lPingTime = 0;
+
+    // Registers one handler per received number of the catalogue, each bound
+    // to the catalogue's class of its number.
+    static void RegisterProcessMsg();
+    // The game-state filter: true when a received message may be processed
+    // in the current game state. The ping reply is never processed; it only
+    // re-tunes the request cache's re-send delay.
+    static bool CanDoProcessMsg(int nMsgType);
+    // True for a JSON body, false for the binary numbers.
+    static bool IsJasonMsg(int nMsgType);
+    // Passes a negative source index on to the request cache.
+    static void CheckCacheMsg(int nSrcIndex);
+
+    static void SetGameStateSource(GameStateSource source);
+    static void SetPingAnsweredCallBack(PingAnsweredCallBack callBack);
+    static void SetCacheAcknowledgedCallBack(CacheAcknowledgedCallBack callBack);
+
+    // Tests only: the statics and slots as at start-up.
+    static void ResetToDefaults();
+};

@@ -1,0 +1,128 @@
+// Frames through the socket transport over loopback: the client sends a batch
+// of frames to an echo peer and polls until the batch is back, as the message
+// layer would over several frame passes. Reports frames and bytes per second
+// (both directions counted in bytes, the round trips in frames).
+#define ASIO_STANDALONE
+#include <asio.hpp>
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "Stage/core/LogSink.h"
+#include "Stage/net/StreamTransport.h"
+
+namespace {
+
+using tcp = asio::ip::tcp;
+
+// Writes back every byte it reads, on its own thread.
+class EchoPeer {
+public:
+    EchoPeer() : acceptor_(io_, tcp::endpoint(asio::ip::make_address("127.0.0.1"), 0)) {
+        acceptor_.async_accept([this](const asio::error_code& ec, tcp::socket s) {
+            if (ec) return;
+            s.set_option(tcp::no_delay(true));
+            socket_ = std::make_unique<tcp::socket>(std::move(s));
+            Read();
+        });
+        thread_ = std::thread([this] { io_.run(); });
+    }
+
+    ~EchoPeer() {
+        asio::post(io_, [this] {
+            asio::error_code ec;
+            acceptor_.close(ec);
+            if (socket_) socket_->close(ec);
+        });
+        thread_.join();
+    }
+
+    int Port() const { return acceptor_.local_endpoint().port(); }
+
+private:
+    void Read() {
+        socket_->async_read_some(asio::buffer(buffer_), [this](const asio::error_code& ec, std::size_t n) {
+            if (ec) return;
+            asio::async_write(*socket_, asio::buffer(buffer_.data(), n), [this](const asio::error_code& wec, std::size_t) {
+                if (!wec) Read();
+            });
+        });
+    }
+
+    asio::io_context io_;
+    tcp::acceptor acceptor_;
+    std::unique_ptr<tcp::socket> socket_;
+    std::array<std::uint8_t, 65536> buffer_{};
+    std::thread thread_;
+};
+
+std::vector<std::uint8_t> MakeFrame(std::size_t size) {
+    std::vector<std::uint8_t> f(size, 'x');
+    const auto length = static_cast<std::int32_t>(size);
+    std::memcpy(f.data(), &length, 4);
+    f[4] = 0;
+    const std::int16_t number = 1003;
+    std::memcpy(f.data() + 9, &number, 2);
+    return f;
+}
+
+void BM_EchoBatches(benchmark::State& state) {
+    const auto size = static_cast<std::size_t>(state.range(0));
+    constexpr int kBatch = 32;
+    EchoPeer peer;
+    stage::StreamTransport transport;
+    transport.Connect("127.0.0.1", peer.Port(), "", 0, 0);
+    while (!transport.IsConnected(0)) {
+        if (transport.IsClosed(0)) {
+            state.SkipWithError("cannot connect to the echo peer");
+            return;
+        }
+        std::this_thread::yield();
+    }
+    const std::vector<std::uint8_t> frame = MakeFrame(size);
+    std::vector<std::uint8_t> buffer(65535);
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i) {
+            if (!transport.Send(frame, 0)) {
+                state.SkipWithError("send refused");
+                return;
+            }
+        }
+        int back = 0;
+        while (back < kBatch) {
+            if (transport.Receive(buffer, 0) > 0) {
+                ++back;
+            } else if (transport.IsClosed(0)) {
+                state.SkipWithError("connection lost");
+                return;
+            } else {
+                std::this_thread::yield();
+            }
+        }
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    const auto frames = static_cast<int64_t>(state.iterations()) * kBatch;
+    state.SetItemsProcessed(frames);
+    state.SetBytesProcessed(frames * static_cast<int64_t>(size) * 2);
+    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_EchoBatches)->Arg(19)->Arg(256)->Arg(4096)->Arg(65535)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    stage::LogSinkOptions quiet;
+    quiet.minimumLevel = stage::LogLevel::Warning;  // no connect lines between the results
+    stage::LogSink::Configure(quiet);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,222 @@
+// Loading the whole table pack (94 tables of generated rows, gzip-compressed
+// and enciphered like the file server's) against the floor set by its
+// ciphers and compression: the same bodies pushed through OpenSSL's
+// AES-256-CBC decipher and zlib's inflate alone. The load reports its MB/s of
+// pack bytes and, measured in the same run, how many times the floor's time
+// it takes ("x_limit").
+
+#include "HaldenEngine/Config/CsvManager.h"
+#include "HaldenEngine/Config/TablePackParser.h"
+#include "Utilites/AESHelper.h"
+#include "Utilites/CipherSettings.h"
+#include "Utilites/DebugCustom.h"
+
+#include <benchmark/benchmark.h>
+#include <openssl/evp.h>
+#include <zlib.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kTables = 94;
+
+// A table class of the usual shape: every column read into a record.
+class BenchTable : public CsvExWrapper {
+public:
+    static std::shared_ptr<CsvExWrapper> CreateTable() { return std::make_shared<BenchTable>(); }
+    void _Load() override {
+        const int cols = m_csv->GetCols();
+        records.reserve(static_cast<std::size_t>(m_csv->GetRows()));
+        for (int r = 0; r < m_csv->GetRows(); ++r) {
+            Record rec;
+            rec.id = m_csv->GetIntData(r, 0);
+            for (int c = 1; c < cols; ++c) {
+                if (c % 3 == 1) rec.texts.push_back(m_csv->GetData(r, c));
+                else if (c % 3 == 2) rec.sum += m_csv->GetIntData(r, c);
+                else rec.weight += m_csv->GetFloatData(r, c);
+            }
+            records.push_back(std::move(rec));
+        }
+    }
+    struct Record {
+        int id = 0;
+        long long sum = 0;
+        float weight = 0;
+        std::vector<std::string> texts;
+    };
+    std::vector<Record> records;
+};
+
+std::string TableText(int table) {
+    std::uint32_t x = 0x9E3779B9u * static_cast<std::uint32_t>(table + 1);
+    auto next = [&x] { return x = x * 1664525u + 1013904223u; };
+    const int cols = 8 + table % 17;
+    const int rows = 40 + static_cast<int>(next() % 900);
+    std::string captions, names, types;
+    for (int c = 0; c < cols; ++c) {
+        const char* sep = c == 0 ? "" : ",";
+        captions += sep + std::string("列") + std::to_string(c);
+        names += sep + std::string("col") + std::to_string(c);
+        types += sep + std::string(c == 0 || c % 3 == 2 ? "int" : c % 3 == 1 ? "string" : "float");
+    }
+    std::string text = captions + "\n" + names + "\n" + types + "\n";
+    static const char* kWords[] = {"剑", "刀", "枪", "掌", "拳", "sword", "qi", "内力", "Heal", "Fire"};
+    for (int r = 0; r < rows; ++r) {
+        text += std::to_string(1000 * table + r);
+        for (int c = 1; c < cols; ++c) {
+            text += ',';
+            if (c % 3 == 1) {
+                text += kWords[next() % 10];
+                text += kWords[next() % 10];
+                text += std::to_string(next() % 100);
+            } else if (c % 3 == 2) {
+                text += std::to_string(static_cast<int>(next() % 200000) - 1000);
+            } else {
+                text += std::to_string(next() % 1000) + "." + std::to_string(next() % 100);
+            }
+        }
+        text += '\n';
+    }
+    return text;
+}
+
+std::vector<std::uint8_t> Gzip(const std::string& text) {
+    z_stream z{};
+    deflateInit2(&z, 6, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    std::vector<std::uint8_t> out(deflateBound(&z, static_cast<uLong>(text.size())) + 32);
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    z.avail_in = static_cast<uInt>(text.size());
+    z.next_out = out.data();
+    z.avail_out = static_cast<uInt>(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(z.total_out);
+    deflateEnd(&z);
+    return out;
+}
+
+void PutInt(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+}
+
+struct Pack {
+    std::vector<std::uint8_t> bytes;
+    std::vector<std::vector<std::uint8_t>> bodies;
+    std::size_t textBytes = 0;
+};
+
+const Pack& ThePack() {
+    static const Pack pack = [] {
+        Pack p;
+        PutInt(p.bytes, kTables);
+        for (int t = 1; t <= kTables; ++t) {
+            const std::string text = TableText(t);
+            p.textBytes += text.size();
+            const std::string name = AESHelper::AESEncrypt("csv/Table" + std::to_string(t), true);
+            std::vector<std::uint8_t> body = AESHelper::AESEncryptBytes(Gzip(text), true);
+            PutInt(p.bytes, static_cast<std::uint32_t>(t));
+            PutInt(p.bytes, static_cast<std::uint32_t>(name.size()));
+            p.bytes.insert(p.bytes.end(), name.begin(), name.end());
+            PutInt(p.bytes, static_cast<std::uint32_t>(body.size()));
+            p.bytes.insert(p.bytes.end(), body.begin(), body.end());
+            p.bodies.push_back(std::move(body));
+        }
+        return p;
+    }();
+    return pack;
+}
+
+// The floor: each body deciphered by OpenSSL and inflated by zlib, nothing else.
+std::size_t DecipherAndInflate(const Pack& pack, std::vector<std::uint8_t>& plain, std::vector<std::uint8_t>& text) {
+    const std::vector<std::uint8_t> key = AESHelper::KeyBytes(CipherSettings::FileKey());
+    const auto* iv = reinterpret_cast<const unsigned char*>(CipherSettings::IV().data());
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    std::size_t total = 0;
+    for (const auto& body : pack.bodies) {
+        plain.resize(body.size() + 16);
+        int n1 = 0, n2 = 0;
+        EVP_DecryptInit_ex2(ctx, EVP_aes_256_cbc(), key.data(), iv, nullptr);
+        EVP_DecryptUpdate(ctx, plain.data(), &n1, body.data(), static_cast<int>(body.size()));
+        EVP_DecryptFinal_ex(ctx, plain.data() + n1, &n2);
+        z_stream z{};
+        inflateInit2(&z, 15 + 16);
+        z.next_in = plain.data();
+        z.avail_in = static_cast<uInt>(n1 + n2);
+        int rc = Z_OK;
+        while (rc == Z_OK) {
+            if (text.size() < z.total_out + 65536) text.resize(z.total_out + 65536);
+            z.next_out = text.data() + z.total_out;
+            z.avail_out = static_cast<uInt>(text.size() - z.total_out);
+            rc = inflate(&z, Z_NO_FLUSH);
+        }
+        total += z.total_out;
+        inflateEnd(&z);
+    }
+    EVP_CIPHER_CTX_free(ctx);
+    return total;
+}
+
+// A fresh registry; the tables of the previous load are destroyed here,
+// outside the measured load.
+void RegisterTables() {
+    CsvManager::ResetInstance();
+    for (std::uint32_t t = 1; t <= kTables; ++t) CsvManager::GetInstance().AddCSVCreate(t, BenchTable::CreateTable, "");
+}
+
+void LoadPack(const Pack& pack) {
+    TablePackParser parser(pack.bytes);
+    parser.Parse();
+}
+
+// The mean time of `work`, each repetition after an unmeasured `prepare`.
+double SecondsOf(const std::function<void()>& prepare, const std::function<void()>& work, int reps) {
+    double total = 0;
+    for (int i = 0; i < reps; ++i) {
+        prepare();
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    return total / reps;
+}
+
+}  // namespace
+
+static void BM_DecipherAndInflateOnly(benchmark::State& state) {
+    const Pack& pack = ThePack();
+    std::vector<std::uint8_t> plain, text;
+    for (auto _ : state) benchmark::DoNotOptimize(DecipherAndInflate(pack, plain, text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * pack.bytes.size()));
+}
+BENCHMARK(BM_DecipherAndInflateOnly)->Unit(benchmark::kMillisecond);
+
+static void BM_TablePackLoad(benchmark::State& state) {
+    DebugCustom::EnableLog = false;
+    const Pack& pack = ThePack();
+    for (auto _ : state) {
+        state.PauseTiming();
+        RegisterTables();
+        state.ResumeTiming();
+        LoadPack(pack);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * pack.bytes.size()));
+
+    // Both measured here, one after the other, so the ratio comes from one run.
+    std::vector<std::uint8_t> plain, text;
+    const double floor =
+        SecondsOf([] {}, [&] { benchmark::DoNotOptimize(DecipherAndInflate(pack, plain, text)); }, 10);
+    const double load = SecondsOf(RegisterTables, [&] { LoadPack(pack); }, 10);
+    state.counters["x_limit"] = load / floor;
+    state.counters["pack_MB"] = static_cast<double>(pack.bytes.size()) / 1e6;
+    state.counters["text_MB"] = static_cast<double>(pack.textBytes) / 1e6;
+    CsvManager::ResetInstance();
+    DebugCustom::EnableLog = true;
+}
+BENCHMARK(BM_TablePackLoad)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -57,6 +57,7 @@ public:
     double TimeAsDouble() const { return time_; }
     // Inside a fixed step the delta is the fixed delta, as physics code expects.
     float DeltaTime() const { return static_cast<float>(inFixedStep_ ? fixedDeltaTime_ : deltaTime_); }
+    double DeltaTimeAsDouble() const { return inFixedStep_ ? fixedDeltaTime_ : deltaTime_; }
     // Real time of the current frame start and the real delta of this frame.
     float UnscaledTime() const { return static_cast<float>(unscaledTime_); }
     double UnscaledTimeAsDouble() const { return unscaledTime_; }

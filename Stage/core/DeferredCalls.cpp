@@ -1,0 +1,72 @@
+#include "Stage/core/DeferredCalls.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+
+namespace stage {
+
+void DeferredCalls::Invoke(std::string name, float delay) {
+    if (!std::isfinite(delay) || delay < 0.0f) delay = 0.0f;
+    calls_.push_back({std::move(name), clock_->TimeAsDouble() + delay, 0.0, nextOrder_++});
+}
+
+void DeferredCalls::InvokeRepeating(std::string name, float delay, float rate) {
+    if (!std::isfinite(rate) || rate <= 0.0f) {
+        spdlog::error("DeferredCalls: repeat rate {} of \"{}\" refused; it must be above 0", rate, name);
+        return;
+    }
+    if (!std::isfinite(delay) || delay < 0.0f) delay = 0.0f;
+    calls_.push_back({std::move(name), clock_->TimeAsDouble() + delay, rate, nextOrder_++});
+}
+
+void DeferredCalls::Cancel(std::string_view name) {
+    for (auto& c : calls_) {
+        if (c.name == name) c.cancelled = true;
+    }
+    if (!firing_) std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
+}
+
+void DeferredCalls::CancelAll() {
+    for (auto& c : calls_) c.cancelled = true;
+    if (!firing_) calls_.clear();
+}
+
+bool DeferredCalls::IsInvoking(std::string_view name) const {
+    return std::any_of(calls_.begin(), calls_.end(), [&](const Call& c) { return !c.cancelled && c.name == name; });
+}
+
+bool DeferredCalls::IsInvoking() const {
+    return std::any_of(calls_.begin(), calls_.end(), [](const Call& c) { return !c.cancelled; });
+}
+
+void DeferredCalls::FireDue(const MethodTable& methods) {
+    if (firing_) return;
+    const double now = clock_->TimeAsDouble();
+    std::vector<std::pair<double, std::uint64_t>> keys;
+    for (const auto& c : calls_) {
+        if (!c.cancelled && c.due <= now) keys.emplace_back(c.due, c.order);
+    }
+    if (keys.empty()) return;
+    std::sort(keys.begin(), keys.end());
+    firing_ = true;
+    for (const auto& [when, order] : keys) {
+        auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.order == order; });
+        if (it == calls_.end() || it->cancelled) continue;
+        const std::string name = it->name;
+        if (it->rate > 0.0) {
+            // Keep the rhythm: the next time follows the previous due time,
+            // not the moment of firing, but never falls behind by a backlog.
+            it->due += it->rate;
+            if (it->due <= now) it->due = now + it->rate;
+        } else {
+            it->cancelled = true;
+        }
+        methods.Call(name);  // may invoke or cancel: calls_ may grow here
+    }
+    firing_ = false;
+    std::erase_if(calls_, [](const Call& c) { return c.cancelled; });
+}
+
+}  // namespace stage

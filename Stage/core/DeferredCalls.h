@@ -1,0 +1,51 @@
+#pragma once
+// Calls of an object's operations by name after a delay, once or repeating,
+// measured in scaled time (a paused game delays them too). The names go
+// through the object's MethodTable, so an unknown name is a logged no-op when
+// it falls due.
+
+#include "Stage/core/FrameClock.h"
+#include "Stage/core/MethodTable.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stage {
+
+class DeferredCalls {
+public:
+    explicit DeferredCalls(FrameClock& clock = FrameClock::GetInstance()) : clock_(&clock) {}
+
+    void SetClock(FrameClock& clock) { clock_ = &clock; }
+
+    // Calls `name` once, `delay` seconds from now (a negative delay counts as 0).
+    void Invoke(std::string name, float delay);
+    // Calls `name` after `delay` and then every `rate` seconds. A rate of 0 or
+    // less would fire every frame forever; it is refused with a logged error.
+    void InvokeRepeating(std::string name, float delay, float rate);
+    void Cancel(std::string_view name);
+    void CancelAll();
+    bool IsInvoking(std::string_view name) const;
+    bool IsInvoking() const;
+
+    // Fires what is due against the table, earliest first (ties in the order
+    // they were asked for). A repeating call fires at most once per pass.
+    void FireDue(const MethodTable& methods);
+
+private:
+    struct Call {
+        std::string name;
+        double due;
+        double rate;  // 0: once
+        std::uint64_t order;
+        bool cancelled = false;
+    };
+    FrameClock* clock_;
+    std::vector<Call> calls_;
+    std::uint64_t nextOrder_ = 0;
+    bool firing_ = false;
+};
+
+}  // namespace stage

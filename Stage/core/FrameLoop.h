@@ -1,0 +1,101 @@
+#pragma once
+// The fixed frame order of the engine stand-in. Modules hang their work on a
+// phase; one frame runs:
+//   1. drain MainThreadQueue, then Input handlers (input snapshot, finished loads)
+//   2. advance the FrameClock (scaled delta = real delta x time scale)
+//   3. for each fixed step due: PhysicsStep handlers
+//   4. Frame handlers (start hooks of new components, then frame hooks)
+//   5. Routines handlers (routines whose waits are over, delayed calls)
+//   6. Tweens   7. Animation   8. LateFrame   9. Render
+//  10. EndOfFrame handlers (deferred destroys, component removals)
+// Within a phase, handlers run by their order key, then by registration.
+// An exception escaping a handler is logged, the rest of that handler's work
+// is skipped and the frame goes on.
+//
+// Tests drive Step(delta) with a fixed delta; the program calls Run(), which
+// measures real time on the clock's monotonic source.
+
+#include "Stage/core/FrameClock.h"
+#include "Stage/core/MainThreadQueue.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+enum class FramePhase {
+    Input,
+    PhysicsStep,
+    Frame,
+    Routines,
+    Tweens,
+    Animation,
+    LateFrame,
+    Render,
+    EndOfFrame,
+};
+
+class FrameLoop {
+public:
+    using Handler = std::function<void()>;
+    using HandlerId = std::uint64_t;
+
+    static constexpr int kMaxFixedStepsPerFrame = 8;
+
+    explicit FrameLoop(FrameClock& clock = FrameClock::GetInstance(),
+                       MainThreadQueue& queue = MainThreadQueue::GetInstance());
+
+    FrameClock& Clock() { return *clock_; }
+    MainThreadQueue& Queue() { return *queue_; }
+
+    HandlerId AddHandler(FramePhase phase, Handler handler, int order = 0, std::string name = {});
+    void RemoveHandler(HandlerId id);
+
+    // One frame with the given real delta in seconds.
+    void Step(double realDeltaSeconds);
+    // n frames of a fixed delta.
+    void StepFrames(int frames, double realDeltaSeconds);
+    // One frame with the real delta measured on the clock's source.
+    void StepMeasured();
+
+    // Runs frames at the target rate until RequestQuit() or keepRunning()
+    // answers false, sleeping between frames on the machine's clock. Then the
+    // quit handlers run once.
+    void Run(double framesPerSecond, const std::function<bool()>& keepRunning = {});
+    void RequestQuit() { quitRequested_ = true; }
+    bool QuitRequested() const { return quitRequested_; }
+    void AddQuitHandler(Handler handler) { quitHandlers_.push_back(std::move(handler)); }
+    void RunQuitHandlers();
+
+    std::int64_t FramesRun() const { return framesRun_; }
+    // The phase whose handlers are running, for diagnostics and asserts.
+    bool InPhase(FramePhase phase) const { return inPhase_ && currentPhase_ == phase; }
+
+private:
+    struct Entry {
+        HandlerId id;
+        FramePhase phase;
+        int order;
+        std::string name;
+        Handler handler;
+        bool removed = false;
+    };
+    void RunPhase(FramePhase phase);
+    void RunFrameAfterClock();
+
+    FrameClock* clock_;
+    MainThreadQueue* queue_;
+    std::vector<Entry> entries_;
+    std::vector<Handler> quitHandlers_;
+    HandlerId nextId_ = 1;
+    std::int64_t framesRun_ = 0;
+    double fixedAccumulator_ = 0.0;
+    bool quitRequested_ = false;
+    bool quitHandled_ = false;
+    bool inPhase_ = false;
+    FramePhase currentPhase_ = FramePhase::Input;
+};
+
+}  // namespace stage

@@ -1,0 +1,36 @@
+#include "Stage/input/AppInfo.h"
+
+#include <spdlog/spdlog.h>
+
+#include <memory>
+
+namespace stage {
+
+namespace {
+std::unique_ptr<AppInfo>& Slot() {
+    static std::unique_ptr<AppInfo> slot;
+    return slot;
+}
+}  // namespace
+
+AppInfo& AppInfo::GetInstance() {
+    auto& s = Slot();
+    if (!s) s = std::make_unique<AppInfo>();
+    return *s;
+}
+
+void AppInfo::ResetInstance() { Slot().reset(); }
+
+void AppInfo::Quit() {
+    if (quitRequested_) return;
+    quitRequested_ = true;
+    if (quitListener_) quitListener_();
+}
+
+void AppInfo::OpenURL(const std::string& url) {
+    spdlog::info("Open URL: {}", url);
+    openedUrls_.push_back(url);
+    if (urlSink_) urlSink_(url);
+}
+
+}  // namespace stage

@@ -1,0 +1,67 @@
+#pragma once
+// Facts about the running application and the few requests it makes of its
+// host: version text, platform kind, editor flag, frame-rate wish, quit
+// request and opened URLs (kept for tests; a desktop build may hand them to
+// a browser through the device layer).
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+enum class PlatformKind { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhonePlayer, LinuxEditor, WindowsEditor };
+
+enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
+
+class AppInfo {
+public:
+    static AppInfo& GetInstance();
+    static void ResetInstance();
+
+    const std::string& Version() const { return version_; }
+    void SetVersion(std::string v) { version_ = std::move(v); }
+    const std::string& ProductName() const { return productName_; }
+    void SetProductName(std::string n) { productName_ = std::move(n); }
+    const std::string& Identifier() const { return identifier_; }
+    void SetIdentifier(std::string id) { identifier_ = std::move(id); }
+    PlatformKind Platform() const { return platform_; }
+    void SetPlatform(PlatformKind p) { platform_ = p; }
+    bool IsMobile() const { return platform_ == PlatformKind::Android || platform_ == PlatformKind::IPhonePlayer; }
+    bool IsEditor() const { return editor_; }
+    void SetEditor(bool e) { editor_ = e; }
+    const std::string& SystemLanguage() const { return language_; }
+    void SetSystemLanguage(std::string l) { language_ = std::move(l); }
+    NetworkReachability Reachability() const { return reachability_; }
+    void SetReachability(NetworkReachability r) { reachability_ = r; }
+    int TargetFrameRate() const { return targetFrameRate_; }
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    bool RunInBackground() const { return runInBackground_; }
+    void SetRunInBackground(bool b) { runInBackground_ = b; }
+
+    // The game asks to quit; the program's loop ends after this frame.
+    void Quit();
+    bool QuitRequested() const { return quitRequested_; }
+    void SetQuitListener(std::function<void()> listener) { quitListener_ = std::move(listener); }
+
+    void OpenURL(const std::string& url);
+    const std::vector<std::string>& OpenedURLs() const { return openedUrls_; }
+    void SetOpenURLSink(std::function<void(const std::string&)> sink) { urlSink_ = std::move(sink); }
+
+private:
+    std::string version_ = "1.0.0";
+    std::string productName_ = "Tervalo";
+    std::string identifier_ = "com.tervalo.client";
+    std::string language_ = "ChineseSimplified";
+    PlatformKind platform_ = PlatformKind::LinuxPlayer;
+    NetworkReachability reachability_ = NetworkReachability::ViaLocalAreaNetwork;
+    bool editor_ = false;
+    int targetFrameRate_ = 30;
+    bool runInBackground_ = true;
+    bool quitRequested_ = false;
+    std::function<void()> quitListener_;
+    std::vector<std::string> openedUrls_;
+    std::function<void(const std::string&)> urlSink_;
+};
+
+}  // namespace stage

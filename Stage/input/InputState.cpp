@@ -1,0 +1,169 @@
+#include "Stage/input/InputState.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <memory>
+
+namespace stage {
+
+namespace {
+std::unique_ptr<InputState>& Slot() {
+    static std::unique_ptr<InputState> slot;
+    return slot;
+}
+}  // namespace
+
+InputState& InputState::GetInstance() {
+    auto& s = Slot();
+    if (!s) s = std::make_unique<InputState>();
+    return *s;
+}
+
+void InputState::ResetInstance() { Slot().reset(); }
+
+InputState::~InputState() { Detach(); }
+
+Touch InputState::GetTouch(int index) const {
+    if (index < 0 || index >= TouchCount()) {
+        spdlog::error("Input: touch {} asked for, {} present", index, touches_.size());
+        Touch t;
+        t.phase = TouchPhase::Ended;
+        return t;
+    }
+    return touches_[static_cast<std::size_t>(index)];
+}
+
+void InputState::SetGyroEnabled(bool enabled) {
+    const bool on = enabled && pendingGyro_.supported;
+    pendingGyro_.enabled = on;
+    gyro_.enabled = on;
+}
+
+void InputState::PressKey(KeyCode k) {
+    if (pendingHeld_.insert(k).second) pendingDown_.insert(k);
+}
+
+void InputState::ReleaseKey(KeyCode k) {
+    if (pendingHeld_.erase(k)) pendingUp_.insert(k);
+}
+
+void InputState::PressMouse(int button) {
+    if (pendingMouseHeld_.insert(button).second) pendingMouseDown_.insert(button);
+}
+
+void InputState::ReleaseMouse(int button) {
+    if (pendingMouseHeld_.erase(button)) pendingMouseUp_.insert(button);
+}
+
+void InputState::MoveMouse(const Vector2& screen) { pendingMouse_ = screen; }
+
+void InputState::Scroll(const Vector2& delta) { pendingScroll_ += delta; }
+
+void InputState::BeginTouch(int fingerId, const Vector2& screen) {
+    auto it = std::find_if(pendingTouches_.begin(), pendingTouches_.end(),
+                           [&](const PendingTouch& t) { return t.fingerId == fingerId && !t.ended; });
+    if (it != pendingTouches_.end()) {
+        it->position = screen;  // already down: a move
+        return;
+    }
+    pendingTouches_.push_back({fingerId, screen, screen});
+}
+
+void InputState::MoveTouch(int fingerId, const Vector2& screen) {
+    for (auto& t : pendingTouches_) {
+        if (t.fingerId == fingerId && !t.ended) t.position = screen;
+    }
+}
+
+void InputState::EndTouch(int fingerId, bool cancelled) {
+    for (auto& t : pendingTouches_) {
+        if (t.fingerId == fingerId && !t.ended) {
+            t.ended = true;
+            t.cancelled = cancelled;
+        }
+    }
+}
+
+void InputState::SetGyroSupported(bool supported) {
+    pendingGyro_.supported = supported;
+    if (!supported) pendingGyro_.enabled = false;
+}
+
+void InputState::SetGyroAttitude(const Rotation& attitude) { pendingGyro_.attitude = attitude; }
+void InputState::SetGyroRotationRate(const Vector3& rate) { pendingGyro_.rotationRate = rate; }
+void InputState::SetAcceleration(const Vector3& a) { pendingAcceleration_ = a; }
+void InputState::TypeText(const std::string& text) { pendingTyped_ += text; }
+
+void InputState::Clear() {
+    held_.clear();
+    down_.clear();
+    up_.clear();
+    pendingHeld_.clear();
+    pendingDown_.clear();
+    pendingUp_.clear();
+    mouseHeld_.clear();
+    mouseDown_.clear();
+    mouseUp_.clear();
+    pendingMouseHeld_.clear();
+    pendingMouseDown_.clear();
+    pendingMouseUp_.clear();
+    scroll_ = pendingScroll_ = Vector2(0.0f);
+    touches_.clear();
+    pendingTouches_.clear();
+    typed_.clear();
+    pendingTyped_.clear();
+}
+
+void InputState::BeginFrame() {
+    held_ = pendingHeld_;
+    down_ = std::move(pendingDown_);
+    up_ = std::move(pendingUp_);
+    pendingDown_.clear();
+    pendingUp_.clear();
+    mouseHeld_ = pendingMouseHeld_;
+    mouseDown_ = std::move(pendingMouseDown_);
+    mouseUp_ = std::move(pendingMouseUp_);
+    pendingMouseDown_.clear();
+    pendingMouseUp_.clear();
+    mouse_ = pendingMouse_;
+    scroll_ = pendingScroll_;
+    pendingScroll_ = Vector2(0.0f);
+    gyro_ = pendingGyro_;
+    acceleration_ = pendingAcceleration_;
+    typed_ = std::move(pendingTyped_);
+    pendingTyped_.clear();
+
+    touches_.clear();
+    for (auto& p : pendingTouches_) {
+        Touch t;
+        t.fingerId = p.fingerId;
+        t.position = p.position;
+        t.deltaPosition = p.began ? Vector2(0.0f) : p.position - p.reported;
+        if (p.ended) {
+            t.phase = p.cancelled ? TouchPhase::Canceled : TouchPhase::Ended;
+        } else if (p.began) {
+            t.phase = TouchPhase::Began;
+        } else {
+            t.phase = t.deltaPosition == Vector2(0.0f) ? TouchPhase::Stationary : TouchPhase::Moved;
+        }
+        p.began = false;
+        p.reported = p.position;
+        touches_.push_back(t);
+    }
+    // An ended touch is reported for exactly one frame.
+    std::erase_if(pendingTouches_, [](const PendingTouch& p) { return p.ended; });
+}
+
+void InputState::Attach(FrameLoop& loop) {
+    Detach();
+    loop_ = &loop;
+    handler_ = loop.AddHandler(FramePhase::Input, [this] { BeginFrame(); }, 0, "input");
+}
+
+void InputState::Detach() {
+    if (loop_) loop_->RemoveHandler(handler_);
+    loop_ = nullptr;
+}
+
+}  // namespace stage

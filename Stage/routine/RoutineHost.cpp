@@ -1,0 +1,69 @@
+#include "Stage/routine/RoutineHost.h"
+
+#include <algorithm>
+
+namespace stage {
+
+RoutineHost::~RoutineHost() {
+    // Destroying frames here is safe: no routine of this host can be running
+    // while its host is being destroyed by someone else.
+    entries_.clear();
+}
+
+RoutineHost::Id RoutineHost::Start(Routine routine) {
+    if (!routine.Valid()) return 0;
+    auto entry = std::make_unique<Entry>();
+    entry->id = nextId_++;
+    entry->routine = std::move(routine);
+    Entry* e = entry.get();
+    entries_.push_back(std::move(entry));
+    ++depth_;
+    e->routine.Begin(*clock_);
+    --depth_;
+    const Id id = e->id;
+    const bool ended = e->routine.Done();
+    if (ended) e->stopped = true;
+    if (depth_ == 0) Sweep();
+    return ended ? 0 : id;
+}
+
+void RoutineHost::Stop(Id id) {
+    for (auto& e : entries_) {
+        if (e->id == id) e->stopped = true;
+    }
+    if (depth_ == 0) Sweep();
+}
+
+void RoutineHost::StopAll() {
+    for (auto& e : entries_) e->stopped = true;
+    if (depth_ == 0) Sweep();
+}
+
+bool RoutineHost::IsRunning(Id id) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const auto& e) { return e->id == id && !e->stopped && !e->routine.Done(); });
+}
+
+std::size_t RoutineHost::Count() const {
+    return static_cast<std::size_t>(std::count_if(entries_.begin(), entries_.end(), [](const auto& e) {
+        return !e->stopped && !e->routine.Done();
+    }));
+}
+
+void RoutineHost::ResumeDue() {
+    const std::size_t n = entries_.size();  // routines started during the pass wait for the next
+    ++depth_;
+    for (std::size_t i = 0; i < n && i < entries_.size(); ++i) {
+        Entry* e = entries_[i].get();
+        if (e->stopped) continue;
+        if (e->routine.Poll()) e->stopped = true;
+    }
+    --depth_;
+    if (depth_ == 0) Sweep();
+}
+
+void RoutineHost::Sweep() {
+    std::erase_if(entries_, [](const auto& e) { return e->stopped || e->routine.Done(); });
+}
+
+}  // namespace stage

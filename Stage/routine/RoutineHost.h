@@ -1,0 +1,54 @@
+#pragma once
+// The routines of one owner (usually a component). The owner's end stops them:
+// a component stops its host when it is disabled or destroyed, and the host's
+// destructor ends whatever still runs.
+//
+// Stopping is safe from inside a running routine: the routine that asked is
+// ended after it next suspends, never while its own code is on the stack.
+
+#include "Stage/core/FrameClock.h"
+#include "Stage/routine/Routine.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace stage {
+
+class RoutineHost {
+public:
+    using Id = std::uint64_t;  // 0 is "no routine"
+
+    explicit RoutineHost(FrameClock& clock = FrameClock::GetInstance()) : clock_(&clock) {}
+    RoutineHost(const RoutineHost&) = delete;
+    RoutineHost& operator=(const RoutineHost&) = delete;
+    ~RoutineHost();
+
+    void SetClock(FrameClock& clock) { clock_ = &clock; }
+
+    // Runs the routine to its first wait; returns its id (0 when it already
+    // ended there or was empty).
+    Id Start(Routine routine);
+    void Stop(Id id);
+    void StopAll();
+    bool IsRunning(Id id) const;
+    std::size_t Count() const;
+
+    // One pass: resumes every routine whose wait is over, in start order.
+    void ResumeDue();
+
+private:
+    struct Entry {
+        Id id;
+        Routine routine;
+        bool stopped = false;
+    };
+    void Sweep();
+
+    FrameClock* clock_;
+    std::vector<std::unique_ptr<Entry>> entries_;
+    Id nextId_ = 1;
+    int depth_ = 0;  // > 0 while a routine of this host is running
+};
+
+}  // namespace stage

@@ -1,0 +1,46 @@
+#include "Stage/scene/ComponentFactory.h"
+
+#include <spdlog/spdlog.h>
+
+namespace stage {
+
+namespace {
+std::unique_ptr<ComponentFactory>& Slot() {
+    static std::unique_ptr<ComponentFactory> slot;
+    return slot;
+}
+}  // namespace
+
+ComponentFactory& ComponentFactory::GetInstance() {
+    auto& s = Slot();
+    if (!s) s = std::make_unique<ComponentFactory>();
+    return *s;
+}
+
+void ComponentFactory::ResetInstance() { Slot().reset(); }
+
+void ComponentFactory::Register(std::string typeName, Creator creator) {
+    if (creators_.count(typeName)) spdlog::warn("ComponentFactory: {} registered again; the new one is used", typeName);
+    creators_[std::move(typeName)] = std::move(creator);
+}
+
+bool ComponentFactory::Has(std::string_view typeName) const { return creators_.find(typeName) != creators_.end(); }
+
+std::shared_ptr<NodeComponent> ComponentFactory::Create(std::string_view typeName) const {
+    auto it = creators_.find(typeName);
+    if (it == creators_.end() || !it->second) {
+        spdlog::error("ComponentFactory: no component type named \"{}\"", typeName);
+        return nullptr;
+    }
+    auto c = it->second();
+    if (c) c->SetTypeName(std::string(typeName));
+    return c;
+}
+
+std::vector<std::string> ComponentFactory::Names() const {
+    std::vector<std::string> out;
+    for (const auto& [k, v] : creators_) out.push_back(k);
+    return out;
+}
+
+}  // namespace stage

@@ -1,0 +1,76 @@
+#include "Stage/scene/NodeComponent.h"
+
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+
+#include <spdlog/spdlog.h>
+
+#include <typeinfo>
+
+namespace stage {
+
+NodeComponent::NodeComponent(const NodeComponent& o)
+    : std::enable_shared_from_this<NodeComponent>(), typeName_(o.typeName_), enabled_(o.enabled_) {}
+
+NodeComponent::~NodeComponent() = default;
+
+std::string NodeComponent::TypeName() const {
+    if (!typeName_.empty()) return typeName_;
+    return typeid(*this).name();
+}
+
+World* NodeComponent::GetWorld() const { return node_ && !destroyed_ ? node_->GetWorld() : nullptr; }
+
+void NodeComponent::SetEnabled(bool enabled) {
+    if (enabled_ == enabled) return;
+    enabled_ = enabled;
+    if (World* w = GetWorld()) w->RefreshComponent(*this);
+}
+
+bool NodeComponent::IsLive() const {
+    return !destroyed_ && !removalPending_ && enabled_ && node_ && node_->GetWorld() && node_->ActiveInHierarchy() &&
+           !node_->IsDestroyed();
+}
+
+RoutineHost& NodeComponent::Routines() {
+    if (!routines_) {
+        World* w = GetWorld();
+        routines_ = std::make_unique<RoutineHost>(w ? w->Clock() : FrameClock::GetInstance());
+    }
+    return *routines_;
+}
+
+RoutineHost::Id NodeComponent::StartRoutine(Routine routine) {
+    if (!IsLive()) {
+        spdlog::error("{}: routine not started: the component is not enabled on an active node in a world",
+                      node_ ? node_->Path() + " " + TypeName() : TypeName());
+        return 0;
+    }
+    return Routines().Start(std::move(routine));
+}
+
+void NodeComponent::StopRoutine(RoutineHost::Id id) {
+    if (routines_) routines_->Stop(id);
+}
+
+void NodeComponent::StopAllRoutines() {
+    if (routines_) routines_->StopAll();
+}
+
+MethodTable& NodeComponent::Methods() {
+    if (!methods_) {
+        methods_ = std::make_unique<MethodTable>(TypeName());
+        RegisterMethods(*methods_);
+    }
+    return *methods_;
+}
+
+DeferredCalls& NodeComponent::Deferred() {
+    if (!deferred_) {
+        World* w = GetWorld();
+        deferred_ = std::make_unique<DeferredCalls>(w ? w->Clock() : FrameClock::GetInstance());
+    }
+    return *deferred_;
+}
+
+}  // namespace stage

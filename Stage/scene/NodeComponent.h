@@ -1,0 +1,140 @@
+#pragma once
+// The base of everything that lives on a scene node and takes part in the
+// frame. Hooks, all empty here:
+//   OnCreated     once, when the node is first active in the hierarchy
+//   OnEnabled     each time the component becomes live (enabled, node active)
+//   OnStart       once, before the first frame hook, in the frame after it
+//                 became live
+//   OnPhysicsStep each fixed step        OnFrame / OnLateFrame each frame
+//   OnBeforeCull  before the recorded render of each camera
+//   OnDisabled    when it stops being live (its routines stop here)
+//   OnDestroyed   when it or its node is destroyed (end of the frame)
+//   OnTriggerEnter / OnTriggerLeave, once per pair
+//   OnAppQuit / OnAppFocus / OnAppPause
+// Frame hooks reach enabled components of active nodes only, in creation
+// order.
+//
+// A component that can be copied (templates, instantiation) derives from
+// CopyableComponent<Derived>; one that refers to nodes or components lists
+// those fields in VisitReferences so copies point into the copied tree.
+
+#include "Stage/core/DeferredCalls.h"
+#include "Stage/core/MethodTable.h"
+#include "Stage/routine/RoutineHost.h"
+#include "Stage/scene/ComponentRef.h"
+#include "Stage/scene/NodeRef.h"
+#include "Stage/scene/ReferenceVisitor.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace stage {
+
+class SceneNode;
+class SettingsReader;
+class World;
+
+class NodeComponent : public std::enable_shared_from_this<NodeComponent> {
+public:
+    NodeComponent() = default;
+    virtual ~NodeComponent();
+    NodeComponent& operator=(const NodeComponent&) = delete;
+
+    // The registered type name (ComponentFactory), else the C++ type name.
+    std::string TypeName() const;
+    void SetTypeName(std::string name) { typeName_ = std::move(name); }
+
+    // The node this component is on; null once destroyed.
+    SceneNode* Node() const { return destroyed_ ? nullptr : node_; }
+    World* GetWorld() const;
+    bool IsDestroyed() const { return destroyed_; }
+
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    // Enabled, on a node active in the hierarchy, in a world, not destroyed.
+    bool IsLive() const;
+
+    // Routines of this component; they stop when it is disabled or destroyed.
+    // Starting one while the component is not live is refused (logged), as
+    // such a routine could never be resumed.
+    RoutineHost::Id StartRoutine(Routine routine);
+    void StopRoutine(RoutineHost::Id id);
+    void StopAllRoutines();
+    RoutineHost& Routines();
+
+    // Operations by name (see RegisterMethods), delayed calls by name.
+    MethodTable& Methods();
+    DeferredCalls& Deferred();
+    void Invoke(std::string method, float delay) { Deferred().Invoke(std::move(method), delay); }
+    void InvokeRepeating(std::string method, float delay, float rate) {
+        Deferred().InvokeRepeating(std::move(method), delay, rate);
+    }
+    void CancelInvoke(std::string_view method) { Deferred().Cancel(method); }
+    void CancelInvoke() { Deferred().CancelAll(); }
+    bool IsInvoking(std::string_view method) { return Deferred().IsInvoking(method); }
+    bool IsInvoking() { return Deferred().IsInvoking(); }
+
+    // Copying (templates). Null from a component that cannot be copied.
+    virtual std::shared_ptr<NodeComponent> Clone() const { return nullptr; }
+    virtual void VisitReferences(ReferenceVisitor&) {}
+    // Settings of a node-tree document.
+    virtual void ReadSettings(const SettingsReader&) {}
+
+    virtual void OnCreated() {}
+    virtual void OnEnabled() {}
+    virtual void OnStart() {}
+    virtual void OnPhysicsStep() {}
+    virtual void OnFrame() {}
+    virtual void OnLateFrame() {}
+    virtual void OnBeforeCull() {}
+    virtual void OnAfterRender() {}
+    virtual void OnDisabled() {}
+    virtual void OnDestroyed() {}
+    virtual void OnTriggerEnter(SceneNode& /*other*/) {}
+    virtual void OnTriggerLeave(SceneNode& /*other*/) {}
+    virtual void OnAppQuit() {}
+    virtual void OnAppFocus(bool /*focused*/) {}
+    virtual void OnAppPause(bool /*paused*/) {}
+
+protected:
+    // A copy has the same settings and none of the original's runtime state
+    // (node, hooks delivered, routines, pending calls).
+    NodeComponent(const NodeComponent& o);
+    // Called once, on first use of Methods(): register the operations that
+    // can be called by name. Lambdas may capture `this`: each copy registers
+    // its own.
+    virtual void RegisterMethods(MethodTable&) {}
+
+private:
+    friend class World;
+    friend class SceneNode;
+    friend class NodeTemplate;
+
+    SceneNode* node_ = nullptr;
+    std::string typeName_;
+    bool enabled_ = true;
+    bool created_ = false;   // OnCreated delivered
+    bool live_ = false;      // OnEnabled delivered, OnDisabled not yet
+    bool started_ = false;   // OnStart delivered
+    bool startQueued_ = false;
+    bool destroyed_ = false;
+    bool removalPending_ = false;
+    std::uint64_t creationIndex_ = 0;
+    std::unique_ptr<RoutineHost> routines_;
+    std::unique_ptr<MethodTable> methods_;
+    std::unique_ptr<DeferredCalls> deferred_;
+};
+
+// Implements Clone through the copy constructor of Derived.
+template <class Derived, class Base = NodeComponent>
+class CopyableComponent : public Base {
+public:
+    using Base::Base;
+    std::shared_ptr<NodeComponent> Clone() const override {
+        return std::make_shared<Derived>(static_cast<const Derived&>(*this));
+    }
+};
+
+}  // namespace stage

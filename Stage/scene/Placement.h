@@ -1,0 +1,84 @@
+#pragma once
+// The transform of a scene node: local position, rotation and scale relative
+// to the parent, and the world values composed through the parents
+// (world = parent world * translate * rotate * scale).
+
+#include "Stage/math/Matrix4.h"
+#include "Stage/math/Rotation.h"
+#include "Stage/math/Vectors.h"
+
+namespace stage {
+
+class SceneNode;
+
+enum class Space { World, Self };
+
+class Placement {
+public:
+    explicit Placement(SceneNode& owner) : owner_(&owner) {}
+    Placement(const Placement&) = delete;
+    Placement& operator=(const Placement&) = delete;
+
+    // Copies the local values of another placement.
+    void CopyLocalFrom(const Placement& o);
+
+    const Vector3& LocalPosition() const { return localPosition_; }
+    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    const Rotation& LocalRotation() const { return localRotation_; }
+    void SetLocalRotation(const Rotation& r) { localRotation_ = r.Normalized(); }
+    const Vector3& LocalScale() const { return localScale_; }
+    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
+    void SetLocalEulerAngles(const Vector3& deg) { localRotation_ = Rotation::Euler(deg); }
+
+    Vector3 WorldPosition() const;
+    void SetWorldPosition(const Vector3& p);
+    Rotation WorldRotation() const;
+    void SetWorldRotation(const Rotation& r);
+    Vector3 EulerAngles() const { return WorldRotation().EulerAngles(); }
+    void SetEulerAngles(const Vector3& deg) { SetWorldRotation(Rotation::Euler(deg)); }
+    // The world scale as far as a scale can express it (exact without skew).
+    Vector3 LossyScale() const;
+
+    Vector3 Forward() const { return WorldRotation() * vec::Forward; }
+    Vector3 Right() const { return WorldRotation() * vec::Right; }
+    Vector3 Up() const { return WorldRotation() * vec::Up; }
+
+    Matrix4 LocalMatrix() const { return mat::TRS(localPosition_, localRotation_, localScale_); }
+    Matrix4 LocalToWorld() const;
+    Matrix4 WorldToLocal() const { return mat::Inverse(LocalToWorld()); }
+
+    Vector3 TransformPoint(const Vector3& p) const { return mat::MultiplyPoint3x4(LocalToWorld(), p); }
+    Vector3 InverseTransformPoint(const Vector3& p) const { return mat::MultiplyPoint3x4(WorldToLocal(), p); }
+    // Directions are rotated only; vectors are rotated and scaled.
+    Vector3 TransformDirection(const Vector3& d) const { return WorldRotation() * d; }
+    Vector3 InverseTransformDirection(const Vector3& d) const { return WorldRotation().Inverse() * d; }
+    Vector3 TransformVector(const Vector3& v) const { return mat::MultiplyVector(LocalToWorld(), v); }
+    Vector3 InverseTransformVector(const Vector3& v) const { return mat::MultiplyVector(WorldToLocal(), v); }
+
+    // Self: along the node's own axes (rotation only, not scale).
+    void Translate(const Vector3& delta, Space space = Space::Self);
+    // Self: about the node's own axes after its rotation; World: about the
+    // world axes.
+    void Rotate(const Vector3& eulerDeg, Space space = Space::Self);
+    void Rotate(const Vector3& axis, float deg, Space space = Space::Self);
+    // Turns about the world-space axis through the world-space point, moving
+    // and turning the node.
+    void RotateAround(const Vector3& point, const Vector3& axis, float deg);
+    // Points Forward at the target with Up as close to `up` as possible; a
+    // target at the node's own position changes nothing.
+    void LookAt(const Vector3& target, const Vector3& up = vec::Up);
+    void LookAt(const SceneNode& target, const Vector3& up = vec::Up);
+    // Local identity: position 0, no rotation, scale 1.
+    void ResetLocal();
+
+private:
+    const Placement* ParentPlacement() const;
+
+    SceneNode* owner_;
+    Vector3 localPosition_{0.0f};
+    Rotation localRotation_{};
+    Vector3 localScale_{1.0f};
+};
+
+}  // namespace stage

@@ -1,0 +1,169 @@
+#pragma once
+// A node of a world: name, tag, layer, active flag, ordered children, a
+// placement and components. Nodes are made by a World (or held detached in a
+// NodeTemplate) and always owned through shared pointers; code that keeps a
+// node across frames keeps a NodeRef.
+
+#include "Stage/scene/NodeComponent.h"
+#include "Stage/scene/NodeRef.h"
+#include "Stage/scene/Placement.h"
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace stage {
+
+class World;
+
+class SceneNode : public std::enable_shared_from_this<SceneNode> {
+public:
+    static constexpr int kLayerCount = 32;
+
+    // Use World::CreateNode; public only for make_shared.
+    struct Key {
+        explicit Key() = default;
+    };
+    SceneNode(Key, World* world, std::string name);
+    SceneNode(const SceneNode&) = delete;
+    SceneNode& operator=(const SceneNode&) = delete;
+    ~SceneNode();
+
+    const std::string& Name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    bool CompareTag(std::string_view tag) const { return tag_ == tag; }
+    int Layer() const { return layer_; }
+    // Layers are 0..31; another value is refused with a logged error.
+    void SetLayer(int layer);
+    void SetLayerRecursively(int layer);
+
+    bool ActiveSelf() const { return activeSelf_; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    // Survives World::ChangeScene. Only a root can be kept; asking on a
+    // child keeps its root (with a logged warning).
+    void SetPersistent();
+    bool IsPersistent() const { return persistent_; }
+
+    bool IsDestroyed() const { return destroyed_; }
+    World* GetWorld() const { return world_; }
+    NodeRef Ref() { return NodeRef(shared_from_this()); }
+    std::uint64_t CreationIndex() const { return creationIndex_; }
+
+    Placement& GetPlacement() { return placement_; }
+    const Placement& GetPlacement() const { return placement_; }
+
+    // Hierarchy. Parenting under itself, under a descendant, under a node of
+    // another world or a destroyed node is refused with a logged error.
+    SceneNode* Parent() const { return parent_; }
+    SceneNode* Root();
+    std::size_t ChildCount() const { return children_.size(); }
+    SceneNode* Child(std::size_t index) const;
+    const std::vector<std::shared_ptr<SceneNode>>& Children() const { return children_; }
+    // keepWorld: the world position, rotation and scale stay; otherwise the
+    // local values stay.
+    bool SetParent(SceneNode* parent, bool keepWorld = true);
+    bool IsChildOf(const SceneNode& ancestor) const;
+    std::size_t SiblingIndex() const;
+    void SetSiblingIndex(std::size_t index);
+    void SetAsFirstSibling() { SetSiblingIndex(0); }
+    void SetAsLastSibling();
+    // A descendant by a path of child names ("a/b/c"), active or not; null
+    // when a step is missing. The first child of a name wins.
+    SceneNode* FindChild(std::string_view path) const;
+    // Names from the root down, joined by "/".
+    std::string Path() const;
+
+    // Components.
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_shared<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        AttachComponent(std::move(c));
+        return raw;
+    }
+    NodeComponent* AttachComponent(std::shared_ptr<NodeComponent> component);
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (c->removalPending_ || c->destroyed_) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components_) {
+            if (c->removalPending_ || c->destroyed_) continue;
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        }
+        return out;
+    }
+    // This node first, then descendants depth-first; inactive nodes are
+    // skipped unless asked for.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !ActiveInHierarchy()) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (const auto& ch : children_) {
+            if (T* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren<T>(out, includeInactive);
+        return out;
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const SceneNode* n = this; n; n = n->parent_) {
+            if (T* t = n->GetComponent<T>()) return t;
+        }
+        return nullptr;
+    }
+    const std::vector<std::shared_ptr<NodeComponent>>& Components() const { return components_; }
+
+    // Calls the operation on every component of this node that has it, with
+    // the text argument. False (and a logged warning) when none has it.
+    bool SendMessage(std::string_view method, const std::string& argument = {});
+    // The same on this node and every descendant.
+    bool BroadcastMessage(std::string_view method, const std::string& argument = {});
+
+private:
+    friend class World;
+    friend class NodeTemplate;
+    friend class Placement;
+
+    template <class T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !ActiveInHierarchy()) return;
+        for (T* t : GetComponents<T>()) out.push_back(t);
+        for (const auto& ch : children_) ch->template CollectInChildren<T>(out, includeInactive);
+    }
+    bool CallOnComponents(std::string_view method, const std::string& argument);
+
+    World* world_;
+    std::string name_;
+    std::string tag_ = "Untagged";
+    int layer_ = 0;
+    bool activeSelf_ = true;
+    bool persistent_ = false;
+    bool destroyed_ = false;
+    bool destroyPending_ = false;
+    std::uint64_t creationIndex_ = 0;
+    SceneNode* parent_ = nullptr;
+    std::vector<std::shared_ptr<SceneNode>> children_;
+    std::vector<std::shared_ptr<NodeComponent>> components_;
+    Placement placement_{*this};
+};
+
+}  // namespace stage

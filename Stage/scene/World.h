@@ -1,0 +1,156 @@
+#pragma once
+// The world: every live scene node, the searches over them and the component
+// hooks of the frame. The engine rules that game code relies on hold here:
+//   - a destroyed node reads as null through every NodeRef to it;
+//   - Find and FindWithTag see only nodes active in the hierarchy; tag
+//     searches walk depth-first, pre-order, over the roots in creation order;
+//   - AddChild from a template makes an active copy under the parent with an
+//     identity local transform and the parent's layer;
+//   - Destroy takes effect at the end of the frame (FlushDestroys);
+//   - hooks run in the order of FrameLoop's phases, components in creation
+//     order within each.
+// An exception escaping a hook is logged with the node's path and the
+// component's type; the other components still get theirs.
+
+#include "Stage/core/FrameClock.h"
+#include "Stage/core/FrameLoop.h"
+#include "Stage/scene/SceneNode.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace stage {
+
+class NodeTemplate;
+
+class World {
+public:
+    explicit World(FrameClock& clock = FrameClock::GetInstance());
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    ~World();
+
+    static World& GetInstance();
+    static void ResetInstance();
+
+    FrameClock& Clock() const { return *clock_; }
+
+    // A new active node at the identity, under the parent (null: a root).
+    SceneNode* CreateNode(std::string name, SceneNode* parent = nullptr);
+
+    // A copy of a node tree. Without a parent the copy is a root at the
+    // source's world position and rotation; with one, keepWorld=false keeps
+    // the source's local values under the new parent.
+    SceneNode* Instantiate(const SceneNode& source, SceneNode* parent = nullptr, bool keepWorld = false);
+    SceneNode* Instantiate(const SceneNode& source, const Vector3& position, const Rotation& rotation,
+                           SceneNode* parent = nullptr);
+    SceneNode* Instantiate(const NodeTemplate& source, SceneNode* parent = nullptr);
+    // The widget-style child copy: active, identity local transform, the
+    // parent's layer on the copy's root.
+    SceneNode* AddChild(SceneNode* parent, const NodeTemplate& source);
+    SceneNode* AddChild(SceneNode* parent, const SceneNode& source);
+
+    // Deferred to the end of the frame (after `delay` seconds of scaled
+    // time when given). Destroying a component removes it from its node.
+    void Destroy(SceneNode* node, float delay = 0.0f);
+    void Destroy(NodeComponent* component);
+    // At once, hooks included. Never call it on the node whose routine is
+    // running; the memory is released at the next flush, so even that is safe.
+    void DestroyImmediate(SceneNode* node);
+
+    SceneNode* Find(std::string_view nameOrPath) const;
+    SceneNode* FindWithTag(std::string_view tag) const;
+    std::vector<SceneNode*> FindAllWithTag(std::string_view tag) const;
+    template <class T>
+    T* FindComponent() const {
+        T* found = nullptr;
+        Walk([&](SceneNode& n) {
+            if (!found) found = n.GetComponent<T>();
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindComponents() const {
+        std::vector<T*> out;
+        Walk([&](SceneNode& n) {
+            for (T* t : n.GetComponents<T>()) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+    // Active nodes depth-first, pre-order, roots in creation order; the
+    // visitor returns false to stop.
+    void Walk(const std::function<bool(SceneNode&)>& visit) const;
+
+    const std::vector<std::shared_ptr<SceneNode>>& Roots() const { return roots_; }
+    std::size_t RootCount() const { return roots_.size(); }
+
+    // Unloads the current scene: every root not marked persistent is
+    // destroyed now (hooks run), then the scene name changes.
+    void ChangeScene(std::string sceneName);
+    const std::string& SceneName() const { return sceneName_; }
+
+    // Frame passes; Attach hangs them on a loop's phases.
+    void Attach(FrameLoop& loop);
+    void Detach();
+    void RunPhysicsStep();
+    void RunFrame();  // start hooks of new components, then frame hooks
+    void RunRoutines();
+    void RunLateFrame();
+    void RunBeforeCull();
+    void RunAfterRender();
+    void FlushDestroys();
+    void SendAppQuit();
+    void SendAppFocus(bool focused);
+    void SendAppPause(bool paused);
+    void SendTriggerEnter(SceneNode& node, SceneNode& other);
+    void SendTriggerLeave(SceneNode& node, SceneNode& other);
+
+    std::size_t LiveComponentCount() const;
+
+private:
+    friend class SceneNode;
+    friend class NodeComponent;
+    friend class NodeTemplate;
+
+    static std::uint64_t NextCreationIndex();
+
+    void LinkRoot(const std::shared_ptr<SceneNode>& node);
+    void UnlinkRoot(SceneNode& node);
+    void RegisterTree(SceneNode& node);
+    void RegisterComponent(NodeComponent& c);
+    void RefreshTree(SceneNode& node);
+    void RefreshComponent(NodeComponent& c);
+    void DestroyNow(SceneNode& node);
+    void RemoveComponentNow(NodeComponent& c);
+    SceneNode* LinkCopy(const std::shared_ptr<SceneNode>& copy, SceneNode* parent);
+    template <class F>
+    void ForLive(F&& f, const char* hook);
+    template <class F>
+    void Guard(NodeComponent& c, const char* hook, F&& f);
+
+    struct PendingDestroy {
+        std::weak_ptr<SceneNode> node;
+        double due;
+    };
+
+    FrameClock* clock_;
+    std::vector<std::shared_ptr<SceneNode>> roots_;
+    std::vector<std::weak_ptr<NodeComponent>> components_;  // creation order
+    std::vector<std::weak_ptr<NodeComponent>> startQueue_;
+    std::vector<PendingDestroy> pendingDestroys_;
+    std::vector<std::weak_ptr<NodeComponent>> pendingRemovals_;
+    std::vector<std::shared_ptr<SceneNode>> graveNodes_;
+    std::vector<std::shared_ptr<NodeComponent>> graveComponents_;
+    std::string sceneName_;
+    FrameLoop* loop_ = nullptr;
+    std::vector<FrameLoop::HandlerId> handlerIds_;
+    bool tearingDown_ = false;
+};
+
+}  // namespace stage

@@ -1,0 +1,138 @@
+#include "../scene/SceneTestSupport.h"
+
+#include "Stage/core/DeferredCalls.h"
+#include "Stage/core/MainThreadQueue.h"
+#include "Stage/core/MethodTable.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace scenetest;
+
+namespace {
+
+TEST(FrameLoop, PhasesRunInTheFixedOrderWithFixedStepsFollowingScaledTime) {
+    stage::FrameClock clock;
+    stage::MainThreadQueue queue;
+    stage::FrameLoop loop(clock, queue);
+    std::vector<std::string> log;
+    using P = stage::FramePhase;
+    const std::pair<P, const char*> phases[] = {
+        {P::EndOfFrame, "end"}, {P::Render, "render"}, {P::LateFrame, "late"}, {P::Animation, "anim"},
+        {P::Tweens, "tween"}, {P::Routines, "routines"}, {P::Frame, "frame"}, {P::PhysicsStep, "physics"},
+        {P::Input, "input"}};
+    for (auto [phase, name] : phases) loop.AddHandler(phase, [&log, n = std::string(name)] { log.push_back(n); });
+    loop.AddHandler(P::Frame, [&] { log.push_back("frame-early"); }, -1);
+    queue.Post([&] { log.push_back("queued"); });
+    clock.SetFixedDeltaTime(0.02);
+    loop.Step(0.05);  // two fixed steps, 0.01 carried
+    EXPECT_EQ(log, (std::vector<std::string>{"queued", "input", "physics", "physics", "frame-early", "frame",
+                                             "routines", "tween", "anim", "late", "render", "end"}));
+    log.clear();
+    loop.Step(0.01);  // the carried 0.01 completes a step
+    EXPECT_EQ(std::count(log.begin(), log.end(), "physics"), 1);
+    clock.SetTimeScale(0.0f);
+    log.clear();
+    loop.Step(0.05);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "physics"), 0);
+}
+
+TEST(FrameLoop, AFailingHandlerDoesNotStopTheFrame) {
+    stage::FrameClock clock;
+    stage::MainThreadQueue queue;
+    stage::FrameLoop loop(clock, queue);
+    int after = 0;
+    loop.AddHandler(stage::FramePhase::Frame, [] { throw std::runtime_error("bad pass"); });
+    auto id = loop.AddHandler(stage::FramePhase::Frame, [&] { ++after; });
+    loop.Step(0.02);
+    loop.RemoveHandler(id);
+    loop.Step(0.02);
+    EXPECT_EQ(after, 1);
+    EXPECT_EQ(loop.FramesRun(), 2);
+}
+
+TEST(FrameLoop, RunStopsOnQuitAndRunsQuitHandlersOnce) {
+    stage::FrameClock clock;
+    clock.UseSystemSources();
+    stage::MainThreadQueue queue;
+    stage::FrameLoop loop(clock, queue);
+    int frames = 0, quits = 0;
+    loop.AddHandler(stage::FramePhase::Frame, [&] {
+        if (++frames == 3) loop.RequestQuit();
+    });
+    loop.AddQuitHandler([&] { ++quits; });
+    loop.Run(200.0);
+    loop.RunQuitHandlers();
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(quits, 1);
+}
+
+TEST(MainThreadQueue, PostsFromOtherThreadsRunOnDrainInOrder) {
+    stage::MainThreadQueue q;
+    std::vector<int> seen;
+    std::thread t([&] {
+        for (int i = 0; i < 100; ++i) q.Post([&seen, i] { seen.push_back(i); });
+    });
+    t.join();
+    q.Post([&] { q.Post([&] { seen.push_back(-1); }); });  // lands in the next drain
+    q.Post([] { throw std::runtime_error("x"); });
+    EXPECT_EQ(q.Drain(), 102u);
+    ASSERT_EQ(seen.size(), 100u);
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(seen[i], i);
+    EXPECT_EQ(q.Pending(), 1u);
+    q.Drain();
+    EXPECT_EQ(seen.back(), -1);
+}
+
+TEST(MethodTable, KnownNamesRunUnknownNamesAreLoggedNoOps) {
+    stage::MethodTable t("Lamp");
+    std::string got;
+    t.Add("Light", [&](const std::string& a) { got = a; });
+    t.Add("Off", [&] { got = "off"; });
+    EXPECT_TRUE(t.Call("Light", "red"));
+    EXPECT_EQ(got, "red");
+    EXPECT_TRUE(t.Call("Off"));
+    EXPECT_EQ(got, "off");
+    EXPECT_FALSE(t.Call("Missing"));
+    EXPECT_EQ(got, "off");
+}
+
+class Repeater : public stage::NodeComponent {
+public:
+    std::vector<std::string> calls;
+
+protected:
+    void RegisterMethods(stage::MethodTable& t) override {
+        t.Add("Ping", [this] { calls.push_back("ping@" + std::to_string(GetWorld()->Clock().FrameCount())); });
+        t.Add("Once", [this] { calls.push_back("once@" + std::to_string(GetWorld()->Clock().FrameCount())); });
+    }
+};
+
+TEST(DeferredCalls, FireByNameWhenDueInScaledTime) {
+    Rig rig;  // 0.02 s frames
+    auto* r = rig.world.CreateNode("n")->AddComponent<Repeater>();
+    r->InvokeRepeating("Ping", 0.0f, 0.05f);
+    r->Invoke("Once", 0.03f);
+    r->Invoke("Nope", 0.0f);  // logged when due, nothing else
+    rig.Step(6);              // times 0.02 .. 0.12
+    EXPECT_EQ(r->calls, (std::vector<std::string>{"ping@1", "once@2", "ping@3", "ping@6"}));
+    EXPECT_TRUE(r->IsInvoking("Ping"));
+    EXPECT_FALSE(r->IsInvoking("Once"));
+    r->CancelInvoke("Ping");
+    rig.Step(5);
+    EXPECT_EQ(r->calls.size(), 4u);
+    r->InvokeRepeating("Ping", 0.0f, 0.0f);  // refused
+    EXPECT_FALSE(r->IsInvoking());
+}
+
+TEST(NamedMessages, SendMessageReachesEveryComponentWithTheOperation) {
+    Rig rig;
+    auto* node = rig.world.CreateNode("n");
+    auto* a = node->AddComponent<Repeater>();
+    EXPECT_TRUE(node->SendMessage("Ping"));
+    EXPECT_FALSE(node->SendMessage("Unknown"));
+    EXPECT_EQ(a->calls.size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,96 @@
+#include "../TempDir.h"
+
+#include "Stage/prefs/AppFolders.h"
+#include "Stage/prefs/AtomicFile.h"
+#include "Stage/prefs/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+using stagetest::TempDir;
+
+namespace {
+
+TEST(KeyValueStore, TypedValuesSurviveARestart) {
+    TempDir dir;
+    const auto file = dir / "p/prefs.json";
+    {
+        stage::KeyValueStore s(file);
+        s.SetInt("server", 12);
+        s.SetFloat("volume", 0.1f);
+        s.SetString("name", "\xE6\xAD\xA6\xE4\xBE\xA0 \"quoted\"");
+        s.SetInt("gone", 1);
+        s.DeleteKey("gone");
+        EXPECT_TRUE(s.IsDirty());
+    }  // the destructor flushes
+    stage::KeyValueStore s(file);
+    EXPECT_EQ(s.GetInt("server"), 12);
+    EXPECT_EQ(s.GetFloat("volume"), 0.1f);  // bit for bit
+    EXPECT_EQ(s.GetString("name"), "\xE6\xAD\xA6\xE4\xBE\xA0 \"quoted\"");
+    EXPECT_FALSE(s.HasKey("gone"));
+    // Another type than stored reads as the default.
+    EXPECT_EQ(s.GetInt("volume", -1), -1);
+    EXPECT_EQ(s.GetString("server", "d"), "d");
+    EXPECT_EQ(s.GetFloat("missing", 2.5f), 2.5f);
+    EXPECT_FALSE(s.IsDirty());
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // An independent JSON reader sees the same values.
+    const std::string cmd = std::string(TERVALO_PYTHON) + " -c \"import json,sys; d=json.load(open(sys.argv[1]));" +
+                            " v=d['values']; assert d['format']=='stage.prefs/1' and v['server']=={'int':12} and" +
+                            " abs(v['volume']['float']-0.1)<1e-7, v\" " + file.string();
+    EXPECT_EQ(stagetest::Run(cmd), 0);
+}
+
+TEST(KeyValueStore, DamagedFileIsSetAsideAndNonFiniteFloatsRefused) {
+    TempDir dir;
+    const auto file = dir.Write("prefs.json", "{\"format\": \"stage.prefs/1\", \"values\": {\"a\": {\"int\": \"x\"}}}");
+    stage::KeyValueStore s(file);
+    EXPECT_FALSE(s.HasKey("a"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json.damaged"));
+    s.SetFloat("f", std::numeric_limits<float>::infinity());
+    EXPECT_FALSE(s.HasKey("f"));
+    s.SetInt("b", 2);
+    EXPECT_TRUE(s.Flush());
+    EXPECT_EQ(stage::KeyValueStore(file).GetInt("b"), 2);
+    dir.Write("junk.json", "\x01\x02not json");
+    EXPECT_FALSE(stage::KeyValueStore(dir / "junk.json").HasKey("b"));
+}
+
+TEST(AtomicFile, ReplacesWholeOrNotAtAll) {
+    TempDir dir;
+    const auto f = dir / "a/b/file.bin";
+    ASSERT_TRUE(stage::AtomicFile::Write(f, std::string_view("first")));
+    ASSERT_TRUE(stage::AtomicFile::Write(f, std::string_view("second")));
+    EXPECT_EQ(stagetest::ReadFile(f), "second");
+    // A target folder that cannot be written leaves the file as it was.
+    std::filesystem::create_directories(dir / "ro");
+    EXPECT_FALSE(stage::AtomicFile::Write(dir / "ro", std::string_view("x")));  // a folder is in the way
+    for (const auto& e : std::filesystem::directory_iterator(dir / "a/b")) {
+        EXPECT_EQ(e.path().filename(), "file.bin");  // no temporary left behind
+    }
+    EXPECT_FALSE(stage::AtomicFile::Read(dir / "missing").has_value());
+    EXPECT_FALSE(stage::AtomicFile::Read(f, 3).has_value());
+}
+
+TEST(AppFolders, XdgDefaultsAndOverrides) {
+    stage::AppFolders::ResetToDefaults();
+    const char* oldXdg = std::getenv("XDG_DATA_HOME");
+    const std::string saved = oldXdg ? oldXdg : "";
+    ::setenv("XDG_DATA_HOME", "/srv/xdg", 1);
+    EXPECT_EQ(stage::AppFolders::PersistentDataPath(), std::filesystem::path("/srv/xdg/Tervalo"));
+    ::setenv("XDG_DATA_HOME", "relative/path", 1);  // ignored: not absolute
+    ::setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(stage::AppFolders::PersistentDataPath(), std::filesystem::path("/home/player/.local/share/Tervalo"));
+    ::unsetenv("XDG_CACHE_HOME");
+    EXPECT_EQ(stage::AppFolders::TemporaryCachePath(), std::filesystem::path("/home/player/.cache/Tervalo"));
+    stage::AppFolders::SetPersistentDataPath("/tmp/override");
+    EXPECT_EQ(stage::AppFolders::PersistentDataPath(), std::filesystem::path("/tmp/override"));
+    stage::AppFolders::ResetToDefaults();
+    if (oldXdg) ::setenv("XDG_DATA_HOME", saved.c_str(), 1); else ::unsetenv("XDG_DATA_HOME");
+}
+
+}  // namespace

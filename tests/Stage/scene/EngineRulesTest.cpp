@@ -1,0 +1,223 @@
+// The engine rules that game code relies on, each pinned once.
+#include "SceneTestSupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace scenetest;
+using stage::NodeRef;
+using stage::SceneNode;
+
+namespace {
+
+TEST(EngineRules, DestroyedNodeReadsNullThroughEveryReferenceAtTheEndOfTheFrame) {
+    Rig rig;
+    SceneNode* root = rig.world.CreateNode("root");
+    SceneNode* child = rig.world.CreateNode("child", root);
+    auto* holder = child->AddComponent<Holder>();
+    NodeRef rootRef = root->Ref();
+    NodeRef childRef(child);
+    stage::ComponentRef<Holder> compRef(holder);
+    std::shared_ptr<SceneNode> strong = child->shared_from_this();  // memory kept alive elsewhere
+
+    rig.world.Destroy(root);
+    // Still there until the frame ends: the rest of this frame may use it.
+    EXPECT_TRUE(rootRef);
+    EXPECT_EQ(rig.world.Find("root"), root);
+    rig.world.FlushDestroys();
+
+    EXPECT_FALSE(rootRef);
+    EXPECT_EQ(childRef.Get(), nullptr);
+    EXPECT_TRUE(childRef == nullptr);
+    EXPECT_FALSE(compRef);
+    EXPECT_TRUE(strong->IsDestroyed());
+    EXPECT_EQ(NodeRef(strong), nullptr);
+    EXPECT_EQ(rig.world.Find("root"), nullptr);
+    EXPECT_EQ(rig.world.RootCount(), 0u);
+}
+
+TEST(EngineRules, DestroyTakesEffectAfterTheLateHooksOfTheSameFrame) {
+    Rig rig;
+    auto log = std::make_shared<Log>();
+    SceneNode* a = rig.world.CreateNode("a");
+    a->AddComponent<Recorder>(log, "a");
+    rig.Step();
+    log->clear();
+
+    struct Killer : stage::NodeComponent {
+        stage::World* world = nullptr;
+        SceneNode* victim = nullptr;
+        void OnFrame() override { world->Destroy(victim); }
+    };
+    auto* k = rig.world.CreateNode("k")->AddComponent<Killer>();
+    k->world = &rig.world;
+    k->victim = a;
+    rig.Step();  // k starts and runs this frame; a is destroyed at its end, after its own late hooks
+    rig.Step();
+    EXPECT_EQ(*log, (Log{"a:physics", "a:frame", "a:late", "a:cull", "a:disabled", "a:destroyed"}));
+}
+
+TEST(EngineRules, SearchesSeeOnlyActiveNodesAndTagsWalkPreOrderOverRootsInCreationOrder) {
+    Rig rig;
+    SceneNode* r1 = rig.world.CreateNode("r1");
+    SceneNode* r2 = rig.world.CreateNode("r2");
+    SceneNode* a = rig.world.CreateNode("a", r1);
+    SceneNode* a1 = rig.world.CreateNode("a1", a);
+    SceneNode* b = rig.world.CreateNode("b", r1);
+    SceneNode* hidden = rig.world.CreateNode("hidden", r2);
+    SceneNode* under = rig.world.CreateNode("under", hidden);
+    SceneNode* late = rig.world.CreateNode("late");
+    for (SceneNode* n : {r2, a1, b, under, a, late}) n->SetTag("T");
+    hidden->SetActive(false);
+    // A node made a root later keeps its creation place among the roots.
+    late->SetParent(r2);
+    late->SetParent(nullptr);
+
+    EXPECT_EQ(rig.world.FindAllWithTag("T"), (std::vector<SceneNode*>{a, a1, b, r2, late}));
+    EXPECT_EQ(rig.world.FindWithTag("T"), a);
+    EXPECT_EQ(rig.world.Find("under"), nullptr);  // its parent is inactive
+    EXPECT_EQ(rig.world.Find("hidden"), nullptr);
+    EXPECT_EQ(rig.world.Find("r1/a/a1"), a1);
+    EXPECT_EQ(rig.world.Find("/a/a1"), nullptr);  // a is not a root
+    EXPECT_EQ(r2->FindChild("hidden/under"), under);  // child lookup sees inactive nodes
+    hidden->SetActive(true);
+    EXPECT_EQ(rig.world.Find("under"), under);
+    EXPECT_EQ(rig.world.FindWithTag("nope"), nullptr);
+}
+
+TEST(EngineRules, AddChildFromTemplateMakesAnActiveResetCopyOnTheParentsLayerWithReferencesRemapped) {
+    Rig rig;
+    SceneNode* outside = rig.world.CreateNode("outside");
+    auto tplRoot = stage::NodeTemplate::CreateDetachedNode("cell");
+    auto icon = stage::NodeTemplate::CreateDetachedNode("icon");
+    icon->SetParent(tplRoot.get());
+    tplRoot->SetActive(false);
+    tplRoot->SetLayer(3);
+    tplRoot->GetPlacement().SetLocalPosition({5, 6, 7});
+    tplRoot->GetPlacement().SetLocalScale({2, 2, 2});
+    tplRoot->GetPlacement().SetLocalEulerAngles({0, 90, 0});
+    auto* h = tplRoot->AddComponent<Holder>();
+    auto* iconHolder = icon->AddComponent<Holder>();
+    h->target = icon->Ref();
+    h->peer = stage::ComponentRef<Holder>(iconHolder);
+    iconHolder->target = outside->Ref();
+    stage::NodeTemplate tpl(tplRoot, "cell");
+
+    SceneNode* parent = rig.world.CreateNode("grid");
+    parent->SetLayer(5);
+    SceneNode* copy = rig.world.AddChild(parent, tpl);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->Parent(), parent);
+    EXPECT_TRUE(copy->ActiveInHierarchy());
+    EXPECT_EQ(copy->Layer(), 5);
+    EXPECT_EQ(copy->GetPlacement().LocalPosition(), stage::Vector3(0.0f));
+    EXPECT_EQ(copy->GetPlacement().LocalScale(), stage::Vector3(1.0f));
+    EXPECT_EQ(copy->GetPlacement().LocalRotation(), stage::Rotation());
+
+    auto* ch = copy->GetComponent<Holder>();
+    SceneNode* copiedIcon = copy->FindChild("icon");
+    ASSERT_NE(ch, nullptr);
+    ASSERT_NE(copiedIcon, nullptr);
+    EXPECT_EQ(ch->target.Get(), copiedIcon);                     // inside: into the copy
+    EXPECT_EQ(ch->peer.Get(), copiedIcon->GetComponent<Holder>());
+    EXPECT_EQ(copiedIcon->GetComponent<Holder>()->target.Get(), outside);  // outside: kept
+    EXPECT_EQ(h->target.Get(), icon.get());                      // the template is untouched
+    EXPECT_FALSE(tplRoot->ActiveSelf());
+}
+
+TEST(EngineRules, HooksRunInTheFrameOrderAndComponentsInCreationOrder) {
+    Rig rig;
+    auto log = std::make_shared<Log>();
+    SceneNode* n = rig.world.CreateNode("n");
+    n->AddComponent<Recorder>(log, "a");
+    SceneNode* m = rig.world.CreateNode("m");
+    m->AddComponent<Recorder>(log, "b");
+    EXPECT_EQ(*log, (Log{"a:created", "a:enabled", "b:created", "b:enabled"}));
+    log->clear();
+    rig.Step();  // 0.02 s: one fixed step, but nothing has started yet before it
+    EXPECT_EQ(*log, (Log{"a:start", "b:start", "a:frame", "b:frame", "a:late", "b:late", "a:cull", "b:cull"}));
+    log->clear();
+    rig.Step();
+    EXPECT_EQ(*log, (Log{"a:physics", "b:physics", "a:frame", "b:frame", "a:late", "b:late", "a:cull", "b:cull"}));
+    log->clear();
+    n->SetActive(false);
+    rig.Step();
+    n->SetActive(true);
+    EXPECT_EQ(*log, (Log{"a:disabled", "b:physics", "b:frame", "b:late", "b:cull", "a:enabled"}));
+}
+
+TEST(EngineRules, ComponentOnAnInactiveNodeIsCreatedWhenTheNodeFirstActivates) {
+    Rig rig;
+    auto log = std::make_shared<Log>();
+    SceneNode* n = rig.world.CreateNode("n");
+    n->SetActive(false);
+    auto* r = n->AddComponent<Recorder>(log, "a");
+    r->SetEnabled(false);
+    EXPECT_TRUE(log->empty());
+    n->SetActive(true);
+    EXPECT_EQ(*log, (Log{"a:created"}));
+    r->SetEnabled(true);
+    rig.Step();
+    EXPECT_EQ(*log, (Log{"a:created", "a:enabled", "a:start", "a:frame", "a:late", "a:cull"}));
+}
+
+TEST(EngineRules, PersistentNodeSurvivesASceneChange) {
+    Rig rig;
+    auto log = std::make_shared<Log>();
+    SceneNode* keep = rig.world.CreateNode("keep");
+    SceneNode* child = rig.world.CreateNode("child", keep);
+    child->SetPersistent();  // a child keeps its root
+    SceneNode* gone = rig.world.CreateNode("gone");
+    gone->AddComponent<Recorder>(log, "g");
+    NodeRef goneRef(gone), keepRef(keep);
+    rig.world.ChangeScene("town");
+    EXPECT_TRUE(keepRef);
+    EXPECT_FALSE(goneRef);
+    EXPECT_EQ(rig.world.Find("keep/child"), child);
+    EXPECT_EQ(rig.world.SceneName(), "town");
+    EXPECT_EQ(log->back(), "g:destroyed");
+}
+
+TEST(EngineRules, InstantiateCopiesActiveStateAndComponentsRemovedAtFrameEnd) {
+    Rig rig;
+    auto log = std::make_shared<Log>();
+    SceneNode* src = rig.world.CreateNode("src");
+    src->GetPlacement().SetLocalPosition({1, 2, 3});
+    auto* rec = src->AddComponent<Recorder>(log, "r");
+    SceneNode* copy = rig.world.Instantiate(*src);
+    EXPECT_EQ(copy->Name(), "src");
+    EXPECT_EQ(copy->GetPlacement().WorldPosition(), stage::Vector3(1, 2, 3));
+    ASSERT_NE(copy->GetComponent<Recorder>(), nullptr);
+    EXPECT_NE(copy->GetComponent<Recorder>(), rec);
+
+    rig.world.Destroy(rec);
+    EXPECT_EQ(src->GetComponent<Recorder>(), rec);
+    rig.world.FlushDestroys();
+    EXPECT_EQ(src->GetComponent<Recorder>(), nullptr);
+    EXPECT_NE(copy->GetComponent<Recorder>(), nullptr);
+}
+
+TEST(EngineRules, ParentingThatWouldMakeACycleIsRefused) {
+    Rig rig;
+    SceneNode* a = rig.world.CreateNode("a");
+    SceneNode* b = rig.world.CreateNode("b", a);
+    EXPECT_FALSE(a->SetParent(b));
+    EXPECT_FALSE(a->SetParent(a));
+    EXPECT_EQ(b->Parent(), a);
+    EXPECT_EQ(a->Parent(), nullptr);
+    stage::World other{rig.clock};
+    EXPECT_FALSE(other.CreateNode("x")->SetParent(a));
+}
+
+TEST(EngineRules, AHookThatThrowsIsLoggedAndTheOthersStillRun) {
+    Rig rig;
+    auto log = std::make_shared<Log>();
+    struct Thrower : stage::NodeComponent {
+        void OnFrame() override { throw std::runtime_error("boom"); }
+    };
+    rig.world.CreateNode("t")->AddComponent<Thrower>();
+    rig.world.CreateNode("r")->AddComponent<Recorder>(log, "r");
+    rig.Step();
+    EXPECT_NE(std::find(log->begin(), log->end(), "r:frame"), log->end());
+}
+
+}  // namespace

@@ -1,0 +1,133 @@
+// Transforms against values worked out by hand. Axes: x right, y up, z
+// forward (left-handed); a positive turn about y takes forward to right.
+#include "SceneTestSupport.h"
+
+#include "Stage/math/Matrix4.h"
+
+#include <gtest/gtest.h>
+
+using stage::Rotation;
+using stage::Vector3;
+
+namespace {
+
+void ExpectNear(const Vector3& a, const Vector3& b, float eps = 1e-5f) {
+    EXPECT_NEAR(a.x, b.x, eps) << "x";
+    EXPECT_NEAR(a.y, b.y, eps) << "y";
+    EXPECT_NEAR(a.z, b.z, eps) << "z";
+}
+
+TEST(Rotation, EulerIsAppliedZThenXThenY) {
+    struct Case {
+        Vector3 euler, in, out;
+    };
+    const Case cases[] = {
+        {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},    // forward turns to right
+        {{0, 90, 0}, {1, 0, 0}, {0, 0, -1}},
+        {{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},   // pitch 90 looks down
+        {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},    // roll 90 lifts right to up
+        // Z first (right -> up), then X (up -> forward): a different order
+        // would give (0, 1, 0).
+        {{90, 0, 90}, {1, 0, 0}, {0, 0, 1}},
+        {{90, 90, 0}, {1, 0, 0}, {0, 0, -1}},
+    };
+    for (const Case& c : cases) ExpectNear(Rotation::Euler(c.euler) * c.in, c.out);
+}
+
+TEST(Rotation, EulerAnglesRoundTripInZeroTo360) {
+    const Vector3 angles[] = {{30, 45, 60}, {-10, 200, 5}, {80, 0, 350}, {0, 0, 0}};
+    const Vector3 expected[] = {{30, 45, 60}, {350, 200, 5}, {80, 0, 350}, {0, 0, 0}};
+    for (int i = 0; i < 4; ++i) ExpectNear(Rotation::Euler(angles[i]).EulerAngles(), expected[i], 1e-3f);
+    // Looking straight down folds the roll into the yaw.
+    const Rotation down = Rotation::Euler(90, 30, 20);
+    ExpectNear(Rotation::Euler(down.EulerAngles()) * Vector3(1, 0, 0), down * Vector3(1, 0, 0), 1e-4f);
+}
+
+TEST(Rotation, LookRotationAndAngles) {
+    const Rotation r = Rotation::LookRotation({1, 0, 1});
+    ExpectNear(r.EulerAngles(), {0, 45, 0}, 1e-3f);
+    ExpectNear(r * stage::vec::Up, stage::vec::Up);
+    EXPECT_NEAR(Rotation::Angle(Rotation(), Rotation::Euler(0, 90, 0)), 90.0f, 1e-3f);
+    EXPECT_EQ(Rotation::LookRotation({0, 0, 0}), Rotation());
+    // Up parallel to forward still gives a proper rotation.
+    ExpectNear(Rotation::LookRotation({0, 1, 0}) * stage::vec::Forward, {0, 1, 0});
+}
+
+TEST(Placement, WorldValuesComposeThroughParents) {
+    scenetest::Rig rig;
+    auto* parent = rig.world.CreateNode("p");
+    auto* child = rig.world.CreateNode("c", parent);
+    auto& pp = parent->GetPlacement();
+    auto& cp = child->GetPlacement();
+    pp.SetLocalPosition({1, 2, 3});
+    pp.SetLocalEulerAngles({0, 90, 0});
+    pp.SetLocalScale({2, 2, 2});
+    cp.SetLocalPosition({1, 0, 0});
+    cp.SetLocalEulerAngles({0, 90, 0});
+    // (1,0,0) scaled to (2,0,0), turned to (0,0,-2), moved to (1,2,1).
+    ExpectNear(cp.WorldPosition(), {1, 2, 1});
+    ExpectNear(cp.EulerAngles(), {0, 180, 0}, 1e-3f);
+    ExpectNear(cp.LossyScale(), {2, 2, 2});
+    ExpectNear(cp.Forward(), {0, 0, -1});
+    ExpectNear(pp.InverseTransformPoint({1, 2, 1}), {1, 0, 0});
+    ExpectNear(pp.TransformDirection({0, 0, 1}), {1, 0, 0});
+    ExpectNear(pp.TransformVector({0, 0, 1}), {2, 0, 0});
+
+    cp.SetWorldPosition({1, 2, 5});  // 2 forward of the parent in world z: local -x
+    ExpectNear(cp.LocalPosition(), {-1, 0, 0});
+    cp.SetWorldRotation(Rotation());
+    ExpectNear(cp.LocalEulerAngles(), {0, 270, 0}, 1e-3f);
+}
+
+TEST(Placement, LookAtRotateAroundAndTranslate) {
+    scenetest::Rig rig;
+    auto& p = rig.world.CreateNode("n")->GetPlacement();
+    p.SetWorldPosition({1, 0, 0});
+    p.LookAt(Vector3(1, 0, 5));
+    ExpectNear(p.Forward(), {0, 0, 1});
+    p.LookAt(Vector3(2, 0, 0));
+    ExpectNear(p.EulerAngles(), {0, 90, 0}, 1e-3f);
+    p.LookAt(Vector3(1, 0, 0));  // its own position: unchanged
+    ExpectNear(p.EulerAngles(), {0, 90, 0}, 1e-3f);
+
+    p.SetWorldRotation(Rotation());
+    p.RotateAround({0, 0, 0}, stage::vec::Up, 90);
+    ExpectNear(p.WorldPosition(), {0, 0, -1});
+    ExpectNear(p.EulerAngles(), {0, 90, 0}, 1e-3f);
+
+    p.Translate({0, 0, 2});  // along its own forward, now world +x
+    ExpectNear(p.WorldPosition(), {2, 0, -1});
+    p.Translate({0, 0, 2}, stage::Space::World);
+    ExpectNear(p.WorldPosition(), {2, 0, 1});
+    p.Rotate({0, 90, 0});
+    ExpectNear(p.EulerAngles(), {0, 180, 0}, 1e-3f);
+}
+
+TEST(Placement, ReparentKeepsWorldOrLocalValues) {
+    scenetest::Rig rig;
+    auto* a = rig.world.CreateNode("a");
+    auto* b = rig.world.CreateNode("b");
+    auto* n = rig.world.CreateNode("n");
+    a->GetPlacement().SetLocalPosition({10, 0, 0});
+    a->GetPlacement().SetLocalEulerAngles({0, 90, 0});
+    a->GetPlacement().SetLocalScale({2, 2, 2});
+    n->GetPlacement().SetLocalPosition({10, 0, 4});
+
+    ASSERT_TRUE(n->SetParent(a, true));
+    ExpectNear(n->GetPlacement().WorldPosition(), {10, 0, 4});
+    ExpectNear(n->GetPlacement().LocalPosition(), {-2, 0, 0});
+    ExpectNear(n->GetPlacement().LocalScale(), {0.5f, 0.5f, 0.5f});
+    ExpectNear(n->GetPlacement().EulerAngles(), {0, 0, 0}, 1e-3f);
+
+    ASSERT_TRUE(n->SetParent(b, false));
+    ExpectNear(n->GetPlacement().LocalPosition(), {-2, 0, 0});
+    ExpectNear(n->GetPlacement().WorldPosition(), {-2, 0, 0});
+}
+
+TEST(Matrix4, TrsMatchesComposedPlacement) {
+    const auto m = stage::mat::TRS({1, 2, 3}, Rotation::Euler(0, 90, 0), {2, 1, 1});
+    ExpectNear(stage::mat::MultiplyPoint3x4(m, {1, 0, 0}), {1, 2, 1});
+    ExpectNear(stage::mat::MultiplyPoint3x4(stage::mat::Inverse(m), {1, 2, 1}), {1, 0, 0});
+}
+
+}  // namespace

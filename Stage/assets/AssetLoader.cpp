@@ -97,11 +97,12 @@ void AssetLoader::Update() {
 void AssetLoader::Attach(FrameLoop& loop) {
     Detach();
     loop_ = &loop;
+    loopAlive_ = loop.AliveToken();
     handler_ = loop.AddHandler(FramePhase::Input, [this] { Update(); }, 100, "assets");
 }
 
 void AssetLoader::Detach() {
-    if (loop_) loop_->RemoveHandler(handler_);
+    if (loop_ && !loopAlive_.expired()) loop_->RemoveHandler(handler_);
     loop_ = nullptr;
 }
 

@@ -79,6 +79,7 @@ public:
 private:
     std::vector<std::function<void()>> pending_;
     FrameLoop* loop_ = nullptr;
+    std::weak_ptr<const void> loopAlive_;
     FrameLoop::HandlerId handler_ = 0;
 };
 

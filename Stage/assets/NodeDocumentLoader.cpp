@@ -77,13 +77,13 @@ std::shared_ptr<NodeTemplate> NodeDocumentLoader::LoadInner(const nlohmann::json
         spdlog::error("Node document {}: format is not \"{}\"", name, kFormat);
         return nullptr;
     }
-    auto rootSpec = doc.find("root");
-    if (rootSpec == doc.end() || !rootSpec->is_object()) {
+    auto rootDesc = doc.find("root");
+    if (rootDesc == doc.end() || !rootDesc->is_object()) {
         spdlog::error("Node document {}: no root node", name);
         return nullptr;
     }
     std::vector<Pending> pending;
-    auto root = BuildNode(*rootSpec, name, 0, pending);
+    auto root = BuildNode(*rootDesc, name, 0, pending);
     if (!root || failed_) {
         failed_ = true;
         return nullptr;
@@ -143,10 +143,10 @@ void NodeDocumentLoader::ApplyTransform(SceneNode& node, const nlohmann::json& t
     }
 }
 
-std::shared_ptr<SceneNode> NodeDocumentLoader::BuildNode(const nlohmann::json& spec, const std::string& doc,
+std::shared_ptr<SceneNode> NodeDocumentLoader::BuildNode(const nlohmann::json& desc, const std::string& doc,
                                                          int depth, std::vector<Pending>& pending) {
     if (failed_) return nullptr;
-    if (!spec.is_object()) {
+    if (!desc.is_object()) {
         spdlog::error("Node document {}: a node is not a JSON object", doc);
         failed_ = true;
         return nullptr;
@@ -157,7 +157,7 @@ std::shared_ptr<SceneNode> NodeDocumentLoader::BuildNode(const nlohmann::json& s
         return nullptr;
     }
     std::shared_ptr<SceneNode> node;
-    if (auto t = spec.find("template"); t != spec.end()) {
+    if (auto t = desc.find("template"); t != desc.end()) {
         if (!t->is_string()) {
             spdlog::error("Node document {}: \"template\" is not a text", doc);
             failed_ = true;
@@ -172,33 +172,33 @@ std::shared_ptr<SceneNode> NodeDocumentLoader::BuildNode(const nlohmann::json& s
     } else {
         node = NodeTemplate::CreateDetachedNode("node");
     }
-    if (auto it = spec.find("name"); it != spec.end()) {
+    if (auto it = desc.find("name"); it != desc.end()) {
         if (it->is_string()) node->SetName(it->get<std::string>());
         else spdlog::error("Node document {}: a node name is not a text", doc);
     }
     const std::string context = doc + ":" + node->Name();
-    if (auto it = spec.find("tag"); it != spec.end()) {
+    if (auto it = desc.find("tag"); it != desc.end()) {
         if (it->is_string()) node->SetTag(it->get<std::string>()); else spdlog::error("{}: tag is not a text", context);
     }
-    if (auto it = spec.find("layer"); it != spec.end()) {
+    if (auto it = desc.find("layer"); it != desc.end()) {
         if (it->is_number_integer() && it->get<std::int64_t>() >= 0 && it->get<std::int64_t>() < SceneNode::kLayerCount) {
             node->SetLayer(static_cast<int>(it->get<std::int64_t>()));
         } else {
             spdlog::error("{}: layer is not 0..31; ignored", context);
         }
     }
-    if (auto it = spec.find("active"); it != spec.end()) {
+    if (auto it = desc.find("active"); it != desc.end()) {
         if (it->is_boolean()) node->SetActive(it->get<bool>()); else spdlog::error("{}: active is not a bool", context);
     }
-    if (auto it = spec.find("transform"); it != spec.end()) ApplyTransform(*node, *it, context);
+    if (auto it = desc.find("transform"); it != desc.end()) ApplyTransform(*node, *it, context);
 
-    if (auto it = spec.find("components"); it != spec.end()) {
+    if (auto it = desc.find("components"); it != desc.end()) {
         if (!it->is_array()) {
             spdlog::error("{}: components is not a list; ignored", context);
         } else {
-            for (const auto& cs : *it) {
-                auto type = cs.is_object() ? cs.find("type") : cs.end();
-                if (!cs.is_object() || type == cs.end() || !type->is_string()) {
+            for (const auto& compDesc : *it) {
+                auto type = compDesc.is_object() ? compDesc.find("type") : compDesc.end();
+                if (!compDesc.is_object() || type == compDesc.end() || !type->is_string()) {
                     spdlog::error("{}: a component without a type name; left out", context);
                     continue;
                 }
@@ -208,20 +208,20 @@ std::shared_ptr<SceneNode> NodeDocumentLoader::BuildNode(const nlohmann::json& s
                                   type->get<std::string>());
                     continue;
                 }
-                if (auto en = cs.find("enabled"); en != cs.end() && en->is_boolean()) c->SetEnabled(en->get<bool>());
+                if (auto en = compDesc.find("enabled"); en != compDesc.end() && en->is_boolean()) c->SetEnabled(en->get<bool>());
                 NodeComponent* raw = node->AttachComponent(c);
-                if (auto st = cs.find("settings"); raw && st != cs.end()) {
+                if (auto st = compDesc.find("settings"); raw && st != compDesc.end()) {
                     pending.push_back({raw, &*st, context + " " + type->get<std::string>()});
                 }
             }
         }
     }
-    if (auto it = spec.find("children"); it != spec.end()) {
+    if (auto it = desc.find("children"); it != desc.end()) {
         if (!it->is_array()) {
             spdlog::error("{}: children is not a list; ignored", context);
         } else {
-            for (const auto& chs : *it) {
-                auto child = BuildNode(chs, doc, depth + 1, pending);
+            for (const auto& childDesc : *it) {
+                auto child = BuildNode(childDesc, doc, depth + 1, pending);
                 if (!child) return nullptr;
                 child->SetParent(node.get(), false);
             }

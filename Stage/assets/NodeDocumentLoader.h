@@ -64,7 +64,7 @@ private:
         std::string context;
     };
     std::shared_ptr<NodeTemplate> LoadInner(const nlohmann::json& doc, const std::string& name);
-    std::shared_ptr<SceneNode> BuildNode(const nlohmann::json& spec, const std::string& doc, int depth,
+    std::shared_ptr<SceneNode> BuildNode(const nlohmann::json& desc, const std::string& doc, int depth,
                                          std::vector<Pending>& pending);
     std::shared_ptr<const NodeTemplate> Nested(std::string_view name);
     static void ApplyTransform(SceneNode& node, const nlohmann::json& t, const std::string& context);

@@ -106,8 +106,20 @@ void FrameLoop::Run(double framesPerSecond, const std::function<bool()>& keepRun
     const auto period = std::chrono::duration_cast<std::chrono::steady_clock::duration>(
         std::chrono::duration<double>(1.0 / framesPerSecond));
     auto next = std::chrono::steady_clock::now();
+    auto last = std::chrono::steady_clock::now();
     while (!quitRequested_ && (!keepRunning || keepRunning())) {
-        StepMeasured();
+        if (clock_->HasManualMonotonicSource()) {
+            // A clock left on its manual source would see no time pass;
+            // give it the machine's real frame time instead.
+            const auto now = std::chrono::steady_clock::now();
+            queue_->Drain();
+            RunPhase(FramePhase::Input);
+            clock_->Advance(std::chrono::duration<double>(now - last).count());
+            last = now;
+            RunFrameAfterClock();
+        } else {
+            StepMeasured();
+        }
         next += period;
         const auto now = std::chrono::steady_clock::now();
         if (next > now) {

@@ -20,6 +20,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,9 @@ public:
     void RunQuitHandlers();
 
     std::int64_t FramesRun() const { return framesRun_; }
+    // Expires when the loop is destroyed, so modules attached to it can tell
+    // whether their handlers still need removing.
+    std::weak_ptr<const void> AliveToken() const { return alive_; }
     // The phase whose handlers are running, for diagnostics and asserts.
     bool InPhase(FramePhase phase) const { return inPhase_ && currentPhase_ == phase; }
 
@@ -87,6 +91,7 @@ private:
 
     FrameClock* clock_;
     MainThreadQueue* queue_;
+    std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
     std::vector<Entry> entries_;
     std::vector<Handler> quitHandlers_;
     HandlerId nextId_ = 1;

@@ -44,11 +44,12 @@ void InputScript::ApplyNext() {
 void InputScript::Attach(FrameLoop& loop) {
     Detach();
     loop_ = &loop;
+    loopAlive_ = loop.AliveToken();
     handler_ = loop.AddHandler(FramePhase::Input, [this] { ApplyNext(); }, -10, "input script");
 }
 
 void InputScript::Detach() {
-    if (loop_) loop_->RemoveHandler(handler_);
+    if (loop_ && !loopAlive_.expired()) loop_->RemoveHandler(handler_);
     loop_ = nullptr;
 }
 

@@ -9,6 +9,8 @@
 //   script.At(3).TouchBegin(0, {100, 200});
 
 #include "Stage/core/FrameLoop.h"
+
+#include <memory>
 #include "Stage/input/InputState.h"
 
 #include <functional>
@@ -60,6 +62,7 @@ private:
     std::map<int, FrameActions> frames_;
     int next_ = 0;
     FrameLoop* loop_ = nullptr;
+    std::weak_ptr<const void> loopAlive_;
     FrameLoop::HandlerId handler_ = 0;
 };
 

@@ -158,11 +158,12 @@ void InputState::BeginFrame() {
 void InputState::Attach(FrameLoop& loop) {
     Detach();
     loop_ = &loop;
+    loopAlive_ = loop.AliveToken();
     handler_ = loop.AddHandler(FramePhase::Input, [this] { BeginFrame(); }, 0, "input");
 }
 
 void InputState::Detach() {
-    if (loop_) loop_->RemoveHandler(handler_);
+    if (loop_ && !loopAlive_.expired()) loop_->RemoveHandler(handler_);
     loop_ = nullptr;
 }
 

@@ -7,6 +7,8 @@
 // written, nothing is pressed and there are no touches.
 
 #include "Stage/core/FrameLoop.h"
+
+#include <memory>
 #include "Stage/math/Rotation.h"
 #include "Stage/math/Vectors.h"
 
@@ -131,6 +133,7 @@ private:
     std::string typed_, pendingTyped_;
     bool touchSupported_ = false;
     FrameLoop* loop_ = nullptr;
+    std::weak_ptr<const void> loopAlive_;
     FrameLoop::HandlerId handler_ = 0;
 };
 

@@ -112,6 +112,12 @@ bool SceneNode::SetParent(SceneNode* parent, bool keepWorld) {
     return true;
 }
 
+bool SceneNode::SetParent(SceneNode* parent, Reparent mode) {
+    if (!SetParent(parent, mode == Reparent::KeepWorld)) return false;
+    if (mode == Reparent::ResetLocal) placement_.ResetLocal();
+    return true;
+}
+
 std::size_t SceneNode::SiblingIndex() const {
     const auto& sib = parent_ ? parent_->children_ : (world_ ? world_->roots_ : children_);
     for (std::size_t i = 0; i < sib.size(); ++i) {

@@ -19,6 +19,13 @@ namespace stage {
 
 class World;
 
+// How a node's transform is treated when it changes parent.
+enum class Reparent {
+    KeepWorld,   // world position, rotation and scale stay
+    KeepLocal,   // local values stay (the node moves with its new parent)
+    ResetLocal,  // local identity under the new parent
+};
+
 class SceneNode : public std::enable_shared_from_this<SceneNode> {
 public:
     static constexpr int kLayerCount = 32;
@@ -69,6 +76,7 @@ public:
     // keepWorld: the world position, rotation and scale stay; otherwise the
     // local values stay.
     bool SetParent(SceneNode* parent, bool keepWorld = true);
+    bool SetParent(SceneNode* parent, Reparent mode);
     bool IsChildOf(const SceneNode& ancestor) const;
     std::size_t SiblingIndex() const;
     void SetSiblingIndex(std::size_t index);

@@ -17,6 +17,10 @@ std::unique_ptr<World>& Slot() {
     return slot;
 }
 
+// The shared world while ResetInstance destroys it: destroyed hooks that ask
+// for the shared world get the one they live in, not a new empty one.
+World* g_dyingWorld = nullptr;
+
 void CollectPreOrder(SceneNode& n, std::vector<std::shared_ptr<SceneNode>>& out) {
     out.push_back(n.shared_from_this());
     for (auto& ch : n.Children()) CollectPreOrder(*ch, out);
@@ -25,9 +29,11 @@ void CollectPreOrder(SceneNode& n, std::vector<std::shared_ptr<SceneNode>>& out)
 bool WalkActive(SceneNode& n, const std::function<bool(SceneNode&)>& visit) {
     if (!n.ActiveSelf() || n.IsDestroyed()) return true;
     if (!visit(n)) return false;
-    // A copy: a visitor may change the hierarchy.
-    auto children = n.Children();
-    for (auto& ch : children) {
+    // By index, holding each child: a visitor may change the hierarchy, and
+    // a search must not allocate per node.
+    const auto& children = n.Children();
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        std::shared_ptr<SceneNode> ch = children[i];
         if (!WalkActive(*ch, visit)) return false;
     }
     return true;
@@ -53,12 +59,18 @@ World::~World() {
 }
 
 World& World::GetInstance() {
+    if (g_dyingWorld) return *g_dyingWorld;
     auto& s = Slot();
     if (!s) s = std::make_unique<World>();
     return *s;
 }
 
-void World::ResetInstance() { Slot().reset(); }
+void World::ResetInstance() {
+    std::unique_ptr<World> old = std::move(Slot());
+    g_dyingWorld = old.get();
+    old.reset();
+    g_dyingWorld = nullptr;
+}
 
 template <class F>
 void World::Guard(NodeComponent& c, const char* hook, F&& f) {
@@ -347,8 +359,8 @@ void World::ChangeScene(std::string sceneName) {
 // --- searches ----------------------------------------------------------------
 
 void World::Walk(const std::function<bool(SceneNode&)>& visit) const {
-    auto roots = roots_;
-    for (auto& r : roots) {
+    for (std::size_t i = 0; i < roots_.size(); ++i) {
+        std::shared_ptr<SceneNode> r = roots_[i];
         if (!WalkActive(*r, visit)) return;
     }
 }
@@ -403,6 +415,7 @@ std::vector<SceneNode*> World::FindAllWithTag(std::string_view tag) const {
 void World::Attach(FrameLoop& loop) {
     Detach();
     loop_ = &loop;
+    loopAlive_ = loop.AliveToken();
     handlerIds_.push_back(loop.AddHandler(FramePhase::PhysicsStep, [this] { RunPhysicsStep(); }, 0, "world"));
     handlerIds_.push_back(loop.AddHandler(FramePhase::Frame, [this] { RunFrame(); }, 0, "world"));
     handlerIds_.push_back(loop.AddHandler(FramePhase::Routines, [this] { RunRoutines(); }, 0, "world"));
@@ -414,7 +427,9 @@ void World::Attach(FrameLoop& loop) {
 
 void World::Detach() {
     if (!loop_) return;
-    for (auto id : handlerIds_) loop_->RemoveHandler(id);
+    if (!loopAlive_.expired()) {
+        for (auto id : handlerIds_) loop_->RemoveHandler(id);
+    }
     handlerIds_.clear();
     loop_ = nullptr;
 }

@@ -149,6 +149,7 @@ private:
     std::vector<std::shared_ptr<NodeComponent>> graveComponents_;
     std::string sceneName_;
     FrameLoop* loop_ = nullptr;
+    std::weak_ptr<const void> loopAlive_;
     std::vector<FrameLoop::HandlerId> handlerIds_;
     bool tearingDown_ = false;
 };

@@ -94,6 +94,17 @@ TEST_F(Bundles, ToolBuiltBundleGivesTextBinaryAndNodeTemplates) {
     EXPECT_EQ(ch->target.Get(), cell->FindChild("Icon"));  // relative to its own document
 }
 
+TEST_F(Bundles, ToolOutputIsRepeatableAndRefusesClashingNames) {
+    const std::string first = stagetest::ReadFile(MakeBundle("one.bundle"));
+    const std::string second = stagetest::ReadFile(MakeBundle("two.bundle"));
+    EXPECT_EQ(first, second);
+    dir.Write("src/csv.json", "{}");  // "csv" twice once extensions go
+    const std::string cmd = std::string(TERVALO_PYTHON) + " " + TERVALO_SOURCE_DIR + "/tools/bundle/make_bundle.py " +
+                            (dir / "src").string() + " " + (dir / "three.bundle").string() + " > /dev/null 2>&1";
+    EXPECT_NE(stagetest::Run(cmd), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "three.bundle"));
+}
+
 TEST_F(Bundles, PythonZipfileBundleIsReadToo) {
     const auto out = dir / "py.bundle";
     const std::string cmd = std::string(TERVALO_PYTHON) + " -c \"import zipfile,sys; z=zipfile.ZipFile(sys.argv[1],'w'," +

@@ -68,6 +68,31 @@ TEST(FrameLoop, RunStopsOnQuitAndRunsQuitHandlersOnce) {
     EXPECT_EQ(quits, 1);
 }
 
+TEST(FrameLoop, ModulesOutlivingTheirLoopDetachSafely) {
+    stage::FrameClock clock;
+    stage::World world(clock);
+    {
+        stage::MainThreadQueue queue;
+        stage::FrameLoop loop(clock, queue);
+        world.Attach(loop);
+        loop.Step(0.02);
+    }
+    world.Detach();  // the loop is gone: nothing to remove, nothing touched
+    SUCCEED();
+}
+
+TEST(FrameLoop, RunOnAManualClockStillSeesTimePass) {
+    stage::FrameClock clock;  // manual source
+    stage::MainThreadQueue queue;
+    stage::FrameLoop loop(clock, queue);
+    int frames = 0;
+    loop.AddHandler(stage::FramePhase::Frame, [&] {
+        if (++frames == 3) loop.RequestQuit();
+    });
+    loop.Run(100.0);
+    EXPECT_GT(clock.UnscaledTimeAsDouble(), 0.0);
+}
+
 TEST(MainThreadQueue, PostsFromOtherThreadsRunOnDrainInOrder) {
     stage::MainThreadQueue q;
     std::vector<int> seen;

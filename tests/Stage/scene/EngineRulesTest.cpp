@@ -45,12 +45,12 @@ TEST(EngineRules, DestroyTakesEffectAfterTheLateHooksOfTheSameFrame) {
 
     struct Killer : stage::NodeComponent {
         stage::World* world = nullptr;
-        SceneNode* victim = nullptr;
-        void OnFrame() override { world->Destroy(victim); }
+        NodeRef victim;  // reads null once gone, so later frames destroy nothing
+        void OnFrame() override { world->Destroy(victim.Get()); }
     };
     auto* k = rig.world.CreateNode("k")->AddComponent<Killer>();
     k->world = &rig.world;
-    k->victim = a;
+    k->victim = a->Ref();
     rig.Step();  // k starts and runs this frame; a is destroyed at its end, after its own late hooks
     rig.Step();
     EXPECT_EQ(*log, (Log{"a:physics", "a:frame", "a:late", "a:cull", "a:disabled", "a:destroyed"}));
@@ -145,6 +145,35 @@ TEST(EngineRules, HooksRunInTheFrameOrderAndComponentsInCreationOrder) {
     EXPECT_EQ(*log, (Log{"a:disabled", "b:physics", "b:frame", "b:late", "b:cull", "a:enabled"}));
 }
 
+class Looper : public Recorder {
+public:
+    using Recorder::Recorder;
+    void OnStart() override {
+        Recorder::OnStart();
+        StartRoutine(Loop());
+        InvokeRepeating("Tick", 0.0f, 0.02f);
+    }
+    stage::Routine Loop() {
+        for (;;) {
+            co_await stage::NextFrame{};
+            Add("routine");
+        }
+    }
+
+protected:
+    void RegisterMethods(stage::MethodTable& t) override { t.Add("Tick", [this] { Add("delayed"); }); }
+};
+
+TEST(EngineRules, RoutinesAndDelayedCallsRunBetweenFrameAndLateHooks) {
+    Rig rig;
+    auto log = std::make_shared<Log>();
+    rig.world.CreateNode("n")->AddComponent<Looper>(log, "a");
+    rig.Step();
+    log->clear();
+    rig.Step();
+    EXPECT_EQ(*log, (Log{"a:physics", "a:frame", "a:routine", "a:delayed", "a:late", "a:cull"}));
+}
+
 TEST(EngineRules, ComponentOnAnInactiveNodeIsCreatedWhenTheNodeFirstActivates) {
     Rig rig;
     auto log = std::make_shared<Log>();
@@ -206,6 +235,20 @@ TEST(EngineRules, ParentingThatWouldMakeACycleIsRefused) {
     EXPECT_EQ(a->Parent(), nullptr);
     stage::World other{rig.clock};
     EXPECT_FALSE(other.CreateNode("x")->SetParent(a));
+}
+
+TEST(EngineRules, DestroyedHooksDuringSharedWorldResetSeeTheirOwnWorld) {
+    struct Asker : stage::NodeComponent {
+        bool* sameWorld = nullptr;
+        void OnDestroyed() override { *sameWorld = &stage::World::GetInstance() == GetWorld(); }
+    };
+    bool same = false;
+    stage::World::ResetInstance();
+    stage::World::GetInstance().CreateNode("a")->AddComponent<Asker>()->sameWorld = &same;
+    stage::World::ResetInstance();
+    EXPECT_TRUE(same);
+    EXPECT_EQ(stage::World::GetInstance().RootCount(), 0u);
+    stage::World::ResetInstance();
 }
 
 TEST(EngineRules, AHookThatThrowsIsLoggedAndTheOthersStillRun) {

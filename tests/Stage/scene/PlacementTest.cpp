@@ -119,9 +119,13 @@ TEST(Placement, ReparentKeepsWorldOrLocalValues) {
     ExpectNear(n->GetPlacement().LocalScale(), {0.5f, 0.5f, 0.5f});
     ExpectNear(n->GetPlacement().EulerAngles(), {0, 0, 0}, 1e-3f);
 
-    ASSERT_TRUE(n->SetParent(b, false));
+    ASSERT_TRUE(n->SetParent(b, stage::Reparent::KeepLocal));
     ExpectNear(n->GetPlacement().LocalPosition(), {-2, 0, 0});
     ExpectNear(n->GetPlacement().WorldPosition(), {-2, 0, 0});
+
+    ASSERT_TRUE(n->SetParent(a, stage::Reparent::ResetLocal));
+    ExpectNear(n->GetPlacement().WorldPosition(), {10, 0, 0});
+    ExpectNear(n->GetPlacement().LossyScale(), {2, 2, 2});
 }
 
 TEST(Matrix4, TrsMatchesComposedPlacement) {

@@ -1,0 +1,35 @@
+#include "Stage/core/StageRuntime.h"
+
+#include "Stage/assets/AssetLoader.h"
+#include "Stage/input/AppInfo.h"
+#include "Stage/input/InputState.h"
+#include "Stage/prefs/KeyValueStore.h"
+#include "Stage/scene/World.h"
+
+namespace stage {
+
+StageRuntime::StageRuntime(bool realClocks) {
+    if (realClocks) FrameClock::GetInstance().UseSystemSources();
+    loop_ = std::make_unique<FrameLoop>(FrameClock::GetInstance(), MainThreadQueue::GetInstance());
+    World::GetInstance().Attach(*loop_);
+    InputState::GetInstance().Attach(*loop_);
+    AssetLoader::GetInstance().Attach(*loop_);
+    FrameLoop* loop = loop_.get();
+    AppInfo::GetInstance().SetQuitListener([loop] { loop->RequestQuit(); });
+    loop_->AddQuitHandler([] { World::GetInstance().SendAppQuit(); });
+    loop_->AddQuitHandler([] { KeyValueStore::GetInstance().Flush(); });
+}
+
+StageRuntime::~StageRuntime() {
+    AppInfo::GetInstance().SetQuitListener({});
+    World::GetInstance().Detach();
+    InputState::GetInstance().Detach();
+    AssetLoader::GetInstance().Detach();
+}
+
+void StageRuntime::Run(double framesPerSecond, const std::function<bool()>& keepRunning) {
+    if (AppInfo::GetInstance().QuitRequested()) loop_->RequestQuit();
+    loop_->Run(framesPerSecond, keepRunning);
+}
+
+}  // namespace stage

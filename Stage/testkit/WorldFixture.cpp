@@ -1,0 +1,122 @@
+#include "Stage/testkit/WorldFixture.h"
+
+#include "Stage/device/Clipboard.h"
+#include "Stage/device/NamedObjectMessenger.h"
+#include "Stage/device/Permissions.h"
+#include "Stage/device/Vibrator.h"
+#include "Stage/input/AppInfo.h"
+#include "Stage/input/ScreenInfo.h"
+#include "Stage/prefs/AppFolders.h"
+#include "Stage/prefs/KeyValueStore.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace stage {
+
+void WorldFixture::ResetShared() {
+    // The world first: its destroyed hooks may still use the others.
+    World::ResetInstance();
+    AssetLoader::ResetInstance();
+    InputState::ResetInstance();
+    KeyValueStore::ResetInstance();
+    PlatformBridge::ResetInstance();
+    NamedObjectMessenger::ResetInstance();
+    Clipboard::ResetInstance();
+    Vibrator::ResetInstance();
+    Permissions::ResetInstance();
+    AppInfo::ResetInstance();
+    ScreenInfo::ResetInstance();
+    ChanceSource::ResetInstance();
+    MainThreadQueue::ResetInstance();
+    FrameClock::ResetInstance();
+    AppFolders::ResetToDefaults();
+}
+
+WorldFixture::WorldFixture() : WorldFixture(Options{}) {}
+
+WorldFixture::WorldFixture(Options options) : delta_(options.frameDelta) {
+    ResetShared();
+    std::string tmpl = (std::filesystem::temp_directory_path() / "tervalo-fixture-XXXXXX").string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    if (char* p = mkdtemp(buf.data())) {
+        dataFolder_ = p;
+        AppFolders::SetPersistentDataPath(dataFolder_ / "persistent");
+        AppFolders::SetTemporaryCachePath(dataFolder_ / "cache");
+    }
+    ChanceSource::GetInstance().Seed(options.seed);
+    auto bridge = std::make_unique<RecordingBridge>(MainThreadQueue::GetInstance());
+    bridge_ = bridge.get();
+    PlatformBridge::SetInstance(std::move(bridge));
+
+    loop_ = std::make_unique<FrameLoop>(FrameClock::GetInstance(), MainThreadQueue::GetInstance());
+    script_ = std::make_unique<InputScript>(InputState::GetInstance());
+    World::GetInstance().Attach(*loop_);
+    InputState::GetInstance().Attach(*loop_);
+    script_->Attach(*loop_);
+    AssetLoader::GetInstance().Attach(*loop_);
+    if (!options.assetRoot.empty()) SetAssetRoot(options.assetRoot);
+}
+
+WorldFixture::~WorldFixture() {
+    script_->Detach();
+    World::GetInstance().Detach();
+    InputState::GetInstance().Detach();
+    AssetLoader::GetInstance().Detach();
+    ResetShared();
+    script_.reset();
+    loop_.reset();
+    if (!dataFolder_.empty()) {
+        std::error_code ec;
+        std::filesystem::remove_all(dataFolder_, ec);
+    }
+}
+
+void WorldFixture::SetAssetRoot(const std::filesystem::path& root) {
+    AppFolders::SetDataPath(root);
+    assets_ = std::make_shared<AssetFolder>(root);
+}
+
+void WorldFixture::Step(int frames) { loop_->StepFrames(frames, delta_); }
+
+void WorldFixture::StepSeconds(double seconds) {
+    const int frames = static_cast<int>(std::ceil(seconds / delta_ - 1e-9));
+    Step(frames < 0 ? 0 : frames);
+}
+
+bool WorldFixture::StepUntil(const std::function<bool()>& condition, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        Step();
+        if (condition()) return true;
+    }
+    return false;
+}
+
+SceneNode* WorldFixture::MakeNode(std::string_view path) {
+    World& w = World::GetInstance();
+    SceneNode* cur = nullptr;
+    while (!path.empty()) {
+        const auto slash = path.find('/');
+        const std::string part(path.substr(0, slash));
+        path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+        if (part.empty()) continue;
+        SceneNode* next = nullptr;
+        if (cur) {
+            next = cur->FindChild(part);
+        } else {
+            for (const auto& r : w.Roots()) {
+                if (r->Name() == part && !r->IsDestroyed()) {
+                    next = r.get();
+                    break;
+                }
+            }
+        }
+        cur = next ? next : w.CreateNode(part, cur);
+    }
+    return cur;
+}
+
+}  // namespace stage

@@ -97,15 +97,21 @@ std::optional<PointerRouter::Hit> HitRect(const UiCamera& cam, const Ray& ray, S
 
 PointerRouter& PointerRouter::GetInstance() {
     auto& s = Slot();
-    if (!s) s = std::make_unique<PointerRouter>(World::GetInstance());
+    if (!s) s = std::make_unique<PointerRouter>();
     return *s;
 }
 
 void PointerRouter::ResetInstance() { Slot().reset(); }
 
+PointerRouter::PointerRouter() { Routers().push_back(this); }
+
 PointerRouter::PointerRouter(World& world, InputState& input) : world_(&world), input_(&input) {
     Routers().push_back(this);
 }
+
+World& PointerRouter::GetWorld() const { return world_ ? *world_ : World::GetInstance(); }
+
+InputState& PointerRouter::Input() const { return input_ ? *input_ : InputState::GetInstance(); }
 
 PointerRouter::~PointerRouter() {
     Detach();
@@ -119,7 +125,13 @@ PointerRouter* PointerRouter::ForWorld(const World* world) {
     for (auto it = r.rbegin(); it != r.rend(); ++it) {
         if ((*it)->world_ == world) return *it;
     }
-    if (world == &World::GetInstance()) return &GetInstance();
+    // Routers on the shared world follow it through resets.
+    if (world == &World::GetInstance()) {
+        for (auto it = r.rbegin(); it != r.rend(); ++it) {
+            if (!(*it)->world_) return *it;
+        }
+        return &GetInstance();
+    }
     return nullptr;
 }
 
@@ -149,14 +161,14 @@ const PointerRouter::Pointer* PointerRouter::Touch(int fingerId) const {
 
 std::vector<PointerRouter::Hit> PointerRouter::RaycastAll(const Vector2& screen) const {
     std::vector<Hit> hits;
-    const auto cameras = UiCamera::AllByDepth(*world_);
+    const auto cameras = UiCamera::AllByDepth(GetWorld());
     if (cameras.empty()) return hits;
     std::vector<UiCollider*> colliders;
-    for (UiCollider* c : world_->FindComponents<UiCollider>()) {
+    for (UiCollider* c : GetWorld().FindComponents<UiCollider>()) {
         if (c->IsLive()) colliders.push_back(c);
     }
     std::vector<Widget*> targets;
-    for (Widget* w : world_->FindComponents<Widget>()) {
+    for (Widget* w : GetWorld().FindComponents<Widget>()) {
         if (w->RaycastTarget() && w->IsLive()) targets.push_back(w);
     }
     for (UiCamera* cam : cameras) {
@@ -192,10 +204,10 @@ std::optional<PointerRouter::Hit> PointerRouter::Raycast(const Vector2& screen) 
 bool PointerRouter::IsOverUi(const Vector2& screen) const { return Raycast(screen).has_value(); }
 
 bool PointerRouter::IsOverUi() const {
-    for (const auto& t : input_->Touches()) {
+    for (const auto& t : Input().Touches()) {
         if (IsOverUi(t.position)) return true;
     }
-    const Vector3 m = input_->MousePosition();
+    const Vector3 m = Input().MousePosition();
     return IsOverUi(Vector2(m.x, m.y));
 }
 
@@ -283,7 +295,7 @@ bool PointerRouter::InputHasFocus() const {
 // ---------------------------------------------------------------- frames
 
 void PointerRouter::Update() {
-    const FrameClock& clock = world_->Clock();
+    const FrameClock& clock = GetWorld().Clock();
     const double now = clock.UnscaledTimeAsDouble();
     const float realDelta = clock.UnscaledDeltaTime();
     if (useTouch) ProcessTouches(now);
@@ -302,7 +314,7 @@ void PointerRouter::Refresh(Pointer& p, const Vector2& position) {
     if (!hit) {
         // Outside any widget the pointer still has a place in the UI world,
         // which drags read.
-        if (auto cams = UiCamera::AllByDepth(*world_); !cams.empty()) {
+        if (auto cams = UiCamera::AllByDepth(GetWorld()); !cams.empty()) {
             p.camera = cams.front();
             p.worldPosition = cams.front()->ScreenToWorld(position);
         }
@@ -311,13 +323,13 @@ void PointerRouter::Refresh(Pointer& p, const Vector2& position) {
 }
 
 void PointerRouter::ProcessMouse(double now, float realDelta) {
-    const Vector3 m = input_->MousePosition();
+    const Vector3 m = Input().MousePosition();
     Pointer& p = mouse_;
     p.id = kMouseId;
     Refresh(p, {m.x, m.y});
-    const bool down = input_->GetMouseButtonDown(0);
-    const bool held = input_->GetMouseButton(0);
-    const bool up = input_->GetMouseButtonUp(0);
+    const bool down = Input().GetMouseButtonDown(0);
+    const bool held = Input().GetMouseButton(0);
+    const bool up = Input().GetMouseButtonUp(0);
     const bool moved = p.delta != Vector2(0.0f);
 
     if (tooltipShown_ && (moved || down || p.current.Get() != tooltip_.Get())) {
@@ -342,7 +354,7 @@ void PointerRouter::ProcessMouse(double now, float realDelta) {
             Send(tooltip_, PointerEvent::WithFlag(PointerEventKind::Tooltip, true), &p);
         }
     }
-    const Vector2 wheel = input_->MouseScrollDelta();
+    const Vector2 wheel = Input().MouseScrollDelta();
     if (wheel.y != 0.0f) Send(p.current, PointerEvent::ScrollBy(wheel.y), &p);
 
     ProcessButton(p, down, held, up, false, dragThreshold, now);
@@ -356,7 +368,7 @@ void PointerRouter::ProcessMouse(double now, float realDelta) {
 }
 
 void PointerRouter::ProcessTouches(double now) {
-    for (const auto& t : input_->Touches()) {
+    for (const auto& t : Input().Touches()) {
         Pointer& p = touches_[t.fingerId];
         p.id = t.fingerId;
         if (t.phase == TouchPhase::Began) p.seen = false;
@@ -367,7 +379,7 @@ void PointerRouter::ProcessTouches(double now) {
     }
     // Fingers that are gone keep only their click history.
     for (auto it = touches_.begin(); it != touches_.end();) {
-        const bool present = std::any_of(input_->Touches().begin(), input_->Touches().end(),
+        const bool present = std::any_of(Input().Touches().begin(), Input().Touches().end(),
                                          [&](const stage::Touch& t) { return t.fingerId == it->first; });
         if (!present && !it->second.pressed) {
             it->second.current.Reset();
@@ -435,10 +447,10 @@ void PointerRouter::ProcessButton(Pointer& p, bool down, bool held, bool up, boo
 void PointerRouter::ProcessKeyboard() {
     SceneNode* target = selected_.Get();
     if (!target) return;
-    const std::string& typed = input_->InputString();
+    const std::string& typed = Input().InputString();
     if (!typed.empty()) Send(selected_, PointerEvent::Typed(typed), nullptr);
     for (KeyCode k : kEditingKeys) {
-        if (input_->GetKeyDown(k)) Send(selected_, PointerEvent::KeyDown(k), nullptr);
+        if (Input().GetKeyDown(k)) Send(selected_, PointerEvent::KeyDown(k), nullptr);
     }
 }
 
@@ -456,7 +468,7 @@ bool PointerRouter::CanReceive(const SceneNode& node) {
 }
 
 SceneNode* PointerRouter::FindNode(std::string_view path) const {
-    SceneNode* n = world_->Find(path);
+    SceneNode* n = GetWorld().Find(path);
     if (!n) spdlog::warn("Pointer simulation: no active node at \"{}\"", path);
     return n;
 }

@@ -94,12 +94,15 @@ public:
     static PointerRouter& GetInstance();
     static void ResetInstance();
 
-    explicit PointerRouter(World& world, InputState& input = InputState::GetInstance());
+    // On the shared world and input, whichever instances those are when used
+    // (tests reset them between cases).
+    PointerRouter();
+    PointerRouter(World& world, InputState& input);
     ~PointerRouter();
     PointerRouter(const PointerRouter&) = delete;
     PointerRouter& operator=(const PointerRouter&) = delete;
 
-    World& GetWorld() const { return *world_; }
+    World& GetWorld() const;
     // The router of a world: the one made last for it that still exists
     // (the shared instance is made for the shared world on first use).
     static PointerRouter* ForWorld(const World* world);
@@ -174,8 +177,10 @@ private:
     void Refresh(Pointer& p, const Vector2& position);
     void Send(const NodeRef& target, PointerEvent e, Pointer* p);
 
-    World* world_;
-    InputState* input_;
+    InputState& Input() const;
+
+    World* world_ = nullptr;        // null: the shared world
+    InputState* input_ = nullptr;   // null: the shared input
     FrameLoop* loop_ = nullptr;
     FrameLoop::HandlerId handler_ = 0;
     Pointer mouse_;

@@ -67,15 +67,18 @@ std::pair<int, int> HitDepth(const SceneNode& node) {
 std::optional<PointerRouter::Hit> HitRect(const UiCamera& cam, const Ray& ray, SceneNode& node, const Rect& rect,
                                           float localZ) {
     if (rect.width <= 0.0f || rect.height <= 0.0f) return std::nullopt;
+    // One walk up the parents for the node's matrix; the way back into
+    // local units comes from it.
     const Placement& pl = node.GetPlacement();
-    const Vector3 origin = pl.TransformPoint({0.0f, 0.0f, localZ});
+    const Matrix4 toWorld = pl.LocalToWorld();
+    const Vector3 origin = mat::MultiplyPoint3x4(toWorld, {0.0f, 0.0f, localZ});
     const Vector3 normal = pl.TransformDirection(vec::Forward);
     const float denom = vec::Dot(ray.Direction(), normal);
     if (std::fabs(denom) < 1e-6f) return std::nullopt;
     const float t = vec::Dot(origin - ray.Origin(), normal) / denom;
     if (!std::isfinite(t) || t < cam.NearClip() || t > cam.FarClip()) return std::nullopt;
     const Vector3 world = ray.GetPoint(t);
-    const Vector3 local = pl.InverseTransformPoint(world);
+    const Vector3 local = mat::MultiplyPoint3x4(mat::Inverse(toWorld), world);
     if (!rect.Contains({local.x, local.y})) return std::nullopt;
     for (SceneNode* n = &node; n; n = n->Parent()) {
         if (const ClipPanel* panel = n->GetComponent<ClipPanel>()) {
@@ -163,14 +166,23 @@ std::vector<PointerRouter::Hit> PointerRouter::RaycastAll(const Vector2& screen)
     std::vector<Hit> hits;
     const auto cameras = UiCamera::AllByDepth(GetWorld());
     if (cameras.empty()) return hits;
+    // One walk over the active nodes for both kinds of candidates, without
+    // the per-node lists of the component searches: this runs for every
+    // pointer every frame.
     std::vector<UiCollider*> colliders;
-    for (UiCollider* c : GetWorld().FindComponents<UiCollider>()) {
-        if (c->IsLive()) colliders.push_back(c);
-    }
     std::vector<Widget*> targets;
-    for (Widget* w : GetWorld().FindComponents<Widget>()) {
-        if (w->RaycastTarget() && w->IsLive()) targets.push_back(w);
-    }
+    GetWorld().Walk([&](SceneNode& n) {
+        for (const auto& c : n.Components()) {
+            NodeComponent* raw = c.get();
+            if (!raw->Enabled()) continue;
+            if (auto* col = dynamic_cast<UiCollider*>(raw)) {
+                if (col->IsLive()) colliders.push_back(col);
+            } else if (auto* w = dynamic_cast<Widget*>(raw)) {
+                if (w->RaycastTarget() && w->IsLive()) targets.push_back(w);
+            }
+        }
+        return true;
+    });
     for (UiCamera* cam : cameras) {
         if (!cam->ContainsScreenPoint(screen)) continue;
         const Ray ray = cam->ScreenPointToRay(screen);

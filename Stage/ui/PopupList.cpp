@@ -60,6 +60,11 @@ void PopupList::AddItem(std::string text, std::string data) {
     items_.push_back(std::move(text));
     data_.resize(items_.size() - 1);
     data_.push_back(std::move(data));
+    // Until one is chosen, the list shows its first entry.
+    if (value_.empty()) {
+        value_ = items_.front();
+        ShowValue();
+    }
 }
 
 void PopupList::Clear() {

@@ -99,7 +99,7 @@ void PushButton::Apply() {
         case State::Disabled: colour = &disabledColour; sprite = &disabledSprite; break;
         case State::Normal: break;
     }
-    if (Widget* w = t->GetComponent<Widget>()) w->SetColour(*colour);
+    for (Widget* w : t->GetComponents<Widget>()) w->SetColour(*colour);
     if (ImageSprite* sp = t->GetComponent<ImageSprite>()) {
         const std::string& name = sprite->empty() ? normalSprite : *sprite;
         if (!name.empty()) sp->SetSpriteName(name);

@@ -34,6 +34,7 @@
 #include "Stage/ui/UiViewport.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Stage/ui/WidgetAnimation.h"
+#include "Stage/ui/WrapContent.h"
 
 #include <functional>
 #include <memory>
@@ -83,6 +84,7 @@ const std::vector<std::pair<std::string, Maker>>& Table() {
         Kind<TypewriterText>("ui.typewriter"),
         Kind<FloatingText>("ui.floating_text"),
         Kind<SpriteFrameAnimation>("ui.frame_sprite"),
+        Kind<WrapContent>("ui.wrap_content"),
     };
     return table;
 }

@@ -12,7 +12,7 @@
 //   ui.scroll_relay  ui.spring_panel  ui.anchor  ui.viewport
 //   ui.tween_position  ui.tween_alpha  ui.tween_scale  ui.animation
 //   ui.active_animation  ui.play_animation  ui.typewriter
-//   ui.floating_text  ui.frame_sprite
+//   ui.floating_text  ui.frame_sprite  ui.wrap_content
 
 #include <string>
 #include <vector>

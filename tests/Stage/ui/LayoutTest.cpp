@@ -7,6 +7,7 @@
 #include "Stage/ui/ScrollDragRelay.h"
 #include "Stage/ui/SpringPanel.h"
 #include "Stage/ui/TableLayout.h"
+#include "Stage/ui/WrapContent.h"
 
 #include <gtest/gtest.h>
 
@@ -229,6 +230,46 @@ TEST(UiLayout, DraggingACellScrollsItsListAlongTheAllowedAxis) {
     l.rig.Up();
     l.rig.Step();
     EXPECT_EQ(l.Pos(), Vector3(0, 0, 0));
+}
+
+TEST(UiLayout, RecyclingListsMoveCellsThatFellBehindAndRefillThem) {
+    for (const bool limited : {false, true}) {
+        uitest::UiRig rig(false);
+        SceneNode* view = rig.W().CreateNode("Scroll");
+        auto* panel = view->AddComponent<ClipPanel>();
+        panel->SetClipping(ClipPanel::Clipping::SoftClip);
+        panel->SetBaseClipRegion({0, 0, 200, 100});
+        auto* scroll = view->AddComponent<ScrollArea>();
+        scroll->movement = ScrollArea::Movement::Vertical;
+        SceneNode* list = rig.W().CreateNode("List", view);
+        // Four cells of 50 centred on the clip area: 0, -50, -100, -150
+        // around the centre at -75.
+        list->GetPlacement().SetLocalPosition({0, 75, 0});
+        for (int i = 0; i < 4; ++i) rig.W().CreateNode("Cell" + std::to_string(i), list);
+        auto* wrap = list->AddComponent<WrapContent>();
+        wrap->itemSize = 50;
+        wrap->cullContent = false;
+        if (limited) {
+            wrap->minIndex = -3;
+            wrap->maxIndex = 0;
+        }
+        std::vector<std::pair<std::string, int>> filled;
+        wrap->onInitializeItem = [&](SceneNode& cell, int, int realIndex) { filled.emplace_back(cell.Name(), realIndex); };
+        rig.Step();
+        EXPECT_EQ(filled, (std::vector<std::pair<std::string, int>>{{"Cell0", 0}, {"Cell1", -1}, {"Cell2", -2}, {"Cell3", -3}}));
+        filled.clear();
+
+        // Scrolled on by 60: the first cell is more than half the four
+        // cells' span above the clip area's centre and goes to the end.
+        scroll->MoveRelative({0, 60, 0});
+        rig.Step();
+        if (limited) {
+            EXPECT_TRUE(filled.empty());  // index -4 lies past the last row
+        } else {
+            EXPECT_EQ(filled, (std::vector<std::pair<std::string, int>>{{"Cell0", -4}}));
+            EXPECT_EQ(list->Child(0)->GetPlacement().LocalPosition(), Vector3(0, -200, 0));
+        }
+    }
 }
 
 }  // namespace

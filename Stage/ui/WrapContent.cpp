@@ -1,5 +1,6 @@
 #include "Stage/ui/WrapContent.h"
 
+#include "Stage/scene/ReferenceVisitor.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
 #include "Stage/ui/ClipPanel.h"
@@ -15,6 +16,11 @@ void WrapContent::ReadSettings(const SettingsReader& s) {
     cullContent = s.GetBool("cullContent", cullContent);
     minIndex = s.GetInt("minIndex", minIndex);
     maxIndex = s.GetInt("maxIndex", maxIndex);
+}
+
+void WrapContent::VisitReferences(ReferenceVisitor& v) {
+    v.Visit(scroll_);
+    for (auto& c : children_) v.Visit(c);
 }
 
 bool WrapContent::CacheScrollView() {

@@ -28,6 +28,7 @@ public:
     using InitializeItem = std::function<void(SceneNode& cell, int wrapIndex, int realIndex)>;
 
     void ReadSettings(const SettingsReader& s) override;
+    void VisitReferences(ReferenceVisitor& v) override;
     void OnStart() override;
     void OnLateFrame() override;
 

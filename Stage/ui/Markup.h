@@ -46,7 +46,7 @@ public:
         std::string url;         // Url
     };
 
-    // A piece of text with one look. `start` is the byte offset of the run's
+    // A stretch of text with one look. `start` is the byte offset of the run's
     // text in the stripped text.
     struct Run {
         std::string text;

@@ -203,12 +203,12 @@ void TextField::Insert(const std::string& text) {
         const std::string before = v.substr(0, at);
         if (!Accepts(cp, before)) continue;
         if (characterLimit_ > 0 && units + CodeUnits(cp) > static_cast<std::size_t>(characterLimit_)) break;
-        std::string piece = valid.substr(s, i - s);
+        std::string chunk = valid.substr(s, i - s);
         // Username and name rules also fix letter case.
-        const std::string fixed = Validate(before + piece);
-        if (fixed.size() > before.size()) piece = fixed.substr(before.size());
-        v.insert(at, piece);
-        at += piece.size();
+        const std::string fixed = Validate(before + chunk);
+        if (fixed.size() > before.size()) chunk = fixed.substr(before.size());
+        v.insert(at, chunk);
+        at += chunk.size();
         units += CodeUnits(cp);
     }
     const bool changed = v != value_;

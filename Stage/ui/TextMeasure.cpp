@@ -154,9 +154,19 @@ TextMeasure::WrapResult TextMeasure::Wrap(std::string_view text, float maxWidth,
                 }
                 breakAt = std::string::npos;
                 if (stopped) break;
-                // Place this character on the new line (it may still be too
-                // wide on its own; a line always takes one character).
-                const float w2 = GlyphWidth(cp, prev);
+                // Place this character on the new line; when the carried-over
+                // word and it still do not fit, the word gets a line of its
+                // own. A line always takes at least one character.
+                float w2 = GlyphWidth(cp, prev);
+                if (glyphs > 0 && width + static_cast<float>(style_.spacingX) + w2 > maxWidth) {
+                    emit(line);
+                    if (stopped) break;
+                    line.clear();
+                    width = 0.0f;
+                    glyphs = 0;
+                    prev = 0;
+                    w2 = GlyphWidth(cp, prev);
+                }
                 width += (glyphs > 0 ? static_cast<float>(style_.spacingX) : 0.0f) + w2;
             } else {
                 width = grown;

@@ -139,6 +139,15 @@ TEST(UiText, WrappingBreaksAtSpacesAroundWideCharactersAndInsideLongWords) {
         EXPECT_EQ(r.text, c.out) << c.text;
         EXPECT_EQ(r.fits, c.fits) << c.text;
     }
+    // With a narrow space, the word carried past a break and the wide
+    // character that caused it may still not fit together: the word then
+    // gets a line of its own.
+    auto narrowSpace = std::make_shared<BitmapFont>("NarrowSpace", 20, 20);
+    narrowSpace->SetGlyph(' ', {2.0f});
+    TextMeasure::Style ns = st;
+    ns.font = narrowSpace;
+    EXPECT_EQ(TextMeasure(ns).Wrap("i abc\xE4\xBD\xA0", 45.0f).text, "i\nabc\n\xE4\xBD\xA0");
+
     // A height of 45 holds two lines of 20 (plus no spacing).
     const auto r = m.Wrap("abcdefghijkl", 50.0f, 45.0f);
     EXPECT_EQ(r.text, "abcde\nfghij");

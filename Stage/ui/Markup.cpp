@@ -34,8 +34,11 @@ constexpr std::array<Simple, 14> kSimple{{
 
 std::optional<Markup::Tag> Markup::ReadTag(std::string_view text, std::size_t pos) {
     if (pos >= text.size() || text[pos] != '[') return std::nullopt;
-    const std::size_t close = text.find(']', pos + 1);
-    if (close == std::string_view::npos) return std::nullopt;
+    // Tags are short; bounding the search keeps a text full of '[' linear.
+    const std::string_view window = text.substr(pos + 1, kMaxTagLength);
+    const std::size_t rel = window.find(']');
+    if (rel == std::string_view::npos) return std::nullopt;
+    const std::size_t close = pos + 1 + rel;
     const std::string_view body = text.substr(pos + 1, close - pos - 1);
     Tag tag;
     tag.length = body.size() + 2;

@@ -19,6 +19,9 @@ namespace stage {
 
 class Markup {
 public:
+    // Longest tag body read (a link address included).
+    static constexpr std::size_t kMaxTagLength = 2048;
+
     enum class TagKind {
         Colour,
         ColourEnd,

@@ -81,26 +81,26 @@ void SpriteFrameAnimation::OnFrame() {
 void SpriteFrameAnimation::Advance(float seconds) {
     if (!playing_ || frames_.size() < 2 || framesPerSecond <= 0 || !std::isfinite(seconds) || seconds <= 0.0f) return;
     accumulated_ += seconds;
-    const float rate = 1.0f / static_cast<float>(framesPerSecond);
-    bool changed = false;
+    const double rate = 1.0 / static_cast<double>(framesPerSecond);
     // A frame due within a microsecond belongs to this step (sums of frame
     // deltas and of frame rates round differently).
-    while (accumulated_ + 1e-6f >= rate) {
-        accumulated_ -= rate;
-        changed = true;
-        if (++index_ >= static_cast<int>(frames_.size())) {
-            if (loop) {
-                index_ = 0;
-            } else {
-                index_ = static_cast<int>(frames_.size()) - 1;
-                playing_ = false;
-                ShowFrame();
-                onFinished.Invoke();
-                return;
-            }
-        }
+    const double due = std::floor((static_cast<double>(accumulated_) + 1e-6) / rate);
+    if (due < 1.0) return;
+    accumulated_ = static_cast<float>(std::max(0.0, static_cast<double>(accumulated_) - due * rate));
+    const double count = static_cast<double>(frames_.size());
+    const double next = static_cast<double>(index_) + due;
+    if (next < count) {
+        index_ = static_cast<int>(next);
+    } else if (loop) {
+        index_ = static_cast<int>(std::fmod(next, count));
+    } else {
+        index_ = static_cast<int>(frames_.size()) - 1;
+        playing_ = false;
+        ShowFrame();
+        onFinished.Invoke();
+        return;
     }
-    if (changed) ShowFrame();
+    ShowFrame();
 }
 
 }  // namespace stage

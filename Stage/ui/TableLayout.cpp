@@ -59,7 +59,7 @@ void TableLayout::Reposition() {
         onReposition.Invoke();
         return;
     }
-    const std::size_t cols = columns > 0 ? static_cast<std::size_t>(columns) : n;
+    const std::size_t cols = columns > 0 ? std::min(static_cast<std::size_t>(columns), n) : n;
     const std::size_t rows = (n + cols - 1) / cols;
 
     // Each child's box in the table's units, without the child's own offset.

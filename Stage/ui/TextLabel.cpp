@@ -24,7 +24,7 @@ void TextLabel::ReadSettings(const SettingsReader& s) {
     Widget::ReadSettings(s);
     text_ = s.GetString("text", text_);
     fontName_ = s.GetString("font", fontName_);
-    if (s.Has("fontSize")) fontSize_ = std::max(1, s.GetInt("fontSize", fontSize_));
+    if (s.Has("fontSize")) fontSize_ = std::clamp(s.GetInt("fontSize", fontSize_), 1, kMaxFontSize);
     overflow_ = uisettings::Choice(s, "overflow", overflow_,
                                    {{"shrink", Overflow::ShrinkContent},
                                     {"clamp", Overflow::ClampContent},
@@ -78,7 +78,7 @@ std::shared_ptr<const BitmapFont> TextLabel::Font() const {
 }
 
 void TextLabel::SetFontSize(int size) {
-    size = std::max(1, size);
+    size = std::clamp(size, 1, kMaxFontSize);
     if (size == fontSize_) return;
     fontSize_ = size;
     Process();

@@ -33,6 +33,10 @@ public:
     enum class Alignment { Automatic, Left, Center, Right, Justified };
     enum class Effect { None, Shadow, Outline, Outline8 };
 
+    // Print sizes are kept within 1..kMaxFontSize (a shrinking label tries
+    // each size in turn).
+    static constexpr int kMaxFontSize = 1024;
+
     TextLabel();
     void ReadSettings(const SettingsReader& s) override;
 

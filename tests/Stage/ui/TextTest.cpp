@@ -30,6 +30,10 @@ TEST(UiMarkup, StripRemovesOnlyRecognisedTags) {
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(Markup::Strip(c.in), c.out) << c.in;
+    // Text from other players may be all brackets; it stays text.
+    const std::string flood(20000, '[');
+    EXPECT_EQ(Markup::Strip(flood), flood);
+    EXPECT_EQ(Markup::Strip("[url=" + std::string(3000, 'x') + "]long"), "[url=" + std::string(3000, 'x') + "]long");
 }
 
 TEST(UiMarkup, ParseKeepsAColourStackAndLinks) {
@@ -181,6 +185,12 @@ TEST(UiText, LabelsFitTheirTextByTheirOverflowRule) {
     l->SetText("abc\nde");
     EXPECT_EQ(l->Width(), 30);
     EXPECT_EQ(l->Height(), 40);
+
+    // A shrinking label tries every size down from its own, so sizes are
+    // bounded.
+    l->SetFontSize(1 << 30);
+    EXPECT_EQ(l->FontSize(), TextLabel::kMaxFontSize);
+    l->SetFontSize(20);
 
     // A font that has no data measures with the built-in one until it is
     // loaded.

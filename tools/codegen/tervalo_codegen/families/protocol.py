@@ -10,7 +10,10 @@ Kinds and roles it reads (see tools/codegen/README.md for the whole format):
 
     slot  <name> <text|number|int32[]|int64[]|text[]|Record|Record[]>
           key=K [order=N] [field=F] [create=yes]
-    field <name> <bool|uint8|int16|uint16|int32|uint32|int64|uint64|float|text> [default=V]
+          [fixed=N] [carry=N] [empty=null] [cap=N] [keep=positive|positive:<member>]
+          [pairs=set|add] [absent=create|N]
+    field <name> <bool|uint8|int16|uint16|int32|uint32|int64|uint64|float|text|
+                  int32[]|int64[]|text[]|Record[]|map<int32,int32>> [default=V] [size=N]
     bin   <name> <bool|uint8|int16|uint16|int32|uint32|int64|uint64|float|
                   text(N)|bytes(N)|bytes(field)|tailtext> [reserve=N]
 
@@ -112,10 +115,68 @@ class Slot:
                 raise member.error(f"a single number slot is 'number', not {t!r}")
         else:
             self.record = self.element
-        if self.field and (self.record or self.element == "number"):
-            raise member.error("a typed field is filled from a text slot or an array of numbers or texts")
+        if self.field and self.record and not self.is_list:
+            raise member.error("a record member is its own typed value; only a record list fills a field")
         if self.create and not self.record:
             raise member.error("create=yes is for record members and record lists")
+        # List rules: how a list field becomes the array that is sent, and how
+        # a received array becomes the list field.
+        a = member.attrs
+        self.fixed = self._count(a, "fixed")
+        self.carry = self._count(a, "carry")
+        self.cap = self._count(a, "cap")
+        self.empty_null = a.get("empty", "array") == "null"
+        if a.get("empty", "array") not in ("array", "null"):
+            raise member.error("empty is array or null")
+        keep = a.get("keep")
+        self.keep_positive = False
+        self.keep_member: Optional[str] = None
+        if keep is not None:
+            if keep == "positive":
+                self.keep_positive = True
+            elif keep.startswith("positive:") and re.match(r"^[A-Za-z_][A-Za-z0-9_]*$", keep[9:]):
+                self.keep_member = keep[9:]
+            else:
+                raise member.error("keep is positive or positive:<member of the record>")
+        self.pairs = a.get("pairs")
+        if self.pairs not in (None, "set", "add"):
+            raise member.error("pairs is set (a later pair wins) or add (the first one stays)")
+        absent = a.get("absent")
+        self.absent_create = absent == "create"
+        self.absent_count: Optional[int] = None
+        if absent is not None and not self.absent_create:
+            if not re.match(r"^\d+$", absent) or not (0 < int(absent) <= 1000):
+                raise member.error("absent is create or a count of records")
+            self.absent_count = int(absent)
+        rules = [n for n, v in (("fixed", self.fixed), ("carry", self.carry), ("cap", self.cap), ("keep", keep),
+                                ("pairs", self.pairs), ("empty", a.get("empty"))) if v is not None]
+        if rules and not self.is_list:
+            raise member.error("list rules are for array slots")
+        # A record list without a typed field may still be cut to its first N.
+        if rules and not self.field and rules != ["cap"]:
+            raise member.error("list rules convert between an array slot and its typed field")
+        if rules == ["cap"] and not self.field and not self.record:
+            raise member.error("cap without a typed field is for record lists")
+        if self.absent_create and (not self.record or self.is_list):
+            raise member.error("absent=create is for record members")
+        if self.absent_count is not None and not (self.record and self.is_list):
+            raise member.error("absent=N is for record lists")
+        if self.keep_member and not self.record:
+            raise member.error("keep=positive:<member> is for record lists")
+        if self.keep_positive and self.record:
+            raise member.error("keep=positive is for number lists")
+        if self.fixed is not None and self.carry is not None:
+            raise member.error("fixed and carry exclude each other")
+        if self.pairs and self.element != "int32":
+            raise member.error("pairs come from an int32 array")
+
+    def _count(self, attrs: Dict[str, str], name: str) -> Optional[int]:
+        v = attrs.get(name)
+        if v is None:
+            return None
+        if not re.match(r"^\d+$", v) or not (0 < int(v) <= 65535):
+            raise self.member.error(f"{name} {v!r} is not a positive count")
+        return int(v)
 
     def cpp_type(self) -> str:
         if self.record:
@@ -131,38 +192,64 @@ class Slot:
         return " = 0" if self.element == "number" and not self.is_list else ""
 
 
+MAP_FIELD = "map<int32,int32>"
+RECORD_LIST_RE = re.compile(r"^([A-Za-z_][A-Za-z0-9_]*)\[\]$")
+
+
 class Field:
     def __init__(self, member: Member, owner: "Klass"):
         self.member = member
         self.owner = owner
         self.name = member.name
         self.type = member.type
-        if self.type not in SCALARS and self.type not in LIST_FIELDS:
-            raise member.error(f"unknown field type {self.type!r}")
+        self.record: Optional[str] = None
+        m = RECORD_LIST_RE.match(self.type)
+        if self.type not in SCALARS and self.type not in LIST_FIELDS and self.type != MAP_FIELD:
+            if not m or m.group(1) in SCALARS:
+                raise member.error(f"unknown field type {self.type!r}")
+            self.record = m.group(1)
         self.default = member.attrs.get("default")
-        if self.default is not None and self.type in LIST_FIELDS:
+        if self.default is not None and (self.is_list or self.is_map):
             raise member.error("a list field starts empty")
         if self.default is not None and not (self.type == "text" and self.default == "null"):
             self.default_cpp()
+        size = member.attrs.get("size")
+        self.size: Optional[int] = None
+        if size is not None:
+            if self.type not in ("int32[]", "int64[]") or not re.match(r"^\d+$", size) or not (0 < int(size) <= 65535):
+                raise member.error("size=N makes a number list of N zeros")
+            self.size = int(size)
 
     @property
     def is_list(self) -> bool:
-        return self.type in LIST_FIELDS
+        return self.type in LIST_FIELDS or self.record is not None
+
+    @property
+    def is_map(self) -> bool:
+        return self.type == MAP_FIELD
+
+    @property
+    def element(self) -> Optional[str]:
+        return self.type[:-2] if self.is_list else None
 
     def cpp_type(self) -> str:
+        if self.record:
+            return f"std::vector<{self.record}>"
+        if self.is_map:
+            return "stage::OrderedMap<int32_t, int32_t>"
         if self.is_list:
             return LIST_FIELDS[self.type]
         return SCALARS[self.type][0]
 
     def initializer(self) -> str:
-        if self.is_list:
+        if self.is_list or self.is_map:
             return ""
         init = SCALARS[self.type][1]
         return f" = {init}" if init is not None else ""
 
     def ctor_value(self) -> Optional[str]:
         """What the constructor sets, if anything: the default, or "" for a text."""
-        if self.is_list:
+        if self.is_list or self.is_map:
             return None
         if self.type == "text":
             if self.default == "null":
@@ -210,6 +297,7 @@ class BinField:
         self.record: Optional[str] = None
         self.length_field: Optional[str] = None
         self.shared: Optional[Field] = None
+        self.shared_slot: Optional["Slot"] = None
         self.reserve = member.attrs.get("reserve")
         if self.reserve is not None and not re.match(r"^\d+$", self.reserve):
             raise member.error(f"reserve {self.reserve!r} is not a byte count")
@@ -272,10 +360,20 @@ class BinField:
 
     def check_shared(self, f: "Field") -> None:
         ok = (self.kind == "scalar" and f.type == self.type) or (
-            self.kind in ("text", "tailtext") and f.type == "text")
+            self.kind in ("text", "tailtext") and f.type == "text") or (
+            self.kind == "array" and f.type == f"{self.element}[]" and f.type in LIST_FIELDS)
         if not ok:
             raise self.member.error(f"binary {self.type} cannot carry field {f.name} ({f.type})")
         self.shared = f
+
+    def check_shared_slot(self, s: "Slot") -> None:
+        """A record, or a fixed record array, named like a record slot of the same
+        record reads into that slot: the binary and the JSON form share it."""
+        ok = (self.kind == "recordarray" and s.record == self.record and s.is_list) or (
+            self.kind == "record" and s.record == self.record and not s.is_list)
+        if not ok:
+            raise self.member.error(f"{self.name} is a slot and a binary field")
+        self.shared_slot = s
 
     # --- code
     def read(self, c: str) -> str:
@@ -288,10 +386,21 @@ class BinField:
             count = str(self.width) if self.width else f"static_cast<int64_t>({self.length_field})"
             return f"    BinaryBody::GetByteBlock({c}, {count}, {n});\n"
         if self.kind == "array":
+            if self.shared is not None:
+                # A list field: exactly the array's count of values, whatever it held.
+                return (f"    {n}.assign({self.count}, 0);\n"
+                        f"    for (auto& value : {n}) value = {BINARY_SCALARS[self.element][1].format(c=c)};\n")
             return f"    for (auto& value : {n}) value = {BINARY_SCALARS[self.element][1].format(c=c)};\n"
         if self.kind == "record":
+            if self.shared_slot is not None:
+                return f"    if (!{n}) {n}.emplace();\n    {n}->Init({c});\n"
             return f"    {n}.Init({c});\n"
         if self.kind == "recordarray":
+            if self.shared_slot is not None:
+                # Every place gets a new record read from the bytes.
+                return (f"    {{\n        std::vector<{self.record}> list({self.count});\n"
+                        f"        for (auto& element : list) element.Init({c});\n"
+                        f"        {n} = std::move(list);\n    }}\n")
             return f"    for (auto& element : {n}) element.Init({c});\n"
         # A trailing text takes what the frame's length leaves after the fields
         # before it: the body cursor ends where the frame does.
@@ -307,10 +416,21 @@ class BinField:
             count = str(self.width) if self.width else f"static_cast<int64_t>({self.length_field})"
             return f"    BinaryBody::PutByteBlock({c}, {count}, {n});\n"
         if self.kind == "array":
+            if self.shared is not None:
+                # Exactly the array's count: the list's first values, then zeros.
+                value = f"i < {n}.size() ? {n}[i] : 0"
+                return (f"    for (std::size_t i = 0; i < {self.count}; ++i) "
+                        f"{BINARY_SCALARS[self.element][2].format(c=c, v='(' + value + ')')};\n")
             return f"    for (auto value : {n}) {BINARY_SCALARS[self.element][2].format(c=c, v='value')};\n"
         if self.kind == "record":
+            if self.shared_slot is not None:
+                return f"    if ({n}) {n}->Write({c});\n    else {self.record}().Write({c});\n"
             return f"    {n}.Write({c});\n"
         if self.kind == "recordarray":
+            if self.shared_slot is not None:
+                return (f"    for (std::size_t i = 0; i < {self.count}; ++i) {{\n"
+                        f"        if ({n} && i < {n}->size()) (*{n})[i].Write({c});\n"
+                        f"        else {self.record}().Write({c});\n    }}\n")
             return f"    for (const auto& element : {n}) element.Write({c});\n"
         return f"    BinaryBody::PutTrailingText({c}, {n});\n"
 
@@ -427,6 +547,24 @@ class Record(Klass):
                 raise entry.error(f"unknown record attribute {k!r}")
 
 
+NUMBER_SLOT_FIELDS = ("bool", "uint8", "int16", "uint16", "int32")
+
+
+def slot_fills_field(s: Slot, f: Field) -> bool:
+    """Which typed field a slot may convert to and from."""
+    if not s.is_list:
+        if s.element == "number":
+            return f.type in NUMBER_SLOT_FIELDS
+        return not f.is_list and not f.is_map
+    if s.record:
+        return f.record == s.record
+    if f.is_map:
+        return s.element == "int32"
+    if s.element == "text":
+        return f.type in LIST_FIELDS
+    return f.type == s.type
+
+
 def in_range(n: int, r: Tuple[int, int]) -> bool:
     return r[0] <= n <= r[1]
 
@@ -514,20 +652,38 @@ class Model:
                 if r is None or r.kind != "record":
                     raise s.member.error(f"{s.record} is not a described record")
         fields = {f.name: f for c in k.chain() for f in c.fields}
+        for f in k.fields:
+            if f.record:
+                r = self.classes.get(f.record)
+                if r is None or r.kind != "record":
+                    raise f.member.error(f"{f.record} is not a described record")
         for s in k.slots:
             if s.field and s.field not in fields:
                 raise s.member.error(f"field {s.field} is not declared")
             if s.field:
                 f = fields[s.field]
-                if s.is_list != f.is_list or (s.is_list and f.type != s.type):
+                if not slot_fills_field(s, f):
                     raise s.member.error(f"slot {s.name} ({s.type}) cannot fill field {f.name} ({f.type})")
+                if (s.pairs is not None) != f.is_map:
+                    raise s.member.error("a pair list fills a map<int32,int32> field, and only it does")
+                if s.fixed is not None and f.record:
+                    raise s.member.error("fixed is for lists of numbers or texts")
+                if s.keep_positive and f.type not in ("int32[]", "int64[]", MAP_FIELD):
+                    raise s.member.error("keep=positive is for number lists")
+            if s.keep_member:
+                r = self.classes[s.record]
+                rf = {f.name: f for c in r.chain() for f in c.fields}
+                if s.keep_member not in rf or rf[s.keep_member].type not in (
+                        "uint8", "int16", "uint16", "int32", "uint32", "int64", "uint64", "float"):
+                    raise s.member.error(f"{s.keep_member} is not a number field of {s.record}")
         slot_names = {s.name for s in k.slots}
         for f in k.fields:
             if f.name in slot_names:
                 raise f.member.error(f"{f.name} is a slot and a field")
+        slots_by_name = {s.name: s for s in k.slots}
         for b in k.bins:
             if b.name in slot_names:
-                raise b.member.error(f"{b.name} is a slot and a binary field")
+                b.check_shared_slot(slots_by_name[b.name])
             if b.name in fields:
                 b.check_shared(fields[b.name])
             if b.record:
@@ -564,7 +720,7 @@ class Model:
                 raise r.entry.error("records hold each other in a cycle: " + " -> ".join(path + [r.name]))
             state[r.name] = 1
             deps = ([s.record for s in r.slots if s.record] + [b.record for b in r.bins if b.record]
-                    + ([r.base.name] if r.base else []))
+                    + [f.record for f in r.fields if f.record] + ([r.base.name] if r.base else []))
             for d in deps:
                 visit(self.classes[d], path + [r.name])  # type: ignore[arg-type]
             state[r.name] = 2
@@ -620,6 +776,9 @@ class Emitter:
         for b in k.bins:
             if b.record:
                 inc.add(self.model.classes[b.record].header)
+        for f in k.fields:
+            if f.record:
+                inc.add(self.model.classes[f.record].header)
         return sorted(inc)
 
     def header(self, k: Klass) -> str:
@@ -637,6 +796,8 @@ class Emitter:
         lines.append("".join(f"#include {h}\n" for h in sorted(std)))
         lines.append("\n")
         local = ['"Stage/runtime/NullableString.h"']
+        if any(f.is_map for f in k.fields):
+            local.append('"Stage/runtime/OrderedMap.h"')
         if k.json:
             local.append('"Utilites/JsonReadContext.h"')
         local += [f'"{h}"' for h in self.includes_for(k)]
@@ -688,7 +849,7 @@ class Emitter:
             for s in k.slots:
                 body.append(f"    {s.cpp_type()} {s.name}{s.initializer()};  // {cpp_string(s.key)}"
                             + (f" order {s.order}" if s.order != s.key_number else "") + "\n")
-        own_bins = [b for b in k.bins if b.shared is None]
+        own_bins = [b for b in k.bins if b.shared is None and b.shared_slot is None]
         if own_bins:
             body.append("\n    // Body fields in wire order.\n")
             for b in own_bins:
@@ -744,6 +905,8 @@ class Emitter:
                     value = f.ctor_value()
                     if value is not None:
                         ctor_body.append(f"    {f.name} = {value};\n")
+                    if f.size is not None:
+                        ctor_body.append(f"    {f.name}.assign({f.size}, 0);\n")
                 for s in c.slots:
                     if s.create:
                         ctor_body.append(f"    {s.name}.emplace();\n")
@@ -780,16 +943,39 @@ class Emitter:
             out.append(self.read_body(k))
         return "".join(out)
 
+    def field_of(self, k: Klass, s: Slot) -> Field:
+        return {f.name: f for c in k.chain() for f in c.fields}[s.field]  # type: ignore[index]
+
     def write_json(self, k: Klass) -> str:
         lines = []
         base = k.cpp_base()
         if base and base not in ("MsgJason",):
             lines.append(f"    {base}::WriteJson();\n")
         for s in k.slots:
-            if s.field and s.is_list:
+            if not s.field:
+                continue
+            f = self.field_of(k, s)
+            null = b(s.empty_null)
+            if s.pairs:
+                lines.append(f"    {s.name} = JsonSlotList::Pairs({s.field}, {null});\n")
+            elif s.record:
                 # A list goes out as an array of exactly its length, empty or not.
-                lines.append(f"    {s.name} = {s.field};\n")
-            elif s.field:
+                if s.empty_null:
+                    lines.append(f"    if ({s.field}.empty()) {s.name}.reset();\n    else {s.name} = {s.field};\n")
+                else:
+                    lines.append(f"    {s.name} = {s.field};\n")
+            elif s.is_list and s.element == "text":
+                lines.append(f"    {s.name} = JsonSlotList::Texts({s.field}, {s.fixed or 0}, {null});\n")
+            elif s.is_list:
+                if s.fixed is None and s.carry is None and not s.empty_null:
+                    lines.append(f"    {s.name} = {s.field};\n")
+                else:
+                    lines.append(f"    {s.name} = JsonSlotList::Numbers({s.field}, {s.fixed or 0}, {s.carry or 0}, "
+                                 f"{null});\n")
+            elif s.element == "number":
+                value = f"{s.field} ? 1 : 0" if f.type == "bool" else f"static_cast<int32_t>({s.field})"
+                lines.append(f"    {s.name} = {value};\n")
+            else:
                 lines.append(f"    {s.name} = JasonMsgProcess::WriteJasonParse({s.field});\n")
         for s in k.slots:
             if s.record and s.is_list:
@@ -806,14 +992,49 @@ class Emitter:
         if base and base not in ("MsgJason",):
             lines.append(f"    {base}::InitJson();\n")
         for s in k.slots:
-            if s.field and s.is_list:
-                lines.append(f"    if ({s.name}) {s.field}.insert({s.field}.end(), {s.name}->begin(), {s.name}->end());\n")
-            elif s.field:
-                lines.append(f"    JasonMsgProcess::ReadJasonParse({s.name}, {s.field});\n")
-            elif s.record and s.is_list:
-                lines.append(f"    if ({s.name}) for (auto& element : *{s.name}) element.InitJson();\n")
+            n = s.name
+            if s.record and s.is_list:
+                if s.absent_count is not None:
+                    lines.append(f"    if (!{n}) {n}.emplace({s.absent_count});\n")
+                if not s.field:
+                    if s.cap is not None:
+                        lines.append(f"    if ({n} && {n}->size() > {s.cap}) {n}->erase({n}->begin() + {s.cap}, "
+                                     f"{n}->end());\n")
+                    lines.append(f"    if ({n}) for (auto& element : *{n}) element.InitJson();\n")
+                    continue
+                body = [f"    if ({n}) {{\n"]
+                if s.cap is not None:
+                    body.append(f"        std::size_t taken = 0;\n")
+                body.append(f"        for (auto& element : *{n}) {{\n")
+                if s.cap is not None:
+                    body.append(f"            if (taken++ == {s.cap}) break;\n")
+                body.append("            element.InitJson();\n")
+                if s.keep_member:
+                    body.append(f"            if (!(element.{s.keep_member} > 0)) continue;\n")
+                body.append(f"            {s.field}.push_back(element);\n        }}\n    }}\n")
+                lines += body
             elif s.record:
-                lines.append(f"    if ({s.name}) {s.name}->InitJson();\n")
+                if s.absent_create:
+                    lines.append(f"    if (!{n}) {n}.emplace();\n    {n}->InitJson();\n")
+                else:
+                    lines.append(f"    if ({n}) {n}->InitJson();\n")
+            elif not s.field:
+                continue
+            elif s.pairs:
+                lines.append(f"    JsonSlotList::ReadPairs({n}, {s.field}, {b(s.pairs == 'set')}, {b(s.keep_positive)}, "
+                             f"{cpp_string(k.name + '.' + s.field)});\n")
+            elif s.is_list:
+                if s.fixed is None and s.cap is None and not s.keep_positive and s.element != "text":
+                    lines.append(f"    if ({n}) {s.field}.insert({s.field}.end(), {n}->begin(), {n}->end());\n")
+                else:
+                    lines.append(f"    JsonSlotList::Read({n}, {s.field}, {s.fixed or 0}, {s.cap or 0}, "
+                                 f"{b(s.keep_positive)});\n")
+            elif s.element == "number":
+                f = self.field_of(k, s)
+                value = f"{n} > 0" if f.type == "bool" else f"static_cast<{SCALARS[f.type][0]}>({n})"
+                lines.append(f"    {s.field} = {value};\n")
+            else:
+                lines.append(f"    JasonMsgProcess::ReadJasonParse({n}, {s.field});\n")
         if not lines:
             return f"void {k.name}::InitJson() {{}}\n\n"
         return f"void {k.name}::InitJson() {{\n" + "".join(lines) + "}\n\n"
@@ -895,7 +1116,8 @@ class Emitter:
             part = classes[i:i + CHUNK]
             src = sorted({c.entry.filename for c in part})
             text = [BANNER.format(source=", ".join(src)), "\n"]
-            inc = {'"Utilites/JasonMsgProcess.h"', '"Utilites/JsonBodyReader.h"', '"Utilites/JsonBodyWriter.h"'}
+            inc = {'"Utilites/JasonMsgProcess.h"', '"Utilites/JsonBodyReader.h"', '"Utilites/JsonBodyWriter.h"',
+                   '"Utilites/JsonSlotList.h"'}
             inc |= {f'"{c.header}"' for c in part}
             if any(c.bins for c in part):
                 inc.add('"Utilites/BinaryBody.h"')

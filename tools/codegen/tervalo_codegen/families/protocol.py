@@ -10,10 +10,7 @@ Kinds and roles it reads (see tools/codegen/README.md for the whole format):
 
     slot  <name> <text|number|int32[]|int64[]|text[]|Record|Record[]>
           key=K [order=N] [field=F] [create=yes]
-          [fixed=N] [carry=N] [empty=null] [cap=N] [keep=positive|positive:<member>]
-          [pairs=set|add] [absent=create|N]
-    field <name> <bool|uint8|int16|uint16|int32|uint32|int64|uint64|float|text|
-                  int32[]|int64[]|text[]|Record[]|map<int32,int32>> [default=V] [size=N]
+    field <name> <bool|uint8|int16|uint16|int32|uint32|int64|uint64|float|text> [default=V]
     bin   <name> <bool|uint8|int16|uint16|int32|uint32|int64|uint64|float|
                   text(N)|bytes(N)|bytes(field)|tailtext> [reserve=N]
 
@@ -117,66 +114,55 @@ class Slot:
             self.record = self.element
         if self.field and self.record and not self.is_list:
             raise member.error("a record member is its own typed value; only a record list fills a field")
-        if self.create and not self.record:
-            raise member.error("create=yes is for record members and record lists")
-        # List rules: how a list field becomes the array that is sent, and how
-        # a received array becomes the list field.
-        a = member.attrs
-        self.fixed = self._count(a, "fixed")
-        self.carry = self._count(a, "carry")
-        self.cap = self._count(a, "cap")
-        self.empty_null = a.get("empty", "array") == "null"
-        if a.get("empty", "array") not in ("array", "null"):
-            raise member.error("empty is array or null")
-        keep = a.get("keep")
-        self.keep_positive = False
-        self.keep_member: Optional[str] = None
-        if keep is not None:
-            if keep == "positive":
-                self.keep_positive = True
-            elif keep.startswith("positive:") and re.match(r"^[A-Za-z_][A-Za-z0-9_]*$", keep[9:]):
-                self.keep_member = keep[9:]
-            else:
-                raise member.error("keep is positive or positive:<member of the record>")
-        self.pairs = a.get("pairs")
-        if self.pairs not in (None, "set", "add"):
-            raise member.error("pairs is set (a later pair wins) or add (the first one stays)")
-        absent = a.get("absent")
-        self.absent_create = absent == "create"
-        self.absent_count: Optional[int] = None
-        if absent is not None and not self.absent_create:
-            if not re.match(r"^\d+$", absent) or not (0 < int(absent) <= 1000):
-                raise member.error("absent is create or a count of records")
-            self.absent_count = int(absent)
-        rules = [n for n, v in (("fixed", self.fixed), ("carry", self.carry), ("cap", self.cap), ("keep", keep),
-                                ("pairs", self.pairs), ("empty", a.get("empty"))) if v is not None]
-        if rules and not self.is_list:
-            raise member.error("list rules are for array slots")
-        # A record list without a typed field may still be cut to its first N.
-        if rules and not self.field and rules != ["cap"]:
-            raise member.error("list rules convert between an array slot and its typed field")
-        if rules == ["cap"] and not self.field and not self.record:
-            raise member.error("cap without a typed field is for record lists")
-        if self.absent_create and (not self.record or self.is_list):
-            raise member.error("absent=create is for record members")
-        if self.absent_count is not None and not (self.record and self.is_list):
-            raise member.error("absent=N is for record lists")
-        if self.keep_member and not self.record:
-            raise member.error("keep=positive:<member> is for record lists")
-        if self.keep_positive and self.record:
-            raise member.error("keep=positive is for number lists")
-        if self.fixed is not None and self.carry is not None:
-            raise member.error("fixed and carry exclude each other")
-        if self.pairs and self.element != "int32":
-            raise member.error("pairs come from an int32 array")
+        if self.create and not (self.record or self.is_list):
+            raise member.error("create=yes is for record members and lists")
+        # List rules: at most `max` elements are read (and written); `size`
+        # makes the written array exactly that long (padded with 0 or null);
+        # `empty=unset` leaves the slot unset for an empty list (records do so
+        # by default, messages send an empty array); `keep` takes only the
+        # elements above 0 (keep=positive) or whose field is above 0; `scale`
+        # carries a float as the whole number of value times scale.
+        self.max = self._count("max")
+        self.size = self._count("size")
+        self.empty = member.attrs.get("empty")
+        if self.empty not in (None, "unset", "array"):
+            raise member.error("empty is unset or array")
+        self.keep = member.attrs.get("keep")
+        # pairs: an int32 array of consecutive (key, value) pairs filling a
+        # map<int32,int32> field; a repeated key keeps the first value (add) or
+        # takes the later one (set).
+        self.pairs = member.attrs.get("pairs")
+        if self.pairs not in (None, "add", "set"):
+            raise member.error("pairs is add (the first value of a key stays) or set (a later one wins)")
+        if self.pairs and self.type != "int32[]":
+            raise member.error("pairs come in an int32 array")
+        scale = member.attrs.get("scale")
+        self.scale: Optional[int] = None
+        if scale is not None:
+            if not re.match(r"^[1-9]\d*$", scale):
+                raise member.error(f"scale {scale!r} is a positive whole number")
+            self.scale = int(scale)
+        if (self.max or self.size or self.empty or self.keep) and not self.is_list:
+            raise member.error("max, size, empty and keep are list rules")
+        if self.keep and not (self.field or self.record):
+            raise member.error("keep filters what a list slot puts into its field")
+        for k in member.attrs:
+            if k not in ("key", "order", "field", "create", "max", "size", "empty", "keep", "scale", "pairs"):
+                raise member.error(f"unknown slot attribute {k!r}")
 
-    def _count(self, attrs: Dict[str, str], name: str) -> Optional[int]:
-        v = attrs.get(name)
+    def _count(self, name: str) -> Optional[int]:
+        v = self.member.attrs.get(name)
         if v is None:
             return None
-        if not re.match(r"^\d+$", v) or not (0 < int(v) <= 65535):
-            raise self.member.error(f"{name} {v!r} is not a positive count")
+        if not re.match(r"^[1-9]\d*$", v) or int(v) > 65535:
+            raise self.member.error(f"{name} {v!r} is an element count from 1 to 65535")
         return int(v)
+
+    def limit(self) -> Optional[int]:
+        """The most elements the slot takes."""
+        if self.max and self.size:
+            return min(self.max, self.size)
+        return self.max or self.size
 
     def cpp_type(self) -> str:
         if self.record:
@@ -193,63 +179,82 @@ class Slot:
 
 
 MAP_FIELD = "map<int32,int32>"
-RECORD_LIST_RE = re.compile(r"^([A-Za-z_][A-Za-z0-9_]*)\[\]$")
 
 
 class Field:
+    """A typed field: a scalar, a list (`int32[]`), a fixed array (`int32[10]`),
+    a list of records (`S_Item[]`) or a fixed array of records (`S_Item[9]`)."""
+
     def __init__(self, member: Member, owner: "Klass"):
         self.member = member
         self.owner = owner
         self.name = member.name
         self.type = member.type
+        self.count: Optional[int] = None
+        self.element: Optional[str] = None
         self.record: Optional[str] = None
-        m = RECORD_LIST_RE.match(self.type)
-        if self.type not in SCALARS and self.type not in LIST_FIELDS and self.type != MAP_FIELD:
-            if not m or m.group(1) in SCALARS:
-                raise member.error(f"unknown field type {self.type!r}")
-            self.record = m.group(1)
+        t = self.type
+        m = re.match(r"^([A-Za-z_][A-Za-z0-9_]*)\[(\d*)\]$", t)
+        if t in SCALARS:
+            self.kind = "scalar"
+        elif t == MAP_FIELD:
+            # Filled from an int32 array read as consecutive (key, value) pairs.
+            self.kind = "map"
+        elif m:
+            elem, n = m.group(1), m.group(2)
+            if n:
+                self.count = int(n)
+                if not (0 < self.count <= 65535):
+                    raise member.error(f"an array of {self.count} elements does not fit a frame")
+            if elem in SCALARS:
+                if n and elem == "text":
+                    raise member.error("a fixed array holds numbers or flags; texts are a list (text[])")
+                if not n and elem == "bool":
+                    raise member.error("a list of flags is a fixed array (bool[N])")
+                self.kind = "array" if n else "list"
+                self.element = elem
+            else:
+                self.kind = "recordarray" if n else "recordlist"
+                self.record = elem
+        else:
+            raise member.error(f"unknown field type {self.type!r}")
         self.default = member.attrs.get("default")
-        if self.default is not None and (self.is_list or self.is_map):
-            raise member.error("a list field starts empty")
+        if self.default is not None and self.kind != "scalar":
+            raise member.error("a list or array field starts empty or zero")
         if self.default is not None and not (self.type == "text" and self.default == "null"):
             self.default_cpp()
-        size = member.attrs.get("size")
-        self.size: Optional[int] = None
-        if size is not None:
-            if self.type not in ("int32[]", "int64[]") or not re.match(r"^\d+$", size) or not (0 < int(size) <= 65535):
-                raise member.error("size=N makes a number list of N zeros")
-            self.size = int(size)
+        for k in member.attrs:
+            if k != "default":
+                raise member.error(f"unknown field attribute {k!r}")
 
     @property
     def is_list(self) -> bool:
-        return self.type in LIST_FIELDS or self.record is not None
-
-    @property
-    def is_map(self) -> bool:
-        return self.type == MAP_FIELD
-
-    @property
-    def element(self) -> Optional[str]:
-        return self.type[:-2] if self.is_list else None
+        return self.kind != "scalar"
 
     def cpp_type(self) -> str:
-        if self.record:
-            return f"std::vector<{self.record}>"
-        if self.is_map:
+        if self.kind == "scalar":
+            return SCALARS[self.type][0]
+        if self.kind == "map":
             return "stage::OrderedMap<int32_t, int32_t>"
-        if self.is_list:
-            return LIST_FIELDS[self.type]
-        return SCALARS[self.type][0]
+        if self.kind == "list":
+            return f"std::vector<{SCALARS[self.element][0]}>"
+        if self.kind == "array":
+            return f"std::array<{SCALARS[self.element][0]}, {self.count}>"
+        if self.kind == "recordlist":
+            return f"std::vector<{self.record}>"
+        return f"std::array<{self.record}, {self.count}>"
 
     def initializer(self) -> str:
-        if self.is_list or self.is_map:
+        if self.kind == "array":
+            return "{}"
+        if self.kind != "scalar":
             return ""
         init = SCALARS[self.type][1]
         return f" = {init}" if init is not None else ""
 
     def ctor_value(self) -> Optional[str]:
         """What the constructor sets, if anything: the default, or "" for a text."""
-        if self.is_list or self.is_map:
+        if self.kind != "scalar":
             return None
         if self.type == "text":
             if self.default == "null":
@@ -297,7 +302,7 @@ class BinField:
         self.record: Optional[str] = None
         self.length_field: Optional[str] = None
         self.shared: Optional[Field] = None
-        self.shared_slot: Optional["Slot"] = None
+        self.shared_slot: Optional[Slot] = None
         self.reserve = member.attrs.get("reserve")
         if self.reserve is not None and not re.match(r"^\d+$", self.reserve):
             raise member.error(f"reserve {self.reserve!r} is not a byte count")
@@ -306,6 +311,14 @@ class BinField:
             return
         if t == "tailtext":
             self.kind = "tailtext"
+            return
+        m = re.match(r"^pad\((\d+)\)$", t)
+        if m:
+            # Reserved bytes: skipped when read, zeros when written, no member.
+            self.kind = "pad"
+            self.width = int(m.group(1))
+            if self.width < 1 or self.width > 65535 - 17:
+                raise member.error(f"width {self.width} does not fit a frame")
             return
         m = re.match(r"^(text|bytes)\(([A-Za-z0-9_]+)\)$", t)
         if m:
@@ -361,17 +374,21 @@ class BinField:
     def check_shared(self, f: "Field") -> None:
         ok = (self.kind == "scalar" and f.type == self.type) or (
             self.kind in ("text", "tailtext") and f.type == "text") or (
-            self.kind == "array" and f.type == f"{self.element}[]" and f.type in LIST_FIELDS)
+            self.kind == "array" and f.kind == "array" and f.element == self.element and f.count == self.count) or (
+            self.kind == "recordarray" and f.kind == "recordarray" and f.record == self.record
+            and f.count == self.count)
         if not ok:
             raise self.member.error(f"binary {self.type} cannot carry field {f.name} ({f.type})")
         self.shared = f
 
     def check_shared_slot(self, s: "Slot") -> None:
-        """A record, or a fixed record array, named like a record slot of the same
-        record reads into that slot: the binary and the JSON form share it."""
-        ok = (self.kind == "recordarray" and s.record == self.record and s.is_list) or (
-            self.kind == "record" and s.record == self.record and not s.is_list)
-        if not ok:
+        """A record member or record list that the JSON form reads as a slot and
+        the binary form reads in place: one record, or exactly `count` records."""
+        if s.record and not s.is_list and self.kind == "record" and self.record == s.record:
+            self.kind = "slotrecord"
+        elif s.record and s.is_list and self.kind == "recordarray" and self.record == s.record:
+            self.kind = "slotrecords"
+        else:
             raise self.member.error(f"{self.name} is a slot and a binary field")
         self.shared_slot = s
 
@@ -386,22 +403,19 @@ class BinField:
             count = str(self.width) if self.width else f"static_cast<int64_t>({self.length_field})"
             return f"    BinaryBody::GetByteBlock({c}, {count}, {n});\n"
         if self.kind == "array":
-            if self.shared is not None:
-                # A list field: exactly the array's count of values, whatever it held.
-                return (f"    {n}.assign({self.count}, 0);\n"
-                        f"    for (auto& value : {n}) value = {BINARY_SCALARS[self.element][1].format(c=c)};\n")
             return f"    for (auto& value : {n}) value = {BINARY_SCALARS[self.element][1].format(c=c)};\n"
         if self.kind == "record":
-            if self.shared_slot is not None:
-                return f"    if (!{n}) {n}.emplace();\n    {n}->Init({c});\n"
             return f"    {n}.Init({c});\n"
         if self.kind == "recordarray":
-            if self.shared_slot is not None:
-                # Every place gets a new record read from the bytes.
-                return (f"    {{\n        std::vector<{self.record}> list({self.count});\n"
-                        f"        for (auto& element : list) element.Init({c});\n"
-                        f"        {n} = std::move(list);\n    }}\n")
             return f"    for (auto& element : {n}) element.Init({c});\n"
+        if self.kind == "pad":
+            return f"    {c}.Advance({self.width});\n"
+        if self.kind == "slotrecord":
+            return f"    {n}.emplace();\n    {n}->Init({c});\n"
+        if self.kind == "slotrecords":
+            # Exactly count records, each a new one.
+            return (f"    {n}.emplace({self.count});\n"
+                    f"    for (auto& element : *{n}) element.Init({c});\n")
         # A trailing text takes what the frame's length leaves after the fields
         # before it: the body cursor ends where the frame does.
         return f"    BinaryBody::GetTrailingText({c}, static_cast<int64_t>({c}.Remaining()), {n});\n"
@@ -416,22 +430,20 @@ class BinField:
             count = str(self.width) if self.width else f"static_cast<int64_t>({self.length_field})"
             return f"    BinaryBody::PutByteBlock({c}, {count}, {n});\n"
         if self.kind == "array":
-            if self.shared is not None:
-                # Exactly the array's count: the list's first values, then zeros.
-                value = f"i < {n}.size() ? {n}[i] : 0"
-                return (f"    for (std::size_t i = 0; i < {self.count}; ++i) "
-                        f"{BINARY_SCALARS[self.element][2].format(c=c, v='(' + value + ')')};\n")
             return f"    for (auto value : {n}) {BINARY_SCALARS[self.element][2].format(c=c, v='value')};\n"
         if self.kind == "record":
-            if self.shared_slot is not None:
-                return f"    if ({n}) {n}->Write({c});\n    else {self.record}().Write({c});\n"
             return f"    {n}.Write({c});\n"
         if self.kind == "recordarray":
-            if self.shared_slot is not None:
-                return (f"    for (std::size_t i = 0; i < {self.count}; ++i) {{\n"
-                        f"        if ({n} && i < {n}->size()) (*{n})[i].Write({c});\n"
-                        f"        else {self.record}().Write({c});\n    }}\n")
             return f"    for (const auto& element : {n}) element.Write({c});\n"
+        if self.kind == "pad":
+            return f"    BinaryBody::PutByteBlock({c}, {self.width}, {{}});\n"
+        if self.kind == "slotrecord":
+            return f"    ({n} ? *{n} : {self.record}()).Write({c});\n"
+        if self.kind == "slotrecords":
+            # Exactly count records; missing places are written as blank ones.
+            return (f"    for (std::size_t i = 0; i < {self.count}; ++i) {{\n"
+                    f"        ({n} && i < {n}->size() ? (*{n})[i] : {self.record}()).Write({c});\n"
+                    f"    }}\n")
         return f"    BinaryBody::PutTrailingText({c}, {n});\n"
 
 
@@ -446,6 +458,12 @@ class Klass:
         self.slots: List[Slot] = []
         self.fields: List[Field] = []
         self.bins: List[BinField] = []
+        # A record written wholly by hand (Tervalo/Records/<Name>.h): the
+        # generator makes nothing for it and trusts it to offer what a binary
+        # record offers (Init, Write and VisitValues).
+        self.external = entry.kind == "record" and entry.attrs.get("external", "no") == "yes"
+        if self.external and entry.members:
+            raise entry.error("an external record is written by hand and describes no members")
         self.handwritten = set(filter(None, entry.attrs.get("handwritten", "").split(",")))
         for h in self.handwritten:
             if h not in HANDWRITTEN:
@@ -484,7 +502,7 @@ class Klass:
 
     @property
     def json(self) -> bool:
-        return self.root_base() == "MsgJason" or self.kind == "record"
+        return self.root_base() == "MsgJason" or (self.kind == "record" and not self.external)
 
     def root_base(self) -> str:
         k = self
@@ -543,30 +561,38 @@ class Record(Klass):
     def __init__(self, entry: Entry):
         super().__init__(entry)
         for k in entry.attrs:
-            if k != "handwritten":
+            if k not in ("handwritten", "external"):
                 raise entry.error(f"unknown record attribute {k!r}")
-
-
-NUMBER_SLOT_FIELDS = ("bool", "uint8", "int16", "uint16", "int32")
-
-
-def slot_fills_field(s: Slot, f: Field) -> bool:
-    """Which typed field a slot may convert to and from."""
-    if not s.is_list:
-        if s.element == "number":
-            return f.type in NUMBER_SLOT_FIELDS
-        return not f.is_list and not f.is_map
-    if s.record:
-        return f.record == s.record
-    if f.is_map:
-        return s.element == "int32"
-    if s.element == "text":
-        return f.type in LIST_FIELDS
-    return f.type == s.type
 
 
 def in_range(n: int, r: Tuple[int, int]) -> bool:
     return r[0] <= n <= r[1]
+
+
+INTEGRAL = ("uint8", "int16", "uint16", "int32", "uint32", "int64", "uint64")
+
+
+def slot_fills(s: Slot, f: Field) -> bool:
+    """Whether slot s can carry field f."""
+    if (f.kind == "map") != bool(s.pairs):
+        return False
+    if f.kind == "map":
+        return True
+    if s.record:
+        return s.is_list and f.kind == "recordlist" and f.record == s.record
+    if not s.is_list:
+        if s.element == "number":
+            return f.kind == "scalar" and (f.type in INTEGRAL or f.type == "bool")
+        return f.kind == "scalar"
+    if f.kind not in ("list", "array"):
+        return False
+    if s.element == "text":
+        return True
+    if f.element == "float":
+        return s.scale is not None
+    if s.element == "int64":
+        return f.element in ("int64", "uint64")
+    return f.element in INTEGRAL
 
 
 def parse_states(text: str, entry: Entry) -> int:
@@ -651,6 +677,8 @@ class Model:
                 r = self.classes.get(s.record)
                 if r is None or r.kind != "record":
                     raise s.member.error(f"{s.record} is not a described record")
+                if r.external:
+                    raise s.member.error(f"{s.record} has no JSON form")
         fields = {f.name: f for c in k.chain() for f in c.fields}
         for f in k.fields:
             if f.record:
@@ -662,33 +690,29 @@ class Model:
                 raise s.member.error(f"field {s.field} is not declared")
             if s.field:
                 f = fields[s.field]
-                if not slot_fills_field(s, f):
+                if not slot_fills(s, f):
                     raise s.member.error(f"slot {s.name} ({s.type}) cannot fill field {f.name} ({f.type})")
-                if (s.pairs is not None) != f.is_map:
-                    raise s.member.error("a pair list fills a map<int32,int32> field, and only it does")
-                if s.fixed is not None and f.record:
-                    raise s.member.error("fixed is for lists of numbers or texts")
-                if s.keep_positive and f.type not in ("int32[]", "int64[]", MAP_FIELD):
-                    raise s.member.error("keep=positive is for number lists")
-            if s.keep_member:
+            if s.scale and not (s.field and fields[s.field].element == "float" and s.element in ("int32", "int64")):
+                raise s.member.error("scale carries a float field in a number array")
+            if s.keep and s.record:
                 r = self.classes[s.record]
-                rf = {f.name: f for c in r.chain() for f in c.fields}
-                if s.keep_member not in rf or rf[s.keep_member].type not in (
-                        "uint8", "int16", "uint16", "int32", "uint32", "int64", "uint64", "float"):
-                    raise s.member.error(f"{s.keep_member} is not a number field of {s.record}")
-        slot_names = {s.name for s in k.slots}
+                kf = {f.name: f for c in r.chain() for f in c.fields}.get(s.keep)
+                if kf is None or kf.kind != "scalar" or kf.type in ("text", "bool", "float"):
+                    raise s.member.error(f"keep={s.keep}: {s.record} has no integer field of that name")
+            elif s.keep and s.keep != "positive":
+                raise s.member.error("keep is positive, or a field of the listed record")
+        slot_names = {s.name: s for s in k.slots}
         for f in k.fields:
             if f.name in slot_names:
                 raise f.member.error(f"{f.name} is a slot and a field")
-        slots_by_name = {s.name: s for s in k.slots}
         for b in k.bins:
             if b.name in slot_names:
-                b.check_shared_slot(slots_by_name[b.name])
+                b.check_shared_slot(slot_names[b.name])
             if b.name in fields:
                 b.check_shared(fields[b.name])
             if b.record:
                 r = self.classes.get(b.record)
-                if r is None or r.kind != "record" or not r.all_bins():
+                if r is None or r.kind != "record" or not (r.all_bins() or r.external):
                     raise b.member.error(f"{b.record} is not a described record with a binary form")
             if b.kind == "tailtext" and k.kind == "record":
                 raise b.member.error("a record has no trailing text; its frame is its message's")
@@ -785,18 +809,19 @@ class Emitter:
         lines = [BANNER.format(source=k.entry.filename), "#pragma once\n\n"]
         std = ["<cstdint>", "<string>"]
         if (any(s.is_list or s.record for s in k.slots) or any(b.kind == "bytes" for b in k.bins)
-                or any(f.is_list for f in k.fields)):
+                or any(f.kind in ("list", "recordlist") for f in k.fields)):
             std.append("<vector>")
         if any(s.is_list or s.record for s in k.slots):
             std.append("<optional>")
-        if any(b.kind in ("array", "recordarray") for b in k.bins):
+        if any(b.kind in ("array", "recordarray") for b in k.bins) or any(
+                f.kind in ("array", "recordarray") for f in k.fields):
             std.append("<array>")
         if k.json:
             std.append("<nlohmann/json_fwd.hpp>")
         lines.append("".join(f"#include {h}\n" for h in sorted(std)))
         lines.append("\n")
         local = ['"Stage/runtime/NullableString.h"']
-        if any(f.is_map for f in k.fields):
+        if any(f.kind == "map" for f in k.fields):
             local.append('"Stage/runtime/OrderedMap.h"')
         if k.json:
             local.append('"Utilites/JsonReadContext.h"')
@@ -805,6 +830,7 @@ class Emitter:
             local.append('"Utilites/NativeCursor.h"')
         lines.append("".join(f"#include {h}\n" for h in sorted(set(local))))
         lines.append("\n")
+        lines.append("class MsgValueVisitor;\n\n")
         lines.append(self.class_comment(k))
         base = k.cpp_base()
         lines.append(f"class {k.name}" + (f" : public {base}" if base else "") + " {\npublic:\n")
@@ -839,6 +865,9 @@ class Emitter:
             body.append("    // The binary form, at the cursor's position; false when the bytes ran out.\n")
             body.append(f"    {bvirt}bool Init(NativeCursor& ptr){bov};\n")
             body.append(f"    {bvirt}bool Write(NativeCursor& ptr) const{bov};\n")
+        body.append("    // Every value of the class (slots, binary fields, typed fields), nested\n"
+                    "    // records included, for tools and tests that fill or compare messages.\n")
+        body.append("    void VisitValues(MsgValueVisitor& v);\n")
         if k.json:
             body.append(f"    {virt}void WriteJson(){ov};\n")
             body.append(f"    {virt}void InitJson(){ov};\n")
@@ -849,7 +878,7 @@ class Emitter:
             for s in k.slots:
                 body.append(f"    {s.cpp_type()} {s.name}{s.initializer()};  // {cpp_string(s.key)}"
                             + (f" order {s.order}" if s.order != s.key_number else "") + "\n")
-        own_bins = [b for b in k.bins if b.shared is None and b.shared_slot is None]
+        own_bins = [b for b in k.bins if b.shared is None and b.shared_slot is None and b.kind != "pad"]
         if own_bins:
             body.append("\n    // Body fields in wire order.\n")
             for b in own_bins:
@@ -905,11 +934,9 @@ class Emitter:
                     value = f.ctor_value()
                     if value is not None:
                         ctor_body.append(f"    {f.name} = {value};\n")
-                    if f.size is not None:
-                        ctor_body.append(f"    {f.name}.assign({f.size}, 0);\n")
                 for s in c.slots:
                     if s.create:
-                        ctor_body.append(f"    {s.name}.emplace();\n")
+                        ctor_body.append(f"    {s.name}.emplace({s.size or ''});\n")
                 for b in c.bins:
                     if b.reserve:
                         ctor_body.append(f"    {b.name}.reserve({b.reserve});\n")
@@ -934,6 +961,7 @@ class Emitter:
                     out.append(self.binary_write(m))
         if k.kind == "record" and k.bins:
             out.append(self.record_binary(k))
+        out.append(self.visit_values(k))
         if k.json:
             if "WriteJson" not in hw:
                 out.append(self.write_json(k))
@@ -943,40 +971,19 @@ class Emitter:
             out.append(self.read_body(k))
         return "".join(out)
 
-    def field_of(self, k: Klass, s: Slot) -> Field:
-        return {f.name: f for c in k.chain() for f in c.fields}[s.field]  # type: ignore[index]
+    @staticmethod
+    def field_map(k: Klass) -> Dict[str, Field]:
+        return {f.name: f for c in k.chain() for f in c.fields}
 
     def write_json(self, k: Klass) -> str:
         lines = []
         base = k.cpp_base()
+        fields = self.field_map(k)
         if base and base not in ("MsgJason",):
             lines.append(f"    {base}::WriteJson();\n")
         for s in k.slots:
-            if not s.field:
-                continue
-            f = self.field_of(k, s)
-            null = b(s.empty_null)
-            if s.pairs:
-                lines.append(f"    {s.name} = JsonSlotList::Pairs({s.field}, {null});\n")
-            elif s.record:
-                # A list goes out as an array of exactly its length, empty or not.
-                if s.empty_null:
-                    lines.append(f"    if ({s.field}.empty()) {s.name}.reset();\n    else {s.name} = {s.field};\n")
-                else:
-                    lines.append(f"    {s.name} = {s.field};\n")
-            elif s.is_list and s.element == "text":
-                lines.append(f"    {s.name} = JsonSlotList::Texts({s.field}, {s.fixed or 0}, {null});\n")
-            elif s.is_list:
-                if s.fixed is None and s.carry is None and not s.empty_null:
-                    lines.append(f"    {s.name} = {s.field};\n")
-                else:
-                    lines.append(f"    {s.name} = JsonSlotList::Numbers({s.field}, {s.fixed or 0}, {s.carry or 0}, "
-                                 f"{null});\n")
-            elif s.element == "number":
-                value = f"{s.field} ? 1 : 0" if f.type == "bool" else f"static_cast<int32_t>({s.field})"
-                lines.append(f"    {s.name} = {value};\n")
-            else:
-                lines.append(f"    {s.name} = JasonMsgProcess::WriteJasonParse({s.field});\n")
+            if s.field:
+                lines.append(write_conversion(s, fields[s.field], k.kind == "record"))
         for s in k.slots:
             if s.record and s.is_list:
                 lines.append(f"    if ({s.name}) for (auto& element : *{s.name}) element.WriteJson();\n")
@@ -989,55 +996,84 @@ class Emitter:
     def init_json(self, k: Klass) -> str:
         lines = []
         base = k.cpp_base()
+        fields = self.field_map(k)
         if base and base not in ("MsgJason",):
             lines.append(f"    {base}::InitJson();\n")
         for s in k.slots:
-            n = s.name
-            if s.record and s.is_list:
-                if s.absent_count is not None:
-                    lines.append(f"    if (!{n}) {n}.emplace({s.absent_count});\n")
-                if not s.field:
-                    if s.cap is not None:
-                        lines.append(f"    if ({n} && {n}->size() > {s.cap}) {n}->erase({n}->begin() + {s.cap}, "
-                                     f"{n}->end());\n")
-                    lines.append(f"    if ({n}) for (auto& element : *{n}) element.InitJson();\n")
-                    continue
-                body = [f"    if ({n}) {{\n"]
-                if s.cap is not None:
-                    body.append(f"        std::size_t taken = 0;\n")
-                body.append(f"        for (auto& element : *{n}) {{\n")
-                if s.cap is not None:
-                    body.append(f"            if (taken++ == {s.cap}) break;\n")
-                body.append("            element.InitJson();\n")
-                if s.keep_member:
-                    body.append(f"            if (!(element.{s.keep_member} > 0)) continue;\n")
-                body.append(f"            {s.field}.push_back(element);\n        }}\n    }}\n")
-                lines += body
+            if s.create:
+                # Made when the body lacks it, as the constructor would have.
+                lines.append(f"    if (!{s.name}) {s.name}.emplace({s.size or ''});\n")
+            if s.field:
+                lines.append(read_conversion(s, fields[s.field]))
+            elif s.record and s.is_list:
+                if s.limit():
+                    lines.append(f"    if ({s.name}) {{\n"
+                                 f"        const std::size_t n = std::min<std::size_t>({s.name}->size(), {s.limit()});\n"
+                                 f"        for (std::size_t i = 0; i < n; ++i) (*{s.name})[i].InitJson();\n"
+                                 f"    }}\n")
+                else:
+                    lines.append(f"    if ({s.name}) for (auto& element : *{s.name}) element.InitJson();\n")
             elif s.record:
-                if s.absent_create:
-                    lines.append(f"    if (!{n}) {n}.emplace();\n    {n}->InitJson();\n")
-                else:
-                    lines.append(f"    if ({n}) {n}->InitJson();\n")
-            elif not s.field:
-                continue
-            elif s.pairs:
-                lines.append(f"    JsonSlotList::ReadPairs({n}, {s.field}, {b(s.pairs == 'set')}, {b(s.keep_positive)}, "
-                             f"{cpp_string(k.name + '.' + s.field)});\n")
-            elif s.is_list:
-                if s.fixed is None and s.cap is None and not s.keep_positive and s.element != "text":
-                    lines.append(f"    if ({n}) {s.field}.insert({s.field}.end(), {n}->begin(), {n}->end());\n")
-                else:
-                    lines.append(f"    JsonSlotList::Read({n}, {s.field}, {s.fixed or 0}, {s.cap or 0}, "
-                                 f"{b(s.keep_positive)});\n")
-            elif s.element == "number":
-                f = self.field_of(k, s)
-                value = f"{n} > 0" if f.type == "bool" else f"static_cast<{SCALARS[f.type][0]}>({n})"
-                lines.append(f"    {s.field} = {value};\n")
-            else:
-                lines.append(f"    JasonMsgProcess::ReadJasonParse({n}, {s.field});\n")
+                lines.append(f"    if ({s.name}) {s.name}->InitJson();\n")
         if not lines:
             return f"void {k.name}::InitJson() {{}}\n\n"
         return f"void {k.name}::InitJson() {{\n" + "".join(lines) + "}\n\n"
+
+    def visit_values(self, k: Klass) -> str:
+        lines = [f"void {k.name}::VisitValues(MsgValueVisitor& v) {{\n"]
+        if k.base is not None:
+            lines.append(f"    {k.base.name}::VisitValues(v);\n")
+        filled_by = {s.field: s for s in k.slots if s.field}
+        for s in k.slots:
+            n = cpp_string(s.name)
+            if not s.is_list and not s.record:
+                lines.append(f"    v.Value({n}, {s.name});\n")
+                continue
+            lines.append(f"    if (v.Present({n}, {s.name}.has_value())) {{\n        if (!{s.name}) {s.name}.emplace();\n")
+            if s.is_list:
+                lines.append(f"        {s.name}->resize(v.Count({n}, {s.name}->size(), {s.limit() or 0}, "
+                             f"{b(s.size is not None)}));\n")
+                each = "element.VisitValues(v);" if s.record else f"v.Value({n}, element);"
+                lines.append(f"        for (auto& element : *{s.name}) {each}\n")
+            else:
+                lines.append(f"        {s.name}->VisitValues(v);\n")
+            lines.append(f"    }} else {{\n        {s.name}.reset();\n    }}\n")
+        for bf in k.bins:
+            if bf.shared is not None or bf.shared_slot is not None or bf.kind == "pad":
+                continue
+            n = cpp_string(bf.name)
+            if bf.kind in ("scalar", "text", "tailtext", "bytes"):
+                lines.append(f"    v.Value({n}, {bf.name});\n")
+            elif bf.kind == "array":
+                lines.append(f"    for (auto& element : {bf.name}) v.Value({n}, element);\n")
+            elif bf.kind == "record":
+                lines.append(f"    {bf.name}.VisitValues(v);\n")
+            elif bf.kind == "recordarray":
+                lines.append(f"    for (auto& element : {bf.name}) element.VisitValues(v);\n")
+        for f in k.fields:
+            n = cpp_string(f.name)
+            if f.kind == "scalar":
+                lines.append(f"    v.Value({n}, {f.name});\n")
+                continue
+            if f.kind == "map":
+                lines.append(f"    {{\n        std::vector<std::pair<int32_t, int32_t>> pairs({f.name}.begin(), {f.name}.end());\n"
+                             f"        pairs.resize(v.Count({n}, pairs.size(), 0, false));\n"
+                             f"        {f.name}.Clear();\n"
+                             f"        for (auto& [key, value] : pairs) {{\n"
+                             f"            v.Value({n}, key);\n            v.Value({n}, value);\n"
+                             f"            {f.name}.Set(key, value);\n        }}\n    }}\n")
+                continue
+            if f.kind in ("list", "recordlist"):
+                s = filled_by.get(f.name)
+                limit = (s.limit() or 0) if s else 0
+                exact = bool(s and s.size)
+                lines.append(f"    {f.name}.resize(v.Count({n}, {f.name}.size(), {limit}, {b(exact)}));\n")
+            each = "element.VisitValues(v);" if f.record else f"v.Value({n}, element);"
+            lines.append(f"    for (auto& element : {f.name}) {each}\n")
+        if len(lines) == 1:
+            return f"void {k.name}::VisitValues(MsgValueVisitor&) {{}}\n\n"
+        lines.append("}\n\n")
+        return "".join(lines)
 
     def write_body(self, k: Klass) -> str:
         slots = k.wire_slots()
@@ -1103,8 +1139,9 @@ class Emitter:
     def emit(self) -> None:
         model = self.model
         for k in model.classes.values():
-            self.out.add(k.header, self.header(k))
-        self.chunks([r for r in model.record_order], RECORD_DIR, "Records")
+            if not k.external:
+                self.out.add(k.header, self.header(k))
+        self.chunks([r for r in model.record_order if not r.external], RECORD_DIR, "Records")
         self.chunks(sorted(model.messages, key=lambda m: m.number), MESSAGE_DIR, "Messages")
         self.factory()
         self.catalogue()
@@ -1117,12 +1154,16 @@ class Emitter:
             src = sorted({c.entry.filename for c in part})
             text = [BANNER.format(source=", ".join(src)), "\n"]
             inc = {'"Utilites/JasonMsgProcess.h"', '"Utilites/JsonBodyReader.h"', '"Utilites/JsonBodyWriter.h"',
-                   '"Utilites/JsonSlotList.h"'}
+                   '"Stage/runtime/NumberText.h"', '"Tervalo/Messages/MsgValueVisitor.h"', '<algorithm>'}
+            if any(f.kind == "map" for c in part for f in c.fields):
+                inc.add('"Utilites/JsonSlotList.h"')
             inc |= {f'"{c.header}"' for c in part}
             if any(c.bins for c in part):
                 inc.add('"Utilites/BinaryBody.h"')
                 inc.add('"Utilites/IntptrToObject.h"')
-            text.append("".join(f"#include {h}\n" for h in sorted(inc)))
+            std_inc = sorted(h for h in inc if h.startswith("<"))
+            text.append("".join(f"#include {h}\n" for h in std_inc) + "\n")
+            text.append("".join(f"#include {h}\n" for h in sorted(inc) if not h.startswith("<")))
             text.append("\n")
             for c in part:
                 text.append(self.implementation(c))
@@ -1167,6 +1208,7 @@ class Emitter:
         h = [BANNER.format(source=", ".join(src)),
              "#pragma once\n\n#include <cstdint>\n#include <memory>\n#include <span>\n\n",
              "#include \"Utilites/MsgBase.h\"\n#include \"Utilites/MsgJason.h\"\n\n",
+             "class MsgValueVisitor;\n\n",
              "enum class MsgDirection : uint8_t { Request, Reply };\n\n",
              "struct MsgCatalogueEntry {\n"
              "    int number;\n"
@@ -1180,6 +1222,8 @@ class Emitter:
              "    std::unique_ptr<MsgBase> (*create)();\n"
              "    // As the JSON reader builds it (no constructor defaults); null for binary classes.\n"
              "    std::unique_ptr<MsgJason> (*createRaw)();\n"
+             "    // Walks every value of an object of the class; false for an object of another class.\n"
+             "    bool (*visitValues)(MsgBase& msg, MsgValueVisitor& v);\n"
              "};\n\n",
              "// Every message class by number, with the facts the message layer needs\n"
              "// about it: body kind, receive registration and the game-state filter.\n",
@@ -1196,16 +1240,20 @@ class Emitter:
              "    static bool PassesStateFilter(int nMsgType, int nGameState);\n",
              "};\n"]
         self.out.add(f"{MESSAGE_DIR}/MsgCatalogue.h", "".join(h))
-        c = [BANNER.format(source=", ".join(src)), "#include \"Tervalo/Messages/MsgCatalogue.h\"\n\n#include <algorithm>\n\n"]
+        c = [BANNER.format(source=", ".join(src)), "#include \"Tervalo/Messages/MsgCatalogue.h\"\n\n#include <algorithm>\n\n",
+             "#include \"Tervalo/Messages/MsgValueVisitor.h\"\n"]
         c += [f"#include \"{m.header}\"\n" for m in sorted(msgs, key=lambda m: m.header)]
         c.append("\nnamespace {\n\ntemplate <class T>\nstd::unique_ptr<MsgBase> Make() { return std::make_unique<T>(); }\n\n"
                  "template <class T>\nstd::unique_ptr<MsgJason> MakeRaw() { return std::make_unique<T>(JsonRaw{}); }\n\n"
+                 "template <class T>\nbool Visit(MsgBase& msg, MsgValueVisitor& v) {\n"
+                 "    auto* typed = dynamic_cast<T*>(&msg);\n    if (typed == nullptr) return false;\n"
+                 "    typed->VisitValues(v);\n    return true;\n}\n\n"
                  "constexpr MsgCatalogueEntry kEntries[] = {\n")
         for m in msgs:
             d = "MsgDirection::Request" if m.direction == "request" else "MsgDirection::Reply"
             raw = f"&MakeRaw<{m.name}>" if m.json else "nullptr"
             c.append(f"    {{{m.number}, {cpp_string(m.name)}, {d}, {b(m.json)}, {b(m.factory)}, {b(m.receive)}, "
-                     f"{m.stamp}, 0x{m.state_mask:02x}, &Make<{m.name}>, {raw}}},\n")
+                     f"{m.stamp}, 0x{m.state_mask:02x}, &Make<{m.name}>, {raw}, &Visit<{m.name}>}},\n")
         c.append("};\n\nconstexpr int kRegistered[] = {\n")
         for i in range(0, len(registered), 12):
             c.append("    " + ", ".join(str(m.number) for m in registered[i:i + 12]) + ",\n")
@@ -1337,6 +1385,107 @@ class Emitter:
 
 def b(v: bool) -> str:
     return "true" if v else "false"
+
+
+def slot_element_cpp(s: Slot) -> str:
+    return {"text": "stage::NullableString", "int32": "int32_t", "int64": "int64_t"}[s.element]
+
+
+def write_element(s: Slot, f: Field, value: str) -> str:
+    """The slot element that carries one field element."""
+    if s.element == "text":
+        return f"JasonMsgProcess::WriteJasonParse({value})"
+    if f.element == "float":
+        cast = "FloatToInt32" if s.element == "int32" else "FloatToInt64"
+        return f"stage::{cast}({value} * {s.scale}.0f)"
+    return f"static_cast<{slot_element_cpp(s)}>({value})"
+
+
+def read_element(s: Slot, f: Field, source: str, target: str) -> str:
+    """Statement that sets target (a field element) from source (a slot element)."""
+    if s.element == "text":
+        return f"JasonMsgProcess::ReadJasonParse({source}, {target});"
+    if f.element == "float":
+        return f"{target} = static_cast<float>({source}) / {s.scale}.0f;"
+    return f"{target} = static_cast<{SCALARS[f.element][0]}>({source});"
+
+
+def write_conversion(s: Slot, f: Field, record: bool) -> str:
+    """WriteJson: the typed field into its slot."""
+    if not s.is_list:
+        if s.element == "number":
+            value = f"{f.name} ? 1 : 0" if f.type == "bool" else f"static_cast<int32_t>({f.name})"
+            return f"    {s.name} = {value};\n"
+        return f"    {s.name} = JasonMsgProcess::WriteJasonParse({f.name});\n"
+    unset = (s.empty or ("unset" if record else "array")) == "unset"
+    if f.kind == "map":
+        return f"    {s.name} = JsonSlotList::Pairs({f.name}, {b(unset)});\n"
+    if f.kind in ("list", "recordlist") and f.element == s.element and not (s.limit() or s.scale) \
+            and (f.kind == "list" or f.record == s.record):
+        # A list goes out as an array of exactly its length.
+        if unset:
+            return f"    if (!{f.name}.empty()) {s.name} = {f.name};\n"
+        return f"    {s.name} = {f.name};\n"
+    guard = f"if (!{f.name}.empty()) " if unset and f.kind != "array" else ""
+    if s.size:
+        count = str(s.size)
+    elif s.max:
+        count = f"std::min<std::size_t>({f.name}.size(), {s.max})"
+    else:
+        count = f"{f.name}.size()"
+    if s.record:
+        elem = s.record
+        put = f"{f.name}[i]"
+        pad = f"{s.record}()"
+    else:
+        elem = slot_element_cpp(s)
+        put = write_element(s, f, f"{f.name}[i]")
+        pad = "stage::NullableString()" if s.element == "text" else "0"
+    return (f"    {guard}{{\n"
+            f"        const std::size_t n = {count};\n"
+            f"        std::vector<{elem}> out;\n"
+            f"        out.reserve(n);\n"
+            f"        for (std::size_t i = 0; i < n; ++i) out.push_back(i < {f.name}.size() ? {put} : {pad});\n"
+            f"        {s.name} = std::move(out);\n"
+            f"    }}\n")
+
+
+def read_conversion(s: Slot, f: Field) -> str:
+    """InitJson: the slot into its typed field."""
+    if not s.is_list:
+        if s.element == "number":
+            value = f"{s.name} > 0" if f.type == "bool" else f"static_cast<{SCALARS[f.type][0]}>({s.name})"
+            return f"    {f.name} = {value};\n"
+        return f"    JasonMsgProcess::ReadJasonParse({s.name}, {f.name});\n"
+    if f.kind == "map":
+        return (f"    JsonSlotList::ReadPairs({s.name}, {f.name}, {b(s.pairs == 'set')}, {b(s.keep == 'positive')}, "
+                f"{cpp_string(s.owner.name + '.' + f.name)});\n")
+    if f.kind == "list" and f.element == s.element and not (s.limit() or s.keep):
+        return f"    if ({s.name}) {f.name}.insert({f.name}.end(), {s.name}->begin(), {s.name}->end());\n"
+    limit = s.limit()
+    if f.kind == "array":
+        limit = min(limit, f.count) if limit else f.count
+    n = f"std::min<std::size_t>({s.name}->size(), {limit})" if limit else f"{s.name}->size()"
+    lines = []
+    if f.kind != "array":
+        lines.append(f"    {f.name}.clear();\n")
+    lines.append(f"    if ({s.name}) {{\n        const std::size_t n = {n};\n"
+                 f"        for (std::size_t i = 0; i < n; ++i) {{\n")
+    if f.kind == "recordlist":
+        lines.append(f"            auto& element = (*{s.name})[i];\n            element.InitJson();\n")
+        if s.keep:
+            lines.append(f"            if (!(element.{s.keep} > 0)) continue;\n")
+        lines.append(f"            {f.name}.push_back(element);\n")
+    elif f.kind == "array":
+        lines.append(f"            {read_element(s, f, f'(*{s.name})[i]', f'{f.name}[i]')}\n")
+    else:
+        lines.append(f"            {SCALARS[f.element][0]} value{{}};\n"
+                     f"            {read_element(s, f, f'(*{s.name})[i]', 'value')}\n")
+        if s.keep:
+            lines.append("            if (!(value > 0)) continue;\n")
+        lines.append(f"            {f.name}.push_back(value);\n")
+    lines.append("        }\n    }\n")
+    return "".join(lines)
 
 
 def writer_call(s: Slot) -> str:

@@ -315,7 +315,8 @@ class ProjectDescriptionTest(unittest.TestCase):
         self.assertEqual(len([x for x in factory if x.number <= 402]), 234)
         self.assertEqual(len([x for x in m.messages if x.receive]), 290)
         self.assertEqual(len([x for x in m.messages if not x.json]), 38)
-        self.assertEqual(len(m.records), 108)
+        # The 108 records of the JSON bodies; others carry only binary forms or typed fields.
+        self.assertEqual(len([r for r in m.records if r.slots]), 108)
         members = sum(len(k.slots) for k in m.classes.values())
         self.assertEqual(members, 1996)
 

@@ -51,6 +51,8 @@ SCALARS = {
 }
 
 # Typed list fields, filled from the array slot of the same element type.
+INTEGRAL_TYPES = ("uint8", "int16", "uint16", "int32", "uint32", "int64", "uint64")
+
 LIST_FIELDS = {
     "int32[]": "std::vector<int32_t>",
     "int64[]": "std::vector<int64_t>",
@@ -184,8 +186,23 @@ class Field:
         self.record: Optional[str] = None
         t = self.type
         m = re.match(r"^([A-Za-z_][A-Za-z0-9_]*)\[(\d*)\]$", t)
+        mm = re.match(r"^map<([a-z0-9]+),([A-Za-z_][A-Za-z0-9_]*)>$", t)
+        self.key_type: Optional[str] = None
         if t in SCALARS:
             self.kind = "scalar"
+        elif mm:
+            # An insertion-ordered map; its slot conversion is written by hand.
+            self.kind = "map"
+            self.key_type = mm.group(1)
+            if self.key_type not in INTEGRAL_TYPES:
+                raise member.error(f"a map key is an integer type, not {self.key_type!r}")
+            v = mm.group(2)
+            if v in SCALARS:
+                if v == "text":
+                    raise member.error("a map value is a number, a flag or a record")
+                self.element = v
+            else:
+                self.record = v
         elif m:
             elem, n = m.group(1), m.group(2)
             if n:
@@ -226,6 +243,9 @@ class Field:
             return f"std::array<{SCALARS[self.element][0]}, {self.count}>"
         if self.kind == "recordlist":
             return f"std::vector<{self.record}>"
+        if self.kind == "map":
+            value = self.record or SCALARS[self.element][0]
+            return f"stage::OrderedMap<{SCALARS[self.key_type][0]}, {value}>"
         return f"std::array<{self.record}, {self.count}>"
 
     def initializer(self) -> str:
@@ -801,6 +821,8 @@ class Emitter:
         lines.append("".join(f"#include {h}\n" for h in sorted(std)))
         lines.append("\n")
         local = ['"Stage/runtime/NullableString.h"']
+        if any(f.kind == "map" for f in k.fields):
+            local.append('"Stage/runtime/OrderedMap.h"')
         if k.json:
             local.append('"Utilites/JsonReadContext.h"')
         local += [f'"{h}"' for h in self.includes_for(k)]
@@ -831,7 +853,7 @@ class Emitter:
         if k.kind == "message":
             body.append(f"    using {base}::Init;\n")
             body.append("    void Init(int iMsgLength) override;\n")
-            if not k.json and k.bins:
+            if not k.json and (k.bins or {"Init", "Write"} & k.handwritten):
                 body.append("    bool Init(NativeCursor& ptr) override;\n")
                 body.append("    bool Write(NativeCursor& ptr) override;\n")
             if self.has_process(k):
@@ -851,6 +873,12 @@ class Emitter:
             body.append(f"    {virt}void InitJson(){ov};\n")
             body.append(f"    {virt}void WriteJsonBody(std::string& out) const{ov};\n")
             body.append(f"    {virt}bool ReadJsonBody(const nlohmann::json& body, JsonReadContext& context){ov};\n")
+        if k.json and ({"InitJson", "WriteJson"} & k.handwritten):
+            body.append("\n    // The regular conversions, for the hand-written ones to run.\n")
+            if "WriteJson" in k.handwritten:
+                body.append("    void WriteJsonFields();\n")
+            if "InitJson" in k.handwritten:
+                body.append("    void InitJsonFields();\n")
         if k.slots:
             body.append("\n    // Body members in slot order, with their wire names.\n")
             for s in k.slots:
@@ -924,7 +952,9 @@ class Emitter:
             out.append(f"{k.name}::{k.name}(JsonRaw){init} {{}}\n\n")
         if k.kind == "message":
             m: Message = k  # type: ignore[assignment]
-            if "Init" not in hw:
+            # For a binary class a hand-written Init is its body reader; the
+            # stamp is always the regular one.
+            if "Init" not in hw or not k.json:
                 out.append(f"void {k.name}::Init(int iMsgLength) {{ m_sMsgHead.Init({m.stamp}, iMsgLength); }}\n\n")
             out.append(f"const char* {k.name}::GetClassName() const {{ return {cpp_string(k.name)}; }}\n\n")
             if self.has_process(k) and "ProcessMsg" not in hw:
@@ -941,10 +971,11 @@ class Emitter:
             out.append(self.record_binary(k))
         out.append(self.visit_values(k))
         if k.json:
-            if "WriteJson" not in hw:
-                out.append(self.write_json(k))
-            if "InitJson" not in hw:
-                out.append(self.init_json(k))
+            # A hand-written conversion can still run the regular part of it.
+            write = self.write_json(k)
+            out.append(write if "WriteJson" not in hw else write.replace(f" {k.name}::WriteJson()", f" {k.name}::WriteJsonFields()", 1))
+            init = self.init_json(k)
+            out.append(init if "InitJson" not in hw else init.replace(f" {k.name}::InitJson()", f" {k.name}::InitJsonFields()", 1))
             out.append(self.write_body(k))
             out.append(self.read_body(k))
         return "".join(out)
@@ -963,6 +994,8 @@ class Emitter:
             if s.field:
                 lines.append(write_conversion(s, fields[s.field], k.kind == "record"))
         for s in k.slots:
+            if s.record and s.is_list and s.max and not s.field:
+                lines.append(f"    if ({s.name} && {s.name}->size() > {s.max}) {s.name}->resize({s.max});\n")
             if s.record and s.is_list:
                 lines.append(f"    if ({s.name}) for (auto& element : *{s.name}) element.WriteJson();\n")
             elif s.record:
@@ -1033,6 +1066,8 @@ class Emitter:
             if f.kind == "scalar":
                 lines.append(f"    v.Value({n}, {f.name});\n")
                 continue
+            if f.kind == "map":
+                continue  # filled and read by the class's own hand-written conversion
             if f.kind in ("list", "recordlist"):
                 s = filled_by.get(f.name)
                 limit = (s.limit() or 0) if s else 0

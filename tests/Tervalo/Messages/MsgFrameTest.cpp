@@ -138,14 +138,14 @@ TEST_F(MsgFrameTest, FixedTextFieldIsCutAtItsWidth) {
 TEST_F(MsgFrameTest, FrameOverTheBufferIsRefusedOnWrite) {
     Msg_C_S_ChatCommon chat;
     chat.Init(0);
-    chat.strJ2 = std::string(65535 - 17 - 20, 'x');  // with the keys and quotes: beyond 65,535
+    chat.strChatCommon = std::string(65535 - 17 - 19, 'x');  // with the keys and quotes: beyond 65,535
     std::vector<uint8_t> frame;
     LogCapture log;
     EXPECT_FALSE(MsgCodec::Encode(chat, frame));
     EXPECT_TRUE(frame.empty());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "more than 65535"));
 
-    chat.strJ2 = std::string(65535 - 17 - 21, 'x');  // {"1OD":null,"2CN":"..."} fills it exactly
+    chat.strChatCommon = std::string(65535 - 17 - 20, 'x');  // {"1OD":"0","2CN":"..."} fills it exactly
     log.Clear();
     ASSERT_TRUE(MsgCodec::Encode(chat, frame));
     EXPECT_EQ(frame.size(), 65535u);

@@ -315,7 +315,7 @@ class ProjectDescriptionTest(unittest.TestCase):
         self.assertEqual(len([x for x in factory if x.number <= 402]), 234)
         self.assertEqual(len([x for x in m.messages if x.receive]), 290)
         self.assertEqual(len([x for x in m.messages if not x.json]), 38)
-        # The 108 records of the JSON bodies; others carry only binary forms or typed fields.
+        # The records of the JSON bodies; binary-only records come on top.
         self.assertEqual(len([r for r in m.records if r.slots]), 108)
         members = sum(len(k.slots) for k in m.classes.values())
         self.assertEqual(members, 1996)

@@ -130,6 +130,14 @@ class Slot:
         if self.empty not in (None, "unset", "array"):
             raise member.error("empty is unset or array")
         self.keep = member.attrs.get("keep")
+        # pairs: an int32 array of consecutive (key, value) pairs filling a
+        # map<int32,int32> field; a repeated key keeps the first value (add) or
+        # takes the later one (set).
+        self.pairs = member.attrs.get("pairs")
+        if self.pairs not in (None, "add", "set"):
+            raise member.error("pairs is add (the first value of a key stays) or set (a later one wins)")
+        if self.pairs and self.type != "int32[]":
+            raise member.error("pairs come in an int32 array")
         scale = member.attrs.get("scale")
         self.scale: Optional[int] = None
         if scale is not None:
@@ -141,7 +149,7 @@ class Slot:
         if self.keep and not (self.field or self.record):
             raise member.error("keep filters what a list slot puts into its field")
         for k in member.attrs:
-            if k not in ("key", "order", "field", "create", "max", "size", "empty", "keep", "scale"):
+            if k not in ("key", "order", "field", "create", "max", "size", "empty", "keep", "scale", "pairs"):
                 raise member.error(f"unknown slot attribute {k!r}")
 
     def _count(self, name: str) -> Optional[int]:
@@ -578,6 +586,11 @@ INTEGRAL = ("uint8", "int16", "uint16", "int32", "uint32", "int64", "uint64")
 
 def slot_fills(s: Slot, f: Field) -> bool:
     """Whether slot s can carry field f."""
+    if (f.kind == "map") != bool(s.pairs):
+        return False
+    if f.kind == "map":
+        # Pairs fill a map of int32 to int32; other maps are filled by hand.
+        return f.key_type == "int32" and f.element == "int32"
     if s.record:
         return s.is_list and f.kind == "recordlist" and f.record == s.record
     if not s.is_list:
@@ -744,7 +757,7 @@ class Model:
                 raise r.entry.error("records hold each other in a cycle: " + " -> ".join(path + [r.name]))
             state[r.name] = 1
             deps = ([s.record for s in r.slots if s.record] + [b.record for b in r.bins if b.record]
-                    + ([r.base.name] if r.base else []))
+                    + [f.record for f in r.fields if f.record] + ([r.base.name] if r.base else []))
             for d in deps:
                 visit(self.classes[d], path + [r.name])  # type: ignore[arg-type]
             state[r.name] = 2
@@ -1067,7 +1080,15 @@ class Emitter:
                 lines.append(f"    v.Value({n}, {f.name});\n")
                 continue
             if f.kind == "map":
-                continue  # filled and read by the class's own hand-written conversion
+                if not (f.key_type == "int32" and f.element == "int32"):
+                    continue  # filled and read by the class's own hand-written conversion
+                lines.append(f"    {{\n        std::vector<std::pair<int32_t, int32_t>> pairs({f.name}.begin(), {f.name}.end());\n"
+                             f"        pairs.resize(v.Count({n}, pairs.size(), 0, false));\n"
+                             f"        {f.name}.Clear();\n"
+                             f"        for (auto& [key, value] : pairs) {{\n"
+                             f"            v.Value({n}, key);\n            v.Value({n}, value);\n"
+                             f"            {f.name}.Set(key, value);\n        }}\n    }}\n")
+                continue
             if f.kind in ("list", "recordlist"):
                 s = filled_by.get(f.name)
                 limit = (s.limit() or 0) if s else 0
@@ -1160,6 +1181,8 @@ class Emitter:
             text = [BANNER.format(source=", ".join(src)), "\n"]
             inc = {'"Utilites/JasonMsgProcess.h"', '"Utilites/JsonBodyReader.h"', '"Utilites/JsonBodyWriter.h"',
                    '"Stage/runtime/NumberText.h"', '"Tervalo/Messages/MsgValueVisitor.h"', '<algorithm>'}
+            if any(f.kind == "map" for c in part for f in c.fields):
+                inc.add('"Utilites/JsonSlotList.h"')
             inc |= {f'"{c.header}"' for c in part}
             if any(c.bins for c in part):
                 inc.add('"Utilites/BinaryBody.h"')
@@ -1421,6 +1444,8 @@ def write_conversion(s: Slot, f: Field, record: bool) -> str:
             return f"    {s.name} = {value};\n"
         return f"    {s.name} = JasonMsgProcess::WriteJasonParse({f.name});\n"
     unset = (s.empty or ("unset" if record else "array")) == "unset"
+    if f.kind == "map":
+        return f"    {s.name} = JsonSlotList::Pairs({f.name}, {b(unset)});\n"
     if f.kind in ("list", "recordlist") and f.element == s.element and not (s.limit() or s.scale) \
             and (f.kind == "list" or f.record == s.record):
         # A list goes out as an array of exactly its length.
@@ -1458,6 +1483,9 @@ def read_conversion(s: Slot, f: Field) -> str:
             value = f"{s.name} > 0" if f.type == "bool" else f"static_cast<{SCALARS[f.type][0]}>({s.name})"
             return f"    {f.name} = {value};\n"
         return f"    JasonMsgProcess::ReadJasonParse({s.name}, {f.name});\n"
+    if f.kind == "map":
+        return (f"    JsonSlotList::ReadPairs({s.name}, {f.name}, {b(s.pairs == 'set')}, {b(s.keep == 'positive')}, "
+                f"{cpp_string(s.owner.name + '.' + f.name)});\n")
     if f.kind == "list" and f.element == s.element and not (s.limit() or s.keep):
         return f"    if ({s.name}) {f.name}.insert({f.name}.end(), {s.name}->begin(), {s.name}->end());\n"
     limit = s.limit()

@@ -51,6 +51,8 @@ SCALARS = {
 }
 
 # Typed list fields, filled from the array slot of the same element type.
+INTEGRAL_TYPES = ("uint8", "int16", "uint16", "int32", "uint32", "int64", "uint64")
+
 LIST_FIELDS = {
     "int32[]": "std::vector<int32_t>",
     "int64[]": "std::vector<int64_t>",
@@ -178,9 +180,6 @@ class Slot:
         return " = 0" if self.element == "number" and not self.is_list else ""
 
 
-MAP_FIELD = "map<int32,int32>"
-
-
 class Field:
     """A typed field: a scalar, a list (`int32[]`), a fixed array (`int32[10]`),
     a list of records (`S_Item[]`) or a fixed array of records (`S_Item[9]`)."""
@@ -195,11 +194,23 @@ class Field:
         self.record: Optional[str] = None
         t = self.type
         m = re.match(r"^([A-Za-z_][A-Za-z0-9_]*)\[(\d*)\]$", t)
+        mm = re.match(r"^map<([a-z0-9]+),([A-Za-z_][A-Za-z0-9_]*)>$", t)
+        self.key_type: Optional[str] = None
         if t in SCALARS:
             self.kind = "scalar"
-        elif t == MAP_FIELD:
-            # Filled from an int32 array read as consecutive (key, value) pairs.
+        elif mm:
+            # An insertion-ordered map; its slot conversion is written by hand.
             self.kind = "map"
+            self.key_type = mm.group(1)
+            if self.key_type not in INTEGRAL_TYPES:
+                raise member.error(f"a map key is an integer type, not {self.key_type!r}")
+            v = mm.group(2)
+            if v in SCALARS:
+                if v == "text":
+                    raise member.error("a map value is a number, a flag or a record")
+                self.element = v
+            else:
+                self.record = v
         elif m:
             elem, n = m.group(1), m.group(2)
             if n:
@@ -234,14 +245,15 @@ class Field:
     def cpp_type(self) -> str:
         if self.kind == "scalar":
             return SCALARS[self.type][0]
-        if self.kind == "map":
-            return "stage::OrderedMap<int32_t, int32_t>"
         if self.kind == "list":
             return f"std::vector<{SCALARS[self.element][0]}>"
         if self.kind == "array":
             return f"std::array<{SCALARS[self.element][0]}, {self.count}>"
         if self.kind == "recordlist":
             return f"std::vector<{self.record}>"
+        if self.kind == "map":
+            value = self.record or SCALARS[self.element][0]
+            return f"stage::OrderedMap<{SCALARS[self.key_type][0]}, {value}>"
         return f"std::array<{self.record}, {self.count}>"
 
     def initializer(self) -> str:
@@ -577,7 +589,8 @@ def slot_fills(s: Slot, f: Field) -> bool:
     if (f.kind == "map") != bool(s.pairs):
         return False
     if f.kind == "map":
-        return True
+        # Pairs fill a map of int32 to int32; other maps are filled by hand.
+        return f.key_type == "int32" and f.element == "int32"
     if s.record:
         return s.is_list and f.kind == "recordlist" and f.record == s.record
     if not s.is_list:
@@ -853,7 +866,7 @@ class Emitter:
         if k.kind == "message":
             body.append(f"    using {base}::Init;\n")
             body.append("    void Init(int iMsgLength) override;\n")
-            if not k.json and k.bins:
+            if not k.json and (k.bins or {"Init", "Write"} & k.handwritten):
                 body.append("    bool Init(NativeCursor& ptr) override;\n")
                 body.append("    bool Write(NativeCursor& ptr) override;\n")
             if self.has_process(k):
@@ -873,6 +886,12 @@ class Emitter:
             body.append(f"    {virt}void InitJson(){ov};\n")
             body.append(f"    {virt}void WriteJsonBody(std::string& out) const{ov};\n")
             body.append(f"    {virt}bool ReadJsonBody(const nlohmann::json& body, JsonReadContext& context){ov};\n")
+        if k.json and ({"InitJson", "WriteJson"} & k.handwritten):
+            body.append("\n    // The regular conversions, for the hand-written ones to run.\n")
+            if "WriteJson" in k.handwritten:
+                body.append("    void WriteJsonFields();\n")
+            if "InitJson" in k.handwritten:
+                body.append("    void InitJsonFields();\n")
         if k.slots:
             body.append("\n    // Body members in slot order, with their wire names.\n")
             for s in k.slots:
@@ -946,7 +965,9 @@ class Emitter:
             out.append(f"{k.name}::{k.name}(JsonRaw){init} {{}}\n\n")
         if k.kind == "message":
             m: Message = k  # type: ignore[assignment]
-            if "Init" not in hw:
+            # For a binary class a hand-written Init is its body reader; the
+            # stamp is always the regular one.
+            if "Init" not in hw or not k.json:
                 out.append(f"void {k.name}::Init(int iMsgLength) {{ m_sMsgHead.Init({m.stamp}, iMsgLength); }}\n\n")
             out.append(f"const char* {k.name}::GetClassName() const {{ return {cpp_string(k.name)}; }}\n\n")
             if self.has_process(k) and "ProcessMsg" not in hw:
@@ -963,10 +984,11 @@ class Emitter:
             out.append(self.record_binary(k))
         out.append(self.visit_values(k))
         if k.json:
-            if "WriteJson" not in hw:
-                out.append(self.write_json(k))
-            if "InitJson" not in hw:
-                out.append(self.init_json(k))
+            # A hand-written conversion can still run the regular part of it.
+            write = self.write_json(k)
+            out.append(write if "WriteJson" not in hw else write.replace(f" {k.name}::WriteJson()", f" {k.name}::WriteJsonFields()", 1))
+            init = self.init_json(k)
+            out.append(init if "InitJson" not in hw else init.replace(f" {k.name}::InitJson()", f" {k.name}::InitJsonFields()", 1))
             out.append(self.write_body(k))
             out.append(self.read_body(k))
         return "".join(out)
@@ -985,6 +1007,8 @@ class Emitter:
             if s.field:
                 lines.append(write_conversion(s, fields[s.field], k.kind == "record"))
         for s in k.slots:
+            if s.record and s.is_list and s.max and not s.field:
+                lines.append(f"    if ({s.name} && {s.name}->size() > {s.max}) {s.name}->resize({s.max});\n")
             if s.record and s.is_list:
                 lines.append(f"    if ({s.name}) for (auto& element : *{s.name}) element.WriteJson();\n")
             elif s.record:
@@ -1056,6 +1080,8 @@ class Emitter:
                 lines.append(f"    v.Value({n}, {f.name});\n")
                 continue
             if f.kind == "map":
+                if not (f.key_type == "int32" and f.element == "int32"):
+                    continue  # filled and read by the class's own hand-written conversion
                 lines.append(f"    {{\n        std::vector<std::pair<int32_t, int32_t>> pairs({f.name}.begin(), {f.name}.end());\n"
                              f"        pairs.resize(v.Count({n}, pairs.size(), 0, false));\n"
                              f"        {f.name}.Clear();\n"

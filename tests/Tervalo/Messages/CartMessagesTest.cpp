@@ -9,6 +9,7 @@
 #include "Tervalo/Messages/Msg_S_C_AckBuffList.h"
 #include "Tervalo/Messages/Msg_S_C_AckUpdateHuntPos.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CartDataEx.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_CartFightData.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CartListEx.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CartReward.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CreateBoxShop.h"
@@ -119,6 +120,28 @@ TEST(CartMessagesTest, CartListReadsTenRecordsAndNothingPastItsFrame) {
     // The length made to match: the body ends inside the last record.
     LittleEndian::Store(cut.data(), static_cast<int32_t>(cut.size()));
     EXPECT_EQ(MsgCodec::Decode(cut), nullptr);
+}
+
+TEST(CartMessagesTest, CartFightReadsTheComputedFightAndItsRewards) {
+    const std::vector<uint8_t> frame = Frame("cart_fight");
+    // Three flags, a 33-byte name, 9 fighters of 779 bytes, 100 actions of 195.
+    ASSERT_EQ(frame.size(), 17u + 4 + 8 + (36 + 9 * 779 + 100 * 195) + 5 * 4 + 5 * 8);
+    auto fight = DecodeAs<Msg_S_C_Ack_CartFightData>(frame);
+    ASSERT_TRUE(fight);
+    EXPECT_EQ(fight->nResult, 1);
+    EXPECT_EQ(fight->nDstDBID, 2001);
+    EXPECT_FALSE(fight->sData.bMonster);
+    EXPECT_TRUE(fight->sData.bCanFight);
+    EXPECT_EQ(fight->sData.strCharName, "押镖人");
+    ASSERT_TRUE(fight->sData.sDstData && fight->sData.sFightDetail);
+    ExpectFighter((*fight->sData.sDstData)[8], 58000);
+    ASSERT_EQ(fight->sData.sFightDetail->size(), 100u);
+    EXPECT_EQ(fight->sData.sFightDetail->back().nAttackHP, 990);
+    EXPECT_EQ(fight->nMaterial[4], 5);
+    EXPECT_EQ(fight->nDropItemID[4], 9007199254740993LL);
+    std::vector<uint8_t> again;
+    ASSERT_TRUE(MsgCodec::Encode(*fight, again));
+    EXPECT_EQ(msgtest::Hex(again), msgtest::Hex(frame));
 }
 
 TEST(CartMessagesTest, RecordListsKeepTheRecordsThePartNames) {

@@ -14,6 +14,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqOpeNpcVisit.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_NpcVisitItemData.h"
 #include "Tervalo/Records/CompressedBlock.h"
+#include "Tervalo/Records/S_Hero.h"
 #include "Tervalo/Records/S_MapPointNpcShowInfo.h"
 #include "Tervalo/Records/S_QuestInfo.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
@@ -58,6 +59,34 @@ TEST(QuestMessagesTest, MapPointShowsTakeTheLaterPairOfAPoint) {
     ASSERT_TRUE(info);
     EXPECT_EQ(info->nQuestID, 12);  // a JSON number, not a text
     EXPECT_EQ(Pairs(info->dicNpcShow), (std::vector<std::pair<int32_t, int32_t>>{{5, 0}, {7, 0}}));
+}
+
+TEST(QuestMessagesTest, AddedHeroUnpacksIntoTheWholeHeroRecord) {
+    auto add = DecodeAs<MSG_S_C_AckAddHero>(Frame("add_hero"));
+    ASSERT_TRUE(add);
+    auto hero = CompressedBlock::ReadRecord<S_Hero>(add->sData, "MSG_S_C_AckAddHero");
+    ASSERT_TRUE(hero);
+    EXPECT_EQ(hero->dwOnlyID, 77001);
+    EXPECT_EQ(hero->nID, 12);
+    EXPECT_EQ(hero->ustLevel, 40);
+    EXPECT_EQ(hero->bState, 1);
+    EXPECT_TRUE(hero->bMainRole);
+    ASSERT_EQ(hero->lstSkillID.size(), 1u);
+    EXPECT_EQ(hero->lstSkillID[0].n64SkillOnlyID, 9007199254740993LL);
+    EXPECT_EQ(hero->lstSkillID[0].nSkillStar, 2);
+    EXPECT_EQ(hero->vBaseAttr[2], 6);
+    EXPECT_EQ(hero->vSelSkill[0], 9007199254740993LL);
+    EXPECT_EQ(hero->vSelSkill[5], 0);
+    ASSERT_TRUE(hero->vGenius);
+    EXPECT_EQ(hero->vGenius->size(), 1u);  // present in the body: as it came
+    EXPECT_EQ((*hero->vGenius)[0].nGeniusID, 301);
+    EXPECT_EQ(Pairs(hero->dicDanYaoProLv1), (std::vector<std::pair<int32_t, int32_t>>{{2001, 3}}));
+    ASSERT_TRUE(hero->sPet);
+    // Without genius places in the body the ten places are made.
+    S_Hero bare{JsonRaw{}};
+    bare.InitJson();
+    ASSERT_TRUE(bare.vGenius);
+    EXPECT_EQ(bare.vGenius->size(), 10u);
 }
 
 TEST(QuestMessagesTest, BlocksThatDoNotUnpackEndTheHandlingWithTheirLogLine) {

@@ -13,6 +13,7 @@
 #include "Tervalo/Messages/Msg_C_S_Send_Action.h"
 #include "Tervalo/Messages/Msg_S_C_AckBossBox.h"
 #include "Tervalo/Messages/Msg_S_C_AckValueChange.h"
+#include "Tervalo/Messages/Msg_S_C_FrontHeroExp.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_AddSecret.h"
 #include "Tervalo/Messages/Msg_S_C_Control_CDCode.h"
 #include "Tervalo/Messages/Msg_S_C_Control_CDCodeEx.h"
@@ -157,6 +158,22 @@ TEST(SessionMessagesTest, BinaryRepliesReadTheirLayouts) {
     stage::LogCapture log;
     EXPECT_TRUE(version->ProcessMsg());
     EXPECT_EQ(log.Count(), 0u);  // taken off the wire silently
+
+    auto code = DecodeAs<Msg_S_C_Control_CDCode>(Frame("control_cdcode"));
+    ASSERT_TRUE(code);
+    EXPECT_EQ(code->stWorkType, -2);
+    EXPECT_EQ(code->m_sMsgHead.m_nlength, 19);
+    auto codeEx = DecodeAs<Msg_S_C_Control_CDCodeEx>(Frame("control_cdcode_ex"));
+    ASSERT_TRUE(codeEx);
+    EXPECT_EQ(codeEx->stWorkType, 0);
+
+    const std::vector<uint8_t> front = Frame("front_hero_exp");
+    auto exp = DecodeAs<Msg_S_C_FrontHeroExp>(front);
+    ASSERT_TRUE(exp);
+    EXPECT_EQ(exp->lHeroOnlyID, 9007199254740993LL);
+    EXPECT_EQ(exp->sData.nDataLength, 21);
+    EXPECT_EQ(static_cast<std::size_t>(exp->sData.nComLength), front.size() - 17 - 8 - 8);
+    EXPECT_EQ(exp->sData.m_nDataInfo.size(), static_cast<std::size_t>(exp->sData.nComLength));
 
     auto pos = DecodeAs<Msg_S_C_VerifyMovePos>(Frame("verify_move_pos"));
     ASSERT_TRUE(pos);

@@ -15,6 +15,8 @@
 #include "Tervalo/Messages/Msg_S_C_ChangeAccount.h"
 #include "Tervalo/Messages/Msg_S_C_ShowVCode.h"
 #include "Tervalo/Records/CClientData.h"
+#include "Tervalo/Records/CompressedBlock.h"
+#include "Tervalo/Records/SCharInfo.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 
 namespace {
@@ -184,6 +186,27 @@ TEST(LoginMessagesTest, ChunkAssemblyTakesOnlyTheNextChunkThatFits) {
     done.Clear();
     EXPECT_EQ(done.m_nIndex, -1);
     EXPECT_FALSE(done.IsComplete());
+}
+
+TEST(LoginMessagesTest, AssembledPlayerDataUnpacksIntoTheCharacterDocument) {
+    CClientData data;
+    for (const char* name : {"char_document_0", "char_document_1"}) {
+        auto chunk = DecodeAs<Msg_S_C_Ack_CharInfo>(Frame(name));
+        ASSERT_TRUE(chunk) << name;
+        const SDBCharInfo& head = chunk->sRoleData.m_charData;
+        data.AddChunk(head.m_nIndex, head.m_nDataLength, head.m_nMAXDataLength, chunk->sRoleData.m_nDataInfo);
+    }
+    ASSERT_TRUE(data.IsComplete());
+    // The document's length is not announced: no length check.
+    auto doc = CompressedBlock::ReadRecord<SCharInfo>(data.Data(), 0, "Msg_S_C_Ack_CharInfo");
+    ASSERT_TRUE(doc);
+    ASSERT_TRUE(doc->baseinfo && doc->heroinfo && doc->masterinfo);
+    EXPECT_FALSE(doc->iteminfo);
+    EXPECT_EQ(doc->baseinfo->strJ2, "idfa-0001");
+    ASSERT_TRUE(doc->heroinfo->strJ1);
+    ASSERT_EQ(doc->heroinfo->strJ1->size(), 2u);
+    EXPECT_EQ((*doc->heroinfo->strJ1)[0].dwOnlyID, 77001);
+    EXPECT_EQ((*doc->heroinfo->strJ1)[0].ustLevel, 12);
 }
 
 TEST(LoginMessagesTest, PasswordsInBodiesAreNeverLogged) {

@@ -45,6 +45,8 @@
 #include "Tervalo/Messages/Msg_S_C_Rc.h"
 #include "Tervalo/Messages/Msg_S_C_Send_ServerFightResult.h"
 #include "Tervalo/Messages/Msg_S_C_SendFightHeroHP.h"
+#include "Tervalo/Records/S_CustomSkill.h"
+#include "Utilites/JsonBodyReader.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 
 namespace {
@@ -432,6 +434,51 @@ TEST(Msg2ReplyAddressTest, PaymentPageIsTakenOnlyAsAWebAddress) {
         EXPECT_EQ(msg->m_szOrderID == "A-1", c.kept) << c.info;
         EXPECT_EQ(log.Contains(stage::LogLevel::Error, "not a web address"), !c.kept) << c.info;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Msg2RecordPairTest, CustomSkillPropertiesAndFactorsTravelInPairs) {
+    S_CustomSkill skill;
+    for (int i = 0; i < 5; ++i) {
+        CSkillProInfo pro;
+        pro.m_nProIndex = 10 + i;
+        pro.m_nProValue = 100 + i;
+        skill.lstAddPro.push_back(pro);
+    }
+    skill.mapStrengthenSkill.Set(1001, 0.155f);
+    skill.mapStrengthenMe.Set(7, -0.019f);
+    skill.mapSpeHeroPro.Set(3, 4);
+    skill.WriteJson();
+    EXPECT_EQ(*skill.strJ23, (std::vector<int32_t>{10, 100, 11, 101, 12, 102, 13, 103, 0, 0}));
+    EXPECT_EQ(*skill.strJ24, (std::vector<int32_t>{1001, 15}));
+    EXPECT_EQ(*skill.strJ25, (std::vector<int32_t>{7, -1}));
+    EXPECT_EQ(*skill.strJ27, (std::vector<int32_t>{3, 4}));
+    EXPECT_FALSE(skill.strJ26);  // no tricks, no member
+    std::string body;
+    skill.WriteJsonBody(body);
+
+    S_CustomSkill back{JsonRaw{}};
+    nlohmann::json json;
+    std::string error;
+    ASSERT_TRUE(JsonBodyReader::Parse(body, json, error));
+    JsonReadContext context;
+    ASSERT_TRUE(back.ReadJsonBody(json, context));
+    back.InitJson();
+    ASSERT_EQ(back.lstAddPro.size(), 5u);
+    EXPECT_EQ(back.lstAddPro[4].m_nProIndex, 0);
+    EXPECT_FLOAT_EQ(back.mapStrengthenSkill.Get(1001), 0.15f);
+    EXPECT_FLOAT_EQ(back.mapStrengthenMe.Get(7), -0.01f);
+    EXPECT_EQ(back.mapSpeHeroPro.Get(3), 4);
+
+    S_CustomSkill odd{JsonRaw{}};
+    odd.strJ23 = std::vector<int32_t>{3, 50, 7};
+    odd.InitJson();
+    ASSERT_EQ(odd.lstAddPro.size(), 1u);
+    EXPECT_EQ(odd.lstAddPro[0].m_nProValue, 50);
+    EXPECT_TRUE(odd.vecTrick.empty());
 }
 
 }  // namespace

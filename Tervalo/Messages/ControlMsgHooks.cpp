@@ -51,6 +51,6 @@ void ControlMsgHooks::InitVerifyParameter(const std::string& text) {
         if (pair.size() != 2) continue;
         int32_t value = 0;
         if (!stage::TryParseInt32(pair[1], value)) continue;
-        if (!CommonDefine::m_bComCore && pair[0] == "FCM" && value > 0 && Installed().openFCM) Installed().openFCM();
+        if (!CommonDefine::ComCore() && pair[0] == "FCM" && value > 0 && Installed().openFCM) Installed().openFCM();
     }
 }

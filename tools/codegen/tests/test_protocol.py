@@ -236,6 +236,38 @@ class ListRuleTest(unittest.TestCase):
                 self.assertIn(words, cm.exception.message)
 
 
+class PairMapTest(unittest.TestCase):
+    TEXT = ("record S_Quest\n  slot strJ1 text key=1QD field=nQuestID\n"
+            "  slot strJ3 int32[] key=3QQ field=dicReq pairs=add keep=positive\n"
+            "  field nQuestID int32\n  field dicReq map<int32,int32>\n"
+            "record S_Show\n  slot strJ2 int32[] key=2NW field=dicShow pairs=set\n  field dicShow map<int32,int32>\n")
+
+    def test_pairs_fill_and_write_an_ordered_map(self):
+        out = generate(self.TEXT)
+        h = out.text("Tervalo/Records/S_Quest.h")
+        self.assertIn("stage::OrderedMap<int32_t, int32_t> dicReq;", h)
+        self.assertIn('#include "Stage/runtime/OrderedMap.h"', h)
+        impl = out.text("Tervalo/Records/Records_00.cpp")
+        self.assertIn('JsonSlotList::ReadPairs(strJ3, dicReq, false, true, "S_Quest.dicReq");', impl)
+        self.assertIn('JsonSlotList::ReadPairs(strJ2, dicShow, true, false, "S_Show.dicShow");', impl)
+        # Records leave the slot unset for an empty map.
+        self.assertIn("strJ3 = JsonSlotList::Pairs(dicReq, true);", impl)
+        self.assertIn('#include "Utilites/JsonSlotList.h"', impl)
+
+    def test_pair_faults(self):
+        cases = [
+            ("record R\n  slot strJ1 int32[] key=1AA field=m pairs=both\n  field m map<int32,int32>\n", "pairs is add"),
+            ("record R\n  slot strJ1 int64[] key=1AA field=m pairs=add\n  field m map<int32,int32>\n", "int32 array"),
+            ("record R\n  slot strJ1 int32[] key=1AA field=m\n  field m map<int32,int32>\n", "cannot fill"),
+            ("record R\n  slot strJ1 int32[] key=1AA field=l pairs=add\n  field l int32[]\n", "cannot fill"),
+        ]
+        for text, words in cases:
+            with self.subTest(text=text):
+                with self.assertRaises(DescriptionError) as cm:
+                    generate(text)
+                self.assertIn(words, cm.exception.message)
+
+
 class SharedBinaryTest(unittest.TestCase):
     def test_slots_read_in_place_by_the_binary_form_and_padding(self):
         text = ("record S_F\n  slot strJ1 text key=1OD field=lId\n  field lId int64\n  bin lId int64\n"

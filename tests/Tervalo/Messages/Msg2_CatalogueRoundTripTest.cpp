@@ -13,6 +13,7 @@
 
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Messages/MsgAckAliOrder.h"
+#include "Tervalo/Messages/Msg_S_C_MustUpdate.h"
 #include "Tervalo/Messages/MsgCatalogue.h"
 #include "Tervalo/Messages/MsgCodec.h"
 #include "Tervalo/Messages/MsgValueVisitor.h"
@@ -52,6 +53,7 @@ private:
 // instance carries values they accept.
 void Acceptable(MsgBase& msg) {
     if (auto* order = dynamic_cast<MsgAckAliOrder*>(&msg)) order->m_nPayType = 0;
+    if (auto* update = dynamic_cast<Msg_S_C_MustUpdate*>(&msg)) update->szURL = "https://update.example.com/v2";
 }
 
 std::unique_ptr<MsgBase> Filled(const MsgCatalogueEntry& entry) {

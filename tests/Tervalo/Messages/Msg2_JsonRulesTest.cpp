@@ -35,6 +35,7 @@
 #include "Tervalo/Messages/Msg_S_C_AckTournSetHeroPos.h"
 #include "Tervalo/Messages/Msg_S_C_AckTreasureBoxPos.h"
 #include "Tervalo/Messages/Msg_S_C_AckUsePropsCard.h"
+#include "Tervalo/Messages/Msg_S_C_MustUpdate.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_ArenaFightData.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_QuickSellItem.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_SoloArenaEnemyData.h"
@@ -433,6 +434,29 @@ TEST(Msg2ReplyAddressTest, PaymentPageIsTakenOnlyAsAWebAddress) {
         EXPECT_EQ(msg->m_szOrderInfo == c.info, c.kept) << c.info;
         EXPECT_EQ(msg->m_szOrderID == "A-1", c.kept) << c.info;
         EXPECT_EQ(log.Contains(stage::LogLevel::Error, "not a web address"), !c.kept) << c.info;
+    }
+}
+
+TEST(Msg2ReplyAddressTest, UpdatePageIsTakenOnlyAsAWebAddress) {
+    struct Case {
+        const char* url;
+        bool kept;
+    } cases[] = {
+        {"https://update.example.com/app", true},
+        {"http://update.example.com/app", true},
+        {"javascript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"intent://x#Intent;end", false},
+    };
+    for (const auto& c : cases) {
+        stage::LogCapture log;
+        auto msg = Receive<Msg_S_C_MustUpdate>(
+            1300, std::string(R"({"1UL":")") + c.url + R"(","2TT":"new version","3FE":"1"})");
+        ASSERT_TRUE(msg) << c.url;
+        EXPECT_EQ(msg->szURL == c.url, c.kept) << c.url;
+        EXPECT_EQ(msg->szText, "new version");
+        EXPECT_TRUE(msg->bForceUpdate);
+        EXPECT_EQ(log.Contains(stage::LogLevel::Error, "not a web address"), !c.kept) << c.url;
     }
 }
 

@@ -1,0 +1,71 @@
+#pragma once
+// The launcher: brings the client's files up to date before the game starts.
+//
+// This file holds the builders of configuration-file descriptors that the
+// launcher's steps and the start-up chain use: reserved resource numbers by
+// type, the cache-busting query, descriptors for packaged and downloaded
+// configuration files and for pack files named by a version log. The steps
+// themselves come with the version and patch files.
+//
+// The builders read a few answers of the version and patch files (whether
+// the downloaded-file list names a file, replacement paths, the launcher
+// INI's resource address, the table pack's version). Those files install
+// their answers through SetFileServices; until then a file is not listed,
+// there is no replacement path, no resource address and table pack version 0.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "HaldenEngine/Resource/ResInfo.h"
+#include "HaldenEngine/Resource/ResType.h"
+
+class Launcher {
+public:
+    struct FileServices {
+        // DownLoadFileList.HasFile: the file's copy comes from the file server.
+        std::function<bool(const std::string& name)> hasDownloadedFile;
+        // MainVersionResource.GetCfgFakeURL: the replacement path of a name.
+        std::function<std::string(const std::string& name)> cfgFakeUrl;
+        // The launcher INI's resource address (strResURL).
+        std::function<std::string()> launcherResUrl;
+        // The version record's table pack version (m_iCsvVersion).
+        std::function<std::int32_t()> csvVersion;
+    };
+
+    static Launcher& Instance();
+
+    // Installs the answers of the version and patch files (tests install
+    // their own); an empty member keeps the default answer.
+    static void SetFileServices(FileServices services);
+    static void ResetToDefaults();
+
+    // The reserved number of a configuration type (negative, e.g. -5 for
+    // eRT_CsvList); -1 for every other type.
+    static std::int32_t GetConfigResIDByType(std::int32_t type);
+    // "?p=" and a random number of seven digits (1000000 to 7999999).
+    static std::string GetRandCacheNumber();
+
+    // A descriptor for a configuration file at `address`: the catalogue's
+    // own entry when it knows the name (unchanged: no query is added to it);
+    // else a new one under the type's reserved number, from the file server
+    // (cache flag 2) when the downloaded-file list names it, else from the
+    // app package.
+    static std::shared_ptr<ResInfo> GetConfigResEx(const std::string& name, std::int32_t type,
+                                                   const std::string& address, std::int32_t version,
+                                                   bool bRandCacheNumber);
+    // A descriptor on the launcher INI's resource address (launcher-INI mode).
+    static std::shared_ptr<ResInfo> GetConfigRes(const std::string& name, std::int32_t type);
+    // A descriptor of a packaged configuration file, "config/" + name.
+    static std::shared_ptr<ResInfo> GetConfigRes_Local(const std::string& name, std::int32_t type);
+    // A descriptor for a pack file named by a version log; none for an empty
+    // path, for the catalogue file and for a name that is not a pack file.
+    static std::shared_ptr<ResInfo> GetOtherFileResInfo(const std::string& path);
+    // The pack files' resource types by name, ignoring case; -1 otherwise.
+    static std::int32_t GetFileType(std::string_view name);
+
+private:
+    Launcher() = default;
+};

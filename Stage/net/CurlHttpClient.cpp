@@ -1,0 +1,248 @@
+#include "Stage/net/CurlHttpClient.h"
+
+#include <curl/curl.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "Stage/core/LogSink.h"
+
+namespace stage {
+
+struct CurlHttpClient::Transfer {
+    std::shared_ptr<HttpRequest> request;
+    HttpGetOptions get;
+    CURL* easy = nullptr;
+    std::vector<std::uint8_t> body;
+    std::uint64_t maxBytes = 0;
+    bool tooLarge = false;
+    bool inMulti = false;
+    std::uint64_t lastSeen = 0;
+    std::chrono::nanoseconds lastProgressAt{0};
+    char errorText[CURL_ERROR_SIZE] = {};
+};
+
+namespace {
+
+void GlobalInit() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+std::string SecondsText(double s) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%g", s);
+    return buf;
+}
+
+}  // namespace
+
+std::size_t CurlHttpClient::OnBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const std::size_t n = size * count;
+    if (n > t->maxBytes - std::min<std::uint64_t>(t->maxBytes, t->body.size())) {
+        t->tooLarge = true;
+        return 0;  // makes libcurl end the transfer with a write error
+    }
+    t->body.insert(t->body.end(), reinterpret_cast<const std::uint8_t*>(data),
+                   reinterpret_cast<const std::uint8_t*>(data) + n);
+    return n;
+}
+
+CurlHttpClient::CurlHttpClient(HttpClientOptions options) : HttpClient(std::move(options)) {
+    GlobalInit();
+    multi_ = curl_multi_init();
+    if (!multi_) LogSink::Write(LogLevel::Error, "http: libcurl could not make its transfer set");
+    if (!options_.cacheFolder.empty()) cache_.emplace(options_.cacheFolder);
+}
+
+CurlHttpClient::~CurlHttpClient() {
+    for (auto& t : transfers_) {
+        Fail(*t->request, "client closed");
+        RemoveTransfer(*t);
+    }
+    transfers_.clear();
+    for (Pending& p : pending_) Fail(*p.request, "client closed");
+    pending_.clear();
+    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url, const HttpGetOptions& get) {
+    auto request = std::make_shared<HttpRequest>(url);
+    if (IsFileUrl(url)) {
+        pending_.push_back(Pending{Pending::Kind::File, request, {}, get});
+        return request;
+    }
+    if (!IsHttpUrl(url) || HasControlCharacter(url)) {
+        pending_.push_back(Pending{Pending::Kind::Refused, request, "unsupported address", get});
+        return request;
+    }
+    if (get.useCache && cache_) {
+        const std::string name = get.cacheName.empty() ? DownloadCache::NameFromUrl(url) : get.cacheName;
+        if (cache_->Has(name, get.version)) {
+            pending_.push_back(Pending{Pending::Kind::Cache, request, name, get});
+            return request;
+        }
+    }
+    StartTransfer(request, get);
+    return request;
+}
+
+void CurlHttpClient::StartTransfer(const std::shared_ptr<HttpRequest>& request, const HttpGetOptions& get) {
+    auto t = std::make_unique<Transfer>();
+    t->request = request;
+    t->get = get;
+    t->maxBytes = options_.maxBodyBytes;
+    t->lastProgressAt = Now();
+    t->easy = multi_ ? curl_easy_init() : nullptr;
+    if (!t->easy) {
+        pending_.push_back(Pending{Pending::Kind::Refused, request, "cannot make a transfer", get});
+        return;
+    }
+    CURL* e = t->easy;
+    curl_easy_setopt(e, CURLOPT_URL, request->Url().c_str());
+    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(e, CURLOPT_MAXREDIRS, options_.maxRedirects);
+    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(e, CURLOPT_USERAGENT, options_.userAgent.c_str());
+    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &CurlHttpClient::OnBody);
+    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBodyBytes));
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, options_.verifyPeer ? 1L : 0L);
+    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, options_.verifyPeer ? 2L : 0L);
+    if (!options_.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options_.caFile.c_str());
+    if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
+        curl_easy_cleanup(e);
+        t->easy = nullptr;
+        pending_.push_back(Pending{Pending::Kind::Refused, request, "cannot start a transfer", get});
+        return;
+    }
+    t->inMulti = true;
+    ++transfersStarted_;
+    transfers_.push_back(std::move(t));
+}
+
+void CurlHttpClient::RemoveTransfer(Transfer& t) {
+    if (t.easy) {
+        if (t.inMulti) curl_multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
+        curl_easy_cleanup(t.easy);
+    }
+    t.easy = nullptr;
+    t.inMulti = false;
+}
+
+void CurlHttpClient::FinishTransfer(Transfer& t, int curlCode) {
+    long status = 0;
+    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    HttpRequest& r = *t.request;
+    if (t.tooLarge || curlCode == CURLE_FILESIZE_EXCEEDED) {
+        Fail(r, "reply larger than " + std::to_string(options_.maxBodyBytes) + " bytes", static_cast<int>(status));
+    } else if (curlCode != CURLE_OK) {
+        std::string text = t.errorText[0] ? std::string(t.errorText)
+                                          : std::string(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
+        Fail(r, std::move(text), static_cast<int>(status));
+    } else if (status < 200 || status > 299) {
+        Fail(r, "HTTP " + std::to_string(status), static_cast<int>(status));
+    } else {
+        if (t.get.useCache && cache_) {
+            const std::string name = t.get.cacheName.empty() ? DownloadCache::NameFromUrl(r.Url()) : t.get.cacheName;
+            if (name.empty() || !cache_->Store(name, t.get.version, t.body)) {
+                LogSink::Write(LogLevel::Warning, "http: download not kept in the cache: " + r.Url());
+            }
+        }
+        Succeed(r, std::move(t.body), static_cast<int>(status), false);
+    }
+}
+
+void CurlHttpClient::RunPending() {
+    std::vector<Pending> work;
+    work.swap(pending_);
+    for (Pending& p : work) {
+        HttpRequest& r = *p.request;
+        if (r.IsDisposed()) {
+            Fail(r, "disposed");
+            continue;
+        }
+        switch (p.kind) {
+            case Pending::Kind::File: FinishFileRequest(r); break;
+            case Pending::Kind::Refused:
+                LogSink::Write(LogLevel::Error, "http: " + p.text + ": " + r.Url());
+                Fail(r, p.text);
+                break;
+            case Pending::Kind::Cache: {
+                std::optional<std::vector<std::uint8_t>> bytes = cache_ ? cache_->Read(p.text, p.get.version) : std::nullopt;
+                if (bytes) {
+                    Succeed(r, std::move(*bytes), 0, true);
+                } else {
+                    // The entry went bad or away since Get: fetch it after all.
+                    StartTransfer(p.request, p.get);
+                }
+                break;
+            }
+        }
+    }
+}
+
+void CurlHttpClient::Poll() {
+    RunPending();
+    if (!multi_ || transfers_.empty()) return;
+
+    auto* multi = static_cast<CURLM*>(multi_);
+    int running = 0;
+    curl_multi_perform(multi, &running);
+
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+        if (msg->msg != CURLMSG_DONE) continue;
+        Transfer* t = nullptr;
+        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+        if (!t) continue;
+        if (!t->request->IsDisposed()) FinishTransfer(*t, static_cast<int>(msg->data.result));
+        else Fail(*t->request, "disposed");
+        RemoveTransfer(*t);
+    }
+
+    const std::chrono::nanoseconds now = Now();
+    const double timeout = options_.stallTimeoutSeconds;
+    for (auto& tp : transfers_) {
+        Transfer& t = *tp;
+        if (!t.easy) continue;
+        HttpRequest& r = *t.request;
+        // Nobody can see the result any more: stop fetching it.
+        if (r.IsDisposed() || t.request.use_count() == 1) {
+            Fail(r, "disposed");
+            RemoveTransfer(t);
+            continue;
+        }
+        curl_off_t expected = -1;
+        curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        SetProgress(r, t.body.size(), expected > 0 ? static_cast<std::int64_t>(expected) : -1);
+        if (t.body.size() > t.lastSeen) {
+            t.lastSeen = t.body.size();
+            t.lastProgressAt = now;
+        } else if (timeout > 0 && std::isfinite(timeout) &&
+                   std::chrono::duration<double>(now - t.lastProgressAt).count() >= timeout) {
+            Fail(r, "no progress for " + SecondsText(timeout) + " s");
+            RemoveTransfer(t);
+        }
+    }
+    transfers_.erase(std::remove_if(transfers_.begin(), transfers_.end(), [](const auto& t) { return !t->easy; }),
+                     transfers_.end());
+}
+
+bool CurlHttpClient::IsCached(std::string_view name, std::int32_t version) const {
+    return cache_ && cache_->Has(name, version);
+}
+
+bool CurlHttpClient::RemoveCached(std::string_view name, std::int32_t version) {
+    return !cache_ || cache_->Remove(name, version);
+}
+
+bool CurlHttpClient::ClearCache() { return !cache_ || cache_->Clear(); }
+
+}  // namespace stage

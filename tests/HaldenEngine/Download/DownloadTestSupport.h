@@ -1,0 +1,151 @@
+#pragma once
+// The frame of the client around the download helper: a frame loop with the
+// world (routines), the asset loader and the HTTP client polled in the input
+// phase, and the registry's three passes run first in the frame phase, as
+// the root script runs them. Each test gets a fresh helper manager
+// installed as the download slot, and a scripted HTTP client.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HaldenEngine/Download/DownLoadHelper.h"
+#include "HaldenEngine/Download/DownLoadHelperManager.h"
+#include "HaldenEngine/Resource/ResourceManager.h"
+#include "HaldenEngine/Resource/ResourceManagerFactory.h"
+#include "Stage/assets/AssetLoader.h"
+#include "Stage/core/FrameLoop.h"
+#include "Stage/core/LogSink.h"
+#include "Stage/core/MainThreadQueue.h"
+#include "Stage/net/FakeHttpClient.h"
+#include "Stage/net/HttpClient.h"
+#include "tests/HaldenEngine/Resource/ResourceTestSupport.h"
+#include "tests/Stage/net/NetTestSupport.h"
+
+namespace dltest {
+
+// A manager of plain resources (one asset from the bundle) for type eRT_Model.
+class PlainManager : public ResourceManager {
+public:
+    PlainManager() : ResourceManager(eRT_Model, "PlainManager") {}
+    std::shared_ptr<Resource> CreateResource(const std::shared_ptr<ResInfo>& descriptor) override {
+        return std::make_shared<Resource>(descriptor);
+    }
+};
+
+inline std::vector<std::uint8_t> BundleOf(const std::string& entry, const std::string& text = "asset text") {
+    return restest::MakeZip({{entry, text}});
+}
+
+class DownloadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        restest::ResetResourceStatics();
+        DownLoadHelperManager::ResetInstance();
+        DownLoadHelper::ResetToDefaults();
+        stage::AssetLoader::ResetInstance();
+        stage::MainThreadQueue::ResetInstance();
+        stage::FrameClock::GetInstance().SetMaximumDeltaTime(10.0);
+
+        stage::HttpClientOptions options;
+        options.stallTimeoutSeconds = 10.0;
+        options.monotonic = [] { return stage::FrameClock::GetInstance().MonotonicNow(); };
+        options.packageFolder = packageFolder.Path();
+        http = std::make_shared<stage::FakeHttpClient>(options);
+        stage::HttpClient::SetInstance(http);
+
+        loop = std::make_unique<stage::FrameLoop>();
+        stage::World::GetInstance().Attach(*loop);
+        stage::AssetLoader::GetInstance().Attach(*loop);
+        stage::HttpClient::Attach(*loop);
+        loop->AddHandler(
+            stage::FramePhase::Frame,
+            [this] {
+                const stage::FrameClock& clock = stage::FrameClock::GetInstance();
+                const float t = clock.UnscaledTime();
+                const float d = clock.UnscaledDeltaTime();
+                ++passes;
+                SingletonManager& registry = SingletonManager::GetInstance();
+                registry.SingletonsBeforeUpdate(t, d);
+                registry.SingletonsUpdate(t, d);
+                registry.SingletonAfterUpdate(t, d);
+            },
+            -100, "root script");
+
+        helper = DownLoadHelperManager::GetShared();
+        ResourceManager::SetDownloadSlot(helper);
+        SingletonManager::GetInstance().AddSingleton("DownLoadHelperManager", helper.get());
+        ResourceManagerFactory::InstallFrameHooks();
+
+        GlobleConfig_IP::s_FileServerBasePath = "http://files.example/tervalo/Windows/V5/";
+    }
+
+    void TearDown() override {
+        stage::HttpClient::ResetInstance();
+        stage::AssetLoader::GetInstance().Detach();
+        stage::World::GetInstance().Detach();
+        ResourceManager::SetDownloadSlot(nullptr);
+        helper.reset();
+        DownLoadHelperManager::ResetInstance();
+        DownLoadHelper::ResetToDefaults();
+        restest::ResetResourceStatics();
+        stage::AssetLoader::ResetInstance();
+        loop.reset();
+    }
+
+    void Frame(double dt = 0.1) { loop->Step(dt); }
+    void Frames(int n, double dt = 0.1) { loop->StepFrames(n, dt); }
+
+    // A resource of the file server, as its manager would queue it.
+    std::shared_ptr<Resource> ServerResource(const std::string& name, std::uint32_t cacheFlags = 0,
+                                             std::int32_t version = 0, ResType type = eRT_Model) {
+        auto info = std::make_shared<ResInfo>();
+        info->nResID = ++lastId;
+        info->strName = name;
+        info->iType = type;
+        info->strUrl = "res/" + name + ".bundle";
+        info->nCacheflags = cacheFlags;
+        info->iVersion = version;
+        info->SetLoadFromLocal(false);
+        auto res = std::make_shared<Resource>(info);
+        res->m_bRequestPending = true;
+        return res;
+    }
+    static std::string ServerUrl(const std::string& name) {
+        return "http://files.example/tervalo/Windows/V5/res/" + name + ".bundle";
+    }
+
+    // Offers the resource; the continuation records what it saw.
+    struct Outcome {
+        int calls = 0;
+        bool succeeded = false;
+        std::int64_t frame = -1;
+    };
+    bool Offer(const std::shared_ptr<Resource>& res, Outcome& out) {
+        return helper->HelpMe(res, [this, &out](const std::shared_ptr<Resource>& r) {
+            ++out.calls;
+            out.succeeded = r && r->m_bDownloadSucceed;
+            out.frame = passes;
+            EXPECT_TRUE(loop->InPhase(stage::FramePhase::Frame) || !inFrames) << "continuation outside a pass";
+        });
+    }
+
+    // Steps frames until the continuation ran (or a generous limit).
+    void RunUntil(const Outcome& out, int limit = 400, double dt = 0.1) {
+        inFrames = true;
+        for (int i = 0; i < limit && out.calls == 0; ++i) Frame(dt);
+        inFrames = false;
+    }
+
+    nettest::TempDir packageFolder;
+    std::shared_ptr<stage::FakeHttpClient> http;
+    std::unique_ptr<stage::FrameLoop> loop;
+    std::shared_ptr<DownLoadHelperManager> helper;
+    std::uint32_t lastId = 100;
+    int passes = 0;
+    bool inFrames = false;
+};
+
+}  // namespace dltest

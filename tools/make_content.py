@@ -151,7 +151,9 @@ ART = [
 ]
 
 
-def build(out, file_key=DEFAULT_FILE_KEY, iv=DEFAULT_IV, project="Tervalo", platform="Windows", server_patch=7):
+def build(out, file_key=DEFAULT_FILE_KEY, iv=DEFAULT_IV, project="Tervalo", platform="Windows", server_patch=7,
+          unknown_file=False):
+    """unknown_file: the server's patch 7 also lists a file the catalogue lacks."""
     cipher = Cipher(file_key, iv)
     package = os.path.join(out, "package")
     server = os.path.join(out, "fileserver", project, platform, f"V{PACKAGE_MAIN}")
@@ -211,7 +213,7 @@ def build(out, file_key=DEFAULT_FILE_KEY, iv=DEFAULT_IV, project="Tervalo", plat
         ((5, 4), [("res/mdl_sword.bundle", sizes["mdl_sword"]), ("res/mdl_shield.bundle", sizes["mdl_shield"])]),
         ((5, 5), [("res/mdl_helmet.bundle", sizes["mdl_helmet"])]),
         ((5, 6), [("res/dep_common.bundle", sizes["dep_common"]), ("res/mdl_sword.bundle", sizes["mdl_sword"])]),
-        ((5, 7), [("res/mdl_boots.bundle", sizes["mdl_boots"]), ("res/mdl_lost.bundle", 10)]),
+        ((5, 7), [("res/mdl_boots.bundle", sizes["mdl_boots"])] + ([("res/mdl_lost.bundle", 10)] if unknown_file else [])),
         ((6, 1), [("res/mdl_sword.bundle", 1)]),
     ]
     patches = [p for p in patches if p[0][0] != PACKAGE_MAIN or p[0][1] <= server_patch]

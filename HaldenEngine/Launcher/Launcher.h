@@ -44,7 +44,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-
 #include <vector>
 
 #include "HaldenEngine/Launcher/LauncherGameFlow.h"

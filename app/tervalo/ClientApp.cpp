@@ -152,6 +152,7 @@ int ClientApp::Run() {
     }
 
     loop.RunQuitHandlers();
+    if (detach_) detach_();
     const double ran = secondsSince(SteadyClock::now());
     if (s_stop != 0) {
         DebugCustom::Log("tervalo: stop requested");

@@ -195,6 +195,7 @@ bool ClientStartup::Prepare() {
 }
 
 void ClientStartup::Attach(stage::FrameLoop& loop) {
+    attached_ = true;
     stage::World::GetInstance().Attach(loop);
     stage::AssetLoader::GetInstance().Attach(loop);
     if (options_.launcher) stage::HttpClient::Attach(loop);
@@ -230,8 +231,11 @@ bool ClientStartup::Report() const {
 }
 
 void ClientStartup::Detach() {
-    if (options_.launcher) stage::HttpClient::Detach();
-    stage::AssetLoader::GetInstance().Detach();
-    stage::World::GetInstance().Detach();
+    if (attached_) {
+        attached_ = false;
+        if (options_.launcher) stage::HttpClient::Detach();
+        stage::AssetLoader::GetInstance().Detach();
+        stage::World::GetInstance().Detach();
+    }
     if (localServer_) localServer_->Stop();
 }

@@ -41,7 +41,8 @@ public:
     // Logs how the launcher ended; false when it stopped short of the game
     // (still running is not a stop).
     bool Report() const;
-    // Lets go of the modules before the loop goes away.
+    // Lets go of the modules before the loop goes away and stops the local
+    // file server; once.
     void Detach();
 
     // Reads a settings file: a JSON object of texts, or key=value lines
@@ -55,4 +56,5 @@ private:
     std::shared_ptr<ClientGameFlow> flow_;
     std::shared_ptr<DownLoadHelperManager> helper_;
     bool started_ = false;
+    bool attached_ = false;
 };

@@ -77,11 +77,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     app.SetAttach([&startup](stage::FrameLoop& loop) { startup.Attach(loop); });
+    app.SetDetach([&startup] { startup.Detach(); });
     app.SetStartupDone([&startup] { return startup.Done(); });
     startup.StartLauncher();
     int code = app.Run();
     if (!startup.Report() && code == 0) code = 1;
-    startup.Detach();
     stage::LogSink::Flush();
     return code;
 }

@@ -126,7 +126,8 @@ std::shared_ptr<ResInfo> Launcher::GetConfigResEx(const std::string& name, std::
     std::shared_ptr<ResInfo> info = NewConfigDescriptor(type);
     info->strUrl = StringHelper::ToLowerInvariant(address);
     if (GlobleConfig_IP::m_bUseFakeURL) {
-        info->strUrl = name == GlobleConfig_IP::m_strMainVerInfo ? GlobleConfig_IP::m_strFakeMainVerURL : CfgFakeUrl(name);
+        info->strUrl =
+            name == GlobleConfig_IP::m_strMainVerInfo ? GlobleConfig_IP::m_strFakeMainVerURL : CfgFakeUrl(name);
     }
     if (bRandCacheNumber) info->strUrl += GetRandCacheNumber();
     info->strName = name;

@@ -175,7 +175,8 @@ void CurlHttpClient::RunPending() {
                 Fail(r, p.text);
                 break;
             case Pending::Kind::Cache: {
-                std::optional<std::vector<std::uint8_t>> bytes = cache_ ? cache_->Read(p.text, p.get.version) : std::nullopt;
+                std::optional<std::vector<std::uint8_t>> bytes =
+                    cache_ ? cache_->Read(p.text, p.get.version) : std::nullopt;
                 if (bytes) {
                     Succeed(r, std::move(*bytes), 0, true);
                 } else {

@@ -150,7 +150,8 @@ std::optional<std::vector<std::uint8_t>> DownloadCache::Read(std::string_view na
         return std::nullopt;
     }
     std::string storedName(nameLen, '\0');
-    if (!c.Take(storedName.data(), nameLen) || !c.U32(ver) || !c.U64(bodyLen) || !c.Take(digest.data(), digest.size())) {
+    if (!c.Take(storedName.data(), nameLen) || !c.U32(ver) || !c.U64(bodyLen) ||
+        !c.Take(digest.data(), digest.size())) {
         Drop(path, "damaged entry header");
         return std::nullopt;
     }
@@ -177,7 +178,8 @@ bool DownloadCache::Store(std::string_view name, std::int32_t version, const std
         return false;
     }
     if (bytes.size() > kMaxEntryBytes) {
-        LogSink::Write(LogLevel::Error, "download cache: refused an entry of " + std::to_string(bytes.size()) + " bytes");
+        LogSink::Write(LogLevel::Error,
+                       "download cache: refused an entry of " + std::to_string(bytes.size()) + " bytes");
         return false;
     }
     std::error_code ec;

@@ -92,7 +92,20 @@ void FakeHttpClient::Poll() {
         switch (run.kind) {
             case Running::Kind::File: FinishFileRequest(r); continue;
             case Running::Kind::Refused: Fail(r, "unsupported address"); continue;
-            case Running::Kind::Cache: Succeed(r, cache_[run.cacheName].second, 0, true); continue;
+            case Running::Kind::Cache: {
+                auto it = cache_.find(run.cacheName);
+                if (it != cache_.end() && it->second.first == run.get.version) {
+                    Succeed(r, it->second.second, 0, true);
+                    continue;
+                }
+                // The copy went away since Get: fetch it after all.
+                requested_.push_back(r.Url());
+                run.kind = Running::Kind::Network;
+                run.reply = NextReply(r.Url());
+                run.pollsLeft = std::max(1, run.reply.polls);
+                running_.push_back(std::move(run));
+                continue;
+            }
             case Running::Kind::Network: break;
         }
         if (run.reply.stall) {

@@ -8,6 +8,7 @@
 
 #include "Stage/core/LogSink.h"
 #include "Stage/net/CurlHttpClient.h"
+#include "Stage/prefs/AppFolders.h"
 #include "Stage/runtime/SafePath.h"
 
 namespace stage {
@@ -47,7 +48,14 @@ HttpClient::~HttpClient() = default;
 
 HttpClient& HttpClient::GetInstance() {
     Installed& in = GetInstalled();
-    if (!in.client) in.client = std::make_shared<CurlHttpClient>();
+    if (!in.client) {
+        // The program's folders: the shipped content is the package, and the
+        // cache lives with the other caches of the user.
+        HttpClientOptions options;
+        options.packageFolder = AppFolders::DataPath();
+        options.cacheFolder = AppFolders::TemporaryCachePath() / "DownloadCache";
+        in.client = std::make_shared<CurlHttpClient>(std::move(options));
+    }
     return *in.client;
 }
 
@@ -169,7 +177,8 @@ void HttpClient::FinishFileRequest(HttpRequest& r) const {
     }
     const std::uintmax_t size = fs::file_size(*path, ec);
     if (ec || size > options_.maxBodyBytes) {
-        Fail(r, ec ? "cannot read " + path->string() : "file larger than " + std::to_string(options_.maxBodyBytes) + " bytes");
+        Fail(r, ec ? "cannot read " + path->string()
+                   : "file larger than " + std::to_string(options_.maxBodyBytes) + " bytes");
         return;
     }
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));

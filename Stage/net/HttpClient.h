@@ -70,8 +70,9 @@ public:
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
 
-    // The client the game downloads through: a CurlHttpClient with default
-    // options until one is installed.
+    // The client the game downloads through: until one is installed, a
+    // CurlHttpClient whose package folder is AppFolders' data folder and whose
+    // cache is "DownloadCache" in AppFolders' cache folder.
     static HttpClient& GetInstance();
     static void SetInstance(std::shared_ptr<HttpClient> client);
     static void ResetInstance();

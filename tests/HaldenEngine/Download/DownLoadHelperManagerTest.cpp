@@ -49,6 +49,24 @@ TEST_F(DownloadTest, TheContinuationRunsInTheBeforeUpdatePassAfterTheAttemptEnde
     Frame();
     EXPECT_FALSE(helper->HelperObject()->ActiveSelf());
     EXPECT_EQ(helper->HelperObject()->Name(), "DownLoadHelper");
+    // The helper's object is kept across scene changes.
+    stage::World::GetInstance().ChangeScene("town");
+    EXPECT_NE(helper->HelperObject(), nullptr);
+}
+
+TEST_F(DownloadTest, AReplacedWorldDoesNotLoseTheRunningDownload) {
+    http->Script(ServerUrl("mdl_a"), FakeReply::Ok(BundleOf("mdl_a")));
+    stage::LogCapture capture;
+    auto res = ServerResource("mdl_a");
+    Outcome out;
+    ASSERT_TRUE(Offer(res, out));
+    stage::World::GetInstance().Detach();
+    stage::World::ResetInstance();
+    stage::World::GetInstance().Attach(*loop);
+    RunUntil(out);
+    EXPECT_TRUE(out.succeeded);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "download helper lost its scene object"));
+    EXPECT_NE(helper->HelperObject(), nullptr);
 }
 
 // The class's try count (3) and the one start-up sets (5); during the

@@ -110,7 +110,8 @@ TEST_F(LauncherDescriptors, ReplacementPaths) {
     services.cfgFakeUrl = [](const std::string& name) { return name == "xml.bundle" ? "fake/xml_77.bundle" : ""; };
     Launcher::SetFileServices(services);
 
-    auto main = Launcher::GetConfigResEx("mainversion.bundle", eRT_MainVersionInfo, "config/mainversion.bundle", 1, false);
+    auto main =
+        Launcher::GetConfigResEx("mainversion.bundle", eRT_MainVersionInfo, "config/mainversion.bundle", 1, false);
     EXPECT_EQ(main->strUrl, GlobleConfig_IP::m_strFakeMainVerURL);
     auto xml = Launcher::GetConfigResEx("xml.bundle", eRT_XMLRes, "config/xml.bundle", 1, true);
     EXPECT_EQ(xml->strUrl.substr(0, 21), "fake/xml_77.bundle?p=");

@@ -24,6 +24,9 @@ void ClientApp::PrepareFolders() {
         stage::AppFolders::SetPersistentDataPath(options_.dataDir);
     }
     options_.dataDir = stage::AppFolders::PersistentDataPath().string();
+    if (!options_.cacheDir.empty()) {
+        stage::AppFolders::SetTemporaryCachePath(options_.cacheDir);
+    }
     stage::AppFolders::Ensure(stage::AppFolders::PersistentDataPath());
 }
 

@@ -2,7 +2,7 @@
 // What the headless client sets up before its first frame so the launcher
 // can run: the ciphers' keys from a settings file, the file server (an
 // address, or a folder served on the loopback address), the app package, the
-// HTTP client with its download cache under the persistent data folder, the
+// HTTP client with its download cache in the temporary cache folder, the
 // download helper and the resource managers.
 
 #include <functional>

@@ -99,6 +99,9 @@ std::optional<PointerRouter::Hit> HitRect(const UiCamera& cam, const Ray& ray, S
 }  // namespace
 
 PointerRouter& PointerRouter::GetInstance() {
+    // The list of live routers is made first so that it outlives the shared
+    // router at exit (function statics are destroyed in reverse order).
+    Routers();
     auto& s = Slot();
     if (!s) s = std::make_unique<PointerRouter>();
     return *s;

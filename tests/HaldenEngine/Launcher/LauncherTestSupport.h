@@ -1,0 +1,94 @@
+#pragma once
+// What every launcher test starts from: no version, patch or catalogue
+// records, an empty downloaded-file list, a fresh launcher with the base
+// game flow, and a persistent data folder of its own (with its own stored
+// preferences).
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "HaldenEngine/Config/CSVListResource.h"
+#include "HaldenEngine/Config/GameXMLMgr.h"
+#include "HaldenEngine/Config/SingleFileCfg.h"
+#include "HaldenEngine/Config/XMLManager.h"
+#include "HaldenEngine/Launcher/DownLoadFileList.h"
+#include "HaldenEngine/Launcher/Launcher.h"
+#include "HaldenEngine/Launcher/MainVersionResource.h"
+#include "HaldenEngine/Launcher/PathchFileList.h"
+#include "HaldenEngine/Launcher/VersionResource.h"
+#include "Stage/net/HttpClient.h"
+#include "Stage/prefs/AppFolders.h"
+#include "Stage/prefs/KeyValueStore.h"
+#include "tests/HaldenEngine/Resource/ResourceTestSupport.h"
+#include "tests/Stage/TempDir.h"
+
+namespace launchertest {
+
+inline void ResetLauncherStatics() {
+    restest::ResetResourceStatics();
+    Launcher::ResetInstance();
+    Launcher::ResetToDefaults();
+    DownLoadFileList::ResetInstance();
+    VersionResource::ResetStatics();
+    MainVersionResource::ResetStatics();
+    PathchFileList::ResetStatics();
+    CSVListResource::ResetStatics();
+    GameXMLMgr::ResetInstance();
+    XMLManager::ResetInstance();
+    SingleFileCfg::ResetTarget();
+    stage::KeyValueStore::ResetInstance();
+    stage::HttpClient::ResetInstance();
+}
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Little-endian bytes of the version files, written field by field.
+class Bytes {
+public:
+    Bytes& I32(std::int32_t v) {
+        for (int i = 0; i < 4; ++i) out_.push_back(static_cast<std::uint8_t>(static_cast<std::uint32_t>(v) >> (8 * i)));
+        return *this;
+    }
+    Bytes& Str(const std::string& s) {
+        I32(static_cast<std::int32_t>(s.size()));
+        out_.insert(out_.end(), s.begin(), s.end());
+        return *this;
+    }
+    Bytes& Raw(const std::string& s) {
+        out_.insert(out_.end(), s.begin(), s.end());
+        return *this;
+    }
+    const std::vector<std::uint8_t>& Get() const { return out_; }
+
+private:
+    std::vector<std::uint8_t> out_;
+};
+
+class LauncherFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetLauncherStatics();
+        stage::AppFolders::SetPersistentDataPath(data.Path());
+        stage::KeyValueStore::ResetInstance();
+    }
+    void TearDown() override {
+        ResetLauncherStatics();
+        stage::AppFolders::ResetToDefaults();
+    }
+
+    std::filesystem::path DataFile(const std::string& name) const { return data.Path() / name; }
+    std::string MainVersionText() const { return ReadFile(DataFile("MainVersion.txt")); }
+    std::string DownloadListText() const { return ReadFile(DataFile("downloadfilelist.txt")); }
+
+    stagetest::TempDir data;
+};
+
+}  // namespace launchertest

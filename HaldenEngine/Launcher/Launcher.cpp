@@ -408,7 +408,9 @@ void Launcher::AutoPatchResource(const std::shared_ptr<Resource>& res) {
     }
 }
 
-void Launcher::UpdateDownload(const std::string& path) {
+void Launcher::UpdateDownload(std::string path) {
+    // The path is taken by value: callers pass the list's own element, which
+    // the removal below destroys.
     const auto it = std::find(m_downloadFileList.begin(), m_downloadFileList.end(), path);
     if (it != m_downloadFileList.end()) m_downloadFileList.erase(it);
     const std::shared_ptr<ResInfo> info =
@@ -469,16 +471,20 @@ void Launcher::OnResInfoLoaded1() {
 }
 
 void Launcher::OnResInfoLoaded2(const std::shared_ptr<Resource>& res) {
-    if (res && !CSVListResource::ResParsed) {
-        // A table pack that never arrives would otherwise leave the start-up
-        // waiting for a parse that cannot come.
-        if (RetryIfFailed(res, &Launcher::OnResInfoLoaded2)) return;
-        if (!res->m_bDownloadSucceed || res->IsFailed()) {
+    if (res && (!res->m_bDownloadSucceed || res->IsFailed())) {
+        // A table pack that did not arrive is retried like the other files;
+        // going on would start the game without its tables.
+        if (m_bDownload) {
+            Retry(res, Continue(&Launcher::OnResInfoLoaded2), true);
+        } else {
             DebugCustom::LogError("launcher: the table pack did not load: " + res->GetFullUrl());
+            m_eOutcome = Outcome::Stopped;
         }
+        return;
     }
     if (!CSVListResource::ResParsed || m_bTablesHandedOver) return;
     m_bTablesHandedOver = true;
+    if (CSVListResource::ResFailed) DebugCustom::LogError("launcher: tables with failures:\n" + CSVListResource::ResFailure);
     GlobleConfig::m_bInitCsvOk = true;
     OnResInfoLoaded4();
 }
@@ -649,6 +655,11 @@ void Launcher::InitFormular() {
 }
 
 void Launcher::RetryDownload(const std::shared_ptr<Resource>& res, const ResourceLoadedCallBack& continuation) {
+    Retry(res, continuation, false);
+}
+
+void Launcher::Retry(const std::shared_ptr<Resource>& res, const ResourceLoadedCallBack& continuation,
+                     bool bFreshResource) {
     bHasDownloadFailed = true;
     const std::shared_ptr<ResInfo> info = res ? res->GetResInfo() : nullptr;
     const std::string name = info ? FileNameWithoutExtension(info->strName) : std::string();
@@ -656,19 +667,29 @@ void Launcher::RetryDownload(const std::shared_ptr<Resource>& res, const Resourc
     m_PatchInfo.m_strDesc = "Failed Download " + name;
     m_PatchInfo.callbackRes = res;
     m_PatchInfo.m_CallbackWhenSelected = continuation;
-    if (!res || res->IsChangeBaseServer()) {
+    if (!res || !info || res->IsChangeBaseServer()) {
         GameFlow().SetGameDownLoadWarm(true);
         m_eOutcome = Outcome::DownloadWarning;
         return;
     }
-    res->ChangeServerBase();
-    if (continuation) {
-        DebugCustom::LogError(name + " retry download ");
+    if (!bFreshResource) res->ChangeServerBase();
+    if (!continuation) return;
+    DebugCustom::LogError(name + " retry download ");
+    if (!bFreshResource) {
         ResourceManagerFactory::LoadResource(info, continuation);
+        return;
+    }
+    // The resource keeps what it made of the failed attempt; a new one of
+    // the same descriptor takes the retry, on the numeric address.
+    if (ResourceManager* manager = ResourceManagerFactory::GetManager(info->iType)) manager->DestroyResource(info);
+    if (const std::shared_ptr<Resource> fresh = ResourceManagerFactory::LoadResource(info, continuation)) {
+        fresh->ChangeServerBase();
+        m_PatchInfo.callbackRes = fresh;
     }
 }
 
-void Launcher::LoadResource(const std::shared_ptr<Resource>& res, const ResourceLoadedCallBack& continuation) {
+void Launcher::LoadResource(std::shared_ptr<Resource> res, ResourceLoadedCallBack continuation) {
+    // Taken by value: the panel passes the two recorded fields themselves.
     m_PatchInfo.callbackRes.reset();
     m_PatchInfo.m_CallbackWhenSelected = ResourceLoadedCallBack();
     if (!res) return;

@@ -146,7 +146,7 @@ public:
     void OnResInfoLoaded(const std::shared_ptr<Resource>& res);
     void OnResInfoLoaded_XML(const std::shared_ptr<Resource>& res);
     void AutoPatchResource(const std::shared_ptr<Resource>& res);
-    void UpdateDownload(const std::string& path);
+    void UpdateDownload(std::string path);
     void UpdateDownLoadStaute(const std::shared_ptr<Resource>& res);
     void StartLoadNecessaryRes();
     void OnResInfoLoaded1();
@@ -171,7 +171,7 @@ public:
         RetryDownload(res, continuation);
     }
     // The retry the warning panel may offer: requests the resource again.
-    void LoadResource(const std::shared_ptr<Resource>& res, const ResourceLoadedCallBack& continuation);
+    void LoadResource(std::shared_ptr<Resource> res, ResourceLoadedCallBack continuation);
     // Destroys the resource and hands it back to its manager.
     void CheckDestroyRes(const std::shared_ptr<Resource>& res);
 
@@ -225,6 +225,9 @@ private:
     // m_bDownload and the resource did not arrive (or arrived unreadable):
     // the retry runs and true is returned.
     bool RetryIfFailed(const std::shared_ptr<Resource>& res, Step step);
+    // RetryDownload; bFreshResource retries with a new resource of the same
+    // descriptor (for a resource that cannot be read twice).
+    void Retry(const std::shared_ptr<Resource>& res, const ResourceLoadedCallBack& continuation, bool bFreshResource);
 
     Outcome m_eOutcome = Outcome::Running;
     // The hand-over after the table pack runs once, whoever reports the

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,54 @@
 #include "tests/Stage/TempDir.h"
 
 namespace launchertest {
+
+// The game's side of the launcher, recording what it is asked. The network
+// answers come from a queue (the last answer repeats).
+class RecordingFlow : public LauncherGameFlow {
+public:
+    bool NetIsOk() override {
+        const bool answer = net.empty() ? lastNet : net.front();
+        if (!net.empty()) net.erase(net.begin());
+        lastNet = answer;
+        ++netChecks;
+        return answer;
+    }
+    std::int32_t VerPatch() override { return verPatch; }
+    void SetLoadInfo(eResLoadStage stage) override { stages.push_back(stage); }
+    void SetGameDownLoadWarm(bool visible) override { warning = visible; }
+    void SetLauncherInfoVisable(bool show) override { launcherPicture.push_back(show); }
+    void LoadOthers() override {
+        ++loadOthers;
+        Launcher::Instance().OnFinished();
+    }
+    void RunGame() override { ++runGame; }
+    std::vector<FormulaRow> FormulaRows() override { return formulas; }
+    bool AddFormular(std::int32_t id, const std::string& formula) override {
+        added.push_back(std::to_string(id) + ":" + formula);
+        return true;
+    }
+    bool IsCached(const std::string& fileName, std::int32_t version) override {
+        return cached.count(fileName + "@" + std::to_string(version)) != 0;
+    }
+    bool ClearDownloadCache() override {
+        ++cacheCleared;
+        return true;
+    }
+
+    std::vector<bool> net;
+    bool lastNet = true;
+    int netChecks = 0;
+    std::int32_t verPatch = 0;
+    std::vector<eResLoadStage> stages;
+    bool warning = false;
+    std::vector<bool> launcherPicture;
+    int loadOthers = 0;
+    int runGame = 0;
+    std::vector<FormulaRow> formulas;
+    std::vector<std::string> added;
+    std::set<std::string> cached;
+    int cacheCleared = 0;
+};
 
 inline void ResetLauncherStatics() {
     restest::ResetResourceStatics();

@@ -56,11 +56,12 @@ public:
         return true;
     }
     bool IsCached(const std::string& fileName, std::int32_t version) override {
+        if (realCache) return LauncherGameFlow::IsCached(fileName, version);
         return cached.count(fileName + "@" + std::to_string(version)) != 0;
     }
     bool ClearDownloadCache() override {
         ++cacheCleared;
-        return true;
+        return realCache ? LauncherGameFlow::ClearDownloadCache() : true;
     }
 
     std::vector<bool> net;
@@ -76,6 +77,8 @@ public:
     std::vector<std::string> added;
     std::set<std::string> cached;
     int cacheCleared = 0;
+    // Ask the HTTP client's download cache instead of `cached`.
+    bool realCache = false;
 };
 
 inline void ResetLauncherStatics() {

@@ -206,13 +206,18 @@ public:
         Finished,        // OnFinished ran
         NoNetwork,       // an incomplete patch and no network
         DownloadWarning, // a download failed on both addresses
-        Stopped,         // a file of the wrong kind or a broken package
-        Sorry,           // launcher-INI mode: its retries are used up
-        Restarted,       // launcher-INI mode: the start-up chain restarted in local-bundle mode
+        Stopped,         // a file of the wrong kind or a broken package; the
+                         // launcher-INI mode's two ends (IniModeEnd)
     };
     Outcome GetOutcome() const { return m_eOutcome; }
 
     // ---- patch mode 1, the launcher-INI mode ----
+    // How the mode ended (the outcome is then Stopped): its retries used up
+    // and the failure text shown, or the start-up chain restarted in
+    // local-bundle mode after the server list.
+    enum class IniModeEnd { None, Sorry, Restarted };
+    IniModeEnd GetIniModeEnd() const { return m_eIniModeEnd; }
+
     bool LoadLocalCfg();
     void OnCall_LauncherINI_Init();
     void OnCall_VersionINI_Init(const std::shared_ptr<Resource>& res);
@@ -283,6 +288,7 @@ private:
     void Retry(const std::shared_ptr<Resource>& res, const ResourceLoadedCallBack& continuation, bool bFreshResource);
 
     Outcome m_eOutcome = Outcome::Running;
+    IniModeEnd m_eIniModeEnd = IniModeEnd::None;
     // The hand-over after the table pack runs once, whoever reports the
     // parsed pack first.
     bool m_bTablesHandedOver = false;

@@ -154,7 +154,8 @@ void Launcher::OnCall_ResInfo(const std::shared_ptr<Resource>& res) {
     CheckDestroyRes(res);
     if (m_bOnlyServerList) {
         GlobleConfig::SetLoadResourceFromLocalBundle(true);
-        m_eOutcome = Outcome::Restarted;
+        m_eOutcome = Outcome::Stopped;
+        m_eIniModeEnd = IniModeEnd::Restarted;
         GameFlow().OnStartLauncher();
         return;
     }
@@ -338,5 +339,6 @@ void Launcher::OnLauncherFinished(bool bWriteVer) {
 // 16
 void Launcher::OnSorry() {
     GameFlow().SetLauncherLoadInfo(eLLog_Faild, kNoProgress);
-    m_eOutcome = Outcome::Sorry;
+    m_eOutcome = Outcome::Stopped;
+    m_eIniModeEnd = IniModeEnd::Sorry;
 }

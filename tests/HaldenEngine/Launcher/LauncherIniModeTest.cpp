@@ -170,7 +170,7 @@ protected:
 
 TEST_F(LauncherIniModeTest, ServerListOnlyRestartsTheStartUpChainInLocalBundleMode) {
     Run(true);
-    EXPECT_EQ(Launcher::Instance().GetOutcome(), Launcher::Outcome::Restarted);
+    EXPECT_EQ(Launcher::Instance().GetIniModeEnd(), Launcher::IniModeEnd::Restarted);
     EXPECT_EQ(flow->restarts, 1);
     EXPECT_TRUE(GlobleConfig::IsLoadResourceFromLocalBundle());
     EXPECT_EQ(http->Requested(), (std::vector<std::string>{kServerIniUrl, kServerList}));
@@ -235,7 +235,7 @@ TEST_F(LauncherIniModeTest, ALauncherFileFailingThreeTimesShowsTheFailureText) {
     serverList.reset();
     stage::LogCapture log;
     Run(true);
-    EXPECT_EQ(Launcher::Instance().GetOutcome(), Launcher::Outcome::Sorry);
+    EXPECT_EQ(Launcher::Instance().GetIniModeEnd(), Launcher::IniModeEnd::Sorry);
     EXPECT_EQ(Launcher::Instance().m_nReTry_Check, 3);
     // The mode started again after the first and the second failure; each
     // failure is four attempts of the download helper.
@@ -255,7 +255,7 @@ TEST_F(LauncherIniModeTest, ALauncherFileThatComesBackLetsTheModeGoOn) {
     // Four failed attempts, then the file arrives on the mode's second start.
     for (int i = 0; i < 4; ++i) http->Script(kServerIniUrl, FakeReply::Failed("HTTP 503", 503));
     Run(true);
-    EXPECT_EQ(Launcher::Instance().GetOutcome(), Launcher::Outcome::Restarted);
+    EXPECT_EQ(Launcher::Instance().GetIniModeEnd(), Launcher::IniModeEnd::Restarted);
     EXPECT_EQ(Launcher::Instance().m_nReTry_Check, 1);
     EXPECT_EQ(http->RequestCount(kServerIniUrl), 5u);
 }
@@ -271,7 +271,7 @@ TEST_F(LauncherIniModeTest, FailedPatchFilesAreFetchedAgainInTwoMorePassesThenTh
     stage::LogCapture log;
     Run(false);
 
-    EXPECT_EQ(Launcher::Instance().GetOutcome(), Launcher::Outcome::Sorry);
+    EXPECT_EQ(Launcher::Instance().GetIniModeEnd(), Launcher::IniModeEnd::Sorry);
     EXPECT_EQ(Launcher::Instance().m_nReTry_Down, 3);
     EXPECT_EQ(http->RequestCount(kPatchBase + "res/mdl_0.bundle"), 1u);
     // Three passes of four attempts each.
@@ -305,7 +305,7 @@ TEST_F(LauncherIniModeTest, ServerIniAddressesMustBeHttpOrHttps) {
                 "verlogurl=HTTPS://files.example/verlog2.bundle\ntitle=Other\n";
     stage::LogCapture log;
     Run(true);
-    EXPECT_EQ(Launcher::Instance().GetOutcome(), Launcher::Outcome::Restarted);
+    EXPECT_EQ(Launcher::Instance().GetIniModeEnd(), Launcher::IniModeEnd::Restarted);
     EXPECT_EQ(http->Requested(), (std::vector<std::string>{kServerIniUrl, kServerList}));
     const Launcher_Config& ini = LauncherCfg::Instance().m_LauncherINI;
     EXPECT_EQ(ini.strServerListURL, kServerList);

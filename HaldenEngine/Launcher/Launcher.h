@@ -281,6 +281,9 @@ private:
     // address.
     static std::shared_ptr<ResInfo> IniModeFile(const std::string& name, std::int32_t type, bool bFromServer,
                                                 const std::string& address);
+    // A launcher file of the launcher-INI mode did not arrive: released, and
+    // the check failure runs.
+    bool CheckFailed(const std::shared_ptr<Resource>& res);
     // The end of a download pass once every path of it has ended.
     void EndDownloadPassIfDone();
     // RetryDownload; bFreshResource retries with a new resource of the same

@@ -69,6 +69,15 @@ std::shared_ptr<ResInfo> Launcher::IniModeFile(const std::string& name, std::int
     return info;
 }
 
+bool Launcher::CheckFailed(const std::shared_ptr<Resource>& res) {
+    if (!Failed(res)) return false;
+    // Released first, so the mode's next start asks for a new resource at
+    // the address it then reads, not for this one again.
+    CheckDestroyRes(res);
+    OnLauncherCheckFailed();
+    return true;
+}
+
 // 1
 bool Launcher::LoadLocalCfg() {
     GameFlow().SetLauncherLoadInfo(eLLog_LocalCfg, kNoProgress);
@@ -118,10 +127,7 @@ void Launcher::Launch_LauncherINI_Start() {
 
 // 5
 void Launcher::OnCall_Launch_VersionList(const std::shared_ptr<Resource>& res) {
-    if (Failed(res)) {
-        OnLauncherCheckFailed();
-        return;
-    }
+    if (CheckFailed(res)) return;
     CheckDestroyRes(res);
     if (m_bOnlyServerList) {
         OnCall_ServerList(nullptr);
@@ -134,10 +140,7 @@ void Launcher::OnCall_Launch_VersionList(const std::shared_ptr<Resource>& res) {
 // 6
 void Launcher::OnCall_ServerList(const std::shared_ptr<Resource>& res) {
     if (!m_bOnlyServerList) {
-        if (Failed(res)) {
-            OnLauncherCheckFailed();
-            return;
-        }
+        if (CheckFailed(res)) return;
         CheckDestroyRes(res);
     }
     Load(IniModeFile(GlobleConfig_IP::s_strServerListFile, eRT_launch_serverlist, true, Ini().strServerListURL),
@@ -147,10 +150,7 @@ void Launcher::OnCall_ServerList(const std::shared_ptr<Resource>& res) {
 // 7
 void Launcher::OnCall_ResInfo(const std::shared_ptr<Resource>& res) {
     GameFlow().SetLauncherLoadInfo(eLLog_Version, kNoProgress);
-    if (Failed(res)) {
-        OnLauncherCheckFailed();
-        return;
-    }
+    if (CheckFailed(res)) return;
     CheckDestroyRes(res);
     if (m_bOnlyServerList) {
         GlobleConfig::SetLoadResourceFromLocalBundle(true);
@@ -168,10 +168,7 @@ void Launcher::OnCall_ResInfo(const std::shared_ptr<Resource>& res) {
 
 // 8
 void Launcher::OnCall_CheckVersion(const std::shared_ptr<Resource>& res) {
-    if (Failed(res)) {
-        OnLauncherCheckFailed();
-        return;
-    }
+    if (CheckFailed(res)) return;
     CheckDestroyRes(res);
     Launcher_Config& ini = Ini();
     ini.strResURL = ini.strResURL + "/" + std::to_string(Versions().nSVersion) + "/";
@@ -191,10 +188,7 @@ void Launcher::Launch_VersionLog() {
 
 // 10
 void Launcher::OnCall_VersionLog(const std::shared_ptr<Resource>& res) {
-    if (Failed(res)) {
-        OnLauncherCheckFailed();
-        return;
-    }
+    if (CheckFailed(res)) return;
     CheckDestroyRes(res);
     StartUpdate();
 }

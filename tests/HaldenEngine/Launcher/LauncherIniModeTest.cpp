@@ -260,6 +260,17 @@ TEST_F(LauncherIniModeTest, ALauncherFileThatComesBackLetsTheModeGoOn) {
     EXPECT_EQ(http->RequestCount(kServerIniUrl), 5u);
 }
 
+TEST_F(LauncherIniModeTest, TheModesNextStartUsesTheAddressesItReadsThen) {
+    const std::string old = "http://files.example/old.bundle";
+    std::string first = kPackageIni;
+    first.replace(first.find(kServerList), kServerList.size(), old);
+    Serve(kServerIniUrl, "launcher", first);
+    Run(true);
+    EXPECT_EQ(Launcher::Instance().GetIniModeEnd(), Launcher::IniModeEnd::Restarted);
+    EXPECT_EQ(http->RequestCount(old), 4u);
+    EXPECT_EQ(http->RequestCount(kServerList), 1u);
+}
+
 TEST_F(LauncherIniModeTest, FailedPatchFilesAreFetchedAgainInTwoMorePassesThenTheFailureText) {
     models.clear();
     verlog = "maxindex=1\nindex=1\n";

@@ -4,7 +4,8 @@
     make_content.py OUT_DIR [--file-key TEXT] [--iv TEXT] [--project NAME]
                     [--platform FOLDER] [--server-patch N]
 
-OUT_DIR/package/    the app package ("file://" addresses), main version 5 patch 3:
+OUT_DIR/            the app package (the client's data folder, read through
+                    "file://" addresses), main version 5 patch 3:
     config/mainversion.bundle   int32 main, int32 patch, eight "name:path" strings
     config/patchfilelist.bundle patch file list XML (the package's own patches)
     config/filecfg.bundle       single-file configuration XML
@@ -17,7 +18,8 @@ OUT_DIR/fileserver/PROJECT/PLATFORM/V5/   the file server's base path:
     config/patchfilelist.bundle, filecfg.bundle, res.bundle, xml.bundle, csv.bundle
     res/*.bundle                the patched art bundles
 
-Every bundle is an uncompressed ZIP of one entry (tools/bundle/make_bundle.py,
+Only these files are written (and OUT_DIR/fileserver is replaced whole), so
+the rest of the content folder is left as it is. Every bundle is an uncompressed ZIP of one entry (tools/bundle/make_bundle.py,
 --store), so the same inputs give the same bytes on every machine. Ciphers:
 AES-256-CBC with PKCS#7 under the file key (its UTF-8 bytes zero-padded to 32)
 and the 16-byte IV, made with the openssl command; pack bodies are gzip
@@ -155,10 +157,9 @@ def build(out, file_key=DEFAULT_FILE_KEY, iv=DEFAULT_IV, project="Tervalo", plat
           unknown_file=False):
     """unknown_file: the server's patch 7 also lists a file the catalogue lacks."""
     cipher = Cipher(file_key, iv)
-    package = os.path.join(out, "package")
+    package = out
     server = os.path.join(out, "fileserver", project, platform, f"V{PACKAGE_MAIN}")
-    for d in (package, os.path.join(out, "fileserver")):
-        shutil.rmtree(d, ignore_errors=True)
+    shutil.rmtree(os.path.join(out, "fileserver"), ignore_errors=True)
 
     # Art bundles: the package holds every one at its first form, the server
     # the patched ones.

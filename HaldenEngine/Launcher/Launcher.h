@@ -51,7 +51,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-
 #include <vector>
 
 #include "HaldenEngine/Launcher/LauncherGameFlow.h"

@@ -24,6 +24,9 @@ void ClientApp::PrepareFolders() {
         stage::AppFolders::SetPersistentDataPath(options_.dataDir);
     }
     options_.dataDir = stage::AppFolders::PersistentDataPath().string();
+    if (!options_.cacheDir.empty()) {
+        stage::AppFolders::SetTemporaryCachePath(options_.cacheDir);
+    }
     stage::AppFolders::Ensure(stage::AppFolders::PersistentDataPath());
 }
 
@@ -152,6 +155,7 @@ int ClientApp::Run() {
     }
 
     loop.RunQuitHandlers();
+    if (detach_) detach_();
     const double ran = secondsSince(SteadyClock::now());
     if (s_stop != 0) {
         DebugCustom::Log("tervalo: stop requested");

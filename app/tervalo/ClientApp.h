@@ -30,6 +30,8 @@ public:
     // Hangs the platform's modules (world, asset loads, downloads) on the
     // frame loop once it exists.
     void SetAttach(std::function<void(stage::FrameLoop&)> attach) { attach_ = std::move(attach); }
+    // Takes them off again at the end of Run, while the loop still exists.
+    void SetDetach(std::function<void()> detach) { detach_ = std::move(detach); }
     // Without frame or time limits, the default run time is counted from the
     // first frame after which this answers true (the start-up is done).
     void SetStartupDone(std::function<bool()> done) { startupDone_ = std::move(done); }
@@ -53,6 +55,7 @@ private:
     ClientOptions options_;
     FramePasses passes_;
     std::function<void(stage::FrameLoop&)> attach_;
+    std::function<void()> detach_;
     std::function<bool()> startupDone_;
     std::int64_t framesRun_ = 0;
     std::int64_t framesFailed_ = 0;

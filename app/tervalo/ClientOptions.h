@@ -27,9 +27,11 @@ struct ClientOptions {
     // The file server's numeric address, tried when the name fails; empty:
     // the same as fileServer.
     std::string fileServerIP;
-    // The app package (the "file://" addresses); empty: the content folder's
-    // "package".
+    // The app package (the "file://" addresses); empty: the content folder.
     std::string packageDir;
+    // The temporary cache folder, which holds the download cache; empty:
+    // stage::AppFolders' default.
+    std::string cacheDir;
     // Settings file with the ciphers' keys (Cipher.GeneralKey,
     // Cipher.FileKey, Cipher.IV): a JSON object or key=value lines.
     std::string settingsFile;

@@ -154,8 +154,7 @@ bool ClientStartup::Prepare() {
 
     const std::filesystem::path content(options_.contentDir);
     const std::string server = options_.fileServer.empty() ? (content / "fileserver").string() : options_.fileServer;
-    const std::filesystem::path package =
-        options_.packageDir.empty() ? content / "package" : std::filesystem::path(options_.packageDir);
+    const std::filesystem::path package = options_.packageDir.empty() ? content : std::filesystem::path(options_.packageDir);
 
     if (IsAddress(server)) {
         std::string address = server;
@@ -177,7 +176,7 @@ bool ClientStartup::Prepare() {
     GlobleConfig::SetPlatformLoadPath("file://");
 
     stage::HttpClientOptions http;
-    http.cacheFolder = stage::AppFolders::PersistentDataPath() / "DownloadCache";
+    http.cacheFolder = stage::AppFolders::TemporaryCachePath() / "DownloadCache";
     http.packageFolder = package;
     stage::HttpClient::SetInstance(std::make_shared<stage::CurlHttpClient>(http));
 
@@ -195,6 +194,7 @@ bool ClientStartup::Prepare() {
 }
 
 void ClientStartup::Attach(stage::FrameLoop& loop) {
+    attached_ = true;
     stage::World::GetInstance().Attach(loop);
     stage::AssetLoader::GetInstance().Attach(loop);
     if (options_.launcher) stage::HttpClient::Attach(loop);
@@ -230,8 +230,11 @@ bool ClientStartup::Report() const {
 }
 
 void ClientStartup::Detach() {
-    if (options_.launcher) stage::HttpClient::Detach();
-    stage::AssetLoader::GetInstance().Detach();
-    stage::World::GetInstance().Detach();
+    if (attached_) {
+        attached_ = false;
+        if (options_.launcher) stage::HttpClient::Detach();
+        stage::AssetLoader::GetInstance().Detach();
+        stage::World::GetInstance().Detach();
+    }
     if (localServer_) localServer_->Stop();
 }

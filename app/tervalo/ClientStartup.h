@@ -2,7 +2,7 @@
 // What the headless client sets up before its first frame so the launcher
 // can run: the ciphers' keys from a settings file, the file server (an
 // address, or a folder served on the loopback address), the app package, the
-// HTTP client with its download cache under the persistent data folder, the
+// HTTP client with its download cache in the temporary cache folder, the
 // download helper and the resource managers.
 
 #include <functional>
@@ -41,7 +41,8 @@ public:
     // Logs how the launcher ended; false when it stopped short of the game
     // (still running is not a stop).
     bool Report() const;
-    // Lets go of the modules before the loop goes away.
+    // Lets go of the modules before the loop goes away and stops the local
+    // file server; once.
     void Detach();
 
     // Reads a settings file: a JSON object of texts, or key=value lines
@@ -55,4 +56,5 @@ private:
     std::shared_ptr<ClientGameFlow> flow_;
     std::shared_ptr<DownLoadHelperManager> helper_;
     bool started_ = false;
+    bool attached_ = false;
 };

@@ -2,14 +2,14 @@
 # first start patches the package from the bundled file-server folder, the
 # second finds nothing to patch. Both must reach the game and leave the
 # version state and the downloaded-file list of a completed patch.
-#   cmake -DTERVALO=... -DCONTENT=... -DDATA=... -P launcher_run.cmake
+#   cmake -DTERVALO=... -DCONTENT=... -DDATA=... -DCACHE=... -P launcher_run.cmake
 
-file(REMOVE_RECURSE "${DATA}")
+file(REMOVE_RECURSE "${DATA}" "${CACHE}")
 set(expected_state "MainVersion=5\nPatchVersion=7\nPatchFinished=1\n")
 set(expected_list "res.bundle\ncsv.bundle\nxml.bundle\nulua.bundle\npatchfilelist.bundle\nmdl_sword\nmdl_shield\nmdl_helmet\ndep_common\nmdl_boots\n")
 
 foreach(run first second)
-  execute_process(COMMAND "${TERVALO}" --content "${CONTENT}" --data-dir "${DATA}" --rate 200
+  execute_process(COMMAND "${TERVALO}" --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}" --rate 200
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(log "${out}${err}")
   if(NOT code EQUAL 0)

@@ -38,7 +38,10 @@ int main(int argc, char** argv) {
                    "loopback address (default: the content folder's fileserver)");
     cli.add_option("--file-server-ip", options.fileServerIP,
                    "the file server's numeric address, tried when the address fails (default: the same)");
-    cli.add_option("--package", options.packageDir, "the app package folder (default: the content folder's package)");
+    cli.add_option("--package", options.packageDir, "the app package folder (default: the content folder)");
+    cli.add_option("--cache-dir", options.cacheDir,
+                   "temporary cache folder, which holds the download cache (default $XDG_CACHE_HOME/Tervalo or "
+                   "~/.cache/Tervalo)");
     cli.add_option("--settings", options.settingsFile,
                    "settings file with the ciphers' keys: Cipher.GeneralKey, Cipher.FileKey, Cipher.IV "
                    "(a JSON object or key=value lines)");
@@ -77,11 +80,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     app.SetAttach([&startup](stage::FrameLoop& loop) { startup.Attach(loop); });
+    app.SetDetach([&startup] { startup.Detach(); });
     app.SetStartupDone([&startup] { return startup.Done(); });
     startup.StartLauncher();
     int code = app.Run();
     if (!startup.Report() && code == 0) code = 1;
-    startup.Detach();
     stage::LogSink::Flush();
     return code;
 }

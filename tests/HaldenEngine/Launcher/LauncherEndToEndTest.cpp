@@ -141,7 +141,7 @@ protected:
 
         stage::HttpClientOptions options;
         options.cacheFolder = cache.Path();
-        options.packageFolder = Tree() / "package";
+        options.packageFolder = Tree();
         options.stallTimeoutSeconds = 10.0;
         stage::HttpClient::SetInstance(std::make_shared<stage::CurlHttpClient>(options));
 

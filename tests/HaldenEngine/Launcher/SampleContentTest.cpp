@@ -1,5 +1,6 @@
-// The bundled content is what tools/make_content.py makes, byte for byte, so
-// the checked-in tree can always be rebuilt from the generator.
+// The bundled package files and file-server tree are what
+// tools/make_content.py makes, byte for byte, so the checked-in content can
+// always be rebuilt from the generator.
 
 #include <gtest/gtest.h>
 
@@ -29,16 +30,17 @@ TEST(SampleContent, IsWhatTheGeneratorMakes) {
     const std::string cmd = std::string(TERVALO_PYTHON) + " " + source + "/tools/make_content.py " +
                             out.Path().string() + " > /dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
+    const std::filesystem::path content = std::filesystem::path(source) / "content";
     const std::map<std::string, std::string> made = Files(out.Path());
-    const std::map<std::string, std::string> bundled = Files(std::filesystem::path(source) / "content");
     ASSERT_FALSE(made.empty());
     for (const auto& [name, bytes] : made) {
-        const auto it = bundled.find(name);
-        ASSERT_NE(it, bundled.end()) << name << " is missing from content/; run tools/make_content.py content";
-        EXPECT_TRUE(it->second == bytes) << name << " differs; run tools/make_content.py content";
+        const std::filesystem::path bundled = content / name;
+        ASSERT_TRUE(std::filesystem::exists(bundled)) << name << " is missing; run tools/make_content.py content";
+        EXPECT_TRUE(launchertest::ReadFile(bundled) == bytes) << name << " differs; run tools/make_content.py content";
     }
-    for (const auto& [name, bytes] : bundled) {
-        EXPECT_TRUE(made.count(name) != 0) << name << " in content/ is not made by the generator";
+    // The file-server tree is the generator's alone.
+    for (const auto& [name, bytes] : Files(content / "fileserver")) {
+        EXPECT_TRUE(made.count("fileserver/" + name) != 0) << "fileserver/" << name << " is not made by the generator";
     }
 }
 

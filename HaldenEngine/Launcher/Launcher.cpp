@@ -269,8 +269,9 @@ void Launcher::OnLaunch() {
         DownLoadFileList::Instance().ReadFileList();
         StartLoadData_MainVersion();
     } else if (m_nPatchVer == 1) {
-        DebugCustom::LogError("launcher: the launcher-INI patch mode is not offered by this client");
-        m_eOutcome = Outcome::Stopped;
+        InstallIniModeServices();
+        LoadLocalCfg();
+        OnCall_LauncherINI_Init();
     }
 }
 
@@ -465,7 +466,10 @@ void Launcher::StartLoadNecessaryRes() {
 }
 
 void Launcher::OnResInfoLoaded1() {
-    Load(ConfigFile(GlobleConfig_IP::s_CsvPackFile, eRT_CsvList, VersionResource::m_iCsvVersion, false),
+    // The launcher-INI mode takes the table pack from the INI's resource address.
+    Load(m_nPatchVer == 1
+             ? GetConfigRes(GlobleConfig_IP::s_CsvPackFile, eRT_CsvList)
+             : ConfigFile(GlobleConfig_IP::s_CsvPackFile, eRT_CsvList, VersionResource::m_iCsvVersion, false),
          &Launcher::OnResInfoLoaded2);
     GameFlow().SetLoadInfo(eResLoadStage_Csv);
 }
@@ -699,8 +703,17 @@ void Launcher::LoadResource(std::shared_ptr<Resource> res, ResourceLoadedCallBac
 
 void Launcher::CheckDestroyRes(const std::shared_ptr<Resource>& res) {
     if (!res) return;
-    res->DestroyResource();
-    ResourceManagerFactory::UnLoadResource(res);
+    // Through the manager, so the resource is destroyed once and forgotten:
+    // left in the manager's unload map, a destroyed resource would be handed
+    // out again as loaded to the next request of its number (the package's
+    // and the server's launcher INI share one).
+    const std::shared_ptr<ResInfo>& info = res->GetResInfo();
+    ResourceManager* manager = info ? ResourceManagerFactory::GetManager(info->iType) : nullptr;
+    if (manager && manager->GetResourceRef(info) == res) {
+        manager->DestroyResource(info);
+    } else {
+        ResourceManagerFactory::UnLoadResource(res);
+    }
 }
 
 std::int32_t Launcher::CaclVersionResourceVersion() {

@@ -24,8 +24,15 @@
 // mark and CR LF line ends are accepted. Opening for reading creates the file
 // empty when it is missing.
 //
-// Patch mode 1 (launcher-INI mode) is not offered: a launcher in that mode
-// logs an error and does nothing.
+// Patch mode 1 (launcher-INI mode, LauncherIniMode.cpp) reads the launcher
+// INI that names the server addresses, fetches the server's copy of it and
+// the server list and, unless m_bOnlyServerList, compares the client version
+// with the server's, downloads every file the version log lists since the
+// client version and records the new client version before the table pack
+// loads. With m_bOnlyServerList (its value from construction) it restarts
+// the start-up chain in local-bundle mode after the server list. A failed
+// launcher file starts the mode again, a failed download pass fetches the
+// failed files again; the third failure of either shows the failure text.
 //
 // This file also holds the builders of configuration-file descriptors that
 // the launcher's steps and the start-up chain use: reserved resource numbers by
@@ -128,6 +135,8 @@ public:
     // file and the version record into the descriptor builders and the
     // catalogue. OnLaunch runs it.
     static void InstallFileServices();
+    // The same for the launcher-INI mode: the resource address of the INI.
+    static void InstallIniModeServices();
 
     // Called from outside.
     void OnLaunch();
@@ -171,7 +180,8 @@ public:
     }
     // The retry the warning panel may offer: requests the resource again.
     void LoadResource(std::shared_ptr<Resource> res, ResourceLoadedCallBack continuation);
-    // Destroys the resource and hands it back to its manager.
+    // Hands the resource back to its manager, which destroys and forgets it
+    // when that was its last reference.
     void CheckDestroyRes(const std::shared_ptr<Resource>& res);
 
     // main * 1000 + patch of the server, package and local pairs.
@@ -195,9 +205,50 @@ public:
         Finished,        // OnFinished ran
         NoNetwork,       // an incomplete patch and no network
         DownloadWarning, // a download failed on both addresses
-        Stopped,         // a file of the wrong kind or a broken package
+        Stopped,         // a file of the wrong kind or a broken package; the
+                         // launcher-INI mode's two ends (IniModeEnd)
     };
     Outcome GetOutcome() const { return m_eOutcome; }
+
+    // ---- patch mode 1, the launcher-INI mode ----
+    // How the mode ended (the outcome is then Stopped): its retries used up
+    // and the failure text shown, or the start-up chain restarted in
+    // local-bundle mode after the server list.
+    enum class IniModeEnd { None, Sorry, Restarted };
+    IniModeEnd GetIniModeEnd() const { return m_eIniModeEnd; }
+
+    bool LoadLocalCfg();
+    void OnCall_LauncherINI_Init();
+    void OnCall_VersionINI_Init(const std::shared_ptr<Resource>& res);
+    void OnCall_Config_Loaded(const std::shared_ptr<Resource>& res);
+    void Launch_LauncherINI_Start();
+    void OnCall_Launch_VersionList(const std::shared_ptr<Resource>& res);
+    void OnCall_ServerList(const std::shared_ptr<Resource>& res);
+    void OnCall_ResInfo(const std::shared_ptr<Resource>& res);
+    void OnCall_CheckVersion(const std::shared_ptr<Resource>& res);
+    void Launch_VersionLog();
+    void OnCall_VersionLog(const std::shared_ptr<Resource>& res);
+    void StartUpdate();
+    void TryDownRes();
+    // The end of one patch file's download; the failed one is fetched again
+    // by its path (the descriptor's name would not find a pack file again).
+    void Call_DownFinish(const std::shared_ptr<Resource>& res);
+    void Call_DownFinish(const std::shared_ptr<Resource>& res, const std::string& path);
+    void OnLauncherDownFailed();
+    void OnLauncherCheckFailed();
+    void OnLauncherFinished(bool bWriteVer);
+    void OnSorry();
+
+    bool m_bInitLauncherINI = false;
+    bool m_bInitVersion = false;
+    bool m_bFirstGame = false;
+    std::vector<std::string> m_vecNeedDownList;
+    std::vector<std::string> m_vecFailList;
+    std::int32_t m_nCurDownloadedCnt = 0;
+    std::int32_t m_nReTry_Check = 0;
+    std::int32_t m_nReTry_Down = 0;
+    std::int32_t m_nRetry_Max = 3;
+    bool m_bOnlyServerList = true;
 
     // Fields, with their values at construction.
     std::vector<std::string> m_downloadFileList;
@@ -224,11 +275,22 @@ private:
     // m_bDownload and the resource did not arrive (or arrived unreadable):
     // the retry runs and true is returned.
     bool RetryIfFailed(const std::shared_ptr<Resource>& res, Step step);
+    // A launcher file of the launcher-INI mode: from the app package at
+    // "config/launcher/" + name, or from the file server at the complete
+    // address.
+    static std::shared_ptr<ResInfo> IniModeFile(const std::string& name, std::int32_t type, bool bFromServer,
+                                                const std::string& address);
+    // A launcher file of the launcher-INI mode did not arrive: released, and
+    // the check failure runs.
+    bool CheckFailed(const std::shared_ptr<Resource>& res);
+    // The end of a download pass once every path of it has ended.
+    void EndDownloadPassIfDone();
     // RetryDownload; bFreshResource retries with a new resource of the same
     // descriptor (for a resource that cannot be read twice).
     void Retry(const std::shared_ptr<Resource>& res, const ResourceLoadedCallBack& continuation, bool bFreshResource);
 
     Outcome m_eOutcome = Outcome::Running;
+    IniModeEnd m_eIniModeEnd = IniModeEnd::None;
     // The hand-over after the table pack runs once, whoever reports the
     // parsed pack first.
     bool m_bTablesHandedOver = false;

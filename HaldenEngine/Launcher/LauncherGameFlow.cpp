@@ -18,6 +18,10 @@ void LauncherGameFlow::SetLoadInfo(eResLoadStage stage) {
     if (info) DebugCustom::Log("loading: " + info->m_Info + " " + stage::FloatToString(info->m_fPercent));
 }
 
+void LauncherGameFlow::SetLauncherLoadInfo(eLauncherLogType type, float percent) {
+    DebugCustom::Log("loading: " + LauncherLog::Instance().GetLog(type) + " " + stage::FloatToString(percent));
+}
+
 void LauncherGameFlow::SetGameDownLoadWarm(bool bVisible) {
     if (bVisible) DebugCustom::LogWarning("loading: the download warning is shown");
 }
@@ -25,6 +29,8 @@ void LauncherGameFlow::SetGameDownLoadWarm(bool bVisible) {
 void LauncherGameFlow::SetLauncherInfoVisable(bool) {}
 
 void LauncherGameFlow::LoadOthers() { Launcher::Instance().OnFinished(); }
+
+void LauncherGameFlow::OnStartLauncher() { DebugCustom::Log("loading: the start-up chain starts again"); }
 
 void LauncherGameFlow::RunGame() {}
 

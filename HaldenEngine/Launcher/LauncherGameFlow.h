@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "HaldenEngine/Launcher/eLauncherLogType.h"
 #include "HaldenEngine/Launcher/eResLoadStage.h"
 
 class LauncherGameFlow {
@@ -31,6 +32,9 @@ public:
 
     // GameMain.SetLoadInfo(stage): a stage without an entry shows nothing.
     virtual void SetLoadInfo(eResLoadStage stage);
+    // GameMain.SetLoadInfo(type, percent) of the launcher-INI mode: the
+    // type's text of LauncherLog with a progress (-0.1: none).
+    virtual void SetLauncherLoadInfo(eLauncherLogType type, float percent);
     // GameMain.SetGameDownLoadWarm: the download warning panel.
     virtual void SetGameDownLoadWarm(bool bVisible);
     // GameLaunch.SetLauncherInfoVisable: the launcher picture of the loading
@@ -40,6 +44,10 @@ public:
     // GameLaunch.LoadOthers: loads the scene data and the necessary
     // resources and, at the end of its chain, calls Launcher::OnFinished.
     virtual void LoadOthers();
+    // GameLaunch.OnStartLauncher: the start-up chain starts again; the
+    // launcher-INI mode calls it in local-bundle mode, in which the chain no
+    // longer calls the launcher.
+    virtual void OnStartLauncher();
     // GameLaunch.RunGame: the launcher is done; the game runs.
     virtual void RunGame();
 

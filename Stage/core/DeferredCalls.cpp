@@ -51,7 +51,10 @@ void DeferredCalls::FireDue(const MethodTable& methods) {
     if (keys.empty()) return;
     std::sort(keys.begin(), keys.end());
     firing_ = true;
-    for (const auto& [when, order] : keys) {
+    for (const auto& key : keys) {
+        // A named copy rather than a structured binding: clang 14 does not
+        // let a lambda capture a binding.
+        const std::uint64_t order = key.second;
         auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.order == order; });
         if (it == calls_.end() || it->cancelled) continue;
         const std::string name = it->name;

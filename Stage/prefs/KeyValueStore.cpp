@@ -60,7 +60,14 @@ void KeyValueStore::Load() {
             if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max()) return damaged("an int out of range");
             values_[it.key()] = static_cast<int>(n);
         } else if (auto f = v.find("float"); f != v.end() && f->is_number()) {
-            values_[it.key()] = static_cast<float>(f->get<double>());
+            // Beyond single precision the value would be kept as infinity,
+            // which the next save writes as null: the file would then read
+            // as damaged and every preference be set aside with it.
+            const double d = f->get<double>();
+            if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+                return damaged("a float out of range");
+            }
+            values_[it.key()] = static_cast<float>(d);
         } else if (auto t = v.find("text"); t != v.end() && t->is_string()) {
             values_[it.key()] = t->get<std::string>();
         } else {

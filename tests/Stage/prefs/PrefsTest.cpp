@@ -60,6 +60,33 @@ TEST(KeyValueStore, DamagedFileIsSetAsideAndNonFiniteFloatsRefused) {
     EXPECT_FALSE(stage::KeyValueStore(dir / "junk.json").HasKey("b"));
 }
 
+// Found by fuzzing: a float beyond single precision was kept as infinity, the
+// next save wrote it as null, and the load after that set every preference
+// aside as damaged.
+TEST(KeyValueStore, FloatsBeyondSinglePrecisionAreRefusedOnLoad) {
+    TempDir dir;
+    const auto file = dir.Write("prefs.json", R"({"format":"stage.prefs/1","values":{"a":{"float":1e39},"b":{"int":2}}})");
+    {
+        stage::KeyValueStore s(file);
+        EXPECT_FALSE(s.HasKey("a"));
+        EXPECT_FALSE(s.HasKey("b"));
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir / "prefs.json.damaged"));
+
+    // The largest float itself is kept and survives a save.
+    const auto edge = dir.Write("edge.json", R"({"format":"stage.prefs/1","values":{"m":{"float":-3.4028234663852886e38}}})");
+    {
+        stage::KeyValueStore s(edge);
+        EXPECT_EQ(s.GetFloat("m"), -std::numeric_limits<float>::max());
+        s.SetString("k", "v");
+        EXPECT_TRUE(s.Flush());
+    }
+    stage::KeyValueStore again(edge);
+    EXPECT_EQ(again.GetFloat("m"), -std::numeric_limits<float>::max());
+    EXPECT_EQ(again.GetString("k"), "v");
+    EXPECT_FALSE(std::filesystem::exists(dir / "edge.json.damaged"));
+}
+
 TEST(AtomicFile, ReplacesWholeOrNotAtAll) {
     TempDir dir;
     const auto f = dir / "a/b/file.bin";

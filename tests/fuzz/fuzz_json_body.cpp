@@ -1,0 +1,49 @@
+// The body of a JSON message, for every JSON class of the catalogue: the
+// first two bytes pick the class, the rest is the body text. The text goes
+// to the class's reader directly (past the syntax check, which would refuse
+// most mutations before the reader sees them) and framed through the
+// factory, as a received frame would.
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "MsgClasses.h"
+#include "Tervalo/Messages/MsgCodec.h"
+#include "Utilites/NativeCursor.h"
+
+namespace {
+
+std::vector<std::uint8_t> Frame(int number, std::span<const std::uint8_t> body) {
+    std::vector<std::uint8_t> frame(MsgHeader::kSize + body.size());
+    MsgHeader header;
+    header.Init(static_cast<std::int16_t>(number), static_cast<int>(frame.size()));
+    NativeCursor ptr(frame);
+    header.Write(ptr);
+    std::copy(body.begin(), body.end(), frame.begin() + MsgHeader::kSize);
+    return frame;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::QuietLogs();
+    const auto& classes = fuzz::JsonClasses();
+    if (classes.empty()) return 0;
+    fuzz::Input in(data, size);
+    const MsgCatalogueEntry& entry = *classes[in.U16() % classes.size()];
+    const auto body = in.Rest();
+    if (body.size() + MsgHeader::kSize > MsgBase::kMaxFrameLength) return 0;
+
+    const std::unique_ptr<MsgJason> msg = entry.createRaw();
+    if (msg->ReadJsonText(fuzz::Input::AsText(body))) {
+        msg->InitJson();
+        std::vector<std::uint8_t> frame;
+        MsgCodec::Encode(*msg, frame);
+    }
+    MsgCodec::Decode(Frame(entry.number, body));
+    return 0;
+}

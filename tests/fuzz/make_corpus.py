@@ -1,0 +1,325 @@
+#!/usr/bin/env python3
+"""Writes the seed corpus of every fuzz harness from the project's fixtures.
+
+    make_corpus.py OUTDIR     writes OUTDIR/<harness>/<seed>.bin
+
+The seeds are valid inputs, built by the fixture scripts of tests/fixtures
+(which use python's own struct, gzip, zlib, json and zipfile and the openssl
+command) or, for the XML readers, small documents of the forms the readers
+take. The message harnesses get more seeds from fuzz_seed_frames, which
+writes a frame of every message class. Each harness's first bytes select
+its form as its source file says; the seeds follow those forms.
+
+Standard library only, and the openssl command for the cipher.
+"""
+import base64
+import io
+import json
+import os
+import re
+import struct
+import subprocess
+import sys
+import tempfile
+import zipfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+FIXTURES = os.path.join(ROOT, "tests", "fixtures")
+PY = sys.executable
+
+
+def fixture(script, *args, capture=False):
+    cmd = [PY, os.path.join(FIXTURES, script), *args]
+    if capture:
+        return subprocess.run(cmd, check=True, stdout=subprocess.PIPE).stdout
+    subprocess.run(cmd, check=True)
+    return None
+
+
+def default_keys():
+    """The client's built-in cipher keys, read from their one definition."""
+    with open(os.path.join(ROOT, "Utilites", "CipherSettings.h"), encoding="utf-8") as f:
+        text = f.read()
+
+    def const(name):
+        return re.search(name + r'\s*=\s*"([^"]*)"', text).group(1)
+
+    def key_hex(key):
+        raw = key.encode("utf-8")[:32]
+        return (raw + b"\0" * (32 - len(raw))).hex()
+
+    return (key_hex(const("kDefaultFileKey")), key_hex(const("kDefaultGeneralKey")),
+            const("kDefaultIV").encode("utf-8").hex(), const("kDefaultFileKey"), const("kDefaultIV"))
+
+
+FILE_KEY, GENERAL_KEY, IV_HEX, FILE_KEY_TEXT, IV_TEXT = default_keys()
+
+
+def encipher(data, key=FILE_KEY):
+    return subprocess.run(["openssl", "enc", "-aes-256-cbc", "-nosalt", "-K", key, "-iv", IV_HEX],
+                          input=data, stdout=subprocess.PIPE, check=True).stdout
+
+
+class Corpus:
+    def __init__(self, root):
+        self.root = root
+
+    def add(self, harness, name, data):
+        d = os.path.join(self.root, harness)
+        os.makedirs(d, exist_ok=True)
+        with open(os.path.join(d, name + ".bin"), "wb") as f:
+            f.write(bytes(data))
+
+
+def i32(v):
+    return struct.pack("<i", v)
+
+
+def u32(v):
+    return struct.pack("<I", v & 0xFFFFFFFF)
+
+
+def field(b):
+    return i32(len(b)) + b
+
+
+# Small valid texts of the kinds the packs carry.
+CSV_TEXT = "编号,名称,数值,开关,大数\nid,name,value,flag,big\nint,string,float,bool,int64\n" \
+           "1,剑,1.5,true,9007199254740993\n2,\"a,b\",-3,False,-1\n3,😀x,7E+03,TRUE,0\n"
+INI_TEXT = "[main]\nname=剑\ncount=3\n[other]\nflag=true\n"
+QUEST_TEXT = "3101\t接任务\t1\n3102\tfind\t0\n"
+XML_TEXTS = {
+    "common.xml": '<?xml version="1.0" encoding="utf-8"?>\n<Common><Item id="1" name="剑"/><Item id="2">text</Item></Common>\n',
+    "color.xml": "<colors><color name=\"red\" value=\"#FF0000\"/><![CDATA[a<b]]></colors>",
+}
+FILECFG = '<root>\n  <pack name="main" Diamond="Diamond_main.csv"/>\n  <pack name="bare"/>\n  <other/>\n</root>\n'
+RES_DEPEND = """<ResDependence>
+  <Asset Path="Assets/Res/Hero/mdl_hero.bundle">
+    <Dep Path="Assets/Common/Tex_X.bundle" Name="TexX" Size="10"/>
+    <Dep Path="Assets/Common/shd_y.bundle" Name="ShdY" Size="20" FakePath="Fake/Y.bundle"/>
+  </Asset>
+  <Asset Path="Assets/Res/mdl_plain.bundle"/>
+</ResDependence>
+"""
+
+
+def real_pack(tmp, kind, entries):
+    desc = {"kind": kind, "key": FILE_KEY, "iv": IV_HEX, "entries": entries}
+    d = os.path.join(tmp, "desc.json")
+    out = os.path.join(tmp, "pack.bin")
+    with open(d, "w", encoding="utf-8") as f:
+        json.dump(desc, f)
+    fixture("config_packs.py", d, out)
+    with open(out, "rb") as f:
+        return f.read()
+
+
+def plain_pack(kind, entries):
+    out = bytearray(u32(len(entries)))
+    for e in entries:
+        if kind in ("csv", "ini", "quest"):
+            out += u32(e["number"])
+        if kind in ("csv", "xml"):
+            out += field(e["name"].encode("utf-8"))
+        out += field(e["text"].encode("utf-8"))
+    return bytes(out)
+
+
+def packs(corpus, tmp):
+    kinds = {
+        "table_pack": ("csv", [{"number": 1, "name": "csv/AllResInfo",
+                                "text": "编号,名称,大小,版本,地址,类型,缓存,附加,替换\n"
+                                        "id,name,size,ver,url,type,cache,extra,fake\n"
+                                        "int,string,int,int,string,string,int,int,string\n"
+                                        "1001,mdl_hero,100,3,res/hero/mdl_hero.bundle,模型,0,5,\n"},
+                               {"number": 2, "name": "csv/T2", "text": CSV_TEXT},
+                               {"number": 40, "name": "csv/Unknown", "text": CSV_TEXT}]),
+        "ini_pack": ("ini", [{"number": 1, "text": INI_TEXT}, {"number": 9, "text": INI_TEXT}]),
+        "quest_pack": ("quest", [{"number": 3101, "text": QUEST_TEXT}, {"number": 2, "text": QUEST_TEXT}]),
+        "xml_pack": ("xml", [{"name": n, "text": t} for n, t in XML_TEXTS.items()]),
+    }
+    for harness, (kind, entries) in kinds.items():
+        corpus.add(harness, "real", b"\0" + real_pack(tmp, kind, entries))
+        damaged = [dict(entries[0], body="cut")] + entries[1:]
+        corpus.add(harness, "real-damaged-body", b"\0" + real_pack(tmp, kind, damaged))
+        corpus.add(harness, "plain", b"\1" + plain_pack(kind, entries))
+        corpus.add(harness, "plain-one", b"\1" + plain_pack(kind, entries[:1]))
+
+
+def messages(corpus):
+    frames = {}
+    for name in ("fly_to_map_404", "server_time_request", "ping_1234567", "req_move"):
+        frames[name] = bytes.fromhex(fixture("msg_frames.py", "frame", name, capture=True).decode("ascii"))
+        corpus.add("msg_frame", "fixture-" + name, frames[name])
+    stream = b"".join(frames.values())
+    corpus.add("frame_assembler", "whole", b"\0" * 8 + stream)
+    corpus.add("frame_assembler", "split", bytes([1, 3, 16, 17, 5, 200, 2, 0]) + stream)
+    for state in (0, 5):
+        corpus.add("receive", "fixtures-state%d" % state, bytes([state]) + stream)
+    for name, frame in frames.items():
+        corpus.add("native_cursor", name, bytes([8, 3, 0, 0, 0, 3, 0, 1, 0, 1, 0, 4, 0, 6, 64, 13, 0]) + frame)
+        body = frame[17:]
+        if body[:1] == b"{":
+            corpus.add("is_json", name, body)
+            corpus.add("is_json", name + "-spaced", b"\r\n  " + body.replace(b",", b" ,\n") + b"  ")
+    corpus.add("is_json", "nested", b'{"a":[{"b":1},{"c":"x\\"y"}],\'d\':{e:2},"f":[1,2,3],}')
+    corpus.add("is_json", "array", b'[{"a":1},{"b":"\xe5\x89\x91"}]')
+
+
+def numbers(corpus):
+    texts = ["0", "-1", " 42 ", "+7", "255", "256", "65535", "-32768", "2147483647", "-2147483648",
+             "4294967295", "9223372036854775807", "-9223372036854775808", "18446744073709551615",
+             "1,000.5", "1E+07", "1E-05", "-0", "0.1", "True", "\u00a012", ""]
+    lines = fixture("number_text_cases.py", capture=True).decode("utf-8").splitlines()
+    for line in lines[:: max(1, len(lines) // 40)]:
+        parts = line.split(" ")
+        texts.append(parts[2] if parts[0] in ("W", "D") else parts[1])
+    for i, t in enumerate(texts):
+        corpus.add("field_converters", "n%03d" % i, t.encode("utf-8"))
+
+
+def data_blocks(corpus, tmp):
+    d = os.path.join(tmp, "db")
+    fixture("datablock_files.py", d)
+    for name in sorted(os.listdir(d)):
+        with open(os.path.join(d, name), "rb") as f:
+            corpus.add("datablock_file", name.rsplit(".", 1)[0], f.read())
+
+
+def streams(corpus, tmp):
+    out = os.path.join(tmp, "stream.bin")
+    fixture("stream_values.py", out)
+    with open(out, "rb") as f:
+        values = f.read()
+    # Three bytes, two bools, three shorts, five ints, ... then strings: the
+    # fixture's order, read back kind by kind.
+    ops = [0, 0, 0, 0, 0, 0, 1, 0, 1, 0, 2, 0, 2, 0, 2, 0] + [3, 0] * 5 + [4, 0] * 3 + [5, 0] * 3 + \
+          [6, 0] * 3 + [9, 0] * 3 + [10, 250, 11, 4, 12, 8, 13, 16, 7, 0, 8, 0, 14, 0, 15, 0]
+    corpus.add("stream_wrapper", "fixture-values", bytes([len(ops) // 2]) + bytes(ops) + values)
+    corpus.add("native_cursor", "fixture-values", bytes([len(ops) // 2]) + bytes(ops) + values)
+
+
+def tables(corpus, tmp):
+    d = os.path.join(tmp, "csv")
+    fixture("csv_encodings.py", d)
+    for i, name in enumerate(sorted(os.listdir(d))):
+        with open(os.path.join(d, name), "rb") as f:
+            corpus.add("csv", name.replace(".", "-"), bytes([i % 6]) + f.read())
+    corpus.add("csv", "typed", b"\1" + CSV_TEXT.encode("utf-8"))
+
+
+def catalogue(corpus, tmp):
+    records = [
+        {"label": "模型", "url": "Res\\Hero\\MDL_Hero.bundle", "name": "MDL_Hero", "version": 3, "size": 100,
+         "id": 1001, "cache": 0, "extra": 5, "fake": ""},
+        {"label": "纹理", "url": "res/tex/tex_a.bundle", "name": "tex_a", "version": 3, "size": 100,
+         "id": 1002, "cache": 0, "extra": 5, "fake": "Fake\\Tex_A.bundle"},
+        {"label": "纹理", "url": "../escape.bundle", "name": "tex_b", "version": 1, "size": 7,
+         "id": 1003, "cache": 2, "extra": 0, "fake": ""},
+    ]
+    rec = os.path.join(tmp, "records.json")
+    with open(rec, "w", encoding="utf-8") as f:
+        json.dump(records, f, ensure_ascii=False)
+    bundle = os.path.join(tmp, "resinfos.bundle")
+    fixture("make_catalogue_bundle.py", FILE_KEY_TEXT, IV_TEXT, rec, bundle)
+    with zipfile.ZipFile(bundle) as z:
+        raw = z.read(z.namelist()[0])
+    corpus.add("catalogue", "real", b"\0" + raw)
+
+    def s(text):
+        b = text.encode("utf-8")
+        return bytes([len(b)]) + b
+
+    plain = bytearray(i32(len(records)))
+    for r in records:
+        plain += s(r["label"]) + s(r["url"]) + s(r["name"])
+        plain += struct.pack("<iiIII", r["version"], r["size"], r["id"], r["cache"], r["extra"])
+        plain += s(r["fake"])
+    corpus.add("catalogue", "plain", b"\1" + plain)
+
+    with open(bundle, "rb") as f:
+        corpus.add("bundle", "catalogue", b"\0" + f.read())
+
+
+def xml_texts(corpus):
+    for name, text in XML_TEXTS.items():
+        corpus.add("xml", name, text.encode("utf-8"))
+    corpus.add("xml", "filecfg", FILECFG.encode("utf-8"))
+    corpus.add("xml", "resdepend", RES_DEPEND.encode("utf-8"))
+    corpus.add("filecfg", "filecfg", FILECFG.encode("utf-8"))
+    corpus.add("filecfg", "filecfg-bom", b"\xef\xbb\xbf" + FILECFG.encode("utf-8"))
+    corpus.add("res_depend", "resdepend", RES_DEPEND.encode("utf-8"))
+
+
+def compressed(corpus, tmp):
+    d = os.path.join(tmp, "gz")
+    fixture("gzip_samples.py", d)
+    for name in ("single.gz", "multi.gz", "zeros.gz"):
+        with open(os.path.join(d, name), "rb") as f:
+            corpus.add("decompress", name.replace(".", "-"), b"\x40" + f.read())
+    src = os.path.join(tmp, "plain.bin")
+    with open(src, "wb") as f:
+        f.write(CSV_TEXT.encode("utf-8") * 4)
+    out = os.path.join(tmp, "plain.z")
+    fixture("zlib_tool.py", "compress", src, out)
+    with open(out, "rb") as f:
+        corpus.add("decompress", "zlib", b"\x40" + f.read())
+
+
+def ciphers(corpus):
+    for i, (text, key, flag) in enumerate([(b"csv/Item", FILE_KEY, 1), ("剑 ok".encode("utf-8"), GENERAL_KEY, 0),
+                                           (b"", FILE_KEY, 1)]):
+        cipher = encipher(text, key)
+        corpus.add("cipher", "text%d" % i, bytes([flag, 2]) + base64.b64encode(cipher))
+        corpus.add("cipher", "bytes%d" % i, bytes([flag, 2]) + cipher)
+
+
+def bundles(corpus):
+    doc = json.dumps({"format": "stage.nodes/1",
+                      "root": {"name": "Login", "tag": "UI", "layer": 5, "active": True,
+                               "transform": {"position": [0, 0, 0], "rotation": [0, 90, 0], "scale": [1, 1, 1]},
+                               "children": [{"name": "cell0", "template": "cell"}]}}).encode("utf-8")
+    cell = json.dumps({"format": "stage.nodes/1", "root": {"name": "Cell"}}).encode("utf-8")
+    buf = io.BytesIO()
+    with zipfile.ZipFile(buf, "w", zipfile.ZIP_DEFLATED) as z:
+        for name, data in (("fuzz", doc), ("cell", cell), ("notes.txt", b"text")):
+            z.writestr(zipfile.ZipInfo(name, (1980, 1, 1, 0, 0, 0)), data)
+    corpus.add("bundle", "nodes", b"\0" + buf.getvalue())
+    plain = bytearray(b"\1")
+    for name, data in ((b"fuzz", doc), (b"cell", cell), (b"notes.txt", b"text")):
+        plain += bytes([len(name)]) + name + struct.pack("<H", len(data)) + data
+    corpus.add("bundle", "plain-nodes", plain)
+
+
+def prefs(corpus):
+    doc = {"format": "stage.prefs/1",
+           "values": {"a": {"int": 1}, "b": {"float": 0.5}, "c": {"text": "剑"}}}
+    corpus.add("prefs", "prefs", json.dumps(doc, ensure_ascii=False, indent=1).encode("utf-8"))
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    corpus = Corpus(sys.argv[1])
+    with tempfile.TemporaryDirectory() as tmp:
+        packs(corpus, tmp)
+        messages(corpus)
+        numbers(corpus)
+        data_blocks(corpus, tmp)
+        streams(corpus, tmp)
+        tables(corpus, tmp)
+        catalogue(corpus, tmp)
+        xml_texts(corpus)
+        compressed(corpus, tmp)
+        ciphers(corpus)
+        bundles(corpus)
+        prefs(corpus)
+    # One seed of a few bytes each for the JSON and binary body harnesses,
+    # whose real seeds come from fuzz_seed_frames.
+    corpus.add("json_body", "empty-object", b"\0\0{}")
+    corpus.add("binary_body", "empty", b"\0\0\0\0\0\0")
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer harnesses of the readers of outside input (clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer, in build-fuzz) and runs
+# each on its seed corpus for a bounded time. Exits non-zero when a harness
+# finds a crash, a leak, a sanitizer report or a time-out.
+#
+#   tools/fuzz.sh                         every harness for 10 seconds (CI)
+#   tools/fuzz.sh --long SECONDS          every harness for SECONDS
+#   tools/fuzz.sh [--long SECONDS] NAME…  only these harnesses (csv, xml, ...)
+#
+# TERVALO_FUZZ_JOBS sets how many harnesses run at once (default: 4, or half
+# the processors when fewer). The corpus each run grows is kept in
+# build-fuzz/corpus/<name> and used again by the next run; a failing input
+# is written to build-fuzz/artifacts/<name>/ and can be replayed with
+# `build-fuzz/tests/fuzz/fuzz_<name> FILE` (TERVALO_FUZZ_LOG=1 shows the
+# client's log lines while it runs).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=10
+names=()
+while [ $# -gt 0 ]; do
+  case "$1" in
+    --long)
+      [ $# -ge 2 ] || { echo "fuzz.sh: --long needs a number of seconds" >&2; exit 2; }
+      seconds="$2"
+      shift 2
+      ;;
+    -h|--help)
+      sed -n '2,17p' "$0" | sed 's/^# \{0,1\}//'
+      exit 0
+      ;;
+    *)
+      names+=("$1")
+      shift
+      ;;
+  esac
+done
+case "$seconds" in
+  ''|*[!0-9]*) echo "fuzz.sh: --long takes whole seconds, not '$seconds'" >&2; exit 2 ;;
+esac
+
+bash tools/setup-deps.sh
+cpus=$(nproc)
+jobs=${TERVALO_FUZZ_JOBS:-$(( cpus / 2 < 4 ? (cpus / 2 > 0 ? cpus / 2 : 1) : 4 ))}
+
+out=build-fuzz
+cmake -S . -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTERVALO_FUZZ=ON -DTERVALO_WERROR=OFF -DTERVALO_BENCH=OFF >/dev/null
+cmake --build "$out" -j "$cpus" --target fuzz_harnesses
+
+bin="$out/tests/fuzz"
+seeds="$out/seeds"
+rm -rf "$seeds"
+python3 tests/fuzz/make_corpus.py "$seeds"
+"$bin/fuzz_seed_frames" "$seeds" >/dev/null
+
+if [ ${#names[@]} -eq 0 ]; then
+  for f in tests/fuzz/fuzz_*.cpp; do
+    n=$(basename "$f" .cpp)
+    names+=("${n#fuzz_}")
+  done
+fi
+for n in "${names[@]}"; do
+  [ -x "$bin/fuzz_$n" ] || { echo "fuzz.sh: no harness named '$n'" >&2; exit 2; }
+done
+
+mkdir -p "$out/logs"
+rm -f "$out"/logs/*.rc
+export ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
+
+run_one() {
+  local n="$1"
+  local corpus="$out/corpus/$n" artifacts="$out/artifacts/$n"
+  mkdir -p "$corpus" "$artifacts" "$seeds/$n"
+  local extra=()
+  case "$n" in
+    json_body|msg_frame|receive|is_json) extra+=("-dict=$seeds/json_body.dict") ;;
+  esac
+  local rc=0
+  "$bin/fuzz_$n" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2560 -print_final_stats=1 \
+    -artifact_prefix="$artifacts/" "${extra[@]}" "$corpus" "$seeds/$n" >"$out/logs/$n.log" 2>&1 || rc=$?
+  echo "$rc" >"$out/logs/$n.rc"
+}
+
+declare -A pids=()
+failed=()
+finish() {
+  local n="$1"
+  if [ "$(cat "$out/logs/$n.rc" 2>/dev/null)" = "0" ]; then
+    local line
+    line=$(grep -E '^#[0-9]+[[:space:]]+DONE' "$out/logs/$n.log" | tail -1 || true)
+    printf '  %-18s ok    %s\n' "$n" "${line:-(no final line)}"
+  else
+    printf '  %-18s FAILED (log: %s)\n' "$n" "$out/logs/$n.log"
+    failed+=("$n")
+  fi
+}
+
+echo "fuzzing ${#names[@]} harnesses for ${seconds}s each, $jobs at a time"
+for n in "${names[@]}"; do
+  while [ ${#pids[@]} -ge "$jobs" ]; do
+    wait -n || true
+    for m in "${!pids[@]}"; do
+      if ! kill -0 "${pids[$m]}" 2>/dev/null; then
+        finish "$m"
+        unset "pids[$m]"
+      fi
+    done
+  done
+  run_one "$n" &
+  pids[$n]=$!
+done
+wait
+for m in "${!pids[@]}"; do
+  finish "$m"
+done
+
+if [ ${#failed[@]} -gt 0 ]; then
+  for n in "${failed[@]}"; do
+    echo "---- $n ----"
+    grep -E 'ERROR|SUMMARY|runtime error|Test unit written|==[0-9]+==' "$out/logs/$n.log" | head -20 || true
+  done
+  echo "fuzzing found problems in: ${failed[*]}" >&2
+  exit 1
+fi
+echo "fuzzing passed"

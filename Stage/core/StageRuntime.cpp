@@ -3,8 +3,11 @@
 #include "Stage/assets/AssetLoader.h"
 #include "Stage/input/AppInfo.h"
 #include "Stage/input/InputState.h"
+#include "Stage/net/HttpClient.h"
 #include "Stage/prefs/KeyValueStore.h"
 #include "Stage/scene/World.h"
+#include "Stage/ui/PointerRouter.h"
+#include "Stage/ui/UiKinds.h"
 
 namespace stage {
 
@@ -14,6 +17,9 @@ StageRuntime::StageRuntime(bool realClocks) {
     World::GetInstance().Attach(*loop_);
     InputState::GetInstance().Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);
+    HttpClient::Attach(*loop_);
+    UiKinds::Register();
+    PointerRouter::GetInstance().Attach(*loop_);
     FrameLoop* loop = loop_.get();
     AppInfo::GetInstance().SetQuitListener([loop] { loop->RequestQuit(); });
     loop_->AddQuitHandler([] { World::GetInstance().SendAppQuit(); });
@@ -25,6 +31,8 @@ StageRuntime::~StageRuntime() {
     World::GetInstance().Detach();
     InputState::GetInstance().Detach();
     AssetLoader::GetInstance().Detach();
+    HttpClient::Detach();
+    PointerRouter::GetInstance().Detach();
 }
 
 void StageRuntime::Run(double framesPerSecond, const std::function<bool()>& keepRunning) {

@@ -25,7 +25,7 @@ public:
 
     // The decision of the latest CanDoProcessMsg call.
     static inline bool s_bTempCanUse = false;
-    // When the last ping request was sent, in ms of UnManagedHelper::HQ_TimeGetTime.
+    // When the last ping request was sent, in ms of the message manager's monotonic clock.
     static inline int64_t s_lPingTime = 0;
 
     // Registers one handler per received number of the catalogue, each bound

@@ -24,6 +24,9 @@ void ClientApp::PrepareFolders() {
         stage::AppFolders::SetPersistentDataPath(options_.dataDir);
     }
     options_.dataDir = stage::AppFolders::PersistentDataPath().string();
+    if (!options_.cacheDir.empty()) {
+        stage::AppFolders::SetTemporaryCachePath(options_.cacheDir);
+    }
     stage::AppFolders::Ensure(stage::AppFolders::PersistentDataPath());
 }
 
@@ -65,7 +68,8 @@ int ClientApp::Run() {
 
     std::optional<std::int64_t> frameLimit = options_.frames;
     std::optional<double> secondLimit = options_.seconds;
-    if (!frameLimit && !secondLimit) {
+    const bool defaultLimits = !frameLimit && !secondLimit;
+    if (defaultLimits) {
         if (options_.rate > 0.0) {
             frameLimit = static_cast<std::int64_t>(std::llround(ClientOptions::kDefaultSeconds * options_.rate));
         } else {
@@ -78,17 +82,19 @@ int ClientApp::Run() {
     if (!std::filesystem::is_directory(options_.contentDir, ec)) {
         DebugCustom::LogWarning(fmt::format("tervalo: content folder {} not found", options_.contentDir));
     }
-    DebugCustom::Log(fmt::format("tervalo: starting; content {}, data {}, rate {} Hz, {}", options_.contentDir,
+    DebugCustom::Log(fmt::format("tervalo: starting; content {}, data {}, rate {} Hz, {}{}", options_.contentDir,
                                  options_.dataDir, options_.rate,
                                  frameLimit && secondLimit ? fmt::format("{} frames or {} s", *frameLimit, *secondLimit)
                                  : frameLimit              ? fmt::format("{} frames", *frameLimit)
-                                                           : fmt::format("{} s", *secondLimit)));
+                                                           : fmt::format("{} s", *secondLimit),
+                                 defaultLimits && startupDone_ ? " after the start-up" : ""));
 
     stage::FrameClock& clock = stage::FrameClock::GetInstance();
     clock.UseSystemSources();
     // The game's passes run from the first frame handler, ahead of every
     // component, as the root scene script's frame hook does.
     stage::FrameLoop loop(clock);
+    if (attach_) attach_(loop);
     loop.AddHandler(
         stage::FramePhase::Frame, [this, &clock] { RunFrame(clock.UnscaledTime(), clock.UnscaledDeltaTime()); },
         std::numeric_limits<int>::min(), "game passes");
@@ -104,9 +110,30 @@ int ClientApp::Run() {
         return std::chrono::duration<double>(t - start).count();
     };
 
+    // The default limits count from the end of the start-up.
+    bool waitingForStartup = defaultLimits && static_cast<bool>(startupDone_);
+    std::int64_t limitFrom = 0;
+    double limitFromSeconds = 0.0;
     while (s_stop == 0) {
-        if (frameLimit && framesRun_ >= *frameLimit) break;
-        if (secondLimit && secondsSince(SteadyClock::now()) >= *secondLimit) break;
+        if (waitingForStartup) {
+            const double now = secondsSince(SteadyClock::now());
+            if (startupDone_()) {
+                waitingForStartup = false;
+                DebugCustom::Log(fmt::format("tervalo: start-up done after {} frames", framesRun_));
+            } else if (now > ClientOptions::kMaxStartupSeconds) {
+                waitingForStartup = false;
+                DebugCustom::LogError(
+                    fmt::format("tervalo: the start-up did not end within {} s", ClientOptions::kMaxStartupSeconds));
+            }
+            if (!waitingForStartup) {
+                limitFrom = framesRun_;
+                limitFromSeconds = now;
+            }
+        }
+        if (!waitingForStartup) {
+            if (frameLimit && framesRun_ - limitFrom >= *frameLimit) break;
+            if (secondLimit && secondsSince(SteadyClock::now()) - limitFromSeconds >= *secondLimit) break;
+        }
 
         loop.StepMeasured();
         ++framesRun_;
@@ -119,15 +146,16 @@ int ClientApp::Run() {
             if (deadline < now - period) {
                 deadline = now;
             }
-            if (secondLimit) {
+            if (secondLimit && !waitingForStartup) {
                 deadline = std::min(deadline, start + std::chrono::duration_cast<SteadyClock::duration>(
-                                                          std::chrono::duration<double>(*secondLimit)));
+                                                          std::chrono::duration<double>(limitFromSeconds + *secondLimit)));
             }
             std::this_thread::sleep_until(deadline);
         }
     }
 
     loop.RunQuitHandlers();
+    if (detach_) detach_();
     const double ran = secondsSince(SteadyClock::now());
     if (s_stop != 0) {
         DebugCustom::Log("tervalo: stop requested");

@@ -1,13 +1,18 @@
 #pragma once
 // The headless client's frame driver: runs the registry's three passes once
 // per frame at a fixed rate until the frame or time limit, and keeps going
-// when a frame fails.
+// when a frame fails. Without limits it runs until the start-up is done and
+// then the default run time.
 
 #include <csignal>
 #include <cstdint>
 #include <functional>
 
 #include "app/tervalo/ClientOptions.h"
+
+namespace stage {
+class FrameLoop;
+}
 
 class ClientApp {
 public:
@@ -22,6 +27,15 @@ public:
 
     ClientApp(ClientOptions options, FramePasses passes);
 
+    // Hangs the platform's modules (world, asset loads, downloads) on the
+    // frame loop once it exists.
+    void SetAttach(std::function<void(stage::FrameLoop&)> attach) { attach_ = std::move(attach); }
+    // Takes them off again at the end of Run, while the loop still exists.
+    void SetDetach(std::function<void()> detach) { detach_ = std::move(detach); }
+    // Without frame or time limits, the default run time is counted from the
+    // first frame after which this answers true (the start-up is done).
+    void SetStartupDone(std::function<bool()> done) { startupDone_ = std::move(done); }
+
     // Runs to the end and returns the process exit code.
     int Run();
 
@@ -31,12 +45,18 @@ public:
     std::int64_t FramesRun() const { return framesRun_; }
     std::int64_t FramesFailed() const { return framesFailed_; }
 
+    // Sets the content and persistent data folders from the options (Run
+    // does it too); what the start-up reads and writes lives there.
+    void PrepareFolders();
+
 private:
     void RunFrame(float now, float elapsed);
-    void PrepareFolders();
 
     ClientOptions options_;
     FramePasses passes_;
+    std::function<void(stage::FrameLoop&)> attach_;
+    std::function<void()> detach_;
+    std::function<bool()> startupDone_;
     std::int64_t framesRun_ = 0;
     std::int64_t framesFailed_ = 0;
 

@@ -18,7 +18,29 @@ struct ClientOptions {
     std::string logFile;  // empty: standard error only
     bool quiet = false;
 
+    // The launcher: brings the package's files up to date from the file
+    // server before the game runs.
+    bool launcher = true;
+    // An address (http:// or https://) used as is, or a folder served on the
+    // loopback address; empty: the content folder's "fileserver".
+    std::string fileServer;
+    // The file server's numeric address, tried when the name fails; empty:
+    // the same as fileServer.
+    std::string fileServerIP;
+    // The app package (the "file://" addresses); empty: the content folder.
+    std::string packageDir;
+    // The temporary cache folder, which holds the download cache; empty:
+    // stage::AppFolders' default.
+    std::string cacheDir;
+    // Settings file with the ciphers' keys (Cipher.GeneralKey,
+    // Cipher.FileKey, Cipher.IV): a JSON object or key=value lines.
+    std::string settingsFile;
+    // The network check answers "not reachable".
+    bool offline = false;
+
     static constexpr double kDefaultSeconds = 3.0;
+    // Without limits the client first waits for the launcher, at most this long.
+    static constexpr double kMaxStartupSeconds = 120.0;
     static constexpr double kMinRate = 0.001;
     static constexpr double kMaxRate = 100000.0;
     static constexpr double kMaxSeconds = 1.0e9;

@@ -1,13 +1,15 @@
-// The headless client: sets up logging and the singleton registry, then runs
-// the frame passes at a fixed rate.
+// The headless client: sets up logging, the singleton registry and the
+// launcher, then runs the frame passes at a fixed rate.
 #include <CLI/CLI.hpp>
 
 #include <csignal>
 
+#include "HaldenEngine/Launcher/Launcher.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Stage/core/LogSink.h"
 #include "Utilites/SingletonManager.h"
 #include "app/tervalo/ClientApp.h"
+#include "app/tervalo/ClientStartup.h"
 
 namespace {
 
@@ -20,6 +22,7 @@ int main(int argc, char** argv) {
     ClientOptions options;
     std::int64_t frames = 0;
     double seconds = 0.0;
+    bool noLauncher = false;
     cli.add_option("--content", options.contentDir, "folder of the bundled content")->capture_default_str();
     // The ranges are checked by ClientApp::Run, which says what is wrong.
     auto* framesOpt = cli.add_option("--frames", frames, "stop after this many frames");
@@ -30,12 +33,27 @@ int main(int argc, char** argv) {
                    "persistent data folder (default $XDG_DATA_HOME/Tervalo or ~/.local/share/Tervalo)");
     cli.add_option("--log-file", options.logFile, "also write the log to this file");
     cli.add_flag("--quiet", options.quiet, "only errors on standard error");
+    cli.add_option("--file-server", options.fileServer,
+                   "the file server: an address (http://host:port or https://...), or a folder served on the "
+                   "loopback address (default: the content folder's fileserver)");
+    cli.add_option("--file-server-ip", options.fileServerIP,
+                   "the file server's numeric address, tried when the address fails (default: the same)");
+    cli.add_option("--package", options.packageDir, "the app package folder (default: the content folder)");
+    cli.add_option("--cache-dir", options.cacheDir,
+                   "temporary cache folder, which holds the download cache (default $XDG_CACHE_HOME/Tervalo or "
+                   "~/.cache/Tervalo)");
+    cli.add_option("--settings", options.settingsFile,
+                   "settings file with the ciphers' keys: Cipher.GeneralKey, Cipher.FileKey, Cipher.IV "
+                   "(a JSON object or key=value lines)");
+    cli.add_flag("--offline", options.offline, "the network check answers that the internet is not reachable");
+    cli.add_flag("--no-launcher", noLauncher, "run the frame passes without the launcher");
     cli.footer(
-        "Without --frames or --seconds the client runs 3 seconds' worth of frames. "
-        "With both it stops at whichever comes first.");
+        "Without --frames or --seconds the client waits for the launcher to bring the package up to date "
+        "and then runs 3 seconds' worth of frames. With both limits it stops at whichever comes first.");
     CLI11_PARSE(cli, argc, argv);
     if (*framesOpt) options.frames = frames;
     if (*secondsOpt) options.seconds = seconds;
+    options.launcher = !noLauncher;
 
     stage::LogSinkOptions logOptions;
     logOptions.quiet = options.quiet;
@@ -55,7 +73,18 @@ int main(int argc, char** argv) {
         [&registry](float t, float dt) { registry.SingletonAfterUpdate(t, dt); },
     };
     ClientApp app(options, std::move(passes));
+    app.PrepareFolders();
+    ClientStartup startup(options);
+    if (!startup.Prepare()) {
+        stage::LogSink::Flush();
+        return 2;
+    }
+    app.SetAttach([&startup](stage::FrameLoop& loop) { startup.Attach(loop); });
+    app.SetDetach([&startup] { startup.Detach(); });
+    app.SetStartupDone([&startup] { return startup.Done(); });
+    startup.StartLauncher();
     int code = app.Run();
+    if (!startup.Report() && code == 0) code = 1;
     stage::LogSink::Flush();
     return code;
 }

@@ -196,8 +196,8 @@ TEST_F(NetworkUtilityTest, BodiesNeverReachTheLog) {
     const std::string secret = "pa55-\"word\"";
     auto login = NetworkUtility::CreateMsg<Msg_C_S_Login>(2);
     ASSERT_TRUE(login);
-    login->strJ1 = "player@example.org";
-    login->strJ4 = secret;
+    login->szAccountName = "player@example.org";
+    login->szPassword = secret;
     ASSERT_TRUE(NetworkUtility::SendMessage(login.get(), 0));
     const auto sent = transport->PeerTakeSent(0);
     ASSERT_EQ(sent.size(), 1u);
@@ -210,7 +210,7 @@ TEST_F(NetworkUtilityTest, BodiesNeverReachTheLog) {
     transport->SetSendFails(false);
 
     // Over the 65,535-byte buffers: refused with an error naming the length only.
-    login->strJ2 = std::string(70000, 'a');
+    login->szIDFA = std::string(70000, 'a');
     EXPECT_FALSE(NetworkUtility::SendMessage(login.get(), 0));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "more than 65535"));
     EXPECT_TRUE(transport->PeerTakeSent(0).empty());

@@ -52,13 +52,16 @@ TEST_F(StreamTransportTest, UnreachableMainFallsBackToTheBackup) {
     EXPECT_TRUE(t.IsClosed(0));  // before any connect
     const int closed = nettest::ClosedPort();
     t.Connect("127.0.0.1", closed, "127.0.0.1", peer.Port(), 0);
-    // No outcome yet on return: neither connected nor closed.
-    EXPECT_EQ(t.State(0), ConnectionState::Connecting);
+    // The attempt runs on the worker: on return the connection is never
+    // reported closed (it may already be up on a fast loopback).
+    EXPECT_NE(t.State(0), ConnectionState::Closed);
     ASSERT_TRUE(WaitFor([&] { return t.IsConnected(0); }));
     EXPECT_TRUE(peer.WaitAccepted());
     EXPECT_FALSE(t.IsClosed(0));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "cannot reach 127.0.0.1:" + std::to_string(closed)));
-    EXPECT_TRUE(log.Contains(LogLevel::Info, "connected to 127.0.0.1:" + std::to_string(peer.Port())));
+    EXPECT_TRUE(WaitFor(
+        [&] { return log.Contains(LogLevel::Warning, "cannot reach 127.0.0.1:" + std::to_string(closed)); }));
+    EXPECT_TRUE(WaitFor(
+        [&] { return log.Contains(LogLevel::Info, "connected to 127.0.0.1:" + std::to_string(peer.Port())); }));
     EXPECT_TRUE(t.IsClosed(1));  // the other connection is untouched
 }
 

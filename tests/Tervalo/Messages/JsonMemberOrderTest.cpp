@@ -89,9 +89,9 @@ TEST(JsonMemberOrderTest, RecordListsAndNestedRecordsRoundTrip) {
     Msg_C_S_ReqSaveMapElement save;
     save.Init(0);
     save.vecElement = std::vector<S_SceneItemPoint>(2, S_SceneItemPoint{});
-    (*save.vecElement)[0].strJ1 = "1.5";
-    (*save.vecElement)[1].strJ7 = "9";
-    save.strJ2 = "2";
+    (*save.vecElement)[0].m_fPosX = 1.5f;
+    (*save.vecElement)[1].m_iID = 9;
+    save.nElementMaxCount = 2;
     std::vector<uint8_t> frame;
     ASSERT_TRUE(MsgCodec::Encode(save, frame));
     std::unique_ptr<MsgBase> back = MsgCodec::Decode(frame);
@@ -100,23 +100,24 @@ TEST(JsonMemberOrderTest, RecordListsAndNestedRecordsRoundTrip) {
     ASSERT_TRUE(typed->vecElement.has_value());
     ASSERT_EQ(typed->vecElement->size(), 2u);
     EXPECT_EQ((*typed->vecElement)[0].strJ1, "1.5");
-    EXPECT_TRUE((*typed->vecElement)[0].strJ2.IsNull());
-    EXPECT_EQ((*typed->vecElement)[1].strJ7, "9");
-    EXPECT_EQ(typed->strJ2, "2");
+    EXPECT_EQ((*typed->vecElement)[0].m_fPosX, 1.5f);
+    EXPECT_EQ((*typed->vecElement)[0].m_itype, 22);  // a new point's kind travels
+    EXPECT_EQ((*typed->vecElement)[1].m_iID, 9);
+    EXPECT_EQ(typed->nElementMaxCount, 2);
 }
 
 TEST(JsonMemberOrderTest, PlayerTextStaysOneStringOnTheWire) {
     Msg_C_S_ChatCommon chat;
     chat.Init(0);
     const std::string hostile = "hi\",\"1OD\":\"999\\ \n\t end";
-    chat.strJ2 = hostile;
+    chat.strChatCommon = hostile;
     std::vector<uint8_t> frame;
     ASSERT_TRUE(MsgCodec::Encode(chat, frame));
     const std::vector<uint8_t> body(frame.begin() + 17, frame.end());
     // python3's json reads the one member back unchanged; nothing was added.
     EXPECT_EQ(msgtest::Python("member 2CN " + msgtest::Hex(body)), msgtest::Hex(msgtest::Bytes(hostile)));
     EXPECT_EQ(std::string(body.begin(), body.end()),
-              R"({"1OD":null,"2CN":"hi\",\"1OD\":\"999\\ \n\t end"})");
+              R"({"1OD":"0","2CN":"hi\",\"1OD\":\"999\\ \n\t end"})");
 }
 
 }  // namespace

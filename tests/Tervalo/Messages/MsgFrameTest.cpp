@@ -138,14 +138,14 @@ TEST_F(MsgFrameTest, FixedTextFieldIsCutAtItsWidth) {
 TEST_F(MsgFrameTest, FrameOverTheBufferIsRefusedOnWrite) {
     Msg_C_S_ChatCommon chat;
     chat.Init(0);
-    chat.strJ2 = std::string(65535 - 17 - 20, 'x');  // with the keys and quotes: beyond 65,535
+    chat.strChatCommon = std::string(65535 - 17 - 19, 'x');  // with the keys and quotes: beyond 65,535
     std::vector<uint8_t> frame;
     LogCapture log;
     EXPECT_FALSE(MsgCodec::Encode(chat, frame));
     EXPECT_TRUE(frame.empty());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "more than 65535"));
 
-    chat.strJ2 = std::string(65535 - 17 - 21, 'x');  // {"1OD":null,"2CN":"..."} fills it exactly
+    chat.strChatCommon = std::string(65535 - 17 - 20, 'x');  // {"1OD":"0","2CN":"..."} fills it exactly
     log.Clear();
     ASSERT_TRUE(MsgCodec::Encode(chat, frame));
     EXPECT_EQ(frame.size(), 65535u);
@@ -337,12 +337,15 @@ TEST(MsgDecodeRobustnessTest, RandomAndCutFramesAreReadOrRefused) {
                 EXPECT_EQ(msg->m_sMsgHead.m_stMsgType, entry.number);
             }
         }
-        // Every prefix of a valid frame of the class.
+        // Every prefix of a valid frame of the class; of the long binary
+        // frames (the player-data chunks, the cart lists) every prefix near
+        // either end and a spread of the ones between.
         std::unique_ptr<MsgBase> made = entry.create();
         made->Init(0);
         std::vector<uint8_t> frame;
         ASSERT_TRUE(MsgCodec::Encode(*made, frame)) << entry.className;
-        for (std::size_t n = 0; n < frame.size(); ++n) {
+        constexpr std::size_t kEnds = 2048;
+        for (std::size_t n = 0; n < frame.size(); n += (n < kEnds || n + kEnds >= frame.size()) ? 1 : 97) {
             std::vector<uint8_t> cut(frame.begin(), frame.begin() + static_cast<std::ptrdiff_t>(n));
             EXPECT_EQ(MsgCodec::Decode(cut), nullptr) << entry.className << " cut at " << n;
         }

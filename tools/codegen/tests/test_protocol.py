@@ -157,7 +157,8 @@ class ListFieldTest(unittest.TestCase):
     def test_array_slot_fills_a_typed_list(self):
         out = generate("record R\n  slot strJ1 int32[] key=1AA field=lstA\n  field lstA int32[]\n")
         impl = out.text("Tervalo/Records/Records_00.cpp")
-        self.assertIn("    strJ1 = lstA;\n", impl)
+        # A record leaves the slot of an empty list unset.
+        self.assertIn("    if (!lstA.empty()) strJ1 = lstA;\n", impl)
         self.assertIn("    if (strJ1) lstA.insert(lstA.end(), strJ1->begin(), strJ1->end());\n", impl)
         self.assertIn("std::vector<int32_t> lstA;", out.text("Tervalo/Records/R.h"))
 
@@ -168,6 +169,135 @@ class ListFieldTest(unittest.TestCase):
             with self.subTest(text=text):
                 with self.assertRaises(DescriptionError):
                     generate(text)
+
+
+class ListRuleTest(unittest.TestCase):
+    """The list rules of slots: fixed arrays, caps, padding, filters, scales."""
+
+    TEXT = ("record S_P\n  slot strJ1 text key=1PE field=nId\n  field nId int32\n"
+            "message Msg_C_S_Req : MsgJason number=334 dir=request\n"
+            "  slot strJ1 int32[] key=1QY field=lstQ size=6 empty=unset\n"
+            "  slot strJ2 text[] key=2SD field=lMat size=3\n"
+            "  slot vecMat S_P[] key=3MT field=lstMat max=4\n"
+            "  field lstQ int32[]\n  field lMat int64[]\n  field lstMat S_P[]\n"
+            "message Msg_S_C_Ack : MsgJason number=1344 dir=reply\n"
+            "  slot strJ1 number key=1RT field=bHit\n"
+            "  slot strJ2 text[] key=2SL field=lstSkill\n"
+            "  slot strJ3 text[] key=3SD field=lstIds keep=positive\n"
+            "  slot strJ4 S_P[] key=4PM field=lstP max=9 keep=nId\n"
+            "  slot strJ5 int32[] key=5EP field=fPer scale=100\n"
+            "  slot strJ6 S_P[] key=6HO max=5 size=9 create=yes\n"
+            "  field bHit bool\n  field lstSkill int32[10]\n  field lstIds int64[]\n  field lstP S_P[]\n"
+            "  field fPer float[4]\n")
+
+    def impl(self):
+        out = generate(self.TEXT)
+        return out, out.text("Tervalo/Messages/Messages_00.cpp")
+
+    def test_written_arrays_are_padded_capped_or_left_unset(self):
+        out, impl = self.impl()
+        self.assertIn("    if (!lstQ.empty()) {\n        const std::size_t n = 6;\n", impl)
+        self.assertIn("out.push_back(i < lstQ.size() ? static_cast<int32_t>(lstQ[i]) : 0);", impl)
+        self.assertIn("out.push_back(i < lMat.size() ? JasonMsgProcess::WriteJasonParse(lMat[i]) : "
+                      "stage::NullableString());", impl)
+        self.assertIn("const std::size_t n = std::min<std::size_t>(lstMat.size(), 4);", impl)
+        self.assertIn("std::array<int32_t, 10> lstSkill{};", out.text("Tervalo/Messages/Msg_S_C_Ack.h"))
+
+    def test_read_arrays_are_capped_filtered_and_scaled(self):
+        _, impl = self.impl()
+        self.assertIn("    bHit = strJ1 > 0;\n", impl)
+        self.assertIn("const std::size_t n = std::min<std::size_t>(strJ2->size(), 10);", impl)
+        self.assertIn("JasonMsgProcess::ReadJasonParse((*strJ2)[i], lstSkill[i]);", impl)
+        self.assertIn("            if (!(value > 0)) continue;\n            lstIds.push_back(value);\n", impl)
+        self.assertIn("            if (!(element.nId > 0)) continue;\n            lstP.push_back(element);\n", impl)
+        self.assertIn("fPer[i] = static_cast<float>((*strJ5)[i]) / 100.0f;", impl)
+        self.assertIn("out.push_back(i < fPer.size() ? stage::FloatToInt32(fPer[i] * 100.0f) : 0);", impl)
+        # A record list of a fixed length is made when absent; at most max are converted.
+        self.assertIn("    if (!strJ6) strJ6.emplace(9);\n", impl)
+        self.assertIn("for (std::size_t i = 0; i < n; ++i) (*strJ6)[i].InitJson();", impl)
+        self.assertIn('strJ6->resize(v.Count("strJ6", strJ6->size(), 5, true));', impl)
+
+    def test_rule_faults(self):
+        cases = [
+            ("record R\n  slot strJ1 text key=1AA max=3\n", "list rules"),
+            ("record R\n  slot strJ1 int32[] key=1AA max=0\n", "element count"),
+            ("record R\n  slot strJ1 int32[] key=1AA field=f\n  field f float[3]\n", "cannot fill"),
+            ("record R\n  slot strJ1 int32[] key=1AA field=f scale=100\n  field f int32[3]\n", "scale"),
+            ("record Q\n  slot strJ1 text key=1AA field=t\n  field t text\n"
+             "record R\n  slot strJ1 Q[] key=1AA field=f keep=t\n  field f Q[]\n", "no integer field"),
+            ("record R\n  slot strJ1 int32[] key=1AA field=f keep=odd\n  field f int32[]\n", "keep is positive"),
+            ("record R\n  field f text[3]\n", "fixed array holds numbers"),
+            ("record R\n  field f int32[] default=1\n", "starts empty"),
+        ]
+        for text, words in cases:
+            with self.subTest(text=text):
+                with self.assertRaises(DescriptionError) as cm:
+                    generate(text)
+                self.assertIn(words, cm.exception.message)
+
+
+class PairMapTest(unittest.TestCase):
+    TEXT = ("record S_Quest\n  slot strJ1 text key=1QD field=nQuestID\n"
+            "  slot strJ3 int32[] key=3QQ field=dicReq pairs=add keep=positive\n"
+            "  field nQuestID int32\n  field dicReq map<int32,int32>\n"
+            "record S_Show\n  slot strJ2 int32[] key=2NW field=dicShow pairs=set\n  field dicShow map<int32,int32>\n")
+
+    def test_pairs_fill_and_write_an_ordered_map(self):
+        out = generate(self.TEXT)
+        h = out.text("Tervalo/Records/S_Quest.h")
+        self.assertIn("stage::OrderedMap<int32_t, int32_t> dicReq;", h)
+        self.assertIn('#include "Stage/runtime/OrderedMap.h"', h)
+        impl = out.text("Tervalo/Records/Records_00.cpp")
+        self.assertIn('JsonSlotList::ReadPairs(strJ3, dicReq, false, true, "S_Quest.dicReq");', impl)
+        self.assertIn('JsonSlotList::ReadPairs(strJ2, dicShow, true, false, "S_Show.dicShow");', impl)
+        # Records leave the slot unset for an empty map.
+        self.assertIn("strJ3 = JsonSlotList::Pairs(dicReq, true);", impl)
+        self.assertIn('#include "Utilites/JsonSlotList.h"', impl)
+
+    def test_pair_faults(self):
+        cases = [
+            ("record R\n  slot strJ1 int32[] key=1AA field=m pairs=both\n  field m map<int32,int32>\n", "pairs is add"),
+            ("record R\n  slot strJ1 int64[] key=1AA field=m pairs=add\n  field m map<int32,int32>\n", "int32 array"),
+            ("record R\n  slot strJ1 int32[] key=1AA field=m\n  field m map<int32,int32>\n", "cannot fill"),
+            ("record R\n  slot strJ1 int32[] key=1AA field=l pairs=add\n  field l int32[]\n", "cannot fill"),
+        ]
+        for text, words in cases:
+            with self.subTest(text=text):
+                with self.assertRaises(DescriptionError) as cm:
+                    generate(text)
+                self.assertIn(words, cm.exception.message)
+
+
+class SharedBinaryTest(unittest.TestCase):
+    def test_slots_read_in_place_by_the_binary_form_and_padding(self):
+        text = ("record S_F\n  slot strJ1 text key=1OD field=lId\n  field lId int64\n  bin lId int64\n"
+                "record S_H\n  slot strJ1 text key=1AA\n  bin n int32\n"
+                "record S_D\n  slot sHead S_H key=1HD\n  slot vHero S_F[] key=2HO size=9 create=yes\n"
+                "  field vAttr int32[3]\n  bin sHead S_H\n  bin skip pad(3)\n  bin vHero S_F[9]\n"
+                "  bin vAttr int32[3]\n"
+                "record SExt external=yes\n"
+                "message Msg_C_S_Ver : MsgBase number=202 dir=request\n  bin sData SExt\n")
+        out = generate(text)
+        h = out.text("Tervalo/Records/S_D.h")
+        self.assertEqual(h.count("vHero;"), 1)
+        self.assertNotIn("skip;", h)
+        impl = out.text("Tervalo/Records/Records_00.cpp")
+        self.assertIn("    sHead.emplace();\n    sHead->Init(ptr);\n    ptr.Advance(3);\n"
+                      "    vHero.emplace(9);\n    for (auto& element : *vHero) element.Init(ptr);\n", impl)
+        self.assertIn("    (sHead ? *sHead : S_H()).Write(ptr);\n    BinaryBody::PutByteBlock(ptr, 3, {});\n", impl)
+        self.assertIn("(vHero && i < vHero->size() ? (*vHero)[i] : S_F()).Write(ptr);", impl)
+        # An external record is written by hand: nothing is made for it.
+        self.assertNotIn("Tervalo/Records/SExt.h", out.paths())
+        self.assertIn('#include "Tervalo/Records/SExt.h"', out.text("Tervalo/Messages/Msg_C_S_Ver.h"))
+        self.assertIn("    sData.VisitValues(v);\n", out.text("Tervalo/Messages/Messages_00.cpp"))
+
+    def test_external_record_faults(self):
+        for text, words in (("record SExt external=yes\n  slot strJ1 text key=1AA\n", "describes no members"),
+                            ("record SExt external=yes\nrecord R\n  slot a SExt key=1AA\n", "no JSON form")):
+            with self.subTest(text=text):
+                with self.assertRaises(DescriptionError) as cm:
+                    generate(text)
+                self.assertIn(words, cm.exception.message)
 
 
 class FaultTest(unittest.TestCase):
@@ -217,7 +347,8 @@ class ProjectDescriptionTest(unittest.TestCase):
         self.assertEqual(len([x for x in factory if x.number <= 402]), 234)
         self.assertEqual(len([x for x in m.messages if x.receive]), 290)
         self.assertEqual(len([x for x in m.messages if not x.json]), 38)
-        self.assertEqual(len(m.records), 108)
+        # The records of the JSON bodies; binary-only records come on top.
+        self.assertEqual(len([r for r in m.records if r.slots]), 108)
         members = sum(len(k.slots) for k in m.classes.values())
         self.assertEqual(members, 1996)
 

@@ -1,9 +1,10 @@
 """Families of generated classes. A family reads the entries of the kinds it
-owns and adds its output files; a new family (tables, Common.xml sections,
-screens, views) is one more module listed here."""
+owns and adds its output files; a new family (tables, screens, views) is one
+more module listed here."""
 
-from . import protocol
+from . import commonxml, protocol
 
 FAMILIES = {
+    "commonxml": commonxml,
     "protocol": protocol,
 }

@@ -51,6 +51,8 @@ SCALARS = {
 }
 
 # Typed list fields, filled from the array slot of the same element type.
+INTEGRAL_TYPES = ("uint8", "int16", "uint16", "int32", "uint32", "int64", "uint64")
+
 LIST_FIELDS = {
     "int32[]": "std::vector<int32_t>",
     "int64[]": "std::vector<int64_t>",
@@ -112,10 +114,57 @@ class Slot:
                 raise member.error(f"a single number slot is 'number', not {t!r}")
         else:
             self.record = self.element
-        if self.field and (self.record or self.element == "number"):
-            raise member.error("a typed field is filled from a text slot or an array of numbers or texts")
-        if self.create and not self.record:
-            raise member.error("create=yes is for record members and record lists")
+        if self.field and self.record and not self.is_list:
+            raise member.error("a record member is its own typed value; only a record list fills a field")
+        if self.create and not (self.record or self.is_list):
+            raise member.error("create=yes is for record members and lists")
+        # List rules: at most `max` elements are read (and written); `size`
+        # makes the written array exactly that long (padded with 0 or null);
+        # `empty=unset` leaves the slot unset for an empty list (records do so
+        # by default, messages send an empty array); `keep` takes only the
+        # elements above 0 (keep=positive) or whose field is above 0; `scale`
+        # carries a float as the whole number of value times scale.
+        self.max = self._count("max")
+        self.size = self._count("size")
+        self.empty = member.attrs.get("empty")
+        if self.empty not in (None, "unset", "array"):
+            raise member.error("empty is unset or array")
+        self.keep = member.attrs.get("keep")
+        # pairs: an int32 array of consecutive (key, value) pairs filling a
+        # map<int32,int32> field; a repeated key keeps the first value (add) or
+        # takes the later one (set).
+        self.pairs = member.attrs.get("pairs")
+        if self.pairs not in (None, "add", "set"):
+            raise member.error("pairs is add (the first value of a key stays) or set (a later one wins)")
+        if self.pairs and self.type != "int32[]":
+            raise member.error("pairs come in an int32 array")
+        scale = member.attrs.get("scale")
+        self.scale: Optional[int] = None
+        if scale is not None:
+            if not re.match(r"^[1-9]\d*$", scale):
+                raise member.error(f"scale {scale!r} is a positive whole number")
+            self.scale = int(scale)
+        if (self.max or self.size or self.empty or self.keep) and not self.is_list:
+            raise member.error("max, size, empty and keep are list rules")
+        if self.keep and not (self.field or self.record):
+            raise member.error("keep filters what a list slot puts into its field")
+        for k in member.attrs:
+            if k not in ("key", "order", "field", "create", "max", "size", "empty", "keep", "scale", "pairs"):
+                raise member.error(f"unknown slot attribute {k!r}")
+
+    def _count(self, name: str) -> Optional[int]:
+        v = self.member.attrs.get(name)
+        if v is None:
+            return None
+        if not re.match(r"^[1-9]\d*$", v) or int(v) > 65535:
+            raise self.member.error(f"{name} {v!r} is an element count from 1 to 65535")
+        return int(v)
+
+    def limit(self) -> Optional[int]:
+        """The most elements the slot takes."""
+        if self.max and self.size:
+            return min(self.max, self.size)
+        return self.max or self.size
 
     def cpp_type(self) -> str:
         if self.record:
@@ -132,37 +181,92 @@ class Slot:
 
 
 class Field:
+    """A typed field: a scalar, a list (`int32[]`), a fixed array (`int32[10]`),
+    a list of records (`S_Item[]`) or a fixed array of records (`S_Item[9]`)."""
+
     def __init__(self, member: Member, owner: "Klass"):
         self.member = member
         self.owner = owner
         self.name = member.name
         self.type = member.type
-        if self.type not in SCALARS and self.type not in LIST_FIELDS:
+        self.count: Optional[int] = None
+        self.element: Optional[str] = None
+        self.record: Optional[str] = None
+        t = self.type
+        m = re.match(r"^([A-Za-z_][A-Za-z0-9_]*)\[(\d*)\]$", t)
+        mm = re.match(r"^map<([a-z0-9]+),([A-Za-z_][A-Za-z0-9_]*)>$", t)
+        self.key_type: Optional[str] = None
+        if t in SCALARS:
+            self.kind = "scalar"
+        elif mm:
+            # An insertion-ordered map; its slot conversion is written by hand.
+            self.kind = "map"
+            self.key_type = mm.group(1)
+            if self.key_type not in INTEGRAL_TYPES:
+                raise member.error(f"a map key is an integer type, not {self.key_type!r}")
+            v = mm.group(2)
+            if v in SCALARS:
+                if v == "text":
+                    raise member.error("a map value is a number, a flag or a record")
+                self.element = v
+            else:
+                self.record = v
+        elif m:
+            elem, n = m.group(1), m.group(2)
+            if n:
+                self.count = int(n)
+                if not (0 < self.count <= 65535):
+                    raise member.error(f"an array of {self.count} elements does not fit a frame")
+            if elem in SCALARS:
+                if n and elem == "text":
+                    raise member.error("a fixed array holds numbers or flags; texts are a list (text[])")
+                if not n and elem == "bool":
+                    raise member.error("a list of flags is a fixed array (bool[N])")
+                self.kind = "array" if n else "list"
+                self.element = elem
+            else:
+                self.kind = "recordarray" if n else "recordlist"
+                self.record = elem
+        else:
             raise member.error(f"unknown field type {self.type!r}")
         self.default = member.attrs.get("default")
-        if self.default is not None and self.type in LIST_FIELDS:
-            raise member.error("a list field starts empty")
+        if self.default is not None and self.kind != "scalar":
+            raise member.error("a list or array field starts empty or zero")
         if self.default is not None and not (self.type == "text" and self.default == "null"):
             self.default_cpp()
+        for k in member.attrs:
+            if k != "default":
+                raise member.error(f"unknown field attribute {k!r}")
 
     @property
     def is_list(self) -> bool:
-        return self.type in LIST_FIELDS
+        return self.kind != "scalar"
 
     def cpp_type(self) -> str:
-        if self.is_list:
-            return LIST_FIELDS[self.type]
-        return SCALARS[self.type][0]
+        if self.kind == "scalar":
+            return SCALARS[self.type][0]
+        if self.kind == "list":
+            return f"std::vector<{SCALARS[self.element][0]}>"
+        if self.kind == "array":
+            return f"std::array<{SCALARS[self.element][0]}, {self.count}>"
+        if self.kind == "recordlist":
+            return f"std::vector<{self.record}>"
+        if self.kind == "map":
+            value = self.record or SCALARS[self.element][0]
+            return f"stage::OrderedMap<{SCALARS[self.key_type][0]}, {value}>"
+        return f"std::array<{self.record}, {self.count}>"
 
     def initializer(self) -> str:
-        if self.is_list:
+        if self.kind == "array":
+            return "{}"
+        if self.kind != "scalar":
             return ""
         init = SCALARS[self.type][1]
         return f" = {init}" if init is not None else ""
 
     def ctor_value(self) -> Optional[str]:
         """What the constructor sets, if anything: the default, or "" for a text."""
-        if self.is_list:
+        if self.kind != "scalar":
             return None
         if self.type == "text":
             if self.default == "null":
@@ -210,6 +314,7 @@ class BinField:
         self.record: Optional[str] = None
         self.length_field: Optional[str] = None
         self.shared: Optional[Field] = None
+        self.shared_slot: Optional[Slot] = None
         self.reserve = member.attrs.get("reserve")
         if self.reserve is not None and not re.match(r"^\d+$", self.reserve):
             raise member.error(f"reserve {self.reserve!r} is not a byte count")
@@ -218,6 +323,14 @@ class BinField:
             return
         if t == "tailtext":
             self.kind = "tailtext"
+            return
+        m = re.match(r"^pad\((\d+)\)$", t)
+        if m:
+            # Reserved bytes: skipped when read, zeros when written, no member.
+            self.kind = "pad"
+            self.width = int(m.group(1))
+            if self.width < 1 or self.width > 65535 - 17:
+                raise member.error(f"width {self.width} does not fit a frame")
             return
         m = re.match(r"^(text|bytes)\(([A-Za-z0-9_]+)\)$", t)
         if m:
@@ -272,10 +385,24 @@ class BinField:
 
     def check_shared(self, f: "Field") -> None:
         ok = (self.kind == "scalar" and f.type == self.type) or (
-            self.kind in ("text", "tailtext") and f.type == "text")
+            self.kind in ("text", "tailtext") and f.type == "text") or (
+            self.kind == "array" and f.kind == "array" and f.element == self.element and f.count == self.count) or (
+            self.kind == "recordarray" and f.kind == "recordarray" and f.record == self.record
+            and f.count == self.count)
         if not ok:
             raise self.member.error(f"binary {self.type} cannot carry field {f.name} ({f.type})")
         self.shared = f
+
+    def check_shared_slot(self, s: "Slot") -> None:
+        """A record member or record list that the JSON form reads as a slot and
+        the binary form reads in place: one record, or exactly `count` records."""
+        if s.record and not s.is_list and self.kind == "record" and self.record == s.record:
+            self.kind = "slotrecord"
+        elif s.record and s.is_list and self.kind == "recordarray" and self.record == s.record:
+            self.kind = "slotrecords"
+        else:
+            raise self.member.error(f"{self.name} is a slot and a binary field")
+        self.shared_slot = s
 
     # --- code
     def read(self, c: str) -> str:
@@ -293,6 +420,14 @@ class BinField:
             return f"    {n}.Init({c});\n"
         if self.kind == "recordarray":
             return f"    for (auto& element : {n}) element.Init({c});\n"
+        if self.kind == "pad":
+            return f"    {c}.Advance({self.width});\n"
+        if self.kind == "slotrecord":
+            return f"    {n}.emplace();\n    {n}->Init({c});\n"
+        if self.kind == "slotrecords":
+            # Exactly count records, each a new one.
+            return (f"    {n}.emplace({self.count});\n"
+                    f"    for (auto& element : *{n}) element.Init({c});\n")
         # A trailing text takes what the frame's length leaves after the fields
         # before it: the body cursor ends where the frame does.
         return f"    BinaryBody::GetTrailingText({c}, static_cast<int64_t>({c}.Remaining()), {n});\n"
@@ -312,6 +447,15 @@ class BinField:
             return f"    {n}.Write({c});\n"
         if self.kind == "recordarray":
             return f"    for (const auto& element : {n}) element.Write({c});\n"
+        if self.kind == "pad":
+            return f"    BinaryBody::PutByteBlock({c}, {self.width}, {{}});\n"
+        if self.kind == "slotrecord":
+            return f"    ({n} ? *{n} : {self.record}()).Write({c});\n"
+        if self.kind == "slotrecords":
+            # Exactly count records; missing places are written as blank ones.
+            return (f"    for (std::size_t i = 0; i < {self.count}; ++i) {{\n"
+                    f"        ({n} && i < {n}->size() ? (*{n})[i] : {self.record}()).Write({c});\n"
+                    f"    }}\n")
         return f"    BinaryBody::PutTrailingText({c}, {n});\n"
 
 
@@ -326,6 +470,12 @@ class Klass:
         self.slots: List[Slot] = []
         self.fields: List[Field] = []
         self.bins: List[BinField] = []
+        # A record written wholly by hand (Tervalo/Records/<Name>.h): the
+        # generator makes nothing for it and trusts it to offer what a binary
+        # record offers (Init, Write and VisitValues).
+        self.external = entry.kind == "record" and entry.attrs.get("external", "no") == "yes"
+        if self.external and entry.members:
+            raise entry.error("an external record is written by hand and describes no members")
         self.handwritten = set(filter(None, entry.attrs.get("handwritten", "").split(",")))
         for h in self.handwritten:
             if h not in HANDWRITTEN:
@@ -364,7 +514,7 @@ class Klass:
 
     @property
     def json(self) -> bool:
-        return self.root_base() == "MsgJason" or self.kind == "record"
+        return self.root_base() == "MsgJason" or (self.kind == "record" and not self.external)
 
     def root_base(self) -> str:
         k = self
@@ -423,12 +573,39 @@ class Record(Klass):
     def __init__(self, entry: Entry):
         super().__init__(entry)
         for k in entry.attrs:
-            if k != "handwritten":
+            if k not in ("handwritten", "external"):
                 raise entry.error(f"unknown record attribute {k!r}")
 
 
 def in_range(n: int, r: Tuple[int, int]) -> bool:
     return r[0] <= n <= r[1]
+
+
+INTEGRAL = ("uint8", "int16", "uint16", "int32", "uint32", "int64", "uint64")
+
+
+def slot_fills(s: Slot, f: Field) -> bool:
+    """Whether slot s can carry field f."""
+    if (f.kind == "map") != bool(s.pairs):
+        return False
+    if f.kind == "map":
+        # Pairs fill a map of int32 to int32; other maps are filled by hand.
+        return f.key_type == "int32" and f.element == "int32"
+    if s.record:
+        return s.is_list and f.kind == "recordlist" and f.record == s.record
+    if not s.is_list:
+        if s.element == "number":
+            return f.kind == "scalar" and (f.type in INTEGRAL or f.type == "bool")
+        return f.kind == "scalar"
+    if f.kind not in ("list", "array"):
+        return False
+    if s.element == "text":
+        return True
+    if f.element == "float":
+        return s.scale is not None
+    if s.element == "int64":
+        return f.element in ("int64", "uint64")
+    return f.element in INTEGRAL
 
 
 def parse_states(text: str, entry: Entry) -> int:
@@ -513,26 +690,42 @@ class Model:
                 r = self.classes.get(s.record)
                 if r is None or r.kind != "record":
                     raise s.member.error(f"{s.record} is not a described record")
+                if r.external:
+                    raise s.member.error(f"{s.record} has no JSON form")
         fields = {f.name: f for c in k.chain() for f in c.fields}
+        for f in k.fields:
+            if f.record:
+                r = self.classes.get(f.record)
+                if r is None or r.kind != "record":
+                    raise f.member.error(f"{f.record} is not a described record")
         for s in k.slots:
             if s.field and s.field not in fields:
                 raise s.member.error(f"field {s.field} is not declared")
             if s.field:
                 f = fields[s.field]
-                if s.is_list != f.is_list or (s.is_list and f.type != s.type):
+                if not slot_fills(s, f):
                     raise s.member.error(f"slot {s.name} ({s.type}) cannot fill field {f.name} ({f.type})")
-        slot_names = {s.name for s in k.slots}
+            if s.scale and not (s.field and fields[s.field].element == "float" and s.element in ("int32", "int64")):
+                raise s.member.error("scale carries a float field in a number array")
+            if s.keep and s.record:
+                r = self.classes[s.record]
+                kf = {f.name: f for c in r.chain() for f in c.fields}.get(s.keep)
+                if kf is None or kf.kind != "scalar" or kf.type in ("text", "bool", "float"):
+                    raise s.member.error(f"keep={s.keep}: {s.record} has no integer field of that name")
+            elif s.keep and s.keep != "positive":
+                raise s.member.error("keep is positive, or a field of the listed record")
+        slot_names = {s.name: s for s in k.slots}
         for f in k.fields:
             if f.name in slot_names:
                 raise f.member.error(f"{f.name} is a slot and a field")
         for b in k.bins:
             if b.name in slot_names:
-                raise b.member.error(f"{b.name} is a slot and a binary field")
+                b.check_shared_slot(slot_names[b.name])
             if b.name in fields:
                 b.check_shared(fields[b.name])
             if b.record:
                 r = self.classes.get(b.record)
-                if r is None or r.kind != "record" or not r.all_bins():
+                if r is None or r.kind != "record" or not (r.all_bins() or r.external):
                     raise b.member.error(f"{b.record} is not a described record with a binary form")
             if b.kind == "tailtext" and k.kind == "record":
                 raise b.member.error("a record has no trailing text; its frame is its message's")
@@ -564,7 +757,7 @@ class Model:
                 raise r.entry.error("records hold each other in a cycle: " + " -> ".join(path + [r.name]))
             state[r.name] = 1
             deps = ([s.record for s in r.slots if s.record] + [b.record for b in r.bins if b.record]
-                    + ([r.base.name] if r.base else []))
+                    + [f.record for f in r.fields if f.record] + ([r.base.name] if r.base else []))
             for d in deps:
                 visit(self.classes[d], path + [r.name])  # type: ignore[arg-type]
             state[r.name] = 2
@@ -620,23 +813,29 @@ class Emitter:
         for b in k.bins:
             if b.record:
                 inc.add(self.model.classes[b.record].header)
+        for f in k.fields:
+            if f.record:
+                inc.add(self.model.classes[f.record].header)
         return sorted(inc)
 
     def header(self, k: Klass) -> str:
         lines = [BANNER.format(source=k.entry.filename), "#pragma once\n\n"]
         std = ["<cstdint>", "<string>"]
         if (any(s.is_list or s.record for s in k.slots) or any(b.kind == "bytes" for b in k.bins)
-                or any(f.is_list for f in k.fields)):
+                or any(f.kind in ("list", "recordlist") for f in k.fields)):
             std.append("<vector>")
         if any(s.is_list or s.record for s in k.slots):
             std.append("<optional>")
-        if any(b.kind in ("array", "recordarray") for b in k.bins):
+        if any(b.kind in ("array", "recordarray") for b in k.bins) or any(
+                f.kind in ("array", "recordarray") for f in k.fields):
             std.append("<array>")
         if k.json:
             std.append("<nlohmann/json_fwd.hpp>")
         lines.append("".join(f"#include {h}\n" for h in sorted(std)))
         lines.append("\n")
         local = ['"Stage/runtime/NullableString.h"']
+        if any(f.kind == "map" for f in k.fields):
+            local.append('"Stage/runtime/OrderedMap.h"')
         if k.json:
             local.append('"Utilites/JsonReadContext.h"')
         local += [f'"{h}"' for h in self.includes_for(k)]
@@ -644,6 +843,7 @@ class Emitter:
             local.append('"Utilites/NativeCursor.h"')
         lines.append("".join(f"#include {h}\n" for h in sorted(set(local))))
         lines.append("\n")
+        lines.append("class MsgValueVisitor;\n\n")
         lines.append(self.class_comment(k))
         base = k.cpp_base()
         lines.append(f"class {k.name}" + (f" : public {base}" if base else "") + " {\npublic:\n")
@@ -666,7 +866,7 @@ class Emitter:
         if k.kind == "message":
             body.append(f"    using {base}::Init;\n")
             body.append("    void Init(int iMsgLength) override;\n")
-            if not k.json and k.bins:
+            if not k.json and (k.bins or {"Init", "Write"} & k.handwritten):
                 body.append("    bool Init(NativeCursor& ptr) override;\n")
                 body.append("    bool Write(NativeCursor& ptr) override;\n")
             if self.has_process(k):
@@ -678,17 +878,26 @@ class Emitter:
             body.append("    // The binary form, at the cursor's position; false when the bytes ran out.\n")
             body.append(f"    {bvirt}bool Init(NativeCursor& ptr){bov};\n")
             body.append(f"    {bvirt}bool Write(NativeCursor& ptr) const{bov};\n")
+        body.append("    // Every value of the class (slots, binary fields, typed fields), nested\n"
+                    "    // records included, for tools and tests that fill or compare messages.\n")
+        body.append("    void VisitValues(MsgValueVisitor& v);\n")
         if k.json:
             body.append(f"    {virt}void WriteJson(){ov};\n")
             body.append(f"    {virt}void InitJson(){ov};\n")
             body.append(f"    {virt}void WriteJsonBody(std::string& out) const{ov};\n")
             body.append(f"    {virt}bool ReadJsonBody(const nlohmann::json& body, JsonReadContext& context){ov};\n")
+        if k.json and ({"InitJson", "WriteJson"} & k.handwritten):
+            body.append("\n    // The regular conversions, for the hand-written ones to run.\n")
+            if "WriteJson" in k.handwritten:
+                body.append("    void WriteJsonFields();\n")
+            if "InitJson" in k.handwritten:
+                body.append("    void InitJsonFields();\n")
         if k.slots:
             body.append("\n    // Body members in slot order, with their wire names.\n")
             for s in k.slots:
                 body.append(f"    {s.cpp_type()} {s.name}{s.initializer()};  // {cpp_string(s.key)}"
                             + (f" order {s.order}" if s.order != s.key_number else "") + "\n")
-        own_bins = [b for b in k.bins if b.shared is None]
+        own_bins = [b for b in k.bins if b.shared is None and b.shared_slot is None and b.kind != "pad"]
         if own_bins:
             body.append("\n    // Body fields in wire order.\n")
             for b in own_bins:
@@ -746,7 +955,7 @@ class Emitter:
                         ctor_body.append(f"    {f.name} = {value};\n")
                 for s in c.slots:
                     if s.create:
-                        ctor_body.append(f"    {s.name}.emplace();\n")
+                        ctor_body.append(f"    {s.name}.emplace({s.size or ''});\n")
                 for b in c.bins:
                     if b.reserve:
                         ctor_body.append(f"    {b.name}.reserve({b.reserve});\n")
@@ -756,7 +965,9 @@ class Emitter:
             out.append(f"{k.name}::{k.name}(JsonRaw){init} {{}}\n\n")
         if k.kind == "message":
             m: Message = k  # type: ignore[assignment]
-            if "Init" not in hw:
+            # For a binary class a hand-written Init is its body reader; the
+            # stamp is always the regular one.
+            if "Init" not in hw or not k.json:
                 out.append(f"void {k.name}::Init(int iMsgLength) {{ m_sMsgHead.Init({m.stamp}, iMsgLength); }}\n\n")
             out.append(f"const char* {k.name}::GetClassName() const {{ return {cpp_string(k.name)}; }}\n\n")
             if self.has_process(k) and "ProcessMsg" not in hw:
@@ -771,27 +982,33 @@ class Emitter:
                     out.append(self.binary_write(m))
         if k.kind == "record" and k.bins:
             out.append(self.record_binary(k))
+        out.append(self.visit_values(k))
         if k.json:
-            if "WriteJson" not in hw:
-                out.append(self.write_json(k))
-            if "InitJson" not in hw:
-                out.append(self.init_json(k))
+            # A hand-written conversion can still run the regular part of it.
+            write = self.write_json(k)
+            out.append(write if "WriteJson" not in hw else write.replace(f" {k.name}::WriteJson()", f" {k.name}::WriteJsonFields()", 1))
+            init = self.init_json(k)
+            out.append(init if "InitJson" not in hw else init.replace(f" {k.name}::InitJson()", f" {k.name}::InitJsonFields()", 1))
             out.append(self.write_body(k))
             out.append(self.read_body(k))
         return "".join(out)
 
+    @staticmethod
+    def field_map(k: Klass) -> Dict[str, Field]:
+        return {f.name: f for c in k.chain() for f in c.fields}
+
     def write_json(self, k: Klass) -> str:
         lines = []
         base = k.cpp_base()
+        fields = self.field_map(k)
         if base and base not in ("MsgJason",):
             lines.append(f"    {base}::WriteJson();\n")
         for s in k.slots:
-            if s.field and s.is_list:
-                # A list goes out as an array of exactly its length, empty or not.
-                lines.append(f"    {s.name} = {s.field};\n")
-            elif s.field:
-                lines.append(f"    {s.name} = JasonMsgProcess::WriteJasonParse({s.field});\n")
+            if s.field:
+                lines.append(write_conversion(s, fields[s.field], k.kind == "record"))
         for s in k.slots:
+            if s.record and s.is_list and s.max and not s.field:
+                lines.append(f"    if ({s.name} && {s.name}->size() > {s.max}) {s.name}->resize({s.max});\n")
             if s.record and s.is_list:
                 lines.append(f"    if ({s.name}) for (auto& element : *{s.name}) element.WriteJson();\n")
             elif s.record:
@@ -803,20 +1020,86 @@ class Emitter:
     def init_json(self, k: Klass) -> str:
         lines = []
         base = k.cpp_base()
+        fields = self.field_map(k)
         if base and base not in ("MsgJason",):
             lines.append(f"    {base}::InitJson();\n")
         for s in k.slots:
-            if s.field and s.is_list:
-                lines.append(f"    if ({s.name}) {s.field}.insert({s.field}.end(), {s.name}->begin(), {s.name}->end());\n")
-            elif s.field:
-                lines.append(f"    JasonMsgProcess::ReadJasonParse({s.name}, {s.field});\n")
+            if s.create:
+                # Made when the body lacks it, as the constructor would have.
+                lines.append(f"    if (!{s.name}) {s.name}.emplace({s.size or ''});\n")
+            if s.field:
+                lines.append(read_conversion(s, fields[s.field]))
             elif s.record and s.is_list:
-                lines.append(f"    if ({s.name}) for (auto& element : *{s.name}) element.InitJson();\n")
+                if s.limit():
+                    lines.append(f"    if ({s.name}) {{\n"
+                                 f"        const std::size_t n = std::min<std::size_t>({s.name}->size(), {s.limit()});\n"
+                                 f"        for (std::size_t i = 0; i < n; ++i) (*{s.name})[i].InitJson();\n"
+                                 f"    }}\n")
+                else:
+                    lines.append(f"    if ({s.name}) for (auto& element : *{s.name}) element.InitJson();\n")
             elif s.record:
                 lines.append(f"    if ({s.name}) {s.name}->InitJson();\n")
         if not lines:
             return f"void {k.name}::InitJson() {{}}\n\n"
         return f"void {k.name}::InitJson() {{\n" + "".join(lines) + "}\n\n"
+
+    def visit_values(self, k: Klass) -> str:
+        lines = [f"void {k.name}::VisitValues(MsgValueVisitor& v) {{\n"]
+        if k.base is not None:
+            lines.append(f"    {k.base.name}::VisitValues(v);\n")
+        filled_by = {s.field: s for s in k.slots if s.field}
+        for s in k.slots:
+            n = cpp_string(s.name)
+            if not s.is_list and not s.record:
+                lines.append(f"    v.Value({n}, {s.name});\n")
+                continue
+            lines.append(f"    if (v.Present({n}, {s.name}.has_value())) {{\n        if (!{s.name}) {s.name}.emplace();\n")
+            if s.is_list:
+                lines.append(f"        {s.name}->resize(v.Count({n}, {s.name}->size(), {s.limit() or 0}, "
+                             f"{b(s.size is not None)}));\n")
+                each = "element.VisitValues(v);" if s.record else f"v.Value({n}, element);"
+                lines.append(f"        for (auto& element : *{s.name}) {each}\n")
+            else:
+                lines.append(f"        {s.name}->VisitValues(v);\n")
+            lines.append(f"    }} else {{\n        {s.name}.reset();\n    }}\n")
+        for bf in k.bins:
+            if bf.shared is not None or bf.shared_slot is not None or bf.kind == "pad":
+                continue
+            n = cpp_string(bf.name)
+            if bf.kind in ("scalar", "text", "tailtext", "bytes"):
+                lines.append(f"    v.Value({n}, {bf.name});\n")
+            elif bf.kind == "array":
+                lines.append(f"    for (auto& element : {bf.name}) v.Value({n}, element);\n")
+            elif bf.kind == "record":
+                lines.append(f"    {bf.name}.VisitValues(v);\n")
+            elif bf.kind == "recordarray":
+                lines.append(f"    for (auto& element : {bf.name}) element.VisitValues(v);\n")
+        for f in k.fields:
+            n = cpp_string(f.name)
+            if f.kind == "scalar":
+                lines.append(f"    v.Value({n}, {f.name});\n")
+                continue
+            if f.kind == "map":
+                if not (f.key_type == "int32" and f.element == "int32"):
+                    continue  # filled and read by the class's own hand-written conversion
+                lines.append(f"    {{\n        std::vector<std::pair<int32_t, int32_t>> pairs({f.name}.begin(), {f.name}.end());\n"
+                             f"        pairs.resize(v.Count({n}, pairs.size(), 0, false));\n"
+                             f"        {f.name}.Clear();\n"
+                             f"        for (auto& [key, value] : pairs) {{\n"
+                             f"            v.Value({n}, key);\n            v.Value({n}, value);\n"
+                             f"            {f.name}.Set(key, value);\n        }}\n    }}\n")
+                continue
+            if f.kind in ("list", "recordlist"):
+                s = filled_by.get(f.name)
+                limit = (s.limit() or 0) if s else 0
+                exact = bool(s and s.size)
+                lines.append(f"    {f.name}.resize(v.Count({n}, {f.name}.size(), {limit}, {b(exact)}));\n")
+            each = "element.VisitValues(v);" if f.record else f"v.Value({n}, element);"
+            lines.append(f"    for (auto& element : {f.name}) {each}\n")
+        if len(lines) == 1:
+            return f"void {k.name}::VisitValues(MsgValueVisitor&) {{}}\n\n"
+        lines.append("}\n\n")
+        return "".join(lines)
 
     def write_body(self, k: Klass) -> str:
         slots = k.wire_slots()
@@ -882,8 +1165,9 @@ class Emitter:
     def emit(self) -> None:
         model = self.model
         for k in model.classes.values():
-            self.out.add(k.header, self.header(k))
-        self.chunks([r for r in model.record_order], RECORD_DIR, "Records")
+            if not k.external:
+                self.out.add(k.header, self.header(k))
+        self.chunks([r for r in model.record_order if not r.external], RECORD_DIR, "Records")
         self.chunks(sorted(model.messages, key=lambda m: m.number), MESSAGE_DIR, "Messages")
         self.factory()
         self.catalogue()
@@ -895,12 +1179,17 @@ class Emitter:
             part = classes[i:i + CHUNK]
             src = sorted({c.entry.filename for c in part})
             text = [BANNER.format(source=", ".join(src)), "\n"]
-            inc = {'"Utilites/JasonMsgProcess.h"', '"Utilites/JsonBodyReader.h"', '"Utilites/JsonBodyWriter.h"'}
+            inc = {'"Utilites/JasonMsgProcess.h"', '"Utilites/JsonBodyReader.h"', '"Utilites/JsonBodyWriter.h"',
+                   '"Stage/runtime/NumberText.h"', '"Tervalo/Messages/MsgValueVisitor.h"', '<algorithm>'}
+            if any(f.kind == "map" for c in part for f in c.fields):
+                inc.add('"Utilites/JsonSlotList.h"')
             inc |= {f'"{c.header}"' for c in part}
             if any(c.bins for c in part):
                 inc.add('"Utilites/BinaryBody.h"')
                 inc.add('"Utilites/IntptrToObject.h"')
-            text.append("".join(f"#include {h}\n" for h in sorted(inc)))
+            std_inc = sorted(h for h in inc if h.startswith("<"))
+            text.append("".join(f"#include {h}\n" for h in std_inc) + "\n")
+            text.append("".join(f"#include {h}\n" for h in sorted(inc) if not h.startswith("<")))
             text.append("\n")
             for c in part:
                 text.append(self.implementation(c))
@@ -945,6 +1234,7 @@ class Emitter:
         h = [BANNER.format(source=", ".join(src)),
              "#pragma once\n\n#include <cstdint>\n#include <memory>\n#include <span>\n\n",
              "#include \"Utilites/MsgBase.h\"\n#include \"Utilites/MsgJason.h\"\n\n",
+             "class MsgValueVisitor;\n\n",
              "enum class MsgDirection : uint8_t { Request, Reply };\n\n",
              "struct MsgCatalogueEntry {\n"
              "    int number;\n"
@@ -958,6 +1248,8 @@ class Emitter:
              "    std::unique_ptr<MsgBase> (*create)();\n"
              "    // As the JSON reader builds it (no constructor defaults); null for binary classes.\n"
              "    std::unique_ptr<MsgJason> (*createRaw)();\n"
+             "    // Walks every value of an object of the class; false for an object of another class.\n"
+             "    bool (*visitValues)(MsgBase& msg, MsgValueVisitor& v);\n"
              "};\n\n",
              "// Every message class by number, with the facts the message layer needs\n"
              "// about it: body kind, receive registration and the game-state filter.\n",
@@ -974,16 +1266,20 @@ class Emitter:
              "    static bool PassesStateFilter(int nMsgType, int nGameState);\n",
              "};\n"]
         self.out.add(f"{MESSAGE_DIR}/MsgCatalogue.h", "".join(h))
-        c = [BANNER.format(source=", ".join(src)), "#include \"Tervalo/Messages/MsgCatalogue.h\"\n\n#include <algorithm>\n\n"]
+        c = [BANNER.format(source=", ".join(src)), "#include \"Tervalo/Messages/MsgCatalogue.h\"\n\n#include <algorithm>\n\n",
+             "#include \"Tervalo/Messages/MsgValueVisitor.h\"\n"]
         c += [f"#include \"{m.header}\"\n" for m in sorted(msgs, key=lambda m: m.header)]
         c.append("\nnamespace {\n\ntemplate <class T>\nstd::unique_ptr<MsgBase> Make() { return std::make_unique<T>(); }\n\n"
                  "template <class T>\nstd::unique_ptr<MsgJason> MakeRaw() { return std::make_unique<T>(JsonRaw{}); }\n\n"
+                 "template <class T>\nbool Visit(MsgBase& msg, MsgValueVisitor& v) {\n"
+                 "    auto* typed = dynamic_cast<T*>(&msg);\n    if (typed == nullptr) return false;\n"
+                 "    typed->VisitValues(v);\n    return true;\n}\n\n"
                  "constexpr MsgCatalogueEntry kEntries[] = {\n")
         for m in msgs:
             d = "MsgDirection::Request" if m.direction == "request" else "MsgDirection::Reply"
             raw = f"&MakeRaw<{m.name}>" if m.json else "nullptr"
             c.append(f"    {{{m.number}, {cpp_string(m.name)}, {d}, {b(m.json)}, {b(m.factory)}, {b(m.receive)}, "
-                     f"{m.stamp}, 0x{m.state_mask:02x}, &Make<{m.name}>, {raw}}},\n")
+                     f"{m.stamp}, 0x{m.state_mask:02x}, &Make<{m.name}>, {raw}, &Visit<{m.name}>}},\n")
         c.append("};\n\nconstexpr int kRegistered[] = {\n")
         for i in range(0, len(registered), 12):
             c.append("    " + ", ".join(str(m.number) for m in registered[i:i + 12]) + ",\n")
@@ -1115,6 +1411,107 @@ class Emitter:
 
 def b(v: bool) -> str:
     return "true" if v else "false"
+
+
+def slot_element_cpp(s: Slot) -> str:
+    return {"text": "stage::NullableString", "int32": "int32_t", "int64": "int64_t"}[s.element]
+
+
+def write_element(s: Slot, f: Field, value: str) -> str:
+    """The slot element that carries one field element."""
+    if s.element == "text":
+        return f"JasonMsgProcess::WriteJasonParse({value})"
+    if f.element == "float":
+        cast = "FloatToInt32" if s.element == "int32" else "FloatToInt64"
+        return f"stage::{cast}({value} * {s.scale}.0f)"
+    return f"static_cast<{slot_element_cpp(s)}>({value})"
+
+
+def read_element(s: Slot, f: Field, source: str, target: str) -> str:
+    """Statement that sets target (a field element) from source (a slot element)."""
+    if s.element == "text":
+        return f"JasonMsgProcess::ReadJasonParse({source}, {target});"
+    if f.element == "float":
+        return f"{target} = static_cast<float>({source}) / {s.scale}.0f;"
+    return f"{target} = static_cast<{SCALARS[f.element][0]}>({source});"
+
+
+def write_conversion(s: Slot, f: Field, record: bool) -> str:
+    """WriteJson: the typed field into its slot."""
+    if not s.is_list:
+        if s.element == "number":
+            value = f"{f.name} ? 1 : 0" if f.type == "bool" else f"static_cast<int32_t>({f.name})"
+            return f"    {s.name} = {value};\n"
+        return f"    {s.name} = JasonMsgProcess::WriteJasonParse({f.name});\n"
+    unset = (s.empty or ("unset" if record else "array")) == "unset"
+    if f.kind == "map":
+        return f"    {s.name} = JsonSlotList::Pairs({f.name}, {b(unset)});\n"
+    if f.kind in ("list", "recordlist") and f.element == s.element and not (s.limit() or s.scale) \
+            and (f.kind == "list" or f.record == s.record):
+        # A list goes out as an array of exactly its length.
+        if unset:
+            return f"    if (!{f.name}.empty()) {s.name} = {f.name};\n"
+        return f"    {s.name} = {f.name};\n"
+    guard = f"if (!{f.name}.empty()) " if unset and f.kind != "array" else ""
+    if s.size:
+        count = str(s.size)
+    elif s.max:
+        count = f"std::min<std::size_t>({f.name}.size(), {s.max})"
+    else:
+        count = f"{f.name}.size()"
+    if s.record:
+        elem = s.record
+        put = f"{f.name}[i]"
+        pad = f"{s.record}()"
+    else:
+        elem = slot_element_cpp(s)
+        put = write_element(s, f, f"{f.name}[i]")
+        pad = "stage::NullableString()" if s.element == "text" else "0"
+    return (f"    {guard}{{\n"
+            f"        const std::size_t n = {count};\n"
+            f"        std::vector<{elem}> out;\n"
+            f"        out.reserve(n);\n"
+            f"        for (std::size_t i = 0; i < n; ++i) out.push_back(i < {f.name}.size() ? {put} : {pad});\n"
+            f"        {s.name} = std::move(out);\n"
+            f"    }}\n")
+
+
+def read_conversion(s: Slot, f: Field) -> str:
+    """InitJson: the slot into its typed field."""
+    if not s.is_list:
+        if s.element == "number":
+            value = f"{s.name} > 0" if f.type == "bool" else f"static_cast<{SCALARS[f.type][0]}>({s.name})"
+            return f"    {f.name} = {value};\n"
+        return f"    JasonMsgProcess::ReadJasonParse({s.name}, {f.name});\n"
+    if f.kind == "map":
+        return (f"    JsonSlotList::ReadPairs({s.name}, {f.name}, {b(s.pairs == 'set')}, {b(s.keep == 'positive')}, "
+                f"{cpp_string(s.owner.name + '.' + f.name)});\n")
+    if f.kind == "list" and f.element == s.element and not (s.limit() or s.keep):
+        return f"    if ({s.name}) {f.name}.insert({f.name}.end(), {s.name}->begin(), {s.name}->end());\n"
+    limit = s.limit()
+    if f.kind == "array":
+        limit = min(limit, f.count) if limit else f.count
+    n = f"std::min<std::size_t>({s.name}->size(), {limit})" if limit else f"{s.name}->size()"
+    lines = []
+    if f.kind != "array":
+        lines.append(f"    {f.name}.clear();\n")
+    lines.append(f"    if ({s.name}) {{\n        const std::size_t n = {n};\n"
+                 f"        for (std::size_t i = 0; i < n; ++i) {{\n")
+    if f.kind == "recordlist":
+        lines.append(f"            auto& element = (*{s.name})[i];\n            element.InitJson();\n")
+        if s.keep:
+            lines.append(f"            if (!(element.{s.keep} > 0)) continue;\n")
+        lines.append(f"            {f.name}.push_back(element);\n")
+    elif f.kind == "array":
+        lines.append(f"            {read_element(s, f, f'(*{s.name})[i]', f'{f.name}[i]')}\n")
+    else:
+        lines.append(f"            {SCALARS[f.element][0]} value{{}};\n"
+                     f"            {read_element(s, f, f'(*{s.name})[i]', 'value')}\n")
+        if s.keep:
+            lines.append("            if (!(value > 0)) continue;\n")
+        lines.append(f"            {f.name}.push_back(value);\n")
+    lines.append("        }\n    }\n")
+    return "".join(lines)
 
 
 def writer_call(s: Slot) -> str:

@@ -1,0 +1,26 @@
+#include "HaldenEngine/Launcher/LauncherCfg.h"
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<LauncherCfg>& Holder() {
+    static std::unique_ptr<LauncherCfg> instance;
+    return instance;
+}
+
+}  // namespace
+
+LauncherCfg& LauncherCfg::Instance() {
+    std::unique_ptr<LauncherCfg>& h = Holder();
+    if (!h) h = std::make_unique<LauncherCfg>();
+    return *h;
+}
+
+void LauncherCfg::ResetInstance() { Holder().reset(); }
+
+LauncherCfg::LauncherCfg() {
+    m_VersionLog.Init();
+    m_VersionList.Init();
+    m_sSingleFileCfg.Init();
+}

@@ -1,0 +1,106 @@
+#include "Stage/ui/GridLayout.h"
+
+#include "Stage/core/MethodTable.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/SettingsReader.h"
+#include "Stage/ui/ScrollArea.h"
+#include "Stage/ui/UiSettings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace stage {
+
+void GridLayout::ReadSettings(const SettingsReader& s) {
+    arrangement = uisettings::Choice(s, "arrangement", arrangement,
+                                     {{"horizontal", Arrangement::Horizontal},
+                                      {"vertical", Arrangement::Vertical},
+                                      {"cellSnap", Arrangement::CellSnap}});
+    cellWidth = s.GetFloat("cellWidth", cellWidth);
+    cellHeight = s.GetFloat("cellHeight", cellHeight);
+    maxPerLine = std::max(0, s.GetInt("maxPerLine", maxPerLine));
+    sorting = uisettings::Choice(s, "sorting", sorting,
+                                 {{"none", ChildOrdering::Sorting::None},
+                                  {"alphabetic", ChildOrdering::Sorting::Alphabetic},
+                                  {"horizontal", ChildOrdering::Sorting::Horizontal},
+                                  {"vertical", ChildOrdering::Sorting::Vertical},
+                                  {"custom", ChildOrdering::Sorting::Custom}});
+    pivot = uisettings::ReadPivot(s, "pivot", pivot);
+    hideInactive = s.GetBool("hideInactive", hideInactive);
+    keepWithinPanel = s.GetBool("keepWithinPanel", keepWithinPanel);
+    repositionNow = s.GetBool("repositionNow", repositionNow);
+}
+
+void GridLayout::RegisterMethods(MethodTable& t) { t.Add("Reposition", [this] { Reposition(); }); }
+
+void GridLayout::OnStart() {
+    repositionNow = false;
+    Reposition();
+}
+
+void GridLayout::OnFrame() {
+    if (!repositionNow) return;
+    repositionNow = false;
+    Reposition();
+}
+
+std::vector<SceneNode*> GridLayout::GetChildList() const {
+    const SceneNode* n = Node();
+    if (!n) return {};
+    auto list = ChildOrdering::Children(*n, hideInactive);
+    ChildOrdering::Sort(list, sorting, onCustomSort);
+    return list;
+}
+
+void GridLayout::Reposition() {
+    const auto list = GetChildList();
+    if (arrangement == Arrangement::CellSnap) {
+        for (SceneNode* c : list) {
+            Vector3 p = c->GetPlacement().LocalPosition();
+            if (cellWidth > 0.0f) p.x = std::nearbyint(p.x / cellWidth) * cellWidth;
+            if (cellHeight > 0.0f) p.y = std::nearbyint(p.y / cellHeight) * cellHeight;
+            c->GetPlacement().SetLocalPosition(p);
+        }
+        onReposition.Invoke();
+        return;
+    }
+    int x = 0, y = 0, maxX = 0, maxY = 0;
+    for (SceneNode* c : list) {
+        const float z = c->GetPlacement().LocalPosition().z;
+        c->GetPlacement().SetLocalPosition({cellWidth * static_cast<float>(x), -cellHeight * static_cast<float>(y), z});
+        maxX = std::max(maxX, x);
+        maxY = std::max(maxY, y);
+        if (arrangement == Arrangement::Horizontal) {
+            if (++x >= maxPerLine && maxPerLine > 0) {
+                x = 0;
+                ++y;
+            }
+        } else {
+            if (++y >= maxPerLine && maxPerLine > 0) {
+                y = 0;
+                ++x;
+            }
+        }
+    }
+    if (pivot != Pivot::TopLeft && !list.empty()) {
+        const Vector2 po = PivotOffset(pivot);
+        const float fx = cellWidth * static_cast<float>(maxX);
+        const float fy = cellHeight * static_cast<float>(maxY);
+        const float dx = -fx * po.x;
+        const float dy = fy * (1.0f - po.y);
+        for (SceneNode* c : list) {
+            Vector3 p = c->GetPlacement().LocalPosition();
+            p.x += dx;
+            p.y += dy;
+            c->GetPlacement().SetLocalPosition(p);
+        }
+    }
+    if (keepWithinPanel) {
+        if (SceneNode* n = Node()) {
+            if (ScrollArea* sv = n->GetComponentInParent<ScrollArea>()) sv->RestrictWithinBounds(true);
+        }
+    }
+    onReposition.Invoke();
+}
+
+}  // namespace stage

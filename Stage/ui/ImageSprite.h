@@ -1,0 +1,69 @@
+#pragma once
+// An image widget drawn from a sprite of an atlas. The atlas is named (and
+// looked up in AtlasLibrary when used) or given directly; a sprite name the
+// atlas does not hold shows nothing, and GetAtlasSprite answers null.
+//
+// Settings (beyond Widget's): atlas, sprite, type ("simple", "sliced",
+// "tiled", "filled"), fillDirection ("horizontal", "vertical", "radial90",
+// "radial180", "radial360"), fillAmount, invert, flip ("nothing",
+// "horizontally", "vertically", "both").
+
+#include "Stage/ui/SpriteAtlas.h"
+#include "Stage/ui/Widget.h"
+
+#include <memory>
+#include <string>
+
+namespace stage {
+
+class ImageSprite : public CopyableComponent<ImageSprite, Widget> {
+public:
+    enum class Type { Simple, Sliced, Tiled, Filled };
+    enum class FillDirection { Horizontal, Vertical, Radial90, Radial180, Radial360 };
+    enum class Flip { Nothing, Horizontally, Vertically, Both };
+
+    void ReadSettings(const SettingsReader& s) override;
+
+    // Null when no atlas is set or the named one is not loaded.
+    std::shared_ptr<SpriteAtlas> Atlas() const;
+    const std::string& AtlasName() const { return atlasName_; }
+    void SetAtlas(std::shared_ptr<SpriteAtlas> atlas);
+    void SetAtlas(std::string name);
+    void ClearAtlas();
+
+    const std::string& SpriteName() const { return spriteName_; }
+    void SetSpriteName(std::string name);
+    // The sprite of the atlas by the sprite name; null when either is missing.
+    const SpriteAtlas::Sprite* GetAtlasSprite() const;
+    bool IsValid() const { return GetAtlasSprite() != nullptr; }
+
+    Type GetType() const { return type_; }
+    void SetType(Type t);
+    FillDirection GetFillDirection() const { return fillDirection_; }
+    void SetFillDirection(FillDirection d);
+    float FillAmount() const { return fillAmount_; }
+    // Clamped to 0..1.
+    void SetFillAmount(float f);
+    bool Invert() const { return invert_; }
+    void SetInvert(bool i);
+    Flip GetFlip() const { return flip_; }
+    void SetFlip(Flip f);
+
+    // The widget's own material, else the atlas's.
+    std::shared_ptr<UiMaterial> DrawMaterial() const;
+
+    // Simple and filled sprites take the sprite's size (padding included).
+    void MakePixelPerfect() override;
+
+private:
+    std::shared_ptr<SpriteAtlas> atlas_;
+    std::string atlasName_;
+    std::string spriteName_;
+    Type type_ = Type::Simple;
+    FillDirection fillDirection_ = FillDirection::Radial360;
+    float fillAmount_ = 1.0f;
+    bool invert_ = false;
+    Flip flip_ = Flip::Nothing;
+};
+
+}  // namespace stage

@@ -1,0 +1,524 @@
+#include "Stage/ui/PointerRouter.h"
+
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+#include "Stage/ui/ClipPanel.h"
+#include "Stage/ui/PointerListener.h"
+#include "Stage/ui/PushButton.h"
+#include "Stage/ui/TextField.h"
+#include "Stage/ui/UiCamera.h"
+#include "Stage/ui/UiCollider.h"
+#include "Stage/ui/Widget.h"
+
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cmath>
+#include <exception>
+#include <memory>
+
+namespace stage {
+
+namespace {
+
+std::unique_ptr<PointerRouter>& Slot() {
+    static std::unique_ptr<PointerRouter> slot;
+    return slot;
+}
+
+struct Delivery {
+    const PointerEvent* event = nullptr;
+    SceneNode* target = nullptr;
+    const PointerRouter::Pointer* pointer = nullptr;
+};
+Delivery g_current;
+
+std::vector<PointerRouter*>& Routers() {
+    static std::vector<PointerRouter*> routers;
+    return routers;
+}
+
+constexpr std::array<KeyCode, 11> kEditingKeys{KeyCode::Backspace, KeyCode::Delete,     KeyCode::Return,
+                                               KeyCode::Tab,       KeyCode::Escape,     KeyCode::LeftArrow,
+                                               KeyCode::RightArrow, KeyCode::UpArrow,   KeyCode::DownArrow,
+                                               KeyCode::Home,      KeyCode::End};
+
+// The depth that orders a node's hit: its own widget's, else the highest
+// of the widgets below it.
+std::pair<int, int> HitDepth(const SceneNode& node) {
+    for (Widget* w : node.GetComponents<Widget>()) {
+        if (w->IsLive()) return {w->PanelDepth(), w->Depth()};
+    }
+    std::pair<int, int> best{INT_MIN, INT_MIN};
+    bool any = false;
+    for (Widget* w : node.GetComponentsInChildren<Widget>()) {
+        if (!w->IsLive()) continue;
+        const std::pair<int, int> d{w->PanelDepth(), w->Depth()};
+        if (!any || d > best) best = d;
+        any = true;
+    }
+    if (any) return best;
+    const ClipPanel* p = node.GetComponentInParent<ClipPanel>();
+    return {p ? p->Depth() : 0, INT_MIN};
+}
+
+std::optional<PointerRouter::Hit> HitRect(const UiCamera& cam, const Ray& ray, SceneNode& node, const Rect& rect,
+                                          float localZ) {
+    if (rect.width <= 0.0f || rect.height <= 0.0f) return std::nullopt;
+    // One walk up the parents for the node's matrix; the way back into
+    // local units comes from it.
+    const Placement& pl = node.GetPlacement();
+    const Matrix4 toWorld = pl.LocalToWorld();
+    const Vector3 origin = mat::MultiplyPoint3x4(toWorld, {0.0f, 0.0f, localZ});
+    const Vector3 normal = pl.TransformDirection(vec::Forward);
+    const float denom = vec::Dot(ray.Direction(), normal);
+    if (std::fabs(denom) < 1e-6f) return std::nullopt;
+    const float t = vec::Dot(origin - ray.Origin(), normal) / denom;
+    if (!std::isfinite(t) || t < cam.NearClip() || t > cam.FarClip()) return std::nullopt;
+    const Vector3 world = ray.GetPoint(t);
+    const Vector3 local = mat::MultiplyPoint3x4(mat::Inverse(toWorld), world);
+    if (!rect.Contains({local.x, local.y})) return std::nullopt;
+    for (SceneNode* n = &node; n; n = n->Parent()) {
+        if (const ClipPanel* panel = n->GetComponent<ClipPanel>()) {
+            if (panel->IsLive() && !panel->IsVisible(world)) return std::nullopt;
+        }
+    }
+    PointerRouter::Hit hit;
+    hit.node = &node;
+    hit.camera = const_cast<UiCamera*>(&cam);
+    hit.worldPoint = world;
+    hit.distance = t;
+    const auto depth = HitDepth(node);
+    hit.panelDepth = depth.first;
+    hit.widgetDepth = depth.second;
+    return hit;
+}
+
+}  // namespace
+
+PointerRouter& PointerRouter::GetInstance() {
+    // The list of live routers is made first so that it outlives the shared
+    // router at exit (function statics are destroyed in reverse order).
+    Routers();
+    auto& s = Slot();
+    if (!s) s = std::make_unique<PointerRouter>();
+    return *s;
+}
+
+void PointerRouter::ResetInstance() { Slot().reset(); }
+
+PointerRouter::PointerRouter() { Routers().push_back(this); }
+
+PointerRouter::PointerRouter(World& world, InputState& input) : world_(&world), input_(&input) {
+    Routers().push_back(this);
+}
+
+World& PointerRouter::GetWorld() const { return world_ ? *world_ : World::GetInstance(); }
+
+InputState& PointerRouter::Input() const { return input_ ? *input_ : InputState::GetInstance(); }
+
+PointerRouter::~PointerRouter() {
+    Detach();
+    auto& r = Routers();
+    r.erase(std::remove(r.begin(), r.end(), this), r.end());
+}
+
+PointerRouter* PointerRouter::ForWorld(const World* world) {
+    if (!world) return nullptr;
+    const auto& r = Routers();
+    for (auto it = r.rbegin(); it != r.rend(); ++it) {
+        if ((*it)->world_ == world) return *it;
+    }
+    // Routers on the shared world follow it through resets.
+    if (world == &World::GetInstance()) {
+        for (auto it = r.rbegin(); it != r.rend(); ++it) {
+            if (!(*it)->world_) return *it;
+        }
+        return &GetInstance();
+    }
+    return nullptr;
+}
+
+void PointerRouter::Attach(FrameLoop& loop) {
+    Detach();
+    loop_ = &loop;
+    handler_ = loop.AddHandler(FramePhase::Frame, [this] { Update(); }, -50, "ui pointer");
+}
+
+void PointerRouter::Detach() {
+    if (!loop_) return;
+    loop_->RemoveHandler(handler_);
+    loop_ = nullptr;
+    handler_ = 0;
+}
+
+const PointerEvent* PointerRouter::CurrentEvent() { return g_current.event; }
+SceneNode* PointerRouter::CurrentTarget() { return g_current.target; }
+const PointerRouter::Pointer* PointerRouter::CurrentPointer() { return g_current.pointer; }
+
+const PointerRouter::Pointer* PointerRouter::Touch(int fingerId) const {
+    auto it = touches_.find(fingerId);
+    return it == touches_.end() ? nullptr : &it->second;
+}
+
+// ---------------------------------------------------------------- hit tests
+
+std::vector<PointerRouter::Hit> PointerRouter::RaycastAll(const Vector2& screen) const {
+    std::vector<Hit> hits;
+    const auto cameras = UiCamera::AllByDepth(GetWorld());
+    if (cameras.empty()) return hits;
+    // One walk over the active nodes for both kinds of candidates, without
+    // the per-node lists of the component searches: this runs for every
+    // pointer every frame.
+    std::vector<UiCollider*> colliders;
+    std::vector<Widget*> targets;
+    GetWorld().Walk([&](SceneNode& n) {
+        for (const auto& c : n.Components()) {
+            NodeComponent* raw = c.get();
+            if (!raw->Enabled()) continue;
+            if (auto* col = dynamic_cast<UiCollider*>(raw)) {
+                if (col->IsLive()) colliders.push_back(col);
+            } else if (auto* w = dynamic_cast<Widget*>(raw)) {
+                if (w->RaycastTarget() && w->IsLive()) targets.push_back(w);
+            }
+        }
+        return true;
+    });
+    for (UiCamera* cam : cameras) {
+        if (!cam->ContainsScreenPoint(screen)) continue;
+        const Ray ray = cam->ScreenPointToRay(screen);
+        for (UiCollider* c : colliders) {
+            SceneNode* n = c->Node();
+            if (!n || !cam->ReceivesEventsOn(n->Layer())) continue;
+            if (auto h = HitRect(*cam, ray, *n, c->LocalRect(), c->LocalZ())) hits.push_back(*h);
+        }
+        for (Widget* w : targets) {
+            SceneNode* n = w->Node();
+            if (!n || !cam->ReceivesEventsOn(n->Layer())) continue;
+            if (std::any_of(hits.begin(), hits.end(), [n](const Hit& h) { return h.node == n; })) continue;
+            if (auto h = HitRect(*cam, ray, *n, w->LocalRect(), 0.0f)) hits.push_back(*h);
+        }
+        if (!hits.empty()) break;
+    }
+    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+        if (a.panelDepth != b.panelDepth) return a.panelDepth > b.panelDepth;
+        if (a.widgetDepth != b.widgetDepth) return a.widgetDepth > b.widgetDepth;
+        return a.distance < b.distance;
+    });
+    return hits;
+}
+
+std::optional<PointerRouter::Hit> PointerRouter::Raycast(const Vector2& screen) const {
+    auto hits = RaycastAll(screen);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+bool PointerRouter::IsOverUi(const Vector2& screen) const { return Raycast(screen).has_value(); }
+
+bool PointerRouter::IsOverUi() const {
+    for (const auto& t : Input().Touches()) {
+        if (IsOverUi(t.position)) return true;
+    }
+    const Vector3 m = Input().MousePosition();
+    return IsOverUi(Vector2(m.x, m.y));
+}
+
+// ---------------------------------------------------------------- delivery
+
+PointerRouter::ObserverId PointerRouter::AddObserver(Observer observer) {
+    const ObserverId id = ++nextObserver_;
+    observers_.emplace_back(id, std::move(observer));
+    return id;
+}
+
+void PointerRouter::RemoveObserver(ObserverId id) {
+    observers_.erase(std::remove_if(observers_.begin(), observers_.end(), [id](const auto& o) { return o.first == id; }),
+                     observers_.end());
+}
+
+bool PointerRouter::Deliver(SceneNode& target, const PointerEvent& e) {
+    if (target.IsDestroyed() || !target.ActiveInHierarchy()) return false;
+    const Delivery saved = g_current;
+    g_current.event = &e;
+    g_current.target = &target;
+    const NodeRef keep(&target);
+
+    const auto observers = observers_;
+    for (const auto& [id, obs] : observers) {
+        try {
+            obs(target, e);
+        } catch (const std::exception& ex) {
+            spdlog::error("Pointer observer failed: {}", ex.what());
+        }
+    }
+    auto deliverTo = [&](SceneNode& node) {
+        std::vector<std::weak_ptr<NodeComponent>> listeners;
+        for (const auto& c : node.Components()) {
+            if (dynamic_cast<PointerListener*>(c.get())) listeners.push_back(c);
+        }
+        for (const auto& w : listeners) {
+            auto c = w.lock();
+            if (!c || !c->IsLive()) continue;
+            try {
+                dynamic_cast<PointerListener*>(c.get())->OnPointerEvent(e);
+            } catch (const std::exception& ex) {
+                spdlog::error("{} on {}: {} failed: {}", c->TypeName(), node.Path(), PointerEvent::KindName(e.kind),
+                              ex.what());
+            }
+        }
+    };
+    deliverTo(target);
+    if (SceneNode* g = generic_.Get(); g && g != &target && keep) deliverTo(*g);
+    g_current = saved;
+    return true;
+}
+
+void PointerRouter::Send(const NodeRef& target, PointerEvent e, Pointer* p) {
+    SceneNode* n = target.Get();
+    if (!n) return;
+    if (p) {
+        e.pointerId = p->id;
+        e.hasPosition = true;
+        e.screenPosition = p->position;
+        e.camera = p->camera;
+    }
+    const Pointer* saved = g_current.pointer;
+    g_current.pointer = p;
+    Deliver(*n, e);
+    g_current.pointer = saved;
+}
+
+void PointerRouter::SetSelected(SceneNode* node) {
+    SceneNode* old = selected_.Get();
+    if (old == node) return;
+    selected_ = NodeRef(node);
+    if (old) Send(NodeRef(old), PointerEvent::WithFlag(PointerEventKind::Select, false), nullptr);
+    // The old node's handler may have moved the selection on.
+    if (node && selected_.Get() == node) Send(NodeRef(node), PointerEvent::WithFlag(PointerEventKind::Select, true), nullptr);
+}
+
+bool PointerRouter::InputHasFocus() const {
+    SceneNode* s = selected_.Get();
+    if (!s) return false;
+    const TextField* f = s->GetComponent<TextField>();
+    return f && f->IsLive() && f->IsSelected();
+}
+
+// ---------------------------------------------------------------- frames
+
+void PointerRouter::Update() {
+    const FrameClock& clock = GetWorld().Clock();
+    const double now = clock.UnscaledTimeAsDouble();
+    const float realDelta = clock.UnscaledDeltaTime();
+    if (useTouch) ProcessTouches(now);
+    if (useMouse) ProcessMouse(now, realDelta);
+    if (useKeyboard) ProcessKeyboard();
+}
+
+void PointerRouter::Refresh(Pointer& p, const Vector2& position) {
+    p.delta = p.seen ? position - p.position : Vector2(0.0f);
+    p.position = position;
+    p.seen = true;
+    auto hit = Raycast(position);
+    p.current = hit ? NodeRef(hit->node) : NodeRef();
+    p.camera = hit ? hit->camera : nullptr;
+    p.worldPosition = hit ? hit->worldPoint : Vector3(0.0f);
+    if (!hit) {
+        // Outside any widget the pointer still has a place in the UI world,
+        // which drags read.
+        if (auto cams = UiCamera::AllByDepth(GetWorld()); !cams.empty()) {
+            p.camera = cams.front();
+            p.worldPosition = cams.front()->ScreenToWorld(position);
+        }
+    }
+    if (&p == &mouse_) lastHit_ = hit;
+}
+
+void PointerRouter::ProcessMouse(double now, float realDelta) {
+    const Vector3 m = Input().MousePosition();
+    Pointer& p = mouse_;
+    p.id = kMouseId;
+    Refresh(p, {m.x, m.y});
+    const bool down = Input().GetMouseButtonDown(0);
+    const bool held = Input().GetMouseButton(0);
+    const bool up = Input().GetMouseButtonUp(0);
+    const bool moved = p.delta != Vector2(0.0f);
+
+    if (tooltipShown_ && (moved || down || p.current.Get() != tooltip_.Get())) {
+        tooltipShown_ = false;
+        Send(tooltip_, PointerEvent::WithFlag(PointerEventKind::Tooltip, false), &p);
+        tooltip_.Reset();
+    }
+    if (!p.pressed && p.current.Get() != hovered_.Get()) {
+        const NodeRef old = hovered_;
+        hovered_ = p.current;
+        tooltipTimer_ = 0.0f;
+        Send(old, PointerEvent::WithFlag(PointerEventKind::Hover, false), &p);
+        Send(hovered_, PointerEvent::WithFlag(PointerEventKind::Hover, true), &p);
+    }
+    if (moved || p.pressed) {
+        tooltipTimer_ = 0.0f;
+    } else if (hovered_) {
+        tooltipTimer_ += realDelta;
+        if (!tooltipShown_ && tooltipDelay > 0.0f && tooltipTimer_ >= tooltipDelay) {
+            tooltipShown_ = true;
+            tooltip_ = hovered_;
+            Send(tooltip_, PointerEvent::WithFlag(PointerEventKind::Tooltip, true), &p);
+        }
+    }
+    const Vector2 wheel = Input().MouseScrollDelta();
+    if (wheel.y != 0.0f) Send(p.current, PointerEvent::ScrollBy(wheel.y), &p);
+
+    ProcessButton(p, down, held, up, false, dragThreshold, now);
+
+    if (up && p.current.Get() != hovered_.Get()) {
+        const NodeRef old = hovered_;
+        hovered_ = p.current;
+        Send(old, PointerEvent::WithFlag(PointerEventKind::Hover, false), &p);
+        Send(hovered_, PointerEvent::WithFlag(PointerEventKind::Hover, true), &p);
+    }
+}
+
+void PointerRouter::ProcessTouches(double now) {
+    for (const auto& t : Input().Touches()) {
+        Pointer& p = touches_[t.fingerId];
+        p.id = t.fingerId;
+        if (t.phase == TouchPhase::Began) p.seen = false;
+        Refresh(p, t.position);
+        const bool down = t.phase == TouchPhase::Began;
+        const bool up = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        ProcessButton(p, down, !up, up, t.phase == TouchPhase::Canceled, touchDragThreshold, now);
+    }
+    // Fingers that are gone keep only their click history.
+    for (auto it = touches_.begin(); it != touches_.end();) {
+        const bool present = std::any_of(Input().Touches().begin(), Input().Touches().end(),
+                                         [&](const stage::Touch& t) { return t.fingerId == it->first; });
+        if (!present && !it->second.pressed) {
+            it->second.current.Reset();
+            it->second.seen = false;
+        }
+        ++it;
+    }
+}
+
+void PointerRouter::ProcessButton(Pointer& p, bool down, bool held, bool up, bool cancelled, float threshold,
+                                  double now) {
+    if (down) {
+        p.pressed = p.current;
+        p.dragged.Reset();
+        p.over.Reset();
+        p.dragStarted = false;
+        p.travelled = 0.0f;
+        Send(p.pressed, PointerEvent::WithFlag(PointerEventKind::Press, true), &p);
+        SetSelected(p.pressed.Get());
+    } else if (held && p.pressed && p.delta != Vector2(0.0f)) {
+        p.travelled += glm::length(p.delta);
+        if (!p.dragStarted && p.travelled >= threshold) {
+            p.dragStarted = true;
+            p.dragged = p.pressed;
+            Send(p.dragged, PointerEvent::Make(PointerEventKind::DragStart), &p);
+        }
+        if (p.dragStarted) {
+            Send(p.dragged, PointerEvent::DragBy(p.delta), &p);
+            if (p.current.Get() != p.over.Get()) {
+                PointerEvent out = PointerEvent::Make(PointerEventKind::DragOut);
+                out.other = p.dragged.Get();
+                Send(p.over, out, &p);
+                p.over = p.current;
+                PointerEvent over = PointerEvent::Make(PointerEventKind::DragOver);
+                over.other = p.dragged.Get();
+                Send(p.over, over, &p);
+            }
+        }
+    }
+    if (!up) return;
+    if (p.pressed) {
+        const NodeRef pressed = p.pressed;
+        Send(pressed, PointerEvent::WithFlag(PointerEventKind::Press, false), &p);
+        if (p.dragStarted) {
+            if (!cancelled && p.current) Send(p.current, PointerEvent::DropOf(p.dragged.Get()), &p);
+            Send(p.dragged, PointerEvent::Make(PointerEventKind::DragEnd), &p);
+        } else if (!cancelled && p.current.Get() == pressed.Get()) {
+            Send(pressed, PointerEvent::Make(PointerEventKind::Click), &p);
+            if (p.lastClick.Get() == pressed.Get() && now - p.lastClickTime < doubleClickInterval) {
+                Send(pressed, PointerEvent::Make(PointerEventKind::DoubleClick), &p);
+                p.lastClick.Reset();
+            } else {
+                p.lastClick = pressed;
+                p.lastClickTime = now;
+            }
+        }
+    }
+    p.pressed.Reset();
+    p.dragged.Reset();
+    p.over.Reset();
+    p.dragStarted = false;
+    p.travelled = 0.0f;
+}
+
+void PointerRouter::ProcessKeyboard() {
+    SceneNode* target = selected_.Get();
+    if (!target) return;
+    const std::string& typed = Input().InputString();
+    if (!typed.empty()) Send(selected_, PointerEvent::Typed(typed), nullptr);
+    for (KeyCode k : kEditingKeys) {
+        if (Input().GetKeyDown(k)) Send(selected_, PointerEvent::KeyDown(k), nullptr);
+    }
+}
+
+// ---------------------------------------------------------------- simulation
+
+bool PointerRouter::CanReceive(const SceneNode& node) {
+    if (node.IsDestroyed() || !node.ActiveInHierarchy()) return false;
+    const auto colliders = node.GetComponents<UiCollider>();
+    if (!colliders.empty() &&
+        std::none_of(colliders.begin(), colliders.end(), [](const UiCollider* c) { return c->Enabled(); })) {
+        return false;
+    }
+    if (const PushButton* b = node.GetComponent<PushButton>(); b && !b->IsEnabledState()) return false;
+    return true;
+}
+
+SceneNode* PointerRouter::FindNode(std::string_view path) const {
+    SceneNode* n = GetWorld().Find(path);
+    if (!n) spdlog::warn("Pointer simulation: no active node at \"{}\"", path);
+    return n;
+}
+
+bool PointerRouter::Simulate(std::string_view path, const PointerEvent& e) {
+    SceneNode* n = FindNode(path);
+    return n && Simulate(*n, e);
+}
+
+bool PointerRouter::Simulate(SceneNode& node, const PointerEvent& e) {
+    if (!CanReceive(node)) {
+        spdlog::info("Pointer simulation: {} cannot take {} now", node.Path(), PointerEvent::KindName(e.kind));
+        return false;
+    }
+    return Deliver(node, e);
+}
+
+bool PointerRouter::SimulateClick(std::string_view path) {
+    SceneNode* n = FindNode(path);
+    return n && SimulateClick(*n);
+}
+
+bool PointerRouter::SimulateClick(SceneNode& node) {
+    if (!CanReceive(node)) {
+        spdlog::info("Pointer simulation: {} cannot be clicked now", node.Path());
+        return false;
+    }
+    const NodeRef ref(&node);
+    Send(ref, PointerEvent::WithFlag(PointerEventKind::Press, true), nullptr);
+    SetSelected(ref.Get());
+    Send(ref, PointerEvent::WithFlag(PointerEventKind::Press, false), nullptr);
+    // A press handler may have hidden or disabled the node.
+    if (!ref || !CanReceive(*ref)) return true;
+    Send(ref, PointerEvent::Make(PointerEventKind::Click), nullptr);
+    return true;
+}
+
+}  // namespace stage

@@ -1,0 +1,199 @@
+#pragma once
+// Turns the frame's input into widget events and delivers them to the
+// listeners of the nodes concerned (PointerListener components).
+//
+// Hit tests: a pointer position is tried on the UI cameras from the highest
+// depth down; the first camera with a hit decides. Candidates are live
+// colliders (UiCollider) and widgets marked as raycast targets, on nodes
+// whose layer the camera both sees and takes events on, and the hit point
+// must lie inside the clip area of every clipping panel above the node. Of
+// the hits, the one with the highest panel depth wins, then the highest
+// widget depth (a collider without a widget takes the highest depth of the
+// widgets below it), then the nearest.
+//
+// Each frame, for the mouse (left button) and each touch:
+//   - hover (mouse only): when the node under the pointer changes while no
+//     button is held, hover(false) to the old node, then hover(true) to the
+//     new one;
+//   - tooltip (mouse only): after tooltipDelay real seconds of a still
+//     pointer on a hovered node, tooltip(true); moving, pressing or leaving
+//     sends tooltip(false);
+//   - press: press(true) to the node under the pointer, then that node
+//     becomes the selected one (select(false) to the old, select(true) to
+//     the new; pressing on nothing clears the selection);
+//   - drag: once a held pointer has moved dragThreshold pixels, dragStart
+//     to the pressed node, then drag(delta) for every movement, with
+//     dragOver / dragOut to the nodes the pointer passes over;
+//   - release: press(false) to the pressed node; after a drag, drop(dragged)
+//     to the node under the pointer and dragEnd to the dragged node;
+//     without a drag, click when the pointer is still over the pressed node,
+//     and doubleClick as well when the previous click on that node came
+//     less than doubleClickInterval real seconds before;
+//   - wheel: scroll(delta) to the node under the mouse.
+// Keyboard: typed text goes to the selected node as input(text), and the
+// editing keys (backspace, delete, return, tab, escape, arrows, home, end)
+// as key events.
+//
+// Tests drive the same deliveries without a pointer: Simulate sends any
+// event to a node found by its path, SimulateClick the press-select-
+// release-click sequence.
+
+#include "Stage/core/FrameLoop.h"
+#include "Stage/input/InputState.h"
+#include "Stage/math/Vectors.h"
+#include "Stage/scene/NodeRef.h"
+#include "Stage/ui/PointerEvent.h"
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace stage {
+
+class SceneNode;
+class UiCamera;
+class World;
+
+class PointerRouter {
+public:
+    static constexpr int kMouseId = -1;
+
+    struct Hit {
+        SceneNode* node = nullptr;
+        UiCamera* camera = nullptr;
+        Vector3 worldPoint{0.0f};
+        float distance = 0.0f;
+        int panelDepth = 0;
+        int widgetDepth = 0;
+    };
+
+    // What the router knows of one pointer.
+    struct Pointer {
+        int id = kMouseId;
+        Vector2 position{0.0f};
+        Vector2 delta{0.0f};
+        float travelled = 0.0f;  // since the press
+        NodeRef current;         // under the pointer
+        NodeRef pressed;
+        NodeRef dragged;
+        NodeRef over;            // last node told dragOver
+        bool dragStarted = false;
+        bool seen = false;
+        UiCamera* camera = nullptr;
+        Vector3 worldPosition{0.0f};
+        NodeRef lastClick;
+        double lastClickTime = -1e9;
+    };
+
+    using Observer = std::function<void(SceneNode& target, const PointerEvent& e)>;
+    using ObserverId = std::uint64_t;
+
+    static PointerRouter& GetInstance();
+    static void ResetInstance();
+
+    // On the shared world and input, whichever instances those are when used
+    // (tests reset them between cases).
+    PointerRouter();
+    PointerRouter(World& world, InputState& input);
+    ~PointerRouter();
+    PointerRouter(const PointerRouter&) = delete;
+    PointerRouter& operator=(const PointerRouter&) = delete;
+
+    World& GetWorld() const;
+    // The router of a world: the one made last for it that still exists
+    // (the shared instance is made for the shared world on first use).
+    static PointerRouter* ForWorld(const World* world);
+
+    // Runs Update in the Frame phase, before the components' frame hooks.
+    void Attach(FrameLoop& loop);
+    void Detach();
+    // One frame of input.
+    void Update();
+
+    // Settings.
+    float dragThreshold = 4.0f;        // mouse, pixels
+    float touchDragThreshold = 20.0f;  // touches, pixels
+    float doubleClickInterval = 0.25f; // real seconds
+    float tooltipDelay = 1.0f;         // real seconds; 0 or less: no tooltips
+    bool useMouse = true;
+    bool useTouch = true;
+    bool useKeyboard = true;
+
+    // Hit tests at a screen point.
+    std::vector<Hit> RaycastAll(const Vector2& screen) const;
+    std::optional<Hit> Raycast(const Vector2& screen) const;
+    // Whether the pointer is over a widget now: the mouse position of this
+    // frame's input, or any touch.
+    bool IsOverUi() const;
+    bool IsOverUi(const Vector2& screen) const;
+    // The mouse's hit of the last Update.
+    const std::optional<Hit>& LastHit() const { return lastHit_; }
+
+    SceneNode* Hovered() const { return hovered_.Get(); }
+    SceneNode* Selected() const { return selected_.Get(); }
+    // select(false) to the old node and select(true) to the new one.
+    void SetSelected(SceneNode* node);
+    // A text input has the keyboard focus.
+    bool InputHasFocus() const;
+    const Pointer& Mouse() const { return mouse_; }
+    const Pointer* Touch(int fingerId) const;
+
+    // During a delivery: the event, its target and the pointer it came from
+    // (null for simulated events and outside deliveries).
+    static const PointerEvent* CurrentEvent();
+    static SceneNode* CurrentTarget();
+    static const Pointer* CurrentPointer();
+
+    // Hands the event to the live listeners of the node (and of the generic
+    // handler, and to the observers). False when the node is not active.
+    bool Deliver(SceneNode& target, const PointerEvent& e);
+    // A node that gets a copy of every event.
+    void SetGenericHandler(SceneNode* node) { generic_ = NodeRef(node); }
+    ObserverId AddObserver(Observer observer);
+    void RemoveObserver(ObserverId id);
+
+    // Whether the node can take events: active, with an enabled collider
+    // when it has colliders, and not a disabled button.
+    static bool CanReceive(const SceneNode& node);
+    // The active node at a path ("Root/Panel/Button"); null (logged) when
+    // there is none.
+    SceneNode* FindNode(std::string_view path) const;
+    // Delivers one event to the node at the path; false when the node is
+    // missing or cannot take events.
+    bool Simulate(std::string_view path, const PointerEvent& e);
+    bool Simulate(SceneNode& node, const PointerEvent& e);
+    // press(true), selection, press(false), click.
+    bool SimulateClick(std::string_view path);
+    bool SimulateClick(SceneNode& node);
+
+private:
+    void ProcessMouse(double now, float realDelta);
+    void ProcessTouches(double now);
+    void ProcessKeyboard();
+    void ProcessButton(Pointer& p, bool down, bool held, bool up, bool cancelled, float threshold, double now);
+    void Refresh(Pointer& p, const Vector2& position);
+    void Send(const NodeRef& target, PointerEvent e, Pointer* p);
+
+    InputState& Input() const;
+
+    World* world_ = nullptr;        // null: the shared world
+    InputState* input_ = nullptr;   // null: the shared input
+    FrameLoop* loop_ = nullptr;
+    FrameLoop::HandlerId handler_ = 0;
+    Pointer mouse_;
+    std::map<int, Pointer> touches_;
+    NodeRef hovered_;
+    NodeRef selected_;
+    NodeRef tooltip_;
+    bool tooltipShown_ = false;
+    float tooltipTimer_ = 0.0f;
+    NodeRef generic_;
+    std::optional<Hit> lastHit_;
+    std::vector<std::pair<ObserverId, Observer>> observers_;
+    ObserverId nextObserver_ = 0;
+};
+
+}  // namespace stage

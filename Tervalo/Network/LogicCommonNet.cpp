@@ -1,0 +1,95 @@
+#include "Tervalo/Network/LogicCommonNet.h"
+
+#include <utility>
+
+#include "Stage/runtime/TextFormat.h"
+#include "Utilites/CServerTime.h"
+#include "Utilites/DebugCustom.h"
+
+namespace {
+
+std::unique_ptr<LogicCommonNet>& Holder() {
+    static std::unique_ptr<LogicCommonNet> instance;
+    return instance;
+}
+
+std::shared_ptr<ILogicCommonNetServices>& ServicesSlot() {
+    static std::shared_ptr<ILogicCommonNetServices> services;
+    return services;
+}
+
+}  // namespace
+
+LogicCommonNet& LogicCommonNet::Instance() {
+    auto& holder = Holder();
+    if (!holder) holder = std::make_unique<LogicCommonNet>();
+    return *holder;
+}
+
+void LogicCommonNet::ResetInstance() {
+    Holder().reset();
+    ServicesSlot().reset();
+    m_bIsLock = false;
+    m_fLockTime = 0.0f;
+}
+
+void LogicCommonNet::SetServices(std::shared_ptr<ILogicCommonNetServices> services) {
+    ServicesSlot() = std::move(services);
+}
+
+ILogicCommonNetServices* LogicCommonNet::Services() { return ServicesSlot().get(); }
+
+void LogicCommonNet::IsLock(bool bValue) {
+    m_bIsLock = bValue;
+    if (bValue) m_fLockTime = kLockSeconds;
+}
+
+void LogicCommonNet::Update(float /*fTime*/, float fElsp) {
+    if (!m_bIsLock) return;
+    if (m_fLockTime > 0.0f) m_fLockTime -= fElsp;
+    if (m_fLockTime <= 0.0f) {
+        m_fLockTime = 0.0f;
+        IsLock(false);
+    }
+}
+
+template <class... Args>
+std::string LogicCommonNet::FormatTableText(int eType, const std::string& strText, const Args&... args) {
+    std::string out;
+    if (stage::TryFormat(out, strText, args...)) return out;
+    DebugCustom::LogError("LogicCommonNet: string " + std::to_string(eType) + " does not format; shown as it is");
+    return strText;
+}
+
+void LogicCommonNet::GameError(bool bMsg) {
+    DebugCustom::LogError("LogicCommonNet.GameError: the game is stopped");
+    ILogicCommonNetServices* services = Services();
+    if (services == nullptr) return;
+    services->SetNotGame();
+    if (!services->HasMainRole()) return;
+
+    std::string text = FormatTableText(eEnumType_GameDataError1, services->GetString(eEnumType_GameDataError1),
+                                       services->GetGroupNumber());
+    const std::string account = services->GetTmpAccount();
+    if (!account.empty()) text += "\nID:" + account;
+    if (bMsg) services->CancelLoginTimer();
+    services->ShowStopBox(services->GetString(eEnumType_WarmAlarm), text);
+}
+
+void LogicCommonNet::NotLoginTips(const std::string& strErrMsg, std::int64_t nClearTime) {
+    if (strErrMsg.empty()) {
+        GameError(true);
+        return;
+    }
+    DebugCustom::LogError("LogicCommonNet.NotLoginTips: the login was refused; the game is stopped");
+    ILogicCommonNetServices* services = Services();
+    if (services == nullptr) return;
+    services->SetNotGame();
+    services->CancelLoginTimer();
+    if (!services->HasMainRole()) return;
+
+    const std::string clearTime = CServerTime::Instance().DayToDataTime(nClearTime, true);
+    const std::string text = FormatTableText(eEnumType_NotLoginErrMsg, services->GetString(eEnumType_NotLoginErrMsg),
+                                             services->GetTmpAccount(), clearTime, strErrMsg);
+    services->ShowStopBox(services->GetString(eEnumType_WarmAlarm), text);
+}

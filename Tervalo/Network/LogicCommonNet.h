@@ -1,0 +1,60 @@
+#pragma once
+// The shared request class of the game. Here: the request lock with which a
+// feature screen refuses a second request while the first waits for its
+// reply, and the two error boxes that stop the game for good when the server
+// reports bad game data or refuses the login.
+//
+// The lock: a request operation returns at once while IsLock() is true;
+// otherwise it takes the lock and queues its request, and the reply (or a
+// screen closing) releases it. Taking it starts a full two seconds after
+// which it releases itself, counted in the frame time LogicCommon.Update
+// hands to Update, so a reply that never comes does not block the screen.
+//
+// The lock is static state; Instance() is the one object of the class.
+// Main thread only.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Tervalo/Network/ILogicCommonNetServices.h"
+
+class LogicCommonNet {
+public:
+    // String table numbers of the boxes.
+    static constexpr int eEnumType_WarmAlarm = 57;
+    static constexpr int eEnumType_GameDataError1 = 110;
+    static constexpr int eEnumType_NotLoginErrMsg = 1142;
+    static constexpr float kLockSeconds = 2.0f;
+
+    static LogicCommonNet& Instance();
+    // Tests only: a fresh object, the lock free and no services.
+    static void ResetInstance();
+
+    static void SetServices(std::shared_ptr<ILogicCommonNetServices> services);
+
+    static bool IsLock() { return m_bIsLock; }
+    // Taking the lock (again) restarts its two seconds.
+    static void IsLock(bool bValue);
+    // Counts the lock down by the frame's elapsed seconds.
+    static void Update(float fTime, float fElsp);
+
+    // Stops the game and, when the main role exists, shows the game-data box:
+    // string 110 with the group number, and a line "ID:" + the account when
+    // one is being logged in. bMsg also cancels the login timer.
+    static void GameError(bool bMsg);
+    // Stops the game and shows why the server refused the login: string 1142
+    // with the account, the local date-time text of nClearTime (seconds) and
+    // the reason. An empty reason is a game-data error instead.
+    static void NotLoginTips(const std::string& strErrMsg, std::int64_t nClearTime);
+
+    static inline bool m_bIsLock = false;
+    static inline float m_fLockTime = 0.0f;  // seconds left before the lock releases itself
+
+private:
+    static ILogicCommonNetServices* Services();
+    // A table text formatted with its arguments; a text that does not format
+    // (a damaged table) is logged and shown as it is.
+    template <class... Args>
+    static std::string FormatTableText(int eType, const std::string& strText, const Args&... args);
+};

@@ -1,0 +1,63 @@
+#pragma once
+// The compressed JSON blocks that binary replies carry (SCompressData, the
+// assembled player data): unpacked through the network plug-in's stand-in
+// with its 4 MiB output cap, then read as the JSON object of one record whose
+// InitJson runs. The world subsystem's LogicCommonNet.GetServerUnCompress is
+// this unpacking; the reply handlers use ReadRecord.
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Utilites/JsonReadContext.h"
+
+class SCompressData;
+
+class CompressedBlock {
+public:
+    static constexpr int kMaxOutput = 4194304;
+
+    // The unpacked bytes, or nothing: "GetServerUnCompress buff == null" is
+    // logged when unpacking fails (damaged data, more than 4 MiB), and
+    // "GetServerUnCompress <got> != <expected>" when nDataLength is 1 or more
+    // and the unpacked length differs.
+    static std::optional<std::vector<uint8_t>> GetServerUnCompress(std::span<const uint8_t> bySrc, int nDataLength);
+
+    // The block unpacked and read as one record of type R (built as the JSON
+    // reader builds it, then InitJson). Nothing, with the reason logged, when
+    // the block does not unpack, is not one JSON object, or holds a member of
+    // the wrong kind. nDataLength as for GetServerUnCompress (0: no check).
+    template <class R>
+    static std::optional<R> ReadRecord(std::span<const uint8_t> bySrc, int nDataLength, const char* what) {
+        std::optional<std::vector<uint8_t>> bytes = GetServerUnCompress(bySrc, nDataLength);
+        if (!bytes) return std::nullopt;
+        nlohmann::json body;
+        if (!ParseObject(*bytes, what, body)) return std::nullopt;
+        R record{JsonRaw{}};
+        JsonReadContext context;
+        if (!record.ReadJsonBody(body, context)) {
+            LogRefused(what, context);
+            return std::nullopt;
+        }
+        record.InitJson();
+        return record;
+    }
+
+    template <class R>
+    static std::optional<R> ReadRecord(const SCompressData& block, const char* what);
+
+private:
+    static bool ParseObject(const std::vector<uint8_t>& bytes, const char* what, nlohmann::json& body);
+    static void LogRefused(const char* what, const JsonReadContext& context);
+};
+
+#include "Tervalo/Records/SCompressData.h"
+
+template <class R>
+std::optional<R> CompressedBlock::ReadRecord(const SCompressData& block, const char* what) {
+    return ReadRecord<R>(std::span<const uint8_t>(block.m_nDataInfo), block.nDataLength, what);
+}

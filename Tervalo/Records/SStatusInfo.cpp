@@ -1,0 +1,21 @@
+#include "Tervalo/Records/SStatusInfo.h"
+
+#include "Tervalo/Messages/MsgValueVisitor.h"
+#include "Utilites/IntptrToObject.h"
+
+bool SStatusInfo::Write(NativeCursor& ptr) const {
+    IntptrToObject::SetShort(ptr, ustStatusID);
+    IntptrToObject::SetByte(ptr, nLevel);
+    return !ptr.Failed();
+}
+
+bool SStatusInfo::Init(NativeCursor& ptr) {
+    ustStatusID = IntptrToObject::GetShort(ptr);
+    nLevel = IntptrToObject::GetByte(ptr);
+    return !ptr.Failed();
+}
+
+void SStatusInfo::VisitValues(MsgValueVisitor& v) {
+    v.Value("ustStatusID", ustStatusID);
+    v.Value("nLevel", nLevel);
+}

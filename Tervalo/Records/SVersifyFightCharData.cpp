@@ -1,0 +1,78 @@
+#include "Tervalo/Records/SVersifyFightCharData.h"
+
+#include "Tervalo/Messages/MsgValueVisitor.h"
+#include "Utilites/IntptrToObject.h"
+
+bool SVersifyFightCharData::Write(NativeCursor& ptr) const {
+    IntptrToObject::SetInt64(ptr, lOnlyID);
+    IntptrToObject::SetShort(ptr, nID);
+    IntptrToObject::SetByte(ptr, nPosition);
+    IntptrToObject::SetInt(ptr, nHP);
+    IntptrToObject::SetInt(ptr, nMaxHP);
+    IntptrToObject::SetInt(ptr, nCDTime);
+    for (int64_t id : lstSkillID) IntptrToObject::SetInt64(ptr, id);
+    for (uint8_t lv : lstSkillLv) IntptrToObject::SetByte(ptr, lv);
+    IntptrToObject::SetShort(ptr, nWuXing);
+    for (int32_t attr : vAttr) IntptrToObject::SetInt(ptr, attr);
+    return !ptr.Failed();
+}
+
+bool SVersifyFightCharData::Init(NativeCursor& ptr) {
+    lOnlyID = IntptrToObject::GetInt64(ptr);
+    nID = IntptrToObject::GetShort(ptr);
+    nPosition = IntptrToObject::GetByte(ptr);
+    nHP = IntptrToObject::GetInt(ptr);
+    nMaxHP = IntptrToObject::GetInt(ptr);
+    nCDTime = IntptrToObject::GetInt(ptr);
+    for (auto& id : lstSkillID) id = IntptrToObject::GetInt64(ptr);
+    for (auto& lv : lstSkillLv) lv = IntptrToObject::GetByte(ptr);
+    nWuXing = IntptrToObject::GetShort(ptr);
+    for (auto& attr : vAttr) attr = IntptrToObject::GetInt(ptr);
+    return !ptr.Failed();
+}
+
+void SVersifyFightCharData::SetHp(int32_t hp) {
+    if (hp > nMaxHP) hp = nMaxHP;
+    if (hp < 0) hp = 0;
+    nHP = hp;
+}
+
+bool SVersifyFightCharData::IsInValidAttackTarget(const std::shared_ptr<SVersifyFightCharData>& other) const {
+    return other != nullptr && IsRed() == other->IsRed();
+}
+
+void SVersifyFightCharData::SetData(const std::shared_ptr<SVersifyFightCharData>& other) {
+    if (!other) return;
+    lOnlyID = other->lOnlyID;
+    nID = other->nID;
+    nPosition = other->nPosition;
+    nHP = other->nHP;
+    nMaxHP = other->nMaxHP;
+    nCDTime = other->nCDTime;
+    lstSkillID = other->lstSkillID;
+    lstSkillLv = other->lstSkillLv;
+    nWuXing = other->nWuXing;
+    vAttr = other->vAttr;
+    nTempFightTime = other->nTempFightTime;
+    nInitCDTime = other->nInitCDTime;
+    nBeginHP = other->nBeginHP;
+}
+
+void SVersifyFightCharData::VisitValues(MsgValueVisitor& v) {
+    v.Value("lOnlyID", lOnlyID);
+    v.Value("nID", nID);
+    v.Value("nPosition", nPosition);
+    v.Value("nHP", nHP);
+    v.Value("nMaxHP", nMaxHP);
+    v.Value("nCDTime", nCDTime);
+    for (auto& id : lstSkillID) v.Value("lstSkillID", id);
+    for (auto& lv : lstSkillLv) v.Value("lstSkillLv", lv);
+    v.Value("nWuXing", nWuXing);
+    for (auto& attr : vAttr) v.Value("vAttr", attr);
+    v.Value("nTempFightTime", nTempFightTime);
+    v.Value("nSkillIndex", nSkillIndex);
+    v.Value("nInitCDTime", nInitCDTime);
+    v.Value("nBeginHP", nBeginHP);
+}
+
+static_assert(SVersifyFightCharData::kSize == 8 + 2 + 1 + 12 + 32 + 4 + 2 + 44);

@@ -1,0 +1,254 @@
+// Hit tests and the order and targets of pointer and keyboard events.
+#include "UiTestSupport.h"
+
+#include "Stage/ui/ClipPanel.h"
+#include "Stage/ui/PointerCallbacks.h"
+#include "Stage/ui/PushButton.h"
+#include "Stage/ui/TextLabel.h"
+
+#include <gtest/gtest.h>
+
+using namespace stage;
+using Events = std::vector<std::string>;
+
+namespace {
+
+TEST(UiPointer, PressReleaseOverTheSameWidgetIsAClick) {
+    uitest::UiRig rig;
+    rig.Box("Button", 0, 0, 100, 40);
+    rig.Record();
+    rig.MoveTo(0, 0);
+    rig.Step();
+    rig.Down();
+    rig.Step();
+    rig.Up();
+    rig.Step();
+    EXPECT_EQ(rig.events, (Events{"Button:hover(true)", "Button:press(true)", "Button:select(true)",
+                                  "Button:press(false)", "Button:click"}));
+
+    // Pressed, moved off by less than the drag threshold, released: no click.
+    rig.events.clear();
+    rig.MoveTo(49, 0);
+    rig.Step();
+    rig.Down();
+    rig.Step();
+    rig.MoveTo(52, 0);
+    rig.Step();
+    rig.Up();
+    rig.Step();
+    EXPECT_EQ(rig.events, (Events{"Button:press(true)", "Button:press(false)", "Button:hover(false)"}));
+    EXPECT_EQ(rig.router.Selected()->Name(), "Button");
+
+    // Pressing on nothing clears the selection.
+    rig.events.clear();
+    rig.Down();
+    rig.Step();
+    rig.Up();
+    rig.Step();
+    EXPECT_EQ(rig.events, (Events{"Button:select(false)"}));
+    EXPECT_EQ(rig.router.Selected(), nullptr);
+}
+
+TEST(UiPointer, TwoQuickClicksOnOneWidgetAddADoubleClick) {
+    uitest::UiRig rig;  // 30 frames a second
+    rig.Box("Icon", 0, 0, 50, 50);
+    int clicks = 0, doubles = 0;
+    auto& cb = PointerCallbacks::Get(*rig.W().Find("Icon"));
+    cb.onClick.Add([&] { ++clicks; });
+    cb.onDoubleClick.Add([&] { ++doubles; });
+    rig.ClickAt(0, 0);
+    rig.ClickAt(0, 0);  // 2 frames later: within 0.25 s
+    EXPECT_EQ(clicks, 2);
+    EXPECT_EQ(doubles, 1);
+    rig.ClickAt(0, 0);  // a third click starts a new pair
+    EXPECT_EQ(doubles, 1);
+    rig.Step(10);
+    rig.ClickAt(0, 0);  // 0.4 s after the one before
+    EXPECT_EQ(clicks, 4);
+    EXPECT_EQ(doubles, 1);
+}
+
+TEST(UiPointer, DragOverAndDropReachTheDraggedAndTheTargetNodes) {
+    uitest::UiRig rig;
+    rig.Box("Icon", -200, 0, 50, 50);
+    rig.Box("Slot", 200, 0, 50, 50);
+    rig.MoveTo(-200, 0);
+    rig.Step();
+    rig.Record();
+    rig.Down();
+    rig.Step();
+    rig.MoveTo(-190, 0);
+    rig.Step();
+    rig.MoveTo(200, 0);
+    rig.Step();
+    rig.Up();
+    rig.Step();
+    EXPECT_EQ(rig.events,
+              (Events{"Icon:press(true)", "Icon:select(true)", "Icon:dragStart", "Icon:drag(10,0)", "Icon:dragOver(Icon)",
+                      "Icon:drag(390,0)", "Icon:dragOut(Icon)", "Slot:dragOver(Icon)", "Icon:press(false)",
+                      "Slot:drop(Icon)", "Icon:dragEnd", "Icon:hover(false)", "Slot:hover(true)"}));
+}
+
+TEST(UiPointer, HitsFollowPanelDepthWidgetDepthEventMasksAndCameraDepth) {
+    uitest::UiRig rig;
+    SceneNode* back = rig.Box("Back", 0, 0, 100, 100, nullptr, 0);
+    SceneNode* front = rig.Box("Front", 0, 0, 100, 100, nullptr, 5);
+    auto top = [&] {
+        auto h = rig.router.Raycast(uitest::UiRig::Screen(0, 0));
+        return h ? h->node->Name() : std::string("-");
+    };
+    EXPECT_EQ(top(), "Front");
+    EXPECT_EQ(rig.router.RaycastAll(uitest::UiRig::Screen(0, 0)).size(), 2u);
+
+    // A panel's depth counts before the widgets' own.
+    SceneNode* panelNode = rig.W().CreateNode("Panel");
+    panelNode->AddComponent<ClipPanel>()->SetDepth(10);
+    back->SetParent(panelNode);
+    EXPECT_EQ(top(), "Back");
+
+    // A collider without a widget takes the highest depth below it.
+    SceneNode* group = rig.W().CreateNode("Group");
+    group->AddComponent<UiCollider>()->SetAutoFit(false);
+    group->GetComponent<UiCollider>()->SetBoxSize({100, 100, 0});
+    rig.W().CreateNode("Inner", group)->AddComponent<Widget>()->SetDepth(20);
+    panelNode->SetActive(false);
+    EXPECT_EQ(top(), "Group");
+    group->SetActive(false);
+    EXPECT_EQ(top(), "Front");
+
+    // Layers outside the camera's event mask take no hits.
+    front->SetLayer(8);
+    rig.camera->SetEventMask(~(1u << 8));
+    EXPECT_EQ(top(), "-");
+    EXPECT_FALSE(rig.router.IsOverUi(uitest::UiRig::Screen(0, 0)));
+    rig.camera->SetEventMask(0xFFFFFFFFu);
+
+    // A camera of higher depth decides first, whatever the depths below.
+    SceneNode* tipsCam = rig.W().CreateNode("TipsCamera");
+    auto* cam2 = tipsCam->AddComponent<UiCamera>();
+    cam2->SetOrthographicSize(360.0f);
+    cam2->SetDepth(1);
+    cam2->SetCullingMask(1u << 9);
+    SceneNode* tip = rig.Box("Tip", 0, 0, 20, 20, nullptr, -100);
+    tip->SetLayer(9);
+    EXPECT_EQ(top(), "Tip");
+    EXPECT_EQ(rig.router.Raycast(uitest::UiRig::Screen(30, 0))->node->Name(), "Front");
+
+    // A disabled collider takes no hits.
+    front->GetComponent<UiCollider>()->SetEnabled(false);
+    EXPECT_FALSE(rig.router.IsOverUi(uitest::UiRig::Screen(30, 0)));
+}
+
+TEST(UiPointer, TooltipsWheelAndTheOverWidgetQuestion) {
+    uitest::UiRig rig;
+    rig.Box("Item", 0, 0, 100, 100);
+    rig.MoveTo(300, 300);
+    rig.Step();
+    EXPECT_FALSE(rig.router.IsOverUi());
+    rig.MoveTo(10, 10);
+    rig.Step();
+    EXPECT_TRUE(rig.router.IsOverUi());
+    rig.Record();
+    rig.Step(29);  // 0.97 s still
+    EXPECT_TRUE(rig.events.empty());
+    rig.Step(1);
+    EXPECT_EQ(rig.events, (Events{"Item:tooltip(true)"}));
+    rig.fx.Input().Scroll({0, 2});
+    rig.Step();
+    EXPECT_EQ(rig.events.back(), "Item:scroll(2)");
+    rig.MoveTo(11, 10);
+    rig.Step();
+    EXPECT_EQ(rig.events.back(), "Item:tooltip(false)");
+
+    // A touch over a widget counts too.
+    rig.MoveTo(300, 300);
+    rig.fx.Input().BeginTouch(0, uitest::UiRig::Screen(0, 0));
+    rig.Step();
+    EXPECT_TRUE(rig.router.IsOverUi());
+}
+
+TEST(UiPointer, TouchesPressAndClickWithoutHovering) {
+    uitest::UiRig rig;
+    rig.Box("Cell", 0, 0, 100, 100);
+    rig.MoveTo(400, 300);
+    rig.Step();
+    rig.Record();
+    rig.fx.Input().BeginTouch(3, uitest::UiRig::Screen(5, 5));
+    rig.Step();
+    rig.fx.Input().EndTouch(3);
+    rig.Step();
+    EXPECT_EQ(rig.events, (Events{"Cell:press(true)", "Cell:select(true)", "Cell:press(false)", "Cell:click"}));
+}
+
+TEST(UiPointer, SimulatedEventsReachNodesByPathUnlessTheyCannotTakeThem) {
+    uitest::UiRig rig(false);  // no camera needed
+    SceneNode* root = rig.W().CreateNode("Shop");
+    SceneNode* buy = rig.W().CreateNode("Button_Buy", root);
+    SceneNode* close = rig.W().CreateNode("Button_Close", root);
+    close->AddComponent<UiCollider>();
+    auto* button = buy->AddComponent<PushButton>();
+    int clicks = 0;
+    button->onClick.Add([&] { ++clicks; });
+    rig.Record();
+
+    EXPECT_TRUE(rig.router.SimulateClick("Shop/Button_Buy"));
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(rig.events, (Events{"Button_Buy:press(true)", "Button_Buy:select(true)", "Button_Buy:press(false)",
+                                  "Button_Buy:click"}));
+    rig.events.clear();
+    EXPECT_TRUE(rig.router.Simulate("Shop/Button_Close", PointerEvent::DropOf(buy)));
+    EXPECT_TRUE(rig.router.Simulate("Shop/Button_Close", PointerEvent::DragBy({3, -1})));
+    EXPECT_EQ(rig.events, (Events{"Button_Close:drop(Button_Buy)", "Button_Close:drag(3,-1)"}));
+
+    // A disabled button, a disabled collider, a hidden node and a missing
+    // node take nothing.
+    rig.events.clear();
+    button->SetEnabledState(false);
+    EXPECT_FALSE(rig.router.SimulateClick("Shop/Button_Buy"));
+    close->GetComponent<UiCollider>()->SetEnabled(false);
+    EXPECT_FALSE(rig.router.SimulateClick("Shop/Button_Close"));
+    close->GetComponent<UiCollider>()->SetEnabled(true);
+    root->SetActive(false);
+    EXPECT_FALSE(rig.router.SimulateClick("Shop/Button_Close"));
+    EXPECT_FALSE(rig.router.Simulate("Shop/Nothing", PointerEvent::Make(PointerEventKind::Click)));
+    EXPECT_TRUE(rig.events.empty());
+    EXPECT_EQ(clicks, 1);
+}
+
+TEST(UiPointer, TheSelectedTextFieldTakesTypedTextAndEditingKeys) {
+    uitest::UiRig rig;
+    SceneNode* input = rig.Box("Input_Name", 0, 0, 200, 30);
+    auto* label = input->AddComponent<TextLabel>();
+    label->SetText("Your name");
+    auto* field = input->AddComponent<TextField>();
+    int submits = 0;
+    field->onSubmit.Add([&] { ++submits; });
+    rig.Box("Elsewhere", 0, 200, 100, 30);
+    rig.Step();
+    EXPECT_EQ(label->Text(), "Your name");  // the default text while empty
+
+    rig.ClickAt(0, 0);
+    EXPECT_TRUE(rig.router.InputHasFocus());
+    EXPECT_EQ(TextField::Focused(), field);
+    rig.fx.Input().TypeText("h\xC3\xA9llo");
+    rig.Step();
+    EXPECT_EQ(field->Value(), "h\xC3\xA9llo");
+    rig.fx.Input().PressKey(KeyCode::Backspace);
+    rig.Step();
+    rig.fx.Input().ReleaseKey(KeyCode::Backspace);
+    rig.fx.Input().PressKey(KeyCode::Return);
+    rig.Step();
+    rig.fx.Input().ReleaseKey(KeyCode::Return);
+    EXPECT_EQ(field->Value(), "h\xC3\xA9ll");
+    EXPECT_EQ(label->Text(), "h\xC3\xA9ll");
+    EXPECT_EQ(submits, 1);
+
+    rig.ClickAt(0, 200);
+    EXPECT_FALSE(rig.router.InputHasFocus());
+    EXPECT_FALSE(field->IsSelected());
+    rig.fx.Input().TypeText("x");
+    rig.Step();
+    EXPECT_EQ(field->Value(), "h\xC3\xA9ll");
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+#!/usr/bin/env python3
+"""Builds the bundled sample content: the app package and the file-server tree.
+
+    make_content.py OUT_DIR [--file-key TEXT] [--iv TEXT] [--project NAME]
+                    [--platform FOLDER] [--server-patch N]
+
+OUT_DIR/            the app package (the client's data folder, read through
+                    "file://" addresses), main version 5 patch 3:
+    config/mainversion.bundle   int32 main, int32 patch, eight "name:path" strings
+    config/patchfilelist.bundle patch file list XML (the package's own patches)
+    config/filecfg.bundle       single-file configuration XML
+    config/res.bundle           resource catalogue (texts enciphered)
+    config/xml.bundle           XML pack (ResDepend.xml, common.xml)
+    config/csv.bundle           table pack
+    res/*.bundle                the package's copies of the art bundles
+OUT_DIR/fileserver/PROJECT/PLATFORM/V5/   the file server's base path:
+    config/versions.bundle      four int32 versions and two length-prefixed texts
+    config/patchfilelist.bundle, filecfg.bundle, res.bundle, xml.bundle, csv.bundle
+    res/*.bundle                the patched art bundles
+
+Only these files are written (and OUT_DIR/fileserver is replaced whole), so
+the rest of the content folder is left as it is. Every bundle is an uncompressed ZIP of one entry (tools/bundle/make_bundle.py,
+--store), so the same inputs give the same bytes on every machine. Ciphers:
+AES-256-CBC with PKCS#7 under the file key (its UTF-8 bytes zero-padded to 32)
+and the 16-byte IV, made with the openssl command; pack bodies are gzip
+(mtime 0) then enciphered; enciphered names and catalogue texts are Base64.
+Only the python3 standard library and openssl are used.
+"""
+
+import argparse
+import base64
+import gzip
+import json
+import os
+import shutil
+import struct
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(HERE, "bundle"))
+import make_bundle  # noqa: E402
+
+# The development values of the client's cipher settings.
+DEFAULT_FILE_KEY = "Tv7FileKey8Jh2Qe5Wm9Zr3Yu6Lp1Cx4"
+DEFAULT_IV = "TvloIv-2048+Pack"
+
+PACKAGE_MAIN, PACKAGE_PATCH = 5, 3
+MODEL_LABEL = "模型"
+
+
+class Cipher:
+    def __init__(self, key_text, iv_text):
+        raw = key_text.encode("utf-8")[:32]
+        self.key = (raw + b"\0" * (32 - len(raw))).hex()
+        iv = iv_text.encode("utf-8")
+        if len(iv) != 16:
+            raise SystemExit("make_content: the IV must be 16 bytes of UTF-8")
+        self.iv = iv.hex()
+        self.cache = {}
+
+    def encipher(self, data):
+        if data not in self.cache:
+            self.cache[data] = subprocess.run(
+                ["openssl", "enc", "-aes-256-cbc", "-nosalt", "-K", self.key, "-iv", self.iv],
+                input=data, stdout=subprocess.PIPE, check=True).stdout
+        return self.cache[data]
+
+    def text(self, s):
+        """Base64 of the cipher of the UTF-8 text; empty stays empty."""
+        if not s:
+            return ""
+        return base64.b64encode(self.encipher(s.encode("utf-8"))).decode("ascii")
+
+
+def i32(v):
+    return struct.pack("<i", v)
+
+
+def string(s):
+    data = s.encode("utf-8")
+    return i32(len(data)) + data
+
+
+def write_bundle(path, entry, data):
+    """One entry named `entry` holding `data`, through make_bundle."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with tempfile.TemporaryDirectory() as tmp:
+        with open(os.path.join(tmp, entry + ".bytes"), "wb") as f:
+            f.write(data)
+        make_bundle.build(tmp, path, keep_ext=False, store=True)
+    with open(path, "rb") as f:
+        return len(f.read())
+
+
+def version_bundle(csv, res, main, patch, android, ios):
+    return i32(csv) + i32(res) + i32(main) + i32(patch) + string(android) + string(ios)
+
+
+def main_version_file(main, patch, pairs):
+    assert len(pairs) == 8
+    return i32(main) + i32(patch) + b"".join(string(p) for p in pairs)
+
+
+def patch_list(patches):
+    lines = ['<?xml version="1.0" encoding="utf-8"?>', "<PatchList>"]
+    for (main, patch), files in patches:
+        lines.append(f'  <Patch MainVersion="{main}" PatchVersion="{patch}">')
+        for path, size in files:
+            lines.append(f'    <File Path="{path}" Size="{size}"/>')
+        lines.append("  </Patch>")
+    lines.append("</PatchList>")
+    return ("\n".join(lines) + "\n").encode("utf-8")
+
+
+def catalogue(cipher, records):
+    body = i32(len(records))
+    for r in records:
+        body += string(cipher.text(r["label"]))
+        body += string(cipher.text(r["url"]))
+        body += string(cipher.text(r["name"]))
+        body += struct.pack("<iiIII", r["version"], r["size"], r["id"] & 0xFFFFFFFF, r.get("cache", 0), 0)
+        body += string(cipher.text(r.get("fake", "")))
+    return body
+
+
+def pack(cipher, kind, entries):
+    """Table pack (kind "csv": number, name, body) or XML pack ("xml": name, body)."""
+    out = i32(len(entries))
+    for e in entries:
+        if kind == "csv":
+            out += struct.pack("<I", e["number"])
+        name = base64.b64encode(cipher.encipher(e["name"].encode("utf-8")))
+        out += i32(len(name)) + name
+        body = cipher.encipher(gzip.compress(e["text"].encode("utf-8"), mtime=0))
+        out += i32(len(body)) + body
+    return out
+
+
+def art_bundle(path, name, text):
+    return write_bundle(path, name, text.encode("utf-8"))
+
+
+# The art bundles, with the patch that last changed each (0: only the package's).
+ART = [
+    ("mdl_sword", 4, "sword, forged in patch 4"),
+    ("mdl_shield", 4, "shield, painted in patch 4"),
+    ("mdl_helmet", 5, "helmet, added in patch 5"),
+    ("dep_common", 6, "shared materials, patch 6"),
+    ("mdl_boots", 7, "boots, added in patch 7"),
+    ("mdl_cloak", 0, "cloak, as the package has it"),
+]
+
+
+def build(out, file_key=DEFAULT_FILE_KEY, iv=DEFAULT_IV, project="Tervalo", platform="Windows", server_patch=7,
+          unknown_file=False):
+    """unknown_file: the server's patch 7 also lists a file the catalogue lacks."""
+    cipher = Cipher(file_key, iv)
+    package = out
+    server = os.path.join(out, "fileserver", project, platform, f"V{PACKAGE_MAIN}")
+    shutil.rmtree(os.path.join(out, "fileserver"), ignore_errors=True)
+
+    # Art bundles: the package holds every one at its first form, the server
+    # the patched ones.
+    sizes = {}
+    for name, patch, text in ART:
+        art_bundle(os.path.join(package, "res", name + ".bundle"), name, name + ", as shipped")
+        if patch:
+            sizes[name] = art_bundle(os.path.join(server, "res", name + ".bundle"), name, text)
+
+    def records(server_side):
+        recs = []
+        for i, (name, patch, _) in enumerate(ART):
+            if name.startswith("dep_"):
+                continue  # dependence bundles enter through ResDepend.xml
+            changed = server_side and patch and patch <= server_patch
+            recs.append({"label": MODEL_LABEL, "url": f"res/{name}.bundle", "name": name,
+                         "version": PACKAGE_MAIN * 1000 + (patch if changed else PACKAGE_PATCH),
+                         "size": sizes.get(name, 0) if changed else 0, "id": 101 + i})
+        return recs
+
+    depend = ('<?xml version="1.0" encoding="utf-8"?>\n<ResDependence>\n'
+              '  <Asset Path="res/mdl_sword.bundle">\n'
+              f'    <Depend Path="res/dep_common.bundle" Name="dep_common" Size="{sizes["dep_common"]}"/>\n'
+              '  </Asset>\n</ResDependence>\n')
+    xml_entries = [
+        {"name": "ResDepend.xml", "text": depend},
+        {"name": "common.xml", "text": '<?xml version="1.0" encoding="utf-8"?>\n<Common/>\n'},
+    ]
+    csv_entries = [{"number": 22, "name": "csv/Formular",
+                    "text": "ID,Formular\nint,string\n编号,公式\n1,a+b\n2,a*2\n"}]
+    filecfg = '<?xml version="1.0" encoding="utf-8"?>\n<FileCfg>\n  <pack name="default" Diamond="csv/Diamond"/>\n</FileCfg>\n'
+
+    fake_pairs = [f"{n}:config/{n}" for n in ("mainversion.bundle", "versions.bundle", "patchfilelist.bundle",
+                                               "filecfg.bundle", "res.bundle", "xml.bundle", "csv.bundle",
+                                               "ulua.bundle")]
+    pkg_cfg = os.path.join(package, "config")
+    write_bundle(os.path.join(pkg_cfg, "mainversion.bundle"), "mainversion",
+                 main_version_file(PACKAGE_MAIN, PACKAGE_PATCH, fake_pairs))
+    write_bundle(os.path.join(pkg_cfg, "patchfilelist.bundle"), "patchfilelist",
+                 patch_list([((PACKAGE_MAIN, 2), [("res/mdl_cloak.bundle", 0)])]))
+    write_bundle(os.path.join(pkg_cfg, "filecfg.bundle"), "filecfg", filecfg.encode("utf-8"))
+    write_bundle(os.path.join(pkg_cfg, "res.bundle"), "res", catalogue(cipher, records(False)))
+    write_bundle(os.path.join(pkg_cfg, "xml.bundle"), "xml", pack(cipher, "xml", xml_entries))
+    write_bundle(os.path.join(pkg_cfg, "csv.bundle"), "csv", pack(cipher, "csv", csv_entries))
+
+    srv_cfg = os.path.join(server, "config")
+    write_bundle(os.path.join(srv_cfg, "versions.bundle"), "versions",
+                 version_bundle(12, 40, PACKAGE_MAIN, server_patch, "android-core", "ios-core"))
+    patches = [
+        ((4, 9), [("res/mdl_sword.bundle", 1)]),
+        ((5, 2), [("res/mdl_sword.bundle", 1)]),
+        ((5, 4), [("res/mdl_sword.bundle", sizes["mdl_sword"]), ("res/mdl_shield.bundle", sizes["mdl_shield"])]),
+        ((5, 5), [("res/mdl_helmet.bundle", sizes["mdl_helmet"])]),
+        ((5, 6), [("res/dep_common.bundle", sizes["dep_common"]), ("res/mdl_sword.bundle", sizes["mdl_sword"])]),
+        ((5, 7), [("res/mdl_boots.bundle", sizes["mdl_boots"])] + ([("res/mdl_lost.bundle", 10)] if unknown_file else [])),
+        ((6, 1), [("res/mdl_sword.bundle", 1)]),
+    ]
+    patches = [p for p in patches if p[0][0] != PACKAGE_MAIN or p[0][1] <= server_patch]
+    write_bundle(os.path.join(srv_cfg, "patchfilelist.bundle"), "patchfilelist", patch_list(patches))
+    write_bundle(os.path.join(srv_cfg, "filecfg.bundle"), "filecfg", filecfg.encode("utf-8"))
+    write_bundle(os.path.join(srv_cfg, "res.bundle"), "res", catalogue(cipher, records(True)))
+    write_bundle(os.path.join(srv_cfg, "xml.bundle"), "xml", pack(cipher, "xml", xml_entries))
+    write_bundle(os.path.join(srv_cfg, "csv.bundle"), "csv", pack(cipher, "csv", csv_entries))
+
+    manifest = {"package": [PACKAGE_MAIN, PACKAGE_PATCH], "server": [PACKAGE_MAIN, server_patch],
+                "project": project, "platform": platform}
+    with open(os.path.join(out, "fileserver", "content.json"), "w", encoding="utf-8") as f:
+        json.dump(manifest, f, indent=1, sort_keys=True)
+        f.write("\n")
+    return server
+
+
+def main(argv):
+    ap = argparse.ArgumentParser(description="Build the app package and the file-server tree.")
+    ap.add_argument("out")
+    ap.add_argument("--file-key", default=DEFAULT_FILE_KEY)
+    ap.add_argument("--iv", default=DEFAULT_IV)
+    ap.add_argument("--project", default="Tervalo")
+    ap.add_argument("--platform", default="Windows")
+    ap.add_argument("--server-patch", type=int, default=7)
+    args = ap.parse_args(argv)
+    build(args.out, args.file_key, args.iv, args.project, args.platform, args.server_patch)
+    print(f"{args.out}: package {PACKAGE_MAIN}.{PACKAGE_PATCH}, server {PACKAGE_MAIN}.{args.server_patch}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))

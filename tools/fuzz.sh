@@ -69,6 +69,14 @@ main() {
     [ -x "$bin/fuzz_$n" ] || { echo "fuzz.sh: no harness named '$n'" >&2; exit 2; }
   done
 
+  # The harnesses of local files write a file for every input: in memory
+  # when the machine has a shared-memory folder, they run ten times faster.
+  if [ -d /dev/shm ] && [ -w /dev/shm ]; then
+    fuzz_tmp=$(mktemp -d /dev/shm/tervalo-fuzz.XXXXXX)
+    trap 'rm -rf "$fuzz_tmp"' EXIT
+    export TMPDIR="$fuzz_tmp"
+  fi
+
   mkdir -p "$out/logs"
   rm -f "$out"/logs/*.rc
   export ASAN_OPTIONS="detect_leaks=1${ASAN_OPTIONS:+:$ASAN_OPTIONS}"
@@ -81,7 +89,8 @@ main() {
     local extra=()
     case "$n" in
       json_body|msg_frame|receive|is_json) extra+=("-dict=$seeds/json_body.dict") ;;
-      xml|filecfg|res_depend|xml_pack) extra+=("-dict=tests/fuzz/xml.dict") ;;
+      xml|filecfg|res_depend|xml_pack|patch_list|startup_xml) extra+=("-dict=tests/fuzz/xml.dict") ;;
+      common_xml) extra+=("-dict=$seeds/common_xml.dict") ;;
     esac
     local rc=0
     "$bin/fuzz_$n" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2560 -print_final_stats=1 \
@@ -133,4 +142,4 @@ main() {
   echo "fuzzing passed"
 }
 
-main "$@"
+main "$@"; exit

@@ -44,6 +44,9 @@ void DownLoadFileList::ResetInstance() { Holder().reset(); }
 
 bool DownLoadFileList::IsRecordableName(std::string_view name) {
     if (name.empty()) return false;
+    // Written first in the file, such a name would read back as a byte-order
+    // mark and the name without it.
+    if (name.starts_with("\xEF\xBB\xBF")) return false;
     for (const char c : name) {
         if (c == '\r' || c == '\n' || c == '\0') return false;
     }
@@ -94,9 +97,10 @@ bool DownLoadFileList::ReadFileList() {
         if (line.empty()) continue;
         const std::string name(line);
         // The reader turns ill-formed bytes into U+FFFD and ends lines at CR
-        // and LF, so only a NUL can be left to refuse here.
+        // and LF, so only a NUL or a leading U+FEFF can be left to refuse here.
         if (!IsRecordableName(name)) {
-            DebugCustom::LogError("downloaded-file list: skipped a line holding a NUL in " + path->string());
+            DebugCustom::LogError("downloaded-file list: skipped a line holding a NUL or beginning with U+FEFF in " +
+                                  path->string());
             continue;
         }
         m_dicFileList.Add(name, name);

@@ -12,8 +12,9 @@
 //
 // A name comes from outside (a patch list, the catalogue), so only a name
 // that can stand as one line and read back unchanged is recorded: empty
-// names, names holding CR, LF or NUL and ill-formed UTF-8 are refused with a
-// logged error and never reach the file. Lines of the file that break those
+// names, names holding CR, LF or NUL, names beginning with U+FEFF (read back
+// as a byte-order mark when first in the file) and ill-formed UTF-8 are
+// refused with a logged error and never reach the file. Lines of the file that break those
 // rules are skipped on reading, so a damaged file cannot inject names.
 
 #include <filesystem>
@@ -50,8 +51,8 @@ public:
     // Deletes the local patch state MainVersion.txt.
     void ClearPatchVersionFile();
 
-    // Whether a name can be recorded: not empty, no CR, LF or NUL, valid
-    // UTF-8.
+    // Whether a name can be recorded: not empty, no CR, LF or NUL, not
+    // beginning with U+FEFF, valid UTF-8.
     static bool IsRecordableName(std::string_view name);
 
     // The persistent data folder joined with a local file name through the

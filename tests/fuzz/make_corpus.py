@@ -5,7 +5,8 @@
 
 The seeds are valid inputs, built by the fixture scripts of tests/fixtures
 (which use python's own struct, gzip, zlib, json and zipfile and the openssl
-command) or, for the XML readers, small documents of the forms the readers
+command), taken from the bundles of the sample content in content/ and the
+Common.xml fixture, or, for a few readers, small documents of the forms they
 take. The message harnesses get more seeds from fuzz_seed_frames, which
 writes a frame of every message class. Each harness's first bytes select
 its form as its source file says; the seeds follow those forms.
@@ -26,7 +27,10 @@ import zipfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 FIXTURES = os.path.join(ROOT, "tests", "fixtures")
+CONTENT = os.path.join(ROOT, "content")
 PY = sys.executable
+sys.path.insert(0, os.path.join(ROOT, "tools"))
+import make_content  # noqa: E402  (the sample content's own builders)
 
 
 def fixture(script, *args, capture=False):
@@ -298,6 +302,74 @@ def prefs(corpus):
     corpus.add("prefs", "prefs", json.dumps(doc, ensure_ascii=False, indent=1).encode("utf-8"))
 
 
+def sample_content(corpus):
+    """The sample content's bundles, whole and by their one entry."""
+    by_entry = {
+        "versions": [("version_bundle", b"\1")],
+        "mainversion": [("version_bundle", b"\0")],
+        "patchfilelist": [("patch_list", b"")],
+        "filecfg": [("filecfg", b"")],
+        "res": [("catalogue", b"\0")],
+        "xml": [("xml_pack", b"\0")],
+        "csv": [("table_pack", b"\0")],
+    }
+    seen = set()
+    for folder, _, files in sorted(os.walk(CONTENT)):
+        for name in sorted(files):
+            if not name.endswith(".bundle"):
+                continue
+            path = os.path.join(folder, name)
+            with open(path, "rb") as f:
+                raw = f.read()
+            stem = name[: -len(".bundle")]
+            tag = os.path.relpath(path, CONTENT).replace(os.sep, "-")
+            if stem not in seen:
+                corpus.add("bundle", "content-" + tag, b"\0" + raw)
+                seen.add(stem)
+            with zipfile.ZipFile(io.BytesIO(raw)) as z:
+                for entry in z.namelist():
+                    for harness, prefix in by_entry.get(stem, []):
+                        corpus.add(harness, "content-" + tag, prefix + z.read(entry))
+    for name in ("example_screen.json", "example_atlas.json", "example_font.json"):
+        with open(os.path.join(CONTENT, "ui", name), "rb") as f:
+            doc = f.read()
+        corpus.add("bundle", "plain-ui-" + name, b"\1" + bytes([4]) + b"fuzz" + struct.pack("<H", len(doc)) + doc)
+
+
+def launcher(corpus):
+    corpus.add("version_bundle", "server-5-3", b"\1" + make_content.version_bundle(12, 40, 5, 3, "android", "ios"))
+    pairs = ["csv:config/csv_fake.bundle", "res:res/fake.bundle", "bad", "", "a:b:c", "xml:../up.bundle",
+             "filecfg:config/f.bundle", "n:p"]
+    corpus.add("version_bundle", "main-5-3", b"\0" + make_content.main_version_file(5, 3, pairs))
+    corpus.add("patch_list", "made", make_content.patch_list(
+        [((5, 4), [("res/mdl_sword.bundle", 10), ("Config\\CSV.bundle", 7)]), ((5, 5), [("../x.bundle", 1)])]))
+    corpus.add("local_version", "plain", b"version=10\nshowversion=1.0\n")
+    corpus.add("local_version", "bom-crlf", b"\xef\xbb\xbfversion = 12 \r\nshowversion= 1.2 \r\nresversion=40\r\n")
+    corpus.add("launcher_texts", "ini", b"\0title=Game\niniurl=http://a/launcher\nresurl=https://cdn/res?p=1\n"
+               b"linetype=2\npublisher=1\nbrowser=file:///etc\n")
+    corpus.add("launcher_texts", "version", b"\1newver=12|newresver=40|newshowver= 1.2 \n"
+               b"index=1|cur=10|next=11\nindex=2|cur=11|next=12|mainver=1\n")
+    corpus.add("launcher_texts", "verlog", b"\2maxindex=2\nindex=1\nfilename=res/mdl_a.bundle\n"
+               b"filename=Config\\CSV.bundle\nindex=2\n")
+    corpus.add("download_list", "names", b"mdl_sword\nconfig/csv.bundle\r\nmdl_sword\n\n\xe5\x89\x91\n")
+    corpus.add("download_list", "bom", b"\xef\xbb\xbfmdl_a\nmdl_b")
+
+
+def startup_xml(corpus):
+    with open(os.path.join(FIXTURES, "Common.xml"), "rb") as f:
+        common = f.read()
+    corpus.add("common_xml", "fixture", common)
+    corpus.add("common_xml", "fixture-cut", common[: len(common) // 2])
+    corpus.add("startup_xml", "color", b"\0<colors><configure id=\"15\" color=\"255,200,16,8\"/>"
+               b"<configure id=\"3\" color=\"0,10,171,5\"/><other id=\"1\" color=\"x\"/></colors>")
+    words = b"<words><word str=\"bad\"/><word/><word str=\"x\\ny\"/><word str=\"&#x574F;&#x4EBA;\"/>" \
+            b"<word str=\"e&#x200D;vil\"/></words>"
+    corpus.add("startup_xml", "unduechar", b"\1" + words)
+    corpus.add("startup_xml", "undueword", b"\2" + words)
+    corpus.add("startup_xml", "backdownload", b"\3<list>\n  <scene name=\"town\"><file path=\"res/mdl_a.bundle\"/>"
+               b"<file path=\"res/mdl_b.bundle\"/></scene>\n  <scene name=\"cave\"><file/></scene><note/></list>")
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -315,6 +387,9 @@ def main():
         ciphers(corpus)
         bundles(corpus)
         prefs(corpus)
+        sample_content(corpus)
+        launcher(corpus)
+        startup_xml(corpus)
     # One seed of a few bytes each for the JSON and binary body harnesses,
     # whose real seeds come from fuzz_seed_frames.
     corpus.add("json_body", "empty-object", b"\0\0{}")

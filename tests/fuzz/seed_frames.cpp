@@ -2,9 +2,11 @@
 // of every class of the catalogue, as the client's own writer makes it, in
 // the forms the harnesses read (a whole frame; a game state and a frame; a
 // class index and a JSON body; a class index, a zero length skew and a
-// binary body), and a libFuzzer dictionary of every JSON member name.
+// binary body), and libFuzzer dictionaries of every JSON member name and of
+// every section and attribute name of Common.xml.
 //
-//   fuzz_seed_frames OUTDIR   writes OUTDIR/<harness>/<class>.bin and OUTDIR/json_body.dict
+//   fuzz_seed_frames OUTDIR   writes OUTDIR/<harness>/<class>.bin, OUTDIR/json_body.dict
+//                             and OUTDIR/common_xml.dict
 
 #include <cstdio>
 #include <filesystem>
@@ -15,6 +17,7 @@
 
 #include "FuzzSupport.h"
 #include "MsgClasses.h"
+#include "HaldenEngine/CommonXML/CommonXMLSections.h"
 #include "Tervalo/Messages/JsonMemberNames.h"
 #include "Tervalo/Messages/MsgCodec.h"
 
@@ -31,6 +34,31 @@ std::vector<std::uint8_t> Indexed(std::size_t index, std::size_t skewBytes, cons
     out.insert(out.end(), skewBytes, 0);
     out.insert(out.end(), frame.begin() + MsgHeader::kSize, frame.end());
     return out;
+}
+
+// One token a line, quoted and escaped as libFuzzer reads them; quoted
+// tokens stand inside JSON quotes.
+void WriteDictionary(const std::filesystem::path& path, const std::set<std::string>& tokens, bool quoted) {
+    std::ofstream dict(path, std::ios::trunc);
+    for (const std::string& token : tokens) {
+        if (token.empty()) continue;
+        std::string line = quoted ? "\"\\\"" : "\"";
+        for (char c : token) {
+            const auto b = static_cast<unsigned char>(c);
+            if (c == '"' || c == '\\') {
+                line += '\\';
+                line += c;
+            } else if (b < 0x20 || b >= 0x7F) {
+                char hex[5];
+                std::snprintf(hex, sizeof hex, "\\x%02X", b);
+                line += hex;
+            } else {
+                line += c;
+            }
+        }
+        line += quoted ? "\\\"\"" : "\"";
+        dict << line << '\n';
+    }
 }
 
 }  // namespace
@@ -77,24 +105,16 @@ int main(int argc, char** argv) {
     for (std::string_view cls : JsonMemberNames::Classes()) {
         for (const JsonMemberName& m : JsonMemberNames::Of(cls)) keys.insert(m.key);
     }
-    std::ofstream dict(dir / "json_body.dict", std::ios::trunc);
-    for (const std::string& key : keys) {
-        std::string quoted = "\"\\\"";
-        for (char c : key) {
-            const auto b = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
-                quoted += '\\';
-                quoted += c;
-            } else if (b < 0x20 || b >= 0x7F) {
-                char hex[5];
-                std::snprintf(hex, sizeof hex, "\\x%02X", b);
-                quoted += hex;
-            } else {
-                quoted += c;
-            }
-        }
-        dict << quoted << "\\\"\"\n";
+    WriteDictionary(dir / "json_body.dict", keys, true);
+
+    std::set<std::string> names = {"<", ">", "</", "/>", "=\"", "\"", "|", "*", "-1", "0.5"};
+    for (std::string_view tag : CommonXMLSections::SectionTags()) names.insert(std::string(tag));
+    for (const CommonXMLField& f : CommonXMLSections::Fields()) {
+        names.insert(std::string(f.attribute));
+        const std::string_view section = f.section;
+        names.insert(std::string(section.substr(section.rfind('/') + 1)));
     }
+    WriteDictionary(dir / "common_xml.dict", names, false);
     std::printf("%d frames, %zu member names\n", written, keys.size());
     return written > 0 ? 0 : 1;
 }

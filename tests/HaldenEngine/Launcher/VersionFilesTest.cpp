@@ -240,6 +240,32 @@ TEST_F(LauncherFilesTest, ReadingTakesEveryNonEmptyLineWholeOnce) {
     EXPECT_EQ(DownloadListText(), " mdl_a \nres.bundle\nmdl_b\nlast\n");
 }
 
+// Found by fuzzing: a name beginning with U+FEFF on a later line was taken,
+// and once the list was rewritten with it first, the next read took its
+// U+FEFF for the byte-order mark and gave another name.
+TEST_F(LauncherFilesTest, ANameBeginningWithAByteOrderMarkIsNeverRecorded) {
+    using namespace std::string_literals;
+    const std::string damaged = "\x00\x01-\xBFme\x0E\xF1_a\n\xEF\xBB\xBFme\x0E\xF1_a\n\xFF"s;
+    data.Write("downloadfilelist.txt", damaged);
+    DownLoadFileList& list = DownLoadFileList::Instance();
+    stage::LogCapture capture;
+    EXPECT_TRUE(list.ReadFileList());
+    std::vector<std::string> names;
+    for (const auto& e : list.Names()) names.push_back(e.first);
+    EXPECT_EQ(names, (std::vector<std::string>{"\xEF\xBF\xBD"}));
+    EXPECT_EQ(capture.Count(stage::LogLevel::Error), 2u);
+
+    list.WriteFileList();
+    DownLoadFileList::ResetInstance();
+    EXPECT_TRUE(DownLoadFileList::Instance().ReadFileList());
+    names.clear();
+    for (const auto& e : DownLoadFileList::Instance().Names()) names.push_back(e.first);
+    EXPECT_EQ(names, (std::vector<std::string>{"\xEF\xBF\xBD"}));
+
+    EXPECT_FALSE(DownLoadFileList::Instance().AddFile("\xEF\xBB\xBFmdl_a"));
+    EXPECT_TRUE(DownLoadFileList::Instance().AddFile("mdl_a\xEF\xBB\xBF"));
+}
+
 TEST_F(LauncherFilesTest, HasFileOnlyWhileResourcesComeFromTheFileServer) {
     DownLoadFileList& list = DownLoadFileList::Instance();
     list.AddFile("mdl_a");

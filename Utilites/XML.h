@@ -43,6 +43,6 @@ public:
     static constexpr std::size_t kMaxDepth = 256;
 
     // Parses the text and returns its root element, or the reader's error for
-    // malformed text. The caller logs the error as its Part requires.
+    // malformed text; the caller logs the error in its own words.
     [[nodiscard]] static Result Read(std::string_view strData);
 };

@@ -1,36 +1,58 @@
 // The whole receive path of the game-server connection: the bytes a server
 // writes are cut into frames by the transport, taken one frame pass at a time
-// into the receive buffer and handed by number to the message classes, with
-// the game's policy (state filter, binary numbers, request cache) installed
-// as at network start-up. The first byte picks the game state (0 to 5), the
-// rest is the byte stream.
+// into the receive buffer, handed by number to the message classes with the
+// game's policy (state filter, binary numbers, request cache) installed as at
+// network start-up, and the replies routed by the game's router (held
+// replies, payment orders, the server list assembled from its pieces) to a
+// stand-in for the features. The first byte picks the game state (0 to 11),
+// the rest is the byte stream.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "FuzzSupport.h"
 #include "Stage/net/LoopbackTransport.h"
 #include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/NetworkHelper.h"
+#include "Tervalo/Network/NetworkWiring.h"
 #include "Utilites/CNetworkDLL.h"
-#include "Utilites/JasonMsgProcess.h"
+#include "Utilites/CacheMsg.h"
 #include "Utilites/NetworkUtility.h"
+#include "Utilites/XML.h"
 
 namespace {
 
 int g_state = 0;
 
+// The features: every reply is taken, the server list is parsed as its reader
+// would.
+class Features : public IJasonMsgServices {
+public:
+    int GetGameState() override { return g_state; }
+    bool HasMainRole() override { return g_state >= JasonMsgRouter::eGame; }
+    bool RouteToFeature(JasonMsgHandler, MsgBase&, const char*) override { return true; }
+    bool HasPurchaseObject() override { return true; }
+    void RecvOrder(const std::string&, int, const std::string&) override {}
+    void UpdateReceiptInfo(std::int64_t, std::int64_t, int, bool, bool) override {}
+    void UpdateReceiptInfoHW(const std::string&, int, bool, bool) override {}
+    void ServerPassBuyItem(const std::string&) override {}
+    void ShowMessageBox(const std::string&, const std::string&) override {}
+    void LoadServerListXML(const std::string& strContent) override { (void)XML::Read(strContent); }
+};
+
 // The game's policy, installed once as at network start-up.
 void StartNetwork() {
     static const bool started = [] {
-        JasonMsgProcess::Instance().SetRouteCallBack([](MsgBase&) { return true; });
         NetworkHelper::SetGameStateSource([] { return g_state; });
         NetworkUtility::SetCanDoProcessCallBack(&NetworkHelper::CanDoProcessMsg);
         NetworkUtility::SetRegisterProcessMsgCallBack(&NetworkHelper::RegisterProcessMsg);
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         NetworkUtility::SetIsJsonMsgCallBack(&NetworkHelper::IsJasonMsg);
         NetworkUtility::SetCheckCacheMsgCallBack(&NetworkHelper::CheckCacheMsg);
+        NetworkWiring::Install();
         CNetworkDLL::SetTransport(std::make_shared<stage::LoopbackTransport>());
         NetworkUtility::InitSocket();
         return true;
@@ -44,11 +66,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::QuietLogs();
     StartNetwork();
     fuzz::Input in(data, size);
-    g_state = in.Byte() % 6;
+    g_state = in.Byte() % 12;
     const auto stream = in.Rest();
 
-    // A fresh connection for every input: the test transport keeps a record
-    // of every connect, which would grow for the whole run.
+    // Each input from a fresh router and request cache, and on a fresh
+    // connection: the test transport keeps a record of every connect, which
+    // would grow for the whole run.
+    JasonMsgRouter::ResetInstance();
+    JasonMsgRouter::Instance().SetServices(std::make_shared<Features>());
+    CacheMsg::ResetInstance();
     auto transport = std::make_shared<stage::LoopbackTransport>();
     transport->SetConnectOutcome(stage::LoopbackTransport::ConnectOutcome::AcceptMain);
     CNetworkDLL::SetTransport(transport);
@@ -56,6 +82,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     transport->Connect("127.0.0.1", 7000, "", 0, 0);
     transport->PeerWrite(stream, 0);
     while (NetworkUtility::RecvMessage(0)) {
+        JasonMsgRouter::Instance().Update(0.02f, 0.02f);
+    }
+    // Replies held while loading are routed once the game plays.
+    g_state = JasonMsgRouter::eGame;
+    for (int frame = 0; frame < 4096 && JasonMsgRouter::Instance().WaitingCount() > 0; ++frame) {
+        JasonMsgRouter::Instance().Update(0.02f, 0.02f);
     }
     return 0;
 }

@@ -13,6 +13,12 @@ void CSVListResource::ReadSetResource(std::shared_ptr<stage::BundleFile> bundle)
 void CSVListResource::ReadSetResourceLocalRaw() { ConfigBundleBytes::TakeFromRawFile(*this); }
 
 bool CSVListResource::LoadResourceWhenDownloaded() {
+    // A pack that arrives again (a reload after the walk of the last one has
+    // ended) is walked from its first entry.
+    if (m_parser && m_parser->IsParsed()) {
+        m_parser.reset();
+        m_bNoData = false;
+    }
     ParsedCSVList();
     return !m_bNoData;
 }

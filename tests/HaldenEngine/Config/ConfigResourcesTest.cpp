@@ -196,6 +196,26 @@ TEST_F(ConfigResourcesTest, TablePackPausedAtItsBudgetIsContinued) {
     EXPECT_EQ(CsvManager::GetInstance().GetCsv<RowsTable>(190)->rows, 2);
 }
 
+TEST_F(ConfigResourcesTest, TablePackArrivingAgainIsWalkedAgain) {
+    CsvManager::GetInstance().AddCSVCreate(4, RowsTable::CreateTable, "csv/Rows");
+    CsvManager::GetInstance().AddCSVCreate(5, RowsTable::CreateTable, "csv/More");
+    auto res = std::make_shared<CSVListResource>(Descriptor(eRT_CsvList, "config/csv.bundle"));
+    LogCapture quiet;
+    auto first = PackDescription("csv");
+    first["entries"].push_back(Entry(4, "csv/Rows", kTable));
+    res->ReadSetResource(Bundle(first, "csv"));
+    EXPECT_TRUE(res->LoadResourceWhenDownloaded());
+    auto second = PackDescription("csv");
+    second["entries"].push_back(Entry(5, "csv/More", "a\nid\nint\n1\n2\n3\n"));
+    res->ReadSetResource(Bundle(second, "csv"));
+    EXPECT_TRUE(res->LoadResourceWhenDownloaded());
+    EXPECT_EQ(res->LastIndex(), 1);
+    const auto more = CsvManager::GetInstance().GetCsv<RowsTable>(5);
+    ASSERT_NE(more, nullptr) << "the second pack's table is read";
+    EXPECT_EQ(more->rows, 3);
+    EXPECT_FALSE(res->GetBytes().has_value());
+}
+
 TEST_F(ConfigResourcesTest, TablePackRawMode) {
     GlobleConfig::SetLoadRawResource(true);
     stage::AppFolders::SetDataPath(dir.Path());

@@ -323,8 +323,10 @@ inline void SkipQuotedRun(std::string_view text, std::size_t& pos, int& unit, Js
     }
 }
 
-// ValueLength over UTF-8, step for step.
-Span8 ValueLength8(std::string_view json, bool breakOnErr, int& errIndex, int depth) {
+// ValueLength over UTF-8, step for step. Both UTF-8 scans have the state
+// machine inlined into their loops (flatten): called once per character it
+// cost more than the scan around it.
+[[gnu::flatten]] Span8 ValueLength8(std::string_view json, bool breakOnErr, int& errIndex, int depth) {
     using CharState = JsonHelper::CharState;
     errIndex = 0;
     if (depth > kMaxDepth) {
@@ -368,7 +370,7 @@ Span8 ValueLength8(std::string_view json, bool breakOnErr, int& errIndex, int de
 }
 
 // IsJson16 over UTF-8, step for step.
-bool IsJson8(std::string_view json, int& errIndex) {
+[[gnu::flatten]] bool IsJson8(std::string_view json, int& errIndex) {
     using CharState = JsonHelper::CharState;
     errIndex = 0;
     CharState cs;

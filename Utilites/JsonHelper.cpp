@@ -239,7 +239,7 @@ int ValueLength(std::u16string_view json, bool breakOnErr, int& errIndex, int de
 }  // namespace
 
 // The same scans over the UTF-8 bytes in place. Every character the machine
-// treats specially is ASCII; any other code point takes the ordinary path of
+// acts on is ASCII; any other code point takes the ordinary path of
 // SetCharState whatever its value, so each one is fed as a single stand-in
 // unit. A character above U+FFFF is two ordinary units in the UTF-16 scan,
 // and the second of them changes nothing: TakeOrdinary only clears escapeChar

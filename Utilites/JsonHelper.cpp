@@ -7,23 +7,6 @@ namespace {
 bool IsWhite(char16_t c) { return c == 0 || c == 9 || c == 10 || c == 13 || c == 32; }
 bool IsQuote(char16_t c) { return c == u'"' || c == u'\''; }
 
-std::u16string ToUtf16(std::string_view utf8) {
-    std::u16string out;
-    out.reserve(utf8.size());
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        const char32_t cp = stage::NextCodePoint(utf8, pos);
-        if (cp > 0xFFFF) {
-            const char32_t v = cp - 0x10000;
-            out += static_cast<char16_t>(0xD800 + (v >> 10));
-            out += static_cast<char16_t>(0xDC00 + (v & 0x3FF));
-        } else {
-            out += static_cast<char16_t>(cp);
-        }
-    }
-    return out;
-}
-
 // The quote rules, shared by keys (state 0) and values (state 1).
 bool TakeQuote(char16_t c, int& start, bool& escapeChar) {
     if (start <= 0) {
@@ -255,14 +238,175 @@ int ValueLength(std::u16string_view json, bool breakOnErr, int& errIndex, int de
 
 }  // namespace
 
-int JsonHelper::GetValueLength(std::string_view json, bool breakOnErr, int& errIndex) {
-    return GetValueLength16(ToUtf16(json), breakOnErr, errIndex);
+// The same scans over the UTF-8 bytes in place. Every character the machine
+// acts on is ASCII; any other code point takes the ordinary path of
+// SetCharState whatever its value, so each one is fed as a single stand-in
+// unit. A character above U+FFFF is two ordinary units in the UTF-16 scan,
+// and the second of them changes nothing: TakeOrdinary only clears escapeChar
+// and moves keyStart or valueStart from 0 or below to 1, which the first unit
+// has already done, and the second unit is an error only when the first was
+// one (after which a scan that looks at errors has stopped). So only the
+// position differs: it is kept in UTF-16 units beside the byte position, and
+// a nested scan hands back its length in both.
+namespace {
+
+// A non-ASCII unit; its value is never looked at.
+constexpr char16_t kOrdinaryUnit = 0xFFFD;
+
+struct Span8 {
+    int units = 0;
+    std::size_t bytes = 0;
+};
+
+// Reads the character at pos: ASCII as it is, anything else (one well-formed
+// code point, or one maximal ill-formed subpart, as stage::NextCodePoint
+// decodes it) as the stand-in unit.
+inline char16_t NextUnit(std::string_view text, std::size_t& pos, int& unit) {
+    const auto b = static_cast<unsigned char>(text[pos]);
+    if (b < 0x80) {
+        ++pos;
+        ++unit;
+        return b;
+    }
+    const char32_t cp = stage::NextCodePoint(text, pos);
+    unit += cp > 0xFFFF ? 2 : 1;
+    return kOrdinaryUnit;
 }
 
-bool JsonHelper::IsJsonStart(std::string& json) {
-    if (json.empty()) {
-        return false;
+// The ASCII bytes that take the default path of SetCharState (TakeOrdinary):
+// everything but white space, quotes, the backslash and , : [ ] { }.
+constexpr bool IsOrdinaryAscii(unsigned char b) {
+    switch (b) {
+        case 0: case 9: case 10: case 13: case 32:
+        case '"': case '\'': case '\\':
+        case ',': case ':': case '[': case ']': case '{': case '}':
+            return false;
+        default:
+            return b < 0x80;
     }
+}
+
+struct OrdinaryTable {
+    bool ordinary[256] = {};
+    constexpr OrdinaryTable() {
+        for (int b = 0; b < 256; ++b) ordinary[b] = IsOrdinaryAscii(static_cast<unsigned char>(b));
+    }
+};
+constexpr OrdinaryTable kOrdinary;
+
+// Inside a quoted key or value an ordinary character only clears escapeChar:
+// CheckIsError returns before looking at it, and TakeOrdinary changes neither
+// keyStart (above 1 in state 0) nor valueStart (above 1 in state 1). It is
+// not taken, nothing is closed by it and isError keeps its value, so neither
+// scan loop would act on it. A run of them is therefore passed over at once.
+inline void SkipQuotedRun(std::string_view text, std::size_t& pos, int& unit, JsonHelper::CharState& cs) {
+    const bool quoted = (cs.state == 0 && cs.keyStart > 1) || (cs.state == 1 && cs.valueStart > 1);
+    if (!quoted || (!cs.jsonStart && !cs.arrayStart)) {
+        return;
+    }
+    const std::size_t from = pos;
+    const std::size_t n = text.size();
+    while (pos < n) {
+        const auto b = static_cast<unsigned char>(text[pos]);
+        if (b < 0x80) {
+            if (!kOrdinary.ordinary[b]) {
+                break;
+            }
+            ++pos;
+            ++unit;
+        } else {
+            NextUnit(text, pos, unit);
+        }
+    }
+    if (pos != from) {
+        cs.escapeChar = false;
+    }
+}
+
+// ValueLength over UTF-8, step for step. Both UTF-8 scans have the state
+// machine inlined into their loops (flatten): called once per character it
+// cost more than the scan around it.
+[[gnu::flatten]] Span8 ValueLength8(std::string_view json, bool breakOnErr, int& errIndex, int depth) {
+    using CharState = JsonHelper::CharState;
+    errIndex = 0;
+    if (depth > kMaxDepth) {
+        return {};
+    }
+    if (json.empty()) {
+        return {};
+    }
+    CharState cs;
+    const std::size_t n = json.size();
+    std::size_t pos = 0;
+    int unit = 0;
+    while (pos < n) {
+        const std::size_t at = pos;
+        const int atUnit = unit;
+        const bool took = JsonHelper::SetCharState(NextUnit(json, pos, unit), cs);
+        if (took && cs.childrenStart) {
+            const Span8 length = ValueLength8(json.substr(at), breakOnErr, errIndex, depth + 1);
+            cs.childrenStart = false;
+            cs.valueStart = 0;
+            if (length.units == 0) {
+                return {};
+            }
+            pos = at + length.bytes;
+            unit = atUnit + length.units;
+            continue;
+        }
+        if (!took && !cs.jsonStart && !cs.arrayStart) {
+            return {};
+        }
+        if (breakOnErr && cs.isError) {
+            errIndex = atUnit;
+            return {atUnit, at};
+        }
+        if (!cs.jsonStart && !cs.arrayStart) {
+            return {atUnit + 1, pos};  // a taken character, so ASCII
+        }
+        SkipQuotedRun(json, pos, unit, cs);
+    }
+    return {};
+}
+
+// IsJson16 over UTF-8, step for step.
+[[gnu::flatten]] bool IsJson8(std::string_view json, int& errIndex) {
+    using CharState = JsonHelper::CharState;
+    errIndex = 0;
+    CharState cs;
+    const std::size_t n = json.size();
+    std::size_t pos = 0;
+    int unit = 0;
+    while (pos < n) {
+        const std::size_t at = pos;
+        const int atUnit = unit;
+        const bool took = JsonHelper::SetCharState(NextUnit(json, pos, unit), cs);
+        if (took && cs.childrenStart) {
+            int e = 0;
+            const Span8 length = ValueLength8(json.substr(at), true, e, 1);
+            cs.childrenStart = false;
+            if (e >= 1) {
+                errIndex = atUnit + e;
+                return false;
+            }
+            if (length.units == 0) {
+                return false;
+            }
+            pos = at + length.bytes;
+            unit = atUnit + length.units;
+            continue;
+        }
+        if (cs.isError) {
+            errIndex = atUnit;
+            return false;
+        }
+        SkipQuotedRun(json, pos, unit, cs);
+    }
+    return !cs.arrayStart && !cs.jsonStart;
+}
+
+// Carriage returns, line feeds and spaces off both ends.
+std::string_view TrimBody(std::string_view json) {
     const auto trimmed = [](char c) { return c == '\r' || c == '\n' || c == ' '; };
     std::size_t begin = 0;
     std::size_t end = json.size();
@@ -272,11 +416,30 @@ bool JsonHelper::IsJsonStart(std::string& json) {
     while (end > begin && trimmed(json[end - 1])) {
         --end;
     }
-    json = json.substr(begin, end - begin);
-    if (json.size() < 2) {
+    return json.substr(begin, end - begin);
+}
+
+bool IsBracketed(std::string_view body) {
+    if (body.size() < 2) {
         return false;
     }
-    return (json.front() == '{' && json.back() == '}') || (json.front() == '[' && json.back() == ']');
+    return (body.front() == '{' && body.back() == '}') || (body.front() == '[' && body.back() == ']');
+}
+
+}  // namespace
+
+int JsonHelper::GetValueLength(std::string_view json, bool breakOnErr, int& errIndex) {
+    return ValueLength8(json, breakOnErr, errIndex, 1).units;
+}
+
+bool JsonHelper::IsJsonStart(std::string& json) {
+    if (json.empty()) {
+        return false;
+    }
+    const std::string_view body = TrimBody(json);
+    const bool bracketed = IsBracketed(body);
+    json = std::string(body);
+    return bracketed;
 }
 
 bool JsonHelper::IsJson16(std::u16string_view json, int& errIndex) {
@@ -309,11 +472,11 @@ bool JsonHelper::IsJson16(std::u16string_view json, int& errIndex) {
 
 bool JsonHelper::IsJson(std::string_view json, int& errIndex) {
     errIndex = 0;
-    std::string text(json);
-    if (!IsJsonStart(text)) {
+    const std::string_view body = TrimBody(json);
+    if (!IsBracketed(body)) {
         return false;
     }
-    return IsJson16(ToUtf16(text), errIndex);
+    return IsJson8(body, errIndex);
 }
 
 bool JsonHelper::IsJson(std::string_view json) {

@@ -7,8 +7,9 @@
 // what the server's bodies have been checked against.
 //
 // Positions and lengths count UTF-16 units of the text, as the system's text
-// type does; the UTF-8 text is decoded first (ill-formed bytes count as one
-// U+FFFD each).
+// type does; the UTF-8 text is scanned in place, a character above U+FFFF
+// counting two and each maximal ill-formed subpart one (it would decode to
+// one U+FFFD).
 
 #include <string>
 #include <string_view>
@@ -47,7 +48,8 @@ public:
     // took (or allowed white space).
     static bool SetCharState(char16_t c, CharState& cs);
 
-    // The same scans over UTF-16 text.
+    // The same scans over UTF-16 text, unit by unit: the plain form of the
+    // machine, which the UTF-8 scans must match result for result.
     static bool IsJson16(std::u16string_view json, int& errIndex);
     static int GetValueLength16(std::u16string_view json, bool breakOnErr, int& errIndex);
 };

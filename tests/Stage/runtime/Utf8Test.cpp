@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <random>
+#include <string_view>
+
 namespace {
 
 struct Case {
@@ -37,6 +41,56 @@ TEST(Utf8, AppendRefusesSurrogatesAndOutOfRange) {
     stage::AppendUtf8(s, 0x110000);
     stage::AppendUtf8(s, 0x1F600);
     EXPECT_EQ(s, "\xEF\xBF\xBD\xEF\xBF\xBD\xF0\x9F\x98\x80");
+}
+
+
+// The validity check as it was before its ASCII fast path: the decoder, one
+// sequence after another. A U+FFFD it hands back is ill-formed input unless
+// the bytes spelled U+FFFD itself.
+bool DecodedValid(std::string_view s) {
+    for (std::size_t pos = 0; pos < s.size();) {
+        const std::size_t at = pos;
+        if (stage::NextCodePoint(s, pos) == 0xFFFD && s.substr(at, pos - at) != "\xEF\xBF\xBD") return false;
+    }
+    return true;
+}
+
+TEST(Utf8, ValidityCheckAgreesWithTheDecoderAtEveryPlaceInAWord) {
+    const std::string pieces[] = {
+        "\x80", "\xC3\xA9", "\xE4\xB8\xAD", "\xF0\x9F\x98\x80", "\xE4\xB8", "\xF0\x9F\x98", "\xC0\xAF",
+        "\xED\xA0\x80", "\xFF", "\xEF\xBF\xBD", "\xF4\x90\x80\x80", "\xE0\x9F\x80", "\xF4\x8F\xBF\xBF",
+    };
+    // Each piece at every offset of ASCII runs around the word size, so that
+    // it falls at each byte of a word, straddles two, and sits in the tail.
+    for (const std::string& piece : pieces) {
+        for (std::size_t length = 0; length <= 20; ++length) {
+            for (std::size_t at = 0; at <= length; ++at) {
+                std::string s(length, 'a');
+                s.insert(at, piece);
+                EXPECT_EQ(stage::IsValidUtf8(s), DecodedValid(s)) << length << " " << at << " " << piece;
+            }
+        }
+    }
+    // Pseudo-random mixtures from a fixed seed: ASCII runs, pieces, bytes.
+    std::mt19937 random(20240611);
+    int valid = 0;
+    for (int i = 0; i < 3000; ++i) {
+        std::string s;
+        const int parts = static_cast<int>(random() % 8);
+        for (int p = 0; p < parts; ++p) {
+            switch (random() % 4) {
+                case 0: s.append(random() % 17, 'x'); break;
+                case 1: s += pieces[random() % std::size(pieces)]; break;
+                case 2: s += static_cast<char>(random() % 256); break;
+                default: s += pieces[random() % 4]; break;  // well-formed ones
+            }
+        }
+        const bool expected = DecodedValid(s);
+        valid += expected ? 1 : 0;
+        ASSERT_EQ(stage::IsValidUtf8(s), expected) << i;
+    }
+    EXPECT_GT(valid, 300);
+    EXPECT_LT(valid, 2700);
 }
 
 }  // namespace

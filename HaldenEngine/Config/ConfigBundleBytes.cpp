@@ -5,15 +5,16 @@
 #include "Stage/assets/TextAsset.h"
 #include "Stage/prefs/AppFolders.h"
 
-void ConfigBundleBytes::TakeFromBundle(Resource& resource, const std::shared_ptr<stage::BundleFile>& bundle) {
+bool ConfigBundleBytes::TakeFromBundle(Resource& resource, const std::shared_ptr<stage::BundleFile>& bundle) {
     resource.SetAsset(bundle);
-    if (!bundle) return;
+    if (!bundle) return false;
     const std::vector<std::shared_ptr<stage::Asset>> assets = bundle->LoadAllAssets();
-    if (assets.size() != 1) return;
+    if (assets.size() != 1) return false;
     const auto text = std::dynamic_pointer_cast<stage::TextAsset>(assets.front());
-    if (!text) return;
+    if (!text) return false;
     resource.SetByte(text->Bytes());
     Resource::ms_uTotalSize += static_cast<std::uint32_t>(text->Size());
+    return true;
 }
 
 void ConfigBundleBytes::TakeFromRawFile(Resource& resource) {

@@ -16,8 +16,8 @@ class ConfigBundleBytes {
 public:
     // Keeps the bundle as the resource's bundle; when it holds exactly one
     // asset and that is a text asset, its bytes become the resource's bytes.
-    // Otherwise the resource keeps no bytes.
-    static void TakeFromBundle(Resource& resource, const std::shared_ptr<stage::BundleFile>& bundle);
+    // Otherwise the resource keeps no bytes. True when it took a text asset.
+    static bool TakeFromBundle(Resource& resource, const std::shared_ptr<stage::BundleFile>& bundle);
     static void TakeFromRawFile(Resource& resource);
 
     // The folder the raw-mode configuration files are read from: the folder

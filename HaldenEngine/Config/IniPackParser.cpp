@@ -7,10 +7,7 @@
 
 
 bool IniPackParser::Parse() {
-    if (m_pack.empty()) {
-        m_report.FailPack("the pack holds no bytes");
-        return false;
-    }
+    if (!HoldsBytes()) return false;
     IniManager& manager = IniManager::GetInstance();
     WalkNumberedPack(
         m_pack, m_codec, m_report,
@@ -20,7 +17,7 @@ bool IniPackParser::Parse() {
             return reader;
         },
         [](const auto& reader, std::uint32_t, const auto& text) { reader->Load(text, stage::TextEncoding::Utf8); });
-    std::vector<std::uint8_t>().swap(m_pack);
+    ReleasePack();
     return true;
 }
 
@@ -36,8 +33,7 @@ bool IniPackParser::ParseRaw(const std::filesystem::path& configFolder) {
         const bool item = name.find("item") != std::string::npos;
         const auto joined = stage::SafePath::JoinUnder(configFolder.string(), name + (item ? ".pak" : ".ini"));
         if (!joined) {
-            m_report.Fail(entry, number, name,
-                          std::string("the file name is no safe path (") + stage::PathRefusalName(joined.refusal) + ")");
+            FailUnsafeName(entry, number, name, "file", joined.refusal);
             continue;
         }
         reader->Load(joined.path, item ? stage::TextEncoding::Default : stage::TextEncoding::Utf8);

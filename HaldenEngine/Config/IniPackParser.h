@@ -12,17 +12,16 @@
 // empty pack, a count that cannot fit the bytes or a length past the end are
 // recorded and end the walk.
 
-#include "HaldenEngine/Config/ConfigPackCodec.h"
-#include "HaldenEngine/Config/ConfigPackReport.h"
+#include "HaldenEngine/Config/ConfigPackParser.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <vector>
 
-class IniPackParser {
+class IniPackParser : public ConfigPackParser {
 public:
-    IniPackParser() : m_report("ini") {}
-    explicit IniPackParser(std::vector<std::uint8_t> pack) : m_pack(std::move(pack)), m_report("ini") {}
+    IniPackParser() : ConfigPackParser("ini") {}
+    explicit IniPackParser(std::vector<std::uint8_t> pack) : ConfigPackParser("ini", std::move(pack)) {}
 
     // False when the pack holds no bytes; true otherwise. The bytes are
     // released at the end.
@@ -31,12 +30,4 @@ public:
     // with the default encoding when the name contains "item", else
     // configFolder/<name>.ini read as UTF-8.
     bool ParseRaw(const std::filesystem::path& configFolder);
-
-    const ConfigPackReport& Report() const noexcept { return m_report; }
-    std::size_t BodyBufferSize() const noexcept { return m_codec.BufferSize(); }
-
-private:
-    std::vector<std::uint8_t> m_pack;
-    ConfigPackCodec m_codec;
-    ConfigPackReport m_report;
 };

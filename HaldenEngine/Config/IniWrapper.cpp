@@ -1,8 +1,6 @@
 #include "HaldenEngine/Config/IniWrapper.h"
 
-#include "Utilites/DebugCustom.h"
-
-#include <exception>
+#include "HaldenEngine/Config/ConfigTextFile.h"
 
 void IniWrapper::Load(std::span<const std::uint8_t> data, stage::TextEncoding encoding) {
     stage::TextReader reader(data, encoding);
@@ -10,15 +8,5 @@ void IniWrapper::Load(std::span<const std::uint8_t> data, stage::TextEncoding en
 }
 
 void IniWrapper::Load(const std::string& strPath, stage::TextEncoding encoding) {
-    try {
-        std::string error;
-        auto reader = stage::TextReader::OpenFile(strPath, encoding, error);
-        if (!reader) {
-            DebugCustom::LogError(error);
-            return;
-        }
-        ParseIni(*reader, encoding);
-    } catch (const std::exception& e) {
-        DebugCustom::LogError(e.what());
-    }
+    ConfigTextFile::Read(strPath, encoding, [&](stage::TextReader& reader) { ParseIni(reader, encoding); });
 }

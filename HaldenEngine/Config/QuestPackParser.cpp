@@ -6,10 +6,7 @@
 
 
 bool QuestPackParser::Parse() {
-    if (m_pack.empty()) {
-        m_report.FailPack("the pack holds no bytes");
-        return false;
-    }
+    if (!HoldsBytes()) return false;
     QuestManager& manager = QuestManager::GetInstance();
     manager.GetOrCreateGetQuest(kFirstQuestFile);
     WalkNumberedPack(
@@ -17,7 +14,7 @@ bool QuestPackParser::Parse() {
         [](const auto& reader, std::uint32_t number, const auto& text) {
             reader->Load(text, static_cast<int>(number), stage::TextEncoding::Utf8);
         });
-    std::vector<std::uint8_t>().swap(m_pack);
+    ReleasePack();
     return true;
 }
 
@@ -32,8 +29,7 @@ bool QuestPackParser::ParseRaw(const std::filesystem::path& configFolder) {
         if (!reader) continue;
         const auto joined = stage::SafePath::JoinUnder(configFolder.string(), name + ".quest");
         if (!joined) {
-            m_report.Fail(entry, number, name,
-                          std::string("the file name is no safe path (") + stage::PathRefusalName(joined.refusal) + ")");
+            FailUnsafeName(entry, number, name, "file", joined.refusal);
             continue;
         }
         reader->Load(joined.path, static_cast<int>(number), stage::TextEncoding::Utf8);

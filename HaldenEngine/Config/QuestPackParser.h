@@ -13,31 +13,22 @@
 // number, skipped and recorded in Report(); an empty pack, a count that
 // cannot fit the bytes or a length past the end are recorded and end the walk.
 
-#include "HaldenEngine/Config/ConfigPackCodec.h"
-#include "HaldenEngine/Config/ConfigPackReport.h"
+#include "HaldenEngine/Config/ConfigPackParser.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <vector>
 
-class QuestPackParser {
+class QuestPackParser : public ConfigPackParser {
 public:
     // The quest file whose reader always exists after a pack load.
     static constexpr std::uint32_t kFirstQuestFile = 3101;
 
-    QuestPackParser() : m_report("quest") {}
-    explicit QuestPackParser(std::vector<std::uint8_t> pack) : m_pack(std::move(pack)), m_report("quest") {}
+    QuestPackParser() : ConfigPackParser("quest") {}
+    explicit QuestPackParser(std::vector<std::uint8_t> pack) : ConfigPackParser("quest", std::move(pack)) {}
 
     // False when the pack holds no bytes; true otherwise.
     bool Parse();
     // Raw mode: configFolder/<name>.quest for each registered name, as UTF-8.
     bool ParseRaw(const std::filesystem::path& configFolder);
-
-    const ConfigPackReport& Report() const noexcept { return m_report; }
-    std::size_t BodyBufferSize() const noexcept { return m_codec.BufferSize(); }
-
-private:
-    std::vector<std::uint8_t> m_pack;
-    ConfigPackCodec m_codec;
-    ConfigPackReport m_report;
 };

@@ -1,8 +1,7 @@
 #include "HaldenEngine/Config/QuestWrapper.h"
 
-#include "Utilites/DebugCustom.h"
+#include "HaldenEngine/Config/ConfigTextFile.h"
 
-#include <exception>
 #include <filesystem>
 
 void QuestWrapper::Load(std::span<const std::uint8_t> data, int nQuestID, stage::TextEncoding /*encoding*/) {
@@ -12,17 +11,8 @@ void QuestWrapper::Load(std::span<const std::uint8_t> data, int nQuestID, stage:
 void QuestWrapper::Load(const std::string& strPath, int nQuestID, stage::TextEncoding encoding) {
     std::error_code ec;
     if (!std::filesystem::exists(strPath, ec)) return;
-    try {
-        std::string error;
-        auto reader = stage::TextReader::OpenFile(strPath, encoding, error);
-        if (!reader) {
-            DebugCustom::LogError(error);
-            return;
-        }
-        ParseQuest(*reader, nQuestID, encoding);
-    } catch (const std::exception& e) {
-        DebugCustom::LogError(e.what());
-    }
+    ConfigTextFile::Read(strPath, encoding,
+                         [&](stage::TextReader& reader) { ParseQuest(reader, nQuestID, encoding); });
 }
 
 void QuestWrapper::ParseQuestFromBytes(std::span<const std::uint8_t> data, int nQuestID,

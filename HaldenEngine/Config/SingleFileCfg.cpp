@@ -1,7 +1,6 @@
 #include "HaldenEngine/Config/SingleFileCfg.h"
 
-#include "Stage/assets/BundleFile.h"
-#include "Stage/assets/TextAsset.h"
+#include "HaldenEngine/Config/ConfigBundleBytes.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/AtomicFile.h"
 #include "Stage/runtime/TextReader.h"
@@ -84,15 +83,8 @@ void SingleFileCfg::WriteFileCfg(std::string_view strContext) {
 }
 
 void SingleFileCfg::ReadSetResource(std::shared_ptr<stage::BundleFile> bundle) {
-    SetAsset(bundle);
-    if (!bundle) return;
-    const std::vector<std::shared_ptr<stage::Asset>> assets = bundle->LoadAllAssets();
-    if (assets.size() != 1) return;
-    const auto text = std::dynamic_pointer_cast<stage::TextAsset>(assets.front());
-    if (!text) return;
-    const std::string content = stage::TextReader::Decode(text->Bytes(), stage::TextEncoding::Utf8);
+    if (!ConfigBundleBytes::TakeFromBundle(*this, bundle)) return;
+    const std::string content = stage::TextReader::Decode(*m_byte, stage::TextEncoding::Utf8);
     ReadFileCfg(content);
     WriteFileCfg(content);
-    SetByte(text->Bytes());
-    ms_uTotalSize += static_cast<std::uint32_t>(text->Size());
 }

@@ -26,8 +26,7 @@ std::string_view AsText(std::span<const std::uint8_t> b) {
 TablePackParser::Result TablePackParser::Parse() {
     if (m_finished) return Result::Finished;
     if (!m_open) {
-        if (m_pack.empty()) {
-            m_report.FailPack("the pack holds no bytes");
+        if (!HoldsBytes()) {
             Finish();
             return Result::NoData;
         }
@@ -57,7 +56,7 @@ void TablePackParser::Finish() {
     m_finished = true;
     m_open = false;
     m_cursor = ConfigPackCursor();
-    std::vector<std::uint8_t>().swap(m_pack);
+    ReleasePack();
 }
 
 bool TablePackParser::HandleEntry(int index) {
@@ -114,8 +113,7 @@ std::filesystem::path TablePackParser::RawPath(const RawOptions& options, std::u
     namespace fs = std::filesystem;
     const auto joined = stage::SafePath::JoinUnder(options.configFolder.string(), name + ".csv");
     if (!joined) {
-        m_report.Fail(m_iLastIdx, number, name,
-                      std::string("the table name is no safe path (") + stage::PathRefusalName(joined.refusal) + ")");
+        FailUnsafeName(m_iLastIdx, number, name, "table", joined.refusal);
         return {};
     }
     fs::path path(joined.path);

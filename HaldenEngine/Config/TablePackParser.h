@@ -19,9 +19,8 @@
 // the end of the container end the walk as parsed with the failure recorded,
 // so the start-up that waits for the flag goes on and can show the report.
 
-#include "HaldenEngine/Config/ConfigPackCodec.h"
 #include "HaldenEngine/Config/ConfigPackCursor.h"
-#include "HaldenEngine/Config/ConfigPackReport.h"
+#include "HaldenEngine/Config/ConfigPackParser.h"
 #include "Stage/runtime/TextReader.h"
 
 #include <cstdint>
@@ -29,7 +28,7 @@
 #include <functional>
 #include <vector>
 
-class TablePackParser {
+class TablePackParser : public ConfigPackParser {
 public:
     // The most entries handled in one call.
     static constexpr int kLoopCount = 188;
@@ -54,8 +53,8 @@ public:
     // The folder below the configuration folder that holds working copies.
     static constexpr const char* kWorkingCopyFolder = "configTemp";
 
-    TablePackParser() : m_report("csv") {}
-    explicit TablePackParser(std::vector<std::uint8_t> pack) : m_pack(std::move(pack)), m_report("csv") {}
+    TablePackParser() : ConfigPackParser("csv") {}
+    explicit TablePackParser(std::vector<std::uint8_t> pack) : ConfigPackParser("csv", std::move(pack)) {}
 
     Result Parse();
     Result ParseRaw(const RawOptions& options);
@@ -65,8 +64,6 @@ public:
     int OrigCount() const noexcept { return m_origCount; }
     bool IsParsed() const noexcept { return m_parsed; }
     bool IsOpen() const noexcept { return m_open; }
-    const ConfigPackReport& Report() const noexcept { return m_report; }
-    std::size_t BodyBufferSize() const noexcept { return m_codec.BufferSize(); }
     // The pack's bytes still held (released when the walk ends).
     std::size_t HeldBytes() const noexcept { return m_pack.size(); }
 
@@ -81,10 +78,7 @@ private:
     void Finish();
     std::filesystem::path RawPath(const RawOptions& options, std::uint32_t number, const std::string& name);
 
-    std::vector<std::uint8_t> m_pack;
     ConfigPackCursor m_cursor;
-    ConfigPackCodec m_codec;
-    ConfigPackReport m_report;
     int m_iLastIdx = 0;
     int m_origCount = 0;
     bool m_open = false;

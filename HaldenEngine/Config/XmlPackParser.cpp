@@ -20,10 +20,7 @@ std::string_view AsText(std::span<const std::uint8_t> b) {
 }  // namespace
 
 bool XmlPackParser::Parse() {
-    if (m_pack.empty()) {
-        m_report.FailPack("the pack holds no bytes");
-        return false;
-    }
+    if (!HoldsBytes()) return false;
     ConfigPackCursor cursor(m_pack);
     std::string problem;
     const int entries = cursor.ReadEntryCount(kMinEntryBytes, problem);
@@ -62,7 +59,7 @@ bool XmlPackParser::Parse() {
             m_report.Fail(i, -1, *name, std::string("the receiver failed: ") + e.what());
         }
     }
-    std::vector<std::uint8_t>().swap(m_pack);
+    ReleasePack();
     return true;
 }
 
@@ -76,8 +73,7 @@ bool XmlPackParser::ParseRaw(const std::filesystem::path& configFolder) {
         if (receiver == nullptr) break;
         const auto joined = stage::SafePath::JoinUnder(base, value);
         if (!joined) {
-            m_report.Fail(entry, -1, value,
-                          std::string("the file name is no safe path (") + stage::PathRefusalName(joined.refusal) + ")");
+            FailUnsafeName(entry, -1, value, "file", joined.refusal);
             continue;
         }
         receiver->Load(joined.path, key, stage::TextEncoding::Utf8);

@@ -14,17 +14,16 @@
 // the end are recorded and end the walk. A pack name is only ever a key of
 // the receiver, never a path.
 
-#include "HaldenEngine/Config/ConfigPackCodec.h"
-#include "HaldenEngine/Config/ConfigPackReport.h"
+#include "HaldenEngine/Config/ConfigPackParser.h"
 
 #include <cstdint>
 #include <filesystem>
 #include <vector>
 
-class XmlPackParser {
+class XmlPackParser : public ConfigPackParser {
 public:
-    XmlPackParser() : m_report("xml") {}
-    explicit XmlPackParser(std::vector<std::uint8_t> pack) : m_pack(std::move(pack)), m_report("xml") {}
+    XmlPackParser() : ConfigPackParser("xml") {}
+    explicit XmlPackParser(std::vector<std::uint8_t> pack) : ConfigPackParser("xml", std::move(pack)) {}
 
     // False when the pack holds no bytes; true otherwise.
     bool Parse();
@@ -37,12 +36,4 @@ public:
     // path with an empty name. True when it was handed on.
     bool LoadSceneMonsterConfig(const std::filesystem::path& configFolder, std::uint32_t uMapID,
                                 std::uint32_t uMaplevel);
-
-    const ConfigPackReport& Report() const noexcept { return m_report; }
-    std::size_t BodyBufferSize() const noexcept { return m_codec.BufferSize(); }
-
-private:
-    std::vector<std::uint8_t> m_pack;
-    ConfigPackCodec m_codec;
-    ConfigPackReport m_report;
 };

@@ -7,6 +7,7 @@
 #include "HaldenEngine/Launcher/DownLoadFileList.h"
 #include "HaldenEngine/Resource/ResInfo.h"
 #include "HaldenEngine/Resource/ResInfosResource.h"
+#include "HaldenEngine/Resource/ResPathName.h"
 #include "HaldenEngine/Resource/Resource.h"
 #include "HaldenEngine/Resource/ResourceManager.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
@@ -29,17 +30,9 @@ std::shared_ptr<BackDownLoadHost>& HostHolder() {
     return host;
 }
 
-// The file name without its extension, as written (no case change): the
-// text after the last separator, up to its last '.'.
-std::string FileNameWithoutExtension(std::string_view path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.rfind('.');
-    if (dot != std::string_view::npos) name = name.substr(0, dot);
-    return std::string(name);
+std::string LowerName(std::string_view path) {
+    return StringHelper::ToLowerInvariant(ResPathName::FileNameWithoutExtension(path));
 }
-
-std::string LowerName(std::string_view path) { return StringHelper::ToLowerInvariant(FileNameWithoutExtension(path)); }
 
 }  // namespace
 
@@ -128,8 +121,9 @@ void BackDownLoadMgr::InitCheck() {
     std::vector<std::string> emptied;
     for (const auto& [scene, list] : m_dicBackDownLoadFile) {
         if (list) {
-            std::erase_if(*list,
-                          [&](const std::string& path) { return downloaded.HasFile(FileNameWithoutExtension(path)); });
+            std::erase_if(*list, [&](const std::string& path) {
+                return downloaded.HasFile(ResPathName::FileNameWithoutExtension(path));
+            });
         }
         if (!list || list->empty()) emptied.push_back(scene);
     }
@@ -189,7 +183,7 @@ std::string BackDownLoadMgr::GetNextFile() {
     if (!lastEmpty.IsNull()) m_dicBackDownLoadFile.Remove(lastEmpty.Value());
     if (!found) return std::string();
     // Recorded meanwhile: the path is used up without a fetch.
-    if (DownLoadFileList::Instance().HasFile(FileNameWithoutExtension(chosen))) return std::string();
+    if (DownLoadFileList::Instance().HasFile(ResPathName::FileNameWithoutExtension(chosen))) return std::string();
     return chosen;
 }
 

@@ -14,6 +14,7 @@
 #include "HaldenEngine/Launcher/VersionResource.h"
 #include "HaldenEngine/Resource/AssetDependenceResource.h"
 #include "HaldenEngine/Resource/ResInfosResource.h"
+#include "HaldenEngine/Resource/ResPathName.h"
 #include "HaldenEngine/Resource/Resource.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Stage/prefs/AtomicFile.h"
@@ -57,12 +58,6 @@ std::string LauncherResUrl() {
 std::int32_t CsvVersion() {
     const auto& f = Services().csvVersion;
     return f ? f() : 0;
-}
-
-// Path.GetFileName: the text after the last separator.
-std::string FileName(std::string_view path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    return std::string(slash == std::string_view::npos ? path : path.substr(slash + 1));
 }
 
 std::shared_ptr<ResInfo> NewConfigDescriptor(std::int32_t type) {
@@ -170,7 +165,7 @@ std::shared_ptr<ResInfo> Launcher::GetConfigRes_Local(const std::string& name, s
 std::shared_ptr<ResInfo> Launcher::GetOtherFileResInfo(const std::string& path) {
     if (path.empty()) return nullptr;
     const std::string lower = StringHelper::ToLowerInvariant(path);
-    const std::string fileName = FileName(lower);
+    const std::string fileName = ResPathName::FileName(lower);
     if (fileName == GlobleConfig_IP::s_ResInfoFile) return nullptr;
     const std::int32_t type = GetFileType(fileName);
     if (type == -1) return nullptr;
@@ -204,12 +199,11 @@ std::shared_ptr<LauncherGameFlow>& FlowHolder() {
     return flow;
 }
 
-// Path.GetFileNameWithoutExtension.
-std::string FileNameWithoutExtension(std::string_view path) {
-    std::string name = FileName(path);
-    const std::size_t dot = name.rfind('.');
-    if (dot != std::string::npos) name.erase(dot);
-    return name;
+// The catalogue record of a listed file: its lower-case name without the
+// extension.
+std::shared_ptr<ResInfo> CatalogueEntryOf(std::string_view path) {
+    return ResInfosResource::GetResInfo(
+        StringHelper::ToLowerInvariant(ResPathName::FileNameWithoutExtension(path)), false);
 }
 
 std::string Int(std::int32_t v) { return std::to_string(v); }
@@ -414,8 +408,7 @@ void Launcher::UpdateDownload(std::string path) {
     // the removal below destroys.
     const auto it = std::find(m_downloadFileList.begin(), m_downloadFileList.end(), path);
     if (it != m_downloadFileList.end()) m_downloadFileList.erase(it);
-    const std::shared_ptr<ResInfo> info =
-        ResInfosResource::GetResInfo(StringHelper::ToLowerInvariant(FileNameWithoutExtension(path)), false);
+    const std::shared_ptr<ResInfo> info = CatalogueEntryOf(path);
     if (!info) {
         // Listed files were found in the catalogue; one that went missing
         // since is passed over rather than waited for.
@@ -612,8 +605,7 @@ std::int32_t Launcher::GenerateDownloadFileList() {
     for (const auto& [key, list] : PathchFileList::GetFileDictionary()) {
         if (key.m_nMainVersion != packMain || !list) continue;
         for (const FileDetail& file : list->GetFileList()) {
-            const std::shared_ptr<ResInfo> info =
-                ResInfosResource::GetResInfo(StringHelper::ToLowerInvariant(FileNameWithoutExtension(file.strPath)), false);
+            const std::shared_ptr<ResInfo> info = CatalogueEntryOf(file.strPath);
             if (!info) {
                 DebugCustom::LogError(file.strPath + "not found download file in res records.");
                 continue;
@@ -622,7 +614,7 @@ std::int32_t Launcher::GenerateDownloadFileList() {
                 const std::int32_t version = ResInfo::CaclVersion(packMain, key.m_nPatchVersion);
                 if (info->iVersion < version) info->iVersion = version;
             }
-            const bool cached = GameFlow().IsCached(FileName(info->strUrl), info->iVersion);
+            const bool cached = GameFlow().IsCached(ResPathName::FileName(info->strUrl), info->iVersion);
             if (!(key.m_nPatchVersion > m_nLocalPatchVersion && key.m_nPatchVersion > packPatch)) continue;
             info->nCacheflags = 2;
             info->SetLoadFromLocal(false);
@@ -642,8 +634,7 @@ void Launcher::GeneratePatchedFileList() {
     for (const auto& [key, list] : PathchFileList::GetFileDictionary()) {
         if (key.m_nMainVersion <= packMain || !list) continue;
         for (const FileDetail& file : list->GetFileList()) {
-            const std::shared_ptr<ResInfo> info =
-                ResInfosResource::GetResInfo(StringHelper::ToLowerInvariant(FileNameWithoutExtension(file.strPath)), false);
+            const std::shared_ptr<ResInfo> info = CatalogueEntryOf(file.strPath);
             if (!info) {
                 DebugCustom::LogError(file.strPath + "not found patched file in res records.");
                 continue;
@@ -666,7 +657,7 @@ void Launcher::Retry(const std::shared_ptr<Resource>& res, const ResourceLoadedC
                      bool bFreshResource) {
     bHasDownloadFailed = true;
     const std::shared_ptr<ResInfo> info = res ? res->GetResInfo() : nullptr;
-    const std::string name = info ? FileNameWithoutExtension(info->strName) : std::string();
+    const std::string name = info ? ResPathName::FileNameWithoutExtension(info->strName) : std::string();
     DebugCustom::LogError(name + " Download Failed，Retry ? OR Check you network state ");
     m_PatchInfo.m_strDesc = "Failed Download " + name;
     m_PatchInfo.callbackRes = res;

@@ -15,6 +15,7 @@
 #include "HaldenEngine/Launcher/LauncherINI.h"
 #include "HaldenEngine/Launcher/LauncherLocalVersion.h"
 #include "HaldenEngine/Resource/ResInfosResource.h"
+#include "HaldenEngine/Resource/ResPathName.h"
 #include "HaldenEngine/Resource/Resource.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Stage/runtime/TextOps.h"
@@ -32,14 +33,6 @@ bool Failed(const std::shared_ptr<Resource>& res) { return !res || !res->m_bDown
 Launcher_Config& Ini() { return LauncherCfg::Instance().m_LauncherINI; }
 Version_Config& Versions() { return LauncherCfg::Instance().m_VersionCfg; }
 
-// Path.GetFileNameWithoutExtension.
-std::string FileNameWithoutExtension(std::string_view path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.rfind('.');
-    if (dot != std::string_view::npos) name = name.substr(0, dot);
-    return std::string(name);
-}
 
 }  // namespace
 
@@ -215,7 +208,7 @@ void Launcher::TryDownRes() {
     for (auto it = m_vecNeedDownList.begin(); it != m_vecNeedDownList.end();) {
         std::string path = StringHelper::ToLowerInvariant(*it);
         std::replace(path.begin(), path.end(), '\\', '/');
-        std::shared_ptr<ResInfo> info = ResInfosResource::GetResInfo(FileNameWithoutExtension(path), true);
+        std::shared_ptr<ResInfo> info = ResInfosResource::GetResInfo(ResPathName::FileNameWithoutExtension(path), true);
         if (info) {
             info->nCacheflags = 2;
         } else {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "HaldenEngine/Resource/ResInfosResource.h"
+#include "HaldenEngine/Resource/ResPathName.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/runtime/NumberText.h"
@@ -37,14 +38,6 @@ std::string AddressOf(std::string_view path) {
     for (std::size_t pos = 0; (pos = address.find(kAssets, pos)) != std::string::npos;)
         address.erase(pos, kAssets.size());
     return address;
-}
-
-std::string FileNameWithoutExtension(std::string_view path) {
-    const std::size_t slash = path.find_last_of("/\\");
-    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
-    const std::size_t dot = name.rfind('.');
-    if (dot != std::string_view::npos) name = name.substr(0, dot);
-    return std::string(name);
 }
 
 // Why a text of the file cannot serve as an address, or empty when it can.
@@ -112,7 +105,7 @@ void AssetDependenceResource::LoadResDepend(std::string_view text) {
                 auto descriptor = std::make_shared<ResInfo>();
                 descriptor->iType = eRT_Dependence;
                 descriptor->strUrl = depAddress;
-                descriptor->strName = FileNameWithoutExtension(depAddress);
+                descriptor->strName = ResPathName::FileNameWithoutExtension(depAddress);
                 descriptor->strFakeUrl = fake.IsNull() ? std::string() : fake.Value();
                 ResInfosResource::AddDependResInfo(descriptor);
                 descriptors->push_back(descriptor);
@@ -241,7 +234,7 @@ void AssetDependenceResource::SetFlagWhenDependResourceLoaded(const std::shared_
         std::shared_ptr<Resource> waiting;
         if (AllDependResFinished(address)) {
             if (const std::shared_ptr<ResInfo> info =
-                    ResInfosResource::GetResInfo(FileNameWithoutExtension(address), true)) {
+                    ResInfosResource::GetResInfo(ResPathName::FileNameWithoutExtension(address), true)) {
                 if (ResourceManager* manager = ResourceManagerFactory::GetManager(info->iType)) {
                     waiting = manager->GetResourceRef(info);
                 }

@@ -4,6 +4,7 @@
 
 #include "Utilites/AESHelper.h"
 #include "Utilites/CipherSettings.h"
+#include "tests/Utilites/ExternalTool.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -22,16 +23,8 @@ inline constexpr std::string_view kFileKey = "CfTestFileKey-0123456789abcdefgh";
 inline constexpr std::string_view kGeneralKey = "CfTestGeneralKey-9876543210zyxwv";
 inline constexpr std::string_view kIV = "cf-test-iv-16byt";
 
-inline std::string Hex(std::string_view bytes) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (char ch : bytes) {
-        const auto c = static_cast<unsigned char>(ch);
-        out += kHex[c >> 4];
-        out += kHex[c & 15];
-    }
-    return out;
-}
+using externaltool::Fixture;
+using externaltool::Hex;
 
 inline std::string FileKeyHex() {
     const auto key = AESHelper::KeyBytes(kFileKey);
@@ -95,10 +88,6 @@ inline std::vector<std::uint8_t> ReadBytes(const std::filesystem::path& path) { 
 
 // Runs a shell command; its exit status.
 inline int Run(const std::string& command) { return std::system(command.c_str()); }
-
-inline std::string Fixture(std::string_view name) {
-    return std::string(TERVALO_FIXTURES_DIR) + "/" + std::string(name);
-}
 
 // Runs tests/fixtures/config_packs.py on a JSON description and returns the
 // pack bytes it wrote.

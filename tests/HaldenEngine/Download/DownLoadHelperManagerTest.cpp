@@ -7,11 +7,11 @@
 #include <tuple>
 
 #include "DownloadTestSupport.h"
-#include "Stage/assets/TextAsset.h"
 #include "Stage/scene/NodeTemplate.h"
 #include "Utilites/GlobleConfig.h"
 #include "Utilites/GlobleConfig_IP.h"
 
+using dltest::AssetText;
 using dltest::BundleOf;
 using dltest::DownloadTest;
 using stage::FakeReply;
@@ -19,11 +19,6 @@ using stage::LogCapture;
 using stage::LogLevel;
 
 namespace {
-
-std::string AssetText(const std::shared_ptr<Resource>& res) {
-    auto text = std::dynamic_pointer_cast<stage::TextAsset>(res->GetLoadedAsset());
-    return text ? text->Text() : std::string("<no text asset>");
-}
 
 TEST_F(DownloadTest, TheContinuationRunsInTheBeforeUpdatePassAfterTheAttemptEnded) {
     http->Script(ServerUrl("mdl_a"), FakeReply::Ok(BundleOf("mdl_a")));

@@ -6,19 +6,14 @@
 #include <thread>
 
 #include "DownloadTestSupport.h"
-#include "Stage/assets/TextAsset.h"
 #include "Stage/net/CurlHttpClient.h"
 
+using dltest::AssetText;
 using dltest::BundleOf;
 using dltest::DownloadTest;
 using nettest::LoopbackServer;
 
 namespace {
-
-std::string AssetText(const std::shared_ptr<Resource>& res) {
-    auto text = std::dynamic_pointer_cast<stage::TextAsset>(res->GetLoadedAsset());
-    return text ? text->Text() : std::string("<no text asset>");
-}
 
 class DownloadOverHttp : public DownloadTest {
 protected:

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "HaldenEngine/Resource/ResourceManager.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Stage/assets/AssetLoader.h"
+#include "Stage/assets/TextAsset.h"
 #include "Stage/core/FrameLoop.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/core/MainThreadQueue.h"
@@ -35,8 +37,59 @@ public:
     }
 };
 
+// The text of the asset a resource loaded.
+inline std::string AssetText(const std::shared_ptr<Resource>& res) {
+    auto text = std::dynamic_pointer_cast<stage::TextAsset>(res->GetLoadedAsset());
+    return text ? text->Text() : std::string("<no text asset>");
+}
+
 inline std::vector<std::uint8_t> BundleOf(const std::string& entry, const std::string& text = "asset text") {
     return restest::MakeZip({{entry, text}});
+}
+
+// The client's frame: the world (routines), the asset loader and the HTTP
+// client polled in the input phase, and the registry's three passes run
+// first in the frame phase, as the root script runs them. `onPass` runs
+// before each set of passes.
+inline std::unique_ptr<stage::FrameLoop> StartClientFrame(std::function<void()> onPass = {}) {
+    auto loop = std::make_unique<stage::FrameLoop>();
+    stage::World::GetInstance().Attach(*loop);
+    stage::AssetLoader::GetInstance().Attach(*loop);
+    stage::HttpClient::Attach(*loop);
+    loop->AddHandler(
+        stage::FramePhase::Frame,
+        [onPass = std::move(onPass)] {
+            const stage::FrameClock& clock = stage::FrameClock::GetInstance();
+            const float t = clock.UnscaledTime();
+            const float d = clock.UnscaledDeltaTime();
+            if (onPass) onPass();
+            SingletonManager& registry = SingletonManager::GetInstance();
+            registry.SingletonsBeforeUpdate(t, d);
+            registry.SingletonsUpdate(t, d);
+            registry.SingletonAfterUpdate(t, d);
+        },
+        -100, "root script");
+    return loop;
+}
+
+// A fresh helper manager as the download slot, in the registry.
+inline std::shared_ptr<DownLoadHelperManager> InstallHelperSlot() {
+    auto helper = DownLoadHelperManager::GetShared();
+    ResourceManager::SetDownloadSlot(helper);
+    SingletonManager::GetInstance().AddSingleton("DownLoadHelperManager", helper.get());
+    ResourceManagerFactory::InstallFrameHooks();
+    return helper;
+}
+
+// Takes the HTTP client, the frame's pieces and the helper slot down again;
+// the loop itself is dropped by the caller after its statics are reset.
+inline void StopClientFrame(std::shared_ptr<DownLoadHelperManager>& helper) {
+    stage::HttpClient::ResetInstance();
+    stage::AssetLoader::GetInstance().Detach();
+    stage::World::GetInstance().Detach();
+    ResourceManager::SetDownloadSlot(nullptr);
+    helper.reset();
+    DownLoadHelperManager::ResetInstance();
 }
 
 class DownloadTest : public ::testing::Test {
@@ -56,39 +109,14 @@ protected:
         http = std::make_shared<stage::FakeHttpClient>(options);
         stage::HttpClient::SetInstance(http);
 
-        loop = std::make_unique<stage::FrameLoop>();
-        stage::World::GetInstance().Attach(*loop);
-        stage::AssetLoader::GetInstance().Attach(*loop);
-        stage::HttpClient::Attach(*loop);
-        loop->AddHandler(
-            stage::FramePhase::Frame,
-            [this] {
-                const stage::FrameClock& clock = stage::FrameClock::GetInstance();
-                const float t = clock.UnscaledTime();
-                const float d = clock.UnscaledDeltaTime();
-                ++passes;
-                SingletonManager& registry = SingletonManager::GetInstance();
-                registry.SingletonsBeforeUpdate(t, d);
-                registry.SingletonsUpdate(t, d);
-                registry.SingletonAfterUpdate(t, d);
-            },
-            -100, "root script");
-
-        helper = DownLoadHelperManager::GetShared();
-        ResourceManager::SetDownloadSlot(helper);
-        SingletonManager::GetInstance().AddSingleton("DownLoadHelperManager", helper.get());
-        ResourceManagerFactory::InstallFrameHooks();
+        loop = StartClientFrame([this] { ++passes; });
+        helper = InstallHelperSlot();
 
         GlobleConfig_IP::s_FileServerBasePath = "http://files.example/tervalo/Windows/V5/";
     }
 
     void TearDown() override {
-        stage::HttpClient::ResetInstance();
-        stage::AssetLoader::GetInstance().Detach();
-        stage::World::GetInstance().Detach();
-        ResourceManager::SetDownloadSlot(nullptr);
-        helper.reset();
-        DownLoadHelperManager::ResetInstance();
+        StopClientFrame(helper);
         DownLoadHelper::ResetToDefaults();
         restest::ResetResourceStatics();
         stage::AssetLoader::ResetInstance();

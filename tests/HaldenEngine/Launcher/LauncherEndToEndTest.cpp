@@ -12,17 +12,8 @@
 #include <mutex>
 #include <thread>
 
-#include "HaldenEngine/Config/CsvListResourceManager.h"
-#include "HaldenEngine/Config/SingleFileCfgResourceManager.h"
-#include "HaldenEngine/Config/XMLResourceManager.h"
 #include "HaldenEngine/Download/DownLoadHelper.h"
 #include "HaldenEngine/Download/DownLoadHelperManager.h"
-#include "HaldenEngine/Launcher/MainVersionResourceManager.h"
-#include "HaldenEngine/Launcher/PathFileListResourceManager.h"
-#include "HaldenEngine/Launcher/VersionResourceManager.h"
-#include "HaldenEngine/Resource/AssetDependenceResourceManager.h"
-#include "HaldenEngine/Resource/ModelResourceManager.h"
-#include "HaldenEngine/Resource/ResInfosResourceManager.h"
 #include "LauncherTestSupport.h"
 #include "Stage/assets/AssetLoader.h"
 #include "Stage/core/FrameLoop.h"
@@ -30,6 +21,7 @@
 #include "Stage/net/CurlHttpClient.h"
 #include "Stage/net/DownloadCache.h"
 #include "Stage/runtime/SafePath.h"
+#include "tests/HaldenEngine/Download/DownloadTestSupport.h"
 #include "tests/Stage/net/NetTestSupport.h"
 
 using launchertest::ReadFile;
@@ -145,34 +137,9 @@ protected:
         options.stallTimeoutSeconds = 10.0;
         stage::HttpClient::SetInstance(std::make_shared<stage::CurlHttpClient>(options));
 
-        loop = std::make_unique<stage::FrameLoop>();
-        stage::World::GetInstance().Attach(*loop);
-        stage::AssetLoader::GetInstance().Attach(*loop);
-        stage::HttpClient::Attach(*loop);
-        loop->AddHandler(
-            stage::FramePhase::Frame,
-            [] {
-                const stage::FrameClock& clock = stage::FrameClock::GetInstance();
-                SingletonManager& registry = SingletonManager::GetInstance();
-                registry.SingletonsBeforeUpdate(clock.UnscaledTime(), clock.UnscaledDeltaTime());
-                registry.SingletonsUpdate(clock.UnscaledTime(), clock.UnscaledDeltaTime());
-                registry.SingletonAfterUpdate(clock.UnscaledTime(), clock.UnscaledDeltaTime());
-            },
-            -100, "root script");
-        helper = DownLoadHelperManager::GetShared();
-        ResourceManager::SetDownloadSlot(helper);
-        SingletonManager::GetInstance().AddSingleton("DownLoadHelperManager", helper.get());
-        ResourceManagerFactory::InstallFrameHooks();
-        ResourceManagerFactory::RegManager(eRT_ResInfos, std::make_shared<ResInfosResourceManager>());
-        ResourceManagerFactory::RegManager(eRT_CsvList, std::make_shared<CsvListResourceManager>());
-        ResourceManagerFactory::RegManager(eRT_Dependence, std::make_shared<AssetDependenceResourceManager>());
-        ResourceManagerFactory::RegManager(eRT_XMLRes, std::make_shared<XMLResourceManager>());
-        ResourceManagerFactory::RegManager(eRT_Model, std::make_shared<ModelResourceManager>());
-        ResourceManagerFactory::RegManager(eRT_MainVersionInfo, std::make_shared<MainVersionResourceManager>());
-        ResourceManagerFactory::RegManager(eRT_PatchVersionFileList, std::make_shared<PathFileListResourceManager>());
-        ResourceManagerFactory::RegManager(eRT_VersionInfo, std::make_shared<VersionResourceManager>());
-        ResourceManagerFactory::RegManager(eRT_SingleFileCfg, std::make_shared<SingleFileCfgResourceManager>());
-        XMLManager::GetInstance().SetXmlMgr(&GameXMLMgr::Instance());
+        loop = dltest::StartClientFrame();
+        helper = dltest::InstallHelperSlot();
+        launchertest::RegisterVersionModeManagers();
 
         GlobleConfig::SetPlatformLoadPath("file://");
         GlobleConfig::m_bLauncher = true;
@@ -199,12 +166,7 @@ protected:
 
     void StopClient() {
         if (!loop) return;
-        stage::HttpClient::ResetInstance();
-        stage::AssetLoader::GetInstance().Detach();
-        stage::World::GetInstance().Detach();
-        ResourceManager::SetDownloadSlot(nullptr);
-        helper.reset();
-        DownLoadHelperManager::ResetInstance();
+        dltest::StopClientFrame(helper);
         launchertest::ResetLauncherStatics();
         stage::AssetLoader::ResetInstance();
         loop.reset();

@@ -3,15 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "HaldenEngine/Config/CsvListResourceManager.h"
-#include "HaldenEngine/Config/SingleFileCfgResourceManager.h"
-#include "HaldenEngine/Config/XMLResourceManager.h"
-#include "HaldenEngine/Launcher/MainVersionResourceManager.h"
-#include "HaldenEngine/Launcher/PathFileListResourceManager.h"
-#include "HaldenEngine/Launcher/VersionResourceManager.h"
-#include "HaldenEngine/Resource/AssetDependenceResourceManager.h"
-#include "HaldenEngine/Resource/ModelResourceManager.h"
-#include "HaldenEngine/Resource/ResInfosResourceManager.h"
 #include "LauncherTestSupport.h"
 
 using launchertest::Bytes;
@@ -35,16 +26,7 @@ protected:
         ResourceManager::SetDownloadSlot(slot);
         SingletonManager::GetInstance().AddSingleton("DownLoadHelperManager", slot.get());
         ResourceManagerFactory::InstallFrameHooks();
-        ResourceManagerFactory::RegManager(eRT_ResInfos, std::make_shared<ResInfosResourceManager>());
-        ResourceManagerFactory::RegManager(eRT_CsvList, std::make_shared<CsvListResourceManager>());
-        ResourceManagerFactory::RegManager(eRT_Dependence, std::make_shared<AssetDependenceResourceManager>());
-        ResourceManagerFactory::RegManager(eRT_XMLRes, std::make_shared<XMLResourceManager>());
-        ResourceManagerFactory::RegManager(eRT_Model, std::make_shared<ModelResourceManager>());
-        ResourceManagerFactory::RegManager(eRT_MainVersionInfo, std::make_shared<MainVersionResourceManager>());
-        ResourceManagerFactory::RegManager(eRT_PatchVersionFileList, std::make_shared<PathFileListResourceManager>());
-        ResourceManagerFactory::RegManager(eRT_VersionInfo, std::make_shared<VersionResourceManager>());
-        ResourceManagerFactory::RegManager(eRT_SingleFileCfg, std::make_shared<SingleFileCfgResourceManager>());
-        XMLManager::GetInstance().SetXmlMgr(&GameXMLMgr::Instance());
+        launchertest::RegisterVersionModeManagers();
 
         flow = std::make_shared<RecordingFlow>();
         Launcher::SetGameFlow(flow);

@@ -14,14 +14,23 @@
 #include <vector>
 
 #include "HaldenEngine/Config/CSVListResource.h"
+#include "HaldenEngine/Config/CsvListResourceManager.h"
 #include "HaldenEngine/Config/GameXMLMgr.h"
 #include "HaldenEngine/Config/SingleFileCfg.h"
+#include "HaldenEngine/Config/SingleFileCfgResourceManager.h"
 #include "HaldenEngine/Config/XMLManager.h"
+#include "HaldenEngine/Config/XMLResourceManager.h"
 #include "HaldenEngine/Launcher/DownLoadFileList.h"
 #include "HaldenEngine/Launcher/Launcher.h"
 #include "HaldenEngine/Launcher/MainVersionResource.h"
+#include "HaldenEngine/Launcher/MainVersionResourceManager.h"
+#include "HaldenEngine/Launcher/PathFileListResourceManager.h"
 #include "HaldenEngine/Launcher/PathchFileList.h"
 #include "HaldenEngine/Launcher/VersionResource.h"
+#include "HaldenEngine/Launcher/VersionResourceManager.h"
+#include "HaldenEngine/Resource/AssetDependenceResourceManager.h"
+#include "HaldenEngine/Resource/ModelResourceManager.h"
+#include "HaldenEngine/Resource/ResInfosResourceManager.h"
 #include "Stage/net/HttpClient.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/KeyValueStore.h"
@@ -95,6 +104,21 @@ inline void ResetLauncherStatics() {
     SingleFileCfg::ResetTarget();
     stage::KeyValueStore::ResetInstance();
     stage::HttpClient::ResetInstance();
+}
+
+// The managers the version-file launch path loads through, and the XML
+// manager its table packs land in.
+inline void RegisterVersionModeManagers() {
+    ResourceManagerFactory::RegManager(eRT_ResInfos, std::make_shared<ResInfosResourceManager>());
+    ResourceManagerFactory::RegManager(eRT_CsvList, std::make_shared<CsvListResourceManager>());
+    ResourceManagerFactory::RegManager(eRT_Dependence, std::make_shared<AssetDependenceResourceManager>());
+    ResourceManagerFactory::RegManager(eRT_XMLRes, std::make_shared<XMLResourceManager>());
+    ResourceManagerFactory::RegManager(eRT_Model, std::make_shared<ModelResourceManager>());
+    ResourceManagerFactory::RegManager(eRT_MainVersionInfo, std::make_shared<MainVersionResourceManager>());
+    ResourceManagerFactory::RegManager(eRT_PatchVersionFileList, std::make_shared<PathFileListResourceManager>());
+    ResourceManagerFactory::RegManager(eRT_VersionInfo, std::make_shared<VersionResourceManager>());
+    ResourceManagerFactory::RegManager(eRT_SingleFileCfg, std::make_shared<SingleFileCfgResourceManager>());
+    XMLManager::GetInstance().SetXmlMgr(&GameXMLMgr::Instance());
 }
 
 inline std::string ReadFile(const std::filesystem::path& path) {

@@ -222,10 +222,9 @@ bool JasonMsgRouter::OnMsgNetServerList(MsgBase* msg) {
             return true;
         }
         // A piece 0 starts the list again from nothing.
+        data.Clear();
         data.nMaxLength = total;
         data.byServerData.assign(static_cast<std::size_t>(total), 0);
-        data.nCurLength = 0;
-        data.m_nIndex = -1;
     }
     const std::int64_t length = piece->nDataLength;
     if (length == 0) return true;

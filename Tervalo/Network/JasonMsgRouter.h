@@ -22,8 +22,8 @@
 #include <deque>
 #include <memory>
 
-#include "Tervalo/Network/CClientData.h"
 #include "Tervalo/Network/IJasonMsgServices.h"
+#include "Tervalo/Records/CClientData.h"
 
 class MsgBase;
 

@@ -1,12 +1,12 @@
 #include "app/tervalo/LocalFileServer.h"
 
 #include <chrono>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <system_error>
 #include <thread>
 
 #include "Stage/runtime/SafePath.h"
+#include "Stage/runtime/TextReader.h"
 #include "Utilites/DebugCustom.h"
 
 #if TERVALO_HAVE_HTTPLIB
@@ -45,13 +45,13 @@ bool LocalFileServer::Start() {
             res.status = 404;
             return;
         }
-        std::ifstream in(joined.path, std::ios::binary);
-        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (!in.good() && !in.eof()) {
+        std::string error;
+        std::optional<std::string> bytes = stage::TextReader::ReadAllBytes(joined.path, error);
+        if (!bytes) {
             res.status = 500;
             return;
         }
-        res.set_content(std::move(bytes), "application/octet-stream");
+        res.set_content(std::move(*bytes), "application/octet-stream");
     });
     impl_->server.set_keep_alive_max_count(1);
     port_ = impl_->server.bind_to_any_port("127.0.0.1");

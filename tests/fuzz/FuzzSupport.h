@@ -1,9 +1,10 @@
 #pragma once
 // What the fuzz harnesses share: a quiet log, a cursor that splits one input
-// into the parts a harness needs, and the sealing of plain texts into the
-// enciphered, compressed entries of the configuration packs, so that a
-// harness reaches the readers that sit behind the cipher.
+// into the parts a harness needs, files of the process's own, and the sealing
+// of plain texts into the enciphered, compressed entries of the configuration
+// packs, so that a harness reaches the readers that sit behind the cipher.
 
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -74,6 +77,30 @@ private:
     std::span<const std::uint8_t> bytes_;
     std::size_t pos_ = 0;
 };
+
+// A path in the temporary folder that belongs to this process alone, so that
+// harnesses running side by side never share a file.
+inline std::filesystem::path TempPath(std::string_view stem) {
+    return std::filesystem::temp_directory_path() /
+           ("tervalo-fuzz-" + std::string(stem) + "-" + std::to_string(::getpid()));
+}
+
+// The whole file, in place of what it held.
+inline void WriteFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+// The first byte picks the form of the rest: odd, a form in the clear that
+// `seal` makes into the reader's bytes here; even, the reader's bytes as they
+// stand.
+template <class Seal>
+std::vector<std::uint8_t> SealedOrAsIs(const std::uint8_t* data, std::size_t size, Seal&& seal) {
+    Input in(data, size);
+    if ((in.Byte() & 1) != 0) return seal(in);
+    const auto rest = in.Rest();
+    return std::vector<std::uint8_t>(rest.begin(), rest.end());
+}
 
 inline std::vector<std::uint8_t> Bytes(std::string_view text) {
     return std::vector<std::uint8_t>(text.begin(), text.end());
@@ -144,13 +171,9 @@ inline std::vector<std::uint8_t> SealPlainPack(Input& in, PackLayout layout) {
     return pack;
 }
 
-// The first byte picks the form of the rest: odd, a plain pack that is sealed
-// here; even, the pack's bytes as they stand.
+// A pack in the clear that is sealed here, or the pack's bytes as they stand.
 inline std::vector<std::uint8_t> PackFromInput(const std::uint8_t* data, std::size_t size, PackLayout layout) {
-    Input in(data, size);
-    if ((in.Byte() & 1) != 0) return SealPlainPack(in, layout);
-    const auto rest = in.Rest();
-    return std::vector<std::uint8_t>(rest.begin(), rest.end());
+    return SealedOrAsIs(data, size, [layout](Input& in) { return SealPlainPack(in, layout); });
 }
 
 }  // namespace fuzz

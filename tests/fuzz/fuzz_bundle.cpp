@@ -85,14 +85,7 @@ std::vector<std::uint8_t> StoredZip(fuzz::Input& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietLogs();
-    fuzz::Input in(data, size);
-    std::vector<std::uint8_t> bytes;
-    if ((in.Byte() & 1) != 0) {
-        bytes = StoredZip(in);
-    } else {
-        const auto rest = in.Rest();
-        bytes.assign(rest.begin(), rest.end());
-    }
+    auto bytes = fuzz::SealedOrAsIs(data, size, StoredZip);
     const auto bundle = stage::BundleFile::FromBytes(std::move(bytes), "fuzz");
     if (!bundle) return 0;
     bundle->MainAsset();

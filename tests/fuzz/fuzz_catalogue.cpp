@@ -43,14 +43,7 @@ std::vector<std::uint8_t> SealPlainCatalogue(fuzz::Input& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietLogs();
-    fuzz::Input in(data, size);
-    std::vector<std::uint8_t> bytes;
-    if ((in.Byte() & 1) != 0) {
-        bytes = SealPlainCatalogue(in);
-    } else {
-        const auto rest = in.Rest();
-        bytes.assign(rest.begin(), rest.end());
-    }
+    const std::vector<std::uint8_t> bytes = fuzz::SealedOrAsIs(data, size, SealPlainCatalogue);
 
     ResInfosResource::ResetCatalogue();
     if (ResInfosResource::ParseCatalogue(bytes)) {

@@ -3,13 +3,11 @@
 // must survive a rewrite: written whole and read again, it holds the same
 // names in the same order.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,7 +20,7 @@ namespace {
 
 const std::filesystem::path& Folder() {
     static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("tervalo-fuzz-downloadlist-" + std::to_string(::getpid()));
+        auto d = fuzz::TempPath("downloadlist");
         stage::AppFolders::SetPersistentDataPath(d);
         return d;
     }();
@@ -42,10 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::filesystem::path& folder = Folder();
     std::error_code ec;
     std::filesystem::create_directories(folder, ec);
-    {
-        std::ofstream out(folder / GlobleConfig_IP::s_strDownFileList, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    fuzz::WriteFile(folder / GlobleConfig_IP::s_strDownFileList, std::span(data, size));
 
     DownLoadFileList::ResetInstance();
     DownLoadFileList::Instance().ReadFileList();

@@ -3,8 +3,6 @@
 // handed over. Whatever it sets must survive the local copy: written and
 // read back, the copy gives the same version and shown version.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -21,7 +19,7 @@ namespace {
 
 const std::filesystem::path& Folder() {
     static const std::filesystem::path dir = [] {
-        auto d = std::filesystem::temp_directory_path() / ("tervalo-fuzz-localversion-" + std::to_string(::getpid()));
+        auto d = fuzz::TempPath("localversion");
         stage::AppFolders::SetPersistentDataPath(d);
         return d;
     }();

@@ -3,13 +3,11 @@
 // the store written, the file loads again (it is not set aside as damaged)
 // and holds that key.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
+#include <span>
 #include <string>
 
 #include "FuzzSupport.h"
@@ -20,8 +18,7 @@ namespace {
 // A folder of its own for each input, removed after it, so a run leaves
 // nothing behind.
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path dir =
-        std::filesystem::temp_directory_path() / ("tervalo-fuzz-prefs-" + std::to_string(::getpid()));
+    static const std::filesystem::path dir = fuzz::TempPath("prefs");
     return dir;
 }
 
@@ -32,10 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::filesystem::path file = Folder() / "prefs.json";
     std::error_code ec;
     std::filesystem::create_directories(Folder(), ec);
-    {
-        std::ofstream out(file, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    }
+    fuzz::WriteFile(file, std::span(data, size));
     bool loaded = false;
     {
         stage::KeyValueStore store(file);

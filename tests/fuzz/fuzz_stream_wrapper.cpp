@@ -4,14 +4,11 @@
 // the bytes as an array, as a stream in memory and as a file (the save's
 // form), and the three must agree.
 
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -138,8 +135,7 @@ Seen Run(StreamWrapper& s, std::uint8_t kind, std::int8_t arg) {
 }
 
 const std::filesystem::path& File() {
-    static const std::filesystem::path file =
-        std::filesystem::temp_directory_path() / ("tervalo-fuzz-stream-" + std::to_string(::getpid()) + ".bin");
+    static const std::filesystem::path file = fuzz::TempPath("stream") += ".bin";
     return file;
 }
 
@@ -151,10 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto ops = in.Bytes(2 * std::size_t{in.Byte()});
     const auto bytes = in.Rest();
 
-    {
-        std::ofstream out(File(), std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
+    fuzz::WriteFile(File(), bytes);
     StreamWrapper array(bytes);
     StreamWrapper stream(std::make_shared<MemoryByteStream>(std::vector<std::uint8_t>(bytes.begin(), bytes.end())));
     StreamWrapper file(std::make_shared<FileByteStream>(File(), FileByteStream::Mode::Read));

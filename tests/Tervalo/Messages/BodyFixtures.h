@@ -29,14 +29,7 @@ inline std::string Body(MsgBase& msg) {
 }
 inline std::string Body(MsgBase&& msg) { return Body(msg); }
 
-template <class T>
-std::unique_ptr<T> DecodeAs(const std::vector<uint8_t>& frame) {
-    std::unique_ptr<MsgBase> msg = MsgCodec::Decode(frame);
-    auto* typed = dynamic_cast<T*>(msg.get());
-    if (typed == nullptr) return nullptr;
-    msg.release();
-    return std::unique_ptr<T>(typed);
-}
+using msgtest::DecodeAs;
 
 // A received JSON reply of the number with the body text.
 template <class T>

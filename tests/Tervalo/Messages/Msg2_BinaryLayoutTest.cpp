@@ -31,6 +31,7 @@
 
 namespace {
 
+using msgtest::DecodeAs;
 using msgtest::FromHex;
 using msgtest::Hex;
 
@@ -38,15 +39,6 @@ std::string Fixture(const std::string& name) {
     const std::string cmd = "\"" + std::string(TERVALO_PYTHON) + "\" \"" + TERVALO_FIXTURES_DIR +
                             "/msg2_binary.py\" " + name;
     return externaltool::RunCommand(cmd).out;
-}
-
-template <class T>
-std::unique_ptr<T> DecodeAs(const std::vector<uint8_t>& frame) {
-    std::unique_ptr<MsgBase> msg = MsgCodec::Decode(frame);
-    auto* typed = dynamic_cast<T*>(msg.get());
-    if (typed == nullptr) return nullptr;
-    msg.release();
-    return std::unique_ptr<T>(typed);
 }
 
 std::string Encoded(MsgBase& msg) {

@@ -54,11 +54,7 @@ namespace {
 
 template <class T>
 std::unique_ptr<T> Receive(int16_t number, const std::string& text) {
-    std::unique_ptr<MsgBase> msg = MsgCodec::Decode(msgtest::JsonFrame(number, text));
-    auto* typed = dynamic_cast<T*>(msg.get());
-    if (typed == nullptr) return nullptr;
-    msg.release();
-    return std::unique_ptr<T>(typed);
+    return msgtest::DecodeAs<T>(msgtest::JsonFrame(number, text));
 }
 
 template <class T>

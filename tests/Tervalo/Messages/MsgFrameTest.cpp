@@ -26,6 +26,7 @@
 
 namespace {
 
+using msgtest::DecodeAs;
 using msgtest::Hex;
 using stage::LogCapture;
 using stage::LogLevel;
@@ -40,20 +41,7 @@ protected:
 
     template <class T>
     std::unique_ptr<T> Create(int number) {
-        std::unique_ptr<MsgBase> msg = NetworkBuffer::GetMsg(number, "test", true);
-        auto* typed = dynamic_cast<T*>(msg.get());
-        if (typed == nullptr) return nullptr;
-        msg.release();
-        return std::unique_ptr<T>(typed);
-    }
-
-    template <class T>
-    std::unique_ptr<T> DecodeAs(const std::vector<uint8_t>& frame) {
-        std::unique_ptr<MsgBase> msg = MsgCodec::Decode(frame);
-        auto* typed = dynamic_cast<T*>(msg.get());
-        if (typed == nullptr) return nullptr;
-        msg.release();
-        return std::unique_ptr<T>(typed);
+        return msgtest::As<T>(NetworkBuffer::GetMsg(number, "test", true));
     }
 };
 

@@ -3,9 +3,11 @@
 // frames that tests/fixtures/msg_frames.py builds with python3's struct and json.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "Tervalo/Messages/MsgCodec.h"
 #include "Utilites/LittleEndian.h"
 #include "tests/Utilites/ExternalTool.h"
 
@@ -44,6 +46,20 @@ inline std::vector<uint8_t> JsonFrame(int16_t number, const std::string& text, i
     LittleEndian::Store(f.data() + 13, int32_t{-1});
     for (std::size_t i = 0; i < text.size(); ++i) f[17 + i] = static_cast<uint8_t>(text[i]);
     return f;
+}
+
+// The message as the class a test expects; null when it is none or another.
+template <class T>
+std::unique_ptr<T> As(std::unique_ptr<MsgBase> msg) {
+    auto* typed = dynamic_cast<T*>(msg.get());
+    if (typed == nullptr) return nullptr;
+    msg.release();
+    return std::unique_ptr<T>(typed);
+}
+
+template <class T>
+std::unique_ptr<T> DecodeAs(const std::vector<uint8_t>& frame) {
+    return As<T>(MsgCodec::Decode(frame));
 }
 
 }  // namespace msgtest

@@ -214,35 +214,21 @@ bool JasonMsgRouter::OnMsgNetServerList(MsgBase* msg) {
         return true;
     }
     CClientData& data = m_pNetServerListData;
-    if (piece->nIndex == 0) {
-        const std::int64_t total = piece->nMAXDataLength;
-        if (total > kMaxServerListLength) {
-            DebugCustom::LogError("JasonMsgProcess: server list of " + std::to_string(total) +
-                                  " bytes refused (more than " + std::to_string(kMaxServerListLength) + ")");
-            return true;
-        }
-        // A piece 0 starts the list again from nothing.
-        data.Clear();
-        data.nMaxLength = total;
-        data.byServerData.assign(static_cast<std::size_t>(total), 0);
-    }
-    const std::int64_t length = piece->nDataLength;
-    if (length == 0) return true;
-    const bool next = static_cast<std::int64_t>(piece->nIndex) == static_cast<std::int64_t>(data.m_nIndex) + 1;
-    if (!next || data.nCurLength + length > data.nMaxLength) {
-        DebugCustom::LogWarning("JasonMsgProcess: server-list piece " + std::to_string(piece->nIndex) +
-                                " out of order or too long; ignored");
+    if (piece->nIndex == 0 && static_cast<std::int64_t>(piece->nMAXDataLength) > CClientData::kMaxTotal) {
+        DebugCustom::LogError("JasonMsgProcess: server list of " + std::to_string(piece->nMAXDataLength) +
+                              " bytes refused (more than " + std::to_string(CClientData::kMaxTotal) + ")");
         return true;
     }
-    std::copy(piece->szDataInfo.begin(), piece->szDataInfo.end(),
-              data.byServerData.begin() + static_cast<std::ptrdiff_t>(data.nCurLength));
-    data.m_nIndex = piece->nIndex;
-    data.nCurLength += length;
-    if (data.nCurLength == data.nMaxLength) {
-        const std::string_view bytes(reinterpret_cast<const char*>(data.byServerData.data()), data.byServerData.size());
-        const std::string text = stage::ToValidUtf8(bytes);
-        m_bLoadNetServerList = true;
-        if (m_services) m_services->LoadServerListXML(text);
+    // An empty piece after the first changes nothing.
+    if (piece->nIndex != 0 && piece->nDataLength == 0) return true;
+    if (data.AddChunk(piece->nIndex, piece->nDataLength, piece->nMAXDataLength, piece->szDataInfo) !=
+        CClientData::ChunkResult::Complete) {
+        return true;
     }
+    const std::span<const std::uint8_t> bytes = data.Data();
+    const std::string text =
+        stage::ToValidUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+    m_bLoadNetServerList = true;
+    if (m_services) m_services->LoadServerListXML(text);
     return true;
 }

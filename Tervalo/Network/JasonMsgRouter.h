@@ -10,7 +10,7 @@
 // since the message layer owns and drops the one it processed.
 //
 // The server list is assembled once per run. Its total length comes from
-// piece 0 and is capped (kMaxServerListLength); every piece must be read
+// piece 0 and is capped (CClientData::kMaxTotal); every piece must be read
 // whole from its frame. A piece 0 that arrives again restarts the assembly
 // from nothing, so the list never completes with bytes left zeroed from the
 // earlier attempt.
@@ -35,9 +35,6 @@ public:
     static constexpr int eProbe = 7;
     static constexpr int eTreasureHouse = 10;
     static constexpr int ePetProbe = 11;
-
-    // Far above any server list; a piece 0 announcing more is refused.
-    static constexpr std::int64_t kMaxServerListLength = 4 * 1024 * 1024;
 
     static JasonMsgRouter& Instance();
     // Tests only.

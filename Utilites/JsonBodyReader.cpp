@@ -78,16 +78,12 @@ bool ToInteger(const nlohmann::json& value, T& out) {
 template <class T>
 bool IntegerList(const nlohmann::json& body, const char* key, std::optional<std::vector<T>>& slot,
                  JsonReadContext& context) {
-    auto it = body.find(key);
-    if (it == body.end()) return true;
-    if (it->is_null()) {
-        slot.reset();
-        return true;
-    }
-    if (!it->is_array()) return context.Fail(key, "is not an array");
+    const nlohmann::json* value = JsonBodyReader::Present(body, key, slot);
+    if (!value) return true;
+    if (!value->is_array()) return context.Fail(key, "is not an array");
     std::vector<T> list;
-    list.reserve(it->size());
-    for (const nlohmann::json& element : *it) {
+    list.reserve(value->size());
+    for (const nlohmann::json& element : *value) {
         T v{};
         if (!ToInteger(element, v)) return context.Fail(key, "holds an element that is not an integer of its range");
         list.push_back(v);
@@ -123,14 +119,10 @@ bool JsonBodyReader::IsObject(const nlohmann::json& body, JsonReadContext& conte
 
 bool JsonBodyReader::Text(const nlohmann::json& body, const char* key, stage::NullableString& slot,
                           JsonReadContext& context) {
-    auto it = body.find(key);
-    if (it == body.end()) return true;
-    if (it->is_null()) {
-        slot.SetNull();
-        return true;
-    }
-    if (!it->is_string()) return context.Fail(key, "is not a string");
-    slot = it->get_ref<const std::string&>();
+    const nlohmann::json* value = Present(body, key, slot);
+    if (!value) return true;
+    if (!value->is_string()) return context.Fail(key, "is not a string");
+    slot = value->get_ref<const std::string&>();
     return true;
 }
 
@@ -153,16 +145,12 @@ bool JsonBodyReader::Int64List(const nlohmann::json& body, const char* key, std:
 
 bool JsonBodyReader::TextList(const nlohmann::json& body, const char* key,
                               std::optional<std::vector<stage::NullableString>>& slot, JsonReadContext& context) {
-    auto it = body.find(key);
-    if (it == body.end()) return true;
-    if (it->is_null()) {
-        slot.reset();
-        return true;
-    }
-    if (!it->is_array()) return context.Fail(key, "is not an array");
+    const nlohmann::json* value = Present(body, key, slot);
+    if (!value) return true;
+    if (!value->is_array()) return context.Fail(key, "is not an array");
     std::vector<stage::NullableString> list;
-    list.reserve(it->size());
-    for (const nlohmann::json& element : *it) {
+    list.reserve(value->size());
+    for (const nlohmann::json& element : *value) {
         if (element.is_null()) {
             list.emplace_back();
         } else if (element.is_string()) {

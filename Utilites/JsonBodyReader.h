@@ -46,34 +46,26 @@ public:
     template <class R>
     static bool Record(const nlohmann::json& body, const char* key, std::optional<R>& slot,
                        JsonReadContext& context) {
-        auto it = body.find(key);
-        if (it == body.end()) return true;
-        if (it->is_null()) {
-            slot.reset();
-            return true;
-        }
-        if (!it->is_object()) return context.Fail(key, "is not an object");
+        const nlohmann::json* value = Present(body, key, slot);
+        if (!value) return true;
+        if (!value->is_object()) return context.Fail(key, "is not an object");
         if (--context.recordBudget < 0) return context.Fail(key, "holds too many records");
         slot.emplace(JsonRaw{});
-        return slot->ReadJsonBody(*it, context);
+        return slot->ReadJsonBody(*value, context);
     }
 
     template <class R>
     static bool RecordList(const nlohmann::json& body, const char* key, std::optional<std::vector<R>>& slot,
                            JsonReadContext& context) {
-        auto it = body.find(key);
-        if (it == body.end()) return true;
-        if (it->is_null()) {
-            slot.reset();
-            return true;
-        }
-        if (!it->is_array()) return context.Fail(key, "is not an array");
-        if (static_cast<std::ptrdiff_t>(it->size()) > context.recordBudget) {
+        const nlohmann::json* value = Present(body, key, slot);
+        if (!value) return true;
+        if (!value->is_array()) return context.Fail(key, "is not an array");
+        if (static_cast<std::ptrdiff_t>(value->size()) > context.recordBudget) {
             return context.Fail(key, "holds too many records");
         }
         std::vector<R> list;
-        list.reserve(it->size());
-        for (const nlohmann::json& element : *it) {
+        list.reserve(value->size());
+        for (const nlohmann::json& element : *value) {
             // The original appended a null element and then failed on it.
             if (!element.is_object()) return context.Fail(key, "holds an element that is not an object");
             --context.recordBudget;
@@ -84,4 +76,24 @@ public:
         slot = std::move(list);
         return true;
     }
+
+    // The member's value when there is one to read, else nullptr: an absent
+    // member leaves the slot as it is, a null one unsets it.
+    template <class Slot>
+    static const nlohmann::json* Present(const nlohmann::json& body, const char* key, Slot& slot) {
+        auto it = body.find(key);
+        if (it == body.end()) return nullptr;
+        if (it->is_null()) {
+            Unset(slot);
+            return nullptr;
+        }
+        return &*it;
+    }
+
+private:
+    template <class T>
+    static void Unset(std::optional<T>& slot) {
+        slot.reset();
+    }
+    static void Unset(stage::NullableString& slot) { slot.SetNull(); }
 };

@@ -30,40 +30,13 @@ void JsonBodyWriter::Number(std::string& out, int32_t value) { AppendInteger(out
 void JsonBodyWriter::Number(std::string& out, int64_t value) { AppendInteger(out, value); }
 
 void JsonBodyWriter::Int32List(std::string& out, const std::optional<std::vector<int32_t>>& list) {
-    if (!list) {
-        out += "null";
-        return;
-    }
-    out += '[';
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        if (i) out += ',';
-        AppendInteger(out, (*list)[i]);
-    }
-    out += ']';
+    List(out, list, [&out](int32_t value) { AppendInteger(out, value); });
 }
 
 void JsonBodyWriter::Int64List(std::string& out, const std::optional<std::vector<int64_t>>& list) {
-    if (!list) {
-        out += "null";
-        return;
-    }
-    out += '[';
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        if (i) out += ',';
-        AppendInteger(out, (*list)[i]);
-    }
-    out += ']';
+    List(out, list, [&out](int64_t value) { AppendInteger(out, value); });
 }
 
 void JsonBodyWriter::TextList(std::string& out, const std::optional<std::vector<stage::NullableString>>& list) {
-    if (!list) {
-        out += "null";
-        return;
-    }
-    out += '[';
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        if (i) out += ',';
-        Text(out, (*list)[i]);
-    }
-    out += ']';
+    List(out, list, [&out](const stage::NullableString& value) { Text(out, value); });
 }

@@ -45,16 +45,23 @@ public:
 
     template <class R>
     static void RecordList(std::string& out, const std::optional<std::vector<R>>& list) {
+        List(out, list, [&out](const R& element) { element.WriteJsonBody(out); });
+    }
+
+private:
+    // null for an unset list, else the elements in brackets, comma-separated.
+    template <class T, class WriteElement>
+    static void List(std::string& out, const std::optional<std::vector<T>>& list, WriteElement writeElement) {
         if (!list) {
             out += "null";
             return;
         }
         out += '[';
         bool first = true;
-        for (const R& element : *list) {
+        for (const T& element : *list) {
             if (!first) out += ',';
             first = false;
-            element.WriteJsonBody(out);
+            writeElement(element);
         }
         out += ']';
     }

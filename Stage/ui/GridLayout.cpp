@@ -19,12 +19,7 @@ void GridLayout::ReadSettings(const SettingsReader& s) {
     cellWidth = s.GetFloat("cellWidth", cellWidth);
     cellHeight = s.GetFloat("cellHeight", cellHeight);
     maxPerLine = std::max(0, s.GetInt("maxPerLine", maxPerLine));
-    sorting = uisettings::Choice(s, "sorting", sorting,
-                                 {{"none", ChildOrdering::Sorting::None},
-                                  {"alphabetic", ChildOrdering::Sorting::Alphabetic},
-                                  {"horizontal", ChildOrdering::Sorting::Horizontal},
-                                  {"vertical", ChildOrdering::Sorting::Vertical},
-                                  {"custom", ChildOrdering::Sorting::Custom}});
+    sorting = uisettings::ReadSorting(s, "sorting", sorting);
     pivot = uisettings::ReadPivot(s, "pivot", pivot);
     hideInactive = s.GetBool("hideInactive", hideInactive);
     keepWithinPanel = s.GetBool("keepWithinPanel", keepWithinPanel);
@@ -46,10 +41,7 @@ void GridLayout::OnFrame() {
 
 std::vector<SceneNode*> GridLayout::GetChildList() const {
     const SceneNode* n = Node();
-    if (!n) return {};
-    auto list = ChildOrdering::Children(*n, hideInactive);
-    ChildOrdering::Sort(list, sorting, onCustomSort);
-    return list;
+    return n ? ChildOrdering::Ordered(*n, hideInactive, sorting, onCustomSort) : std::vector<SceneNode*>{};
 }
 
 void GridLayout::Reposition() {

@@ -15,12 +15,7 @@ namespace stage {
 void TableLayout::ReadSettings(const SettingsReader& s) {
     columns = std::max(0, s.GetInt("columns", columns));
     direction = uisettings::Choice(s, "direction", direction, {{"down", Direction::Down}, {"up", Direction::Up}});
-    sorting = uisettings::Choice(s, "sorting", sorting,
-                                 {{"none", ChildOrdering::Sorting::None},
-                                  {"alphabetic", ChildOrdering::Sorting::Alphabetic},
-                                  {"horizontal", ChildOrdering::Sorting::Horizontal},
-                                  {"vertical", ChildOrdering::Sorting::Vertical},
-                                  {"custom", ChildOrdering::Sorting::Custom}});
+    sorting = uisettings::ReadSorting(s, "sorting", sorting);
     pivot = uisettings::ReadPivot(s, "pivot", pivot);
     cellAlignment = uisettings::ReadPivot(s, "cellAlignment", cellAlignment);
     hideInactive = s.GetBool("hideInactive", hideInactive);
@@ -44,10 +39,7 @@ void TableLayout::OnFrame() {
 
 std::vector<SceneNode*> TableLayout::GetChildList() const {
     const SceneNode* n = Node();
-    if (!n) return {};
-    auto list = ChildOrdering::Children(*n, hideInactive);
-    ChildOrdering::Sort(list, sorting, onCustomSort);
-    return list;
+    return n ? ChildOrdering::Ordered(*n, hideInactive, sorting, onCustomSort) : std::vector<SceneNode*>{};
 }
 
 void TableLayout::Reposition() {

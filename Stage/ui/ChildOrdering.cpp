@@ -42,4 +42,11 @@ std::vector<SceneNode*> ChildOrdering::Children(const SceneNode& parent, bool hi
     return out;
 }
 
+std::vector<SceneNode*> ChildOrdering::Ordered(const SceneNode& parent, bool hideInactive, Sorting sorting,
+                                               const Compare& custom) {
+    auto out = Children(parent, hideInactive);
+    Sort(out, sorting, custom);
+    return out;
+}
+
 }  // namespace stage

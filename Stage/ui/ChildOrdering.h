@@ -21,6 +21,9 @@ public:
     // The children of a node in sibling order, without inactive ones when
     // asked.
     static std::vector<SceneNode*> Children(const SceneNode& parent, bool hideInactive);
+    // Children() put in the order Sort() gives.
+    static std::vector<SceneNode*> Ordered(const SceneNode& parent, bool hideInactive, Sorting sorting,
+                                           const Compare& custom = {});
 };
 
 }  // namespace stage

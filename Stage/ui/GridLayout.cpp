@@ -1,9 +1,7 @@
 #include "Stage/ui/GridLayout.h"
 
-#include "Stage/core/MethodTable.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
-#include "Stage/ui/ScrollArea.h"
 #include "Stage/ui/UiSettings.h"
 
 #include <algorithm>
@@ -19,37 +17,7 @@ void GridLayout::ReadSettings(const SettingsReader& s) {
     cellWidth = s.GetFloat("cellWidth", cellWidth);
     cellHeight = s.GetFloat("cellHeight", cellHeight);
     maxPerLine = std::max(0, s.GetInt("maxPerLine", maxPerLine));
-    sorting = uisettings::Choice(s, "sorting", sorting,
-                                 {{"none", ChildOrdering::Sorting::None},
-                                  {"alphabetic", ChildOrdering::Sorting::Alphabetic},
-                                  {"horizontal", ChildOrdering::Sorting::Horizontal},
-                                  {"vertical", ChildOrdering::Sorting::Vertical},
-                                  {"custom", ChildOrdering::Sorting::Custom}});
-    pivot = uisettings::ReadPivot(s, "pivot", pivot);
-    hideInactive = s.GetBool("hideInactive", hideInactive);
-    keepWithinPanel = s.GetBool("keepWithinPanel", keepWithinPanel);
-    repositionNow = s.GetBool("repositionNow", repositionNow);
-}
-
-void GridLayout::RegisterMethods(MethodTable& t) { t.Add("Reposition", [this] { Reposition(); }); }
-
-void GridLayout::OnStart() {
-    repositionNow = false;
-    Reposition();
-}
-
-void GridLayout::OnFrame() {
-    if (!repositionNow) return;
-    repositionNow = false;
-    Reposition();
-}
-
-std::vector<SceneNode*> GridLayout::GetChildList() const {
-    const SceneNode* n = Node();
-    if (!n) return {};
-    auto list = ChildOrdering::Children(*n, hideInactive);
-    ChildOrdering::Sort(list, sorting, onCustomSort);
-    return list;
+    ChildLayout::ReadSettings(s);
 }
 
 void GridLayout::Reposition() {
@@ -95,12 +63,7 @@ void GridLayout::Reposition() {
             c->GetPlacement().SetLocalPosition(p);
         }
     }
-    if (keepWithinPanel) {
-        if (SceneNode* n = Node()) {
-            if (ScrollArea* sv = n->GetComponentInParent<ScrollArea>()) sv->RestrictWithinBounds(true);
-        }
-    }
-    onReposition.Invoke();
+    FinishReposition();
 }
 
 }  // namespace stage

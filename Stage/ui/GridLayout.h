@@ -14,44 +14,22 @@
 // "vertical", "custom"), pivot, hideInactive, keepWithinPanel,
 // repositionNow.
 
-#include "Stage/scene/NodeComponent.h"
-#include "Stage/ui/ChildOrdering.h"
-#include "Stage/ui/EventList.h"
-#include "Stage/ui/UiPivot.h"
-
-#include <vector>
+#include "Stage/ui/ChildLayout.h"
 
 namespace stage {
 
-class GridLayout : public CopyableComponent<GridLayout> {
+class GridLayout : public CopyableComponent<GridLayout, ChildLayout> {
 public:
     enum class Arrangement { Horizontal, Vertical, CellSnap };
 
     void ReadSettings(const SettingsReader& s) override;
-    void OnStart() override;
-    void OnFrame() override;
 
     Arrangement arrangement = Arrangement::Horizontal;
     float cellWidth = 200.0f;
     float cellHeight = 200.0f;
     int maxPerLine = 0;
-    ChildOrdering::Sorting sorting = ChildOrdering::Sorting::None;
-    Pivot pivot = Pivot::TopLeft;
-    bool hideInactive = true;
-    bool keepWithinPanel = false;
-    // Lays out again at the next frame.
-    bool repositionNow = false;
-    ChildOrdering::Compare onCustomSort;
 
-    // The children that take part, in layout order.
-    std::vector<SceneNode*> GetChildList() const;
-    // Lays the children out now.
-    void Reposition();
-
-    EventList<> onReposition;
-
-protected:
-    void RegisterMethods(MethodTable& t) override;
+    void Reposition() override;
 };
 
 }  // namespace stage

@@ -1,10 +1,8 @@
 #include "Stage/ui/TableLayout.h"
 
-#include "Stage/core/MethodTable.h"
 #include "Stage/math/Bounds.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
-#include "Stage/ui/ScrollArea.h"
 #include "Stage/ui/UiSettings.h"
 #include "Stage/ui/WidgetBounds.h"
 
@@ -15,39 +13,9 @@ namespace stage {
 void TableLayout::ReadSettings(const SettingsReader& s) {
     columns = std::max(0, s.GetInt("columns", columns));
     direction = uisettings::Choice(s, "direction", direction, {{"down", Direction::Down}, {"up", Direction::Up}});
-    sorting = uisettings::Choice(s, "sorting", sorting,
-                                 {{"none", ChildOrdering::Sorting::None},
-                                  {"alphabetic", ChildOrdering::Sorting::Alphabetic},
-                                  {"horizontal", ChildOrdering::Sorting::Horizontal},
-                                  {"vertical", ChildOrdering::Sorting::Vertical},
-                                  {"custom", ChildOrdering::Sorting::Custom}});
-    pivot = uisettings::ReadPivot(s, "pivot", pivot);
     cellAlignment = uisettings::ReadPivot(s, "cellAlignment", cellAlignment);
-    hideInactive = s.GetBool("hideInactive", hideInactive);
-    keepWithinPanel = s.GetBool("keepWithinPanel", keepWithinPanel);
     padding = s.GetVector2("padding", padding);
-    repositionNow = s.GetBool("repositionNow", repositionNow);
-}
-
-void TableLayout::RegisterMethods(MethodTable& t) { t.Add("Reposition", [this] { Reposition(); }); }
-
-void TableLayout::OnStart() {
-    repositionNow = false;
-    Reposition();
-}
-
-void TableLayout::OnFrame() {
-    if (!repositionNow) return;
-    repositionNow = false;
-    Reposition();
-}
-
-std::vector<SceneNode*> TableLayout::GetChildList() const {
-    const SceneNode* n = Node();
-    if (!n) return {};
-    auto list = ChildOrdering::Children(*n, hideInactive);
-    ChildOrdering::Sort(list, sorting, onCustomSort);
-    return list;
+    ChildLayout::ReadSettings(s);
 }
 
 void TableLayout::Reposition() {
@@ -111,10 +79,7 @@ void TableLayout::Reposition() {
         const float z = list[i]->GetPlacement().LocalPosition().z;
         list[i]->GetPlacement().SetLocalPosition({x + shiftX, y + shiftY, z});
     }
-    if (keepWithinPanel) {
-        if (ScrollArea* sv = self->GetComponentInParent<ScrollArea>()) sv->RestrictWithinBounds(true);
-    }
-    onReposition.Invoke();
+    FinishReposition();
 }
 
 }  // namespace stage

@@ -12,41 +12,22 @@
 // repositionNow.
 
 #include "Stage/math/Vectors.h"
-#include "Stage/scene/NodeComponent.h"
-#include "Stage/ui/ChildOrdering.h"
-#include "Stage/ui/EventList.h"
-#include "Stage/ui/UiPivot.h"
-
-#include <vector>
+#include "Stage/ui/ChildLayout.h"
 
 namespace stage {
 
-class TableLayout : public CopyableComponent<TableLayout> {
+class TableLayout : public CopyableComponent<TableLayout, ChildLayout> {
 public:
     enum class Direction { Down, Up };
 
     void ReadSettings(const SettingsReader& s) override;
-    void OnStart() override;
-    void OnFrame() override;
 
     int columns = 0;
     Direction direction = Direction::Down;
-    ChildOrdering::Sorting sorting = ChildOrdering::Sorting::None;
-    Pivot pivot = Pivot::TopLeft;
     Pivot cellAlignment = Pivot::TopLeft;
-    bool hideInactive = true;
-    bool keepWithinPanel = false;
     Vector2 padding{0.0f};
-    bool repositionNow = false;
-    ChildOrdering::Compare onCustomSort;
 
-    std::vector<SceneNode*> GetChildList() const;
-    void Reposition();
-
-    EventList<> onReposition;
-
-protected:
-    void RegisterMethods(MethodTable& t) override;
+    void Reposition() override;
 };
 
 }  // namespace stage

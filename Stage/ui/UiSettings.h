@@ -1,8 +1,11 @@
 #pragma once
 // Reading the named choices of widget settings ("pivot": "topLeft",
 // "overflow": "shrink"); an unknown name is logged and the default kept.
+// Also the keyed curves written in settings as [[t, v], [t, v, in, out], ...].
 
+#include "Stage/math/KeyedCurve.h"
 #include "Stage/scene/SettingsReader.h"
+#include "Stage/ui/ChildOrdering.h"
 #include "Stage/ui/UiPivot.h"
 
 #include <spdlog/spdlog.h>
@@ -33,5 +36,19 @@ inline Pivot ReadPivot(const SettingsReader& s, std::string_view key, Pivot def)
     spdlog::error("{}: {} \"{}\" is not a pivot; the default is kept", s.Context(), key, v);
     return def;
 }
+
+inline ChildOrdering::Sorting ReadSorting(const SettingsReader& s, std::string_view key, ChildOrdering::Sorting def) {
+    using S = ChildOrdering::Sorting;
+    return Choice(s, key, def,
+                  {{"none", S::None},
+                   {"alphabetic", S::Alphabetic},
+                   {"horizontal", S::Horizontal},
+                   {"vertical", S::Vertical},
+                   {"custom", S::Custom}});
+}
+
+// A list of [t, v] or [t, v, in, out] keys, every number finite in float;
+// false (out untouched) for anything else.
+bool ReadCurve(const nlohmann::json& keys, KeyedCurve& out);
 
 }  // namespace stage::uisettings

@@ -4,6 +4,7 @@
 #include "Stage/scene/SettingsReader.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/ClipPanel.h"
+#include "Stage/ui/UiSettings.h"
 #include "Stage/ui/Widget.h"
 
 #include <spdlog/spdlog.h>
@@ -28,27 +29,6 @@ bool ReadProperty(const std::string& s, WidgetAnimation::Property& out) {
         }
     }
     return false;
-}
-
-bool ReadKeys(const nlohmann::json& j, KeyedCurve& out) {
-    if (!j.is_array()) return false;
-    std::vector<KeyedCurve::Key> keys;
-    for (const auto& k : j) {
-        if (!k.is_array() || (k.size() != 2 && k.size() != 4)) return false;
-        for (const auto& v : k) {
-            if (!v.is_number() || !std::isfinite(v.get<double>())) return false;
-        }
-        KeyedCurve::Key key;
-        key.time = k[0].get<float>();
-        key.value = k[1].get<float>();
-        if (k.size() == 4) {
-            key.inTangent = k[2].get<float>();
-            key.outTangent = k[3].get<float>();
-        }
-        keys.push_back(key);
-    }
-    out = KeyedCurve(std::move(keys));
-    return true;
 }
 
 }  // namespace
@@ -89,7 +69,7 @@ void WidgetAnimation::ReadSettings(const SettingsReader& s) {
                 auto prop = t.is_object() ? t.find("property") : t.end();
                 auto keys = t.is_object() ? t.find("keys") : t.end();
                 if (prop == t.end() || !prop->is_string() || !ReadProperty(prop->get<std::string>(), track.property) ||
-                    keys == t.end() || !ReadKeys(*keys, track.curve)) {
+                    keys == t.end() || !uisettings::ReadCurve(*keys, track.curve)) {
                     spdlog::error("{}: clip {} has a track without a known property or keys; left out", s.Context(),
                                   clip.name);
                     continue;

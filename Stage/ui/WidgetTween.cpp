@@ -49,28 +49,8 @@ void WidgetTween::ReadSettings(const SettingsReader& s) {
                                  {"bounceOut", Method::BounceOut}});
     ignoreTimeScale = s.GetBool("ignoreTimeScale", ignoreTimeScale);
     tweenGroup = s.GetInt("group", tweenGroup);
-    if (const nlohmann::json* c = s.Raw("curve")) {
-        std::vector<KeyedCurve::Key> keys;
-        bool ok = c->is_array();
-        if (ok) {
-            for (const auto& k : *c) {
-                if (!k.is_array() || (k.size() != 2 && k.size() != 4) ||
-                    !std::all_of(k.begin(), k.end(), [](const nlohmann::json& v) { return v.is_number(); })) {
-                    ok = false;
-                    break;
-                }
-                KeyedCurve::Key key;
-                key.time = k[0].get<float>();
-                key.value = k[1].get<float>();
-                if (k.size() == 4) {
-                    key.inTangent = k[2].get<float>();
-                    key.outTangent = k[3].get<float>();
-                }
-                keys.push_back(key);
-            }
-        }
-        if (ok) curve = KeyedCurve(std::move(keys));
-        else spdlog::error("{}: curve is not a list of [t, v] or [t, v, in, out]; ignored", s.Context());
+    if (const nlohmann::json* c = s.Raw("curve"); c && !uisettings::ReadCurve(*c, curve)) {
+        spdlog::error("{}: curve is not a list of [t, v] or [t, v, in, out]; ignored", s.Context());
     }
     finishCalls = UiMethodCall::ReadListFor(s, "onFinished", *this);
 }

@@ -64,35 +64,18 @@ void WrapContent::OnStart() {
     Wrap();
 }
 
-void WrapContent::SortAlphabetically() {
+void WrapContent::TakeCells(ChildOrdering::Sorting order) {
     SceneNode* n = Node();
     if (!n) return;
     children_.clear();
-    std::vector<SceneNode*> cells;
-    for (const auto& c : n->Children()) {
-        if (!c->IsDestroyed()) cells.push_back(c.get());
-    }
-    std::stable_sort(cells.begin(), cells.end(), [](const SceneNode* a, const SceneNode* b) { return a->Name() < b->Name(); });
-    for (SceneNode* c : cells) children_.emplace_back(c);
+    for (SceneNode* c : ChildOrdering::Ordered(*n, false, order)) children_.emplace_back(c);
     ResetChildPositions();
 }
 
+void WrapContent::SortAlphabetically() { TakeCells(ChildOrdering::Sorting::Alphabetic); }
+
 void WrapContent::SortBasedOnScrollMovement() {
-    SceneNode* n = Node();
-    if (!n) return;
-    children_.clear();
-    std::vector<SceneNode*> cells;
-    for (const auto& c : n->Children()) {
-        if (!c->IsDestroyed()) cells.push_back(c.get());
-    }
-    const bool h = horizontal_;
-    std::stable_sort(cells.begin(), cells.end(), [h](const SceneNode* a, const SceneNode* b) {
-        const Vector3 pa = a->GetPlacement().LocalPosition();
-        const Vector3 pb = b->GetPlacement().LocalPosition();
-        return h ? pa.x < pb.x : pa.y > pb.y;
-    });
-    for (SceneNode* c : cells) children_.emplace_back(c);
-    ResetChildPositions();
+    TakeCells(horizontal_ ? ChildOrdering::Sorting::Horizontal : ChildOrdering::Sorting::Vertical);
 }
 
 void WrapContent::ResetChildPositions() {

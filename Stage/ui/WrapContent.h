@@ -13,6 +13,7 @@
 
 #include "Stage/math/Vectors.h"
 #include "Stage/scene/NodeComponent.h"
+#include "Stage/ui/ChildOrdering.h"
 
 #include <functional>
 #include <vector>
@@ -62,6 +63,9 @@ protected:
     std::vector<NodeRef>& Children() { return children_; }
 
 private:
+    // Takes the live children in the given order as the cells and lays them out.
+    void TakeCells(ChildOrdering::Sorting order);
+
     std::vector<NodeRef> children_;
     NodeRef scroll_;
     bool horizontal_ = false;

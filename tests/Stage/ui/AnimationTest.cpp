@@ -3,6 +3,7 @@
 // text.
 #include "UiTestSupport.h"
 
+#include "Stage/scene/SettingsReader.h"
 #include "Stage/ui/AlphaTween.h"
 #include "Stage/ui/ClipPanel.h"
 #include "Stage/ui/FloatingText.h"
@@ -13,8 +14,12 @@
 #include "Stage/ui/SpriteFrameAnimation.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/TypewriterText.h"
+#include "Stage/ui/WidgetAnimation.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <limits>
 
 using namespace stage;
 
@@ -116,6 +121,53 @@ TEST(UiTween, BeginHelpersStartFromTheCurrentValue) {
     rig.Step();
     EXPECT_FLOAT_EQ(panel->Alpha(), 0.0f);
     EXPECT_FALSE(w->IsVisible());
+}
+
+// Tween curves and animation tracks read the same key lists; a number a
+// float cannot hold (infinite, or a double beyond the float range) spoils
+// the whole list, which is then left out.
+TEST(UiTween, CurveKeysInSettingsAreReadAlikeByTweensAndAnimationTracks) {
+    using nlohmann::json;
+    struct Case {
+        json keys;
+        bool read;
+    };
+    const Case cases[] = {
+        {json::parse("[[0, 0], [1, 2, 0.5, 0.25]]"), true},
+        {json::parse("[]"), true},
+        {json::parse("[[0, 0], [1]]"), false},
+        {json::parse("[[0, \"1\"]]"), false},
+        {json::parse("{\"t\": 0}"), false},
+        {json::array({json::array({0.0, 1e39})}), false},
+        {json::array({json::array({0.0, 1.0, std::numeric_limits<double>::infinity(), 0.0})}), false},
+    };
+    uitest::UiRig rig(false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.dump());
+        SceneNode* n = rig.W().CreateNode("Curved");
+        auto* tween = n->AddComponent<PositionTween>();
+        tween->curve = KeyedCurve::Constant(0.0f, 1.0f, 7.0f);
+        tween->ReadSettings(SettingsReader(json{{"curve", c.keys}}, nullptr, "tween"));
+        auto* anim = n->AddComponent<WidgetAnimation>();
+        const json clip = {{"name", "Open"}, {"tracks", json::array({{{"property", "alpha"}, {"keys", c.keys}}})}};
+        anim->ReadSettings(SettingsReader(json{{"clips", json::array({clip})}}, nullptr, "animation"));
+        ASSERT_EQ(anim->Clips().size(), 1u);
+        if (c.read) {
+            ASSERT_EQ(tween->curve.Keys().size(), c.keys.size());
+            ASSERT_EQ(anim->Clips()[0].tracks.size(), 1u);
+            EXPECT_EQ(anim->Clips()[0].tracks[0].curve.Keys().size(), c.keys.size());
+            for (std::size_t i = 0; i < c.keys.size(); ++i) {
+                const KeyedCurve::Key& k = tween->curve.Keys()[i];
+                EXPECT_FLOAT_EQ(k.time, c.keys[i][0].get<float>());
+                EXPECT_FLOAT_EQ(k.value, c.keys[i][1].get<float>());
+                EXPECT_FLOAT_EQ(k.outTangent, c.keys[i].size() == 4 ? c.keys[i][3].get<float>() : 0.0f);
+            }
+        } else {
+            EXPECT_EQ(tween->curve.Keys().size(), 2u) << "a bad list keeps the curve there was";
+            EXPECT_FLOAT_EQ(tween->curve.Evaluate(0.5f), 7.0f);
+            EXPECT_TRUE(anim->Clips()[0].tracks.empty());
+        }
+    }
 }
 
 struct AnimatedScreen {

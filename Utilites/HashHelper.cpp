@@ -1,5 +1,6 @@
 #include "Utilites/HashHelper.h"
 
+#include "Stage/runtime/HexText.h"
 #include "Utilites/DebugCustom.h"
 
 #include <openssl/evp.h>
@@ -33,14 +34,7 @@ std::string FinishHex(EVP_MD_CTX* ctx) {
     if (EVP_DigestFinal_ex(ctx, digest.data(), &n) != 1) {
         return {};
     }
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    out.reserve(n * 2);
-    for (unsigned int i = 0; i < n; ++i) {
-        out += kHex[digest[i] >> 4];
-        out += kHex[digest[i] & 15];
-    }
-    return out;
+    return stage::ToHex(std::span<const std::uint8_t>(digest.data(), n));
 }
 
 }  // namespace

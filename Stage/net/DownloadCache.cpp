@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "Stage/core/LogSink.h"
+#include "Stage/runtime/HexText.h"
 
 namespace stage {
 namespace {
@@ -36,20 +37,9 @@ Digest Sha256(const void* data, std::size_t size) {
     return out;
 }
 
-std::string Hex(const unsigned char* p, std::size_t n) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string s;
-    s.reserve(n * 2);
-    for (std::size_t i = 0; i < n; ++i) {
-        s += kHex[p[i] >> 4];
-        s += kHex[p[i] & 15];
-    }
-    return s;
-}
-
 std::string NameDigestHex(std::string_view name) {
     const Digest d = Sha256(name.data(), name.size());
-    return Hex(d.data(), d.size());
+    return ToHex(d);
 }
 
 void PutU32(std::string& out, std::uint32_t v) {

@@ -12,6 +12,8 @@
 #include <unistd.h>
 #include <vector>
 
+#include "Stage/runtime/HexText.h"
+
 namespace externaltool {
 
 // A fresh path under the temporary folder, unique per process and call, so
@@ -75,15 +77,6 @@ inline CommandResult RunCommand(const std::string& command) {
 inline std::string Python() { return TERVALO_PYTHON; }
 inline std::string Fixture(std::string_view name) { return std::string(TERVALO_FIXTURES_DIR) + "/" + std::string(name); }
 
-inline std::string Hex(std::string_view bytes) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (char ch : bytes) {
-        const auto c = static_cast<unsigned char>(ch);
-        out += kHex[c >> 4];
-        out += kHex[c & 15];
-    }
-    return out;
-}
+inline std::string Hex(std::string_view bytes) { return stage::ToHex(bytes); }
 
 }  // namespace externaltool

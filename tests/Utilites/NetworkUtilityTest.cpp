@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Stage/core/LogSink.h"
+#include "Stage/runtime/HexText.h"
 #include "Stage/net/LoopbackTransport.h"
 #include "Tervalo/Messages/MsgPingMsg.h"
 #include "Tervalo/Messages/Msg_C_S_Login.h"
@@ -36,15 +37,7 @@ std::unique_ptr<MsgBase> RecordingFactory(int n) {
     return NetworkMsg::GetMsgByType(n);
 }
 
-std::string Hex(const Bytes& b) {
-    static constexpr char k[] = "0123456789abcdef";
-    std::string s;
-    for (auto c : b) {
-        s += k[c >> 4];
-        s += k[c & 15];
-    }
-    return s;
-}
+std::string Hex(const Bytes& b) { return stage::ToHex(b); }
 
 bool AnyMessageContains(const LogCapture& log, const std::string& part) {
     for (const auto& m : log.Messages()) {

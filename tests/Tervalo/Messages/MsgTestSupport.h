@@ -13,15 +13,7 @@
 
 namespace msgtest {
 
-inline std::string Hex(const std::vector<uint8_t>& bytes) {
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string out;
-    for (uint8_t b : bytes) {
-        out += kHex[b >> 4];
-        out += kHex[b & 15];
-    }
-    return out;
-}
+inline std::string Hex(const std::vector<uint8_t>& bytes) { return stage::ToHex(bytes); }
 
 inline std::vector<uint8_t> FromHex(const std::string& hex) {
     std::vector<uint8_t> out;

@@ -2,9 +2,9 @@
 // cursor that every binary body goes through, and the stream wrapper of the
 // save and data-block files.
 
-#include "Utilites/IntptrToObject.h"
-#include "Utilites/MemoryByteStream.h"
-#include "Utilites/StreamWrapper.h"
+#include "Utilites/Streams/IntptrToObject.h"
+#include "Utilites/Streams/MemoryByteStream.h"
+#include "Utilites/Streams/StreamWrapper.h"
 
 #include <benchmark/benchmark.h>
 

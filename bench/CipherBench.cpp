@@ -2,9 +2,9 @@
 // deciphering a pack body with the kept transforms, digesting a save body and
 // checking a received JSON body.
 
-#include "Utilites/AESHelper.h"
-#include "Utilites/HashHelper.h"
-#include "Utilites/JsonHelper.h"
+#include "Utilites/Crypto/AESHelper.h"
+#include "Utilites/Crypto/HashHelper.h"
+#include "Utilites/Json/JsonHelper.h"
 
 #include <benchmark/benchmark.h>
 

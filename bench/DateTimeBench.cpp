@@ -7,7 +7,7 @@
 #include <ctime>
 
 #include "Stage/runtime/DateTime.h"
-#include "Utilites/CServerTime.h"
+#include "Utilites/Time/CServerTime.h"
 
 using stage::DateTime;
 using stage::DateTimeKind;

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "Stage/runtime/Utf8.h"
-#include "Utilites/JsonHelper.h"
+#include "Utilites/Json/JsonHelper.h"
 
 namespace {
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "Stage/core/LogSink.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/Helper.h"
-#include "Utilites/StringHelper.h"
-#include "Utilites/XML.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Text/Helper.h"
+#include "Utilites/Text/StringHelper.h"
+#include "Utilites/Text/XML.h"
 
 namespace {
 

@@ -21,7 +21,7 @@
 #include "Tervalo/Messages/Msg_S_C_AckMapElement.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_ServerList.h"
 #include "Tervalo/Messages/Msg_S_C_ServerTime.h"
-#include "Utilites/MsgJason.h"
+#include "Utilites/Net/MsgJason.h"
 
 namespace {
 

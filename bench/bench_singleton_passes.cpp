@@ -10,9 +10,9 @@
 #include <new>
 #include <vector>
 
-#include "Utilites/Singleton.h"
-#include "Utilites/SingletonManager.h"
-#include "Utilites/SingletonName.h"
+#include "Utilites/Core/Singleton.h"
+#include "Utilites/Core/SingletonManager.h"
+#include "Utilites/Core/SingletonName.h"
 
 namespace {
 std::atomic<std::uint64_t> g_allocations{0};

@@ -7,9 +7,9 @@
 
 #include "HaldenEngine/Config/CsvManager.h"
 #include "HaldenEngine/Config/TablePackParser.h"
-#include "Utilites/AESHelper.h"
-#include "Utilites/CipherSettings.h"
-#include "Utilites/DebugCustom.h"
+#include "Utilites/Crypto/AESHelper.h"
+#include "Utilites/Crypto/CipherSettings.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 #include <benchmark/benchmark.h>
 #include <openssl/evp.h>

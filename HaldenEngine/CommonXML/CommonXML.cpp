@@ -9,7 +9,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/StringSplit.h"
 #include "Stage/runtime/TextFormat.h"
-#include "Utilites/DebugCustom.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 

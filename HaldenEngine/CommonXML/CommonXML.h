@@ -37,8 +37,8 @@
 #include "Stage/math/Vectors.h"
 #include "Stage/runtime/NullableString.h"
 #include "Stage/runtime/OrderedMap.h"
-#include "Utilites/DictionaryView.h"
-#include "Utilites/XML.h"
+#include "Utilites/Containers/DictionaryView.h"
+#include "Utilites/Text/XML.h"
 
 class CommonXMLReader;
 

@@ -5,8 +5,8 @@
 
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/StringSplit.h"
-#include "Utilites/GlobleConfig.h"
-#include "Utilites/JSON.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Json/JSON.h"
 
 
 std::string CommonXMLReader::Quote(std::string_view text) {

@@ -20,7 +20,7 @@
 #include "Stage/math/Vectors.h"
 #include "Stage/runtime/NullableString.h"
 #include "Stage/runtime/OrderedMap.h"
-#include "Utilites/XML.h"
+#include "Utilites/Text/XML.h"
 
 class CommonXMLReader {
 public:

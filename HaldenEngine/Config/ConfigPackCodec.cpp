@@ -1,7 +1,7 @@
 #include "HaldenEngine/Config/ConfigPackCodec.h"
 
-#include "Utilites/AESHelper.h"
-#include "Utilites/Helper.h"
+#include "Utilites/Crypto/AESHelper.h"
+#include "Utilites/Text/Helper.h"
 
 #include <algorithm>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "HaldenEngine/Config/ConfigPackReport.h"
 
 #include "Stage/runtime/Utf8.h"
-#include "Utilites/DebugCustom.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 // the read; the caller goes on.
 
 #include "Stage/runtime/TextReader.h"
-#include "Utilites/DebugCustom.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 #include <exception>
 #include <string>

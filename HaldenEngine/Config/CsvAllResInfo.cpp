@@ -1,6 +1,6 @@
 #include "HaldenEngine/Config/CsvAllResInfo.h"
 
-#include "Utilites/StringHelper.h"
+#include "Utilites/Text/StringHelper.h"
 
 void CsvAllResInfo::_Load() {
     for (int r = 0; r < m_csv->GetRows(); ++r) {

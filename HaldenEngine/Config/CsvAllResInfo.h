@@ -7,7 +7,7 @@
 
 #include "HaldenEngine/Config/CsvExWrapper.h"
 #include "HaldenEngine/Resource/ResInfo.h"
-#include "Utilites/DictionaryView.h"
+#include "Utilites/Containers/DictionaryView.h"
 
 #include <memory>
 #include <string>

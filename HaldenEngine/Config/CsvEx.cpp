@@ -4,8 +4,8 @@
 #include "Stage/runtime/StringSplit.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Stage/runtime/Utf8.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/MemoryByteStream.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Streams/MemoryByteStream.h"
 
 #include <cerrno>
 #include <cstring>

@@ -20,7 +20,7 @@
 // give the empty text, 0 or false.
 
 #include "Stage/runtime/TextReader.h"
-#include "Utilites/StreamWrapper.h"
+#include "Utilites/Streams/StreamWrapper.h"
 
 #include <cstdint>
 #include <string>

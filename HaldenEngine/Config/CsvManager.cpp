@@ -1,6 +1,6 @@
 #include "HaldenEngine/Config/CsvManager.h"
 
-#include "Utilites/GlobleConfig.h"
+#include "Utilites/Config/GlobleConfig.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 
 #include "HaldenEngine/Config/CsvExWrapper.h"
 #include "Stage/runtime/NullableString.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/DictionaryView.h"
-#include "Utilites/Singleton.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Containers/DictionaryView.h"
+#include "Utilites/Core/Singleton.h"
 
 #include <cstdint>
 #include <functional>

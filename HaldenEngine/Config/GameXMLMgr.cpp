@@ -1,7 +1,7 @@
 #include "HaldenEngine/Config/GameXMLMgr.h"
 
-#include "Utilites/DebugCustom.h"
-#include "Utilites/StringHelper.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Text/StringHelper.h"
 
 #include <exception>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "HaldenEngine/Config/IniManager.h"
 #include "HaldenEngine/Config/NumberedPackWalk.h"
 #include "Stage/runtime/SafePath.h"
-#include "Utilites/DebugCustom.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 
 bool IniPackParser::Parse() {

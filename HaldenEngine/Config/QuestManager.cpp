@@ -1,6 +1,6 @@
 #include "HaldenEngine/Config/QuestManager.h"
 
-#include "Utilites/GlobleConfig.h"
+#include "Utilites/Config/GlobleConfig.h"
 
 namespace {
 

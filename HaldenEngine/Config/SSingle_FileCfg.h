@@ -3,7 +3,7 @@
 // entry of a name wins). Held by the launcher configuration.
 
 #include "HaldenEngine/Config/SFileUse.h"
-#include "Utilites/DictionaryView.h"
+#include "Utilites/Containers/DictionaryView.h"
 
 #include <string>
 #include <string_view>

@@ -4,9 +4,9 @@
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/AtomicFile.h"
 #include "Stage/runtime/TextReader.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/GlobleConfig_IP.h"
-#include "Utilites/XML.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Config/GlobleConfig_IP.h"
+#include "Utilites/Text/XML.h"
 
 #include <filesystem>
 #include <system_error>

@@ -2,7 +2,7 @@
 
 #include "HaldenEngine/Config/CsvManager.h"
 #include "Stage/runtime/SafePath.h"
-#include "Utilites/DebugCustom.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 #include <fstream>
 #include <system_error>

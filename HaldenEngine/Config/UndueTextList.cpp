@@ -1,8 +1,8 @@
 #include "HaldenEngine/Config/UndueTextList.h"
 
 #include "Stage/runtime/DefaultIgnorable.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/XML.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Text/XML.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "HaldenEngine/Config/XMLManager.h"
 
-#include "Utilites/DebugCustom.h"
-#include "Utilites/GlobleConfig.h"
-#include "Utilites/StringHelper.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Text/StringHelper.h"
 
 #include <algorithm>
 #include <system_error>

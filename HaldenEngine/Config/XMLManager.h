@@ -4,8 +4,8 @@
 // it, lower case, "/" separators; key and value alike).
 
 #include "HaldenEngine/Config/XMLWrapper.h"
-#include "Utilites/DictionaryView.h"
-#include "Utilites/Singleton.h"
+#include "Utilites/Containers/DictionaryView.h"
+#include "Utilites/Core/Singleton.h"
 
 #include <filesystem>
 #include <memory>

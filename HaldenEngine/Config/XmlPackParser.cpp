@@ -4,7 +4,7 @@
 #include "HaldenEngine/Config/XMLManager.h"
 #include "Stage/runtime/SafePath.h"
 #include "Stage/runtime/TextFormat.h"
-#include "Utilites/GlobleConfig.h"
+#include "Utilites/Config/GlobleConfig.h"
 
 #include <exception>
 

@@ -12,11 +12,11 @@
 #include "HaldenEngine/Resource/ResourceManager.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Stage/runtime/Utf8.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/GlobleConfig.h"
-#include "Utilites/GlobleConfig_IP.h"
-#include "Utilites/StringHelper.h"
-#include "Utilites/XML.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Config/GlobleConfig_IP.h"
+#include "Utilites/Text/StringHelper.h"
+#include "Utilites/Text/XML.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "Stage/net/DownloadCache.h"
 #include "Stage/net/HttpClient.h"
 #include "Stage/scene/World.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/GlobleConfig.h"
-#include "Utilites/GlobleConfig_IP.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Config/GlobleConfig_IP.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "HaldenEngine/Resource/Resource.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/GlobleConfig.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Config/GlobleConfig.h"
 
 namespace {
 

@@ -28,7 +28,7 @@
 #include "HaldenEngine/Resource/IDownloadSlot.h"
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
-#include "Utilites/Singleton.h"
+#include "Utilites/Core/Singleton.h"
 
 class DownLoadHelper;
 class Resource;

@@ -9,9 +9,9 @@
 #include "Stage/runtime/SafePath.h"
 #include "Stage/runtime/TextReader.h"
 #include "Stage/runtime/Utf8.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/GlobleConfig.h"
-#include "Utilites/GlobleConfig_IP.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Config/GlobleConfig_IP.h"
 
 namespace {
 

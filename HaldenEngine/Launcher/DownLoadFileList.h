@@ -22,7 +22,7 @@
 #include <string>
 #include <string_view>
 
-#include "Utilites/DictionaryView.h"
+#include "Utilites/Containers/DictionaryView.h"
 
 class DownLoadFileList {
 public:

@@ -24,12 +24,12 @@
 #include "Stage/runtime/StringSplit.h"
 #include "Stage/runtime/TextOps.h"
 #include "Stage/runtime/TextReader.h"
-#include "Utilites/GlobleConfig.h"
-#include "Utilites/InitGameCfg.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Config/InitGameCfg.h"
 #include "Stage/core/ChanceSource.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/GlobleConfig_IP.h"
-#include "Utilites/StringHelper.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Config/GlobleConfig_IP.h"
+#include "Utilites/Text/StringHelper.h"
 
 namespace {
 

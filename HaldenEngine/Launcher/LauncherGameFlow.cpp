@@ -5,7 +5,7 @@
 #include "Stage/net/HttpClient.h"
 #include "Stage/prefs/KeyValueStore.h"
 #include "Stage/runtime/NumberText.h"
-#include "Utilites/DebugCustom.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 LauncherGameFlow::~LauncherGameFlow() = default;
 

@@ -8,8 +8,8 @@
 #include "HaldenEngine/Launcher/LauncherIniText.h"
 #include "Stage/net/HttpClient.h"
 #include "Stage/runtime/TextOps.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/GlobleConfig_IP.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Config/GlobleConfig_IP.h"
 
 namespace {
 

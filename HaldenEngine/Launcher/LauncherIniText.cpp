@@ -11,7 +11,7 @@
 #include "Stage/runtime/TextOps.h"
 #include "Stage/runtime/TextReader.h"
 #include "Stage/runtime/Utf8.h"
-#include "Utilites/DebugCustom.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 bool LauncherIniText::ForEachPair(std::string_view text,
                                   const std::function<bool(std::string_view key, std::string_view value)>& pair) {

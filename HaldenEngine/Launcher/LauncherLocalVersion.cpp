@@ -6,7 +6,7 @@
 #include "HaldenEngine/Launcher/LauncherCfg.h"
 #include "HaldenEngine/Launcher/LauncherIniText.h"
 #include "Stage/runtime/TextOps.h"
-#include "Utilites/GlobleConfig_IP.h"
+#include "Utilites/Config/GlobleConfig_IP.h"
 
 LauncherLocalVersion::LauncherLocalVersion(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) {
     m_ResLoadPriority = eRLP_Highest;

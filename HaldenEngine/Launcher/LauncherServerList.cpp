@@ -5,7 +5,7 @@
 
 #include "HaldenEngine/Config/ConfigBundleBytes.h"
 #include "HaldenEngine/Launcher/LauncherIniText.h"
-#include "Utilites/GlobleConfig_IP.h"
+#include "Utilites/Config/GlobleConfig_IP.h"
 
 LauncherServerList::LauncherServerList(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) {
     m_ResLoadPriority = eRLP_Highest;

@@ -10,7 +10,7 @@
 #include "Stage/runtime/TextOps.h"
 #include "Stage/runtime/TextReader.h"
 #include "Stage/runtime/Utf8.h"
-#include "Utilites/DebugCustom.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 

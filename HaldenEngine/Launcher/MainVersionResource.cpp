@@ -4,8 +4,8 @@
 #include "HaldenEngine/Launcher/VersionFileRaw.h"
 #include "Stage/runtime/SafePath.h"
 #include "Stage/runtime/StringSplit.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/StreamWrapper.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Streams/StreamWrapper.h"
 
 MainVersionResource::MainVersionResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) {
     m_ResLoadPriority = eRLP_Highest;

@@ -22,7 +22,7 @@
 
 #include "HaldenEngine/Resource/Resource.h"
 #include "Stage/runtime/NullableString.h"
-#include "Utilites/DictionaryView.h"
+#include "Utilites/Containers/DictionaryView.h"
 
 class MainVersionResource : public Resource {
 public:

@@ -6,8 +6,8 @@
 #include "Stage/runtime/SafePath.h"
 #include "Stage/runtime/TextReader.h"
 #include "Stage/runtime/Utf8.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/XML.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Text/XML.h"
 
 namespace {
 

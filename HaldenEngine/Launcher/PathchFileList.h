@@ -22,7 +22,7 @@
 
 #include "HaldenEngine/Launcher/VersionFileList.h"
 #include "HaldenEngine/Resource/Resource.h"
-#include "Utilites/DictionaryView.h"
+#include "Utilites/Containers/DictionaryView.h"
 
 class PathchFileList : public Resource {
 public:

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "HaldenEngine/Launcher/SVersion_Info.h"
-#include "Utilites/ListView.h"
+#include "Utilites/Containers/ListView.h"
 
 class SVersionList {
 public:

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "Utilites/DictionaryView.h"
-#include "Utilites/ListView.h"
+#include "Utilites/Containers/DictionaryView.h"
+#include "Utilites/Containers/ListView.h"
 
 class SVersionLog {
 public:

@@ -2,8 +2,8 @@
 
 #include "HaldenEngine/Config/ConfigBundleBytes.h"
 #include "HaldenEngine/Launcher/VersionFileRaw.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/StreamWrapper.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Streams/StreamWrapper.h"
 
 VersionResource::VersionResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) {
     m_ResLoadPriority = eRLP_Highest;

@@ -12,10 +12,10 @@
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/SafePath.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/GlobleConfig.h"
-#include "Utilites/StringHelper.h"
-#include "Utilites/XML.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Text/StringHelper.h"
+#include "Utilites/Text/XML.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "HaldenEngine/Resource/Resource.h"
-#include "Utilites/DictionaryView.h"
+#include "Utilites/Containers/DictionaryView.h"
 
 class AssetDependenceResource : public Resource {
 public:

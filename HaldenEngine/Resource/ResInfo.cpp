@@ -4,10 +4,10 @@
 #include <optional>
 
 #include "Stage/runtime/NullableString.h"
-#include "Utilites/AESHelper.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/StreamWrapper.h"
-#include "Utilites/StringHelper.h"
+#include "Utilites/Crypto/AESHelper.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Streams/StreamWrapper.h"
+#include "Utilites/Text/StringHelper.h"
 
 namespace {
 

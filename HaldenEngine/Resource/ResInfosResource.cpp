@@ -5,10 +5,10 @@
 #include "Stage/assets/BundleFile.h"
 #include "Stage/assets/TextAsset.h"
 #include "Stage/runtime/SafePath.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/MemoryByteStream.h"
-#include "Utilites/StreamWrapper.h"
-#include "Utilites/StringHelper.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Streams/MemoryByteStream.h"
+#include "Utilites/Streams/StreamWrapper.h"
+#include "Utilites/Text/StringHelper.h"
 
 namespace {
 

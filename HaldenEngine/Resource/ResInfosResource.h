@@ -23,7 +23,7 @@
 
 #include "HaldenEngine/Resource/ResInfo.h"
 #include "HaldenEngine/Resource/Resource.h"
-#include "Utilites/DictionaryView.h"
+#include "Utilites/Containers/DictionaryView.h"
 
 class ResInfosResource : public Resource {
 public:

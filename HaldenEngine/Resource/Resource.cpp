@@ -10,10 +10,10 @@
 #include "Stage/runtime/SafePath.h"
 #include "Stage/scene/NodeTemplate.h"
 #include "Stage/scene/World.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/GlobleConfig.h"
-#include "Utilites/GlobleConfig_IP.h"
-#include "Utilites/StringHelper.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Config/GlobleConfig_IP.h"
+#include "Utilites/Text/StringHelper.h"
 
 namespace {
 

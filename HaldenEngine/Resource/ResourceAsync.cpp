@@ -2,7 +2,7 @@
 
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Stage/scene/SettingsReader.h"
-#include "Utilites/GlobleConfig.h"
+#include "Utilites/Config/GlobleConfig.h"
 
 void ResourceAsync::ReadSettings(const stage::SettingsReader& settings) {
     waitSecond = settings.GetFloat("waitSecond", waitSecond);

@@ -6,9 +6,9 @@
 #include "HaldenEngine/Resource/AssetDependenceResource.h"
 #include "HaldenEngine/Resource/IDownloadSlot.h"
 #include "Stage/core/FrameClock.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/GlobleConfig.h"
-#include "Utilites/StringHelper.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Text/StringHelper.h"
 
 namespace {
 

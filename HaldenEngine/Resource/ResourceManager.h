@@ -30,7 +30,7 @@
 #include "HaldenEngine/Resource/ResType.h"
 #include "HaldenEngine/Resource/Resource.h"
 #include "HaldenEngine/Resource/ResourceLoadedCallBack.h"
-#include "Utilites/DictionaryView.h"
+#include "Utilites/Containers/DictionaryView.h"
 
 class IDownloadSlot;
 

@@ -4,9 +4,9 @@
 
 #include "HaldenEngine/Resource/ResInfosResource.h"
 #include "Stage/core/FrameClock.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/FramePassHooks.h"
-#include "Utilites/SingletonManager.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Core/FramePassHooks.h"
+#include "Utilites/Core/SingletonManager.h"
 
 void ResourceManagerFactory::RegManager(ResType type, std::shared_ptr<ResourceManager> manager) {
     if (!manager) {

@@ -21,7 +21,7 @@
 #include "HaldenEngine/Resource/Resource.h"
 #include "HaldenEngine/Resource/ResourceLoadedCallBack.h"
 #include "HaldenEngine/Resource/ResourceManager.h"
-#include "Utilites/DictionaryView.h"
+#include "Utilites/Containers/DictionaryView.h"
 
 class ResourceManagerFactory {
 public:

@@ -6,7 +6,7 @@
 
 #include "Stage/assets/BundleFile.h"
 #include "Stage/assets/TextAsset.h"
-#include "Utilites/DebugCustom.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 TextureResource::TextureResource(std::shared_ptr<ResInfo> descriptor) : Resource(std::move(descriptor)) {
     m_ResLoadPriority = eRLP_Normal;

@@ -5,8 +5,8 @@
 
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/StringSplit.h"
-#include "Utilites/CommonDefine.h"
-#include "Utilites/GlobleConfig.h"
+#include "Utilites/Defines/CommonDefine.h"
+#include "Utilites/Config/GlobleConfig.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersify.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersify1.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersifyEx.h"
-#include "Utilites/MsgBase.h"
+#include "Utilites/Net/MsgBase.h"
 
 namespace {
 

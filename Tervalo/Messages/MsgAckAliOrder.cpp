@@ -1,7 +1,7 @@
 #include "Tervalo/Messages/MsgAckAliOrder.h"
 
-#include "Utilites/DebugCustom.h"
-#include "Utilites/WebAddress.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Net/WebAddress.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include "Tervalo/Messages/MsgCatalogue.h"
 #include "Tervalo/Messages/NetworkMsg.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/JsonHelper.h"
-#include "Utilites/MsgJason.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Json/JsonHelper.h"
+#include "Utilites/Net/MsgJason.h"
 
 bool MsgCodec::Encode(MsgBase& msg, std::vector<uint8_t>& frame) {
     frame.clear();

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-#include "Utilites/MsgBase.h"
+#include "Utilites/Net/MsgBase.h"
 
 class MsgCodec {
 public:

@@ -2,7 +2,7 @@
 
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersifyEx1.h"
 
-#include "Utilites/IntptrToObject.h"
+#include "Utilites/Streams/IntptrToObject.h"
 
 bool Msg_C_S_ReqFightVersifyEx1::Init(NativeCursor& ptr) {
     const std::size_t frameStart = ptr.Position();

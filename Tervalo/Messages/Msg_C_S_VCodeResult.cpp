@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "Utilites/JasonMsgProcess.h"
+#include "Utilites/Net/JasonMsgProcess.h"
 
 // The answer array is as long as the answer list, but only its first six
 // places carry the answers; the places after them go out as 0.

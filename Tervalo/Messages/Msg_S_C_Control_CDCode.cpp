@@ -1,7 +1,7 @@
 #include "Tervalo/Messages/Msg_S_C_Control_CDCode.h"
 
 #include "Tervalo/Messages/ControlMsgHooks.h"
-#include "Utilites/CommonDefine.h"
+#include "Utilites/Defines/CommonDefine.h"
 
 // No latch: every receipt acts, and the callback runs once the flag is set,
 // now or by an earlier message.

@@ -1,7 +1,7 @@
 #include "Tervalo/Messages/Msg_S_C_Control_CDCodeEx.h"
 
 #include "Tervalo/Messages/ControlMsgHooks.h"
-#include "Utilites/CommonDefine.h"
+#include "Utilites/Defines/CommonDefine.h"
 
 bool Msg_S_C_Control_CDCodeEx::ProcessMsg() {
     if (!ControlMsgHooks::TakeFirstControl()) return true;

@@ -1,7 +1,7 @@
 #include "Tervalo/Messages/Msg_S_C_MustUpdate.h"
 
-#include "Utilites/DebugCustom.h"
-#include "Utilites/WebAddress.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Net/WebAddress.h"
 
 // The update page is opened as it comes from the server. An address that is
 // not a web address is refused here, once for every handler: it is cleared,

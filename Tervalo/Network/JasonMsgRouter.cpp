@@ -19,9 +19,9 @@
 #include "Tervalo/Messages/Msg_S_C_ServerTime.h"
 #include "Tervalo/Messages/Msg_S_C_VIPReward.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Utilites/CServerTime.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/JasonMsgProcess.h"
+#include "Utilites/Time/CServerTime.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Net/JasonMsgProcess.h"
 
 namespace {
 

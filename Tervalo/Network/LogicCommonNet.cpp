@@ -3,8 +3,8 @@
 #include <utility>
 
 #include "Stage/runtime/TextFormat.h"
-#include "Utilites/CServerTime.h"
-#include "Utilites/DebugCustom.h"
+#include "Utilites/Time/CServerTime.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "Tervalo/Messages/MsgCatalogue.h"
-#include "Utilites/NetworkUtility.h"
+#include "Utilites/Net/NetworkUtility.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 #include "Tervalo/Messages/Msg_C_S_ReqServerTime.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/NetworkHelper.h"
-#include "Utilites/CacheMsg.h"
-#include "Utilites/JasonMsgProcess.h"
-#include "Utilites/MsgMgr.h"
-#include "Utilites/NetworkUtility.h"
+#include "Utilites/Net/CacheMsg.h"
+#include "Utilites/Net/JasonMsgProcess.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/NetworkUtility.h"
 
 void NetworkWiring::Install() {
     MsgMgr& manager = MsgMgr::GetInstance();

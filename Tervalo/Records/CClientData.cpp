@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "Utilites/DebugCustom.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 

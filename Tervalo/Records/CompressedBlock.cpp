@@ -3,9 +3,9 @@
 #include <string_view>
 
 #include "Stage/runtime/Utf8.h"
-#include "Utilites/CMD5DLL.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/JsonBodyReader.h"
+#include "Utilites/Crypto/CMD5DLL.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Json/JsonBodyReader.h"
 
 std::optional<std::vector<uint8_t>> CompressedBlock::GetServerUnCompress(std::span<const uint8_t> bySrc,
                                                                         int nDataLength) {

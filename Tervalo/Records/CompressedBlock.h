@@ -13,7 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Utilites/JsonReadContext.h"
+#include "Utilites/Json/JsonReadContext.h"
 
 class SCompressData;
 

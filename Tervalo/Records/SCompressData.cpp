@@ -1,7 +1,7 @@
 #include "Tervalo/Records/SCompressData.h"
 
-#include "Utilites/BinaryBody.h"
-#include "Utilites/IntptrToObject.h"
+#include "Utilites/Net/BinaryBody.h"
+#include "Utilites/Streams/IntptrToObject.h"
 
 // A count below 1 carries no bytes, and the read goes on; a count beyond what
 // the frame holds refuses the body.

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "Utilites/BinaryBody.h"
-#include "Utilites/DebugCustom.h"
+#include "Utilites/Net/BinaryBody.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 constexpr std::size_t kBlock = 60000;

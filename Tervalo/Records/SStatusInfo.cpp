@@ -1,7 +1,7 @@
 #include "Tervalo/Records/SStatusInfo.h"
 
 #include "Tervalo/Messages/MsgValueVisitor.h"
-#include "Utilites/IntptrToObject.h"
+#include "Utilites/Streams/IntptrToObject.h"
 
 bool SStatusInfo::Write(NativeCursor& ptr) const {
     IntptrToObject::SetShort(ptr, ustStatusID);

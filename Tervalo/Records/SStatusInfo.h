@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Utilites/NativeCursor.h"
+#include "Utilites/Streams/NativeCursor.h"
 
 class MsgValueVisitor;
 

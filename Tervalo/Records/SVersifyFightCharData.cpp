@@ -1,7 +1,7 @@
 #include "Tervalo/Records/SVersifyFightCharData.h"
 
 #include "Tervalo/Messages/MsgValueVisitor.h"
-#include "Utilites/IntptrToObject.h"
+#include "Utilites/Streams/IntptrToObject.h"
 
 bool SVersifyFightCharData::Write(NativeCursor& ptr) const {
     IntptrToObject::SetInt64(ptr, lOnlyID);

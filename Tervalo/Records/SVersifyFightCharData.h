@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <memory>
 
-#include "Utilites/NativeCursor.h"
+#include "Utilites/Streams/NativeCursor.h"
 
 class MsgValueVisitor;
 

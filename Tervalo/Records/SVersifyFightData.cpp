@@ -4,8 +4,8 @@
 #include <string>
 
 #include "Tervalo/Messages/MsgValueVisitor.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/IntptrToObject.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Streams/IntptrToObject.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "Tervalo/Records/SVersifyFightCharData.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
-#include "Utilites/NativeCursor.h"
+#include "Utilites/Streams/NativeCursor.h"
 
 class MsgValueVisitor;
 

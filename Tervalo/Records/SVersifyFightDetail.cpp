@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "Tervalo/Messages/MsgValueVisitor.h"
-#include "Utilites/IntptrToObject.h"
+#include "Utilites/Streams/IntptrToObject.h"
 
 void SVersifyFightDetail::WriteHead(NativeCursor& ptr) const {
     IntptrToObject::SetInt(ptr, nFightTime);

@@ -11,7 +11,7 @@
 #include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/Records/SStatusInfo.h"
 #include "Tervalo/Records/SVersifyFightResult.h"
-#include "Utilites/NativeCursor.h"
+#include "Utilites/Streams/NativeCursor.h"
 
 class MsgValueVisitor;
 

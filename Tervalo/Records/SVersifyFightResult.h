@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Tervalo/Records/SStatusInfo.h"
-#include "Utilites/NativeCursor.h"
+#include "Utilites/Streams/NativeCursor.h"
 
 class MsgValueVisitor;
 

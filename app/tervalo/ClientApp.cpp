@@ -13,7 +13,7 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/FrameLoop.h"
 #include "Stage/prefs/AppFolders.h"
-#include "Utilites/DebugCustom.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 ClientApp::ClientApp(ClientOptions options, FramePasses passes)
     : options_(std::move(options)), passes_(std::move(passes)) {}

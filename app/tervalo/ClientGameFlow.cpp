@@ -3,8 +3,8 @@
 #include "HaldenEngine/Launcher/Launcher.h"
 #include "HaldenEngine/Launcher/LauncherLog.h"
 #include "Stage/runtime/NumberText.h"
-#include "Utilites/DebugCustom.h"
-#include "Utilites/GlobleConfig.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Config/GlobleConfig.h"
 
 void ClientGameFlow::SetLoadInfo(eResLoadStage stage) {
     const StageInfo* info = LauncherLog::Instance().GetStageInfo(stage);

@@ -7,7 +7,7 @@
 
 #include "Stage/runtime/SafePath.h"
 #include "Stage/runtime/TextReader.h"
-#include "Utilites/DebugCustom.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 #if TERVALO_HAVE_HTTPLIB
 #include <httplib.h>

@@ -7,7 +7,7 @@
 #include "HaldenEngine/Launcher/Launcher.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Stage/core/LogSink.h"
-#include "Utilites/SingletonManager.h"
+#include "Utilites/Core/SingletonManager.h"
 #include "app/tervalo/ClientApp.h"
 #include "app/tervalo/ClientStartup.h"
 

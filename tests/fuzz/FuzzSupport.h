@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "Stage/core/LogSink.h"
-#include "Utilites/AESHelper.h"
+#include "Utilites/Crypto/AESHelper.h"
 
 namespace fuzz {
 

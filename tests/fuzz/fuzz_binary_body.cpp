@@ -12,7 +12,7 @@
 #include "FuzzSupport.h"
 #include "MsgClasses.h"
 #include "Tervalo/Messages/MsgCodec.h"
-#include "Utilites/NativeCursor.h"
+#include "Utilites/Streams/NativeCursor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietLogs();

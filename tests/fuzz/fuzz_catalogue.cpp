@@ -14,8 +14,8 @@
 
 #include "FuzzSupport.h"
 #include "HaldenEngine/Resource/ResInfosResource.h"
-#include "Utilites/MemoryByteStream.h"
-#include "Utilites/StreamWrapper.h"
+#include "Utilites/Streams/MemoryByteStream.h"
+#include "Utilites/Streams/StreamWrapper.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "Utilites/DataBlockFactoryManager.h"
-#include "Utilites/DataBlockFile.h"
-#include "Utilites/MemoryByteStream.h"
-#include "Utilites/eDBFileType.h"
-#include "Utilites/eDBType.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Utilites/Data/DataBlockFile.h"
+#include "Utilites/Streams/MemoryByteStream.h"
+#include "Utilites/Data/eDBFileType.h"
+#include "Utilites/Data/eDBType.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 
 #include "FuzzSupport.h"
 #include "Stage/net/NetCompression.h"
-#include "Utilites/CMD5DLL.h"
-#include "Utilites/Helper.h"
+#include "Utilites/Crypto/CMD5DLL.h"
+#include "Utilites/Text/Helper.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietLogs();

@@ -14,7 +14,7 @@
 #include "FuzzSupport.h"
 #include "HaldenEngine/Launcher/DownLoadFileList.h"
 #include "Stage/prefs/AppFolders.h"
-#include "Utilites/GlobleConfig_IP.h"
+#include "Utilites/Config/GlobleConfig_IP.h"
 
 namespace {
 

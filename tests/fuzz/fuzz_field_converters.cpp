@@ -9,7 +9,7 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "Utilites/JasonMsgProcess.h"
+#include "Utilites/Net/JasonMsgProcess.h"
 
 namespace {
 

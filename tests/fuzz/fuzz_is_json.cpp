@@ -13,7 +13,7 @@
 
 #include "FuzzSupport.h"
 #include "Stage/runtime/Utf8.h"
-#include "Utilites/JsonHelper.h"
+#include "Utilites/Json/JsonHelper.h"
 
 namespace {
 

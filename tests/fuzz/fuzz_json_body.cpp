@@ -13,7 +13,7 @@
 #include "FuzzSupport.h"
 #include "MsgClasses.h"
 #include "Tervalo/Messages/MsgCodec.h"
-#include "Utilites/NativeCursor.h"
+#include "Utilites/Streams/NativeCursor.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "Utilites/BinaryBody.h"
-#include "Utilites/IntptrToObject.h"
-#include "Utilites/NativeCursor.h"
+#include "Utilites/Net/BinaryBody.h"
+#include "Utilites/Streams/IntptrToObject.h"
+#include "Utilites/Streams/NativeCursor.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietLogs();

@@ -18,10 +18,10 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/Network/NetworkWiring.h"
-#include "Utilites/CNetworkDLL.h"
-#include "Utilites/CacheMsg.h"
-#include "Utilites/NetworkUtility.h"
-#include "Utilites/XML.h"
+#include "Utilites/Net/CNetworkDLL.h"
+#include "Utilites/Net/CacheMsg.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Text/XML.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "Utilites/FileByteStream.h"
-#include "Utilites/MemoryByteStream.h"
-#include "Utilites/StreamWrapper.h"
+#include "Utilites/Streams/FileByteStream.h"
+#include "Utilites/Streams/MemoryByteStream.h"
+#include "Utilites/Streams/StreamWrapper.h"
 
 namespace {
 

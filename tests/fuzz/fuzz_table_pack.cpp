@@ -14,7 +14,7 @@
 #include "HaldenEngine/Config/CsvAllResInfo.h"
 #include "HaldenEngine/Config/CsvManager.h"
 #include "HaldenEngine/Config/TablePackParser.h"
-#include "Utilites/MemoryByteStream.h"
+#include "Utilites/Streams/MemoryByteStream.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "FuzzSupport.h"
-#include "Utilites/XML.h"
+#include "Utilites/Text/XML.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "HaldenEngine/Config/GameXMLMgr.h"
 #include "HaldenEngine/Config/XMLManager.h"
 #include "HaldenEngine/Config/XmlPackParser.h"
-#include "Utilites/XML.h"
+#include "Utilites/Text/XML.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/CommonXML/CommonXMLSections.h"
 #include "Stage/core/LogSink.h"
-#include "Utilites/DebugCustom.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace commonxmltest {
 

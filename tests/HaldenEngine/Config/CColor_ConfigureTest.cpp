@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Stage/core/LogSink.h"
-#include "Utilites/DebugCustom.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 

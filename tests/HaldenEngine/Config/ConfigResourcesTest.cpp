@@ -25,7 +25,7 @@
 #include "Stage/assets/TextAsset.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/prefs/AppFolders.h"
-#include "Utilites/GlobleConfig.h"
+#include "Utilites/Config/GlobleConfig.h"
 
 #include <gtest/gtest.h>
 

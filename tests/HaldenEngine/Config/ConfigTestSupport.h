@@ -2,8 +2,8 @@
 // Helpers of the configuration-reader tests: temporary folders, files,
 // running the fixture script and the cipher settings with test keys.
 
-#include "Utilites/AESHelper.h"
-#include "Utilites/CipherSettings.h"
+#include "Utilites/Crypto/AESHelper.h"
+#include "Utilites/Crypto/CipherSettings.h"
 #include "tests/Utilites/ExternalTool.h"
 
 #include <cstdint>

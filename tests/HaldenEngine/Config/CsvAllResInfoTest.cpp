@@ -1,7 +1,7 @@
 #include "HaldenEngine/Config/CsvAllResInfo.h"
 
 #include "ConfigTestSupport.h"
-#include "Utilites/MemoryByteStream.h"
+#include "Utilites/Streams/MemoryByteStream.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 
 #include "ConfigTestSupport.h"
 #include "Stage/core/LogSink.h"
-#include "Utilites/MemoryByteStream.h"
+#include "Utilites/Streams/MemoryByteStream.h"
 
 #include <gtest/gtest.h>
 

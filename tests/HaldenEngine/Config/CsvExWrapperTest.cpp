@@ -3,7 +3,7 @@
 
 #include "ConfigTestSupport.h"
 #include "Stage/core/LogSink.h"
-#include "Utilites/GlobleConfig.h"
+#include "Utilites/Config/GlobleConfig.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "ConfigTestSupport.h"
 #include "HaldenEngine/Config/CsvManager.h"
 #include "Stage/core/LogSink.h"
-#include "Utilites/GlobleConfig.h"
-#include "Utilites/Helper.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Text/Helper.h"
 
 #include <gtest/gtest.h>
 

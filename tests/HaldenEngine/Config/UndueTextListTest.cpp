@@ -3,7 +3,7 @@
 #include "HaldenEngine/Config/UndueCharXML.h"
 #include "HaldenEngine/Config/UndueWordXML.h"
 #include "Stage/core/LogSink.h"
-#include "Utilites/DebugCustom.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 

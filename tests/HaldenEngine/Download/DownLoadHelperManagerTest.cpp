@@ -8,8 +8,8 @@
 
 #include "DownloadTestSupport.h"
 #include "Stage/scene/NodeTemplate.h"
-#include "Utilites/GlobleConfig.h"
-#include "Utilites/GlobleConfig_IP.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Config/GlobleConfig_IP.h"
 
 using dltest::AssetText;
 using dltest::BundleOf;

@@ -9,8 +9,8 @@
 #include "HaldenEngine/Resource/ResInfosResource.h"
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
-#include "Utilites/GlobleConfig.h"
-#include "Utilites/GlobleConfig_IP.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Config/GlobleConfig_IP.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "LauncherTestSupport.h"
-#include "Utilites/GlobleConfig.h"
+#include "Utilites/Config/GlobleConfig.h"
 
 using launchertest::Bytes;
 using launchertest::LauncherFilesTest;

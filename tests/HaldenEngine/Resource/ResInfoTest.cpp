@@ -6,9 +6,9 @@
 
 #include "HaldenEngine/Resource/ResTypeString.h"
 #include "Stage/core/LogSink.h"
-#include "Utilites/CipherSettings.h"
-#include "Utilites/MemoryByteStream.h"
-#include "Utilites/StreamWrapper.h"
+#include "Utilites/Crypto/CipherSettings.h"
+#include "Utilites/Streams/MemoryByteStream.h"
+#include "Utilites/Streams/StreamWrapper.h"
 
 using stage::LogCapture;
 using stage::LogLevel;

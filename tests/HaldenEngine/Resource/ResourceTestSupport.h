@@ -29,11 +29,11 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/World.h"
-#include "Utilites/CipherSettings.h"
-#include "Utilites/GlobleConfig.h"
-#include "Utilites/GlobleConfig_IP.h"
-#include "Utilites/Singleton.h"
-#include "Utilites/SingletonManager.h"
+#include "Utilites/Crypto/CipherSettings.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Config/GlobleConfig_IP.h"
+#include "Utilites/Core/Singleton.h"
+#include "Utilites/Core/SingletonManager.h"
 
 namespace restest {
 

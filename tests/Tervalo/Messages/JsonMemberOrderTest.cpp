@@ -13,7 +13,7 @@
 #include "Tervalo/Records/SMasterDataInfo.h"
 #include "Tervalo/Records/S_CharItem.h"
 #include "Tervalo/Records/S_CollectMat.h"
-#include "Utilites/JsonBodyReader.h"
+#include "Utilites/Json/JsonBodyReader.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 
 namespace {

@@ -47,7 +47,7 @@
 #include "Tervalo/Messages/Msg_S_C_Send_ServerFightResult.h"
 #include "Tervalo/Messages/Msg_S_C_SendFightHeroHP.h"
 #include "Tervalo/Records/S_CustomSkill.h"
-#include "Utilites/JsonBodyReader.h"
+#include "Utilites/Json/JsonBodyReader.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 
 namespace {

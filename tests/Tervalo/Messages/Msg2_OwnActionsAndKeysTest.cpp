@@ -24,7 +24,7 @@
 #include "Tervalo/Messages/Msg_S_C_IAppPayBuy.h"
 #include "Tervalo/Messages/Msg_S_C_ShowReviews.h"
 #include "Tervalo/Messages/NetworkMsg.h"
-#include "Utilites/JasonMsgProcess.h"
+#include "Utilites/Net/JasonMsgProcess.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 
 namespace {

@@ -19,9 +19,9 @@
 #include "Tervalo/Messages/Msg_S_C_Tell_IDCard_Status.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Records/STournMemberInfo.h"
-#include "Utilites/JasonMsgProcess.h"
-#include "Utilites/MsgJason.h"
-#include "Utilites/NetworkBuffer.h"
+#include "Utilites/Net/JasonMsgProcess.h"
+#include "Utilites/Net/MsgJason.h"
+#include "Utilites/Net/NetworkBuffer.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "Tervalo/Messages/MsgCodec.h"
-#include "Utilites/LittleEndian.h"
+#include "Utilites/Streams/LittleEndian.h"
 #include "tests/Utilites/ExternalTool.h"
 
 namespace msgtest {

@@ -23,7 +23,7 @@
 #include "Tervalo/Messages/Msg_S_C_MoveBaseRate.h"
 #include "Tervalo/Messages/Msg_S_C_VerifyMovePos.h"
 #include "Tervalo/Messages/Msg_S_C_Versify_Parameter.h"
-#include "Utilites/CommonDefine.h"
+#include "Utilites/Defines/CommonDefine.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 
 namespace {

@@ -21,8 +21,8 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/NetworkWiring.h"
-#include "Utilites/CServerTime.h"
-#include "Utilites/JasonMsgProcess.h"
+#include "Utilites/Time/CServerTime.h"
+#include "Utilites/Net/JasonMsgProcess.h"
 
 namespace {
 

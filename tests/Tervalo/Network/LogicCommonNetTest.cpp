@@ -7,7 +7,7 @@
 
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Network/LogicCommonNet.h"
-#include "Utilites/CServerTime.h"
+#include "Utilites/Time/CServerTime.h"
 #include "tests/Utilites/MsgMgrFixture.h"
 
 namespace {

@@ -11,9 +11,9 @@
 #include "Tervalo/Messages/MsgPingMsg.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/NetworkHelper.h"
-#include "Utilites/CNetworkDLL.h"
-#include "Utilites/JasonMsgProcess.h"
-#include "Utilites/NetworkUtility.h"
+#include "Utilites/Net/CNetworkDLL.h"
+#include "Utilites/Net/JasonMsgProcess.h"
+#include "Utilites/Net/NetworkUtility.h"
 #include "tests/Stage/net/TestPeer.h"
 
 namespace {

@@ -252,7 +252,7 @@ class PairMapTest(unittest.TestCase):
         self.assertIn('JsonSlotList::ReadPairs(strJ2, dicShow, true, false, "S_Show.dicShow");', impl)
         # Records leave the slot unset for an empty map.
         self.assertIn("strJ3 = JsonSlotList::Pairs(dicReq, true);", impl)
-        self.assertIn('#include "Utilites/JsonSlotList.h"', impl)
+        self.assertIn('#include "Utilites/Json/JsonSlotList.h"', impl)
 
     def test_pair_faults(self):
         cases = [

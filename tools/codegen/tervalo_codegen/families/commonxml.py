@@ -421,7 +421,7 @@ class Emitter:
 #include <string_view>
 
 #include "Stage/math/Vectors.h"
-#include "Utilites/XML.h"
+#include "Utilites/Text/XML.h"
 
 class CommonXML;
 class CommonXMLReader;

@@ -788,7 +788,7 @@ class Emitter:
     def includes_for(self, k: Klass) -> List[str]:
         inc = set()
         if k.kind == "message":
-            inc.add(k.base.header if k.base else f"Utilites/{k.base_name}.h")
+            inc.add(k.base.header if k.base else f"Utilites/Net/{k.base_name}.h")
         elif k.base:
             inc.add(k.base.header)
         for s in k.slots:
@@ -821,10 +821,10 @@ class Emitter:
         if any(f.kind == "map" for f in k.fields):
             local.append('"Stage/runtime/OrderedMap.h"')
         if k.json:
-            local.append('"Utilites/JsonReadContext.h"')
+            local.append('"Utilites/Json/JsonReadContext.h"')
         local += [f'"{h}"' for h in self.includes_for(k)]
         if k.bins or (k.kind == "message" and not k.json):
-            local.append('"Utilites/NativeCursor.h"')
+            local.append('"Utilites/Streams/NativeCursor.h"')
         lines.append("".join(f"#include {h}\n" for h in sorted(set(local))))
         lines.append("\n")
         lines.append("class MsgValueVisitor;\n\n")
@@ -1163,14 +1163,14 @@ class Emitter:
             part = classes[i:i + CHUNK]
             src = sorted({c.entry.filename for c in part})
             text = [BANNER.format(source=", ".join(src)), "\n"]
-            inc = {'"Utilites/JasonMsgProcess.h"', '"Utilites/JsonBodyReader.h"', '"Utilites/JsonBodyWriter.h"',
+            inc = {'"Utilites/Net/JasonMsgProcess.h"', '"Utilites/Json/JsonBodyReader.h"', '"Utilites/Json/JsonBodyWriter.h"',
                    '"Stage/runtime/NumberText.h"', '"Tervalo/Messages/MsgValueVisitor.h"', '<algorithm>'}
             if any(f.kind == "map" for c in part for f in c.fields):
-                inc.add('"Utilites/JsonSlotList.h"')
+                inc.add('"Utilites/Json/JsonSlotList.h"')
             inc |= {f'"{c.header}"' for c in part}
             if any(c.bins for c in part):
-                inc.add('"Utilites/BinaryBody.h"')
-                inc.add('"Utilites/IntptrToObject.h"')
+                inc.add('"Utilites/Net/BinaryBody.h"')
+                inc.add('"Utilites/Streams/IntptrToObject.h"')
             std_inc = sorted(h for h in inc if h.startswith("<"))
             text.append("".join(f"#include {h}\n" for h in std_inc) + "\n")
             text.append("".join(f"#include {h}\n" for h in sorted(inc) if not h.startswith("<")))
@@ -1182,7 +1182,7 @@ class Emitter:
     def factory(self) -> None:
         msgs = [m for m in self.model.by_number.values() if m.factory]
         src = sorted({m.entry.filename for m in msgs})
-        h = [BANNER.format(source=", ".join(src)), "#pragma once\n\n#include <memory>\n\n#include \"Utilites/MsgBase.h\"\n\n",
+        h = [BANNER.format(source=", ".join(src)), "#pragma once\n\n#include <memory>\n\n#include \"Utilites/Net/MsgBase.h\"\n\n",
              "// The only place that makes message objects by number. Every call makes a new\n"
              "// object with its constructor; the caller owns it.\n",
              "class NetworkMsg {\npublic:\n",
@@ -1194,7 +1194,7 @@ class Emitter:
              "    static std::unique_ptr<MsgBase> GetServerMsg(int type);\n};\n"]
         self.out.add(f"{MESSAGE_DIR}/NetworkMsg.h", "".join(h))
         c = [BANNER.format(source=", ".join(src)), "#include \"Tervalo/Messages/NetworkMsg.h\"\n\n#include <string>\n\n",
-             "#include \"Utilites/DebugCustom.h\"\n"]
+             "#include \"Utilites/Logging/DebugCustom.h\"\n"]
         c += [f"#include \"{m.header}\"\n" for m in sorted(msgs, key=lambda m: m.header)]
         c.append("\nstd::unique_ptr<MsgBase> NetworkMsg::GetMsgByType(int type) {\n"
                  "    // Unsigned comparisons keep the two range tests to one each.\n"
@@ -1217,7 +1217,7 @@ class Emitter:
         registered = [m for m in msgs if m.receive]
         h = [BANNER.format(source=", ".join(src)),
              "#pragma once\n\n#include <cstdint>\n#include <memory>\n#include <span>\n\n",
-             "#include \"Utilites/MsgBase.h\"\n#include \"Utilites/MsgJason.h\"\n\n",
+             "#include \"Utilites/Net/MsgBase.h\"\n#include \"Utilites/Net/MsgJason.h\"\n\n",
              "class MsgValueVisitor;\n\n",
              "enum class MsgDirection : uint8_t { Request, Reply };\n\n",
              "struct MsgCatalogueEntry {\n"

@@ -1,0 +1,163 @@
+#include "Utilites/Crypto/AESHelper.h"
+
+#include "Utilites/Logging/DebugCustom.h"
+
+#include "Stage/runtime/Base64.h"
+#include "Stage/runtime/Utf8.h"
+#include "Utilites/Crypto/CipherSettings.h"
+
+#include <openssl/evp.h>
+
+#include <memory>
+
+namespace {
+
+constexpr std::size_t kKeyLength = 32;
+constexpr std::size_t kBlock = 16;
+
+struct CtxDeleter {
+    void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
+};
+
+// One kept transform: a context initialised with its key, re-started at the
+// IV for every message.
+struct Transform {
+    std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter> ctx;
+    std::uint64_t generation = 0;
+};
+
+enum Slot { kEncryptor, kDecryptor, kEncryptorForFile, kDecryptorForFile, kSlots };
+
+Transform g_transforms[kSlots];
+
+EVP_CIPHER_CTX* Prepare(bool bCanChange, bool encrypt) {
+    const int slot = bCanChange ? (encrypt ? kEncryptorForFile : kDecryptorForFile)
+                                : (encrypt ? kEncryptor : kDecryptor);
+    Transform& t = g_transforms[slot];
+    const std::uint64_t generation = CipherSettings::Generation();
+    const auto* iv = reinterpret_cast<const unsigned char*>(CipherSettings::IV().data());
+    if (!t.ctx || t.generation != generation) {
+        t.ctx.reset(EVP_CIPHER_CTX_new());
+        t.generation = generation;
+        if (!t.ctx) {
+            return nullptr;
+        }
+        const std::vector<std::uint8_t> key =
+            AESHelper::KeyBytes(bCanChange ? CipherSettings::FileKey() : CipherSettings::GeneralKey());
+        if (EVP_CipherInit_ex2(t.ctx.get(), EVP_aes_256_cbc(), key.data(), iv, encrypt ? 1 : 0,
+                               nullptr) != 1) {
+            t.ctx.reset();
+            return nullptr;
+        }
+        return t.ctx.get();
+    }
+    // Same key: only the IV and the padding state start again.
+    if (EVP_CipherInit_ex2(t.ctx.get(), nullptr, nullptr, iv, encrypt ? 1 : 0, nullptr) != 1) {
+        t.ctx.reset();
+        return nullptr;
+    }
+    return t.ctx.get();
+}
+
+std::optional<std::vector<std::uint8_t>> Run(std::span<const std::uint8_t> in, bool bCanChange,
+                                             bool encrypt) {
+    EVP_CIPHER_CTX* ctx = Prepare(bCanChange, encrypt);
+    if (ctx == nullptr) {
+        return std::nullopt;
+    }
+    if (in.size() > static_cast<std::size_t>(INT32_MAX) - 2 * kBlock) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> out(in.size() + kBlock);
+    int n1 = 0;
+    int n2 = 0;
+    static const unsigned char kEmpty = 0;
+    if (EVP_CipherUpdate(ctx, out.data(), &n1, in.empty() ? &kEmpty : in.data(),
+                         static_cast<int>(in.size())) != 1 ||
+        EVP_CipherFinal_ex(ctx, out.data() + n1, &n2) != 1) {
+        return std::nullopt;
+    }
+    out.resize(static_cast<std::size_t>(n1) + static_cast<std::size_t>(n2));
+    return out;
+}
+
+std::span<const std::uint8_t> Bytes(std::string_view s) {
+    return {reinterpret_cast<const std::uint8_t*>(s.data()), s.size()};
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> AESHelper::KeyBytes(std::string_view keyText) {
+    const std::string utf8 = stage::ToValidUtf8(keyText);
+    std::vector<std::uint8_t> key(kKeyLength, 0);
+    for (std::size_t i = 0; i < utf8.size() && i < kKeyLength; ++i) {
+        key[i] = static_cast<std::uint8_t>(utf8[i]);
+    }
+    return key;
+}
+
+std::vector<std::uint8_t> AESHelper::AESEncryptBytes(std::span<const std::uint8_t> data,
+                                                     bool bCanChange) {
+    auto out = Run(data, bCanChange, true);
+    if (!out) {
+        DebugCustom::LogError("AESEncrypt: the cipher could not be run");
+        return {};
+    }
+    return std::move(*out);
+}
+
+std::string AESHelper::AESEncrypt(std::string_view text, bool bCanChange) {
+    const std::string utf8 = stage::ToValidUtf8(text);
+    auto out = Run(Bytes(utf8), bCanChange, true);
+    if (!out) {
+        DebugCustom::LogError("AESEncrypt: the cipher could not be run");
+        return {};
+    }
+    return stage::ToBase64(*out);
+}
+
+std::optional<std::string> AESHelper::AESDecrypt(std::string_view text, bool bCanChange) {
+    const auto cipher = stage::FromBase64(text);
+    if (!cipher) {
+        DebugCustom::LogError("AESDecrypt: the text is not Base64");
+        return std::nullopt;
+    }
+    const auto plain = Run(*cipher, bCanChange, false);
+    if (!plain) {
+        DebugCustom::LogError("AESDecrypt: the data does not decipher (wrong key or damaged data)");
+        return std::nullopt;
+    }
+    return stage::ToValidUtf8(
+        std::string_view(reinterpret_cast<const char*>(plain->data()), plain->size()));
+}
+
+std::optional<std::vector<std::uint8_t>> AESHelper::AESDecrypToBytes(
+    std::span<const std::uint8_t> encryptedData, int iLength, bool bCanChange,
+    std::string_view /*info*/) {
+    if (iLength < 0 || static_cast<std::size_t>(iLength) > encryptedData.size()) {
+        DebugCustom::LogError("AESDecrypToBytes: length " + std::to_string(iLength) + " outside the " +
+                 std::to_string(encryptedData.size()) + " bytes given");
+        return std::nullopt;
+    }
+    auto plain = Run(encryptedData.first(static_cast<std::size_t>(iLength)), bCanChange, false);
+    if (!plain) {
+        DebugCustom::LogError("AESDecrypToBytes: the data does not decipher (wrong key or damaged data)");
+        return std::nullopt;
+    }
+    return plain;
+}
+
+std::string AESHelper::Encrypt(std::string_view strData, std::uint8_t key) {
+    std::string bytes = stage::ToValidUtf8(strData);
+    for (char& c : bytes) {
+        c = static_cast<char>(static_cast<std::uint8_t>(c) ^ key);
+    }
+    return stage::ToValidUtf8(bytes);
+}
+
+void AESHelper::ResetTransforms() {
+    for (Transform& t : g_transforms) {
+        t.ctx.reset();
+        t.generation = 0;
+    }
+}

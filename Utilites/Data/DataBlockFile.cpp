@@ -1,0 +1,147 @@
+#include "Utilites/Data/DataBlockFile.h"
+
+#include "Stage/prefs/AtomicFile.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Streams/MemoryByteStream.h"
+
+#include <algorithm>
+#include <vector>
+
+DataBlockFile::DataBlockFile(std::string strName, int iType, int iMaxDataIndex,
+                             DataBlockFactoryManager* pCreate)
+    : m_iType(iType), m_strName(std::move(strName)), m_nMaxIndex(iMaxDataIndex), m_pCreate(pCreate) {}
+
+DataBlock* DataBlockFile::GetDataBlock(int etype) const {
+    std::shared_ptr<DataBlock> block;
+    m_mapBlockData.TryGetValue(etype, block);
+    return block.get();
+}
+
+void DataBlockFile::CreateDataBlock(int etype, int uExr1, int uExr2) {
+    if (m_mapBlockData.ContainsKey(etype)) {
+        return;
+    }
+    DataBlockFactoryManager::CreateBlock factory;
+    if (m_pCreate != nullptr) {
+        factory = m_pCreate->GetFactoryByType(etype);
+    }
+    std::unique_ptr<DataBlock> block = factory ? factory(uExr1, uExr2) : nullptr;
+    if (!block) {
+        DebugCustom::LogError(std::to_string(etype) + "miss datablock");
+        return;
+    }
+    m_mapBlockData.Set(etype, std::shared_ptr<DataBlock>(std::move(block)));
+}
+
+void DataBlockFile::DeleteDataBlock(int eType) { m_mapBlockData.Remove(eType); }
+
+void DataBlockFile::CreateDataBlock(std::unique_ptr<DataBlock> pBlock) {
+    if (!pBlock) {
+        return;
+    }
+    const int number = pBlock->m_eBlockType;
+    m_mapBlockData.Set(number, std::shared_ptr<DataBlock>(std::move(pBlock)));
+}
+
+bool DataBlockFile::CheckType(int /*iType*/) { return false; }
+
+bool DataBlockFile::WriteFileHeader(StreamWrapper& lf) {
+    lf.WriteInt(m_iType);
+    lf.WriteString(stage::NullableString(m_strName));
+    lf.WriteInt(m_iFileVersion);
+    lf.WriteBool(m_bRecoverFromOptimizedScene);
+    return !lf.Failed();
+}
+
+bool DataBlockFile::WriteDataBlocks(StreamWrapper& kStream) {
+    // Ascending type number below the bound; walking the held numbers rather
+    // than every number up to the bound keeps a huge bound cheap.
+    std::vector<int> numbers;
+    for (const auto& entry : m_mapBlockData) {
+        if (entry.first >= 0 && entry.first < m_nMaxIndex && entry.second) {
+            numbers.push_back(entry.first);
+        }
+    }
+    std::sort(numbers.begin(), numbers.end());
+    bool ok = true;
+    for (int number : numbers) {
+        DataBlock* block = GetDataBlock(number);
+        if (!block->WriteBlockHeader(kStream) || !block->WriteBlockData(kStream)) {
+            ok = false;
+            break;
+        }
+    }
+    kStream.WriteString(stage::NullableString("end"));
+    kStream.WriteInt(0);
+    return ok;
+}
+
+bool DataBlockFile::WriteFile(StreamWrapper& lf) {
+    WriteFileHeader(lf);
+    const bool blocks = WriteDataBlocks(lf);
+    return blocks && !lf.Failed();
+}
+
+bool DataBlockFile::WriteFile(const std::string& strName) {
+    auto memory = std::make_shared<MemoryByteStream>();
+    StreamWrapper lf(memory);
+    if (!WriteFile(lf)) {
+        DebugCustom::LogError("DataBlockFile: " + strName + " not written: a block could not be written");
+        return false;
+    }
+    const auto data = memory->Data();
+    return stage::AtomicFile::Write(strName, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
+}
+
+bool DataBlockFile::ReadFileHeader(StreamWrapper& lf) {
+    std::int32_t type = 0;
+    if (lf.ReadInt(type) < 4) {
+        DebugCustom::LogError("DataBlockFile: the file header is cut short");
+        return false;
+    }
+    if (!CheckType(type)) {
+        return false;
+    }
+    stage::NullableString name;
+    std::int32_t version = 0;
+    bool flag = false;
+    if (!lf.ReadString(name) || lf.ReadInt(version) < 4 || lf.ReadBool(flag) < 1) {
+        DebugCustom::LogError("DataBlockFile: the file header is cut short");
+        return false;
+    }
+    m_strName = name.Value();
+    m_iFileVersion = version;
+    m_bRecoverFromOptimizedScene = flag;
+    return true;
+}
+
+bool DataBlockFile::ReadDataBlocks(StreamWrapper& kStream) {
+    DataBlock header("", -1, m_pCreate);
+    while (DataBlock::ReadBlockHeader(kStream, header)) {
+        if (kStream.Length() - kStream.GetOffset() <= 4) {
+            break;
+        }
+        DataBlock* block = GetDataBlock(header.m_eBlockType);
+        if (block == nullptr) {
+            DebugCustom::LogError("DataBlockFile: block \"" + header.m_strBlockType +
+                                  "\" is not held by the file object; the file cannot be read on");
+            return false;
+        }
+        const std::uint32_t own = block->m_uVersion;
+        block->m_uVersion = header.m_uVersion;
+        block->ReadBlockData(kStream);
+        if (block->m_uVersion != own) {
+            block->m_uVersion = own;
+        }
+    }
+    return true;
+}
+
+bool DataBlockFile::Initialize(StreamWrapper& lf) {
+    if (!ReadFileHeader(lf)) {
+        return false;
+    }
+    m_bGood = ReadDataBlocks(lf);
+    return m_bGood;
+}

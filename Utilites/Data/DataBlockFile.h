@@ -1,0 +1,75 @@
+#pragma once
+// A file of named, versioned blocks behind a header:
+//
+//   int32 file type, string file name, int32 file version, 1-byte flag,
+//   then per block: string name, uint32 version, the block's data (no length),
+//   then the name "end" and an int32 0.
+//
+// All little-endian, strings as StreamWrapper writes them. Blocks are written
+// in ascending type number, each type at most once. A file class derives from
+// this, says which file type it accepts (CheckType) and creates, in its
+// constructor, every block its files contain: blocks carry no length, so a
+// block the file object does not hold cannot be skipped, and meeting one ends
+// the read as a damaged file.
+
+#include "Utilites/Data/DataBlock.h"
+#include "Utilites/Containers/DictionaryView.h"
+#include "Utilites/Streams/StreamWrapper.h"
+
+#include <memory>
+#include <string>
+
+class DataBlockFactoryManager;
+
+class DataBlockFile {
+public:
+    DataBlockFile(std::string strName, int iType, int iMaxDataIndex, DataBlockFactoryManager* pCreate);
+    virtual ~DataBlockFile() = default;
+
+    DataBlockFile(const DataBlockFile&) = delete;
+    DataBlockFile& operator=(const DataBlockFile&) = delete;
+
+    // Replaces the file at strName as a whole (through a temporary file);
+    // false, with the old file untouched, when a block fails or the file
+    // cannot be written.
+    virtual bool WriteFile(const std::string& strName);
+    // The header, the blocks and the end marker; false when a block failed
+    // (no later block is written, the end marker still is) or the stream
+    // refused bytes.
+    virtual bool WriteFile(StreamWrapper& lf);
+    // Reads the header and the blocks. A file type that CheckType refuses, or
+    // a header cut short, gives false and changes nothing; a block the file
+    // object does not hold gives false and leaves the file not good.
+    virtual bool Initialize(StreamWrapper& lf);
+    virtual bool IsGood() const { return m_bGood; }
+    virtual DataBlock* GetDataBlock(int etype) const;
+    // Makes the block of this number with its registered factory unless the
+    // file holds one; without a factory logs "<number>miss datablock".
+    virtual void CreateDataBlock(int etype, int uExr1, int uExr2);
+    virtual void DeleteDataBlock(int eType);
+    // Holds pBlock under its own number, replacing a block of that number.
+    virtual void CreateDataBlock(std::unique_ptr<DataBlock> pBlock);
+    virtual bool WriteFileHeader(StreamWrapper& lf);
+    virtual bool ReadFileHeader(StreamWrapper& lf);
+    virtual bool ReadDataBlocks(StreamWrapper& kStream);
+    // The base accepts no file type: a bare DataBlockFile writes but never reads.
+    virtual bool CheckType(int iType);
+    virtual bool WriteDataBlocks(StreamWrapper& kStream);
+
+    const std::string& GetName() const { return m_strName; }
+    int GetDBType() const { return m_iType; }
+    int GetVersion() const { return m_iFileVersion; }
+    void SetVersion(int iVersion) { m_iFileVersion = iVersion; }
+    bool IsRecoverFromOptiomizeScene() const { return m_bRecoverFromOptimizedScene; }
+    void SetRecoverFromOptimizeScence(bool bFlag) { m_bRecoverFromOptimizedScene = bFlag; }
+
+protected:
+    DictionaryView<int, std::shared_ptr<DataBlock>> m_mapBlockData;
+    int m_iType = 0;
+    std::string m_strName;
+    bool m_bGood = false;
+    int m_iFileVersion = 1;
+    int m_nMaxIndex = 0;
+    DataBlockFactoryManager* m_pCreate = nullptr;
+    bool m_bRecoverFromOptimizedScene = false;
+};

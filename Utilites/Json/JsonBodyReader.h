@@ -1,0 +1,99 @@
+#pragma once
+// Readers the generated message and record classes fill their members with
+// from a received JSON body. Each takes one member by its wire name: a member
+// absent from the body is left as it is (unset in an object built with
+// JsonRaw), a JSON null unsets it, a value of the kind the member holds sets
+// it, and a value of another kind refuses the whole body (the caller drops the
+// message), as the original's reader raised an error there. Members the class
+// does not know are never looked at.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "Stage/runtime/NullableString.h"
+#include "Utilites/Json/JsonReadContext.h"
+
+class JsonBodyReader {
+public:
+    // Deepest nesting a body may have; real bodies stay below ten.
+    static constexpr int kMaxDepth = 128;
+
+    // Parses a received text. Tolerant where the original was: ill-formed
+    // UTF-8 reads as U+FFFD, and raw control characters inside strings (the
+    // original's writer strips the escapes of \n, \t and the like) are taken as
+    // the characters. A text that is not one JSON value, or nests deeper than
+    // kMaxDepth, fails with the reason in `error`.
+    static bool Parse(std::string_view text, nlohmann::json& out, std::string& error);
+
+    static bool IsObject(const nlohmann::json& body, JsonReadContext& context);
+
+    static bool Text(const nlohmann::json& body, const char* key, stage::NullableString& slot,
+                     JsonReadContext& context);
+    static bool Number(const nlohmann::json& body, const char* key, int32_t& slot, JsonReadContext& context);
+    static bool Int32List(const nlohmann::json& body, const char* key, std::optional<std::vector<int32_t>>& slot,
+                          JsonReadContext& context);
+    static bool Int64List(const nlohmann::json& body, const char* key, std::optional<std::vector<int64_t>>& slot,
+                          JsonReadContext& context);
+    static bool TextList(const nlohmann::json& body, const char* key,
+                         std::optional<std::vector<stage::NullableString>>& slot, JsonReadContext& context);
+
+    template <class R>
+    static bool Record(const nlohmann::json& body, const char* key, std::optional<R>& slot,
+                       JsonReadContext& context) {
+        const nlohmann::json* value = Present(body, key, slot);
+        if (!value) return true;
+        if (!value->is_object()) return context.Fail(key, "is not an object");
+        if (--context.recordBudget < 0) return context.Fail(key, "holds too many records");
+        slot.emplace(JsonRaw{});
+        return slot->ReadJsonBody(*value, context);
+    }
+
+    template <class R>
+    static bool RecordList(const nlohmann::json& body, const char* key, std::optional<std::vector<R>>& slot,
+                           JsonReadContext& context) {
+        const nlohmann::json* value = Present(body, key, slot);
+        if (!value) return true;
+        if (!value->is_array()) return context.Fail(key, "is not an array");
+        if (static_cast<std::ptrdiff_t>(value->size()) > context.recordBudget) {
+            return context.Fail(key, "holds too many records");
+        }
+        std::vector<R> list;
+        list.reserve(value->size());
+        for (const nlohmann::json& element : *value) {
+            // The original appended a null element and then failed on it.
+            if (!element.is_object()) return context.Fail(key, "holds an element that is not an object");
+            --context.recordBudget;
+            R record{JsonRaw{}};
+            if (!record.ReadJsonBody(element, context)) return false;
+            list.push_back(std::move(record));
+        }
+        slot = std::move(list);
+        return true;
+    }
+
+    // The member's value when there is one to read, else nullptr: an absent
+    // member leaves the slot as it is, a null one unsets it.
+    template <class Slot>
+    static const nlohmann::json* Present(const nlohmann::json& body, const char* key, Slot& slot) {
+        auto it = body.find(key);
+        if (it == body.end()) return nullptr;
+        if (it->is_null()) {
+            Unset(slot);
+            return nullptr;
+        }
+        return &*it;
+    }
+
+private:
+    template <class T>
+    static void Unset(std::optional<T>& slot) {
+        slot.reset();
+    }
+    static void Unset(stage::NullableString& slot) { slot.SetNull(); }
+};

@@ -1,0 +1,68 @@
+#include "Utilites/Net/CNetworkDLL.h"
+
+#include <string_view>
+
+#include "Stage/net/NetCompression.h"
+#include "Stage/net/StreamTransport.h"
+
+namespace {
+
+std::shared_ptr<stage::FrameTransport>& Holder() {
+    static std::shared_ptr<stage::FrameTransport> transport;
+    return transport;
+}
+
+std::string_view Text(const char* s) { return s ? std::string_view(s) : std::string_view(); }
+
+}  // namespace
+
+stage::FrameTransport& CNetworkDLL::Transport() {
+    auto& t = Holder();
+    if (!t) t = std::make_shared<stage::StreamTransport>();
+    return *t;
+}
+
+void CNetworkDLL::SetTransport(std::shared_ptr<stage::FrameTransport> transport) { Holder() = std::move(transport); }
+
+void CNetworkDLL::ResetToDefaults() { Holder().reset(); }
+
+void CNetworkDLL::CInterface_SocketInit() { Transport().Init(); }
+
+void CNetworkDLL::CInterface_ConnectEx(const char* szDstIP, int iPort, const char* szBackDstIP, int iBackPort,
+                                       int iIndex) {
+    Transport().Connect(Text(szDstIP), iPort, Text(szBackDstIP), iBackPort, iIndex);
+}
+
+void CNetworkDLL::CInterface_Connect(const char* szDstIP, int iPort, int iIndex) {
+    Transport().Connect(Text(szDstIP), iPort, {}, 0, iIndex);
+}
+
+int CNetworkDLL::CInterface_IsConnected(int iIndex) { return Transport().IsConnected(iIndex) ? 1 : 0; }
+
+int CNetworkDLL::CInterface_IsClosed(int iIndex) { return Transport().IsClosed(iIndex) ? 1 : 0; }
+
+int CNetworkDLL::CInterface_SendMsg(std::span<const std::uint8_t> bytes, int nMsgLen, int iIndex) {
+    if (nMsgLen <= 0 || static_cast<std::size_t>(nMsgLen) > bytes.size()) return -1;
+    return Transport().Send(bytes.first(static_cast<std::size_t>(nMsgLen)), iIndex) ? nMsgLen : -1;
+}
+
+int CNetworkDLL::CInterface_RecvMsg(std::span<std::uint8_t> sBuf, int iIndex) {
+    return Transport().Receive(sBuf, iIndex) > 0 ? 1 : 0;
+}
+
+int CNetworkDLL::CInterface_RecvCount(int iIndex) {
+    const std::size_t n = Transport().PendingFrames(iIndex);
+    return n > 0x7fffffff ? 0x7fffffff : static_cast<int>(n);
+}
+
+void CNetworkDLL::CInterface_Close(int iIndex) { Transport().Close(iIndex); }
+
+int CNetworkDLL::CInterface_Compress(std::uint8_t* dest, std::uint64_t* destLen, const std::uint8_t* source,
+                                     std::uint64_t sourceLen) {
+    return stage::NetCompression::Compress(dest, destLen, source, sourceLen);
+}
+
+int CNetworkDLL::CInterface_UnCompress(std::uint8_t* dest, std::uint64_t* destLen, const std::uint8_t* source,
+                                       std::uint64_t sourceLen) {
+    return stage::NetCompression::UnCompress(dest, destLen, source, sourceLen);
+}

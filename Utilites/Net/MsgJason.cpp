@@ -1,0 +1,103 @@
+#include "Utilites/Net/MsgJason.h"
+
+#include <string>
+
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Streams/IntptrToObject.h"
+#include "Utilites/Json/JsonBodyReader.h"
+#include "Utilites/Json/JsonHelper.h"
+#include "Utilites/Net/NetworkBuffer.h"
+
+bool MsgJason::Init(NativeCursor& ptr) {
+    const std::size_t frameStart = ptr.Position();
+    if (!MsgBase::Init(ptr)) return false;
+    if (m_sMsgHead.m_nlength <= MsgHeader::kSize) return true;
+    const int width = m_sMsgHead.m_nlength - MsgHeader::kSize;
+    NativeCursor body = FrameBody(ptr, frameStart);
+    m_szJason = IntptrToObject::GetString(body, width);
+    if (body.Failed()) m_szJason.SetNull();
+    return EndRead(ptr, body);
+}
+
+bool MsgJason::Write(NativeCursor& ptr) {
+    if (m_sMsgHead.m_nlength < 0 || static_cast<std::size_t>(m_sMsgHead.m_nlength) > kMaxFrameLength) {
+        DebugCustom::LogError(std::string("MsgJason: ") + GetClassName() + " makes a frame of " +
+                              std::to_string(m_sMsgHead.m_nlength) + " bytes, more than " +
+                              std::to_string(kMaxFrameLength));
+        return false;
+    }
+    const int width = m_sMsgHead.m_nlength - MsgHeader::kSize;
+    if (width > 0 && ptr.Remaining() < static_cast<std::size_t>(m_sMsgHead.m_nlength)) {
+        DebugCustom::LogError(std::string("MsgJason: ") + GetClassName() + " does not fit its frame buffer");
+        return false;
+    }
+    if (!MsgBase::Write(ptr)) return EndWrite(ptr);
+    if (width > 0) IntptrToObject::SetString(ptr, width, m_szJason.Value());
+    return EndWrite(ptr);
+}
+
+bool MsgJason::ProcessMsg() { return true; }
+
+const char* MsgJason::GetClassName() const { return "MsgJason"; }
+
+void MsgJason::WriteJson() {}
+
+void MsgJason::InitJson() {}
+
+void MsgJason::WriteJsonBody(std::string& out) const { out += "{}"; }
+
+bool MsgJason::ReadJsonBody(const nlohmann::json& body, JsonReadContext& context) {
+    return JsonBodyReader::IsObject(body, context);
+}
+
+int MsgJason::Length() {
+    const std::size_t bytes = m_szJason.Value().size() + MsgHeader::kSize;
+    // Kept as the length the frame would have; Write refuses one that is too long.
+    m_sMsgHead.m_nlength = bytes > 0x7fffffff ? 0x7fffffff : static_cast<int32_t>(bytes);
+    return m_sMsgHead.m_nlength;
+}
+
+void MsgJason::WriteMsg() {
+    WriteJson();
+    std::string text;
+    WriteJsonBody(text);
+    m_szJason = std::move(text);
+    Length();
+}
+
+bool MsgJason::ReadJsonText(std::string_view text) {
+    nlohmann::json body;
+    std::string error;
+    if (!JsonBodyReader::Parse(text, body, error)) {
+        DebugCustom::LogError(std::string("MsgJason: the body of ") + GetClassName() + " is " + error);
+        return false;
+    }
+    JsonReadContext context;
+    if (!ReadJsonBody(body, context)) {
+        DebugCustom::LogError(std::string("MsgJason: the body of ") + GetClassName() + " is refused: member \"" +
+                              context.key + "\" " + context.problem);
+        return false;
+    }
+    return true;
+}
+
+bool MsgJason::ProcessJsonMsg(int nType, std::unique_ptr<MsgJason> (*createRaw)()) {
+    if (m_sMsgHead.m_nlength > MsgHeader::kSize) {
+        const std::string& text = m_szJason.Value();
+        if (JsonHelper::IsJson(text)) {
+            std::unique_ptr<MsgJason> msg = createRaw ? createRaw() : nullptr;
+            if (!msg || !msg->ReadJsonText(text)) return false;
+            msg->m_sMsgHead = m_sMsgHead;
+            msg->InitJson();
+            msg->ProcessMsg();
+            return true;
+        }
+        DebugCustom::LogError("Msg No Json,Type = " + std::to_string(m_sMsgHead.m_stMsgType));
+    }
+    auto factory = NetworkBuffer::GetMsgByTypeCallBackValue();
+    std::unique_ptr<MsgBase> msg = factory ? factory(nType) : nullptr;
+    if (!msg) return false;
+    msg->m_sMsgHead.m_stMsgType = m_sMsgHead.m_stMsgType;
+    msg->ProcessMsg();
+    return true;
+}

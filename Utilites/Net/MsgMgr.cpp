@@ -1,0 +1,170 @@
+#include "Utilites/Net/MsgMgr.h"
+
+#include <chrono>
+#include <utility>
+
+#include "Stage/core/FrameClock.h"
+#include "Utilites/Net/CacheMsg.h"
+#include "Utilites/Defines/CommonDefine.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Streams/UnManagedHelper.h"
+
+namespace {
+
+std::unique_ptr<MsgMgr>& Holder() {
+    static std::unique_ptr<MsgMgr> instance;
+    return instance;
+}
+
+MsgMgr::MillisecondClock& Clock() {
+    static MsgMgr::MillisecondClock clock;
+    return clock;
+}
+
+}  // namespace
+
+MsgMgr::MsgMgr() : Singleton(true) {
+    MsgMgrInstance::SetOnConnectServerCallBack([] { MsgMgr::GetInstance().OnConnectServer(); });
+}
+
+MsgMgr::~MsgMgr() = default;
+
+MsgMgr& MsgMgr::GetInstance() {
+    auto& holder = Holder();
+    if (!holder) holder = std::make_unique<MsgMgr>();
+    return *holder;
+}
+
+void MsgMgr::ResetInstance() {
+    Holder().reset();
+    MsgMgrInstance::ResetInstance();
+    Clock() = nullptr;
+}
+
+void MsgMgr::SetMillisecondClock(MillisecondClock clock) { Clock() = std::move(clock); }
+
+std::int64_t MsgMgr::NowMilliseconds() {
+    if (Clock()) return Clock()();
+    const auto now = stage::FrameClock::GetInstance().MonotonicNow();
+    return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
+
+bool MsgMgr::Passed(std::int64_t since, std::int64_t interval, std::int64_t now) {
+    return since == 0 || now - since >= interval;
+}
+
+std::int64_t MsgMgr::Stamp(std::int64_t now) { return now != 0 ? now : 1; }
+
+void MsgMgr::InsertMsg(std::shared_ptr<MsgBase> msg, int iChannel, bool bCheckCacheMsg) {
+    if (!msg) return;
+    const int number = msg->m_sMsgHead.m_stMsgType;
+    bool only = IsOnlyMsg(number);
+    CacheMsg& cache = CacheMsg::Instance();
+    if (bCheckCacheMsg && cache.IsCacheMsg(number)) {
+        cache.CheckPushCacheMsg(msg);
+        only = true;
+    }
+    MsgMgrInstance::GetInstance().InsertMsg(std::move(msg), only, iChannel);
+}
+
+bool MsgMgr::IsOnlyMsg(int stMsgType) {
+    switch (stMsgType) {
+        case 4:
+        case 62:
+        case 81:
+        case 82:
+        case 83:
+        case 84:
+        case 85:
+        case 86:
+        case 125:
+        case 132:
+        case 133:
+            return true;
+        default:
+            return CacheMsg::Instance().IsCacheMsg(stMsgType);
+    }
+}
+
+void MsgMgr::SendPingMsg(bool bCheckNetwork) {
+    if (bCheckNetwork && !NetworkUtility::IsConnected(0)) return;
+    if (!m_pingMsg) {
+        DebugCustom::LogError("MsgMgr: no ping message maker installed");
+        return;
+    }
+    const auto dwTime = static_cast<std::uint32_t>(static_cast<std::uint64_t>(UnManagedHelper::HQ_TimeGetTime()));
+    std::unique_ptr<MsgBase> ping = m_pingMsg(dwTime);
+    if (!ping) return;
+    InsertMsg(std::move(ping), 0, false);
+}
+
+void MsgMgr::ConnectServer() {
+    MsgMgrInstance& queues = MsgMgrInstance::GetInstance();
+    IMsgMgrServices* services = Services();
+    if (services == nullptr) return;
+    if (services->IsReLogin()) queues.CanSendMsg = false;
+    const std::optional<IMsgMgrServices::SelectedServer> server = services->GetSelectServerInfo();
+    if (!server) return;
+    if (CommonDefine::m_bComCore) {
+        NetworkUtility::ConnectServer(server->strComCoreIP, server->nComCorePort, server->strComCoreIP,
+                                      server->nComCorePort, 0);
+    } else {
+        NetworkUtility::ConnectServer(server->strServerIP, server->nServerPort, server->strBackIP, server->nBackPort,
+                                      0);
+    }
+    m_nLastConnectServerID = server->nServerID;
+}
+
+void MsgMgr::OnConnectServer() {
+    ConnectServer();
+    MsgMgrInstance::GetInstance().ConnectServerTime();
+}
+
+void MsgMgr::SetCanSendMsg(bool bCan) {
+    MsgMgrInstance::GetInstance().CanSendMsg = bCan;
+    m_bNeedReLogin = false;
+}
+
+void MsgMgr::SetNeedReConnect() {
+    m_bNeedReLogin = true;
+    m_lReConnectTime = NowMilliseconds() + kReConnectDelayMs;
+    // Any positive value marks the request, whatever the clock's origin.
+    if (m_lReConnectTime <= 0) m_lReConnectTime = 1;
+}
+
+void MsgMgr::SingletonBeforeUpdate(float fTime, float fDTime) {
+    if (GlobleConfig::LocalVersion()) return;
+    IMsgMgrServices* services = Services();
+    if (services != nullptr && services->IsNotGame()) return;
+
+    MsgMgrInstance& queues = MsgMgrInstance::GetInstance();
+    queues.SingletonBeforeUpdate(fTime, fDTime);
+
+    if (m_lReConnectTime > 0 && NetworkUtility::IsClosed(0)) {
+        m_lReConnectTime = 0;
+        OnConnectServer();
+        return;
+    }
+
+    const bool connected = NetworkUtility::IsConnected(0);
+    const std::int64_t now = NowMilliseconds();
+    if ((connected || CacheMsg::Instance().HaveCacheMsg()) && Passed(m_dwSendPingTime, kPingIntervalMs, now)) {
+        SendPingMsg(false);
+        m_dwSendPingTime = Stamp(now);
+        if (m_pingSent) m_pingSent(now);
+    }
+
+    if (!connected || m_bLogOutLogin) return;
+
+    if (!queues.CanSendMsg || m_bNeedReLogin) {
+        if (Passed(m_dwSendLoginTime, kReLoginIntervalMs, now)) {
+            if (services != nullptr) services->ReqLogin(false, true);
+            m_dwSendLoginTime = Stamp(now);
+        }
+    } else {
+        m_dwSendLoginTime = 0;
+    }
+}

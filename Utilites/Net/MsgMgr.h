@@ -1,0 +1,103 @@
+#pragma once
+// The message manager: every request of the game goes through InsertMsg, and
+// the before-update pass of every frame sends the queue, connects when
+// requests wait, pings the server every 10,000 ms, resends the login request
+// every 6,000 ms while the server has not accepted the login, and reconnects
+// once the login flow asked for it and the connection reports closed.
+//
+// Intervals are measured on an injectable monotonic millisecond clock (the
+// engine's monotonic clock by default), so moving the device's wall clock
+// neither delays nor floods pings and logins; the ping's own time stamp, which
+// the server reads, keeps its wall-clock form (UnManagedHelper::HQ_TimeGetTime).
+// A time field of 0 means "never": the first ping and a login that becomes
+// needed go out at once, as they did when the fields held wall-clock times.
+//
+// The manager knows the ping's number (4) but not its class: the game installs
+// the maker of ping messages (SetPingMsgCallBack) and is told when a ping was
+// sent (SetPingSentCallBack, for the ping-reply filter's round-trip time).
+//
+// A registered singleton with its automatic update on; main thread only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+#include "Utilites/Net/IMsgMgrServices.h"
+#include "Utilites/Net/MsgBase.h"
+#include "Utilites/Core/Singleton.h"
+
+class MsgMgr final : public Singleton {
+public:
+    using MillisecondClock = std::function<std::int64_t()>;
+    using PingMsgCallBack = std::function<std::unique_ptr<MsgBase>(std::uint32_t dwTime)>;
+    using PingSentCallBack = std::function<void(std::int64_t lTime)>;
+
+    static constexpr int kPingMsgType = 4;
+    static constexpr std::int64_t kPingIntervalMs = 10000;
+    static constexpr std::int64_t kReLoginIntervalMs = 6000;
+    static constexpr std::int64_t kReConnectDelayMs = 4000;
+
+    MsgMgr();
+    ~MsgMgr() override;
+
+    static MsgMgr& GetInstance();
+    // Tests only: a fresh manager, a fresh MsgMgrInstance and the default clock.
+    static void ResetInstance();
+
+    // The clock of every interval of the manager and the request cache; an
+    // empty clock restores the default.
+    static void SetMillisecondClock(MillisecondClock clock);
+    static std::int64_t NowMilliseconds();
+
+    void SetServices(std::shared_ptr<IMsgMgrServices> services) { m_services = std::move(services); }
+    // Null while none is installed.
+    IMsgMgrServices* Services() const { return m_services.get(); }
+    void SetPingMsgCallBack(PingMsgCallBack callBack) { m_pingMsg = std::move(callBack); }
+    void SetPingSentCallBack(PingSentCallBack callBack) { m_pingSent = std::move(callBack); }
+
+    // Queues a request. With bCheckCacheMsg a request of a number the request
+    // cache lists is kept there for re-sending and counts as single-queued.
+    // A single-queued number is dropped while one of the same number waits in
+    // the channel-0 queue. A null request is ignored.
+    void InsertMsg(std::shared_ptr<MsgBase> msg, int iChannel = 0, bool bCheckCacheMsg = true);
+    // 4, 62, 81-86, 125, 132, 133 and every number of the request cache.
+    static bool IsOnlyMsg(int stMsgType);
+    // Queues a ping stamped with the low 32 bits of the wall clock in ms; with
+    // bCheckNetwork nothing while the game connection is down.
+    void SendPingMsg(bool bCheckNetwork);
+    // Connects the game connection to the selected server.
+    void ConnectServer();
+    // ConnectServer, then the connect throttle's stamp.
+    void OnConnectServer();
+    void TryConnect() { OnConnectServer(); }
+    // Allows or forbids sending the queue, and clears NeedReLogin.
+    void SetCanSendMsg(bool bCan);
+    // Asks for a fresh connection and a login on it.
+    void SetNeedReConnect();
+
+    bool NeedReLogin() const { return m_bNeedReLogin; }
+    int LastConnectServerID() const { return m_nLastConnectServerID; }
+    bool LogOutLogin() const { return m_bLogOutLogin; }
+    void LogOutLogin(bool bValue) { m_bLogOutLogin = bValue; }
+
+    void SingletonBeforeUpdate(float fTime, float fDTime) override;
+
+    // --- state (monotonic ms)
+    std::int64_t m_dwSendPingTime = 0;   // last ping queued; 0: none yet
+    std::int64_t m_dwSendLoginTime = 0;  // last login sent by the manager; 0: none pending
+    std::int64_t m_lReConnectTime = 0;   // positive: a reconnect was asked for
+
+private:
+    // True when the interval has passed since `since`, or `since` is 0.
+    static bool Passed(std::int64_t since, std::int64_t interval, std::int64_t now);
+    // A reading to store as "the last time": a clock reading of exactly 0 is
+    // kept as 1, so it is never taken for "never".
+    static std::int64_t Stamp(std::int64_t now);
+
+    bool m_bNeedReLogin = false;
+    int m_nLastConnectServerID = 0;
+    bool m_bLogOutLogin = false;
+    std::shared_ptr<IMsgMgrServices> m_services;
+    PingMsgCallBack m_pingMsg;
+    PingSentCallBack m_pingSent;
+};

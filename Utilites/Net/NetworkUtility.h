@@ -1,0 +1,138 @@
+#pragma once
+// The message layer between the message objects and the network plug-in's
+// binding: makes requests by number, writes a message into its frame buffer
+// and hands the frame over, fetches received frames and dispatches each to
+// the handler registered for its number, and reads a received frame into a
+// message object that then processes itself.
+//
+// The layer knows no message number but the ping (4): the game installs its
+// policy as five callbacks, and each setter keeps the first one installed.
+// Everything here runs on the main thread.
+//
+// Logging never shows a body: login and password requests travel in bodies.
+// Frames are named in the log by their number and length only.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <type_traits>
+#include <typeinfo>
+
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Containers/DictionaryView.h"
+#include "Utilites/Net/MsgBase.h"
+#include "Utilites/Net/MsgJason.h"
+#include "Utilites/Net/NetworkBuffer.h"
+
+class NetworkUtility {
+public:
+    // A received frame (exactly its bytes) and its number; true when the frame
+    // counts as handled.
+    using DProcessMsg = std::function<bool(std::span<const std::uint8_t> p, int nType)>;
+    using CanDoProcessMsgCallBack = std::function<bool(int nMsgType)>;
+    using IsJsonMsgCallBack = std::function<bool(int nMsgType)>;
+    using RegisterProcessMsgCallBack = std::function<void()>;
+    using GetMsgByTypeCallBack = NetworkBuffer::GetMsgByTypeCallBack;
+    using CheckCacheMsgCallBack = std::function<void(int nSrcIndex)>;
+    using CreateRawMsg = std::unique_ptr<MsgJason> (*)();
+
+    static constexpr int kPingMsgType = 4;
+
+    // Each installs its callback only while none is installed.
+    static void SetCanDoProcessCallBack(CanDoProcessMsgCallBack callBack);
+    static void SetIsJsonMsgCallBack(IsJsonMsgCallBack callBack);
+    static void SetRegisterProcessMsgCallBack(RegisterProcessMsgCallBack callBack);
+    static void SetGetMsgByTypeCallBack(GetMsgByTypeCallBack callBack);
+    static void SetCheckCacheMsgCallBack(CheckCacheMsgCallBack callBack);
+
+    // The first handler of a number is kept; a later one is ignored.
+    static void AddProcessMsg(int nType, DProcessMsg pm);
+    static int ProcessMsgCount();
+    static bool HasProcessMsg(int nType);
+
+    // Prepares the plug-in, then runs the registration callback, then (with
+    // the self-test switch on) the self-test.
+    static void InitSocket();
+
+    static void ConnectServer(const std::string& szDstIP, int iPort, const std::string& szBackDstIP, int iBackPort,
+                              int iIndex);
+    static void ConnectServer(const std::string& szDstIP, int iPort, int iIndex);
+    static bool IsConnected(int iIndex);
+    static bool IsClosed(int iIndex);
+    static void Close(int iIndex);
+
+    // A new message of the number, as class T; null (logged) when the factory
+    // makes none or makes an object of another class.
+    template <class T = MsgBase>
+    static std::unique_ptr<T> CreateMsg(int MsgType) {
+        const std::string name = ClassNameOf<T>();
+        std::unique_ptr<MsgBase> msg = NetworkBuffer::GetMsg(MsgType, name.c_str(), true);
+        if (!msg) {
+            DebugCustom::LogError(name + "找不到消息");
+            return nullptr;
+        }
+        if constexpr (std::is_same_v<T, MsgBase>) {
+            return msg;
+        } else {
+            if (auto* typed = dynamic_cast<T*>(msg.get())) {
+                msg.release();
+                return std::unique_ptr<T>(typed);
+            }
+            DebugCustom::LogError(name + "找不到消息: number " + std::to_string(MsgType) + " makes a " +
+                                 msg->GetClassName());
+            return nullptr;
+        }
+    }
+
+    // Writes the message into its frame buffer and hands the frame over at
+    // once. Connection 0 carries JSON and binary bodies (as the body-kind
+    // callback says), connection 1 binary bodies only; any other index, a null
+    // message or a frame over 65,535 bytes is refused.
+    static bool SendMessage(MsgBase* msg, int iIndex);
+    // Hands a finished frame to the plug-in; its length is its own length
+    // field, which must lie within 17..65,535 and within the span.
+    static bool SendMsg(std::span<const std::uint8_t> p, int iIndex);
+    // Fetches and processes the frames that wait on the connection when the
+    // call begins, in order; true when at least one was fetched.
+    static bool RecvMessage(int iIndex);
+    // Dispatches one received frame by its number.
+    static bool ProcessMsg(std::span<const std::uint8_t> p);
+
+    // The generic processing routine bound to a message class: filter, body
+    // kind, read, process. className names the class in logs; createRaw makes
+    // the object a JSON body is read into (null for a binary class).
+    static bool DoProcessMsg(std::span<const std::uint8_t> p, int nType, const char* className,
+                             CreateRawMsg createRaw);
+    template <class T>
+    static bool DoProcessMsg(std::span<const std::uint8_t> p, int nType) {
+        const std::string name = ClassNameOf<T>();
+        CreateRawMsg createRaw = nullptr;
+        if constexpr (std::is_base_of_v<MsgJason, T> && std::is_constructible_v<T, JsonRaw>) {
+            createRaw = [] { return std::unique_ptr<MsgJason>(std::make_unique<T>(JsonRaw{})); };
+        }
+        return DoProcessMsg(p, nType, name.c_str(), createRaw);
+    }
+
+    // The self-test: every registered handler reads the receive buffer as its
+    // class, processing nothing.
+    static void CheckMobileMsg();
+
+    // Debug switch: one log line per frame sent and received, with its number
+    // and length.
+    static inline bool LogFrames = false;
+
+    // Tests only: no callbacks, no handlers, no factory, switches off.
+    static void ResetToDefaults();
+
+    // The class name of T as the source spells it, for logs.
+    template <class T>
+    static std::string ClassNameOf() {
+        return Demangle(typeid(T).name());
+    }
+
+private:
+    static std::string Demangle(const char* mangled);
+    static bool WriteBinary(MsgBase& msg, std::span<std::uint8_t> buffer, std::size_t& length);
+};

@@ -1,0 +1,230 @@
+#include "Utilites/Core/SingletonManager.h"
+
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Stage/core/LogSink.h"
+#include "Utilites/Core/Singleton.h"
+#include "Utilites/Core/SingletonName.h"
+
+namespace {
+
+std::vector<std::string> g_calls;
+
+void Record(const std::string& who, const char* pass, float fTime, float fDTime) {
+    g_calls.push_back(fmt::format("{}.{}({},{})", who, pass, fTime, fDTime));
+}
+
+// A manager that records each frame hook and can run an action inside one.
+class Probe : public Singleton {
+public:
+    Probe(std::string name, bool autoUpdate) : Singleton(autoUpdate), name_(std::move(name)) {}
+
+    void SingletonBeforeUpdate(float t, float dt) override { Hook("B", t, dt); }
+    void SingletonUpdate(float t, float dt) override { Hook("U", t, dt); }
+    void SingletonAfterUpdate(float t, float dt) override { Hook("A", t, dt); }
+
+    // Runs once, inside the named pass ("B", "U" or "A").
+    void OnceIn(const char* pass, std::function<void()> action) {
+        actionPass_ = pass;
+        action_ = std::move(action);
+    }
+
+private:
+    void Hook(const char* pass, float t, float dt) {
+        Record(name_, pass, t, dt);
+        if (action_ && actionPass_ == pass) {
+            auto action = std::move(action_);
+            action_ = nullptr;
+            action();
+        }
+    }
+
+    std::string name_;
+    std::string actionPass_;
+    std::function<void()> action_;
+};
+
+const FramePassHooks kFactory{
+    [](float t, float dt) { Record("Factory", "B", t, dt); },
+    [](float t, float dt) { Record("Factory", "U", t, dt); },
+    [](float t, float dt) { Record("Factory", "A", t, dt); },
+};
+const FramePassHooks kEntities{
+    [](float t, float dt) { Record("Entities", "B", t, dt); },
+    [](float t, float dt) { Record("Entities", "U", t, dt); },
+    [](float t, float dt) { Record("Entities", "A", t, dt); },
+};
+
+class SingletonManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SingletonManager::ResetInstance();
+        Registry().SetResourceManagerFactoryHooks(kFactory);
+        Registry().SetEntityManagerHooks(kEntities);
+        g_calls.clear();
+    }
+    void TearDown() override { SingletonManager::ResetInstance(); }
+
+    static SingletonManager& Registry() { return SingletonManager::GetInstance(); }
+
+    // One frame's three passes with the current time first, as the frame driver calls them.
+    static void Frame(float now, float elapsed) {
+        Registry().SingletonsBeforeUpdate(now, elapsed);
+        Registry().SingletonsUpdate(now, elapsed);
+        Registry().SingletonAfterUpdate(now, elapsed);
+    }
+
+    static std::vector<std::string> Calls(const char* pass) {
+        std::vector<std::string> out;
+        const std::string tag = std::string(".") + pass + "(";
+        for (const std::string& call : g_calls)
+            if (call.find(tag) != std::string::npos) out.push_back(call.substr(0, call.find('.')));
+        return out;
+    }
+    using Names = std::vector<std::string>;
+};
+
+TEST_F(SingletonManagerTest, PassesCallAutoUpdateSingletonsInOrderThenTheStaticHooks) {
+    Probe a("A", true), off("Off", false), c("C", true);
+    Registry().AddSingleton("a", &a);
+    Registry().AddSingleton("off", &off);
+    Registry().AddSingleton("c", &c);
+
+    Frame(12.5f, 0.25f);
+    EXPECT_EQ(g_calls, (Names{
+                           "A.B(12.5,0.25)", "C.B(12.5,0.25)", "Factory.B(12.5,0.25)", "Entities.B(12.5,0.25)",
+                           "A.U(12.5,0.25)", "C.U(12.5,0.25)", "Factory.U(12.5,0.25)", "Entities.U(12.5,0.25)",
+                           "A.A(12.5,0.25)", "C.A(12.5,0.25)", "Factory.A(12.5,0.25)", "Entities.A(12.5,0.25)",
+                       }));
+    // Registered with the flag off: found by name, never driven.
+    EXPECT_EQ(Registry().GetSingleton("off"), &off);
+    EXPECT_FALSE(off.IsAutoUpdate());
+}
+
+TEST_F(SingletonManagerTest, RegistrationRules) {
+    Probe first("First", true), second("Second", true);
+    Registry().AddSingleton("x", &first);
+    Registry().AddSingleton("x", &second);  // ignored, silently
+    EXPECT_EQ(Registry().GetSingleton("x"), &first);
+    EXPECT_EQ(Registry().GetSingleton("unknown"), nullptr);
+    Registry().RemoveSingleton("unknown");  // nothing happens
+
+    stage::LogCapture log;
+    Registry().AddSingleton("null", nullptr);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "\"null\""));
+    EXPECT_EQ(Registry().GetSingleton("null"), nullptr);
+
+    Frame(1, 1);
+    EXPECT_EQ(Calls("U"), (Names{"First", "Factory", "Entities"}));
+
+    Registry().RemoveSingleton("x");
+    EXPECT_EQ(Registry().GetSingleton("x"), nullptr);
+}
+
+TEST_F(SingletonManagerTest, ALaterRegistrationTakesTheFreedPlace) {
+    Probe a("A", true), b("B", true), c("C", true), d("D", true);
+    Registry().AddSingleton("a", &a);
+    Registry().AddSingleton("b", &b);
+    Registry().AddSingleton("c", &c);
+    Registry().RemoveSingleton("b");
+    Registry().AddSingleton("d", &d);
+    Frame(1, 1);
+    EXPECT_EQ(Calls("B"), (Names{"A", "D", "C", "Factory", "Entities"}));
+}
+
+TEST_F(SingletonManagerTest, StaticHooksRunWithoutAnyAutoUpdateSingleton) {
+    Frame(1, 1);  // empty registry
+    Probe off("Off", false);
+    Registry().AddSingleton(SingletonName::MouseMgr, &off);
+    Frame(2, 1);
+    for (const char* pass : {"B", "U", "A"}) {
+        EXPECT_EQ(Calls(pass), (Names{"Factory", "Entities", "Factory", "Entities"})) << pass;
+    }
+    // Hooks not installed yet are skipped.
+    SingletonManager::ResetInstance();
+    Registry().AddSingleton("off", &off);
+    EXPECT_NO_THROW(Frame(3, 1));
+}
+
+TEST_F(SingletonManagerTest, ChangingTheRegistryInsideAPassFailsThatPassAtItsNextStep) {
+    Probe a("A", true), b("B", true), c("C", true), late("Late", true);
+    Registry().AddSingleton("a", &a);
+    Registry().AddSingleton("b", &b);
+    Registry().AddSingleton("c", &c);
+
+    // Registration from A's update hook.
+    a.OnceIn("U", [&] { Registry().AddSingleton("late", &late); });
+    Registry().SingletonsBeforeUpdate(1, 1);
+    EXPECT_THROW(Registry().SingletonsUpdate(1, 1), stage::InvalidOperationError);
+    Registry().SingletonAfterUpdate(1, 1);
+    EXPECT_EQ(Calls("U"), (Names{"A"}));  // B, C and both static hooks skipped
+    // The registry is intact and the frame's later pass already walks the new entry.
+    EXPECT_EQ(Calls("A"), (Names{"A", "B", "C", "Late", "Factory", "Entities"}));
+    EXPECT_EQ(Registry().GetSingleton("late"), &late);
+
+    // The next frame sees the change.
+    g_calls.clear();
+    Frame(2, 1);
+    EXPECT_EQ(Calls("U"), (Names{"A", "B", "C", "Late", "Factory", "Entities"}));
+
+    // Removal from the last singleton's hook still fails the step that would end the walk.
+    g_calls.clear();
+    late.OnceIn("B", [&] { Registry().RemoveSingleton("b"); });
+    EXPECT_THROW(Registry().SingletonsBeforeUpdate(3, 1), stage::InvalidOperationError);
+    EXPECT_EQ(Calls("B"), (Names{"A", "B", "C", "Late"}));
+    g_calls.clear();
+    Frame(4, 1);
+    EXPECT_EQ(Calls("B"), (Names{"A", "C", "Late", "Factory", "Entities"}));
+
+    // Registering a name that is already there changes nothing and fails nothing.
+    g_calls.clear();
+    a.OnceIn("A", [&] { Registry().AddSingleton("c", &b); });
+    Frame(5, 1);
+    EXPECT_EQ(Calls("A"), (Names{"A", "C", "Late", "Factory", "Entities"}));
+}
+
+TEST_F(SingletonManagerTest, AnErrorInAHookEndsThePassAndTheNextFrameRunsNormally) {
+    Probe a("A", true), b("B", true), c("C", true);
+    Registry().AddSingleton("a", &a);
+    Registry().AddSingleton("b", &b);
+    Registry().AddSingleton("c", &c);
+    b.OnceIn("B", [] { throw std::runtime_error("broken"); });
+    EXPECT_THROW(Registry().SingletonsBeforeUpdate(1, 1), std::runtime_error);
+    EXPECT_EQ(Calls("B"), (Names{"A", "B"}));
+    g_calls.clear();
+    Frame(2, 1);
+    for (const char* pass : {"B", "U", "A"}) {
+        EXPECT_EQ(Calls(pass), (Names{"A", "B", "C", "Factory", "Entities"})) << pass;
+    }
+}
+
+TEST_F(SingletonManagerTest, ADestroyedSingletonLeavesTheRegistry) {
+    Probe a("A", true);
+    auto gone = std::make_unique<Probe>("Gone", true);
+    Registry().AddSingleton("a", &a);
+    Registry().AddSingleton("gone", gone.get());
+    Registry().AddSingleton("alias", gone.get());
+    gone.reset();
+    EXPECT_EQ(Registry().GetSingleton("gone"), nullptr);
+    EXPECT_EQ(Registry().GetSingleton("alias"), nullptr);
+    Frame(1, 1);
+    EXPECT_EQ(Calls("U"), (Names{"A", "Factory", "Entities"}));
+}
+
+TEST(Singleton, ParameterlessFormLeavesTheFlagOff) {
+    struct Plain : Singleton {
+        Plain() : Singleton() {}
+    } plain;
+    EXPECT_FALSE(plain.IsAutoUpdate());
+    EXPECT_TRUE(Singleton(true).IsAutoUpdate());
+}
+
+}  // namespace

@@ -1,0 +1,348 @@
+#include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Utilites/Data/DataBlockFile.h"
+#include "Utilites/Streams/MemoryByteStream.h"
+#include "Utilites/Data/eDBFileType.h"
+#include "Utilites/Data/eDBType.h"
+#include "Utilites/Data/strDBType.h"
+
+#include "tests/Utilites/ExternalTool.h"
+#include "Stage/core/LogSink.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using stage::LogCapture;
+using stage::LogLevel;
+
+// Version 2 holds an int32 and a note; version 1 only the int32.
+struct BaseBlock : DataBlock {
+    explicit BaseBlock(DataBlockFactoryManager* r) : DataBlock("base", eDB_Base, r) { m_uVersion = 2; }
+    bool ReadBlockData(StreamWrapper& s) override {
+        seenVersion = m_uVersion;
+        value = s.ReadInt();
+        if (m_uVersion >= 2) {
+            s.ReadString(note);
+        }
+        return true;
+    }
+    bool WriteBlockData(StreamWrapper& s) override {
+        s.WriteInt(value);
+        s.WriteString(note);
+        return true;
+    }
+    std::int32_t value = 0;
+    stage::NullableString note;
+    std::uint32_t seenVersion = 0;
+};
+
+struct ItemBlock : DataBlock {
+    explicit ItemBlock(DataBlockFactoryManager* r) : DataBlock("item", eDB_Item, r) {}
+    bool ReadBlockData(StreamWrapper& s) override {
+        ++reads;
+        s.ReadString(text);
+        return true;
+    }
+    bool WriteBlockData(StreamWrapper& s) override {
+        s.WriteString(text);
+        return !fail;
+    }
+    stage::NullableString text;
+    int reads = 0;
+    bool fail = false;
+};
+
+struct MasterBlock : DataBlock {
+    explicit MasterBlock(DataBlockFactoryManager* r) : DataBlock("master", eDB_Master, r) { m_uVersion = 3; }
+    bool ReadBlockData(StreamWrapper& s) override {
+        value = s.ReadLong();
+        return true;
+    }
+    bool WriteBlockData(StreamWrapper& s) override {
+        s.WriteLong(value);
+        return true;
+    }
+    std::int64_t value = 0;
+};
+
+// A save-like file class: accepts file type 0 and creates its blocks up front.
+struct SaveFile : DataBlockFile {
+    explicit SaveFile(DataBlockFactoryManager* r, bool withBlocks = true)
+        : DataBlockFile("save", eDBT_None, eDB_MaxData, r) {
+        if (withBlocks) {
+            CreateDataBlock(eDB_Base, 0, 0);
+            CreateDataBlock(eDB_Item, 0, 0);
+            CreateDataBlock(eDB_Master, 0, 0);
+        }
+    }
+    bool CheckType(int iType) override { return iType == eDBT_None; }
+    BaseBlock* Base() const { return static_cast<BaseBlock*>(GetDataBlock(eDB_Base)); }
+    ItemBlock* Item() const { return static_cast<ItemBlock*>(GetDataBlock(eDB_Item)); }
+    MasterBlock* Master() const { return static_cast<MasterBlock*>(GetDataBlock(eDB_Master)); }
+};
+
+class DataBlockFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        registry.RegEntityFactory("base", eDB_Base, [this](int, int) { return std::make_unique<BaseBlock>(&registry); });
+        registry.RegEntityFactory("item", eDB_Item, [this](int, int) { return std::make_unique<ItemBlock>(&registry); });
+        registry.RegEntityFactory("master", eDB_Master,
+                                  [this](int, int) { return std::make_unique<MasterBlock>(&registry); });
+        registry.RegEntityFactory("hero", eDB_Hero, [this](int, int) { return std::make_unique<DataBlock>("hero", eDB_Hero, &registry); });
+        static const std::string dir = [] {
+            const auto d = externaltool::TempPath("datablocks");
+            const auto r = externaltool::RunCommand(externaltool::Python() + " " +
+                                                    externaltool::Fixture("datablock_files.py") + " " + d.string());
+            EXPECT_EQ(r.status, 0);
+            return d.string();
+        }();
+        fixtures = dir;
+    }
+
+    std::vector<std::uint8_t> Fixture(const std::string& name) const {
+        return externaltool::ReadBytes(fixtures + "/" + name);
+    }
+
+    static std::vector<std::uint8_t> Written(DataBlockFile& file, bool* ok = nullptr) {
+        auto memory = std::make_shared<MemoryByteStream>();
+        StreamWrapper w(memory);
+        const bool result = file.WriteFile(w);
+        if (ok != nullptr) {
+            *ok = result;
+        }
+        return memory->ToArray();
+    }
+
+    static bool Read(DataBlockFile& file, const std::vector<std::uint8_t>& bytes) {
+        StreamWrapper r(bytes);
+        return file.Initialize(r);
+    }
+
+    DataBlockFactoryManager registry;
+    std::string fixtures;
+};
+
+TEST_F(DataBlockFileTest, WritesTheLayoutInAscendingTypeOrder) {
+    // Held in the order 9, 18, 10.
+    SaveFile file(&registry, false);
+    file.CreateDataBlock(eDB_Base, 0, 0);
+    file.CreateDataBlock(eDB_Master, 0, 0);
+    file.CreateDataBlock(eDB_Item, 0, 0);
+    file.SetVersion(7);
+    file.SetRecoverFromOptimizeScence(true);
+    file.Base()->value = 42;
+    file.Base()->note = "note";
+    file.Item()->text = "sword";
+    file.Master()->value = -5;
+    bool ok = false;
+    EXPECT_EQ(Written(file, &ok), Fixture("three.bin"));
+    EXPECT_TRUE(ok);
+
+    SaveFile back(&registry);
+    ASSERT_TRUE(Read(back, Fixture("three.bin")));
+    EXPECT_TRUE(back.IsGood());
+    EXPECT_EQ(back.GetVersion(), 7);
+    EXPECT_TRUE(back.IsRecoverFromOptiomizeScene());
+    EXPECT_EQ(back.GetName(), "save");
+    EXPECT_EQ(back.Base()->value, 42);
+    EXPECT_EQ(back.Base()->note, "note");
+    EXPECT_EQ(back.Item()->text, "sword");
+    EXPECT_EQ(back.Master()->value, -5);
+}
+
+TEST_F(DataBlockFileTest, EmptyFileIsHeaderAndEndMarker) {
+    SaveFile file(&registry, false);
+    const auto bytes = Written(file);
+    EXPECT_EQ(bytes, Fixture("empty.bin"));
+    const std::vector<std::uint8_t> tail = {3, 0, 0, 0, 'e', 'n', 'd', 0, 0, 0, 0};
+    ASSERT_GE(bytes.size(), tail.size());
+    EXPECT_TRUE(std::equal(tail.begin(), tail.end(), bytes.end() - static_cast<std::ptrdiff_t>(tail.size())));
+    SaveFile back(&registry, false);
+    EXPECT_TRUE(Read(back, bytes));
+    EXPECT_TRUE(back.IsGood());
+}
+
+TEST_F(DataBlockFileTest, OlderBlockVersionIsSeenWhileReadingThenSwappedBack) {
+    SaveFile file(&registry);
+    ASSERT_TRUE(Read(file, Fixture("oldbase.bin")));
+    EXPECT_EQ(file.Base()->seenVersion, 1u);
+    EXPECT_EQ(file.Base()->m_uVersion, 2u);
+    EXPECT_EQ(file.Base()->value, 42);
+    EXPECT_TRUE(file.Base()->note.IsNull());
+    EXPECT_EQ(file.Item()->text, "sword");  // the old format was read to its end
+}
+
+TEST_F(DataBlockFileTest, ReadingEndsWithSuccessAtEndEmptyUnregisteredOrShortHeaders) {
+    for (const char* name : {"stop_end.bin", "stop_empty.bin", "stop_unregistered.bin", "stop_short.bin"}) {
+        SaveFile file(&registry);
+        EXPECT_TRUE(Read(file, Fixture(name))) << name;
+        EXPECT_TRUE(file.IsGood()) << name;
+        EXPECT_EQ(file.Base()->value, 42) << name;  // the blocks before stay read
+        EXPECT_EQ(file.Item()->reads, 0) << name;
+    }
+}
+
+TEST_F(DataBlockFileTest, RegisteredBlockNotHeldEndsTheReadAsDamaged) {
+    SaveFile file(&registry);
+    LogCapture log;
+    EXPECT_FALSE(Read(file, Fixture("not_held.bin")));
+    EXPECT_FALSE(file.IsGood());
+    EXPECT_EQ(file.Base()->value, 42);
+    EXPECT_EQ(file.Item()->reads, 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"hero\" is not held"));
+}
+
+TEST_F(DataBlockFileTest, RefusedFileTypesAndCutHeadersChangeNothing) {
+    SaveFile file(&registry);
+    file.Base()->value = 9;
+    EXPECT_FALSE(Read(file, Fixture("scene.bin")));
+    EXPECT_FALSE(file.IsGood());
+    EXPECT_EQ(file.GetName(), "save");
+    EXPECT_EQ(file.Base()->value, 9);
+
+    LogCapture log;
+    EXPECT_FALSE(Read(file, Fixture("cut_header.bin")));
+    EXPECT_FALSE(Read(file, {}));
+    EXPECT_FALSE(file.IsGood());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cut short"));
+
+    // The base class accepts no type: it writes, but never reads.
+    DataBlockFile bare("save", eDBT_None, eDB_MaxData, &registry);
+    const auto bytes = Written(bare);
+    EXPECT_EQ(bytes, Fixture("empty.bin"));
+    EXPECT_FALSE(Read(bare, bytes));
+}
+
+TEST_F(DataBlockFileTest, AFailingBlockStopsLaterBlocksButTheEndMarkerIsWritten) {
+    SaveFile file(&registry);
+    file.Item()->fail = true;
+    bool ok = true;
+    const auto bytes = Written(file, &ok);
+    EXPECT_FALSE(ok);
+    SaveFile back(&registry);
+    EXPECT_TRUE(Read(back, bytes));
+    EXPECT_EQ(back.Master()->value, 0);  // never written
+    const std::string text(bytes.begin(), bytes.end());
+    EXPECT_EQ(text.find("master"), std::string::npos);
+    EXPECT_EQ(text.substr(text.size() - 11), std::string("\x03\0\0\0end\0\0\0\0", 11));
+
+    // A stream that cannot take the bytes is a failure too, not a success.
+    std::vector<std::uint8_t> small(20);
+    StreamWrapper fixed(small);
+    SaveFile healthy(&registry);
+    EXPECT_FALSE(healthy.WriteFile(fixed));
+}
+
+TEST_F(DataBlockFileTest, MissingFactoryIsLoggedBehindTheNumber) {
+    SaveFile file(&registry, false);
+    LogCapture log;
+    file.CreateDataBlock(eDB_PhysicsData, 0, 0);
+    EXPECT_EQ(file.GetDataBlock(eDB_PhysicsData), nullptr);
+    EXPECT_EQ(log.Messages(), std::vector<std::string>{"7miss datablock"});
+
+    // A held block stays; a block put in directly replaces by its number.
+    file.CreateDataBlock(eDB_Item, 0, 0);
+    DataBlock* first = file.GetDataBlock(eDB_Item);
+    file.CreateDataBlock(eDB_Item, 0, 0);
+    EXPECT_EQ(file.GetDataBlock(eDB_Item), first);
+    file.CreateDataBlock(std::make_unique<ItemBlock>(&registry));
+    EXPECT_NE(file.GetDataBlock(eDB_Item), first);
+    file.CreateDataBlock(std::unique_ptr<DataBlock>());
+    EXPECT_NE(file.GetDataBlock(eDB_Item), nullptr);
+}
+
+TEST_F(DataBlockFileTest, WritingAPathReplacesTheWholeFile) {
+    const auto path = externaltool::TempPath("save").string();
+    SaveFile big(&registry);
+    big.Item()->text = std::string(500, 'x');
+    ASSERT_TRUE(big.WriteFile(path));
+    EXPECT_EQ(externaltool::ReadBytes(path), Written(big));
+
+    SaveFile small(&registry, false);
+    ASSERT_TRUE(small.WriteFile(path));
+    EXPECT_EQ(externaltool::ReadBytes(path), Fixture("empty.bin"));  // no stale tail of the longer file
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+
+    // A failing block leaves the old file as it was.
+    SaveFile failing(&registry);
+    failing.Item()->fail = true;
+    LogCapture log;
+    EXPECT_FALSE(failing.WriteFile(path));
+    EXPECT_EQ(externaltool::ReadBytes(path), Fixture("empty.bin"));
+    // A folder that cannot exist (its parent is a file) is a failure.
+    EXPECT_FALSE(small.WriteFile(path + "/x/save"));
+    EXPECT_FALSE(small.WriteFile(""));
+}
+
+TEST(DataBlockFactoryManager, RegistrationKeepsTheFirstAndNamesKeepTheirNumbers) {
+    DataBlockFactoryManager registry;
+    int made = 0;
+    registry.RegEntityFactory("base", eDB_Base, [&](int, int) {
+        made = 1;
+        return std::make_unique<DataBlock>("base", eDB_Base, &registry);
+    });
+    registry.RegEntityFactory("base", eDB_Item, [&](int, int) {
+        made = 2;
+        return std::make_unique<DataBlock>("base", eDB_Item, &registry);
+    });
+    registry.GetFactory("base")(0, 0);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(registry.GetTrueEnum("base"), eDB_Base);
+    // The second call's number was free: it got the second factory.
+    registry.GetFactoryByType(eDB_Item)(0, 0);
+    EXPECT_EQ(made, 2);
+    EXPECT_EQ(registry.GetTrueEnum("Base"), eDB_Error);  // names are case-sensitive
+
+    registry.UnRegEntityFactory("base", eDB_Base);
+    EXPECT_FALSE(registry.GetFactory("base"));
+    EXPECT_FALSE(registry.GetFactoryByType(eDB_Base));
+    EXPECT_EQ(registry.GetTrueEnum("base"), eDB_Base);
+    EXPECT_EQ(registry.GetAllFactory().Count(), 0);
+    EXPECT_EQ(registry.GetAllIFactory().Count(), 1);
+    registry.UnRegAllEntityFactory();
+    EXPECT_EQ(registry.GetTrueEnum("base"), eDB_Error);
+    EXPECT_EQ(registry.GetAllIFactory().Count(), 0);
+}
+
+TEST(DataBlockFactoryManager, InstanceFillsTheNameList) {
+    DataBlockFactoryManager::ResetInstance();
+    DataBlockFactoryManager& inst = DataBlockFactoryManager::GetInstance();
+    EXPECT_EQ(&inst, &DataBlockFactoryManager::GetInstance());
+    EXPECT_FALSE(inst.IsAutoUpdate());
+    ASSERT_EQ(strDBType::ms_AllType.size(), static_cast<std::size_t>(eDB_MaxData));
+    EXPECT_EQ(strDBType::Name(eDB_Lights), "lights");
+    EXPECT_EQ(strDBType::Name(eDB_EntityList), "entityList");
+    EXPECT_EQ(strDBType::Name(eDB_PhysicsData), "heightmesh");
+    EXPECT_EQ(strDBType::Name(eDB_FogOfWar), "waroffog");
+    EXPECT_EQ(strDBType::Name(eDB_Master), "master");
+    EXPECT_EQ(strDBType::Name(eDB_MaxData), "");
+    DataBlockFactoryManager::ResetInstance();
+}
+
+TEST(DataBlock, HeaderCloneAndBaseBehaviour) {
+    DataBlockFactoryManager registry;
+    DataBlock source("hero", eDB_Hero, &registry);
+    source.m_uVersion = 4;
+    DataBlock copy("", -1, nullptr);
+    copy.CloneTo(&source);
+    EXPECT_EQ(copy.m_strBlockType, "hero");
+    EXPECT_EQ(copy.GetBlockType(), eDB_Hero);
+    EXPECT_EQ(copy.m_uVersion, 4u);
+    EXPECT_EQ(copy.m_pCreate, &registry);
+    copy.CloneTo(nullptr);
+    EXPECT_EQ(copy.m_strBlockType, "hero");
+
+    // A header whose registry does not know the name still reads the version.
+    auto memory = std::make_shared<MemoryByteStream>();
+    StreamWrapper w(memory);
+    EXPECT_TRUE(source.WriteBlockHeader(w));
+    const auto bytes = memory->ToArray();
+    EXPECT_EQ(bytes, (std::vector<std::uint8_t>{4, 0, 0, 0, 'h', 'e', 'r', 'o', 4, 0, 0, 0}));
+    StreamWrapper r(bytes);
+    DataBlock header("", -1, &registry);
+    EXPECT_FALSE(DataBlock::ReadBlockHeader(r, header));
+    EXPECT_EQ(header.m_eBlockType, eDB_Error);
+    EXPECT_EQ(header.m_uVersion, 4u);
+}
+
+}  // namespace

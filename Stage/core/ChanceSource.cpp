@@ -1,6 +1,9 @@
 #include "Stage/core/ChanceSource.h"
 
+#include <unistd.h>
+
 #include <memory>
+#include <random>
 
 namespace stage {
 
@@ -31,6 +34,16 @@ ChanceSource& ChanceSource::GetInstance() {
 }
 
 void ChanceSource::ResetInstance() { InstanceSlot().reset(); }
+
+std::uint32_t ChanceSource::SystemSeed() {
+    std::uint32_t seed = 0;
+    if (getentropy(&seed, sizeof seed) == 0) return seed;
+    // Only a kernel without getrandom gets here; random_device reads the
+    // system's device instead.
+    return std::random_device{}();
+}
+
+void ChanceSource::SeedSharedFromSystem() { GetInstance().Seed(SystemSeed()); }
 
 void ChanceSource::Seed(std::uint32_t seed) {
     seed_ = seed;

@@ -3,9 +3,11 @@
 // integer ranges exclude their upper end, float ranges include both ends.
 //
 // The shared instance is the engine's one generator that game code draws from
-// without holding a generator of its own; it starts from a fixed seed, so a
-// run is repeatable unless someone seeds it otherwise. Independent generators
-// are plain instances. The sequence is xoshiro128** over a splitmix-expanded
+// without holding a generator of its own. It starts from a fixed seed, which
+// tests rely on; the client seeds it once at start-up from the operating
+// system (SeedSharedFromSystem), so no two runs draw the same numbers (the
+// launcher's cache-busting query among them). Independent generators are
+// plain instances. The sequence is xoshiro128** over a splitmix-expanded
 // seed: the same seed gives the same numbers on every machine and compiler
 // (no standard-library distributions are involved).
 
@@ -22,6 +24,11 @@ public:
 
     static ChanceSource& GetInstance();
     static void ResetInstance();
+
+    // 32 bits from the operating system's random source.
+    static std::uint32_t SystemSeed();
+    // The client's start-up: the shared instance restarts from SystemSeed().
+    static void SeedSharedFromSystem();
 
     // Restarts the sequence from the seed.
     void Seed(std::uint32_t seed);

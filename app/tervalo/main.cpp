@@ -6,6 +6,7 @@
 
 #include "HaldenEngine/Launcher/Launcher.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
+#include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
 #include "Utilites/Core/SingletonManager.h"
 #include "app/tervalo/ClientApp.h"
@@ -59,6 +60,10 @@ int main(int argc, char** argv) {
     logOptions.quiet = options.quiet;
     logOptions.filePath = options.logFile;
     stage::LogSink::Configure(logOptions);
+    // Before anything draws: a fixed seed would send the same cache-busting
+    // query on every start, and a cache in front of the file server could
+    // keep answering it with an old version bundle.
+    stage::ChanceSource::SeedSharedFromSystem();
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <set>
 #include <vector>
@@ -87,6 +88,26 @@ TEST(ChanceSource, SharedInstanceIsDeterministicByDefault) {
     stage::ChanceSource::ResetInstance();
     EXPECT_EQ(stage::ChanceSource::GetInstance().NextUInt32(), v);
     EXPECT_EQ(v, stage::ChanceSource(stage::ChanceSource::kDefaultSeed).NextUInt32());
+}
+
+// Two starts of the client, each seeding the shared instance as the client's
+// start-up does: the first draws (the launcher's cache-busting number first)
+// differ between them and from the fixed seed's.
+TEST(ChanceSource, EachStartSeedsTheSharedInstanceFromTheSystem) {
+    const auto firstDraws = [](bool seeded) {
+        stage::ChanceSource::ResetInstance();
+        if (seeded) stage::ChanceSource::SeedSharedFromSystem();
+        stage::ChanceSource& shared = stage::ChanceSource::GetInstance();
+        const int query = shared.Range(1000000, 8000000);
+        return std::array<std::int64_t, 3>{query, shared.NextUInt32(), shared.NextUInt32()};
+    };
+    const auto first = firstDraws(true);
+    const auto second = firstDraws(true);
+    const auto fixed = firstDraws(false);
+    EXPECT_NE(first, second);
+    EXPECT_NE(first, fixed);
+    EXPECT_NE(second, fixed);
+    stage::ChanceSource::ResetInstance();
 }
 
 }  // namespace

@@ -32,8 +32,9 @@ bool OnlyTrailingSpaceAndNul(std::string_view s, std::size_t pos) noexcept {
     return pos == s.size();
 }
 
-// Reads the magnitude with an overflow flag that saturates, so the format is
-// checked to the end before an overflow is reported.
+// int.Parse with NumberStyles.Integer: [ws][+|-]digits[ws][NUL...]. The
+// magnitude's overflow flag saturates, so the format is checked to the end
+// and a bad character wins over an overflow, as in the runtime.
 ParseStatus ReadInteger(std::string_view s, bool& negative, std::uint64_t& magnitude,
                         bool& tooBig) noexcept {
     std::size_t i = 0;
@@ -107,8 +108,10 @@ T ParseIntegerOrThrow(std::string_view s, const char* typeName) {
 
 // ---- float reading ----------------------------------------------------------
 
-// The named values the runtime accepts once the number grammar has failed.
-// Returns 0 when none matches, else +1 (infinity), -1 (-infinity), 2 (NaN).
+// The named values the runtime accepts once the number grammar has failed:
+// the text trimmed of Unicode white space is "Infinity", "+Infinity",
+// "-Infinity", "NaN", "+NaN" or "-NaN" in any letter case. Returns 0 when
+// none matches, else +1 (infinity), -1 (-infinity), 2 (NaN).
 int MatchNamedValue(std::string_view s) noexcept {
     s = TrimView(s);
     if (EqualsIgnoreCaseAscii(s, "Infinity")) return 1;
@@ -157,8 +160,12 @@ private:
     std::size_t size_ = 0;
 };
 
-// Parses into the target type T (float or double). Returns false when the
-// text is not a number.
+// float.Parse with NumberStyles.Float|AllowThousands, as the newer runtime
+// does it: [ws][+|-]digits-with-groups[.digits][(e|E)[+|-]digits][ws][NUL...]
+// with at least one mantissa digit. "," is accepted after the first integer
+// digit and ignored; an exponent above 1000 counts as 9999. Only when this
+// grammar fails are the named values tried. Parses into T (float or
+// double); false when the text is not a number.
 template <class T>
 bool ParseFloating(std::string_view s, T& out, NumberStyle style) noexcept {
     out = T(0);
@@ -330,7 +337,9 @@ constexpr int IntegerPrecision(int byteWidth, bool isSigned) noexcept {
 
 // The classic DoubleToNumber: 15 correctly rounded significant digits, then
 // (for fewer) half away from zero on that digit string; more than 15 digits
-// come straight from the exact value.
+// come straight from the exact value. A float goes through it widened to
+// double, so its 7 digits can differ from one correct rounding:
+// 1.0078125f writes "1.007813".
 DecimalNumber DoubleToNumber(double value, int precision) noexcept {
     DecimalNumber n;
     n.precision = precision;
@@ -391,6 +400,8 @@ void FormatExponent(std::string& out, int value, char expChar, int minDigits, bo
     out.append(buf.data(), std::size_t(len));
 }
 
+// With d.ddd x 10^e: fixed notation when -5 < e < maxDigits, else d.dddE+XX
+// (a sign always, at least two exponent digits).
 void FormatGeneral(std::string& out, const DecimalNumber& n, int maxDigits, char expChar) {
     int digPos = n.scale;
     bool scientific = false;
@@ -900,6 +911,9 @@ double NumberToDouble(const DecimalNumber& n) noexcept {
     return n.negative ? -v : v;
 }
 
+// The value is first reduced to 7 (float) or 15 (double) significant digits,
+// 9 or 17 when G or E ask for more than that, and only then rounded half away
+// from zero to the places the format shows.
 template <class T>
 void FormatFloating(std::string& out, T value, std::string_view format) {
     constexpr bool isFloat = std::is_same_v<T, float>;

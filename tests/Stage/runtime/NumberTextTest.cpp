@@ -473,7 +473,7 @@ TEST(NumberTextFormat, FloatingValuesRoundTheirDigitFormHalfUp) {
 // Custom patterns over the corners of their grammar: sections, groups and
 // scaling commas, per cent and per mille, exponents, quotes and escapes,
 // stray and unterminated characters. Each row gives one pattern's text for
-// the same values, so a change in any one part of the pattern reader shows
+// the same values, so a change in any one step of the pattern reader shows
 // up as a row that no longer matches.
 template <class T, std::size_t N>
 void ExpectPatternRows(const char* kind, const T (&values)[N],

@@ -559,6 +559,19 @@ bool PerMilleAt(std::string_view f, std::size_t i) noexcept {
 
 char CharAt(std::string_view f, std::size_t i) noexcept { return i < f.size() ? f[i] : '\0'; }
 
+// What follows an E or e: zeros, after an optional sign, make it an
+// exponent; anything else leaves it a literal letter.
+enum class ExponentForm { Literal, Unsigned, Plus, Minus };
+
+ExponentForm ExponentAt(std::string_view f, std::size_t i) noexcept {
+    const char c = CharAt(f, i);
+    if (c == '0') return ExponentForm::Unsigned;
+    if (CharAt(f, i + 1) != '0') return ExponentForm::Literal;
+    if (c == '+') return ExponentForm::Plus;
+    if (c == '-') return ExponentForm::Minus;
+    return ExponentForm::Literal;
+}
+
 // Steps over a quoted literal whose opening quote is already read, and its
 // closing quote when there is one.
 std::size_t SkipQuoted(std::string_view f, std::size_t src, char quote) noexcept {
@@ -592,13 +605,13 @@ std::size_t FindSection(std::string_view f, int section) noexcept {
 // What one section asks for. Positions count placeholders ('#' and '0')
 // from the left of the section.
 struct PatternLayout {
-    std::size_t section = 0;  // where the section starts
-    int digitCount = 0;       // placeholders
-    int decimalPos = -1;      // placeholders before the point
+    std::size_t section = 0;    // where the section starts
+    int digitCount = 0;         // placeholders
+    int decimalPos = -1;        // placeholders before the point
     int firstDigit = kNoDigit;  // the first '0'
-    int lastDigit = 0;        // one past the last '0'
-    int scaleAdjust = 0;      // powers of ten of %, per mille and scaling commas
-    bool scientific = false;  // an E or e followed by a 0 (after an optional sign)
+    int lastDigit = 0;          // one past the last '0'
+    int scaleAdjust = 0;        // powers of ten of %, per mille and scaling commas
+    bool scientific = false;    // an E or e followed by a 0 (after an optional sign)
     bool thousandSeps = false;
 };
 
@@ -619,6 +632,14 @@ struct CommaScan {
         }
         pos = digitCount;
         count = 1;
+    }
+
+    // Whether groups are written, once the point's place is known.
+    bool Finish(int decimalPos, int& scaleAdjust) const noexcept {
+        if (pos < 0) return groups;
+        if (pos != decimalPos) return true;
+        scaleAdjust -= count * 3;
+        return groups;
     }
 };
 
@@ -653,25 +674,17 @@ PatternLayout ScanPatternSection(std::string_view f, std::size_t section) noexce
             if (src < f.size()) ++src;
             break;
         case 'E':
-        case 'e': {
-            const char next = CharAt(f, src);
-            if (next == '0' || ((next == '+' || next == '-') && CharAt(f, src + 1) == '0')) {
+        case 'e':
+            if (ExponentAt(f, src) != ExponentForm::Literal) {
                 while (CharAt(f, ++src) == '0') {}
                 l.scientific = true;
             }
             break;
-        }
         default: break;
         }
     }
     if (l.decimalPos < 0) l.decimalPos = l.digitCount;
-    l.thousandSeps = commas.groups;
-    if (commas.pos >= 0) {
-        if (commas.pos == l.decimalPos)
-            l.scaleAdjust -= commas.count * 3;
-        else
-            l.thousandSeps = true;
-    }
+    l.thousandSeps = commas.Finish(l.decimalPos, l.scaleAdjust);
     return l;
 }
 
@@ -698,8 +711,8 @@ PatternLayout ChoosePatternSection(std::string_view f, DecimalNumber& n) noexcep
 // Writes one section for a number already rounded to it. digPos counts the
 // integer places still to come (1 is the units place, 0 the point, negative
 // the decimals); adjust is how many integer digits the number has beyond
-// the placeholders (> 0, all written at the first placeholder) or how many
-// placeholders lie left of its first digit (< 0).
+// the placeholders (> 0, all written at the first placeholder or point) or
+// how many placeholders lie left of its first digit (< 0).
 class PatternEmitter {
 public:
     PatternEmitter(std::string& out, const DecimalNumber& n, std::string_view f, const PatternLayout& l) noexcept
@@ -806,20 +819,16 @@ private:
             while (CharAt(f_, src) == '0') out_ += f_[src++];
             return src;
         }
-        bool positiveSign = false;
-        int zeros = 0;
-        if (CharAt(f_, src) == '0') {
-            ++zeros;
-        } else if (CharAt(f_, src) == '+' && CharAt(f_, src + 1) == '0') {
-            positiveSign = true;
-        } else if (!(CharAt(f_, src) == '-' && CharAt(f_, src + 1) == '0')) {
+        const ExponentForm form = ExponentAt(f_, src);
+        if (form == ExponentForm::Literal) {
             out_ += ch;
             return src;
         }
+        int zeros = form == ExponentForm::Unsigned ? 1 : 0;
         while (CharAt(f_, ++src) == '0') ++zeros;
         if (zeros > 10) zeros = 10;
         const int exp = n_.count == 0 ? 0 : n_.scale - l_.decimalPos;
-        FormatExponent(out_, exp, ch, zeros, positiveSign);
+        FormatExponent(out_, exp, ch, zeros, form == ExponentForm::Plus);
         scientific_ = false;
         return src;
     }

@@ -165,6 +165,13 @@ const PointerRouter::Pointer* PointerRouter::Touch(int fingerId) const {
 
 // ---------------------------------------------------------------- hit tests
 
+// The UI cameras are tried from the highest depth down; the first camera
+// with a hit decides. Candidates are live colliders and widgets marked as
+// raycast targets, on nodes whose layer the camera both sees and takes
+// events on, hit inside the clip area of every clipping panel above them.
+// Of the hits, the highest panel depth wins, then the highest widget depth
+// (a collider without a widget takes the highest depth of the widgets below
+// it), then the nearest.
 std::vector<PointerRouter::Hit> PointerRouter::RaycastAll(const Vector2& screen) const {
     std::vector<Hit> hits;
     const auto cameras = UiCamera::AllByDepth(GetWorld());
@@ -337,6 +344,12 @@ void PointerRouter::Refresh(Pointer& p, const Vector2& position) {
     if (&p == &mouse_) lastHit_ = hit;
 }
 
+// The mouse (left button) alone has hover and tooltips: when the node under
+// the pointer changes while no button is held, hover(false) goes to the old
+// node and hover(true) to the new one; after tooltipDelay real seconds of a
+// still pointer on a hovered node comes tooltip(true), and moving, pressing
+// or leaving sends tooltip(false). The wheel sends scroll(delta) to the node
+// under the mouse.
 void PointerRouter::ProcessMouse(double now, float realDelta) {
     const Vector3 m = Input().MousePosition();
     Pointer& p = mouse_;
@@ -404,6 +417,15 @@ void PointerRouter::ProcessTouches(double now) {
     }
 }
 
+// For the mouse and each touch: a press sends press(true) to the node under
+// the pointer, which becomes the selected one (pressing on nothing clears
+// the selection). Once a held pointer has travelled `threshold` pixels,
+// dragStart goes to the pressed node, then drag(delta) for every movement,
+// with dragOver / dragOut to the nodes passed over. The release sends
+// press(false); after a drag, drop(dragged) to the node under the pointer
+// and dragEnd to the dragged one; without a drag, click when the pointer is
+// still over the pressed node, and doubleClick too when the previous click
+// on it came less than doubleClickInterval real seconds before.
 void PointerRouter::ProcessButton(Pointer& p, bool down, bool held, bool up, bool cancelled, float threshold,
                                   double now) {
     if (down) {
@@ -459,6 +481,8 @@ void PointerRouter::ProcessButton(Pointer& p, bool down, bool held, bool up, boo
     p.travelled = 0.0f;
 }
 
+// Typed text goes to the selected node as input(text), the editing keys
+// (backspace, delete, return, tab, escape, arrows, home, end) as key events.
 void PointerRouter::ProcessKeyboard() {
     SceneNode* target = selected_.Get();
     if (!target) return;

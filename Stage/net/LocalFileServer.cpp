@@ -45,6 +45,21 @@ std::string ReplyHead(int status, std::size_t bodyBytes) {
     return head;
 }
 
+using HeadIterator = asio::buffers_iterator<asio::streambuf::const_buffers_type>;
+
+// The end of a request head: a blank line, its line ends "\r\n" or "\n"
+// as LocalFileRequest reads them. The search starts over each time; a head
+// is small.
+std::pair<HeadIterator, bool> HeadEnd(HeadIterator begin, HeadIterator end) {
+    for (HeadIterator it = begin; it != end; ++it) {
+        if (*it != '\n') continue;
+        HeadIterator next = it + 1;
+        if (next != end && *next == '\r') ++next;
+        if (next != end && *next == '\n') return {next + 1, true};
+    }
+    return {begin, false};
+}
+
 // One connection: its head is read, answered once, and the connection closed.
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
@@ -56,7 +71,7 @@ public:
         deadline_.async_wait([self = shared_from_this()](const asio::error_code& ec) {
             if (!ec) self->Close();
         });
-        asio::async_read_until(socket_, head_, "\r\n\r\n",
+        asio::async_read_until(socket_, head_, HeadEnd,
                                [self = shared_from_this()](const asio::error_code& ec, std::size_t bytes) {
                                    self->OnHead(ec, bytes);
                                });

@@ -108,6 +108,19 @@ TEST_F(ServedFolder, ServesTheFolderAndNothingOutsideIt) {
     }
     EXPECT_EQ(client.Post("/a.bundle", "x", "text/plain")->status, 405);
 
+    // The whole reply to a head with bare line ends, as it goes on the wire.
+    asio::io_context io;
+    asio::ip::tcp::socket raw(io);
+    raw.connect({asio::ip::address_v4::loopback(), static_cast<unsigned short>(server.Port())});
+    asio::write(raw, asio::buffer(std::string("GET /a.bundle HTTP/1.0\nHost: x\n\n")));
+    std::string reply;
+    asio::error_code ec;
+    asio::read(raw, asio::dynamic_buffer(reply), ec);
+    EXPECT_EQ(ec, asio::error::eof);
+    EXPECT_EQ(reply,
+              "HTTP/1.1 200 OK\r\nContent-Type: application/octet-stream\r\nContent-Length: 1\r\n"
+              "Connection: close\r\n\r\na");
+
     // The game's own client, through the host name the start-up hands it.
     stage::CurlHttpClient curl;
     const auto file = curl.Get(server.HostName() + "/in/b.bundle");

@@ -4,13 +4,13 @@
 
 #include <array>
 #include <chrono>
-#include <exception>
 #include <optional>
 #include <string_view>
 #include <system_error>
 #include <thread>
 
 #include "Stage/core/LogSink.h"
+#include "Stage/net/IoWorker.h"
 #include "Stage/net/LocalFileRequest.h"
 #include "Stage/runtime/TextReader.h"
 
@@ -141,20 +141,8 @@ struct LocalFileServer::Impl {
         });
     }
 
-    void Run() {
-        // A handler that throws must not end the process; the loop goes on.
-        for (;;) {
-            try {
-                io.run();
-                return;
-            } catch (const std::exception& e) {
-                LogSink::Write(LogLevel::Error, std::string("local file server: ") + e.what());
-            }
-        }
-    }
-
-    // Connections refer to it; it outlives them, as the io_context (and with
-    // it every pending connection) is destroyed first.
+    // Connections refer to it: declared first, it goes last, after the
+    // io_context has destroyed every connection still pending.
     const std::string folder;
     asio::io_context io;
     tcp::acceptor acceptor;
@@ -188,7 +176,7 @@ bool LocalFileServer::Start() {
     }
     port_ = impl->acceptor.local_endpoint(ec).port();
     impl->Accept();
-    impl->thread = std::thread([raw = impl.get()] { raw->Run(); });
+    impl->thread = std::thread([raw = impl.get()] { RunIoWorker(raw->io, "local file server"); });
     impl_ = std::move(impl);
     LogSink::Write(LogLevel::Info, "local file server: serving " + folder_.string() + " at " + Address());
     return true;

@@ -35,13 +35,6 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-// The real location of a path, links resolved as far as the path exists.
-fs::path RealPath(const fs::path& p) {
-    std::error_code ec;
-    fs::path r = fs::weakly_canonical(p, ec);
-    return ec ? p.lexically_normal() : r;
-}
-
 }  // namespace
 
 HttpClient::~HttpClient() = default;
@@ -108,36 +101,23 @@ std::optional<fs::path> HttpClient::ResolvePackageFile(const fs::path& packageFo
     if (cut != std::string_view::npos) rest = rest.substr(0, cut);
 
     const std::string base = packageFolder.lexically_normal().string();
-    std::string joined;
+    std::string below(rest);
     if (!rest.empty() && rest.front() == '/') {
         // An absolute path must lie inside the folder; its part below the
-        // folder then passes the same checks as a relative one.
-        const fs::path abs = fs::path(std::string(rest)).lexically_normal();
+        // folder then passes the same gate as a relative one.
+        const fs::path abs = fs::path(below).lexically_normal();
         if (!SafePath::IsUnder(base, abs.string())) {
             error = "outside the package folder";
             return std::nullopt;
         }
-        const std::string below = abs.lexically_relative(fs::path(base)).generic_string();
-        SafePathResult r = SafePath::JoinUnder(base, below);
-        if (!r) {
-            error = std::string("refused path (") + PathRefusalName(r.refusal) + ")";
-            return std::nullopt;
-        }
-        joined = std::move(r.path);
-    } else {
-        SafePathResult r = SafePath::JoinUnder(base, rest);
-        if (!r) {
-            error = std::string("refused path (") + PathRefusalName(r.refusal) + ")";
-            return std::nullopt;
-        }
-        joined = std::move(r.path);
+        below = abs.lexically_relative(fs::path(base)).generic_string();
     }
-    // A link inside the folder must not lead out of it.
-    if (!SafePath::IsUnder(RealPath(packageFolder).string(), RealPath(joined).string())) {
-        error = "outside the package folder";
+    SafePathResult r = SafePath::ResolveUnder(base, below);
+    if (!r) {
+        error = std::string("refused path (") + PathRefusalName(r.refusal) + ")";
         return std::nullopt;
     }
-    return fs::path(joined);
+    return fs::path(std::move(r.path));
 }
 
 void HttpClient::SetProgress(HttpRequest& r, std::uint64_t received, std::int64_t expected) {

@@ -1,11 +1,6 @@
 #include "app/tervalo/ClientStartup.h"
 
-#include <nlohmann/json.hpp>
-
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
 
 #include "HaldenEngine/Config/CsvListResourceManager.h"
 #include "HaldenEngine/Config/GameXMLMgr.h"
@@ -44,16 +39,16 @@
 #include "Stage/core/FrameLoop.h"
 #include "Stage/net/CurlHttpClient.h"
 #include "Stage/net/HttpClient.h"
+#include "Stage/net/LocalFileServer.h"
 #include "Stage/prefs/AppFolders.h"
-#include "Stage/runtime/TextOps.h"
 #include "Stage/scene/World.h"
 #include "Utilites/Crypto/CipherSettings.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
+#include "Utilites/Config/SettingsFile.h"
 #include "Utilites/Core/SingletonManager.h"
 #include "app/tervalo/ClientGameFlow.h"
-#include "app/tervalo/LocalFileServer.h"
 
 namespace {
 
@@ -101,50 +96,9 @@ ClientStartup::ClientStartup(const ClientOptions& options) : options_(options) {
 
 ClientStartup::~ClientStartup() { Detach(); }
 
-std::optional<std::map<std::string, std::string, std::less<>>> ClientStartup::ReadSettings(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        DebugCustom::LogError("tervalo: cannot read the settings file " + path);
-        return std::nullopt;
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::map<std::string, std::string, std::less<>> values;
-    const std::string_view trimmed = stage::TrimView(text);
-    if (!trimmed.empty() && trimmed.front() == '{') {
-        const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-        if (!doc.is_object()) {
-            DebugCustom::LogError("tervalo: the settings file " + path + " is not a JSON object");
-            return std::nullopt;
-        }
-        for (const auto& [key, value] : doc.items()) {
-            if (!value.is_string()) {
-                DebugCustom::LogError("tervalo: the setting " + key + " in " + path + " is not a text");
-                return std::nullopt;
-            }
-            values[key] = value.get<std::string>();
-        }
-        return values;
-    }
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string_view line = stage::TrimView(std::string_view(text).substr(start, end - start));
-        start = end + 1;
-        if (line.empty() || line.front() == '#') continue;
-        const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos) {
-            DebugCustom::LogError("tervalo: a line without '=' in the settings file " + path);
-            return std::nullopt;
-        }
-        values[std::string(stage::TrimView(line.substr(0, eq)))] = std::string(stage::TrimView(line.substr(eq + 1)));
-    }
-    return values;
-}
-
 bool ClientStartup::Prepare() {
     if (!options_.settingsFile.empty()) {
-        const auto values = ReadSettings(options_.settingsFile);
+        const auto values = SettingsFile::Read(options_.settingsFile);
         if (!values || !CipherSettings::SetFromConfig(*values)) {
             DebugCustom::LogError("tervalo: the ciphers' keys of " + options_.settingsFile + " cannot be used");
             return false;
@@ -163,7 +117,7 @@ bool ClientStartup::Prepare() {
         GlobleConfig_IP::s_FileServerIP = options_.fileServerIP.empty() ? address : options_.fileServerIP;
         GlobleConfig_IP::m_bResServerUseURL = true;
     } else {
-        localServer_ = std::make_unique<LocalFileServer>(server);
+        localServer_ = std::make_unique<stage::LocalFileServer>(server);
         if (!localServer_->Start()) return false;
         GlobleConfig_IP::s_FileServer = localServer_->HostName();
         GlobleConfig_IP::s_FileServerIP = localServer_->Address();
@@ -198,6 +152,19 @@ void ClientStartup::Attach(stage::FrameLoop& loop) {
     stage::World::GetInstance().Attach(loop);
     stage::AssetLoader::GetInstance().Attach(loop);
     if (options_.launcher) stage::HttpClient::Attach(loop);
+    if (localServer_) {
+        loop_ = &loop;
+        serverWatch_ = loop.AddHandler(stage::FramePhase::EndOfFrame, [this] { StopFileServerWhenDone(); }, 0,
+                                       "local file server");
+    }
+}
+
+void ClientStartup::StopFileServerWhenDone() {
+    if (!localServer_->Running()) return;
+    // The launcher is the served folder's one reader.
+    const Launcher::Outcome outcome = Launcher::Instance().GetOutcome();
+    if (outcome == Launcher::Outcome::Running || outcome == Launcher::Outcome::DownloadWarning) return;
+    localServer_->Stop();
 }
 
 void ClientStartup::StartLauncher() {
@@ -232,6 +199,8 @@ bool ClientStartup::Report() const {
 void ClientStartup::Detach() {
     if (attached_) {
         attached_ = false;
+        if (loop_) loop_->RemoveHandler(serverWatch_);
+        loop_ = nullptr;
         if (options_.launcher) stage::HttpClient::Detach();
         stage::AssetLoader::GetInstance().Detach();
         stage::World::GetInstance().Detach();

@@ -5,20 +5,17 @@
 // HTTP client with its download cache in the temporary cache folder, the
 // download helper and the resource managers.
 
-#include <functional>
-#include <map>
+#include <cstdint>
 #include <memory>
-#include <optional>
-#include <string>
 
 #include "app/tervalo/ClientOptions.h"
 
 namespace stage {
 class FrameLoop;
-}
+class LocalFileServer;
+}  // namespace stage
 class ClientGameFlow;
 class DownLoadHelperManager;
-class LocalFileServer;
 
 class ClientStartup {
 public:
@@ -30,7 +27,9 @@ public:
     // False (logged) for settings that cannot be used; the client then
     // stops.
     bool Prepare();
-    // The world, the asset loads and the downloads on the loop.
+    // The world, the asset loads and the downloads on the loop; a served
+    // folder is served until the launcher has finished or stopped (not while
+    // it waits at the download warning, whose retry needs it).
     void Attach(stage::FrameLoop& loop);
     // The start-up chain's call into the launcher; nothing when the
     // launcher is off.
@@ -45,14 +44,13 @@ public:
     // file server; once.
     void Detach();
 
-    // Reads a settings file: a JSON object of texts, or key=value lines
-    // ('#' starts a comment line). Nothing, with a logged error, when it
-    // cannot be read.
-    static std::optional<std::map<std::string, std::string, std::less<>>> ReadSettings(const std::string& path);
-
 private:
+    void StopFileServerWhenDone();
+
     ClientOptions options_;
-    std::unique_ptr<LocalFileServer> localServer_;
+    std::unique_ptr<stage::LocalFileServer> localServer_;
+    stage::FrameLoop* loop_ = nullptr;
+    std::uint64_t serverWatch_ = 0;
     std::shared_ptr<ClientGameFlow> flow_;
     std::shared_ptr<DownLoadHelperManager> helper_;
     bool started_ = false;

@@ -43,7 +43,7 @@ def fixture(script, *args, capture=False):
 
 def default_keys():
     """The client's built-in cipher keys, read from their one definition."""
-    with open(os.path.join(ROOT, "Utilites", "CipherSettings.h"), encoding="utf-8") as f:
+    with open(os.path.join(ROOT, "Utilites", "Crypto", "CipherSettings.h"), encoding="utf-8") as f:
         text = f.read()
 
     def const(name):
@@ -370,6 +370,54 @@ def startup_xml(corpus):
                b"<file path=\"res/mdl_b.bundle\"/></scene>\n  <scene name=\"cave\"><file/></scene><note/></list>")
 
 
+def settings(corpus):
+    corpus.add("settings", "lines", b"# the development keys\nCipher.FileKey = " + FILE_KEY_TEXT.encode("utf-8") +
+               b"\r\nCipher.IV=" + IV_TEXT.encode("utf-8") + b"\n\nother = a=b\n")
+    corpus.add("settings", "json", json.dumps({"Cipher.GeneralKey": "k\u5251", "Cipher.IV": IV_TEXT}).encode("utf-8"))
+    corpus.add("settings", "json-spaced", b"\n  {\"Cipher.FileKey\" : \"x\" ,\n \"n\": \"\\u00e9\\\"\"}\n")
+    corpus.add("settings", "bad-line", b"a=1\nno equals sign\n")
+    corpus.add("settings", "bad-json", b'{"Cipher.IV": 16}')
+
+
+def paths(corpus):
+    # file_url: the first byte picks the address as it stands, the download
+    # helper's "file://" form, or an absolute path below the folder.
+    for i, (form, text) in enumerate([(0, b"file://a.bundle"), (0, b"file://config/csv.bundle?p=1234567"),
+                                      (0, b"http://localhost/a.bundle"), (1, b"in/b.bundle"),
+                                      (1, b"sub\\deep\\c.bundle"), (1, b"out/secret.bundle"),
+                                      (1, b"up/pkg/a.bundle"), (1, b"../outside/secret.bundle"),
+                                      (2, b"in.bundle"), (2, b"./sub//b.bundle#x"), (2, b"../pkg/a.bundle")]):
+        corpus.add("file_url", "address%02d" % i, bytes([form]) + text)
+    heads = [b"GET /a.bundle HTTP/1.1\r\nHost: localhost:8080\r\nAccept: */*\r\n\r\n",
+             b"GET /config/csv.bundle?p=1234567 HTTP/1.1\r\n\r\n",
+             b"GET /in/b.bundle HTTP/1.0\n\n",
+             b"GET /sub%2Fdeep%2fc.bundle HTTP/1.1\r\n\r\n",
+             b"GET /out/secret.bundle HTTP/1.1\r\n\r\n",
+             b"GET /%2e%2e/outside/secret.bundle HTTP/1.1\r\n\r\n",
+             b"GET /up/pkg/a.bundle HTTP/1.1\r\n\r\n",
+             b"POST /a.bundle HTTP/1.1\r\nContent-Length: 1\r\n\r\nx"]
+    for i, head in enumerate(heads):
+        corpus.add("local_request", "head%02d" % i, head)
+
+
+def download_cache(corpus):
+    """Entries as the cache writes them, made here with python's own hashlib."""
+    import hashlib
+
+    def entry(name, version, body):
+        n = name.encode("utf-8")
+        return b"TVDC" + u32(1) + u32(len(n)) + n + i32(version) + struct.pack("<Q", len(body)) + \
+            hashlib.sha256(body).digest() + body
+
+    corpus.add("download_cache", "entry", b"\0" + entry("mdl_fuzz.bundle", 7, b"PK\3\4 bundle bytes"))
+    corpus.add("download_cache", "entry-empty", b"\0" + entry("mdl_fuzz.bundle", 7, b""))
+    corpus.add("download_cache", "entry-other-version", b"\0" + entry("mdl_fuzz.bundle", 8, b"x"))
+    # Written by the harness: flags, then the fields the flags ask for, then the body.
+    corpus.add("download_cache", "written", b"\1\0" + b"body")
+    corpus.add("download_cache", "written-name", b"\1\1" + bytes([4]) + b"mdl_" + b"body")
+    corpus.add("download_cache", "written-lies", b"\1\x0c" + struct.pack("<q", 3) + b"body")
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -390,6 +438,9 @@ def main():
         sample_content(corpus)
         launcher(corpus)
         startup_xml(corpus)
+        settings(corpus)
+        paths(corpus)
+        download_cache(corpus)
     # One seed of a few bytes each for the JSON and binary body harnesses,
     # whose real seeds come from fuzz_seed_frames.
     corpus.add("json_body", "empty-object", b"\0\0{}")

@@ -81,14 +81,6 @@ TEST(ChanceSource, BelowIsUnbiasedForAwkwardBounds) {
     EXPECT_EQ(g.Below(0), 0u);
 }
 
-TEST(ChanceSource, SharedInstanceIsDeterministicByDefault) {
-    stage::ChanceSource::ResetInstance();
-    const std::uint32_t v = stage::ChanceSource::GetInstance().NextUInt32();
-    stage::ChanceSource::ResetInstance();
-    EXPECT_EQ(stage::ChanceSource::GetInstance().NextUInt32(), v);
-    EXPECT_EQ(v, stage::ChanceSource(stage::ChanceSource::kDefaultSeed).NextUInt32());
-}
-
 TEST(ChanceSource, QueuedDrawsComeFirstAndLeaveTheSequenceWhereItWas) {
     stage::ChanceSource scripted(9), plain(9);
     scripted.QueueDraws({4, -1});
@@ -101,6 +93,15 @@ TEST(ChanceSource, QueuedDrawsComeFirstAndLeaveTheSequenceWhereItWas) {
     scripted.QueueDraws({1, 2});
     scripted.ClearQueuedDraws();
     EXPECT_EQ(scripted.Range(0, 1000), plain.Range(0, 1000));
+}
+
+
+TEST(ChanceSource, SharedInstanceIsDeterministicByDefault) {
+    stage::ChanceSource::ResetInstance();
+    const std::uint32_t v = stage::ChanceSource::GetInstance().NextUInt32();
+    stage::ChanceSource::ResetInstance();
+    EXPECT_EQ(stage::ChanceSource::GetInstance().NextUInt32(), v);
+    EXPECT_EQ(v, stage::ChanceSource(stage::ChanceSource::kDefaultSeed).NextUInt32());
 }
 
 }  // namespace

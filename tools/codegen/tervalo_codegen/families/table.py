@@ -77,6 +77,11 @@ COLUMN_KINDS = {
     "vector": ColumnKind("stage::Vector3", "{0.0f}", "Vector", "1|2.5|-3"),
 }
 
+# The TableExport call that writes each column kind back (first-piece
+# columns go through Enum with their converter).
+EXPORT_CALLS = {"int32": "Int", "int64": "Int", "uint32": "UInt", "float": "Float", "bool": "Bool",
+                "text": "Text", "textlines": "TextLines", "vector": "Vector"}
+
 # The cell parsers of derived fields: the C++ type and which separators they take.
 DERIVED_KINDS = ("ints", "floats", "pairmap", "records", "record", "range", "vector")
 TWO_SEPARATORS = ("pairmap", "records")
@@ -606,9 +611,6 @@ def wrap(text: str, width: int) -> List[str]:
     return lines
 
 
-def member_of_row(name: str) -> str:
-    return f"row->{name}"
-
 
 def key_ref(t: Table, row: str = "row") -> str:
     """The key of a row as TableCellRef takes it."""
@@ -977,29 +979,13 @@ class Emitter:
         L.append("    CsvExWrapper::_Save();\n    if (m_lst.empty()) return;\n"
                  "    TableExport out(*m_csv, kCsvName);\n"
                  "    for (const auto& row : m_lst) {\n")
-        key = t.key_column()
-        L.append(f"        out.AddRow({'std::string_view(row->' + key.field + ')' if key.kind.cpp == 'std::string' else 'row->' + key.field});\n")
+        L.append(f"        out.AddRow({key_ref(t)});\n")
         for c in sorted(t.columns, key=lambda c: c.index):
             v = f"row->{c.field}"
-            i = c.index
-            k = c.kind_name
-            if k in ("int32", "int64"):
-                L.append(f"        out.Int({i}, {v});\n")
-            elif k == "uint32":
-                L.append(f"        out.UInt({i}, {v});\n")
-            elif k == "float":
-                L.append(f"        out.Float({i}, {v});\n")
-            elif k == "bool":
-                L.append(f"        out.Bool({i}, {v});\n")
-            elif k == "text":
-                L.append(f"        out.Text({i}, {v});\n")
-            elif k == "textlines":
-                L.append(f"        out.TextLines({i}, {v});\n")
-            elif k == "vector":
-                L.append(f"        out.Vector({i}, {v});\n")
+            if c.kind_name == "first":
+                L.append(f"        out.Enum({c.index}, {v}, {t.enum_map_of(c).converter}({v}));\n")
             else:
-                em = t.enum_map_of(c)
-                L.append(f"        out.Enum({i}, {v}, {em.converter}({v}));\n")
+                L.append(f"        out.{EXPORT_CALLS[c.kind_name]}({c.index}, {v});\n")
         L.append("    }\n}\n\n")
         return "".join(L)
 

@@ -1,7 +1,8 @@
 // Loading a generated string table of 50,000 rows through its table class
 // (cells parsed, rows built, keyed and post-processed, cells dropped), in
 // rows per second, against the bare CsvEx parse of the same text. The ratio
-// of the two ("x_parse") is measured in the same run.
+// of the two ("x_parse", the best of ten of each, taken in turns) is
+// measured in the same run.
 
 #include "HaldenEngine/Config/CsvEx.h"
 #include "TervaloUtil/Tables/CStringTable.h"
@@ -9,6 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -54,10 +56,26 @@ void ParseOnly() {
     benchmark::DoNotOptimize(csv.GetRows());
 }
 
-double SecondsOf(const std::function<void()>& work, int reps) {
+double Seconds(const std::function<void()>& work) {
     const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < reps; ++i) work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() / reps;
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The best time of each, the two taken in turns, so that a busy machine
+// slows both alike and the ratio stays meaningful.
+struct BestTimes {
+    double parse = 1e9;
+    double load = 1e9;
+};
+
+BestTimes BestOf(int reps) {
+    BestTimes best;
+    for (int i = 0; i < reps; ++i) {
+        best.parse = std::min(best.parse, Seconds(ParseOnly));
+        best.load = std::min(best.load, Seconds(LoadTable));
+    }
+    return best;
 }
 
 }  // namespace
@@ -72,9 +90,10 @@ static void BM_StringTableLoad(benchmark::State& state) {
     DebugCustom::EnableLog = false;
     for (auto _ : state) LoadTable();
     state.SetItemsProcessed(state.iterations() * kRows);
-    const double parse = SecondsOf(ParseOnly, 10);
-    const double load = SecondsOf(LoadTable, 10);
-    state.counters["x_parse"] = load / parse;
+    const BestTimes best = BestOf(10);
+    state.counters["x_parse"] = best.load / best.parse;
+    state.counters["parse_ms"] = best.parse * 1e3;
+    state.counters["load_ms"] = best.load * 1e3;
     state.counters["text_MB"] = static_cast<double>(StringTableText().size()) / 1e6;
     DebugCustom::EnableLog = true;
 }

@@ -3,9 +3,7 @@
 #include <filesystem>
 
 #include "HaldenEngine/Config/CsvListResourceManager.h"
-#include "HaldenEngine/Config/GameXMLMgr.h"
 #include "HaldenEngine/Config/SingleFileCfgResourceManager.h"
-#include "HaldenEngine/Config/XMLManager.h"
 #include "HaldenEngine/Config/XMLResourceManager.h"
 #include "HaldenEngine/Download/DownLoadHelper.h"
 #include "HaldenEngine/Download/DownLoadHelperManager.h"
@@ -42,6 +40,8 @@
 #include "Stage/net/LocalFileServer.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/scene/World.h"
+#include "TervaloUtil/Tables/AllTableDefines.h"
+#include "TervaloUtil/Tables/AllXmlDefines.h"
 #include "Utilites/Crypto/CipherSettings.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -138,7 +138,10 @@ bool ClientStartup::Prepare() {
     ResourceManager::SetDownloadSlot(helper_);
     SingletonManager::GetInstance().AddSingleton("DownLoadHelperManager", helper_.get());
     RegisterResourceManagers();
-    XMLManager::GetInstance().SetXmlMgr(&GameXMLMgr::Instance());
+    // The data registration's table and XML steps, in that order, until the
+    // root script's GameData.RegisterAllTables takes them over.
+    AllTableDefines::RegisteAllTables();
+    AllXmlDefines::RegisteAllTables();
 
     flow_ = std::make_shared<ClientGameFlow>(options_.offline);
     Launcher::SetGameFlow(flow_);

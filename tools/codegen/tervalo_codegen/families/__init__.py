@@ -8,3 +8,8 @@ FAMILIES = {
     "commonxml": commonxml,
     "protocol": protocol,
 }
+
+# The configuration tables and their registry.
+from . import table  # noqa: E402
+
+FAMILIES["table"] = table

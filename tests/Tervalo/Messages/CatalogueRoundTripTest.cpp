@@ -72,7 +72,7 @@ std::vector<uint8_t> Encode(MsgBase& msg) {
     return frame;
 }
 
-TEST(Msg2CatalogueRoundTripTest, EveryClassFilledComesBackWithTheSameValues) {
+TEST(CatalogueRoundTripTest, EveryClassFilledComesBackWithTheSameValues) {
     stage::LogCapture quiet;  // the blank fight logs say that they carry no details
     std::size_t walked = 0;
     for (const MsgCatalogueEntry& entry : MsgCatalogue::Entries()) {
@@ -97,7 +97,7 @@ TEST(Msg2CatalogueRoundTripTest, EveryClassFilledComesBackWithTheSameValues) {
     EXPECT_EQ(walked, MsgCatalogue::Entries().size());
 }
 
-TEST(Msg2CatalogueRoundTripTest, FilledFramesCutShortAreRefusedAndNeverReadPastTheirEnd) {
+TEST(CatalogueRoundTripTest, FilledFramesCutShortAreRefusedAndNeverReadPastTheirEnd) {
     stage::LogCapture quiet;
     for (const MsgCatalogueEntry& entry : MsgCatalogue::Entries()) {
         std::unique_ptr<MsgBase> msg = Filled(entry);

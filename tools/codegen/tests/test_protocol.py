@@ -83,10 +83,18 @@ class TablesTest(unittest.TestCase):
         # One factory: every class by number, the raw maker for JSON bodies,
         # and GetMsgByType only for the classes it makes.
         factory = out.text("Tervalo/Messages/NetworkMsg.cpp")
-        self.assertIn("    {4, true, &Make<MsgPingMsg>, nullptr},\n", factory)
-        self.assertIn("    {1003, true, &Make<Msg_S_C_Reply>, &MakeRaw<Msg_S_C_Reply>},\n", factory)
-        self.assertIn("    {1272, false, &Make<Msg_S_C_Late>, &MakeRaw<Msg_S_C_Late>},\n", factory)
+        self.assertIn("    {4, true, &Make4, nullptr},  // MsgPingMsg\n", factory)
+        self.assertIn("    {1003, true, &Make1003, &MakeRaw1003},  // Msg_S_C_Reply\n", factory)
+        self.assertIn("    {1272, false, &Make1272, &MakeRaw1272},  // Msg_S_C_Late\n", factory)
         self.assertIn("if (maker != nullptr && maker->inFactory) return maker->create();", factory)
+        # The makers live beside their classes, so the factory needs no class header.
+        self.assertNotIn("#include \"Tervalo/Messages/Msg", factory)
+        impl = "".join(out.text(p) for p in out.paths() if p.startswith("Tervalo/Messages/Messages_"))
+        self.assertIn("std::unique_ptr<MsgJason> NetworkMsgMakers::MakeRaw1003() "
+                      "{ return std::make_unique<Msg_S_C_Reply>(JsonRaw{}); }\n", impl)
+        self.assertIn("std::unique_ptr<MsgBase> NetworkMsgMakers::Make4() { return std::make_unique<MsgPingMsg>(); }\n"
+                      "\n", impl)
+        self.assertNotIn("MakeRaw4", impl)
         routes = out.text("Tervalo/Messages/JasonMsgRoutes.cpp")
         self.assertIn("{1003, JasonMsgHandler::CServerTime_OnAckServerTime, false, false, \"\"},", routes)
         self.assertIn("{1004, JasonMsgHandler::Ignore, true, false, \"\"},", routes)

@@ -1142,13 +1142,28 @@ class Emitter:
             if any(c.bins for c in part):
                 inc.add('"Utilites/Net/BinaryBody.h"')
                 inc.add('"Utilites/Streams/IntptrToObject.h"')
+            if folder == MESSAGE_DIR:
+                inc.add(f'"{MESSAGE_DIR}/NetworkMsgMakers.h"')
             std_inc = sorted(h for h in inc if h.startswith("<"))
             text.append("".join(f"#include {h}\n" for h in std_inc) + "\n")
             text.append("".join(f"#include {h}\n" for h in sorted(inc) if not h.startswith("<")))
             text.append("\n")
             for c in part:
                 text.append(self.implementation(c))
+                if c.kind == "message":
+                    text.append(self.makers(c))
             self.out.add(f"{folder}/{stem}_{i // CHUNK:02d}.cpp", "".join(text).rstrip("\n") + "\n")
+
+    @staticmethod
+    def makers(m: Klass) -> str:
+        """The factory's makers of a class, beside its implementation, so that the
+        factory itself needs no class header."""
+        n = m.number  # type: ignore[attr-defined]
+        out = f"std::unique_ptr<MsgBase> NetworkMsgMakers::Make{n}() {{ return std::make_unique<{m.name}>(); }}\n"
+        if m.json:
+            out += (f"std::unique_ptr<MsgJason> NetworkMsgMakers::MakeRaw{n}() "
+                    f"{{ return std::make_unique<{m.name}>(JsonRaw{{}}); }}\n")
+        return out + "\n"
 
     def factory(self) -> None:
         msgs = list(self.model.by_number.values())
@@ -1174,18 +1189,26 @@ class Emitter:
              "    // The maker behind CreateRaw, for a reader bound to one number.\n",
              "    static RawMaker RawMakerOf(int number);\n};\n"]
         self.out.add(f"{MESSAGE_DIR}/NetworkMsg.h", "".join(h))
+        mk = ["#pragma once\n\n#include <memory>\n\n#include \"Utilites/Net/MsgBase.h\"\n#include \"Utilites/Net/MsgJason.h\"\n\n",
+              "// The makers behind NetworkMsg, one per class by number, each written beside\n"
+              "// its class's implementation. Only NetworkMsg calls them.\n",
+              "namespace NetworkMsgMakers {\n\n"]
+        for m in msgs:
+            mk.append(f"std::unique_ptr<MsgBase> Make{m.number}();\n")
+            if m.json:
+                mk.append(f"std::unique_ptr<MsgJason> MakeRaw{m.number}();\n")
+        mk.append("\n}  // namespace NetworkMsgMakers\n")
+        self.out.add(f"{MESSAGE_DIR}/NetworkMsgMakers.h", BANNER.format(source=", ".join(src)) + "".join(mk))
         c = [BANNER.format(source=", ".join(src)),
              "#include \"Tervalo/Messages/NetworkMsg.h\"\n\n#include <algorithm>\n#include <string>\n\n",
-             "#include \"Utilites/Logging/DebugCustom.h\"\n"]
-        c += [f"#include \"{m.header}\"\n" for m in sorted(msgs, key=lambda m: m.header)]
-        c.append("\nnamespace {\n\ntemplate <class T>\nstd::unique_ptr<MsgBase> Make() { return std::make_unique<T>(); }\n\n"
-                 "template <class T>\nstd::unique_ptr<MsgJason> MakeRaw() { return std::make_unique<T>(JsonRaw{}); }\n\n"
+             "#include \"Tervalo/Messages/NetworkMsgMakers.h\"\n#include \"Utilites/Logging/DebugCustom.h\"\n"]
+        c.append("\nnamespace {\n\nusing namespace NetworkMsgMakers;\n\n"
                  "struct Maker {\n    int number;\n    bool inFactory;  // made by GetMsgByType\n"
                  "    std::unique_ptr<MsgBase> (*create)();\n    NetworkMsg::RawMaker createRaw;\n};\n\n"
                  "constexpr Maker kMakers[] = {\n")
         for m in msgs:
-            raw = f"&MakeRaw<{m.name}>" if m.json else "nullptr"
-            c.append(f"    {{{m.number}, {b(m.factory)}, &Make<{m.name}>, {raw}}},\n")
+            raw = f"&MakeRaw{m.number}" if m.json else "nullptr"
+            c.append(f"    {{{m.number}, {b(m.factory)}, &Make{m.number}, {raw}}},  // {m.name}\n")
         c.append("};\n\n"
                  "const Maker* Find(int number) {\n"
                  "    auto it = std::lower_bound(std::begin(kMakers), std::end(kMakers), number,\n"

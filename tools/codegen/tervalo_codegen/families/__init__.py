@@ -2,9 +2,10 @@
 owns and adds its output files; a new family (tables, screens, views) is one
 more module listed here."""
 
-from . import commonxml, protocol
+from . import commonxml, protocol, screens
 
 FAMILIES = {
     "commonxml": commonxml,
     "protocol": protocol,
+    "screens": screens,
 }

@@ -43,6 +43,12 @@ bool ScreenView::AttachView(stage::SceneNode& root, const std::shared_ptr<Screen
     return root.AttachComponent(view) != nullptr;
 }
 
+std::shared_ptr<stage::NodeComponent> ScreenView::CloneInto(std::shared_ptr<ScreenView> fresh) const {
+    fresh->SetTypeName(TypeName());
+    fresh->SetEnabled(Enabled());
+    return fresh;
+}
+
 void ScreenView::Bind() {
     const stage::World* world = GetWorld();
     if (!world) return;
@@ -50,7 +56,7 @@ void ScreenView::Bind() {
     // binds, an untagged one under the root does not.
     world->Walk([this](stage::SceneNode& node) {
         if (node.Tag() == description_->tag) {
-            if (const Widget* w = FindWidget(node.Name())) w->bind(*this, node);
+            if (const Widget* w = FindWidget(node.Name())) description_->bind(*this, w->slot, node);
         }
         return true;
     });

@@ -14,6 +14,7 @@
 
 #include "Stage/scene/NodeComponent.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -61,16 +62,17 @@ public:
         std::string_view name;  // the object name, matched exactly
         std::uint32_t hash;     // WidgetNameHash of the name
         WidgetKind kind;
-        // Stores the node, or its widget of the kind, into the view's field.
-        void (*bind)(ScreenView& view, stage::SceneNode& node);
-        // What the widget's accessor answers (the node or the widget, or null).
-        const void* (*read)(const ScreenView& view);
+        std::uint16_t slot;     // the field's place among the view's fields
     };
     struct Description {
         std::string_view className;
         std::string_view tag;          // "UI/" and the screen's name
         bool labelPass;
         std::span<const Widget> widgets;  // by hash, then by name
+        // Stores the node, or its widget of the slot's kind, into the field.
+        void (*bind)(ScreenView& view, std::size_t slot, stage::SceneNode& node);
+        // What the slot's accessor answers (the node or the widget, or null).
+        const void* (*read)(const ScreenView& view, std::size_t slot);
     };
 
     // Table 63 seen from a view: the Info text of the row whose Info text is
@@ -83,17 +85,21 @@ public:
     const Description& Describe() const { return *description_; }
     // The entry of the widget named so, or null.
     const Widget* FindWidget(std::string_view name) const;
+    // What the accessor of a widget of this view answers.
+    const void* Read(const Widget& widget) const { return description_->read(*this, widget.slot); }
 
     void OnCreated() override;
 
 protected:
     explicit ScreenView(const Description& description) : description_(&description) {}
-    // A copy binds on its own when its node is created.
-    ScreenView(const ScreenView& other) : NodeComponent(other), description_(other.description_) {}
+    ScreenView(const ScreenView&) = delete;
 
     // Adds the view to the root under its class name; false when the root
     // takes no component (it is destroyed).
     static bool AttachView(stage::SceneNode& root, const std::shared_ptr<ScreenView>& view);
+    // A copy for a copied template: a fresh view with this one's settings
+    // (type name, enabled), which binds when its own node is created.
+    std::shared_ptr<stage::NodeComponent> CloneInto(std::shared_ptr<ScreenView> fresh) const;
     // The generated Attach helpers (ScreenViewSupport.h).
     template <class View>
     static View* AttachNew(stage::SceneNode& root);

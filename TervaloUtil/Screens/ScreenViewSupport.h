@@ -1,7 +1,7 @@
 #pragma once
-// What the generated views are made of: the entry of a widget in a view's
-// binding table, made from the field and its accessor so that the kind, the
-// field's type and the accessor's type cannot disagree, and the two ways a
+// What the generated views are made of: the stores and answers of a view's
+// bind and read switches, which check at compile time that the kind of each
+// slot, its field's type and its accessor's type agree, and the two ways a
 // view is put on its root. Only the generated view sources include this.
 
 #include "TervaloUtil/Screens/ScreenView.h"
@@ -44,58 +44,33 @@ template <> constexpr WidgetKind kKindOf<stage::TextField> = WidgetKind::Input;
 template <> constexpr WidgetKind kKindOf<stage::PopupList> = WidgetKind::Popup;
 template <> constexpr WidgetKind kKindOf<stage::UiViewport> = WidgetKind::Viewport;
 
-template <class Field>
-struct FieldOf;
+// The stores of a view's bind switch, one per widget type, each checking
+// that the field's type is the one of the kind the description gives.
+[[gnu::noinline]] inline void StoreNode(stage::NodeRef& field, stage::SceneNode& node) { field = node.Ref(); }
 
-// An object widget holds the node.
-template <class View>
-struct FieldOf<stage::NodeRef View::*> {
-    using Owner = View;
-    using Answer = stage::SceneNode;
-    static constexpr WidgetKind kKind = WidgetKind::Object;
-    static void Store(stage::NodeRef& field, stage::SceneNode& node) { field = node.Ref(); }
-};
-
-// Any other widget holds the node's widget of its type, or null.
-template <class View, class T>
-struct FieldOf<stage::ComponentRef<T> View::*> {
-    using Owner = View;
-    using Answer = T;
-    static constexpr WidgetKind kKind = kKindOf<T>;
-    static_assert(kKind != WidgetKind::Object, "a widget field of a type with no kind");
-    static void Store(stage::ComponentRef<T>& field, stage::SceneNode& node) {
-        field.SetBase(node.GetComponent<T>());
-    }
-};
-
-template <class Getter>
-struct AccessorOf;
-
-template <class View, class R>
-struct AccessorOf<R* (View::*)() const> {
-    using Owner = View;
-    using Answer = R;
-};
-
-template <auto Field>
-void Bind(ScreenView& view, stage::SceneNode& node) {
-    using F = FieldOf<decltype(Field)>;
-    F::Store(static_cast<typename F::Owner&>(view).*Field, node);
+template <class T>
+[[gnu::noinline]] void StoreWidget(stage::ComponentRefBase& field, stage::SceneNode& node) {
+    field.SetBase(node.GetComponent<T>());
 }
 
-template <auto Getter>
-const void* Read(const ScreenView& view) {
-    using A = AccessorOf<decltype(Getter)>;
-    return (static_cast<const typename A::Owner&>(view).*Getter)();
+template <WidgetKind K>
+void Store(stage::NodeRef& field, stage::SceneNode& node) {
+    static_assert(K == WidgetKind::Object, "a node field of a widget kind");
+    StoreNode(field, node);
 }
 
-template <auto Field, auto Getter>
-constexpr ScreenView::Widget Entry(std::string_view name, std::uint32_t hash) {
-    using F = FieldOf<decltype(Field)>;
-    using A = AccessorOf<decltype(Getter)>;
-    static_assert(std::is_same_v<typename F::Answer, typename A::Answer>, "the accessor answers another type");
-    static_assert(std::is_same_v<typename F::Owner, typename A::Owner>, "the accessor is another view's");
-    return {name, hash, F::kKind, &Bind<Field>, &Read<Getter>};
+template <WidgetKind K, class T>
+void Store(stage::ComponentRef<T>& field, stage::SceneNode& node) {
+    static_assert(K != WidgetKind::Object && kKindOf<T> == K, "a widget field of another kind");
+    StoreWidget<T>(field, node);
+}
+
+// What an accessor answers, checked against the kind in the same way.
+template <WidgetKind K, class T>
+const void* Answer(T* widget) {
+    static_assert(K == WidgetKind::Object ? std::is_same_v<T, stage::SceneNode> : kKindOf<T> == K,
+                  "an accessor of another kind");
+    return widget;
 }
 
 }  // namespace screenview
@@ -104,7 +79,7 @@ constexpr ScreenView::Widget Entry(std::string_view name, std::uint32_t hash) {
 // second, separately bound component.
 template <class View>
 View* ScreenView::AttachNew(stage::SceneNode& root) {
-    auto view = std::make_shared<View>();
+    std::shared_ptr<View> view = View::Create();
     View* raw = view.get();
     return AttachView(root, view) ? raw : nullptr;
 }

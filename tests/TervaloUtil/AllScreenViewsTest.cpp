@@ -10,6 +10,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 using screentest::FindTagged;
 using screentest::WidgetOf;
@@ -30,16 +31,14 @@ struct AllScreens {
     }
 };
 
-// Another kind's widget in place of the node's own; an object gets a label
-// beside whatever it carries.
-void Swap(stage::World& world, stage::SceneNode& node, WidgetKind kind) {
-    if (kind == WidgetKind::Object) {
-        screentest::AddWidget(node, WidgetKind::Label);
-        return;
-    }
-    screentest::RemoveWidget(world, node, kind);
+// The kind a swap puts in place of a widget's own: a label, or a button in
+// place of a label; an object gets a label beside whatever it carries.
+WidgetKind Other(WidgetKind kind) { return kind == WidgetKind::Label ? WidgetKind::Button : WidgetKind::Label; }
+
+void Swap(stage::World& world, stage::SceneNode& node, WidgetKind from, WidgetKind to) {
+    screentest::RemoveWidget(world, node, from);
     world.FlushDestroys();
-    screentest::AddWidget(node, kind == WidgetKind::Label ? WidgetKind::Button : WidgetKind::Label);
+    screentest::AddWidget(node, to);
 }
 
 }  // namespace
@@ -62,7 +61,7 @@ TEST(AllScreenViews, EveryShippedDocumentBindsEveryAccessorWhileAllScreensAreLoa
             ASSERT_NE(node, nullptr) << w.name;
             const void* widget = WidgetOf(*node, w.kind);
             EXPECT_NE(widget, nullptr) << w.name;
-            EXPECT_EQ(w.read(*view), widget) << w.name;
+            EXPECT_EQ(view->Read(w), widget) << w.name;
         }
     }
 }
@@ -76,19 +75,26 @@ TEST(AllScreenViews, SwappingOneWidgetForAnotherKindNullsExactlyThatAccessor) {
         SCOPED_TRACE(std::string(d.className));
         const auto doc = screentest::ShippedDocument(type.screen);
         ASSERT_TRUE(doc);
-        for (const ScreenView::Widget& swapped : d.widgets) {
+        stage::SceneNode* root = world.Instantiate(*doc);
+        std::vector<stage::SceneNode*> nodes;
+        for (const ScreenView::Widget& w : d.widgets) nodes.push_back(FindTagged(*root, w.name, d.tag));
+        for (std::size_t i = 0; i < d.widgets.size(); ++i) {
+            const ScreenView::Widget& swapped = d.widgets[i];
             SCOPED_TRACE(std::string(swapped.name));
-            stage::SceneNode* root = world.Instantiate(*doc);
-            Swap(world, *FindTagged(*root, swapped.name, d.tag), swapped.kind);
+            stage::SceneNode& node = *nodes[i];
+            Swap(world, node, swapped.kind, Other(swapped.kind));
             ScreenView* view = type.attach(*root);
-            for (const ScreenView::Widget& w : d.widgets) {
-                stage::SceneNode* node = FindTagged(*root, w.name, d.tag);
-                const bool nulled = &w == &swapped && w.kind != WidgetKind::Object;
-                ASSERT_EQ(w.read(*view), nulled ? nullptr : WidgetOf(*node, w.kind)) << w.name;
+            for (std::size_t j = 0; j < d.widgets.size(); ++j) {
+                const ScreenView::Widget& w = d.widgets[j];
+                const bool nulled = j == i && w.kind != WidgetKind::Object;
+                ASSERT_EQ(view->Read(w), nulled ? nullptr : WidgetOf(*nodes[j], w.kind)) << w.name;
             }
-            world.DestroyImmediate(root);
-            world.FlushDestroys();
+            // Back as the document has it, for the next widget.
+            world.Destroy(view);
+            Swap(world, node, Other(swapped.kind), swapped.kind);
         }
+        world.DestroyImmediate(root);
+        world.FlushDestroys();
     }
 }
 

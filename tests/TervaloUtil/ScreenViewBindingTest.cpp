@@ -47,7 +47,7 @@ TEST(ScreenViewBinding, WithoutTaggedNodesEveryAccessorIsNullAndTheAttachComplet
     EXPECT_EQ(view->Node(), root);
     EXPECT_EQ(view->TypeName(), "HeroDetailUI");
     ASSERT_EQ(view->Describe().widgets.size(), 284u);
-    for (const ScreenView::Widget& w : view->Describe().widgets) EXPECT_EQ(w.read(*view), nullptr) << w.name;
+    for (const ScreenView::Widget& w : view->Describe().widgets) EXPECT_EQ(view->Read(w), nullptr) << w.name;
     EXPECT_EQ(view->GetHeroDetailObject(), nullptr);
 }
 
@@ -154,8 +154,8 @@ TEST(ScreenViewBinding, TheKindDecidesNotTheName) {
             }
             ScreenView* view = type->attach(*s.world.CreateNode(std::string(d.tag.substr(3))));
             const bool bound = ownKind || w->kind == WidgetKind::Object;
-            EXPECT_EQ(w->read(*view) != nullptr, bound) << ownKind;
-            EXPECT_EQ(w->read(*view), bound ? screentest::WidgetOf(*node, w->kind) : nullptr) << ownKind;
+            EXPECT_EQ(view->Read(*w) != nullptr, bound) << ownKind;
+            EXPECT_EQ(view->Read(*w), bound ? screentest::WidgetOf(*node, w->kind) : nullptr) << ownKind;
         }
     }
     static_assert(std::is_same_v<decltype(std::declval<HeroDetailUI>().GetLabel_SkillActStarObject()), stage::PushButton*>);

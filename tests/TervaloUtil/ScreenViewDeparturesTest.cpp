@@ -113,8 +113,8 @@ TEST(ScreenViewDepartures, LoginRegisterAndWorldExportMapBindNoRoot) {
         ScreenView* view = type->attach(*root);
         EXPECT_EQ(view->FindWidget(root->Name()), nullptr);
         for (const auto& w : type->description->widgets) {
-            EXPECT_NE(w.read(*view), nullptr) << w.name;
-            EXPECT_NE(w.read(*view), root) << w.name;
+            EXPECT_NE(view->Read(w), nullptr) << w.name;
+            EXPECT_NE(view->Read(w), root) << w.name;
         }
     }
 }
@@ -170,10 +170,10 @@ TEST(ScreenViewDepartures, VerifyBoxAndWineHouseKeepTheViewTheirDocumentCarries)
         ScreenView* attached = ScreenViews::Find(c.number)->attach(*screen);
         EXPECT_EQ(attached, carried);
         EXPECT_EQ(screen->GetComponents<ScreenView>().size(), 1u);
-        EXPECT_EQ(attached->FindWidget(c.early)->read(*attached),
+        EXPECT_EQ(attached->Read(*attached->FindWidget(c.early)),
                   screen->FindChild(c.early)->GetComponent<stage::PushButton>());
-        EXPECT_NE(attached->FindWidget(c.early)->read(*attached), nullptr);
-        EXPECT_EQ(attached->FindWidget(c.late)->read(*attached), nullptr);
+        EXPECT_NE(attached->Read(*attached->FindWidget(c.early)), nullptr);
+        EXPECT_EQ(attached->Read(*attached->FindWidget(c.late)), nullptr);
     }
 }
 
@@ -222,7 +222,7 @@ TEST(ScreenViewDepartures, ThePasswordInputsStartMaskedInTheShippedDocuments) {
         ScreenView* view = type->attach(*s.Load(screen));
         for (const auto& w : type->description->widgets) {
             if (w.kind != WidgetKind::Input) continue;
-            auto* field = static_cast<const stage::TextField*>(w.read(*view));
+            auto* field = static_cast<const stage::TextField*>(view->Read(w));
             ASSERT_NE(field, nullptr) << w.name;
             const bool password = std::find(names.begin(), names.end(), w.name) != names.end();
             EXPECT_EQ(field->GetInputType() == stage::TextField::InputType::Password, password) << w.name;

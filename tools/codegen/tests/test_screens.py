@@ -244,8 +244,8 @@ class FaultTest(unittest.TestCase):
         names = ("Shop", "Label_Key", "Button_Close")
         hashes = {n: screens.name_hash(n) for n in names}
         for n in names:
-            self.assertIn(f'>("{n}", {hashes[n]}u)', src)
-        order = sorted(names, key=lambda n: src.index(f'>("{n}"'))
+            self.assertIn(f'{{"{n}", {hashes[n]}u, WidgetKind::', src)
+        order = sorted(names, key=lambda n: src.index(f'{{"{n}", '))
         self.assertEqual(order, sorted(names, key=hashes.get))
         self.assertIn("ui_Atlas.json", " ".join(out.paths()))
         self.assertNotIn("children", json.loads(out.text(f"{DOCS}ui_Atlas.json"))["root"])

@@ -397,7 +397,8 @@ class Emitter:
     def view_header(self, v: View) -> str:
         s = v.screen
         types = sorted({w.kind.cpp for w in v.widgets if w.kind.cpp})
-        h = [self.banner(self.views_source), "#pragma once\n\n", f'#include "{FOLDER}/ScreenView.h"\n\n',
+        h = [self.banner(self.views_source), "#pragma once\n\n", "#include <memory>\n\n",
+             f'#include "{FOLDER}/ScreenView.h"\n\n',
              "namespace stage {\n"]
         h += [f"class {t.split('::')[1]};\n" for t in types]
         h.append("class SceneNode;\n}  // namespace stage\n\n")
@@ -406,18 +407,19 @@ class Emitter:
             notes.append("the label pass")
         h.append(f"// The view of screen {s.number} {s.enum}: the widgets tagged {cpp_string(s.tag)}, for\n"
                  f"// {s.controller} ({', '.join(notes)}).\n")
-        h.append(f"class {v.name} : public stage::CopyableComponent<{v.name}, ScreenView> {{\npublic:\n")
+        h.append(f"class {v.name} : public ScreenView {{\npublic:\n")
         h.append("    static const Description kDescription;\n\n")
-        h.append(f"    {v.name}();\n")
-        h.append(f"    // A copy starts unbound and binds when its node is created.\n"
-                 f"    {v.name}(const {v.name}& other);\n")
+        h.append(f"    {v.name}();\n    ~{v.name}() override;\n")
+        h.append(f"    // A new view on no node yet.\n    static std::shared_ptr<{v.name}> Create();\n")
         if v.get_or_add:
             h.append("    // The view already on the root, else a new one, which binds at once on an\n"
                      "    // active root; null when the root is destroyed.\n")
         else:
             h.append("    // A new view on the root, which binds at once on an active root; null when\n"
                      "    // the root is destroyed.\n")
-        h.append(f"    static {v.name}* Attach(stage::SceneNode& root);\n\n")
+        h.append(f"    static {v.name}* Attach(stage::SceneNode& root);\n")
+        h.append("    // A fresh view for a copied template; it binds when its own node is created.\n"
+                 "    std::shared_ptr<stage::NodeComponent> Clone() const override;\n\n")
         h += [f"    {w.cpp_answer}* {w.accessor}() const;\n" for w in v.widgets]
         if v.noops:
             h.append("\n    // Kept for the skin switch, which calls it; it changes nothing.\n")
@@ -427,25 +429,46 @@ class Emitter:
             for u in v.unbound:
                 note = f"  // a {u.holds}" if u.holds else ""
                 h.append(f"    stage::ComponentRefBase {u.field};{note}\n")
-        h.append("\nprivate:\n    static const Widget kWidgets[];\n\n")
+        h.append("\nprivate:\n    static const Widget kWidgets[];\n"
+                 "    static void BindSlot(ScreenView& view, std::size_t slot, stage::SceneNode& node);\n"
+                 "    static const void* ReadSlot(const ScreenView& view, std::size_t slot);\n\n")
         h += [f"    {w.cpp_field} {w.field};\n" for w in v.widgets]
         h.append("};\n")
         return "".join(h)
 
     def view_definitions(self, v: View) -> str:
         s = v.screen
-        c = [f"// --- {v.name}\n\n", f"const ScreenView::Widget {v.name}::kWidgets[] = {{\n"]
+        slots = {w.name: i for i, w in enumerate(v.widgets)}
+        # constinit: the tables are data in the program image, never built at start-up.
+        c = [f"// --- {v.name}\n\n", f"constinit const ScreenView::Widget {v.name}::kWidgets[] = {{\n"]
         # By hash, then by name: the order of ScreenView::FindWidget.
         for w in sorted(v.widgets, key=lambda w: (name_hash(w.name), w.name)):
-            c.append(f"    screenview::Entry<&{v.name}::{w.field}, &{v.name}::{w.accessor}>"
-                     f"({cpp_string(w.name)}, {name_hash(w.name)}u),\n")
+            c.append(f"    {{{cpp_string(w.name)}, {name_hash(w.name)}u, WidgetKind::{w.kind.enum}, {slots[w.name]}}},\n")
         c.append("};\n\n")
-        c.append(f"const ScreenView::Description {v.name}::kDescription{{{cpp_string(v.name)}, {cpp_string(s.tag)}, "
-                 f"{'true' if v.label_pass else 'false'}, kWidgets}};\n\n")
-        c.append(f"{v.name}::{v.name}() : CopyableComponent(kDescription) {{}}\n\n")
-        c.append(f"{v.name}::{v.name}(const {v.name}& other) : CopyableComponent(other) {{}}\n\n")
+        c.append(f"constinit const ScreenView::Description {v.name}::kDescription{{\n"
+                 f"    {cpp_string(v.name)}, {cpp_string(s.tag)}, {'true' if v.label_pass else 'false'}, "
+                 f"kWidgets, &BindSlot, &ReadSlot}};\n\n")
+        c.append(f"void {v.name}::BindSlot(ScreenView& view, std::size_t slot, stage::SceneNode& node) {{\n"
+                 f"    auto& v = static_cast<{v.name}&>(view);\n    switch (slot) {{\n")
+        for i, w in enumerate(v.widgets):
+            c.append(f"        case {i}: return screenview::Store<WidgetKind::{w.kind.enum}>(v.{w.field}, node);\n")
+        c.append("    }\n}\n\n")
+        c.append(f"const void* {v.name}::ReadSlot(const ScreenView& view, std::size_t slot) {{\n"
+                 f"    const auto& v = static_cast<const {v.name}&>(view);\n    switch (slot) {{\n")
+        for i, w in enumerate(v.widgets):
+            c.append(f"        case {i}: return screenview::Answer<WidgetKind::{w.kind.enum}>(v.{w.accessor}());\n")
+        c.append("    }\n    return nullptr;\n}\n\n")
+        c.append(f"{v.name}::{v.name}() : ScreenView(kDescription) {{}}\n\n")
+        c.append(f"{v.name}::~{v.name}() = default;\n\n")
+        # The one place that makes this view: Attach, Clone and the component factory.
+        c.append(f"std::shared_ptr<{v.name}> {v.name}::Create() {{ return std::make_shared<{v.name}>(); }}\n\n")
+        c.append(f"std::shared_ptr<stage::NodeComponent> {v.name}::Clone() const {{ return CloneInto(Create()); }}\n\n")
         attach = "GetOrAttach" if v.get_or_add else "AttachNew"
         c.append(f"{v.name}* {v.name}::Attach(stage::SceneNode& root) {{ return {attach}<{v.name}>(root); }}\n\n")
+        c.append(f"namespace screenview {{\n\n"
+                 f"ScreenView* Attach{v.name}(stage::SceneNode& root) {{ return {v.name}::Attach(root); }}\n\n"
+                 f"std::shared_ptr<stage::NodeComponent> Make{v.name}() {{ return {v.name}::Create(); }}\n\n"
+                 f"}}  // namespace screenview\n\n")
         for w in v.widgets:
             c.append(f"{w.cpp_answer}* {v.name}::{w.accessor}() const {{ return {w.field}.Get(); }}\n")
         for n in v.noops:
@@ -475,13 +498,15 @@ class Emitter:
     def catalogue(self) -> None:
         views = self.model.views
         src = sorted(set(self.screens_source) | set(self.views_source))
-        h = [self.banner(src), "#pragma once\n\n", "#include <cstdint>\n#include <span>\n\n",
+        h = [self.banner(src), "#pragma once\n\n", "#include <cstdint>\n#include <memory>\n#include <span>\n\n",
              f'#include "{FOLDER}/ScreenView.h"\n\n',
              "namespace stage {\nclass ComponentFactory;\nclass SceneNode;\n}  // namespace stage\n\n",
              "struct ScreenViewType {\n    std::int32_t screen;  // eAllUIs\n"
              "    const ScreenView::Description* description;\n"
              "    // The view's Attach, which adds or gets or adds as the view does.\n"
-             "    ScreenView* (*attach)(stage::SceneNode& root);\n};\n\n",
+             "    ScreenView* (*attach)(stage::SceneNode& root);\n"
+             "    // A new, unattached view (the component factory's maker).\n"
+             "    std::shared_ptr<stage::NodeComponent> (*make)();\n};\n\n",
              "class ScreenViews {\npublic:\n",
              f"    // The {len(views)} views in screen order.\n",
              "    static std::span<const ScreenViewType> All();\n",
@@ -494,22 +519,26 @@ class Emitter:
         c = [self.banner(src), f'#include "{FOLDER}/ScreenViews.h"\n\n', "#include <algorithm>\n#include <string>\n\n",
              '#include "Stage/scene/ComponentFactory.h"\n']
         c += [f'#include "{v.header}"\n' for v in sorted(views, key=lambda v: v.header)]
-        c.append("\nnamespace {\n\n"
-                 "template <class View>\nScreenView* AttachOf(stage::SceneNode& root) { return View::Attach(root); }\n\n"
-                 "template <class View>\nvoid Add(stage::ComponentFactory& factory) {\n"
-                 "    const std::string name(View::kDescription.className);\n"
-                 "    if (!factory.Has(name)) factory.Register<View>(name);\n}\n\n")
-        c.append(f"constexpr ScreenViewType kViews[] = {{\n")
-        c += [f"    {{{v.screen.number}, &{v.name}::kDescription, &AttachOf<{v.name}>}},\n" for v in views]
+        # The makers are defined with each view, so that this unit instantiates nothing per view.
+        c.append("\nnamespace screenview {\n\n")
+        for v in views:
+            c.append(f"ScreenView* Attach{v.name}(stage::SceneNode& root);\n"
+                     f"std::shared_ptr<stage::NodeComponent> Make{v.name}();\n")
+        c.append("\n}  // namespace screenview\n")
+        c.append(f"\nnamespace {{\n\nconstexpr ScreenViewType kViews[] = {{\n")
+        c += [f"    {{{v.screen.number}, &{v.name}::kDescription, &screenview::Attach{v.name}, "
+              f"&screenview::Make{v.name}}},\n" for v in views]
         c.append("};\n\n}  // namespace\n\n")
         c.append("std::span<const ScreenViewType> ScreenViews::All() { return kViews; }\n\n")
         c.append("const ScreenViewType* ScreenViews::Find(std::int32_t screen) {\n"
                  "    const auto it = std::lower_bound(std::begin(kViews), std::end(kViews), screen,\n"
                  "                                     [](const ScreenViewType& t, std::int32_t n) { return t.screen < n; });\n"
                  "    return (it != std::end(kViews) && it->screen == screen) ? &*it : nullptr;\n}\n\n")
-        c.append("void ScreenViews::Register(stage::ComponentFactory& factory) {\n")
-        c += [f"    Add<{v.name}>(factory);\n" for v in views]
-        c.append("}\n")
+        c.append("void ScreenViews::Register(stage::ComponentFactory& factory) {\n"
+                 "    for (const ScreenViewType& t : kViews) {\n"
+                 "        const std::string name(t.description->className);\n"
+                 "        if (!factory.Has(name)) factory.Register(name, t.make);\n"
+                 "    }\n}\n")
         self.out.add(f"{FOLDER}/ScreenViews.cpp", "".join(c))
 
     # --- the manifest

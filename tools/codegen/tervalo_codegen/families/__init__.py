@@ -2,10 +2,14 @@
 owns and adds its output files; a new family (tables, screens, views) is one
 more module listed here."""
 
-from . import commonxml, protocol, screens
+from . import commonxml, protocol
 
 FAMILIES = {
     "commonxml": commonxml,
     "protocol": protocol,
-    "screens": screens,
 }
+
+# The screens of eAllUIs and the views of their widgets.
+from . import screens  # noqa: E402
+
+FAMILIES["screens"] = screens

@@ -1,7 +1,12 @@
-# Packs each screen's document (content/ui/screens/ui_<Screen>.json when
-# there is one, else the generated default) into build/ui/screens/
-# ui_<screen lower-cased>.bundle, after the screens family has run. The
-# header ScreenBundleFolder.h tells tests and tools where they are.
+# The screens: eAllUIs, the views, a default document per screen (the
+# screens family of tools/codegen), then each screen's document
+# (content/ui/screens/ui_<Screen>.json when there is one, else the default)
+# packed into build/ui/screens/ui_<screen lower-cased>.bundle. The header
+# ScreenBundleFolder.h tells tests and tools where the bundles are.
+
+include(${PROJECT_SOURCE_DIR}/tools/codegen/TervaloCodegen.cmake)
+tervalo_generate(TervaloUtil FAMILY screens
+  DESCRIPTIONS TervaloUtil/Screens/screens.desc TervaloUtil/Screens/views.desc)
 
 set(screen_documents ${PROJECT_BINARY_DIR}/gen/TervaloUtil/Screens/Documents)
 set(screen_overrides ${PROJECT_SOURCE_DIR}/content/ui/screens)
@@ -25,7 +30,7 @@ add_dependencies(TervaloUtil_screen_bundles TervaloUtil_screens_generated)
 add_dependencies(TervaloUtil TervaloUtil_screen_bundles)
 
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/gen/TervaloUtil/Screens/ScreenBundleFolder.h CONTENT
-"// Written by TervaloUtil/Screens/ScreenBundles.cmake at configure time.
+"// Written by TervaloUtil/Screens/Screens.cmake at configure time.
 #pragma once
 
 // The folder the build packs the screen bundles into.

@@ -5,12 +5,11 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "AllocationCount.h"
+
 #include <cctype>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
-#include <new>
 #include <vector>
 
 #include "Stage/assets/BundleFile.h"
@@ -22,20 +21,6 @@
 #include "TervaloUtil/Screens/ScreenBundleFolder.h"
 #include "TervaloUtil/Screens/ScreenViews.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
-
-namespace {
-std::atomic<std::uint64_t> g_allocations{0};
-}  // namespace
-
-// Kept out of line: inlined into a new-expression, g++ would pair the free()
-// below with the expression's operator new and warn of a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -57,9 +42,9 @@ void Bind(benchmark::State& state, const std::vector<Screen>& screens, stage::Wo
     std::uint64_t allocations = 0;
     std::vector<ScreenView*> views(screens.size());
     for (auto _ : state) {
-        const std::uint64_t before = g_allocations.load(std::memory_order_relaxed);
+        const std::uint64_t before = benchalloc::Count();
         for (std::size_t i = 0; i < screens.size(); ++i) views[i] = screens[i].type->attach(*screens[i].root);
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        allocations += benchalloc::Count() - before;
         benchmark::DoNotOptimize(views.data());
         state.PauseTiming();
         for (ScreenView* v : views) world.Destroy(v);

@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
+#include "AllocationCount.h"
 
 #include <cstdint>
 #include <memory>

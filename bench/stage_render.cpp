@@ -14,7 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "AllocationCounter.h"
+#include "AllocationCount.h"
 
 #include <cstdint>
 #include <random>

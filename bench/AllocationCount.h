@@ -1,7 +1,7 @@
 #pragma once
-// Counts the heap allocations of a benchmark program, for the benchmarks
-// that report allocations per frame: include it in exactly one source file
-// of the program (it replaces the global operator new and delete).
+// Counts the heap allocations of a benchmark program: the global operator
+// new is replaced by one that counts. Include it in the one source of a
+// benchmark program (the replacement may be defined only once).
 
 #include <atomic>
 #include <cstdint>
@@ -10,6 +10,7 @@
 
 namespace benchalloc {
 inline std::atomic<std::uint64_t> g_allocations{0};
+// The allocations so far.
 inline std::uint64_t Count() { return g_allocations.load(std::memory_order_relaxed); }
 }  // namespace benchalloc
 

@@ -94,6 +94,8 @@ void RegisterResourceManagers() {
     reg(eRT_CutScene, std::make_shared<CutSceneResourceManager>());
     reg(eRT_SingleFileCfg, std::make_shared<SingleFileCfgResourceManager>());
     reg(eRT_NavMeshData, std::make_shared<NavMeshDataResourceManager>());
+    // The data holders that the templates of bundles carry.
+    ResourceHolderKinds::Register();
 }
 
 }  // namespace
@@ -185,7 +187,6 @@ bool ClientStartup::Prepare() {
     ResourceManager::SetDownloadSlot(helper_);
     SingletonManager::GetInstance().AddSingleton("DownLoadHelperManager", helper_.get());
     RegisterResourceManagers();
-    ResourceHolderKinds::Register();
     XMLManager::GetInstance().SetXmlMgr(&GameXMLMgr::Instance());
 
     flow_ = std::make_shared<ClientGameFlow>(options_.offline);

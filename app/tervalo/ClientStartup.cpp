@@ -31,6 +31,7 @@
 #include "HaldenEngine/Resource/SoundResourceManager.h"
 #include "HaldenEngine/Resource/StateMachineResourceManager.h"
 #include "HaldenEngine/Resource/TerrainResourceManager.h"
+#include "HaldenEngine/Resource/ResourceHolderKinds.h"
 #include "HaldenEngine/Resource/TextureResourceManager.h"
 #include "HaldenEngine/Resource/UIResourceManager.h"
 #include "Stage/assets/AssetLoader.h"
@@ -139,6 +140,7 @@ bool ClientStartup::Prepare() {
     ResourceManager::SetDownloadSlot(helper_);
     SingletonManager::GetInstance().AddSingleton("DownLoadHelperManager", helper_.get());
     RegisterResourceManagers();
+    ResourceHolderKinds::Register();
     // The data registration's table and XML steps, in that order, until the
     // root script's GameData.RegisterAllTables takes them over.
     AllTableDefines::RegisteAllTables();

@@ -1,0 +1,77 @@
+#pragma once
+// What the physics tests share: a platform with the physics kinds, shape
+// builders on new root nodes and a component that logs trigger reports.
+
+#include "Stage/physics/BoxCollider.h"
+#include "Stage/physics/CollisionWorld.h"
+#include "Stage/physics/PhysicsKinds.h"
+#include "Stage/physics/PhysicsStep.h"
+#include "Stage/render/GeometryBuffer.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/testkit/PhysicsBuilders.h"
+#include "Stage/testkit/WorldFixture.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace phystest {
+
+using Log = std::vector<std::string>;
+
+class TriggerLog : public stage::CopyableComponent<TriggerLog> {
+public:
+    explicit TriggerLog(std::shared_ptr<Log> log) : log_(std::move(log)) {}
+    void OnTriggerEnter(stage::SceneNode& other) override { Add("enter", other); }
+    void OnTriggerLeave(stage::SceneNode& other) override { Add("leave", other); }
+    void OnPhysicsStep() override { log_->push_back(Node()->Name() + ":step"); }
+
+private:
+    void Add(const char* what, stage::SceneNode& other) {
+        log_->push_back(Node()->Name() + ":" + what + ":" + other.Name());
+    }
+    std::shared_ptr<Log> log_;
+};
+
+struct Rig {
+    stage::WorldFixture fx;
+    Rig() { stage::PhysicsKinds::Register(); }
+    stage::World& W() { return fx.GetWorld(); }
+    stage::CollisionWorld& Cw() { return stage::CollisionWorld::Of(W()); }
+    void Steps(int n) {
+        for (int i = 0; i < n; ++i) stage::PhysicsStep::Run(W());
+    }
+    stage::BoxCollider* Box(const std::string& name, const stage::Vector3& pos, const stage::Vector3& size,
+                            int layer = 0) {
+        stage::SceneNode* n = W().CreateNode(name);
+        n->SetLayer(layer);
+        n->GetPlacement().SetWorldPosition(pos);
+        auto* b = n->AddComponent<stage::BoxCollider>();
+        b->size = size;
+        return b;
+    }
+};
+
+// A square grid of cells x cells on y = height(x, z), clockwise seen from
+// above (facing up).
+inline std::shared_ptr<stage::GeometryBuffer> GridMesh(int cells, float cell,
+                                                       const std::function<float(int, int)>& height) {
+    std::vector<stage::Vector3> v;
+    for (int z = 0; z <= cells; ++z) {
+        for (int x = 0; x <= cells; ++x) v.emplace_back(x * cell, height(x, z), z * cell);
+    }
+    std::vector<int> t;
+    const int row = cells + 1;
+    for (int z = 0; z < cells; ++z) {
+        for (int x = 0; x < cells; ++x) {
+            const int a = z * row + x, b = a + 1, c = a + row, d = c + 1;
+            t.insert(t.end(), {a, c, d, a, d, b});
+        }
+    }
+    auto g = std::make_shared<stage::GeometryBuffer>("grid");
+    g->SetVertices(std::move(v));
+    g->SetTriangles(std::move(t));
+    return g;
+}
+
+}  // namespace phystest

@@ -12,6 +12,7 @@
 #include "Stage/render/GeometryBuffer.h"
 #include "Stage/render/TerrainField.h"
 #include "Stage/scene/World.h"
+#include "Stage/testkit/PhysicsBuilders.h"
 
 #include <benchmark/benchmark.h>
 
@@ -28,22 +29,7 @@ constexpr int kCells = 512;
 std::shared_ptr<stage::GeometryBuffer> Ground() {
     std::mt19937 rng(512);
     std::uniform_real_distribution<float> h(0.0f, 3.0f);
-    std::vector<stage::Vector3> v;
-    for (int z = 0; z <= kCells; ++z) {
-        for (int x = 0; x <= kCells; ++x) v.emplace_back(x, h(rng), z);
-    }
-    std::vector<int> t;
-    const int row = kCells + 1;
-    for (int z = 0; z < kCells; ++z) {
-        for (int x = 0; x < kCells; ++x) {
-            const int a = z * row + x, b = a + 1, c = a + row, d = c + 1;
-            t.insert(t.end(), {a, c, d, a, d, b});
-        }
-    }
-    auto g = std::make_shared<stage::GeometryBuffer>("ground");
-    g->SetVertices(std::move(v));
-    g->SetTriangles(std::move(t));
-    return g;
+    return stage::PhysicsBuilders::GridMesh(kCells, 1.0f, [&](int, int) { return h(rng); });
 }
 
 struct Rays {

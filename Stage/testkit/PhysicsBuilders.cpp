@@ -2,8 +2,11 @@
 
 #include "Stage/physics/BoxCollider.h"
 #include "Stage/physics/WalkerController.h"
+#include "Stage/render/GeometryBuffer.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+
+#include <vector>
 
 namespace stage {
 
@@ -38,6 +41,27 @@ WalkerController* PhysicsBuilders::WalkerCreature(World& world, const std::strin
     walker->radius = 0.5f;
     walker->height = 2.0f;
     return walker;
+}
+
+std::shared_ptr<GeometryBuffer> PhysicsBuilders::GridMesh(int cells, float cell,
+                                                         const std::function<float(int, int)>& height) {
+    std::vector<Vector3> v;
+    for (int z = 0; z <= cells; ++z) {
+        for (int x = 0; x <= cells; ++x) v.emplace_back(x * cell, height(x, z), z * cell);
+    }
+    std::vector<int> t;
+    const int row = cells + 1;
+    for (int z = 0; z < cells; ++z) {
+        for (int x = 0; x < cells; ++x) {
+            // Clockwise seen from above.
+            const int a = z * row + x, b = a + 1, c = a + row, d = c + 1;
+            t.insert(t.end(), {a, c, d, a, d, b});
+        }
+    }
+    auto g = std::make_shared<GeometryBuffer>("grid");
+    g->SetVertices(std::move(v));
+    g->SetTriangles(std::move(t));
+    return g;
 }
 
 }  // namespace stage

@@ -9,11 +9,14 @@
 
 #include "Stage/math/Vectors.h"
 
+#include <functional>
+#include <memory>
 #include <string>
 
 namespace stage {
 
 class BoxCollider;
+class GeometryBuffer;
 class WalkerController;
 class World;
 
@@ -30,6 +33,10 @@ public:
     // height 2 standing on it, on the layer.
     static WalkerController* WalkerCreature(World& world, const std::string& name, const Vector3& feet,
                                             int layer = 9);
+    // A square grid of cells x cells of the cell size from the origin along
+    // +x and +z, at y = height(x, z) on the grid points, facing up.
+    static std::shared_ptr<GeometryBuffer> GridMesh(int cells, float cell,
+                                                    const std::function<float(int, int)>& height);
 };
 
 }  // namespace stage

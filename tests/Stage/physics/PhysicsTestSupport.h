@@ -52,26 +52,4 @@ struct Rig {
     }
 };
 
-// A square grid of cells x cells on y = height(x, z), clockwise seen from
-// above (facing up).
-inline std::shared_ptr<stage::GeometryBuffer> GridMesh(int cells, float cell,
-                                                       const std::function<float(int, int)>& height) {
-    std::vector<stage::Vector3> v;
-    for (int z = 0; z <= cells; ++z) {
-        for (int x = 0; x <= cells; ++x) v.emplace_back(x * cell, height(x, z), z * cell);
-    }
-    std::vector<int> t;
-    const int row = cells + 1;
-    for (int z = 0; z < cells; ++z) {
-        for (int x = 0; x < cells; ++x) {
-            const int a = z * row + x, b = a + 1, c = a + row, d = c + 1;
-            t.insert(t.end(), {a, c, d, a, d, b});
-        }
-    }
-    auto g = std::make_shared<stage::GeometryBuffer>("grid");
-    g->SetVertices(std::move(v));
-    g->SetTriangles(std::move(t));
-    return g;
-}
-
 }  // namespace phystest

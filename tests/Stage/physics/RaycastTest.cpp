@@ -204,7 +204,7 @@ TEST(PhysicsRays, TheMeshHierarchyGivesWhatEveryTriangleGives) {
     std::uniform_real_distribution<float> h(-2.0f, 2.0f);
     std::vector<float> heights(65 * 65);
     for (float& v : heights) v = h(rng);
-    auto mesh = phystest::GridMesh(64, 1.0f, [&](int x, int z) { return heights[z * 65 + x]; });
+    auto mesh = PhysicsBuilders::GridMesh(64, 1.0f, [&](int x, int z) { return heights[z * 65 + x]; });
     auto* m = rig.W().CreateNode("Hills")->AddComponent<MeshCollider>();
     m->SetMesh(mesh);
     const TriangleHierarchy& bvh = m->Hierarchy();

@@ -18,7 +18,6 @@ bool ValidQuery(const RayQuery& q, Vector3& dir) {
     if (!std::isfinite(len) || len == 0.0f) return false;
     if (!std::isfinite(q.origin.x) || !std::isfinite(q.origin.y) || !std::isfinite(q.origin.z)) return false;
     if (std::isnan(q.maxDistance) || q.maxDistance < 0.0f) return false;
-    if (std::isinf(q.maxDistance) && q.maxDistance < 0.0f) return false;
     dir = q.direction / len;
     return true;
 }

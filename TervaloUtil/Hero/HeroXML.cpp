@@ -15,22 +15,22 @@ namespace {
 class HeroXMLReader {
 public:
     bool Int(const XML::Element& e, std::string_view name, int32_t& out) {
-        const stage::NullableString text = e.Attribute(name);
-        int32_t value = 0;
-        if (text.IsNull() || !stage::TryParseInt32(text.Value(), value)) return Fault(e, name, text);
-        out = value;
-        return true;
+        return Read(e, name, out, [](std::string_view t, int32_t& v) { return stage::TryParseInt32(t, v); });
     }
     bool Float(const XML::Element& e, std::string_view name, float& out) {
-        const stage::NullableString text = e.Attribute(name);
-        float value = 0.0f;
-        if (text.IsNull() || !stage::TryParseFloat(text.Value(), value)) return Fault(e, name, text);
-        out = value;
-        return true;
+        return Read(e, name, out, [](std::string_view t, float& v) { return stage::TryParseFloat(t, v); });
     }
 
 private:
-    static bool Fault(const XML::Element& e, std::string_view name, const stage::NullableString& text) {
+    // out keeps its value on a fault.
+    template <class T, class Parse>
+    static bool Read(const XML::Element& e, std::string_view name, T& out, Parse parse) {
+        const stage::NullableString text = e.Attribute(name);
+        T value{};
+        if (!text.IsNull() && parse(text.Value(), value)) {
+            out = value;
+            return true;
+        }
         std::string what = "hero.xml: " + e.tag + " " + std::string(name) + ": ";
         what += text.IsNull() ? "missing" : "\"" + text.Value() + "\" is not a number";
         DebugCustom::LogError(what);

@@ -115,4 +115,8 @@ public:
     static std::string VectorText(const stage::Vector3& v, char sep);
 
     static std::vector<std::string_view> Pieces(std::string_view text, char sep);
+
+private:
+    static std::vector<std::int32_t> IntPieces(std::string_view cell, char sep, const TableCellRef& at,
+                                               bool skipEmpty);
 };

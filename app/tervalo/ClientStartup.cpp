@@ -24,6 +24,7 @@
 #include "HaldenEngine/Resource/ModelResourceManager.h"
 #include "HaldenEngine/Resource/NavMeshDataResourceManager.h"
 #include "HaldenEngine/Resource/ResInfosResourceManager.h"
+#include "HaldenEngine/Resource/ResourceHolderKinds.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "HaldenEngine/Resource/SceneAnimationResourceManager.h"
 #include "HaldenEngine/Resource/SceneCfgResourceManager.h"
@@ -90,6 +91,8 @@ void RegisterResourceManagers() {
     reg(eRT_CutScene, std::make_shared<CutSceneResourceManager>());
     reg(eRT_SingleFileCfg, std::make_shared<SingleFileCfgResourceManager>());
     reg(eRT_NavMeshData, std::make_shared<NavMeshDataResourceManager>());
+    // The data holders that the templates of bundles carry.
+    ResourceHolderKinds::Register();
 }
 
 }  // namespace

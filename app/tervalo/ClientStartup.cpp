@@ -42,6 +42,7 @@
 #include "Stage/net/LocalFileServer.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/scene/World.h"
+#include "TervaloUtil/Hero/HeroXML.h"
 #include "TervaloUtil/Tables/AllTableDefines.h"
 #include "TervaloUtil/Tables/AllXmlDefines.h"
 #include "Utilites/Crypto/CipherSettings.h"
@@ -146,6 +147,7 @@ bool ClientStartup::Prepare() {
     // root script's GameData.RegisterAllTables takes them over.
     AllTableDefines::RegisteAllTables();
     AllXmlDefines::RegisteAllTables();
+    HeroXML::InstallXmlReader();
     InstallScreenLabelTexts();
 
     flow_ = std::make_shared<ClientGameFlow>(options_.offline);

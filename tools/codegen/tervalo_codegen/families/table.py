@@ -122,9 +122,12 @@ def separator(item, name: str, default: str) -> str:
 
 class Enum:
     def __init__(self, e: Entry):
-        check_attrs(e, ("prefix",))
+        check_attrs(e, ("prefix", "scoped"))
         self.entry = e
         self.name = e.name
+        # Scoped members are named through their enumeration, so two
+        # enumerations may share a prefix and a member name.
+        self.scoped = flag(e, "scoped")
         self.prefix = e.attrs.get("prefix")
         if not self.prefix or not IDENT.match(self.prefix):
             raise e.error(f"enumeration {self.name} needs prefix=<the members' prefix>")
@@ -381,6 +384,9 @@ class Table:
         self.methods: List[Method] = []
         self.row_methods: List[Method] = []
         self.properties: List[Member] = []
+        # Hand-filled members: (member, C++ type, include or None).
+        self.row_fields: List[Member] = []
+        self.table_fields: List[Member] = []
         for m in e.members:
             self.add_member(m, records)
         self.check()
@@ -409,6 +415,14 @@ class Table:
         elif role == "property":
             check_attrs(m, ())
             self.properties.append(m)
+        elif role in ("rowfield", "field"):
+            check_attrs(m, ("record", "include", "init", "note"))
+            if not m.type:
+                raise m.error(f"{role} {m.name} needs its C++ type in quotes")
+            rec = m.attrs.get("record")
+            if rec is not None and rec not in records:
+                raise m.error(f"record={rec} names no record of the description")
+            (self.row_fields if role == "rowfield" else self.table_fields).append(m)
         else:
             raise m.error(f"a table has no {role} lines")
 
@@ -430,6 +444,10 @@ class Table:
             src = self.column(d.source)
             if src is None or src.kind_name != "text":
                 raise d.member.error(f"from={d.source} must name a text column of the table")
+        for f in self.row_fields:
+            if f.name in fields:
+                raise f.error(f"the row has a field {f.name} already")
+            fields[f.name] = f
         for p in self.properties:
             if self.column(p.type) is None:
                 raise p.error(f"property {p.name} returns a column field, not {p.type!r}")
@@ -665,7 +683,7 @@ class Emitter:
                  '#include "TervaloUtil/TableCore/TableEnum.h"\n\n',
                  f"// A cell names a member by its text: the name without the prefix {e.prefix}\n",
                  "// unless the description gives another.\n",
-                 f"enum {e.name} : std::int32_t {{\n"]
+                 f"enum {'class ' if e.scoped else ''}{e.name} : std::int32_t {{\n"]
         for name, value, csv in e.members:
             note = ""
             if csv is None:
@@ -723,6 +741,16 @@ class Emitter:
                 local.add(self.include(f"{d.record.name}.h"))
         if any(c.kind_name == "vector" for c in t.columns):
             local.add('#include "Stage/math/Vectors.h"\n')
+        for f in t.row_fields:
+            inc.add("#include <vector>\n")
+            local.add('#include "Stage/runtime/OrderedMap.h"\n')
+            if f.attrs.get("record"):
+                local.add(self.include(f"{f.attrs['record']}.h"))
+            header = f.attrs.get("include")
+            if header and "/" not in header and "." not in header:
+                inc.add(f"#include <{header}>\n")
+            elif header:
+                local.add(f'#include "{header}"\n')
         lines = [self.banner(t.entry), "#pragma once\n\n", *sorted(inc), "\n" if local else "", *sorted(local),
                  f"\n// One row of csv/{t.csv} (table {t.number}, {t.name}); the table owns it.\n",
                  f"class {t.row} {{\npublic:\n"]
@@ -735,6 +763,10 @@ class Emitter:
             lines.append("\n    // Filled by LoadPair from the text columns.\n")
             for d in t.derived:
                 lines.append(f"    {d.cpp_type()} {d.field}{d.init()};  // {d.parser} of {d.source}\n")
+        if t.row_fields:
+            lines.append("\n    // Filled by the hand-written row hooks.\n")
+            for f in t.row_fields:
+                lines.append(self.field_line(f))
         if t.properties or t.row_methods:
             lines.append("\n")
         for p in t.properties:
@@ -744,6 +776,13 @@ class Emitter:
             lines.append(m.declaration())
         lines.append("};\n")
         self.out.add(self.path(f"{t.row}.h"), "".join(lines))
+
+    @staticmethod
+    def field_line(f: Member) -> str:
+        init = f.attrs.get("init")
+        note = f.attrs.get("note")
+        return (f"    {f.type} {f.name}" + (f" = {init}" if init else "{}") + ";"
+                + (f"  // {note}" if note else "") + "\n")
 
     # ---- the table class ------------------------------------------------
 
@@ -819,6 +858,10 @@ class Emitter:
         for a in t.aggregates:
             kept = "kept by ClearData" if a.clear == "keep" else "restored by ClearData"
             L.append(f"    {SUM_TYPES[a.type]} {a.field} = {a.start};  // {a.role} of {a.of}, {kept}\n")
+        if t.table_fields:
+            L.append("    // Kept by the hand-written hooks.\n")
+            for f in t.table_fields:
+                L.append(self.field_line(f))
         if t.instance:
             L.append(f"\n    static inline std::shared_ptr<{t.name}> m_instance;\n")
         for em in t.enum_maps:

@@ -5,16 +5,17 @@ Kinds it reads (see tools/codegen/README.md for the whole format):
 
     table <Class> number=N csv=<Name> row=<RowClass> [key=<field>] [pair=<Getter>|none]
           [noinstance] [emptysave] [baseclear] [canload]
-        column   <field> <kind> at=<index> [enum=<map>]
+        column   <field> <kind> at=<index> [enum=<map>] [sample=<cell>]
         enummap  <map> <Enum> converter=<Name>
         index    <name> rows|values key=<field> rule=unique|first|list [value=<field>] [kept]
         derived  <field> <parser> from=<column> [sep=S] [sep2=S] [record=<Record>] [repeat=first|sum]
         sum|max  <field> int32|int64|float of=<column> clear=reset|keep [start=V]
         hook     <Name> row|load|clear
-        method   <Name> "<result>(<parameters>) [const]" [static] [name=<C++ name>] [note="..."]
-        rowmethod <Name> "<result>(<parameters>) [const]" [name=<C++ name>] [note="..."]
+        method   <Name> "<result>(<parameters>) [const]" [static] [name=<C++ name>] [include=<header>] [note="..."]
+        rowmethod <Name> "<result>(<parameters>) [const]" [name=<C++ name>] [include=<header>] [note="..."]
         property <name> <field>
-    enum <Name> prefix=<prefix>
+        field|rowfield <name> "<C++ type>" [include=<header>]
+    enum <Name> prefix=<prefix> [scoped]
         member <Name> <value> [csv=<text>] [nocsv]
     record <Name>
         field <name> int32|float
@@ -125,8 +126,7 @@ class Enum:
         check_attrs(e, ("prefix", "scoped"))
         self.entry = e
         self.name = e.name
-        # Scoped members are named through their enumeration, so two
-        # enumerations may share a prefix and a member name.
+        # Scoped when another enumeration has members of the same names.
         self.scoped = flag(e, "scoped")
         self.prefix = e.attrs.get("prefix")
         if not self.prefix or not IDENT.match(self.prefix):
@@ -184,9 +184,11 @@ class Record:
 
 class Column:
     def __init__(self, m: Member, table: "Table"):
-        check_attrs(m, ("at", "enum"))
+        check_attrs(m, ("at", "enum", "sample"))
         self.member = m
         self.field = m.name
+        # The round-trip test's cell, for a text column a hand-written hook parses.
+        self.sample = m.attrs.get("sample")
         self.kind_name = m.type
         if m.type not in COLUMN_KINDS:
             raise m.error(f"unknown column kind {m.type!r} ({', '.join(COLUMN_KINDS)})")
@@ -320,8 +322,10 @@ class Aggregate:
 
 class Method:
     def __init__(self, m: Member, on_row: bool):
-        check_attrs(m, ("note", "name") if on_row else ("note", "name", "static"))
+        check_attrs(m, ("note", "name", "include") if on_row else ("note", "name", "static", "include"))
         self.member = m
+        # The header of a type its signature names.
+        self.include = m.attrs.get("include")
         # name= gives an overload its C++ name; the member name stays unique.
         self.name = m.attrs.get("name", m.name)
         if not IDENT.match(self.name):
@@ -384,9 +388,8 @@ class Table:
         self.methods: List[Method] = []
         self.row_methods: List[Method] = []
         self.properties: List[Member] = []
-        # Hand-filled members: (member, C++ type, include or None).
+        self.fields: List[Member] = []
         self.row_fields: List[Member] = []
-        self.table_fields: List[Member] = []
         for m in e.members:
             self.add_member(m, records)
         self.check()
@@ -415,14 +418,11 @@ class Table:
         elif role == "property":
             check_attrs(m, ())
             self.properties.append(m)
-        elif role in ("rowfield", "field"):
-            check_attrs(m, ("record", "include", "init", "note"))
-            if not m.type:
-                raise m.error(f"{role} {m.name} needs its C++ type in quotes")
-            rec = m.attrs.get("record")
-            if rec is not None and rec not in records:
-                raise m.error(f"record={rec} names no record of the description")
-            (self.row_fields if role == "rowfield" else self.table_fields).append(m)
+        elif role in ("field", "rowfield"):
+            # A member the hand-written hooks fill; they also empty it when it
+            # holds rows (a clear hook).
+            check_attrs(m, ("include",))
+            (self.fields if role == "field" else self.row_fields).append(m)
         else:
             raise m.error(f"a table has no {role} lines")
 
@@ -484,6 +484,10 @@ class Table:
             col = self.column(a.of)
             if col is None or not col.kind.numeric:
                 raise a.member.error(f"of={a.of} must name a number column of the table")
+        for f in self.fields:
+            if f.name in ("m_lst", "m_dic") or f.name in members:
+                raise f.error(f"the table has a member {f.name} already")
+            members[f.name] = f
         names = set()
         for h in self.hooks:
             if h.name in names:
@@ -742,15 +746,9 @@ class Emitter:
         if any(c.kind_name == "vector" for c in t.columns):
             local.add('#include "Stage/math/Vectors.h"\n')
         for f in t.row_fields:
-            inc.add("#include <vector>\n")
-            local.add('#include "Stage/runtime/OrderedMap.h"\n')
-            if f.attrs.get("record"):
-                local.add(self.include(f"{f.attrs['record']}.h"))
-            header = f.attrs.get("include")
-            if header and "/" not in header and "." not in header:
-                inc.add(f"#include <{header}>\n")
-            elif header:
-                local.add(f'#include "{header}"\n')
+            if "include" in f.attrs:
+                local.add(f'#include "{f.attrs["include"]}"\n')
+        local |= {f'#include "{m.include}"\n' for m in t.row_methods if m.include}
         lines = [self.banner(t.entry), "#pragma once\n\n", *sorted(inc), "\n" if local else "", *sorted(local),
                  f"\n// One row of csv/{t.csv} (table {t.number}, {t.name}); the table owns it.\n",
                  f"class {t.row} {{\npublic:\n"]
@@ -764,9 +762,9 @@ class Emitter:
             for d in t.derived:
                 lines.append(f"    {d.cpp_type()} {d.field}{d.init()};  // {d.parser} of {d.source}\n")
         if t.row_fields:
-            lines.append("\n    // Filled by the hand-written row hooks.\n")
+            lines.append("\n    // Filled by the table's hand-written hooks.\n")
             for f in t.row_fields:
-                lines.append(self.field_line(f))
+                lines.append(f"    {f.type} {f.name}{{}};\n")
         if t.properties or t.row_methods:
             lines.append("\n")
         for p in t.properties:
@@ -776,13 +774,6 @@ class Emitter:
             lines.append(m.declaration())
         lines.append("};\n")
         self.out.add(self.path(f"{t.row}.h"), "".join(lines))
-
-    @staticmethod
-    def field_line(f: Member) -> str:
-        init = f.attrs.get("init")
-        note = f.attrs.get("note")
-        return (f"    {f.type} {f.name}" + (f" = {init}" if init else "{}") + ";"
-                + (f"  // {note}" if note else "") + "\n")
 
     # ---- the table class ------------------------------------------------
 
@@ -802,6 +793,8 @@ class Emitter:
              '#include "TervaloUtil/TableCore/TableSchema.h"\n',
              self.include(f"{t.row}.h")]
         L += [self.include(f"{e}.h") for e in enums]
+        L += sorted({f'#include "{f.attrs["include"]}"\n' for f in t.fields if "include" in f.attrs} |
+                    {f'#include "{m.include}"\n' for m in t.methods if m.include})
         L.append(f"\n// csv/{t.csv}, table {t.number}: rows {t.row} in file order, keyed by {t.key}.\n")
         L.append(f"class {t.name} : public CsvExWrapper {{\npublic:\n")
         L.append(f"    static constexpr std::uint32_t kNumber = {t.number};\n")
@@ -858,10 +851,8 @@ class Emitter:
         for a in t.aggregates:
             kept = "kept by ClearData" if a.clear == "keep" else "restored by ClearData"
             L.append(f"    {SUM_TYPES[a.type]} {a.field} = {a.start};  // {a.role} of {a.of}, {kept}\n")
-        if t.table_fields:
-            L.append("    // Kept by the hand-written hooks.\n")
-            for f in t.table_fields:
-                L.append(self.field_line(f))
+        for f in t.fields:
+            L.append(f"    {f.type} {f.name}{{}};  // filled by the hooks\n")
         if t.instance:
             L.append(f"\n    static inline std::shared_ptr<{t.name}> m_instance;\n")
         for em in t.enum_maps:
@@ -1089,6 +1080,8 @@ class Emitter:
         return f"{entry}{sep}{entry}"
 
     def sample(self, t: Table, c: Column) -> str:
+        if c.sample is not None:
+            return c.sample
         for d in t.derived:
             if d.source == c.field:
                 return self.derived_sample(d)

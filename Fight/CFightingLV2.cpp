@@ -78,19 +78,25 @@ void CFightingLV2::LoadString() {
     }
 }
 
+namespace {
+
+int Lookup(const std::unordered_map<std::string, int>& names, std::string_view strName) {
+    const auto it = names.find(std::string(strName));
+    return it != names.end() ? it->second : eFightingLV2_None;
+}
+
+}  // namespace
+
+int CFightingLV2::GetTypeByName(std::string_view strName) { return Lookup(Names().m_dicName, strName); }
+
+int CFightingLV2::GetTypeByCaption(std::string_view strName) { return Lookup(Names().m_dicNameCN, strName); }
+
 int CFightingLV2::GetType(std::string_view strName) {
     if (strName.empty()) {
         return eFightingLV2_None;
     }
-    const NameTables& t = Names();
-    const std::string key(strName);
-    if (auto it = t.m_dicName.find(key); it != t.m_dicName.end()) {
-        return it->second;
-    }
-    if (auto it = t.m_dicNameCN.find(key); it != t.m_dicNameCN.end()) {
-        return it->second;
-    }
-    return eFightingLV2_None;
+    const int byName = GetTypeByName(strName);
+    return byName != eFightingLV2_None ? byName : GetTypeByCaption(strName);
 }
 
 void CFightingLV2::GetType(std::string_view strName, int& eFightType, CsvEx::eTypes& eType) {

@@ -35,6 +35,10 @@ public:
     // Both answers; an empty name leaves them untouched.
     static void GetType(std::string_view strName, int& eFightType, CsvEx::eTypes& eType);
     static CsvEx::eTypes GetDataType(int enumType);
+    // One name table alone: the attribute of an English name or of a Chinese
+    // caption, 0 when that table lacks it.
+    static int GetTypeByName(std::string_view strName);
+    static int GetTypeByCaption(std::string_view strName);
 
     // The enum value's name, or its decimal number when it has none.
     static std::string EnumName(int attrType);

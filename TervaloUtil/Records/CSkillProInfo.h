@@ -3,12 +3,7 @@
 
 #include <cstdint>
 
-class MsgValueVisitor;
-
 struct CSkillProInfo {
     int32_t m_nProIndex = 0;
     int32_t m_nProValue = 0;
-
-    // The catalogue walk over the values; defined with the messages.
-    void VisitValues(MsgValueVisitor& v);
 };

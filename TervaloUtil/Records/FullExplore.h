@@ -3,12 +3,7 @@
 
 #include <cstdint>
 
-class MsgValueVisitor;
-
 struct FullExplore {
     int32_t nItemID = 0;
     int32_t nCnt = 0;
-
-    // The catalogue walk over the values; defined with the messages.
-    void VisitValues(MsgValueVisitor& v);
 };

@@ -4,13 +4,8 @@
 
 #include <cstdint>
 
-class MsgValueVisitor;
-
 struct SReward {
     int32_t nItemID = 0;
     int32_t nItemCnt = 0;
     int32_t nQuality = 0;
-
-    // The catalogue walk over the values; defined with the messages.
-    void VisitValues(MsgValueVisitor& v);
 };

@@ -34,12 +34,14 @@
 #include "HaldenEngine/Resource/TextureResourceManager.h"
 #include "HaldenEngine/Resource/UIResourceManager.h"
 #include "Stage/assets/AssetLoader.h"
+#include "TervaloUtil/Screens/ScreenLabelTexts.h"
 #include "Stage/core/FrameLoop.h"
 #include "Stage/net/CurlHttpClient.h"
 #include "Stage/net/HttpClient.h"
 #include "Stage/net/LocalFileServer.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/scene/World.h"
+#include "TervaloUtil/Hero/HeroXML.h"
 #include "TervaloUtil/Tables/AllTableDefines.h"
 #include "TervaloUtil/Tables/AllXmlDefines.h"
 #include "Utilites/Crypto/CipherSettings.h"
@@ -142,6 +144,8 @@ bool ClientStartup::Prepare() {
     // root script's GameData.RegisterAllTables takes them over.
     AllTableDefines::RegisteAllTables();
     AllXmlDefines::RegisteAllTables();
+    HeroXML::InstallXmlReader();
+    InstallScreenLabelTexts();
 
     flow_ = std::make_shared<ClientGameFlow>(options_.offline);
     Launcher::SetGameFlow(flow_);

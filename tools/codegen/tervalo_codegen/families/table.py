@@ -14,8 +14,8 @@ Kinds it reads (see tools/codegen/README.md for the whole format):
         method   <Name> "<result>(<parameters>) [const]" [static] [name=<C++ name>] [note="..."]
         rowmethod <Name> "<result>(<parameters>) [const]" [name=<C++ name>] [note="..."]
         property <name> <field>
-    enum <Name> prefix=<prefix>
-        member <Name> <value> [csv=<text>] [nocsv]
+    enum <Name> prefix=<prefix> [scoped]
+        member <Name> <value> [csv=<text>] [nocsv] [name=<member name>]
     record <Name>
         field <name> int32|float
     registry <Class> count=N
@@ -122,9 +122,11 @@ def separator(item, name: str, default: str) -> str:
 
 class Enum:
     def __init__(self, e: Entry):
-        check_attrs(e, ("prefix",))
+        check_attrs(e, ("prefix", "scoped"))
         self.entry = e
         self.name = e.name
+        # Scoped: many tables' enumerations share member names (eType_None).
+        self.scoped = flag(e, "scoped")
         self.prefix = e.attrs.get("prefix")
         if not self.prefix or not IDENT.match(self.prefix):
             raise e.error(f"enumeration {self.name} needs prefix=<the members' prefix>")
@@ -134,7 +136,7 @@ class Enum:
         for m in e.members:
             if m.role != "member":
                 raise m.error(f"an enumeration holds member lines, not {m.role}")
-            check_attrs(m, ("csv", "nocsv"))
+            check_attrs(m, ("csv", "nocsv", "name"))
             if not INT.match(m.type) or not (-2**31 <= int(m.type) < 2**31):
                 raise m.error(f"the value {m.type!r} of {m.name} is no 32-bit integer")
             value = int(m.type)
@@ -151,7 +153,12 @@ class Enum:
                 if csv in seen_csv:
                     raise m.error(f"the cell text {csv!r} names {seen_csv[csv].name} already")
                 seen_csv[csv] = m
-            self.members.append((m.name, value, csv))
+            # name= spells a member whose name is no identifier on its own
+            # (a digit after the prefix).
+            name = m.attrs.get("name", m.name)
+            if not re.match(r"^[A-Za-z0-9_]+$", name):
+                raise m.error(f"name={name!r} is letters, digits and '_'")
+            self.members.append((name, value, csv))
         if not any(v == 0 for _, v, _ in self.members):
             raise e.error(f"enumeration {self.name} needs its 0 member (none or unknown)")
 
@@ -665,7 +672,7 @@ class Emitter:
                  '#include "TervaloUtil/TableCore/TableEnum.h"\n\n',
                  f"// A cell names a member by its text: the name without the prefix {e.prefix}\n",
                  "// unless the description gives another.\n",
-                 f"enum {e.name} : std::int32_t {{\n"]
+                 f"enum {'class ' if e.scoped else ''}{e.name} : std::int32_t {{\n"]
         for name, value, csv in e.members:
             note = ""
             if csv is None:

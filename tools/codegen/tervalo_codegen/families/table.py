@@ -13,6 +13,7 @@ Kinds it reads (see tools/codegen/README.md for the whole format):
         hook     <Name> row|load|clear
         method   <Name> "<result>(<parameters>) [const]" [static] [name=<C++ name>] [note="..."]
         rowmethod <Name> "<result>(<parameters>) [const]" [name=<C++ name>] [note="..."]
+        field    <name> int32|int64|float|text|ints|floats [note="..."]
         property <name> <field>
     enum <Name> prefix=<prefix> [scoped]
         member <Name> <value> [csv=<text>] [nocsv] [name=<member name>]
@@ -92,6 +93,10 @@ SEPARATORS = {
     "var": "GlobleConfig::SplitSymbol_Var()",
 }
 VALUE_TYPES = {"int32": ("std::int32_t", "Int32", "i"), "float": ("float", "Float", "f")}
+# Plain row fields that the hand-written hooks set.
+ROW_FIELD_TYPES = {"int32": ("std::int32_t", " = 0"), "int64": ("std::int64_t", " = 0"),
+                   "float": ("float", " = 0.0f"), "text": ("std::string", ""),
+                   "ints": ("std::vector<std::int32_t>", ""), "floats": ("std::vector<float>", "")}
 SUM_TYPES = {"int32": "std::int32_t", "int64": "std::int64_t", "float": "float"}
 
 
@@ -388,6 +393,7 @@ class Table:
         self.methods: List[Method] = []
         self.row_methods: List[Method] = []
         self.properties: List[Member] = []
+        self.row_fields: List[Member] = []
         for m in e.members:
             self.add_member(m, records)
         self.check()
@@ -416,6 +422,11 @@ class Table:
         elif role == "property":
             check_attrs(m, ())
             self.properties.append(m)
+        elif role == "field":
+            check_attrs(m, ("note",))
+            if m.type not in ROW_FIELD_TYPES:
+                raise m.error(f"a row field is {', '.join(ROW_FIELD_TYPES)}, not {m.type!r}")
+            self.row_fields.append(m)
         else:
             raise m.error(f"a table has no {role} lines")
 
@@ -437,6 +448,10 @@ class Table:
             src = self.column(d.source)
             if src is None or src.kind_name != "text":
                 raise d.member.error(f"from={d.source} must name a text column of the table")
+        for f in self.row_fields:
+            if f.name in fields:
+                raise f.error(f"the row has a field {f.name} already")
+            fields[f.name] = f
         for p in self.properties:
             if self.column(p.type) is None:
                 raise p.error(f"property {p.name} returns a column field, not {p.type!r}")
@@ -728,6 +743,10 @@ class Emitter:
                 local.add('#include "Stage/math/Vectors.h"\n')
             if d.record is not None:
                 local.add(self.include(f"{d.record.name}.h"))
+        if any(f.type in ("ints", "floats") for f in t.row_fields):
+            inc.add("#include <vector>\n")
+        if any("_ptr<" in m.result for m in t.row_methods):
+            inc.add("#include <memory>\n")
         if any(c.kind_name == "vector" for c in t.columns):
             local.add('#include "Stage/math/Vectors.h"\n')
         lines = [self.banner(t.entry), "#pragma once\n\n", *sorted(inc), "\n" if local else "", *sorted(local),
@@ -742,6 +761,12 @@ class Emitter:
             lines.append("\n    // Filled by LoadPair from the text columns.\n")
             for d in t.derived:
                 lines.append(f"    {d.cpp_type()} {d.field}{d.init()};  // {d.parser} of {d.source}\n")
+        if t.row_fields:
+            lines.append("\n    // Set by the table's hand-written hooks.\n")
+            for f in t.row_fields:
+                cpp, init = ROW_FIELD_TYPES[f.type]
+                note = f"  // {f.attrs['note']}" if "note" in f.attrs else ""
+                lines.append(f"    {cpp} {f.name}{init};{note}\n")
         if t.properties or t.row_methods:
             lines.append("\n")
         for p in t.properties:

@@ -5,7 +5,7 @@ Kinds it reads (see tools/codegen/README.md for the whole format):
 
     table <Class> number=N csv=<Name> row=<RowClass> [key=<field>] [pair=<Getter>|none]
           [noinstance] [emptysave] [baseclear] [canload]
-        column   <field> <kind> at=<index> [enum=<map>]
+        column   <field> <kind> at=<index> [enum=<map>] [sample=<cell>]
         enummap  <map> <Enum> converter=<Name>
         index    <name> rows|values key=<field> rule=unique|first|list [value=<field>] [kept]
         derived  <field> <parser> from=<column> [sep=S] [sep2=S] [record=<Record>] [repeat=first|sum]
@@ -13,7 +13,7 @@ Kinds it reads (see tools/codegen/README.md for the whole format):
         hook     <Name> row|load|clear
         method   <Name> "<result>(<parameters>) [const]" [static] [name=<C++ name>] [note="..."]
         rowmethod <Name> "<result>(<parameters>) [const]" [name=<C++ name>] [note="..."]
-        field    <name> int32|int64|float|text|ints|floats [note="..."]
+        field    <name> int32|int64|float|text|ints|floats|<Record> [note="..."]
         property <name> <field>
     enum <Name> prefix=<prefix> [scoped]
         member <Name> <value> [csv=<text>] [nocsv] [name=<member name>]
@@ -193,8 +193,11 @@ class Record:
 
 class Column:
     def __init__(self, m: Member, table: "Table"):
-        check_attrs(m, ("at", "enum"))
+        check_attrs(m, ("at", "enum", "sample"))
         self.member = m
+        # The cell the generic tests load, for a text column that a hand-written
+        # hook parses.
+        self.sample = m.attrs.get("sample")
         self.field = m.name
         self.kind_name = m.type
         if m.type not in COLUMN_KINDS:
@@ -424,8 +427,8 @@ class Table:
             self.properties.append(m)
         elif role == "field":
             check_attrs(m, ("note",))
-            if m.type not in ROW_FIELD_TYPES:
-                raise m.error(f"a row field is {', '.join(ROW_FIELD_TYPES)}, not {m.type!r}")
+            if m.type not in ROW_FIELD_TYPES and m.type not in records:
+                raise m.error(f"a row field is {', '.join(ROW_FIELD_TYPES)} or a record, not {m.type!r}")
             self.row_fields.append(m)
         else:
             raise m.error(f"a table has no {role} lines")
@@ -743,8 +746,12 @@ class Emitter:
                 local.add('#include "Stage/math/Vectors.h"\n')
             if d.record is not None:
                 local.add(self.include(f"{d.record.name}.h"))
-        if any(f.type in ("ints", "floats") for f in t.row_fields):
-            inc.add("#include <vector>\n")
+        for f in t.row_fields:
+            if f.type in ("ints", "floats"):
+                inc.add("#include <vector>\n")
+            elif f.type not in ROW_FIELD_TYPES:
+                inc.add("#include <optional>\n")
+                local.add(self.include(f"{f.type}.h"))
         if any("_ptr<" in m.result for m in t.row_methods):
             inc.add("#include <memory>\n")
         if any(c.kind_name == "vector" for c in t.columns):
@@ -764,7 +771,8 @@ class Emitter:
         if t.row_fields:
             lines.append("\n    // Set by the table's hand-written hooks.\n")
             for f in t.row_fields:
-                cpp, init = ROW_FIELD_TYPES[f.type]
+                # A record field is absent until a hook sets it.
+                cpp, init = ROW_FIELD_TYPES.get(f.type, (f"std::optional<{f.type}>", ""))
                 note = f"  // {f.attrs['note']}" if "note" in f.attrs else ""
                 lines.append(f"    {cpp} {f.name}{init};{note}\n")
         if t.properties or t.row_methods:
@@ -1078,6 +1086,8 @@ class Emitter:
         return f"{entry}{sep}{entry}"
 
     def sample(self, t: Table, c: Column) -> str:
+        if c.sample is not None:
+            return c.sample
         for d in t.derived:
             if d.source == c.field:
                 return self.derived_sample(d)

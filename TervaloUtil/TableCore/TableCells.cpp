@@ -76,6 +76,26 @@ std::vector<std::int32_t> TableCells::IntList(std::string_view cell, char sep, c
     return out;
 }
 
+std::vector<std::int32_t> TableCells::FilledIntList(std::string_view cell, char sep, const TableCellRef& at) {
+    std::vector<std::int32_t> out;
+    for (std::string_view piece : Pieces(cell, sep)) {
+        std::int32_t v = 0;
+        if (piece.empty()) continue;
+        if (Int32Piece(piece, v)) {
+            out.push_back(v);
+        } else {
+            at.Fault(PieceFault(piece));
+        }
+    }
+    return out;
+}
+
+std::vector<std::int32_t> TableCells::PositiveIntList(std::string_view cell, char sep, const TableCellRef& at) {
+    std::vector<std::int32_t> out = FilledIntList(cell, sep, at);
+    std::erase_if(out, [](std::int32_t v) { return v <= 0; });
+    return out;
+}
+
 std::vector<float> TableCells::FloatList(std::string_view cell, char sep, const TableCellRef& at) {
     std::vector<float> out;
     if (cell.empty()) return out;

@@ -11,10 +11,10 @@ Kinds it reads (see tools/codegen/README.md for the whole format):
         derived  <field> <parser> from=<column> [sep=S] [sep2=S] [record=<Record>] [repeat=first|sum]
         sum|max  <field> int32|int64|float of=<column> clear=reset|keep [start=V]
         hook     <Name> row|load|clear
-        method   <Name> "<result>(<parameters>) [const]" [static] [name=<C++ name>] [note="..."]
-        rowmethod <Name> "<result>(<parameters>) [const]" [name=<C++ name>] [note="..."]
-        field    <name> int32|int64|float|text|ints|floats|<Record> [note="..."]
+        method   <Name> "<result>(<parameters>) [const]" [static] [name=<C++ name>] [include=<header>] [note="..."]
+        rowmethod <Name> "<result>(<parameters>) [const]" [name=<C++ name>] [include=<header>] [note="..."]
         property <name> <field>
+        field|rowfield <name> "<C++ type>" [include=<header>]
     enum <Name> prefix=<prefix> [scoped]
         member <Name> <value> [csv=<text>] [nocsv] [name=<member name>]
     record <Name>
@@ -93,11 +93,15 @@ SEPARATORS = {
     "var": "GlobleConfig::SplitSymbol_Var()",
 }
 VALUE_TYPES = {"int32": ("std::int32_t", "Int32", "i"), "float": ("float", "Float", "f")}
-# Plain row fields that the hand-written hooks set.
-ROW_FIELD_TYPES = {"int32": ("std::int32_t", " = 0"), "int64": ("std::int64_t", " = 0"),
-                   "float": ("float", " = 0.0f"), "text": ("std::string", ""),
-                   "ints": ("std::vector<std::int32_t>", ""), "floats": ("std::vector<float>", "")}
 SUM_TYPES = {"int32": "std::int32_t", "int64": "std::int64_t", "float": "float"}
+
+
+# The standard headers of the types that hand-written members name.
+STD_HEADERS = {"std::vector<": "vector", "std::optional<": "optional", "_ptr<": "memory"}
+
+
+def std_includes(types) -> set:
+    return {f"#include <{h}>\n" for t in types for k, h in STD_HEADERS.items() if k in t}
 
 
 def check_attrs(item, allowed) -> None:
@@ -130,7 +134,7 @@ class Enum:
         check_attrs(e, ("prefix", "scoped"))
         self.entry = e
         self.name = e.name
-        # Scoped: many tables' enumerations share member names (eType_None).
+        # Scoped when another enumeration has members of the same names.
         self.scoped = flag(e, "scoped")
         self.prefix = e.attrs.get("prefix")
         if not self.prefix or not IDENT.match(self.prefix):
@@ -195,10 +199,9 @@ class Column:
     def __init__(self, m: Member, table: "Table"):
         check_attrs(m, ("at", "enum", "sample"))
         self.member = m
-        # The cell the generic tests load, for a text column that a hand-written
-        # hook parses.
-        self.sample = m.attrs.get("sample")
         self.field = m.name
+        # The round-trip test's cell, for a text column a hand-written hook parses.
+        self.sample = m.attrs.get("sample")
         self.kind_name = m.type
         if m.type not in COLUMN_KINDS:
             raise m.error(f"unknown column kind {m.type!r} ({', '.join(COLUMN_KINDS)})")
@@ -332,8 +335,10 @@ class Aggregate:
 
 class Method:
     def __init__(self, m: Member, on_row: bool):
-        check_attrs(m, ("note", "name") if on_row else ("note", "name", "static"))
+        check_attrs(m, ("note", "name", "include") if on_row else ("note", "name", "static", "include"))
         self.member = m
+        # The header of a type its signature names.
+        self.include = m.attrs.get("include")
         # name= gives an overload its C++ name; the member name stays unique.
         self.name = m.attrs.get("name", m.name)
         if not IDENT.match(self.name):
@@ -396,6 +401,7 @@ class Table:
         self.methods: List[Method] = []
         self.row_methods: List[Method] = []
         self.properties: List[Member] = []
+        self.fields: List[Member] = []
         self.row_fields: List[Member] = []
         for m in e.members:
             self.add_member(m, records)
@@ -425,11 +431,11 @@ class Table:
         elif role == "property":
             check_attrs(m, ())
             self.properties.append(m)
-        elif role == "field":
-            check_attrs(m, ("note",))
-            if m.type not in ROW_FIELD_TYPES and m.type not in records:
-                raise m.error(f"a row field is {', '.join(ROW_FIELD_TYPES)} or a record, not {m.type!r}")
-            self.row_fields.append(m)
+        elif role in ("field", "rowfield"):
+            # A member the hand-written hooks fill; they also empty it when it
+            # holds rows (a clear hook).
+            check_attrs(m, ("include",))
+            (self.fields if role == "field" else self.row_fields).append(m)
         else:
             raise m.error(f"a table has no {role} lines")
 
@@ -491,6 +497,10 @@ class Table:
             col = self.column(a.of)
             if col is None or not col.kind.numeric:
                 raise a.member.error(f"of={a.of} must name a number column of the table")
+        for f in self.fields:
+            if f.name in ("m_lst", "m_dic") or f.name in members:
+                raise f.error(f"the table has a member {f.name} already")
+            members[f.name] = f
         names = set()
         for h in self.hooks:
             if h.name in names:
@@ -746,16 +756,13 @@ class Emitter:
                 local.add('#include "Stage/math/Vectors.h"\n')
             if d.record is not None:
                 local.add(self.include(f"{d.record.name}.h"))
-        for f in t.row_fields:
-            if f.type in ("ints", "floats"):
-                inc.add("#include <vector>\n")
-            elif f.type not in ROW_FIELD_TYPES:
-                inc.add("#include <optional>\n")
-                local.add(self.include(f"{f.type}.h"))
-        if any("_ptr<" in m.result for m in t.row_methods):
-            inc.add("#include <memory>\n")
         if any(c.kind_name == "vector" for c in t.columns):
             local.add('#include "Stage/math/Vectors.h"\n')
+        for f in t.row_fields:
+            if "include" in f.attrs:
+                local.add(f'#include "{f.attrs["include"]}"\n')
+        inc |= std_includes([f.type for f in t.row_fields] + [m.result for m in t.row_methods])
+        local |= {f'#include "{m.include}"\n' for m in t.row_methods if m.include}
         lines = [self.banner(t.entry), "#pragma once\n\n", *sorted(inc), "\n" if local else "", *sorted(local),
                  f"\n// One row of csv/{t.csv} (table {t.number}, {t.name}); the table owns it.\n",
                  f"class {t.row} {{\npublic:\n"]
@@ -769,12 +776,9 @@ class Emitter:
             for d in t.derived:
                 lines.append(f"    {d.cpp_type()} {d.field}{d.init()};  // {d.parser} of {d.source}\n")
         if t.row_fields:
-            lines.append("\n    // Set by the table's hand-written hooks.\n")
+            lines.append("\n    // Filled by the table's hand-written hooks.\n")
             for f in t.row_fields:
-                # A record field is absent until a hook sets it.
-                cpp, init = ROW_FIELD_TYPES.get(f.type, (f"std::optional<{f.type}>", ""))
-                note = f"  // {f.attrs['note']}" if "note" in f.attrs else ""
-                lines.append(f"    {cpp} {f.name}{init};{note}\n")
+                lines.append(f"    {f.type} {f.name}{{}};\n")
         if t.properties or t.row_methods:
             lines.append("\n")
         for p in t.properties:
@@ -803,6 +807,8 @@ class Emitter:
              '#include "TervaloUtil/TableCore/TableSchema.h"\n',
              self.include(f"{t.row}.h")]
         L += [self.include(f"{e}.h") for e in enums]
+        L += sorted({f'#include "{f.attrs["include"]}"\n' for f in t.fields if "include" in f.attrs} |
+                    {f'#include "{m.include}"\n' for m in t.methods if m.include})
         L.append(f"\n// csv/{t.csv}, table {t.number}: rows {t.row} in file order, keyed by {t.key}.\n")
         L.append(f"class {t.name} : public CsvExWrapper {{\npublic:\n")
         L.append(f"    static constexpr std::uint32_t kNumber = {t.number};\n")
@@ -859,6 +865,8 @@ class Emitter:
         for a in t.aggregates:
             kept = "kept by ClearData" if a.clear == "keep" else "restored by ClearData"
             L.append(f"    {SUM_TYPES[a.type]} {a.field} = {a.start};  // {a.role} of {a.of}, {kept}\n")
+        for f in t.fields:
+            L.append(f"    {f.type} {f.name}{{}};  // filled by the hooks\n")
         if t.instance:
             L.append(f"\n    static inline std::shared_ptr<{t.name}> m_instance;\n")
         for em in t.enum_maps:

@@ -1,0 +1,16 @@
+#pragma once
+// An item, its count and its quality: a challenge-tower reward entry or a
+// place of the treasure-house bag.
+
+#include <cstdint>
+
+class MsgValueVisitor;
+
+struct SReward {
+    int32_t nItemID = 0;
+    int32_t nItemCnt = 0;
+    int32_t nQuality = 0;
+
+    // The catalogue walk over the values; defined with the messages.
+    void VisitValues(MsgValueVisitor& v);
+};

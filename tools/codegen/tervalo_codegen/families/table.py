@@ -14,7 +14,7 @@ Kinds it reads (see tools/codegen/README.md for the whole format):
         method   <Name> "<result>(<parameters>) [const]" [static] [name=<C++ name>] [include=<header>] [note="..."]
         rowmethod <Name> "<result>(<parameters>) [const]" [name=<C++ name>] [include=<header>] [note="..."]
         property <name> <field>
-        field|rowfield <name> "<C++ type>" [include=<header>]
+        field|rowfield <name> "<C++ type>" [include=<header>[,<header>...]]
     enum <Name> prefix=<prefix> [scoped]
         member <Name> <value> [csv=<text>] [nocsv] [name=<member name>]
     record <Name>
@@ -760,7 +760,7 @@ class Emitter:
             local.add('#include "Stage/math/Vectors.h"\n')
         for f in t.row_fields:
             if "include" in f.attrs:
-                local.add(f'#include "{f.attrs["include"]}"\n')
+                local |= {f'#include "{h}"\n' for h in f.attrs["include"].split(",")}
         inc |= std_includes([f.type for f in t.row_fields] + [m.result for m in t.row_methods])
         local |= {f'#include "{m.include}"\n' for m in t.row_methods if m.include}
         lines = [self.banner(t.entry), "#pragma once\n\n", *sorted(inc), "\n" if local else "", *sorted(local),
@@ -807,7 +807,7 @@ class Emitter:
              '#include "TervaloUtil/TableCore/TableSchema.h"\n',
              self.include(f"{t.row}.h")]
         L += [self.include(f"{e}.h") for e in enums]
-        L += sorted({f'#include "{f.attrs["include"]}"\n' for f in t.fields if "include" in f.attrs} |
+        L += sorted({f'#include "{h}"\n' for f in t.fields if "include" in f.attrs for h in f.attrs["include"].split(",")} |
                     {f'#include "{m.include}"\n' for m in t.methods if m.include})
         L.append(f"\n// csv/{t.csv}, table {t.number}: rows {t.row} in file order, keyed by {t.key}.\n")
         L.append(f"class {t.name} : public CsvExWrapper {{\npublic:\n")

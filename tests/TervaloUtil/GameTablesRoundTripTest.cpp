@@ -68,4 +68,20 @@ TEST(GameTablesRoundTrip, PythonReadsTheExportOfEveryGameTable) {
     EXPECT_EQ(Python("check " + schemas.string() + " " + folder.string()), "ok " + std::to_string(count) + "\n");
 }
 
+TEST(GameTablesRoundTrip, InstanceIsNullUntilThePackMadeTheTable) {
+    CleanTables clean;
+    AllTableDefines::RegisteAllTables();
+    std::size_t withoutInstance = 0;
+    for (const TableSchema* t : AllTableDefines::DescribedSchemas()) {
+        if (t->instance == nullptr) {
+            ++withoutInstance;
+            continue;
+        }
+        EXPECT_EQ(t->instance(), nullptr) << t->csvName;
+        const auto made = CsvManager::GetInstance().GetOrCreateGetCsv(t->number);
+        EXPECT_EQ(t->instance(), made) << t->csvName;
+    }
+    EXPECT_GE(withoutInstance, 4u) << "7, 22, 24 and 38 at least";
+}
+
 }  // namespace

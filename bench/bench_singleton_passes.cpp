@@ -3,30 +3,15 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "AllocationCount.h"
+
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "Utilites/Core/Singleton.h"
 #include "Utilites/Core/SingletonManager.h"
 #include "Utilites/Core/SingletonName.h"
-
-namespace {
-std::atomic<std::uint64_t> g_allocations{0};
-}  // namespace
-
-// Kept out of line: inlined into a new-expression, g++ would pair the free()
-// below with the expression's operator new and warn of a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -70,7 +55,7 @@ constexpr Registration kRegistry[] = {
 };
 
 void BM_SingletonFramePasses(benchmark::State& state) {
-    const std::uint64_t setupStart = g_allocations.load(std::memory_order_relaxed);
+    const std::uint64_t setupStart = benchalloc::Count();
     SingletonManager::ResetInstance();
     SingletonManager& registry = SingletonManager::GetInstance();
     const FramePassHooks hooks{StaticHook, StaticHook, StaticHook};
@@ -84,18 +69,18 @@ void BM_SingletonFramePasses(benchmark::State& state) {
 
     // Non-zero: shows that the counter sees the allocations of the set-up.
     state.counters["allocs_setup"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load(std::memory_order_relaxed) - setupStart));
+        benchmark::Counter(static_cast<double>(benchalloc::Count() - setupStart));
 
     float now = 0;
     const float elapsed = 1.0f / 30.0f;
-    const std::uint64_t before = g_allocations.load(std::memory_order_relaxed);
+    const std::uint64_t before = benchalloc::Count();
     for (auto _ : state) {
         now += elapsed;
         registry.SingletonsBeforeUpdate(now, elapsed);
         registry.SingletonsUpdate(now, elapsed);
         registry.SingletonAfterUpdate(now, elapsed);
     }
-    const std::uint64_t allocations = g_allocations.load(std::memory_order_relaxed) - before;
+    const std::uint64_t allocations = benchalloc::Count() - before;
 
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));

@@ -34,6 +34,7 @@
 #include "HaldenEngine/Resource/TextureResourceManager.h"
 #include "HaldenEngine/Resource/UIResourceManager.h"
 #include "Stage/assets/AssetLoader.h"
+#include "TervaloUtil/Screens/ScreenLabelTexts.h"
 #include "Stage/core/FrameLoop.h"
 #include "Stage/net/CurlHttpClient.h"
 #include "Stage/net/HttpClient.h"
@@ -142,6 +143,7 @@ bool ClientStartup::Prepare() {
     // root script's GameData.RegisterAllTables takes them over.
     AllTableDefines::RegisteAllTables();
     AllXmlDefines::RegisteAllTables();
+    InstallScreenLabelTexts();
 
     flow_ = std::make_shared<ClientGameFlow>(options_.offline);
     Launcher::SetGameFlow(flow_);

@@ -13,3 +13,8 @@ FAMILIES = {
 from . import table  # noqa: E402
 
 FAMILIES["table"] = table
+
+# The screens of eAllUIs and the views of their widgets.
+from . import screens  # noqa: E402
+
+FAMILIES["screens"] = screens

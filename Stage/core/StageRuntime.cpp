@@ -18,7 +18,7 @@ StageRuntime::StageRuntime(bool realClocks) {
     if (realClocks) FrameClock::GetInstance().UseSystemSources();
     loop_ = std::make_unique<FrameLoop>(FrameClock::GetInstance(), MainThreadQueue::GetInstance());
     World::GetInstance().Attach(*loop_);
-    PhysicsStep::Attach(*loop_, World::GetInstance());
+    PhysicsStep::Attach(*loop_);
     InputState::GetInstance().Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);
     HttpClient::Attach(*loop_);

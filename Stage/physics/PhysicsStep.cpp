@@ -51,8 +51,8 @@ void PhysicsStep::ResetShared() {
     LayerCollisionMatrix::GetInstance().Reset();
 }
 
-void PhysicsStep::Attach(FrameLoop& loop, World& world) {
-    loop.AddHandler(FramePhase::PhysicsStep, [&world] { Run(world); }, kHandlerOrder, "physics");
+void PhysicsStep::Attach(FrameLoop& loop) {
+    loop.AddHandler(FramePhase::PhysicsStep, [] { Run(World::GetInstance()); }, kHandlerOrder, "physics");
 }
 
 void PhysicsStep::Run(World& world) {

@@ -17,7 +17,9 @@ public:
     // After the world's physics-step hooks.
     static constexpr int kHandlerOrder = 100;
 
-    static void Attach(FrameLoop& loop, World& world);
+    // Steps the shared world as it is at each step: a world that replaces
+    // it (a reset, a new scene) is the one stepped from then on.
+    static void Attach(FrameLoop& loop);
     static void Run(World& world);
 
     static const Vector3& Gravity();

@@ -60,7 +60,7 @@ WorldFixture::WorldFixture(Options options) : delta_(options.frameDelta) {
     loop_ = std::make_unique<FrameLoop>(FrameClock::GetInstance(), MainThreadQueue::GetInstance());
     script_ = std::make_unique<InputScript>(InputState::GetInstance());
     World::GetInstance().Attach(*loop_);
-    PhysicsStep::Attach(*loop_, World::GetInstance());
+    PhysicsStep::Attach(*loop_);
     InputState::GetInstance().Attach(*loop_);
     script_->Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);

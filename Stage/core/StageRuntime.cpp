@@ -5,6 +5,7 @@
 #include "Stage/input/InputState.h"
 #include "Stage/net/HttpClient.h"
 #include "Stage/prefs/KeyValueStore.h"
+#include "Stage/render/RenderKinds.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/PointerRouter.h"
 #include "Stage/ui/UiKinds.h"
@@ -19,6 +20,7 @@ StageRuntime::StageRuntime(bool realClocks) {
     AssetLoader::GetInstance().Attach(*loop_);
     HttpClient::Attach(*loop_);
     UiKinds::Register();
+    RenderKinds::Register();
     PointerRouter::GetInstance().Attach(*loop_);
     FrameLoop* loop = loop_.get();
     AppInfo::GetInstance().SetQuitListener([loop] { loop->RequestQuit(); });

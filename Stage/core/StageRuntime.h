@@ -1,7 +1,7 @@
 #pragma once
 // The platform stand-in as a program uses it: one frame loop over the shared
 // instances (clock, main-thread queue, world, input, asset loads, HTTP
-// transfers, widget pointer routing; the widget kinds registered), with the
+// transfers, widget pointer routing; the widget and render kinds registered), with the
 // quit request of AppInfo ending the loop and the quit hooks of the world and
 // the flush of stored preferences run once at the end.
 //

@@ -8,6 +8,7 @@
 #include "Stage/input/ScreenInfo.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/KeyValueStore.h"
+#include "Stage/render/RenderKinds.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -20,6 +21,7 @@ void WorldFixture::ResetShared() {
     // The world first: its destroyed hooks may still use the others.
     World::ResetInstance();
     AssetLoader::ResetInstance();
+    RenderKinds::ResetShared();
     InputState::ResetInstance();
     KeyValueStore::ResetInstance();
     PlatformBridge::ResetInstance();

@@ -76,8 +76,10 @@ std::optional<PointerRouter::Hit> HitRect(const UiCamera& cam, const Ray& ray, S
     const float denom = vec::Dot(ray.Direction(), normal);
     if (std::fabs(denom) < 1e-6f) return std::nullopt;
     const float t = vec::Dot(origin - ray.Origin(), normal) / denom;
-    if (!std::isfinite(t) || t < cam.NearClip() || t > cam.FarClip()) return std::nullopt;
+    if (!std::isfinite(t) || t < 0.0f) return std::nullopt;  // the ray starts on the near plane
     const Vector3 world = ray.GetPoint(t);
+    const float along = cam.WorldToViewportPoint(world).z;
+    if (along < cam.NearClip() || along > cam.FarClip()) return std::nullopt;
     const Vector3 local = mat::MultiplyPoint3x4(mat::Inverse(toWorld), world);
     if (!rect.Contains({local.x, local.y})) return std::nullopt;
     for (SceneNode* n = &node; n; n = n->Parent()) {
@@ -89,7 +91,7 @@ std::optional<PointerRouter::Hit> HitRect(const UiCamera& cam, const Ray& ray, S
     hit.node = &node;
     hit.camera = const_cast<UiCamera*>(&cam);
     hit.worldPoint = world;
-    hit.distance = t;
+    hit.distance = along;
     const auto depth = HitDepth(node);
     hit.panelDepth = depth.first;
     hit.widgetDepth = depth.second;

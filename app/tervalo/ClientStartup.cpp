@@ -33,6 +33,7 @@
 #include "HaldenEngine/Resource/SoundResourceManager.h"
 #include "HaldenEngine/Resource/StateMachineResourceManager.h"
 #include "HaldenEngine/Resource/TerrainResourceManager.h"
+#include "HaldenEngine/Resource/ResourceHolderKinds.h"
 #include "HaldenEngine/Resource/TextureResourceManager.h"
 #include "HaldenEngine/Resource/UIResourceManager.h"
 #include "Stage/assets/AssetLoader.h"
@@ -138,6 +139,7 @@ bool ClientStartup::Prepare() {
     ResourceManager::SetDownloadSlot(helper_);
     SingletonManager::GetInstance().AddSingleton("DownLoadHelperManager", helper_.get());
     RegisterResourceManagers();
+    ResourceHolderKinds::Register();
     XMLManager::GetInstance().SetXmlMgr(&GameXMLMgr::Instance());
 
     flow_ = std::make_shared<ClientGameFlow>(options_.offline);

@@ -25,7 +25,6 @@ public:
     void OnPhysicsStep() override { Add("physics"); }
     void OnFrame() override { Add("frame"); }
     void OnLateFrame() override { Add("late"); }
-    void OnBeforeCull() override { Add("cull"); }
     void OnDisabled() override { Add("disabled"); }
     void OnDestroyed() override { Add("destroyed"); }
     void Add(const std::string& what) { log_->push_back(label_ + ":" + what); }

@@ -5,6 +5,7 @@
 #include "Stage/device/Permissions.h"
 #include "Stage/device/Vibrator.h"
 #include "Stage/input/AppInfo.h"
+#include "Stage/physics/CollisionWorld.h"
 #include "Stage/input/ScreenInfo.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/KeyValueStore.h"
@@ -22,6 +23,7 @@ void WorldFixture::ResetShared() {
     World::ResetInstance();
     AssetLoader::ResetInstance();
     RenderKinds::ResetShared();
+    CollisionWorld::ResetInstance();
     InputState::ResetInstance();
     KeyValueStore::ResetInstance();
     PlatformBridge::ResetInstance();

@@ -95,7 +95,23 @@ void ResourceManagerFactory::UnLoadResource(const std::shared_ptr<ResInfo>& desc
 void ResourceManagerFactory::SingletonBeforeUpdate(float, float) {}
 
 void ResourceManagerFactory::SingletonUpdate(float fTime, float fDTime) {
-    for (const std::shared_ptr<ResourceManager>& manager : Managers()) manager->Update(fTime, fDTime);
+    // The frame's snapshot reuses one buffer, so an idle frame allocates
+    // nothing; a walk begun from inside a manager's update takes its own.
+    static std::vector<std::shared_ptr<ResourceManager>> frameSnapshot;
+    static bool walking = false;
+    if (walking) {
+        for (const std::shared_ptr<ResourceManager>& manager : Managers()) manager->Update(fTime, fDTime);
+        return;
+    }
+    walking = true;
+    struct EndOfWalk {
+        ~EndOfWalk() {
+            frameSnapshot.clear();  // a manager removed during the frame goes now
+            walking = false;
+        }
+    } end;
+    for (const auto& entry : m_mapResMgr) frameSnapshot.push_back(entry.second);
+    for (const std::shared_ptr<ResourceManager>& manager : frameSnapshot) manager->Update(fTime, fDTime);
 }
 
 void ResourceManagerFactory::SingletonAfterUpdate(float, float) {}

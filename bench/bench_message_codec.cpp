@@ -109,7 +109,7 @@ const Frames& MixFrames() {
             std::vector<uint8_t> frame;
             MsgCodec::Encode(*msg, frame);
             f.bytes += frame.size();
-            if (auto* json = dynamic_cast<MsgJason*>(msg.get())) f.jsonBodies.push_back(json->m_szJason.Value());
+            if (MsgJason* json = msg->AsJason()) f.jsonBodies.push_back(json->m_szJason.Value());
             f.frames.push_back(std::move(frame));
         }
         return f;

@@ -82,6 +82,11 @@ std::uint32_t ChanceSource::Below(std::uint32_t bound) {
 }
 
 int ChanceSource::Range(int minInclusive, int maxExclusive) {
+    if (!queued_.empty()) {
+        const int scripted = queued_.front();
+        queued_.pop_front();
+        return scripted;
+    }
     if (maxExclusive <= minInclusive) return minInclusive;
     const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     return static_cast<int>(static_cast<std::int64_t>(minInclusive) + Below(span));

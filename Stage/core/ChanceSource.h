@@ -13,6 +13,8 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <initializer_list>
 
 namespace stage {
 
@@ -49,9 +51,17 @@ public:
     // An unsigned value in [0, bound) without modulo bias; 0 when bound is 0.
     std::uint32_t Below(std::uint32_t bound);
 
+    // Tests only: the next integer draws (Range(int, int)) return these
+    // values in order, as given; once they are used up, draws come from the
+    // sequence again, which the queued values have not advanced.
+    void QueueDraws(std::initializer_list<int> values) { queued_.insert(queued_.end(), values); }
+    void ClearQueuedDraws() { queued_.clear(); }
+    std::size_t QueuedDraws() const { return queued_.size(); }
+
 private:
     std::uint32_t seed_ = kDefaultSeed;
     std::array<std::uint32_t, 4> s_{};
+    std::deque<int> queued_;
 };
 
 }  // namespace stage

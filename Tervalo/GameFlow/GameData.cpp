@@ -11,7 +11,6 @@
 #include "HaldenEngine/Config/SingleFileCfgResourceManager.h"
 #include "HaldenEngine/Config/UndueCharXML.h"
 #include "HaldenEngine/Config/UndueWordXML.h"
-#include "HaldenEngine/Config/XMLManager.h"
 #include "HaldenEngine/Config/XMLResourceManager.h"
 #include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "HaldenEngine/Download/BackDownLoadMgr.h"
@@ -57,6 +56,9 @@
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Tervalo/World/GameRandEventMgr.h"
+#include "TervaloUtil/Screens/ScreenLabelTexts.h"
+#include "TervaloUtil/Tables/AllTableDefines.h"
+#include "TervaloUtil/Tables/AllXmlDefines.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/InitGameCfg.h"
 #include "Utilites/Core/SingletonManager.h"
@@ -230,12 +232,13 @@ void GameData::RegisterAllTables() {
 }
 
 void GameData::RegisterTableClasses() {
-    // The configuration tables register here, under their numbers and
-    // "csv/<Name>" paths, once their classes exist.
+    AllTableDefines::RegisteAllTables();
+    // The views' label pass reads the UI text table.
+    InstallScreenLabelTexts();
 }
 
 void GameData::RegisterXmlFiles() {
-    XMLManager::GetInstance().SetXmlMgr(&GameXMLMgr::Instance());
+    AllXmlDefines::RegisteAllTables();
     GameXMLMgr& xml = GameXMLMgr::Instance();
     xml.SetStartupReader("CColor_Configure",
                          [](const stage::NullableString& text) { CColor_Configure::Instance().LoadXML(text); });

@@ -79,7 +79,8 @@ public:
     void InitAllModules();
     void RegisterAllResourceInstance();
     void RegisterAllUpdateSingletons();
-    // The table classes, then the XML files.
+    // The table classes (and the views' label texts over them), then the
+    // XML files with the start-up readers that exist.
     void RegisterAllTables();
     void RegisterTableClasses();
     void RegisterXmlFiles();

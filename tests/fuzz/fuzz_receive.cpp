@@ -4,7 +4,7 @@
 // game's policy (state filter, binary numbers, request cache) installed as at
 // network start-up, and the replies routed by the game's router (held
 // replies, payment orders, the server list assembled from its pieces) to a
-// stand-in for the features. The first byte picks the game state (0 to 11),
+// stand-in for the features behind every typed adapter. The first byte picks the game state (0 to 11),
 // the rest is the byte stream.
 
 #include <cstddef>
@@ -22,18 +22,18 @@
 #include "Utilites/Net/CacheMsg.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Text/XML.h"
+#include "tests/Tervalo/Messages/JasonMsgEveryRoute.h"
 
 namespace {
 
 int g_state = 0;
 
-// The features: every reply is taken, the server list is parsed as its reader
-// would.
+// The game's hooks: every purchase is taken, the server list is parsed as its
+// reader would.
 class Features : public IJasonMsgServices {
 public:
     int GetGameState() override { return g_state; }
     bool HasMainRole() override { return g_state >= JasonMsgRouter::eGame; }
-    bool RouteToFeature(JasonMsgHandler, MsgBase&, const char*) override { return true; }
     bool HasPurchaseObject() override { return true; }
     void RecvOrder(const std::string&, int, const std::string&) override {}
     void UpdateReceiptInfo(std::int64_t, std::int64_t, int, bool, bool) override {}
@@ -74,6 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // would grow for the whole run.
     JasonMsgRouter::ResetInstance();
     JasonMsgRouter::Instance().SetServices(std::make_shared<Features>());
+    // The feature owners: every reply is taken (the router keeps its own).
+    static msgtest::EveryRouteOwner owner{[](const char*, int, MsgBase&) { return true; }};
+    msgtest::RegisterEveryRoute(JasonMsgRouter::Instance().Handlers(), owner);
     CacheMsg::ResetInstance();
     auto transport = std::make_shared<stage::LoopbackTransport>();
     transport->SetConnectOutcome(stage::LoopbackTransport::ConnectOutcome::AcceptMain);

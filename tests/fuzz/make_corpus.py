@@ -91,6 +91,8 @@ def field(b):
 # Small valid texts of the kinds the packs carry.
 CSV_TEXT = "编号,名称,数值,开关,大数\nid,name,value,flag,big\nint,string,float,bool,int64\n" \
            "1,剑,1.5,true,9007199254740993\n2,\"a,b\",-3,False,-1\n3,😀x,7E+03,TRUE,0\n"
+STRING_TABLE_TEXT = "编号,枚举,文本,旧文本\nm_nID,m_strEnumType,m_strInfo,m_strInfoES\nint,string,string,string\n" \
+                    "1,Quality1|品质,白色\\n第二行,old\n80,RestorHPItemHasCD ,cd,\n2,\"a, b\",\" lead\",\"\"q\"\n"
 INI_TEXT = "[main]\nname=剑\ncount=3\n[other]\nflag=true\n"
 QUEST_TEXT = "3101\t接任务\t1\n3102\tfind\t0\n"
 XML_TEXTS = {
@@ -211,6 +213,11 @@ def tables(corpus, tmp):
         with open(os.path.join(d, name), "rb") as f:
             corpus.add("csv", name.replace(".", "-"), bytes([i % 6]) + f.read())
     corpus.add("csv", "typed", b"\1" + CSV_TEXT.encode("utf-8"))
+    # The table classes: the text tables' own forms, and compound cells.
+    corpus.add("tables", "typed", CSV_TEXT.encode("utf-8"))
+    corpus.add("tables", "string", STRING_TABLE_TEXT.encode("utf-8"))
+    corpus.add("tables", "compound", ("a,b,c,d,e\na,b,c,d,e\nint,string,string,string,string\n"
+                                      "1,1001*2|1002*5,3*9,1|2.5|-3,x|y\n1,7*1|7*2|8,,,\n").encode("utf-8"))
 
 
 def catalogue(corpus, tmp):

@@ -82,6 +82,21 @@ TEST(ChanceSource, BelowIsUnbiasedForAwkwardBounds) {
     EXPECT_EQ(g.Below(0), 0u);
 }
 
+TEST(ChanceSource, QueuedDrawsComeFirstAndLeaveTheSequenceWhereItWas) {
+    stage::ChanceSource scripted(9), plain(9);
+    scripted.QueueDraws({4, -1});
+    scripted.QueueDraws({70});
+    EXPECT_EQ(scripted.Range(0, 10), 4);
+    EXPECT_EQ(scripted.Range(0, 10), -1) << "a queued value is returned as given";
+    EXPECT_EQ(scripted.Range(5, 6), 70);
+    EXPECT_EQ(scripted.QueuedDraws(), 0u);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(scripted.Range(0, 1000), plain.Range(0, 1000));
+    scripted.QueueDraws({1, 2});
+    scripted.ClearQueuedDraws();
+    EXPECT_EQ(scripted.Range(0, 1000), plain.Range(0, 1000));
+}
+
+
 TEST(ChanceSource, SharedInstanceIsDeterministicByDefault) {
     stage::ChanceSource::ResetInstance();
     const std::uint32_t v = stage::ChanceSource::GetInstance().NextUInt32();

@@ -328,7 +328,7 @@ TEST(MsgDecodeRobustnessTest, RandomAndCutFramesAreReadOrRefused) {
         // Every prefix of a valid frame of the class; of the long binary
         // frames (the player-data chunks, the cart lists) every prefix near
         // either end and a spread of the ones between.
-        std::unique_ptr<MsgBase> made = entry.create();
+        std::unique_ptr<MsgBase> made = NetworkMsg::Create(entry.number);
         made->Init(0);
         std::vector<uint8_t> frame;
         ASSERT_TRUE(MsgCodec::Encode(*made, frame)) << entry.className;

@@ -100,7 +100,6 @@ struct ClockServices final : IServerTimeServices {
 struct PlayingServices final : IJasonMsgServices {
     int GetGameState() override { return JasonMsgRouter::eGame; }
     bool HasMainRole() override { return true; }
-    bool RouteToFeature(JasonMsgHandler, MsgBase&, const char*) override { return true; }
     bool HasPurchaseObject() override { return false; }
     void RecvOrder(const std::string&, int, const std::string&) override {}
     void UpdateReceiptInfo(std::int64_t, std::int64_t, int, bool, bool) override {}

@@ -313,6 +313,29 @@ TEST_F(NetworkUtilityTest, DamagedBodiesAreDroppedAndTheConnectionGoesOn) {
     EXPECT_FALSE(NetworkUtility::IsClosed(0));
 }
 
+TEST_F(NetworkUtilityTest, TypedHandlersGetTheFrameReadIntoTheirClass) {
+    NetworkUtility::SetGetMsgByTypeCallBack(&RecordingFactory);
+    NetworkUtility::SetIsJsonMsgCallBack([](int n) { return n != 2678; });
+    std::vector<std::string> got;
+    NetworkUtility::AddProcessMsg<Msg_S_C_ServerTime>(1003, [&](Msg_S_C_ServerTime& m) {
+        got.push_back("time " + m.strTime.Value() + " " + std::to_string(m.lServerTime));
+        return true;
+    });
+    NetworkUtility::AddProcessMsg<Msg_S_C_Ack_ServerList>(2678, [&](Msg_S_C_Ack_ServerList& m) {
+        got.push_back("list " + std::to_string(m.nIndex) + " " + std::string(m.szDataInfo.begin(), m.szDataInfo.end()));
+        return false;
+    });
+    Bytes list = Frame(2678, std::string(12, '\0') + "ab");
+    list[17] = 3;  // nIndex
+    list[21] = 2;  // nDataLength
+    EXPECT_TRUE(NetworkUtility::ProcessMsg(Frame(1003, R"({"1TE":"noon","2SE":"42"})")));
+    EXPECT_TRUE(NetworkUtility::ProcessMsg(Frame(1003, "")));  // no body: a fresh object of the class
+    EXPECT_FALSE(NetworkUtility::ProcessMsg(list));             // a binary body gives the handler's result
+    EXPECT_EQ(got, (std::vector<std::string>{"time noon 42", "time  0", "list 3 ab"}));
+    EXPECT_TRUE(g_made.empty());  // the objects are the handlers' own classes, not the factory's
+    EXPECT_TRUE(routed.empty());  // and nothing went on to the router
+}
+
 TEST_F(NetworkUtilityTest, CreateMsgGivesTheClassOrNothing) {
     NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
     LogCapture log;

@@ -16,8 +16,9 @@
 #include "Tervalo/Messages/Msg_S_C_MustUpdate.h"
 #include "Tervalo/Messages/MsgCatalogue.h"
 #include "Tervalo/Messages/MsgCodec.h"
-#include "Tervalo/Messages/MsgValueVisitor.h"
+#include "Tervalo/Messages/NetworkMsg.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
+#include "tests/Tervalo/Messages/MsgValueVisits.h"
 
 namespace {
 
@@ -57,10 +58,10 @@ void Acceptable(MsgBase& msg) {
 }
 
 std::unique_ptr<MsgBase> Filled(const MsgCatalogueEntry& entry) {
-    std::unique_ptr<MsgBase> msg = entry.create();
+    std::unique_ptr<MsgBase> msg = NetworkMsg::Create(entry.number);
     msg->Init(0);
     Filler filler;
-    EXPECT_TRUE(entry.visitValues(*msg, filler)) << entry.className;
+    EXPECT_TRUE(msgtest::VisitMsgValues(entry.number, *msg, filler)) << entry.className;
     Acceptable(*msg);
     return msg;
 }
@@ -71,7 +72,7 @@ std::vector<uint8_t> Encode(MsgBase& msg) {
     return frame;
 }
 
-TEST(Msg2CatalogueRoundTripTest, EveryClassFilledComesBackWithTheSameValues) {
+TEST(CatalogueRoundTripTest, EveryClassFilledComesBackWithTheSameValues) {
     stage::LogCapture quiet;  // the blank fight logs say that they carry no details
     std::size_t walked = 0;
     for (const MsgCatalogueEntry& entry : MsgCatalogue::Entries()) {
@@ -79,7 +80,7 @@ TEST(Msg2CatalogueRoundTripTest, EveryClassFilledComesBackWithTheSameValues) {
         const std::vector<uint8_t> first = Encode(*msg);
         ASSERT_FALSE(first.empty()) << entry.className;
 
-        std::unique_ptr<MsgBase> blank = entry.create();
+        std::unique_ptr<MsgBase> blank = NetworkMsg::Create(entry.number);
         blank->Init(0);
         const std::vector<uint8_t> empty = Encode(*blank);
         const bool hasMembers = first.size() > 19 || !entry.json;
@@ -96,7 +97,7 @@ TEST(Msg2CatalogueRoundTripTest, EveryClassFilledComesBackWithTheSameValues) {
     EXPECT_EQ(walked, MsgCatalogue::Entries().size());
 }
 
-TEST(Msg2CatalogueRoundTripTest, FilledFramesCutShortAreRefusedAndNeverReadPastTheirEnd) {
+TEST(CatalogueRoundTripTest, FilledFramesCutShortAreRefusedAndNeverReadPastTheirEnd) {
     stage::LogCapture quiet;
     for (const MsgCatalogueEntry& entry : MsgCatalogue::Entries()) {
         std::unique_ptr<MsgBase> msg = Filled(entry);

@@ -1,9 +1,10 @@
 #pragma once
 // Walks every value a message or record holds (its slots, its binary fields
-// and its typed fields, nested records included), so that tools and tests can
-// fill a message of any class or look at all of it without knowing the class.
-// Every generated class has VisitValues(MsgValueVisitor&); a message of a
-// catalogue number is walked through MsgCatalogueEntry::visitValues.
+// and its typed fields, nested records included), so that tests can fill a
+// message of any class or look at all of it without knowing the class. The
+// walks are test support: msgtest::VisitValues of the generated
+// tests/Tervalo/Messages/MsgValueVisits.h for each class, and
+// msgtest::VisitMsgValues for the class of a catalogue number.
 
 #include <cstddef>
 #include <cstdint>

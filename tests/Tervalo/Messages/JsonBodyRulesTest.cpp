@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Stage/core/LogSink.h"
@@ -87,7 +89,7 @@ std::string Records(const std::string& one, int n) {
     return out + "]";
 }
 
-TEST(Msg2RequestListTest, ListsAreSentPaddedCappedOrLeftOut) {
+TEST(RequestListTest, ListsAreSentPaddedCappedOrLeftOut) {
     struct Case {
         std::vector<int32_t> qualities;
         const char* sent;
@@ -153,7 +155,7 @@ TEST(Msg2RequestListTest, ListsAreSentPaddedCappedOrLeftOut) {
     EXPECT_EQ(body.find(R"("1PE":"104")"), std::string::npos);
 }
 
-TEST(Msg2RequestListTest, BattleRequestsCarryMonstersAndHeroHPInOrder) {
+TEST(RequestListTest, BattleRequestsCarryMonstersAndHeroHPInOrder) {
     auto result = Request<Msg_C_S_ReqBattleResult>();
     result.lKey = 555;
     EXPECT_EQ(Sent(result), R"({"1SM":"0","2CT":"0","3MS":null,"4ED":"0","5DF":"0","6TR":"0","7NP":"0","8KY":"555","9HP":null})");
@@ -182,14 +184,14 @@ TEST(Msg2RequestListTest, BattleRequestsCarryMonstersAndHeroHPInOrder) {
                            R"("7HD":[{"1HD":"64","2HP":[1,2,3,4,5,6,7,8,9,10,11]}]})");
 }
 
-TEST(Msg2RequestTextTest, RedeemCodeRequestIsItsExactText) {
+TEST(RequestTextTest, RedeemCodeRequestIsItsExactText) {
     auto card = Request<Msg_C_S_ReqUsePropsCard1>();
     card.m_szItemCard = "ABCDEFGHIJKLMNOPQRST";
     card.m_lOnlyID = 88000000001LL;
     EXPECT_EQ(Sent(card), R"({"1ID":"ABCDEFGHIJKLMNOPQRST","2OD":"88000000001","3OD":"0"})");
 }
 
-TEST(Msg2ReplyListTest, DrawsDropsAndRandomValuesFillTheirFixedArrays) {
+TEST(ReplyListTest, DrawsDropsAndRandomValuesFillTheirFixedArrays) {
     auto one = Receive<Msg_S_C_Ack_TenConSkill>(1344, R"({"1RT":"0","2OT":"1","3SL":["2001"]})");
     ASSERT_TRUE(one);
     EXPECT_EQ(one->nOpeType, 1);
@@ -237,96 +239,120 @@ TEST(Msg2ReplyListTest, DrawsDropsAndRandomValuesFillTheirFixedArrays) {
     EXPECT_EQ(few->vBoxIndex, (std::array<int32_t, 8>{4, 5, 6, 7, 0, 0, 0, 0}));
 }
 
-TEST(Msg2ReplyListTest, ListsAreCappedFilteredAndCreated) {
-    struct Case {
-        const char* ids;
-        std::vector<int64_t> kept;
-    } sold[] = {{R"(["0","-3","abc","7","9000000000"])", {7, 9000000000LL}}, {"null", {}}};
-    for (const auto& c : sold) {
-        auto msg = Receive<Msg_S_C_Ack_QuickSellItem>(1516, std::string(R"({"1RT":"0","2SD":)") + c.ids + "}");
-        ASSERT_TRUE(msg);
-        EXPECT_EQ(msg->lstSellEquipID, c.kept);
-    }
+// One reply body of a class and what its list rules make of it.
+struct ReplyListCase {
+    int16_t number;
+    std::string body;
+    std::function<void(int16_t number, const std::string& body)> check;
+};
 
+template <class T>
+ReplyListCase Expect(int16_t number, std::string body, std::function<void(const T&)> expected) {
+    return {number, std::move(body), [expected](int16_t n, const std::string& text) {
+                auto msg = Receive<T>(n, text);
+                ASSERT_TRUE(msg);
+                expected(*msg);
+            }};
+}
+
+std::vector<ReplyListCase> ListCases() {
     const std::string level = R"({"1RG":"1","2AD":"2","3PE":"x","4LV":"3"})";
-    auto top = Receive<Msg_S_C_AckTop_Level>(1261, R"({"1MG":"4","2DA":)" + Records(level, 150) + "}");
-    ASSERT_TRUE(top);
-    EXPECT_EQ(top->lstTopLevel.size(), 100u);
-    auto sect = Receive<Msg_S_C_AckTop_Sect>(1260, R"({"3DA":)" + Records(R"({"1RG":"1","4VE":"9"})", 30) + "}");
-    ASSERT_TRUE(sect);
-    EXPECT_EQ(sect->lstTopSect.size(), 20u);
-    EXPECT_EQ(sect->lstTopSect[19].nValue, 9);
-
     // The leader's equipment: six entries parsed, each with at most 2 base and
     // 4 random properties and 5 holes.
     const std::string prop = R"({"1PE":"3","2PE":"4"})";
     const std::string equip = R"({"1ID":"101","4BO":)" + Records(prop, 3) + R"(,"5RO":)" + Records(prop, 6) +
                               R"(,"6HE":)" + Numbers(1, 7, false) + "}";
-    auto leader = Receive<Msg_S_C_AckTop_Level>(1261, R"({"3FA":{"1AD":"5","7EP":)" + Records(equip, 8) + "}}");
-    ASSERT_TRUE(leader && leader->sFirstData && leader->sFirstData->vecEquip);
-    const auto& eq = *leader->sFirstData->vecEquip;
-    ASSERT_EQ(eq.size(), 8u);
-    EXPECT_EQ(eq[5].ustItemID, 101);
-    EXPECT_EQ(eq[5].lstBasePro.size(), 2u);
-    EXPECT_EQ(eq[5].lstRandPro.size(), 4u);
-    EXPECT_EQ(eq[5].lstHole, (std::vector<int32_t>{1, 2, 3, 4, 5}));
-    EXPECT_EQ(eq[6].ustItemID, 0);  // left in its unparsed slot form
-    EXPECT_TRUE(eq[6].lstHole.empty());
-
-    auto formation = Receive<Msg_S_C_AckTournSetHeroPos>(1537, R"({"1RT":"0","2HO":)" + Records(R"({"1HD":"8"})", 7) + "}");
-    ASSERT_TRUE(formation && formation->sHero);
-    EXPECT_EQ((*formation->sHero)[4].nHeroID, 8);
-    EXPECT_EQ((*formation->sHero)[5].nHeroID, 0);
-
-    // Only entries with a solo id above 0; a monster line-up keeps at most
-    // the first nine monsters that have an only id.
-    auto solo = Receive<Msg_S_C_Ack_SoloArenaEnemyData>(1314, R"({"1DA":[{"1SD":"3"},{"1SD":"0"},{"1SD":"-1"},{"1SD":"4"}]})");
-    ASSERT_TRUE(solo);
-    ASSERT_EQ(solo->sData.size(), 2u);
-    EXPECT_EQ(solo->sData[1].nSoloID, 4);
-    ASSERT_TRUE(solo->sData[1].sMasterData);  // made when absent
     std::string monsters = "[";
     for (int i = 0; i < 12; ++i) monsters += std::string(i ? "," : "") + R"({"1OD":")" + (i == 2 ? "0" : std::to_string(i + 1)) + R"("})";
     monsters += "]";
-    auto lineups = Receive<Msg_S_C_FightMonsterID>(
-        1303, R"({"1MD":[{"1ED":"5","6MR":)" + monsters + R"(},{"1ED":"6"},{"1ED":"5","2MD":"77"}]})");
-    ASSERT_TRUE(lineups);
-    EXPECT_EQ(lineups->dicMonsterID.Count(), 2);
-    EXPECT_EQ(lineups->dicMonsterID.Get(5).nMapID, 77);  // a point sent twice keeps its last line-up
-    auto first = Receive<Msg_S_C_FightMonsterID>(1303, R"({"1MD":[{"1ED":"5","6MR":)" + monsters + "}]}");
-    ASSERT_TRUE(first);
-    EXPECT_EQ(first->dicMonsterID.Get(5).lstMonster.size(), 8u);
-    auto many = Receive<Msg_S_C_FightMonsterID>(1303, R"({"1MD":)" + [] {
-        std::string out = "[";
-        for (int i = 0; i < 120; ++i) out += std::string(i ? "," : "") + R"({"1ED":")" + std::to_string(i + 1) + R"("})";
-        return out + "]";
-    }() + "}");
-    ASSERT_TRUE(many);
-    EXPECT_EQ(many->dicMonsterID.Count(), 100);
-
-    auto hp = Receive<Msg_S_C_SendFightHeroHP>(1404, R"({"1HP":[{"1OD":"3","2HP":"0"},{"1OD":"abc","2HP":"5"}]})");
-    ASSERT_TRUE(hp);
-    ASSERT_EQ(hp->vHeroHP.size(), 2u);
-    EXPECT_EQ(hp->vHeroHP[1].m_lOnlyID, 0);
-
-    // Absent record arrays give empty lists; an absent record member is made.
-    auto suit = Receive<Msg_S_C_AckSuitEquipLevelUp>(1276, R"({"1RT":"0","5BP":[{"1PE":"1","2PE":"50","3PX":"60"}]})");
-    ASSERT_TRUE(suit);
-    ASSERT_EQ(suit->lstBasePro.size(), 1u);
-    EXPECT_EQ(suit->lstBasePro[0].nProValueMax, 60);
-    EXPECT_TRUE(suit->lstRandPro.empty());
-    auto box = Receive<Msg_S_C_AckTreasureBoxPos>(1318, R"({"1RT":"5"})");
-    ASSERT_TRUE(box && box->sBoxData);
-    EXPECT_EQ(box->sBoxData->nItemID, 0);
-    auto inlay = Receive<Msg_S_C_AckInlayGem>(1208, R"({"1RT":"0"})");
-    ASSERT_TRUE(inlay);
-    EXPECT_TRUE(inlay->vGem.empty());
-    auto market = Receive<MSG_S_C_AckTryUpdateMarket>(1029, R"({"1RT":"0"})");
-    ASSERT_TRUE(market);
-    EXPECT_TRUE(market->lstItems.empty());
+    std::string points = "[";
+    for (int i = 0; i < 120; ++i) points += std::string(i ? "," : "") + R"({"1ED":")" + std::to_string(i + 1) + R"("})";
+    points += "]";
+    return {
+        Expect<Msg_S_C_Ack_QuickSellItem>(1516, R"({"1RT":"0","2SD":["0","-3","abc","7","9000000000"]})",
+                                          [](const auto& m) {
+                                              EXPECT_EQ(m.lstSellEquipID, (std::vector<int64_t>{7, 9000000000LL}));
+                                          }),
+        Expect<Msg_S_C_Ack_QuickSellItem>(1516, R"({"1RT":"0","2SD":null})",
+                                          [](const auto& m) { EXPECT_TRUE(m.lstSellEquipID.empty()); }),
+        Expect<Msg_S_C_AckTop_Level>(1261, R"({"1MG":"4","2DA":)" + Records(level, 150) + "}",
+                                     [](const auto& m) { EXPECT_EQ(m.lstTopLevel.size(), 100u); }),
+        Expect<Msg_S_C_AckTop_Sect>(1260, R"({"3DA":)" + Records(R"({"1RG":"1","4VE":"9"})", 30) + "}",
+                                    [](const auto& m) {
+                                        ASSERT_EQ(m.lstTopSect.size(), 20u);
+                                        EXPECT_EQ(m.lstTopSect[19].nValue, 9);
+                                    }),
+        Expect<Msg_S_C_AckTop_Level>(1261, R"({"3FA":{"1AD":"5","7EP":)" + Records(equip, 8) + "}}",
+                                     [](const auto& m) {
+                                         ASSERT_TRUE(m.sFirstData && m.sFirstData->vecEquip);
+                                         const auto& eq = *m.sFirstData->vecEquip;
+                                         ASSERT_EQ(eq.size(), 8u);
+                                         EXPECT_EQ(eq[5].ustItemID, 101);
+                                         EXPECT_EQ(eq[5].lstBasePro.size(), 2u);
+                                         EXPECT_EQ(eq[5].lstRandPro.size(), 4u);
+                                         EXPECT_EQ(eq[5].lstHole, (std::vector<int32_t>{1, 2, 3, 4, 5}));
+                                         EXPECT_EQ(eq[6].ustItemID, 0);  // left in its unparsed slot form
+                                         EXPECT_TRUE(eq[6].lstHole.empty());
+                                     }),
+        Expect<Msg_S_C_AckTournSetHeroPos>(1537, R"({"1RT":"0","2HO":)" + Records(R"({"1HD":"8"})", 7) + "}",
+                                           [](const auto& m) {
+                                               ASSERT_TRUE(m.sHero);
+                                               EXPECT_EQ((*m.sHero)[4].nHeroID, 8);
+                                               EXPECT_EQ((*m.sHero)[5].nHeroID, 0);
+                                           }),
+        // Only entries with a solo id above 0.
+        Expect<Msg_S_C_Ack_SoloArenaEnemyData>(
+            1314, R"({"1DA":[{"1SD":"3"},{"1SD":"0"},{"1SD":"-1"},{"1SD":"4"}]})",
+            [](const auto& m) {
+                ASSERT_EQ(m.sData.size(), 2u);
+                EXPECT_EQ(m.sData[1].nSoloID, 4);
+                EXPECT_TRUE(m.sData[1].sMasterData);  // made when absent
+            }),
+        // A monster line-up keeps at most the first nine monsters that have
+        // an only id; a point sent twice keeps its last line-up.
+        Expect<Msg_S_C_FightMonsterID>(1303,
+                                       R"({"1MD":[{"1ED":"5","6MR":)" + monsters +
+                                           R"(},{"1ED":"6"},{"1ED":"5","2MD":"77"}]})",
+                                       [](const auto& m) {
+                                           EXPECT_EQ(m.dicMonsterID.Count(), 2);
+                                           EXPECT_EQ(m.dicMonsterID.Get(5).nMapID, 77);
+                                       }),
+        Expect<Msg_S_C_FightMonsterID>(1303, R"({"1MD":[{"1ED":"5","6MR":)" + monsters + "}]}",
+                                       [](const auto& m) { EXPECT_EQ(m.dicMonsterID.Get(5).lstMonster.size(), 8u); }),
+        Expect<Msg_S_C_FightMonsterID>(1303, R"({"1MD":)" + points + "}",
+                                       [](const auto& m) { EXPECT_EQ(m.dicMonsterID.Count(), 100); }),
+        Expect<Msg_S_C_SendFightHeroHP>(1404, R"({"1HP":[{"1OD":"3","2HP":"0"},{"1OD":"abc","2HP":"5"}]})",
+                                        [](const auto& m) {
+                                            ASSERT_EQ(m.vHeroHP.size(), 2u);
+                                            EXPECT_EQ(m.vHeroHP[1].m_lOnlyID, 0);
+                                        }),
+        // Absent record arrays give empty lists; an absent record member is made.
+        Expect<Msg_S_C_AckSuitEquipLevelUp>(1276, R"({"1RT":"0","5BP":[{"1PE":"1","2PE":"50","3PX":"60"}]})",
+                                            [](const auto& m) {
+                                                ASSERT_EQ(m.lstBasePro.size(), 1u);
+                                                EXPECT_EQ(m.lstBasePro[0].nProValueMax, 60);
+                                                EXPECT_TRUE(m.lstRandPro.empty());
+                                            }),
+        Expect<Msg_S_C_AckTreasureBoxPos>(1318, R"({"1RT":"5"})",
+                                          [](const auto& m) {
+                                              ASSERT_TRUE(m.sBoxData);
+                                              EXPECT_EQ(m.sBoxData->nItemID, 0);
+                                          }),
+        Expect<Msg_S_C_AckInlayGem>(1208, R"({"1RT":"0"})", [](const auto& m) { EXPECT_TRUE(m.vGem.empty()); }),
+        Expect<MSG_S_C_AckTryUpdateMarket>(1029, R"({"1RT":"0"})",
+                                           [](const auto& m) { EXPECT_TRUE(m.lstItems.empty()); }),
+    };
 }
 
-TEST(Msg2ReplyListTest, RechargeItemPairsAndTreasureBag) {
+// Each class on its own, so that one failing class does not hide the rest.
+TEST(ReplyListTest, ListsAreCappedFilteredAndCreated) {
+    for (const ReplyListCase& c : ListCases()) {
+        SCOPED_TRACE(std::to_string(c.number) + " " + c.body.substr(0, 60));
+        c.check(c.number, c.body);
+    }
+}
+
+TEST(ReplyListTest, RechargeItemPairsAndTreasureBag) {
     struct Case {
         std::string numbers;
         std::vector<std::pair<int32_t, int32_t>> items;
@@ -357,7 +383,7 @@ TEST(Msg2ReplyListTest, RechargeItemPairsAndTreasureBag) {
     EXPECT_EQ(five->sTHouseData->vTHouseBag[2].nItemID, 0);
 }
 
-TEST(Msg2ReplyRecordTest, FightRecordsReadNumbersAndPercentRates) {
+TEST(ReplyRecordTest, FightRecordsReadNumbersAndPercentRates) {
     // A fight step: numbers as they stand, flags above 0.
     auto fight = Receive<Msg_S_C_AckFightData>(
         1236, R"({"1RT":"0","2FA":{"1KY":"9","6HO":[{"1OD":"5","2ID":12,"7SD":[101,102],"8SV":[1,2,3,4,5]}],)"
@@ -395,7 +421,7 @@ TEST(Msg2ReplyRecordTest, FightRecordsReadNumbersAndPercentRates) {
     EXPECT_EQ(fresh.nHeroID, -1);
 }
 
-TEST(Msg2ReplyDefaultTest, EmptyBodiesKeepTheConstructorDefaults) {
+TEST(ReplyDefaultTest, EmptyBodiesKeepTheConstructorDefaults) {
     auto card = Receive<Msg_S_C_AckUsePropsCard>(1005, "");
     ASSERT_TRUE(card);
     EXPECT_EQ(card->ePCardType, -1);
@@ -407,7 +433,7 @@ TEST(Msg2ReplyDefaultTest, EmptyBodiesKeepTheConstructorDefaults) {
     EXPECT_EQ(order->m_nPayType, -1);
 }
 
-TEST(Msg2ReplyAddressTest, PaymentPageIsTakenOnlyAsAWebAddress) {
+TEST(ReplyAddressTest, PaymentPageIsTakenOnlyAsAWebAddress) {
     struct Case {
         const char* payType;
         const char* info;
@@ -433,7 +459,7 @@ TEST(Msg2ReplyAddressTest, PaymentPageIsTakenOnlyAsAWebAddress) {
     }
 }
 
-TEST(Msg2ReplyAddressTest, UpdatePageIsTakenOnlyAsAWebAddress) {
+TEST(ReplyAddressTest, UpdatePageIsTakenOnlyAsAWebAddress) {
     struct Case {
         const char* url;
         bool kept;
@@ -460,7 +486,7 @@ TEST(Msg2ReplyAddressTest, UpdatePageIsTakenOnlyAsAWebAddress) {
 
 namespace {
 
-TEST(Msg2RecordPairTest, CustomSkillPropertiesAndFactorsTravelInPairs) {
+TEST(RecordPairTest, CustomSkillPropertiesAndFactorsTravelInPairs) {
     S_CustomSkill skill;
     for (int i = 0; i < 5; ++i) {
         CSkillProInfo pro;

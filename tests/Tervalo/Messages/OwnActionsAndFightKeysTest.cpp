@@ -29,7 +29,7 @@
 
 namespace {
 
-class Msg2OwnActionsTest : public ::testing::Test {
+class OwnActionsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         MsgOwnActions::ResetToDefaults();
@@ -46,7 +46,7 @@ protected:
     int routed = 0;
 };
 
-TEST_F(Msg2OwnActionsTest, PaidOrderIsReportedAsAPurchaseOrARestore) {
+TEST_F(OwnActionsTest, PaidOrderIsReportedAsAPurchaseOrARestore) {
     std::vector<std::tuple<int32_t, bool, int64_t>> reports;
     MsgOwnActions::SetPurchaseReport([&](int32_t item, bool restore, int64_t order) {
         reports.emplace_back(item, restore, order);
@@ -73,7 +73,7 @@ TEST_F(Msg2OwnActionsTest, PaidOrderIsReportedAsAPurchaseOrARestore) {
     EXPECT_EQ(routed, 0);  // it acts by itself
 }
 
-TEST_F(Msg2OwnActionsTest, ReviewPromptAndAdvertDataGoToTheInstalledOperations) {
+TEST_F(OwnActionsTest, ReviewPromptAndAdvertDataGoToTheInstalledOperations) {
     int reviews = 0;
     std::vector<std::string> ads;
     MsgOwnActions::SetShowReview([&] { ++reviews; });
@@ -100,7 +100,7 @@ TEST_F(Msg2OwnActionsTest, ReviewPromptAndAdvertDataGoToTheInstalledOperations) 
     EXPECT_EQ(routed, 0);
 }
 
-TEST_F(Msg2OwnActionsTest, WithoutOperationsTheyChangeNothingAndLogNothing) {
+TEST_F(OwnActionsTest, WithoutOperationsTheyChangeNothingAndLogNothing) {
     stage::LogCapture log;
     for (int number : {1006, 1118, 2101, 2710, 2715}) {
         std::unique_ptr<MsgBase> msg = NetworkMsg::GetMsgByType(number);
@@ -115,7 +115,7 @@ TEST_F(Msg2OwnActionsTest, WithoutOperationsTheyChangeNothingAndLogNothing) {
     EXPECT_EQ(routed, 0);
 }
 
-TEST(Msg2FightKeyTest, WaitingRequestsTakeTheNewKey) {
+TEST(FightKeyTest, WaitingRequestsTakeTheNewKey) {
     std::vector<std::unique_ptr<MsgBase>> cache;
     for (int number : {202, 207, 235, 328, 45, 133}) {
         std::unique_ptr<MsgBase> msg = NetworkMsg::GetMsgByType(number);

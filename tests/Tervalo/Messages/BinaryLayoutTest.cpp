@@ -76,7 +76,7 @@ void ExpectArenaHero(const SArenaHeroInfo& h, int seed) {
     EXPECT_EQ(h.nPetID, 24);
 }
 
-TEST(Msg2BinaryRecordTest, ArenaFighterAndFightStepHaveTheirFixedLayouts) {
+TEST(BinaryRecordLayoutTest, ArenaFighterAndFightStepHaveTheirFixedLayouts) {
     const std::vector<uint8_t> hero = FromHex(Fixture("arena_hero"));
     ASSERT_EQ(hero.size(), 779u);
     SArenaHeroInfo h;
@@ -115,7 +115,7 @@ TEST(Msg2BinaryRecordTest, ArenaFighterAndFightStepHaveTheirFixedLayouts) {
     EXPECT_EQ(Hex(again), Hex(expected));
 }
 
-TEST(Msg2BinaryFrameTest, TournamentDataIsReadInFullAndWrittenBack) {
+TEST(BinaryFrameTest, TournamentDataIsReadInFullAndWrittenBack) {
     const auto frame = FromHex(Fixture("tourn_data"));
     ASSERT_EQ(frame.size(), 17u + 4u + 5590u + 50u);
     auto msg = DecodeAs<Msg_S_C_Ack_TournData>(frame);
@@ -147,7 +147,7 @@ TEST(Msg2BinaryFrameTest, TournamentDataIsReadInFullAndWrittenBack) {
     EXPECT_EQ(Encoded(*msg), Hex(frame));
 }
 
-TEST(Msg2BinaryFrameTest, ComputedFightsAreReadInFullAndWrittenBack) {
+TEST(BinaryFrameTest, ComputedFightsAreReadInFullAndWrittenBack) {
     // 1247: the fight with its 300 steps.
     const auto fight = FromHex(Fixture("fight_data_ex"));
     ASSERT_EQ(fight.size(), 17u + 4u + 1412u + 300u * 195u);
@@ -201,7 +201,7 @@ TEST(Msg2BinaryFrameTest, ComputedFightsAreReadInFullAndWrittenBack) {
     EXPECT_EQ(Encoded(*t), Hex(tourn));
 }
 
-TEST(Msg2BinaryFrameTest, ShortComputedFightIsRefused) {
+TEST(BinaryFrameTest, ShortComputedFightIsRefused) {
     stage::LogCapture log;
     auto fight = FromHex(Fixture("tourn_fight"));
     fight.resize(fight.size() - 1);
@@ -295,7 +295,7 @@ void FillCompactLog(SVersifyFightData& log, int details) {
     for (int i = 0; i < details; ++i) log.lstFightDetail.push_back(Detail(i));
 }
 
-TEST(Msg2FightLogTest, FullLogsAreTheFixedFighterPlacesAndEveryDetail) {
+TEST(FightLogTest, FullLogsAreTheFixedFighterPlacesAndEveryDetail) {
     Msg_C_S_ReqFightVersify full;
     full.Init(0);
     FillFullLog(full.sData, 2);
@@ -327,7 +327,7 @@ TEST(Msg2FightLogTest, FullLogsAreTheFixedFighterPlacesAndEveryDetail) {
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "vFightDetail is null"));
 }
 
-TEST(Msg2FightLogTest, CompactLogCountsWhatFollows) {
+TEST(FightLogTest, CompactLogCountsWhatFollows) {
     struct Case {
         int details;
         const char* fixture;
@@ -356,7 +356,7 @@ TEST(Msg2FightLogTest, CompactLogCountsWhatFollows) {
     EXPECT_EQ(MsgCodec::Decode(damaged), nullptr);
 }
 
-TEST(Msg2FightLogTest, FighterAndLogOperations) {
+TEST(FightLogTest, FighterAndLogOperations) {
     SVersifyFightCharData f;
     f.nMaxHP = 100;
     f.SetHp(-5);
@@ -408,7 +408,7 @@ TEST(Msg2FightLogTest, FighterAndLogOperations) {
     EXPECT_EQ(none.lKey, 0);
 }
 
-TEST(Msg2BinaryFrameTest, PaymentAndAdvertBodies) {
+TEST(BinaryFrameTest, PaymentAndAdvertBodies) {
     Msg_C_S_HWP_ResultData hw;
     hw.Init(0);
     hw.m_sMsgHead.m_nServerID = 9;
@@ -438,7 +438,7 @@ TEST(Msg2BinaryFrameTest, PaymentAndAdvertBodies) {
     EXPECT_EQ(Encoded(*px), Hex(adsEx));
 }
 
-TEST(Msg2BinaryFrameTest, CompressedBlocksCarryTheirBytes) {
+TEST(BinaryFrameTest, CompressedBlocksCarryTheirBytes) {
     const auto wine = FromHex(Fixture("wine_house"));
     auto w = DecodeAs<MSG_S_C_AckTryUpdateHero>(wine);
     ASSERT_TRUE(w);

@@ -15,17 +15,16 @@
 
 namespace {
 
-// An idle frame of the game as it starts: every resource manager and every
-// registry entry of the start-up (the placeholders of the managers that
-// come later included), nothing loading, no connection.
+// An idle frame of the game as it starts: the whole start-up registration
+// (every resource manager, every registry entry with the placeholders of
+// the managers that come later, the tables, the network callbacks), nothing
+// loading, no connection.
 void BM_IdleFramePasses(benchmark::State& state) {
     const std::uint64_t setupStart = benchalloc::Count();
     stage::LogSinkOptions quiet;
     quiet.quiet = true;
     stage::LogSink::Configure(quiet);
-    GameData& data = GameData::GetInstance();
-    data.RegisterAllResourceInstance();
-    data.RegisterAllUpdateSingletons();
+    GameData::GetInstance().InitDataAndModule();
     GameFrame& frame = GameFrame::GetInstance();
 
     // Non-zero: shows that the counter sees the allocations of the set-up.

@@ -37,6 +37,12 @@ std::vector<std::shared_ptr<ResourceManager>> ResourceManagerFactory::Managers()
     return managers;
 }
 
+std::vector<ResType> ResourceManagerFactory::RegisteredTypes() {
+    std::vector<ResType> types;
+    for (const auto& entry : m_mapResMgr) types.push_back(static_cast<ResType>(entry.first));
+    return types;
+}
+
 std::shared_ptr<Resource> ResourceManagerFactory::LoadResource(std::uint32_t number,
                                                                const ResourceLoadedCallBack& callback) {
     const std::shared_ptr<ResInfo> info = ResInfosResource::GetResInfo(number);

@@ -2,9 +2,11 @@
 // (cells parsed, rows built, keyed and post-processed, cells dropped), in
 // rows per second, against the bare CsvEx parse of the same text. The ratio
 // of the two ("x_parse", the best of ten of each, taken in turns) is
-// measured in the same run.
+// measured in the same run. A generated skill table of 5,000 rows, with its
+// compound cells and state-name hashes, is loaded the same way.
 
 #include "HaldenEngine/Config/CsvEx.h"
+#include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -36,6 +38,26 @@ const std::string& StringTableText() {
             t += '\n';
         }
         return t;
+    }();
+    return text;
+}
+
+constexpr int kSkillRows = 5000;
+
+const std::string& SkillTableText() {
+    static const std::string text = [] {
+        CSkillTableFixture f;
+        for (int r = 1; r <= kSkillRows; ++r) {
+            const std::string id = std::to_string(r);
+            const std::string actions = std::to_string(100 + r % 50) + "|" + std::to_string(200 + r % 7);
+            f.Row({{"m_nID", id}, {"m_strName", "技能" + id}, {"m_strType", r % 3 ? "WaiGong" : "XinFa"},
+                   {"m_strChildType", r % 2 ? "JianFa|剑法" : "DaoFa|刀法"}, {"m_strChildShow", "剑法"},
+                   {"m_strBufferType", "Damage"}, {"m_strAddStatuMe", "1001*50"}, {"m_bCanLearn", "true"},
+                   {"m_strLearnNeedPro1", "1*10|2*20"}, {"m_strKeZhiSkill", "7*0.5|8*2"}, {"m_strAddPro", "3*10|4*5"},
+                   {"m_strStrengthenSkill", "202#3~1.5*4~2"}, {"m_nMoneyRate", "5"}, {"m_nSilverRate", "7"},
+                   {"m_strSpeWeaponAddDam", "5*0*30"}, {"m_strAction", actions}, {"m_fSpeed", "1.25"}});
+        }
+        return f.Text();
     }();
     return text;
 }
@@ -98,5 +120,18 @@ static void BM_StringTableLoad(benchmark::State& state) {
     DebugCustom::EnableLog = true;
 }
 BENCHMARK(BM_StringTableLoad)->Unit(benchmark::kMillisecond);
+
+static void BM_SkillTableLoad(benchmark::State& state) {
+    DebugCustom::EnableLog = false;
+    for (auto _ : state) {
+        CSkillTable table;
+        table.Load(Bytes(SkillTableText()), stage::TextEncoding::Utf8, "csv/Skill");
+        benchmark::DoNotOptimize(table.m_lst.size());
+    }
+    state.SetItemsProcessed(state.iterations() * kSkillRows);
+    state.counters["text_MB"] = static_cast<double>(SkillTableText().size()) / 1e6;
+    DebugCustom::EnableLog = true;
+}
+BENCHMARK(BM_SkillTableLoad)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

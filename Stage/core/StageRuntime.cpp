@@ -5,6 +5,8 @@
 #include "Stage/input/AppInfo.h"
 #include "Stage/input/InputState.h"
 #include "Stage/net/HttpClient.h"
+#include "Stage/physics/PhysicsKinds.h"
+#include "Stage/physics/PhysicsStep.h"
 #include "Stage/prefs/KeyValueStore.h"
 #include "Stage/render/RenderKinds.h"
 #include "Stage/scene/ComponentFactory.h"
@@ -18,11 +20,13 @@ StageRuntime::StageRuntime(bool realClocks) {
     if (realClocks) FrameClock::GetInstance().UseSystemSources();
     loop_ = std::make_unique<FrameLoop>(FrameClock::GetInstance(), MainThreadQueue::GetInstance());
     World::GetInstance().Attach(*loop_);
+    PhysicsStep::Attach(*loop_, World::GetInstance());
     InputState::GetInstance().Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);
     HttpClient::Attach(*loop_);
     UiKinds::Register();
     RenderKinds::Register();
+    PhysicsKinds::Register();
     SoundVoice::Register(ComponentFactory::GetInstance());
     PointerRouter::GetInstance().Attach(*loop_);
     FrameLoop* loop = loop_.get();

@@ -11,8 +11,9 @@
 #include <glm/gtc/quaternion.hpp>
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <cmath>
-#include <map>
+#include <vector>
 
 namespace stage {
 
@@ -25,9 +26,19 @@ struct CameraView::Pose {
 
 namespace {
 
+// Notified by index, so a render allocates nothing. While they run, a
+// listener removed is only marked (it may be the one running) and one added
+// waits; both settle when the last notification ends.
 struct Listeners {
+    struct Entry {
+        std::uint64_t id;
+        CameraView::CullListener listener;
+        bool removed = false;
+    };
     std::uint64_t next = 1;
-    std::map<std::uint64_t, CameraView::CullListener> list;
+    std::vector<Entry> list;
+    std::vector<Entry> waiting;
+    int notifying = 0;
 };
 
 Listeners& CullListeners() {
@@ -271,23 +282,34 @@ CameraView* CameraView::Main(const World& world) {
 std::uint64_t CameraView::AddBeforeCullListener(CullListener listener) {
     auto& l = CullListeners();
     const std::uint64_t id = l.next++;
-    l.list.emplace(id, std::move(listener));
+    (l.notifying > 0 ? l.waiting : l.list).push_back({id, std::move(listener)});
     return id;
 }
 
-void CameraView::RemoveBeforeCullListener(std::uint64_t id) { CullListeners().list.erase(id); }
+void CameraView::RemoveBeforeCullListener(std::uint64_t id) {
+    auto& l = CullListeners();
+    std::erase_if(l.waiting, [id](const auto& e) { return e.id == id; });
+    auto it = std::find_if(l.list.begin(), l.list.end(), [id](const auto& e) { return e.id == id; });
+    if (it == l.list.end()) return;
+    if (l.notifying > 0) it->removed = true;
+    else l.list.erase(it);
+}
 
 void CameraView::NotifyBeforeCull(CameraView& camera) {
-    if (CullListeners().list.empty()) return;
-    // A copy: a listener may add or remove listeners.
-    const auto list = CullListeners().list;
-    for (const auto& [id, listener] : list) {
+    auto& l = CullListeners();
+    ++l.notifying;
+    for (std::size_t i = 0; i < l.list.size(); ++i) {
+        if (l.list[i].removed) continue;
         try {
-            listener(camera);
+            l.list[i].listener(camera);
         } catch (const std::exception& e) {
-            spdlog::error("CameraView: before-cull listener {} failed: {}", id, e.what());
+            spdlog::error("CameraView: before-cull listener {} failed: {}", l.list[i].id, e.what());
         }
     }
+    if (--l.notifying > 0) return;
+    std::erase_if(l.list, [](const auto& e) { return e.removed; });
+    for (auto& e : l.waiting) l.list.push_back(std::move(e));
+    l.waiting.clear();
 }
 
 void CameraView::ResetListeners() { CullListeners() = Listeners{}; }

@@ -42,6 +42,7 @@ bool GeometryBuffer::SetVertices(std::vector<Vector3> vertices) {
         }
     }
     vertices_ = std::move(vertices);
+    ++revision_;
     const std::size_t n = vertices_.size();
     Follow(normals_, n, Vector3(0.0f));
     Follow(colours_, n, Colour::White());
@@ -76,7 +77,10 @@ bool GeometryBuffer::SetUv(int channel, std::vector<Vector2> uv) {
     return true;
 }
 
-void GeometryBuffer::SetSubMeshCount(int count) { subMeshes_.resize(static_cast<std::size_t>(std::max(count, 0))); }
+void GeometryBuffer::SetSubMeshCount(int count) {
+    subMeshes_.resize(static_cast<std::size_t>(std::max(count, 0)));
+    ++revision_;
+}
 
 const std::vector<int>& GeometryBuffer::Triangles(int subMesh) const {
     if (subMesh < 0 || subMesh >= SubMeshCount()) return kNoIndices;
@@ -91,6 +95,7 @@ bool GeometryBuffer::SetTriangles(std::vector<int> indices, int subMesh) {
     }
     if (subMesh >= SubMeshCount()) SetSubMeshCount(subMesh + 1);
     subMeshes_[static_cast<std::size_t>(subMesh)] = std::move(indices);
+    ++revision_;
     return true;
 }
 
@@ -139,6 +144,7 @@ void GeometryBuffer::Clear() {
     for (auto& uv : uv_) uv.clear();
     subMeshes_.assign(1, {});
     bounds_ = Bounds();
+    ++revision_;
 }
 
 std::shared_ptr<GeometryBuffer> GeometryBuffer::Combine(const std::vector<CombinePart>& parts, std::string name) {

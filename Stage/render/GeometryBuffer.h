@@ -12,6 +12,7 @@
 #include "Stage/math/Vectors.h"
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,6 +53,9 @@ public:
     // vectors (a vertex of no triangle gets zero).
     void RecalculateNormals();
     void Clear();
+    // Rises with every change of the vertices or triangles, so shapes built
+    // from the mesh (collision hierarchies) know when to rebuild.
+    std::uint64_t Revision() const { return revision_; }
 
     // One (mesh, sub-mesh) of a combination.
     struct CombinePart {
@@ -75,6 +79,7 @@ private:
     std::array<std::vector<Vector2>, kUvChannels> uv_;
     std::vector<std::vector<int>> subMeshes_{1};
     Bounds bounds_;
+    std::uint64_t revision_ = 0;
 };
 
 }  // namespace stage

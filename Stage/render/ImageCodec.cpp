@@ -1,5 +1,8 @@
 #include "Stage/render/ImageCodec.h"
 
+#include "Stage/render/JpegSegments.h"
+#include "Stage/render/PngChunks.h"
+
 #include <spdlog/spdlog.h>
 #include <zlib.h>
 
@@ -16,18 +19,26 @@
 #define STBI_NO_HDR
 #define STBI_NO_LINEAR
 #define STBI_MAX_DIMENSIONS 8192
+// Zeroed memory: the decoder allocates its JPEG state and tables without
+// setting them, and a damaged image that uses a table it never defined
+// would decode differently from one run to the next.
+#define STBI_MALLOC(size) std::calloc(1, size)
+#define STBI_REALLOC(p, size) std::realloc(p, size)
+#define STBI_FREE(p) std::free(p)
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
 
 namespace {
 // stb_image_write's own deflate is slow and weak; zlib makes the PNG bytes
-// (the buffer goes back to stb, which frees it with free()).
+// (the buffer goes back to stb, which frees it with free()). The fastest
+// level: with the Paeth filter it loses little on the game's pictures (fog
+// masks, light maps, captures) and encodes 1024 x 1024 several times faster.
 unsigned char* ZlibCompress(unsigned char* data, int length, int* outLength, int /*quality*/) {
     uLongf size = compressBound(static_cast<uLong>(length));
     auto* out = static_cast<unsigned char*>(std::malloc(size));
     if (!out) return nullptr;
-    if (compress2(out, &size, data, static_cast<uLong>(length), Z_DEFAULT_COMPRESSION) != Z_OK || size > INT_MAX) {
+    if (compress2(out, &size, data, static_cast<uLong>(length), Z_BEST_SPEED) != Z_OK || size > INT_MAX) {
         std::free(out);
         return nullptr;
     }
@@ -45,6 +56,10 @@ unsigned char* ZlibCompress(unsigned char* data, int length, int* outLength, int
 namespace stage {
 
 namespace {
+
+// One filter for every row instead of stb's trial of all five per row: the
+// trials cost more than the compression they win.
+[[maybe_unused]] const bool kPaethRows = (stbi_write_force_png_filter = 4, true);
 
 constexpr std::uint8_t kPngSignature[8] = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
 
@@ -71,11 +86,6 @@ std::vector<std::uint8_t> TopDownRows(const PixelGrid& pixels, int channels) {
         }
     }
     return rows;
-}
-
-std::uint32_t BigEndian32(const std::uint8_t* p) {
-    return (static_cast<std::uint32_t>(p[0]) << 24) | (static_cast<std::uint32_t>(p[1]) << 16) |
-           (static_cast<std::uint32_t>(p[2]) << 8) | static_cast<std::uint32_t>(p[3]);
 }
 
 ImageCodec::Decoded Failure(std::string why) {
@@ -143,14 +153,18 @@ ImageCodec::Decoded ImageCodec::Decode(std::span<const std::uint8_t> bytes, cons
     const auto format = Sniff(bytes);
     if (!format) return Failure("not a PNG or JPEG image");
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return Failure("input larger than 2 GB");
+    // The PNG header's own size first, so a huge claim is named as such.
+    if (*format == ImageFormat::Png) {
+        if (const auto size = PngChunks::HeaderSize(bytes); size && !WithinLimits(size->width, size->height, limits)) {
+            return Failure(TooLarge(size->width, size->height, limits));
+        }
+    }
+    // Gates for the faults of the decoder, before it reads anything.
+    if (auto why = *format == ImageFormat::Png ? PngChunks::Check(bytes) : JpegSegments::Check(bytes)) {
+        return Failure(std::string(*format == ImageFormat::Png ? "damaged PNG (" : "damaged JPEG (") + *why + ")");
+    }
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     const int length = static_cast<int>(bytes.size());
-    // The PNG header's own size first, so a huge claim is named as such.
-    if (*format == ImageFormat::Png && bytes.size() >= 24 && std::memcmp(bytes.data() + 12, "IHDR", 4) == 0) {
-        const std::uint64_t w = BigEndian32(bytes.data() + 16);
-        const std::uint64_t h = BigEndian32(bytes.data() + 20);
-        if (!WithinLimits(w, h, limits)) return Failure(TooLarge(w, h, limits));
-    }
     int w = 0;
     int h = 0;
     int channels = 0;

@@ -1,6 +1,8 @@
 #include "Stage/render/LightSource.h"
 
 #include "Stage/render/NamedSetting.h"
+#include "Stage/render/PixelImage.h"
+#include "Stage/render/RenderDocuments.h"
 #include "Stage/scene/SceneNode.h"
 
 namespace stage {
@@ -27,6 +29,7 @@ void LightSource::ReadSettings(const SettingsReader& s) {
     shadows_ = ReadNamedSetting(s, "shadows", shadows_, kShadows);
     shadowStrength_ = s.GetFloat("shadowStrength", shadowStrength_);
     shadowBias_ = s.GetFloat("shadowBias", shadowBias_);
+    if (s.Has("cookie")) cookie_ = RenderDocuments::ImageEntry(s, s.GetString("cookie"));
     cookieSize_ = s.GetFloat("cookieSize", cookieSize_);
 }
 

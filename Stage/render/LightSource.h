@@ -4,7 +4,8 @@
 //
 // Settings: type ("directional", "point", "spot"), colour, intensity, range,
 // spotAngle, cullingMask, renderMode ("auto", "pixel", "vertex"), shadows
-// ("none", "hard", "soft"), shadowStrength, shadowBias, cookieSize.
+// ("none", "hard", "soft"), shadowStrength, shadowBias, cookie (an image
+// entry), cookieSize.
 
 #include "Stage/math/Colour.h"
 #include "Stage/scene/NodeComponent.h"

@@ -159,30 +159,23 @@ void RenderDocuments::ReadBag(const nlohmann::json& doc, PropertyBag& bag, const
         spdlog::error("{}: {} is not an object; left out", context, key);
         return nullptr;
     };
-    if (const auto* s = section("floats")) {
+    // Each property of a section, read by the settings reader of its kind.
+    auto each = [&](const char* key, auto&& put) {
+        const auto* s = section(key);
+        if (!s) return;
         const SettingsReader r(*s, nullptr, context);
-        for (const auto& [k, v] : s->items()) PropertyBag::Set(bag.floats, k, r.GetFloat(k));
-    }
-    if (const auto* s = section("ints")) {
-        const SettingsReader r(*s, nullptr, context);
-        for (const auto& [k, v] : s->items()) PropertyBag::Set(bag.ints, k, r.GetInt(k));
-    }
-    if (const auto* s = section("colours")) {
-        const SettingsReader r(*s, nullptr, context);
-        for (const auto& [k, v] : s->items()) PropertyBag::Set(bag.colours, k, r.GetColour(k));
-    }
-    if (const auto* s = section("vectors")) {
-        const SettingsReader r(*s, nullptr, context);
-        for (const auto& [k, v] : s->items()) PropertyBag::Set(bag.vectors, k, r.GetVector4(k));
-    }
-    if (const auto* s = section("matrices")) {
-        const SettingsReader r(*s, nullptr, context);
-        for (const auto& [k, v] : s->items()) {
-            const auto values = r.GetFloats(k);
-            if (values.size() == 16) PropertyBag::Set(bag.matrices, k, RowsToMatrix(values));
-            else spdlog::error("{}: matrix {} is not 16 numbers; left out", context, k);
-        }
-    }
+        for (const auto& item : s->items()) put(r, item.key());
+    };
+    using Key = const std::string&;
+    each("floats", [&](const SettingsReader& r, Key k) { PropertyBag::Set(bag.floats, k, r.GetFloat(k)); });
+    each("ints", [&](const SettingsReader& r, Key k) { PropertyBag::Set(bag.ints, k, r.GetInt(k)); });
+    each("colours", [&](const SettingsReader& r, Key k) { PropertyBag::Set(bag.colours, k, r.GetColour(k)); });
+    each("vectors", [&](const SettingsReader& r, Key k) { PropertyBag::Set(bag.vectors, k, r.GetVector4(k)); });
+    each("matrices", [&](const SettingsReader& r, Key k) {
+        const auto values = r.GetFloats(k);
+        if (values.size() == 16) PropertyBag::Set(bag.matrices, k, RowsToMatrix(values));
+        else spdlog::error("{}: matrix {} is not 16 numbers; left out", context, k);
+    });
     if (const auto* s = section("textures")) ReadTextures(*s, bag, textures, context);
 }
 

@@ -5,10 +5,11 @@
 #include "Stage/device/Permissions.h"
 #include "Stage/device/Vibrator.h"
 #include "Stage/input/AppInfo.h"
-#include "Stage/physics/CollisionWorld.h"
 #include "Stage/input/ScreenInfo.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/KeyValueStore.h"
+#include "Stage/physics/PhysicsKinds.h"
+#include "Stage/physics/PhysicsStep.h"
 #include "Stage/render/RenderKinds.h"
 
 #include <cmath>
@@ -23,7 +24,7 @@ void WorldFixture::ResetShared() {
     World::ResetInstance();
     AssetLoader::ResetInstance();
     RenderKinds::ResetShared();
-    CollisionWorld::ResetInstance();
+    PhysicsKinds::ResetShared();
     InputState::ResetInstance();
     KeyValueStore::ResetInstance();
     PlatformBridge::ResetInstance();
@@ -59,6 +60,7 @@ WorldFixture::WorldFixture(Options options) : delta_(options.frameDelta) {
     loop_ = std::make_unique<FrameLoop>(FrameClock::GetInstance(), MainThreadQueue::GetInstance());
     script_ = std::make_unique<InputScript>(InputState::GetInstance());
     World::GetInstance().Attach(*loop_);
+    PhysicsStep::Attach(*loop_, World::GetInstance());
     InputState::GetInstance().Attach(*loop_);
     script_->Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);

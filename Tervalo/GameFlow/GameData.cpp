@@ -31,6 +31,7 @@
 #include "HaldenEngine/Resource/ModelResourceManager.h"
 #include "HaldenEngine/Resource/NavMeshDataResourceManager.h"
 #include "HaldenEngine/Resource/ResInfosResourceManager.h"
+#include "HaldenEngine/Resource/ResourceHolderKinds.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "HaldenEngine/Resource/SceneAnimationResourceManager.h"
 #include "HaldenEngine/Resource/SceneCfgResourceManager.h"
@@ -56,6 +57,7 @@
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Tervalo/World/GameRandEventMgr.h"
+#include "TervaloUtil/Hero/HeroXML.h"
 #include "TervaloUtil/Screens/ScreenLabelTexts.h"
 #include "TervaloUtil/Tables/AllTableDefines.h"
 #include "TervaloUtil/Tables/AllXmlDefines.h"
@@ -196,6 +198,8 @@ void GameData::RegisterAllResourceInstance() {
     Reg<CutSceneResourceManager>(eRT_CutScene);
     Reg<SingleFileCfgResourceManager>(eRT_SingleFileCfg);
     Reg<NavMeshDataResourceManager>(eRT_NavMeshData);
+    // The data holders that the templates of bundles carry.
+    ResourceHolderKinds::Register();
     // The managers' own frame work runs in the registry's tail slots.
     ResourceManagerFactory::InstallFrameHooks();
 }
@@ -248,6 +252,7 @@ void GameData::RegisterXmlFiles() {
     xml.SetStartupReader("UndueWordXML",
                          [](const stage::NullableString& text) { UndueWordXML::Instance().LoadXML(text); });
     BackDownLoadMgr::InstallXmlReader();
+    HeroXML::InstallXmlReader();
 }
 
 void GameData::InitNetWork() {

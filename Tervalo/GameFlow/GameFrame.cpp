@@ -3,7 +3,7 @@
 #include "HaldenEngine/Download/BackDownLoadMgr.h"
 #include "HaldenEngine/Download/DownLoadHelper.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
-#include "Stage/physics/CollisionWorld.h"
+#include "Stage/physics/LayerCollisionMatrix.h"
 #include "Stage/render/LightSource.h"
 #include "Stage/render/QualitySettings.h"
 #include "Stage/scene/SceneNode.h"
@@ -83,8 +83,8 @@ void GameFrame::InitGameMainObject() {
 
 void GameFrame::InitPhysic() {
     Host().SetQuadtreeRadius(0.0f);
-    stage::CollisionWorld& physics = stage::CollisionWorld::GetInstance();
-    for (int layer : kCreatureCollides) physics.SetLayersCollide(kCreatureLayer, layer, true);
+    stage::LayerCollisionMatrix& layers = stage::LayerCollisionMatrix::GetInstance();
+    for (int layer : kCreatureCollides) layers.IgnoreLayerCollision(kCreatureLayer, layer, false);
 }
 
 void GameFrame::InitOthers(const stChangeLandInfo& info) { GameMain::GetInstance().SetChangeLandInfo(info); }

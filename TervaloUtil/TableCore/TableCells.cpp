@@ -11,6 +11,22 @@ std::string PieceFault(std::string_view piece) {
 
 }  // namespace
 
+std::vector<std::int32_t> TableCells::IntPieces(std::string_view cell, char sep, const TableCellRef& at,
+                                                bool skipEmpty) {
+    std::vector<std::int32_t> out;
+    if (cell.empty()) return out;
+    for (std::string_view piece : Pieces(cell, sep)) {
+        std::int32_t v = 0;
+        if (skipEmpty && piece.empty()) continue;
+        if (Int32Piece(piece, v)) {
+            out.push_back(v);
+        } else {
+            at.Fault(PieceFault(piece));
+        }
+    }
+    return out;
+}
+
 std::string TableCells::FirstPiece(std::string_view cell) {
     return std::string(cell.substr(0, cell.find('|')));
 }
@@ -63,16 +79,16 @@ std::vector<std::string_view> TableCells::Pieces(std::string_view text, char sep
 }
 
 std::vector<std::int32_t> TableCells::IntList(std::string_view cell, char sep, const TableCellRef& at) {
-    std::vector<std::int32_t> out;
-    if (cell.empty()) return out;
-    for (std::string_view piece : Pieces(cell, sep)) {
-        std::int32_t v = 0;
-        if (Int32Piece(piece, v)) {
-            out.push_back(v);
-        } else {
-            at.Fault(PieceFault(piece));
-        }
-    }
+    return IntPieces(cell, sep, at, false);
+}
+
+std::vector<std::int32_t> TableCells::FilledIntList(std::string_view cell, char sep, const TableCellRef& at) {
+    return IntPieces(cell, sep, at, true);
+}
+
+std::vector<std::int32_t> TableCells::PositiveIntList(std::string_view cell, char sep, const TableCellRef& at) {
+    std::vector<std::int32_t> out = FilledIntList(cell, sep, at);
+    std::erase_if(out, [](std::int32_t v) { return v <= 0; });
     return out;
 }
 

@@ -68,6 +68,10 @@ public:
     // "1|2|3": the numbers of the pieces.
     static std::vector<std::int32_t> IntList(std::string_view cell, char sep, const TableCellRef& at);
     static std::vector<float> FloatList(std::string_view cell, char sep, const TableCellRef& at);
+    // "1||3|": the numbers of the pieces that are not empty.
+    static std::vector<std::int32_t> FilledIntList(std::string_view cell, char sep, const TableCellRef& at);
+    // "5|0|-2|7": the numbers above 0 (5, 7); empty pieces are skipped too.
+    static std::vector<std::int32_t> PositiveIntList(std::string_view cell, char sep, const TableCellRef& at);
 
     // "1001*2|1002*5": key and value per entry, in the cell's order.
     static stage::OrderedMap<std::int32_t, std::int32_t> PairMap(std::string_view cell, char entrySep, char valueSep,
@@ -111,4 +115,8 @@ public:
     static std::string VectorText(const stage::Vector3& v, char sep);
 
     static std::vector<std::string_view> Pieces(std::string_view text, char sep);
+
+private:
+    static std::vector<std::int32_t> IntPieces(std::string_view cell, char sep, const TableCellRef& at,
+                                               bool skipEmpty);
 };

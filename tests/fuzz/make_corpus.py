@@ -303,6 +303,49 @@ def bundles(corpus):
     corpus.add("bundle", "plain-nodes", plain)
 
 
+def png(width, height, channels, rows):
+    """A PNG of 8-bit rows (filter byte 0) made with zlib and struct."""
+    import zlib
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    colour = {1: 0, 3: 2, 4: 6}[channels]
+    raw = b"".join(b"\0" + bytes(r) for r in rows)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, colour, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+
+# Baseline and progressive JPEGs of a 16 x 8 gradient, made once with Pillow.
+JPEG_BASELINE = (
+    "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAYEBQYFBAYGBQYHBwYIChAKCgkJChQODwwQFxQYGBcUFhYaHSUfGhsjHBYWICwgIyYnKSopGR8t"
+    "MC0oMCUoKSj/2wBDAQcHBwoIChMKChMoGhYaKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCj/wAAR"
+    "CAAIABADASIAAhEBAxEB/8QAHwAAAQUBAQEBAQEAAAAAAAAAAAECAwQFBgcICQoL/8QAtRAAAgEDAwIEAwUFBAQAAAF9AQIDAAQRBRIhMUEG"
+    "E1FhByJxFDKBkaEII0KxwRVS0fAkM2JyggkKFhcYGRolJicoKSo0NTY3ODk6Q0RFRkdISUpTVFVWV1hZWmNkZWZnaGlqc3R1dnd4eXqDhIWG"
+    "h4iJipKTlJWWl5iZmqKjpKWmp6ipqrKztLW2t7i5usLDxMXGx8jJytLT1NXW19jZ2uHi4+Tl5ufo6erx8vP09fb3+Pn6/8QAHwEAAwEBAQEB"
+    "AQEBAQAAAAAAAAECAwQFBgcICQoL/8QAtREAAgECBAQDBAcFBAQAAQJ3AAECAxEEBSExBhJBUQdhcRMiMoEIFEKRobHBCSMzUvAVYnLRChYk"
+    "NOEl8RcYGRomJygpKjU2Nzg5OkNERUZHSElKU1RVVldYWVpjZGVmZ2hpanN0dXZ3eHl6goOEhYaHiImKkpOUlZaXmJmaoqOkpaanqKmqsrO0"
+    "tba3uLm6wsPExcbHyMnK0tPU1dbX2Nna4uPk5ebn6Onq8vP09fb3+Pn6/9oADAMBAAIRAxEAPwDltJ+Hf3f3P6V2ek/Dv7v7n9KKK5Mdm2J1"
+    "948vhXPMZ7vvH//Z")
+JPEG_PROGRESSIVE = (
+    "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAYEBQYFBAYGBQYHBwYIChAKCgkJChQODwwQFxQYGBcUFhYaHSUfGhsjHBYWICwgIyYnKSopGR8t"
+    "MC0oMCUoKSj/2wBDAQcHBwoIChMKChMoGhYaKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCj/wgAR"
+    "CAAIABADASIAAhEBAxEB/8QAFQABAQAAAAAAAAAAAAAAAAAAAAX/xAAVAQEBAAAAAAAAAAAAAAAAAAADBP/aAAwDAQACEAMQAAABlWgZf//E"
+    "ABYQAAMAAAAAAAAAAAAAAAAAAAADBf/aAAgBAQABBQJU4VOP/8QAGBEAAgMAAAAAAAAAAAAAAAAAACEDBAX/2gAIAQMBAT8Byr0yZ//EABcR"
+    "AQADAAAAAAAAAAAAAAAAAAMABFH/2gAIAQIBAT8Be2mz/8QAFRABAQAAAAAAAAAAAAAAAAAAADH/2gAIAQEABj8CiP/EABUQAQEAAAAAAAAA"
+    "AAAAAAAAAAAx/9oACAEBAAE/IZMn/9oADAMBAAIAAwAAABCL/8QAFBEBAAAAAAAAAAAAAAAAAAAAAP/aAAgBAwEBPxAD/8QAFREBAQAAAAAA"
+    "AAAAAAAAAAAAACH/2gAIAQIBAT8QpP/EABUQAQEAAAAAAAAAAAAAAAAAAADx/9oACAEBAAE/EICA/9k=")
+
+
+def images(corpus):
+    grad = [[(x * 16 + y) % 256 for x in range(16 * 4)] for y in range(8)]
+    corpus.add("image", "rgba", png(16, 8, 4, grad))
+    corpus.add("image", "rgb", png(4, 4, 3, [[x * 20 for x in range(12)] for _ in range(4)]))
+    corpus.add("image", "grey", png(3, 2, 1, [[0, 128, 255], [255, 128, 0]]))
+    corpus.add("image", "jpeg", base64.b64decode(JPEG_BASELINE))
+    corpus.add("image", "jpeg-progressive", base64.b64decode(JPEG_PROGRESSIVE))
+
+
 def prefs(corpus):
     doc = {"format": "stage.prefs/1",
            "values": {"a": {"int": 1}, "b": {"float": 0.5}, "c": {"text": "剑"}}}
@@ -441,6 +484,7 @@ def main():
         compressed(corpus, tmp)
         ciphers(corpus)
         bundles(corpus)
+        images(corpus)
         prefs(corpus)
         sample_content(corpus)
         launcher(corpus)

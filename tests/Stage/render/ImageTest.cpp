@@ -12,6 +12,7 @@
 #include "Stage/render/VolumeTable.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cmath>
 #include <limits>
@@ -168,6 +169,19 @@ TEST(Pixels, DamagedOrOversizedImagesFailWithAReasonAndWriteNothing) {
     std::mt19937 gen(7);
     for (auto& b : random) b = static_cast<std::uint8_t>(gen());
     std::vector<std::uint8_t> fakeJpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10};
+    // The decoder of libstb-dev checks no checksums and would grow its
+    // buffer to a chunk's claimed length before reading: both are refused.
+    std::vector<std::uint8_t> flipped = png;
+    flipped[33 + 8 + 2] ^= 0x40;  // a byte of the image data
+    std::vector<std::uint8_t> emptyData(png.begin(), png.begin() + 33);
+    const std::uint8_t idat[] = {'I', 'D', 'A', 'T'};
+    const auto crc = static_cast<std::uint32_t>(crc32(0, idat, 4));
+    emptyData.insert(emptyData.end(), {0, 0, 0, 0, 'I', 'D', 'A', 'T', static_cast<std::uint8_t>(crc >> 24),
+                                       static_cast<std::uint8_t>(crc >> 16), static_cast<std::uint8_t>(crc >> 8),
+                                       static_cast<std::uint8_t>(crc)});
+    emptyData.insert(emptyData.end(), png.begin() + 33, png.end());
+    std::vector<std::uint8_t> claims(png.begin(), png.begin() + 33);
+    claims.insert(claims.end(), {0x7F, 0xFF, 0xFF, 0xF0, 'I', 'D', 'A', 'T', 0x78, 0x9C});
     const struct Case {
         const char* what;
         std::vector<std::uint8_t> bytes;
@@ -178,6 +192,9 @@ TEST(Pixels, DamagedOrOversizedImagesFailWithAReasonAndWriteNothing) {
         {"empty", {}, "empty input"},
         {"random", random, "not a PNG or JPEG"},
         {"jpeg header only", fakeJpeg, "damaged"},
+        {"checksum", flipped, "chunk IDAT fails its checksum"},
+        {"claimed length", claims, "chunk IDAT runs past the end"},
+        {"empty image data", emptyData, "an empty image-data chunk"},
     };
     for (const auto& c : cases) {
         const auto d = ImageCodec::Decode(c.bytes);
@@ -193,6 +210,29 @@ TEST(Pixels, DamagedOrOversizedImagesFailWithAReasonAndWriteNothing) {
     EXPECT_FALSE(ImageCodec::Decode(png, {8, 1000}));
     EXPECT_FALSE(ImageCodec::Decode(png, {64, 255}));
     EXPECT_TRUE(ImageCodec::Decode(png, {16, 256}));
+}
+
+TEST(Pixels, AJpegHuffmanTableOfMoreThan256SymbolsIsRefusedBeforeDecoding) {
+    // The decoder of libstb-dev 2.27 writes past its 257-entry size table on
+    // such a segment (found by the fuzz harness); the segment walk refuses it.
+    auto jpeg = [](std::uint8_t count) {
+        std::vector<std::uint8_t> b = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x4A, 0x46};  // SOI, a short APP0
+        b.insert(b.end(), {0x12, 0x34, 0x00, 0xFF});  // padding, which the decoder looks past
+        const std::size_t symbols = 16u * count;
+        const std::size_t length = 2 + 17 + symbols;
+        b.insert(b.end(), {0xFF, 0xC4, static_cast<std::uint8_t>(length >> 8), static_cast<std::uint8_t>(length), 0x00});
+        b.insert(b.end(), 16, count);
+        b.insert(b.end(), symbols, 0x01);
+        b.insert(b.end(), {0xFF, 0xD9});
+        return b;
+    };
+    const auto bad = ImageCodec::Decode(jpeg(20));
+    EXPECT_FALSE(bad);
+    EXPECT_NE(bad.error.find("320 symbols"), std::string::npos) << bad.error;
+    // A sound table passes the walk, and the decoder then finds no frame.
+    const auto sound = ImageCodec::Decode(jpeg(10));
+    EXPECT_FALSE(sound);
+    EXPECT_EQ(sound.error.find("Huffman"), std::string::npos) << sound.error;
 }
 
 TEST(Pixels, AVolumeTableKeepsItsCellsInOrder) {

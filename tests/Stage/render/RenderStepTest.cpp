@@ -4,11 +4,13 @@
 
 #include "RenderTestSupport.h"
 
+#include "Stage/render/LightSource.h"
 #include "Stage/render/Material.h"
 #include "Stage/render/PostEffect.h"
 #include "Stage/render/RenderTarget.h"
 #include "Stage/render/SurfaceRenderer.h"
 #include "Stage/testkit/RenderBuilders.h"
+#include "Stage/testkit/RenderRecorder.h"
 
 #include <gtest/gtest.h>
 
@@ -193,4 +195,32 @@ TEST(RenderStep, TheMainCameraIsTheFirstEnabledCameraOnAnActiveTaggedNode) {
     EXPECT_EQ(CameraView::Main(w), later);
     disabled->SetEnabled(true);
     EXPECT_EQ(CameraView::Main(w), disabled);
+}
+
+TEST(RenderStep, AListenerMayRemoveItselfOrAddAnotherWhileTheyRun) {
+    rendertest::RenderRig rig;
+    RenderBuilders::Camera(rig.W(), {}, {0, 0, 1});
+    std::vector<std::string> calls;
+    std::uint64_t self = 0;
+    self = CameraView::AddBeforeCullListener([&](CameraView&) {
+        calls.push_back("once");
+        CameraView::RemoveBeforeCullListener(self);
+        CameraView::AddBeforeCullListener([&](CameraView&) { calls.push_back("later"); });
+    });
+    rig.fx.Step(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"once", "later"}));
+}
+
+TEST(RenderStep, TheTestKitsLitGroundIsSeenByItsCamera) {
+    rendertest::RenderRig rig;
+    auto log = std::make_shared<Log>();
+    RenderBuilders::Camera(rig.W(), {0, 10, -10}, {0, 0, 0});
+    const auto ground = RenderBuilders::LitGround(rig.W(), 20.0f);
+    ground.node->AddComponent<HookLog>(log, "ground");
+    rig.fx.Step();
+    EXPECT_EQ(std::count(log->begin(), log->end(), "ground:draw@Main Camera"), 1);
+    EXPECT_EQ(ground.sun->Type(), LightType::Directional);
+    EXPECT_EQ(RenderRecorder::Materials(*ground.renderer),
+              (std::vector<std::string>{"Ground shader=Lorvik/Diffuse queue=2000 _MainTex=- _Color=FFFFFFFF"}));
+    EXPECT_EQ(rig.W().Find("GameMainLight"), ground.sun->Node());
 }

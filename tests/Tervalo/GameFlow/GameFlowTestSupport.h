@@ -42,6 +42,7 @@
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Tervalo/World/GameRandEventMgr.h"
+#include "TervaloUtil/Hero/HeroXML.h"
 #include "TervaloUtil/Screens/ScreenView.h"
 #include "TervaloUtil/Tables/AllTableDefines.h"
 #include "Utilites/Config/CVexaGlobalCfg.h"
@@ -158,6 +159,7 @@ inline void ResetGameFlow() {
     BackDownLoadMgr::ResetInstance();
     CColor_Configure::ResetInstance();
     CommonXML::ResetInstance();
+    HeroXML::ResetInstance();
     UndueCharXML::ResetInstance();
     UndueWordXML::ResetInstance();
     Launcher::ResetInstance();

@@ -9,7 +9,7 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/net/LoopbackTransport.h"
-#include "Stage/physics/CollisionWorld.h"
+#include "Stage/physics/LayerCollisionMatrix.h"
 #include "Stage/render/LightSource.h"
 #include "Stage/render/QualitySettings.h"
 #include "Stage/scene/SceneNode.h"
@@ -51,6 +51,8 @@ TEST_F(GameFlowTest, InitGameMainTakesTheStartParametersEverywhere) {
     stage::SceneNode* light = stage::World::GetInstance().CreateNode("GameMainLight");
     auto* sun = light->AddComponent<stage::LightSource>();
     GlobleConfig::s_bXRayEnabled = true;
+    stage::LayerCollisionMatrix& layers = stage::LayerCollisionMatrix::GetInstance();
+    for (int other : {8, 0, 30, 11, 13, 12, 10, 14}) layers.IgnoreLayerCollision(9, other);
 
     GameFrame::GetInstance().InitGameMain(Params());
 
@@ -73,10 +75,9 @@ TEST_F(GameFlowTest, InitGameMainTakesTheStartParametersEverywhere) {
     EXPECT_FALSE(GlobleConfig::s_bXRayEnabled);
     EXPECT_EQ(GlobleConfig::s_MainLight.Get(), sun);
     EXPECT_EQ(*log, (Log{"Quadtree.fRadius 0.000000"}));
-    using Change = stage::CollisionWorld::LayerChange;
-    EXPECT_EQ(stage::CollisionWorld::GetInstance().LayerChanges(),
-              (std::vector<Change>{{9, 8, true}, {9, 0, true}, {9, 30, true}, {9, 11, true}, {9, 13, true},
-                                   {9, 12, true}, {9, 10, true}}));
+    // The creatures' layer collides with the walkable layers again.
+    for (int other : {8, 0, 30, 11, 13, 12, 10}) EXPECT_TRUE(layers.Collide(9, other)) << other;
+    EXPECT_FALSE(layers.Collide(9, 14)) << "no other pair changes";
     // The start record reaches the state machine, four of its values the
     // global configuration.
     EXPECT_EQ(GameMain::GetInstance().GetChangeLandInfo(), Params().changeLandInfo);

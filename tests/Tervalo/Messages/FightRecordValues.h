@@ -1,7 +1,7 @@
 #pragma once
-// The value walk of the hand-written fight-log records (external=yes in the
-// record descriptions), which the generated walk of the messages holding
-// them calls. Fighters, details and results are shared pointers: a walk that
+// The value walk of the hand-written records (external= in the record
+// descriptions: the fight-log records and the records the tables share),
+// which the generated walk of the messages holding them calls. Fighters, details and results are shared pointers: a walk that
 // asks for one makes it.
 
 #include <cstddef>
@@ -13,6 +13,9 @@
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
 #include "Tervalo/Records/SVersifyFightResult.h"
+#include "TervaloUtil/Records/CSkillProInfo.h"
+#include "TervaloUtil/Records/FullExplore.h"
+#include "TervaloUtil/Records/SReward.h"
 #include "tests/Tervalo/Messages/MsgValueVisitor.h"
 
 namespace msgtest {
@@ -42,6 +45,22 @@ void VisitSharedList(MsgValueVisitor& v, const char* name, std::vector<std::shar
         if (!p) p = std::make_shared<T>();
         VisitValues(*p, v);
     }
+}
+
+inline void VisitValues(CSkillProInfo& m, MsgValueVisitor& v) {
+    v.Value("m_nProIndex", m.m_nProIndex);
+    v.Value("m_nProValue", m.m_nProValue);
+}
+
+inline void VisitValues(FullExplore& m, MsgValueVisitor& v) {
+    v.Value("nItemID", m.nItemID);
+    v.Value("nCnt", m.nCnt);
+}
+
+inline void VisitValues(SReward& m, MsgValueVisitor& v) {
+    v.Value("nItemID", m.nItemID);
+    v.Value("nItemCnt", m.nItemCnt);
+    v.Value("nQuality", m.nQuality);
 }
 
 inline void VisitValues(SStatusInfo& m, MsgValueVisitor& v) {

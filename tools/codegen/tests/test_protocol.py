@@ -382,8 +382,18 @@ class SharedBinaryTest(unittest.TestCase):
         self.assertIn('#include "Tervalo/Records/SExt.h"', out.text("Tervalo/Messages/Msg_C_S_Ver.h"))
         self.assertIn("    VisitValues(m.sData, v);\n", out.text(protocol_values.VALUES_HEADER))
 
+    def test_external_record_in_a_named_folder(self):
+        text = ("record FullExplore external=TervaloUtil/Records\n"
+                "message Msg_S_C_Rc : MsgJason number=1500 dir=reply route=ignore\n  field m_lstGetItem FullExplore[]\n")
+        out = generate(text)
+        self.assertNotIn("TervaloUtil/Records/FullExplore.h", out.paths())
+        self.assertIn('#include "TervaloUtil/Records/FullExplore.h"', out.text("Tervalo/Messages/Msg_S_C_Rc.h"))
+        self.assertIn("for (auto& element : m.m_lstGetItem) VisitValues(element, v);",
+                      out.text(protocol_values.VALUES_HEADER))
+
     def test_external_record_faults(self):
         for text, words in (("record SExt external=yes\n  slot strJ1 text key=1AA\n", "describes no members"),
+                            ("record SExt external=../x\n", "the folder of the record's header"),
                             ("record SExt external=yes\nrecord R\n  slot a SExt key=1AA\n", "no JSON form")):
             with self.subTest(text=text):
                 with self.assertRaises(DescriptionError) as cm:

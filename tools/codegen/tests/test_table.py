@@ -140,6 +140,32 @@ table CATable number=1 csv=A row=CAPair noinstance emptysave baseclear key=m_str
         self.assertIn("TableCellRef(kCsvName, std::string_view(row->m_strKey), 0, csv.GetData(r, 0))", src)
         self.assertIn("kColumns, &CreateTable, nullptr, false};", src)
 
+    def test_hand_filled_fields_scoped_enumerations_and_samples(self):
+        out = generate("""
+enum eS_Type prefix=eType_ scoped
+    member None 0 nocsv
+    member A 1
+table CSTable number=1 csv=S row=CSPair
+    enummap m_dicType eS_Type converter=GetType
+    column m_nID int32 at=0
+    column m_strType first at=1 enum=m_dicType
+    column m_strList text at=2 sample=1|3
+    rowfield m_lstIDs "std::vector<std::int32_t>"
+    rowfield m_cItem "SItem" include=Dir/SItem.h
+    field m_dicByType "stage::OrderedMap<std::int32_t, std::int32_t>"
+    rowmethod Show "eShow() const" include=Dir/eShow.h
+    hook Fill row
+""")
+        self.assertIn("enum class eS_Type : std::int32_t {", out.text("Dir/eS_Type.h"))
+        row = out.text("Dir/CSPair.h")
+        self.assertIn('#include "Dir/SItem.h"\n', row)
+        self.assertIn('#include "Dir/eShow.h"\n', row)
+        self.assertIn("    // Filled by the table's hand-written hooks.\n    std::vector<std::int32_t> m_lstIDs{};\n"
+                      "    SItem m_cItem{};\n", row)
+        self.assertIn("    stage::OrderedMap<std::int32_t, std::int32_t> m_dicByType{};  // filled by the hooks\n",
+                      out.text("Dir/CSTable.h"))
+        self.assertIn('{2, "m_strList", TableCellKind::Text, "1|3"}', out.text("Dir/TableClasses_00.cpp"))
+
 
 class RegistryTest(unittest.TestCase):
     def test_the_registry_covers_every_number_once_in_order(self):
@@ -206,6 +232,10 @@ placeholder Aa number=1
              "t.desc:4: the cell text 'X' names A already"),
             ("table CA number=1 csv=A row=P\n  column m_nID int32 at=0\n  column m_x text at=1 weight=2\n",
              "t.desc:3: unknown attribute 'weight' of a column line"),
+            ("table CA number=1 csv=A row=P\n  column m_nID int32 at=0\n  rowfield m_nID \"int\"\n",
+             "t.desc:3: the row has a field m_nID already"),
+            ("table CA number=1 csv=A row=P\n  column m_nID int32 at=0\n  field m_lst \"int\"\n",
+             "t.desc:3: the table has a member m_lst already"),
         ]
 
     def test_description_faults_name_their_file_and_line(self):

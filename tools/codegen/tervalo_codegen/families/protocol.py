@@ -476,10 +476,15 @@ class Klass:
         self.slots: List[Slot] = []
         self.fields: List[Field] = []
         self.bins: List[BinField] = []
-        # A record written wholly by hand (Tervalo/Records/<Name>.h): the
-        # generator makes nothing for it and trusts it to offer what a binary
-        # record offers (Init and Write).
-        self.external = entry.kind == "record" and entry.attrs.get("external", "no") == "yes"
+        # A record written wholly by hand (<folder>/<Name>.h, Tervalo/Records
+        # for external=yes): the generator makes nothing for it and trusts it
+        # to offer what a binary record offers (Init and Write) when it is
+        # used as a binary field.
+        external = entry.attrs.get("external", "no") if entry.kind == "record" else "no"
+        self.external = external != "no"
+        self.external_dir = RECORD_DIR if external == "yes" else external
+        if self.external and not re.match(r"^[A-Za-z]\w*(/\w+)*$", self.external_dir):
+            raise entry.error("external= is yes or the folder of the record's header")
         if self.external and entry.members:
             raise entry.error("an external record is written by hand and describes no members")
         self.handwritten = set(filter(None, entry.attrs.get("handwritten", "").split(",")))
@@ -533,8 +538,9 @@ class Klass:
 
     @property
     def header(self) -> str:
-        folder = MESSAGE_DIR if self.kind == "message" else RECORD_DIR
-        return f"{folder}/{self.name}.h"
+        if self.kind == "message":
+            return f"{MESSAGE_DIR}/{self.name}.h"
+        return f"{self.external_dir if self.external else RECORD_DIR}/{self.name}.h"
 
 
 class Message(Klass):

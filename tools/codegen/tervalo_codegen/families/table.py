@@ -5,16 +5,17 @@ Kinds it reads (see tools/codegen/README.md for the whole format):
 
     table <Class> number=N csv=<Name> row=<RowClass> [key=<field>] [pair=<Getter>|none]
           [noinstance] [emptysave] [baseclear] [canload]
-        column   <field> <kind> at=<index> [enum=<map>]
+        column   <field> <kind> at=<index> [enum=<map>] [sample=<cell>]
         enummap  <map> <Enum> converter=<Name>
         index    <name> rows|values key=<field> rule=unique|first|list [value=<field>] [kept]
         derived  <field> <parser> from=<column> [sep=S] [sep2=S] [record=<Record>] [repeat=first|sum]
         sum|max  <field> int32|int64|float of=<column> clear=reset|keep [start=V]
         hook     <Name> row|load|clear
-        method   <Name> "<result>(<parameters>) [const]" [static] [name=<C++ name>] [note="..."]
-        rowmethod <Name> "<result>(<parameters>) [const]" [name=<C++ name>] [note="..."]
+        method   <Name> "<result>(<parameters>) [const]" [static] [name=<C++ name>] [include=<header>] [note="..."]
+        rowmethod <Name> "<result>(<parameters>) [const]" [name=<C++ name>] [include=<header>] [note="..."]
         property <name> <field>
-    enum <Name> prefix=<prefix>
+        field|rowfield <name> "<C++ type>" [include=<header>]
+    enum <Name> prefix=<prefix> [scoped]
         member <Name> <value> [csv=<text>] [nocsv]
     record <Name>
         field <name> int32|float
@@ -122,9 +123,11 @@ def separator(item, name: str, default: str) -> str:
 
 class Enum:
     def __init__(self, e: Entry):
-        check_attrs(e, ("prefix",))
+        check_attrs(e, ("prefix", "scoped"))
         self.entry = e
         self.name = e.name
+        # Scoped when another enumeration has members of the same names.
+        self.scoped = flag(e, "scoped")
         self.prefix = e.attrs.get("prefix")
         if not self.prefix or not IDENT.match(self.prefix):
             raise e.error(f"enumeration {self.name} needs prefix=<the members' prefix>")
@@ -181,9 +184,11 @@ class Record:
 
 class Column:
     def __init__(self, m: Member, table: "Table"):
-        check_attrs(m, ("at", "enum"))
+        check_attrs(m, ("at", "enum", "sample"))
         self.member = m
         self.field = m.name
+        # The round-trip test's cell, for a text column a hand-written hook parses.
+        self.sample = m.attrs.get("sample")
         self.kind_name = m.type
         if m.type not in COLUMN_KINDS:
             raise m.error(f"unknown column kind {m.type!r} ({', '.join(COLUMN_KINDS)})")
@@ -317,8 +322,10 @@ class Aggregate:
 
 class Method:
     def __init__(self, m: Member, on_row: bool):
-        check_attrs(m, ("note", "name") if on_row else ("note", "name", "static"))
+        check_attrs(m, ("note", "name", "include") if on_row else ("note", "name", "static", "include"))
         self.member = m
+        # The header of a type its signature names.
+        self.include = m.attrs.get("include")
         # name= gives an overload its C++ name; the member name stays unique.
         self.name = m.attrs.get("name", m.name)
         if not IDENT.match(self.name):
@@ -381,6 +388,8 @@ class Table:
         self.methods: List[Method] = []
         self.row_methods: List[Method] = []
         self.properties: List[Member] = []
+        self.fields: List[Member] = []
+        self.row_fields: List[Member] = []
         for m in e.members:
             self.add_member(m, records)
         self.check()
@@ -409,6 +418,11 @@ class Table:
         elif role == "property":
             check_attrs(m, ())
             self.properties.append(m)
+        elif role in ("field", "rowfield"):
+            # A member the hand-written hooks fill; they also empty it when it
+            # holds rows (a clear hook).
+            check_attrs(m, ("include",))
+            (self.fields if role == "field" else self.row_fields).append(m)
         else:
             raise m.error(f"a table has no {role} lines")
 
@@ -430,6 +444,10 @@ class Table:
             src = self.column(d.source)
             if src is None or src.kind_name != "text":
                 raise d.member.error(f"from={d.source} must name a text column of the table")
+        for f in self.row_fields:
+            if f.name in fields:
+                raise f.error(f"the row has a field {f.name} already")
+            fields[f.name] = f
         for p in self.properties:
             if self.column(p.type) is None:
                 raise p.error(f"property {p.name} returns a column field, not {p.type!r}")
@@ -466,6 +484,10 @@ class Table:
             col = self.column(a.of)
             if col is None or not col.kind.numeric:
                 raise a.member.error(f"of={a.of} must name a number column of the table")
+        for f in self.fields:
+            if f.name in ("m_lst", "m_dic") or f.name in members:
+                raise f.error(f"the table has a member {f.name} already")
+            members[f.name] = f
         names = set()
         for h in self.hooks:
             if h.name in names:
@@ -665,7 +687,7 @@ class Emitter:
                  '#include "TervaloUtil/TableCore/TableEnum.h"\n\n',
                  f"// A cell names a member by its text: the name without the prefix {e.prefix}\n",
                  "// unless the description gives another.\n",
-                 f"enum {e.name} : std::int32_t {{\n"]
+                 f"enum {'class ' if e.scoped else ''}{e.name} : std::int32_t {{\n"]
         for name, value, csv in e.members:
             note = ""
             if csv is None:
@@ -723,6 +745,10 @@ class Emitter:
                 local.add(self.include(f"{d.record.name}.h"))
         if any(c.kind_name == "vector" for c in t.columns):
             local.add('#include "Stage/math/Vectors.h"\n')
+        for f in t.row_fields:
+            if "include" in f.attrs:
+                local.add(f'#include "{f.attrs["include"]}"\n')
+        local |= {f'#include "{m.include}"\n' for m in t.row_methods if m.include}
         lines = [self.banner(t.entry), "#pragma once\n\n", *sorted(inc), "\n" if local else "", *sorted(local),
                  f"\n// One row of csv/{t.csv} (table {t.number}, {t.name}); the table owns it.\n",
                  f"class {t.row} {{\npublic:\n"]
@@ -735,6 +761,10 @@ class Emitter:
             lines.append("\n    // Filled by LoadPair from the text columns.\n")
             for d in t.derived:
                 lines.append(f"    {d.cpp_type()} {d.field}{d.init()};  // {d.parser} of {d.source}\n")
+        if t.row_fields:
+            lines.append("\n    // Filled by the table's hand-written hooks.\n")
+            for f in t.row_fields:
+                lines.append(f"    {f.type} {f.name}{{}};\n")
         if t.properties or t.row_methods:
             lines.append("\n")
         for p in t.properties:
@@ -763,6 +793,8 @@ class Emitter:
              '#include "TervaloUtil/TableCore/TableSchema.h"\n',
              self.include(f"{t.row}.h")]
         L += [self.include(f"{e}.h") for e in enums]
+        L += sorted({f'#include "{f.attrs["include"]}"\n' for f in t.fields if "include" in f.attrs} |
+                    {f'#include "{m.include}"\n' for m in t.methods if m.include})
         L.append(f"\n// csv/{t.csv}, table {t.number}: rows {t.row} in file order, keyed by {t.key}.\n")
         L.append(f"class {t.name} : public CsvExWrapper {{\npublic:\n")
         L.append(f"    static constexpr std::uint32_t kNumber = {t.number};\n")
@@ -819,6 +851,8 @@ class Emitter:
         for a in t.aggregates:
             kept = "kept by ClearData" if a.clear == "keep" else "restored by ClearData"
             L.append(f"    {SUM_TYPES[a.type]} {a.field} = {a.start};  // {a.role} of {a.of}, {kept}\n")
+        for f in t.fields:
+            L.append(f"    {f.type} {f.name}{{}};  // filled by the hooks\n")
         if t.instance:
             L.append(f"\n    static inline std::shared_ptr<{t.name}> m_instance;\n")
         for em in t.enum_maps:
@@ -1046,6 +1080,8 @@ class Emitter:
         return f"{entry}{sep}{entry}"
 
     def sample(self, t: Table, c: Column) -> str:
+        if c.sample is not None:
+            return c.sample
         for d in t.derived:
             if d.source == c.field:
                 return self.derived_sample(d)

@@ -50,7 +50,6 @@
 #include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/Network/NetworkWiring.h"
 #include "Tervalo/Story/GameSceneAnimationMgr.h"
@@ -257,11 +256,7 @@ void GameData::RegisterXmlFiles() {
 
 void GameData::InitNetWork() {
     if (GlobleConfig::LocalVersion()) return;
-    NetworkUtility::SetCanDoProcessCallBack(&NetworkHelper::CanDoProcessMsg);
-    NetworkUtility::SetRegisterProcessMsgCallBack(&NetworkHelper::RegisterProcessMsg);
-    NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-    NetworkUtility::SetIsJsonMsgCallBack(&NetworkHelper::IsJasonMsg);
-    NetworkUtility::SetCheckCacheMsgCallBack(&NetworkHelper::CheckCacheMsg);
+    NetworkHelper::InstallCallBacks();
     NetworkWiring::Install();
     // The message layer's game-state filter asks the state machine.
     NetworkHelper::SetGameStateSource([] { return static_cast<int>(GameMain::GetInstance().GetGameState()); });

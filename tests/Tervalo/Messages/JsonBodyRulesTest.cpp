@@ -403,9 +403,13 @@ TEST(ReplyRecordTest, FightRecordsReadNumbersAndPercentRates) {
     ASSERT_TRUE(step.sResult);
     EXPECT_TRUE((*step.sResult)[0].bCriticalHit);
     EXPECT_EQ((*step.sResult)[0].ustTrickID, 7);
-    // A number slot holding text refuses the body.
+    // A number slot holding text reads as absent; the rest of the record is read.
     stage::LogCapture log;
-    EXPECT_EQ(Receive<Msg_S_C_AckFightData>(1236, R"({"2FA":{"8FL":[{"1FE":"300"}]}})"), nullptr);
+    auto wrong = Receive<Msg_S_C_AckFightData>(1236, R"({"2FA":{"8FL":[{"1FE":"300","2AS":4}]}})");
+    ASSERT_TRUE(wrong && wrong->sFightData && wrong->sFightData->sFightDetail);
+    EXPECT_EQ((*wrong->sFightData->sFightDetail)[0].nFightTime, 0);
+    EXPECT_EQ((*wrong->sFightData->sFightDetail)[0].nAttackPos, 4);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "\"1FE\""));
 
     // A fighter's percent rates, short arrays and long ones.
     auto pos = Receive<Msg_S_C_AckTournSetHeroPos>(

@@ -295,16 +295,17 @@ TEST_F(NetworkUtilityTest, DamagedBodiesAreDroppedAndTheConnectionGoesOn) {
     shortList[22] = 0x01;
     const std::vector<Bytes> frames = {
         Frame(1003, "no json at all"),
-        Frame(1003, "{\"1TE\":5}"),  // a number where the slot is text
+        Frame(1003, "{\"1TE\":5}"),  // a number where the slot is text: routed, the slot absent
         shortList,
         Frame(1003, ""),  // no body: an empty message of the class
         Frame(1003, "{\"1TE\":\"fine\"}"),
     };
     for (const auto& f : frames) ASSERT_TRUE(transport->PeerWrite(f, 0));
     EXPECT_TRUE(NetworkUtility::RecvMessage(0));
-    ASSERT_EQ(routed.size(), 2u);
+    ASSERT_EQ(routed.size(), 3u);
     EXPECT_EQ(routed[0].text, "");
-    EXPECT_EQ(routed[1].text, "fine");
+    EXPECT_EQ(routed[1].text, "");
+    EXPECT_EQ(routed[2].text, "fine");
     EXPECT_EQ(g_made, (std::vector<int>{2678, 1003}));  // the binary reply, and the empty one
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Msg No Json,Type = 1003; dropped"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "member \"1TE\" is not a string"));

@@ -359,6 +359,65 @@ class PairMapTest(unittest.TestCase):
                 self.assertIn(words, cm.exception.message)
 
 
+class RecordMapAndCopyTest(unittest.TestCase):
+    TEXT = ("record S_Thing\n  slot strJ1 text key=1OT field=nOnlyInt\n  field nOnlyInt int64\n"
+            "  method SetData \"void(int32_t a, int64_t b)\"\n"
+            "record S_Bag local=CBag handwritten=InitLocalData\n"
+            "  slot strJ1 S_Thing[] key=1PM field=dicThing keyby=nOnlyInt\n"
+            "  slot strJ2 int32[] key=2SL field=mapRate pairs=set scale=100\n"
+            "  field dicThing map<int64,S_Thing>\n  field mapRate map<int32,float>\n"
+            "record S_Slots\n  slot strJ1 text key=1AA\n")
+
+    def test_keyed_maps_float_maps_and_copies(self):
+        out = generate(self.TEXT)
+        h = out.text("Tervalo/Records/S_Bag.h")
+        self.assertIn("stage::OrderedMap<int64_t, S_Thing> dicThing;", h)
+        self.assertIn("stage::OrderedMap<int32_t, float> mapRate;", h)
+        self.assertIn("void InitData(const S_Bag& other);", h)
+        self.assertIn("class CBag;", h)
+        self.assertIn("void InitLocalData(const CBag* obj);", h)
+        self.assertIn("void SetData(int32_t a, int64_t b);", out.text("Tervalo/Records/S_Thing.h"))
+        self.assertNotIn("InitData", out.text("Tervalo/Records/S_Slots.h"))  # no typed fields
+        impl = out.text("Tervalo/Records/Records_00.cpp")
+        self.assertIn('JsonSlotList::AddKeyed(dicThing, element.nOnlyInt, element, "S_Bag.dicThing");', impl)
+        self.assertIn("if (!dicThing.Empty()) strJ1 = JsonSlotList::Records(dicThing, false);", impl)
+        self.assertIn('JsonSlotList::ReadPairs(strJ2, mapRate, true, false, 100, "S_Bag.mapRate");', impl)
+        self.assertIn("if (!mapRate.Empty()) strJ2 = JsonSlotList::Pairs(mapRate, 100, false);", impl)
+        self.assertIn("void S_Bag::InitData(const S_Bag& other) {\n    dicThing = other.dicThing;\n"
+                      "    mapRate = other.mapRate;\n}", impl)
+        self.assertNotIn("S_Bag::InitLocalData", impl)
+        self.assertNotIn("S_Thing::SetData", impl)
+        # A malformed member is logged under the class that reads it.
+        self.assertIn('const JsonReadContext::Reading reading(context, "S_Bag");', impl)
+
+    def test_handwritten_copy_is_declared_not_generated(self):
+        impl = generate("record S_T handwritten=InitData\n  slot strJ1 text key=1AA field=n\n  field n int32\n"
+                        ).text("Tervalo/Records/Records_00.cpp")
+        self.assertNotIn("S_T::InitData", impl)
+
+    def test_map_and_copy_faults(self):
+        thing = "record S_Thing\n  slot strJ1 text key=1OT field=nOnlyInt\n  field nOnlyInt int64\n"
+        cases = [
+            (thing + "record R\n  slot strJ1 S_Thing[] key=1PM field=m keyby=nOther\n  field m map<int64,S_Thing>\n",
+             "has no int64 field"),
+            (thing + "record R\n  slot strJ1 S_Thing[] key=1PM field=m keyby=nOnlyInt\n  field m map<int32,S_Thing>\n",
+             "has no int32 field"),
+            ("record R\n  slot strJ1 int32[] key=1PM keyby=n\n", "keyby keys the records"),
+            ("record R\n  slot strJ1 int32[] key=1AA field=m pairs=set\n  field m map<int32,float>\n", "cannot fill"),
+            ("record R\n  slot strJ1 int32[] key=1AA field=m pairs=set scale=100\n  field m map<int32,int32>\n",
+             "cannot fill"),
+            ("record R handwritten=InitLocalData\n  slot strJ1 text key=1AA\n", "local=<Class>"),
+            ("record R local=CR\n  slot strJ1 text key=1AA\n", "local=<Class>"),
+            ("record R handwritten=InitData\n  slot strJ1 text key=1AA\n", "has none"),
+            ("record R\n  method Do \"not a signature\"\n", "is not"),
+        ]
+        for text, words in cases:
+            with self.subTest(text=text):
+                with self.assertRaises(DescriptionError) as cm:
+                    generate(text)
+                self.assertIn(words, cm.exception.message)
+
+
 class SharedBinaryTest(unittest.TestCase):
     def test_slots_read_in_place_by_the_binary_form_and_padding(self):
         text = ("record S_F\n  slot strJ1 text key=1OD field=lId\n  field lId int64\n  bin lId int64\n"

@@ -84,7 +84,9 @@ KEY_RE = re.compile(r"^(\d+)[0-9A-Z]{2}$")
 SLOT_RE = re.compile(r"^strJ(\d+)$")
 ROUTE_RE = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*\.[A-Za-z_][A-Za-z0-9_]*$")
 FIGHT_KEY_RE = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(\.[A-Za-z_][A-Za-z0-9_]*)?$")
-HANDWRITTEN = {"Init", "Write", "WriteJson", "InitJson", "ProcessMsg", "Constructor"}
+HANDWRITTEN = {"Init", "Write", "WriteJson", "InitJson", "ProcessMsg", "Constructor", "InitData", "InitLocalData"}
+METHOD_RE = re.compile(r"^([A-Za-z_][A-Za-z0-9_:<>, ]*?)\s*\((.*)\)\s*(const)?$")
+IDENT_RE = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 
 
 class Slot:
@@ -140,6 +142,11 @@ class Slot:
         # map<int32,int32> field; a repeated key keeps the first value (add) or
         # takes the later one (set).
         self.pairs = member.attrs.get("pairs")
+        # keyby: a record array filling a map of records, keyed by the named
+        # integer field of each element; a repeated key keeps the first entry.
+        self.keyby = member.attrs.get("keyby")
+        if self.keyby is not None and not (self.record and self.is_list and self.field):
+            raise member.error("keyby keys the records of a record array slot that fills a map field")
         if self.pairs not in (None, "add", "set"):
             raise member.error("pairs is add (the first value of a key stays) or set (a later one wins)")
         if self.pairs and self.type != "int32[]":
@@ -155,7 +162,8 @@ class Slot:
         if self.keep and not (self.field or self.record):
             raise member.error("keep filters what a list slot puts into its field")
         for k in member.attrs:
-            if k not in ("key", "order", "field", "create", "max", "size", "empty", "keep", "scale", "pairs"):
+            if k not in ("key", "order", "field", "create", "max", "size", "empty", "keep", "scale", "pairs",
+                         "keyby"):
                 raise member.error(f"unknown slot attribute {k!r}")
 
     def _count(self, name: str) -> Optional[int]:
@@ -301,6 +309,24 @@ class Field:
         if t == "int64" and v == "-9223372036854775808":
             return "INT64_MIN"
         return v + suffix
+
+
+class Method:
+    """A member function written by hand beside the description, declared by
+    the generated class: `method SetData "void(int32_t nType, int32_t nValue)"`."""
+
+    def __init__(self, member: Member, owner: "Klass"):
+        self.member = member
+        self.name = member.name
+        m = METHOD_RE.match(member.type)
+        if not IDENT_RE.match(self.name) or not m:
+            raise member.error(f"method {self.name}: {member.type!r} is not \"<result>(<parameters>) [const]\"")
+        self.result, self.params, self.const = m.group(1), m.group(2), bool(m.group(3))
+        if member.attrs:
+            raise member.error(f"unknown method attribute {sorted(member.attrs)[0]!r}")
+
+    def declaration(self) -> str:
+        return f"    {self.result} {self.name}({self.params}){' const' if self.const else ''};\n"
 
 
 class BinField:
@@ -476,6 +502,7 @@ class Klass:
         self.slots: List[Slot] = []
         self.fields: List[Field] = []
         self.bins: List[BinField] = []
+        self.methods: List[Method] = []
         # A record written wholly by hand (<folder>/<Name>.h, Tervalo/Records
         # for external=yes): the generator makes nothing for it and trusts it
         # to offer what a binary record offers (Init and Write) when it is
@@ -498,8 +525,16 @@ class Klass:
                 self.fields.append(Field(m, self))
             elif m.role == "bin":
                 self.bins.append(BinField(m, self))
+            elif m.role == "method":
+                self.methods.append(Method(m, self))
             else:
-                raise m.error(f"unknown member role {m.role!r} (slot, field, bin)")
+                raise m.error(f"unknown member role {m.role!r} (slot, field, bin, method)")
+        # The client-side class that a hand-written InitLocalData takes.
+        self.local = entry.attrs.get("local")
+        if ("InitLocalData" in self.handwritten) != (self.local is not None):
+            raise entry.error("handwritten=InitLocalData names its client class with local=<Class>, and only then")
+        if self.local is not None and not IDENT_RE.match(self.local):
+            raise entry.error(f"local {self.local!r} is a class name")
 
     # --- inheritance helpers
     def chain(self) -> List["Klass"]:
@@ -588,8 +623,10 @@ class Record(Klass):
     def __init__(self, entry: Entry):
         super().__init__(entry)
         for k in entry.attrs:
-            if k not in ("handwritten", "external"):
+            if k not in ("handwritten", "external", "local"):
                 raise entry.error(f"unknown record attribute {k!r}")
+        if "InitData" in self.handwritten and not self.fields:
+            raise entry.error("InitData copies typed fields; this record has none")
 
 
 def in_range(n: int, r: Tuple[int, int]) -> bool:
@@ -601,11 +638,15 @@ INTEGRAL = ("uint8", "int16", "uint16", "int32", "uint32", "int64", "uint64")
 
 def slot_fills(s: Slot, f: Field) -> bool:
     """Whether slot s can carry field f."""
-    if (f.kind == "map") != bool(s.pairs):
+    if (f.kind == "map") != bool(s.pairs or s.keyby):
         return False
     if f.kind == "map":
-        # Pairs fill a map of int32 to int32; other maps are filled by hand.
-        return f.key_type == "int32" and f.element == "int32"
+        if s.keyby:
+            return f.record == s.record
+        # Pairs fill a map of int32 to int32, or to float carried times `scale`.
+        if f.key_type != "int32":
+            return False
+        return (f.element == "int32" and s.scale is None) or (f.element == "float" and s.scale is not None)
     if s.record:
         return s.is_list and f.kind == "recordlist" and f.record == s.record
     if not s.is_list:
@@ -729,6 +770,12 @@ class Model:
                     raise s.member.error(f"keep={s.keep}: {s.record} has no integer field of that name")
             elif s.keep and s.keep != "positive":
                 raise s.member.error("keep is positive, or a field of the listed record")
+            if s.keyby:
+                r = self.classes[s.record]
+                kf = {f.name: f for c in r.chain() for f in c.fields}.get(s.keyby)
+                if kf is None or kf.kind != "scalar" or kf.type != fields[s.field].key_type:
+                    raise s.member.error(f"keyby={s.keyby}: {s.record} has no {fields[s.field].key_type} field "
+                                         f"of that name")
         slot_names = {s.name: s for s in k.slots}
         for f in k.fields:
             if f.name in slot_names:
@@ -864,6 +911,8 @@ class Emitter:
             local.append('"Utilites/Streams/NativeCursor.h"')
         lines.append("".join(f"#include {h}\n" for h in sorted(set(local))))
         lines.append("\n")
+        if k.local:
+            lines.append(f"class {k.local};\n\n")
         lines.append(self.class_comment(k))
         base = k.cpp_base()
         lines.append(f"class {k.name}" + (f" : public {base}" if base else "") + " {\npublic:\n")
@@ -903,6 +952,16 @@ class Emitter:
             body.append(f"    {virt}void InitJson(){ov};\n")
             body.append(f"    {virt}void WriteJsonBody(std::string& out) const{ov};\n")
             body.append(f"    {virt}bool ReadJsonBody(const nlohmann::json& body, JsonReadContext& context){ov};\n")
+        if k.kind == "record" and k.fields:
+            body.append(f"    // Every typed field of another record, nested records and lists copied; the slots\n"
+                        f"    // stay as they are.\n")
+            body.append(f"    void InitData(const {k.name}& other);\n")
+        if k.local:
+            body.append(f"    // The typed fields from the client-side object; nothing when it is null.\n")
+            body.append(f"    void InitLocalData(const {k.local}* obj);\n")
+        if k.methods:
+            body.append("\n")
+            body += [mt.declaration() for mt in k.methods]
         if k.json and ({"InitJson", "WriteJson"} & k.handwritten):
             body.append("\n    // The regular conversions, for the hand-written ones to run.\n")
             if "WriteJson" in k.handwritten:
@@ -999,6 +1058,8 @@ class Emitter:
                     out.append(self.binary_write(m))
         if k.kind == "record" and k.bins:
             out.append(self.record_binary(k))
+        if k.kind == "record" and k.fields and "InitData" not in hw:
+            out.append(self.init_data(k))
         if k.json:
             # A hand-written conversion can still run the regular part of it.
             write = self.write_json(k)
@@ -1008,6 +1069,15 @@ class Emitter:
             out.append(self.write_body(k))
             out.append(self.read_body(k))
         return "".join(out)
+
+    @staticmethod
+    def init_data(k: Klass) -> str:
+        lines = [f"void {k.name}::InitData(const {k.name}& other) {{\n"]
+        if k.base and any(c.fields for c in k.base.chain()):
+            lines.append(f"    {k.base.name}::InitData(other);\n")
+        lines += [f"    {f.name} = other.{f.name};\n" for f in k.fields]
+        lines.append("}\n\n")
+        return "".join(lines)
 
     @staticmethod
     def field_map(k: Klass) -> Dict[str, Field]:
@@ -1086,6 +1156,7 @@ class Emitter:
             calls.insert(0, "JsonBodyReader::IsObject(body, context)")
         joined = "\n        && ".join(calls)
         return (f"bool {k.name}::ReadJsonBody(const nlohmann::json& body, JsonReadContext& context) {{\n"
+                f"    const JsonReadContext::Reading reading(context, {cpp_string(k.name)});\n"
                 f"    return {joined};\n}}\n\n")
 
     def binary_read(self, m: Message) -> str:
@@ -1490,6 +1561,12 @@ def write_conversion(s: Slot, f: Field, record: bool) -> str:
             return f"    {s.name} = {value};\n"
         return f"    {s.name} = JasonMsgProcess::WriteJasonParse({f.name});\n"
     unset = (s.empty or ("unset" if record else "array")) == "unset"
+    # An empty keyed or float map leaves what the slot held, as an empty list does.
+    guard = f"if (!{f.name}.Empty()) " if unset else ""
+    if f.kind == "map" and s.keyby:
+        return f"    {guard}{s.name} = JsonSlotList::Records({f.name}, false);\n"
+    if f.kind == "map" and s.scale:
+        return f"    {guard}{s.name} = JsonSlotList::Pairs({f.name}, {s.scale}, false);\n"
     if f.kind == "map":
         return f"    {s.name} = JsonSlotList::Pairs({f.name}, {b(unset)});\n"
     if f.kind in ("list", "recordlist") and f.element == s.element and not (s.limit() or s.scale) \
@@ -1529,9 +1606,17 @@ def read_conversion(s: Slot, f: Field) -> str:
             value = f"{s.name} > 0" if f.type == "bool" else f"static_cast<{SCALARS[f.type][0]}>({s.name})"
             return f"    {f.name} = {value};\n"
         return f"    JasonMsgProcess::ReadJasonParse({s.name}, {f.name});\n"
+    what = cpp_string(s.owner.name + '.' + f.name)
+    if f.kind == "map" and s.keyby:
+        return (f"    {f.name}.Clear();\n"
+                f"    if ({s.name}) {{\n        for (auto& element : *{s.name}) {{\n"
+                f"            element.InitJson();\n"
+                f"            JsonSlotList::AddKeyed({f.name}, element.{s.keyby}, element, {what});\n"
+                f"        }}\n    }}\n")
     if f.kind == "map":
+        scale = f"{s.scale}, " if s.scale else ""
         return (f"    JsonSlotList::ReadPairs({s.name}, {f.name}, {b(s.pairs == 'set')}, {b(s.keep == 'positive')}, "
-                f"{cpp_string(s.owner.name + '.' + f.name)});\n")
+                f"{scale}{what});\n")
     if f.kind == "list" and f.element == s.element and not (s.limit() or s.keep):
         return f"    if ({s.name}) {f.name}.insert({f.name}.end(), {s.name}->begin(), {s.name}->end());\n"
     limit = s.limit()

@@ -65,10 +65,21 @@ def field_walk(f, s) -> List[str]:
     member = f"m.{f.name}"
     if f.kind == "scalar":
         return [f"    v.Value({n}, {member});\n"]
-    if f.kind == "map":
-        if not (f.key_type == "int32" and f.element == "int32"):
+    if f.kind == "map" and f.record:
+        if not (s and s.keyby):
             return []  # filled and read by the class's own hand-written conversion
-        return [f"    {{\n        std::vector<std::pair<int32_t, int32_t>> pairs({member}.begin(), {member}.end());\n"
+        return [f"    {{\n        std::vector<{f.record}> records;\n"
+                f"        for (const auto& entry : {member}) records.push_back(entry.second);\n"
+                f"        records.resize(v.Count({n}, records.size(), 0, false));\n"
+                f"        {member}.Clear();\n"
+                f"        for (auto& element : records) {{\n"
+                f"            VisitValues(element, v);\n            {member}.TryAdd(element.{s.keyby}, element);\n"
+                f"        }}\n    }}\n"]
+    if f.kind == "map":
+        if not (f.key_type == "int32" and f.element in ("int32", "float") and s and s.pairs):
+            return []  # filled and read by the class's own hand-written conversion
+        value = "float" if f.element == "float" else "int32_t"
+        return [f"    {{\n        std::vector<std::pair<int32_t, {value}>> pairs({member}.begin(), {member}.end());\n"
                 f"        pairs.resize(v.Count({n}, pairs.size(), 0, false));\n"
                 f"        {member}.Clear();\n"
                 f"        for (auto& [key, value] : pairs) {{\n"

@@ -14,9 +14,9 @@ Kinds it reads (see tools/codegen/README.md for the whole format):
         method   <Name> "<result>(<parameters>) [const]" [static] [name=<C++ name>] [include=<header>] [note="..."]
         rowmethod <Name> "<result>(<parameters>) [const]" [name=<C++ name>] [include=<header>] [note="..."]
         property <name> <field>
-        field|rowfield <name> "<C++ type>" [include=<header>]
+        field|rowfield <name> "<C++ type>" [include=<header>[,<header>...]]
     enum <Name> prefix=<prefix> [scoped]
-        member <Name> <value> [csv=<text>] [nocsv]
+        member <Name> <value> [csv=<text>] [nocsv] [name=<member name>]
     record <Name>
         field <name> int32|float
     registry <Class> count=N
@@ -96,6 +96,14 @@ VALUE_TYPES = {"int32": ("std::int32_t", "Int32", "i"), "float": ("float", "Floa
 SUM_TYPES = {"int32": "std::int32_t", "int64": "std::int64_t", "float": "float"}
 
 
+# The standard headers of the types that hand-written members name.
+STD_HEADERS = {"std::vector<": "vector", "std::optional<": "optional", "_ptr<": "memory"}
+
+
+def std_includes(types) -> set:
+    return {f"#include <{h}>\n" for t in types for k, h in STD_HEADERS.items() if k in t}
+
+
 def check_attrs(item, allowed) -> None:
     for k in item.attrs:
         if k not in allowed:
@@ -137,7 +145,7 @@ class Enum:
         for m in e.members:
             if m.role != "member":
                 raise m.error(f"an enumeration holds member lines, not {m.role}")
-            check_attrs(m, ("csv", "nocsv"))
+            check_attrs(m, ("csv", "nocsv", "name"))
             if not INT.match(m.type) or not (-2**31 <= int(m.type) < 2**31):
                 raise m.error(f"the value {m.type!r} of {m.name} is no 32-bit integer")
             value = int(m.type)
@@ -154,7 +162,12 @@ class Enum:
                 if csv in seen_csv:
                     raise m.error(f"the cell text {csv!r} names {seen_csv[csv].name} already")
                 seen_csv[csv] = m
-            self.members.append((m.name, value, csv))
+            # name= spells a member whose name is no identifier on its own
+            # (a digit after the prefix).
+            name = m.attrs.get("name", m.name)
+            if not re.match(r"^[A-Za-z0-9_]+$", name):
+                raise m.error(f"name={name!r} is letters, digits and '_'")
+            self.members.append((name, value, csv))
         if not any(v == 0 for _, v, _ in self.members):
             raise e.error(f"enumeration {self.name} needs its 0 member (none or unknown)")
 
@@ -747,7 +760,8 @@ class Emitter:
             local.add('#include "Stage/math/Vectors.h"\n')
         for f in t.row_fields:
             if "include" in f.attrs:
-                local.add(f'#include "{f.attrs["include"]}"\n')
+                local |= {f'#include "{h}"\n' for h in f.attrs["include"].split(",")}
+        inc |= std_includes([f.type for f in t.row_fields] + [m.result for m in t.row_methods])
         local |= {f'#include "{m.include}"\n' for m in t.row_methods if m.include}
         lines = [self.banner(t.entry), "#pragma once\n\n", *sorted(inc), "\n" if local else "", *sorted(local),
                  f"\n// One row of csv/{t.csv} (table {t.number}, {t.name}); the table owns it.\n",
@@ -793,7 +807,7 @@ class Emitter:
              '#include "TervaloUtil/TableCore/TableSchema.h"\n',
              self.include(f"{t.row}.h")]
         L += [self.include(f"{e}.h") for e in enums]
-        L += sorted({f'#include "{f.attrs["include"]}"\n' for f in t.fields if "include" in f.attrs} |
+        L += sorted({f'#include "{h}"\n' for f in t.fields if "include" in f.attrs for h in f.attrs["include"].split(",")} |
                     {f'#include "{m.include}"\n' for m in t.methods if m.include})
         L.append(f"\n// csv/{t.csv}, table {t.number}: rows {t.row} in file order, keyed by {t.key}.\n")
         L.append(f"class {t.name} : public CsvExWrapper {{\npublic:\n")

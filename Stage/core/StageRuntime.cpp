@@ -1,6 +1,7 @@
 #include "Stage/core/StageRuntime.h"
 
 #include "Stage/assets/AssetLoader.h"
+#include "Stage/audio/SoundVoice.h"
 #include "Stage/input/AppInfo.h"
 #include "Stage/input/InputState.h"
 #include "Stage/net/HttpClient.h"
@@ -8,6 +9,7 @@
 #include "Stage/physics/PhysicsStep.h"
 #include "Stage/prefs/KeyValueStore.h"
 #include "Stage/render/RenderKinds.h"
+#include "Stage/scene/ComponentFactory.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/PointerRouter.h"
 #include "Stage/ui/UiKinds.h"
@@ -25,15 +27,20 @@ StageRuntime::StageRuntime(bool realClocks) {
     UiKinds::Register();
     RenderKinds::Register();
     PhysicsKinds::Register();
+    SoundVoice::Register(ComponentFactory::GetInstance());
     PointerRouter::GetInstance().Attach(*loop_);
     FrameLoop* loop = loop_.get();
     AppInfo::GetInstance().SetQuitListener([loop] { loop->RequestQuit(); });
+    AppInfo::GetInstance().SetFocusListener([](bool focused) { World::GetInstance().SendAppFocus(focused); });
+    AppInfo::GetInstance().SetPauseListener([](bool paused) { World::GetInstance().SendAppPause(paused); });
     loop_->AddQuitHandler([] { World::GetInstance().SendAppQuit(); });
     loop_->AddQuitHandler([] { KeyValueStore::GetInstance().Flush(); });
 }
 
 StageRuntime::~StageRuntime() {
     AppInfo::GetInstance().SetQuitListener({});
+    AppInfo::GetInstance().SetFocusListener({});
+    AppInfo::GetInstance().SetPauseListener({});
     World::GetInstance().Detach();
     InputState::GetInstance().Detach();
     AssetLoader::GetInstance().Detach();

@@ -11,6 +11,7 @@
 #include "Stage/render/MeshCombiner.h"
 #include "Stage/render/ParticleEmitter.h"
 #include "Stage/render/PixelImage.h"
+#include "Stage/render/QualitySettings.h"
 #include "Stage/render/RenderCapabilities.h"
 #include "Stage/render/RenderDocuments.h"
 #include "Stage/render/RenderTarget.h"
@@ -88,6 +89,7 @@ void RenderKinds::ResetShared() {
     ShaderCatalog::ResetInstance();
     SceneLook::ResetInstance();
     ShadowSettings::ResetInstance();
+    QualitySettings::ResetInstance();
     LightMapTable::ResetInstance();
     RenderCapabilities::ResetInstance();
     LayerNames::ResetInstance();

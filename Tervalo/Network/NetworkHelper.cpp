@@ -49,6 +49,14 @@ void NetworkHelper::CheckCacheMsg(int nSrcIndex) {
     if (nSrcIndex < 0 && Hooks().cacheAcknowledged) Hooks().cacheAcknowledged(nSrcIndex);
 }
 
+void NetworkHelper::InstallCallBacks() {
+    NetworkUtility::SetCanDoProcessCallBack(&NetworkHelper::CanDoProcessMsg);
+    NetworkUtility::SetRegisterProcessMsgCallBack(&NetworkHelper::RegisterProcessMsg);
+    NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+    NetworkUtility::SetIsJsonMsgCallBack(&NetworkHelper::IsJasonMsg);
+    NetworkUtility::SetCheckCacheMsgCallBack(&NetworkHelper::CheckCacheMsg);
+}
+
 void NetworkHelper::SetGameStateSource(GameStateSource source) { Hooks().gameState = std::move(source); }
 
 void NetworkHelper::SetPingAnsweredCallBack(PingAnsweredCallBack callBack) {

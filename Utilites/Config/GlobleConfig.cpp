@@ -139,4 +139,5 @@ void GlobleConfig::ResetToDefaults() {
     s_values = GlobleConfigValues{};
     g_DicState = MakeStateTable();
     g_DicStateDetail.Clear();
+    s_MainLight.Reset();
 }

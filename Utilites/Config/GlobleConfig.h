@@ -13,12 +13,17 @@
 #include <string>
 #include <string_view>
 
+#include "Stage/scene/ComponentRef.h"
 #include "Utilites/Config/GlobleConfigValues.h"
 #include "Utilites/Containers/DictionaryView.h"
 #include "Utilites/Defines/eAngerFlag.h"
 #include "Utilites/Defines/eAnimStateType.h"
 #include "Utilites/Config/eVexaOperationMode.h"
 #include "Utilites/Defines/stAnimStateInfo.h"
+
+namespace stage {
+class LightSource;
+}
 
 class GlobleConfig {
     // Declared before the names bound to its fields.
@@ -109,6 +114,9 @@ public:
     static inline int& m_iInActiveHeight = s_values.m_iInActiveHeight;
     static inline float& s_RayMaxDis = s_values.s_RayMaxDis;
     static inline bool& s_bTransparentEnabled = s_values.s_bTransparentEnabled;
+    static inline bool& s_bXRayEnabled = s_values.s_bXRayEnabled;
+    // The scene's main light, found at start-up; null when the scene has none.
+    static inline stage::ComponentRef<stage::LightSource> s_MainLight;
     static inline float& s_fIntervalRandomMin = s_values.s_fIntervalRandomMin;
     static inline float& s_fIntervalRandomMax = s_values.s_fIntervalRandomMax;
     static inline uint16_t& s_nInvalidSkillID = s_values.s_nInvalidSkillID;
@@ -341,7 +349,7 @@ public:
     static stAnimStateInfo GetStateInfo(int type);
 
     // Tests only: every setting back to its default (a fresh holder), the
-    // action table back to its names, the state records empty.
+    // action table back to its names, the state records empty, no main light.
     static void ResetToDefaults();
 
 private:

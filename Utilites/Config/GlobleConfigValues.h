@@ -57,6 +57,7 @@ struct GlobleConfigValues {
     int m_iInActiveHeight = -10000;
     float s_RayMaxDis = 100.0f;
     bool s_bTransparentEnabled = false;
+    bool s_bXRayEnabled = false;
     float s_fIntervalRandomMin = 5.0f;
     float s_fIntervalRandomMax = 10.0f;
     std::uint16_t s_nInvalidSkillID = 0;

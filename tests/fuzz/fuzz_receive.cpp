@@ -14,7 +14,6 @@
 
 #include "FuzzSupport.h"
 #include "Stage/net/LoopbackTransport.h"
-#include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/Network/NetworkWiring.h"
@@ -47,11 +46,7 @@ public:
 void StartNetwork() {
     static const bool started = [] {
         NetworkHelper::SetGameStateSource([] { return g_state; });
-        NetworkUtility::SetCanDoProcessCallBack(&NetworkHelper::CanDoProcessMsg);
-        NetworkUtility::SetRegisterProcessMsgCallBack(&NetworkHelper::RegisterProcessMsg);
-        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-        NetworkUtility::SetIsJsonMsgCallBack(&NetworkHelper::IsJasonMsg);
-        NetworkUtility::SetCheckCacheMsgCallBack(&NetworkHelper::CheckCacheMsg);
+        NetworkHelper::InstallCallBacks();
         NetworkWiring::Install();
         CNetworkDLL::SetTransport(std::make_shared<stage::LoopbackTransport>());
         NetworkUtility::InitSocket();

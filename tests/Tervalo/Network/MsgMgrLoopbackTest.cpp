@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "Stage/net/StreamTransport.h"
-#include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/NetworkHelper.h"
@@ -117,11 +116,7 @@ protected:
         o.connectTimeout = 2000ms;
         CNetworkDLL::SetTransport(std::make_shared<stage::StreamTransport>(o));
         // As the game installs its policy when the network starts.
-        NetworkUtility::SetCanDoProcessCallBack(&NetworkHelper::CanDoProcessMsg);
-        NetworkUtility::SetRegisterProcessMsgCallBack(&NetworkHelper::RegisterProcessMsg);
-        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-        NetworkUtility::SetIsJsonMsgCallBack(&NetworkHelper::IsJasonMsg);
-        NetworkUtility::SetCheckCacheMsgCallBack(&NetworkHelper::CheckCacheMsg);
+        NetworkHelper::InstallCallBacks();
         NetworkUtility::InitSocket();
         NetworkHelper::SetGameStateSource([] { return JasonMsgRouter::eGame; });
         NetworkWiring::Install();

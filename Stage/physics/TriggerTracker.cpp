@@ -83,7 +83,10 @@ void TriggerTracker::Step(World& world) {
         (still ? kept : left).push_back(std::move(p));
     }
     std::vector<Pair> began;
-    for (const auto& [t, o] : current) {
+    for (const auto& entry : current) {
+        // Named copies: clang 14 cannot capture structured bindings.
+        auto* const t = entry.first;
+        auto* const o = entry.second;
         const bool known = std::any_of(kept.begin(), kept.end(), [&](const Pair& p) { return Same(p, *t, *o); });
         if (!known) {
             began.push_back({t->weak_from_this(), o->weak_from_this(), t->Node()->weak_from_this(),

@@ -148,7 +148,7 @@ void GameData::InitCompleted() {
     if (ui && effect) {
         ui->SetClearMode(stage::ClearMode::DepthOnly);
         effect->SetClearMode(stage::ClearMode::SolidColour);
-        effect->SetBackground(stage::Colour(0.0f, 0.0f, 0.0f, 0.0f));
+        effect->SetBackground(stage::Colour{0.0f, 0.0f, 0.0f, 0.0f});
     }
     ResourceManagerFactory::GC();
 }

@@ -150,6 +150,20 @@ bool TableCells::Values(std::string_view entry, char sep, std::span<const TableV
     return true;
 }
 
+bool TableCells::IntPair(std::string_view cell, char sep, std::int32_t& a, std::int32_t& b, const TableCellRef& at) {
+    const std::vector<std::string_view> pieces = Pieces(cell, sep);
+    if (pieces.size() != 2) return false;
+    std::int32_t first = 0;
+    std::int32_t second = 0;
+    if (!Int32Piece(pieces[0], first) || !Int32Piece(pieces[1], second)) {
+        at.Fault("the pair \"" + std::string(cell) + "\" does not read; it is skipped");
+        return false;
+    }
+    a = first;
+    b = second;
+    return true;
+}
+
 TableRange TableCells::Range(std::string_view cell, char sep, const TableCellRef& at) {
     static constexpr std::array<TableValueKind, 2> kRange{TableValueKind::Int32, TableValueKind::Int32};
     std::array<TableValue, 2> v{};

@@ -107,6 +107,11 @@ public:
         return make(values);
     }
 
+    // "a*b": both numbers. Another count of pieces gives false silently (a
+    // cell may leave the pair out), a piece that does not read gives false
+    // logged; a and b are left alone then.
+    static bool IntPair(std::string_view cell, char sep, std::int32_t& a, std::int32_t& b, const TableCellRef& at);
+
     // "min*max".
     static TableRange Range(std::string_view cell, char sep, const TableCellRef& at);
     // "x|y|z", three floats.

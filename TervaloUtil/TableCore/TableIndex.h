@@ -37,6 +37,15 @@ public:
         index.Add(key, std::vector<V>{std::move(value)});
     }
 
+    // An integer sum over the rows: it wraps like the original runtime's
+    // unchecked addition and never overflows a signed type.
+    template <class T>
+    static T WrapAdd(T sum, T value) noexcept {
+        static_assert(std::is_integral_v<T>);
+        using U = std::make_unsigned_t<T>;
+        return static_cast<T>(static_cast<U>(sum) + static_cast<U>(value));
+    }
+
 private:
     template <class K>
     static std::string KeyText(const K& key) {

@@ -85,4 +85,19 @@ TEST(TableCells, RecordsRangesAndVectors) {
     EXPECT_EQ(TableCells::VectorText(stage::Vector3(1.0f, 0.1f, -1e-5f), '|'), "1|0.1|-1E-05");
 }
 
+TEST(TableCells, IntPairsReadTwoPiecesOnly) {
+    LogCapture log;
+    std::int32_t a = -1;
+    std::int32_t b = -1;
+    EXPECT_TRUE(TableCells::IntPair("301*4", '*', a, b, kAt));
+    EXPECT_EQ(std::make_pair(a, b), std::make_pair(301, 4));
+    for (const char* other : {"", "301", "1*2*3"}) {
+        EXPECT_FALSE(TableCells::IntPair(other, '*', a, b, kAt)) << other;
+    }
+    EXPECT_EQ(log.Count(), 0u) << "another count of pieces is silent";
+    EXPECT_FALSE(TableCells::IntPair("301*x", '*', a, b, kAt));
+    EXPECT_EQ(std::make_pair(a, b), std::make_pair(301, 4)) << "left alone";
+    EXPECT_EQ(log.Count(), 1u);
+}
+
 }  // namespace

@@ -70,6 +70,14 @@ TEST(TableRules, DerivedFieldsIndexesSumsAndHooksFollowTheDescription) {
                                                           "load 3"}));
 }
 
+TEST(TableRules, AnIntegerSumWrapsWithoutSignedOverflow) {
+    CleanTables clean;
+    CRulesTableFixture f;
+    f.Row({{"m_nID", "1"}, {"m_nWeight", "2147483647"}});
+    f.Row({{"m_nID", "2"}, {"m_nWeight", "2"}});
+    EXPECT_EQ(Load<CRulesTable>(f.Text())->m_nWeightSum, -2147483647);
+}
+
 TEST(TableRules, DataFaultsAreSkippedAndLoggedAndTheLoadStillSucceeds) {
     CleanTables clean;
     CRulesTableFixture f;

@@ -88,7 +88,7 @@ class TableCodeTest(unittest.TestCase):
                  "row->m_lstCounts = TableCells::Records<2>(\n        row->m_strList, ';', var,",
                  "TableIndex::AddToList(m_dicGroup, row->m_nGroup, row);",
                  "TableIndex::AddFirst(m_dicIDOfGroup, row->m_nGroup, row->m_nID);",
-                 "m_nWeightSum += row->m_nWeight;", "if (row->m_nWeight > m_nWeightMax) m_nWeightMax = row->m_nWeight;",
+                 "m_nWeightSum = TableIndex::WrapAdd(m_nWeightSum, row->m_nWeight);", "if (row->m_nWeight > m_nWeightMax) m_nWeightMax = row->m_nWeight;",
                  "First(row);", "Second(row);"]
         at = [body.index(s) for s in steps]
         self.assertEqual(at, sorted(at))

@@ -1009,7 +1009,10 @@ class Emitter:
         for a in t.aggregates:
             same = t.column(a.of).kind.cpp == SUM_TYPES[a.type]
             cast = f"row->{a.of}" if same else f"static_cast<{SUM_TYPES[a.type]}>(row->{a.of})"
-            if a.role == "sum":
+            if a.role == "sum" and a.type != "float":
+                # Integer sums wrap as the original runtime's did, without signed overflow.
+                L.append(f"    {a.field} = TableIndex::WrapAdd({a.field}, {cast});\n")
+            elif a.role == "sum":
                 L.append(f"    {a.field} += {cast};\n")
             else:
                 L.append(f"    if ({cast} > {a.field}) {a.field} = {cast};\n")

@@ -10,6 +10,8 @@ import struct
 import sys
 
 BIG = {'Exp_Hero', 'Exp_Pet'}
+# Tables whose m_lst is re-sorted after the load export their rows in that order.
+RESORTED = {'Hero_JingMai'}
 
 
 def tables(path):
@@ -94,6 +96,8 @@ def check(schemas, folder):
         got = list(csv.reader(lines, quoting=csv.QUOTE_NONE))
         want = expected if t['exports'] else []
         assert len(got) == 3 + len(want), (t['name'], len(got))
+        if t['name'] in RESORTED:
+            got, want = got[:3] + sorted(got[3:]), sorted(want)
         for r, (g, e) in enumerate(zip(got[3:], want)):
             assert g == e, (t['name'], r, [(i, a, b) for i, (a, b) in enumerate(zip(g, e)) if a != b])
         count += 1

@@ -5,14 +5,41 @@
 #include "HaldenEngine/Resource/EffectData.h"
 #include "Stage/core/LogSink.h"
 #include "TervaloUtil/Tables/CEffectTableFixture.h"
+#include "TervaloUtil/Tables/CGameAnimtionsTableFixture.h"
 #include "TervaloUtil/Tables/CMapColliderTableFixture.h"
 
 #include <gtest/gtest.h>
+
+#include <type_traits>
 
 namespace {
 
 using tabletest::CleanTables;
 using tabletest::Load;
+
+TEST(MapAndEffectTables, SceneAnimationsLiveInTheEngineLayersListAndMap) {
+    static_assert(std::is_same_v<decltype(CGameAnimtionsTable::m_lst), ListView<std::shared_ptr<CGameAnimtionsPair>>>);
+    static_assert(std::is_same_v<decltype(CGameAnimtionsTable::m_dic),
+                                 DictionaryView<std::int32_t, std::shared_ptr<CGameAnimtionsPair>>>);
+    CleanTables clean;
+    stage::LogCapture log;
+    CGameAnimtionsTableFixture f;
+    f.Row({{"m_nID", "2"}, {"m_strTimeLinePrefab", "tl_open"}});
+    f.Row({{"m_nID", "1"}, {"m_strTimeLinePrefab", "tl_close"}});
+    f.Row({{"m_nID", "2"}, {"m_strTimeLinePrefab", "dropped"}});
+    const auto t = Load<CGameAnimtionsTable>(f.Text());
+    ASSERT_EQ(t->m_lst.Count(), 2);
+    EXPECT_EQ(t->m_lst[0]->m_strTimeLinePrefab, "tl_open") << "file order";
+    EXPECT_EQ(t->GetGameAnimtionsPair(2)->m_strTimeLinePrefab, "tl_open") << "a repeated key keeps the first row";
+    EXPECT_EQ(t->GetGameAnimtionsPair(3), nullptr);
+    EXPECT_EQ(log.Count(stage::LogLevel::Error), 1u);
+    const auto cells = tabletest::ReadCells(tabletest::Export(*t));
+    ASSERT_EQ(cells.size(), 2u);
+    EXPECT_EQ(cells[1][1], "tl_close");
+    t->ClearData();
+    EXPECT_EQ(t->m_lst.Count(), 0);
+    EXPECT_EQ(t->m_dic.Count(), 0);
+}
 
 TEST(MapAndEffectTables, ColliderConditionsNeedTheirExactParts) {
     CleanTables clean;

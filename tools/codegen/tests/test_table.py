@@ -140,6 +140,26 @@ table CATable number=1 csv=A row=CAPair noinstance emptysave baseclear key=m_str
         self.assertIn("TableCellRef(kCsvName, std::string_view(row->m_strKey), 0, csv.GetData(r, 0))", src)
         self.assertIn("kColumns, &CreateTable, nullptr, false};", src)
 
+    def test_views_keep_the_rows_in_the_engine_layers_containers(self):
+        out = generate("""
+table CVTable number=1 csv=V row=CVPair noinstance views
+    column m_nID int32 at=0
+""")
+        h = out.text("Dir/CVTable.h")
+        self.assertIn('#include "Utilites/Containers/ListView.h"', h)
+        self.assertIn("    ListView<std::shared_ptr<CVPair>> m_lst;\n", h)
+        self.assertIn("    DictionaryView<std::int32_t, std::shared_ptr<CVPair>> m_dic;\n", h)
+        src = out.text("Dir/TableClasses_00.cpp")
+        load = function(src, "void CVTable::_Load()")
+        self.assertNotIn("reserve", load.lower())
+        self.assertIn("if (!m_dic.Add(row->m_nID, row)) {", load)
+        self.assertIn("m_lst.Add(row);", load)
+        self.assertIn("if (m_lst.Count() == 0) return;", function(src, "void CVTable::_Save()"))
+        self.assertIn("m_lst.Clear();", function(src, "void CVTable::ClearData()"))
+        self.assertIn("m_dic.TryGetValue(key, row);", function(src, "CVTable::GetVPair("))
+        plain = self.out.text("Dir/CTTable.h")
+        self.assertIn("    std::vector<std::shared_ptr<CTPair>> m_lst;\n", plain)
+
     def test_hand_filled_fields_scoped_enumerations_and_samples(self):
         out = generate("""
 enum eS_Type prefix=eType_ scoped

@@ -4,7 +4,7 @@ the registry of every table number.
 Kinds it reads (see tools/codegen/README.md for the whole format):
 
     table <Class> number=N csv=<Name> row=<RowClass> [key=<field>] [pair=<Getter>|none]
-          [noinstance] [emptysave] [baseclear] [canload]
+          [noinstance] [emptysave] [baseclear] [canload] [views]
         column   <field> <kind> at=<index> [enum=<map>] [sample=<cell>]
         enummap  <map> <Enum> converter=<Name>
         index    <name> rows|values key=<field> rule=unique|first|list [value=<field>] [kept]
@@ -365,7 +365,7 @@ class Method:
 
 
 class Table:
-    FLAGS = ("noinstance", "emptysave", "baseclear", "canload")
+    FLAGS = ("noinstance", "emptysave", "baseclear", "canload", "views")
 
     def __init__(self, e: Entry, records: Dict[str, Record]):
         check_attrs(e, ("number", "csv", "row", "key", "pair") + self.FLAGS)
@@ -392,6 +392,8 @@ class Table:
         self.empty_save = flag(e, "emptysave")
         self.base_clear = flag(e, "baseclear")
         self.can_load = flag(e, "canload")
+        # m_lst and m_dic in the engine layer's ListView and DictionaryView.
+        self.views = flag(e, "views")
         self.columns: List[Column] = []
         self.enum_maps: List[EnumMap] = []
         self.indexes: List[Index] = []
@@ -798,14 +800,26 @@ class Emitter:
             value = f"std::vector<{value}>"
         return f"stage::OrderedMap<{key}, {value}>"
 
+    @staticmethod
+    def list_type(t: Table) -> str:
+        container = "ListView" if t.views else "std::vector"
+        return f"{container}<std::shared_ptr<{t.row}>>"
+
+    @staticmethod
+    def dic_type(t: Table) -> str:
+        container = "DictionaryView" if t.views else "stage::OrderedMap"
+        return f"{container}<{t.key_type()}, std::shared_ptr<{t.row}>>"
+
     def table_header(self, t: Table) -> None:
         enums = sorted({m.enum_name for m in t.enum_maps})
         L = [self.banner(t.entry), "#pragma once\n\n",
              "#include <cstdint>\n#include <memory>\n#include <string>\n#include <string_view>\n#include <vector>\n\n",
              '#include "HaldenEngine/Config/CsvExWrapper.h"\n',
              '#include "Stage/runtime/OrderedMap.h"\n',
-             '#include "TervaloUtil/TableCore/TableSchema.h"\n',
-             self.include(f"{t.row}.h")]
+             '#include "TervaloUtil/TableCore/TableSchema.h"\n']
+        if t.views:
+            L.append('#include "Utilites/Containers/DictionaryView.h"\n#include "Utilites/Containers/ListView.h"\n')
+        L.append(self.include(f"{t.row}.h"))
         L += [self.include(f"{e}.h") for e in enums]
         L += sorted({f'#include "{h}"\n' for f in t.fields if "include" in f.attrs for h in f.attrs["include"].split(",")} |
                     {f'#include "{m.include}"\n' for m in t.methods if m.include})
@@ -854,8 +868,8 @@ class Emitter:
         L.append("    // Tests only: " + ("forgets the instance" if t.instance else "nothing cached")
                  + (" and empties the enumeration maps" if t.enum_maps else "") + ".\n"
                  "    static void ResetStatics();\n\n")
-        L.append(f"    std::vector<std::shared_ptr<{t.row}>> m_lst;\n")
-        L.append(f"    stage::OrderedMap<{t.key_type()}, std::shared_ptr<{t.row}>> m_dic;\n")
+        L.append(f"    {self.list_type(t)} m_lst;\n")
+        L.append(f"    {self.dic_type(t)} m_dic;\n")
         for ix in t.indexes:
             rule = {"unique": "unique, a repeated key logged", "first": "the first entry of a key wins",
                     "list": "a list per key in file order"}[ix.rule]
@@ -937,20 +951,22 @@ class Emitter:
         if t.enum_maps:
             L.append("    LoadEnumType();\n")
         L.append("    const CsvEx& csv = *m_csv;\n"
-                 "    const int rows = csv.GetRows();\n"
-                 "    m_lst.reserve(m_lst.size() + static_cast<std::size_t>(rows));\n"
-                 "    m_dic.Reserve(m_dic.Count() + rows);\n"
-                 "    for (int r = 0; r < rows; ++r) {\n"
+                 "    const int rows = csv.GetRows();\n")
+        if not t.views:
+            L.append("    m_lst.reserve(m_lst.size() + static_cast<std::size_t>(rows));\n"
+                     "    m_dic.Reserve(m_dic.Count() + rows);\n")
+        L.append("    for (int r = 0; r < rows; ++r) {\n"
                  f"        auto row = std::make_shared<{t.row}>();\n")
         ordered = sorted(t.columns, key=lambda c: c.index)
         # Vectors parse with the key in their fault lines, so they come after the plain columns.
         for c in [c for c in ordered if c.kind_name != "vector"] + [c for c in ordered if c.kind_name == "vector"]:
             L.append(f"        row->{c.field} = {self.read_expr(t, c)};\n")
-        L.append(f"        if (!m_dic.TryAdd(row->{key.field}, row)) {{\n"
+        add, append = ("Add", "Add") if t.views else ("TryAdd", "push_back")
+        L.append(f"        if (!m_dic.{add}(row->{key.field}, row)) {{\n"
                  f"            {cell_ref(t, key, f'csv.GetData(r, {key.index})')}\n"
                  "                .Fault(\"the key is repeated; the first row is kept and this one is dropped\");\n"
                  "            continue;\n        }\n"
-                 "        m_lst.push_back(row);\n"
+                 f"        m_lst.{append}(row);\n"
                  "        LoadPair(row);\n    }\n")
         for h in t.load_hooks():
             L.append(f"    {h.name}();\n")
@@ -1027,7 +1043,8 @@ class Emitter:
         L = [f"void {t.name}::_Save() {{\n"]
         if t.enum_maps:
             L.append("    LoadEnumType();\n")
-        L.append("    CsvExWrapper::_Save();\n    if (m_lst.empty()) return;\n"
+        empty = "m_lst.Count() == 0" if t.views else "m_lst.empty()"
+        L.append(f"    CsvExWrapper::_Save();\n    if ({empty}) return;\n"
                  "    TableExport out(*m_csv, kCsvName);\n"
                  "    for (const auto& row : m_lst) {\n")
         L.append(f"        out.AddRow({key_ref(t)});\n")
@@ -1044,7 +1061,8 @@ class Emitter:
         L = [f"void {t.name}::Clear() {{ CsvExWrapper::Clear(); }}\n\n"]
         if t.base_clear:
             return "".join(L)
-        L.append(f"void {t.name}::ClearData() {{\n    m_lst.clear();\n    m_dic.Clear();\n")
+        clear = "Clear" if t.views else "clear"
+        L.append(f"void {t.name}::ClearData() {{\n    m_lst.{clear}();\n    m_dic.Clear();\n")
         for ix in t.indexes:
             if not ix.kept:
                 L.append(f"    {ix.name}.Clear();\n")
@@ -1071,8 +1089,11 @@ class Emitter:
     def src_pair(self, t: Table) -> str:
         if not t.pair:
             return ""
-        return (f"std::shared_ptr<const {t.row}> {t.name}::{t.pair}({t.key_param()} key) const {{\n"
-                "    const auto* row = m_dic.Find(key);\n"
+        head = f"std::shared_ptr<const {t.row}> {t.name}::{t.pair}({t.key_param()} key) const {{\n"
+        if t.views:
+            return (head + f"    std::shared_ptr<{t.row}> row;\n"
+                    "    m_dic.TryGetValue(key, row);\n    return row;\n}\n\n")
+        return (head + "    const auto* row = m_dic.Find(key);\n"
                 "    return row != nullptr ? *row : nullptr;\n}\n\n")
 
     @staticmethod

@@ -86,10 +86,6 @@ stage::OrderedMap<std::int32_t, SAttrProInfo> RangesByPosition(std::string_view 
     return out;
 }
 
-const SAttrProInfo* FindRange(const stage::OrderedMap<std::int32_t, SAttrProInfo>& ranges, std::int32_t nIndex) {
-    return ranges.Find(nIndex);
-}
-
 std::int32_t QualityOf(std::int32_t nWuXingValue) {
     const auto& table = CHero_WuXingTable::Instance();
     const auto row = table ? table->GetHero_WuXingPair(nWuXingValue) : nullptr;
@@ -192,10 +188,10 @@ float CHeroPair::GetSpeSkillJiaCheng(std::int32_t nSkillID) const {
     return bonus ? static_cast<float>(*bonus) / GlobleConfig::RatePer_100() : 0.0f;
 }
 
-const SAttrProInfo* CHeroPair::GetAttribute(std::int32_t nIndex) const { return FindRange(m_dicAttrPro, nIndex); }
-const SAttrProInfo* CHeroPair::GetFightLv1(std::int32_t nIndex) const { return FindRange(m_dicFightLv1, nIndex); }
-const SAttrProInfo* CHeroPair::GetGrowUp(std::int32_t nIndex) const { return FindRange(m_dicGrowUp, nIndex); }
-const SAttrProInfo* CHeroPair::GetWuXue(std::int32_t nIndex) const { return FindRange(m_dicWuXue, nIndex); }
+const SAttrProInfo* CHeroPair::GetAttribute(std::int32_t nIndex) const { return m_dicAttrPro.Find(nIndex); }
+const SAttrProInfo* CHeroPair::GetFightLv1(std::int32_t nIndex) const { return m_dicFightLv1.Find(nIndex); }
+const SAttrProInfo* CHeroPair::GetGrowUp(std::int32_t nIndex) const { return m_dicGrowUp.Find(nIndex); }
+const SAttrProInfo* CHeroPair::GetWuXue(std::int32_t nIndex) const { return m_dicWuXue.Find(nIndex); }
 
 bool CHeroPair::IsSameAttr(std::int32_t nIndex) const {
     const SAttrProInfo* range = GetAttribute(nIndex);

@@ -150,6 +150,18 @@ bool TableCells::Values(std::string_view entry, char sep, std::span<const TableV
     return true;
 }
 
+bool TableCells::IntEntry(std::string_view entry, char sep, std::span<std::int32_t> out, const TableCellRef& at) {
+    const std::vector<std::string_view> pieces = Pieces(entry, sep);
+    if (pieces.size() != out.size()) return false;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (!Int32Piece(pieces[i], out[i])) {
+            at.Fault("the entry \"" + std::string(entry) + "\": " + PieceFault(pieces[i]));
+            return false;
+        }
+    }
+    return true;
+}
+
 TableRange TableCells::Range(std::string_view cell, char sep, const TableCellRef& at) {
     static constexpr std::array<TableValueKind, 2> kRange{TableValueKind::Int32, TableValueKind::Int32};
     std::array<TableValue, 2> v{};

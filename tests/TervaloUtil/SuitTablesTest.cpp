@@ -80,14 +80,16 @@ TEST(SuitEquipTable, BaseAttributesRangesAndMaterials) {
     const auto t = SuitEquip();
     const auto row = t->m_dic.Find(1)->get();
     EXPECT_EQ(row->GetBaseProCount(), 2);
-    std::int32_t type = -1;
-    std::int32_t value = -1;
-    row->GetBasePro(1, type, value);
-    EXPECT_EQ(type, 4);
-    EXPECT_EQ(value, 10);
-    row->GetBasePro(2, type, value);
-    EXPECT_EQ(type, 0);
-    EXPECT_EQ(value, 0);
+    using Outputs = std::pair<std::int32_t, std::int32_t>;
+    struct Case {
+        std::int32_t index;
+        Outputs out;
+    };
+    for (const Case& c : {Case{1, {4, 10}}, Case{2, {0, 0}}}) {
+        Outputs got{-1, -1};
+        row->GetBasePro(c.index, got.first, got.second);
+        EXPECT_EQ(got, c.out) << c.index;
+    }
     EXPECT_EQ(row->GetBaseProByIndex(-1), nullptr);
     EXPECT_EQ(row->m_nAttackMin, 5);
     EXPECT_EQ(row->m_nAttackMax, 9);
@@ -95,17 +97,12 @@ TEST(SuitEquipTable, BaseAttributesRangesAndMaterials) {
     EXPECT_EQ(row->m_nDamMax, 0);
     EXPECT_EQ(row->m_nRestoreHPMax, 4);
 
-    std::int32_t item = -1;
-    std::int32_t count = -1;
-    row->GetNeedMaterial(0, item, count);
-    EXPECT_EQ(item, 1001);
-    EXPECT_EQ(count, 5);
-    row->GetNeedMaterial(1, item, count);
-    EXPECT_EQ(item, 1002);
-    EXPECT_EQ(count, 1);
-    row->GetNeedMaterial(2, item, count);
-    EXPECT_EQ(item, 1002) << "no third material: the outputs stay";
-    EXPECT_EQ(count, 1);
+    // The third has no material: the outputs keep the second's.
+    Outputs material{-1, -1};
+    for (const Case& c : {Case{0, {1001, 5}}, Case{1, {1002, 1}}, Case{2, {1002, 1}}}) {
+        row->GetNeedMaterial(c.index, material.first, material.second);
+        EXPECT_EQ(material, c.out) << c.index;
+    }
 }
 
 TEST(SuitEquipTable, BaseValueScaledInSinglePrecisionAndRaised) {

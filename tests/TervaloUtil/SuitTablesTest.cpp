@@ -214,7 +214,7 @@ TEST(TuJianRewardTable, RewardCellsAndTheFirstStep) {
 }
 
 // ClearData empties every container of rows, so no index points at a freed
-// row; values the Parts keep stay. The sanitizer build runs this too.
+// row; the value state of the tables stays. The sanitizer build runs this too.
 TEST(ConfigTablesClearData, RowIndexesEmptyValueStateStays) {
     CleanTables clean;
     LogCapture log;

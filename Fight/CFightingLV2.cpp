@@ -113,6 +113,8 @@ CsvEx::eTypes CFightingLV2::GetDataType(int enumType) {
     return it != t.m_dicType.end() ? it->second : CsvEx::TypeUnknown;
 }
 
+void CFightingLV2::SetDataType(int enumType, CsvEx::eTypes eType) { Names().m_dicType[enumType] = eType; }
+
 std::string CFightingLV2::EnumName(int attrType) {
     if (attrType == eFightingLV2_None) return "eFightingLV2_None";
     if (attrType == eFightingLV2_Max) return "eFightingLV2_Max";

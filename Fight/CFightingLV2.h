@@ -35,6 +35,9 @@ public:
     // Both answers; an empty name leaves them untouched.
     static void GetType(std::string_view strName, int& eFightType, CsvEx::eTypes& eType);
     static CsvEx::eTypes GetDataType(int enumType);
+    // Tests only: another cell type for one attribute, as every attribute
+    // the name tables know is int-typed.
+    static void SetDataType(int enumType, CsvEx::eTypes eType);
     // One name table alone: the attribute of an English name or of a Chinese
     // caption, 0 when that table lacks it.
     static int GetTypeByName(std::string_view strName);

@@ -151,16 +151,22 @@ bool TableCells::Values(std::string_view entry, char sep, std::span<const TableV
 }
 
 bool TableCells::IntPair(std::string_view cell, char sep, std::int32_t& a, std::int32_t& b, const TableCellRef& at) {
-    const std::vector<std::string_view> pieces = Pieces(cell, sep);
-    if (pieces.size() != 2) return false;
-    std::int32_t first = 0;
-    std::int32_t second = 0;
-    if (!Int32Piece(pieces[0], first) || !Int32Piece(pieces[1], second)) {
-        at.Fault("the pair \"" + std::string(cell) + "\" does not read; it is skipped");
-        return false;
+    std::array<std::int32_t, 2> pair{};
+    if (!IntEntry(cell, sep, pair, at)) return false;
+    a = pair[0];
+    b = pair[1];
+    return true;
+}
+
+bool TableCells::IntEntry(std::string_view entry, char sep, std::span<std::int32_t> out, const TableCellRef& at) {
+    const std::vector<std::string_view> pieces = Pieces(entry, sep);
+    if (pieces.size() != out.size()) return false;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (!Int32Piece(pieces[i], out[i])) {
+            at.Fault("the entry \"" + std::string(entry) + "\": " + PieceFault(pieces[i]));
+            return false;
+        }
     }
-    a = first;
-    b = second;
     return true;
 }
 

@@ -111,6 +111,22 @@ public:
     // cell may leave the pair out), a piece that does not read gives false
     // logged; a and b are left alone then.
     static bool IntPair(std::string_view cell, char sep, std::int32_t& a, std::int32_t& b, const TableCellRef& at);
+    // The entries of exactly N int32 values ("5*100*200|6*1": one entry), in
+    // the cell's order. The tables whose rules skip an entry of another count
+    // without a word use it; a piece that does not read skips its entry, logged.
+    template <std::size_t N>
+    static std::vector<std::array<std::int32_t, N>> IntEntries(std::string_view cell, char entrySep, char valueSep,
+                                                               const TableCellRef& at) {
+        std::vector<std::array<std::int32_t, N>> out;
+        if (cell.empty()) return out;
+        std::array<std::int32_t, N> values{};
+        for (std::string_view entry : Pieces(cell, entrySep)) {
+            if (IntEntry(entry, valueSep, values, at)) out.push_back(values);
+        }
+        return out;
+    }
+    // One such entry: false, without a word, when it holds another count.
+    static bool IntEntry(std::string_view entry, char sep, std::span<std::int32_t> out, const TableCellRef& at);
 
     // "min*max".
     static TableRange Range(std::string_view cell, char sep, const TableCellRef& at);

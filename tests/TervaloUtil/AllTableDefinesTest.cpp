@@ -77,12 +77,12 @@ TEST(AllTableDefines, EveryDescribedTableIsItsOwnInstanceAndTheRestArePlaceholde
             EXPECT_EQ(s->instance(), made) << s->csvName;
         }
     }
-    const auto placeholder = CsvManager::GetInstance().GetOrCreateGetCsv(eTable_AltarBuff);
+    const auto placeholder = CsvManager::GetInstance().GetOrCreateGetCsv(eTable_Scene);
     ASSERT_NE(std::dynamic_pointer_cast<TablePlaceholder>(placeholder), nullptr);
     EXPECT_TRUE(placeholder->Load(tabletest::Bytes("a,b\na,b\nint,int\n1,2\n"), stage::TextEncoding::Utf8,
-                                  "csv/AltarBuff"));
+                                  "csv/Scene"));
     EXPECT_EQ(placeholder->GetFileNums(), 0) << "keeps no rows";
-    EXPECT_EQ(CsvManager::GetInstance().GetCsv<CStringTable>(eTable_AltarBuff), nullptr) << "a class mismatch";
+    EXPECT_EQ(CsvManager::GetInstance().GetCsv<CStringTable>(eTable_Scene), nullptr) << "a class mismatch";
 }
 
 }  // namespace

@@ -100,4 +100,14 @@ TEST(TableCells, IntPairsReadTwoPiecesOnly) {
     EXPECT_EQ(log.Count(), 1u);
 }
 
+TEST(TableCells, IntEntriesSkipOtherCountsSilentlyAndLogPiecesThatDoNotRead) {
+    LogCapture log;
+    using Triple = std::array<std::int32_t, 3>;
+    const auto entries = TableCells::IntEntries<3>("5*100*200|6*1|7*x*1|8* 9*-3|", '|', '*', kAt);
+    EXPECT_EQ(entries, (std::vector<Triple>{{5, 100, 200}, {8, 9, -3}}));
+    EXPECT_EQ(log.Count(), 1u) << "only the piece that is no number";
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "\"x\" is not a number"));
+    EXPECT_TRUE(TableCells::IntEntries<2>("", '|', '*', kAt).empty());
+}
+
 }  // namespace

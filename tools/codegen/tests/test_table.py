@@ -160,6 +160,22 @@ table CVTable number=1 csv=V row=CVPair noinstance views
         plain = self.out.text("Dir/CTTable.h")
         self.assertIn("    std::vector<std::shared_ptr<CTPair>> m_lst;\n", plain)
 
+    def test_a_filled_index_skips_empty_texts_and_numbers_not_above_0(self):
+        out = generate("""
+table CFTable number=1 csv=F row=CFPair
+    column m_nID int32 at=0
+    column m_strName text at=1
+    column m_nHero int32 at=2
+    index m_dicName rows key=m_strName rule=unique filled
+    index m_dicHero values key=m_nHero value=m_nID rule=list filled
+""")
+        body = function(out.text("Dir/TableClasses_00.cpp"), "void CFTable::LoadPair(")
+        self.assertIn('    if (!row->m_strName.empty()) TableIndex::AddUnique(m_dicName, row->m_strName, row, kCsvName, '
+                      '"m_dicName");\n', body)
+        self.assertIn("    if (row->m_nHero > 0) TableIndex::AddToList(m_dicHero, row->m_nHero, row->m_nID);", body)
+        self.assertIn("m_dicName;  // m_strName to rows: unique, a repeated key logged; filled keys only\n",
+                      out.text("Dir/CFTable.h"))
+
     def test_hand_filled_fields_scoped_enumerations_and_samples(self):
         out = generate("""
 enum eS_Type prefix=eType_ scoped

@@ -7,7 +7,7 @@ Kinds it reads (see tools/codegen/README.md for the whole format):
           [noinstance] [emptysave] [baseclear] [canload] [views]
         column   <field> <kind> at=<index> [enum=<map>] [sample=<cell>]
         enummap  <map> <Enum> converter=<Name>
-        index    <name> rows|values key=<field> rule=unique|first|list [value=<field>] [kept]
+        index    <name> rows|values key=<field> rule=unique|first|list [value=<field>] [kept] [filled]
         derived  <field> <parser> from=<column> [sep=S] [sep2=S] [record=<Record>] [repeat=first|sum]
         sum|max  <field> int32|int64|float of=<column> clear=reset|keep [start=V]
         hook     <Name> row|load|clear
@@ -234,7 +234,7 @@ class Index:
     RULES = ("unique", "first", "list")
 
     def __init__(self, m: Member):
-        check_attrs(m, ("key", "rule", "value", "kept"))
+        check_attrs(m, ("key", "rule", "value", "kept", "filled"))
         self.member = m
         self.name = m.name
         if m.type not in ("rows", "values"):
@@ -252,6 +252,8 @@ class Index:
         if not self.rows and not self.value:
             raise m.error(f"the index of values {self.name} needs value=<field>")
         self.kept = flag(m, "kept")
+        # Only rows whose key is filled: a text not empty, a number above 0.
+        self.filled = flag(m, "filled")
         if self.kept and self.rows:
             raise m.error(f"the index of rows {self.name} cannot be kept by ClearData: "
                           "its rows are freed with m_lst, so the index would point at freed rows")
@@ -875,7 +877,8 @@ class Emitter:
                     "list": "a list per key in file order"}[ix.rule]
             what = "rows" if ix.rows else f"{ix.value}"
             kept = "; kept by ClearData" if ix.kept else ""
-            L.append(f"    {self.index_type(t, ix)} {ix.name};  // {ix.key} to {what}: {rule}{kept}\n")
+            filled = "; filled keys only" if ix.filled else ""
+            L.append(f"    {self.index_type(t, ix)} {ix.name};  // {ix.key} to {what}: {rule}{kept}{filled}\n")
         for a in t.aggregates:
             kept = "kept by ClearData" if a.clear == "keep" else "restored by ClearData"
             L.append(f"    {SUM_TYPES[a.type]} {a.field} = {a.start};  // {a.role} of {a.of}, {kept}\n")
@@ -1016,12 +1019,16 @@ class Emitter:
         for ix in t.indexes:
             value = "row" if ix.rows else f"row->{ix.value}"
             key = f"row->{ix.key}"
+            guard = ""
+            if ix.filled:
+                text = t.column(ix.key).kind.cpp == "std::string"
+                guard = f"if ({'!' + key + '.empty()' if text else key + ' > 0'}) "
             if ix.rule == "unique":
-                L.append(f"    TableIndex::AddUnique({ix.name}, {key}, {value}, kCsvName, {cpp_string(ix.name)});\n")
+                L.append(f"    {guard}TableIndex::AddUnique({ix.name}, {key}, {value}, kCsvName, {cpp_string(ix.name)});\n")
             elif ix.rule == "first":
-                L.append(f"    TableIndex::AddFirst({ix.name}, {key}, {value});\n")
+                L.append(f"    {guard}TableIndex::AddFirst({ix.name}, {key}, {value});\n")
             else:
-                L.append(f"    TableIndex::AddToList({ix.name}, {key}, {value});\n")
+                L.append(f"    {guard}TableIndex::AddToList({ix.name}, {key}, {value});\n")
         for a in t.aggregates:
             same = t.column(a.of).kind.cpp == SUM_TYPES[a.type]
             cast = f"row->{a.of}" if same else f"static_cast<{SUM_TYPES[a.type]}>(row->{a.of})"

@@ -16,6 +16,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Data/strDBType.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/NetworkUtility.h"
@@ -60,19 +61,13 @@ std::array<DataBlockFactoryManager::CreateBlock, eDB_MaxData>& Creators() {
 }
 
 // The nine cells of the 3 x 3 neighbourhood of (3, 3), centre first.
-constexpr std::array<stage::Vector2, 9> kNineGrid{{{3, 3}, {3, 2}, {2, 2}, {2, 3}, {2, 4}, {3, 4}, {4, 4}, {4, 3},
-                                                    {4, 2}}};
+constexpr std::array<stage::Vector2, 9> kNineGrid{
+    {{3, 3}, {3, 2}, {2, 2}, {2, 3}, {2, 4}, {3, 4}, {4, 4}, {4, 3}, {4, 2}}};
 
-constexpr std::array kManagerOrder{
-    GameMainHost::WorldManager::Monster,    GameMainHost::WorldManager::OtherPlayer,
-    GameMainHost::WorldManager::Pet,        GameMainHost::WorldManager::GroundItem,
-    GameMainHost::WorldManager::Hero,       GameMainHost::WorldManager::Npc,
-    GameMainHost::WorldManager::SceneItem,  GameMainHost::WorldManager::GrowPlot};
-
-std::shared_ptr<GameMainHost>& HostSlot() {
-    static std::shared_ptr<GameMainHost> host;
-    return host;
-}
+using WorldManager = GameMainHost::WorldManager;
+constexpr std::array kManagerOrder{WorldManager::Monster, WorldManager::OtherPlayer, WorldManager::Pet,
+                                   WorldManager::GroundItem, WorldManager::Hero, WorldManager::Npc,
+                                   WorldManager::SceneItem, WorldManager::GrowPlot};
 
 std::int64_t MonotonicMs() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(stage::FrameClock::GetInstance().MonotonicNow())
@@ -81,13 +76,9 @@ std::int64_t MonotonicMs() {
 
 }  // namespace
 
-void GameMain::SetHost(std::shared_ptr<GameMainHost> host) { HostSlot() = std::move(host); }
+void GameMain::SetHost(std::shared_ptr<GameMainHost> host) { HostSlot<GameMainHost>::Set(std::move(host)); }
 
-GameMainHost& GameMain::Host() {
-    std::shared_ptr<GameMainHost>& host = HostSlot();
-    if (!host) host = std::make_shared<GameMainHost>();
-    return *host;
-}
+GameMainHost& GameMain::Host() { return HostSlot<GameMainHost>::Get(); }
 
 void GameMain::SetDataBlockCreator(int eType, DataBlockFactoryManager::CreateBlock creator) {
     if (eType < 0 || eType >= eDB_MaxData) {
@@ -193,7 +184,7 @@ void GameMain::SingletonAfterUpdate(float, float) { NetworkUtility::RecvMessage(
 void GameMain::Update(float fTime, float fDTime) {
     GameMainHost& host = Host();
     if (host.HasMainRole()) {
-        for (GameMainHost::WorldManager manager : kManagerOrder) host.UpdateWorldManager(manager, fTime, fDTime);
+        for (WorldManager manager : kManagerOrder) host.UpdateWorldManager(manager, fTime, fDTime);
         JasonMsgRouter::Instance().Update(fTime, fDTime);
     }
     host.LogicCommonUpdate(fTime, fDTime);

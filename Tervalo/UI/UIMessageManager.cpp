@@ -130,11 +130,11 @@ void UIMessageManager::OnHover(stage::SceneNode* obj, bool isOver) {
 void UIMessageManager::OnPress(stage::SceneNode* obj, bool isDown) {
     if (CVexaGlobalCfg::bHeadoffUIKit) return;
     if (stage::SceneNode* last = lastObj.Get()) {
-        // Cleared first: the hover-out may itself be answered by a press.
+        // Forgotten before the hover-out, so a tip handler that presses
+        // does not send it again.
         lastObj.Reset();
         OnHover(last, false);
-        // OnHover just remembered it again (it has no hover handlers).
-        lastObj.Reset();
+        lastObj.Reset();  // the hover-out remembered it once more
     }
     Dispatch(m_Press, obj, isDown);
 }

@@ -15,10 +15,10 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/Messages/Msg_S_C_AckReturnMainCity.h"
-#include "Tervalo/Network/IJasonMsgServices.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "Utilites/Data/strDBType.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
+#include "tests/Tervalo/Network/QuietJasonServices.h"
 
 namespace {
 
@@ -286,22 +286,10 @@ TEST_F(GameFlowTest, UpdateWithAMainRoleStepsTheManagersInOrderFirst) {
                              "UpdateGyroInfo()"}));
 }
 
-// The router asks the state machine for the state, as the game's services do.
-struct StateServices final : IJasonMsgServices {
-    int GetGameState() override { return GameMain::GetInstance().GetGameState(); }
-    bool HasMainRole() override { return true; }
-    bool HasPurchaseObject() override { return false; }
-    void RecvOrder(const std::string&, int, const std::string&) override {}
-    void UpdateReceiptInfo(std::int64_t, std::int64_t, int, bool, bool) override {}
-    void UpdateReceiptInfoHW(const std::string&, int, bool, bool) override {}
-    void ServerPassBuyItem(const std::string&) override {}
-    void ShowMessageBox(const std::string&, const std::string&) override {}
-    void LoadServerListXML(const std::string&) override {}
-};
-
 TEST_F(GameFlowTest, TheHoldQueueMovesOnlyWhileTheMainRoleExists) {
     JasonMsgRouter& router = JasonMsgRouter::Instance();
-    router.SetServices(std::make_shared<StateServices>());
+    // The router asks the state machine for the state, as the game's services do.
+    router.SetServices(std::make_shared<QuietJasonServices>([] { return GameMain::GetInstance().GetGameState(); }));
     Main().SetGameState(GameMain::eLoading);
     Msg_S_C_AckReturnMainCity reply{JsonRaw{}};
     reply.Init(0);

@@ -16,6 +16,7 @@
 #include "Utilites/Config/CVexaGlobalCfg.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/SingletonManager.h"
 #include "Utilites/Core/SingletonName.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -24,11 +25,6 @@
 
 namespace {
 
-std::shared_ptr<GameFrameHost>& HostSlot() {
-    static std::shared_ptr<GameFrameHost> host;
-    return host;
-}
-
 // The creatures' layer, and the layers it collides with, in the order the
 // switches are set: ground, default, terrain and the other walkable layers.
 constexpr int kCreatureLayer = 9;
@@ -36,13 +32,9 @@ constexpr int kCreatureCollides[] = {8, 0, 30, 11, 13, 12, 10};
 
 }  // namespace
 
-void GameFrame::SetHost(std::shared_ptr<GameFrameHost> host) { HostSlot() = std::move(host); }
+void GameFrame::SetHost(std::shared_ptr<GameFrameHost> host) { HostSlot<GameFrameHost>::Set(std::move(host)); }
 
-GameFrameHost& GameFrame::Host() {
-    std::shared_ptr<GameFrameHost>& host = HostSlot();
-    if (!host) host = std::make_shared<GameFrameHost>();
-    return *host;
-}
+GameFrameHost& GameFrame::Host() { return HostSlot<GameFrameHost>::Get(); }
 
 void GameFrame::InitGameMain(const StartParams& params) {
     GlobleConfig::LocalVersion(params.changeLandInfo.m_bLocalVersion);

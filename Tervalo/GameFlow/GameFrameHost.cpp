@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/GameFrameHost.h"
 
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Utilites/Core/Singleton.h"
 #include "Utilites/Core/SingletonManager.h"
 #include "Utilites/Core/SingletonName.h"
@@ -27,10 +28,10 @@ void GameFrameHost::InputUpdate(float, float) {}
 void GameFrameHost::DestroyInputManagers() {}
 void GameFrameHost::UIUpdate(float, float) {}
 void GameFrameHost::ExitSave() {}
-bool GameFrameHost::HasMainRole() { return false; }
-stage::Vector3 GameFrameHost::MainRolePosition() { return stage::Vector3(0.0f); }
+bool GameFrameHost::HasMainRole() { return GameMain::Host().HasMainRole(); }
+stage::Vector3 GameFrameHost::MainRolePosition() { return GameMain::Host().MainRolePosition(); }
 void GameFrameHost::ChangeMapIDAndPos(int, const stage::Vector3&) {}
-void GameFrameHost::ClearMainRole() {}
+void GameFrameHost::ClearMainRole() { GameMain::Host().ClearMainRole(); }
 void GameFrameHost::LoadFightAttributeNames() {}
 void GameFrameHost::InstallSceneAnimationInterface() {}
 void GameFrameHost::RegisterAllStateFunc() {}

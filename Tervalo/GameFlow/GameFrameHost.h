@@ -5,8 +5,9 @@
 // the creature states, the animator and the fight attributes. The game
 // installs its own answers (GameFrame::SetHost); tests install a recording
 // double. This base stands in until then: the input manager's three
-// registry entries are placeholders that do nothing, and there is no main
-// role, no screen to update and no table to fill.
+// registry entries are placeholders that do nothing, the main role is the
+// one the state machine's host knows (GameMain::Host), and there is no
+// screen to update and no table to fill.
 
 #include <array>
 #include <memory>
@@ -36,7 +37,7 @@ public:
     // UIUpdate.ExitSave: the exit save of the role's data.
     virtual void ExitSave();
 
-    // GameMain.m_GameMainPlayer exists.
+    // GameMain.m_GameMainPlayer exists; the base asks GameMain::Host.
     virtual bool HasMainRole();
     virtual stage::Vector3 MainRolePosition();
     // CMainRole.ChangeMapIDAndPos: where the role stands at exit.

@@ -1,6 +1,7 @@
 #pragma once
 // What the game-flow tests share: a stand-in platform, a frame host that
-// records what the frame driver and the registration ask of it, a
+// records what the frame driver and the registration ask of it, a host of
+// the state machine that records what it asks of the later parts, a
 // registry probe that records the passes' arguments, and the reset of
 // everything the start-up sets.
 
@@ -36,6 +37,7 @@
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/Story/GameSceneAnimationMgr.h"
@@ -44,7 +46,11 @@
 #include "Tervalo/World/GameRandEventMgr.h"
 #include "TervaloUtil/Hero/HeroXML.h"
 #include "TervaloUtil/Screens/ScreenView.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/UI/GameUIManager.h"
+#include "Tervalo/UI/UIMessageManager.h"
 #include "TervaloUtil/Tables/AllTableDefines.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/CVexaGlobalCfg.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
@@ -107,6 +113,60 @@ private:
     std::shared_ptr<Log> log_;
 };
 
+// Records what the state machine asks of the later parts; the questions
+// (main role, scene state) answer from the public fields and leave no line.
+class RecordingMainHost : public GameMainHost {
+public:
+    explicit RecordingMainHost(std::shared_ptr<Log> log) : log_(std::move(log)) {}
+
+    bool HasMainRole() override { return mainRole; }
+    stage::Vector3 MainRolePosition() override { return position; }
+    void CheckOpenUIRequire(int uiType) override { Add("CheckOpenUIRequire " + std::to_string(uiType)); }
+    bool IsInTHouseMap() override { return inTreasureHouse; }
+    bool IsPetMap(bool) override { return inPetMap; }
+    void MainRoleLeaveScene() override { Add("LeaveScene"); }
+    void CleanMainRole(bool b) override { Add("CleanMainRole " + std::to_string(b)); }
+    void CleanBiologyManager(bool b) override { Add("CleanBiologyManager " + std::to_string(b)); }
+    void ClearMainRole() override {
+        Add("ClearMainRole");
+        mainRole = false;
+    }
+    void UpdateWorldManager(WorldManager which, float t, float dt) override {
+        static constexpr const char* kNames[] = {"Monster", "OtherPlayer", "Pet", "GroundItem",
+                                                 "Hero",    "Npc",         "SceneItem", "GrowPlot"};
+        Add(std::string(kNames[static_cast<int>(which)]) + Times(t, dt));
+    }
+    void SwitchGameStateUI(int state, bool b) override {
+        Add("SwitchGameStateUI " + std::to_string(state) + " " + std::to_string(b));
+    }
+    bool HasAllUIDefines() override { return allUIDefines; }
+    void LogicCommonUpdate(float t, float dt) override { Add("LogicCommon.Update" + Times(t, dt)); }
+    void CheckShowDownloadFailed() override { Add("CheckShowDownloadFailed"); }
+    void SetLoadingInfo(const std::string& text, float percent) override {
+        Add("SetLoadingInfo " + text + " " + std::to_string(percent));
+    }
+    void UpdateGyroInfo(float dt) override { Add("UpdateGyroInfo " + std::to_string(dt)); }
+    void SendGyroInfo() override { Add("UpdateGyroInfo()"); }
+    bool IsSceneLoaded() override { return sceneLoaded; }
+    bool IsAllCutGameResBinded() override { return cutScenesBound; }
+    void UpdateCurSceneBlockName(const stage::Vector3& pos) override {
+        Add("UpdateCurSceneBlockName " + std::to_string(pos.x));
+    }
+    void UnloadScene() override { Add("UnloadScene"); }
+
+    bool mainRole = false;
+    stage::Vector3 position{0.0f};
+    bool inTreasureHouse = false;
+    bool inPetMap = false;
+    bool allUIDefines = true;
+    bool sceneLoaded = false;
+    bool cutScenesBound = true;
+
+private:
+    void Add(std::string what) { log_->push_back(std::move(what)); }
+    std::shared_ptr<Log> log_;
+};
+
 // A registry entry that records the arguments of the passes it takes part in.
 class PassProbe : public Singleton {
 public:
@@ -125,6 +185,12 @@ inline void ResetGameFlow() {
     GameFrame::ResetInstance();
     GameFrame::SetHost(nullptr);
     GameMain::ResetInstance();
+    GameMain::SetHost(nullptr);
+    GameMain::ResetDataBlockCreators();
+    GameUIManager::ResetInstance();
+    UIMessageManager::ResetInstance();
+    JasonMsgRouter::ResetInstance();
+    CWorldMapCfgTable::ResetStatics();
     GameLogicManager::ResetInstance();
     GameLaunch::ResetStatics();
     LogicCommon::ResetInstance();
@@ -178,12 +244,15 @@ protected:
     void SetUp() override {
         ResetGameFlow();
         GameFrame::SetHost(host);
+        GameMain::SetHost(mainHost);
     }
     void TearDown() override { ResetGameFlow(); }
 
     stage::WorldFixture fx;
     std::shared_ptr<Log> log = std::make_shared<Log>();
     std::shared_ptr<RecordingFrameHost> host = std::make_shared<RecordingFrameHost>(log);
+    std::shared_ptr<Log> mainLog = std::make_shared<Log>();
+    std::shared_ptr<RecordingMainHost> mainHost = std::make_shared<RecordingMainHost>(mainLog);
 };
 
 }  // namespace flowtest

@@ -28,6 +28,7 @@
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 #include "tests/Stage/net/TestPeer.h"
+#include "tests/Tervalo/Network/QuietJasonServices.h"
 #include "tests/Utilites/MsgMgrFixture.h"
 
 namespace {
@@ -96,18 +97,6 @@ struct ClockServices final : IServerTimeServices {
     void SetNeedUpdateUI() override {}
 };
 
-struct PlayingServices final : IJasonMsgServices {
-    int GetGameState() override { return JasonMsgRouter::eGame; }
-    bool HasMainRole() override { return true; }
-    bool HasPurchaseObject() override { return false; }
-    void RecvOrder(const std::string&, int, const std::string&) override {}
-    void UpdateReceiptInfo(std::int64_t, std::int64_t, int, bool, bool) override {}
-    void UpdateReceiptInfoHW(const std::string&, int, bool, bool) override {}
-    void ServerPassBuyItem(const std::string&) override {}
-    void ShowMessageBox(const std::string&, const std::string&) override {}
-    void LoadServerListXML(const std::string&) override {}
-};
-
 class MsgMgrLoopbackTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -127,7 +116,8 @@ protected:
         login->server = {3, "127.0.0.1", peer.Port(), "127.0.0.1", peer.Port(), "", 0};
         MsgMgr::GetInstance().SetServices(login);
         CServerTime::Instance().SetServices(std::make_shared<ClockServices>());
-        JasonMsgRouter::Instance().SetServices(std::make_shared<PlayingServices>());
+        JasonMsgRouter::Instance().SetServices(
+            std::make_shared<QuietJasonServices>([] { return JasonMsgRouter::eGame; }));
     }
 
     void TearDown() override { ResetAll(); }

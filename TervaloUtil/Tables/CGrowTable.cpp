@@ -87,7 +87,7 @@ std::int32_t CGrowTable::GetGrowID(std::int32_t nItemID) const {
 
 std::int32_t CGrowTable::GetEndTime(std::int32_t nGrowID, std::int32_t nState) const {
     const auto row = GetGrowPair(nGrowID);
-    if (row == nullptr) return 0;
+    if (row == nullptr || nState >= eGrowState_JieGuo) return 0;
     // The ripe stage's own time never counts. Summed wide and held to the
     // int range, so long durations cannot wrap into a time in the past.
     std::int64_t sum = 0;

@@ -64,7 +64,7 @@ TEST(GrowingTables, EndTimeSumsTheStagesUpToFruiting) {
                            {"m_strChengZhang", "30#1*1"}, {"m_strKaiHua", "100#1*1"}, {"m_strJieGuo", "50#1*1"},
                            {"m_strChengShu", "999#1*1"}},
                           {{"m_nID", "2"}, {"m_strFaYa", "2147483647#1*1"}, {"m_strChengZhang", "2147483647#1*1"}}});
-    const std::pair<std::int32_t, std::int32_t> ends[] = {{3, 150}, {5, 0}, {6, 0}, {0, 210}, {-4, 210}, {4, 50}};
+    const std::pair<std::int32_t, std::int32_t> ends[] = {{3, 150}, {5, 0}, {6, 0}, {0, 210}, {-4, 210}, {4, 50}, {2147483647, 0}};
     for (const auto& [stage, seconds] : ends) EXPECT_EQ(t->GetEndTime(1, stage), seconds) << stage;
     EXPECT_EQ(t->GetEndTime(9, 1), 0) << "an unknown crop";
     EXPECT_EQ(t->GetEndTime(2, 0), 2147483647) << "held to the int range, never wrapped";

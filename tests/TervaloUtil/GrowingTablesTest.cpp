@@ -17,13 +17,12 @@ using stage::LogCapture;
 using stage::LogLevel;
 using tabletest::CleanTables;
 using tabletest::Load;
-using Cells = std::vector<std::pair<std::string_view, std::string_view>>;
+using tabletest::Cells;
+using tabletest::LoadRows;
 using Pairs = std::vector<std::pair<std::int32_t, std::int32_t>>;
 
 std::shared_ptr<CGrowTable> Crops(const std::vector<Cells>& rows) {
-    CGrowTableFixture f;
-    for (const Cells& r : rows) f.Row(r);
-    return Load<CGrowTable>(f.Text());
+    return LoadRows<CGrowTableFixture, CGrowTable>(rows);
 }
 
 TEST(GrowingTables, StageCellsGiveDurationsAndEvents) {

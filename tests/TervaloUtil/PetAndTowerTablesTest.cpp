@@ -21,16 +21,10 @@ using stage::LogCapture;
 using stage::LogLevel;
 using tabletest::CleanTables;
 using tabletest::Load;
-using Cells = std::vector<std::pair<std::string_view, std::string_view>>;
+using tabletest::Cells;
+using tabletest::LoadRows;
 using Pairs = std::vector<std::pair<std::int32_t, std::int32_t>>;
 using Map = stage::OrderedMap<std::int32_t, std::int32_t>;
-
-template <class Fixture, class Table>
-std::shared_ptr<Table> LoadRows(const std::vector<Cells>& rows) {
-    Fixture f;
-    for (const Cells& r : rows) f.Row(r);
-    return Load<Table>(f.Text());
-}
 
 Pairs Entries(const Map& map) { return Pairs(map.begin(), map.end()); }
 

@@ -27,10 +27,13 @@ void ReadStage(const CGrowPair& row, const StageCell& s) {
     s.time = 0;
     s.events.Clear();
     if (s.cell.empty()) return;
-    const std::string id = "Grow.csv ID=" + std::to_string(row.m_nID) + " " + std::string(s.word);
+    const auto fault = [&row, &s](std::string_view what) {
+        DebugCustom::LogError("Grow.csv ID=" + std::to_string(row.m_nID) + " " + std::string(s.word) +
+                              std::string(what));
+    };
     const auto pieces = TableCells::Pieces(s.cell, GlobleConfig::SplitSymbol_Var());
     if (pieces.size() != 2) {
-        DebugCustom::LogError(id + "配置出错");
+        fault("配置出错");
         return;
     }
     const TableCellRef at(CGrowTable::kCsvName, row.m_nID, s.column, s.cell);
@@ -38,7 +41,7 @@ void ReadStage(const CGrowPair& row, const StageCell& s) {
         s.time = 0;
         at.Fault("the duration is not a number; it is 0");
     }
-    const auto wrongEvent = [&](std::string_view) { DebugCustom::LogError(id + " 事件概率配置出错 " + s.cell); };
+    const auto wrongEvent = [&](std::string_view) { fault(" 事件概率配置出错 " + s.cell); };
     if (pieces[1].empty()) {
         wrongEvent(pieces[1]);  // a duration without events is one empty event entry
         return;

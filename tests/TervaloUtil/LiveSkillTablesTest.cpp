@@ -17,7 +17,6 @@ namespace {
 using stage::LogCapture;
 using stage::LogLevel;
 using tabletest::CleanTables;
-using tabletest::Load;
 using tabletest::Cells;
 using tabletest::LoadRows;
 using Offer = stage::OrderedMap<std::int32_t, std::int32_t>;

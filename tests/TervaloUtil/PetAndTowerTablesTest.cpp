@@ -20,7 +20,6 @@ namespace {
 using stage::LogCapture;
 using stage::LogLevel;
 using tabletest::CleanTables;
-using tabletest::Load;
 using tabletest::Cells;
 using tabletest::LoadRows;
 using Pairs = std::vector<std::pair<std::int32_t, std::int32_t>>;

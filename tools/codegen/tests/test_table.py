@@ -178,15 +178,14 @@ table CWTable number=1 csv=W row=CWPair
     derived m_dicBack pairmap from=m_strBack repeat=first positive
     derived m_cShared record from=m_strBack record=SShared
     max m_nMaxLevel int32 of=m_nID when=m_nExp clear=keep
-    sum m_nExpSum int32 of=m_nExp when=m_nID clear=reset
 """)
         self.assertNotIn("Dir/SShared.h", out.paths())
         self.assertIn('#include "Shared/SShared.h"\n', out.text("Dir/CWPair.h"))
         body = function(out.text("Dir/TableClasses_00.cpp"), "void CWTable::LoadPair(")
         self.assertIn("TableCells::Repeat::KeepFirst, at(2, row->m_strBack), TableCells::Take::Positive);", body)
         self.assertIn("return SShared{v[0].i, v[1].i};", body)
-        self.assertIn("    if (row->m_nExp > 0 && row->m_nID > m_nMaxLevel) m_nMaxLevel = row->m_nID;\n", body)
-        self.assertTrue(body.endswith("    if (row->m_nID > 0) m_nExpSum += row->m_nExp;"), body)
+        self.assertTrue(body.endswith("    if (row->m_nExp > 0 && row->m_nID > m_nMaxLevel) m_nMaxLevel = row->m_nID;"),
+                        body)
         self.assertIn("std::int32_t m_nMaxLevel = 0;  // max of m_nID where m_nExp > 0, kept by ClearData",
                       out.text("Dir/CWTable.h"))
 
@@ -250,6 +249,9 @@ placeholder Aa number=1
             ("table CA number=1 csv=A row=P\n  column m_nID int32 at=0\n  column m_s text at=1\n"
              "  max m_n int32 of=m_nID when=m_s clear=keep\n",
              "t.desc:4: when=m_s must name a number column of the table"),
+            ("table CA number=1 csv=A row=P\n  column m_nID int32 at=0\n"
+             "  sum m_n int32 of=m_nID when=m_nID clear=keep\n",
+             "t.desc:3: when= belongs to a max"),
             ("table CA number=1 csv=A row=P\n  column m_nID int32 at=0\n  column m_s text at=1\n"
              "  derived m_l ints from=m_s positive\n",
              "t.desc:4: positive belongs to a pair map"),

@@ -9,7 +9,7 @@ Kinds it reads (see tools/codegen/README.md for the whole format):
         enummap  <map> <Enum> converter=<Name>
         index    <name> rows|values key=<field> rule=unique|first|list [value=<field>] [kept]
         derived  <field> <parser> from=<column> [sep=S] [sep2=S] [record=<Record>] [repeat=first|sum] [positive]
-        sum|max  <field> int32|int64|float of=<column> clear=reset|keep [start=V] [when=<column>]
+        sum|max  <field> int32|int64|float of=<column> clear=reset|keep [start=V] [when=<column>: max only]
         hook     <Name> row|load|clear
         method   <Name> "<result>(<parameters>) [const]" [static] [name=<C++ name>] [include=<header>] [note="..."]
         rowmethod <Name> "<result>(<parameters>) [const]" [name=<C++ name>] [include=<header>] [note="..."]
@@ -337,8 +337,10 @@ class Aggregate:
             if not (-2**31 <= int(start) < 2**31):
                 raise m.error(f"start={start} is no 32-bit integer")
             self.start = start
-        # when=<column>: only the rows whose column is above 0 count.
+        # when=<column>: a maximum over only the rows whose column is above 0.
         self.when = m.attrs.get("when")
+        if self.when is not None and m.role != "max":
+            raise m.error("when= belongs to a max")
         self.clear = m.attrs.get("clear")
         if self.clear not in ("reset", "keep"):
             raise m.error(f"{m.role} {self.field} says whether ClearData restores it: clear=reset or clear=keep")
@@ -1022,19 +1024,25 @@ class Emitter:
             else:
                 L.append(f"    TableIndex::AddToList({ix.name}, {key}, {value});\n")
         for a in t.aggregates:
+            if a.when:
+                L.append(self.conditional_max(t, a))
+                continue
             same = t.column(a.of).kind.cpp == SUM_TYPES[a.type]
             cast = f"row->{a.of}" if same else f"static_cast<{SUM_TYPES[a.type]}>(row->{a.of})"
-            when = f"row->{a.when} > 0" if a.when else ""
             if a.role == "sum":
-                step = f"{a.field} += {cast};"
-                L.append(f"    if ({when}) {step}\n" if when else f"    {step}\n")
+                L.append(f"    {a.field} += {cast};\n")
             else:
-                test = f"{when} && {cast} > {a.field}" if when else f"{cast} > {a.field}"
-                L.append(f"    if ({test}) {a.field} = {cast};\n")
+                L.append(f"    if ({cast} > {a.field}) {a.field} = {cast};\n")
         for h in t.row_hooks():
             L.append(f"    {h.name}(row);\n")
         L.append("}\n\n")
         return "".join(L)
+
+    @staticmethod
+    def conditional_max(t: Table, a: Aggregate) -> str:
+        same = t.column(a.of).kind.cpp == SUM_TYPES[a.type]
+        value = f"row->{a.of}" if same else f"static_cast<{SUM_TYPES[a.type]}>(row->{a.of})"
+        return f"    if (row->{a.when} > 0 && {value} > {a.field}) {a.field} = {value};\n"
 
     def src_save(self, t: Table) -> str:
         if t.empty_save:

@@ -3,6 +3,8 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/StringSplit.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string PieceFault(std::string_view piece) {
@@ -78,6 +80,10 @@ std::vector<std::string_view> TableCells::Pieces(std::string_view text, char sep
     return stage::SplitView(text, sep);
 }
 
+std::size_t TableCells::PieceCount(std::string_view text, char sep) noexcept {
+    return static_cast<std::size_t>(std::count(text.begin(), text.end(), sep)) + 1;
+}
+
 std::vector<std::int32_t> TableCells::IntList(std::string_view cell, char sep, const TableCellRef& at) {
     return IntPieces(cell, sep, at, false);
 }
@@ -108,24 +114,29 @@ std::vector<float> TableCells::FloatList(std::string_view cell, char sep, const 
 
 stage::OrderedMap<std::int32_t, std::int32_t> TableCells::PairMap(std::string_view cell, char entrySep,
                                                                   char valueSep, Repeat repeat,
-                                                                  const TableCellRef& at) {
+                                                                  const TableCellRef& at, Take take) {
     stage::OrderedMap<std::int32_t, std::int32_t> out;
     if (cell.empty()) return out;
     static constexpr std::array<TableValueKind, 2> kPair{TableValueKind::Int32, TableValueKind::Int32};
     std::array<TableValue, 2> kv{};
     for (std::string_view entry : Pieces(cell, entrySep)) {
         if (!Values(entry, valueSep, kPair, kv, at)) continue;
-        if (std::int32_t* held = out.Find(kv[0].i)) {
-            if (repeat == Repeat::Sum) {
-                *held += kv[1].i;
-            } else {
-                at.Fault("the key " + std::to_string(kv[0].i) + " is repeated in the cell; the first entry is kept");
-            }
-            continue;
-        }
-        out.Add(kv[0].i, kv[1].i);
+        if (take == Take::Positive && kv[1].i <= 0) continue;
+        AddPair(out, kv[0].i, kv[1].i, repeat, at);
     }
     return out;
+}
+
+void TableCells::AddPair(stage::OrderedMap<std::int32_t, std::int32_t>& map, std::int32_t key, std::int32_t value,
+                         Repeat repeat, const TableCellRef& at) {
+    std::int32_t* held = map.Find(key);
+    if (held == nullptr) {
+        map.Add(key, value);
+    } else if (repeat == Repeat::Sum) {
+        *held += value;
+    } else {
+        at.Fault("the key " + std::to_string(key) + " is repeated in the cell; the first entry is kept");
+    }
 }
 
 bool TableCells::Values(std::string_view entry, char sep, std::span<const TableValueKind> kinds,

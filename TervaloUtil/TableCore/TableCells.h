@@ -73,9 +73,19 @@ public:
     // "5|0|-2|7": the numbers above 0 (5, 7); empty pieces are skipped too.
     static std::vector<std::int32_t> PositiveIntList(std::string_view cell, char sep, const TableCellRef& at);
 
+    // Which entries a pair map takes.
+    enum class Take {
+        All,
+        Positive,  // an entry whose value is not above 0 is left out, silently (a refund of nothing)
+    };
+
     // "1001*2|1002*5": key and value per entry, in the cell's order.
     static stage::OrderedMap<std::int32_t, std::int32_t> PairMap(std::string_view cell, char entrySep, char valueSep,
-                                                                 Repeat repeat, const TableCellRef& at);
+                                                                 Repeat repeat, const TableCellRef& at,
+                                                                 Take take = Take::All);
+    // One entry into a pair map by the repeat rule (a kept first logs the later one).
+    static void AddPair(stage::OrderedMap<std::int32_t, std::int32_t>& map, std::int32_t key, std::int32_t value,
+                        Repeat repeat, const TableCellRef& at);
 
     // One entry of kinds.size() values ("1001*2*50"); false (logged) when the
     // count differs or a piece does not read, and out is then left alone.
@@ -95,6 +105,24 @@ public:
             if (Values(entry, valueSep, kinds, values, at)) out.push_back(make(values));
         }
         return out;
+    }
+
+    // The entries of N values of a cell, each handed to take in the cell's
+    // order, for hooks whose tables log an entry of another count in their own
+    // words: such an entry goes to wrongCount(entry) and is skipped; a piece
+    // that does not read is logged here and its entry skipped.
+    template <std::size_t N, class Take, class WrongCount>
+    static void Entries(std::string_view cell, char entrySep, char valueSep, const std::array<TableValueKind, N>& kinds,
+                        const TableCellRef& at, Take take, WrongCount wrongCount) {
+        if (cell.empty()) return;
+        std::array<TableValue, N> values{};
+        for (std::string_view entry : Pieces(cell, entrySep)) {
+            if (PieceCount(entry, valueSep) != N) {
+                wrongCount(entry);
+            } else if (Values(entry, valueSep, kinds, values, at)) {
+                take(values);
+            }
+        }
     }
 
     // One record of N values, or the record's start values (logged) when the
@@ -136,6 +164,8 @@ public:
     static std::string VectorText(const stage::Vector3& v, char sep);
 
     static std::vector<std::string_view> Pieces(std::string_view text, char sep);
+    // How many pieces Pieces would give.
+    static std::size_t PieceCount(std::string_view text, char sep) noexcept;
 
 private:
     static std::vector<std::int32_t> IntPieces(std::string_view cell, char sep, const TableCellRef& at,

@@ -63,6 +63,33 @@ TEST(TableCells, PairMapsKeepTheCellsOrderAndTheirRepeatPolicy) {
     EXPECT_EQ(log.Count(), 0u) << "summing is the table's rule, no fault";
 }
 
+TEST(TableCells, PositivePairMapsLeaveOutEntriesOfNothing) {
+    LogCapture log;
+    const auto back = TableCells::PairMap("7*0|5*-1|7*3|8*2", '|', '*', TableCells::Repeat::KeepFirst, kAt,
+                                          TableCells::Take::Positive);
+    EXPECT_EQ((std::vector<std::pair<std::int32_t, std::int32_t>>(back.begin(), back.end())),
+              (std::vector<std::pair<std::int32_t, std::int32_t>>{{7, 3}, {8, 2}}))
+        << "a left-out entry does not hold its key against a later one";
+    EXPECT_EQ(log.Count(), 0u);
+}
+
+TEST(TableCells, EntriesHandTheWrongCountToTheTableAndLogBadPieces) {
+    LogCapture log;
+    constexpr std::array<TableValueKind, 3> kinds{TableValueKind::Int32, TableValueKind::Int32, TableValueKind::Int32};
+    std::vector<std::int32_t> firsts;
+    std::vector<std::string> wrong;
+    TableCells::Entries(
+        "1*2*3|4*5|x*1*1||6*7*8", '|', '*', kinds, kAt,
+        [&](const std::array<TableValue, 3>& v) { firsts.push_back(v[0].i); },
+        [&](std::string_view entry) { wrong.emplace_back(entry); });
+    EXPECT_EQ(firsts, (std::vector<std::int32_t>{1, 6}));
+    EXPECT_EQ(wrong, (std::vector<std::string>{"4*5", ""}));
+    EXPECT_EQ(log.Count(), 1u) << "only the piece that is no number is the framework's to log";
+    TableCells::Entries("", '|', '*', kinds, kAt, [&](const auto&) { firsts.clear(); },
+                        [&](std::string_view) { wrong.clear(); });
+    EXPECT_EQ(firsts.size() + wrong.size(), 4u) << "an empty cell holds no entry";
+}
+
 TEST(TableCells, RecordsRangesAndVectors) {
     LogCapture log;
     struct Item {

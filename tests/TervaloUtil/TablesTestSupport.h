@@ -22,6 +22,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tabletest {
@@ -58,6 +59,17 @@ std::shared_ptr<T> Load(std::string_view text, bool* ok = nullptr) {
     const bool loaded = table->Load(Bytes(text), stage::TextEncoding::Utf8, T::kCsvName);
     if (ok != nullptr) *ok = loaded;
     return table;
+}
+
+// The (field, cell) pairs of one fixture row.
+using Cells = std::vector<std::pair<std::string_view, std::string_view>>;
+
+// A new table of class T loaded from fixture rows.
+template <class Fixture, class T>
+std::shared_ptr<T> LoadRows(const std::vector<Cells>& rows) {
+    Fixture f;
+    for (const Cells& r : rows) f.Row(r);
+    return Load<T>(f.Text());
 }
 
 // The text the table's export writes.

@@ -202,6 +202,29 @@ table CSTable number=1 csv=S row=CSPair
                       out.text("Dir/CSTable.h"))
         self.assertIn('{2, "m_strList", TableCellKind::Text, "1|3"}', out.text("Dir/TableClasses_00.cpp"))
 
+    def test_positive_pairs_conditional_maxima_and_records_of_a_shared_header(self):
+        out = generate("""
+record SShared header=Shared/SShared.h
+    field nID int32
+    field nCount int32
+table CWTable number=1 csv=W row=CWPair
+    column m_nID int32 at=0
+    column m_nExp int32 at=1
+    column m_strBack text at=2
+    derived m_dicBack pairmap from=m_strBack repeat=first positive
+    derived m_cShared record from=m_strBack record=SShared
+    max m_nMaxLevel int32 of=m_nID when=m_nExp clear=keep
+""")
+        self.assertNotIn("Dir/SShared.h", out.paths())
+        self.assertIn('#include "Shared/SShared.h"\n', out.text("Dir/CWPair.h"))
+        body = function(out.text("Dir/TableClasses_00.cpp"), "void CWTable::LoadPair(")
+        self.assertIn("TableCells::Repeat::KeepFirst, at(2, row->m_strBack), TableCells::Take::Positive);", body)
+        self.assertIn("return SShared{v[0].i, v[1].i};", body)
+        self.assertTrue(body.endswith("    if (row->m_nExp > 0 && row->m_nID > m_nMaxLevel) m_nMaxLevel = row->m_nID;"),
+                        body)
+        self.assertIn("std::int32_t m_nMaxLevel = 0;  // max of m_nID where m_nExp > 0, kept by ClearData",
+                      out.text("Dir/CWTable.h"))
+
 
 class RegistryTest(unittest.TestCase):
     def test_the_registry_covers_every_number_once_in_order(self):
@@ -259,6 +282,15 @@ placeholder Aa number=1
              "t.desc:3: from=m_nID must name a text column of the table"),
             ("table CA number=1 csv=A row=P\n  column m_nID int32 at=0\n  sum m_n int32 of=m_nID\n",
              "t.desc:3: sum m_n says whether ClearData restores it: clear=reset or clear=keep"),
+            ("table CA number=1 csv=A row=P\n  column m_nID int32 at=0\n  column m_s text at=1\n"
+             "  max m_n int32 of=m_nID when=m_s clear=keep\n",
+             "t.desc:4: when=m_s must name a number column of the table"),
+            ("table CA number=1 csv=A row=P\n  column m_nID int32 at=0\n"
+             "  sum m_n int32 of=m_nID when=m_nID clear=keep\n",
+             "t.desc:3: when= belongs to a max"),
+            ("table CA number=1 csv=A row=P\n  column m_nID int32 at=0\n  column m_s text at=1\n"
+             "  derived m_l ints from=m_s positive\n",
+             "t.desc:4: positive belongs to a pair map"),
             ("table CA number=1 csv=A row=P baseclear\n  column m_nID int32 at=0\n  hook H clear\n",
              "t.desc:3: a table that keeps the base ClearData has no clear hook"),
             ("enum E prefix=e_\n  member A 1\n", "t.desc:1: enumeration E needs its 0 member (none or unknown)"),

@@ -8,8 +8,8 @@ Kinds it reads (see tools/codegen/README.md for the whole format):
         column   <field> <kind> at=<index> [enum=<map>] [sample=<cell>]
         enummap  <map> <Enum> converter=<Name>
         index    <name> rows|values key=<field> rule=unique|first|list [value=<field>] [kept] [filled]
-        derived  <field> <parser> from=<column> [sep=S] [sep2=S] [record=<Record>] [repeat=first|sum]
-        sum|max  <field> int32|int64|float of=<column> clear=reset|keep [start=V]
+        derived  <field> <parser> from=<column> [sep=S] [sep2=S] [record=<Record>] [repeat=first|sum] [positive]
+        sum|max  <field> int32|int64|float of=<column> clear=reset|keep [start=V] [when=<column>: max only]
         hook     <Name> row|load|clear
         method   <Name> "<result>(<parameters>) [const]" [static] [name=<C++ name>] [include=<header>] [note="..."]
         rowmethod <Name> "<result>(<parameters>) [const]" [name=<C++ name>] [include=<header>] [note="..."]
@@ -17,7 +17,7 @@ Kinds it reads (see tools/codegen/README.md for the whole format):
         field|rowfield <name> "<C++ type>" [include=<header>[,<header>...]]
     enum <Name> prefix=<prefix> [scoped]
         member <Name> <value> [csv=<text>] [nocsv] [name=<member name>]
-    record <Name>
+    record <Name> [header=<path>]
         field <name> int32|float
     registry <Class> count=N
     placeholder <Name> number=N
@@ -180,9 +180,14 @@ class Enum:
 
 class Record:
     def __init__(self, e: Entry):
-        check_attrs(e, ())
+        check_attrs(e, ("header",))
         self.entry = e
         self.name = e.name
+        # A record that a hand-written header defines (a shared record of the
+        # client): no header is generated and its fields must match in order.
+        self.header = e.attrs.get("header")
+        if self.header is not None and not re.match(r"^[A-Za-z0-9_./]+\.h$", self.header):
+            raise e.error(f"header={self.header!r} is the path of a .h file")
         self.fields = []
         for m in e.members:
             if m.role != "field":
@@ -261,7 +266,7 @@ class Index:
 
 class Derived:
     def __init__(self, m: Member, records: Dict[str, Record]):
-        check_attrs(m, ("from", "sep", "sep2", "record", "repeat"))
+        check_attrs(m, ("from", "sep", "sep2", "record", "repeat", "positive"))
         self.member = m
         self.field = m.name
         self.parser = m.type
@@ -290,6 +295,10 @@ class Derived:
                 raise m.error("a pair map says repeat=first or repeat=sum")
         elif self.repeat is not None:
             raise m.error("repeat= belongs to a pair map")
+        # positive: an entry whose value is not above 0 is left out.
+        self.positive = flag(m, "positive")
+        if self.positive and m.type != "pairmap":
+            raise m.error("positive belongs to a pair map")
 
     def cpp_type(self) -> str:
         return {
@@ -308,7 +317,7 @@ class Derived:
 
 class Aggregate:
     def __init__(self, m: Member):
-        check_attrs(m, ("of", "start", "clear"))
+        check_attrs(m, ("of", "start", "clear", "when"))
         self.member = m
         self.role = m.role
         self.field = m.name
@@ -330,6 +339,10 @@ class Aggregate:
             if not (-2**31 <= int(start) < 2**31):
                 raise m.error(f"start={start} is no 32-bit integer")
             self.start = start
+        # when=<column>: a maximum over only the rows whose column is above 0.
+        self.when = m.attrs.get("when")
+        if self.when is not None and m.role != "max":
+            raise m.error("when= belongs to a max")
         self.clear = m.attrs.get("clear")
         if self.clear not in ("reset", "keep"):
             raise m.error(f"{m.role} {self.field} says whether ClearData restores it: clear=reset or clear=keep")
@@ -498,9 +511,10 @@ class Table:
             if a.field in members:
                 raise a.member.error(f"the table has a member {a.field} already")
             members[a.field] = a.member
-            col = self.column(a.of)
-            if col is None or not col.kind.numeric:
-                raise a.member.error(f"of={a.of} must name a number column of the table")
+            for what, f in (("of", a.of), ("when", a.when)):
+                col = self.column(f) if f is not None else None
+                if f is not None and (col is None or not col.kind.numeric):
+                    raise a.member.error(f"{what}={f} must name a number column of the table")
         for f in self.fields:
             if f.name in ("m_lst", "m_dic") or f.name in members:
                 raise f.error(f"the table has a member {f.name} already")
@@ -683,7 +697,8 @@ class Emitter:
         for e in self.m.enums.values():
             self.enum_header(e)
         for r in self.m.records.values():
-            self.record_header(r)
+            if r.header is None:
+                self.record_header(r)
         for t in self.m.tables:
             self.row_header(t)
             self.table_header(t)
@@ -759,7 +774,7 @@ class Emitter:
             if d.parser == "vector":
                 local.add('#include "Stage/math/Vectors.h"\n')
             if d.record is not None:
-                local.add(self.include(f"{d.record.name}.h"))
+                local.add(f'#include "{d.record.header}"\n' if d.record.header else self.include(f"{d.record.name}.h"))
         if any(c.kind_name == "vector" for c in t.columns):
             local.add('#include "Stage/math/Vectors.h"\n')
         for f in t.row_fields:
@@ -881,7 +896,8 @@ class Emitter:
             L.append(f"    {self.index_type(t, ix)} {ix.name};  // {ix.key} to {what}: {rule}{kept}{filled}\n")
         for a in t.aggregates:
             kept = "kept by ClearData" if a.clear == "keep" else "restored by ClearData"
-            L.append(f"    {SUM_TYPES[a.type]} {a.field} = {a.start};  // {a.role} of {a.of}, {kept}\n")
+            when = f" where {a.when} > 0" if a.when else ""
+            L.append(f"    {SUM_TYPES[a.type]} {a.field} = {a.start};  // {a.role} of {a.of}{when}, {kept}\n")
         for f in t.fields:
             L.append(f"    {f.type} {f.name}{{}};  // filled by the hooks\n")
         if t.instance:
@@ -987,7 +1003,8 @@ class Emitter:
             return f"TableCells::FloatList({cell}, {d.sep}, {at})"
         if p == "pairmap":
             rep = "Sum" if d.repeat == "sum" else "KeepFirst"
-            return f"TableCells::PairMap({cell}, {d.sep}, {d.sep2}, TableCells::Repeat::{rep}, {at})"
+            take = ", TableCells::Take::Positive" if d.positive else ""
+            return f"TableCells::PairMap({cell}, {d.sep}, {d.sep2}, TableCells::Repeat::{rep}, {at}{take})"
         if p == "range":
             return f"TableCells::Range({cell}, {d.sep}, {at})"
         if p == "vector":
@@ -1030,6 +1047,9 @@ class Emitter:
             else:
                 L.append(f"    {guard}TableIndex::AddToList({ix.name}, {key}, {value});\n")
         for a in t.aggregates:
+            if a.when:
+                L.append(self.conditional_max(t, a))
+                continue
             same = t.column(a.of).kind.cpp == SUM_TYPES[a.type]
             cast = f"row->{a.of}" if same else f"static_cast<{SUM_TYPES[a.type]}>(row->{a.of})"
             if a.role == "sum" and a.type != "float":
@@ -1043,6 +1063,12 @@ class Emitter:
             L.append(f"    {h.name}(row);\n")
         L.append("}\n\n")
         return "".join(L)
+
+    @staticmethod
+    def conditional_max(t: Table, a: Aggregate) -> str:
+        same = t.column(a.of).kind.cpp == SUM_TYPES[a.type]
+        value = f"row->{a.of}" if same else f"static_cast<{SUM_TYPES[a.type]}>(row->{a.of})"
+        return f"    if (row->{a.when} > 0 && {value} > {a.field}) {a.field} = {value};\n"
 
     def src_save(self, t: Table) -> str:
         if t.empty_save:

@@ -65,11 +65,12 @@ public:
     // The records of a keyed map as a record array, in the map's walk order;
     // an empty map leaves the slot unset when emptyUnset.
     template <class K, class R>
-    static std::optional<std::vector<R>> Records(const stage::OrderedMap<K, R>& map, bool emptyUnset) {
+    static std::optional<std::vector<std::optional<R>>> Records(const stage::OrderedMap<K, R>& map,
+                                                                bool emptyUnset) {
         if (emptyUnset && map.Empty()) return std::nullopt;
-        std::vector<R> out;
+        std::vector<std::optional<R>> out;
         out.reserve(static_cast<std::size_t>(map.Count()));
-        for (const auto& entry : map) out.push_back(entry.second);
+        for (const auto& entry : map) out.emplace_back(entry.second);
         return out;
     }
 

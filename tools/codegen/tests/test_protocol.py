@@ -298,15 +298,30 @@ class ListRuleTest(unittest.TestCase):
         self.assertIn("const std::size_t n = std::min<std::size_t>(strJ2->size(), 10);", impl)
         self.assertIn("JasonMsgProcess::ReadJasonParse((*strJ2)[i], lstSkill[i]);", impl)
         self.assertIn("            if (!(value > 0)) continue;\n            lstIds.push_back(value);\n", impl)
-        self.assertIn("            if (!(element.nId > 0)) continue;\n            lstP.push_back(element);\n", impl)
+        # An absent entry of a record array puts nothing into the list.
+        self.assertIn("            if (!element) continue;\n            element->InitJson();\n"
+                      "            if (!(element->nId > 0)) continue;\n            lstP.push_back(*element);\n", impl)
         self.assertIn("fPer[i] = static_cast<float>((*strJ5)[i]) / 100.0f;", impl)
         self.assertIn("out.push_back(i < fPer.size() ? stage::FloatToInt32(fPer[i] * 100.0f) : 0);", impl)
         # A record list of a fixed length is made when absent; at most max are converted.
-        self.assertIn("    if (!strJ6) strJ6.emplace(9);\n", impl)
-        self.assertIn("for (std::size_t i = 0; i < n; ++i) (*strJ6)[i].InitJson();", impl)
+        self.assertIn("    if (!strJ6) strJ6.emplace(std::size_t{9}, S_P());\n", impl)
+        self.assertIn("for (std::size_t i = 0; i < n; ++i) {\n            if ((*strJ6)[i]) (*strJ6)[i]->InitJson();",
+                      impl)
         # The test-support walk offers the list's limit and exact length.
         values = out_values(self.TEXT)
         self.assertIn('m.strJ6->resize(v.Count("strJ6", m.strJ6->size(), 5, true));', values)
+
+    def test_record_arrays_keep_absent_entries(self):
+        out, impl = self.impl()
+        h = out.text("Tervalo/Messages/Msg_S_C_Ack.h")
+        self.assertIn("std::optional<std::vector<std::optional<S_P>>> strJ6;", h)
+        # Conversions pass absent entries by; a list field holds records only.
+        self.assertIn("        for (auto& element : *strJ4) {\n            if (element) element->WriteJson();", impl)
+        self.assertIn("std::vector<std::optional<S_P>> out;", impl)
+        # The test-support walk asks for each entry whether it holds a record.
+        values = out_values(self.TEXT)
+        self.assertIn('if (!v.EntryPresent("strJ6", i, element.has_value())) {\n'
+                      '                element.reset();\n', values)
 
     def test_rule_faults(self):
         cases = [
@@ -379,7 +394,9 @@ class RecordMapAndCopyTest(unittest.TestCase):
         self.assertIn("void SetData(int32_t a, int64_t b);", out.text("Tervalo/Records/S_Thing.h"))
         self.assertNotIn("InitData", out.text("Tervalo/Records/S_Slots.h"))  # no typed fields
         impl = out.text("Tervalo/Records/Records_00.cpp")
-        self.assertIn('JsonSlotList::AddKeyed(dicThing, element.nOnlyInt, element, "S_Bag.dicThing");', impl)
+        self.assertIn('            if (!element) continue;\n            element->InitJson();\n'
+                      '            JsonSlotList::AddKeyed(dicThing, element->nOnlyInt, *element, "S_Bag.dicThing");',
+                      impl)
         self.assertIn("if (!dicThing.Empty()) strJ1 = JsonSlotList::Records(dicThing, false);", impl)
         self.assertIn('JsonSlotList::ReadPairs(strJ2, mapRate, true, false, 100, "S_Bag.mapRate");', impl)
         self.assertIn("if (!mapRate.Empty()) strJ2 = JsonSlotList::Pairs(mapRate, 100, false);", impl)
@@ -433,9 +450,11 @@ class SharedBinaryTest(unittest.TestCase):
         self.assertNotIn("skip;", h)
         impl = out.text("Tervalo/Records/Records_00.cpp")
         self.assertIn("    sHead.emplace();\n    sHead->Init(ptr);\n    ptr.Advance(3);\n"
-                      "    vHero.emplace(9);\n    for (auto& element : *vHero) element.Init(ptr);\n", impl)
+                      "    vHero.emplace(9);\n    for (auto& element : *vHero) element.emplace().Init(ptr);\n", impl)
         self.assertIn("    (sHead ? *sHead : S_H()).Write(ptr);\n    BinaryBody::PutByteBlock(ptr, 3, {});\n", impl)
-        self.assertIn("(vHero && i < vHero->size() ? (*vHero)[i] : S_F()).Write(ptr);", impl)
+        # An absent entry goes out as a blank record.
+        self.assertIn("const auto* element = vHero && i < vHero->size() && (*vHero)[i] ? &*(*vHero)[i] : nullptr;\n"
+                      "        (element ? *element : S_F()).Write(ptr);", impl)
         # An external record is written by hand: nothing is made for it.
         self.assertNotIn("Tervalo/Records/SExt.h", out.paths())
         self.assertIn('#include "Tervalo/Records/SExt.h"', out.text("Tervalo/Messages/Msg_C_S_Ver.h"))

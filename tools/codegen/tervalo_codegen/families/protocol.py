@@ -183,7 +183,8 @@ class Slot:
     def cpp_type(self) -> str:
         if self.record:
             inner = self.record
-            return f"std::optional<std::vector<{inner}>>" if self.is_list else f"std::optional<{inner}>"
+            # A record array keeps an absent entry (JSON null) at its index.
+            return f"std::optional<std::vector<std::optional<{inner}>>>" if self.is_list else f"std::optional<{inner}>"
         if self.element == "text":
             return "std::optional<std::vector<stage::NullableString>>" if self.is_list else "stage::NullableString"
         if self.element == "number":
@@ -459,7 +460,7 @@ class BinField:
         if self.kind == "slotrecords":
             # Exactly count records, each a new one.
             return (f"    {n}.emplace({self.count});\n"
-                    f"    for (auto& element : *{n}) element.Init({c});\n")
+                    f"    for (auto& element : *{n}) element.emplace().Init({c});\n")
         # A trailing text takes what the frame's length leaves after the fields
         # before it: the body cursor ends where the frame does.
         return f"    BinaryBody::GetTrailingText({c}, static_cast<int64_t>({c}.Remaining()), {n});\n"
@@ -484,9 +485,11 @@ class BinField:
         if self.kind == "slotrecord":
             return f"    ({n} ? *{n} : {self.record}()).Write({c});\n"
         if self.kind == "slotrecords":
-            # Exactly count records; missing places are written as blank ones.
+            # Exactly count records; missing places and absent entries are
+            # written as blank ones.
             return (f"    for (std::size_t i = 0; i < {self.count}; ++i) {{\n"
-                    f"        ({n} && i < {n}->size() ? (*{n})[i] : {self.record}()).Write({c});\n"
+                    f"        const auto* element = {n} && i < {n}->size() && (*{n})[i] ? &*(*{n})[i] : nullptr;\n"
+                    f"        (element ? *element : {self.record}()).Write({c});\n"
                     f"    }}\n")
         return f"    BinaryBody::PutTrailingText({c}, {n});\n"
 
@@ -1031,7 +1034,7 @@ class Emitter:
                         ctor_body.append(f"    {f.name} = {value};\n")
                 for s in c.slots:
                     if s.create:
-                        ctor_body.append(f"    {s.name}.emplace({s.size or ''});\n")
+                        ctor_body.append(f"    {s.name}.emplace({created(s)});\n")
                 for b in c.bins:
                     if b.reserve:
                         ctor_body.append(f"    {b.name}.reserve({b.reserve});\n")
@@ -1096,7 +1099,8 @@ class Emitter:
             if s.record and s.is_list and s.max and not s.field:
                 lines.append(f"    if ({s.name} && {s.name}->size() > {s.max}) {s.name}->resize({s.max});\n")
             if s.record and s.is_list:
-                lines.append(f"    if ({s.name}) for (auto& element : *{s.name}) element.WriteJson();\n")
+                lines.append(f"    if ({s.name}) {{\n        for (auto& element : *{s.name}) {{\n"
+                             f"            if (element) element->WriteJson();\n        }}\n    }}\n")
             elif s.record:
                 lines.append(f"    if ({s.name}) {s.name}->WriteJson();\n")
         if not lines:
@@ -1112,17 +1116,20 @@ class Emitter:
         for s in k.slots:
             if s.create:
                 # Made when the body lacks it, as the constructor would have.
-                lines.append(f"    if (!{s.name}) {s.name}.emplace({s.size or ''});\n")
+                lines.append(f"    if (!{s.name}) {s.name}.emplace({created(s)});\n")
             if s.field:
                 lines.append(read_conversion(s, fields[s.field]))
             elif s.record and s.is_list:
                 if s.limit():
                     lines.append(f"    if ({s.name}) {{\n"
                                  f"        const std::size_t n = std::min<std::size_t>({s.name}->size(), {s.limit()});\n"
-                                 f"        for (std::size_t i = 0; i < n; ++i) (*{s.name})[i].InitJson();\n"
+                                 f"        for (std::size_t i = 0; i < n; ++i) {{\n"
+                                 f"            if ((*{s.name})[i]) (*{s.name})[i]->InitJson();\n"
+                                 f"        }}\n"
                                  f"    }}\n")
                 else:
-                    lines.append(f"    if ({s.name}) for (auto& element : *{s.name}) element.InitJson();\n")
+                    lines.append(f"    if ({s.name}) {{\n        for (auto& element : *{s.name}) {{\n"
+                                 f"            if (element) element->InitJson();\n        }}\n    }}\n")
             elif s.record:
                 lines.append(f"    if ({s.name}) {s.name}->InitJson();\n")
         if not lines:
@@ -1583,7 +1590,7 @@ def write_conversion(s: Slot, f: Field, record: bool) -> str:
     else:
         count = f"{f.name}.size()"
     if s.record:
-        elem = s.record
+        elem = f"std::optional<{s.record}>"
         put = f"{f.name}[i]"
         pad = f"{s.record}()"
     else:
@@ -1610,8 +1617,9 @@ def read_conversion(s: Slot, f: Field) -> str:
     if f.kind == "map" and s.keyby:
         return (f"    {f.name}.Clear();\n"
                 f"    if ({s.name}) {{\n        for (auto& element : *{s.name}) {{\n"
-                f"            element.InitJson();\n"
-                f"            JsonSlotList::AddKeyed({f.name}, element.{s.keyby}, element, {what});\n"
+                f"            if (!element) continue;\n"
+                f"            element->InitJson();\n"
+                f"            JsonSlotList::AddKeyed({f.name}, element->{s.keyby}, *element, {what});\n"
                 f"        }}\n    }}\n")
     if f.kind == "map":
         scale = f"{s.scale}, " if s.scale else ""
@@ -1629,10 +1637,12 @@ def read_conversion(s: Slot, f: Field) -> str:
     lines.append(f"    if ({s.name}) {{\n        const std::size_t n = {n};\n"
                  f"        for (std::size_t i = 0; i < n; ++i) {{\n")
     if f.kind == "recordlist":
-        lines.append(f"            auto& element = (*{s.name})[i];\n            element.InitJson();\n")
+        # Absent entries hold no record for the list.
+        lines.append(f"            auto& element = (*{s.name})[i];\n            if (!element) continue;\n"
+                     f"            element->InitJson();\n")
         if s.keep:
-            lines.append(f"            if (!(element.{s.keep} > 0)) continue;\n")
-        lines.append(f"            {f.name}.push_back(element);\n")
+            lines.append(f"            if (!(element->{s.keep} > 0)) continue;\n")
+        lines.append(f"            {f.name}.push_back(*element);\n")
     elif f.kind == "array":
         lines.append(f"            {read_element(s, f, f'(*{s.name})[i]', f'{f.name}[i]')}\n")
     else:
@@ -1643,6 +1653,16 @@ def read_conversion(s: Slot, f: Field) -> str:
         lines.append(f"            {f.name}.push_back(value);\n")
     lines.append("        }\n    }\n")
     return "".join(lines)
+
+
+def created(s: Slot) -> str:
+    """What create=yes makes: a record array of `size` blank records, a list of
+    `size` zeros, or an empty one."""
+    if not s.size:
+        return ""
+    if s.record and s.is_list:
+        return f"std::size_t{{{s.size}}}, {s.record}()"
+    return str(s.size)
 
 
 def writer_call(s: Slot) -> str:

@@ -37,8 +37,17 @@ def walk(k) -> str:
         if s.is_list:
             lines.append(f"        {member}->resize(v.Count({n}, {member}->size(), {s.limit() or 0}, "
                          f"{b(s.size is not None)}));\n")
-            each = "VisitValues(element, v);" if s.record else f"v.Value({n}, element);"
-            lines.append(f"        for (auto& element : *{member}) {each}\n")
+            if s.record:
+                lines.append(f"        for (std::size_t i = 0; i < {member}->size(); ++i) {{\n"
+                             f"            auto& element = (*{member})[i];\n"
+                             f"            if (!v.EntryPresent({n}, i, element.has_value())) {{\n"
+                             f"                element.reset();\n"
+                             f"            }} else {{\n"
+                             f"                if (!element) element.emplace();\n"
+                             f"                VisitValues(*element, v);\n"
+                             f"            }}\n        }}\n")
+            else:
+                lines.append(f"        for (auto& element : *{member}) v.Value({n}, element);\n")
         else:
             lines.append(f"        VisitValues(*{member}, v);\n")
         lines.append(f"    }} else {{\n        {member}.reset();\n    }}\n")

@@ -74,6 +74,21 @@ public:
         return out;
     }
 
+    // A map of scalars as key/value records in its walk order: each a fresh
+    // record with its key and value fields set.
+    template <class K, class V, class R>
+    static std::vector<std::optional<R>> ValueRecords(const stage::OrderedMap<K, V>& map, K R::*keyField,
+                                                      V R::*valueField) {
+        std::vector<std::optional<R>> out;
+        out.reserve(static_cast<std::size_t>(map.Count()));
+        for (const auto& [key, value] : map) {
+            R& record = out.emplace_back(std::in_place).value();
+            record.*keyField = key;
+            record.*valueField = value;
+        }
+        return out;
+    }
+
     // The map as consecutive pairs in its walk order; an empty map leaves the
     // slot unset when emptyUnset.
     static std::optional<std::vector<int32_t>> Pairs(const stage::OrderedMap<int32_t, int32_t>& map,

@@ -21,48 +21,16 @@
 #include "Tervalo/Records/S_TuJianInfo.h"
 #include "Utilites/Json/JsonBodyReader.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
+#include "tests/Tervalo/Records/RecordTestSupport.h"
 
 namespace {
 
+using recordtest::Lines;
+using recordtest::Read;
+using recordtest::RecordTool;
+using recordtest::Write;
 using stage::LogCapture;
 using stage::LogLevel;
-
-// A record as received: slots read from the text, then converted.
-template <class R>
-R Read(const std::string& text) {
-    nlohmann::json body;
-    std::string error;
-    EXPECT_TRUE(JsonBodyReader::Parse(text, body, error)) << error;
-    R record{JsonRaw{}};
-    JsonReadContext context;
-    EXPECT_TRUE(record.ReadJsonBody(body, context)) << context.problem;
-    record.InitJson();
-    return record;
-}
-
-template <class R>
-std::string Write(R record) {
-    record.WriteJson();
-    std::string out;
-    record.WriteJsonBody(out);
-    return out;
-}
-
-std::string RecordTool(const std::string& command, const std::string& body, const std::string& extra = "") {
-    const auto path = externaltool::TempPath("record");
-    externaltool::WriteFile(path, body);
-    return externaltool::RunCommand("\"" + externaltool::Python() + "\" \"" +
-                                    externaltool::Fixture("record_bodies.py") + "\" " + command + " \"" +
-                                    path.string() + "\" " + extra)
-        .out;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
 
 S_ItemProperty Property(int32_t type, int32_t value, int32_t max) {
     S_ItemProperty p;

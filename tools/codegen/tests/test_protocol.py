@@ -47,7 +47,11 @@ def model(text):
 
 
 def out_values(text):
-    return generate(text).text(protocol_values.VALUES_HEADER)
+    return generate_values(generate(text))
+
+
+def generate_values(out):
+    return out.text(protocol_values.VALUES_HEADER)
 
 
 class WireOrderTest(unittest.TestCase):
@@ -408,9 +412,39 @@ class RecordMapAndCopyTest(unittest.TestCase):
         self.assertIn('const JsonReadContext::Reading reading(context, "S_Bag");', impl)
 
     def test_handwritten_copy_is_declared_not_generated(self):
-        impl = generate("record S_T handwritten=InitData\n  slot strJ1 text key=1AA field=n\n  field n int32\n"
-                        ).text("Tervalo/Records/Records_00.cpp")
-        self.assertNotIn("S_T::InitData", impl)
+        out = generate("record S_T handwritten=InitData\n  slot strJ1 text key=1AA field=n\n  field n int32\n")
+        impl = out.text("Tervalo/Records/Records_00.cpp")
+        self.assertNotIn("S_T::InitData(", impl)
+        # The regular copy of the typed fields stays at hand for it.
+        self.assertIn("void S_T::InitDataFields(const S_T& other) {\n    n = other.n;\n}", impl)
+        self.assertIn("    void InitDataFields(const S_T& other);\n", out.text("Tervalo/Records/S_T.h"))
+
+    def test_value_maps_and_absent_entries_made_on_creation(self):
+        out = generate("record S_V\n  slot strJ1 text key=1KY field=lKey\n  slot strJ2 text key=2VE field=nValue\n"
+                       "  field lKey int64\n  field nValue int32\n"
+                       "record S_H\n  slot strJ46 S_V[] key=46TK field=dicTrick keyby=lKey valueby=nValue\n"
+                       "  slot vGenius S_V[] key=9GS create=absent size=10\n  field dicTrick map<int64,int32>\n")
+        impl = out.text("Tervalo/Records/Records_00.cpp")
+        self.assertIn("if (!dicTrick.Empty()) strJ46 = JsonSlotList::ValueRecords(dicTrick, &S_V::lKey, "
+                      "&S_V::nValue);", impl)
+        self.assertIn('JsonSlotList::AddKeyed(dicTrick, element->lKey, element->nValue, "S_H.dicTrick");', impl)
+        self.assertIn("S_H::S_H() {\n    vGenius.emplace(10);\n}", impl)
+        self.assertIn("    if (!vGenius) vGenius.emplace(10);\n", impl)
+        # The test-support walk fills the map pair by pair.
+        self.assertIn("std::vector<std::pair<int64_t, int32_t>> pairs(m.dicTrick.begin(), m.dicTrick.end());",
+                      generate_values(out))
+        for text, words in [
+            ("record S_V\n  slot strJ1 text key=1KY field=lKey\n  field lKey int64\n"
+             "record S_H\n  slot strJ1 S_V[] key=1TK field=m keyby=lKey valueby=nNone\n  field m map<int64,int32>\n",
+             "has no int32 field"),
+            ("record S_H\n  slot strJ1 int32[] key=1TK valueby=n\n", "valueby names"),
+            ("record S_V\n  slot strJ1 text key=1KY\nrecord S_H\n  slot strJ1 S_V[] key=1TK create=absent\n",
+             "create=absent"),
+        ]:
+            with self.subTest(text=text):
+                with self.assertRaises(DescriptionError) as cm:
+                    generate(text)
+                self.assertIn(words, cm.exception.message)
 
     def test_map_and_copy_faults(self):
         thing = "record S_Thing\n  slot strJ1 text key=1OT field=nOnlyInt\n  field nOnlyInt int64\n"

@@ -110,7 +110,7 @@ class Slot:
             raise member.error(f"order {order!r} is not a number")
         self.order = int(order)
         self.field = member.attrs.get("field")
-        self.create = member.attrs.get("create", "no") == "yes"
+        self.create = member.attrs.get("create", "no") in ("yes", "absent")
         t = self.type
         self.is_list = t.endswith("[]")
         self.element = t[:-2] if self.is_list else t
@@ -147,6 +147,14 @@ class Slot:
         self.keyby = member.attrs.get("keyby")
         if self.keyby is not None and not (self.record and self.is_list and self.field):
             raise member.error("keyby keys the records of a record array slot that fills a map field")
+        # valueby: with keyby, the map holds one field of each record (a
+        # map<K,V> carried as key/value records) instead of the records.
+        self.valueby = member.attrs.get("valueby")
+        if self.valueby is not None and self.keyby is None:
+            raise member.error("valueby names the value field of records keyed by keyby")
+        self.create_absent = member.attrs.get("create") == "absent"
+        if self.create_absent and not (self.record and self.is_list and self.size and not self.field):
+            raise member.error("create=absent makes size absent entries of a record array slot of its own")
         if self.pairs not in (None, "add", "set"):
             raise member.error("pairs is add (the first value of a key stays) or set (a later one wins)")
         if self.pairs and self.type != "int32[]":
@@ -163,7 +171,7 @@ class Slot:
             raise member.error("keep filters what a list slot puts into its field")
         for k in member.attrs:
             if k not in ("key", "order", "field", "create", "max", "size", "empty", "keep", "scale", "pairs",
-                         "keyby"):
+                         "keyby", "valueby"):
                 raise member.error(f"unknown slot attribute {k!r}")
 
     def _count(self, name: str) -> Optional[int]:
@@ -644,6 +652,8 @@ def slot_fills(s: Slot, f: Field) -> bool:
     if (f.kind == "map") != bool(s.pairs or s.keyby):
         return False
     if f.kind == "map":
+        if s.keyby and s.valueby:
+            return f.record is None
         if s.keyby:
             return f.record == s.record
         # Pairs fill a map of int32 to int32, or to float carried times `scale`.
@@ -778,6 +788,12 @@ class Model:
                 kf = {f.name: f for c in r.chain() for f in c.fields}.get(s.keyby)
                 if kf is None or kf.kind != "scalar" or kf.type != fields[s.field].key_type:
                     raise s.member.error(f"keyby={s.keyby}: {s.record} has no {fields[s.field].key_type} field "
+                                         f"of that name")
+            if s.valueby:
+                r = self.classes[s.record]
+                vf = {f.name: f for c in r.chain() for f in c.fields}.get(s.valueby)
+                if vf is None or vf.kind != "scalar" or vf.type != fields[s.field].element:
+                    raise s.member.error(f"valueby={s.valueby}: {s.record} has no {fields[s.field].element} field "
                                          f"of that name")
         slot_names = {s.name: s for s in k.slots}
         for f in k.fields:
@@ -965,12 +981,15 @@ class Emitter:
         if k.methods:
             body.append("\n")
             body += [mt.declaration() for mt in k.methods]
-        if k.json and ({"InitJson", "WriteJson"} & k.handwritten):
+        if k.json and ({"InitJson", "WriteJson"} & k.handwritten or
+                       (k.kind == "record" and k.fields and "InitData" in k.handwritten)):
             body.append("\n    // The regular conversions, for the hand-written ones to run.\n")
             if "WriteJson" in k.handwritten:
                 body.append("    void WriteJsonFields();\n")
             if "InitJson" in k.handwritten:
                 body.append("    void InitJsonFields();\n")
+            if "InitData" in k.handwritten and k.kind == "record" and k.fields:
+                body.append(f"    void InitDataFields(const {k.name}& other);\n")
         if k.slots:
             body.append("\n    // Body members in slot order, with their wire names.\n")
             for s in k.slots:
@@ -1061,8 +1080,10 @@ class Emitter:
                     out.append(self.binary_write(m))
         if k.kind == "record" and k.bins:
             out.append(self.record_binary(k))
-        if k.kind == "record" and k.fields and "InitData" not in hw:
-            out.append(self.init_data(k))
+        if k.kind == "record" and k.fields:
+            # A hand-written copy can still copy the typed fields the regular way.
+            copy = self.init_data(k)
+            out.append(copy if "InitData" not in hw else copy.replace("::InitData(", "::InitDataFields(", 1))
         if k.json:
             # A hand-written conversion can still run the regular part of it.
             write = self.write_json(k)
@@ -1570,6 +1591,9 @@ def write_conversion(s: Slot, f: Field, record: bool) -> str:
     unset = (s.empty or ("unset" if record else "array")) == "unset"
     # An empty keyed or float map leaves what the slot held, as an empty list does.
     guard = f"if (!{f.name}.Empty()) " if unset else ""
+    if f.kind == "map" and s.valueby:
+        return (f"    {guard}{s.name} = JsonSlotList::ValueRecords({f.name}, &{s.record}::{s.keyby}, "
+                f"&{s.record}::{s.valueby});\n")
     if f.kind == "map" and s.keyby:
         return f"    {guard}{s.name} = JsonSlotList::Records({f.name}, false);\n"
     if f.kind == "map" and s.scale:
@@ -1619,7 +1643,8 @@ def read_conversion(s: Slot, f: Field) -> str:
                 f"    if ({s.name}) {{\n        for (auto& element : *{s.name}) {{\n"
                 f"            if (!element) continue;\n"
                 f"            element->InitJson();\n"
-                f"            JsonSlotList::AddKeyed({f.name}, element->{s.keyby}, *element, {what});\n"
+                f"            JsonSlotList::AddKeyed({f.name}, element->{s.keyby}, "
+                f"{'element->' + s.valueby if s.valueby else '*element'}, {what});\n"
                 f"        }}\n    }}\n")
     if f.kind == "map":
         scale = f"{s.scale}, " if s.scale else ""
@@ -1656,10 +1681,12 @@ def read_conversion(s: Slot, f: Field) -> str:
 
 
 def created(s: Slot) -> str:
-    """What create=yes makes: a record array of `size` blank records, a list of
-    `size` zeros, or an empty one."""
+    """What create=yes makes: a record array of `size` blank records (of `size`
+    absent entries with create=absent), a list of `size` zeros, or an empty one."""
     if not s.size:
         return ""
+    if s.create_absent:
+        return str(s.size)
     if s.record and s.is_list:
         return f"std::size_t{{{s.size}}}, {s.record}()"
     return str(s.size)

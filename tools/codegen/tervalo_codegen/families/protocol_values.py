@@ -85,10 +85,12 @@ def field_walk(f, s) -> List[str]:
                 f"            VisitValues(element, v);\n            {member}.TryAdd(element.{s.keyby}, element);\n"
                 f"        }}\n    }}\n"]
     if f.kind == "map":
-        if not (f.key_type == "int32" and f.element in ("int32", "float") and s and s.pairs):
+        if not (s and (s.valueby or (f.key_type == "int32" and f.element in ("int32", "float") and s.pairs))):
             return []  # filled and read by the class's own hand-written conversion
-        value = "float" if f.element == "float" else "int32_t"
-        return [f"    {{\n        std::vector<std::pair<int32_t, {value}>> pairs({member}.begin(), {member}.end());\n"
+        from .protocol import SCALARS  # the family imports this module
+        key = SCALARS[f.key_type][0]
+        value = SCALARS[f.element][0]
+        return [f"    {{\n        std::vector<std::pair<{key}, {value}>> pairs({member}.begin(), {member}.end());\n"
                 f"        pairs.resize(v.Count({n}, pairs.size(), 0, false));\n"
                 f"        {member}.Clear();\n"
                 f"        for (auto& [key, value] : pairs) {{\n"

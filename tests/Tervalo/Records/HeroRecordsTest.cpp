@@ -1,6 +1,7 @@
 // The hero record and its companions: every member of a hero through a round
 // trip, equipment and genius slots by position, the trick map, the
-// experience events, the pet and secret bags and the copies.
+// experience events, the pet and secret bags and the copies; the main
+// character's attribute texts and the timing puzzle's steps.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,12 @@
 #include <vector>
 
 #include "Stage/core/LogSink.h"
+#include "Tervalo/Records/S_CharAttr.h"
 #include "Tervalo/Records/S_CustomSkill.h"
 #include "Tervalo/Records/S_Hero.h"
 #include "Tervalo/Records/S_HeroFrontExpEvent.h"
 #include "Tervalo/Records/S_PetPack.h"
+#include "Tervalo/Records/S_SCodeMsgData.h"
 #include "Tervalo/Records/S_SecretActiveInfo.h"
 #include "Tervalo/Records/S_SkillSecretPack.h"
 #include "Tervalo/Records/S_StatusInfo.h"
@@ -269,4 +272,49 @@ TEST(HeroRecordsTest, CustomSkillCopiesItsListsAndFactorMaps) {
     copy.mapStrengthenMe.Set(6, 1.0f);
     EXPECT_FLOAT_EQ(skill.mapStrengthenSkill.Get(4), 1.5f);
     EXPECT_EQ(skill.mapStrengthenMe.Count(), 1);
+}
+
+TEST(HeroRecordsTest, CharacterAttributesFromTheirTexts) {
+    std::vector<stage::NullableString> texts;
+    for (int k = 0; k < 25; ++k) texts.emplace_back(std::to_string(9000000000LL + k));
+    S_CharAttr all;
+    all.InitJson(texts);
+    EXPECT_EQ(all.nAttr[0], 9000000000LL);
+    EXPECT_EQ(all.nAttr[21], 9000000021LL);  // the texts beyond 22 are not read
+
+    S_CharAttr some;
+    some.nAttr.fill(-1);
+    some.InitJson(std::vector<stage::NullableString>{"1", "12x", "", stage::NullableString(), "-5"});
+    EXPECT_EQ(some.nAttr[0], 1);
+    EXPECT_EQ(some.nAttr[1], 0);  // not a decimal integer
+    EXPECT_EQ(some.nAttr[2], 0);
+    EXPECT_EQ(some.nAttr[3], 0);
+    EXPECT_EQ(some.nAttr[4], -5);
+    EXPECT_EQ(some.nAttr[5], -1);  // beyond the texts: kept
+    some.InitJson(std::nullopt);
+    EXPECT_EQ(some.nAttr[0], 1);
+}
+
+TEST(HeroRecordsTest, TimingPuzzleSteps) {
+    const S_SCodeMsgData none;
+    EXPECT_EQ(none.GetNeedCount(0, false), 10);
+    EXPECT_EQ(none.GetNeedCount(-1, true), 10);
+    EXPECT_EQ(none.GetNeedCnt(), 0);
+
+    const auto puzzle = Read<S_SCodeMsgData>(R"({"1BN":"200","5NT":[4,0,-2,5,3,3,9],"6NE":[2]})");
+    EXPECT_EQ(puzzle.GetNeedCount(1, false), 5);
+    EXPECT_EQ(puzzle.GetNeedCnt(), 4);  // the first six looked at, the positive kept
+    EXPECT_EQ(puzzle.GetNeedCount(4, false), 10);
+    EXPECT_EQ(puzzle.GetNeedCount(0, true), 2);
+    EXPECT_EQ(puzzle.GetNeedCount(-1, false), 10);
+
+    S_SCodeMsgData held;
+    held.nShockTimeMax = 9;
+    held.vNeedCnt = {1};
+    held.SetServerData(&puzzle);
+    EXPECT_EQ(held.nBlinkTimeMin, 200);
+    EXPECT_EQ(held.nShockTimeMax, 0);
+    EXPECT_EQ(held.vNeedCnt, (std::vector<int32_t>{4, 5, 3, 3}));
+    held.SetServerData(nullptr);
+    EXPECT_EQ(held.GetNeedCnt(), 4);
 }

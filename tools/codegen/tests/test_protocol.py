@@ -430,6 +430,12 @@ class RecordMapAndCopyTest(unittest.TestCase):
         self.assertIn('JsonSlotList::AddKeyed(dicTrick, element->lKey, element->nValue, "S_H.dicTrick");', impl)
         self.assertIn("S_H::S_H() {\n    vGenius.emplace(10);\n}", impl)
         self.assertIn("    if (!vGenius) vGenius.emplace(10);\n", impl)
+        # A hand-written method that takes a slot's form has its headers.
+        attr = generate("record S_A\n  field nAttr int64[22]\n"
+                        "  method InitJson \"void(const std::optional<std::vector<stage::NullableString>>& t)\"\n"
+                        ).text("Tervalo/Records/S_A.h")
+        self.assertIn("#include <optional>\n", attr)
+        self.assertIn("#include <vector>\n", attr)
         # The test-support walk fills the map pair by pair.
         self.assertIn("std::vector<std::pair<int64_t, int32_t>> pairs(m.dicTrick.begin(), m.dicTrick.end());",
                       generate_values(out))

@@ -913,6 +913,11 @@ class Emitter:
             std.append("<vector>")
         if any(s.is_list or s.record for s in k.slots):
             std.append("<optional>")
+        # A hand-written method may take a slot's form.
+        signatures = " ".join(mt.result + " " + mt.params for mt in k.methods)
+        for token, header in (("std::optional", "<optional>"), ("std::vector", "<vector>")):
+            if token in signatures and header not in std:
+                std.append(header)
         if any(b.kind in ("array", "recordarray") for b in k.bins) or any(
                 f.kind in ("array", "recordarray") for f in k.fields):
             std.append("<array>")

@@ -439,18 +439,6 @@ class RecordMapAndCopyTest(unittest.TestCase):
         # The test-support walk fills the map pair by pair.
         self.assertIn("std::vector<std::pair<int64_t, int32_t>> pairs(m.dicTrick.begin(), m.dicTrick.end());",
                       generate_values(out))
-        for text, words in [
-            ("record S_V\n  slot strJ1 text key=1KY field=lKey\n  field lKey int64\n"
-             "record S_H\n  slot strJ1 S_V[] key=1TK field=m keyby=lKey valueby=nNone\n  field m map<int64,int32>\n",
-             "has no int32 field"),
-            ("record S_H\n  slot strJ1 int32[] key=1TK valueby=n\n", "valueby names"),
-            ("record S_V\n  slot strJ1 text key=1KY\nrecord S_H\n  slot strJ1 S_V[] key=1TK create=absent\n",
-             "create=absent"),
-        ]:
-            with self.subTest(text=text):
-                with self.assertRaises(DescriptionError) as cm:
-                    generate(text)
-                self.assertIn(words, cm.exception.message)
 
     def test_map_and_copy_faults(self):
         thing = "record S_Thing\n  slot strJ1 text key=1OT field=nOnlyInt\n  field nOnlyInt int64\n"
@@ -467,6 +455,12 @@ class RecordMapAndCopyTest(unittest.TestCase):
             ("record R local=CR\n  slot strJ1 text key=1AA\n", "local=<Class>"),
             ("record R handwritten=InitData\n  slot strJ1 text key=1AA\n", "has none"),
             ("record R\n  method Do \"not a signature\"\n", "is not"),
+            ("record S_V\n  slot strJ1 text key=1KY field=lKey\n  field lKey int64\n"
+             "record S_H\n  slot strJ1 S_V[] key=1TK field=m keyby=lKey valueby=nNone\n  field m map<int64,int32>\n",
+             "has no int32 field"),
+            ("record S_H\n  slot strJ1 int32[] key=1TK valueby=n\n", "valueby names"),
+            ("record S_V\n  slot strJ1 text key=1KY\nrecord S_H\n  slot strJ1 S_V[] key=1TK create=absent\n",
+             "create=absent"),
         ]
         for text, words in cases:
             with self.subTest(text=text):

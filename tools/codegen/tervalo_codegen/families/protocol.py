@@ -784,17 +784,9 @@ class Model:
             elif s.keep and s.keep != "positive":
                 raise s.member.error("keep is positive, or a field of the listed record")
             if s.keyby:
-                r = self.classes[s.record]
-                kf = {f.name: f for c in r.chain() for f in c.fields}.get(s.keyby)
-                if kf is None or kf.kind != "scalar" or kf.type != fields[s.field].key_type:
-                    raise s.member.error(f"keyby={s.keyby}: {s.record} has no {fields[s.field].key_type} field "
-                                         f"of that name")
+                self._check_record_field(s, "keyby", s.keyby, fields[s.field].key_type)
             if s.valueby:
-                r = self.classes[s.record]
-                vf = {f.name: f for c in r.chain() for f in c.fields}.get(s.valueby)
-                if vf is None or vf.kind != "scalar" or vf.type != fields[s.field].element:
-                    raise s.member.error(f"valueby={s.valueby}: {s.record} has no {fields[s.field].element} field "
-                                         f"of that name")
+                self._check_record_field(s, "valueby", s.valueby, fields[s.field].element)
         slot_names = {s.name: s for s in k.slots}
         for f in k.fields:
             if f.name in slot_names:
@@ -826,6 +818,13 @@ class Model:
                 raise k.entry.error("a derived message keeps its base's body kind")
         if k.kind == "message" and k.fight_key:  # type: ignore[attr-defined]
             self._check_fight_key(k)
+
+    def _check_record_field(self, s: Slot, attr: str, name: str, wanted: str) -> None:
+        """attr=name names a scalar field of type `wanted` of the slot's record."""
+        r = self.classes[s.record]
+        f = {f.name: f for c in r.chain() for f in c.fields}.get(name)
+        if f is None or f.kind != "scalar" or f.type != wanted:
+            raise s.member.error(f"{attr}={name}: {s.record} has no {wanted} field of that name")
 
     @staticmethod
     def _int64_member(k: Klass, name: str) -> bool:

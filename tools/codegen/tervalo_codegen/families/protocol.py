@@ -975,9 +975,12 @@ class Emitter:
             body.append(f"    {virt}void InitJson(){ov};\n")
             body.append(f"    {virt}void WriteJsonBody(std::string& out) const{ov};\n")
             body.append(f"    {virt}bool ReadJsonBody(const nlohmann::json& body, JsonReadContext& context){ov};\n")
-        if k.kind == "record" and k.fields:
+        if k.kind == "record" and k.fields and "InitData" in k.handwritten:
+            body.append("    // A copy of another record, written beside the description.\n")
+        elif k.kind == "record" and k.fields:
             body.append(f"    // Every typed field of another record, nested records and lists copied; the slots\n"
                         f"    // stay as they are.\n")
+        if k.kind == "record" and k.fields:
             body.append(f"    void InitData(const {k.name}& other);\n")
         if k.local:
             body.append(f"    // The typed fields from the client-side object; nothing when it is null.\n")
@@ -987,7 +990,7 @@ class Emitter:
             body += [mt.declaration() for mt in k.methods]
         if k.json and ({"InitJson", "WriteJson"} & k.handwritten or
                        (k.kind == "record" and k.fields and "InitData" in k.handwritten)):
-            body.append("\n    // The regular conversions, for the hand-written ones to run.\n")
+            body.append("\n    // The regular conversions and copy, for the hand-written ones to run.\n")
             if "WriteJson" in k.handwritten:
                 body.append("    void WriteJsonFields();\n")
             if "InitJson" in k.handwritten:

@@ -50,11 +50,11 @@ std::vector<std::unique_ptr<MsgBase>> MakeMix() {
                        &record.strJ7, &record.strJ8, &record.strJ9, &record.strJ10, &record.strJ13, &record.strJ15}) {
         *slot = "12345";
     }
-    record.strJ11 = std::vector<S_ItemProperty>(3);
+    record.strJ11 = std::vector<std::optional<S_ItemProperty>>(3, S_ItemProperty{});
     for (auto& p : *record.strJ11) {
-        p.strJ1 = "7";
-        p.strJ2 = "120";
-        p.strJ3 = "300";
+        p->strJ1 = "7";
+        p->strJ2 = "120";
+        p->strJ3 = "300";
     }
     record.strJ14 = std::vector<int32_t>{1, 2, 3, 4};
     item->m_sItem = record;
@@ -65,18 +65,18 @@ std::vector<std::unique_ptr<MsgBase>> MakeMix() {
     elements->strJ1 = "1";
     elements->strJ3 = "404";
     elements->strJ4 = "40";
-    elements->vecElement = std::vector<S_SceneItemPoint>(40);
+    elements->vecElement = std::vector<std::optional<S_SceneItemPoint>>(40, S_SceneItemPoint{});
     int i = 0;
     for (auto& p : *elements->vecElement) {
-        p.strJ1 = "12.5";
-        p.strJ2 = "0";
-        p.strJ3 = "-7.25";
-        p.strJ4 = std::to_string(++i);
-        p.strJ5 = "22";
-        p.strJ6 = "0";
-        p.strJ7 = std::to_string(1000 + i);
-        p.strJ8 = "1";
-        p.strJ9 = "90";
+        p->strJ1 = "12.5";
+        p->strJ2 = "0";
+        p->strJ3 = "-7.25";
+        p->strJ4 = std::to_string(++i);
+        p->strJ5 = "22";
+        p->strJ6 = "0";
+        p->strJ7 = std::to_string(1000 + i);
+        p->strJ8 = "1";
+        p->strJ9 = "90";
     }
     mix.push_back(std::move(elements));
 

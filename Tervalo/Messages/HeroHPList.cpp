@@ -1,9 +1,8 @@
 #include "Tervalo/Messages/HeroHPList.h"
 
-void HeroHPList::Write(const stage::OrderedMap<int64_t, int32_t>& map,
-                       std::optional<std::vector<CUpdateHeroHP>>& slot) {
+void HeroHPList::Write(const stage::OrderedMap<int64_t, int32_t>& map, Slot& slot) {
     if (map.Empty()) return;
-    std::vector<CUpdateHeroHP> records;
+    std::vector<std::optional<CUpdateHeroHP>> records;
     records.reserve(static_cast<std::size_t>(map.Count()));
     for (const auto& [onlyId, hp] : map) {
         CUpdateHeroHP record;
@@ -15,11 +14,12 @@ void HeroHPList::Write(const stage::OrderedMap<int64_t, int32_t>& map,
     slot = std::move(records);
 }
 
-void HeroHPList::Read(std::optional<std::vector<CUpdateHeroHP>>& slot, stage::OrderedMap<int64_t, int32_t>& map) {
+void HeroHPList::Read(Slot& slot, stage::OrderedMap<int64_t, int32_t>& map) {
     map.Clear();
     if (!slot) return;
-    for (CUpdateHeroHP& record : *slot) {
-        record.InitJson();
-        map.Set(record.m_lOnlyID, record.m_nHP);
+    for (std::optional<CUpdateHeroHP>& record : *slot) {
+        if (!record) continue;
+        record->InitJson();
+        map.Set(record->m_lOnlyID, record->m_nHP);
     }
 }

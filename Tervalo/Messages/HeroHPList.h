@@ -12,7 +12,10 @@
 
 class HeroHPList {
 public:
-    static void Write(const stage::OrderedMap<int64_t, int32_t>& map, std::optional<std::vector<CUpdateHeroHP>>& slot);
-    // Records in order; a hero that comes twice keeps its last value.
-    static void Read(std::optional<std::vector<CUpdateHeroHP>>& slot, stage::OrderedMap<int64_t, int32_t>& map);
+    using Slot = std::optional<std::vector<std::optional<CUpdateHeroHP>>>;
+
+    static void Write(const stage::OrderedMap<int64_t, int32_t>& map, Slot& slot);
+    // Records in order, absent entries skipped; a hero that comes twice keeps its
+    // last value.
+    static void Read(Slot& slot, stage::OrderedMap<int64_t, int32_t>& map);
 };

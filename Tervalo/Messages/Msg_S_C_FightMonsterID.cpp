@@ -10,7 +10,7 @@ void Msg_S_C_FightMonsterID::InitJson() {
     if (!strJ1) return;
     const std::size_t n = std::min<std::size_t>(strJ1->size(), 100);
     for (std::size_t i = 0; i < n; ++i) {
-        const SFightMonsterID& record = (*strJ1)[i];
-        dicMonsterID.Set(record.nElementID, record);
+        const std::optional<SFightMonsterID>& record = (*strJ1)[i];
+        if (record) dicMonsterID.Set(record->nElementID, *record);
     }
 }

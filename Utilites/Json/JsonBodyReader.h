@@ -10,6 +10,7 @@
 // or holds more records than the budget, is refused. Members the class does
 // not know are never looked at.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -57,28 +58,30 @@ public:
         return slot->ReadJsonBody(*value, context);
     }
 
+    // A record array. A null element is kept as an absent entry at its index,
+    // as arrays whose index is a position (equipment by slot) need; an element
+    // that is neither a record nor null leaves the whole array absent rather
+    // than moving the later elements up.
     template <class R>
-    static bool RecordList(const nlohmann::json& body, const char* key, std::optional<std::vector<R>>& slot,
-                           JsonReadContext& context) {
+    static bool RecordList(const nlohmann::json& body, const char* key,
+                           std::optional<std::vector<std::optional<R>>>& slot, JsonReadContext& context) {
         const nlohmann::json* value = Present(body, key, slot);
         if (!value) return true;
         if (!value->is_array()) return Skip(key, slot, context, "is not an array");
         if (static_cast<std::ptrdiff_t>(value->size()) > context.recordBudget) {
             return context.Fail(key, "holds too many records");
         }
-        // Positions matter in some arrays (equipment by slot), so an element
-        // that is no record leaves the whole array absent rather than moving
-        // the later elements up.
         for (const nlohmann::json& element : *value) {
-            if (!element.is_object()) return Skip(key, slot, context, "holds an element that is not an object");
+            if (!element.is_object() && !element.is_null()) {
+                return Skip(key, slot, context, "holds an element that is neither an object nor null");
+            }
         }
-        std::vector<R> list;
-        list.reserve(value->size());
-        for (const nlohmann::json& element : *value) {
+        std::vector<std::optional<R>> list(value->size());
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            const nlohmann::json& element = (*value)[i];
             --context.recordBudget;
-            R record{JsonRaw{}};
-            if (!record.ReadJsonBody(element, context)) return false;
-            list.push_back(std::move(record));
+            if (element.is_null()) continue;
+            if (!list[i].emplace(JsonRaw{}).ReadJsonBody(element, context)) return false;
         }
         slot = std::move(list);
         return true;

@@ -43,9 +43,10 @@ public:
         record->WriteJsonBody(out);
     }
 
+    // A record array; an absent entry is written as null at its index.
     template <class R>
-    static void RecordList(std::string& out, const std::optional<std::vector<R>>& list) {
-        List(out, list, [&out](const R& element) { element.WriteJsonBody(out); });
+    static void RecordList(std::string& out, const std::optional<std::vector<std::optional<R>>>& list) {
+        List(out, list, [&out](const std::optional<R>& element) { Record(out, element); });
     }
 
 private:

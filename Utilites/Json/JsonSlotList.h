@@ -65,11 +65,27 @@ public:
     // The records of a keyed map as a record array, in the map's walk order;
     // an empty map leaves the slot unset when emptyUnset.
     template <class K, class R>
-    static std::optional<std::vector<R>> Records(const stage::OrderedMap<K, R>& map, bool emptyUnset) {
+    static std::optional<std::vector<std::optional<R>>> Records(const stage::OrderedMap<K, R>& map,
+                                                                bool emptyUnset) {
         if (emptyUnset && map.Empty()) return std::nullopt;
-        std::vector<R> out;
+        std::vector<std::optional<R>> out;
         out.reserve(static_cast<std::size_t>(map.Count()));
-        for (const auto& entry : map) out.push_back(entry.second);
+        for (const auto& entry : map) out.emplace_back(entry.second);
+        return out;
+    }
+
+    // A map of scalars as key/value records in its walk order: each a fresh
+    // record with its key and value fields set.
+    template <class K, class V, class R>
+    static std::vector<std::optional<R>> ValueRecords(const stage::OrderedMap<K, V>& map, K R::*keyField,
+                                                      V R::*valueField) {
+        std::vector<std::optional<R>> out;
+        out.reserve(static_cast<std::size_t>(map.Count()));
+        for (const auto& [key, value] : map) {
+            R& record = out.emplace_back(std::in_place).value();
+            record.*keyField = key;
+            record.*valueField = value;
+        }
         return out;
     }
 

@@ -495,6 +495,8 @@ def main():
     # One seed of a few bytes each for the JSON and binary body harnesses,
     # whose real seeds come from fuzz_seed_frames.
     corpus.add("json_body", "empty-object", b"\0\0{}")
+    # Record arrays with absent entries (JSON nulls at their index).
+    corpus.add("json_body", "absent-entries", b'\0\0{"2EP":[null,{"1ID":"7"},null],"1PM":[null,{}],"9GS":[null]}')
     corpus.add("binary_body", "empty", b"\0\0\0\0\0\0")
 
 

@@ -103,9 +103,9 @@ TEST(BinaryRecordLayoutTest, ArenaFighterAndFightStepHaveTheirFixedLayouts) {
     EXPECT_EQ(d.nSrcValue, -50);
     ASSERT_TRUE(d.sResult);
     ASSERT_EQ(d.sResult->size(), 9u);
-    EXPECT_EQ((*d.sResult)[8].nTargetPos, 78);
-    EXPECT_EQ((*d.sResult)[8].ustTrickID, 378);
-    EXPECT_EQ((*d.sResult)[8].nTargetHP, 5000 - 78);
+    EXPECT_EQ((*d.sResult)[8]->nTargetPos, 78);
+    EXPECT_EQ((*d.sResult)[8]->ustTrickID, 378);
+    EXPECT_EQ((*d.sResult)[8]->nTargetHP, 5000 - 78);
     EXPECT_EQ(d.nAttackHP, 784);
     std::vector<uint8_t> again(195);
     NativeCursor ws(again);
@@ -133,14 +133,14 @@ TEST(BinaryFrameTest, TournamentDataIsReadInFullAndWrittenBack) {
     EXPECT_EQ(base.stLastGetValue, -7);
     ASSERT_TRUE(msg->sData.sHeros && msg->sData.sHeros->sHeroData);
     ASSERT_EQ(msg->sData.sHeros->sHeroData->size(), 5u);
-    ExpectArenaHero((*msg->sData.sHeros->sHeroData)[0], 0);
-    EXPECT_EQ((*msg->sData.sHeros->sHeroData)[4].nHeroID, -1);
+    ExpectArenaHero(*(*msg->sData.sHeros->sHeroData)[0], 0);
+    EXPECT_EQ((*msg->sData.sHeros->sHeroData)[4]->nHeroID, -1);
     // All 30 history places are read, the empty ones too.
     ASSERT_TRUE(msg->sData.sLog && msg->sData.sLog->sTHistory);
     ASSERT_EQ(msg->sData.sLog->sTHistory->size(), 30u);
-    EXPECT_EQ((*msg->sData.sLog->sTHistory)[29].szDstCharaName, "敌手29");
-    EXPECT_EQ((*msg->sData.sLog->sTHistory)[29].stRound, 29);
-    EXPECT_EQ((*msg->sData.sLog->sTHistory)[1].lStartTime, 0);
+    EXPECT_EQ((*msg->sData.sLog->sTHistory)[29]->szDstCharaName, "敌手29");
+    EXPECT_EQ((*msg->sData.sLog->sTHistory)[29]->stRound, 29);
+    EXPECT_EQ((*msg->sData.sLog->sTHistory)[1]->lStartTime, 0);
     EXPECT_EQ(msg->sData.n64LastClearTime, 1711111111111LL);
     EXPECT_EQ(msg->sTopOne.szCharName, "榜首");
     EXPECT_EQ(msg->sTopOne.byCamp, 2);
@@ -161,9 +161,9 @@ TEST(BinaryFrameTest, ComputedFightsAreReadInFullAndWrittenBack) {
     EXPECT_EQ(f.strCharName, "山贼");
     ASSERT_TRUE(f.vHero && f.vMonster);
     ASSERT_EQ(f.vHero->size(), 9u);
-    EXPECT_EQ((*f.vHero)[0].lOnlyID, 7000);
-    EXPECT_EQ((*f.vHero)[0].lstSkillID[3], 14);
-    EXPECT_EQ((*f.vMonster)[8].nID, 118);
+    EXPECT_EQ((*f.vHero)[0]->lOnlyID, 7000);
+    EXPECT_EQ((*f.vHero)[0]->lstSkillID[3], 14);
+    EXPECT_EQ((*f.vMonster)[8]->nID, 118);
     EXPECT_EQ(f.sFightDetail[299].nFightTime, 1299);
     EXPECT_EQ(f.sFightDetail[1].nFightTime, 0);
     EXPECT_EQ(Encoded(*data), Hex(fight));
@@ -177,10 +177,10 @@ TEST(BinaryFrameTest, ComputedFightsAreReadInFullAndWrittenBack) {
     EXPECT_EQ(s->sData.strCharName, "对手");
     ASSERT_TRUE(s->sData.sDstData && s->sData.sFightDetail);
     EXPECT_EQ(s->sData.sDstData->size(), 9u);
-    ExpectArenaHero((*s->sData.sDstData)[8], 8);
-    EXPECT_EQ((*s->sData.sDstData)[1].nHeroID, -1);
+    ExpectArenaHero(*(*s->sData.sDstData)[8], 8);
+    EXPECT_EQ((*s->sData.sDstData)[1]->nHeroID, -1);
     EXPECT_EQ(s->sData.sFightDetail->size(), 100u);
-    EXPECT_EQ((*s->sData.sFightDetail)[99].nAttackHP, 777 + 99);
+    EXPECT_EQ((*s->sData.sFightDetail)[99]->nAttackHP, 777 + 99);
     EXPECT_EQ(s->nMaterial[4], 3);
     EXPECT_EQ(s->nDropItemID[4], 5000000000LL);
     EXPECT_EQ(Encoded(*s), Hex(solo));
@@ -193,7 +193,7 @@ TEST(BinaryFrameTest, ComputedFightsAreReadInFullAndWrittenBack) {
     EXPECT_EQ(t->nDstDBID, 44);
     EXPECT_TRUE(t->bBeFight);
     ASSERT_TRUE(t->sData.sSrcData);
-    ExpectArenaHero((*t->sData.sSrcData)[4], 24);
+    ExpectArenaHero(*(*t->sData.sSrcData)[4], 24);
     EXPECT_EQ(t->sData.szSrcCharName, "攻方");
     EXPECT_EQ(t->sData.nDstAidCount, 3);
     EXPECT_TRUE(t->sData.bDraw);

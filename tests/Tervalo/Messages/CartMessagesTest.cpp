@@ -80,10 +80,10 @@ TEST(CartMessagesTest, CartReplyReadsTheWholeBinaryRecord) {
     EXPECT_EQ(base.m_lstFightDBID[1], 0);
     ASSERT_TRUE(cart.sHeros->sHeroData);
     ASSERT_EQ(cart.sHeros->sHeroData->size(), 5u);
-    for (int i = 0; i < 5; ++i) ExpectFighter((*cart.sHeros->sHeroData)[static_cast<std::size_t>(i)], 20000 + 1000 * i);
+    for (int i = 0; i < 5; ++i) ExpectFighter(*(*cart.sHeros->sHeroData)[static_cast<std::size_t>(i)], 20000 + 1000 * i);
     ASSERT_TRUE(cart.sCartHistory->sCartHistory);
     ASSERT_EQ(cart.sCartHistory->sCartHistory->size(), 30u);
-    const SCartHistoryInfo& last = cart.sCartHistory->sCartHistory->back();
+    const SCartHistoryInfo& last = *cart.sCartHistory->sCartHistory->back();
     EXPECT_EQ(last.lStartTime, 1600000029);
     EXPECT_EQ(last.nCartID, 4);
     EXPECT_EQ(last.nHisType, 3);
@@ -111,7 +111,7 @@ TEST(CartMessagesTest, CartListReadsTenRecordsAndNothingPastItsFrame) {
     int carts = 0;
     for (const SCartDataServer& c : list->m_lstData) carts += c.sDataBase && c.sDataBase->m_nCartID > 0;
     EXPECT_EQ(carts, 6);
-    ExpectFighter((*list->m_lstData[9].sHeros->sHeroData)[4], 100000 + 4000);
+    ExpectFighter(*(*list->m_lstData[9].sHeros->sHeroData)[4], 100000 + 4000);
 
     // One byte short: the header promises more than the frame holds.
     stage::LogCapture quiet;
@@ -134,9 +134,9 @@ TEST(CartMessagesTest, CartFightReadsTheComputedFightAndItsRewards) {
     EXPECT_TRUE(fight->sData.bCanFight);
     EXPECT_EQ(fight->sData.strCharName, "押镖人");
     ASSERT_TRUE(fight->sData.sDstData && fight->sData.sFightDetail);
-    ExpectFighter((*fight->sData.sDstData)[8], 58000);
+    ExpectFighter(*(*fight->sData.sDstData)[8], 58000);
     ASSERT_EQ(fight->sData.sFightDetail->size(), 100u);
-    EXPECT_EQ(fight->sData.sFightDetail->back().nAttackHP, 990);
+    EXPECT_EQ(fight->sData.sFightDetail->back()->nAttackHP, 990);
     EXPECT_EQ(fight->nMaterial[4], 5);
     EXPECT_EQ(fight->nDropItemID[4], 9007199254740993LL);
     std::vector<uint8_t> again;

@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Messages/MsgAckAliOrder.h"
+#include "Tervalo/Messages/Msg_C_S_ReqBattleResult.h"
+#include "Tervalo/Messages/Msg_C_S_ReqUpdateHP.h"
 #include "Tervalo/Messages/Msg_S_C_MustUpdate.h"
 #include "Tervalo/Messages/MsgCatalogue.h"
 #include "Tervalo/Messages/MsgCodec.h"
@@ -44,17 +47,29 @@ public:
         return limit != 0 ? std::min<std::size_t>(limit, 2) : 2;
     }
     bool Present(const char*, bool) override { return true; }
+    // The second entry of every record array is absent, so that a null at its
+    // index travels too.
+    bool EntryPresent(const char*, std::size_t index, bool) override { return index != 1; }
 
 private:
     int32_t Next() { return ++m_n % 97 + 2; }
     int m_n = 0;
 };
 
+// Drops the absent entries of a record array.
+template <class R>
+void Compact(std::optional<std::vector<std::optional<R>>>& slot) {
+    if (slot) std::erase_if(*slot, [](const std::optional<R>& entry) { return !entry; });
+}
+
 // A few classes refuse some values on receipt by design; their filled
-// instance carries values they accept.
+// instance carries values they accept. The heroes' HP of two requests are
+// sent from a map, which holds no absent entry.
 void Acceptable(MsgBase& msg) {
     if (auto* order = dynamic_cast<MsgAckAliOrder*>(&msg)) order->m_nPayType = 0;
     if (auto* update = dynamic_cast<Msg_S_C_MustUpdate*>(&msg)) update->szURL = "https://update.example.com/v2";
+    if (auto* hp = dynamic_cast<Msg_C_S_ReqUpdateHP*>(&msg)) Compact(hp->strJ1);
+    if (auto* result = dynamic_cast<Msg_C_S_ReqBattleResult*>(&msg)) Compact(result->strJ9);
 }
 
 std::unique_ptr<MsgBase> Filled(const MsgCatalogueEntry& entry) {

@@ -148,8 +148,8 @@ TEST(RequestListTest, ListsAreSentPaddedCappedOrLeftOut) {
 
     // At most four materials of a making.
     auto live = Request<Msg_C_S_ReqMakeLiveItem>();
-    live.vecMaterial.emplace(6);
-    for (std::size_t i = 0; i < 6; ++i) (*live.vecMaterial)[i].nProType = static_cast<int32_t>(100 + i);
+    live.vecMaterial.emplace(6, S_ItemProperty{});
+    for (std::size_t i = 0; i < 6; ++i) (*live.vecMaterial)[i]->nProType = static_cast<int32_t>(100 + i);
     const std::string body = Sent(live);
     EXPECT_NE(body.find(R"("1PE":"103")"), std::string::npos);
     EXPECT_EQ(body.find(R"("1PE":"104")"), std::string::npos);
@@ -207,7 +207,7 @@ TEST(ReplyListTest, DrawsDropsAndRandomValuesFillTheirFixedArrays) {
     // Drops: five places, the rest 0; texts of 64-bit numbers, "abc" as 0.
     auto battle = Receive<MSG_S_C_AckBattleResult>(1050, R"({"1BP":[{"1OD":"5","2AE":"30","3LC":"1"}],"2ML":[0,0,0,7],"3DD":[9000000000,2]})");
     ASSERT_TRUE(battle && battle->sBattleHeroExp && battle->nMaterial);
-    EXPECT_TRUE((*battle->sBattleHeroExp)[0].m_bLevelUpSucc);
+    EXPECT_TRUE((*battle->sBattleHeroExp)[0]->m_bLevelUpSucc);
     EXPECT_EQ((*battle->nMaterial)[3], 7);
     EXPECT_EQ(battle->nDropItemID, (std::array<int64_t, 5>{9000000000LL, 2, 0, 0, 0}));
     auto fight = Receive<Msg_S_C_AckFightResult>(1237, R"({"4DD":["11","abc","33","44","55","66"]})");
@@ -287,18 +287,18 @@ std::vector<ReplyListCase> ListCases() {
                                          ASSERT_TRUE(m.sFirstData && m.sFirstData->vecEquip);
                                          const auto& eq = *m.sFirstData->vecEquip;
                                          ASSERT_EQ(eq.size(), 8u);
-                                         EXPECT_EQ(eq[5].ustItemID, 101);
-                                         EXPECT_EQ(eq[5].lstBasePro.size(), 2u);
-                                         EXPECT_EQ(eq[5].lstRandPro.size(), 4u);
-                                         EXPECT_EQ(eq[5].lstHole, (std::vector<int32_t>{1, 2, 3, 4, 5}));
-                                         EXPECT_EQ(eq[6].ustItemID, 0);  // left in its unparsed slot form
-                                         EXPECT_TRUE(eq[6].lstHole.empty());
+                                         EXPECT_EQ(eq[5]->ustItemID, 101);
+                                         EXPECT_EQ(eq[5]->lstBasePro.size(), 2u);
+                                         EXPECT_EQ(eq[5]->lstRandPro.size(), 4u);
+                                         EXPECT_EQ(eq[5]->lstHole, (std::vector<int32_t>{1, 2, 3, 4, 5}));
+                                         EXPECT_EQ(eq[6]->ustItemID, 0);  // left in its unparsed slot form
+                                         EXPECT_TRUE(eq[6]->lstHole.empty());
                                      }),
         Expect<Msg_S_C_AckTournSetHeroPos>(1537, R"({"1RT":"0","2HO":)" + Records(R"({"1HD":"8"})", 7) + "}",
                                            [](const auto& m) {
                                                ASSERT_TRUE(m.sHero);
-                                               EXPECT_EQ((*m.sHero)[4].nHeroID, 8);
-                                               EXPECT_EQ((*m.sHero)[5].nHeroID, 0);
+                                               EXPECT_EQ((*m.sHero)[4]->nHeroID, 8);
+                                               EXPECT_EQ((*m.sHero)[5]->nHeroID, 0);
                                            }),
         // Only entries with a solo id above 0.
         Expect<Msg_S_C_Ack_SoloArenaEnemyData>(
@@ -392,23 +392,23 @@ TEST(ReplyRecordTest, FightRecordsReadNumbersAndPercentRates) {
     const auto& data = *fight->sFightData;
     EXPECT_EQ(data.lKey, 9);
     ASSERT_TRUE(data.vHero && data.sFightDetail);
-    EXPECT_EQ((*data.vHero)[0].nID, 12);
-    EXPECT_EQ((*data.vHero)[0].lstSkillID, (std::array<int64_t, 4>{101, 102, 0, 0}));
-    EXPECT_EQ((*data.vHero)[0].lstSkillLv, (std::array<int32_t, 4>{1, 2, 3, 4}));
-    const auto& step = (*data.sFightDetail)[0];
+    EXPECT_EQ((*data.vHero)[0]->nID, 12);
+    EXPECT_EQ((*data.vHero)[0]->lstSkillID, (std::array<int64_t, 4>{101, 102, 0, 0}));
+    EXPECT_EQ((*data.vHero)[0]->lstSkillLv, (std::array<int32_t, 4>{1, 2, 3, 4}));
+    const auto& step = *(*data.sFightDetail)[0];
     EXPECT_EQ(step.nFightTime, 300);
     EXPECT_TRUE(step.bNeedDoubleHit);
     EXPECT_FALSE(step.bNeedStrike);
     EXPECT_EQ(step.nDamCount, 1);  // the low 16 bits
     ASSERT_TRUE(step.sResult);
-    EXPECT_TRUE((*step.sResult)[0].bCriticalHit);
-    EXPECT_EQ((*step.sResult)[0].ustTrickID, 7);
+    EXPECT_TRUE((*step.sResult)[0]->bCriticalHit);
+    EXPECT_EQ((*step.sResult)[0]->ustTrickID, 7);
     // A number slot holding text reads as absent; the rest of the record is read.
     stage::LogCapture log;
     auto wrong = Receive<Msg_S_C_AckFightData>(1236, R"({"2FA":{"8FL":[{"1FE":"300","2AS":4}]}})");
     ASSERT_TRUE(wrong && wrong->sFightData && wrong->sFightData->sFightDetail);
-    EXPECT_EQ((*wrong->sFightData->sFightDetail)[0].nFightTime, 0);
-    EXPECT_EQ((*wrong->sFightData->sFightDetail)[0].nAttackPos, 4);
+    EXPECT_EQ((*wrong->sFightData->sFightDetail)[0]->nFightTime, 0);
+    EXPECT_EQ((*wrong->sFightData->sFightDetail)[0]->nAttackPos, 4);
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "\"1FE\""));
 
     // A fighter's percent rates, short arrays and long ones.
@@ -416,7 +416,7 @@ TEST(ReplyRecordTest, FightRecordsReadNumbersAndPercentRates) {
         1537, R"({"2HO":[{"1HD":"3","10ED":[150,0,25,100],"29SW":[7,8],"37HN":["1","0","2"],"53SD":)" +
                   Numbers(1, 8, false) + "}]}");
     ASSERT_TRUE(pos && pos->sHero);
-    const SArenaHeroInfo& h = (*pos->sHero)[0];
+    const SArenaHeroInfo& h = *(*pos->sHero)[0];
     EXPECT_EQ(h.nExtraAttPer, (std::array<float, 4>{1.5f, 0.0f, 0.25f, 1.0f}));
     EXPECT_EQ(h.lstSkillXiuWei, (std::array<int32_t, 4>{7, 8, 0, 0}));
     EXPECT_EQ(h.bHaveSkillWeapon, (std::array<bool, 4>{true, false, true, false}));

@@ -64,7 +64,7 @@ TEST(JsonMemberOrderTest, WrittenBodiesFollowTheTables) {
     S_CharItem item;
     item.strJ1 = "1001";
     item.strJ10 = "3";
-    item.strJ11 = std::vector<S_ItemProperty>{};
+    item.strJ11 = std::vector<std::optional<S_ItemProperty>>{};
     item.strJ14 = std::vector<int32_t>{1, 2};
     EXPECT_EQ(Body(item),
               R"({"10IL":"3","11BO":[],"12RO":null,"13IM":null,"1ID":"1001","2IT":null,"3QY":null,"4QL":null,)"
@@ -79,7 +79,7 @@ TEST(JsonMemberOrderTest, WrittenBodiesFollowTheTables) {
     SArenaFightDataEx ex;
     ex.SArenaFightData::strJ2 = "base";
     ex.strJ2 = "own";
-    ex.sSrcData = std::vector<SArenaHeroInfo>{};
+    ex.sSrcData = std::vector<std::optional<SArenaHeroInfo>>{};
     const std::string body = Body(ex);
     EXPECT_LT(body.find(R"("2WN":"base")"), body.find(R"("1SA":[])"));
     EXPECT_LT(body.find(R"("1SA":[])"), body.find(R"("2SE":"own")"));
@@ -88,9 +88,9 @@ TEST(JsonMemberOrderTest, WrittenBodiesFollowTheTables) {
 TEST(JsonMemberOrderTest, RecordListsAndNestedRecordsRoundTrip) {
     Msg_C_S_ReqSaveMapElement save;
     save.Init(0);
-    save.vecElement = std::vector<S_SceneItemPoint>(2, S_SceneItemPoint{});
-    (*save.vecElement)[0].m_fPosX = 1.5f;
-    (*save.vecElement)[1].m_iID = 9;
+    save.vecElement = std::vector<std::optional<S_SceneItemPoint>>(2, S_SceneItemPoint{});
+    (*save.vecElement)[0]->m_fPosX = 1.5f;
+    (*save.vecElement)[1]->m_iID = 9;
     save.nElementMaxCount = 2;
     std::vector<uint8_t> frame;
     ASSERT_TRUE(MsgCodec::Encode(save, frame));
@@ -99,10 +99,10 @@ TEST(JsonMemberOrderTest, RecordListsAndNestedRecordsRoundTrip) {
     ASSERT_NE(typed, nullptr);
     ASSERT_TRUE(typed->vecElement.has_value());
     ASSERT_EQ(typed->vecElement->size(), 2u);
-    EXPECT_EQ((*typed->vecElement)[0].strJ1, "1.5");
-    EXPECT_EQ((*typed->vecElement)[0].m_fPosX, 1.5f);
-    EXPECT_EQ((*typed->vecElement)[0].m_itype, 22);  // a new point's kind travels
-    EXPECT_EQ((*typed->vecElement)[1].m_iID, 9);
+    EXPECT_EQ((*typed->vecElement)[0]->strJ1, "1.5");
+    EXPECT_EQ((*typed->vecElement)[0]->m_fPosX, 1.5f);
+    EXPECT_EQ((*typed->vecElement)[0]->m_itype, 22);  // a new point's kind travels
+    EXPECT_EQ((*typed->vecElement)[1]->m_iID, 9);
     EXPECT_EQ(typed->nElementMaxCount, 2);
 }
 

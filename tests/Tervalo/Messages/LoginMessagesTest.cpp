@@ -205,8 +205,8 @@ TEST(LoginMessagesTest, AssembledPlayerDataUnpacksIntoTheCharacterDocument) {
     EXPECT_EQ(doc->baseinfo->strJ2, "idfa-0001");
     ASSERT_TRUE(doc->heroinfo->strJ1);
     ASSERT_EQ(doc->heroinfo->strJ1->size(), 2u);
-    EXPECT_EQ((*doc->heroinfo->strJ1)[0].dwOnlyID, 77001);
-    EXPECT_EQ((*doc->heroinfo->strJ1)[0].ustLevel, 12);
+    EXPECT_EQ((*doc->heroinfo->strJ1)[0]->dwOnlyID, 77001);
+    EXPECT_EQ((*doc->heroinfo->strJ1)[0]->ustLevel, 12);
 }
 
 TEST(LoginMessagesTest, PasswordsInBodiesAreNeverLogged) {

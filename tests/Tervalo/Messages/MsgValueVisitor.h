@@ -39,4 +39,7 @@ public:
     virtual std::size_t Count(const char* name, std::size_t current, std::size_t limit, bool exact) = 0;
     // Whether an optional member (a list or record slot) is to be present.
     virtual bool Present(const char* name, bool present) = 0;
+    // Whether entry `index` of a record array is to hold a record or be an
+    // absent entry (a JSON null at its index).
+    virtual bool EntryPresent(const char* name, std::size_t index, bool present) = 0;
 };

@@ -79,7 +79,7 @@ TEST(QuestMessagesTest, AddedHeroUnpacksIntoTheWholeHeroRecord) {
     EXPECT_EQ(hero->vSelSkill[5], 0);
     ASSERT_TRUE(hero->vGenius);
     EXPECT_EQ(hero->vGenius->size(), 1u);  // present in the body: as it came
-    EXPECT_EQ((*hero->vGenius)[0].nGeniusID, 301);
+    EXPECT_EQ((*hero->vGenius)[0]->nGeniusID, 301);
     EXPECT_EQ(Pairs(hero->dicDanYaoProLv1), (std::vector<std::pair<int32_t, int32_t>>{{2001, 3}}));
     ASSERT_TRUE(hero->sPet);
     // Without genius places in the body the ten places are made.
@@ -147,8 +147,8 @@ TEST(QuestMessagesTest, CheckQuestNpcVisitAndDoneTaskBodies) {
     auto data = Reply<Msg_S_C_Ack_NpcVisitItemData>(2322, items);
     ASSERT_TRUE(data && data->m_visitItemData);
     // Only the twelve visit places are converted.
-    EXPECT_EQ((*data->m_visitItemData)[11].nVisitItemID, 12);
-    EXPECT_EQ((*data->m_visitItemData)[12].nVisitItemID, 0);
+    EXPECT_EQ((*data->m_visitItemData)[11]->nVisitItemID, 12);
+    EXPECT_EQ((*data->m_visitItemData)[12]->nVisitItemID, 0);
 }
 
 }  // namespace

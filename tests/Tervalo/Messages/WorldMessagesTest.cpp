@@ -65,7 +65,7 @@ TEST(WorldMessagesTest, ScenePointsTravelInTheirSlotForm) {
     point.m_fPosZ = 3.0f;
     point.m_iTileIndex = 17;
     point.m_iRotate = 90;
-    save.vecElement = std::vector<S_SceneItemPoint>{point};
+    save.vecElement = std::vector<std::optional<S_SceneItemPoint>>{point};
     save.nElementMaxCount = -1;
     EXPECT_EQ(bodies::Body(save), bodies::Json("save_map_element"));
 
@@ -73,9 +73,9 @@ TEST(WorldMessagesTest, ScenePointsTravelInTheirSlotForm) {
         1077, R"({"1RR":"1","2ET":[{"4TX":"5","7ID":"1101","5TE":"5"},{"1PX":"2.5"}],"3MD":"404","4ET":"30"})");
     ASSERT_TRUE(ack && ack->vecElement);
     ASSERT_EQ(ack->vecElement->size(), 2u);
-    EXPECT_EQ((*ack->vecElement)[0].m_iTileIndex, 5);
-    EXPECT_EQ((*ack->vecElement)[0].m_itype, 5);
-    EXPECT_EQ((*ack->vecElement)[1].m_fPosX, 2.5f);
+    EXPECT_EQ((*ack->vecElement)[0]->m_iTileIndex, 5);
+    EXPECT_EQ((*ack->vecElement)[0]->m_itype, 5);
+    EXPECT_EQ((*ack->vecElement)[1]->m_fPosX, 2.5f);
     EXPECT_EQ(ack->nMapID, 404);
     EXPECT_EQ(ack->nElementMaxCount, 30);
 

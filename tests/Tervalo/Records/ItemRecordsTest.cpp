@@ -13,6 +13,7 @@
 #include "Tervalo/Messages/Msg_C_S_VefiryCode.h"
 #include "Tervalo/Records/S_CharItem.h"
 #include "Tervalo/Records/S_CustomSkill.h"
+#include "Tervalo/Records/S_Hero.h"
 #include "Tervalo/Records/S_ItemProperty.h"
 #include "Tervalo/Records/S_ItemValue.h"
 #include "Tervalo/Records/S_MatInfo.h"
@@ -20,48 +21,16 @@
 #include "Tervalo/Records/S_TuJianInfo.h"
 #include "Utilites/Json/JsonBodyReader.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
+#include "tests/Tervalo/Records/RecordTestSupport.h"
 
 namespace {
 
+using recordtest::Lines;
+using recordtest::Read;
+using recordtest::RecordTool;
+using recordtest::Write;
 using stage::LogCapture;
 using stage::LogLevel;
-
-// A record as received: slots read from the text, then converted.
-template <class R>
-R Read(const std::string& text) {
-    nlohmann::json body;
-    std::string error;
-    EXPECT_TRUE(JsonBodyReader::Parse(text, body, error)) << error;
-    R record{JsonRaw{}};
-    JsonReadContext context;
-    EXPECT_TRUE(record.ReadJsonBody(body, context)) << context.problem;
-    record.InitJson();
-    return record;
-}
-
-template <class R>
-std::string Write(R record) {
-    record.WriteJson();
-    std::string out;
-    record.WriteJsonBody(out);
-    return out;
-}
-
-std::string RecordTool(const std::string& command, const std::string& body, const std::string& extra = "") {
-    const auto path = externaltool::TempPath("record");
-    externaltool::WriteFile(path, body);
-    return externaltool::RunCommand("\"" + externaltool::Python() + "\" \"" +
-                                    externaltool::Fixture("record_bodies.py") + "\" " + command + " \"" +
-                                    path.string() + "\" " + extra)
-        .out;
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> out;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);) out.push_back(line);
-    return out;
-}
 
 S_ItemProperty Property(int32_t type, int32_t value, int32_t max) {
     S_ItemProperty p;
@@ -248,6 +217,34 @@ TEST(ItemRecordsTest, InitDataCopiesEveryFieldAndSharesNothing) {
     other.dicPackItem.Set(int64_t{43}, Sword(43));
     EXPECT_EQ(bag.dicPackItem.Count(), 1);
     EXPECT_EQ(bag.dicPackItem.Get(41).nOnlyInt, 41);
+}
+
+TEST(ItemRecordsTest, NullEntriesOfRecordArraysStayAtTheirIndex) {
+    // A slot of its own keeps the absent entries and writes them back as null.
+    auto hero = Read<S_Hero>(R"({"2EP":[null,{"1ID":"7","7OT":"70"},null]})");
+    ASSERT_TRUE(hero.vecEquip);
+    const auto& equip = *hero.vecEquip;
+    ASSERT_EQ(equip.size(), 3u);
+    EXPECT_FALSE(equip[0] || equip[2]);
+    ASSERT_TRUE(equip[1]);
+    EXPECT_EQ(equip[1]->ustItemID, 7);  // converted in place
+    const std::string text = Write(hero);
+    const auto parsed = nlohmann::json::parse(text)["2EP"];
+    ASSERT_EQ(parsed.size(), 3u);
+    EXPECT_TRUE(parsed[0].is_null() && parsed[2].is_null());
+    EXPECT_EQ(parsed[1]["1ID"], "7");
+    EXPECT_NE(text.find(R"("2EP":[null,{"10IL":)"), std::string::npos);
+    EXPECT_NE(text.find(R"("15LK":"0"},null])"), std::string::npos);
+
+    // Into a list field or a keyed map they give nothing.
+    const auto item = Read<S_CharItem>(R"({"11BO":[null,{"1PE":"3","2PE":"40"},null],"12RO":[null]})");
+    ASSERT_EQ(item.lstBasePro.size(), 1u);
+    EXPECT_EQ(item.lstBasePro[0].nProType, 3);
+    EXPECT_EQ(item.lstBasePro[0].nProValue, 40);
+    EXPECT_TRUE(item.lstRandPro.empty());
+    const auto pack = Read<S_Pack>(R"({"1CE":"1","2PM":[null,{"7OT":"5"},null]})");
+    ASSERT_EQ(pack.dicPackItem.Count(), 1);
+    EXPECT_TRUE(pack.dicPackItem.ContainsKey(5));
 }
 
 TEST(ItemRecordsTest, WrongKindMembersReadAsAbsentAndTheRestIsRead) {

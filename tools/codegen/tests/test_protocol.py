@@ -47,7 +47,11 @@ def model(text):
 
 
 def out_values(text):
-    return generate(text).text(protocol_values.VALUES_HEADER)
+    return generate_values(generate(text))
+
+
+def generate_values(out):
+    return out.text(protocol_values.VALUES_HEADER)
 
 
 class WireOrderTest(unittest.TestCase):
@@ -298,15 +302,30 @@ class ListRuleTest(unittest.TestCase):
         self.assertIn("const std::size_t n = std::min<std::size_t>(strJ2->size(), 10);", impl)
         self.assertIn("JasonMsgProcess::ReadJasonParse((*strJ2)[i], lstSkill[i]);", impl)
         self.assertIn("            if (!(value > 0)) continue;\n            lstIds.push_back(value);\n", impl)
-        self.assertIn("            if (!(element.nId > 0)) continue;\n            lstP.push_back(element);\n", impl)
+        # An absent entry of a record array puts nothing into the list.
+        self.assertIn("            if (!element) continue;\n            element->InitJson();\n"
+                      "            if (!(element->nId > 0)) continue;\n            lstP.push_back(*element);\n", impl)
         self.assertIn("fPer[i] = static_cast<float>((*strJ5)[i]) / 100.0f;", impl)
         self.assertIn("out.push_back(i < fPer.size() ? stage::FloatToInt32(fPer[i] * 100.0f) : 0);", impl)
         # A record list of a fixed length is made when absent; at most max are converted.
-        self.assertIn("    if (!strJ6) strJ6.emplace(9);\n", impl)
-        self.assertIn("for (std::size_t i = 0; i < n; ++i) (*strJ6)[i].InitJson();", impl)
+        self.assertIn("    if (!strJ6) strJ6.emplace(std::size_t{9}, S_P());\n", impl)
+        self.assertIn("for (std::size_t i = 0; i < n; ++i) {\n            if ((*strJ6)[i]) (*strJ6)[i]->InitJson();",
+                      impl)
         # The test-support walk offers the list's limit and exact length.
         values = out_values(self.TEXT)
         self.assertIn('m.strJ6->resize(v.Count("strJ6", m.strJ6->size(), 5, true));', values)
+
+    def test_record_arrays_keep_absent_entries(self):
+        out, impl = self.impl()
+        h = out.text("Tervalo/Messages/Msg_S_C_Ack.h")
+        self.assertIn("std::optional<std::vector<std::optional<S_P>>> strJ6;", h)
+        # Conversions pass absent entries by; a list field holds records only.
+        self.assertIn("        for (auto& element : *strJ4) {\n            if (element) element->WriteJson();", impl)
+        self.assertIn("std::vector<std::optional<S_P>> out;", impl)
+        # The test-support walk asks for each entry whether it holds a record.
+        values = out_values(self.TEXT)
+        self.assertIn('if (!v.EntryPresent("strJ6", i, element.has_value())) {\n'
+                      '                element.reset();\n', values)
 
     def test_rule_faults(self):
         cases = [
@@ -379,7 +398,9 @@ class RecordMapAndCopyTest(unittest.TestCase):
         self.assertIn("void SetData(int32_t a, int64_t b);", out.text("Tervalo/Records/S_Thing.h"))
         self.assertNotIn("InitData", out.text("Tervalo/Records/S_Slots.h"))  # no typed fields
         impl = out.text("Tervalo/Records/Records_00.cpp")
-        self.assertIn('JsonSlotList::AddKeyed(dicThing, element.nOnlyInt, element, "S_Bag.dicThing");', impl)
+        self.assertIn('            if (!element) continue;\n            element->InitJson();\n'
+                      '            JsonSlotList::AddKeyed(dicThing, element->nOnlyInt, *element, "S_Bag.dicThing");',
+                      impl)
         self.assertIn("if (!dicThing.Empty()) strJ1 = JsonSlotList::Records(dicThing, false);", impl)
         self.assertIn('JsonSlotList::ReadPairs(strJ2, mapRate, true, false, 100, "S_Bag.mapRate");', impl)
         self.assertIn("if (!mapRate.Empty()) strJ2 = JsonSlotList::Pairs(mapRate, 100, false);", impl)
@@ -391,9 +412,33 @@ class RecordMapAndCopyTest(unittest.TestCase):
         self.assertIn('const JsonReadContext::Reading reading(context, "S_Bag");', impl)
 
     def test_handwritten_copy_is_declared_not_generated(self):
-        impl = generate("record S_T handwritten=InitData\n  slot strJ1 text key=1AA field=n\n  field n int32\n"
-                        ).text("Tervalo/Records/Records_00.cpp")
-        self.assertNotIn("S_T::InitData", impl)
+        out = generate("record S_T handwritten=InitData\n  slot strJ1 text key=1AA field=n\n  field n int32\n")
+        impl = out.text("Tervalo/Records/Records_00.cpp")
+        self.assertNotIn("S_T::InitData(", impl)
+        # The regular copy of the typed fields stays at hand for it.
+        self.assertIn("void S_T::InitDataFields(const S_T& other) {\n    n = other.n;\n}", impl)
+        self.assertIn("    void InitDataFields(const S_T& other);\n", out.text("Tervalo/Records/S_T.h"))
+
+    def test_value_maps_and_absent_entries_made_on_creation(self):
+        out = generate("record S_V\n  slot strJ1 text key=1KY field=lKey\n  slot strJ2 text key=2VE field=nValue\n"
+                       "  field lKey int64\n  field nValue int32\n"
+                       "record S_H\n  slot strJ46 S_V[] key=46TK field=dicTrick keyby=lKey valueby=nValue\n"
+                       "  slot vGenius S_V[] key=9GS create=absent size=10\n  field dicTrick map<int64,int32>\n")
+        impl = out.text("Tervalo/Records/Records_00.cpp")
+        self.assertIn("if (!dicTrick.Empty()) strJ46 = JsonSlotList::ValueRecords(dicTrick, &S_V::lKey, "
+                      "&S_V::nValue);", impl)
+        self.assertIn('JsonSlotList::AddKeyed(dicTrick, element->lKey, element->nValue, "S_H.dicTrick");', impl)
+        self.assertIn("S_H::S_H() {\n    vGenius.emplace(10);\n}", impl)
+        self.assertIn("    if (!vGenius) vGenius.emplace(10);\n", impl)
+        # A hand-written method that takes a slot's form has its headers.
+        attr = generate("record S_A\n  field nAttr int64[22]\n"
+                        "  method InitJson \"void(const std::optional<std::vector<stage::NullableString>>& t)\"\n"
+                        ).text("Tervalo/Records/S_A.h")
+        self.assertIn("#include <optional>\n", attr)
+        self.assertIn("#include <vector>\n", attr)
+        # The test-support walk fills the map pair by pair.
+        self.assertIn("std::vector<std::pair<int64_t, int32_t>> pairs(m.dicTrick.begin(), m.dicTrick.end());",
+                      generate_values(out))
 
     def test_map_and_copy_faults(self):
         thing = "record S_Thing\n  slot strJ1 text key=1OT field=nOnlyInt\n  field nOnlyInt int64\n"
@@ -410,6 +455,12 @@ class RecordMapAndCopyTest(unittest.TestCase):
             ("record R local=CR\n  slot strJ1 text key=1AA\n", "local=<Class>"),
             ("record R handwritten=InitData\n  slot strJ1 text key=1AA\n", "has none"),
             ("record R\n  method Do \"not a signature\"\n", "is not"),
+            ("record S_V\n  slot strJ1 text key=1KY field=lKey\n  field lKey int64\n"
+             "record S_H\n  slot strJ1 S_V[] key=1TK field=m keyby=lKey valueby=nNone\n  field m map<int64,int32>\n",
+             "has no int32 field"),
+            ("record S_H\n  slot strJ1 int32[] key=1TK valueby=n\n", "valueby names"),
+            ("record S_V\n  slot strJ1 text key=1KY\nrecord S_H\n  slot strJ1 S_V[] key=1TK create=absent\n",
+             "create=absent"),
         ]
         for text, words in cases:
             with self.subTest(text=text):
@@ -433,9 +484,11 @@ class SharedBinaryTest(unittest.TestCase):
         self.assertNotIn("skip;", h)
         impl = out.text("Tervalo/Records/Records_00.cpp")
         self.assertIn("    sHead.emplace();\n    sHead->Init(ptr);\n    ptr.Advance(3);\n"
-                      "    vHero.emplace(9);\n    for (auto& element : *vHero) element.Init(ptr);\n", impl)
+                      "    vHero.emplace(9);\n    for (auto& element : *vHero) element.emplace().Init(ptr);\n", impl)
         self.assertIn("    (sHead ? *sHead : S_H()).Write(ptr);\n    BinaryBody::PutByteBlock(ptr, 3, {});\n", impl)
-        self.assertIn("(vHero && i < vHero->size() ? (*vHero)[i] : S_F()).Write(ptr);", impl)
+        # An absent entry goes out as a blank record.
+        self.assertIn("const auto* element = vHero && i < vHero->size() && (*vHero)[i] ? &*(*vHero)[i] : nullptr;\n"
+                      "        (element ? *element : S_F()).Write(ptr);", impl)
         # An external record is written by hand: nothing is made for it.
         self.assertNotIn("Tervalo/Records/SExt.h", out.paths())
         self.assertIn('#include "Tervalo/Records/SExt.h"', out.text("Tervalo/Messages/Msg_C_S_Ver.h"))

@@ -110,7 +110,7 @@ class Slot:
             raise member.error(f"order {order!r} is not a number")
         self.order = int(order)
         self.field = member.attrs.get("field")
-        self.create = member.attrs.get("create", "no") == "yes"
+        self.create = member.attrs.get("create", "no") in ("yes", "absent")
         t = self.type
         self.is_list = t.endswith("[]")
         self.element = t[:-2] if self.is_list else t
@@ -147,6 +147,14 @@ class Slot:
         self.keyby = member.attrs.get("keyby")
         if self.keyby is not None and not (self.record and self.is_list and self.field):
             raise member.error("keyby keys the records of a record array slot that fills a map field")
+        # valueby: with keyby, the map holds one field of each record (a
+        # map<K,V> carried as key/value records) instead of the records.
+        self.valueby = member.attrs.get("valueby")
+        if self.valueby is not None and self.keyby is None:
+            raise member.error("valueby names the value field of records keyed by keyby")
+        self.create_absent = member.attrs.get("create") == "absent"
+        if self.create_absent and not (self.record and self.is_list and self.size and not self.field):
+            raise member.error("create=absent makes size absent entries of a record array slot of its own")
         if self.pairs not in (None, "add", "set"):
             raise member.error("pairs is add (the first value of a key stays) or set (a later one wins)")
         if self.pairs and self.type != "int32[]":
@@ -163,7 +171,7 @@ class Slot:
             raise member.error("keep filters what a list slot puts into its field")
         for k in member.attrs:
             if k not in ("key", "order", "field", "create", "max", "size", "empty", "keep", "scale", "pairs",
-                         "keyby"):
+                         "keyby", "valueby"):
                 raise member.error(f"unknown slot attribute {k!r}")
 
     def _count(self, name: str) -> Optional[int]:
@@ -183,7 +191,8 @@ class Slot:
     def cpp_type(self) -> str:
         if self.record:
             inner = self.record
-            return f"std::optional<std::vector<{inner}>>" if self.is_list else f"std::optional<{inner}>"
+            # A record array keeps an absent entry (JSON null) at its index.
+            return f"std::optional<std::vector<std::optional<{inner}>>>" if self.is_list else f"std::optional<{inner}>"
         if self.element == "text":
             return "std::optional<std::vector<stage::NullableString>>" if self.is_list else "stage::NullableString"
         if self.element == "number":
@@ -459,7 +468,7 @@ class BinField:
         if self.kind == "slotrecords":
             # Exactly count records, each a new one.
             return (f"    {n}.emplace({self.count});\n"
-                    f"    for (auto& element : *{n}) element.Init({c});\n")
+                    f"    for (auto& element : *{n}) element.emplace().Init({c});\n")
         # A trailing text takes what the frame's length leaves after the fields
         # before it: the body cursor ends where the frame does.
         return f"    BinaryBody::GetTrailingText({c}, static_cast<int64_t>({c}.Remaining()), {n});\n"
@@ -484,9 +493,11 @@ class BinField:
         if self.kind == "slotrecord":
             return f"    ({n} ? *{n} : {self.record}()).Write({c});\n"
         if self.kind == "slotrecords":
-            # Exactly count records; missing places are written as blank ones.
+            # Exactly count records; missing places and absent entries are
+            # written as blank ones.
             return (f"    for (std::size_t i = 0; i < {self.count}; ++i) {{\n"
-                    f"        ({n} && i < {n}->size() ? (*{n})[i] : {self.record}()).Write({c});\n"
+                    f"        const auto* element = {n} && i < {n}->size() && (*{n})[i] ? &*(*{n})[i] : nullptr;\n"
+                    f"        (element ? *element : {self.record}()).Write({c});\n"
                     f"    }}\n")
         return f"    BinaryBody::PutTrailingText({c}, {n});\n"
 
@@ -641,6 +652,8 @@ def slot_fills(s: Slot, f: Field) -> bool:
     if (f.kind == "map") != bool(s.pairs or s.keyby):
         return False
     if f.kind == "map":
+        if s.keyby and s.valueby:
+            return f.record is None
         if s.keyby:
             return f.record == s.record
         # Pairs fill a map of int32 to int32, or to float carried times `scale`.
@@ -771,11 +784,9 @@ class Model:
             elif s.keep and s.keep != "positive":
                 raise s.member.error("keep is positive, or a field of the listed record")
             if s.keyby:
-                r = self.classes[s.record]
-                kf = {f.name: f for c in r.chain() for f in c.fields}.get(s.keyby)
-                if kf is None or kf.kind != "scalar" or kf.type != fields[s.field].key_type:
-                    raise s.member.error(f"keyby={s.keyby}: {s.record} has no {fields[s.field].key_type} field "
-                                         f"of that name")
+                self._check_record_field(s, "keyby", s.keyby, fields[s.field].key_type)
+            if s.valueby:
+                self._check_record_field(s, "valueby", s.valueby, fields[s.field].element)
         slot_names = {s.name: s for s in k.slots}
         for f in k.fields:
             if f.name in slot_names:
@@ -807,6 +818,13 @@ class Model:
                 raise k.entry.error("a derived message keeps its base's body kind")
         if k.kind == "message" and k.fight_key:  # type: ignore[attr-defined]
             self._check_fight_key(k)
+
+    def _check_record_field(self, s: Slot, attr: str, name: str, wanted: str) -> None:
+        """attr=name names a scalar field of type `wanted` of the slot's record."""
+        r = self.classes[s.record]
+        f = {f.name: f for c in r.chain() for f in c.fields}.get(name)
+        if f is None or f.kind != "scalar" or f.type != wanted:
+            raise s.member.error(f"{attr}={name}: {s.record} has no {wanted} field of that name")
 
     @staticmethod
     def _int64_member(k: Klass, name: str) -> bool:
@@ -894,6 +912,11 @@ class Emitter:
             std.append("<vector>")
         if any(s.is_list or s.record for s in k.slots):
             std.append("<optional>")
+        # A hand-written method may take a slot's form.
+        signatures = " ".join(mt.result + " " + mt.params for mt in k.methods)
+        for token, header in (("std::optional", "<optional>"), ("std::vector", "<vector>")):
+            if token in signatures and header not in std:
+                std.append(header)
         if any(b.kind in ("array", "recordarray") for b in k.bins) or any(
                 f.kind in ("array", "recordarray") for f in k.fields):
             std.append("<array>")
@@ -952,9 +975,12 @@ class Emitter:
             body.append(f"    {virt}void InitJson(){ov};\n")
             body.append(f"    {virt}void WriteJsonBody(std::string& out) const{ov};\n")
             body.append(f"    {virt}bool ReadJsonBody(const nlohmann::json& body, JsonReadContext& context){ov};\n")
-        if k.kind == "record" and k.fields:
+        if k.kind == "record" and k.fields and "InitData" in k.handwritten:
+            body.append("    // A copy of another record, written beside the description.\n")
+        elif k.kind == "record" and k.fields:
             body.append(f"    // Every typed field of another record, nested records and lists copied; the slots\n"
                         f"    // stay as they are.\n")
+        if k.kind == "record" and k.fields:
             body.append(f"    void InitData(const {k.name}& other);\n")
         if k.local:
             body.append(f"    // The typed fields from the client-side object; nothing when it is null.\n")
@@ -962,12 +988,15 @@ class Emitter:
         if k.methods:
             body.append("\n")
             body += [mt.declaration() for mt in k.methods]
-        if k.json and ({"InitJson", "WriteJson"} & k.handwritten):
-            body.append("\n    // The regular conversions, for the hand-written ones to run.\n")
+        if k.json and ({"InitJson", "WriteJson"} & k.handwritten or
+                       (k.kind == "record" and k.fields and "InitData" in k.handwritten)):
+            body.append("\n    // The regular conversions and copy, for the hand-written ones to run.\n")
             if "WriteJson" in k.handwritten:
                 body.append("    void WriteJsonFields();\n")
             if "InitJson" in k.handwritten:
                 body.append("    void InitJsonFields();\n")
+            if "InitData" in k.handwritten and k.kind == "record" and k.fields:
+                body.append(f"    void InitDataFields(const {k.name}& other);\n")
         if k.slots:
             body.append("\n    // Body members in slot order, with their wire names.\n")
             for s in k.slots:
@@ -1031,7 +1060,7 @@ class Emitter:
                         ctor_body.append(f"    {f.name} = {value};\n")
                 for s in c.slots:
                     if s.create:
-                        ctor_body.append(f"    {s.name}.emplace({s.size or ''});\n")
+                        ctor_body.append(f"    {s.name}.emplace({created(s)});\n")
                 for b in c.bins:
                     if b.reserve:
                         ctor_body.append(f"    {b.name}.reserve({b.reserve});\n")
@@ -1058,8 +1087,10 @@ class Emitter:
                     out.append(self.binary_write(m))
         if k.kind == "record" and k.bins:
             out.append(self.record_binary(k))
-        if k.kind == "record" and k.fields and "InitData" not in hw:
-            out.append(self.init_data(k))
+        if k.kind == "record" and k.fields:
+            # A hand-written copy can still copy the typed fields the regular way.
+            copy = self.init_data(k)
+            out.append(copy if "InitData" not in hw else copy.replace("::InitData(", "::InitDataFields(", 1))
         if k.json:
             # A hand-written conversion can still run the regular part of it.
             write = self.write_json(k)
@@ -1096,7 +1127,8 @@ class Emitter:
             if s.record and s.is_list and s.max and not s.field:
                 lines.append(f"    if ({s.name} && {s.name}->size() > {s.max}) {s.name}->resize({s.max});\n")
             if s.record and s.is_list:
-                lines.append(f"    if ({s.name}) for (auto& element : *{s.name}) element.WriteJson();\n")
+                lines.append(f"    if ({s.name}) {{\n        for (auto& element : *{s.name}) {{\n"
+                             f"            if (element) element->WriteJson();\n        }}\n    }}\n")
             elif s.record:
                 lines.append(f"    if ({s.name}) {s.name}->WriteJson();\n")
         if not lines:
@@ -1112,17 +1144,20 @@ class Emitter:
         for s in k.slots:
             if s.create:
                 # Made when the body lacks it, as the constructor would have.
-                lines.append(f"    if (!{s.name}) {s.name}.emplace({s.size or ''});\n")
+                lines.append(f"    if (!{s.name}) {s.name}.emplace({created(s)});\n")
             if s.field:
                 lines.append(read_conversion(s, fields[s.field]))
             elif s.record and s.is_list:
                 if s.limit():
                     lines.append(f"    if ({s.name}) {{\n"
                                  f"        const std::size_t n = std::min<std::size_t>({s.name}->size(), {s.limit()});\n"
-                                 f"        for (std::size_t i = 0; i < n; ++i) (*{s.name})[i].InitJson();\n"
+                                 f"        for (std::size_t i = 0; i < n; ++i) {{\n"
+                                 f"            if ((*{s.name})[i]) (*{s.name})[i]->InitJson();\n"
+                                 f"        }}\n"
                                  f"    }}\n")
                 else:
-                    lines.append(f"    if ({s.name}) for (auto& element : *{s.name}) element.InitJson();\n")
+                    lines.append(f"    if ({s.name}) {{\n        for (auto& element : *{s.name}) {{\n"
+                                 f"            if (element) element->InitJson();\n        }}\n    }}\n")
             elif s.record:
                 lines.append(f"    if ({s.name}) {s.name}->InitJson();\n")
         if not lines:
@@ -1563,6 +1598,9 @@ def write_conversion(s: Slot, f: Field, record: bool) -> str:
     unset = (s.empty or ("unset" if record else "array")) == "unset"
     # An empty keyed or float map leaves what the slot held, as an empty list does.
     guard = f"if (!{f.name}.Empty()) " if unset else ""
+    if f.kind == "map" and s.valueby:
+        return (f"    {guard}{s.name} = JsonSlotList::ValueRecords({f.name}, &{s.record}::{s.keyby}, "
+                f"&{s.record}::{s.valueby});\n")
     if f.kind == "map" and s.keyby:
         return f"    {guard}{s.name} = JsonSlotList::Records({f.name}, false);\n"
     if f.kind == "map" and s.scale:
@@ -1583,7 +1621,7 @@ def write_conversion(s: Slot, f: Field, record: bool) -> str:
     else:
         count = f"{f.name}.size()"
     if s.record:
-        elem = s.record
+        elem = f"std::optional<{s.record}>"
         put = f"{f.name}[i]"
         pad = f"{s.record}()"
     else:
@@ -1610,8 +1648,10 @@ def read_conversion(s: Slot, f: Field) -> str:
     if f.kind == "map" and s.keyby:
         return (f"    {f.name}.Clear();\n"
                 f"    if ({s.name}) {{\n        for (auto& element : *{s.name}) {{\n"
-                f"            element.InitJson();\n"
-                f"            JsonSlotList::AddKeyed({f.name}, element.{s.keyby}, element, {what});\n"
+                f"            if (!element) continue;\n"
+                f"            element->InitJson();\n"
+                f"            JsonSlotList::AddKeyed({f.name}, element->{s.keyby}, "
+                f"{'element->' + s.valueby if s.valueby else '*element'}, {what});\n"
                 f"        }}\n    }}\n")
     if f.kind == "map":
         scale = f"{s.scale}, " if s.scale else ""
@@ -1629,10 +1669,12 @@ def read_conversion(s: Slot, f: Field) -> str:
     lines.append(f"    if ({s.name}) {{\n        const std::size_t n = {n};\n"
                  f"        for (std::size_t i = 0; i < n; ++i) {{\n")
     if f.kind == "recordlist":
-        lines.append(f"            auto& element = (*{s.name})[i];\n            element.InitJson();\n")
+        # Absent entries hold no record for the list.
+        lines.append(f"            auto& element = (*{s.name})[i];\n            if (!element) continue;\n"
+                     f"            element->InitJson();\n")
         if s.keep:
-            lines.append(f"            if (!(element.{s.keep} > 0)) continue;\n")
-        lines.append(f"            {f.name}.push_back(element);\n")
+            lines.append(f"            if (!(element->{s.keep} > 0)) continue;\n")
+        lines.append(f"            {f.name}.push_back(*element);\n")
     elif f.kind == "array":
         lines.append(f"            {read_element(s, f, f'(*{s.name})[i]', f'{f.name}[i]')}\n")
     else:
@@ -1643,6 +1685,18 @@ def read_conversion(s: Slot, f: Field) -> str:
         lines.append(f"            {f.name}.push_back(value);\n")
     lines.append("        }\n    }\n")
     return "".join(lines)
+
+
+def created(s: Slot) -> str:
+    """What create=yes makes: a record array of `size` blank records (of `size`
+    absent entries with create=absent), a list of `size` zeros, or an empty one."""
+    if not s.size:
+        return ""
+    if s.create_absent:
+        return str(s.size)
+    if s.record and s.is_list:
+        return f"std::size_t{{{s.size}}}, {s.record}()"
+    return str(s.size)
 
 
 def writer_call(s: Slot) -> str:

@@ -37,8 +37,17 @@ def walk(k) -> str:
         if s.is_list:
             lines.append(f"        {member}->resize(v.Count({n}, {member}->size(), {s.limit() or 0}, "
                          f"{b(s.size is not None)}));\n")
-            each = "VisitValues(element, v);" if s.record else f"v.Value({n}, element);"
-            lines.append(f"        for (auto& element : *{member}) {each}\n")
+            if s.record:
+                lines.append(f"        for (std::size_t i = 0; i < {member}->size(); ++i) {{\n"
+                             f"            auto& element = (*{member})[i];\n"
+                             f"            if (!v.EntryPresent({n}, i, element.has_value())) {{\n"
+                             f"                element.reset();\n"
+                             f"            }} else {{\n"
+                             f"                if (!element) element.emplace();\n"
+                             f"                VisitValues(*element, v);\n"
+                             f"            }}\n        }}\n")
+            else:
+                lines.append(f"        for (auto& element : *{member}) v.Value({n}, element);\n")
         else:
             lines.append(f"        VisitValues(*{member}, v);\n")
         lines.append(f"    }} else {{\n        {member}.reset();\n    }}\n")
@@ -76,10 +85,12 @@ def field_walk(f, s) -> List[str]:
                 f"            VisitValues(element, v);\n            {member}.TryAdd(element.{s.keyby}, element);\n"
                 f"        }}\n    }}\n"]
     if f.kind == "map":
-        if not (f.key_type == "int32" and f.element in ("int32", "float") and s and s.pairs):
+        if not (s and (s.valueby or (f.key_type == "int32" and f.element in ("int32", "float") and s.pairs))):
             return []  # filled and read by the class's own hand-written conversion
-        value = "float" if f.element == "float" else "int32_t"
-        return [f"    {{\n        std::vector<std::pair<int32_t, {value}>> pairs({member}.begin(), {member}.end());\n"
+        from .protocol import SCALARS  # the family imports this module
+        key = SCALARS[f.key_type][0]
+        value = SCALARS[f.element][0]
+        return [f"    {{\n        std::vector<std::pair<{key}, {value}>> pairs({member}.begin(), {member}.end());\n"
                 f"        pairs.resize(v.Count({n}, pairs.size(), 0, false));\n"
                 f"        {member}.Clear();\n"
                 f"        for (auto& [key, value] : pairs) {{\n"

@@ -10,6 +10,9 @@ import struct
 import sys
 
 BIG = {'Exp_Hero', 'Exp_Pet'}
+# Bool columns that the load itself sets: the recharge rows are hidden until
+# the server's list shows them, so the export holds False.
+RESET_BOOLS = {('Diamond', 24)}
 
 
 def tables(path):
@@ -47,6 +50,8 @@ def cell(t, row, index, kind, sample):
         text = repr(v) if row == 0 else ('1E+07' if row == 1 else '1E-05')
         return text, f32(v)
     if kind == 'Bool':
+        if (t['name'], index) in RESET_BOOLS:
+            return ('TRUE', 'False') if row == 0 else ('', 'False')
         return ('TRUE', 'True') if row == 0 else ('', 'False')
     if kind in ('Text', 'TextLines'):
         v = f'文本{n}-{row}' if kind == 'Text' else f'行{n}\\n{row}'

@@ -57,7 +57,6 @@ void CDiamondTable::LoadDiamond(const std::shared_ptr<CDiamondPair>& row) {
     }
     // Only the server's list shows a row.
     r.m_bIsShow = false;
-    TableIndex::AddToList(m_dicDiamondType, GetShowType(r.m_strShowType), row);
     if (r.m_nTimesCard > 0) TableIndex::AddUnique(m_dicCards, r.m_nCradTimeID, row, kCsvName, "m_dicCards");
 }
 

@@ -116,9 +116,6 @@ void CItemTable::LoadItem(const std::shared_ptr<CItemPair>& row) {
     }
     if (r.m_nAddStarExp > 0) m_dicAddStarExp.Set(std::int32_t(r.m_nID), row);
     if (r.IsGrow()) m_lstGrowItem.push_back(row);
-    const eItem_EquipType type = r.EquipType();
-    const auto value = static_cast<std::int32_t>(type);
-    if (value >= 1 && value <= 6) m_dicEquipTypeShow.TryAdd(eItem_EquipType(type), std::string(r.m_strEquipShow));
 }
 
 // The lists of rows die with m_lst; the shown type names are values and stay.

@@ -7,7 +7,7 @@ Kinds it reads (see tools/codegen/README.md for the whole format):
           [noinstance] [emptysave] [baseclear] [canload]
         column   <field> <kind> at=<index> [enum=<map>] [sample=<cell>]
         enummap  <map> <Enum> converter=<Name>
-        index    <name> rows|values key=<field> rule=unique|first|list [value=<field>] [kept]
+        index    <name> rows|values key=<field> rule=unique|first|list [value=<field>] [kept] [enumkey [skipnone]]
         derived  <field> <parser> from=<column> [sep=S] [sep2=S] [record=<Record>] [repeat=first|sum]
         sum|max  <field> int32|int64|float of=<column> clear=reset|keep [start=V]
         hook     <Name> row|load|clear
@@ -234,7 +234,7 @@ class Index:
     RULES = ("unique", "first", "list")
 
     def __init__(self, m: Member):
-        check_attrs(m, ("key", "rule", "value", "kept"))
+        check_attrs(m, ("key", "rule", "value", "kept", "enumkey", "skipnone"))
         self.member = m
         self.name = m.name
         if m.type not in ("rows", "values"):
@@ -252,6 +252,13 @@ class Index:
         if not self.rows and not self.value:
             raise m.error(f"the index of values {self.name} needs value=<field>")
         self.kept = flag(m, "kept")
+        # enumkey: keyed by the member the first-piece key column names (its
+        # converter, so an unknown name is logged and files under 0);
+        # skipnone leaves out the rows whose member is 0.
+        self.enum_key = flag(m, "enumkey")
+        self.skip_none = flag(m, "skipnone")
+        if self.skip_none and not self.enum_key:
+            raise m.error("skipnone belongs to an index with enumkey")
         if self.kept and self.rows:
             raise m.error(f"the index of rows {self.name} cannot be kept by ClearData: "
                           "its rows are freed with m_lst, so the index would point at freed rows")
@@ -490,6 +497,9 @@ class Table:
                     raise ix.member.error(f"the {what} {f} of index {ix.name} is no column of the table")
                 if what == "key" and not col.kind.key:
                     raise ix.member.error(f"the key {f} of index {ix.name} is an integer or a text column")
+                if what == "key" and ix.enum_key and col.kind_name != "first":
+                    raise ix.member.error(f"enumkey keys index {ix.name} by the member a first-piece column names; "
+                                          f"{f} is a {col.kind_name} column")
         for a in self.aggregates:
             if a.field in members:
                 raise a.member.error(f"the table has a member {a.field} already")
@@ -792,7 +802,8 @@ class Emitter:
     # ---- the table class ------------------------------------------------
 
     def index_type(self, t: Table, ix: Index) -> str:
-        key = t.column(ix.key).kind.cpp
+        col = t.column(ix.key)
+        key = t.enum_map_of(col).enum_name if ix.enum_key else col.kind.cpp
         value = f"std::shared_ptr<{t.row}>" if ix.rows else t.column(ix.value).kind.cpp
         if ix.rule == "list":
             value = f"std::vector<{value}>"
@@ -1000,12 +1011,23 @@ class Emitter:
         for ix in t.indexes:
             value = "row" if ix.rows else f"row->{ix.value}"
             key = f"row->{ix.key}"
+            indent = "    "
+            if ix.enum_key:
+                converter = t.enum_map_of(t.column(ix.key)).converter
+                if ix.skip_none:
+                    L.append(f"    if (const auto member = {converter}(row->{ix.key}); "
+                             "static_cast<std::int32_t>(member) != 0) {\n")
+                    key, indent = "member", "        "
+                else:
+                    key = f"{converter}(row->{ix.key})"
             if ix.rule == "unique":
-                L.append(f"    TableIndex::AddUnique({ix.name}, {key}, {value}, kCsvName, {cpp_string(ix.name)});\n")
+                L.append(f"{indent}TableIndex::AddUnique({ix.name}, {key}, {value}, kCsvName, {cpp_string(ix.name)});\n")
             elif ix.rule == "first":
-                L.append(f"    TableIndex::AddFirst({ix.name}, {key}, {value});\n")
+                L.append(f"{indent}TableIndex::AddFirst({ix.name}, {key}, {value});\n")
             else:
-                L.append(f"    TableIndex::AddToList({ix.name}, {key}, {value});\n")
+                L.append(f"{indent}TableIndex::AddToList({ix.name}, {key}, {value});\n")
+            if ix.skip_none:
+                L.append("    }\n")
         for a in t.aggregates:
             same = t.column(a.of).kind.cpp == SUM_TYPES[a.type]
             cast = f"row->{a.of}" if same else f"static_cast<{SUM_TYPES[a.type]}>(row->{a.of})"

@@ -10,9 +10,6 @@ import struct
 import sys
 
 BIG = {'Exp_Hero', 'Exp_Pet'}
-# Bool columns that the load itself sets: the recharge rows are hidden until
-# the server's list shows them, so the export holds False.
-RESET_BOOLS = {('Diamond', 24)}
 
 
 def tables(path):
@@ -29,6 +26,11 @@ def tables(path):
 
 def f32(v):
     return '%.7G' % struct.unpack('<f', struct.pack('<f', v))[0]
+
+
+# Bool columns that the load itself sets: the recharge rows are hidden until
+# the server's list shows them, so the export holds False.
+RESET_BOOLS = {('Diamond', 24)}
 
 
 def cell(t, row, index, kind, sample):

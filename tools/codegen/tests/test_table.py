@@ -135,13 +135,15 @@ table CETable number=1 csv=E row=CEPair
     column m_nID int32 at=0
     column m_strType first at=1 enum=m_dicType
     column m_strShow text at=2
-    index m_dicShow values key=m_strType enumkey skipnone value=m_strShow rule=first kept
+    index m_dicShow values key=m_strType enumkey filled value=m_strShow rule=first kept
     index m_dicByType rows key=m_strType enumkey rule=list
+    index m_dicByShow rows key=m_strShow filled rule=list
 """)
         body = function(out.text("Dir/TableClasses_00.cpp"), "void CETable::LoadPair(")
-        self.assertIn("    if (const auto member = GetType(row->m_strType); static_cast<std::int32_t>(member) != 0) {\n"
-                      "        TableIndex::AddFirst(m_dicShow, member, row->m_strShow);\n    }\n", body)
+        self.assertIn("    if (static_cast<std::int32_t>(GetType(row->m_strType)) > 0) "
+                      "TableIndex::AddFirst(m_dicShow, GetType(row->m_strType), row->m_strShow);\n", body)
         self.assertIn("    TableIndex::AddToList(m_dicByType, GetType(row->m_strType), row);", body)
+        self.assertIn("    if (!row->m_strShow.empty()) TableIndex::AddToList(m_dicByShow, row->m_strShow, row);", body)
         h = out.text("Dir/CETable.h")
         self.assertIn("stage::OrderedMap<eT_Type, std::string> m_dicShow;", h)
         self.assertIn("stage::OrderedMap<eT_Type, std::vector<std::shared_ptr<CEPair>>> m_dicByType;", h)
@@ -240,8 +242,6 @@ placeholder Aa number=1
             ("table CA number=1 csv=A row=P\n  column m_nID int32 at=0\n  column m_n int32 at=1\n"
              "  index m_dicX rows key=m_n enumkey rule=list\n",
              "t.desc:4: enumkey keys index m_dicX by the member a first-piece column names; m_n is a int32 column"),
-            ("table CA number=1 csv=A row=P\n  column m_nID int32 at=0\n  index m_dicX rows key=m_nID skipnone rule=list\n",
-             "t.desc:3: skipnone belongs to an index with enumkey"),
             ("table CA number=1 csv=A row=P\n  column m_nID int32 at=0\n  column m_n int32 at=0\n",
              "t.desc:3: column 0 is read into m_nID already"),
             ("table CA number=1 csv=A row=P\n  column m_nID float at=0\n",

@@ -7,7 +7,7 @@ Kinds it reads (see tools/codegen/README.md for the whole format):
           [noinstance] [emptysave] [baseclear] [canload]
         column   <field> <kind> at=<index> [enum=<map>] [sample=<cell>]
         enummap  <map> <Enum> converter=<Name>
-        index    <name> rows|values key=<field> rule=unique|first|list [value=<field>] [kept] [enumkey [skipnone]]
+        index    <name> rows|values key=<field> rule=unique|first|list [value=<field>] [kept] [filled] [enumkey]
         derived  <field> <parser> from=<column> [sep=S] [sep2=S] [record=<Record>] [repeat=first|sum]
         sum|max  <field> int32|int64|float of=<column> clear=reset|keep [start=V]
         hook     <Name> row|load|clear
@@ -234,7 +234,7 @@ class Index:
     RULES = ("unique", "first", "list")
 
     def __init__(self, m: Member):
-        check_attrs(m, ("key", "rule", "value", "kept", "enumkey", "skipnone"))
+        check_attrs(m, ("key", "rule", "value", "kept", "filled", "enumkey"))
         self.member = m
         self.name = m.name
         if m.type not in ("rows", "values"):
@@ -252,13 +252,12 @@ class Index:
         if not self.rows and not self.value:
             raise m.error(f"the index of values {self.name} needs value=<field>")
         self.kept = flag(m, "kept")
-        # enumkey: keyed by the member the first-piece key column names (its
-        # converter, so an unknown name is logged and files under 0);
-        # skipnone leaves out the rows whose member is 0.
+        # Only rows whose key is filled: a text not empty, a number above 0.
+        self.filled = flag(m, "filled")
+        # Keyed by the member the first-piece key column names, through its
+        # converter (an unknown name is logged and gives 0); filled then
+        # means a member above 0.
         self.enum_key = flag(m, "enumkey")
-        self.skip_none = flag(m, "skipnone")
-        if self.skip_none and not self.enum_key:
-            raise m.error("skipnone belongs to an index with enumkey")
         if self.kept and self.rows:
             raise m.error(f"the index of rows {self.name} cannot be kept by ClearData: "
                           "its rows are freed with m_lst, so the index would point at freed rows")
@@ -872,7 +871,8 @@ class Emitter:
                     "list": "a list per key in file order"}[ix.rule]
             what = "rows" if ix.rows else f"{ix.value}"
             kept = "; kept by ClearData" if ix.kept else ""
-            L.append(f"    {self.index_type(t, ix)} {ix.name};  // {ix.key} to {what}: {rule}{kept}\n")
+            filled = "; filled keys only" if ix.filled else ""
+            L.append(f"    {self.index_type(t, ix)} {ix.name};  // {ix.key} to {what}: {rule}{kept}{filled}\n")
         for a in t.aggregates:
             kept = "kept by ClearData" if a.clear == "keep" else "restored by ClearData"
             L.append(f"    {SUM_TYPES[a.type]} {a.field} = {a.start};  // {a.role} of {a.of}, {kept}\n")
@@ -1011,23 +1011,20 @@ class Emitter:
         for ix in t.indexes:
             value = "row" if ix.rows else f"row->{ix.value}"
             key = f"row->{ix.key}"
-            indent = "    "
             if ix.enum_key:
-                converter = t.enum_map_of(t.column(ix.key)).converter
-                if ix.skip_none:
-                    L.append(f"    if (const auto member = {converter}(row->{ix.key}); "
-                             "static_cast<std::int32_t>(member) != 0) {\n")
-                    key, indent = "member", "        "
-                else:
-                    key = f"{converter}(row->{ix.key})"
+                key = f"{t.enum_map_of(t.column(ix.key)).converter}({key})"
+            guard = ""
+            if ix.filled and ix.enum_key:
+                guard = f"if (static_cast<std::int32_t>({key}) > 0) "
+            elif ix.filled:
+                text = t.column(ix.key).kind.cpp == "std::string"
+                guard = f"if ({'!' + key + '.empty()' if text else key + ' > 0'}) "
             if ix.rule == "unique":
-                L.append(f"{indent}TableIndex::AddUnique({ix.name}, {key}, {value}, kCsvName, {cpp_string(ix.name)});\n")
+                L.append(f"    {guard}TableIndex::AddUnique({ix.name}, {key}, {value}, kCsvName, {cpp_string(ix.name)});\n")
             elif ix.rule == "first":
-                L.append(f"{indent}TableIndex::AddFirst({ix.name}, {key}, {value});\n")
+                L.append(f"    {guard}TableIndex::AddFirst({ix.name}, {key}, {value});\n")
             else:
-                L.append(f"{indent}TableIndex::AddToList({ix.name}, {key}, {value});\n")
-            if ix.skip_none:
-                L.append("    }\n")
+                L.append(f"    {guard}TableIndex::AddToList({ix.name}, {key}, {value});\n")
         for a in t.aggregates:
             same = t.column(a.of).kind.cpp == SUM_TYPES[a.type]
             cast = f"row->{a.of}" if same else f"static_cast<{SUM_TYPES[a.type]}>(row->{a.of})"

@@ -60,6 +60,9 @@
 #include "TervaloUtil/Screens/ScreenLabelTexts.h"
 #include "TervaloUtil/Tables/AllTableDefines.h"
 #include "TervaloUtil/Tables/AllXmlDefines.h"
+#include "TervaloUtil/Tables/CEquipQualityTable.h"
+#include "TervaloUtil/Tables/CIntensifyTable.h"
+#include "TervaloUtil/Tables/CSuitEquipScales.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/InitGameCfg.h"
 #include "Utilites/Core/SingletonManager.h"
@@ -236,6 +239,9 @@ void GameData::RegisterAllTables() {
 
 void GameData::RegisterTableClasses() {
     AllTableDefines::RegisteAllTables();
+    // A suit item's base value scales as an equipment item's does.
+    CSuitEquipScales::SetQualityScale(&CEquipQualityTable::GetQiHuaScale);
+    CSuitEquipScales::SetIntensifyScale(&CIntensifyTable::GetScaleOf);
     // The views' label pass reads the UI text table.
     InstallScreenLabelTexts();
 }

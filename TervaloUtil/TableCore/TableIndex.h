@@ -7,6 +7,7 @@
 #include "Stage/runtime/OrderedMap.h"
 #include "Utilites/Logging/DebugCustom.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -51,6 +52,8 @@ private:
     static std::string KeyText(const K& key) {
         if constexpr (std::is_convertible_v<const K&, std::string_view>) {
             return "\"" + std::string(std::string_view(key)) + "\"";
+        } else if constexpr (std::is_enum_v<K>) {
+            return stage::IntegerToString(static_cast<std::int64_t>(key));
         } else {
             return stage::IntegerToString(key);
         }

@@ -30,6 +30,11 @@ def f32(v):
     return '%.7G' % struct.unpack('<f', struct.pack('<f', v))[0]
 
 
+# Bool columns that the load itself sets: the recharge rows are hidden until
+# the server's list shows them, so the export holds False.
+RESET_BOOLS = {('Diamond', 24)}
+
+
 def cell(t, row, index, kind, sample):
     """(the cell written, the cell the export must hold)."""
     if index == 0:
@@ -49,6 +54,8 @@ def cell(t, row, index, kind, sample):
         text = repr(v) if row == 0 else ('1E+07' if row == 1 else '1E-05')
         return text, f32(v)
     if kind == 'Bool':
+        if (t['name'], index) in RESET_BOOLS:
+            return ('TRUE', 'False') if row == 0 else ('', 'False')
         return ('TRUE', 'True') if row == 0 else ('', 'False')
     if kind in ('Text', 'TextLines'):
         v = f'文本{n}-{row}' if kind == 'Text' else f'行{n}\\n{row}'

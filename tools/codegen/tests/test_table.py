@@ -125,6 +125,32 @@ class TableCodeTest(unittest.TestCase):
         self.assertIn('{"None", 0, "", false},\n        {"WuPin", 1, "WuPin", true},\n'
                       '        {"HuoBi", 2, "Gold", true},', src)
 
+    def test_index_keyed_by_the_member_a_first_piece_column_names(self):
+        out = generate("""
+enum eT_Type prefix=eType_
+    member None 0 nocsv
+    member WuPin 1
+table CETable number=1 csv=E row=CEPair
+    enummap m_dicType eT_Type converter=GetType
+    column m_nID int32 at=0
+    column m_strType first at=1 enum=m_dicType
+    column m_strShow text at=2
+    index m_dicShow values key=m_strType enumkey filled value=m_strShow rule=first kept
+    index m_dicByType rows key=m_strType enumkey rule=list
+    index m_dicByShow rows key=m_strShow filled rule=list
+""")
+        body = function(out.text("Dir/TableClasses_00.cpp"), "void CETable::LoadPair(")
+        self.assertIn("    if (static_cast<std::int32_t>(GetType(row->m_strType)) > 0) "
+                      "TableIndex::AddFirst(m_dicShow, GetType(row->m_strType), row->m_strShow);\n", body)
+        self.assertIn("    TableIndex::AddToList(m_dicByType, GetType(row->m_strType), row);", body)
+        self.assertIn("    if (!row->m_strShow.empty()) TableIndex::AddToList(m_dicByShow, row->m_strShow, row);", body)
+        h = out.text("Dir/CETable.h")
+        self.assertIn("stage::OrderedMap<eT_Type, std::string> m_dicShow;", h)
+        self.assertIn("stage::OrderedMap<eT_Type, std::vector<std::shared_ptr<CEPair>>> m_dicByType;", h)
+        clear = function(out.text("Dir/TableClasses_00.cpp"), "void CETable::ClearData()")
+        self.assertNotIn("m_dicShow", clear)
+        self.assertIn("m_dicByType.Clear();", clear)
+
     def test_flags(self):
         out = generate("""
 table CATable number=1 csv=A row=CAPair noinstance emptysave baseclear key=m_strKey pair=none
@@ -272,6 +298,9 @@ placeholder Aa number=1
              "  index m_dicX rows key=m_n rule=first kept\n",
              "t.desc:4: the index of rows m_dicX cannot be kept by ClearData: its rows are freed with m_lst, "
              "so the index would point at freed rows"),
+            ("table CA number=1 csv=A row=P\n  column m_nID int32 at=0\n  column m_n int32 at=1\n"
+             "  index m_dicX rows key=m_n enumkey rule=list\n",
+             "t.desc:4: enumkey keys index m_dicX by the member a first-piece column names; m_n is a int32 column"),
             ("table CA number=1 csv=A row=P\n  column m_nID int32 at=0\n  column m_n int32 at=0\n",
              "t.desc:3: column 0 is read into m_nID already"),
             ("table CA number=1 csv=A row=P\n  column m_nID float at=0\n",

@@ -7,7 +7,7 @@ Kinds it reads (see tools/codegen/README.md for the whole format):
           [noinstance] [emptysave] [baseclear] [canload] [views]
         column   <field> <kind> at=<index> [enum=<map>] [sample=<cell>]
         enummap  <map> <Enum> converter=<Name>
-        index    <name> rows|values key=<field> rule=unique|first|list [value=<field>] [kept] [filled]
+        index    <name> rows|values key=<field> rule=unique|first|list [value=<field>] [kept] [filled] [enumkey]
         derived  <field> <parser> from=<column> [sep=S] [sep2=S] [record=<Record>] [repeat=first|sum] [positive]
         sum|max  <field> int32|int64|float of=<column> clear=reset|keep [start=V] [when=<column>: max only]
         hook     <Name> row|load|clear
@@ -239,7 +239,7 @@ class Index:
     RULES = ("unique", "first", "list")
 
     def __init__(self, m: Member):
-        check_attrs(m, ("key", "rule", "value", "kept", "filled"))
+        check_attrs(m, ("key", "rule", "value", "kept", "filled", "enumkey"))
         self.member = m
         self.name = m.name
         if m.type not in ("rows", "values"):
@@ -259,6 +259,10 @@ class Index:
         self.kept = flag(m, "kept")
         # Only rows whose key is filled: a text not empty, a number above 0.
         self.filled = flag(m, "filled")
+        # Keyed by the member the first-piece key column names, through its
+        # converter (an unknown name is logged and gives 0); filled then
+        # means a member above 0.
+        self.enum_key = flag(m, "enumkey")
         if self.kept and self.rows:
             raise m.error(f"the index of rows {self.name} cannot be kept by ClearData: "
                           "its rows are freed with m_lst, so the index would point at freed rows")
@@ -507,6 +511,9 @@ class Table:
                     raise ix.member.error(f"the {what} {f} of index {ix.name} is no column of the table")
                 if what == "key" and not col.kind.key:
                     raise ix.member.error(f"the key {f} of index {ix.name} is an integer or a text column")
+                if what == "key" and ix.enum_key and col.kind_name != "first":
+                    raise ix.member.error(f"enumkey keys index {ix.name} by the member a first-piece column names; "
+                                          f"{f} is a {col.kind_name} column")
         for a in self.aggregates:
             if a.field in members:
                 raise a.member.error(f"the table has a member {a.field} already")
@@ -811,7 +818,8 @@ class Emitter:
     # ---- the table class ------------------------------------------------
 
     def index_type(self, t: Table, ix: Index) -> str:
-        key = t.column(ix.key).kind.cpp
+        col = t.column(ix.key)
+        key = t.enum_map_of(col).enum_name if ix.enum_key else col.kind.cpp
         value = f"std::shared_ptr<{t.row}>" if ix.rows else t.column(ix.value).kind.cpp
         if ix.rule == "list":
             value = f"std::vector<{value}>"
@@ -1036,8 +1044,12 @@ class Emitter:
         for ix in t.indexes:
             value = "row" if ix.rows else f"row->{ix.value}"
             key = f"row->{ix.key}"
+            if ix.enum_key:
+                key = f"{t.enum_map_of(t.column(ix.key)).converter}({key})"
             guard = ""
-            if ix.filled:
+            if ix.filled and ix.enum_key:
+                guard = f"if (static_cast<std::int32_t>({key}) > 0) "
+            elif ix.filled:
                 text = t.column(ix.key).kind.cpp == "std::string"
                 guard = f"if ({'!' + key + '.empty()' if text else key + ' > 0'}) "
             if ix.rule == "unique":

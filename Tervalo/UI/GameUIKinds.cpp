@@ -1,6 +1,7 @@
 #include "Tervalo/UI/GameUIKinds.h"
 
 #include "Stage/scene/ComponentFactory.h"
+#include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/UIGameMainUI.h"
 #include "Tervalo/UI/UIHolder.h"
 
@@ -16,6 +17,8 @@ void Add(stage::ComponentFactory& factory, const char* name) {
 void GameUIKinds::Register(stage::ComponentFactory& factory) {
     Add<UIGameMainUI>(factory, "UIGameMainUI");
     Add<UIHolder>(factory, "UIHolder");
+    Add<EventNotify>(factory, "EventNotify");
+    EventNotify::InstallForwarder();
 }
 
 void GameUIKinds::Register() { Register(stage::ComponentFactory::GetInstance()); }

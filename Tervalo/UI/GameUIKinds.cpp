@@ -5,19 +5,10 @@
 #include "Tervalo/UI/UIGameMainUI.h"
 #include "Tervalo/UI/UIHolder.h"
 
-namespace {
-
-template <class T>
-void Add(stage::ComponentFactory& factory, const char* name) {
-    if (!factory.Has(name)) factory.Register<T>(name);
-}
-
-}  // namespace
-
 void GameUIKinds::Register(stage::ComponentFactory& factory) {
-    Add<UIGameMainUI>(factory, "UIGameMainUI");
-    Add<UIHolder>(factory, "UIHolder");
-    Add<EventNotify>(factory, "EventNotify");
+    factory.RegisterIfAbsent<UIGameMainUI>("UIGameMainUI");
+    factory.RegisterIfAbsent<UIHolder>("UIHolder");
+    factory.RegisterIfAbsent<EventNotify>("EventNotify");
     EventNotify::InstallForwarder();
 }
 

@@ -4,10 +4,4 @@
 
 #include "Tervalo/UI/SkinMenuEntry.h"
 
-struct SkinMainMenu : SkinMenuEntry {
-    static SkinMainMenu Read(const stage::SettingsReader& s) {
-        SkinMainMenu r;
-        r.ReadEntry(s);
-        return r;
-    }
-};
+struct SkinMainMenu : SkinMenuEntry<SkinMainMenu> {};

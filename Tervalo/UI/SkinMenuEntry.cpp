@@ -2,7 +2,7 @@
 
 #include "Stage/scene/SettingsReader.h"
 
-void SkinMenuEntry::ReadEntry(const stage::SettingsReader& s) {
+void SkinMenuFields::ReadFields(const stage::SettingsReader& s) {
     Open = s.GetBool("Open", Open);
     OpenOrig = s.GetBool("OpenOrig", OpenOrig);
     go = s.GetNodeRef("go");

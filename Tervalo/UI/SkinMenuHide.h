@@ -3,10 +3,4 @@
 
 #include "Tervalo/UI/SkinMenuEntry.h"
 
-struct SkinMenuHide : SkinMenuEntry {
-    static SkinMenuHide Read(const stage::SettingsReader& s) {
-        SkinMenuHide r;
-        r.ReadEntry(s);
-        return r;
-    }
-};
+struct SkinMenuHide : SkinMenuEntry<SkinMenuHide> {};

@@ -6,6 +6,7 @@
 #include "HaldenEngine/Resource/Resource.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/physics/PhysicsBody.h"
 #include "Stage/runtime/TextOps.h"
 #include "Stage/scene/NodeTemplate.h"
 #include "Stage/scene/SceneNode.h"
@@ -61,7 +62,11 @@ void UIGameMainUI::VisitReferences(stage::ReferenceVisitor& v) {
 
 void UIGameMainUI::OnCreated() {
     GameData::GetInstance().UpdateCameraOrthographicSize();
-    // A physics body on the parent is destroyed here once Stage has them.
+    // The UI hangs under a scene object that may carry a body; the screens
+    // must not fall with it.
+    if (stage::SceneNode* parent = Node() ? Node()->Parent() : nullptr) {
+        if (auto* body = parent->GetComponent<stage::PhysicsBody>()) stage::World::GetInstance().Destroy(body);
+    }
     for (std::size_t i = 0; i < m_Regions.size(); ++i) InitData(Region(i));
     LoadSubUIs();
 }
@@ -110,7 +115,8 @@ void UIGameMainUI::LoadSubUIs() {
 
 void UIGameMainUI::OnSubUILoaded(const std::shared_ptr<Resource>& res) {
     if (!res) return;
-    const std::shared_ptr<stage::Asset> asset = Resource::IsLoadLocalRes() ? res->GetAsset_NoPack() : res->GetLoadedAsset();
+    const std::shared_ptr<stage::Asset> asset =
+        Resource::IsLoadLocalRes() ? res->GetAsset_NoPack() : res->GetLoadedAsset();
     if (auto tmpl = std::dynamic_pointer_cast<const stage::NodeTemplate>(asset)) InitData(tmpl);
     res->UnloadAssetBundle();
     const std::string record = res->GetResInfo() ? res->GetResInfo()->strName : std::string();

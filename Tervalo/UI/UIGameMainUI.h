@@ -33,7 +33,8 @@ public:
 
     void ReadSettings(const stage::SettingsReader& s) override;
     void VisitReferences(stage::ReferenceVisitor& v) override;
-    // The creation step: the UI cameras' size, the regions, the loads.
+    // The creation step: the UI cameras' size, the parent's physics body
+    // away, the regions, the loads.
     void OnCreated() override;
 
     void InitData(CustomUIMain* customUI);

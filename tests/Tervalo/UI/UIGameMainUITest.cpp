@@ -12,6 +12,7 @@
 #include "../../HaldenEngine/Resource/ResourceTestSupport.h"
 #include "HaldenEngine/Resource/UIResourceManager.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/physics/PhysicsBody.h"
 #include "Stage/scene/NodeTemplate.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
@@ -61,14 +62,15 @@ protected:
     // The main UI made from a document with these region settings, plus
     // further entries of its bundle.
     UIGameMainUI* MainUI(const std::string& settings,
-                         std::vector<std::pair<std::string, std::string>> entries = {}) {
+                         std::vector<std::pair<std::string, std::string>> entries = {},
+                         stage::SceneNode* parent = nullptr) {
         entries.insert(entries.begin(), {"ui_game_main", R"({"format": "stage.nodes/1", "root": {
             "name": "ui_game_main", "components": [{"type": "UIGameMainUI", "settings": )" + settings + R"(}],
             "children": [{"name": "Module"}, {"name": "Main"}]}})"});
         bundle = stage::BundleFile::FromBytes(MakeZip(entries), "ui_game_main");
         auto tmpl = bundle->LoadAsset<stage::NodeTemplate>("ui_game_main");
         if (!tmpl) return nullptr;
-        root = stage::World::GetInstance().Instantiate(*tmpl);
+        root = stage::World::GetInstance().Instantiate(*tmpl, parent);
         return root ? root->GetComponent<UIGameMainUI>() : nullptr;
     }
     stage::SceneNode* Under(const std::string& region, const std::string& name) {
@@ -180,6 +182,15 @@ TEST_F(UIGameMainUITest, UnsafeNamesAreRefusedAndNeverRequested) {
     Drain();
     EXPECT_EQ(slot->offers, (std::vector<std::string>{"ui_ok"}));
     EXPECT_EQ(reports, 1);
+}
+
+TEST_F(UIGameMainUITest, APhysicsBodyOnTheParentIsDestroyed) {
+    Catalogue({"ui_x"});
+    stage::SceneNode* holder = stage::World::GetInstance().CreateNode("UIRoot");
+    holder->AddComponent<stage::PhysicsBody>();
+    ASSERT_NE(MainUI("{}", {}, holder), nullptr);
+    stage::World::GetInstance().FlushDestroys();
+    EXPECT_EQ(holder->GetComponent<stage::PhysicsBody>(), nullptr);
 }
 
 TEST_F(UIGameMainUITest, ANewFightRoutineStopsTheHeldOne) {

@@ -6,7 +6,14 @@
 #include "Stage/device/PlatformBridge.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/KeyValueStore.h"
+#include "Stage/input/ScreenInfo.h"
+#include "Stage/scene/ComponentFactory.h"
 #include "Stage/testkit/WorldFixture.h"
+#include "Stage/ui/PointerListener.h"
+#include "Stage/ui/PointerRouter.h"
+#include "Stage/ui/UiCamera.h"
+#include "Stage/ui/UiCollider.h"
+#include "Stage/ui/Widget.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +74,35 @@ TEST(WorldFixture, AssetRootPersistentFolderAndFreshStateEachTime) {
 }  // namespace
 
 namespace {
+
+// A listener on a button, as game components are.
+class ClickCounter : public stage::NodeComponent, public stage::PointerListener {
+public:
+    int clicks = 0;
+    void OnClick() override { ++clicks; }
+};
+
+TEST(WorldFixture, TheUiOptionRegistersTheKindsAndDrivesTheRouter) {
+    stage::WorldFixture::Options o;
+    o.ui = true;
+    stage::WorldFixture fx(o);
+    EXPECT_TRUE(stage::ComponentFactory::GetInstance().Has("ui.button"));
+    stage::SceneNode* cam = fx.GetWorld().CreateNode("UICamera");
+    cam->AddComponent<stage::UiCamera>()->SetOrthographicSize(360.0f);
+    stage::SceneNode* button = fx.MakeNode("Screen/Button");
+    button->AddComponent<stage::Widget>()->SetDimensions(100, 40);
+    button->AddComponent<stage::UiCollider>();
+    auto* counter = button->AddComponent<ClickCounter>();
+    EXPECT_TRUE(fx.Router().SimulateClick("Screen/Button"));
+    EXPECT_EQ(counter->clicks, 1);
+    // Through the frame loop: the pointer over the button's centre.
+    const stage::ScreenInfo& screen = stage::ScreenInfo::GetInstance();
+    const stage::Vector2 centre(screen.Width() * 0.5f, screen.Height() * 0.5f);
+    fx.Script().At(0).MoveMouse(centre).PressMouse(0);
+    fx.Script().At(1).ReleaseMouse(0);
+    fx.Step(3);
+    EXPECT_EQ(counter->clicks, 2);
+}
 
 TEST(StageRuntime, RunsUntilTheGameQuitsThenRunsTheQuitHooksOnce) {
     stage::WorldFixture fx;  // fresh shared instances, reset again afterwards

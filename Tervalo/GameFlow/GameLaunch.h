@@ -43,6 +43,12 @@ public:
     // Stage 2: the chain's last resource is in; stage 3.
     void OnFirstRes_UILoaded2();
     void SetCallbackSkin(std::function<void()> callback) { m_CallbackSkin = std::move(callback); }
+    // The data-loaded callback, fired once at the chain's end; replaces an
+    // earlier one.
+    void SetCallBackWhenDataLoaded(std::function<void()> callback) {
+        m_GameInitDataLoadedCallBackInvoker = std::move(callback);
+    }
+    const std::function<void()>& GetCallBackWhenDataLoaded() const { return m_GameInitDataLoadedCallBackInvoker; }
 
     // Draws earlier's percent + index / count of the way to next's.
     void CalcLoadPercent(eResLoadStage next, eResLoadStage earlier, int index, int count);
@@ -52,4 +58,5 @@ public:
 private:
     stage::NodeRef m_GameLogoInfo;
     std::function<void()> m_CallbackSkin;
+    std::function<void()> m_GameInitDataLoadedCallBackInvoker;
 };

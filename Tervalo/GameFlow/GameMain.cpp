@@ -1,6 +1,280 @@
 #include "Tervalo/GameFlow/GameMain.h"
 
+#include <array>
+#include <chrono>
+#include <memory>
+
+#include "HaldenEngine/Config/GameXMLMgr.h"
+#include "Stage/core/FrameClock.h"
+#include "Stage/render/CameraView.h"
+#include "Stage/render/SceneLook.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameFlow/GameLaunch.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Data/strDBType.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Text/Helper.h"
+
+namespace {
+
+// What the frame passes do in each state, by state number.
+struct StateRow {
+    bool runsUpdate;  // the update pass runs GameMain.Update
+    bool needsScene;  // the world counts as loaded only with the scene loaded
+};
+constexpr std::array<StateRow, GameMain::eGameStateMax + 1> kStateTable{{
+    {false, true},   // eLoadGameFirstData
+    {true, true},    // eLogin
+    {false, false},  // eSelect
+    {true, false},   // eCreate
+    {false, true},   // eLoading (its own loading step)
+    {true, true},    // eGame
+    {false, true},   // eArena
+    {true, false},   // eProbe
+    {true, false},   // eFight
+    {false, true},   // eEditor
+    {true, false},   // eTreasureHouse
+    {true, false},   // ePetProbe
+    {false, true},   // eGameStateMax
+}};
+
+const StateRow* RowOf(GameMain::eGameState state) {
+    const auto index = static_cast<std::size_t>(state);
+    return index < kStateTable.size() ? &kStateTable[index] : nullptr;
+}
+
+// The save file's blocks, in registration order; 14 and 15 are fight data
+// that never goes into the save.
+constexpr std::array<int, 8> kSaveBlockTypes{eDB_Base,  eDB_Master,   eDB_Item,    eDB_Hero,
+                                             eDB_Other, eDB_FogOfWar, eDB_CharItem, eDB_AutoScene};
+
+std::array<DataBlockFactoryManager::CreateBlock, eDB_MaxData>& Creators() {
+    static std::array<DataBlockFactoryManager::CreateBlock, eDB_MaxData> creators;
+    return creators;
+}
+
+// The nine cells of the 3 x 3 neighbourhood of (3, 3), centre first.
+constexpr std::array<stage::Vector2, 9> kNineGrid{{{3, 3}, {3, 2}, {2, 2}, {2, 3}, {2, 4}, {3, 4}, {4, 4}, {4, 3},
+                                                    {4, 2}}};
+
+constexpr std::array kManagerOrder{
+    GameMainHost::WorldManager::Monster,    GameMainHost::WorldManager::OtherPlayer,
+    GameMainHost::WorldManager::Pet,        GameMainHost::WorldManager::GroundItem,
+    GameMainHost::WorldManager::Hero,       GameMainHost::WorldManager::Npc,
+    GameMainHost::WorldManager::SceneItem,  GameMainHost::WorldManager::GrowPlot};
+
+std::shared_ptr<GameMainHost>& HostSlot() {
+    static std::shared_ptr<GameMainHost> host;
+    return host;
+}
+
+std::int64_t MonotonicMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(stage::FrameClock::GetInstance().MonotonicNow())
+        .count();
+}
+
+}  // namespace
+
+void GameMain::SetHost(std::shared_ptr<GameMainHost> host) { HostSlot() = std::move(host); }
+
+GameMainHost& GameMain::Host() {
+    std::shared_ptr<GameMainHost>& host = HostSlot();
+    if (!host) host = std::make_shared<GameMainHost>();
+    return *host;
+}
+
+void GameMain::SetDataBlockCreator(int eType, DataBlockFactoryManager::CreateBlock creator) {
+    if (eType < 0 || eType >= eDB_MaxData) {
+        DebugCustom::LogError("GameMain: no block type " + std::to_string(eType));
+        return;
+    }
+    Creators()[static_cast<std::size_t>(eType)] = std::move(creator);
+}
+
+void GameMain::ResetDataBlockCreators() { Creators() = {}; }
+
+GameMain::GameMain() : Singleton(true) {
+    InitData();
+    // Through the instance, not this object: tests make the machine anew.
+    GameLaunch::Instance().SetCallBackWhenDataLoaded([] { GameMain::GetInstance().OpenGameLogicUI(); });
+}
+
+GameMain::~GameMain() = default;
+
+void GameMain::InitData() {
+    m_eGameState = eLoadGameFirstData;
+    m_sceneProcessInfo = LoadProcessInfo{};
+    m_stChangeLandInfo = stChangeLandInfo{};
+    InitNineGrid();
+    InitDataBlock();
+}
+
+// ---- the state
+
+void GameMain::SwitchGameState(eGameState state) {
+    if (state == m_eGameState) return;
+    m_eGameState = state;
+    Host().SwitchGameStateUI(state, true);
+}
+
+bool GameMain::RunsGameMainUpdate(eGameState state) {
+    const StateRow* row = RowOf(state);
+    return row != nullptr && row->runsUpdate;
+}
+
+bool GameMain::NeedsSceneLoaded(eGameState state) {
+    const StateRow* row = RowOf(state);
+    return row == nullptr || row->needsScene;
+}
+
+void GameMain::OpenGameLogicUI() {
+    Helper::PrintGameLog("InitAllXml Time=" + std::to_string(MonotonicMs()));
+    GameXMLMgr::Instance().InitAllXml();
+    Helper::PrintGameLog("SwitchGameState Login ");
+    SwitchGameState(eLogin);
+    Helper::PrintGameLog("InitCompleted");
+    GameData::GetInstance().InitCompleted();
+    // LogicCommon.InitAllHeroDefend has nothing to do.
+}
+
+bool GameMain::IsWorldLoadComplete() {
+    if (!NeedsSceneLoaded(m_eGameState)) return true;
+    GameMainHost& host = Host();
+    return host.IsSceneLoaded() && m_sceneProcessInfo.m_bDone && host.IsAllCutGameResBinded();
+}
+
+void GameMain::CloseLogo() {
+    if (stage::SceneNode* logo = stage::World::GetInstance().Find(kLogoName)) logo->SetActive(false);
+}
+
+void GameMain::ExitGameCallBack(bool) {
+    GameMainHost& host = Host();
+    if (host.HasMainRole()) host.MainRoleLeaveScene();
+    host.CleanMainRole(false);
+    host.CleanBiologyManager(true);
+    host.UnloadScene();
+    host.ClearMainRole();
+    stage::SceneLook& look = stage::SceneLook::GetInstance();
+    if (look.fog) look.fog = false;
+    if (stage::CameraView* camera = GameData::GetInstance().GetGameMainCamera()) camera->SetFarClip(kLoginFarClip);
+    SwitchGameState(eLogin);
+}
+
+void GameMain::Clean(bool bNative) {
+    GameMainHost& host = Host();
+    host.CleanMainRole(false);
+    host.CleanBiologyManager(bNative);
+}
+
+// ---- the frame passes
+
+void GameMain::SingletonBeforeUpdate(float, float) {
+    ProcessTransparentObjs();
+    GameMainHost& host = Host();
+    if (host.HasMainRole()) host.UpdateCurSceneBlockName(host.MainRolePosition());
+}
+
+void GameMain::SingletonUpdate(float fTime, float fDTime) {
+    if (RunsGameMainUpdate(m_eGameState)) {
+        Update(fTime, fDTime);
+    } else if (m_eGameState == eLoading) {
+        LoadingStep();
+    }
+}
+
+void GameMain::SingletonAfterUpdate(float, float) { NetworkUtility::RecvMessage(0); }
+
+void GameMain::Update(float fTime, float fDTime) {
+    GameMainHost& host = Host();
+    if (host.HasMainRole()) {
+        for (GameMainHost::WorldManager manager : kManagerOrder) host.UpdateWorldManager(manager, fTime, fDTime);
+        JasonMsgRouter::Instance().Update(fTime, fDTime);
+    }
+    host.LogicCommonUpdate(fTime, fDTime);
+    UpdateGyroInfo(fTime, fDTime);
+    UpdateGyroInfo();
+}
+
+bool GameMain::ProcessTransparentObjs() {
+    // Off, or no role: nothing is drawn transparent. The sphere test around
+    // the camera with it on needs the world's physics and comes with them.
+    if (!GlobleConfig::s_bTransparentEnabled || !Host().HasMainRole()) return false;
+    return false;
+}
+
+void GameMain::UpdateGyroInfo(float, float fDTime) { Host().UpdateGyroInfo(fDTime); }
+
+void GameMain::UpdateGyroInfo() { Host().SendGyroInfo(); }
+
+void GameMain::LoadingStep() {
+    GameMainHost& host = Host();
+    if (IsWorldLoadComplete()) {
+        CloseLogo();
+        SwitchGameState(StateOfMapShowType());
+        if (GlobleConfig::LocalVersion()) return;
+    } else {
+        host.SetLoadingInfo(m_sceneProcessInfo.strCurInfo, m_sceneProcessInfo.fPercent);
+    }
+    host.CheckShowDownloadFailed();
+}
+
+GameMain::eGameState GameMain::StateOfMapShowType() {
+    GameMainHost& host = Host();
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    if (host.HasAllUIDefines()) {
+        const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
+        const auto pair = table ? table->GetWorldMapCfgPair(hub.CurMapID()) : nullptr;
+        if (!pair) {
+            DebugCustom::LogError("GameMain: no world-map row for map " + std::to_string(hub.CurMapID()) +
+                                  "; it is entered as the main city");
+        }
+        hub.SetMapShowType(pair ? pair->GetMapShowType() : eMapType_MainCity);
+    }
+    switch (hub.MapShowType()) {
+        case eMapType_Fight: return eFight;
+        case eMapType_Explore:
+        case eMapType_ExploreEx:
+            if (host.IsInTHouseMap()) return eTreasureHouse;
+            if (host.IsPetMap(false)) return ePetProbe;
+            return eProbe;
+        default: return eGame;
+    }
+}
+
+// ---- registration
+
+void GameMain::InitNineGrid() {
+    for (const stage::Vector2& cell : kNineGrid) {
+        m_lstRedPoint.push_back(cell);
+        m_lstBluePoint.push_back(cell);
+    }
+}
+
+void GameMain::InitDataBlock() {
+    DataBlockFactoryManager& factories = DataBlockFactoryManager::GetInstance();
+    for (int type : kSaveBlockTypes) {
+        const DataBlockFactoryManager::CreateBlock& creator = Creators()[static_cast<std::size_t>(type)];
+        if (!creator) {
+            DebugCustom::LogError("GameMain: no creator for the save block " + strDBType::Name(type) + " (" +
+                                  std::to_string(type) + ")");
+            continue;
+        }
+        factories.RegEntityFactory(strDBType::Name(type), type, creator);
+    }
+}
+
+void GameMain::UnInitDataBlock() {
+    DataBlockFactoryManager& factories = DataBlockFactoryManager::GetInstance();
+    for (int type : kSaveBlockTypes) factories.UnRegEntityFactory(strDBType::Name(type), type);
+}
+
+// ---- the start record
 
 void GameMain::SetChangeLandInfo(const stChangeLandInfo& info) {
     m_stChangeLandInfo = info;
@@ -8,4 +282,38 @@ void GameMain::SetChangeLandInfo(const stChangeLandInfo& info) {
     GlobleConfig::SetLoadResourceFromLocalBundle(info.m_bLoadLocalBundle);
     GlobleConfig::SetPlatformLoadPath(info.m_strPlatformLoadPath);
     GlobleConfig::SetDebugMoney(info.m_bDebugMoney);
+}
+
+// ---- the enter-world request
+
+void GameMain::ReqEnterWorld(int, std::int64_t, std::function<void()> onTimeout) {
+    if (!m_bClickReqEnterWorld) m_FunCallReqEnterWorldTimeoutCheckInvoker = std::move(onTimeout);
+}
+
+void GameMain::SetClickReqEnterWorld(bool bPending) {
+    m_bClickReqEnterWorld = bPending;
+    m_lnClickReqEnterWorldTime = bPending ? MonotonicMs() : 0;
+}
+
+void GameMain::CheckReqEnterWorldTimeout() {
+    if (!m_bClickReqEnterWorld || MonotonicMs() - m_lnClickReqEnterWorldTime < kReqEnterWorldTimeoutMs) return;
+    m_bClickReqEnterWorld = false;
+    m_lnClickReqEnterWorldTime = 0;
+    std::function<void()> callback = std::move(m_FunCallReqEnterWorldTimeoutCheckInvoker);
+    m_FunCallReqEnterWorldTimeoutCheckInvoker = nullptr;
+    if (callback) callback();
+}
+
+// ---- small operations
+
+void GameMain::UseChannelSDK_SetMainOBJ(stage::SceneNode* obj) {
+    if (obj != nullptr) UseChannelSDK = false;
+}
+
+void GameMain::SetCallBackOnTestInUserInfo(std::function<void(const std::string&)> callback) {
+    m_CallBackTestInUserInfo = std::move(callback);
+}
+
+void GameMain::CallBackOnTestInUserInfo(const std::string& strInfo) {
+    if (m_CallBackTestInUserInfo) m_CallBackTestInUserInfo(strInfo);
 }

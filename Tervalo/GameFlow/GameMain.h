@@ -1,15 +1,29 @@
 #pragma once
-// The game-state machine ("GameMain" in the registry). So far what the
-// start-up needs of it: the game state, the start record with the four run
-// modes it passes on to the global configuration, and the hooks the frame
-// driver and the data registration call. State switching, land changes and
-// the world come with the rest of the machine.
+// The game-state machine ("GameMain" in the registry): holds the game state
+// and switches it through the logic hub's screen switch, does the
+// state-dependent work of the three frame passes (the scene block before
+// the update; the world managers, the hold queue and the shared logic, or
+// the loading step, during it; the received frames after it), registers
+// the save file's block types, and opens the login state once the start-up
+// data has loaded. What it needs of later parts goes through GameMainHost.
+// Land change, creatures, world input and the pick come with the world.
 
 #include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
 
+#include "HaldenEngine/Resource/LoadProcessInfo.h"
+#include "Stage/math/Vectors.h"
+#include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/GameFlow/stChangeLandInfo.h"
 #include "Utilites/Core/InstanceHolder.h"
 #include "Utilites/Core/Singleton.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
+
+namespace stage {
+class SceneNode;
+}
 
 class GameMain : public Singleton, public InstanceHolder<GameMain> {
 public:
@@ -31,26 +45,133 @@ public:
 
     // It registers under its class name.
     static constexpr const char* kRegistryName = "GameMain";
+    // The time-out of an enter-world request: strictly more than 5 s.
+    static constexpr std::int64_t kReqEnterWorldTimeoutMs = 5001;
+    // The far clip plane of the main camera back at the login.
+    static constexpr float kLoginFarClip = 300.0f;
+    static constexpr const char* kLogoName = "GameLogo";
 
-    GameMain() : Singleton(true) {}
+    // The later parts of the game it calls; null installs the base.
+    static void SetHost(std::shared_ptr<GameMainHost> host);
+    static GameMainHost& Host();
 
+    // The save file's block creators, installed by the save file's owner
+    // before the machine is made; one per registered type number.
+    static void SetDataBlockCreator(int eType, DataBlockFactoryManager::CreateBlock creator);
+    // Tests only: no creator installed.
+    static void ResetDataBlockCreators();
+
+    // Auto-update on; InitData; then OpenGameLogicUI becomes the launch
+    // chain's data-loaded callback.
+    GameMain();
+    ~GameMain() override;
+
+    // ---- the state
     eGameState GetGameState() const { return m_eGameState; }
-    // The state as stored; switching the screens with it is the machine's.
+    // Stores the state without the screen switch (start-up and tests).
     void SetGameState(eGameState state) { m_eGameState = state; }
+    // A change stores the state and asks the hub once for the screens of the
+    // new state; the current state again does nothing.
+    void SwitchGameState(eGameState state);
+    // What the update pass does in a state.
+    static bool RunsGameMainUpdate(eGameState state);
+    // Whether a state needs the scene loaded for the world to count as
+    // loaded (the others count as loaded always).
+    static bool NeedsSceneLoaded(eGameState state);
+    // The launch chain's data-loaded callback: all XML files, the login
+    // state, then the start-up's last step.
+    void OpenGameLogicUI();
+    bool IsWorldLoadComplete();
+    // Deactivates the start screen's logo when it is there.
+    void CloseLogo();
+    // Back to the login: the role leaves the world, the world is cleaned
+    // and unloaded, fog off and the far clip plane 300.
+    void ExitGameCallBack(bool bPressedYes);
+    void Clean(bool bNative);
 
+    // ---- the frame passes
+    void InitData() override;
+    void SingletonBeforeUpdate(float fTime, float fDTime) override;
+    void SingletonUpdate(float fTime, float fDTime) override;
+    void SingletonAfterUpdate(float fTime, float fDTime) override;
+    void Update(float fTime, float fDTime);
+    // Nothing (false) unless transparency is on and the main role exists;
+    // the sphere test itself comes with the world's physics.
+    bool ProcessTransparentObjs();
+    // The gyroscope's sampling step (the delta only) and its report.
+    void UpdateGyroInfo(float fTime, float fDTime);
+    void UpdateGyroInfo();
+
+    // ---- registration
+    void InitNineGrid();
+    void InitDataBlock();
+    void UnInitDataBlock();
+
+    // ---- the start record
     // Keeps the record and copies its raw-resource, local-bundle, load-path
     // and debug-money values into GlobleConfig.
     void SetChangeLandInfo(const stChangeLandInfo& info);
     const stChangeLandInfo& GetChangeLandInfo() const { return m_stChangeLandInfo; }
-
-    // The world scene has loaded; never before the world exists.
-    bool IsWorldLoadComplete() const { return false; }
-    // Leaves the world and the role; nothing is held yet.
-    void Clean(bool bReLogin) { (void)bReLogin; }
+    LoadProcessInfo& SceneProcessInfo() { return m_sceneProcessInfo; }
     // The input bindings of the world; none exist yet.
     void RegisterAllInput() {}
 
+    // ---- the enter-world request, timed on the monotonic clock
+    // Stores the callback when no request is pending.
+    void ReqEnterWorld(int nSlot, std::int64_t lnCharID, std::function<void()> onTimeout);
+    // Marks a request pending from now (or clears it).
+    void SetClickReqEnterWorld(bool bPending);
+    bool IsClickReqEnterWorld() const { return m_bClickReqEnterWorld; }
+    void CheckReqEnterWorldTimeout();
+
+    // ---- small operations and plain state
+    bool NetWork_Ping(float, float) { return true; }
+    void UseChannelSDK_SetMainOBJ(stage::SceneNode* obj);
+    void SetCallBackOnTestInUserInfo(std::function<void(const std::string&)> callback);
+    void CallBackOnTestInUserInfo(const std::string& strInfo);
+    void UpdateFightOrMainUIVisable(bool) {}
+    void InitDefUIData() {}
+
+    const std::vector<stage::Vector2>& RedPoints() const { return m_lstRedPoint; }
+    const std::vector<stage::Vector2>& BluePoints() const { return m_lstBluePoint; }
+
+    bool CanProcessInput = true;
+    bool UseChannelSDK = false;
+    bool IsReLogining() const { return m_bIsReLogining; }
+    void IsReLogining(bool v) { m_bIsReLogining = v; }
+    bool IsSendReLoginMsg() const { return m_bIsSendReLoginMsg; }
+    void IsSendReLoginMsg(bool v) { m_bIsSendReLoginMsg = v; }
+    bool IsReSelect() const { return m_bIsReSelect; }
+    void IsReSelect(bool v) { m_bIsReSelect = v; }
+    bool IsStartReLogin() const { return m_bIsStartReLogin; }
+    void IsStartReLogin(bool v) { m_bIsStartReLogin = v; }
+    float Time_SendPingMsg() const { return m_fTime_SendPingMsg; }
+    void Time_SendPingMsg(float v) { m_fTime_SendPingMsg = v; }
+    bool IsCheckGuide() const { return m_bIsCheckGuide; }
+    void IsCheckGuide(bool v) { m_bIsCheckGuide = v; }
+    int FBMonsterID() const { return m_nFBMonsterID; }
+    void FBMonsterID(int v) { m_nFBMonsterID = v; }
+
+    static inline bool m_bHideClient = false;
+
 private:
+    void LoadingStep();
+    eGameState StateOfMapShowType();
+
     eGameState m_eGameState = eLoadGameFirstData;
+    LoadProcessInfo m_sceneProcessInfo;
     stChangeLandInfo m_stChangeLandInfo;
+    bool m_bIsReLogining = false;
+    bool m_bIsSendReLoginMsg = false;
+    bool m_bIsReSelect = false;
+    bool m_bIsStartReLogin = false;
+    float m_fTime_SendPingMsg = 0.0f;
+    bool m_bIsCheckGuide = true;
+    int m_nFBMonsterID = 0;
+    std::function<void()> m_FunCallReqEnterWorldTimeoutCheckInvoker;
+    bool m_bClickReqEnterWorld = false;
+    std::int64_t m_lnClickReqEnterWorldTime = 0;
+    std::function<void(const std::string&)> m_CallBackTestInUserInfo;
+    std::vector<stage::Vector2> m_lstRedPoint;
+    std::vector<stage::Vector2> m_lstBluePoint;
 };

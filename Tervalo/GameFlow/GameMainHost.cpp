@@ -1,0 +1,25 @@
+#include "Tervalo/GameFlow/GameMainHost.h"
+
+GameMainHost::~GameMainHost() = default;
+
+bool GameMainHost::HasMainRole() { return false; }
+stage::Vector3 GameMainHost::MainRolePosition() { return stage::Vector3(0.0f); }
+void GameMainHost::CheckOpenUIRequire(int) {}
+bool GameMainHost::IsInTHouseMap() { return false; }
+bool GameMainHost::IsPetMap(bool) { return false; }
+void GameMainHost::MainRoleLeaveScene() {}
+void GameMainHost::CleanMainRole(bool) {}
+void GameMainHost::CleanBiologyManager(bool) {}
+void GameMainHost::ClearMainRole() {}
+void GameMainHost::UpdateWorldManager(WorldManager, float, float) {}
+void GameMainHost::SwitchGameStateUI(int, bool) {}
+bool GameMainHost::HasAllUIDefines() { return false; }
+void GameMainHost::LogicCommonUpdate(float, float) {}
+void GameMainHost::CheckShowDownloadFailed() {}
+void GameMainHost::SetLoadingInfo(const std::string&, float) {}
+void GameMainHost::UpdateGyroInfo(float) {}
+void GameMainHost::SendGyroInfo() {}
+bool GameMainHost::IsSceneLoaded() { return false; }
+bool GameMainHost::IsAllCutGameResBinded() { return true; }
+void GameMainHost::UpdateCurSceneBlockName(const stage::Vector3&) {}
+void GameMainHost::UnloadScene() {}

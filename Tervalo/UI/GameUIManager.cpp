@@ -1,0 +1,32 @@
+#include "Tervalo/UI/GameUIManager.h"
+
+#include <algorithm>
+
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/UI/Logic.h"
+
+bool GameUIManager::AddActiveUI(Logic* logic) {
+    if (logic == nullptr || std::ranges::find(m_curActiveUI, logic) != m_curActiveUI.end()) return false;
+    m_curActiveUI.push_back(logic);
+    GameMainHost& host = GameMain::Host();
+    if (host.HasMainRole()) host.CheckOpenUIRequire(logic->GetLogicType());
+    return true;
+}
+
+bool GameUIManager::RemoveActiveUI(Logic* logic) {
+    const auto it = std::ranges::find(m_curActiveUI, logic);
+    if (it == m_curActiveUI.end()) return false;
+    m_curActiveUI.erase(it);
+    return true;
+}
+
+bool GameUIManager::IsOpenOtherUI(const Logic* logic) const {
+    const auto it = std::ranges::find(m_curActiveUI, logic);
+    if (logic == nullptr || it == m_curActiveUI.end()) return false;
+    // One controller per screen number, so the number finds the money bar.
+    const bool moneyBar = std::ranges::any_of(
+        m_curActiveUI, [](const Logic* open) { return open->GetLogicType() == eUI_CommonMoney; });
+    const std::ptrdiff_t index = it - m_curActiveUI.begin();
+    const std::ptrdiff_t count = static_cast<std::ptrdiff_t>(m_curActiveUI.size());
+    return index < count - 1 - (moneyBar ? 1 : 0);
+}

@@ -1,0 +1,3 @@
+#include "Tervalo/UI/Logic.h"
+
+Logic::~Logic() = default;

@@ -53,14 +53,17 @@ bool Resource::IsLoadLocalRes() { return GlobleConfig::IsLoadRawResource(); }
 
 void Resource::SetReadSetLocalResourceCallBack(ReadSetLocalResource reader) {
     m_ReadSetLocalResource = std::move(reader);
+    m_LocalFolder = nullptr;
 }
 
 void Resource::SetReadSetLocalResourceFolder(std::shared_ptr<const stage::AssetFolder> folder) {
     if (!folder) {
         m_ReadSetLocalResource = nullptr;
+        m_LocalFolder = nullptr;
         return;
     }
     m_ReadSetLocalResource = [folder](const std::string& path, AssetType) { return folder->LoadAsset(path); };
+    m_LocalFolder = std::move(folder);
 }
 
 std::shared_ptr<stage::Asset> Resource::LoadAssetAtPath(const std::string& path, AssetType type) {
@@ -77,6 +80,7 @@ void Resource::ResetStatics() {
     ms_uTotalNums = 0;
     ms_uTotalSize = 0;
     m_ReadSetLocalResource = nullptr;
+    m_LocalFolder = nullptr;
     ms_strTemplateExtension = ".json";
 }
 
@@ -138,9 +142,11 @@ void Resource::LoadAsset() {
     if (Info().iType == eRT_Dependence) {
         m_LoadedAsset = std::make_shared<LoadedBundleAsset>(m_AssertBundle);
     } else {
-        m_LoadedAsset = m_AssertBundle->LoadAsset(Info().strName);
+        m_LoadedAsset = m_AssertBundle->LoadAsset(AssetEntryName(*m_AssertBundle));
     }
 }
+
+std::string Resource::AssetEntryName(const stage::BundleFile&) const { return Info().strName; }
 
 void Resource::SetAsset(std::shared_ptr<stage::BundleFile> bundle) { m_AssertBundle = std::move(bundle); }
 

@@ -171,6 +171,8 @@ public:
 protected:
     // The descriptor, or an all-defaults one for a resource made without.
     const ResInfo& Info() const;
+    // The bundle entry that holds the resource's asset: the descriptor's name.
+    virtual std::string AssetEntryName(const stage::BundleFile& bundle) const;
     // Destroys the descriptor's instance pool and drops it, unless the pool
     // is persistent.
     void DestroyPoolIfNotPersistent();
@@ -181,6 +183,8 @@ protected:
     void AddSize();
 
     static inline ReadSetLocalResource m_ReadSetLocalResource;
+    // The folder of SetReadSetLocalResourceFolder; null with another reader.
+    static inline std::shared_ptr<const stage::AssetFolder> m_LocalFolder;
 
     bool bChangedServerBase = false;
     std::string m_strFullUrl;

@@ -6,18 +6,11 @@
 #include "HaldenEngine/Resource/Texture2DHolder.h"
 #include "Stage/scene/ComponentFactory.h"
 
-namespace {
-template <class T>
-void Kind(stage::ComponentFactory& factory, const char* name) {
-    if (!factory.Has(name)) factory.Register<T>(name);
-}
-}  // namespace
-
 void ResourceHolderKinds::Register(stage::ComponentFactory& factory) {
-    Kind<MaterialHolder>(factory, "MaterialHolder");
-    Kind<Texture2DHolder>(factory, "Texture2DHolder");
-    Kind<IndexHolder>(factory, "IndexHolder");
-    Kind<StringHolder>(factory, "StringHolder");
+    factory.RegisterIfAbsent<MaterialHolder>("MaterialHolder");
+    factory.RegisterIfAbsent<Texture2DHolder>("Texture2DHolder");
+    factory.RegisterIfAbsent<IndexHolder>("IndexHolder");
+    factory.RegisterIfAbsent<StringHolder>("StringHolder");
 }
 
 void ResourceHolderKinds::Register() { Register(stage::ComponentFactory::GetInstance()); }

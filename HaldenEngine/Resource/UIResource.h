@@ -1,9 +1,17 @@
 #pragma once
 // A screen bundle: the screen's object template, instantiated by the screen
 // framework; downloaded with high priority.
+//
+// A screen's record is named in lower case ("ui_herodetail") while its
+// template keeps the screen's capitals ("ui_HeroDetail"), so the entry is
+// the one whose name matches the record's without regard to ASCII case, the
+// exact one first; the template keeps the entry's name. Raw-resource mode
+// finds the template's file the same way.
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "HaldenEngine/Resource/Resource.h"
 
@@ -15,4 +23,15 @@ public:
 
     // A new instance of the screen while the resource is loaded, else null.
     stage::SceneNode* InstantiateUI() { return IsLoaded() ? Instantiate() : nullptr; }
+
+    void ReadSetResourceLocalRaw() override;
+    void ReadSetAsyncResource(std::shared_ptr<stage::BundleFile> bundle,
+                              std::shared_ptr<stage::Asset> requested) override;
+
+    // The entry of the bundle named like `name` ignoring ASCII case, the
+    // exact one first; empty when there is none.
+    static std::string MatchEntry(const std::vector<std::string>& entries, const std::string& name);
+
+protected:
+    std::string AssetEntryName(const stage::BundleFile& bundle) const override;
 };

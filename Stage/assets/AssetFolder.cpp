@@ -2,9 +2,11 @@
 
 #include "Stage/assets/NodeDocumentLoader.h"
 #include "Stage/assets/TextAsset.h"
+#include "Stage/runtime/TextOps.h"
 
 #include <spdlog/spdlog.h>
 
+#include <algorithm>
 #include <fstream>
 #include <system_error>
 
@@ -76,6 +78,27 @@ std::optional<std::vector<std::uint8_t>> AssetFolder::ReadBytes(std::string_view
     std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (in.bad()) return std::nullopt;
     return bytes;
+}
+
+std::string AssetFolder::FindIgnoringCase(std::string_view relative) const {
+    if (!AcceptableName(relative)) return {};
+    if (Exists(relative)) return std::string(relative);
+    const std::string name(relative);
+    const auto slash = name.rfind('/');
+    const std::string dir = slash == std::string::npos ? std::string() : name.substr(0, slash);
+    const std::string file = slash == std::string::npos ? name : name.substr(slash + 1);
+    const auto folder = dir.empty() ? std::optional<std::filesystem::path>(root_) : Resolve(dir);
+    std::error_code ec;
+    if (!folder || !std::filesystem::is_directory(*folder, ec)) return {};
+    // Sorted, so that two candidates differing only in case give the same answer on every run.
+    std::vector<std::string> candidates;
+    for (const auto& e : std::filesystem::directory_iterator(*folder, ec)) {
+        const std::string candidate = e.path().filename().string();
+        if (EqualsIgnoreCaseAscii(candidate, file) && e.is_regular_file(ec)) candidates.push_back(candidate);
+    }
+    if (candidates.empty()) return {};
+    std::sort(candidates.begin(), candidates.end());
+    return dir.empty() ? candidates.front() : dir + "/" + candidates.front();
 }
 
 std::shared_ptr<Asset> AssetFolder::LoadAsset(std::string_view relative) const {

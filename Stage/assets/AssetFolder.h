@@ -28,6 +28,10 @@ public:
     std::optional<std::filesystem::path> Resolve(std::string_view relative) const;
     bool Exists(std::string_view relative) const;
     std::optional<std::vector<std::uint8_t>> ReadBytes(std::string_view relative) const;
+    // The name of the file whose last part matches that of `relative`
+    // without regard to ASCII case, in the same folder, the exact one first;
+    // empty when there is none (or the name is refused).
+    std::string FindIgnoringCase(std::string_view relative) const;
     // A node-tree document becomes a NodeTemplate, anything else a TextAsset.
     std::shared_ptr<Asset> LoadAsset(std::string_view relative) const;
 

@@ -20,7 +20,7 @@ void SoundVoice::SetVolume(float volume) {
 }
 
 void SoundVoice::Register(ComponentFactory& factory) {
-    if (!factory.Has("audio.voice")) factory.Register<SoundVoice>("audio.voice");
+    factory.RegisterIfAbsent<SoundVoice>("audio.voice");
 }
 
 }  // namespace stage

@@ -13,22 +13,15 @@
 
 namespace stage {
 
-namespace {
-template <class T>
-void Kind(ComponentFactory& factory, const char* name) {
-    if (!factory.Has(name)) factory.Register<T>(name);
-}
-}  // namespace
-
 void PhysicsKinds::Register(ComponentFactory& factory) {
-    Kind<BoxCollider>(factory, "phys.box");
-    Kind<SphereCollider>(factory, "phys.sphere");
-    Kind<CapsuleCollider>(factory, "phys.capsule");
-    Kind<MeshCollider>(factory, "phys.mesh");
-    Kind<HeightfieldCollider>(factory, "phys.heightfield");
-    Kind<EdgeCollider2D>(factory, "phys.edge2d");
-    Kind<PhysicsBody>(factory, "phys.body");
-    Kind<WalkerController>(factory, "phys.walker");
+    factory.RegisterIfAbsent<BoxCollider>("phys.box");
+    factory.RegisterIfAbsent<SphereCollider>("phys.sphere");
+    factory.RegisterIfAbsent<CapsuleCollider>("phys.capsule");
+    factory.RegisterIfAbsent<MeshCollider>("phys.mesh");
+    factory.RegisterIfAbsent<HeightfieldCollider>("phys.heightfield");
+    factory.RegisterIfAbsent<EdgeCollider2D>("phys.edge2d");
+    factory.RegisterIfAbsent<PhysicsBody>("phys.body");
+    factory.RegisterIfAbsent<WalkerController>("phys.walker");
 }
 
 void PhysicsKinds::Register() { Register(ComponentFactory::GetInstance()); }

@@ -30,11 +30,6 @@ namespace stage {
 
 namespace {
 
-template <class T>
-void Kind(ComponentFactory& factory, const char* name) {
-    if (!factory.Has(name)) factory.Register<T>(name);
-}
-
 std::shared_ptr<Asset> ReadJson(const std::vector<std::uint8_t>& bytes,
                                 const std::function<std::shared_ptr<Asset>(const nlohmann::json&)>& read) {
     const auto doc = RenderDocuments::Parse(bytes);
@@ -45,15 +40,15 @@ std::shared_ptr<Asset> ReadJson(const std::vector<std::uint8_t>& bytes,
 }  // namespace
 
 void RenderKinds::Register(ComponentFactory& factory) {
-    Kind<CameraView>(factory, "render.camera");
-    Kind<LightSource>(factory, "render.light");
-    Kind<SurfaceRenderer>(factory, "render.surface");
-    Kind<SkinnedRenderer>(factory, "render.skinned");
-    Kind<TerrainField>(factory, "render.terrain");
-    Kind<ParticleEmitter>(factory, "render.particles");
-    Kind<TextureProjector>(factory, "render.projector");
-    Kind<SkyWeatherControl>(factory, "render.sky");
-    Kind<MeshCombiner>(factory, "render.mesh_combiner");
+    factory.RegisterIfAbsent<CameraView>("render.camera");
+    factory.RegisterIfAbsent<LightSource>("render.light");
+    factory.RegisterIfAbsent<SurfaceRenderer>("render.surface");
+    factory.RegisterIfAbsent<SkinnedRenderer>("render.skinned");
+    factory.RegisterIfAbsent<TerrainField>("render.terrain");
+    factory.RegisterIfAbsent<ParticleEmitter>("render.particles");
+    factory.RegisterIfAbsent<TextureProjector>("render.projector");
+    factory.RegisterIfAbsent<SkyWeatherControl>("render.sky");
+    factory.RegisterIfAbsent<MeshCombiner>("render.mesh_combiner");
     RegisterFormats();
 }
 

@@ -27,6 +27,11 @@ public:
     void Register(std::string typeName) {
         Register(std::move(typeName), [] { return std::make_shared<T>(); });
     }
+    // Registers T unless the name is taken, so start-up code may run twice.
+    template <class T>
+    void RegisterIfAbsent(std::string typeName) {
+        if (!Has(typeName)) Register<T>(std::move(typeName));
+    }
     bool Has(std::string_view typeName) const;
     // Null (with a logged error) for an unknown name.
     std::shared_ptr<NodeComponent> Create(std::string_view typeName) const;

@@ -220,4 +220,31 @@ std::vector<NodeRef> SettingsReader::GetNodeRefs(std::string_view key) const {
     return out;
 }
 
+SettingsReader SettingsReader::Nested(std::string_view key) const {
+    const auto* v = Raw(key);
+    if (v && !v->is_object() && !v->is_null()) Mismatch(key, "an object");
+    SettingsReader out(v && v->is_object() ? *v : EmptyObject(), root_, context_);
+    out.entries_ = entries_;
+    return out;
+}
+
+std::vector<SettingsReader> SettingsReader::NestedList(std::string_view key) const {
+    std::vector<SettingsReader> out;
+    const auto* v = Raw(key);
+    if (!v || v->is_null()) return out;
+    if (!v->is_array()) {
+        Mismatch(key, "a list of objects");
+        return out;
+    }
+    for (const auto& item : *v) {
+        if (!item.is_object()) {
+            Mismatch(key, "a list of objects");
+            continue;
+        }
+        out.emplace_back(item, root_, context_);
+        out.back().entries_ = entries_;
+    }
+    return out;
+}
+
 }  // namespace stage

@@ -62,6 +62,14 @@ public:
     template <class T>
     ComponentRef<T> GetComponentRef(std::string_view key) const;
 
+    // The object under the key, read like the component's own settings
+    // (same document root, context and entry reader); an empty one when the
+    // key is missing, logged when it holds no object.
+    SettingsReader Nested(std::string_view key) const;
+    // The objects of the array under the key, in order; any other element is
+    // logged and skipped.
+    std::vector<SettingsReader> NestedList(std::string_view key) const;
+
     const std::string& Context() const { return context_; }
 
 private:

@@ -11,6 +11,11 @@
 #include "Stage/physics/PhysicsKinds.h"
 #include "Stage/physics/PhysicsStep.h"
 #include "Stage/render/RenderKinds.h"
+#include "Stage/ui/AtlasLibrary.h"
+#include "Stage/ui/FontLibrary.h"
+#include "Stage/ui/PointerRouter.h"
+#include "Stage/ui/UiKinds.h"
+#include "Stage/ui/UiLocalization.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -22,6 +27,7 @@ namespace stage {
 void WorldFixture::ResetShared() {
     // The world first: its destroyed hooks may still use the others.
     World::ResetInstance();
+    PointerRouter::ResetInstance();
     AssetLoader::ResetInstance();
     RenderKinds::ResetShared();
     PhysicsKinds::ResetShared();
@@ -42,7 +48,7 @@ void WorldFixture::ResetShared() {
 
 WorldFixture::WorldFixture() : WorldFixture(Options{}) {}
 
-WorldFixture::WorldFixture(Options options) : delta_(options.frameDelta) {
+WorldFixture::WorldFixture(Options options) : delta_(options.frameDelta), ui_(options.ui) {
     ResetShared();
     std::string tmpl = (std::filesystem::temp_directory_path() / "tervalo-fixture-XXXXXX").string();
     std::vector<char> buf(tmpl.begin(), tmpl.end());
@@ -65,9 +71,23 @@ WorldFixture::WorldFixture(Options options) : delta_(options.frameDelta) {
     script_->Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);
     if (!options.assetRoot.empty()) SetAssetRoot(options.assetRoot);
+    if (ui_) {
+        FontLibrary::ResetInstance();
+        AtlasLibrary::ResetInstance();
+        UiLocalization::ResetLookup();
+        UiKinds::Register();
+        PointerRouter::GetInstance().Attach(*loop_);
+    }
 }
 
+PointerRouter& WorldFixture::Router() { return PointerRouter::GetInstance(); }
+
 WorldFixture::~WorldFixture() {
+    if (ui_) {
+        PointerRouter::GetInstance().Detach();
+        FontLibrary::ResetInstance();
+        AtlasLibrary::ResetInstance();
+    }
     script_->Detach();
     World::GetInstance().Detach();
     InputState::GetInstance().Detach();

@@ -11,6 +11,10 @@
 //   fx.Script().Tap(2, stage::KeyCode::Escape);
 //   fx.Step(5);
 //   EXPECT_EQ(fx.Bridge().CallsTo("login").size(), 1u);
+//
+// With Options::ui the UI kinds are registered and the shared pointer router
+// is attached, so game tests raise widget events by path:
+//   fx.Router().SimulateClick("Login/Button_Login");
 
 #include "Stage/assets/AssetFolder.h"
 #include "Stage/assets/AssetLoader.h"
@@ -30,12 +34,17 @@
 
 namespace stage {
 
+class PointerRouter;
+
 class WorldFixture {
 public:
     struct Options {
         double frameDelta = 1.0 / 30.0;
         std::filesystem::path assetRoot;  // empty: none
         std::uint32_t seed = ChanceSource::kDefaultSeed;
+        // The UI kinds (fresh atlas and font libraries) and the shared
+        // pointer router, attached to the loop.
+        bool ui = false;
     };
 
     WorldFixture();
@@ -52,6 +61,8 @@ public:
     InputScript& Script() { return *script_; }
     RecordingBridge& Bridge() { return *bridge_; }
     AssetLoader& Loader() { return AssetLoader::GetInstance(); }
+    // The shared router; attached only with Options::ui.
+    PointerRouter& Router();
 
     // The persistent data folder of this test (a fresh temporary folder).
     const std::filesystem::path& DataFolder() const { return dataFolder_; }
@@ -79,6 +90,7 @@ private:
     std::unique_ptr<FrameLoop> loop_;
     std::unique_ptr<InputScript> script_;
     RecordingBridge* bridge_ = nullptr;
+    bool ui_ = false;
     std::shared_ptr<AssetFolder> assets_;
     std::filesystem::path dataFolder_;
 };

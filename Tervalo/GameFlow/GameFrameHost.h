@@ -4,16 +4,10 @@
 // frame passes, the main role of the exit save, and the start-up tables of
 // the creature states, the animator and the fight attributes. The game
 // installs its own answers (GameFrame::SetHost); tests install a recording
-// double. This base stands in until then: the input manager's three
-// registry entries are placeholders that do nothing, and there is no main
-// role, no screen to update and no table to fill.
-
-#include <array>
-#include <memory>
+// double. This base stands in until then: the input goes to InputMgr, and
+// there is no main role, no screen to update and no table to fill.
 
 #include "Stage/math/Vectors.h"
-
-class Singleton;
 
 class GameFrameHost {
 public:
@@ -54,8 +48,4 @@ public:
     virtual void InitAnimatorIds();
     // Quadtree.fRadius.
     virtual void SetQuadtreeRadius(float fRadius);
-
-private:
-    // The placeholders of InputInit.
-    std::array<std::unique_ptr<Singleton>, 3> m_inputPlaceholders;
 };

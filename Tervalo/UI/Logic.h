@@ -1,19 +1,86 @@
 #pragma once
-// The base of every screen controller: so far the screen number the
-// open-screen list reads. The root object, the show and hide step and the
-// press sounds come with the rest of the base.
+// The base of every screen controller: the screen's number, its root object
+// found by name, the show and hide step (with the opening animation and the
+// open-screen list), the widget-event forwarder on buttons, and the press
+// handlers that play the standard button sounds. The 18 virtual operations
+// keep their slot order.
 
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Stage/scene/NodeRef.h"
+#include "Tervalo/UI/UIMessageManager.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
+
+class EventNotify;
+class LogicHost;
 
 class Logic {
 public:
+    // The press handlers a controller hands to the router with its buttons.
+    enum class PressSlot { OnBtnPress, OnBtnCloseWindowPress, OnBtnPress_SelectHero };
+    // One button of a controller's set-up: its object (may be null: nothing
+    // is registered), its click handler and its press slot.
+    struct ButtonEvent {
+        stage::SceneNode* button = nullptr;
+        UIMessageManager::UIMsgClickNotify click;
+        PressSlot press = PressSlot::OnBtnPress;
+    };
+
     explicit Logic(eAllUIs uiOp) : m_LogicType(uiOp) {}
     virtual ~Logic();
     Logic(const Logic&) = delete;
     Logic& operator=(const Logic&) = delete;
 
+    // 1: activates the main UI object when it is inactive, then finds the
+    // root by name; a missing root goes to the engine's error log.
+    virtual void InitLogic(const std::string& strRootName);
+    virtual bool LoadedAllGameObject() { return false; }
+    virtual bool IsStatic() { return false; }
+    virtual bool IsBackGround() { return false; }
+    virtual bool IsTweenAlpha() { return true; }
+    // 6: the root exists and is active itself.
+    virtual bool IsShow();
+    virtual bool IsHaveSub() { return false; }
+    virtual void ColseSubWidget();
+    // 9: the show and hide step; nothing without a root.
+    virtual void SetVisible(bool bShow);
+    virtual void UnInitLogic() {}
+    virtual void UpdateUI(float /*fTime*/, float /*fDTime*/) {}
+    // 12 to 18: on press-down the slot's sound; a release plays nothing.
+    virtual void OnBtnPress(stage::SceneNode* obj, bool bIsPressDown);
+    virtual void OnBtnCloseWindowPress(stage::SceneNode* obj, bool bIsPressDown);
+    virtual void OnBtnPress_BuyItem(stage::SceneNode* obj, bool bIsPressDown);
+    virtual void OnBtnPress_SellItem(stage::SceneNode* obj, bool bIsPressDown);
+    virtual void OnBtnPress_SelectHero(stage::SceneNode* obj, bool bIsPressDown);
+    virtual void OnBtnPress_ChickMapIcon(stage::SceneNode* obj, bool bIsPressDown);
+    virtual void OnBtnOpenWindowPress(stage::SceneNode* /*obj*/, bool /*bIsPressDown*/) {}
+
     eAllUIs GetLogicType() const { return m_LogicType; }
+    stage::SceneNode* GetRootObj() const { return m_RootObj.Get(); }
+    const std::string& GetRootName() const { return m_strRootName; }
+
+    // Adds an EventNotify to obj when ev is null and obj carries none.
+    static void RegisterEventClick(stage::SceneNode* obj, EventNotify* ev);
+    // For each button that exists, in order: the forwarder, the click
+    // handler, then the press handler bound to its slot (so an override of
+    // the slot is what runs).
+    void RegisterButtons(const std::vector<ButtonEvent>& buttons);
+
+    // The hub and guide services; the base LogicHost until one is set.
+    static void SetHost(std::shared_ptr<LogicHost> host);
+    static LogicHost& Host();
 
 protected:
+    stage::NodeRef m_RootObj;
+    std::string m_strRootName;
     eAllUIs m_LogicType;
+    // For derived controllers: a redraw is pending; the base never reads it.
+    bool m_bNeedRef = false;
+
+private:
+    void PlayPressSound(bool bIsPressDown, std::int32_t nSoundID);
+    UIMessageManager::UIMsgPress PressHandler(PressSlot slot);
 };

@@ -24,7 +24,9 @@
 #include "Stage/scene/NodeTemplate.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Stage/ui/PointerRouter.h"
 #include "Stage/ui/UiKinds.h"
+#include "Tervalo/UI/GameUIKinds.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/SettingsFile.h"
 #include "Utilites/Crypto/CipherSettings.h"
@@ -147,6 +149,7 @@ void ClientStartup::ReadLoginParameter() {
 bool ClientStartup::LoadStartScene() {
     stage::ComponentFactory& factory = stage::ComponentFactory::GetInstance();
     stage::UiKinds::Register(factory);
+    GameUIKinds::Register(factory);
     stage::RenderKinds::Register(factory);
     stage::SoundVoice::Register(factory);
     SceneScriptKinds::Register(factory, settings_);
@@ -172,6 +175,7 @@ void ClientStartup::Attach(stage::FrameLoop& loop) {
     stage::World& world = stage::World::GetInstance();
     world.Attach(loop);
     stage::AssetLoader::GetInstance().Attach(loop);
+    stage::PointerRouter::GetInstance().Attach(loop);
     if (options_.launcher) stage::HttpClient::Attach(loop);
     stage::AppInfo& app = stage::AppInfo::GetInstance();
     app.SetFocusListener([](bool focused) { stage::World::GetInstance().SendAppFocus(focused); });
@@ -240,6 +244,7 @@ void ClientStartup::Detach() {
         }
         loop_ = nullptr;
         if (options_.launcher) stage::HttpClient::Detach();
+        stage::PointerRouter::GetInstance().Detach();
         stage::AssetLoader::GetInstance().Detach();
         stage::World::GetInstance().Detach();
     }

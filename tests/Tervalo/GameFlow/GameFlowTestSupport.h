@@ -36,6 +36,9 @@
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Input/GamePointMgr.h"
+#include "Tervalo/Input/HotKeyManager.h"
+#include "Tervalo/Input/MouseStateManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/Story/GameSceneAnimationMgr.h"
@@ -164,6 +167,10 @@ inline void ResetGameFlow() {
     UndueWordXML::ResetInstance();
     Launcher::ResetInstance();
     CServerTime::ResetInstance();
+    HotKeyManager::ResetInstance();
+    HotKeyManager::ResetStatics();
+    MouseStateManager::ResetInstance();
+    GamePointMgr::ResetInstance();
     InitGameCfg::s_Instance.reset();
     GlobleConfig::ResetToDefaults();
     GlobleConfig_IP::ResetToDefaults();

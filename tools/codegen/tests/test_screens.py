@@ -77,7 +77,7 @@ class ShippedScreensTest(unittest.TestCase):
         self.assertEqual([s["number"] for s in m["screens"] if s["view"] is None], [0, 14, 49])
         self.assertEqual([s["number"] for s in m["screens"] if not s["registered"]], [0, 81, 83])
         documents = [p for p in self.out.paths() if p.startswith(DOCS)]
-        self.assertEqual(len(documents), 101)
+        self.assertEqual(len(documents), 102, "a document per screen and the main UI's")
         self.assertEqual(sum(1 for v in m["views"] if any(w["name"] == "Button_Close" for w in v["members"])), 68)
 
     def test_the_enumeration_holds_the_102_numbers(self):
@@ -133,7 +133,7 @@ class ShippedScreensTest(unittest.TestCase):
             second = pack(generate_shipped(), OVERRIDES, os.path.join(tmp, "b"))
             files = sorted(os.listdir(first))
             self.assertEqual(files, sorted(os.listdir(second)))
-            self.assertEqual(len(files), 101)
+            self.assertEqual(len(files), 102)
             for s in self.manifest["screens"]:
                 if s["root"] is None:
                     continue
@@ -148,6 +148,29 @@ class ShippedScreensTest(unittest.TestCase):
             with zipfile.ZipFile(os.path.join(first, "ui_messagebox.bundle")) as z, \
                     open(os.path.join(OVERRIDES, "ui_MessageBox.json"), "rb") as f:
                 self.assertEqual(z.read("ui_MessageBox"), f.read())
+
+    def test_the_main_document_names_every_screen_in_its_region_in_walk_order(self):
+        doc = json.loads(self.out.text(f"{DOCS}ui_game_main.json"))
+        root = doc["root"]
+        self.assertEqual(root["name"], "ui_game_main")
+        regions = self.manifest["regions"]
+        self.assertEqual([c["name"] for c in root["children"]], regions)
+        [container] = root["components"]
+        self.assertEqual(container["type"], "UIGameMainUI")
+        settings = container["settings"]
+        self.assertEqual(list(settings), ["m_" + r + "UI" for r in regions])
+        named = []
+        for r in regions:
+            region = settings["m_" + r + "UI"]
+            self.assertEqual(region["m_ParentObj"], r)
+            for entry in region["m_ChildUI"]:
+                self.assertEqual(list(entry), ["ObjName"], "named only")
+                named.append((r, entry["ObjName"]))
+        expected = [(s["region"], s["name"]) for s in self.manifest["screens"] if s["root"] is not None]
+        self.assertEqual(sorted(named), sorted(expected))
+        self.assertEqual(len(named), 101)
+        walk = [n for _, n in named]
+        self.assertLess(max(walk.index("Agreement"), walk.index("Waiting")), min(walk.index("Login"), walk.index("Register")))
 
     def test_generation_repeats_its_text(self):
         again = generate_shipped()

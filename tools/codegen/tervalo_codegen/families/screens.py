@@ -17,7 +17,11 @@ its widget lines stand in the order in which the view declares its fields.
 It emits eAllUIs (the enumeration and the name of a number), one class per
 view with a unity source per few views, the catalogue ScreenViews, a default
 node-tree document per screen with a root ("ui_<Screen>") and the manifest of
-every screen and widget (JSON, for the tests and the bundle step).
+every screen and widget (JSON, for the tests and the bundle step). The main
+UI's document "ui_game_main" comes from the region column: its root carries
+UIGameMainUI with the ten regions in their walk order, each region's parent a
+child of the root, and every screen with a root a named-only entry of its
+region, in screen order, so the container loads every screen's document.
 """
 
 from __future__ import annotations
@@ -33,6 +37,7 @@ KINDS = ("screen", "view")
 
 FOLDER = "TervaloUtil/Screens"
 DOCUMENTS = f"{FOLDER}/Documents"
+MAIN_DOCUMENT = "ui_game_main"
 MANIFEST = f"{FOLDER}/ScreenManifest.json"
 
 # The regions of the main UI, in the order of every walk over them.
@@ -367,6 +372,7 @@ class Emitter:
         for s in self.model.screens:
             if s.root is not None:
                 self.out.add(f"{DOCUMENTS}/{s.document}.json", document(s))
+        self.out.add(f"{DOCUMENTS}/{MAIN_DOCUMENT}.json", main_document(self.model.screens))
         self.out.add(MANIFEST, self.manifest())
 
     # --- eAllUIs
@@ -609,6 +615,26 @@ def document(s: Screen) -> str:
         text.append("\n    ]")
     text.append("\n  }\n}\n")
     return "".join(text)
+
+
+def main_document(screens: List[Screen]) -> str:
+    """The main UI: the container's regions by field name (m_<Region>UI), each
+    region's parent the root's child named after the region."""
+    regions = {r: [] for r in REGIONS}
+    for s in screens:
+        if s.root is not None:
+            regions[s.region].append({"ObjName": s.name})
+    settings = []
+    for r in REGIONS:
+        entries = ",\n".join(f"            {line(e)}" for e in regions[r])
+        settings.append(f'          {line("m_" + r + "UI")}: {{"m_ParentObj": {line(r)}, "m_ChildUI": [\n'
+                        f"{entries}\n          ]}}")
+    children = [f"      {line({'name': r, 'layer': UI_LAYER, 'active': True})}" for r in REGIONS]
+    root = line({"name": MAIN_DOCUMENT, "layer": UI_LAYER, "active": True})[1:-1]
+    return "".join([
+        "{\n", f'  "format": {line(DOCUMENT_FORMAT)},\n', '  "root": {\n', f"    {root},\n",
+        '    "components": [\n      {"type": "UIGameMainUI", "settings": {\n', ",\n".join(settings),
+        "\n      }}\n    ],\n", '    "children": [\n', ",\n".join(children), "\n    ]\n  }\n}\n"])
 
 
 def generate(entries: List[Entry], out: OutputSet) -> None:

@@ -1,0 +1,18 @@
+#pragma once
+// The static entry point of input: registers the input managers and drives
+// the mouse and key managers once a frame, in the frame driver's
+// before-update pass, once the tables and resources have loaded.
+
+#include <cstdint>
+
+class InputMgr {
+public:
+    // "MouseMgr", "KeyMgr" and "GamePointMgr", in this order; always true.
+    static bool Init();
+    // Nothing before GlobleConfig's tables and resources are in, or while
+    // CVexaGlobalCfg.bHeadoffInput is on; always true.
+    static bool Update(float fTime, float fElsp);
+    static bool IsMobile() { return true; }
+    // No widget ever holds the focus for the game-flow layer's test.
+    static std::int32_t GetUIFocusType() { return 0; }
+};

@@ -1,0 +1,15 @@
+#include "Tervalo/UI/GameUIKinds.h"
+
+#include "Stage/scene/ComponentFactory.h"
+#include "Tervalo/UI/EventNotify.h"
+#include "Tervalo/UI/UIGameMainUI.h"
+#include "Tervalo/UI/UIHolder.h"
+
+void GameUIKinds::Register(stage::ComponentFactory& factory) {
+    factory.RegisterIfAbsent<UIGameMainUI>("UIGameMainUI");
+    factory.RegisterIfAbsent<UIHolder>("UIHolder");
+    factory.RegisterIfAbsent<EventNotify>("EventNotify");
+    EventNotify::InstallForwarder();
+}
+
+void GameUIKinds::Register() { Register(stage::ComponentFactory::GetInstance()); }

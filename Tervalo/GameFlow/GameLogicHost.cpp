@@ -1,12 +1,22 @@
 #include "Tervalo/GameFlow/GameLogicHost.h"
 
+#include "HaldenEngine/Config/CsvManager.h"
 #include "Tervalo/GameFlow/FightCore.h"
+#include "TervaloUtil/Tables/CFormularTable.h"
 
 GameLogicHost::~GameLogicHost() = default;
 
 std::unique_ptr<FightCore> GameLogicHost::MakeFight() { return std::make_unique<FightCoreStandIn>(); }
 
-std::map<std::int32_t, std::string> GameLogicHost::Formulas() { return {}; }
+std::map<std::int32_t, std::string> GameLogicHost::Formulas() {
+    std::map<std::int32_t, std::string> formulas;
+    const std::shared_ptr<CFormularTable> table = CsvManager::GetInstance().GetCsv<CFormularTable>(CFormularTable::kNumber);
+    if (!table) return formulas;
+    for (const auto& [id, row] : table->m_dic) {
+        if (row) formulas.emplace(id, row->m_strFormular);
+    }
+    return formulas;
+}
 
 std::optional<GameLogicHost::SoundRow> GameLogicHost::GetSoundRow(std::int32_t) { return std::nullopt; }
 

@@ -37,7 +37,7 @@ public:
 
     // ---- the battle core and the tables
     virtual std::unique_ptr<FightCore> MakeFight();
-    // CFormularTable (table 22): formula text by id.
+    // CFormularTable (table 22): formula text by id; none without the table.
     virtual std::map<std::int32_t, std::string> Formulas();
     // CSoundTable (table 84).
     virtual std::optional<SoundRow> GetSoundRow(std::int32_t nSoundID);

@@ -16,6 +16,8 @@
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
+#include "TervaloUtil/Tables/CFormularTable.h"
+#include "TervaloUtil/Tables/CFormularTableFixture.h"
 
 namespace {
 
@@ -79,6 +81,16 @@ TEST_F(GameLogicManagerTest, SetUpBuildsTheRegistryAndTheBattleCoreOnce) {
     Hub().InitAllLogicsData();
     EXPECT_EQ(Hub().UILogic(), registry);
     EXPECT_EQ(*log, (Log{"Fight.Init 2"})) << "one core, made with the formulas";
+}
+
+TEST_F(GameLogicManagerTest, TheFormulasComeFromTheFormulaTable) {
+    GameLogicHost base;
+    EXPECT_TRUE(base.Formulas().empty()) << "no table";
+    CFormularTableFixture rows;
+    rows.Row({{"m_nID", "3"}, {"m_strFormular", "atk*2"}});
+    rows.Row({{"m_nID", "1"}, {"m_strFormular", "def+1"}});
+    LoadTable<CFormularTable>(rows);
+    EXPECT_EQ(base.Formulas(), (std::map<std::int32_t, std::string>{{1, "def+1"}, {3, "atk*2"}}));
 }
 
 class RecordingEffect : public UIEffectCtrl {

@@ -17,6 +17,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/GameFlow/GameFrame.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -56,6 +57,7 @@ void Game::RegisterMethods(stage::MethodTable& methods) {
 }
 
 void Game::OnCreated() {
+    GameServices::Install();
     InstallLogicCallbacks();
     m_host->ReadProfileCommand();
     CopySettings();

@@ -1,26 +1,132 @@
 #pragma once
-// The logic hub ("LogicMgr" in the registry). So far the current map number,
-// which the exit save reads, and the map's show type, which the loading
-// step stores; the screens and the rest of the map context come with the
-// rest of the hub.
+// The logic hub ("LogicMgr" in the registry): owns the screen registry and
+// the battle core, answers every controller's lookup, keeps the player's map
+// context, opens each game state's screens and plays the sound table's rows.
+// What it needs of later parts goes through GameLogicHost; the state-screen
+// steps other subsystems own go through GameStateSteps.
 
 #include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
 
+#include "HaldenEngine/Resource/ResourceLoadedCallBack.h"
+#include "Stage/math/Vectors.h"
+#include "Tervalo/GameFlow/GameStateSteps.h"
+#include "TervaloUtil/Screens/eAllUIs.h"
 #include "TervaloUtil/Tables/eMapShowType.h"
 #include "Utilites/Core/InstanceHolder.h"
 #include "Utilites/Core/Singleton.h"
 
+class AllUIDefines;
+class CWorldMapCfgPair;
+class FightCore;
+class GameLogicHost;
+class Logic;
+class UIEffectCtrl;
+
+namespace stage {
+class SceneNode;
+}
+
 class GameLogicManager : public Singleton, public InstanceHolder<GameLogicManager> {
 public:
-    GameLogicManager() : Singleton(true) {}
+    // The sound handle of nothing played.
+    static constexpr std::uint32_t kNoSound = 0xFFFFFFFFu;
 
-    // The world map the role is on; 0 before the first map.
+    GameLogicManager();
+    ~GameLogicManager() override;
+
+    // The later parts of the game it calls; null installs the base.
+    static void SetHost(std::shared_ptr<GameLogicHost> host);
+    static GameLogicHost& Host();
+    GameStateSteps& Steps() { return m_steps; }
+
+    // ---- set-up and the frame
+    // Once: the registry, then the battle core with the formulas.
+    void InitAllLogicsData();
+    bool IsInited() const { return m_bInited; }
+    void IsInited(bool v) { m_bInited = v; }
+    void InitData() override {}
+    // The battle core on the engine's clock, the screens, the world models,
+    // the UI effects.
+    void SingletonUpdate(float fTime, float fDTime) override;
+
+    // ---- the screens
+    // Null while the registry is not built.
+    Logic* FindLogicModule(eAllUIs uiType) const;
+    AllUIDefines* UILogic() const { return m_pAllUIDefines.get(); }
+    FightCore* FightLogic() const { return m_Fight.get(); }
+    // Closes the screens and opens those of the state; the flag has no effect.
+    void SwitchGameStateUI(std::int32_t state, bool bCheckBetterEquip = false);
+    void SetUIVisable(eAllUIs uiType, bool bVisible);
+    void SetUIAllVisible(bool, Logic*, bool) {}
+    bool IsUnControlledLogic(Logic*) const { return false; }
+    void InitLogic(const char* strRootName, Logic& logic);
+    const std::string& NowOpenUINmae() const { return m_strNowOpenUIName; }
+    void NowOpenUINmae(std::string name) { m_strNowOpenUIName = std::move(name); }
+    bool ExitGameAutoSave() const { return m_bExitGameAutoSave; }
+    void ExitGameAutoSave(bool v) { m_bExitGameAutoSave = v; }
+    // Widget events as if the user had made them (the tutorial guide).
+    void SimulationButtonEventFromGameObject(stage::SceneNode* obj, const std::string& strType, bool bFlag);
+    void SimulationButtonDragEventFromGameObject(stage::SceneNode* source, stage::SceneNode* target,
+                                                 const std::string& strType);
+    void SetLayer(stage::SceneNode* obj, int layer, const std::vector<stage::SceneNode*>& children);
+    // UI effect controllers add and remove themselves.
+    void AddEffect(UIEffectCtrl* effect) { listEffects.push_back(effect); }
+    void RemoveEffect(UIEffectCtrl* effect);
+
+    // ---- sounds and small helpers
+    // The row's resource through the sound manager; kNoSound without a row
+    // or with a resource id below 1.
+    std::uint32_t PlaySound(std::int32_t nSoundID, const ResourceLoadedCallBack& notify, bool bLoop, float fVolume);
+    void InitAllHeroDefend() {}
+
+    // ---- the map context
     std::int32_t CurMapID() const { return m_nCurMapID; }
-    void SetCurMapID(std::int32_t mapId) { m_nCurMapID = mapId; }
+    // An exploration map's row also sets the difficulty.
+    void SetCurMapID(std::int32_t mapId);
+    std::int32_t CurDiffLevel() const { return m_nCurDiffLevel; }
     eMapShowType MapShowType() const { return m_eMapShowType; }
-    void SetMapShowType(eMapShowType type) { m_eMapShowType = type; }
+    // Loads the battle team for a fight, changes the role's avatar for types
+    // 1 to 4 and shows the fog of war on exploration maps.
+    void SetMapShowType(eMapShowType type);
+    std::int32_t LastFlyMapID() const { return m_nLastFlyMapID; }
+    void LastFlyMapID(std::int32_t v) { m_nLastFlyMapID = v; }
+    const stage::Vector3& LastFlyPos() const { return m_vLastFlyPos; }
+    void LastFlyPos(const stage::Vector3& v) { m_vLastFlyPos = v; }
+    std::int32_t CurRandAdventureID() const { return m_nCurRandAdventureID; }
+    void CurRandAdventureID(std::int32_t v) { m_nCurRandAdventureID = v; }
+    bool StartBoom() const { return m_bStartBoom; }
+    void StartBoom(bool v) { m_bStartBoom = v; }
 
 private:
-    std::int32_t m_nCurMapID = 0;
+    void OpenStateScreens(std::int32_t state);
+    void OpenGame();
+    void OpenProbe();
+    void OpenFight();
+    void OpenTreasureHouse(bool bTreasureHouse);
+    void CloseWithPlot();
+    void ReqTHouseData();
+    void PlaceMainRole(bool bGame);
+    void UIPhotoLight();
+    bool ChangeTo(eAllUIs from, eAllUIs to);
+    static std::shared_ptr<const CWorldMapCfgPair> WorldMapRow(std::int32_t mapId);
+
+    std::vector<UIEffectCtrl*> listEffects;
+    bool m_bInited = false;
+    std::unique_ptr<AllUIDefines> m_pAllUIDefines;
+    std::unique_ptr<FightCore> m_Fight;
     eMapShowType m_eMapShowType = eMapType_MainCity;
+    std::int32_t m_nCurMapID = -1;
+    std::int32_t m_nCurDiffLevel = 0;
+    std::int32_t m_nLastFlyMapID = -1;
+    stage::Vector3 m_vLastFlyPos{0.0f, 0.0f, 0.0f};
+    std::int32_t m_nCurRandAdventureID = -1;
+    bool m_bStartBoom = false;
+    bool m_bExitGameAutoSave = false;
+    std::string m_strNowOpenUIName;
+    // GuideLogic.m_bIsGuiding: the guide was shown before the switch.
+    bool m_bGuideWasShown = false;
+    GameStateSteps m_steps;
 };

@@ -3,8 +3,16 @@
 #include <memory>
 
 #include "Stage/core/ChanceSource.h"
+#include "Stage/device/HostAddresses.h"
 #include "Stage/input/AppInfo.h"
+#include "Tervalo/GameFlow/GameLogicHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Messages/Msg_C_S_ComCore_StepsEx1.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "TervaloUtil/Tables/CStringTable.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Config/GlobleConfig_IP.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
@@ -48,4 +56,69 @@ void LogicCommon::Info(std::string_view text) {
     msg->szRand = Helper::GetRandomString(stage::ChanceSource::GetInstance().Range(64, 128));
     msg->szSteps = StepText(stage::AppInfo::GetInstance().Identifier(), text);
     MsgMgr::GetInstance().InsertMsg(std::move(msg), 1, true);
+}
+
+void LogicCommon::Update(float /*fTime*/, float fElsp) {
+    CheckUpdateSound(fElsp);
+    LogicCommonNet::Update(0.0f, fElsp);
+}
+
+void LogicCommon::PlayFrontBgSound(bool bStop, int eSound) {
+    if (CommonDefine::ComCore()) eSound = m_skinBgMusic;
+    GameLogicHost& host = GameLogicManager::Host();
+    if (m_curBGSoundHandler != GameLogicHost::kNoSound) {
+        host.StopSound(m_curBGSoundHandler);
+        m_curBGSoundHandler = GameLogicHost::kNoSound;
+    }
+    m_bNeedPlay = !bStop;
+    if (bStop) return;
+    m_curBGSoundHandler = GameLogicManager::GetInstance().PlaySound(eSound, nullptr, true, 1.0f);
+    m_eLastType = eSound;
+}
+
+void LogicCommon::CheckUpdateSound(float fElsp) {
+    if (!m_bNeedPlay) return;
+    const GameMain::eGameState state = GameMain::GetInstance().GetGameState();
+    if (state != GameMain::eLogin && state != GameMain::eSelect && state != GameMain::eCreate &&
+        state != GameMain::eGame) {
+        return;
+    }
+    GameLogicHost& host = GameLogicManager::Host();
+    const GameLogicHost::SoundState sound = host.GetSoundState(m_curBGSoundHandler);
+    if (sound == GameLogicHost::SoundState::Loading || sound == GameLogicHost::SoundState::Playing) return;
+    m_fTimeIntelVal -= fElsp;
+    if (m_fTimeIntelVal > 0.0f) return;
+    if (m_curBGSoundHandler != GameLogicHost::kNoSound) host.StopSound(m_curBGSoundHandler);
+    m_curBGSoundHandler = GameLogicManager::GetInstance().PlaySound(m_eLastType, nullptr, false, 1.0f);
+    m_fTimeIntelVal =
+        stage::ChanceSource::GetInstance().Range(GlobleConfig::s_fIntervalRandomMin, GlobleConfig::s_fIntervalRandomMax);
+}
+
+void LogicCommon::CheckShowDownloadFailed() {
+    if (m_bNeedShowDownloadFailed) return;
+    m_bNeedShowDownloadFailed = GlobleConfig::m_bDownLoadFailed;
+    if (!m_bNeedShowDownloadFailed || !GlobleConfig_IP::m_bUseDownloadScene) return;
+    const std::string title = TableString(eEnumType_WarmAlarm);
+    const std::string text = TableString(eEnumType_DownloadFailed);
+    GameLogicManager::Host().ShowConfirmBox(title, text, true);
+}
+
+void LogicCommon::ReqEnter(bool /*bPressedYes*/) { m_bNeedShowDownloadFailed = false; }
+
+bool LogicCommon::NetIsOk() {
+    return stage::AppInfo::GetInstance().Reachability() != stage::NetworkReachability::NotReachable;
+}
+
+bool LogicCommon::InWifi() {
+    return stage::AppInfo::GetInstance().Reachability() == stage::NetworkReachability::ViaLocalAreaNetwork;
+}
+
+std::string LogicCommon::GetIP() {
+    const std::vector<std::string>& addresses = stage::HostAddresses::GetInstance().Addresses();
+    return addresses.empty() ? std::string() : addresses.back();
+}
+
+std::string LogicCommon::TableString(int nID) {
+    const auto& table = CStringTable::Instance();
+    return table ? table->GetString(nID) : std::string();
 }

@@ -1,13 +1,16 @@
 #pragma once
-// The shared helper of the game logic. So far its static switches, the
-// callbacks through which the root script plugs the platform side in (open
-// a page, close the pay page, the clipboard, the repeating timer, the
-// launcher start), the reaction to the server's alternate-content decision
-// that fires them, and the step report of the alternate mode.
+// The shared helper of the game logic: its static switches, the callbacks
+// through which the root script plugs the platform side in (open a page,
+// close the pay page, the clipboard, the repeating timer, the launcher
+// start), the reaction to the server's alternate-content decision that
+// fires them, the step report of the alternate mode, the frame tick, the
+// looping music of the login, selection, creation and game states, the
+// once-only notice of a failed download and the device's network answers.
 //
 // Each callback setter only stores, replacing an earlier one; a callback is
 // fired only when set. Main thread only.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -31,12 +34,14 @@ public:
 
     static LogicCommon& Instance() { return GetInstance(); }
 
+    static inline bool& m_bNotGame = s_values.m_bNotGame;
     static inline bool& NotExploreMap = s_values.NotExploreMap;
     static inline bool& m_bRecvedLoginInfo = s_values.m_bRecvedLoginInfo;
     static inline bool& m_bVerifyResource = s_values.m_bVerifyResource;
     static inline bool& bAlwaysSkin = s_values.bAlwaysSkin;
     static inline bool& bCalledCheckMsg = s_values.bCalledCheckMsg;
     static inline bool& m_RepeatbaCalled = s_values.m_RepeatbaCalled;
+    static inline int& m_skinBgMusic = s_values.m_skinBgMusic;
     static bool IsOpenRc() { return s_values.m_bOpenRc; }
     static void IsOpenRc(bool v) { s_values.m_bOpenRc = v; }
     static bool IsOpenCreateGift() { return s_values.m_bOpenCreateGift; }
@@ -78,7 +83,40 @@ public:
     // The step text of a report.
     static std::string StepText(std::string_view identifier, std::string_view text);
 
+    // The frame tick: the music, then the shared request lock's clock.
+    void Update(float fTime, float fElsp);
+    // Stops the held music; unless bStop, starts the sound looping (the
+    // skin's music in the alternate mode).
+    void PlayFrontBgSound(bool bStop, int eSound);
+    // Replays the music after a silence of 5 to 10 s, counted only while
+    // nothing plays, in the login, selection, creation and game states.
+    void CheckUpdateSound(float fElsp);
+    // The failed-download box, once until ReqEnter re-arms it.
+    void CheckShowDownloadFailed();
+    void ReqEnter(bool bPressedYes);
+
+    // The device: the internet reachable at all, through a local area
+    // network, and the last address of the host's address list.
+    static bool NetIsOk();
+    static bool InWifi();
+    static std::string GetIP();
+    // A row of the string table; "" without the table or the row.
+    static std::string TableString(int nID);
+
+    // The rows of the string table the download notice shows.
+    static constexpr int eEnumType_WarmAlarm = 57;
+    static constexpr int eEnumType_DownloadFailed = 152;
+
+    std::uint32_t CurBGSoundHandler() const { return m_curBGSoundHandler; }
+    float TimeIntelVal() const { return m_fTimeIntelVal; }
+    bool NeedPlay() const { return m_bNeedPlay; }
+
 private:
+    std::uint32_t m_curBGSoundHandler = 0xFFFFFFFFu;
+    float m_fTimeIntelVal = 0.0f;
+    bool m_bNeedPlay = false;
+    int m_eLastType = 0;
+    bool m_bNeedShowDownloadFailed = false;
     CallbackComCore m_CallbackComCore;
     CallbackWhenRecvCheckMsg m_CallbackCheckMsg;
     CallbackOpenURL m_CallbackOpenURL;

@@ -4,6 +4,8 @@
 // assigns one.
 
 struct LogicCommonValues {
+    // The error lock: the game stopped after a data or login error.
+    bool m_bNotGame = false;
     // Copied from the root script's setting of the same name.
     bool NotExploreMap = true;
     // The server's control-code reply has arrived (its handlers set it).
@@ -20,6 +22,8 @@ struct LogicCommonValues {
     // The once-per-run marks of the check-message and repeat callbacks.
     bool bCalledCheckMsg = false;
     bool m_RepeatbaCalled = false;
+    // The background music of the skin.
+    int m_skinBgMusic = 0;
 
     bool operator==(const LogicCommonValues&) const = default;
 };

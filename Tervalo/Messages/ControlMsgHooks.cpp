@@ -15,9 +15,14 @@ ControlMsgHooks::Hooks& Installed() {
     return hooks;
 }
 
-bool& RecvedLoginInfo() {
+bool& OwnRecvedLoginInfo() {
     static bool received = false;
     return received;
+}
+
+bool& RecvedLoginInfo() {
+    bool* installed = Installed().recvedLoginInfo;
+    return installed != nullptr ? *installed : OwnRecvedLoginInfo();
 }
 
 }  // namespace
@@ -26,7 +31,7 @@ void ControlMsgHooks::Install(Hooks hooks) { Installed() = std::move(hooks); }
 
 void ControlMsgHooks::ResetToDefaults() {
     Installed() = Hooks{};
-    RecvedLoginInfo() = false;
+    OwnRecvedLoginInfo() = false;
 }
 
 bool ControlMsgHooks::TakeFirstControl() {

@@ -15,14 +15,17 @@ public:
         std::function<bool()> alwaysSkin;             // LogicCommon.bAlwaysSkin
         std::function<void(bool)> setVerifyResource;  // LogicCommon.m_bVerifyResource
         std::function<void()> openFCM;                // FCMData.OpenFCM
+        // The latch itself: LogicCommon.m_bRecvedLoginInfo, which the load
+        // chain reads. Null keeps the hooks' own flag.
+        bool* recvedLoginInfo = nullptr;
     };
 
     static void Install(Hooks hooks);
     // Tests only: no hooks, and the latch open again.
     static void ResetToDefaults();
 
-    // The once-per-run latch that 2666 and 2674 share (LogicCommon's
-    // m_bRecvedLoginInfo): true for the first call of the run only.
+    // The once-per-run latch that 2666 and 2674 share (the installed
+    // LogicCommon.m_bRecvedLoginInfo): true for the first call of the run only.
     static bool TakeFirstControl();
 
     static void ComCoreCallback();

@@ -6,6 +6,7 @@
 
 #include "Stage/input/AppInfo.h"
 #include "Stage/runtime/NumberText.h"
+#include "Utilites/Logging/DebugCustom.h"
 #include "Stage/runtime/StringSplit.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
@@ -40,6 +41,12 @@ void MsgMgrInstance::InsertMsg(std::shared_ptr<MsgBase> msg, bool bCheck, int iC
         }
     }
     if (iChannel == 1) {
+        // Nothing sends this queue, so it keeps only the newest requests.
+        if (m_lstCheckMsg.Count() >= kMaxCheckMsg) {
+            DebugCustom::LogWarning(std::string("MsgMgr: channel 1 is full; the oldest request (") +
+                                    std::to_string(m_lstCheckMsg[0]->m_sMsgHead.m_stMsgType) + ") is dropped");
+            m_lstCheckMsg.RemoveAt(0);
+        }
         m_lstCheckMsg.Add(std::move(msg));
     } else {
         m_lstMsg.Add(std::move(msg));

@@ -22,6 +22,9 @@ class MsgMgrInstance {
 public:
     using OnConnectServerCallBack = std::function<void()>;
 
+    // The channel-1 queue holds at most this many requests, the oldest
+    // dropped (with a log line) to make room.
+    static constexpr std::int32_t kMaxCheckMsg = 256;
     // A connect may be started again this long after the previous one.
     static constexpr std::int64_t kReqConnectIntervalMs = 10000;
 
@@ -33,7 +36,7 @@ public:
     static void ResetInstance();
 
     // Appends the request to the queue of its channel (1, or 0 for any other
-    // value). With bCheck a request is dropped while one of the same number
+    // value; channel 1 keeps the newest kMaxCheckMsg). With bCheck a request is dropped while one of the same number
     // waits in the channel-0 queue. A null request is ignored.
     void InsertMsg(std::shared_ptr<MsgBase> msg, bool bCheck, int iChannel);
     // The queue pass, run by MsgMgr's before-update pass.

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Stage/core/LogSink.h"
 #include "Stage/input/AppInfo.h"
 #include "Tervalo/Messages/MsgPingMsg.h"
 #include "Utilites/Core/SingletonManager.h"
@@ -217,6 +218,22 @@ TEST_F(MsgMgrTest, ReconnectsInTheFirstClosedFrameAfterItWasAskedFor) {
     // The login reply allows sending again and ends the relogin.
     Mgr().SetCanSendMsg(true);
     EXPECT_FALSE(Mgr().NeedReLogin());
+}
+
+TEST_F(MsgMgrTest, ChannelOneKeepsTheNewestRequestsAndLogsEachDrop) {
+    stage::LogCapture capture(false);
+    for (int i = 0; i < 300; ++i) {
+        std::shared_ptr<MsgBase> msg = Request(46);
+        msg->m_sMsgHead.m_stMsgType = static_cast<std::int16_t>(1000 + i);
+        Mgr().InsertMsg(std::move(msg), 1, false);
+    }
+    ListView<std::shared_ptr<MsgBase>>& queue = Queues().m_lstCheckMsg;
+    ASSERT_EQ(queue.Count(), MsgMgrInstance::kMaxCheckMsg);
+    EXPECT_EQ(queue.Get(0)->m_sMsgHead.m_stMsgType, 1044) << "the first 44 are gone";
+    EXPECT_EQ(queue.Get(255)->m_sMsgHead.m_stMsgType, 1299);
+    EXPECT_EQ(capture.Count(stage::LogLevel::Warning), 44u);
+    EXPECT_TRUE(capture.Contains(stage::LogLevel::Warning, "the oldest request (1000) is dropped"));
+    EXPECT_TRUE(Queued().empty());
 }
 
 TEST_F(MsgMgrTest, SingleQueuedNumbersWaitOnceInChannelZero) {

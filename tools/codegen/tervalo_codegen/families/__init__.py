@@ -18,3 +18,8 @@ FAMILIES["table"] = table
 from . import screens  # noqa: E402
 
 FAMILIES["screens"] = screens
+
+# What the screen registry registers, and the controller stubs.
+from . import screenregistry  # noqa: E402
+
+FAMILIES["screenregistry"] = screenregistry

@@ -4,6 +4,7 @@ Kinds and roles it reads (see tools/codegen/README.md for the whole format):
 
     screen <Name> number=N enum=eUI_<Name> [root=<Name>] [controller=<Name>Logic]
            subsystem=N|- [registered] [view] [region=<one of REGIONS>]
+           [handwritten=<header of the controller>]
     view <Name>UI screen=<Name> widgets=N labels=on|off attach=add|get-or-add
         widget  <object name> <kind> [field=F] [accessor=A] [masked]
         unbound <field> component [holds=<class>]
@@ -115,7 +116,7 @@ def choice(x, name: str, values) -> str:
 
 
 class Screen:
-    ALLOWED = ("number", "enum", "root", "controller", "subsystem", "registered", "view", "region")
+    ALLOWED = ("number", "enum", "root", "controller", "subsystem", "registered", "view", "region", "handwritten")
 
     def __init__(self, e: Entry):
         check_attrs(e, self.ALLOWED)
@@ -131,6 +132,8 @@ class Screen:
         self.registered = flag(e, "registered")
         self.has_view = flag(e, "view")
         self.region = e.attrs.get("region")
+        # The header of a controller written by hand (the registry family).
+        self.handwritten = e.attrs.get("handwritten")
         self.view: Optional[View] = None
         self._check_naming()
         if self.subsystem is None or not (self.subsystem == "-" or INT.match(self.subsystem)):

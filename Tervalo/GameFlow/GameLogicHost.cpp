@@ -1,0 +1,46 @@
+#include "Tervalo/GameFlow/GameLogicHost.h"
+
+#include "HaldenEngine/Config/CsvManager.h"
+#include "Tervalo/GameFlow/FightCore.h"
+#include "TervaloUtil/Tables/CFormularTable.h"
+
+GameLogicHost::~GameLogicHost() = default;
+
+std::unique_ptr<FightCore> GameLogicHost::MakeFight() { return std::make_unique<FightCoreStandIn>(); }
+
+std::map<std::int32_t, std::string> GameLogicHost::Formulas() {
+    std::map<std::int32_t, std::string> formulas;
+    const std::shared_ptr<CFormularTable> table = CsvManager::GetInstance().GetCsv<CFormularTable>(CFormularTable::kNumber);
+    if (!table) return formulas;
+    for (const auto& [id, row] : table->m_dic) {
+        if (row) formulas.emplace(id, row->m_strFormular);
+    }
+    return formulas;
+}
+
+std::optional<GameLogicHost::SoundRow> GameLogicHost::GetSoundRow(std::int32_t) { return std::nullopt; }
+
+std::uint32_t GameLogicHost::PlaySoundResource(std::int32_t, std::int32_t, const ResourceLoadedCallBack&, float,
+                                               bool) {
+    return kNoSound;
+}
+
+void GameLogicHost::StopSound(std::uint32_t) {}
+
+GameLogicHost::SoundState GameLogicHost::GetSoundState(std::uint32_t) { return SoundState::None; }
+
+void GameLogicHost::ShowConfirmBox(const std::string&, const std::string&, bool) {}
+
+stage::Vector2 GameLogicHost::SavedMainRolePos() { return {}; }
+
+void GameLogicHost::ChangeMapIDAndPos(std::int32_t, const stage::Vector3&) {}
+
+void GameLogicHost::ReqChangeMainRolePos(const std::string&, float, float, float) {}
+
+void GameLogicHost::LoadBattleTeam() {}
+
+void GameLogicHost::ChangeMainRoleAndAvatar(std::int32_t) {}
+
+void GameLogicHost::ChangeFogOfWar(bool, bool) {}
+
+void GameLogicHost::UpdateOtherModel() {}

@@ -1,0 +1,134 @@
+#include "Tervalo/GameFlow/GameLogicManager.h"
+
+#include <algorithm>
+
+#include "Stage/core/FrameClock.h"
+#include "Stage/scene/SceneNode.h"
+#include "Tervalo/GameFlow/FightCore.h"
+#include "Tervalo/GameFlow/GameLogicHost.h"
+#include "Tervalo/UI/AllUIDefines.h"
+#include "Tervalo/UI/Logic.h"
+#include "Tervalo/UI/UIEffectCtrl.h"
+#include "Tervalo/UI/UIMessageManager.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Text/Helper.h"
+
+namespace {
+
+std::shared_ptr<GameLogicHost>& HostSlot() {
+    static std::shared_ptr<GameLogicHost> host;
+    return host;
+}
+
+}  // namespace
+
+std::shared_ptr<const CWorldMapCfgPair> GameLogicManager::WorldMapRow(std::int32_t mapId) {
+    const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
+    return table ? table->GetWorldMapCfgPair(mapId) : nullptr;
+}
+
+GameLogicManager::GameLogicManager() : Singleton(true) {}
+
+GameLogicManager::~GameLogicManager() = default;
+
+void GameLogicManager::SetHost(std::shared_ptr<GameLogicHost> host) { HostSlot() = std::move(host); }
+
+GameLogicHost& GameLogicManager::Host() {
+    std::shared_ptr<GameLogicHost>& host = HostSlot();
+    if (!host) host = std::make_shared<GameLogicHost>();
+    return *host;
+}
+
+void GameLogicManager::InitAllLogicsData() {
+    Helper::PrintGameLog("GameLogicManage Lua Init");
+    // The registry is stored only once its constructor has returned, so a
+    // controller's lookup during registration finds nothing.
+    if (!m_pAllUIDefines) m_pAllUIDefines = std::make_unique<AllUIDefines>();
+    if (!m_Fight) {
+        m_Fight = Host().MakeFight();
+        if (m_Fight) m_Fight->Init(Host().Formulas());
+    }
+    m_bInited = true;
+}
+
+void GameLogicManager::SingletonUpdate(float fTime, float fDTime) {
+    if (m_Fight) {
+        const stage::FrameClock& clock = stage::FrameClock::GetInstance();
+        m_Fight->Update(clock.Time(), clock.DeltaTime());
+    }
+    if (m_pAllUIDefines) m_pAllUIDefines->Update(fTime, fDTime);
+    Host().UpdateOtherModel();
+    for (UIEffectCtrl* effect : listEffects) {
+        if (effect != nullptr) effect->UpdateEffectScale(fTime);
+    }
+}
+
+Logic* GameLogicManager::FindLogicModule(eAllUIs uiType) const {
+    return m_pAllUIDefines ? m_pAllUIDefines->GetLogic(uiType) : nullptr;
+}
+
+void GameLogicManager::SetUIVisable(eAllUIs uiType, bool bVisible) {
+    if (Logic* logic = FindLogicModule(uiType)) logic->SetVisible(bVisible);
+}
+
+void GameLogicManager::InitLogic(const char* strRootName, Logic& logic) {
+    if (strRootName != nullptr) logic.InitLogic(strRootName);
+}
+
+void GameLogicManager::RemoveEffect(UIEffectCtrl* effect) {
+    listEffects.erase(std::remove(listEffects.begin(), listEffects.end(), effect), listEffects.end());
+}
+
+void GameLogicManager::SimulationButtonEventFromGameObject(stage::SceneNode* obj, const std::string& strType,
+                                                           bool bFlag) {
+    UIMessageManager& router = UIMessageManager::GetInstance();
+    if (strType == "Click" || strType == "click") {
+        router.OnClick(obj);
+    } else if (strType == "Press" || strType == "press") {
+        router.OnPress(obj, bFlag);
+    } else if (strType == "Hover" || strType == "hover") {
+        router.OnHover(obj, bFlag);
+    }
+}
+
+void GameLogicManager::SimulationButtonDragEventFromGameObject(stage::SceneNode* source, stage::SceneNode* target,
+                                                               const std::string& strType) {
+    UIMessageManager& router = UIMessageManager::GetInstance();
+    if (strType == "Drag" || strType == "drag") {
+        router.OnDragBegin(source, stage::Vector2(0.0f, 0.0f));
+    } else if (strType == "Drop" || strType == "drop") {
+        router.OnDropEnd(source, target);
+    }
+}
+
+void GameLogicManager::SetLayer(stage::SceneNode* obj, int layer, const std::vector<stage::SceneNode*>& children) {
+    if (obj == nullptr) return;
+    obj->SetLayer(layer);
+    for (stage::SceneNode* child : children) {
+        if (child != nullptr) child->SetLayer(layer);
+    }
+}
+
+std::uint32_t GameLogicManager::PlaySound(std::int32_t nSoundID, const ResourceLoadedCallBack& notify, bool bLoop,
+                                          float fVolume) {
+    GameLogicHost& host = Host();
+    const std::optional<GameLogicHost::SoundRow> row = host.GetSoundRow(nSoundID);
+    if (!row || row->nResID < 1) return kNoSound;
+    return host.PlaySoundResource(row->nResID, row->nType - 1, notify, fVolume, bLoop);
+}
+
+void GameLogicManager::SetCurMapID(std::int32_t mapId) {
+    m_nCurMapID = mapId;
+    if (const auto row = WorldMapRow(mapId); row && row->IsExploreMap()) m_nCurDiffLevel = row->m_nDifficultyLevel;
+}
+
+void GameLogicManager::SetMapShowType(eMapShowType type) {
+    const eMapShowType old = m_eMapShowType;
+    m_eMapShowType = type;
+    GameLogicHost& host = Host();
+    if (type == eMapType_Fight) host.LoadBattleTeam();
+    if (type >= eMapType_Explore && type <= eMapType_ExploreEx) host.ChangeMainRoleAndAvatar(type);
+    const bool bFog = type == eMapType_Explore || type == eMapType_ExploreEx;
+    host.ChangeFogOfWar(bFog, bFog && old == eMapType_Fight);
+}

@@ -1,0 +1,14 @@
+#include "Tervalo/GameFlow/GameMainHubHost.h"
+
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Logic/LogicCommon.h"
+
+void GameMainHubHost::SwitchGameStateUI(int state, bool bSwitch) {
+    GameLogicManager::GetInstance().SwitchGameStateUI(state, bSwitch);
+}
+
+bool GameMainHubHost::HasAllUIDefines() { return GameLogicManager::GetInstance().UILogic() != nullptr; }
+
+void GameMainHubHost::LogicCommonUpdate(float fTime, float fDTime) { LogicCommon::Instance().Update(fTime, fDTime); }
+
+void GameMainHubHost::CheckShowDownloadFailed() { LogicCommon::Instance().CheckShowDownloadFailed(); }

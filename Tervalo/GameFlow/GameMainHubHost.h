@@ -1,0 +1,14 @@
+#pragma once
+// The state machine's host with the hub's answers: the screen switch, the
+// registry's presence and the shared logic's frame step and download
+// notice. The rest stays the base's until the world lands.
+
+#include "Tervalo/GameFlow/GameMainHost.h"
+
+class GameMainHubHost : public GameMainHost {
+public:
+    void SwitchGameStateUI(int state, bool bSwitch) override;
+    bool HasAllUIDefines() override;
+    void LogicCommonUpdate(float fTime, float fDTime) override;
+    void CheckShowDownloadFailed() override;
+};

@@ -1,0 +1,33 @@
+#include "Tervalo/GameFlow/GameServices.h"
+
+#include <memory>
+
+#include "HaldenEngine/Download/BackDownLoadMgr.h"
+#include "Tervalo/GameFlow/GameBackDownLoadHost.h"
+#include "Tervalo/GameFlow/GameJasonMsgServices.h"
+#include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameMainHubHost.h"
+#include "Tervalo/GameFlow/GameMsgMgrServices.h"
+#include "Tervalo/GameFlow/GameUILogicHost.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Messages/ControlMsgHooks.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/UI/Logic.h"
+#include "Utilites/Net/MsgMgr.h"
+
+void GameServices::Install() {
+    ControlMsgHooks::Hooks hooks;
+    hooks.comCoreCallback = [] { LogicCommon::Instance().ComCoreCallback(); };
+    hooks.alwaysSkin = [] { return LogicCommon::bAlwaysSkin; };
+    hooks.setVerifyResource = [](bool value) { LogicCommon::m_bVerifyResource = value; };
+    hooks.recvedLoginInfo = &LogicCommon::m_bRecvedLoginInfo;
+    ControlMsgHooks::Install(std::move(hooks));
+    MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
+    LogicCommonNet::SetServices(std::make_shared<GameLogicCommonNetServices>());
+    JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());
+    BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
+    Logic::SetHost(std::make_shared<GameUILogicHost>());
+    GameMain::SetHost(std::make_shared<GameMainHubHost>());
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The screen registry: one controller per registered screen number, created
+// and owned here for the life of the program, and the root object name of
+// each screen. Both maps keep the order of addition (ascending number).
+// Main thread only.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TervaloUtil/Screens/eAllUIs.h"
+#include "Utilites/Containers/DictionaryView.h"
+
+class Logic;
+
+class AllUIDefines {
+public:
+    // Adds the root names, then registers the controllers.
+    AllUIDefines();
+    ~AllUIDefines();
+    AllUIDefines(const AllUIDefines&) = delete;
+    AllUIDefines& operator=(const AllUIDefines&) = delete;
+
+    // Creates each controller not yet registered, calls its InitLogic with
+    // the root name and only then adds it, so that a lookup made during its
+    // InitLogic finds nothing; finally hides every screen.
+    void RegisterAllLogics();
+
+    // The screen of a root name (case-sensitive); eUI_None for an empty or
+    // unknown name.
+    eAllUIs GetType(const std::string& strName) const;
+    // The root name, "" for a number without one.
+    std::string GetName(eAllUIs uiType) const;
+    Logic* GetLogic(eAllUIs uiType) const;
+    // Hides the source and shows the target; false, changing nothing, when
+    // either has no controller.
+    bool ChangeTo(eAllUIs from, eAllUIs to);
+    void CloseAllUI();
+    // Every controller's UpdateUI, shown or not, in registration order.
+    void Update(float fTime, float fDTime);
+
+    std::size_t NameCount() const { return m_dic.Count(); }
+    std::size_t LogicCount() const { return m_dicLogics.Count(); }
+
+private:
+    DictionaryView<eAllUIs, std::string> m_dic;
+    DictionaryView<eAllUIs, Logic*> m_dicLogics;
+    // The controllers themselves, in registration order.
+    std::vector<std::unique_ptr<Logic>> m_logics;
+};

@@ -1,0 +1,323 @@
+// The logic hub: its set-up, its frame, the state switch with each state's
+// screens and steps, the role's placement, the guide, the simulated widget
+// events, the sound rows and the map context.
+
+#include "Tervalo/GameFlow/GameLogicManager.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "HubTestSupport.h"
+#include "Stage/render/LightSource.h"
+#include "Tervalo/Messages/Msg_C_S_ReqTHouseOpe.h"
+#include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/UI/AllUIDefines.h"
+#include "Tervalo/UI/UIEffectCtrl.h"
+#include "TervaloUtil/Tables/CFormularTable.h"
+#include "TervaloUtil/Tables/CFormularTableFixture.h"
+
+namespace {
+
+using hubtest::HubTest;
+using hubtest::Log;
+using Step = GameStateSteps::Step;
+
+struct NamedStep {
+    Step step;
+    const char* name;
+};
+constexpr NamedStep kSteps[] = {
+    {Step::HudRootShow, "HudRootShow"},
+    {Step::HudRootHide, "HudRootHide"},
+    {Step::CheckVisitModel, "CheckVisitModel"},
+    {Step::CheckEnterWorld, "CheckEnterWorld"},
+    {Step::CheckAllDeath, "CheckAllDeath"},
+    {Step::SetFightOver, "SetFightOver"},
+    {Step::SetFullHP, "SetFullHP"},
+    {Step::CheckTimeScale, "CheckTimeScale"},
+    {Step::SetBattleTimeScale, "SetBattleTimeScale"},
+    {Step::ShowDropTips, "ShowDropTips"},
+    {Step::ShowHeroLevelUpTips, "ShowHeroLevelUpTips"},
+    {Step::ShowFullExploreTips, "ShowFullExploreTips"},
+    {Step::ShowGuideEffect, "ShowGuideEffect"},
+    {Step::ShowPetAndChampion, "ShowPetAndChampion"},
+    {Step::ClearArenaAndTower, "ClearArenaAndTower"},
+    {Step::ShowMapPlot, "ShowMapPlot"},
+    {Step::InitTHouseData, "InitTHouseData"},
+    {Step::ShowLeaveTalk, "ShowLeaveTalk"},
+};
+
+class GameLogicManagerTest : public HubTest {
+protected:
+    void InstallRecorders() {
+        for (const NamedStep& s : kSteps) {
+            Hub().Steps().Install(s.step, [this, name = s.name] { log->push_back(name); });
+        }
+    }
+    // The lines of the captured log that start with the prefix, in order.
+    static std::vector<std::string> Lines(const stage::LogCapture& capture, const std::string& prefix) {
+        std::vector<std::string> out;
+        for (const std::string& m : capture.Messages()) {
+            if (m.rfind(prefix, 0) == 0) out.push_back(m);
+        }
+        return out;
+    }
+};
+
+TEST_F(GameLogicManagerTest, SetUpBuildsTheRegistryAndTheBattleCoreOnce) {
+    host->formulas = {{1, "a+b"}, {2, "a*b"}};
+    EXPECT_EQ(Hub().FindLogicModule(eUI_Shop), nullptr) << "no registry yet";
+    EXPECT_FALSE(Hub().IsInited());
+    stage::LogCapture capture(false);
+    Hub().InitAllLogicsData();
+    EXPECT_EQ(Lines(capture, "GameLog"), (std::vector<std::string>{"GameLog GameLogicManage Lua Init"}));
+    AllUIDefines* registry = Hub().UILogic();
+    ASSERT_NE(registry, nullptr);
+    EXPECT_EQ(Hub().FindLogicModule(eUI_Shop), registry->GetLogic(eUI_Shop));
+    EXPECT_TRUE(Hub().IsInited());
+    Hub().InitAllLogicsData();
+    EXPECT_EQ(Hub().UILogic(), registry);
+    EXPECT_EQ(*log, (Log{"Fight.Init 2"})) << "one core, made with the formulas";
+}
+
+TEST_F(GameLogicManagerTest, TheFormulasComeFromTheFormulaTable) {
+    GameLogicHost base;
+    EXPECT_TRUE(base.Formulas().empty()) << "no table";
+    CFormularTableFixture rows;
+    rows.Row({{"m_nID", "3"}, {"m_strFormular", "atk*2"}});
+    rows.Row({{"m_nID", "1"}, {"m_strFormular", "def+1"}});
+    LoadTable<CFormularTable>(rows);
+    EXPECT_EQ(base.Formulas(), (std::map<std::int32_t, std::string>{{1, "def+1"}, {3, "atk*2"}}));
+}
+
+class RecordingEffect : public UIEffectCtrl {
+public:
+    explicit RecordingEffect(std::shared_ptr<Log> log) : log_(std::move(log)) {}
+    void UpdateEffectScale(float t) override { log_->push_back("effect " + std::to_string(static_cast<int>(t))); }
+
+private:
+    std::shared_ptr<Log> log_;
+};
+
+TEST_F(GameLogicManagerTest, TheFrameStepsTheCoreOnTheEngineClockThenTheModelsThenTheEffects) {
+    Hub().SingletonUpdate(7.0f, 0.5f);
+    EXPECT_EQ(*log, (Log{"UpdateOtherModel"})) << "before the set-up only the models";
+    BuildScreens();
+    stage::FrameClock::GetInstance().Advance(0.25);
+    const stage::FrameClock& clock = stage::FrameClock::GetInstance();
+    RecordingEffect effect(log);
+    Hub().AddEffect(nullptr);
+    Hub().AddEffect(&effect);
+    Hub().SingletonUpdate(7.0f, 0.5f);
+    EXPECT_EQ(*log, (Log{"Fight.Update" + flowtest::Times(clock.Time(), clock.DeltaTime()), "UpdateOtherModel",
+                         "effect 7"}));
+    Hub().RemoveEffect(&effect);
+    log->clear();
+    Hub().SingletonUpdate(7.0f, 0.5f);
+    EXPECT_EQ(log->size(), 2u);
+}
+
+struct StateCase {
+    GameMain::eGameState state;
+    eAllUIs from;
+    eAllUIs to;
+    Log steps;
+};
+
+TEST_F(GameLogicManagerTest, EachStateSwapsItsScreensAndRunsItsStepsInOrder) {
+    NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+    const std::vector<StateCase> cases = {
+        {GameMain::eCreate, eUI_Login, eUI_Create, {}},
+        {GameMain::eLoading, eUI_HeroBattle, eUI_LoadingMap, {}},
+        {GameMain::eGame, eUI_Login, eUI_GameMain,
+         {"HudRootShow", "CheckVisitModel", "CheckEnterWorld", "CheckAllDeath", "SetFullHP", "CheckTimeScale",
+          "ShowDropTips", "ShowHeroLevelUpTips", "ShowPetAndChampion"}},
+        {GameMain::eProbe, eUI_LoadingMap, eUI_MainProbe,
+         {"CheckTimeScale", "ShowHeroLevelUpTips", "ShowFullExploreTips", "CheckAllDeath", "CheckVisitModel",
+          "ShowLeaveTalk", "ShowPetAndChampion", "HudRootHide", "ShowMapPlot"}},
+        {GameMain::eFight, eUI_LoadingMap, eUI_MainBattle, {"SetBattleTimeScale", "HudRootHide", "ShowMapPlot"}},
+        {GameMain::eTreasureHouse, eUI_LoadingMap, eUI_MainTreasure,
+         {"HudRootHide", "CheckTimeScale", "InitTHouseData", "ShowPetAndChampion"}},
+        {GameMain::ePetProbe, eUI_LoadingMap, eUI_MainPetMap, {"HudRootHide", "CheckTimeScale", "ShowPetAndChampion"}},
+    };
+    BuildScreens();
+    InstallRecorders();
+    for (const StateCase& c : cases) {
+        log->clear();
+        Show(c.from);
+        Show(eUI_Shop);
+        Show(eUI_CommonMoney);
+        stage::LogCapture capture(false);
+        Hub().SwitchGameStateUI(c.state);
+        EXPECT_EQ(Lines(capture, "SwitchGameStateUI "), (std::vector<std::string>{"SwitchGameStateUI 1",
+                                                                                  "SwitchGameStateUI 2"}))
+            << c.state;
+        EXPECT_TRUE(Shown(c.to)) << c.state;
+        EXPECT_FALSE(Shown(c.from)) << c.state;
+        EXPECT_FALSE(Shown(eUI_Shop)) << c.state << ": every screen closed first";
+        EXPECT_EQ(Shown(eUI_CommonMoney), c.state == GameMain::eGame) << c.state;
+        EXPECT_EQ(*log, c.steps) << c.state;
+    }
+    ListView<std::shared_ptr<MsgBase>>& queue = MsgMgrInstance::GetInstance().m_lstMsg;
+    ASSERT_EQ(queue.Count(), 1) << "the treasure house asks for its data";
+    const auto* req = dynamic_cast<const Msg_C_S_ReqTHouseOpe*>(queue.Get(0).get());
+    ASSERT_NE(req, nullptr);
+    EXPECT_EQ(req->nOpe, 0);
+    EXPECT_EQ(req->nValue, 0);
+}
+
+TEST_F(GameLogicManagerTest, LoginShowsItsScreenBetweenItsLogsAndTheOtherStatesOnlyClose) {
+    BuildScreens();
+    {
+        stage::LogCapture capture(false);
+        Hub().SwitchGameStateUI(GameMain::eLogin);
+        EXPECT_EQ(Lines(capture, "SwitchGameStateUI "),
+                  (std::vector<std::string>{"SwitchGameStateUI 1", "SwitchGameStateUI 2", "SwitchGameStateUI 3",
+                                            "SwitchGameStateUI 4"}));
+        EXPECT_TRUE(Shown(eUI_Login));
+    }
+    for (GameMain::eGameState state :
+         {GameMain::eLoadGameFirstData, GameMain::eSelect, GameMain::eArena, GameMain::eEditor}) {
+        Show(eUI_Login);
+        stage::LogCapture capture(false);
+        Hub().SwitchGameStateUI(state);
+        EXPECT_FALSE(Shown(eUI_Login)) << state;
+        EXPECT_EQ(capture.Count(), 2u) << state;
+    }
+    stage::LogCapture capture(false);
+    Hub().SwitchGameStateUI(GameMain::eGameStateMax);
+    EXPECT_TRUE(capture.Contains(stage::LogLevel::Info, "该状态下不需要切换UI显示"));
+}
+
+TEST_F(GameLogicManagerTest, LoadingSwitchesTheMainLightOnUnlessARelogin) {
+    stage::SceneNode* lightNode = fx.MakeNode("GameMainLight");
+    lightNode->AddComponent<stage::LightSource>();
+    GameData::ResetInstance();
+    ASSERT_NE(GameData::GetInstance().GetGameMainLight(), nullptr);
+    lightNode->SetActive(false);
+    BuildScreens();
+    Show(eUI_HeroBattle);
+    GameMain::GetInstance().IsReLogining(true);
+    Hub().SwitchGameStateUI(GameMain::eLoading);
+    EXPECT_TRUE(Shown(eUI_HeroBattle)) << "a relogin closes nothing";
+    EXPECT_FALSE(Shown(eUI_LoadingMap)) << "and opens nothing";
+    EXPECT_FALSE(lightNode->ActiveSelf());
+    GameMain::GetInstance().IsReLogining(false);
+    Hub().SwitchGameStateUI(GameMain::eLoading);
+    EXPECT_TRUE(Shown(eUI_LoadingMap));
+    EXPECT_TRUE(lightNode->ActiveSelf());
+}
+
+TEST_F(GameLogicManagerTest, TheRoleIsPlacedByTheCurrentMapsRow) {
+    CWorldMapCfgTableFixture rows;
+    rows.Row({{"m_nMapId", "10"}, {"m_nFightBack", "0"}, {"m_fBronPointX", "3"}, {"m_fBronPointY", "4"}});
+    rows.Row({{"m_nMapId", "11"}, {"m_nFightBack", "-1"}, {"m_fBronPointX", "5"}, {"m_fBronPointY", "6"}});
+    LoadTable<CWorldMapCfgTable>(rows);
+    BuildScreens();
+    mainHost->mainRole = true;
+    struct Case {
+        GameMain::eGameState state;
+        std::int32_t map;
+        stage::Vector2 saved;
+        Log placed;
+    };
+    const std::string tag = "ReqChangeMainRolePos SwitchGameStateUI-ChangeMapIDAndPos";
+    const std::vector<Case> cases = {
+        {GameMain::eGame, 99, {7, 8}, {"ChangeMapIDAndPos 0 (0, 0, 0)", tag + "3 (0, 0, 0)"}},
+        {GameMain::eGame, 10, {0, 0}, {"ChangeMapIDAndPos 10 (3, 0, 4)", tag + "1 (3, 0, 4)"}},
+        {GameMain::eGame, 10, {0, 8}, {"ChangeMapIDAndPos 10 (0, 0, 8)", tag + "1 (0, 0, 8)"}},
+        {GameMain::eGame, 10, {7, 0}, {"ChangeMapIDAndPos 10 (7, 0, 0)", tag + "1 (7, 0, 0)"}},
+        {GameMain::eGame, 11, {7, 8}, {"ChangeMapIDAndPos 11 (5, 0, 6)", tag + "2 (5, 0, 6)"}},
+        {GameMain::eTreasureHouse, 10, {7, 8}, {"ChangeMapIDAndPos 10 (3, 0, 4)", tag + "2 (3, 0, 4)"}},
+        {GameMain::ePetProbe, 99, {7, 8}, {"ChangeMapIDAndPos 0 (0, 0, 0)", tag + "3 (0, 0, 0)"}},
+    };
+    for (const Case& c : cases) {
+        Hub().SetCurMapID(c.map);
+        host->saved = c.saved;
+        log->clear();
+        Hub().SwitchGameStateUI(c.state);
+        EXPECT_EQ(*log, c.placed) << c.state << " map " << c.map;
+    }
+    mainHost->mainRole = false;
+    log->clear();
+    Hub().SwitchGameStateUI(GameMain::eGame);
+    EXPECT_TRUE(log->empty()) << "no role, no placement";
+}
+
+TEST_F(GameLogicManagerTest, AGuideShownBeforeTheSwitchIsShownAgainAfterTheGameStateOnly) {
+    BuildScreens();
+    Hub().Steps().Install(Step::ShowGuideEffect, [this] { log->push_back("ShowGuideEffect"); });
+    Show(eUI_Guide);
+    Hub().SwitchGameStateUI(GameMain::eProbe);
+    EXPECT_FALSE(Shown(eUI_Guide));
+    Show(eUI_Guide);
+    Hub().SwitchGameStateUI(GameMain::eGame);
+    EXPECT_TRUE(Shown(eUI_Guide));
+    EXPECT_EQ(*log, (Log{"ShowGuideEffect"}));
+    Hub().FindLogicModule(eUI_Guide)->SetVisible(false);
+    Hub().SwitchGameStateUI(GameMain::eGame);
+    EXPECT_FALSE(Shown(eUI_Guide)) << "the mark was cleared";
+}
+
+TEST_F(GameLogicManagerTest, SimulatedEventsReachTheirHandlersUnderSixWordsOnly) {
+    stage::SceneNode* button = fx.MakeNode("Button");
+    stage::SceneNode* target = fx.MakeNode("Target");
+    UIMessageManager& router = UIMessageManager::GetInstance();
+    router.AddClickNotify(button, [this](stage::SceneNode*) { log->push_back("click"); });
+    router.AddPressNotify(button, [this](stage::SceneNode*, bool down) { log->push_back(down ? "press" : "release"); });
+    router.AddHoverNotify(button, [this](stage::SceneNode*, bool over) { log->push_back(over ? "hover" : "leave"); });
+    router.AddDragBeginNotify(button, [this](stage::SceneNode*, const stage::Vector2& d) {
+        log->push_back("drag " + std::to_string(d.x) + " " + std::to_string(d.y));
+    });
+    router.AddDragEndNotify(target, [this, button](stage::SceneNode* dragged, stage::SceneNode*) {
+        log->push_back(dragged == button ? "drop on target" : "drop of another");
+    });
+    for (const char* word : {"Click", "click", "Press", "press", "Hover", "hover", "CLICK", "Drag", ""}) {
+        Hub().SimulationButtonEventFromGameObject(button, word, true);
+    }
+    for (const char* word : {"Drag", "drag", "Drop", "drop", "DROP", "Click"}) {
+        Hub().SimulationButtonDragEventFromGameObject(button, target, word);
+    }
+    const std::string zero = "drag " + std::to_string(0.0f) + " " + std::to_string(0.0f);
+    EXPECT_EQ(*log, (Log{"click", "click", "press", "press", "hover", "hover", zero, zero, "drop on target",
+                         "drop on target"}));
+}
+
+TEST_F(GameLogicManagerTest, ASoundPlaysOnlyFromARowWithAResource) {
+    host->sounds = {{3, {0, 2}}, {4, {-1, 2}}, {5, {77, 3}}};
+    for (std::int32_t id : {1, 3, 4}) {
+        EXPECT_EQ(Hub().PlaySound(id, nullptr, false, 1.0f), 4294967295u) << id;
+    }
+    EXPECT_TRUE(log->empty());
+    EXPECT_EQ(Hub().PlaySound(5, nullptr, true, 0.5f), 100u);
+    EXPECT_EQ(*log, (Log{"play 77 kind 2 loop " + std::to_string(0.5f)})) << "the kind is the row's type - 1";
+}
+
+TEST_F(GameLogicManagerTest, TheMapContextFollowsItsRows) {
+    CWorldMapCfgTableFixture rows;
+    rows.Row({{"m_nMapId", "13"}, {"m_nFightBack", "-3"}, {"m_nDifficultyLevel", "4"}});
+    rows.Row({{"m_nMapId", "10"}, {"m_nFightBack", "0"}, {"m_nDifficultyLevel", "9"}});
+    LoadTable<CWorldMapCfgTable>(rows);
+    EXPECT_EQ(Hub().CurMapID(), -1);
+    EXPECT_EQ(Hub().LastFlyMapID(), -1);
+    EXPECT_EQ(Hub().CurRandAdventureID(), -1);
+    Hub().SetCurMapID(13);
+    EXPECT_EQ(Hub().CurDiffLevel(), 4);
+    Hub().SetCurMapID(10);
+    EXPECT_EQ(Hub().CurMapID(), 10);
+    EXPECT_EQ(Hub().CurDiffLevel(), 4) << "a city keeps the difficulty";
+
+    Hub().SetMapShowType(eMapType_Fight);
+    Hub().SetMapShowType(eMapType_Explore);
+    Hub().SetMapShowType(eMapType_ExploreEx);
+    Hub().SetMapShowType(eMapType_MainCity);
+    EXPECT_EQ(*log, (Log{"LoadBattleTeam", "ChangeFogOfWar hide", "ChangeMainRoleAndAvatar 1",
+                         "ChangeFogOfWar show reset", "ChangeMainRoleAndAvatar 4", "ChangeFogOfWar show",
+                         "ChangeMainRoleAndAvatar 2", "ChangeFogOfWar hide"}));
+    EXPECT_EQ(Hub().MapShowType(), eMapType_MainCity);
+}
+
+}  // namespace

@@ -1,0 +1,192 @@
+// The game's answers in the seams of the lower layers: the control replies'
+// latch, the error lock on the loopback transport, the reply router's
+// table, the background downloader's host and the screen base's host.
+
+#include "Tervalo/GameFlow/GameServices.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "HaldenEngine/Download/BackDownLoadMgr.h"
+#include "HubTestSupport.h"
+#include "Stage/input/AppInfo.h"
+#include "Stage/net/StreamTransport.h"
+#include "Tervalo/GameFlow/GameBackDownLoadHost.h"
+#include "Tervalo/GameFlow/GameMsgMgrServices.h"
+#include "Tervalo/Messages/ControlMsgHooks.h"
+#include "Tervalo/Messages/Msg_S_C_Control_CDCodeEx.h"
+#include "Tervalo/Messages/Msg_S_C_Control_CDCodeEx1.h"
+#include "Tervalo/Messages/Msg_S_C_ServerTime.h"
+#include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Network/NetworkWiring.h"
+#include "Tervalo/UI/Logic.h"
+#include "Tervalo/UI/LogicHost.h"
+#include "tests/Stage/net/TestPeer.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using hubtest::HubTest;
+using hubtest::Log;
+
+class GameServicesTest : public HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        GameServices::Install();
+        // The state machine's host with a main role switch, as the world
+        // will install it.
+        GameMain::SetHost(mainHost);
+    }
+    void TearDown() override {
+        ControlMsgHooks::ResetToDefaults();
+        JasonMsgRouter::ResetInstance();
+        LogicCommonNet::ResetInstance();
+        LogicCommonNet::SetServices(nullptr);
+        BackDownLoadMgr::SetHost(nullptr);
+        BackDownLoadMgr::ResetInstance();
+        stage::AppInfo::ResetInstance();
+        HubTest::TearDown();
+    }
+};
+
+TEST_F(GameServicesTest, TheFirstControlReplyTakesTheHelpersLatchOnce) {
+    int launches = 0;
+    LogicCommon::Instance().SetCallbackWhenRecvCheckMsg([&] { ++launches; });
+    Msg_S_C_Control_CDCodeEx1 first;
+    first.stWorkType = 1;
+    first.stOpenResServer = 1;
+    first.ProcessMsg();
+    EXPECT_TRUE(LogicCommon::m_bRecvedLoginInfo);
+    EXPECT_TRUE(LogicCommon::m_bVerifyResource);
+    EXPECT_FALSE(CommonDefine::m_bComCore);
+    EXPECT_EQ(launches, 1);
+
+    Msg_S_C_Control_CDCodeEx1 again;
+    again.stWorkType = 0;
+    again.stOpenResServer = 0;
+    again.ProcessMsg();
+    Msg_S_C_Control_CDCodeEx other;
+    other.stWorkType = 0;
+    other.ProcessMsg();
+    EXPECT_TRUE(LogicCommon::m_bVerifyResource) << "later replies change nothing";
+    EXPECT_FALSE(CommonDefine::m_bComCore);
+    EXPECT_EQ(launches, 1);
+}
+
+TEST_F(GameServicesTest, AlwaysSkinTurnsTheAlternateModeOn) {
+    LogicCommon::bAlwaysSkin = true;
+    Msg_S_C_Control_CDCodeEx reply;
+    reply.stWorkType = 1;
+    reply.ProcessMsg();
+    EXPECT_TRUE(CommonDefine::m_bComCore);
+    EXPECT_TRUE(LogicCommon::m_bRecvedLoginInfo);
+    EXPECT_FALSE(LogicCommon::m_bVerifyResource);
+}
+
+// The game's answers with the server the login screens will select.
+struct ServerAtPeer final : GameMsgMgrServices {
+    explicit ServerAtPeer(int port) : port(port) {}
+    std::optional<SelectedServer> GetSelectServerInfo() override {
+        return SelectedServer{3, "127.0.0.1", port, "127.0.0.1", port, "", 0};
+    }
+    int port;
+};
+
+TEST_F(GameServicesTest, AGameErrorStopsTheMessageManagerOnTheLoopback) {
+    nettest::TestPeer peer;
+    stage::StreamTransportOptions o;
+    o.connectTimeout = 2000ms;
+    CNetworkDLL::SetTransport(std::make_shared<stage::StreamTransport>(o));
+    NetworkHelper::InstallCallBacks();
+    NetworkUtility::InitSocket();
+    NetworkWiring::Install();
+    MsgMgr::GetInstance().SetServices(std::make_shared<ServerAtPeer>(peer.Port()));
+    const auto send = [] { MsgMgr::GetInstance().InsertMsg(NetworkUtility::CreateMsg(94)); };
+    const auto frames = [](int n) {
+        for (int i = 0; i < n; ++i) {
+            MsgMgr::GetInstance().SingletonBeforeUpdate(0.0f, 0.02f);
+            NetworkUtility::RecvMessage(0);
+            std::this_thread::sleep_for(2ms);
+        }
+    };
+    send();
+    bool sent = false;
+    for (int i = 0; i < 500 && !sent; ++i) {
+        frames(1);
+        while (auto f = peer.ReadFrame(1ms)) sent = sent || nettest::FrameNumber(*f) == 94;
+    }
+    ASSERT_TRUE(sent) << "the connection works";
+    const std::int32_t waiting = MsgMgrInstance::GetInstance().m_lstMsg.Count();
+
+    LogicCommonNet::GameError(false);
+    EXPECT_TRUE(LogicCommon::m_bNotGame);
+    send();
+    frames(100);
+    while (auto f = peer.ReadFrame(50ms)) EXPECT_NE(nettest::FrameNumber(*f), 94) << "nothing more is sent";
+    EXPECT_EQ(MsgMgrInstance::GetInstance().m_lstMsg.Count(), waiting + 1) << "it waits in the queue";
+}
+
+TEST_F(GameServicesTest, TheRoutersTableReachesTheServerClockAndLogsAnOwnerWithoutEntry) {
+    GameMain::GetInstance().SetGameState(GameMain::eGame);
+    Msg_S_C_ServerTime reply(JsonRaw{});
+    ASSERT_TRUE(reply.ReadJsonText(R"({"1TE":"Mon Jan 05 10:00:00 2026","2SE":"123"})"));
+    reply.Init(0);
+    reply.InitJson();
+    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(reply));
+    EXPECT_EQ(CServerTime::Instance().GetServerTime().ToString("yyyy-MM-dd HH:mm:ss"), "2026-01-05 10:00:00");
+
+    stage::LogCapture capture(false);
+    std::unique_ptr<MsgBase> unowned = NetworkMsg::GetMsgByType(1545);
+    ASSERT_NE(unowned, nullptr);
+    unowned->Init(0);
+    EXPECT_FALSE(JasonMsgRouter::Instance().ProcessJasonMsg(*unowned));
+    EXPECT_TRUE(capture.Contains(stage::LogLevel::Warning, "no handler installed for TournNet.ProcessMsg (reply 1545)"));
+}
+
+TEST_F(GameServicesTest, TheBackgroundDownloaderWaitsForTheHubAndTheRoleAndALocalNetwork) {
+    GlobleConfig_IP::m_bUseDownloadScene = true;
+    BackDownLoadMgr& mgr = BackDownLoadMgr::Instance();
+    mgr.LoadXML(stage::NullableString(R"(<list><scene name="town"><file path="res/mdl_a.bundle"/></scene></list>)"));
+    stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::ViaLocalAreaNetwork);
+    mgr.CheckBackDownLoad(1.0f);
+    mainHost->mainRole = true;
+    mgr.CheckBackDownLoad(1.0f);
+    EXPECT_EQ(BackDownLoadMgr::m_fCheckBackDownLoadTime, 0.0f) << "idle before the hub's set-up";
+    Hub().InitAllLogicsData();
+    mainHost->mainRole = false;
+    mgr.CheckBackDownLoad(1.0f);
+    EXPECT_EQ(BackDownLoadMgr::m_fCheckBackDownLoadTime, 0.0f) << "idle without a main role";
+    mainHost->mainRole = true;
+    mgr.CheckBackDownLoad(1.0f);
+    EXPECT_EQ(BackDownLoadMgr::m_fCheckBackDownLoadTime, 1.0f) << "counting on the local network";
+    stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::ViaCarrierDataNetwork);
+    mgr.CheckBackDownLoad(1.0f);
+    EXPECT_EQ(BackDownLoadMgr::m_fCheckBackDownLoadTime, 1.0f) << "frozen on mobile data";
+
+    GameBackDownLoadHost host;
+    EXPECT_TRUE(host.WorldMapSceneName(10).IsNull()) << "no table";
+    CWorldMapCfgTableFixture rows;
+    rows.Row({{"m_nMapId", "10"}, {"m_strSceneName", "Town_01"}});
+    LoadTable<CWorldMapCfgTable>(rows);
+    EXPECT_EQ(host.WorldMapSceneName(10), stage::NullableString("Town_01"));
+    EXPECT_TRUE(host.WorldMapSceneName(11).IsNull());
+}
+
+TEST_F(GameServicesTest, TheScreenBaseAsksTheHub) {
+    BuildScreens();
+    EXPECT_TRUE(Logic::Host().IsInited());
+    EXPECT_EQ(Logic::Host().FindLogicModule(eUI_Shop), Hub().FindLogicModule(eUI_Shop));
+    EXPECT_EQ(Logic::Host().GuideLogic(), Hub().FindLogicModule(eUI_Guide));
+    host->sounds = {{7, {70, 1}}};
+    Logic::Host().PlaySound(7, nullptr, false, 1.0f);
+    EXPECT_EQ(*log, (Log{"play 70 kind 0 once " + std::to_string(1.0f)}));
+}
+
+}  // namespace

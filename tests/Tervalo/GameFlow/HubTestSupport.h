@@ -1,0 +1,177 @@
+#pragma once
+// The logic hub's tests share: a recording stand-in for the hub's later
+// parts (battle core, tables, sounds, message box, main role), a state
+// machine host with a main role switch, a UI world with every registered
+// screen's root, and the world-map table loaded from rows.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "GameFlowTestSupport.h"
+#include "HaldenEngine/Config/CsvManager.h"
+#include "Stage/core/FrameClock.h"
+#include "Stage/core/LogSink.h"
+#include "Stage/scene/SceneNode.h"
+#include "Tervalo/GameFlow/FightCore.h"
+#include "Tervalo/GameFlow/GameLogicHost.h"
+#include "Tervalo/GameFlow/GameMainHost.h"
+#include "Tervalo/GameFlow/GameUILogicHost.h"
+#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/UI/GameUIManager.h"
+#include "Tervalo/UI/Logic.h"
+#include "Tervalo/UI/LogicInstance.h"
+#include "Tervalo/UI/Registry/AllUIRegistration.h"
+#include "Tervalo/UI/UIMessageManager.h"
+#include "TervaloUtil/Tables/CStringTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
+
+namespace hubtest {
+
+using flowtest::Log;
+
+class RecordingFight : public FightCore {
+public:
+    explicit RecordingFight(std::shared_ptr<Log> log) : log_(std::move(log)) {}
+    void Init(const std::map<std::int32_t, std::string>& formulas) override {
+        log_->push_back("Fight.Init " + std::to_string(formulas.size()));
+    }
+    void Update(float t, float dt) override { log_->push_back("Fight.Update" + flowtest::Times(t, dt)); }
+    bool IsFightOver() const override { return fightOver; }
+    bool fightOver = true;
+
+private:
+    std::shared_ptr<Log> log_;
+};
+
+class RecordingHubHost : public GameLogicHost {
+public:
+    explicit RecordingHubHost(std::shared_ptr<Log> log) : log_(std::move(log)) {}
+
+    std::unique_ptr<FightCore> MakeFight() override {
+        auto made = std::make_unique<RecordingFight>(log_);
+        fight = made.get();
+        return made;
+    }
+    std::map<std::int32_t, std::string> Formulas() override { return formulas; }
+    std::optional<SoundRow> GetSoundRow(std::int32_t id) override {
+        auto it = sounds.find(id);
+        return it == sounds.end() ? std::nullopt : std::optional<SoundRow>(it->second);
+    }
+    std::uint32_t PlaySoundResource(std::int32_t res, std::int32_t kind, const ResourceLoadedCallBack&, float volume,
+                                    bool loop) override {
+        Add("play " + std::to_string(res) + " kind " + std::to_string(kind) + (loop ? " loop " : " once ") +
+            std::to_string(volume));
+        return nextHandle++;
+    }
+    void StopSound(std::uint32_t handle) override { Add("stop " + std::to_string(handle)); }
+    SoundState GetSoundState(std::uint32_t) override { return soundState; }
+    void ShowConfirmBox(const std::string& title, const std::string& text, bool noClick) override {
+        Add("box " + title + "|" + text + (noClick ? " no-click" : ""));
+    }
+    stage::Vector2 SavedMainRolePos() override { return saved; }
+    void ChangeMapIDAndPos(std::int32_t mapId, const stage::Vector3& p) override {
+        Add("ChangeMapIDAndPos " + std::to_string(mapId) + " " + Vec(p.x, p.y, p.z));
+    }
+    void ReqChangeMainRolePos(const std::string& tag, float x, float y, float z) override {
+        Add("ReqChangeMainRolePos " + tag + " " + Vec(x, y, z));
+    }
+    void LoadBattleTeam() override { Add("LoadBattleTeam"); }
+    void ChangeMainRoleAndAvatar(std::int32_t type) override { Add("ChangeMainRoleAndAvatar " + std::to_string(type)); }
+    void ChangeFogOfWar(bool show, bool reset) override {
+        Add(std::string("ChangeFogOfWar ") + (show ? "show" : "hide") + (reset ? " reset" : ""));
+    }
+    void UpdateOtherModel() override { Add("UpdateOtherModel"); }
+
+    static std::string Vec(float x, float y, float z) {
+        return "(" + std::to_string(static_cast<int>(x)) + ", " + std::to_string(static_cast<int>(y)) + ", " +
+               std::to_string(static_cast<int>(z)) + ")";
+    }
+
+    RecordingFight* fight = nullptr;
+    std::map<std::int32_t, std::string> formulas;
+    std::map<std::int32_t, SoundRow> sounds;
+    std::uint32_t nextHandle = 100;
+    SoundState soundState = SoundState::None;
+    stage::Vector2 saved{0.0f, 0.0f};
+
+private:
+    void Add(std::string what) { log_->push_back(std::move(what)); }
+    std::shared_ptr<Log> log_;
+};
+
+class MainRoleHost : public GameMainHost {
+public:
+    bool HasMainRole() override { return mainRole; }
+    bool mainRole = false;
+};
+
+class HubTest : public ::testing::Test {
+protected:
+    HubTest() : fx(Options()) {}
+    static stage::WorldFixture::Options Options() {
+        stage::WorldFixture::Options o;
+        o.ui = true;
+        return o;
+    }
+    void SetUp() override {
+        Reset();
+        GameUIKinds::Register();
+        GameLogicManager::SetHost(host);
+        GameMain::SetHost(mainHost);
+        Logic::SetHost(std::make_shared<GameUILogicHost>());
+    }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        flowtest::ResetGameFlow();
+        GameLogicManager::SetHost(nullptr);
+        GameMain::SetHost(nullptr);
+        Logic::SetHost(nullptr);
+        LogicInstanceCaches::ResetCaches();
+        GameUIManager::ResetInstance();
+        UIMessageManager::ResetInstance();
+        CWorldMapCfgTable::ResetStatics();
+        CStringTable::ResetStatics();
+        stage::FrameClock::ResetInstance();
+    }
+
+    // Every registered screen's root beneath the main UI, then the hub's set-up.
+    void BuildScreens() {
+        fx.MakeNode("ui_game_main");
+        for (const AllUIRegistration& row : AllUIRegistrations()) {
+            fx.MakeNode(std::string("ui_game_main/Module/") + row.root);
+        }
+        Hub().InitAllLogicsData();
+        log->clear();
+    }
+    static GameLogicManager& Hub() { return GameLogicManager::GetInstance(); }
+    static bool Shown(eAllUIs n) {
+        Logic* logic = Hub().FindLogicModule(n);
+        return logic != nullptr && logic->IsShow();
+    }
+    static void Show(eAllUIs n) { Hub().SetUIVisable(n, true); }
+
+    // Loads table T (number T::kNumber) from the fixture's text.
+    template <class T, class F>
+    static void LoadTable(const F& fixture) {
+        CsvManager::GetInstance().AddCSVCreate(T::kNumber, T::CreateTable, "");
+        const std::string text = fixture.Text();
+        const auto table = CsvManager::GetInstance().GetOrCreateGetCsv(T::kNumber);
+        ASSERT_TRUE(table->Load(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                                              text.size()),
+                                stage::TextEncoding::Utf8, T::kCsvName));
+    }
+
+    stage::WorldFixture fx;
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+    std::shared_ptr<RecordingHubHost> host = std::make_shared<RecordingHubHost>(log);
+    std::shared_ptr<MainRoleHost> mainHost = std::make_shared<MainRoleHost>();
+};
+
+}  // namespace hubtest

@@ -1,0 +1,136 @@
+// The screen registry: its names and controllers, the lookups, the swap of
+// two screens, the start hidden, a repeated registration, the lookups made
+// while it registers and a missing root.
+
+#include "Tervalo/UI/AllUIDefines.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "LogicTestSupport.h"
+#include "Stage/core/LogSink.h"
+#include "Stage/scene/SceneNode.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameUILogicHost.h"
+#include "Tervalo/UI/Registry/AllUIRegistration.h"
+#include "Tervalo/UI/Registry/ShopLogic.h"
+#include "Tervalo/UI/Registry/WaitingLogic.h"
+
+namespace {
+
+using logictest::LogicFixture;
+
+class AllUIDefinesTest : public LogicFixture {
+protected:
+    // Every registered screen's root, shown, beneath the main UI; `skip`
+    // gets none.
+    void MakeRoots(eAllUIs skip = eUI_None) {
+        main = fx.MakeNode("ui_game_main");
+        for (const AllUIRegistration& row : AllUIRegistrations()) {
+            if (row.number != skip) fx.MakeNode(std::string("ui_game_main/Module/") + row.root);
+        }
+    }
+    stage::SceneNode* main = nullptr;
+};
+
+TEST_F(AllUIDefinesTest, NinetyNineScreensEachUnderItsOwnNumberAndAllHidden) {
+    MakeRoots();
+    AllUIDefines registry;
+    EXPECT_EQ(registry.NameCount(), 99u);
+    EXPECT_EQ(registry.LogicCount(), 99u);
+    for (int n = 0; n <= eUI_SelectServer; ++n) {
+        const eAllUIs number = static_cast<eAllUIs>(n);
+        Logic* logic = registry.GetLogic(number);
+        const bool none = n == eUI_None || n == eUI_CreateGift || n == eUI_SideBarReward;
+        EXPECT_EQ(logic == nullptr, none) << n;
+        EXPECT_EQ(registry.GetName(number).empty(), none) << n;
+        if (logic == nullptr) continue;
+        EXPECT_EQ(logic->GetLogicType(), number);
+        EXPECT_EQ(logic->GetRootName(), registry.GetName(number));
+        ASSERT_NE(logic->GetRootObj(), nullptr) << n;
+        EXPECT_FALSE(logic->IsShow()) << n;
+    }
+    EXPECT_TRUE(GameUIManager::GetInstance().ActiveUIs().empty());
+    EXPECT_EQ(registry.GetName(eUI_SideBarReward), "");
+    EXPECT_EQ(registry.GetName(eUI_Waiting), "Waiting");
+}
+
+TEST_F(AllUIDefinesTest, RootNamesAreFoundCaseSensitively) {
+    stage::LogCapture quiet(false);  // no roots
+    AllUIDefines registry;
+    EXPECT_EQ(registry.GetType("Waiting"), eUI_Waiting);
+    EXPECT_EQ(registry.GetType("SelectServer"), eUI_SelectServer);
+    EXPECT_EQ(registry.GetType("waiting"), eUI_None);
+    EXPECT_EQ(registry.GetType(""), eUI_None);
+    EXPECT_EQ(registry.GetType("CreateGift"), eUI_None) << "81 has no root name";
+}
+
+TEST_F(AllUIDefinesTest, ChangeToNeedsBothControllers) {
+    MakeRoots();
+    AllUIDefines registry;
+    Logic* waiting = registry.GetLogic(eUI_Waiting);
+    waiting->SetVisible(true);
+    EXPECT_FALSE(registry.ChangeTo(eUI_Waiting, eUI_CreateGift));
+    EXPECT_TRUE(waiting->IsShow()) << "nothing changed";
+    EXPECT_FALSE(registry.ChangeTo(eUI_None, eUI_Waiting));
+    EXPECT_TRUE(registry.ChangeTo(eUI_Login, eUI_Login));
+    EXPECT_TRUE(registry.GetLogic(eUI_Login)->IsShow()) << "hidden, then shown again";
+    EXPECT_TRUE(registry.ChangeTo(eUI_Login, eUI_Create));
+    EXPECT_FALSE(registry.GetLogic(eUI_Login)->IsShow());
+    EXPECT_TRUE(registry.GetLogic(eUI_Create)->IsShow());
+}
+
+TEST_F(AllUIDefinesTest, ASecondRegistrationCreatesNothingAndHidesAgain) {
+    MakeRoots();
+    AllUIDefines registry;
+    Logic* shop = registry.GetLogic(eUI_Shop);
+    shop->SetVisible(true);
+    registry.RegisterAllLogics();
+    EXPECT_EQ(registry.LogicCount(), 99u);
+    EXPECT_EQ(registry.GetLogic(eUI_Shop), shop);
+    EXPECT_FALSE(shop->IsShow());
+}
+
+TEST_F(AllUIDefinesTest, AMissingRootIsLoggedAndItsControllerRegisteredAllTheSame) {
+    MakeRoots(eUI_Shop);
+    stage::LogCapture capture(false);
+    AllUIDefines registry;
+    EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "Did not find the root of the UI"));
+    EXPECT_EQ(capture.Count(stage::LogLevel::Error), 1u);
+    Logic* shop = registry.GetLogic(eUI_Shop);
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->GetRootObj(), nullptr);
+    shop->SetVisible(true);
+    EXPECT_FALSE(shop->IsShow());
+}
+
+// A main UI that asks for a controller while the first InitLogic activates it.
+class AskDuringRegistration : public stage::NodeComponent {
+public:
+    void OnEnabled() override {
+        if (asking) seen = ShopLogic::GetInstance();
+    }
+    static inline bool asking = false;
+    static inline ShopLogic* seen = reinterpret_cast<ShopLogic*>(1);
+};
+
+TEST_F(AllUIDefinesTest, LookupsDuringRegistrationFindNothingAndCacheNothing) {
+    MakeRoots();
+    Logic::SetHost(std::make_shared<GameUILogicHost>());
+    GameLogicManager::ResetInstance();
+    main->AddComponent<AskDuringRegistration>();
+    main->SetActive(false);
+    GameData::GetInstance().SetGameMainUI(main);
+    AskDuringRegistration::asking = true;
+    GameLogicManager::GetInstance().InitAllLogicsData();
+    AskDuringRegistration::asking = false;
+    EXPECT_EQ(AskDuringRegistration::seen, nullptr) << "asked while registering";
+    ShopLogic* shop = ShopLogic::GetInstance();
+    EXPECT_NE(shop, nullptr) << "the empty answer was not kept";
+    EXPECT_EQ(shop, GameLogicManager::GetInstance().FindLogicModule(eUI_Shop));
+    EXPECT_EQ(WaitingLogic::GetInstance(), GameLogicManager::GetInstance().FindLogicModule(eUI_Waiting));
+    GameLogicManager::ResetInstance();
+}
+
+}  // namespace

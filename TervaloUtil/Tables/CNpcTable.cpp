@@ -17,7 +17,7 @@ void ParseExchange(CNpcPair& row, const TableCellRef& at) {
     if (halves.size() != 2) return;
     if (!row.m_pExchangeInfo) row.m_pExchangeInfo.emplace();
     CNpcExchangeItemInfo& info = *row.m_pExchangeInfo;
-    TableCells::Int32Piece(halves[0], info.m_nNpcType);
+    if (!TableCells::Int32Piece(halves[0], info.m_nNpcType)) at.Fault("the npc type is not a number");
     const auto items = TableCells::Pieces(halves[1], GlobleConfig::SplitSymbol_Var());
     if (items.size() != 2) return;
     const char link = GlobleConfig::SplitSymbol_VarLink();

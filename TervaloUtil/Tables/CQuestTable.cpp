@@ -75,10 +75,9 @@ void CQuestTable::ClearQuestIndexes() {
 }
 
 void CQuestTable::SetQuestByType(const std::shared_ptr<CQuestPair>& row) {
-    if (!row || row->m_bFiledByType) return;
-    row->m_bFiledByType = true;
     const auto& requirements = CRequirementTable::Instance();
-    if (!requirements) return;
+    if (!row || !requirements || row->m_bFiledByType) return;
+    row->m_bFiledByType = true;
     for (std::int32_t id : row->m_lstRequire) {
         const auto req = requirements->GetRequirementPair(id);
         if (!req) continue;

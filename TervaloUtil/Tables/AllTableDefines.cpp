@@ -9,4 +9,7 @@ eAllTables AllTableDefines::GetTableType(std::string_view strType) {
     return eTable_None;
 }
 
-void AllTableDefines::ResetStatics() { m_dic.Clear(); }
+void AllTableDefines::ResetStatics() {
+    m_dic.Clear();
+    ResetTableStatics();
+}

@@ -1226,8 +1226,11 @@ class Emitter:
                  "    static eAllTables GetTableType(std::string_view strType);\n"
                  "    // The tables that have a description, in number order.\n"
                  "    static std::span<const TableSchema* const> DescribedSchemas();\n"
-                 "    // Tests only: forgets the registration (not CsvManager's).\n"
-                 "    static void ResetStatics();\n\n"
+                 "    // Tests only: forgets the registration (not CsvManager's) and every\n"
+                 "    // table's cached instance and statics.\n"
+                 "    static void ResetStatics();\n"
+                 "    // Tests only: every described table's ResetStatics.\n"
+                 "    static void ResetTableStatics();\n\n"
                  "    // Lower-case table name to table number.\n"
                  "    static inline stage::OrderedMap<std::string, std::int32_t> m_dic;\n};\n")
         self.out.add(self.path(f"{reg.name}.h"), "".join(L))
@@ -1268,7 +1271,11 @@ class Emitter:
                  f"    static const std::array<const TableSchema*, {len(described)}> kSchemas{{{{\n")
         for t in described:
             L.append(f"        &{t.name}::Schema(),\n")
-        L.append("    }};\n    return kSchemas;\n}\n")
+        L.append("    }};\n    return kSchemas;\n}\n\n")
+        L.append(f"void {reg.name}::ResetTableStatics() {{\n")
+        for t in described:
+            L.append(f"    {t.name}::ResetStatics();\n")
+        L.append("}\n")
         self.out.add(self.path(f"{reg.name}_Registry.cpp"), "".join(L))
 
 

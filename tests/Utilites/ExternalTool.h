@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -78,5 +80,14 @@ inline std::string Python() { return TERVALO_PYTHON; }
 inline std::string Fixture(std::string_view name) { return std::string(TERVALO_FIXTURES_DIR) + "/" + std::string(name); }
 
 inline std::string Hex(std::string_view bytes) { return stage::ToHex(bytes); }
+
+// The samples a fixture script prints as "name hex" lines, by name.
+inline std::map<std::string, std::string> FixtureSamples(std::string_view script) {
+    std::map<std::string, std::string> samples;
+    std::istringstream lines(RunCommand(Python() + " " + Fixture(script)).out);
+    std::string name, hex;
+    while (lines >> name >> hex) samples[name] = hex;
+    return samples;
+}
 
 }  // namespace externaltool

@@ -33,11 +33,7 @@ CCharAttr Filled() {
     return attr;
 }
 
-std::vector<std::uint8_t> FromHex(const std::string& hex) {
-    std::vector<std::uint8_t> bytes;
-    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) bytes.push_back(std::stoi(hex.substr(i, 2), nullptr, 16));
-    return bytes;
-}
+using externaltool::FromHex;
 
 TEST(CCharAttrTest, SectionMatchesStructAndRoundTrips) {
     const auto samples = externaltool::FixtureSamples("player_blocks.py");

@@ -81,6 +81,15 @@ inline std::string Fixture(std::string_view name) { return std::string(TERVALO_F
 
 inline std::string Hex(std::string_view bytes) { return stage::ToHex(bytes); }
 
+// The bytes of a hex text (two digits a byte).
+inline std::vector<std::uint8_t> FromHex(std::string_view hex) {
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        bytes.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    }
+    return bytes;
+}
+
 // The samples a fixture script prints as "name hex" lines, by name.
 inline std::map<std::string, std::string> FixtureSamples(std::string_view script) {
     std::map<std::string, std::string> samples;

@@ -1,16 +1,15 @@
 #include "Tervalo/Items/CPack.h"
 
+#include "Tervalo/Records/KeyedRefill.h"
 #include "Tervalo/Records/S_Pack.h"
 
 void CPack::SetServerData(const S_Pack* info) {
     if (info == nullptr) return;
     m_ePackType = static_cast<ePackType>(info->eCurPackType);
-    m_dicPackItem.Clear();
-    for (const auto& [onlyId, record] : info->dicPackItem) {
-        auto item = std::make_shared<CCharItem>();
+    KeyedRefill(m_dicPackItem, info->dicPackItem, [](std::shared_ptr<CCharItem>& item, const S_CharItem& record) {
+        item = std::make_shared<CCharItem>();
         item->SetServerData(record);
-        m_dicPackItem.TryAdd(onlyId, std::move(item));
-    }
+    });
 }
 
 void CPack::AddItem(std::shared_ptr<CCharItem> item) {
@@ -27,10 +26,6 @@ CCharItem* CPack::GetItemByOnlyeID(std::int64_t lOnlyID) const {
 void S_Pack::InitLocalData(const CPack* obj) {
     if (obj == nullptr) return;
     eCurPackType = obj->m_ePackType;
-    dicPackItem.Clear();
-    for (const auto& [onlyId, item] : obj->m_dicPackItem) {
-        S_CharItem record;
-        record.InitLocalData(item.get());
-        dicPackItem.TryAdd(onlyId, std::move(record));
-    }
+    KeyedRefill(dicPackItem, obj->m_dicPackItem,
+                [](S_CharItem& record, const std::shared_ptr<CCharItem>& item) { record.InitLocalData(item.get()); });
 }

@@ -1,5 +1,6 @@
 #include "Tervalo/Pets/CPetPack.h"
 
+#include "Tervalo/Records/KeyedRefill.h"
 #include "Tervalo/Records/S_Pet.h"
 #include "Tervalo/Records/S_PetPack.h"
 
@@ -30,20 +31,10 @@ void S_Pet::InitLocalData(const CPetInfo* obj) {
 
 void CPetPack::SetServerData(const S_PetPack* info) {
     if (info == nullptr) return;
-    m_dicPackItem.Clear();
-    for (const auto& [onlyId, record] : info->dicPackItem) {
-        CPetInfo pet;
-        pet.SetServerData(&record);
-        m_dicPackItem.Set(onlyId, pet);
-    }
+    KeyedRefill(m_dicPackItem, info->dicPackItem, [](CPetInfo& pet, const S_Pet& record) { pet.SetServerData(&record); });
 }
 
 void S_PetPack::InitLocalData(const CPetPack* obj) {
     if (obj == nullptr) return;
-    dicPackItem.Clear();
-    for (const auto& [onlyId, pet] : obj->m_dicPackItem) {
-        S_Pet record;
-        record.InitLocalData(&pet);
-        dicPackItem.Set(onlyId, std::move(record));
-    }
+    KeyedRefill(dicPackItem, obj->m_dicPackItem, [](S_Pet& record, const CPetInfo& pet) { record.InitLocalData(&pet); });
 }

@@ -1,5 +1,6 @@
 #include "Tervalo/Skills/CSkillSecretPack.h"
 
+#include "Tervalo/Records/KeyedRefill.h"
 #include "Tervalo/Records/S_SkillSecret.h"
 #include "Tervalo/Records/S_SkillSecretPack.h"
 
@@ -17,20 +18,12 @@ void S_SkillSecret::InitLocalData(const CSkillSecret* obj) {
 
 void CSkillSecretPack::SetServerData(const S_SkillSecretPack* info) {
     if (info == nullptr) return;
-    m_dicPackItem.Clear();
-    for (const auto& [id, record] : info->dicPackItem) {
-        CSkillSecret secret;
-        secret.SetServerData(&record);
-        m_dicPackItem.Set(id, secret);
-    }
+    KeyedRefill(m_dicPackItem, info->dicPackItem,
+                [](CSkillSecret& secret, const S_SkillSecret& record) { secret.SetServerData(&record); });
 }
 
 void S_SkillSecretPack::InitLocalData(const CSkillSecretPack* obj) {
     if (obj == nullptr) return;
-    dicPackItem.Clear();
-    for (const auto& [id, secret] : obj->m_dicPackItem) {
-        S_SkillSecret record;
-        record.InitLocalData(&secret);
-        dicPackItem.Set(id, std::move(record));
-    }
+    KeyedRefill(dicPackItem, obj->m_dicPackItem,
+                [](S_SkillSecret& record, const CSkillSecret& secret) { record.InitLocalData(&secret); });
 }

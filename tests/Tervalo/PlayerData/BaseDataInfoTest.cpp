@@ -40,6 +40,16 @@ BaseDataInfo Filled() {
     return block;
 }
 
+// The fields that neither the server's record nor Clear touches.
+void ExpectAccountKept(const BaseDataInfo& block) {
+    EXPECT_EQ(block.m_nID, 77);
+    EXPECT_EQ(block.m_strVerifyMd5, "token-9f8e7d");
+    EXPECT_EQ(block.m_strProjectName, "proj");
+    EXPECT_EQ(block.m_strProject1, "p1");
+    EXPECT_EQ(block.m_nRestoreCheckCount, 2);
+    EXPECT_EQ(block.m_nRegister, 1);
+}
+
 TEST_F(BaseDataInfoTest, BodiesMatchStructAndRoundTrip) {
     BaseDataInfo fresh(nullptr);
     EXPECT_EQ(Body(fresh).size(), 181u);
@@ -113,12 +123,7 @@ TEST_F(BaseDataInfoTest, ServerDataAppliesItsFieldsAndLeavesTheRest) {
         EXPECT_EQ(block.m_cCharAttr.GetCharAttr(2), 200);
         // Untouched by the server's record.
         EXPECT_FALSE(block.m_bFirstGame);
-        EXPECT_EQ(block.m_nID, 77);
-        EXPECT_EQ(block.m_strVerifyMd5, "token-9f8e7d");
-        EXPECT_EQ(block.m_strProjectName, "proj");
-        EXPECT_EQ(block.m_strProject1, "p1");
-        EXPECT_EQ(block.m_nRestoreCheckCount, 2);
-        EXPECT_EQ(block.m_nRegister, 1);
+        ExpectAccountKept(block);
     }
 }
 
@@ -149,12 +154,7 @@ TEST_F(BaseDataInfoTest, ClearKeepsTheAccountCountersAndFlags) {
     EXPECT_TRUE(block.GetAllMat().Empty());
     EXPECT_EQ(block.m_vecPos.x, 0.0f);
     EXPECT_EQ(block.m_nBindAccount, 0);
-    EXPECT_EQ(block.m_nID, 77);
-    EXPECT_EQ(block.m_strVerifyMd5, "token-9f8e7d");
-    EXPECT_EQ(block.m_strProjectName, "proj");
-    EXPECT_EQ(block.m_strProject1, "p1");
-    EXPECT_EQ(block.m_nRestoreCheckCount, 2);
-    EXPECT_EQ(block.m_nRegister, 1);
+    ExpectAccountKept(block);
     EXPECT_EQ(block.m_nYoung, 1);
     EXPECT_EQ(block.m_nServerID, 12);
 }

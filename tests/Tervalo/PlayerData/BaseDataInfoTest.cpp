@@ -1,5 +1,9 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "Tervalo/Records/SBaseDataInfo.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Utilites/Data/DataBlockFile.h"
+#include "Utilites/Data/eDBType.h"
 
 #include "Stage/core/LogSink.h"
 #include "tests/Tervalo/PlayerData/PlayerDataTestSupport.h"
@@ -279,6 +283,47 @@ TEST_F(BaseDataInfoTest, RecordFromTheBlock) {
     back.InitJson();
     EXPECT_EQ(back.cCharAttr.nAttr, info.cCharAttr.nAttr);
     EXPECT_EQ(back.dicMat.Get(9).nMatID, 200);
+}
+
+}  // namespace
+
+namespace {
+
+// A player-like file of the base and hero blocks: the base block of an
+// unknown version ends the read, and the hero block after it is not read.
+struct PlayerFile : DataBlockFile {
+    explicit PlayerFile(DataBlockFactoryManager* r) : DataBlockFile("char", 0, eDB_MaxData, r) {
+        CreateDataBlock(std::make_unique<BaseDataInfo>(r));
+        CreateDataBlock(std::make_unique<HeroDataInfo>(r));
+    }
+    bool CheckType(int iType) override { return iType == 0; }
+};
+
+TEST_F(BaseDataInfoTest, AFileStopsAtABaseBlockOfAnUnknownVersion) {
+    DataBlockFactoryManager registry;
+    registry.RegEntityFactory("base", eDB_Base, [&](int, int) { return std::make_unique<BaseDataInfo>(&registry); });
+    registry.RegEntityFactory("hero", eDB_Hero, [&](int, int) { return std::make_unique<HeroDataInfo>(&registry); });
+    PlayerFile written(&registry);
+    auto memory = std::make_shared<MemoryByteStream>();
+    StreamWrapper w(memory);
+    ASSERT_TRUE(written.WriteFile(w));
+    std::vector<std::uint8_t> bytes = memory->ToArray();
+    // The base header's version follows the file header (17 bytes) and the
+    // name "base" (8 bytes).
+    ASSERT_EQ(bytes[25], 3);
+    bytes[25] = 9;
+
+    PlayerFile file(&registry);
+    static_cast<HeroDataInfo*>(file.GetDataBlock(eDB_Hero))->m_lstShopHeroPos = {5};
+    static_cast<BaseDataInfo*>(file.GetDataBlock(eDB_Base))->m_strIDFA = "kept";
+    stage::LogCapture capture;
+    StreamWrapper r(bytes);
+    EXPECT_TRUE(file.Initialize(r));
+    EXPECT_TRUE(file.IsGood());
+    EXPECT_EQ(static_cast<BaseDataInfo*>(file.GetDataBlock(eDB_Base))->m_strIDFA, "kept");
+    EXPECT_EQ(static_cast<BaseDataInfo*>(file.GetDataBlock(eDB_Base))->m_uVersion, 3u);
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    EXPECT_NE(capture.Entries()[0].message.find("\"base\" of stored version 9"), std::string::npos);
 }
 
 }  // namespace

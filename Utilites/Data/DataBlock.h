@@ -38,6 +38,12 @@ public:
     // version. True when the name is registered.
     static bool ReadBlockHeader(StreamWrapper& kStream, DataBlock& kBlockHeader);
 
+    // Set by a ReadBlockData that left its body unread (a stored version it
+    // does not know, or data the server gives instead). Blocks carry no
+    // length, so the file cannot find the next header and ends its read there.
+    void DeclineBody() { m_bBodyUnread = true; }
+    bool m_bBodyUnread = false;
+
     std::string m_strBlockType;
     int m_eBlockType = -1;
     std::uint32_t m_uVersion = 1;

@@ -150,9 +150,14 @@ ReadResult DataBlockFile::ReadDataBlocks(StreamWrapper& kStream) {
         }
         const std::uint32_t own = block->m_uVersion;
         block->m_uVersion = header.m_uVersion;
+        block->m_bBodyUnread = false;
         block->ReadBlockData(kStream);
-        if (block->m_uVersion != own) {
-            block->m_uVersion = own;
+        block->m_uVersion = own;
+        if (block->m_bBodyUnread) {
+            block->m_bBodyUnread = false;
+            DebugCustom::LogWarning("DataBlockFile: block \"" + header.m_strBlockType + "\" of stored version " +
+                                  std::to_string(header.m_uVersion) + " left its body unread; the read ends there");
+            return {};
         }
         at = kStream.GetOffset();
     }

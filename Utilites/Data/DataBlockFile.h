@@ -53,6 +53,8 @@ public:
     virtual void CreateDataBlock(std::unique_ptr<DataBlock> pBlock);
     virtual bool WriteFileHeader(StreamWrapper& lf);
     virtual ReadResult ReadFileHeader(StreamWrapper& lf);
+    // A block that declines its body (DataBlock::DeclineBody) ends the read
+    // with success: the blocks after it keep their contents.
     virtual ReadResult ReadDataBlocks(StreamWrapper& kStream);
     // The base accepts no file type: a bare DataBlockFile writes but never reads.
     virtual bool CheckType(int iType);

@@ -87,14 +87,18 @@ TEST_F(GameTest, TheBundledStartSceneHoldsTheRootScriptAndThePersistentObjects) 
     EXPECT_NE(data.GetUIPhotoLight(), nullptr);
     ASSERT_NE(data.GetGameEffectCamera(), nullptr);
     EXPECT_FALSE(data.GetGameEffectCamera()->Node()->ActiveSelf());
-    // The save file's block creators are not installed yet; the start names
-    // each missing one once. Nothing else goes wrong.
+    // The creators of the master, other, fog-of-war and auto-scene blocks
+    // are not installed yet; the start names each missing one once. Nothing
+    // else goes wrong.
+    std::vector<std::string> missing;
     std::size_t otherErrors = 0;
     for (const stage::LogEntry& entry : capture.Entries()) {
         const bool missingCreator = entry.message.starts_with("GameMain: no creator for the save block ");
+        if (missingCreator) missing.push_back(entry.message.substr(40));
         if (entry.level == stage::LogLevel::Error && !missingCreator) ++otherErrors;
     }
     EXPECT_EQ(otherErrors, 0u);
+    EXPECT_EQ(missing, (std::vector<std::string>{"master (18)", "other (12)", "waroffog (13)", "autoscene (17)"}));
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <unistd.h>
@@ -78,5 +80,23 @@ inline std::string Python() { return TERVALO_PYTHON; }
 inline std::string Fixture(std::string_view name) { return std::string(TERVALO_FIXTURES_DIR) + "/" + std::string(name); }
 
 inline std::string Hex(std::string_view bytes) { return stage::ToHex(bytes); }
+
+// The bytes of a hex text (two digits a byte).
+inline std::vector<std::uint8_t> FromHex(std::string_view hex) {
+    std::vector<std::uint8_t> bytes;
+    for (std::size_t i = 0; i + 1 < hex.size(); i += 2) {
+        bytes.push_back(static_cast<std::uint8_t>(std::stoi(std::string(hex.substr(i, 2)), nullptr, 16)));
+    }
+    return bytes;
+}
+
+// The samples a fixture script prints as "name hex" lines, by name.
+inline std::map<std::string, std::string> FixtureSamples(std::string_view script) {
+    std::map<std::string, std::string> samples;
+    std::istringstream lines(RunCommand(Python() + " " + Fixture(script)).out);
+    std::string name, hex;
+    while (lines >> name >> hex) samples[name] = hex;
+    return samples;
+}
 
 }  // namespace externaltool

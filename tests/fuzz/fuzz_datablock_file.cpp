@@ -97,6 +97,15 @@ struct MasterBlock : DataBlock {
     float scale = 0;
 };
 
+// Any stored version but 1 declines its body, which ends the read.
+struct HeroBlock : DataBlock {
+    explicit HeroBlock(DataBlockFactoryManager* r) : DataBlock("hero", eDB_Hero, r) {}
+    bool ReadBlockData(StreamWrapper&) override {
+        if (m_uVersion != 1) DeclineBody();
+        return true;
+    }
+};
+
 struct SaveFile : DataBlockFile {
     explicit SaveFile(DataBlockFactoryManager* r) : DataBlockFile("save", eDBT_None, eDB_MaxData, r) {
         CreateDataBlock(eDB_Base, 0, 0);
@@ -113,7 +122,7 @@ DataBlockFactoryManager& Registry() {
         r.RegEntityFactory("base", eDB_Base, [](int, int) { return std::make_unique<BaseBlock>(&r); });
         r.RegEntityFactory("item", eDB_Item, [](int, int) { return std::make_unique<ItemBlock>(&r); });
         r.RegEntityFactory("master", eDB_Master, [](int, int) { return std::make_unique<MasterBlock>(&r); });
-        r.RegEntityFactory("hero", eDB_Hero, [](int, int) { return std::make_unique<DataBlock>("hero", eDB_Hero, &r); });
+        r.RegEntityFactory("hero", eDB_Hero, [](int, int) { return std::make_unique<HeroBlock>(&r); });
         // Registered but never held by the file: meeting it ends the read.
         r.RegEntityFactory("other", eDB_Other, [](int, int) { return std::make_unique<DataBlock>("other", eDB_Other, &r); });
         return &r;

@@ -15,11 +15,16 @@ namespace {
 using stage::LogCapture;
 using stage::LogLevel;
 
-// Version 2 holds an int32 and a note; version 1 only the int32.
+// Version 2 holds an int32 and a note; version 1 only the int32; a later
+// version declines its body.
 struct BaseBlock : DataBlock {
     explicit BaseBlock(DataBlockFactoryManager* r) : DataBlock("base", eDB_Base, r) { m_uVersion = 2; }
     bool ReadBlockData(StreamWrapper& s) override {
         seenVersion = m_uVersion;
+        if (m_uVersion > 2) {
+            DeclineBody();
+            return true;
+        }
         value = s.ReadInt();
         if (m_uVersion >= 2) {
             s.ReadString(note);
@@ -179,6 +184,24 @@ TEST_F(DataBlockFileTest, ReadingEndsWithSuccessAtEndEmptyUnregisteredOrShortHea
         EXPECT_TRUE(file.IsGood()) << name;
         EXPECT_EQ(file.Base()->value, 42) << name;  // the blocks before stay read
         EXPECT_EQ(file.Item()->reads, 0) << name;
+    }
+}
+
+TEST_F(DataBlockFileTest, DeclinedBodyEndsTheReadWithSuccessWhateverTheBodyHolds) {
+    for (const char* name : {"decline.bin", "decline_inner.bin"}) {
+        LogCapture capture;
+        SaveFile file(&registry);
+        file.Item()->text = stage::NullableString("kept");
+        EXPECT_TRUE(Read(file, Fixture(name))) << name;
+        EXPECT_TRUE(file.IsGood()) << name;
+        EXPECT_EQ(file.Base()->seenVersion, 9u) << name;
+        EXPECT_EQ(file.Base()->m_uVersion, 2u) << name;
+        EXPECT_FALSE(file.Base()->m_bBodyUnread) << name;
+        EXPECT_EQ(file.Item()->reads, 0) << name;
+        EXPECT_EQ(file.Item()->text.Value(), "kept") << name;
+        ASSERT_EQ(capture.Entries().size(), 1u) << name;
+        EXPECT_EQ(capture.Entries()[0].message,
+                  "DataBlockFile: block \"base\" of stored version 9 left its body unread; the read ends there");
     }
 }
 

@@ -436,6 +436,13 @@ class RecordMapAndCopyTest(unittest.TestCase):
                         ).text("Tervalo/Records/S_A.h")
         self.assertIn("#include <optional>\n", attr)
         self.assertIn("#include <vector>\n", attr)
+        # One nested record as a typed field: held by value, copied, walked.
+        nested = generate("record S_A\n  field nAttr int64[22]\n"
+                          "record S_B handwritten=InitJson\n  slot strJ1 text[] key=1CR\n  field cAttr S_A\n")
+        self.assertIn("    S_A cAttr;\n", nested.text("Tervalo/Records/S_B.h"))
+        self.assertIn('#include "Tervalo/Records/S_A.h"', nested.text("Tervalo/Records/S_B.h"))
+        self.assertIn("    cAttr = other.cAttr;\n", nested.text("Tervalo/Records/Records_00.cpp"))
+        self.assertIn("    VisitValues(m.cAttr, v);\n", generate_values(nested))
         # The test-support walk fills the map pair by pair.
         self.assertIn("std::vector<std::pair<int64_t, int32_t>> pairs(m.dicTrick.begin(), m.dicTrick.end());",
                       generate_values(out))

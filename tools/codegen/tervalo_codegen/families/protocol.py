@@ -205,7 +205,8 @@ class Slot:
 
 class Field:
     """A typed field: a scalar, a list (`int32[]`), a fixed array (`int32[10]`),
-    a list of records (`S_Item[]`) or a fixed array of records (`S_Item[9]`)."""
+    a record (`S_Item`, converted by hand), a list of records (`S_Item[]`) or
+    a fixed array of records (`S_Item[9]`)."""
 
     def __init__(self, member: Member, owner: "Klass"):
         self.member = member
@@ -250,6 +251,11 @@ class Field:
             else:
                 self.kind = "recordarray" if n else "recordlist"
                 self.record = elem
+        elif IDENT_RE.match(t):
+            # One nested record, held by value; the slots that carry it are
+            # converted by the class's hand-written InitJson and WriteJson.
+            self.kind = "record"
+            self.record = t
         else:
             raise member.error(f"unknown field type {self.type!r}")
         self.default = member.attrs.get("default")
@@ -263,11 +269,13 @@ class Field:
 
     @property
     def is_list(self) -> bool:
-        return self.kind != "scalar"
+        return self.kind not in ("scalar", "record")
 
     def cpp_type(self) -> str:
         if self.kind == "scalar":
             return SCALARS[self.type][0]
+        if self.kind == "record":
+            return self.record
         if self.kind == "list":
             return f"std::vector<{SCALARS[self.element][0]}>"
         if self.kind == "array":

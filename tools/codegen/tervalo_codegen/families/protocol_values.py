@@ -74,6 +74,8 @@ def field_walk(f, s) -> List[str]:
     member = f"m.{f.name}"
     if f.kind == "scalar":
         return [f"    v.Value({n}, {member});\n"]
+    if f.kind == "record":
+        return [f"    VisitValues({member}, v);\n"]
     if f.kind == "map" and f.record:
         if not (s and s.keyby):
             return []  # filled and read by the class's own hand-written conversion

@@ -1,0 +1,30 @@
+#pragma once
+// A hero character, as the hero data block holds it. The roster builds the
+// full hero (its per-hero record, derived attributes, equipment) and installs
+// its maker here; until then a hero keeps the server record it was given,
+// which is also what the block hands back to the server's record.
+
+#include "Tervalo/Records/S_Hero.h"
+
+#include <functional>
+#include <memory>
+
+class CHero {
+public:
+    using Maker = std::function<std::unique_ptr<CHero>()>;
+
+    virtual ~CHero() = default;
+
+    // Loads the server's hero record; bUpdate recomputes the derived values.
+    virtual void SetServerData(const S_Hero& record, bool bUpdate);
+    // The hero as the server's record.
+    virtual void FillServerRecord(S_Hero& out) const;
+
+    // A new hero through the installed maker (a keeping hero without one).
+    static std::unique_ptr<CHero> Make();
+    // Null goes back to the keeping hero.
+    static void SetMaker(Maker maker);
+
+private:
+    S_Hero m_sRecord;
+};

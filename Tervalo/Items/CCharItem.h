@@ -1,0 +1,40 @@
+#pragma once
+// One owned item, a data block of number 16 ("charitem") with an empty body:
+// holders that write items into their own block store only its header.
+
+#include "Tervalo/Items/CItemProperty.h"
+#include "Utilites/Data/DataBlock.h"
+
+#include <cstdint>
+#include <vector>
+
+class S_CharItem;
+
+class CCharItem : public DataBlock {
+public:
+    CCharItem(std::string strType, int iType, DataBlockFactoryManager* creater);
+    explicit CCharItem(DataBlockFactoryManager* creater = nullptr);
+
+    void UpdateVerion() { m_uVersion = 1; }
+
+    // The property and hole lists are replaced only by non-empty ones; the
+    // random properties always get maximum 0.
+    void SetServerData(const S_CharItem& info);
+    void SetItemCount(int nValue, bool /*bUpdate*/) { m_nItemCount = nValue; }
+
+    std::int32_t m_nItemID = 0;
+    std::int32_t m_nItemCount = 0;
+    std::int32_t m_nQuality = 0;
+    std::int32_t m_nQiangHuaLevel = 0;
+    std::int32_t m_nSuitID = 0;
+    std::int32_t m_nPrice = 0;
+    bool m_bIsMoney = false;
+    std::int32_t m_nDegree = 0;
+    std::int32_t m_nLevel = 0;
+    std::int64_t nOnlyInt = 0;
+    std::vector<CItemProperty> lstBasePro;
+    std::vector<CItemProperty> lstRandPro;
+    std::vector<std::int32_t> lstHole;
+    bool m_bIsTempItem = false;
+    bool m_bIsLock = false;
+};

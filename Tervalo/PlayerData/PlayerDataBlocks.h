@@ -1,0 +1,9 @@
+#pragma once
+// The creators of the save file's blocks that the data model has built,
+// installed into the game-state machine before it is made.
+
+class PlayerDataBlocks {
+public:
+    // Base (9), item (10), hero (11) and the owned item (16).
+    static void InstallCreators();
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The count of a list in a save layout, checked against the bytes that
+// remain before anything is made: a damaged count of n entries of at least
+// `each` bytes cannot allocate past the file.
+
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Streams/StreamWrapper.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace StreamCounts {
+
+// True for a count of 0 or less (nothing to read) and for one that fits;
+// false, logged with `what`, otherwise.
+inline bool Fits(const StreamWrapper& s, std::int32_t n, std::int64_t each, std::string_view what) {
+    if (n <= 0 || static_cast<std::int64_t>(n) * each <= s.Length() - s.GetOffset()) return true;
+    DebugCustom::LogError("the count of " + std::string(what) + " (" + std::to_string(n) +
+                          ") passes the bytes that remain");
+    return false;
+}
+
+}  // namespace StreamCounts

@@ -50,6 +50,7 @@ class FakeScreen : public Logic {
 public:
     explicit FakeScreen(eAllUIs ui) : Logic(ui) {}
     bool IsShow() override { return shown; }
+    void SetVisible(bool bShow) override { shown = bShow; }
     bool shown = true;
 };
 

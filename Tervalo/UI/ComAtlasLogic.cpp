@@ -70,9 +70,9 @@ bool ComAtlasLogic::GetTexAtlas(stage::TextureImage* tex, const std::string& str
     }
     if (tex) {
         std::string found;
-        for (const std::string& name : holder->texs) {
-            if (name == strSpriteName) {
-                found = name;
+        for (const auto& texture : holder->texs) {
+            if (texture && texture->Name() == strSpriteName) {
+                found = texture->Name();
                 break;
             }
         }

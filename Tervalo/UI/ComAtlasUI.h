@@ -9,7 +9,7 @@
 
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeComponent.h"
-#include "Tervalo/UI/Texture2DHolder.h"
+#include "HaldenEngine/Resource/Texture2DHolder.h"
 
 namespace stage {
 class SpriteAtlas;

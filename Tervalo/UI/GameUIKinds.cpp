@@ -4,7 +4,6 @@
 #include "Tervalo/UI/ComAtlasUI.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/UIGameMainUI.h"
-#include "Tervalo/UI/Texture2DHolder.h"
 #include "Tervalo/UI/UIHolder.h"
 
 void GameUIKinds::Register(stage::ComponentFactory& factory) {
@@ -12,7 +11,6 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<UIHolder>("UIHolder");
     factory.RegisterIfAbsent<EventNotify>("EventNotify");
     factory.RegisterIfAbsent<ComAtlasUI>("ComAtlasUI");
-    factory.RegisterIfAbsent<Texture2DHolder>("Texture2DHolder");
     EventNotify::InstallForwarder();
 }
 

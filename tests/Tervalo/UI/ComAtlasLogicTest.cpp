@@ -4,6 +4,7 @@
 
 #include "Stage/assets/BundleFile.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/render/PixelImage.h"
 #include "Stage/scene/NodeTemplate.h"
 #include "Stage/ui/AtlasLibrary.h"
 #include "Stage/ui/SpriteAtlas.h"
@@ -97,7 +98,10 @@ TEST_F(ComAtlasLogicTest, OnlyTheLastRequestIsCompletedWhenTheHolderArrives) {
     EXPECT_FALSE(atlases.GetTexAtlas(first, "map_1"));
     EXPECT_FALSE(atlases.GetTexAtlas(second, "map_2"));
     auto* holder = fx.GetWorld().CreateNode("Holder")->AddComponent<Texture2DHolder>();
-    holder->texs = {"map_1", "map_2"};
+    for (const char* name : {"map_1", "map_2"}) {
+        holder->texs.push_back(std::make_shared<stage::PixelImage>(1, 1, stage::PixelFormat::RGBA32, false, name));
+    }
+    holder->texs.insert(holder->texs.begin(), nullptr);
     atlases.TakeTextureHolder(*holder);
     EXPECT_EQ(first->Texture(), "old");
     EXPECT_EQ(second->Texture(), "map_2");

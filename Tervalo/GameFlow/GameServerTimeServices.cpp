@@ -1,12 +1,15 @@
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Network/NetworkWiring.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/UIUpdateHost.h"
 
 bool GameServerTimeServices::HasMainRole() { return UIUpdate::Host().HasMainRole(); }
 
 bool GameServerTimeServices::IsLoginState() { return GameMain::GetInstance().GetGameState() == GameMain::eLogin; }
+
+void GameServerTimeServices::SendReqServerTime() { NetworkWiring::SendReqServerTime(); }
 
 void GameServerTimeServices::CheckAllAlert() { UIUpdate::Instance().CheckAllAlert(); }
 

@@ -1,11 +1,11 @@
 #pragma once
 // The game's answers to the server clock: the one-second pass's alerts,
 // refreshes and save check and the redraw request are the screen updater's;
-// the main role is the one the updater's host knows, and the login state
-// comes from the state machine. The day clock, the online-time count, the
-// hunger hook, the login data flag, request 94 and the role's stored times
-// belong to parts not built yet: until they land the data is not loaded,
-// nothing is sent and the times read 0.
+// the main role is the one the updater's host knows, the login state comes
+// from the state machine and request 94 goes out through the network
+// wiring. The day clock, the online-time count, the hunger hook, the login
+// data flag and the role's stored times belong to parts not built yet:
+// until they land the data is not loaded and the times read 0.
 
 #include "Utilites/Time/IServerTimeServices.h"
 
@@ -14,7 +14,7 @@ public:
     bool HasMainRole() override;
     bool IsDataLoaded() override { return false; }
     bool IsLoginState() override;
-    void SendReqServerTime() override {}
+    void SendReqServerTime() override;
 
     void CheckAllAlert() override;
     void RefeashUI(bool bInitTime) override;

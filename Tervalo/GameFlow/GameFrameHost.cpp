@@ -3,6 +3,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Input/HotKeyManager.h"
 #include "Tervalo/Input/InputMgr.h"
+#include "Tervalo/UI/UIUpdate.h"
 
 GameFrameHost::GameFrameHost() = default;
 
@@ -11,8 +12,8 @@ GameFrameHost::~GameFrameHost() = default;
 void GameFrameHost::InputInit() { InputMgr::Init(); }
 void GameFrameHost::InputUpdate(float fTime, float fDTime) { InputMgr::Update(fTime, fDTime); }
 void GameFrameHost::DestroyInputManagers() { HotKeyManager::GetInstance().Destroy(); }
-void GameFrameHost::UIUpdate(float, float) {}
-void GameFrameHost::ExitSave() {}
+void GameFrameHost::UIUpdate(float fTime, float fDTime) { ::UIUpdate::Instance().Update(fTime, fDTime); }
+void GameFrameHost::ExitSave() { ::UIUpdate::Instance().ExitSave(); }
 bool GameFrameHost::HasMainRole() { return GameMain::Host().HasMainRole(); }
 stage::Vector3 GameFrameHost::MainRolePosition() { return GameMain::Host().MainRolePosition(); }
 void GameFrameHost::ChangeMapIDAndPos(int, const stage::Vector3&) {}

@@ -5,8 +5,8 @@
 // the creature states, the animator and the fight attributes. The game
 // installs its own answers (GameFrame::SetHost); tests install a recording
 // double. This base stands in until then: the input goes to InputMgr, the
-// main role is the one the state machine's host knows (GameMain::Host), and
-// there is no screen to update and no table to fill.
+// screens and the exit save to UIUpdate, the main role is the one the state
+// machine's host knows (GameMain::Host), and there is no table to fill.
 
 #include "Stage/math/Vectors.h"
 

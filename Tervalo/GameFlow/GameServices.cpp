@@ -9,6 +9,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainHubHost.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
+#include "Tervalo/GameFlow/GameServerTimeServices.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
@@ -16,6 +17,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/UI/Logic.h"
 #include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Time/CServerTime.h"
 
 void GameServices::Install() {
     ControlMsgHooks::Hooks hooks;
@@ -30,4 +32,5 @@ void GameServices::Install() {
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());
+    CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
 }

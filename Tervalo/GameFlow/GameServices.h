@@ -2,8 +2,8 @@
 // Installs the game's answers into the seams of the lower layers once at
 // start-up: the control messages' hooks and latch, the message manager's,
 // the shared request handler's and the reply router's services, the
-// background downloader's host, the screen-controller base's host and the
-// state machine's hub host.
+// background downloader's host, the screen-controller base's host, the
+// state machine's hub host and the server clock's services.
 
 class GameServices {
 public:

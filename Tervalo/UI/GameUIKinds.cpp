@@ -1,6 +1,7 @@
 #include "Tervalo/UI/GameUIKinds.h"
 
 #include "Stage/scene/ComponentFactory.h"
+#include "Tervalo/UI/ComAtlasUI.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/UIGameMainUI.h"
 #include "Tervalo/UI/UIHolder.h"
@@ -9,6 +10,7 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<UIGameMainUI>("UIGameMainUI");
     factory.RegisterIfAbsent<UIHolder>("UIHolder");
     factory.RegisterIfAbsent<EventNotify>("EventNotify");
+    factory.RegisterIfAbsent<ComAtlasUI>("ComAtlasUI");
     EventNotify::InstallForwarder();
 }
 

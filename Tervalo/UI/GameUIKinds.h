@@ -1,8 +1,8 @@
 #pragma once
 // The game's own UI components, registered with a component factory under
 // their class names so that documents can carry them: "UIGameMainUI",
-// "UIHolder" and "EventNotify", which also becomes the forwarder the
-// widget-event router adds to widgets. Registering again changes nothing.
+// "UIHolder", "EventNotify", which also becomes the forwarder the
+// widget-event router adds to widgets, and "ComAtlasUI". Registering again changes nothing.
 
 namespace stage {
 class ComponentFactory;

@@ -27,6 +27,8 @@
 #include "Tervalo/Network/NetworkWiring.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicHost.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "Utilites/Time/CServerTime.h"
 #include "tests/Stage/net/TestPeer.h"
 
 namespace {
@@ -52,6 +54,8 @@ protected:
         BackDownLoadMgr::SetHost(nullptr);
         BackDownLoadMgr::ResetInstance();
         stage::AppInfo::ResetInstance();
+        CServerTime::ResetInstance();
+        UIUpdate::ResetInstance();
         HubTest::TearDown();
     }
 };
@@ -187,6 +191,17 @@ TEST_F(GameServicesTest, TheScreenBaseAsksTheHub) {
     host->sounds = {{7, {70, 1}}};
     Logic::Host().PlaySound(7, nullptr, false, 1.0f);
     EXPECT_EQ(*log, (Log{"play 70 kind 0 once " + std::to_string(1.0f)}));
+}
+
+TEST_F(GameServicesTest, TheServerClocksStepReachesTheScreenUpdaterAndTheBarInstallsItsRedraw) {
+    BuildScreens();
+    EXPECT_TRUE(UIUpdate::Instance().RedrawRow(1).call);
+    mainHost->mainRole = true;
+    UIUpdate::Instance().NowSaveData(true);
+    UIUpdate::Instance().NowUpdateAlert(true);
+    CServerTime::Instance().RefreshTime_1sec(1.0f);
+    EXPECT_FALSE(UIUpdate::Instance().NowSaveData());
+    EXPECT_FALSE(UIUpdate::Instance().NowUpdateAlert());
 }
 
 }  // namespace

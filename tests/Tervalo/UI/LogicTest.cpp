@@ -17,6 +17,7 @@
 namespace {
 
 using logictest::LogicFixture;
+using logictest::PythonText;
 using stage::LogCapture;
 using stage::LogLevel;
 
@@ -129,16 +130,6 @@ TEST_F(LogicTest, EachPressDownPlaysItsSlotsSoundAndReleasesPlayNothing) {
     }
 }
 
-std::string PythonText(const char* script) {
-    const std::string command = std::string(TERVALO_PYTHON) + " -c \"" + script + "\"";
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[256];
-        for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
 
 TEST_F(LogicTest, AMissingRootGoesToTheEngineLogWithEverySwitchOff) {
     DebugCustom::EnableLog = false;

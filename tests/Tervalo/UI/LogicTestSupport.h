@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -23,6 +24,19 @@
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace logictest {
+
+// What a python3 one-liner writes to its standard output: texts checked
+// against an independent encoder.
+inline std::string PythonText(const char* script) {
+    const std::string command = std::string(TERVALO_PYTHON) + " -c \"" + script + "\"";
+    std::string out;
+    if (FILE* p = popen(command.c_str(), "r")) {
+        char buf[256];
+        for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
+        pclose(p);
+    }
+    return out;
+}
 
 class RecordingLogicHost : public LogicHost {
 public:

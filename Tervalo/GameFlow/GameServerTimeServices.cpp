@@ -1,0 +1,20 @@
+#include "Tervalo/GameFlow/GameServerTimeServices.h"
+
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Network/NetworkWiring.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/UI/UIUpdateHost.h"
+
+bool GameServerTimeServices::HasMainRole() { return UIUpdate::Host().HasMainRole(); }
+
+bool GameServerTimeServices::IsLoginState() { return GameMain::GetInstance().GetGameState() == GameMain::eLogin; }
+
+void GameServerTimeServices::SendReqServerTime() { NetworkWiring::SendReqServerTime(); }
+
+void GameServerTimeServices::CheckAllAlert() { UIUpdate::Instance().CheckAllAlert(); }
+
+void GameServerTimeServices::RefeashUI(bool bInitTime) { UIUpdate::Instance().RefeashUI(bInitTime); }
+
+void GameServerTimeServices::CheckSave() { UIUpdate::Instance().CheckSave(); }
+
+void GameServerTimeServices::SetNeedUpdateUI() { UIUpdate::Instance().NeedUpdateUI(true); }

@@ -1,0 +1,34 @@
+#pragma once
+// The game's answers to the server clock: the one-second pass's alerts,
+// refreshes and save check and the redraw request are the screen updater's;
+// the main role is the one the updater's host knows, the login state comes
+// from the state machine and request 94 goes out through the network
+// wiring. The day clock, the online-time count, the hunger hook, the login
+// data flag and the role's stored times belong to parts not built yet:
+// until they land the data is not loaded and the times read 0.
+
+#include "Utilites/Time/IServerTimeServices.h"
+
+class GameServerTimeServices : public IServerTimeServices {
+public:
+    bool HasMainRole() override;
+    bool IsDataLoaded() override { return false; }
+    bool IsLoginState() override;
+    void SendReqServerTime() override;
+
+    void CheckAllAlert() override;
+    void RefeashUI(bool bInitTime) override;
+    void GameTimeAddTime(float, bool) override {}
+    void AddOnlineToday(float) override {}
+    void CheckSave() override;
+    void CheckHungry() override {}
+
+    void CheckMoneyChangeTime(bool, float) override {}
+    void InitStatusTime() override {}
+    std::int64_t GetRoleTime(int) override { return 0; }
+    void SetRoleTimeNoSend(int, std::int64_t) override {}
+    std::int64_t GetOnlyID() override { return 0; }
+    void SetOnlyID(std::int64_t) override {}
+    void ResetTaskCount() override {}
+    void SetNeedUpdateUI() override;
+};

@@ -1,0 +1,132 @@
+#include "Tervalo/UI/CommonMoneyLogic.h"
+
+#include "Stage/scene/SceneNode.h"
+#include "Stage/ui/PushButton.h"
+#include "Stage/ui/ScreenAnchor.h"
+#include "Stage/ui/TextLabel.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/UI/LogicHost.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/UI/UIUpdateHost.h"
+#include "TervaloUtil/Tables/CWorldMapCfgPair.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+
+namespace {
+
+stage::SceneNode* NodeOf(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
+
+void SetText(stage::TextLabel* label, std::string text) {
+    if (label) label->SetText(std::move(text));
+}
+
+void MoveX(stage::SceneNode* node, float x) {
+    if (!node) return;
+    stage::Vector3 p = node->GetPlacement().LocalPosition();
+    p.x = x;
+    node->GetPlacement().SetLocalPosition(p);
+}
+
+}  // namespace
+
+void CommonMoneyLogic::InitLogic(const std::string& strRootName) {
+    Logic::InitLogic(strRootName);
+    InitData();
+}
+
+void CommonMoneyLogic::InitData() {
+    UIUpdate::Instance().SetRedrawCall(1, [](Logic* logic, bool) {
+        if (auto* bar = dynamic_cast<CommonMoneyLogic*>(logic)) bar->Refresh();
+    });
+    stage::SceneNode* root = GetRootObj();
+    if (!root) return;
+    m_CommonMoneyUI = stage::ComponentRef<CommonMoneyUI>(CommonMoneyUI::Attach(*root));
+    CommonMoneyUI* ui = GetCommonMoneyUI();
+    if (!ui) return;
+    RegisterButtons({
+        {NodeOf(ui->GetButton_GoldObject()), [this](stage::SceneNode* o) { Button_GoldOnButtonClick(o); }},
+        {NodeOf(ui->GetButton_DiamondObject()), [this](stage::SceneNode* o) { Button_DiamondOnButtonClick(o); }},
+        {NodeOf(ui->GetButton_TPObject()), [this](stage::SceneNode* o) { Button_TPOnButtonClick(o); }},
+    });
+}
+
+void CommonMoneyLogic::SetVisible(bool bVisable) {
+    Logic::SetVisible(bVisable);
+    if (!bVisable) return;
+    CheckPos();
+    Refresh();
+}
+
+bool CommonMoneyLogic::IsSeasonMap() {
+    const std::int32_t mapId = GameLogicManager::GetInstance().CurMapID();
+    if (mapId <= 0) return false;
+    const auto& table = CWorldMapCfgTable::Instance();
+    const auto row = table ? table->GetWorldMapCfgPair(mapId) : nullptr;
+    return row && row->IsSeasonMap();
+}
+
+void CommonMoneyLogic::CheckPos() {
+    CommonMoneyUI* ui = GetCommonMoneyUI();
+    stage::SceneNode* node = NodeOf(ui);
+    auto* anchor = node ? node->GetComponentInChildren<stage::ScreenAnchor>() : nullptr;
+    if (!anchor) return;
+    anchor->SetSide(stage::Pivot::TopRight);
+    if (stage::SceneNode* first = anchor->Node()->Child(0)) {
+        const GameMain::eGameState state = GameMain::GetInstance().GetGameState();
+        const bool moving = state == GameMain::eProbe || state == GameMain::eFight || state == GameMain::ePetProbe;
+        first->GetPlacement().SetLocalPosition({moving ? kBarXMoving : kBarX, 0.0f, 0.0f});
+    }
+    const bool season = IsSeasonMap();
+    if (stage::SceneNode* gold = ui->GetGoldObject()) gold->SetActive(!season);
+    if (stage::SceneNode* secret = ui->GetSecretMoneyObject()) secret->SetActive(season);
+    MoveX(ui->GetTPObject(), season ? kTPXSeason : kTPX);
+}
+
+void CommonMoneyLogic::Refresh() {
+    UIUpdateHost& host = UIUpdate::Host();
+    CommonMoneyUI* ui = GetCommonMoneyUI();
+    if (!host.HasMainRole() || !ui) return;
+    UpdateMoney(host.GetMoney(), host.GetSliver());
+    SetText(ui->GetLabel_TPObject(), std::to_string(host.GetTP()));
+    SetText(ui->GetLabel_SecretObject(), std::to_string(host.GetSecretMoney()));
+    // Nothing here shows the button again should recharge open later.
+    if (stage::SceneNode* diamond = NodeOf(ui->GetButton_DiamondObject()); diamond && !LogicCommon::IsOpenRc())
+        diamond->SetActive(false);
+}
+
+void CommonMoneyLogic::UpdateMoney(std::int32_t nMoney, std::int32_t nSliver) {
+    CommonMoneyUI* ui = GetCommonMoneyUI();
+    if (!ui) return;
+    UIUpdateHost& host = UIUpdate::Host();
+    SetText(ui->GetLabel_GoldObject(), host.GetAbbrNumber(nMoney));
+    SetText(ui->GetLabel_DiamondObject(), host.GetAbbrNumber(nSliver));
+}
+
+void CommonMoneyLogic::ShowIfRecharge(eAllUIs target) {
+    if (!LogicCommon::IsOpenRc()) return;
+    if (Logic* screen = Logic::Host().FindLogicModule(target)) screen->SetVisible(true);
+}
+
+// Every door to the recharge screen and the shop asks the minors' check
+// first, this one too.
+void CommonMoneyLogic::Button_GoldOnButtonClick(stage::SceneNode*) {
+    if (UIUpdate::Host().CheckYoung()) return;
+    ShowIfRecharge(eUI_VPRc);
+}
+
+void CommonMoneyLogic::Button_DiamondOnButtonClick(stage::SceneNode*) {
+    if (UIUpdate::Host().CheckYoung()) return;
+    ShowIfRecharge(eUI_VPRc);
+}
+
+void CommonMoneyLogic::Button_TPOnButtonClick(stage::SceneNode*) {
+    if (UIUpdate::Host().CheckYoung()) return;
+    ShowIfRecharge(eUI_Shop);
+}
+
+bool CommonMoneyLogic::IsShowLeft() {
+    Logic* shop = Logic::Host().FindLogicModule(eUI_Shop);
+    Logic* recharge = Logic::Host().FindLogicModule(eUI_VPRc);
+    return (shop && shop->IsShow()) || (recharge && recharge->IsShow());
+}

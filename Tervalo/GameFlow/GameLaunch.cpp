@@ -18,6 +18,7 @@ void GameLaunch::ResetStatics() {
 
 void GameLaunch::OnStartLauncher() {
     LogicCommon::Instance().Info("StartLauncher");
+    DebugCustom::Log("GameLaunch: StartLauncher");
     if (!GlobleConfig::IsLoadRawResource() && !LogicCommon::m_bVerifyResource) {
         GlobleConfig::SetLoadResourceFromLocalBundle(true);
     }
@@ -29,6 +30,21 @@ void GameLaunch::OnStartLauncher() {
     // Reading the main version and the catalogue from the package (or raw)
     // is the chain's own start, which this client does not have yet.
     DebugCustom::LogError("StartLauncher: the start-up chain without the file server is not available");
+}
+
+void GameLaunch::RunGame() {
+    bRunToGameRun = true;
+    ContinueRunGame();
+}
+
+void GameLaunch::ContinueRunGame() {
+    if (!bRunToGameRun || !LogicCommon::m_bRecvedLoginInfo) return;
+    GlobleConfig::m_bLauncher = false;
+    // Cleared before it runs, so a second end fires nothing.
+    std::function<void()> loaded = std::move(m_GameInitDataLoadedCallBackInvoker);
+    m_GameInitDataLoadedCallBackInvoker = nullptr;
+    if (loaded) loaded();
+    DebugCustom::Log("Succeeded Load Game Necessary Data");
 }
 
 void GameLaunch::OnIniResLoaded_Sixth(const std::shared_ptr<Resource>&) {

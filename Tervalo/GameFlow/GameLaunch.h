@@ -32,6 +32,14 @@ public:
     // the package; marks the launcher running; with resources over HTTP the
     // launcher patches first.
     void OnStartLauncher();
+    // The launcher's hand-over at its end: the chain has reached its end.
+    void RunGame();
+    // Fires the data-loaded callback once, when the chain has reached its
+    // end and the server's control reply has been received; either may come
+    // last, and each runs this.
+    void ContinueRunGame();
+    bool RunToGameRun() const { return bRunToGameRun; }
+
     // The table pack's continuation: once the pack is parsed, the tables
     // count as ready.
     void OnIniResLoaded_Sixth(const std::shared_ptr<Resource>& resloaded);
@@ -56,6 +64,7 @@ public:
     void DrawResLoadeInfo(float fPercent);
 
 private:
+    bool bRunToGameRun = false;
     stage::NodeRef m_GameLogoInfo;
     std::function<void()> m_CallbackSkin;
     std::function<void()> m_GameInitDataLoadedCallBackInvoker;

@@ -24,6 +24,8 @@ public:
     // The once-per-run latch that 2666 and 2674 share (LogicCommon's
     // m_bRecvedLoginInfo): true for the first call of the run only.
     static bool TakeFirstControl();
+    // The latch has been taken.
+    static bool ControlReceived();
 
     static void ComCoreCallback();
     static bool AlwaysSkin();

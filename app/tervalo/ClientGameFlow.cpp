@@ -4,6 +4,7 @@
 #include "HaldenEngine/Launcher/Launcher.h"
 #include "HaldenEngine/Launcher/LauncherLog.h"
 #include "Stage/runtime/NumberText.h"
+#include "Tervalo/GameFlow/GameLaunch.h"
 #include "TervaloUtil/Tables/CFormularTable.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -28,9 +29,8 @@ void ClientGameFlow::LoadOthers() {
 }
 
 void ClientGameFlow::RunGame() {
-    GlobleConfig::m_bLauncher = false;
     gameRuns_ = true;
-    DebugCustom::Log("tervalo: the launcher finished; the game runs");
+    GameLaunch::Instance().RunGame();
 }
 
 std::vector<LauncherGameFlow::FormulaRow> ClientGameFlow::FormulaRows() {

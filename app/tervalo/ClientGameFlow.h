@@ -2,7 +2,7 @@
 // The headless client's side of the launcher's hand-overs, until the game
 // flow exists: the network check answers the --offline option, the loading
 // display and its panels are log lines, the start-up chain after the
-// launcher ends at once, and running the game ends the launcher's time.
+// launcher ends at once, and running the game is the load chain's end.
 
 #include "HaldenEngine/Launcher/LauncherGameFlow.h"
 

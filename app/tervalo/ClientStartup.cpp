@@ -25,6 +25,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/UiKinds.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/SettingsFile.h"
 #include "Utilites/Crypto/CipherSettings.h"
@@ -88,6 +89,9 @@ bool ClientStartup::Prepare() {
     }
     if (!options_.settingsFile.empty() && !ReadSettings(options_.settingsFile, settings_)) return false;
     if (settings_.m_bDebugMoney) ReadLoginParameter();
+    if (!options_.loginServer.empty()) settings_.LoginServer = options_.loginServer;
+    if (options_.loginPort) settings_.LoginServerPort = *options_.loginPort;
+    if (options_.assumeControlReply) settings_.AssumeControlReply = true;
 
     const fs::path package = options_.packageDir.empty() ? content : fs::path(options_.packageDir);
     // The package is the application's data: the start record's load path
@@ -181,22 +185,9 @@ void ClientStartup::Attach(stage::FrameLoop& loop) {
         serverWatch_ = loop.AddHandler(stage::FramePhase::EndOfFrame, [this] { StopFileServerWhenDone(); }, 0,
                                        "local file server");
     }
-    // The root script is made here, before the first frame; its start step
-    // (the registration) runs in the first frame, ahead of this handler.
-    if (options_.launcher) {
-        launcherStart_ = loop.AddHandler(stage::FramePhase::Frame, [this] { StartLauncherOnce(); }, 10,
-                                         "launcher start");
-    }
+    // The root script is made here, before the first frame; the launcher
+    // starts from its chain, on the game server's control reply.
     if (stage::SceneNode* root = world.Instantiate(*startScene_)) root->SetPersistent();
-}
-
-void ClientStartup::StartLauncherOnce() {
-    if (started_) return;
-    started_ = true;
-    loop_->RemoveHandler(launcherStart_);
-    DebugCustom::Log("StartLauncher");
-    GlobleConfig::m_bLauncher = true;
-    Launcher::Instance().OnLaunch();
 }
 
 void ClientStartup::StopFileServerWhenDone() {
@@ -208,7 +199,8 @@ void ClientStartup::StopFileServerWhenDone() {
 }
 
 bool ClientStartup::Done() const {
-    return !options_.launcher || (started_ && Launcher::Instance().GetOutcome() != Launcher::Outcome::Running);
+    return !options_.launcher ||
+           (LogicCommon::bCalledCheckMsg && Launcher::Instance().GetOutcome() != Launcher::Outcome::Running);
 }
 
 bool ClientStartup::Report() const {
@@ -236,7 +228,6 @@ void ClientStartup::Detach() {
         app.SetPauseListener({});
         if (loop_) {
             loop_->RemoveHandler(serverWatch_);
-            loop_->RemoveHandler(launcherStart_);
         }
         loop_ = nullptr;
         if (options_.launcher) stage::HttpClient::Detach();

@@ -88,13 +88,19 @@ TEST_F(GameTest, TheBundledStartSceneHoldsTheRootScriptAndThePersistentObjects) 
     ASSERT_NE(data.GetGameEffectCamera(), nullptr);
     EXPECT_FALSE(data.GetGameEffectCamera()->Node()->ActiveSelf());
     // The save file's block creators are not installed yet; the start names
-    // each missing one once. Nothing else goes wrong.
+    // each missing one once. Without a game server or the assumed reply the
+    // start says once that nothing can start the game. Nothing else goes
+    // wrong.
     std::size_t otherErrors = 0;
+    std::size_t noServer = 0;
     for (const stage::LogEntry& entry : capture.Entries()) {
         const bool missingCreator = entry.message.starts_with("GameMain: no creator for the save block ");
-        if (entry.level == stage::LogLevel::Error && !missingCreator) ++otherErrors;
+        const bool noStart = entry.message.find("neither LoginServer nor AssumeControlReply") != std::string::npos;
+        if (entry.level != stage::LogLevel::Error || missingCreator) continue;
+        ++(noStart ? noServer : otherErrors);
     }
     EXPECT_EQ(otherErrors, 0u);
+    EXPECT_EQ(noServer, 1u);
 }
 
 }  // namespace

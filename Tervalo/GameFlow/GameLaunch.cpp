@@ -3,6 +3,8 @@
 #include "HaldenEngine/Config/CSVListResource.h"
 #include "HaldenEngine/Launcher/Launcher.h"
 #include "HaldenEngine/Launcher/LauncherLog.h"
+#include "HaldenEngine/Resource/Resource.h"
+#include "Stage/render/CameraView.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/ProgressBar.h"
@@ -53,7 +55,20 @@ void GameLaunch::OnIniResLoaded_Sixth(const std::shared_ptr<Resource>&) {
 }
 
 void GameLaunch::OnFirstRes_UILoaded1() {
-    if (stage::SceneNode* ui = GameData::GetInstance().GetGameMainUI()) ui->SetActive(true);
+    GameData& data = GameData::GetInstance();
+    if (GlobleConfig::IsLoadUI() && data.GetGameMainUI() == nullptr && resource) {
+        data.SetGameMainUI(resource->Instantiate());
+        resource->UnloadParesedResource();
+    }
+    stage::SceneNode* ui = data.GetGameMainUI();
+    if (ui) ui->SetActive(true);
+    const stage::CameraView* camera = data.GetGameMainUICamera();
+    if (ui && camera) {
+        ui->SetParent(camera->Node()->Parent(), stage::Reparent::KeepLocal);
+        ui->GetPlacement().SetLocalPosition(stage::Vector3(0.0f, 0.0f, 0.0f));
+        ui->GetPlacement().SetLocalScale(stage::Vector3(1.0f, 1.0f, 1.0f));
+    }
+    // The main UI container activates its screens and reports back.
     OnUIInstantiateComplete();
 }
 
@@ -62,7 +77,11 @@ void GameLaunch::OnUIInstantiateComplete() {
     UILoadStep = 2;
 }
 
-void GameLaunch::OnFirstRes_UILoaded2() { UILoadStep = 3; }
+void GameLaunch::OnFirstRes_UILoaded2() {
+    // Without a game UI record the count was never raised for it.
+    if (resource || m_iNecessaryCount > 0) OnFirstResLoaded(resource);
+    UILoadStep = 3;
+}
 
 void GameLaunch::CalcLoadPercent(eResLoadStage next, eResLoadStage earlier, int index, int count) {
     const LauncherLog& log = LauncherLog::Instance();

@@ -13,7 +13,9 @@
 #include "Stage/scene/NodeRef.h"
 #include "Utilites/Core/InstanceHolder.h"
 
+class GameLaunchHost;
 class Resource;
+class ResInfo;
 
 class GameLaunch : public InstanceHolder<GameLaunch> {
 public:
@@ -24,6 +26,9 @@ public:
     static constexpr const char* kLogoSliderName = "Slider_Logo";
 
     static GameLaunch& Instance() { return GetInstance(); }
+    // The later parts of the game the chain calls; null installs the base.
+    static void SetHost(std::shared_ptr<GameLaunchHost> host);
+    static GameLaunchHost& Host();
     // Tests only: a fresh chain and UILoadStep back to -1.
     static void ResetStatics();
 
@@ -43,6 +48,25 @@ public:
     // The table pack's continuation: once the pack is parsed, the tables
     // count as ready.
     void OnIniResLoaded_Sixth(const std::shared_ptr<Resource>& resloaded);
+
+    // ---- the necessary resources
+    // The scene data, the necessary resources, then the shared table data
+    // when the preload table exists.
+    void LoadOthers();
+    // The purchase products, then every row of the necessary-resource table
+    // but the game UI's, which loads last. A row without a catalogue record
+    // counts as done after its error; without the table the game UI alone
+    // is loaded, so start-up still ends.
+    void LoadNecessaryResources();
+    void LoadPurchaseItems();
+    void LoadNecessaryResource(const std::shared_ptr<ResInfo>& info);
+    // The dispatch by name; a failed load is logged and counted.
+    void OnFirstResLoadCallBack(const std::shared_ptr<Resource>& res);
+    // Counts one necessary resource as loaded.
+    void OnFirstResLoaded(const std::shared_ptr<Resource>& res);
+    void OnFinishedLoadNecessaryRes();
+    int GetCurNecessaryFileCount() const { return m_iNecessaryCount; }
+    int GetTotalNecessaryFileCount() const { return m_iNecessaryTotalCount; }
 
     // Stage 1: the game UI root is active; its screens' data come next.
     void OnFirstRes_UILoaded1();
@@ -64,7 +88,14 @@ public:
     void DrawResLoadeInfo(float fPercent);
 
 private:
+    void CountNecessary();
+    void RequestGameUI();
+    void OnEditorUILoaded(const std::shared_ptr<Resource>& res);
+
     bool bRunToGameRun = false;
+    int m_iNecessaryCount = 0;
+    int m_iNecessaryTotalCount = 0;
+    std::shared_ptr<Resource> resource;
     stage::NodeRef m_GameLogoInfo;
     std::function<void()> m_CallbackSkin;
     std::function<void()> m_GameInitDataLoadedCallBackInvoker;

@@ -29,9 +29,11 @@ void GameLaunch::OnStartLauncher() {
         Launcher::Instance().OnLaunch();
         return;
     }
-    // Reading the main version and the catalogue from the package (or raw)
-    // is the chain's own start, which this client does not have yet.
-    DebugCustom::LogError("StartLauncher: the start-up chain without the file server is not available");
+    if (GlobleConfig::IsLoadRawResource()) {
+        OnPatchFinished_Fourth(nullptr);
+    } else {
+        StartLoadData_MainVersion();
+    }
 }
 
 void GameLaunch::RunGame() {
@@ -40,18 +42,14 @@ void GameLaunch::RunGame() {
 }
 
 void GameLaunch::ContinueRunGame() {
-    if (!bRunToGameRun || !LogicCommon::m_bRecvedLoginInfo) return;
+    if (!bRunToGameRun || !LogicCommon::m_bRecvedLoginInfo || m_bGameRun) return;
+    m_bGameRun = true;
     GlobleConfig::m_bLauncher = false;
     // Cleared before it runs, so a second end fires nothing.
     std::function<void()> loaded = std::move(m_GameInitDataLoadedCallBackInvoker);
     m_GameInitDataLoadedCallBackInvoker = nullptr;
     if (loaded) loaded();
     DebugCustom::Log("Succeeded Load Game Necessary Data");
-}
-
-void GameLaunch::OnIniResLoaded_Sixth(const std::shared_ptr<Resource>&) {
-    if (!CSVListResource::ResParsed) return;
-    GlobleConfig::m_bInitCsvOk = true;
 }
 
 void GameLaunch::OnFirstRes_UILoaded1() {

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "HaldenEngine/Launcher/eResLoadStage.h"
 #include "Stage/scene/NodeRef.h"
@@ -45,9 +46,21 @@ public:
     void ContinueRunGame();
     bool RunToGameRun() const { return bRunToGameRun; }
 
+    // ---- the chain without the file server (each step continues in the
+    // completion of its load; a file that failed stops the chain with one
+    // error naming it)
+    // The main-version record from the package, then the catalogue.
+    void StartLoadData_MainVersion();
+    void OnPatchFinished_Fourth(const std::shared_ptr<Resource>& res);
+    // The catalogue has loaded: the table pack next.
+    void OnResInfoLoaded_Fifth(const std::shared_ptr<Resource>& res);
     // The table pack's continuation: once the pack is parsed, the tables
-    // count as ready.
+    // count as ready and the XML pack loads.
     void OnIniResLoaded_Sixth(const std::shared_ptr<Resource>& resloaded);
+    void OnTableListLoaded_Seventh(const std::shared_ptr<Resource>& res);
+    // The XML pack has loaded: the resource dependences, then the rest.
+    void OnTableListLoaded_LuaScript(const std::shared_ptr<Resource>& res);
+    void OnTableListLoaded_End(const std::shared_ptr<Resource>& res);
 
     // ---- the necessary resources
     // The scene data, the necessary resources, then the shared table data
@@ -88,11 +101,13 @@ public:
     void DrawResLoadeInfo(float fPercent);
 
 private:
+    static bool StopsOnFailure(const std::shared_ptr<Resource>& res, const std::string& file);
     void CountNecessary();
     void RequestGameUI();
     void OnEditorUILoaded(const std::shared_ptr<Resource>& res);
 
     bool bRunToGameRun = false;
+    bool m_bGameRun = false;  // the chain's end has been reported
     int m_iNecessaryCount = 0;
     int m_iNecessaryTotalCount = 0;
     std::shared_ptr<Resource> resource;

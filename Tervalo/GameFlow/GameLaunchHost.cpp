@@ -9,9 +9,11 @@ void OnNecessaryLoaded(const std::shared_ptr<Resource>& res) { GameLaunch::Insta
 
 }  // namespace
 
-void GameLaunchHost::LoadNecessary(const std::shared_ptr<ResInfo>& info) {
-    ResourceManagerFactory::LoadResource(info, &OnNecessaryLoaded);
+void GameLaunchHost::Load(const std::shared_ptr<ResInfo>& info, const ResourceLoadedCallBack& callback) {
+    ResourceManagerFactory::LoadResource(info, callback);
 }
+
+void GameLaunchHost::LoadNecessary(const std::shared_ptr<ResInfo>& info) { Load(info, &OnNecessaryLoaded); }
 
 void GameLaunchHost::CalcLoadPercent(int done, int total) {
     GameLaunch::Instance().CalcLoadPercent(eResLoadStage_Other_Objects, eResLoadStage_Start_Other, done, total);

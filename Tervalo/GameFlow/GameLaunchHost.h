@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "HaldenEngine/Resource/ResourceLoadedCallBack.h"
 #include "Tervalo/GameFlow/NecessaryResDispatch.h"
 
 class Resource;
@@ -21,8 +22,9 @@ class GameLaunchHost {
 public:
     virtual ~GameLaunchHost() = default;
 
-    // ResourceManagerFactory.LoadResource, completing in
-    // GameLaunch::OnFirstResLoadCallBack.
+    // ResourceManagerFactory.LoadResource, for the chain's files.
+    virtual void Load(const std::shared_ptr<ResInfo>& info, const ResourceLoadedCallBack& callback);
+    // Load, completing in GameLaunch::OnFirstResLoadCallBack.
     virtual void LoadNecessary(const std::shared_ptr<ResInfo>& info);
     // GameData.ReadAllScenesData: the scene table into SceneManager.
     virtual void ReadAllScenesData() {}

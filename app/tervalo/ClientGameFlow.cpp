@@ -22,11 +22,7 @@ void ClientGameFlow::SetLauncherInfoVisable(bool bShow) {
     DebugCustom::Log(bShow ? "loading: patching..." : "loading: patch complete");
 }
 
-void ClientGameFlow::LoadOthers() {
-    // The scene data and the necessary resources come with the game flow;
-    // until then the start-up chain ends here.
-    Launcher::Instance().OnFinished();
-}
+void ClientGameFlow::LoadOthers() { GameLaunch::Instance().LoadOthers(); }
 
 void ClientGameFlow::RunGame() {
     gameRuns_ = true;

@@ -1,8 +1,8 @@
 #pragma once
 // The headless client's side of the launcher's hand-overs, until the game
 // flow exists: the network check answers the --offline option, the loading
-// display and its panels are log lines, the start-up chain after the
-// launcher ends at once, and running the game is the load chain's end.
+// display and its panels are log lines, and the necessary resources and
+// running the game are the load chain's.
 
 #include "HaldenEngine/Launcher/LauncherGameFlow.h"
 

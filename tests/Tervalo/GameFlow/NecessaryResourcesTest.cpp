@@ -3,6 +3,7 @@
 
 #include "GameFlowTestSupport.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -17,8 +18,25 @@ namespace {
 using flowtest::GameFlowTest;
 using stage::LogCapture;
 
+class FailedResource : public Resource {
+public:
+    explicit FailedResource(std::shared_ptr<ResInfo> info) : Resource(std::move(info)) { m_eCurState = eRS_Failed; }
+};
+
 class RecordingLaunchHost : public GameLaunchHost {
 public:
+    void Load(const std::shared_ptr<ResInfo>& info, const ResourceLoadedCallBack& callback) override {
+        files.emplace_back(info, callback);
+    }
+    // Completes the oldest file load still waiting.
+    std::string CompleteFile(bool failed = false) {
+        if (files.empty()) return "<no load>";
+        auto [info, callback] = files.front();
+        files.erase(files.begin());
+        callback(failed ? std::make_shared<FailedResource>(info) : std::make_shared<Resource>(info));
+        return info->strName;
+    }
+    std::vector<std::pair<std::shared_ptr<ResInfo>, ResourceLoadedCallBack>> files;
     void LoadNecessary(const std::shared_ptr<ResInfo>& info) override { loads.push_back(info); }
     std::optional<std::vector<std::string>> NecessaryResNames() override { return rows; }
     void CalcLoadPercent(int done, int total) override { bar.emplace_back(done, total); }
@@ -215,6 +233,88 @@ TEST_F(NecessaryResourcesTest, PurchaseProductsAreAddedInTableOrderOnlyWithTheOb
     host->diamonds.reset();
     GameLaunch::Instance().LoadPurchaseItems();
     EXPECT_EQ(host->products.size(), 2u);
+}
+
+// ---- the chain's files
+
+class LaunchChainTest : public NecessaryResourcesTest {
+protected:
+    void SetUp() override {
+        NecessaryResourcesTest::SetUp();
+        Record("ui_game_main", "ui/ui_game_main", 6);
+        host->rows = std::vector<std::string>{"ui_game_main"};
+        LogicCommon::m_bRecvedLoginInfo = true;
+        CSVListResource::ResParsed = true;
+    }
+
+    // Runs the chain's files, then the UI steps as the root script does,
+    // recording the UI stage and the launcher switch at each step.
+    std::vector<std::string> RunChain(std::vector<int>& steps) {
+        std::vector<std::string> files;
+        GameLaunch& launch = GameLaunch::Instance();
+        launch.SetCallBackWhenDataLoaded([this] { ++loaded; });
+        steps.push_back(GameLaunch::UILoadStep);
+        launch.OnStartLauncher();
+        while (!host->files.empty()) files.push_back(host->CompleteFile());
+        EXPECT_TRUE(GlobleConfig::m_bLauncher);
+        steps.push_back(GameLaunch::UILoadStep);
+        Complete(host->loads.at(0));
+        steps.push_back(GameLaunch::UILoadStep);
+        launch.OnFirstRes_UILoaded1();
+        steps.push_back(GameLaunch::UILoadStep);
+        EXPECT_EQ(loaded, 0);
+        EXPECT_TRUE(GlobleConfig::m_bLauncher) << "the launcher switch is on until the callback";
+        launch.OnFirstRes_UILoaded2();
+        steps.push_back(GameLaunch::UILoadStep);
+        launch.RunGame();
+        return files;
+    }
+
+    int loaded = 0;
+};
+
+TEST_F(LaunchChainTest, RawModeAndLocalBundlesLoadTheirFilesInOrderAndFireTheCallbackOnce) {
+    for (const bool raw : {true, false}) {
+        SCOPED_TRACE(raw ? "raw" : "local bundles");
+        flowtest::ResetGameFlow();
+        SetUp();
+        loaded = 0;
+        GlobleConfig::SetLoadRawResource(raw);
+        LogCapture log;
+        std::vector<int> steps;
+        const std::vector<std::string> files = RunChain(steps);
+        std::vector<std::string> expected{GlobleConfig_IP::s_ResInfoFile, GlobleConfig_IP::s_CsvPackFile,
+                                          GlobleConfig_IP::s_XMLPackFile};
+        if (!raw) expected.insert(expected.begin(), GlobleConfig_IP::m_strMainVerInfo);
+        EXPECT_EQ(files, expected);
+        EXPECT_EQ(GlobleConfig::IsLoadResourceFromLocalBundle(), !raw);
+        EXPECT_EQ(steps, (std::vector<int>{-1, 0, 1, 2, 3}));
+        EXPECT_EQ(loaded, 1);
+        EXPECT_FALSE(GlobleConfig::m_bLauncher);
+        EXPECT_TRUE(GlobleConfig::m_bInitCsvOk && GlobleConfig::m_bInitResOk);
+        const auto messages = log.Messages();
+        EXPECT_EQ(std::count(messages.begin(), messages.end(), "Succeeded Load Game Necessary Data"), 1);
+    }
+}
+
+TEST_F(LaunchChainTest, AFailedFileStopsTheChainWithOneErrorNamingIt) {
+    for (const int failing : {1, 2, 3}) {  // the catalogue, the table pack, the XML pack
+        flowtest::ResetGameFlow();
+        SetUp();
+        GlobleConfig::SetLoadRawResource(true);
+        LogCapture log;
+        GameLaunch::Instance().OnStartLauncher();
+        std::string failed;
+        for (int i = 1; i <= failing; ++i) failed = host->CompleteFile(i == failing);
+        SCOPED_TRACE(failed);
+        EXPECT_TRUE(host->files.empty()) << "nothing further is loaded";
+        EXPECT_TRUE(host->loads.empty());
+        std::vector<std::string> errors;
+        for (const stage::LogEntry& e : log.Entries()) {
+            if (e.level == stage::LogLevel::Error) errors.push_back(e.message);
+        }
+        EXPECT_EQ(errors, (std::vector<std::string>{"GameLaunch: " + failed + " did not load; the start-up stops"}));
+    }
 }
 
 }  // namespace

@@ -5,35 +5,24 @@
 
 #include "GameFlowTestSupport.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "Stage/core/LogSink.h"
 #include "Stage/net/LoopbackTransport.h"
+#include "tests/Stage/net/TestPeer.h"
 
 namespace {
 
 using flowtest::GameFlowTest;
 using stage::LogCapture;
 
-// A control frame: the header (length, flag 0, identifier -1, number,
-// source 0, server -1), the work type, then for 2674 the resource-server
-// switch, a random number and four flags.
+// A control frame: the work type, then for 2674 the resource-server switch,
+// a random number and four flags.
 std::vector<std::uint8_t> ControlFrame(std::int16_t number, std::int16_t workType, std::int16_t openRes = 0) {
-    std::vector<std::uint8_t> body(2, 0);
+    std::string body(number == 2674 ? 12 : 2, '\0');
     std::memcpy(body.data(), &workType, 2);
-    if (number == 2674) {
-        body.resize(12, 0);
-        std::memcpy(body.data() + 2, &openRes, 2);
-    }
-    std::vector<std::uint8_t> f(17 + body.size(), 0);
-    const auto put = [&f](std::size_t at, auto value) { std::memcpy(f.data() + at, &value, sizeof(value)); };
-    put(0, static_cast<std::int32_t>(f.size()));
-    put(5, std::int32_t{-1});
-    put(9, number);
-    put(13, std::int32_t{-1});
-    std::copy(body.begin(), body.end(), f.begin() + 17);
-    return f;
+    if (number == 2674) std::memcpy(body.data() + 2, &openRes, 2);
+    return nettest::Frame(number, body);
 }
 
 bool Logged(const LogCapture& log, const std::string& part) {

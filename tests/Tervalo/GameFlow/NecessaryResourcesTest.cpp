@@ -9,6 +9,10 @@
 
 #include "HaldenEngine/Resource/ResInfosResource.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/render/CameraView.h"
+#include "Stage/scene/NodeTemplate.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/NecessaryResDispatch.h"
 #include "Tervalo/GameFlow/ShowId.h"
@@ -21,6 +25,15 @@ using stage::LogCapture;
 class FailedResource : public Resource {
 public:
     explicit FailedResource(std::shared_ptr<ResInfo> info) : Resource(std::move(info)) { m_eCurState = eRS_Failed; }
+};
+
+// A loaded bundle whose main asset is a node template.
+class TemplateResource : public Resource {
+public:
+    TemplateResource(std::shared_ptr<ResInfo> info, const std::string& name) : Resource(std::move(info)) {
+        m_LoadedAsset = std::make_shared<stage::NodeTemplate>(stage::NodeTemplate::CreateDetachedNode(name), name);
+        m_eCurState = eRS_Loaded;
+    }
 };
 
 class RecordingLaunchHost : public GameLaunchHost {
@@ -233,6 +246,35 @@ TEST_F(NecessaryResourcesTest, PurchaseProductsAreAddedInTableOrderOnlyWithTheOb
     host->diamonds.reset();
     GameLaunch::Instance().LoadPurchaseItems();
     EXPECT_EQ(host->products.size(), 2u);
+}
+
+TEST_F(NecessaryResourcesTest, TheGameUIRootLiesUnderTheUICamerasParentAndItsBundleIsLetGo) {
+    stage::World& world = stage::World::GetInstance();
+    stage::SceneNode* rig = world.CreateNode("UIRoot");
+    stage::SceneNode* cameraNode = world.CreateNode("GameMainUICamera");
+    cameraNode->SetParent(rig);
+    cameraNode->AddComponent<stage::CameraView>();
+    GameData::GetInstance().FindGamePersistObject();
+    const auto info = Record("ui_game_main", "ui/ui_game_main", 6);
+    host->rows = std::vector<std::string>{"ui_game_main"};
+    std::vector<std::string> order;
+    GameLaunch::Instance().SetCallbackSkin([&order] { order.push_back("skin"); });
+    GameLaunch::Instance().LoadNecessaryResources();
+    const auto bundle = std::make_shared<TemplateResource>(info, "ui_game_main");
+    GameLaunch::Instance().OnFirstResLoadCallBack(bundle);
+    GameLaunch::Instance().OnFirstRes_UILoaded1();
+
+    stage::SceneNode* ui = GameData::GetInstance().GetGameMainUI();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->Name().starts_with("ui_game_main"));
+    EXPECT_EQ(ui->Parent(), rig);
+    EXPECT_TRUE(ui->ActiveSelf());
+    EXPECT_EQ(ui->GetPlacement().LocalPosition(), stage::Vector3(0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(ui->GetPlacement().LocalScale(), stage::Vector3(1.0f, 1.0f, 1.0f));
+    EXPECT_TRUE(bundle->IsParsed()) << "the parsed bundle is unloaded";
+    EXPECT_EQ(bundle->GetLoadedAsset(), nullptr);
+    EXPECT_EQ(order, (std::vector<std::string>{"skin"}));
+    EXPECT_EQ(GameLaunch::UILoadStep, 2);
 }
 
 // ---- the chain's files

@@ -8,6 +8,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/ProgressBar.h"
+#include "Stage/ui/Widget.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -96,4 +97,15 @@ void GameLaunch::DrawResLoadeInfo(float fPercent) {
     if (logo == nullptr) return;
     logo->SetActive(true);
     if (auto* bar = logo->GetComponent<stage::ProgressBar>()) bar->SetValue(fPercent);
+}
+
+void GameLaunch::SetLauncherInfoVisable(bool bShow) {
+    if (!m_GameLauncherInfo) {
+        m_GameLauncherInfo = stage::NodeRef(stage::World::GetInstance().Find(kLauncherPictureName));
+    }
+    stage::SceneNode* picture = m_GameLauncherInfo.Get();
+    if (picture == nullptr) return;
+    picture->SetActive(bShow);
+    if (!bShow) return;
+    if (auto* widget = picture->GetComponent<stage::Widget>()) widget->SetAlpha(1.0f);
 }

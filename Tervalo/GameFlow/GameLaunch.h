@@ -25,6 +25,7 @@ public:
     static inline int UILoadStep = -1;
     // The progress bar of the start screen.
     static constexpr const char* kLogoSliderName = "Slider_Logo";
+    static constexpr const char* kLauncherPictureName = "Texture_Launcher";
 
     static GameLaunch& Instance() { return GetInstance(); }
     // The later parts of the game the chain calls; null installs the base.
@@ -99,6 +100,8 @@ public:
     void CalcLoadPercent(eResLoadStage next, eResLoadStage earlier, int index, int count);
     // Finds the progress bar once, shows it and sets its value.
     void DrawResLoadeInfo(float fPercent);
+    // The launcher picture, found once; shown fully opaque.
+    void SetLauncherInfoVisable(bool bShow);
 
 private:
     static bool StopsOnFailure(const std::shared_ptr<Resource>& res, const std::string& file);
@@ -112,6 +115,7 @@ private:
     int m_iNecessaryTotalCount = 0;
     std::shared_ptr<Resource> resource;
     stage::NodeRef m_GameLogoInfo;
+    stage::NodeRef m_GameLauncherInfo;
     std::function<void()> m_CallbackSkin;
     std::function<void()> m_GameInitDataLoadedCallBackInvoker;
 };

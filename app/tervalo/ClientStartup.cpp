@@ -25,12 +25,12 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/UiKinds.h"
+#include "Tervalo/GameFlow/GameLauncherFlow.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/SettingsFile.h"
 #include "Utilites/Crypto/CipherSettings.h"
 #include "Utilites/Logging/DebugCustom.h"
-#include "app/tervalo/ClientGameFlow.h"
 
 namespace {
 
@@ -103,8 +103,8 @@ bool ClientStartup::Prepare() {
         http.cacheFolder = stage::AppFolders::TemporaryCachePath() / "DownloadCache";
         http.packageFolder = package;
         stage::HttpClient::SetInstance(std::make_shared<stage::CurlHttpClient>(http));
-        flow_ = std::make_shared<ClientGameFlow>(options_.offline);
-        Launcher::SetGameFlow(flow_);
+        if (options_.offline) stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::NotReachable);
+        Launcher::SetGameFlow(std::make_shared<GameLauncherFlow>());
         DebugCustom::Log("tervalo: file server " + settings_.FileServer + " (" + settings_.FilerServerIP +
                          "), package " + package.string());
     }

@@ -21,7 +21,6 @@ class FrameLoop;
 class LocalFileServer;
 class NodeTemplate;
 }  // namespace stage
-class ClientGameFlow;
 
 class ClientStartup {
 public:
@@ -77,6 +76,5 @@ private:
     std::shared_ptr<stage::NodeTemplate> startScene_;
     stage::FrameLoop* loop_ = nullptr;
     std::uint64_t serverWatch_ = 0;
-    std::shared_ptr<ClientGameFlow> flow_;
     bool attached_ = false;
 };

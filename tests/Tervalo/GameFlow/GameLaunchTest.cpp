@@ -1,5 +1,6 @@
 // What the root script drives of the start-up chain: the load bar, the
-// table pack's continuation and the launcher start.
+// table pack's continuation and the launcher start; and the launcher's
+// hand-overs to the game.
 
 #include "GameFlowTestSupport.h"
 
@@ -7,6 +8,9 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/ProgressBar.h"
+#include "Stage/ui/Widget.h"
+#include "Stage/input/AppInfo.h"
+#include "Tervalo/GameFlow/GameLauncherFlow.h"
 
 namespace {
 
@@ -39,6 +43,32 @@ TEST_F(GameFlowTest, TheLauncherStartTakesLocalBundlesUnlessTheServerAsksForVeri
     GameLaunch::Instance().OnStartLauncher();
     EXPECT_TRUE(GlobleConfig::m_bLauncher);
     EXPECT_TRUE(GlobleConfig::IsLoadResourceFromHttp());
+}
+
+TEST_F(GameFlowTest, TheGamesLauncherFlowHandsOverToTheChainAndAsksTheDevice) {
+    GameLauncherFlow flow;
+    stage::AppInfo& app = stage::AppInfo::GetInstance();
+    EXPECT_TRUE(flow.NetIsOk());
+    app.SetReachability(stage::NetworkReachability::NotReachable);
+    EXPECT_FALSE(flow.NetIsOk());
+    app.SetReachability(stage::NetworkReachability::ViaLocalAreaNetwork);
+
+    stage::SceneNode* picture = stage::World::GetInstance().CreateNode(GameLaunch::kLauncherPictureName);
+    auto* widget = picture->AddComponent<stage::Widget>();
+    widget->SetAlpha(0.25f);
+    flow.SetLauncherInfoVisable(true);
+    EXPECT_TRUE(picture->ActiveSelf());
+    EXPECT_FLOAT_EQ(widget->Alpha(), 1.0f);
+    flow.SetLauncherInfoVisable(false);
+    EXPECT_FALSE(picture->ActiveSelf());
+
+    int loaded = 0;
+    GameLaunch::Instance().SetCallBackWhenDataLoaded([&loaded] { ++loaded; });
+    LogicCommon::m_bRecvedLoginInfo = true;
+    stage::LogCapture quiet;
+    flow.RunGame();
+    EXPECT_TRUE(GameLaunch::Instance().RunToGameRun());
+    EXPECT_EQ(loaded, 1);
 }
 
 }  // namespace

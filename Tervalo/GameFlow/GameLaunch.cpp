@@ -99,13 +99,15 @@ void GameLaunch::DrawResLoadeInfo(float fPercent) {
     if (auto* bar = logo->GetComponent<stage::ProgressBar>()) bar->SetValue(fPercent);
 }
 
-void GameLaunch::SetLauncherInfoVisable(bool bShow) {
-    if (!m_GameLauncherInfo) {
-        m_GameLauncherInfo = stage::NodeRef(stage::World::GetInstance().Find(kLauncherPictureName));
-    }
-    stage::SceneNode* picture = m_GameLauncherInfo.Get();
-    if (picture == nullptr) return;
-    picture->SetActive(bShow);
+void GameLaunch::SetLoadInfoVisable(bool bShow) { ShowPicture(m_GameLoadInfo, kLoadLogoName, bShow); }
+
+void GameLaunch::SetLauncherInfoVisable(bool bShow) { ShowPicture(m_GameLauncherInfo, kLauncherPictureName, bShow); }
+
+void GameLaunch::ShowPicture(stage::NodeRef& picture, const char* name, bool bShow) {
+    if (!picture) picture = stage::NodeRef(stage::World::GetInstance().Find(name));
+    stage::SceneNode* node = picture.Get();
+    if (node == nullptr) return;
+    node->SetActive(bShow);
     if (!bShow) return;
-    if (auto* widget = picture->GetComponent<stage::Widget>()) widget->SetAlpha(1.0f);
+    if (auto* widget = node->GetComponent<stage::Widget>()) widget->SetAlpha(1.0f);
 }

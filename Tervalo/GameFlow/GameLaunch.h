@@ -26,6 +26,7 @@ public:
     // The progress bar of the start screen.
     static constexpr const char* kLogoSliderName = "Slider_Logo";
     static constexpr const char* kLauncherPictureName = "Texture_Launcher";
+    static constexpr const char* kLoadLogoName = "Texture_LoadLogo";
 
     static GameLaunch& Instance() { return GetInstance(); }
     // The later parts of the game the chain calls; null installs the base.
@@ -100,10 +101,14 @@ public:
     void CalcLoadPercent(eResLoadStage next, eResLoadStage earlier, int index, int count);
     // Finds the progress bar once, shows it and sets its value.
     void DrawResLoadeInfo(float fPercent);
-    // The launcher picture, found once; shown fully opaque.
+    void DrawLauncherInfo(float fPercent) { DrawResLoadeInfo(fPercent); }
+    // The load logo and the launcher picture, each found once; shown fully
+    // opaque.
+    void SetLoadInfoVisable(bool bShow);
     void SetLauncherInfoVisable(bool bShow);
 
 private:
+    static void ShowPicture(stage::NodeRef& picture, const char* name, bool bShow);
     static bool StopsOnFailure(const std::shared_ptr<Resource>& res, const std::string& file);
     void CountNecessary();
     void RequestGameUI();
@@ -116,6 +121,7 @@ private:
     std::shared_ptr<Resource> resource;
     stage::NodeRef m_GameLogoInfo;
     stage::NodeRef m_GameLauncherInfo;
+    stage::NodeRef m_GameLoadInfo;
     std::function<void()> m_CallbackSkin;
     std::function<void()> m_GameInitDataLoadedCallBackInvoker;
 };

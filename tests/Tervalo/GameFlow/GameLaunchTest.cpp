@@ -61,6 +61,11 @@ TEST_F(GameFlowTest, TheGamesLauncherFlowHandsOverToTheChainAndAsksTheDevice) {
     EXPECT_FLOAT_EQ(widget->Alpha(), 1.0f);
     flow.SetLauncherInfoVisable(false);
     EXPECT_FALSE(picture->ActiveSelf());
+    stage::SceneNode* logo = stage::World::GetInstance().CreateNode(GameLaunch::kLoadLogoName);
+    GameLaunch::Instance().SetLoadInfoVisable(false);
+    EXPECT_FALSE(logo->ActiveSelf());
+    GameLaunch::Instance().SetLoadInfoVisable(true);
+    EXPECT_TRUE(logo->ActiveSelf()) << "found once, while it was active";
 
     int loaded = 0;
     GameLaunch::Instance().SetCallBackWhenDataLoaded([&loaded] { ++loaded; });

@@ -198,6 +198,18 @@ TEST_F(NecessaryResourcesTest, TheDispatchKnowsItsNamesAndCountsAnUnknownOneWith
     }
     EXPECT_EQ(log.Messages().back(), "not found res in necessary file mdl_other");
     EXPECT_EQ(GameLaunch::UILoadStep, 0);
+
+    // A failed load is logged and counted like a loaded one.
+    host->rows = std::vector<std::string>{"vfx_wenhao01", "mdl_x", "ui_game_main"};
+    GameLaunch::ResetStatics();
+    Record("vfx_wenhao01", "x/vfx_wenhao01", 9);
+    GameLaunch::Instance().LoadNecessaryResources();
+    GameLaunch::Instance().OnFirstResLoadCallBack(
+        std::make_shared<FailedResource>(ResInfosResource::GetResInfo("vfx_wenhao01", false)));
+    EXPECT_EQ(Count(), 1);
+    const auto messages = log.Messages();
+    EXPECT_NE(std::find(messages.begin(), messages.end(), "failed to load necessary resource vfx_wenhao01"),
+              messages.end());
 }
 
 TEST_F(NecessaryResourcesTest, RowsWithoutARecordCountAsDoneAndTheGameUIRowIsPassedOver) {

@@ -3,10 +3,26 @@
 #include "HaldenEngine/Config/CsvManager.h"
 #include "Stage/input/AppInfo.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "TervaloUtil/Tables/CFormularTable.h"
 
 bool GameLauncherFlow::NetIsOk() {
     return stage::AppInfo::GetInstance().Reachability() != stage::NetworkReachability::NotReachable;
+}
+
+void GameLauncherFlow::SetLoadInfo(eResLoadStage stage) {
+    LauncherGameFlow::SetLoadInfo(stage);  // the log of a headless start
+    GameMain::GetInstance().SetLoadInfo(stage);
+}
+
+void GameLauncherFlow::SetLauncherLoadInfo(eLauncherLogType type, float percent) {
+    LauncherGameFlow::SetLauncherLoadInfo(type, percent);
+    GameMain::GetInstance().SetLoadInfo(type, percent);
+}
+
+void GameLauncherFlow::SetGameDownLoadWarm(bool bVisible) {
+    LauncherGameFlow::SetGameDownLoadWarm(bVisible);
+    GameMain::GetInstance().SetGameDownLoadWarm(bVisible);
 }
 
 void GameLauncherFlow::SetLauncherInfoVisable(bool bShow) { GameLaunch::Instance().SetLauncherInfoVisable(bShow); }

@@ -25,6 +25,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/UiKinds.h"
+#include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLauncherFlow.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -199,8 +200,10 @@ void ClientStartup::StopFileServerWhenDone() {
 }
 
 bool ClientStartup::Done() const {
+    // Without the file server the chain ends with no launcher run.
     return !options_.launcher ||
-           (LogicCommon::bCalledCheckMsg && Launcher::Instance().GetOutcome() != Launcher::Outcome::Running);
+           (LogicCommon::bCalledCheckMsg && (GameLaunch::Instance().RunToGameRun() ||
+                                             Launcher::Instance().GetOutcome() != Launcher::Outcome::Running));
 }
 
 bool ClientStartup::Report() const {

@@ -53,8 +53,8 @@ public:
     // or stopped (not while it waits at the download warning, whose retry
     // needs it).
     void Attach(stage::FrameLoop& loop);
-    // The launcher has ended (finished, stopped or waiting at a warning), or
-    // is off.
+    // The load chain has ended, or the launcher has (finished, stopped or
+    // waiting at a warning), or it is off.
     bool Done() const;
     // Logs how the launcher ended; false when it stopped short of the game
     // (still running is not a stop).

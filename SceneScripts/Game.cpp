@@ -168,8 +168,9 @@ void Game::StartGameMain() {
     GameFrame::StartParams params;
     params.changeLandInfo = MakeChangeLandInfo();
     params.platform = kStartPlatform;
-    params.loginServer = "";
-    params.loginServerPort = 0;
+    params.loginServer = m_settings.LoginServer;
+    params.loginServerPort = m_settings.LoginServerPort;
+    params.assumeControlReply = m_settings.AssumeControlReply;
     params.fileServer = m_settings.FileServer;
     params.fileServerIP = m_settings.FilerServerIP;
     params.fileServerPort = m_settings.FileServerPort;

@@ -1,5 +1,6 @@
 #include "SceneScripts/GameSettings.h"
 
+#include <cstdint>
 #include <utility>
 
 #include "Stage/runtime/NumberText.h"
@@ -9,6 +10,10 @@ namespace {
 struct TextField {
     std::string_view name;
     std::string GameSettings::*field;
+};
+struct IntField {
+    std::string_view name;
+    int GameSettings::*field;
 };
 struct FlagField {
     std::string_view name;
@@ -21,8 +26,13 @@ constexpr TextField kTexts[] = {
     {"FileServer", &GameSettings::FileServer},
     {"FilerServerIP", &GameSettings::FilerServerIP},
     {"FileServerPort", &GameSettings::FileServerPort},
+    {"LoginServer", &GameSettings::LoginServer},
     {"MainVersionFakeURL", &GameSettings::MainVersionFakeURL},
     {"TapPlay_H5Pay_Refer", &GameSettings::TapPlay_H5Pay_Refer},
+};
+
+constexpr IntField kInts[] = {
+    {"LoginServerPort", &GameSettings::LoginServerPort},
 };
 
 constexpr FlagField kFlags[] = {
@@ -44,6 +54,7 @@ constexpr FlagField kFlags[] = {
     {"bOpenCh", &GameSettings::bOpenCh},
     {"bOpenCreateGift", &GameSettings::bOpenCreateGift},
     {"bOpenSideBarReward", &GameSettings::bOpenSideBarReward},
+    {"AssumeControlReply", &GameSettings::AssumeControlReply},
 };
 
 constexpr std::pair<std::string_view, PLATFORM> kPlatforms[] = {
@@ -88,6 +99,13 @@ ReadResult GameSettings::Set(std::string_view name, std::string_view text) {
             this->*f.field = std::string(text);
             return {};
         }
+    }
+    for (const IntField& f : kInts) {
+        if (f.name != name) continue;
+        std::int32_t value = 0;
+        if (!stage::TryParseInt32(text, value)) return Refuse(ReadRefusal::BadValue, name);
+        this->*f.field = value;
+        return {};
     }
     for (const FlagField& f : kFlags) {
         if (f.name != name) continue;

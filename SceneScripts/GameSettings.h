@@ -7,7 +7,7 @@
 // takes one such text and says why it refuses one it cannot use. Texts are
 // as written; switches read "true" or "false" in any letter case; the
 // enumerations by their enumerator names; m_UICamera names the UI camera's
-// scene object; MainVersionFakeURL is a bundle name without its extension.
+// scene object; numbers are decimal int32 texts; MainVersionFakeURL is a bundle name without its extension.
 
 #include <string>
 #include <string_view>
@@ -21,6 +21,14 @@ struct GameSettings {
     std::string FileServer;                   // GlobleConfig_IP.s_FileServer
     std::string FilerServerIP;                // GlobleConfig_IP.s_FileServerIP
     std::string FileServerPort = "80";        // GlobleConfig_IP.s_FileServerPort
+    // The game server connected at start-up, whose first control reply
+    // starts the load chain; empty: none. The port must lie in 1..65535.
+    std::string LoginServer;                  // GlobleConfig_IP.s_LoginServer
+    int LoginServerPort = 0;                  // GlobleConfig_IP.s_LoginServerPort
+    // Development: the first frame takes a control reply of work type 1 as
+    // received, so the chain starts without a server; always on in the
+    // local version.
+    bool AssumeControlReply = false;
     bool m_bLoadRawResource = false;          // raw resources; never on a phone
     bool m_bLoadFromLocalBundle = false;      // bundles from the package
     bool m_bLocalVersion = false;             // without a server

@@ -4,5 +4,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build -j "$(nproc)" --target tervalo_app
-exec build/app/tervalo --content content "$@"
+cmake --build build -j "$(nproc)" --target tervalo_app gamepeer
+# The loopback game server's control reply starts the game.
+exec python3 app/gamepeer/with_peer.py build/app/gamepeer -- \
+  build/app/tervalo --content content --login-server 127.0.0.1 --login-port '{port}' "$@"

@@ -46,10 +46,12 @@
 #include "HaldenEngine/Sound/SoundManager.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameFrame.h"
 #include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/StartupConnection.h"
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/Network/NetworkWiring.h"
 #include "Tervalo/Story/GameSceneAnimationMgr.h"
@@ -167,6 +169,7 @@ void GameData::InitAllModules() {
     RegisterAllResourceInstance();
     RegisterAllUpdateSingletons();
     RegisterAllTables();
+    GameServices::InstallControlHooks();
     InitNetWork();
     InitOthers();
 }
@@ -269,6 +272,7 @@ void GameData::InitNetWork() {
     NetworkUtility::InitSocket();
     DebugCustom::Log("GameData: the network callbacks are installed; " +
                      std::to_string(NetworkUtility::ProcessMsgCount()) + " message handlers registered");
+    StartupConnection::Instance().Begin();
 }
 
 void GameData::InitOthers() {

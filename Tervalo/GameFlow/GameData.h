@@ -85,7 +85,8 @@ public:
     void RegisterTableClasses();
     void RegisterXmlFiles();
     // Nothing in the local version; otherwise the five callbacks of the
-    // message layer, its wiring to the message manager, and the socket layer.
+    // message layer, its wiring to the message manager, the socket layer and
+    // the connection to the bootstrap server.
     void InitNetWork();
     void InitOthers();
     void ReleaseAllModules() {}

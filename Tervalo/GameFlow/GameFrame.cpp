@@ -12,6 +12,7 @@
 #include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/StartupConnection.h"
 #include "Utilites/Config/CGlobalVariables.h"
 #include "Utilites/Config/CVexaGlobalCfg.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -60,6 +61,7 @@ void GameFrame::InitServerInfo(const StartParams& params) {
     GlobleConfig_IP::m_curPlatform = params.platform;
     GlobleConfig_IP::m_bUseFakeURL = params.useFakeURL;
     GlobleConfig_IP::m_strFakeMainVerURL = GlobleConfig_IPValues::Bundle(params.fakeMainVerURL);
+    StartupConnection::s_bAssumeControlReply = params.assumeControlReply;
 }
 
 void GameFrame::InitGameSetting() {
@@ -87,6 +89,7 @@ bool GameFrame::InitGameNecessaryData() {
 }
 
 void GameFrame::Update(float fElapseTime, float fCurTime) {
+    StartupConnection::Instance().Update();
     SingletonBeforeUpdate(fElapseTime, fCurTime);
     SingletonUpdate(fElapseTime, fCurTime);
     SingletonAfterUpdate(fElapseTime, fCurTime);

@@ -32,6 +32,8 @@ public:
         bool useFakeURL = false;
         // Without the bundle extension, which InitServerInfo adds.
         std::string fakeMainVerURL;
+        // Development: a control reply is taken as received in the first frame.
+        bool assumeControlReply = false;
     };
 
     // The later parts of the game this driver calls; null installs the base.
@@ -52,8 +54,9 @@ public:
     // The data and module registration; true.
     bool InitGameNecessaryData();
 
-    // ---- the frame: before-update, update and after-update, each pass
-    // with the registry's current time first and the elapsed time second.
+    // ---- the frame: the start-up connection's step, then before-update,
+    // update and after-update, each pass with the registry's current time
+    // first and the elapsed time second.
     void Update(float fElapseTime, float fCurTime);
     void SingletonBeforeUpdate(float fElapseTime, float fCurTime);
     void SingletonUpdate(float fElapseTime, float fCurTime);

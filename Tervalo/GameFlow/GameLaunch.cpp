@@ -3,9 +3,12 @@
 #include "HaldenEngine/Config/CSVListResource.h"
 #include "HaldenEngine/Launcher/Launcher.h"
 #include "HaldenEngine/Launcher/LauncherLog.h"
+#include "HaldenEngine/Resource/Resource.h"
+#include "Stage/render/CameraView.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/ProgressBar.h"
+#include "Stage/ui/Widget.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -18,6 +21,7 @@ void GameLaunch::ResetStatics() {
 
 void GameLaunch::OnStartLauncher() {
     LogicCommon::Instance().Info("StartLauncher");
+    DebugCustom::Log("GameLaunch: StartLauncher");
     if (!GlobleConfig::IsLoadRawResource() && !LogicCommon::m_bVerifyResource) {
         GlobleConfig::SetLoadResourceFromLocalBundle(true);
     }
@@ -26,18 +30,44 @@ void GameLaunch::OnStartLauncher() {
         Launcher::Instance().OnLaunch();
         return;
     }
-    // Reading the main version and the catalogue from the package (or raw)
-    // is the chain's own start, which this client does not have yet.
-    DebugCustom::LogError("StartLauncher: the start-up chain without the file server is not available");
+    if (GlobleConfig::IsLoadRawResource()) {
+        OnPatchFinished_Fourth(nullptr);
+    } else {
+        StartLoadData_MainVersion();
+    }
 }
 
-void GameLaunch::OnIniResLoaded_Sixth(const std::shared_ptr<Resource>&) {
-    if (!CSVListResource::ResParsed) return;
-    GlobleConfig::m_bInitCsvOk = true;
+void GameLaunch::RunGame() {
+    bRunToGameRun = true;
+    ContinueRunGame();
+}
+
+void GameLaunch::ContinueRunGame() {
+    if (!bRunToGameRun || !LogicCommon::m_bRecvedLoginInfo || m_bGameRun) return;
+    m_bGameRun = true;
+    GlobleConfig::m_bLauncher = false;
+    // Cleared before it runs, so a second end fires nothing.
+    std::function<void()> loaded = std::move(m_GameInitDataLoadedCallBackInvoker);
+    m_GameInitDataLoadedCallBackInvoker = nullptr;
+    if (loaded) loaded();
+    DebugCustom::Log("Succeeded Load Game Necessary Data");
 }
 
 void GameLaunch::OnFirstRes_UILoaded1() {
-    if (stage::SceneNode* ui = GameData::GetInstance().GetGameMainUI()) ui->SetActive(true);
+    GameData& data = GameData::GetInstance();
+    if (GlobleConfig::IsLoadUI() && data.GetGameMainUI() == nullptr && resource) {
+        data.SetGameMainUI(resource->Instantiate());
+        resource->UnloadParesedResource();
+    }
+    stage::SceneNode* ui = data.GetGameMainUI();
+    if (ui) ui->SetActive(true);
+    const stage::CameraView* camera = data.GetGameMainUICamera();
+    if (ui && camera) {
+        ui->SetParent(camera->Node()->Parent(), stage::Reparent::KeepLocal);
+        ui->GetPlacement().SetLocalPosition(stage::Vector3(0.0f, 0.0f, 0.0f));
+        ui->GetPlacement().SetLocalScale(stage::Vector3(1.0f, 1.0f, 1.0f));
+    }
+    // The main UI container activates its screens and reports back.
     OnUIInstantiateComplete();
 }
 
@@ -46,7 +76,11 @@ void GameLaunch::OnUIInstantiateComplete() {
     UILoadStep = 2;
 }
 
-void GameLaunch::OnFirstRes_UILoaded2() { UILoadStep = 3; }
+void GameLaunch::OnFirstRes_UILoaded2() {
+    // Without a game UI record the count was never raised for it.
+    if (resource || m_iNecessaryCount > 0) OnFirstResLoaded(resource);
+    UILoadStep = 3;
+}
 
 void GameLaunch::CalcLoadPercent(eResLoadStage next, eResLoadStage earlier, int index, int count) {
     const LauncherLog& log = LauncherLog::Instance();
@@ -63,4 +97,17 @@ void GameLaunch::DrawResLoadeInfo(float fPercent) {
     if (logo == nullptr) return;
     logo->SetActive(true);
     if (auto* bar = logo->GetComponent<stage::ProgressBar>()) bar->SetValue(fPercent);
+}
+
+void GameLaunch::SetLoadInfoVisable(bool bShow) { ShowPicture(m_GameLoadInfo, kLoadLogoName, bShow); }
+
+void GameLaunch::SetLauncherInfoVisable(bool bShow) { ShowPicture(m_GameLauncherInfo, kLauncherPictureName, bShow); }
+
+void GameLaunch::ShowPicture(stage::NodeRef& picture, const char* name, bool bShow) {
+    if (!picture) picture = stage::NodeRef(stage::World::GetInstance().Find(name));
+    stage::SceneNode* node = picture.Get();
+    if (node == nullptr) return;
+    node->SetActive(bShow);
+    if (!bShow) return;
+    if (auto* widget = node->GetComponent<stage::Widget>()) widget->SetAlpha(1.0f);
 }

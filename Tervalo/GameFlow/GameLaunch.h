@@ -8,12 +8,15 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "HaldenEngine/Launcher/eResLoadStage.h"
 #include "Stage/scene/NodeRef.h"
 #include "Utilites/Core/InstanceHolder.h"
 
+class GameLaunchHost;
 class Resource;
+class ResInfo;
 
 class GameLaunch : public InstanceHolder<GameLaunch> {
 public:
@@ -22,8 +25,13 @@ public:
     static inline int UILoadStep = -1;
     // The progress bar of the start screen.
     static constexpr const char* kLogoSliderName = "Slider_Logo";
+    static constexpr const char* kLauncherPictureName = "Texture_Launcher";
+    static constexpr const char* kLoadLogoName = "Texture_LoadLogo";
 
     static GameLaunch& Instance() { return GetInstance(); }
+    // The later parts of the game the chain calls; null installs the base.
+    static void SetHost(std::shared_ptr<GameLaunchHost> host);
+    static GameLaunchHost& Host();
     // Tests only: a fresh chain and UILoadStep back to -1.
     static void ResetStatics();
 
@@ -32,9 +40,48 @@ public:
     // the package; marks the launcher running; with resources over HTTP the
     // launcher patches first.
     void OnStartLauncher();
+    // The launcher's hand-over at its end: the chain has reached its end.
+    void RunGame();
+    // Fires the data-loaded callback once, when the chain has reached its
+    // end and the server's control reply has been received; either may come
+    // last, and each runs this.
+    void ContinueRunGame();
+    bool RunToGameRun() const { return bRunToGameRun; }
+
+    // ---- the chain without the file server (each step continues in the
+    // completion of its load; a file that failed stops the chain with one
+    // error naming it)
+    // The main-version record from the package, then the catalogue.
+    void StartLoadData_MainVersion();
+    void OnPatchFinished_Fourth(const std::shared_ptr<Resource>& res);
+    // The catalogue has loaded: the table pack next.
+    void OnResInfoLoaded_Fifth(const std::shared_ptr<Resource>& res);
     // The table pack's continuation: once the pack is parsed, the tables
-    // count as ready.
+    // count as ready and the XML pack loads.
     void OnIniResLoaded_Sixth(const std::shared_ptr<Resource>& resloaded);
+    void OnTableListLoaded_Seventh(const std::shared_ptr<Resource>& res);
+    // The XML pack has loaded: the resource dependences, then the rest.
+    void OnTableListLoaded_LuaScript(const std::shared_ptr<Resource>& res);
+    void OnTableListLoaded_End(const std::shared_ptr<Resource>& res);
+
+    // ---- the necessary resources
+    // The scene data, the necessary resources, then the shared table data
+    // when the preload table exists.
+    void LoadOthers();
+    // The purchase products, then every row of the necessary-resource table
+    // but the game UI's, which loads last. A row without a catalogue record
+    // counts as done after its error; without the table the game UI alone
+    // is loaded, so start-up still ends.
+    void LoadNecessaryResources();
+    void LoadPurchaseItems();
+    void LoadNecessaryResource(const std::shared_ptr<ResInfo>& info);
+    // The dispatch by name; a failed load is logged and counted.
+    void OnFirstResLoadCallBack(const std::shared_ptr<Resource>& res);
+    // Counts one necessary resource as loaded.
+    void OnFirstResLoaded(const std::shared_ptr<Resource>& res);
+    void OnFinishedLoadNecessaryRes();
+    int GetCurNecessaryFileCount() const { return m_iNecessaryCount; }
+    int GetTotalNecessaryFileCount() const { return m_iNecessaryTotalCount; }
 
     // Stage 1: the game UI root is active; its screens' data come next.
     void OnFirstRes_UILoaded1();
@@ -54,9 +101,27 @@ public:
     void CalcLoadPercent(eResLoadStage next, eResLoadStage earlier, int index, int count);
     // Finds the progress bar once, shows it and sets its value.
     void DrawResLoadeInfo(float fPercent);
+    void DrawLauncherInfo(float fPercent) { DrawResLoadeInfo(fPercent); }
+    // The load logo and the launcher picture, each found once; shown fully
+    // opaque.
+    void SetLoadInfoVisable(bool bShow);
+    void SetLauncherInfoVisable(bool bShow);
 
 private:
+    static void ShowPicture(stage::NodeRef& picture, const char* name, bool bShow);
+    static bool StopsOnFailure(const std::shared_ptr<Resource>& res, const std::string& file);
+    void CountNecessary();
+    void RequestGameUI();
+    void OnEditorUILoaded(const std::shared_ptr<Resource>& res);
+
+    bool bRunToGameRun = false;
+    bool m_bGameRun = false;  // the chain's end has been reported
+    int m_iNecessaryCount = 0;
+    int m_iNecessaryTotalCount = 0;
+    std::shared_ptr<Resource> resource;
     stage::NodeRef m_GameLogoInfo;
+    stage::NodeRef m_GameLauncherInfo;
+    stage::NodeRef m_GameLoadInfo;
     std::function<void()> m_CallbackSkin;
     std::function<void()> m_GameInitDataLoadedCallBackInvoker;
 };

@@ -12,6 +12,7 @@
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -19,13 +20,23 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Time/CServerTime.h"
 
-void GameServices::Install() {
+void GameServices::InstallControlHooks() {
     ControlMsgHooks::Hooks hooks;
-    hooks.comCoreCallback = [] { LogicCommon::Instance().ComCoreCallback(); };
+    hooks.comCoreCallback = [] {
+        LogicCommon::Instance().ComCoreCallback();
+        // A chain that a control message without the latch (2642) started
+        // waits for it; once a later reply has taken it the chain goes on
+        // (it reports once, so a chain already done is left alone).
+        GameLaunch::Instance().ContinueRunGame();
+    };
     hooks.alwaysSkin = [] { return LogicCommon::bAlwaysSkin; };
     hooks.setVerifyResource = [](bool value) { LogicCommon::m_bVerifyResource = value; };
     hooks.recvedLoginInfo = &LogicCommon::m_bRecvedLoginInfo;
     ControlMsgHooks::Install(std::move(hooks));
+}
+
+void GameServices::Install() {
+    InstallControlHooks();
     MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
     LogicCommonNet::SetServices(std::make_shared<GameLogicCommonNetServices>());
     JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());

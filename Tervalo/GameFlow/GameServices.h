@@ -8,4 +8,8 @@
 class GameServices {
 public:
     static void Install();
+    // The control messages' hooks alone; the latch is
+    // LogicCommon.m_bRecvedLoginInfo. The module registration installs them
+    // too, so the start-up chain hears the first control reply.
+    static void InstallControlHooks();
 };

@@ -40,6 +40,8 @@ bool ControlMsgHooks::TakeFirstControl() {
     return true;
 }
 
+bool ControlMsgHooks::ControlReceived() { return RecvedLoginInfo(); }
+
 void ControlMsgHooks::ComCoreCallback() {
     if (Installed().comCoreCallback) Installed().comCoreCallback();
 }

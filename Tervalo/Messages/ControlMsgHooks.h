@@ -27,6 +27,8 @@ public:
     // The once-per-run latch that 2666 and 2674 share (the installed
     // LogicCommon.m_bRecvedLoginInfo): true for the first call of the run only.
     static bool TakeFirstControl();
+    // The latch has been taken.
+    static bool ControlReceived();
 
     static void ComCoreCallback();
     static bool AlwaysSkin();

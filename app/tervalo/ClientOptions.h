@@ -38,6 +38,12 @@ struct ClientOptions {
     std::string settingsFile;
     // The network check answers "not reachable".
     bool offline = false;
+    // The game server connected at start-up, over the settings' LoginServer
+    // and LoginServerPort; empty and unset: the settings'.
+    std::string loginServer;
+    std::optional<int> loginPort;
+    // Over the settings' AssumeControlReply when given.
+    bool assumeControlReply = false;
 
     static constexpr double kDefaultSeconds = 3.0;
     // Without limits the client first waits for the launcher, at most this long.

@@ -26,12 +26,14 @@
 #include "Stage/scene/World.h"
 #include "Stage/ui/PointerRouter.h"
 #include "Stage/ui/UiKinds.h"
+#include "Tervalo/GameFlow/GameLaunch.h"
+#include "Tervalo/GameFlow/GameLauncherFlow.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/GameUIKinds.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/SettingsFile.h"
 #include "Utilites/Crypto/CipherSettings.h"
 #include "Utilites/Logging/DebugCustom.h"
-#include "app/tervalo/ClientGameFlow.h"
 
 namespace {
 
@@ -90,6 +92,9 @@ bool ClientStartup::Prepare() {
     }
     if (!options_.settingsFile.empty() && !ReadSettings(options_.settingsFile, settings_)) return false;
     if (settings_.m_bDebugMoney) ReadLoginParameter();
+    if (!options_.loginServer.empty()) settings_.LoginServer = options_.loginServer;
+    if (options_.loginPort) settings_.LoginServerPort = *options_.loginPort;
+    if (options_.assumeControlReply) settings_.AssumeControlReply = true;
 
     const fs::path package = options_.packageDir.empty() ? content : fs::path(options_.packageDir);
     // The package is the application's data: the start record's load path
@@ -101,8 +106,8 @@ bool ClientStartup::Prepare() {
         http.cacheFolder = stage::AppFolders::TemporaryCachePath() / "DownloadCache";
         http.packageFolder = package;
         stage::HttpClient::SetInstance(std::make_shared<stage::CurlHttpClient>(http));
-        flow_ = std::make_shared<ClientGameFlow>(options_.offline);
-        Launcher::SetGameFlow(flow_);
+        if (options_.offline) stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::NotReachable);
+        Launcher::SetGameFlow(std::make_shared<GameLauncherFlow>());
         DebugCustom::Log("tervalo: file server " + settings_.FileServer + " (" + settings_.FilerServerIP +
                          "), package " + package.string());
     }
@@ -185,22 +190,9 @@ void ClientStartup::Attach(stage::FrameLoop& loop) {
         serverWatch_ = loop.AddHandler(stage::FramePhase::EndOfFrame, [this] { StopFileServerWhenDone(); }, 0,
                                        "local file server");
     }
-    // The root script is made here, before the first frame; its start step
-    // (the registration) runs in the first frame, ahead of this handler.
-    if (options_.launcher) {
-        launcherStart_ = loop.AddHandler(stage::FramePhase::Frame, [this] { StartLauncherOnce(); }, 10,
-                                         "launcher start");
-    }
+    // The root script is made here, before the first frame; the launcher
+    // starts from its chain, on the game server's control reply.
     if (stage::SceneNode* root = world.Instantiate(*startScene_)) root->SetPersistent();
-}
-
-void ClientStartup::StartLauncherOnce() {
-    if (started_) return;
-    started_ = true;
-    loop_->RemoveHandler(launcherStart_);
-    DebugCustom::Log("StartLauncher");
-    GlobleConfig::m_bLauncher = true;
-    Launcher::Instance().OnLaunch();
 }
 
 void ClientStartup::StopFileServerWhenDone() {
@@ -212,7 +204,10 @@ void ClientStartup::StopFileServerWhenDone() {
 }
 
 bool ClientStartup::Done() const {
-    return !options_.launcher || (started_ && Launcher::Instance().GetOutcome() != Launcher::Outcome::Running);
+    // Without the file server the chain ends with no launcher run.
+    return !options_.launcher ||
+           (LogicCommon::bCalledCheckMsg && (GameLaunch::Instance().RunToGameRun() ||
+                                             Launcher::Instance().GetOutcome() != Launcher::Outcome::Running));
 }
 
 bool ClientStartup::Report() const {
@@ -240,7 +235,6 @@ void ClientStartup::Detach() {
         app.SetPauseListener({});
         if (loop_) {
             loop_->RemoveHandler(serverWatch_);
-            loop_->RemoveHandler(launcherStart_);
         }
         loop_ = nullptr;
         if (options_.launcher) stage::HttpClient::Detach();

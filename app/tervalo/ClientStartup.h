@@ -5,8 +5,8 @@
 // folder served on the loopback address), the app package, the HTTP client
 // with its download cache in the temporary cache folder, and the start
 // scene, whose root script then registers the game's modules and runs the
-// frames. Until the start-up chain exists, the launcher is started from
-// here once the registration is done.
+// frames. The launcher starts from the game's load chain, on the game
+// server's control reply.
 
 #include <cstdint>
 #include <memory>
@@ -21,7 +21,6 @@ class FrameLoop;
 class LocalFileServer;
 class NodeTemplate;
 }  // namespace stage
-class ClientGameFlow;
 
 class ClientStartup {
 public:
@@ -54,8 +53,8 @@ public:
     // or stopped (not while it waits at the download warning, whose retry
     // needs it).
     void Attach(stage::FrameLoop& loop);
-    // The launcher has ended (finished, stopped or waiting at a warning), or
-    // is off.
+    // The load chain has ended, or the launcher has (finished, stopped or
+    // waiting at a warning), or it is off.
     bool Done() const;
     // Logs how the launcher ended; false when it stopped short of the game
     // (still running is not a stop).
@@ -68,7 +67,6 @@ private:
     bool PrepareFileServer();
     void ReadLoginParameter();
     bool LoadStartScene();
-    void StartLauncherOnce();
     void StopFileServerWhenDone();
 
     ClientOptions options_;
@@ -78,8 +76,5 @@ private:
     std::shared_ptr<stage::NodeTemplate> startScene_;
     stage::FrameLoop* loop_ = nullptr;
     std::uint64_t serverWatch_ = 0;
-    std::uint64_t launcherStart_ = 0;
-    std::shared_ptr<ClientGameFlow> flow_;
-    bool started_ = false;
     bool attached_ = false;
 };

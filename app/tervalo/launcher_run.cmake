@@ -1,23 +1,29 @@
-# Runs the client twice on the bundled content with a fresh data folder: the
+# Runs the client twice beside the loopback game server, on the bundled content with a fresh data folder: the
 # first start patches the package from the bundled file-server folder, the
 # second finds nothing to patch. Both must reach the game and leave the
 # version state and the downloaded-file list of a completed patch, and stop
 # serving the folder once the launcher has finished.
-#   cmake -DTERVALO=... -DCONTENT=... -DDATA=... -DCACHE=... -P launcher_run.cmake
+#   cmake -DTERVALO=... -DCONTENT=... -DDATA=... -DCACHE=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
+#         -P launcher_run.cmake
 
 file(REMOVE_RECURSE "${DATA}" "${CACHE}")
 set(expected_state "MainVersion=5\nPatchVersion=7\nPatchFinished=1\n")
 set(expected_list "res.bundle\ncsv.bundle\nxml.bundle\nulua.bundle\npatchfilelist.bundle\nmdl_sword\nmdl_shield\nmdl_helmet\ndep_common\nmdl_boots\n")
 
 foreach(run first second)
-  execute_process(COMMAND "${TERVALO}" --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}" --rate 200
+  execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" -- "${TERVALO}"
+                          --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}" --rate 200
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(log "${out}${err}")
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "${run} run exited with ${code}:\n${log}")
   endif()
-  if(NOT log MATCHES "the launcher finished; the game runs")
-    message(FATAL_ERROR "${run} run: the launcher did not finish:\n${log}")
+  # The peer's control reply starts the chain; the launcher patches, then
+  # the chain ends.
+  string(FIND "${log}" "Vexalauncher: Res Loading Finished" finished)
+  string(FIND "${log}" "Succeeded Load Game Necessary Data" succeeded)
+  if(finished EQUAL -1 OR succeeded EQUAL -1 OR NOT finished LESS succeeded)
+    message(FATAL_ERROR "${run} run: the launcher and the chain did not finish in order:\n${log}")
   endif()
   # The folder is served while the launcher needs it, not for the rest of the run.
   string(FIND "${log}" "local file server: stopped serving" stopped)

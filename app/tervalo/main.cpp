@@ -46,12 +46,20 @@ int main(int argc, char** argv) {
                    "key=value lines)");
     cli.add_flag("--offline", options.offline, "the network check answers that the internet is not reachable");
     cli.add_flag("--no-launcher", noLauncher, "run the frame passes without the launcher");
+    int loginPort = 0;
+    cli.add_option("--login-server", options.loginServer,
+                   "the game server whose control reply starts the game (the LoginServer setting)");
+    auto* loginPortOpt = cli.add_option("--login-port", loginPort, "its port, 1 to 65535 (the LoginServerPort setting)");
+    cli.add_flag("--assume-control-reply", options.assumeControlReply,
+                 "development: start as if the server's control reply had come (the AssumeControlReply setting)");
     cli.footer(
         "Without --frames or --seconds the client waits for the launcher to bring the package up to date "
-        "and then runs 3 seconds' worth of frames. With both limits it stops at whichever comes first.");
+        "and then runs 3 seconds' worth of frames. The launcher starts on the game server's control reply "
+        "(--login-server, --login-port; app/gamepeer is a loopback one), or at once with --assume-control-reply. With both limits it stops at whichever comes first.");
     CLI11_PARSE(cli, argc, argv);
     if (*framesOpt) options.frames = frames;
     if (*secondsOpt) options.seconds = seconds;
+    if (*loginPortOpt) options.loginPort = loginPort;
     options.launcher = !noLauncher;
 
     stage::LogSinkOptions logOptions;

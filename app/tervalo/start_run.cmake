@@ -1,14 +1,16 @@
-# Runs the client on the bundled content with a fresh data folder, as the
-# README's run command does, and checks that it starts through the root
+# Runs the client beside the loopback game server on the bundled content with
+# a fresh data folder, as the README's run command does, and checks that it starts through the root
 # script: the registration, the launcher's patches from the file server by
 # its name (the content's settings), the game, and the quit path at the end,
 # in this order. A second run with a --settings file that reaches the file
 # server by its numeric address patches from there.
-#   cmake -DTERVALO=... -DCONTENT=... -DDATA=... -DCACHE=... -DSETTINGS=... -P start_run.cmake
+#   cmake -DTERVALO=... -DCONTENT=... -DDATA=... -DCACHE=... -DSETTINGS=... -DPYTHON=... -DWITH_PEER=...
+#         -DGAMEPEER=... -P start_run.cmake
 
 function(run_client out_log)
   file(REMOVE_RECURSE "${DATA}" "${CACHE}")
-  execute_process(COMMAND "${TERVALO}" --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}" --rate 200
+  execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" -- "${TERVALO}"
+                          --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}" --rate 200
                           ${ARGN}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
@@ -22,9 +24,11 @@ set(at -1)
 foreach(step
     "GameData: the frame passes visit MouseMgr, KeyMgr, GamePointMgr, SceneMgr, GameMain, DownLoadHelperManager, CSVMgr, DatablockMgr, SoundMgr, ShaderMgr, EffectMgr, LogicMgr, GameRandEventMgr, SceneAnimationMgr, MapPlotMgr, MsgMgr, CutSceneMgr"
     "GameData: the network callbacks are installed"
+    "StartupConnection: connecting to 127.0.0.1:[0-9]+"
     "StartLauncher"
     "Patching Resource:http://localhost:[0-9]+/Tervalo/Android/V5/res/"
-    "the launcher finished; the game runs"
+    "Vexalauncher: Res Loading Finished"
+    "Succeeded Load Game Necessary Data"
     "GameFrame: the game exits"
     "Res Unloaded :"
     "ran [0-9]+ frames")

@@ -20,6 +20,11 @@ TEST(GameSettings, EachFieldReadsItsOwnKind) {
         {"bOpenDebugWarn", " False ", ReadRefusal::None},
         {"FileServerPort", "8080", ReadRefusal::None},
         {"m_UICamera", "GameMainUICamera", ReadRefusal::None},
+        {"LoginServer", "127.0.0.1", ReadRefusal::None},
+        {"LoginServerPort", "7000", ReadRefusal::None},
+        {"LoginServerPort", "7000x", ReadRefusal::BadValue},
+        {"LoginServerPort", "4294967296", ReadRefusal::BadValue},
+        {"AssumeControlReply", "true", ReadRefusal::None},
         {"PlatformType", "ePlatform_IPay_H5", ReadRefusal::None},
         {"AdvPlatform", "eKuaiShou", ReadRefusal::None},
         {"PLTType", "PLT_MNQQ", ReadRefusal::None},
@@ -43,6 +48,9 @@ TEST(GameSettings, EachFieldReadsItsOwnKind) {
     EXPECT_FALSE(s.bOpenDebugWarn);
     EXPECT_EQ(s.FileServerPort, "8080");
     EXPECT_EQ(s.m_UICamera, "GameMainUICamera");
+    EXPECT_EQ(s.LoginServer, "127.0.0.1");
+    EXPECT_EQ(s.LoginServerPort, 7000) << "a refused number changes nothing";
+    EXPECT_TRUE(s.AssumeControlReply);
     EXPECT_EQ(s.PlatformType, ePlatform_IPay_H5);
     EXPECT_EQ(s.AdvPlatform, eKuaiShou);
     EXPECT_EQ(s.PLTType, PLT_MNQQ);

@@ -88,16 +88,21 @@ TEST_F(GameTest, TheBundledStartSceneHoldsTheRootScriptAndThePersistentObjects) 
     ASSERT_NE(data.GetGameEffectCamera(), nullptr);
     EXPECT_FALSE(data.GetGameEffectCamera()->Node()->ActiveSelf());
     // The creators of the master, other, fog-of-war and auto-scene blocks
-    // are not installed yet; the start names each missing one once. Nothing
-    // else goes wrong.
+    // are not installed yet; the start names each missing one once. Without
+    // a game server or the assumed reply the start says once that nothing
+    // can start the game. Nothing else goes wrong.
     std::vector<std::string> missing;
     std::size_t otherErrors = 0;
+    std::size_t noServer = 0;
     for (const stage::LogEntry& entry : capture.Entries()) {
         const bool missingCreator = entry.message.starts_with("GameMain: no creator for the save block ");
+        const bool noStart = entry.message.find("neither LoginServer nor AssumeControlReply") != std::string::npos;
         if (missingCreator) missing.push_back(entry.message.substr(40));
-        if (entry.level == stage::LogLevel::Error && !missingCreator) ++otherErrors;
+        if (entry.level != stage::LogLevel::Error || missingCreator) continue;
+        ++(noStart ? noServer : otherErrors);
     }
     EXPECT_EQ(otherErrors, 0u);
+    EXPECT_EQ(noServer, 1u);
     EXPECT_EQ(missing, (std::vector<std::string>{"master (18)", "other (12)", "waroffog (13)", "autoscene (17)"}));
 }
 

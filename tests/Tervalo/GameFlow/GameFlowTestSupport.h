@@ -38,6 +38,8 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainHost.h"
+#include "Tervalo/GameFlow/StartupConnection.h"
+#include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Input/HotKeyManager.h"
 #include "Tervalo/Input/MouseStateManager.h"
@@ -196,6 +198,9 @@ inline void ResetGameFlow() {
     CWorldMapCfgTable::ResetStatics();
     GameLogicManager::ResetInstance();
     GameLaunch::ResetStatics();
+    StartupConnection::ResetInstance();
+    StartupConnection::s_bAssumeControlReply = false;
+    ControlMsgHooks::ResetToDefaults();
     LogicCommon::ResetInstance();
     LogicCommon::ResetStatics();
     SceneManager::ResetInstance();

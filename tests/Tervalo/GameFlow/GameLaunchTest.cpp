@@ -1,5 +1,6 @@
 // What the root script drives of the start-up chain: the load bar, the
-// table pack's continuation and the launcher start.
+// table pack's continuation and the launcher start; and the launcher's
+// hand-overs to the game.
 
 #include "GameFlowTestSupport.h"
 
@@ -7,6 +8,11 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/ProgressBar.h"
+#include "Stage/ui/Widget.h"
+#include "Stage/ui/ClipPanel.h"
+#include "HaldenEngine/Launcher/LauncherLog.h"
+#include "Stage/input/AppInfo.h"
+#include "Tervalo/GameFlow/GameLauncherFlow.h"
 
 namespace {
 
@@ -39,6 +45,58 @@ TEST_F(GameFlowTest, TheLauncherStartTakesLocalBundlesUnlessTheServerAsksForVeri
     GameLaunch::Instance().OnStartLauncher();
     EXPECT_TRUE(GlobleConfig::m_bLauncher);
     EXPECT_TRUE(GlobleConfig::IsLoadResourceFromHttp());
+}
+
+TEST_F(GameFlowTest, TheGamesLauncherFlowHandsOverToTheChainAndAsksTheDevice) {
+    GameLauncherFlow flow;
+    stage::AppInfo& app = stage::AppInfo::GetInstance();
+    EXPECT_TRUE(flow.NetIsOk());
+    app.SetReachability(stage::NetworkReachability::NotReachable);
+    EXPECT_FALSE(flow.NetIsOk());
+    app.SetReachability(stage::NetworkReachability::ViaLocalAreaNetwork);
+
+    stage::SceneNode* picture = stage::World::GetInstance().CreateNode(GameLaunch::kLauncherPictureName);
+    auto* widget = picture->AddComponent<stage::Widget>();
+    widget->SetAlpha(0.25f);
+    flow.SetLauncherInfoVisable(true);
+    EXPECT_TRUE(picture->ActiveSelf());
+    EXPECT_FLOAT_EQ(widget->Alpha(), 1.0f);
+    flow.SetLauncherInfoVisable(false);
+    EXPECT_FALSE(picture->ActiveSelf());
+    stage::SceneNode* logo = stage::World::GetInstance().CreateNode(GameLaunch::kLoadLogoName);
+    GameLaunch::Instance().SetLoadInfoVisable(false);
+    EXPECT_FALSE(logo->ActiveSelf());
+    GameLaunch::Instance().SetLoadInfoVisable(true);
+    EXPECT_TRUE(logo->ActiveSelf()) << "found once, while it was active";
+
+    // The loading display: each stage's text and percent, the launcher-INI
+    // form, and the download warning panel.
+    auto* bar = stage::World::GetInstance().CreateNode(GameLaunch::kLogoSliderName)->AddComponent<stage::ProgressBar>();
+    auto* warm = stage::World::GetInstance().CreateNode("GameDownLoadWarm")->AddComponent<stage::ClipPanel>();
+    stage::LogCapture quiet;
+    for (const eResLoadStage stage : {eResLoadStage_ResInfo, eResLoadStage_Csv, eResLoadStage_UI}) {
+        flow.SetLoadInfo(stage);
+        const StageInfo* info = LauncherLog::Instance().GetStageInfo(stage);
+        EXPECT_EQ(GameMain::GetInstance().GetLoadInfo(), info->m_Info);
+        EXPECT_FLOAT_EQ(bar->Value(), info->m_fPercent);
+    }
+    EXPECT_EQ(GameMain::GetInstance().GetLoadInfo(), "加载UI信息");
+    const auto& launcherTexts = LauncherLog::Instance().m_mapLauncherLog;
+    ASSERT_FALSE(launcherTexts.empty());
+    flow.SetLauncherLoadInfo(launcherTexts.begin()->first, 0.4f);
+    EXPECT_EQ(GameMain::GetInstance().GetLoadInfo(), launcherTexts.begin()->second);
+    EXPECT_FLOAT_EQ(bar->Value(), 0.4f);
+    flow.SetGameDownLoadWarm(true);
+    EXPECT_FLOAT_EQ(warm->Alpha(), 1.0f);
+    flow.SetGameDownLoadWarm(false);
+    EXPECT_FLOAT_EQ(warm->Alpha(), 0.0f);
+
+    int loaded = 0;
+    GameLaunch::Instance().SetCallBackWhenDataLoaded([&loaded] { ++loaded; });
+    LogicCommon::m_bRecvedLoginInfo = true;
+    flow.RunGame();
+    EXPECT_TRUE(GameLaunch::Instance().RunToGameRun());
+    EXPECT_EQ(loaded, 1);
 }
 
 }  // namespace

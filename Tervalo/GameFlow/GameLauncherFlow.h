@@ -1,0 +1,23 @@
+#pragma once
+// The game's side of the launcher's hand-overs, installed at start-up with
+// Launcher::SetGameFlow: the network check asks the device's reachability,
+// the loading display and the download warning are the state machine's,
+// the launcher picture and the start-up chain's steps are GameLaunch's, and
+// the fight formulas are table 22's rows. The profile setting, the formula
+// engine and the download cache keep the base answers.
+
+#include "HaldenEngine/Launcher/LauncherGameFlow.h"
+
+class GameLauncherFlow : public LauncherGameFlow {
+public:
+    bool NetIsOk() override;
+    void SetLoadInfo(eResLoadStage stage) override;
+    void SetLauncherLoadInfo(eLauncherLogType type, float percent) override;
+    void SetGameDownLoadWarm(bool bVisible) override;
+    void SetLauncherInfoVisable(bool bShow) override;
+    void LoadOthers() override;
+    void OnStartLauncher() override;
+    void RunGame() override;
+    // The formula table's rows, once the pack has made it.
+    std::vector<FormulaRow> FormulaRows() override;
+};

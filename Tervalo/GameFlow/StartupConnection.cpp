@@ -1,0 +1,63 @@
+#include "Tervalo/GameFlow/StartupConnection.h"
+
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Messages/Msg_S_C_Control_CDCodeEx.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Config/GlobleConfig_IP.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/NetworkUtility.h"
+
+namespace {
+
+constexpr int kMaxPort = 65535;
+
+}  // namespace
+
+void StartupConnection::Begin() {
+    const std::string& server = GlobleConfig_IP::s_LoginServer;
+    const int port = GlobleConfig_IP::s_LoginServerPort;
+    if (server.empty()) {
+        if (!s_bAssumeControlReply) {
+            DebugCustom::LogError(
+                "StartupConnection: neither LoginServer nor AssumeControlReply is set; no control reply can start "
+                "the game");
+        }
+        return;
+    }
+    if (port < 1 || port > kMaxPort) {
+        DebugCustom::LogError("StartupConnection: LoginServerPort " + std::to_string(port) +
+                              " lies outside 1..65535; nothing is connected");
+        return;
+    }
+    m_bConnecting = true;
+    Connect();
+}
+
+void StartupConnection::Connect() {
+    m_lLastConnect = MsgMgr::NowMilliseconds();
+    DebugCustom::Log("StartupConnection: connecting to " + GlobleConfig_IP::s_LoginServer + ":" +
+                     std::to_string(GlobleConfig_IP::s_LoginServerPort));
+    NetworkUtility::ConnectServer(GlobleConfig_IP::s_LoginServer, GlobleConfig_IP::s_LoginServerPort, 0);
+}
+
+void StartupConnection::Update() {
+    if (!m_bAssumed && (s_bAssumeControlReply || GlobleConfig::LocalVersion())) AssumeReply();
+    if (!m_bConnecting) return;
+    // Once the chain has started the login owns connection 0.
+    if (LogicCommon::bCalledCheckMsg) {
+        m_bConnecting = false;
+        return;
+    }
+    if (!NetworkUtility::IsClosed(0)) return;
+    if (MsgMgr::NowMilliseconds() - m_lLastConnect < kRetryIntervalMs) return;
+    Connect();
+}
+
+void StartupConnection::AssumeReply() {
+    m_bAssumed = true;
+    DebugCustom::Log("StartupConnection: a control reply of work type 1 is assumed");
+    Msg_S_C_Control_CDCodeEx reply;
+    reply.stWorkType = 1;
+    reply.ProcessMsg();
+}

@@ -28,6 +28,8 @@ class CQuestPair;
 class CSceneMapPointPair;
 class CShopPair;
 class CTaskPair;
+class CWorldMapAreaCfgPair;
+class CWorldMapCfgPair;
 
 class TableCommon {
 public:
@@ -87,6 +89,17 @@ public:
     bool CheckRequire(std::int32_t nID) const;
     bool CheckGiveItem(std::int32_t nNpcID, std::int32_t nItemID, std::int32_t nCount);
     std::string GetTalk(const CTaskPair* pPair) const;
+
+    // ---- maps ----
+    // The row's own difficulty list when it has one (read-only), else a new list; null as the rules say.
+    std::shared_ptr<const std::vector<std::int32_t>> GetRandMap(std::int32_t nMapID) const;
+    std::vector<std::int32_t> GetRandMonsterLevel(std::int32_t nMapID, bool bRandMap) const;
+    static std::int32_t RandMonsterMaxLevel(const CWorldMapCfgPair* pair);
+    bool IsUnLock(const CWorldMapAreaCfgPair* pair) const;
+    std::int32_t GetRecommendMapID(const std::vector<std::shared_ptr<const CWorldMapAreaCfgPair>>& lstMap,
+                                   std::int32_t nCurMapAreaID) const;
+    bool IsPassMapArena(std::int32_t nMapArenaMapID) const;
+    bool IsPassMapArena(const CWorldMapAreaCfgPair* pPair) const;
 
     // ---- stations ----
     bool IsActive(std::int32_t nID) const;

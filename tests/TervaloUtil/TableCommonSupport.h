@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -33,6 +34,8 @@ struct FakePlayer : TableCommonPlayer {
     std::int32_t version = 0;
     std::map<std::int32_t, std::int32_t> quests, bag;
     std::map<std::int64_t, HeroLevelExp> heroes;
+    std::set<std::int32_t> records, unlocked, explored;
+    std::int32_t topMap = 0;
 
     bool HasMainHero() const override { return hero; }
     std::int32_t MainHeroLevel() const override { return level; }
@@ -51,6 +54,10 @@ struct FakePlayer : TableCommonPlayer {
     bool HaveQuestSects() const override { return haveSectQuest; }
     std::int32_t SectsQuestID() const override { return sectQuest; }
     std::int32_t BagCount(std::int32_t id) const override { return bag.contains(id) ? bag.at(id) : 0; }
+    bool HasMapRecord(std::int32_t id) const override { return records.contains(id); }
+    bool IsMapUnLock(std::int32_t id) const override { return unlocked.contains(id); }
+    bool IsMapFirstFullExplored(std::int32_t id) const override { return explored.contains(id); }
+    std::int32_t TopExploreMapID() const override { return topMap; }
     bool IsOpenRank() const override { return openRank; }
     std::int32_t VersionByServerContorl() const override { return version; }
 };

@@ -9,8 +9,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Fight/DataWeight.h"
+#include "Fight/enumFightingLV2.h"
 #include "Stage/runtime/OrderedMap.h"
 #include "TervaloUtil/Common/TableCommonPlayer.h"
 #include "TervaloUtil/Common/TableCommonPreloader.h"
@@ -27,6 +30,7 @@ class CNpcPair;
 class CQuestPair;
 class CSceneMapPointPair;
 class CShopPair;
+class CSkillPair;
 class CTaskPair;
 class CWorldMapAreaCfgPair;
 class CWorldMapCfgPair;
@@ -100,6 +104,17 @@ public:
                                    std::int32_t nCurMapAreaID) const;
     bool IsPassMapArena(std::int32_t nMapArenaMapID) const;
     bool IsPassMapArena(const CWorldMapAreaCfgPair* pPair) const;
+
+    // ---- skills ----
+    // The skill's added attribute at its level (next level with bNext), as
+    // an int32 truncated toward zero and saturated, plus the trick's part.
+    std::int32_t GetExtraAddPro(const CSkillPair* pair, std::int32_t nSkillLevel, std::int32_t nProIndex, bool bNext,
+                                const NeedItems* dicTrickPro) const;
+    static std::string GetTrickAddProInfo(const CSkillPair*, const std::vector<std::int32_t>&, bool, bool) { return {}; }
+    static std::int32_t GetTrickValueByType(const CSkillPair*, std::int32_t, const std::vector<std::int32_t>&) { return 0; }
+    std::string GetSpeWeaponAddProInfo(const CSkillPair* pair, bool bConActive, bool bOneLine) const;
+    stage::OrderedMap<enumFightingLV2, DataWeight::SingleUnion> GetLV2(std::int64_t nSkillID,
+                                                                      std::string_view strBufferType) const;
 
     // ---- stations ----
     bool IsActive(std::int32_t nID) const;

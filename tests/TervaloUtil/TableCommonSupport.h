@@ -58,6 +58,10 @@ struct FakePlayer : TableCommonPlayer {
     bool IsMapUnLock(std::int32_t id) const override { return unlocked.contains(id); }
     bool IsMapFirstFullExplored(std::int32_t id) const override { return explored.contains(id); }
     std::int32_t TopExploreMapID() const override { return topMap; }
+    bool openSpeWeapon = true;
+    std::set<std::int32_t> shownNpcs;
+    bool IsOpenSpeWeapon() const override { return openSpeWeapon; }
+    bool IsTaskNpcShowByID(std::int32_t id) const override { return shownNpcs.contains(id); }
     bool IsOpenRank() const override { return openRank; }
     std::int32_t VersionByServerContorl() const override { return version; }
 };
@@ -70,6 +74,15 @@ struct FakeServices : TableCommonServices {
         gives.emplace_back(npc, item, count, exchange);
     }
     std::string GetBornName() const override { return "Born"; }
+    double formula = 0.0;
+    mutable std::int32_t formulaLevel = 0;
+    double Formular_SkillProAdd(std::int32_t, std::int32_t level, float, std::int32_t, std::int32_t,
+                                std::int32_t) const override {
+        formulaLevel = level;
+        return formula;
+    }
+    std::optional<std::int32_t> battleSkillValue;
+    std::optional<std::int32_t> BattleHeroSkillValue(std::int64_t) const override { return battleSkillValue; }
 };
 
 struct CleanCommon : ::testing::Test, tabletest::CleanTables {

@@ -128,6 +128,8 @@ public:
 
 private:
     TableCommon();
+    std::optional<EventList> FilterEvents(const std::vector<CNpcEventInfo>& entries, bool bSubMenu) const;
+    bool PassNpcRules(const CNpcOperatePair& ope) const;
     bool PassSectRules(const CNpcOperatePair& ope, std::int32_t sect, bool bSubMenu) const;
     std::int32_t RequireValue(const class CRequirementPair& req, bool& bKnown) const;
 

@@ -48,38 +48,40 @@ bool TableCommon::PassSectRules(const CNpcOperatePair& ope, std::int32_t sect, b
     return true;
 }
 
-std::optional<TableCommon::EventList> TableCommon::GetEventInfo(const CNpcPair* pair) const {
+// The operations of the entries that the rules of the NPC's menu (or of a
+// sub-menu) let through.
+std::optional<TableCommon::EventList> TableCommon::FilterEvents(const std::vector<CNpcEventInfo>& entries,
+                                                                bool bSubMenu) const {
+    if (!m_player->HasMainHero()) return std::nullopt;
     const auto& opes = CNpcOperateTable::Instance();
-    if (pair == nullptr || !m_player->HasMainHero()) return std::nullopt;
     const std::int32_t sect = m_player->MainHeroSects();
     EventList out;
-    for (const CNpcEventInfo& info : pair->m_lstOpeID) {
+    for (const CNpcEventInfo& info : entries) {
         const auto ope = opes ? opes->GetNpcOperatePair(info.m_nID) : nullptr;
-        if (!ope || !PassSectRules(*ope, sect, false)) continue;
-        const OpeType type = CNpcOperateTable::GetOperateType(ope->m_strOperateType);
-        if (type == OpeType::eOperateType_AddItem && ope->m_nTaskID > 0) {
-            const std::int32_t count = m_player->QuestCount(ope->m_nTaskID);
-            if (count >= ope->m_nDefineTaskID || count == kQuestDone) continue;
-        }
-        if (type == OpeType::eOperateType_Rank &&
-            (!m_player->IsOpenRank() || m_player->MainHeroLevel() < ope->m_nNeedLevel)) {
-            continue;
-        }
+        if (!ope || !PassSectRules(*ope, sect, bSubMenu)) continue;
+        if (!bSubMenu && !PassNpcRules(*ope)) continue;
         out.push_back(&info);
     }
     return out;
 }
 
-std::optional<TableCommon::EventList> TableCommon::GetEventInfo(const CNpcOperatePair* pair) const {
-    const auto& opes = CNpcOperateTable::Instance();
-    if (pair == nullptr || !m_player->HasMainHero()) return std::nullopt;
-    const std::int32_t sect = m_player->MainHeroSects();
-    EventList out;
-    for (const CNpcEventInfo& info : pair->m_lstOpeID) {
-        const auto ope = opes ? opes->GetNpcOperatePair(info.m_nID) : nullptr;
-        if (ope && PassSectRules(*ope, sect, true)) out.push_back(&info);
+// Rules 4 and 5, which only the NPC's own menu applies.
+bool TableCommon::PassNpcRules(const CNpcOperatePair& ope) const {
+    const OpeType type = CNpcOperateTable::GetOperateType(ope.m_strOperateType);
+    if (type == OpeType::eOperateType_AddItem && ope.m_nTaskID > 0) {
+        const std::int32_t count = m_player->QuestCount(ope.m_nTaskID);
+        if (count >= ope.m_nDefineTaskID || count == kQuestDone) return false;
     }
-    return out;
+    return type != OpeType::eOperateType_Rank ||
+           (m_player->IsOpenRank() && m_player->MainHeroLevel() >= ope.m_nNeedLevel);
+}
+
+std::optional<TableCommon::EventList> TableCommon::GetEventInfo(const CNpcPair* pair) const {
+    return pair ? FilterEvents(pair->m_lstOpeID, false) : std::nullopt;
+}
+
+std::optional<TableCommon::EventList> TableCommon::GetEventInfo(const CNpcOperatePair* pair) const {
+    return pair ? FilterEvents(pair->m_lstOpeID, true) : std::nullopt;
 }
 
 std::optional<std::vector<CNpcEventInfo>> TableCommon::GetNpcQuest(std::int32_t nNpcID) const {

@@ -28,6 +28,7 @@ class CItemPair;
 class CNpcOperatePair;
 class CNpcPair;
 class CQuestPair;
+class CRequirementPair;
 class CSceneMapPointPair;
 class CShopPair;
 class CSkillPair;
@@ -131,7 +132,7 @@ private:
     std::optional<EventList> FilterEvents(const std::vector<CNpcEventInfo>& entries, bool bSubMenu) const;
     bool PassNpcRules(const CNpcOperatePair& ope) const;
     bool PassSectRules(const CNpcOperatePair& ope, std::int32_t sect, bool bSubMenu) const;
-    std::int32_t RequireValue(const class CRequirementPair& req, bool& bKnown) const;
+    std::int32_t RequireValue(const CRequirementPair& req, bool& bKnown) const;
 
     std::unique_ptr<TableCommonPlayer> m_player;
     std::unique_ptr<TableCommonServices> m_services;

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "Tervalo/DataModel/MapExploreSeams.h"
+#include "Tervalo/DataModel/MapStateSeams.h"
 #include "Tervalo/Records/S_MapInfo.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -34,7 +34,7 @@ void CMapInfo::SetExplore(int32_t nValue) {
 }
 
 void CMapInfo::CheckExploreLua() const {
-    const MapExploreSeamSlots& seams = MapExploreSeams::Slots();
+    const MapStateSeamSlots& seams = MapStateSeams::Slots();
     const float explore = GetExplore();
     if (seams.refreshExplore) seams.refreshExplore(explore);
     if (static_cast<int32_t>(explore) > 99 && seams.checkFullExplore) seams.checkFullExplore(m_ustMapID);
@@ -53,7 +53,7 @@ void CMapInfo::Done(int32_t nID, bool bDone) {
         ++m_nDoneCount;
     }
     CheckExploreLua();
-    const MapExploreSeamSlots& seams = MapExploreSeams::Slots();
+    const MapStateSeamSlots& seams = MapStateSeams::Slots();
     if (seams.processMapPoint) seams.processMapPoint(nID);
 }
 

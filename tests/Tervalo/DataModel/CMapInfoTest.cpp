@@ -10,7 +10,7 @@
 
 #include "Stage/core/LogSink.h"
 #include "Tervalo/DataModel/CMapInfo.h"
-#include "Tervalo/DataModel/MapExploreSeams.h"
+#include "Tervalo/DataModel/MapStateSeams.h"
 #include "Tervalo/Records/S_MapInfo.h"
 #include "Utilites/Streams/MemoryByteStream.h"
 #include "Utilites/Streams/StreamWrapper.h"
@@ -22,12 +22,12 @@ namespace {
 class CMapInfoTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MapExploreSeams::ResetToDefaults();
-        MapExploreSeams::Slots().refreshExplore = [this](float v) { refreshed.push_back(v); };
-        MapExploreSeams::Slots().checkFullExplore = [this](uint16_t map) { fullChecks.push_back(map); };
-        MapExploreSeams::Slots().processMapPoint = [this](int32_t point) { hidden.push_back(point); };
+        MapStateSeams::ResetToDefaults();
+        MapStateSeams::Slots().refreshExplore = [this](float v) { refreshed.push_back(v); };
+        MapStateSeams::Slots().checkFullExplore = [this](uint16_t map) { fullChecks.push_back(map); };
+        MapStateSeams::Slots().processMapPoint = [this](int32_t point) { hidden.push_back(point); };
     }
-    void TearDown() override { MapExploreSeams::ResetToDefaults(); }
+    void TearDown() override { MapStateSeams::ResetToDefaults(); }
 
     std::vector<float> refreshed;
     std::vector<uint16_t> fullChecks;

@@ -1,6 +1,6 @@
 #include "Tervalo/Records/S_HuntMapInfo.h"
 
-#include "Tervalo/DataModel/CHuntMapInfo.h"
+#include "Tervalo/PlayerData/CHuntMapInfo.h"
 
 void S_HuntMapInfo::InitLocalData(const CHuntMapInfo* obj) {
     if (obj == nullptr) return;

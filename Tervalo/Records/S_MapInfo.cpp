@@ -3,7 +3,7 @@
 
 #include "Tervalo/Records/S_MapInfo.h"
 
-#include "Tervalo/DataModel/CMapInfo.h"
+#include "Tervalo/PlayerData/CMapInfo.h"
 #include "Utilites/Json/JsonSlotList.h"
 
 void S_MapInfo::InitJson() {

@@ -1,6 +1,6 @@
 #include "Tervalo/Records/S_MapMonsterInfo.h"
 
-#include "Tervalo/DataModel/CMapMonsterInfo.h"
+#include "Tervalo/PlayerData/CMapMonsterInfo.h"
 
 void S_MapMonsterInfo::InitLocalData(const CMapMonsterInfo* obj) {
     if (obj == nullptr) return;

@@ -3,7 +3,7 @@
 
 #include "Tervalo/Records/S_MapPointNpcShowInfo.h"
 
-#include "Tervalo/Quest/CQuestInfo.h"
+#include "Tervalo/Quests/CQuestInfo.h"
 #include "Tervalo/Records/S_QuestInfo.h"
 
 void S_MapPointNpcShowInfo::WriteJson() {

@@ -1,6 +1,6 @@
 #include "Tervalo/Records/S_QuestInfo.h"
 
-#include "Tervalo/Quest/CQuestInfo.h"
+#include "Tervalo/Quests/CQuestInfo.h"
 
 void S_QuestInfo::InitLocalData(const CQuestInfo* obj) {
     if (obj == nullptr) return;

@@ -1,6 +1,6 @@
 #include "Tervalo/Records/S_TaskInfo.h"
 
-#include "Tervalo/Quest/CTaskInfo.h"
+#include "Tervalo/Quests/CTaskInfo.h"
 
 void S_TaskInfo::InitLocalData(const CTaskInfo* obj) {
     if (obj == nullptr) return;

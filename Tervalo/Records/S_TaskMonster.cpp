@@ -2,7 +2,7 @@
 
 #include "Tervalo/Records/S_TaskMonster.h"
 
-#include "Tervalo/Quest/CTaskMonster.h"
+#include "Tervalo/Quests/CTaskMonster.h"
 
 void S_TaskMonster::InitLocalData(const CTaskMonster* obj) {
     if (obj == nullptr) return;

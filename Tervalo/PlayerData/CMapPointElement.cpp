@@ -1,11 +1,11 @@
 // Positions are worked in single precision, as the minimap draws them.
 
-#include "Tervalo/DataModel/CMapPointElement.h"
+#include "Tervalo/PlayerData/CMapPointElement.h"
 
 #include <algorithm>
 
-#include "Tervalo/DataModel/CAdjustSceneInfo.h"
-#include "Tervalo/DataModel/MapStateSeams.h"
+#include "Tervalo/PlayerData/CAdjustSceneInfo.h"
+#include "Tervalo/PlayerData/MapStateSeams.h"
 #include "TervaloUtil/Tables/CStationTable.h"
 
 namespace {

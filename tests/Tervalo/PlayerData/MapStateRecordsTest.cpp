@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "Stage/core/LogSink.h"
-#include "Tervalo/DataModel/CHuntMapInfo.h"
-#include "Tervalo/DataModel/CMapMonsterInfo.h"
+#include "Tervalo/PlayerData/CHuntMapInfo.h"
+#include "Tervalo/PlayerData/CMapMonsterInfo.h"
 #include "Tervalo/Records/S_HuntMapInfo.h"
 #include "Tervalo/Records/S_MapMonsterInfo.h"
 #include "Utilites/Streams/MemoryByteStream.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "Stage/core/LogSink.h"
-#include "Tervalo/DataModel/CMapInfo.h"
-#include "Tervalo/DataModel/MapStateSeams.h"
+#include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/PlayerData/MapStateSeams.h"
 #include "Tervalo/Records/S_MapInfo.h"
 #include "Utilites/Streams/MemoryByteStream.h"
 #include "Utilites/Streams/StreamWrapper.h"

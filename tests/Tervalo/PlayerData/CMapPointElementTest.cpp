@@ -7,9 +7,9 @@
 #include <string>
 
 #include "HaldenEngine/Config/CsvManager.h"
-#include "Tervalo/DataModel/CAdjustSceneInfo.h"
-#include "Tervalo/DataModel/CMapPointElement.h"
-#include "Tervalo/DataModel/MapStateSeams.h"
+#include "Tervalo/PlayerData/CAdjustSceneInfo.h"
+#include "Tervalo/PlayerData/CMapPointElement.h"
+#include "Tervalo/PlayerData/MapStateSeams.h"
 #include "TervaloUtil/Tables/AllTableDefines.h"
 #include "TervaloUtil/Tables/CStationTableFixture.h"
 

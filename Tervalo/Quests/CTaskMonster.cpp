@@ -1,4 +1,4 @@
-#include "Tervalo/Quest/CTaskMonster.h"
+#include "Tervalo/Quests/CTaskMonster.h"
 
 #include "Tervalo/Records/S_TaskMonster.h"
 #include "Utilites/Logging/DebugCustom.h"

@@ -1,7 +1,7 @@
 // A quest record that changes quest without being added is a server slip:
 // it is logged and the tracked flag, which belonged to the old quest, drops.
 
-#include "Tervalo/Quest/CQuestInfo.h"
+#include "Tervalo/Quests/CQuestInfo.h"
 
 #include <string>
 

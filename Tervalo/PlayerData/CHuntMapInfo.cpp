@@ -1,4 +1,4 @@
-#include "Tervalo/DataModel/CHuntMapInfo.h"
+#include "Tervalo/PlayerData/CHuntMapInfo.h"
 
 #include "Tervalo/Records/S_HuntMapInfo.h"
 #include "Utilites/Logging/DebugCustom.h"

@@ -2,11 +2,11 @@
 // and the full-exploration check compare it; a done count above the maximum
 // gives more than 100 and is left so.
 
-#include "Tervalo/DataModel/CMapInfo.h"
+#include "Tervalo/PlayerData/CMapInfo.h"
 
 #include <string>
 
-#include "Tervalo/DataModel/MapStateSeams.h"
+#include "Tervalo/PlayerData/MapStateSeams.h"
 #include "Tervalo/Records/S_MapInfo.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"

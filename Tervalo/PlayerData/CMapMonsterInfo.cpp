@@ -1,4 +1,4 @@
-#include "Tervalo/DataModel/CMapMonsterInfo.h"
+#include "Tervalo/PlayerData/CMapMonsterInfo.h"
 
 #include <string>
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+#include "Stage/math/Vectors.h"
 #include "Stage/runtime/OrderedMap.h"
 #include "Utilites/Data/DataBlock.h"
 
@@ -46,6 +47,9 @@ public:
     int32_t GetMaskCount() const { return m_dicMask.Count(); }
     bool IsFristEnterTheMap() const { return m_dicDone.Empty(); }
     static bool CheckPosVaild(int32_t x, int32_t y);
+    // The fog renderer keeps the picture itself; these stay for its callers.
+    void UpdateMaskInfo(const stage::Vector3&, float) {}
+    void UpdateVerion() {}
     void ClearResetMapPointInfo();
     template <class Points>
     void ResetDonePoint(const Points& points) {

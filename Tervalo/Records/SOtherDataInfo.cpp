@@ -1,5 +1,6 @@
 // The eight task slots always travel as eight entries, null where a slot is
-// empty; a shorter or longer array is brought to eight.
+// empty; a shorter or longer array is brought to eight. Without friendships
+// "12FD" keeps what it held, as the record's other maps do.
 
 #include "Tervalo/Records/SOtherDataInfo.h"
 
@@ -15,5 +16,7 @@ void SOtherDataInfo::InitJson() {
 void SOtherDataInfo::WriteJson() {
     if (!strJ13) strJ13.emplace(kTaskSlots);
     strJ13->resize(kTaskSlots);
+    std::optional<std::vector<int32_t>> friends = std::move(strJ12);
     WriteJsonFields();
+    if (lstFriend.Empty()) strJ12 = std::move(friends);
 }

@@ -254,8 +254,10 @@ TEST(WorldRecordsTest, MailWritesExactlyThreeRewards) {
 
     SOtherDataInfo other;
     other.strJ10.emplace(1);
+    other.strJ12 = std::vector<int32_t>{3, 4};
     other.WriteJson();
     EXPECT_EQ(other.strJ10->size(), 1u);
+    EXPECT_EQ(*other.strJ12, (std::vector<int32_t>{3, 4}));
 }
 
 TEST(WorldRecordsTest, FogOfWarWritesItsMapsInMapOrder) {

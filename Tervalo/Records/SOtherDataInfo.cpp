@@ -16,7 +16,9 @@ void SOtherDataInfo::InitJson() {
 void SOtherDataInfo::WriteJson() {
     if (!strJ13) strJ13.emplace(kTaskSlots);
     strJ13->resize(kTaskSlots);
-    std::optional<std::vector<int32_t>> friends = std::move(strJ12);
+    const bool heldFriends = lstFriend.Empty() && strJ12.has_value();
+    std::vector<int32_t> friends;
+    if (heldFriends) friends.swap(*strJ12);
     WriteJsonFields();
-    if (lstFriend.Empty()) strJ12 = std::move(friends);
+    if (heldFriends) strJ12.emplace(std::move(friends));
 }

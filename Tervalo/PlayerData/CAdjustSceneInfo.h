@@ -1,0 +1,11 @@
+#pragma once
+// The ground size and lower corner of the current scene, which the minimap
+// places its points by; the scene's fog-of-war adjustment fills it.
+
+#include "Stage/math/Vectors.h"
+
+class CAdjustSceneInfo {
+public:
+    stage::Vector3 m_vecSceneSize{0.0f, 0.0f, 0.0f};
+    stage::Vector3 m_vecSceneMin{0.0f, 0.0f, 0.0f};
+};

@@ -4,6 +4,7 @@
 #include "Stage/audio/SoundVoice.h"
 #include "Stage/input/AppInfo.h"
 #include "Stage/input/InputState.h"
+#include "Stage/nav/NavKinds.h"
 #include "Stage/net/HttpClient.h"
 #include "Stage/physics/PhysicsKinds.h"
 #include "Stage/physics/PhysicsStep.h"
@@ -21,12 +22,14 @@ StageRuntime::StageRuntime(bool realClocks) {
     loop_ = std::make_unique<FrameLoop>(FrameClock::GetInstance(), MainThreadQueue::GetInstance());
     World::GetInstance().Attach(*loop_);
     PhysicsStep::Attach(*loop_);
+    NavKinds::Attach(*loop_);
     InputState::GetInstance().Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);
     HttpClient::Attach(*loop_);
     UiKinds::Register();
     RenderKinds::Register();
     PhysicsKinds::Register();
+    NavKinds::Register();
     SoundVoice::Register(ComponentFactory::GetInstance());
     PointerRouter::GetInstance().Attach(*loop_);
     FrameLoop* loop = loop_.get();

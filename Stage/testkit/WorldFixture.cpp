@@ -6,6 +6,8 @@
 #include "Stage/device/Vibrator.h"
 #include "Stage/input/AppInfo.h"
 #include "Stage/input/ScreenInfo.h"
+#include "Stage/nav/NavKinds.h"
+#include "Stage/nav/NavigationService.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/KeyValueStore.h"
 #include "Stage/physics/PhysicsKinds.h"
@@ -25,6 +27,7 @@ void WorldFixture::ResetShared() {
     AssetLoader::ResetInstance();
     RenderKinds::ResetShared();
     PhysicsKinds::ResetShared();
+    NavigationService::ResetInstance();
     InputState::ResetInstance();
     KeyValueStore::ResetInstance();
     PlatformBridge::ResetInstance();
@@ -61,6 +64,7 @@ WorldFixture::WorldFixture(Options options) : delta_(options.frameDelta) {
     script_ = std::make_unique<InputScript>(InputState::GetInstance());
     World::GetInstance().Attach(*loop_);
     PhysicsStep::Attach(*loop_);
+    NavKinds::Attach(*loop_);
     InputState::GetInstance().Attach(*loop_);
     script_->Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);

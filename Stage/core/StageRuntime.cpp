@@ -1,5 +1,6 @@
 #include "Stage/core/StageRuntime.h"
 
+#include "Stage/anim/AnimKinds.h"
 #include "Stage/assets/AssetLoader.h"
 #include "Stage/audio/SoundVoice.h"
 #include "Stage/input/AppInfo.h"
@@ -23,6 +24,7 @@ StageRuntime::StageRuntime(bool realClocks) {
     World::GetInstance().Attach(*loop_);
     PhysicsStep::Attach(*loop_);
     NavKinds::Attach(*loop_);
+    AnimKinds::Attach(*loop_);
     InputState::GetInstance().Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);
     HttpClient::Attach(*loop_);
@@ -30,6 +32,7 @@ StageRuntime::StageRuntime(bool realClocks) {
     RenderKinds::Register();
     PhysicsKinds::Register();
     NavKinds::Register();
+    AnimKinds::Register();
     SoundVoice::Register(ComponentFactory::GetInstance());
     PointerRouter::GetInstance().Attach(*loop_);
     FrameLoop* loop = loop_.get();

@@ -1,5 +1,6 @@
 #include "Stage/testkit/WorldFixture.h"
 
+#include "Stage/anim/AnimKinds.h"
 #include "Stage/device/Clipboard.h"
 #include "Stage/device/NamedObjectMessenger.h"
 #include "Stage/device/Permissions.h"
@@ -65,6 +66,7 @@ WorldFixture::WorldFixture(Options options) : delta_(options.frameDelta) {
     World::GetInstance().Attach(*loop_);
     PhysicsStep::Attach(*loop_);
     NavKinds::Attach(*loop_);
+    AnimKinds::Attach(*loop_);
     InputState::GetInstance().Attach(*loop_);
     script_->Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);

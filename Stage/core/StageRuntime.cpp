@@ -1,8 +1,8 @@
 #include "Stage/core/StageRuntime.h"
 
 #include "Stage/anim/AnimKinds.h"
+#include "Stage/audio/AudioKinds.h"
 #include "Stage/assets/AssetLoader.h"
-#include "Stage/audio/SoundVoice.h"
 #include "Stage/input/AppInfo.h"
 #include "Stage/input/InputState.h"
 #include "Stage/nav/NavKinds.h"
@@ -25,6 +25,7 @@ StageRuntime::StageRuntime(bool realClocks) {
     PhysicsStep::Attach(*loop_);
     NavKinds::Attach(*loop_);
     AnimKinds::Attach(*loop_);
+    AudioKinds::Attach(*loop_);
     InputState::GetInstance().Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);
     HttpClient::Attach(*loop_);
@@ -33,7 +34,7 @@ StageRuntime::StageRuntime(bool realClocks) {
     PhysicsKinds::Register();
     NavKinds::Register();
     AnimKinds::Register();
-    SoundVoice::Register(ComponentFactory::GetInstance());
+    AudioKinds::Register();
     PointerRouter::GetInstance().Attach(*loop_);
     FrameLoop* loop = loop_.get();
     AppInfo::GetInstance().SetQuitListener([loop] { loop->RequestQuit(); });

@@ -1,6 +1,7 @@
 #include "Stage/testkit/WorldFixture.h"
 
 #include "Stage/anim/AnimKinds.h"
+#include "Stage/audio/AudioKinds.h"
 #include "Stage/device/Clipboard.h"
 #include "Stage/device/NamedObjectMessenger.h"
 #include "Stage/device/Permissions.h"
@@ -67,6 +68,7 @@ WorldFixture::WorldFixture(Options options) : delta_(options.frameDelta) {
     PhysicsStep::Attach(*loop_);
     NavKinds::Attach(*loop_);
     AnimKinds::Attach(*loop_);
+    AudioKinds::Attach(*loop_);
     InputState::GetInstance().Attach(*loop_);
     script_->Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);

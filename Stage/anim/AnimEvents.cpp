@@ -17,11 +17,11 @@ bool Crossed(double t, double previous, double current, bool firstFrame) {
 }
 }  // namespace
 
-void AnimEvents::Fire(SceneNode& node, const ClipInfo& clip, double previous, double current, bool firstFrame,
-                      std::set<std::string>& warned) {
+void AnimEvents::Fire(SceneNode& node, const ClipInfo& clip, Wrap wrap, double previous, double current,
+                      bool firstFrame, std::set<std::string>& warned) {
     if (clip.events.empty() || current < previous) return;
     const double length = clip.length;
-    if (!clip.loop) {
+    if (wrap == Wrap::Once) {
         for (const auto& e : clip.events)
             if (e.time <= length && Crossed(e.time, previous, current, firstFrame))
                 Deliver(node, e.function, e.parameter, warned);
@@ -35,7 +35,9 @@ void AnimEvents::Fire(SceneNode& node, const ClipInfo& clip, double previous, do
     for (long long k = first; k <= last; ++k)
         for (const auto& e : clip.events) {
             if (e.time > length) continue;
-            const double t = static_cast<double>(k) * length + e.time;
+            // Backward legs of a ping-pong meet the event from the end.
+            const bool backward = wrap == Wrap::PingPong && (k % 2 != 0);
+            const double t = static_cast<double>(k) * length + (backward ? length - e.time : e.time);
             if (Crossed(t, previous, current, firstFrame && k == 0)) Deliver(node, e.function, e.parameter, warned);
         }
 }

@@ -1,5 +1,6 @@
 #include "Stage/anim/AnimKinds.h"
 
+#include "Stage/anim/ClipPlayer.h"
 #include "Stage/anim/StateAnimator.h"
 #include "Stage/core/FrameLoop.h"
 #include "Stage/scene/ComponentFactory.h"
@@ -7,7 +8,10 @@
 
 namespace stage {
 
-void AnimKinds::Register(ComponentFactory& factory) { StateAnimator::Register(factory); }
+void AnimKinds::Register(ComponentFactory& factory) {
+    StateAnimator::Register(factory);
+    ClipPlayer::Register(factory);
+}
 
 void AnimKinds::Register() { Register(ComponentFactory::GetInstance()); }
 
@@ -19,6 +23,8 @@ void AnimKinds::Attach(FrameLoop& loop) {
 void AnimKinds::Step(World& world, const FrameClock& clock) {
     for (StateAnimator* a : world.FindComponents<StateAnimator>())
         if (a->IsLive()) a->Advance(a->unscaledTime ? clock.UnscaledDeltaTime() : clock.DeltaTime());
+    for (ClipPlayer* p : world.FindComponents<ClipPlayer>())
+        if (p->IsLive()) p->Advance(p->unscaledTime ? clock.UnscaledDeltaTime() : clock.DeltaTime());
 }
 
 }  // namespace stage

@@ -77,3 +77,13 @@ const ClipInfo* ClipData::Find(std::string_view name) const {
 }
 
 }  // namespace stage
+
+namespace stage {
+
+std::vector<std::string> ClipData::Names() const {
+    std::vector<std::string> out;
+    for (const auto& [name, clip] : clips_) out.push_back(name);
+    return out;
+}
+
+}  // namespace stage

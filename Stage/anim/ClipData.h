@@ -48,6 +48,7 @@ public:
     void Add(ClipInfo clip);
     const ClipInfo* Find(std::string_view name) const;
     std::size_t Count() const { return clips_.size(); }
+    std::vector<std::string> Names() const;
 
 private:
     std::map<std::string, ClipInfo, std::less<>> clips_;

@@ -234,7 +234,8 @@ void StateAnimator::Step(Playing& p, double dt) {
     const double before = p.time;
     p.time += dt;
     if (const ClipInfo* clip = ClipOf(p.state); clip && Node())
-        AnimEvents::Fire(*Node(), *clip, before * speed, p.time * speed, p.firstFrame, warned_);
+        AnimEvents::Fire(*Node(), *clip, clip->loop ? AnimEvents::Wrap::Loop : AnimEvents::Wrap::Once, before * speed,
+                         p.time * speed, p.firstFrame, warned_);
     p.firstFrame = false;
 }
 

@@ -1,5 +1,6 @@
 #include "HaldenEngine/Resource/ResourceHolderKinds.h"
 
+#include "HaldenEngine/Resource/AnimationClipHolder.h"
 #include "HaldenEngine/Resource/IndexHolder.h"
 #include "HaldenEngine/Resource/MaterialHolder.h"
 #include "HaldenEngine/Resource/StringHolder.h"
@@ -18,6 +19,7 @@ void ResourceHolderKinds::Register(stage::ComponentFactory& factory) {
     Kind<Texture2DHolder>(factory, "Texture2DHolder");
     Kind<IndexHolder>(factory, "IndexHolder");
     Kind<StringHolder>(factory, "StringHolder");
+    Kind<AnimationClipHolder>(factory, "AnimationClipHolder");
 }
 
 void ResourceHolderKinds::Register() { Register(stage::ComponentFactory::GetInstance()); }

@@ -22,7 +22,9 @@ std::string Text(const nlohmann::json& j, const char* key) {
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string{};
 }
 
-std::optional<ClipInfo> ClipOf(const nlohmann::json& c) {
+}  // namespace
+
+std::optional<ClipInfo> ClipData::ClipFromJson(const nlohmann::json& c) {
     if (!c.is_object()) return std::nullopt;
     ClipInfo clip;
     clip.name = Text(c, "name");
@@ -44,8 +46,6 @@ std::optional<ClipInfo> ClipOf(const nlohmann::json& c) {
     return clip;
 }
 
-}  // namespace
-
 std::shared_ptr<ClipData> ClipData::FromJson(const nlohmann::json& doc, std::string_view context) {
     if (!doc.is_object() || Text(doc, "format") != kFormat || !doc.contains("clips") || !doc["clips"].is_array()) {
         LogSink::Write(LogLevel::Error, "not clip data (stage.clips/1): " + std::string(context), kLog);
@@ -53,7 +53,7 @@ std::shared_ptr<ClipData> ClipData::FromJson(const nlohmann::json& doc, std::str
     }
     auto data = std::make_shared<ClipData>();
     for (const auto& c : doc["clips"]) {
-        if (auto clip = ClipOf(c))
+        if (auto clip = ClipFromJson(c))
             data->Add(std::move(*clip));
         else
             LogSink::Write(LogLevel::Warning, "clip without a name or a positive length left out", context);

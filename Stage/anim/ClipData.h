@@ -44,6 +44,8 @@ public:
 
     static std::shared_ptr<ClipData> FromJson(const nlohmann::json& doc, std::string_view context = {});
     static std::shared_ptr<ClipData> FromText(std::string_view text, std::string_view context = {});
+    // One clip object of the document; nothing for one left out.
+    static std::optional<ClipInfo> ClipFromJson(const nlohmann::json& clip);
 
     void Add(ClipInfo clip);
     const ClipInfo* Find(std::string_view name) const;

@@ -19,15 +19,8 @@ void AnimationClipHolder::ReadSettings(const stage::SettingsReader& settings) {
             continue;
         }
         const std::string entry = item.is_string() ? item.get<std::string>() : std::string{};
-        const auto bytes = entry.empty() ? std::nullopt : settings.ReadEntry(entry);
-        const auto data = bytes ? stage::ClipData::FromText(
-                                      std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()),
-                                      entry)
-                                : nullptr;
-        if (!data) {
-            stage::LogSink::Write(stage::LogLevel::Error, "animation clips not found: " + entry, settings.Context());
-            continue;
-        }
+        const auto data = stage::ClipData::FromEntry(settings, entry);
+        if (!data) continue;
         for (const auto& name : data->Names()) arrAnimationClips.push_back(*data->Find(name));
     }
 }

@@ -1,6 +1,7 @@
 #include "Stage/anim/ClipData.h"
 
 #include "Stage/core/LogSink.h"
+#include "Stage/scene/SettingsReader.h"
 
 #include <nlohmann/json.hpp>
 
@@ -64,6 +65,15 @@ std::shared_ptr<ClipData> ClipData::FromJson(const nlohmann::json& doc, std::str
 std::shared_ptr<ClipData> ClipData::FromText(std::string_view text, std::string_view context) {
     auto doc = nlohmann::json::parse(text, nullptr, false);
     return FromJson(doc, context);
+}
+
+std::shared_ptr<ClipData> ClipData::FromEntry(const SettingsReader& s, std::string_view entry) {
+    const auto bytes = s.ReadEntry(entry);
+    if (!bytes) {
+        LogSink::Write(LogLevel::Error, "clip data entry not found: " + std::string(entry), s.Context());
+        return nullptr;
+    }
+    return FromText(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), entry);
 }
 
 void ClipData::Add(ClipInfo clip) {

@@ -23,6 +23,8 @@
 
 namespace stage {
 
+class SettingsReader;
+
 struct ClipEvent {
     float time = 0.0f;
     std::string function;
@@ -44,6 +46,9 @@ public:
 
     static std::shared_ptr<ClipData> FromJson(const nlohmann::json& doc, std::string_view context = {});
     static std::shared_ptr<ClipData> FromText(std::string_view text, std::string_view context = {});
+    // The clip data in an entry of the settings' bundle; null (logged) when
+    // the entry is missing or not clip data.
+    static std::shared_ptr<ClipData> FromEntry(const SettingsReader& s, std::string_view entry);
     // One clip object of the document; nothing for one left out.
     static std::optional<ClipInfo> ClipFromJson(const nlohmann::json& clip);
 

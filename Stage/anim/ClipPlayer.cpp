@@ -42,15 +42,7 @@ void ClipPlayer::ReadSettings(const SettingsReader& s) {
     playAutomatically = s.GetBool("playAutomatically", playAutomatically);
     unscaledTime = s.GetBool("unscaledTime", unscaledTime);
     if (const std::string entry = s.GetString("clips"); !entry.empty()) {
-        auto bytes = s.ReadEntry(entry);
-        auto data = bytes ? ClipData::FromText(std::string_view(reinterpret_cast<const char*>(bytes->data()),
-                                                                bytes->size()),
-                                               s.Context())
-                          : nullptr;
-        if (data)
-            SetClipData(*data, s.GetStrings("names"));
-        else
-            LogSink::Write(LogLevel::Error, "clip data entry not read: " + entry, s.Context());
+        if (auto data = ClipData::FromEntry(s, entry)) SetClipData(*data, s.GetStrings("names"));
     }
 }
 

@@ -37,7 +37,7 @@ void StateAnimator::ReadSettings(const SettingsReader& s) {
     cullingMode = s.GetInt("cullingMode", cullingMode);
     unscaledTime = s.GetBool("unscaledTime", unscaledTime);
     applyRootMotion = s.GetBool("applyRootMotion", applyRootMotion);
-    if (const std::string clips = EntryText(s, "clips"); !clips.empty()) clips_ = ClipData::FromText(clips, s.Context());
+    if (const std::string clips = s.GetString("clips"); !clips.empty()) clips_ = ClipData::FromEntry(s, clips);
     std::string text = s.GetString("controller");
     if (text.empty()) text = EntryText(s, "controllerEntry");
     if (!text.empty()) SetController(ControllerDescription::Parse(text, s.Context()), s.GetString("defaultState"));

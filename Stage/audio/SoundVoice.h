@@ -20,6 +20,11 @@ class ComponentFactory;
 
 class SoundVoice : public CopyableComponent<SoundVoice> {
 public:
+    SoundVoice() = default;
+    // The settings only: a copy is not playing.
+    SoundVoice(const SoundVoice& o)
+        : CopyableComponent(o), clip_(o.clip_), outputGroup_(o.outputGroup_), volume_(o.volume_), mute_(o.mute_),
+          loop_(o.loop_), playOnAwake_(o.playOnAwake_) {}
     void ReadSettings(const SettingsReader& s) override;
     void OnEnabled() override;
 

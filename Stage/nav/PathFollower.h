@@ -25,6 +25,10 @@ public:
     float radius = 0.5f;
     float stoppingDistance = 0.0f;
 
+    PathFollower() = default;
+    // The settings only: a copy has no path.
+    PathFollower(const PathFollower& o)
+        : CopyableComponent(o), speed(o.speed), radius(o.radius), stoppingDistance(o.stoppingDistance) {}
     void ReadSettings(const SettingsReader& s) override;
 
     // False (and the path cleared) when no path reaches towards the target.

@@ -14,27 +14,17 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/NodeTemplate.h"
 #include "Stage/testkit/CreatureBuilder.h"
+#include "Stage/testkit/MemoryEntries.h"
 #include "Stage/testkit/WorldFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
-#include <map>
 
 using namespace stage;
 
 namespace {
 
-class Entries : public TemplateSource {
-public:
-    std::map<std::string, std::string, std::less<>> entries;
-    std::optional<std::vector<std::uint8_t>> ReadDocument(std::string_view name) const override {
-        auto it = entries.find(name);
-        if (it == entries.end()) return std::nullopt;
-        return std::vector<std::uint8_t>(it->second.begin(), it->second.end());
-    }
-    std::string Describe() const override { return "test entries"; }
-};
 
 const char* kModel = R"({"format": "stage.nodes/1", "root": {"name": "Wolf", "components": [
   {"type": "anim.states", "settings": {"controllerEntry": "ctr_wolf", "clips": "clips_wolf",
@@ -52,10 +42,10 @@ TEST(AnimDocuments, TheKindsLoadWithTheirSettings) {
     WorldFixture fx{{.frameDelta = 0.1, .assetRoot = {}, .seed = ChanceSource::kDefaultSeed}};
     AnimKinds::Register();
     AudioKinds::Register();
-    Entries e;
-    e.entries["ctr_wolf"] = animtest::kController;
-    e.entries["clips_wolf"] = animtest::kClips;
-    e.entries["snd_howl"] = R"({"format": "stage.sound/1", "length": 0.5})";
+    MemoryEntries e;
+    e.Put("ctr_wolf", animtest::kController);
+    e.Put("clips_wolf", animtest::kClips);
+    e.Put("snd_howl", R"({"format": "stage.sound/1", "length": 0.5})");
     auto t = NodeDocumentLoader(&e).Load(std::vector<std::uint8_t>(kModel, kModel + std::strlen(kModel)), "wolf");
     ASSERT_NE(t, nullptr);
     SceneNode* wolf = fx.GetWorld().Instantiate(*t);

@@ -11,26 +11,16 @@
 #include "Stage/nav/PathFollower.h"
 #include "Stage/physics/PhysicsKinds.h"
 #include "Stage/scene/NodeTemplate.h"
+#include "Stage/testkit/MemoryEntries.h"
 #include "Stage/testkit/WorldFixture.h"
 
 #include <gtest/gtest.h>
 
-#include <map>
 
 using namespace stage;
 
 namespace {
 
-class Entries : public TemplateSource {
-public:
-    std::map<std::string, std::vector<std::uint8_t>, std::less<>> entries;
-    std::optional<std::vector<std::uint8_t>> ReadDocument(std::string_view name) const override {
-        auto it = entries.find(name);
-        if (it == entries.end()) return std::nullopt;
-        return it->second;
-    }
-    std::string Describe() const override { return "test entries"; }
-};
 
 const char* kBakedScene = R"({"format": "stage.nodes/1", "root": {"name": "Map", "children": [
   {"name": "Ground", "layer": 30, "components": [{"type": "phys.box", "settings": {
@@ -45,7 +35,7 @@ std::vector<std::uint8_t> Bytes(std::string_view s) { return {s.begin(), s.end()
 
 struct NavDocs : ::testing::Test {
     WorldFixture fx;
-    Entries entries;
+    MemoryEntries entries;
     void SetUp() override {
         PhysicsKinds::Register();
         NavKinds::Register();
@@ -83,8 +73,8 @@ TEST_F(NavDocs, ABakedMeshAndAFollowerLoadAndWork) {
 TEST_F(NavDocs, AMeshIsReadFromAnEntryAndABrokenOneIsRefused) {
     WalkableGeometry g;
     navtest::AddQuad(g, 0, 0, 10, 10);
-    entries.entries["nav_ground"] = navtest::Bake(g)->ToBytes();
-    entries.entries["nav_broken"] = std::vector<std::uint8_t>(64, 7);
+    entries.Put("nav_ground", navtest::Bake(g)->ToBytes());
+    entries.Put("nav_broken", std::vector<std::uint8_t>(64, 7));
     SceneNode* map = Load(R"({"format": "stage.nodes/1", "root": {"name": "Map", "children": [
       {"name": "Nav", "components": [{"type": "nav.data", "settings": {"entry": "nav_ground"}}]}]}})");
     ASSERT_NE(map, nullptr);

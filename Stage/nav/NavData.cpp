@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 
 namespace stage {
@@ -29,7 +30,9 @@ bool ParamsOf(const std::vector<NavData::Bytes>& tiles, dtNavMeshParams& p) {
     const dtMeshHeader first = HeaderOf(tiles.front());
     p.tileWidth = first.bmax[0] - first.bmin[0];
     p.tileHeight = first.bmax[2] - first.bmin[2];
-    if (!(p.tileWidth > 0.0f) || !(p.tileHeight > 0.0f)) return false;
+    if (!(p.tileWidth > 0.0f) || !(p.tileHeight > 0.0f) || !std::isfinite(p.tileWidth) ||
+        !std::isfinite(p.tileHeight))
+        return false;
     p.orig[0] = first.bmin[0] - static_cast<float>(first.x) * p.tileWidth;
     p.orig[1] = first.bmin[1];
     p.orig[2] = first.bmin[2] - static_cast<float>(first.y) * p.tileHeight;

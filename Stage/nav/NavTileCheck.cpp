@@ -2,6 +2,7 @@
 
 #include <recastnavigation/DetourNavMesh.h>
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -42,6 +43,16 @@ std::vector<T> Records(std::span<const std::uint8_t> bytes, std::size_t offset, 
     std::vector<T> out(static_cast<std::size_t>(count));
     if (count > 0) std::memcpy(out.data(), bytes.data() + offset, out.size() * sizeof(T));
     return out;
+}
+
+// Detour turns positions into tile coordinates by float-to-int casts, which
+// need bounds that are finite and a tile place of sane size.
+bool BoundsSane(const dtMeshHeader& h) {
+    constexpr int kMaxTileCoordinate = 1 << 16;
+    for (int i = 0; i < 3; ++i)
+        if (!std::isfinite(h.bmin[i]) || !std::isfinite(h.bmax[i]) || h.bmin[i] > h.bmax[i]) return false;
+    auto sane = [](int c) { return c >= -kMaxTileCoordinate && c <= kMaxTileCoordinate; };
+    return sane(h.x) && sane(h.y) && h.layer >= 0 && sane(h.layer) && std::isfinite(h.bvQuantFactor);
 }
 
 bool CountsInRange(const dtMeshHeader& h) {
@@ -104,6 +115,7 @@ std::string NavTileCheck::Problem(std::span<const std::uint8_t> bytes) {
     if (h.magic != DT_NAVMESH_MAGIC) return "not a navigation tile (wrong magic)";
     if (h.version != DT_NAVMESH_VERSION) return "unsupported navigation tile version";
     if (!CountsInRange(h)) return "a count of the tile header is out of range";
+    if (!BoundsSane(h)) return "the tile's bounds or place are out of range";
     const Layout l = LayoutOf(h);
     if (l.end > bytes.size()) return "the tile header's counts reach past the end of the bytes";
     if (h.maxLinkCount < 1) return "a tile needs room for links";

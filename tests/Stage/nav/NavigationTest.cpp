@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 using namespace stage;
 using navtest::Bake;
@@ -144,6 +145,8 @@ TEST(NavTileBytes, BrokenTilesAreRefusedWithoutACrash) {
         withHeader([](dtMeshHeader& h) { h.vertCount = 0; }),
         withHeader([](dtMeshHeader& h) { h.maxLinkCount = 0; }),
         withHeader([](dtMeshHeader& h) { h.bvNodeCount = 0x7fffffff; }),
+        withHeader([](dtMeshHeader& h) { h.bmin[0] = std::numeric_limits<float>::infinity(); }),
+        withHeader([](dtMeshHeader& h) { h.x = std::numeric_limits<int>::min(); }),
     };
     LogCapture quiet;
     for (std::size_t i = 0; i < bad.size(); ++i) {

@@ -85,6 +85,8 @@ std::string CheckDetail(const dtMeshHeader& h, const std::vector<dtPoly>& polys,
                         const std::vector<dtPolyDetail>& details, const std::vector<std::uint8_t>& tris) {
     for (int i = 0; i < h.offMeshBase; ++i) {
         const dtPolyDetail& d = details[static_cast<std::size_t>(i)];
+        // Detour's closest-point search dereferences the nearest detail edge.
+        if (d.triCount == 0) return "a polygon without detail triangles";
         if (d.vertBase + std::size_t{d.vertCount} > static_cast<std::size_t>(h.detailVertCount))
             return "detail vertices past their end";
         if (d.triBase + std::size_t{d.triCount} > static_cast<std::size_t>(h.detailTriCount))

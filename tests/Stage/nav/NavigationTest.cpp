@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <limits>
 
@@ -134,8 +135,20 @@ TEST(NavTileBytes, BrokenTilesAreRefusedWithoutACrash) {
         out.insert(out.end(), t.begin(), t.end());
         return out;
     };
+    // A polygon whose detail mesh has no triangles made Detour's nearest-point
+    // search follow a null edge.
+    auto noDetailTriangles = tile;
+    {
+        dtMeshHeader h{};
+        std::memcpy(&h, tile.data(), sizeof h);
+        const std::size_t at = ((sizeof h + 3) & ~std::size_t{3}) + ((12u * h.vertCount + 3) & ~std::size_t{3}) +
+                               sizeof(dtPoly) * h.polyCount + sizeof(dtLink) * h.maxLinkCount;
+        noDetailTriangles[at + offsetof(dtPolyDetail, triCount)] = 0;
+    }
+    EXPECT_EQ(NavTileCheck::Problem(noDetailTriangles), "a polygon without detail triangles");
     const std::vector<std::uint8_t> cutShort(tile.begin(), tile.end() - 8);
     const std::vector<std::vector<std::uint8_t>> bad = {
+        noDetailTriangles,
         withHeader([](dtMeshHeader& h) { h.magic = 0x12345678; }),
         withHeader([](dtMeshHeader& h) { h.version = DT_NAVMESH_VERSION + 1; }),
         cutShort,

@@ -1,5 +1,6 @@
 #include "HaldenEngine/Resource/ResourceHolderKinds.h"
 
+#include "HaldenEngine/Resource/AnimationClipHolder.h"
 #include "HaldenEngine/Resource/IndexHolder.h"
 #include "HaldenEngine/Resource/MaterialHolder.h"
 #include "HaldenEngine/Resource/StringHolder.h"
@@ -11,6 +12,7 @@ void ResourceHolderKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<Texture2DHolder>("Texture2DHolder");
     factory.RegisterIfAbsent<IndexHolder>("IndexHolder");
     factory.RegisterIfAbsent<StringHolder>("StringHolder");
+    factory.RegisterIfAbsent<AnimationClipHolder>("AnimationClipHolder");
 }
 
 void ResourceHolderKinds::Register() { Register(stage::ComponentFactory::GetInstance()); }

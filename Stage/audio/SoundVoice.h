@@ -1,10 +1,15 @@
 #pragma once
-// A sound source on a node (node kind audio.voice), recording: the clip it
-// holds, volume, mute and loop read back as set, and Play and Stop only
-// mark whether it plays; nothing is heard and no playback clock runs yet.
+// audio.source (also audio.voice): a sound source on a node. Nothing is
+// heard; what the game reads back is real: a voice plays from Play until
+// Stop or, unless it loops, until its clip's length has passed in real time
+// (the time scale does not touch it). Without a clip it does not play. With
+// play-on-awake it starts each time it becomes live.
 //
-// Settings: clip, volume (0..1), mute, loop.
+// Settings: clip (a name), length (seconds), sound (an entry holding a
+// stage.sound/1 document), volume (0..1), mute, loop, playOnAwake,
+// outputGroup.
 
+#include "Stage/audio/SoundClip.h"
 #include "Stage/scene/NodeComponent.h"
 
 #include <string>
@@ -15,10 +20,19 @@ class ComponentFactory;
 
 class SoundVoice : public CopyableComponent<SoundVoice> {
 public:
+    SoundVoice() = default;
+    // The settings only: a copy is not playing.
+    SoundVoice(const SoundVoice& o)
+        : CopyableComponent(o), clip_(o.clip_), outputGroup_(o.outputGroup_), volume_(o.volume_), mute_(o.mute_),
+          loop_(o.loop_), playOnAwake_(o.playOnAwake_) {}
     void ReadSettings(const SettingsReader& s) override;
+    void OnEnabled() override;
 
-    const std::string& Clip() const { return clip_; }
-    void SetClip(std::string clip) { clip_ = std::move(clip); }
+    const std::string& Clip() const { return clip_.name; }
+    // A clip by name only has no length: it plays until stopped.
+    void SetClip(std::string clip) { SetClip(SoundClip{std::move(clip), std::nullopt, {}}); }
+    void SetClip(SoundClip clip);
+    const SoundClip& ClipInfo() const { return clip_; }
     float Volume() const { return volume_; }
     // Clamped to 0..1, as the engine does.
     void SetVolume(float volume);
@@ -26,19 +40,33 @@ public:
     void SetMute(bool mute) { mute_ = mute; }
     bool Loop() const { return loop_; }
     void SetLoop(bool loop) { loop_ = loop; }
+    bool PlayOnAwake() const { return playOnAwake_; }
+    void SetPlayOnAwake(bool on) { playOnAwake_ = on; }
+    const std::string& OutputGroup() const { return outputGroup_; }
+    void SetOutputGroup(std::string group) { outputGroup_ = std::move(group); }
 
-    void Play() { playing_ = true; }
-    void Stop() { playing_ = false; }
+    // From the start; refused without a clip.
+    void Play();
+    void Stop();
     bool IsPlaying() const { return playing_; }
+    // Seconds into the clip.
+    float Time() const { return time_; }
+    void SetTime(float seconds);
 
-    // Registers the node kind.
+    // The playback clock over real seconds.
+    void Advance(float realSeconds);
+
+    // Registers the node kinds.
     static void Register(ComponentFactory& factory);
 
 private:
-    std::string clip_;
+    SoundClip clip_;
+    std::string outputGroup_;
     float volume_ = 1.0f;
+    float time_ = 0.0f;
     bool mute_ = false;
     bool loop_ = false;
+    bool playOnAwake_ = false;
     bool playing_ = false;
 };
 

@@ -1,9 +1,11 @@
 #include "Stage/core/StageRuntime.h"
 
+#include "Stage/anim/AnimKinds.h"
+#include "Stage/audio/AudioKinds.h"
 #include "Stage/assets/AssetLoader.h"
-#include "Stage/audio/SoundVoice.h"
 #include "Stage/input/AppInfo.h"
 #include "Stage/input/InputState.h"
+#include "Stage/nav/NavKinds.h"
 #include "Stage/net/HttpClient.h"
 #include "Stage/physics/PhysicsKinds.h"
 #include "Stage/physics/PhysicsStep.h"
@@ -21,13 +23,18 @@ StageRuntime::StageRuntime(bool realClocks) {
     loop_ = std::make_unique<FrameLoop>(FrameClock::GetInstance(), MainThreadQueue::GetInstance());
     World::GetInstance().Attach(*loop_);
     PhysicsStep::Attach(*loop_);
+    NavKinds::Attach(*loop_);
+    AnimKinds::Attach(*loop_);
+    AudioKinds::Attach(*loop_);
     InputState::GetInstance().Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);
     HttpClient::Attach(*loop_);
     UiKinds::Register();
     RenderKinds::Register();
     PhysicsKinds::Register();
-    SoundVoice::Register(ComponentFactory::GetInstance());
+    NavKinds::Register();
+    AnimKinds::Register();
+    AudioKinds::Register();
     PointerRouter::GetInstance().Attach(*loop_);
     FrameLoop* loop = loop_.get();
     AppInfo::GetInstance().SetQuitListener([loop] { loop->RequestQuit(); });

@@ -1,11 +1,15 @@
 #include "Stage/testkit/WorldFixture.h"
 
+#include "Stage/anim/AnimKinds.h"
+#include "Stage/audio/AudioKinds.h"
 #include "Stage/device/Clipboard.h"
 #include "Stage/device/NamedObjectMessenger.h"
 #include "Stage/device/Permissions.h"
 #include "Stage/device/Vibrator.h"
 #include "Stage/input/AppInfo.h"
 #include "Stage/input/ScreenInfo.h"
+#include "Stage/nav/NavKinds.h"
+#include "Stage/nav/NavigationService.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/KeyValueStore.h"
 #include "Stage/physics/PhysicsKinds.h"
@@ -31,6 +35,7 @@ void WorldFixture::ResetShared() {
     AssetLoader::ResetInstance();
     RenderKinds::ResetShared();
     PhysicsKinds::ResetShared();
+    NavigationService::ResetInstance();
     InputState::ResetInstance();
     KeyValueStore::ResetInstance();
     PlatformBridge::ResetInstance();
@@ -67,6 +72,9 @@ WorldFixture::WorldFixture(Options options) : delta_(options.frameDelta), ui_(op
     script_ = std::make_unique<InputScript>(InputState::GetInstance());
     World::GetInstance().Attach(*loop_);
     PhysicsStep::Attach(*loop_);
+    NavKinds::Attach(*loop_);
+    AnimKinds::Attach(*loop_);
+    AudioKinds::Attach(*loop_);
     InputState::GetInstance().Attach(*loop_);
     script_->Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "HaldenEngine/Resource/AnimationClipHolder.h"
 #include "HaldenEngine/Resource/IndexHolder.h"
 #include "HaldenEngine/Resource/MaterialHolder.h"
 #include "HaldenEngine/Resource/MaterialResourceManager.h"
@@ -80,7 +81,11 @@ TEST_F(RenderResources, HoldersOfABundleTemplateComeWithTheInstance) {
                 "materials/diffuse"]}},
             {"type": "Texture2DHolder", "settings": {"texs": ["ltm_a.png", "ltm_a.png"]}},
             {"type": "IndexHolder", "settings": {"boneIndics": [3, 0, 7]}},
-            {"type": "StringHolder", "settings": {"boneNames": ["Hips", "Spine"]}}]}})"},
+            {"type": "StringHolder", "settings": {"boneNames": ["Hips", "Spine"]}},
+            {"type": "AnimationClipHolder", "settings": {"arrAnimationClips": [
+                {"name": "door_open", "length": 1.5}, "clips/scene"]}}]}})"},
+        {"clips/scene", R"({"format": "stage.clips/1", "clips": [{"name": "b", "length": 2, "loop": true},
+            {"name": "a", "length": 1}]})"},
         {"materials/diffuse", R"({"format": "stage.material/1", "name": "LorvikDiffuse", "shader": "Lorvik/Diffuse",
             "textures": {"_MainTex": "ltm_a.png"}})"},
         {"ltm_a.png", std::string(png.begin(), png.end())},
@@ -108,6 +113,12 @@ TEST_F(RenderResources, HoldersOfABundleTemplateComeWithTheInstance) {
     EXPECT_EQ(textures->texs[1]->GetPixel(0, 0), stage::Colour::Red());
     EXPECT_EQ(pack->GetComponent<IndexHolder>()->boneIndics, (std::vector<std::int32_t>{3, 0, 7}));
     EXPECT_EQ(pack->GetComponent<StringHolder>()->boneNames, (std::vector<std::string>{"Hips", "Spine"}));
+    const auto& clips = pack->GetComponent<AnimationClipHolder>()->arrAnimationClips;
+    ASSERT_EQ(clips.size(), 3u);
+    EXPECT_EQ(clips[0].name, "door_open");
+    EXPECT_EQ(clips[0].length, 1.5f);
+    EXPECT_EQ(clips[1].name, "a");  // a document's clips by name
+    EXPECT_TRUE(clips[2].loop);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "Stage/assets/NodeDocumentLoader.h"
 #include "Stage/assets/TextAsset.h"
 #include "Stage/scene/ComponentFactory.h"
+#include "Stage/testkit/MemoryEntries.h"
 
 #include <gtest/gtest.h>
 
@@ -194,20 +195,13 @@ TEST_F(Bundles, RawFolderModeReadsTheSameFilesAndRefusesEscapes) {
 }
 
 TEST_F(Bundles, BrokenDocumentsFailAsAWhole) {
-    struct Mem : stage::TemplateSource {
-        std::map<std::string, std::string, std::less<>> docs;
-        std::optional<std::vector<std::uint8_t>> ReadDocument(std::string_view n) const override {
-            auto it = docs.find(n);
-            if (it == docs.end()) return std::nullopt;
-            return std::vector<std::uint8_t>(it->second.begin(), it->second.end());
-        }
-        std::string Describe() const override { return "memory"; }
-    } mem;
+    stage::MemoryEntries mem;
     auto bytes = [](const std::string& s) { return std::vector<std::uint8_t>(s.begin(), s.end()); };
-    mem.docs["a"] = R"({"format":"stage.nodes/1","root":{"children":[{"template":"b"}]}})";
-    mem.docs["b"] = R"({"format":"stage.nodes/1","root":{"template":"a"}})";
+    const std::string a = R"({"format":"stage.nodes/1","root":{"children":[{"template":"b"}]}})";
+    mem.Put("a", a);
+    mem.Put("b", R"({"format":"stage.nodes/1","root":{"template":"a"}})");
     stage::NodeDocumentLoader loader(&mem);
-    EXPECT_EQ(loader.Load(bytes(mem.docs["a"]), "a"), nullptr);  // a -> b -> a
+    EXPECT_EQ(loader.Load(bytes(a), "a"), nullptr);  // a -> b -> a
     EXPECT_EQ(loader.Load(bytes(R"({"format":"stage.nodes/2","root":{}})"), "x"), nullptr);
     EXPECT_EQ(loader.Load(bytes("{not json"), "x"), nullptr);
     EXPECT_EQ(loader.Load(bytes(R"({"format":"stage.nodes/1","root":{"children":[{"template":"zzz"}]}})"), "x"), nullptr);

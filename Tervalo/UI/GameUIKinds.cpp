@@ -1,14 +1,18 @@
 #include "Tervalo/UI/GameUIKinds.h"
 
 #include "Stage/scene/ComponentFactory.h"
+#include "Tervalo/UI/CenterEffectUI.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/UIGameMainUI.h"
+#include "Tervalo/UI/UIEffectCtrlStandIn.h"
 #include "Tervalo/UI/UIHolder.h"
 
 void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<UIGameMainUI>("UIGameMainUI");
     factory.RegisterIfAbsent<UIHolder>("UIHolder");
     factory.RegisterIfAbsent<EventNotify>("EventNotify");
+    factory.RegisterIfAbsent<CenterEffectUI>("CenterEffectUI");
+    factory.RegisterIfAbsent<UIEffectCtrlStandIn>("UIEffectCtrl");
     EventNotify::InstallForwarder();
 }
 

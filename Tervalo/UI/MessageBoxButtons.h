@@ -1,0 +1,29 @@
+#pragma once
+// The six buttons the message box and the input box share, and which of
+// them a button set shows.
+
+#include "Stage/scene/SceneNode.h"
+#include "Stage/ui/PushButton.h"
+
+namespace messagebox {
+
+enum Button { Confirm, Cancle, Yes, No, Accept, Reject, kButtonCount };
+
+// Whether the set eType (0 to 3) shows the button; no button for any other.
+inline bool SetShows(int eType, Button b) {
+    switch (eType) {
+        case 0: return b == Confirm;
+        case 1: return b == Cancle;
+        case 2: return b == Yes || b == No;
+        case 3: return b == Accept || b == Reject;
+        default: return false;
+    }
+}
+
+inline stage::SceneNode* NodeOf(const stage::PushButton* button) { return button ? button->Node() : nullptr; }
+
+inline void SetShown(const stage::PushButton* button, bool bShow) {
+    if (stage::SceneNode* n = NodeOf(button)) n->SetActive(bShow);
+}
+
+}  // namespace messagebox

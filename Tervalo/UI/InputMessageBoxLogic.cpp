@@ -12,16 +12,7 @@ void InputMessageBoxLogic::InitLogic(const std::string& strRootName) {
     if (root == nullptr) return;
     m_InputMessageBoxUI = stage::ComponentRef<InputMessageBoxUI>(InputMessageBoxUI::Attach(*root));
     if (!m_InputMessageBoxUI) return;
-    using messagebox::NodeOf;
-    const InputMessageBoxUI& v = *m_InputMessageBoxUI.Get();
-    RegisterButtons({
-        {NodeOf(v.GetButton_ConfirmObject()), [this](stage::SceneNode* o) { Button_ConfirmOnButtonClick(o); }},
-        {NodeOf(v.GetButton_CancleObject()), [this](stage::SceneNode* o) { Button_CancleOnButtonClick(o); }},
-        {NodeOf(v.GetButton_YesObject()), [this](stage::SceneNode* o) { Button_YesOnButtonClick(o); }},
-        {NodeOf(v.GetButton_NoObject()), [this](stage::SceneNode* o) { Button_NoOnButtonClick(o); }},
-        {NodeOf(v.GetButton_AcceptObject()), [this](stage::SceneNode* o) { Button_AcceptOnButtonClick(o); }},
-        {NodeOf(v.GetButton_RejectObject()), [this](stage::SceneNode* o) { Button_RejectOnButtonClick(o); }},
-    });
+    RegisterButtons(messagebox::ButtonEvents(*m_InputMessageBoxUI.Get(), *this));
 }
 
 void InputMessageBoxLogic::Show(const std::string& strTitle, const std::string& strMessage, int eType,

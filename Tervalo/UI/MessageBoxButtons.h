@@ -2,8 +2,11 @@
 // The six buttons the message box and the input box share, and which of
 // them a button set shows.
 
+#include <vector>
+
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/PushButton.h"
+#include "Tervalo/UI/Logic.h"
 
 namespace messagebox {
 
@@ -24,6 +27,20 @@ inline stage::SceneNode* NodeOf(const stage::PushButton* button) { return button
 
 inline void SetShown(const stage::PushButton* button, bool bShow) {
     if (stage::SceneNode* n = NodeOf(button)) n->SetActive(bShow);
+}
+
+// The six buttons of a box's view with the box's click handlers, for
+// Logic::RegisterButtons.
+template <class View, class Box>
+std::vector<Logic::ButtonEvent> ButtonEvents(const View& v, Box& box) {
+    return {
+        {NodeOf(v.GetButton_ConfirmObject()), [&box](stage::SceneNode* o) { box.Button_ConfirmOnButtonClick(o); }},
+        {NodeOf(v.GetButton_CancleObject()), [&box](stage::SceneNode* o) { box.Button_CancleOnButtonClick(o); }},
+        {NodeOf(v.GetButton_YesObject()), [&box](stage::SceneNode* o) { box.Button_YesOnButtonClick(o); }},
+        {NodeOf(v.GetButton_NoObject()), [&box](stage::SceneNode* o) { box.Button_NoOnButtonClick(o); }},
+        {NodeOf(v.GetButton_AcceptObject()), [&box](stage::SceneNode* o) { box.Button_AcceptOnButtonClick(o); }},
+        {NodeOf(v.GetButton_RejectObject()), [&box](stage::SceneNode* o) { box.Button_RejectOnButtonClick(o); }},
+    };
 }
 
 }  // namespace messagebox

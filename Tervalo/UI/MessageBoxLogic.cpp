@@ -22,16 +22,7 @@ void MessageBoxLogic::InitLogic(const std::string& strRootName) {
     if (root == nullptr) return;
     m_MessageBoxUI = stage::ComponentRef<MessageBoxUI>(MessageBoxUI::Attach(*root));
     if (!m_MessageBoxUI) return;
-    using messagebox::NodeOf;
-    const MessageBoxUI& v = *m_MessageBoxUI.Get();
-    RegisterButtons({
-        {NodeOf(v.GetButton_ConfirmObject()), [this](stage::SceneNode* o) { Button_ConfirmOnButtonClick(o); }},
-        {NodeOf(v.GetButton_CancleObject()), [this](stage::SceneNode* o) { Button_CancleOnButtonClick(o); }},
-        {NodeOf(v.GetButton_YesObject()), [this](stage::SceneNode* o) { Button_YesOnButtonClick(o); }},
-        {NodeOf(v.GetButton_NoObject()), [this](stage::SceneNode* o) { Button_NoOnButtonClick(o); }},
-        {NodeOf(v.GetButton_AcceptObject()), [this](stage::SceneNode* o) { Button_AcceptOnButtonClick(o); }},
-        {NodeOf(v.GetButton_RejectObject()), [this](stage::SceneNode* o) { Button_RejectOnButtonClick(o); }},
-    });
+    RegisterButtons(messagebox::ButtonEvents(*m_MessageBoxUI.Get(), *this));
 }
 
 void MessageBoxLogic::Show(const std::string& strTitleInfo, const std::string& strInfo,

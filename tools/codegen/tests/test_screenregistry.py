@@ -28,8 +28,8 @@ class ScreenRegistryTest(unittest.TestCase):
         out = OutputSet()
         screenregistry.generate(entries, out)
         stubs = [p for p in out.paths() if p.endswith("Logic.h")]
-        handwritten = [e for e in entries if e.attrs.get("handwritten")]
-        self.assertEqual(len(stubs) + len(handwritten), 99)
+        handwritten = sum(1 for e in entries if e.attrs.get("handwritten"))
+        self.assertEqual(len(stubs), 99 - handwritten)
         rows = out.text(FOLDER + "AllUIRegistration.cpp")
         self.assertEqual(rows.count("&Make<"), 99)
         self.assertIn('{eUI_Waiting, "Waiting", &Make<WaitingLogic>},', rows)

@@ -8,11 +8,11 @@
 #include "Tervalo/UI/UIHolder.h"
 
 void GameUIKinds::Register(stage::ComponentFactory& factory) {
+    factory.RegisterIfAbsent<CenterEffectUI>("CenterEffectUI");
+    factory.RegisterIfAbsent<UIEffectCtrlStandIn>("UIEffectCtrl");
     factory.RegisterIfAbsent<UIGameMainUI>("UIGameMainUI");
     factory.RegisterIfAbsent<UIHolder>("UIHolder");
     factory.RegisterIfAbsent<EventNotify>("EventNotify");
-    factory.RegisterIfAbsent<CenterEffectUI>("CenterEffectUI");
-    factory.RegisterIfAbsent<UIEffectCtrlStandIn>("UIEffectCtrl");
     EventNotify::InstallForwarder();
 }
 

@@ -1,8 +1,7 @@
 #include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
 
-#include "Tervalo/GameFlow/GameLogicHost.h"
-#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 
 void GameLogicCommonNetServices::SetNotGame() { LogicCommon::m_bNotGame = true; }
@@ -12,5 +11,5 @@ bool GameLogicCommonNetServices::HasMainRole() { return GameMain::Host().HasMain
 std::string GameLogicCommonNetServices::GetString(int eType) { return LogicCommon::TableString(eType); }
 
 void GameLogicCommonNetServices::ShowStopBox(const std::string& strTitle, const std::string& strText) {
-    GameLogicManager::Host().ShowConfirmBox(strTitle, strText, true);
+    MessageBoxLogic::ShowConfirm(strTitle, strText, true);
 }

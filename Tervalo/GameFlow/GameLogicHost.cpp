@@ -29,8 +29,6 @@ void GameLogicHost::StopSound(std::uint32_t) {}
 
 GameLogicHost::SoundState GameLogicHost::GetSoundState(std::uint32_t) { return SoundState::None; }
 
-void GameLogicHost::ShowConfirmBox(const std::string&, const std::string&, bool) {}
-
 stage::Vector2 GameLogicHost::SavedMainRolePos() { return {}; }
 
 void GameLogicHost::ChangeMapIDAndPos(std::int32_t, const stage::Vector3&) {}

@@ -1,7 +1,7 @@
 #pragma once
 // What the logic hub and the shared logic helper ask of subsystems that come
 // later: the battle core's factory, the tables not yet built (formulas,
-// sounds), the sound and entity managers, the message box, the main role's
+// sounds), the sound and entity managers, the main role's
 // placement and its position request, and the map show type's calls. The
 // game installs its own answers (GameLogicManager::SetHost); tests install
 // a recording double. This base stands in until then: the battle core is
@@ -49,10 +49,6 @@ public:
     virtual void StopSound(std::uint32_t handle);
     // EntityManager.GetEntity of a sound handle.
     virtual SoundState GetSoundState(std::uint32_t handle);
-
-    // ---- the message box (MessageBoxLogic.Show): the confirm button only,
-    // no click callback; with bNoClick the button leaves the box shown.
-    virtual void ShowConfirmBox(const std::string& strTitle, const std::string& strText, bool bNoClick);
 
     // ---- the main role
     // The saved position of the base data (m_vecPos_x, m_vecPos_z).

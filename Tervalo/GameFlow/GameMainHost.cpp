@@ -3,6 +3,8 @@
 GameMainHost::~GameMainHost() = default;
 
 bool GameMainHost::HasMainRole() { return false; }
+
+bool GameMainHost::IsMainRoleDied() { return false; }
 stage::Vector3 GameMainHost::MainRolePosition() { return stage::Vector3(0.0f); }
 void GameMainHost::CheckOpenUIRequire(int) {}
 bool GameMainHost::IsInTHouseMap() { return false; }

@@ -24,6 +24,8 @@ public:
 
     // ---- the main role (GameMain.m_GameMainPlayer, a CMainRole)
     virtual bool HasMainRole();
+    // CPlayer.IsDied of the main role; false without one.
+    virtual bool IsMainRoleDied();
     virtual stage::Vector3 MainRolePosition();
     // CMainRole.CheckOpenUIRequire: the quests waiting for a screen to open.
     virtual void CheckOpenUIRequire(int uiType);

@@ -7,6 +7,7 @@
 #include "Stage/input/AppInfo.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Messages/Msg_C_S_ComCore_StepsEx1.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -100,7 +101,7 @@ void LogicCommon::CheckShowDownloadFailed() {
     if (!m_bNeedShowDownloadFailed || !GlobleConfig_IP::m_bUseDownloadScene) return;
     const std::string title = TableString(eEnumType_WarmAlarm);
     const std::string text = TableString(eEnumType_DownloadFailed);
-    GameLogicManager::Host().ShowConfirmBox(title, text, true);
+    MessageBoxLogic::ShowConfirm(title, text, true);
 }
 
 void LogicCommon::ReqEnter(bool /*bPressedYes*/) { m_bNeedShowDownloadFailed = false; }

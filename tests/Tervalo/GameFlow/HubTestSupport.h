@@ -72,9 +72,6 @@ public:
     }
     void StopSound(std::uint32_t handle) override { Add("stop " + std::to_string(handle)); }
     SoundState GetSoundState(std::uint32_t) override { return soundState; }
-    void ShowConfirmBox(const std::string& title, const std::string& text, bool noClick) override {
-        Add("box " + title + "|" + text + (noClick ? " no-click" : ""));
-    }
     stage::Vector2 SavedMainRolePos() override { return saved; }
     void ChangeMapIDAndPos(std::int32_t mapId, const stage::Vector3& p) override {
         Add("ChangeMapIDAndPos " + std::to_string(mapId) + " " + Vec(p.x, p.y, p.z));

@@ -17,6 +17,10 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
 #include "tests/Tervalo/GameFlow/HubTestSupport.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
+#include "tests/Tervalo/UI/ScreenDocumentSupport.h"
+#include "Stage/ui/TextLabel.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
 
 namespace {
 
@@ -97,19 +101,35 @@ TEST_F(LogicCommonFrameTest, TheDownloadFailedBoxShowsOnceUntilReqEnter) {
     strings.Row({{"m_nID", "57"}, {"m_strInfo", "Alarm"}});
     strings.Row({{"m_nID", "152"}, {"m_strInfo", "Download failed"}});
     LoadTable<CStringTable>(strings);
+    stage::SceneNode* root = screendoc::LoadScreen("MessageBox");
+    ASSERT_NE(root, nullptr);
+    MessageBoxLogic box;
+    box.InitLogic("MessageBox");
+    box.SetVisible(false);
+    auto boxHost = std::make_shared<logictest::RecordingLogicHost>();
+    boxHost->registry[eUI_MessageBox] = &box;
+    Logic::SetHost(boxHost);
+    LogicInstanceCaches::ResetCaches();
+    auto message = [&] { return root->FindChild("Label_MessageInfo")->GetComponent<stage::TextLabel>()->Text(); };
+
     Common().CheckShowDownloadFailed();
     GlobleConfig::m_bDownLoadFailed = true;
     GlobleConfig_IP::m_bUseDownloadScene = false;
     Common().CheckShowDownloadFailed();
-    EXPECT_TRUE(log->empty()) << "without the download scene";
+    EXPECT_FALSE(box.IsShow()) << "without the download scene";
     Common().ReqEnter(true);
     GlobleConfig_IP::m_bUseDownloadScene = true;
     Common().CheckShowDownloadFailed();
+    EXPECT_TRUE(box.IsShow());
+    EXPECT_EQ(message(), "Download failed");
+    UIMessageManager::GetInstance().OnClick(root->FindChild("Buttons/Button_Confirm"));
+    EXPECT_TRUE(box.IsShow()) << "no-click: its button leaves it";
+    box.ClearEnable();
     Common().CheckShowDownloadFailed();
-    EXPECT_EQ(*log, (Log{"box Alarm|Download failed no-click"}));
+    EXPECT_FALSE(box.IsShow()) << "once";
     Common().ReqEnter(true);
     Common().CheckShowDownloadFailed();
-    EXPECT_EQ(log->size(), 2u) << "re-armed";
+    EXPECT_TRUE(box.IsShow()) << "re-armed";
 }
 
 TEST_F(LogicCommonFrameTest, TheDeviceAnswersFromReachabilityAndTheAddressList) {

@@ -49,7 +49,8 @@ TEST_F(AllUIDefinesTest, NinetyNineScreensEachUnderItsOwnNumberAndAllHidden) {
         EXPECT_EQ(logic->GetLogicType(), number);
         EXPECT_EQ(logic->GetRootName(), registry.GetName(number));
         ASSERT_NE(logic->GetRootObj(), nullptr) << n;
-        EXPECT_FALSE(logic->IsShow()) << n;
+        // The tips screen refuses a hide, so tips play across screen changes.
+        EXPECT_EQ(logic->IsShow(), n == eUI_MessageTips) << n;
     }
     EXPECT_TRUE(GameUIManager::GetInstance().ActiveUIs().empty());
     EXPECT_EQ(registry.GetName(eUI_SideBarReward), "");

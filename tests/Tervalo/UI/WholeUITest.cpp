@@ -19,7 +19,12 @@
 #include "Stage/ui/UiKinds.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
+#include "Stage/ui/PointerRouter.h"
+#include "Tervalo/UI/CenterEffectUI.h"
 #include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/UI/InputMessageBoxLogic.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIGameMainUI.h"
 #include "TervaloUtil/Screens/ScreenBundleFolder.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
@@ -40,6 +45,32 @@ protected:
         GameLaunch::ResetStatics();
         GameData::ResetInstance();
         ResourceTest::TearDown();
+    }
+
+    int reports = 0;
+    std::shared_ptr<stage::BundleFile> main;
+    stage::SceneNode* root = nullptr;
+    // Loads "ui_game_main" with every screen's bundle and runs frames until
+    // the container reports.
+    void LoadMainUI() {
+        const std::filesystem::path folder(kScreenBundleFolder);
+        std::vector<std::shared_ptr<ResInfo>> records;
+        for (std::int32_t n = 1; n <= eUI_SelectServer; ++n) {
+            const std::string record = UIGameMainUI::ResourceName(AllUIsName(n).substr(4));
+            records.push_back(Info(static_cast<std::uint32_t>(n), record, eRT_UI, "ui/" + record + ".bundle"));
+            slot->bundles[record] = Read(folder / (record + ".bundle"));
+            ASSERT_FALSE(slot->bundles[record].empty()) << record;
+        }
+        ASSERT_TRUE(ResInfosResource::ParseCatalogue(ResInfosResource::WriteCatalogue(records)));
+        GameLaunch::Instance().SetCallbackSkin([&] { ++reports; });
+        main = stage::BundleFile::Open(folder / "ui_game_main.bundle");
+        ASSERT_NE(main, nullptr);
+        auto tmpl = main->LoadAsset<stage::NodeTemplate>("ui_game_main");
+        ASSERT_NE(tmpl, nullptr);
+        root = stage::World::GetInstance().Instantiate(*tmpl);
+        ASSERT_NE(root, nullptr);
+        for (int i = 0; i < 400 && reports == 0; ++i) Frame();
+        ASSERT_EQ(reports, 1);
     }
     static std::vector<std::uint8_t> Read(const std::filesystem::path& p) {
         std::ifstream in(p, std::ios::binary);
@@ -82,6 +113,45 @@ TEST_F(WholeUITest, TheMainUILoadsEveryScreenAndEachRootCarriesItsOwnTag) {
     }
     Frames(3);
     EXPECT_EQ(reports, 1);
+}
+
+TEST_F(WholeUITest, ThePopUpsLoadUnderTheMainUIAndTheBoxesAnswerClicks) {
+    LoadMainUI();
+    stage::PointerRouter& router = stage::PointerRouter::GetInstance();
+    auto path = [](const std::string& name) {
+        stage::SceneNode* n = stage::World::GetInstance().Find(name);
+        return n ? n->Path() : "<" + name + " not found>";
+    };
+    MessageBoxLogic box;
+    InputMessageBoxLogic input;
+    MessageTipsLogic tips;
+    box.InitLogic("MessageBox");
+    input.InitLogic("InputMessageBox");
+    tips.InitLogic("MessageTips");
+
+    std::vector<std::string> calls;
+    box.Show("Title", "Info", [&](bool b) { calls.push_back(b ? "box yes" : "box no"); }, eTypeYesNo);
+    EXPECT_TRUE(router.SimulateClick(path("MessageBox/Buttons/Button_No")));
+    EXPECT_FALSE(box.IsShow());
+    input.Show("Title", "Type", eTypeConfirm, [&](bool b) { calls.push_back(b ? "input confirm" : "input cancel"); });
+    EXPECT_TRUE(router.SimulateClick(path("InputMessageBox/Button_Confirm")));
+    EXPECT_FALSE(input.IsShow());
+    EXPECT_EQ(calls, (std::vector<std::string>{"box no", "input confirm"}));
+
+    tips.ShowTips("tip");
+    tips.UpdateUI(0.0f, 0.1f);
+    ASSERT_EQ(tips.Lines().size(), 1u);
+    EXPECT_EQ(tips.Lines().front()->Parent(), stage::World::GetInstance().Find("MessageTips/Panel_MessageTips"));
+
+    stage::SceneNode* centre = root->FindChild("Center/CenterEffect");
+    ASSERT_NE(centre, nullptr);
+    ASSERT_NE(centre->GetComponent<CenterEffectUI>(), nullptr);
+    EXPECT_TRUE(centre->ActiveInHierarchy());
+    stage::World::GetInstance().RunFrame();  // the components' start
+    ASSERT_NE(CenterEffectUI::Instance(), nullptr) << "the main UI carries the centre effects";
+    EXPECT_EQ(CenterEffectUI::GetNpcSelEffName(), "ui_eff_npc_select");
+    CenterEffectUI::ShowEffect(CenterEffectUI::e_effect_HeroStar);
+    EXPECT_EQ(CenterEffectUI::Instance()->Queue().size(), 1u);
 }
 
 }  // namespace

@@ -620,6 +620,27 @@ def document(s: Screen) -> str:
     return "".join(text)
 
 
+# The centre effects sit in the Center region: their component, the effect
+# control under it, and the resources and show times of the five types.
+CENTER_EFFECT = {
+    "name": "CenterEffect", "layer": UI_LAYER, "active": True,
+    "components": [{"type": "CenterEffectUI", "settings": {
+        "m_cen_effect": "Center/CenterEffect/Effect",
+        "m_strResNameList": ["ui_eff_player_levelup", "ui_eff_intensify_succeed", "ui_eff_hero_star",
+                             "ui_eff_levelup_succeed", "ui_eff_relive_succeed"],
+        "m_fEffectShowTime": [3.0, 2.0, 2.5, 2.0, 2.0],
+        "m_strNpcSelEffName": "ui_eff_npc_select"}}],
+    "children": [{"name": "Effect", "layer": UI_LAYER, "active": False, "components": [{"type": "UIEffectCtrl"}]}],
+}
+
+
+def region_node(region: str) -> dict:
+    node = {"name": region, "layer": UI_LAYER, "active": True}
+    if region == "Center":
+        node["children"] = [CENTER_EFFECT]
+    return node
+
+
 def main_document(screens: List[Screen]) -> str:
     """The main UI: the container's regions by field name (m_<Region>UI), each
     region's parent the root's child named after the region."""
@@ -632,7 +653,7 @@ def main_document(screens: List[Screen]) -> str:
         entries = ",\n".join(f"            {line(e)}" for e in regions[r])
         settings.append(f'          {line("m_" + r + "UI")}: {{"m_ParentObj": {line(r)}, "m_ChildUI": [\n'
                         f"{entries}\n          ]}}")
-    children = [f"      {line({'name': r, 'layer': UI_LAYER, 'active': True})}" for r in REGIONS]
+    children = [f"      {line(region_node(r))}" for r in REGIONS]
     root = line({"name": MAIN_DOCUMENT, "layer": UI_LAYER, "active": True})[1:-1]
     return "".join([
         "{\n", f'  "format": {line(DOCUMENT_FORMAT)},\n', '  "root": {\n', f"    {root},\n",

@@ -1,0 +1,48 @@
+#pragma once
+// The game-wide modal message box: a title, a text and one of the button
+// sets; the callback learns whether a confirming or a declining button was
+// clicked. A no-click box (fatal errors, a second login, the play-time
+// limit) is not closed by its buttons; only ClearEnable takes it away.
+
+#include <functional>
+#include <string>
+
+#include "Stage/scene/ComponentRef.h"
+#include "Tervalo/UI/Logic.h"
+#include "Tervalo/UI/LogicInstance.h"
+#include "Tervalo/UI/eShowYesOrNoType.h"
+
+#include "TervaloUtil/Screens/MessageBoxUI.h"
+
+class MessageBoxLogic : public Logic, public LogicInstance<MessageBoxLogic, eUI_MessageBox> {
+public:
+    using MessageBoxBtnClickCallBack = std::function<void(bool bPress)>;
+
+    MessageBoxLogic() : Logic(eUI_MessageBox) {}
+
+    void InitLogic(const std::string& strRootName) override;
+    void Show(const std::string& strTitleInfo, const std::string& strInfo, MessageBoxBtnClickCallBack callback,
+              int eType, bool bNoClick = false, bool bDisableNeedCall = false);
+    // The confirm button alone and no callback, as the network layers report.
+    static void ShowConfirm(const std::string& strTitle, const std::string& strText, bool bNoClick);
+    void SetBtnShowType(int eType);
+    void ClearEnable();
+    void SetVisible(bool bVisable) override;
+    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
+
+    void Button_ConfirmOnButtonClick(stage::SceneNode*) { OnBtnClick(true); }
+    void Button_CancleOnButtonClick(stage::SceneNode*) { OnBtnClick(false); }
+    void Button_YesOnButtonClick(stage::SceneNode*) { OnBtnClick(true); }
+    void Button_NoOnButtonClick(stage::SceneNode*) { OnBtnClick(false); }
+    void Button_AcceptOnButtonClick(stage::SceneNode*) { OnBtnClick(true); }
+    void Button_RejectOnButtonClick(stage::SceneNode*) { OnBtnClick(false); }
+
+private:
+    void OnBtnClick(bool bPress);
+
+    stage::ComponentRef<MessageBoxUI> m_MessageBoxUI;
+    bool m_bIsCanCloseUI = false;
+    bool m_bNoClick = false;
+    bool m_bDisableNeedCall = false;
+    MessageBoxBtnClickCallBack m_MessageBoxOnClickCallBackInvoker;
+};

@@ -1,0 +1,65 @@
+#include "Tervalo/UI/MessageTipsLogic.h"
+
+#include "Stage/scene/World.h"
+#include "Stage/ui/PlayAnimationTrigger.h"
+#include "Stage/ui/TextLabel.h"
+#include "Stage/ui/WidgetAnimation.h"
+#include "Tervalo/GameFlow/GameMain.h"
+
+void MessageTipsLogic::InitLogic(const std::string& strRootName) {
+    Logic::InitLogic(strRootName);
+    stage::SceneNode* root = GetRootObj();
+    if (root == nullptr) return;
+    m_MessageTipsUI = stage::ComponentRef<MessageTipsUI>(MessageTipsUI::Attach(*root));
+    if (!m_MessageTipsUI) return;
+    // The template only serves as the pattern of the copies.
+    if (stage::SceneNode* line = m_MessageTipsUI->GetAnimationObject()) line->SetActive(false);
+}
+
+void MessageTipsLogic::ShowTips(const std::string& strText) {
+    if (m_lstTipsInfo.empty()) m_fCurShowHoldTime = m_fHoldShowTime;
+    m_lstTipsInfo.push_back(strText);
+    if (!IsShow()) SetVisible(true);
+}
+
+void MessageTipsLogic::UpdateUI(float /*fTime*/, float fDTime) {
+    m_fCurShowHoldTime += fDTime;
+    if (m_lstTipsInfo.empty() || m_fCurShowHoldTime < m_fHoldShowTime * m_fShowSpeed) return;
+    const std::string text = std::move(m_lstTipsInfo.front());
+    m_lstTipsInfo.pop_front();
+    StarShowTips(text);
+    m_fCurShowHoldTime = 0.0f;
+}
+
+void MessageTipsLogic::SetVisible(bool bVisable) {
+    if (bVisable) Logic::SetVisible(true);
+}
+
+void MessageTipsLogic::StarShowTips(const std::string& strText) {
+    if (GameMain::GetInstance().GetGameState() == GameMain::eLoading || strText.empty()) return;
+    stage::World& world = stage::World::GetInstance();
+    while (m_lstItem.size() >= kMaxLines) {
+        world.Destroy(m_lstItem.front().Get());
+        m_lstItem.pop_front();
+    }
+    const MessageTipsUI* view = m_MessageTipsUI.Get();
+    stage::SceneNode* panel = view ? view->GetPanel_MessageTipsObject() : nullptr;
+    stage::SceneNode* pattern = view ? view->GetAnimationObject() : nullptr;
+    if (panel == nullptr || pattern == nullptr) return;
+    stage::SceneNode* line = world.AddChild(panel, *pattern);
+    if (line == nullptr) return;
+    line->SetActive(true);
+    auto* label = line->GetComponentInChildren<stage::TextLabel>();
+    if (label == nullptr) {
+        world.Destroy(line);
+        return;
+    }
+    label->SetText(strText);
+    auto* animation = line->GetComponent<stage::WidgetAnimation>();
+    auto* trigger = line->GetComponent<stage::PlayAnimationTrigger>();
+    if (animation != nullptr && trigger != nullptr) {
+        animation->SetEnabled(true);
+        trigger->Play(true);
+    }
+    m_lstItem.emplace_back(line);
+}

@@ -1,0 +1,178 @@
+// The message box on its shipped document: the button sets, a click's hide
+// and callback, a second Show replacing the first, the no-click modes, the
+// guard while the main role is dead, a callback that shows the next box,
+// and the confirm-only boxes of the network layers.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Tervalo/GameFlow/GameJasonMsgServices.h"
+#include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
+#include "tests/Tervalo/UI/MessageBoxTestSupport.h"
+
+namespace {
+
+const std::vector<std::string> kButtons = {"Confirm", "Cancle", "Yes", "No", "Accept", "Reject"};
+
+class MessageBoxLogicTest : public boxtest::PopupFixture {
+protected:
+    void SetUp() override {
+        PopupFixture::SetUp();
+        Load(box, "MessageBox");
+        box.SetVisible(false);
+    }
+    // The buttons shown, in the view's order.
+    std::vector<std::string> ShownButtons() const {
+        std::vector<std::string> shown;
+        for (const std::string& b : kButtons) {
+            if (Shown("MessageBox/Buttons/Button_" + b)) shown.push_back(b);
+        }
+        return shown;
+    }
+    void ClickButton(const std::string& b) const { Click("MessageBox/Buttons/Button_" + b); }
+    MessageBoxLogic::MessageBoxBtnClickCallBack Record() {
+        return [this](bool b) { calls.push_back(b ? "true" : "false"); };
+    }
+
+    MessageBoxLogic box;
+    std::vector<std::string> calls;
+};
+
+TEST_F(MessageBoxLogicTest, EachSetShowsItsButtonsAndReportsItsKind) {
+    struct Case {
+        int type;
+        std::vector<std::string> shown;
+        std::vector<std::string> reports;  // one per shown button, in order
+    };
+    const std::vector<Case> cases = {
+        {eTypeConfirm, {"Confirm"}, {"true"}},
+        {eTypeCancel, {"Cancle"}, {"false"}},
+        {eTypeYesNo, {"Yes", "No"}, {"true", "false"}},
+        {eTypeAcceptReject, {"Accept", "Reject"}, {"true", "false"}},
+        {4, {}, {}},
+        {-1, {}, {}},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        box.Show("T", "I", Record(), c.type);
+        EXPECT_TRUE(box.IsShow()) << c.type;
+        EXPECT_EQ(Text("MessageBox/Label_Title"), "T");
+        EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "I");
+        EXPECT_EQ(ShownButtons(), c.shown) << c.type;
+        for (const std::string& b : c.shown) {
+            box.Show("T", "I", Record(), c.type);
+            ClickButton(b);
+            EXPECT_FALSE(box.IsShow()) << b;
+        }
+        EXPECT_EQ(calls, c.reports) << c.type;
+        box.SetVisible(false);
+    }
+}
+
+TEST_F(MessageBoxLogicTest, NoHidesTheBoxBeforeItsCallbackRunsOnce) {
+    std::vector<std::string> seen;
+    box.Show("T", "I", [&](bool b) { seen.push_back(std::string(b ? "true" : "false") + (box.IsShow() ? " shown" : " hidden")); },
+             eTypeYesNo);
+    ClickButton("No");
+    ClickButton("No");
+    EXPECT_EQ(seen, (std::vector<std::string>{"false hidden"}));
+}
+
+TEST_F(MessageBoxLogicTest, ASecondShowReplacesTextButtonsAndCallback) {
+    std::vector<std::string> first;
+    box.Show("One", "first", [&](bool) { first.push_back("called"); }, eTypeYesNo);
+    box.Show("Two", "second", Record(), eTypeConfirm);
+    EXPECT_EQ(Text("MessageBox/Label_Title"), "Two");
+    EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "second");
+    EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"Confirm"}));
+    ClickButton("Confirm");
+    EXPECT_TRUE(first.empty());
+    EXPECT_EQ(calls, (std::vector<std::string>{"true"}));
+}
+
+TEST_F(MessageBoxLogicTest, ANoClickBoxStaysDropsShowsAndRefusesAHideUntilClearEnable) {
+    box.Show("Fatal", "lost", Record(), eTypeConfirm, true);
+    ClickButton("Confirm");
+    EXPECT_TRUE(box.IsShow());
+    EXPECT_TRUE(calls.empty());
+    box.Show("Other", "dropped", Record(), eTypeYesNo);
+    EXPECT_EQ(Text("MessageBox/Label_Title"), "Fatal");
+    EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"Confirm"}));
+    box.SetVisible(false);
+    EXPECT_TRUE(box.IsShow());
+    box.ClearEnable();
+    EXPECT_FALSE(box.IsShow());
+    box.Show("Next", "normal", Record(), eTypeConfirm);
+    EXPECT_EQ(Text("MessageBox/Label_Title"), "Next") << "a normal box shows again";
+}
+
+TEST_F(MessageBoxLogicTest, ANoClickBoxThatNeedsItsCallbackCallsItOnTheFirstClickOnly) {
+    box.Show("Limit", "play time", Record(), eTypeYesNo, true, true);
+    ClickButton("Yes");
+    ClickButton("No");
+    EXPECT_TRUE(box.IsShow());
+    EXPECT_EQ(calls, (std::vector<std::string>{"true"}));
+}
+
+TEST_F(MessageBoxLogicTest, WhileTheRoleIsDeadTheBoxStaysUntilAButtonOrClearEnable) {
+    game->hasRole = true;
+    game->died = true;
+    box.Show("Dead", "revive?", Record(), eTypeYesNo);
+    EXPECT_TRUE(box.IsShow()) << "a hidden box may show";
+    box.SetVisible(false);
+    EXPECT_TRUE(box.IsShow());
+    box.Show("Again", "x", Record(), eTypeConfirm);
+    EXPECT_EQ(Text("MessageBox/Label_Title"), "Again") << "Show sets its texts even so";
+    ClickButton("Confirm");
+    EXPECT_FALSE(box.IsShow()) << "the click lifts the guard first";
+    box.Show("Later", "y", Record(), eTypeConfirm);
+    box.SetVisible(false);
+    EXPECT_FALSE(box.IsShow()) << "the guard no longer applies";
+    EXPECT_EQ(calls, (std::vector<std::string>{"true"}));
+}
+
+TEST_F(MessageBoxLogicTest, ClearEnableLiftsTheGuardOfTheDeadRole) {
+    game->hasRole = true;
+    game->died = true;
+    box.Show("Dead", "", nullptr, eTypeConfirm);
+    box.SetVisible(false);
+    ASSERT_TRUE(box.IsShow());
+    box.ClearEnable();
+    EXPECT_FALSE(box.IsShow());
+}
+
+TEST_F(MessageBoxLogicTest, ACallbackThatShowsTheNextBoxKeepsThatBoxsCallback) {
+    box.Show("First", "", [&](bool) { box.Show("Second", "", Record(), eTypeConfirm); }, eTypeConfirm);
+    ClickButton("Confirm");
+    EXPECT_TRUE(box.IsShow());
+    EXPECT_EQ(Text("MessageBox/Label_Title"), "Second");
+    ClickButton("Confirm");
+    EXPECT_EQ(calls, (std::vector<std::string>{"true"}));
+    EXPECT_FALSE(box.IsShow());
+}
+
+TEST_F(MessageBoxLogicTest, TheNetworkLayersBoxesAreConfirmOnly) {
+    GameJasonMsgServices().ShowMessageBox("转档", "MD5错误");
+    EXPECT_EQ(Text("MessageBox/Label_Title"), "转档");
+    EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "MD5错误");
+    EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"Confirm"}));
+    ClickButton("Confirm");
+    EXPECT_FALSE(box.IsShow());
+
+    GameLogicCommonNetServices().ShowStopBox("Alarm", "locked");
+    EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "locked");
+    EXPECT_EQ(ShownButtons(), (std::vector<std::string>{"Confirm"}));
+    ClickButton("Confirm");
+    EXPECT_TRUE(box.IsShow()) << "its button leaves it shown";
+}
+
+TEST(MessageBoxLogicWithoutView, ShowAndTheConfirmBoxDoNothing) {
+    MessageBoxLogic box;
+    box.Show("T", "I", [](bool) { FAIL(); }, eTypeConfirm);
+    MessageBoxLogic::ShowConfirm("T", "I", false);
+    EXPECT_FALSE(box.IsShow());
+}
+
+}  // namespace

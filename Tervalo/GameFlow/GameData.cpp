@@ -54,6 +54,7 @@
 #include "Tervalo/GameFlow/StartupConnection.h"
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/Network/NetworkWiring.h"
+#include "Tervalo/PlayerData/Config.h"
 #include "Tervalo/Story/GameSceneAnimationMgr.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/World/GameEffectMgr.h"
@@ -261,6 +262,7 @@ void GameData::RegisterXmlFiles() {
                          [](const stage::NullableString& text) { UndueWordXML::Instance().LoadXML(text); });
     BackDownLoadMgr::InstallXmlReader();
     HeroXML::InstallXmlReader();
+    Config::InstallLoginSettingsLoader();
 }
 
 void GameData::InitNetWork() {

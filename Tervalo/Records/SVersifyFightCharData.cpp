@@ -58,3 +58,24 @@ void SVersifyFightCharData::SetData(const std::shared_ptr<SVersifyFightCharData>
 }
 
 static_assert(SVersifyFightCharData::kSize == 8 + 2 + 1 + 12 + 32 + 4 + 2 + 44);
+
+int64_t SVersifyFightCharData::GetSkillID(int32_t type) const {
+    if (!formulardata) return 0;
+    if (type >= 0 && type < kSkillCount) return formulardata->GetWaiGong(type);
+    if (type == eSel_XinFa) return formulardata->GetDefSkillID();
+    if (type == eSel_ShenFa) return formulardata->GetDogSkillID();
+    return 0;
+}
+
+const std::shared_ptr<SkillDataCore>& SVersifyFightCharData::GetSkill(int32_t slot) const {
+    static const std::shared_ptr<SkillDataCore> none;
+    return (slot >= 0 && slot < kSkillCount) ? lstSkillData[static_cast<std::size_t>(slot)] : none;
+}
+
+void SVersifyFightCharData::ResetForReplay() {
+    nSkillIndex = 0;
+    nCDTime = nInitCDTime;
+    nTempFightTime = nInitCDTime;
+    nHP = nBeginHP;
+    if (formulardata) formulardata->ClearFightState();
+}

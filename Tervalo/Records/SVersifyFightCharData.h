@@ -1,12 +1,14 @@
 #pragma once
 // One fighter in the fight log of a fight the client simulated: what the log
-// sends (105 bytes) and the running values the simulation keeps with it. The
-// battle's own formula and skill objects of a fighter live with the battle.
+// sends (105 bytes) and the running values the simulation keeps with it,
+// beside the fight core's formula data and skill data of the fighter.
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
+#include "Tervalo/Records/FormularDataCore.h"
+#include "Tervalo/Records/SkillDataCore.h"
 #include "Utilites/Streams/NativeCursor.h"
 
 class SVersifyFightCharData {
@@ -37,6 +39,21 @@ public:
     // for a missing one.
     void SetData(const std::shared_ptr<SVersifyFightCharData>& other);
 
+    // Skill selection types beyond the four attack types.
+    static constexpr int32_t eSel_XinFa = 4;
+    static constexpr int32_t eSel_ShenFa = 5;
+    // Types 0 to 3: the external skill of that attack type; eSel_XinFa the
+    // default skill, eSel_ShenFa the dodge skill; 0 otherwise or without
+    // formula data.
+    int64_t GetSkillID(int32_t type) const;
+    int64_t GetCurSkillID() const { return GetSkillID(GetCurSkillIndex()); }
+    // The slot's skill data; none outside 0 to 3.
+    const std::shared_ptr<SkillDataCore>& GetSkill(int32_t slot) const;
+    const std::shared_ptr<SkillDataCore>& GetCurSkill() const { return GetSkill(GetCurSkillIndex()); }
+    const std::shared_ptr<FormularDataCore>& GetFormularData() const { return formulardata; }
+    // Back to the start of the fight for a replay.
+    void ResetForReplay();
+
     int64_t lOnlyID = 0;
     int16_t nID = 0;
     uint8_t nPosition = 0;
@@ -51,4 +68,7 @@ public:
     int32_t nSkillIndex = 0;
     int32_t nInitCDTime = 0;
     int32_t nBeginHP = 0;
+
+    std::shared_ptr<FormularDataCore> formulardata;
+    std::array<std::shared_ptr<SkillDataCore>, kSkillCount> lstSkillData;
 };

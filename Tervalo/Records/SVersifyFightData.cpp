@@ -125,11 +125,7 @@ void SVersifyFightData::Clear(bool full) {
     } else {
         for (auto* side : {&lstHero, &lstMonster}) {
             for (auto& f : *side) {
-                if (!f) continue;
-                f->nSkillIndex = 0;
-                f->nCDTime = f->nInitCDTime;
-                f->nTempFightTime = f->nInitCDTime;
-                f->nHP = f->nBeginHP;
+                if (f) f->ResetForReplay();
             }
         }
     }

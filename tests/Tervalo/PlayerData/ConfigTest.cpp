@@ -1,0 +1,155 @@
+// The login settings file: its reading and writing rules, the defaults text,
+// the remembered password kept out of the file, and its place in the start-up
+// loading.
+
+#include "HaldenEngine/Config/GameXMLMgr.h"
+#include "Stage/core/LogSink.h"
+#include "Stage/device/CredentialVault.h"
+#include "Stage/prefs/AppFolders.h"
+#include "Tervalo/PlayerData/Config.h"
+#include "Tervalo/PlayerData/GameCredentials.h"
+#include "tests/Stage/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+class ConfigTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        stage::AppFolders::SetPersistentDataPath(folder.Path());
+        GameCredentials::Install(stage::CredentialVault::InMemory());
+        Config::ResetInstance();
+    }
+    void TearDown() override {
+        Config::ResetInstance();
+        GameCredentials::Install(stage::CredentialVault::InMemory());
+        stage::AppFolders::ResetToDefaults();
+    }
+
+    void WriteFile(const std::string& bytes) const { folder.Write(Config::kFileName, bytes); }
+    std::string FileBytes() const {
+        std::ifstream in(Config::FilePath(), std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+    static Entries EntriesOf(const Config& config) {
+        Entries all;
+        for (const auto& [key, value] : config.Entries()) all.emplace_back(key, value);
+        return all;
+    }
+
+    stagetest::TempDir folder;
+};
+
+TEST_F(ConfigTest, LoadReadsEveryLineEndAndSkipsCommentsAndLinesWithoutEquals) {
+    WriteFile("\xEF\xBB\xBF// IsAgree=1\r\nAccountName = a \r\nnot a setting\rServerID=3\n\n key = a=b\n");
+    Config& config = Config::GetInstance();
+    config.SetValue("TapNickName", "kept");
+    config.Load();
+    EXPECT_EQ(EntriesOf(config), (Entries{{"TapNickName", "kept"}, {"AccountName", "a"}, {"ServerID", "3"},
+                                          {"key", "a=b"}}));
+    EXPECT_FALSE(config.GetValue("IsAgree"));
+    EXPECT_FALSE(config.GetValue("// IsAgree"));
+}
+
+TEST_F(ConfigTest, SaveWritesUtf8WithMarkAndLfAndDropsTheUsersComments) {
+    WriteFile("// mine\nAccountName=a\n");
+    Config& config = Config::GetInstance();
+    config.Load();
+    config.SetValue("IsAgree", "1");
+    ASSERT_TRUE(config.SaveConfig());
+    EXPECT_EQ(FileBytes(), "\xEF\xBB\xBF" "AccountName=a\nIsAgree=1\n");
+}
+
+TEST_F(ConfigTest, ParseIniKeepsTheDefaultsCommentsAndReadsTheUsersFileOver) {
+    WriteFile("ServerID=5\n");
+    Config& config = Config::GetInstance();
+    config.SetValue("Dropped", "x");
+    config.ParseIni(stage::TextReader("// defaults\n\nAccountName = a\nServerID=3\nno equals\n"),
+                    stage::TextEncoding::Default);
+    EXPECT_EQ(EntriesOf(config), (Entries{{"//0", "// defaults"}, {"//1", ""}, {"AccountName", "a"},
+                                          {"ServerID", "5"}, {"//2", "no equals"}}));
+    ASSERT_TRUE(config.SaveConfig());
+    EXPECT_EQ(FileBytes(), "\xEF\xBB\xBF// defaults\n\nAccountName=a\nServerID=5\nno equals\n");
+}
+
+TEST_F(ConfigTest, ARepeatedDefaultKeepsTheFirstValueAndLogsOnce) {
+    stage::LogCapture log;
+    Config& config = Config::GetInstance();
+    config.ParseIni(stage::TextReader("ServerID=3\nServerID=4\n"), stage::TextEncoding::Default);
+    EXPECT_EQ(config.GetValue("ServerID"), "3");
+    EXPECT_EQ(log.Count(stage::LogLevel::Error), 1u);
+}
+
+TEST_F(ConfigTest, AMissingFileLeavesTheMapAndAnUnreadableOneIsLogged) {
+    Config& config = Config::GetInstance();
+    config.SetValue("ServerID", "3");
+    config.Load();
+    EXPECT_EQ(EntriesOf(config), (Entries{{"ServerID", "3"}}));
+
+    std::filesystem::create_directory(Config::FilePath());  // exists, but cannot be read as a file
+    stage::LogCapture log;
+    config.Load();
+    EXPECT_EQ(EntriesOf(config), (Entries{{"ServerID", "3"}}));
+    EXPECT_EQ(log.Count(stage::LogLevel::Error), 1u);
+}
+
+TEST_F(ConfigTest, ThePasswordNeverReachesTheFileAndComesBackFromTheVault) {
+    const auto vaultFile = folder / "vault";
+    const auto keyFile = folder / "key";
+    GameCredentials::Install(stage::CredentialVault::OpenFile(vaultFile, keyFile));
+    Config& config = Config::GetInstance();
+    config.SetValue("AccountName", "a");
+    config.SetValue(Config::kPasswordKey, "s3cret");
+    ASSERT_TRUE(config.SaveConfig());
+    EXPECT_EQ(FileBytes().find(Config::kPasswordKey), std::string::npos);
+
+    // A new process over the same files.
+    Config::ResetInstance();
+    GameCredentials::Install(stage::CredentialVault::OpenFile(vaultFile, keyFile));
+    Config::GetInstance().Load();
+    EXPECT_EQ(Config::GetInstance().GetValue(Config::kPasswordKey), "s3cret");
+    EXPECT_EQ(Config::GetInstance().GetValue("AccountName"), "a");
+}
+
+TEST_F(ConfigTest, ALegacyPasswordLineMovesIntoTheVault) {
+    WriteFile("AccountName=a\nAccountPassWord = old\n");
+    Config& config = Config::GetInstance();
+    config.Load();
+    EXPECT_EQ(config.GetValue(Config::kPasswordKey), "old");
+    EXPECT_EQ(GameCredentials::Find("", Config::kPasswordKey), "old");
+    ASSERT_TRUE(config.SaveConfig());
+    EXPECT_EQ(FileBytes(), "\xEF\xBB\xBF" "AccountName=a\n");
+}
+
+TEST_F(ConfigTest, InitAllXmlLoadsTheSettingsOnceAfterTheStartupFiles) {
+    WriteFile("ServerID=7\n");
+    GameXMLMgr::ResetInstance();
+    std::vector<std::string> calls;
+    GameXMLMgr& xml = GameXMLMgr::Instance();
+    for (const auto& step : GameXMLMgr::kStartupFiles) {
+        const std::string reader(step.readerName);
+        xml.SetStartupReader(reader, [&calls, reader](const stage::NullableString&) {
+            calls.push_back(reader + (Config::GetInstance().GetValue("ServerID") ? " after" : " before"));
+        });
+    }
+    Config::InstallLoginSettingsLoader();
+    stage::LogCapture log;  // the missing start-up files are logged
+    xml.InitAllXml();
+    ASSERT_EQ(calls.size(), GameXMLMgr::kStartupFiles.size());
+    for (const std::string& call : calls) EXPECT_TRUE(call.ends_with(" before")) << call;
+    EXPECT_EQ(Config::GetInstance().GetValue("ServerID"), "7");
+    GameXMLMgr::ResetInstance();
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "Stage/scene/SettingsReader.h"
 #include "Stage/scene/World.h"
 
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>

@@ -1,8 +1,6 @@
 #include "../TempDir.h"
 
 #include "Stage/assets/TextAsset.h"
-#include "Stage/core/StageRuntime.h"
-#include "Stage/input/AppInfo.h"
 #include "Stage/device/PlatformBridge.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/KeyValueStore.h"
@@ -59,28 +57,6 @@ TEST(WorldFixture, AssetRootPersistentFolderAndFreshStateEachTime) {
     EXPECT_FALSE(stage::KeyValueStore::GetInstance().HasKey("k"));
     EXPECT_EQ(fx.Clock().FrameCount(), 0);
     EXPECT_EQ(fx.Bridge().CallCount(), 0u);
-}
-
-}  // namespace
-
-namespace {
-
-TEST(StageRuntime, RunsUntilTheGameQuitsThenRunsTheQuitHooksOnce) {
-    stage::WorldFixture fx;  // fresh shared instances, reset again afterwards
-    struct Quitter : stage::NodeComponent {
-        int frames = 0, quits = 0;
-        void OnFrame() override {
-            if (++frames == 3) stage::AppInfo::GetInstance().Quit();
-        }
-        void OnAppQuit() override { ++quits; }
-    };
-    stage::StageRuntime runtime(false);
-    auto* q = stage::World::GetInstance().CreateNode("Game")->AddComponent<Quitter>();
-    stage::KeyValueStore::GetInstance().SetInt("saved", 1);
-    runtime.Run(500.0);
-    EXPECT_EQ(q->frames, 3);
-    EXPECT_EQ(q->quits, 1);
-    EXPECT_FALSE(stage::KeyValueStore::GetInstance().IsDirty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "Stage/core/StageRuntime.h"
+#include "Stage/program/StageRuntime.h"
 
 #include "Stage/assets/AssetLoader.h"
 #include "Stage/input/AppInfo.h"

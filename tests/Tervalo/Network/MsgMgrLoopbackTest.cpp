@@ -29,7 +29,7 @@
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 #include "tests/Stage/net/TestPeer.h"
-#include "tests/Utilites/MsgMgrFixture.h"
+#include "tests/Tervalo/Network/MsgMgrFixture.h"
 
 namespace {
 

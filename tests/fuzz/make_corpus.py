@@ -43,7 +43,7 @@ def fixture(script, *args, capture=False):
 
 def default_keys():
     """The client's built-in cipher keys, read from their one definition."""
-    with open(os.path.join(ROOT, "Utilites", "CipherSettings.h"), encoding="utf-8") as f:
+    with open(os.path.join(ROOT, "Utilites", "Crypto", "CipherSettings.h"), encoding="utf-8") as f:
         text = f.read()
 
     def const(name):

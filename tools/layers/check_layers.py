@@ -123,37 +123,46 @@ class Checker:
     def reach(self, layer):
         return {layer.name} | self.closure(layer.name)
 
+    # Why `who` may not include `target` (both owners), or None.
     def refusal(self, who, target):
         kind, what = who
-        tkind, twhat = target
         if kind == "program":
-            if tkind == "layer" and twhat.tests_only:
-                return f"the program folder {what} includes the test kit {twhat.name}; only tests do"
-            if tkind == "tests":
-                return f"the program folder {what} includes a test folder"
-            if tkind == "program" and twhat != what:
-                return f"the program folder {what} includes the program folder {twhat}"
-            return None
-        if tkind == "program":
-            return f"{what.name} includes the program folder {twhat}"
-        reach = self.reach(what)
+            return self.program_refusal(what, target)
+        if target[0] == "program":
+            return f"{what.name} includes the program folder {target[1]}"
         if kind == "layer":
-            if tkind == "tests":
-                return f"layer {what.name} includes a test folder"
-            if twhat.name in reach:
-                return None
-            return self.not_linked(what, twhat)
-        # A test program of `what`.
+            return self.layer_refusal(what, target)
+        return self.tests_refusal(what, target)
+
+    def program_refusal(self, folder, target):
+        tkind, twhat = target
+        if tkind == "layer" and twhat.tests_only:
+            return f"the program folder {folder} includes the test kit {twhat.name}; only tests do"
         if tkind == "tests":
-            if twhat.name in reach:
-                return None
-            return f"the tests of {what.name} include the tests of {twhat.name}, which {what.name} does not link"
+            return f"the program folder {folder} includes a test folder"
+        if tkind == "program" and twhat != folder:
+            return f"the program folder {folder} includes the program folder {twhat}"
+        return None
+
+    def layer_refusal(self, layer, target):
+        tkind, twhat = target
+        if tkind == "tests":
+            return f"layer {layer.name} includes a test folder"
+        if twhat.name in self.reach(layer):
+            return None
+        return self.not_linked(layer, twhat)
+
+    def tests_refusal(self, layer, target):
+        tkind, twhat = target
+        reach = self.reach(layer)
         if twhat.name in reach:
             return None
+        if tkind == "tests":
+            return f"the tests of {layer.name} include the tests of {twhat.name}, which {layer.name} does not link"
         if twhat.tests_only and self.closure(twhat.name) <= reach:
             return None
-        return f"the tests of {what.name} include {twhat.name}, which {what.name} does not link" + (
-            " (it sits above it)" if what.name in self.closure(twhat.name) else "")
+        above = " (it sits above it)" if layer.name in self.closure(twhat.name) else ""
+        return f"the tests of {layer.name} include {twhat.name}, which {layer.name} does not link{above}"
 
     def not_linked(self, what, target):
         if what.name in self.closure(target.name):

@@ -12,7 +12,8 @@
 # points up the order and stops the configure step. tools/check_layers.py
 # reads the same declarations and refuses an #include that reaches a layer
 # the including one does not link. A TESTS_ONLY layer (a test kit) is linked
-# by test programs and by other test kits only.
+# by test programs, benchmarks, fuzz harnesses and other test kits, never by a
+# layer or the app.
 function(tervalo_add_layer name)
   cmake_parse_arguments(L "TESTS_ONLY" "DIR" "DEPS" ${ARGN})
   set(dir ${CMAKE_CURRENT_SOURCE_DIR})

@@ -10,7 +10,9 @@ belongs to the deepest layer folder that holds it. Then:
   - tests/<Layer>/ is the test program of that layer: it includes that layer,
     what the layer links, their test folders and test kits (TESTS_ONLY
     layers) built on no more than that;
-  - app/, bench/ and tests/fuzz/ are programs on top: any layer but a test kit.
+  - app/ is the client on top: any layer but a test kit;
+  - bench/ and tests/fuzz/ are programs on top that measure and try the
+    layers: any layer, the test kits and the test folders' helpers.
 
     python3 tools/layers/check_layers.py [--root DIR] [--gen DIR]
 
@@ -24,7 +26,8 @@ import re
 import sys
 
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inc")
-PROGRAM_FOLDERS = ("app", "bench", "tests/fuzz")
+# Program folders, and whether they may use the test kits and test folders.
+PROGRAM_FOLDERS = {"app": False, "bench": True, "tests/fuzz": True}
 NOT_TESTS = ("fixtures", "fuzz")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
 DECLARATION = re.compile(r"\btervalo_add_(layer|group)\s*\(([^)]*)\)")
@@ -136,6 +139,8 @@ class Checker:
 
     def program_refusal(self, folder, target):
         tkind, twhat = target
+        if PROGRAM_FOLDERS[folder] and tkind in ("layer", "tests"):
+            return None
         if tkind == "layer" and twhat.tests_only:
             return f"the program folder {folder} includes the test kit {twhat.name}; only tests do"
         if tkind == "tests":

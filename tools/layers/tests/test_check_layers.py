@@ -61,7 +61,9 @@ class LayerCheck(unittest.TestCase):
             ("app/main/App.cpp", "High/Game.h"),
             ("app/main/App.cpp", "App.h"),
             ("bench/ListBench.cpp", "Side/Map.h"),
+            ("bench/ListBench.cpp", "Base/kit/Fixture.h"),
             ("tests/fuzz/fuzz_list.cpp", "Low/Sub/List.h"),
+            ("tests/fuzz/fuzz_list.cpp", "tests/High/HighSupport.h"),
             ("tools/gen/Tool.cpp", "High/Game.h"),     # outside every layer
         ]
         for file, include in cases:
@@ -82,7 +84,8 @@ class LayerCheck(unittest.TestCase):
             ("tests/Low/ListTest.cpp", "tests/High/HighSupport.h", "the tests of Low include the tests of High"),
             ("tests/Low/ListTest.cpp", "../High/HighSupport.h", "the tests of Low include the tests of High"),
             ("app/main/App.cpp", "Base/kit/Fixture.h", "the program folder app includes the test kit Base_kit"),
-            ("bench/ListBench.cpp", "tests/Low/LowSupport.h", "the program folder bench includes a test folder"),
+            ("app/main/App.cpp", "tests/Low/LowSupport.h", "the program folder app includes a test folder"),
+            ("bench/ListBench.cpp", "app/main/App.h", "the program folder bench includes the program folder app"),
         ]
         for file, include, reason in cases:
             with self.subTest(file=file, include=include):

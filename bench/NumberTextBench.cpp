@@ -59,6 +59,21 @@ void BM_AppendFloat(benchmark::State& state) {
 }
 BENCHMARK(BM_AppendFloat);
 
+// The screens' custom patterns: money with groups, a trimmed ratio, a percentage.
+void BM_FormatCustomPattern(benchmark::State& state) {
+    const double values[] = {1234567.891, 0.5, -1234.5, 33.333333, 0.256, 12.0};
+    const char* patterns[] = {"#,##0.00", "0.##", "#,##0.0;(#,##0.0)", "0.##", "0%", "0.00E+00"};
+    std::string out;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        out.clear();
+        const std::size_t k = i++ % 6;
+        stage::AppendFormattedDouble(out, values[k], patterns[k]);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_FormatCustomPattern);
+
 void BM_FormatCountdown(benchmark::State& state) {
     int s = 0;
     for (auto _ : state) {

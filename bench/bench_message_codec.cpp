@@ -1,7 +1,9 @@
 // Frames per second of the message codecs over a mix of catalogue messages
 // (small and record-carrying JSON requests and replies, binary bodies), and,
 // beside them, a plain nlohmann parse of the same JSON bodies. The run ends
-// with the ratio of decoding to the plain parse, from the same run.
+// with the ratio of decoding to the plain parse, from the same run, and the
+// same for item records: 10,000 S_CharItem texts read into typed fields and
+// written back to text, against a plain parse and dump of the same texts.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +23,8 @@
 #include "Tervalo/Messages/Msg_S_C_AckMapElement.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_ServerList.h"
 #include "Tervalo/Messages/Msg_S_C_ServerTime.h"
+#include "Tervalo/Records/S_CharItem.h"
+#include "Utilites/Json/JsonBodyReader.h"
 #include "Utilites/Net/MsgJason.h"
 
 namespace {
@@ -109,7 +113,7 @@ const Frames& MixFrames() {
             std::vector<uint8_t> frame;
             MsgCodec::Encode(*msg, frame);
             f.bytes += frame.size();
-            if (auto* json = dynamic_cast<MsgJason*>(msg.get())) f.jsonBodies.push_back(json->m_szJason.Value());
+            if (MsgJason* json = msg->AsJason()) f.jsonBodies.push_back(json->m_szJason.Value());
             f.frames.push_back(std::move(frame));
         }
         return f;
@@ -178,14 +182,83 @@ void BM_PlainNlohmannParse(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainNlohmannParse);
 
+// 10,000 item records as the server writes them, each with its properties
+// and holes.
+const std::vector<std::string>& ItemTexts() {
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> out;
+        out.reserve(10000);
+        for (int i = 0; i < 10000; ++i) {
+            S_CharItem item;
+            item.ustItemID = static_cast<uint16_t>(1000 + i % 500);
+            item.ustItemCount = 1 + i % 20;
+            item.nQuality = static_cast<uint16_t>(i % 6);
+            item.nOnlyInt = 900000000000LL + i;
+            item.nItemLevel = i % 90;
+            for (int p = 0; p < 2; ++p) {
+                S_ItemProperty pro;
+                pro.SetData(p + 1, 10 * p + i % 7, 100);
+                item.lstBasePro.push_back(pro);
+                item.lstRandPro.push_back(pro);
+            }
+            item.lstHole = {0, 5003, 0};
+            item.WriteJson();
+            std::string text;
+            item.WriteJsonBody(text);
+            out.push_back(std::move(text));
+        }
+        return out;
+    }();
+    return texts;
+}
+
+void BM_ItemRecordRoundTrip(benchmark::State& state) {
+    const auto& texts = ItemTexts();
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            nlohmann::json body;
+            std::string error;
+            JsonBodyReader::Parse(text, body, error);
+            S_CharItem item{JsonRaw{}};
+            JsonReadContext context;
+            item.ReadJsonBody(body, context);
+            item.InitJson();
+            S_CharItem out;
+            out.InitData(item);
+            out.WriteJson();
+            std::string written;
+            out.WriteJsonBody(written);
+            benchmark::DoNotOptimize(written.size());
+        }
+    }
+    state.counters["records_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * texts.size()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ItemRecordRoundTrip);
+
+void BM_ItemPlainParseAndDump(benchmark::State& state) {
+    const auto& texts = ItemTexts();
+    for (auto _ : state) {
+        for (const std::string& text : texts) {
+            const std::string written = nlohmann::json::parse(text).dump();
+            benchmark::DoNotOptimize(written.size());
+        }
+    }
+    state.counters["records_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * texts.size()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ItemPlainParseAndDump);
+
 // Prints, after the table, how many times slower decoding a JSON body into
 // its class is than parsing the same text into a bare DOM.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            auto it = run.counters.find("frames_per_second");
-            if (it != run.counters.end()) rates_[run.benchmark_name()] = it->second.value;
+            for (const char* counter : {"frames_per_second", "records_per_second"}) {
+                auto it = run.counters.find(counter);
+                if (it != run.counters.end()) rates_[run.benchmark_name()] = it->second.value;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -197,6 +270,13 @@ public:
             std::printf("JSON frames decoded per second: %.0f; plain nlohmann parses per second: %.0f; "
                         "plain parse / decode = %.2f\n",
                         decode, plain, plain / decode);
+        }
+        const double record = rates_["BM_ItemRecordRoundTrip"];
+        const double dump = rates_["BM_ItemPlainParseAndDump"];
+        if (record > 0 && dump > 0) {
+            std::printf("S_CharItem records to typed fields and back per second: %.0f; plain nlohmann parse and "
+                        "dump per second: %.0f; plain / record = %.2f\n",
+                        record, dump, dump / record);
         }
     }
 

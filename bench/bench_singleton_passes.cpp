@@ -1,111 +1,53 @@
-// The three frame passes over the registry as the game fills it at start-up:
-// time per frame, and heap allocations per frame (which must be zero).
+// The frame driver's three passes over the registry as the game fills it at
+// start-up: time per idle frame, and heap allocations per idle frame (which
+// must be zero).
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
+#include "AllocationCount.h"
+
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
-#include <new>
-#include <vector>
 
-#include "Utilites/Core/Singleton.h"
+#include "Stage/core/LogSink.h"
+#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameFlow/GameFrame.h"
 #include "Utilites/Core/SingletonManager.h"
-#include "Utilites/Core/SingletonName.h"
-
-namespace {
-std::atomic<std::uint64_t> g_allocations{0};
-}  // namespace
-
-// Kept out of line: inlined into a new-expression, g++ would pair the free()
-// below with the expression's operator new and warn of a mismatch.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* p) noexcept { std::free(p); }
-[[gnu::noinline]] void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
-class DummyManager : public Singleton {
-public:
-    explicit DummyManager(bool autoUpdate) : Singleton(autoUpdate) {}
-    void SingletonBeforeUpdate(float t, float dt) override { Touch(t, dt); }
-    void SingletonUpdate(float t, float dt) override { Touch(t, dt); }
-    void SingletonAfterUpdate(float t, float dt) override { Touch(t, dt); }
-
-private:
-    void Touch(float t, float dt) {
-        sum_ += t + dt;
-        benchmark::DoNotOptimize(sum_);
-    }
-    float sum_ = 0;
-};
-
-float g_hookSum = 0;
-void StaticHook(float t, float dt) {
-    g_hookSum += t - dt;
-    benchmark::DoNotOptimize(g_hookSum);
-}
-
-struct Registration {
-    const char* name;
-    bool autoUpdate;
-};
-
-// The start-up registrations, in order, with each manager's flag.
-constexpr Registration kRegistry[] = {
-    {SingletonName::MouseMgr, false},          {SingletonName::KeyMgr, false},
-    {SingletonName::GamePointMgr, true},       {SingletonName::SceneMgr, true},
-    {SingletonName::GameMain, true},           {SingletonName::DownLoadHelperManager, true},
-    {SingletonName::CSVMgr, true},             {SingletonName::DatablockMgr, false},
-    {SingletonName::SoundMgr, true},           {SingletonName::ShaderMgr, false},
-    {SingletonName::EffectMgr, true},          {SingletonName::LogicMgr, true},
-    {SingletonName::GameRandEventMgr, true},   {SingletonName::SceneAnimationMgr, true},
-    {SingletonName::MapPlotMgr, true},         {SingletonName::MsgMgr, true},
-    {SingletonName::CutSceneMgr, true},
-};
-
-void BM_SingletonFramePasses(benchmark::State& state) {
-    const std::uint64_t setupStart = g_allocations.load(std::memory_order_relaxed);
-    SingletonManager::ResetInstance();
-    SingletonManager& registry = SingletonManager::GetInstance();
-    const FramePassHooks hooks{StaticHook, StaticHook, StaticHook};
-    registry.SetResourceManagerFactoryHooks(hooks);
-    registry.SetEntityManagerHooks(hooks);
-    std::vector<std::unique_ptr<DummyManager>> managers;
-    for (const Registration& r : kRegistry) {
-        managers.push_back(std::make_unique<DummyManager>(r.autoUpdate));
-        registry.AddSingleton(r.name, managers.back().get());
-    }
+// An idle frame of the game as it starts: the whole start-up registration
+// (every resource manager, every registry entry with the placeholders of
+// the managers that come later, the tables, the network callbacks), nothing
+// loading, no connection.
+void BM_IdleFramePasses(benchmark::State& state) {
+    const std::uint64_t setupStart = benchalloc::Count();
+    stage::LogSinkOptions quiet;
+    quiet.quiet = true;
+    stage::LogSink::Configure(quiet);
+    GameData::GetInstance().InitDataAndModule();
+    GameFrame& frame = GameFrame::GetInstance();
 
     // Non-zero: shows that the counter sees the allocations of the set-up.
-    state.counters["allocs_setup"] =
-        benchmark::Counter(static_cast<double>(g_allocations.load(std::memory_order_relaxed) - setupStart));
+    state.counters["allocs_setup"] = benchmark::Counter(static_cast<double>(benchalloc::Count() - setupStart));
+    state.counters["registered"] =
+        benchmark::Counter(static_cast<double>(SingletonManager::GetInstance().Names().size()));
 
     float now = 0;
     const float elapsed = 1.0f / 30.0f;
-    const std::uint64_t before = g_allocations.load(std::memory_order_relaxed);
+    frame.Update(elapsed, now);  // the managers' first-use work stays out of the count
+    const std::uint64_t before = benchalloc::Count();
     for (auto _ : state) {
         now += elapsed;
-        registry.SingletonsBeforeUpdate(now, elapsed);
-        registry.SingletonsUpdate(now, elapsed);
-        registry.SingletonAfterUpdate(now, elapsed);
+        frame.Update(elapsed, now);
     }
-    const std::uint64_t allocations = g_allocations.load(std::memory_order_relaxed) - before;
+    const std::uint64_t allocations = benchalloc::Count() - before;
 
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
     state.counters["frames"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
-    if (allocations != 0) state.SkipWithError("the frame passes allocated");
-
-    managers.clear();
-    SingletonManager::ResetInstance();
+    if (allocations != 0) state.SkipWithError("an idle frame allocated");
 }
-BENCHMARK(BM_SingletonFramePasses);
+BENCHMARK(BM_IdleFramePasses);
 
 }  // namespace
 

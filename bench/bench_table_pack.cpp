@@ -7,6 +7,7 @@
 
 #include "HaldenEngine/Config/CsvManager.h"
 #include "HaldenEngine/Config/TablePackParser.h"
+#include "TervaloUtil/Tables/AllTableDefines.h"
 #include "Utilites/Crypto/AESHelper.h"
 #include "Utilites/Crypto/CipherSettings.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -168,6 +169,14 @@ void RegisterTables() {
     for (std::uint32_t t = 1; t <= kTables; ++t) CsvManager::GetInstance().AddCSVCreate(t, BenchTable::CreateTable, "");
 }
 
+// The game's own registry: the described table classes and the placeholders
+// of the rest, reading the same bodies by column index.
+void RegisterRealTables() {
+    CsvManager::ResetInstance();
+    AllTableDefines::ResetStatics();
+    AllTableDefines::RegisteAllTables();
+}
+
 void LoadPack(const Pack& pack) {
     TablePackParser parser(pack.bytes);
     parser.Parse();
@@ -195,12 +204,14 @@ static void BM_DecipherAndInflateOnly(benchmark::State& state) {
 }
 BENCHMARK(BM_DecipherAndInflateOnly)->Unit(benchmark::kMillisecond);
 
-static void BM_TablePackLoad(benchmark::State& state) {
+static void BM_TablePackLoad(benchmark::State& state, void (*registerTables)()) {
     DebugCustom::EnableLog = false;
+    // The random cells are no well-formed lists for the real classes' parsers.
+    DebugCustom::EnableLogError = false;
     const Pack& pack = ThePack();
     for (auto _ : state) {
         state.PauseTiming();
-        RegisterTables();
+        registerTables();
         state.ResumeTiming();
         LoadPack(pack);
     }
@@ -210,13 +221,15 @@ static void BM_TablePackLoad(benchmark::State& state) {
     std::vector<std::uint8_t> plain, text;
     const double floor =
         SecondsOf([] {}, [&] { benchmark::DoNotOptimize(DecipherAndInflate(pack, plain, text)); }, 10);
-    const double load = SecondsOf(RegisterTables, [&] { LoadPack(pack); }, 10);
+    const double load = SecondsOf(registerTables, [&] { LoadPack(pack); }, 10);
     state.counters["x_limit"] = load / floor;
     state.counters["pack_MB"] = static_cast<double>(pack.bytes.size()) / 1e6;
     state.counters["text_MB"] = static_cast<double>(pack.textBytes) / 1e6;
     CsvManager::ResetInstance();
     DebugCustom::EnableLog = true;
+    DebugCustom::EnableLogError = true;
 }
-BENCHMARK(BM_TablePackLoad)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TablePackLoad, stand_in, RegisterTables)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_TablePackLoad, real_classes, RegisterRealTables)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -93,6 +93,8 @@ main() {
       json_body|msg_frame|receive|is_json) extra+=("-dict=$seeds/json_body.dict") ;;
       xml|filecfg|res_depend|xml_pack|patch_list|startup_xml) extra+=("-dict=tests/fuzz/xml.dict") ;;
       common_xml) extra+=("-dict=$seeds/common_xml.dict") ;;
+      file_url|local_request) extra+=("-dict=tests/fuzz/paths.dict") ;;
+      settings) extra+=("-dict=tests/fuzz/settings.dict") ;;
     esac
     local rc=0
     "$bin/fuzz_$n" -max_total_time="$seconds" -timeout=30 -rss_limit_mb=2560 -print_final_stats=1 \

@@ -189,7 +189,8 @@ def build(out, file_key=DEFAULT_FILE_KEY, iv=DEFAULT_IV, project="Tervalo", plat
         {"name": "common.xml", "text": '<?xml version="1.0" encoding="utf-8"?>\n<Common/>\n'},
     ]
     csv_entries = [{"number": 22, "name": "csv/Formular",
-                    "text": "ID,Formular\nint,string\n编号,公式\n1,a+b\n2,a*2\n"}]
+                    "text": "ID,Name,Formular,Type,Desc\n编号,名称,公式,类型,说明\nint,string,string,int,string\n"
+                            "1,加,a+b,0,和\n2,倍,a*2,0,两倍\n"}]
     filecfg = '<?xml version="1.0" encoding="utf-8"?>\n<FileCfg>\n  <pack name="default" Diamond="csv/Diamond"/>\n</FileCfg>\n'
 
     fake_pairs = [f"{n}:config/{n}" for n in ("mainversion.bundle", "versions.bundle", "patchfilelist.bundle",

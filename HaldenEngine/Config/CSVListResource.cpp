@@ -60,11 +60,10 @@ void CSVListResource::Settle() {
     if (s_waiting.lock().get() == this) s_waiting.reset();
 }
 
-bool CSVListResource::ContinueParsing() {
-    const std::shared_ptr<CSVListResource> waiting = s_waiting.lock();
-    if (!waiting) return false;
-    waiting->ParsedCSVList();
-    return true;
+std::shared_ptr<CSVListResource> CSVListResource::ContinueParsing() {
+    std::shared_ptr<CSVListResource> waiting = s_waiting.lock();
+    if (waiting) waiting->ParsedCSVList();
+    return waiting;
 }
 
 void CSVListResource::ResetStatics() {

@@ -46,9 +46,10 @@ public:
     // no bytes or stopped at its budget.
     bool ParsedCSVList();
 
-    // Continues the walk of a pack resource that stopped at its budget;
-    // nothing when none is waiting. True when a walk was continued.
-    static bool ContinueParsing();
+    // Continues the walk of a pack resource that stopped at its budget and
+    // returns that resource (ResParsed tells whether its walk has now
+    // ended); null, doing nothing, when none is waiting.
+    static std::shared_ptr<CSVListResource> ContinueParsing();
 
     int LastIndex() const { return m_parser ? m_parser->LastIndex() : 0; }
     int OrigCount() const { return m_parser ? m_parser->OrigCount() : 0; }

@@ -69,6 +69,12 @@ void BackDownLoadMgr::LoadXML(const stage::NullableString& text) {
     InitCheck();
 }
 
+// The queue is the root's children (whatever the root's tag) that are
+// `scene` elements with a `name`, and their `file` children with a `path` (a
+// resource file path whose file name without extension is the catalogue
+// name). Tags are compared exactly and other elements are ignored. A scene's
+// list is made at its first appearance, with or without files (InitCheck
+// prunes the empty ones), and a scene named twice continues that list.
 void BackDownLoadMgr::ReadXML(const stage::NullableString& text) {
     m_dicBackDownLoadFile.Clear();
     if (text.IsNull()) {
@@ -167,6 +173,9 @@ void BackDownLoadMgr::CheckBackDownLoad(float deltaTime) {
     }
 }
 
+// The first path of the first scene that still has one. Of the emptied
+// scenes walked past, the last is dropped. A path recorded as downloaded
+// meanwhile is used up and gives empty text.
 std::string BackDownLoadMgr::GetNextFile() {
     std::string chosen;
     bool found = false;
@@ -189,6 +198,13 @@ std::string BackDownLoadMgr::GetNextFile() {
 
 void BackDownLoadMgr::OnFetched(const std::shared_ptr<Resource>& res) { Instance().UpdateDownLoadSucceed(res); }
 
+// A fetch that failed ends like any other: the download helper hands the
+// failed resource back and the next file follows on the next interval, so one
+// bad file never stops background fetching for the rest of the run. The
+// fetch-only mark comes off the catalogue's descriptor, so that the scene
+// load that later needs the resource loads it instead of ending failed. A
+// recorded file sends every later load of that resource to the file
+// server's copy.
 void BackDownLoadMgr::UpdateDownLoadSucceed(const std::shared_ptr<Resource>& res) {
     m_bDownloading = false;
     if (m_fetchInfo && m_bMarkedOnlyDownload) m_fetchInfo->bOnlyDownload = false;
@@ -201,6 +217,8 @@ void BackDownLoadMgr::UpdateDownLoadSucceed(const std::shared_ptr<Resource>& res
     ResourceManagerFactory::UnLoadResource(res);
 }
 
+// Entering the world on a map: the scene load fetches the map scene's files,
+// so they are recorded at once and the scene leaves the queue.
 bool BackDownLoadMgr::CheckNeedDownLoad(std::int32_t mapId) {
     const stage::NullableString sceneName = Host().WorldMapSceneName(mapId);
     if (sceneName.IsNull()) return false;

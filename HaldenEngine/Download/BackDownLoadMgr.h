@@ -1,32 +1,11 @@
 #pragma once
-// The background downloader. While the game runs on a local area network it
+// The background downloader: while the game runs on a local area network it
 // fetches, one file every ten seconds, the resource files of the scenes the
-// player has not needed yet, so that later scene changes find them in the
-// download cache. Each fetched file is recorded in the downloaded-file list,
-// which from then on sends every load of that resource to the file server's
-// copy. Entering the world on a map records that map's scene files at once
-// (the scene load fetches them) and takes the scene out of the queue.
-//
-// Everything here acts only when resources come from the file server and
-// scene download is on (GlobleConfig_IP::m_bUseDownloadScene).
-//
-// The queue comes from "backdownloadfile.xml": the root's children (whatever
-// the root's tag) that are `scene` elements with a `name`; their `file`
-// children with a `path` (a resource file path whose file name without
-// extension is the catalogue name). Tags are compared exactly and other
-// elements are ignored. A scene's list is made at its first appearance (with
-// or without files; loading prunes the empty ones) and a scene named twice
-// continues that list.
-//
-// A background fetch that fails ends like any other: the download helper
-// hands the failed resource back, the fetch is over and the next file follows
-// on the next interval, so one bad file never stops background fetching for
-// the rest of the run. The fetch-only mark a fetch puts on the catalogue's
-// descriptor is taken off again when the fetch ends, so that the scene load
-// that later needs the resource loads it instead of ending failed.
-//
-// Main thread only; at most one background fetch is under way, sharing the
-// one download helper with every other load.
+// player has not needed yet (listed in "backdownloadfile.xml"), so that
+// later scene changes find them in the download cache. It acts only when
+// resources come from the file server and scene download is on
+// (GlobleConfig_IP::m_bUseDownloadScene). Main thread only; at most one
+// background fetch is under way.
 
 #include <cstdint>
 #include <memory>
@@ -81,9 +60,10 @@ public:
     // only while the game runs with its main role, on a local area network,
     // with something queued and no fetch under way.
     void CheckBackDownLoad(float deltaTime);
-    // The next path to fetch, or empty text (see the definition).
+    // The next path to fetch, or empty text.
     std::string GetNextFile();
-    // The end of a background fetch.
+    // The end of a background fetch: a fetched file is recorded as
+    // downloaded; a failed one is passed over.
     void UpdateDownLoadSucceed(const std::shared_ptr<Resource>& res);
 
     // Entering the world on a map (at least 1): records the map scene's files

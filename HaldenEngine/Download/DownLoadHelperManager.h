@@ -37,6 +37,8 @@ class DownLoadHelperManager : public Singleton, public IDownloadSlot {
 public:
     using HelpEnd = IDownloadSlot::HelpEnd;
 
+    // It registers under its class name.
+    static constexpr const char* kRegistryName = "DownLoadHelperManager";
     // The name of the helper's scene object.
     static constexpr const char* kHelperObjectName = "DownLoadHelper";
 

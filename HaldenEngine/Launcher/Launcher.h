@@ -1,58 +1,19 @@
 #pragma once
 // The launcher: brings the client's files up to date before the game starts,
-// when resources come from the file server.
-//
-// Patch mode 2 (the mode the client runs) is a chain of resource requests
-// whose continuations are the next steps, all on the main thread: the
-// package's main version file, the local patch state MainVersion.txt, the
-// server's version bundle, the patch file list, the single-file
-// configuration, the catalogue and the XML pack; then the changed files of
-// the package's main version are downloaded one at a time and recorded in
-// the downloaded-file list, MainVersion.txt takes the server's versions, the
-// table pack loads, the fight formulas are registered and the start-up chain
-// takes over (LauncherGameFlow). A download that fails is requested again on
-// the file server's numeric address; when that fails too the download
-// warning is shown and the launcher waits there.
-//
-// MainVersion.txt: UTF-8 without a byte-order mark, exactly the three lines
-// "MainVersion=<n>", "PatchVersion=<n>", "PatchFinished=<0|1>", each ended
-// by a line feed, replaced whole (written through the atomic file writer).
-// Reading skips empty lines, skips (logged) a line that does not split at
-// '=' into exactly two pieces, compares the trimmed key ignoring case and
-// parses the trimmed value as a decimal int32; a value that does not parse
-// ends the reading (logged). Absent values keep 0, 0 and 1. A byte-order
-// mark and CR LF line ends are accepted. Opening for reading creates the file
-// empty when it is missing.
-//
-// Patch mode 1 (launcher-INI mode, LauncherIniMode.cpp) reads the launcher
-// INI that names the server addresses, fetches the server's copy of it and
-// the server list and, unless m_bOnlyServerList, compares the client version
-// with the server's, downloads every file the version log lists since the
-// client version and records the new client version before the table pack
-// loads. With m_bOnlyServerList (its value from construction) it restarts
-// the start-up chain in local-bundle mode after the server list. A failed
-// launcher file starts the mode again, a failed download pass fetches the
-// failed files again; the third failure of either shows the failure text.
-//
-// This file also holds the builders of configuration-file descriptors that
-// the launcher's steps and the start-up chain use: reserved resource numbers by
-// type, the cache-busting query, descriptors for packaged and downloaded
-// configuration files and for pack files named by a version log.
-//
-// The builders read a few answers of the version and patch files (whether
-// the downloaded-file list names a file, replacement paths, the launcher
-// INI's resource address, the table pack's version). Those files install
-// their answers through SetFileServices (InstallFileServices installs the
-// client's own); until then a file is not listed, there is no replacement
-// path, no resource address and table pack version 0.
+// when resources come from the file server, then loads the table pack and
+// hands over to the start-up chain (LauncherGameFlow). Patch mode 2, the
+// client's, follows the package's main version and the local patch state
+// MainVersion.txt (Launcher.cpp); patch mode 1 follows a launcher INI
+// (LauncherIniMode.cpp). All steps run on the main thread, each the
+// continuation of a resource request. The configuration-file descriptor
+// builders are those of LauncherConfigRes.
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <vector>
 
+#include "HaldenEngine/Launcher/LauncherConfigRes.h"
 #include "HaldenEngine/Launcher/LauncherGameFlow.h"
 #include "HaldenEngine/Launcher/eResLoadStage.h"
 #include "HaldenEngine/Resource/ResInfo.h"
@@ -61,51 +22,9 @@
 
 class Resource;
 
-class Launcher {
+class Launcher : public LauncherConfigRes {
 public:
-    struct FileServices {
-        // DownLoadFileList.HasFile: the file's copy comes from the file server.
-        std::function<bool(const std::string& name)> hasDownloadedFile;
-        // MainVersionResource.GetCfgFakeURL: the replacement path of a name.
-        std::function<std::string(const std::string& name)> cfgFakeUrl;
-        // The launcher INI's resource address (strResURL).
-        std::function<std::string()> launcherResUrl;
-        // The version record's table pack version (m_iCsvVersion).
-        std::function<std::int32_t()> csvVersion;
-    };
-
     static Launcher& Instance();
-
-    // Installs the answers of the version and patch files (tests install
-    // their own); an empty member keeps the default answer.
-    static void SetFileServices(FileServices services);
-    static void ResetToDefaults();
-
-    // The reserved number of a configuration type (negative, e.g. -5 for
-    // eRT_CsvList); -1 for every other type.
-    static std::int32_t GetConfigResIDByType(std::int32_t type);
-    // "?p=" and a random number of seven digits (1000000 to 7999999).
-    static std::string GetRandCacheNumber();
-
-    // A descriptor for a configuration file at `address`: the catalogue's
-    // own entry when it knows the name (unchanged: no query is added to it);
-    // else a new one under the type's reserved number, from the file server
-    // (cache flag 2) when the downloaded-file list names it, else from the
-    // app package.
-    static std::shared_ptr<ResInfo> GetConfigResEx(const std::string& name, std::int32_t type,
-                                                   const std::string& address, std::int32_t version,
-                                                   bool bRandCacheNumber);
-    // A descriptor on the launcher INI's resource address (launcher-INI mode).
-    static std::shared_ptr<ResInfo> GetConfigRes(const std::string& name, std::int32_t type);
-    // A descriptor of a packaged configuration file, "config/" + name.
-    static std::shared_ptr<ResInfo> GetConfigRes_Local(const std::string& name, std::int32_t type);
-    // A descriptor for a pack file named by a version log; none for an empty
-    // path, for the catalogue file and for a name that is not a pack file.
-    static std::shared_ptr<ResInfo> GetOtherFileResInfo(const std::string& path);
-    // The pack files' resource types by name, ignoring case; -1 otherwise.
-    static std::int32_t GetFileType(std::string_view name);
-
-    // ---- the launcher ----
 
     // Progress and the last failed download.
     struct PatchInfo {

@@ -1,4 +1,13 @@
-// The launcher's patch mode 1, the launcher-INI mode (see Launcher.h).
+// The launcher's patch mode 1, the launcher-INI mode: the launcher INI names
+// the server addresses; the server's copy of it and the server list are
+// fetched and, unless m_bOnlyServerList, the client version is compared with
+// the server's, every file the version log lists since the client version
+// is downloaded and the new client version is recorded before the table
+// pack loads. With m_bOnlyServerList (its value from construction) the
+// start-up chain restarts in local-bundle mode after the server list. A
+// failed launcher file starts the mode again, a failed download pass
+// fetches the failed files again; the third failure of either shows the
+// failure text.
 //
 // Steps, each a continuation of the request before it: the local INI and
 // version text (or the packaged ones), the server's INI, the server version

@@ -37,6 +37,12 @@ std::vector<std::shared_ptr<ResourceManager>> ResourceManagerFactory::Managers()
     return managers;
 }
 
+std::vector<ResType> ResourceManagerFactory::RegisteredTypes() {
+    std::vector<ResType> types;
+    for (const auto& entry : m_mapResMgr) types.push_back(static_cast<ResType>(entry.first));
+    return types;
+}
+
 std::shared_ptr<Resource> ResourceManagerFactory::LoadResource(std::uint32_t number,
                                                                const ResourceLoadedCallBack& callback) {
     const std::shared_ptr<ResInfo> info = ResInfosResource::GetResInfo(number);
@@ -95,7 +101,23 @@ void ResourceManagerFactory::UnLoadResource(const std::shared_ptr<ResInfo>& desc
 void ResourceManagerFactory::SingletonBeforeUpdate(float, float) {}
 
 void ResourceManagerFactory::SingletonUpdate(float fTime, float fDTime) {
-    for (const std::shared_ptr<ResourceManager>& manager : Managers()) manager->Update(fTime, fDTime);
+    // The frame's snapshot reuses one buffer, so an idle frame allocates
+    // nothing; a walk begun from inside a manager's update takes its own.
+    static std::vector<std::shared_ptr<ResourceManager>> frameSnapshot;
+    static bool walking = false;
+    if (walking) {
+        for (const std::shared_ptr<ResourceManager>& manager : Managers()) manager->Update(fTime, fDTime);
+        return;
+    }
+    walking = true;
+    struct EndOfWalk {
+        ~EndOfWalk() {
+            frameSnapshot.clear();  // a manager removed during the frame goes now
+            walking = false;
+        }
+    } end;
+    for (const auto& entry : m_mapResMgr) frameSnapshot.push_back(entry.second);
+    for (const std::shared_ptr<ResourceManager>& manager : frameSnapshot) manager->Update(fTime, fDTime);
 }
 
 void ResourceManagerFactory::SingletonAfterUpdate(float, float) {}

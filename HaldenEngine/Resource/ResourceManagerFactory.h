@@ -38,6 +38,8 @@ public:
     // Destroys everything the manager holds and forgets it.
     static void UnRegManager(ResType type);
     static ResourceManager* GetManager(ResType type);
+    // The registered types in the walk order.
+    static std::vector<ResType> RegisteredTypes();
 
     // ---- requests and queries ----
     static std::shared_ptr<Resource> LoadResource(std::uint32_t number, const ResourceLoadedCallBack& callback = {});

@@ -91,6 +91,7 @@ std::shared_ptr<NodeTemplate> NodeDocumentLoader::LoadInner(const nlohmann::json
     }
     for (const Pending& p : pending) {
         SettingsReader reader(*p.settings, root.get(), p.context);
+        if (source_) reader.SetEntryReader([this](std::string_view entry) { return source_->ReadDocument(entry); });
         try {
             p.component->ReadSettings(reader);
         } catch (const std::exception& e) {

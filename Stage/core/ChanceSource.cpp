@@ -1,6 +1,9 @@
 #include "Stage/core/ChanceSource.h"
 
+#include <unistd.h>
+
 #include <memory>
+#include <random>
 
 namespace stage {
 
@@ -31,6 +34,16 @@ ChanceSource& ChanceSource::GetInstance() {
 }
 
 void ChanceSource::ResetInstance() { InstanceSlot().reset(); }
+
+std::uint32_t ChanceSource::SystemSeed() {
+    std::uint32_t seed = 0;
+    if (getentropy(&seed, sizeof seed) == 0) return seed;
+    // Only a kernel without getrandom gets here; random_device reads the
+    // system's device instead.
+    return std::random_device{}();
+}
+
+void ChanceSource::SeedSharedFromSystem() { GetInstance().Seed(SystemSeed()); }
 
 void ChanceSource::Seed(std::uint32_t seed) {
     seed_ = seed;
@@ -69,6 +82,11 @@ std::uint32_t ChanceSource::Below(std::uint32_t bound) {
 }
 
 int ChanceSource::Range(int minInclusive, int maxExclusive) {
+    if (!queued_.empty()) {
+        const int scripted = queued_.front();
+        queued_.pop_front();
+        return scripted;
+    }
     if (maxExclusive <= minInclusive) return minInclusive;
     const auto span = static_cast<std::uint32_t>(static_cast<std::int64_t>(maxExclusive) - minInclusive);
     return static_cast<int>(static_cast<std::int64_t>(minInclusive) + Below(span));

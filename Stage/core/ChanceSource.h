@@ -3,14 +3,18 @@
 // integer ranges exclude their upper end, float ranges include both ends.
 //
 // The shared instance is the engine's one generator that game code draws from
-// without holding a generator of its own; it starts from a fixed seed, so a
-// run is repeatable unless someone seeds it otherwise. Independent generators
-// are plain instances. The sequence is xoshiro128** over a splitmix-expanded
+// without holding a generator of its own. It starts from a fixed seed, which
+// tests rely on; the client seeds it once at start-up from the operating
+// system (SeedSharedFromSystem), so no two runs draw the same numbers (the
+// launcher's cache-busting query among them). Independent generators are
+// plain instances. The sequence is xoshiro128** over a splitmix-expanded
 // seed: the same seed gives the same numbers on every machine and compiler
 // (no standard-library distributions are involved).
 
 #include <array>
 #include <cstdint>
+#include <deque>
+#include <initializer_list>
 
 namespace stage {
 
@@ -22,6 +26,11 @@ public:
 
     static ChanceSource& GetInstance();
     static void ResetInstance();
+
+    // 32 bits from the operating system's random source.
+    static std::uint32_t SystemSeed();
+    // The client's start-up: the shared instance restarts from SystemSeed().
+    static void SeedSharedFromSystem();
 
     // Restarts the sequence from the seed.
     void Seed(std::uint32_t seed);
@@ -42,9 +51,17 @@ public:
     // An unsigned value in [0, bound) without modulo bias; 0 when bound is 0.
     std::uint32_t Below(std::uint32_t bound);
 
+    // Tests only: the next integer draws (Range(int, int)) return these
+    // values in order, as given; once they are used up, draws come from the
+    // sequence again, which the queued values have not advanced.
+    void QueueDraws(std::initializer_list<int> values) { queued_.insert(queued_.end(), values); }
+    void ClearQueuedDraws() { queued_.clear(); }
+    std::size_t QueuedDraws() const { return queued_.size(); }
+
 private:
     std::uint32_t seed_ = kDefaultSeed;
     std::array<std::uint32_t, 4> s_{};
+    std::deque<int> queued_;
 };
 
 }  // namespace stage

@@ -79,6 +79,7 @@ void FrameClock::StartFrame(double realDelta) {
     const double capped = realDelta > maximumDeltaTime_ ? maximumDeltaTime_ : realDelta;
     deltaTime_ = capped * timeScale_;
     time_ += deltaTime_;
+    smoothDeltaTime_ = frameCount_ == 1 ? deltaTime_ : smoothDeltaTime_ + (deltaTime_ - smoothDeltaTime_) * 0.2;
 }
 
 double FrameClock::RealtimeSinceStartupAsDouble() const {

@@ -67,6 +67,18 @@ public:
     double RealtimeSinceStartupAsDouble() const;
     // Frames started so far (0 before the first Advance/Tick).
     std::int64_t FrameCount() const { return frameCount_; }
+    // Frames whose render step has finished: it grows once per frame after
+    // every camera has rendered, so inside a frame's render it is one less
+    // than after it.
+    std::int64_t RenderedFrameCount() const { return renderedFrameCount_; }
+    void CountRenderedFrame() { ++renderedFrameCount_; }
+    // The scaled delta smoothed as s += (delta - s) x 0.2, starting at the
+    // first frame's delta.
+    float SmoothDeltaTime() const { return static_cast<float>(smoothDeltaTime_); }
+    // Scaled time since the world was last loaded (World::ChangeScene), or
+    // since the clock started.
+    float TimeSinceWorldLoad() const { return static_cast<float>(time_ - worldLoadTime_); }
+    void MarkWorldLoaded() { worldLoadTime_ = time_; }
 
     float TimeScale() const { return static_cast<float>(timeScale_); }
     // A negative or non-finite scale is refused with a logged error.
@@ -115,6 +127,9 @@ private:
     double maximumDeltaTime_ = kDefaultMaximumDeltaTime;
     bool inFixedStep_ = false;
     std::int64_t frameCount_ = 0;
+    std::int64_t renderedFrameCount_ = 0;
+    double smoothDeltaTime_ = 0.0;
+    double worldLoadTime_ = 0.0;
 };
 
 }  // namespace stage

@@ -97,6 +97,7 @@ void FrameLoop::RunFrameAfterClock() {
     RunPhase(FramePhase::Animation);
     RunPhase(FramePhase::LateFrame);
     RunPhase(FramePhase::Render);
+    clock_->CountRenderedFrame();
     RunPhase(FramePhase::EndOfFrame);
     ++framesRun_;
 }

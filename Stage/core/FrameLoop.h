@@ -6,7 +6,9 @@
 //   3. for each fixed step due: PhysicsStep handlers
 //   4. Frame handlers (start hooks of new components, then frame hooks)
 //   5. Routines handlers (routines whose waits are over, delayed calls)
-//   6. Tweens   7. Animation   8. LateFrame   9. Render
+//   6. Tweens   7. Animation   8. LateFrame
+//   9. Render handlers (every camera by depth), then the clock's rendered-
+//      frame count grows by one
 //  10. EndOfFrame handlers (deferred destroys, component removals)
 // Within a phase, handlers run by their order key, then by registration.
 // An exception escaping a handler is logged, the rest of that handler's work

@@ -27,6 +27,18 @@ void AppInfo::Quit() {
     if (quitListener_) quitListener_();
 }
 
+void AppInfo::SetFocus(bool focused) {
+    if (focused == focused_) return;
+    focused_ = focused;
+    if (focusListener_) focusListener_(focused);
+}
+
+void AppInfo::SetPaused(bool paused) {
+    if (paused == paused_) return;
+    paused_ = paused;
+    if (pauseListener_) pauseListener_(paused);
+}
+
 void AppInfo::OpenURL(const std::string& url) {
     spdlog::info("Open URL: {}", url);
     openedUrls_.push_back(url);

@@ -1,8 +1,9 @@
 #pragma once
 // Facts about the running application and the few requests it makes of its
-// host: version text, platform kind, editor flag, frame-rate wish, quit
-// request and opened URLs (kept for tests; a desktop build may hand them to
-// a browser through the device layer).
+// host: version text, platform kind, editor flag, data path, frame-rate
+// wish, quit request and opened URLs (kept for tests; a desktop build may
+// hand them to a browser through the device layer), and the host's focus
+// and pause notifications.
 
 #include <functional>
 #include <string>
@@ -38,6 +39,20 @@ public:
     void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
     bool RunInBackground() const { return runInBackground_; }
     void SetRunInBackground(bool b) { runInBackground_ = b; }
+    // Where the application's own files lie: the package folder on this
+    // machine (inside the archive on a phone); empty until the program says.
+    const std::string& DataPath() const { return dataPath_; }
+    void SetDataPath(std::string path) { dataPath_ = std::move(path); }
+
+    // The host reports gaining or losing focus and pausing or resuming; a
+    // change reaches the listener (the program hands it to the world's
+    // components), a report of the state it is already in does not.
+    bool HasFocus() const { return focused_; }
+    void SetFocus(bool focused);
+    bool IsPaused() const { return paused_; }
+    void SetPaused(bool paused);
+    void SetFocusListener(std::function<void(bool)> listener) { focusListener_ = std::move(listener); }
+    void SetPauseListener(std::function<void(bool)> listener) { pauseListener_ = std::move(listener); }
 
     // The game asks to quit; the program's loop ends after this frame.
     void Quit();
@@ -58,6 +73,11 @@ private:
     bool editor_ = false;
     int targetFrameRate_ = 30;
     bool runInBackground_ = true;
+    std::string dataPath_;
+    bool focused_ = true;
+    bool paused_ = false;
+    std::function<void(bool)> focusListener_;
+    std::function<void(bool)> pauseListener_;
     bool quitRequested_ = false;
     std::function<void()> quitListener_;
     std::vector<std::string> openedUrls_;

@@ -5,10 +5,13 @@
 namespace stage {
 
 namespace {
+// Clamped to 0..1, times 255, rounded half to even: the engine's conversion
+// of float colours to bytes (0.5 becomes 128, and every byte read back as a
+// float converts to the same byte again).
 std::uint8_t ToByte(float v) {
     if (!(v > 0.0f)) return 0;  // also NaN
     if (v >= 1.0f) return 255;
-    return static_cast<std::uint8_t>(std::lround(v * 255.0f));
+    return static_cast<std::uint8_t>(std::nearbyint(v * 255.0f));
 }
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';

@@ -35,11 +35,14 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
     return true;
 }
 
-// The real location of a path, links resolved as far as the path exists.
-fs::path RealPath(const fs::path& p) {
-    std::error_code ec;
-    fs::path r = fs::weakly_canonical(p, ec);
-    return ec ? p.lexically_normal() : r;
+// The same folder, written with or without a trailing separator.
+bool SameFolder(std::string_view archive, const fs::path& folder) {
+    const auto normal = [](const fs::path& p) {
+        std::string text = p.lexically_normal().string();
+        while (text.size() > 1 && text.back() == '/') text.pop_back();
+        return text;
+    };
+    return !archive.empty() && normal(fs::path(archive)) == normal(folder);
 }
 
 }  // namespace
@@ -80,7 +83,9 @@ void HttpClient::Detach() {
     in.handler = 0;
 }
 
-bool HttpClient::IsFileUrl(std::string_view url) { return StartsWithNoCase(url, "file://"); }
+bool HttpClient::IsFileUrl(std::string_view url) {
+    return StartsWithNoCase(url, kFilePrefix) || StartsWithNoCase(url, kJarPrefix);
+}
 
 bool HttpClient::IsHttpUrl(std::string_view url) {
     return StartsWithNoCase(url, "http://") || StartsWithNoCase(url, "https://");
@@ -103,41 +108,47 @@ std::optional<fs::path> HttpClient::ResolvePackageFile(const fs::path& packageFo
         error = "no package folder for file addresses";
         return std::nullopt;
     }
-    std::string_view rest = url.substr(7);
+    const std::string base = packageFolder.lexically_normal().string();
+    std::string_view rest;
+    bool mayBeAbsolute = true;
+    if (StartsWithNoCase(url, kJarPrefix)) {
+        // The archive is the package folder itself; what follows its assets
+        // mark is a name inside it, never an absolute path.
+        const std::string_view inner = url.substr(kJarPrefix.size());
+        const std::size_t mark = inner.find(kJarAssets);
+        if (mark == std::string_view::npos) {
+            error = "no assets mark in the package address";
+            return std::nullopt;
+        }
+        if (!SameFolder(inner.substr(0, mark), packageFolder)) {
+            error = "another archive than the package folder";
+            return std::nullopt;
+        }
+        rest = inner.substr(mark + kJarAssets.size());
+        mayBeAbsolute = false;
+    } else {
+        rest = url.substr(kFilePrefix.size());
+    }
     const std::size_t cut = rest.find_first_of("?#");
     if (cut != std::string_view::npos) rest = rest.substr(0, cut);
 
-    const std::string base = packageFolder.lexically_normal().string();
-    std::string joined;
-    if (!rest.empty() && rest.front() == '/') {
+    std::string below(rest);
+    if (mayBeAbsolute && !rest.empty() && rest.front() == '/') {
         // An absolute path must lie inside the folder; its part below the
-        // folder then passes the same checks as a relative one.
-        const fs::path abs = fs::path(std::string(rest)).lexically_normal();
+        // folder then passes the same gate as a relative one.
+        const fs::path abs = fs::path(below).lexically_normal();
         if (!SafePath::IsUnder(base, abs.string())) {
             error = "outside the package folder";
             return std::nullopt;
         }
-        const std::string below = abs.lexically_relative(fs::path(base)).generic_string();
-        SafePathResult r = SafePath::JoinUnder(base, below);
-        if (!r) {
-            error = std::string("refused path (") + PathRefusalName(r.refusal) + ")";
-            return std::nullopt;
-        }
-        joined = std::move(r.path);
-    } else {
-        SafePathResult r = SafePath::JoinUnder(base, rest);
-        if (!r) {
-            error = std::string("refused path (") + PathRefusalName(r.refusal) + ")";
-            return std::nullopt;
-        }
-        joined = std::move(r.path);
+        below = abs.lexically_relative(fs::path(base)).generic_string();
     }
-    // A link inside the folder must not lead out of it.
-    if (!SafePath::IsUnder(RealPath(packageFolder).string(), RealPath(joined).string())) {
-        error = "outside the package folder";
+    SafePathResult r = SafePath::ResolveUnder(base, below);
+    if (!r) {
+        error = std::string("refused path (") + PathRefusalName(r.refusal) + ")";
         return std::nullopt;
     }
-    return fs::path(joined);
+    return fs::path(std::move(r.path));
 }
 
 void HttpClient::SetProgress(HttpRequest& r, std::uint64_t received, std::int64_t expected) {

@@ -15,6 +15,9 @@
 //     inside it; anything that would leave the folder (by "..", by an
 //     absolute path elsewhere or through a link) is refused, and so is every
 //     file address while no package folder is set;
+//   - "jar:file://" + package folder + "!/assets/" + name, the form in which a
+//     mobile package addresses its own files, names the same file as
+//     "file://" + name and passes the same gate; another archive is refused;
 //   - with useCache, a copy kept for the same file name and version is
 //     served without a request; otherwise a successful download is kept.
 //
@@ -101,7 +104,11 @@ public:
     // reason it is refused (in `error`).
     static std::optional<std::filesystem::path> ResolvePackageFile(const std::filesystem::path& packageFolder,
                                                                    std::string_view url, std::string& error);
+    // "file://" or the package's "jar:file://" form.
     static bool IsFileUrl(std::string_view url);
+    static constexpr std::string_view kFilePrefix = "file://";
+    static constexpr std::string_view kJarPrefix = "jar:file://";
+    static constexpr std::string_view kJarAssets = "!/assets/";
     static bool IsHttpUrl(std::string_view url);
     // A byte below 0x20 or 0x7F: such an address is refused, never sent.
     static bool HasControlCharacter(std::string_view url);

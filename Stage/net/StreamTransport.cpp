@@ -18,6 +18,7 @@
 
 #include "Stage/core/LogSink.h"
 #include "Stage/net/FrameAssembler.h"
+#include "Stage/net/IoWorker.h"
 
 namespace stage {
 
@@ -104,16 +105,7 @@ struct StreamTransport::Impl {
         if (worker.joinable()) worker.join();
     }
 
-    void Run() {
-        for (;;) {
-            try {
-                io.run();
-                return;
-            } catch (const std::exception& e) {
-                Log(LogLevel::Error, "StreamTransport: worker step failed: {}", e.what());
-            }
-        }
-    }
+    void Run() { RunIoWorker(io, "StreamTransport"); }
 
     StreamConnection* Find(int index, const char* what) const {
         if (index < 0 || index >= static_cast<int>(connections.size())) {

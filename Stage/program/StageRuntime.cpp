@@ -1,10 +1,15 @@
 #include "Stage/program/StageRuntime.h"
 
 #include "Stage/assets/AssetLoader.h"
+#include "Stage/audio/SoundVoice.h"
 #include "Stage/input/AppInfo.h"
 #include "Stage/input/InputState.h"
 #include "Stage/net/HttpClient.h"
+#include "Stage/physics/PhysicsKinds.h"
+#include "Stage/physics/PhysicsStep.h"
 #include "Stage/prefs/KeyValueStore.h"
+#include "Stage/render/RenderKinds.h"
+#include "Stage/scene/ComponentFactory.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/PointerRouter.h"
 #include "Stage/ui/UiKinds.h"
@@ -15,19 +20,27 @@ StageRuntime::StageRuntime(bool realClocks) {
     if (realClocks) FrameClock::GetInstance().UseSystemSources();
     loop_ = std::make_unique<FrameLoop>(FrameClock::GetInstance(), MainThreadQueue::GetInstance());
     World::GetInstance().Attach(*loop_);
+    PhysicsStep::Attach(*loop_);
     InputState::GetInstance().Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);
     HttpClient::Attach(*loop_);
     UiKinds::Register();
+    RenderKinds::Register();
+    PhysicsKinds::Register();
+    SoundVoice::Register(ComponentFactory::GetInstance());
     PointerRouter::GetInstance().Attach(*loop_);
     FrameLoop* loop = loop_.get();
     AppInfo::GetInstance().SetQuitListener([loop] { loop->RequestQuit(); });
+    AppInfo::GetInstance().SetFocusListener([](bool focused) { World::GetInstance().SendAppFocus(focused); });
+    AppInfo::GetInstance().SetPauseListener([](bool paused) { World::GetInstance().SendAppPause(paused); });
     loop_->AddQuitHandler([] { World::GetInstance().SendAppQuit(); });
     loop_->AddQuitHandler([] { KeyValueStore::GetInstance().Flush(); });
 }
 
 StageRuntime::~StageRuntime() {
     AppInfo::GetInstance().SetQuitListener({});
+    AppInfo::GetInstance().SetFocusListener({});
+    AppInfo::GetInstance().SetPauseListener({});
     World::GetInstance().Detach();
     InputState::GetInstance().Detach();
     AssetLoader::GetInstance().Detach();

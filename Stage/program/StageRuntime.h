@@ -1,9 +1,10 @@
 #pragma once
 // The platform stand-in as a program uses it: one frame loop over the shared
 // instances (clock, main-thread queue, world, input, asset loads, HTTP
-// transfers, widget pointer routing; the widget kinds registered), with the
-// quit request of AppInfo ending the loop and the quit hooks of the world and
-// the flush of stored preferences run once at the end.
+// transfers, widget pointer routing; the widget, render and sound kinds
+// registered), with the quit request of AppInfo ending the loop, its focus
+// and pause reports handed to the world's components, and the quit hooks of
+// the world and the flush of stored preferences run once at the end.
 //
 //   stage::StageRuntime runtime;          // the machine's clocks
 //   ... create the root scene script ...

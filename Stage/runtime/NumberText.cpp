@@ -9,7 +9,6 @@
 #include <cmath>
 #include <limits>
 #include <string>
-#include <vector>
 
 namespace stage {
 
@@ -33,8 +32,9 @@ bool OnlyTrailingSpaceAndNul(std::string_view s, std::size_t pos) noexcept {
     return pos == s.size();
 }
 
-// Reads the magnitude with an overflow flag that saturates, so the format is
-// checked to the end before an overflow is reported.
+// int.Parse with NumberStyles.Integer: [ws][+|-]digits[ws][NUL...]. The
+// magnitude's overflow flag saturates, so the format is checked to the end
+// and a bad character wins over an overflow, as in the runtime.
 ParseStatus ReadInteger(std::string_view s, bool& negative, std::uint64_t& magnitude,
                         bool& tooBig) noexcept {
     std::size_t i = 0;
@@ -108,8 +108,10 @@ T ParseIntegerOrThrow(std::string_view s, const char* typeName) {
 
 // ---- float reading ----------------------------------------------------------
 
-// The named values the runtime accepts once the number grammar has failed.
-// Returns 0 when none matches, else +1 (infinity), -1 (-infinity), 2 (NaN).
+// The named values the runtime accepts once the number grammar has failed:
+// the text trimmed of Unicode white space is "Infinity", "+Infinity",
+// "-Infinity", "NaN", "+NaN" or "-NaN" in any letter case. Returns 0 when
+// none matches, else +1 (infinity), -1 (-infinity), 2 (NaN).
 int MatchNamedValue(std::string_view s) noexcept {
     s = TrimView(s);
     if (EqualsIgnoreCaseAscii(s, "Infinity")) return 1;
@@ -158,8 +160,12 @@ private:
     std::size_t size_ = 0;
 };
 
-// Parses into the target type T (float or double). Returns false when the
-// text is not a number.
+// float.Parse with NumberStyles.Float|AllowThousands, as the newer runtime
+// does it: [ws][+|-]digits-with-groups[.digits][(e|E)[+|-]digits][ws][NUL...]
+// with at least one mantissa digit. "," is accepted after the first integer
+// digit and ignored; an exponent above 1000 counts as 9999. Only when this
+// grammar fails are the named values tried. Parses into T (float or
+// double); false when the text is not a number.
 template <class T>
 bool ParseFloating(std::string_view s, T& out, NumberStyle style) noexcept {
     out = T(0);
@@ -331,7 +337,9 @@ constexpr int IntegerPrecision(int byteWidth, bool isSigned) noexcept {
 
 // The classic DoubleToNumber: 15 correctly rounded significant digits, then
 // (for fewer) half away from zero on that digit string; more than 15 digits
-// come straight from the exact value.
+// come straight from the exact value. A float goes through it widened to
+// double, so its 7 digits can differ from one correct rounding:
+// 1.0078125f writes "1.007813".
 DecimalNumber DoubleToNumber(double value, int precision) noexcept {
     DecimalNumber n;
     n.precision = precision;
@@ -392,6 +400,8 @@ void FormatExponent(std::string& out, int value, char expChar, int minDigits, bo
     out.append(buf.data(), std::size_t(len));
 }
 
+// With d.ddd x 10^e: fixed notation when -5 < e < maxDigits, else d.dddE+XX
+// (a sign always, at least two exponent digits).
 void FormatGeneral(std::string& out, const DecimalNumber& n, int maxDigits, char expChar) {
     int digPos = n.scale;
     bool scientific = false;
@@ -531,7 +541,46 @@ void NumberToString(std::string& out, DecimalNumber& n, char fmt, int digits) {
 }
 
 // ---- custom patterns -----------------------------------------------------------
+//
+// A pattern is read twice: a scan of the chosen section that counts its
+// placeholders and finds its point, groups, scaling and exponent, then an
+// emitter that walks the same section again writing digits and literals.
+// Sections are "positive;negative;zero"; a missing or empty one falls back
+// to the first. A value that rounds to zero in its section is written with
+// the zero section (the first when there is none), without its sign.
 
+// The per-mille sign U+2030 in UTF-8: it scales by 1000 and is copied as is.
+constexpr std::string_view kPerMille = "\xE2\x80\xB0";
+constexpr int kNoDigit = 0x7FFFFFFF;
+
+bool PerMilleAt(std::string_view f, std::size_t i) noexcept {
+    return f.substr(i, kPerMille.size()) == kPerMille;
+}
+
+char CharAt(std::string_view f, std::size_t i) noexcept { return i < f.size() ? f[i] : '\0'; }
+
+// What follows an E or e: zeros, after an optional sign, make it an
+// exponent; anything else leaves it a literal letter.
+enum class ExponentForm { Literal, Unsigned, Plus, Minus };
+
+ExponentForm ExponentAt(std::string_view f, std::size_t i) noexcept {
+    const char c = CharAt(f, i);
+    if (c == '0') return ExponentForm::Unsigned;
+    if (CharAt(f, i + 1) != '0') return ExponentForm::Literal;
+    if (c == '+') return ExponentForm::Plus;
+    if (c == '-') return ExponentForm::Minus;
+    return ExponentForm::Literal;
+}
+
+// Steps over a quoted literal whose opening quote is already read, and its
+// closing quote when there is one.
+std::size_t SkipQuoted(std::string_view f, std::size_t src, char quote) noexcept {
+    while (src < f.size() && f[src++] != quote) {}
+    return src;
+}
+
+// Where section 0, 1 or 2 starts; 0 (the first section) when the pattern has
+// no such section or it is empty.
 std::size_t FindSection(std::string_view f, int section) noexcept {
     if (section == 0) return 0;
     std::size_t src = 0;
@@ -539,9 +588,7 @@ std::size_t FindSection(std::string_view f, int section) noexcept {
         const char ch = f[src++];
         switch (ch) {
         case '\'':
-        case '"':
-            while (src < f.size() && f[src++] != ch) {}
-            break;
+        case '"': src = SkipQuoted(f, src, ch); break;
         case '\\':
             if (src < f.size()) ++src;
             break;
@@ -555,214 +602,254 @@ std::size_t FindSection(std::string_view f, int section) noexcept {
     return 0;
 }
 
-void NumberToStringFormat(std::string& out, DecimalNumber& n, std::string_view f) {
-    auto at = [&f](std::size_t i) noexcept { return i < f.size() ? f[i] : '\0'; };
-    // The per-mille sign U+2030 in UTF-8.
-    constexpr std::string_view kPerMille = "\xE2\x80\xB0";
-    auto perMilleAt = [&f, kPerMille](std::size_t i) noexcept {
-        return f.substr(i, kPerMille.size()) == kPerMille;
-    };
-
-    int digitCount = 0, decimalPos = -1, firstDigit = 0x7FFFFFFF, lastDigit = 0;
-    bool scientific = false;
-    int thousandPos = -1, thousandCount = 0;
+// What one section asks for. Positions count placeholders ('#' and '0')
+// from the left of the section.
+struct PatternLayout {
+    std::size_t section = 0;    // where the section starts
+    int digitCount = 0;         // placeholders
+    int decimalPos = -1;        // placeholders before the point
+    int firstDigit = kNoDigit;  // the first '0'
+    int lastDigit = 0;          // one past the last '0'
+    int scaleAdjust = 0;        // powers of ten of %, per mille and scaling commas
+    bool scientific = false;    // an E or e followed by a 0 (after an optional sign)
     bool thousandSeps = false;
-    std::size_t section = FindSection(f, n.count == 0 ? 2 : n.negative ? 1 : 0);
-    while (true) {
-        digitCount = 0;
-        decimalPos = -1;
-        firstDigit = 0x7FFFFFFF;
-        lastDigit = 0;
-        scientific = false;
-        thousandPos = -1;
-        thousandCount = 0;
-        thousandSeps = false;
-        int scaleAdjust = 0;
-        std::size_t src = section;
-        while (src < f.size() && f[src] != ';') {
-            if (perMilleAt(src)) {
-                scaleAdjust += 3;
-                src += kPerMille.size();
-                continue;
+};
+
+// A ',' between placeholders before the point asks for groups of three; a
+// run of them right before the point (or the end) divides by 1000 each.
+struct CommaScan {
+    int pos = -1;
+    int count = 0;
+    bool groups = false;
+
+    void At(int digitCount) noexcept {
+        if (pos >= 0) {
+            if (pos == digitCount) {
+                ++count;
+                return;
             }
-            const char ch = f[src++];
-            switch (ch) {
-            case '#': ++digitCount; break;
-            case '0':
-                if (firstDigit == 0x7FFFFFFF) firstDigit = digitCount;
-                ++digitCount;
-                lastDigit = digitCount;
-                break;
-            case '.':
-                if (decimalPos < 0) decimalPos = digitCount;
-                break;
-            case ',':
-                if (digitCount > 0 && decimalPos < 0) {
-                    if (thousandPos >= 0) {
-                        if (thousandPos == digitCount) {
-                            ++thousandCount;
-                            break;
-                        }
-                        thousandSeps = true;
-                    }
-                    thousandPos = digitCount;
-                    thousandCount = 1;
-                }
-                break;
-            case '%': scaleAdjust += 2; break;
-            case '\'':
-            case '"':
-                while (src < f.size() && f[src++] != ch) {}
-                break;
-            case '\\':
-                if (src < f.size()) ++src;
-                break;
-            case 'E':
-            case 'e':
-                if (at(src) == '0' || ((at(src) == '+' || at(src) == '-') && at(src + 1) == '0')) {
-                    while (at(++src) == '0') {}
-                    scientific = true;
-                }
-                break;
-            default: break;
-            }
+            groups = true;
         }
-        if (decimalPos < 0) decimalPos = digitCount;
-        if (thousandPos >= 0) {
-            if (thousandPos == decimalPos)
-                scaleAdjust -= thousandCount * 3;
-            else
-                thousandSeps = true;
-        }
-        if (n.count != 0) {
-            n.scale += scaleAdjust;
-            const int pos = scientific ? digitCount : n.scale + digitCount - decimalPos;
-            RoundNumber(n, pos);
-            if (n.count == 0) {
-                const std::size_t zeroSection = FindSection(f, 2);
-                if (zeroSection != section) {
-                    section = zeroSection;
-                    continue;
-                }
-            }
-        } else {
-            n.negative = false;
-            n.scale = 0;
-        }
-        break;
+        pos = digitCount;
+        count = 1;
     }
 
-    firstDigit = firstDigit < decimalPos ? decimalPos - firstDigit : 0;
-    lastDigit = lastDigit > decimalPos ? decimalPos - lastDigit : 0;
-    int digPos, adjust;
-    if (scientific) {
-        digPos = decimalPos;
-        adjust = 0;
-    } else {
-        digPos = n.scale > decimalPos ? n.scale : decimalPos;
-        adjust = n.scale - decimalPos;
+    // Whether groups are written, once the point's place is known.
+    bool Finish(int decimalPos, int& scaleAdjust) const noexcept {
+        if (pos < 0) return groups;
+        if (pos != decimalPos) return true;
+        scaleAdjust -= count * 3;
+        return groups;
     }
+};
 
-    // Positions (counted from the right of the integer part) after which a
-    // group separator is written; the walk below goes left to right.
-    std::vector<int> sepPos;
-    if (thousandSeps) {
-        const int totalDigits = digPos + (adjust < 0 ? adjust : 0);
-        const int numDigits = firstDigit > totalDigits ? firstDigit : totalDigits;
-        for (int g = 3; g < numDigits; g += 3) sepPos.push_back(g);
-    }
-    int sepCtr = int(sepPos.size()) - 1;
-    auto maybeGroup = [&]() {
-        if (thousandSeps && digPos > 1 && sepCtr >= 0 &&
-            digPos == sepPos[std::size_t(sepCtr)] + 1) {
-            out += ',';
-            --sepCtr;
-        }
-    };
-
-    if (n.negative && section == 0) out += '-';
-
-    bool decimalWritten = false;
-    int cur = 0;
+PatternLayout ScanPatternSection(std::string_view f, std::size_t section) noexcept {
+    PatternLayout l;
+    l.section = section;
+    CommaScan commas;
     std::size_t src = section;
     while (src < f.size() && f[src] != ';') {
-        if (perMilleAt(src)) {
-            out += kPerMille;
+        if (PerMilleAt(f, src)) {
+            l.scaleAdjust += 3;
             src += kPerMille.size();
             continue;
         }
         const char ch = f[src++];
-        if (adjust > 0 && (ch == '#' || ch == '0' || ch == '.')) {
-            while (adjust > 0) {
-                out += cur < n.count ? n.digits[std::size_t(cur++)] : '0';
-                maybeGroup();
-                --digPos;
-                --adjust;
-            }
-        }
         switch (ch) {
-        case '#':
-        case '0': {
-            char c;
-            if (adjust < 0) {
-                ++adjust;
-                c = digPos <= firstDigit ? '0' : '\0';
-            } else {
-                c = cur < n.count ? n.digits[std::size_t(cur++)] : digPos > lastDigit ? '0' : '\0';
-            }
-            if (c != '\0') {
-                out += c;
-                maybeGroup();
-            }
-            --digPos;
+        case '#': ++l.digitCount; break;
+        case '0':
+            if (l.firstDigit == kNoDigit) l.firstDigit = l.digitCount;
+            l.lastDigit = ++l.digitCount;
             break;
-        }
         case '.':
-            if (digPos != 0 || decimalWritten) break;
-            if (lastDigit < 0 || (decimalPos < digitCount && cur < n.count)) {
-                out += '.';
-                decimalWritten = true;
-            }
+            if (l.decimalPos < 0) l.decimalPos = l.digitCount;
             break;
-        case '%': out += '%'; break;
-        case ',': break;
+        case ',':
+            if (l.digitCount > 0 && l.decimalPos < 0) commas.At(l.digitCount);
+            break;
+        case '%': l.scaleAdjust += 2; break;
         case '\'':
-        case '"':
-            while (src < f.size() && f[src] != ch) out += f[src++];
+        case '"': src = SkipQuoted(f, src, ch); break;
+        case '\\':
             if (src < f.size()) ++src;
             break;
-        case '\\':
-            if (src < f.size()) out += f[src++];
-            break;
         case 'E':
-        case 'e': {
-            bool positiveSign = false;
-            int i = 0;
-            if (scientific) {
-                if (at(src) == '0') {
-                    ++i;
-                } else if (at(src) == '+' && at(src + 1) == '0') {
-                    positiveSign = true;
-                } else if (at(src) == '-' && at(src + 1) == '0') {
-                } else {
-                    out += ch;
-                    break;
-                }
-                while (at(++src) == '0') ++i;
-                if (i > 10) i = 10;
-                const int exp = n.count == 0 ? 0 : n.scale - decimalPos;
-                FormatExponent(out, exp, ch, i, positiveSign);
-                scientific = false;
-            } else {
-                out += ch;
-                if (at(src) == '+' || at(src) == '-') out += f[src++];
-                while (at(src) == '0') out += f[src++];
+        case 'e':
+            if (ExponentAt(f, src) != ExponentForm::Literal) {
+                while (CharAt(f, ++src) == '0') {}
+                l.scientific = true;
             }
             break;
-        }
-        default: out += ch; break;
+        default: break;
         }
     }
+    if (l.decimalPos < 0) l.decimalPos = l.digitCount;
+    l.thousandSeps = commas.Finish(l.decimalPos, l.scaleAdjust);
+    return l;
+}
+
+// Picks the section for the number, scales and rounds the number to what
+// that section shows, and moves to the zero section when nothing is left.
+PatternLayout ChoosePatternSection(std::string_view f, DecimalNumber& n) noexcept {
+    std::size_t section = FindSection(f, n.count == 0 ? 2 : n.negative ? 1 : 0);
+    while (true) {
+        const PatternLayout l = ScanPatternSection(f, section);
+        if (n.count == 0) {
+            n.negative = false;
+            n.scale = 0;
+            return l;
+        }
+        n.scale += l.scaleAdjust;
+        RoundNumber(n, l.scientific ? l.digitCount : n.scale + l.digitCount - l.decimalPos);
+        if (n.count != 0) return l;
+        const std::size_t zeroSection = FindSection(f, 2);
+        if (zeroSection == section) return l;
+        section = zeroSection;
+    }
+}
+
+// Writes one section for a number already rounded to it. digPos counts the
+// integer places still to come (1 is the units place, 0 the point, negative
+// the decimals); adjust is how many integer digits the number has beyond
+// the placeholders (> 0, all written at the first placeholder or point) or
+// how many placeholders lie left of its first digit (< 0).
+class PatternEmitter {
+public:
+    PatternEmitter(std::string& out, const DecimalNumber& n, std::string_view f, const PatternLayout& l) noexcept
+        : out_(out), n_(n), f_(f), l_(l), scientific_(l.scientific) {
+        firstZero_ = l.firstDigit < l.decimalPos ? l.decimalPos - l.firstDigit : 0;
+        lastZero_ = l.lastDigit > l.decimalPos ? l.decimalPos - l.lastDigit : 0;
+        if (scientific_) {
+            digPos_ = l.decimalPos;
+            adjust_ = 0;
+        } else {
+            digPos_ = n.scale > l.decimalPos ? n.scale : l.decimalPos;
+            adjust_ = n.scale - l.decimalPos;
+        }
+        if (l.thousandSeps) {
+            // Separators go after every third integer place counted from
+            // the point, up to the number's or the zeros' width.
+            const int totalDigits = digPos_ + (adjust_ < 0 ? adjust_ : 0);
+            const int numDigits = firstZero_ > totalDigits ? firstZero_ : totalDigits;
+            groupsLeft_ = numDigits > 3 ? (numDigits - 1) / 3 : 0;
+        }
+    }
+
+    void Write() {
+        if (n_.negative && l_.section == 0) out_ += '-';
+        std::size_t src = l_.section;
+        while (src < f_.size() && f_[src] != ';') {
+            if (PerMilleAt(f_, src)) {
+                out_ += kPerMille;
+                src += kPerMille.size();
+                continue;
+            }
+            const char ch = f_[src++];
+            if (adjust_ > 0 && (ch == '#' || ch == '0' || ch == '.')) WriteLeadingDigits();
+            switch (ch) {
+            case '#':
+            case '0': WritePlaceholder(); break;
+            case '.': WritePoint(); break;
+            case ',': break;
+            case '\'':
+            case '"':
+                while (src < f_.size() && f_[src] != ch) out_ += f_[src++];
+                if (src < f_.size()) ++src;
+                break;
+            case '\\':
+                if (src < f_.size()) out_ += f_[src++];
+                break;
+            case 'E':
+            case 'e': src = WriteExponent(ch, src); break;
+            default: out_ += ch; break;
+            }
+        }
+    }
+
+private:
+    char NextDigit() noexcept { return cur_ < n_.count ? n_.digits[std::size_t(cur_++)] : '\0'; }
+
+    void Put(char c) {
+        out_ += c;
+        if (groupsLeft_ > 0 && digPos_ == 3 * groupsLeft_ + 1) {
+            out_ += ',';
+            --groupsLeft_;
+        }
+    }
+
+    // The integer digits that have no placeholder of their own.
+    void WriteLeadingDigits() {
+        while (adjust_ > 0) {
+            const char c = NextDigit();
+            Put(c != '\0' ? c : '0');
+            --digPos_;
+            --adjust_;
+        }
+    }
+
+    void WritePlaceholder() {
+        char c;
+        if (adjust_ < 0) {
+            ++adjust_;
+            c = digPos_ <= firstZero_ ? '0' : '\0';
+        } else {
+            c = NextDigit();
+            if (c == '\0' && digPos_ > lastZero_) c = '0';
+        }
+        if (c != '\0') Put(c);
+        --digPos_;
+    }
+
+    // The point is written once, at its place, when a '0' or a digit follows.
+    void WritePoint() {
+        if (digPos_ != 0 || decimalWritten_) return;
+        if (lastZero_ < 0 || (l_.decimalPos < l_.digitCount && cur_ < n_.count)) {
+            out_ += '.';
+            decimalWritten_ = true;
+        }
+    }
+
+    // The first exponent the scan counted writes the number's exponent with
+    // as many digits as its zeros (at most 10); any other E is literal text,
+    // with the sign and zeros after it.
+    std::size_t WriteExponent(char ch, std::size_t src) {
+        if (!scientific_) {
+            out_ += ch;
+            if (CharAt(f_, src) == '+' || CharAt(f_, src) == '-') out_ += f_[src++];
+            while (CharAt(f_, src) == '0') out_ += f_[src++];
+            return src;
+        }
+        const ExponentForm form = ExponentAt(f_, src);
+        if (form == ExponentForm::Literal) {
+            out_ += ch;
+            return src;
+        }
+        int zeros = form == ExponentForm::Unsigned ? 1 : 0;
+        while (CharAt(f_, ++src) == '0') ++zeros;
+        if (zeros > 10) zeros = 10;
+        const int exp = n_.count == 0 ? 0 : n_.scale - l_.decimalPos;
+        FormatExponent(out_, exp, ch, zeros, form == ExponentForm::Plus);
+        scientific_ = false;
+        return src;
+    }
+
+    std::string& out_;
+    const DecimalNumber& n_;
+    std::string_view f_;
+    const PatternLayout l_;
+    bool scientific_;
+    int firstZero_ = 0;  // integer places from which '0' placeholders show zeros
+    int lastZero_ = 0;   // minus the decimals that '0' placeholders keep
+    int digPos_ = 0;
+    int adjust_ = 0;
+    int groupsLeft_ = 0;
+    int cur_ = 0;
+    bool decimalWritten_ = false;
+};
+
+void NumberToStringFormat(std::string& out, DecimalNumber& n, std::string_view f) {
+    const PatternLayout layout = ChoosePatternSection(f, n);
+    PatternEmitter(out, n, f, layout).Write();
 }
 
 // ---- integer standard formats -------------------------------------------------
@@ -833,6 +920,9 @@ double NumberToDouble(const DecimalNumber& n) noexcept {
     return n.negative ? -v : v;
 }
 
+// The value is first reduced to 7 (float) or 15 (double) significant digits,
+// 9 or 17 when G or E ask for more than that, and only then rounded half away
+// from zero to the places the format shows.
 template <class T>
 void FormatFloating(std::string& out, T value, std::string_view format) {
     constexpr bool isFloat = std::is_same_v<T, float>;

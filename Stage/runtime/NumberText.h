@@ -1,47 +1,9 @@
 #pragma once
-// Numbers as text, exactly as the original runtime reads and writes them under
-// the invariant culture. Nothing here depends on the C locale: parsing and
-// writing go through std::from_chars / std::to_chars and hand-written code.
-//
-// Reading integers (int.Parse / TryParse, NumberStyles.Integer):
-//   [ws][+|-]digits[ws][NUL...]   ws = U+0009..U+000D or U+0020
-// Anything else fails with a format error; a value outside the type fails with
-// an overflow (a format error wins when both apply). Unsigned types accept a
-// negative zero ("-0", "-000") as 0, as the runtime does. On failure the
-// TryParse forms store 0.
-//
-// Reading floats and doubles (float.Parse, NumberStyles.Float|AllowThousands,
-// as the newer runtime does it):
-//   [ws][+|-]digits-with-groups[.digits][(e|E)[+|-]digits][ws][NUL...]
-// with at least one mantissa digit; "," group separators are accepted after
-// the first integer digit and ignored (pass NumberStyle::Float to refuse
-// them); an exponent above 1000 counts as 9999. The decimal value is rounded
-// once, correctly, to the target type (never through double for float), an
-// overflow gives +-Infinity and a sign on zero is kept (-0). When the number
-// grammar fails, the text trimmed of Unicode white space may be "Infinity",
-// "-Infinity", "NaN", "+Infinity", "+NaN" or "-NaN" in any letter case.
-//
-// Writing (the classic formatter's float.ToString() / double.ToString()):
-//   float:  the value widened to double is rounded correctly to 15 significant
-//           digits, that digit string is rounded half away from zero to 7
-//           digits (so the result can differ from a single correct rounding),
-//           trailing zeros are dropped;
-//   double: the exact value is rounded correctly to 15 significant digits.
-//   With d.ddd x 10^e the text is fixed notation when -5 < e < precision
-//   (7 or 15), else d.dddE+XX (sign always, at least two exponent digits).
-//   A negative zero writes "0"; NaN "NaN"; infinities "Infinity"/"-Infinity".
-//   1e-5f -> "1E-05", 1e7f -> "1E+07", 12345678f -> "1.234568E+07",
-//   0.1 -> "0.1", 1e15 -> "1E+15".
-//
-// FormatNumber(value, format) is value.ToString(format) of the classic
-// formatter: the standard formats D, E, F, G, N, P, R and X ("x" and "e"
-// write lower case; D and X for integers only, R for floats only; the
-// currency format C is not supported) and custom patterns with 0 # . , %
-// per-mille, quotes, backslash, ";" sections and E+0 exponents. Floats and doubles are
-// first reduced to 7 / 15 significant digits as above (G and E with more
-// digits than that use 9 / 17), then rounded half away from zero to the
-// places the format asks for; a value that rounds to zero loses its sign.
-// An unknown or unsupported format, or D / X on a float, throws FormatError.
+// Numbers as text exactly as the original runtime reads and writes them under
+// the invariant culture, whatever the C locale. The TryParse forms return
+// false and store 0 on a bad text; the Parse forms throw FormatError (and
+// OverflowError for an integer outside its type). How each grammar and
+// rounding rule goes is written beside its code in NumberText.cpp.
 
 #include <cstdint>
 #include <string>
@@ -52,6 +14,8 @@ namespace stage {
 
 // ---- integers ---------------------------------------------------------------
 
+// int.Parse: [ws][+|-]digits[ws][NUL...] with ws = U+0009..U+000D or U+0020.
+// The unsigned types take "-0" as 0.
 bool TryParseInt32(std::string_view text, std::int32_t& out) noexcept;
 bool TryParseUInt32(std::string_view text, std::uint32_t& out) noexcept;
 bool TryParseInt64(std::string_view text, std::int64_t& out) noexcept;
@@ -61,8 +25,7 @@ bool TryParseUInt16(std::string_view text, std::uint16_t& out) noexcept;
 bool TryParseByte(std::string_view text, std::uint8_t& out) noexcept;
 bool TryParseSByte(std::string_view text, std::int8_t& out) noexcept;
 
-// Throwing forms: FormatError for a text that is not an integer, OverflowError
-// for one outside the type's range.
+// A bad character is a FormatError even when the digits overflow too.
 std::int32_t ParseInt32(std::string_view text);
 std::uint32_t ParseUInt32(std::string_view text);
 std::int64_t ParseInt64(std::string_view text);
@@ -93,6 +56,11 @@ enum class NumberStyle {
     FloatWithThousands,  // the same and "," group separators (the runtime's default)
 };
 
+// float.Parse: sign, digits (with "," groups unless NumberStyle::Float),
+// point, exponent, white space around; "Infinity", "-Infinity" and "NaN" in
+// any letter case. The decimal value is rounded once, correctly, to the
+// type (never through double for float); -0 keeps its sign; a value beyond
+// the type's range gives an infinity.
 bool TryParseFloat(std::string_view text, float& out,
                    NumberStyle style = NumberStyle::FloatWithThousands) noexcept;
 bool TryParseDouble(std::string_view text, double& out,
@@ -101,12 +69,21 @@ bool TryParseDouble(std::string_view text, double& out,
 float ParseFloat(std::string_view text, NumberStyle style = NumberStyle::FloatWithThousands);
 double ParseDouble(std::string_view text, NumberStyle style = NumberStyle::FloatWithThousands);
 
+// float.ToString(): 7 significant digits for a float, 15 for a double, fixed
+// notation when the exponent is above -5 and below that count, else
+// d.dddE+XX: 1e-5f -> "1E-05", 12345678f -> "1.234568E+07", 0.1 -> "0.1".
+// A negative zero writes "0"; NaN "NaN"; infinities "Infinity"/"-Infinity".
 std::string FloatToString(float value);
 std::string DoubleToString(double value);
 void AppendFloat(std::string& out, float value);
 void AppendDouble(std::string& out, double value);
 
-// value.ToString(format); see the top of this file. Throws FormatError.
+// value.ToString(format): the standard formats D, E, F, G, N, P, R and X
+// (D and X for integers only, R for floats only; "x" and "e" write lower
+// case) and custom patterns of 0 # . , % per-mille, quotes, backslash,
+// ";" sections and E+0 exponents. Halves round away from zero and a value
+// that rounds to zero loses its sign. An unknown format, the currency
+// format C, or D / X on a float throws FormatError.
 void AppendFormattedInteger(std::string& out, std::int64_t value, int byteWidth,
                             std::string_view format);
 void AppendFormattedInteger(std::string& out, std::uint64_t value, int byteWidth,

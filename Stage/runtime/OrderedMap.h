@@ -154,6 +154,12 @@ public:
         const std::int32_t slot = FindSlot(key);
         return slot < 0 ? nullptr : &slots_[static_cast<std::size_t>(slot)].kv->second;
     }
+    // The same, for changing the value in place (a list held per key grows
+    // without a copy); that is no change of the entries, so the stamp stays.
+    TValue* Find(const TKey& key) {
+        const std::int32_t slot = FindSlot(key);
+        return slot < 0 ? nullptr : &slots_[static_cast<std::size_t>(slot)].kv->second;
+    }
 
     // True and a copy of the value when present; false and the zero value
     // (value-initialised TValue) when not.

@@ -1,6 +1,8 @@
 #include "Stage/runtime/SafePath.h"
 
 #include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include "Stage/runtime/Utf8.h"
 
@@ -15,6 +17,7 @@ const char* PathRefusalName(PathRefusal refusal) {
         case PathRefusal::Absolute: return "Absolute";
         case PathRefusal::ParentStep: return "ParentStep";
         case PathRefusal::OutsideBase: return "OutsideBase";
+        case PathRefusal::LinkOutsideBase: return "LinkOutsideBase";
     }
     return "Unknown";
 }
@@ -24,6 +27,18 @@ namespace {
 bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 
 SafePathResult Refuse(PathRefusal why) { return SafePathResult{std::string(), why}; }
+
+// Where a path really lies: absolute, links followed as far as it exists.
+// Nothing when the way cannot be followed (a link loop, a folder that may
+// not be searched).
+std::optional<std::filesystem::path> RealLocation(std::string_view path) {
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(std::string(path), ec);
+    if (ec) return std::nullopt;
+    std::filesystem::path real = std::filesystem::weakly_canonical(absolute, ec);
+    if (ec) return std::nullopt;
+    return real;
+}
 
 }  // namespace
 
@@ -76,6 +91,17 @@ SafePathResult SafePath::JoinUnder(std::string_view base, std::string_view relat
     // on the finished path, so a later change to the rules cannot open one.
     if (!IsUnder(base.empty() ? std::string_view(".") : base, joined)) return Refuse(PathRefusal::OutsideBase);
     return SafePathResult{std::move(joined), PathRefusal::None};
+}
+
+SafePathResult SafePath::ResolveUnder(std::string_view base, std::string_view relative) {
+    SafePathResult joined = JoinUnder(base, relative);
+    if (!joined) return joined;
+    const auto realBase = RealLocation(base.empty() ? std::string_view(".") : base);
+    const auto realPath = RealLocation(joined.path);
+    if (!realBase || !realPath || !IsUnder(realBase->string(), realPath->string())) {
+        return Refuse(PathRefusal::LinkOutsideBase);
+    }
+    return joined;
 }
 
 bool SafePath::IsUnder(std::string_view base, std::string_view path) {

@@ -11,7 +11,9 @@
 //
 // JoinUnder additionally proves that the joined path stays below its base
 // folder, comparing whole path components, so "/data/cache" never admits
-// "/data/cache-old/x".
+// "/data/cache-old/x". ResolveUnder proves it once more on the file system,
+// for readers of files that are there: a link inside the folder may lead
+// anywhere inside it, never out.
 
 #include <string>
 #include <string_view>
@@ -26,6 +28,8 @@ enum class PathRefusal {
     Absolute,        // leading separator, drive letter or scheme prefix
     ParentStep,      // a ".." step
     OutsideBase,     // the joined path leaves the base folder
+    LinkOutsideBase, // a link on the way leads out of the base folder, or
+                     // the way cannot be followed to prove it does not
 };
 
 // The refusal's name for log lines ("ParentStep" and so on).
@@ -48,6 +52,12 @@ public:
     // comes from the program's own settings) and is taken as written, less
     // trailing separators; an empty base means the current folder.
     static SafePathResult JoinUnder(std::string_view base, std::string_view relative);
+
+    // JoinUnder, and then, with every link on the way followed as far as
+    // the path exists, the real location must still lie below the base
+    // folder's real location. The joined path is returned, not the links'
+    // target, so messages name the file as it was asked for.
+    static SafePathResult ResolveUnder(std::string_view base, std::string_view relative);
 
     // True when `path` names `base` itself or something below it, comparing
     // lexically normalised whole components.

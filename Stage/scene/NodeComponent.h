@@ -6,7 +6,10 @@
 //   OnStart       once, before the first frame hook, in the frame after it
 //                 became live
 //   OnPhysicsStep each fixed step        OnFrame / OnLateFrame each frame
-//   OnBeforeCull  before the recorded render of each camera
+//   OnBeforeCull  before a camera on this node culls (each camera, each frame)
+//   OnAboutToDraw when a renderer on this node is about to be drawn by the
+//                 camera (once per camera and frame)
+//   OnAfterRender after a camera on this node has rendered
 //   OnDisabled    when it stops being live (its routines stop here)
 //   OnDestroyed   when it or its node is destroyed (end of the frame)
 //   OnTriggerEnter / OnTriggerLeave, once per pair
@@ -32,6 +35,7 @@
 
 namespace stage {
 
+class CameraView;
 class SceneNode;
 class SettingsReader;
 class World;
@@ -55,6 +59,8 @@ public:
     void SetEnabled(bool enabled);
     // Enabled, on a node active in the hierarchy, in a world, not destroyed.
     bool IsLive() const;
+    // Rises with every component a world registers: creation order.
+    std::uint64_t CreationIndex() const { return creationIndex_; }
 
     // Routines of this component; they stop when it is disabled or destroyed.
     // Starting one while the component is not live is refused (logged), as
@@ -89,6 +95,7 @@ public:
     virtual void OnFrame() {}
     virtual void OnLateFrame() {}
     virtual void OnBeforeCull() {}
+    virtual void OnAboutToDraw(CameraView& /*camera*/) {}
     virtual void OnAfterRender() {}
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}

@@ -29,6 +29,32 @@ const nlohmann::json* SettingsReader::Raw(std::string_view key) const {
     return it == settings_.end() ? nullptr : &*it;
 }
 
+std::uint32_t SettingsReader::GetLayerMask(std::string_view key, std::uint32_t def) const {
+    const auto* v = Raw(key);
+    if (!v) return def;
+    if (v->is_number_integer()) return static_cast<std::uint32_t>(v->get<std::int64_t>());
+    if (!v->is_array()) {
+        Mismatch(key, "a layer mask or a list of layers");
+        return def;
+    }
+    std::uint32_t mask = 0;
+    for (int layer : GetInts(key)) {
+        if (layer >= 0 && layer < 32) mask |= 1u << layer;
+        else spdlog::error("{}: {} names layer {}, not 0..31", context_, key, layer);
+    }
+    return mask;
+}
+
+std::optional<std::vector<std::uint8_t>> SettingsReader::ReadEntry(std::string_view name) const {
+    if (!entries_) {
+        spdlog::error("{}: entry \"{}\" asked for, but the document has no bundle or folder", context_, name);
+        return std::nullopt;
+    }
+    auto bytes = entries_(name);
+    if (!bytes) spdlog::error("{}: no entry named \"{}\"", context_, name);
+    return bytes;
+}
+
 void SettingsReader::Mismatch(std::string_view key, const char* wanted) const {
     spdlog::error("{}: setting \"{}\" is not {}; the default is used", context_, key, wanted);
 }
@@ -145,6 +171,16 @@ Vector3 SettingsReader::GetVector3(std::string_view key, const Vector3& def) con
         return def;
     }
     return {f[0], f[1], f[2]};
+}
+
+Vector4 SettingsReader::GetVector4(std::string_view key, const Vector4& def) const {
+    if (!Has(key)) return def;
+    const auto f = GetFloats(key);
+    if (f.size() != 4) {
+        Mismatch(key, "[x, y, z, w]");
+        return def;
+    }
+    return {f[0], f[1], f[2], f[3]};
 }
 
 Colour SettingsReader::GetColour(std::string_view key, const Colour& def) const {

@@ -12,6 +12,9 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,8 +42,17 @@ public:
     // [x, y] / [x, y, z]; a wrong length is an error and gives the default.
     Vector2 GetVector2(std::string_view key, const Vector2& def = Vector2(0.0f)) const;
     Vector3 GetVector3(std::string_view key, const Vector3& def = Vector3(0.0f)) const;
+    Vector4 GetVector4(std::string_view key, const Vector4& def = Vector4(0.0f)) const;
     // "RRGGBB", "RRGGBBAA" (optional '#') or [r, g, b(, a)] in 0..1.
     Colour GetColour(std::string_view key, const Colour& def = Colour::White()) const;
+    // A layer mask: a number (its low 32 bits) or a list of layers 0..31.
+    std::uint32_t GetLayerMask(std::string_view key, std::uint32_t def) const;
+
+    // Another entry of the document's bundle or folder by name (meshes,
+    // materials and images that settings name); nothing without a source.
+    using EntryReader = std::function<std::optional<std::vector<std::uint8_t>>(std::string_view name)>;
+    void SetEntryReader(EntryReader reader) { entries_ = std::move(reader); }
+    std::optional<std::vector<std::uint8_t>> ReadEntry(std::string_view name) const;
 
     // A node by path relative to the document root; null (and an error when
     // the path was given but leads nowhere).
@@ -59,6 +71,7 @@ private:
     const nlohmann::json& settings_;
     SceneNode* root_;
     std::string context_;
+    EntryReader entries_;
 };
 
 }  // namespace stage

@@ -72,15 +72,23 @@ void World::ResetInstance() {
     g_dyingWorld = nullptr;
 }
 
+void World::LogHookFailure(const NodeComponent& c, const char* hook, const char* what) {
+    if (what) {
+        spdlog::error("{} of {} on {} failed: {}", hook, c.TypeName(), c.node_ ? c.node_->Path() : "?", what);
+    } else {
+        spdlog::error("{} of {} on {} failed with an unknown error", hook, c.TypeName(),
+                      c.node_ ? c.node_->Path() : "?");
+    }
+}
+
 template <class F>
 void World::Guard(NodeComponent& c, const char* hook, F&& f) {
     try {
         f();
     } catch (const std::exception& e) {
-        spdlog::error("{} of {} on {} failed: {}", hook, c.TypeName(), c.node_ ? c.node_->Path() : "?", e.what());
+        LogHookFailure(c, hook, e.what());
     } catch (...) {
-        spdlog::error("{} of {} on {} failed with an unknown error", hook, c.TypeName(),
-                      c.node_ ? c.node_->Path() : "?");
+        LogHookFailure(c, hook, nullptr);
     }
 }
 
@@ -354,6 +362,7 @@ void World::ChangeScene(std::string sceneName) {
         if (!r->persistent_) DestroyNow(*r);
     }
     sceneName_ = std::move(sceneName);
+    clock_->MarkWorldLoaded();
 }
 
 // --- searches ----------------------------------------------------------------
@@ -420,8 +429,7 @@ void World::Attach(FrameLoop& loop) {
     handlerIds_.push_back(loop.AddHandler(FramePhase::Frame, [this] { RunFrame(); }, 0, "world"));
     handlerIds_.push_back(loop.AddHandler(FramePhase::Routines, [this] { RunRoutines(); }, 0, "world"));
     handlerIds_.push_back(loop.AddHandler(FramePhase::LateFrame, [this] { RunLateFrame(); }, 0, "world"));
-    handlerIds_.push_back(loop.AddHandler(FramePhase::Render, [this] { RunBeforeCull(); }, -100, "world"));
-    handlerIds_.push_back(loop.AddHandler(FramePhase::Render, [this] { RunAfterRender(); }, 100, "world"));
+    handlerIds_.push_back(loop.AddHandler(FramePhase::Render, [this] { RunRender(); }, 0, "world"));
     handlerIds_.push_back(loop.AddHandler(FramePhase::EndOfFrame, [this] { FlushDestroys(); }, 1000, "world"));
 }
 
@@ -469,12 +477,8 @@ void World::RunLateFrame() {
     ForLive([](NodeComponent& c) { if (c.started_) c.OnLateFrame(); }, "OnLateFrame");
 }
 
-void World::RunBeforeCull() {
-    ForLive([](NodeComponent& c) { c.OnBeforeCull(); }, "OnBeforeCull");
-}
-
-void World::RunAfterRender() {
-    ForLive([](NodeComponent& c) { c.OnAfterRender(); }, "OnAfterRender");
+void World::RunRender() {
+    if (renderPass_) renderPass_->Render();
 }
 
 void World::SendAppQuit() {

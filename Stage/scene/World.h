@@ -14,9 +14,11 @@
 
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/FrameLoop.h"
+#include "Stage/scene/RenderPass.h"
 #include "Stage/scene/SceneNode.h"
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -91,7 +93,8 @@ public:
     std::size_t RootCount() const { return roots_.size(); }
 
     // Unloads the current scene: every root not marked persistent is
-    // destroyed now (hooks run), then the scene name changes.
+    // destroyed now (hooks run), then the scene name changes and the clock
+    // notes the load.
     void ChangeScene(std::string sceneName);
     const std::string& SceneName() const { return sceneName_; }
 
@@ -102,8 +105,7 @@ public:
     void RunFrame();  // start hooks of new components, then frame hooks
     void RunRoutines();
     void RunLateFrame();
-    void RunBeforeCull();
-    void RunAfterRender();
+    void RunRender();  // the installed render pass, if any
     void FlushDestroys();
     void SendAppQuit();
     void SendAppFocus(bool focused);
@@ -112,6 +114,30 @@ public:
     void SendTriggerLeave(SceneNode& node, SceneNode& other);
 
     std::size_t LiveComponentCount() const;
+
+    // The render step (see RenderPass); null until one is installed.
+    RenderPass* GetRenderPass() const { return renderPass_.get(); }
+    void SetRenderPass(std::unique_ptr<RenderPass> pass) { renderPass_ = std::move(pass); }
+    // Calls f on each live component of the node, in order, under the guard
+    // of the frame hooks (an exception is logged with the node and the
+    // component, and the others still get theirs). Components added by f
+    // wait for the next call.
+    template <class F>
+    void CallOnNode(SceneNode& node, const char* hook, F&& f) {
+        const auto& comps = node.components_;
+        const std::size_t n = comps.size();
+        for (std::size_t i = 0; i < n && i < comps.size(); ++i) {
+            std::shared_ptr<NodeComponent> c = comps[i];
+            if (!c->live_ || c->destroyed_) continue;
+            try {
+                f(*c);
+            } catch (const std::exception& e) {
+                LogHookFailure(*c, hook, e.what());
+            } catch (...) {
+                LogHookFailure(*c, hook, nullptr);
+            }
+        }
+    }
 
 private:
     friend class SceneNode;
@@ -133,6 +159,7 @@ private:
     void ForLive(F&& f, const char* hook);
     template <class F>
     void Guard(NodeComponent& c, const char* hook, F&& f);
+    static void LogHookFailure(const NodeComponent& c, const char* hook, const char* what);
 
     struct PendingDestroy {
         std::weak_ptr<SceneNode> node;
@@ -140,6 +167,8 @@ private:
     };
 
     FrameClock* clock_;
+    // First, so it outlives the nodes whose components leave it.
+    std::unique_ptr<RenderPass> renderPass_;
     std::vector<std::shared_ptr<SceneNode>> roots_;
     std::vector<std::weak_ptr<NodeComponent>> components_;  // creation order
     std::vector<std::weak_ptr<NodeComponent>> startQueue_;

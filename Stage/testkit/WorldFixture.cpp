@@ -8,6 +8,9 @@
 #include "Stage/input/ScreenInfo.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/KeyValueStore.h"
+#include "Stage/physics/PhysicsKinds.h"
+#include "Stage/physics/PhysicsStep.h"
+#include "Stage/render/RenderKinds.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -20,6 +23,8 @@ void WorldFixture::ResetShared() {
     // The world first: its destroyed hooks may still use the others.
     World::ResetInstance();
     AssetLoader::ResetInstance();
+    RenderKinds::ResetShared();
+    PhysicsKinds::ResetShared();
     InputState::ResetInstance();
     KeyValueStore::ResetInstance();
     PlatformBridge::ResetInstance();
@@ -55,6 +60,7 @@ WorldFixture::WorldFixture(Options options) : delta_(options.frameDelta) {
     loop_ = std::make_unique<FrameLoop>(FrameClock::GetInstance(), MainThreadQueue::GetInstance());
     script_ = std::make_unique<InputScript>(InputState::GetInstance());
     World::GetInstance().Attach(*loop_);
+    PhysicsStep::Attach(*loop_);
     InputState::GetInstance().Attach(*loop_);
     script_->Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);

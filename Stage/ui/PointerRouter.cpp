@@ -76,8 +76,10 @@ std::optional<PointerRouter::Hit> HitRect(const UiCamera& cam, const Ray& ray, S
     const float denom = vec::Dot(ray.Direction(), normal);
     if (std::fabs(denom) < 1e-6f) return std::nullopt;
     const float t = vec::Dot(origin - ray.Origin(), normal) / denom;
-    if (!std::isfinite(t) || t < cam.NearClip() || t > cam.FarClip()) return std::nullopt;
+    if (!std::isfinite(t) || t < 0.0f) return std::nullopt;  // the ray starts on the near plane
     const Vector3 world = ray.GetPoint(t);
+    const float along = cam.WorldToViewportPoint(world).z;
+    if (along < cam.NearClip() || along > cam.FarClip()) return std::nullopt;
     const Vector3 local = mat::MultiplyPoint3x4(mat::Inverse(toWorld), world);
     if (!rect.Contains({local.x, local.y})) return std::nullopt;
     for (SceneNode* n = &node; n; n = n->Parent()) {
@@ -89,7 +91,7 @@ std::optional<PointerRouter::Hit> HitRect(const UiCamera& cam, const Ray& ray, S
     hit.node = &node;
     hit.camera = const_cast<UiCamera*>(&cam);
     hit.worldPoint = world;
-    hit.distance = t;
+    hit.distance = along;
     const auto depth = HitDepth(node);
     hit.panelDepth = depth.first;
     hit.widgetDepth = depth.second;
@@ -165,6 +167,13 @@ const PointerRouter::Pointer* PointerRouter::Touch(int fingerId) const {
 
 // ---------------------------------------------------------------- hit tests
 
+// The UI cameras are tried from the highest depth down; the first camera
+// with a hit decides. Candidates are live colliders and widgets marked as
+// raycast targets, on nodes whose layer the camera both sees and takes
+// events on, hit inside the clip area of every clipping panel above them.
+// Of the hits, the highest panel depth wins, then the highest widget depth
+// (a collider without a widget takes the highest depth of the widgets below
+// it), then the nearest.
 std::vector<PointerRouter::Hit> PointerRouter::RaycastAll(const Vector2& screen) const {
     std::vector<Hit> hits;
     const auto cameras = UiCamera::AllByDepth(GetWorld());
@@ -337,6 +346,12 @@ void PointerRouter::Refresh(Pointer& p, const Vector2& position) {
     if (&p == &mouse_) lastHit_ = hit;
 }
 
+// The mouse (left button) alone has hover and tooltips: when the node under
+// the pointer changes while no button is held, hover(false) goes to the old
+// node and hover(true) to the new one; after tooltipDelay real seconds of a
+// still pointer on a hovered node comes tooltip(true), and moving, pressing
+// or leaving sends tooltip(false). The wheel sends scroll(delta) to the node
+// under the mouse.
 void PointerRouter::ProcessMouse(double now, float realDelta) {
     const Vector3 m = Input().MousePosition();
     Pointer& p = mouse_;
@@ -404,6 +419,15 @@ void PointerRouter::ProcessTouches(double now) {
     }
 }
 
+// For the mouse and each touch: a press sends press(true) to the node under
+// the pointer, which becomes the selected one (pressing on nothing clears
+// the selection). Once a held pointer has travelled `threshold` pixels,
+// dragStart goes to the pressed node, then drag(delta) for every movement,
+// with dragOver / dragOut to the nodes passed over. The release sends
+// press(false); after a drag, drop(dragged) to the node under the pointer
+// and dragEnd to the dragged one; without a drag, click when the pointer is
+// still over the pressed node, and doubleClick too when the previous click
+// on it came less than doubleClickInterval real seconds before.
 void PointerRouter::ProcessButton(Pointer& p, bool down, bool held, bool up, bool cancelled, float threshold,
                                   double now) {
     if (down) {
@@ -459,6 +483,8 @@ void PointerRouter::ProcessButton(Pointer& p, bool down, bool held, bool up, boo
     p.travelled = 0.0f;
 }
 
+// Typed text goes to the selected node as input(text), the editing keys
+// (backspace, delete, return, tab, escape, arrows, home, end) as key events.
 void PointerRouter::ProcessKeyboard() {
     SceneNode* target = selected_.Get();
     if (!target) return;

@@ -1,42 +1,11 @@
 #pragma once
-// Turns the frame's input into widget events and delivers them to the
-// listeners of the nodes concerned (PointerListener components).
-//
-// Hit tests: a pointer position is tried on the UI cameras from the highest
-// depth down; the first camera with a hit decides. Candidates are live
-// colliders (UiCollider) and widgets marked as raycast targets, on nodes
-// whose layer the camera both sees and takes events on, and the hit point
-// must lie inside the clip area of every clipping panel above the node. Of
-// the hits, the one with the highest panel depth wins, then the highest
-// widget depth (a collider without a widget takes the highest depth of the
-// widgets below it), then the nearest.
-//
-// Each frame, for the mouse (left button) and each touch:
-//   - hover (mouse only): when the node under the pointer changes while no
-//     button is held, hover(false) to the old node, then hover(true) to the
-//     new one;
-//   - tooltip (mouse only): after tooltipDelay real seconds of a still
-//     pointer on a hovered node, tooltip(true); moving, pressing or leaving
-//     sends tooltip(false);
-//   - press: press(true) to the node under the pointer, then that node
-//     becomes the selected one (select(false) to the old, select(true) to
-//     the new; pressing on nothing clears the selection);
-//   - drag: once a held pointer has moved dragThreshold pixels, dragStart
-//     to the pressed node, then drag(delta) for every movement, with
-//     dragOver / dragOut to the nodes the pointer passes over;
-//   - release: press(false) to the pressed node; after a drag, drop(dragged)
-//     to the node under the pointer and dragEnd to the dragged node;
-//     without a drag, click when the pointer is still over the pressed node,
-//     and doubleClick as well when the previous click on that node came
-//     less than doubleClickInterval real seconds before;
-//   - wheel: scroll(delta) to the node under the mouse.
-// Keyboard: typed text goes to the selected node as input(text), and the
-// editing keys (backspace, delete, return, tab, escape, arrows, home, end)
-// as key events.
-//
-// Tests drive the same deliveries without a pointer: Simulate sends any
-// event to a node found by its path, SimulateClick the press-select-
-// release-click sequence.
+// Turns each frame's mouse, touch and keyboard input into widget events
+// (hover, tooltip, press, select, drag, drop, click, double click, scroll,
+// typed text and editing keys) and delivers them to the PointerListener
+// components of the nodes concerned. The frame rules are written beside
+// ProcessMouse and ProcessButton, the hit order beside RaycastAll. Tests
+// drive the same deliveries without a pointer through Simulate and
+// SimulateClick.
 
 #include "Stage/core/FrameLoop.h"
 #include "Stage/input/InputState.h"
@@ -122,7 +91,8 @@ public:
     bool useTouch = true;
     bool useKeyboard = true;
 
-    // Hit tests at a screen point.
+    // Hit tests at a screen point, best first; only the highest UI camera
+    // that hits anything counts.
     std::vector<Hit> RaycastAll(const Vector2& screen) const;
     std::optional<Hit> Raycast(const Vector2& screen) const;
     // Whether the pointer is over a widget now: the mouse position of this

@@ -3,7 +3,8 @@
 // full fight logs 202 and 207, the compact log 235, the verification summary
 // 328 and the battle result 45). Requests waiting in the request cache stay
 // typed objects, so when a new fight starts with a new key, the waiting
-// copies take it before they are sent again.
+// copies take it before they are sent again. Which member carries the key
+// is written in the message descriptions (fightkey=).
 
 #include <cstdint>
 

@@ -10,7 +10,7 @@
 
 bool MsgCodec::Encode(MsgBase& msg, std::vector<uint8_t>& frame) {
     frame.clear();
-    if (auto* json = dynamic_cast<MsgJason*>(&msg)) {
+    if (MsgJason* json = msg.AsJason()) {
         json->WriteMsg();
         const int32_t length = json->m_sMsgHead.m_nlength;
         if (length < MsgHeader::kSize || static_cast<std::size_t>(length) > MsgBase::kMaxFrameLength) {
@@ -57,11 +57,10 @@ std::unique_ptr<MsgBase> MsgCodec::Decode(std::span<const uint8_t> frame) {
     MsgJason bare;
     NativeCursor ptr(frame);
     if (!bare.Init(ptr)) return nullptr;
-    const MsgCatalogueEntry* entry = MsgCatalogue::Find(number);
     if (bare.m_sMsgHead.m_nlength > MsgHeader::kSize) {
         if (JsonHelper::IsJson(bare.m_szJason.Value())) {
-            if (entry == nullptr || entry->createRaw == nullptr) return nullptr;
-            std::unique_ptr<MsgJason> msg = entry->createRaw();
+            std::unique_ptr<MsgJason> msg = NetworkMsg::CreateRaw(number);
+            if (!msg) return nullptr;
             if (!msg->ReadJsonText(bare.m_szJason.Value())) return nullptr;
             msg->m_sMsgHead = bare.m_sMsgHead;
             msg->InitJson();

@@ -1,18 +1,14 @@
 #pragma once
-// What the reply router asks of the game: the game state, the main role, the
-// feature owners of the routing table, and the hooks of the replies it
-// handles itself (payment orders, the role's confirmed purchases, the
-// save-transfer box and the server list). The game installs one
+// What the reply router asks of the game: the game state, the main role, and
+// the hooks of the replies it handles itself (payment orders, the role's
+// confirmed purchases, the save-transfer box and the server list). The
+// feature owners of the routing table register their typed handlers with
+// the router instead (JasonMsgRouter::Handlers). The game installs one
 // implementation at start-up (JasonMsgRouter::SetServices); tests install a
-// double. Without one every state reads as 0, there is no main role, and
-// feature replies are logged as not handled.
+// double. Without one every state reads as 0 and there is no main role.
 
 #include <cstdint>
 #include <string>
-
-#include "Tervalo/Messages/JasonMsgRoutes.h"
-
-class MsgBase;
 
 class IJasonMsgServices {
 public:
@@ -22,12 +18,6 @@ public:
     virtual int GetGameState() = 0;
     // GameMain.m_GameMainPlayer exists.
     virtual bool HasMainRole() = 0;
-
-    // The feature handler the routing table names for the reply (LoginNet,
-    // HeroNet, CMainRole.OnMsgAckControl_ModelEx, ...), with the table's
-    // argument ("" for none); its result is the route's result unless the
-    // table says the route gives false.
-    virtual bool RouteToFeature(JasonMsgHandler handler, MsgBase& msg, const char* argument) = 0;
 
     // The scene object "Purchase" exists and has its purchase component.
     virtual bool HasPurchaseObject() = 0;

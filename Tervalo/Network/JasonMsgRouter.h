@@ -2,9 +2,10 @@
 // The router of received replies behind JasonMsgProcess::ProcessJasonMsg
 // (installed there with SetRouteCallBack): it holds back a few replies while
 // the game loads a world, sends every other reply by its number to the
-// feature that the generated routing table names, and handles by itself the
-// payment-order replies, the save-transfer reply and the server list that
-// reply 2678 brings in pieces.
+// handler that the generated routing table names, through the handler's
+// typed adapter in Handlers(), and is itself the handler of the server
+// clock, the game-error warning, the payment-order replies, the
+// save-transfer reply and the server list that reply 2678 brings in pieces.
 //
 // A held reply outlives the frame it came in: the router keeps its own copy,
 // since the message layer owns and drops the one it processed.
@@ -22,10 +23,19 @@
 #include <deque>
 #include <memory>
 
+#include "Tervalo/Messages/JasonMsgHandlers.h"
 #include "Tervalo/Network/IJasonMsgServices.h"
 #include "Tervalo/Records/CClientData.h"
 
+class MsgAckAliOrder;
+class MsgAckAliQueryOrSet;
 class MsgBase;
+class Msg_P_C_HWOrder;
+class Msg_P_C_Order;
+class Msg_S_C_Ack_ChangeSave;
+class Msg_S_C_Ack_ServerList;
+class Msg_S_C_ServerTime;
+class Msg_S_C_Warning;
 
 class JasonMsgRouter {
 public:
@@ -36,9 +46,19 @@ public:
     static constexpr int eTreasureHouse = 10;
     static constexpr int ePetProbe = 11;
 
+    // Enters its own handlers into Handlers().
+    JasonMsgRouter();
+    JasonMsgRouter(const JasonMsgRouter&) = delete;
+    JasonMsgRouter& operator=(const JasonMsgRouter&) = delete;
+
     static JasonMsgRouter& Instance();
     // Tests only.
     static void ResetInstance();
+
+    // The handlers of the routing table, which their owners fill (see
+    // JasonMsgHandlers); a route whose handler has no entry is logged as not
+    // handled.
+    JasonMsgHandlers& Handlers() { return m_handlers; }
 
     void SetServices(std::shared_ptr<IJasonMsgServices> services) { m_services = std::move(services); }
 
@@ -52,13 +72,15 @@ public:
     // the oldest held reply: one per frame.
     void Update(float fTime, float fElsp);
 
-    // The replies handled here; false for a null or mistyped message.
-    bool OnMsgAliOrder(MsgBase* msg);
-    bool OnMsgAliQueryOrSet(MsgBase* msg);
-    bool OnMsgOrder(MsgBase* msg);
-    bool OnMsgHWOrder(MsgBase* msg);
-    bool OnMsgAckChangeSave(MsgBase* msg);
-    bool OnMsgNetServerList(MsgBase* msg);
+    // The replies handled here, by the names the routing table gives them.
+    bool OnAckServerTime(Msg_S_C_ServerTime& reply);
+    bool GameError(Msg_S_C_Warning& reply, const char* argument);
+    bool OnMsgAliOrder(MsgAckAliOrder& reply);
+    bool OnMsgAliQueryOrSet(MsgAckAliQueryOrSet& reply);
+    bool OnMsgOrder(Msg_P_C_Order& reply);
+    bool OnMsgHWOrder(Msg_P_C_HWOrder& reply);
+    bool OnMsgAckChangeSave(Msg_S_C_Ack_ChangeSave& reply);
+    bool OnMsgNetServerList(Msg_S_C_Ack_ServerList& piece);
 
     // A copy of a reply of a held number, or null for any other class.
     static std::unique_ptr<MsgBase> CopyHeldMsg(const MsgBase& msg);
@@ -69,8 +91,8 @@ public:
 
 private:
     int GameState() const;
-    bool Route(const JasonMsgRoute& route, MsgBase& msg);
 
+    JasonMsgHandlers m_handlers;
     std::deque<std::unique_ptr<MsgBase>> m_lstWaitMsg;
     CClientData m_pNetServerListData;
     bool m_bLoadNetServerList = false;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "Stage/runtime/TextFormat.h"
+#include "TervaloUtil/TableCore/TableText.h"
 #include "Utilites/Time/CServerTime.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -53,14 +53,6 @@ void LogicCommonNet::Update(float /*fTime*/, float fElsp) {
     }
 }
 
-template <class... Args>
-std::string LogicCommonNet::FormatTableText(int eType, const std::string& strText, const Args&... args) {
-    std::string out;
-    if (stage::TryFormat(out, strText, args...)) return out;
-    DebugCustom::LogError("LogicCommonNet: string " + std::to_string(eType) + " does not format; shown as it is");
-    return strText;
-}
-
 void LogicCommonNet::GameError(bool bMsg) {
     DebugCustom::LogError("LogicCommonNet.GameError: the game is stopped");
     ILogicCommonNetServices* services = Services();
@@ -68,7 +60,7 @@ void LogicCommonNet::GameError(bool bMsg) {
     services->SetNotGame();
     if (!services->HasMainRole()) return;
 
-    std::string text = FormatTableText(eEnumType_GameDataError1, services->GetString(eEnumType_GameDataError1),
+    std::string text = TableText::Format(eEnumType_GameDataError1, services->GetString(eEnumType_GameDataError1),
                                        services->GetGroupNumber());
     const std::string account = services->GetTmpAccount();
     if (!account.empty()) text += "\nID:" + account;
@@ -89,7 +81,7 @@ void LogicCommonNet::NotLoginTips(const std::string& strErrMsg, std::int64_t nCl
     if (!services->HasMainRole()) return;
 
     const std::string clearTime = CServerTime::Instance().DayToDataTime(nClearTime, true);
-    const std::string text = FormatTableText(eEnumType_NotLoginErrMsg, services->GetString(eEnumType_NotLoginErrMsg),
+    const std::string text = TableText::Format(eEnumType_NotLoginErrMsg, services->GetString(eEnumType_NotLoginErrMsg),
                                              services->GetTmpAccount(), clearTime, strErrMsg);
     services->ShowStopBox(services->GetString(eEnumType_WarmAlarm), text);
 }

@@ -53,8 +53,4 @@ public:
 
 private:
     static ILogicCommonNetServices* Services();
-    // A table text formatted with its arguments; a text that does not format
-    // (a damaged table) is logged and shown as it is.
-    template <class... Args>
-    static std::string FormatTableText(int eType, const std::string& strText, const Args&... args);
 };

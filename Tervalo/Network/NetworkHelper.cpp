@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Tervalo/Messages/MsgCatalogue.h"
+#include "Tervalo/Messages/NetworkMsg.h"
 #include "Utilites/Net/NetworkUtility.h"
 
 namespace {
@@ -24,8 +25,9 @@ void NetworkHelper::RegisterProcessMsg() {
     for (const int number : MsgCatalogue::RegisteredNumbers()) {
         const MsgCatalogueEntry* entry = MsgCatalogue::Find(number);
         if (entry == nullptr) continue;
-        NetworkUtility::AddProcessMsg(number, [entry](std::span<const std::uint8_t> p, int nType) {
-            return NetworkUtility::DoProcessMsg(p, nType, entry->className, entry->createRaw);
+        const NetworkMsg::RawMaker createRaw = NetworkMsg::RawMakerOf(number);
+        NetworkUtility::AddProcessMsg(number, [entry, createRaw](std::span<const std::uint8_t> p, int nType) {
+            return NetworkUtility::DoProcessMsg(p, nType, entry->className, createRaw);
         });
     }
 }
@@ -45,6 +47,14 @@ bool NetworkHelper::IsJasonMsg(int nMsgType) { return MsgCatalogue::IsJasonMsg(n
 
 void NetworkHelper::CheckCacheMsg(int nSrcIndex) {
     if (nSrcIndex < 0 && Hooks().cacheAcknowledged) Hooks().cacheAcknowledged(nSrcIndex);
+}
+
+void NetworkHelper::InstallCallBacks() {
+    NetworkUtility::SetCanDoProcessCallBack(&NetworkHelper::CanDoProcessMsg);
+    NetworkUtility::SetRegisterProcessMsgCallBack(&NetworkHelper::RegisterProcessMsg);
+    NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+    NetworkUtility::SetIsJsonMsgCallBack(&NetworkHelper::IsJasonMsg);
+    NetworkUtility::SetCheckCacheMsgCallBack(&NetworkHelper::CheckCacheMsg);
 }
 
 void NetworkHelper::SetGameStateSource(GameStateSource source) { Hooks().gameState = std::move(source); }

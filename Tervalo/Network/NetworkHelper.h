@@ -40,6 +40,11 @@ public:
     // Passes a negative source index on to the request cache.
     static void CheckCacheMsg(int nSrcIndex);
 
+    // Hands the message layer its five callbacks, in the order the network
+    // start installs them: the state filter, the handler registration, the
+    // message factory (NetworkMsg), the JSON test and the cache test.
+    static void InstallCallBacks();
+
     static void SetGameStateSource(GameStateSource source);
     static void SetPingAnsweredCallBack(PingAnsweredCallBack callBack);
     static void SetCacheAcknowledgedCallBack(CacheAcknowledgedCallBack callBack);

@@ -1,6 +1,5 @@
 #include "Tervalo/Records/SStatusInfo.h"
 
-#include "Tervalo/Messages/MsgValueVisitor.h"
 #include "Utilites/Streams/IntptrToObject.h"
 
 bool SStatusInfo::Write(NativeCursor& ptr) const {
@@ -15,7 +14,3 @@ bool SStatusInfo::Init(NativeCursor& ptr) {
     return !ptr.Failed();
 }
 
-void SStatusInfo::VisitValues(MsgValueVisitor& v) {
-    v.Value("ustStatusID", ustStatusID);
-    v.Value("nLevel", nLevel);
-}

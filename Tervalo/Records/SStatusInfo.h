@@ -6,8 +6,6 @@
 
 #include "Utilites/Streams/NativeCursor.h"
 
-class MsgValueVisitor;
-
 class SStatusInfo {
 public:
     static constexpr int kSize = 3;
@@ -16,7 +14,6 @@ public:
     // Reads the three bytes back (the server never sends them; tests and
     // tools read what was written).
     bool Init(NativeCursor& ptr);
-    void VisitValues(MsgValueVisitor& v);
 
     int16_t ustStatusID = 0;
     uint8_t nLevel = 0;

@@ -1,6 +1,5 @@
 #include "Tervalo/Records/SVersifyFightCharData.h"
 
-#include "Tervalo/Messages/MsgValueVisitor.h"
 #include "Utilites/Streams/IntptrToObject.h"
 
 bool SVersifyFightCharData::Write(NativeCursor& ptr) const {
@@ -56,23 +55,6 @@ void SVersifyFightCharData::SetData(const std::shared_ptr<SVersifyFightCharData>
     nTempFightTime = other->nTempFightTime;
     nInitCDTime = other->nInitCDTime;
     nBeginHP = other->nBeginHP;
-}
-
-void SVersifyFightCharData::VisitValues(MsgValueVisitor& v) {
-    v.Value("lOnlyID", lOnlyID);
-    v.Value("nID", nID);
-    v.Value("nPosition", nPosition);
-    v.Value("nHP", nHP);
-    v.Value("nMaxHP", nMaxHP);
-    v.Value("nCDTime", nCDTime);
-    for (auto& id : lstSkillID) v.Value("lstSkillID", id);
-    for (auto& lv : lstSkillLv) v.Value("lstSkillLv", lv);
-    v.Value("nWuXing", nWuXing);
-    for (auto& attr : vAttr) v.Value("vAttr", attr);
-    v.Value("nTempFightTime", nTempFightTime);
-    v.Value("nSkillIndex", nSkillIndex);
-    v.Value("nInitCDTime", nInitCDTime);
-    v.Value("nBeginHP", nBeginHP);
 }
 
 static_assert(SVersifyFightCharData::kSize == 8 + 2 + 1 + 12 + 32 + 4 + 2 + 44);

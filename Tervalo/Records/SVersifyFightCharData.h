@@ -9,8 +9,6 @@
 
 #include "Utilites/Streams/NativeCursor.h"
 
-class MsgValueVisitor;
-
 class SVersifyFightCharData {
 public:
     static constexpr int kSize = 105;
@@ -19,7 +17,6 @@ public:
 
     bool Write(NativeCursor& ptr) const;
     bool Init(NativeCursor& ptr);
-    void VisitValues(MsgValueVisitor& v);
 
     // Positions below 10 are the player's (red) side.
     bool IsRed() const { return nPosition < 10; }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "Tervalo/Messages/MsgValueVisitor.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/IntptrToObject.h"
 
@@ -34,31 +33,6 @@ bool ReadSide(NativeCursor& ptr, std::vector<Fighter>& side) {
         side.push_back(std::move(f));
     }
     return !ptr.Failed();
-}
-
-void VisitFighter(MsgValueVisitor& v, const char* name, Fighter& f) {
-    if (v.Present(name, f != nullptr)) {
-        if (!f) f = std::make_shared<SVersifyFightCharData>();
-        f->VisitValues(v);
-    } else {
-        f.reset();
-    }
-}
-
-void VisitFighters(MsgValueVisitor& v, const char* name, std::vector<Fighter>& side) {
-    side.resize(v.Count(name, side.size(), SVersifyFightData::kSideCount, false));
-    for (auto& f : side) {
-        if (!f) f = std::make_shared<SVersifyFightCharData>();
-        f->VisitValues(v);
-    }
-}
-
-void VisitDetails(MsgValueVisitor& v, const char* name, std::vector<Detail>& details, std::size_t limit) {
-    details.resize(v.Count(name, details.size(), limit, false));
-    for (auto& d : details) {
-        if (!d) d = std::make_shared<SVersifyFightDetail>();
-        d->VisitValues(v);
-    }
 }
 
 }  // namespace
@@ -194,23 +168,6 @@ void SVersifyFightData::SetDataEx(const std::shared_ptr<SVersifyFightData>& othe
     lstHero.insert(lstHero.end(), other->lstHero.begin(), other->lstHero.end());
     lstMonster.insert(lstMonster.end(), other->lstMonster.begin(), other->lstMonster.end());
     lstFightDetail.insert(lstFightDetail.end(), other->lstFightDetail.begin(), other->lstFightDetail.end());
-}
-
-void SVersifyFightData::VisitValues(MsgValueVisitor& v) {
-    v.Value("lKey", lKey);
-    v.Value("bWin", bWin);
-    for (auto& f : vHeros) VisitFighter(v, "vHeros", f);
-    for (auto& f : vMonsters) VisitFighter(v, "vMonsters", f);
-    if (v.Present("vFightDetail", vFightDetail.has_value())) {
-        if (!vFightDetail) vFightDetail.emplace();
-        VisitDetails(v, "vFightDetail", *vFightDetail, 0);
-    } else {
-        vFightDetail.reset();
-    }
-    VisitFighters(v, "lstHero", lstHero);
-    VisitFighters(v, "lstMonster", lstMonster);
-    VisitDetails(v, "lstFightDetail", lstFightDetail, kMaxCompactDetails);
-    v.Value("bCanFight", bCanFight);
 }
 
 static_assert(SVersifyFightData::kFullHeadSize == 1899);

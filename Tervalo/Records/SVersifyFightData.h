@@ -15,8 +15,6 @@
 #include "Tervalo/Records/SVersifyFightDetail.h"
 #include "Utilites/Streams/NativeCursor.h"
 
-class MsgValueVisitor;
-
 class SVersifyFightData {
 public:
     static constexpr int kSideCount = 9;
@@ -37,7 +35,6 @@ public:
     // number of details that follow the fighters.
     bool Init(NativeCursor& ptr, std::size_t detailCount);
     bool InitEx(NativeCursor& ptr);
-    void VisitValues(MsgValueVisitor& v);
 
     // The win flag cleared and the details dropped. Full: key 0, the fighter
     // lists emptied and the can-fight flag cleared. Otherwise each listed

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Tervalo/Messages/MsgValueVisitor.h"
 #include "Utilites/Streams/IntptrToObject.h"
 
 void SVersifyFightDetail::WriteHead(NativeCursor& ptr) const {
@@ -136,55 +135,6 @@ void SVersifyFightDetail::SetData(const std::shared_ptr<SVersifyFightDetail>& ot
 std::shared_ptr<SVersifyFightResult> SVersifyFightDetail::GetTargetLastResult(int which) const {
     if (which < 0 || which >= kResultCount || static_cast<std::size_t>(which) >= lstResult.size()) return nullptr;
     return lstResult[static_cast<std::size_t>(which)];
-}
-
-void SVersifyFightDetail::VisitValues(MsgValueVisitor& v) {
-    v.Value("nFightTime", nFightTime);
-    v.Value("nAttackPos", nAttackPos);
-    v.Value("bMyHero", bMyHero);
-    v.Value("bJiaXue", bJiaXue);
-    v.Value("bIsMutAtt", bIsMutAtt);
-    v.Value("nUseItemID", nUseItemID);
-    v.Value("bNeedDoubleHit", bNeedDoubleHit);
-    v.Value("bNeedStrike", bNeedStrike);
-    v.Value("nDamCount", nDamCount);
-    v.Value("nSrcHPRestore", nSrcHPRestore);
-    v.Value("nSrcValue", nSrcValue);
-    v.Value("nStrikeDamage", nStrikeDamage);
-    v.Value("nAttSkillIndex", nAttSkillIndex);
-    for (auto& status : lstAttackStatusID) {
-        if (v.Present("lstAttackStatusID", status != nullptr)) {
-            if (!status) status = std::make_shared<SStatusInfo>();
-            status->VisitValues(v);
-        } else {
-            status.reset();
-        }
-    }
-    v.Value("nCurDanIndex", nCurDanIndex);
-    v.Value("nTriggerMod", nTriggerMod);
-    for (auto& result : vResults) {
-        if (v.Present("vResults", result != nullptr)) {
-            if (!result) result = std::make_shared<SVersifyFightResult>();
-            result->VisitValues(v);
-        } else {
-            result.reset();
-        }
-    }
-    lstResult.resize(v.Count("lstResult", lstResult.size(), kResultCount, false));
-    for (auto& result : lstResult) {
-        if (!result) result = std::make_shared<SVersifyFightResult>();
-        result->VisitValues(v);
-    }
-    m_lstAttackStatus.resize(v.Count("m_lstAttackStatus", m_lstAttackStatus.size(), kStatusCount, false));
-    for (auto& status : m_lstAttackStatus) {
-        if (!status) status = std::make_shared<SStatusInfo>();
-        status->VisitValues(v);
-    }
-    v.Value("nSkillIndex", nSkillIndex);
-    v.Value("bConnect", bConnect);
-    v.Value("nMoveTargetPos", nMoveTargetPos);
-    m_lstShowEffSecretStateID.resize(v.Count("m_lstShowEffSecretStateID", m_lstShowEffSecretStateID.size(), 0, false));
-    for (auto& id : m_lstShowEffSecretStateID) v.Value("m_lstShowEffSecretStateID", id);
 }
 
 static_assert(SVersifyFightResult::kFullSize == 49);

@@ -13,8 +13,6 @@
 #include "Tervalo/Records/SVersifyFightResult.h"
 #include "Utilites/Streams/NativeCursor.h"
 
-class MsgValueVisitor;
-
 class SVersifyFightDetail {
 public:
     static constexpr int kStatusCount = 10;
@@ -30,7 +28,6 @@ public:
     bool WriteEx(NativeCursor& ptr) const;
     bool Init(NativeCursor& ptr);
     bool InitEx(NativeCursor& ptr);
-    void VisitValues(MsgValueVisitor& v);
 
     // Copies the scalar fields, the first ten status places (the same status
     // objects) and the first nine results of the other's list (the same

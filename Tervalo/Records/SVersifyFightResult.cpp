@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "Tervalo/Messages/MsgValueVisitor.h"
 #include "Utilites/Streams/IntptrToObject.h"
 
 namespace {
@@ -84,32 +83,3 @@ bool SVersifyFightResult::InitEx(NativeCursor& ptr) {
     return !ptr.Failed();
 }
 
-void SVersifyFightResult::VisitValues(MsgValueVisitor& v) {
-    v.Value("nTargetPos", nTargetPos);
-    v.Value("nTargetValue", nTargetValue);
-    v.Value("bMiss", bMiss);
-    v.Value("bWard", bWard);
-    v.Value("bCriticalHit", bCriticalHit);
-    v.Value("nTagHP", nTagHP);
-    v.Value("nFuDongMod", nFuDongMod);
-    v.Value("ustTrickID", ustTrickID);
-    v.Value("bStrike", bStrike);
-    v.Value("nGeDangRandMod", nGeDangRandMod);
-    v.Value("nCritRandMod", nCritRandMod);
-    for (auto& status : lstTargetStatusID) {
-        if (v.Present("lstTargetStatusID", status != nullptr)) {
-            if (!status) status = std::make_shared<SStatusInfo>();
-            status->VisitValues(v);
-        } else {
-            status.reset();
-        }
-    }
-    v.Value("nTargetSkillIndex", nTargetSkillIndex);
-    m_lstTargetStatus.resize(v.Count("m_lstTargetStatus", m_lstTargetStatus.size(), kStatusCount, false));
-    for (auto& status : m_lstTargetStatus) {
-        if (!status) status = std::make_shared<SStatusInfo>();
-        status->VisitValues(v);
-    }
-    m_lstSecretStateID.resize(v.Count("m_lstSecretStateID", m_lstSecretStateID.size(), 0, false));
-    for (auto& id : m_lstSecretStateID) v.Value("m_lstSecretStateID", id);
-}

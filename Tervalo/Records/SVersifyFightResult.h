@@ -12,8 +12,6 @@
 #include "Tervalo/Records/SStatusInfo.h"
 #include "Utilites/Streams/NativeCursor.h"
 
-class MsgValueVisitor;
-
 class SVersifyFightResult {
 public:
     static constexpr int kStatusCount = 10;
@@ -28,7 +26,6 @@ public:
     // The two forms read back (tests and tools).
     bool Init(NativeCursor& ptr);
     bool InitEx(NativeCursor& ptr);
-    void VisitValues(MsgValueVisitor& v);
 
     uint8_t nTargetPos = 0;
     int32_t nTargetValue = 0;

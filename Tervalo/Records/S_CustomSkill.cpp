@@ -1,35 +1,13 @@
-// The added properties and the two strengthening maps of a custom skill travel
-// as numbers in pairs. The properties take pairs from the front; a factor
-// travels as the whole number of a hundredth (1.5 as 150), so 0.155 goes out
-// as 15 and comes back as 0.15. At most four properties are written, into an
-// array as long as two numbers per property, the rest left zero.
+// The added properties of a custom skill travel as numbers in pairs, taken
+// from the front. At most four properties are written, into an array as long
+// as two numbers per property, the rest left zero. (The two strengthening
+// maps are regular float maps of the description.)
 
 #include "Tervalo/Records/S_CustomSkill.h"
-
-#include "Stage/runtime/NumberText.h"
 
 namespace {
 
 constexpr std::size_t kWrittenProperties = 4;
-
-void ReadFactors(const std::optional<std::vector<int32_t>>& slot, stage::OrderedMap<int32_t, float>& map) {
-    map.Clear();
-    if (!slot) return;
-    for (std::size_t i = 0; i + 1 < slot->size(); i += 2) {
-        map.Set((*slot)[i], static_cast<float>((*slot)[i + 1]) / 100.0f);
-    }
-}
-
-void WriteFactors(const stage::OrderedMap<int32_t, float>& map, std::optional<std::vector<int32_t>>& slot) {
-    if (map.Empty()) return;
-    std::vector<int32_t> numbers;
-    numbers.reserve(static_cast<std::size_t>(map.Count()) * 2);
-    for (const auto& [skill, factor] : map) {
-        numbers.push_back(skill);
-        numbers.push_back(stage::FloatToInt32(factor * 100.0f));
-    }
-    slot = std::move(numbers);
-}
 
 }  // namespace
 
@@ -44,8 +22,6 @@ void S_CustomSkill::InitJson() {
             lstAddPro.push_back(pro);
         }
     }
-    ReadFactors(strJ24, mapStrengthenSkill);
-    ReadFactors(strJ25, mapStrengthenMe);
 }
 
 void S_CustomSkill::WriteJson() {
@@ -58,6 +34,4 @@ void S_CustomSkill::WriteJson() {
         }
         strJ23 = std::move(numbers);
     }
-    WriteFactors(mapStrengthenSkill, strJ24);
-    WriteFactors(mapStrengthenMe, strJ25);
 }

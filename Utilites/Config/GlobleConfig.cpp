@@ -136,87 +136,8 @@ stAnimStateInfo GlobleConfig::GetStateInfo(int type) {
 }
 
 void GlobleConfig::ResetToDefaults() {
-    m_bLocalVersion = false;
-    m_bIsLoadUI = true;
-    m_bLoadRawResource = false;
-    m_bLoadResourceFromLocalPackage = false;
-    m_strPlatformLoadPath.clear();
-    m_bDebugMoney = false;
-    m_bEnableEditorModel = true;
-    m_bUpdating = false;
-    m_bLauncher = false;
-    m_bDownLoadFailed = false;
-    m_bInitCsvOk = false;
-    m_bInitResOk = false;
-
-    m_bLogAction = m_bLogKeyAction = m_bLogState = m_bLogAllState = false;
-    m_bLogAttackInfo = m_bLogMoveInfo = m_bLogOtherInfo = m_bLogResource = m_bLogResDepend = false;
-
-    m_cSplitSymbol_Part = '|';
-    m_cSplitSymbol_Var = '#';
-    m_cSplitSymbol_VarLink = '*';
-    m_strColor_Prefix = "[";
-    m_strColor_Suffix = "]";
-    m_strColor_Default = "[ffffff]";
-    m_fRate_Per_100 = 100.0f;
-    m_fRate_Per_1000 = 1000.0f;
-    m_fRate_Per_10000 = 10000.0f;
-    TransScaler = 100000;
-    m_strCommond_Default = "#summonmonster 1022 1 2 1";
-
-    m_fVerifyHeight = 0.3f;
-    m_iInActiveHeight = -10000;
-    s_RayMaxDis = 100.0f;
-    s_bTransparentEnabled = false;
-    s_fIntervalRandomMin = 5.0f;
-    s_fIntervalRandomMax = 10.0f;
-    s_nInvalidSkillID = 0;
-    m_nMonsterOnlyIDStart = 0;
-    m_nTrapOnlyIDStart = 0;
-    m_nDoneTime_FunsProcess = 30;
-    m_fdelay_check_status_time = 0.25f;
-    m_fdelay_check_auras_time = 1.0f;
-    m_fMonsterThinkIntervalMin = 1.0f;
-    m_fMonsterThinkIntervalMax = 3.0f;
-    m_fHitTargetHighLightShowTime = 0.1f;
-    m_nFBMonserAddPro = 0;
-    m_bShowHPProgress = true;
-    m_bCloseHUD = false;
-    m_bOptimzieLoad = true;
-    m_bCanCreateEffect = true;
-    m_bOptimeshSkinMesh = false;
-    m_bAsyncResource = true;
-    m_eVexaOperationMode = eVexaOperation_Normal;
-    m_eAutoBattleLockTarget = 0;
-    g_CloseMonsterTrigger = false;
-    m_bOpenTimeManger = false;
-    m_bOpenTimeManger_Hero = false;
-
-    s_iRate_INTchangetoFLOAT = 1000;
-    s_strBoundSymbol = "_";
-    s_strEvent_Thinking = "Event_Thinking";
-    s_strEvent_OnTimer = "Event_OnTimer";
-    s_strEvent_Beattacked = "Event_Beattacked";
-    s_fNormalMoveRate = 5.5f;
-    s_fUpdateEnmityRate = 1.0f;
-    s_fEffectScalRate = 10.0f;
-    s_bCheckBugFlag = false;
-    s_fClickTimeRate = 0.25f;
-    s_bOnlyUseAIThinking = false;
-    s_iFBLayerAndDfficulty = 0;
-    s_iFBLayerAndDfficultyVar = 304;
-    s_iAITimerMaxCount = 20;
-    s_iAICount = 10;
-    s_iTaskDfficulty = 0;
-    s_uHeroPhotoOnlyId = 123456789;
-    s_iHeroPhotoItemId = 7200;
-    s_fAutoBattleDistance = 20.0f;
-    s_eAngerFlag = eAnger_AttackAndFightTime;
-    s_iAutoRotAttackView = 4;
-    s_fDefaultSendMoveMeassageTime = 0.5f;
-    s_fNormalAttackInterval = 0.5f;
-    s_uLastFrameBeginTime = 0;
-
+    s_values = GlobleConfigValues{};
     g_DicState = MakeStateTable();
     g_DicStateDetail.Clear();
+    s_MainLight.Reset();
 }

@@ -3,38 +3,49 @@
 // switches, list separators, rate divisors, tuning values, fixed names and
 // the table of animation action names with their state numbers.
 //
-// Process-wide statics, read and written on the main thread. Accessors that
+// Process-wide, read and written on the main thread. The settings and their
+// defaults are the fields of GlobleConfigValues (what each one means is said
+// there); the static names below are references bound to the one holder's
+// fields, so callers keep writing GlobleConfig::m_bLauncher. Accessors that
 // only read or write their field keep the names the rest of the client uses.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "Stage/scene/ComponentRef.h"
+#include "Utilites/Config/GlobleConfigValues.h"
 #include "Utilites/Containers/DictionaryView.h"
 #include "Utilites/Defines/eAngerFlag.h"
 #include "Utilites/Defines/eAnimStateType.h"
 #include "Utilites/Config/eVexaOperationMode.h"
 #include "Utilites/Defines/stAnimStateInfo.h"
 
+namespace stage {
+class LightSource;
+}
+
 class GlobleConfig {
+    // Declared before the names bound to its fields.
+    static inline GlobleConfigValues s_values;
+
 public:
+    // The settings as they stand now.
+    static const GlobleConfigValues& Values() { return s_values; }
+
     // ---- loading and run modes ----
-    // Stand-alone mode: no socket set-up, no message sending, creatures driven locally.
-    static inline bool m_bLocalVersion = false;
-    static inline bool m_bIsLoadUI = true;
-    // Development mode: assets from the project folders instead of bundles.
-    static inline bool m_bLoadRawResource = false;
-    // Bundles from the application's own package instead of the file server.
-    static inline bool m_bLoadResourceFromLocalPackage = false;
-    static inline std::string m_strPlatformLoadPath;
-    static inline bool m_bDebugMoney = false;
-    static inline bool m_bEnableEditorModel = true;
-    // While true, the entity manager defers creations and deletions.
-    static inline bool m_bUpdating = false;
-    static inline bool m_bLauncher = false;
-    static inline bool m_bDownLoadFailed = false;
-    static inline bool m_bInitCsvOk = false;
-    static inline bool m_bInitResOk = false;
+    static inline bool& m_bLocalVersion = s_values.m_bLocalVersion;
+    static inline bool& m_bIsLoadUI = s_values.m_bIsLoadUI;
+    static inline bool& m_bLoadRawResource = s_values.m_bLoadRawResource;
+    static inline bool& m_bLoadResourceFromLocalPackage = s_values.m_bLoadResourceFromLocalPackage;
+    static inline std::string& m_strPlatformLoadPath = s_values.m_strPlatformLoadPath;
+    static inline bool& m_bDebugMoney = s_values.m_bDebugMoney;
+    static inline bool& m_bEnableEditorModel = s_values.m_bEnableEditorModel;
+    static inline bool& m_bUpdating = s_values.m_bUpdating;
+    static inline bool& m_bLauncher = s_values.m_bLauncher;
+    static inline bool& m_bDownLoadFailed = s_values.m_bDownLoadFailed;
+    static inline bool& m_bInitCsvOk = s_values.m_bInitCsvOk;
+    static inline bool& m_bInitResOk = s_values.m_bInitResOk;
 
     static bool LocalVersion() { return m_bLocalVersion; }
     static void LocalVersion(bool v) { m_bLocalVersion = v; }
@@ -61,28 +72,28 @@ public:
     static void DownLoadFailed(bool bCheck);
 
     // ---- diagnostics switches ----
-    static inline bool m_bLogAction = false;
-    static inline bool m_bLogKeyAction = false;
-    static inline bool m_bLogState = false;
-    static inline bool m_bLogAllState = false;
-    static inline bool m_bLogAttackInfo = false;
-    static inline bool m_bLogMoveInfo = false;
-    static inline bool m_bLogOtherInfo = false;
-    static inline bool m_bLogResource = false;
-    static inline bool m_bLogResDepend = false;
+    static inline bool& m_bLogAction = s_values.m_bLogAction;
+    static inline bool& m_bLogKeyAction = s_values.m_bLogKeyAction;
+    static inline bool& m_bLogState = s_values.m_bLogState;
+    static inline bool& m_bLogAllState = s_values.m_bLogAllState;
+    static inline bool& m_bLogAttackInfo = s_values.m_bLogAttackInfo;
+    static inline bool& m_bLogMoveInfo = s_values.m_bLogMoveInfo;
+    static inline bool& m_bLogOtherInfo = s_values.m_bLogOtherInfo;
+    static inline bool& m_bLogResource = s_values.m_bLogResource;
+    static inline bool& m_bLogResDepend = s_values.m_bLogResDepend;
 
     // ---- separators, texts and divisors ----
-    static inline char m_cSplitSymbol_Part = '|';
-    static inline char m_cSplitSymbol_Var = '#';
-    static inline char m_cSplitSymbol_VarLink = '*';
-    static inline std::string m_strColor_Prefix = "[";
-    static inline std::string m_strColor_Suffix = "]";
-    static inline std::string m_strColor_Default = "[ffffff]";
-    static inline float m_fRate_Per_100 = 100.0f;
-    static inline float m_fRate_Per_1000 = 1000.0f;
-    static inline float m_fRate_Per_10000 = 10000.0f;
-    static inline int TransScaler = 100000;
-    static inline std::string m_strCommond_Default = "#summonmonster 1022 1 2 1";
+    static inline char& m_cSplitSymbol_Part = s_values.m_cSplitSymbol_Part;
+    static inline char& m_cSplitSymbol_Var = s_values.m_cSplitSymbol_Var;
+    static inline char& m_cSplitSymbol_VarLink = s_values.m_cSplitSymbol_VarLink;
+    static inline std::string& m_strColor_Prefix = s_values.m_strColor_Prefix;
+    static inline std::string& m_strColor_Suffix = s_values.m_strColor_Suffix;
+    static inline std::string& m_strColor_Default = s_values.m_strColor_Default;
+    static inline float& m_fRate_Per_100 = s_values.m_fRate_Per_100;
+    static inline float& m_fRate_Per_1000 = s_values.m_fRate_Per_1000;
+    static inline float& m_fRate_Per_10000 = s_values.m_fRate_Per_10000;
+    static inline int& TransScaler = s_values.TransScaler;
+    static inline std::string& m_strCommond_Default = s_values.m_strCommond_Default;
 
     static char SplitSymbol_Part() { return m_cSplitSymbol_Part; }
     static char SplitSymbol_Var() { return m_cSplitSymbol_Var; }
@@ -99,33 +110,36 @@ public:
     static void DefaultCommond(std::string_view v) { m_strCommond_Default = v; }
 
     // ---- world, creature and display tuning ----
-    static inline float m_fVerifyHeight = 0.3f;
-    static inline int m_iInActiveHeight = -10000;
-    static inline float s_RayMaxDis = 100.0f;
-    static inline bool s_bTransparentEnabled = false;
-    static inline float s_fIntervalRandomMin = 5.0f;
-    static inline float s_fIntervalRandomMax = 10.0f;
-    static inline uint16_t s_nInvalidSkillID = 0;
-    static inline int m_nMonsterOnlyIDStart = 0;
-    static inline int m_nTrapOnlyIDStart = 0;
-    static inline int m_nDoneTime_FunsProcess = 30;
-    static inline float m_fdelay_check_status_time = 0.25f;
-    static inline float m_fdelay_check_auras_time = 1.0f;
-    static inline float m_fMonsterThinkIntervalMin = 1.0f;
-    static inline float m_fMonsterThinkIntervalMax = 3.0f;
-    static inline float m_fHitTargetHighLightShowTime = 0.1f;
-    static inline int m_nFBMonserAddPro = 0;
-    static inline bool m_bShowHPProgress = true;
-    static inline bool m_bCloseHUD = false;
-    static inline bool m_bOptimzieLoad = true;
-    static inline bool m_bCanCreateEffect = true;
-    static inline bool m_bOptimeshSkinMesh = false;
-    static inline bool m_bAsyncResource = true;
-    static inline uint16_t m_eVexaOperationMode = eVexaOperation_Normal;
-    static inline uint16_t m_eAutoBattleLockTarget = 0;
-    static inline bool g_CloseMonsterTrigger = false;
-    static inline bool m_bOpenTimeManger = false;
-    static inline bool m_bOpenTimeManger_Hero = false;
+    static inline float& m_fVerifyHeight = s_values.m_fVerifyHeight;
+    static inline int& m_iInActiveHeight = s_values.m_iInActiveHeight;
+    static inline float& s_RayMaxDis = s_values.s_RayMaxDis;
+    static inline bool& s_bTransparentEnabled = s_values.s_bTransparentEnabled;
+    static inline bool& s_bXRayEnabled = s_values.s_bXRayEnabled;
+    // The scene's main light, found at start-up; null when the scene has none.
+    static inline stage::ComponentRef<stage::LightSource> s_MainLight;
+    static inline float& s_fIntervalRandomMin = s_values.s_fIntervalRandomMin;
+    static inline float& s_fIntervalRandomMax = s_values.s_fIntervalRandomMax;
+    static inline uint16_t& s_nInvalidSkillID = s_values.s_nInvalidSkillID;
+    static inline int& m_nMonsterOnlyIDStart = s_values.m_nMonsterOnlyIDStart;
+    static inline int& m_nTrapOnlyIDStart = s_values.m_nTrapOnlyIDStart;
+    static inline int& m_nDoneTime_FunsProcess = s_values.m_nDoneTime_FunsProcess;
+    static inline float& m_fdelay_check_status_time = s_values.m_fdelay_check_status_time;
+    static inline float& m_fdelay_check_auras_time = s_values.m_fdelay_check_auras_time;
+    static inline float& m_fMonsterThinkIntervalMin = s_values.m_fMonsterThinkIntervalMin;
+    static inline float& m_fMonsterThinkIntervalMax = s_values.m_fMonsterThinkIntervalMax;
+    static inline float& m_fHitTargetHighLightShowTime = s_values.m_fHitTargetHighLightShowTime;
+    static inline int& m_nFBMonserAddPro = s_values.m_nFBMonserAddPro;
+    static inline bool& m_bShowHPProgress = s_values.m_bShowHPProgress;
+    static inline bool& m_bCloseHUD = s_values.m_bCloseHUD;
+    static inline bool& m_bOptimzieLoad = s_values.m_bOptimzieLoad;
+    static inline bool& m_bCanCreateEffect = s_values.m_bCanCreateEffect;
+    static inline bool& m_bOptimeshSkinMesh = s_values.m_bOptimeshSkinMesh;
+    static inline bool& m_bAsyncResource = s_values.m_bAsyncResource;
+    static inline uint16_t& m_eVexaOperationMode = s_values.m_eVexaOperationMode;
+    static inline uint16_t& m_eAutoBattleLockTarget = s_values.m_eAutoBattleLockTarget;
+    static inline bool& g_CloseMonsterTrigger = s_values.g_CloseMonsterTrigger;
+    static inline bool& m_bOpenTimeManger = s_values.m_bOpenTimeManger;
+    static inline bool& m_bOpenTimeManger_Hero = s_values.m_bOpenTimeManger_Hero;
 
     static float VerifyHeight() { return m_fVerifyHeight; }
     static void VerifyHeight(float v) { m_fVerifyHeight = v; }
@@ -158,54 +172,54 @@ public:
     static void OpenTimeManger_Hero(bool v) { m_bOpenTimeManger_Hero = v; }
 
     // ---- settings that nothing reads, kept with their defaults ----
-    static int Rate_INTchangetoFLOAT() { return s_iRate_INTchangetoFLOAT; }
-    static void Rate_INTchangetoFLOAT(int v) { s_iRate_INTchangetoFLOAT = v; }
-    static const std::string& BoundSymbol() { return s_strBoundSymbol; }
-    static void BoundSymbol(std::string_view v) { s_strBoundSymbol = v; }
-    static const std::string& Event_Thinking() { return s_strEvent_Thinking; }
-    static void Event_Thinking(std::string_view v) { s_strEvent_Thinking = v; }
-    static const std::string& Event_OnTimer() { return s_strEvent_OnTimer; }
-    static void Event_OnTimer(std::string_view v) { s_strEvent_OnTimer = v; }
-    static const std::string& Event_Beattacked() { return s_strEvent_Beattacked; }
-    static void Event_Beattacked(std::string_view v) { s_strEvent_Beattacked = v; }
-    static float NormalMoveRate() { return s_fNormalMoveRate; }
-    static void NormalMoveRate(float v) { s_fNormalMoveRate = v; }
-    static float UpdateEnmityRate() { return s_fUpdateEnmityRate; }
-    static void UpdateEnmityRate(float v) { s_fUpdateEnmityRate = v; }
-    static float EffectScalRate() { return s_fEffectScalRate; }
-    static void EffectScalRate(float v) { s_fEffectScalRate = v; }
-    static bool CheckBugFlag() { return s_bCheckBugFlag; }
-    static void CheckBugFlag(bool v) { s_bCheckBugFlag = v; }
-    static float ClickTimeRate() { return s_fClickTimeRate; }
-    static void ClickTimeRate(float v) { s_fClickTimeRate = v; }
-    static bool OnlyUseAIThinking() { return s_bOnlyUseAIThinking; }
-    static void OnlyUseAIThinking(bool v) { s_bOnlyUseAIThinking = v; }
-    static int FBLayerAndDfficulty() { return s_iFBLayerAndDfficulty; }
-    static void FBLayerAndDfficulty(int v) { s_iFBLayerAndDfficulty = v; }
-    static int FBLayerAndDfficultyVar() { return s_iFBLayerAndDfficultyVar; }
-    static void FBLayerAndDfficultyVar(int v) { s_iFBLayerAndDfficultyVar = v; }
-    static int AITimerMaxCount() { return s_iAITimerMaxCount; }
-    static void AITimerMaxCount(int v) { s_iAITimerMaxCount = v; }
-    static int AICount() { return s_iAICount; }
-    static void AICount(int v) { s_iAICount = v; }
-    static int TaskDfficulty() { return s_iTaskDfficulty; }
-    static void TaskDfficulty(int v) { s_iTaskDfficulty = v; }
-    static uint64_t HeroPhotoOnlyId() { return s_uHeroPhotoOnlyId; }
-    static void HeroPhotoOnlyId(uint64_t v) { s_uHeroPhotoOnlyId = v; }
-    static int HeroPhotoItemId() { return s_iHeroPhotoItemId; }
-    static void HeroPhotoItemId(int v) { s_iHeroPhotoItemId = v; }
-    static float AutoBattleDistance() { return s_fAutoBattleDistance; }
-    static void AutoBattleDistance(float v) { s_fAutoBattleDistance = v; }
-    static eAngerFlag AngerFlag() { return s_eAngerFlag; }
-    static void AngerFlag(eAngerFlag v) { s_eAngerFlag = v; }
-    static int AutoRotAttackView() { return s_iAutoRotAttackView; }
-    static void AutoRotAttackView(int v) { s_iAutoRotAttackView = v; }
-    static float DefaultSendMoveMeassageTime() { return s_fDefaultSendMoveMeassageTime; }
-    static void DefaultSendMoveMeassageTime(float v) { s_fDefaultSendMoveMeassageTime = v; }
-    static float NormalAttackInterval() { return s_fNormalAttackInterval; }
-    static void NormalAttackInterval(float v) { s_fNormalAttackInterval = v; }
-    static uint64_t LastFrameBeginTime() { return s_uLastFrameBeginTime; }
-    static void LastFrameBeginTime(uint64_t v) { s_uLastFrameBeginTime = v; }
+    static int Rate_INTchangetoFLOAT() { return s_values.s_iRate_INTchangetoFLOAT; }
+    static void Rate_INTchangetoFLOAT(int v) { s_values.s_iRate_INTchangetoFLOAT = v; }
+    static const std::string& BoundSymbol() { return s_values.s_strBoundSymbol; }
+    static void BoundSymbol(std::string_view v) { s_values.s_strBoundSymbol = v; }
+    static const std::string& Event_Thinking() { return s_values.s_strEvent_Thinking; }
+    static void Event_Thinking(std::string_view v) { s_values.s_strEvent_Thinking = v; }
+    static const std::string& Event_OnTimer() { return s_values.s_strEvent_OnTimer; }
+    static void Event_OnTimer(std::string_view v) { s_values.s_strEvent_OnTimer = v; }
+    static const std::string& Event_Beattacked() { return s_values.s_strEvent_Beattacked; }
+    static void Event_Beattacked(std::string_view v) { s_values.s_strEvent_Beattacked = v; }
+    static float NormalMoveRate() { return s_values.s_fNormalMoveRate; }
+    static void NormalMoveRate(float v) { s_values.s_fNormalMoveRate = v; }
+    static float UpdateEnmityRate() { return s_values.s_fUpdateEnmityRate; }
+    static void UpdateEnmityRate(float v) { s_values.s_fUpdateEnmityRate = v; }
+    static float EffectScalRate() { return s_values.s_fEffectScalRate; }
+    static void EffectScalRate(float v) { s_values.s_fEffectScalRate = v; }
+    static bool CheckBugFlag() { return s_values.s_bCheckBugFlag; }
+    static void CheckBugFlag(bool v) { s_values.s_bCheckBugFlag = v; }
+    static float ClickTimeRate() { return s_values.s_fClickTimeRate; }
+    static void ClickTimeRate(float v) { s_values.s_fClickTimeRate = v; }
+    static bool OnlyUseAIThinking() { return s_values.s_bOnlyUseAIThinking; }
+    static void OnlyUseAIThinking(bool v) { s_values.s_bOnlyUseAIThinking = v; }
+    static int FBLayerAndDfficulty() { return s_values.s_iFBLayerAndDfficulty; }
+    static void FBLayerAndDfficulty(int v) { s_values.s_iFBLayerAndDfficulty = v; }
+    static int FBLayerAndDfficultyVar() { return s_values.s_iFBLayerAndDfficultyVar; }
+    static void FBLayerAndDfficultyVar(int v) { s_values.s_iFBLayerAndDfficultyVar = v; }
+    static int AITimerMaxCount() { return s_values.s_iAITimerMaxCount; }
+    static void AITimerMaxCount(int v) { s_values.s_iAITimerMaxCount = v; }
+    static int AICount() { return s_values.s_iAICount; }
+    static void AICount(int v) { s_values.s_iAICount = v; }
+    static int TaskDfficulty() { return s_values.s_iTaskDfficulty; }
+    static void TaskDfficulty(int v) { s_values.s_iTaskDfficulty = v; }
+    static uint64_t HeroPhotoOnlyId() { return s_values.s_uHeroPhotoOnlyId; }
+    static void HeroPhotoOnlyId(uint64_t v) { s_values.s_uHeroPhotoOnlyId = v; }
+    static int HeroPhotoItemId() { return s_values.s_iHeroPhotoItemId; }
+    static void HeroPhotoItemId(int v) { s_values.s_iHeroPhotoItemId = v; }
+    static float AutoBattleDistance() { return s_values.s_fAutoBattleDistance; }
+    static void AutoBattleDistance(float v) { s_values.s_fAutoBattleDistance = v; }
+    static eAngerFlag AngerFlag() { return s_values.s_eAngerFlag; }
+    static void AngerFlag(eAngerFlag v) { s_values.s_eAngerFlag = v; }
+    static int AutoRotAttackView() { return s_values.s_iAutoRotAttackView; }
+    static void AutoRotAttackView(int v) { s_values.s_iAutoRotAttackView = v; }
+    static float DefaultSendMoveMeassageTime() { return s_values.s_fDefaultSendMoveMeassageTime; }
+    static void DefaultSendMoveMeassageTime(float v) { s_values.s_fDefaultSendMoveMeassageTime = v; }
+    static float NormalAttackInterval() { return s_values.s_fNormalAttackInterval; }
+    static void NormalAttackInterval(float v) { s_values.s_fNormalAttackInterval = v; }
+    static uint64_t LastFrameBeginTime() { return s_values.s_uLastFrameBeginTime; }
+    static void LastFrameBeginTime(uint64_t v) { s_values.s_uLastFrameBeginTime = v; }
     static int ServerMapTileSize() { return 1; }
     // The count of frames the engine has rendered.
     static int GetCurRenderTimes();
@@ -334,36 +348,12 @@ public:
     // and hash -1.
     static stAnimStateInfo GetStateInfo(int type);
 
-    // Tests only: every setting back to its default, the state records empty.
+    // Tests only: every setting back to its default (a fresh holder), the
+    // action table back to its names, the state records empty, no main light.
     static void ResetToDefaults();
 
 private:
     static DictionaryView<std::string, eAnimStateType> MakeStateTable();
-
-    static inline int s_iRate_INTchangetoFLOAT = 1000;
-    static inline std::string s_strBoundSymbol = "_";
-    static inline std::string s_strEvent_Thinking = "Event_Thinking";
-    static inline std::string s_strEvent_OnTimer = "Event_OnTimer";
-    static inline std::string s_strEvent_Beattacked = "Event_Beattacked";
-    static inline float s_fNormalMoveRate = 5.5f;
-    static inline float s_fUpdateEnmityRate = 1.0f;
-    static inline float s_fEffectScalRate = 10.0f;
-    static inline bool s_bCheckBugFlag = false;
-    static inline float s_fClickTimeRate = 0.25f;
-    static inline bool s_bOnlyUseAIThinking = false;
-    static inline int s_iFBLayerAndDfficulty = 0;
-    static inline int s_iFBLayerAndDfficultyVar = 304;
-    static inline int s_iAITimerMaxCount = 20;
-    static inline int s_iAICount = 10;
-    static inline int s_iTaskDfficulty = 0;
-    static inline uint64_t s_uHeroPhotoOnlyId = 123456789;
-    static inline int s_iHeroPhotoItemId = 7200;
-    static inline float s_fAutoBattleDistance = 20.0f;
-    static inline eAngerFlag s_eAngerFlag = eAnger_AttackAndFightTime;
-    static inline int s_iAutoRotAttackView = 4;
-    static inline float s_fDefaultSendMoveMeassageTime = 0.5f;
-    static inline float s_fNormalAttackInterval = 0.5f;
-    static inline uint64_t s_uLastFrameBeginTime = 0;
 };
 
 inline DictionaryView<std::string, eAnimStateType> GlobleConfig::g_DicState = GlobleConfig::MakeStateTable();

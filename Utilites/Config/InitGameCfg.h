@@ -1,10 +1,14 @@
 #pragma once
 // Builds the file-server base path from GlobleConfig_IP.
 
+#include <memory>
 #include <string>
 
 class InitGameCfg {
 public:
+    // The start configuration the data registration makes.
+    static inline std::unique_ptr<InitGameCfg> s_Instance;
+
     // Computes the base path at once.
     InitGameCfg();
 

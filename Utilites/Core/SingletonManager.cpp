@@ -55,6 +55,12 @@ Singleton* SingletonManager::GetSingleton(const std::string& strType) const {
     return sin;
 }
 
+std::vector<std::string> SingletonManager::Names() const {
+    std::vector<std::string> names;
+    for (const auto& [key, value] : m_mapStringSingle) names.push_back(key);
+    return names;
+}
+
 void SingletonManager::ForgetSingleton(const Singleton* sin) {
     if (g_live == nullptr || sin == nullptr) return;
     auto& map = g_live->m_mapStringSingle;

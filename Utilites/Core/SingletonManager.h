@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Utilites/Containers/DictionaryView.h"
 #include "Utilites/Core/FramePassHooks.h"
@@ -47,6 +48,8 @@ public:
     void RemoveSingleton(const std::string& strType);
     // The registered singleton, or null.
     Singleton* GetSingleton(const std::string& strType) const;
+    // The registered names in the passes' walk order.
+    std::vector<std::string> Names() const;
 
     void SingletonsBeforeUpdate(float fTime, float fDTime);
     void SingletonsUpdate(float fTime, float fDTime);

@@ -20,7 +20,7 @@ public:
     // file's CreateDataBlock (every factory of the system ignores them).
     using CreateBlock = std::function<std::unique_ptr<DataBlock>(int nW, int nH)>;
 
-    static constexpr const char* kRegistryName = SingletonName::DatablockMgr;
+    static constexpr const char* kRegistryName = SingletonName::s_datablockMgr;
 
     static DataBlockFactoryManager& GetInstance();
     static void ResetInstance();

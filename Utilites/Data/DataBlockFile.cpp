@@ -78,7 +78,9 @@ bool DataBlockFile::WriteDataBlocks(StreamWrapper& kStream) {
 }
 
 bool DataBlockFile::WriteFile(StreamWrapper& lf) {
-    WriteFileHeader(lf);
+    if (!WriteFileHeader(lf)) {
+        return false;
+    }
     const bool blocks = WriteDataBlocks(lf);
     return blocks && !lf.Failed();
 }
@@ -94,30 +96,48 @@ bool DataBlockFile::WriteFile(const std::string& strName) {
     return stage::AtomicFile::Write(strName, std::string_view(reinterpret_cast<const char*>(data.data()), data.size()));
 }
 
-bool DataBlockFile::ReadFileHeader(StreamWrapper& lf) {
+namespace {
+
+ReadResult HeaderCutShort(std::int64_t offset, const char* field) {
+    DebugCustom::LogError("DataBlockFile: the file header is cut short");
+    return ReadResult::Refused(ReadRefusal::CutShort, offset, field);
+}
+
+}  // namespace
+
+ReadResult DataBlockFile::ReadFileHeader(StreamWrapper& lf) {
+    std::int64_t at = lf.GetOffset();
     std::int32_t type = 0;
     if (lf.ReadInt(type) < 4) {
-        DebugCustom::LogError("DataBlockFile: the file header is cut short");
-        return false;
+        return HeaderCutShort(at, "file type");
     }
     if (!CheckType(type)) {
-        return false;
+        return ReadResult::Refused(ReadRefusal::WrongKind, at, "file type");
     }
     stage::NullableString name;
     std::int32_t version = 0;
     bool flag = false;
-    if (!lf.ReadString(name) || lf.ReadInt(version) < 4 || lf.ReadBool(flag) < 1) {
-        DebugCustom::LogError("DataBlockFile: the file header is cut short");
-        return false;
+    at = lf.GetOffset();
+    if (!lf.ReadString(name)) {
+        return HeaderCutShort(at, "file name");
+    }
+    at = lf.GetOffset();
+    if (lf.ReadInt(version) < 4) {
+        return HeaderCutShort(at, "file version");
+    }
+    at = lf.GetOffset();
+    if (lf.ReadBool(flag) < 1) {
+        return HeaderCutShort(at, "flag");
     }
     m_strName = name.Value();
     m_iFileVersion = version;
     m_bRecoverFromOptimizedScene = flag;
-    return true;
+    return {};
 }
 
-bool DataBlockFile::ReadDataBlocks(StreamWrapper& kStream) {
+ReadResult DataBlockFile::ReadDataBlocks(StreamWrapper& kStream) {
     DataBlock header("", -1, m_pCreate);
+    std::int64_t at = kStream.GetOffset();
     while (DataBlock::ReadBlockHeader(kStream, header)) {
         if (kStream.Length() - kStream.GetOffset() <= 4) {
             break;
@@ -126,7 +146,7 @@ bool DataBlockFile::ReadDataBlocks(StreamWrapper& kStream) {
         if (block == nullptr) {
             DebugCustom::LogError("DataBlockFile: block \"" + header.m_strBlockType +
                                   "\" is not held by the file object; the file cannot be read on");
-            return false;
+            return ReadResult::Refused(ReadRefusal::UnknownPart, at, header.m_strBlockType);
         }
         const std::uint32_t own = block->m_uVersion;
         block->m_uVersion = header.m_uVersion;
@@ -134,14 +154,16 @@ bool DataBlockFile::ReadDataBlocks(StreamWrapper& kStream) {
         if (block->m_uVersion != own) {
             block->m_uVersion = own;
         }
+        at = kStream.GetOffset();
     }
-    return true;
+    return {};
 }
 
-bool DataBlockFile::Initialize(StreamWrapper& lf) {
-    if (!ReadFileHeader(lf)) {
-        return false;
+ReadResult DataBlockFile::Initialize(StreamWrapper& lf) {
+    if (ReadResult header = ReadFileHeader(lf); !header) {
+        return header;
     }
-    m_bGood = ReadDataBlocks(lf);
-    return m_bGood;
+    ReadResult blocks = ReadDataBlocks(lf);
+    m_bGood = blocks.Ok();
+    return blocks;
 }

@@ -14,6 +14,7 @@
 
 #include "Utilites/Data/DataBlock.h"
 #include "Utilites/Containers/DictionaryView.h"
+#include "Utilites/Streams/ReadResult.h"
 #include "Utilites/Streams/StreamWrapper.h"
 
 #include <memory>
@@ -33,14 +34,15 @@ public:
     // false, with the old file untouched, when a block fails or the file
     // cannot be written.
     virtual bool WriteFile(const std::string& strName);
-    // The header, the blocks and the end marker; false when a block failed
-    // (no later block is written, the end marker still is) or the stream
-    // refused bytes.
+    // The header, the blocks and the end marker; false when the header or a
+    // block failed (no later block is written; after a block the end marker
+    // still is) or the stream refused bytes.
     virtual bool WriteFile(StreamWrapper& lf);
-    // Reads the header and the blocks. A file type that CheckType refuses, or
-    // a header cut short, gives false and changes nothing; a block the file
-    // object does not hold gives false and leaves the file not good.
-    virtual bool Initialize(StreamWrapper& lf);
+    // Reads the header and the blocks. A file type that CheckType refuses
+    // (WrongKind) or a header cut short (CutShort, naming the header field)
+    // changes nothing; a block the file object does not hold (UnknownPart,
+    // naming the block, at its header's offset) leaves the file not good.
+    virtual ReadResult Initialize(StreamWrapper& lf);
     virtual bool IsGood() const { return m_bGood; }
     virtual DataBlock* GetDataBlock(int etype) const;
     // Makes the block of this number with its registered factory unless the
@@ -50,8 +52,8 @@ public:
     // Holds pBlock under its own number, replacing a block of that number.
     virtual void CreateDataBlock(std::unique_ptr<DataBlock> pBlock);
     virtual bool WriteFileHeader(StreamWrapper& lf);
-    virtual bool ReadFileHeader(StreamWrapper& lf);
-    virtual bool ReadDataBlocks(StreamWrapper& kStream);
+    virtual ReadResult ReadFileHeader(StreamWrapper& lf);
+    virtual ReadResult ReadDataBlocks(StreamWrapper& kStream);
     // The base accepts no file type: a bare DataBlockFile writes but never reads.
     virtual bool CheckType(int iType);
     virtual bool WriteDataBlocks(StreamWrapper& kStream);

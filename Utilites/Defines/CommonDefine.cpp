@@ -10,12 +10,6 @@ CommonDefine& CommonDefine::Instance() {
 void CommonDefine::ResetInstance() { s_instance.reset(); }
 
 void CommonDefine::ResetToDefaults() {
-    m_strIDFA.clear();
-    m_strBundleID.clear();
-    m_strAPPID.clear();
-    m_bComCore = false;
-    m_bComCore1 = false;
-    m_bComCoreEx = false;
-    m_bTestServer = false;
+    s_values = CommonDefineValues{};
     ResetInstance();
 }

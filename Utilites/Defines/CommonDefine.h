@@ -6,17 +6,25 @@
 #include <memory>
 #include <string>
 
+#include "Utilites/Defines/CommonDefineValues.h"
+
 class CommonDefine {
+    // Declared before the names bound to its fields.
+    static inline CommonDefineValues s_values;
+
 public:
-    static inline std::string m_strIDFA;      // the device's advertising identifier
-    static inline std::string m_strBundleID;  // the application's bundle identifier
-    static inline std::string m_strAPPID;
-    // Set and cleared by the server's control messages.
-    static inline bool m_bComCore = false;
-    // Copied at start-up from the root script's configured switch.
-    static inline bool m_bComCore1 = false;
-    static inline bool m_bComCoreEx = false;
-    static inline bool m_bTestServer = false;
+    // The process-wide flags are the fields of CommonDefineValues (what each
+    // one means is said there); these names are references bound to them.
+    static inline std::string& m_strIDFA = s_values.m_strIDFA;
+    static inline std::string& m_strBundleID = s_values.m_strBundleID;
+    static inline std::string& m_strAPPID = s_values.m_strAPPID;
+    static inline bool& m_bComCore = s_values.m_bComCore;
+    static inline bool& m_bComCore1 = s_values.m_bComCore1;
+    static inline bool& m_bComCoreEx = s_values.m_bComCoreEx;
+    static inline bool& m_bTestServer = s_values.m_bTestServer;
+
+    // The process-wide flags as they stand now.
+    static const CommonDefineValues& Values() { return s_values; }
 
     // Fields of the one instance.
     bool m_bShowOldName = false;
@@ -26,7 +34,8 @@ public:
     static CommonDefine& Instance();
     // Tests only: the next Instance() makes a fresh one.
     static void ResetInstance();
-    // Tests only: statics back to their defaults and a fresh instance.
+    // Tests only: the flags back to their defaults (a fresh holder) and a
+    // fresh instance.
     static void ResetToDefaults();
 
     bool IsShowOldName() const { return m_bShowOldName; }

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Stage/runtime/Utf8.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
@@ -80,12 +81,14 @@ bool IntegerList(const nlohmann::json& body, const char* key, std::optional<std:
                  JsonReadContext& context) {
     const nlohmann::json* value = JsonBodyReader::Present(body, key, slot);
     if (!value) return true;
-    if (!value->is_array()) return context.Fail(key, "is not an array");
+    if (!value->is_array()) return JsonBodyReader::Skip(key, slot, context, "is not an array");
     std::vector<T> list;
     list.reserve(value->size());
     for (const nlohmann::json& element : *value) {
         T v{};
-        if (!ToInteger(element, v)) return context.Fail(key, "holds an element that is not an integer of its range");
+        if (!ToInteger(element, v)) {
+            return JsonBodyReader::Skip(key, slot, context, "holds an element that is not an integer of its range");
+        }
         list.push_back(v);
     }
     slot = std::move(list);
@@ -93,6 +96,13 @@ bool IntegerList(const nlohmann::json& body, const char* key, std::optional<std:
 }
 
 }  // namespace
+
+bool JsonReadContext::Skip(const char* memberKey, const char* what) {
+    ++skipped;
+    DebugCustom::LogError(std::string(owner) + ": member \"" + (memberKey ? memberKey : "") + "\" " + what +
+                          "; read as absent");
+    return true;
+}
 
 bool JsonBodyReader::Parse(std::string_view text, nlohmann::json& out, std::string& error) {
     std::string valid;
@@ -121,7 +131,7 @@ bool JsonBodyReader::Text(const nlohmann::json& body, const char* key, stage::Nu
                           JsonReadContext& context) {
     const nlohmann::json* value = Present(body, key, slot);
     if (!value) return true;
-    if (!value->is_string()) return context.Fail(key, "is not a string");
+    if (!value->is_string()) return Skip(key, slot, context, "is not a string");
     slot = value->get_ref<const std::string&>();
     return true;
 }
@@ -129,7 +139,7 @@ bool JsonBodyReader::Text(const nlohmann::json& body, const char* key, stage::Nu
 bool JsonBodyReader::Number(const nlohmann::json& body, const char* key, int32_t& slot, JsonReadContext& context) {
     auto it = body.find(key);
     if (it == body.end() || it->is_null()) return true;
-    if (!ToInteger(*it, slot)) return context.Fail(key, "is not an int32 number");
+    if (!ToInteger(*it, slot)) return context.Skip(key, "is not an int32 number");
     return true;
 }
 
@@ -147,7 +157,7 @@ bool JsonBodyReader::TextList(const nlohmann::json& body, const char* key,
                               std::optional<std::vector<stage::NullableString>>& slot, JsonReadContext& context) {
     const nlohmann::json* value = Present(body, key, slot);
     if (!value) return true;
-    if (!value->is_array()) return context.Fail(key, "is not an array");
+    if (!value->is_array()) return Skip(key, slot, context, "is not an array");
     std::vector<stage::NullableString> list;
     list.reserve(value->size());
     for (const nlohmann::json& element : *value) {
@@ -156,7 +166,7 @@ bool JsonBodyReader::TextList(const nlohmann::json& body, const char* key,
         } else if (element.is_string()) {
             list.emplace_back(element.get_ref<const std::string&>());
         } else {
-            return context.Fail(key, "holds an element that is not a string");
+            return Skip(key, slot, context, "holds an element that is not a string");
         }
     }
     slot = std::move(list);

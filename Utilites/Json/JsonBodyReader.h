@@ -3,9 +3,12 @@
 // from a received JSON body. Each takes one member by its wire name: a member
 // absent from the body is left as it is (unset in an object built with
 // JsonRaw), a JSON null unsets it, a value of the kind the member holds sets
-// it, and a value of another kind refuses the whole body (the caller drops the
-// message), as the original's reader raised an error there. Members the class
-// does not know are never looked at.
+// it, and a value of another kind (a string inside an integer array, an object
+// where a text belongs) unsets it with one log line naming the class and the
+// key: the original's reader raised an error there and lost the whole body,
+// a whole login document for one bad member. Only a body that is no object,
+// or holds more records than the budget, is refused. Members the class does
+// not know are never looked at.
 
 #include <cstdint>
 #include <optional>
@@ -48,7 +51,7 @@ public:
                        JsonReadContext& context) {
         const nlohmann::json* value = Present(body, key, slot);
         if (!value) return true;
-        if (!value->is_object()) return context.Fail(key, "is not an object");
+        if (!value->is_object()) return Skip(key, slot, context, "is not an object");
         if (--context.recordBudget < 0) return context.Fail(key, "holds too many records");
         slot.emplace(JsonRaw{});
         return slot->ReadJsonBody(*value, context);
@@ -59,15 +62,19 @@ public:
                            JsonReadContext& context) {
         const nlohmann::json* value = Present(body, key, slot);
         if (!value) return true;
-        if (!value->is_array()) return context.Fail(key, "is not an array");
+        if (!value->is_array()) return Skip(key, slot, context, "is not an array");
         if (static_cast<std::ptrdiff_t>(value->size()) > context.recordBudget) {
             return context.Fail(key, "holds too many records");
+        }
+        // Positions matter in some arrays (equipment by slot), so an element
+        // that is no record leaves the whole array absent rather than moving
+        // the later elements up.
+        for (const nlohmann::json& element : *value) {
+            if (!element.is_object()) return Skip(key, slot, context, "holds an element that is not an object");
         }
         std::vector<R> list;
         list.reserve(value->size());
         for (const nlohmann::json& element : *value) {
-            // The original appended a null element and then failed on it.
-            if (!element.is_object()) return context.Fail(key, "holds an element that is not an object");
             --context.recordBudget;
             R record{JsonRaw{}};
             if (!record.ReadJsonBody(element, context)) return false;
@@ -88,6 +95,13 @@ public:
             return nullptr;
         }
         return &*it;
+    }
+
+    // A member of the wrong kind: logged, and the slot left unset.
+    template <class Slot>
+    static bool Skip(const char* key, Slot& slot, JsonReadContext& context, const char* what) {
+        Unset(slot);
+        return context.Skip(key, what);
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 // What the JSON body readers of the generated classes share while one body is
-// read: the first fault found, and a budget of records so that a small but
+// read: the class being read (for the log line of a malformed member), the
+// fault that refused the body, and a budget of records so that a small but
 // hostile document (a long array of empty objects, inside a decompressed
 // block of up to 4 MiB) cannot make the client allocate without end.
 
@@ -21,7 +22,10 @@ struct JsonReadContext {
     std::string key;      // wire name of the member that was refused, if any
     std::string problem;  // what was wrong with it
     int recordBudget = kDefaultRecordBudget;
+    const char* owner = "";  // the class whose members are being read
+    int skipped = 0;         // members read as absent because of their kind
 
+    // Refuses the whole body.
     bool Fail(const char* memberKey, const char* what) {
         if (problem.empty()) {
             key = memberKey ? memberKey : "";
@@ -29,4 +33,25 @@ struct JsonReadContext {
         }
         return false;
     }
+
+    // A member of the wrong kind: logged with the class and the key (never the
+    // value, which may be a password), then read as absent so that one bad
+    // member does not lose the rest of the body.
+    bool Skip(const char* memberKey, const char* what);
+
+    // Names the class being read while it is in scope; nested records put the
+    // outer name back when they end.
+    class Reading {
+    public:
+        Reading(JsonReadContext& context, const char* name) : context_(context), outer_(context.owner) {
+            context.owner = name;
+        }
+        ~Reading() { context_.owner = outer_; }
+        Reading(const Reading&) = delete;
+        Reading& operator=(const Reading&) = delete;
+
+    private:
+        JsonReadContext& context_;
+        const char* outer_;
+    };
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/OrderedMap.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -22,19 +23,54 @@ public:
     // dropped.
     static void ReadPairs(const std::optional<std::vector<int32_t>>& slot, stage::OrderedMap<int32_t, int32_t>& map,
                           bool laterWins, bool positiveKey, const char* what) {
-        map.Clear();
-        if (!slot) return;
-        for (std::size_t i = 0; i + 1 < slot->size(); i += 2) {
-            const int32_t key = (*slot)[i];
-            const int32_t value = (*slot)[i + 1];
-            if (positiveKey && key <= 0) continue;
-            if (laterWins) {
-                map.Set(key, value);
-            } else if (!map.TryAdd(key, value)) {
-                DebugCustom::LogError(std::string(what) + ": key " + std::to_string(key) +
-                                      " given twice; the first value is kept");
-            }
+        ReadPairsAs(slot, map, laterWins, positiveKey, what, [](int32_t v) { return v; });
+    }
+
+    // A float map: each value travels as the whole number of value times
+    // scale and reads back as that number divided by scale (at 100, 0.255
+    // travels as 25 and comes back as 0.25).
+    static void ReadPairs(const std::optional<std::vector<int32_t>>& slot, stage::OrderedMap<int32_t, float>& map,
+                          bool laterWins, bool positiveKey, int32_t scale, const char* what) {
+        const float divisor = static_cast<float>(scale);
+        ReadPairsAs(slot, map, laterWins, positiveKey, what,
+                    [divisor](int32_t v) { return static_cast<float>(v) / divisor; });
+    }
+
+    // The float map as pairs; the product is taken in single precision and
+    // truncated toward zero, as the original did (0.29 goes out as 29, where
+    // double precision would give 28).
+    static std::optional<std::vector<int32_t>> Pairs(const stage::OrderedMap<int32_t, float>& map, int32_t scale,
+                                                     bool emptyUnset) {
+        if (emptyUnset && map.Empty()) return std::nullopt;
+        const float factor = static_cast<float>(scale);
+        std::vector<int32_t> out;
+        out.reserve(static_cast<std::size_t>(map.Count()) * 2);
+        for (const auto& [key, value] : map) {
+            out.push_back(key);
+            out.push_back(stage::FloatToInt32(value * factor));
         }
+        return out;
+    }
+
+    // A record kept under its key; a key given twice keeps the first record
+    // and is logged.
+    template <class K, class R>
+    static void AddKeyed(stage::OrderedMap<K, R>& map, K key, const R& record, const char* what) {
+        if (!map.TryAdd(key, record)) {
+            DebugCustom::LogError(std::string(what) + ": key " + std::to_string(key) +
+                                  " given twice; the first entry is kept");
+        }
+    }
+
+    // The records of a keyed map as a record array, in the map's walk order;
+    // an empty map leaves the slot unset when emptyUnset.
+    template <class K, class R>
+    static std::optional<std::vector<R>> Records(const stage::OrderedMap<K, R>& map, bool emptyUnset) {
+        if (emptyUnset && map.Empty()) return std::nullopt;
+        std::vector<R> out;
+        out.reserve(static_cast<std::size_t>(map.Count()));
+        for (const auto& entry : map) out.push_back(entry.second);
+        return out;
     }
 
     // The map as consecutive pairs in its walk order; an empty map leaves the
@@ -49,5 +85,24 @@ public:
             out.push_back(value);
         }
         return out;
+    }
+
+private:
+    template <class V, class Convert>
+    static void ReadPairsAs(const std::optional<std::vector<int32_t>>& slot, stage::OrderedMap<int32_t, V>& map,
+                            bool laterWins, bool positiveKey, const char* what, Convert convert) {
+        map.Clear();
+        if (!slot) return;
+        for (std::size_t i = 0; i + 1 < slot->size(); i += 2) {
+            const int32_t key = (*slot)[i];
+            const V value = convert((*slot)[i + 1]);
+            if (positiveKey && key <= 0) continue;
+            if (laterWins) {
+                map.Set(key, value);
+            } else if (!map.TryAdd(key, value)) {
+                DebugCustom::LogError(std::string(what) + ": key " + std::to_string(key) +
+                                      " given twice; the first value is kept");
+            }
+        }
     }
 };

@@ -9,6 +9,8 @@
 #include "Utilites/Net/MsgHeader.h"
 #include "Utilites/Streams/NativeCursor.h"
 
+class MsgJason;
+
 class MsgBase {
 public:
     // Every frame, header included, fits the 65,535-byte frame buffers.
@@ -33,6 +35,8 @@ public:
     virtual bool ProcessMsg();
     // The class name, for the message layer's logs.
     virtual const char* GetClassName() const;
+    // The message with its JSON body, or null for a binary one.
+    virtual MsgJason* AsJason() { return nullptr; }
 
     MsgHeader m_sMsgHead;
 

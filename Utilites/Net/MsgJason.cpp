@@ -81,23 +81,31 @@ bool MsgJason::ReadJsonText(std::string_view text) {
     return true;
 }
 
-bool MsgJason::ProcessJsonMsg(int nType, std::unique_ptr<MsgJason> (*createRaw)()) {
+std::unique_ptr<MsgBase> MsgJason::ReadJsonMsg(int nType, const CreateRaw& createRaw, const Create& create) const {
     if (m_sMsgHead.m_nlength > MsgHeader::kSize) {
         const std::string& text = m_szJason.Value();
         if (JsonHelper::IsJson(text)) {
             std::unique_ptr<MsgJason> msg = createRaw ? createRaw() : nullptr;
-            if (!msg || !msg->ReadJsonText(text)) return false;
+            if (!msg || !msg->ReadJsonText(text)) return nullptr;
             msg->m_sMsgHead = m_sMsgHead;
             msg->InitJson();
-            msg->ProcessMsg();
-            return true;
+            return msg;
         }
         DebugCustom::LogError("Msg No Json,Type = " + std::to_string(m_sMsgHead.m_stMsgType));
     }
-    auto factory = NetworkBuffer::GetMsgByTypeCallBackValue();
-    std::unique_ptr<MsgBase> msg = factory ? factory(nType) : nullptr;
+    std::unique_ptr<MsgBase> msg;
+    if (create) {
+        msg = create();
+    } else if (auto factory = NetworkBuffer::GetMsgByTypeCallBackValue()) {
+        msg = factory(nType);
+    }
+    if (msg) msg->m_sMsgHead.m_stMsgType = m_sMsgHead.m_stMsgType;
+    return msg;
+}
+
+bool MsgJason::ProcessJsonMsg(int nType, std::unique_ptr<MsgJason> (*createRaw)()) {
+    std::unique_ptr<MsgBase> msg = ReadJsonMsg(nType, createRaw, nullptr);
     if (!msg) return false;
-    msg->m_sMsgHead.m_stMsgType = m_sMsgHead.m_stMsgType;
     msg->ProcessMsg();
     return true;
 }

@@ -3,6 +3,7 @@
 // are the class's slots under their wire names. The generated classes write
 // and read the body; this class frames it.
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -27,6 +28,7 @@ public:
     bool Write(NativeCursor& ptr) override;
     bool ProcessMsg() override;
     const char* GetClassName() const override;
+    MsgJason* AsJason() override { return this; }
 
     // Before sending: a request formats its typed fields into its slots.
     virtual void WriteJson();
@@ -47,11 +49,18 @@ public:
     // object or a member holds a value of another kind.
     bool ReadJsonText(std::string_view text);
 
-    // Processing of a received JSON frame held by a bare MsgJason: a body that
-    // is JSON is read into a new object made by createRaw, which takes this
-    // header and runs InitJson and ProcessMsg; no body, or a body that is not
-    // JSON, gives a freshly constructed object of the number from the factory
-    // callback, which runs ProcessMsg only. False when no object can be made.
+    using CreateRaw = std::function<std::unique_ptr<MsgJason>()>;
+    using Create = std::function<std::unique_ptr<MsgBase>()>;
+
+    // The object a received JSON frame held by a bare MsgJason turns into: a
+    // body that is JSON is read into a new object made by createRaw, which
+    // takes this header and runs InitJson; no body, or a body that is not JSON
+    // (logged), gives a freshly constructed object from create (when empty:
+    // the factory callback's object of the number) with this number. Null
+    // when no object can be made or the body is refused.
+    std::unique_ptr<MsgBase> ReadJsonMsg(int nType, const CreateRaw& createRaw, const Create& create) const;
+    // ReadJsonMsg with the factory callback, then the object's ProcessMsg.
+    // False when no object can be made.
     bool ProcessJsonMsg(int nType, std::unique_ptr<MsgJason> (*createRaw)());
 
     template <class T>

@@ -28,6 +28,7 @@ MsgMgrInstance& MsgMgrInstance::GetInstance() {
 void MsgMgrInstance::ResetInstance() {
     Holder().reset();
     OnConnectServer = nullptr;
+    PlatForm = 0;
 }
 
 void MsgMgrInstance::InsertMsg(std::shared_ptr<MsgBase> msg, bool bCheck, int iChannel) {

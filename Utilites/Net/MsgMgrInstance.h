@@ -29,7 +29,7 @@ public:
 
     static MsgMgrInstance& GetInstance();
     // Tests only: the next GetInstance() makes a fresh object; the connect
-    // callback is removed too.
+    // callback is removed and PlatForm is 0 again.
     static void ResetInstance();
 
     // Appends the request to the queue of its channel (1, or 0 for any other
@@ -52,6 +52,9 @@ public:
     // 0 on an iPhone, 1 on Android, 2 in the editor on macOS, 3 in the editor
     // on Windows, -1 elsewhere.
     static int GetPlatForm();
+    // The store platform the build was made for (the root script's PLTType
+    // setting, 0 the editor); the login requests carry it.
+    static inline int PlatForm = 0;
 
     // --- state, in the system's order
     ListView<std::shared_ptr<MsgBase>> m_lstMsg;       // channel 0, oldest first

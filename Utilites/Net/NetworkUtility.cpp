@@ -135,7 +135,7 @@ bool NetworkUtility::SendMessage(MsgBase* msg, int iIndex) {
         if (!WriteBinary(*msg, buffer, length)) return false;
         return SendMsg(buffer.first(length), iIndex);
     }
-    auto* jason = dynamic_cast<MsgJason*>(msg);
+    MsgJason* jason = msg->AsJason();
     if (jason == nullptr) {
         DebugCustom::LogError(std::string("NetworkUtility: ") + msg->GetClassName() + " (number " +
                               std::to_string(type) + ") has no JSON body; not sent");
@@ -200,7 +200,13 @@ bool NetworkUtility::ProcessMsg(std::span<const std::uint8_t> p) {
 
 bool NetworkUtility::DoProcessMsg(std::span<const std::uint8_t> p, int nType, const char* className,
                                   CreateRawMsg createRaw) {
-    const std::string name = className ? className : "";
+    const Reading reading{className ? className : "", {}, createRaw};
+    return ReadAndProcess(p, nType, reading, [](MsgBase& msg) { return msg.ProcessMsg(); });
+}
+
+bool NetworkUtility::ReadAndProcess(std::span<const std::uint8_t> p, int nType, const Reading& reading,
+                                    const std::function<bool(MsgBase&)>& process) {
+    const std::string& name = reading.className;
     const bool selfTest = NetworkBuffer::GetCheckMobile();
     if (!selfTest && State().canDoProcessMsg) {
         // Asked for the ping reply too: the filter notes its round trip.
@@ -212,7 +218,8 @@ bool NetworkUtility::DoProcessMsg(std::span<const std::uint8_t> p, int nType, co
 
     const bool json = !State().isJsonMsg || State().isJsonMsg(nType);
     if (!json) {
-        std::unique_ptr<MsgBase> msg = NetworkBuffer::GetMsg(nType, name.c_str(), true);
+        std::unique_ptr<MsgBase> msg =
+            reading.create ? reading.create() : NetworkBuffer::GetMsg(nType, name.c_str(), true);
         if (!msg) return true;
         NativeCursor cursor(p);
         if (!msg->Init(cursor)) {
@@ -222,7 +229,7 @@ bool NetworkUtility::DoProcessMsg(std::span<const std::uint8_t> p, int nType, co
             return false;
         }
         if (selfTest) return false;
-        return msg->ProcessMsg();
+        return process(*msg);
     }
 
     MsgJason plain;
@@ -239,7 +246,10 @@ bool NetworkUtility::DoProcessMsg(std::span<const std::uint8_t> p, int nType, co
         DebugCustom::LogError("Msg No Json,Type = " + std::to_string(nType) + "; dropped");
         return false;
     }
-    return plain.ProcessJsonMsg(nType, createRaw);
+    std::unique_ptr<MsgBase> msg = plain.ReadJsonMsg(nType, reading.createRaw, reading.create);
+    if (!msg) return false;
+    process(*msg);
+    return true;
 }
 
 void NetworkUtility::CheckMobileMsg() {

@@ -49,6 +49,30 @@ public:
 
     // The first handler of a number is kept; a later one is ignored.
     static void AddProcessMsg(int nType, DProcessMsg pm);
+    // The typed form: the number's frames are read as DoProcessMsg reads them
+    // (filter, body kind, read) into a new T, which goes to the handler in
+    // place of T::ProcessMsg; the frame's result is formed as DoProcessMsg's.
+    template <class T>
+    static void AddProcessMsg(int nType, std::function<bool(T&)> handler) {
+        if (!handler) return;
+        AddProcessMsg(nType, [handler = std::move(handler)](std::span<const std::uint8_t> p, int n) {
+            T* typed = nullptr;
+            Reading reading{ClassNameOf<T>(), {}, {}};
+            reading.create = [&typed] {
+                auto msg = std::make_unique<T>();
+                typed = msg.get();
+                return std::unique_ptr<MsgBase>(std::move(msg));
+            };
+            if constexpr (std::is_base_of_v<MsgJason, T> && std::is_constructible_v<T, JsonRaw>) {
+                reading.createRaw = [&typed] {
+                    auto msg = std::make_unique<T>(JsonRaw{});
+                    typed = msg.get();
+                    return std::unique_ptr<MsgJason>(std::move(msg));
+                };
+            }
+            return ReadAndProcess(p, n, reading, [&](MsgBase&) { return handler(*typed); });
+        });
+    }
     static int ProcessMsgCount();
     static bool HasProcessMsg(int nType);
 
@@ -64,7 +88,7 @@ public:
     static void Close(int iIndex);
 
     // A new message of the number, as class T; null (logged) when the factory
-    // makes none or makes an object of another class.
+    // makes none or makes an object of another class than exactly T.
     template <class T = MsgBase>
     static std::unique_ptr<T> CreateMsg(int MsgType) {
         const std::string name = ClassNameOf<T>();
@@ -76,10 +100,8 @@ public:
         if constexpr (std::is_same_v<T, MsgBase>) {
             return msg;
         } else {
-            if (auto* typed = dynamic_cast<T*>(msg.get())) {
-                msg.release();
-                return std::unique_ptr<T>(typed);
-            }
+            const MsgBase& made = *msg;
+            if (typeid(made) == typeid(T)) return std::unique_ptr<T>(static_cast<T*>(msg.release()));
             DebugCustom::LogError(name + "找不到消息: number " + std::to_string(MsgType) + " makes a " +
                                  msg->GetClassName());
             return nullptr;
@@ -133,6 +155,14 @@ public:
     }
 
 private:
+    // How the generic routine makes the object a frame is read into.
+    struct Reading {
+        std::string className;      // for logs
+        MsgJason::Create create;    // binary bodies, and JSON frames without a body; empty: the factory's object
+        MsgJason::CreateRaw createRaw;  // JSON bodies; empty: a JSON body is not read
+    };
+    static bool ReadAndProcess(std::span<const std::uint8_t> p, int nType, const Reading& reading,
+                               const std::function<bool(MsgBase&)>& process);
     static std::string Demangle(const char* mangled);
     static bool WriteBinary(MsgBase& msg, std::span<std::uint8_t> buffer, std::size_t& length);
 };

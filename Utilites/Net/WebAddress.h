@@ -7,7 +7,13 @@
 
 #include <string_view>
 
+#include <string>
+
 class WebAddress {
 public:
     static bool IsAccepted(std::string_view address);
+    // What a log line may show of an accepted address: its scheme and host
+    // ("https://pay.example.com"), without user, password, port, path or
+    // query, which can carry an order or a token. Empty for any other text.
+    static std::string SchemeAndHost(std::string_view address);
 };

@@ -15,8 +15,7 @@
 #include "Stage/prefs/AppFolders.h"
 #include "Utilites/Logging/DebugCustom.h"
 
-ClientApp::ClientApp(ClientOptions options, FramePasses passes)
-    : options_(std::move(options)), passes_(std::move(passes)) {}
+ClientApp::ClientApp(ClientOptions options) : options_(std::move(options)) {}
 
 void ClientApp::PrepareFolders() {
     stage::AppFolders::SetDataPath(options_.contentDir);
@@ -30,16 +29,11 @@ void ClientApp::PrepareFolders() {
     stage::AppFolders::Ensure(stage::AppFolders::PersistentDataPath());
 }
 
-void ClientApp::RunFrame(float now, float elapsed) {
-    // A failing frame ends there; the registry stays intact and the next
-    // frame runs normally.
-    const Pass* passes[] = {&passes_.beforeUpdate, &passes_.update, &passes_.afterUpdate};
+void ClientApp::RunFrame(stage::FrameLoop& loop) {
+    // The loop and the world keep a failing hook to itself; whatever still
+    // escapes ends this frame, and the next one runs normally.
     try {
-        for (const Pass* pass : passes) {
-            if (*pass) {
-                (*pass)(now, elapsed);
-            }
-        }
+        loop.StepMeasured();
     } catch (const std::exception& e) {
         ++framesFailed_;
         DebugCustom::LogError(fmt::format("tervalo: frame {} failed: {}", framesRun_ + 1, e.what()));
@@ -91,13 +85,8 @@ int ClientApp::Run() {
 
     stage::FrameClock& clock = stage::FrameClock::GetInstance();
     clock.UseSystemSources();
-    // The game's passes run from the first frame handler, ahead of every
-    // component, as the root scene script's frame hook does.
     stage::FrameLoop loop(clock);
     if (attach_) attach_(loop);
-    loop.AddHandler(
-        stage::FramePhase::Frame, [this, &clock] { RunFrame(clock.UnscaledTime(), clock.UnscaledDeltaTime()); },
-        std::numeric_limits<int>::min(), "game passes");
 
     using SteadyClock = std::chrono::steady_clock;
     const auto start = SteadyClock::now();
@@ -135,7 +124,7 @@ int ClientApp::Run() {
             if (secondLimit && secondsSince(SteadyClock::now()) - limitFromSeconds >= *secondLimit) break;
         }
 
-        loop.StepMeasured();
+        RunFrame(loop);
         ++framesRun_;
 
         if (period > SteadyClock::duration::zero()) {

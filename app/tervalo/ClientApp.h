@@ -1,8 +1,8 @@
 #pragma once
-// The headless client's frame driver: runs the registry's three passes once
-// per frame at a fixed rate until the frame or time limit, and keeps going
-// when a frame fails. Without limits it runs until the start-up is done and
-// then the default run time.
+// The headless client's frame loop: runs frames at a fixed rate until the
+// frame or time limit (the root scene script runs the game in each), and
+// keeps going when a frame fails. Without limits it runs until the start-up
+// is done and then the default run time; at the end the quit hooks run.
 
 #include <csignal>
 #include <cstdint>
@@ -16,19 +16,10 @@ class FrameLoop;
 
 class ClientApp {
 public:
-    // Every pass takes the current time first and the elapsed time second,
-    // in seconds of the unscaled clock.
-    using Pass = std::function<void(float fTime, float fDTime)>;
-    struct FramePasses {
-        Pass beforeUpdate;
-        Pass update;
-        Pass afterUpdate;
-    };
+    explicit ClientApp(ClientOptions options);
 
-    ClientApp(ClientOptions options, FramePasses passes);
-
-    // Hangs the platform's modules (world, asset loads, downloads) on the
-    // frame loop once it exists.
+    // Hangs the platform's modules (world, asset loads, downloads) and the
+    // start scene on the frame loop once it exists.
     void SetAttach(std::function<void(stage::FrameLoop&)> attach) { attach_ = std::move(attach); }
     // Takes them off again at the end of Run, while the loop still exists.
     void SetDetach(std::function<void()> detach) { detach_ = std::move(detach); }
@@ -50,10 +41,9 @@ public:
     void PrepareFolders();
 
 private:
-    void RunFrame(float now, float elapsed);
+    void RunFrame(stage::FrameLoop& loop);
 
     ClientOptions options_;
-    FramePasses passes_;
     std::function<void(stage::FrameLoop&)> attach_;
     std::function<void()> detach_;
     std::function<bool()> startupDone_;

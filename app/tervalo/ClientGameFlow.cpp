@@ -1,8 +1,10 @@
 #include "app/tervalo/ClientGameFlow.h"
 
+#include "HaldenEngine/Config/CsvManager.h"
 #include "HaldenEngine/Launcher/Launcher.h"
 #include "HaldenEngine/Launcher/LauncherLog.h"
 #include "Stage/runtime/NumberText.h"
+#include "TervaloUtil/Tables/CFormularTable.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Config/GlobleConfig.h"
 
@@ -29,4 +31,12 @@ void ClientGameFlow::RunGame() {
     GlobleConfig::m_bLauncher = false;
     gameRuns_ = true;
     DebugCustom::Log("tervalo: the launcher finished; the game runs");
+}
+
+std::vector<LauncherGameFlow::FormulaRow> ClientGameFlow::FormulaRows() {
+    std::vector<FormulaRow> rows;
+    const auto table = CsvManager::GetInstance().GetCsv<CFormularTable>(CFormularTable::kNumber);
+    if (table == nullptr) return rows;
+    for (const auto& row : table->m_lst) rows.push_back({row->m_nID, row->m_strFormular});
+    return rows;
 }

@@ -16,6 +16,8 @@ public:
     void SetLauncherInfoVisable(bool bShow) override;
     void LoadOthers() override;
     void RunGame() override;
+    // The formula table's rows, once the pack has made it.
+    std::vector<FormulaRow> FormulaRows() override;
 
     bool GameRuns() const { return gameRuns_; }
 

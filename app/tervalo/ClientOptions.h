@@ -32,8 +32,9 @@ struct ClientOptions {
     // The temporary cache folder, which holds the download cache; empty:
     // stage::AppFolders' default.
     std::string cacheDir;
-    // Settings file with the ciphers' keys (Cipher.GeneralKey,
-    // Cipher.FileKey, Cipher.IV): a JSON object or key=value lines.
+    // Settings file over the content's Game.settings: the root script's
+    // settings by field name and the ciphers' keys (Cipher.GeneralKey,
+    // Cipher.FileKey, Cipher.IV); a JSON object or key=value lines.
     std::string settingsFile;
     // The network check answers "not reachable".
     bool offline = false;

@@ -1,98 +1,48 @@
 #include "app/tervalo/ClientStartup.h"
 
-#include <nlohmann/json.hpp>
-
+#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
 
-#include "HaldenEngine/Config/CsvListResourceManager.h"
-#include "HaldenEngine/Config/GameXMLMgr.h"
-#include "HaldenEngine/Config/SingleFileCfgResourceManager.h"
-#include "HaldenEngine/Config/XMLManager.h"
-#include "HaldenEngine/Config/XMLResourceManager.h"
-#include "HaldenEngine/Download/DownLoadHelper.h"
-#include "HaldenEngine/Download/DownLoadHelperManager.h"
 #include "HaldenEngine/Launcher/Launcher.h"
-#include "HaldenEngine/Launcher/MainVersionResourceManager.h"
-#include "HaldenEngine/Launcher/PathFileListResourceManager.h"
-#include "HaldenEngine/Launcher/VersionResourceManager.h"
-#include "HaldenEngine/Resource/AnimationResourceManager.h"
-#include "HaldenEngine/Resource/AnimatorControllerHelperResourceManager.h"
-#include "HaldenEngine/Resource/AssetDependenceResourceManager.h"
-#include "HaldenEngine/Resource/AttachCompenontResourceManager.h"
-#include "HaldenEngine/Resource/BoneResourceManager.h"
-#include "HaldenEngine/Resource/CutSceneResourceManager.h"
-#include "HaldenEngine/Resource/EffectResourceManager.h"
-#include "HaldenEngine/Resource/LightMapResourceManager.h"
-#include "HaldenEngine/Resource/MaterialResourceManager.h"
-#include "HaldenEngine/Resource/MeshCookResourceManager.h"
-#include "HaldenEngine/Resource/ModelResourceManager.h"
-#include "HaldenEngine/Resource/NavMeshDataResourceManager.h"
-#include "HaldenEngine/Resource/ResInfosResourceManager.h"
-#include "HaldenEngine/Resource/ResourceManagerFactory.h"
-#include "HaldenEngine/Resource/SceneAnimationResourceManager.h"
-#include "HaldenEngine/Resource/SceneCfgResourceManager.h"
-#include "HaldenEngine/Resource/SkinnedCompenontResourceManager.h"
-#include "HaldenEngine/Resource/SoundResourceManager.h"
-#include "HaldenEngine/Resource/StateMachineResourceManager.h"
-#include "HaldenEngine/Resource/TerrainResourceManager.h"
-#include "HaldenEngine/Resource/TextureResourceManager.h"
-#include "HaldenEngine/Resource/UIResourceManager.h"
+#include "SceneScripts/SceneScriptKinds.h"
 #include "Stage/assets/AssetLoader.h"
+#include "Stage/assets/NodeDocumentLoader.h"
+#include "Stage/audio/SoundVoice.h"
 #include "Stage/core/FrameLoop.h"
+#include "Stage/device/CredentialVault.h"
+#include "Stage/input/AppInfo.h"
 #include "Stage/net/CurlHttpClient.h"
 #include "Stage/net/HttpClient.h"
+#include "Stage/net/LocalFileServer.h"
 #include "Stage/prefs/AppFolders.h"
-#include "Stage/runtime/TextOps.h"
+#include "Stage/render/RenderKinds.h"
+#include "Stage/runtime/TextReader.h"
+#include "Stage/scene/ComponentFactory.h"
+#include "Stage/scene/NodeTemplate.h"
+#include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Stage/ui/UiKinds.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Config/SettingsFile.h"
 #include "Utilites/Crypto/CipherSettings.h"
 #include "Utilites/Logging/DebugCustom.h"
-#include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Config/GlobleConfig_IP.h"
-#include "Utilites/Core/SingletonManager.h"
 #include "app/tervalo/ClientGameFlow.h"
-#include "app/tervalo/LocalFileServer.h"
 
 namespace {
 
-bool IsAddress(const std::string& text) {
-    return stage::HttpClient::IsHttpUrl(text);
+namespace fs = std::filesystem;
+
+bool IsCipherKey(std::string_view name) {
+    return name == CipherSettings::kConfigGeneralKey || name == CipherSettings::kConfigFileKey ||
+           name == CipherSettings::kConfigIV;
 }
 
-// One manager per resource type, in the order the game registers them.
-void RegisterResourceManagers() {
-    const auto reg = [](ResType type, std::shared_ptr<ResourceManager> manager) {
-        ResourceManagerFactory::RegManager(type, std::move(manager));
-    };
-    reg(eRT_ResInfos, std::make_shared<ResInfosResourceManager>());
-    reg(eRT_CsvList, std::make_shared<CsvListResourceManager>());
-    reg(eRT_Dependence, std::make_shared<AssetDependenceResourceManager>());
-    reg(eRT_XMLRes, std::make_shared<XMLResourceManager>());
-    reg(eRT_Model, std::make_shared<ModelResourceManager>());
-    reg(eRT_Material, std::make_shared<MaterialResourceManager>());
-    reg(eRT_Tex, std::make_shared<TextureResourceManager>());
-    reg(eRT_Effect, std::make_shared<EffectResourceManager>());
-    reg(eRT_AnimationClip, std::make_shared<AnimationResourceManager>());
-    reg(eRT_SceneAnim, std::make_shared<SceneAnimationResourceManager>());
-    reg(eRT_MainVersionInfo, std::make_shared<MainVersionResourceManager>());
-    reg(eRT_PatchVersionFileList, std::make_shared<PathFileListResourceManager>());
-    reg(eRT_VersionInfo, std::make_shared<VersionResourceManager>());
-    reg(eRT_SceneCfg, std::make_shared<SceneCfgResourceManager>());
-    reg(eRT_Terrain, std::make_shared<TerrainResourceManager>());
-    reg(eRT_LightMap, std::make_shared<LightMapResourceManager>());
-    reg(eRT_Bone, std::make_shared<BoneResourceManager>());
-    reg(eRT_SkinnedCompenont, std::make_shared<SkinnedCompenontResourceManager>());
-    reg(eRT_AttachCompenont, std::make_shared<AttachCompenontResourceManager>());
-    reg(eRT_UI, std::make_shared<UIResourceManager>());
-    reg(eRT_Sound, std::make_shared<SoundResourceManager>());
-    reg(eRT_AnimatorControlHelper, std::make_shared<AnimatorControllerHelperResourceManager>());
-    reg(eRT_MeshCookData, std::make_shared<MeshCookResourceManager>());
-    reg(eRT_StateMachineRes, std::make_shared<StateMachineResourceManager>());
-    reg(eRT_CutScene, std::make_shared<CutSceneResourceManager>());
-    reg(eRT_SingleFileCfg, std::make_shared<SingleFileCfgResourceManager>());
-    reg(eRT_NavMeshData, std::make_shared<NavMeshDataResourceManager>());
+std::string WithoutTrailingSlashes(std::string address) {
+    while (!address.empty() && address.back() == '/') address.pop_back();
+    return address;
 }
 
 }  // namespace
@@ -101,115 +51,164 @@ ClientStartup::ClientStartup(const ClientOptions& options) : options_(options) {
 
 ClientStartup::~ClientStartup() { Detach(); }
 
-std::optional<std::map<std::string, std::string, std::less<>>> ClientStartup::ReadSettings(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        DebugCustom::LogError("tervalo: cannot read the settings file " + path);
-        return std::nullopt;
-    }
-    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::map<std::string, std::string, std::less<>> values;
-    const std::string_view trimmed = stage::TrimView(text);
-    if (!trimmed.empty() && trimmed.front() == '{') {
-        const nlohmann::json doc = nlohmann::json::parse(text, nullptr, false);
-        if (!doc.is_object()) {
-            DebugCustom::LogError("tervalo: the settings file " + path + " is not a JSON object");
-            return std::nullopt;
+ReadResult ClientStartup::ReadSettings(const std::string& path, GameSettings& settings) {
+    const std::optional<SettingsFile::Values> values = SettingsFile::Read(path);
+    if (!values) return ReadResult::Refused(ReadRefusal::Unreadable, 0, path);  // logged by the reader
+    for (const auto& [name, text] : *values) {
+        if (IsCipherKey(name)) continue;
+        const ReadResult set = settings.Set(name, text);
+        if (set) continue;
+        if (name == GameSettings::kSecretName) {
+            DebugCustom::LogError("tervalo: the settings file " + path + " names " + name +
+                                  ", which is never kept in a file in clear: set " + kLoginParameterVariable +
+                                  " or store it in the credential vault");
+        } else if (set.Reason() == ReadRefusal::BadValue) {
+            DebugCustom::LogError("tervalo: the settings file " + path + " gives the setting " + name +
+                                  " a value that does not read as its kind");
+        } else {
+            DebugCustom::LogError("tervalo: the settings file " + path + " names no setting " + name);
         }
-        for (const auto& [key, value] : doc.items()) {
-            if (!value.is_string()) {
-                DebugCustom::LogError("tervalo: the setting " + key + " in " + path + " is not a text");
-                return std::nullopt;
-            }
-            values[key] = value.get<std::string>();
-        }
-        return values;
+        return set;
     }
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos) end = text.size();
-        const std::string_view line = stage::TrimView(std::string_view(text).substr(start, end - start));
-        start = end + 1;
-        if (line.empty() || line.front() == '#') continue;
-        const std::size_t eq = line.find('=');
-        if (eq == std::string_view::npos) {
-            DebugCustom::LogError("tervalo: a line without '=' in the settings file " + path);
-            return std::nullopt;
-        }
-        values[std::string(stage::TrimView(line.substr(0, eq)))] = std::string(stage::TrimView(line.substr(eq + 1)));
+    if (!CipherSettings::SetFromConfig(*values)) {
+        DebugCustom::LogError("tervalo: the ciphers' keys of " + path + " cannot be used");
+        return ReadResult::Refused(ReadRefusal::BadValue, 0, "Cipher");
     }
-    return values;
+    return {};
 }
 
 bool ClientStartup::Prepare() {
-    if (!options_.settingsFile.empty()) {
-        const auto values = ReadSettings(options_.settingsFile);
-        if (!values || !CipherSettings::SetFromConfig(*values)) {
-            DebugCustom::LogError("tervalo: the ciphers' keys of " + options_.settingsFile + " cannot be used");
-            return false;
-        }
-    }
-    if (!options_.launcher) return true;
-
-    const std::filesystem::path content(options_.contentDir);
-    const std::string server = options_.fileServer.empty() ? (content / "fileserver").string() : options_.fileServer;
-    const std::filesystem::path package = options_.packageDir.empty() ? content : std::filesystem::path(options_.packageDir);
-
-    if (IsAddress(server)) {
-        std::string address = server;
-        while (!address.empty() && address.back() == '/') address.pop_back();
-        GlobleConfig_IP::s_FileServer = address;
-        GlobleConfig_IP::s_FileServerIP = options_.fileServerIP.empty() ? address : options_.fileServerIP;
-        GlobleConfig_IP::m_bResServerUseURL = true;
+    const fs::path content(options_.contentDir);
+    const fs::path own = content / kSettingsFileName;
+    std::error_code ec;
+    if (fs::is_regular_file(own, ec)) {
+        if (!ReadSettings(own.string(), settings_)) return false;
     } else {
-        localServer_ = std::make_unique<LocalFileServer>(server);
-        if (!localServer_->Start()) return false;
-        GlobleConfig_IP::s_FileServer = localServer_->HostName();
-        GlobleConfig_IP::s_FileServerIP = localServer_->Address();
-        GlobleConfig_IP::m_bResServerUseURL = true;
+        DebugCustom::LogWarning("tervalo: no " + own.string() + "; the root script keeps its own settings");
     }
-    GlobleConfig_IP::s_FileServerPort = "80";
-    GlobleConfig_IP::m_strProjectName = "Tervalo";
-    GlobleConfig_IP::m_curPlatform = 2;
-    DownLoadHelper::nMaxTry = 5;
-    GlobleConfig::SetPlatformLoadPath("file://");
+    if (!options_.settingsFile.empty() && !ReadSettings(options_.settingsFile, settings_)) return false;
+    if (settings_.m_bDebugMoney) ReadLoginParameter();
 
-    stage::HttpClientOptions http;
-    http.cacheFolder = stage::AppFolders::TemporaryCachePath() / "DownloadCache";
-    http.packageFolder = package;
-    stage::HttpClient::SetInstance(std::make_shared<stage::CurlHttpClient>(http));
+    const fs::path package = options_.packageDir.empty() ? content : fs::path(options_.packageDir);
+    // The package is the application's data: the start record's load path
+    // names its files.
+    stage::AppInfo::GetInstance().SetDataPath(package.lexically_normal().string());
+    if (options_.launcher) {
+        if (!PrepareFileServer()) return false;
+        stage::HttpClientOptions http;
+        http.cacheFolder = stage::AppFolders::TemporaryCachePath() / "DownloadCache";
+        http.packageFolder = package;
+        stage::HttpClient::SetInstance(std::make_shared<stage::CurlHttpClient>(http));
+        flow_ = std::make_shared<ClientGameFlow>(options_.offline);
+        Launcher::SetGameFlow(flow_);
+        DebugCustom::Log("tervalo: file server " + settings_.FileServer + " (" + settings_.FilerServerIP +
+                         "), package " + package.string());
+    }
+    return LoadStartScene();
+}
 
-    helper_ = DownLoadHelperManager::GetShared();
-    ResourceManager::SetDownloadSlot(helper_);
-    SingletonManager::GetInstance().AddSingleton("DownLoadHelperManager", helper_.get());
-    RegisterResourceManagers();
-    XMLManager::GetInstance().SetXmlMgr(&GameXMLMgr::Instance());
+bool ClientStartup::PrepareFileServer() {
+    const fs::path content(options_.contentDir);
+    std::string server = options_.fileServer;
+    if (server.empty() && !settings_.FileServer.empty()) server = settings_.FileServer;
+    if (server.empty()) server = (content / "fileserver").string();
+    if (stage::HttpClient::IsHttpUrl(server)) {
+        settings_.FileServer = WithoutTrailingSlashes(server);
+        if (!options_.fileServerIP.empty()) {
+            settings_.FilerServerIP = options_.fileServerIP;
+        } else if (settings_.FilerServerIP.empty() || !options_.fileServer.empty()) {
+            settings_.FilerServerIP = settings_.FileServer;
+        }
+        return true;
+    }
+    localServer_ = std::make_unique<stage::LocalFileServer>(server);
+    if (!localServer_->Start()) return false;
+    settings_.FileServer = localServer_->HostName();
+    settings_.FilerServerIP = localServer_->Address();
+    return true;
+}
 
-    flow_ = std::make_shared<ClientGameFlow>(options_.offline);
-    Launcher::SetGameFlow(flow_);
-    DebugCustom::Log("tervalo: file server " + GlobleConfig_IP::s_FileServer + " (" + GlobleConfig_IP::s_FileServerIP +
-                     "), package " + package.string());
+void ClientStartup::ReadLoginParameter() {
+    // A secret: from the environment or the credential vault, never logged.
+    if (const char* fromEnvironment = std::getenv(kLoginParameterVariable)) {
+        settings_.LoginParameter = fromEnvironment;
+        return;
+    }
+    const fs::path data = stage::AppFolders::PersistentDataPath();
+    const std::unique_ptr<stage::CredentialVault> vault =
+        stage::CredentialVault::OpenFile(data / "credentials.vault", data / "credentials.key");
+    if (!vault->Ok()) {
+        DebugCustom::LogWarning("tervalo: the credential vault cannot be read: " + vault->Problem());
+        return;
+    }
+    if (std::optional<std::string> stored = vault->Get(GameSettings::kSecretName)) settings_.LoginParameter = *stored;
+}
+
+bool ClientStartup::LoadStartScene() {
+    stage::ComponentFactory& factory = stage::ComponentFactory::GetInstance();
+    stage::UiKinds::Register(factory);
+    stage::RenderKinds::Register(factory);
+    stage::SoundVoice::Register(factory);
+    SceneScriptKinds::Register(factory, settings_);
+    const fs::path path = fs::path(options_.contentDir) / kStartSceneName;
+    std::string error;
+    const std::optional<std::string> text = stage::TextReader::ReadAllBytes(path, error);
+    if (!text) {
+        DebugCustom::LogError("tervalo: the start scene " + path.string() + " cannot be read: " + error);
+        return false;
+    }
+    stage::NodeDocumentLoader loader(nullptr, &factory);
+    startScene_ = loader.Load(std::vector<std::uint8_t>(text->begin(), text->end()), "StartScene");
+    if (!startScene_) {
+        DebugCustom::LogError("tervalo: the start scene " + path.string() + " is no scene document");
+        return false;
+    }
     return true;
 }
 
 void ClientStartup::Attach(stage::FrameLoop& loop) {
     attached_ = true;
-    stage::World::GetInstance().Attach(loop);
+    loop_ = &loop;
+    stage::World& world = stage::World::GetInstance();
+    world.Attach(loop);
     stage::AssetLoader::GetInstance().Attach(loop);
     if (options_.launcher) stage::HttpClient::Attach(loop);
+    stage::AppInfo& app = stage::AppInfo::GetInstance();
+    app.SetFocusListener([](bool focused) { stage::World::GetInstance().SendAppFocus(focused); });
+    app.SetPauseListener([](bool paused) { stage::World::GetInstance().SendAppPause(paused); });
+    loop.AddQuitHandler([] { stage::World::GetInstance().SendAppQuit(); });
+    if (localServer_) {
+        serverWatch_ = loop.AddHandler(stage::FramePhase::EndOfFrame, [this] { StopFileServerWhenDone(); }, 0,
+                                       "local file server");
+    }
+    // The root script is made here, before the first frame; its start step
+    // (the registration) runs in the first frame, ahead of this handler.
+    if (options_.launcher) {
+        launcherStart_ = loop.AddHandler(stage::FramePhase::Frame, [this] { StartLauncherOnce(); }, 10,
+                                         "launcher start");
+    }
+    if (stage::SceneNode* root = world.Instantiate(*startScene_)) root->SetPersistent();
 }
 
-void ClientStartup::StartLauncher() {
-    if (!options_.launcher || started_) return;
+void ClientStartup::StartLauncherOnce() {
+    if (started_) return;
     started_ = true;
+    loop_->RemoveHandler(launcherStart_);
     DebugCustom::Log("StartLauncher");
     GlobleConfig::m_bLauncher = true;
     Launcher::Instance().OnLaunch();
 }
 
+void ClientStartup::StopFileServerWhenDone() {
+    if (!localServer_->Running()) return;
+    // The launcher is the served folder's one reader.
+    const Launcher::Outcome outcome = Launcher::Instance().GetOutcome();
+    if (outcome == Launcher::Outcome::Running || outcome == Launcher::Outcome::DownloadWarning) return;
+    localServer_->Stop();
+}
+
 bool ClientStartup::Done() const {
-    return !options_.launcher || Launcher::Instance().GetOutcome() != Launcher::Outcome::Running;
+    return !options_.launcher || (started_ && Launcher::Instance().GetOutcome() != Launcher::Outcome::Running);
 }
 
 bool ClientStartup::Report() const {
@@ -232,9 +231,18 @@ bool ClientStartup::Report() const {
 void ClientStartup::Detach() {
     if (attached_) {
         attached_ = false;
+        stage::AppInfo& app = stage::AppInfo::GetInstance();
+        app.SetFocusListener({});
+        app.SetPauseListener({});
+        if (loop_) {
+            loop_->RemoveHandler(serverWatch_);
+            loop_->RemoveHandler(launcherStart_);
+        }
+        loop_ = nullptr;
         if (options_.launcher) stage::HttpClient::Detach();
         stage::AssetLoader::GetInstance().Detach();
         stage::World::GetInstance().Detach();
     }
     if (localServer_) localServer_->Stop();
+    startScene_.reset();
 }

@@ -1,40 +1,59 @@
 #pragma once
-// What the headless client sets up before its first frame so the launcher
-// can run: the ciphers' keys from a settings file, the file server (an
-// address, or a folder served on the loopback address), the app package, the
-// HTTP client with its download cache in the temporary cache folder, the
-// download helper and the resource managers.
+// What the headless client sets up around the root script: the root
+// script's settings (the content's settings file, then a --settings file,
+// which also carries the ciphers' keys), the file server (an address, or a
+// folder served on the loopback address), the app package, the HTTP client
+// with its download cache in the temporary cache folder, and the start
+// scene, whose root script then registers the game's modules and runs the
+// frames. Until the start-up chain exists, the launcher is started from
+// here once the registration is done.
 
-#include <functional>
-#include <map>
+#include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 
+#include "SceneScripts/GameSettings.h"
+#include "Utilites/Streams/ReadResult.h"
 #include "app/tervalo/ClientOptions.h"
 
 namespace stage {
 class FrameLoop;
-}
-class ClientGameFlow;
-class DownLoadHelperManager;
 class LocalFileServer;
+class NodeTemplate;
+}  // namespace stage
+class ClientGameFlow;
 
 class ClientStartup {
 public:
+    // The root script's settings in the content folder.
+    static constexpr const char* kSettingsFileName = "Game.settings";
+    // The start scene in the content folder.
+    static constexpr const char* kStartSceneName = "scenes/StartScene.json";
+    // Where a debug login parameter may come from instead of a file.
+    static constexpr const char* kLoginParameterVariable = "TERVALO_LOGIN_PARAMETER";
+
     explicit ClientStartup(const ClientOptions& options);
     ~ClientStartup();
     ClientStartup(const ClientStartup&) = delete;
     ClientStartup& operator=(const ClientStartup&) = delete;
 
     // False (logged) for settings that cannot be used; the client then
-    // stops.
+    // stops with exit code 2.
     bool Prepare();
-    // The world, the asset loads and the downloads on the loop.
+    // Reads one settings file (key=value lines or a JSON object, keys the
+    // settings' field names, or the ciphers' keys) into `settings`. Refuses
+    // an unknown name, a value not of its setting's kind, the login
+    // parameter and unusable keys, with one logged error naming the file and
+    // the setting.
+    static ReadResult ReadSettings(const std::string& path, GameSettings& settings);
+    const GameSettings& Settings() const { return settings_; }
+
+    // The world, the asset loads and the downloads on the loop, the
+    // application's quit, focus and pause reports to the world, then the
+    // start scene. A served folder is served until the launcher has finished
+    // or stopped (not while it waits at the download warning, whose retry
+    // needs it).
     void Attach(stage::FrameLoop& loop);
-    // The start-up chain's call into the launcher; nothing when the
-    // launcher is off.
-    void StartLauncher();
     // The launcher has ended (finished, stopped or waiting at a warning), or
     // is off.
     bool Done() const;
@@ -45,16 +64,22 @@ public:
     // file server; once.
     void Detach();
 
-    // Reads a settings file: a JSON object of texts, or key=value lines
-    // ('#' starts a comment line). Nothing, with a logged error, when it
-    // cannot be read.
-    static std::optional<std::map<std::string, std::string, std::less<>>> ReadSettings(const std::string& path);
-
 private:
+    bool PrepareFileServer();
+    void ReadLoginParameter();
+    bool LoadStartScene();
+    void StartLauncherOnce();
+    void StopFileServerWhenDone();
+
     ClientOptions options_;
-    std::unique_ptr<LocalFileServer> localServer_;
+    GameSettings settings_;
+    std::unique_ptr<stage::LocalFileServer> localServer_;
+    // Made once the components it names are registered.
+    std::shared_ptr<stage::NodeTemplate> startScene_;
+    stage::FrameLoop* loop_ = nullptr;
+    std::uint64_t serverWatch_ = 0;
+    std::uint64_t launcherStart_ = 0;
     std::shared_ptr<ClientGameFlow> flow_;
-    std::shared_ptr<DownLoadHelperManager> helper_;
     bool started_ = false;
     bool attached_ = false;
 };

@@ -1,7 +1,8 @@
 # Runs the client twice on the bundled content with a fresh data folder: the
 # first start patches the package from the bundled file-server folder, the
 # second finds nothing to patch. Both must reach the game and leave the
-# version state and the downloaded-file list of a completed patch.
+# version state and the downloaded-file list of a completed patch, and stop
+# serving the folder once the launcher has finished.
 #   cmake -DTERVALO=... -DCONTENT=... -DDATA=... -DCACHE=... -P launcher_run.cmake
 
 file(REMOVE_RECURSE "${DATA}" "${CACHE}")
@@ -17,6 +18,12 @@ foreach(run first second)
   endif()
   if(NOT log MATCHES "the launcher finished; the game runs")
     message(FATAL_ERROR "${run} run: the launcher did not finish:\n${log}")
+  endif()
+  # The folder is served while the launcher needs it, not for the rest of the run.
+  string(FIND "${log}" "local file server: stopped serving" stopped)
+  string(FIND "${log}" "start-up done after" done)
+  if(stopped EQUAL -1 OR done EQUAL -1 OR NOT stopped LESS done)
+    message(FATAL_ERROR "${run} run: the local file server outlived the launcher:\n${log}")
   endif()
   if(run STREQUAL "first" AND NOT log MATCHES "Patching Finished")
     message(FATAL_ERROR "first run did not patch:\n${log}")

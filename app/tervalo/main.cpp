@@ -1,13 +1,11 @@
-// The headless client: sets up logging, the singleton registry and the
-// launcher, then runs the frame passes at a fixed rate.
+// The headless client: sets up logging and the platform, reads the root
+// script's settings, then runs the start scene's frames at a fixed rate.
 #include <CLI/CLI.hpp>
 
 #include <csignal>
 
-#include "HaldenEngine/Launcher/Launcher.h"
-#include "HaldenEngine/Resource/ResourceManagerFactory.h"
+#include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
-#include "Utilites/Core/SingletonManager.h"
 #include "app/tervalo/ClientApp.h"
 #include "app/tervalo/ClientStartup.h"
 
@@ -43,8 +41,9 @@ int main(int argc, char** argv) {
                    "temporary cache folder, which holds the download cache (default $XDG_CACHE_HOME/Tervalo or "
                    "~/.cache/Tervalo)");
     cli.add_option("--settings", options.settingsFile,
-                   "settings file with the ciphers' keys: Cipher.GeneralKey, Cipher.FileKey, Cipher.IV "
-                   "(a JSON object or key=value lines)");
+                   "settings file over the content's Game.settings: the root script's settings by field name "
+                   "and the ciphers' keys Cipher.GeneralKey, Cipher.FileKey, Cipher.IV (a JSON object or "
+                   "key=value lines)");
     cli.add_flag("--offline", options.offline, "the network check answers that the internet is not reachable");
     cli.add_flag("--no-launcher", noLauncher, "run the frame passes without the launcher");
     cli.footer(
@@ -59,20 +58,15 @@ int main(int argc, char** argv) {
     logOptions.quiet = options.quiet;
     logOptions.filePath = options.logFile;
     stage::LogSink::Configure(logOptions);
+    // Before anything draws: a fixed seed would send the same cache-busting
+    // query on every start, and a cache in front of the file server could
+    // keep answering it with an old version bundle.
+    stage::ChanceSource::SeedSharedFromSystem();
 
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
-    // The resources advance in the registry's tail slots of every pass; the
-    // managers register as the game's start-up comes to exist.
-    SingletonManager& registry = SingletonManager::GetInstance();
-    ResourceManagerFactory::InstallFrameHooks();
-    ClientApp::FramePasses passes{
-        [&registry](float t, float dt) { registry.SingletonsBeforeUpdate(t, dt); },
-        [&registry](float t, float dt) { registry.SingletonsUpdate(t, dt); },
-        [&registry](float t, float dt) { registry.SingletonAfterUpdate(t, dt); },
-    };
-    ClientApp app(options, std::move(passes));
+    ClientApp app(options);
     app.PrepareFolders();
     ClientStartup startup(options);
     if (!startup.Prepare()) {
@@ -82,7 +76,6 @@ int main(int argc, char** argv) {
     app.SetAttach([&startup](stage::FrameLoop& loop) { startup.Attach(loop); });
     app.SetDetach([&startup] { startup.Detach(); });
     app.SetStartupDone([&startup] { return startup.Done(); });
-    startup.StartLauncher();
     int code = app.Run();
     if (!startup.Report() && code == 0) code = 1;
     stage::LogSink::Flush();

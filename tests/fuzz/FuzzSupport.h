@@ -85,6 +85,59 @@ inline std::filesystem::path TempPath(std::string_view stem) {
            ("tervalo-fuzz-" + std::string(stem) + "-" + std::to_string(::getpid()));
 }
 
+// A folder served to outside names, made once per process and removed at
+// its end: files under it, links that stay inside it (to a folder, to a
+// file), and links that lead out of it (to a folder beside it, to a file
+// there, to its parent, to themselves). Every file inside holds kInside, the
+// one outside holds kOutside, so a harness can tell from the bytes alone
+// that a read escaped.
+class LinkedFolder {
+public:
+    static constexpr std::string_view kInside = "inside";
+    static constexpr std::string_view kOutside = "outside";
+
+    explicit LinkedFolder(std::string_view stem) : top_(TempPath(stem)), root_(top_ / "pkg") {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        fs::remove_all(top_, ec);
+        for (const char* file : {"a.bundle", "config/csv.bundle", "sub/b.bundle", "sub/deep/c.bundle"}) {
+            Put(root_ / file, kInside);
+        }
+        Put(top_ / "outside/secret.bundle", kOutside);
+        fs::create_directory_symlink("sub", root_ / "in", ec);
+        fs::create_symlink("sub/b.bundle", root_ / "in.bundle", ec);
+        fs::create_directory_symlink("../outside", root_ / "out", ec);
+        fs::create_symlink(top_ / "outside/secret.bundle", root_ / "out.bundle", ec);
+        fs::create_directory_symlink("..", root_ / "up", ec);
+        fs::create_symlink("loop", root_ / "loop", ec);
+    }
+    ~LinkedFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(top_, ec);
+    }
+    LinkedFolder(const LinkedFolder&) = delete;
+    LinkedFolder& operator=(const LinkedFolder&) = delete;
+
+    const std::filesystem::path& Root() const { return root_; }
+
+    // Aborts unless `path`, links followed, lies in the folder.
+    void CheckInside(const std::filesystem::path& path) const {
+        std::error_code ec;
+        const std::filesystem::path real = std::filesystem::weakly_canonical(path, ec);
+        const std::filesystem::path rel = real.lexically_relative(std::filesystem::weakly_canonical(root_, ec));
+        if (ec || rel.empty() || *rel.begin() == "..") std::abort();
+    }
+
+private:
+    static void Put(const std::filesystem::path& file, std::string_view text) {
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
+    }
+
+    std::filesystem::path top_;
+    std::filesystem::path root_;
+};
+
 // The whole file, in place of what it held.
 inline void WriteFile(const std::filesystem::path& file, std::span<const std::uint8_t> bytes) {
     std::ofstream out(file, std::ios::binary | std::ios::trunc);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Tervalo/Messages/MsgCatalogue.h"
+#include "Tervalo/Messages/NetworkMsg.h"
 
 namespace fuzz {
 
@@ -12,7 +13,7 @@ inline const std::vector<const MsgCatalogueEntry*>& JsonClasses() {
     static const std::vector<const MsgCatalogueEntry*> classes = [] {
         std::vector<const MsgCatalogueEntry*> out;
         for (const MsgCatalogueEntry& e : MsgCatalogue::Entries()) {
-            if (e.json && e.createRaw != nullptr) out.push_back(&e);
+            if (e.json && NetworkMsg::RawMakerOf(e.number) != nullptr) out.push_back(&e);
         }
         return out;
     }();

@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto body = in.Rest();
     if (body.size() + MsgHeader::kSize > MsgBase::kMaxFrameLength) return 0;
 
-    const std::unique_ptr<MsgJason> msg = entry.createRaw();
+    const std::unique_ptr<MsgJason> msg = NetworkMsg::CreateRaw(entry.number);
     if (msg->ReadJsonText(fuzz::Input::AsText(body))) {
         msg->InitJson();
         std::vector<std::uint8_t> frame;

@@ -4,7 +4,7 @@
 // game's policy (state filter, binary numbers, request cache) installed as at
 // network start-up, and the replies routed by the game's router (held
 // replies, payment orders, the server list assembled from its pieces) to a
-// stand-in for the features. The first byte picks the game state (0 to 11),
+// stand-in for the features behind every typed adapter. The first byte picks the game state (0 to 11),
 // the rest is the byte stream.
 
 #include <cstddef>
@@ -14,7 +14,6 @@
 
 #include "FuzzSupport.h"
 #include "Stage/net/LoopbackTransport.h"
-#include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/Network/NetworkWiring.h"
@@ -22,18 +21,18 @@
 #include "Utilites/Net/CacheMsg.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Text/XML.h"
+#include "tests/Tervalo/Messages/JasonMsgEveryRoute.h"
 
 namespace {
 
 int g_state = 0;
 
-// The features: every reply is taken, the server list is parsed as its reader
-// would.
+// The game's hooks: every purchase is taken, the server list is parsed as its
+// reader would.
 class Features : public IJasonMsgServices {
 public:
     int GetGameState() override { return g_state; }
     bool HasMainRole() override { return g_state >= JasonMsgRouter::eGame; }
-    bool RouteToFeature(JasonMsgHandler, MsgBase&, const char*) override { return true; }
     bool HasPurchaseObject() override { return true; }
     void RecvOrder(const std::string&, int, const std::string&) override {}
     void UpdateReceiptInfo(std::int64_t, std::int64_t, int, bool, bool) override {}
@@ -47,11 +46,7 @@ public:
 void StartNetwork() {
     static const bool started = [] {
         NetworkHelper::SetGameStateSource([] { return g_state; });
-        NetworkUtility::SetCanDoProcessCallBack(&NetworkHelper::CanDoProcessMsg);
-        NetworkUtility::SetRegisterProcessMsgCallBack(&NetworkHelper::RegisterProcessMsg);
-        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-        NetworkUtility::SetIsJsonMsgCallBack(&NetworkHelper::IsJasonMsg);
-        NetworkUtility::SetCheckCacheMsgCallBack(&NetworkHelper::CheckCacheMsg);
+        NetworkHelper::InstallCallBacks();
         NetworkWiring::Install();
         CNetworkDLL::SetTransport(std::make_shared<stage::LoopbackTransport>());
         NetworkUtility::InitSocket();
@@ -74,6 +69,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // would grow for the whole run.
     JasonMsgRouter::ResetInstance();
     JasonMsgRouter::Instance().SetServices(std::make_shared<Features>());
+    // The feature owners: every reply is taken (the router keeps its own).
+    static msgtest::EveryRouteOwner owner{[](const char*, int, MsgBase&) { return true; }};
+    msgtest::RegisterEveryRoute(JasonMsgRouter::Instance().Handlers(), owner);
     CacheMsg::ResetInstance();
     auto transport = std::make_shared<stage::LoopbackTransport>();
     transport->SetConnectOutcome(stage::LoopbackTransport::ConnectOutcome::AcceptMain);

@@ -91,6 +91,8 @@ def field(b):
 # Small valid texts of the kinds the packs carry.
 CSV_TEXT = "编号,名称,数值,开关,大数\nid,name,value,flag,big\nint,string,float,bool,int64\n" \
            "1,剑,1.5,true,9007199254740993\n2,\"a,b\",-3,False,-1\n3,😀x,7E+03,TRUE,0\n"
+STRING_TABLE_TEXT = "编号,枚举,文本,旧文本\nm_nID,m_strEnumType,m_strInfo,m_strInfoES\nint,string,string,string\n" \
+                    "1,Quality1|品质,白色\\n第二行,old\n80,RestorHPItemHasCD ,cd,\n2,\"a, b\",\" lead\",\"\"q\"\n"
 INI_TEXT = "[main]\nname=剑\ncount=3\n[other]\nflag=true\n"
 QUEST_TEXT = "3101\t接任务\t1\n3102\tfind\t0\n"
 XML_TEXTS = {
@@ -211,6 +213,11 @@ def tables(corpus, tmp):
         with open(os.path.join(d, name), "rb") as f:
             corpus.add("csv", name.replace(".", "-"), bytes([i % 6]) + f.read())
     corpus.add("csv", "typed", b"\1" + CSV_TEXT.encode("utf-8"))
+    # The table classes: the text tables' own forms, and compound cells.
+    corpus.add("tables", "typed", CSV_TEXT.encode("utf-8"))
+    corpus.add("tables", "string", STRING_TABLE_TEXT.encode("utf-8"))
+    corpus.add("tables", "compound", ("a,b,c,d,e\na,b,c,d,e\nint,string,string,string,string\n"
+                                      "1,1001*2|1002*5,3*9,1|2.5|-3,x|y\n1,7*1|7*2|8,,,\n").encode("utf-8"))
 
 
 def catalogue(corpus, tmp):
@@ -296,6 +303,49 @@ def bundles(corpus):
     corpus.add("bundle", "plain-nodes", plain)
 
 
+def png(width, height, channels, rows):
+    """A PNG of 8-bit rows (filter byte 0) made with zlib and struct."""
+    import zlib
+
+    def chunk(kind, body):
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+    colour = {1: 0, 3: 2, 4: 6}[channels]
+    raw = b"".join(b"\0" + bytes(r) for r in rows)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, colour, 0, 0, 0))
+            + chunk(b"IDAT", zlib.compress(raw)) + chunk(b"IEND", b""))
+
+
+# Baseline and progressive JPEGs of a 16 x 8 gradient, made once with Pillow.
+JPEG_BASELINE = (
+    "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAYEBQYFBAYGBQYHBwYIChAKCgkJChQODwwQFxQYGBcUFhYaHSUfGhsjHBYWICwgIyYnKSopGR8t"
+    "MC0oMCUoKSj/2wBDAQcHBwoIChMKChMoGhYaKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCj/wAAR"
+    "CAAIABADASIAAhEBAxEB/8QAHwAAAQUBAQEBAQEAAAAAAAAAAAECAwQFBgcICQoL/8QAtRAAAgEDAwIEAwUFBAQAAAF9AQIDAAQRBRIhMUEG"
+    "E1FhByJxFDKBkaEII0KxwRVS0fAkM2JyggkKFhcYGRolJicoKSo0NTY3ODk6Q0RFRkdISUpTVFVWV1hZWmNkZWZnaGlqc3R1dnd4eXqDhIWG"
+    "h4iJipKTlJWWl5iZmqKjpKWmp6ipqrKztLW2t7i5usLDxMXGx8jJytLT1NXW19jZ2uHi4+Tl5ufo6erx8vP09fb3+Pn6/8QAHwEAAwEBAQEB"
+    "AQEBAQAAAAAAAAECAwQFBgcICQoL/8QAtREAAgECBAQDBAcFBAQAAQJ3AAECAxEEBSExBhJBUQdhcRMiMoEIFEKRobHBCSMzUvAVYnLRChYk"
+    "NOEl8RcYGRomJygpKjU2Nzg5OkNERUZHSElKU1RVVldYWVpjZGVmZ2hpanN0dXZ3eHl6goOEhYaHiImKkpOUlZaXmJmaoqOkpaanqKmqsrO0"
+    "tba3uLm6wsPExcbHyMnK0tPU1dbX2Nna4uPk5ebn6Onq8vP09fb3+Pn6/9oADAMBAAIRAxEAPwDltJ+Hf3f3P6V2ek/Dv7v7n9KKK5Mdm2J1"
+    "948vhXPMZ7vvH//Z")
+JPEG_PROGRESSIVE = (
+    "/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAYEBQYFBAYGBQYHBwYIChAKCgkJChQODwwQFxQYGBcUFhYaHSUfGhsjHBYWICwgIyYnKSopGR8t"
+    "MC0oMCUoKSj/2wBDAQcHBwoIChMKChMoGhYaKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCgoKCj/wgAR"
+    "CAAIABADASIAAhEBAxEB/8QAFQABAQAAAAAAAAAAAAAAAAAAAAX/xAAVAQEBAAAAAAAAAAAAAAAAAAADBP/aAAwDAQACEAMQAAABlWgZf//E"
+    "ABYQAAMAAAAAAAAAAAAAAAAAAAADBf/aAAgBAQABBQJU4VOP/8QAGBEAAgMAAAAAAAAAAAAAAAAAACEDBAX/2gAIAQMBAT8Byr0yZ//EABcR"
+    "AQADAAAAAAAAAAAAAAAAAAMABFH/2gAIAQIBAT8Be2mz/8QAFRABAQAAAAAAAAAAAAAAAAAAADH/2gAIAQEABj8CiP/EABUQAQEAAAAAAAAA"
+    "AAAAAAAAAAAx/9oACAEBAAE/IZMn/9oADAMBAAIAAwAAABCL/8QAFBEBAAAAAAAAAAAAAAAAAAAAAP/aAAgBAwEBPxAD/8QAFREBAQAAAAAA"
+    "AAAAAAAAAAAAACH/2gAIAQIBAT8QpP/EABUQAQEAAAAAAAAAAAAAAAAAAADx/9oACAEBAAE/EICA/9k=")
+
+
+def images(corpus):
+    grad = [[(x * 16 + y) % 256 for x in range(16 * 4)] for y in range(8)]
+    corpus.add("image", "rgba", png(16, 8, 4, grad))
+    corpus.add("image", "rgb", png(4, 4, 3, [[x * 20 for x in range(12)] for _ in range(4)]))
+    corpus.add("image", "grey", png(3, 2, 1, [[0, 128, 255], [255, 128, 0]]))
+    corpus.add("image", "jpeg", base64.b64decode(JPEG_BASELINE))
+    corpus.add("image", "jpeg-progressive", base64.b64decode(JPEG_PROGRESSIVE))
+
+
 def prefs(corpus):
     doc = {"format": "stage.prefs/1",
            "values": {"a": {"int": 1}, "b": {"float": 0.5}, "c": {"text": "剑"}}}
@@ -370,6 +420,54 @@ def startup_xml(corpus):
                b"<file path=\"res/mdl_b.bundle\"/></scene>\n  <scene name=\"cave\"><file/></scene><note/></list>")
 
 
+def settings(corpus):
+    corpus.add("settings", "lines", b"# the development keys\nCipher.FileKey = " + FILE_KEY_TEXT.encode("utf-8") +
+               b"\r\nCipher.IV=" + IV_TEXT.encode("utf-8") + b"\n\nother = a=b\n")
+    corpus.add("settings", "json", json.dumps({"Cipher.GeneralKey": "k\u5251", "Cipher.IV": IV_TEXT}).encode("utf-8"))
+    corpus.add("settings", "json-spaced", b"\n  {\"Cipher.FileKey\" : \"x\" ,\n \"n\": \"\\u00e9\\\"\"}\n")
+    corpus.add("settings", "bad-line", b"a=1\nno equals sign\n")
+    corpus.add("settings", "bad-json", b'{"Cipher.IV": 16}')
+
+
+def paths(corpus):
+    # file_url: the first byte picks the address as it stands, the download
+    # helper's "file://" form, or an absolute path below the folder.
+    for i, (form, text) in enumerate([(0, b"file://a.bundle"), (0, b"file://config/csv.bundle?p=1234567"),
+                                      (0, b"http://localhost/a.bundle"), (1, b"in/b.bundle"),
+                                      (1, b"sub\\deep\\c.bundle"), (1, b"out/secret.bundle"),
+                                      (1, b"up/pkg/a.bundle"), (1, b"../outside/secret.bundle"),
+                                      (2, b"in.bundle"), (2, b"./sub//b.bundle#x"), (2, b"../pkg/a.bundle")]):
+        corpus.add("file_url", "address%02d" % i, bytes([form]) + text)
+    heads = [b"GET /a.bundle HTTP/1.1\r\nHost: localhost:8080\r\nAccept: */*\r\n\r\n",
+             b"GET /config/csv.bundle?p=1234567 HTTP/1.1\r\n\r\n",
+             b"GET /in/b.bundle HTTP/1.0\n\n",
+             b"GET /sub%2Fdeep%2fc.bundle HTTP/1.1\r\n\r\n",
+             b"GET /out/secret.bundle HTTP/1.1\r\n\r\n",
+             b"GET /%2e%2e/outside/secret.bundle HTTP/1.1\r\n\r\n",
+             b"GET /up/pkg/a.bundle HTTP/1.1\r\n\r\n",
+             b"POST /a.bundle HTTP/1.1\r\nContent-Length: 1\r\n\r\nx"]
+    for i, head in enumerate(heads):
+        corpus.add("local_request", "head%02d" % i, head)
+
+
+def download_cache(corpus):
+    """Entries as the cache writes them, made here with python's own hashlib."""
+    import hashlib
+
+    def entry(name, version, body):
+        n = name.encode("utf-8")
+        return b"TVDC" + u32(1) + u32(len(n)) + n + i32(version) + struct.pack("<Q", len(body)) + \
+            hashlib.sha256(body).digest() + body
+
+    corpus.add("download_cache", "entry", b"\0" + entry("mdl_fuzz.bundle", 7, b"PK\3\4 bundle bytes"))
+    corpus.add("download_cache", "entry-empty", b"\0" + entry("mdl_fuzz.bundle", 7, b""))
+    corpus.add("download_cache", "entry-other-version", b"\0" + entry("mdl_fuzz.bundle", 8, b"x"))
+    # Written by the harness: flags, then the fields the flags ask for, then the body.
+    corpus.add("download_cache", "written", b"\1\0" + b"body")
+    corpus.add("download_cache", "written-name", b"\1\1" + bytes([4]) + b"mdl_" + b"body")
+    corpus.add("download_cache", "written-lies", b"\1\x0c" + struct.pack("<q", 3) + b"body")
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -386,10 +484,14 @@ def main():
         compressed(corpus, tmp)
         ciphers(corpus)
         bundles(corpus)
+        images(corpus)
         prefs(corpus)
         sample_content(corpus)
         launcher(corpus)
         startup_xml(corpus)
+        settings(corpus)
+        paths(corpus)
+        download_cache(corpus)
     # One seed of a few bytes each for the JSON and binary body harnesses,
     # whose real seeds come from fuzz_seed_frames.
     corpus.add("json_body", "empty-object", b"\0\0{}")

@@ -72,8 +72,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path dir = argv[1];
     int written = 0;
     for (const MsgCatalogueEntry& e : MsgCatalogue::Entries()) {
-        if (e.create == nullptr) continue;
-        const auto msg = e.create();
+        const auto msg = NetworkMsg::Create(e.number);
         std::vector<std::uint8_t> frame;
         if (!msg || !MsgCodec::Encode(*msg, frame)) continue;
         const std::string name = std::string(e.className) + ".bin";
@@ -86,7 +85,7 @@ int main(int argc, char** argv) {
     }
     const auto& json = fuzz::JsonClasses();
     for (std::size_t i = 0; i < json.size(); ++i) {
-        const auto msg = json[i]->create();
+        const auto msg = NetworkMsg::Create(json[i]->number);
         std::vector<std::uint8_t> frame;
         if (msg && MsgCodec::Encode(*msg, frame)) {
             Write(dir / "json_body" / (std::string(json[i]->className) + ".bin"), Indexed(i, 0, frame));
@@ -94,7 +93,7 @@ int main(int argc, char** argv) {
     }
     const auto& binary = fuzz::BinaryClasses();
     for (std::size_t i = 0; i < binary.size(); ++i) {
-        const auto msg = binary[i]->create();
+        const auto msg = NetworkMsg::Create(binary[i]->number);
         std::vector<std::uint8_t> frame;
         if (msg && MsgCodec::Encode(*msg, frame)) {
             Write(dir / "binary_body" / (std::string(binary[i]->className) + ".bin"), Indexed(i, 4, frame));

@@ -1,6 +1,6 @@
 # Generation of regular classes from the data descriptions of a layout folder.
 #
-#   tervalo_generate(<target> FAMILY <family> DESCRIPTIONS <path relative to the source tree>...)
+#   tervalo_generate(<target> FAMILY <family> [SET <name>] DESCRIPTIONS <path relative to the source tree>...)
 #
 # The generator lists its output files at configure time (so a changed
 # description that adds or drops a class re-runs the configure step) and
@@ -10,7 +10,10 @@
 set(TERVALO_CODEGEN_DIR ${CMAKE_CURRENT_LIST_DIR})
 
 function(tervalo_generate target)
-  cmake_parse_arguments(G "" "FAMILY" "DESCRIPTIONS" ${ARGN})
+  cmake_parse_arguments(G "" "FAMILY;SET" "DESCRIPTIONS" ${ARGN})
+  if(NOT G_SET)
+    set(G_SET ${G_FAMILY})
+  endif()
   set(gen_dir ${PROJECT_BINARY_DIR}/gen)
   set(script ${TERVALO_CODEGEN_DIR}/codegen.py)
   file(GLOB_RECURSE generator_sources CONFIGURE_DEPENDS ${TERVALO_CODEGEN_DIR}/tervalo_codegen/*.py)
@@ -43,16 +46,16 @@ function(tervalo_generate target)
 
   # The stamp is written on every run; the generated files only when their
   # text changes, so an edit that leaves a class alone rebuilds nothing of it.
-  set(stamp ${gen_dir}/${G_FAMILY}.stamp)
+  set(stamp ${gen_dir}/${G_SET}.stamp)
   add_custom_command(
     OUTPUT ${stamp}
     BYPRODUCTS ${outputs}
-    COMMAND ${Python3_EXECUTABLE} ${script} --family ${G_FAMILY} --root ${PROJECT_SOURCE_DIR} --out ${gen_dir} ${G_DESCRIPTIONS}
+    COMMAND ${Python3_EXECUTABLE} ${script} --family ${G_FAMILY} --set ${G_SET} --root ${PROJECT_SOURCE_DIR} --out ${gen_dir} ${G_DESCRIPTIONS}
     COMMAND ${CMAKE_COMMAND} -E touch ${stamp}
     DEPENDS ${description_files} ${generator_sources} ${script}
-    COMMENT "Generating the ${G_FAMILY} classes"
+    COMMENT "Generating the ${G_SET} classes"
     VERBATIM)
-  add_custom_target(${target}_${G_FAMILY}_generated DEPENDS ${stamp})
-  add_dependencies(${target} ${target}_${G_FAMILY}_generated)
+  add_custom_target(${target}_${G_SET}_generated DEPENDS ${stamp})
+  add_dependencies(${target} ${target}_${G_SET}_generated)
   target_sources(${target} PRIVATE ${sources})
 endfunction()

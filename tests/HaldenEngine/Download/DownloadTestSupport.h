@@ -1,9 +1,7 @@
 #pragma once
-// The frame of the client around the download helper: a frame loop with the
-// world (routines), the asset loader and the HTTP client polled in the input
-// phase, and the registry's three passes run first in the frame phase, as
-// the root script runs them. Each test gets a fresh helper manager
-// installed as the download slot, and a scripted HTTP client.
+// The frame of the client around the download helper (ClientFrame) on a
+// fresh stand-in platform. Each test gets a fresh helper manager installed
+// as the download slot, and a scripted HTTP client.
 
 #include <gtest/gtest.h>
 
@@ -16,13 +14,12 @@
 #include "HaldenEngine/Download/DownLoadHelperManager.h"
 #include "HaldenEngine/Resource/ResourceManager.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
-#include "Stage/assets/AssetLoader.h"
 #include "Stage/assets/TextAsset.h"
 #include "Stage/core/FrameLoop.h"
 #include "Stage/core/LogSink.h"
-#include "Stage/core/MainThreadQueue.h"
 #include "Stage/net/FakeHttpClient.h"
 #include "Stage/net/HttpClient.h"
+#include "Stage/testkit/WorldFixture.h"
 #include "tests/HaldenEngine/Resource/ResourceTestSupport.h"
 #include "tests/Stage/net/NetTestSupport.h"
 
@@ -47,50 +44,53 @@ inline std::vector<std::uint8_t> BundleOf(const std::string& entry, const std::s
     return restest::MakeZip({{entry, text}});
 }
 
-// The client's frame: the world (routines), the asset loader and the HTTP
-// client polled in the input phase, and the registry's three passes run
-// first in the frame phase, as the root script runs them. `onPass` runs
-// before each set of passes.
-inline std::unique_ptr<stage::FrameLoop> StartClientFrame(std::function<void()> onPass = {}) {
-    auto loop = std::make_unique<stage::FrameLoop>();
-    stage::World::GetInstance().Attach(*loop);
-    stage::AssetLoader::GetInstance().Attach(*loop);
-    stage::HttpClient::Attach(*loop);
-    loop->AddHandler(
-        stage::FramePhase::Frame,
-        [onPass = std::move(onPass)] {
-            const stage::FrameClock& clock = stage::FrameClock::GetInstance();
-            const float t = clock.UnscaledTime();
-            const float d = clock.UnscaledDeltaTime();
-            if (onPass) onPass();
-            SingletonManager& registry = SingletonManager::GetInstance();
-            registry.SingletonsBeforeUpdate(t, d);
-            registry.SingletonsUpdate(t, d);
-            registry.SingletonAfterUpdate(t, d);
-        },
-        -100, "root script");
-    return loop;
-}
+// The client's frame on the stand-in platform (stage::WorldFixture: fresh
+// shared instances, the world and the asset loader on its loop): the HTTP
+// client polled in the input phase, the registry's three passes run first in
+// the frame phase, as the root script runs them, and a fresh helper manager
+// as the download slot. `onPass` runs before each set of passes. The
+// fixture resets the persistent data folder and the stored preferences, so
+// a test sets its own after making the frame. Ending the frame takes the
+// HTTP client and the helper slot down before the platform.
+class ClientFrame {
+public:
+    explicit ClientFrame(std::function<void()> onPass = {}) {
+        stage::FrameLoop& loop = fx.Loop();
+        stage::HttpClient::Attach(loop);
+        loop.AddHandler(
+            stage::FramePhase::Frame,
+            [onPass = std::move(onPass)] {
+                const stage::FrameClock& clock = stage::FrameClock::GetInstance();
+                const float t = clock.UnscaledTime();
+                const float d = clock.UnscaledDeltaTime();
+                if (onPass) onPass();
+                SingletonManager& registry = SingletonManager::GetInstance();
+                registry.SingletonsBeforeUpdate(t, d);
+                registry.SingletonsUpdate(t, d);
+                registry.SingletonAfterUpdate(t, d);
+            },
+            -100, "root script");
+        helper = DownLoadHelperManager::GetShared();
+        ResourceManager::SetDownloadSlot(helper);
+        SingletonManager::GetInstance().AddSingleton("DownLoadHelperManager", helper.get());
+        ResourceManagerFactory::InstallFrameHooks();
+    }
 
-// A fresh helper manager as the download slot, in the registry.
-inline std::shared_ptr<DownLoadHelperManager> InstallHelperSlot() {
-    auto helper = DownLoadHelperManager::GetShared();
-    ResourceManager::SetDownloadSlot(helper);
-    SingletonManager::GetInstance().AddSingleton("DownLoadHelperManager", helper.get());
-    ResourceManagerFactory::InstallFrameHooks();
-    return helper;
-}
+    ~ClientFrame() {
+        stage::HttpClient::ResetInstance();
+        ResourceManager::SetDownloadSlot(nullptr);
+        helper.reset();
+        DownLoadHelperManager::ResetInstance();
+    }
 
-// Takes the HTTP client, the frame's pieces and the helper slot down again;
-// the loop itself is dropped by the caller after its statics are reset.
-inline void StopClientFrame(std::shared_ptr<DownLoadHelperManager>& helper) {
-    stage::HttpClient::ResetInstance();
-    stage::AssetLoader::GetInstance().Detach();
-    stage::World::GetInstance().Detach();
-    ResourceManager::SetDownloadSlot(nullptr);
-    helper.reset();
-    DownLoadHelperManager::ResetInstance();
-}
+    ClientFrame(const ClientFrame&) = delete;
+    ClientFrame& operator=(const ClientFrame&) = delete;
+
+    stage::FrameLoop& Loop() { return fx.Loop(); }
+
+    stage::WorldFixture fx;
+    std::shared_ptr<DownLoadHelperManager> helper;
+};
 
 class DownloadTest : public ::testing::Test {
 protected:
@@ -98,8 +98,9 @@ protected:
         restest::ResetResourceStatics();
         DownLoadHelperManager::ResetInstance();
         DownLoadHelper::ResetToDefaults();
-        stage::AssetLoader::ResetInstance();
-        stage::MainThreadQueue::ResetInstance();
+        frame = std::make_unique<ClientFrame>([this] { ++passes; });
+        loop = &frame->Loop();
+        helper = frame->helper;
         stage::FrameClock::GetInstance().SetMaximumDeltaTime(10.0);
 
         stage::HttpClientOptions options;
@@ -109,18 +110,17 @@ protected:
         http = std::make_shared<stage::FakeHttpClient>(options);
         stage::HttpClient::SetInstance(http);
 
-        loop = StartClientFrame([this] { ++passes; });
-        helper = InstallHelperSlot();
-
         GlobleConfig_IP::s_FileServerBasePath = "http://files.example/tervalo/Windows/V5/";
     }
 
     void TearDown() override {
-        StopClientFrame(helper);
+        helper.reset();
+        // Ending the helper hands an unfinished resource back, and its
+        // continuation still looks at the loop.
+        frame.reset();
+        loop = nullptr;
         DownLoadHelper::ResetToDefaults();
         restest::ResetResourceStatics();
-        stage::AssetLoader::ResetInstance();
-        loop.reset();
     }
 
     void Frame(double dt = 0.1) { loop->Step(dt); }
@@ -179,7 +179,8 @@ protected:
 
     nettest::TempDir packageFolder;
     std::shared_ptr<stage::FakeHttpClient> http;
-    std::unique_ptr<stage::FrameLoop> loop;
+    std::unique_ptr<ClientFrame> frame;
+    stage::FrameLoop* loop = nullptr;
     std::shared_ptr<DownLoadHelperManager> helper;
     std::uint32_t lastId = 100;
     int passes = 0;

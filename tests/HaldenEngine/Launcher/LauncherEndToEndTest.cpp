@@ -15,9 +15,7 @@
 #include "HaldenEngine/Download/DownLoadHelper.h"
 #include "HaldenEngine/Download/DownLoadHelperManager.h"
 #include "LauncherTestSupport.h"
-#include "Stage/assets/AssetLoader.h"
 #include "Stage/core/FrameLoop.h"
-#include "Stage/core/MainThreadQueue.h"
 #include "Stage/net/CurlHttpClient.h"
 #include "Stage/net/DownloadCache.h"
 #include "Stage/runtime/SafePath.h"
@@ -124,8 +122,7 @@ protected:
         launchertest::ResetLauncherStatics();
         DownLoadHelperManager::ResetInstance();
         DownLoadHelper::ResetToDefaults();
-        stage::AssetLoader::ResetInstance();
-        stage::MainThreadQueue::ResetInstance();
+        frame = std::make_unique<dltest::ClientFrame>();
         stage::AppFolders::SetPersistentDataPath(data.Path());
         stage::KeyValueStore::ResetInstance();
         CipherSettings::SetFileKey(kKey);
@@ -136,9 +133,6 @@ protected:
         options.packageFolder = Tree();
         options.stallTimeoutSeconds = 10.0;
         stage::HttpClient::SetInstance(std::make_shared<stage::CurlHttpClient>(options));
-
-        loop = dltest::StartClientFrame();
-        helper = dltest::InstallHelperSlot();
         launchertest::RegisterVersionModeManagers();
 
         GlobleConfig::SetPlatformLoadPath("file://");
@@ -158,18 +152,16 @@ protected:
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(60);
         while (Launcher::Instance().GetOutcome() == Launcher::Outcome::Running &&
                std::chrono::steady_clock::now() < end) {
-            loop->Step(0.05);
+            frame->Loop().Step(0.05);
             std::this_thread::sleep_for(std::chrono::microseconds(500));
         }
         return Launcher::Instance().GetOutcome();
     }
 
     void StopClient() {
-        if (!loop) return;
-        dltest::StopClientFrame(helper);
+        if (!frame) return;
+        frame.reset();
         launchertest::ResetLauncherStatics();
-        stage::AssetLoader::ResetInstance();
-        loop.reset();
         stage::AppFolders::ResetToDefaults();
     }
 
@@ -180,8 +172,7 @@ protected:
     FileServer server;
     nettest::TempDir data;
     nettest::TempDir cache;
-    std::unique_ptr<stage::FrameLoop> loop;
-    std::shared_ptr<DownLoadHelperManager> helper;
+    std::unique_ptr<dltest::ClientFrame> frame;
     std::shared_ptr<RecordingFlow> flow;
 };
 

@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr const char* kGenerator = "tools/make_content.py --platform Android";
+
 std::map<std::string, std::string> Files(const std::filesystem::path& root) {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
@@ -27,16 +29,17 @@ std::map<std::string, std::string> Files(const std::filesystem::path& root) {
 TEST(SampleContent, IsWhatTheGeneratorMakes) {
     nettest::TempDir out;
     const std::string source = TERVALO_SOURCE_DIR;
-    const std::string cmd = std::string(TERVALO_PYTHON) + " " + source + "/tools/make_content.py " +
-                            out.Path().string() + " > /dev/null";
+    // The bundled file-server tree is the one of platform 11, the start-up's.
+    const std::string cmd = std::string(TERVALO_PYTHON) + " " + source + "/" + kGenerator + " " + out.Path().string() +
+                            " > /dev/null";
     ASSERT_EQ(std::system(cmd.c_str()), 0);
     const std::filesystem::path content = std::filesystem::path(source) / "content";
     const std::map<std::string, std::string> made = Files(out.Path());
     ASSERT_FALSE(made.empty());
     for (const auto& [name, bytes] : made) {
         const std::filesystem::path bundled = content / name;
-        ASSERT_TRUE(std::filesystem::exists(bundled)) << name << " is missing; run tools/make_content.py content";
-        EXPECT_TRUE(launchertest::ReadFile(bundled) == bytes) << name << " differs; run tools/make_content.py content";
+        ASSERT_TRUE(std::filesystem::exists(bundled)) << name << " is missing; run " << kGenerator << " content";
+        EXPECT_TRUE(launchertest::ReadFile(bundled) == bytes) << name << " differs; run " << kGenerator << " content";
     }
     // The file-server tree is the generator's alone.
     for (const auto& [name, bytes] : Files(content / "fileserver")) {

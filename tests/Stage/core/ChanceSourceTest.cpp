@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <set>
 #include <vector>
@@ -81,12 +82,47 @@ TEST(ChanceSource, BelowIsUnbiasedForAwkwardBounds) {
     EXPECT_EQ(g.Below(0), 0u);
 }
 
+TEST(ChanceSource, QueuedDrawsComeFirstAndLeaveTheSequenceWhereItWas) {
+    stage::ChanceSource scripted(9), plain(9);
+    scripted.QueueDraws({4, -1});
+    scripted.QueueDraws({70});
+    EXPECT_EQ(scripted.Range(0, 10), 4);
+    EXPECT_EQ(scripted.Range(0, 10), -1) << "a queued value is returned as given";
+    EXPECT_EQ(scripted.Range(5, 6), 70);
+    EXPECT_EQ(scripted.QueuedDraws(), 0u);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(scripted.Range(0, 1000), plain.Range(0, 1000));
+    scripted.QueueDraws({1, 2});
+    scripted.ClearQueuedDraws();
+    EXPECT_EQ(scripted.Range(0, 1000), plain.Range(0, 1000));
+}
+
+
 TEST(ChanceSource, SharedInstanceIsDeterministicByDefault) {
     stage::ChanceSource::ResetInstance();
     const std::uint32_t v = stage::ChanceSource::GetInstance().NextUInt32();
     stage::ChanceSource::ResetInstance();
     EXPECT_EQ(stage::ChanceSource::GetInstance().NextUInt32(), v);
     EXPECT_EQ(v, stage::ChanceSource(stage::ChanceSource::kDefaultSeed).NextUInt32());
+}
+
+// Two starts of the client, each seeding the shared instance as the client's
+// start-up does: the first draws (the launcher's cache-busting number first)
+// differ between them and from the fixed seed's.
+TEST(ChanceSource, EachStartSeedsTheSharedInstanceFromTheSystem) {
+    const auto firstDraws = [](bool seeded) {
+        stage::ChanceSource::ResetInstance();
+        if (seeded) stage::ChanceSource::SeedSharedFromSystem();
+        stage::ChanceSource& shared = stage::ChanceSource::GetInstance();
+        const int query = shared.Range(1000000, 8000000);
+        return std::array<std::int64_t, 3>{query, shared.NextUInt32(), shared.NextUInt32()};
+    };
+    const auto first = firstDraws(true);
+    const auto second = firstDraws(true);
+    const auto fixed = firstDraws(false);
+    EXPECT_NE(first, second);
+    EXPECT_NE(first, fixed);
+    EXPECT_NE(second, fixed);
+    stage::ChanceSource::ResetInstance();
 }
 
 }  // namespace

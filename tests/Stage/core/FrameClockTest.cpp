@@ -107,6 +107,29 @@ TEST(FrameClock, FixedStepReportsTheFixedDelta) {
     EXPECT_FLOAT_EQ(clock.FixedTime(), 0.05f);
 }
 
+TEST(FrameClock, TheSmoothedDeltaAveragesFromTheFirstDelta) {
+    stage::FrameClock clock;
+    clock.Advance(0.1);
+    EXPECT_FLOAT_EQ(clock.SmoothDeltaTime(), 0.1f);
+    clock.Advance(0.2);  // 0.1 + (0.2 - 0.1) x 0.2
+    EXPECT_FLOAT_EQ(clock.SmoothDeltaTime(), 0.12f);
+    clock.SetTimeScale(0.0f);  // it follows the scaled delta
+    clock.Advance(0.2);
+    EXPECT_FLOAT_EQ(clock.SmoothDeltaTime(), 0.096f);
+}
+
+TEST(FrameClock, TimeSinceTheWorldLoadAndRenderedFrames) {
+    stage::FrameClock clock;
+    clock.Advance(0.25);
+    EXPECT_FLOAT_EQ(clock.TimeSinceWorldLoad(), 0.25f);
+    clock.MarkWorldLoaded();
+    clock.Advance(0.125);
+    EXPECT_FLOAT_EQ(clock.TimeSinceWorldLoad(), 0.125f);
+    EXPECT_EQ(clock.RenderedFrameCount(), 0);
+    clock.CountRenderedFrame();
+    EXPECT_EQ(clock.RenderedFrameCount(), 1);
+}
+
 TEST(FrameClock, SharedInstanceResets) {
     stage::FrameClock::GetInstance().Advance(1.0);
     EXPECT_EQ(stage::FrameClock::GetInstance().FrameCount(), 1);

@@ -68,6 +68,9 @@ TEST(FrameLoop, RunStopsOnQuitAndRunsQuitHandlersOnce) {
     EXPECT_EQ(quits, 1);
 }
 
+// A sanitizer check: nothing here can fail in the release run. Under the
+// address sanitizer a Detach that still reached the destroyed loop (to
+// remove its handlers) is a use after free and stops the test.
 TEST(FrameLoop, ModulesOutlivingTheirLoopDetachSafely) {
     stage::FrameClock clock;
     stage::World world(clock);

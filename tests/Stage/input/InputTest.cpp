@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 using stage::KeyCode;
 using stage::TouchPhase;
 
@@ -115,6 +118,22 @@ TEST(ScreenAndApp, SizesQuitAndUrls) {
     app.OpenURL("https://example.invalid/pay");
     EXPECT_EQ(app.OpenedURLs().size(), 1u);
     EXPECT_FALSE(app.IsMobile());
+}
+
+TEST(ScreenAndApp, FocusAndPauseReachTheListenerOnChangeOnly) {
+    stage::AppInfo app;
+    std::vector<std::string> seen;
+    app.SetFocusListener([&](bool f) { seen.push_back(f ? "focus" : "blur"); });
+    app.SetPauseListener([&](bool p) { seen.push_back(p ? "pause" : "resume"); });
+    app.SetFocus(true);  // already focused
+    app.SetFocus(false);
+    app.SetPaused(true);
+    app.SetPaused(true);
+    app.SetPaused(false);
+    app.SetFocus(true);
+    EXPECT_EQ(seen, (std::vector<std::string>{"blur", "pause", "resume", "focus"}));
+    EXPECT_TRUE(app.HasFocus());
+    EXPECT_FALSE(app.IsPaused());
 }
 
 }  // namespace

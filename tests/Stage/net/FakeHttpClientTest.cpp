@@ -107,6 +107,15 @@ TEST(HttpClientFiles, PackageFileResolution) {
         {"file://c:/windows/x", false},
         {"file://", false},
         {"http://h/a.bundle", false},
+        // The mobile package's own form: the archive must be the package folder.
+        {"jar:file://" + pkg.string() + "!/assets/config/a.bundle", true},
+        {"JAR:file://" + pkg.string() + "/!/assets/config/a.bundle?p=1", true},
+        {"jar:file://" + pkg.string() + "!/assets/../outside/b.bundle", false},
+        {"jar:file://" + pkg.string() + "!/assets/link/b.bundle", false},
+        {"jar:file://" + pkg.string() + "!/assets/" + (pkg / "config/a.bundle").string(), false},
+        {"jar:file://" + (dir / "outside").string() + "!/assets/b.bundle", false},
+        {"jar:file://" + pkg.string() + "/config/a.bundle", false},
+        {"jar:file://!/assets/config/a.bundle", false},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -118,6 +127,23 @@ TEST(HttpClientFiles, PackageFileResolution) {
     }
     std::string error;
     EXPECT_FALSE(HttpClient::ResolvePackageFile({}, "file://config/a.bundle", error));
+}
+
+TEST(HttpClientFiles, PackageFormReadsTheSameBytesAsAFileAddress) {
+    nettest::TempDir dir;
+    const auto pkg = dir / "pkg";
+    nettest::WriteFile(pkg / "res/mdl_a.bundle", std::string("zip\0bytes", 9));
+    stage::HttpClientOptions options;
+    options.packageFolder = pkg;
+    FakeHttpClient client(options);
+    auto plain = client.Get("file://res/mdl_a.bundle");
+    auto jar = client.Get("jar:file://" + pkg.string() + "!/assets/res/mdl_a.bundle");
+    auto out = client.Get("jar:file://" + pkg.string() + "!/assets/../pkg/res/mdl_a.bundle");
+    client.Poll();
+    ASSERT_TRUE(plain->Succeeded());
+    ASSERT_TRUE(jar->Succeeded()) << jar->Error();
+    EXPECT_EQ(jar->Bytes(), plain->Bytes());
+    EXPECT_FALSE(out->Succeeded()) << "a name that leaves the package is refused";
 }
 
 }  // namespace

@@ -6,16 +6,25 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 TEST(StageRuntime, RunsUntilTheGameQuitsThenRunsTheQuitHooksOnce) {
     stage::WorldFixture fx;  // fresh shared instances, reset again afterwards
     struct Quitter : stage::NodeComponent {
         int frames = 0, quits = 0;
+        std::vector<std::string> host;
         void OnFrame() override {
-            if (++frames == 3) stage::AppInfo::GetInstance().Quit();
+            stage::AppInfo& app = stage::AppInfo::GetInstance();
+            if (++frames == 1) app.SetFocus(false);
+            if (frames == 2) app.SetPaused(true);
+            if (frames == 3) app.Quit();
         }
         void OnAppQuit() override { ++quits; }
+        void OnAppFocus(bool focused) override { host.push_back(focused ? "focus" : "blur"); }
+        void OnAppPause(bool paused) override { host.push_back(paused ? "pause" : "resume"); }
     };
     stage::StageRuntime runtime(false);
     auto* q = stage::World::GetInstance().CreateNode("Game")->AddComponent<Quitter>();
@@ -23,6 +32,7 @@ TEST(StageRuntime, RunsUntilTheGameQuitsThenRunsTheQuitHooksOnce) {
     runtime.Run(500.0);
     EXPECT_EQ(q->frames, 3);
     EXPECT_EQ(q->quits, 1);
+    EXPECT_EQ(q->host, (std::vector<std::string>{"blur", "pause"})) << "the host's reports reach the components";
     EXPECT_FALSE(stage::KeyValueStore::GetInstance().IsDirty());
 }
 

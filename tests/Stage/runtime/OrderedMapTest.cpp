@@ -79,6 +79,11 @@ TEST(OrderedMap, LookupsOfMissingKeys) {
     EXPECT_EQ(*map.Find("x"), 5);
     EXPECT_TRUE(map.TryGetValue("x", out));
     EXPECT_EQ(out, 5);
+    // A value changed in place is no change of the entries: a walk goes on.
+    const std::uint32_t stamp = map.Stamp();
+    *map.Find("x") = 6;
+    EXPECT_EQ(map.Get("x"), 6);
+    EXPECT_EQ(map.Stamp(), stamp);
 }
 
 TEST(OrderedMap, StampAdvancesOnEveryChangeOnly) {

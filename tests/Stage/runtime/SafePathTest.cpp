@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include "tests/Stage/TempDir.h"
 
 using stage::PathRefusal;
 using stage::SafePath;
@@ -58,6 +61,49 @@ TEST(SafePath, JoinStaysUnderTheBase) {
     EXPECT_EQ(SafePath::JoinUnder("/", "a").path, "/a");
     EXPECT_EQ(SafePath::JoinUnder("/data/cache", "../cache-old/x").refusal, PathRefusal::ParentStep);
     EXPECT_EQ(SafePath::JoinUnder("/data/cache", "/data/cache/x").refusal, PathRefusal::Absolute);
+}
+
+// Links inside the folder may lead anywhere inside it, never out; the base
+// itself may be a link.
+TEST(SafePath, ResolveFollowsLinksOnTheFileSystem) {
+    namespace fs = std::filesystem;
+    stagetest::TempDir dir;
+    dir.Write("pkg/sub/a.bundle", "a");
+    dir.Write("outside/b.bundle", "b");
+    const fs::path pkg = dir / "pkg";
+    fs::create_directory_symlink("sub", pkg / "in");
+    fs::create_symlink("sub/a.bundle", pkg / "in.bundle");
+    fs::create_directory_symlink(dir / "outside", pkg / "out");
+    fs::create_symlink("../outside/b.bundle", pkg / "out.bundle");
+    fs::create_directory_symlink("..", pkg / "up");
+    fs::create_symlink("loop", pkg / "loop");
+    fs::create_directory_symlink(pkg, dir / "pkg-link");
+    struct Case {
+        fs::path base;
+        std::string relative;
+        PathRefusal refusal;
+    };
+    const Case cases[] = {
+        {pkg, "sub/a.bundle", PathRefusal::None},
+        {pkg, "in/a.bundle", PathRefusal::None},
+        {pkg, "in.bundle", PathRefusal::None},
+        {pkg, "sub/not-there/x", PathRefusal::None},
+        {dir / "pkg-link", "in/a.bundle", PathRefusal::None},
+        {pkg, "out/b.bundle", PathRefusal::LinkOutsideBase},
+        {pkg, "out.bundle", PathRefusal::LinkOutsideBase},
+        {pkg, "up/outside/b.bundle", PathRefusal::LinkOutsideBase},
+        {dir / "pkg-link", "out/b.bundle", PathRefusal::LinkOutsideBase},
+        {pkg, "loop/x", PathRefusal::LinkOutsideBase},
+        {pkg, "../outside/b.bundle", PathRefusal::ParentStep},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base.string() + " " + c.relative);
+        const stage::SafePathResult r = SafePath::ResolveUnder(c.base.string(), c.relative);
+        EXPECT_EQ(r.refusal, c.refusal) << stage::PathRefusalName(r.refusal);
+        if (r) {
+            EXPECT_EQ(r.path, SafePath::JoinUnder(c.base.string(), c.relative).path);
+        }
+    }
 }
 
 TEST(SafePath, UnderComparesWholeComponents) {

@@ -53,7 +53,7 @@ TEST(EngineRules, DestroyTakesEffectAfterTheLateHooksOfTheSameFrame) {
     k->victim = a->Ref();
     rig.Step();  // k starts and runs this frame; a is destroyed at its end, after its own late hooks
     rig.Step();
-    EXPECT_EQ(*log, (Log{"a:physics", "a:frame", "a:late", "a:cull", "a:disabled", "a:destroyed"}));
+    EXPECT_EQ(*log, (Log{"a:physics", "a:frame", "a:late", "a:disabled", "a:destroyed"}));
 }
 
 TEST(EngineRules, SearchesSeeOnlyActiveNodesAndTagsWalkPreOrderOverRootsInCreationOrder) {
@@ -134,15 +134,15 @@ TEST(EngineRules, HooksRunInTheFrameOrderAndComponentsInCreationOrder) {
     EXPECT_EQ(*log, (Log{"a:created", "a:enabled", "b:created", "b:enabled"}));
     log->clear();
     rig.Step();  // 0.02 s: one fixed step, but nothing has started yet before it
-    EXPECT_EQ(*log, (Log{"a:start", "b:start", "a:frame", "b:frame", "a:late", "b:late", "a:cull", "b:cull"}));
+    EXPECT_EQ(*log, (Log{"a:start", "b:start", "a:frame", "b:frame", "a:late", "b:late"}));
     log->clear();
     rig.Step();
-    EXPECT_EQ(*log, (Log{"a:physics", "b:physics", "a:frame", "b:frame", "a:late", "b:late", "a:cull", "b:cull"}));
+    EXPECT_EQ(*log, (Log{"a:physics", "b:physics", "a:frame", "b:frame", "a:late", "b:late"}));
     log->clear();
     n->SetActive(false);
     rig.Step();
     n->SetActive(true);
-    EXPECT_EQ(*log, (Log{"a:disabled", "b:physics", "b:frame", "b:late", "b:cull", "a:enabled"}));
+    EXPECT_EQ(*log, (Log{"a:disabled", "b:physics", "b:frame", "b:late", "a:enabled"}));
 }
 
 class Looper : public Recorder {
@@ -171,7 +171,7 @@ TEST(EngineRules, RoutinesAndDelayedCallsRunBetweenFrameAndLateHooks) {
     rig.Step();
     log->clear();
     rig.Step();
-    EXPECT_EQ(*log, (Log{"a:physics", "a:frame", "a:routine", "a:delayed", "a:late", "a:cull"}));
+    EXPECT_EQ(*log, (Log{"a:physics", "a:frame", "a:routine", "a:delayed", "a:late"}));
 }
 
 TEST(EngineRules, ComponentOnAnInactiveNodeIsCreatedWhenTheNodeFirstActivates) {
@@ -186,7 +186,7 @@ TEST(EngineRules, ComponentOnAnInactiveNodeIsCreatedWhenTheNodeFirstActivates) {
     EXPECT_EQ(*log, (Log{"a:created"}));
     r->SetEnabled(true);
     rig.Step();
-    EXPECT_EQ(*log, (Log{"a:created", "a:enabled", "a:start", "a:frame", "a:late", "a:cull"}));
+    EXPECT_EQ(*log, (Log{"a:created", "a:enabled", "a:start", "a:frame", "a:late"}));
 }
 
 TEST(EngineRules, PersistentNodeSurvivesASceneChange) {
@@ -198,7 +198,9 @@ TEST(EngineRules, PersistentNodeSurvivesASceneChange) {
     SceneNode* gone = rig.world.CreateNode("gone");
     gone->AddComponent<Recorder>(log, "g");
     NodeRef goneRef(gone), keepRef(keep);
+    rig.Step(3);
     rig.world.ChangeScene("town");
+    EXPECT_EQ(rig.clock.TimeSinceWorldLoad(), 0.0f);  // the load restarts it
     EXPECT_TRUE(keepRef);
     EXPECT_FALSE(goneRef);
     EXPECT_EQ(rig.world.Find("keep/child"), child);

@@ -1,11 +1,12 @@
 #pragma once
 // Small components for the scene tests: one that records its hooks into a
-// shared log, one that holds references.
+// shared log, one that holds references; and the rig they run on.
 
 #include "Stage/core/FrameLoop.h"
 #include "Stage/scene/NodeTemplate.h"
 #include "Stage/scene/SettingsReader.h"
 #include "Stage/scene/World.h"
+#include "Stage/testkit/WorldFixture.h"
 
 #include <memory>
 #include <string>
@@ -24,7 +25,6 @@ public:
     void OnPhysicsStep() override { Add("physics"); }
     void OnFrame() override { Add("frame"); }
     void OnLateFrame() override { Add("late"); }
-    void OnBeforeCull() override { Add("cull"); }
     void OnDisabled() override { Add("disabled"); }
     void OnDestroyed() override { Add("destroyed"); }
     void Add(const std::string& what) { log_->push_back(label_ + ":" + what); }
@@ -50,14 +50,20 @@ public:
     int value = 0;
 };
 
-// A world on its own clock, attached to its own loop.
+// The stand-in platform with 0.02 s frames, and short names for the parts
+// the scene tests use.
 struct Rig {
-    stage::FrameClock clock;
-    stage::MainThreadQueue queue;
-    stage::FrameLoop loop{clock, queue};
-    stage::World world{clock};
-    Rig() { world.Attach(loop); }
-    void Step(int frames = 1) { loop.StepFrames(frames, 0.02); }
+    static stage::WorldFixture::Options Frames() {
+        stage::WorldFixture::Options options;
+        options.frameDelta = 0.02;
+        return options;
+    }
+    stage::WorldFixture fx{Frames()};
+    stage::FrameClock& clock = fx.Clock();
+    stage::MainThreadQueue& queue = fx.Queue();
+    stage::FrameLoop& loop = fx.Loop();
+    stage::World& world = fx.GetWorld();
+    void Step(int frames = 1) { fx.Step(frames); }
 };
 
 }  // namespace scenetest

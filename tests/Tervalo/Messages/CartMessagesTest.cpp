@@ -144,7 +144,7 @@ TEST(CartMessagesTest, CartFightReadsTheComputedFightAndItsRewards) {
     EXPECT_EQ(msgtest::Hex(again), msgtest::Hex(frame));
 }
 
-TEST(CartMessagesTest, RecordListsKeepTheRecordsThePartNames) {
+TEST(CartMessagesTest, RecordListsKeepOnlyRecordsWithAPositiveId) {
     auto collect = Reply<Msg_S_C_Ack_SetCollect>(
         1185, R"({"1RT":"0","2CT":[{"1CD":"0"},{"1CD":"31","2CT":"2"},{"1CD":"-4"},{"1CD":"32"}]})");
     ASSERT_TRUE(collect);
@@ -165,7 +165,7 @@ TEST(CartMessagesTest, RecordListsKeepTheRecordsThePartNames) {
     EXPECT_TRUE(Reply<Msg_S_C_AckBuffList>(1302, R"({"1BT":[]})")->lstBuffList.empty());
 }
 
-TEST(CartMessagesTest, AbsentRecordsAreMadeWhereThePartSaysSo) {
+TEST(CartMessagesTest, AbsentRecordsAreMadeByTheClassesThatCreateThem) {
     auto reward = Reply<Msg_S_C_Ack_CartReward>(2333, R"({"1RT":"0","3AY":"250"})");
     ASSERT_TRUE(reward && reward->sHistory);
     ASSERT_TRUE(reward->sHistory->sCartHistory);

@@ -211,7 +211,9 @@ TEST(LoginMessagesTest, AssembledPlayerDataUnpacksIntoTheCharacterDocument) {
 
 TEST(LoginMessagesTest, PasswordsInBodiesAreNeverLogged) {
     LogCapture log;
-    EXPECT_EQ(MsgCodec::Decode(msgtest::JsonFrame(1279, R"({"1RT":"0","2AT":"my account","3PD":["hunter2"]})")),
+    // The password member of the wrong kind is logged by its key alone and read
+    // as absent; the rest of the reply stays.
+    EXPECT_NE(MsgCodec::Decode(msgtest::JsonFrame(1279, R"({"1RT":"0","2AT":"my account","3PD":["hunter2"]})")),
               nullptr);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "3PD"));
     auto bind = bodies::Request<Msg_C_S_ReqBindAccount>();

@@ -184,10 +184,16 @@ TEST_F(MsgFrameTest, TrailingNulsAndRawControlCharactersAreTolerated) {
     EXPECT_EQ(msg->lServerTime, 5);
 }
 
-TEST_F(MsgFrameTest, MemberOfTheWrongKindDropsTheMessage) {
+TEST_F(MsgFrameTest, MemberOfTheWrongKindReadsAsAbsent) {
     LogCapture log;
-    EXPECT_EQ(MsgCodec::Decode(msgtest::JsonFrame(1003, R"({"1TE":5})")), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "Msg_S_C_ServerTime is refused: member \"1TE\" is not a string"));
+    auto msg = DecodeAs<Msg_S_C_ServerTime>(msgtest::JsonFrame(1003, R"({"1TE":5,"2SE":"7"})"));
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->strTime, "");
+    EXPECT_EQ(msg->lServerTime, 7);
+    EXPECT_EQ(log.Count(), 1u);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Msg_S_C_ServerTime: member \"1TE\" is not a string"));
+    // A body that is no object is still refused.
+    EXPECT_EQ(MsgCodec::Decode(msgtest::JsonFrame(1003, "[1]")), nullptr);
 }
 
 TEST_F(MsgFrameTest, ProcessJsonMsgParsesOrFallsBackToTheFactory) {
@@ -211,7 +217,10 @@ TEST_F(MsgFrameTest, ProcessJsonMsgParsesOrFallsBackToTheFactory) {
     EXPECT_EQ(status, 3);
     EXPECT_TRUE(receive(""));
     EXPECT_EQ(status, 2);  // constructed, InitJson not run
-    EXPECT_FALSE(receive(R"({"1IS":[1]})"));
+    // One member of the wrong kind: still routed, with that slot absent.
+    status = -1;
+    EXPECT_TRUE(receive(R"({"1IS":[1]})"));
+    EXPECT_EQ(status, 0);
     JasonMsgProcess::ResetInstance();
 }
 
@@ -328,7 +337,7 @@ TEST(MsgDecodeRobustnessTest, RandomAndCutFramesAreReadOrRefused) {
         // Every prefix of a valid frame of the class; of the long binary
         // frames (the player-data chunks, the cart lists) every prefix near
         // either end and a spread of the ones between.
-        std::unique_ptr<MsgBase> made = entry.create();
+        std::unique_ptr<MsgBase> made = NetworkMsg::Create(entry.number);
         made->Init(0);
         std::vector<uint8_t> frame;
         ASSERT_TRUE(MsgCodec::Encode(*made, frame)) << entry.className;

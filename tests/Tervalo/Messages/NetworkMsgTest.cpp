@@ -102,7 +102,7 @@ TEST(MsgCatalogueTest, BodyKindByNumber) {
     ASSERT_EQ(binary.size(), 38u);
     for (int n = -5; n <= 2800; ++n) EXPECT_EQ(MsgCatalogue::IsJasonMsg(n), binary.count(n) == 0) << n;
     for (const MsgCatalogueEntry& e : MsgCatalogue::Entries()) {
-        EXPECT_EQ(e.json, e.createRaw != nullptr) << e.number;
+        EXPECT_EQ(e.json, NetworkMsg::RawMakerOf(e.number) != nullptr) << e.number;
         EXPECT_EQ(e.json, MsgCatalogue::IsJasonMsg(e.number)) << e.number;
     }
 }

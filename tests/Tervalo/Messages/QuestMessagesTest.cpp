@@ -118,7 +118,7 @@ TEST(QuestMessagesTest, BlocksThatDoNotUnpackEndTheHandlingWithTheirLogLine) {
     EXPECT_TRUE(none->sData.m_nDataInfo.empty());
 }
 
-TEST(QuestMessagesTest, RequestsAndRepliesOfThePart) {
+TEST(QuestMessagesTest, CheckQuestNpcVisitAndDoneTaskBodies) {
     auto check = bodies::Request<Msg_C_S_ReqCheckQuest>();
     EXPECT_EQ(check.m_nCount, 1);
     check.m_nReqType = 1;

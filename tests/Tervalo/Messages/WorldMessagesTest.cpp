@@ -28,7 +28,7 @@ TEST(WorldMessagesTest, MonsterRefreshSendsExactlyTenPoints) {
     EXPECT_EQ(bodies::Body(req), bodies::Json("update_monster_3"));
 }
 
-TEST(WorldMessagesTest, ReceivedNumberListsKeepWhatThePartSays) {
+TEST(WorldMessagesTest, ReceivedIdListsAreFilteredOrCopiedWhole) {
     struct Case {
         const char* body;
         std::vector<int64_t> monsters;

@@ -1,7 +1,9 @@
-// The reply router: the routing table, the hold queue while a world loads,
-// the replies it handles itself and the server list in pieces.
+// The reply router: the routing table and its typed handlers, the hold queue
+// while a world loads, the replies it handles itself and the server list in
+// pieces.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -14,10 +16,18 @@
 #include "Tervalo/Messages/Msg_P_C_HWOrder.h"
 #include "Tervalo/Messages/Msg_P_C_Order.h"
 #include "Tervalo/Messages/Msg_S_C_AckReturnMainCity.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_AdsBuff.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_ChangeSave.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_ServerList.h"
 #include "Tervalo/Messages/Msg_S_C_ServerTime.h"
 #include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/Messages/Routes/CMainRoleRoutes.h"
+#include "Tervalo/Messages/Routes/ExchNetRoutes.h"
+#include "Tervalo/Messages/Routes/LoginNetRoutes.h"
+#include "Tervalo/Messages/Routes/MainBattleNetRoutes.h"
+#include "Tervalo/Messages/Routes/MainProbeLogicRoutes.h"
+#include "Tervalo/Messages/Routes/PetNetRoutes.h"
+#include "Tervalo/Messages/Routes/TournNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/NetworkWiring.h"
@@ -33,20 +43,11 @@ struct FakeJasonServices final : IJasonMsgServices {
     int state = JasonMsgRouter::eGame;
     bool mainRole = true;
     bool purchase = true;
-    bool featureResult = true;
-    std::vector<std::pair<std::string, std::string>> routed;  // handler, first slot text
     std::vector<std::string> calls;
     std::vector<std::string> serverLists;
 
     int GetGameState() override { return state; }
     bool HasMainRole() override { return mainRole; }
-    bool RouteToFeature(JasonMsgHandler handler, MsgBase& msg, const char* argument) override {
-        std::string first;
-        if (auto* m = dynamic_cast<Msg_S_C_AckReturnMainCity*>(&msg)) first = m->strJ1.Value();
-        routed.emplace_back(JasonMsgRoutes::HandlerName(handler), first);
-        if (*argument != '\0') calls.push_back(std::string("argument ") + argument);
-        return featureResult;
-    }
     bool HasPurchaseObject() override { return purchase; }
     void RecvOrder(const std::string& info, int payType, const std::string& id) override {
         calls.push_back("RecvOrder " + info + " " + std::to_string(payType) + " " + id);
@@ -87,6 +88,29 @@ std::unique_ptr<MsgBase> Numbered(int number) {
     return m;
 }
 
+// A feature owner of the routing table: notes "Owner.Handler" for each reply
+// handed to it, with the first slot of the return-to-city reply.
+struct FeatureOwner {
+    std::string name;
+    std::vector<std::pair<std::string, std::string>>& routed;
+    const bool& result;
+
+    bool Note(const char* handler, std::string first = "") {
+        routed.emplace_back(name + "." + handler, std::move(first));
+        return result;
+    }
+    template <class T>
+    bool ProcessMsg(T&) { return Note("ProcessMsg"); }
+    template <class T>
+    bool OnMsgAckControl_Model(T&) { return Note("OnMsgAckControl_Model"); }
+    template <class T>
+    bool OnMsgAckControl_ModelEx(T&) { return Note("OnMsgAckControl_ModelEx"); }
+    bool OnMsgAckAdsBuff(Msg_S_C_Ack_AdsBuff&) { return Note("OnMsgAckAdsBuff"); }
+    bool OnMsgAckReturnMainCity(Msg_S_C_AckReturnMainCity& reply) {
+        return Note("OnMsgAckReturnMainCity", reply.strJ1.Value());
+    }
+};
+
 std::unique_ptr<Msg_S_C_Ack_ServerList> Piece(int index, const std::string& bytes, std::uint32_t total) {
     auto m = std::make_unique<Msg_S_C_Ack_ServerList>();
     m->Init(0);
@@ -107,6 +131,13 @@ protected:
         services = std::make_shared<FakeJasonServices>();
         Router().SetServices(services);
         NetworkWiring::Install();
+        Own<CMainRoleRoutes>("CMainRole");
+        Own<ExchNetRoutes>("ExchNet");
+        Own<LoginNetRoutes>("LoginNet");
+        Own<MainBattleNetRoutes>("MainBattleNet");
+        Own<MainProbeLogicRoutes>("MainProbeLogic");
+        Own<PetNetRoutes>("PetNet");
+        Own<TournNetRoutes>("TournNet");
     }
 
     void TearDown() override {
@@ -117,16 +148,25 @@ protected:
     }
 
     static JasonMsgRouter& Router() { return JasonMsgRouter::Instance(); }
+
+    template <class Routes>
+    void Own(const char* name) {
+        owners.push_back(FeatureOwner{name, routed, featureResult});
+        ASSERT_TRUE(Routes::Register(Router().Handlers(), owners.back())) << name;
+    }
     // As a reply's own processing does it.
     static bool Process(MsgBase& m) { return JasonMsgProcess::Instance().ProcessJasonMsg(&m); }
 
     std::vector<std::string> RoutedHandlers() const {
         std::vector<std::string> names;
-        for (const auto& r : services->routed) names.push_back(r.first);
+        for (const auto& r : routed) names.push_back(r.first);
         return names;
     }
 
     std::shared_ptr<FakeJasonServices> services;
+    std::vector<std::pair<std::string, std::string>> routed;  // "Owner.Handler", first slot text
+    bool featureResult = true;
+    std::deque<FeatureOwner> owners;
 };
 
 TEST_F(JasonMsgRouterTest, RoutesByTheTable) {
@@ -144,13 +184,13 @@ TEST_F(JasonMsgRouterTest, RoutesByTheTable) {
         {1544, nullptr, false},                    // not routed
     };
     for (const auto& c : cases) {
-        services->routed.clear();
+        routed.clear();
         auto m = Numbered(c.number);
         EXPECT_EQ(Process(*m), c.result) << c.number;
         if (c.handler != nullptr) {
             EXPECT_EQ(RoutedHandlers(), std::vector<std::string>{c.handler}) << c.number;
         } else {
-            EXPECT_TRUE(services->routed.empty()) << c.number;
+            EXPECT_TRUE(routed.empty()) << c.number;
         }
     }
     EXPECT_TRUE(log.Contains(LogLevel::Error, "未处理的消息：1544"));
@@ -161,18 +201,59 @@ TEST_F(JasonMsgRouterTest, MainRoleRoutesNeedTheMainRole) {
     services->mainRole = false;
     auto m = Numbered(1013);
     EXPECT_FALSE(Process(*m));
-    EXPECT_TRUE(services->routed.empty());
+    EXPECT_TRUE(routed.empty());
     services->mainRole = true;
     EXPECT_TRUE(Process(*m));
     EXPECT_EQ(RoutedHandlers(), std::vector<std::string>{"CMainRole.OnMsgAckControl_Model"});
 }
 
-TEST_F(JasonMsgRouterTest, WithoutServicesFeatureRepliesAreLoggedAndDropped) {
+TEST_F(JasonMsgRouterTest, ARouteWithoutItsHandlerIsLoggedAndDropped) {
     LogCapture log;
-    Router().SetServices(nullptr);
+    TournNetRoutes::Unregister(Router().Handlers());
     auto m = Numbered(1545);
     EXPECT_FALSE(Process(*m));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "TournNet.ProcessMsg"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "no handler installed for TournNet.ProcessMsg (reply 1545)"));
+    EXPECT_TRUE(routed.empty());
+}
+
+TEST_F(JasonMsgRouterTest, ATypedHandlerGetsTheReplyAsItsClass) {
+    struct MainProbe {
+        std::vector<std::string> seen;
+        bool OnMsgAckReturnMainCity(Msg_S_C_AckReturnMainCity& reply) {
+            seen.push_back(std::to_string(reply.bCanReturn) + " " + std::to_string(reply.nDelItemOnlyID.size()) +
+                           " " + std::to_string(reply.bReturnBindPos));
+            return true;
+        }
+        bool OnMsgAckAdsBuff(Msg_S_C_Ack_AdsBuff&) { return false; }
+    } probe;
+    MainProbeLogicRoutes::Unregister(Router().Handlers());
+    ASSERT_TRUE(MainProbeLogicRoutes::Register(Router().Handlers(), probe));
+    // The first entry of a handler stays.
+    EXPECT_FALSE(MainProbeLogicRoutes::Register(Router().Handlers(), owners.front()));
+    auto back = Reply<Msg_S_C_AckReturnMainCity>(R"({"1CN":"1","2DD":[7,8],"3RS":"1"})");
+    EXPECT_TRUE(Process(*back));
+    EXPECT_EQ(probe.seen, std::vector<std::string>{"1 2 1"});
+    EXPECT_FALSE(Process(*Numbered(1178)));
+    EXPECT_TRUE(routed.empty());
+    MainProbeLogicRoutes::Unregister(Router().Handlers());
+}
+
+TEST_F(JasonMsgRouterTest, AReplyOfAnotherClassThanItsNumbersIsRefused) {
+    LogCapture log;
+    // A feature route and one of the router's own: a 1178 object under
+    // number 1084, an Ali order under the order number 1010.
+    Msg_S_C_Ack_AdsBuff buff;
+    buff.Init(0);
+    buff.m_sMsgHead.m_stMsgType = 1084;
+    EXPECT_FALSE(Process(buff));
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "reply 1084 is a Msg_S_C_Ack_AdsBuff, not its route's Msg_S_C_AckReturnMainCity; refused"));
+    EXPECT_TRUE(routed.empty());
+    auto ali = Reply<MsgAckAliOrder>(R"({"1PE":"2","2OD":"A-17","3OO":"x"})");
+    ali->m_sMsgHead.m_stMsgType = 1010;
+    EXPECT_FALSE(Process(*ali));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "reply 1010 is a MsgAckAliOrder, not its route's Msg_P_C_Order"));
+    EXPECT_TRUE(services->calls.empty());
 }
 
 TEST_F(JasonMsgRouterTest, ServerTimeReplySetsTheClock) {
@@ -216,29 +297,29 @@ TEST_F(JasonMsgRouterTest, ReplyHeldWhileLoadingIsReleasedInThePlayingState) {
     // Other replies pass while loading.
     auto other = Numbered(1545);
     EXPECT_TRUE(Process(*other));
-    services->routed.clear();
+    routed.clear();
 
     for (int state : {JasonMsgRouter::eLoading, 6 /* eArena */, 8 /* eFight */, 1, 9}) {
         services->state = state;
         Router().Update(0.0f, 0.02f);
-        EXPECT_TRUE(services->routed.empty()) << state;
+        EXPECT_TRUE(routed.empty()) << state;
     }
     services->state = JasonMsgRouter::eGame;
     Router().Update(0.0f, 0.02f);
-    ASSERT_EQ(services->routed.size(), 1u);
-    EXPECT_EQ(services->routed[0], std::make_pair(std::string("MainProbeLogic.OnMsgAckReturnMainCity"),
+    ASSERT_EQ(routed.size(), 1u);
+    EXPECT_EQ(routed[0], std::make_pair(std::string("MainProbeLogic.OnMsgAckReturnMainCity"),
                                                   std::string("first")));
     services->state = JasonMsgRouter::ePetProbe;
     Router().Update(0.0f, 0.02f);
-    ASSERT_EQ(services->routed.size(), 2u);
-    EXPECT_EQ(services->routed[1].second, "second");
+    ASSERT_EQ(routed.size(), 2u);
+    EXPECT_EQ(routed[1].second, "second");
     Router().Update(0.0f, 0.02f);
-    EXPECT_EQ(services->routed.size(), 2u);
+    EXPECT_EQ(routed.size(), 2u);
 
     // In the playing state the same reply is routed at once.
     auto now = Reply<Msg_S_C_AckReturnMainCity>(R"({"1CN":"now"})");
     EXPECT_TRUE(Process(*now));
-    EXPECT_EQ(services->routed.back().second, "now");
+    EXPECT_EQ(routed.back().second, "now");
 }
 
 TEST_F(JasonMsgRouterTest, EveryHeldNumberCanBeKept) {
@@ -280,8 +361,6 @@ TEST_F(JasonMsgRouterTest, PaymentRepliesGoToThePurchaseHooks) {
         EXPECT_TRUE(Process(*m));
     }
     EXPECT_TRUE(services->calls.empty());
-    EXPECT_FALSE(Router().OnMsgOrder(nullptr));
-    EXPECT_FALSE(Router().OnMsgOrder(ali.get()));  // a reply of another class
 }
 
 TEST_F(JasonMsgRouterTest, SaveTransferReplyShowsItsBox) {

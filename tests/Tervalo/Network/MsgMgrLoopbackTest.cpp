@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "Stage/net/StreamTransport.h"
-#include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/NetworkHelper.h"
@@ -100,7 +99,6 @@ struct ClockServices final : IServerTimeServices {
 struct PlayingServices final : IJasonMsgServices {
     int GetGameState() override { return JasonMsgRouter::eGame; }
     bool HasMainRole() override { return true; }
-    bool RouteToFeature(JasonMsgHandler, MsgBase&, const char*) override { return true; }
     bool HasPurchaseObject() override { return false; }
     void RecvOrder(const std::string&, int, const std::string&) override {}
     void UpdateReceiptInfo(std::int64_t, std::int64_t, int, bool, bool) override {}
@@ -118,11 +116,7 @@ protected:
         o.connectTimeout = 2000ms;
         CNetworkDLL::SetTransport(std::make_shared<stage::StreamTransport>(o));
         // As the game installs its policy when the network starts.
-        NetworkUtility::SetCanDoProcessCallBack(&NetworkHelper::CanDoProcessMsg);
-        NetworkUtility::SetRegisterProcessMsgCallBack(&NetworkHelper::RegisterProcessMsg);
-        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-        NetworkUtility::SetIsJsonMsgCallBack(&NetworkHelper::IsJasonMsg);
-        NetworkUtility::SetCheckCacheMsgCallBack(&NetworkHelper::CheckCacheMsg);
+        NetworkHelper::InstallCallBacks();
         NetworkUtility::InitSocket();
         NetworkHelper::SetGameStateSource([] { return JasonMsgRouter::eGame; });
         NetworkWiring::Install();

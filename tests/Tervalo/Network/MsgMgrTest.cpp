@@ -258,7 +258,7 @@ TEST_F(MsgMgrTest, StandAloneOrStoppedGameDoesNothing) {
 
 TEST_F(MsgMgrTest, RegisteredPassesDriveTheManager) {
     SingletonManager::ResetInstance();
-    SingletonManager::GetInstance().AddSingleton(SingletonName::MsgMgr, &Mgr());
+    SingletonManager::GetInstance().AddSingleton(SingletonName::s_MsgMgr, &Mgr());
     Mgr().InsertMsg(Request(46));
     SingletonManager::GetInstance().SingletonsBeforeUpdate(0.0f, 0.02f);
     SingletonManager::GetInstance().SingletonsBeforeUpdate(0.0f, 0.02f);

@@ -295,22 +295,46 @@ TEST_F(NetworkUtilityTest, DamagedBodiesAreDroppedAndTheConnectionGoesOn) {
     shortList[22] = 0x01;
     const std::vector<Bytes> frames = {
         Frame(1003, "no json at all"),
-        Frame(1003, "{\"1TE\":5}"),  // a number where the slot is text
+        Frame(1003, "{\"1TE\":5}"),  // a number where the slot is text: routed, the slot absent
         shortList,
         Frame(1003, ""),  // no body: an empty message of the class
         Frame(1003, "{\"1TE\":\"fine\"}"),
     };
     for (const auto& f : frames) ASSERT_TRUE(transport->PeerWrite(f, 0));
     EXPECT_TRUE(NetworkUtility::RecvMessage(0));
-    ASSERT_EQ(routed.size(), 2u);
+    ASSERT_EQ(routed.size(), 3u);
     EXPECT_EQ(routed[0].text, "");
-    EXPECT_EQ(routed[1].text, "fine");
+    EXPECT_EQ(routed[1].text, "");
+    EXPECT_EQ(routed[2].text, "fine");
     EXPECT_EQ(g_made, (std::vector<int>{2678, 1003}));  // the binary reply, and the empty one
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Msg No Json,Type = 1003; dropped"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "member \"1TE\" is not a string"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Msg_S_C_Ack_ServerList消息没有处理错误"));
     EXPECT_TRUE(NetworkUtility::IsConnected(0));
     EXPECT_FALSE(NetworkUtility::IsClosed(0));
+}
+
+TEST_F(NetworkUtilityTest, TypedHandlersGetTheFrameReadIntoTheirClass) {
+    NetworkUtility::SetGetMsgByTypeCallBack(&RecordingFactory);
+    NetworkUtility::SetIsJsonMsgCallBack([](int n) { return n != 2678; });
+    std::vector<std::string> got;
+    NetworkUtility::AddProcessMsg<Msg_S_C_ServerTime>(1003, [&](Msg_S_C_ServerTime& m) {
+        got.push_back("time " + m.strTime.Value() + " " + std::to_string(m.lServerTime));
+        return true;
+    });
+    NetworkUtility::AddProcessMsg<Msg_S_C_Ack_ServerList>(2678, [&](Msg_S_C_Ack_ServerList& m) {
+        got.push_back("list " + std::to_string(m.nIndex) + " " + std::string(m.szDataInfo.begin(), m.szDataInfo.end()));
+        return false;
+    });
+    Bytes list = Frame(2678, std::string(12, '\0') + "ab");
+    list[17] = 3;  // nIndex
+    list[21] = 2;  // nDataLength
+    EXPECT_TRUE(NetworkUtility::ProcessMsg(Frame(1003, R"({"1TE":"noon","2SE":"42"})")));
+    EXPECT_TRUE(NetworkUtility::ProcessMsg(Frame(1003, "")));  // no body: a fresh object of the class
+    EXPECT_FALSE(NetworkUtility::ProcessMsg(list));             // a binary body gives the handler's result
+    EXPECT_EQ(got, (std::vector<std::string>{"time noon 42", "time  0", "list 3 ab"}));
+    EXPECT_TRUE(g_made.empty());  // the objects are the handlers' own classes, not the factory's
+    EXPECT_TRUE(routed.empty());  // and nothing went on to the router
 }
 
 TEST_F(NetworkUtilityTest, CreateMsgGivesTheClassOrNothing) {

@@ -136,6 +136,41 @@ TEST_F(GlobleConfigTest, DefaultsAndReset) {
     EXPECT_EQ(GlobleConfig::g_DicStateDetail.Count(), 0);
 }
 
+// Each holder's reset is a fresh holder: every field (the holders compare
+// field by field) is back to the default written in its declaration, and
+// the static names write into the holder.
+TEST_F(GlobleConfigTest, ResetToDefaultsGivesAFreshHolder) {
+    GlobleConfig::m_bLocalVersion = true;
+    GlobleConfig::m_strPlatformLoadPath = "/platform";
+    GlobleConfig::m_cSplitSymbol_Part = ';';
+    GlobleConfig::m_fVerifyHeight = 2.5f;
+    GlobleConfig::VexaOperationMode(eVexaOperation_Touch);
+    GlobleConfig::HeroPhotoOnlyId(1);
+    GlobleConfig::AngerFlag(eAnger_Attack);
+    EXPECT_EQ(GlobleConfig::Values().m_strPlatformLoadPath, "/platform");
+    EXPECT_EQ(GlobleConfig::Values().m_eAutoBattleLockTarget, 3);
+    EXPECT_FALSE(GlobleConfig::Values() == GlobleConfigValues{});
+    GlobleConfig::ResetToDefaults();
+    EXPECT_TRUE(GlobleConfig::Values() == GlobleConfigValues{});
+
+    GlobleConfig_IP::s_iVersion = 4;
+    GlobleConfig_IP::s_FileServer = "http://files.example";
+    GlobleConfig_IP::m_strVersionsFile = "v";
+    GlobleConfig_IP::m_bUseFakeURL = true;
+    EXPECT_EQ(GlobleConfig_IP::Values().s_FileServer, "http://files.example");
+    EXPECT_FALSE(GlobleConfig_IP::Values() == GlobleConfig_IPValues{});
+    GlobleConfig_IP::ResetToDefaults();
+    EXPECT_TRUE(GlobleConfig_IP::Values() == GlobleConfig_IPValues{});
+    EXPECT_EQ(GlobleConfig_IP::m_strVersionsFile, "versions" + GlobleConfig_IP::s_strBundleExtension);
+
+    CommonDefine::m_strIDFA = "idfa";
+    CommonDefine::m_bTestServer = true;
+    EXPECT_EQ(CommonDefine::Values().m_strIDFA, "idfa");
+    EXPECT_FALSE(CommonDefine::Values() == CommonDefineValues{});
+    CommonDefine::ResetToDefaults();
+    EXPECT_TRUE(CommonDefine::Values() == CommonDefineValues{});
+}
+
 TEST_F(GlobleConfigTest, FileServerBasePath) {
     GlobleConfig_IP::s_FileServerIP = "http://127.0.0.1:80";
     GlobleConfig_IP::s_FileServer = "http://files.example";

@@ -143,7 +143,7 @@ TEST_F(SingletonManagerTest, ALaterRegistrationTakesTheFreedPlace) {
 TEST_F(SingletonManagerTest, StaticHooksRunWithoutAnyAutoUpdateSingleton) {
     Frame(1, 1);  // empty registry
     Probe off("Off", false);
-    Registry().AddSingleton(SingletonName::MouseMgr, &off);
+    Registry().AddSingleton(SingletonName::s_MouseMgr, &off);
     Frame(2, 1);
     for (const char* pass : {"B", "U", "A"}) {
         EXPECT_EQ(Calls(pass), (Names{"Factory", "Entities", "Factory", "Entities"})) << pass;

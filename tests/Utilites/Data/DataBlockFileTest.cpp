@@ -113,7 +113,7 @@ protected:
         return memory->ToArray();
     }
 
-    static bool Read(DataBlockFile& file, const std::vector<std::uint8_t>& bytes) {
+    static ReadResult Read(DataBlockFile& file, const std::vector<std::uint8_t>& bytes) {
         StreamWrapper r(bytes);
         return file.Initialize(r);
     }
@@ -184,33 +184,54 @@ TEST_F(DataBlockFileTest, ReadingEndsWithSuccessAtEndEmptyUnregisteredOrShortHea
 
 TEST_F(DataBlockFileTest, RegisteredBlockNotHeldEndsTheReadAsDamaged) {
     SaveFile file(&registry);
-    LogCapture log;
-    EXPECT_FALSE(Read(file, Fixture("not_held.bin")));
+    const ReadResult result = Read(file, Fixture("not_held.bin"));
+    EXPECT_EQ(result.Reason(), ReadRefusal::UnknownPart);
+    EXPECT_EQ(result.Field(), "hero");
+    EXPECT_EQ(result.Offset(), 41);  // the header (17 bytes) and the base block (24)
+    EXPECT_EQ(result.Describe(), "UnknownPart at byte 41 (hero)");
     EXPECT_FALSE(file.IsGood());
     EXPECT_EQ(file.Base()->value, 42);
     EXPECT_EQ(file.Item()->reads, 0);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "\"hero\" is not held"));
 }
 
 TEST_F(DataBlockFileTest, RefusedFileTypesAndCutHeadersChangeNothing) {
-    SaveFile file(&registry);
-    file.Base()->value = 9;
-    EXPECT_FALSE(Read(file, Fixture("scene.bin")));
-    EXPECT_FALSE(file.IsGood());
-    EXPECT_EQ(file.GetName(), "save");
-    EXPECT_EQ(file.Base()->value, 9);
-
-    LogCapture log;
-    EXPECT_FALSE(Read(file, Fixture("cut_header.bin")));
-    EXPECT_FALSE(Read(file, {}));
-    EXPECT_FALSE(file.IsGood());
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "cut short"));
+    // The header of empty.bin: type at 0, name at 4 ("save"), version at 12,
+    // flag at 16.
+    const std::vector<std::uint8_t> empty = Fixture("empty.bin");
+    const auto cut = [&empty](std::size_t size) { return std::vector<std::uint8_t>(empty.begin(), empty.begin() + size); };
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        ReadRefusal reason;
+        std::int64_t offset;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"scene.bin", Fixture("scene.bin"), ReadRefusal::WrongKind, 0, "file type"},
+        {"nothing", {}, ReadRefusal::CutShort, 0, "file type"},
+        {"cut_header.bin", Fixture("cut_header.bin"), ReadRefusal::CutShort, 4, "file name"},
+        {"name cut", cut(10), ReadRefusal::CutShort, 4, "file name"},
+        {"version cut", cut(14), ReadRefusal::CutShort, 12, "file version"},
+        {"flag missing", cut(16), ReadRefusal::CutShort, 16, "flag"},
+    };
+    for (const Case& c : cases) {
+        SaveFile file(&registry);
+        file.Base()->value = 9;
+        const ReadResult result = Read(file, c.bytes);
+        EXPECT_EQ(result.Reason(), c.reason) << c.what << ": " << result.Describe();
+        EXPECT_EQ(result.Offset(), c.offset) << c.what;
+        EXPECT_EQ(result.Field(), c.field) << c.what;
+        EXPECT_FALSE(file.IsGood()) << c.what;
+        EXPECT_EQ(file.GetName(), "save") << c.what;
+        EXPECT_EQ(file.GetVersion(), 1) << c.what;
+        EXPECT_EQ(file.Base()->value, 9) << c.what;
+    }
 
     // The base class accepts no type: it writes, but never reads.
     DataBlockFile bare("save", eDBT_None, eDB_MaxData, &registry);
     const auto bytes = Written(bare);
     EXPECT_EQ(bytes, Fixture("empty.bin"));
-    EXPECT_FALSE(Read(bare, bytes));
+    EXPECT_EQ(Read(bare, bytes).Reason(), ReadRefusal::WrongKind);
 }
 
 TEST_F(DataBlockFileTest, AFailingBlockStopsLaterBlocksButTheEndMarkerIsWritten) {
@@ -225,6 +246,16 @@ TEST_F(DataBlockFileTest, AFailingBlockStopsLaterBlocksButTheEndMarkerIsWritten)
     const std::string text(bytes.begin(), bytes.end());
     EXPECT_EQ(text.find("master"), std::string::npos);
     EXPECT_EQ(text.substr(text.size() - 11), std::string("\x03\0\0\0end\0\0\0\0", 11));
+
+    // A header that fails is a failure, and no block follows it.
+    struct NoHeader : SaveFile {
+        using SaveFile::SaveFile;
+        bool WriteFileHeader(StreamWrapper&) override { return false; }
+    };
+    NoHeader headless(&registry);
+    ok = true;
+    EXPECT_TRUE(Written(headless, &ok).empty());
+    EXPECT_FALSE(ok);
 
     // A stream that cannot take the bytes is a failure too, not a success.
     std::vector<std::uint8_t> small(20);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Stage/core/LogSink.h"
 #include "Utilites/Json/JsonBodyReader.h"
 #include "Utilites/Json/JsonBodyWriter.h"
 
@@ -97,11 +98,17 @@ TEST(JsonBodyReaderTest, MembersByKindAbsentNullAndWrong) {
              return JsonBodyReader::TextList(b, k, l, c);
          }},
     };
+    // A member of the wrong kind reads as absent: the body goes on, one line
+    // names the class and the key.
     for (const auto& w : wrong) {
+        stage::LogCapture log;
         JsonReadContext c;
-        EXPECT_FALSE(w.read(body, w.key, c)) << w.key;
-        EXPECT_EQ(c.key, w.key);
-        EXPECT_FALSE(c.problem.empty());
+        const JsonReadContext::Reading reading(c, "S_Probe");
+        EXPECT_TRUE(w.read(body, w.key, c)) << w.key;
+        EXPECT_TRUE(c.problem.empty());
+        EXPECT_EQ(c.skipped, 1);
+        EXPECT_EQ(log.Count(), 1u);
+        EXPECT_TRUE(log.Contains(stage::LogLevel::Error, std::string("S_Probe: member \"") + w.key + "\"")) << w.key;
     }
 }
 

@@ -2,10 +2,13 @@
 
     python3 tools/codegen/codegen.py --family protocol --root SRC --out GEN a.desc b.desc
     python3 tools/codegen/codegen.py --family protocol --root SRC --list a.desc b.desc
+    python3 tools/codegen/codegen.py --family table --set testtables --root SRC --out GEN t.desc
 
 Description paths are relative to --root (the source tree) and are quoted in
 the output with that relative path, so the output does not depend on where
-the tree is checked out. --list prints the output files, one a line, without
+the tree is checked out. --set names the output set (default: the family),
+so that one family can run on several description sets into the same output
+folder, each with its own record of the files it wrote. --list prints the output files, one a line, without
 writing anything (the build reads it at configure time).
 """
 
@@ -26,6 +29,7 @@ def run(argv=None) -> int:
     ap.add_argument("--root", required=True)
     ap.add_argument("--out")
     ap.add_argument("--list", action="store_true")
+    ap.add_argument("--set", help="the output set's name; default: the family")
     ap.add_argument("descriptions", nargs="+")
     args = ap.parse_args(argv)
     if not args.list and not args.out:
@@ -44,7 +48,7 @@ def run(argv=None) -> int:
         for p in out.paths():
             print(p)
         return 0
-    out.write(args.out, args.family)
+    out.write(args.out, args.set or args.family)
     return 0
 
 

@@ -60,6 +60,9 @@ class Entry:
 
 
 _IDENT = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
+# A member name may begin with a digit: widget object names do ("2DSprite_Guide").
+# A family that makes a C++ name of it alone checks that name itself.
+_MEMBER_NAME = re.compile(r"^[A-Za-z0-9_]+$")
 _ATTR_NAME = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 
 
@@ -158,7 +161,7 @@ def parse_text(text: str, filename: str = "<text>") -> List[Entry]:
             if len(tokens) < 3:
                 raise DescriptionError(filename, lineno, "a member needs a role, a name and a type")
             role, name, typ = tokens[0], tokens[1], tokens[2]
-            if not _IDENT.match(role) or not _IDENT.match(name):
+            if not _IDENT.match(role) or not _MEMBER_NAME.match(name):
                 raise DescriptionError(filename, lineno, f"bad member {role!r} {name!r}")
             for other in current.members:
                 if other.name == name and other.role == role:

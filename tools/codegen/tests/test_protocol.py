@@ -4,7 +4,7 @@ import tempfile
 import unittest
 
 from tervalo_codegen.description import DescriptionError, parse_file, parse_text
-from tervalo_codegen.families import protocol
+from tervalo_codegen.families import protocol, protocol_routes, protocol_values
 from tervalo_codegen.output import OutputSet
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
@@ -46,6 +46,10 @@ def model(text):
     return protocol.Model(parse_text(text, "t.desc"))
 
 
+def out_values(text):
+    return generate(text).text(protocol_values.VALUES_HEADER)
+
+
 class WireOrderTest(unittest.TestCase):
     def test_order_number_then_ordinal_member_name(self):
         m = model(BASE)
@@ -70,14 +74,27 @@ class TablesTest(unittest.TestCase):
     def test_catalogue_registration_filter_and_routes(self):
         out = generate(BASE)
         cat = out.text("Tervalo/Messages/MsgCatalogue.cpp")
-        self.assertIn('{4, "MsgPingMsg", MsgDirection::Request, false, true, true, 4, 0x00,', cat)
-        self.assertIn('{1003, "Msg_S_C_Reply", MsgDirection::Reply, true, true, true, 1003, 0x1a,', cat)
-        self.assertIn('{1272, "Msg_S_C_Late", MsgDirection::Reply, true, false, false, 1272, 0x10,', cat)
+        self.assertIn('{4, "MsgPingMsg", MsgDirection::Request, false, true, true, 4, 0x00},', cat)
+        self.assertIn('{1003, "Msg_S_C_Reply", MsgDirection::Reply, true, true, true, 1003, 0x1a},', cat)
+        self.assertIn('{1272, "Msg_S_C_Late", MsgDirection::Reply, true, false, false, 1272, 0x10},', cat)
+        self.assertEqual(cat.count("#include"), 2)  # its own header and <algorithm>: the facts need no class
         self.assertRegex(cat, r"kRegistered\[\] = \{\n    4, 1003, 1004,\n")
         self.assertRegex(cat, r"kBinary\[\] = \{\n    4,\n")
+        # One factory: every class by number, the raw maker for JSON bodies,
+        # and GetMsgByType only for the classes it makes.
         factory = out.text("Tervalo/Messages/NetworkMsg.cpp")
-        self.assertIn("case 1003: return std::make_unique<Msg_S_C_Reply>();", factory)
-        self.assertNotIn("1272", factory)
+        self.assertIn("    {4, true, &Make4, nullptr},  // MsgPingMsg\n", factory)
+        self.assertIn("    {1003, true, &Make1003, &MakeRaw1003},  // Msg_S_C_Reply\n", factory)
+        self.assertIn("    {1272, false, &Make1272, &MakeRaw1272},  // Msg_S_C_Late\n", factory)
+        self.assertIn("if (maker != nullptr && maker->inFactory) return maker->create();", factory)
+        # The makers live beside their classes, so the factory needs no class header.
+        self.assertNotIn("#include \"Tervalo/Messages/Msg", factory)
+        impl = "".join(out.text(p) for p in out.paths() if p.startswith("Tervalo/Messages/Messages_"))
+        self.assertIn("std::unique_ptr<MsgJason> NetworkMsgMakers::MakeRaw1003() "
+                      "{ return std::make_unique<Msg_S_C_Reply>(JsonRaw{}); }\n", impl)
+        self.assertIn("std::unique_ptr<MsgBase> NetworkMsgMakers::Make4() { return std::make_unique<MsgPingMsg>(); }\n"
+                      "\n", impl)
+        self.assertNotIn("MakeRaw4", impl)
         routes = out.text("Tervalo/Messages/JasonMsgRoutes.cpp")
         self.assertIn("{1003, JasonMsgHandler::CServerTime_OnAckServerTime, false, false, \"\"},", routes)
         self.assertIn("{1004, JasonMsgHandler::Ignore, true, false, \"\"},", routes)
@@ -98,6 +115,78 @@ class TablesTest(unittest.TestCase):
         self.assertRegex(impl, r"void Msg_S_C_Sub::InitJson\(\) \{\n    Msg_S_C_Reply::InitJson\(\);")
         self.assertIn("dwTime = IntptrToObject::GetUInt(body);", impl)
         self.assertIn("IntptrToObject::SetUInt(ptr, dwTime);", impl)
+
+
+class AdapterTest(unittest.TestCase):
+    TEXT = ("message Msg_S_C_A : MsgJason number=1003 dir=reply route=HeroNet.ProcessMsg\n"
+            "message Msg_S_C_B : MsgBase number=1004 dir=reply route=HeroNet.ProcessMsg\n"
+            "message Msg_S_C_W : MsgJason number=1011 dir=reply route=HeroNet.GameError routearg=true\n"
+            "message Msg_S_C_I : MsgJason number=1012 dir=reply route=ignore\n"
+            "message Msg_S_C_T : MsgJason number=1013 dir=reply route=CServerTime.OnAckServerTime\n")
+
+    def test_one_checked_adapter_per_route_calls_the_typed_handler(self):
+        out = generate(self.TEXT)
+        h = out.text("Tervalo/Messages/Routes/HeroNetRoutes.h")
+        self.assertIn('#include "Tervalo/Messages/Msg_S_C_A.h"\n#include "Tervalo/Messages/Msg_S_C_B.h"\n', h)
+        self.assertIn("    static bool Route1003(Owner& owner, MsgBase& msg, const char*) {\n"
+                      "        auto* reply = dynamic_cast<Msg_S_C_A*>(&msg);\n"
+                      "        if (reply == nullptr) return JasonMsgHandlers::Refuse(msg, \"Msg_S_C_A\");\n"
+                      "        return owner.ProcessMsg(*reply);\n", h)
+        # A route with an argument hands it on.
+        self.assertIn("    static bool Route1011(Owner& owner, MsgBase& msg, const char* argument) {\n", h)
+        self.assertIn("        return owner.GameError(*reply, argument);\n", h)
+        # One entry per handler, dispatching by number; the owner registers all at once.
+        self.assertIn("        constexpr JasonMsgHandler kHandler = JasonMsgHandler::HeroNet_ProcessMsg;\n", h)
+        self.assertIn("            case 1003: return Route1003(owner, msg, argument);\n"
+                      "            case 1004: return Route1004(owner, msg, argument);\n"
+                      "            default: return JasonMsgHandlers::Unrouted(msg, kHandler);\n", h)
+        self.assertIn("        all = RegisterGameError(handlers, owner) && all;\n"
+                      "        all = RegisterProcessMsg(handlers, owner) && all;\n", h)
+        self.assertIn("        handlers.Clear(JasonMsgHandler::HeroNet_GameError);\n", h)
+        self.assertNotIn("1012", h)
+        # Ignored routes have no adapter; every owner has its header.
+        self.assertEqual([p for p in out.paths() if p.startswith(protocol_routes.ROUTES_DIR)],
+                         ["Tervalo/Messages/Routes/CServerTimeRoutes.h", "Tervalo/Messages/Routes/HeroNetRoutes.h"])
+        every = out.text(protocol_routes.EVERY_ROUTE_HEADER)
+        self.assertIn("    all = CServerTimeRoutes::Register(handlers, owner) && all;\n"
+                      "    all = HeroNetRoutes::Register(handlers, owner) && all;\n", every)
+        self.assertIn("    bool GameError(T& reply, const char* /*argument*/) { return take(\"GameError\", T::kMsgType, reply); }",
+                      every)
+        routes = out.text("Tervalo/Messages/JasonMsgRoutes.h")
+        self.assertIn("inline constexpr std::size_t kJasonMsgHandlerCount = 4;\n", routes)
+
+    def test_test_support_stays_out_of_the_library(self):
+        out = generate(BASE)
+        sources = [p for p in out.paths() if p.endswith(".cpp")]
+        self.assertFalse([p for p in sources if p.startswith("tests/")])
+        lib = "".join(out.text(p) for p in out.paths() if not p.startswith("tests/"))
+        self.assertNotIn("VisitValues", lib)
+        self.assertNotIn("MsgValueVisitor", lib)
+        values = out.text(protocol_values.VALUES_HEADER)
+        # A derived class walks its base first; the walk by number checks the class.
+        self.assertIn("inline void VisitValues(Msg_S_C_Sub& m, MsgValueVisitor& v) {\n"
+                      "    VisitValues(static_cast<Msg_S_C_Reply&>(m), v);\n", values)
+        self.assertIn("    case 1004: return VisitAs<Msg_S_C_Sub>(msg, v);\n", values)
+
+    def test_fight_keys(self):
+        out = generate("record S_D\n  bin lKey int64\n"
+                       "message Msg_C_S_A : MsgBase number=202 dir=request fightkey=sData.lKey\n  bin sData S_D\n"
+                       "message Msg_C_S_B : MsgJason number=45 dir=request fightkey=lKey\n"
+                       "  slot strJ1 text key=1KY field=lKey\n  field lKey int64\n")
+        c = out.text("Tervalo/Messages/MsgFightKeys.cpp")
+        self.assertIn("    case 45:\n    case 202:\n        return true;\n", c)
+        self.assertIn("    if (auto* typed = dynamic_cast<Msg_C_S_A*>(&msg)) return &typed->sData.lKey;\n", c)
+        self.assertIn("    if (auto* typed = dynamic_cast<Msg_C_S_B*>(&msg)) return &typed->lKey;\n", c)
+        for text, words in (("message M : MsgJason number=45 dir=request fightkey=lKey\n  field lKey int32\n",
+                             "not an int64 field"),
+                            ("message M : MsgBase number=202 dir=request fightkey=sData.lKey\n", "not a record"),
+                            ("record S_D\n  bin nKey int64\nmessage M : MsgBase number=202 dir=request "
+                             "fightkey=sData.lKey\n  bin sData S_D\n", "no int64 field"),
+                            ("message M : MsgBase number=202 dir=request fightkey=a.b.c\n", "member or record.member")):
+            with self.subTest(text=text):
+                with self.assertRaises(DescriptionError) as cm:
+                    generate(text)
+                self.assertIn(words, cm.exception.message)
 
 
 class BinaryBodyTest(unittest.TestCase):
@@ -215,7 +304,9 @@ class ListRuleTest(unittest.TestCase):
         # A record list of a fixed length is made when absent; at most max are converted.
         self.assertIn("    if (!strJ6) strJ6.emplace(9);\n", impl)
         self.assertIn("for (std::size_t i = 0; i < n; ++i) (*strJ6)[i].InitJson();", impl)
-        self.assertIn('strJ6->resize(v.Count("strJ6", strJ6->size(), 5, true));', impl)
+        # The test-support walk offers the list's limit and exact length.
+        values = out_values(self.TEXT)
+        self.assertIn('m.strJ6->resize(v.Count("strJ6", m.strJ6->size(), 5, true));', values)
 
     def test_rule_faults(self):
         cases = [
@@ -268,6 +359,65 @@ class PairMapTest(unittest.TestCase):
                 self.assertIn(words, cm.exception.message)
 
 
+class RecordMapAndCopyTest(unittest.TestCase):
+    TEXT = ("record S_Thing\n  slot strJ1 text key=1OT field=nOnlyInt\n  field nOnlyInt int64\n"
+            "  method SetData \"void(int32_t a, int64_t b)\"\n"
+            "record S_Bag local=CBag handwritten=InitLocalData\n"
+            "  slot strJ1 S_Thing[] key=1PM field=dicThing keyby=nOnlyInt\n"
+            "  slot strJ2 int32[] key=2SL field=mapRate pairs=set scale=100\n"
+            "  field dicThing map<int64,S_Thing>\n  field mapRate map<int32,float>\n"
+            "record S_Slots\n  slot strJ1 text key=1AA\n")
+
+    def test_keyed_maps_float_maps_and_copies(self):
+        out = generate(self.TEXT)
+        h = out.text("Tervalo/Records/S_Bag.h")
+        self.assertIn("stage::OrderedMap<int64_t, S_Thing> dicThing;", h)
+        self.assertIn("stage::OrderedMap<int32_t, float> mapRate;", h)
+        self.assertIn("void InitData(const S_Bag& other);", h)
+        self.assertIn("class CBag;", h)
+        self.assertIn("void InitLocalData(const CBag* obj);", h)
+        self.assertIn("void SetData(int32_t a, int64_t b);", out.text("Tervalo/Records/S_Thing.h"))
+        self.assertNotIn("InitData", out.text("Tervalo/Records/S_Slots.h"))  # no typed fields
+        impl = out.text("Tervalo/Records/Records_00.cpp")
+        self.assertIn('JsonSlotList::AddKeyed(dicThing, element.nOnlyInt, element, "S_Bag.dicThing");', impl)
+        self.assertIn("if (!dicThing.Empty()) strJ1 = JsonSlotList::Records(dicThing, false);", impl)
+        self.assertIn('JsonSlotList::ReadPairs(strJ2, mapRate, true, false, 100, "S_Bag.mapRate");', impl)
+        self.assertIn("if (!mapRate.Empty()) strJ2 = JsonSlotList::Pairs(mapRate, 100, false);", impl)
+        self.assertIn("void S_Bag::InitData(const S_Bag& other) {\n    dicThing = other.dicThing;\n"
+                      "    mapRate = other.mapRate;\n}", impl)
+        self.assertNotIn("S_Bag::InitLocalData", impl)
+        self.assertNotIn("S_Thing::SetData", impl)
+        # A malformed member is logged under the class that reads it.
+        self.assertIn('const JsonReadContext::Reading reading(context, "S_Bag");', impl)
+
+    def test_handwritten_copy_is_declared_not_generated(self):
+        impl = generate("record S_T handwritten=InitData\n  slot strJ1 text key=1AA field=n\n  field n int32\n"
+                        ).text("Tervalo/Records/Records_00.cpp")
+        self.assertNotIn("S_T::InitData", impl)
+
+    def test_map_and_copy_faults(self):
+        thing = "record S_Thing\n  slot strJ1 text key=1OT field=nOnlyInt\n  field nOnlyInt int64\n"
+        cases = [
+            (thing + "record R\n  slot strJ1 S_Thing[] key=1PM field=m keyby=nOther\n  field m map<int64,S_Thing>\n",
+             "has no int64 field"),
+            (thing + "record R\n  slot strJ1 S_Thing[] key=1PM field=m keyby=nOnlyInt\n  field m map<int32,S_Thing>\n",
+             "has no int32 field"),
+            ("record R\n  slot strJ1 int32[] key=1PM keyby=n\n", "keyby keys the records"),
+            ("record R\n  slot strJ1 int32[] key=1AA field=m pairs=set\n  field m map<int32,float>\n", "cannot fill"),
+            ("record R\n  slot strJ1 int32[] key=1AA field=m pairs=set scale=100\n  field m map<int32,int32>\n",
+             "cannot fill"),
+            ("record R handwritten=InitLocalData\n  slot strJ1 text key=1AA\n", "local=<Class>"),
+            ("record R local=CR\n  slot strJ1 text key=1AA\n", "local=<Class>"),
+            ("record R handwritten=InitData\n  slot strJ1 text key=1AA\n", "has none"),
+            ("record R\n  method Do \"not a signature\"\n", "is not"),
+        ]
+        for text, words in cases:
+            with self.subTest(text=text):
+                with self.assertRaises(DescriptionError) as cm:
+                    generate(text)
+                self.assertIn(words, cm.exception.message)
+
+
 class SharedBinaryTest(unittest.TestCase):
     def test_slots_read_in_place_by_the_binary_form_and_padding(self):
         text = ("record S_F\n  slot strJ1 text key=1OD field=lId\n  field lId int64\n  bin lId int64\n"
@@ -289,10 +439,20 @@ class SharedBinaryTest(unittest.TestCase):
         # An external record is written by hand: nothing is made for it.
         self.assertNotIn("Tervalo/Records/SExt.h", out.paths())
         self.assertIn('#include "Tervalo/Records/SExt.h"', out.text("Tervalo/Messages/Msg_C_S_Ver.h"))
-        self.assertIn("    sData.VisitValues(v);\n", out.text("Tervalo/Messages/Messages_00.cpp"))
+        self.assertIn("    VisitValues(m.sData, v);\n", out.text(protocol_values.VALUES_HEADER))
+
+    def test_external_record_in_a_named_folder(self):
+        text = ("record FullExplore external=TervaloUtil/Records\n"
+                "message Msg_S_C_Rc : MsgJason number=1500 dir=reply route=ignore\n  field m_lstGetItem FullExplore[]\n")
+        out = generate(text)
+        self.assertNotIn("TervaloUtil/Records/FullExplore.h", out.paths())
+        self.assertIn('#include "TervaloUtil/Records/FullExplore.h"', out.text("Tervalo/Messages/Msg_S_C_Rc.h"))
+        self.assertIn("for (auto& element : m.m_lstGetItem) VisitValues(element, v);",
+                      out.text(protocol_values.VALUES_HEADER))
 
     def test_external_record_faults(self):
         for text, words in (("record SExt external=yes\n  slot strJ1 text key=1AA\n", "describes no members"),
+                            ("record SExt external=../x\n", "the folder of the record's header"),
                             ("record SExt external=yes\nrecord R\n  slot a SExt key=1AA\n", "no JSON form")):
             with self.subTest(text=text):
                 with self.assertRaises(DescriptionError) as cm:

@@ -8,3 +8,13 @@ FAMILIES = {
     "commonxml": commonxml,
     "protocol": protocol,
 }
+
+# The configuration tables and their registry.
+from . import table  # noqa: E402
+
+FAMILIES["table"] = table
+
+# The screens of eAllUIs and the views of their widgets.
+from . import screens  # noqa: E402
+
+FAMILIES["screens"] = screens

@@ -5,7 +5,8 @@ Kinds and roles it reads (see tools/codegen/README.md for the whole format):
     message <Class> : <MsgJason|MsgBase|OtherMessage> number=N dir=request|reply
         [stamp=N] [factory=no] [receive=yes|no] [states=0,1,3,4+|none]
         [route=Owner.Handler] [routeresult=false] [routeneeds=mainrole]
-        [routearg=...] [hold=loading] [process=own] [handwritten=A,B]
+        [routearg=...] [hold=loading] [process=own] [fightkey=member[.member]]
+        [handwritten=A,B]
     record <Class> [: <OtherRecord>] [handwritten=A,B]
 
     slot  <name> <text|number|int32[]|int64[]|text[]|Record|Record[]>
@@ -15,9 +16,12 @@ Kinds and roles it reads (see tools/codegen/README.md for the whole format):
                   text(N)|bytes(N)|bytes(field)|tailtext> [reserve=N]
 
 It emits one header per class, the implementation files in chunks, the
-factory `NetworkMsg`, the catalogue `MsgCatalogue` (body kind, registration,
-game-state filter), the routing table `JasonMsgRoutes` and the member-name
-table `JsonMemberNames`.
+factory `NetworkMsg` (every object made by number), the catalogue
+`MsgCatalogue` (body kind, registration, game-state filter), the routing
+table `JasonMsgRoutes`, the typed adapters of the routes
+(`protocol_routes`), the fight keys `MsgFightKeys`, the member-name table
+`JsonMemberNames` and, as test support, the walk over every value of a class
+(`protocol_values`).
 """
 
 from __future__ import annotations
@@ -27,6 +31,7 @@ from typing import Dict, List, Optional, Tuple
 
 from ..description import DescriptionError, Entry, Member
 from ..output import BANNER, OutputSet, cpp_string
+from . import protocol_routes, protocol_values
 
 KINDS = ("message", "record")
 
@@ -78,7 +83,10 @@ BINARY_SCALARS = {
 KEY_RE = re.compile(r"^(\d+)[0-9A-Z]{2}$")
 SLOT_RE = re.compile(r"^strJ(\d+)$")
 ROUTE_RE = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*\.[A-Za-z_][A-Za-z0-9_]*$")
-HANDWRITTEN = {"Init", "Write", "WriteJson", "InitJson", "ProcessMsg", "Constructor"}
+FIGHT_KEY_RE = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*(\.[A-Za-z_][A-Za-z0-9_]*)?$")
+HANDWRITTEN = {"Init", "Write", "WriteJson", "InitJson", "ProcessMsg", "Constructor", "InitData", "InitLocalData"}
+METHOD_RE = re.compile(r"^([A-Za-z_][A-Za-z0-9_:<>, ]*?)\s*\((.*)\)\s*(const)?$")
+IDENT_RE = re.compile(r"^[A-Za-z_][A-Za-z0-9_]*$")
 
 
 class Slot:
@@ -134,6 +142,11 @@ class Slot:
         # map<int32,int32> field; a repeated key keeps the first value (add) or
         # takes the later one (set).
         self.pairs = member.attrs.get("pairs")
+        # keyby: a record array filling a map of records, keyed by the named
+        # integer field of each element; a repeated key keeps the first entry.
+        self.keyby = member.attrs.get("keyby")
+        if self.keyby is not None and not (self.record and self.is_list and self.field):
+            raise member.error("keyby keys the records of a record array slot that fills a map field")
         if self.pairs not in (None, "add", "set"):
             raise member.error("pairs is add (the first value of a key stays) or set (a later one wins)")
         if self.pairs and self.type != "int32[]":
@@ -149,7 +162,8 @@ class Slot:
         if self.keep and not (self.field or self.record):
             raise member.error("keep filters what a list slot puts into its field")
         for k in member.attrs:
-            if k not in ("key", "order", "field", "create", "max", "size", "empty", "keep", "scale", "pairs"):
+            if k not in ("key", "order", "field", "create", "max", "size", "empty", "keep", "scale", "pairs",
+                         "keyby"):
                 raise member.error(f"unknown slot attribute {k!r}")
 
     def _count(self, name: str) -> Optional[int]:
@@ -295,6 +309,24 @@ class Field:
         if t == "int64" and v == "-9223372036854775808":
             return "INT64_MIN"
         return v + suffix
+
+
+class Method:
+    """A member function written by hand beside the description, declared by
+    the generated class: `method SetData "void(int32_t nType, int32_t nValue)"`."""
+
+    def __init__(self, member: Member, owner: "Klass"):
+        self.member = member
+        self.name = member.name
+        m = METHOD_RE.match(member.type)
+        if not IDENT_RE.match(self.name) or not m:
+            raise member.error(f"method {self.name}: {member.type!r} is not \"<result>(<parameters>) [const]\"")
+        self.result, self.params, self.const = m.group(1), m.group(2), bool(m.group(3))
+        if member.attrs:
+            raise member.error(f"unknown method attribute {sorted(member.attrs)[0]!r}")
+
+    def declaration(self) -> str:
+        return f"    {self.result} {self.name}({self.params}){' const' if self.const else ''};\n"
 
 
 class BinField:
@@ -470,10 +502,16 @@ class Klass:
         self.slots: List[Slot] = []
         self.fields: List[Field] = []
         self.bins: List[BinField] = []
-        # A record written wholly by hand (Tervalo/Records/<Name>.h): the
-        # generator makes nothing for it and trusts it to offer what a binary
-        # record offers (Init, Write and VisitValues).
-        self.external = entry.kind == "record" and entry.attrs.get("external", "no") == "yes"
+        self.methods: List[Method] = []
+        # A record written wholly by hand (<folder>/<Name>.h, Tervalo/Records
+        # for external=yes): the generator makes nothing for it and trusts it
+        # to offer what a binary record offers (Init and Write) when it is
+        # used as a binary field.
+        external = entry.attrs.get("external", "no") if entry.kind == "record" else "no"
+        self.external = external != "no"
+        self.external_dir = RECORD_DIR if external == "yes" else external
+        if self.external and not re.match(r"^[A-Za-z]\w*(/\w+)*$", self.external_dir):
+            raise entry.error("external= is yes or the folder of the record's header")
         if self.external and entry.members:
             raise entry.error("an external record is written by hand and describes no members")
         self.handwritten = set(filter(None, entry.attrs.get("handwritten", "").split(",")))
@@ -487,8 +525,16 @@ class Klass:
                 self.fields.append(Field(m, self))
             elif m.role == "bin":
                 self.bins.append(BinField(m, self))
+            elif m.role == "method":
+                self.methods.append(Method(m, self))
             else:
-                raise m.error(f"unknown member role {m.role!r} (slot, field, bin)")
+                raise m.error(f"unknown member role {m.role!r} (slot, field, bin, method)")
+        # The client-side class that a hand-written InitLocalData takes.
+        self.local = entry.attrs.get("local")
+        if ("InitLocalData" in self.handwritten) != (self.local is not None):
+            raise entry.error("handwritten=InitLocalData names its client class with local=<Class>, and only then")
+        if self.local is not None and not IDENT_RE.match(self.local):
+            raise entry.error(f"local {self.local!r} is a class name")
 
     # --- inheritance helpers
     def chain(self) -> List["Klass"]:
@@ -527,8 +573,9 @@ class Klass:
 
     @property
     def header(self) -> str:
-        folder = MESSAGE_DIR if self.kind == "message" else RECORD_DIR
-        return f"{folder}/{self.name}.h"
+        if self.kind == "message":
+            return f"{MESSAGE_DIR}/{self.name}.h"
+        return f"{self.external_dir if self.external else RECORD_DIR}/{self.name}.h"
 
 
 class Message(Klass):
@@ -563,9 +610,12 @@ class Message(Klass):
         if self.hold not in ("", "loading"):
             raise entry.error("hold is loading")
         self.own_process = a.get("process", "") == "own"
+        self.fight_key = a.get("fightkey")
+        if self.fight_key is not None and not FIGHT_KEY_RE.match(self.fight_key):
+            raise entry.error(f"fightkey {self.fight_key!r} is a member or record.member")
         for k in a:
             if k not in ("number", "stamp", "dir", "factory", "receive", "states", "route", "routeresult",
-                         "routeneeds", "routearg", "hold", "process", "handwritten"):
+                         "routeneeds", "routearg", "hold", "process", "handwritten", "fightkey"):
                 raise entry.error(f"unknown message attribute {k!r}")
 
 
@@ -573,8 +623,10 @@ class Record(Klass):
     def __init__(self, entry: Entry):
         super().__init__(entry)
         for k in entry.attrs:
-            if k not in ("handwritten", "external"):
+            if k not in ("handwritten", "external", "local"):
                 raise entry.error(f"unknown record attribute {k!r}")
+        if "InitData" in self.handwritten and not self.fields:
+            raise entry.error("InitData copies typed fields; this record has none")
 
 
 def in_range(n: int, r: Tuple[int, int]) -> bool:
@@ -586,11 +638,15 @@ INTEGRAL = ("uint8", "int16", "uint16", "int32", "uint32", "int64", "uint64")
 
 def slot_fills(s: Slot, f: Field) -> bool:
     """Whether slot s can carry field f."""
-    if (f.kind == "map") != bool(s.pairs):
+    if (f.kind == "map") != bool(s.pairs or s.keyby):
         return False
     if f.kind == "map":
-        # Pairs fill a map of int32 to int32; other maps are filled by hand.
-        return f.key_type == "int32" and f.element == "int32"
+        if s.keyby:
+            return f.record == s.record
+        # Pairs fill a map of int32 to int32, or to float carried times `scale`.
+        if f.key_type != "int32":
+            return False
+        return (f.element == "int32" and s.scale is None) or (f.element == "float" and s.scale is not None)
     if s.record:
         return s.is_list and f.kind == "recordlist" and f.record == s.record
     if not s.is_list:
@@ -714,6 +770,12 @@ class Model:
                     raise s.member.error(f"keep={s.keep}: {s.record} has no integer field of that name")
             elif s.keep and s.keep != "positive":
                 raise s.member.error("keep is positive, or a field of the listed record")
+            if s.keyby:
+                r = self.classes[s.record]
+                kf = {f.name: f for c in r.chain() for f in c.fields}.get(s.keyby)
+                if kf is None or kf.kind != "scalar" or kf.type != fields[s.field].key_type:
+                    raise s.member.error(f"keyby={s.keyby}: {s.record} has no {fields[s.field].key_type} field "
+                                         f"of that name")
         slot_names = {s.name: s for s in k.slots}
         for f in k.fields:
             if f.name in slot_names:
@@ -743,6 +805,28 @@ class Model:
         if k.kind == "message" and k.base is not None and k.base.kind == "message":
             if k.json != k.base.json:
                 raise k.entry.error("a derived message keeps its base's body kind")
+        if k.kind == "message" and k.fight_key:  # type: ignore[attr-defined]
+            self._check_fight_key(k)
+
+    @staticmethod
+    def _int64_member(k: Klass, name: str) -> bool:
+        return any(f.name == name and f.type == "int64" for c in k.chain() for f in c.fields) or any(
+            b.name == name and b.kind == "scalar" and b.type == "int64" for b in k.all_bins())
+
+    def _check_fight_key(self, m: "Message") -> None:
+        """fightkey= names an int64 member of the message, or one of a record it holds."""
+        parts = m.fight_key.split(".")
+        if len(parts) == 1:
+            if not self._int64_member(m, parts[0]):
+                raise m.entry.error(f"fightkey {parts[0]} is not an int64 field of {m.name}")
+            return
+        holder = next((b for b in m.all_bins() if b.name == parts[0] and b.kind == "record"), None)
+        if holder is None:
+            raise m.entry.error(f"fightkey {m.fight_key}: {parts[0]} is not a record of {m.name}")
+        record = self.classes[holder.record]
+        # A hand-written record is checked by the compiler alone.
+        if not record.external and not self._int64_member(record, parts[1]):
+            raise m.entry.error(f"fightkey {m.fight_key}: {record.name} has no int64 field {parts[1]}")
 
     def _record_order(self) -> List[Record]:
         """Records in an order where every record follows the ones it holds."""
@@ -827,7 +911,8 @@ class Emitter:
             local.append('"Utilites/Streams/NativeCursor.h"')
         lines.append("".join(f"#include {h}\n" for h in sorted(set(local))))
         lines.append("\n")
-        lines.append("class MsgValueVisitor;\n\n")
+        if k.local:
+            lines.append(f"class {k.local};\n\n")
         lines.append(self.class_comment(k))
         base = k.cpp_base()
         lines.append(f"class {k.name}" + (f" : public {base}" if base else "") + " {\npublic:\n")
@@ -862,14 +947,21 @@ class Emitter:
             body.append("    // The binary form, at the cursor's position; false when the bytes ran out.\n")
             body.append(f"    {bvirt}bool Init(NativeCursor& ptr){bov};\n")
             body.append(f"    {bvirt}bool Write(NativeCursor& ptr) const{bov};\n")
-        body.append("    // Every value of the class (slots, binary fields, typed fields), nested\n"
-                    "    // records included, for tools and tests that fill or compare messages.\n")
-        body.append("    void VisitValues(MsgValueVisitor& v);\n")
         if k.json:
             body.append(f"    {virt}void WriteJson(){ov};\n")
             body.append(f"    {virt}void InitJson(){ov};\n")
             body.append(f"    {virt}void WriteJsonBody(std::string& out) const{ov};\n")
             body.append(f"    {virt}bool ReadJsonBody(const nlohmann::json& body, JsonReadContext& context){ov};\n")
+        if k.kind == "record" and k.fields:
+            body.append(f"    // Every typed field of another record, nested records and lists copied; the slots\n"
+                        f"    // stay as they are.\n")
+            body.append(f"    void InitData(const {k.name}& other);\n")
+        if k.local:
+            body.append(f"    // The typed fields from the client-side object; nothing when it is null.\n")
+            body.append(f"    void InitLocalData(const {k.local}* obj);\n")
+        if k.methods:
+            body.append("\n")
+            body += [mt.declaration() for mt in k.methods]
         if k.json and ({"InitJson", "WriteJson"} & k.handwritten):
             body.append("\n    // The regular conversions, for the hand-written ones to run.\n")
             if "WriteJson" in k.handwritten:
@@ -966,7 +1058,8 @@ class Emitter:
                     out.append(self.binary_write(m))
         if k.kind == "record" and k.bins:
             out.append(self.record_binary(k))
-        out.append(self.visit_values(k))
+        if k.kind == "record" and k.fields and "InitData" not in hw:
+            out.append(self.init_data(k))
         if k.json:
             # A hand-written conversion can still run the regular part of it.
             write = self.write_json(k)
@@ -976,6 +1069,15 @@ class Emitter:
             out.append(self.write_body(k))
             out.append(self.read_body(k))
         return "".join(out)
+
+    @staticmethod
+    def init_data(k: Klass) -> str:
+        lines = [f"void {k.name}::InitData(const {k.name}& other) {{\n"]
+        if k.base and any(c.fields for c in k.base.chain()):
+            lines.append(f"    {k.base.name}::InitData(other);\n")
+        lines += [f"    {f.name} = other.{f.name};\n" for f in k.fields]
+        lines.append("}\n\n")
+        return "".join(lines)
 
     @staticmethod
     def field_map(k: Klass) -> Dict[str, Field]:
@@ -1027,64 +1129,6 @@ class Emitter:
             return f"void {k.name}::InitJson() {{}}\n\n"
         return f"void {k.name}::InitJson() {{\n" + "".join(lines) + "}\n\n"
 
-    def visit_values(self, k: Klass) -> str:
-        lines = [f"void {k.name}::VisitValues(MsgValueVisitor& v) {{\n"]
-        if k.base is not None:
-            lines.append(f"    {k.base.name}::VisitValues(v);\n")
-        filled_by = {s.field: s for s in k.slots if s.field}
-        for s in k.slots:
-            n = cpp_string(s.name)
-            if not s.is_list and not s.record:
-                lines.append(f"    v.Value({n}, {s.name});\n")
-                continue
-            lines.append(f"    if (v.Present({n}, {s.name}.has_value())) {{\n        if (!{s.name}) {s.name}.emplace();\n")
-            if s.is_list:
-                lines.append(f"        {s.name}->resize(v.Count({n}, {s.name}->size(), {s.limit() or 0}, "
-                             f"{b(s.size is not None)}));\n")
-                each = "element.VisitValues(v);" if s.record else f"v.Value({n}, element);"
-                lines.append(f"        for (auto& element : *{s.name}) {each}\n")
-            else:
-                lines.append(f"        {s.name}->VisitValues(v);\n")
-            lines.append(f"    }} else {{\n        {s.name}.reset();\n    }}\n")
-        for bf in k.bins:
-            if bf.shared is not None or bf.shared_slot is not None or bf.kind == "pad":
-                continue
-            n = cpp_string(bf.name)
-            if bf.kind in ("scalar", "text", "tailtext", "bytes"):
-                lines.append(f"    v.Value({n}, {bf.name});\n")
-            elif bf.kind == "array":
-                lines.append(f"    for (auto& element : {bf.name}) v.Value({n}, element);\n")
-            elif bf.kind == "record":
-                lines.append(f"    {bf.name}.VisitValues(v);\n")
-            elif bf.kind == "recordarray":
-                lines.append(f"    for (auto& element : {bf.name}) element.VisitValues(v);\n")
-        for f in k.fields:
-            n = cpp_string(f.name)
-            if f.kind == "scalar":
-                lines.append(f"    v.Value({n}, {f.name});\n")
-                continue
-            if f.kind == "map":
-                if not (f.key_type == "int32" and f.element == "int32"):
-                    continue  # filled and read by the class's own hand-written conversion
-                lines.append(f"    {{\n        std::vector<std::pair<int32_t, int32_t>> pairs({f.name}.begin(), {f.name}.end());\n"
-                             f"        pairs.resize(v.Count({n}, pairs.size(), 0, false));\n"
-                             f"        {f.name}.Clear();\n"
-                             f"        for (auto& [key, value] : pairs) {{\n"
-                             f"            v.Value({n}, key);\n            v.Value({n}, value);\n"
-                             f"            {f.name}.Set(key, value);\n        }}\n    }}\n")
-                continue
-            if f.kind in ("list", "recordlist"):
-                s = filled_by.get(f.name)
-                limit = (s.limit() or 0) if s else 0
-                exact = bool(s and s.size)
-                lines.append(f"    {f.name}.resize(v.Count({n}, {f.name}.size(), {limit}, {b(exact)}));\n")
-            each = "element.VisitValues(v);" if f.record else f"v.Value({n}, element);"
-            lines.append(f"    for (auto& element : {f.name}) {each}\n")
-        if len(lines) == 1:
-            return f"void {k.name}::VisitValues(MsgValueVisitor&) {{}}\n\n"
-        lines.append("}\n\n")
-        return "".join(lines)
-
     def write_body(self, k: Klass) -> str:
         slots = k.wire_slots()
         if not slots:
@@ -1112,6 +1156,7 @@ class Emitter:
             calls.insert(0, "JsonBodyReader::IsObject(body, context)")
         joined = "\n        && ".join(calls)
         return (f"bool {k.name}::ReadJsonBody(const nlohmann::json& body, JsonReadContext& context) {{\n"
+                f"    const JsonReadContext::Reading reading(context, {cpp_string(k.name)});\n"
                 f"    return {joined};\n}}\n\n")
 
     def binary_read(self, m: Message) -> str:
@@ -1157,6 +1202,9 @@ class Emitter:
         self.catalogue()
         self.routes()
         self.member_names()
+        self.fight_keys()
+        protocol_routes.emit(model, self.out)
+        self.out.add(protocol_values.VALUES_HEADER, protocol_values.values_header(model))
 
     def chunks(self, classes: List[Klass], folder: str, stem: str) -> None:
         for i in range(0, len(classes), CHUNK):
@@ -1164,51 +1212,110 @@ class Emitter:
             src = sorted({c.entry.filename for c in part})
             text = [BANNER.format(source=", ".join(src)), "\n"]
             inc = {'"Utilites/Net/JasonMsgProcess.h"', '"Utilites/Json/JsonBodyReader.h"', '"Utilites/Json/JsonBodyWriter.h"',
-                   '"Stage/runtime/NumberText.h"', '"Tervalo/Messages/MsgValueVisitor.h"', '<algorithm>'}
+                   '"Stage/runtime/NumberText.h"', '<algorithm>'}
             if any(f.kind == "map" for c in part for f in c.fields):
                 inc.add('"Utilites/Json/JsonSlotList.h"')
             inc |= {f'"{c.header}"' for c in part}
             if any(c.bins for c in part):
                 inc.add('"Utilites/Net/BinaryBody.h"')
                 inc.add('"Utilites/Streams/IntptrToObject.h"')
+            if folder == MESSAGE_DIR:
+                inc.add(f'"{MESSAGE_DIR}/NetworkMsgMakers.h"')
             std_inc = sorted(h for h in inc if h.startswith("<"))
             text.append("".join(f"#include {h}\n" for h in std_inc) + "\n")
             text.append("".join(f"#include {h}\n" for h in sorted(inc) if not h.startswith("<")))
             text.append("\n")
             for c in part:
                 text.append(self.implementation(c))
+                if c.kind == "message":
+                    text.append(self.makers(c))
             self.out.add(f"{folder}/{stem}_{i // CHUNK:02d}.cpp", "".join(text).rstrip("\n") + "\n")
 
+    @staticmethod
+    def makers(m: Klass) -> str:
+        """The factory's makers of a class, beside its implementation, so that the
+        factory itself needs no class header."""
+        n = m.number  # type: ignore[attr-defined]
+        out = f"std::unique_ptr<MsgBase> NetworkMsgMakers::Make{n}() {{ return std::make_unique<{m.name}>(); }}\n"
+        if m.json:
+            out += (f"std::unique_ptr<MsgJason> NetworkMsgMakers::MakeRaw{n}() "
+                    f"{{ return std::make_unique<{m.name}>(JsonRaw{{}}); }}\n")
+        return out + "\n"
+
     def factory(self) -> None:
-        msgs = [m for m in self.model.by_number.values() if m.factory]
+        msgs = list(self.model.by_number.values())
         src = sorted({m.entry.filename for m in msgs})
-        h = [BANNER.format(source=", ".join(src)), "#pragma once\n\n#include <memory>\n\n#include \"Utilites/Net/MsgBase.h\"\n\n",
+        h = [BANNER.format(source=", ".join(src)),
+             "#pragma once\n\n#include <memory>\n\n#include \"Utilites/Net/MsgBase.h\"\n#include \"Utilites/Net/MsgJason.h\"\n\n",
              "// The only place that makes message objects by number. Every call makes a new\n"
-             "// object with its constructor; the caller owns it.\n",
+             "// object; the caller owns it.\n",
              "class NetworkMsg {\npublic:\n",
+             "    using RawMaker = std::unique_ptr<MsgJason> (*)();\n\n",
              f"    // {CLIENT_RANGE[0]} to {CLIENT_RANGE[1]}: GetClientMsg; {SERVER_RANGE[0]} to {SERVER_RANGE[1]}: "
              "GetServerMsg; any other number: nothing, and nothing logged.\n",
              "    static std::unique_ptr<MsgBase> GetMsgByType(int type);\n",
              "    // A number of the range without a class logs \"not find msg,type=\" and the number.\n",
              "    static std::unique_ptr<MsgBase> GetClientMsg(int type);\n",
-             "    static std::unique_ptr<MsgBase> GetServerMsg(int type);\n};\n"]
+             "    static std::unique_ptr<MsgBase> GetServerMsg(int type);\n\n",
+             "    // Every class of the catalogue by its number, with its constructor, also the\n"
+             "    // ones GetMsgByType does not make; null for a number without a class.\n",
+             "    static std::unique_ptr<MsgBase> Create(int number);\n",
+             "    // As the JSON reader builds it: no constructor defaults, every slot unset.\n"
+             "    // Null for a binary class or a number without a class.\n",
+             "    static std::unique_ptr<MsgJason> CreateRaw(int number);\n",
+             "    // The maker behind CreateRaw, for a reader bound to one number.\n",
+             "    static RawMaker RawMakerOf(int number);\n};\n"]
         self.out.add(f"{MESSAGE_DIR}/NetworkMsg.h", "".join(h))
-        c = [BANNER.format(source=", ".join(src)), "#include \"Tervalo/Messages/NetworkMsg.h\"\n\n#include <string>\n\n",
-             "#include \"Utilites/Logging/DebugCustom.h\"\n"]
-        c += [f"#include \"{m.header}\"\n" for m in sorted(msgs, key=lambda m: m.header)]
-        c.append("\nstd::unique_ptr<MsgBase> NetworkMsg::GetMsgByType(int type) {\n"
-                 "    // Unsigned comparisons keep the two range tests to one each.\n"
-                 f"    if (static_cast<unsigned>(type) - {CLIENT_RANGE[0]}u <= {CLIENT_RANGE[1] - CLIENT_RANGE[0]}u) return GetClientMsg(type);\n"
-                 f"    if (static_cast<unsigned>(type) - {SERVER_RANGE[0]}u <= {SERVER_RANGE[1] - SERVER_RANGE[0]}u) return GetServerMsg(type);\n"
-                 "    return nullptr;\n}\n")
-        for fname, rng in (("GetClientMsg", CLIENT_RANGE), ("GetServerMsg", SERVER_RANGE)):
-            c.append(f"\nstd::unique_ptr<MsgBase> NetworkMsg::{fname}(int type) {{\n    switch (type) {{\n")
-            for m in msgs:
-                if in_range(m.number, rng):
-                    c.append(f"    case {m.number}: return std::make_unique<{m.name}>();\n")
-            c.append("    default: break;\n    }\n"
-                     "    DebugCustom::LogError(\"not find msg,type=\" + std::to_string(type));\n"
-                     "    return nullptr;\n}\n")
+        mk = ["#pragma once\n\n#include <memory>\n\n#include \"Utilites/Net/MsgBase.h\"\n#include \"Utilites/Net/MsgJason.h\"\n\n",
+              "// The makers behind NetworkMsg, one per class by number, each written beside\n"
+              "// its class's implementation. Only NetworkMsg calls them.\n",
+              "namespace NetworkMsgMakers {\n\n"]
+        for m in msgs:
+            mk.append(f"std::unique_ptr<MsgBase> Make{m.number}();\n")
+            if m.json:
+                mk.append(f"std::unique_ptr<MsgJason> MakeRaw{m.number}();\n")
+        mk.append("\n}  // namespace NetworkMsgMakers\n")
+        self.out.add(f"{MESSAGE_DIR}/NetworkMsgMakers.h", BANNER.format(source=", ".join(src)) + "".join(mk))
+        c = [BANNER.format(source=", ".join(src)),
+             "#include \"Tervalo/Messages/NetworkMsg.h\"\n\n#include <algorithm>\n#include <string>\n\n",
+             "#include \"Tervalo/Messages/NetworkMsgMakers.h\"\n#include \"Utilites/Logging/DebugCustom.h\"\n"]
+        c.append("\nnamespace {\n\nusing namespace NetworkMsgMakers;\n\n"
+                 "struct Maker {\n    int number;\n    bool inFactory;  // made by GetMsgByType\n"
+                 "    std::unique_ptr<MsgBase> (*create)();\n    NetworkMsg::RawMaker createRaw;\n};\n\n"
+                 "constexpr Maker kMakers[] = {\n")
+        for m in msgs:
+            raw = f"&MakeRaw{m.number}" if m.json else "nullptr"
+            c.append(f"    {{{m.number}, {b(m.factory)}, &Make{m.number}, {raw}}},  // {m.name}\n")
+        c.append("};\n\n"
+                 "const Maker* Find(int number) {\n"
+                 "    auto it = std::lower_bound(std::begin(kMakers), std::end(kMakers), number,\n"
+                 "                               [](const Maker& m, int n) { return m.number < n; });\n"
+                 "    return (it != std::end(kMakers) && it->number == number) ? &*it : nullptr;\n}\n\n"
+                 "// Unsigned comparisons keep each range test to one.\n"
+                 "bool InRange(int type, unsigned first, unsigned last) {\n"
+                 "    return static_cast<unsigned>(type) - first <= last - first;\n}\n\n"
+                 "std::unique_ptr<MsgBase> FromRange(int type, unsigned first, unsigned last) {\n"
+                 "    const Maker* maker = InRange(type, first, last) ? Find(type) : nullptr;\n"
+                 "    if (maker != nullptr && maker->inFactory) return maker->create();\n"
+                 "    DebugCustom::LogError(\"not find msg,type=\" + std::to_string(type));\n"
+                 "    return nullptr;\n}\n\n}  // namespace\n\n")
+        c.append("std::unique_ptr<MsgBase> NetworkMsg::GetMsgByType(int type) {\n"
+                 f"    if (InRange(type, {CLIENT_RANGE[0]}u, {CLIENT_RANGE[1]}u)) return GetClientMsg(type);\n"
+                 f"    if (InRange(type, {SERVER_RANGE[0]}u, {SERVER_RANGE[1]}u)) return GetServerMsg(type);\n"
+                 "    return nullptr;\n}\n\n"
+                 "std::unique_ptr<MsgBase> NetworkMsg::GetClientMsg(int type) {\n"
+                 f"    return FromRange(type, {CLIENT_RANGE[0]}u, {CLIENT_RANGE[1]}u);\n}}\n\n"
+                 "std::unique_ptr<MsgBase> NetworkMsg::GetServerMsg(int type) {\n"
+                 f"    return FromRange(type, {SERVER_RANGE[0]}u, {SERVER_RANGE[1]}u);\n}}\n\n"
+                 "std::unique_ptr<MsgBase> NetworkMsg::Create(int number) {\n"
+                 "    const Maker* maker = Find(number);\n"
+                 "    return maker != nullptr ? maker->create() : nullptr;\n}\n\n"
+                 "std::unique_ptr<MsgJason> NetworkMsg::CreateRaw(int number) {\n"
+                 "    const RawMaker make = RawMakerOf(number);\n"
+                 "    return make != nullptr ? make() : nullptr;\n}\n\n"
+                 "NetworkMsg::RawMaker NetworkMsg::RawMakerOf(int number) {\n"
+                 "    const Maker* maker = Find(number);\n"
+                 "    return maker != nullptr ? maker->createRaw : nullptr;\n}\n")
         self.out.add(f"{MESSAGE_DIR}/NetworkMsg.cpp", "".join(c))
 
     def catalogue(self) -> None:
@@ -1216,9 +1323,7 @@ class Emitter:
         src = sorted({m.entry.filename for m in msgs})
         registered = [m for m in msgs if m.receive]
         h = [BANNER.format(source=", ".join(src)),
-             "#pragma once\n\n#include <cstdint>\n#include <memory>\n#include <span>\n\n",
-             "#include \"Utilites/Net/MsgBase.h\"\n#include \"Utilites/Net/MsgJason.h\"\n\n",
-             "class MsgValueVisitor;\n\n",
+             "#pragma once\n\n#include <cstdint>\n#include <span>\n\n",
              "enum class MsgDirection : uint8_t { Request, Reply };\n\n",
              "struct MsgCatalogueEntry {\n"
              "    int number;\n"
@@ -1229,14 +1334,10 @@ class Emitter:
              "    bool registered;  // gets a receive handler at network start-up\n"
              "    int stampedType;  // the number the class writes into its header\n"
              "    uint8_t stateMask;  // bits 0-3: passes in game states 0-3; bit 4: passes from state 4 on\n"
-             "    std::unique_ptr<MsgBase> (*create)();\n"
-             "    // As the JSON reader builds it (no constructor defaults); null for binary classes.\n"
-             "    std::unique_ptr<MsgJason> (*createRaw)();\n"
-             "    // Walks every value of an object of the class; false for an object of another class.\n"
-             "    bool (*visitValues)(MsgBase& msg, MsgValueVisitor& v);\n"
              "};\n\n",
              "// Every message class by number, with the facts the message layer needs\n"
-             "// about it: body kind, receive registration and the game-state filter.\n",
+             "// about it: body kind, receive registration and the game-state filter. The\n"
+             "// objects themselves come from NetworkMsg.\n",
              "class MsgCatalogue {\npublic:\n",
              "    // Sorted by number.\n",
              "    static std::span<const MsgCatalogueEntry> Entries();\n",
@@ -1251,19 +1352,11 @@ class Emitter:
              "};\n"]
         self.out.add(f"{MESSAGE_DIR}/MsgCatalogue.h", "".join(h))
         c = [BANNER.format(source=", ".join(src)), "#include \"Tervalo/Messages/MsgCatalogue.h\"\n\n#include <algorithm>\n\n",
-             "#include \"Tervalo/Messages/MsgValueVisitor.h\"\n"]
-        c += [f"#include \"{m.header}\"\n" for m in sorted(msgs, key=lambda m: m.header)]
-        c.append("\nnamespace {\n\ntemplate <class T>\nstd::unique_ptr<MsgBase> Make() { return std::make_unique<T>(); }\n\n"
-                 "template <class T>\nstd::unique_ptr<MsgJason> MakeRaw() { return std::make_unique<T>(JsonRaw{}); }\n\n"
-                 "template <class T>\nbool Visit(MsgBase& msg, MsgValueVisitor& v) {\n"
-                 "    auto* typed = dynamic_cast<T*>(&msg);\n    if (typed == nullptr) return false;\n"
-                 "    typed->VisitValues(v);\n    return true;\n}\n\n"
-                 "constexpr MsgCatalogueEntry kEntries[] = {\n")
+             "namespace {\n\nconstexpr MsgCatalogueEntry kEntries[] = {\n"]
         for m in msgs:
             d = "MsgDirection::Request" if m.direction == "request" else "MsgDirection::Reply"
-            raw = f"&MakeRaw<{m.name}>" if m.json else "nullptr"
             c.append(f"    {{{m.number}, {cpp_string(m.name)}, {d}, {b(m.json)}, {b(m.factory)}, {b(m.receive)}, "
-                     f"{m.stamp}, 0x{m.state_mask:02x}, &Make<{m.name}>, {raw}, &Visit<{m.name}>}},\n")
+                     f"{m.stamp}, 0x{m.state_mask:02x}}},\n")
         c.append("};\n\nconstexpr int kRegistered[] = {\n")
         for i in range(0, len(registered), 12):
             c.append("    " + ", ".join(str(m.number) for m in registered[i:i + 12]) + ",\n")
@@ -1293,15 +1386,17 @@ class Emitter:
         msgs = [m for m in self.model.by_number.values() if m.route]
         src = sorted({m.entry.filename for m in self.model.messages})
         handlers = sorted({m.route for m in msgs if m.route != "ignore"})
-        held = [m.number for m in self.model.by_number.values() if m.hold == "loading"]
+        held = [m for m in self.model.by_number.values() if m.hold == "loading"]
         h = [BANNER.format(source=", ".join(src)),
-             "#pragma once\n\n#include <cstdint>\n#include <span>\n\n",
+             "#pragma once\n\n#include <cstddef>\n#include <cstdint>\n#include <memory>\n#include <span>\n\n",
+             "class MsgBase;\n\n",
              "// The feature handler that a received reply is routed to.\n",
              "enum class JasonMsgHandler : uint8_t {\n",
              "    Ignore,  // accepted and dropped without a log line\n"]
         for hd in handlers:
             h.append(f"    {hd.replace('.', '_')},\n")
         h.append("};\n\n")
+        h.append(f"inline constexpr std::size_t kJasonMsgHandlerCount = {len(handlers) + 1};\n\n")
         h.append("struct JasonMsgRoute {\n"
                  "    int number;\n"
                  "    JasonMsgHandler handler;\n"
@@ -1319,15 +1414,23 @@ class Emitter:
                  "    static const char* HandlerName(JasonMsgHandler handler);\n"
                  "    // Replies held back while the game loads a world.\n"
                  "    static bool IsHeldWhileLoading(int number);\n"
+                 "    // A copy of a held reply, as its class, to keep past its frame; null for\n"
+                 "    // a number that is not held or an object of another class than its number's.\n"
+                 "    static std::unique_ptr<MsgBase> CopyHeld(const MsgBase& msg);\n"
                  "};\n")
         self.out.add(f"{MESSAGE_DIR}/JasonMsgRoutes.h", "".join(h))
-        c = [BANNER.format(source=", ".join(src)), "#include \"Tervalo/Messages/JasonMsgRoutes.h\"\n\n#include <algorithm>\n\n",
-             "namespace {\n\nconstexpr JasonMsgRoute kRoutes[] = {\n"]
+        c = [BANNER.format(source=", ".join(src)),
+             "#include \"Tervalo/Messages/JasonMsgRoutes.h\"\n\n#include <algorithm>\n\n"]
+        c += [f"#include \"{m.header}\"\n" for m in sorted(held, key=lambda m: m.header)]
+        c.append("\nnamespace {\n\nconstexpr JasonMsgRoute kRoutes[] = {\n")
         for m in msgs:
             hd = "Ignore" if m.route == "ignore" else m.route.replace(".", "_")
             c.append(f"    {{{m.number}, JasonMsgHandler::{hd}, {b(m.route_false or m.route == 'ignore')}, "
                      f"{b(m.route_needs == 'mainrole')}, {cpp_string(m.route_arg)}}},\n")
-        c.append("};\n\nconstexpr int kHeld[] = {" + ", ".join(str(n) for n in held) + "};\n\n}  // namespace\n\n")
+        c.append("};\n\nconstexpr int kHeld[] = {" + ", ".join(str(m.number) for m in held) + "};\n\n")
+        c.append("template <class T>\nstd::unique_ptr<MsgBase> CopyAs(const MsgBase& msg) {\n"
+                 "    const auto* typed = dynamic_cast<const T*>(&msg);\n"
+                 "    return typed != nullptr ? std::make_unique<T>(*typed) : nullptr;\n}\n\n}  // namespace\n\n")
         c.append("std::span<const JasonMsgRoute> JasonMsgRoutes::All() { return kRoutes; }\n\n"
                  "const JasonMsgRoute* JasonMsgRoutes::Find(int number) {\n"
                  "    auto it = std::lower_bound(std::begin(kRoutes), std::end(kRoutes), number,\n"
@@ -1339,8 +1442,38 @@ class Emitter:
             c.append(f"    case JasonMsgHandler::{hd.replace('.', '_')}: return {cpp_string(hd)};\n")
         c.append("    }\n    return \"\";\n}\n\n"
                  "bool JasonMsgRoutes::IsHeldWhileLoading(int number) {\n"
-                 "    return std::find(std::begin(kHeld), std::end(kHeld), number) != std::end(kHeld);\n}\n")
+                 "    return std::find(std::begin(kHeld), std::end(kHeld), number) != std::end(kHeld);\n}\n\n"
+                 "std::unique_ptr<MsgBase> JasonMsgRoutes::CopyHeld(const MsgBase& msg) {\n"
+                 "    switch (msg.m_sMsgHead.m_stMsgType) {\n")
+        for m in held:
+            c.append(f"    case {m.number}: return CopyAs<{m.name}>(msg);\n")
+        c.append("    default: return nullptr;\n    }\n}\n")
         self.out.add(f"{MESSAGE_DIR}/JasonMsgRoutes.cpp", "".join(c))
+
+    def fight_keys(self) -> None:
+        keyed = [m for m in self.model.by_number.values() if m.fight_key]
+        src = sorted({m.entry.filename for m in self.model.messages})
+        h = [BANNER.format(source=", ".join(src)),
+             "#pragma once\n\n#include <cstdint>\n\nclass MsgBase;\n\n",
+             "// The fight key that requests carry (fightkey= in the descriptions): "
+             + ", ".join(f"{m.number} {m.fight_key}" for m in keyed) + ".\n",
+             "class MsgFightKeys {\npublic:\n",
+             "    // Whether messages of the number carry a fight key.\n",
+             "    static bool Carries(int number);\n",
+             "    // The fight key of an object of one of those classes; null for any other object.\n",
+             "    static int64_t* Of(MsgBase& msg);\n};\n"]
+        self.out.add(f"{MESSAGE_DIR}/MsgFightKeys.h", "".join(h))
+        c = [BANNER.format(source=", ".join(src)), "#include \"Tervalo/Messages/MsgFightKeys.h\"\n\n"]
+        c += [f"#include \"{m.header}\"\n" for m in sorted(keyed, key=lambda m: m.header)]
+        c.append("\nbool MsgFightKeys::Carries(int number) {\n    switch (number) {\n")
+        c += [f"    case {m.number}:\n" for m in keyed]
+        c.append("        return true;\n" if keyed else "")
+        c.append("    default:\n        return false;\n    }\n}\n\n"
+                 "int64_t* MsgFightKeys::Of(MsgBase&" + (" msg" if keyed else "") + ") {\n")
+        for m in keyed:
+            c.append(f"    if (auto* typed = dynamic_cast<{m.name}*>(&msg)) return &typed->{m.fight_key};\n")
+        c.append("    return nullptr;\n}\n")
+        self.out.add(f"{MESSAGE_DIR}/MsgFightKeys.cpp", "".join(c))
 
     def member_names(self) -> None:
         classes = sorted((k for k in self.model.classes.values() if k.json), key=lambda k: k.name)
@@ -1428,6 +1561,12 @@ def write_conversion(s: Slot, f: Field, record: bool) -> str:
             return f"    {s.name} = {value};\n"
         return f"    {s.name} = JasonMsgProcess::WriteJasonParse({f.name});\n"
     unset = (s.empty or ("unset" if record else "array")) == "unset"
+    # An empty keyed or float map leaves what the slot held, as an empty list does.
+    guard = f"if (!{f.name}.Empty()) " if unset else ""
+    if f.kind == "map" and s.keyby:
+        return f"    {guard}{s.name} = JsonSlotList::Records({f.name}, false);\n"
+    if f.kind == "map" and s.scale:
+        return f"    {guard}{s.name} = JsonSlotList::Pairs({f.name}, {s.scale}, false);\n"
     if f.kind == "map":
         return f"    {s.name} = JsonSlotList::Pairs({f.name}, {b(unset)});\n"
     if f.kind in ("list", "recordlist") and f.element == s.element and not (s.limit() or s.scale) \
@@ -1467,9 +1606,17 @@ def read_conversion(s: Slot, f: Field) -> str:
             value = f"{s.name} > 0" if f.type == "bool" else f"static_cast<{SCALARS[f.type][0]}>({s.name})"
             return f"    {f.name} = {value};\n"
         return f"    JasonMsgProcess::ReadJasonParse({s.name}, {f.name});\n"
+    what = cpp_string(s.owner.name + '.' + f.name)
+    if f.kind == "map" and s.keyby:
+        return (f"    {f.name}.Clear();\n"
+                f"    if ({s.name}) {{\n        for (auto& element : *{s.name}) {{\n"
+                f"            element.InitJson();\n"
+                f"            JsonSlotList::AddKeyed({f.name}, element.{s.keyby}, element, {what});\n"
+                f"        }}\n    }}\n")
     if f.kind == "map":
+        scale = f"{s.scale}, " if s.scale else ""
         return (f"    JsonSlotList::ReadPairs({s.name}, {f.name}, {b(s.pairs == 'set')}, {b(s.keep == 'positive')}, "
-                f"{cpp_string(s.owner.name + '.' + f.name)});\n")
+                f"{scale}{what});\n")
     if f.kind == "list" and f.element == s.element and not (s.limit() or s.keep):
         return f"    if ({s.name}) {f.name}.insert({f.name}.end(), {s.name}->begin(), {s.name}->end());\n"
     limit = s.limit()

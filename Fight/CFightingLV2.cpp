@@ -1,0 +1,125 @@
+#include "Fight/CFightingLV2.h"
+
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+void CFightingLV2::Clear(int dataFlag) {
+    if (dataFlag >= DataWeight::DataFlag_Base && dataFlag < DataWeight::DataFlag_Max) {
+        ClearLayer(dataFlag);
+    }
+}
+
+float CFightingLV2::NotFound(int attrType) const {
+    DebugCustom::LogError("严重错误!找不到当前类型 attrType=" + EnumName(attrType));
+    return -1.0f;
+}
+
+float CFightingLV2::GetFloatData(int attrType) {
+    return InRange(attrType) ? FinalOf(attrType) : NotFound(attrType);
+}
+
+float CFightingLV2::GetFloatDataEx(int attrType) {
+    switch (attrType) {
+        case eFightingLV2_MPMax: return 0.0f;
+        case eFightingLV2_MP: return NotFound(attrType);
+        case eFightingLV2_HPMax:
+        case eFightingLV2_Attack:
+        case eFightingLV2_Def:
+        case eFightingLV2_Crit: {
+            const int per = attrType == eFightingLV2_HPMax   ? eFightingLV2_HPMaxPer
+                            : attrType == eFightingLV2_Attack ? eFightingLV2_AttackPer
+                            : attrType == eFightingLV2_Def    ? eFightingLV2_DefPer
+                                                              : eFightingLV2_CritPer;
+            const float value = FinalOf(attrType);
+            return (FinalOf(per) / GlobleConfig::RatePer_1000() + 1.0f) * value;
+        }
+        case eFightingLV2_DodgePer:
+        case eFightingLV2_HPPer:
+        case eFightingLV2_DefPer:
+        case eFightingLV2_AttackPer:
+        case eFightingLV2_HitPer:
+        case eFightingLV2_CritPer:
+        case eFightingLV2_SpeedPer:
+        case eFightingLV2_HPMaxPer:
+        case eFightingLV2_DamDeepenPer:
+        case eFightingLV2_DamCutPer:
+        case eFightingLV2_AbsorbHp:
+        case eFightingLV2_DamReflectPer:
+        case eFightingLV2_CritDefPer:
+        case eFightingLV2_UniqueSkillPer: return FinalOf(attrType) / GlobleConfig::RatePer_1000();
+        default: return InRange(attrType) ? FinalOf(attrType) : NotFound(attrType);
+    }
+}
+
+CFightingLV2 operator+(const CFightingLV2& lrs, const CFightingLV2& rrs) {
+    CFightingLV2 r(lrs);
+    r.AssignSum(lrs, rrs);
+    return r;
+}
+
+CFightingLV2 operator*(const CFightingLV2& lrs, float fValue) {
+    CFightingLV2 r(lrs);
+    r.AssignScaled(lrs, fValue);
+    return r;
+}
+
+CFightingLV2::NameTables& CFightingLV2::Names() {
+    static NameTables tables;
+    return tables;
+}
+
+void CFightingLV2::LoadString() {
+    NameTables& t = Names();
+    for (int attr = 1; attr < eFightingLV2_Max; ++attr) {
+        const FightingLV2Names& n = kFightingLV2Names[static_cast<std::size_t>(attr)];
+        t.m_dicName.emplace(std::string(n.english), attr);
+        t.m_dicNameCN.emplace(std::string(n.chinese), attr);
+        t.m_dicType.emplace(attr, CsvEx::TypeInt);
+    }
+}
+
+namespace {
+
+int Lookup(const std::unordered_map<std::string, int>& names, std::string_view strName) {
+    const auto it = names.find(std::string(strName));
+    return it != names.end() ? it->second : eFightingLV2_None;
+}
+
+}  // namespace
+
+int CFightingLV2::GetTypeByName(std::string_view strName) { return Lookup(Names().m_dicName, strName); }
+
+int CFightingLV2::GetTypeByCaption(std::string_view strName) { return Lookup(Names().m_dicNameCN, strName); }
+
+int CFightingLV2::GetType(std::string_view strName) {
+    if (strName.empty()) {
+        return eFightingLV2_None;
+    }
+    const int byName = GetTypeByName(strName);
+    return byName != eFightingLV2_None ? byName : GetTypeByCaption(strName);
+}
+
+void CFightingLV2::GetType(std::string_view strName, int& eFightType, CsvEx::eTypes& eType) {
+    if (strName.empty()) {
+        return;
+    }
+    eFightType = GetType(strName);
+    eType = GetDataType(eFightType);
+}
+
+CsvEx::eTypes CFightingLV2::GetDataType(int enumType) {
+    const NameTables& t = Names();
+    const auto it = t.m_dicType.find(enumType);
+    return it != t.m_dicType.end() ? it->second : CsvEx::TypeUnknown;
+}
+
+std::string CFightingLV2::EnumName(int attrType) {
+    if (attrType == eFightingLV2_None) return "eFightingLV2_None";
+    if (attrType == eFightingLV2_Max) return "eFightingLV2_Max";
+    if (InRange(attrType)) {
+        return "eFightingLV2_" + std::string(kFightingLV2Names[static_cast<std::size_t>(attrType)].english);
+    }
+    return std::to_string(attrType);
+}
+
+void CFightingLV2::ResetStatics() { Names() = NameTables{}; }

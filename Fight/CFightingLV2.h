@@ -1,0 +1,58 @@
+#pragma once
+// A fighter's 34 fight attributes (enumFightingLV2), each a layered value,
+// and the name tables through which table text names an attribute.
+
+#include "Fight/FightingAttrSet.h"
+#include "Fight/enumFightingLV2.h"
+#include "HaldenEngine/Config/CsvEx.h"
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+class CFightingLV2 : public FightingAttrSet<eFightingLV2_Max - 1> {
+public:
+    using FightingAttrSet::FightingAttrSet;
+    using FightingAttrSet::Clear;
+
+    // Zeroes the layer 0..5 names; any other flag does nothing.
+    void Clear(int dataFlag);
+
+    // The sum of the layers, stored as the final; -1 (logged) outside 1..34.
+    float GetFloatData(int attrType);
+    // The value the fight formulas use: per mille attributes as fractions,
+    // the four paired ones raised by their percentage, MPMax 0, MP an error.
+    float GetFloatDataEx(int attrType);
+
+    friend CFightingLV2 operator+(const CFightingLV2& lrs, const CFightingLV2& rrs);
+    friend CFightingLV2 operator*(const CFightingLV2& lrs, float fValue);
+
+    // Fills the three name tables; runs once at start-up, before any table
+    // is parsed.
+    static void LoadString();
+    // English name first, then the Chinese caption; exact. 0 when unknown.
+    static int GetType(std::string_view strName);
+    // Both answers; an empty name leaves them untouched.
+    static void GetType(std::string_view strName, int& eFightType, CsvEx::eTypes& eType);
+    static CsvEx::eTypes GetDataType(int enumType);
+    // One name table alone: the attribute of an English name or of a Chinese
+    // caption, 0 when that table lacks it.
+    static int GetTypeByName(std::string_view strName);
+    static int GetTypeByCaption(std::string_view strName);
+
+    // The enum value's name, or its decimal number when it has none.
+    static std::string EnumName(int attrType);
+    // Empties the name tables (tests).
+    static void ResetStatics();
+
+private:
+    struct NameTables {
+        std::unordered_map<std::string, int> m_dicName;
+        std::unordered_map<std::string, int> m_dicNameCN;
+        std::unordered_map<int, CsvEx::eTypes> m_dicType;
+    };
+    static NameTables& Names();
+
+    float FinalOf(int attrType) { return static_cast<float>(Record(attrType).GetFinalVal()); }
+    float NotFound(int attrType) const;
+};

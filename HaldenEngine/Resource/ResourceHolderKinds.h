@@ -1,0 +1,14 @@
+#pragma once
+// Registers the data-holder components under their class names, so the
+// templates of bundle documents carry them: MaterialHolder, Texture2DHolder,
+// IndexHolder, StringHolder.
+
+namespace stage {
+class ComponentFactory;
+}  // namespace stage
+
+class ResourceHolderKinds {
+public:
+    static void Register(stage::ComponentFactory& factory);
+    static void Register();
+};

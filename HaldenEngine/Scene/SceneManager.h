@@ -1,0 +1,16 @@
+#pragma once
+// The scene manager: loads the world scenes and keeps the scene data and
+// map graph. Here only as the registry entry the frame passes visit in its
+// place ("SceneMgr", first after the input managers); the scenes come later.
+
+#include "Utilites/Core/InstanceHolder.h"
+#include "Utilites/Core/Singleton.h"
+
+class SceneManager : public Singleton, public InstanceHolder<SceneManager> {
+public:
+    SceneManager() : Singleton(true) {}
+
+    // The module's start-up; true. It registers the scene configuration's
+    // block types once those exist.
+    bool InitModule() { return true; }
+};

@@ -1,0 +1,18 @@
+#include "SceneScripts/GameRootHost.h"
+
+GameRootHost::~GameRootHost() = default;
+
+void GameRootHost::ReadProfileCommand() {}
+void GameRootHost::SetIgnoreSkin(bool) {}
+void GameRootHost::SetSdkPlatform(PLATFORM) {}
+void GameRootHost::SetAdvertPlatform(AdvertisePlatform) {}
+void GameRootHost::SetTapPlayH5Pay(bool) {}
+void GameRootHost::UseChannelSDK_SetMainOBJ(stage::SceneNode&) {}
+void GameRootHost::SetLoginParameter(const std::string&) {}
+void GameRootHost::RemoveNavInstance() {}
+void GameRootHost::AnalyticsNote(const std::string&) {}
+void GameRootHost::ProfileSignOff() {}
+bool GameRootHost::HasWebView() { return false; }
+void GameRootHost::LoadURL(const std::string&, bool, const std::string&) {}
+void GameRootHost::CloseWebView() {}
+void GameRootHost::HidePaymentWaiting() {}

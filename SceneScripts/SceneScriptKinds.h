@@ -1,0 +1,19 @@
+#pragma once
+// The game's own components of the start scene, registered by class name
+// for node-tree documents: Game (made with the given settings and host),
+// Delay, FollowObject, TemplateList, EditorGlobleConfig and ResourceAsync.
+
+#include <memory>
+
+#include "SceneScripts/GameSettings.h"
+
+namespace stage {
+class ComponentFactory;
+}
+class GameRootHost;
+
+class SceneScriptKinds {
+public:
+    static void Register(stage::ComponentFactory& factory, const GameSettings& settings = {},
+                         std::shared_ptr<GameRootHost> host = nullptr);
+};

@@ -1,0 +1,5 @@
+#include "SceneScripts/TemplateList.h"
+
+#include "Stage/scene/SettingsReader.h"
+
+void TemplateList::ReadSettings(const stage::SettingsReader& s) { templates = s.GetStrings("templates"); }

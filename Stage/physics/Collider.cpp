@@ -1,0 +1,39 @@
+#include "Stage/physics/Collider.h"
+
+#include "Stage/physics/CollisionWorld.h"
+#include "Stage/physics/PhysicsBody.h"
+#include "Stage/physics/TriggerTracker.h"
+#include "Stage/physics/WalkerController.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/SettingsReader.h"
+
+namespace stage {
+
+int Collider::Layer() const { return Node() ? Node()->Layer() : 0; }
+
+PhysicsBody* Collider::AttachedBody() const { return Node() ? Node()->GetComponentInParent<PhysicsBody>() : nullptr; }
+
+bool Collider::IsMoved() const {
+    return Node() && (AttachedBody() || Node()->GetComponentInParent<WalkerController>());
+}
+
+Vector3 Collider::ToWorld(const Vector3& local) const {
+    return Node() ? Node()->GetPlacement().TransformPoint(local) : local;
+}
+
+void Collider::ReadSettings(const SettingsReader& s) {
+    isTrigger = s.GetBool("isTrigger", isTrigger);
+    SetEnabled(s.GetBool("enabled", Enabled()));
+}
+
+void Collider::OnEnabled() {
+    if (GetWorld()) CollisionWorld::Of(*GetWorld()).Add(*this);
+}
+
+void Collider::OnDisabled() {
+    if (!GetWorld()) return;
+    CollisionWorld::Of(*GetWorld()).Remove(*this);
+    TriggerTracker::Of(*GetWorld()).Drop(*GetWorld(), *this);
+}
+
+}  // namespace stage

@@ -1,0 +1,47 @@
+#pragma once
+// The base of the collision shapes (phys.box, phys.sphere, phys.capsule,
+// phys.mesh, phys.heightfield). A live collider (enabled, node active) is
+// seen by the CollisionWorld of its world; queries read the node's current
+// world transform, so a move through the Placement shows at once.
+//
+// Settings common to all: isTrigger, enabled.
+
+#include "Stage/math/Bounds.h"
+#include "Stage/physics/RayHit.h"
+#include "Stage/scene/NodeComponent.h"
+
+namespace stage {
+
+class PhysicsBody;
+
+class Collider : public NodeComponent {
+public:
+    bool isTrigger = false;
+
+    int Layer() const;
+    // The body on this node or a parent, as the engine attaches them.
+    PhysicsBody* AttachedBody() const;
+    // A body or a walker moves this collider (otherwise it is static).
+    bool IsMoved() const;
+
+    virtual Bounds WorldBounds() const = 0;
+    // The nearest hit along a unit direction within [0, maxDistance]; false
+    // from inside a solid and for back faces of surfaces.
+    virtual bool RaycastShape(const Vector3& origin, const Vector3& dir, float maxDistance, RayHit& hit) const = 0;
+    // The shape's point nearest to p (p itself inside a solid).
+    virtual Vector3 ClosestPoint(const Vector3& p) const = 0;
+    // Round shapes: the core segment and radius (a sphere's is a point).
+    virtual bool Core(Vector3& /*a*/, Vector3& /*b*/, float& /*radius*/) const { return false; }
+
+    void ReadSettings(const SettingsReader& s) override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+protected:
+    Collider() = default;
+    Collider(const Collider& o) : NodeComponent(o), isTrigger(o.isTrigger) {}
+    // The node's world matrix with its scale, as shapes are placed.
+    Vector3 ToWorld(const Vector3& local) const;
+};
+
+}  // namespace stage

@@ -1,0 +1,145 @@
+#include "Stage/physics/CollisionWorld.h"
+
+#include "Stage/physics/Collider.h"
+#include "Stage/physics/ShapeDistance.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace stage {
+
+namespace {
+
+bool ValidQuery(const RayQuery& q, Vector3& dir) {
+    const float len = vec::Magnitude(q.direction);
+    if (!std::isfinite(len) || len == 0.0f) return false;
+    if (!std::isfinite(q.origin.x) || !std::isfinite(q.origin.y) || !std::isfinite(q.origin.z)) return false;
+    if (std::isnan(q.maxDistance) || q.maxDistance < 0.0f) return false;
+    dir = q.direction / len;
+    return true;
+}
+
+bool RayMeetsBounds(const Bounds& b, const Vector3& o, const Vector3& d, float maxDistance) {
+    float t0 = 0.0f;
+    float t1 = maxDistance;
+    const Vector3 mn = b.Min();
+    const Vector3 mx = b.Max();
+    for (int i = 0; i < 3; ++i) {
+        if (d[i] == 0.0f) {
+            if (o[i] < mn[i] || o[i] > mx[i]) return false;
+            continue;
+        }
+        float a = (mn[i] - o[i]) / d[i];
+        float c = (mx[i] - o[i]) / d[i];
+        if (a > c) std::swap(a, c);
+        t0 = std::max(t0, a);
+        t1 = std::min(t1, c);
+        if (t0 > t1) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+CollisionWorld& CollisionWorld::Of(World& world) {
+    // One per world; a world's entry outlives it harmlessly (its weak
+    // pointers expire with the colliders).
+    static std::map<const World*, CollisionWorld> worlds;
+    return worlds[&world];
+}
+
+void CollisionWorld::Add(Collider& c) {
+    Remove(c);
+    auto it = std::upper_bound(colliders_.begin(), colliders_.end(), c.CreationIndex(),
+                               [](std::uint64_t idx, const std::weak_ptr<NodeComponent>& w) {
+                                   auto s = w.lock();
+                                   return !s || idx < s->CreationIndex();
+                               });
+    colliders_.insert(it, c.weak_from_this());
+}
+
+void CollisionWorld::Remove(Collider& c) {
+    std::erase_if(colliders_, [&](const std::weak_ptr<NodeComponent>& w) {
+        auto s = w.lock();
+        return !s || s.get() == &c;
+    });
+}
+
+std::vector<Collider*> CollisionWorld::Colliders() const {
+    std::vector<Collider*> out;
+    out.reserve(colliders_.size());
+    for (const auto& w : colliders_) {
+        auto s = w.lock();
+        if (s && s->IsLive()) out.push_back(static_cast<Collider*>(s.get()));
+    }
+    return out;
+}
+
+bool CollisionWorld::Accepts(const Collider& c, std::uint32_t mask, TriggerOption triggers) const {
+    if (triggers == TriggerOption::Ignore && c.isTrigger) return false;
+    return (mask >> c.Layer()) & 1u;
+}
+
+std::optional<RayHit> CollisionWorld::Raycast(const RayQuery& q, const Filter& accept) const {
+    Vector3 dir;
+    if (!ValidQuery(q, dir)) return std::nullopt;
+    std::optional<RayHit> best;
+    float limit = q.maxDistance;
+    for (Collider* c : Colliders()) {
+        if (!Accepts(*c, q.layerMask, q.triggers) || (accept && !accept(*c))) continue;
+        if (!RayMeetsBounds(c->WorldBounds(), q.origin, dir, limit)) continue;
+        RayHit hit;
+        // Strictly nearer: an equal distance keeps the earlier collider.
+        if (c->RaycastShape(q.origin, dir, limit, hit) && (!best || hit.distance < best->distance)) {
+            hit.collider = c;
+            hit.node = c->Node();
+            hit.layer = c->Layer();
+            limit = hit.distance;
+            best = hit;
+        }
+    }
+    return best;
+}
+
+std::vector<RayHit> CollisionWorld::RaycastAll(const RayQuery& q) const {
+    std::vector<RayHit> out;
+    Vector3 dir;
+    if (!ValidQuery(q, dir)) return out;
+    for (Collider* c : Colliders()) {
+        if (!Accepts(*c, q.layerMask, q.triggers)) continue;
+        if (!RayMeetsBounds(c->WorldBounds(), q.origin, dir, q.maxDistance)) continue;
+        RayHit hit;
+        if (!c->RaycastShape(q.origin, dir, q.maxDistance, hit)) continue;
+        hit.collider = c;
+        hit.node = c->Node();
+        hit.layer = c->Layer();
+        out.push_back(hit);
+    }
+    // Stable: colliders are already in creation order.
+    std::stable_sort(out.begin(), out.end(), [](const RayHit& a, const RayHit& b) { return a.distance < b.distance; });
+    return out;
+}
+
+std::size_t CollisionWorld::RaycastNonAlloc(const RayQuery& q, RayHit* buffer, std::size_t capacity) const {
+    const auto all = RaycastAll(q);
+    const std::size_t n = std::min(capacity, all.size());
+    std::copy_n(all.begin(), n, buffer);
+    return n;
+}
+
+std::vector<Collider*> CollisionWorld::OverlapSphere(const Vector3& centre, float radius, std::uint32_t layerMask,
+                                                     TriggerOption triggers) const {
+    std::vector<Collider*> out;
+    if (!std::isfinite(radius) || radius < 0.0f) return out;
+    Bounds probe(centre, Vector3(radius * 2.0f));
+    for (Collider* c : Colliders()) {
+        if (!Accepts(*c, layerMask, triggers) || !c->WorldBounds().Intersects(probe)) continue;
+        if (ShapeDistance::SegmentToShape(centre, centre, *c) <= radius) out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace stage

@@ -1,0 +1,65 @@
+#pragma once
+// The queries over the live colliders of one world. The engine rules they
+// keep (tested in tests/Stage/physics):
+//   - the maximum distance is inclusive;
+//   - a ray that starts inside a box, sphere or capsule does not hit it;
+//   - meshes and height fields are hit on their front faces only
+//     (clockwise as seen from the ray's origin);
+//   - a disabled collider, one on an inactive node and one whose layer is
+//     not in the mask are never hit;
+//   - a zero or non-finite direction, or a negative or non-finite distance,
+//     hits nothing;
+//   - triggers are hit unless the query ignores them;
+//   - all-hits give each collider's nearest hit, sorted by distance, ties in
+//     collider creation order; overlaps come in creation order.
+
+#include "Stage/physics/RayHit.h"
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace stage {
+
+class Collider;
+class NodeComponent;
+class World;
+
+enum class TriggerOption { Hit, Ignore };
+
+struct RayQuery {
+    Vector3 origin{0.0f};
+    Vector3 direction{0.0f, 0.0f, 1.0f};
+    float maxDistance = std::numeric_limits<float>::infinity();
+    std::uint32_t layerMask = 0xFFFFFFFFu;
+    TriggerOption triggers = TriggerOption::Hit;
+};
+
+class CollisionWorld {
+public:
+    using Filter = std::function<bool(const Collider&)>;
+
+    static CollisionWorld& Of(World& world);
+
+    void Add(Collider& c);
+    void Remove(Collider& c);
+    // Live colliders in creation order.
+    std::vector<Collider*> Colliders() const;
+
+    std::optional<RayHit> Raycast(const RayQuery& q, const Filter& accept = {}) const;
+    std::vector<RayHit> RaycastAll(const RayQuery& q) const;
+    // The first `capacity` hits of RaycastAll.
+    std::size_t RaycastNonAlloc(const RayQuery& q, RayHit* buffer, std::size_t capacity) const;
+    std::vector<Collider*> OverlapSphere(const Vector3& centre, float radius, std::uint32_t layerMask = 0xFFFFFFFFu,
+                                         TriggerOption triggers = TriggerOption::Hit) const;
+
+private:
+    bool Accepts(const Collider& c, std::uint32_t mask, TriggerOption triggers) const;
+
+    std::vector<std::weak_ptr<NodeComponent>> colliders_;  // creation order
+};
+
+}  // namespace stage

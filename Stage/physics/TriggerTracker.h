@@ -1,0 +1,47 @@
+#pragma once
+// Trigger enter and leave of one world, decided at the end of each fixed
+// step from the positions of that moment (not swept). A pair is a trigger
+// collider and another collider whose shapes meet and whose layers collide,
+// with a body or a walker on at least one side (two static colliders report
+// nothing). Enter is reported at the first step the pair exists, leave at
+// the first step it does not, also when a side was disabled, deactivated or
+// destroyed, so a volume that keeps an "inside" flag sees it cleared. Both
+// nodes' components hear each report, pairs in the order they began.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace stage {
+
+class Collider;
+class NodeComponent;
+class SceneNode;
+class World;
+
+class TriggerTracker {
+public:
+    static TriggerTracker& Of(World& world);
+
+    void Step(World& world);
+    // Ends the pairs of a collider that stops being live, at once, while
+    // both nodes can still hear it.
+    void Drop(World& world, const Collider& collider);
+    std::size_t PairCount() const { return pairs_.size(); }
+    void Clear() { pairs_.clear(); }
+
+private:
+    struct Pair {
+        std::weak_ptr<NodeComponent> trigger;
+        std::weak_ptr<NodeComponent> other;
+        std::weak_ptr<SceneNode> triggerNode;
+        std::weak_ptr<SceneNode> otherNode;
+    };
+    static bool Same(const Pair& p, const Collider& trigger, const Collider& other);
+    static std::vector<std::pair<Collider*, Collider*>> CurrentPairs(World& world);
+    static void SendLeave(World& world, const Pair& p);
+
+    std::vector<Pair> pairs_;  // in the order they began
+};
+
+}  // namespace stage

@@ -1,0 +1,141 @@
+#pragma once
+// A camera (node kind render.camera): perspective (vertical field of view in
+// degrees) or orthographic (size = half the view height), with near and far
+// planes, a normalised viewport rectangle of the screen or of its target,
+// and the aspect of its pixel rectangle unless one is set.
+//
+// The conversions follow the engine: screen points are pixels from the
+// bottom-left corner, viewport points 0..1 across the camera's rectangle,
+// and the z of both is the distance in front of the camera. Camera space
+// (WorldToCameraMatrix) looks along -z; the projection for rendering into a
+// texture is the projection unchanged, since nothing is drawn upside down.
+//
+// Every live camera renders each frame in ascending depth, ties in creation
+// order (RenderStep); Render() renders one camera at once. The main camera is
+// the first enabled camera on an active node tagged "MainCamera", in the
+// order of the tag search.
+//
+// Settings: orthographic, fieldOfView, orthographicSize, nearClip, farClip,
+// aspect, depth, cullingMask, clearMode ("skybox", "solid", "depth",
+// "nothing"), background, viewport [x, y, w, h].
+
+#include "Stage/math/Colour.h"
+#include "Stage/math/Matrix4.h"
+#include "Stage/math/Ray.h"
+#include "Stage/math/Rect.h"
+#include "Stage/render/Frustum.h"
+#include "Stage/render/Projection.h"
+#include "Stage/scene/NodeComponent.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace stage {
+
+class RenderStep;
+class RenderTarget;
+
+// The engine's values, as scene data stores them.
+enum class ClearMode { Skybox = 1, SolidColour = 2, DepthOnly = 3, Nothing = 4 };
+
+class CameraView : public CopyableComponent<CameraView> {
+public:
+    static constexpr const char* kMainCameraTag = "MainCamera";
+
+    CameraView() = default;
+    CameraView(const CameraView& o);
+
+    void ReadSettings(const SettingsReader& s) override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+    bool Orthographic() const { return projection_.orthographic; }
+    void SetOrthographic(bool o) { projection_.orthographic = o; }
+    float FieldOfView() const { return projection_.fieldOfView; }
+    // Refused (logged) outside 0..180 degrees, exclusive.
+    void SetFieldOfView(float degrees);
+    float OrthographicSize() const { return projection_.orthographicSize; }
+    // Sizes of 0 or less (or not finite) are refused with a logged error.
+    void SetOrthographicSize(float size);
+    float NearClip() const { return projection_.nearClip; }
+    float FarClip() const { return projection_.farClip; }
+    // Refused (logged) unless both are finite and far > near (and near > 0
+    // for a perspective camera when it renders).
+    void SetClipPlanes(float nearClip, float farClip);
+    void SetNearClip(float n) { SetClipPlanes(n, projection_.farClip); }
+    void SetFarClip(float f) { SetClipPlanes(projection_.nearClip, f); }
+    // Width over height: the one set, else the pixel rectangle's.
+    float Aspect() const;
+    void SetAspect(float aspect);
+    void ResetAspect() { aspect_ = 0.0f; }
+
+    float Depth() const { return depth_; }
+    void SetDepth(float d) { depth_ = d; }
+    std::uint32_t CullingMask() const { return cullingMask_; }
+    void SetCullingMask(std::uint32_t m) { cullingMask_ = m; }
+    bool SeesLayer(int layer) const { return layer >= 0 && layer < 32 && (cullingMask_ & (1u << layer)) != 0; }
+    ClearMode GetClearMode() const { return clearMode_; }
+    void SetClearMode(ClearMode m) { clearMode_ = m; }
+    const Colour& Background() const { return background_; }
+    void SetBackground(const Colour& c) { background_ = c; }
+
+    const Rect& Viewport() const { return viewport_; }
+    void SetViewport(const Rect& r) { viewport_ = r; }
+    // The viewport in pixels of the target, or of the screen without one.
+    Rect PixelRect() const;
+    bool ContainsScreenPoint(const Vector2& screen) const;
+    const std::shared_ptr<RenderTarget>& Target() const { return target_; }
+    void SetTarget(std::shared_ptr<RenderTarget> target) { target_ = std::move(target); }
+
+    // The projection as it stands (with the current aspect).
+    Projection GetProjection() const;
+    Matrix4 WorldToCameraMatrix() const;
+    Matrix4 ProjectionMatrix() const { return GetProjection().Matrix(); }
+    // The projection for rendering into a texture: the projection unchanged.
+    static Matrix4 ProjectionForTexture(const Matrix4& projection, bool renderIntoTexture);
+    Frustum GetFrustum() const;
+
+    Vector3 WorldToViewportPoint(const Vector3& world) const;
+    Vector3 ViewportToWorldPoint(const Vector3& viewport) const;
+    Vector3 WorldToScreenPoint(const Vector3& world) const;
+    Vector3 ScreenToWorldPoint(const Vector3& screen) const;
+    Vector3 ScreenToViewportPoint(const Vector3& screen) const;
+    Vector3 ViewportToScreenPoint(const Vector3& viewport) const;
+    // From the near plane through the point.
+    Ray ScreenPointToRay(const Vector3& screen) const;
+    Ray ViewportPointToRay(const Vector3& viewport) const;
+
+    // Renders this camera now, outside the frame's order.
+    void Render();
+    // Renders done so far, by the frame or by Render().
+    std::int64_t RenderCount() const { return renders_; }
+
+    static CameraView* Main(const World& world);
+
+    // The engine's hook that runs before any camera culls, with the camera;
+    // before the camera node's own before-cull hooks.
+    using CullListener = std::function<void(CameraView&)>;
+    static std::uint64_t AddBeforeCullListener(CullListener listener);
+    static void RemoveBeforeCullListener(std::uint64_t id);
+    static void NotifyBeforeCull(CameraView& camera);
+    static void ResetListeners();
+
+private:
+    friend class RenderStep;
+    struct Pose;
+    Pose WorldPose() const;
+
+    Projection projection_;
+    float aspect_ = 0.0f;  // 0: from the pixel rectangle
+    float depth_ = 0.0f;
+    std::uint32_t cullingMask_ = 0xFFFFFFFFu;
+    ClearMode clearMode_ = ClearMode::Skybox;
+    Colour background_{0.19215687f, 0.3019608f, 0.4745098f, 0.019607844f};  // the engine's default
+    Rect viewport_{0.0f, 0.0f, 1.0f, 1.0f};
+    std::shared_ptr<RenderTarget> target_;
+    std::int64_t renders_ = 0;
+    RenderStep* step_ = nullptr;  // where it is registered while live
+};
+
+}  // namespace stage

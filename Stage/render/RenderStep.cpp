@@ -1,0 +1,131 @@
+#include "Stage/render/RenderStep.h"
+
+#include "Stage/render/CameraView.h"
+#include "Stage/render/ImmediateDraw.h"
+#include "Stage/render/PostEffect.h"
+#include "Stage/render/RenderTarget.h"
+#include "Stage/render/SurfaceRenderer.h"
+#include "Stage/input/ScreenInfo.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+
+#include <spdlog/spdlog.h>
+
+namespace stage {
+
+RenderStep& RenderStep::Of(World& world) {
+    if (auto* step = dynamic_cast<RenderStep*>(world.GetRenderPass())) return *step;
+    auto step = std::make_unique<RenderStep>(world);
+    RenderStep& ref = *step;
+    world.SetRenderPass(std::move(step));
+    return ref;
+}
+
+void RenderStep::AddCamera(CameraView& c) { cameras_.Add(c); }
+void RenderStep::RemoveCamera(CameraView& c) { cameras_.Remove(c); }
+void RenderStep::AddRenderer(SurfaceRenderer& r) { renderers_.Add(r); }
+void RenderStep::RemoveRenderer(SurfaceRenderer& r) { renderers_.Remove(r); }
+
+const std::vector<CameraView*>& RenderStep::CamerasByDepth() {
+    byDepth_.clear();
+    for (CameraView* c : cameras_.Items()) {
+        if (!c) continue;
+        // Insertion keeps creation order among equal depths; cameras are few.
+        auto at = byDepth_.end();
+        while (at != byDepth_.begin() && (*(at - 1))->Depth() > c->Depth()) --at;
+        byDepth_.insert(at, c);
+    }
+    return byDepth_;
+}
+
+void RenderStep::Render() {
+    if (rendering_) {
+        spdlog::error("RenderStep: a render inside the render; ignored");
+        return;
+    }
+    struct Guard {
+        bool& flag;
+        ~Guard() { flag = false; }
+    } guard{rendering_};
+    rendering_ = true;
+    frameOrder_ = CamerasByDepth();
+    // Cameras that went away during the frame stay in memory until the
+    // frame's end; a camera no longer live is skipped.
+    for (CameraView* c : frameOrder_) {
+        if (c->IsLive()) RenderCamera(*c);
+    }
+    ImmediateDraw::GetInstance().EndFrame();
+}
+
+void RenderStep::RenderCamera(CameraView& camera) {
+    SceneNode* node = camera.Node();
+    if (!node) return;
+    CameraView::NotifyBeforeCull(camera);
+    world_.CallOnNode(*node, "OnBeforeCull", [](NodeComponent& c) { c.OnBeforeCull(); });
+    Visibility(camera);
+    ClearTarget(camera);
+    PostEffects(camera);
+    world_.CallOnNode(*node, "OnAfterRender", [](NodeComponent& c) { c.OnAfterRender(); });
+    ++camera.renders_;
+}
+
+void RenderStep::Visibility(CameraView& camera) {
+    const Frustum frustum = camera.GetFrustum();
+    renderers_.Walk([&](SurfaceRenderer& r) {
+        if (!r.IsLive()) return;
+        SceneNode* n = r.Node();
+        if (!camera.SeesLayer(n->Layer()) || !frustum.Intersects(r.WorldBounds())) return;
+        world_.CallOnNode(*n, "OnAboutToDraw", [&camera](NodeComponent& c) { c.OnAboutToDraw(camera); });
+    });
+}
+
+void RenderStep::ClearTarget(CameraView& camera) {
+    const auto& target = camera.Target();
+    if (!target) return;
+    switch (camera.GetClearMode()) {
+        case ClearMode::Skybox:  // no sky is drawn: the background colour stands in
+        case ClearMode::SolidColour:
+            target->Clear(camera.Background());
+            break;
+        case ClearMode::DepthOnly:
+        case ClearMode::Nothing:
+            target->Create();
+            break;
+    }
+}
+
+void RenderStep::PostEffects(CameraView& camera) {
+    SceneNode* node = camera.Node();
+    std::vector<PostEffect*> effects;
+    for (const auto& c : node->Components()) {
+        if (!c->IsLive()) continue;
+        if (auto* e = dynamic_cast<PostEffect*>(c.get())) effects.push_back(e);
+    }
+    if (effects.empty()) return;
+    std::shared_ptr<RenderTarget> screen;
+    RenderTarget* destination = camera.Target().get();
+    if (!destination) {
+        const auto& s = ScreenInfo::GetInstance();
+        screen = RenderTarget::GetTemporary(s.Width(), s.Height());
+        destination = screen.get();
+    }
+    // The image goes through the effects by temporaries; the last writes
+    // the destination.
+    auto source = RenderTarget::GetTemporary(destination->Width(), destination->Height());
+    RenderTarget::Blit(*destination, source.get());
+    for (std::size_t i = 0; i < effects.size(); ++i) {
+        const bool last = i + 1 == effects.size();
+        std::shared_ptr<RenderTarget> next = last ? nullptr : RenderTarget::GetTemporary(source->Width(), source->Height());
+        RenderTarget& out = last ? *destination : *next;
+        try {
+            effects[i]->OnPostEffect(*source, out);
+        } catch (const std::exception& e) {
+            spdlog::error("RenderStep: a post effect on {} failed: {}", node->Path(), e.what());
+        }
+        RenderTarget::ReleaseTemporary(source);
+        source = next;
+    }
+    if (screen) RenderTarget::ReleaseTemporary(screen);
+}
+
+}  // namespace stage

@@ -1,0 +1,273 @@
+#include "Tervalo/GameFlow/GameData.h"
+
+#include <memory>
+#include <string>
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/Config/CColor_Configure.h"
+#include "HaldenEngine/Config/CsvListResourceManager.h"
+#include "HaldenEngine/Config/CsvManager.h"
+#include "HaldenEngine/Config/GameXMLMgr.h"
+#include "HaldenEngine/Config/SingleFileCfgResourceManager.h"
+#include "HaldenEngine/Config/UndueCharXML.h"
+#include "HaldenEngine/Config/UndueWordXML.h"
+#include "HaldenEngine/Config/XMLResourceManager.h"
+#include "HaldenEngine/CutScene/CutSceneMgr.h"
+#include "HaldenEngine/Download/BackDownLoadMgr.h"
+#include "HaldenEngine/Download/DownLoadHelperManager.h"
+#include "HaldenEngine/Launcher/MainVersionResourceManager.h"
+#include "HaldenEngine/Launcher/PathFileListResourceManager.h"
+#include "HaldenEngine/Launcher/VersionResourceManager.h"
+#include "HaldenEngine/Resource/AnimationResourceManager.h"
+#include "HaldenEngine/Resource/AnimatorControllerHelperResourceManager.h"
+#include "HaldenEngine/Resource/AssetDependenceResourceManager.h"
+#include "HaldenEngine/Resource/AttachCompenontResourceManager.h"
+#include "HaldenEngine/Resource/BoneResourceManager.h"
+#include "HaldenEngine/Resource/CutSceneResourceManager.h"
+#include "HaldenEngine/Resource/EffectResourceManager.h"
+#include "HaldenEngine/Resource/LightMapResourceManager.h"
+#include "HaldenEngine/Resource/MaterialResourceManager.h"
+#include "HaldenEngine/Resource/MeshCookResourceManager.h"
+#include "HaldenEngine/Resource/ModelResourceManager.h"
+#include "HaldenEngine/Resource/NavMeshDataResourceManager.h"
+#include "HaldenEngine/Resource/ResInfosResourceManager.h"
+#include "HaldenEngine/Resource/ResourceHolderKinds.h"
+#include "HaldenEngine/Resource/ResourceManagerFactory.h"
+#include "HaldenEngine/Resource/SceneAnimationResourceManager.h"
+#include "HaldenEngine/Resource/SceneCfgResourceManager.h"
+#include "HaldenEngine/Resource/SkinnedCompenontResourceManager.h"
+#include "HaldenEngine/Resource/SoundResourceManager.h"
+#include "HaldenEngine/Resource/StateMachineResourceManager.h"
+#include "HaldenEngine/Resource/TerrainResourceManager.h"
+#include "HaldenEngine/Resource/TextureResourceManager.h"
+#include "HaldenEngine/Resource/UIResourceManager.h"
+#include "HaldenEngine/Scene/SceneManager.h"
+#include "HaldenEngine/Scene/ShaderManager.h"
+#include "HaldenEngine/Sound/SoundManager.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+#include "Tervalo/GameFlow/GameFrame.h"
+#include "Tervalo/GameFlow/GameFrameHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Network/NetworkHelper.h"
+#include "Tervalo/Network/NetworkWiring.h"
+#include "Tervalo/Story/GameSceneAnimationMgr.h"
+#include "Tervalo/Story/MapPlotMgr.h"
+#include "Tervalo/World/GameEffectMgr.h"
+#include "Tervalo/World/GameRandEventMgr.h"
+#include "TervaloUtil/Hero/HeroXML.h"
+#include "TervaloUtil/Screens/ScreenLabelTexts.h"
+#include "TervaloUtil/Tables/AllTableDefines.h"
+#include "TervaloUtil/Tables/AllXmlDefines.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Config/InitGameCfg.h"
+#include "Utilites/Core/SingletonManager.h"
+#include "Utilites/Core/SingletonName.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/NetworkUtility.h"
+
+namespace {
+
+template <class T>
+stage::ComponentRef<T> FindComponent(std::string_view name) {
+    stage::SceneNode* node = stage::World::GetInstance().Find(name);
+    T* found = node ? node->GetComponent<T>() : nullptr;
+    return found ? stage::ComponentRef<T>(found) : stage::ComponentRef<T>();
+}
+
+template <class Manager>
+void Reg(ResType type) {
+    ResourceManagerFactory::RegManager(type, std::make_shared<Manager>());
+}
+
+// The registry's names in walk order, for the start-up log.
+std::string RegistryWalk() {
+    std::string names;
+    for (const std::string& name : SingletonManager::GetInstance().Names()) {
+        if (!names.empty()) names += ", ";
+        names += name;
+    }
+    return names;
+}
+
+}  // namespace
+
+GameData::GameData() { FindGamePersistObject(); }
+
+void GameData::FindGamePersistObject() {
+    const auto& n = kPersistObjectNames;
+    m_GameMainLight = FindComponent<stage::LightSource>(n[0]);
+    m_GameMainCamera = FindComponent<stage::CameraView>(n[1]);
+    m_GameMainRoleCamera = FindComponent<stage::CameraView>(n[2]);
+    followCameraPrefab = stage::NodeRef(stage::World::GetInstance().Find(n[3]));
+    m_GameMainCamera_Layer2 = FindComponent<stage::CameraView>(n[4]);
+    m_GameMainUICamera = FindComponent<stage::CameraView>(n[5]);
+    m_GamePlayerCamera = FindComponent<stage::CameraView>(n[6]);
+    m_GameEffectCamera = FindComponent<stage::CameraView>(n[7]);
+    SetGameEffectCameraActive(false);
+    m_GamePlayerPointLight = FindComponent<stage::LightSource>(n[8]);
+    m_GameUITipsCamera = FindComponent<stage::CameraView>(n[9]);
+    m_GameUINsxCamera = FindComponent<stage::CameraView>(n[10]);
+    UpdateCameraOrthographicSize();
+    m_GameMinimapCamera = FindComponent<stage::CameraView>(n[11]);
+    m_UIPhotoLight = FindComponent<stage::LightSource>(n[12]);
+    m_GameMainAudioSource = FindComponent<stage::SoundVoice>(n[13]);
+}
+
+void GameData::SetGameMainUI(stage::SceneNode* ui) { m_GameUI = stage::NodeRef(ui); }
+
+void GameData::SetGameEditorUI(stage::SceneNode* ui) { m_EditorUI = stage::NodeRef(ui); }
+
+void GameData::SetGameEffectCameraActive(bool bActive) {
+    if (stage::CameraView* camera = m_GameEffectCamera.Get()) camera->Node()->SetActive(bActive);
+}
+
+bool GameData::GetGameMainLightIsActive() const {
+    const stage::LightSource* light = m_GameMainLight.Get();
+    return light != nullptr && light->Node()->ActiveSelf();
+}
+
+void GameData::SetUIPhotoLight(float fIntensity) {
+    if (stage::LightSource* light = m_UIPhotoLight.Get()) light->SetIntensity(fIntensity);
+}
+
+void GameData::UpdateCameraOrthographicSize() {
+    const stage::CameraView* ui = m_GameMainUICamera.Get();
+    if (ui == nullptr) return;
+    for (stage::CameraView* camera : {m_GameUITipsCamera.Get(), m_GameUINsxCamera.Get()}) {
+        if (camera) camera->SetOrthographicSize(ui->OrthographicSize());
+    }
+}
+
+void GameData::InitCompleted() {
+    stage::CameraView* ui = m_GameMainUICamera.Get();
+    stage::CameraView* effect = m_GameEffectCamera.Get();
+    if (ui && effect) {
+        ui->SetClearMode(stage::ClearMode::DepthOnly);
+        effect->SetClearMode(stage::ClearMode::SolidColour);
+        effect->SetBackground(stage::Colour{0.0f, 0.0f, 0.0f, 0.0f});
+    }
+    ResourceManagerFactory::GC();
+}
+
+bool GameData::InitDataAndModule() {
+    GameFrame::Host().LoadFightAttributeNames();
+    InitAllModules();
+    return true;
+}
+
+void GameData::InitAllModules() {
+    InitGameCfg::s_Instance = std::make_unique<InitGameCfg>();
+    RegisterAllResourceInstance();
+    RegisterAllUpdateSingletons();
+    RegisterAllTables();
+    InitNetWork();
+    InitOthers();
+}
+
+void GameData::RegisterAllResourceInstance() {
+    Reg<ResInfosResourceManager>(eRT_ResInfos);
+    Reg<CsvListResourceManager>(eRT_CsvList);
+    Reg<AssetDependenceResourceManager>(eRT_Dependence);
+    Reg<XMLResourceManager>(eRT_XMLRes);
+    Reg<ModelResourceManager>(eRT_Model);
+    Reg<MaterialResourceManager>(eRT_Material);
+    Reg<TextureResourceManager>(eRT_Tex);
+    Reg<EffectResourceManager>(eRT_Effect);
+    Reg<AnimationResourceManager>(eRT_AnimationClip);
+    Reg<SceneAnimationResourceManager>(eRT_SceneAnim);
+    GameFrame::Host().InstallSceneAnimationInterface();
+    Reg<MainVersionResourceManager>(eRT_MainVersionInfo);
+    Reg<PathFileListResourceManager>(eRT_PatchVersionFileList);
+    Reg<VersionResourceManager>(eRT_VersionInfo);
+    Reg<SceneCfgResourceManager>(eRT_SceneCfg);
+    Reg<TerrainResourceManager>(eRT_Terrain);
+    Reg<LightMapResourceManager>(eRT_LightMap);
+    Reg<BoneResourceManager>(eRT_Bone);
+    Reg<SkinnedCompenontResourceManager>(eRT_SkinnedCompenont);
+    Reg<AttachCompenontResourceManager>(eRT_AttachCompenont);
+    Reg<UIResourceManager>(eRT_UI);
+    Reg<SoundResourceManager>(eRT_Sound);
+    Reg<AnimatorControllerHelperResourceManager>(eRT_AnimatorControlHelper);
+    Reg<MeshCookResourceManager>(eRT_MeshCookData);
+    Reg<StateMachineResourceManager>(eRT_StateMachineRes);
+    Reg<CutSceneResourceManager>(eRT_CutScene);
+    Reg<SingleFileCfgResourceManager>(eRT_SingleFileCfg);
+    Reg<NavMeshDataResourceManager>(eRT_NavMeshData);
+    // The data holders that the templates of bundles carry.
+    ResourceHolderKinds::Register();
+    // The managers' own frame work runs in the registry's tail slots.
+    ResourceManagerFactory::InstallFrameHooks();
+}
+
+void GameData::RegisterAllUpdateSingletons() {
+    GameFrame::Host().InputInit();
+    SingletonManager& registry = SingletonManager::GetInstance();
+    registry.AddSingleton(SingletonName::s_SceneMgr, &SceneManager::GetInstance());
+    SceneManager::GetInstance().InitModule();
+    registry.AddSingleton(GameMain::kRegistryName, &GameMain::GetInstance());
+    // The one download slot of every resource manager.
+    const std::shared_ptr<DownLoadHelperManager> helper = DownLoadHelperManager::GetShared();
+    ResourceManager::SetDownloadSlot(helper);
+    registry.AddSingleton(DownLoadHelperManager::kRegistryName, helper.get());
+    registry.AddSingleton(SingletonName::s_CSVMgr, &CsvManager::GetInstance());
+    registry.AddSingleton(SingletonName::s_datablockMgr, &DataBlockFactoryManager::GetInstance());
+    registry.AddSingleton(SingletonName::s_SoundMgr, &SoundManager::GetInstance());
+    SoundManager::GetInstance().InitModule();
+    SoundManager::GetInstance().SetGroupMute(eSG_BG, true);
+    registry.AddSingleton(SingletonName::s_ShaderMgr, &ShaderManager::GetInstance());
+    registry.AddSingleton(SingletonName::s_EffectManager, &GameEffectMgr::GetInstance());
+    registry.AddSingleton(SingletonName::s_LogicMgr, &GameLogicManager::GetInstance());
+    registry.AddSingleton(SingletonName::s_GameRandEventMgr, &GameRandEventMgr::GetInstance());
+    registry.AddSingleton(SingletonName::s_SceneAnimationMgr, &GameSceneAnimationMgr::GetInstance());
+    registry.AddSingleton(SingletonName::s_MapPlotMgr, &MapPlotMgr::GetInstance());
+    registry.AddSingleton(SingletonName::s_MsgMgr, &MsgMgr::GetInstance());
+    registry.AddSingleton(SingletonName::s_CutSceneMgr, &CutSceneMgr::GetInstance());
+    DebugCustom::Log("GameData: the frame passes visit " + RegistryWalk());
+}
+
+void GameData::RegisterAllTables() {
+    RegisterTableClasses();
+    RegisterXmlFiles();
+}
+
+void GameData::RegisterTableClasses() {
+    AllTableDefines::RegisteAllTables();
+    // The views' label pass reads the UI text table.
+    InstallScreenLabelTexts();
+}
+
+void GameData::RegisterXmlFiles() {
+    AllXmlDefines::RegisteAllTables();
+    GameXMLMgr& xml = GameXMLMgr::Instance();
+    xml.SetStartupReader("CColor_Configure",
+                         [](const stage::NullableString& text) { CColor_Configure::Instance().LoadXML(text); });
+    xml.SetStartupReader("CommonXML", [](const stage::NullableString& text) { CommonXML::Instance().LoadXML(text); });
+    xml.SetStartupReader("UndueCharXML",
+                         [](const stage::NullableString& text) { UndueCharXML::Instance().LoadXML(text); });
+    xml.SetStartupReader("UndueWordXML",
+                         [](const stage::NullableString& text) { UndueWordXML::Instance().LoadXML(text); });
+    BackDownLoadMgr::InstallXmlReader();
+    HeroXML::InstallXmlReader();
+}
+
+void GameData::InitNetWork() {
+    if (GlobleConfig::LocalVersion()) return;
+    NetworkHelper::InstallCallBacks();
+    NetworkWiring::Install();
+    // The message layer's game-state filter asks the state machine.
+    NetworkHelper::SetGameStateSource([] { return static_cast<int>(GameMain::GetInstance().GetGameState()); });
+    NetworkUtility::InitSocket();
+    DebugCustom::Log("GameData: the network callbacks are installed; " +
+                     std::to_string(NetworkUtility::ProcessMsgCount()) + " message handlers registered");
+}
+
+void GameData::InitOthers() {
+    GameFrameHost& host = GameFrame::Host();
+    host.RegisterAllStateFunc();
+    GameMain::GetInstance().RegisterAllInput();
+    host.InitAnimatorIds();
+}

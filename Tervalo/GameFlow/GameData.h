@@ -1,0 +1,110 @@
+#pragma once
+// The start-up data holder: the persistent objects of the start scene
+// (cameras, lights, the main sound source), found by name when the holder
+// is made, the game UI root, and the one-time registration of every module
+// the rest of the game relies on, in the order the frame passes and the
+// launch chain expect:
+//   the resource managers by type, the registry's singletons (the input
+//   managers first), the tables and XML files, the network callbacks, then
+//   the creature states, input bindings and animator identifiers.
+// A persistent object the scene lacks leaves its field empty; whatever uses
+// one does nothing then.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "Stage/audio/SoundVoice.h"
+#include "Stage/render/CameraView.h"
+#include "Stage/render/LightSource.h"
+#include "Stage/scene/ComponentRef.h"
+#include "Stage/scene/NodeRef.h"
+#include "Utilites/Core/InstanceHolder.h"
+
+class GameData : public InstanceHolder<GameData> {
+public:
+    static constexpr const char* GameMainLightName = "GameMainLight";
+    // The persistent objects, in the order they are looked up.
+    static constexpr std::array<std::string_view, 14> kPersistObjectNames{
+        "GameMainLight",    "GameMainCamera",   "GameMainCamera_Role", "FollowCameras",
+        "GameMainCamera_Layer2", "GameMainUICamera", "GamePlayerCamera", "GameEffectCamera",
+        "GamePlayerPointLight",  "GameUITipsCamera", "GameUINsxCamera",  "Camera_Minimap",
+        "Directionallight_Photo", "GameMainAudioSource"};
+
+    // Made on first use, with the persistent objects looked up.
+    GameData();
+
+    // Looks the persistent objects up again.
+    void InitData() { FindGamePersistObject(); }
+    void FindGamePersistObject();
+
+    // ---- accessors
+    stage::SceneNode* GetGameMainUI() const { return m_GameUI.Get(); }
+    void SetGameMainUI(stage::SceneNode* ui);
+    stage::SceneNode* GetGameEditorUI() const { return m_EditorUI.Get(); }
+    void SetGameEditorUI(stage::SceneNode* ui);
+    stage::CameraView* GetGameMainCamera() const { return m_GameMainCamera.Get(); }
+    void SetGameMainCamera(stage::CameraView* camera) { m_GameMainCamera = stage::ComponentRef(camera); }
+    stage::CameraView* GetGameMainRoleCamera() const { return m_GameMainRoleCamera.Get(); }
+    stage::SceneNode* GetFollowCameraPrefab() const { return followCameraPrefab.Get(); }
+    stage::CameraView* GetGameMainCamera_Layer2() const { return m_GameMainCamera_Layer2.Get(); }
+    stage::SoundVoice* GetGameMainAudioSource() const { return m_GameMainAudioSource.Get(); }
+    stage::CameraView* GetGameMainUICamera() const { return m_GameMainUICamera.Get(); }
+    stage::CameraView* GetGamePlayerCamera() const { return m_GamePlayerCamera.Get(); }
+    stage::LightSource* GetGamePlayerPointLight() const { return m_GamePlayerPointLight.Get(); }
+    stage::CameraView* GetGameUITipsCamera() const { return m_GameUITipsCamera.Get(); }
+    stage::CameraView* GetGameUINsxCamera() const { return m_GameUINsxCamera.Get(); }
+    stage::CameraView* GetGameMainMinimapCamera() const { return m_GameMinimapCamera.Get(); }
+    stage::CameraView* GetGameEffectCamera() const { return m_GameEffectCamera.Get(); }
+    stage::LightSource* GetGameMainLight() const { return m_GameMainLight.Get(); }
+    stage::LightSource* GetUIPhotoLight() const { return m_UIPhotoLight.Get(); }
+    // Nothing in the game sets these two.
+    stage::SceneNode* GetFightTitle() const { return nullptr; }
+    stage::SceneNode* GetEditorGlobleConfig() const { return nullptr; }
+
+    // ---- objects
+    void SetGameEffectCameraActive(bool bActive);
+    bool GetGameMainLightIsActive() const;
+    void SetGameMainLightActive(bool) {}
+    void SetUIPhotoLight(float fIntensity);
+    // The UI camera's orthographic size to the tips and Nsx cameras.
+    void UpdateCameraOrthographicSize();
+    // Once, when the login state is first entered: with both the UI and the
+    // effect camera, the UI camera clears depth only and the effect camera
+    // to transparent black; then the resource collection.
+    void InitCompleted();
+
+    // ---- registration, once before the first frame
+    bool InitDataAndModule();
+    void InitAllModules();
+    void RegisterAllResourceInstance();
+    void RegisterAllUpdateSingletons();
+    // The table classes (and the views' label texts over them), then the
+    // XML files with the start-up readers that exist.
+    void RegisterAllTables();
+    void RegisterTableClasses();
+    void RegisterXmlFiles();
+    // Nothing in the local version; otherwise the five callbacks of the
+    // message layer, its wiring to the message manager, and the socket layer.
+    void InitNetWork();
+    void InitOthers();
+    void ReleaseAllModules() {}
+
+private:
+    stage::ComponentRef<stage::LightSource> m_GameMainLight;
+    stage::ComponentRef<stage::CameraView> m_GameMainCamera;
+    stage::ComponentRef<stage::CameraView> m_GameMainRoleCamera;
+    stage::NodeRef followCameraPrefab;
+    stage::ComponentRef<stage::CameraView> m_GameMainCamera_Layer2;
+    stage::ComponentRef<stage::CameraView> m_GameMainUICamera;
+    stage::ComponentRef<stage::CameraView> m_GamePlayerCamera;
+    stage::ComponentRef<stage::CameraView> m_GameEffectCamera;
+    stage::ComponentRef<stage::LightSource> m_GamePlayerPointLight;
+    stage::ComponentRef<stage::CameraView> m_GameUITipsCamera;
+    stage::ComponentRef<stage::CameraView> m_GameUINsxCamera;
+    stage::ComponentRef<stage::CameraView> m_GameMinimapCamera;
+    stage::ComponentRef<stage::LightSource> m_UIPhotoLight;
+    stage::ComponentRef<stage::SoundVoice> m_GameMainAudioSource;
+    stage::NodeRef m_GameUI;
+    stage::NodeRef m_EditorUI;
+};

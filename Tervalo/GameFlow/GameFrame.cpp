@@ -1,0 +1,175 @@
+#include "Tervalo/GameFlow/GameFrame.h"
+
+#include "HaldenEngine/Download/BackDownLoadMgr.h"
+#include "HaldenEngine/Download/DownLoadHelper.h"
+#include "HaldenEngine/Resource/ResourceManagerFactory.h"
+#include "Stage/physics/LayerCollisionMatrix.h"
+#include "Stage/render/LightSource.h"
+#include "Stage/render/QualitySettings.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameFlow/GameFrameHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Utilites/Config/CGlobalVariables.h"
+#include "Utilites/Config/CVexaGlobalCfg.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Config/GlobleConfig_IP.h"
+#include "Utilites/Core/SingletonManager.h"
+#include "Utilites/Core/SingletonName.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Time/CServerTime.h"
+
+namespace {
+
+std::shared_ptr<GameFrameHost>& HostSlot() {
+    static std::shared_ptr<GameFrameHost> host;
+    return host;
+}
+
+// The creatures' layer, and the layers it collides with, in the order the
+// switches are set: ground, default, terrain and the other walkable layers.
+constexpr int kCreatureLayer = 9;
+constexpr int kCreatureCollides[] = {8, 0, 30, 11, 13, 12, 10};
+
+}  // namespace
+
+void GameFrame::SetHost(std::shared_ptr<GameFrameHost> host) { HostSlot() = std::move(host); }
+
+GameFrameHost& GameFrame::Host() {
+    std::shared_ptr<GameFrameHost>& host = HostSlot();
+    if (!host) host = std::make_shared<GameFrameHost>();
+    return *host;
+}
+
+void GameFrame::InitGameMain(const StartParams& params) {
+    GlobleConfig::LocalVersion(params.changeLandInfo.m_bLocalVersion);
+    GlobleConfig::IsLoadUI(params.loadUI);
+    CVexaGlobalCfg::bUseNewNetwork = params.useNewNetwork;
+    GlobleConfig_IP::m_bUseDownloadScene = params.downloadScene;
+    InitServerInfo(params);
+    InitGameSetting();
+    InitGameMainObject();
+    InitPhysic();
+    InitOthers(params.changeLandInfo);
+}
+
+void GameFrame::InitServerInfo(const StartParams& params) {
+    DownLoadHelper::nMaxTry = 5;
+    GlobleConfig_IP::s_LoginServer = params.loginServer;
+    GlobleConfig_IP::s_LoginServerPort = params.loginServerPort;
+    GlobleConfig_IP::s_FileServer = params.fileServer;
+    GlobleConfig_IP::s_FileServerIP = params.fileServerIP;
+    GlobleConfig_IP::s_FileServerPort = params.fileServerPort;
+    GlobleConfig_IP::m_strProjectName = params.projectName;
+    GlobleConfig_IP::m_bResServerUseURL = params.resServerUseURL;
+    GlobleConfig_IP::m_curPlatform = params.platform;
+    GlobleConfig_IP::m_bUseFakeURL = params.useFakeURL;
+    GlobleConfig_IP::m_strFakeMainVerURL = GlobleConfig_IPValues::Bundle(params.fakeMainVerURL);
+}
+
+void GameFrame::InitGameSetting() {
+    stage::QualitySettings::GetInstance().pixelLightCount = 0;
+    GlobleConfig::s_bXRayEnabled = false;
+}
+
+void GameFrame::InitGameMainObject() {
+    stage::SceneNode* node = stage::World::GetInstance().Find(GameData::GameMainLightName);
+    if (node == nullptr) return;
+    if (auto* light = node->GetComponent<stage::LightSource>()) GlobleConfig::s_MainLight = stage::ComponentRef(light);
+}
+
+void GameFrame::InitPhysic() {
+    Host().SetQuadtreeRadius(0.0f);
+    stage::LayerCollisionMatrix& layers = stage::LayerCollisionMatrix::GetInstance();
+    for (int layer : kCreatureCollides) layers.IgnoreLayerCollision(kCreatureLayer, layer, false);
+}
+
+void GameFrame::InitOthers(const stChangeLandInfo& info) { GameMain::GetInstance().SetChangeLandInfo(info); }
+
+bool GameFrame::InitGameNecessaryData() {
+    GameData::GetInstance().InitDataAndModule();
+    return true;
+}
+
+void GameFrame::Update(float fElapseTime, float fCurTime) {
+    SingletonBeforeUpdate(fElapseTime, fCurTime);
+    SingletonUpdate(fElapseTime, fCurTime);
+    SingletonAfterUpdate(fElapseTime, fCurTime);
+}
+
+void GameFrame::SingletonBeforeUpdate(float fElapseTime, float fCurTime) {
+    SingletonManager::GetInstance().SingletonsBeforeUpdate(fCurTime, fElapseTime);
+    Host().InputUpdate(fCurTime, fElapseTime);
+}
+
+void GameFrame::SingletonUpdate(float fElapseTime, float fCurTime) {
+    SingletonManager::GetInstance().SingletonsUpdate(fCurTime, fElapseTime);
+    Host().UIUpdate(fCurTime, fElapseTime);
+    BackDownLoadMgr::Instance().CheckBackDownLoad(fElapseTime);
+}
+
+void GameFrame::SingletonAfterUpdate(float fElapseTime, float fCurTime) {
+    SingletonManager::GetInstance().SingletonAfterUpdate(fCurTime, fElapseTime);
+    if (GameMain::GetInstance().GetGameState() == GameMain::eLoading) {
+        ResourceManagerFactory::DestroyAllUnloadedResourceAndGC();
+    }
+}
+
+void GameFrame::OnApplicationQuit() {
+    DebugCustom::LogWarning("GameFrame: the game exits");
+    SendExitMsg();
+    NetworkUtility::Close(0);
+    ReleaseResource();
+}
+
+void GameFrame::OnApplicationFocus(bool) {}
+
+void GameFrame::OnApplicationPause(bool bPause) { CServerTime::Instance().GamePause(bPause); }
+
+void GameFrame::SendExitMsg() {
+    GameFrameHost& host = Host();
+    if (host.HasMainRole()) {
+        const int mapId = GameLogicManager::GetInstance().CurMapID();
+        const stage::Vector3 pos = host.MainRolePosition();
+        if (mapId > 0) host.ChangeMapIDAndPos(mapId, pos);
+    }
+    host.ExitSave();
+}
+
+void GameFrame::ReleaseResource() {
+    GameMain::GetInstance().Clean(false);
+    GameFrameHost& host = Host();
+    host.ClearMainRole();
+    host.DestroyInputManagers();
+    SingletonManager& registry = SingletonManager::GetInstance();
+    registry.RemoveSingleton(SingletonName::s_MouseMgr);
+    registry.RemoveSingleton(SingletonName::s_KeyMgr);
+    ResourceManagerFactory::UnLoadAll(true);
+    registry.RemoveSingleton(SingletonName::s_PhotoManager);
+    DebugCustom::LogWarning("Res Unloaded :" + ResourceManagerFactory::PrintUnLoadResources());
+}
+
+bool GameFrame::isLandLoadCompleted() const { return GameMain::GetInstance().IsWorldLoadComplete(); }
+
+bool GameFrame::StartConnectToGate(const std::string& szIPaddr, int iPort) {
+    m_szDstIP = szIPaddr;
+    m_iPort = iPort;
+    DebugCustom::Log("begin StartConnectToGate ");
+    return CGlobalVariables::g_bConnectSuccFlag;
+}
+
+bool GameFrame::login2LoginServer(const std::string& szUserName, const std::string& szPassword, bool) {
+    m_dwGatePort = 0;
+    return !szUserName.empty() && !szPassword.empty();
+}
+
+void GameFrame::ConnectGateServer(int dwServerIP, const std::string& szIPaddr, int iPort, int iIndex) {
+    if (szIPaddr.empty()) return;
+    NetworkUtility::ConnectServer(szIPaddr, iPort, iIndex);
+    m_szGateIPaddr = szIPaddr;
+    m_dwGatePort = iPort;
+    m_dwGateIP = dwServerIP;
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The frame driver: takes the root script's start parameters into the
+// global configuration, sets quality and physics, starts the data and
+// module registration, runs the three frame passes over the registry and
+// shuts the game down when the application quits. The gate-connection
+// operations at the end are kept for the login flow; nothing calls them.
+
+#include <memory>
+#include <string>
+
+#include "Tervalo/GameFlow/stChangeLandInfo.h"
+#include "Utilites/Core/InstanceHolder.h"
+
+class GameFrameHost;
+
+class GameFrame : public InstanceHolder<GameFrame> {
+public:
+    // What the root script hands InitGameMain, in its order.
+    struct StartParams {
+        int platform = 0;  // the engine's platform number (11 Android)
+        std::string loginServer;
+        int loginServerPort = 0;
+        std::string fileServer;
+        std::string fileServerIP;
+        std::string fileServerPort;
+        std::string projectName;
+        stChangeLandInfo changeLandInfo;
+        bool loadUI = true;
+        bool useNewNetwork = true;
+        bool resServerUseURL = false;
+        bool downloadScene = false;
+        bool useFakeURL = false;
+        // Without the bundle extension, which InitServerInfo adds.
+        std::string fakeMainVerURL;
+    };
+
+    // The later parts of the game this driver calls; null installs the base.
+    static void SetHost(std::shared_ptr<GameFrameHost> host);
+    static GameFrameHost& Host();
+
+    // ---- start-up
+    // The run modes, then the server information, game settings, main
+    // objects, physics and the start record, in this order.
+    void InitGameMain(const StartParams& params);
+    void InitServerInfo(const StartParams& params);
+    void InitGameSetting();
+    // The scene's main light into GlobleConfig::s_MainLight; a scene
+    // without one leaves it as it was.
+    void InitGameMainObject();
+    void InitPhysic();
+    void InitOthers(const stChangeLandInfo& info);
+    // The data and module registration; true.
+    bool InitGameNecessaryData();
+
+    // ---- the frame: before-update, update and after-update, each pass
+    // with the registry's current time first and the elapsed time second.
+    void Update(float fElapseTime, float fCurTime);
+    void SingletonBeforeUpdate(float fElapseTime, float fCurTime);
+    void SingletonUpdate(float fElapseTime, float fCurTime);
+    void SingletonAfterUpdate(float fElapseTime, float fCurTime);
+
+    // ---- the application's end, focus and pause
+    void OnApplicationQuit();
+    void OnApplicationFocus(bool bFocus);
+    void OnApplicationPause(bool bPause);
+    // The role's map and position, then the exit save.
+    void SendExitMsg();
+    void ReleaseResource();
+    bool isLandLoadCompleted() const;
+
+    // ---- the gate connection
+    void ReadServerAddress() {}
+    bool StartConnectToGate(const std::string& szIPaddr, int iPort);
+    bool login2LoginServer(const std::string& szUserName, const std::string& szPassword, bool bSoftKeyboard);
+    void ConnectGateServer(int dwServerIP, const std::string& szIPaddr, int iPort, int iIndex);
+    const std::string& GateIPaddr() const { return m_szGateIPaddr; }
+    int GatePort() const { return m_dwGatePort; }
+    int GateIP() const { return m_dwGateIP; }
+    // Kept in memory only; never stored or logged.
+    const std::string& PassWord() const { return m_szPassword; }
+    void PassWord(std::string password) { m_szPassword = std::move(password); }
+    const std::string& GetUseName() const { return m_szUserName; }
+    void SetUseName(std::string name) { m_szUserName = std::move(name); }
+
+private:
+    std::string m_szDstIP;
+    int m_iPort = 0;
+    std::string m_szUserName;
+    std::string m_szPassword;
+    std::string m_szGateIPaddr;
+    int m_dwGatePort = 0;
+    int m_dwGateIP = 0;
+};

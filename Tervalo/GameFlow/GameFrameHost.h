@@ -1,0 +1,61 @@
+#pragma once
+// What the frame driver and the data registration ask of the parts of the
+// game that come later: the input manager and the screen updater of the
+// frame passes, the main role of the exit save, and the start-up tables of
+// the creature states, the animator and the fight attributes. The game
+// installs its own answers (GameFrame::SetHost); tests install a recording
+// double. This base stands in until then: the input manager's three
+// registry entries are placeholders that do nothing, and there is no main
+// role, no screen to update and no table to fill.
+
+#include <array>
+#include <memory>
+
+#include "Stage/math/Vectors.h"
+
+class Singleton;
+
+class GameFrameHost {
+public:
+    GameFrameHost();
+    virtual ~GameFrameHost();
+    GameFrameHost(const GameFrameHost&) = delete;
+    GameFrameHost& operator=(const GameFrameHost&) = delete;
+
+    // InputMgr.Init: registers the mouse-state manager as "MouseMgr", the
+    // hot-key manager as "KeyMgr" and the map-point manager as
+    // "GamePointMgr", in this order.
+    virtual void InputInit();
+    // InputMgr.Update: the mouse and hot-key managers' before-update.
+    virtual void InputUpdate(float fTime, float fDTime);
+    // HotKeyManager.Destroy and the mouse-state manager's end, at quit.
+    virtual void DestroyInputManagers();
+
+    // UIUpdate.Update: the server clock and the screens' refresh.
+    virtual void UIUpdate(float fTime, float fDTime);
+    // UIUpdate.ExitSave: the exit save of the role's data.
+    virtual void ExitSave();
+
+    // GameMain.m_GameMainPlayer exists.
+    virtual bool HasMainRole();
+    virtual stage::Vector3 MainRolePosition();
+    // CMainRole.ChangeMapIDAndPos: where the role stands at exit.
+    virtual void ChangeMapIDAndPos(int nMapID, const stage::Vector3& pos);
+    // The static main role becomes empty.
+    virtual void ClearMainRole();
+
+    // CFightingLV2.LoadString: the names of the battle attributes.
+    virtual void LoadFightAttributeNames();
+    // SceneAnimCmdLogic's interface: a new SceneAnimationLogicInterface.
+    virtual void InstallSceneAnimationInterface();
+    // ObjectState.RegisterAllStateFunc.
+    virtual void RegisterAllStateFunc();
+    // AnimatorHasID.Init.
+    virtual void InitAnimatorIds();
+    // Quadtree.fRadius.
+    virtual void SetQuadtreeRadius(float fRadius);
+
+private:
+    // The placeholders of InputInit.
+    std::array<std::unique_ptr<Singleton>, 3> m_inputPlaceholders;
+};

@@ -1,0 +1,25 @@
+#pragma once
+// The static switches of LogicCommon with their defaults, written once: a
+// fresh LogicCommonValues is the defaults, and LogicCommon::ResetStatics
+// assigns one.
+
+struct LogicCommonValues {
+    // Copied from the root script's setting of the same name.
+    bool NotExploreMap = true;
+    // The server's control-code reply has arrived (its handlers set it).
+    bool m_bRecvedLoginInfo = false;
+    // The server asked for verified resources (control message 2674).
+    bool m_bVerifyResource = false;
+    // Copied from the root script's always-skin setting; suppresses the
+    // step reports.
+    bool bAlwaysSkin = false;
+    // Feature switches copied from the root script's settings.
+    bool m_bOpenRc = false;
+    bool m_bOpenCreateGift = false;
+    bool m_bOpenSideBarReward = false;
+    // The once-per-run marks of the check-message and repeat callbacks.
+    bool bCalledCheckMsg = false;
+    bool m_RepeatbaCalled = false;
+
+    bool operator==(const LogicCommonValues&) const = default;
+};

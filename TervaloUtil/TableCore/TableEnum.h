@@ -1,0 +1,60 @@
+#pragma once
+// The enumerations of the tables: each member's name, value and cell text,
+// the static name maps the tables keep, and the one conversion of a cell text
+// to a member that every table's converters share.
+
+#include "Stage/runtime/OrderedMap.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+// One member: its name without the enumeration's prefix (what the export
+// writes after the '|'), its value and the text a cell names it by.
+struct TableEnumEntry {
+    std::string_view member;
+    std::int32_t value;
+    std::string_view csv;
+    bool hasCsv;  // false: no cell names the member (its none and max members)
+};
+
+// Generated for each enumeration: Entries() in declaration order.
+template <class E>
+struct TableEnumTraits;
+
+class TableEnum {
+public:
+    // LoadEnumType's step for one map: emptied, then every member that a cell
+    // can name, in declaration order.
+    template <class E>
+    static void Load(stage::OrderedMap<std::string, E>& map) {
+        map.Clear();
+        for (const TableEnumEntry& e : TableEnumTraits<E>::Entries()) {
+            if (e.hasCsv) map.TryAdd(std::string(e.csv), static_cast<E>(e.value));
+        }
+    }
+
+    // The member a cell text names, compared exactly. An empty text, and any
+    // text while the map is empty (before the first load), give 0 silently;
+    // an unknown name gives 0 and is logged.
+    template <class E>
+    static E Convert(const stage::OrderedMap<std::string, E>& map, std::string_view text) {
+        if (text.empty() || map.Empty()) return static_cast<E>(0);
+        if (const E* member = map.Find(std::string(text))) return *member;
+        DebugCustom::LogError("错误的枚举类型！str=" + std::string(text));
+        return static_cast<E>(0);
+    }
+
+    // The member's name without the prefix; empty for a value no member has.
+    template <class E>
+    static std::string_view MemberName(E value) {
+        const auto entries = TableEnumTraits<E>::Entries();
+        const auto v = static_cast<std::int32_t>(value);
+        const auto it = std::lower_bound(entries.begin(), entries.end(), v,
+                                         [](const TableEnumEntry& e, std::int32_t x) { return e.value < x; });
+        return it != entries.end() && it->value == v ? it->member : std::string_view();
+    }
+};

@@ -1,0 +1,46 @@
+# Runs the client on the bundled content with a fresh data folder, as the
+# README's run command does, and checks that it starts through the root
+# script: the registration, the launcher's patches from the file server by
+# its name (the content's settings), the game, and the quit path at the end,
+# in this order. A second run with a --settings file that reaches the file
+# server by its numeric address patches from there.
+#   cmake -DTERVALO=... -DCONTENT=... -DDATA=... -DCACHE=... -DSETTINGS=... -P start_run.cmake
+
+function(run_client out_log)
+  file(REMOVE_RECURSE "${DATA}" "${CACHE}")
+  execute_process(COMMAND "${TERVALO}" --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}" --rate 200
+                          ${ARGN}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "tervalo ${ARGN} exited with ${code}:\n${out}${err}")
+  endif()
+  set(${out_log} "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+run_client(log)
+set(at -1)
+foreach(step
+    "GameData: the frame passes visit MouseMgr, KeyMgr, GamePointMgr, SceneMgr, GameMain, DownLoadHelperManager, CSVMgr, DatablockMgr, SoundMgr, ShaderMgr, EffectMgr, LogicMgr, GameRandEventMgr, SceneAnimationMgr, MapPlotMgr, MsgMgr, CutSceneMgr"
+    "GameData: the network callbacks are installed"
+    "StartLauncher"
+    "Patching Resource:http://localhost:[0-9]+/Tervalo/Android/V5/res/"
+    "the launcher finished; the game runs"
+    "GameFrame: the game exits"
+    "Res Unloaded :"
+    "ran [0-9]+ frames")
+  string(REGEX MATCH "${step}" found "${log}")
+  if(NOT found)
+    message(FATAL_ERROR "the log lacks \"${step}\":\n${log}")
+  endif()
+  string(FIND "${log}" "${found}" pos)
+  if(NOT pos GREATER at)
+    message(FATAL_ERROR "\"${step}\" comes too early:\n${log}")
+  endif()
+  set(at ${pos})
+endforeach()
+
+run_client(log --settings "${SETTINGS}")
+if(NOT log MATCHES "Patching Resource:http://127\\.0\\.0\\.1:[0-9]+/Tervalo/Android/V5/res/")
+  message(FATAL_ERROR "the --settings file's m_bResServerUseURL did not reach the launcher:\n${log}")
+endif()
+message(STATUS "tervalo starts through its root script")

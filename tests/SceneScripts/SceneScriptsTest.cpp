@@ -1,0 +1,93 @@
+// The start scene's small scripts, and the start scene of the bundled
+// content as the root script finds it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "SceneScripts/Delay.h"
+#include "SceneScripts/FollowObject.h"
+#include "SceneScripts/SceneScriptKinds.h"
+#include "Stage/assets/NodeDocumentLoader.h"
+#include "Stage/audio/SoundVoice.h"
+#include "Stage/core/LogSink.h"
+#include "Stage/render/RenderKinds.h"
+#include "Stage/scene/ComponentFactory.h"
+#include "Stage/scene/NodeTemplate.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/ui/UiKinds.h"
+#include "tests/SceneScripts/GameTestSupport.h"
+
+namespace {
+
+using gametest::GameTest;
+
+TEST(SceneScripts, DelayHidesItsObjectUntilItsTimeIsUp) {
+    stage::WorldFixture fx;
+    fx.SetFrameDelta(0.25);
+    stage::SceneNode* tip = fx.GetWorld().CreateNode("StartTip");
+    tip->AddComponent<Delay>()->delayTime = 1.0f;
+    fx.Step();
+    EXPECT_FALSE(tip->ActiveSelf());
+    fx.Step(2);
+    EXPECT_FALSE(tip->ActiveSelf());
+    fx.Step(2);
+    EXPECT_TRUE(tip->ActiveSelf());
+}
+
+TEST(SceneScripts, FollowObjectStandsAtTheTargetPlusItsOffsetAfterEveryFrameUpdate) {
+    stage::WorldFixture fx;
+    stage::SceneNode* target = fx.GetWorld().CreateNode("GameMainCamera");
+    // Moves its node in the frame step, as a camera rig does.
+    struct Mover : stage::NodeComponent {
+        void OnFrame() override {
+            stage::Placement& p = Node()->GetPlacement();
+            p.SetWorldPosition(p.WorldPosition() + stage::Vector3(1.0f, 0.0f, 0.0f));
+        }
+    };
+    target->AddComponent<Mover>();
+    stage::SceneNode* follower = fx.GetWorld().CreateNode("FollowCameras");
+    auto* follow = follower->AddComponent<FollowObject>();
+    follow->target = stage::NodeRef(target);
+    follow->offset = stage::Vector3(0.0f, 2.0f, -3.0f);
+    fx.Step(3);
+    EXPECT_EQ(follower->GetPlacement().WorldPosition(), stage::Vector3(3.0f, 2.0f, -3.0f));
+    fx.GetWorld().Destroy(target);  // at the end of the next frame
+    fx.Step(2);
+    EXPECT_EQ(follower->GetPlacement().WorldPosition(), stage::Vector3(4.0f, 2.0f, -3.0f)) << "no target, no move";
+}
+
+TEST_F(GameTest, TheBundledStartSceneHoldsTheRootScriptAndThePersistentObjects) {
+    std::ifstream in(std::filesystem::path(TERVALO_SOURCE_DIR) / "content/scenes/StartScene.json", std::ios::binary);
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    stage::ComponentFactory factory;
+    stage::UiKinds::Register(factory);
+    stage::RenderKinds::Register(factory);
+    stage::SoundVoice::Register(factory);
+    GameSettings settings;
+    settings.m_UICamera = "GameMainUICamera";
+    SceneScriptKinds::Register(factory, settings, rootHost);
+    stage::LogCapture capture;
+    const auto scene = stage::NodeDocumentLoader(nullptr, &factory).Load(bytes, "StartScene");
+    ASSERT_NE(scene, nullptr);
+    stage::SceneNode* root = stage::World::GetInstance().Instantiate(*scene);
+    ASSERT_NE(root, nullptr);
+    const auto* game = root->GetComponent<Game>();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->OldWidth(), 1280) << "the UI camera was found and fitted";
+    EXPECT_NE(GlobleConfig::s_MainLight.Get(), nullptr);
+    fx.Step();
+    const GameData& data = GameData::GetInstance();
+    EXPECT_NE(data.GetGameMainCamera(), nullptr);
+    EXPECT_NE(data.GetGameMainUICamera(), nullptr);
+    EXPECT_NE(data.GetGameUITipsCamera(), nullptr);
+    EXPECT_NE(data.GetGameMainAudioSource(), nullptr);
+    EXPECT_NE(data.GetUIPhotoLight(), nullptr);
+    ASSERT_NE(data.GetGameEffectCamera(), nullptr);
+    EXPECT_FALSE(data.GetGameEffectCamera()->Node()->ActiveSelf());
+    EXPECT_EQ(capture.Count(stage::LogLevel::Error), 0u);
+}
+
+}  // namespace

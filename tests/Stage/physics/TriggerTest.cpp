@@ -1,0 +1,132 @@
+// Trigger enter and leave at the end of each fixed step: once per pair, on
+// both nodes, with a body or walker on one side, honouring the layer
+// matrix, and leave on destroy; sampled per step, not swept.
+
+#include "PhysicsTestSupport.h"
+
+#include "Stage/physics/LayerCollisionMatrix.h"
+#include "Stage/physics/PhysicsBody.h"
+#include "Stage/physics/SphereCollider.h"
+#include "Stage/physics/WalkerController.h"
+
+#include <gtest/gtest.h>
+
+using namespace stage;
+using phystest::Log;
+using phystest::Rig;
+using phystest::TriggerLog;
+
+namespace {
+
+struct TriggerRig : Rig {
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+    BoxCollider* zone = nullptr;
+    TriggerRig() {
+        zone = PhysicsBuilders::TriggerVolume(W(), "Zone", {0, 0, 0}, {2, 2, 2});
+        zone->Node()->AddComponent<TriggerLog>(log);
+    }
+    PhysicsBody* KinematicBall(const Vector3& at, int layer = 0) {
+        SceneNode* n = W().CreateNode("Ball");
+        n->SetLayer(layer);
+        n->GetPlacement().SetWorldPosition(at);
+        n->AddComponent<SphereCollider>()->radius = 0.25f;
+        n->AddComponent<TriggerLog>(log);
+        auto* b = n->AddComponent<PhysicsBody>();
+        b->isKinematic = true;
+        return b;
+    }
+    Log Reports() const {
+        Log out;
+        for (const auto& s : *log) {
+            if (s.find(":step") == std::string::npos) out.push_back(s);
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST(PhysicsTriggers, AKinematicBodyMovedInAndOutReportsEnterAndLeaveOnce) {
+    TriggerRig rig;
+    auto* ball = rig.KinematicBall({-4, 0, 0});
+    for (float x : {-3.0f, -2.0f, -1.0f, 0.0f, 0.5f}) {
+        ball->MovePosition({x, 0, 0});
+        rig.Steps(1);
+    }
+    EXPECT_EQ(rig.Reports(), (Log{"Zone:enter:Ball", "Ball:enter:Zone"}));
+    for (float x : {2.0f, 3.0f, 4.0f}) {
+        ball->MovePosition({x, 0, 0});
+        rig.Steps(1);
+    }
+    EXPECT_EQ(rig.Reports(), (Log{"Zone:enter:Ball", "Ball:enter:Zone", "Zone:leave:Ball", "Ball:leave:Zone"}));
+}
+
+TEST(PhysicsTriggers, AWalkerWalkingThroughReportsTheSame) {
+    TriggerRig rig;
+    PhysicsBuilders::GroundBox(rig.W(), -1.0f, 100.0f);
+    auto* walker = PhysicsBuilders::WalkerCreature(rig.W(), "Wolf", {-4, -1, 0});
+    for (int i = 0; i < 8; ++i) {
+        walker->Move({1, 0, 0});
+        rig.Steps(1);
+    }
+    EXPECT_EQ(rig.Reports(), (Log{"Zone:enter:Wolf", "Zone:leave:Wolf"}));
+}
+
+TEST(PhysicsTriggers, StaticPairsAndIgnoredLayersReportNothing) {
+    TriggerRig rig;
+    rig.Box("Rock", {0.5f, 0, 0}, {1, 1, 1});
+    LayerCollisionMatrix::GetInstance().IgnoreLayerCollision(9, 0);
+    rig.KinematicBall({0, 0, 0}, 9);
+    rig.Steps(3);
+    EXPECT_TRUE(rig.Reports().empty());
+    LayerCollisionMatrix::GetInstance().IgnoreLayerCollision(9, 0, false);
+    rig.Steps(1);
+    EXPECT_EQ(rig.Reports(), (Log{"Zone:enter:Ball", "Ball:enter:Zone"}));
+}
+
+TEST(PhysicsTriggers, ABodyDestroyedOrDisabledInsideReportsLeaveOnTheTriggersSide) {
+    TriggerRig rig;
+    auto* ball = rig.KinematicBall({0, 0, 0});
+    rig.Steps(1);
+    rig.log->clear();
+    rig.W().Destroy(ball->Node());
+    rig.fx.Step(1);  // the destroy lands at the end of the frame
+    rig.Steps(2);
+    // Heard while the ball's own components are turning off.
+    EXPECT_EQ(rig.Reports(), (Log{"Zone:leave:Ball", "Ball:leave:Zone"}));
+
+    TriggerRig again;
+    auto* other = again.KinematicBall({0, 0, 0});
+    again.Steps(1);
+    other->Node()->GetComponent<SphereCollider>()->SetEnabled(false);
+    again.Steps(2);
+    EXPECT_EQ(again.Reports(), (Log{"Zone:enter:Ball", "Ball:enter:Zone", "Zone:leave:Ball", "Ball:leave:Zone"}));
+}
+
+TEST(PhysicsTriggers, InAndOutBetweenTwoStepsReportsNothing) {
+    TriggerRig rig;
+    auto* ball = rig.KinematicBall({-4, 0, 0});
+    rig.Steps(1);
+    ball->Node()->GetPlacement().SetWorldPosition({0, 0, 0});
+    ball->Node()->GetPlacement().SetWorldPosition({4, 0, 0});
+    rig.Steps(1);
+    EXPECT_TRUE(rig.Reports().empty());
+}
+
+TEST(PhysicsTriggers, ALargeFrameRunsHooksBodiesThenTriggersInEachFixedStep) {
+    TriggerRig rig;
+    auto* ball = rig.KinematicBall({-1.3f, 0, 0});
+    ball->isKinematic = false;
+    ball->useGravity = false;
+    rig.fx.Step(1);  // the start hooks
+    rig.log->clear();
+    ball->velocity = {5, 0, 0};  // 0.1 a step: inside at the end of the first
+    rig.fx.Loop().Step(0.5);     // 25 steps due, at most 8 run
+    Log expected{"Zone:step", "Ball:step", "Zone:enter:Ball", "Ball:enter:Zone"};
+    for (int i = 1; i < FrameLoop::kMaxFixedStepsPerFrame; ++i) {
+        expected.push_back("Zone:step");
+        expected.push_back("Ball:step");
+    }
+    EXPECT_EQ(*rig.log, expected);
+    EXPECT_NEAR(ball->Position().x, -1.3f + 0.8f, 1e-4f);
+}

@@ -1,0 +1,226 @@
+// The render step: cameras by depth, visibility by layer and frustum, the
+// order of the hooks, the rendered-frame count, clearing of targets, post
+// effects, explicit renders and the main camera.
+
+#include "RenderTestSupport.h"
+
+#include "Stage/render/LightSource.h"
+#include "Stage/render/Material.h"
+#include "Stage/render/PostEffect.h"
+#include "Stage/render/RenderTarget.h"
+#include "Stage/render/SurfaceRenderer.h"
+#include "Stage/testkit/RenderBuilders.h"
+#include "Stage/testkit/RenderRecorder.h"
+
+#include <gtest/gtest.h>
+
+using namespace stage;
+using rendertest::HookLog;
+using rendertest::Log;
+
+namespace {
+
+CameraView* Camera(World& w, const std::string& name, float depth, std::uint32_t mask, std::shared_ptr<Log> log) {
+    SceneNode* n = w.CreateNode(name);
+    auto* cam = n->AddComponent<CameraView>();
+    cam->SetDepth(depth);
+    cam->SetCullingMask(mask);
+    n->AddComponent<HookLog>(log, name);
+    return cam;
+}
+
+SurfaceRenderer* Box(World& w, const std::string& name, int layer, const Vector3& at, std::shared_ptr<Log> log) {
+    SurfaceRenderer* r = RenderBuilders::Box(w, name, at, {1, 1, 1}, layer);
+    r->Node()->AddComponent<HookLog>(log, name);
+    return r;
+}
+
+}  // namespace
+
+TEST(RenderStep, CamerasRunByDepthAndDrawWhatTheirMaskAndFrustumHold) {
+    rendertest::RenderRig rig;
+    auto log = std::make_shared<Log>();
+    World& w = rig.W();
+    Camera(w, "front", 1.0f, (1u << 0) | (1u << 5), log);  // created first, renders last
+    Camera(w, "back", -1.0f, (1u << 0) | (1u << 20), log);
+    Box(w, "r0", 0, {0, 0, 10}, log);
+    Box(w, "r5", 5, {0, 0, 10}, log);
+    Box(w, "r20", 20, {0, 0, 10}, log);
+    Box(w, "behind", 0, {0, 0, -10}, log);
+    Box(w, "disabled", 0, {0, 0, 10}, log)->SetEnabled(false);
+    SceneNode* off = Box(w, "inactive", 0, {0, 0, 10}, log)->Node();
+    off->SetActive(false);
+    rig.fx.Step();
+    EXPECT_EQ(*log, (Log{"front:late", "back:late", "r0:late", "r5:late", "r20:late", "behind:late", "disabled:late",
+                         "back:cull", "r0:draw@back", "r20:draw@back", "back:after",
+                         "front:cull", "r0:draw@front", "r5:draw@front", "front:after"}));
+    // A renderer enabled again, or on a node active again, is drawn again.
+    log->clear();
+    off->SetActive(true);
+    w.Find("disabled")->GetComponent<SurfaceRenderer>()->SetEnabled(true);
+    rig.fx.Step();
+    EXPECT_EQ(std::count(log->begin(), log->end(), "disabled:draw@front"), 1);
+    EXPECT_EQ(std::count(log->begin(), log->end(), "inactive:draw@back"), 1);
+}
+
+TEST(RenderStep, TheRenderedFrameCountTellsWhetherARendererIsStillSeen) {
+    rendertest::RenderRig rig;
+    // The game's rule: seen when the count minus the frame last drawn in,
+    // in 32-bit unsigned arithmetic, is below 2.
+    struct Watcher : NodeComponent {
+        std::uint32_t last = 0;
+        std::vector<bool> seen;
+        std::uint32_t Count() const { return static_cast<std::uint32_t>(GetWorld()->Clock().RenderedFrameCount()); }
+        bool StillSeen() const { return Count() - last < 2u; }
+        void OnAboutToDraw(CameraView&) override {
+            last = Count();
+            seen.push_back(StillSeen());
+        }
+        void OnLateFrame() override { seen.push_back(StillSeen()); }
+    };
+    CameraView* cam = RenderBuilders::Camera(rig.W(), {0, 0, 0}, {0, 0, 1});
+    auto* watcher = RenderBuilders::Box(rig.W(), "crate", {0, 0, 5}, {1, 1, 1})->Node()->AddComponent<Watcher>();
+    EXPECT_EQ(rig.fx.Clock().RenderedFrameCount(), 0);
+    rig.fx.Step();
+    EXPECT_EQ(rig.fx.Clock().RenderedFrameCount(), 1);
+    EXPECT_EQ(watcher->last, 0u);  // drawn while the first frame renders
+    rig.fx.Step(2);
+    EXPECT_EQ(watcher->last, 2u);
+    watcher->seen.clear();
+    cam->SetEnabled(false);
+    rig.fx.Step(3);
+    EXPECT_EQ(watcher->seen, (std::vector<bool>{true, false, false}));  // the frame after the last draw, then not
+    cam->SetEnabled(true);
+    rig.fx.Step();
+    EXPECT_EQ(watcher->seen.back(), true);  // in the drawn frame
+}
+
+TEST(RenderStep, SolidColourClearingFillsTheTargetAtEachRenderAndDepthOnlyKeepsIt) {
+    rendertest::RenderRig rig;
+    CameraView* cam = RenderBuilders::Camera(rig.W(), {0, 0, 0}, {0, 0, 1}, false);
+    auto target = std::make_shared<RenderTarget>(8, 4);
+    cam->SetTarget(target);
+    cam->SetClearMode(ClearMode::SolidColour);
+    cam->SetBackground({0.0f, 0.0f, 0.0f, 1.0f});
+    rig.fx.Step();
+    EXPECT_EQ(target->Grid().At(7, 3), (Colour32{0, 0, 0, 255}));
+    target->Grid().At(2, 1) = Colour32{255, 0, 0, 255};
+    rig.fx.Step();
+    EXPECT_EQ(target->Grid().At(2, 1), (Colour32{0, 0, 0, 255}));
+    EXPECT_EQ(target->ClearCount(), 2);
+
+    cam->SetClearMode(ClearMode::DepthOnly);
+    target->Grid().At(2, 1) = Colour32{255, 0, 0, 255};
+    rig.fx.Step(3);
+    EXPECT_EQ(target->Grid().At(2, 1), (Colour32{255, 0, 0, 255}));
+    EXPECT_EQ(target->ClearCount(), 2);
+}
+
+namespace {
+// Writes the source into the destination through a material, as a
+// full-screen effect does.
+class Tint : public CopyableComponent<Tint>, public PostEffect {
+public:
+    std::shared_ptr<Material> material = std::make_shared<Material>("Hidden/Tint", "tint");
+    int runs = 0;
+    Colour32 seen{};
+    void OnPostEffect(RenderTarget& source, RenderTarget& destination) override {
+        ++runs;
+        seen = source.Grid().At(0, 0);
+        RenderTarget::Blit(source, &destination, material);
+        destination.Grid().At(0, 0).r = 7;
+    }
+};
+}  // namespace
+
+TEST(RenderStep, PostEffectsTakeTheImageAndWriteTheTarget) {
+    rendertest::RenderRig rig;
+    CameraView* cam = RenderBuilders::Camera(rig.W(), {0, 0, 0}, {0, 0, 1}, false);
+    auto target = std::make_shared<RenderTarget>(4, 4);
+    cam->SetTarget(target);
+    cam->SetClearMode(ClearMode::SolidColour);
+    cam->SetBackground(Colour::Blue());
+    auto* first = cam->Node()->AddComponent<Tint>();
+    rig.fx.Step();
+    EXPECT_EQ(first->runs, 1);
+    EXPECT_EQ(first->seen, (Colour32{0, 0, 255, 255}));  // the cleared image
+    EXPECT_EQ(target->Grid().At(0, 0), (Colour32{7, 0, 255, 255}));
+    EXPECT_EQ(target->LastBlit().material, first->material);
+
+    // Two effects chain: the second sees the first one's result.
+    auto* second = cam->Node()->AddComponent<Tint>();
+    rig.fx.Step();
+    EXPECT_EQ(second->seen, (Colour32{7, 0, 255, 255}));
+    EXPECT_EQ(target->LastBlit().material, second->material);
+
+    // Without a target the effect writes a stand-in for the screen.
+    cam->SetTarget(nullptr);
+    rig.fx.Step();
+    EXPECT_EQ(first->runs, 3);
+}
+
+TEST(RenderStep, RenderRendersOneCameraNowAndListenersRunBeforeItCulls) {
+    rendertest::RenderRig rig;
+    auto log = std::make_shared<Log>();
+    CameraView* cam = Camera(rig.W(), "cam", 0.0f, ~0u, log);
+    Box(rig.W(), "box", 0, {0, 0, 10}, log);
+    const auto id = CameraView::AddBeforeCullListener([&](CameraView& c) { log->push_back("listener@" + c.Node()->Name()); });
+    cam->SetEnabled(false);  // a disabled camera still renders when asked
+    cam->Render();
+    EXPECT_EQ(*log, (Log{"listener@cam", "cam:cull", "box:draw@cam", "cam:after"}));
+    EXPECT_EQ(cam->RenderCount(), 1);
+    CameraView::RemoveBeforeCullListener(id);
+    log->clear();
+    cam->Render();
+    EXPECT_EQ(log->front(), "cam:cull");
+}
+
+TEST(RenderStep, TheMainCameraIsTheFirstEnabledCameraOnAnActiveTaggedNode) {
+    rendertest::RenderRig rig;
+    World& w = rig.W();
+    EXPECT_EQ(CameraView::Main(w), nullptr);
+    CameraView* untagged = RenderBuilders::Camera(w, {}, {0, 0, 1}, false, "Plain");
+    CameraView* inactive = RenderBuilders::Camera(w, {}, {0, 0, 1}, true, "Inactive");
+    inactive->Node()->SetActive(false);
+    CameraView* disabled = RenderBuilders::Camera(w, {}, {0, 0, 1}, true, "Disabled");
+    disabled->SetEnabled(false);
+    SceneNode* parent = w.CreateNode("Rig");
+    SceneNode* child = w.CreateNode("Child", parent);
+    child->SetTag(CameraView::kMainCameraTag);
+    auto* nested = child->AddComponent<CameraView>();
+    CameraView* later = RenderBuilders::Camera(w, {}, {0, 0, 1}, true, "Later");
+    (void)untagged;
+    EXPECT_EQ(CameraView::Main(w), nested);  // roots in creation order, depth-first
+    nested->SetEnabled(false);
+    EXPECT_EQ(CameraView::Main(w), later);
+    disabled->SetEnabled(true);
+    EXPECT_EQ(CameraView::Main(w), disabled);
+}
+
+TEST(RenderStep, AListenerMayRemoveItselfOrAddAnotherWhileTheyRun) {
+    rendertest::RenderRig rig;
+    RenderBuilders::Camera(rig.W(), {}, {0, 0, 1});
+    std::vector<std::string> calls;
+    std::uint64_t self = 0;
+    self = CameraView::AddBeforeCullListener([&](CameraView&) {
+        calls.push_back("once");
+        CameraView::RemoveBeforeCullListener(self);
+        CameraView::AddBeforeCullListener([&](CameraView&) { calls.push_back("later"); });
+    });
+    rig.fx.Step(2);
+    EXPECT_EQ(calls, (std::vector<std::string>{"once", "later"}));
+}
+
+TEST(RenderStep, TheTestKitsLitGroundIsSeenByItsCamera) {
+    rendertest::RenderRig rig;
+    auto log = std::make_shared<Log>();
+    RenderBuilders::Camera(rig.W(), {0, 10, -10}, {0, 0, 0});
+    const auto ground = RenderBuilders::LitGround(rig.W(), 20.0f);
+    ground.node->AddComponent<HookLog>(log, "ground");
+    rig.fx.Step();
+    EXPECT_EQ(std::count(log->begin(), log->end(), "ground:draw@Main Camera"), 1);
+    EXPECT_EQ(ground.sun->Type(), LightType::Directional);
+    EXPECT_EQ(RenderRecorder::Materials(*ground.renderer),
+              (std::vector<std::string>{"Ground shader=Lorvik/Diffuse queue=2000 _MainTex=- _Color=FFFFFFFF"}));
+    EXPECT_EQ(rig.W().Find("GameMainLight"), ground.sun->Node());
+}

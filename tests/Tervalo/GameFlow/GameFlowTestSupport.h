@@ -1,0 +1,189 @@
+#pragma once
+// What the game-flow tests share: a stand-in platform, a frame host that
+// records what the frame driver and the registration ask of it, a
+// registry probe that records the passes' arguments, and the reset of
+// everything the start-up sets.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/Config/CColor_Configure.h"
+#include "HaldenEngine/Config/CSVListResource.h"
+#include "HaldenEngine/Config/CsvManager.h"
+#include "HaldenEngine/Config/GameXMLMgr.h"
+#include "HaldenEngine/Config/UndueCharXML.h"
+#include "HaldenEngine/Config/UndueWordXML.h"
+#include "HaldenEngine/Config/XMLManager.h"
+#include "HaldenEngine/CutScene/CutSceneMgr.h"
+#include "HaldenEngine/Download/BackDownLoadMgr.h"
+#include "HaldenEngine/Download/DownLoadHelper.h"
+#include "HaldenEngine/Download/DownLoadHelperManager.h"
+#include "HaldenEngine/Launcher/Launcher.h"
+#include "HaldenEngine/Resource/Resource.h"
+#include "HaldenEngine/Resource/ResourceManager.h"
+#include "HaldenEngine/Resource/ResourceManagerFactory.h"
+#include "HaldenEngine/Scene/SceneManager.h"
+#include "HaldenEngine/Scene/ShaderManager.h"
+#include "HaldenEngine/Sound/SoundManager.h"
+#include "Stage/testkit/WorldFixture.h"
+#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameFlow/GameFrame.h"
+#include "Tervalo/GameFlow/GameFrameHost.h"
+#include "Tervalo/GameFlow/GameLaunch.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Network/NetworkHelper.h"
+#include "Tervalo/Story/GameSceneAnimationMgr.h"
+#include "Tervalo/Story/MapPlotMgr.h"
+#include "Tervalo/World/GameEffectMgr.h"
+#include "Tervalo/World/GameRandEventMgr.h"
+#include "TervaloUtil/Hero/HeroXML.h"
+#include "TervaloUtil/Screens/ScreenView.h"
+#include "TervaloUtil/Tables/AllTableDefines.h"
+#include "Utilites/Config/CVexaGlobalCfg.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Config/GlobleConfig_IP.h"
+#include "Utilites/Config/InitGameCfg.h"
+#include "Utilites/Core/Singleton.h"
+#include "Utilites/Core/SingletonManager.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Utilites/Defines/CommonDefine.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Net/CNetworkDLL.h"
+#include "Utilites/Net/CacheMsg.h"
+#include "Utilites/Net/JasonMsgProcess.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Time/CServerTime.h"
+
+namespace flowtest {
+
+using Log = std::vector<std::string>;
+
+// "(now, elapsed)" of a pass, for logs.
+inline std::string Times(float fTime, float fDTime) {
+    return "(" + std::to_string(fTime) + ", " + std::to_string(fDTime) + ")";
+}
+
+class RecordingFrameHost : public GameFrameHost {
+public:
+    explicit RecordingFrameHost(std::shared_ptr<Log> log) : log_(std::move(log)) {}
+
+    void InputInit() override {
+        Add("InputMgr.Init");
+        GameFrameHost::InputInit();
+    }
+    void InputUpdate(float t, float dt) override { Add("InputMgr.Update" + Times(t, dt)); }
+    void DestroyInputManagers() override { Add("DestroyInputManagers"); }
+    void UIUpdate(float t, float dt) override { Add("UIUpdate.Update" + Times(t, dt)); }
+    void ExitSave() override { Add("UIUpdate.ExitSave"); }
+    bool HasMainRole() override { return mainRole; }
+    stage::Vector3 MainRolePosition() override { return position; }
+    void ChangeMapIDAndPos(int nMapID, const stage::Vector3& pos) override {
+        Add("ChangeMapIDAndPos " + std::to_string(nMapID) + " " + std::to_string(pos.x));
+    }
+    void ClearMainRole() override { Add("ClearMainRole"); }
+    void LoadFightAttributeNames() override { Add("CFightingLV2.LoadString"); }
+    void InstallSceneAnimationInterface() override {
+        Add("SceneAnimCmdLogic interface after " +
+            std::to_string(ResourceManagerFactory::GetManager(eRT_SceneAnim) != nullptr) + "/" +
+            std::to_string(ResourceManagerFactory::GetManager(eRT_MainVersionInfo) != nullptr));
+    }
+    void RegisterAllStateFunc() override { Add("ObjectState.RegisterAllStateFunc"); }
+    void InitAnimatorIds() override { Add("AnimatorHasID.Init"); }
+    void SetQuadtreeRadius(float r) override { Add("Quadtree.fRadius " + std::to_string(r)); }
+
+    bool mainRole = false;
+    stage::Vector3 position{0.0f};
+
+private:
+    void Add(std::string what) { log_->push_back(std::move(what)); }
+    std::shared_ptr<Log> log_;
+};
+
+// A registry entry that records the arguments of the passes it takes part in.
+class PassProbe : public Singleton {
+public:
+    explicit PassProbe(std::shared_ptr<Log> log) : Singleton(true), log_(std::move(log)) {}
+    void SingletonBeforeUpdate(float t, float dt) override { log_->push_back("before" + Times(t, dt)); }
+    void SingletonUpdate(float t, float dt) override { log_->push_back("update" + Times(t, dt)); }
+    void SingletonAfterUpdate(float t, float dt) override { log_->push_back("after" + Times(t, dt)); }
+
+private:
+    std::shared_ptr<Log> log_;
+};
+
+// Everything the start-up sets, back to how the program starts.
+inline void ResetGameFlow() {
+    GameData::ResetInstance();
+    GameFrame::ResetInstance();
+    GameFrame::SetHost(nullptr);
+    GameMain::ResetInstance();
+    GameLogicManager::ResetInstance();
+    GameLaunch::ResetStatics();
+    LogicCommon::ResetInstance();
+    LogicCommon::ResetStatics();
+    SceneManager::ResetInstance();
+    SoundManager::ResetInstance();
+    ShaderManager::ResetInstance();
+    CutSceneMgr::ResetInstance();
+    GameEffectMgr::ResetInstance();
+    GameRandEventMgr::ResetInstance();
+    GameSceneAnimationMgr::ResetInstance();
+    MapPlotMgr::ResetInstance();
+    ResourceManagerFactory::ResetToDefaults();
+    ResourceManager::SetDownloadSlot(nullptr);
+    DownLoadHelperManager::ResetInstance();
+    DownLoadHelper::ResetToDefaults();
+    CsvManager::ResetInstance();
+    DataBlockFactoryManager::ResetInstance();
+    CSVListResource::ResetStatics();
+    Resource::ResetStatics();
+    AllTableDefines::ResetStatics();
+    ScreenView::SetLabelTextLookup(nullptr);
+    MsgMgr::ResetInstance();
+    MsgMgrInstance::ResetInstance();
+    CacheMsg::ResetInstance();
+    NetworkUtility::ResetToDefaults();
+    NetworkHelper::ResetToDefaults();
+    JasonMsgProcess::ResetInstance();
+    CNetworkDLL::ResetToDefaults();
+    XMLManager::ResetInstance();
+    GameXMLMgr::ResetInstance();
+    BackDownLoadMgr::ResetInstance();
+    CColor_Configure::ResetInstance();
+    CommonXML::ResetInstance();
+    HeroXML::ResetInstance();
+    UndueCharXML::ResetInstance();
+    UndueWordXML::ResetInstance();
+    Launcher::ResetInstance();
+    CServerTime::ResetInstance();
+    InitGameCfg::s_Instance.reset();
+    GlobleConfig::ResetToDefaults();
+    GlobleConfig_IP::ResetToDefaults();
+    CommonDefine::ResetToDefaults();
+    CVexaGlobalCfg::ResetToDefaults();
+    DebugCustom::ResetToDefaults();
+    SingletonManager::ResetInstance();
+}
+
+class GameFlowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ResetGameFlow();
+        GameFrame::SetHost(host);
+    }
+    void TearDown() override { ResetGameFlow(); }
+
+    stage::WorldFixture fx;
+    std::shared_ptr<Log> log = std::make_shared<Log>();
+    std::shared_ptr<RecordingFrameHost> host = std::make_shared<RecordingFrameHost>(log);
+};
+
+}  // namespace flowtest

@@ -29,7 +29,9 @@ SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inc")
 # Program folders, and whether they may use the test kits and test folders.
 PROGRAM_FOLDERS = {"app": False, "bench": True, "tests/fuzz": True}
 NOT_TESTS = ("fixtures", "fuzz")
-INCLUDE = re.compile(r'^\s*#\s*include\s*"([^"]+)"')
+# A quoted include, or one in angle brackets (which names a path from an
+# include root, so a project header written that way is checked too).
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
 DECLARATION = re.compile(r"\btervalo_add_(layer|group)\s*\(([^)]*)\)")
 
 
@@ -179,9 +181,9 @@ class Checker:
 
     # The tree path of an include: beside the including file when such a
     # file exists, else from an include root (the tree or the generated one).
-    def resolve(self, source_dir, included):
+    def resolve(self, source_dir, included, quoted):
         candidate = os.path.normpath(os.path.join(source_dir, included))
-        if os.path.exists(candidate):
+        if quoted and os.path.exists(candidate):
             inside_gen = self.gen and candidate.startswith(self.gen + os.sep)
             return rel(self.gen if inside_gen else self.root, candidate)
         return os.path.normpath(included).replace(os.sep, "/")
@@ -195,13 +197,15 @@ class Checker:
                 m = INCLUDE.match(line)
                 if not m:
                     continue
-                target_path = self.resolve(os.path.dirname(path), m.group(1))
-                target = self.owner(target_path)
+                quoted = m.group(1) is not None
+                included = m.group(1) if quoted else m.group(2)
+                target = self.owner(self.resolve(os.path.dirname(path), included, quoted))
                 if target is None:
                     continue
                 why = self.refusal(who, target)
                 if why:
-                    self.errors.append(f"{tree_path}:{number}: #include \"{m.group(1)}\": {why}")
+                    written = f'"{included}"' if quoted else f"<{included}>"
+                    self.errors.append(f"{tree_path}:{number}: #include {written}: {why}")
 
     def run(self):
         for path in walk(self.root):

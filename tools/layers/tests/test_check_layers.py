@@ -39,7 +39,8 @@ class LayerCheck(unittest.TestCase):
                 self.write(root, path, text)
             for path in HEADERS:
                 self.write(root, path, "#pragma once\n")
-            self.write(gen if generated else root, file, f'#pragma once\n  #  include "{include}"\n')
+            written = include if include.startswith("<") else f'"{include}"'
+            self.write(gen if generated else root, file, f'#pragma once\n  #  include {written}\n')
             return check_layers.Checker(root, gen).run()
 
     @staticmethod
@@ -65,6 +66,8 @@ class LayerCheck(unittest.TestCase):
             ("tests/fuzz/fuzz_list.cpp", "Low/Sub/List.h"),
             ("tests/fuzz/fuzz_list.cpp", "tests/High/HighSupport.h"),
             ("tools/gen/Tool.cpp", "High/Game.h"),     # outside every layer
+            ("High/Play.cpp", "<Low/Sub/List.h>"),
+            ("Low/Sub/List.cpp", "<string>"),            # no file of the tree
         ]
         for file, include in cases:
             with self.subTest(file=file, include=include):
@@ -86,12 +89,14 @@ class LayerCheck(unittest.TestCase):
             ("app/main/App.cpp", "Base/kit/Fixture.h", "the program folder app includes the test kit Base_kit"),
             ("app/main/App.cpp", "tests/Low/LowSupport.h", "the program folder app includes a test folder"),
             ("bench/ListBench.cpp", "app/main/App.h", "the program folder bench includes the program folder app"),
+            ("Low/Sub/List.cpp", "<High/Game.h>", "layer Low includes High, which sits above it"),
         ]
         for file, include, reason in cases:
             with self.subTest(file=file, include=include):
                 errors = self.check(file, include)
                 self.assertEqual(len(errors), 1, errors)
-                self.assertTrue(errors[0].startswith(f'{file}:2: #include "{include}": '), errors[0])
+                written = include if include.startswith("<") else f'"{include}"'
+                self.assertTrue(errors[0].startswith(f"{file}:2: #include {written}: "), errors[0])
                 self.assertIn(reason, errors[0])
 
     def test_generated_sources_are_checked_as_if_in_the_tree(self):

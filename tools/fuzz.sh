@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer harnesses of the readers of outside input (clang,
-# AddressSanitizer and UndefinedBehaviorSanitizer, in build-fuzz) and runs
-# each on its seed corpus for a bounded time. Exits non-zero when a harness
+# AddressSanitizer and UndefinedBehaviorSanitizer, in the sanitizer build
+# build-san that tools/test.sh shares) and runs each on its seed corpus for a
+# bounded time. Exits non-zero when a harness
 # finds a crash, a leak, a sanitizer report or a time-out.
 #
 #   tools/fuzz.sh                         every harness for 10 seconds (CI)
@@ -10,9 +11,9 @@
 #
 # TERVALO_FUZZ_JOBS sets how many harnesses run at once (default: 4, or half
 # the processors when fewer). The corpus each run grows is kept in
-# build-fuzz/corpus/<name> and used again by the next run; a failing input
-# is written to build-fuzz/artifacts/<name>/ and can be replayed with
-# `build-fuzz/tests/fuzz/fuzz_<name> FILE` (TERVALO_FUZZ_LOG=1 shows the
+# build-san/fuzz/corpus/<name> and used again by the next run; a failing
+# input is written to build-san/fuzz/artifacts/<name>/ and can be replayed with
+# `build-san/tests/fuzz/fuzz_<name> FILE` (TERVALO_FUZZ_LOG=1 shows the
 # client's log lines while it runs).
 set -euo pipefail
 
@@ -48,12 +49,13 @@ main() {
   cpus=$(nproc)
   jobs=${TERVALO_FUZZ_JOBS:-$(( cpus / 2 < 4 ? (cpus / 2 > 0 ? cpus / 2 : 1) : 4 ))}
 
-  out=build-fuzz
-  cmake -S . -B "$out" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DTERVALO_FUZZ=ON -DTERVALO_WERROR=OFF -DTERVALO_BENCH=OFF >/dev/null
-  cmake --build "$out" -j "$cpus" --target fuzz_harnesses
+  build=build-san
+  bash tools/configure-san.sh >/dev/null
+  cmake --build "$build" -j "$cpus" --target fuzz_harnesses
 
-  bin="$out/tests/fuzz"
+  bin="$build/tests/fuzz"
+  out="$build/fuzz"
+  mkdir -p "$out"
   seeds="$out/seeds"
   rm -rf "$seeds"
   python3 tests/fuzz/make_corpus.py "$seeds"

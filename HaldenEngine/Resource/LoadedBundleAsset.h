@@ -5,7 +5,7 @@
 #include <memory>
 #include <utility>
 
-#include "Stage/assets/Asset.h"
+#include "Stage/core/Asset.h"
 #include "Stage/assets/BundleFile.h"
 
 class LoadedBundleAsset : public stage::Asset {

@@ -4,7 +4,7 @@
 // a name that is absolute, climbs with "..", holds a control character or
 // would leave the root through a link is refused with a logged error.
 
-#include "Stage/assets/Asset.h"
+#include "Stage/core/Asset.h"
 #include "Stage/assets/TemplateSource.h"
 
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "Stage/assets/NodeDocumentLoader.h"
 #include "Stage/assets/TextAsset.h"
 
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 #include <zip.h>
 

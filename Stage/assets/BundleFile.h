@@ -9,7 +9,7 @@
 // becomes a NodeTemplate, a document of another registered format goes to
 // its reader, and everything else is a TextAsset with the raw bytes.
 
-#include "Stage/assets/Asset.h"
+#include "Stage/core/Asset.h"
 #include "Stage/assets/TemplateSource.h"
 
 #include <cstdint>

@@ -21,7 +21,7 @@
 #include "Stage/assets/TemplateSource.h"
 #include "Stage/scene/NodeTemplate.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // A text or binary asset: the bytes of one bundle entry or raw file.
 
-#include "Stage/assets/Asset.h"
+#include "Stage/core/Asset.h"
 
 #include <cstdint>
 #include <string>

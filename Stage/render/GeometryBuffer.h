@@ -6,7 +6,7 @@
 // channel whose length is not the vertex count is refused with a logged
 // error and changes nothing.
 
-#include "Stage/assets/Asset.h"
+#include "Stage/core/Asset.h"
 #include "Stage/math/Bounds.h"
 #include "Stage/math/Colour.h"
 #include "Stage/math/Vectors.h"

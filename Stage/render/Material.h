@@ -5,7 +5,7 @@
 // reads the default of its shader in the ShaderCatalog, then the caller's.
 // A copy keeps every property (the engine's material copy constructor).
 
-#include "Stage/assets/Asset.h"
+#include "Stage/core/Asset.h"
 #include "Stage/render/PropertyBag.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 // properties. Find of an unknown name gives none and logs a warning, as the
 // game's shader lookups expect.
 
-#include "Stage/assets/Asset.h"
+#include "Stage/core/Asset.h"
 #include "Stage/render/PropertyBag.h"
 
 #include <map>

@@ -3,7 +3,7 @@
 // (RenderTarget) or a 3D table (VolumeTable). Textures are assets with a
 // name, a size and the sampling settings that shaders would read.
 
-#include "Stage/assets/Asset.h"
+#include "Stage/core/Asset.h"
 
 namespace stage {
 

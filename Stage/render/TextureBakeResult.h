@@ -3,7 +3,7 @@
 // materials its combined meshes use. Model assets carry them; the mesh
 // combiner takes one.
 
-#include "Stage/assets/Asset.h"
+#include "Stage/core/Asset.h"
 
 #include <memory>
 #include <vector>

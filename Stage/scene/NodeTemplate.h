@@ -8,7 +8,7 @@
 // copied tree are pointed at the matching copies; references to anything
 // outside stay as they are.
 
-#include "Stage/assets/Asset.h"
+#include "Stage/core/Asset.h"
 
 #include <memory>
 #include <string>

@@ -1,5 +1,6 @@
 #include "Stage/scene/SettingsReader.h"
 
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include <cmath>

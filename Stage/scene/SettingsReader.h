@@ -10,7 +10,7 @@
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <functional>

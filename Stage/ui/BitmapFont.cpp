@@ -2,6 +2,7 @@
 
 #include "Stage/runtime/Utf8.h"
 
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include <cmath>

@@ -18,9 +18,9 @@
 //                   "x": 0, "y": 0 }, { "code": 8364, "advance": 12 } ],
 //     "kerning": [ ["A", "V", -2] ] }
 
-#include "Stage/assets/Asset.h"
+#include "Stage/core/Asset.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <memory>

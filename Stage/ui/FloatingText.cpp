@@ -5,6 +5,7 @@
 #include "Stage/scene/World.h"
 #include "Stage/ui/TextLabel.h"
 
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>

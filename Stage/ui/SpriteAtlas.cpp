@@ -1,5 +1,6 @@
 #include "Stage/ui/SpriteAtlas.h"
 
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include <cmath>

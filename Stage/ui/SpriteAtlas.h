@@ -9,10 +9,10 @@
 //                    "border": [4, 4, 4, 4], "padding": [0, 0, 0, 0] } ] }
 // border and padding are [left, bottom, right, top].
 
-#include "Stage/assets/Asset.h"
+#include "Stage/core/Asset.h"
 #include "Stage/ui/UiMaterial.h"
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include <cstdint>
 #include <map>

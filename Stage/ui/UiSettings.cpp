@@ -1,5 +1,7 @@
 #include "Stage/ui/UiSettings.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cmath>
 #include <limits>
 

@@ -7,6 +7,7 @@
 #include "Stage/ui/UiSettings.h"
 #include "Stage/ui/Widget.h"
 
+#include <nlohmann/json.hpp>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>

@@ -30,19 +30,19 @@
 namespace screenview {
 
 template <class T>
-constexpr WidgetKind kKindOf = WidgetKind::Object;
-template <> constexpr WidgetKind kKindOf<stage::TextLabel> = WidgetKind::Label;
-template <> constexpr WidgetKind kKindOf<stage::PushButton> = WidgetKind::Button;
-template <> constexpr WidgetKind kKindOf<stage::ImageSprite> = WidgetKind::Sprite;
-template <> constexpr WidgetKind kKindOf<stage::TextureImage> = WidgetKind::Texture;
-template <> constexpr WidgetKind kKindOf<stage::GridLayout> = WidgetKind::Grid;
-template <> constexpr WidgetKind kKindOf<stage::TableLayout> = WidgetKind::Table;
-template <> constexpr WidgetKind kKindOf<stage::ScrollArea> = WidgetKind::Scroll;
-template <> constexpr WidgetKind kKindOf<stage::CheckToggle> = WidgetKind::Toggle;
-template <> constexpr WidgetKind kKindOf<stage::ValueSlider> = WidgetKind::Slider;
-template <> constexpr WidgetKind kKindOf<stage::TextField> = WidgetKind::Input;
-template <> constexpr WidgetKind kKindOf<stage::PopupList> = WidgetKind::Popup;
-template <> constexpr WidgetKind kKindOf<stage::UiViewport> = WidgetKind::Viewport;
+inline constexpr WidgetKind kKindOf = WidgetKind::Object;
+template <> inline constexpr WidgetKind kKindOf<stage::TextLabel> = WidgetKind::Label;
+template <> inline constexpr WidgetKind kKindOf<stage::PushButton> = WidgetKind::Button;
+template <> inline constexpr WidgetKind kKindOf<stage::ImageSprite> = WidgetKind::Sprite;
+template <> inline constexpr WidgetKind kKindOf<stage::TextureImage> = WidgetKind::Texture;
+template <> inline constexpr WidgetKind kKindOf<stage::GridLayout> = WidgetKind::Grid;
+template <> inline constexpr WidgetKind kKindOf<stage::TableLayout> = WidgetKind::Table;
+template <> inline constexpr WidgetKind kKindOf<stage::ScrollArea> = WidgetKind::Scroll;
+template <> inline constexpr WidgetKind kKindOf<stage::CheckToggle> = WidgetKind::Toggle;
+template <> inline constexpr WidgetKind kKindOf<stage::ValueSlider> = WidgetKind::Slider;
+template <> inline constexpr WidgetKind kKindOf<stage::TextField> = WidgetKind::Input;
+template <> inline constexpr WidgetKind kKindOf<stage::PopupList> = WidgetKind::Popup;
+template <> inline constexpr WidgetKind kKindOf<stage::UiViewport> = WidgetKind::Viewport;
 
 // The stores of a view's bind switch, one per widget type, each checking
 // that the field's type is the one of the kind the description gives.

@@ -14,6 +14,7 @@
 #include "Stage/testkit/WorldFixture.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <string>

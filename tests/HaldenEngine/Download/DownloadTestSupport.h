@@ -146,16 +146,26 @@ protected:
     }
 
     // Offers the resource; the continuation records what it saw.
+    // A resource still queued when the test ends is handed back at tear-down,
+    // after the test's outcomes are gone: its continuation then finds none.
     struct Outcome {
         int calls = 0;
         bool succeeded = false;
         std::int64_t frame = -1;
+        std::shared_ptr<Outcome*> self = std::make_shared<Outcome*>(this);
+
+        Outcome() = default;
+        Outcome(const Outcome&) = delete;
+        Outcome& operator=(const Outcome&) = delete;
+        ~Outcome() { *self = nullptr; }
     };
-    bool Offer(const std::shared_ptr<Resource>& res, Outcome& out) {
-        return helper->HelpMe(res, [this, &out](const std::shared_ptr<Resource>& r) {
-            ++out.calls;
-            out.succeeded = r && r->m_bDownloadSucceed;
-            out.frame = passes;
+    bool Offer(const std::shared_ptr<Resource>& res, Outcome& outcome) {
+        return helper->HelpMe(res, [this, slot = outcome.self](const std::shared_ptr<Resource>& r) {
+            Outcome* out = *slot;
+            if (!out) return;
+            ++out->calls;
+            out->succeeded = r && r->m_bDownloadSucceed;
+            out->frame = passes;
             EXPECT_TRUE(loop->InPhase(stage::FramePhase::Frame) || !inFrames) << "continuation outside a pass";
         });
     }

@@ -13,6 +13,7 @@
 #include "Stage/scene/World.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace stage;
 

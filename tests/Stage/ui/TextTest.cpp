@@ -8,6 +8,7 @@
 #include "Stage/ui/TextMeasure.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 using namespace stage;
 

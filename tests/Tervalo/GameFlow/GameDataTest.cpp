@@ -77,7 +77,7 @@ TEST_F(GameFlowTest, PersistentObjectsAreFoundByTheirNames) {
     GameData::GetInstance().InitCompleted();
     EXPECT_EQ(ui->GetClearMode(), stage::ClearMode::DepthOnly);
     EXPECT_EQ(effect->GetClearMode(), stage::ClearMode::SolidColour);
-    EXPECT_EQ(effect->Background(), stage::Colour(0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(effect->Background(), stage::Colour::Clear());
     EXPECT_EQ(ResourceManagerFactory::GCCount(), 1);
 }
 

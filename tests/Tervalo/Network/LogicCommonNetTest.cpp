@@ -8,7 +8,7 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Utilites/Time/CServerTime.h"
-#include "tests/Utilites/MsgMgrFixture.h"
+#include "tests/Tervalo/Network/MsgMgrFixture.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 #include "tests/Stage/net/TestPeer.h"
+#include "tests/Tervalo/Network/MsgMgrFixture.h"
 #include "tests/Tervalo/Network/QuietJasonServices.h"
-#include "tests/Utilites/MsgMgrFixture.h"
 
 namespace {
 

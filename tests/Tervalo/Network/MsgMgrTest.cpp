@@ -11,7 +11,7 @@
 #include "Utilites/Core/SingletonManager.h"
 #include "Utilites/Core/SingletonName.h"
 #include "Utilites/Streams/NativeCursor.h"
-#include "tests/Utilites/MsgMgrFixture.h"
+#include "tests/Tervalo/Network/MsgMgrFixture.h"
 
 namespace {
 

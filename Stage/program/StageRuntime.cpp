@@ -1,4 +1,4 @@
-#include "Stage/core/StageRuntime.h"
+#include "Stage/program/StageRuntime.h"
 
 #include "Stage/anim/AnimKinds.h"
 #include "Stage/audio/AudioKinds.h"

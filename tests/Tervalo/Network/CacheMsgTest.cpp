@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Stage/core/LogSink.h"
-#include "tests/Utilites/MsgMgrFixture.h"
+#include "tests/Tervalo/Network/MsgMgrFixture.h"
 
 namespace {
 

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Configures the sanitizer build in build-san: clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, the fuzzer's coverage instrumentation, the tests
+# and the fuzz harnesses, no benchmarks. tools/test.sh runs the tests in it,
+# tools/fuzz.sh the harnesses.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+# Warnings are errors in the release build (gcc); clang's own warnings are
+# not made errors here, so a clang-only warning never hides a sanitizer run.
+cmake -S . -B build-san -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DTERVALO_SANITIZE=ON -DTERVALO_FUZZ=ON -DTERVALO_WERROR=OFF -DTERVALO_BENCH=OFF "$@"

@@ -1,0 +1,242 @@
+#!/usr/bin/env python3
+"""Refuses an #include that reaches a layer the including code does not link.
+
+The layers and what each links are read from the tervalo_add_layer and
+tervalo_add_group declarations of the CMakeLists.txt files (see
+cmake/TervaloLayer.cmake), so the build and this check hold one order. A file
+belongs to the deepest layer folder that holds it. Then:
+
+  - a layer's file includes its own layer or one it links, directly or not;
+  - tests/<Layer>/ is the test program of that layer: it includes that layer,
+    what the layer links, their test folders and test kits (TESTS_ONLY
+    layers) built on no more than that;
+  - app/ is the client on top: any layer but a test kit;
+  - bench/ and tests/fuzz/ are programs on top that measure and try the
+    layers: any layer, the test kits and the test folders' helpers.
+
+    python3 tools/layers/check_layers.py [--root DIR] [--gen DIR]
+
+--gen names the folder of the generated sources (build/gen), checked as if
+they stood in the source tree. Exits 1 with one line per refused include.
+"""
+
+import argparse
+import os
+import re
+import sys
+
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc", ".inc")
+# Program folders, and whether they may use the test kits and test folders.
+PROGRAM_FOLDERS = {"app": False, "bench": True, "tests/fuzz": True}
+NOT_TESTS = ("fixtures", "fuzz")
+# A quoted include, or one in angle brackets (which names a path from an
+# include root, so a project header written that way is checked too).
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)')
+DECLARATION = re.compile(r"\btervalo_add_(layer|group)\s*\(([^)]*)\)")
+
+
+class Layer:
+    def __init__(self, name, folder, deps, tests_only, declared_in):
+        self.name = name
+        self.folder = folder  # None for a group
+        self.deps = deps
+        self.tests_only = tests_only
+        self.declared_in = declared_in
+
+
+def skipped_folder(name):
+    return name.startswith(".") or name.startswith("build") or name == "content"
+
+
+def walk(root):
+    for folder, subfolders, files in os.walk(root):
+        subfolders[:] = sorted(d for d in subfolders if not skipped_folder(d))
+        for f in sorted(files):
+            yield os.path.join(folder, f)
+
+
+def rel(root, path):
+    return os.path.relpath(path, root).replace(os.sep, "/")
+
+
+def read_layers(root):
+    layers = {}
+    for path in walk(root):
+        if os.path.basename(path) != "CMakeLists.txt":
+            continue
+        with open(path, encoding="utf-8") as f:
+            text = "\n".join(line.split("#", 1)[0] for line in f)
+        base = rel(root, os.path.dirname(path))
+        for kind, body in DECLARATION.findall(text):
+            words = [w for w in body.split() if "${" not in w]
+            if not words:
+                continue
+            name, folder, deps, tests_only, key = words[0], base, [], False, None
+            for w in words[1:]:
+                if w in ("DIR", "DEPS"):
+                    key = w
+                elif w == "TESTS_ONLY":
+                    tests_only = True
+                elif key == "DIR":
+                    folder = base + "/" + w if base != "." else w
+                elif key == "DEPS" and "::" not in w:
+                    deps.append(w)
+            layers[name] = Layer(name, folder if kind == "layer" else None, deps, tests_only,
+                                 rel(root, path))
+    return layers
+
+
+class Checker:
+    def __init__(self, root, gen=None):
+        self.root = os.path.abspath(root)
+        self.gen = os.path.abspath(gen) if gen else None
+        self.layers = read_layers(self.root)
+        self.by_folder = sorted(((l.folder, l) for l in self.layers.values() if l.folder not in (None, ".")),
+                                key=lambda p: -len(p[0]))
+        self.errors = []
+        self.closures = {}
+
+    # Every layer that `name` links, directly or through others.
+    def closure(self, name):
+        if name not in self.closures:
+            seen = set()
+            stack = list(self.layers[name].deps) if name in self.layers else []
+            while stack:
+                d = stack.pop()
+                if d in seen or d not in self.layers:
+                    continue
+                seen.add(d)
+                stack.extend(self.layers[d].deps)
+            self.closures[name] = seen
+        return self.closures[name]
+
+    # What a path of the tree (relative to the root) belongs to:
+    # ("layer", Layer), ("tests", Layer), ("program", folder) or None.
+    def owner(self, path):
+        for folder in PROGRAM_FOLDERS:
+            if path.startswith(folder + "/"):
+                return ("program", folder)
+        parts = path.split("/")
+        if parts[0] == "tests" and len(parts) > 2 and parts[1] not in NOT_TESTS:
+            layer = self.layers.get(parts[1])
+            return ("tests", layer) if layer else None
+        for folder, layer in self.by_folder:
+            if path.startswith(folder + "/"):
+                return ("layer", layer)
+        return None
+
+    def reach(self, layer):
+        return {layer.name} | self.closure(layer.name)
+
+    # Why `who` may not include `target` (both owners), or None.
+    def refusal(self, who, target):
+        kind, what = who
+        if kind == "program":
+            return self.program_refusal(what, target)
+        if target[0] == "program":
+            return f"{what.name} includes the program folder {target[1]}"
+        if kind == "layer":
+            return self.layer_refusal(what, target)
+        return self.tests_refusal(what, target)
+
+    def program_refusal(self, folder, target):
+        tkind, twhat = target
+        if PROGRAM_FOLDERS[folder] and tkind in ("layer", "tests"):
+            return None
+        if tkind == "layer" and twhat.tests_only:
+            return f"the program folder {folder} includes the test kit {twhat.name}; only tests do"
+        if tkind == "tests":
+            return f"the program folder {folder} includes a test folder"
+        if tkind == "program" and twhat != folder:
+            return f"the program folder {folder} includes the program folder {twhat}"
+        return None
+
+    def layer_refusal(self, layer, target):
+        tkind, twhat = target
+        if tkind == "tests":
+            return f"layer {layer.name} includes a test folder"
+        if twhat.name in self.reach(layer):
+            return None
+        return self.not_linked(layer, twhat)
+
+    def tests_refusal(self, layer, target):
+        tkind, twhat = target
+        reach = self.reach(layer)
+        if twhat.name in reach:
+            return None
+        if tkind == "tests":
+            return f"the tests of {layer.name} include the tests of {twhat.name}, which {layer.name} does not link"
+        if twhat.tests_only and self.closure(twhat.name) <= reach:
+            return None
+        above = " (it sits above it)" if layer.name in self.closure(twhat.name) else ""
+        return f"the tests of {layer.name} include {twhat.name}, which {layer.name} does not link{above}"
+
+    def not_linked(self, what, target):
+        if what.name in self.closure(target.name):
+            return f"layer {what.name} includes {target.name}, which sits above it"
+        if target.tests_only:
+            return f"layer {what.name} includes the test kit {target.name}; only tests do"
+        return (f"layer {what.name} includes {target.name}, which it does not link "
+                f"(add it to the DEPS in {what.declared_in} when it sits below)")
+
+    # The tree path of an include: beside the including file when such a
+    # file exists, else from an include root (the tree or the generated one).
+    def resolve(self, source_dir, included, quoted):
+        candidate = os.path.normpath(os.path.join(source_dir, included))
+        if quoted and os.path.exists(candidate):
+            inside_gen = self.gen and candidate.startswith(self.gen + os.sep)
+            return rel(self.gen if inside_gen else self.root, candidate)
+        return os.path.normpath(included).replace(os.sep, "/")
+
+    def check_file(self, path, tree_path):
+        who = self.owner(tree_path)
+        if who is None:
+            return
+        with open(path, encoding="utf-8", errors="replace") as f:
+            for number, line in enumerate(f, 1):
+                m = INCLUDE.match(line)
+                if not m:
+                    continue
+                quoted = m.group(1) is not None
+                included = m.group(1) if quoted else m.group(2)
+                target = self.owner(self.resolve(os.path.dirname(path), included, quoted))
+                if target is None:
+                    continue
+                why = self.refusal(who, target)
+                if why:
+                    written = f'"{included}"' if quoted else f"<{included}>"
+                    self.errors.append(f"{tree_path}:{number}: #include {written}: {why}")
+
+    def run(self):
+        for path in walk(self.root):
+            if path.endswith(SOURCE_SUFFIXES):
+                self.check_file(path, rel(self.root, path))
+        if self.gen and os.path.isdir(self.gen):
+            for path in walk(self.gen):
+                if path.endswith(SOURCE_SUFFIXES):
+                    self.check_file(path, rel(self.gen, path))
+        return self.errors
+
+
+def main(argv=None):
+    here = os.path.dirname(os.path.abspath(__file__))
+    parser = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
+    parser.add_argument("--root", default=os.path.dirname(os.path.dirname(here)))
+    parser.add_argument("--gen", help="the generated sources (build/gen)")
+    args = parser.parse_args(argv)
+    checker = Checker(args.root, args.gen)
+    if not checker.layers:
+        print(f"check_layers: no layer declarations under {args.root}", file=sys.stderr)
+        return 2
+    errors = checker.run()
+    for e in errors:
+        print(e, file=sys.stderr)
+    if errors:
+        print(f"check_layers: {len(errors)} include(s) against the layer order", file=sys.stderr)
+        return 1
+    print(f"check_layers: {len(checker.layers)} layers, every include points down")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

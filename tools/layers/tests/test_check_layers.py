@@ -1,0 +1,124 @@
+"""The layer check on small trees: each case adds one include to a tree that
+passes and expects it taken, or refused with the reason."""
+
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.dirname(HERE))
+
+import check_layers  # noqa: E402
+
+DECLARATIONS = {
+    "Base/CMakeLists.txt": """
+        # the modules, bottom first
+        tervalo_add_layer(Base_core DIR core DEPS Threads::Threads)
+        tervalo_add_layer(Base_scene DIR scene DEPS Base_core
+          ZLIB::ZLIB)
+        tervalo_add_group(Base DEPS Base_scene)
+        tervalo_add_layer(Base_kit DIR kit TESTS_ONLY DEPS Base)
+    """,
+    "Low/CMakeLists.txt": "tervalo_add_layer(Low DEPS Base fmt::fmt)\n",
+    "Side/CMakeLists.txt": "tervalo_add_layer(Side DEPS Low)\n",
+    "Mid/CMakeLists.txt": "tervalo_add_layer(Mid DEPS Low)\n",
+    "High/CMakeLists.txt": "tervalo_add_layer(High DEPS Mid)  # not Side\n",
+}
+
+HEADERS = ["Base/core/Clock.h", "Base/scene/Node.h", "Base/kit/Fixture.h", "Low/Sub/List.h", "Side/Map.h",
+           "Mid/Net.h", "High/Game.h", "tests/Low/LowSupport.h", "tests/High/HighSupport.h", "app/main/App.h"]
+
+
+class LayerCheck(unittest.TestCase):
+    def check(self, file, include, generated=False):
+        with tempfile.TemporaryDirectory() as root:
+            gen = os.path.join(root, "build", "gen")
+            for path, text in DECLARATIONS.items():
+                self.write(root, path, text)
+            for path in HEADERS:
+                self.write(root, path, "#pragma once\n")
+            written = include if include.startswith("<") else f'"{include}"'
+            self.write(gen if generated else root, file, f'#pragma once\n  #  include {written}\n')
+            return check_layers.Checker(root, gen).run()
+
+    @staticmethod
+    def write(root, path, text):
+        full = os.path.join(root, path)
+        os.makedirs(os.path.dirname(full), exist_ok=True)
+        with open(full, "w", encoding="utf-8") as f:
+            f.write(text)
+
+    def test_includes_down_the_order_are_taken(self):
+        cases = [
+            ("High/Play.cpp", "High/Game.h"),          # its own layer
+            ("High/Play.cpp", "Low/Sub/List.h"),       # through Mid
+            ("High/Play.cpp", "Base/core/Clock.h"),    # through the group
+            ("Base/scene/Node.cpp", "../core/Clock.h"),
+            ("tests/High/PlayTest.cpp", "tests/Low/LowSupport.h"),
+            ("tests/High/PlayTest.cpp", "Base/kit/Fixture.h"),
+            ("tests/Low/ListTest.cpp", "LowSupport.h"),            # beside it
+            ("app/main/App.cpp", "High/Game.h"),
+            ("app/main/App.cpp", "App.h"),
+            ("bench/ListBench.cpp", "Side/Map.h"),
+            ("bench/ListBench.cpp", "Base/kit/Fixture.h"),
+            ("tests/fuzz/fuzz_list.cpp", "Low/Sub/List.h"),
+            ("tests/fuzz/fuzz_list.cpp", "tests/High/HighSupport.h"),
+            ("tools/gen/Tool.cpp", "High/Game.h"),     # outside every layer
+            ("High/Play.cpp", "<Low/Sub/List.h>"),
+            ("Low/Sub/List.cpp", "<string>"),            # no file of the tree
+        ]
+        for file, include in cases:
+            with self.subTest(file=file, include=include):
+                self.assertEqual(self.check(file, include), [])
+
+    def test_includes_against_the_order_are_refused_with_the_reason(self):
+        cases = [
+            ("Low/Sub/List.cpp", "High/Game.h", "layer Low includes High, which sits above it"),
+            ("Base/core/Clock.cpp", "../scene/Node.h", "layer Base_core includes Base_scene, which sits above it"),
+            ("High/Play.cpp", "Side/Map.h",
+             "layer High includes Side, which it does not link (add it to the DEPS in High/CMakeLists.txt"),
+            ("Base/scene/Node.cpp", "Base/kit/Fixture.h", "Base_scene includes Base_kit, which sits above it"),
+            ("Mid/Net.cpp", "Base/kit/Fixture.h", "layer Mid includes the test kit Base_kit; only tests do"),
+            ("Mid/Net.cpp", "tests/Low/LowSupport.h", "layer Mid includes a test folder"),
+            ("Mid/Net.cpp", "app/main/App.h", "Mid includes the program folder app"),
+            ("tests/Low/ListTest.cpp", "Mid/Net.h", "the tests of Low include Mid, which Low does not link (it sits"),
+            ("tests/Low/ListTest.cpp", "tests/High/HighSupport.h", "the tests of Low include the tests of High"),
+            ("tests/Low/ListTest.cpp", "../High/HighSupport.h", "the tests of Low include the tests of High"),
+            ("app/main/App.cpp", "Base/kit/Fixture.h", "the program folder app includes the test kit Base_kit"),
+            ("app/main/App.cpp", "tests/Low/LowSupport.h", "the program folder app includes a test folder"),
+            ("bench/ListBench.cpp", "app/main/App.h", "the program folder bench includes the program folder app"),
+            ("Low/Sub/List.cpp", "<High/Game.h>", "layer Low includes High, which sits above it"),
+        ]
+        for file, include, reason in cases:
+            with self.subTest(file=file, include=include):
+                errors = self.check(file, include)
+                self.assertEqual(len(errors), 1, errors)
+                written = include if include.startswith("<") else f'"{include}"'
+                self.assertTrue(errors[0].startswith(f"{file}:2: #include {written}: "), errors[0])
+                self.assertIn(reason, errors[0])
+
+    def test_generated_sources_are_checked_as_if_in_the_tree(self):
+        self.assertEqual(self.check("Mid/Gen/Msg.h", "Low/Sub/List.h", generated=True), [])
+        errors = self.check("Mid/Gen/Msg.h", "High/Game.h", generated=True)
+        self.assertEqual(len(errors), 1)
+        self.assertIn("layer Mid includes High, which sits above it", errors[0])
+
+    def test_the_command_fails_on_an_upward_include(self):
+        with tempfile.TemporaryDirectory() as root:
+            for path, text in DECLARATIONS.items():
+                self.write(root, path, text)
+            self.write(root, "Low/Up.h", '#include "High/Game.h"\n')
+            script = os.path.join(os.path.dirname(HERE), "check_layers.py")
+            run = subprocess.run([sys.executable, script, "--root", root], capture_output=True, text=True)
+            self.assertEqual(run.returncode, 1, run.stdout + run.stderr)
+            self.assertIn('Low/Up.h:1: #include "High/Game.h": layer Low includes High, which sits above it',
+                          run.stderr)
+            os.remove(os.path.join(root, "Low/Up.h"))
+            run = subprocess.run([sys.executable, script, "--root", root], capture_output=True, text=True)
+            self.assertEqual(run.returncode, 0, run.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()

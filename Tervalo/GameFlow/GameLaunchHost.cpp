@@ -2,6 +2,10 @@
 
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
+#include "TervaloUtil/Common/TableCommon.h"
+#include "TervaloUtil/Tables/CDiamondTable.h"
+#include "TervaloUtil/Tables/CNecessaryResTable.h"
+#include "TervaloUtil/Tables/CPreloadResourceTable.h"
 
 namespace {
 
@@ -15,6 +19,29 @@ void GameLaunchHost::Load(const std::shared_ptr<ResInfo>& info, const ResourceLo
 
 void GameLaunchHost::LoadNecessary(const std::shared_ptr<ResInfo>& info) { Load(info, &OnNecessaryLoaded); }
 
-void GameLaunchHost::CalcLoadPercent(int done, int total) {
-    GameLaunch::Instance().CalcLoadPercent(eResLoadStage_Other_Objects, eResLoadStage_Start_Other, done, total);
+std::optional<std::vector<std::string>> GameLaunchHost::NecessaryResNames() {
+    const std::shared_ptr<CNecessaryResTable>& table = CNecessaryResTable::Instance();
+    if (!table) return std::nullopt;
+    std::vector<std::string> names;
+    names.reserve(table->m_lst.size());
+    for (const auto& row : table->m_lst) {
+        if (row) names.push_back(row->m_strName);
+    }
+    return names;
+}
+
+bool GameLaunchHost::HasPreloadTable() { return CPreloadResourceTable::Instance() != nullptr; }
+
+void GameLaunchHost::ParseData() { TableCommon::Instance().ParseData(); }
+
+void GameLaunchHost::CalcLoadPercent(int, int) { TableCommon::Instance().CalcLoadPercent(); }
+
+std::optional<std::vector<std::string>> GameLaunchHost::DiamondProducts() {
+    const std::shared_ptr<CDiamondTable>& table = CDiamondTable::Instance();
+    if (!table) return std::nullopt;
+    std::vector<std::string> products;
+    for (const auto& row : table->GetDiamonList()) {
+        if (row) products.push_back(row->m_strSendString);
+    }
+    return products;
 }

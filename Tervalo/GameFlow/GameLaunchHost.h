@@ -2,10 +2,10 @@
 // What the load chain asks of the parts of the game that come later: the
 // scene data, the necessary-resource, preload and diamond tables, the
 // purchase object, the shared table rules and the managers that take the
-// necessary resources. The game installs its own answers
-// (GameLaunch::SetHost); tests install a recording double. This base stands
-// in until then: no tables, no purchase object, the bar moves by the stage
-// table, and the managers take nothing.
+// necessary resources. This base answers from the tables and the shared
+// table rules (a table the pack has not made answers "none"); the purchase
+// object and the managers come later (GameLaunch::SetHost), and tests install
+// a recording double.
 
 #include <memory>
 #include <optional>
@@ -29,17 +29,18 @@ public:
     // GameData.ReadAllScenesData: the scene table into SceneManager.
     virtual void ReadAllScenesData() {}
     // The necessary-resource table's names in table order; none without it.
-    virtual std::optional<std::vector<std::string>> NecessaryResNames() { return std::nullopt; }
+    virtual std::optional<std::vector<std::string>> NecessaryResNames();
     // The preload table exists.
-    virtual bool HasPreloadTable() { return false; }
+    virtual bool HasPreloadTable();
     // TableCommon.ParseData.
-    virtual void ParseData() {}
+    virtual void ParseData();
     // TableCommon.CalcLoadPercent: the bar after `done` of `total`
-    // necessary resources.
+    // necessary resources; it keeps its own count, and without preload
+    // records it does nothing.
     virtual void CalcLoadPercent(int done, int total);
     // The diamond table's product identifiers, in table order; none without
     // its list.
-    virtual std::optional<std::vector<std::string>> DiamondProducts() { return std::nullopt; }
+    virtual std::optional<std::vector<std::string>> DiamondProducts();
     // Purchase.GetPurchaseObject exists; Purchase.AddProduct.
     virtual bool HasPurchaseObject() { return false; }
     virtual void AddProduct(const std::string&) {}

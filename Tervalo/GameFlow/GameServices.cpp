@@ -10,6 +10,7 @@
 #include "Tervalo/GameFlow/GameMainHubHost.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
+#include "Tervalo/GameFlow/GameTableCommonPreloader.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
@@ -17,6 +18,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/UI/Logic.h"
+#include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Time/CServerTime.h"
 
@@ -44,4 +46,5 @@ void GameServices::Install() {
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());
     CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
+    TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
 }

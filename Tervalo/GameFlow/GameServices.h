@@ -3,7 +3,8 @@
 // start-up: the control messages' hooks and latch, the message manager's,
 // the shared request handler's and the reply router's services, the
 // background downloader's host, the screen-controller base's host, the
-// state machine's hub host and the server clock's services.
+// state machine's hub host, the server clock's services and the shared
+// table rules' loading bar.
 
 class GameServices {
 public:

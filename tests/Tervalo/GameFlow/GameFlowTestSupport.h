@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,7 @@
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Tervalo/World/GameRandEventMgr.h"
+#include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Hero/HeroXML.h"
 #include "TervaloUtil/Screens/ScreenView.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
@@ -216,6 +218,7 @@ inline void ResetGameFlow() {
     DownLoadHelperManager::ResetInstance();
     DownLoadHelper::ResetToDefaults();
     CsvManager::ResetInstance();
+    TableCommon::ResetInstance();
     DataBlockFactoryManager::ResetInstance();
     CSVListResource::ResetStatics();
     Resource::ResetStatics();
@@ -249,6 +252,18 @@ inline void ResetGameFlow() {
     CVexaGlobalCfg::ResetToDefaults();
     DebugCustom::ResetToDefaults();
     SingletonManager::ResetInstance();
+}
+
+// Loads table T (number T::kNumber) from the fixture's text into the
+// registry, as the table pack does.
+template <class T, class F>
+void LoadTable(const F& fixture) {
+    CsvManager::GetInstance().AddCSVCreate(T::kNumber, T::CreateTable, "");
+    const std::string text = fixture.Text();
+    const auto table = CsvManager::GetInstance().GetOrCreateGetCsv(T::kNumber);
+    ASSERT_TRUE(table->Load(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()),
+                                                          text.size()),
+                            stage::TextEncoding::Utf8, T::kCsvName));
 }
 
 class GameFlowTest : public ::testing::Test {

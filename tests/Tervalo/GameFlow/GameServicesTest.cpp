@@ -12,9 +12,12 @@
 #include <thread>
 
 #include "HaldenEngine/Download/BackDownLoadMgr.h"
+#include "HaldenEngine/Launcher/LauncherLog.h"
 #include "HubTestSupport.h"
 #include "Stage/input/AppInfo.h"
 #include "Stage/net/StreamTransport.h"
+#include "Stage/scene/World.h"
+#include "Stage/ui/ProgressBar.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
@@ -28,6 +31,8 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "TervaloUtil/Common/TableCommon.h"
+#include "TervaloUtil/Tables/CPreloadResourceTableFixture.h"
 #include "Utilites/Time/CServerTime.h"
 #include "tests/Stage/net/TestPeer.h"
 
@@ -59,6 +64,15 @@ protected:
         HubTest::TearDown();
     }
 };
+
+// With no preload type and no necessary file the shared rules answer the
+// stage's end, drawn on the chain's own bar.
+TEST_F(GameServicesTest, TheSharedTableRulesDrawOnTheLoadChainsBar) {
+    auto* bar = stage::World::GetInstance().CreateNode(GameLaunch::kLogoSliderName)->AddComponent<stage::ProgressBar>();
+    LoadTable<CPreloadResourceTable>(CPreloadResourceTableFixture());
+    TableCommon::Instance().CalcLoadPercent();
+    EXPECT_FLOAT_EQ(bar->Value(), LauncherLog::Instance().GetStageInfo(eResLoadStage_Other_Objects)->m_fPercent);
+}
 
 TEST_F(GameServicesTest, TheFirstControlReplyTakesTheHelpersLatchOnce) {
     int launches = 0;

@@ -9,7 +9,6 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -157,12 +156,7 @@ protected:
     // Loads table T (number T::kNumber) from the fixture's text.
     template <class T, class F>
     static void LoadTable(const F& fixture) {
-        CsvManager::GetInstance().AddCSVCreate(T::kNumber, T::CreateTable, "");
-        const std::string text = fixture.Text();
-        const auto table = CsvManager::GetInstance().GetOrCreateGetCsv(T::kNumber);
-        ASSERT_TRUE(table->Load(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()),
-                                                              text.size()),
-                                stage::TextEncoding::Utf8, T::kCsvName));
+        flowtest::LoadTable<T>(fixture);
     }
 
     stage::WorldFixture fx;

@@ -30,7 +30,10 @@ bool ParamsOf(const std::vector<NavData::Bytes>& tiles, dtNavMeshParams& p) {
     const dtMeshHeader first = HeaderOf(tiles.front());
     p.tileWidth = first.bmax[0] - first.bmin[0];
     p.tileHeight = first.bmax[2] - first.bmin[2];
-    if (!(p.tileWidth > 0.0f) || !(p.tileHeight > 0.0f) || !std::isfinite(p.tileWidth) ||
+    // Detour walks every tile place a query box covers, so a sliver of a
+    // tile would make even a small query walk billions of places.
+    constexpr float kMinTileWidth = 0.5f;
+    if (!(p.tileWidth >= kMinTileWidth) || !(p.tileHeight >= kMinTileWidth) || !std::isfinite(p.tileWidth) ||
         !std::isfinite(p.tileHeight))
         return false;
     p.orig[0] = first.bmin[0] - static_cast<float>(first.x) * p.tileWidth;

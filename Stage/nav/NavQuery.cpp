@@ -5,6 +5,7 @@
 #include <recastnavigation/DetourNavMesh.h>
 #include <recastnavigation/DetourNavMeshQuery.h>
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -31,9 +32,14 @@ NavQuery::NavQuery(std::shared_ptr<const NavData> data) : data_(std::move(data))
 NavQuery::~NavQuery() = default;
 
 std::optional<Vector3> NavQuery::Nearest(const Vector3& p, const Vector3& halfExtents) const {
+    // Detour visits every tile place under the box: a box of at most 32 tiles
+    // each way keeps a far reach from walking the whole grid.
+    const dtNavMeshParams* grid = data_->Mesh().getParams();
+    const Vector3 box{std::min(halfExtents.x, 32.0f * grid->tileWidth), halfExtents.y,
+                      std::min(halfExtents.z, 32.0f * grid->tileHeight)};
     dtPolyRef ref = 0;
     Vector3 out{0.0f};
-    if (dtStatusFailed(query_->findNearestPoly(&p.x, &halfExtents.x, &AllAreas(), &ref, &out.x)) || ref == 0)
+    if (dtStatusFailed(query_->findNearestPoly(&p.x, &box.x, &AllAreas(), &ref, &out.x)) || ref == 0)
         return std::nullopt;
     return out;
 }

@@ -166,6 +166,9 @@ TEST(NavTileBytes, BrokenTilesAreRefusedWithoutACrash) {
         EXPECT_FALSE(NavTileCheck::IsValid(bad[i])) << "case " << i;
         EXPECT_EQ(NavData::FromBytes(withLength(bad[i])), nullptr) << "case " << i;
     }
+    // A sliver of a tile would make every query walk billions of tile places.
+    const auto sliver = withHeader([](dtMeshHeader& h) { h.bmax[0] = h.bmin[0] + 1e-6f; });
+    EXPECT_EQ(NavData::FromBytes(withLength(sliver)), nullptr);
     // A length prefix reaching past the end, and no tile at all.
     auto overlong = withLength(tile);
     overlong.resize(overlong.size() - 1);

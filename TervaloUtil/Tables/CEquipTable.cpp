@@ -1,5 +1,7 @@
 #include "TervaloUtil/Tables/CEquipTable.h"
 
+#include "TervaloUtil/Tables/EquipBaseValue.h"
+
 #include "HaldenEngine/Scene/CRandom.h"
 #include "Stage/runtime/NumberText.h"
 #include "TervaloUtil/Tables/CEquipQualityTable.h"
@@ -69,13 +71,8 @@ void CEquipPair::GetBasePro(std::int32_t nIndex, std::int32_t& nBaseType, std::i
 std::int32_t CEquipPair::GetBaseValue(std::int32_t nIndex, std::int32_t nQuality, std::int32_t nQiangHuaLvl) const {
     const CEquipPro* pro = GetBaseProByIndex(nIndex);
     if (pro == nullptr) return 0;
-    const float q = CEquipQualityTable::GetQiHuaScale(nQuality);
-    float s = CIntensifyTable::GetScaleOf(nQiangHuaLvl, pro->m_nProType);
-    if (!(s > 1.0f)) s = 1.0f;
-    // Single precision in this order: 10 at 1.1 is 11, where a double gives 12.
-    const float scaled = q * static_cast<float>(pro->m_nProValue);
-    const float v = scaled * s;
-    return stage::FloatToInt32(std::ceil(v));
+    return EquipBaseValue(pro->m_nProValue, CEquipQualityTable::GetQiHuaScale(nQuality),
+                          CIntensifyTable::GetScaleOf(nQiangHuaLvl, pro->m_nProType));
 }
 
 std::int32_t CEquipPair::RandQuality(std::int32_t nSpeMaterialCount) const {

@@ -46,15 +46,10 @@ void CLiveSkillToolTable::InitTuDi(const std::shared_ptr<CLiveSkillToolPair>& ro
     CLiveSkillToolPair& r = *row;
     r.m_nTuDiRate = 0;
     r.m_nTuDiAddCount = 0;
-    const char link = GlobleConfig::SplitSymbol_VarLink();
     // Any other shape is no field bonus; only a piece that is no number is a data fault.
-    if (r.m_strTuDiQualityRate.empty() || TableCells::PieceCount(r.m_strTuDiQualityRate, link) != 2) return;
-    static constexpr std::array kinds{TableValueKind::Int32, TableValueKind::Int32};
-    std::array<TableValue, 2> v{};
     const TableCellRef at(kCsvName, r.m_nID, kTuDiColumn, r.m_strTuDiQualityRate);
-    if (!TableCells::Values(r.m_strTuDiQualityRate, link, kinds, v, at)) return;
-    r.m_nTuDiRate = v[0].i;
-    r.m_nTuDiAddCount = v[1].i;
+    TableCells::IntPair(r.m_strTuDiQualityRate, GlobleConfig::SplitSymbol_VarLink(), r.m_nTuDiRate,
+                        r.m_nTuDiAddCount, at);
 }
 
 std::int32_t CLiveSkillToolPair::GetQualityRate(std::int32_t nToolType, std::int32_t nQuality) const {

@@ -1,5 +1,7 @@
 #include "TervaloUtil/Tables/CSuitEquipTable.h"
 
+#include "TervaloUtil/Tables/EquipBaseValue.h"
+
 #include "Stage/runtime/NumberText.h"
 #include "TervaloUtil/TableCore/TableCellRef.h"
 #include "TervaloUtil/TableCore/TableCells.h"
@@ -91,12 +93,8 @@ std::int32_t CSuitEquipPair::GetBaseValue(std::int32_t nIndex, std::int32_t nQua
                                           std::int32_t nQiangHuaLvl) const {
     const CEquipPro* pro = GetBaseProByIndex(nIndex);
     if (pro == nullptr) return 0;
-    const float quality = CSuitEquipScales::Quality(nQuality);
-    float intensify = CSuitEquipScales::Intensify(nQiangHuaLvl, pro->m_nProType);
-    // An intensify scale counts only above 1.0.
-    if (!(intensify > 1.0f)) intensify = 1.0f;
-    const float value = (quality * static_cast<float>(pro->m_nProValue)) * intensify;
-    return stage::CeilToInt(value);
+    return EquipBaseValue(pro->m_nProValue, CSuitEquipScales::Quality(nQuality),
+                          CSuitEquipScales::Intensify(nQiangHuaLvl, pro->m_nProType));
 }
 
 void CSuitEquipPair::GetNeedMaterial(std::int32_t nIndex, std::int32_t& nItemID, std::int32_t& nCount) const {

@@ -17,6 +17,7 @@
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/UI/Logic.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Net/MsgMgr.h"
@@ -42,6 +43,7 @@ void GameServices::Install() {
     MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
     LogicCommonNet::SetServices(std::make_shared<GameLogicCommonNetServices>());
     JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());
+    GameMainNet::Install();
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());

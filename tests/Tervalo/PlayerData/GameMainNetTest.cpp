@@ -30,6 +30,7 @@
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Network/NetworkWiring.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
@@ -141,6 +142,19 @@ TEST_F(GameMainNetTest, TheRouterReachesTheHandlerOnceInstalled) {
     EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*water));
     EXPECT_FALSE(LogicCommonNet::IsLock());
     EXPECT_EQ(log, (Log{"SetWater 0 mode 0"}));
+}
+
+TEST_F(GameMainNetTest, ReceivedFramesOfPythonsStructAndJsonReachTheRole) {
+    NetworkWiring::Install();
+    GameMainNet::Install();
+    for (const char* name : {"money_change", "verify_move_pos"}) {
+        std::unique_ptr<MsgBase> msg = MsgCodec::Decode(msgtest::FromHex(msgtest::Python(std::string("frame ") + name)));
+        ASSERT_NE(msg, nullptr) << name;
+        EXPECT_TRUE(msg->ProcessMsg()) << name;
+    }
+    EXPECT_EQ(log, (Log{"SetSliver 500 mode 0 tips", "ShowGetItem 2 20 refresh -1 -1",
+                        "SetPos 1.500000 4.000000 2.000000", "SavePos",
+                        "ReqChangeMainRolePos GameMainNet-AckServerMovePos 1.500000 4.000000 0.000000"}));
 }
 
 TEST_F(GameMainNetTest, AnAbsentMessageIsFalseAnyOtherTrueHandledOrNot) {

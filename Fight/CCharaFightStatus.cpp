@@ -54,12 +54,18 @@ bool CCharaFightStatus::ApplyStatus(std::int32_t iStatusID, std::int32_t iStatus
 }
 
 void CCharaFightStatus::UpdateLV2Data(const LV2DataMap* dicInfo) {
-    if (dicInfo == nullptr) return;
+    // The merged map merged into itself changes nothing (and must not be
+    // written while it is walked).
+    if (dicInfo == nullptr || dicInfo == &m_dicDataLV2) return;
     for (const auto& [attr, value] : *dicInfo) m_dicDataLV2.Set(attr, value);
 }
 
 void CCharaFightStatus::DelLV2Data(const LV2DataMap* dicInfo) {
     if (dicInfo == nullptr) return;
+    if (dicInfo == &m_dicDataLV2) {
+        m_dicDataLV2.Clear();
+        return;
+    }
     for (const auto& entry : *dicInfo) m_dicDataLV2.Remove(entry.first);
 }
 

@@ -207,6 +207,9 @@ TEST(CCharSkillOther, InitKeepsTheWeaponAndTheResetsNest) {
         s.m_bIsFirstAttack = true;
         s.m_bIsClearTarget = true;
         s.m_fSecretDamPer = 0.5f;
+        s.m_bCustomSkill = true;
+        s.m_fSkillLvUpStarDamPer = 0.5f;
+        s.m_eCurSpeAttrType = eSpeAttr_DamBuff;
         s.m_lv2->Record(eFightingLV2_Hit).nbase = 3;
         (s.*reset.first)();
         for (const Column& c : columns) EXPECT_EQ(s.*c.field, c.*reset.second ? 0 : 7) << c.name;
@@ -214,6 +217,9 @@ TEST(CCharSkillOther, InitKeepsTheWeaponAndTheResetsNest) {
         const bool fight = init || reset.first == &CCharSkillOther::ClearFightData;
         EXPECT_EQ(s.m_nSkillID, init ? 0 : 5);
         EXPECT_EQ(s.m_fSecretDamPer, init ? 0.0f : 0.5f);
+        EXPECT_EQ(s.m_fSkillLvUpStarDamPer, init ? 0.0f : 0.5f);
+        EXPECT_EQ(s.m_bCustomSkill, !init);
+        EXPECT_EQ(s.m_eCurSpeAttrType, init ? eSpeAttr_None : eSpeAttr_DamBuff);
         EXPECT_EQ(s.m_bIsFirstAttack, !fight);
         EXPECT_FALSE(s.m_bIsClearTarget);
         EXPECT_TRUE(s.m_bHaveSkillWeapon);

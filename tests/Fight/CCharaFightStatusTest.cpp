@@ -115,6 +115,15 @@ TEST(CCharaFightStatus, TheLastBonusOnAnAttributeWinsAndRemovalDropsIt) {
     set.DelLV2Data(nullptr);
     set.UpdateLV2Data(nullptr);
 
+    // A bonus for an attribute the set lacks is kept but writes nothing.
+    const LV2DataMap stray = Bonus(eFightingLV2_Max, 5);
+    ASSERT_TRUE(Apply(set, {.id = 3, .bonuses = &stray}));
+    EXPECT_TRUE(set.ApplyStatusAttr(&fight, false));
+    EXPECT_EQ(StatusLayer(fight, eFightingLV2_Attack), 12);
+    set.UpdateLV2Data(&set.m_dicDataLV2);  // into itself: unchanged
+    EXPECT_EQ(set.m_dicDataLV2.Count(), 1);
+    set.DelLV2Data(&set.m_dicDataLV2);
+
     EXPECT_TRUE(set.ApplyStatusAttr(&fight, false));  // empty merged map: layer untouched
     EXPECT_EQ(StatusLayer(fight, eFightingLV2_Attack), 12);
     EXPECT_TRUE(set.ApplyStatusAttr(&fight, true));

@@ -17,6 +17,14 @@
 
 namespace {
 
+// The model's output, run once for the tests that read it.
+const std::string& ModelRows() {
+    static const externaltool::CommandResult run =
+        externaltool::RunCommand(externaltool::Python() + " " + externaltool::Fixture("fight_float32.py"));
+    EXPECT_EQ(run.status, 0);
+    return run.out;
+}
+
 float FromBits(const std::string& hex) { return std::bit_cast<float>(static_cast<std::uint32_t>(std::stoul(hex, nullptr, 16))); }
 std::string Bits(float v) {
     char text[9];
@@ -51,9 +59,7 @@ TEST(CFormulaSkillValue, HandWorkedCases) {
 // Each golden row: kind, inputs, the result's bits and whether a double
 // exponent would have given other bits.
 TEST(CFormulaSkillValue, MatchesTheFloat32ModelBitForBit) {
-    const auto run = externaltool::RunCommand(externaltool::Python() + " " + externaltool::Fixture("fight_float32.py"));
-    ASSERT_EQ(run.status, 0);
-    std::istringstream lines(run.out);
+    std::istringstream lines(ModelRows());
     std::string line;
     int rows = 0, pinned = 0, failures = 0;
     while (std::getline(lines, line) && failures < 20) {
@@ -93,9 +99,7 @@ TEST(CFormulaSkillValue, MatchesTheFloat32ModelBitForBit) {
 // model's STATEDAM rows: count, then count, maximum, value, type per record;
 // the asked type is 28.
 TEST(CFormulaSkillValue, StatusDamageSumsMatchTheModel) {
-    const auto run = externaltool::RunCommand(externaltool::Python() + " " + externaltool::Fixture("fight_float32.py"));
-    ASSERT_EQ(run.status, 0);
-    std::istringstream lines(run.out);
+    std::istringstream lines(ModelRows());
     std::string line;
     int rows = 0;
     while (std::getline(lines, line)) {

@@ -67,41 +67,6 @@ CCharSkillOther* CCharOtherData::GetSkill(int nIndex) const {
 
 CCharSkillOther* CCharOtherData::GetCurAttackSkill() const { return GetSkill(m_eAttackSkillType); }
 
-std::int64_t CCharOtherData::GetCurAttackSkillID() const {
-    const CCharSkillOther* slot = GetCurAttackSkill();
-    return slot != nullptr ? slot->m_nSkillID : 0;
-}
-
-std::int32_t CCharOtherData::GetCurAttackSkillLv() const {
-    const CCharSkillOther* slot = GetCurAttackSkill();
-    return slot != nullptr ? slot->m_nSkillLv : 0;
-}
-
-std::int32_t CCharOtherData::GetCurAttackGongFa() const {
-    const CCharSkillOther* slot = GetCurAttackSkill();
-    return slot != nullptr ? slot->m_nGongFaType : 0;
-}
-
-std::int32_t CCharOtherData::GetCurSkillXiuWei() const {
-    const CCharSkillOther* slot = GetCurAttackSkill();
-    return slot != nullptr ? slot->m_nSkillXiuWei : 0;
-}
-
-float CCharOtherData::GetCurSkillLvUpStarDamPer() const {
-    const CCharSkillOther* slot = GetCurAttackSkill();
-    return slot != nullptr ? slot->m_fSkillLvUpStarDamPer : 0.0f;
-}
-
-std::int32_t CCharOtherData::GetCurSkillLvUpStarAddDam() const {
-    const CCharSkillOther* slot = GetCurAttackSkill();
-    return slot != nullptr ? slot->m_nSkillLvUpStarAddDam : 0;
-}
-
-bool CCharOtherData::IsCustomSkill() const {
-    const CCharSkillOther* slot = GetCurAttackSkill();
-    return slot != nullptr && slot->m_bCustomSkill;
-}
-
 std::int64_t CCharOtherData::GetWaiGong(int tWaiGong) const {
     const CCharSkillOther* slot = GetSkill(tWaiGong);
     return slot != nullptr ? slot->m_nSkillID : 0;

@@ -32,13 +32,13 @@ public:
 
     // The slot of the current attack; none for the inner and movement arts.
     CCharSkillOther* GetCurAttackSkill() const;
-    std::int64_t GetCurAttackSkillID() const;
-    std::int32_t GetCurAttackSkillLv() const;
-    std::int32_t GetCurAttackGongFa() const;
-    std::int32_t GetCurSkillXiuWei() const;
-    float GetCurSkillLvUpStarDamPer() const;
-    std::int32_t GetCurSkillLvUpStarAddDam() const;
-    bool IsCustomSkill() const;
+    std::int64_t GetCurAttackSkillID() const { return CurSlotField(&CCharSkillOther::m_nSkillID); }
+    std::int32_t GetCurAttackSkillLv() const { return CurSlotField(&CCharSkillOther::m_nSkillLv); }
+    std::int32_t GetCurAttackGongFa() const { return CurSlotField(&CCharSkillOther::m_nGongFaType); }
+    std::int32_t GetCurSkillXiuWei() const { return CurSlotField(&CCharSkillOther::m_nSkillXiuWei); }
+    float GetCurSkillLvUpStarDamPer() const { return CurSlotField(&CCharSkillOther::m_fSkillLvUpStarDamPer); }
+    std::int32_t GetCurSkillLvUpStarAddDam() const { return CurSlotField(&CCharSkillOther::m_nSkillLvUpStarAddDam); }
+    bool IsCustomSkill() const { return CurSlotField(&CCharSkillOther::m_bCustomSkill); }
 
     CCharSkillOther* GetSkill(int nIndex) const;
     CCharSkillOther* GetAttackSkillByIndex(int nIndex) const { return GetSkill(nIndex); }
@@ -96,6 +96,12 @@ public:
     std::optional<FloatMap> m_dicSecretAddBeDam = FloatMap();  // weapon class to extra damage taken
 
 private:
+    // A field of the current slot; 0 or false without one.
+    template <class T>
+    T CurSlotField(T CCharSkillOther::*field) const {
+        const CCharSkillOther* slot = GetCurAttackSkill();
+        return slot != nullptr ? slot->*field : T{};
+    }
     template <class Map>
     static auto Lookup(const std::optional<Map>& map, int key) -> typename Map::mapped_type {
         if (!map.has_value()) return {};

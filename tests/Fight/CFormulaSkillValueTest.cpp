@@ -5,11 +5,10 @@
 #include "Fight/CFormula.h"
 #include "Fight/CCharaFightStatus.h"
 
-#include "tests/Utilites/ExternalTool.h"
+#include "tests/Fight/Float32Model.h"
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -17,20 +16,8 @@
 
 namespace {
 
-// The model's output, run once for the tests that read it.
-const std::string& ModelRows() {
-    static const externaltool::CommandResult run =
-        externaltool::RunCommand(externaltool::Python() + " " + externaltool::Fixture("fight_float32.py"));
-    EXPECT_EQ(run.status, 0);
-    return run.out;
-}
-
-float FromBits(const std::string& hex) { return std::bit_cast<float>(static_cast<std::uint32_t>(std::stoul(hex, nullptr, 16))); }
-std::string Bits(float v) {
-    char text[9];
-    std::snprintf(text, sizeof text, "%08x", std::bit_cast<std::uint32_t>(v));
-    return text;
-}
+using float32model::Bits;
+using float32model::FromBits;
 
 TEST(CFormulaSkillValue, HandWorkedCases) {
     EXPECT_EQ(CFormula::Formular_SkillProAdd(100, 1, 5, 3, 0, 0), 100.0f);
@@ -59,7 +46,7 @@ TEST(CFormulaSkillValue, HandWorkedCases) {
 // Each golden row: kind, inputs, the result's bits and whether a double
 // exponent would have given other bits.
 TEST(CFormulaSkillValue, MatchesTheFloat32ModelBitForBit) {
-    std::istringstream lines(ModelRows());
+    std::istringstream lines(float32model::Output());
     std::string line;
     int rows = 0, pinned = 0, failures = 0;
     while (std::getline(lines, line) && failures < 20) {
@@ -99,14 +86,9 @@ TEST(CFormulaSkillValue, MatchesTheFloat32ModelBitForBit) {
 // model's STATEDAM rows: count, then count, maximum, value, type per record;
 // the asked type is 28.
 TEST(CFormulaSkillValue, StatusDamageSumsMatchTheModel) {
-    std::istringstream lines(ModelRows());
-    std::string line;
     int rows = 0;
-    while (std::getline(lines, line)) {
+    for (const std::string& line : float32model::Rows("STATEDAM")) {
         std::istringstream in(line);
-        std::string kind;
-        in >> kind;
-        if (kind != "STATEDAM") continue;
         int records = 0;
         in >> records;
         CCharaFightStatus set;

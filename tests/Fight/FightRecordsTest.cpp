@@ -8,13 +8,15 @@
 
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "Stage/core/LogSink.h"
+#include "tests/Fight/Float32Model.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <sstream>
 #include <limits>
 #include <memory>
 #include <unordered_map>
+#include <vector>
 
 namespace {
 
@@ -147,10 +149,20 @@ TEST(FightRecords, SecretDamageBonusSubtractsTheExtraDamageTaken) {
     CFormularData t = Target();
     ApplyTyped(*t.m_status, 600, 2, 100, 29);
     t.m_charother->AddBeDamPer(3, 0.05f);
-    const float got = a.GetCurSkillSecretFightProPer(&t, 0, 0);
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &got, sizeof bits);
-    EXPECT_EQ(bits, 0x3e800000u) << got;  // fight_float32.py: SECRETDAM 3dcccccd 00000000 200 3d4ccccd
+    // The model's row: the flat bonus, the class's damage fraction, the
+    // type-29 sum and the extra damage taken, then the result.
+    const std::vector<std::string> rows = float32model::Rows("SECRETDAM");
+    ASSERT_FALSE(rows.empty());
+    std::istringstream row(rows[0]);
+    std::string flat, classDam, extra, want;
+    std::int32_t type29 = 0;
+    row >> flat >> classDam >> type29 >> extra >> want;
+    ASSERT_EQ(float32model::FromBits(flat), 0.1f);
+    ASSERT_EQ(float32model::FromBits(classDam), 0.0f);
+    ASSERT_EQ(type29, 200);
+    ASSERT_EQ(float32model::FromBits(extra), 0.05f);
+    EXPECT_EQ(float32model::Bits(a.GetCurSkillSecretFightProPer(&t, 0, 0)), want);
+    EXPECT_EQ(a.GetCurSkillSecretFightProPer(&t, 0, 0), 0.25f);
 
     // Statuses of the asked special type count besides those of type 29;
     // without a target only the flat parts remain.

@@ -63,6 +63,12 @@ CFightingLV2 operator*(const CFightingLV2& lrs, float fValue) {
     return r;
 }
 
+std::shared_ptr<CFightingLV2> CFightingLV2::MakeEmpty() { return std::make_shared<CFightingLV2>("", -1, nullptr); }
+
+std::shared_ptr<CFightingLV2> CFightingLV2::MakeCopy(const CFightingLV2* src) {
+    return src != nullptr ? std::make_shared<CFightingLV2>(*src * 1.0f) : MakeEmpty();
+}
+
 CFightingLV2::NameTables& CFightingLV2::Names() {
     static NameTables tables;
     return tables;

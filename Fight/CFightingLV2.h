@@ -6,6 +6,7 @@
 #include "Fight/enumFightingLV2.h"
 #include "HaldenEngine/Config/CsvEx.h"
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -26,6 +27,12 @@ public:
 
     friend CFightingLV2 operator+(const CFightingLV2& lrs, const CFightingLV2& rrs);
     friend CFightingLV2 operator*(const CFightingLV2& lrs, float fValue);
+
+    // A new anonymous set (empty name, block type -1, no creator).
+    static std::shared_ptr<CFightingLV2> MakeEmpty();
+    // A fight copy: the source scaled by 1, so its layers pass through single
+    // precision; an empty set without a source.
+    static std::shared_ptr<CFightingLV2> MakeCopy(const CFightingLV2* src);
 
     // Fills the three name tables; runs once at start-up, before any table
     // is parsed.

@@ -96,6 +96,9 @@ public:
     static std::int32_t WrapAdd(std::int32_t a, std::int32_t b) {
         return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) + static_cast<std::uint32_t>(b));
     }
+    static std::int32_t WrapMul(std::int32_t a, std::int32_t b) {
+        return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) * static_cast<std::uint32_t>(b));
+    }
     // float to int32 by truncation, held at the limits; NaN gives 0.
     static std::int32_t SaturateToInt32(float v);
 };

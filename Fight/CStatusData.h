@@ -1,0 +1,4 @@
+#pragma once
+// The formula engine's status placeholder; it carries nothing.
+
+struct CStatusData {};

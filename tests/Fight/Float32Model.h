@@ -1,0 +1,47 @@
+#pragma once
+// The golden tables of tests/fixtures/fight_float32.py, the independent
+// float32 model of the fight numbers, and the float bit texts they use.
+
+#include "tests/Utilites/ExternalTool.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdint>
+#include <cstdio>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace float32model {
+
+// The model's output, run once per test program.
+inline const std::string& Output() {
+    static const externaltool::CommandResult run =
+        externaltool::RunCommand(externaltool::Python() + " " + externaltool::Fixture("fight_float32.py"));
+    EXPECT_EQ(run.status, 0);
+    return run.out;
+}
+
+// The rows of one kind, each without its kind.
+inline std::vector<std::string> Rows(const std::string& kind) {
+    std::vector<std::string> rows;
+    std::istringstream lines(Output());
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.rfind(kind + " ", 0) == 0) rows.push_back(line.substr(kind.size() + 1));
+    }
+    return rows;
+}
+
+inline float FromBits(const std::string& hex) {
+    return std::bit_cast<float>(static_cast<std::uint32_t>(std::stoul(hex, nullptr, 16)));
+}
+
+inline std::string Bits(float v) {
+    char text[9];
+    std::snprintf(text, sizeof text, "%08x", std::bit_cast<std::uint32_t>(v));
+    return text;
+}
+
+}  // namespace float32model

@@ -1,7 +1,8 @@
 #include "Tervalo/LifeSkills/CGrowDataInfo.h"
 
 #include "Tervalo/Records/S_GrowDataInfo.h"
-#include "Utilites/Logging/DebugCustom.h"
+#include "Tervalo/Records/KeyedRefill.h"
+#include "Utilites/Json/JsonSlotList.h"
 
 CGrowMapInfo& CGrowDataInfo::AddGrowMapInfo(int32_t nGrowMapID, int32_t nGrowID, int32_t nState, int64_t lTime,
                                             int32_t nEventID, int32_t nHealth, stage::Vector2 vecPos,
@@ -38,10 +39,7 @@ void CGrowDataInfo::SetServerData(const S_GrowDataInfo* info) {
     for (const auto& entry : info->dicGrowMapInfo) {
         CGrowMapInfo plot;
         plot.SetServerData(&entry.second);
-        if (!m_dicGrowMapInfo.TryAdd(plot.GetGrowMapID(), plot)) {
-            DebugCustom::LogError("CGrowDataInfo.SetServerData: plot " + std::to_string(plot.GetGrowMapID()) +
-                                  " given twice; the first is kept");
-        }
+        JsonSlotList::AddKeyed(m_dicGrowMapInfo, plot.GetGrowMapID(), plot, "CGrowDataInfo.m_dicGrowMapInfo");
     }
 }
 
@@ -49,10 +47,6 @@ void S_GrowDataInfo::InitLocalData(const CGrowDataInfo* obj) {
     if (obj == nullptr) return;
     nLevel = obj->GetLevel();
     nExp = obj->GetExp();
-    dicGrowMapInfo.Clear();
-    for (const auto& [id, plot] : obj->GetAllGrowMapInfo()) {
-        S_GrowMapInfo record;
-        record.InitLocalData(&plot);
-        dicGrowMapInfo.Set(id, record);
-    }
+    KeyedRefill(dicGrowMapInfo, obj->GetAllGrowMapInfo(),
+                [](S_GrowMapInfo& record, const CGrowMapInfo& plot) { record.InitLocalData(&plot); });
 }

@@ -1,19 +1,8 @@
 #include "Tervalo/LifeSkills/CTrapDataInfo.h"
 
 #include "Tervalo/Records/S_TrapDataInfo.h"
-#include "Utilites/Logging/DebugCustom.h"
-
-namespace {
-
-template <class Map, class Record>
-void AddFirst(Map& map, typename Map::key_type key, const Record& record, const char* what) {
-    if (!map.TryAdd(key, record)) {
-        DebugCustom::LogError(std::string("CTrapDataInfo: ") + what + " " + std::to_string(key) +
-                              " given twice; the first is kept");
-    }
-}
-
-}  // namespace
+#include "Tervalo/Records/KeyedRefill.h"
+#include "Utilites/Json/JsonSlotList.h"
 
 CTrapInfo& CTrapDataInfo::AddTrapInfo(int64_t nTrapOnlyID, int32_t nTrapID, int64_t lTime, stage::Vector2 vecPos,
                                       int32_t nStationID) {
@@ -71,12 +60,12 @@ void CTrapDataInfo::SetServerData(const S_TrapDataInfo* info) {
     for (const auto& entry : info->dicTrapInfo) {
         CTrapInfo trap;
         trap.SetServerData(&entry.second);
-        AddFirst(m_dicTrapInfo, trap.GetTrapOnlyID(), trap, "placed trap");
+        JsonSlotList::AddKeyed(m_dicTrapInfo, trap.GetTrapOnlyID(), trap, "CTrapDataInfo.m_dicTrapInfo");
     }
     for (const auto& entry : info->dicHuntMapInfo) {
         CHuntMapInfo hunt;
         hunt.SetServerData(&entry.second);
-        AddFirst(m_dicHuntMapInfo, hunt.GetTrapID(), hunt, "hunt-map trap");
+        JsonSlotList::AddKeyed(m_dicHuntMapInfo, hunt.GetTrapID(), hunt, "CTrapDataInfo.m_dicHuntMapInfo");
     }
 }
 
@@ -84,16 +73,8 @@ void S_TrapDataInfo::InitLocalData(const CTrapDataInfo* obj) {
     if (obj == nullptr) return;
     nLevel = obj->GetLevel();
     nExp = obj->GetExp();
-    dicTrapInfo.Clear();
-    for (const auto& [id, trap] : obj->GetAllTrapInfo()) {
-        S_TrapInfo record;
-        record.InitLocalData(&trap);
-        dicTrapInfo.Set(id, record);
-    }
-    dicHuntMapInfo.Clear();
-    for (const auto& [id, hunt] : obj->GetAllHuntMapInfo()) {
-        S_HuntMapInfo record;
-        record.InitLocalData(&hunt);
-        dicHuntMapInfo.Set(id, record);
-    }
+    KeyedRefill(dicTrapInfo, obj->GetAllTrapInfo(),
+                [](S_TrapInfo& record, const CTrapInfo& trap) { record.InitLocalData(&trap); });
+    KeyedRefill(dicHuntMapInfo, obj->GetAllHuntMapInfo(),
+                [](S_HuntMapInfo& record, const CHuntMapInfo& hunt) { record.InitLocalData(&hunt); });
 }

@@ -1,8 +1,7 @@
 #include "Tervalo/MainRole/CMainRoleStatusInfo.h"
 
 #include "Tervalo/Records/S_StatusInfo.h"
-#include "Utilites/Logging/DebugCustom.h"
-#include "Utilites/Streams/StreamWrapper.h"
+#include "Tervalo/PlayerData/StoredValues.h"
 
 void CMainRoleStatusInfo::InitData(const CMainRoleStatusInfo* info) {
     if (info == nullptr) return;
@@ -24,10 +23,8 @@ void CMainRoleStatusInfo::WriteData(StreamWrapper& lf) const {
 
 bool CMainRoleStatusInfo::ReadData(StreamWrapper& lf) {
     CMainRoleStatusInfo read;
-    const bool whole = lf.ReadLong(read.m_nStatusID) == 8 && lf.ReadLong(read.m_nActualTime) == 8 &&
-                       lf.ReadLong(read.m_dwRealStartTime) == 8;
-    if (!whole) {
-        DebugCustom::LogError("CMainRoleStatusInfo.ReadData: the stream ends inside a status");
+    if (!storedvalues::ReadLongs(lf, {&read.m_nStatusID, &read.m_nActualTime, &read.m_dwRealStartTime},
+                                 "CMainRoleStatusInfo")) {
         return false;
     }
     *this = read;

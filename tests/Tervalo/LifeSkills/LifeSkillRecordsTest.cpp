@@ -123,6 +123,23 @@ TEST(LifeSkillRecordsTest, PlotsKeepTheServersEventAsSent) {
     EXPECT_EQ(grow.GetGrowMapInfo(4), nullptr);
 }
 
+TEST(LifeSkillRecordsTest, WithTheClockKnownTheEventCarriesTheSecondsLeft) {
+    CServerTime::ResetInstance();
+    ASSERT_TRUE(CServerTime::Instance().SetServerTime("Sun Feb 29 23:58:30 2032"));
+    const int64_t now = CServerTime::Instance().GetNowTime(false);
+    CGrowDataInfo grow;
+    CGrowMapInfo& plot = grow.AddGrowMapInfo(1, 12, 3, now + 95, 3, 50, {0.0f, 0.0f}, 2);
+    EXPECT_EQ(plot.GetPackedEvent(), 953);
+    EXPECT_EQ(plot.GetEventID(), 3);
+    EXPECT_EQ(plot.GetLeftTime(), 95);
+    plot.SetTime(now + 200);
+    EXPECT_EQ(plot.GetPackedEvent(), 2003) << "the same event, the new snapshot";
+    plot.SetTime(now - 1);
+    EXPECT_EQ(plot.GetPackedEvent(), 3) << "a passed end time carries nothing";
+    EXPECT_EQ(&grow.AddGrowMapInfo(1, 13, 4, now, 1, 0, {0.0f, 0.0f}, 2), &plot) << "one plot per map id";
+    CServerTime::ResetInstance();
+}
+
 TEST(LifeSkillRecordsTest, SavedStatusRoundTripsThroughTheServerRecord) {
     CMainRoleStatusInfo status;
     status.SetStatusID(2101);

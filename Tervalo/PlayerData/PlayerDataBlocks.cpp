@@ -5,6 +5,7 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "Tervalo/PlayerData/ItemDataInfo.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Data/eDBType.h"
 
@@ -24,4 +25,5 @@ void PlayerDataBlocks::InstallCreators() {
     GameMain::SetDataBlockCreator(eDB_Item, CreatorOf<ItemDataInfo>());
     GameMain::SetDataBlockCreator(eDB_Hero, CreatorOf<HeroDataInfo>());
     GameMain::SetDataBlockCreator(eDB_CharItem, CreatorOf<CCharItem>());
+    GameMain::SetDataBlockCreator(eDB_Master, CreatorOf<MasterDataInfo>());
 }

@@ -1,0 +1,32 @@
+#include "Tervalo/LifeSkills/CTrapInfo.h"
+
+#include "Tervalo/Records/S_TrapInfo.h"
+
+void CTrapInfo::SetData(int64_t nTrapOnlyID, int32_t nTrapID, int64_t nTime, stage::Vector2 vecPos,
+                        int32_t nStationID) {
+    m_m_lTrapOnlyID = nTrapOnlyID;
+    m_nItemID = nTrapID;
+    m_lTime = nTime;
+    m_vecPos = vecPos;
+    m_nStationID = nStationID;
+}
+
+void CTrapInfo::InitData(const CTrapInfo* info) {
+    if (info == nullptr) return;
+    *this = *info;
+}
+
+void CTrapInfo::SetServerData(const S_TrapInfo* info) {
+    if (info == nullptr) return;
+    SetData(info->lTrapOnlyID, info->nItemID, info->lTime, {info->fPosX, info->fPosY}, info->nStationID);
+}
+
+void S_TrapInfo::InitLocalData(const CTrapInfo* obj) {
+    if (obj == nullptr) return;
+    lTrapOnlyID = obj->GetTrapOnlyID();
+    lTime = obj->GetTime();
+    fPosX = obj->GetVecPos().x;
+    fPosY = obj->GetVecPos().y;
+    nStationID = obj->GetStationID();
+    nItemID = obj->GetItemID();
+}

@@ -41,11 +41,14 @@ void FillShopCell(stage::SceneNode& obj, const std::string& strIconFile, const S
     else ShowMinusOrHide(*node, *label, c.nCount, c.bShowMinusNumber);
 }
 
-template <class Row, class Lookup>
-void ShopForm(stage::SceneNode* obj, std::int32_t nShopID, std::shared_ptr<const Row>& kept, Lookup lookup,
-              const char* strWarning, const ShopCell& c) {
+// The row of a shop table by a lookup of its class (GetShopPair and the like).
+template <class Table, class Row>
+void ShopForm(stage::SceneNode* obj, std::int32_t nShopID, std::shared_ptr<const Row>& kept,
+              std::shared_ptr<const Row> (Table::*lookup)(std::int32_t) const, const char* strWarning,
+              const ShopCell& c) {
     if (!Live(obj)) return;
-    kept = lookup(nShopID);
+    const auto& table = Table::Instance();
+    kept = table ? ((*table).*lookup)(nShopID) : nullptr;
     if (!kept) {
         DebugCustom::LogWarning(strWarning + std::to_string(nShopID));
         return;
@@ -58,43 +61,27 @@ void ShopForm(stage::SceneNode* obj, std::int32_t nShopID, std::shared_ptr<const
 void UICommon::SetShopItemBaseIcon(stage::SceneNode* obj, std::int32_t nShopID, std::int32_t nQuality,
                                    std::int32_t nCount, bool bShowGray, bool bIsShowCount, bool /*bShowItemName*/,
                                    bool bShowMinusNumber, bool bShowPlusSymbol) {
-    const auto lookup = [](std::int32_t id) {
-        const auto& t = CShopTable::Instance();
-        return t ? t->GetShopPair(id) : nullptr;
-    };
-    ShopForm(obj, nShopID, s_records.s_pShopItemCom, lookup, "error Shopitemid : ",
+    ShopForm(obj, nShopID, s_records.s_pShopItemCom, &CShopTable::GetShopPair, "error Shopitemid : ",
              {nQuality, nCount, bShowGray, bIsShowCount, bShowMinusNumber, bShowPlusSymbol});
 }
 
 void UICommon::SetCartShopItemBaseIcon(stage::SceneNode* obj, std::int32_t nShopID, std::int32_t nQuality,
                                        std::int32_t nCount, bool bShowGray, bool bIsShowCount, bool /*bShowItemName*/,
                                        bool bShowMinusNumber, bool bShowPlusSymbol) {
-    const auto lookup = [](std::int32_t id) {
-        const auto& t = CCartShopTable::Instance();
-        return t ? t->GetCartShopPair(id) : nullptr;
-    };
-    ShopForm(obj, nShopID, s_records.s_pCartShopItemCom, lookup, "error CartShopitemid : ",
+    ShopForm(obj, nShopID, s_records.s_pCartShopItemCom, &CCartShopTable::GetCartShopPair, "error CartShopitemid : ",
              {nQuality, nCount, bShowGray, bIsShowCount, bShowMinusNumber, bShowPlusSymbol});
 }
 
 void UICommon::SetSecretShopItemBaseIcon(stage::SceneNode* obj, std::int32_t nShopID, std::int32_t nQuality,
                                          std::int32_t nCount, bool bShowGray, bool bIsShowCount,
                                          bool /*bShowItemName*/, bool bShowMinusNumber, bool bShowPlusSymbol) {
-    const auto lookup = [](std::int32_t id) {
-        const auto& t = CSecretShopTable::Instance();
-        return t ? t->GetSecretShopPair(id) : nullptr;
-    };
-    ShopForm(obj, nShopID, s_records.s_pSecretShopItemCom, lookup, "error SecretShopitemid : ",
-             {nQuality, nCount, bShowGray, bIsShowCount, bShowMinusNumber, bShowPlusSymbol});
+    ShopForm(obj, nShopID, s_records.s_pSecretShopItemCom, &CSecretShopTable::GetSecretShopPair,
+             "error SecretShopitemid : ", {nQuality, nCount, bShowGray, bIsShowCount, bShowMinusNumber, bShowPlusSymbol});
 }
 
 void UICommon::SetTournShopItemBaseIcon(stage::SceneNode* obj, std::int32_t nShopID, std::int32_t nQuality,
                                         std::int32_t nCount, bool bShowGray, bool bIsShowCount,
                                         bool /*bShowItemName*/, bool bShowMinusNumber, bool bShowPlusSymbol) {
-    const auto lookup = [](std::int32_t id) {
-        const auto& t = CTournShopTable::Instance();
-        return t ? t->GetTournShopPair(id) : nullptr;
-    };
-    ShopForm(obj, nShopID, s_records.s_pTournShopItemCom, lookup, "error TournShopitemid : ",
-             {nQuality, nCount, bShowGray, bIsShowCount, bShowMinusNumber, bShowPlusSymbol});
+    ShopForm(obj, nShopID, s_records.s_pTournShopItemCom, &CTournShopTable::GetTournShopPair,
+             "error TournShopitemid : ", {nQuality, nCount, bShowGray, bIsShowCount, bShowMinusNumber, bShowPlusSymbol});
 }

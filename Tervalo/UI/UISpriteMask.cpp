@@ -23,12 +23,12 @@ void CopyTexture(const stage::UiMaterial& from, stage::UiMaterial& to, std::stri
 void UISpriteMask::OnFrame() {
     stage::ImageSprite* sprite = Node()->GetComponent<stage::ImageSprite>();
     s = stage::ComponentRef<stage::ImageSprite>(sprite);
-    if (sprite == nullptr || !sprite->Material()) return;
+    if (sprite == nullptr || !sprite->DrawMaterial()) return;
     if (!m_bInitMaterial) InitMaterial(*sprite);
     const auto atlas = sprite->Atlas();
     const std::shared_ptr<stage::UiMaterial> atlasMaterial = atlas ? atlas->Material() : nullptr;
     if (!atlasMaterial) return;
-    stage::UiMaterial& own = *sprite->Material();
+    stage::UiMaterial& own = *sprite->DrawMaterial();
     if (own.MainTextureName() != atlasMaterial->MainTextureName() || own.MainTexture() != atlasMaterial->MainTexture()) {
         CopyTexture(*atlasMaterial, own, stage::UiMaterial::kMainTexture);
     }
@@ -36,7 +36,9 @@ void UISpriteMask::OnFrame() {
 
 void UISpriteMask::InitMaterial(stage::ImageSprite& sprite) {
     m_bInitMaterial = true;
-    const stage::UiMaterial& old = *sprite.Material();
+    // The sprite's material: its own, else the atlas's.
+    const std::shared_ptr<stage::UiMaterial> from = sprite.DrawMaterial();
+    const stage::UiMaterial& old = *from;
     auto own = std::make_shared<stage::UiMaterial>(old.Shader());
     CopyTexture(old, *own, stage::UiMaterial::kMainTexture);
     CopyTexture(old, *own, kMask);

@@ -419,6 +419,22 @@ TEST_F(UIWidgetsTest, AMaskedSpriteCopiesItsMaskOnceAndFollowsTheAtlasTexture) {
     auto* plain = W().CreateNode("Plain")->AddComponent<UISpriteMask>();
     fx.Step(1);
     EXPECT_FALSE(plain->m_bInitMaterial) << "no sprite";
+
+    // A sprite without a material of its own draws with its atlas's.
+    auto shared = std::make_shared<stage::SpriteAtlas>("Shared");
+    shared->SetTexture("shared_tex");
+    shared->Material()->SetTexture("_Mask", "square");
+    shared->Material()->SetFloat("_XOffset", 3.0f);
+    stage::SceneNode* m = W().CreateNode("FromAtlas");
+    auto* atlasSprite = m->AddComponent<stage::ImageSprite>();
+    atlasSprite->SetAtlas(shared);
+    m->AddComponent<UISpriteMask>();
+    fx.Step(1);
+    ASSERT_NE(atlasSprite->Material(), nullptr);
+    EXPECT_NE(atlasSprite->Material(), shared->Material());
+    EXPECT_EQ(atlasSprite->Material()->GetTextureName("_Mask"), "square");
+    EXPECT_EQ(atlasSprite->Material()->GetFloat("_XOffset"), 3.0f);
+    EXPECT_EQ(atlasSprite->Material()->MainTextureName(), "shared_tex");
 }
 
 TEST_F(UIWidgetsTest, WrappedRowsHoldCountEntries) {

@@ -25,6 +25,11 @@ std::size_t Utf16Length(std::string_view utf8);
 // U+10FFFF append U+FFFD).
 void AppendUtf8(std::string& out, char32_t cp);
 
+// The decoded text as UTF-16 code units.
+std::u16string ToUtf16(std::string_view utf8);
+// UTF-16 code units as UTF-8; a lone surrogate becomes U+FFFD, as the
+// runtime's UTF-8 encoder writes it.
+std::string FromUtf16(std::u16string_view units);
 // Decodes the next code point at pos, advancing pos; ill-formed input yields
 // U+FFFD and advances past its maximal subpart.
 char32_t NextCodePoint(std::string_view utf8, std::size_t& pos);

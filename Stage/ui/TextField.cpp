@@ -1,6 +1,7 @@
 #include "Stage/ui/TextField.h"
 
 #include "Stage/core/MethodTable.h"
+#include "Stage/render/PixelImage.h"
 #include "Stage/runtime/Utf8.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
@@ -300,6 +301,11 @@ void TextField::ShowCaret() {
     if (!l || !w || !l->Node()) return;
     if (!caretNode_) caretNode_ = NodeRef(w->CreateNode("Caret", l->Node()));
     if (!highlightNode_) highlightNode_ = NodeRef(w->CreateNode("Highlight", l->Node()));
+    if (!blankTexture_) {
+        auto blank = std::make_shared<PixelImage>(1, 1, PixelFormat::RGBA32, false, "Blank");
+        blank->SetPixel(0, 0, Colour::White());
+        blankTexture_ = std::move(blank);
+    }
     if (SceneNode* c = caretNode_.Get()) {
         c->SetActive(true);
         // Over the caret's place on a single line of the shown text.
@@ -319,6 +325,7 @@ void TextField::ShowCaret() {
 void TextField::Cleanup() {
     if (SceneNode* c = caretNode_.Get()) c->SetActive(false);
     if (SceneNode* h = highlightNode_.Get()) h->SetActive(false);
+    DestroyBlankTexture();
 }
 
 void TextField::ForgetCaretAndHighlight() {

@@ -25,12 +25,14 @@
 #include "Stage/ui/UiMethodCall.h"
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <vector>
 
 namespace stage {
 
 class TextLabel;
+class Texture;
 
 class TextField : public CopyableComponent<TextField>, public PointerListener {
 public:
@@ -85,6 +87,9 @@ public:
     void Submit();
     // What the label shows now.
     std::string DisplayText() const;
+    // The 1 x 1 white texture the caret and the highlight draw with, made
+    // with the caret; null before that and after the clean-up.
+    const std::shared_ptr<Texture>& BlankTexture() const { return blankTexture_; }
 
     // The field whose callbacks are running.
     static TextField* Current();
@@ -103,11 +108,13 @@ public:
 protected:
     void RegisterMethods(MethodTable& t) override;
     // Runs when the field loses the focus or goes away: hides the caret and
-    // the highlight. Derived fields may destroy them instead.
+    // the highlight and destroys the blank texture. Derived fields may
+    // destroy the caret and the highlight as well.
     virtual void Cleanup();
     SceneNode* CaretNode() const { return caretNode_.Get(); }
     SceneNode* HighlightNode() const { return highlightNode_.Get(); }
     void ForgetCaretAndHighlight();
+    void DestroyBlankTexture() { blankTexture_.reset(); }
 
 private:
     bool Accepts(char32_t cp, const std::string& before) const;
@@ -130,6 +137,7 @@ private:
     std::size_t selStart_ = 0;  // bytes
     NodeRef caretNode_;
     NodeRef highlightNode_;
+    std::shared_ptr<Texture> blankTexture_;
 };
 
 }  // namespace stage

@@ -21,6 +21,9 @@ public:
     // random properties always get maximum 0.
     void SetServerData(const S_CharItem& info);
     void SetItemCount(int nValue, bool /*bUpdate*/) { m_nItemCount = nValue; }
+    // The number of an empty slot.
+    static constexpr std::int32_t kNullItemID = 0xFFFF;
+    bool IsNull() const { return m_nItemID < 1 || m_nItemID == kNullItemID; }
 
     std::int32_t m_nItemID = 0;
     std::int32_t m_nItemCount = 0;

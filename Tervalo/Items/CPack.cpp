@@ -23,6 +23,15 @@ CCharItem* CPack::GetItemByOnlyeID(std::int64_t lOnlyID) const {
     return item != nullptr ? item->get() : nullptr;
 }
 
+std::int32_t CPack::GetItemCount(std::int32_t nItemID, bool /*bShow*/) const {
+    if (nItemID < 1 || nItemID == CCharItem::kNullItemID) return 0;
+    std::int32_t count = 0;
+    for (const auto& entry : m_dicPackItem) {
+        if (entry.second && entry.second->m_nItemID == nItemID) count += entry.second->m_nItemCount;
+    }
+    return count;
+}
+
 void S_Pack::InitLocalData(const CPack* obj) {
     if (obj == nullptr) return;
     eCurPackType = obj->m_ePackType;

@@ -20,6 +20,9 @@ public:
     // A repeated only id keeps the first item.
     void AddItem(std::shared_ptr<CCharItem> item);
     CCharItem* GetItemByOnlyeID(std::int64_t lOnlyID) const;
+    // The summed count of every item with the number; 0 for a number below
+    // 1 or 0xFFFF (an empty slot's number).
+    std::int32_t GetItemCount(std::int32_t nItemID, bool bShow) const;
 
     ePackType m_ePackType;
     stage::OrderedMap<std::int64_t, std::shared_ptr<CCharItem>> m_dicPackItem;

@@ -4,9 +4,17 @@
 #include "Tervalo/UI/ComAtlasUI.h"
 #include "Tervalo/UI/CenterEffectUI.h"
 #include "Tervalo/UI/EventNotify.h"
-#include "Tervalo/UI/UIGameMainUI.h"
+#include "Tervalo/UI/ShowItemCtrl.h"
+#include "Tervalo/UI/UIBaseChat.h"
+#include "Tervalo/UI/UIBaseInput.h"
 #include "Tervalo/UI/UIEffectCtrlStandIn.h"
+#include "Tervalo/UI/UIGameMainUI.h"
 #include "Tervalo/UI/UIHolder.h"
+#include "Tervalo/UI/UISliderEffect.h"
+#include "Tervalo/UI/UISliderThumbInfo.h"
+#include "Tervalo/UI/UISpriteMask.h"
+#include "Tervalo/UI/UITypewriterEffect.h"
+#include "Tervalo/UI/UIWrapContentItem.h"
 
 void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<CenterEffectUI>("CenterEffectUI");
@@ -15,6 +23,14 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<UIHolder>("UIHolder");
     factory.RegisterIfAbsent<EventNotify>("EventNotify");
     factory.RegisterIfAbsent<ComAtlasUI>("ComAtlasUI");
+    factory.RegisterIfAbsent<ShowItemCtrl>("ShowItemCtrl");
+    factory.RegisterIfAbsent<UIBaseChat>("UIBaseChat");
+    factory.RegisterIfAbsent<UIBaseInput>("UIBaseInput");
+    factory.RegisterIfAbsent<UISliderEffect>("UISliderEffect");
+    factory.RegisterIfAbsent<UITypewriterEffect>("UITypewriterEffect");
+    factory.RegisterIfAbsent<UISpriteMask>("UISpriteMask");
+    factory.RegisterIfAbsent<UISliderThumbInfo>("UISliderThumbInfo");
+    factory.RegisterIfAbsent<UIWrapContentItem>("UIWrapContentItem");
     EventNotify::InstallForwarder();
 }
 

@@ -2,7 +2,10 @@
 // The game's own UI components, registered with a component factory under
 // their class names so that documents can carry them: "UIGameMainUI",
 // "UIHolder", "EventNotify", which also becomes the forwarder the
-// widget-event router adds to widgets, and "ComAtlasUI". Registering again changes nothing.
+// widget-event router adds to widgets, "ComAtlasUI", the reward cell
+// "ShowItemCtrl" and the game's own widgets ("UIBaseChat", "UIBaseInput",
+// "UISliderEffect", "UITypewriterEffect", "UISpriteMask",
+// "UISliderThumbInfo", "UIWrapContentItem"). Registering again changes nothing.
 
 namespace stage {
 class ComponentFactory;

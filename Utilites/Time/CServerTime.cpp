@@ -22,23 +22,6 @@ std::unique_ptr<CServerTime>& InstanceSlot() {
     return slot;
 }
 
-// The text as UTF-16 code units: the positions of the layout count them.
-std::u16string ToUtf16(std::string_view utf8) {
-    std::u16string out;
-    out.reserve(utf8.size());
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        const char32_t cp = stage::NextCodePoint(utf8, pos);
-        if (cp >= 0x10000) {
-            out.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
-            out.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
-        } else {
-            out.push_back(static_cast<char16_t>(cp));
-        }
-    }
-    return out;
-}
-
 bool EqualsAscii(std::u16string_view a, std::string_view b) {
     if (a.size() != b.size()) return false;
     for (std::size_t i = 0; i < a.size(); ++i)
@@ -116,12 +99,12 @@ void CServerTime::ClearAll() {
     m_SumTime = 0.0f;
 }
 
-int CServerTime::GetMonthByString(std::string_view text) { return MonthOf(ToUtf16(text)); }
+int CServerTime::GetMonthByString(std::string_view text) { return MonthOf(stage::ToUtf16(text)); }
 
-short CServerTime::GetWeekByString(std::string_view text) { return WeekOf(ToUtf16(text)); }
+short CServerTime::GetWeekByString(std::string_view text) { return WeekOf(stage::ToUtf16(text)); }
 
 std::optional<CServerTime::TimeText> CServerTime::ParseTimeText(std::string_view text) {
-    const std::u16string u = ToUtf16(text);
+    const std::u16string u = stage::ToUtf16(text);
     if (u.size() < 24) return std::nullopt;
     const std::u16string_view v(u);
     TimeText result;

@@ -43,6 +43,16 @@ TEST(Utf8, AppendRefusesSurrogatesAndOutOfRange) {
     EXPECT_EQ(s, "\xEF\xBF\xBD\xEF\xBF\xBD\xF0\x9F\x98\x80");
 }
 
+TEST(Utf8, Utf16UnitsRoundTripAndALoneSurrogateBecomesTheReplacement) {
+    const std::string text = "a\xE4\xBD\xA0\xF0\x9F\x98\x80z";
+    const std::u16string units = stage::ToUtf16(text);
+    EXPECT_EQ(units, (std::u16string{u'a', 0x4F60, 0xD83D, 0xDE00, u'z'}));
+    EXPECT_EQ(units.size(), stage::Utf16Length(text));
+    EXPECT_EQ(stage::FromUtf16(units), text);
+    EXPECT_EQ(stage::FromUtf16(std::u16string_view(units).substr(0, 3)), "a\xE4\xBD\xA0\xEF\xBF\xBD");
+    EXPECT_EQ(stage::FromUtf16(std::u16string{0xDE00, u'b'}), "\xEF\xBF\xBD" "b");
+}
+
 
 // The validity check as it was before its ASCII fast path: the decoder, one
 // sequence after another. A U+FFFD it hands back is ill-formed input unless

@@ -198,6 +198,7 @@ TEST(UiWidgets, TextFieldsLimitValidateAndMaskWhatEntersThem) {
     field->SetSelected(true);
     EXPECT_EQ(label->Text(), "");
     EXPECT_TRUE(n->FindChild("Caret")->ActiveSelf());
+    EXPECT_NE(field->BlankTexture(), nullptr) << "made with the caret";
     field->Insert("xyz");
     EXPECT_EQ(field->CaretPosition(), 3u);
     field->SetSelection(1, 2);
@@ -206,6 +207,7 @@ TEST(UiWidgets, TextFieldsLimitValidateAndMaskWhatEntersThem) {
     EXPECT_EQ(field->CaretPosition(), 4u);
     field->RemoveFocus();
     EXPECT_FALSE(n->FindChild("Caret")->ActiveSelf());
+    EXPECT_EQ(field->BlankTexture(), nullptr) << "destroyed by the clean-up";
 
     const struct {
         TextField::Validation v;

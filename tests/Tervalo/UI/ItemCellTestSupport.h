@@ -1,0 +1,191 @@
+#pragma once
+// The item cell's tests share: real tables loaded from fixture rows, the
+// shared atlases, a colour table whose colour n is (n / 100, 0, 0, 1), a
+// recording stand-in for the main role, custom skills and coloured names,
+// and a cell with every child.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/Config/CColor_Configure.h"
+#include "Stage/runtime/TextReader.h"
+#include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/SpriteAtlas.h"
+#include "Stage/ui/TextLabel.h"
+#include "Stage/ui/UiKinds.h"
+#include "Tervalo/Items/CPack.h"
+#include "Tervalo/Skills/CCustomSkill.h"
+#include "Tervalo/UI/ComAtlasLogic.h"
+#include "Tervalo/UI/UICommon.h"
+#include "Tervalo/UI/UICommonHost.h"
+#include "Tervalo/UI/UIEffectCtrlStandIn.h"
+#include "TervaloUtil/Tables/CCartShopTableFixture.h"
+#include "TervaloUtil/Tables/CHeroTableFixture.h"
+#include "TervaloUtil/Tables/CItemTableFixture.h"
+#include "TervaloUtil/Tables/CSecretShopTableFixture.h"
+#include "TervaloUtil/Tables/CShopTableFixture.h"
+#include "TervaloUtil/Tables/CSkillTableFixture.h"
+#include "TervaloUtil/Tables/CTournShopTableFixture.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
+
+namespace itemcelltest {
+
+using Cells = std::vector<std::pair<std::string_view, std::string_view>>;
+
+template <class Table, class Fixture>
+void Install(const std::vector<Cells>& rows) {
+    Fixture f;
+    for (const Cells& r : rows) f.Row(r);
+    const std::string text = f.Text();
+    auto table = std::static_pointer_cast<Table>(Table::CreateTable());
+    ASSERT_TRUE(table->Load(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                            stage::TextEncoding::Utf8, Table::kCsvName));
+    Table::m_instance = table;
+}
+
+inline stage::Colour ConfigColour(int id) { return {static_cast<float>(id) / 100.0f, 0.0f, 0.0f, 1.0f}; }
+inline const stage::Colour kUntouched{0.5f, 0.5f, 0.5f, 1.0f};
+inline const stage::Colour kGrey{0.0f, 0.0f, 0.0f, 1.0f};
+
+struct FakeCellHost : UICommonHost {
+    const CPack* GetBag() override { return hasBag ? &bag : nullptr; }
+    std::int32_t GetMaterial(std::int32_t id) override { return materials.contains(id) ? materials[id] : 0; }
+    const CCustomSkill* GetCustomSkill(std::int64_t id) override {
+        auto it = skills.find(id);
+        return it == skills.end() ? nullptr : &it->second;
+    }
+    std::string GetItemColorName(std::int32_t id, std::int32_t q) override {
+        return "item " + std::to_string(id) + " q" + std::to_string(q);
+    }
+    std::string GetItemColorName(const std::string& name, std::int32_t q) override {
+        return "name " + name + " q" + std::to_string(q);
+    }
+    void Hold(std::int32_t itemID, std::int32_t count, std::int64_t onlyID) {
+        auto item = std::make_shared<CCharItem>();
+        item->m_nItemID = itemID;
+        item->m_nItemCount = count;
+        item->nOnlyInt = onlyID;
+        bag.AddItem(item);
+    }
+
+    bool hasBag = true;
+    CPack bag;
+    std::map<std::int32_t, std::int32_t> materials;
+    std::map<std::int64_t, CCustomSkill> skills;
+};
+
+inline std::shared_ptr<stage::SpriteAtlas> Atlas(const std::string& name, std::initializer_list<const char*> sprites) {
+    auto atlas = std::make_shared<stage::SpriteAtlas>(name);
+    int size = 10;
+    for (const char* s : sprites) {
+        stage::SpriteAtlas::Sprite sprite;
+        sprite.name = s;
+        sprite.width = size;
+        sprite.height = size + 1;
+        size += 10;
+        atlas->AddSprite(sprite);
+    }
+    return atlas;
+}
+
+// The item rows: 1 gold, 1001 a prop (qualities 3 and 4), 2001 equipment of
+// suit 5, 3001 a skill book without an icon, 4001 a prop with a fragment
+// mark, 5001 a custom skill.
+class ItemCellFixture : public logictest::LogicFixture {
+protected:
+    void SetUp() override {
+        LogicFixture::SetUp();
+        stage::UiKinds::Register();
+        ResetTables();
+        Install<CItemTable, CItemTableFixture>({
+            {{"m_nID", "1"}, {"m_strType", "Gold"}, {"m_strIconFile", "icon_gold"}},
+            {{"m_nID", "1001"}, {"m_strType", "Prop"}, {"m_strIconFile", "icon_1001"}, {"m_strQuality", "3*60|4*40"}},
+            {{"m_nID", "2001"}, {"m_strType", "Equip"}, {"m_strIconFile", "icon_2001"}, {"m_nSuitID", "5"}},
+            {{"m_nID", "3001"}, {"m_strType", "Skill"}},
+            {{"m_nID", "4001"}, {"m_strType", "Prop"}, {"m_strIconFile", "icon_4001"}, {"m_strSuiPianIcon", "mark_4001"}},
+            {{"m_nID", "5001"}, {"m_strType", "ZCWuXue"}, {"m_strIconFile", "icon_5001"}},
+        });
+        Install<CSkillTable, CSkillTableFixture>({{{"m_nID", "3001"}, {"m_strSkillIcon", "skill_3001"}}});
+        Install<CShopTable, CShopTableFixture>({{{"m_nID", "11"}, {"m_strIconFile", "icon_1001"}}});
+        Install<CCartShopTable, CCartShopTableFixture>({{{"m_nID", "12"}, {"m_strIconFile", "icon_1001"}}});
+        Install<CSecretShopTable, CSecretShopTableFixture>({{{"m_nID", "13"}, {"m_strIconFile", "icon_1001"}}});
+        Install<CTournShopTable, CTournShopTableFixture>({{{"m_nID", "14"}, {"m_strIconFile", "icon_1001"}}});
+        Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "7"}, {"m_strIconFile", "head_7*big_7"}}});
+        for (int id = 0; id < 61; ++id) CColor_Configure::Instance().m_color_configure.Set(id, ConfigColour(id));
+
+        stage::SceneNode* atlasRoot = fx.GetWorld().CreateNode("ComAtlas");
+        ComAtlasUI* ui = atlasRoot->AddComponent<ComAtlasUI>();
+        itemAtlas = Atlas("Items", {"icon_1001", "icon_2001", "skill_3001", "icon_4001", "icon_5001", "mark_4001"});
+        materialAtlas = Atlas("Materials", {"icon_gold"});
+        ui->m_Atlas_Item = {itemAtlas};
+        ui->m_Atlas_Material = {materialAtlas};
+        ui->m_Atlas_HeroHead = {Atlas("Heads", {"head_7"})};
+        atlases.InitLogic("ComAtlas");
+        host->registry[eUI_ComAtlas] = &atlases;
+
+        cellHost = std::make_shared<FakeCellHost>();
+        UICommon::SetHost(cellHost);
+        cell = MakeCell("Cell");
+    }
+    void TearDown() override {
+        UICommon::SetHost(nullptr);
+        ResetTables();
+        LogicFixture::TearDown();
+    }
+    static void ResetTables() {
+        UICommon::ResetStatics();
+        CItemTable::ResetStatics();
+        CSkillTable::ResetStatics();
+        CShopTable::ResetStatics();
+        CCartShopTable::ResetStatics();
+        CSecretShopTable::ResetStatics();
+        CTournShopTable::ResetStatics();
+        CHeroTable::ResetStatics();
+        CColor_Configure::ResetInstance();
+        CommonXML::ResetInstance();
+    }
+
+    // A cell with every child; labels start in the untouched colour.
+    stage::SceneNode* MakeCell(const std::string& name, stage::SceneNode* parent = nullptr) {
+        stage::World& w = fx.GetWorld();
+        stage::SceneNode* root = w.CreateNode(name, parent);
+        for (const char* s : {UICommon::s_strIcon, UICommon::s_strGround, UICommon::s_strSuiPianIcon}) {
+            w.CreateNode(s, root)->AddComponent<stage::ImageSprite>();
+        }
+        for (const char* s : {UICommon::s_strCount, UICommon::s_strName, UICommon::s_strIntensify, UICommon::s_strLock}) {
+            w.CreateNode(s, root)->AddComponent<stage::TextLabel>()->SetColour(kUntouched);
+        }
+        w.CreateNode(UICommon::s_strTextureEffect, root)->AddComponent<UIEffectCtrlStandIn>();
+        w.CreateNode(UICommon::s_strAlert, root);
+        // The fragment mark draws from the item atlas already.
+        Sprite(UICommon::s_strSuiPianIcon, root)->SetAtlas(itemAtlas);
+        return root;
+    }
+    stage::SceneNode* Child(const char* name, stage::SceneNode* root = nullptr) const {
+        return (root ? root : cell)->FindChild(name);
+    }
+    stage::ImageSprite* Sprite(const char* name, stage::SceneNode* root = nullptr) const {
+        return Child(name, root)->GetComponent<stage::ImageSprite>();
+    }
+    stage::TextLabel* Label(const char* name, stage::SceneNode* root = nullptr) const {
+        return Child(name, root)->GetComponent<stage::TextLabel>();
+    }
+    bool Shown(const char* name, stage::SceneNode* root = nullptr) const { return Child(name, root)->ActiveSelf(); }
+    UIEffectCtrlStandIn* Effect(stage::SceneNode* root = nullptr) const {
+        return Child(UICommon::s_strTextureEffect, root)->GetComponent<UIEffectCtrlStandIn>();
+    }
+
+    ComAtlasLogic atlases;
+    std::shared_ptr<stage::SpriteAtlas> itemAtlas;
+    std::shared_ptr<stage::SpriteAtlas> materialAtlas;
+    std::shared_ptr<FakeCellHost> cellHost;
+    stage::SceneNode* cell = nullptr;
+};
+
+}  // namespace itemcelltest

@@ -14,7 +14,8 @@ public:
         std::function<void()> comCoreCallback;        // LogicCommon.ComCoreCallback
         std::function<bool()> alwaysSkin;             // LogicCommon.bAlwaysSkin
         std::function<void(bool)> setVerifyResource;  // LogicCommon.m_bVerifyResource
-        std::function<void()> openFCM;                // FCMData.OpenFCM
+        // LogicCommon.InitVerifyParameter, which sets the minors' rules.
+        std::function<void(const std::string&)> initVerifyParameter;
         // The latch itself: LogicCommon.m_bRecvedLoginInfo, which the load
         // chain reads. Null keeps the hooks' own flag.
         bool* recvedLoginInfo = nullptr;
@@ -34,9 +35,6 @@ public:
     static bool AlwaysSkin();
     static void SetVerifyResource(bool value);
 
-    // LogicCommon.InitVerifyParameter: entries split at "|", each a key and a
-    // value joined by "*"; an entry without exactly two parts, or with a value
-    // that is not a number, is skipped. Outside ComCore mode the key "FCM"
-    // with a value above 0 switches the play-time limits on.
+    // The verification parameters of 2720, handed to the installed helper.
     static void InitVerifyParameter(const std::string& text);
 };

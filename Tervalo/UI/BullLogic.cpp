@@ -1,5 +1,6 @@
 #include "Tervalo/UI/BullLogic.h"
 
+#include "HaldenEngine/Config/UndueTextList.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
@@ -15,20 +16,6 @@ namespace {
 bool InPlayingState(GameMain::eGameState state) {
     return state == GameMain::eGame || state == GameMain::eProbe || state == GameMain::eTreasureHouse ||
            state == GameMain::ePetProbe;
-}
-
-std::string WithLineBreaks(const std::string& text) {
-    std::string out;
-    out.reserve(text.size());
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
-            out += '\n';
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -62,7 +49,7 @@ void BullLogic::ShowBull() {
     BullUI* ui = GetBullUI();
     stage::TextLabel* label = ui ? ui->GetLabelObject() : nullptr;
     if (label == nullptr) return;
-    label->SetText(WithLineBreaks(m_strBullText));
+    label->SetText(UndueTextList::ReplaceEscapedLineFeeds(m_strBullText));
     if (!IsShow()) SetVisible(true);
 }
 

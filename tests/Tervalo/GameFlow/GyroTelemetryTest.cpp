@@ -81,7 +81,7 @@ TEST_F(GyroTelemetryTest, TheControlTextSetsReportsPeriodThresholdAndTheLogBound
     EXPECT_EQ(main.GyroTotalUpdateTimeExMin(), 0.0f) << "four parts leave the log off";
 
     gyro.ParseGyroConfig("0*x*3*4*5*6");
-    EXPECT_FALSE(gyro.HaveSendInitGyro()) << "part 1 is never read";
+    EXPECT_FALSE(gyro.HaveSendInitGyro()) << "the second piece is never read";
     EXPECT_EQ(gyro.GyroTotalUpdateTimeExMax(), 6.0f);
     for (const char* ignored : {"1*0*2", "1*0*x*5", "1*0*2*5*x*9", "y*0*2*5", ""}) {
         gyro.ParseGyroConfig(ignored);

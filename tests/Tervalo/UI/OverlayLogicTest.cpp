@@ -14,6 +14,7 @@
 #include "Stage/ui/PositionTween.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/UI/BullLogic.h"
@@ -152,8 +153,15 @@ TEST_F(BullLogicTest, TheVipBoxShowsOnceAndTheGroupNumberIsKept) {
     box.SetVisible(false);
     bull.CheckShowVipText("other");
     EXPECT_FALSE(box.IsShow());
+
+    // The request lock's services answer the group number through the bulletin.
+    GameLogicCommonNetServices services;
+    EXPECT_EQ(services.GetGroupNumber(), stage::NullableString("")) << "empty at construction, not null";
     bull.GroupNumber("12345");
-    EXPECT_EQ(bull.GroupNumber(), "12345");
+    EXPECT_EQ(services.GetGroupNumber(), stage::NullableString("12345"));
+    host->registry.erase(eUI_Bull);
+    LogicInstanceCaches::ResetCaches();
+    EXPECT_TRUE(services.GetGroupNumber().IsNull()) << "no bulletin screen";
 }
 
 // A UI effect that counts its disable step.

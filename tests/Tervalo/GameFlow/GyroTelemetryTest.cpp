@@ -14,7 +14,11 @@
 
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/FrameClock.h"
+#include "Stage/input/InputScript.h"
 #include "Stage/input/InputState.h"
+#include "Stage/scene/NodeComponent.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSendGyroData.h"
@@ -206,6 +210,34 @@ TEST_F(GyroTelemetryTest, AttitudesWithADotProductAboveTheLimitAreTheSame) {
     }
     EXPECT_EQ(gyro.GyroTotalCount(), 3);
     EXPECT_EQ(gyro.GyroChangedCount(), 0);
+}
+
+// The frame driver's update pass as the root script runs it each frame.
+class UpdatePass : public stage::NodeComponent {
+public:
+    void OnFrame() override {
+        const stage::FrameClock& clock = stage::FrameClock::GetInstance();
+        GameMain::GetInstance().SingletonUpdate(clock.Time(), clock.DeltaTime());
+    }
+};
+
+TEST_F(GyroTelemetryTest, TheStateMachinesUpdateReportsTheScriptedAttitudes) {
+    stage::WorldFixture fx;
+    fx.SetFrameDelta(0.25);
+    NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+    GameMain::GetInstance().SetGameState(GameMain::eGame);
+    GameLogicManager::GetInstance().ParseGyroConfig("1*0*1*5");
+    fx.Script().At(0).Do([](stage::InputState& input) { input.SetGyroSupported(true); });
+    fx.Script().At(1).Gyro(stage::Rotation(0.0f, 0.1f, 0.0f, 0.995f));
+    fx.GetWorld().CreateNode("Game")->AddComponent<UpdatePass>();
+    std::vector<std::size_t> reports;
+    for (int frame = 0; frame < 6; ++frame) {
+        fx.Step();
+        reports.push_back(Reports().size());
+    }
+    // The first report, then the change of frame 1 when the period ends at 1.0 s.
+    EXPECT_EQ(reports, (std::vector<std::size_t>{1, 1, 1, 1, 2, 2}));
+    EXPECT_EQ(Reports()[1]->nChangeY, 100);
 }
 
 }  // namespace

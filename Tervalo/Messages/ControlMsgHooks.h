@@ -1,9 +1,10 @@
 #pragma once
 // What the server's control messages (2642, 2666, 2674, 2720) reach above the
 // message layer: the shared logic helper's ComCore callback, its always-skin
-// and verify-resource switches and the minors' play-time limits. The game
+// and verify-resource switches and its verification parameters. The game
 // installs the hooks at start-up; without them the messages still set the
-// ComCore and test-server flags of CommonDefine and keep their latch.
+// ComCore and test-server flags of CommonDefine and keep their latch, and the
+// verification parameters go nowhere.
 
 #include <functional>
 #include <string>

@@ -1,19 +1,28 @@
 // The start scene's splash: pictures one after another by their curves,
-// the object revealed at the end, and the routine's end.
+// the object revealed at the end, the routine's end, and the settings
+// the start scene gives it.
 
 #include "SceneScripts/SplashScreen.h"
 
 #include <gtest/gtest.h>
 
-#include <cmath>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "SceneScripts/GameRootHost.h"
+#include "SceneScripts/GameSettings.h"
+#include "SceneScripts/SceneScriptKinds.h"
+#include "Stage/assets/NodeDocumentLoader.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/math/KeyedCurve.h"
+#include "Stage/scene/ComponentFactory.h"
+#include "Stage/scene/NodeTemplate.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/testkit/WorldFixture.h"
 #include "Stage/ui/TextureImage.h"
+#include "Stage/ui/UiKinds.h"
 
 namespace {
 
@@ -108,6 +117,35 @@ TEST_F(SplashScreenTest, CloseAllSplashesClearsThePicturesAndHidesTheBackground)
     splash.CloseAllSplashes();
     EXPECT_EQ(splash.Splashes[0].Texture->Alpha(), 0.0f);
     EXPECT_FALSE(bg->ActiveSelf());
+}
+
+TEST_F(SplashScreenTest, TheStartSceneSetsTheSplashByItsSettings) {
+    const std::string doc = R"({"format": "stage.nodes/1", "root": {"name": "Start",
+        "components": [{"type": "SplashScreen", "settings": {
+            "splashes": [{"curve": [[0, 0], [0.5, 1]], "texture": "Logo", "scale": true}],
+            "activeAtEnd": true, "showAtEnd": "Login", "bg": "BG"}}],
+        "children": [{"name": "Logo", "components": [{"type": "ui.texture"}]},
+                     {"name": "BG", "components": [{"type": "ui.texture"}]},
+                     {"name": "Login"}]}})";
+    stage::ComponentFactory factory;
+    stage::UiKinds::Register(factory);
+    SceneScriptKinds::Register(factory, GameSettings{}, std::make_shared<GameRootHost>());
+    const auto scene = stage::NodeDocumentLoader(nullptr, &factory)
+                           .Load(std::vector<std::uint8_t>(doc.begin(), doc.end()), "Start");
+    ASSERT_NE(scene, nullptr);
+    stage::SceneNode* root = fx.GetWorld().Instantiate(*scene);
+    auto* splash = root->GetComponent<SplashScreen>();
+    ASSERT_NE(splash, nullptr);
+    ASSERT_EQ(splash->Splashes.size(), 1u);
+    EXPECT_EQ(splash->Splashes[0].Texture->Node(), root->FindChild("Logo")) << "the copy's own node";
+    EXPECT_TRUE(splash->Splashes[0].Scale);
+    EXPECT_EQ(splash->ShowAtEnd.Get(), root->FindChild("Login"));
+    EXPECT_EQ(splash->BG->Node(), root->FindChild("BG"));
+    fx.Step();
+    EXPECT_FALSE(root->FindChild("Login")->ActiveSelf());
+    RunToEnd(*splash);
+    EXPECT_NEAR(stage::FrameClock::GetInstance().UnscaledTime() - splash->Splashes[0].fStartTime, 0.5f, 0.011f);
+    EXPECT_TRUE(root->FindChild("Login")->ActiveSelf());
 }
 
 }  // namespace

@@ -17,9 +17,9 @@ struct SwitchRow {
     Flag target;
 };
 
-// With index 0, the version number itself, the 36 switches the first list
-// applies, in its order; 1, 6, 8, 38 and those above 39
-// are kept in the map and set nothing.
+// The holders the first list sets, in its order; with index 0, which is the
+// version number itself, these are its 36 switches. Indexes 1, 6, 8, 38 and
+// those above 39 are kept in the map and set nothing.
 constexpr std::array<SwitchRow, 35> kSwitchRows{{
     {2, Flag::IsCanShowForget},   {3, Flag::IsOpenBoss},          {4, Flag::IsOpenDuBoNPC},
     {5, Flag::IsOpenAltar},       {7, Flag::IsOpenAds},           {9, Flag::IsOpenAdventure},

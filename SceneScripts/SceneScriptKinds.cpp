@@ -5,6 +5,7 @@
 #include "SceneScripts/EditorGlobleConfig.h"
 #include "SceneScripts/FollowObject.h"
 #include "SceneScripts/Game.h"
+#include "SceneScripts/SplashScreen.h"
 #include "SceneScripts/TemplateList.h"
 #include "Stage/scene/ComponentFactory.h"
 
@@ -14,6 +15,7 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<Delay>("Delay");
     factory.Register<FollowObject>("FollowObject");
     factory.Register<TemplateList>("TemplateList");
+    factory.Register<SplashScreen>("SplashScreen");
     factory.Register<EditorGlobleConfig>("EditorGlobleConfig");
     factory.Register<ResourceAsync>("ResourceAsync");
 }

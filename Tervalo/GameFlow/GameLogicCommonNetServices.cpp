@@ -1,6 +1,7 @@
 #include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
 
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/UI/BullLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 
@@ -12,4 +13,9 @@ std::string GameLogicCommonNetServices::GetString(int eType) { return LogicCommo
 
 void GameLogicCommonNetServices::ShowStopBox(const std::string& strTitle, const std::string& strText) {
     MessageBoxLogic::ShowConfirm(strTitle, strText, true);
+}
+
+stage::NullableString GameLogicCommonNetServices::GetGroupNumber() {
+    BullLogic* bull = BullLogic::GetInstance();
+    return bull ? stage::NullableString(bull->GroupNumber()) : stage::NullableString(nullptr);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The game's answers to the shared request handler: the error lock, the
-// main role, the string table and the stop box. The group number belongs
-// to the bulletin and the account and login timer to the login screens;
-// until they land they answer null, "" and nothing.
+// main role, the string table, the stop box and the bulletin's group
+// number. The account and login timer belong to the login screens; until
+// they land they answer "" and nothing.
 
 #include "Tervalo/Network/ILogicCommonNetServices.h"
 
@@ -11,7 +11,8 @@ public:
     void SetNotGame() override;
     bool HasMainRole() override;
     std::string GetString(int eType) override;
-    stage::NullableString GetGroupNumber() override { return nullptr; }
+    // BullLogic.GroupNumber; null without the bulletin screen.
+    stage::NullableString GetGroupNumber() override;
     std::string GetTmpAccount() override { return std::string(); }
     void CancelLoginTimer() override {}
     void ShowStopBox(const std::string& strTitle, const std::string& strText) override;

@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "HaldenEngine/Resource/ResourceLoadedCallBack.h"
 #include "Stage/math/Vectors.h"
 #include "Tervalo/GameFlow/GameStateSteps.h"
+#include "Tervalo/Logic/ServerControlText.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
 #include "TervaloUtil/Tables/eMapShowType.h"
 #include "Utilites/Core/InstanceHolder.h"
@@ -82,6 +84,21 @@ public:
     std::uint32_t PlaySound(std::int32_t nSoundID, const ResourceLoadedCallBack& notify, bool bLoop, float fVolume);
     void InitAllHeroDefend() {}
 
+    // ---- the server's feature switches (control texts 1101 and 1111)
+    // Both lists add to one map, where an index keeps its first value; the
+    // first list then sets the switches' holders and refreshes the screens,
+    // the second sets the first and second open flags from 21 and 22.
+    void ParseVersionByServerContorl(std::string_view text);
+    void ParseVersionByServerContorlEx(std::string_view text);
+    // Before any list every switch but 0 reads 999 (on); after one, a
+    // switch the server left out reads 0.
+    std::int32_t GetVersionInfo(std::int32_t index) const;
+    std::int32_t VersionByServerContorl() const { return m_nVersionByServerContorl; }
+    void VersionByServerContorl(std::int32_t value) { m_nVersionByServerContorl = value; }
+    void RefreshShowOtherUI();
+    // The gyroscope's control text (1113), for GameMain's telemetry.
+    void ParseGyroConfig(std::string_view text);
+
     // ---- the map context
     std::int32_t CurMapID() const { return m_nCurMapID; }
     // An exploration map's row also sets the difficulty.
@@ -129,4 +146,6 @@ private:
     // GuideLogic.m_bIsGuiding: the guide was shown before the switch.
     bool m_bGuideWasShown = false;
     GameStateSteps m_steps;
+    ServerControlText::VersionMap m_dicVersionByServerContorl;
+    std::int32_t m_nVersionByServerContorl = 0;
 };

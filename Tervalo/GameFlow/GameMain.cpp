@@ -199,9 +199,9 @@ bool GameMain::ProcessTransparentObjs() {
     return false;
 }
 
-void GameMain::UpdateGyroInfo(float, float fDTime) { Host().UpdateGyroInfo(fDTime); }
+void GameMain::UpdateGyroInfo(float, float fDTime) { m_Gyro.UpdateGyroInfo(m_eGameState, fDTime); }
 
-void GameMain::UpdateGyroInfo() { Host().SendGyroInfo(); }
+void GameMain::UpdateGyroInfo() { m_Gyro.UpdateGyroInfo(); }
 
 void GameMain::LoadingStep() {
     GameMainHost& host = Host();

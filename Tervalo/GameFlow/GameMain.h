@@ -19,6 +19,7 @@
 #include "HaldenEngine/Resource/LoadProcessInfo.h"
 #include "Stage/math/Vectors.h"
 #include "Tervalo/GameFlow/GameMainHost.h"
+#include "Tervalo/GameFlow/GyroTelemetry.h"
 #include "Tervalo/GameFlow/stChangeLandInfo.h"
 #include "Utilites/Core/InstanceHolder.h"
 #include "Utilites/Core/Singleton.h"
@@ -101,9 +102,10 @@ public:
     // Nothing (false) unless transparency is on and the main role exists;
     // the sphere test itself comes with the world's physics.
     bool ProcessTransparentObjs();
-    // The gyroscope's sampling step (the delta only) and its report.
+    // The gyroscope's attitude report and its sampling step.
     void UpdateGyroInfo(float fTime, float fDTime);
     void UpdateGyroInfo();
+    GyroTelemetry& Gyro() { return m_Gyro; }
 
     // ---- registration
     void InitNineGrid();
@@ -190,4 +192,5 @@ private:
     std::function<void(const std::string&)> m_CallBackTestInUserInfo;
     std::vector<stage::Vector2> m_lstRedPoint;
     std::vector<stage::Vector2> m_lstBluePoint;
+    GyroTelemetry m_Gyro;
 };

@@ -19,8 +19,6 @@ bool GameMainHost::HasAllUIDefines() { return false; }
 void GameMainHost::LogicCommonUpdate(float, float) {}
 void GameMainHost::CheckShowDownloadFailed() {}
 void GameMainHost::SetLoadingInfo(const std::string&, float) {}
-void GameMainHost::UpdateGyroInfo(float) {}
-void GameMainHost::SendGyroInfo() {}
 bool GameMainHost::IsSceneLoaded() { return false; }
 bool GameMainHost::IsAllCutGameResBinded() { return true; }
 void GameMainHost::UpdateCurSceneBlockName(const stage::Vector3&) {}

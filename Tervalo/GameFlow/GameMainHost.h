@@ -2,7 +2,7 @@
 // What the game-state machine asks of the parts of the game that come
 // later: the main role and the creature managers of the world, the logic
 // hub's screen switch, the shared logic's frame step, the map-loading
-// screen, the gyroscope steps and the scene's load state. The game installs
+// screen and the scene's load state. The game installs
 // its own answers (GameMain::SetHost); tests install a recording double.
 // This base stands in until then: there is no main role, no screen and no
 // scene, and every step does nothing.
@@ -50,10 +50,6 @@ public:
     virtual void CheckShowDownloadFailed();
     // LoadingMapLogic.SetLoadingInfo, when the map-loading screen exists.
     virtual void SetLoadingInfo(const std::string& strInfo, float fPercent);
-
-    // ---- the gyroscope: the sampling step (delta only), then the report.
-    virtual void UpdateGyroInfo(float fDTime);
-    virtual void SendGyroInfo();
 
     // ---- the scene
     // SceneManager.IsLoaded and CutSceneMgr.IsAllCutGameResBinded.

@@ -2,6 +2,7 @@
 
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/UI/LoadingMapLogic.h"
 
 void GameMainHubHost::SwitchGameStateUI(int state, bool bSwitch) {
     GameLogicManager::GetInstance().SwitchGameStateUI(state, bSwitch);
@@ -12,3 +13,7 @@ bool GameMainHubHost::HasAllUIDefines() { return GameLogicManager::GetInstance()
 void GameMainHubHost::LogicCommonUpdate(float fTime, float fDTime) { LogicCommon::Instance().Update(fTime, fDTime); }
 
 void GameMainHubHost::CheckShowDownloadFailed() { LogicCommon::Instance().CheckShowDownloadFailed(); }
+
+void GameMainHubHost::SetLoadingInfo(const std::string& strInfo, float fPercent) {
+    if (LoadingMapLogic* loading = LoadingMapLogic::GetInstance()) loading->SetLoadingInfo(strInfo, fPercent);
+}

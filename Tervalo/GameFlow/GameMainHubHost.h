@@ -1,7 +1,7 @@
 #pragma once
 // The state machine's host with the hub's answers: the screen switch, the
-// registry's presence and the shared logic's frame step and download
-// notice. The rest stays the base's until the world lands.
+// registry's presence, the shared logic's frame step and download
+// notice, and the map-loading screen's progress. The rest stays the base's until the world lands.
 
 #include "Tervalo/GameFlow/GameMainHost.h"
 
@@ -11,4 +11,5 @@ public:
     bool HasAllUIDefines() override;
     void LogicCommonUpdate(float fTime, float fDTime) override;
     void CheckShowDownloadFailed() override;
+    void SetLoadingInfo(const std::string& strInfo, float fPercent) override;
 };

@@ -16,6 +16,8 @@
 #include <string_view>
 
 #include "Tervalo/Logic/LogicCommonValues.h"
+#include "Tervalo/Logic/SAdsBuffData.h"
+#include "Tervalo/Logic/ServerControlText.h"
 #include "Utilites/Core/InstanceHolder.h"
 
 class LogicCommon : public InstanceHolder<LogicCommon> {
@@ -107,6 +109,21 @@ public:
     static constexpr int eEnumType_WarmAlarm = 57;
     static constexpr int eEnumType_DownloadFailed = 152;
 
+    // ---- the server's control texts
+    // Numbered model switches; a number keeps its first value for the run.
+    // After every text the old names follow switch 0 and open screens refresh.
+    void ParseVersionByServerContorl(std::string_view text);
+    // 0 for a number never received.
+    std::int32_t GetVersionInfo(std::int32_t nModel) const;
+    // Eight pieces at "*": five integers, then icon, name and description;
+    // fewer pieces, or a non-integer among the five, change nothing.
+    void ParseAdsBuffData(std::string_view text);
+    const SAdsBuffData& AdsBuffData() const { return m_sAdsBuffData; }
+    // "FCM*<n>" switches the minors' rules on for n above 0 and off
+    // otherwise, unless the server chose the alternate content; a value
+    // that is no integer changes nothing. "TD" and other names do nothing.
+    void InitVerifyParameter(std::string_view text);
+
     std::uint32_t CurBGSoundHandler() const { return m_curBGSoundHandler; }
     float TimeIntelVal() const { return m_fTimeIntelVal; }
     bool NeedPlay() const { return m_bNeedPlay; }
@@ -123,4 +140,6 @@ private:
     CallbackBuyResultURL m_CallbackOpenBuyResultURL;
     CallbackRepeat m_CallbackRepeat;
     CallbackClipBoard m_CallbackClipBoard;
+    ServerControlText::VersionMap m_dicVersionByServerContorl;
+    SAdsBuffData m_sAdsBuffData;
 };

@@ -1,12 +1,6 @@
 #include "Tervalo/Messages/ControlMsgHooks.h"
 
-#include <cstdint>
 #include <utility>
-
-#include "Stage/runtime/NumberText.h"
-#include "Stage/runtime/StringSplit.h"
-#include "Utilites/Defines/CommonDefine.h"
-#include "Utilites/Config/GlobleConfig.h"
 
 namespace {
 
@@ -53,11 +47,5 @@ void ControlMsgHooks::SetVerifyResource(bool value) {
 }
 
 void ControlMsgHooks::InitVerifyParameter(const std::string& text) {
-    for (const std::string& entry : stage::Split(text, GlobleConfig::SplitSymbol_Part())) {
-        const std::vector<std::string> pair = stage::Split(entry, GlobleConfig::SplitSymbol_VarLink());
-        if (pair.size() != 2) continue;
-        int32_t value = 0;
-        if (!stage::TryParseInt32(pair[1], value)) continue;
-        if (!CommonDefine::ComCore() && pair[0] == "FCM" && value > 0 && Installed().openFCM) Installed().openFCM();
-    }
+    if (Installed().initVerifyParameter) Installed().initVerifyParameter(text);
 }

@@ -1,9 +1,10 @@
 #pragma once
 // What the server's control messages (2642, 2666, 2674, 2720) reach above the
 // message layer: the shared logic helper's ComCore callback, its always-skin
-// and verify-resource switches and the minors' play-time limits. The game
+// and verify-resource switches and its verification parameters. The game
 // installs the hooks at start-up; without them the messages still set the
-// ComCore and test-server flags of CommonDefine and keep their latch.
+// ComCore and test-server flags of CommonDefine and keep their latch, and the
+// verification parameters go nowhere.
 
 #include <functional>
 #include <string>
@@ -14,7 +15,8 @@ public:
         std::function<void()> comCoreCallback;        // LogicCommon.ComCoreCallback
         std::function<bool()> alwaysSkin;             // LogicCommon.bAlwaysSkin
         std::function<void(bool)> setVerifyResource;  // LogicCommon.m_bVerifyResource
-        std::function<void()> openFCM;                // FCMData.OpenFCM
+        // LogicCommon.InitVerifyParameter, which sets the minors' rules.
+        std::function<void(const std::string&)> initVerifyParameter;
         // The latch itself: LogicCommon.m_bRecvedLoginInfo, which the load
         // chain reads. Null keeps the hooks' own flag.
         bool* recvedLoginInfo = nullptr;
@@ -34,9 +36,6 @@ public:
     static bool AlwaysSkin();
     static void SetVerifyResource(bool value);
 
-    // LogicCommon.InitVerifyParameter: entries split at "|", each a key and a
-    // value joined by "*"; an entry without exactly two parts, or with a value
-    // that is not a number, is skipped. Outside ComCore mode the key "FCM"
-    // with a value above 0 switches the play-time limits on.
+    // The verification parameters of 2720, handed to the installed helper.
     static void InitVerifyParameter(const std::string& text);
 };

@@ -152,8 +152,6 @@ public:
     void SetLoadingInfo(const std::string& text, float percent) override {
         Add("SetLoadingInfo " + text + " " + std::to_string(percent));
     }
-    void UpdateGyroInfo(float dt) override { Add("UpdateGyroInfo " + std::to_string(dt)); }
-    void SendGyroInfo() override { Add("UpdateGyroInfo()"); }
     bool IsSceneLoaded() override { return sceneLoaded; }
     bool IsAllCutGameResBinded() override { return cutScenesBound; }
     void UpdateCurSceneBlockName(const stage::Vector3& pos) override {

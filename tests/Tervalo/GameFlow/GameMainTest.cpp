@@ -272,9 +272,9 @@ TEST_F(LoadingStepTest, WhileTheSceneLoadsTheLoadingScreenGetsTheRecordEveryFram
 
 // ---- the frame passes
 
-TEST_F(GameFlowTest, UpdateWithoutAMainRoleStillRunsTheSharedLogicAndTheGyroscope) {
+TEST_F(GameFlowTest, UpdateWithoutAMainRoleStillRunsTheSharedLogic) {
     Main().Update(3.0f, 0.25f);
-    EXPECT_EQ(*mainLog, (Log{"LogicCommon.Update(3.000000, 0.250000)", "UpdateGyroInfo 0.250000", "UpdateGyroInfo()"}));
+    EXPECT_EQ(*mainLog, (Log{"LogicCommon.Update(3.000000, 0.250000)"}));
 }
 
 TEST_F(GameFlowTest, UpdateWithAMainRoleStepsTheManagersInOrderFirst) {
@@ -282,8 +282,7 @@ TEST_F(GameFlowTest, UpdateWithAMainRoleStepsTheManagersInOrderFirst) {
     Main().Update(3.0f, 0.25f);
     const std::string t = "(3.000000, 0.250000)";
     EXPECT_EQ(*mainLog, (Log{"Monster" + t, "OtherPlayer" + t, "Pet" + t, "GroundItem" + t, "Hero" + t, "Npc" + t,
-                             "SceneItem" + t, "GrowPlot" + t, "LogicCommon.Update" + t, "UpdateGyroInfo 0.250000",
-                             "UpdateGyroInfo()"}));
+                             "SceneItem" + t, "GrowPlot" + t, "LogicCommon.Update" + t}));
 }
 
 TEST_F(GameFlowTest, TheHoldQueueMovesOnlyWhileTheMainRoleExists) {

@@ -1,5 +1,7 @@
 // The shared helper's callbacks, its reaction to the server's
-// alternate-content decision and the step report of the alternate mode.
+// alternate-content decision, the step report of the alternate mode, and
+// its control texts: the model switches, the advert buff, and the
+// verification parameters as message 2720 delivers them.
 
 #include "Tervalo/Logic/LogicCommon.h"
 
@@ -9,6 +11,11 @@
 #include <vector>
 
 #include "Stage/input/AppInfo.h"
+#include "Tervalo/Account/FCMData.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/Messages/ControlMsgHooks.h"
+#include "Tervalo/Messages/Msg_S_C_Versify_Parameter.h"
+#include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/Messages/Msg_C_S_ComCore_StepsEx1.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Utilites/Defines/CommonDefine.h"
@@ -30,6 +37,10 @@ protected:
         MsgMgrInstance::ResetInstance();
         NetworkUtility::ResetToDefaults();
         stage::AppInfo::ResetInstance();
+        CommonDefine::ResetInstance();
+        ControlMsgHooks::ResetToDefaults();
+        FCMData::ResetInstance();
+        UIUpdate::ResetInstance();
     }
     std::vector<std::string> seen;
 };
@@ -82,6 +93,81 @@ TEST_F(LogicCommonTest, StepReportsGoOutOnlyInTheAlternateModeWithoutAlwaysSkin)
     EXPECT_GE(msg->szRand.size(), 64u);
     EXPECT_LE(msg->szRand.size(), 127u);
     EXPECT_EQ(MsgMgrInstance::GetInstance().m_lstMsg.Count(), 0);
+}
+
+TEST_F(LogicCommonTest, TheModelSwitchesKeepTheirFirstValueAndSwitchTheOldNames) {
+    LogicCommon& logic = LogicCommon::Instance();
+    logic.ParseVersionByServerContorl("0*1|5*7|0*0");
+    EXPECT_EQ(logic.GetVersionInfo(0), 1);
+    EXPECT_EQ(logic.GetVersionInfo(5), 7);
+    EXPECT_EQ(logic.GetVersionInfo(6), 0);
+    EXPECT_TRUE(CommonDefine::Instance().IsShowOldName());
+    EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
+
+    // Parts of three pieces, without "*" or with a non-integer are skipped;
+    // the parts after them still count.
+    logic.ParseVersionByServerContorl("1*2*3|2|3*x|x*3|4*9");
+    for (int model : {1, 2, 3}) EXPECT_EQ(logic.GetVersionInfo(model), 0) << model;
+    EXPECT_EQ(logic.GetVersionInfo(4), 9);
+}
+
+TEST_F(LogicCommonTest, AnEmptyOrUnusableModelTextChangesNothingButTheRefresh) {
+    LogicCommon& logic = LogicCommon::Instance();
+    logic.ParseVersionByServerContorl("");
+    EXPECT_FALSE(UIUpdate::Instance().NeedUpdateUI());
+    CommonDefine::Instance().SetShowOldName(true);
+    logic.ParseVersionByServerContorl("bad");
+    EXPECT_FALSE(CommonDefine::Instance().IsShowOldName()) << "no switch 0: the new names";
+    EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
+}
+
+TEST_F(LogicCommonTest, TheAdvertBuffNeedsEightPiecesAndFiveIntegers) {
+    const SAdsBuffData set{1, 2, 3, 4, 5, "icon", "name", "desc"};
+    struct Case {
+        const char* text;
+        SAdsBuffData expected;
+    };
+    const Case cases[] = {
+        {"1*2*3*4*5*icon*name", SAdsBuffData{}},
+        {"1*2*3*4*5*icon*name*desc*more", set},
+        {"1*2*x*4*5*icon*name*desc", SAdsBuffData{}},
+        {"1*2*3*4**icon*name*desc", SAdsBuffData{}},
+        {"", SAdsBuffData{}},
+    };
+    for (const Case& c : cases) {
+        LogicCommon::ResetInstance();
+        LogicCommon::Instance().ParseAdsBuffData(c.text);
+        EXPECT_EQ(LogicCommon::Instance().AdsBuffData(), c.expected) << c.text;
+    }
+}
+
+TEST_F(LogicCommonTest, VerificationParametersReachTheMinorsRulesThroughMessage2720) {
+    GameServices::InstallControlHooks();
+    auto receive = [](const char* text) {
+        Msg_S_C_Versify_Parameter msg;
+        msg.szPara = text;
+        EXPECT_TRUE(msg.ProcessMsg());
+        return FCMData::Instance().OpenFCM();
+    };
+    EXPECT_TRUE(FCMData::Instance().OpenFCM()) << "on at start";
+    EXPECT_FALSE(receive("FCM*0"));
+    EXPECT_TRUE(receive("FCM*1"));
+    EXPECT_FALSE(receive("TD*1|FCM*-3"));
+    for (const char* unchanged : {"fcm*1", "TD*1", "FCM*x", "FCM*1*2", "FCM", ""}) {
+        EXPECT_FALSE(receive(unchanged)) << unchanged;
+    }
+    EXPECT_TRUE(receive("A*1|FCM*2"));
+
+    // The server's switch alone decides, whatever the root script's
+    // content-step switch says.
+    FCMData::Instance().OpenFCM(false);
+    CommonDefine::m_bComCore = true;
+    for (bool step : {false, true}) {
+        CommonDefine::m_bComCore1 = step;
+        EXPECT_FALSE(receive("FCM*1")) << step;
+    }
+    CommonDefine::m_bComCore = false;
+    EXPECT_TRUE(receive("FCM*1"));
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ protected:
         hooks.comCoreCallback = [this] { ++callbacks; };
         hooks.alwaysSkin = [this] { return alwaysSkin; };
         hooks.setVerifyResource = [this](bool v) { verifyResource = v ? 1 : 0; };
-        hooks.openFCM = [this] { ++fcm; };
+        hooks.initVerifyParameter = [this](const std::string& text) { verifyTexts.push_back(text); };
         ControlMsgHooks::Install(hooks);
     }
     void TearDown() override {
@@ -59,7 +59,7 @@ protected:
     }
 
     int callbacks = 0;
-    int fcm = 0;
+    std::vector<std::string> verifyTexts;
     int verifyResource = -1;
     bool alwaysSkin = false;
 };
@@ -114,7 +114,7 @@ TEST_F(ControlMessageTest, AlwaysSkinSetsComCoreEvenForTheTestServer) {
     EXPECT_EQ(verifyResource, 0);
 }
 
-TEST_F(ControlMessageTest, VerifyParameterReadsItsLayoutAndSwitchesThePlayTimeLimits) {
+TEST_F(ControlMessageTest, VerifyParameterReadsItsLayoutAndHandsItsTextToTheHelper) {
     auto msg = DecodeAs<Msg_S_C_Versify_Parameter>(Frame("versify_parameter"));
     ASSERT_TRUE(msg);
     EXPECT_EQ(msg->szPara, "FCM*1|X*2|bad");
@@ -124,27 +124,9 @@ TEST_F(ControlMessageTest, VerifyParameterReadsItsLayoutAndSwitchesThePlayTimeLi
     EXPECT_EQ(msg->szRand, "r16");
     EXPECT_EQ(msg->strRand, "the rest");
     EXPECT_TRUE(msg->ProcessMsg());
-    EXPECT_EQ(fcm, 1);
-
-    struct Case {
-        const char* text;
-        int fcm;
-    };
-    const Case cases[] = {
-        {"FCM*0", 0}, {"FCM*-3", 0}, {"FCM*x", 0}, {"FCM*1*2", 0}, {"FCM", 0}, {"fcm*1", 0},
-        {"A*1|FCM*2|FCM*3", 2}, {"", 0},
-    };
-    for (const Case& c : cases) {
-        fcm = 0;
-        ControlMsgHooks::InitVerifyParameter(c.text);
-        EXPECT_EQ(fcm, c.fcm) << c.text;
-    }
-    // In ComCore mode the limits stay off.
-    CommonDefine::m_bComCore = true;
-    CommonDefine::m_bComCore1 = true;
-    fcm = 0;
-    ControlMsgHooks::InitVerifyParameter("FCM*1");
-    EXPECT_EQ(fcm, 0);
+    EXPECT_EQ(verifyTexts, std::vector<std::string>{"FCM*1|X*2|bad"});
+    ControlMsgHooks::ResetToDefaults();
+    EXPECT_TRUE(msg->ProcessMsg()) << "without the helper the text goes nowhere";
 }
 
 TEST(SessionMessagesTest, BinaryRepliesReadTheirLayouts) {

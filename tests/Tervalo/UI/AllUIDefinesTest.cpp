@@ -15,7 +15,7 @@
 #include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/UI/Registry/AllUIRegistration.h"
 #include "Tervalo/UI/Registry/ShopLogic.h"
-#include "Tervalo/UI/Registry/WaitingLogic.h"
+#include "Tervalo/UI/WaitingLogic.h"
 
 namespace {
 

@@ -1,0 +1,147 @@
+#include "Tervalo/GameFlow/GyroTelemetry.h"
+
+#include <array>
+#include <cstdlib>
+#include <utility>
+
+#include "Stage/core/ChanceSource.h"
+#include "Stage/core/FrameClock.h"
+#include "Stage/input/InputState.h"
+#include "Stage/runtime/NumberText.h"
+#include "Stage/runtime/StringSplit.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/Messages/Msg_C_S_ReqSendGyroData.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/NetworkUtility.h"
+
+namespace {
+
+// In float, as the device reports it: 0.005f × 1000 is exactly 5 there.
+std::int32_t Milli(float component) { return stage::FloatToInt32(component * 1000.0f); }
+
+bool InWorld(std::int32_t nState) {
+    return nState == GameMain::eGame || nState == GameMain::eProbe || nState == GameMain::eFight ||
+           nState == GameMain::eTreasureHouse || nState == GameMain::ePetProbe;
+}
+
+float Now() { return stage::FrameClock::GetInstance().RealtimeSinceStartup(); }
+
+bool SameAttitude(const stage::Rotation& a, const stage::Rotation& b) { return stage::Rotation::Dot(a, b) > 0.999999f; }
+
+}  // namespace
+
+void GyroTelemetry::ParseGyroConfig(std::string_view text) {
+    const auto parts = stage::SplitView(text, GlobleConfig::SplitSymbol_VarLink());
+    if (parts.size() < 4) return;
+    const bool bounds = parts.size() >= 6;
+    // Every used part is read before any is stored, so a bad one leaves all.
+    std::array<std::int32_t, 6> n{};
+    for (std::size_t i : {0u, 2u, 3u, 4u, 5u}) {
+        if (i >= 4 && !bounds) break;
+        if (!stage::TryParseInt32(parts[i], n[i])) return;
+    }
+    m_bHaveSendInitGyro = n[0] != 0;
+    m_fGyroTotalUpdateTime = static_cast<float>(n[2]);
+    m_nGyroErrorCount = n[3];
+    if (!bounds) return;
+    m_fGyroTotalUpdateTimeExMin = static_cast<float>(n[4]);
+    m_fGyroTotalUpdateTimeExMax = static_cast<float>(n[5]);
+}
+
+void GyroTelemetry::UpdateGyroInfo(std::int32_t nState, float fDTime) {
+    if (!m_bHaveSendInitGyro || !InWorld(nState)) return;
+    stage::InputState& input = stage::InputState::GetInstance();
+    if (!m_bInitGyro) {
+        m_bSupportGyro = input.Gyro().supported;
+        m_bIsOpenGyro = input.Gyro().enabled;
+        if (m_bSupportGyro && !m_bIsOpenGyro) input.SetGyroEnabled(true);
+        m_bInitGyro = true;
+        m_vecGyroAttitude = input.Gyro().attitude;
+        m_bIsChange = false;
+        ReqSendGyroData(m_bSupportGyro, m_bIsOpenGyro, false, m_vecChangeGyroAttitude, m_vecGyroAttitude);
+        return;
+    }
+    if (!m_bSupportGyro || !input.Gyro().enabled) return;
+    const stage::Rotation attitude = input.Gyro().attitude;
+    if (!m_bIsChange) NoteChange(attitude);
+    m_fGyroCurTime += fDTime;
+    if (m_fGyroCurTime < m_fGyroTotalUpdateTime) return;
+    m_fGyroCurTime = 0.0f;
+    m_bIsOpenGyro = input.Gyro().enabled;
+    m_vecGyroAttitude = attitude;
+    if (m_bIsChange) ReqSendGyroData(m_bSupportGyro, m_bIsOpenGyro, true, m_vecChangeGyroAttitude, attitude);
+    m_bIsChange = false;
+}
+
+void GyroTelemetry::NoteChange(const stage::Rotation& attitude) {
+    const std::array<std::pair<float, float>, 3> axes{{{attitude.x(), m_vecGyroAttitude.x()},
+                                                       {attitude.y(), m_vecGyroAttitude.y()},
+                                                       {attitude.z(), m_vecGyroAttitude.z()}}};
+    for (const auto& [now, stored] : axes) {
+        if (std::abs(std::int64_t{Milli(now)} - Milli(stored)) >= m_nGyroErrorCount) {
+            m_vecChangeGyroAttitude = attitude;
+            m_bIsChange = true;
+            return;
+        }
+    }
+}
+
+void GyroTelemetry::UpdateGyroInfo() {
+    GyroUpdate();
+    if (m_fGyroTotalUpdateTimeExMin <= 0.0f || m_fGyroTotalUpdateTimeExMax <= 0.0f) return;
+    stage::ChanceSource& chance = stage::ChanceSource::GetInstance();
+    const float now = Now();
+    if (m_fLastSendGyroTime < 0.0f) {
+        m_fGyroSendIntervalTime = chance.Range(m_fGyroTotalUpdateTimeExMin, m_fGyroTotalUpdateTimeExMax);
+        m_fLastSendGyroTime = now;
+    }
+    if (now - m_fLastSendGyroTime <= m_fGyroSendIntervalTime) return;
+    const bool supported = stage::InputState::GetInstance().Gyro().supported;
+    ServerControlHost::Host().SendActiveLog(3, supported ? 1 : 0, m_nGyroTotalCount, m_nGyroChangedCount, 0, 0, 0);
+    m_fGyroSendIntervalTime = chance.Range(m_fGyroTotalUpdateTimeExMin, m_fGyroTotalUpdateTimeExMax);
+    m_fLastSendGyroTime = now;
+    m_nGyroTotalCount = 0;
+    m_nGyroChangedCount = 0;
+}
+
+void GyroTelemetry::GyroUpdate() {
+    const float now = Now();
+    if (now - m_fGyroUpdateTime <= m_fGryoUpdateInterval) return;
+    m_fGyroUpdateTime = now;
+    const stage::Rotation attitude = stage::InputState::GetInstance().Gyro().attitude;
+    const stage::Vector3 euler = attitude.EulerAngles();
+    if (InRange(euler.x, euler.y, euler.z)) {
+        if (!m_bSettedGyro) {
+            m_LastGyroAtt = attitude;
+            m_bSettedGyro = true;
+        }
+        if (!SameAttitude(m_LastGyroAtt, attitude)) ++m_nGyroChangedCount;
+    }
+    ++m_nGyroTotalCount;
+    m_LastGyroAtt = attitude;
+}
+
+bool GyroTelemetry::InRange(float x, float y, float z) {
+    for (float a : {x, y, z}) {
+        if (!(a >= 0.0f && a <= 360.0f)) return false;
+    }
+    return true;
+}
+
+void GyroTelemetry::ReqSendGyroData(bool bSupport, bool bOpen, bool bChange, const stage::Rotation& change,
+                                    const stage::Rotation& attitude) {
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_ReqSendGyroData>(Msg_C_S_ReqSendGyroData::kMsgType);
+    if (!msg) return;
+    msg->bIsSupport = bSupport;
+    msg->bIsOpen = bOpen;
+    msg->bChange = bChange;
+    msg->nChangeX = Milli(change.x());
+    msg->nChangeY = Milli(change.y());
+    msg->nChangeZ = Milli(change.z());
+    msg->nAttitudeX = Milli(attitude.x());
+    msg->nAttitudeY = Milli(attitude.y());
+    msg->nAttitudeZ = Milli(attitude.z());
+    MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
+}

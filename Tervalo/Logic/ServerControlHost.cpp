@@ -1,0 +1,50 @@
+#include "Tervalo/Logic/ServerControlHost.h"
+
+#include <utility>
+
+#include "Tervalo/Messages/Msg_C_S_Send_Action.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/NetworkUtility.h"
+
+namespace {
+
+std::shared_ptr<ServerControlHost>& Installed() {
+    static std::shared_ptr<ServerControlHost> host = std::make_shared<ServerControlHost>();
+    return host;
+}
+
+}  // namespace
+
+ServerControlHost::~ServerControlHost() = default;
+
+void ServerControlHost::SetHost(std::shared_ptr<ServerControlHost> host) {
+    Installed() = host ? std::move(host) : std::make_shared<ServerControlHost>();
+}
+
+ServerControlHost& ServerControlHost::Host() { return *Installed(); }
+
+void ServerControlHost::SetFlag(Flag flag, bool bOn) { m_flags.at(static_cast<std::size_t>(flag)) = bOn; }
+
+bool ServerControlHost::GetFlag(Flag flag) const { return m_flags.at(static_cast<std::size_t>(flag)); }
+
+std::int32_t ServerControlHost::GetTaskCount(std::int32_t nType) {
+    auto it = m_taskCounts.find(nType);
+    return it == m_taskCounts.end() ? 0 : it->second;
+}
+
+void ServerControlHost::SetTaskCountLocal(std::int32_t nType, std::int32_t nCount) { m_taskCounts[nType] = nCount; }
+
+void ServerControlHost::SendActiveLog(std::int32_t nType, std::int32_t nValue1, std::int32_t nValue2,
+                                      std::int32_t nValue3, std::int32_t nValue4, std::int32_t nValue5,
+                                      std::int32_t nValue6) {
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_Send_Action>(Msg_C_S_Send_Action::kMsgType);
+    if (!msg) return;
+    msg->nActiveType = nType;
+    msg->nValue1 = nValue1;
+    msg->nValue2 = nValue2;
+    msg->nValue3 = nValue3;
+    msg->nValue4 = nValue4;
+    msg->nValue5 = nValue5;
+    msg->nValue6 = nValue6;
+    MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
+}

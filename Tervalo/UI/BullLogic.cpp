@@ -1,0 +1,63 @@
+#include "Tervalo/UI/BullLogic.h"
+
+#include "HaldenEngine/Config/UndueTextList.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/ui/PushButton.h"
+#include "Stage/ui/TextLabel.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/UI/LogicView.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
+#include "Tervalo/UI/eShowYesOrNoType.h"
+
+namespace {
+
+bool InPlayingState(GameMain::eGameState state) {
+    return state == GameMain::eGame || state == GameMain::eProbe || state == GameMain::eTreasureHouse ||
+           state == GameMain::ePetProbe;
+}
+
+}  // namespace
+
+void BullLogic::InitLogic(const std::string& strRootName) {
+    Logic::InitLogic(strRootName);
+    InitData();
+}
+
+void BullLogic::InitData() {
+    m_BullUI = LogicView::Attach<BullUI>(*this);
+    if (BullUI* ui = GetBullUI()) {
+        LogicView::RegisterClose(*this, ui->GetButton_CloseObject(),
+                                 [this](stage::SceneNode* o) { Button_CloseOnButtonClick(o); });
+    }
+}
+
+void BullLogic::SetBull(const std::string& strText) {
+    m_strBullText = strText;
+    if (!strText.empty()) m_bNeedShowBull = true;
+}
+
+void BullLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
+    if (GameMain::Host().HasMainRole() && InPlayingState(GameMain::GetInstance().GetGameState())) ShowBull();
+}
+
+void BullLogic::ShowBull() {
+    if (m_strBullText.empty() || !m_bNeedShowBull) return;
+    m_bNeedShowBull = false;
+    if (ServerControlHost::Host().GetTaskCount(kTaskNoBull) > 0) return;
+    BullUI* ui = GetBullUI();
+    stage::TextLabel* label = ui ? ui->GetLabelObject() : nullptr;
+    if (label == nullptr) return;
+    label->SetText(UndueTextList::ReplaceEscapedLineFeeds(m_strBullText));
+    if (!IsShow()) SetVisible(true);
+}
+
+void BullLogic::CheckShowVipText(const std::string& strText) {
+    ServerControlHost& host = ServerControlHost::Host();
+    if (strText.empty() || host.GetTaskCount(kTaskVipShown) >= 1) return;
+    host.SetTaskCountLocal(kTaskVipShown, 1);
+    if (MessageBoxLogic* box = MessageBoxLogic::GetInstance()) {
+        box->Show(LogicCommon::TableString(eEnumType_WarmAlarm), strText, nullptr, eTypeConfirm);
+    }
+}

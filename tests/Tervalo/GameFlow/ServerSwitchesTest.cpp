@@ -1,0 +1,149 @@
+// The logic hub's feature switches: the two lists, their shared map, the
+// holders each index reaches, and what follows the first list.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "HubTestSupport.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/UI/UIUpdate.h"
+
+namespace {
+
+using Flag = ServerControlHost::Flag;
+using hubtest::HubTest;
+
+// Keeps the switches as the base does and records the calls around them.
+class RecordingControlHost : public ServerControlHost {
+public:
+    explicit RecordingControlHost(std::shared_ptr<hubtest::Log> log) : log_(std::move(log)) {}
+    void UpdateAllHeroes() override { log_->push_back("UpdateAll"); }
+    void CheckShowPetModel() override { log_->push_back("CheckShowPetModel"); }
+    std::int64_t CheckCustomSkillReName() override {
+        log_->push_back("CheckCustomSkillReName");
+        return reName;
+    }
+    bool HasPackItem(std::int64_t id) override { return id == packItem; }
+    void ShowSkillReName(std::int64_t id) override { log_->push_back("ShowSkillReName " + std::to_string(id)); }
+    void CheckCustomSkillTrickNeedActive() override { log_->push_back("CheckCustomSkillTrickNeedActive"); }
+    std::int64_t reName = 0;
+    std::int64_t packItem = -1;
+
+private:
+    std::shared_ptr<hubtest::Log> log_;
+};
+
+class ServerSwitchesTest : public HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        ServerControlHost::SetHost(control);
+        UIUpdate::ResetInstance();
+    }
+    void TearDown() override {
+        ServerControlHost::SetHost(nullptr);
+        UIUpdate::ResetInstance();
+        HubTest::TearDown();
+    }
+    bool On(Flag f) const { return control->GetFlag(f); }
+
+    std::shared_ptr<RecordingControlHost> control = std::make_shared<RecordingControlHost>(log);
+};
+
+TEST_F(ServerSwitchesTest, EveryIndexReachesItsHolderAndTheFirstValueWins) {
+    Hub().ParseVersionByServerContorl("3*1|4*0|21*1|3*0|0*7");
+    EXPECT_TRUE(On(Flag::IsOpenBoss));
+    EXPECT_FALSE(On(Flag::IsOpenDuBoNPC));
+    EXPECT_TRUE(On(Flag::IsOpenBindAcc));
+    EXPECT_EQ(Hub().GetVersionInfo(3), 1);
+    EXPECT_EQ(Hub().VersionByServerContorl(), 7);
+
+    // Each index of the table, alone in a fresh hub, turns on its holder only.
+    const std::map<int, Flag> table = {
+        {2, Flag::IsCanShowForget},   {3, Flag::IsOpenBoss},         {4, Flag::IsOpenDuBoNPC},
+        {5, Flag::IsOpenAltar},       {7, Flag::IsOpenAds},          {9, Flag::IsOpenAdventure},
+        {10, Flag::IsOpenSpeWeapon},  {11, Flag::IsOpenCustomSkll},  {12, Flag::IsOpenPaTa},
+        {13, Flag::IsOpenArena},      {14, Flag::IsOpenAdsBuff},     {15, Flag::IsOpenServerFight},
+        {16, Flag::IsOpenRank},       {17, Flag::IsOpenRolePosLog},  {18, Flag::UseServerMonster},
+        {19, Flag::IsOpenAreaSearch}, {20, Flag::OpenEquipGem},      {21, Flag::IsOpenBindAcc},
+        {22, Flag::IsOpenSoloArena},  {23, Flag::IsOpenBowl},        {24, Flag::IsOpenBowlEventItem},
+        {25, Flag::IsOpenFirstCh},    {26, Flag::IsOpenNpcVisit},    {27, Flag::IsOpenVisitItem},
+        {28, Flag::IsOpenExportMap},  {29, Flag::IsOpenCart},        {30, Flag::IsOpenPeachMap},
+        {31, Flag::IsOpenPL},         {32, Flag::OpenAdver},         {33, Flag::IsOpenSkillSecret},
+        {34, Flag::IsOpenSeasonMap},  {35, Flag::IsOpenTHouse},      {36, Flag::IsOpenTourn},
+        {37, Flag::IsOpenPet},        {39, Flag::IsOpenCDKeyReward},
+    };
+    for (int index = 1; index <= 41; ++index) {
+        GameLogicManager::ResetInstance();
+        ServerControlHost::SetHost(control = std::make_shared<RecordingControlHost>(log));
+        Hub().ParseVersionByServerContorl(std::to_string(index) + "*1");
+        EXPECT_EQ(Hub().GetVersionInfo(index), 1) << index << " is stored";
+        for (int f = 0; f < static_cast<int>(Flag::kCount); ++f) {
+            auto it = table.find(index);
+            const bool expected = it != table.end() && static_cast<int>(it->second) == f;
+            EXPECT_EQ(control->GetFlag(static_cast<Flag>(f)), expected) << "index " << index << " flag " << f;
+        }
+    }
+}
+
+TEST_F(ServerSwitchesTest, MissingSwitchesReadOnBeforeAnyListAndOffAfterOne) {
+    EXPECT_EQ(Hub().GetVersionInfo(0), 0);
+    EXPECT_EQ(Hub().GetVersionInfo(18), 999);
+    Hub().ParseVersionByServerContorl("");
+    EXPECT_EQ(Hub().GetVersionInfo(18), 999) << "an empty text is ignored";
+    EXPECT_TRUE(log->empty());
+    control->SetFlag(Flag::UseServerMonster, true);
+    Hub().ParseVersionByServerContorl("3*1");
+    EXPECT_EQ(Hub().GetVersionInfo(18), 0);
+    EXPECT_FALSE(On(Flag::UseServerMonster));
+}
+
+TEST_F(ServerSwitchesTest, BadPairsAreSkippedAndTheRestStillApplies) {
+    Hub().ParseVersionByServerContorl("5*1|bad|5*x|7*1|x*1|9*1*1");
+    EXPECT_TRUE(On(Flag::IsOpenAltar));
+    EXPECT_TRUE(On(Flag::IsOpenAds));
+    EXPECT_FALSE(On(Flag::IsOpenAdventure));
+    Hub().ParseVersionByServerContorl("5*x|7*1");
+    EXPECT_TRUE(On(Flag::IsOpenAds));
+    GameLogicManager::ResetInstance();
+    Hub().ParseVersionByServerContorl("5*x|7*1");
+    EXPECT_TRUE(On(Flag::IsOpenAds)) << "a non-integer number does not end the parse";
+    EXPECT_FALSE(On(Flag::IsOpenAltar));
+}
+
+TEST_F(ServerSwitchesTest, TheSecondListReadsTwentyOneAndTwentyTwoFromTheSharedMap) {
+    Hub().ParseVersionByServerContorl("21*1");
+    UIUpdate::ResetInstance();
+    Hub().ParseVersionByServerContorlEx("21*0|22*1");
+    EXPECT_TRUE(On(Flag::IsOpenFirst)) << "the first list's value stays";
+    EXPECT_TRUE(On(Flag::IsOpenSecond));
+    EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
+    Hub().ParseVersionByServerContorlEx("");
+    EXPECT_TRUE(On(Flag::IsOpenFirst));
+}
+
+TEST_F(ServerSwitchesTest, TheFirstListIsFollowedByTheHeroesTheScreensAndThePets) {
+    BuildScreens();
+    control->reName = 42;
+    control->packItem = 42;
+    Show(eUI_Market);
+    Hub().ParseVersionByServerContorl("4*0");
+    EXPECT_EQ(*log, (hubtest::Log{"UpdateAll", "CheckCustomSkillReName", "ShowSkillReName 42",
+                                  "CheckCustomSkillTrickNeedActive", "CheckShowPetModel"}));
+    EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
+    EXPECT_FALSE(Shown(eUI_Market)) << "no gambling NPC, no market";
+
+    log->clear();
+    control->packItem = 7;  // the item waiting for a name is in no bag
+    Show(eUI_Market);
+    control->SetFlag(Flag::IsOpenDuBoNPC, true);
+    Hub().RefreshShowOtherUI();
+    EXPECT_EQ(*log, (hubtest::Log{"CheckCustomSkillReName", "CheckCustomSkillTrickNeedActive"}));
+    EXPECT_TRUE(Shown(eUI_Market));
+}
+
+}  // namespace

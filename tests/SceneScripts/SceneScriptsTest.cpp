@@ -103,7 +103,7 @@ TEST_F(GameTest, TheBundledStartSceneHoldsTheRootScriptAndThePersistentObjects) 
     }
     EXPECT_EQ(otherErrors, 0u);
     EXPECT_EQ(noServer, 1u);
-    EXPECT_EQ(missing, (std::vector<std::string>{"master (18)", "other (12)", "waroffog (13)", "autoscene (17)"}));
+    EXPECT_EQ(missing, (std::vector<std::string>{"master (18)"}));
 }
 
 }  // namespace

@@ -28,11 +28,6 @@ bool Refused(const std::string& what) {
     return false;
 }
 
-bool ReadCount(StreamWrapper& s, std::int32_t& n, std::int64_t each, const char* what) {
-    if (s.ReadInt(n) != 4) return Refused(std::string("the stream ends before the count of ") + what);
-    return StreamCounts::Fits(s, n, each, what);
-}
-
 template <class T>
 void WriteValue(StreamWrapper& s, T value) {
     if constexpr (std::is_same_v<T, float>) {
@@ -234,7 +229,7 @@ bool AutoSceneDataInfo::ReadBlockData(StreamWrapper& s) {
 bool AutoSceneDataInfo::Read7(StreamWrapper& s) {
     AllAutoSceneData().Clear();
     std::int32_t n = 0;
-    if (!ReadCount(s, n, kRecordBytes, "auto-scene records")) return false;
+    if (!StreamCounts::ReadFitting(s, n, kRecordBytes, "auto-scene records")) return false;
     for (std::int32_t i = 0; i < n; ++i) {
         auto record = std::make_shared<AutoSceneData>();
         if (!Read6(s, *record)) return false;
@@ -254,14 +249,14 @@ bool AutoSceneDataInfo::Read6(StreamWrapper& s, AutoSceneData& record) {
     auto recover = std::make_shared<DungeonMap::RecoverData>();
     record.m_savedMapInfo->Recover2DData = recover;
     std::int32_t n = 0;
-    if (!ReadCount(s, n, kRoomBytes, "rooms")) return false;
+    if (!StreamCounts::ReadFitting(s, n, kRoomBytes, "rooms")) return false;
     for (std::int32_t i = 0; i < n; ++i) {
         const std::int32_t x = s.ReadInt();
         const std::int32_t y = s.ReadInt();
         const std::int32_t width = s.ReadInt();
         recover->SavedRooms.emplace_back(x, y, width, s.ReadInt());
     }
-    if (!ReadCount(s, n, 4, "hallway rates")) return false;
+    if (!StreamCounts::ReadFitting(s, n, 4, "hallway rates")) return false;
     for (std::int32_t i = 0; i < n; ++i) recover->RandomHallRate.push_back(s.ReadFloat());
     return !s.Failed() || Refused("the stream ends inside the recover data");
 }
@@ -277,14 +272,14 @@ bool AutoSceneDataInfo::Read5(StreamWrapper& s, AutoSceneData& record) {
     info.m_strAutoSceneCfgName = name.Value();
     if (!ReadGrid(s, info.m_map, "tile map") || !ReadGrid(s, info.m_brushNoiseMap, "noise map")) return false;
     std::int32_t n = 0;
-    if (!ReadCount(s, n, 4, "base brush blocks")) return false;
+    if (!StreamCounts::ReadFitting(s, n, 4, "base brush blocks")) return false;
     if (n > 0) {
         info.m_iBaseBrushBlock.emplace();
         for (std::int32_t i = 0; i < n; ++i) info.m_iBaseBrushBlock->push_back(s.ReadInt());
     }
-    if (!ReadCount(s, n, kBorderObjectBytes, "border objects")) return false;
+    if (!StreamCounts::ReadFitting(s, n, kBorderObjectBytes, "border objects")) return false;
     for (std::int32_t i = 0; i < n; ++i) info.m_lstBorderObjects.push_back(ReadBorderObject(s));
-    if (!ReadCount(s, n, kItemPointBytes, "item points")) return false;
+    if (!StreamCounts::ReadFitting(s, n, kItemPointBytes, "item points")) return false;
     stage::ChanceSource& random = m_pRandom != nullptr ? *m_pRandom : stage::ChanceSource::GetInstance();
     for (std::int32_t i = 0; i < n; ++i) {
         std::int32_t pointId = 0;

@@ -16,11 +16,6 @@ bool Refused(const char* what) {
     return false;
 }
 
-bool ReadCount(StreamWrapper& lf, std::int32_t& n, std::int64_t each, const char* what) {
-    if (lf.ReadInt(n) != 4) return Refused("the stream ends before a count");
-    return StreamCounts::Fits(lf, n, each, what);
-}
-
 // The first record of a key stays.
 template <class Record>
 void AddFirst(stage::OrderedMap<std::int32_t, Record>& map, std::int32_t key, Record&& record, const char* what) {
@@ -56,15 +51,15 @@ bool CityInfo::WriteBlockData(StreamWrapper& lf) {
 bool CityInfo::ReadBlockData(StreamWrapper& lf) {
     if (lf.ReadInt(m_nCurStudySkillID) != 4) return Refused("the stream ends before the studied skill");
     std::int32_t n = 0;
-    if (!ReadCount(lf, n, kTechBytes, "technologies")) return false;
+    if (!StreamCounts::ReadFitting(lf, n, kTechBytes, "technologies")) return false;
     for (std::int32_t i = 0; i < n; ++i) m_lstTechSkill.push_back(lf.ReadInt());
-    if (!ReadCount(lf, n, kSoldierBytes, "soldiers")) return false;
+    if (!StreamCounts::ReadFitting(lf, n, kSoldierBytes, "soldiers")) return false;
     for (std::int32_t i = 0; i < n; ++i) {
         CArmsInfo soldier;
         if (!soldier.ReadBlockData(lf)) return false;
         AddFirst(m_dicSoldiers, soldier.nArmsID, std::move(soldier), "soldier kind");
     }
-    if (!ReadCount(lf, n, kBuildBytes, "buildings")) return false;
+    if (!StreamCounts::ReadFitting(lf, n, kBuildBytes, "buildings")) return false;
     for (std::int32_t i = 0; i < n; ++i) {
         CBuild build;
         if (!build.ReadBlockData(lf)) return false;

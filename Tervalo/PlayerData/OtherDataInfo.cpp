@@ -38,11 +38,6 @@ bool Refused(const char* what) {
     return false;
 }
 
-bool ReadCount(StreamWrapper& s, std::int32_t& n, std::int64_t each, const char* what) {
-    if (s.ReadInt(n) != 4) return Refused("the stream ends before a count");
-    return StreamCounts::Fits(s, n, each, what);
-}
-
 }  // namespace
 
 OtherDataInfo::OtherDataInfo(DataBlockFactoryManager* creater)
@@ -153,7 +148,7 @@ bool OtherDataInfo::ReadBlockData(StreamWrapper& s) {
 
 bool OtherDataInfo::ReadGuides(StreamWrapper& s) {
     std::int32_t n = 0;
-    if (!ReadCount(s, n, kGuideBytes, "guides")) return false;
+    if (!StreamCounts::ReadFitting(s, n, kGuideBytes, "guides")) return false;
     for (std::int32_t i = 0; i < n; ++i) {
         const std::int32_t guide = s.ReadInt();
         m_dicGuide.TryAdd(guide, s.ReadInt());
@@ -163,7 +158,7 @@ bool OtherDataInfo::ReadGuides(StreamWrapper& s) {
 
 bool OtherDataInfo::ReadQuests(StreamWrapper& s) {
     std::int32_t n = 0;
-    if (!ReadCount(s, n, kQuestBytes, "quests")) return false;
+    if (!StreamCounts::ReadFitting(s, n, kQuestBytes, "quests")) return false;
     for (std::int32_t i = 0; i < n; ++i) {
         auto quest = std::make_shared<CQuestInfo>();
         if (!quest->Read(s)) return false;
@@ -175,7 +170,7 @@ bool OtherDataInfo::ReadQuests(StreamWrapper& s) {
 
 bool OtherDataInfo::ReadTimelines(StreamWrapper& s) {
     std::int32_t n = 0;
-    if (!ReadCount(s, n, kTimelineBytes, "played timelines")) return false;
+    if (!StreamCounts::ReadFitting(s, n, kTimelineBytes, "played timelines")) return false;
     for (std::int32_t i = 0; i < n; ++i) {
         stage::NullableString name;
         if (!s.ReadString(name)) return Refused("a timeline name passes the bytes that remain");
@@ -268,19 +263,6 @@ void OtherDataInfo::SetNpcGiveInfo(std::shared_ptr<CNpcGiveData> pData) {
     }
     const std::int32_t npc = pData->m_nNpcID;
     m_mapNpcGiveInfo.Set(npc, std::move(pData));
-}
-
-std::int32_t OtherDataInfo::GetFriend(std::int32_t nHeroID) const {
-    const std::int64_t* held = m_lstFriend.Find(nHeroID);
-    return held == nullptr ? 0 : static_cast<std::int32_t>(*held);
-}
-
-void OtherDataInfo::AddFriend(std::int32_t nHeroID, std::int32_t nValue) {
-    if (std::int64_t* held = m_lstFriend.Find(nHeroID)) {
-        *held = static_cast<std::int64_t>(static_cast<std::uint64_t>(*held) + static_cast<std::uint64_t>(nValue));
-        return;
-    }
-    m_lstFriend.Set(nHeroID, nValue);
 }
 
 CSecretActiveInfo* OtherDataInfo::GetSecretActiveInfo(std::int32_t nSecretID) const {

@@ -14,6 +14,7 @@
 #include "Tervalo/PlayerData/CGMailData.h"
 #include "Tervalo/PlayerData/CNpcGiveData.h"
 #include "Tervalo/PlayerData/CNpcShopDataInfo.h"
+#include "Tervalo/PlayerData/CountMaps.h"
 #include "Tervalo/Quests/CQuestInfo.h"
 #include "Tervalo/Quests/CTaskInfo.h"
 #include "Tervalo/Skills/CSecretActiveInfo.h"
@@ -75,8 +76,8 @@ public:
     CNpcGiveData* GetNpcGiveInfo(std::int32_t nNpcID) const;
     void SetNpcGiveInfo(std::shared_ptr<CNpcGiveData> pData);
 
-    std::int32_t GetFriend(std::int32_t nHeroID) const;
-    void AddFriend(std::int32_t nHeroID, std::int32_t nValue);
+    std::int32_t GetFriend(std::int32_t nHeroID) const { return CountMaps::Get(m_lstFriend, nHeroID); }
+    void AddFriend(std::int32_t nHeroID, std::int32_t nValue) { CountMaps::Add(m_lstFriend, nHeroID, nValue); }
     void SetFriend(std::int32_t nHeroID, std::int32_t nValue) { m_lstFriend.Set(nHeroID, nValue); }
 
     stage::OrderedMap<std::int32_t, std::shared_ptr<CSecretActiveInfo>>& GetAllSecretActiveInfo() {

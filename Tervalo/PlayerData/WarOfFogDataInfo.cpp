@@ -108,12 +108,7 @@ bool WarOfFogDataInfo::ReadBlockData(StreamWrapper& kStream) {
 
 bool WarOfFogDataInfo::Read1(StreamWrapper& kStream) {
     std::int32_t count = 0;
-    if (kStream.ReadInt(count) != 4) {
-        DebugCustom::LogError("WarOfFogDataInfo.Read1: the stream ends before the record count");
-        DeclineBody();
-        return false;
-    }
-    if (!StreamCounts::Fits(kStream, count, kRecordBytes, "fog-of-war records")) {
+    if (!StreamCounts::ReadFitting(kStream, count, kRecordBytes, "fog-of-war records")) {
         DeclineBody();
         return false;
     }

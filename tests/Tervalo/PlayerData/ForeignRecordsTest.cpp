@@ -5,6 +5,7 @@
 #include "Tervalo/PlayerData/CGMailData.h"
 #include "Tervalo/PlayerData/CNpcGiveData.h"
 #include "Tervalo/PlayerData/CNpcShopDataInfo.h"
+#include "Tervalo/Records/SAutoSceneDataInfo.h"
 #include "Tervalo/Records/S_GMailData.h"
 #include "Tervalo/Records/S_NpcGiveData.h"
 #include "Tervalo/Records/S_NpcShopDataInfo.h"
@@ -58,6 +59,30 @@ TEST_F(ForeignRecordsTest, ASceneItemPointRoundTripsWithoutItsOnlyId) {
     SceneItemPoint copy;
     copy.SetLocalData(&point);
     EXPECT_EQ(copy.m_uOnlyID, point.m_uOnlyID) << "a local copy takes every field";
+}
+
+TEST_F(ForeignRecordsTest, TheAutoSceneRecordKeysItsPointsByTile) {
+    SAutoSceneDataInfo record;
+    record.strJ2.emplace();
+    for (const char* tile : {"9", "4", "9"}) {
+        S_SceneItemPoint point;
+        point.strJ4 = stage::NullableString(tile);
+        point.strJ7 = stage::NullableString(tile == std::string("9") && record.strJ2->empty() ? "1" : "2");
+        record.strJ2->push_back(point);
+    }
+    record.InitJson();
+    ASSERT_EQ(record.dicSceneItemPoint.Count(), 2);
+    EXPECT_EQ(record.dicSceneItemPoint.Find(9)->m_iID, 1) << "a repeated tile keeps the first";
+    EXPECT_TRUE(record.dicSceneHideMapItemPoint.Empty());
+
+    SAutoSceneDataInfo out;
+    out.dicSceneItemPoint.Set(4, *record.dicSceneItemPoint.Find(4));
+    out.dicSceneItemPoint.Set(9, *record.dicSceneItemPoint.Find(9));
+    out.WriteJson();
+    ASSERT_TRUE(out.strJ2.has_value());
+    ASSERT_EQ(out.strJ2->size(), 2u);
+    EXPECT_EQ((*out.strJ2)[0]->strJ4.Value(), "4") << "written in the map's order";
+    EXPECT_FALSE(out.strJ3.has_value()) << "an empty map leaves its slot";
 }
 
 TEST_F(ForeignRecordsTest, SmallRecordsPassToTheirServerRecords) {

@@ -116,11 +116,8 @@ SceneItemPoint ReadItemPoint(StreamWrapper& s, std::int32_t& pointId) {
     return point;
 }
 
-void WriteRecord(StreamWrapper& s, const AutoSceneData& record) {
-    s.WriteBool(record.m_bHaveSaved);
-    if (!record.m_bHaveSaved) return;
-    const SavedMapInfo empty;
-    const SavedMapInfo& info = record.m_savedMapInfo ? *record.m_savedMapInfo : empty;
+// The settings name, the grids, the base blocks and the border objects.
+void WriteMapState(StreamWrapper& s, const SavedMapInfo& info) {
     s.WriteString(stage::NullableString(info.m_strAutoSceneCfgName));
     WriteGrid(s, info.m_map);
     WriteGrid(s, info.m_brushNoiseMap);
@@ -129,23 +126,38 @@ void WriteRecord(StreamWrapper& s, const AutoSceneData& record) {
     s.WriteInt(static_cast<std::int32_t>(blocks.size()));
     for (std::int32_t block : blocks) s.WriteInt(block);
     s.WriteInt(static_cast<std::int32_t>(info.m_lstBorderObjects.size()));
-    for (const auto& border : info.m_lstBorderObjects) WriteBorderObject(s, border ? *border : MeshGenerator::MapGameObjeInfo{});
-    const SceneItemPointMap noPoints;
-    const SceneItemPointMap& points = record.m_DicSceneItemPoint ? *record.m_DicSceneItemPoint : noPoints;
-    s.WriteInt(points.Count());
-    for (const auto& [pointId, point] : points) WriteItemPoint(s, pointId, point);
-    s.WriteInt(record.m_nMapID);
-    const DungeonMap::RecoverData noRecover;
-    const DungeonMap::RecoverData& recover = info.Recover2DData ? *info.Recover2DData : noRecover;
-    s.WriteInt(static_cast<std::int32_t>(recover.SavedRooms.size()));
-    for (const Generator2D::Room& room : recover.SavedRooms) {
+    for (const auto& border : info.m_lstBorderObjects) {
+        WriteBorderObject(s, border ? *border : MeshGenerator::MapGameObjeInfo{});
+    }
+}
+
+void WriteRecover(StreamWrapper& s, const DungeonMap::RecoverData* recover) {
+    const DungeonMap::RecoverData none;
+    const DungeonMap::RecoverData& data = recover != nullptr ? *recover : none;
+    s.WriteInt(static_cast<std::int32_t>(data.SavedRooms.size()));
+    for (const Generator2D::Room& room : data.SavedRooms) {
         s.WriteInt(room.bounds.x);
         s.WriteInt(room.bounds.y);
         s.WriteInt(room.bounds.width);
         s.WriteInt(room.bounds.height);
     }
-    s.WriteInt(static_cast<std::int32_t>(recover.RandomHallRate.size()));
-    for (float rate : recover.RandomHallRate) s.WriteFloat(rate);
+    s.WriteInt(static_cast<std::int32_t>(data.RandomHallRate.size()));
+    for (float rate : data.RandomHallRate) s.WriteFloat(rate);
+}
+
+// An unsaved record is its flag alone.
+void WriteRecord(StreamWrapper& s, const AutoSceneData& record) {
+    s.WriteBool(record.m_bHaveSaved);
+    if (!record.m_bHaveSaved) return;
+    const SavedMapInfo empty;
+    const SavedMapInfo& info = record.m_savedMapInfo ? *record.m_savedMapInfo : empty;
+    WriteMapState(s, info);
+    const SceneItemPointMap noPoints;
+    const SceneItemPointMap& points = record.m_DicSceneItemPoint ? *record.m_DicSceneItemPoint : noPoints;
+    s.WriteInt(points.Count());
+    for (const auto& [pointId, point] : points) WriteItemPoint(s, pointId, point);
+    s.WriteInt(record.m_nMapID);
+    WriteRecover(s, info.Recover2DData.get());
 }
 
 }  // namespace

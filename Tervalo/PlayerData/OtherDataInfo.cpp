@@ -73,15 +73,28 @@ void OtherDataInfo::SetServerData(const SOtherDataInfo& info) {
     CopyPrefix(m_nCamp, info.nCamp);
     m_lstFriend.Clear();
     for (const auto& [hero, value] : info.lstFriend) m_lstFriend.Set(hero, value);
-    if (info.strJ13) {
-        const std::size_t n = std::min(kTaskSlots, info.strJ13->size());
-        for (std::size_t i = 0; i < n; ++i) {
-            if (!(*info.strJ13)[i]) continue;
-            CTaskInfo slot;
-            slot.SetServerData(*(*info.strJ13)[i]);
-            m_lstTaskInfo[i] = slot;
-        }
+    MergeTaskSlots(info);
+    MergeQuests(info);
+    RefillRecords(info);
+    CopyPrefix(m_Data_LevelGift, info.nData_LevelGift);
+    RefillKeyedByServer(info);
+}
+
+// Slots past the server's list keep what they held.
+void OtherDataInfo::MergeTaskSlots(const SOtherDataInfo& info) {
+    if (!info.strJ13) return;
+    const std::size_t n = std::min(kTaskSlots, info.strJ13->size());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!(*info.strJ13)[i]) continue;
+        CTaskInfo slot;
+        slot.SetServerData(*(*info.strJ13)[i]);
+        m_lstTaskInfo[i] = slot;
     }
+}
+
+// A held quest keeps its tracked flag; a new one arrives tracked; a quest
+// only the client holds stays.
+void OtherDataInfo::MergeQuests(const SOtherDataInfo& info) {
     for (const auto& [questId, quest] : info.m_dicQuest) {
         if (std::shared_ptr<CQuestInfo>* held = m_dicQuest.Find(questId)) {
             (*held)->SetServerData(&quest, false);
@@ -91,20 +104,24 @@ void OtherDataInfo::SetServerData(const SOtherDataInfo& info) {
         created->SetServerData(&quest, true);
         m_dicQuest.Set(created->nQuestID, std::move(created));
     }
+}
+
+// The codex and the shops, each under the key its new record carries.
+void OtherDataInfo::RefillRecords(const SOtherDataInfo& info) {
     m_dicActiveTuJian.Clear();
     for (const auto& [type, record] : info.m_dicActiveTuJian) {
         RefillShared<CTuJianInfo>(m_dicActiveTuJian, record,
                                   [](const CTuJianInfo& c) { return static_cast<std::int32_t>(c.m_eType); });
     }
+    const auto npcOf = [](const CNpcShopDataInfo& c) { return c.GetNpcID(); };
     m_dicNpcShop.Clear();
-    for (const auto& [npc, record] : info.m_dicNpcShop) {
-        RefillShared<CNpcShopDataInfo>(m_dicNpcShop, record, [](const CNpcShopDataInfo& c) { return c.GetNpcID(); });
-    }
+    for (const auto& [npc, record] : info.m_dicNpcShop) RefillShared<CNpcShopDataInfo>(m_dicNpcShop, record, npcOf);
     m_dicBoxShop.Clear();
-    for (const auto& [npc, record] : info.m_dicBoxShop) {
-        RefillShared<CNpcShopDataInfo>(m_dicBoxShop, record, [](const CNpcShopDataInfo& c) { return c.GetNpcID(); });
-    }
-    CopyPrefix(m_Data_LevelGift, info.nData_LevelGift);
+    for (const auto& [npc, record] : info.m_dicBoxShop) RefillShared<CNpcShopDataInfo>(m_dicBoxShop, record, npcOf);
+}
+
+// The mails, gifts and secrets, each under the server's key.
+void OtherDataInfo::RefillKeyedByServer(const SOtherDataInfo& info) {
     m_mapGMailInfo.Clear();
     for (const auto& [mailId, record] : info.mapGMailInfo) {
         const std::int64_t key = mailId;

@@ -107,6 +107,10 @@ public:
 private:
     CNpcShopDataInfo& ShopRecord(stage::OrderedMap<std::int32_t, std::shared_ptr<CNpcShopDataInfo>>& shops,
                                  std::int32_t nNpcID);
+    void MergeTaskSlots(const SOtherDataInfo& info);
+    void MergeQuests(const SOtherDataInfo& info);
+    void RefillRecords(const SOtherDataInfo& info);
+    void RefillKeyedByServer(const SOtherDataInfo& info);
     bool ReadGuides(StreamWrapper& kStream);
     bool ReadQuests(StreamWrapper& kStream);
     bool ReadTimelines(StreamWrapper& kStream);

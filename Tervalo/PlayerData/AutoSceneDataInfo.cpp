@@ -67,8 +67,12 @@ bool ReadGrid(StreamWrapper& s, std::optional<Array2D<T>>& grid, const char* wha
         return Refused(std::string("the stream ends before the size of the ") + what);
     }
     if (rows <= 0 || cols <= 0) return true;
+    // Two int32 sizes multiply to at most 2^62 cells; their bytes would pass
+    // 64 bits, so the cells are compared with the cells that remain.
     const std::int64_t cells = static_cast<std::int64_t>(rows) * cols;
-    if (cells * 4 > s.Length() - s.GetOffset()) return Refused(std::string("the ") + what + " passes the bytes that remain");
+    if (cells > (s.Length() - s.GetOffset()) / 4) {
+        return Refused(std::string("the ") + what + " passes the bytes that remain");
+    }
     grid.emplace(rows, cols);
     for (T& value : grid->Data()) value = ReadValue<T>(s);
     return true;

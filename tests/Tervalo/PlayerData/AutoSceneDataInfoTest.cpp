@@ -124,13 +124,17 @@ TEST_F(AutoSceneDataInfoTest, AnotherVersionOrDamageLeavesTheRecords) {
     EXPECT_EQ(r.GetOffset(), 0);
     EXPECT_EQ(AutoSceneDataInfo::AllAutoSceneData().Count(), 2);
 
-    // A grid larger than the file is refused before anything is made.
-    std::vector<std::uint8_t> huge = WorldSample("auto_bare");
-    huge[9] = huge[10] = huge[11] = 0x40;
-    huge[13] = huge[14] = huge[15] = 0x40;
+    // A grid larger than the file is refused before anything is made, also
+    // one whose byte count would pass 64 bits.
     AutoSceneDataInfo damaged(nullptr);
-    EXPECT_FALSE(ReadBody(damaged, huge, 7));
-    EXPECT_TRUE(damaged.m_bBodyUnread);
+    for (const std::uint8_t top : {std::uint8_t{0x00}, std::uint8_t{0x7F}}) {
+        std::vector<std::uint8_t> huge = WorldSample("auto_bare");
+        huge[9] = huge[10] = huge[11] = huge[13] = huge[14] = huge[15] = 0xFF;
+        huge[12] = huge[16] = top;
+        EXPECT_FALSE(ReadBody(damaged, huge, 7));
+        EXPECT_TRUE(damaged.m_bBodyUnread);
+        damaged.m_bBodyUnread = false;
+    }
     std::vector<std::uint8_t> cut = WorldSample("auto_saved");
     cut.resize(cut.size() - 10);
     EXPECT_FALSE(ReadBody(damaged, cut, 7));

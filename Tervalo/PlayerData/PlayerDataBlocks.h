@@ -4,6 +4,7 @@
 
 class PlayerDataBlocks {
 public:
-    // Base (9), item (10), hero (11) and the owned item (16).
+    // Base (9), item (10), hero (11), other (12), fog of war (13), the owned
+    // item (16), auto scene (17) and master (18).
     static void InstallCreators();
 };

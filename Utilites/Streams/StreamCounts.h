@@ -21,4 +21,14 @@ inline bool Fits(const StreamWrapper& s, std::int32_t n, std::int64_t each, std:
     return false;
 }
 
+// Reads the int32 count and checks it as Fits does; false, logged, also when
+// the stream ends before the count.
+inline bool ReadFitting(StreamWrapper& s, std::int32_t& n, std::int64_t each, std::string_view what) {
+    if (s.ReadInt(n) != 4) {
+        DebugCustom::LogError("the stream ends before the count of " + std::string(what));
+        return false;
+    }
+    return Fits(s, n, each, what);
+}
+
 }  // namespace StreamCounts

@@ -87,9 +87,8 @@ TEST_F(GameTest, TheBundledStartSceneHoldsTheRootScriptAndThePersistentObjects) 
     EXPECT_NE(data.GetUIPhotoLight(), nullptr);
     ASSERT_NE(data.GetGameEffectCamera(), nullptr);
     EXPECT_FALSE(data.GetGameEffectCamera()->Node()->ActiveSelf());
-    // The creators of the master, other, fog-of-war and auto-scene blocks
-    // are not installed yet; the start names each missing one once. Without
-    // a game server or the assumed reply the start says once that nothing
+    // Every save block has its creator, so the start names none as missing.
+    // Without a game server or the assumed reply the start says once that nothing
     // can start the game. Nothing else goes wrong.
     std::vector<std::string> missing;
     std::size_t otherErrors = 0;
@@ -103,7 +102,7 @@ TEST_F(GameTest, TheBundledStartSceneHoldsTheRootScriptAndThePersistentObjects) 
     }
     EXPECT_EQ(otherErrors, 0u);
     EXPECT_EQ(noServer, 1u);
-    EXPECT_EQ(missing, (std::vector<std::string>{"other (12)", "waroffog (13)", "autoscene (17)"}));
+    EXPECT_TRUE(missing.empty());
 }
 
 }  // namespace

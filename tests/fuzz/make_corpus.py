@@ -193,6 +193,18 @@ def data_blocks(corpus, tmp):
             corpus.add("datablock_file", name.rsplit(".", 1)[0], f.read())
 
 
+def world_blocks(corpus):
+    # fuzz_world_blocks: the block's number (0 fog of war, 1 other, 2 auto
+    # scene, 3 city) and the stored version, then the body.
+    kinds = {"fog": (0, 2), "other": (1, 2), "auto": (2, 7), "city": (3, 1)}
+    for line in fixture("world_blocks.py", capture=True).decode("ascii").splitlines():
+        name, body = line.split(" ")
+        kind, version = kinds[name.split("_")[0]]
+        if name.endswith("_v1"):
+            version = 1
+        corpus.add("world_blocks", name, bytes([kind, version]) + bytes.fromhex(body))
+
+
 def streams(corpus, tmp):
     out = os.path.join(tmp, "stream.bin")
     fixture("stream_values.py", out)
@@ -477,6 +489,7 @@ def main():
         messages(corpus)
         numbers(corpus)
         data_blocks(corpus, tmp)
+        world_blocks(corpus)
         streams(corpus, tmp)
         tables(corpus, tmp)
         catalogue(corpus, tmp)

@@ -17,7 +17,7 @@
 
 ClientApp::ClientApp(ClientOptions options) : options_(std::move(options)) {}
 
-void ClientApp::PrepareFolders() {
+bool ClientApp::PrepareFolders() {
     stage::AppFolders::SetDataPath(options_.contentDir);
     if (!options_.dataDir.empty()) {
         stage::AppFolders::SetPersistentDataPath(options_.dataDir);
@@ -26,7 +26,13 @@ void ClientApp::PrepareFolders() {
     if (!options_.cacheDir.empty()) {
         stage::AppFolders::SetTemporaryCachePath(options_.cacheDir);
     }
-    stage::AppFolders::Ensure(stage::AppFolders::PersistentDataPath());
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options_.contentDir, ec)) {
+        DebugCustom::LogError(fmt::format("tervalo: the content folder {} is not there", options_.contentDir));
+        return false;
+    }
+    // Ensure logs the one error itself.
+    return stage::AppFolders::Ensure(stage::AppFolders::PersistentDataPath());
 }
 
 void ClientApp::RunFrame(stage::FrameLoop& loop) {
@@ -55,6 +61,11 @@ int ClientApp::Run() {
                                           ClientOptions::kMaxSeconds, *options_.seconds));
         return 2;
     }
+    if (options_.timeout && !(*options_.timeout > 0.0 && *options_.timeout <= ClientOptions::kMaxSeconds)) {
+        DebugCustom::LogError(fmt::format("tervalo: the time-out must be above 0 and at most {} seconds, not {}",
+                                          ClientOptions::kMaxSeconds, *options_.timeout));
+        return 2;
+    }
     if (options_.frames && *options_.frames < 0) {
         DebugCustom::LogError(fmt::format("tervalo: the frame count must be 0 or more, not {}", *options_.frames));
         return 2;
@@ -62,7 +73,7 @@ int ClientApp::Run() {
 
     std::optional<std::int64_t> frameLimit = options_.frames;
     std::optional<double> secondLimit = options_.seconds;
-    const bool defaultLimits = !frameLimit && !secondLimit;
+    const bool defaultLimits = !frameLimit && !secondLimit && !goal_;
     if (defaultLimits) {
         if (options_.rate > 0.0) {
             frameLimit = static_cast<std::int64_t>(std::llround(ClientOptions::kDefaultSeconds * options_.rate));
@@ -71,16 +82,13 @@ int ClientApp::Run() {
         }
     }
 
-    PrepareFolders();
-    std::error_code ec;
-    if (!std::filesystem::is_directory(options_.contentDir, ec)) {
-        DebugCustom::LogWarning(fmt::format("tervalo: content folder {} not found", options_.contentDir));
-    }
+    if (!PrepareFolders()) return 2;
     DebugCustom::Log(fmt::format("tervalo: starting; content {}, data {}, rate {} Hz, {}{}", options_.contentDir,
                                  options_.dataDir, options_.rate,
                                  frameLimit && secondLimit ? fmt::format("{} frames or {} s", *frameLimit, *secondLimit)
                                  : frameLimit              ? fmt::format("{} frames", *frameLimit)
-                                                           : fmt::format("{} s", *secondLimit),
+                                 : secondLimit             ? fmt::format("{} s", *secondLimit)
+                                                           : std::string("until the goal"),
                                  defaultLimits && startupDone_ ? " after the start-up" : ""));
 
     stage::FrameClock& clock = stage::FrameClock::GetInstance();
@@ -103,7 +111,13 @@ int ClientApp::Run() {
     bool waitingForStartup = defaultLimits && static_cast<bool>(startupDone_);
     std::int64_t limitFrom = 0;
     double limitFromSeconds = 0.0;
+    int code = 0;
     while (s_stop == 0) {
+        if (goal_ && goal_()) break;
+        if ((giveUp_ && giveUp_()) || (options_.timeout && secondsSince(SteadyClock::now()) >= *options_.timeout)) {
+            code = 1;
+            break;
+        }
         if (waitingForStartup) {
             const double now = secondsSince(SteadyClock::now());
             if (startupDone_()) {
@@ -119,9 +133,10 @@ int ClientApp::Run() {
                 limitFromSeconds = now;
             }
         }
-        if (!waitingForStartup) {
-            if (frameLimit && framesRun_ - limitFrom >= *frameLimit) break;
-            if (secondLimit && secondsSince(SteadyClock::now()) - limitFromSeconds >= *secondLimit) break;
+        if (!waitingForStartup && ((frameLimit && framesRun_ - limitFrom >= *frameLimit) ||
+                                   (secondLimit && secondsSince(SteadyClock::now()) - limitFromSeconds >= *secondLimit))) {
+            if (goal_) code = 1;
+            break;
         }
 
         RunFrame(loop);
@@ -139,16 +154,21 @@ int ClientApp::Run() {
                 deadline = std::min(deadline, start + std::chrono::duration_cast<SteadyClock::duration>(
                                                           std::chrono::duration<double>(limitFromSeconds + *secondLimit)));
             }
+            if (options_.timeout) {
+                deadline = std::min(deadline, start + std::chrono::duration_cast<SteadyClock::duration>(
+                                                          std::chrono::duration<double>(*options_.timeout)));
+            }
             std::this_thread::sleep_until(deadline);
         }
     }
 
     loop.RunQuitHandlers();
     if (detach_) detach_();
-    const double ran = secondsSince(SteadyClock::now());
+    secondsRun_ = secondsSince(SteadyClock::now());
     if (s_stop != 0) {
         DebugCustom::Log("tervalo: stop requested");
+        if (goal_) code = 1;
     }
-    DebugCustom::Log(fmt::format("tervalo: ran {} frames in {:.3f} s ({} failed)", framesRun_, ran, framesFailed_));
-    return 0;
+    DebugCustom::Log(fmt::format("tervalo: ran {} frames in {:.3f} s ({} failed)", framesRun_, secondsRun_, framesFailed_));
+    return code;
 }

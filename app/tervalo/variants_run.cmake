@@ -1,0 +1,106 @@
+# The other roads to the login state and the ways a start-up fails, one
+# CASE per test, each bounded by --timeout:
+#   control_2666    the control reply 2666: the local-bundle road from the
+#                   packaged tree, without the launcher
+#   assumed         no game server, the control reply assumed: the
+#                   local-bundle road too
+#   local_version   the local version, no server at all
+#   late_server     the game server refuses clients for 12 s; the client
+#                   retries and reaches the login
+#   dropped_download  a file server that breaks off a download: the launcher
+#                   retries, then stops with an error and exit code 1
+#   bad_script      a peer script that does not parse: the peer stops with
+#                   the file and the line, exit code 2
+#   bad_folders     a missing content folder, a data folder that cannot be
+#                   made, an unknown state name: one error and exit code 2
+#   cmake -DCASE=... -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
+#         -DDROPPING=... -P variants_run.cmake
+
+set(data "${DIR}/${CASE}-data")
+set(cache "${DIR}/${CASE}-cache")
+file(REMOVE_RECURSE "${data}" "${cache}")
+set(client "${TERVALO}" --content "${CONTENT}" --data-dir "${data}" --cache-dir "${cache}" --rate 200
+    --until-state login --timeout 60)
+set(peer "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}")
+set(at_server --login-server 127.0.0.1 --login-port {port})
+set(reached "tervalo: summary: state eLogin, UILoadStep 3, [0-9]+ frames")
+
+function(run expected_code)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(log "${out}${err}" PARENT_SCOPE)
+  if(NOT code STREQUAL "${expected_code}")
+    message(FATAL_ERROR "${CASE}: exit code ${code}, not ${expected_code}:\n${out}${err}")
+  endif()
+endfunction()
+
+function(expect log)
+  foreach(re ${ARGN})
+    if(NOT log MATCHES "${re}")
+      message(FATAL_ERROR "${CASE}: the log lacks \"${re}\":\n${log}")
+    endif()
+  endforeach()
+endfunction()
+
+function(refuse log)
+  foreach(re ${ARGN})
+    if(log MATCHES "${re}")
+      message(FATAL_ERROR "${CASE}: the log has \"${re}\":\n${log}")
+    endif()
+  endforeach()
+endfunction()
+
+# Exactly one error line.
+function(one_error log)
+  string(REGEX MATCHALL "\\[error\\]" errors "${log}")
+  list(LENGTH errors count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "${CASE}: ${count} error lines, not one:\n${log}")
+  endif()
+endfunction()
+
+if(CASE STREQUAL "control_2666")
+  file(WRITE "${DIR}/peer-2666.txt" "# The control reply without the resource server.\nconnect 2666 hex 0100\non 4 4 echo\n")
+  run(0 ${peer} --script "${DIR}/peer-2666.txt" -- ${client} ${at_server})
+  expect("${log}" "GameLaunch: StartLauncher" "Succeeded Load Game Necessary Data" "${reached}")
+  refuse("${log}" "vexalauncher: start load mainversion" "Patching Resource")
+elseif(CASE STREQUAL "assumed")
+  run(0 ${client} --assume-control-reply)
+  expect("${log}" "GameLaunch: StartLauncher" "Succeeded Load Game Necessary Data" "${reached}")
+  refuse("${log}" "StartupConnection: connecting" "Patching Resource")
+elseif(CASE STREQUAL "local_version")
+  file(WRITE "${DIR}/local-version.txt" "m_bLocalVersion = true\n")
+  run(0 ${client} --settings "${DIR}/local-version.txt")
+  expect("${log}" "Succeeded Load Game Necessary Data" "${reached}")
+  refuse("${log}" "StartupConnection: connecting" "Patching Resource")
+elseif(CASE STREQUAL "late_server")
+  run(0 ${peer} --listen-after 12 -- ${client} ${at_server})
+  expect("${log}" "StartupConnection: connecting to 127\\.0\\.0\\.1"
+         "StreamTransport: connection 0 connected to 127\\.0\\.0\\.1" "${reached}")
+elseif(CASE STREQUAL "dropped_download")
+  run(1 "${PYTHON}" "${DROPPING}" "${CONTENT}/fileserver" mdl_helmet.bundle --
+      ${peer} -- ${client} ${at_server} --file-server {url})
+  expect("${log}" "tervalo: the launcher stopped" "tervalo: summary: state eLoadGameFirstData")
+  refuse("${log}" "Succeeded Load Game Necessary Data")
+  string(REGEX MATCHALL "dropping_fileserver: cut [^\n]*mdl_helmet\\.bundle" cuts "${log}")
+  list(LENGTH cuts count)
+  if(count LESS 2)
+    message(FATAL_ERROR "${CASE}: the broken download was not tried again:\n${log}")
+  endif()
+elseif(CASE STREQUAL "bad_script")
+  file(WRITE "${DIR}/peer-bad.txt" "connect 2674 hex 0100 0100 00000000 00 00 00 00\non 4 four echo\n")
+  run(2 "${GAMEPEER}" --script "${DIR}/peer-bad.txt")
+  expect("${log}" "gamepeer: the script ${DIR}/peer-bad\\.txt:2: ")
+elseif(CASE STREQUAL "bad_folders")
+  run(2 "${TERVALO}" --content "${DIR}/no-such-content" --data-dir "${data}" --until-state login)
+  one_error("${log}")
+  expect("${log}" "the content folder ${DIR}/no-such-content is not there")
+  file(WRITE "${DIR}/${CASE}-file" "a file, not a folder")
+  run(2 "${TERVALO}" --content "${CONTENT}" --data-dir "${DIR}/${CASE}-file/data" --until-state login)
+  one_error("${log}")
+  run(2 "${TERVALO}" --content "${CONTENT}" --data-dir "${data}" --until-state nowhere)
+  one_error("${log}")
+  expect("${log}" "no game state is named nowhere; the names are loadgamefirstdata, login, ")
+else()
+  message(FATAL_ERROR "no case ${CASE}")
+endif()
+message(STATUS "${CASE}: as expected")

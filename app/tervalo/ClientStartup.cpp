@@ -224,7 +224,7 @@ bool ClientStartup::Report() const {
     if (!options_.launcher) return true;
     switch (Launcher::Instance().GetOutcome()) {
         case Launcher::Outcome::Finished: return true;
-        case Launcher::Outcome::Running: DebugCustom::Log("tervalo: the launcher is still running"); return true;
+        case Launcher::Outcome::Running: return true;  // or never started: the local-bundle road
         case Launcher::Outcome::NoNetwork:
             DebugCustom::LogError("tervalo: the launcher stopped: an unfinished patch needs the network");
             break;

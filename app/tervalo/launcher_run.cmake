@@ -74,7 +74,8 @@ foreach(run first second)
   foreach(absent "failed to load necessary table" "必备资源不存在" "not found res in necessary file"
                  "failed to load necessary resource" "cannot be loaded" "not find file color.xml"
                  "not find file common.xml" "not find file serverlist.xml" "not find file backdownloadfile.xml"
-                 "not find file unduechar.xml" "not find file undueword.xml" "not find file resdepend.xml")
+                 "not find file unduechar.xml" "not find file undueword.xml" "not find file resdepend.xml"
+                 "not find file hero.xml")
     string(FIND "${log}" "${absent}" found)
     if(NOT found EQUAL -1)
       message(FATAL_ERROR "${run} run logged \"${absent}\":\n${log}")

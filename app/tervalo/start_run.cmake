@@ -1,5 +1,5 @@
 # Runs the client beside the loopback game server on the bundled content with
-# a fresh data folder, as the README's run command does, and checks that it starts through the root
+# a fresh data folder for its default run time, and checks that it starts through the root
 # script: the registration, the launcher's patches from the file server by
 # its name (the content's settings), the game, and the quit path at the end,
 # in this order. A second run with a --settings file that reaches the file

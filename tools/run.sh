@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the client and runs it headless on the bundled content until the
-# game reaches its login state; the last line is the summary, and the exit
+# game reaches its login state; the client's last line is the summary (the
+# game server's frame lines follow), and the exit
 # code 0 says the login was reached (1: not within the time-out).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -12,23 +12,7 @@ file(REMOVE_RECURSE "${DATA}" "${CACHE}")
 set(expected_state "MainVersion=5\nPatchVersion=7\nPatchFinished=1\n")
 set(expected_list "res.bundle\ncsv.bundle\nxml.bundle\nulua.bundle\npatchfilelist.bundle\nmdl_sword\nmdl_shield\nmdl_helmet\ndep_common\nmdl_boots\n")
 
-# Each of `steps` (regular expressions) once in `log`, in this order.
-function(expect_once_in_order what log)
-  set(at -1)
-  foreach(step ${ARGN})
-    string(REGEX MATCHALL "${step}" all "${log}")
-    list(LENGTH all count)
-    if(NOT count EQUAL 1)
-      message(FATAL_ERROR "${what}: \"${step}\" appears ${count} times, not once:\n${log}")
-    endif()
-    string(REGEX MATCH "${step}" found "${log}")
-    string(FIND "${log}" "${found}" pos)
-    if(NOT pos GREATER at)
-      message(FATAL_ERROR "${what}: \"${step}\" comes too early:\n${log}")
-    endif()
-    set(at ${pos})
-  endforeach()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
 foreach(run first second)
   execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --log "${PEERLOG}" -- "${TERVALO}"
@@ -42,7 +26,7 @@ foreach(run first second)
   endif()
   # The game server first: connected, and its 2674 starts the chain, before
   # any HTTP request.
-  expect_once_in_order("${run} run" "${log}"
+  expect_in_order("${run} run" ONCE "${log}"
     "StreamTransport: connection 0 connected to 127\\.0\\.0\\.1"
     "GameLaunch: StartLauncher"
     "vexalauncher: start load mainversion"
@@ -68,7 +52,7 @@ foreach(run first second)
     endif()
   endforeach()
   foreach(resource vfx_guangquan01 mdl_scene-001)
-    expect_once_in_order("${run} run: necessary resources" "${log}"
+    expect_in_order("${run} run: necessary resources" ONCE "${log}"
       "Load Game Necessary Data ${resource}\n" "Load Game Necessary Data ui_game_main\n")
   endforeach()
   foreach(absent "failed to load necessary table" "必备资源不存在" "not found res in necessary file"

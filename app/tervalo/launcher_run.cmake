@@ -4,9 +4,10 @@
 # starts the chain; the launcher patches every file of the patch list from
 # the bundled file-server folder; the chain loads the tables, the XML files,
 # the necessary resources and the game UI, and the game reaches its login.
-# The second start finds nothing to patch. Bounded by --timeout.
-#   cmake -DTERVALO=... -DCONTENT=... -DDATA=... -DCACHE=... -DPEERLOG=... -DPYTHON=... -DWITH_PEER=...
-#         -DGAMEPEER=... -P launcher_run.cmake
+# The second start fetches nothing beyond the version checks. Bounded by
+# --timeout.
+#   cmake -DTERVALO=... -DCONTENT=... -DDATA=... -DCACHE=... -DPEERLOG=... -DFILESERVER=... -DPYTHON=...
+#         -DWITH_PEER=... -DGAMEPEER=... -P launcher_run.cmake
 
 file(REMOVE_RECURSE "${DATA}" "${CACHE}")
 set(expected_state "MainVersion=5\nPatchVersion=7\nPatchFinished=1\n")
@@ -15,9 +16,15 @@ set(expected_list "res.bundle\ncsv.bundle\nxml.bundle\nulua.bundle\npatchfilelis
 include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
 foreach(run first second)
-  execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --log "${PEERLOG}" -- "${TERVALO}"
+  # The first start serves the folder itself; the second fetches from a
+  # file server that lists what was asked of it.
+  set(files_first "")
+  set(files_second "${PYTHON}" "${FILESERVER}" "${CONTENT}/fileserver" --)
+  set(files_arg_first "")
+  set(files_arg_second --file-server {url})
+  execute_process(COMMAND ${files_${run}} "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --log "${PEERLOG}" -- "${TERVALO}"
                           --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}"
-                          --cache-dir "${CACHE}" --rate 200 --until-state login --timeout 60
+                          --cache-dir "${CACHE}" --rate 200 --until-state login --timeout 60 ${files_arg_${run}}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   set(log "${out}${err}")
   file(READ "${PEERLOG}" peer)
@@ -78,8 +85,12 @@ foreach(run first second)
         message(FATAL_ERROR "first run did not download ${file}:\n${log}")
       endif()
     endforeach()
-  elseif(log MATCHES "Patching Resource")
-    message(FATAL_ERROR "second run patched again:\n${log}")
+  else()
+    # Nothing but the version checks.
+    string(REGEX MATCHALL "loopback_fileserver: [^\n]*" fetched "${log}")
+    if(NOT fetched MATCHES "^loopback_fileserver: 200 /Tervalo/Android/V5/config/versions\\.bundle\\?p=[0-9]+;loopback_fileserver: 200 /Tervalo/Android/V5/config/filecfg\\.bundle\\?p=[0-9]+$")
+      message(FATAL_ERROR "second run fetched more than the version checks:\n${fetched}\n${log}")
+    endif()
   endif()
   file(READ "${DATA}/MainVersion.txt" state)
   file(READ "${DATA}/downloadfilelist.txt" list)

@@ -9,12 +9,14 @@
 #                   retries and reaches the login
 #   dropped_download  a file server that breaks off a download: the launcher
 #                   retries, then stops with an error and exit code 1
+#   time_out        a state the run never reaches: the summary after the
+#                   time-out, exit code 1
 #   bad_script      a peer script that does not parse: the peer stops with
 #                   the file and the line, exit code 2
 #   bad_folders     a missing content folder, a data folder that cannot be
 #                   made, an unknown state name: one error and exit code 2
 #   cmake -DCASE=... -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
-#         -DDROPPING=... -P variants_run.cmake
+#         -DFILESERVER=... -P variants_run.cmake
 
 set(data "${DIR}/${CASE}-data")
 set(cache "${DIR}/${CASE}-cache")
@@ -77,15 +79,19 @@ elseif(CASE STREQUAL "late_server")
   expect("${log}" "StartupConnection: connecting to 127\\.0\\.0\\.1"
          "StreamTransport: connection 0 connected to 127\\.0\\.0\\.1" "${reached}")
 elseif(CASE STREQUAL "dropped_download")
-  run(1 "${PYTHON}" "${DROPPING}" "${CONTENT}/fileserver" mdl_helmet.bundle --
+  run(1 "${PYTHON}" "${FILESERVER}" "${CONTENT}/fileserver" --drop mdl_helmet.bundle --
       ${peer} -- ${client} ${at_server} --file-server {url})
   expect("${log}" "tervalo: the launcher stopped" "tervalo: summary: state eLoadGameFirstData")
   refuse("${log}" "Succeeded Load Game Necessary Data")
-  string(REGEX MATCHALL "dropping_fileserver: cut [^\n]*mdl_helmet\\.bundle" cuts "${log}")
+  string(REGEX MATCHALL "loopback_fileserver: cut [^\n]*mdl_helmet\\.bundle" cuts "${log}")
   list(LENGTH cuts count)
   if(count LESS 2)
     message(FATAL_ERROR "${CASE}: the broken download was not tried again:\n${log}")
   endif()
+elseif(CASE STREQUAL "time_out")
+  run(1 "${TERVALO}" --content "${CONTENT}" --data-dir "${data}" --cache-dir "${cache}" --rate 200
+      --assume-control-reply --until-state game --timeout 2)
+  expect("${log}" "GameLog SwitchGameState Login .*tervalo: summary: state eLogin, UILoadStep 3, [0-9]+ frames, 2\\.0[0-9]+ s")
 elseif(CASE STREQUAL "bad_script")
   file(WRITE "${DIR}/peer-bad.txt" "connect 2674 hex 0100 0100 00000000 00 00 00 00\non 4 four echo\n")
   run(2 "${GAMEPEER}" --script "${DIR}/peer-bad.txt")

@@ -18,6 +18,8 @@
 #   cmake -DCASE=... -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DFILESERVER=... -P variants_run.cmake
 
+include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
+
 set(data "${DIR}/${CASE}-data")
 set(cache "${DIR}/${CASE}-cache")
 file(REMOVE_RECURSE "${data}" "${cache}")
@@ -76,8 +78,9 @@ elseif(CASE STREQUAL "local_version")
   refuse("${log}" "StartupConnection: connecting" "Patching Resource")
 elseif(CASE STREQUAL "late_server")
   run(0 ${peer} --listen-after 12 -- ${client} ${at_server})
-  expect("${log}" "StartupConnection: connecting to 127\\.0\\.0\\.1"
-         "StreamTransport: connection 0 connected to 127\\.0\\.0\\.1" "${reached}")
+  expect_in_order("${CASE}" FIRST "${log}" "StartupConnection: connecting to 127\\.0\\.0\\.1"
+                  "connection 0 cannot reach 127\\.0\\.0\\.1:[0-9]+: Connection refused"
+                  "StreamTransport: connection 0 connected to 127\\.0\\.0\\.1" "GameLaunch: StartLauncher" "${reached}")
 elseif(CASE STREQUAL "dropped_download")
   run(1 "${PYTHON}" "${FILESERVER}" "${CONTENT}/fileserver" --drop mdl_helmet.bundle --
       ${peer} -- ${client} ${at_server} --file-server {url})

@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <thread>
 
 #include "Stage/core/FrameClock.h"
@@ -66,6 +67,11 @@ int ClientApp::Run() {
                                           ClientOptions::kMaxSeconds, *options_.timeout));
         return 2;
     }
+    if (!(options_.stay >= 0.0 && options_.stay <= ClientOptions::kMaxSeconds)) {
+        DebugCustom::LogError(fmt::format("tervalo: the stay must be from 0 to {} seconds, not {}",
+                                          ClientOptions::kMaxSeconds, options_.stay));
+        return 2;
+    }
     if (options_.frames && *options_.frames < 0) {
         DebugCustom::LogError(fmt::format("tervalo: the frame count must be 0 or more, not {}", *options_.frames));
         return 2;
@@ -112,9 +118,18 @@ int ClientApp::Run() {
     std::int64_t limitFrom = 0;
     double limitFromSeconds = 0.0;
     int code = 0;
+    // Once the goal is reached: until when the run stays.
+    std::optional<double> stayUntil;
     while (s_stop == 0) {
-        if (goal_ && goal_()) break;
-        if ((giveUp_ && giveUp_()) || (options_.timeout && secondsSince(SteadyClock::now()) >= *options_.timeout)) {
+        if (goal_ && !stayUntil && goal_()) {
+            if (options_.stay <= 0.0) break;
+            stayUntil = secondsSince(SteadyClock::now()) + options_.stay;
+            DebugCustom::Log(fmt::format("tervalo: the goal is reached; staying {} s", options_.stay));
+        }
+        if (stayUntil) {
+            if (secondsSince(SteadyClock::now()) >= *stayUntil) break;
+        } else if ((giveUp_ && giveUp_()) ||
+                   (options_.timeout && secondsSince(SteadyClock::now()) >= *options_.timeout)) {
             code = 1;
             break;
         }
@@ -135,7 +150,7 @@ int ClientApp::Run() {
         }
         if (!waitingForStartup && ((frameLimit && framesRun_ - limitFrom >= *frameLimit) ||
                                    (secondLimit && secondsSince(SteadyClock::now()) - limitFromSeconds >= *secondLimit))) {
-            if (goal_) code = 1;
+            if (goal_ && !stayUntil) code = 1;
             break;
         }
 
@@ -154,7 +169,7 @@ int ClientApp::Run() {
                 deadline = std::min(deadline, start + std::chrono::duration_cast<SteadyClock::duration>(
                                                           std::chrono::duration<double>(limitFromSeconds + *secondLimit)));
             }
-            if (options_.timeout) {
+            if (options_.timeout && !stayUntil) {
                 deadline = std::min(deadline, start + std::chrono::duration_cast<SteadyClock::duration>(
                                                           std::chrono::duration<double>(*options_.timeout)));
             }
@@ -167,7 +182,7 @@ int ClientApp::Run() {
     secondsRun_ = secondsSince(SteadyClock::now());
     if (s_stop != 0) {
         DebugCustom::Log("tervalo: stop requested");
-        if (goal_) code = 1;
+        if (goal_ && !stayUntil) code = 1;
     }
     DebugCustom::Log(fmt::format("tervalo: ran {} frames in {:.3f} s ({} failed)", framesRun_, secondsRun_, framesFailed_));
     return code;

@@ -58,6 +58,8 @@ int main(int argc, char** argv) {
     cli.add_option("--until-state", options.untilState,
                    "run until the game reaches this state (" + GameStateNames::List() +
                        "); exit code 0 when it does, 1 when not");
+    cli.add_option("--stay", options.stay,
+                   "with --until-state: once the state is reached, keep running this many seconds");
     double timeout = 0.0;
     auto* timeoutOpt = cli.add_option("--timeout", timeout, "give up after this many seconds: exit code 1");
     cli.footer(

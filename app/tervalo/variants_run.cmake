@@ -6,7 +6,8 @@
 #                   local-bundle road too
 #   local_version   the local version, no server at all
 #   late_server     the game server refuses clients for 12 s; the client
-#                   retries and reaches the login
+#                   retries, reaches the login and idles there, pinging
+#                   every 10 s
 #   dropped_download  a file server that breaks off a download: the launcher
 #                   retries, then stops with an error and exit code 1
 #   time_out        a state the run never reaches: the summary after the
@@ -77,10 +78,33 @@ elseif(CASE STREQUAL "local_version")
   expect("${log}" "Succeeded Load Game Necessary Data" "${reached}")
   refuse("${log}" "StartupConnection: connecting" "Patching Resource")
 elseif(CASE STREQUAL "late_server")
-  run(0 ${peer} --listen-after 12 -- ${client} ${at_server})
+  run(0 ${peer} --listen-after 12 --log "${DIR}/late-peer.jsonl" -- ${client} ${at_server} --stay 11)
   expect_in_order("${CASE}" FIRST "${log}" "StartupConnection: connecting to 127\\.0\\.0\\.1"
                   "connection 0 cannot reach 127\\.0\\.0\\.1:[0-9]+: Connection refused"
-                  "StreamTransport: connection 0 connected to 127\\.0\\.0\\.1" "GameLaunch: StartLauncher" "${reached}")
+                  "StreamTransport: connection 0 connected to 127\\.0\\.0\\.1" "GameLaunch: StartLauncher"
+                  "tervalo: the goal is reached; staying 11 s" "${reached}")
+  # Idle at the login: a ping every 10,000 ms, never sooner, and no login
+  # request (2).
+  file(STRINGS "${DIR}/late-peer.jsonl" pings REGEX "\"dir\":\"in\",\"number\":4,")
+  list(LENGTH pings count)
+  if(count LESS 2)
+    message(FATAL_ERROR "${CASE}: ${count} pings in the stay at the login:\n${pings}")
+  endif()
+  set(last "")
+  foreach(ping ${pings})
+    string(REGEX REPLACE "^{\"ms\":([0-9]+),.*" "\\1" ms "${ping}")
+    if(NOT last STREQUAL "")
+      math(EXPR gap "${ms} - ${last}")
+      if(gap LESS 9900)
+        message(FATAL_ERROR "${CASE}: a ping came ${gap} ms after the one before:\n${pings}")
+      endif()
+    endif()
+    set(last ${ms})
+  endforeach()
+  file(STRINGS "${DIR}/late-peer.jsonl" logins REGEX "\"dir\":\"in\",\"number\":2,")
+  if(logins)
+    message(FATAL_ERROR "${CASE}: the client asked to log in:\n${logins}")
+  endif()
 elseif(CASE STREQUAL "dropped_download")
   run(1 "${PYTHON}" "${FILESERVER}" "${CONTENT}/fileserver" --drop mdl_helmet.bundle --
       ${peer} -- ${client} ${at_server} --file-server {url})

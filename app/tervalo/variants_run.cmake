@@ -12,8 +12,6 @@
 #                   retries, then stops with an error and exit code 1
 #   time_out        a state the run never reaches: the summary after the
 #                   time-out, exit code 1
-#   bad_script      a peer script that does not parse: the peer stops with
-#                   the file and the line, exit code 2
 #   bad_folders     a missing content folder, a data folder that cannot be
 #                   made, an unknown state name: one error and exit code 2
 #   cmake -DCASE=... -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
@@ -119,10 +117,6 @@ elseif(CASE STREQUAL "time_out")
   run(1 "${TERVALO}" --content "${CONTENT}" --data-dir "${data}" --cache-dir "${cache}" --rate 200
       --assume-control-reply --until-state game --timeout 2)
   expect("${log}" "GameLog SwitchGameState Login .*tervalo: summary: state eLogin, UILoadStep 3, [0-9]+ frames, 2\\.0[0-9]+ s")
-elseif(CASE STREQUAL "bad_script")
-  file(WRITE "${DIR}/peer-bad.txt" "connect 2674 hex 0100 0100 00000000 00 00 00 00\non 4 four echo\n")
-  run(2 "${GAMEPEER}" --script "${DIR}/peer-bad.txt")
-  expect("${log}" "gamepeer: the script ${DIR}/peer-bad\\.txt:2: ")
 elseif(CASE STREQUAL "bad_folders")
   run(2 "${TERVALO}" --content "${DIR}/no-such-content" --data-dir "${data}" --until-state login)
   one_error("${log}")

@@ -13,7 +13,7 @@ function(run_client out_log)
   file(REMOVE_RECURSE "${DATA}" "${CACHE}")
   execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" -- "${TERVALO}"
                           --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}" --rate 200
-                          ${ARGN}
+                          --timeout 60 ${ARGN}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "tervalo ${ARGN} exited with ${code}:\n${out}${err}")

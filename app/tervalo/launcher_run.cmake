@@ -41,8 +41,16 @@ foreach(run first second)
     "GameLog SwitchGameState Login "
     "GameLog InitCompleted"
     "Succeeded Load Game Necessary Data"
-    "tervalo: active screen roots: Login, MessageTips, CreateGift, SideBarReward \\(101 of 101 roots found\\)"
+    "tervalo: active screen roots: [^\n]*\\(101 of 101 roots found\\)"
     "tervalo: summary: state eLogin, UILoadStep 3, [0-9]+ frames, [0-9.]+ s")
+  # "Login" shown; besides it only the floating tips, which never hide, and
+  # the screens without a controller yet, which nothing hides.
+  string(REGEX MATCH "active screen roots: ([^(]*) \\(" roots "${log}")
+  string(REPLACE ", " ";" roots "${CMAKE_MATCH_1}")
+  list(REMOVE_ITEM roots MessageTips CreateGift SideBarReward)
+  if(NOT roots STREQUAL "Login")
+    message(FATAL_ERROR "${run} run: at the login the active screen roots are not Login alone: ${roots}\n${log}")
+  endif()
   if(NOT peer MATCHES "^{\"ms\":[0-9]+,\"client\":1,\"dir\":\"out\",\"number\":2674,\"length\":29}\n")
     message(FATAL_ERROR "${run} run: the peer's first frame is not the control reply 2674:\n${peer}")
   endif()

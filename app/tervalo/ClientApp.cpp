@@ -50,32 +50,37 @@ void ClientApp::RunFrame(stage::FrameLoop& loop) {
     }
 }
 
-int ClientApp::Run() {
+bool ClientApp::OptionsUsable() const {
     // Bounded so that every period and deadline fits the steady clock.
     if (!(options_.rate == 0.0 || (options_.rate >= ClientOptions::kMinRate && options_.rate <= ClientOptions::kMaxRate))) {
         DebugCustom::LogError(fmt::format("tervalo: the frame rate must be 0 or from {} to {} Hz, not {}",
                                           ClientOptions::kMinRate, ClientOptions::kMaxRate, options_.rate));
-        return 2;
+        return false;
     }
     if (options_.seconds && !(*options_.seconds >= 0.0 && *options_.seconds <= ClientOptions::kMaxSeconds)) {
         DebugCustom::LogError(fmt::format("tervalo: the run time must be from 0 to {} seconds, not {}",
                                           ClientOptions::kMaxSeconds, *options_.seconds));
-        return 2;
+        return false;
     }
     if (options_.timeout && !(*options_.timeout > 0.0 && *options_.timeout <= ClientOptions::kMaxSeconds)) {
         DebugCustom::LogError(fmt::format("tervalo: the time-out must be above 0 and at most {} seconds, not {}",
                                           ClientOptions::kMaxSeconds, *options_.timeout));
-        return 2;
+        return false;
     }
     if (!(options_.stay >= 0.0 && options_.stay <= ClientOptions::kMaxSeconds)) {
         DebugCustom::LogError(fmt::format("tervalo: the stay must be from 0 to {} seconds, not {}",
                                           ClientOptions::kMaxSeconds, options_.stay));
-        return 2;
+        return false;
     }
     if (options_.frames && *options_.frames < 0) {
         DebugCustom::LogError(fmt::format("tervalo: the frame count must be 0 or more, not {}", *options_.frames));
-        return 2;
+        return false;
     }
+    return true;
+}
+
+int ClientApp::Run() {
+    if (!OptionsUsable()) return 2;
 
     std::optional<std::int64_t> frameLimit = options_.frames;
     std::optional<double> secondLimit = options_.seconds;

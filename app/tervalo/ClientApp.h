@@ -49,6 +49,8 @@ public:
     bool PrepareFolders();
 
 private:
+    // False (logged) for a rate, limit, time-out or stay out of range.
+    bool OptionsUsable() const;
     void RunFrame(stage::FrameLoop& loop);
 
     ClientOptions options_;

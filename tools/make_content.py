@@ -10,9 +10,14 @@ OUT_DIR/            the app package (the client's data folder, read through
     config/patchfilelist.bundle patch file list XML (the package's own patches)
     config/filecfg.bundle       single-file configuration XML
     config/res.bundle           resource catalogue (texts enciphered)
-    config/xml.bundle           XML pack (ResDepend.xml, common.xml)
-    config/csv.bundle           table pack
-    res/*.bundle                the package's copies of the art bundles
+    config/xml.bundle           XML pack (the files of content/source/xml)
+    config/csv.bundle           table pack (the tables of content/source/csv)
+    res/*.bundle                the package's copies of the art bundles, the
+                                necessary resources (content/source/res) and
+                                the UI bundles: "ui_game_main" and one per
+                                screen, from the screen descriptions through
+                                tools/codegen and the documents of
+                                content/ui/screens
 OUT_DIR/fileserver/PROJECT/PLATFORM/V5/   the file server's base path:
     config/versions.bundle      four int32 versions and two length-prefixed texts
     config/patchfilelist.bundle, filecfg.bundle, res.bundle, xml.bundle, csv.bundle
@@ -29,9 +34,11 @@ Only the python3 standard library and openssl are used.
 
 import argparse
 import base64
+import glob
 import gzip
 import json
 import os
+import re
 import shutil
 import struct
 import subprocess
@@ -39,8 +46,12 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(HERE)
+SOURCE = os.path.join(ROOT, "content", "source")
 sys.path.insert(0, os.path.join(HERE, "bundle"))
+sys.path.insert(0, os.path.join(HERE, "codegen", "tervalo_codegen"))
 import make_bundle  # noqa: E402
+import screen_bundles  # noqa: E402
 
 # The development values of the client's cipher settings.
 DEFAULT_FILE_KEY = "Tv7FileKey8Jh2Qe5Wm9Zr3Yu6Lp1Cx4"
@@ -142,6 +153,75 @@ def art_bundle(path, name, text):
     return write_bundle(path, name, text.encode("utf-8"))
 
 
+def read_text(path):
+    with open(path, encoding="utf-8") as f:
+        return f.read()
+
+
+def table_numbers():
+    """csv name -> table number, from the table descriptions."""
+    numbers = {}
+    for desc in glob.glob(os.path.join(ROOT, "TervaloUtil", "Tables", "*.desc")):
+        for m in re.finditer(r"^table \w+ number=(\d+) csv=(\w+)", read_text(desc), re.M):
+            numbers[m.group(2)] = int(m.group(1))
+    return numbers
+
+
+def csv_entries():
+    numbers = table_numbers()
+    entries = []
+    for path in sorted(glob.glob(os.path.join(SOURCE, "csv", "*.csv"))):
+        name = os.path.splitext(os.path.basename(path))[0]
+        if name not in numbers:
+            raise SystemExit(f"make_content: {path}: no table has the csv name {name}")
+        entries.append({"number": numbers[name], "name": "csv/" + name, "text": read_text(path)})
+    return sorted(entries, key=lambda e: e["number"])
+
+
+def xml_entries(sizes):
+    entries = []
+    for path in sorted(glob.glob(os.path.join(SOURCE, "xml", "*.xml")), key=lambda p: os.path.basename(p).lower()):
+        text = re.sub(r"\{size:(\w+)\}", lambda m: str(sizes[m.group(1)]), read_text(path))
+        entries.append({"name": os.path.basename(path), "text": text})
+    return entries
+
+
+# The necessary resources of the load chain (content/source/res): label and id.
+NECESSARY = [("vfx_guangquan01", "特效", 201), ("mdl_scene-001", MODEL_LABEL, 202)]
+UI_LABEL = "UI"
+UI_FIRST_ID = 300
+
+
+def screen_documents(tmp):
+    """Runs the screens family of the generator; returns its documents folder."""
+    subprocess.run([sys.executable, os.path.join(HERE, "codegen", "codegen.py"), "--family", "screens",
+                    "--root", ROOT, "--out", tmp, "TervaloUtil/Screens/screens.desc",
+                    "TervaloUtil/Screens/views.desc"], check=True, stdout=subprocess.DEVNULL)
+    return os.path.join(tmp, "TervaloUtil", "Screens", "Documents")
+
+
+def package_resources(package):
+    """The necessary resources and the UI bundles into the package's res/;
+    returns their catalogue records (the same on both sides: never patched)."""
+    records = []
+    for name, label, number in NECESSARY:
+        with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
+            write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
+        records.append({"label": label, "url": f"res/{name}.bundle", "name": name, "id": number})
+    with tempfile.TemporaryDirectory() as tmp:
+        names = screen_bundles.pack(screen_documents(tmp), os.path.join(ROOT, "content", "ui", "screens"),
+                                    os.path.join(package, "res"))
+    # ui_game_main first, then the screens in name order.
+    names.sort(key=lambda n: (n != "ui_game_main.bundle", n))
+    for i, bundle in enumerate(names):
+        name = bundle[:-len(".bundle")]
+        records.append({"label": UI_LABEL, "url": f"res/{bundle}", "name": name, "id": UI_FIRST_ID + i})
+    for r in records:
+        r["version"] = PACKAGE_MAIN * 1000 + PACKAGE_PATCH
+        r["size"] = 0
+    return records
+
+
 # The art bundles, with the patch that last changed each (0: only the package's).
 ART = [
     ("mdl_sword", 4, "sword, forged in patch 4"),
@@ -169,8 +249,10 @@ def build(out, file_key=DEFAULT_FILE_KEY, iv=DEFAULT_IV, project="Tervalo", plat
         if patch:
             sizes[name] = art_bundle(os.path.join(server, "res", name + ".bundle"), name, text)
 
+    own = package_resources(package)
+
     def records(server_side):
-        recs = []
+        recs = list(own)
         for i, (name, patch, _) in enumerate(ART):
             if name.startswith("dep_"):
                 continue  # dependence bundles enter through ResDepend.xml
@@ -180,17 +262,8 @@ def build(out, file_key=DEFAULT_FILE_KEY, iv=DEFAULT_IV, project="Tervalo", plat
                          "size": sizes.get(name, 0) if changed else 0, "id": 101 + i})
         return recs
 
-    depend = ('<?xml version="1.0" encoding="utf-8"?>\n<ResDependence>\n'
-              '  <Asset Path="res/mdl_sword.bundle">\n'
-              f'    <Depend Path="res/dep_common.bundle" Name="dep_common" Size="{sizes["dep_common"]}"/>\n'
-              '  </Asset>\n</ResDependence>\n')
-    xml_entries = [
-        {"name": "ResDepend.xml", "text": depend},
-        {"name": "common.xml", "text": '<?xml version="1.0" encoding="utf-8"?>\n<Common/>\n'},
-    ]
-    csv_entries = [{"number": 22, "name": "csv/Formular",
-                    "text": "ID,Name,Formular,Type,Desc\n编号,名称,公式,类型,说明\nint,string,string,int,string\n"
-                            "1,加,a+b,0,和\n2,倍,a*2,0,两倍\n"}]
+    xml = xml_entries(sizes)
+    csv = csv_entries()
     filecfg = '<?xml version="1.0" encoding="utf-8"?>\n<FileCfg>\n  <pack name="default" Diamond="csv/Diamond"/>\n</FileCfg>\n'
 
     fake_pairs = [f"{n}:config/{n}" for n in ("mainversion.bundle", "versions.bundle", "patchfilelist.bundle",
@@ -203,8 +276,8 @@ def build(out, file_key=DEFAULT_FILE_KEY, iv=DEFAULT_IV, project="Tervalo", plat
                  patch_list([((PACKAGE_MAIN, 2), [("res/mdl_cloak.bundle", 0)])]))
     write_bundle(os.path.join(pkg_cfg, "filecfg.bundle"), "filecfg", filecfg.encode("utf-8"))
     write_bundle(os.path.join(pkg_cfg, "res.bundle"), "res", catalogue(cipher, records(False)))
-    write_bundle(os.path.join(pkg_cfg, "xml.bundle"), "xml", pack(cipher, "xml", xml_entries))
-    write_bundle(os.path.join(pkg_cfg, "csv.bundle"), "csv", pack(cipher, "csv", csv_entries))
+    write_bundle(os.path.join(pkg_cfg, "xml.bundle"), "xml", pack(cipher, "xml", xml))
+    write_bundle(os.path.join(pkg_cfg, "csv.bundle"), "csv", pack(cipher, "csv", csv))
 
     srv_cfg = os.path.join(server, "config")
     write_bundle(os.path.join(srv_cfg, "versions.bundle"), "versions",
@@ -222,8 +295,8 @@ def build(out, file_key=DEFAULT_FILE_KEY, iv=DEFAULT_IV, project="Tervalo", plat
     write_bundle(os.path.join(srv_cfg, "patchfilelist.bundle"), "patchfilelist", patch_list(patches))
     write_bundle(os.path.join(srv_cfg, "filecfg.bundle"), "filecfg", filecfg.encode("utf-8"))
     write_bundle(os.path.join(srv_cfg, "res.bundle"), "res", catalogue(cipher, records(True)))
-    write_bundle(os.path.join(srv_cfg, "xml.bundle"), "xml", pack(cipher, "xml", xml_entries))
-    write_bundle(os.path.join(srv_cfg, "csv.bundle"), "csv", pack(cipher, "csv", csv_entries))
+    write_bundle(os.path.join(srv_cfg, "xml.bundle"), "xml", pack(cipher, "xml", xml))
+    write_bundle(os.path.join(srv_cfg, "csv.bundle"), "csv", pack(cipher, "csv", csv))
 
     manifest = {"package": [PACKAGE_MAIN, PACKAGE_PATCH], "server": [PACKAGE_MAIN, server_patch],
                 "project": project, "platform": platform}

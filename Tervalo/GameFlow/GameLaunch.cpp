@@ -10,8 +10,12 @@
 #include "Stage/ui/ProgressBar.h"
 #include "Stage/ui/Widget.h"
 #include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/UI/UIGameMainUI.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/SingletonManager.h"
+#include "Utilites/Core/SingletonName.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 void GameLaunch::ResetStatics() {
@@ -67,11 +71,19 @@ void GameLaunch::OnFirstRes_UILoaded1() {
         ui->GetPlacement().SetLocalPosition(stage::Vector3(0.0f, 0.0f, 0.0f));
         ui->GetPlacement().SetLocalScale(stage::Vector3(1.0f, 1.0f, 1.0f));
     }
-    // The main UI container activates its screens and reports back.
-    OnUIInstantiateComplete();
+    // The main UI container reports back once its screens are loaded and
+    // active; a root without one has nothing to wait for.
+    if (!ui || ui->GetComponent<UIGameMainUI>() == nullptr) OnUIInstantiateComplete();
 }
 
 void GameLaunch::OnUIInstantiateComplete() {
+    // Once: a second report would take the finished chain back a stage.
+    if (UILoadStep >= 2) return;
+    // The hub of the running game (registered by the module registration);
+    // a UI loaded on its own has none to build.
+    if (auto* hub = dynamic_cast<GameLogicManager*>(SingletonManager::GetInstance().GetSingleton(SingletonName::s_LogicMgr))) {
+        hub->InitAllLogicsData();
+    }
     if (m_CallbackSkin) m_CallbackSkin();
     UILoadStep = 2;
 }

@@ -83,9 +83,11 @@ public:
     int GetCurNecessaryFileCount() const { return m_iNecessaryCount; }
     int GetTotalNecessaryFileCount() const { return m_iNecessaryTotalCount; }
 
-    // Stage 1: the game UI root is active; its screens' data come next.
+    // Stage 1: the game UI root is active; its main UI container reports
+    // (OnUIInstantiateComplete) once its screens are loaded.
     void OnFirstRes_UILoaded1();
-    // The game UI's screens exist: the skin callback, then stage 2.
+    // The game UI's screens exist: every screen controller's data (the
+    // logic hub's registry), the skin callback, then stage 2; once.
     void OnUIInstantiateComplete();
     // Stage 2: the chain's last resource is in; stage 3.
     void OnFirstRes_UILoaded2();

@@ -7,13 +7,14 @@
 
 namespace {
 
-// One client: reads whole frames, answers pings, writes in order.
+// One client: reads whole frames, answers them by the script, writes in order.
 class Session : public std::enable_shared_from_this<Session> {
 public:
-    explicit Session(asio::ip::tcp::socket socket) : m_socket(std::move(socket)) {}
+    Session(asio::ip::tcp::socket socket, GamePeer& peer, int client)
+        : m_socket(std::move(socket)), m_peer(peer), m_client(client) {}
 
     void Start() {
-        Write(GamePeer::ControlReply());
+        for (const PeerFrame& frame : m_peer.Script().onConnect) Send(frame, {});
         ReadHeader();
     }
 
@@ -47,12 +48,16 @@ private:
     void Answer() {
         std::int16_t number = 0;
         std::memcpy(&number, m_frame.data() + 9, 2);
-        if (number != GamePeer::kPing) return;
-        Write(GamePeer::Frame(GamePeer::kPing, std::vector<std::uint8_t>(m_frame.begin() + GamePeer::kHeaderSize,
-                                                                         m_frame.end())));
+        m_peer.LogFrame(m_client, true, number, m_frame.size());
+        const auto found = m_peer.Script().replies.find(number);
+        if (found == m_peer.Script().replies.end()) return;
+        const std::vector<std::uint8_t> body(m_frame.begin() + GamePeer::kHeaderSize, m_frame.end());
+        for (const PeerFrame& frame : found->second) Send(frame, body);
     }
 
-    void Write(std::vector<std::uint8_t> bytes) {
+    void Send(const PeerFrame& frame, const std::vector<std::uint8_t>& received) {
+        std::vector<std::uint8_t> bytes = GamePeer::Frame(frame.number, PeerScript::BodyOf(frame, received));
+        m_peer.LogFrame(m_client, false, frame.number, bytes.size());
         m_writes.push_back(std::move(bytes));
         if (m_writes.size() == 1) WriteNext();
     }
@@ -67,25 +72,49 @@ private:
     }
 
     asio::ip::tcp::socket m_socket;
+    GamePeer& m_peer;
+    int m_client;
     std::vector<std::uint8_t> m_frame;
     std::deque<std::vector<std::uint8_t>> m_writes;
 };
 
 }  // namespace
 
-GamePeer::GamePeer(asio::io_context& io, std::uint16_t port)
-    : m_acceptor(io, asio::ip::tcp::endpoint(asio::ip::make_address("127.0.0.1"), port)) {
+GamePeer::GamePeer(asio::io_context& io, std::uint16_t port, PeerScript script, std::ostream& log,
+                   std::chrono::milliseconds listenAfter)
+    : m_acceptor(io), m_listenTimer(io), m_script(std::move(script)), m_log(log) {
+    const asio::ip::tcp::endpoint endpoint(asio::ip::make_address("127.0.0.1"), port);
+    m_acceptor.open(endpoint.protocol());
+    m_acceptor.set_option(asio::ip::tcp::acceptor::reuse_address(true));
+    m_acceptor.bind(endpoint);
     m_port = m_acceptor.local_endpoint().port();
+    if (listenAfter.count() <= 0) {
+        Listen();
+        return;
+    }
+    m_listenTimer.expires_after(listenAfter);
+    m_listenTimer.async_wait([this](asio::error_code ec) {
+        if (!ec) Listen();
+    });
+}
+
+void GamePeer::Listen() {
+    m_acceptor.listen();
     Accept();
 }
 
 void GamePeer::Accept() {
     m_acceptor.async_accept([this](asio::error_code ec, asio::ip::tcp::socket socket) {
         if (ec) return;
-        std::cout << "gamepeer: a client connected; control reply sent" << std::endl;
-        std::make_shared<Session>(std::move(socket))->Start();
+        std::make_shared<Session>(std::move(socket), *this, ++m_clients)->Start();
         Accept();
     });
+}
+
+void GamePeer::LogFrame(int client, bool received, std::int16_t number, std::size_t length) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start);
+    m_log << "{\"ms\":" << ms.count() << ",\"client\":" << client << ",\"dir\":\"" << (received ? "in" : "out")
+          << "\",\"number\":" << number << ",\"length\":" << length << "}" << std::endl;
 }
 
 std::vector<std::uint8_t> GamePeer::Frame(std::int16_t number, const std::vector<std::uint8_t>& body) {
@@ -97,15 +126,4 @@ std::vector<std::uint8_t> GamePeer::Frame(std::int16_t number, const std::vector
     put(13, std::int32_t{-1});
     std::copy(body.begin(), body.end(), f.begin() + kHeaderSize);
     return f;
-}
-
-std::vector<std::uint8_t> GamePeer::ControlReply() {
-    // Work type 1 (the normal content), resource server 1 (patch from the
-    // file server), a random number of 0 and the four flags off.
-    std::vector<std::uint8_t> body(12, 0);
-    const std::int16_t workType = 1;
-    const std::int16_t openResServer = 1;
-    std::memcpy(body.data(), &workType, 2);
-    std::memcpy(body.data() + 2, &openResServer, 2);
-    return Frame(kControlReply, body);
 }

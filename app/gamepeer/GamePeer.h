@@ -1,37 +1,53 @@
 #pragma once
-// A loopback game server for development: on each client it accepts it
-// pushes the control reply 2674 (work type 1, resource server on), so the
-// client's load chain starts and the launcher patches; it answers each
-// ping (4) with the same body. Bound to 127.0.0.1 only. The frames are the
-// game's: an int32 length over the whole frame (17..65,535), a flag byte,
-// an int32 identifier, the int16 number, the int16 source and an int32
-// server, then the body; a client whose length field breaks that is
-// dropped.
+// A loopback game server for development and tests: on each client it
+// accepts it sends its script's connect frames (by default the control reply
+// 2674 with work type 1 and the resource server on, so the client's load
+// chain starts and the launcher patches), and answers each received frame
+// by its number (by default the ping 4 echoed, 94 with 1003). Bound to
+// 127.0.0.1 only. Every frame received and sent is one JSON line of the log:
+// {"ms":<since start>,"client":<n>,"dir":"in"|"out","number":<n>,"length":<n>},
+// never the bodies. The frames are the game's: an int32 length over the
+// whole frame (17..65,535), a flag byte, an int32 identifier, the int16
+// number, the int16 source and an int32 server, then the body; a client
+// whose length field breaks that is dropped.
 
 #define ASIO_STANDALONE
 #include <asio.hpp>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <vector>
+
+#include "app/gamepeer/PeerScript.h"
 
 class GamePeer {
 public:
-    static constexpr std::int16_t kControlReply = 2674;
-    static constexpr std::int16_t kPing = 4;
     static constexpr std::size_t kHeaderSize = 17;
     static constexpr std::size_t kMaxFrame = 65535;
 
-    // port 0: a free port.
-    GamePeer(asio::io_context& io, std::uint16_t port);
+    // port 0: a free port. The port is bound at once; clients are accepted
+    // only after `listenAfter` (until then a connect is refused).
+    GamePeer(asio::io_context& io, std::uint16_t port, PeerScript script, std::ostream& log,
+             std::chrono::milliseconds listenAfter = std::chrono::milliseconds(0));
     std::uint16_t Port() const { return m_port; }
 
     static std::vector<std::uint8_t> Frame(std::int16_t number, const std::vector<std::uint8_t>& body);
-    static std::vector<std::uint8_t> ControlReply();
+
+    // One log line, at once on the log.
+    void LogFrame(int client, bool received, std::int16_t number, std::size_t length);
+    const PeerScript& Script() const { return m_script; }
 
 private:
+    void Listen();
     void Accept();
 
     asio::ip::tcp::acceptor m_acceptor;
+    asio::steady_timer m_listenTimer;
+    PeerScript m_script;
+    std::ostream& m_log;
+    std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
     std::uint16_t m_port = 0;
+    int m_clients = 0;
 };

@@ -1,31 +1,72 @@
-// gamepeer: the loopback game server of development. Prints the port it
-// listens on, then serves until it is stopped or --seconds have passed.
+// gamepeer: the loopback game server of development and tests. Prints the
+// port it listens on, then serves until it is stopped or --seconds have
+// passed.
 
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <fstream>
 #include <iostream>
 
 #include "app/gamepeer/GamePeer.h"
+
+namespace {
+
+std::chrono::steady_clock::duration Seconds(double s) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(s));
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     CLI::App cli{"gamepeer: a loopback game server that starts the client's load chain"};
     int port = 0;
     double seconds = 0.0;
+    double listenAfter = 0.0;
+    std::string scriptFile;
+    std::string logFile;
     cli.add_option("--port", port, "port on 127.0.0.1; 0 picks a free one")->check(CLI::Range(0, 65535));
     cli.add_option("--seconds", seconds, "stop after this many seconds; 0 runs until stopped")
         ->check(CLI::Range(0.0, 1.0e6));
+    cli.add_option("--listen-after", listenAfter,
+                   "hold the port but refuse clients for this many seconds (a server that starts late)")
+        ->check(CLI::Range(0.0, 1.0e6));
+    cli.add_option("--script", scriptFile,
+                   "the frames to send on connect and the replies by message number (see PeerScript.h); default: "
+                   "2674 on connect, ping 4 echoed, 94 answered with 1003");
+    cli.add_option("--log", logFile, "write the JSON line of each frame here instead of standard output");
     CLI11_PARSE(cli, argc, argv);
+
+    PeerScript script = PeerScript::Default();
+    if (!scriptFile.empty()) {
+        std::string error;
+        std::optional<PeerScript> read = PeerScript::Read(scriptFile, error);
+        if (!read) {
+            std::cerr << "gamepeer: the script " << error << "\n";
+            return 2;
+        }
+        script = std::move(*read);
+    }
+    std::ofstream logOut;
+    if (!logFile.empty()) {
+        logOut.open(logFile, std::ios::binary | std::ios::trunc);
+        if (!logOut) {
+            std::cerr << "gamepeer: the log " << logFile << " cannot be written\n";
+            return 2;
+        }
+    }
     try {
         asio::io_context io;
-        GamePeer peer(io, static_cast<std::uint16_t>(port));
-        std::cout << "gamepeer: listening on 127.0.0.1:" << peer.Port() << std::endl;
+        GamePeer peer(io, static_cast<std::uint16_t>(port), std::move(script), logFile.empty() ? std::cout : logOut,
+                      std::chrono::duration_cast<std::chrono::milliseconds>(Seconds(listenAfter)));
+        std::cout << "gamepeer: listening on 127.0.0.1:" << peer.Port();
+        if (listenAfter > 0.0) std::cout << " after " << listenAfter << " s";
+        std::cout << std::endl;
         asio::signal_set stop(io, SIGINT, SIGTERM);
         stop.async_wait([&io](asio::error_code, int) { io.stop(); });
         asio::steady_timer limit(io);
         if (seconds > 0.0) {
-            limit.expires_after(std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                std::chrono::duration<double>(seconds)));
+            limit.expires_after(Seconds(seconds));
             limit.async_wait([&io](asio::error_code ec) {
                 if (!ec) io.stop();
             });

@@ -1,12 +1,14 @@
 #!/usr/bin/env python3
 """Runs a command beside the loopback game server.
 
-    with_peer.py GAMEPEER -- COMMAND ARGS...
+    with_peer.py GAMEPEER [PEER OPTIONS...] -- COMMAND ARGS...
 
-Starts GAMEPEER on a free port, replaces "{port}" in the arguments with the
-port it prints, runs the command, stops the server and exits with the
-command's exit code. The server's lines go to standard error, after the
-command's own output.
+Starts GAMEPEER on a free port (with its options, such as --script,
+--log or --listen-after), replaces "{port}" in the arguments with the port
+it prints, runs the command, stops the server and exits with the command's
+exit code. The server's lines go to standard error, after the command's own
+output. A server that stops before it says its port ends the run with its
+own exit code.
 """
 
 import re
@@ -20,16 +22,20 @@ def main(argv):
         return 2
     split = argv.index("--")
     peer_cmd, command = argv[1:split], argv[split + 1:]
-    if len(peer_cmd) != 1 or not command:
+    if not peer_cmd or not command:
         sys.stderr.write(__doc__)
         return 2
-    peer = subprocess.Popen([peer_cmd[0], "--port", "0"], stdout=subprocess.PIPE, text=True)
+    peer = subprocess.Popen([peer_cmd[0], "--port", "0"] + peer_cmd[1:], stdout=subprocess.PIPE, text=True)
     try:
         first = peer.stdout.readline()
         match = re.search(r"listening on 127\.0\.0\.1:(\d+)", first)
         if not match:
+            try:
+                code = peer.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                code = None
             sys.stderr.write("with_peer: the game server did not say its port: %r\n" % first)
-            return 2
+            return code or 2
         port = match.group(1)
         return subprocess.call([arg.replace("{port}", port) for arg in command])
     finally:

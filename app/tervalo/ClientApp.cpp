@@ -8,6 +8,7 @@
 #include <exception>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <thread>
 
 #include "Stage/core/FrameClock.h"
@@ -17,7 +18,7 @@
 
 ClientApp::ClientApp(ClientOptions options) : options_(std::move(options)) {}
 
-void ClientApp::PrepareFolders() {
+bool ClientApp::PrepareFolders() {
     stage::AppFolders::SetDataPath(options_.contentDir);
     if (!options_.dataDir.empty()) {
         stage::AppFolders::SetPersistentDataPath(options_.dataDir);
@@ -26,7 +27,13 @@ void ClientApp::PrepareFolders() {
     if (!options_.cacheDir.empty()) {
         stage::AppFolders::SetTemporaryCachePath(options_.cacheDir);
     }
-    stage::AppFolders::Ensure(stage::AppFolders::PersistentDataPath());
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options_.contentDir, ec)) {
+        DebugCustom::LogError(fmt::format("tervalo: the content folder {} is not there", options_.contentDir));
+        return false;
+    }
+    // Ensure logs the one error itself.
+    return stage::AppFolders::Ensure(stage::AppFolders::PersistentDataPath());
 }
 
 void ClientApp::RunFrame(stage::FrameLoop& loop) {
@@ -43,26 +50,41 @@ void ClientApp::RunFrame(stage::FrameLoop& loop) {
     }
 }
 
-int ClientApp::Run() {
+bool ClientApp::OptionsUsable() const {
     // Bounded so that every period and deadline fits the steady clock.
     if (!(options_.rate == 0.0 || (options_.rate >= ClientOptions::kMinRate && options_.rate <= ClientOptions::kMaxRate))) {
         DebugCustom::LogError(fmt::format("tervalo: the frame rate must be 0 or from {} to {} Hz, not {}",
                                           ClientOptions::kMinRate, ClientOptions::kMaxRate, options_.rate));
-        return 2;
+        return false;
     }
     if (options_.seconds && !(*options_.seconds >= 0.0 && *options_.seconds <= ClientOptions::kMaxSeconds)) {
         DebugCustom::LogError(fmt::format("tervalo: the run time must be from 0 to {} seconds, not {}",
                                           ClientOptions::kMaxSeconds, *options_.seconds));
-        return 2;
+        return false;
+    }
+    if (options_.timeout && !(*options_.timeout > 0.0 && *options_.timeout <= ClientOptions::kMaxSeconds)) {
+        DebugCustom::LogError(fmt::format("tervalo: the time-out must be above 0 and at most {} seconds, not {}",
+                                          ClientOptions::kMaxSeconds, *options_.timeout));
+        return false;
+    }
+    if (!(options_.stay >= 0.0 && options_.stay <= ClientOptions::kMaxSeconds)) {
+        DebugCustom::LogError(fmt::format("tervalo: the stay must be from 0 to {} seconds, not {}",
+                                          ClientOptions::kMaxSeconds, options_.stay));
+        return false;
     }
     if (options_.frames && *options_.frames < 0) {
         DebugCustom::LogError(fmt::format("tervalo: the frame count must be 0 or more, not {}", *options_.frames));
-        return 2;
+        return false;
     }
+    return true;
+}
+
+int ClientApp::Run() {
+    if (!OptionsUsable()) return 2;
 
     std::optional<std::int64_t> frameLimit = options_.frames;
     std::optional<double> secondLimit = options_.seconds;
-    const bool defaultLimits = !frameLimit && !secondLimit;
+    const bool defaultLimits = !frameLimit && !secondLimit && !goal_;
     if (defaultLimits) {
         if (options_.rate > 0.0) {
             frameLimit = static_cast<std::int64_t>(std::llround(ClientOptions::kDefaultSeconds * options_.rate));
@@ -71,16 +93,13 @@ int ClientApp::Run() {
         }
     }
 
-    PrepareFolders();
-    std::error_code ec;
-    if (!std::filesystem::is_directory(options_.contentDir, ec)) {
-        DebugCustom::LogWarning(fmt::format("tervalo: content folder {} not found", options_.contentDir));
-    }
+    if (!PrepareFolders()) return 2;
     DebugCustom::Log(fmt::format("tervalo: starting; content {}, data {}, rate {} Hz, {}{}", options_.contentDir,
                                  options_.dataDir, options_.rate,
                                  frameLimit && secondLimit ? fmt::format("{} frames or {} s", *frameLimit, *secondLimit)
                                  : frameLimit              ? fmt::format("{} frames", *frameLimit)
-                                                           : fmt::format("{} s", *secondLimit),
+                                 : secondLimit             ? fmt::format("{} s", *secondLimit)
+                                                           : std::string("until the goal"),
                                  defaultLimits && startupDone_ ? " after the start-up" : ""));
 
     stage::FrameClock& clock = stage::FrameClock::GetInstance();
@@ -103,7 +122,22 @@ int ClientApp::Run() {
     bool waitingForStartup = defaultLimits && static_cast<bool>(startupDone_);
     std::int64_t limitFrom = 0;
     double limitFromSeconds = 0.0;
+    int code = 0;
+    // Once the goal is reached: until when the run stays.
+    std::optional<double> stayUntil;
     while (s_stop == 0) {
+        if (goal_ && !stayUntil && goal_()) {
+            if (options_.stay <= 0.0) break;
+            stayUntil = secondsSince(SteadyClock::now()) + options_.stay;
+            DebugCustom::Log(fmt::format("tervalo: the goal is reached; staying {} s", options_.stay));
+        }
+        if (stayUntil) {
+            if (secondsSince(SteadyClock::now()) >= *stayUntil) break;
+        } else if ((giveUp_ && giveUp_()) ||
+                   (options_.timeout && secondsSince(SteadyClock::now()) >= *options_.timeout)) {
+            code = 1;
+            break;
+        }
         if (waitingForStartup) {
             const double now = secondsSince(SteadyClock::now());
             if (startupDone_()) {
@@ -119,9 +153,10 @@ int ClientApp::Run() {
                 limitFromSeconds = now;
             }
         }
-        if (!waitingForStartup) {
-            if (frameLimit && framesRun_ - limitFrom >= *frameLimit) break;
-            if (secondLimit && secondsSince(SteadyClock::now()) - limitFromSeconds >= *secondLimit) break;
+        if (!waitingForStartup && ((frameLimit && framesRun_ - limitFrom >= *frameLimit) ||
+                                   (secondLimit && secondsSince(SteadyClock::now()) - limitFromSeconds >= *secondLimit))) {
+            if (goal_ && !stayUntil) code = 1;
+            break;
         }
 
         RunFrame(loop);
@@ -139,16 +174,21 @@ int ClientApp::Run() {
                 deadline = std::min(deadline, start + std::chrono::duration_cast<SteadyClock::duration>(
                                                           std::chrono::duration<double>(limitFromSeconds + *secondLimit)));
             }
+            if (options_.timeout && !stayUntil) {
+                deadline = std::min(deadline, start + std::chrono::duration_cast<SteadyClock::duration>(
+                                                          std::chrono::duration<double>(*options_.timeout)));
+            }
             std::this_thread::sleep_until(deadline);
         }
     }
 
     loop.RunQuitHandlers();
     if (detach_) detach_();
-    const double ran = secondsSince(SteadyClock::now());
+    secondsRun_ = secondsSince(SteadyClock::now());
     if (s_stop != 0) {
         DebugCustom::Log("tervalo: stop requested");
+        if (goal_ && !stayUntil) code = 1;
     }
-    DebugCustom::Log(fmt::format("tervalo: ran {} frames in {:.3f} s ({} failed)", framesRun_, ran, framesFailed_));
-    return 0;
+    DebugCustom::Log(fmt::format("tervalo: ran {} frames in {:.3f} s ({} failed)", framesRun_, secondsRun_, framesFailed_));
+    return code;
 }

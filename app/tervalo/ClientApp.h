@@ -26,6 +26,11 @@ public:
     // Without frame or time limits, the default run time is counted from the
     // first frame after which this answers true (the start-up is done).
     void SetStartupDone(std::function<bool()> done) { startupDone_ = std::move(done); }
+    // With a goal the run ends once it answers true (exit code 0) or once
+    // giving up answers true, a limit or the time-out passes (exit code 1);
+    // the default run time does not apply.
+    void SetGoal(std::function<bool()> reached) { goal_ = std::move(reached); }
+    void SetGiveUp(std::function<bool()> failed) { giveUp_ = std::move(failed); }
 
     // Runs to the end and returns the process exit code.
     int Run();
@@ -35,20 +40,28 @@ public:
 
     std::int64_t FramesRun() const { return framesRun_; }
     std::int64_t FramesFailed() const { return framesFailed_; }
+    double SecondsRun() const { return secondsRun_; }
 
     // Sets the content and persistent data folders from the options (Run
-    // does it too); what the start-up reads and writes lives there.
-    void PrepareFolders();
+    // does it too); what the start-up reads and writes lives there. False
+    // (logged) when the content folder is missing or the data folder cannot
+    // be made.
+    bool PrepareFolders();
 
 private:
+    // False (logged) for a rate, limit, time-out or stay out of range.
+    bool OptionsUsable() const;
     void RunFrame(stage::FrameLoop& loop);
 
     ClientOptions options_;
     std::function<void(stage::FrameLoop&)> attach_;
     std::function<void()> detach_;
     std::function<bool()> startupDone_;
+    std::function<bool()> goal_;
+    std::function<bool()> giveUp_;
     std::int64_t framesRun_ = 0;
     std::int64_t framesFailed_ = 0;
+    double secondsRun_ = 0.0;
 
     static inline volatile std::sig_atomic_t s_stop = 0;
 };

@@ -44,6 +44,14 @@ struct ClientOptions {
     std::optional<int> loginPort;
     // Over the settings' AssumeControlReply when given.
     bool assumeControlReply = false;
+    // Run until the game reaches this state (a name of GameStateNames); the
+    // exit code then says whether it did.
+    std::string untilState;
+    // Give up after this many seconds of real time: exit code 1.
+    std::optional<double> timeout;
+    // Once the state is reached, keep running this many seconds (the game
+    // idles in it; the time-out no longer applies).
+    double stay = 0.0;
 
     static constexpr double kDefaultSeconds = 3.0;
     // Without limits the client first waits for the launcher, at most this long.

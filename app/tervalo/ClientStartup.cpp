@@ -1,7 +1,10 @@
 #include "app/tervalo/ClientStartup.h"
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -28,12 +31,17 @@
 #include "Stage/ui/UiKinds.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLauncherFlow.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/GameUIKinds.h"
+#include "TervaloUtil/Screens/eAllUIs.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/SingletonManager.h"
 #include "Utilites/Config/SettingsFile.h"
 #include "Utilites/Crypto/CipherSettings.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "app/tervalo/GameStateNames.h"
 
 namespace {
 
@@ -186,10 +194,12 @@ void ClientStartup::Attach(stage::FrameLoop& loop) {
     app.SetFocusListener([](bool focused) { stage::World::GetInstance().SendAppFocus(focused); });
     app.SetPauseListener([](bool paused) { stage::World::GetInstance().SendAppPause(paused); });
     loop.AddQuitHandler([] { stage::World::GetInstance().SendAppQuit(); });
-    if (localServer_) {
-        serverWatch_ = loop.AddHandler(stage::FramePhase::EndOfFrame, [this] { StopFileServerWhenDone(); }, 0,
-                                       "local file server");
-    }
+    serverWatch_ = loop.AddHandler(stage::FramePhase::EndOfFrame,
+                                   [this] {
+                                       Observe();
+                                       if (localServer_) StopFileServerWhenDone();
+                                   },
+                                   0, "start-up watch");
     // The root script is made here, before the first frame; the launcher
     // starts from its chain, on the game server's control reply.
     if (stage::SceneNode* root = world.Instantiate(*startScene_)) root->SetPersistent();
@@ -214,7 +224,7 @@ bool ClientStartup::Report() const {
     if (!options_.launcher) return true;
     switch (Launcher::Instance().GetOutcome()) {
         case Launcher::Outcome::Finished: return true;
-        case Launcher::Outcome::Running: DebugCustom::Log("tervalo: the launcher is still running"); return true;
+        case Launcher::Outcome::Running: return true;  // or never started: the local-bundle road
         case Launcher::Outcome::NoNetwork:
             DebugCustom::LogError("tervalo: the launcher stopped: an unfinished patch needs the network");
             break;
@@ -225,6 +235,51 @@ bool ClientStartup::Report() const {
         case Launcher::Outcome::Stopped: DebugCustom::LogError("tervalo: the launcher stopped"); break;
     }
     return false;
+}
+
+bool ClientStartup::Failed() const {
+    if (!options_.launcher) return false;
+    const Launcher::Outcome outcome = Launcher::Instance().GetOutcome();
+    return outcome != Launcher::Outcome::Running && outcome != Launcher::Outcome::Finished;
+}
+
+void ClientStartup::Observe() {
+    // Asking GameMain for its instance would make one before the game does.
+    const auto* game = dynamic_cast<const GameMain*>(SingletonManager::GetInstance().GetSingleton(GameMain::kRegistryName));
+    if (game == nullptr) return;
+    state_ = static_cast<int>(game->GetGameState());
+    uiLoadStep_ = GameLaunch::UILoadStep;
+}
+
+void ClientStartup::ReportScreens() const {
+    // The screen roots are tagged "UI/<root>" under the game UI, active or not.
+    std::map<std::string, const stage::SceneNode*> roots;
+    std::vector<const stage::SceneNode*> open;
+    if (const stage::SceneNode* ui = GameData::GetInstance().GetGameMainUI()) open.push_back(ui);
+    while (!open.empty()) {
+        const stage::SceneNode* node = open.back();
+        open.pop_back();
+        if (node->Tag().starts_with("UI/")) roots.emplace(node->Tag().substr(3), node);
+        for (const auto& child : node->Children()) open.push_back(child.get());
+    }
+    std::string active;
+    int found = 0;
+    for (std::int32_t n = 1; n <= eUI_SelectServer; ++n) {
+        const auto root = roots.find(AllUIsName(n).substr(4));  // "eUI_" off
+        if (root == roots.end()) continue;
+        ++found;
+        if (!root->second->ActiveInHierarchy()) continue;
+        if (!active.empty()) active += ", ";
+        active += root->first;
+    }
+    DebugCustom::Log(fmt::format("tervalo: active screen roots: {} ({} of {} roots found)",
+                                 active.empty() ? "none" : active, found, static_cast<int>(eUI_SelectServer)));
+}
+
+void ClientStartup::Summarise(std::int64_t frames, double seconds) const {
+    DebugCustom::Log(fmt::format("tervalo: summary: state {}, UILoadStep {}, {} frames, {:.3f} s",
+                                 state_ < 0 ? std::string("none") : GameStateNames::Name(state_), uiLoadStep_, frames,
+                                 seconds));
 }
 
 void ClientStartup::Detach() {

@@ -59,6 +59,17 @@ public:
     // Logs how the launcher ended; false when it stopped short of the game
     // (still running is not a stop).
     bool Report() const;
+    // The launcher stopped short of the game, so no later state can come.
+    bool Failed() const;
+    // Reads the game's state and the game UI's load step, once the state
+    // machine is registered (and so not after the game has exited); run at
+    // the end of every frame.
+    void Observe();
+    int State() const { return state_; }
+    // Logs which screen roots are active, and how many were found.
+    void ReportScreens() const;
+    // The one summary line: final state, UILoadStep, frames, seconds.
+    void Summarise(std::int64_t frames, double seconds) const;
     // Lets go of the modules before the loop goes away and stops the local
     // file server; once.
     void Detach();
@@ -77,4 +88,6 @@ private:
     stage::FrameLoop* loop_ = nullptr;
     std::uint64_t serverWatch_ = 0;
     bool attached_ = false;
+    int state_ = -1;
+    int uiLoadStep_ = -1;
 };

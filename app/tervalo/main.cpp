@@ -3,11 +3,14 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <optional>
 
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
+#include "Utilites/Logging/DebugCustom.h"
 #include "app/tervalo/ClientApp.h"
 #include "app/tervalo/ClientStartup.h"
+#include "app/tervalo/GameStateNames.h"
 
 namespace {
 
@@ -52,6 +55,13 @@ int main(int argc, char** argv) {
     auto* loginPortOpt = cli.add_option("--login-port", loginPort, "its port, 1 to 65535 (the LoginServerPort setting)");
     cli.add_flag("--assume-control-reply", options.assumeControlReply,
                  "development: start as if the server's control reply had come (the AssumeControlReply setting)");
+    cli.add_option("--until-state", options.untilState,
+                   "run until the game reaches this state (" + GameStateNames::List() +
+                       "); exit code 0 when it does, 1 when not");
+    cli.add_option("--stay", options.stay,
+                   "with --until-state: once the state is reached, keep running this many seconds");
+    double timeout = 0.0;
+    auto* timeoutOpt = cli.add_option("--timeout", timeout, "give up after this many seconds: exit code 1");
     cli.footer(
         "Without --frames or --seconds the client waits for the launcher to bring the package up to date "
         "and then runs 3 seconds' worth of frames. The launcher starts on the game server's control reply "
@@ -60,6 +70,7 @@ int main(int argc, char** argv) {
     if (*framesOpt) options.frames = frames;
     if (*secondsOpt) options.seconds = seconds;
     if (*loginPortOpt) options.loginPort = loginPort;
+    if (*timeoutOpt) options.timeout = timeout;
     options.launcher = !noLauncher;
 
     stage::LogSinkOptions logOptions;
@@ -74,18 +85,37 @@ int main(int argc, char** argv) {
     std::signal(SIGINT, OnStopSignal);
     std::signal(SIGTERM, OnStopSignal);
 
+    std::optional<GameMain::eGameState> until;
+    if (!options.untilState.empty()) {
+        until = GameStateNames::Find(options.untilState);
+        if (!until) {
+            DebugCustom::LogError("tervalo: no game state is named " + options.untilState + "; the names are " +
+                                  GameStateNames::List());
+            stage::LogSink::Flush();
+            return 2;
+        }
+    }
+
     ClientApp app(options);
-    app.PrepareFolders();
     ClientStartup startup(options);
-    if (!startup.Prepare()) {
+    if (!app.PrepareFolders() || !startup.Prepare()) {
         stage::LogSink::Flush();
         return 2;
     }
     app.SetAttach([&startup](stage::FrameLoop& loop) { startup.Attach(loop); });
     app.SetDetach([&startup] { startup.Detach(); });
     app.SetStartupDone([&startup] { return startup.Done(); });
+    if (until) {
+        app.SetGoal([&startup, target = *until] {
+            if (startup.State() != target) return false;
+            startup.ReportScreens();
+            return true;
+        });
+        app.SetGiveUp([&startup] { return startup.Failed(); });
+    }
     int code = app.Run();
     if (!startup.Report() && code == 0) code = 1;
+    startup.Summarise(app.FramesRun(), app.SecondsRun());
     stage::LogSink::Flush();
     return code;
 }

@@ -1,5 +1,5 @@
 # Runs the client beside the loopback game server on the bundled content with
-# a fresh data folder, as the README's run command does, and checks that it starts through the root
+# a fresh data folder for its default run time, and checks that it starts through the root
 # script: the registration, the launcher's patches from the file server by
 # its name (the content's settings), the game, and the quit path at the end,
 # in this order. A second run with a --settings file that reaches the file
@@ -7,11 +7,13 @@
 #   cmake -DTERVALO=... -DCONTENT=... -DDATA=... -DCACHE=... -DSETTINGS=... -DPYTHON=... -DWITH_PEER=...
 #         -DGAMEPEER=... -P start_run.cmake
 
+include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
+
 function(run_client out_log)
   file(REMOVE_RECURSE "${DATA}" "${CACHE}")
   execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" -- "${TERVALO}"
                           --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}" --rate 200
-                          ${ARGN}
+                          --timeout 60 ${ARGN}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "tervalo ${ARGN} exited with ${code}:\n${out}${err}")
@@ -20,8 +22,7 @@ function(run_client out_log)
 endfunction()
 
 run_client(log)
-set(at -1)
-foreach(step
+expect_in_order("the start" FIRST "${log}"
     "GameData: the frame passes visit MouseMgr, KeyMgr, GamePointMgr, SceneMgr, GameMain, DownLoadHelperManager, CSVMgr, DatablockMgr, SoundMgr, ShaderMgr, EffectMgr, LogicMgr, GameRandEventMgr, SceneAnimationMgr, MapPlotMgr, MsgMgr, CutSceneMgr"
     "GameData: the network callbacks are installed"
     "StartupConnection: connecting to 127.0.0.1:[0-9]+"
@@ -32,16 +33,6 @@ foreach(step
     "GameFrame: the game exits"
     "Res Unloaded :"
     "ran [0-9]+ frames")
-  string(REGEX MATCH "${step}" found "${log}")
-  if(NOT found)
-    message(FATAL_ERROR "the log lacks \"${step}\":\n${log}")
-  endif()
-  string(FIND "${log}" "${found}" pos)
-  if(NOT pos GREATER at)
-    message(FATAL_ERROR "\"${step}\" comes too early:\n${log}")
-  endif()
-  set(at ${pos})
-endforeach()
 
 run_client(log --settings "${SETTINGS}")
 if(NOT log MATCHES "Patching Resource:http://127\\.0\\.0\\.1:[0-9]+/Tervalo/Android/V5/res/")

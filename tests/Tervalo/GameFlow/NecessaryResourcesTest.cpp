@@ -16,6 +16,8 @@
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/NecessaryResDispatch.h"
 #include "Tervalo/GameFlow/ShowId.h"
+#include "Utilites/Core/SingletonManager.h"
+#include "Utilites/Core/SingletonName.h"
 
 namespace {
 
@@ -369,6 +371,37 @@ TEST_F(LaunchChainTest, AFailedFileStopsTheChainWithOneErrorNamingIt) {
         }
         EXPECT_EQ(errors, (std::vector<std::string>{"GameLaunch: " + failed + " did not load; the start-up stops"}));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The main UI container reports once its screens are in: the report builds
+// the running game's screen registry, and a late second report leaves the
+// finished chain where it is.
+TEST_F(NecessaryResourcesTest, TheContainersReportBuildsTheRegistryOnceAndNeverTakesTheStepBack) {
+    int skins = 0;
+    GameLaunch::Instance().SetCallbackSkin([&skins] { ++skins; });
+    GameLaunch& launch = GameLaunch::Instance();
+
+    GameLaunch::UILoadStep = 1;
+    launch.OnUIInstantiateComplete();
+    EXPECT_EQ(GameLaunch::UILoadStep, 2);
+    EXPECT_FALSE(GameLogicManager::GetInstance().IsInited()) << "a UI loaded on its own has no hub to build";
+
+    GameLaunch::UILoadStep = 1;
+    SingletonManager::GetInstance().AddSingleton(SingletonName::s_LogicMgr, &GameLogicManager::GetInstance());
+    launch.OnUIInstantiateComplete();
+    EXPECT_TRUE(GameLogicManager::GetInstance().IsInited());
+    EXPECT_EQ(skins, 2);
+
+    launch.OnFirstRes_UILoaded2();
+    EXPECT_EQ(GameLaunch::UILoadStep, 3);
+    launch.OnUIInstantiateComplete();
+    EXPECT_EQ(GameLaunch::UILoadStep, 3);
+    EXPECT_EQ(skins, 2);
+    SingletonManager::GetInstance().RemoveSingleton(SingletonName::s_LogicMgr);
 }
 
 }  // namespace

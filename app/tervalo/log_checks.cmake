@@ -1,0 +1,20 @@
+# Checks of a run's log, shared by the *_run.cmake tests.
+
+# The regular expressions after `log`, in this order: the first match of
+# each (mode FIRST) or its only match (mode ONCE) after the one before.
+function(expect_in_order what mode log)
+  set(at -1)
+  foreach(step ${ARGN})
+    string(REGEX MATCHALL "${step}" all "${log}")
+    list(LENGTH all count)
+    if(count EQUAL 0 OR (mode STREQUAL "ONCE" AND NOT count EQUAL 1))
+      message(FATAL_ERROR "${what}: \"${step}\" appears ${count} times:\n${log}")
+    endif()
+    string(REGEX MATCH "${step}" found "${log}")
+    string(FIND "${log}" "${found}" pos)
+    if(NOT pos GREATER at)
+      message(FATAL_ERROR "${what}: \"${step}\" comes too early:\n${log}")
+    endif()
+    set(at ${pos})
+  endforeach()
+endfunction()

@@ -141,7 +141,6 @@ TEST_F(CFormulaTexts, OverlongTextsAreRefused) {
 
 TEST_F(CFormulaTexts, MalformedTextsLeaveTheEngineUsable) {
     engine->AddFormular(2, "2*nothing");
-    cards->Add(eFormulaDeck::Damage, {99});
     CFormula::Results results;
     EXPECT_THROW(engine->OnceCalcByLocalVersion({target}, attacker, skill, &results, true, nullptr, false, MakeSkill()),
                  stage::FormatError);

@@ -18,11 +18,7 @@ namespace {
 
 std::shared_ptr<CFormularData> Fighter(std::int64_t id) {
     auto x = std::make_shared<CFormularData>();
-    x->m_charattr = std::make_shared<CCharAttr>();
-    x->m_lv2 = CFightingLV2::MakeEmpty();
-    x->m_status = std::make_shared<CCharaFightStatus>();
-    x->m_charother = std::make_shared<CCharOtherData>();
-    x->m_secretData = std::make_shared<CSecretStatusData>();
+    x->InitFightData(CFormularData{});  // every part, empty
     x->m_charother->m_lstSkill[0] = std::make_shared<CCharSkillOther>();
     x->SetCharAttr(eCharAttr_OnlyID, id);
     const std::pair<int, std::int32_t> values[] = {{eFightingLV2_HPMax, 8000}, {eFightingLV2_Attack, 900},

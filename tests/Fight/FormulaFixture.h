@@ -59,11 +59,7 @@ inline void LoadCaptions() {
 // A fighter with every part and one skill slot (the current one).
 inline std::shared_ptr<CFormularData> MakeFighter(std::int64_t onlyID, std::int64_t hp) {
     auto x = std::make_shared<CFormularData>();
-    x->m_charattr = std::make_shared<CCharAttr>();
-    x->m_lv2 = CFightingLV2::MakeEmpty();
-    x->m_status = std::make_shared<CCharaFightStatus>();
-    x->m_charother = std::make_shared<CCharOtherData>();
-    x->m_secretData = std::make_shared<CSecretStatusData>();
+    x->InitFightData(CFormularData{});  // every part, empty
     x->m_charother->m_lstSkill[0] = std::make_shared<CCharSkillOther>();
     x->SetCharAttr(eCharAttr_OnlyID, onlyID);
     x->SetCharAttr(eCharAttr_HP, hp);

@@ -97,6 +97,11 @@ public:
     void SetStatusSrc(std::int64_t nOnlyID) { m_pStatusSrcOnlyId = nOnlyID; }
     void SetStatusInfo(std::uint16_t ustStatusID, std::uint16_t ustStatusLevel);
     void BalanceStatusDamage(std::int32_t nDamage);
+    std::uint16_t GetStatusID() const { return m_ustTargetStatusID; }
+    std::uint16_t GetStatusLevel() const { return m_ustTargetStatusLevel; }
+    std::int64_t GetStatusTarget() const { return m_pStatusTargetOnlyId; }
+    std::int64_t GetStatusSrc() const { return m_pStatusSrcOnlyId; }
+    const CStatusData& GetStatus() const { return m_pStatus; }
     const SResult& GetTargetStatusResult() const { return m_TargetStatusResult; }
     const SResult& GetSrcStatusResult() const { return m_SrcStatusResult; }
 

@@ -294,3 +294,24 @@ TEST_F(CFormulaCoefficient, Failures) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CFormulaStatusDamage, RecordsTheStatusBeingBalanced) {
+    CFormula engine;
+    engine.SetStatusTarget(21);
+    engine.SetStatusSrc(11);
+    engine.SetStatusInfo(305, 2);
+    engine.BalanceStatusDamage(77);
+    EXPECT_EQ(engine.GetStatusTarget(), 21);
+    EXPECT_EQ(engine.GetStatusSrc(), 11);
+    EXPECT_EQ(engine.GetStatusID(), 305);
+    EXPECT_EQ(engine.GetStatusLevel(), 2);
+    EXPECT_EQ(engine.GetTargetStatusResult().m_iPhysicalDamage, 77);
+    EXPECT_EQ(engine.GetSrcStatusResult().m_iPhysicalDamage, 0);
+    EXPECT_EQ(engine.GetTarget(0), nullptr);
+    EXPECT_EQ(engine.GetTargetLastResult(32), nullptr);
+    EXPECT_NE(engine.GetSrcLastResult(31), nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// The readers and float steps the fight formulas share. Each sum of the
+// formulas is written out step by step in single precision; these helpers
+// keep one rounding per call, so a caller's expression never fuses two.
+
+#include "Fight/CFormularData.h"
+#include "Fight/CSkillData.h"
+#include "Utilites/Config/GlobleConfig.h"
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+namespace formulamath {
+
+// A fighter's fight attribute as the formulas read it; 0 without a set.
+inline float Attr(const CFormularData& x, int attr) {
+    return x.m_lv2 != nullptr ? x.m_lv2->GetFloatDataEx(attr) : 0.0f;
+}
+inline float Attr(const CSkillData& s, int attr) { return s.m_lv2 != nullptr ? s.m_lv2->GetFloatDataEx(attr) : 0.0f; }
+
+inline float Buff(const CFormularData& x, int attr) {
+    return x.m_charother != nullptr ? static_cast<float>(x.m_charother->GetBuffAttr(attr)) : 0.0f;
+}
+inline float Fetter(const CFormularData& x, int attr) {
+    return x.m_charother != nullptr ? static_cast<float>(x.m_charother->GetJiBanAttr(attr)) : 0.0f;
+}
+
+// One layer of a fighter's fight attribute; 0 without a set.
+inline std::int32_t Layer(const CFormularData& x, int attr, std::int32_t DataWeight::SStoreIntData::*layer) {
+    return x.m_lv2 != nullptr ? x.m_lv2->Record(attr).*layer : 0;
+}
+inline std::int32_t Final(const CFormularData& x, int attr) {
+    return x.m_lv2 != nullptr ? x.m_lv2->Record(attr).GetFinalVal() : 0;
+}
+
+inline std::int32_t WrapSub(std::int32_t a, std::int32_t b) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(a) - static_cast<std::uint32_t>(b));
+}
+
+// Coefficient i of the row; 0 past a short row.
+inline float Mod(const std::vector<float>& mods, std::size_t i) { return i < mods.size() ? mods[i] : 0.0f; }
+
+inline float Pow(float x, float e) { return static_cast<float>(std::pow(static_cast<double>(x), static_cast<double>(e))); }
+
+// d^e / (k + d^e).
+inline float Curve(float d, float e, float k) {
+    const float p = Pow(d, e);
+    const float sum = k + p;
+    return p / sum;
+}
+
+// The original library's max: a NaN on either side is the answer.
+inline float Max(float a, float b) {
+    if (std::isnan(a) || std::isnan(b)) return std::numeric_limits<float>::quiet_NaN();
+    return a > b ? a : b;
+}
+
+inline float PerMille(std::int32_t value) { return static_cast<float>(value) / GlobleConfig::RatePer_1000(); }
+
+}  // namespace formulamath

@@ -9,6 +9,7 @@
 #include "AllocationCount.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -69,48 +70,77 @@ std::shared_ptr<stage::NodeTemplate> StartScene(const fs::path& content) {
     return loader.Load(bytes, "StartScene");
 }
 
-void BM_IdleClientFrame(benchmark::State& state) {
-    stage::LogSinkOptions quiet;
-    quiet.quiet = true;
-    stage::LogSink::Configure(quiet);
-    const fs::path content = TERVALO_CONTENT_DIR;
-    const fs::path data = fs::temp_directory_path() / "tervalo_bench_client_frame";
-    stage::AppFolders::SetDataPath(content);
-    stage::AppFolders::SetPersistentDataPath(data);
-    stage::AppFolders::SetTemporaryCachePath(data / "cache");
-    (void)stage::AppFolders::Ensure(data);
-    stage::AppInfo::GetInstance().SetDataPath(content.string());
-    const std::shared_ptr<stage::NodeTemplate> scene = StartScene(content);
-    if (!scene) {
-        state.SkipWithError("the content's start scene does not load");
-        return;
+constexpr double kFrame = 1.0 / 30.0;
+
+// The client as the app starts it, once for the program: Google Benchmark
+// calls a benchmark several times, and a second start-up's frames would run
+// inside the first one's count.
+class Client {
+public:
+    bool Start() {
+        stage::LogSinkOptions quiet;
+        quiet.quiet = true;
+        stage::LogSink::Configure(quiet);
+        const fs::path content = TERVALO_CONTENT_DIR;
+        stage::AppFolders::SetDataPath(content);
+        stage::AppFolders::SetPersistentDataPath(data_);
+        stage::AppFolders::SetTemporaryCachePath(data_ / "cache");
+        (void)stage::AppFolders::Ensure(data_);
+        stage::AppInfo::GetInstance().SetDataPath(content.string());
+        scene_ = StartScene(content);
+        if (!scene_) return false;
+        stage::World& world = stage::World::GetInstance();
+        world.Attach(loop_);
+        stage::AssetLoader::GetInstance().Attach(loop_);
+        stage::PointerRouter::GetInstance().Attach(loop_);
+        if (stage::SceneNode* root = world.Instantiate(*scene_)) root->SetPersistent();
+        // The start-up's frames (the root script's registration, the tables)
+        // stay out of the count.
+        loop_.StepFrames(90, kFrame);
+        return true;
     }
 
-    stage::FrameLoop loop(stage::FrameClock::GetInstance());
-    stage::World& world = stage::World::GetInstance();
-    world.Attach(loop);
-    stage::AssetLoader::GetInstance().Attach(loop);
-    stage::PointerRouter::GetInstance().Attach(loop);
-    if (stage::SceneNode* root = world.Instantiate(*scene)) root->SetPersistent();
-    constexpr double kFrame = 1.0 / 30.0;
-    // The start-up's frames (the root script's registration, the tables)
-    // stay out of the count.
-    loop.StepFrames(90, kFrame);
+    void Stop() {
+        stage::PointerRouter::GetInstance().Detach();
+        stage::AssetLoader::GetInstance().Detach();
+        stage::World::GetInstance().Detach();
+        std::error_code ec;
+        fs::remove_all(data_, ec);
+    }
 
+    stage::FrameLoop& Loop() { return loop_; }
+
+private:
+    const fs::path data_ = fs::temp_directory_path() / "tervalo_bench_client_frame";
+    std::shared_ptr<stage::NodeTemplate> scene_;
+    stage::FrameLoop loop_{stage::FrameClock::GetInstance()};
+};
+
+Client* g_client = nullptr;
+
+void BM_IdleClientFrame(benchmark::State& state) {
+    stage::FrameLoop& loop = g_client->Loop();
     const std::uint64_t before = benchalloc::Count();
     for (auto _ : state) loop.Step(kFrame);
     const std::uint64_t allocations = benchalloc::Count() - before;
     state.counters["allocs_per_frame"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
-
-    stage::PointerRouter::GetInstance().Detach();
-    stage::AssetLoader::GetInstance().Detach();
-    world.Detach();
-    std::error_code ec;
-    fs::remove_all(data, ec);
 }
 BENCHMARK(BM_IdleClientFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    Client client;
+    if (!client.Start()) {
+        std::fprintf(stderr, "the content's start scene does not load\n");
+        return 1;
+    }
+    g_client = &client;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    client.Stop();
+    return 0;
+}

@@ -146,17 +146,22 @@ void BM_PlainClientEchoBatches(benchmark::State& state) {
         std::size_t sentOfFrame = 0;
         std::size_t received = 0;
         while (received < total) {
+            // Reads only once the batch is out or the socket takes no more.
             if (written < kBatch) {
                 sentOfFrame += socket.write_some(asio::buffer(frame.data() + sentOfFrame, size - sentOfFrame), ec);
                 if (sentOfFrame == size) {
                     ++written;
                     sentOfFrame = 0;
                 }
+                if (!ec) continue;
+                if (ec != asio::error::would_block) break;
             }
-            if (ec && ec != asio::error::would_block) break;
+            // Once the batch is out, the rest is waited for, not polled.
+            socket.non_blocking(written < kBatch);
             received += socket.read_some(asio::buffer(buffer.data() + received, total - received), ec);
             if (ec && ec != asio::error::would_block) break;
         }
+        socket.non_blocking(true);
         if (received < total) {
             state.SkipWithError("connection lost");
             return;

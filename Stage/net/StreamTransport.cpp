@@ -80,8 +80,7 @@ struct StreamConnection {
     std::size_t nextAddress = 0;
     std::uint64_t attemptSerial = 0;  // tells a stale time-out from the current one
     FrameAssembler assembler;
-    // One read takes at most this much past the receive queue's limit.
-    std::array<std::uint8_t, 16384> readBuffer{};
+    std::array<std::uint8_t, 65536> readBuffer{};
     std::vector<std::vector<std::uint8_t>> assembled;  // reused by every read
     bool reading = false;
     std::deque<Frame> writeQueue;
@@ -248,7 +247,7 @@ struct StreamTransport::Impl {
             if (c->readPaused) return;
         }
         c->reading = true;
-        c->socket.async_read_some(asio::buffer(c->readBuffer), [this, c, gen](const asio::error_code& ec,
+        c->socket.async_read_some(asio::buffer(c->readBuffer.data(), readSize), [this, c, gen](const asio::error_code& ec,
                                                                                std::size_t n) {
             if (c->workerGeneration != gen) return;
             c->reading = false;
@@ -347,6 +346,11 @@ struct StreamTransport::Impl {
     }
 
     StreamTransportOptions options;
+    // A read takes up to a sixteenth of the receive queue's limit, so the
+    // queue never overshoots it by much, and at least 16 KiB; with the
+    // default limit a whole frame of the largest size fits one read.
+    const std::size_t readSize =
+        std::clamp(options.maxQueuedReceiveBytes / 16, std::size_t{16384}, std::size_t{65536});
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work;
     std::vector<ConnPtr> connections;

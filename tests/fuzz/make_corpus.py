@@ -280,7 +280,10 @@ def compressed(corpus, tmp):
     fixture("gzip_samples.py", d)
     for name in ("single.gz", "multi.gz", "zeros.gz"):
         with open(os.path.join(d, name), "rb") as f:
-            corpus.add("decompress", name.replace(".", "-"), b"\x40" + f.read())
+            data = f.read()
+            corpus.add("decompress", name.replace(".", "-"), b"\x40" + data)
+            corpus.add("inflate_compare", name.replace(".", "-"), b"\0" + data)
+    corpus.add("inflate_compare", "wrapped-csv", b"\1" + CSV_TEXT.encode("utf-8"))
     src = os.path.join(tmp, "plain.bin")
     with open(src, "wb") as f:
         f.write(CSV_TEXT.encode("utf-8") * 4)
@@ -511,6 +514,7 @@ def main():
     # Record arrays with absent entries (JSON nulls at their index).
     corpus.add("json_body", "absent-entries", b'\0\0{"2EP":[null,{"1ID":"7"},null],"1PM":[null,{}],"9GS":[null]}')
     corpus.add("binary_body", "empty", b"\0\0\0\0\0\0")
+    corpus.add("body_prepare_compare", "mixed", b'{"1TE":"a\xffb\x01","2L":[["\xe5\x89\x91"]],"3X":"\\\xc3"}')
 
 
 if __name__ == "__main__":

@@ -1,5 +1,6 @@
 #include "HaldenEngine/Scene/MathEx.h"
 
+#include "Stage/physics/TriangleHierarchy.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/render/ImmediateDraw.h"
 #include "Stage/runtime/FloatMath.h"
@@ -62,8 +63,8 @@ float MathEx::Clamp01(float a) {
 
 float MathEx::Lerp(float a, float b, float t) { return (b - a) * Clamp01(t) + a; }
 
-std::int32_t MathEx::RoundToInt(float v) { return static_cast<std::int32_t>(v + 0.5f); }
-std::int32_t MathEx::RoundToInt(double v) { return static_cast<std::int32_t>(v + 0.5); }
+std::int32_t MathEx::RoundToInt(float v) { return stage::FloatToInt32(v + 0.5f); }
+std::int32_t MathEx::RoundToInt(double v) { return stage::FloatToInt32(v + 0.5); }
 
 std::int32_t MathEx::Repeat(std::int32_t i, std::int32_t n) {
     if (n <= 0) return i;  // subtracting a non-positive n would never end
@@ -385,23 +386,7 @@ bool MathEx::IsPointInsideTriangle(const Vector3& point, const Vector3& t0, cons
 }
 
 MathEx::Vector3 MathEx::ClosestPointOnTriangle(const Vector3& a, const Vector3& b, const Vector3& c, const Vector3& p) {
-    const Vector3 ab = b - a, ac = c - a, ap = p - a;
-    const float d1 = DotOf(ab, ap), d2 = DotOf(ac, ap);
-    if (d1 <= 0 && d2 <= 0) return a;
-    const Vector3 bp = p - b;
-    const float d3 = DotOf(ab, bp), d4 = DotOf(ac, bp);
-    if (d3 >= 0 && d4 <= d3) return b;
-    const float vc = d1 * d4 - d3 * d2;
-    if (vc <= 0 && d1 >= 0 && d3 <= 0) return a + ab * (d1 / (d1 - d3));
-    const Vector3 cp = p - c;
-    const float d5 = DotOf(ab, cp), d6 = DotOf(ac, cp);
-    if (d6 >= 0 && d5 <= d6) return c;
-    const float vb = d5 * d2 - d1 * d6;
-    if (vb <= 0 && d2 >= 0 && d6 <= 0) return a + ac * (d2 / (d2 - d6));
-    const float va = d3 * d6 - d5 * d4;
-    if (va <= 0 && (d4 - d3) >= 0 && (d5 - d6) >= 0) return b + (c - b) * ((d4 - d3) / ((d4 - d3) + (d5 - d6)));
-    const float denom = 1.0f / (va + vb + vc);
-    return a + ab * (vb * denom) + ac * (vc * denom);
+    return stage::TriangleHierarchy::ClosestOnTriangle(p, a, b, c);
 }
 
 MathEx::Vector3 MathEx::ClosestPointOnTriangle(const Vector3 (&triangle)[3], const Vector3& point) {

@@ -3,6 +3,7 @@
 #include "HaldenEngine/Scene/MathEx.h"
 #include "HaldenEngine/Scene/SceneBlockRead.h"
 #include "Utilites/Data/eDBType.h"
+#include "Stage/runtime/NumberText.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 #include <cmath>
@@ -56,7 +57,8 @@ void TerrainHeightData::SetTerrainHeight(int iX, int iZ, float f) {
 
 float TerrainHeightData::InterpolTerrainHeight(float fX, float fZ) const {
     const std::int64_t w = m_nW;
-    const std::int64_t index = static_cast<std::int64_t>(fX) + w * static_cast<std::int64_t>(fZ);
+    // The runtime's casts: NaN and far values give int.MinValue, a negative index.
+    const std::int64_t index = std::int64_t{stage::FloatToInt32(fX)} + w * stage::FloatToInt32(fZ);
     if (index < 0 || index + w + 1 >= w * m_nH || static_cast<std::size_t>(index + w + 1) >= m_fHeights.size()) {
         DebugCustom::LogWarning("InterpolTerrainHeight not find point");
         return 0.0f;

@@ -4,6 +4,7 @@
 #include "HaldenEngine/Scene/MathEx.h"
 
 #include "Stage/core/LogSink.h"
+#include "Stage/render/ImmediateDraw.h"
 #include "Stage/runtime/FloatMath.h"
 #include "tests/Utilites/ExternalTool.h"
 
@@ -35,6 +36,7 @@ TEST(MathEx, NumberRules) {
     EXPECT_EQ(MathEx::RoundToInt(-1.7f), -1);
     EXPECT_EQ(MathEx::RoundToInt(2.5f), 3);
     EXPECT_EQ(MathEx::RoundToInt(-1.7), -1);
+    EXPECT_EQ(MathEx::RoundToInt(3e9f), -2147483647 - 1) << "the runtime's cast of a far value";
     EXPECT_EQ(MathEx::Sign(0.0f), 1.0f);
     EXPECT_EQ(MathEx::Sign(-0.5f), -1.0f);
     EXPECT_EQ(MathEx::Sign(0), 1);
@@ -145,6 +147,8 @@ TEST(MathEx, TrianglesAndPolygons) {
     EXPECT_FALSE(MathEx::ContainsPoint(a, c, b, Vector3(1, 0, 1))) << "counter-clockwise holds nothing";
     EXPECT_TRUE(MathEx::isInTriangle(Vector3(1, 0, 1), a, b, c));
     EXPECT_FALSE(MathEx::isInTriangle(Vector3(3, 0, 3), a, b, c));
+    EXPECT_EQ(MathEx::ClosestPointOnTriangle(a, b, c, Vector3(5, 0, 5)), Vector3(2, 0, 2)) << "on the far edge";
+    EXPECT_EQ(MathEx::ClosestPointOnTriangle(a, b, c, Vector3(-1, 3, -1)), a) << "a corner";
     const std::vector<Vector2> square = {{0, 0}, {2, 0}, {2, 2}, {0, 2}};
     EXPECT_TRUE(MathEx::ContainsPoint(square, Vector2(1, 1)));
     EXPECT_FALSE(MathEx::ContainsPoint(square, Vector2(3, 1)));
@@ -205,6 +209,22 @@ TEST(MathEx, DirectionsAndAngles) {
     EXPECT_TRUE(MathEx::GetQuaternion(-361, q));
     EXPECT_FALSE(MathEx::GetQuaternion(361, q));
     MathEx::ResetStatics();
+}
+
+TEST(MathEx, SectorsDrawRecordedDebugLines) {
+    stage::ImmediateDraw::ResetInstance();
+    const stage::Rotation facing;  // along +z
+    EXPECT_TRUE(MathEx::IsInAngleFront(Vector3(0, 0, 0), facing, Vector3(0, 0, 1), 2, 90));
+    EXPECT_FALSE(MathEx::IsInAngleFront(Vector3(0, 0, 0), facing, Vector3(0, 0, -1), 2, 90));
+    const auto& lines = stage::ImmediateDraw::GetInstance().PendingLines();
+    ASSERT_EQ(lines.size(), 6u) << "two sides and the far edge, per call";
+    EXPECT_EQ(lines[0].colour, stage::Colour::Red());
+    EXPECT_EQ(lines[2].colour, stage::Colour::Blue());
+    const Vector3 ahead(0, 0, 5);
+    EXPECT_TRUE(MathEx::InFanSector(Vector3(0, 0, 0), stage::vec::Forward, 1, 90, &ahead, false));
+    EXPECT_FALSE(MathEx::InFanSector(Vector3(0, 0, 0), stage::vec::Back, 1, 90, &ahead, false));
+    EXPECT_FALSE(MathEx::InFanSector(Vector3(0, 0, 0), stage::vec::Forward, 1, 90, nullptr, false));
+    stage::ImmediateDraw::ResetInstance();
 }
 
 TEST(MathEx, RandomGroup) {

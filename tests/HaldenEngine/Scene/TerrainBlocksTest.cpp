@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace {
 
 using scenetest::Fixture;
@@ -80,6 +82,8 @@ TEST_F(TerrainBlocks, InterpolationWithinTheGridAndOnItsLastRow) {
     EXPECT_EQ(h.InterpolTerrainHeight(0.5f, 1.5f), 0.0f) << "the last row of grid points";
     EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "InterpolTerrainHeight not find point"));
     EXPECT_EQ(h.InterpolTerrainHeight(-0.5f, -1.5f), 0.0f);
+    EXPECT_EQ(h.InterpolTerrainHeight(std::nanf(""), 0.5f), 0.0f);
+    EXPECT_EQ(h.InterpolTerrainHeight(0.5f, 3e9f), 0.0f);
 }
 
 TEST_F(TerrainBlocks, DamagedGridSizesAreRefusedBeforeAllocating) {

@@ -20,7 +20,20 @@ namespace {
 
 using restest::MakeZip;
 
-std::string Text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
+// A bundle of tests/fixtures/scene_bundles.py (python3 zipfile).
+std::vector<std::uint8_t> PythonBundle(const std::string& name) {
+    static const std::string dir = [] {
+        const auto d = externaltool::TempPath("scene_bundles");
+        const auto cfg = externaltool::TempPath("rich.bin");
+        externaltool::WriteFile(cfg, scenetest::Fixture("rich.bin"));
+        const auto r = externaltool::RunCommand(externaltool::Python() + " " +
+                                                externaltool::Fixture("scene_bundles.py") + " " + d.string() + " " +
+                                                cfg.string());
+        EXPECT_EQ(r.status, 0);
+        return d.string();
+    }();
+    return externaltool::ReadBytes(dir + "/" + name);
+}
 
 std::string NavBytes() {
     const std::vector<stage::Vector3> quad = {{0, 0, 0}, {0, 0, 10}, {10, 0, 10}, {10, 0, 0}};
@@ -48,7 +61,7 @@ protected:
 };
 
 TEST_F(SceneResources, AConfigurationBundleWithOneTextAssetParses) {
-    slot->bundles["cfg_404"] = MakeZip({{"cfg_404.bytes", Text(scenetest::Fixture("rich.bin"))}});
+    slot->bundles["cfg_404"] = PythonBundle("cfg_404");
     auto res = std::dynamic_pointer_cast<SceneCfgResource>(
         ResourceManagerFactory::LoadResource(Info(404, "cfg_404", eRT_SceneCfg)));
     ASSERT_NE(res, nullptr);
@@ -64,7 +77,7 @@ TEST_F(SceneResources, AConfigurationBundleWithOneTextAssetParses) {
 }
 
 TEST_F(SceneResources, AConfigurationBundleWithTwoAssetsKeepsNoBytesAndFails) {
-    slot->bundles["cfg_2"] = MakeZip({{"a.bytes", "x"}, {"b.bytes", "y"}});
+    slot->bundles["cfg_2"] = PythonBundle("cfg_2");
     auto res = std::dynamic_pointer_cast<SceneCfgResource>(
         ResourceManagerFactory::LoadResource(Info(2, "cfg_2", eRT_SceneCfg)));
     ASSERT_NE(res, nullptr);

@@ -193,21 +193,6 @@ def data_blocks(corpus, tmp):
             corpus.add("datablock_file", name.rsplit(".", 1)[0], f.read())
 
 
-def scene_cfgs(corpus, tmp):
-    d = os.path.join(tmp, "scene")
-    fixture("scene_cfg.py", d)
-    for name in sorted(os.listdir(d)):
-        with open(os.path.join(d, name), "rb") as f:
-            data = f.read()
-        corpus.add("scene_cfg", name.rsplit(".", 1)[0], data)
-    # The rich file's records, from the entity list's first record on.
-    with open(os.path.join(d, "rich.bin"), "rb") as f:
-        rich = f.read()
-    at = rich.index(b"entityList") + len(b"entityList") + 4 + 4
-    corpus.add("entity_record", "tree", rich[at:at + 95])
-    corpus.add("entity_record", "bridge", rich[at + 95:])
-
-
 def streams(corpus, tmp):
     out = os.path.join(tmp, "stream.bin")
     fixture("stream_values.py", out)
@@ -483,6 +468,21 @@ def download_cache(corpus):
     corpus.add("download_cache", "written-lies", b"\1\x0c" + struct.pack("<q", 3) + b"body")
 
 
+def scene_cfgs(corpus, tmp):
+    d = os.path.join(tmp, "scene")
+    fixture("scene_cfg.py", d)
+    for name in sorted(os.listdir(d)):
+        with open(os.path.join(d, name), "rb") as f:
+            data = f.read()
+        corpus.add("scene_cfg", name.rsplit(".", 1)[0], data)
+    # The rich file's records, from the entity list's first record on.
+    with open(os.path.join(d, "rich.bin"), "rb") as f:
+        rich = f.read()
+    at = rich.index(b"entityList") + len(b"entityList") + 4 + 4
+    corpus.add("entity_record", "tree", rich[at:at + 95])
+    corpus.add("entity_record", "bridge", rich[at + 95:])
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -492,7 +492,6 @@ def main():
         messages(corpus)
         numbers(corpus)
         data_blocks(corpus, tmp)
-        scene_cfgs(corpus, tmp)
         streams(corpus, tmp)
         tables(corpus, tmp)
         catalogue(corpus, tmp)
@@ -508,6 +507,7 @@ def main():
         settings(corpus)
         paths(corpus)
         download_cache(corpus)
+        scene_cfgs(corpus, tmp)
     # One seed of a few bytes each for the JSON and binary body harnesses,
     # whose real seeds come from fuzz_seed_frames.
     corpus.add("json_body", "empty-object", b"\0\0{}")

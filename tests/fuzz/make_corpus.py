@@ -483,6 +483,21 @@ def download_cache(corpus):
     corpus.add("download_cache", "written-lies", b"\1\x0c" + struct.pack("<q", 3) + b"body")
 
 
+def scene_cfgs(corpus, tmp):
+    d = os.path.join(tmp, "scene")
+    fixture("scene_cfg.py", d)
+    for name in sorted(os.listdir(d)):
+        with open(os.path.join(d, name), "rb") as f:
+            data = f.read()
+        corpus.add("scene_cfg", name.rsplit(".", 1)[0], data)
+    # The rich file's records, from the entity list's first record on.
+    with open(os.path.join(d, "rich.bin"), "rb") as f:
+        rich = f.read()
+    at = rich.index(b"entityList") + len(b"entityList") + 4 + 4
+    corpus.add("entity_record", "tree", rich[at:at + 95])
+    corpus.add("entity_record", "bridge", rich[at + 95:])
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -508,6 +523,7 @@ def main():
         settings(corpus)
         paths(corpus)
         download_cache(corpus)
+        scene_cfgs(corpus, tmp)
     # One seed of a few bytes each for the JSON and binary body harnesses,
     # whose real seeds come from fuzz_seed_frames.
     corpus.add("json_body", "empty-object", b"\0\0{}")

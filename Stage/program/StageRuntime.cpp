@@ -13,6 +13,7 @@
 #include "Stage/render/RenderKinds.h"
 #include "Stage/scene/ComponentFactory.h"
 #include "Stage/scene/World.h"
+#include "Stage/timeline/TimelineKinds.h"
 #include "Stage/tween/TweenKinds.h"
 #include "Stage/ui/PointerRouter.h"
 #include "Stage/ui/UiKinds.h"
@@ -28,6 +29,7 @@ StageRuntime::StageRuntime(bool realClocks) {
     AnimKinds::Attach(*loop_);
     AudioKinds::Attach(*loop_);
     TweenKinds::Attach(*loop_);
+    TimelineKinds::Attach(*loop_);
     InputState::GetInstance().Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);
     HttpClient::Attach(*loop_);
@@ -38,6 +40,7 @@ StageRuntime::StageRuntime(bool realClocks) {
     AnimKinds::Register();
     AudioKinds::Register();
     TweenKinds::Register();
+    TimelineKinds::Register();
     PointerRouter::GetInstance().Attach(*loop_);
     FrameLoop* loop = loop_.get();
     AppInfo::GetInstance().SetQuitListener([loop] { loop->RequestQuit(); });

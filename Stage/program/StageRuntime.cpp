@@ -13,6 +13,7 @@
 #include "Stage/render/RenderKinds.h"
 #include "Stage/scene/ComponentFactory.h"
 #include "Stage/scene/World.h"
+#include "Stage/script/ScriptKinds.h"
 #include "Stage/timeline/TimelineKinds.h"
 #include "Stage/tween/TweenKinds.h"
 #include "Stage/ui/PointerRouter.h"
@@ -41,6 +42,7 @@ StageRuntime::StageRuntime(bool realClocks) {
     AudioKinds::Register();
     TweenKinds::Register();
     TimelineKinds::Register();
+    ScriptKinds::Register();
     PointerRouter::GetInstance().Attach(*loop_);
     FrameLoop* loop = loop_.get();
     AppInfo::GetInstance().SetQuitListener([loop] { loop->RequestQuit(); });

@@ -6,7 +6,6 @@
 
 #include <spdlog/spdlog.h>
 
-#include <cmath>
 
 namespace stage {
 
@@ -15,101 +14,64 @@ ActionSettings::ActionSettings(const nlohmann::json& settings, const ScriptMachi
 
 bool ActionSettings::Has(std::string_view key) const { return settings_.is_object() && settings_.contains(key); }
 
-const nlohmann::json* ActionSettings::Plain(std::string_view key) const {
-    if (!settings_.is_object()) return nullptr;
-    auto it = settings_.find(key);
-    if (it == settings_.end() || (it->is_object() && it->contains("var"))) return nullptr;
-    return &*it;
-}
-
-const ScriptValue* ActionSettings::Variable(std::string_view key) const {
-    if (!settings_.is_object()) return nullptr;
-    auto it = settings_.find(key);
-    if (it == settings_.end() || !it->is_object()) return nullptr;
-    const auto var = it->find("var");
-    if (var == it->end() || !var->is_string()) return nullptr;
-    const ScriptValue* v = machine_.Variable(var->get<std::string>());
-    if (!v) spdlog::error("{}: setting {} names no variable \"{}\"", context_, key, var->get<std::string>());
+// The value under the key as the kind wanted: the variable it names, or the
+// plain value read as that kind. Nothing when the key is missing; a value of
+// another kind is logged and gives nothing.
+std::optional<ScriptValue> ActionSettings::Value(std::string_view key, ScriptValue::Kind kind) const {
+    using Kind = ScriptValue::Kind;
+    if (!settings_.is_object()) return std::nullopt;
+    const auto it = settings_.find(key);
+    if (it == settings_.end()) return std::nullopt;
+    std::optional<ScriptValue> v;
+    if (it->is_object() && it->contains("var")) {
+        const auto& var = (*it)["var"];
+        const ScriptValue* found = var.is_string() ? machine_.Variable(var.get<std::string>()) : nullptr;
+        if (!found) {
+            spdlog::error("{}: setting {} names no variable ({})", context_, key, var.dump());
+            return std::nullopt;
+        }
+        v = *found;
+        if (v->kind == Kind::Int && kind == Kind::Float) v->f = static_cast<float>(v->i);
+        if ((v->kind == Kind::Int && kind == Kind::Float) || (v->kind == Kind::Object && kind == Kind::Event))
+            v->kind = kind;
+    } else {
+        v = ScriptValue::Read({{"type", ScriptValue::KindName(kind)}, {"value", *it}});
+    }
+    if (!v || v->kind != kind) {
+        spdlog::error("{}: setting {} is no {}; the default is used", context_, key, ScriptValue::KindName(kind));
+        return std::nullopt;
+    }
     return v;
 }
 
-void ActionSettings::Mismatch(std::string_view key, const char* wanted) const {
-    spdlog::error("{}: setting {} is no {}; the default is used", context_, key, wanted);
-}
-
 float ActionSettings::GetFloat(std::string_view key, float def) const {
-    if (const ScriptValue* v = Variable(key)) {
-        if (v->kind == ScriptValue::Kind::Float) return v->f;
-        if (v->kind == ScriptValue::Kind::Int) return static_cast<float>(v->i);
-    } else if (const auto* j = Plain(key)) {
-        if (j->is_number() && std::isfinite(j->get<double>())) return j->get<float>();
-    } else {
-        return def;
-    }
-    Mismatch(key, "number");
-    return def;
+    const auto v = Value(key, ScriptValue::Kind::Float);
+    return v ? v->f : def;
 }
 
 int ActionSettings::GetInt(std::string_view key, int def) const {
-    if (const ScriptValue* v = Variable(key)) {
-        if (v->kind == ScriptValue::Kind::Int) return v->i;
-    } else if (const auto* j = Plain(key)) {
-        if (j->is_number_integer()) return j->get<int>();
-    } else {
-        return def;
-    }
-    Mismatch(key, "whole number");
-    return def;
+    const auto v = Value(key, ScriptValue::Kind::Int);
+    return v ? v->i : def;
 }
 
 bool ActionSettings::GetBool(std::string_view key, bool def) const {
-    if (const ScriptValue* v = Variable(key)) {
-        if (v->kind == ScriptValue::Kind::Bool) return v->b;
-    } else if (const auto* j = Plain(key)) {
-        if (j->is_boolean()) return j->get<bool>();
-    } else {
-        return def;
-    }
-    Mismatch(key, "flag");
-    return def;
+    const auto v = Value(key, ScriptValue::Kind::Bool);
+    return v ? v->b : def;
 }
 
 Vector3 ActionSettings::GetVector(std::string_view key, const Vector3& def) const {
-    if (const ScriptValue* v = Variable(key)) {
-        if (v->kind == ScriptValue::Kind::Vector) return v->v;
-    } else if (const auto* j = Plain(key)) {
-        auto value = ScriptValue::Read({{"type", "vector"}, {"value", *j}});
-        if (value) return value->v;
-    } else {
-        return def;
-    }
-    Mismatch(key, "vector");
-    return def;
+    const auto v = Value(key, ScriptValue::Kind::Vector);
+    return v ? v->v : def;
 }
 
 std::uint32_t ActionSettings::GetLayers(std::string_view key, std::uint32_t def) const {
-    if (const ScriptValue* v = Variable(key)) {
-        if (v->kind == ScriptValue::Kind::Layers) return v->layers;
-    } else if (const auto* j = Plain(key)) {
-        auto value = ScriptValue::Read({{"type", "layers"}, {"value", *j}});
-        if (value) return value->layers;
-    } else {
-        return def;
-    }
-    Mismatch(key, "layer list");
-    return def;
+    const auto v = Value(key, ScriptValue::Kind::Layers);
+    return v ? v->layers : def;
 }
 
 std::string ActionSettings::GetString(std::string_view key, const std::string& def) const {
-    if (const ScriptValue* v = Variable(key)) {
-        if (v->kind == ScriptValue::Kind::Event || v->kind == ScriptValue::Kind::Object) return v->text;
-    } else if (const auto* j = Plain(key)) {
-        if (j->is_string()) return j->get<std::string>();
-    } else {
-        return def;
-    }
-    Mismatch(key, "text");
-    return def;
+    const auto v = Value(key, ScriptValue::Kind::Event);
+    return v ? v->text : def;
 }
 
 SceneNode* ActionSettings::GetObject(std::string_view key) const {

@@ -5,10 +5,12 @@
 // setting gives the default (a mismatch is logged).
 
 #include "Stage/math/Vectors.h"
+#include "Stage/script/ScriptValue.h"
 
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -16,7 +18,6 @@ namespace stage {
 
 class ScriptMachine;
 class SceneNode;
-struct ScriptValue;
 
 class ActionSettings {
 public:
@@ -30,7 +31,7 @@ public:
     // A number (the mask) or a list of layers 0..31.
     std::uint32_t GetLayers(std::string_view key, std::uint32_t def = 0) const;
     std::string GetString(std::string_view key, const std::string& def = {}) const;
-    // An event name (a text or an event variable).
+    // A text: an event name or a node path, plain or from a variable.
     std::string GetEvent(std::string_view key, const std::string& def = {}) const { return GetString(key, def); }
     // A node path under the owner (then in the world); missing or empty: the
     // machine's owner.
@@ -38,9 +39,7 @@ public:
     const nlohmann::json& All() const { return settings_; }
 
 private:
-    const ScriptValue* Variable(std::string_view key) const;
-    const nlohmann::json* Plain(std::string_view key) const;
-    void Mismatch(std::string_view key, const char* wanted) const;
+    std::optional<ScriptValue> Value(std::string_view key, ScriptValue::Kind kind) const;
 
     const nlohmann::json& settings_;
     const ScriptMachine& machine_;

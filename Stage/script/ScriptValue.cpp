@@ -32,38 +32,43 @@ bool ReadVector(const nlohmann::json& v, Vector3& out) {
 
 }  // namespace
 
+const char* ScriptValue::KindName(Kind kind) {
+    static constexpr const char* kNames[] = {"float", "int", "bool", "vector", "layers", "object", "event"};
+    return kNames[static_cast<int>(kind)];
+}
+
 std::optional<ScriptValue> ScriptValue::Read(const nlohmann::json& entry) {
     if (!entry.is_object() || !entry.value("type", nlohmann::json()).is_string()) return std::nullopt;
     const std::string type = entry["type"].get<std::string>();
-    static const nlohmann::json kNull;
-    const auto it = entry.find("value");
-    const nlohmann::json& v = it == entry.end() ? kNull : *it;
     ScriptValue out;
-    bool ok = true;
-    if (type == "float") {
-        out.kind = Kind::Float;
-        ok = v.is_null() || (v.is_number() && std::isfinite(v.get<double>()));
-        if (ok && !v.is_null()) out.f = v.get<float>();
-    } else if (type == "int") {
-        out.kind = Kind::Int;
-        ok = v.is_null() || v.is_number_integer();
-        if (ok && !v.is_null()) out.i = v.get<int>();
-    } else if (type == "bool") {
-        out.kind = Kind::Bool;
-        ok = v.is_null() || v.is_boolean();
-        if (ok && !v.is_null()) out.b = v.get<bool>();
-    } else if (type == "vector") {
-        out.kind = Kind::Vector;
-        ok = v.is_null() || ReadVector(v, out.v);
-    } else if (type == "layers") {
-        out.kind = Kind::Layers;
-        ok = v.is_null() || ReadLayers(v, out.layers);
-    } else if (type == "object" || type == "event") {
-        out.kind = type == "object" ? Kind::Object : Kind::Event;
-        ok = v.is_null() || v.is_string();
-        if (ok && !v.is_null()) out.text = v.get<std::string>();
-    } else {
-        ok = false;
+    int k = 0;
+    while (k <= static_cast<int>(Kind::Event) && type != KindName(static_cast<Kind>(k))) ++k;
+    if (k > static_cast<int>(Kind::Event)) return std::nullopt;
+    out.kind = static_cast<Kind>(k);
+    const auto it = entry.find("value");
+    if (it == entry.end() || it->is_null()) return out;  // the kind's default
+    const nlohmann::json& v = *it;
+    bool ok = false;
+    switch (out.kind) {
+        case Kind::Float:
+            ok = v.is_number() && std::isfinite(v.get<double>());
+            if (ok) out.f = v.get<float>();
+            break;
+        case Kind::Int:
+            ok = v.is_number_integer();
+            if (ok) out.i = v.get<int>();
+            break;
+        case Kind::Bool:
+            ok = v.is_boolean();
+            if (ok) out.b = v.get<bool>();
+            break;
+        case Kind::Vector: ok = ReadVector(v, out.v); break;
+        case Kind::Layers: ok = ReadLayers(v, out.layers); break;
+        case Kind::Object:
+        case Kind::Event:
+            ok = v.is_string();
+            if (ok) out.text = v.get<std::string>();
+            break;
     }
     if (!ok) return std::nullopt;
     return out;

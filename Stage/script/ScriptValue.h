@@ -25,6 +25,8 @@ struct ScriptValue {
     // {"name": ..., "type": "float"|"int"|"bool"|"vector"|"layers"|"object"|
     // "event", "value": ...}; nothing for a malformed entry.
     static std::optional<ScriptValue> Read(const nlohmann::json& entry);
+    // "float", "int", ... as templates write the kinds.
+    static const char* KindName(Kind kind);
 };
 
 }  // namespace stage

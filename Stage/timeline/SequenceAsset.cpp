@@ -60,6 +60,7 @@ std::shared_ptr<SequenceTrack> ReadTrack(const nlohmann::json& j, const std::str
         spdlog::error("sequence {}: track \"{}\" has the unknown kind \"{}\"; left out", sequence, trackName, kind);
         return std::make_shared<SequenceTrack>();  // an empty stand-in, dropped by the caller
     }
+    track->kind = kind;
     track->name = trackName;
     track->bindingPath = j.value("binding", nlohmann::json()).is_string() ? j["binding"].get<std::string>() : "";
     const auto clips = j.find("clips");

@@ -25,8 +25,12 @@ namespace stage {
 
 class ComponentFactory;
 
-class ValueTweener : public NodeComponent {
+class ValueTweener : public CopyableComponent<ValueTweener> {
 public:
+    ValueTweener() = default;
+    // A copy (a template instantiated) starts with no tweens.
+    ValueTweener(const ValueTweener& o) : CopyableComponent(o) {}
+
     // The node's tweener, added when it has none.
     static ValueTweener& For(SceneNode& node);
     static void Register(ComponentFactory& factory);

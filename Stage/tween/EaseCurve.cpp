@@ -11,11 +11,15 @@ namespace {
 constexpr float kPi = 3.14159265358979f;
 constexpr double kPiD = 3.14159265358979323846;
 
-float InPow(float t, int n) { return std::pow(t, static_cast<float>(n)); }
-float OutPow(float t, int n) { return 1.0f - std::pow(1.0f - t, static_cast<float>(n)); }
+// The runtime's single-precision maths: widened to double, narrowed once.
+float Pow(float x, float y) { return static_cast<float>(std::pow(static_cast<double>(x), static_cast<double>(y))); }
+float Sin(float x) { return static_cast<float>(std::sin(static_cast<double>(x))); }
+
+float InPow(float t, int n) { return Pow(t, static_cast<float>(n)); }
+float OutPow(float t, int n) { return 1.0f - Pow(1.0f - t, static_cast<float>(n)); }
 float InOutPow(float t, int n) {
-    return t < 0.5f ? std::pow(2.0f * t, static_cast<float>(n)) * 0.5f
-                    : 1.0f - std::pow(2.0f - 2.0f * t, static_cast<float>(n)) * 0.5f;
+    return t < 0.5f ? Pow(2.0f * t, static_cast<float>(n)) * 0.5f
+                    : 1.0f - Pow(2.0f - 2.0f * t, static_cast<float>(n)) * 0.5f;
 }
 
 float OutBounce(float t) {
@@ -32,8 +36,8 @@ float OutBounce(float t) {
     return 7.5625f * t * t + 0.984375f;
 }
 
-float InExpo(float t) { return t <= 0.0f ? 0.0f : std::pow(2.0f, 10.0f * (t - 1.0f)); }
-float OutExpo(float t) { return t >= 1.0f ? 1.0f : 1.0f - std::pow(2.0f, -10.0f * t); }
+float InExpo(float t) { return t <= 0.0f ? 0.0f : Pow(2.0f, 10.0f * (t - 1.0f)); }
+float OutExpo(float t) { return t >= 1.0f ? 1.0f : 1.0f - Pow(2.0f, -10.0f * t); }
 
 constexpr float kBack = 1.70158f;
 float InBack(float t) { return t * t * ((kBack + 1.0f) * t - kBack); }
@@ -57,23 +61,23 @@ float InElastic(float t) {
     if (t <= 0.0f || t >= 1.0f) return t <= 0.0f ? 0.0f : 1.0f;
     const float p = 0.3f, s = p / 4.0f;
     const float u = t - 1.0f;
-    return -(std::pow(2.0f, 10.0f * u) * std::sin((u - s) * 2.0f * kPi / p));
+    return -(Pow(2.0f, 10.0f * u) * Sin((u - s) * 2.0f * kPi / p));
 }
 float OutElastic(float t) {
     if (t <= 0.0f || t >= 1.0f) return t <= 0.0f ? 0.0f : 1.0f;
     const float p = 0.3f, s = p / 4.0f;
-    return std::pow(2.0f, -10.0f * t) * std::sin((t - s) * 2.0f * kPi / p) + 1.0f;
+    return Pow(2.0f, -10.0f * t) * Sin((t - s) * 2.0f * kPi / p) + 1.0f;
 }
 float InOutElastic(float t) {
     if (t <= 0.0f || t >= 1.0f) return t <= 0.0f ? 0.0f : 1.0f;
     const float p = 0.45f, s = p / 4.0f;
     const float u = 2.0f * t - 1.0f;
-    if (u < 0.0f) return -0.5f * std::pow(2.0f, 10.0f * u) * std::sin((u - s) * 2.0f * kPi / p);
-    return 0.5f * std::pow(2.0f, -10.0f * u) * std::sin((u - s) * 2.0f * kPi / p) + 1.0f;
+    if (u < 0.0f) return -0.5f * Pow(2.0f, 10.0f * u) * Sin((u - s) * 2.0f * kPi / p);
+    return 0.5f * Pow(2.0f, -10.0f * u) * Sin((u - s) * 2.0f * kPi / p) + 1.0f;
 }
 
 float Spring(float t) {
-    const float v = (std::sin(t * kPi * (0.2f + 2.5f * t * t * t)) * std::pow(1.0f - t, 2.2f) + t) *
+    const float v = (Sin(t * kPi * (0.2f + 2.5f * t * t * t)) * Pow(1.0f - t, 2.2f) + t) *
                     (1.0f + 1.2f * (1.0f - t));
     return t >= 1.0f ? 1.0f : v;
 }
@@ -82,7 +86,7 @@ float Spring(float t) {
 float Punch(float t) {
     if (t <= 0.0f || t >= 1.0f) return 0.0f;
     const float p = 0.3f;
-    return std::pow(2.0f, -10.0f * t) * std::sin(t * 2.0f * kPi / p);
+    return Pow(2.0f, -10.0f * t) * Sin(t * 2.0f * kPi / p);
 }
 
 float Circ(int kind, float t) {

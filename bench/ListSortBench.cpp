@@ -51,3 +51,5 @@ BENCHMARK(BM_ListSort)->Arg(1000)->Arg(10000);
 BENCHMARK(BM_StdSort)->Arg(1000)->Arg(10000);
 
 }  // namespace
+
+BENCHMARK_MAIN();

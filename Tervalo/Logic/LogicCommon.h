@@ -30,6 +30,7 @@ class CCharItem;
 class CCustomSkill;
 class CHero;
 class CHeroPair;
+class CQuestInfo;
 class CSecretActiveInfo;
 class CSkillSecret;
 class CSkillSecretPair;
@@ -233,6 +234,9 @@ public:
     static int SortSkillSecret(const CSkillSecret& left, const CSkillSecret& right);
     static int ComCustomSkill(const CCustomSkill& left, const CCustomSkill& right);
     static void SortCustonSkill(std::vector<std::shared_ptr<CCustomSkill>>& list);
+    // By the quest rows: quest type asc, then life-skill quests first.
+    static int ComQuest(const std::shared_ptr<CQuestInfo>& left, const std::shared_ptr<CQuestInfo>& right);
+    static void SortQuest(std::vector<std::shared_ptr<CQuestInfo>>& list);
 
     using HeroList = std::vector<std::shared_ptr<CHero>>;
     static int SortComHero(const std::shared_ptr<CHero>& left, const std::shared_ptr<CHero>& right);

@@ -1,5 +1,5 @@
-// The orders of the codex, skill-secret and custom-skill screens: active
-// codex entries first, then the keys of each comparison in precedence.
+// The orders of the codex, skill-secret, custom-skill and quest screens:
+// active codex entries first, then the keys of each comparison in precedence.
 
 #include "Tervalo/Logic/LogicCommon.h"
 
@@ -7,12 +7,15 @@
 #include <span>
 
 #include "Stage/runtime/ListSort.h"
+#include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Logic/SortKey.h"
+#include "Tervalo/Quests/CQuestInfo.h"
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/Skills/CSecretActiveInfo.h"
 #include "Tervalo/Skills/CSkillSecret.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/CQuestTable.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
 
 namespace {
@@ -75,6 +78,10 @@ std::int64_t SkillOnlyID(const CCustomSkill& s) { return s.lOnlyID; }
 constexpr std::array<SortKey<CCustomSkill>, 3> kCustomSkill{
     {{SkillQuality, true}, {SkillLevel, true}, {SkillOnlyID, true}}};
 
+std::int64_t QuestType(const CQuestPair& p) { return static_cast<std::int64_t>(CQuestTable::GetQuestType(p.m_strQuestType)); }
+std::int64_t IsLiveQuest(const CQuestPair& p) { return CommonXML::Instance().IsLiveQuest(p.m_nQuestID) ? 1 : 0; }
+constexpr std::array<SortKey<CQuestPair>, 2> kQuest{{{QuestType, false}, {IsLiveQuest, true}}};
+
 }  // namespace
 
 int LogicCommon::ComHero(const CHeroPair& left, const CHeroPair& right) {
@@ -110,4 +117,19 @@ void LogicCommon::SortCustonSkill(std::vector<std::shared_ptr<CCustomSkill>>& li
     stage::ListSort(list, [](const std::shared_ptr<CCustomSkill>& l, const std::shared_ptr<CCustomSkill>& r) {
         return (l && r) ? ComCustomSkill(*l, *r) : 0;
     });
+}
+
+int LogicCommon::ComQuest(const std::shared_ptr<CQuestInfo>& left, const std::shared_ptr<CQuestInfo>& right) {
+    const auto& quests = CQuestTable::Instance();
+    if (!left || !right || !quests) return 0;
+    const auto l = quests->GetQuestByQuestID(left->nQuestID);
+    const auto r = quests->GetQuestByQuestID(right->nQuestID);
+    return (l && r) ? CompareKeys<CQuestPair>(*l, *r, kQuest) : 0;
+}
+
+void LogicCommon::SortQuest(std::vector<std::shared_ptr<CQuestInfo>>& list) {
+    if (list.size() < 2) return;
+    auto copy = list;
+    stage::ListSort(copy, ComQuest);
+    list = std::move(copy);
 }

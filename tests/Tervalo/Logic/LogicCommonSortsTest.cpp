@@ -6,6 +6,8 @@
 #include <algorithm>
 
 #include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Quests/CQuestInfo.h"
+#include "TervaloUtil/Tables/CQuestTableFixture.h"
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/Skills/CSkillSecret.h"
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
@@ -158,6 +160,25 @@ TEST_F(LogicCommonSortsTest, MaterialsGroupByLevelInListOrder) {
     for (const auto& item : mats) ids.push_back(item->m_nItemID);
     EXPECT_EQ(ids, (std::vector<std::int32_t>{1003, 1001, 0, 1002}));
     CExp_CollectTable::m_instance = nullptr;
+}
+
+TEST_F(LogicCommonSortsTest, QuestsByTypeThenLifeSkillQuestsFirst) {
+    Install<CQuestTable, CQuestTableFixture>({{{"m_nID", "1"}, {"m_nQuestID", "101"}, {"m_strQuestType", "Side"}},
+                                              {{"m_nID", "2"}, {"m_nQuestID", "102"}, {"m_strQuestType", "Main"}},
+                                              {{"m_nID", "3"}, {"m_nQuestID", "103"}, {"m_strQuestType", "Side"}}});
+    CommonXML::Instance().m_lstLiveTaskIds = {103};
+    const auto quest = [](std::int32_t id) {
+        auto q = std::make_shared<CQuestInfo>();
+        q->nQuestID = id;
+        return q;
+    };
+    std::vector<std::shared_ptr<CQuestInfo>> quests = {quest(101), quest(999), quest(103), quest(102)};
+    EXPECT_LT(LogicCommon::ComQuest(quest(102), quest(101)), 0);
+    EXPECT_LT(LogicCommon::ComQuest(quest(103), quest(101)), 0);
+    EXPECT_EQ(LogicCommon::ComQuest(quest(999), quest(101)), 0);
+    LogicCommon::SortQuest(quests);
+    EXPECT_EQ(quests.size(), 4u);
+    CQuestTable::m_instance = nullptr;
 }
 
 TEST_F(LogicCommonSortsTest, HeroesExchangeSortThenTheMainHeroLeads) {

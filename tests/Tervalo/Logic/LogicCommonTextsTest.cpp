@@ -3,7 +3,11 @@
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 
+#include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/UI/UICommonHost.h"
+#include "TervaloUtil/Tables/CEventItemSpeTableFixture.h"
+#include "TervaloUtil/Tables/CEventQualityTableFixture.h"
+#include "TervaloUtil/Tables/CEventSpeTableFixture.h"
 
 namespace {
 
@@ -69,6 +73,30 @@ TEST_F(LogicCommonTextsTest, LinksNeedBothMarksInOrderAndAWebScheme) {
     EXPECT_EQ(LogicCommon::AnalyzeURLFromUILabel("[url=https://a.b"), "");
     EXPECT_EQ(LogicCommon::AnalyzeURLFromUILabel("[url=ftp://a.b][u]"), "");
     EXPECT_EQ(LogicCommon::AnalyzeURLFromUILabel("][u] then [url=https://a.b"), "");
+}
+
+TEST_F(LogicCommonTextsTest, SpecialEventsOfTwoItems) {
+    Install<CEventItemSpeTable, CEventItemSpeTableFixture>(
+        {{{"m_nID", "1001"}, {"m_strEventInfo", "7|9"}}, {{"m_nID", "1002"}, {"m_strEventInfo", "8"}}});
+    Install<CEventSpeTable, CEventSpeTableFixture>({{{"m_nID", "7"}, {"m_strDesc", "seven"}},
+                                                    {{"m_nID", "8"}, {"m_strDesc", "eight"}},
+                                                    {{"m_nID", "9"}, {"m_strDesc", "nine"}}});
+    Install<CEventQualityTable, CEventQualityTableFixture>({{{"m_nID", "3"}}});
+    const auto item = [](std::int32_t id, std::int32_t quality) {
+        CCharItem it;
+        it.m_nItemID = id;
+        it.m_nQuality = quality;
+        return it;
+    };
+    const CCharItem a = item(1001, 3), b = item(1002, 3), low = item(1002, 2);
+    EXPECT_EQ(LogicCommon::GetSpeEventInfo(&a, &a), "seven\nnine");  // the second event for the second
+    EXPECT_EQ(LogicCommon::GetSpeEventInfo(&a, &b), "seven\neight");
+    EXPECT_EQ(LogicCommon::GetSpeEventInfo(&a, &low), "seven\n");
+    EXPECT_EQ(LogicCommon::GetSpeEventInfo(nullptr, &b), "eight");
+    EXPECT_EQ(LogicCommon::GetSpeEventInfo(nullptr, nullptr), "");
+    CEventItemSpeTable::m_instance = nullptr;
+    CEventSpeTable::m_instance = nullptr;
+    CEventQualityTable::m_instance = nullptr;
 }
 
 TEST_F(LogicCommonTextsTest, TextChecksAreStrictAscii) {

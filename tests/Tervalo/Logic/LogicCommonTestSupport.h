@@ -16,7 +16,6 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/runtime/DateTime.h"
-#include "Stage/runtime/TextReader.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -24,21 +23,12 @@
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
 #include "Utilites/Time/CServerTime.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
 
 namespace logiccommontest {
 
-using Cells = std::vector<std::pair<std::string_view, std::string_view>>;
-
-template <class Table, class Fixture>
-void Install(const std::vector<Cells>& rows) {
-    Fixture f;
-    for (const Cells& r : rows) f.Row(r);
-    const std::string text = f.Text();
-    auto table = std::static_pointer_cast<Table>(Table::CreateTable());
-    ASSERT_TRUE(table->Load(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                            stage::TextEncoding::Utf8, Table::kCsvName));
-    Table::m_instance = table;
-}
+using tablefixture::Cells;
+using tablefixture::Install;
 
 struct RecordingHost : LogicCommonHost {
     bool HasMainRole() override { return hasRole; }

@@ -11,6 +11,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Logic/LogicTableRows.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CEquipQualityTable.h"
 #include "TervaloUtil/Tables/CEquipTable.h"
@@ -24,20 +25,13 @@
 
 namespace {
 
+using logicrows::ItemPair;
+using logicrows::EquipPair;
+
 constexpr int kRemoveItemString = 254;
 constexpr int kAddItemString = 255;
 constexpr std::int32_t kMaxQuality = 7;
 constexpr std::int32_t kBaseBagCount = 300;
-
-std::shared_ptr<const CItemPair> ItemPair(std::int32_t nItemID) {
-    const auto& items = CItemTable::Instance();
-    return items ? items->GetItemPair(nItemID) : nullptr;
-}
-
-std::shared_ptr<const CEquipPair> EquipPair(std::int32_t nItemID) {
-    const auto& equips = CEquipTable::Instance();
-    return equips ? equips->GetEquipPair(nItemID) : nullptr;
-}
 
 // Appends the properties of an equipment or suit row whose type is 1 to 13.
 template <class Row>

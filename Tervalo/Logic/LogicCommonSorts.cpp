@@ -9,6 +9,7 @@
 
 #include "Stage/runtime/ListSort.h"
 #include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Logic/LogicTableRows.h"
 #include "Tervalo/Logic/SortKey.h"
 #include "TervaloUtil/Tables/CEquipTable.h"
 #include "TervaloUtil/Tables/CExp_CollectTable.h"
@@ -16,6 +17,9 @@
 #include "TervaloUtil/Tables/CLiveSkillMatTable.h"
 
 namespace {
+
+using logicrows::ItemPair;
+using logicrows::EquipPair;
 
 using sortkey::CompareKeys;
 using sortkey::FirstWhen;
@@ -26,14 +30,8 @@ std::span<const SortKey<T>> Keys(const std::array<SortKey<T>, N>& keys) {
     return keys;
 }
 
-std::shared_ptr<const CItemPair> ItemPair(std::int32_t nItemID) {
-    const auto& items = CItemTable::Instance();
-    return items ? items->GetItemPair(nItemID) : nullptr;
-}
-
 std::int32_t EquipLevel(std::int32_t nItemID) {
-    const auto& equips = CEquipTable::Instance();
-    const auto equip = equips ? equips->GetEquipPair(nItemID) : nullptr;
+    const auto equip = EquipPair(nItemID);
     return equip ? equip->m_nlevel : 0;
 }
 

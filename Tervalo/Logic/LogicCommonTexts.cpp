@@ -11,6 +11,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Logic/LogicTableRows.h"
 #include "TervaloUtil/Tables/CEventItemSpeTable.h"
 #include "TervaloUtil/Tables/CEventQualityTable.h"
 #include "TervaloUtil/Tables/CEventSpeTable.h"
@@ -20,16 +21,13 @@
 
 namespace {
 
+using logicrows::ItemPair;
+
 constexpr int kQualityColourBase = 18;
 constexpr int kShortQualityBase = 110;
 constexpr int kStepsString = 9;
 constexpr int kTenThousandString = 150;
 constexpr int kEventLikeBase = 993;
-
-std::shared_ptr<const CItemPair> ItemPair(std::int32_t nItemID) {
-    const auto& items = CItemTable::Instance();
-    return items ? items->GetItemPair(nItemID) : nullptr;
-}
 
 bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }

@@ -7,8 +7,9 @@
 #include "Tervalo/UI/ShowItemCtrl.h"
 #include "Tervalo/UI/UIBaseChat.h"
 #include "Tervalo/UI/UIBaseInput.h"
-#include "Tervalo/UI/UIEffectCtrlStandIn.h"
+#include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/UI/UIGameMainUI.h"
+#include "Tervalo/UI/ParticleSystemClipper.h"
 #include "Tervalo/UI/UIHolder.h"
 #include "Tervalo/UI/UISliderEffect.h"
 #include "Tervalo/UI/UISliderThumbInfo.h"
@@ -18,7 +19,8 @@
 
 void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<CenterEffectUI>("CenterEffectUI");
-    factory.RegisterIfAbsent<UIEffectCtrlStandIn>("UIEffectCtrl");
+    factory.RegisterIfAbsent<UIEffectCtrl>("UIEffectCtrl");
+    factory.RegisterIfAbsent<ParticleSystemClipper>("ParticleSystemClipper");
     factory.RegisterIfAbsent<UIGameMainUI>("UIGameMainUI");
     factory.RegisterIfAbsent<UIHolder>("UIHolder");
     factory.RegisterIfAbsent<EventNotify>("EventNotify");

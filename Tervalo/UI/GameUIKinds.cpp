@@ -8,6 +8,7 @@
 #include "Tervalo/UI/UIBaseChat.h"
 #include "Tervalo/UI/UIBaseInput.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
+#include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UIGameMainUI.h"
 #include "Tervalo/UI/ParticleSystemClipper.h"
 #include "Tervalo/UI/UIHolder.h"
@@ -21,6 +22,7 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<CenterEffectUI>("CenterEffectUI");
     factory.RegisterIfAbsent<UIEffectCtrl>("UIEffectCtrl");
     factory.RegisterIfAbsent<ParticleSystemClipper>("ParticleSystemClipper");
+    factory.RegisterIfAbsent<Skin>("Skin");
     factory.RegisterIfAbsent<UIGameMainUI>("UIGameMainUI");
     factory.RegisterIfAbsent<UIHolder>("UIHolder");
     factory.RegisterIfAbsent<EventNotify>("EventNotify");

@@ -36,6 +36,7 @@ public:
     void Button_BufferOnClick(stage::SceneNode* widget);
 
     std::int32_t BufferID() const { return m_nBufferID; }
+    stage::ImageSprite* ItemBg() const { return m_Item_Bg; }
     bool IsSpeEvent() const { return m_bIsSpeEvent; }
 
     // "{0:d2}:{1:d2}" of remaining seconds, or whole hours and the hour text

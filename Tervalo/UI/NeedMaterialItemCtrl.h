@@ -23,6 +23,8 @@ public:
 
     std::int32_t ItemID() const { return m_nItemID; }
     std::int32_t ItemCount() const { return m_nItemCount; }
+    stage::ImageSprite* Sprite() const { return m_Sprite; }
+    stage::ImageSprite* SpriteSel() const { return m_Sprite_Sel; }
 
 private:
     stage::TextLabel* m_Label_Name = nullptr;

@@ -1,14 +1,21 @@
 #include "Tervalo/UI/UICustomWrapContent.h"
 
+#include <string>
 #include <vector>
 
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ClipPanel.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 int UICustomWrapContent::InitData() {
     if (ScrollView() == nullptr) CacheScrollView();
     const stage::ClipPanel* panel = ScrollView() != nullptr ? Panel() : nullptr;
     if (panel == nullptr) return 0;
+    if (itemSize < 1) {
+        // A count from a division by zero would be no number at all.
+        DebugCustom::LogError("UICustomWrapContent: cell size " + std::to_string(itemSize) + " below 1");
+        return 0;
+    }
     return static_cast<int>(panel->ViewSize().y / static_cast<float>(itemSize) + 3.0f);
 }
 

@@ -21,15 +21,7 @@ namespace effecttest {
 // Runs the registry's passes in the world's frame, as the root script does.
 class RegistryPump : public stage::CopyableComponent<RegistryPump> {
 public:
-    void OnFrame() override {
-        const stage::FrameClock& clock = stage::FrameClock::GetInstance();
-        const float t = clock.UnscaledTime();
-        const float d = clock.UnscaledDeltaTime();
-        SingletonManager& registry = SingletonManager::GetInstance();
-        registry.SingletonsBeforeUpdate(t, d);
-        registry.SingletonsUpdate(t, d);
-        registry.SingletonAfterUpdate(t, d);
-    }
+    void OnFrame() override { restest::RunRegistryPasses(); }
 };
 
 // An effect: a root with a particle system and a renderer, and a child

@@ -175,6 +175,7 @@ TEST_F(UICustomWrapContentTest, CellsNeededRowIndicesAndLayout) {
     EXPECT_EQ(List(100, 500)->InitData(), 8);
     EXPECT_EQ(List(120, 500)->InitData(), 7);
     EXPECT_EQ(List(100, 500, false)->InitData(), 0) << "outside a scroll view";
+    EXPECT_EQ(List(0, 500)->InitData(), 0) << "no cell size";
 
     UICustomWrapContent* list = List(120, 500);
     fx.Step(1);

@@ -1,9 +1,11 @@
 #include "SceneScripts/GameRootHost.h"
 
+#include "Tervalo/UI/Skin.h"
+
 GameRootHost::~GameRootHost() = default;
 
 void GameRootHost::ReadProfileCommand() {}
-void GameRootHost::SetIgnoreSkin(bool) {}
+void GameRootHost::SetIgnoreSkin(bool bIgnore) { Skin::bIgnoreSkin = bIgnore; }
 void GameRootHost::SetSdkPlatform(PLATFORM) {}
 void GameRootHost::SetAdvertPlatform(AdvertisePlatform) {}
 void GameRootHost::SetTapPlayH5Pay(bool) {}

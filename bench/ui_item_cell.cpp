@@ -23,7 +23,7 @@
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UICommonHost.h"
-#include "Tervalo/UI/UIEffectCtrlStandIn.h"
+#include "Tervalo/UI/UIEffectCtrl.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 
 namespace {
@@ -75,7 +75,7 @@ stage::SceneNode* MakeCell(stage::World& w, stage::SceneNode* parent, int i,
     for (const char* s : {UICommon::s_strCount, UICommon::s_strName, UICommon::s_strIntensify, UICommon::s_strLock}) {
         w.CreateNode(s, cell)->AddComponent<stage::TextLabel>();
     }
-    w.CreateNode(UICommon::s_strTextureEffect, cell)->AddComponent<UIEffectCtrlStandIn>();
+    w.CreateNode(UICommon::s_strTextureEffect, cell)->AddComponent<UIEffectCtrl>();
     w.CreateNode(UICommon::s_strAlert, cell);
     return cell;
 }

@@ -23,7 +23,8 @@ SurfaceRenderer::SurfaceRenderer(const SurfaceRenderer& o)
       castShadows_(o.castShadows_),
       receiveShadows_(o.receiveShadows_),
       lightMapIndex_(o.lightMapIndex_),
-      lightMapScaleOffset_(o.lightMapScaleOffset_) {}
+      lightMapScaleOffset_(o.lightMapScaleOffset_),
+      sortingOrder_(o.sortingOrder_) {}
 
 void SurfaceRenderer::ReadSettings(const SettingsReader& s) {
     if (s.Has("mesh")) geometry_ = RenderDocuments::MeshSetting(s, "mesh");
@@ -32,6 +33,7 @@ void SurfaceRenderer::ReadSettings(const SettingsReader& s) {
     receiveShadows_ = s.GetBool("receiveShadows", receiveShadows_);
     lightMapIndex_ = s.GetInt("lightmapIndex", lightMapIndex_);
     lightMapScaleOffset_ = s.GetVector4("lightmapScaleOffset", lightMapScaleOffset_);
+    sortingOrder_ = s.GetInt("sortingOrder", sortingOrder_);
 }
 
 void SurfaceRenderer::OnEnabled() {

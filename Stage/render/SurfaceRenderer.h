@@ -14,7 +14,8 @@
 // Settings: mesh (an inline stage.mesh/1 object or the name of a mesh
 // entry), materials (inline stage.material/1 objects or entry names),
 // castShadows, receiveShadows, lightmapIndex, lightmapScaleOffset
-// [x, y, z, w].
+// [x, y, z, w], sortingOrder (the order within the renderer's sorting
+// layer; a particle system's renderer sits on the system's node).
 
 #include "Stage/math/Bounds.h"
 #include "Stage/math/Vectors.h"
@@ -60,6 +61,8 @@ public:
     // Scale in x and y, offset in z and w.
     const Vector4& LightMapScaleOffset() const { return lightMapScaleOffset_; }
     void SetLightMapScaleOffset(const Vector4& v) { lightMapScaleOffset_ = v; }
+    int SortingOrder() const { return sortingOrder_; }
+    void SetSortingOrder(int order) { sortingOrder_ = order; }
 
     // Bounds in the space of BoundsNode(); the geometry's here.
     virtual Bounds LocalBounds() const;
@@ -75,6 +78,7 @@ private:
     bool receiveShadows_ = true;
     int lightMapIndex_ = -1;
     Vector4 lightMapScaleOffset_{1.0f, 1.0f, 0.0f, 0.0f};
+    int sortingOrder_ = 0;
     RenderStep* step_ = nullptr;
 };
 

@@ -80,6 +80,10 @@ void GameLogicManager::RemoveEffect(UIEffectCtrl* effect) {
     listEffects.erase(std::remove(listEffects.begin(), listEffects.end(), effect), listEffects.end());
 }
 
+bool GameLogicManager::HasEffect(const UIEffectCtrl* effect) const {
+    return std::find(listEffects.begin(), listEffects.end(), effect) != listEffects.end();
+}
+
 void GameLogicManager::SimulationButtonEventFromGameObject(stage::SceneNode* obj, const std::string& strType,
                                                            bool bFlag) {
     UIMessageManager& router = UIMessageManager::GetInstance();

@@ -77,6 +77,7 @@ public:
     // UI effect controllers add and remove themselves.
     void AddEffect(UIEffectCtrl* effect) { listEffects.push_back(effect); }
     void RemoveEffect(UIEffectCtrl* effect);
+    bool HasEffect(const UIEffectCtrl* effect) const;
 
     // ---- sounds and small helpers
     // The row's resource through the sound manager; kNoSound without a row

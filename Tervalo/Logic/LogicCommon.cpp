@@ -123,3 +123,8 @@ std::string LogicCommon::TableString(int nID) {
     const auto& table = CStringTable::Instance();
     return table ? table->GetString(nID) : std::string();
 }
+
+void LogicCommon::UpdateSpriteAtlas(stage::ImageSprite* sprite) {
+    const CallbackUpdateSpriteAtlas& cb = Instance().m_CallbackUpdateSpriteAtlas;
+    if (sprite != nullptr && cb) cb(*sprite);
+}

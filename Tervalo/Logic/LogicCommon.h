@@ -35,6 +35,9 @@ class CSecretActiveInfo;
 class CSkillSecret;
 class CSkillSecretPair;
 class CItemPair;
+namespace stage {
+class ImageSprite;
+}
 
 class LogicCommon : public InstanceHolder<LogicCommon> {
     static inline LogicCommonValues s_values;
@@ -46,6 +49,7 @@ public:
     using CallbackBuyResultURL = std::function<void()>;
     using CallbackRepeat = std::function<void()>;
     using CallbackClipBoard = std::function<void(const std::string& text)>;
+    using CallbackUpdateSpriteAtlas = std::function<void(stage::ImageSprite& sprite)>;
 
     // The step report's message number.
     static constexpr int kStepsMsgType = 1632;
@@ -60,6 +64,7 @@ public:
     static inline bool& bCalledCheckMsg = s_values.bCalledCheckMsg;
     static inline bool& m_RepeatbaCalled = s_values.m_RepeatbaCalled;
     static inline int& m_skinBgMusic = s_values.m_skinBgMusic;
+    static inline bool& m_bAlwaysSkinAtlas = s_values.m_bAlwaysSkinAtlas;
     static bool IsOpenRc() { return s_values.m_bOpenRc; }
     static void IsOpenRc(bool v) { s_values.m_bOpenRc = v; }
     static bool IsOpenCreateGift() { return s_values.m_bOpenCreateGift; }
@@ -75,6 +80,9 @@ public:
     void SetCallbackBuyResultWithURL(CallbackBuyResultURL cb) { m_CallbackOpenBuyResultURL = std::move(cb); }
     void SetCallbackRepeat(CallbackRepeat cb) { m_CallbackRepeat = std::move(cb); }
     void SetCallbackClipBoard(CallbackClipBoard cb) { m_CallbackClipBoard = std::move(cb); }
+    // The skin switch moves sprites filled at run time to the current skin.
+    void SetCallbackUpdateSpriteAtlas(CallbackUpdateSpriteAtlas cb) { m_CallbackUpdateSpriteAtlas = std::move(cb); }
+    static void UpdateSpriteAtlas(stage::ImageSprite* sprite);
 
     // The purchase flow fires the open-URL callback itself (pay type 3).
     const CallbackOpenURL& GetCallbackOpenURL() const { return m_CallbackOpenURL; }
@@ -311,4 +319,5 @@ private:
     // One axis (0 x, 1 y) of UpdatePlatShowPosX and Y, with its helper object.
     bool UpdatePlatShowPos(stage::SceneNode* pButton, bool bTopRight, int nAxis, stage::NodeRef& helper);
     SAdsBuffData m_sAdsBuffData;
+    CallbackUpdateSpriteAtlas m_CallbackUpdateSpriteAtlas;
 };

@@ -24,6 +24,8 @@ struct LogicCommonValues {
     bool m_RepeatbaCalled = false;
     // The background music of the skin.
     int m_skinBgMusic = 0;
+    // The alternate skin's background and atlases without the rest of it.
+    bool m_bAlwaysSkinAtlas = false;
 
     bool operator==(const LogicCommonValues&) const = default;
 };

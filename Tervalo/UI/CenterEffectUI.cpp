@@ -11,7 +11,7 @@ CenterEffectUI::~CenterEffectUI() {
 }
 
 void CenterEffectUI::ReadSettings(const stage::SettingsReader& s) {
-    if (s.Has("m_cen_effect")) m_cen_effect = s.GetComponentRef<UIEffectCtrlStandIn>("m_cen_effect");
+    if (s.Has("m_cen_effect")) m_cen_effect = s.GetComponentRef<UIEffectCtrl>("m_cen_effect");
     m_strResNameList = s.GetStrings("m_strResNameList");
     m_fEffectShowTime = s.GetFloats("m_fEffectShowTime");
     m_strNpcSelEffName = s.GetString("m_strNpcSelEffName");
@@ -23,7 +23,7 @@ void CenterEffectUI::ShowEffect(int eType) {
     if (eType < 0 || eType >= e_effect_max || inst == nullptr) return;
     CenterEffectUI& c = *inst;
     const auto type = static_cast<std::size_t>(eType);
-    UIEffectCtrlStandIn* effect = c.m_cen_effect.Get();
+    UIEffectCtrl* effect = c.m_cen_effect.Get();
     if (type >= c.m_strResNameList.size() || effect == nullptr || c.m_strResNameList[type].empty()) return;
     if (stage::SceneNode* node = effect->Node(); node != nullptr && !node->ActiveSelf()) node->SetActive(true);
     c.m_listRes.push_back(eType);
@@ -32,16 +32,16 @@ void CenterEffectUI::ShowEffect(int eType) {
 void CenterEffectUI::ClearCenterEffect() {
     if (inst == nullptr) return;
     inst->m_listRes.clear();
-    if (UIEffectCtrlStandIn* effect = inst->m_cen_effect.Get()) {
+    if (UIEffectCtrl* effect = inst->m_cen_effect.Get()) {
         effect->SetIsClearResName(true);
-        effect->UnloadEffect();
+        effect->EndEffect();
     }
 }
 
 std::string CenterEffectUI::GetNpcSelEffName() { return inst ? inst->m_strNpcSelEffName : std::string(); }
 
 void CenterEffectUI::OnFrame() {
-    UIEffectCtrlStandIn* effect = m_cen_effect.Get();
+    UIEffectCtrl* effect = m_cen_effect.Get();
     if (m_listRes.empty() || effect == nullptr) return;
     const std::int32_t head = m_listRes.front();
     const auto type = static_cast<std::size_t>(head);

@@ -14,7 +14,7 @@
 
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeComponent.h"
-#include "Tervalo/UI/UIEffectCtrlStandIn.h"
+#include "Tervalo/UI/UIEffectCtrl.h"
 
 class CenterEffectUI : public stage::CopyableComponent<CenterEffectUI> {
 public:
@@ -44,7 +44,7 @@ public:
     const std::deque<std::int32_t>& Queue() const { return m_listRes; }
 
 private:
-    stage::ComponentRef<UIEffectCtrlStandIn> m_cen_effect;
+    stage::ComponentRef<UIEffectCtrl> m_cen_effect;
     std::vector<std::string> m_strResNameList;
     std::vector<float> m_fEffectShowTime;
     std::string m_strNpcSelEffName;

@@ -2,13 +2,18 @@
 
 #include "Stage/scene/ComponentFactory.h"
 #include "Tervalo/UI/ComAtlasUI.h"
+#include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/CenterEffectUI.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/ShowItemCtrl.h"
 #include "Tervalo/UI/UIBaseChat.h"
 #include "Tervalo/UI/UIBaseInput.h"
-#include "Tervalo/UI/UIEffectCtrlStandIn.h"
+#include "Tervalo/UI/UICustomWrapContent.h"
+#include "Tervalo/UI/UIEffectCtrl.h"
+#include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UIGameMainUI.h"
+#include "Tervalo/UI/NeedMaterialItemCtrl.h"
+#include "Tervalo/UI/ParticleSystemClipper.h"
 #include "Tervalo/UI/UIHolder.h"
 #include "Tervalo/UI/UISliderEffect.h"
 #include "Tervalo/UI/UISliderThumbInfo.h"
@@ -18,7 +23,9 @@
 
 void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<CenterEffectUI>("CenterEffectUI");
-    factory.RegisterIfAbsent<UIEffectCtrlStandIn>("UIEffectCtrl");
+    factory.RegisterIfAbsent<UIEffectCtrl>("UIEffectCtrl");
+    factory.RegisterIfAbsent<ParticleSystemClipper>("ParticleSystemClipper");
+    factory.RegisterIfAbsent<Skin>("Skin");
     factory.RegisterIfAbsent<UIGameMainUI>("UIGameMainUI");
     factory.RegisterIfAbsent<UIHolder>("UIHolder");
     factory.RegisterIfAbsent<EventNotify>("EventNotify");
@@ -31,6 +38,9 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<UISpriteMask>("UISpriteMask");
     factory.RegisterIfAbsent<UISliderThumbInfo>("UISliderThumbInfo");
     factory.RegisterIfAbsent<UIWrapContentItem>("UIWrapContentItem");
+    factory.RegisterIfAbsent<UICustomWrapContent>("UICustomWrapContent");
+    factory.RegisterIfAbsent<Btn_buffCtrl>("Btn_buffCtrl");
+    factory.RegisterIfAbsent<NeedMaterialItemCtrl>("NeedMaterialItemCtrl");
     EventNotify::InstallForwarder();
 }
 

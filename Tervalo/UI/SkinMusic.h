@@ -4,6 +4,7 @@
 // music's row of the sound table.
 
 #include <cstdint>
+#include <string>
 
 #include "Stage/scene/NodeRef.h"
 
@@ -15,6 +16,8 @@ struct SkinMusic {
     bool CloseMusic = true;
     // Filled when the switch is set up.
     bool CloseMusicOrig = false;
+    // Not read by the switch.
+    std::string strMusicButton = "Button_SystemSetting";
     stage::NodeRef musicGo;
     // A row of the sound table (eSound_DescType).
     std::int32_t sound = 0;

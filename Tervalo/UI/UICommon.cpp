@@ -9,7 +9,7 @@
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "Tervalo/UI/UICommonHost.h"
-#include "Tervalo/UI/UIEffectCtrlStandIn.h"
+#include "Tervalo/UI/UIEffectCtrl.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -127,7 +127,7 @@ void UICommon::SetItemBaseIcon(stage::SceneNode* obj, const std::string& strIcon
     // left, which may belong to another cell or screen; no row of this cell
     // says it is a suit, so only the flag counts.
     if (stage::SceneNode* effect = Child(*obj, s_strTextureEffect)) {
-        auto* ctrl = effect->GetComponent<UIEffectCtrlStandIn>();
+        auto* ctrl = effect->GetComponent<UIEffectCtrl>();
         if (ctrl == nullptr) {
             effect->SetActive(false);
         } else if (bIsEffectEnable) {
@@ -214,7 +214,7 @@ void UICommon::ClearItemIcon(stage::SceneNode* obj, bool bShowQuality, bool bUnL
     Hide(*obj, s_strCount);
     SetColorName(*obj, bUnLock, "???");
     if (stage::SceneNode* effect = Child(*obj, s_strTextureEffect)) {
-        if (auto* ctrl = effect->GetComponent<UIEffectCtrlStandIn>()) SwitchOff(*ctrl);
+        if (auto* ctrl = effect->GetComponent<UIEffectCtrl>()) SwitchOff(*ctrl);
         effect->SetActive(false);
     }
     Hide(*obj, s_strIntensify);

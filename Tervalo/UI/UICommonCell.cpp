@@ -5,7 +5,7 @@
 #include "Stage/ui/SpriteAtlas.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/UI/UICommon.h"
-#include "Tervalo/UI/UIEffectCtrlStandIn.h"
+#include "Tervalo/UI/UIEffectCtrl.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 
@@ -127,14 +127,14 @@ void ShowMinusOrHide(stage::SceneNode& node, stage::TextLabel& label, std::int32
 void SetEffect(stage::SceneNode& obj, bool bEnable) {
     stage::SceneNode* node = Child(obj, UICommon::s_strTextureEffect);
     if (node == nullptr) return;
-    auto* ctrl = node->GetComponent<UIEffectCtrlStandIn>();
+    auto* ctrl = node->GetComponent<UIEffectCtrl>();
     node->SetActive(ctrl != nullptr && bEnable);
     if (ctrl != nullptr) ctrl->SetEnabled(bEnable);
 }
 
-void SwitchOff(UIEffectCtrlStandIn& ctrl) {
+void SwitchOff(UIEffectCtrl& ctrl) {
     ctrl.SetEnabled(false);
-    ctrl.UnloadEffect();
+    ctrl.EndEffect();
 }
 
 }  // namespace uicommoncell

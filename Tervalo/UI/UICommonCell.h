@@ -11,7 +11,7 @@
 #include "Tervalo/UI/ComAtlasLogic.h"
 
 class CItemPair;
-class UIEffectCtrlStandIn;
+class UIEffectCtrl;
 
 namespace stage {
 class SpriteAtlas;
@@ -62,6 +62,6 @@ void ShowMinusOrHide(stage::SceneNode& node, stage::TextLabel& label, std::int32
 // Shown and enabled, or hidden and disabled; without a controller hidden.
 void SetEffect(stage::SceneNode& obj, bool bEnable);
 // The controller's switch-off step: disabled, its effect unloaded.
-void SwitchOff(UIEffectCtrlStandIn& ctrl);
+void SwitchOff(UIEffectCtrl& ctrl);
 
 }  // namespace uicommoncell

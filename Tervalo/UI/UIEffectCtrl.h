@@ -1,10 +1,78 @@
 #pragma once
-// A UI effect controller as the logic hub steps it: each frame it rescales
-// its effect. The effects themselves come with the UI effects; a controller
-// adds itself to the hub when it starts and removes itself when it ends.
+// A particle effect shown inside a screen: loaded by resource name, placed
+// under its host with an offset and a scale, put on the host's render layer
+// (or the UI effect layer) and order, played for a set time of real time and
+// unloaded again. Switching the component on starts it, switching it off
+// ends it. While shown, the controller stands in the logic hub's effect
+// list, which advances it each frame (UpdateEffectScale).
+//
+// Settings: tex (node), strResName, offset, UIEffectScale, bControl,
+// fLifeTime, filterMode, fCameraSize, nRenderInLayer.
 
-class UIEffectCtrl {
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Stage/math/Vectors.h"
+#include "Stage/render/ParticleEmitter.h"
+#include "Stage/scene/NodeComponent.h"
+
+class Resource;
+
+class UIEffectCtrl : public stage::CopyableComponent<UIEffectCtrl> {
 public:
-    virtual ~UIEffectCtrl() = default;
-    virtual void UpdateEffectScale(float fTime) = 0;
+    // A host on one of these layers keeps its layer for the effect.
+    static constexpr int kKeptLayers[] = {25, 26, 27, 23, 15, 0};
+    static constexpr int kEffectLayer = 20;
+
+    void ReadSettings(const stage::SettingsReader& s) override;
+    void VisitReferences(stage::ReferenceVisitor& v) override;
+    void OnEnabled() override { StartEffect(); }
+    void OnFrame() override;
+    void OnLateFrame() override;
+    void OnDisabled() override { EndEffect(); }
+    void OnDestroyed() override;
+
+    void EndEffect();
+    // Nothing for an empty name or the one already shown; otherwise the old
+    // effect ends and the new one plays for fShowTime seconds.
+    void AddCenterRes(const std::string& strName, float fShowTime);
+    // The hub's per-frame advance: a controlled effect moves by the real
+    // frame time, whatever the game's time scale.
+    virtual void UpdateEffectScale(float fTime);
+    bool IsPlaying() const { return static_cast<bool>(m_UIEffect); }
+    bool IsInDelayTime() const;
+    bool IsClearResName() const { return m_bClearResName; }
+    void SetIsClearResName(bool bClear) { m_bClearResName = bClear; }
+    void SetPlayComplateCallFun(std::function<void()> fn) { m_pPlayComplateCallFun = std::move(fn); }
+    bool IsHaveEffect() const;
+
+    void SetLayer(stage::SceneNode& obj, int layer);
+    void SetEffectScale(stage::SceneNode& obj);
+    void SetEffectRenderOrder(stage::SceneNode& obj, int order);
+
+    stage::NodeRef tex;
+    std::string strResName;
+    stage::Vector3 offset{0.0f};
+    stage::Vector3 UIEffectScale{1.0f};
+    bool bControl = false;
+    float fLifeTime = 0.0f;
+    int filterMode = 0;
+    float fCameraSize = 1.0f;
+    int nRenderInLayer = 1;
+
+    stage::SceneNode* Effect() const { return m_UIEffect.Get(); }
+    bool Loaded() const { return bLoaded; }
+
+private:
+    void StartEffect();
+    void OnLoadUIEffectRes(const std::shared_ptr<Resource>& res);
+
+    std::function<void()> m_pPlayComplateCallFun;
+    float fCurLifeTime = 0.0f;
+    float fDelayLifeTime = 0.0f;
+    bool bLoaded = true;
+    stage::NodeRef m_UIEffect;
+    stage::ComponentRef<stage::ParticleEmitter> m_particleSystem;
+    bool m_bClearResName = false;
 };

@@ -191,6 +191,17 @@ inline void ResetResourceStatics() {
     stage::World::ResetInstance();
 }
 
+// The registry's three passes at the clock's real time and delta.
+inline void RunRegistryPasses() {
+    const stage::FrameClock& clock = stage::FrameClock::GetInstance();
+    const float t = clock.UnscaledTime();
+    const float d = clock.UnscaledDeltaTime();
+    SingletonManager& registry = SingletonManager::GetInstance();
+    registry.SingletonsBeforeUpdate(t, d);
+    registry.SingletonsUpdate(t, d);
+    registry.SingletonAfterUpdate(t, d);
+}
+
 class ResourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -210,14 +221,8 @@ protected:
     // passes run (the slot in the before-update pass, the factory's managers
     // in the update pass).
     void Frame(double dt = 0.5) {
-        stage::FrameClock& clock = stage::FrameClock::GetInstance();
-        clock.Advance(dt);
-        const float t = clock.UnscaledTime();
-        const float d = clock.UnscaledDeltaTime();
-        SingletonManager& registry = SingletonManager::GetInstance();
-        registry.SingletonsBeforeUpdate(t, d);
-        registry.SingletonsUpdate(t, d);
-        registry.SingletonAfterUpdate(t, d);
+        stage::FrameClock::GetInstance().Advance(dt);
+        RunRegistryPasses();
     }
     void Frames(int n, double dt = 0.5) {
         for (int i = 0; i < n; ++i) Frame(dt);

@@ -13,14 +13,15 @@
 #include "Stage/scene/World.h"
 #include "Stage/ui/UiKinds.h"
 #include "Tervalo/UI/CenterEffectUI.h"
-#include "tests/Tervalo/UI/LogicTestSupport.h"
+#include "tests/Tervalo/UI/UIEffectTestSupport.h"
 
 namespace {
 
-class CenterEffectUITest : public logictest::LogicFixture {
+class CenterEffectUITest : public effecttest::EffectFixture {
 protected:
     void SetUp() override {
-        LogicFixture::SetUp();
+        EffectFixture::SetUp();
+        Effects({"lvup", "intensify", "star", "relive"});
         stage::UiKinds::Register();
         const nlohmann::json doc = nlohmann::json::parse(R"({"format": "stage.nodes/1", "root": {
             "name": "Center", "children": [{"name": "CenterEffect",
@@ -29,25 +30,31 @@ protected:
                 "m_strResNameList": ["lvup", "intensify", "star", "", "relive"],
                 "m_fEffectShowTime": [2.5, 0, 1.5],
                 "m_strNpcSelEffName": "npc_sel"}}],
-              "children": [{"name": "Effect", "active": false, "components": [{"type": "UIEffectCtrl"}]}]}]}})");
+              "children": [{"name": "Effect", "active": false, "components": [{"type": "UIEffectCtrl", "settings": {"tex": "CenterEffect/Effect"}}]}]}]}})");
         auto tmpl = stage::NodeDocumentLoader().Load(doc, "centre");
         ASSERT_NE(tmpl, nullptr);
         root = stage::World::GetInstance().Instantiate(*tmpl);
         ASSERT_NE(root, nullptr);
-        effect = root->FindChild("CenterEffect/Effect")->GetComponent<UIEffectCtrlStandIn>();
+        effect = root->FindChild("CenterEffect/Effect")->GetComponent<UIEffectCtrl>();
         ASSERT_NE(effect, nullptr);
     }
-    std::vector<std::string> Adds() const {
-        std::vector<std::string> adds;
-        for (const std::string& c : effect->Calls()) {
-            if (c.rfind("add ", 0) == 0) adds.push_back(c.substr(4));
+    // Each frame: the resource and show time the control newly took.
+    void Step(int n) {
+        for (int i = 0; i < n; ++i) {
+            const std::string before = Current();
+            fx.Step(1);
+            if (const std::string now = Current(); !now.empty() && now != before) adds.push_back(now);
         }
-        return adds;
     }
+    std::string Current() const {
+        return effect->strResName.empty() ? "" : Add(effect->strResName, effect->fLifeTime);
+    }
+    const std::vector<std::string>& Adds() const { return adds; }
     static std::string Add(const std::string& name, float time) { return name + " " + std::to_string(time); }
 
     stage::SceneNode* root = nullptr;
-    UIEffectCtrlStandIn* effect = nullptr;
+    UIEffectCtrl* effect = nullptr;
+    std::vector<std::string> adds;
 };
 
 TEST_F(CenterEffectUITest, NothingBeforeTheComponentStarts) {
@@ -55,49 +62,50 @@ TEST_F(CenterEffectUITest, NothingBeforeTheComponentStarts) {
     CenterEffectUI::ShowEffect(2);
     CenterEffectUI::ClearCenterEffect();
     EXPECT_EQ(CenterEffectUI::GetNpcSelEffName(), "");
-    fx.Step(1);
+    Step(1);
     ASSERT_NE(CenterEffectUI::Instance(), nullptr);
     EXPECT_TRUE(CenterEffectUI::Instance()->Queue().empty());
-    EXPECT_TRUE(effect->Calls().empty());
+    EXPECT_TRUE(Adds().empty());
     EXPECT_EQ(CenterEffectUI::GetNpcSelEffName(), "npc_sel");
 }
 
 TEST_F(CenterEffectUITest, OnlyTypesZeroToFourWithAResourceAreQueued) {
-    fx.Step(1);
+    Step(1);
     for (int type : {5, -1, 3}) CenterEffectUI::ShowEffect(type);
     EXPECT_TRUE(CenterEffectUI::Instance()->Queue().empty());
     EXPECT_FALSE(effect->Node()->ActiveSelf());
     CenterEffectUI::ShowEffect(4);
     EXPECT_TRUE(effect->Node()->ActiveSelf()) << "the control is woken";
-    fx.Step(1);
+    Step(1);
     EXPECT_EQ(Adds(), (std::vector<std::string>{Add("relive", 3.0f)})) << "no show time: 3 s";
 }
 
 TEST_F(CenterEffectUITest, OneTypePerFrameAndALevelUpDropsTheRest) {
-    fx.Step(1);
+    Step(1);
     for (int type : {1, 0, 2}) CenterEffectUI::ShowEffect(type);
-    fx.Step(1);
+    Step(1);
     EXPECT_EQ(Adds(), (std::vector<std::string>{Add("intensify", 3.0f)})) << "show time 0: 3 s";
-    fx.Step(1);
+    Step(1);
     EXPECT_EQ(Adds(), (std::vector<std::string>{Add("intensify", 3.0f), Add("lvup", 2.5f)}));
     EXPECT_TRUE(CenterEffectUI::Instance()->Queue().empty());
-    fx.Step(2);
+    Step(2);
     EXPECT_EQ(Adds().size(), 2u) << "the star never plays";
 }
 
 TEST_F(CenterEffectUITest, AClearLetsThePlayingEffectPlayAgain) {
-    fx.Step(1);
+    Step(1);
     CenterEffectUI::ShowEffect(2);
-    fx.Step(1);
+    Step(1);
     CenterEffectUI::ShowEffect(2);
-    fx.Step(1);
+    Step(1);
     EXPECT_EQ(Adds(), (std::vector<std::string>{Add("star", 1.5f)})) << "the same resource changes nothing";
+    ASSERT_TRUE(StepUntilShown(*effect));
     CenterEffectUI::ShowEffect(1);
     CenterEffectUI::ClearCenterEffect();
     EXPECT_TRUE(CenterEffectUI::Instance()->Queue().empty());
-    EXPECT_EQ(effect->ResName(), "");
+    EXPECT_EQ(effect->strResName, "");
     CenterEffectUI::ShowEffect(2);
-    fx.Step(1);
+    Step(1);
     EXPECT_EQ(Adds(), (std::vector<std::string>{Add("star", 1.5f), Add("star", 1.5f)}));
 }
 

@@ -23,7 +23,7 @@
 #include "Tervalo/UI/ComAtlasLogic.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UICommonHost.h"
-#include "Tervalo/UI/UIEffectCtrlStandIn.h"
+#include "Tervalo/UI/UIEffectCtrl.h"
 #include "TervaloUtil/Tables/CCartShopTableFixture.h"
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
@@ -151,7 +151,7 @@ protected:
         for (const char* s : {UICommon::s_strCount, UICommon::s_strName, UICommon::s_strIntensify, UICommon::s_strLock}) {
             w.CreateNode(s, root)->AddComponent<stage::TextLabel>()->SetColour(kUntouched);
         }
-        w.CreateNode(UICommon::s_strTextureEffect, root)->AddComponent<UIEffectCtrlStandIn>();
+        w.CreateNode(UICommon::s_strTextureEffect, root)->AddComponent<UIEffectCtrl>();
         w.CreateNode(UICommon::s_strAlert, root);
         // The fragment mark draws from the item atlas already.
         Sprite(UICommon::s_strSuiPianIcon, root)->SetAtlas(itemAtlas);
@@ -167,8 +167,8 @@ protected:
         return Child(name, root)->GetComponent<stage::TextLabel>();
     }
     bool Shown(const char* name, stage::SceneNode* root = nullptr) const { return Child(name, root)->ActiveSelf(); }
-    UIEffectCtrlStandIn* Effect(stage::SceneNode* root = nullptr) const {
-        return Child(UICommon::s_strTextureEffect, root)->GetComponent<UIEffectCtrlStandIn>();
+    UIEffectCtrl* Effect(stage::SceneNode* root = nullptr) const {
+        return Child(UICommon::s_strTextureEffect, root)->GetComponent<UIEffectCtrl>();
     }
 
     ComAtlasLogic atlases;

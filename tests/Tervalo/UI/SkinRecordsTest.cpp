@@ -60,6 +60,7 @@ TEST_F(SkinRecordsTest, FreshRecordsHoldTheirDefaults) {
     const SkinMusic music;
     EXPECT_TRUE(music.CloseMusic);
     EXPECT_FALSE(music.CloseMusicOrig);
+    EXPECT_EQ(music.strMusicButton, "Button_SystemSetting");
     const SkinModelPair model;
     EXPECT_EQ(model.Scale, 1.0f);
     EXPECT_EQ(model.OrigModelName, "");

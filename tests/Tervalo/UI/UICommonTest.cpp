@@ -228,17 +228,18 @@ TEST_F(UICommonTest, GreyTintsBlackAndCurrencyTakesTheMaterialAtlas) {
 }
 
 TEST_F(UICommonTest, TheEffectFollowsItsFlagAndIsSwitchedOffWithoutIt) {
-    UIEffectCtrlStandIn* effect = Effect();
+    UIEffectCtrl* effect = Effect();
     UICommon::SetItemBaseIcon(cell, 1001, 3, 1, true, false, false, true, false, false, false, false);
     EXPECT_TRUE(Shown(UICommon::s_strTextureEffect));
     EXPECT_TRUE(effect->Enabled());
     UICommon::SetItemBaseIcon(cell, 1001, 3, 1, false, false, false, true, false, false, false, false);
     EXPECT_FALSE(Shown(UICommon::s_strTextureEffect));
     EXPECT_FALSE(effect->Enabled());
-    EXPECT_TRUE(effect->Calls().empty());
+    effect->SetEnabled(true);
     UICommon::SetItemBaseIcon(cell, std::string("icon_1001"), 3, eShowType_Item, 1, false, false, true, false, false,
                               std::string("Sword"));
-    EXPECT_EQ(effect->Calls(), std::vector<std::string>{"unload"}) << "the icon-name form switches it off";
+    EXPECT_FALSE(effect->Enabled()) << "the icon-name form switches it off";
+    EXPECT_FALSE(effect->IsPlaying());
     for (const char* hidden : {UICommon::s_strLock, UICommon::s_strIntensify, UICommon::s_strSuiPianIcon}) {
         EXPECT_FALSE(Shown(hidden)) << hidden;
     }
@@ -266,7 +267,8 @@ TEST_F(UICommonTest, ClearingEmptiesTheCellAndAnUnlockedCellReadsThreeQuestionMa
             EXPECT_EQ(Label(UICommon::s_strLock)->Text(), "???");
         }
     }
-    EXPECT_EQ(Effect()->Calls(), (std::vector<std::string>{"unload", "unload"}));
+    EXPECT_FALSE(Effect()->Enabled());
+    EXPECT_FALSE(Effect()->IsPlaying());
     UICommon::ClearItemIcon(cell, false, false);
     EXPECT_EQ(Sprite(UICommon::s_strGround)->SpriteName(), "");
     EXPECT_FALSE(Shown(UICommon::s_strGround));

@@ -1,0 +1,107 @@
+#pragma once
+// The whole-game skin switch between the normal look and the alternate one,
+// following the server's alternate-content decision: background, atlases,
+// tint, menus, UI animations, main-menu buttons with their models, music,
+// fonts and the screen objects that exist only in the alternate skin. It
+// swaps references and visibility on the objects that exist; it loads and
+// unloads no screen. The object references come from the skin's document.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Stage/math/Colour.h"
+#include "Stage/scene/ComponentRef.h"
+#include "Stage/scene/NodeComponent.h"
+#include "Stage/ui/ScrollArea.h"
+#include "Tervalo/UI/SkinAnimationPair.h"
+#include "Tervalo/UI/SkinAtlasSprite.h"
+#include "Tervalo/UI/SkinFontsRecord.h"
+#include "Tervalo/UI/SkinHost.h"
+#include "Tervalo/UI/SkinMainMenu.h"
+#include "Tervalo/UI/SkinMenuHide.h"
+#include "Tervalo/UI/SkinModelPair.h"
+#include "Tervalo/UI/SkinMusic.h"
+
+namespace stage {
+class ImageSprite;
+}
+
+struct SkinValues {
+    bool bIgnoreSkin = false;
+    bool bAlwaysFake = false;
+};
+
+class Skin : public stage::CopyableComponent<Skin> {
+    static inline SkinValues s_values;
+
+public:
+    static constexpr const char* kMainUIRoot = "ui_game_main(Clone)";
+
+    static inline bool& bIgnoreSkin = s_values.bIgnoreSkin;
+    static inline bool& bAlwaysFake = s_values.bAlwaysFake;
+    static void ResetToDefaults() { s_values = SkinValues{}; }
+    static void SetHost(std::shared_ptr<SkinHost> host);
+    static SkinHost& Host();
+
+    void ReadSettings(const stage::SettingsReader& s) override;
+    void VisitReferences(stage::ReferenceVisitor& v) override;
+    // Registers Init as the launch chain's skin callback.
+    void OnCreated() override;
+
+    void Init();
+    void ChangeSkin(bool bOn);
+    void UpdateSpriteAtlas(stage::ImageSprite& sprite);
+    void SyncObjectVisible(stage::SceneNode* obj, bool bVisible);
+    void SyncModelTransform();
+    void SyncAfterChangeLand();
+    void OnModelPairLoaded(stage::SceneNode* obj);
+
+    void OpenFakeUI(bool bOn);
+    void ChangeMainBg(bool bOn);
+    void ChangeAtlas(bool bOn);
+    void ChangeUIColor(bool bOn);
+    void ChangeMenu(bool bOn);
+    void ChangeUIAnimations(bool bOn);
+    void ChangeMainMenu(bool bOn);
+    void ChangeMusic(bool bOn);
+    void ChangeFont(bool bOn);
+    void ChangeUI(bool bOn);
+
+    bool ChangedSkin = false;
+    stage::ComponentRef<stage::ScrollArea> ScrollView;
+    std::vector<stage::NodeRef> FakeUI;
+    SkinMusic m_music;
+    std::string MainBg;  // a texture name
+    stage::NodeRef MainBgGo;
+    stage::NodeRef FakeMainBgGo;
+    stage::Colour UIColorTintOrig = stage::Colour::White();
+    stage::Colour UIColorTint = stage::Colour::White();
+    std::vector<SkinModelPair> ModelPairs;
+    bool bShowModel = false;
+    bool bShowTitle = false;
+    std::string ModelShaderOrig;
+    std::string ModelShader;
+    stage::Colour ModelShaderColor = stage::Colour::White();
+    std::vector<SkinAnimationPair> UIAnimations;
+    std::vector<SkinMenuHide> HideMenus;
+    std::vector<SkinMainMenu> MainMenus;
+    SkinFontsRecord fonts;
+    std::vector<SkinAtlasSprite> Atlas;
+    int RotateDegree = 60;
+
+private:
+    // A callback that does nothing once this component is gone.
+    template <class... Args>
+    std::function<void(Args...)> Guarded(void (Skin::*method)(Args...)) {
+        std::weak_ptr<NodeComponent> self = weak_from_this();
+        return [self, method](Args... args) {
+            if (auto alive = std::static_pointer_cast<Skin>(self.lock()); alive && !alive->IsDestroyed()) {
+                ((*alive).*method)(args...);
+            }
+        };
+    }
+    static stage::SceneNode* MainUIRoot();
+    void SwapModels(stage::SceneNode& menu, bool bOn);
+};

@@ -28,10 +28,8 @@ void LoadingMapLogic::ShowLoadingEff() {
     if (node == nullptr) return;
     // The effect's own disable step unloads it; enabled again it plays anew.
     if (auto* effect = node->GetComponent<UIEffectCtrl>()) {
-        if (auto* component = dynamic_cast<stage::NodeComponent*>(effect)) {
-            component->OnDisabled();
-            component->SetEnabled(true);
-        }
+        effect->OnDisabled();
+        effect->SetEnabled(true);
     }
     if (auto* tween = node->GetComponent<stage::PositionTween>()) {
         tween->ResetToBeginning();

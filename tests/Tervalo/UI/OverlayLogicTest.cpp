@@ -165,10 +165,12 @@ TEST_F(BullLogicTest, TheVipBoxShowsOnceAndTheGroupNumberIsKept) {
 }
 
 // A UI effect that counts its disable step.
-class CountingEffect : public stage::NodeComponent, public UIEffectCtrl {
+class CountingEffect : public UIEffectCtrl {
 public:
-    void OnDisabled() override { ++disables; }
-    void UpdateEffectScale(float) override {}
+    void OnDisabled() override {
+        ++disables;
+        UIEffectCtrl::OnDisabled();
+    }
     int disables = 0;
 };
 

@@ -49,6 +49,17 @@ void Send(std::unique_ptr<M> msg, bool bAtOnce) {
     }
 }
 
+// Nothing while the request lock is taken; else takes it and queues the request.
+template <class M, class Fill>
+void SendLocked(Fill fill) {
+    if (LogicCommonNet::IsLock()) return;
+    std::unique_ptr<M> msg = Make<M>();
+    if (!msg) return;
+    LogicCommonNet::IsLock(true);
+    fill(*msg);
+    Send(std::move(msg), false);
+}
+
 std::int32_t SelectedServerID() {
     SelectServerLogic* logic = SelectServerLogic::GetInstance();
     return logic != nullptr ? logic->GetSelectServerID() : 0;
@@ -129,25 +140,19 @@ void LoginNet::SendLoginVefiryCode(bool bReconnection) {
 }
 
 void LoginNet::ReqBindAccount(const std::string& strAcc, const std::string& strPassword) {
-    if (LogicCommonNet::IsLock()) return;
-    std::unique_ptr<Msg_C_S_ReqBindAccount> msg = Make<Msg_C_S_ReqBindAccount>();
-    if (!msg) return;
-    LogicCommonNet::IsLock(true);
-    msg->lLoginKey = m_lVersifyRandKey;
-    msg->strAccount = strAcc;
-    msg->strPassword = strPassword;
-    Send(std::move(msg), false);
+    SendLocked<Msg_C_S_ReqBindAccount>([&](Msg_C_S_ReqBindAccount& msg) {
+        msg.lLoginKey = m_lVersifyRandKey;
+        msg.strAccount = strAcc;
+        msg.strPassword = strPassword;
+    });
 }
 
 void LoginNet::ReqChangePassword(const std::string& strOldPassword, const std::string& strNewPassword) {
-    if (LogicCommonNet::IsLock()) return;
-    std::unique_ptr<Msg_C_S_ReqChangePassword> msg = Make<Msg_C_S_ReqChangePassword>();
-    if (!msg) return;
-    LogicCommonNet::IsLock(true);
-    msg->lLoginKey = m_lVersifyRandKey;
-    msg->strNewPassword = strNewPassword;
-    msg->strOldPassword = strOldPassword;
-    Send(std::move(msg), false);
+    SendLocked<Msg_C_S_ReqChangePassword>([&](Msg_C_S_ReqChangePassword& msg) {
+        msg.lLoginKey = m_lVersifyRandKey;
+        msg.strNewPassword = strNewPassword;
+        msg.strOldPassword = strOldPassword;
+    });
 }
 
 void LoginNet::ReqIDCardCheck(const std::string& strRealName, const std::string& strIDCardNumber) {

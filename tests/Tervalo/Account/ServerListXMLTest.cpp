@@ -8,6 +8,7 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/input/AppInfo.h"
 #include "Tervalo/Account/ServerListXML.h"
+#include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_ServerList.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Utilites/Defines/CommonDefine.h"
@@ -134,21 +135,8 @@ TEST_F(ServerListXMLTest, TheServersListReplacesTheFileOnce) {
     piece->nDataLength = static_cast<std::uint32_t>(net.size());
     piece->nMAXDataLength = static_cast<std::uint32_t>(net.size());
     piece->szDataInfo.assign(net.begin(), net.end());
-    // The router hands the assembled text to the reader it was given.
-    struct Reader final : IJasonMsgServices {
-        int GetGameState() override { return 0; }
-        bool HasMainRole() override { return false; }
-        bool HasPurchaseObject() override { return false; }
-        void RecvOrder(const std::string&, int, const std::string&) override {}
-        void UpdateReceiptInfo(std::int64_t, std::int64_t, int, bool, bool) override {}
-        void UpdateReceiptInfoHW(const std::string&, int, bool, bool) override {}
-        void ServerPassBuyItem(const std::string&) override {}
-        void ShowMessageBox(const std::string&, const std::string&) override {}
-        void LoadServerListXML(const std::string& text) override {
-            ServerListXML::Instance().LoadXML(stage::NullableString(text));
-        }
-    };
-    JasonMsgRouter::Instance().SetServices(std::make_shared<Reader>());
+    // The game's router services hand the assembled text to the reader.
+    JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());
     JasonMsgRouter::Instance().OnMsgNetServerList(*piece);
     JasonMsgRouter::Instance().SetServices(nullptr);
     ASSERT_EQ(List().Entries().size(), 1u);

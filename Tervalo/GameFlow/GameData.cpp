@@ -46,6 +46,7 @@
 #include "HaldenEngine/Sound/SoundManager.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Account/ServerListXML.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameFrame.h"
 #include "Tervalo/GameFlow/GameFrameHost.h"
@@ -256,6 +257,8 @@ void GameData::RegisterXmlFiles() {
     xml.SetStartupReader("CColor_Configure",
                          [](const stage::NullableString& text) { CColor_Configure::Instance().LoadXML(text); });
     xml.SetStartupReader("CommonXML", [](const stage::NullableString& text) { CommonXML::Instance().LoadXML(text); });
+    xml.SetStartupReader("ServerListXML",
+                         [](const stage::NullableString& text) { ServerListXML::Instance().LoadXML(text); });
     xml.SetStartupReader("UndueCharXML",
                          [](const stage::NullableString& text) { UndueCharXML::Instance().LoadXML(text); });
     xml.SetStartupReader("UndueWordXML",

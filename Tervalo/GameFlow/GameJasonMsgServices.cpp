@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 
+#include "Tervalo/Account/ServerListXML.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 
@@ -9,4 +10,8 @@ bool GameJasonMsgServices::HasMainRole() { return GameMain::Host().HasMainRole()
 
 void GameJasonMsgServices::ShowMessageBox(const std::string& strTitle, const std::string& strText) {
     MessageBoxLogic::ShowConfirm(strTitle, strText, false);
+}
+
+void GameJasonMsgServices::LoadServerListXML(const std::string& strContent) {
+    ServerListXML::Instance().LoadXML(stage::NullableString(strContent));
 }

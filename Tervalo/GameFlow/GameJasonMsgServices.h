@@ -1,6 +1,6 @@
 #pragma once
 // The game's answers to the reply router: the state machine's state and
-// main role, and the message box. Purchases, receipts and the server list
+// main role, the message box and the server list. Purchases and receipts
 // belong to their owners; until they land they answer as without services.
 
 #include "Tervalo/Network/IJasonMsgServices.h"
@@ -15,5 +15,5 @@ public:
     void UpdateReceiptInfoHW(const std::string&, int, bool, bool) override {}
     void ServerPassBuyItem(const std::string&) override {}
     void ShowMessageBox(const std::string& strTitle, const std::string& strText) override;
-    void LoadServerListXML(const std::string&) override {}
+    void LoadServerListXML(const std::string& strContent) override;
 };

@@ -1,8 +1,9 @@
 #pragma once
 // The game's answers to the message manager: the error lock of the shared
-// logic and the state machine's main role. The login state belongs to the
-// login screens; until they land there is no data, no relogin, no login
-// request and no selected server.
+// logic, the state machine's main role and the selected server, whose
+// addresses are checked before they become a peer. The login state belongs
+// to the login conversation; until its login step lands no login request
+// is sent from here.
 
 #include "Utilites/Net/IMsgMgrServices.h"
 
@@ -10,8 +11,8 @@ class GameMsgMgrServices : public IMsgMgrServices {
 public:
     bool IsNotGame() override;
     bool HasMainRole() override;
-    bool IsDataLoaded() override { return false; }
-    bool IsReLogin() override { return false; }
+    bool IsDataLoaded() override;
+    bool IsReLogin() override;
     void ReqLogin(bool, bool) override {}
-    std::optional<SelectedServer> GetSelectServerInfo() override { return std::nullopt; }
+    std::optional<SelectedServer> GetSelectServerInfo() override;
 };

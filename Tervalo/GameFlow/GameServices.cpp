@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "HaldenEngine/Download/BackDownLoadMgr.h"
+#include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
@@ -45,6 +46,7 @@ void GameServices::Install() {
     LogicCommonNet::SetServices(std::make_shared<GameLogicCommonNetServices>());
     JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());
     GameMainNet::Install();
+    LoginNet::Install();
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());

@@ -169,7 +169,8 @@ bool JasonMsgRouter::OnMsgNetServerList(Msg_S_C_Ack_ServerList& piece) {
     const std::span<const std::uint8_t> bytes = data.Data();
     const std::string text =
         stage::ToValidUtf8(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
-    m_bLoadNetServerList = true;
+    // The reader skips every load once the flag is set, so it reads first.
     if (m_services) m_services->LoadServerListXML(text);
+    m_bLoadNetServerList = true;
     return true;
 }

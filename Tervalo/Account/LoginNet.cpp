@@ -1,0 +1,238 @@
+#include "Tervalo/Account/LoginNet.h"
+
+#include <vector>
+
+#include "Stage/input/AppInfo.h"
+#include "Stage/runtime/NumberText.h"
+#include "Stage/runtime/StringSplit.h"
+#include "Tervalo/Account/SelectServerLogic.h"
+#include "Tervalo/Messages/Msg_C_S_ChangeAccount.h"
+#include "Tervalo/Messages/Msg_C_S_Login.h"
+#include "Tervalo/Messages/Msg_C_S_ReqBindAccount.h"
+#include "Tervalo/Messages/Msg_C_S_ReqChangePassword.h"
+#include "Tervalo/Messages/Msg_C_S_Req_IDCard_Check.h"
+#include "Tervalo/Messages/Msg_C_S_Req_TapCert.h"
+#include "Tervalo/Messages/Msg_C_S_SendMergeASData.h"
+#include "Tervalo/Messages/Msg_C_S_SendTTData.h"
+#include "Tervalo/Messages/Msg_C_S_VefiryCode.h"
+#include "Tervalo/Messages/Msg_S_C_AckVersifyDataKey.h"
+#include "Tervalo/Messages/Routes/LoginNetRoutes.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Defines/CommonDefine.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
+
+namespace {
+
+std::unique_ptr<LoginNet>& Holder() {
+    static std::unique_ptr<LoginNet> instance;
+    return instance;
+}
+
+template <class M>
+std::unique_ptr<M> Make() {
+    return NetworkUtility::CreateMsg<M>(M::kMsgType);
+}
+
+// At once on connection 0 (ahead of the queue), or queued on channel 0.
+template <class M>
+void Send(std::unique_ptr<M> msg, bool bAtOnce) {
+    if (!msg) return;
+    if (bAtOnce) {
+        NetworkUtility::SendMessage(msg.get(), 0);
+    } else {
+        MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
+    }
+}
+
+// Nothing while the request lock is taken; else takes it and queues the request.
+template <class M, class Fill>
+void SendLocked(Fill fill) {
+    if (LogicCommonNet::IsLock()) return;
+    std::unique_ptr<M> msg = Make<M>();
+    if (!msg) return;
+    LogicCommonNet::IsLock(true);
+    fill(*msg);
+    Send(std::move(msg), false);
+}
+
+std::int32_t SelectedServerID() {
+    SelectServerLogic* logic = SelectServerLogic::GetInstance();
+    return logic != nullptr ? logic->GetSelectServerID() : 0;
+}
+
+// The slots both forms of request 2 fill alike.
+void FillCommon(Msg_C_S_Login& msg) {
+    msg.szGameName = CommonDefine::GetBundleID();
+    msg.nVersion = MsgMgrInstance::ParseVersion(stage::AppInfo::GetInstance().Version());
+    msg.szIDFA = CommonDefine::GetIDFA();
+    msg.nComCore = CommonDefine::ComCore() ? 1 : 0;
+    msg.nServerID = SelectedServerID();
+}
+
+// A version part: a plain integer as it stands, or a dotted version text
+// (every part an integer) as the login request numbers the application's.
+bool ReadVersion(std::string_view text, std::int32_t& nVersion) {
+    if (stage::TryParseInt32(text, nVersion)) return true;
+    const std::vector<std::string_view> parts = stage::SplitView(text, '.');
+    for (std::string_view part : parts) {
+        std::int32_t value = 0;
+        if (!stage::TryParseInt32(part, value)) return false;
+    }
+    nVersion = MsgMgrInstance::ParseVersion(text);
+    return true;
+}
+
+}  // namespace
+
+LoginNet& LoginNet::GetInstance() {
+    if (!Holder()) Holder() = std::make_unique<LoginNet>();
+    return *Holder();
+}
+
+void LoginNet::ResetInstance() {
+    // The routes hold the object: it keeps its address and takes fresh state.
+    if (Holder()) *Holder() = LoginNet();
+    m_bReLogin = false;
+}
+
+void LoginNet::Install() { LoginNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), GetInstance()); }
+
+void LoginNet::ReqLoginEx(std::int64_t lOnlyID, const std::string& strAccountName, const std::string& strPassword,
+                          bool bReconnection) {
+    std::unique_ptr<Msg_C_S_Login> msg = Make<Msg_C_S_Login>();
+    if (!msg) return;
+    FillCommon(*msg);
+    msg->n64AccountID = m_bUseGMLogin ? m_P_AccountID : lOnlyID;
+    msg->szAccountName = m_bUseGMLogin ? m_P_AccountName : strAccountName;
+    msg->szPassword = m_bUseGMLogin ? m_P_Password : strPassword;
+    if (m_bUseGMLogin) {
+        msg->szGameName = m_P_BundleID;
+        msg->nVersion = m_P_Version;
+    }
+    msg->nReLogin = m_bReLogin ? 1 : 0;
+    msg->lVefiryRandKey = m_lVersifyRandKey;
+    DebugCustom::Log("ReqLoginEx,OnlyID = " + stage::IntegerToString(msg->n64AccountID) +
+                     " ,AccountName = " + msg->szAccountName.Value());
+    Send(std::move(msg), bReconnection);
+}
+
+void LoginNet::ReqLoginNewEx() {
+    std::unique_ptr<Msg_C_S_Login> msg = Make<Msg_C_S_Login>();
+    if (!msg) return;
+    FillCommon(*msg);
+    msg->n64AccountID = 0;
+    msg->szAccountName = m_strTmpAccount;
+    msg->szPassword = m_strTmpPass;
+    msg->nNewAccount = 1;
+    msg->bCurReLogin = m_bCurReLogin;
+    Send(std::move(msg), true);
+    m_bDataLoaded = false;
+}
+
+void LoginNet::SendLoginVefiryCode(bool bReconnection) {
+    Send(Make<Msg_C_S_VefiryCode>(), bReconnection);
+    m_bDataLoaded = false;
+}
+
+void LoginNet::ReqBindAccount(const std::string& strAcc, const std::string& strPassword) {
+    SendLocked<Msg_C_S_ReqBindAccount>([&](Msg_C_S_ReqBindAccount& msg) {
+        msg.lLoginKey = m_lVersifyRandKey;
+        msg.strAccount = strAcc;
+        msg.strPassword = strPassword;
+    });
+}
+
+void LoginNet::ReqChangePassword(const std::string& strOldPassword, const std::string& strNewPassword) {
+    SendLocked<Msg_C_S_ReqChangePassword>([&](Msg_C_S_ReqChangePassword& msg) {
+        msg.lLoginKey = m_lVersifyRandKey;
+        msg.strNewPassword = strNewPassword;
+        msg.strOldPassword = strOldPassword;
+    });
+}
+
+void LoginNet::ReqIDCardCheck(const std::string& strRealName, const std::string& strIDCardNumber) {
+    std::unique_ptr<Msg_C_S_Req_IDCard_Check> msg = Make<Msg_C_S_Req_IDCard_Check>();
+    if (!msg) return;
+    msg->szRealName = strRealName;
+    msg->szIDCard = strIDCardNumber;
+    Send(std::move(msg), false);
+}
+
+void LoginNet::ReqTapCert(const std::string& strErrData) {
+    std::unique_ptr<Msg_C_S_Req_TapCert> msg = Make<Msg_C_S_Req_TapCert>();
+    if (!msg) return;
+    msg->szData = strErrData;
+    Send(std::move(msg), false);
+}
+
+void LoginNet::SendTTData(const std::string& strCode) {
+    std::unique_ptr<Msg_C_S_SendTTData> msg = Make<Msg_C_S_SendTTData>();
+    if (!msg) return;
+    msg->szTTData = strCode;
+    Send(std::move(msg), false);
+}
+
+void LoginNet::SendMergeADData(const std::string& strPackName, const std::string& strIDFV,
+                               const std::string& strAID) {
+    std::unique_ptr<Msg_C_S_SendMergeASData> msg = Make<Msg_C_S_SendMergeASData>();
+    if (!msg) return;
+    msg->szPackName = strPackName;
+    msg->szIDFV = strIDFV;
+    msg->szAID = strAID;
+    Send(std::move(msg), false);
+}
+
+void LoginNet::ReqChangeAccount(std::int64_t lOnlyID) {
+    std::unique_ptr<Msg_C_S_ChangeAccount> msg = Make<Msg_C_S_ChangeAccount>();
+    if (!msg) return;
+    m_eCurState = eCS_ChangeAccount;
+    msg->lOnlyID = lOnlyID;
+    msg->strAccount = m_strTmpAccount;
+    msg->strPassWord = m_strTmpPass;
+    Send(std::move(msg), false);
+}
+
+void LoginNet::SetLoginParameter(const std::string& strText) {
+    if (strText.empty()) return;
+    const std::vector<std::string_view> parts = stage::SplitView(strText, GlobleConfig::SplitSymbol_Part());
+    if (parts.size() != 5) return;
+    std::int32_t nVersion = 0;
+    std::int64_t nAccountID = 0;
+    if (!ReadVersion(parts[1], nVersion) || !stage::TryParseInt64(parts[2], nAccountID)) {
+        DebugCustom::LogError("LoginNet: the login parameter's version or account id is not a number; "
+                              "no parameter login");
+        return;
+    }
+    m_bUseGMLogin = true;
+    m_P_BundleID = std::string(parts[0]);
+    m_P_Version = nVersion;
+    m_P_AccountID = nAccountID;
+    m_P_AccountName = std::string(parts[3]);
+    m_P_Password = std::string(parts[4]);
+}
+
+bool LoginNet::IsNumber(std::string_view strText, std::int64_t& nNum) {
+    nNum = -1;
+    std::int64_t value = 0;
+    if (!stage::TryParseInt64(strText, value)) return false;
+    nNum = value;
+    return true;
+}
+
+bool LoginNet::ProcessMsg(MsgBase* msg) {
+    if (msg == nullptr) return false;
+    switch (msg->m_sMsgHead.MsgType()) {
+        case Msg_S_C_AckVersifyDataKey::kMsgType: OnMsgAckVersifyDataKey(*msg); break;
+        default: break;
+    }
+    return true;
+}
+
+void LoginNet::OnMsgAckVersifyDataKey(MsgBase& msg) {
+    if (auto* ack = dynamic_cast<Msg_S_C_AckVersifyDataKey*>(&msg)) m_lVersifyRandKey = ack->lVersifyRandKey;
+}

@@ -1,0 +1,84 @@
+#pragma once
+// The account conversation with the game server: the login, verify,
+// account-change, bind, password, real-name and device-report requests, the
+// replies the router hands over, and the flags the rest of the client reads.
+// One object, made on first use; main thread only. No password is logged.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+class MsgBase;
+
+enum eCurState : std::int32_t {
+    eCS_Normal = 0,
+    eCS_UpLoading = 1,
+    eCS_DownLoading = 2,
+    eCS_ChangeAccount = 3,
+    eCS_LogOut = 4,
+};
+
+class LoginNet {
+public:
+    static LoginNet& GetInstance();
+    static void ResetInstance();
+
+    // Request 2 for a remembered identity: at once when reconnecting, else queued.
+    void ReqLoginEx(std::int64_t lOnlyID, const std::string& strAccountName, const std::string& strPassword,
+                    bool bReconnection);
+    // Request 2 for the typed identity, always at once.
+    void ReqLoginNewEx();
+    // Request 3 with its defaults: at once when reconnecting, else queued.
+    void SendLoginVefiryCode(bool bReconnection);
+    // Nothing while the request lock is taken; otherwise takes it and queues 149 or 150.
+    void ReqBindAccount(const std::string& strAcc, const std::string& strPassword);
+    void ReqChangePassword(const std::string& strOldPassword, const std::string& strNewPassword);
+    void ReqIDCardCheck(const std::string& strRealName, const std::string& strIDCardNumber);
+    void ReqTapCert(const std::string& strErrData);
+    void SendTTData(const std::string& strCode);
+    void SendMergeADData(const std::string& strPackName, const std::string& strIDFV, const std::string& strAID);
+    // Request 66 for the account kept by the change being made.
+    void ReqChangeAccount(std::int64_t lOnlyID);
+
+    // "bundle|version|account id|account|password"; anything else changes
+    // nothing (a malformed number is logged once).
+    void SetLoginParameter(const std::string& strText);
+    bool CheckPassword(const std::string& strNewPass) const { return strNewPass == m_strTmpPass; }
+    // -1, then the text read as a 64-bit integer; false when it does not read as one.
+    static bool IsNumber(std::string_view strText, std::int64_t& nNum);
+
+    // Registers ProcessMsg for the replies the routing table gives it.
+    static void Install();
+    // False for null; true for every routed type, handled or not.
+    bool ProcessMsg(MsgBase* msg);
+    // The routes hand each reply as its own class.
+    template <class M>
+    bool ProcessMsg(M& msg) {
+        return ProcessMsg(static_cast<MsgBase*>(&msg));
+    }
+
+    static inline bool m_bReLogin = false;
+    bool m_bDataLoaded = false;
+    eCurState m_eCurState = eCS_Normal;
+    std::string m_strTmpAccount;
+    std::string m_strTmpPass;
+    bool m_bPlatLogined = false;
+    bool m_bUseGMLogin = false;
+    std::string m_P_BundleID;
+    std::int32_t m_P_Version = 0;
+    std::int64_t m_P_AccountID = 0;
+    std::string m_P_AccountName;
+    std::string m_P_Password;
+    std::int64_t m_lVersifyRandKey = 0;
+    bool m_bNeedEnter = false;
+    std::string m_strIP;
+    std::string m_strOpenID;
+    std::string m_strTmpCode;
+    std::string m_strTmpCodeEx;
+    bool m_bNeedConnect = false;
+    bool m_bCurReLogin = false;
+
+private:
+    void OnMsgAckVersifyDataKey(MsgBase& msg);
+};

@@ -1,0 +1,43 @@
+#pragma once
+// The server list: read from "serverlist.xml" at start, replaced once by the
+// list the game server sends (after which no load replaces it). Several
+// entries may share a server number; per number the one with the highest
+// version not above the client's is used.
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "Stage/runtime/NullableString.h"
+#include "Stage/runtime/OrderedMap.h"
+#include "Tervalo/Account/ServerInfo.h"
+
+class ServerListXML {
+public:
+    using ServerPtr = std::shared_ptr<const ServerInfo>;
+    using ServerMap = stage::OrderedMap<std::int32_t, ServerPtr>;
+
+    static ServerListXML& Instance();
+    static void ResetInstance();
+
+    // Nothing once the server's list is in; null text is logged and loads nothing.
+    void LoadXML(const stage::NullableString& strContent);
+    // Per server number, in the order the numbers first appear.
+    ServerMap GetServerList() const;
+    ServerMap GetServerList(std::int32_t nClientVersion) const;
+    // The server to use for a number; a number of 0 or less, or one not
+    // listed, yields the last answer or else the highest-numbered server.
+    ServerPtr GetServerInfo(std::int32_t nServerID);
+    std::int32_t GetServerCount() const { return GetServerList().Count(); }
+
+    // The client's version number of the application's version text.
+    static std::int32_t ClientVersion();
+
+    const std::vector<ServerPtr>& Entries() const { return m_lstServerInfo; }
+    const ServerPtr& TestServer() const { return m_sTestServer; }
+
+private:
+    std::vector<ServerPtr> m_lstServerInfo;
+    ServerPtr m_sServerInfo;
+    ServerPtr m_sTestServer;
+};

@@ -154,22 +154,22 @@ void CTimeManger::Reset() {
     m_bPause = false;
     m_bArenaFight = false;
     m_bTourn = false;
-    m_lstAttackQueue.clear();
+    m_lstAttackQueue->clear();
     m_fNullAttackTime = 0.0f;
 }
 
 void CTimeManger::SetArenaFight(bool bFight) {
     m_bArenaFight = bFight;
-    if (!bFight) m_lstAttackQueue.clear();
+    if (!bFight) m_lstAttackQueue->clear();
 }
 
-void CTimeManger::SetArenaAttackQueue(std::list<CAttackData> lst) {
-    m_lstAttackQueue = std::move(lst);
+void CTimeManger::SetArenaAttackQueue(AttackQueue lst) {
+    m_lstAttackQueue = lst ? std::move(lst) : std::make_shared<std::list<CAttackData>>();
     CheckArenaQueue();
 }
 
 void CTimeManger::CheckArenaQueue() {
-    m_lstAttackQueue.remove_if([this](const CAttackData& entry) {
+    m_lstAttackQueue->remove_if([this](const CAttackData& entry) {
         return std::none_of(m_lst.begin(), m_lst.end(),
                             [&entry](const Member& m) { return m && m->m_nOnlyID == entry.lAttackID; });
     });

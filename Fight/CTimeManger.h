@@ -28,6 +28,8 @@ public:
         void Init() { *this = CAttackData{}; }
     };
     using OverFightCommandFunction = std::function<void()>;
+    // Shared with the playback that supplies it, as the replay expects.
+    using AttackQueue = std::shared_ptr<std::list<CAttackData>>;
 
     static constexpr float kPauseLimit = 15.0f;
     static constexpr float kStartDelay = 0.5f;
@@ -53,24 +55,26 @@ public:
     bool IsArenaFight() const { return m_bArenaFight; }
     void SetTournFight(bool bTourn) { m_bTourn = bTourn; }
     bool IsTournFight() const { return m_bTourn; }
-    void SetArenaAttackQueue(std::list<CAttackData> lst);
+    void SetArenaAttackQueue(AttackQueue lst);
     void CheckArenaQueue();
-    std::uint64_t GetArenaAttack() const { return m_lstAttackQueue.empty() ? 0 : m_lstAttackQueue.front().lAttackID; }
-    std::uint64_t GetArenaTarget() const { return m_lstAttackQueue.empty() ? 0 : m_lstAttackQueue.front().lTargetID; }
-    std::int32_t GetArenaAttackSkillIndex() const {
-        return m_lstAttackQueue.empty() ? 0 : m_lstAttackQueue.front().nSkillIndex;
-    }
+    std::uint64_t GetArenaAttack() const { return Head().lAttackID; }
+    std::uint64_t GetArenaTarget() const { return Head().lTargetID; }
+    std::int32_t GetArenaAttackSkillIndex() const { return Head().nSkillIndex; }
     void PopArenaAttack() {
-        if (!m_lstAttackQueue.empty()) m_lstAttackQueue.pop_front();
+        if (!m_lstAttackQueue->empty()) m_lstAttackQueue->pop_front();
     }
-    bool IsArenaOver() const { return !m_bArenaFight || m_lstAttackQueue.empty(); }
+    bool IsArenaOver() const { return !m_bArenaFight || m_lstAttackQueue->empty(); }
     void SetOverFightCommandFun(OverFightCommandFunction fun) { m_pOverFightCommand = std::move(fun); }
     void SetWaitTime(float fTime) { m_fWaitTime = fTime; }
 
     const std::vector<Member>& Members() const { return m_lst; }
-    const std::list<CAttackData>& AttackQueue() const { return m_lstAttackQueue; }
+    const std::list<CAttackData>& ArenaQueue() const { return *m_lstAttackQueue; }
 
 private:
+    const CAttackData& Head() const {
+        static const CAttackData none;
+        return m_lstAttackQueue->empty() ? none : m_lstAttackQueue->front();
+    }
     // False when the frame ends here.
     bool HoldPause(float fDTime);
     void NoAttacker(float fDTime);
@@ -88,7 +92,7 @@ private:
     float m_fPauseHoldTime = 0.0f;
     bool m_bArenaFight = false;
     bool m_bTourn = false;
-    std::list<CAttackData> m_lstAttackQueue;
+    AttackQueue m_lstAttackQueue = std::make_shared<std::list<CAttackData>>();
     float m_fNullAttackTime = 0.0f;
     OverFightCommandFunction m_pOverFightCommand;
     float m_fWaitTime = 0.0f;

@@ -20,7 +20,6 @@
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/Logic/LogicCommon.h"
-#include "Tervalo/PlayerData/PlayerDataBlocks.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
 #include "Utilites/Defines/CommonDefine.h"
@@ -164,7 +163,6 @@ stChangeLandInfo Game::MakeChangeLandInfo() {
 }
 
 void Game::StartGameMain() {
-    PlayerDataBlocks::InstallCreators();
     GameFrame::StartParams params;
     params.changeLandInfo = MakeChangeLandInfo();
     params.platform = kStartPlatform;

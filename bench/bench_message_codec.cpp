@@ -1,7 +1,8 @@
 // Frames per second of the message codecs over a mix of catalogue messages
 // (small and record-carrying JSON requests and replies, binary bodies), and,
-// beside them, a plain nlohmann parse of the same JSON bodies. The run ends
-// with the ratio of decoding to the plain parse, from the same run, and the
+// beside them, the references on the same JSON bodies: a plain nlohmann
+// parse, simdjson's DOM parse and an on-demand walk of every value. The run
+// ends with the ratio of decoding to each reference, from the same run, and the
 // same for item records: 10,000 S_CharItem texts read into typed fields and
 // written back to text, against a plain parse and dump of the same texts.
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include <nlohmann/json.hpp>
+#include <simdjson.h>
 
 #include "Tervalo/Messages/MSG_S_C_AckAddItem.h"
 #include "Tervalo/Messages/MsgCodec.h"
@@ -182,6 +184,69 @@ void BM_PlainNlohmannParse(benchmark::State& state) {
 }
 BENCHMARK(BM_PlainNlohmannParse);
 
+std::vector<simdjson::padded_string> PaddedBodies() {
+    std::vector<simdjson::padded_string> out;
+    for (const auto& body : MixFrames().jsonBodies) out.emplace_back(body);
+    return out;
+}
+
+void BM_SimdjsonDomParse(benchmark::State& state) {
+    const auto bodies = PaddedBodies();
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        for (const auto& body : bodies) {
+            simdjson::dom::element value;
+            if (parser.parse(body).get(value) != simdjson::SUCCESS) state.SkipWithError("simdjson refused a body");
+            benchmark::DoNotOptimize(value);
+        }
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * bodies.size()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SimdjsonDomParse);
+
+// Touches every key and value, as a decoder into classes must.
+std::size_t WalkOnDemand(simdjson::ondemand::value value) {
+    std::size_t seen = 1;
+    switch (value.type()) {
+        case simdjson::ondemand::json_type::object:
+            for (auto field : value.get_object()) {
+                seen += field.unescaped_key().value().size();
+                seen += WalkOnDemand(field.value());
+            }
+            break;
+        case simdjson::ondemand::json_type::array:
+            for (auto element : value.get_array()) seen += WalkOnDemand(element.value());
+            break;
+        case simdjson::ondemand::json_type::string:
+            seen += value.get_string().value().size();
+            break;
+        case simdjson::ondemand::json_type::number:
+            seen += static_cast<std::size_t>(value.get_double().value() != 0);
+            break;
+        case simdjson::ondemand::json_type::boolean:
+            seen += static_cast<std::size_t>(value.get_bool().value());
+            break;
+        case simdjson::ondemand::json_type::null:
+            break;
+    }
+    return seen;
+}
+
+void BM_SimdjsonOnDemandWalk(benchmark::State& state) {
+    const auto bodies = PaddedBodies();
+    simdjson::ondemand::parser parser;
+    for (auto _ : state) {
+        for (const auto& body : bodies) {
+            simdjson::ondemand::document doc = parser.iterate(body);
+            benchmark::DoNotOptimize(WalkOnDemand(doc.get_value().value()));
+        }
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * bodies.size()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SimdjsonOnDemandWalk);
+
 // 10,000 item records as the server writes them, each with its properties
 // and holes.
 const std::vector<std::string>& ItemTexts() {
@@ -265,11 +330,19 @@ public:
     void Finalize() override {
         ConsoleReporter::Finalize();
         const double decode = rates_["BM_DecodeJsonBodies"];
-        const double plain = rates_["BM_PlainNlohmannParse"];
-        if (decode > 0 && plain > 0) {
-            std::printf("JSON frames decoded per second: %.0f; plain nlohmann parses per second: %.0f; "
-                        "plain parse / decode = %.2f\n",
-                        decode, plain, plain / decode);
+        if (decode > 0) {
+            std::printf("JSON frames decoded into classes per second: %.0f; the same bodies, time against the "
+                        "decode:\n",
+                        decode);
+            for (const char* reference : {"BM_PlainNlohmannParse", "BM_SimdjsonDomParse", "BM_SimdjsonOnDemandWalk"}) {
+                const double rate = rates_[reference];
+                if (rate > 0) std::printf("  %-26s %10.0f per second  %.3f\n", reference, rate, decode / rate);
+            }
+        }
+        const double encode = rates_["BM_EncodeMix"];
+        const double decodeMix = rates_["BM_DecodeMix"];
+        if (encode > 0 && decodeMix > 0) {
+            std::printf("whole mix: encode %.0f, decode %.0f frames per second\n", encode, decodeMix);
         }
         const double record = rates_["BM_ItemRecordRoundTrip"];
         const double dump = rates_["BM_ItemPlainParseAndDump"];

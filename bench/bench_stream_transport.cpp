@@ -1,15 +1,21 @@
 // Frames through the socket transport over loopback: the client sends a batch
 // of frames to an echo peer and polls until the batch is back, as the message
 // layer would over several frame passes. Reports frames and bytes per second
-// (both directions counted in bytes, the round trips in frames).
+// (both directions counted in bytes, the round trips in frames). Beside it,
+// a plain single-threaded client with blocking socket calls runs the same
+// batches against the same kind of peer, and the run ends with the
+// transport's rate as a share of the plain client's, per frame size.
 #define ASIO_STANDALONE
 #include <asio.hpp>
 
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdio>
 #include <cstring>
+#include <map>
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -114,6 +120,92 @@ void BM_EchoBatches(benchmark::State& state) {
 
 BENCHMARK(BM_EchoBatches)->Arg(19)->Arg(256)->Arg(4096)->Arg(65535)->UseRealTime();
 
+// The reference: the same batches through one non-blocking socket on the
+// benchmark's own thread, each frame handed to the socket as one write.
+void BM_PlainClientEchoBatches(benchmark::State& state) {
+    const auto size = static_cast<std::size_t>(state.range(0));
+    constexpr int kBatch = 32;
+    EchoPeer peer;
+    asio::io_context io;
+    tcp::socket socket(io);
+    asio::error_code ec;
+    socket.connect(tcp::endpoint(asio::ip::make_address("127.0.0.1"), static_cast<unsigned short>(peer.Port())), ec);
+    if (ec) {
+        state.SkipWithError("cannot connect to the echo peer");
+        return;
+    }
+    socket.set_option(tcp::no_delay(true));
+    const std::vector<std::uint8_t> frame = MakeFrame(size);
+    std::vector<std::uint8_t> buffer(size * kBatch);
+    socket.non_blocking(true);
+    const std::size_t total = size * kBatch;
+    for (auto _ : state) {
+        // Writing and reading in turn: a batch of the largest frames is more
+        // than the socket buffers hold, so writing it all first would stall.
+        int written = 0;
+        std::size_t sentOfFrame = 0;
+        std::size_t received = 0;
+        while (received < total) {
+            // Reads only once the batch is out or the socket takes no more.
+            if (written < kBatch) {
+                sentOfFrame += socket.write_some(asio::buffer(frame.data() + sentOfFrame, size - sentOfFrame), ec);
+                if (sentOfFrame == size) {
+                    ++written;
+                    sentOfFrame = 0;
+                }
+                if (!ec) continue;
+                if (ec != asio::error::would_block) break;
+            }
+            // Once the batch is out, the rest is waited for, not polled.
+            socket.non_blocking(written < kBatch);
+            received += socket.read_some(asio::buffer(buffer.data() + received, total - received), ec);
+            if (ec && ec != asio::error::would_block) break;
+        }
+        socket.non_blocking(true);
+        if (received < total) {
+            state.SkipWithError("connection lost");
+            return;
+        }
+        benchmark::DoNotOptimize(buffer.data());
+    }
+    const auto frames = static_cast<int64_t>(state.iterations()) * kBatch;
+    state.SetItemsProcessed(frames);
+    state.SetBytesProcessed(frames * static_cast<int64_t>(size) * 2);
+    state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_PlainClientEchoBatches)->Arg(19)->Arg(256)->Arg(4096)->Arg(65535)->UseRealTime();
+
+// Prints, after the table, the transport's frames per second as a share of
+// the plain client's at each frame size.
+class ShareReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            auto it = run.counters.find("frames_per_s");
+            if (it == run.counters.end()) continue;
+            const std::string name = run.benchmark_name();
+            const std::size_t slash = name.find('/');
+            if (slash == std::string::npos) continue;
+            auto& pair = rates_[std::stoi(name.substr(slash + 1))];
+            (name.rfind("BM_Plain", 0) == 0 ? pair.second : pair.first) = it->second.value;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        for (const auto& [size, rates] : rates_) {
+            if (rates.first > 0 && rates.second > 0) {
+                std::printf("%6d B frames: transport %.0f, plain client %.0f frames per second; share %.2f\n", size,
+                            rates.first, rates.second, rates.first / rates.second);
+            }
+        }
+    }
+
+private:
+    std::map<int, std::pair<double, double>> rates_;  // the transport's, the plain client's
+};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,7 +214,8 @@ int main(int argc, char** argv) {
     stage::LogSink::Configure(quiet);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
+    ShareReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,9 +1,10 @@
 // Loading the whole table pack (94 tables of generated rows, gzip-compressed
 // and enciphered like the file server's) against the floor set by its
 // ciphers and compression: the same bodies pushed through OpenSSL's
-// AES-256-CBC decipher and zlib's inflate alone. The load reports its MB/s of
-// pack bytes and, measured in the same run, how many times the floor's time
-// it takes ("x_limit").
+// AES-256-CBC decipher and an inflate alone, zlib's streaming one and
+// libdeflate's whole-buffer one. The load reports its MB/s of pack bytes and,
+// measured in the same run, how many times each floor's time it takes
+// ("x_zlib", "x_libdeflate"; the ms of each beside them).
 
 #include "HaldenEngine/Config/CsvManager.h"
 #include "HaldenEngine/Config/TablePackParser.h"
@@ -13,6 +14,7 @@
 #include "Utilites/Logging/DebugCustom.h"
 
 #include <benchmark/benchmark.h>
+#include <libdeflate.h>
 #include <openssl/evp.h>
 #include <zlib.h>
 
@@ -20,6 +22,7 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -132,8 +135,38 @@ const Pack& ThePack() {
     return pack;
 }
 
-// The floor: each body deciphered by OpenSSL and inflated by zlib, nothing else.
-std::size_t DecipherAndInflate(const Pack& pack, std::vector<std::uint8_t>& plain, std::vector<std::uint8_t>& text) {
+std::size_t ZlibInflate(std::span<const std::uint8_t> packed, std::vector<std::uint8_t>& text) {
+    z_stream z{};
+    inflateInit2(&z, 15 + 16);
+    z.next_in = const_cast<Bytef*>(packed.data());
+    z.avail_in = static_cast<uInt>(packed.size());
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        if (text.size() < z.total_out + 65536) text.resize(z.total_out + 65536);
+        z.next_out = text.data() + z.total_out;
+        z.avail_out = static_cast<uInt>(text.size() - z.total_out);
+        rc = inflate(&z, Z_NO_FLUSH);
+    }
+    const std::size_t out = z.total_out;
+    inflateEnd(&z);
+    return out;
+}
+
+std::size_t LibdeflateInflate(std::span<const std::uint8_t> packed, std::vector<std::uint8_t>& text) {
+    static libdeflate_decompressor* const d = libdeflate_alloc_decompressor();
+    const std::uint8_t* t = packed.data() + packed.size() - 4;
+    const std::size_t size = t[0] | t[1] << 8 | t[2] << 16 | static_cast<std::size_t>(t[3]) << 24;
+    if (text.size() < size) text.resize(size);
+    std::size_t out = 0;
+    libdeflate_gzip_decompress(d, packed.data(), packed.size(), text.data(), size, &out);
+    return out;
+}
+
+using Inflate = std::size_t (*)(std::span<const std::uint8_t>, std::vector<std::uint8_t>&);
+
+// A floor: each body deciphered by OpenSSL and inflated, nothing else.
+std::size_t DecipherAndInflate(const Pack& pack, std::vector<std::uint8_t>& plain, std::vector<std::uint8_t>& text,
+                               Inflate inflater) {
     const std::vector<std::uint8_t> key = AESHelper::KeyBytes(CipherSettings::FileKey());
     const auto* iv = reinterpret_cast<const unsigned char*>(CipherSettings::IV().data());
     EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
@@ -144,19 +177,7 @@ std::size_t DecipherAndInflate(const Pack& pack, std::vector<std::uint8_t>& plai
         EVP_DecryptInit_ex2(ctx, EVP_aes_256_cbc(), key.data(), iv, nullptr);
         EVP_DecryptUpdate(ctx, plain.data(), &n1, body.data(), static_cast<int>(body.size()));
         EVP_DecryptFinal_ex(ctx, plain.data() + n1, &n2);
-        z_stream z{};
-        inflateInit2(&z, 15 + 16);
-        z.next_in = plain.data();
-        z.avail_in = static_cast<uInt>(n1 + n2);
-        int rc = Z_OK;
-        while (rc == Z_OK) {
-            if (text.size() < z.total_out + 65536) text.resize(z.total_out + 65536);
-            z.next_out = text.data() + z.total_out;
-            z.avail_out = static_cast<uInt>(text.size() - z.total_out);
-            rc = inflate(&z, Z_NO_FLUSH);
-        }
-        total += z.total_out;
-        inflateEnd(&z);
+        total += inflater(std::span<const std::uint8_t>(plain.data(), static_cast<std::size_t>(n1 + n2)), text);
     }
     EVP_CIPHER_CTX_free(ctx);
     return total;
@@ -196,13 +217,14 @@ double SecondsOf(const std::function<void()>& prepare, const std::function<void(
 
 }  // namespace
 
-static void BM_DecipherAndInflateOnly(benchmark::State& state) {
+static void BM_DecipherAndInflateOnly(benchmark::State& state, Inflate inflater) {
     const Pack& pack = ThePack();
     std::vector<std::uint8_t> plain, text;
-    for (auto _ : state) benchmark::DoNotOptimize(DecipherAndInflate(pack, plain, text));
+    for (auto _ : state) benchmark::DoNotOptimize(DecipherAndInflate(pack, plain, text, inflater));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * pack.bytes.size()));
 }
-BENCHMARK(BM_DecipherAndInflateOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecipherAndInflateOnly, zlib, ZlibInflate)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DecipherAndInflateOnly, libdeflate, LibdeflateInflate)->Unit(benchmark::kMillisecond);
 
 static void BM_TablePackLoad(benchmark::State& state, void (*registerTables)()) {
     DebugCustom::EnableLog = false;
@@ -219,10 +241,18 @@ static void BM_TablePackLoad(benchmark::State& state, void (*registerTables)()) 
 
     // Both measured here, one after the other, so the ratio comes from one run.
     std::vector<std::uint8_t> plain, text;
-    const double floor =
-        SecondsOf([] {}, [&] { benchmark::DoNotOptimize(DecipherAndInflate(pack, plain, text)); }, 10);
+    const auto floorWith = [&](Inflate inflater) {
+        return SecondsOf([] {}, [&] { benchmark::DoNotOptimize(DecipherAndInflate(pack, plain, text, inflater)); },
+                         10);
+    };
+    const double zlibFloor = floorWith(ZlibInflate);
+    const double libdeflateFloor = floorWith(LibdeflateInflate);
     const double load = SecondsOf(registerTables, [&] { LoadPack(pack); }, 10);
-    state.counters["x_limit"] = load / floor;
+    state.counters["load_ms"] = load * 1e3;
+    state.counters["zlib_ms"] = zlibFloor * 1e3;
+    state.counters["libdeflate_ms"] = libdeflateFloor * 1e3;
+    state.counters["x_zlib"] = load / zlibFloor;
+    state.counters["x_libdeflate"] = load / libdeflateFloor;
     state.counters["pack_MB"] = static_cast<double>(pack.bytes.size()) / 1e6;
     state.counters["text_MB"] = static_cast<double>(pack.textBytes) / 1e6;
     CsvManager::ResetInstance();

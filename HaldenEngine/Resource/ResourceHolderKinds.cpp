@@ -5,6 +5,7 @@
 #include "HaldenEngine/Resource/MaterialHolder.h"
 #include "HaldenEngine/Resource/StringHolder.h"
 #include "HaldenEngine/Resource/Texture2DHolder.h"
+#include "HaldenEngine/Scene/NavMeshDataHolder.h"
 #include "Stage/scene/ComponentFactory.h"
 
 void ResourceHolderKinds::Register(stage::ComponentFactory& factory) {
@@ -13,6 +14,7 @@ void ResourceHolderKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<IndexHolder>("IndexHolder");
     factory.RegisterIfAbsent<StringHolder>("StringHolder");
     factory.RegisterIfAbsent<AnimationClipHolder>("AnimationClipHolder");
+    factory.RegisterIfAbsent<NavMeshDataHolder>("NavMeshDataHolder");
 }
 
 void ResourceHolderKinds::Register() { Register(stage::ComponentFactory::GetInstance()); }

@@ -1,7 +1,7 @@
 #pragma once
 // Registers the data-holder components under their class names, so the
 // templates of bundle documents carry them: MaterialHolder, Texture2DHolder,
-// IndexHolder, StringHolder.
+// IndexHolder, StringHolder, AnimationClipHolder, NavMeshDataHolder.
 
 namespace stage {
 class ComponentFactory;

@@ -1,6 +1,9 @@
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 
+#include <cstddef>
+#include <deque>
 #include <utility>
+#include <vector>
 
 #include "HaldenEngine/Resource/ResInfosResource.h"
 #include "Stage/core/FrameClock.h"
@@ -29,13 +32,49 @@ ResourceManager* ResourceManagerFactory::GetManager(ResType type) {
     return manager.get();
 }
 
-std::vector<std::shared_ptr<ResourceManager>> ResourceManagerFactory::Managers() {
-    // A snapshot: a callback run by a manager may register or remove one.
-    std::vector<std::shared_ptr<ResourceManager>> managers;
-    managers.reserve(static_cast<std::size_t>(m_mapResMgr.Count()));
-    for (const auto& entry : m_mapResMgr) managers.push_back(entry.second);
-    return managers;
-}
+namespace {
+
+// The managers as one walk found them: a callback run by a manager may
+// register or remove one. Each nesting depth of walks reuses its own list,
+// so the walks of an idle frame allocate nothing once the lists have grown;
+// the list lets go of its managers when the walk ends.
+class ManagerWalk {
+public:
+    template <class Map>
+    explicit ManagerWalk(const Map& managers) : list_(Take()) {
+        for (const auto& entry : managers) list_.push_back(entry.second);
+    }
+    ~ManagerWalk() {
+        list_.clear();
+        --Depth();
+    }
+    ManagerWalk(const ManagerWalk&) = delete;
+    ManagerWalk& operator=(const ManagerWalk&) = delete;
+
+    auto begin() const { return list_.cbegin(); }
+    auto end() const { return list_.cend(); }
+
+private:
+    using List = std::vector<std::shared_ptr<ResourceManager>>;
+    // A deque keeps the outer walks' lists in place while a nested one adds its own.
+    static std::deque<List>& Pool() {
+        static std::deque<List> pool;
+        return pool;
+    }
+    static std::size_t& Depth() {
+        static std::size_t depth = 0;
+        return depth;
+    }
+    static List& Take() {
+        std::deque<List>& pool = Pool();
+        if (Depth() == pool.size()) pool.emplace_back();
+        return pool[Depth()++];
+    }
+
+    List& list_;
+};
+
+}  // namespace
 
 std::vector<ResType> ResourceManagerFactory::RegisteredTypes() {
     std::vector<ResType> types;
@@ -101,23 +140,7 @@ void ResourceManagerFactory::UnLoadResource(const std::shared_ptr<ResInfo>& desc
 void ResourceManagerFactory::SingletonBeforeUpdate(float, float) {}
 
 void ResourceManagerFactory::SingletonUpdate(float fTime, float fDTime) {
-    // The frame's snapshot reuses one buffer, so an idle frame allocates
-    // nothing; a walk begun from inside a manager's update takes its own.
-    static std::vector<std::shared_ptr<ResourceManager>> frameSnapshot;
-    static bool walking = false;
-    if (walking) {
-        for (const std::shared_ptr<ResourceManager>& manager : Managers()) manager->Update(fTime, fDTime);
-        return;
-    }
-    walking = true;
-    struct EndOfWalk {
-        ~EndOfWalk() {
-            frameSnapshot.clear();  // a manager removed during the frame goes now
-            walking = false;
-        }
-    } end;
-    for (const auto& entry : m_mapResMgr) frameSnapshot.push_back(entry.second);
-    for (const std::shared_ptr<ResourceManager>& manager : frameSnapshot) manager->Update(fTime, fDTime);
+    for (const std::shared_ptr<ResourceManager>& manager : ManagerWalk(m_mapResMgr)) manager->Update(fTime, fDTime);
 }
 
 void ResourceManagerFactory::SingletonAfterUpdate(float, float) {}
@@ -131,14 +154,14 @@ void ResourceManagerFactory::InstallFrameHooks() {
 }
 
 void ResourceManagerFactory::AfterResLoadeAsyc() {
-    for (const std::shared_ptr<ResourceManager>& manager : Managers()) {
+    for (const std::shared_ptr<ResourceManager>& manager : ManagerWalk(m_mapResMgr)) {
         if (manager->IsLoadAsync() && manager->DeliverFinishedCallBack()) return;
     }
 }
 
 void ResourceManagerFactory::DestroyAllUnloadedResourceAndGC() {
     bool any = false;
-    for (const std::shared_ptr<ResourceManager>& manager : Managers()) {
+    for (const std::shared_ptr<ResourceManager>& manager : ManagerWalk(m_mapResMgr)) {
         if (manager->DestroyAllUnloadedResource()) any = true;
     }
     if (!any) return;
@@ -158,20 +181,20 @@ void ResourceManagerFactory::GC() {
 }
 
 void ResourceManagerFactory::UnLoadAll(bool bTrueUnload) {
-    for (const std::shared_ptr<ResourceManager>& manager : Managers()) manager->UnLoadAll(bTrueUnload);
+    for (const std::shared_ptr<ResourceManager>& manager : ManagerWalk(m_mapResMgr)) manager->UnLoadAll(bTrueUnload);
     if (bTrueUnload) m_mapResMgr.Clear();
     if (s_releaseUnusedAssets) s_releaseUnusedAssets();
 }
 
 std::string ResourceManagerFactory::PrintResources() {
     std::string out;
-    for (const std::shared_ptr<ResourceManager>& manager : Managers()) out += manager->PrintResources();
+    for (const std::shared_ptr<ResourceManager>& manager : ManagerWalk(m_mapResMgr)) out += manager->PrintResources();
     return out;
 }
 
 std::string ResourceManagerFactory::PrintUnLoadResources() {
     std::string out;
-    for (const std::shared_ptr<ResourceManager>& manager : Managers()) out += manager->PrintUnloadResources();
+    for (const std::shared_ptr<ResourceManager>& manager : ManagerWalk(m_mapResMgr)) out += manager->PrintUnloadResources();
     return out;
 }
 

@@ -81,8 +81,6 @@ public:
     static void ResetToDefaults();
 
 private:
-    static std::vector<std::shared_ptr<ResourceManager>> Managers();
-
     static inline DictionaryView<std::int32_t, std::shared_ptr<ResourceManager>> m_mapResMgr;
     static inline std::function<void()> s_releaseUnusedAssets;
     static inline std::int32_t s_gcCount = 0;

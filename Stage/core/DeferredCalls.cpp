@@ -44,7 +44,8 @@ bool DeferredCalls::IsInvoking() const {
 void DeferredCalls::FireDue(const MethodTable& methods) {
     if (firing_) return;
     const double now = clock_->TimeAsDouble();
-    std::vector<std::pair<double, std::uint64_t>> keys;
+    std::vector<std::pair<double, std::uint64_t>>& keys = dueKeys_;
+    keys.clear();
     for (const auto& c : calls_) {
         if (!c.cancelled && c.due <= now) keys.emplace_back(c.due, c.order);
     }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace stage {
@@ -44,6 +45,9 @@ private:
     };
     FrameClock* clock_;
     std::vector<Call> calls_;
+    // The due calls of the firing in progress, kept from frame to frame so
+    // that a repeating call allocates nothing when it fires.
+    std::vector<std::pair<double, std::uint64_t>> dueKeys_;
     std::uint64_t nextOrder_ = 0;
     bool firing_ = false;
 };

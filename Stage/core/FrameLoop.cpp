@@ -13,7 +13,7 @@ FrameLoop::FrameLoop(FrameClock& clock, MainThreadQueue& queue) : clock_(&clock)
 
 FrameLoop::HandlerId FrameLoop::AddHandler(FramePhase phase, Handler handler, int order, std::string name) {
     const HandlerId id = nextId_++;
-    Entry e{id, phase, order, std::move(name), std::move(handler)};
+    Entry e{id, phase, order, std::move(name), std::make_shared<const Handler>(std::move(handler))};
     // Stable position: after every handler of a lower or equal key.
     auto it = std::upper_bound(entries_.begin(), entries_.end(), e, [](const Entry& a, const Entry& b) {
         if (a.phase != b.phase) return a.phase < b.phase;
@@ -34,23 +34,30 @@ void FrameLoop::RunPhase(FramePhase phase) {
     const bool outer = !inPhase_;
     inPhase_ = true;
     currentPhase_ = phase;
-    // Collect ids first: a handler may add or remove handlers.
-    std::vector<HandlerId> ids;
+    // Collect ids first: a handler may add or remove handlers. Each nesting
+    // depth keeps its own list, reused from frame to frame, so a steady frame
+    // allocates nothing.
+    if (phaseDepth_ == phaseIds_.size()) phaseIds_.emplace_back();
+    std::vector<HandlerId>& ids = phaseIds_[phaseDepth_++];
+    ids.clear();
     for (const auto& e : entries_) {
         if (e.phase == phase && !e.removed) ids.push_back(e.id);
     }
     for (HandlerId id : ids) {
         auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.id == id; });
         if (it == entries_.end() || it->removed) continue;
-        Handler h = it->handler;  // a copy: the handler may remove itself
+        // Shared, not borrowed: the handler may add handlers, which moves
+        // the entries, or remove itself.
+        const std::shared_ptr<const Handler> h = it->handler;
         try {
-            h();
+            (*h)();
         } catch (const std::exception& e) {
             spdlog::error("FrameLoop: handler {} failed in frame {}: {}", id, clock_->FrameCount(), e.what());
         } catch (...) {
             spdlog::error("FrameLoop: handler {} failed in frame {} with an unknown error", id, clock_->FrameCount());
         }
     }
+    --phaseDepth_;
     if (outer) {
         inPhase_ = false;
         std::erase_if(entries_, [](const Entry& e) { return e.removed; });

@@ -20,7 +20,9 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/MainThreadQueue.h"
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -85,7 +87,7 @@ private:
         FramePhase phase;
         int order;
         std::string name;
-        Handler handler;
+        std::shared_ptr<const Handler> handler;
         bool removed = false;
     };
     void RunPhase(FramePhase phase);
@@ -95,6 +97,10 @@ private:
     MainThreadQueue* queue_;
     std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
     std::vector<Entry> entries_;
+    // One id list per nesting depth of RunPhase; a deque keeps the outer
+    // lists in place while a nested phase adds one.
+    std::deque<std::vector<HandlerId>> phaseIds_;
+    std::size_t phaseDepth_ = 0;
     std::vector<Handler> quitHandlers_;
     HandlerId nextId_ = 1;
     std::int64_t framesRun_ = 0;

@@ -36,11 +36,13 @@ void MainThreadQueue::Post(Task task) {
 }
 
 std::size_t MainThreadQueue::Drain() {
+    std::unique_lock lock(mutex_);
+    // Most frames find nothing queued; they leave without building a batch
+    // (a deque allocates even when empty).
+    if (tasks_.empty()) return 0;
     std::deque<Task> batch;
-    {
-        std::lock_guard lock(mutex_);
-        batch.swap(tasks_);
-    }
+    batch.swap(tasks_);
+    lock.unlock();
     for (auto& t : batch) {
         try {
             t();

@@ -3,6 +3,7 @@
 #include <openssl/evp.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstring>
@@ -123,13 +124,15 @@ std::optional<std::vector<std::uint8_t>> DownloadCache::Read(std::string_view na
         Drop(path, "entry too large");
         return std::nullopt;
     }
+    // The header is read on its own and the body straight into the buffer
+    // handed back: one body-sized buffer, filled once.
     std::ifstream in(path, std::ios::binary);
-    std::vector<unsigned char> all(static_cast<std::size_t>(fileSize));
-    if (!in.read(reinterpret_cast<char*>(all.data()), static_cast<std::streamsize>(all.size()))) {
+    std::vector<unsigned char> head(static_cast<std::size_t>(std::min<std::uintmax_t>(fileSize, headerMax)));
+    if (!in.read(reinterpret_cast<char*>(head.data()), static_cast<std::streamsize>(head.size()))) {
         Drop(path, "entry unreadable");
         return std::nullopt;
     }
-    Cursor c(all.data(), all.size());
+    Cursor c(head.data(), head.size());
     char magic[4];
     std::uint32_t format = 0, nameLen = 0, ver = 0;
     std::uint64_t bodyLen = 0;
@@ -149,16 +152,22 @@ std::optional<std::vector<std::uint8_t>> DownloadCache::Read(std::string_view na
         Drop(path, "entry of another name or version");
         return std::nullopt;
     }
-    if (bodyLen != c.Left()) {
+    if (bodyLen != fileSize - c.Pos()) {
         Drop(path, "entry length mismatch");
         return std::nullopt;
     }
-    const unsigned char* body = all.data() + c.Pos();
-    if (Sha256(body, static_cast<std::size_t>(bodyLen)) != digest) {
+    std::vector<std::uint8_t> body(static_cast<std::size_t>(bodyLen));
+    in.clear();
+    in.seekg(static_cast<std::streamoff>(c.Pos()));
+    if (!in.read(reinterpret_cast<char*>(body.data()), static_cast<std::streamsize>(body.size()))) {
+        Drop(path, "entry unreadable");
+        return std::nullopt;
+    }
+    if (Sha256(body.data(), body.size()) != digest) {
         Drop(path, "entry digest mismatch");
         return std::nullopt;
     }
-    return std::vector<std::uint8_t>(body, body + bodyLen);
+    return body;
 }
 
 bool DownloadCache::Store(std::string_view name, std::int32_t version, const std::vector<std::uint8_t>& bytes) {

@@ -53,6 +53,8 @@ std::int32_t FrameLengthField(std::span<const std::uint8_t> frame) {
 // so a late completion of an abandoned socket can neither revive a closed
 // connection nor slip its frames into the queue.
 struct StreamConnection {
+    using Frame = std::shared_ptr<std::vector<std::uint8_t>>;
+
     StreamConnection(asio::io_context& io, int idx) : index(idx), socket(io), resolver(io), timer(io) {}
 
     const int index;
@@ -63,6 +65,10 @@ struct StreamConnection {
     std::deque<std::vector<std::uint8_t>> received;  // under mutex
     std::size_t receivedBytes = 0;                   // under mutex
     bool readPaused = false;                         // under mutex
+    // Frames Send took, with the generation each was sent in, not yet
+    // handed to the worker; one hand-over is posted for a whole burst.
+    std::vector<std::pair<std::uint64_t, Frame>> outgoing;  // under mutex
+    bool outgoingPosted = false;                            // under mutex
     std::atomic<std::size_t> queuedSendBytes{0};
 
     // ---- worker only
@@ -74,9 +80,11 @@ struct StreamConnection {
     std::size_t nextAddress = 0;
     std::uint64_t attemptSerial = 0;  // tells a stale time-out from the current one
     FrameAssembler assembler;
-    std::array<std::uint8_t, 16384> readBuffer{};
+    std::array<std::uint8_t, 65536> readBuffer{};
+    std::vector<std::vector<std::uint8_t>> assembled;  // reused by every read
     bool reading = false;
-    std::deque<std::shared_ptr<std::vector<std::uint8_t>>> writeQueue;
+    std::deque<Frame> writeQueue;
+    std::vector<std::pair<std::uint64_t, Frame>> takenOutgoing;  // reused by every hand-over
     bool writing = false;
 };
 
@@ -239,7 +247,7 @@ struct StreamTransport::Impl {
             if (c->readPaused) return;
         }
         c->reading = true;
-        c->socket.async_read_some(asio::buffer(c->readBuffer), [this, c, gen](const asio::error_code& ec,
+        c->socket.async_read_some(asio::buffer(c->readBuffer.data(), readSize), [this, c, gen](const asio::error_code& ec,
                                                                                std::size_t n) {
             if (c->workerGeneration != gen) return;
             c->reading = false;
@@ -253,7 +261,8 @@ struct StreamTransport::Impl {
                 LoseConnection(*c, gen);
                 return;
             }
-            std::vector<std::vector<std::uint8_t>> frames;
+            std::vector<std::vector<std::uint8_t>>& frames = c->assembled;
+            frames.clear();
             const FrameAssembler::Result result =
                 c->assembler.Feed(std::span<const std::uint8_t>(c->readBuffer.data(), n), frames);
             bool paused = false;
@@ -266,6 +275,7 @@ struct StreamTransport::Impl {
                 }
                 if (c->receivedBytes > options.maxQueuedReceiveBytes) c->readPaused = paused = true;
             }
+            frames.clear();
             if (result == FrameAssembler::Result::BadLength) {
                 Log(LogLevel::Error,
                     "StreamTransport: connection {} received a frame length of {} bytes, outside {}..{}; "
@@ -279,16 +289,52 @@ struct StreamTransport::Impl {
         });
     }
 
+    // The frames Send took since the last hand-over, in order; a frame of an
+    // older generation (a close or a new connect came after it) is dropped.
+    void TakeOutgoing(const ConnPtr& c) {
+        std::vector<std::pair<std::uint64_t, StreamConnection::Frame>>& taken = c->takenOutgoing;
+        {
+            std::lock_guard<std::mutex> lock(c->mutex);
+            taken.swap(c->outgoing);
+            c->outgoingPosted = false;
+        }
+        for (auto& [gen, frame] : taken) {
+            if (Stale(*c, gen) || !c->socket.is_open()) {
+                c->queuedSendBytes -= frame->size();
+                continue;
+            }
+            c->writeQueue.push_back(std::move(frame));
+            StartWrite(c, gen);
+        }
+        taken.clear();
+    }
+
+    // The frames written by one write: all those queued, up to a bound, in
+    // one gathered write, so a burst of small frames costs one system call.
+    struct WriteBatch {
+        static constexpr std::size_t kMaxFrames = 64;
+        std::vector<StreamConnection::Frame> frames;  // kept alive until the write ends
+        std::vector<asio::const_buffer> buffers;
+        std::size_t bytes = 0;
+    };
+
     void StartWrite(const ConnPtr& c, std::uint64_t gen) {
         if (Stale(*c, gen) || c->writing || c->writeQueue.empty() || !c->socket.is_open()) return;
         c->writing = true;
-        std::shared_ptr<std::vector<std::uint8_t>> frame = c->writeQueue.front();
-        asio::async_write(c->socket, asio::buffer(*frame), [this, c, gen, frame](const asio::error_code& ec,
-                                                                                  std::size_t) {
+        auto batch = std::make_shared<WriteBatch>();
+        const std::size_t count = std::min(c->writeQueue.size(), WriteBatch::kMaxFrames);
+        batch->frames.assign(c->writeQueue.begin(), c->writeQueue.begin() + static_cast<std::ptrdiff_t>(count));
+        batch->buffers.reserve(count);
+        for (const auto& frame : batch->frames) {
+            batch->buffers.push_back(asio::buffer(*frame));
+            batch->bytes += frame->size();
+        }
+        asio::async_write(c->socket, batch->buffers, [this, c, gen, batch](const asio::error_code& ec, std::size_t) {
             if (c->workerGeneration != gen || Stale(*c, gen)) return;  // ResetSocket accounted for it
             c->writing = false;
-            c->queuedSendBytes -= frame->size();
-            c->writeQueue.pop_front();
+            c->queuedSendBytes -= batch->bytes;
+            c->writeQueue.erase(c->writeQueue.begin(),
+                                c->writeQueue.begin() + static_cast<std::ptrdiff_t>(batch->frames.size()));
             if (ec) {
                 Log(LogLevel::Warning, "StreamTransport: connection {} lost while sending: {}", c->index,
                     ec.message());
@@ -300,6 +346,11 @@ struct StreamTransport::Impl {
     }
 
     StreamTransportOptions options;
+    // A read takes up to a sixteenth of the receive queue's limit, so the
+    // queue never overshoots it by much, and at least 16 KiB; with the
+    // default limit a whole frame of the largest size fits one read.
+    const std::size_t readSize =
+        std::clamp(options.maxQueuedReceiveBytes / 16, std::size_t{16384}, std::size_t{65536});
     asio::io_context io;
     asio::executor_work_guard<asio::io_context::executor_type> work;
     std::vector<ConnPtr> connections;
@@ -365,14 +416,17 @@ bool StreamTransport::Send(std::span<const std::uint8_t> frame, int index) {
     }
     auto copy = std::make_shared<std::vector<std::uint8_t>>(frame.begin(), frame.end());
     const std::uint64_t gen = c->generation.load();
-    asio::post(impl_->io, [impl = impl_.get(), conn = impl_->Shared(index), gen, copy] {
-        if (Impl::Stale(*conn, gen) || !conn->socket.is_open()) {
-            conn->queuedSendBytes -= copy->size();
-            return;
-        }
-        conn->writeQueue.push_back(copy);
-        impl->StartWrite(conn, gen);
-    });
+    bool post = false;
+    {
+        std::lock_guard<std::mutex> lock(c->mutex);
+        c->outgoing.emplace_back(gen, std::move(copy));
+        post = !c->outgoingPosted;
+        c->outgoingPosted = true;
+    }
+    // Waking the worker costs a system call; a burst of sends shares one.
+    if (post) {
+        asio::post(impl_->io, [impl = impl_.get(), conn = impl_->Shared(index)] { impl->TakeOutgoing(conn); });
+    }
     return true;
 }
 

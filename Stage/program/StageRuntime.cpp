@@ -13,6 +13,9 @@
 #include "Stage/render/RenderKinds.h"
 #include "Stage/scene/ComponentFactory.h"
 #include "Stage/scene/World.h"
+#include "Stage/script/ScriptKinds.h"
+#include "Stage/timeline/TimelineKinds.h"
+#include "Stage/tween/TweenKinds.h"
 #include "Stage/ui/PointerRouter.h"
 #include "Stage/ui/UiKinds.h"
 
@@ -26,6 +29,8 @@ StageRuntime::StageRuntime(bool realClocks) {
     NavKinds::Attach(*loop_);
     AnimKinds::Attach(*loop_);
     AudioKinds::Attach(*loop_);
+    TweenKinds::Attach(*loop_);
+    TimelineKinds::Attach(*loop_);
     InputState::GetInstance().Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);
     HttpClient::Attach(*loop_);
@@ -35,6 +40,9 @@ StageRuntime::StageRuntime(bool realClocks) {
     NavKinds::Register();
     AnimKinds::Register();
     AudioKinds::Register();
+    TweenKinds::Register();
+    TimelineKinds::Register();
+    ScriptKinds::Register();
     PointerRouter::GetInstance().Attach(*loop_);
     FrameLoop* loop = loop_.get();
     AppInfo::GetInstance().SetQuitListener([loop] { loop->RequestQuit(); });

@@ -56,6 +56,11 @@ char32_t NextCodePoint(std::string_view utf8, std::size_t& pos) {
     return d.ok ? d.cp : kReplacement;
 }
 
+std::size_t WellFormedLength(std::string_view bytes, std::size_t pos) {
+    const Decoded d = DecodeAt(bytes, pos);
+    return d.ok ? d.len : 0;
+}
+
 void AppendUtf8(std::string& out, char32_t cp) {
     if ((cp >= 0xD800 && cp <= 0xDFFF) || cp > 0x10FFFF) cp = kReplacement;
     if (cp < 0x80) {

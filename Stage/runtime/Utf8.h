@@ -17,6 +17,11 @@ std::string ToValidUtf8(std::string_view bytes);
 // True when the bytes are well-formed UTF-8.
 bool IsValidUtf8(std::string_view bytes);
 
+// The byte length of the well-formed sequence starting at pos, 0 when the
+// bytes there are ill-formed: lets a scan that walks a text for its own ends
+// check the UTF-8 on the way instead of in a pass of its own.
+std::size_t WellFormedLength(std::string_view bytes, std::size_t pos);
+
 // Number of UTF-16 code units of the decoded text (a character above U+FFFF
 // counts two; each replacement character counts one).
 std::size_t Utf16Length(std::string_view utf8);

@@ -15,6 +15,8 @@
 #include "Stage/physics/PhysicsKinds.h"
 #include "Stage/physics/PhysicsStep.h"
 #include "Stage/render/RenderKinds.h"
+#include "Stage/timeline/TimelineKinds.h"
+#include "Stage/tween/TweenKinds.h"
 #include "Stage/ui/AtlasLibrary.h"
 #include "Stage/ui/FontLibrary.h"
 #include "Stage/ui/PointerRouter.h"
@@ -75,6 +77,8 @@ WorldFixture::WorldFixture(Options options) : delta_(options.frameDelta), ui_(op
     NavKinds::Attach(*loop_);
     AnimKinds::Attach(*loop_);
     AudioKinds::Attach(*loop_);
+    TweenKinds::Attach(*loop_);
+    TimelineKinds::Attach(*loop_);
     InputState::GetInstance().Attach(*loop_);
     script_->Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);

@@ -176,13 +176,23 @@ const PointerRouter::Pointer* PointerRouter::Touch(int fingerId) const {
 // it), then the nearest.
 std::vector<PointerRouter::Hit> PointerRouter::RaycastAll(const Vector2& screen) const {
     std::vector<Hit> hits;
-    const auto cameras = UiCamera::AllByDepth(GetWorld());
-    if (cameras.empty()) return hits;
+    CollectHits(screen, hits);
+    return hits;
+}
+
+// The lists live in the router and keep their storage: this runs for every
+// pointer every frame, and an idle frame allocates nothing.
+void PointerRouter::CollectHits(const Vector2& screen, std::vector<Hit>& hits) const {
+    hits.clear();
+    UiCamera::AllByDepth(GetWorld(), cameras_);
+    const std::vector<UiCamera*>& cameras = cameras_;
+    if (cameras.empty()) return;
     // One walk over the active nodes for both kinds of candidates, without
-    // the per-node lists of the component searches: this runs for every
-    // pointer every frame.
-    std::vector<UiCollider*> colliders;
-    std::vector<Widget*> targets;
+    // the per-node lists of the component searches.
+    std::vector<UiCollider*>& colliders = colliders_;
+    std::vector<Widget*>& targets = targets_;
+    colliders.clear();
+    targets.clear();
     GetWorld().Walk([&](SceneNode& n) {
         for (const auto& c : n.Components()) {
             NodeComponent* raw = c.get();
@@ -211,18 +221,24 @@ std::vector<PointerRouter::Hit> PointerRouter::RaycastAll(const Vector2& screen)
         }
         if (!hits.empty()) break;
     }
-    std::stable_sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) {
+    const auto before = [](const Hit& a, const Hit& b) {
         if (a.panelDepth != b.panelDepth) return a.panelDepth > b.panelDepth;
         if (a.widgetDepth != b.widgetDepth) return a.widgetDepth > b.widgetDepth;
         return a.distance < b.distance;
-    });
-    return hits;
+    };
+    // A stable insertion sort: the hits are few, and std::stable_sort takes
+    // a scratch buffer from the heap.
+    for (auto it = hits.begin(); it != hits.end(); ++it) {
+        std::rotate(std::upper_bound(hits.begin(), it, *it, before), it, it + 1);
+    }
+    colliders.clear();
+    targets.clear();
 }
 
 std::optional<PointerRouter::Hit> PointerRouter::Raycast(const Vector2& screen) const {
-    auto hits = RaycastAll(screen);
-    if (hits.empty()) return std::nullopt;
-    return hits.front();
+    CollectHits(screen, hits_);
+    if (hits_.empty()) return std::nullopt;
+    return hits_.front();
 }
 
 bool PointerRouter::IsOverUi(const Vector2& screen) const { return Raycast(screen).has_value(); }
@@ -338,9 +354,10 @@ void PointerRouter::Refresh(Pointer& p, const Vector2& position) {
     if (!hit) {
         // Outside any widget the pointer still has a place in the UI world,
         // which drags read.
-        if (auto cams = UiCamera::AllByDepth(GetWorld()); !cams.empty()) {
-            p.camera = cams.front();
-            p.worldPosition = cams.front()->ScreenToWorld(position);
+        UiCamera::AllByDepth(GetWorld(), cameras_);
+        if (!cameras_.empty()) {
+            p.camera = cameras_.front();
+            p.worldPosition = cameras_.front()->ScreenToWorld(position);
         }
     }
     if (&p == &mouse_) lastHit_ = hit;

@@ -24,6 +24,8 @@ namespace stage {
 
 class SceneNode;
 class UiCamera;
+class UiCollider;
+class Widget;
 class World;
 
 class PointerRouter {
@@ -145,6 +147,7 @@ private:
     void ProcessKeyboard();
     void ProcessButton(Pointer& p, bool down, bool held, bool up, bool cancelled, float threshold, double now);
     void Refresh(Pointer& p, const Vector2& position);
+    void CollectHits(const Vector2& screen, std::vector<Hit>& hits) const;
     void Send(const NodeRef& target, PointerEvent e, Pointer* p);
 
     InputState& Input() const;
@@ -162,6 +165,11 @@ private:
     float tooltipTimer_ = 0.0f;
     NodeRef generic_;
     std::optional<Hit> lastHit_;
+    // The lists of the current ray cast, kept from frame to frame.
+    mutable std::vector<UiCamera*> cameras_;
+    mutable std::vector<UiCollider*> colliders_;
+    mutable std::vector<Widget*> targets_;
+    mutable std::vector<Hit> hits_;
     std::vector<std::pair<ObserverId, Observer>> observers_;
     ObserverId nextObserver_ = 0;
 };

@@ -31,12 +31,21 @@ float UiCamera::WorldUnitsPerPixel() const {
 
 std::vector<UiCamera*> UiCamera::AllByDepth(World& world) {
     std::vector<UiCamera*> cams;
-    for (CameraView* c : RenderStep::Of(world).CamerasByDepth()) {
-        if (auto* ui = dynamic_cast<UiCamera*>(c); ui && ui->IsLive()) cams.push_back(ui);
-    }
-    // Render order has equal depths in creation order; they keep it.
-    std::stable_sort(cams.begin(), cams.end(), [](const UiCamera* a, const UiCamera* b) { return a->Depth() > b->Depth(); });
+    AllByDepth(world, cams);
     return cams;
+}
+
+void UiCamera::AllByDepth(World& world, std::vector<UiCamera*>& out) {
+    out.clear();
+    // Render order has equal depths in creation order; each camera goes after
+    // those of its depth or higher, so they keep it (a stable sort, without
+    // the sort's scratch buffer; there are a few cameras).
+    const auto higherFirst = [](const UiCamera* a, const UiCamera* b) { return a->Depth() > b->Depth(); };
+    for (CameraView* c : RenderStep::Of(world).CamerasByDepth()) {
+        if (auto* ui = dynamic_cast<UiCamera*>(c); ui && ui->IsLive()) {
+            out.insert(std::upper_bound(out.begin(), out.end(), ui, higherFirst), ui);
+        }
+    }
 }
 
 UiCamera* UiCamera::ForLayer(World& world, int layer) {

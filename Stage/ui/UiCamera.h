@@ -46,6 +46,9 @@ public:
     // Live UI cameras of the world, highest depth first (creation order among
     // equal depths).
     static std::vector<UiCamera*> AllByDepth(World& world);
+    // The same into `out`, which keeps its storage: the pointer router asks
+    // every frame, and an idle frame allocates nothing.
+    static void AllByDepth(World& world, std::vector<UiCamera*>& out);
     // The first of those that sees the layer; null when none does.
     static UiCamera* ForLayer(World& world, int layer);
 

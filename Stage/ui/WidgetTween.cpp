@@ -3,6 +3,7 @@
 #include "Stage/core/MethodTable.h"
 #include "Stage/scene/SettingsReader.h"
 #include "Stage/scene/World.h"
+#include "Stage/tween/EaseCurve.h"
 #include "Stage/ui/UiSettings.h"
 
 #include <spdlog/spdlog.h>
@@ -16,20 +17,9 @@ namespace {
 
 WidgetTween* g_current = nullptr;
 constexpr float kPi = 3.14159265358979f;
-
-float BounceOut(float t) {
-    if (t < 1.0f / 2.75f) return 7.5625f * t * t;
-    if (t < 2.0f / 2.75f) {
-        t -= 1.5f / 2.75f;
-        return 7.5625f * t * t + 0.75f;
-    }
-    if (t < 2.5f / 2.75f) {
-        t -= 2.25f / 2.75f;
-        return 7.5625f * t * t + 0.9375f;
-    }
-    t -= 2.625f / 2.75f;
-    return 7.5625f * t * t + 0.984375f;
-}
+// The bounces of the value tweens' ease table.
+constexpr int kInBounce = 23;
+constexpr int kOutBounce = 24;
 
 }  // namespace
 
@@ -80,8 +70,8 @@ float WidgetTween::Ease(float f) const {
         case Method::EaseIn: v = 1.0f - std::sin(0.5f * kPi * (1.0f - f)); break;
         case Method::EaseOut: v = std::sin(0.5f * kPi * f); break;
         case Method::EaseInOut: v = 0.5f - 0.5f * std::cos(kPi * f); break;
-        case Method::BounceIn: v = 1.0f - BounceOut(1.0f - f); break;
-        case Method::BounceOut: v = BounceOut(f); break;
+        case Method::BounceIn: v = EaseCurve::Evaluate(kInBounce, f); break;
+        case Method::BounceOut: v = EaseCurve::Evaluate(kOutBounce, f); break;
     }
     if (!curve.Keys().empty()) v = curve.Evaluate(v);
     return v;

@@ -14,10 +14,11 @@
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/PlayerData/CharInfo.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/HostSlot.h"
-#include "Utilites/Data/strDBType.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Text/Helper.h"
@@ -50,16 +51,6 @@ const StateRow* RowOf(GameMain::eGameState state) {
     return index < kStateTable.size() ? &kStateTable[index] : nullptr;
 }
 
-// The save file's blocks, in registration order; 14 and 15 are fight data
-// that never goes into the save.
-constexpr std::array<int, 8> kSaveBlockTypes{eDB_Base,  eDB_Master,   eDB_Item,    eDB_Hero,
-                                             eDB_Other, eDB_FogOfWar, eDB_CharItem, eDB_AutoScene};
-
-std::array<DataBlockFactoryManager::CreateBlock, eDB_MaxData>& Creators() {
-    static std::array<DataBlockFactoryManager::CreateBlock, eDB_MaxData> creators;
-    return creators;
-}
-
 // The nine cells of the 3 x 3 neighbourhood of (3, 3), centre first.
 constexpr std::array<stage::Vector2, 9> kNineGrid{
     {{3, 3}, {3, 2}, {2, 2}, {2, 3}, {2, 4}, {3, 4}, {4, 4}, {4, 3}, {4, 2}}};
@@ -79,16 +70,6 @@ std::int64_t MonotonicMs() {
 void GameMain::SetHost(std::shared_ptr<GameMainHost> host) { HostSlot<GameMainHost>::Set(std::move(host)); }
 
 GameMainHost& GameMain::Host() { return HostSlot<GameMainHost>::Get(); }
-
-void GameMain::SetDataBlockCreator(int eType, DataBlockFactoryManager::CreateBlock creator) {
-    if (eType < 0 || eType >= eDB_MaxData) {
-        DebugCustom::LogError("GameMain: no block type " + std::to_string(eType));
-        return;
-    }
-    Creators()[static_cast<std::size_t>(eType)] = std::move(creator);
-}
-
-void GameMain::ResetDataBlockCreators() { Creators() = {}; }
 
 GameMain::GameMain() : Singleton(true) {
     InitData();
@@ -247,23 +228,9 @@ void GameMain::InitNineGrid() {
     }
 }
 
-void GameMain::InitDataBlock() {
-    DataBlockFactoryManager& factories = DataBlockFactoryManager::GetInstance();
-    for (int type : kSaveBlockTypes) {
-        const DataBlockFactoryManager::CreateBlock& creator = Creators()[static_cast<std::size_t>(type)];
-        if (!creator) {
-            DebugCustom::LogError("GameMain: no creator for the save block " + strDBType::Name(type) + " (" +
-                                  std::to_string(type) + ")");
-            continue;
-        }
-        factories.RegEntityFactory(strDBType::Name(type), type, creator);
-    }
-}
+void GameMain::InitDataBlock() { CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance()); }
 
-void GameMain::UnInitDataBlock() {
-    DataBlockFactoryManager& factories = DataBlockFactoryManager::GetInstance();
-    for (int type : kSaveBlockTypes) factories.UnRegEntityFactory(strDBType::Name(type), type);
-}
+void GameMain::UnInitDataBlock() { CharInfo::UnRegisterDataBlocks(DataBlockFactoryManager::GetInstance()); }
 
 // ---- the start record
 

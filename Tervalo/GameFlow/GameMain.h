@@ -59,12 +59,6 @@ public:
     static void SetHost(std::shared_ptr<GameMainHost> host);
     static GameMainHost& Host();
 
-    // The save file's block creators, installed by the save file's owner
-    // before the machine is made; one per registered type number.
-    static void SetDataBlockCreator(int eType, DataBlockFactoryManager::CreateBlock creator);
-    // Tests only: no creator installed.
-    static void ResetDataBlockCreators();
-
     // Auto-update on; InitData; then OpenGameLogicUI becomes the launch
     // chain's data-loaded callback.
     GameMain();

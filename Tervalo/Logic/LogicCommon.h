@@ -12,13 +12,29 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "Stage/math/Vectors.h"
+#include "Stage/scene/NodeRef.h"
+#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Logic/LogicCommonValues.h"
 #include "Tervalo/Logic/SAdsBuffData.h"
 #include "Tervalo/Logic/ServerControlText.h"
 #include "Utilites/Core/InstanceHolder.h"
+
+class CCharItem;
+class CCustomSkill;
+class CHero;
+class CHeroPair;
+class CQuestInfo;
+class CSecretActiveInfo;
+class CSkillSecret;
+class CSkillSecretPair;
+class CItemPair;
 
 class LogicCommon : public InstanceHolder<LogicCommon> {
     static inline LogicCommonValues s_values;
@@ -124,6 +140,148 @@ public:
     // that is no integer changes nothing. "TD" and other names do nothing.
     void InitVerifyParameter(std::string_view text);
 
+    // ---- the later parts of the game (LogicCommonHost); null restores the base
+    static void SetHost(std::shared_ptr<LogicCommonHost> host);
+    static LogicCommonHost& Host();
+
+    // ---- display texts (LogicCommonTexts.cpp): "" where a table row is missing
+    static constexpr float PRECISION = 0.000001f;
+    static std::string GetQualityColor(std::int32_t nQuality);
+    // Quality 1 to 7 only; the colour run stays open.
+    static std::string GetHeroColorQuality(std::int32_t nQuality, std::int32_t nStar);
+    static std::string GetHeroColorName(std::int32_t nHeroID, std::int32_t nQuality);
+    static std::string GetItemColorName(std::int32_t nItemID, std::int32_t nQuality);
+    // Without "[-]"; "" for an empty name.
+    static std::string GetItemColorName(const std::string& strName, std::int32_t nQuality);
+    static std::string GetItemColorNameEx(std::int32_t nItemID);
+    static std::string GET_SHOW_INT(std::int32_t x);
+    static std::string GET_SHOW_INT(std::int32_t, std::int32_t) { return {}; }
+    static std::string GET_SHOW_INTPER(std::int32_t x);
+    static std::string GET_SHOW_FLOATPER(float x);
+    static std::string GetAbbrNumber(std::int32_t n);
+    // The bit of title i is i & 31, as the runtime masks a shift count.
+    static bool IS_OPEN_INDEX_TITLE(std::int32_t nMask, std::int32_t i);
+    static std::int32_t OPEN_INDEX_TITLE(std::int32_t nMask, std::int32_t i);
+    static std::int32_t CLOSE_INDEX_TITLE(std::int32_t nMask, std::int32_t i);
+    static std::string AnalyzeURLFromUILabel(std::string_view text);
+    static std::string GetEventLikeInfo(std::int32_t nKind);
+    // The special-event text of two items placed in a hero search.
+    static std::string GetSpeEventInfo(const CCharItem* pItem1, const CCharItem* pItem2);
+    static bool IsNumeric(std::string_view text);
+    // 6 to 16 ASCII letters and digits, nothing else (no final line feed).
+    static bool IsDigitOrNumber(std::string_view text);
+    static bool CheckFloatZero(float x);
+    // Both banned lists pass; the word list is read only when the character list passed.
+    static bool CheckStringInLow(std::string_view text);
+    // A custom skill of the player or a skill row bears the name.
+    static bool CheckSameSkillName(const std::string& strName);
+
+    // ---- items (LogicCommonItems.cpp): null for an item number the item
+    // table lacks; the record operations do nothing for a null record
+    static std::int32_t RandItemQuality(std::int32_t nItemID, std::int32_t nMax);
+    // The maximum-quality argument takes no part: the roll is capped at 7.
+    static std::shared_ptr<CCharItem> CreateItem(std::int32_t nItemID, std::int32_t nCount, std::int32_t nMaxQuality,
+                                                 const std::vector<std::int32_t>* pSpeMaterials, bool bNpcShop);
+    static std::shared_ptr<CCharItem> CreateItem_TuJian(std::int32_t nItemID, std::int32_t nCount,
+                                                        std::int32_t nQuality);
+    static std::shared_ptr<CCharItem> CreateItem(const CCharItem* pSource);
+    // For a non-suit item nothing is cleared, whatever bReset says.
+    static void SetBasePro(CCharItem* pItem, bool bReset);
+    static void UpdateItemPrice(CCharItem* pItem);
+    static void SetItemQuality(CCharItem* pItem, std::int32_t nQuality, bool bUpdatePrice);
+    static void InitHole(CCharItem* pItem);
+    static void ShowGetItem(std::int32_t nItemID, std::int32_t nValue, bool bShow, std::int64_t lHeroOnlyID,
+                            std::int32_t nQuality);
+    static void ShowGetItem_Quality(std::int32_t nItemID, std::int32_t nValue, bool bShow, std::int64_t lHeroOnlyID,
+                                    std::int32_t nQuality);
+    static void ShowGetSecret(std::int32_t nSecretID, std::int32_t nValue, bool bShow);
+    static void CheckGetSuitItem(const CItemPair* pRow);
+    static std::int32_t GetBagCount();
+
+    // ---- sort orders (LogicCommonSorts.cpp): negative when the left comes
+    // first; 0 for null elements or a missing row. The lists sort through
+    // stage::ListSort, which such comparisons cannot walk out of bounds, and
+    // are handed back as a sorted copy.
+    using ItemList = std::vector<std::shared_ptr<CCharItem>>;
+    using ItemPairList = std::vector<std::shared_ptr<const CItemPair>>;
+    static int ComItem(const std::shared_ptr<CCharItem>& left, const std::shared_ptr<CCharItem>& right);
+    static int ComItemPair(const std::shared_ptr<const CItemPair>& left, const std::shared_ptr<const CItemPair>& right);
+    static int ComGemPair(const std::shared_ptr<const CItemPair>&, const std::shared_ptr<const CItemPair>&) { return 0; }
+    static void SortItem(ItemList& list);
+    // Keeps items of quality >= nMinQuality; always hands back the filtered copy.
+    static void SortSkillItem(ItemList& list, std::int32_t nMinQuality);
+    static void SortItemPair(ItemPairList& list);
+    static void SortGem(ItemPairList& list);
+    // Nothing when neither is equipment; then equipment and suit items first.
+    static int ComXiangQianItem(const std::shared_ptr<CCharItem>& left, const std::shared_ptr<CCharItem>& right);
+    static void SortXiangQianItem(ItemList& list);
+    // Materials grouped by their material level of the life skill, levels 1
+    // up to the skill's highest, each group in list order; without a
+    // material row a material is of level 1.
+    static void SortMatItem(ItemList& list, std::int32_t nLiveSkillType);
+
+    // The codex and skill-secret screens' comparisons. An active codex entry
+    // of the comparison's type comes first while the role exists.
+    static int ComHero(const CHeroPair& left, const CHeroPair& right);
+    static int SortSkillItem(const CItemPair& left, const CItemPair& right);
+    static int SortEquipItem(const CItemPair& left, const CItemPair& right);
+    static int SortJiuItem(const CItemPair& left, const CItemPair& right);
+    static int SortFoodItem(const CItemPair& left, const CItemPair& right);
+    static int SortDanYaoItem(const CItemPair& left, const CItemPair& right);
+    static int SortMaterialItem(const CItemPair& left, const CItemPair& right);
+    static int SortSecretPair(const CSkillSecretPair& left, const CSkillSecretPair& right);
+    static int SortSecret(const CSecretActiveInfo& left, const CSecretActiveInfo& right);
+    static int SortSkillSecret(const CSkillSecret& left, const CSkillSecret& right);
+    static int ComCustomSkill(const CCustomSkill& left, const CCustomSkill& right);
+    static void SortCustonSkill(std::vector<std::shared_ptr<CCustomSkill>>& list);
+    // By the quest rows: quest type asc, then life-skill quests first.
+    static int ComQuest(const std::shared_ptr<CQuestInfo>& left, const std::shared_ptr<CQuestInfo>& right);
+    static void SortQuest(std::vector<std::shared_ptr<CQuestInfo>>& list);
+
+    using HeroList = std::vector<std::shared_ptr<CHero>>;
+    static int SortComHero(const std::shared_ptr<CHero>& left, const std::shared_ptr<CHero>& right);
+    // The exchange sort by SortComHero, then the main hero at the front.
+    static void SortHero(HeroList& list);
+
+    // ---- daily resets and time texts (LogicCommonTime.cpp): each gives
+    // false and "" without the main role or before the server time is known
+    using CallbackEarnings = std::function<void(std::int32_t nIndex, std::int32_t nDays)>;
+    static bool CheckReset(std::int32_t nKind, std::string& strText);
+    static bool CheckReset_Time(std::int32_t nKind, std::int32_t nValidSec, std::string& strText);
+    static bool CheckReset_Share(std::int32_t nKind, std::string& strText);
+    static bool ChangeEarnings_VIP(std::int32_t nKind, std::int32_t nIndex, const CallbackEarnings& callback);
+    static std::string GetLeftTime(std::int64_t lEndTime);
+    // The server argument has no effect.
+    static bool ReqResetUpdate(std::int32_t nBuilding, bool bMoney, std::int32_t nTaskCounter, bool bServer);
+
+    // ---- generated maps, layout and tables (LogicCommonMap.cpp)
+    // Finds the fog-of-war camera and plane under the generator object once;
+    // the camera shows with bShow, the plane with bExploreMap.
+    void ShowAutoGenMapFogOfWar(bool bShow, bool bExploreMap);
+    // Frames the fog-of-war camera over the generated map; skipped without
+    // a scene, the camera, the main light or a scene-adjustment record.
+    void CreateAutoGenerateMapTex();
+    // The camera's centre over the square around Layer0's bounds; the
+    // sizes become that square's side. Null without Layer0 or without an
+    // adjustment record (the sizes then stay).
+    std::optional<stage::Vector3> GetCamAdjusPosition(stage::SceneNode& camera, float& fWidth, float& fHeight);
+    static void CaptureBigMiniMap(stage::SceneNode& camera, float fWidth, float fHeight, const stage::Vector3& pos);
+    // Stores a changed map key; on a generated map with bReset the role
+    // goes to a random walkable tile and the map's points are placed anew.
+    static void CheckMapKey(std::int32_t nMapID, std::int64_t lMapKey, bool bReset);
+    // Resets the exploration of the current map when it is a generated one.
+    static void CheckClearAutoGenMapByte();
+    static void ClearMapPointInfo(std::int32_t nMapID);
+    void SetBtnCheckPos(const stage::Vector3& centre, const stage::Vector2& size, stage::SceneNode* pRef);
+    bool IsNeedCheckBtnPos() const { return m_bNeedCheckBtnPos; }
+    // Moves the button beside the check area, on x or on y; nothing without
+    // the button, the reference object, the button's box collider or the
+    // main UI camera. bOnlyLeft has no effect.
+    void UpdatePlatShowPosX(stage::SceneNode* pButton, bool bTopRight);
+    void UpdatePlatShowPosY(stage::SceneNode* pButton, bool bTopRight, bool bOnlyLeft);
+    // Clears the table of that name and refreshes the screens.
+    static void ClearTableByName(std::string_view strName);
+
     std::uint32_t CurBGSoundHandler() const { return m_curBGSoundHandler; }
     float TimeIntelVal() const { return m_fTimeIntelVal; }
     bool NeedPlay() const { return m_bNeedPlay; }
@@ -141,5 +299,16 @@ private:
     CallbackRepeat m_CallbackRepeat;
     CallbackClipBoard m_CallbackClipBoard;
     ServerControlText::VersionMap m_dicVersionByServerContorl;
+    stage::NodeRef m_FogOfWarCamera_AutoGenMap;
+    stage::NodeRef m_FogOfWarPlane_AutoGenMap;
+    stage::Vector3 m_vecCheckBtnPos{0.0f, 0.0f, 0.0f};
+    stage::Vector2 m_vecCheckSize{0.0f, 0.0f};
+    bool m_bNeedCheckBtnPos = false;
+    stage::NodeRef m_checkObj;
+    stage::NodeRef tempObjX;
+    stage::NodeRef tempObjY;
+
+    // One axis (0 x, 1 y) of UpdatePlatShowPosX and Y, with its helper object.
+    bool UpdatePlatShowPos(stage::SceneNode* pButton, bool bTopRight, int nAxis, stage::NodeRef& helper);
     SAdsBuffData m_sAdsBuffData;
 };

@@ -14,6 +14,7 @@
 #include "Utilites/Time/CServerTime.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/JasonMsgProcess.h"
+#include "Utilites/Net/TransferSettings.h"
 
 namespace {
 
@@ -154,9 +155,9 @@ bool JasonMsgRouter::OnMsgNetServerList(Msg_S_C_Ack_ServerList& piece) {
         return true;
     }
     CClientData& data = m_pNetServerListData;
-    if (piece.nIndex == 0 && static_cast<std::int64_t>(piece.nMAXDataLength) > CClientData::kMaxTotal) {
+    if (piece.nIndex == 0 && static_cast<std::int64_t>(piece.nMAXDataLength) > TransferSettings::MaxTotal()) {
         DebugCustom::LogError("JasonMsgProcess: server list of " + std::to_string(piece.nMAXDataLength) +
-                              " bytes refused (more than " + std::to_string(CClientData::kMaxTotal) + ")");
+                              " bytes refused (more than " + std::to_string(TransferSettings::MaxTotal()) + ")");
         return true;
     }
     // An empty piece after the first changes nothing.

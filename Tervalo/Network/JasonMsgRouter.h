@@ -11,7 +11,7 @@
 // since the message layer owns and drops the one it processed.
 //
 // The server list is assembled once per run. Its total length comes from
-// piece 0 and is capped (CClientData::kMaxTotal); every piece must be read
+// piece 0 and is capped (TransferSettings); every piece must be read
 // whole from its frame. A piece 0 that arrives again restarts the assembly
 // from nothing, so the list never completes with bytes left zeroed from the
 // earlier attempt.

@@ -4,7 +4,8 @@
 // ten-draw screens, the town screen's visit list and the world's position
 // log. The game installs its answers (GameMainNet::SetHost) as those parts
 // are built; tests install a double. This base stands in until then: there
-// is no main role and no hero, nothing waits, and the calls do nothing.
+// is no main role and no hero, nothing waits, the gain tip is the shared
+// helper's and the other calls do nothing.
 
 #include <cstdint>
 #include <string>

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Net/TransferSettings.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ CClientData::ChunkResult CClientData::AddChunk(int32_t nIndex, uint32_t nDataLen
     }
     if (nIndex == 0) {
         // A new transfer replaces whatever was under way.
-        if (nMAXDataLength == 0 || nMAXDataLength > kMaxTotal) {
+        if (nMAXDataLength == 0 || nMAXDataLength > TransferSettings::MaxTotal()) {
             Clear();
             Refuse(nIndex, "the announced total " + std::to_string(nMAXDataLength) + " is out of range");
             return ChunkResult::Ignored;

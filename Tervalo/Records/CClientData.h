@@ -8,15 +8,11 @@
 
 class CClientData {
 public:
-    // The largest document a transfer may announce: what the unpacking
-    // produces at most, so a hostile total never makes the client allocate
-    // more than that.
-    static constexpr int64_t kMaxTotal = 4194304;
-
     enum class ChunkResult : uint8_t { Ignored, Taken, Complete };
 
     // Chunk 0 starts a new assembly of nMAXDataLength bytes, whatever was
-    // gathered before. Chunk k is taken only when it follows the last chunk
+    // gathered before; a total of 0 or above TransferSettings::MaxTotal() is
+    // refused before anything is allocated. Chunk k is taken only when it follows the last chunk
     // taken, announces the same total and still fits it. nDataLength must not
     // exceed the bytes the frame brought (block). Every refusal is logged.
     ChunkResult AddChunk(int32_t nIndex, uint32_t nDataLength, uint32_t nMAXDataLength,

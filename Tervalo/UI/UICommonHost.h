@@ -1,8 +1,9 @@
 #pragma once
 // What the item cell asks of the parts of the game that come later: the main
 // role's bag and money, the player's custom skills and the coloured item
-// names. The base has no main role, no custom skill and no names; the game
-// installs its own once those parts exist.
+// names. The base has no main role and no custom skill, and colours the
+// names with the shared helper; the game installs its own once those parts
+// exist.
 
 #include <cstdint>
 #include <string>
@@ -19,6 +20,6 @@ public:
     virtual std::int32_t GetMaterial(std::int32_t /*nItemID*/) { return 0; }
     virtual const CCustomSkill* GetCustomSkill(std::int64_t /*lOnlyID*/) { return nullptr; }
     // LogicCommon.GetItemColorName: by item number, and by name.
-    virtual std::string GetItemColorName(std::int32_t /*nItemID*/, std::int32_t /*nQuality*/) { return {}; }
-    virtual std::string GetItemColorName(const std::string& /*strName*/, std::int32_t /*nQuality*/) { return {}; }
+    virtual std::string GetItemColorName(std::int32_t nItemID, std::int32_t nQuality);
+    virtual std::string GetItemColorName(const std::string& strName, std::int32_t nQuality);
 };

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "HaldenEngine/Entity/HitPointFeedbackParam.h"
+#include "ImitatorLib/HitPointFeedbackParam.h"
 
 struct HitPointFeedback {
     std::string m_strClipName;

@@ -21,7 +21,8 @@ public:
     DataBlock(const DataBlock&) = default;
     DataBlock& operator=(const DataBlock&) = default;
 
-    // The base reads nothing and returns true.
+    // The base reads nothing and returns true. A block that finds its body
+    // damaged calls DeclineBody and returns false.
     virtual bool ReadBlockData(StreamWrapper& kStream);
     // The name and the uint32 version; false when the stream refused them.
     virtual bool WriteBlockHeader(StreamWrapper& kStream);

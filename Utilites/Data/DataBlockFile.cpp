@@ -151,8 +151,14 @@ ReadResult DataBlockFile::ReadDataBlocks(StreamWrapper& kStream) {
         const std::uint32_t own = block->m_uVersion;
         block->m_uVersion = header.m_uVersion;
         block->m_bBodyUnread = false;
-        block->ReadBlockData(kStream);
+        const bool read = block->ReadBlockData(kStream);
         block->m_uVersion = own;
+        if (block->m_bBodyUnread && !read) {
+            block->m_bBodyUnread = false;
+            DebugCustom::LogError("DataBlockFile: block \"" + header.m_strBlockType +
+                                  "\" is damaged; the read ends there");
+            return ReadResult::Refused(ReadRefusal::BadValue, at, header.m_strBlockType);
+        }
         if (block->m_bBodyUnread) {
             block->m_bBodyUnread = false;
             DebugCustom::LogWarning("DataBlockFile: block \"" + header.m_strBlockType + "\" of stored version " +

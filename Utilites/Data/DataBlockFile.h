@@ -54,7 +54,9 @@ public:
     virtual bool WriteFileHeader(StreamWrapper& lf);
     virtual ReadResult ReadFileHeader(StreamWrapper& lf);
     // A block that declines its body (DataBlock::DeclineBody) ends the read
-    // with success: the blocks after it keep their contents.
+    // with success: the blocks after it keep their contents. One that
+    // declines it and returns false found it damaged: the read ends refused
+    // (BadValue, naming the block) and the file is not good.
     virtual ReadResult ReadDataBlocks(StreamWrapper& kStream);
     // The base accepts no file type: a bare DataBlockFile writes but never reads.
     virtual bool CheckType(int iType);

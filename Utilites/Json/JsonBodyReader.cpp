@@ -7,11 +7,15 @@
 
 namespace {
 
-// One pass over the text outside and inside strings: measures the nesting and
-// finds raw control characters inside strings. When there are some, `fixed`
-// receives the text with each one written as a \u00XX escape, which the
-// strict parser accepts and reads back as the same character.
-bool PrepareText(std::string_view text, std::string& fixed, bool& changed, std::string& error) {
+enum class Prepared { Ready, IllFormedUtf8, TooDeep };
+
+// One pass over the text outside and inside strings: checks the UTF-8,
+// measures the nesting and finds raw control characters inside strings.
+// When there are some, `fixed` receives the text with each one written as a
+// \u00XX escape, which the strict parser accepts and reads back as the same
+// character. A multi-byte sequence holds no ASCII byte, so stepping over it
+// whole cannot hide a quote or a bracket.
+Prepared PrepareText(std::string_view text, std::string& fixed, bool& changed) {
     static constexpr char kHex[] = "0123456789abcdef";
     changed = false;
     int depth = 0;
@@ -20,6 +24,13 @@ bool PrepareText(std::string_view text, std::string& fixed, bool& changed, std::
     std::size_t run = 0;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x80) {
+            const std::size_t length = stage::WellFormedLength(text, i);
+            if (length == 0) return Prepared::IllFormedUtf8;
+            i += length - 1;
+            escaped = false;
+            continue;
+        }
         if (inString) {
             if (escaped) {
                 escaped = false;
@@ -44,16 +55,13 @@ bool PrepareText(std::string_view text, std::string& fixed, bool& changed, std::
         if (c == '"') {
             inString = true;
         } else if (c == '{' || c == '[') {
-            if (++depth > JsonBodyReader::kMaxDepth) {
-                error = "nested too deeply";
-                return false;
-            }
+            if (++depth > JsonBodyReader::kMaxDepth) return Prepared::TooDeep;
         } else if (c == '}' || c == ']') {
             --depth;
         }
     }
     if (changed) fixed.append(text.data() + run, text.size() - run);
-    return true;
+    return Prepared::Ready;
 }
 
 template <class T>
@@ -105,14 +113,20 @@ bool JsonReadContext::Skip(const char* memberKey, const char* what) {
 }
 
 bool JsonBodyReader::Parse(std::string_view text, nlohmann::json& out, std::string& error) {
-    std::string valid;
-    if (!stage::IsValidUtf8(text)) {
-        valid = stage::ToValidUtf8(text);
-        text = valid;
-    }
     std::string fixed;
     bool changed = false;
-    if (!PrepareText(text, fixed, changed, error)) return false;
+    Prepared prepared = PrepareText(text, fixed, changed);
+    std::string valid;
+    if (prepared == Prepared::IllFormedUtf8) {
+        // Rare: the received text is mended first, and the pass runs again.
+        valid = stage::ToValidUtf8(text);
+        text = valid;
+        prepared = PrepareText(text, fixed, changed);
+    }
+    if (prepared == Prepared::TooDeep) {
+        error = "nested too deeply";
+        return false;
+    }
     if (changed) text = fixed;
     out = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
     if (out.is_discarded()) {

@@ -12,6 +12,14 @@
 
 namespace StreamCounts {
 
+inline std::int64_t Remaining(const StreamWrapper& s) { return s.Length() - s.GetOffset(); }
+
+// True when n is not negative and n entries of `each` bytes fit the bytes
+// that remain; the caller reports the refusal.
+inline bool Within(const StreamWrapper& s, std::int64_t n, std::int64_t each) {
+    return n >= 0 && n * each <= Remaining(s);
+}
+
 // True for a count of 0 or less (nothing to read) and for one that fits;
 // false, logged with `what`, otherwise.
 inline bool Fits(const StreamWrapper& s, std::int32_t n, std::int64_t each, std::string_view what) {

@@ -41,15 +41,18 @@
 #include "Utilites/Config/SettingsFile.h"
 #include "Utilites/Crypto/CipherSettings.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Net/TransferSettings.h"
 #include "app/tervalo/GameStateNames.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-bool IsCipherKey(std::string_view name) {
+// Settings that belong to the lower layers' own readers, not to the game's
+// settings: the ciphers' keys and the cap on a chunked server transfer.
+bool IsLowerLayerSetting(std::string_view name) {
     return name == CipherSettings::kConfigGeneralKey || name == CipherSettings::kConfigFileKey ||
-           name == CipherSettings::kConfigIV;
+           name == CipherSettings::kConfigIV || name == TransferSettings::kConfigMaxTotal;
 }
 
 std::string WithoutTrailingSlashes(std::string address) {
@@ -67,7 +70,7 @@ ReadResult ClientStartup::ReadSettings(const std::string& path, GameSettings& se
     const std::optional<SettingsFile::Values> values = SettingsFile::Read(path);
     if (!values) return ReadResult::Refused(ReadRefusal::Unreadable, 0, path);  // logged by the reader
     for (const auto& [name, text] : *values) {
-        if (IsCipherKey(name)) continue;
+        if (IsLowerLayerSetting(name)) continue;
         const ReadResult set = settings.Set(name, text);
         if (set) continue;
         if (name == GameSettings::kSecretName) {
@@ -85,6 +88,11 @@ ReadResult ClientStartup::ReadSettings(const std::string& path, GameSettings& se
     if (!CipherSettings::SetFromConfig(*values)) {
         DebugCustom::LogError("tervalo: the ciphers' keys of " + path + " cannot be used");
         return ReadResult::Refused(ReadRefusal::BadValue, 0, "Cipher");
+    }
+    if (!TransferSettings::SetFromConfig(*values)) {
+        DebugCustom::LogError("tervalo: the settings file " + path + " gives " +
+                              std::string(TransferSettings::kConfigMaxTotal) + " a value that cannot be used");
+        return ReadResult::Refused(ReadRefusal::BadValue, 0, std::string(TransferSettings::kConfigMaxTotal));
     }
     return {};
 }

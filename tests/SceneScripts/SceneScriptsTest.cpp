@@ -18,6 +18,7 @@
 #include "Stage/scene/NodeTemplate.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/UiKinds.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/SceneScripts/GameTestSupport.h"
 
 namespace {
@@ -87,22 +88,21 @@ TEST_F(GameTest, TheBundledStartSceneHoldsTheRootScriptAndThePersistentObjects) 
     EXPECT_NE(data.GetUIPhotoLight(), nullptr);
     ASSERT_NE(data.GetGameEffectCamera(), nullptr);
     EXPECT_FALSE(data.GetGameEffectCamera()->Node()->ActiveSelf());
-    // Every save block has its creator, so the start names none as missing.
+    // The start registers the factory of every block of the player data file.
+    for (int type : {9, 10, 11, 12, 13, 16, 17, 18}) {
+        EXPECT_TRUE(DataBlockFactoryManager::GetInstance().GetFactoryByType(type)) << type;
+    }
     // Without a game server or the assumed reply the start says once that nothing
     // can start the game. Nothing else goes wrong.
-    std::vector<std::string> missing;
     std::size_t otherErrors = 0;
     std::size_t noServer = 0;
     for (const stage::LogEntry& entry : capture.Entries()) {
-        const bool missingCreator = entry.message.starts_with("GameMain: no creator for the save block ");
         const bool noStart = entry.message.find("neither LoginServer nor AssumeControlReply") != std::string::npos;
-        if (missingCreator) missing.push_back(entry.message.substr(40));
-        if (entry.level != stage::LogLevel::Error || missingCreator) continue;
+        if (entry.level != stage::LogLevel::Error) continue;
         ++(noStart ? noServer : otherErrors);
     }
     EXPECT_EQ(otherErrors, 0u);
     EXPECT_EQ(noServer, 1u);
-    EXPECT_TRUE(missing.empty());
 }
 
 }  // namespace

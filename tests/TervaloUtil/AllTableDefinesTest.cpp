@@ -3,7 +3,7 @@
 #include "TablesTestSupport.h"
 
 #include "Stage/core/LogSink.h"
-#include "TervaloUtil/TableCore/TablePlaceholder.h"
+#include "HaldenEngine/Scene/SceneInfo.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +61,7 @@ TEST(AllTableDefines, GetTableTypeByLowerCaseName) {
     for (const auto& [name, number] : cases) EXPECT_EQ(AllTableDefines::GetTableType(name), number) << name;
 }
 
-TEST(AllTableDefines, EveryDescribedTableIsItsOwnInstanceAndTheRestArePlaceholders) {
+TEST(AllTableDefines, EveryDescribedTableIsItsOwnInstanceAndTheSceneTableIsHandWritten) {
     CleanTables clean;
     AllTableDefines::RegisteAllTables();
     const auto described = AllTableDefines::DescribedSchemas();
@@ -77,11 +77,13 @@ TEST(AllTableDefines, EveryDescribedTableIsItsOwnInstanceAndTheRestArePlaceholde
             EXPECT_EQ(s->instance(), made) << s->csvName;
         }
     }
-    const auto placeholder = CsvManager::GetInstance().GetOrCreateGetCsv(eTable_Scene);
-    ASSERT_NE(std::dynamic_pointer_cast<TablePlaceholder>(placeholder), nullptr);
-    EXPECT_TRUE(placeholder->Load(tabletest::Bytes("a,b\na,b\nint,int\n1,2\n"), stage::TextEncoding::Utf8,
-                                  "csv/Scene"));
-    EXPECT_EQ(placeholder->GetFileNums(), 0) << "keeps no rows";
+    const auto scene = CsvManager::GetInstance().GetOrCreateGetCsv(eTable_Scene);
+    ASSERT_NE(std::dynamic_pointer_cast<SceneInfo>(scene), nullptr);
+    EXPECT_TRUE(scene->Load(tabletest::Bytes("a,b\na,b\nint,string\n7,town\n"), stage::TextEncoding::Utf8, "csv/Scene"));
+    const auto table = CsvManager::GetInstance().GetCsv<SceneInfo>(eTable_Scene);
+    ASSERT_NE(table, nullptr);
+    ASSERT_NE(table->GetSceneData(7), nullptr);
+    EXPECT_EQ(table->GetSceneData(7)->strName, "town");
     EXPECT_EQ(CsvManager::GetInstance().GetCsv<CStringTable>(eTable_Scene), nullptr) << "a class mismatch";
 }
 

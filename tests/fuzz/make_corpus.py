@@ -280,7 +280,10 @@ def compressed(corpus, tmp):
     fixture("gzip_samples.py", d)
     for name in ("single.gz", "multi.gz", "zeros.gz"):
         with open(os.path.join(d, name), "rb") as f:
-            corpus.add("decompress", name.replace(".", "-"), b"\x40" + f.read())
+            data = f.read()
+            corpus.add("decompress", name.replace(".", "-"), b"\x40" + data)
+            corpus.add("inflate_compare", name.replace(".", "-"), b"\0" + data)
+    corpus.add("inflate_compare", "wrapped-csv", b"\1" + CSV_TEXT.encode("utf-8"))
     src = os.path.join(tmp, "plain.bin")
     with open(src, "wb") as f:
         f.write(CSV_TEXT.encode("utf-8") * 4)
@@ -480,6 +483,21 @@ def download_cache(corpus):
     corpus.add("download_cache", "written-lies", b"\1\x0c" + struct.pack("<q", 3) + b"body")
 
 
+def scene_cfgs(corpus, tmp):
+    d = os.path.join(tmp, "scene")
+    fixture("scene_cfg.py", d)
+    for name in sorted(os.listdir(d)):
+        with open(os.path.join(d, name), "rb") as f:
+            data = f.read()
+        corpus.add("scene_cfg", name.rsplit(".", 1)[0], data)
+    # The rich file's records, from the entity list's first record on.
+    with open(os.path.join(d, "rich.bin"), "rb") as f:
+        rich = f.read()
+    at = rich.index(b"entityList") + len(b"entityList") + 4 + 4
+    corpus.add("entity_record", "tree", rich[at:at + 95])
+    corpus.add("entity_record", "bridge", rich[at + 95:])
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -505,12 +523,14 @@ def main():
         settings(corpus)
         paths(corpus)
         download_cache(corpus)
+        scene_cfgs(corpus, tmp)
     # One seed of a few bytes each for the JSON and binary body harnesses,
     # whose real seeds come from fuzz_seed_frames.
     corpus.add("json_body", "empty-object", b"\0\0{}")
     # Record arrays with absent entries (JSON nulls at their index).
     corpus.add("json_body", "absent-entries", b'\0\0{"2EP":[null,{"1ID":"7"},null],"1PM":[null,{}],"9GS":[null]}')
     corpus.add("binary_body", "empty", b"\0\0\0\0\0\0")
+    corpus.add("body_prepare_compare", "mixed", b'{"1TE":"a\xffb\x01","2L":[["\xe5\x89\x91"]],"3X":"\\\xc3"}')
 
 
 if __name__ == "__main__":

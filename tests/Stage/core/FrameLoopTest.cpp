@@ -126,6 +126,29 @@ TEST(MethodTable, KnownNamesRunUnknownNamesAreLoggedNoOps) {
     EXPECT_EQ(got, "off");
 }
 
+TEST(MethodTable, TypedCallsReachOnlyOperationsOfTheirKind) {
+    stage::MethodTable t("Camera");
+    float zoom = 0.0f;
+    stage::Colour tint;
+    std::string kind;
+    t.AddWith<float>("Zoom", [&](const float& v) { zoom = v; });
+    t.AddWith<stage::Colour>("Tint", [&](const stage::Colour& c) { tint = c; });
+    t.AddTyped("Any", [&](const stage::MethodArgument& a) { kind = stage::MethodArgumentKind(a); });
+    t.Add("Name", [&](const std::string& a) { kind = a; });
+    EXPECT_TRUE(t.CallWith("Zoom", 2.5f));
+    EXPECT_EQ(zoom, 2.5f);
+    EXPECT_TRUE(t.CallWith("Tint", stage::Colour::Red()));
+    EXPECT_EQ(tint, stage::Colour::Red());
+    EXPECT_TRUE(t.CallWith("Any", stage::Vector3(1.0f)));
+    EXPECT_EQ(kind, "vector");
+    // A value of another kind is not handed over; the text form still works.
+    EXPECT_TRUE(t.CallWith("Zoom", 3));
+    EXPECT_EQ(zoom, 2.5f);
+    EXPECT_TRUE(t.Call("Name", "main"));
+    EXPECT_EQ(kind, "main");
+    EXPECT_FALSE(t.CallWith("Missing", 1.0f, true));
+}
+
 class Repeater : public stage::NodeComponent {
 public:
     std::vector<std::string> calls;

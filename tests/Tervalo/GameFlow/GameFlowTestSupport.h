@@ -191,7 +191,6 @@ inline void ResetGameFlow() {
     GameFrame::SetHost(nullptr);
     GameMain::ResetInstance();
     GameMain::SetHost(nullptr);
-    GameMain::ResetDataBlockCreators();
     GameUIManager::ResetInstance();
     UIMessageManager::ResetInstance();
     JasonMsgRouter::ResetInstance();

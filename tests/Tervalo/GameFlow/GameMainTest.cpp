@@ -30,12 +30,6 @@ using GS = GameMain::eGameState;
 
 GameMain& Main() { return GameMain::GetInstance(); }
 
-void InstallAllCreators() {
-    for (int type : {9, 10, 11, 12, 13, 14, 15, 16, 17, 18}) {
-        GameMain::SetDataBlockCreator(type, [](int, int) { return std::unique_ptr<DataBlock>(); });
-    }
-}
-
 TEST_F(GameFlowTest, EachStateRunsItsUpdateAndCountsTheWorldLoadedAsTheTableSays) {
     struct Row {
         GS state;
@@ -98,7 +92,6 @@ TEST_F(GameFlowTest, TheMessageLayerFollowsTheState) {
 }
 
 TEST_F(GameFlowTest, ConstructionFillsTheGridRegistersTheSaveBlocksAndTakesTheDataLoadedCallback) {
-    InstallAllCreators();
     LogCapture log;
     GameMain& main = Main();
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
@@ -127,17 +120,6 @@ TEST_F(GameFlowTest, ConstructionFillsTheGridRegistersTheSaveBlocksAndTakesTheDa
     ASSERT_TRUE(loaded);
     loaded();
     EXPECT_EQ(main.GetGameState(), GameMain::eLogin) << "the callback is OpenGameLogicUI";
-}
-
-TEST_F(GameFlowTest, ASaveBlockWithoutItsCreatorIsLeftOutWithOneErrorLine) {
-    InstallAllCreators();
-    GameMain::SetDataBlockCreator(11, nullptr);
-    LogCapture log;
-    Main();
-    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"GameMain: no creator for the save block hero (11)"}));
-    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
-    EXPECT_EQ(DataBlockFactoryManager::GetInstance().GetAllIFactory().Count(), 7);
-    EXPECT_FALSE(DataBlockFactoryManager::GetInstance().GetFactoryByType(11));
 }
 
 // Names its steps in the same log as the game log lines.

@@ -200,8 +200,9 @@ TEST(LoginMessagesTest, AssembledPlayerDataUnpacksIntoTheCharacterDocument) {
     // The document's length is not announced: no length check.
     auto doc = CompressedBlock::ReadRecord<SCharInfo>(data.Data(), 0, "Msg_S_C_Ack_CharInfo");
     ASSERT_TRUE(doc);
+    // The parts the text lacks are made empty.
     ASSERT_TRUE(doc->baseinfo && doc->heroinfo && doc->masterinfo);
-    EXPECT_FALSE(doc->iteminfo);
+    EXPECT_TRUE(doc->iteminfo && doc->otherinfo && doc->waroffoginfo && doc->autoSceneinfo);
     EXPECT_EQ(doc->baseinfo->strJ2, "idfa-0001");
     ASSERT_TRUE(doc->heroinfo->strJ1);
     ASSERT_EQ(doc->heroinfo->strJ1->size(), 2u);

@@ -78,14 +78,16 @@ TEST_F(WorldBlocksFileTest, ADamagedFogBlockEndsTheReadKeepingTheOthers) {
     WorldFile file(&registry);
     StreamWrapper r(bytes);
     stage::LogCapture capture;
-    EXPECT_TRUE(file.Initialize(r).Ok()) << "the file stays usable, as with any declined body";
+    const ReadResult read = file.Initialize(r);
+    EXPECT_FALSE(read.Ok()) << "a damaged body is a refused read, not a declined one";
+    EXPECT_EQ(read.Reason(), ReadRefusal::BadValue);
     EXPECT_EQ(*file.Other().m_dicGuide.Find(4), 2) << "read before the damage";
     EXPECT_TRUE(file.Fog().m_MapData.Empty());
     EXPECT_TRUE(AutoSceneDataInfo::HasSavedSceneData(99)) << "never reached";
     EXPECT_FALSE(AutoSceneDataInfo::HasSavedSceneData(8));
     std::size_t errors = 0;
     for (const stage::LogEntry& entry : capture.Entries()) errors += entry.level == stage::LogLevel::Error;
-    EXPECT_EQ(errors, 1u);
+    EXPECT_EQ(errors, 2u) << "the block's own error and the file's, naming the block";
 }
 
 }  // namespace

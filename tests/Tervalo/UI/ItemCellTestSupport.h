@@ -14,7 +14,6 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
-#include "Stage/runtime/TextReader.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/SpriteAtlas.h"
 #include "Stage/ui/TextLabel.h"
@@ -32,22 +31,13 @@
 #include "TervaloUtil/Tables/CShopTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "TervaloUtil/Tables/CTournShopTableFixture.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 
 namespace itemcelltest {
 
-using Cells = std::vector<std::pair<std::string_view, std::string_view>>;
-
-template <class Table, class Fixture>
-void Install(const std::vector<Cells>& rows) {
-    Fixture f;
-    for (const Cells& r : rows) f.Row(r);
-    const std::string text = f.Text();
-    auto table = std::static_pointer_cast<Table>(Table::CreateTable());
-    ASSERT_TRUE(table->Load(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                            stage::TextEncoding::Utf8, Table::kCsvName));
-    Table::m_instance = table;
-}
+using tablefixture::Cells;
+using tablefixture::Install;
 
 inline stage::Colour ConfigColour(int id) { return {static_cast<float>(id) / 100.0f, 0.0f, 0.0f, 1.0f}; }
 inline const stage::Colour kUntouched{0.5f, 0.5f, 0.5f, 1.0f};

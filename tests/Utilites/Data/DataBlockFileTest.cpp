@@ -21,6 +21,10 @@ struct BaseBlock : DataBlock {
     explicit BaseBlock(DataBlockFactoryManager* r) : DataBlock("base", eDB_Base, r) { m_uVersion = 2; }
     bool ReadBlockData(StreamWrapper& s) override {
         seenVersion = m_uVersion;
+        if (m_uVersion == 8) {  // stands for a body the block finds damaged
+            DeclineBody();
+            return false;
+        }
         if (m_uVersion > 2) {
             DeclineBody();
             return true;
@@ -203,6 +207,20 @@ TEST_F(DataBlockFileTest, DeclinedBodyEndsTheReadWithSuccessWhateverTheBodyHolds
         EXPECT_EQ(capture.Entries()[0].message,
                   "DataBlockFile: block \"base\" of stored version 9 left its body unread; the read ends there");
     }
+}
+
+TEST_F(DataBlockFileTest, ADamagedBodyEndsTheReadRefusedWithOneErrorNamingTheBlock) {
+    LogCapture capture;
+    SaveFile file(&registry);
+    const ReadResult result = Read(file, Fixture("damaged.bin"));
+    EXPECT_EQ(result.Reason(), ReadRefusal::BadValue);
+    EXPECT_EQ(result.Field(), "base");
+    EXPECT_EQ(result.Offset(), 17);  // the block's header, after the file header
+    EXPECT_FALSE(file.IsGood());
+    EXPECT_FALSE(file.Base()->m_bBodyUnread);
+    EXPECT_EQ(file.Item()->reads, 0);
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    EXPECT_EQ(capture.Entries()[0].message, "DataBlockFile: block \"base\" is damaged; the read ends there");
 }
 
 TEST_F(DataBlockFileTest, RegisteredBlockNotHeldEndsTheReadAsDamaged) {

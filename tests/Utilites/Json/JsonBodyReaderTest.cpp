@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Stage/core/LogSink.h"
+#include "Stage/runtime/Utf8.h"
 #include "Utilites/Json/JsonBodyReader.h"
 #include "Utilites/Json/JsonBodyWriter.h"
 
@@ -32,6 +33,30 @@ TEST(JsonBodyReaderTest, RawControlCharactersInsideStringsAreTaken) {
 TEST(JsonBodyReaderTest, IllFormedUtf8ReadsAsReplacement) {
     const nlohmann::json body = MustParse("{\"1TE\":\"a\xff" "b\"}");
     EXPECT_EQ(body["1TE"], "a\xef\xbf\xbd" "b");
+}
+
+// The UTF-8 is checked in the same pass as the nesting and the control
+// characters; the verdict is that of the text mended first.
+TEST(JsonBodyReaderTest, IllFormedUtf8MeetsTheOtherRulesAsIfMendedFirst) {
+    const std::string deep = std::string(JsonBodyReader::kMaxDepth + 1, '[');
+    const std::string cases[] = {
+        "{\"1TE\":\"\\\xff\"}",              // a backslash before an ill-formed byte
+        "{\"1TE\":\"\xe4\xb8\"\x01\"}",     // a cut sequence, then a quote and a control character
+        "{\"1TE\":\"\xe5\x89\x91\x02\"}",  // a whole sequence, then a control character
+        "\xff" + deep,                         // ill-formed before the nesting is too deep
+        deep + "\xff",                         // and after
+        "{\"\xf0\x9f\x98\"\x80:\"x\"}",     // a cut four-byte sequence at a key's end
+    };
+    for (const std::string& text : cases) {
+        nlohmann::json got, mended;
+        std::string gotError, mendedError;
+        const bool ok = JsonBodyReader::Parse(text, got, gotError);
+        EXPECT_EQ(ok, JsonBodyReader::Parse(stage::ToValidUtf8(text), mended, mendedError)) << text;
+        EXPECT_EQ(gotError, mendedError) << text;
+        if (ok) {
+            EXPECT_EQ(got, mended) << text;
+        }
+    }
 }
 
 TEST(JsonBodyReaderTest, RefusesDeepNestingAndNonJson) {

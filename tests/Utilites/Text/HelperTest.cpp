@@ -7,12 +7,15 @@
 #include <fstream>
 #include <iterator>
 #include <list>
+#include <optional>
 #include <unistd.h>
 #include <string>
+#include <vector>
 
 #include "Stage/core/LogSink.h"
 #include "Utilites/Containers/Arrays.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Text/GzipInflate.h"
 
 namespace {
 
@@ -186,6 +189,57 @@ TEST_F(DecompressTest, OutputLimit) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "more than 1048576 bytes"));
     Helper::ResetToDefaults();
     EXPECT_EQ(Helper::GetDecompressLimit(), Helper::kDefaultDecompressLimit);
+}
+
+// The whole-buffer inflate gives the streaming inflate's bytes, and where it
+// declines, DecompressData gives the streaming verdict and its log line.
+TEST_F(DecompressTest, WholeBufferInflateMatchesTheStreamingOne) {
+    const Bytes single = Load("single.gz");
+    Bytes lyingLength = single;
+    lyingLength[lyingLength.size() - 1] ^= 0x01;  // the trailer's length
+    Bytes shortLength = single;
+    shortLength[shortLength.size() - 4] ^= 0x01;
+    Bytes headerChecksum = single;
+    headerChecksum[3] |= 0x02;  // a header checksum that is not there
+    Bytes badCrc = single;
+    badCrc[badCrc.size() - 6] ^= 0x01;
+    Bytes reservedFlag = single;
+    reservedFlag[3] |= 0x20;
+    struct Case {
+        const char* name;
+        Bytes data;
+        bool whole;  // the whole-buffer inflate takes it
+    };
+    const Case cases[] = {
+        {"single", single, true},
+        {"zeros", Load("zeros.gz"), true},
+        {"multi", Load("multi.gz"), false},
+        {"lying length", lyingLength, false},
+        {"short length", shortLength, false},
+        {"header checksum", headerChecksum, false},
+        {"crc", badCrc, false},
+        {"reserved flag", reservedFlag, false},
+    };
+    const std::size_t cap = Helper::kDefaultDecompressLimit;
+    for (const Case& c : cases) {
+        LogCapture wholeLog;
+        const auto whole = GzipInflate::Whole(c.data, cap);
+        EXPECT_EQ(wholeLog.Count(), 0u) << c.name;
+        EXPECT_EQ(whole.has_value(), c.whole) << c.name;
+        std::vector<std::string> streamedLines;
+        std::optional<Bytes> streamed;
+        {
+            LogCapture log;
+            streamed = GzipInflate::Streaming(c.data, cap);
+            streamedLines = log.Messages();
+        }
+        if (whole) {
+            EXPECT_EQ(whole, streamed) << c.name;
+        }
+        LogCapture log;
+        EXPECT_EQ(Helper::DecompressData(c.data), streamed) << c.name;
+        EXPECT_EQ(log.Messages(), streamedLines) << c.name;
+    }
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ Kinds it reads (see tools/codegen/README.md for the whole format):
     record <Name> [header=<path>]
         field <name> int32|float
     registry <Class> count=N
-    placeholder <Name> number=N
+    placeholder <Name> number=N [class=<hand-written class> header=<path>]
 
 A table reads its columns by index into a row object, keeps the row in m_lst
 and m_dic (a repeated key keeps the first row and drops the later one whole,
@@ -604,7 +604,9 @@ class Model:
                     em.enum = self.enums[em.enum_name]
                 self.tables.append(t)
             elif e.kind == "placeholder":
-                check_attrs(e, ("number",))
+                check_attrs(e, ("number", "class", "header"))
+                if ("class" in e.attrs) != ("header" in e.attrs):
+                    raise e.error(f"placeholder {e.name} names its hand-written class with both class= and header=")
                 num = e.attrs.get("number")
                 if num is None or not re.match(r"^\d+$", num) or int(num) == 0:
                     raise e.error(f"placeholder {e.name} needs number=<its table number>")
@@ -1242,6 +1244,7 @@ class Emitter:
         sources = sorted({e.filename for _, _, e, _ in rows} | {reg.filename})
         L = [BANNER.format(source=", ".join(sources)), self.include(f"{reg.name}.h"), "\n"]
         L += [self.include(f"{t.name}.h") for t in sorted(described, key=lambda t: t.name)]
+        L += [f'#include "{e.attrs["header"]}"\n' for _, _, e, t in rows if t is None and "header" in e.attrs]
         L.append('#include "HaldenEngine/Config/CsvManager.h"\n'
                  '#include "TervaloUtil/TableCore/TablePlaceholder.h"\n'
                  '#include "Utilites/Logging/DebugCustom.h"\n'
@@ -1252,8 +1255,13 @@ class Emitter:
                  "    std::shared_ptr<CsvExWrapper> (*create)();\n};\n\n"
                  "// Tables without a description yet load as placeholders that keep no rows.\n"
                  f"constexpr std::array<RegisteredTable, {len(rows)}> kTables{{{{\n")
-        for number, name, _, t in rows:
-            create = f"&{t.name}::CreateTable" if t else "&TablePlaceholder::CreateTable"
+        for number, name, e, t in rows:
+            if t is not None:
+                create = f"&{t.name}::CreateTable"
+            elif "class" in e.attrs:
+                create = f"&{e.attrs['class']}::CreateTable"
+            else:
+                create = "&TablePlaceholder::CreateTable"
             L.append(f"    {{{number}, {cpp_string(name)}, {create}}},\n")
         L.append("}};\n\n}  // namespace\n\n")
         L.append(f"void {reg.name}::RegisteAllTables() {{\n"

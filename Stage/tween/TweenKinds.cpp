@@ -1,0 +1,24 @@
+#include "Stage/tween/TweenKinds.h"
+
+#include "Stage/core/FrameLoop.h"
+#include "Stage/scene/ComponentFactory.h"
+#include "Stage/scene/World.h"
+#include "Stage/tween/ValueTweener.h"
+
+namespace stage {
+
+void TweenKinds::Register(ComponentFactory& factory) { ValueTweener::Register(factory); }
+
+void TweenKinds::Register() { Register(ComponentFactory::GetInstance()); }
+
+void TweenKinds::Attach(FrameLoop& loop) {
+    FrameClock* clock = &loop.Clock();
+    loop.AddHandler(FramePhase::Tweens, [clock] { Step(World::GetInstance(), *clock); }, 0, "tween.values");
+}
+
+void TweenKinds::Step(World& world, const FrameClock& clock) {
+    for (ValueTweener* t : world.FindComponents<ValueTweener>())
+        if (t->IsLive()) t->Advance(clock.DeltaTime(), clock.UnscaledDeltaTime());
+}
+
+}  // namespace stage

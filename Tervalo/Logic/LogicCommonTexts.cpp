@@ -1,0 +1,165 @@
+// The small texts screens show: names in their quality colour, signed values,
+// abbreviated numbers, label links, event texts, title bits and input checks.
+
+#include "Tervalo/Logic/LogicCommon.h"
+
+#include <cmath>
+
+#include "HaldenEngine/Config/CColor_Configure.h"
+#include "HaldenEngine/Config/UndueCharXML.h"
+#include "HaldenEngine/Config/UndueWordXML.h"
+#include "Stage/runtime/NumberText.h"
+#include "Stage/runtime/TextFormat.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Logic/LogicTableRows.h"
+#include "TervaloUtil/Tables/CEventItemSpeTable.h"
+#include "TervaloUtil/Tables/CEventQualityTable.h"
+#include "TervaloUtil/Tables/CEventSpeTable.h"
+#include "TervaloUtil/Tables/CHeroTable.h"
+#include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/CSkillTable.h"
+
+namespace {
+
+using logicrows::ItemPair;
+
+constexpr int kQualityColourBase = 18;
+constexpr int kShortQualityBase = 110;
+constexpr int kStepsString = 9;
+constexpr int kTenThousandString = 150;
+constexpr int kEventLikeBase = 993;
+
+bool IsAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The event text of one item: its row's event (the first, or the second for
+// the second of two same items), when that event and the quality's row exist.
+std::string SpeEventText(std::int32_t nItemID, std::int32_t nQuality, bool bSecondEvent) {
+    const auto& itemSpe = CEventItemSpeTable::Instance();
+    const auto row = itemSpe ? itemSpe->GetEventItemSpePair(nItemID) : nullptr;
+    if (!row || row->m_nEventID1 < 1) return {};
+    const auto& speTable = CEventSpeTable::Instance();
+    const auto spe = speTable ? speTable->GetEventSpePair(bSecondEvent ? row->m_nEventID2 : row->m_nEventID1) : nullptr;
+    const auto& qualities = CEventQualityTable::Instance();
+    if (!spe || !qualities || !qualities->GetEventQualityPair(nQuality)) return {};
+    return spe->m_strDesc;
+}
+
+}  // namespace
+
+std::string LogicCommon::GetQualityColor(std::int32_t nQuality) {
+    return CColor_Configure::Instance().getColorString(nQuality + kQualityColourBase);
+}
+
+std::string LogicCommon::GetHeroColorQuality(std::int32_t nQuality, std::int32_t nStar) {
+    if (nQuality < 1 || nQuality > 7) return {};
+    return GetQualityColor(nQuality) + "( " + TableString(kShortQualityBase + nQuality) + std::to_string(nStar) +
+           TableString(kStepsString) + ")";
+}
+
+std::string LogicCommon::GetHeroColorName(std::int32_t nHeroID, std::int32_t nQuality) {
+    const auto& heroes = CHeroTable::Instance();
+    const auto row = heroes ? heroes->GetHeroPair(nHeroID) : nullptr;
+    if (!row) return {};
+    std::string name = (nHeroID == 0 || nHeroID == 1) ? Host().RoleName() : std::string();
+    if (name.empty()) name = row->GetHeroName();
+    return GetQualityColor(nQuality) + name + "[-]";
+}
+
+std::string LogicCommon::GetItemColorName(std::int32_t nItemID, std::int32_t nQuality) {
+    const auto row = ItemPair(nItemID);
+    if (!row) return {};
+    return stage::Format("{0}{1}[-]", GetQualityColor(nQuality), row->GetItemName());
+}
+
+std::string LogicCommon::GetItemColorName(const std::string& strName, std::int32_t nQuality) {
+    if (strName.empty()) return {};
+    return GetQualityColor(nQuality) + strName;
+}
+
+std::string LogicCommon::GetItemColorNameEx(std::int32_t nItemID) {
+    const auto row = ItemPair(nItemID);
+    return row ? GetItemColorName(nItemID, row->GetFirstQuality()) : std::string();
+}
+
+std::string LogicCommon::GET_SHOW_INT(std::int32_t x) {
+    if (x > 0) return "+" + std::to_string(x);
+    return x < 0 ? std::to_string(x) : std::string();
+}
+
+std::string LogicCommon::GET_SHOW_INTPER(std::int32_t x) {
+    return (x < 0 ? std::string() : std::string("+")) + std::to_string(x) + "%";
+}
+
+std::string LogicCommon::GET_SHOW_FLOATPER(float x) {
+    if (x > 0.0f) return "+" + stage::FloatToString(x) + "%";
+    if (x < 0.0f) return stage::FloatToString(x) + "%";
+    return "-0%";
+}
+
+std::string LogicCommon::GetAbbrNumber(std::int32_t n) {
+    if (n < 100000) return std::to_string(n);
+    const float tenThousands = std::floor(static_cast<float>(n) / 10000.0f);
+    return std::to_string(stage::FloatToInt32(tenThousands)) + TableString(kTenThousandString);
+}
+
+bool LogicCommon::IS_OPEN_INDEX_TITLE(std::int32_t nMask, std::int32_t i) {
+    return (static_cast<std::uint32_t>(nMask) >> (i & 31) & 1u) != 0;
+}
+
+std::int32_t LogicCommon::OPEN_INDEX_TITLE(std::int32_t nMask, std::int32_t i) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(nMask) | (1u << (i & 31)));
+}
+
+std::int32_t LogicCommon::CLOSE_INDEX_TITLE(std::int32_t nMask, std::int32_t i) {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(nMask) & ~(1u << (i & 31)));
+}
+
+std::string LogicCommon::AnalyzeURLFromUILabel(std::string_view text) {
+    constexpr std::string_view kOpen = "[url=";
+    const std::size_t open = text.find(kOpen);
+    const std::size_t close = text.find("][u]");
+    if (open == std::string_view::npos || close == std::string_view::npos || open >= close) return {};
+    const std::string_view link = text.substr(open + kOpen.size(), close - open - kOpen.size());
+    if (!link.starts_with("http://") && !link.starts_with("https://")) return {};
+    return std::string(link);
+}
+
+std::string LogicCommon::GetEventLikeInfo(std::int32_t nKind) {
+    return (nKind >= 1 && nKind <= 4) ? TableString(kEventLikeBase + nKind) : std::string();
+}
+
+std::string LogicCommon::GetSpeEventInfo(const CCharItem* pItem1, const CCharItem* pItem2) {
+    const std::int32_t id1 = pItem1 ? pItem1->m_nItemID : 0;
+    const std::int32_t id2 = pItem2 ? pItem2->m_nItemID : 0;
+    if (id1 < 1 && id2 < 1) return {};
+    const std::string first = SpeEventText(id1, pItem1 ? pItem1->m_nQuality : 0, false);
+    const std::string second = SpeEventText(id2, pItem2 ? pItem2->m_nQuality : 0, id1 == id2);
+    return first.empty() ? second : first + "\n" + second;
+}
+
+bool LogicCommon::IsNumeric(std::string_view text) {
+    if (text.empty()) return false;
+    for (char c : text)
+        if (!IsAsciiDigit(c)) return false;
+    return true;
+}
+
+bool LogicCommon::IsDigitOrNumber(std::string_view text) {
+    if (text.size() < 6 || text.size() > 16) return false;
+    for (char c : text)
+        if (!IsAsciiDigit(c) && !IsAsciiLetter(c)) return false;
+    return true;
+}
+
+bool LogicCommon::CheckStringInLow(std::string_view text) {
+    return UndueCharXML::Instance().CheckCharInLow(text) && UndueWordXML::Instance().CheckCharInLow(text);
+}
+
+bool LogicCommon::CheckSameSkillName(const std::string& strName) {
+    if (Host().CheckSameCustomSkillName(strName)) return true;
+    const auto& skills = CSkillTable::Instance();
+    return skills && skills->CheckSameSkillName(strName);
+}
+
+bool LogicCommon::CheckFloatZero(float x) { return std::fabs(x) <= PRECISION; }

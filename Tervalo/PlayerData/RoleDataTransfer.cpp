@@ -1,0 +1,77 @@
+#include "Tervalo/PlayerData/RoleDataTransfer.h"
+
+#include "Tervalo/Messages/Msg_S_C_Ack_CharInfo.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_CharInfo_Qovu.h"
+#include "Tervalo/PlayerData/AutoSceneDataInfo.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/CharInfoHost.h"
+#include "Tervalo/PlayerData/HeroDataInfo.h"
+#include "Tervalo/PlayerData/ItemDataInfo.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Tervalo/Records/CClientData.h"
+#include "Tervalo/Records/CompressedBlock.h"
+#include "Tervalo/Records/SCharInfo.h"
+#include "Tervalo/Records/SCharInfo_First.h"
+#include "Tervalo/Records/SCharInfo_Second.h"
+#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+#include <optional>
+#include <string>
+
+namespace {
+
+void Apply(CharInfo& info, const SCharInfo& record) { info.SetServerCharData(record); }
+
+void Apply(CharInfo& info, const SCharInfo_First& record) {
+    if (info.m_baseinfo) info.m_baseinfo->SetServerData(*record.baseinfo);
+    if (info.m_masterinfo) info.m_masterinfo->SetServerData(*record.masterinfo);
+    if (info.m_otherinfo) info.m_otherinfo->SetServerData(*record.otherinfo);
+}
+
+void Apply(CharInfo& info, const SCharInfo_Second& record) {
+    if (info.m_iteminfo) info.m_iteminfo->SetServerData(*record.iteminfo);
+    if (info.m_heroinfo) info.m_heroinfo->SetServerData(*record.heroinfo);
+    if (info.m_waroffoginfo) info.m_waroffoginfo->SetServerData(*record.waroffoginfo);
+    if (info.m_autoSceneinfo) info.m_autoSceneinfo->SetServerData(*record.autoSceneinfo);
+}
+
+// The record's InitJson has made every part the text lacked, so each part
+// Apply reaches exists.
+template <class R>
+bool Receive(CClientData& data, const SLoadRoleData& chunk, const char* what) {
+    const SDBCharInfo& head = chunk.m_charData;
+    if (data.AddChunk(head.m_nIndex, head.m_nDataLength, head.m_nMAXDataLength, chunk.m_nDataInfo) !=
+        CClientData::ChunkResult::Complete) {
+        return false;
+    }
+    std::optional<R> record = CompressedBlock::ReadRecord<R>(data.Data(), 0, what);
+    data.Clear();
+    if (!record) return false;
+    CharInfo* info = HostSlot<CharInfoHost>::Get().GetCharInfo();
+    if (info == nullptr) {
+        DebugCustom::LogError(std::string(what) + ": no character to apply the player data to");
+        return false;
+    }
+    Apply(*info, *record);
+    return true;
+}
+
+}  // namespace
+
+void RoleDataTransfer::SetHost(std::shared_ptr<CharInfoHost> host) { HostSlot<CharInfoHost>::Set(std::move(host)); }
+
+bool RoleDataTransfer::Receive(CClientData& data, const Msg_S_C_Ack_CharInfo& msg) {
+    return ::Receive<SCharInfo>(data, msg.sRoleData, "Msg_S_C_Ack_CharInfo");
+}
+
+bool RoleDataTransfer::Receive(CClientData& data, const Msg_S_C_Ack_CharInfo_Qovu& msg) {
+    constexpr const char* kWhat = "Msg_S_C_Ack_CharInfo_Qovu";
+    if (msg.nDataType == 0) return ::Receive<SCharInfo_First>(data, msg.sRoleData, kWhat);
+    if (msg.nDataType == 1) return ::Receive<SCharInfo_Second>(data, msg.sRoleData, kWhat);
+    DebugCustom::LogError(std::string(kWhat) + ": no half of the character numbered " + std::to_string(msg.nDataType));
+    return false;
+}

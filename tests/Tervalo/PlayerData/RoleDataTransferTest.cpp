@@ -1,0 +1,181 @@
+// The character transfer at login, end to end: the frames of 1002 and 2120
+// that char_transfer.py builds with json, zlib and struct, gathered, read and
+// applied to the main role's CharInfo.
+
+#include "Stage/core/LogSink.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_CharInfo.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_CharInfo_Qovu.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CharInfoHost.h"
+#include "Tervalo/PlayerData/HeroDataInfo.h"
+#include "Tervalo/PlayerData/ItemDataInfo.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "Tervalo/PlayerData/RoleDataTransfer.h"
+#include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Tervalo/Records/CClientData.h"
+#include "Tervalo/Records/CompressedBlock.h"
+#include "Tervalo/Records/SCharInfo.h"
+#include "Utilites/Net/TransferSettings.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
+#include "tests/Tervalo/PlayerData/CharInfoTestSupport.h"
+
+#include <algorithm>
+
+namespace {
+
+using stage::LogCapture;
+using stage::LogLevel;
+
+struct MainRole : CharInfoHost {
+    CharInfo* GetCharInfo() override { return &info; }
+    CharInfo info;
+};
+
+class RoleDataTransferTest : public CharInfoTest {
+protected:
+    void SetUp() override {
+        CharInfoTest::SetUp();
+        role = std::make_shared<MainRole>();
+        RoleDataTransfer::SetHost(role);
+    }
+    void TearDown() override {
+        RoleDataTransfer::SetHost(nullptr);
+        TransferSettings::ResetToDefaults();
+        CharInfoTest::TearDown();
+    }
+
+    // Each frame of the transfer in turn; what each Receive returned.
+    template <class M>
+    std::vector<bool> Send(const std::string& name, std::vector<std::size_t> order = {}) {
+        const auto frames = Transfer("frames " + name);
+        if (order.empty()) {
+            for (std::size_t k = 0; k < frames.size(); ++k) order.push_back(k);
+        }
+        std::vector<bool> results;
+        for (std::size_t k : order) {
+            auto msg = msgtest::DecodeAs<M>(frames.at(k));
+            EXPECT_TRUE(msg) << name << " frame " << k;
+            if (msg) results.push_back(RoleDataTransfer::Receive(data, *msg));
+        }
+        return results;
+    }
+
+    CharInfo& Live() { return role->info; }
+
+    std::shared_ptr<MainRole> role;
+    CClientData data;
+};
+
+TEST_F(RoleDataTransferTest, TheWholeCharacterIsGatheredReadAndApplied) {
+    LogCapture log;
+    EXPECT_EQ(Send<Msg_S_C_Ack_CharInfo>("whole"), (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(data.m_nIndex, -1);
+    EXPECT_TRUE(data.byServerData.empty());
+    const CharInfo& info = Live();
+    EXPECT_EQ(info.m_baseinfo->m_strIDFA, "idfa-0001");
+    EXPECT_EQ(info.m_baseinfo->m_vecPos.x, 1.5f);
+    EXPECT_EQ(info.m_baseinfo->m_vecPos.y, 2.5f);
+    EXPECT_EQ(info.m_baseinfo->m_vecPos.z, -3.0f);
+    EXPECT_EQ(info.m_masterinfo->GetEnterBuildID(), 31);
+    EXPECT_EQ(info.m_otherinfo->m_Data_Quest[2], 7);
+    EXPECT_EQ(info.m_iteminfo->m_lstTakeRestoreItem, (std::array<std::int32_t, 2>{3, 4}));
+    EXPECT_EQ(info.m_heroinfo->m_lstHero.size(), 2u);
+    EXPECT_TRUE(info.m_waroffoginfo->IsUnLock(5));
+    // Neither the role's password field nor the text's ever reaches the log.
+    for (const char* secret : {"secret pass", "hunter2"}) {
+        for (const auto& entry : log.Entries()) EXPECT_EQ(entry.message.find(secret), std::string::npos) << secret;
+    }
+}
+
+TEST_F(RoleDataTransferTest, ChunksOutOfOrderNeverComplete) {
+    LogCapture quiet;
+    EXPECT_EQ(Send<Msg_S_C_Ack_CharInfo>("whole", {0, 2, 1}), (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(data.IsComplete());
+    EXPECT_EQ(Live().m_baseinfo->m_strIDFA, "");
+}
+
+TEST_F(RoleDataTransferTest, EachHalfAppliesItsOwnBlocks) {
+    EXPECT_EQ(Send<Msg_S_C_Ack_CharInfo_Qovu>("first"), (std::vector<bool>{true}));
+    EXPECT_EQ(Live().m_baseinfo->m_strIDFA, "idfa-0001");
+    EXPECT_EQ(Live().m_masterinfo->GetEnterBuildID(), 31);
+    EXPECT_EQ(Live().m_otherinfo->m_Data_Quest[0], 5);
+    EXPECT_TRUE(Live().m_heroinfo->m_lstHero.empty());
+    EXPECT_FALSE(Live().m_waroffoginfo->IsUnLock(5));
+
+    EXPECT_EQ(Send<Msg_S_C_Ack_CharInfo_Qovu>("second"), (std::vector<bool>{true}));
+    EXPECT_EQ(Live().m_heroinfo->m_lstHero.size(), 2u);
+    EXPECT_EQ(Live().m_iteminfo->m_lstTakeRestoreItem[1], 4);
+    EXPECT_TRUE(Live().m_waroffoginfo->IsUnLock(5));
+    EXPECT_EQ(Live().m_masterinfo->GetEnterBuildID(), 31);
+}
+
+TEST_F(RoleDataTransferTest, AHalfOfAnotherNumberIsRefused) {
+    auto msg = msgtest::DecodeAs<Msg_S_C_Ack_CharInfo_Qovu>(Transfer("frames first").at(0));
+    ASSERT_TRUE(msg);
+    msg->nDataType = 2;
+    LogCapture log;
+    EXPECT_FALSE(RoleDataTransfer::Receive(data, *msg));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "numbered 2"));
+    EXPECT_EQ(data.m_nIndex, -1);
+}
+
+TEST_F(RoleDataTransferTest, ATextWithoutTheMasterPartAppliesAnEmptyOne) {
+    Live().m_masterinfo->SetEnterBuildID(31);
+    EXPECT_EQ(Send<Msg_S_C_Ack_CharInfo>("no_master"), (std::vector<bool>{true}));
+    EXPECT_EQ(Live().m_masterinfo->GetEnterBuildID(), 0);
+    EXPECT_EQ(Live().m_baseinfo->m_strIDFA, "idfa-0001");
+}
+
+TEST_F(RoleDataTransferTest, AFailedUnpackOrParseIsLoggedAppliesNothingAndClearsTheBuffer) {
+    for (const char* name : {"not_zlib", "not_json"}) {
+        LogCapture log;
+        EXPECT_EQ(Send<Msg_S_C_Ack_CharInfo>(name), (std::vector<bool>{false})) << name;
+        EXPECT_GE(log.Count(LogLevel::Error), 1u) << name;
+        EXPECT_EQ(data.m_nIndex, -1) << name;
+        EXPECT_TRUE(data.byServerData.empty()) << name;
+        EXPECT_EQ(Live().m_baseinfo->m_strIDFA, "") << name;
+    }
+}
+
+TEST_F(RoleDataTransferTest, TheAnnouncedTotalObeysTheSetting) {
+    EXPECT_EQ(TransferSettings::MaxTotal(), 4194304);
+    ASSERT_TRUE(TransferSettings::SetMaxTotal(121233));
+    LogCapture log;
+    EXPECT_EQ(Send<Msg_S_C_Ack_CharInfo>("whole"), (std::vector<bool>{false, false, false}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "out of range"));
+    EXPECT_EQ(data.byServerData.capacity(), 0u);
+    EXPECT_EQ(Live().m_baseinfo->m_strIDFA, "");
+
+    ASSERT_TRUE(TransferSettings::SetMaxTotal(121234));
+    EXPECT_EQ(Send<Msg_S_C_Ack_CharInfo>("whole"), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(RoleDataTransferTest, WithoutTheMainRoleNothingIsAppliedAndTheBufferIsCleared) {
+    RoleDataTransfer::SetHost(nullptr);
+    LogCapture log;
+    EXPECT_EQ(Send<Msg_S_C_Ack_CharInfo_Qovu>("first"), (std::vector<bool>{false}));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "no character"));
+    EXPECT_EQ(data.m_nIndex, -1);
+}
+
+TEST(TransferSettingsTest, TheCapComesFromTheConfigurationAndRefusesWhatItCannotUse) {
+    struct Case {
+        const char* text;
+        bool ok;
+        std::int64_t cap;
+    };
+    const Case cases[] = {{"100000", true, 100000}, {"0", false, 4194304}, {"-5", false, 4194304},
+                          {"lots", false, 4194304}, {nullptr, true, 4194304}};
+    LogCapture quiet;
+    for (const Case& c : cases) {
+        TransferSettings::ResetToDefaults();
+        std::map<std::string, std::string, std::less<>> values;
+        if (c.text != nullptr) values[std::string(TransferSettings::kConfigMaxTotal)] = c.text;
+        EXPECT_EQ(TransferSettings::SetFromConfig(values), c.ok) << (c.text ? c.text : "absent");
+        EXPECT_EQ(TransferSettings::MaxTotal(), c.cap) << (c.text ? c.text : "absent");
+    }
+    TransferSettings::ResetToDefaults();
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+// A scene configuration from the file server, read with the scene blocks
+// registered as the scene manager registers them. A file that reads is
+// written and read again: the second read must succeed and write the same
+// bytes.
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "HaldenEngine/Scene/SceneCfg.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Utilites/Data/eDBType.h"
+#include "Utilites/Streams/MemoryByteStream.h"
+
+namespace {
+
+void RegisterOnce() {
+    static const bool done = [] {
+        auto& r = DataBlockFactoryManager::GetInstance();
+        r.RegEntityFactory("lights", eDB_Lights, &SceneCfg::CreateDLightDataBlock);
+        r.RegEntityFactory("shadow", eDB_Shadow, &SceneCfg::CreateShadowDataBlock);
+        r.RegEntityFactory("cameradata", eDB_CameraData, &SceneCfg::CreateCameraDataBlock);
+        r.RegEntityFactory("entityList", eDB_EntityList, &SceneCfg::CreateEntityListDataBlock);
+        r.RegEntityFactory("rendersetting", eDB_RenderSetting, &SceneCfg::CreateRenderSettingDataBlock);
+        r.RegEntityFactory("block", eDB_Block, &SceneCfg::CreateBlockDataBlock);
+        r.RegEntityFactory("heights", eDB_Heights, &SceneCfg::CreateHeightsDataBlock);
+        r.RegEntityFactory("mapPoint", eDB_MapPoint, &SceneCfg::CreateMapPointBlock);
+        return true;
+    }();
+    (void)done;
+}
+
+std::vector<std::uint8_t> Written(SceneCfg& cfg) {
+    auto memory = std::make_shared<MemoryByteStream>();
+    StreamWrapper w(memory);
+    if (!cfg.WriteFile(w)) std::abort();
+    return memory->ToArray();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzz::QuietLogs();
+    RegisterOnce();
+    SceneCfg cfg;
+    StreamWrapper in(std::span<const std::uint8_t>(data, size));
+    if (!cfg.Initialize(in)) return 0;
+    const std::vector<std::uint8_t> once = Written(cfg);
+    SceneCfg again;
+    StreamWrapper back(once);
+    if (!again.Initialize(back)) std::abort();
+    if (Written(again) != once) std::abort();
+    return 0;
+}

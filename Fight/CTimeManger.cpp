@@ -2,6 +2,7 @@
 
 #include "Fight/CPhalanx.h"
 #include "Fight/CTurnBased.h"
+#include "Stage/runtime/ListSort.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 #include <algorithm>
@@ -9,15 +10,6 @@
 namespace {
 
 constexpr int kArenaTries = 10;
-
-// The position order of the list. Equal indexes are meant to end as the
-// runtime's list sort leaves them; until that sort is in this library the
-// order among them is the list's own.
-void SortByPosIndex(std::vector<CTimeManger::Member>& lst) {
-    std::stable_sort(lst.begin(), lst.end(), [](const CTimeManger::Member& a, const CTimeManger::Member& b) {
-        return a->m_nPosIndex < b->m_nPosIndex;
-    });
-}
 
 }  // namespace
 
@@ -146,7 +138,13 @@ CTimeManger::Member CTimeManger::GetMember(std::uint64_t nOnlyID, bool bOnly) co
     return bOnly ? nullptr : m_lst.back();
 }
 
-void CTimeManger::SortList() { SortByPosIndex(m_lst); }
+// The runtime's list sort: fighters of equal position index end in the
+// order the original leaves them, which decides who wins a tie of due times.
+void CTimeManger::SortList() {
+    stage::ListSort(m_lst, [](const Member& a, const Member& b) {
+        return a->m_nPosIndex < b->m_nPosIndex ? -1 : (a->m_nPosIndex > b->m_nPosIndex ? 1 : 0);
+    });
+}
 
 void CTimeManger::Reset() {
     m_lst.clear();

@@ -6,6 +6,7 @@
 #include "Fight/CPhalanx.h"
 #include "Fight/CTurnBased.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/runtime/ListSort.h"
 #include "tests/Fight/FightMembers.h"
 
 #include <gtest/gtest.h>
@@ -185,6 +186,24 @@ TEST(CTimeManger, AHeadWithoutAttackerIsDroppedAfterTenSeconds) {
     l.Frame(0.1f);  // the rest dropped: the queue has run out
     EXPECT_EQ(l.overs, 1);
     EXPECT_TRUE(l.handed.empty());
+}
+
+TEST(CTimeManger, SortsByPositionWithTheRuntimesOrderAmongEquals) {
+    // Past sixteen members the runtime's sort is no longer stable.
+    Line l;
+    std::vector<std::pair<std::int32_t, std::uint64_t>> expected;
+    for (std::uint64_t id = 1; id <= 20; ++id) {
+        const auto pos = static_cast<std::int32_t>((id * 7) % 3);
+        l.tl.AddMember(Timed(id, 1.0f, pos));
+        expected.emplace_back(pos, id);
+    }
+    stage::ListSort(expected, [](const auto& a, const auto& b) { return a.first < b.first ? -1 : (a.first > b.first); });
+    l.tl.SortList();
+    ASSERT_EQ(l.tl.Members().size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(l.tl.Members()[i]->m_nOnlyID, expected[i].second) << i;
+        if (i > 0) EXPECT_LE(l.tl.Members()[i - 1]->m_nPosIndex, l.tl.Members()[i]->m_nPosIndex);
+    }
 }
 
 }  // namespace

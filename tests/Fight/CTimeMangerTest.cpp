@@ -197,12 +197,14 @@ TEST(CTimeManger, SortsByPositionWithTheRuntimesOrderAmongEquals) {
         l.tl.AddMember(Timed(id, 1.0f, pos));
         expected.emplace_back(pos, id);
     }
-    stage::ListSort(expected, [](const auto& a, const auto& b) { return a.first < b.first ? -1 : (a.first > b.first); });
+    stage::ListSort(expected, [](const auto& a, const auto& b) { return a.first < b.first ? -1 : int(a.first > b.first); });
     l.tl.SortList();
     ASSERT_EQ(l.tl.Members().size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) {
         EXPECT_EQ(l.tl.Members()[i]->m_nOnlyID, expected[i].second) << i;
-        if (i > 0) EXPECT_LE(l.tl.Members()[i - 1]->m_nPosIndex, l.tl.Members()[i]->m_nPosIndex);
+        if (i > 0) {
+            EXPECT_LE(l.tl.Members()[i - 1]->m_nPosIndex, l.tl.Members()[i]->m_nPosIndex);
+        }
     }
 }
 

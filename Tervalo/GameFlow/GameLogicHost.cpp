@@ -1,12 +1,12 @@
 #include "Tervalo/GameFlow/GameLogicHost.h"
 
 #include "HaldenEngine/Config/CsvManager.h"
-#include "Tervalo/GameFlow/FightCore.h"
+#include "Tervalo/GameFlow/BattleCore.h"
 #include "TervaloUtil/Tables/CFormularTable.h"
 
 GameLogicHost::~GameLogicHost() = default;
 
-std::unique_ptr<FightCore> GameLogicHost::MakeFight() { return std::make_unique<FightCoreStandIn>(); }
+std::unique_ptr<FightCore> GameLogicHost::MakeFight() { return std::make_unique<BattleCore>(); }
 
 std::map<std::int32_t, std::string> GameLogicHost::Formulas() {
     std::map<std::int32_t, std::string> formulas;

@@ -1,0 +1,24 @@
+#pragma once
+// The game's one fight engine behind the hub's battle-core slot. Each attack
+// the main queue hands out pauses the main time line until the game has
+// played it; the hero queue's attacks pause the hero time line.
+
+#include "Fight/Fight.h"
+#include "Tervalo/GameFlow/FightCore.h"
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+class BattleCore : public FightCore {
+public:
+    BattleCore();
+    void Init(const std::map<std::int32_t, std::string>& formulas) override;
+    void Update(float fTime, float fDTime) override { m_Fight.Update(fTime, fDTime); }
+    bool IsFightOver() const override { return m_Fight.IsOver(); }
+
+    ::Fight& Engine() { return m_Fight; }
+
+private:
+    ::Fight m_Fight;
+};

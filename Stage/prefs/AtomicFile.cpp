@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,67 +13,61 @@ namespace stage {
 
 namespace {
 
-bool WriteAll(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
-void SyncFolder(const std::filesystem::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
+AtomicStep Fail(FileOps& ops, const std::filesystem::path& tmp, AtomicStep step) {
+    ops.Remove(tmp);
+    return step;
 }
 
 }  // namespace
 
-bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, unsigned mode) {
+AtomicStep AtomicFile::WriteStep(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                                 const AtomicWriteOptions& options) {
+    FileOps& ops = options.ops != nullptr ? *options.ops : FileOps::Real();
     std::error_code ec;
     const auto folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
     std::filesystem::create_directories(folder, ec);
     if (ec) {
         spdlog::error("File {}: folder cannot be made: {}", path.string(), ec.message());
-        return false;
+        return AtomicStep::Create;
     }
-    const auto tmp = folder / (path.filename().string() + ".tmp" + std::to_string(::getpid()));
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, static_cast<mode_t>(mode));
+    const auto tmp = options.tempPath.empty()
+                         ? folder / (path.filename().string() + ".tmp" + std::to_string(::getpid()))
+                         : options.tempPath;
+    if (tmp.has_parent_path()) std::filesystem::create_directories(tmp.parent_path(), ec);
+    const auto mode = static_cast<mode_t>(options.mode);
+    const int fd = ops.Open(tmp, O_WRONLY | O_CREAT | O_TRUNC, mode);
     if (fd < 0) {
         spdlog::error("File {}: cannot write {}: {}", path.string(), tmp.string(), std::strerror(errno));
-        return false;
+        return AtomicStep::Create;
     }
     // The umask may have taken bits away, never added; set exactly what was asked.
-    ::fchmod(fd, static_cast<mode_t>(mode));
-    const bool written = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
-    const bool closed = ::close(fd) == 0;
+    ::fchmod(fd, mode);
+    const bool written = ops.Write(fd, bytes.data(), bytes.size()) && ops.Sync(fd);
+    const bool closed = ops.Close(fd);
     if (!written || !closed) {
         spdlog::error("File {}: writing failed: {}", path.string(), std::strerror(errno));
-        std::filesystem::remove(tmp, ec);
-        return false;
+        return Fail(ops, tmp, AtomicStep::Write);
     }
-    const auto back = Read(tmp, bytes.size() + 1);
+    const auto back = ops.Read(tmp, bytes.size() + 1);
     if (!back || back->size() != bytes.size() ||
         (!bytes.empty() && std::memcmp(back->data(), bytes.data(), bytes.size()) != 0)) {
         spdlog::error("File {}: the written copy does not read back the same; the old file is kept", path.string());
-        std::filesystem::remove(tmp, ec);
-        return false;
+        return Fail(ops, tmp, AtomicStep::ReadBack);
     }
-    std::filesystem::rename(tmp, path, ec);
-    if (ec) {
-        spdlog::error("File {}: cannot replace: {}", path.string(), ec.message());
-        std::filesystem::remove(tmp, ec);
-        return false;
+    int error = 0;
+    if (!ops.Rename(tmp, path, &error)) {
+        spdlog::error("File {}: cannot replace: {}", path.string(), std::strerror(error));
+        return Fail(ops, tmp, AtomicStep::Rename);
     }
-    SyncFolder(folder);
-    return true;
+    ops.SyncFolder(folder);
+    return AtomicStep::None;
+}
+
+bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes, unsigned mode) {
+    AtomicWriteOptions options;
+    options.mode = mode;
+    const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    return WriteStep(path, view, options) == AtomicStep::None;
 }
 
 bool AtomicFile::Write(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes, unsigned mode) {
@@ -90,11 +83,21 @@ std::optional<std::vector<std::uint8_t>> AtomicFile::Read(const std::filesystem:
         spdlog::error("File {}: {} bytes is more than the {} allowed", path.string(), size, maxBytes);
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<std::uint8_t> out(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(size))) return std::nullopt;
-    return out;
+    return FileOps::Real().Read(path, maxBytes);
+}
+
+bool AtomicFile::Move(const std::filesystem::path& from, const std::filesystem::path& to, FileOps& ops) {
+    int error = 0;
+    if (ops.Rename(from, to, &error)) {
+        ops.SyncFolder(to.parent_path());
+        return true;
+    }
+    if (error != EXDEV) return false;
+    const auto bytes = ops.Read(from, 1ull << 32);
+    AtomicWriteOptions options;
+    options.ops = &ops;
+    if (!bytes || WriteStep(to, *bytes, options) != AtomicStep::None) return false;
+    return ops.Remove(from);
 }
 
 }  // namespace stage

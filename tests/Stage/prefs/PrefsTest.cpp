@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <span>
 #include <sys/stat.h>
 
 using stagetest::TempDir;
@@ -101,6 +104,51 @@ TEST(AtomicFile, ReplacesWholeOrNotAtAll) {
     }
     EXPECT_FALSE(stage::AtomicFile::Read(dir / "missing").has_value());
     EXPECT_FALSE(stage::AtomicFile::Read(f, 3).has_value());
+}
+
+// The next rename fails as across file systems.
+class CrossDeviceOps : public stage::FileOps {
+public:
+    bool crossDevice = true;
+    bool Rename(const std::filesystem::path& a, const std::filesystem::path& b, int* error) override {
+        if (!crossDevice) return FileOps::Rename(a, b, error);
+        crossDevice = false;
+        if (error != nullptr) *error = EXDEV;
+        return false;
+    }
+};
+
+TEST(AtomicFile, AFixedTemporaryFileIsReusedAndTheFailedStepNamed) {
+    TempDir dir;
+    const auto f = dir / "save/file.bin";
+    stage::AtomicWriteOptions options;
+    options.tempPath = dir / "save/temp.bin";
+    std::filesystem::create_directories(dir / "save");
+    { std::ofstream(options.tempPath) << "a much longer leftover of a killed writer"; }
+    const std::string bytes = "new";
+    const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    EXPECT_EQ(stage::AtomicFile::WriteStep(f, view, options), stage::AtomicStep::None);
+    EXPECT_EQ(stagetest::ReadFile(f), "new");  // truncated, not overlaid
+    EXPECT_FALSE(std::filesystem::exists(options.tempPath));
+
+    CrossDeviceOps ops;
+    options.ops = &ops;
+    EXPECT_EQ(stage::AtomicFile::WriteStep(f, std::span<const std::uint8_t>(), options), stage::AtomicStep::Rename);
+    EXPECT_EQ(stagetest::ReadFile(f), "new");
+    EXPECT_FALSE(std::filesystem::exists(options.tempPath));
+    options.tempPath = dir / "missing-folder-is-a-file/x";
+    { std::ofstream(dir / "missing-folder-is-a-file") << "x"; }
+    EXPECT_EQ(stage::AtomicFile::WriteStep(f, view, options), stage::AtomicStep::Create);
+}
+
+TEST(AtomicFile, MoveCopiesAcrossFileSystems) {
+    TempDir dir;
+    { std::ofstream(dir / "from") << "payload"; }
+    CrossDeviceOps ops;
+    ASSERT_TRUE(stage::AtomicFile::Move(dir / "from", dir / "to/there", ops));
+    EXPECT_EQ(stagetest::ReadFile(dir / "to/there"), "payload");
+    EXPECT_FALSE(std::filesystem::exists(dir / "from"));
+    EXPECT_FALSE(stage::AtomicFile::Move(dir / "from", dir / "again", ops));  // nothing to move
 }
 
 TEST(AppFolders, XdgDefaultsAndOverrides) {

@@ -1,0 +1,110 @@
+#pragma once
+// The player's CharInfo kept on the device between runs, in
+// "<persistent>/save/charinfo.bytes":
+//
+//   int32 version 2 (in the clear), then every byte XOR k:
+//   int32 32 and the 32 lower-case hex digits of the body's MD5 (at 4),
+//   k itself at 40 (130..254), the CharInfo data-block file from 41.
+//
+// Version 1 (unscrambled digest text, body right behind it) and version 0
+// (the bare data-block file) are still read, and so is a save left in the old
+// folder. The image is built whole in memory and replaces the save through a
+// verified temporary file, so a crash leaves the old save or the new one.
+
+#include "Stage/core/ChanceSource.h"
+#include "Stage/prefs/FileOps.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+class CharInfo;
+
+class RWCharData {
+public:
+    static constexpr std::int32_t kCurVersion = 2;
+    static constexpr std::size_t kKeyOffset = 40;
+    static constexpr std::size_t kBodyOffset = 41;
+
+    static RWCharData& Instance();
+
+    // persistData without a trailing "/".
+    RWCharData(std::string persistData, stage::FileOps& ops, stage::ChanceSource& chance);
+    ~RWCharData();
+
+    // 0 saved; 1 temporary file not created; 2 write or sync failed; 3 read
+    // back differs; 4 rename failed; 5 busy, or saving stopped and not
+    // bServerData. The old save is unchanged by 1 to 5.
+    std::int32_t WriteCharData(CharInfo& info, bool bServerData);
+    // True with nothing read when there is no save (or an empty one).
+    bool ReadCharData(CharInfo& info);
+    // A save image taken apart: its version, scramble value (-1 below
+    // version 2), whether the stored digest matches and the body.
+    struct SaveImage {
+        std::int32_t version = 0;
+        int key = -1;
+        bool digestOk = false;
+        std::vector<std::uint8_t> body;
+    };
+    // Nothing (logged) when shorter than its header; every length is checked
+    // against the bytes that remain.
+    static std::optional<SaveImage> Decode(std::span<const std::uint8_t> bytes);
+    bool ReadCharDataByStream(std::span<const std::uint8_t> bytes, CharInfo& info);
+    bool ReadData0(const SaveImage& image, CharInfo& info);
+    bool ReadData1(const SaveImage& image, CharInfo& info);
+    bool ReadData2(const SaveImage& image, CharInfo& info);
+    std::uint8_t RandKey();
+
+    // The whole file image of a write with scramble value key.
+    static std::optional<std::vector<std::uint8_t>> BuildImage(CharInfo& info, std::uint8_t key);
+
+    void ErrorData(bool bDel);
+    void DeleteCharData() { ErrorData(false); }
+    void DeleteAccount();
+    void DeleteReal();
+    void ReNameOldData();
+    std::int32_t ChangeAccount(std::int64_t lOnlyID, const std::string& strAccount, const std::string& strPassword);
+    bool ChangOldDataName(const std::string& strOldAccount, std::int64_t lTime, std::int32_t nServer);
+    bool FindNewDataName(const std::string& strAccount, std::int32_t nServer);
+    void CheckFileCount(std::int32_t nMax);
+    bool HaveFileData() const;
+
+    // The server's copy of the save image (nothing fills it yet).
+    void SetServerCharData(std::vector<std::uint8_t> bytes) { m_byServerData = std::move(bytes); }
+    bool ReadClientData();
+    void CoverSaveData();
+    void CancelServerData();
+    void ClearData() { m_byServerData.clear(); }
+
+    // An account name as it may stand in a file name: "/", "\", "%", NUL
+    // and control characters percent-encoded, every other byte as it is.
+    static std::string FileNameAccount(const std::string& strAccount);
+    // The old folder: the persistent folder's parent plus "Verdanholt".
+    static std::string OldFolder(const std::string& strPersist);
+
+    std::string SavePath() const { return strpersistData + "/save/charinfo.bytes"; }
+    std::string TempPath() const { return strpersistData + "/save/tempfile.bytes"; }
+    std::int32_t MainVersion() const { return m_nMainVersion; }
+    bool CanSave() const { return m_bCanSave; }
+    bool ReadOldData() const { return m_bReadOldData; }
+
+private:
+    bool ReadFile(const std::string& path, CharInfo& info, bool& read);
+    void ErrorDataIn(const std::string& folder, bool bDel);
+    std::optional<std::string> CopyPath(const std::string& name) const;
+
+    std::string strpersistData;
+    std::string strpersistDataOld;
+    std::string m_readFolder;
+    stage::FileOps& m_ops;
+    stage::ChanceSource& m_chance;
+    std::int32_t m_nMainVersion = kCurVersion;
+    bool m_bCanSave = true;
+    bool m_bSaveing = false;
+    bool m_bReadOldData = false;
+    std::vector<std::uint8_t> m_byServerData;
+    std::unique_ptr<CharInfo> m_pTempCharInfo;
+};

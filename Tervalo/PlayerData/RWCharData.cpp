@@ -91,8 +91,8 @@ std::optional<std::vector<std::uint8_t>> RWCharData::BuildImage(CharInfo& info, 
     auto memory = std::make_shared<MemoryByteStream>();
     StreamWrapper w(memory);
     if (!info.WriteFile(w) || w.Failed()) return std::nullopt;
-    const std::vector<std::uint8_t> body = memory->ToArray();
-    const std::string digest = HashHelper::GetMD5(std::span<const std::uint8_t>(body));
+    const std::span<const std::uint8_t> body = memory->Data();
+    const std::string digest = HashHelper::GetMD5(body);
     if (digest.size() != 32) return std::nullopt;
     std::vector<std::uint8_t> image;
     image.reserve(kBodyOffset + body.size());

@@ -6,6 +6,7 @@
 #include "HaldenEngine/Resource/Resource.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Stage/core/FrameClock.h"
+#include "Stage/render/SurfaceRenderer.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -53,18 +54,43 @@ void Entity::ReAlive(std::uint32_t uNewHandle, std::shared_ptr<EntityBaseInfo> i
 }
 
 void Entity::SetActive(bool bActive) {
+    const bool before = m_bActive;
     m_bActive = bActive;
     stage::SceneNode* obj = m_Object.Get();
     if (obj == nullptr) return;
+    // A cooked mesh draws many models as one: its part stays active and is
+    // moved out of sight instead.
+    if (IsCooked()) {
+        if (bActive != before) MoveCooked(bActive);
+        return;
+    }
     if (obj->ActiveSelf() != bActive) obj->SetActive(bActive);
 }
 
+bool Entity::IsCooked() const { return m_res && m_res->GetResInfo() && m_res->GetResInfo()->m_cookData; }
+
+void Entity::MoveCooked(bool bShow) {
+    if (!m_EntityBaseInfo) return;
+    stage::Vector3& pos = m_EntityBaseInfo->m_vPos;
+    if (!bShow) pos.y = static_cast<float>(GlobleConfig::m_iInActiveHeight);
+    else if (s_groundHeight) pos.y = s_groundHeight(pos.x, pos.z);
+    m_Object->GetPlacement().SetWorldPosition(pos);
+}
+
 void Entity::SetReceShadow(bool bRece) {
-    if (m_EntityBaseInfo) m_EntityBaseInfo->m_bReceShadow = bRece;
+    if (!m_EntityBaseInfo) return;
+    if (stage::SceneNode* obj = m_Object.Get())
+        for (stage::SurfaceRenderer* r : obj->GetComponentsInChildren<stage::SurfaceRenderer>(true))
+            r->SetReceiveShadows(bRece);
+    m_EntityBaseInfo->m_bReceShadow = bRece;
 }
 
 void Entity::SetCastShadow(bool bCaster) {
-    if (m_EntityBaseInfo) m_EntityBaseInfo->m_bCastShadow = bCaster;
+    if (!m_EntityBaseInfo) return;
+    if (stage::SceneNode* obj = m_Object.Get())
+        for (stage::SurfaceRenderer* r : obj->GetComponentsInChildren<stage::SurfaceRenderer>(true))
+            r->SetCastShadows(bCaster);
+    m_EntityBaseInfo->m_bCastShadow = bCaster;
 }
 
 stage::Vector3 Entity::GetBindPos(const std::string&) {
@@ -258,6 +284,9 @@ void Entity::ReParent() {
     for (const auto& entry : m_ChildEntity) {
         stage::SceneNode* child = entry.second.child.Get();
         stage::SceneNode* parent = entry.second.parent.Get();
-        if (child != nullptr && parent != nullptr) child->SetParent(parent, true);
+        if (child == nullptr || parent == nullptr) continue;
+        child->SetParent(parent, true);
+        Entity* ent = entry.second.ent;
+        if (ent != nullptr && ent->GetEntityType() == eEffectEntity && s_effectStopper) s_effectStopper(*ent);
     }
 }

@@ -8,6 +8,7 @@
 
 #include <any>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -64,6 +65,14 @@ public:
     virtual void OnInited();
     virtual void RestoreMaterial(ShaderType shadertype);
     virtual void ApplyMaterial(ShaderType eType);
+
+    // ---- seams filled by the layers that own the work ----
+    // The ground height under (x, z) where a cooked entity is shown again.
+    using GroundHeight = std::function<float(float x, float z)>;
+    static void SetGroundHeight(GroundHeight height) { s_groundHeight = std::move(height); }
+    // Stops the particles of an effect child handed back on release.
+    using EffectStopper = std::function<void(Entity& effect)>;
+    static void SetEffectStopper(EffectStopper stop) { s_effectStopper = std::move(stop); }
 
     // ---- notifications ----
     void AddInitNotify(EntityInitNotify notify);
@@ -148,5 +157,10 @@ protected:
 
 private:
     void LoadResourceOnce();
+    bool IsCooked() const;
+    void MoveCooked(bool bShow);
+
+    static inline GroundHeight s_groundHeight;
+    static inline EffectStopper s_effectStopper;
     void ForgetResourceCallBack();
 };

@@ -124,6 +124,7 @@ void EntityManager::DeleteAllEntity() {
         }
         map->Clear();
     }
+    m_preloadedEntity.Clear();
 }
 
 eEntityType EntityManager::GetEntityTypeByResType(ResType type) {
@@ -148,6 +149,28 @@ void EntityManager::ForceClearAllCachedEntity() {
 
 std::uint32_t EntityManager::GetEntitysNum() {
     return static_cast<std::uint32_t>(m_mapStaticEntity.Count() + m_mapDynamicEntity.Count());
+}
+
+void EntityManager::AddPreLoadEntity(ePreloadResType type, std::uint32_t uHandle) {
+    std::shared_ptr<std::vector<std::uint32_t>> list;
+    if (!m_preloadedEntity.TryGetValue(type, list)) {
+        list = std::make_shared<std::vector<std::uint32_t>>();
+        m_preloadedEntity.Set(type, list);
+    }
+    list->push_back(uHandle);
+}
+
+void EntityManager::DeletePreloadEntity(ePreloadResType type) {
+    std::shared_ptr<std::vector<std::uint32_t>> list;
+    if (!m_preloadedEntity.TryGetValue(type, list)) return;
+    const std::vector<std::uint32_t> handles = std::move(*list);
+    list->clear();
+    for (std::uint32_t h : handles) DeleteEntity(h, false, false);
+}
+
+void EntityManager::DeleteAllPreloadEntity() {
+    for (ePreloadResType type : {preloadResType_GamePersist, preloadResType_RoleDepend, preloadResType_SceneDepend})
+        DeletePreloadEntity(type);
 }
 
 void EntityManager::SingletonBeforeUpdate(float fTime, float fDTime) {
@@ -178,6 +201,7 @@ void EntityManager::ResetToDefaults() {
     m_mapDynamicEntity.Clear();
     m_mapDelayAdd.Clear();
     m_listDelay.clear();
+    m_preloadedEntity.Clear();
     s_uHandle = 0;
 }
 
@@ -246,6 +270,18 @@ void EntityManager::RemoveEntity(std::uint32_t uHandle, bool) {
     entity->OnDestroy();
     if (!toCache || !PushToPool(entity)) entity->Destroy();
     m_mapFastFindEntity.Remove(uHandle);
+}
+
+void EntityManager::RemoveCacheEntity(const EntityBaseInfo& info, const Entity* entity) {
+    std::shared_ptr<CacheList> list;
+    if (!m_mapCache.TryGetValue(info.m_nResID, list)) return;
+    for (auto it = list->begin(); it != list->end(); ++it) {
+        if (it->get() != entity) continue;
+        list->erase(it);
+        --m_uCurCacheNums;
+        break;
+    }
+    if (list->empty()) m_mapCache.Remove(info.m_nResID);
 }
 
 void EntityManager::ReleaseCache() {

@@ -26,6 +26,13 @@ public:
     using EntityMap = DictionaryView<std::uint32_t, EntityPtr>;
     using CacheList = std::list<EntityPtr>;
 
+    enum ePreloadResType : std::int32_t {
+        preloadResType_GamePersist = 0,
+        preloadResType_RoleDepend = 1,
+        preloadResType_SceneDepend = 2,
+        preloadResType_Max = 3,
+    };
+
     struct DelayDeleteEntity {
         bool bStatic = false;
         std::uint32_t uHandle = 0;
@@ -61,6 +68,9 @@ public:
     static void SetGlobalCacheTime(eEntityType type, float fSeconds);
     static void ForceClearAllCachedEntity();
     static std::uint32_t GetEntitysNum();
+    static void AddPreLoadEntity(ePreloadResType type, std::uint32_t uHandle);
+    static void DeletePreloadEntity(ePreloadResType type);
+    static void DeleteAllPreloadEntity();
     static const EntityMap& _GetEntityMap(bool bStatic) { return bStatic ? m_mapStaticEntity : m_mapDynamicEntity; }
 
     static void SingletonBeforeUpdate(float fTime, float fDTime);
@@ -79,6 +89,7 @@ public:
                                     std::uint32_t uHandle);
     bool PushToPool(const EntityPtr& entity);
     void RemoveEntity(std::uint32_t uHandle, bool bCache);
+    void RemoveCacheEntity(const EntityBaseInfo& info, const Entity* entity);
     void ReleaseCache();
     // Every list ages; at most one cached entity is destroyed per call.
     void UpdateCacheEntity(float fDTime);
@@ -119,4 +130,5 @@ private:
     static inline std::vector<DelayDeleteEntity> m_listDelay;
     static inline EntityMap m_mapDelayAdd;
     static inline DictionaryView<std::int32_t, std::shared_ptr<EntityManager>> m_mapEntityFactory;
+    static inline DictionaryView<std::int32_t, std::shared_ptr<std::vector<std::uint32_t>>> m_preloadedEntity;
 };

@@ -227,3 +227,33 @@ TEST(EntityKinds, ResourceTypesMapToKinds) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntityTest, PreloadsOfACategoryAreDeletedTogether) {
+    const std::uint32_t persist = EntityManager::CreateEntity(eStaticEntity, nullptr, Record(1, false));
+    const std::uint32_t scene = EntityManager::CreateEntity(eStaticEntity, nullptr, Record(2, false));
+    EntityManager::AddPreLoadEntity(EntityManager::preloadResType_GamePersist, persist);
+    EntityManager::AddPreLoadEntity(EntityManager::preloadResType_SceneDepend, scene);
+    EntityManager::DeletePreloadEntity(EntityManager::preloadResType_SceneDepend);
+    EXPECT_EQ(EntityManager::GetEntity(scene, false), nullptr);
+    EXPECT_NE(EntityManager::GetEntity(persist, false), nullptr);
+    EntityManager::DeleteAllPreloadEntity();
+    EXPECT_EQ(EntityManager::GetEntitysNum(), 0u);
+    EntityManager::DeleteAllPreloadEntity();  // emptied lists stay harmless
+}
+
+TEST_F(EntityTest, ACachedEntityCanBeTakenOutOfTheCache) {
+    EntityManager::SetGlobalCacheTime(eStaticEntity, 5.0f);
+    auto info = Record(1);
+    const std::uint32_t h = EntityManager::CreateEntity(eStaticEntity, nullptr, info);
+    Deliver();
+    EntityManager::DeleteEntity(h, true);
+    ASSERT_EQ(statics->GetCacheNums(), 1u);
+    statics->RemoveCacheEntity(*info, statics->made[0].get());
+    EXPECT_EQ(statics->GetCacheNums(), 0u);
+    EXPECT_EQ(EntityManager::CreateEntity(eStaticEntity, nullptr, Record(1)), h + 1);
+    EXPECT_EQ(statics->made.size(), 2u) << "nothing left to reuse";
+}
+
+}  // namespace

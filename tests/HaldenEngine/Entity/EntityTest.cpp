@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "EntityTestSupport.h"
+#include "HaldenEngine/Resource/IResBakedData.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/render/SurfaceRenderer.h"
 
 namespace {
 
@@ -141,6 +143,65 @@ TEST_F(EntityTest, InitedEntitiesHideAndShowTheirObject) {
     EXPECT_FALSE(e->GetObject()->ActiveSelf());
     e->SetActive(true);
     EXPECT_TRUE(e->GetObject()->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+struct NoBake : IResBakedData {
+    void UnloadResource() override {}
+};
+
+TEST_F(EntityTest, ACookedEntityIsMovedAwayAndBackToTheGround) {
+    Entity::SetGroundHeight([](float x, float z) { return x + z; });
+    auto info = Record(1);
+    const std::uint32_t h = EntityManager::CreateEntity(eStaticEntity, nullptr, info);
+    Deliver();
+    ProbeEntity* e = Probe(h);
+    e->GetRes()->GetResInfo()->m_cookData = std::make_shared<NoBake>();
+    e->SetActive(false);
+    EXPECT_TRUE(e->GetObject()->ActiveSelf()) << "kept active";
+    EXPECT_EQ(e->GetObject()->GetPlacement().WorldPosition(), (stage::Vector3{1.0f, -10000.0f, 3.0f}));
+    e->SetActive(false);
+    EXPECT_EQ(info->m_vPos.y, -10000.0f);
+    e->SetActive(true);
+    EXPECT_EQ(e->GetObject()->GetPlacement().WorldPosition(), (stage::Vector3{1.0f, 4.0f, 3.0f}));
+    EXPECT_EQ(info->m_vPos.y, 4.0f);
+    e->GetRes()->GetResInfo()->m_cookData.reset();
+}
+
+TEST_F(EntityTest, ShadowsReachEveryRendererAndTheRecord) {
+    auto info = Record(1);
+    const std::uint32_t h = EntityManager::CreateEntity(eStaticEntity, nullptr, info);
+    Deliver();
+    ProbeEntity* e = Probe(h);
+    auto* own = e->GetObject()->AddComponent<stage::SurfaceRenderer>();
+    stage::SceneNode* hidden = e->GetObject()->FindChild("Root_node");
+    hidden->SetActive(false);
+    auto* under = hidden->AddComponent<stage::SurfaceRenderer>();
+    e->SetReceShadow(true);
+    e->SetCastShadow(true);
+    EXPECT_TRUE(own->ReceiveShadows() && under->ReceiveShadows());
+    EXPECT_TRUE(own->CastShadows() && under->CastShadows()) << "inactive ones included";
+    EXPECT_TRUE(info->m_bReceShadow && info->m_bCastShadow);
+}
+
+TEST_F(EntityTest, AnEffectChildHandedBackStopsItsParticles) {
+    auto effects = std::make_shared<enttest::ProbeFactory>(eEffectEntity);
+    EntityManager::AddFactory(effects);
+    std::vector<std::uint32_t> stopped;
+    Entity::SetEffectStopper([&](Entity& fx) { stopped.push_back(fx.GetEntityHandle()); });
+    const std::uint32_t hOwner = EntityManager::CreateEntity(eStaticEntity, nullptr, Record(1));
+    const std::uint32_t hFx = EntityManager::CreateEntity(eEffectEntity, nullptr, Record(2, false));
+    Deliver();
+    ProbeEntity* fx = Probe(hFx, false);
+    stage::SceneNode* folder = fx->GetObject()->Parent();
+    fx->GetObject()->SetParent(Probe(hOwner)->GetRootNode(), true);
+    Probe(hOwner)->AddChildRecord(fx->GetObject(), folder, fx);
+    EntityManager::DeleteEntity(hOwner, true);
+    EXPECT_EQ(fx->GetObject()->Parent(), folder);
+    EXPECT_EQ(stopped, (std::vector<std::uint32_t>{hFx}));
 }
 
 }  // namespace

@@ -97,6 +97,8 @@ protected:
         for (std::uint32_t id : {1u, 2u, 3u}) Model(id);
     }
     void TearDown() override {
+        Entity::SetGroundHeight(nullptr);
+        Entity::SetEffectStopper(nullptr);
         EntityManager::ResetToDefaults();
         statics.reset();
         EntityParentSingleton::ResetInstance();

@@ -24,6 +24,12 @@ void SetLayerTree(stage::SceneNode& node, std::int32_t layer) {
     for (const auto& child : node.Children()) SetLayerTree(*child, layer);
 }
 
+// The object's own renderers and all under it, inactive ones included.
+void SetOnRenderers(stage::SceneNode* obj, void (stage::SurfaceRenderer::*set)(bool), bool on) {
+    if (obj == nullptr) return;
+    for (stage::SurfaceRenderer* r : obj->GetComponentsInChildren<stage::SurfaceRenderer>(true)) (r->*set)(on);
+}
+
 }  // namespace
 
 Entity::Entity(std::uint32_t Handle, EntityInitNotify notify, eEntityType entityType,
@@ -79,17 +85,13 @@ void Entity::MoveCooked(bool bShow) {
 
 void Entity::SetReceShadow(bool bRece) {
     if (!m_EntityBaseInfo) return;
-    if (stage::SceneNode* obj = m_Object.Get())
-        for (stage::SurfaceRenderer* r : obj->GetComponentsInChildren<stage::SurfaceRenderer>(true))
-            r->SetReceiveShadows(bRece);
+    SetOnRenderers(m_Object.Get(), &stage::SurfaceRenderer::SetReceiveShadows, bRece);
     m_EntityBaseInfo->m_bReceShadow = bRece;
 }
 
 void Entity::SetCastShadow(bool bCaster) {
     if (!m_EntityBaseInfo) return;
-    if (stage::SceneNode* obj = m_Object.Get())
-        for (stage::SurfaceRenderer* r : obj->GetComponentsInChildren<stage::SurfaceRenderer>(true))
-            r->SetCastShadows(bCaster);
+    SetOnRenderers(m_Object.Get(), &stage::SurfaceRenderer::SetCastShadows, bCaster);
     m_EntityBaseInfo->m_bCastShadow = bCaster;
 }
 

@@ -32,6 +32,7 @@
 #include "HaldenEngine/Resource/NavMeshDataResourceManager.h"
 #include "HaldenEngine/Resource/ResInfosResourceManager.h"
 #include "HaldenEngine/Resource/ResourceHolderKinds.h"
+#include "HaldenEngine/Entity/EntityManager.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "HaldenEngine/Resource/SceneAnimationResourceManager.h"
 #include "HaldenEngine/Resource/SceneCfgResourceManager.h"
@@ -209,6 +210,7 @@ void GameData::RegisterAllResourceInstance() {
     ResourceHolderKinds::Register();
     // The managers' own frame work runs in the registry's tail slots.
     ResourceManagerFactory::InstallFrameHooks();
+    EntityManager::InstallFrameHooks();
 }
 
 void GameData::RegisterAllUpdateSingletons() {

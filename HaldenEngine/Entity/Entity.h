@@ -1,0 +1,166 @@
+#pragma once
+// The base of every model placed in the world. An entity is made from a
+// record shared with its creator, requests its resource on its first update,
+// makes its scene object when the resource arrives (always later, from the
+// resource managers' frame work), hangs it under its kind's folder and tells
+// the creator through the init notification. The manager owns entities and
+// calls the per-frame operations; creators keep only the handle.
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HaldenEngine/Entity/EntityBaseInfo.h"
+#include "HaldenEngine/Entity/EntityNotify.h"
+#include "HaldenEngine/Entity/eEntityType.h"
+#include "Stage/math/Vectors.h"
+#include "Stage/runtime/NullableString.h"
+#include "Stage/scene/NodeRef.h"
+
+class Resource;
+
+// Material kinds of the material swap; ST_MAX means no override.
+enum ShaderType : std::int32_t { ST_ORIGIN = 0, ST_DIFFUSE = 1, ST_XRAY = 3, ST_TRANSPARENT = 7, ST_MAX = 24 };
+
+class Entity {
+public:
+    // The child bound under this entity's object and the parent it had.
+    struct childRecord {
+        stage::NodeRef parent;
+        Entity* ent = nullptr;
+        // The child itself, so one destroyed since is seen as gone.
+        stage::NodeRef child;
+    };
+
+    Entity(std::uint32_t Handle, EntityInitNotify notify, eEntityType entityType,
+           std::shared_ptr<EntityBaseInfo> entityInfo);
+    virtual ~Entity();
+    Entity(const Entity&) = delete;
+    Entity& operator=(const Entity&) = delete;
+
+    // ---- virtual operations, in slot order ----
+    virtual void ReAlive(std::uint32_t uNewHandle, std::shared_ptr<EntityBaseInfo> info, Entity* entSleepObj);
+    virtual void SetActive(bool bActive);
+    virtual void SetReceShadow(bool bRece);
+    virtual void SetCastShadow(bool bCaster);
+    virtual stage::Vector3 GetBindPos(const std::string& boneName);
+    virtual stage::SceneNode* GetBind(const std::string& boneName);
+    virtual stage::Vector3 GetScale();
+    virtual void SetPos(const stage::Vector3& vPos) = 0;
+    virtual void SetDirection(const stage::Vector3& eularAngle, float fRotateAngel, float fVerifyHeight) = 0;
+    virtual void SetRot(const stage::Rotation& vRot) = 0;
+    virtual void SetScale(const stage::Vector3& vScale) = 0;
+    virtual bool IsStaticEntity();
+    virtual bool PreUpdate(float fTime, float fDTime);
+    virtual bool Update(float fTime, float fDTime);
+    virtual bool LateUpdate(float fTime, float fDTime);
+    virtual void OnDestroy();
+    virtual void Destroy();
+    virtual void LoadGameObjectByRes(const std::shared_ptr<Resource>& res);
+    virtual void UpdateEntityInfo(const std::shared_ptr<Resource>& res);
+    virtual void OnInited();
+    virtual void RestoreMaterial(ShaderType shadertype);
+    virtual void ApplyMaterial(ShaderType eType);
+
+    // ---- seams filled by the layers that own the work ----
+    // The ground height under (x, z) where a cooked entity is shown again.
+    using GroundHeight = std::function<float(float x, float z)>;
+    static void SetGroundHeight(GroundHeight height) { s_groundHeight = std::move(height); }
+    // Stops the particles of an effect child handed back on release.
+    using EffectStopper = std::function<void(Entity& effect)>;
+    static void SetEffectStopper(EffectStopper stop) { s_effectStopper = std::move(stop); }
+
+    // ---- notifications ----
+    void AddInitNotify(EntityInitNotify notify);
+    // The manager puts a new creator's notification in place of the old ones.
+    void ReplaceInitNotify(EntityInitNotify notify);
+    void AddDestroyNofity(EntityDestroyNotify noti);
+    void ClearNotifies();
+
+    // The resource managers' callback.
+    void OnResourceLoaded(const std::shared_ptr<Resource>& res);
+
+    // ---- queries ----
+    bool IsInited() const { return static_cast<bool>(m_Object); }
+    bool IsActive() const { return m_bActive; }
+    bool IsNotified() const { return m_bNotified; }
+    float GetDownLoadProcess() const { return m_fEntityInitProcess; }
+    stage::SceneNode* GetObject() const { return m_Object.Get(); }
+    stage::SceneNode* GetRootNode() const { return m_RootNode.Get(); }
+    const std::shared_ptr<Resource>& GetRes() const { return m_res; }
+    const std::shared_ptr<EntityBaseInfo>& GetEntityBaseInfo() const { return m_EntityBaseInfo; }
+    std::uint32_t GetEntityHandle() const { return m_uHandle; }
+    eEntityType GetEntityType() const { return m_EntityType; }
+    const stage::NullableString& GetName() const { return m_strName; }
+    ResType GetResType() const;
+    std::int32_t GetMemorySize() const;
+    stage::Vector3 GetPos() const;
+    stage::Rotation GetRotate() const;
+    stage::Vector3 GetForward() const;
+    void SetLayer(std::int32_t layer);
+
+    // ---- drawing ----
+    void WillDraw();
+    std::uint32_t GetLastRenderTimer() const { return m_uLastRenderTimes; }
+    bool IsStillSee() const;
+
+    // ---- annotations ----
+    const std::string* GetUserString(const std::string& strKey) const;
+    void SetUserString(const std::string& strKey, std::string strUserSting);
+    bool IsUserStringDefined(const std::string& strKey) const;
+
+    // ---- cache ----
+    bool IsAlwaysCached() const { return m_bAlwaysCached; }
+    void SetAlwaysCached(bool bCache) { m_bAlwaysCached = bCache; }
+    float GetCacheTime() const { return m_fCache; }
+    void SetCacheTime(float fCache) { m_fCache = fCache; }
+    bool UpdatingCacheTime(float fDTime);
+
+    void PrepareMeshData(const std::shared_ptr<Resource>& res);
+    stage::SceneNode* InstantiateGameObj(const std::shared_ptr<Resource>& res);
+    void AddChildRecord(stage::SceneNode* child, stage::SceneNode* origParent, Entity* ent);
+    void ReParent();
+
+protected:
+    float m_fEntityInitProcess = 0.0f;
+    bool m_bActive = true;
+    bool m_bNeedLoadResource = true;
+    std::uint32_t m_uLastRenderTimes = 0;
+    eEntityType m_EntityType;
+    std::uint32_t m_uHandle;
+    stage::NullableString m_strName;
+    stage::NodeRef m_Object;
+    stage::NodeRef m_RootNode;
+    std::map<std::string, std::string> m_UserString;
+    std::shared_ptr<Resource> m_res;
+    std::shared_ptr<EntityBaseInfo> m_EntityBaseInfo;
+    std::map<stage::SceneNode*, childRecord> m_ChildEntity;
+    std::vector<EntityInitNotify> m_InitNotifyInvoker;
+    std::vector<EntityDestroyNotify> m_DestroyNotifyInvoker;
+    ShaderType m_curMatTypeRequest = ST_MAX;
+    ShaderType m_curMatType = ST_MAX;
+    bool m_bMeshOptimized = false;
+    bool m_bNotified = false;
+    bool m_bNeedUpdatePosLoaded = false;
+    bool m_bNeedUpdateScaleLoaded = false;
+    bool m_bNeedUpdateRotLoaded = false;
+    bool m_bAlwaysCached = false;
+    float m_fCache = 0.0f;
+    float RotateUpAngel = 0.0f;
+    float VerifyHeight = 0.0f;
+    stage::Vector4 m_color{0.5f, 0.5f, 0.5f, 1.0f};
+    float m_fAlpha = 1.0f;
+
+private:
+    void LoadResourceOnce();
+    bool IsCooked() const;
+    void MoveCooked(bool bShow);
+
+    static inline GroundHeight s_groundHeight;
+    static inline EffectStopper s_effectStopper;
+    void ForgetResourceCallBack();
+};

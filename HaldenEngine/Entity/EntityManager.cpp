@@ -1,0 +1,344 @@
+#include "HaldenEngine/Entity/EntityManager.h"
+
+#include <utility>
+
+#include "Stage/core/FrameClock.h"
+#include "Stage/scene/SceneNode.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/SingletonManager.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+EntityManager::EntityManager(eEntityType type, bool bNeedPreUpdate, bool bNeedPostUpdate)
+    : m_bNeedPreUpdate(bNeedPreUpdate), m_bNeedPostUpdate(bNeedPostUpdate), m_Type(type) {}
+
+EntityManager::~EntityManager() = default;
+
+EntityManager::EntityPtr EntityManager::CreateEntity(std::shared_ptr<EntityBaseInfo>, EntityInitNotify,
+                                                     std::uint32_t) {
+    return nullptr;
+}
+
+// ---- the registry ----
+
+void EntityManager::Init() {
+    // The kinds' factories install themselves through AddFactory as they
+    // are built; registration order is the passes' visiting order.
+}
+
+void EntityManager::Shutdown() {
+    for (EntityManager* manager : Managers()) manager->ReleaseCache();
+    m_mapEntityFactory.Clear();
+    DeleteAllEntity();
+}
+
+void EntityManager::AddFactory(std::shared_ptr<EntityManager> manager) {
+    if (!manager) return;
+    const auto type = static_cast<std::int32_t>(manager->m_Type);
+    m_mapEntityFactory.Add(type, std::move(manager));
+}
+
+EntityManager* EntityManager::GetFactory(eEntityType type) {
+    std::shared_ptr<EntityManager> manager;
+    m_mapEntityFactory.TryGetValue(static_cast<std::int32_t>(type), manager);
+    return manager.get();
+}
+
+std::uint32_t EntityManager::CreateEntity(eEntityType type, EntityInitNotify notify,
+                                          std::shared_ptr<EntityBaseInfo> info, bool) {
+    EntityManager* manager = GetFactory(type);
+    if (manager == nullptr) return kInvalidHandle;
+    const std::uint32_t handle = ++s_uHandle;
+    EntityPtr entity = manager->GetOrCreateEntity(info, notify, handle);
+    if (!entity) return kInvalidHandle;
+    if (GlobleConfig::IsUpdating()) {
+        m_mapDelayAdd.Set(handle, entity);
+        return handle;
+    }
+    (info->m_bStatic ? m_mapStaticEntity : m_mapDynamicEntity).Set(handle, entity);
+    if (entity->GetCacheTime() <= 0.0f && manager->m_fGlobalCacheTime > 0.0f)
+        entity->SetCacheTime(manager->m_fGlobalCacheTime);
+    return handle;
+}
+
+Entity* EntityManager::GetEntity(std::uint32_t uHandle, bool bStatic) {
+    EntityPtr entity;
+    if (m_mapDelayAdd.TryGetValue(uHandle, entity)) return entity.get();
+    (bStatic ? m_mapStaticEntity : m_mapDynamicEntity).TryGetValue(uHandle, entity);
+    return entity.get();
+}
+
+void EntityManager::DeleteEntity(std::uint32_t uHandle, bool bStatic, bool bCache) {
+    if (uHandle == 0) return;
+    EntityPtr delayed;
+    if (m_mapDelayAdd.TryGetValue(uHandle, delayed)) {
+        m_mapDelayAdd.Remove(uHandle);
+        if (!__DeleteEntity(delayed, bCache)) {
+            const auto& info = delayed->GetEntityBaseInfo();
+            DebugCustom::LogWarning("DelayAdd Entity Delete fail " + (info ? info->m_strName.Value() : std::string()));
+        }
+        return;
+    }
+    if (GlobleConfig::IsUpdating()) {
+        m_listDelay.push_back(DelayDeleteEntity{bStatic, uHandle, bCache});
+        return;
+    }
+    if (!_DeleteEntity(uHandle, bStatic, bCache) && GlobleConfig::m_bLogOtherInfo)
+        DebugCustom::LogWarning(std::string("_DeleteEntity fail ") + (bStatic ? "static" : "dynamic"));
+}
+
+bool EntityManager::_DeleteEntity(std::uint32_t uHandle, bool bStatic, bool bCache) {
+    EntityMap& map = bStatic ? m_mapStaticEntity : m_mapDynamicEntity;
+    EntityPtr entity;
+    if (!map.TryGetValue(uHandle, entity)) return false;
+    map.Remove(uHandle);
+    return __DeleteEntity(entity, bCache);
+}
+
+bool EntityManager::__DeleteEntity(const EntityPtr& entity, bool) {
+    EntityManager* manager = GetFactory(entity->GetEntityType());
+    if (manager == nullptr) return false;
+    // The caller's cache wish is not what decides: the entity's own time is.
+    manager->RemoveEntity(entity->GetEntityHandle(), false);
+    return true;
+}
+
+void EntityManager::ImpAddEntity() {
+    for (const auto& entry : m_mapDelayAdd)
+        (entry.second->IsStaticEntity() ? m_mapStaticEntity : m_mapDynamicEntity).Set(entry.first, entry.second);
+    m_mapDelayAdd.Clear();
+}
+
+void EntityManager::ImpDeleteEntity() {
+    // A deletion may ask for more; those wait for the next pass.
+    std::vector<DelayDeleteEntity> pending;
+    pending.swap(m_listDelay);
+    for (const DelayDeleteEntity& d : pending) _DeleteEntity(d.uHandle, d.bStatic, d.bCache);
+}
+
+void EntityManager::DeleteAllEntity() {
+    ImpAddEntity();
+    for (EntityMap* map : {&m_mapStaticEntity, &m_mapDynamicEntity}) {
+        for (const EntityPtr& entity : Snapshot(*map)) {
+            entity->OnDestroy();
+            entity->Destroy();
+        }
+        map->Clear();
+    }
+    m_preloadedEntity.Clear();
+}
+
+eEntityType EntityManager::GetEntityTypeByResType(ResType type) {
+    switch (type) {
+        case eRT_Bone: return eBoneEntity;
+        case eRT_Effect: return eEffectEntity;
+        case eRT_Terrain: return eTerrainEntity;
+        case eRT_SkinnedCompenont:
+        case eRT_AttachCompenont: return eComponentEntity;
+        case eRT_Sound: return eSoundEntity;
+        default: return eStaticEntity;
+    }
+}
+
+void EntityManager::SetGlobalCacheTime(eEntityType type, float fSeconds) {
+    if (EntityManager* manager = GetFactory(type)) manager->m_fGlobalCacheTime = fSeconds;
+}
+
+void EntityManager::ForceClearAllCachedEntity() {
+    for (EntityManager* manager : Managers()) manager->ForceClearCachedEntity();
+}
+
+std::uint32_t EntityManager::GetEntitysNum() {
+    return static_cast<std::uint32_t>(m_mapStaticEntity.Count() + m_mapDynamicEntity.Count());
+}
+
+void EntityManager::AddPreLoadEntity(ePreloadResType type, std::uint32_t uHandle) {
+    std::shared_ptr<std::vector<std::uint32_t>> list;
+    if (!m_preloadedEntity.TryGetValue(type, list)) {
+        list = std::make_shared<std::vector<std::uint32_t>>();
+        m_preloadedEntity.Set(type, list);
+    }
+    list->push_back(uHandle);
+}
+
+void EntityManager::DeletePreloadEntity(ePreloadResType type) {
+    std::shared_ptr<std::vector<std::uint32_t>> list;
+    if (!m_preloadedEntity.TryGetValue(type, list)) return;
+    const std::vector<std::uint32_t> handles = std::move(*list);
+    list->clear();
+    for (std::uint32_t h : handles) DeleteEntity(h, false, false);
+}
+
+void EntityManager::DeleteAllPreloadEntity() {
+    for (ePreloadResType type : {preloadResType_GamePersist, preloadResType_RoleDepend, preloadResType_SceneDepend})
+        DeletePreloadEntity(type);
+}
+
+void EntityManager::SingletonBeforeUpdate(float fTime, float fDTime) {
+    for (EntityManager* manager : Managers()) manager->PreUpdate(fTime, fDTime);
+}
+
+void EntityManager::SingletonUpdate(float fTime, float fDTime) {
+    for (EntityManager* manager : Managers()) manager->Update(fTime, fDTime);
+}
+
+void EntityManager::SingletonAfterUpdate(float fTime, float fDTime) {
+    ImpAddEntity();
+    ImpDeleteEntity();
+    for (EntityManager* manager : Managers()) manager->LateUpdate(fTime, fDTime);
+}
+
+void EntityManager::InstallFrameHooks() {
+    FramePassHooks hooks;
+    hooks.SingletonBeforeUpdate = &EntityManager::SingletonBeforeUpdate;
+    hooks.SingletonUpdate = &EntityManager::SingletonUpdate;
+    hooks.SingletonAfterUpdate = &EntityManager::SingletonAfterUpdate;
+    SingletonManager::GetInstance().SetEntityManagerHooks(hooks);
+}
+
+void EntityManager::ResetToDefaults() {
+    m_mapEntityFactory.Clear();
+    m_mapStaticEntity.Clear();
+    m_mapDynamicEntity.Clear();
+    m_mapDelayAdd.Clear();
+    m_listDelay.clear();
+    m_preloadedEntity.Clear();
+    s_uHandle = 0;
+}
+
+std::vector<EntityManager*> EntityManager::Managers() {
+    std::vector<EntityManager*> out;
+    out.reserve(static_cast<std::size_t>(m_mapEntityFactory.Count()));
+    for (const auto& entry : m_mapEntityFactory) out.push_back(entry.second.get());
+    return out;
+}
+
+std::vector<EntityManager::EntityPtr> EntityManager::Snapshot(const EntityMap& map) {
+    std::vector<EntityPtr> out;
+    out.reserve(static_cast<std::size_t>(map.Count()));
+    for (const auto& entry : map) out.push_back(entry.second);
+    return out;
+}
+
+// ---- one kind ----
+
+EntityManager::EntityPtr EntityManager::GetOrCreateEntity(const std::shared_ptr<EntityBaseInfo>& info,
+                                                          const EntityInitNotify& notify, std::uint32_t uHandle) {
+    EntityPtr entity = info ? TryGetEntityFromCache(info, notify, uHandle) : nullptr;
+    if (!entity) entity = CreateEntity(info, notify, uHandle);
+    if (!entity) return nullptr;
+    m_mapFastFindEntity.Set(uHandle, entity);
+    const stage::FrameClock& clock = stage::FrameClock::GetInstance();
+    entity->Update(clock.Time(), clock.SmoothDeltaTime());
+    return entity;
+}
+
+EntityManager::EntityPtr EntityManager::TryGetEntityFromCache(const std::shared_ptr<EntityBaseInfo>& info,
+                                                              const EntityInitNotify& notify,
+                                                              std::uint32_t uHandle) {
+    if (m_uCacheMax == 0 || m_uCurCacheNums == 0) return nullptr;
+    std::shared_ptr<CacheList> list;
+    if (!m_mapCache.TryGetValue(info->m_nResID, list) || list->empty()) return nullptr;
+    EntityPtr entity = list->front();
+    list->pop_front();
+    --m_uCurCacheNums;
+    if (list->empty()) m_mapCache.Remove(info->m_nResID);
+    entity->ReplaceInitNotify(notify);
+    entity->ReAlive(uHandle, info, entity.get());
+    entity->SetCacheTime(0.0f);
+    return entity;
+}
+
+bool EntityManager::PushToPool(const EntityPtr& entity) {
+    if (!entity->IsInited()) return false;
+    const auto& info = entity->GetEntityBaseInfo();
+    if (!info) return false;
+    std::shared_ptr<CacheList> list;
+    if (!m_mapCache.TryGetValue(info->m_nResID, list)) {
+        list = std::make_shared<CacheList>();
+        m_mapCache.Set(info->m_nResID, list);
+    }
+    entity->SetActive(false);
+    list->push_back(entity);
+    ++m_uCurCacheNums;
+    return true;
+}
+
+void EntityManager::RemoveEntity(std::uint32_t uHandle, bool) {
+    EntityPtr entity;
+    if (!m_mapFastFindEntity.TryGetValue(uHandle, entity)) return;
+    const bool toCache = entity->GetCacheTime() > 0.0f || entity->IsAlwaysCached();
+    entity->OnDestroy();
+    if (!toCache || !PushToPool(entity)) entity->Destroy();
+    m_mapFastFindEntity.Remove(uHandle);
+}
+
+void EntityManager::RemoveCacheEntity(const EntityBaseInfo& info, const Entity* entity) {
+    std::shared_ptr<CacheList> list;
+    if (!m_mapCache.TryGetValue(info.m_nResID, list)) return;
+    for (auto it = list->begin(); it != list->end(); ++it) {
+        if (it->get() != entity) continue;
+        list->erase(it);
+        --m_uCurCacheNums;
+        break;
+    }
+    if (list->empty()) m_mapCache.Remove(info.m_nResID);
+}
+
+void EntityManager::ReleaseCache() {
+    for (const auto& entry : m_mapCache) {
+        for (const EntityPtr& entity : *entry.second) {
+            entity->OnDestroy();
+            entity->Destroy();
+        }
+    }
+    m_mapCache.Clear();
+    m_uCurCacheNums = 0;
+}
+
+void EntityManager::UpdateCacheEntity(float fDTime) {
+    if (m_mapCache.Count() == 0) return;
+    bool destroyed = false;
+    std::vector<std::uint32_t> emptied;
+    for (const auto& entry : m_mapCache) {
+        CacheList& list = *entry.second;
+        for (auto it = list.begin(); it != list.end();) {
+            const bool expired = (*it)->UpdatingCacheTime(fDTime) && !(*it)->IsAlwaysCached();
+            if (expired && !destroyed) {
+                EntityPtr entity = *it;
+                it = list.erase(it);
+                --m_uCurCacheNums;
+                entity->Destroy();
+                destroyed = true;
+                continue;
+            }
+            ++it;
+        }
+        if (list.empty()) emptied.push_back(entry.first);
+    }
+    for (std::uint32_t id : emptied) m_mapCache.Remove(id);
+}
+
+void EntityManager::ForceClearCachedEntity() {
+    for (const auto& entry : m_mapCache) {
+        for (const EntityPtr& entity : *entry.second) {
+            stage::SceneNode* obj = entity->GetObject();
+            if (obj != nullptr && !obj->Name().empty()) DebugCustom::LogError("强制删除 " + obj->Name());
+            entity->SetCacheTime(0.0f);
+        }
+    }
+}
+
+void EntityManager::PreUpdate(float fTime, float fDTime) {
+    if (!m_bNeedPreUpdate) return;
+    for (const EntityPtr& entity : Snapshot(m_mapFastFindEntity)) entity->PreUpdate(fTime, fDTime);
+}
+
+void EntityManager::Update(float fTime, float fDTime) {
+    for (const EntityPtr& entity : Snapshot(m_mapFastFindEntity)) entity->Update(fTime, fDTime);
+}
+
+void EntityManager::LateUpdate(float fTime, float fDTime) {
+    UpdateCacheEntity(fDTime);
+    if (!m_bNeedPostUpdate) return;
+    for (const EntityPtr& entity : Snapshot(m_mapFastFindEntity)) entity->LateUpdate(fTime, fDTime);
+}

@@ -3,9 +3,13 @@
 #include <vector>
 
 #include "Stage/input/AppInfo.h"
+#include "Stage/input/ScreenInfo.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/StringSplit.h"
+#include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/SelectServerLogic.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/Messages/Msg_C_S_ChangeAccount.h"
 #include "Tervalo/Messages/Msg_C_S_Login.h"
 #include "Tervalo/Messages/Msg_C_S_ReqBindAccount.h"
@@ -16,9 +20,17 @@
 #include "Tervalo/Messages/Msg_C_S_SendTTData.h"
 #include "Tervalo/Messages/Msg_C_S_VefiryCode.h"
 #include "Tervalo/Messages/Msg_S_C_AckVersifyDataKey.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_CharInfo.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_CharInfo_Qovu.h"
 #include "Tervalo/Messages/Routes/LoginNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/CharInfoHost.h"
+#include "Tervalo/PlayerData/RoleDataTransfer.h"
+#include "Tervalo/Records/SBaseDataInfo.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -228,6 +240,12 @@ bool LoginNet::ProcessMsg(MsgBase* msg) {
     if (msg == nullptr) return false;
     switch (msg->m_sMsgHead.MsgType()) {
         case Msg_S_C_AckVersifyDataKey::kMsgType: OnMsgAckVersifyDataKey(*msg); break;
+        case Msg_S_C_Ack_CharInfo::kMsgType:
+            if (auto* data = dynamic_cast<Msg_S_C_Ack_CharInfo*>(msg)) OnMsgAckPlayerData(*data);
+            break;
+        case Msg_S_C_Ack_CharInfo_Qovu::kMsgType:
+            if (auto* data = dynamic_cast<Msg_S_C_Ack_CharInfo_Qovu*>(msg)) OnMsgAckPlayerData_Qovu(*data);
+            break;
         default: break;
     }
     return true;
@@ -235,4 +253,85 @@ bool LoginNet::ProcessMsg(MsgBase* msg) {
 
 void LoginNet::OnMsgAckVersifyDataKey(MsgBase& msg) {
     if (auto* ack = dynamic_cast<Msg_S_C_AckVersifyDataKey*>(&msg)) m_lVersifyRandKey = ack->lVersifyRandKey;
+}
+
+namespace {
+
+// What both player-data replies do before and after the transfer takes the
+// chunk. False when the transfer completed but could not be read: the
+// buffer is already empty then, so the next transfer starts afresh, and a
+// login is not confirmed by it.
+bool Finish(RoleDataTransfer::Result result) {
+    if (result == RoleDataTransfer::Result::Gathering) return true;
+    GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, false);
+    if (result == RoleDataTransfer::Result::Applied) return true;
+    DebugCustom::Log("OnMsgAckPlayerData 3 ");
+    DebugCustom::Log("OnMsgAckPlayerData 4 ");
+    return false;
+}
+
+}  // namespace
+
+void LoginNet::OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg) {
+    LogicCommonNet::IsLock(false);
+    DebugCustom::Log("OnMsgAckPlayerData 2 ");
+    const RoleDataTransfer::Result result = RoleDataTransfer::Receive(
+        m_pServerCharData, msg, [this](const SBaseDataInfo* base) { BeforeApply(base); });
+    if (!Finish(result)) return;
+    if (result == RoleDataTransfer::Result::Applied) {
+        LoginNetHost& host = LoginNetHost::Host();
+        host.InitGameTime();
+        ApplySavedPosition();
+        OnDataLoaded();
+        if (host.m_bShowNewAccount) host.SetEnterOKBtnEnable(true);
+        const stage::ScreenInfo& screen = stage::ScreenInfo::GetInstance();
+        ServerControlHost::Host().SendActiveLog(1, screen.Width(), screen.Height(), 0, 0, 0, 0);
+    }
+    m_bReLogin = true;
+}
+
+void LoginNet::OnMsgAckPlayerData_Qovu(const Msg_S_C_Ack_CharInfo_Qovu& msg) {
+    LoginNetHost& host = LoginNetHost::Host();
+    host.SetUseSplitCharData(true);
+    LogicCommonNet::IsLock(false);
+    DebugCustom::Log("OnMsgAckPlayerData 2 ");
+    const RoleDataTransfer::Result result = RoleDataTransfer::Receive(
+        m_pServerCharData, msg, [this](const SBaseDataInfo* base) { BeforeApply(base); });
+    if (!Finish(result)) return;
+    if (result == RoleDataTransfer::Result::Applied && msg.nDataType == 0) {
+        host.InitGameTime();
+        ApplySavedPosition();
+        OnDataLoaded();
+    } else if (result == RoleDataTransfer::Result::Applied) {
+        host.CheckEnterWorld(true);
+    }
+    m_bReLogin = true;
+}
+
+void LoginNet::BeforeApply(const SBaseDataInfo* base) {
+    DebugCustom::Log("OnMsgAckPlayerData 3 ");
+    DebugCustom::Log("OnMsgAckPlayerData 5 ");
+    m_bRecordPos = base != nullptr;
+    if (base != nullptr) {
+        m_fRecordPos[0] = base->fPosX;
+        m_fRecordPos[1] = base->fPosY;
+        m_fRecordPos[2] = base->fPosZ;
+    }
+    if (m_bUseServerData) LoginNetHost::Host().ClearCharData(true);
+}
+
+void LoginNet::ApplySavedPosition() const {
+    if (!m_bRecordPos || !(GlobleConfig::IsDebugMoney() || m_bUseGMLogin || m_bUseServerData)) return;
+    CharInfo* info = HostSlot<CharInfoHost>::Get().GetCharInfo();
+    if (info != nullptr && info->m_baseinfo) {
+        info->m_baseinfo->SetSavePos(m_fRecordPos[0], m_fRecordPos[1], m_fRecordPos[2]);
+    }
+}
+
+void LoginNet::OnDataLoaded() {
+    LoginNetHost& host = LoginNetHost::Host();
+    if ((m_bNeedEnter || GlobleConfig::IsDebugMoney()) && host.m_bCanEnter) host.AckLogin();
+    m_bDataLoaded = true;
+    MsgMgr::GetInstance().SetCanSendMsg(true);
+    host.m_fStartLoginTime = LoginNetHost::kTimerStopped;
 }

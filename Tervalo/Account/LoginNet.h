@@ -29,6 +29,13 @@ public:
     static LoginNet& GetInstance();
     static void ResetInstance();
 
+    // One login step with the main role's remembered identity: request 3 or 2,
+    // at once when bReconnection, else queued; see the login road.
+    void ReqLogin(bool bReLogin, bool bReconnection);
+    // The login result of 1052 or 1287: the result table's operation, then the
+    // login timer stops and the re-login timer may run again.
+    void AckLogin(std::int32_t nRet, const std::string& strErrMsg, std::int64_t nClearTime);
+
     // Request 2 for a remembered identity: at once when reconnecting, else queued.
     void ReqLoginEx(std::int64_t lOnlyID, const std::string& strAccountName, const std::string& strPassword,
                     bool bReconnection);
@@ -92,6 +99,8 @@ public:
 
 private:
     void OnMsgAckVersifyDataKey(MsgBase& msg);
+    void OnMsgAckLogin(MsgBase& msg);
+    void OnMsgAckLoginEx(MsgBase& msg);
     void OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg);
     void OnMsgAckPlayerData_Qovu(const Msg_S_C_Ack_CharInfo_Qovu& msg);
     // The steps of a completed transfer before the record replaces the local

@@ -6,7 +6,9 @@
 // tests install a recording double. This base stands in until then: it keeps
 // the screen's fields itself and does nothing else.
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 class LoginNetHost {
 public:
@@ -29,11 +31,30 @@ public:
     // CMainRole.m_bUseSplitCharData: keeps the role out of the world until
     // the second half of the character arrives.
     virtual void SetUseSplitCharData(bool /*bUse*/) {}
+    // CMainRole.ReLoadGameData: clears the player data and sets the local
+    // save aside.
+    virtual void ReLoadGameData() {}
+    // The main role's remembered identity: its only id (0 for none), account
+    // name and the base record's remembered password.
+    virtual std::int64_t GetOnlyID() { return 0; }
+    virtual std::string GetAccountName() { return {}; }
+    virtual std::string GetPassword() { return {}; }
     // GameTime.InitGameTime: the game clock from the loaded data.
     virtual void InitGameTime() {}
+    // FennicSdk.g_platform: the publisher platform (ePlatform_WX_ALI_Pay 3
+    // unless the root script's settings say otherwise).
+    virtual std::int32_t Platform() { return 3; }
 
     // LoginLogic.AckLogin: enter the world or open role creation.
     virtual void AckLogin() {}
+    // The login screen's answers to the login results.
+    virtual void AckLoginSucc() {}
+    virtual void AckPasswordErr() {}
+    virtual void MustUpdate() {}
+    virtual void AckDeleteAccount() {}
+    virtual void AckOtherOnline() {}
+    virtual void AckServerIDErr() {}
+    virtual void LoginError() {}
     // LoginLogic.SetEnterOKBtnEnable: the typed-account panel's enter button.
     virtual void SetEnterOKBtnEnable(bool /*bEnable*/) {}
 
@@ -45,4 +66,5 @@ public:
     bool m_bShowNewAccount = false;
     // False while an update must come first.
     bool m_bCanEnter = true;
+    bool m_bForceUpdate = false;
 };

@@ -24,6 +24,7 @@
 #include "Tervalo/Messages/Msg_C_S_SendTTData.h"
 #include "Tervalo/Messages/Msg_C_S_VefiryCode.h"
 #include "Tervalo/Messages/Msg_S_C_AckVersifyDataKey.h"
+#include "Tervalo/Messages/Msg_S_C_Tell_IDCard_Status.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CharInfo.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CharInfo_Qovu.h"
 #include "Tervalo/Messages/Routes/LoginNetRoutes.h"
@@ -256,6 +257,7 @@ bool LoginNet::ProcessMsg(MsgBase* msg) {
         case Msg_S_C_AckVersifyDataKey::kMsgType: OnMsgAckVersifyDataKey(*msg); break;
         case MSG_D_L_AckAccount::kMsgType: OnMsgAckLogin(*msg); break;
         case MSG_S_C_AckLogin::kMsgType: OnMsgAckLoginEx(*msg); break;
+        case Msg_S_C_Tell_IDCard_Status::kMsgType: OnMsgAck_Tell_IDCard_Status(*msg); break;
         case Msg_S_C_Ack_CharInfo::kMsgType:
             if (auto* data = dynamic_cast<Msg_S_C_Ack_CharInfo*>(msg)) OnMsgAckPlayerData(*data);
             break;
@@ -467,4 +469,33 @@ void LoginNet::ReqLogin(bool bReLogin, bool bReconnection) {
         ReqLoginEx(lOnlyID, host.GetAccountName(), host.GetPassword(), bReconnection);
     }
     StartLoginTimer();
+}
+
+namespace {
+
+enum eIDCardStatus : std::int32_t { eIDCard_Success = 0, eIDCard_Ing = 1, eIDCard_Fail = 2, eIDCard_Nonage = 3 };
+
+void ShowInfoBox(int nText) {
+    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(kTitleWarmAlarm), LogicCommon::TableString(nText), false);
+}
+
+}  // namespace
+
+void LoginNet::OnMsgAck_Tell_IDCard_Status(MsgBase& msg) {
+    auto* ack = dynamic_cast<Msg_S_C_Tell_IDCard_Status*>(&msg);
+    if (ack == nullptr) return;
+    LoginNetHost& host = LoginNetHost::Host();
+    host.HideCheckIDWaiting();
+    const std::int32_t status = ack->nIDCardStatus;
+    if (ack->bLogin) {
+        host.m_bNeedIDCardCheck = status != eIDCard_Success;
+        m_bNeedEnter = true;
+        return;
+    }
+    // Compared unsigned: an unknown negative status counts as still needed.
+    host.m_bNeedIDCardCheck = static_cast<std::uint32_t>(status) > eIDCard_Ing;
+    if (status == eIDCard_Nonage) return ShowInfoBox(931);
+    if (status == eIDCard_Fail) return ShowInfoBox(1034);
+    if (status == eIDCard_Ing) ShowInfoBox(1033);
+    host.IDCardCheckResult_Success();
 }

@@ -100,6 +100,7 @@ public:
 private:
     void OnMsgAckVersifyDataKey(MsgBase& msg);
     void OnMsgAckLogin(MsgBase& msg);
+    void OnMsgAck_Tell_IDCard_Status(MsgBase& msg);
     void OnMsgAckLoginEx(MsgBase& msg);
     void OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg);
     void OnMsgAckPlayerData_Qovu(const Msg_S_C_Ack_CharInfo_Qovu& msg);

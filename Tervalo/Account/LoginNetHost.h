@@ -55,6 +55,10 @@ public:
     virtual void AckOtherOnline() {}
     virtual void AckServerIDErr() {}
     virtual void LoginError() {}
+    // RegisterLogic, when the real-name screen exists: its checking indicator
+    // hides; a finished check closes the screen (and enters when loaded).
+    virtual void HideCheckIDWaiting() {}
+    virtual void IDCardCheckResult_Success() {}
     // LoginLogic.SetEnterOKBtnEnable: the typed-account panel's enter button.
     virtual void SetEnterOKBtnEnable(bool /*bEnable*/) {}
 
@@ -67,4 +71,6 @@ public:
     // False while an update must come first.
     bool m_bCanEnter = true;
     bool m_bForceUpdate = false;
+    // The real-name screen appears at entry.
+    bool m_bNeedIDCardCheck = false;
 };

@@ -13,6 +13,7 @@
 #include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/Messages/MSG_D_L_AckAccount.h"
 #include "Tervalo/Messages/MSG_S_C_AckLogin.h"
+#include "Tervalo/Messages/Msg_S_C_Tell_IDCard_Status.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -37,6 +38,8 @@ struct Host : LoginNetHost {
     void AckOtherOnline() override { steps.push_back("AckOtherOnline"); }
     void AckServerIDErr() override { steps.push_back("AckServerIDErr"); }
     void LoginError() override { steps.push_back("LoginError"); }
+    void HideCheckIDWaiting() override { steps.push_back("hide"); }
+    void IDCardCheckResult_Success() override { steps.push_back("success"); }
     std::int64_t onlyId = 1001;
     std::int32_t platform = 3;
     std::vector<std::string> steps;
@@ -148,6 +151,35 @@ TEST_F(LoginNetResultTest, TheRepliesCarryTheResultAndTheAddress) {
     EXPECT_EQ(host->steps, (std::vector<std::string>{"AckDeleteAccount", "AckServerIDErr"}));
     EXPECT_EQ(Net().m_strIP, "10.1.2.3");
     EXPECT_EQ(Net().m_strOpenID, "open");
+}
+
+TEST_F(LoginNetResultTest, TheRealNameStatusAtLoginAndAsAnAnswer) {
+    struct Case {
+        bool bLogin;
+        std::int32_t status;
+        bool needed;
+        bool succeeds;
+        bool needEnter;
+    };
+    const Case cases[] = {{true, 1, true, false, true},   {true, 0, false, false, true},
+                          {false, 3, true, false, false}, {false, 2, true, false, false},
+                          {false, 1, false, true, false}, {false, 0, false, true, false},
+                          {false, -1, true, true, false}};
+    stage::LogCapture quiet;
+    for (const Case& c : cases) {
+        LoginNet::ResetInstance();
+        host->steps.clear();
+        auto msg = NetworkUtility::CreateMsg<Msg_S_C_Tell_IDCard_Status>(Msg_S_C_Tell_IDCard_Status::kMsgType);
+        ASSERT_NE(msg, nullptr);
+        msg->bLogin = c.bLogin;
+        msg->nIDCardStatus = c.status;
+        EXPECT_TRUE(Net().ProcessMsg(msg.get()));
+        std::vector<std::string> expected{"hide"};
+        if (c.succeeds) expected.push_back("success");
+        EXPECT_EQ(host->steps, expected) << c.bLogin << " " << c.status;
+        EXPECT_EQ(host->m_bNeedIDCardCheck, c.needed) << c.bLogin << " " << c.status;
+        EXPECT_EQ(Net().m_bNeedEnter, c.needEnter) << c.bLogin << " " << c.status;
+    }
 }
 
 TEST_F(LoginNetResultTest, TheLoginStepSendsVerifyOrLoginAsTheIdentityAllows) {

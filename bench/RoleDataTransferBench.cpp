@@ -86,7 +86,7 @@ void BM_ChunksToAppliedBlocks(benchmark::State& state) {
     CClientData data;
     for (auto _ : state) {
         bool applied = false;
-        for (const auto& chunk : chunks) applied = RoleDataTransfer::Receive(data, *chunk);
+        for (const auto& chunk : chunks) applied = RoleDataTransfer::Receive(data, *chunk) == RoleDataTransfer::Result::Applied;
         if (!applied) state.SkipWithError("the character was not applied");
         benchmark::DoNotOptimize(role->info.m_baseinfo);
     }

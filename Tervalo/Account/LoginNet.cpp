@@ -3,9 +3,17 @@
 #include <vector>
 
 #include "Stage/input/AppInfo.h"
+#include "Stage/input/ScreenInfo.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/StringSplit.h"
+#include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/SelectServerLogic.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Messages/MSG_D_L_AckAccount.h"
+#include "Tervalo/Messages/MSG_S_C_AckLogin.h"
 #include "Tervalo/Messages/Msg_C_S_ChangeAccount.h"
 #include "Tervalo/Messages/Msg_C_S_Login.h"
 #include "Tervalo/Messages/Msg_C_S_ReqBindAccount.h"
@@ -16,9 +24,19 @@
 #include "Tervalo/Messages/Msg_C_S_SendTTData.h"
 #include "Tervalo/Messages/Msg_C_S_VefiryCode.h"
 #include "Tervalo/Messages/Msg_S_C_AckVersifyDataKey.h"
+#include "Tervalo/Messages/Msg_S_C_Tell_IDCard_Status.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_CharInfo.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_CharInfo_Qovu.h"
 #include "Tervalo/Messages/Routes/LoginNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/CharInfoHost.h"
+#include "Tervalo/PlayerData/RoleDataTransfer.h"
+#include "Tervalo/Records/SBaseDataInfo.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -58,6 +76,13 @@ void SendLocked(Fill fill) {
     LogicCommonNet::IsLock(true);
     fill(*msg);
     Send(std::move(msg), false);
+}
+
+// The login screen's timer runs from now and the world is not yet entered.
+void StartLoginTimer() {
+    LoginNetHost& host = LoginNetHost::Host();
+    host.m_fStartLoginTime = 0.0f;
+    host.m_bEnterWorld = false;
 }
 
 std::int32_t SelectedServerID() {
@@ -132,11 +157,13 @@ void LoginNet::ReqLoginNewEx() {
     msg->bCurReLogin = m_bCurReLogin;
     Send(std::move(msg), true);
     m_bDataLoaded = false;
+    StartLoginTimer();
 }
 
 void LoginNet::SendLoginVefiryCode(bool bReconnection) {
     Send(Make<Msg_C_S_VefiryCode>(), bReconnection);
     m_bDataLoaded = false;
+    StartLoginTimer();
 }
 
 void LoginNet::ReqBindAccount(const std::string& strAcc, const std::string& strPassword) {
@@ -228,6 +255,15 @@ bool LoginNet::ProcessMsg(MsgBase* msg) {
     if (msg == nullptr) return false;
     switch (msg->m_sMsgHead.MsgType()) {
         case Msg_S_C_AckVersifyDataKey::kMsgType: OnMsgAckVersifyDataKey(*msg); break;
+        case MSG_D_L_AckAccount::kMsgType: OnMsgAckLogin(*msg); break;
+        case MSG_S_C_AckLogin::kMsgType: OnMsgAckLoginEx(*msg); break;
+        case Msg_S_C_Tell_IDCard_Status::kMsgType: OnMsgAck_Tell_IDCard_Status(*msg); break;
+        case Msg_S_C_Ack_CharInfo::kMsgType:
+            if (auto* data = dynamic_cast<Msg_S_C_Ack_CharInfo*>(msg)) OnMsgAckPlayerData(*data);
+            break;
+        case Msg_S_C_Ack_CharInfo_Qovu::kMsgType:
+            if (auto* data = dynamic_cast<Msg_S_C_Ack_CharInfo_Qovu*>(msg)) OnMsgAckPlayerData_Qovu(*data);
+            break;
         default: break;
     }
     return true;
@@ -235,4 +271,231 @@ bool LoginNet::ProcessMsg(MsgBase* msg) {
 
 void LoginNet::OnMsgAckVersifyDataKey(MsgBase& msg) {
     if (auto* ack = dynamic_cast<Msg_S_C_AckVersifyDataKey*>(&msg)) m_lVersifyRandKey = ack->lVersifyRandKey;
+}
+
+namespace {
+
+// What both player-data replies do before and after the transfer takes the
+// chunk. False when the transfer completed but could not be read: the
+// buffer is already empty then, so the next transfer starts afresh, and a
+// login is not confirmed by it.
+bool Finish(RoleDataTransfer::Result result) {
+    if (result == RoleDataTransfer::Result::Gathering) return true;
+    GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, false);
+    if (result == RoleDataTransfer::Result::Applied) return true;
+    DebugCustom::Log("OnMsgAckPlayerData 3 ");
+    DebugCustom::Log("OnMsgAckPlayerData 4 ");
+    return false;
+}
+
+}  // namespace
+
+void LoginNet::OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg) {
+    LogicCommonNet::IsLock(false);
+    DebugCustom::Log("OnMsgAckPlayerData 2 ");
+    const RoleDataTransfer::Result result = RoleDataTransfer::Receive(
+        m_pServerCharData, msg, [this](const SBaseDataInfo* base) { BeforeApply(base); });
+    if (!Finish(result)) return;
+    if (result == RoleDataTransfer::Result::Applied) {
+        LoginNetHost& host = LoginNetHost::Host();
+        host.InitGameTime();
+        ApplySavedPosition();
+        OnDataLoaded();
+        if (host.m_bShowNewAccount) host.SetEnterOKBtnEnable(true);
+        const stage::ScreenInfo& screen = stage::ScreenInfo::GetInstance();
+        ServerControlHost::Host().SendActiveLog(1, screen.Width(), screen.Height(), 0, 0, 0, 0);
+    }
+    m_bReLogin = true;
+}
+
+void LoginNet::OnMsgAckPlayerData_Qovu(const Msg_S_C_Ack_CharInfo_Qovu& msg) {
+    LoginNetHost& host = LoginNetHost::Host();
+    host.SetUseSplitCharData(true);
+    LogicCommonNet::IsLock(false);
+    DebugCustom::Log("OnMsgAckPlayerData 2 ");
+    const RoleDataTransfer::Result result = RoleDataTransfer::Receive(
+        m_pServerCharData, msg, [this](const SBaseDataInfo* base) { BeforeApply(base); });
+    if (!Finish(result)) return;
+    if (result == RoleDataTransfer::Result::Applied && msg.nDataType == 0) {
+        host.InitGameTime();
+        ApplySavedPosition();
+        OnDataLoaded();
+    } else if (result == RoleDataTransfer::Result::Applied) {
+        host.CheckEnterWorld(true);
+    }
+    m_bReLogin = true;
+}
+
+void LoginNet::BeforeApply(const SBaseDataInfo* base) {
+    DebugCustom::Log("OnMsgAckPlayerData 3 ");
+    DebugCustom::Log("OnMsgAckPlayerData 5 ");
+    m_bRecordPos = base != nullptr;
+    if (base != nullptr) {
+        m_fRecordPos[0] = base->fPosX;
+        m_fRecordPos[1] = base->fPosY;
+        m_fRecordPos[2] = base->fPosZ;
+    }
+    if (m_bUseServerData) LoginNetHost::Host().ClearCharData(true);
+}
+
+void LoginNet::ApplySavedPosition() const {
+    if (!m_bRecordPos || !(GlobleConfig::IsDebugMoney() || m_bUseGMLogin || m_bUseServerData)) return;
+    CharInfo* info = HostSlot<CharInfoHost>::Get().GetCharInfo();
+    if (info != nullptr && info->m_baseinfo) {
+        info->m_baseinfo->SetSavePos(m_fRecordPos[0], m_fRecordPos[1], m_fRecordPos[2]);
+    }
+}
+
+void LoginNet::OnDataLoaded() {
+    LoginNetHost& host = LoginNetHost::Host();
+    if ((m_bNeedEnter || GlobleConfig::IsDebugMoney()) && host.m_bCanEnter) host.AckLogin();
+    m_bDataLoaded = true;
+    MsgMgr::GetInstance().SetCanSendMsg(true);
+    host.m_fStartLoginTime = LoginNetHost::kTimerStopped;
+}
+
+namespace {
+
+constexpr int kTitleWarmAlarm = 57;
+constexpr int kTextChangeAccountError = 284;
+
+// Result 2: another device holds the account. In the typed-account panel the
+// player is told; otherwise the local save is set aside and the remembered
+// identity logs in again at once.
+void OnAccountMoved(LoginNet& net, LoginNetHost& host) {
+    if (host.m_bShowNewAccount) {
+        MessageBoxLogic::ShowConfirm(LogicCommon::TableString(kTitleWarmAlarm),
+                                     LogicCommon::TableString(kTextChangeAccountError), false);
+        return;
+    }
+    host.m_fStartLoginTime = LoginNetHost::kTimerStopped;
+    host.ReLoadGameData();
+    net.ReqLogin(true, true);
+}
+
+struct LoginResultRow {
+    std::int32_t nRet;
+    void (*action)(LoginNet& net, LoginNetHost& host, const std::string& strErrMsg, std::int64_t nClearTime);
+    // Connection 0 closes after it when the typed-account panel is in use.
+    bool bClose;
+};
+
+// The rows of the login results; any other result is the login error.
+constexpr LoginResultRow kLoginResults[] = {
+    {0, [](LoginNet&, LoginNetHost& host, const std::string&, std::int64_t) {
+         if (!LoginNet::m_bReLogin) host.AckLoginSucc();
+     }, false},
+    {1, [](LoginNet&, LoginNetHost& host, const std::string&, std::int64_t) { host.AckPasswordErr(); }, true},
+    {2, [](LoginNet& net, LoginNetHost& host, const std::string&, std::int64_t) { OnAccountMoved(net, host); }, true},
+    {3, [](LoginNet&, LoginNetHost& host, const std::string&, std::int64_t) { host.MustUpdate(); }, false},
+    {4, [](LoginNet&, LoginNetHost& host, const std::string&, std::int64_t) {
+         host.m_bCanEnter = false;
+         host.m_bForceUpdate = true;
+         host.MustUpdate();
+     }, true},
+    {5, [](LoginNet&, LoginNetHost&, const std::string& strErrMsg, std::int64_t nClearTime) {
+         LogicCommonNet::NotLoginTips(strErrMsg, nClearTime);
+     }, true},
+    {6, [](LoginNet&, LoginNetHost& host, const std::string&, std::int64_t) { host.MustUpdate(); }, false},
+    {7, [](LoginNet&, LoginNetHost& host, const std::string&, std::int64_t) { host.AckDeleteAccount(); }, true},
+    {10, [](LoginNet&, LoginNetHost& host, const std::string&, std::int64_t) { host.AckOtherOnline(); }, true},
+    {12, [](LoginNet&, LoginNetHost& host, const std::string&, std::int64_t) { host.AckServerIDErr(); }, true},
+};
+constexpr LoginResultRow kLoginError = {
+    -1, [](LoginNet&, LoginNetHost& host, const std::string&, std::int64_t) { host.LoginError(); }, true};
+
+const LoginResultRow& FindLoginResult(std::int32_t nRet) {
+    for (const LoginResultRow& row : kLoginResults) {
+        if (row.nRet == nRet) return row;
+    }
+    return kLoginError;
+}
+
+}  // namespace
+
+void LoginNet::AckLogin(std::int32_t nRet, const std::string& strErrMsg, std::int64_t nClearTime) {
+    LogicCommonNet::IsLock(false);
+    GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, false);
+    LoginNetHost& host = LoginNetHost::Host();
+    const LoginResultRow& row = FindLoginResult(nRet);
+    row.action(*this, host, strErrMsg, nClearTime);
+    if (row.bClose && host.m_bShowNewAccount) NetworkUtility::Close(0);
+    host.m_fStartLoginTime = LoginNetHost::kTimerStopped;
+    m_bCurReLogin = false;
+    MsgMgr::GetInstance().LogOutLogin(false);
+}
+
+void LoginNet::OnMsgAckLogin(MsgBase& msg) {
+    auto* ack = dynamic_cast<MSG_D_L_AckAccount*>(&msg);
+    if (ack == nullptr) return;
+    DebugCustom::Log("OnMsgAckLogin ret = " + stage::IntegerToString(ack->m_nRet));
+    AckLogin(ack->m_nRet, std::string(), 0);
+}
+
+void LoginNet::OnMsgAckLoginEx(MsgBase& msg) {
+    auto* ack = dynamic_cast<MSG_S_C_AckLogin*>(&msg);
+    if (ack == nullptr) return;
+    AckLogin(ack->m_nRet, ack->m_szErrText.Value(), ack->m_nClearTime);
+    m_strIP = ack->m_szIP.Value();
+    m_strOpenID = ack->m_szOpenID.Value();
+}
+
+void LoginNet::ReqLogin(bool bReLogin, bool bReconnection) {
+    if (!GameMain::Host().HasMainRole()) return;
+    if (!bReconnection) {
+        SelectServerLogic* select = SelectServerLogic::GetInstance();
+        if (select == nullptr || !select->GetSelectServerInfo()) return;
+    }
+    LogicCommonNet::IsLock(true);
+    if (!bReconnection) GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, true);
+    m_bDataLoaded = false;
+    LoginNetHost& host = LoginNetHost::Host();
+    const std::int64_t lOnlyID = host.GetOnlyID();
+    const std::int32_t platform = host.Platform();
+    if (platform == 1 || platform == 2) {
+        if (lOnlyID == 0) {
+            MsgMgr::GetInstance().SetCanSendMsg(true);
+            return;
+        }
+    } else {
+        m_bPlatLogined = true;
+    }
+    CharInfo* info = HostSlot<CharInfoHost>::Get().GetCharInfo();
+    const bool bVerified = info != nullptr && info->m_baseinfo && !info->m_baseinfo->m_strVerifyMd5.empty();
+    if (m_bNeedConnect || (m_bPlatLogined && !bReLogin && lOnlyID >= 1 && bVerified)) {
+        m_bNeedConnect = false;
+        SendLoginVefiryCode(bReconnection);
+    } else if (m_bPlatLogined) {
+        ReqLoginEx(lOnlyID, host.GetAccountName(), host.GetPassword(), bReconnection);
+    }
+    StartLoginTimer();
+}
+
+namespace {
+
+enum eIDCardStatus : std::int32_t { eIDCard_Success = 0, eIDCard_Ing = 1, eIDCard_Fail = 2, eIDCard_Nonage = 3 };
+
+void ShowInfoBox(int nText) {
+    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(kTitleWarmAlarm), LogicCommon::TableString(nText), false);
+}
+
+}  // namespace
+
+void LoginNet::OnMsgAck_Tell_IDCard_Status(MsgBase& msg) {
+    auto* ack = dynamic_cast<Msg_S_C_Tell_IDCard_Status*>(&msg);
+    if (ack == nullptr) return;
+    LoginNetHost& host = LoginNetHost::Host();
+    host.HideCheckIDWaiting();
+    const std::int32_t status = ack->nIDCardStatus;
+    if (ack->bLogin) {
+        host.m_bNeedIDCardCheck = status != eIDCard_Success;
+        m_bNeedEnter = true;
+        return;
+    }
+    // Compared unsigned: an unknown negative status counts as still needed.
+    host.m_bNeedIDCardCheck = static_cast<std::uint32_t>(status) > eIDCard_Ing;
+    if (status == eIDCard_Nonage) return ShowInfoBox(931);
+    if (status == eIDCard_Fail) return ShowInfoBox(1034);
+    if (status == eIDCard_Ing) ShowInfoBox(1033);
+    host.IDCardCheckResult_Success();
 }

@@ -9,7 +9,12 @@
 #include <string>
 #include <string_view>
 
+#include "Tervalo/Records/CClientData.h"
+
 class MsgBase;
+class Msg_S_C_Ack_CharInfo;
+class Msg_S_C_Ack_CharInfo_Qovu;
+class SBaseDataInfo;
 
 enum eCurState : std::int32_t {
     eCS_Normal = 0,
@@ -23,6 +28,13 @@ class LoginNet {
 public:
     static LoginNet& GetInstance();
     static void ResetInstance();
+
+    // One login step with the main role's remembered identity: request 3 or 2,
+    // at once when bReconnection, else queued; see the login road.
+    void ReqLogin(bool bReLogin, bool bReconnection);
+    // The login result of 1052 or 1287: the result table's operation, then the
+    // login timer stops and the re-login timer may run again.
+    void AckLogin(std::int32_t nRet, const std::string& strErrMsg, std::int64_t nClearTime);
 
     // Request 2 for a remembered identity: at once when reconnecting, else queued.
     void ReqLoginEx(std::int64_t lOnlyID, const std::string& strAccountName, const std::string& strPassword,
@@ -58,8 +70,14 @@ public:
         return ProcessMsg(static_cast<MsgBase*>(&msg));
     }
 
+    // A login was confirmed in this run: every later login is a re-login.
     static inline bool m_bReLogin = false;
+    // The local save failed its digest check: the blocks skip their local
+    // contents and the login clears the local data before taking the server's.
+    static inline bool m_bUseServerData = false;
+    // The player data of this login is complete (the save is written only then).
     bool m_bDataLoaded = false;
+    CClientData m_pServerCharData;
     eCurState m_eCurState = eCS_Normal;
     std::string m_strTmpAccount;
     std::string m_strTmpPass;
@@ -81,4 +99,20 @@ public:
 
 private:
     void OnMsgAckVersifyDataKey(MsgBase& msg);
+    void OnMsgAckLogin(MsgBase& msg);
+    void OnMsgAck_Tell_IDCard_Status(MsgBase& msg);
+    void OnMsgAckLoginEx(MsgBase& msg);
+    void OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg);
+    void OnMsgAckPlayerData_Qovu(const Msg_S_C_Ack_CharInfo_Qovu& msg);
+    // The steps of a completed transfer before the record replaces the local
+    // data; keeps the record's position for the saved-position rule.
+    void BeforeApply(const SBaseDataInfo* base);
+    // Under the development money switch, the parameter login or the
+    // server's data, the saved position becomes the record's.
+    void ApplySavedPosition() const;
+    // The enter rule, then the data is loaded and the queue may send.
+    void OnDataLoaded();
+    // Whether the record carried a base part, and its position.
+    bool m_bRecordPos = false;
+    float m_fRecordPos[3] = {0.0f, 0.0f, 0.0f};
 };

@@ -1,5 +1,7 @@
 #include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
 
+#include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/UI/BullLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -10,6 +12,12 @@ void GameLogicCommonNetServices::SetNotGame() { LogicCommon::m_bNotGame = true; 
 bool GameLogicCommonNetServices::HasMainRole() { return GameMain::Host().HasMainRole(); }
 
 std::string GameLogicCommonNetServices::GetString(int eType) { return LogicCommon::TableString(eType); }
+
+std::string GameLogicCommonNetServices::GetTmpAccount() { return LoginNet::GetInstance().m_strTmpAccount; }
+
+void GameLogicCommonNetServices::CancelLoginTimer() {
+    LoginNetHost::Host().m_fStartLoginTime = LoginNetHost::kTimerStopped;
+}
 
 void GameLogicCommonNetServices::ShowStopBox(const std::string& strTitle, const std::string& strText) {
     MessageBoxLogic::ShowConfirm(strTitle, strText, true);

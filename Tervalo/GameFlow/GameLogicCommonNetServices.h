@@ -1,8 +1,7 @@
 #pragma once
 // The game's answers to the shared request handler: the error lock, the
 // main role, the string table, the stop box and the bulletin's group
-// number. The account and login timer belong to the login screens; until
-// they land they answer "" and nothing.
+// number, the account being logged in and the login screen's timer.
 
 #include "Tervalo/Network/ILogicCommonNetServices.h"
 
@@ -13,7 +12,7 @@ public:
     std::string GetString(int eType) override;
     // BullLogic.GroupNumber; null without the bulletin screen.
     stage::NullableString GetGroupNumber() override;
-    std::string GetTmpAccount() override { return std::string(); }
-    void CancelLoginTimer() override {}
+    std::string GetTmpAccount() override;
+    void CancelLoginTimer() override;
     void ShowStopBox(const std::string& strTitle, const std::string& strText) override;
 };

@@ -17,6 +17,10 @@ bool GameMsgMgrServices::IsDataLoaded() { return LoginNet::GetInstance().m_bData
 
 bool GameMsgMgrServices::IsReLogin() { return LoginNet::m_bReLogin; }
 
+void GameMsgMgrServices::ReqLogin(bool bReLogin, bool bReconnection) {
+    LoginNet::GetInstance().ReqLogin(bReLogin, bReconnection);
+}
+
 namespace {
 
 void RefuseAddress(const ServerInfo& info, std::string_view which) {

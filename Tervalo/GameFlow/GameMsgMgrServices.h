@@ -13,6 +13,6 @@ public:
     bool HasMainRole() override;
     bool IsDataLoaded() override;
     bool IsReLogin() override;
-    void ReqLogin(bool, bool) override {}
+    void ReqLogin(bool bReLogin, bool bReconnection) override;
     std::optional<SelectedServer> GetSelectServerInfo() override;
 };

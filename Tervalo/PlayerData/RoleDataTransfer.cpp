@@ -39,39 +39,54 @@ void Apply(CharInfo& info, const SCharInfo_Second& record) {
     if (info.m_autoSceneinfo) info.m_autoSceneinfo->SetServerData(*record.autoSceneinfo);
 }
 
+template <class R>
+const SBaseDataInfo* BaseOf(const R& record) {
+    if constexpr (requires { record.baseinfo; }) {
+        return record.baseinfo ? &*record.baseinfo : nullptr;
+    } else {
+        return nullptr;
+    }
+}
+
+using Result = RoleDataTransfer::Result;
+
 // The record's InitJson has made every part the text lacked, so each part
 // Apply reaches exists.
 template <class R>
-bool Receive(CClientData& data, const SLoadRoleData& chunk, const char* what) {
+Result Receive(CClientData& data, const SLoadRoleData& chunk, const char* what,
+               const RoleDataTransfer::BeforeApply& before) {
     const SDBCharInfo& head = chunk.m_charData;
     if (data.AddChunk(head.m_nIndex, head.m_nDataLength, head.m_nMAXDataLength, chunk.m_nDataInfo) !=
         CClientData::ChunkResult::Complete) {
-        return false;
+        return Result::Gathering;
     }
     std::optional<R> record = CompressedBlock::ReadRecord<R>(data.Data(), 0, what);
     data.Clear();
-    if (!record) return false;
+    if (!record) return Result::Refused;
     CharInfo* info = HostSlot<CharInfoHost>::Get().GetCharInfo();
     if (info == nullptr) {
         DebugCustom::LogError(std::string(what) + ": no character to apply the player data to");
-        return false;
+        return Result::Refused;
     }
+    if (before) before(BaseOf(*record));
     Apply(*info, *record);
-    return true;
+    return Result::Applied;
 }
 
 }  // namespace
 
 void RoleDataTransfer::SetHost(std::shared_ptr<CharInfoHost> host) { HostSlot<CharInfoHost>::Set(std::move(host)); }
 
-bool RoleDataTransfer::Receive(CClientData& data, const Msg_S_C_Ack_CharInfo& msg) {
-    return ::Receive<SCharInfo>(data, msg.sRoleData, "Msg_S_C_Ack_CharInfo");
+Result RoleDataTransfer::Receive(CClientData& data, const Msg_S_C_Ack_CharInfo& msg, const BeforeApply& before) {
+    return ::Receive<SCharInfo>(data, msg.sRoleData, "Msg_S_C_Ack_CharInfo", before);
 }
 
-bool RoleDataTransfer::Receive(CClientData& data, const Msg_S_C_Ack_CharInfo_Qovu& msg) {
+Result RoleDataTransfer::Receive(CClientData& data, const Msg_S_C_Ack_CharInfo_Qovu& msg,
+                                 const BeforeApply& before) {
     constexpr const char* kWhat = "Msg_S_C_Ack_CharInfo_Qovu";
-    if (msg.nDataType == 0) return ::Receive<SCharInfo_First>(data, msg.sRoleData, kWhat);
-    if (msg.nDataType == 1) return ::Receive<SCharInfo_Second>(data, msg.sRoleData, kWhat);
+    if (msg.nDataType == 0) return ::Receive<SCharInfo_First>(data, msg.sRoleData, kWhat, before);
+    if (msg.nDataType == 1) return ::Receive<SCharInfo_Second>(data, msg.sRoleData, kWhat, before);
     DebugCustom::LogError(std::string(kWhat) + ": no half of the character numbered " + std::to_string(msg.nDataType));
-    return false;
+    data.Clear();
+    return Result::Refused;
 }

@@ -4,24 +4,37 @@
 // completed text is unpacked, parsed and applied to the live CharInfo, and
 // the buffer is emptied for the next transfer.
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 
 class CClientData;
 class CharInfoHost;
 class Msg_S_C_Ack_CharInfo;
 class Msg_S_C_Ack_CharInfo_Qovu;
+class SBaseDataInfo;
 
 class RoleDataTransfer {
 public:
     // The main role; null installs the base, which holds no CharInfo.
     static void SetHost(std::shared_ptr<CharInfoHost> host);
 
+    enum class Result : std::uint8_t {
+        Gathering,  // the chunk was taken or dropped; the transfer is not complete
+        Refused,    // complete, but it could not be read or had nowhere to go
+        Applied,
+    };
+    // Runs once the record is read, before it replaces the local data; it sees
+    // the record's base part (null for the second half).
+    using BeforeApply = std::function<void(const SBaseDataInfo* base)>;
+
     // Adds the message's chunk. When it completes the transfer, the text is
     // read as the record the message names and applied, and the buffer is
-    // cleared whether or not it could be read. True only when a record was
-    // applied; every failure is logged, never with a field's value.
-    static bool Receive(CClientData& data, const Msg_S_C_Ack_CharInfo& msg);
+    // cleared whether or not it could be read. Every failure is logged, never
+    // with a field's value.
+    static Result Receive(CClientData& data, const Msg_S_C_Ack_CharInfo& msg, const BeforeApply& before = {});
     // nDataType 0 carries the first half (base, master, other), 1 the second
-    // (item, hero, fog of war, auto scene); another type is refused.
-    static bool Receive(CClientData& data, const Msg_S_C_Ack_CharInfo_Qovu& msg);
+    // (item, hero, fog of war, auto scene); another type is refused and
+    // empties the buffer, so that a later transfer can start afresh.
+    static Result Receive(CClientData& data, const Msg_S_C_Ack_CharInfo_Qovu& msg, const BeforeApply& before = {});
 };

@@ -109,7 +109,7 @@ TEST_F(CharInfoTest, ABlockThatDeclinesItsBodyEndsTheReadThere) {
     };
     const Case cases[] = {{"the server-data flag", &bytes, true}, {"an unknown version", &unknownVersion, false}};
     for (const Case& c : cases) {
-        LoginNetState::SetUseServerData(c.serverData);
+        LoginNet::m_bUseServerData = c.serverData;
         CharInfo info;
         info.m_waroffoginfo->UnLock(9);
         LogCapture quiet;

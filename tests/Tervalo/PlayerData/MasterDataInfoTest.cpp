@@ -7,7 +7,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/LogSink.h"
-#include "Tervalo/Network/LoginNetState.h"
+#include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Records/SMasterDataInfo.h"
 #include "tests/Tervalo/PlayerData/PlayerDataTestSupport.h"
 #include "tests/Tervalo/StoredFormSupport.h"
@@ -17,7 +17,7 @@ namespace {
 class MasterDataInfoTest : public PlayerDataTest {
 protected:
     void TearDown() override {
-        LoginNetState::SetUseServerData(false);
+        LoginNet::m_bUseServerData = false;
         CommonXML::ResetInstance();
         PlayerDataTest::TearDown();
     }
@@ -55,14 +55,14 @@ TEST_F(MasterDataInfoTest, VersionOneOrTheServerDataFlagReadsNothingAndDeclines)
     for (const Case c : {Case{1, false}, Case{2, true}, Case{3, false}}) {
         MasterDataInfo read(nullptr);
         read.SetEnterBuildID(9);
-        LoginNetState::SetUseServerData(c.useServerData);
+        LoginNet::m_bUseServerData = c.useServerData;
         std::int32_t consumed = -1;
         EXPECT_TRUE(ReadBody(read, stored, c.version, &consumed)) << c.version;
         EXPECT_EQ(consumed, 0);
         EXPECT_EQ(read.GetEnterBuildID(), 9);
         EXPECT_TRUE(read.m_bBodyUnread);
     }
-    LoginNetState::SetUseServerData(false);
+    LoginNet::m_bUseServerData = false;
     MasterDataInfo cut(nullptr);
     stage::LogCapture log;
     EXPECT_FALSE(ReadBody(cut, {1, 2, 3}, 2)) << "a body cut short is a failure";

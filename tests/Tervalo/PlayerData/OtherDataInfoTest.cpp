@@ -52,7 +52,7 @@ TEST_F(OtherDataInfoTest, StoresGuidesQuestsAndTimelinesOnly) {
 
 TEST_F(OtherDataInfoTest, DeclinesItsBodyAndStopsOnDamage) {
     for (const auto& [serverData, version] : std::vector<std::pair<bool, std::uint32_t>>{{false, 3}, {true, 2}}) {
-        LoginNetState::SetUseServerData(serverData);
+        LoginNet::m_bUseServerData = serverData;
         OtherDataInfo block(nullptr);
         StreamWrapper r(WorldSample("other_v2"));
         block.m_uVersion = version;
@@ -61,7 +61,7 @@ TEST_F(OtherDataInfoTest, DeclinesItsBodyAndStopsOnDamage) {
         EXPECT_EQ(r.GetOffset(), 0);
         EXPECT_TRUE(block.m_dicGuide.Empty());
     }
-    LoginNetState::SetUseServerData(false);
+    LoginNet::m_bUseServerData = false;
     std::vector<std::uint8_t> cut = WorldSample("other_v2");
     cut.resize(cut.size() - 3);
     OtherDataInfo damaged(nullptr);

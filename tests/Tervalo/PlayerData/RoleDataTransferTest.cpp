@@ -15,6 +15,7 @@
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Records/CClientData.h"
 #include "Tervalo/Records/CompressedBlock.h"
+#include "Tervalo/Records/SBaseDataInfo.h"
 #include "Tervalo/Records/SCharInfo.h"
 #include "Utilites/Net/TransferSettings.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
@@ -56,7 +57,7 @@ protected:
         for (std::size_t k : order) {
             auto msg = msgtest::DecodeAs<M>(frames.at(k));
             EXPECT_TRUE(msg) << name << " frame " << k;
-            if (msg) results.push_back(RoleDataTransfer::Receive(data, *msg));
+            if (msg) results.push_back(RoleDataTransfer::Receive(data, *msg) == RoleDataTransfer::Result::Applied);
         }
         return results;
     }
@@ -110,14 +111,34 @@ TEST_F(RoleDataTransferTest, EachHalfAppliesItsOwnBlocks) {
     EXPECT_EQ(Live().m_masterinfo->GetEnterBuildID(), 31);
 }
 
-TEST_F(RoleDataTransferTest, AHalfOfAnotherNumberIsRefused) {
+TEST_F(RoleDataTransferTest, AHalfOfAnotherNumberIsRefusedAndEmptiesTheBuffer) {
+    EXPECT_EQ(Send<Msg_S_C_Ack_CharInfo>("whole", {0}), (std::vector<bool>{false}));
+    EXPECT_EQ(data.m_nIndex, 0);
     auto msg = msgtest::DecodeAs<Msg_S_C_Ack_CharInfo_Qovu>(Transfer("frames first").at(0));
     ASSERT_TRUE(msg);
     msg->nDataType = 2;
     LogCapture log;
-    EXPECT_FALSE(RoleDataTransfer::Receive(data, *msg));
+    EXPECT_EQ(RoleDataTransfer::Receive(data, *msg), RoleDataTransfer::Result::Refused);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "numbered 2"));
     EXPECT_EQ(data.m_nIndex, -1);
+    EXPECT_TRUE(data.byServerData.empty());
+}
+
+TEST_F(RoleDataTransferTest, TheHookSeesTheReadRecordBeforeItIsApplied) {
+    std::vector<std::string> seen;
+    const RoleDataTransfer::BeforeApply before = [&](const SBaseDataInfo* base) {
+        seen.push_back(base ? base->strIDFA.Value() + "/" + Live().m_baseinfo->m_strIDFA : "none");
+    };
+    for (const char* name : {"first", "second"}) {
+        auto msg = msgtest::DecodeAs<Msg_S_C_Ack_CharInfo_Qovu>(Transfer(std::string("frames ") + name).at(0));
+        ASSERT_TRUE(msg);
+        EXPECT_EQ(RoleDataTransfer::Receive(data, *msg, before), RoleDataTransfer::Result::Applied);
+    }
+    LogCapture quiet;
+    auto broken = msgtest::DecodeAs<Msg_S_C_Ack_CharInfo>(Transfer("frames not_zlib").at(0));
+    ASSERT_TRUE(broken);
+    EXPECT_EQ(RoleDataTransfer::Receive(data, *broken, before), RoleDataTransfer::Result::Refused);
+    EXPECT_EQ(seen, (std::vector<std::string>{"idfa-0001/", "none"}));
 }
 
 TEST_F(RoleDataTransferTest, ATextWithoutTheMasterPartAppliesAnEmptyOne) {

@@ -65,7 +65,7 @@ TEST_F(WarOfFogDataInfoTest, WritesVersionTwoAndReadsBothVersions) {
 
 TEST_F(WarOfFogDataInfoTest, DeclinesItsBodyForTheServersDataOrAnotherVersion) {
     for (const bool serverData : {true, false}) {
-        LoginNetState::SetUseServerData(serverData);
+        LoginNet::m_bUseServerData = serverData;
         WarOfFogDataInfo block(nullptr);
         StreamWrapper r(WorldSample("fog_v2"));
         block.m_uVersion = serverData ? 2 : 3;

@@ -3,7 +3,7 @@
 // the struct samples of world_blocks.py, the server-data flag and the
 // auto-scene seams put back after each test.
 
-#include "Tervalo/Network/LoginNetState.h"
+#include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/AutoSceneSeams.h"
 #include "Utilites/Data/strDBType.h"
@@ -20,7 +20,7 @@ protected:
         strDBType::Fill();
     }
     void TearDown() override {
-        LoginNetState::SetUseServerData(false);
+        LoginNet::m_bUseServerData = false;
         AutoSceneSeams::ResetToDefaults();
         AutoSceneDataInfo::ClearAllAutoMapData();
         PlayerDataTest::TearDown();

@@ -1,0 +1,7 @@
+#include "Tervalo/Account/LoginNetHost.h"
+
+#include "Utilites/Core/HostSlot.h"
+
+void LoginNetHost::SetHost(std::shared_ptr<LoginNetHost> host) { HostSlot<LoginNetHost>::Set(std::move(host)); }
+
+LoginNetHost& LoginNetHost::Host() { return HostSlot<LoginNetHost>::Get(); }

@@ -1,0 +1,246 @@
+// The login's player data: the frames of 1002 and 2120 that char_transfer.py
+// builds for the character with only id 1001, through LoginNet's replies.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Stage/core/LogSink.h"
+#include "Stage/input/ScreenInfo.h"
+#include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Account/LoginNetHost.h"
+#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_CharInfo.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_CharInfo_Qovu.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CharInfoHost.h"
+#include "Tervalo/PlayerData/ItemDataInfo.h"
+#include "Tervalo/PlayerData/RoleDataTransfer.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
+#include "tests/Tervalo/PlayerData/CharInfoTestSupport.h"
+
+namespace {
+
+struct MainRole : CharInfoHost {
+    CharInfo* GetCharInfo() override { return &info; }
+    CharInfo info;
+};
+
+// Records the main role's and the login screen's operations in order.
+struct Host : LoginNetHost {
+    explicit Host(MainRole& role) : role(role) {}
+    void ClearCharData(bool b) override {
+        steps.push_back(std::string("clear ") + (b ? "aside" : "keep") + " id " +
+                        std::to_string(role.info.m_baseinfo->GetOnlyID()));
+    }
+    void CheckEnterWorld(bool b) override { steps.push_back(std::string("enter world ") + (b ? "1" : "0")); }
+    void SetUseSplitCharData(bool b) override { steps.push_back(std::string("split ") + (b ? "1" : "0")); }
+    void InitGameTime() override { steps.push_back("game time"); }
+    void AckLogin() override { steps.push_back("AckLogin"); }
+    void SetEnterOKBtnEnable(bool b) override { steps.push_back(std::string("enter button ") + (b ? "1" : "0")); }
+    MainRole& role;
+    std::vector<std::string> steps;
+};
+
+struct Reports : ServerControlHost {
+    void SendActiveLog(std::int32_t a, std::int32_t b, std::int32_t c, std::int32_t d, std::int32_t e, std::int32_t f,
+                       std::int32_t g) override {
+        logs.push_back({a, b, c, d, e, f, g});
+    }
+    std::vector<std::vector<std::int32_t>> logs;
+};
+
+class LoginNetPlayerDataTest : public CharInfoTest {
+protected:
+    void SetUp() override {
+        CharInfoTest::SetUp();
+        LoginNet::ResetInstance();
+        MsgMgr::ResetInstance();
+        MsgMgrInstance::ResetInstance();
+        role = std::make_shared<MainRole>();
+        RoleDataTransfer::SetHost(role);
+        host = std::make_shared<Host>(*role);
+        host->m_fStartLoginTime = 0.0f;
+        LoginNetHost::SetHost(host);
+        reports = std::make_shared<Reports>();
+        ServerControlHost::SetHost(reports);
+        stage::ScreenInfo::GetInstance().SetSize(1334, 750);
+        MsgMgrInstance::GetInstance().CanSendMsg = false;
+        LogicCommonNet::IsLock(true);
+    }
+    void TearDown() override {
+        RoleDataTransfer::SetHost(nullptr);
+        LoginNetHost::SetHost(nullptr);
+        ServerControlHost::SetHost(nullptr);
+        stage::ScreenInfo::ResetInstance();
+        LogicCommonNet::IsLock(false);
+        LoginNet::ResetInstance();
+        MsgMgr::ResetInstance();
+        MsgMgrInstance::ResetInstance();
+        CharInfoTest::TearDown();
+    }
+
+    // The frames of one transfer in the given order (all, in turn, if none).
+    template <class M>
+    void Send(const std::string& name, std::vector<std::size_t> order = {}) {
+        const auto& frames = Frames(name);
+        if (order.empty()) {
+            for (std::size_t k = 0; k < frames.size(); ++k) order.push_back(k);
+        }
+        for (std::size_t k : order) {
+            auto msg = msgtest::DecodeAs<M>(frames.at(k));
+            ASSERT_TRUE(msg) << name << " frame " << k;
+            EXPECT_TRUE(Net().ProcessMsg(msg.get()));
+        }
+    }
+    // Each transfer is built once for the whole suite: padding it to three
+    // chunks takes the script a while.
+    static const std::vector<std::vector<std::uint8_t>>& Frames(const std::string& name) {
+        static std::map<std::string, std::vector<std::vector<std::uint8_t>>> built;
+        auto it = built.find(name);
+        if (it == built.end()) it = built.emplace(name, Transfer("frames " + name)).first;
+        return it->second;
+    }
+    static LoginNet& Net() { return LoginNet::GetInstance(); }
+    static bool CanSend() { return MsgMgrInstance::GetInstance().CanSendMsg; }
+    // The lines of the handlers' own progress log.
+    static std::vector<std::string> Progress(const stage::LogCapture& log) {
+        std::vector<std::string> out;
+        for (const std::string& line : log.Messages()) {
+            if (line.rfind("OnMsgAckPlayerData", 0) == 0) out.push_back(line.substr(19));
+        }
+        return out;
+    }
+    BaseDataInfo& Base() { return *role->info.m_baseinfo; }
+
+    std::shared_ptr<MainRole> role;
+    std::shared_ptr<Host> host;
+    std::shared_ptr<Reports> reports;
+};
+
+TEST_F(LoginNetPlayerDataTest, ACompleteTransferLoadsTheCharacterAndConfirmsTheLogin) {
+    host->m_bShowNewAccount = true;
+    Net().m_bNeedEnter = true;
+    stage::LogCapture log;
+    Send<Msg_S_C_Ack_CharInfo>("login");
+    EXPECT_EQ(Progress(log), (std::vector<std::string>{"2 ", "2 ", "2 ", "3 ", "5 "}));
+    EXPECT_EQ(Base().GetOnlyID(), 1001);
+    EXPECT_EQ(host->steps, (std::vector<std::string>{"game time", "AckLogin", "enter button 1"}));
+    EXPECT_TRUE(Net().m_bDataLoaded);
+    EXPECT_TRUE(CanSend());
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+    EXPECT_EQ(host->m_fStartLoginTime, LoginNetHost::kTimerStopped);
+    EXPECT_EQ(reports->logs, (std::vector<std::vector<std::int32_t>>{{1, 1334, 750, 0, 0, 0, 0}}));
+    EXPECT_TRUE(LoginNet::m_bReLogin);
+    EXPECT_EQ(Net().m_pServerCharData.m_nIndex, -1);
+}
+
+TEST_F(LoginNetPlayerDataTest, ALostChunkAppliesNothingAndARestartedTransferCompletes) {
+    stage::LogCapture quiet;
+    Send<Msg_S_C_Ack_CharInfo>("login", {0, 2});
+    EXPECT_EQ(Base().GetOnlyID(), 0);
+    EXPECT_FALSE(Net().m_bDataLoaded);
+    EXPECT_FALSE(CanSend());
+    EXPECT_EQ(host->m_fStartLoginTime, 0.0f);
+    EXPECT_TRUE(reports->logs.empty());
+    // As ever, a message of the transfer confirms the login.
+    EXPECT_TRUE(LoginNet::m_bReLogin);
+
+    Send<Msg_S_C_Ack_CharInfo>("login");
+    EXPECT_EQ(Base().GetOnlyID(), 1001);
+    EXPECT_TRUE(Net().m_bDataLoaded);
+}
+
+TEST_F(LoginNetPlayerDataTest, TheServersDataClearsTheLocalFirstAndTheSavedPositionFollowsItsRules) {
+    struct Case {
+        bool bUseServerData;
+        bool bGMLogin;
+        float y;  // the saved height the record's 0 becomes
+        bool cleared;
+    };
+    // Without the rule the data block lifts a height of 0 off the floor.
+    const Case cases[] = {{false, false, 10.0f, false}, {true, false, 0.0f, true}, {false, true, 0.0f, false}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        LoginNet::m_bUseServerData = c.bUseServerData;
+        Net().m_bUseGMLogin = c.bGMLogin;
+        stage::LogCapture quiet;
+        Send<Msg_S_C_Ack_CharInfo>("login");
+        std::vector<std::string> expected{"game time"};
+        if (c.cleared) expected.insert(expected.begin(), "clear aside id 0");
+        EXPECT_EQ(host->steps, expected) << c.bUseServerData << c.bGMLogin;
+        EXPECT_EQ(Base().m_vecPos.x, 1.5f);
+        EXPECT_EQ(Base().m_vecPos.y, c.y) << c.bUseServerData << c.bGMLogin;
+        EXPECT_EQ(Base().m_vecPos.z, -3.0f);
+    }
+}
+
+TEST_F(LoginNetPlayerDataTest, TheEnterRuleWaitsForTheRealNameReplyAndAPendingUpdate) {
+    struct Case {
+        bool bNeedEnter;
+        bool bCanEnter;
+        bool entered;
+    };
+    for (const Case& c : {Case{false, true, false}, Case{true, false, false}, Case{true, true, true}}) {
+        TearDown();
+        SetUp();
+        Net().m_bNeedEnter = c.bNeedEnter;
+        host->m_bCanEnter = c.bCanEnter;
+        stage::LogCapture quiet;
+        Send<Msg_S_C_Ack_CharInfo>("login");
+        const bool entered = std::find(host->steps.begin(), host->steps.end(), "AckLogin") != host->steps.end();
+        EXPECT_EQ(entered, c.entered) << c.bNeedEnter << c.bCanEnter;
+        EXPECT_TRUE(Net().m_bDataLoaded);
+    }
+}
+
+TEST_F(LoginNetPlayerDataTest, AnUnreadableTransferConfirmsNothingAndLeavesTheBufferEmpty) {
+    stage::LogCapture log;
+    Send<Msg_S_C_Ack_CharInfo>("not_zlib");
+    EXPECT_EQ(Progress(log), (std::vector<std::string>{"2 ", "3 ", "4 "}));
+    EXPECT_EQ(Base().GetOnlyID(), 0);
+    EXPECT_EQ(Net().m_pServerCharData.m_nIndex, -1);
+    EXPECT_TRUE(Net().m_pServerCharData.byServerData.empty());
+    EXPECT_FALSE(LoginNet::m_bReLogin);
+    EXPECT_FALSE(Net().m_bDataLoaded);
+    EXPECT_EQ(host->m_fStartLoginTime, 0.0f);
+    // The next transfer is taken.
+    Send<Msg_S_C_Ack_CharInfo>("login");
+    EXPECT_EQ(Base().GetOnlyID(), 1001);
+}
+
+TEST_F(LoginNetPlayerDataTest, TheSplitTransferEntersTheWorldWithItsSecondHalf) {
+    stage::LogCapture quiet;
+    Send<Msg_S_C_Ack_CharInfo_Qovu>("login_first");
+    EXPECT_EQ(Base().GetOnlyID(), 1001);
+    EXPECT_TRUE(Net().m_bDataLoaded);
+    EXPECT_TRUE(CanSend());
+    EXPECT_EQ(host->steps, (std::vector<std::string>{"split 1", "game time"}));
+    Send<Msg_S_C_Ack_CharInfo_Qovu>("login_second");
+    EXPECT_EQ(role->info.m_iteminfo->m_lstTakeRestoreItem[1], 4);
+    EXPECT_EQ(host->steps, (std::vector<std::string>{"split 1", "game time", "split 1", "enter world 1"}));
+    EXPECT_TRUE(reports->logs.empty());
+    EXPECT_TRUE(LoginNet::m_bReLogin);
+}
+
+TEST_F(LoginNetPlayerDataTest, ASplitPartOfAnotherTypeIsDroppedAndEmptiesTheBuffer) {
+    stage::LogCapture quiet;
+    Send<Msg_S_C_Ack_CharInfo>("login", {0});
+    auto msg = msgtest::DecodeAs<Msg_S_C_Ack_CharInfo_Qovu>(Frames("login_first").at(0));
+    ASSERT_TRUE(msg);
+    msg->nDataType = 5;
+    LoginNet::m_bReLogin = false;
+    EXPECT_TRUE(Net().ProcessMsg(msg.get()));
+    EXPECT_EQ(Net().m_pServerCharData.m_nIndex, -1);
+    EXPECT_FALSE(LoginNet::m_bReLogin);
+    EXPECT_EQ(Base().GetOnlyID(), 0);
+}
+
+}  // namespace

@@ -3,7 +3,7 @@
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/AtomicFile.h"
 #include "Stage/runtime/SafePath.h"
-#include "Tervalo/Network/LoginNetState.h"
+#include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
@@ -228,7 +228,7 @@ bool RWCharData::ReadCharDataByStream(std::span<const std::uint8_t> bytes, CharI
 
 bool RWCharData::ReadData2(const SaveImage& image, CharInfo& info) {
     if (!image.digestOk) {
-        LoginNetState::SetUseServerData(true);
+        LoginNet::m_bUseServerData = true;
         DebugCustom::LogError("RWCharData md5 err");
     }
     ReadBody(image.body, info);

@@ -2,7 +2,7 @@
 
 #include "Stage/core/LogSink.h"
 #include "Stage/device/CredentialVault.h"
-#include "Tervalo/Network/LoginNetState.h"
+#include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/PlayerData/RWCharDataSeams.h"
@@ -151,7 +151,7 @@ TEST_F(RWCharDataTest, EveryScrambleValueReadsBackToAnEqualRecord) {
         ASSERT_TRUE(rw->ReadCharData(back));
         ASSERT_EQ(Written(back), expected) << key;
     }
-    EXPECT_FALSE(LoginNetState::UseServerData());
+    EXPECT_FALSE(LoginNet::m_bUseServerData);
 }
 
 TEST_F(RWCharDataTest, ReadsPythonBuiltFilesOfEveryVersion) {
@@ -170,7 +170,7 @@ TEST_F(RWCharDataTest, ReadsPythonBuiltFilesOfEveryVersion) {
     for (const Case c : {Case{0, false, true, true, false, false}, Case{1, false, true, true, false, false},
                          Case{1, true, false, false, false, true}, Case{2, false, true, true, false, false},
                          Case{2, true, true, true, true, false}}) {
-        LoginNetState::SetUseServerData(false);
+        LoginNet::m_bUseServerData = false;
         fs::remove_all(SaveDir());
         fs::create_directories(SaveDir());
         const auto file = Python("build " + std::to_string(c.version) + " " + hex + " 171" + (c.bad ? " bad" : ""));
@@ -179,7 +179,7 @@ TEST_F(RWCharDataTest, ReadsPythonBuiltFilesOfEveryVersion) {
         CharInfo back;
         EXPECT_EQ(rw->ReadCharData(back), c.result) << c.version << c.bad;
         EXPECT_EQ(back.m_baseinfo->m_strAccountName == "old", c.loads) << c.version << c.bad;
-        EXPECT_EQ(LoginNetState::UseServerData(), c.serverData) << c.version << c.bad;
+        EXPECT_EQ(LoginNet::m_bUseServerData, c.serverData) << c.version << c.bad;
         EXPECT_EQ(log.Contains(stage::LogLevel::Error, "RWCharData md5 err"), c.serverData);
         EXPECT_EQ(fs::exists(SaveDir() + "/charinfo_error.bytes"), c.setAside) << c.version << c.bad;
         EXPECT_EQ(rw->MainVersion(), c.version);
@@ -322,7 +322,7 @@ TEST_F(RWCharDataTest, AWriterKilledAtRandomMomentsLeavesAWholeSave) {
     }
     CharInfo back;
     EXPECT_TRUE(rw->ReadCharData(back));
-    EXPECT_FALSE(LoginNetState::UseServerData());
+    EXPECT_FALSE(LoginNet::m_bUseServerData);
 }
 
 TEST_F(RWCharDataTest, BadSavesGoToTheFirstFreeName) {

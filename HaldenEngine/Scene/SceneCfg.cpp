@@ -106,3 +106,14 @@ std::unique_ptr<DataBlock> SceneCfg::CreateBlockDataBlock(int nW, int nH) {
     return std::make_unique<TerrainBlockData>(nW, nH, Registry());
 }
 std::unique_ptr<DataBlock> SceneCfg::CreateMapPointBlock(int, int) { return std::make_unique<MapPointData>(Registry()); }
+
+void SceneCfg::RegisterDataBlocks(DataBlockFactoryManager& r) {
+    r.RegEntityFactory("lights", eDB_Lights, &SceneCfg::CreateDLightDataBlock);
+    r.RegEntityFactory("shadow", eDB_Shadow, &SceneCfg::CreateShadowDataBlock);
+    r.RegEntityFactory("cameradata", eDB_CameraData, &SceneCfg::CreateCameraDataBlock);
+    r.RegEntityFactory("entityList", eDB_EntityList, &SceneCfg::CreateEntityListDataBlock);
+    r.RegEntityFactory("rendersetting", eDB_RenderSetting, &SceneCfg::CreateRenderSettingDataBlock);
+    r.RegEntityFactory("block", eDB_Block, &SceneCfg::CreateBlockDataBlock);
+    r.RegEntityFactory("heights", eDB_Heights, &SceneCfg::CreateHeightsDataBlock);
+    r.RegEntityFactory("mapPoint", eDB_MapPoint, &SceneCfg::CreateMapPointBlock);
+}

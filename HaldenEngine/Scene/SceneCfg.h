@@ -68,6 +68,9 @@ public:
     static std::unique_ptr<DataBlock> CreateHeightsDataBlock(int nW, int nH);
     static std::unique_ptr<DataBlock> CreateBlockDataBlock(int nW, int nH);
     static std::unique_ptr<DataBlock> CreateMapPointBlock(int nW, int nH);
+    // Registers the block factories in the scene manager's order
+    // (0, 1, 2, 3, 4, 6, 5, 8).
+    static void RegisterDataBlocks(DataBlockFactoryManager& registry);
 
 private:
     template <class T>

@@ -19,15 +19,7 @@ namespace {
 
 void RegisterOnce() {
     static const bool done = [] {
-        auto& r = DataBlockFactoryManager::GetInstance();
-        r.RegEntityFactory("lights", eDB_Lights, &SceneCfg::CreateDLightDataBlock);
-        r.RegEntityFactory("shadow", eDB_Shadow, &SceneCfg::CreateShadowDataBlock);
-        r.RegEntityFactory("cameradata", eDB_CameraData, &SceneCfg::CreateCameraDataBlock);
-        r.RegEntityFactory("entityList", eDB_EntityList, &SceneCfg::CreateEntityListDataBlock);
-        r.RegEntityFactory("rendersetting", eDB_RenderSetting, &SceneCfg::CreateRenderSettingDataBlock);
-        r.RegEntityFactory("block", eDB_Block, &SceneCfg::CreateBlockDataBlock);
-        r.RegEntityFactory("heights", eDB_Heights, &SceneCfg::CreateHeightsDataBlock);
-        r.RegEntityFactory("mapPoint", eDB_MapPoint, &SceneCfg::CreateMapPointBlock);
+        SceneCfg::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         return true;
     }();
     (void)done;

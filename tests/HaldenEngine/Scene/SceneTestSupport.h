@@ -13,17 +13,7 @@
 
 namespace scenetest {
 
-inline void RegisterSceneBlocks() {
-    auto& r = DataBlockFactoryManager::GetInstance();
-    r.RegEntityFactory("lights", eDB_Lights, &SceneCfg::CreateDLightDataBlock);
-    r.RegEntityFactory("shadow", eDB_Shadow, &SceneCfg::CreateShadowDataBlock);
-    r.RegEntityFactory("cameradata", eDB_CameraData, &SceneCfg::CreateCameraDataBlock);
-    r.RegEntityFactory("entityList", eDB_EntityList, &SceneCfg::CreateEntityListDataBlock);
-    r.RegEntityFactory("rendersetting", eDB_RenderSetting, &SceneCfg::CreateRenderSettingDataBlock);
-    r.RegEntityFactory("block", eDB_Block, &SceneCfg::CreateBlockDataBlock);
-    r.RegEntityFactory("heights", eDB_Heights, &SceneCfg::CreateHeightsDataBlock);
-    r.RegEntityFactory("mapPoint", eDB_MapPoint, &SceneCfg::CreateMapPointBlock);
-}
+inline void RegisterSceneBlocks() { SceneCfg::RegisterDataBlocks(DataBlockFactoryManager::GetInstance()); }
 
 struct SceneBlocks {
     SceneBlocks() {

@@ -1,0 +1,32 @@
+#pragma once
+// The overlay quads of one ground texture, by the first vertex of the tile
+// they cover, kept in the order they were added (the mesh's quad order).
+
+#include "MapGenerator/MultiLayerTile.h"
+#include "Stage/render/GeometryBuffer.h"
+
+#include <cstdint>
+#include <memory>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class MultiLayerTileMeshMgr {
+public:
+    bool Contains(std::int32_t startVertex) const { return m_index.contains(startVertex); }
+    // Null when there is no quad at the vertex.
+    MultiLayerTile* Find(std::int32_t startVertex);
+    // Keeps an existing quad.
+    void Add(std::int32_t startVertex, const MultiLayerTile& tile);
+    std::size_t Count() const { return m_MultiLayerMesh.size(); }
+    const std::vector<std::pair<std::int32_t, MultiLayerTile>>& Quads() const { return m_MultiLayerMesh; }
+
+    std::shared_ptr<stage::GeometryBuffer> CreateMesh() const;
+    // Adds a second coordinate set: the vertex's place in the map rectangle.
+    std::shared_ptr<stage::GeometryBuffer> CreateMeshWithUV2(float fMapWidth, float fMapHeight, float fMapStartX,
+                                                             float fMapStartY) const;
+
+private:
+    std::vector<std::pair<std::int32_t, MultiLayerTile>> m_MultiLayerMesh;
+    std::unordered_map<std::int32_t, std::size_t> m_index;
+};

@@ -1,0 +1,173 @@
+#include "MapGenerator/TileMeshData.h"
+
+#include "MapGenerator/TileQuadMesh.h"
+#include "Stage/core/ChanceSource.h"
+#include "Stage/core/LogSink.h"
+
+#include <algorithm>
+#include <string>
+
+void TileMeshData::TileInfo::Smooth() const {
+    if (!m_detail) stage::LogSink::Write(stage::LogLevel::Info, "TilesDetail is null");
+}
+
+TileMeshData::TileMeshData(std::int32_t iGridCount, Array2D<std::int32_t> tileConfiguration, float fSquareSize,
+                           std::int32_t iSplitCount)
+    : m_tileConfiguration(std::move(tileConfiguration)), m_iSplitCount(iSplitCount), m_fSquareSize(fSquareSize) {
+    const std::size_t count = static_cast<std::size_t>(std::max(iGridCount, 0));
+    vertices.resize(count * 4);
+    triangles.resize(count * 6);
+    for (auto& set : uvs) set.resize(count * 4);
+    m_tileInfos.resize(count);
+}
+
+void TileMeshData::AddTriangle(std::int32_t a, std::int32_t b, std::int32_t c) {
+    if (static_cast<std::size_t>(triangleIndex) + 3 > triangles.size()) return;
+    triangles[triangleIndex] = a;
+    triangles[triangleIndex + 1] = b;
+    triangles[triangleIndex + 2] = c;
+    triangleIndex += 3;
+}
+
+void TileMeshData::UpdateTileInfo(std::int32_t iTileIndex, std::int32_t iTileStartVertexIndx, std::int32_t iOrigGridX,
+                                  std::int32_t iOrigGridY, const std::array<stage::Vector3, 4>& quad, bool bWalkable,
+                                  std::int32_t iSmallTileX, std::int32_t iSmallTileY) {
+    if (iTileIndex < 0 || iTileIndex >= TileCount()) return;
+    auto tile = std::make_shared<TileInfo>();
+    tile->m_iTileStartVertexIndex = iTileStartVertexIndx;
+    tile->m_OrigGridX = iOrigGridX;
+    tile->m_OrigGridY = iOrigGridY;
+    tile->m_iTileIndex = iTileIndex;
+    tile->m_SmallGridX = iSmallTileX + 2 * iOrigGridX;
+    tile->m_SmallGridY = iSmallTileY + 2 * iOrigGridY;
+    tile->m_layerTile.vertices = quad;
+    tile->m_layerTile.vCenter = (quad[0] + quad[1] + quad[2] + quad[3]) * 0.25f;
+    tile->m_bWalkable = bWalkable;
+    m_tileInfos[iTileIndex] = tile;
+    const std::int32_t bigTile = iOrigGridX + iOrigGridY * GridWidth();
+    m_allMeshedTileInfo[bigTile].push_back(tile);
+    if (bWalkable) AddWalkable(tile, bigTile);
+}
+
+void TileMeshData::AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32_t bigTile) {
+    m_walkableTiles.push_back(tile);
+    m_DicWalkableTiles[tile->m_SmallGridX].try_emplace(tile->m_SmallGridY, tile);
+    const auto& list = m_allMeshedTileInfo[bigTile];
+    if (list.size() != 4 || !std::all_of(list.begin(), list.end(), [](const auto& t) { return t->m_bWalkable; })) {
+        return;
+    }
+    if (std::find(m_allBigTileWalkable.begin(), m_allBigTileWalkable.end(), bigTile) != m_allBigTileWalkable.end()) {
+        stage::LogSink::Write(stage::LogLevel::Warning, "already contain big tile index " + std::to_string(bigTile));
+        return;
+    }
+    m_allBigTileWalkable.push_back(bigTile);
+}
+
+std::shared_ptr<TileMeshData::TileInfo> TileMeshData::GetTileByIndex(std::int32_t bigX, std::int32_t bigY,
+                                                                     std::int32_t smallX,
+                                                                     std::int32_t smallY) const {
+    const auto it = m_allMeshedTileInfo.find(bigX + bigY * GridWidth());
+    if (it == m_allMeshedTileInfo.end()) return nullptr;
+    const std::int32_t at = smallX + 2 * smallY;
+    if (at < 0 || static_cast<std::size_t>(at) >= it->second.size()) return nullptr;
+    return it->second[at];
+}
+
+std::shared_ptr<TileMeshData::TileInfo> TileMeshData::GetTileInfo(std::int32_t smallX, std::int32_t smallY) const {
+    const auto column = m_DicWalkableTiles.find(smallX);
+    if (column == m_DicWalkableTiles.end()) return nullptr;
+    const auto cell = column->second.find(smallY);
+    return cell == column->second.end() ? nullptr : cell->second;
+}
+
+void TileMeshData::PosToTile(const stage::Vector3& position, bool bBigTile, std::int32_t& x, std::int32_t& y) const {
+    const float s = bBigTile ? m_fSquareSize : m_fSquareSize * 0.5f;
+    x = static_cast<std::int32_t>((position.x + m_fSquareSize * static_cast<float>(GridWidth()) * 0.5f) / s);
+    y = static_cast<std::int32_t>((position.z + m_fSquareSize * static_cast<float>(GridHeight()) * 0.5f) / s);
+}
+
+std::shared_ptr<TileMeshData::TileInfo> TileMeshData::RandomGetWalkableTile(bool bRemoveTile) {
+    stage::ChanceSource& chance = stage::ChanceSource::GetInstance();
+    const int i = chance.Range(0, static_cast<int>(m_allBigTileWalkable.size()));
+    if (!m_allBigTileWalkable.empty()) {
+        const std::int32_t bigTile = m_allBigTileWalkable[i];
+        const auto it = m_allMeshedTileInfo.find(bigTile);
+        if (it != m_allMeshedTileInfo.end()) {
+            if (it->second.empty()) return nullptr;
+            if (bRemoveTile) m_allBigTileWalkable.erase(m_allBigTileWalkable.begin() + i);
+            return it->second.front();
+        }
+        stage::LogSink::Write(stage::LogLevel::Error, "RandomGetWalkableTile error " + std::to_string(bigTile));
+    }
+    // Nothing walkable at all: null rather than an index into an empty list.
+    if (m_walkableTiles.empty()) return nullptr;
+    return m_walkableTiles[chance.Range(0, static_cast<int>(m_walkableTiles.size()))];
+}
+
+std::shared_ptr<stage::GeometryBuffer> TileMeshData::CreateMesh(bool bWithUV2) const {
+    std::size_t quadCount = 0;
+    for (const auto& tile : m_tileInfos) {
+        if (!tile) continue;
+        quadCount += tile->m_detail ? tile->m_detail->m_Splits.Data().size() : 1;
+    }
+    TileQuadMesh quads(quadCount);
+    for (const auto& tile : m_tileInfos) {
+        if (!tile) continue;
+        if (!tile->m_detail) {
+            quads.Add(tile->m_layerTile);
+            continue;
+        }
+        for (const MultiLayerTile& piece : tile->m_detail->m_Splits.Data()) quads.Add(piece);
+    }
+    if (!bWithUV2) return quads.Finish();
+    const float w = m_fSquareSize * static_cast<float>(GridWidth());
+    const float h = m_fSquareSize * static_cast<float>(GridHeight());
+    const std::vector<stage::Vector2> uv2 = quads.MapCoordinates(w, h, -w / 2.0f, -h / 2.0f);
+    return quads.Finish(&uv2, 3);
+}
+
+std::shared_ptr<stage::GeometryBuffer> TileMeshData::CreatePlaneMesh() const {
+    const float w = m_fSquareSize * static_cast<float>(GridWidth());
+    const float h = m_fSquareSize * static_cast<float>(GridHeight());
+    const float cols = static_cast<float>(GridWidth());
+    const float rows = static_cast<float>(GridHeight());
+    MultiLayerTile plane;
+    plane.vertices = {stage::Vector3{-w / 2, 0, h / 2}, stage::Vector3{w / 2, 0, h / 2},
+                      stage::Vector3{-w / 2, 0, -h / 2}, stage::Vector3{w / 2, 0, -h / 2}};
+    plane.uvs = {stage::Vector2{0, rows}, stage::Vector2{cols, rows}, stage::Vector2{0, 0}, stage::Vector2{cols, 0}};
+    TileQuadMesh quads(1);
+    quads.Add(plane);
+    const std::vector<stage::Vector2> uv2{{0, 1}, {1, 1}, {0, 0}, {1, 0}};
+    return quads.Finish(&uv2);
+}
+
+void TileMeshData::AddMultiLayerTileMesh(std::int32_t iTextureLayerIndex, std::int32_t iStartVertexIndex) {
+    if (iTextureLayerIndex < 0 || iTextureLayerIndex >= kTextureSets || iStartVertexIndex < 0 ||
+        static_cast<std::size_t>(iStartVertexIndex) + 4 > vertices.size()) {
+        return;
+    }
+    MultiLayerTileMeshMgr& overlay = m_AllMultiLayerMesh[iTextureLayerIndex];
+    if (overlay.Contains(iStartVertexIndex)) return;
+    // Each texture floats a little higher than the one below it.
+    const stage::Vector3 lift{0.0f, static_cast<float>(iTextureLayerIndex) * 0.003f, 0.0f};
+    MultiLayerTile quad;
+    for (int k = 0; k < 4; ++k) {
+        quad.vertices[k] = vertices[iStartVertexIndex + k] + lift;
+        quad.uvs[k] = uvs[iTextureLayerIndex][iStartVertexIndex + k];
+    }
+    overlay.Add(iStartVertexIndex, quad);
+}
+
+void TileMeshData::UpdateMultiLayerTileMeshUV(std::int32_t iTextureLayerIndex, std::int32_t iStartVertexIndex,
+                                              std::int32_t corner, const stage::Vector2& uv) {
+    const auto it = m_AllMultiLayerMesh.find(iTextureLayerIndex);
+    if (it == m_AllMultiLayerMesh.end() || corner < 0 || corner > 3) return;
+    if (MultiLayerTile* quad = it->second.Find(iStartVertexIndex)) quad->uvs[corner] = uv;
+}
+
+void TileMeshData::UpdateBaseTileMeshUV(std::int32_t iStartVertexIndex, std::int32_t corner, const stage::Vector2& uv) {
+    const std::int32_t index = iStartVertexIndex / 4;
+    if (iStartVertexIndex < 0 || index >= TileCount() || corner < 0 || corner > 3) return;
+    const auto& tile = m_tileInfos[index];
+    if (tile && !tile->m_detail) tile->m_layerTile.uvs[corner] = uv;
+}

@@ -1,0 +1,246 @@
+// Ground tiles, their walkable indexes, the painted layers and the whole
+// build: determinism, rebuilding and the mended faults.
+
+#include "CaveTestSupport.h"
+
+#include "MapGenerator/TileMeshData.h"
+#include "Stage/core/LogSink.h"
+
+namespace {
+
+using cavetest::CaveTest;
+using cavetest::Grid;
+
+std::shared_ptr<TileMeshData> OneBigTile(const std::array<bool, 4>& walkable, int repeat = 1) {
+    Array2D<std::int32_t> configuration(2, 2);
+    for (auto& c : configuration.Data()) c = 15;
+    auto data = std::make_shared<TileMeshData>(4 * repeat, configuration, 2.0f, 3);
+    for (int r = 0; r < repeat; ++r) {
+        for (int k = 0; k < 4; ++k) {
+            data->UpdateTileInfo(4 * r + k, 16 * r + 4 * k, 0, 0, {}, walkable[k], k % 2, 1 - k / 2);
+        }
+    }
+    return data;
+}
+
+TEST_F(CaveTest, WalkableBigTilesNeedAllFourSmallTiles) {
+    const auto three = OneBigTile({true, true, false, true});
+    EXPECT_TRUE(three->m_allBigTileWalkable.empty());
+    EXPECT_EQ(three->m_walkableTiles.size(), 3u);
+    EXPECT_EQ(three->GetTileInfo(0, 1), three->m_tileInfos[0]);
+    EXPECT_EQ(three->GetTileInfo(0, 0), nullptr);
+
+    stage::LogCapture log;
+    const auto twice = OneBigTile({true, true, true, true}, 2);
+    EXPECT_EQ(twice->m_allBigTileWalkable, std::vector<std::int32_t>{0});
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "already contain big tile index 0"));
+
+    const auto full = OneBigTile({true, true, true, true});
+    EXPECT_EQ(full->RandomGetWalkableTile(true), full->m_tileInfos[0]);
+    EXPECT_TRUE(full->m_allBigTileWalkable.empty());
+    EXPECT_TRUE(full->RandomGetWalkableTile(true)->m_bWalkable) << "then any walkable small tile";
+    EXPECT_EQ(OneBigTile({false, false, false, false})->RandomGetWalkableTile(true), nullptr);
+}
+
+TEST_F(CaveTest, PositionsOverlaysAndMapCoordinates) {
+    const auto data = OneBigTile({true, true, true, true});
+    std::int32_t x = -1, y = -1;
+    data->PosToTile({-2.01f, 0, -2.01f}, true, x, y);
+    EXPECT_EQ(x, 0);
+    EXPECT_EQ(y, 0);
+    data->PosToTile({1.5f, 0, -0.5f}, false, x, y);
+    EXPECT_EQ(x, 3);
+    EXPECT_EQ(y, 1);
+    data->vertices[4] = {-3.0f, 0.0f, 1.0f};
+    data->AddMultiLayerTileMesh(2, 4);
+    data->AddMultiLayerTileMesh(2, 4);
+    ASSERT_EQ(data->m_AllMultiLayerMesh[2].Count(), 1u);
+    EXPECT_FLOAT_EQ(data->m_AllMultiLayerMesh[2].Quads()[0].second.vertices[0].y, 0.006f);
+    stage::LogCapture log;
+    const auto mesh = data->m_AllMultiLayerMesh[2].CreateMeshWithUV2(4, 4, -2, -2);
+    EXPECT_EQ(log.Count(stage::LogLevel::Error), 4u) << "one vertex outside, three at 0";
+    EXPECT_FLOAT_EQ(mesh->Uv(1)[0].x, -0.25f) << "used all the same";
+}
+
+TEST_F(CaveTest, GroundTilesFollowTheSquaresInOrder) {
+    MakeGenerator();
+    // One floor cell: four squares (2, 1, 4, 8) of four tiles each.
+    mesh->GenerateMesh(nullptr, 0, Grid({"11111", "11111", "11011", "11111", "11111"}), 2.0f, 1, nullptr, nullptr,
+                       nullptr);
+    const TileMeshData& data = *mesh->meshdata;
+    ASSERT_EQ(data.TileCount(), 16);
+    // Square (1, 1) first (x outer, y inner), configuration 2: its
+    // bottom-right corner is the floor cell; tile 3 is the bottom-right one.
+    const auto& first = *data.m_tileInfos[0];
+    EXPECT_EQ(first.m_OrigGridX, 1);
+    EXPECT_EQ(first.m_OrigGridY, 1);
+    EXPECT_EQ(first.m_SmallGridX, 2);
+    EXPECT_EQ(first.m_SmallGridY, 3);
+    EXPECT_TRUE(data.m_tileInfos[3]->m_bWalkable);
+    EXPECT_FALSE(data.m_tileInfos[2]->m_bWalkable);
+    EXPECT_EQ(std::vector<std::int32_t>(data.triangles.begin(), data.triangles.begin() + 6),
+              (std::vector<std::int32_t>{0, 3, 2, 0, 1, 3}));
+    EXPECT_LT(data.vertices[0].x, data.vertices[1].x) << "top-left then top-right";
+    EXPECT_GT(data.vertices[0].z, data.vertices[2].z) << "top then bottom";
+    for (const auto& v : data.vertices) EXPECT_EQ(v.y, 0.0f) << "no height offsets: flat";
+    // Square (2, 1) is configuration 1: only its bottom-left tile walks.
+    EXPECT_EQ(mesh->tileConfiguration.At(2, 1), 1);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(data.m_tileInfos[4 + k]->m_bWalkable, k == 2) << k;
+}
+
+TEST_F(CaveTest, TheRaiseTable) {
+    EXPECT_TRUE(MeshGenerator::RaisedPoints(15).empty());
+    EXPECT_EQ(MeshGenerator::RaisedPoints(1000).size(), 9u);
+    EXPECT_EQ(MeshGenerator::RaisedPoints(0).size(), 9u);
+    EXPECT_EQ(MeshGenerator::RaisedPoints(1), (std::vector<std::int32_t>{0, 1, 2, 4, 5, 8}));
+    EXPECT_EQ(MeshGenerator::RaisedPoints(10), (std::vector<std::int32_t>{2, 6}));
+    EXPECT_EQ(MeshGenerator::RaisedPoints(14), (std::vector<std::int32_t>{6}));
+}
+
+TEST_F(CaveTest, LayerSetUp) {
+    MeshGenerator m;
+    m.LayerMeshes.resize(4);
+    m.LayerMeshes[3].Splattings.resize(3);
+    stage::LogCapture log;
+    m.SetLayerData(nullptr, {});
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "SetLayerData Error"));
+    EXPECT_EQ(m.LayerMeshes[2].m_heightCompare, 1000.0f);
+    std::vector<std::shared_ptr<stage::Texture>> few(3, std::make_shared<stage::PixelImage>(4, 4));
+    m.SetLayerData(&few, {1, 2, 3});
+    EXPECT_EQ(m.LayerMeshes[0].m_Texture, nullptr) << "fewer textures than layers leave them off";
+    std::vector<std::shared_ptr<stage::Texture>> six;
+    for (int i = 0; i < 6; ++i) six.push_back(std::make_shared<stage::PixelImage>(4, 4));
+    m.SetLayerData(&six, {1, 2, 3, 4});
+    EXPECT_EQ(m.LayerMeshes[1].m_Texture, six[1]);
+    EXPECT_EQ(m.LayerMeshes[2].m_heightCompare, 3.0f);
+    const auto& control = m.LayerMeshes[3].m_AlphaTexture;
+    ASSERT_TRUE(control);
+    EXPECT_EQ(control->Width(), 512);
+    EXPECT_TRUE(control->HasMipMaps());
+    EXPECT_EQ(m.LayerMeshes[3].Splattings[0].SplatText, six[3]);
+    EXPECT_EQ(m.LayerMeshes[3].Splattings[2].SplatText, six[5]);
+    EXPECT_EQ(MeshGenerator::AlphaBrushSize(512), 15);
+}
+
+TEST_F(CaveTest, PaintingCornersPicksAtlasCells) {
+    const auto data = OneBigTile({true, true, true, true});
+    for (int i = 0; i < 16; ++i) data->vertices[i] = {static_cast<float>(i), 0, 0};
+    CustomTerrain& t = CustomTerrain::GetInstance();
+    for (int i = 0; i < 3; ++i) t.setMaterial(i, std::make_shared<stage::PixelImage>(8, 8));
+    t.InitTexCoord();
+    t.InitTileLayerBase(0, data);
+    EXPECT_TRUE(data->m_AllMultiLayerMesh.empty());
+    for (const auto& tile : data->m_tileInfos) EXPECT_EQ(tile->m_layerTile.uvs[0], stage::Vector2(0, 1));
+    // Point (1, 1) is the TopRight corner of the tile at small (1, 1)...
+    // painting point (0, 0) reaches only tile (0, 0), the bottom-left one.
+    t.paintTile({0, 0}, 2);
+    ASSERT_EQ(data->m_AllMultiLayerMesh[2].Count(), 1u);
+    EXPECT_EQ(data->m_AllMultiLayerMesh[2].Quads()[0].first, data->m_tileInfos[2]->m_iTileStartVertexIndex);
+    EXPECT_EQ(t.mTiles[2].mTexture[2][3].mCalcutedBlock, 8u) << "TopRight alone: cell 8";
+    EXPECT_EQ(data->m_AllMultiLayerMesh[2].Quads()[0].second.uvs[1], stage::Vector2(0.75f, 1.0f));
+    t.paintTile({1, 1}, 2);
+    t.paintTile({0, 1}, 2);
+    t.paintTile({1, 0}, 2);
+    for (const auto& slot : t.mTiles[2].mTexture[2]) EXPECT_TRUE(slot.mCalcutedBlock == 0 || slot.mCalcutedBlock == 15);
+    t.paintTile({1, 1}, 0);
+    EXPECT_EQ(data->m_AllMultiLayerMesh[2].Count(), 4u) << "texture 0 leaves the overlays";
+    stage::LogCapture log;
+    t.paintTile({1, 1}, 5);
+    t.paintTile({1, 1}, 3);
+    EXPECT_EQ(log.Count(stage::LogLevel::Error), 2u);
+    EXPECT_FALSE(data->m_AllMultiLayerMesh.contains(3));
+}
+
+TEST_F(CaveTest, FullVariantsFollowTheThresholds) {
+    CustomTerrain& t = CustomTerrain::GetInstance();
+    t.setMaterial(1, std::make_shared<stage::PixelImage>(16, 8));
+    t.setMaterial(2, std::make_shared<stage::PixelImage>(8, 8));
+    float row = 0;
+    t.SetBlockDraws({[] { return 6; }, [&] { return row; }});
+    struct Case {
+        float r;
+        std::uint32_t complex, simple;
+    };
+    for (const Case& c : {Case{8.19f, 0, 0}, Case{8.2f, 18, 0}, Case{8.8f, 22, 0}, Case{9.0f, 26, 0},
+                          Case{9.4f, 30, 0}, Case{10.0f, 30, 0}}) {
+        row = c.r;
+        EXPECT_EQ(t.getRandBlock(1), c.complex) << c.r;
+        EXPECT_EQ(t.getRandBlock(2), c.simple) << c.r;
+    }
+    EXPECT_TRUE(CustomTerrain::isFullBlock(0));
+    EXPECT_TRUE(CustomTerrain::isFullBlock(15));
+    EXPECT_FALSE(CustomTerrain::isFullBlock(14));
+}
+
+TEST_F(CaveTest, BaseBlocksOfAnotherSizeRestoreTheLeadingTiles) {
+    const auto data = OneBigTile({true, true, true, true});
+    CustomTerrain& t = CustomTerrain::GetInstance();
+    t.InitTileLayerBase(0, data);
+    stage::LogCapture log;
+    t.RecoverTileLayerBaseBlock(nullptr);
+    const std::vector<std::int32_t> saved{15, 15, 0, 15, 0, 0};
+    t.RecoverTileLayerBaseBlock(&saved);
+    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"baseblock null", "baseblock 6 gridsize 16"}));
+    std::vector<std::int32_t> blocks;
+    t.GetTileLayerBaseBlock(blocks);
+    EXPECT_EQ(std::vector<std::int32_t>(blocks.begin(), blocks.begin() + 4), (std::vector<std::int32_t>{15, 15, 0, 15}));
+    EXPECT_EQ(blocks.size(), 16u);
+}
+
+// A cave's visible products, to compare two builds.
+struct Build {
+    Array2D<std::int32_t> grid;
+    std::vector<std::vector<std::int32_t>> outlines;
+    std::size_t wallLines = 0;
+    std::vector<stage::Vector3> tileVertices;
+    std::vector<std::int32_t> walkableBigTiles;
+    std::vector<std::int32_t> baseBlocks;
+    std::vector<std::vector<stage::Vector2>> layerUvs;
+    bool operator==(const Build&) const = default;
+};
+
+Build Products(const MapGenerator& g, const MeshGenerator& m) {
+    Build b{g.map, m.AllOutlines, m.GetAllWallLines().size(), m.meshdata->vertices, m.meshdata->m_allBigTileWalkable,
+            m.m_iBaseBrushBlock, {}};
+    for (const LayerMesh& layer : m.LayerMeshes) {
+        b.layerUvs.push_back(layer.m_mesh->Geometry() ? layer.m_mesh->Geometry()->Uv(0) : std::vector<stage::Vector2>{});
+    }
+    return b;
+}
+
+TEST_F(CaveTest, OneSeedTwiceAndARebuildGiveTheSameMap) {
+    MapGenerator& g = MakeGenerator();
+    g.useRandomSeed = false;
+    g.seed = "cave";
+    g.CreateMap(nullptr);
+    const Build first = Products(g, *mesh);
+    ASSERT_FALSE(first.walkableBigTiles.empty());
+    ASSERT_GT(mesh->meshdata->m_AllMultiLayerMesh.size(), 1u) << "walls and noise painted";
+    EXPECT_EQ(groundCollider->Mesh(), mesh->LayerMeshes[0].m_mesh->Geometry()) << "the new ground, not the old";
+    const Array2D<std::int32_t> stored = g.map;
+    const Array2D<float> noise = mesh->m_brushNoiseMap;
+    const std::vector<std::int32_t> blocks = mesh->m_iBaseBrushBlock;
+
+    g.CreateMap(nullptr);
+    EXPECT_TRUE(Products(g, *mesh) == first);
+
+    g.map = Array2D<std::int32_t>(3, 3);
+    MapGenerator::BorderObjects borders;
+    ASSERT_TRUE(g.RecoverMap(g.borderSize, g.WalkableGridExpandWidth, stored, &blocks, &noise, borders));
+    EXPECT_TRUE(Products(g, *mesh) == first);
+}
+
+TEST_F(CaveTest, AStoredGridOfAnotherShapeIsRefused) {
+    MapGenerator& g = MakeGenerator();
+    g.useRandomSeed = false;
+    g.seed = "fresh";
+    MapGenerator::BorderObjects borders;
+    stage::LogCapture log;
+    EXPECT_FALSE(g.RecoverMap(g.borderSize, 2, Array2D<std::int32_t>(40, 50), nullptr, nullptr, borders));
+    EXPECT_EQ(log.Count(stage::LogLevel::Error), 1u);
+    EXPECT_EQ(g.map.GetLength(0), 50) << "a fresh map";
+    const Array2D<float> wrongNoise(4, 4);
+    EXPECT_FALSE(g.RecoverMap(g.borderSize, 2, g.map, nullptr, &wrongNoise, borders));
+}
+
+}  // namespace

@@ -113,7 +113,7 @@ public:
 
 private:
     struct BestPair;
-    void SearchClosestPair(const Room& a, const Room& b, BestPair& best) const;
+    void SearchClosestPair(Room& a, Room& b, BestPair& best) const;
     void FlatMap();
 
     std::vector<std::unique_ptr<Room>> m_rooms;

@@ -130,7 +130,7 @@ bool MapGenerator::ProcessMap() {
     return true;
 }
 
-void MapGenerator::SearchClosestPair(const Room& a, const Room& b, BestPair& best) const {
+void MapGenerator::SearchClosestPair(Room& a, Room& b, BestPair& best) const {
     // A pair of rooms whose boxes lie farther apart than the best can neither
     // beat it nor tie; a repeated edge tile never beats its first copy.
     if (!m_bLiteralRoomConnection && best.found && BoxDistance(a, b) > best.distance) return;
@@ -142,7 +142,7 @@ void MapGenerator::SearchClosestPair(const Room& a, const Room& b, BestPair& bes
             const std::int32_t dy = ta.tileY - tb.tileY;
             const std::int32_t d = dx * dx + dy * dy;
             if (best.found && d >= best.distance) continue;
-            best = {true, d, const_cast<Room*>(&a), const_cast<Room*>(&b), ta, tb};
+            best = {true, d, &a, &b, ta, tb};
         }
     }
 }

@@ -72,9 +72,10 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, std::int32_t iWalk
     triangles = {};
     iWillToTriangelSqure = 0;
     Array2D<Square>& squares = squareGrid->squares;
+    // The caves are square; the second bound keeps another shape in range.
     const std::int32_t n = squares.GetLength(0);
     for (std::int32_t i = 0; i < n; ++i) {
-        for (std::int32_t j = 0; j < n; ++j) {
+        for (std::int32_t j = 0; j < std::min(n, squares.GetLength(1)); ++j) {
             const Square& square = squares.At(i, j);
             TriangulateSquare(square);
             const bool inside = i >= iBoader && j >= iBoader && i + iBoader < n && j + iBoader < n;

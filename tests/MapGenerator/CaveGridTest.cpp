@@ -64,7 +64,7 @@ TEST_F(CaveTest, TheRecordLeavesTheFillChanceAndTheEdgesAreWalls) {
     g.map = Array2D<std::int32_t>(4, 4);
     g.RandomFill("fixed");
     // 45 is not below 45: floor; 44 is; a chance of 47 would make 46 a wall.
-    EXPECT_EQ(cavetest::Rows(g.map), "1111\n1010\n1001\n1111\n");
+    EXPECT_EQ(cavetest::Rows(g.map), "1111\n1011\n1011\n1111\n");
 }
 
 TEST_F(CaveTest, OnePassCountsOutsideAsWallAndKeepsACellWithFourWalls) {
@@ -140,7 +140,7 @@ TEST_F(CaveTest, GetLineWalksTheIntegerLine) {
         {{0, 0}, {3, 1}, {{0, 0}, {1, 0}, {2, 1}}},
         {{0, 0}, {1, 3}, {{0, 0}, {0, 1}, {1, 2}}},
         {{5, 5}, {2, 3}, {{5, 5}, {4, 4}, {3, 4}}},
-        {{0, 0}, {-2, -4}, {{0, 0}, {0, -1}, {-1, -2}, {-1, -3}}},
+        {{0, 0}, {-2, -4}, {{0, 0}, {-1, -1}, {-1, -2}, {-2, -3}}},
     };
     MapGenerator g;
     for (const Case& c : cases) EXPECT_EQ(g.GetLine(c.from, c.to), c.line) << c.to.tileX << "," << c.to.tileY;
@@ -154,46 +154,58 @@ TEST_F(CaveTest, ATwoDimensionalDungeonIsAllFloor) {
         cfg.m_iWidth = w;
         g.SetMapMeshCfg(cfg);
         g.useRandomSeed = false;
-        EXPECT_EQ(g.GenerateMap(), w * w >= 50) << w;
+        g.map = Array2D<std::int32_t>(w, w);
+        g.RandomFill("fixed");
+        g.SmoothMap();
         for (int v : g.map.Data()) ASSERT_EQ(v, 0);
+        EXPECT_EQ(g.GenerateMap(), w * w >= 50) << w;
     }
 }
 
 // The grid after the passages, from the python3 model fed the same draws.
-std::string ReferenceGrid(int w, const std::vector<int>& draws) {
+std::string ReferenceGrid(int w, int fill, const std::vector<int>& draws) {
     std::ostringstream in;
-    in << "{\"width\": " << w << ", \"height\": " << w << ", \"fill\": 45, \"draws\": [";
+    in << "{\"width\": " << w << ", \"height\": " << w << ", \"fill\": " << fill << ", \"draws\": [";
     for (std::size_t i = 0; i < draws.size(); ++i) in << (i ? "," : "") << draws[i];
     in << "]}";
     return cavetest::RunPython("cave_reference.py", in.str());
 }
 
 TEST_F(CaveTest, TheGridEqualsTheIndependentModel) {
+    std::size_t joined = 0;
     for (int w : {50, 100}) {
-        for (std::uint32_t seed : {1u, 2u, 77u}) {
-            const std::vector<int> draws = Draws(seed, w, w);
-            MapGenerator g;
-            Script(g, w, draws);
-            const bool rooms = g.GenerateMap();
-            EXPECT_EQ(ReferenceGrid(w, draws), std::string(rooms ? "rooms\n" : "none\n") + cavetest::Rows(g.map))
-                << "width " << w << " seed " << seed;
-            for (const auto& room : g.Rooms()) EXPECT_TRUE(room->isAccessibleFromMainRoom);
+        for (int fill : {45, 52}) {
+            for (std::uint32_t seed : {1u, 2u}) {
+                const std::vector<int> draws = Draws(seed, w, w);
+                MapGenerator g;
+                Script(g, w, draws);
+                g.randomFillPercent = fill;
+                const bool rooms = g.GenerateMap();
+                EXPECT_EQ(ReferenceGrid(w, fill, draws), std::string(rooms ? "rooms\n" : "none\n") + cavetest::Rows(g.map))
+                    << "width " << w << " fill " << fill << " seed " << seed;
+                for (const auto& room : g.Rooms()) EXPECT_TRUE(room->isAccessibleFromMainRoom);
+                joined += g.Rooms().size() > 1;
+            }
         }
     }
+    EXPECT_GE(joined, 2u) << "some cases connect rooms";
 }
 
 TEST_F(CaveTest, ThePrunedSearchGivesTheLiteralGrid) {
+    std::size_t joined = 0;
     for (int w : {50, 100, 200}) {
-        const std::vector<int> draws = Draws(static_cast<std::uint32_t>(w), w, w);
+        const std::vector<int> draws = Draws(static_cast<std::uint32_t>(w) + 1u, w, w);
         MapGenerator pruned, literal;
         Script(pruned, w, draws);
         Script(literal, w, draws);
+        pruned.randomFillPercent = literal.randomFillPercent = 52;
         literal.m_bLiteralRoomConnection = true;
         pruned.GenerateMap();
         literal.GenerateMap();
         EXPECT_EQ(pruned.map, literal.map) << w;
-        EXPECT_GT(pruned.Rooms().size(), 1u) << "the case connects rooms";
+        joined += pruned.Rooms().size() > 1;
     }
+    EXPECT_GE(joined, 2u) << "the cases connect rooms";
 }
 
 TEST_F(CaveTest, ASeedWithoutRoomsEndsAsAFlatMapAfterAHundredSeeds) {

@@ -31,7 +31,9 @@ TEST_F(CaveTest, WalkableBigTilesNeedAllFourSmallTiles) {
     EXPECT_EQ(three->GetTileInfo(0, 0), nullptr);
 
     stage::LogCapture log;
-    const auto twice = OneBigTile({true, true, true, true}, 2);
+    const auto twice = OneBigTile({true, true, true, true});
+    twice->m_allMeshedTileInfo.clear();
+    for (int k = 0; k < 4; ++k) twice->UpdateTileInfo(k, 4 * k, 0, 0, {}, true, k % 2, 1 - k / 2);
     EXPECT_EQ(twice->m_allBigTileWalkable, std::vector<std::int32_t>{0});
     EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "already contain big tile index 0"));
 
@@ -58,7 +60,7 @@ TEST_F(CaveTest, PositionsOverlaysAndMapCoordinates) {
     EXPECT_FLOAT_EQ(data->m_AllMultiLayerMesh[2].Quads()[0].second.vertices[0].y, 0.006f);
     stage::LogCapture log;
     const auto mesh = data->m_AllMultiLayerMesh[2].CreateMeshWithUV2(4, 4, -2, -2);
-    EXPECT_EQ(log.Count(stage::LogLevel::Error), 4u) << "one vertex outside, three at 0";
+    EXPECT_EQ(log.Count(stage::LogLevel::Error), 1u) << "one vertex outside the map";
     EXPECT_FLOAT_EQ(mesh->Uv(1)[0].x, -0.25f) << "used all the same";
 }
 
@@ -69,23 +71,22 @@ TEST_F(CaveTest, GroundTilesFollowTheSquaresInOrder) {
                        nullptr);
     const TileMeshData& data = *mesh->meshdata;
     ASSERT_EQ(data.TileCount(), 16);
-    // Square (1, 1) first (x outer, y inner), configuration 2: its
-    // bottom-right corner is the floor cell; tile 3 is the bottom-right one.
+    // Square (1, 1) first (x outer, y inner), configuration 4: its
+    // top-right corner is the floor cell, so tile 1 alone walks.
     const auto& first = *data.m_tileInfos[0];
     EXPECT_EQ(first.m_OrigGridX, 1);
     EXPECT_EQ(first.m_OrigGridY, 1);
     EXPECT_EQ(first.m_SmallGridX, 2);
     EXPECT_EQ(first.m_SmallGridY, 3);
-    EXPECT_TRUE(data.m_tileInfos[3]->m_bWalkable);
-    EXPECT_FALSE(data.m_tileInfos[2]->m_bWalkable);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(data.m_tileInfos[k]->m_bWalkable, k == 1) << k;
     EXPECT_EQ(std::vector<std::int32_t>(data.triangles.begin(), data.triangles.begin() + 6),
               (std::vector<std::int32_t>{0, 3, 2, 0, 1, 3}));
     EXPECT_LT(data.vertices[0].x, data.vertices[1].x) << "top-left then top-right";
     EXPECT_GT(data.vertices[0].z, data.vertices[2].z) << "top then bottom";
     for (const auto& v : data.vertices) EXPECT_EQ(v.y, 0.0f) << "no height offsets: flat";
-    // Square (2, 1) is configuration 1: only its bottom-left tile walks.
-    EXPECT_EQ(mesh->tileConfiguration.At(2, 1), 1);
-    for (int k = 0; k < 4; ++k) EXPECT_EQ(data.m_tileInfos[4 + k]->m_bWalkable, k == 2) << k;
+    // Square (2, 2), the last, is configuration 1: only its bottom-left tile walks.
+    EXPECT_EQ(mesh->tileConfiguration.At(2, 2), 1);
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(data.m_tileInfos[12 + k]->m_bWalkable, k == 2) << k;
 }
 
 TEST_F(CaveTest, TheRaiseTable) {

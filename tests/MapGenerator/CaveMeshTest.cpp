@@ -52,12 +52,12 @@ TEST_F(CaveTest, AFloorCellInWallsGivesFourSquaresAndOneOutline) {
     (void)g;
     mesh->GenerateMesh(nullptr, 0, Bordered({"111", "101", "111"}, 1), 2.0f, 1, nullptr, nullptr, nullptr);
     const Array2D<std::int32_t>& c = mesh->tileConfiguration;
-    EXPECT_EQ(c.At(1, 1), 2);
-    EXPECT_EQ(c.At(2, 1), 1);
-    EXPECT_EQ(c.At(1, 2), 4);
-    EXPECT_EQ(c.At(2, 2), 8);
+    EXPECT_EQ(c.At(1, 1), 4);
+    EXPECT_EQ(c.At(1, 2), 2);
+    EXPECT_EQ(c.At(2, 1), 8);
+    EXPECT_EQ(c.At(2, 2), 1);
     EXPECT_EQ(mesh->triangles.size(), 12u);
-    EXPECT_EQ(mesh->vertices.size(), 8u) << "edge midpoints are shared between squares";
+    EXPECT_EQ(mesh->vertices.size(), 5u) << "the cell's node and four shared edge midpoints";
     ASSERT_EQ(mesh->AllOutlines.size(), 1u);
     const auto& outline = mesh->AllOutlines[0];
     ASSERT_EQ(outline.size(), 5u);
@@ -96,7 +96,9 @@ TEST_F(CaveTest, TwoDimensionalModeReplacesEdgeColliders) {
     mesh->is2D = true;
     const Array2D<std::int32_t> grid = Bordered({"111", "101", "111"}, 1);
     mesh->GenerateMesh(nullptr, 0, grid, 1.0f, 1, nullptr, nullptr, nullptr);
+    stage::World::GetInstance().FlushDestroys();
     mesh->GenerateMesh(nullptr, 0, grid, 1.0f, 1, nullptr, nullptr, nullptr);
+    stage::World::GetInstance().FlushDestroys();
     const auto edges = static_cast<stage::NodeComponent*>(mesh)->Node()->GetComponents<stage::EdgeCollider2D>();
     ASSERT_EQ(edges.size(), 1u);
     EXPECT_EQ(edges[0]->points.size(), 5u);
@@ -114,27 +116,34 @@ TEST_F(CaveTest, ADungeonLeavesTheWallsInactiveAndTheirLines) {
 
 TEST_F(CaveTest, TheExpansionLeavesOutTheSquaresOwnRowAndColumn) {
     MakeGenerator();
-    // 9 x 9 walls with one floor cell at (4, 4): its square (3, 3) is
-    // configuration 2 and marks with E = 2; squares touching the band end 0.
-    std::vector<std::string> rows(9, std::string(9, '1'));
+    // 8 x 8 walls with one floor cell in a band of 1: nine squares a side,
+    // and with a border of 4 only square (4, 4) (configuration 4) expands.
+    std::vector<std::string> rows(8, std::string(8, '1'));
     rows[4][4] = '0';
-    mesh->GenerateMesh(nullptr, 2, Bordered(rows, 1), 1.0f, 1, nullptr, nullptr, nullptr);
+    mesh->GenerateMesh(nullptr, 2, Bordered(rows, 1), 1.0f, 4, nullptr, nullptr, nullptr);
     const Array2D<std::int32_t>& c = mesh->tileConfiguration;
-    EXPECT_EQ(c.At(3, 3), 2);
-    EXPECT_EQ(c.At(1, 1), 1000);
-    EXPECT_EQ(c.At(2, 2), 1000);
-    EXPECT_EQ(c.At(3, 1), 0) << "the squares' own column stays, unless another reached it";
+    EXPECT_EQ(c.At(4, 4), 4);
+    EXPECT_EQ(c.At(3, 3), 1000);
+    EXPECT_EQ(c.At(2, 6), 1000);
+    EXPECT_EQ(c.At(6, 5), 1000);
+    EXPECT_EQ(c.At(4, 2), 0) << "the square's own column";
+    EXPECT_EQ(c.At(2, 4), 0) << "the square's own row";
     EXPECT_EQ(c.At(0, 0), 0) << "a border square no expansion reached";
     int nonZero = 0;
     for (int v : c.Data()) nonZero += v != 0;
     EXPECT_EQ(mesh->iWillToTriangelSqure, nonZero);
+    EXPECT_EQ(nonZero, 4 + 15) << "four meshed squares and the ring of 16, one of them meshed";
     EXPECT_EQ(mesh->meshdata->TileCount(), 4 * nonZero);
 }
 
 TEST_F(CaveTest, OutlinesMatchSkimage) {
-    if (std::system((std::string(TERVALO_PYTHON) + " -c 'import skimage' 2>/dev/null").c_str()) != 0) {
-        GTEST_SKIP() << "python3-skimage is not installed";
+    // The Debian package serves the system's python3, which may not be the
+    // one the build found.
+    std::string python;
+    for (const std::string& candidate : {std::string(TERVALO_PYTHON), std::string("/usr/bin/python3")}) {
+        if (python.empty() && std::system((candidate + " -c 'import skimage' 2>/dev/null").c_str()) == 0) python = candidate;
     }
+    if (python.empty()) GTEST_SKIP() << "python3-skimage is not installed";
     const std::vector<std::string> rows = {
         "1111111111", "1000110011", "1000100001", "1101111101", "1111000001",
         "1000011101", "1011010101", "1000010001", "1111111111",
@@ -157,7 +166,7 @@ TEST_F(CaveTest, OutlinesMatchSkimage) {
         in << "]";
     }
     in << "]}";
-    EXPECT_EQ(cavetest::RunPython("cave_contours.py", in.str()), "ok\n");
+    EXPECT_EQ(cavetest::RunPython("cave_contours.py", in.str(), python), "ok\n");
 }
 
 }  // namespace

@@ -40,14 +40,15 @@ inline std::string Rows(const Array2D<std::int32_t>& g) {
     return out;
 }
 
-inline std::string RunPython(const std::string& script, const std::string& input) {
+inline std::string RunPython(const std::string& script, const std::string& input,
+                             const std::string& python = TERVALO_PYTHON) {
     const std::string path = ::testing::TempDir() + "cave_input_" + std::to_string(::getpid()) + "_" +
                              std::to_string(reinterpret_cast<std::uintptr_t>(&input)) + ".json";
     if (FILE* f = std::fopen(path.c_str(), "w")) {
         std::fputs(input.c_str(), f);
         std::fclose(f);
     }
-    const std::string command = std::string(TERVALO_PYTHON) + " " + TERVALO_FIXTURES_DIR + "/" + script + " < " + path;
+    const std::string command = python + " " + TERVALO_FIXTURES_DIR + "/" + script + " < " + path;
     std::string out;
     if (FILE* p = ::popen(command.c_str(), "r")) {
         char buf[4096];

@@ -5,7 +5,18 @@
 #include "HaldenEngine/Entity/EntityParentSingleton.h"
 #include "HaldenEngine/Resource/Resource.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
+#include "HaldenEngine/Scene/ShaderManager.h"
+#include "Stage/anim/StateAnimator.h"
 #include "Stage/core/FrameClock.h"
+#include "Stage/nav/PathFollower.h"
+#include "Stage/physics/BoxCollider.h"
+#include "Stage/physics/CapsuleCollider.h"
+#include "Stage/physics/WalkerController.h"
+#include "Stage/math/Matrix4.h"
+#include "Stage/render/ImmediateDraw.h"
+#include "Stage/render/Material.h"
+#include "Stage/render/RenderTarget.h"
+#include "Stage/render/SkinnedRenderer.h"
 #include "Stage/render/SurfaceRenderer.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
@@ -13,6 +24,10 @@
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
+
+// The animator's culling modes, by the engine's numbers.
+constexpr int kAlwaysAnimate = 0;
+constexpr int kCullUpdateTransforms = 1;
 
 // Kinds whose instance keeps a parent it came with (bound parts, effects).
 bool KeepsOwnParent(eEntityType type) {
@@ -79,8 +94,14 @@ void Entity::MoveCooked(bool bShow) {
     if (!m_EntityBaseInfo) return;
     stage::Vector3& pos = m_EntityBaseInfo->m_vPos;
     if (!bShow) pos.y = static_cast<float>(GlobleConfig::m_iInActiveHeight);
-    else if (s_groundHeight) pos.y = s_groundHeight(pos.x, pos.z);
+    else if (s_hooks.groundHeight) pos.y = s_hooks.groundHeight(pos.x, pos.z);
     m_Object->GetPlacement().SetWorldPosition(pos);
+    if (IResBakedData* cook = CookData()) cook->UpdateBoundBox();
+    if (stage::PathFollower* agent = NavAgent.Get()) agent->SetEnabled(true);
+}
+
+IResBakedData* Entity::CookData() const {
+    return m_res && m_res->GetResInfo() ? m_res->GetResInfo()->m_cookData.get() : nullptr;
 }
 
 void Entity::SetReceShadow(bool bRece) {
@@ -93,6 +114,8 @@ void Entity::SetCastShadow(bool bCaster) {
     if (!m_EntityBaseInfo) return;
     SetOnRenderers(m_Object.Get(), &stage::SurfaceRenderer::SetCastShadows, bCaster);
     m_EntityBaseInfo->m_bCastShadow = bCaster;
+    IResBakedData* cook = CookData();
+    if (cook != nullptr && cook->HasCombiner()) cook->SetShadow(bCaster);
 }
 
 stage::Vector3 Entity::GetBindPos(const std::string&) {
@@ -131,14 +154,32 @@ void Entity::Destroy() {
     if (m_bNeedLoadResource) return;
     ReParent();
     m_EntityBaseInfo.reset();
-    if (stage::SceneNode* obj = m_Object.Get()) stage::World::GetInstance().DestroyImmediate(obj);
-    m_Object.Reset();
-    m_RootNode.Reset();
+    ReleaseObject();
     ForgetResourceCallBack();
     if (m_res) ResourceManagerFactory::UnLoadResource(m_res);
     m_res.reset();
     m_fEntityInitProcess = 0.0f;
     m_bActive = false;
+    m_GameObjectHelper = nullptr;
+}
+
+void Entity::ReleaseObject() {
+    if (stage::SceneNode* obj = m_Object.Get()) {
+        IResBakedData* cook = CookData();
+        if (m_bMeshOptimized && cook != nullptr) cook->DestroyGameObject(obj);
+        IResInstancePool* pool = m_res && m_res->GetResInfo() ? m_res->GetResInfo()->m_CacheInfo.get() : nullptr;
+        if (pool != nullptr && pool->HasLivePool() && GlobleConfig::m_bOptimzieLoad) pool->DestroyInstance(obj);
+        else stage::World::GetInstance().DestroyImmediate(obj);
+    }
+    m_Object.Reset();
+    m_RootNode.Reset();
+    // A pooled instance lives on: its components are no longer this entity's.
+    m_CharacterController.Reset();
+    m_pAnimator.Reset();
+    NavAgent.Reset();
+    m_AnimatorFSM.Reset();
+    m_pAnimatorFSMSync.Reset();
+    m_pBiologyObjectStateHelper = nullptr;
 }
 
 void Entity::LoadGameObjectByRes(const std::shared_ptr<Resource>& res) {
@@ -156,17 +197,36 @@ void Entity::LoadGameObjectByRes(const std::shared_ptr<Resource>& res) {
 void Entity::UpdateEntityInfo(const std::shared_ptr<Resource>&) { m_fEntityInitProcess = 1.0f; }
 
 void Entity::OnInited() {
+    if (stage::SceneNode* obj = m_Object.Get()) {
+        // The placement code enables the agent once the position is final.
+        NavAgent = stage::ComponentRef<stage::PathFollower>(obj->GetComponent<stage::PathFollower>());
+        if (NavAgent) NavAgent->SetEnabled(false);
+    }
     const std::any user = m_EntityBaseInfo ? m_EntityBaseInfo->m_UserObject : std::any{};
     const auto listeners = m_InitNotifyInvoker;
     for (const auto& notify : listeners)
         if (notify) notify(this, user);
-    if (stage::SceneNode* obj = m_Object.Get()) m_RootNode = stage::NodeRef(obj->FindChild("Root_node"));
+    // After the notification, so the creator's first one sees no helper yet.
+    if (m_Object) FindComponents();
     m_bNotified = true;
 }
 
-void Entity::RestoreMaterial(ShaderType) { m_curMatTypeRequest = ST_MAX; }
+void Entity::FindComponents() {
+    stage::SceneNode& obj = *m_Object.Get();
+    if (s_hooks.attachObjectHelper) m_GameObjectHelper = s_hooks.attachObjectHelper(obj, *this);
+    m_CharacterController = stage::ComponentRef<stage::WalkerController>(obj.GetComponent<stage::WalkerController>());
+    m_RootNode = stage::NodeRef(obj.FindChild("Root_node"));
+}
 
-void Entity::ApplyMaterial(ShaderType eType) { m_curMatTypeRequest = eType; }
+void Entity::RestoreMaterial(ShaderType) {
+    m_curMatRequest.reset();
+    m_curMatTypeRequest = ST_MAX;
+}
+
+void Entity::ApplyMaterial(ShaderType eType) {
+    m_curMatRequest = ShaderManager::GetInstance().GetMaterial(eType);
+    m_curMatTypeRequest = eType;
+}
 
 // ---- notifications ----
 
@@ -210,6 +270,12 @@ void Entity::LoadResourceOnce() {
 
 // ---- queries ----
 
+stage::StateAnimator* Entity::GetAnimator() const { return m_pAnimator.Get(); }
+
+stage::WalkerController* Entity::GetCharacterCtrl() const { return m_CharacterController.Get(); }
+
+stage::PathFollower* Entity::GetNavAgent() const { return NavAgent.Get(); }
+
 ResType Entity::GetResType() const { return m_EntityBaseInfo ? m_EntityBaseInfo->m_eResType : eRT_UnKnown; }
 
 std::int32_t Entity::GetMemorySize() const {
@@ -239,7 +305,60 @@ void Entity::SetLayer(std::int32_t layer) {
     if (stage::SceneNode* obj = m_Object.Get()) SetLayerTree(*obj, layer);
 }
 
-// ---- drawing ----
+// ---- bounds ----
+
+stage::Bounds Entity::GetBoxBound() const {
+    stage::SceneNode* obj = m_Object.Get();
+    if (obj == nullptr) return {};
+    if (auto* box = obj->GetComponent<stage::BoxCollider>()) return box->WorldBounds();
+    if (auto* capsule = obj->GetComponent<stage::CapsuleCollider>()) return capsule->WorldBounds();
+    return {};
+}
+
+void Entity::SetBoxBoundCenter(const stage::Vector3& c) {
+    stage::SceneNode* obj = m_Object.Get();
+    if (obj == nullptr) return;
+    if (auto* box = obj->GetComponent<stage::BoxCollider>()) box->center = c;
+    for (stage::SkinnedRenderer* smr : obj->GetComponentsInChildren<stage::SkinnedRenderer>(true)) {
+        stage::Bounds b = smr->GetLocalBounds();
+        b.center = c;
+        smr->SetLocalBounds(b);
+    }
+}
+
+std::vector<stage::Vector3> Entity::GetBoundCenters() const {
+    std::vector<stage::Vector3> centres;
+    stage::SceneNode* obj = m_Object.Get();
+    if (obj == nullptr) return centres;
+    for (stage::SkinnedRenderer* smr : obj->GetComponentsInChildren<stage::SkinnedRenderer>())
+        centres.push_back(smr->GetLocalBounds().center);
+    return centres;
+}
+
+// ---- materials and drawing ----
+
+void Entity::SetRenderQueue(std::int32_t queue) {
+    stage::SceneNode* obj = m_Object.Get();
+    if (!m_EntityBaseInfo || obj == nullptr) return;
+    for (stage::SurfaceRenderer* r : obj->GetComponentsInChildren<stage::SurfaceRenderer>())
+        if (std::shared_ptr<stage::Material> mat = r->GetMaterial()) mat->SetRenderQueue(queue);
+}
+
+void Entity::DrawMesh(const std::shared_ptr<stage::RenderTarget>& renderTexture) {
+    stage::SceneNode* obj = m_Object.Get();
+    if (obj == nullptr) return;
+    stage::RenderTarget::SetActive(renderTexture);
+    const stage::Placement& p = obj->GetPlacement();
+    const stage::Matrix4 matrix = stage::mat::TRS(p.WorldPosition(), p.WorldRotation(), p.LocalScale());
+    for (stage::SurfaceRenderer* r : obj->GetComponentsInChildren<stage::SurfaceRenderer>(true)) {
+        if (!r->Geometry()) continue;
+        stage::ImmediateDraw::MeshDraw draw;
+        draw.mesh = r->Geometry();
+        draw.matrix = matrix;
+        stage::ImmediateDraw::GetInstance().DrawMesh(std::move(draw));
+    }
+}
+
 
 void Entity::WillDraw() {
     m_uLastRenderTimes = static_cast<std::uint32_t>(stage::FrameClock::GetInstance().RenderedFrameCount());
@@ -270,9 +389,23 @@ bool Entity::UpdatingCacheTime(float fDTime) {
 
 // ---- mesh and children ----
 
-void Entity::PrepareMeshData(const std::shared_ptr<Resource>&) {}
+void Entity::PrepareMeshData(const std::shared_ptr<Resource>& res) {
+    stage::SceneNode* obj = m_Object.Get();
+    if (obj == nullptr) return;
+    const bool cooking = s_hooks.hasCookingData && s_hooks.hasCookingData(*obj);
+    if (!cooking) return;
+    const std::shared_ptr<ResInfo> desc = res ? res->GetResInfo() : nullptr;
+    if (GlobleConfig::m_bOptimeshSkinMesh && desc && s_hooks.buildCookData) {
+        auto* smr = obj->GetComponentInChildren<stage::SkinnedRenderer>(true);
+        stage::SceneNode* folder = EntityParentSingleton::GetInstance().BoneEntityObjParent.Get();
+        if (s_hooks.buildCookData(desc->m_cookData, desc->strName, *obj, smr, folder)) m_bMeshOptimized = true;
+    }
+    auto* animator = obj->GetComponent<stage::StateAnimator>();
+    if (animator != nullptr && animator->cullingMode == kAlwaysAnimate)
+        animator->cullingMode = kCullUpdateTransforms;
+}
 
-stage::SceneNode* Entity::InstantiateGameObj(const std::shared_ptr<Resource>& res) {
+stage::SceneNode* Entity::InstantiateGameObj(const std::shared_ptr<Resource>& res, eEntityType, stage::SceneNode*) {
     return res ? res->Instantiate() : nullptr;
 }
 
@@ -289,6 +422,6 @@ void Entity::ReParent() {
         if (child == nullptr || parent == nullptr) continue;
         child->SetParent(parent, true);
         Entity* ent = entry.second.ent;
-        if (ent != nullptr && ent->GetEntityType() == eEffectEntity && s_effectStopper) s_effectStopper(*ent);
+        if (ent != nullptr && ent->GetEntityType() == eEffectEntity && s_hooks.stopEffect) s_hooks.stopEffect(*ent);
     }
 }

@@ -15,16 +15,30 @@
 #include <vector>
 
 #include "HaldenEngine/Entity/EntityBaseInfo.h"
+#include "HaldenEngine/Entity/EntityHooks.h"
 #include "HaldenEngine/Entity/EntityNotify.h"
 #include "HaldenEngine/Entity/eEntityType.h"
+#include "HaldenEngine/Scene/ShaderType.h"
+#include "Stage/math/Bounds.h"
+#include "Stage/math/Colour.h"
 #include "Stage/math/Vectors.h"
 #include "Stage/runtime/NullableString.h"
+#include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
 
 class Resource;
 
-// Material kinds of the material swap; ST_MAX means no override.
-enum ShaderType : std::int32_t { ST_ORIGIN = 0, ST_DIFFUSE = 1, ST_XRAY = 3, ST_TRANSPARENT = 7, ST_MAX = 24 };
+namespace stage {
+class AnimatorSync;
+class Collider;
+class Material;
+class PathFollower;
+class RenderTarget;
+class RootMotionProxy;
+class ScriptMachine;
+class StateAnimator;
+class WalkerController;
+}  // namespace stage
 
 class Entity {
 public:
@@ -67,12 +81,17 @@ public:
     virtual void ApplyMaterial(ShaderType eType);
 
     // ---- seams filled by the layers that own the work ----
-    // The ground height under (x, z) where a cooked entity is shown again.
+    static EntityHooks& Hooks() { return s_hooks; }
+    // Tests only: every slot empty.
+    static void ResetHooks() { s_hooks = EntityHooks{}; }
     using GroundHeight = std::function<float(float x, float z)>;
-    static void SetGroundHeight(GroundHeight height) { s_groundHeight = std::move(height); }
-    // Stops the particles of an effect child handed back on release.
+    static void SetGroundHeight(GroundHeight height) { s_hooks.groundHeight = std::move(height); }
     using EffectStopper = std::function<void(Entity& effect)>;
-    static void SetEffectStopper(EffectStopper stop) { s_effectStopper = std::move(stop); }
+    static void SetEffectStopper(EffectStopper stop) { s_hooks.stopEffect = std::move(stop); }
+
+    // Trigger hooks the object's helper calls; nothing in the entities sets them.
+    std::function<void(stage::Collider* other)> evtIn;
+    std::function<void(stage::Collider* other)> evtOut;
 
     // ---- notifications ----
     void AddInitNotify(EntityInitNotify notify);
@@ -91,6 +110,11 @@ public:
     float GetDownLoadProcess() const { return m_fEntityInitProcess; }
     stage::SceneNode* GetObject() const { return m_Object.Get(); }
     stage::SceneNode* GetRootNode() const { return m_RootNode.Get(); }
+    stage::StateAnimator* GetAnimator() const;
+    stage::WalkerController* GetCharacterCtrl() const;
+    stage::PathFollower* GetNavAgent() const;
+    GameObjectHelper* GetObjectHelper() const { return m_GameObjectHelper; }
+    bool IsMeshOptimized() const { return m_bMeshOptimized; }
     const std::shared_ptr<Resource>& GetRes() const { return m_res; }
     const std::shared_ptr<EntityBaseInfo>& GetEntityBaseInfo() const { return m_EntityBaseInfo; }
     std::uint32_t GetEntityHandle() const { return m_uHandle; }
@@ -103,10 +127,46 @@ public:
     stage::Vector3 GetForward() const;
     void SetLayer(std::int32_t layer);
 
-    // ---- drawing ----
+    // ---- bounds ----
+    // The box collider's world bounds, else the capsule's; zero bounds without.
+    stage::Bounds GetBoxBound() const;
+    void SetBoxBoundCenter(const stage::Vector3& c);
+    std::vector<stage::Vector3> GetBoundCenters() const;
+    void UpdateBounds() {}
+
+    // ---- materials and drawing ----
+    // Tint and alpha of the next material request; nothing changes on screen.
+    void SetColor(const stage::Vector4& color) { m_color = color; }
+    void SetAlpha(float fAlpha) { m_fAlpha = fAlpha; }
+    const stage::Vector4& GetColor() const { return m_color; }
+    float GetAlpha() const { return m_fAlpha; }
+    const std::shared_ptr<stage::Material>& GetMatRequest() const { return m_curMatRequest; }
+    ShaderType GetMatTypeRequest() const { return m_curMatTypeRequest; }
+    ShaderType GetCurMatType() const { return m_curMatType; }
+    // The instance material of every renderer under the object.
+    void SetRenderQueue(std::int32_t queue);
+    void SetRenderQueue(const std::shared_ptr<Resource>& res) { (void)res; }
     void WillDraw();
     std::uint32_t GetLastRenderTimer() const { return m_uLastRenderTimes; }
     bool IsStillSee() const;
+    // Draws every mesh under the object into the texture at once.
+    void DrawMesh(const std::shared_ptr<stage::RenderTarget>& renderTexture);
+
+    // ---- visual-script components ----
+    stage::ScriptMachine* AddFSMComponent(bool bAdd);
+    // An empty path loads no template.
+    stage::ScriptMachine* AddFSMComponent(const std::string& strPath, bool bAdd);
+    void LoadFsmAsset(const std::string& strPath, stage::ScriptMachine* FSM, bool bAdd);
+    BiologyObjectHelper* AddStateObjectHelper(bool bAdd);
+    stage::AnimatorSync* AddAnimatorFSMSync(bool bAdd);
+    stage::RootMotionProxy* AddAnimatorFSMMoveProxy(bool bAdd);
+    void LoadFsmData();
+    // The creature layer's machine slot; no entity operation fills it.
+    stage::ScriptMachine* GetStateFSM() const;
+    void SetStateFSM(stage::ScriptMachine* fsm);
+    stage::ScriptMachine* GetAnimatorFSM() const;
+    BiologyObjectHelper* GetStateObjectHelper() const { return m_pBiologyObjectStateHelper; }
+    stage::AnimatorSync* GetAnimatorFSMSync() const;
 
     // ---- annotations ----
     const std::string* GetUserString(const std::string& strKey) const;
@@ -121,7 +181,9 @@ public:
     bool UpdatingCacheTime(float fDTime);
 
     void PrepareMeshData(const std::shared_ptr<Resource>& res);
-    stage::SceneNode* InstantiateGameObj(const std::shared_ptr<Resource>& res);
+    // The kind and parent are not used.
+    stage::SceneNode* InstantiateGameObj(const std::shared_ptr<Resource>& res, eEntityType entityType = eStaticEntity,
+                                         stage::SceneNode* parent = nullptr);
     void AddChildRecord(stage::SceneNode* child, stage::SceneNode* origParent, Entity* ent);
     void ReParent();
 
@@ -141,10 +203,15 @@ protected:
     std::map<stage::SceneNode*, childRecord> m_ChildEntity;
     std::vector<EntityInitNotify> m_InitNotifyInvoker;
     std::vector<EntityDestroyNotify> m_DestroyNotifyInvoker;
+    std::shared_ptr<stage::Material> m_curMatRequest;
     ShaderType m_curMatTypeRequest = ST_MAX;
     ShaderType m_curMatType = ST_MAX;
+    GameObjectHelper* m_GameObjectHelper = nullptr;
     bool m_bMeshOptimized = false;
     bool m_bNotified = false;
+    stage::ComponentRef<stage::WalkerController> m_CharacterController;
+    stage::ComponentRef<stage::StateAnimator> m_pAnimator;
+    stage::ComponentRef<stage::PathFollower> NavAgent;
     bool m_bNeedUpdatePosLoaded = false;
     bool m_bNeedUpdateScaleLoaded = false;
     bool m_bNeedUpdateRotLoaded = false;
@@ -152,6 +219,10 @@ protected:
     float m_fCache = 0.0f;
     float RotateUpAngel = 0.0f;
     float VerifyHeight = 0.0f;
+    stage::ComponentRef<stage::ScriptMachine> m_StateFSM;
+    stage::ComponentRef<stage::ScriptMachine> m_AnimatorFSM;
+    BiologyObjectHelper* m_pBiologyObjectStateHelper = nullptr;
+    stage::ComponentRef<stage::AnimatorSync> m_pAnimatorFSMSync;
     stage::Vector4 m_color{0.5f, 0.5f, 0.5f, 1.0f};
     float m_fAlpha = 1.0f;
 
@@ -159,8 +230,10 @@ private:
     void LoadResourceOnce();
     bool IsCooked() const;
     void MoveCooked(bool bShow);
+    IResBakedData* CookData() const;
+    void ReleaseObject();
+    void FindComponents();
 
-    static inline GroundHeight s_groundHeight;
-    static inline EffectStopper s_effectStopper;
+    static inline EntityHooks s_hooks;
     void ForgetResourceCallBack();
 };

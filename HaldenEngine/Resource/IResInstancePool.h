@@ -1,7 +1,8 @@
 #pragma once
-// What the resource layer asks of the instance pool that a descriptor may
-// carry. The entity layer's pool class implements it; the resource layer only
-// spawns from it and destroys it with its resource.
+// What the resource and entity layers ask of the instance pool that a
+// descriptor may carry. The entity layer's pool class implements it; the
+// resource layer spawns from it and destroys it with its resource, an entity
+// gives its instance back to it.
 
 namespace stage {
 class SceneNode;
@@ -19,4 +20,9 @@ public:
     // rotation when bPos; null when the pool gives none.
     virtual stage::SceneNode* Instantiate(const stage::NodeTemplate& gameObj, bool bPos, float x, float y,
                                           float z) = 0;
+
+    // True while the pool of the pooling facility exists.
+    virtual bool HasLivePool() const { return false; }
+    // Gives an instance back to the pool (when it exists).
+    virtual void DestroyInstance(stage::SceneNode* objTrans) { (void)objTrans; }
 };

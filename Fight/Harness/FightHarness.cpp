@@ -121,28 +121,38 @@ void FightHarness::Add(const Fighter& f) {
 std::int32_t FightHarness::Run() { return Run(m_describedFrame, m_describedFrames); }
 
 std::int32_t FightHarness::Run(float frame, std::int32_t maxFrames) {
+    Start(frame);
+    bool ended = false;
+    while (!ended && m_frame < maxFrames) ended = Step();
+    Fight::SetCountDownFun(nullptr);
+    return ended ? m_frame - 1 : -1;
+}
+
+void FightHarness::Start(float frame) {
     m_frameLength = frame;
+    m_frame = 0;
     Fight::SetCountDownFun([this] { m_outcome = eWinOrLos_Los; });
     m_fight.TimeManger().SetStartTime(kStartTime);
     m_fight.TimeManger().SortList();
-    for (m_frame = 0; m_frame < maxFrames; ++m_frame) {
-        m_fight.Update(0.0f, frame);
-        if (m_fight.EndFlag() != eWinOrLos_None) m_outcome = m_fight.EndFlag();
-        if (m_outcome != eWinOrLos_None && m_fight.TimeManger().StartTime() <= 0.0f) break;
-    }
-    Fight::SetCountDownFun(nullptr);
-    m_frames = m_frame < maxFrames ? m_frame + 1 : maxFrames;
-    return m_frame < maxFrames ? m_frame : -1;
 }
 
-void FightHarness::Strike(Hit& hit, const std::shared_ptr<CFormularData>& attacker,
+bool FightHarness::Step() {
+    m_fight.Update(0.0f, m_frameLength);
+    if (m_fight.EndFlag() != eWinOrLos_None) m_outcome = m_fight.EndFlag();
+    ++m_frame;
+    return m_outcome != eWinOrLos_None && m_fight.TimeManger().StartTime() <= 0.0f;
+}
+
+void FightHarness::Strike(const std::shared_ptr<CFormularData>& attacker,
                           const std::shared_ptr<CFormularData>& target) {
+    m_targets.assign(1, target);
+    m_results.clear();
     try {
-        m_fight.Formula().OnceCalcByLocalVersion({target}, attacker, m_skill, &hit.results, false,
+        m_fight.Formula().OnceCalcByLocalVersion(m_targets, attacker, m_skill, &m_results, false,
                                                  m_mods.empty() ? nullptr : &m_mods, false, m_skill);
     } catch (const stage::FormatError&) {
         DebugCustom::LogError("fight harness: a formula text is malformed; the attack does nothing");
-        hit.results.clear();
+        m_results.clear();
         return;
     }
     if (attacker->GetCharAttr(eCharAttr_HP) >= 1) m_fight.Formula().CalcSkillSpeAttr();
@@ -150,16 +160,17 @@ void FightHarness::Strike(Hit& hit, const std::shared_ptr<CFormularData>& attack
 
 void FightHarness::Play(const CTurnBased::CElement& e) {
     m_fight.StartPause(false);
-    Hit hit{m_frame, e, {}, 0, 0};
     const auto a = m_fighters.find(e.m_nAttackerID);
     const auto t = m_fighters.find(e.m_nTargeterID);
     if (a == m_fighters.end() || t == m_fighters.end()) return;
     const auto& attacker = a->second.record;
     const auto& target = t->second.record;
-    Strike(hit, attacker, target);
-    hit.targetLife = target->GetCharAttr(eCharAttr_HP);
-    hit.attackerLife = attacker->GetCharAttr(eCharAttr_HP);
-    m_hits.push_back(std::move(hit));
+    Strike(attacker, target);
+    ++m_hitCount;
+    if (m_keepHits) {
+        m_hits.push_back(Hit{m_frame, e, m_results, target->GetCharAttr(eCharAttr_HP),
+                             attacker->GetCharAttr(eCharAttr_HP)});
+    }
     for (const auto& [id, f] : m_fighters) {
         if (f.record->GetCharAttr(eCharAttr_HP) < 1) m_fight.DelMember(id);
     }

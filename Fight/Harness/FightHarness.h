@@ -54,6 +54,10 @@ public:
     // The described fight, its fighters added; seeds the shared chance
     // source first when the description deals no cards.
     explicit FightHarness(const FightDescription& d);
+    // The countdown callback names this harness: it goes with it.
+    ~FightHarness() { Fight::SetCountDownFun(nullptr); }
+    FightHarness(const FightHarness&) = delete;
+    FightHarness& operator=(const FightHarness&) = delete;
 
     Fight& Engine() { return m_fight; }
     void Add(const Fighter& f);
@@ -62,27 +66,36 @@ public:
     std::int32_t Run(float frame, std::int32_t maxFrames);
     // The described run.
     std::int32_t Run();
+    // A run a frame at a time: the game's start of a loaded fight, then one
+    // fixed frame per Step, true once the fight has ended.
+    void Start(float frame);
+    bool Step();
 
     const std::vector<Hit>& Hits() const { return m_hits; }
+    // Off: the hits are not kept (long runs that only measure).
+    void KeepHits(bool keep) { m_keepHits = keep; }
+    // Attacks played, kept or not.
+    std::int32_t HitCount() const { return m_hitCount; }
     eWinOrLosFlag Outcome() const { return m_outcome; }
-    // Frames run by the last Run, and their length.
-    std::int32_t Frames() const { return m_frames; }
+    // Frames run so far, and their length.
+    std::int32_t Frames() const { return m_frame; }
     float FrameLength() const { return m_frameLength; }
-    // Clears the hits kept (long runs that only count them).
-    void ForgetHits() { m_hits.clear(); }
 
 private:
     void Play(const CTurnBased::CElement& e);
-    void Strike(Hit& hit, const std::shared_ptr<CFormularData>& attacker,
-                const std::shared_ptr<CFormularData>& target);
+    void Strike(const std::shared_ptr<CFormularData>& attacker, const std::shared_ptr<CFormularData>& target);
 
     Fight m_fight;
     CFormula::Mods m_mods;
     std::shared_ptr<CSkillData> m_skill = MakeSkill();
     std::map<std::uint64_t, Fighter> m_fighters;
     std::vector<Hit> m_hits;
+    bool m_keepHits = true;
+    std::int32_t m_hitCount = 0;
+    // Reused by every hit, so a long run allocates nothing for them.
+    std::vector<std::shared_ptr<CFormularData>> m_targets;
+    CFormula::Results m_results;
     std::int32_t m_frame = 0;
-    std::int32_t m_frames = 0;
     float m_frameLength = 0.0f;
     eWinOrLosFlag m_outcome = eWinOrLos_None;
     float m_describedFrame = 0.1f;

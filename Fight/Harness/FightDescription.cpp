@@ -16,16 +16,6 @@ namespace {
 
 using nlohmann::json;
 
-const std::map<std::string, eFormulaDeck>& DeckNames() {
-    static const std::map<std::string, eFormulaDeck> names{
-        {"Miss", eFormulaDeck::Miss},           {"Damage", eFormulaDeck::Damage},
-        {"Gedang", eFormulaDeck::Gedang},       {"Strick", eFormulaDeck::Strick},
-        {"DoubleHit", eFormulaDeck::DoubleHit}, {"DamAddHP", eFormulaDeck::DamAddHP},
-        {"DamBuff", eFormulaDeck::DamBuff},
-    };
-    return names;
-}
-
 int AttributeNumber(const std::string& name) {
     for (int n = 1; n < eFightingLV2_Max; ++n) {
         if (kFightingLV2Names[static_cast<std::size_t>(n)].english == name) return n;
@@ -238,6 +228,16 @@ bool ReadTop(Reader& r, const json& v, FightDescription& d) {
 }
 
 }  // namespace
+
+const std::map<std::string, eFormulaDeck>& DeckNames() {
+    static const std::map<std::string, eFormulaDeck> names{
+        {"Miss", eFormulaDeck::Miss},           {"Damage", eFormulaDeck::Damage},
+        {"Gedang", eFormulaDeck::Gedang},       {"Strick", eFormulaDeck::Strick},
+        {"DoubleHit", eFormulaDeck::DoubleHit}, {"DamAddHP", eFormulaDeck::DamAddHP},
+        {"DamBuff", eFormulaDeck::DamBuff},
+    };
+    return names;
+}
 
 ReadResult ReadFightDescription(std::string_view text, FightDescription& out) {
     json v;

@@ -47,6 +47,9 @@ struct FightDescription {
     std::vector<FighterDescription> fighters;
 };
 
+// The decks by the names descriptions and the fixtures' rows give them.
+const std::map<std::string, eFormulaDeck>& DeckNames();
+
 // Refuses text that is no JSON (CutShort or BadValue at the parser's
 // byte), a field it does not know (UnknownPart), a value it cannot use
 // and a fighter outside the grid (BadValue); the field is its JSON path.

@@ -73,6 +73,13 @@ void TiesGoInTheRuntimesListOrder(const FightHarness& h) {
     EXPECT_EQ(h.Hits()[2].element.m_nAttackerID, 1u);
 }
 
+void HalvesGoToTheEvenMillisecond(const FightHarness& h) {
+    ASSERT_FALSE(h.Hits().empty());
+    // 0.5625 s is 562 ms, before the 563 of 0.563 s; rounded up it would tie,
+    // and the tie would go to fighter 2, first in list order.
+    EXPECT_EQ(h.Hits()[0].element.m_nAttackerID, 1u);
+}
+
 TEST(FightGolden, WholeFightsMatchTheFloat32ModelResultForResult) {
     const stage::LogCapture quiet;
     const std::vector<Golden> fights{
@@ -81,6 +88,7 @@ TEST(FightGolden, WholeFightsMatchTheFloat32ModelResultForResult) {
         {"side_emptied", eWinOrLos_Los, KilledInItsOwnTurn},
         {"countdown", eWinOrLos_Los, EndsByTheClock},
         {"speed_ties", eWinOrLos_Los, TiesGoInTheRuntimesListOrder},
+        {"half_milliseconds", eWinOrLos_Win, HalvesGoToTheEvenMillisecond},
     };
     for (const Golden& g : fights) {
         SCOPED_TRACE(g.name);

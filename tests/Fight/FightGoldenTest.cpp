@@ -43,6 +43,12 @@ void ADeathInTheMiddle(const FightHarness& h) {
         if (hits[i].targetLife < 1) first = i;
     }
     ASSERT_LT(first + 1, hits.size());
+    // Fighter 12 has no skill in its first slot: it attacks with the second.
+    for (const Hit& hit : hits) {
+        if (hit.element.m_nAttackerID == 12u) {
+            EXPECT_EQ(hit.element.m_nCurAttSkillIndex, 1);
+        }
+    }
     const std::uint64_t dead = hits[first].element.m_nTargeterID;
     for (std::size_t i = first + 1; i < hits.size(); ++i) {
         EXPECT_NE(hits[i].element.m_nAttackerID, dead);
@@ -52,6 +58,9 @@ void ADeathInTheMiddle(const FightHarness& h) {
 
 void KilledInItsOwnTurn(const FightHarness& h) {
     ASSERT_FALSE(h.Hits().empty());
+    // Fighter 4's skill has level 0: its turns come first and are spent
+    // without an attack, and the others still act.
+    for (const Hit& hit : h.Hits()) EXPECT_NE(hit.element.m_nAttackerID, 4u);
     const Hit& last = h.Hits().back();
     EXPECT_LT(last.attackerLife, 1);  // the damage reflected emptied the red side
     EXPECT_GE(last.targetLife, 1);

@@ -150,8 +150,9 @@ void FightHarness::Strike(const std::shared_ptr<CFormularData>& attacker,
     try {
         m_fight.Formula().OnceCalcByLocalVersion(m_targets, attacker, m_skill, &m_results, false,
                                                  m_mods.empty() ? nullptr : &m_mods, false, m_skill);
-    } catch (const stage::FormatError&) {
-        DebugCustom::LogError("fight harness: a formula text is malformed; the attack does nothing");
+    } catch (const stage::RuntimeError& e) {
+        // A malformed formula text: the game's attack would stop there too.
+        DebugCustom::LogError(std::string("fight harness: the attack does nothing: ") + e.what());
         m_results.clear();
         return;
     }

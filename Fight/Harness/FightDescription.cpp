@@ -158,8 +158,7 @@ bool ReadAttributes(Reader& r, const json& v, const std::string& path, FighterDe
 }
 
 bool ReadPlace(Reader& r, const json& v, const std::string& path, const FightDescription& d, FighterDescription& f) {
-    if (!v.contains("side") || !v["side"].is_string()) return r.Refuse(ReadRefusal::BadValue, Reader::Join(path, "side"));
-    const std::string side = v["side"].get<std::string>();
+    const std::string side = v.contains("side") && v["side"].is_string() ? v["side"].get<std::string>() : "";
     if (side != "red" && side != "blue") return r.Refuse(ReadRefusal::BadValue, Reader::Join(path, "side"));
     f.camp = side == "red" ? eCamp_Red : eCamp_Bule;
     const std::string point = Reader::Join(path, "point");
@@ -211,9 +210,8 @@ bool ReadFighters(Reader& r, const json& v, FightDescription& d) {
 }
 
 bool ReadTop(Reader& r, const json& v, FightDescription& d) {
-    if (!r.Known(v, "", {"grid", "frame", "max_frames", "countdown", "mods", "formulas", "cards", "seed", "fighters"})) {
-        return false;
-    }
+    const auto names = {"grid", "frame", "max_frames", "countdown", "mods", "formulas", "cards", "seed", "fighters"};
+    if (!r.Known(v, "", names)) return false;
     if (v.contains("cards") == v.contains("seed")) return r.Refuse(ReadRefusal::BadValue, "cards");
     if (v.contains("grid") && !ReadGrid(r, v["grid"], d)) return false;
     if (v.contains("frame") && !r.Float(v["frame"], "frame", d.frame, 1e-4, 60.0)) return false;

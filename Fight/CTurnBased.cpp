@@ -2,6 +2,12 @@
 
 #include "Utilites/Logging/DebugCustom.h"
 
+namespace {
+
+constexpr std::size_t kCompactAfter = 32;
+
+}  // namespace
+
 const CFightSkill* CTurnBased::UsableSlot(const CTimeMember& member, std::int32_t nSlot) {
     const CFightSkill* skill = member.Slot(nSlot);
     return skill && skill->m_nSkillID > 0 ? skill : nullptr;
@@ -93,14 +99,21 @@ bool CTurnBased::AddElement(const CElement& element) {
 }
 
 CTurnBased::CElement CTurnBased::DelElement() {
-    if (m_queueAttack.empty()) return CElement{};
-    CElement element = m_queueAttack.front();
-    m_queueAttack.pop_front();
+    if (QueueSize() == 0) return CElement{};
+    CElement element = m_queueAttack[m_nQueueHead++];
+    if (m_nQueueHead == m_queueAttack.size()) {
+        m_queueAttack.clear();
+        m_nQueueHead = 0;
+    } else if (m_nQueueHead >= kCompactAfter && m_nQueueHead * 2 >= m_queueAttack.size()) {
+        // A queue that is never drained does not keep what it has handed out.
+        m_queueAttack.erase(m_queueAttack.begin(), m_queueAttack.begin() + static_cast<std::ptrdiff_t>(m_nQueueHead));
+        m_nQueueHead = 0;
+    }
     return element;
 }
 
 void CTurnBased::Update(float, float) {
-    if (m_CurElement || m_queueAttack.empty()) return;
+    if (m_CurElement || QueueSize() == 0) return;
     m_CurElement = DelElement();
     // A copy: the callback may clear or replace the current element.
     const CElement current = *m_CurElement;
@@ -110,5 +123,6 @@ void CTurnBased::Update(float, float) {
 void CTurnBased::Reset() {
     m_CurElement.reset();
     m_queueAttack.clear();
+    m_nQueueHead = 0;
     m_bDirectMatch = false;
 }

@@ -8,9 +8,9 @@
 #include "Fight/CTimeMember.h"
 
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class CTurnBased {
 public:
@@ -49,7 +49,7 @@ public:
     void SetDirectMatch(bool bDirect) { m_bDirectMatch = bDirect; }
     std::int32_t FightIndex() const { return m_nFightIndex; }
     void SetFightIndex(std::int32_t nIndex) { m_nFightIndex = nIndex; }
-    std::size_t QueueSize() const { return m_queueAttack.size(); }
+    std::size_t QueueSize() const { return m_queueAttack.size() - m_nQueueHead; }
 
 private:
     // The target of the slot's action; nullopt when the match fails.
@@ -58,7 +58,12 @@ private:
     bool Queue(CTimeMember& member, std::int32_t nSlot, std::uint64_t target, bool bMonsterHero);
     static const CFightSkill* UsableSlot(const CTimeMember& member, std::int32_t nSlot);
 
-    std::deque<CElement> m_queueAttack;
+    // First in, first out: the elements from m_nQueueHead on. A vector that
+    // is emptied when drained keeps its room, so a fight's turns allocate
+    // nothing once it has room for one (a deque frees and takes nodes as it
+    // moves).
+    std::vector<CElement> m_queueAttack;
+    std::size_t m_nQueueHead = 0;
     std::optional<CElement> m_CurElement;
     bool m_bDirectMatch = false;
     std::int32_t m_nFightIndex = -1;

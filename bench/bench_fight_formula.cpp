@@ -6,6 +6,7 @@
 #include "AllocationCount.h"
 
 #include "Fight/CFormula.h"
+#include "Fight/Harness/FightHarness.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -17,23 +18,13 @@
 namespace {
 
 std::shared_ptr<CFormularData> Fighter(std::int64_t id) {
-    auto x = std::make_shared<CFormularData>();
-    x->InitFightData(CFormularData{});  // every part, empty
-    x->m_charother->m_lstSkill[0] = std::make_shared<CCharSkillOther>();
-    x->SetCharAttr(eCharAttr_OnlyID, id);
+    auto x = fightharness::MakeRecord(id, 0);
     const std::pair<int, std::int32_t> values[] = {{eFightingLV2_HPMax, 8000}, {eFightingLV2_Attack, 900},
                                                    {eFightingLV2_Def, 300},    {eFightingLV2_Dodge, 120},
                                                    {eFightingLV2_Hit, 150},    {eFightingLV2_Crit, 80},
                                                    {eFightingLV2_CritMut, 3}};
     for (const auto& [attr, v] : values) x->m_lv2->Record(attr).nbase = v;
     return x;
-}
-
-std::shared_ptr<CSkillData> Skill() {
-    auto s = std::make_shared<CSkillData>();
-    s->m_lv2 = CFightingLV2::MakeEmpty();
-    s->m_bHaveSkillWeapon = true;
-    return s;
 }
 
 void Hit(benchmark::State& state, bool coefficients) {
@@ -47,8 +38,8 @@ void Hit(benchmark::State& state, bool coefficients) {
     const auto attacker = Fighter(1);
     std::vector<std::shared_ptr<CFormularData>> targets;
     for (int i = 0; i < state.range(0); ++i) targets.push_back(Fighter(10 + i));
-    const auto skill = Skill();
-    const auto tagSkill = Skill();
+    const auto skill = fightharness::MakeSkill();
+    const auto tagSkill = fightharness::MakeSkill();
     CFormula::Results results;
     results.reserve(targets.size());
     const std::uint64_t before = benchalloc::Count();

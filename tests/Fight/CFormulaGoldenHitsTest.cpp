@@ -5,6 +5,7 @@
 
 #include "Fight/CFormula.h"
 #include "Fight/Calculate.h"
+#include "Fight/Harness/FightDescription.h"
 
 #include "Stage/core/LogSink.h"
 #include "tests/Fight/Float32Model.h"
@@ -89,16 +90,6 @@ void SetField(const Setters<T>& fields, T& target, const std::string& name, cons
     it->second(target, value);
 }
 
-const std::map<std::string, eFormulaDeck>& DeckNames() {
-    static const std::map<std::string, eFormulaDeck> names{
-        {"Miss", eFormulaDeck::Miss},         {"Damage", eFormulaDeck::Damage},
-        {"Gedang", eFormulaDeck::Gedang},     {"Strick", eFormulaDeck::Strick},
-        {"DoubleHit", eFormulaDeck::DoubleHit}, {"DamAddHP", eFormulaDeck::DamAddHP},
-        {"DamBuff", eFormulaDeck::DamBuff},
-    };
-    return names;
-}
-
 // One attack as the row describes it.
 struct Attack {
     std::shared_ptr<ScriptedCards> cards = std::make_shared<ScriptedCards>();
@@ -128,7 +119,7 @@ struct Attack {
         if (path[0] == "cards") {
             std::vector<std::int32_t> list;
             for (const std::string& c : SplitOn(value, ',')) list.push_back(Int(c));
-            cards->Add(DeckNames().at(path[1]), list);
+            cards->Add(fightharness::DeckNames().at(path[1]), list);
             return;
         }
         if (path[0] == "S" || path[0] == "TS") {

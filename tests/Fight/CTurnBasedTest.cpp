@@ -83,6 +83,27 @@ TEST(CTurnBased, HandsOutOneAttackAtATimeAndDropsIncompleteOnes) {
     EXPECT_EQ(q.turn.QueueSize(), 1u);
 }
 
+// A queue that is never drained (two in, one out) still hands out its
+// attacks oldest first, across the point where it drops those handed out.
+TEST(CTurnBased, ALongQueueStaysFirstInFirstOut) {
+    Queue q;
+    std::uint64_t next = 1;
+    const auto add = [&q, &next] {
+        CTurnBased::CElement e{next++, 5, 101, 1, 1.0f, false, -1, 0};
+        EXPECT_TRUE(q.turn.AddElement(e));
+    };
+    for (int i = 0; i < 100; ++i) {
+        add();
+        add();
+        q.turn.ResetCurElement();
+        q.turn.Update(0, 0);
+    }
+    ASSERT_EQ(q.handed.size(), 100u);
+    for (std::size_t i = 0; i < q.handed.size(); ++i) EXPECT_EQ(q.handed[i].m_nAttackerID, i + 1);
+    EXPECT_EQ(q.turn.QueueSize(), 100u);
+    EXPECT_EQ(q.turn.DelElement().m_nAttackerID, 101u);
+}
+
 TEST(CTurnBased, AMatchWhoseAttackIsDroppedFails) {
     Queue q;
     auto stray = Timed(9, 1.0f);  // on no side: target 0

@@ -2,6 +2,7 @@
 // the outcome and the countdown.
 
 #include "tests/Fight/FightHarness.h"
+#include "tests/Fight/FormulaFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +25,7 @@ CFormula::Mods Row() {
 Fighter Make(std::uint64_t id, eCampFlag camp, std::int32_t key, float interval, std::int64_t hp,
              std::int32_t attack) {
     formulafixture::LoadCaptions();
-    Fighter f{id, camp, key, interval, MakeFighter(static_cast<std::int64_t>(id), hp)};
+    Fighter f{id, camp, key, interval, MakeFighter(static_cast<std::int64_t>(id), hp), {}, {}, {}};
     SetBase(*f.record->m_lv2, eFightingLV2_Attack, attack);
     SetBase(*f.record->m_lv2, eFightingLV2_Hit, 500);
     return f;

@@ -3,6 +3,7 @@
 
 #include "Fight/CFormula.h"
 #include "Fight/CFightingLV2.h"
+#include "Fight/Harness/FightHarness.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 
 #include <gtest/gtest.h>
@@ -50,28 +51,14 @@ private:
     std::vector<eFormulaDeck> m_dealt;
 };
 
-inline void LoadCaptions() {
-    if (CFightingLV2::GetTypeByCaption(kFightingLV2Names[eFightingLV2_Attack].chinese) != eFightingLV2_Attack) {
-        CFightingLV2::LoadString();
-    }
-}
+inline void LoadCaptions() { fightharness::LoadCaptions(); }
 
 // A fighter with every part and one skill slot (the current one).
 inline std::shared_ptr<CFormularData> MakeFighter(std::int64_t onlyID, std::int64_t hp) {
-    auto x = std::make_shared<CFormularData>();
-    x->InitFightData(CFormularData{});  // every part, empty
-    x->m_charother->m_lstSkill[0] = std::make_shared<CCharSkillOther>();
-    x->SetCharAttr(eCharAttr_OnlyID, onlyID);
-    x->SetCharAttr(eCharAttr_HP, hp);
-    return x;
+    return fightharness::MakeRecord(onlyID, hp);
 }
 
-inline std::shared_ptr<CSkillData> MakeSkill() {
-    auto s = std::make_shared<CSkillData>();
-    s->m_lv2 = CFightingLV2::MakeEmpty();
-    s->m_bHaveSkillWeapon = true;
-    return s;
-}
+inline std::shared_ptr<CSkillData> MakeSkill() { return fightharness::MakeSkill(); }
 
 inline void SetBase(CFightingLV2& set, int attr, std::int32_t value) { set.Record(attr).nbase = value; }
 

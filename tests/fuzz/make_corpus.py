@@ -14,6 +14,7 @@ its form as its source file says; the seeds follow those forms.
 Standard library only, and the openssl command for the cipher.
 """
 import base64
+import glob
 import io
 import json
 import os
@@ -498,6 +499,16 @@ def scene_cfgs(corpus, tmp):
     corpus.add("entity_record", "bridge", rich[at + 95:])
 
 
+def fight_descriptions(corpus):
+    """The golden fights, the sample fight and a short refused one."""
+    paths = sorted(glob.glob(os.path.join(FIXTURES, "fights", "*.json")))
+    paths.append(os.path.join(CONTENT, "fights", "sample.json"))
+    for path in paths:
+        with open(path, "rb") as f:
+            corpus.add("fight_description", os.path.basename(path)[: -len(".json")], f.read())
+    corpus.add("fight_description", "refused", b'{"seed": 1, "fighters": [{"id": 1, "side": "red", "point": [9, 0]}]}')
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -524,6 +535,7 @@ def main():
         paths(corpus)
         download_cache(corpus)
         scene_cfgs(corpus, tmp)
+        fight_descriptions(corpus)
     # One seed of a few bytes each for the JSON and binary body harnesses,
     # whose real seeds come from fuzz_seed_frames.
     corpus.add("json_body", "empty-object", b"\0\0{}")

@@ -9,6 +9,7 @@
 #include "Stage/scene/World.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 namespace {
@@ -76,6 +77,7 @@ bool Generator2D::Generate(const stage::Vector2Int& mapSize, int roomCounts, flo
 }
 
 void Generator2D::ResetContainers() {
+    for (stage::NodeRef& group : groups_) group.Reset();
     GameObjs = RemakeContainer("GameObjs");
     WallObjs = RemakeContainer("WallObjs");
     stage::World* world = GetWorld();
@@ -281,21 +283,23 @@ stage::SceneNode* Generator2D::PlaceWallTile(const stage::Vector3& location, con
 }
 
 stage::SceneNode* Generator2D::WallGroup(const stage::SceneNode& tileTemplate) {
+    static constexpr std::pair<const char*, const char*> kGroups[] = {
+        {"Left", "TileLeft"}, {"Up", "TileUp"}, {"Right", "TileRight"}, {"Bottom", "TileBottom"}};
     const std::string& name = tileTemplate.Name();
-    const char* group = nullptr;
-    for (const auto& [part, groupName] : {std::pair{"Left", "TileLeft"}, std::pair{"Up", "TileUp"},
-                                          std::pair{"Right", "TileRight"}, std::pair{"Bottom", "TileBottom"}}) {
-        if (name.find(part) != std::string::npos) {
-            group = groupName;
-            break;
+    for (std::size_t g = 0; g < std::size(kGroups); ++g) {
+        if (name.find(kGroups[g].first) == std::string::npos) continue;
+        // Found once per generation: a search of the whole scene for each
+        // of thousands of pieces would make placing them quadratic.
+        if (!groups_[g]) {
+            stage::World* world = GetWorld();
+            stage::SceneNode* node = world->Find(kGroups[g].second);
+            if (node == nullptr) node = world->CreateNode(kGroups[g].second);
+            node->SetParent(WallObjs.Get(), true);
+            groups_[g] = node->Ref();
         }
+        return groups_[g].Get();
     }
-    if (group == nullptr) return nullptr;
-    stage::World* world = GetWorld();
-    stage::SceneNode* node = world->Find(group);
-    if (node == nullptr) node = world->CreateNode(group);
-    node->SetParent(WallObjs.Get(), true);
-    return node;
+    return nullptr;
 }
 
 void Generator2D::SortZ() {

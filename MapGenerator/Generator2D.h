@@ -14,6 +14,7 @@
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/scene/NodeRef.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -128,4 +129,5 @@ private:
     stage::SceneNode* WallGroup(const stage::SceneNode& tileTemplate);
 
     bool recoverDamaged_ = false;
+    std::array<stage::NodeRef, 4> groups_;  // TileLeft, TileUp, TileRight, TileBottom
 };

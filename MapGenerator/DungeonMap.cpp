@@ -100,8 +100,9 @@ DungeonMap::MapCfg* DungeonMap::CurrentCfg() {
     return const_cast<MapCfg*>(static_cast<const DungeonMap&>(*this).CurrentCfg());
 }
 
-Generator2D* DungeonMap::FindGenerator() {
-    if (Generator == nullptr && Node() != nullptr) Generator = Node()->GetComponent<Generator2D>();
+// Always from the node: a copied map must not keep its original's generator.
+Generator2D* DungeonMap::FindGenerator() const {
+    if (Node() != nullptr) Generator = Node()->GetComponent<Generator2D>();
     return Generator;
 }
 
@@ -182,7 +183,7 @@ void DungeonMap::Generate() {
 }
 
 void DungeonMap::CheckNeigbhour(const Generator2D::Room& room) {
-    const Generator2D* generator = Generator;
+    const Generator2D* generator = FindGenerator();
     for (int d = 0; d < eMapDirMax; ++d) {
         const stage::Vector2Int at = stage::Vector2Int{room.bounds.x, room.bounds.y} + Neighbors[d];
         HasNeighbour[d] = generator != nullptr && !generator->AllTiles.OutBound(at) ? generator->AllTiles[at] : nullptr;
@@ -221,7 +222,7 @@ void DungeonMap::PlacePiece(int point, const stage::Vector3& at, std::array<Room
     const stage::NodeRef& chosen = piece.kind == Piece::Wall ? cfg.WallTemplates[static_cast<std::size_t>(piece.index)]
                                                              : cfg.CornerTemplates[static_cast<std::size_t>(piece.index)];
     if (!chosen) return;
-    Generator->PlaceWallTile({at.x, TemplatePosition(chosen).y, at.z}, stage::vec::One, *chosen);
+    FindGenerator()->PlaceWallTile({at.x, TemplatePosition(chosen).y, at.z}, stage::vec::One, *chosen);
     p.AddedTile = piece.kind == Piece::Wall;
     p.CornerTile = piece.kind == Piece::Corner;
 }
@@ -307,7 +308,8 @@ void DungeonMap::CreateTerrainMask() {
     const int side = MaskTexture->Width();  // a refused size falls back to 1 x 1
     std::vector<stage::Colour32> pixels(static_cast<std::size_t>(side) * static_cast<std::size_t>(side),
                                         stage::Colour32{0, 0, 0, 0});
-    const int columns = Generator != nullptr ? Generator->AllTiles.Size.x : 0;
+    const Generator2D* generator = FindGenerator();
+    const int columns = generator != nullptr ? generator->AllTiles.Size.x : 0;
     if (side == w && columns > 0) {
         for (const int cell : UsedTile) PaintCell(pixels, cell, columns);
     }
@@ -362,9 +364,10 @@ void DungeonMap::TransPosToWorldPos(float xPos, float yPos, float& xResult, floa
 }
 
 Generator2D::RoomPtr DungeonMap::TransGridToTilePos(int iTileIdx) const {
-    if (Generator == nullptr || Generator->AllTiles.Size.x <= 0) return nullptr;
-    const int columns = Generator->AllTiles.Size.x;
-    return Generator->AllTiles(iTileIdx % columns, iTileIdx / columns);
+    const Generator2D* generator = FindGenerator();
+    if (generator == nullptr || generator->AllTiles.Size.x <= 0) return nullptr;
+    const int columns = generator->AllTiles.Size.x;
+    return generator->AllTiles(iTileIdx % columns, iTileIdx / columns);
 }
 
 void DungeonMap::CalcTerrainSize(int& Width, int& Height, float iGridWidth) const {

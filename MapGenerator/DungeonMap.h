@@ -148,7 +148,7 @@ public:
     int MapCfgIdex = 0;
     std::vector<MapCfg> MapCfgs;
     std::shared_ptr<RecoverData> SavedRecoverData = std::make_shared<RecoverData>();
-    Generator2D* Generator = nullptr;
+    mutable Generator2D* Generator = nullptr;  // the one on the same node
     stage::Vector3 MapMovedToCenter{0.0f};
     stage::Bounds MapBound;
     stage::NodeRef PlaneMask;
@@ -167,7 +167,7 @@ public:
     std::shared_ptr<stage::GeometryBuffer> WallMesh;
 
 private:
-    Generator2D* FindGenerator();
+    Generator2D* FindGenerator() const;
     stage::SceneNode* ParentGo() const;
     void PlaceWall(const Generator2D::Room& room);
     void PlacePiece(int point, const stage::Vector3& at, std::array<RoomPoint, 8>& points);

@@ -45,7 +45,7 @@ bool Generator2D::GenerateDungeon(bool bRecover, const stage::Vector2Int& mapSiz
         roomCount = roomCounts;
         HallwaysRate = hallwayRate;
     }
-    map = Node() != nullptr ? Node()->GetComponent<DungeonMap>() : nullptr;
+    RefreshMap();
     recoverDamaged_ = false;
     ResetContainers();
     grid = Grid2D<CellType>(size, {0, 0});
@@ -74,6 +74,12 @@ bool Generator2D::Generate(const stage::Vector2Int& mapSize, int roomCounts, flo
     stage::LogSink::Write(stage::LogLevel::Error,
                           "no dungeon layout after " + std::to_string(kMaxFreshAttempts) + " attempts", kLogContext);
     return false;
+}
+
+// Always from the node: a copied generator must not keep its original's map.
+DungeonMap* Generator2D::RefreshMap() {
+    if (Node() != nullptr) map = Node()->GetComponent<DungeonMap>();
+    return map;
 }
 
 void Generator2D::ResetContainers() {
@@ -245,7 +251,7 @@ void Generator2D::Scale(float fScale) {
 }
 
 bool Generator2D::RandomFillItem() {
-    if (map == nullptr || !cubeTemplate) return false;
+    if (RefreshMap() == nullptr || !cubeTemplate) return false;
     for (int draw = 0; draw < kMaxFillDraws; ++draw) {
         float x = 0.0f;
         float z = 0.0f;
@@ -272,7 +278,7 @@ stage::SceneNode* Generator2D::PlaceWallTile(const stage::Vector3& location, con
     tile->GetPlacement().SetLocalPosition(location);
     PlacedTiles.emplace_back(tile);
     tile->GetPlacement().SetLocalScale(scale);
-    if (map != nullptr) {
+    if (RefreshMap() != nullptr) {
         if (const auto* renderer = tile->GetComponent<stage::SurfaceRenderer>()) {
             map->MapBound.Encapsulate(renderer->WorldBounds());
         }
@@ -303,7 +309,7 @@ stage::SceneNode* Generator2D::WallGroup(const stage::SceneNode& tileTemplate) {
 }
 
 void Generator2D::SortZ() {
-    if (map == nullptr) return;
+    if (RefreshMap() == nullptr) return;
     const stage::Bounds& bound = map->MapBound;
     const float maxZ = bound.Max().z;
     const float sizeZ = bound.Size().z;

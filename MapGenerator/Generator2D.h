@@ -117,6 +117,7 @@ public:
     std::vector<stage::NodeRef> PlacedTiles;
 
 private:
+    DungeonMap* RefreshMap();
     void ResetContainers();
     stage::NodeRef RemakeContainer(const char* name);
     bool RecoverRooms(const std::vector<Room>& savedRooms);

@@ -27,16 +27,24 @@ std::vector<std::string> PieceNames(const Generator2D& g) {
     return out;
 }
 
+// One occupied cell, (1, 1) of a 3 x 3 grid, at (20, 20) in the world.
+class LoneCellTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(rig.Ready());
+        rig.BuildCells({3, 3}, {{1, 1}});
+    }
+
+    DungeonRig rig;
+};
+
 }  // namespace
 
-TEST(DungeonMapTest, ALoneCellGetsEveryWallAndFourCollisionLines) {
-    DungeonRig rig;
-    ASSERT_TRUE(rig.Ready());
-    rig.BuildCells({3, 3}, {{1, 1}});
+TEST_F(LoneCellTest, GetsEveryWallAndFourCollisionLines) {
     EXPECT_EQ(PieceNames(*rig.generator),
               (std::vector<std::string>{"WallLeft", "WallLeftUp", "WallUp", "WallUpRight", "WallRight",
                                         "WallRightBottom", "WallBottom", "WallBottomLeft"}));
-    // Cell (1, 1) sits at (20, 20); its left side point 10 units left of that.
+    // The left side point stands 10 units left of the cell.
     const stage::Vector3 left = rig.generator->PlacedTiles[0]->GetPlacement().WorldPosition();
     EXPECT_EQ(left.x, 10.0f);
     EXPECT_EQ(left.z, 20.0f);
@@ -99,10 +107,7 @@ TEST(DungeonMapTest, CornerPointsFollowTheCornerTable) {
     EXPECT_EQ(DungeonMap::ChoosePiece(DungeonMap::eMapDirLeft, present), W(0));
 }
 
-TEST(DungeonMapTest, TheCollisionWallIsFifteenHighAndVisibleFromBothSides) {
-    DungeonRig rig;
-    ASSERT_TRUE(rig.Ready());
-    rig.BuildCells({3, 3}, {{1, 1}});
+TEST_F(LoneCellTest, HasACollisionWallFifteenHighVisibleFromBothSides) {
     const auto& mesh = rig.map->WallMesh;
     ASSERT_TRUE(mesh);
     ASSERT_EQ(mesh->VertexCount(), 16u);
@@ -120,10 +125,7 @@ TEST(DungeonMapTest, TheCollisionWallIsFifteenHighAndVisibleFromBothSides) {
     EXPECT_EQ(wall->GetComponent<stage::SurfaceRenderer>()->Geometry(), mesh);
 }
 
-TEST(DungeonMapTest, TheMaskPaintsANineteenPixelSquarePerCellCentred) {
-    DungeonRig rig;
-    ASSERT_TRUE(rig.Ready());
-    rig.BuildCells({3, 3}, {{1, 1}});
+TEST_F(LoneCellTest, PaintsANineteenPixelSquareCentredInTheMask) {
     const auto& mask = rig.map->MaskTexture;
     ASSERT_TRUE(mask);
     EXPECT_EQ(mask->Width(), 512);
@@ -242,10 +244,7 @@ TEST(DungeonMapTest, WalkableTilesComeOnceEachThenFromTheFallbackDraw) {
     }
 }
 
-TEST(DungeonMapTest, BorderPointsStepAlongEachPlacedSide) {
-    DungeonRig rig;
-    ASSERT_TRUE(rig.Ready());
-    rig.BuildCells({3, 3}, {{1, 1}});
+TEST_F(LoneCellTest, BorderPointsStepAlongEachPlacedSide) {
     // Each of the four sides is 20 long: a longer step gives its two ends.
     const auto ends = rig.map->GetBorderPoints(30.0f);
     ASSERT_EQ(ends.size(), 8u);

@@ -208,9 +208,14 @@ TEST(Generator2DTest, ARecoveringGenerationRebuildsTheFreshOne) {
     DungeonRig later(9999u);
     ASSERT_TRUE(later.Ready());
     const auto data = std::make_shared<DungeonMap::RecoverData>(*saved);
+    // A recovering generation reads its rates and draws none.
+    auto& chance = stage::ChanceSource::GetInstance();
+    chance.QueueFloatDraws({0.0f});
     stage::LogCapture log;
     EXPECT_TRUE(later.map->RecoverMap(data, 0, {30, 30}, 25, 0.3f));
     EXPECT_EQ(log.Count(stage::LogLevel::Error), 0u);
+    EXPECT_EQ(chance.QueuedFloatDraws(), 1u);
+    chance.ClearQueuedDraws();
     EXPECT_TRUE(a == DungeonSnapshot::Of(*later.generator, *later.map));
     EXPECT_EQ(*data, *saved);  // read, not rewritten
 }

@@ -160,6 +160,29 @@ TEST_F(LoneCellTest, PaintsANineteenPixelSquareCentredInTheMask) {
     EXPECT_EQ(plane->GetComponent<stage::SurfaceRenderer>()->GetMaterial()->MainTexture(), mask);
 }
 
+TEST_F(LoneCellTest, ASquarePastTheMaskEdgeGoesOnInTheNextRow) {
+    // 24 pixels for a map 31 wide: the square spans columns 7 to 25 and rows
+    // 7 to 25 of a 24 x 24 mask. Columns 24 and 25 land on columns 0 and 1
+    // of the next row; what falls past the last pixel is dropped.
+    rig.map->MapCfgs[0].MaskTextureWidth = 24;
+    rig.map->Generate();
+    const auto& mask = rig.map->MaskTexture;
+    ASSERT_EQ(mask->Width(), 24);
+    const auto white = [&mask](int x, int y) { return mask->GetPixel32(x, y).a == 255; };
+    int count = 0;
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < 24; ++x) count += white(x, y) ? 1 : 0;
+    }
+    EXPECT_EQ(count, 17 * 19 - 2);
+    EXPECT_TRUE(white(7, 7));
+    EXPECT_TRUE(white(23, 7));
+    EXPECT_FALSE(white(0, 7));
+    EXPECT_TRUE(white(0, 8));
+    EXPECT_TRUE(white(1, 8));
+    EXPECT_FALSE(white(2, 8));
+    EXPECT_TRUE(white(1, 23));
+}
+
 TEST(DungeonMapTest, CalcTakesTheGridFromTheWallTemplates) {
     DungeonRig rig;
     ASSERT_TRUE(rig.Ready());

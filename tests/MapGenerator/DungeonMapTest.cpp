@@ -267,6 +267,23 @@ TEST(DungeonMapTest, WalkableTilesComeOnceEachThenFromTheFallbackDraw) {
     }
 }
 
+TEST_F(LoneCellTest, WithoutAWalkableNeighbourTheFallbackDrawStaysOnTheCell) {
+    DungeonMap& m = *rig.map;
+    float x = 0.0f;
+    float y = 0.0f;
+    int tile = 0;
+    ASSERT_TRUE(m.RandomGetWalkableTile(true, x, y, tile));
+    EXPECT_EQ(tile, 5 * 4);
+    const float jitter = m.MapCfgs[0].GridMoveDist / 7.5f;
+    for (int draw = 0; draw < 20; ++draw) {
+        ASSERT_TRUE(m.RandomGetWalkableTile(true, x, y, tile));
+        EXPECT_EQ(tile, 4 * 100000 + draw);
+        // Cell (1, 1) stands at (20, 20) before centring.
+        EXPECT_LE(std::fabs(x / m.MapCfgs[0].Scale - m.MapMovedToCenter.x - 20.0f), jitter * 1.0001f);
+        EXPECT_LE(std::fabs(y / m.MapCfgs[0].Scale - m.MapMovedToCenter.z - 20.0f), jitter * 1.0001f);
+    }
+}
+
 TEST_F(LoneCellTest, BorderPointsStepAlongEachPlacedSide) {
     // Each of the four sides is 20 long: a longer step gives its two ends.
     const auto ends = rig.map->GetBorderPoints(30.0f);

@@ -92,12 +92,21 @@ int ChanceSource::Range(int minInclusive, int maxExclusive) {
     return static_cast<int>(static_cast<std::int64_t>(minInclusive) + Below(span));
 }
 
+bool ChanceSource::TakeQueuedFloat(float& value) {
+    if (queuedFloats_.empty()) return false;
+    value = queuedFloats_.front();
+    queuedFloats_.pop_front();
+    return true;
+}
+
 float ChanceSource::Value() {
+    if (float scripted = 0.0f; TakeQueuedFloat(scripted)) return scripted;
     // 24 random bits over 2^24 - 1 steps: 0 and 1 are both reachable.
     return static_cast<float>(NextUInt32() >> 8) / 16777215.0f;
 }
 
 float ChanceSource::Range(float minInclusive, float maxInclusive) {
+    if (float scripted = 0.0f; TakeQueuedFloat(scripted)) return scripted;
     const float t = Value();
     if (t >= 1.0f) return maxInclusive;  // exact upper end, whatever the rounding
     return minInclusive + (maxInclusive - minInclusive) * t;

@@ -55,13 +55,25 @@ public:
     // values in order, as given; once they are used up, draws come from the
     // sequence again, which the queued values have not advanced.
     void QueueDraws(std::initializer_list<int> values) { queued_.insert(queued_.end(), values); }
-    void ClearQueuedDraws() { queued_.clear(); }
+    void ClearQueuedDraws() {
+        queued_.clear();
+        queuedFloats_.clear();
+    }
     std::size_t QueuedDraws() const { return queued_.size(); }
+    // Tests only: the next float draws (Range(float, float) and Value())
+    // return these values in order, as given, in the same way.
+    void QueueFloatDraws(std::initializer_list<float> values) {
+        queuedFloats_.insert(queuedFloats_.end(), values);
+    }
+    std::size_t QueuedFloatDraws() const { return queuedFloats_.size(); }
 
 private:
+    bool TakeQueuedFloat(float& value);
+
     std::uint32_t seed_ = kDefaultSeed;
     std::array<std::uint32_t, 4> s_{};
     std::deque<int> queued_;
+    std::deque<float> queuedFloats_;
 };
 
 }  // namespace stage

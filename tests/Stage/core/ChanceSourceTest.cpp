@@ -96,6 +96,19 @@ TEST(ChanceSource, QueuedDrawsComeFirstAndLeaveTheSequenceWhereItWas) {
     EXPECT_EQ(scripted.Range(0, 1000), plain.Range(0, 1000));
 }
 
+TEST(ChanceSource, QueuedFloatDrawsServeFloatRangesAndValueOnly) {
+    stage::ChanceSource scripted(9), plain(9);
+    scripted.QueueFloatDraws({1.0f, 7.5f});
+    scripted.QueueDraws({3});
+    EXPECT_EQ(scripted.Range(0.0f, 1.0f), 1.0f);
+    EXPECT_EQ(scripted.Range(0, 10), 3) << "integer draws keep their own queue";
+    EXPECT_EQ(scripted.Value(), 7.5f) << "a queued value is returned as given";
+    EXPECT_EQ(scripted.QueuedFloatDraws(), 0u);
+    EXPECT_EQ(scripted.Range(0.0f, 1.0f), plain.Range(0.0f, 1.0f));
+    scripted.QueueFloatDraws({0.25f});
+    scripted.ClearQueuedDraws();
+    EXPECT_EQ(scripted.Value(), plain.Value());
+}
 
 TEST(ChanceSource, SharedInstanceIsDeterministicByDefault) {
     stage::ChanceSource::ResetInstance();

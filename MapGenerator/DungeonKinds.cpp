@@ -1,0 +1,12 @@
+#include "MapGenerator/DungeonKinds.h"
+
+#include "MapGenerator/DungeonMap.h"
+#include "MapGenerator/Generator2D.h"
+#include "Stage/scene/ComponentFactory.h"
+
+void DungeonKinds::Register(stage::ComponentFactory& factory) {
+    factory.RegisterIfAbsent<Generator2D>("Generator2D");
+    factory.RegisterIfAbsent<DungeonMap>("DungeonMap");
+}
+
+void DungeonKinds::Register() { Register(stage::ComponentFactory::GetInstance()); }

@@ -9,7 +9,9 @@
 
 #include "Stage/core/LogSink.h"
 #include "Stage/input/AppInfo.h"
+#include "Utilites/Defines/CommonDefine.h"
 #include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/Messages/Msg_C_S_Login.h"
@@ -29,6 +31,7 @@
 #include "tests/Tervalo/Account/LoginSeams.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/Network/MsgMgrFixture.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
 
 namespace {
 
@@ -50,6 +53,7 @@ protected:
         LoginNet::ResetInstance();
         UIUpdate::ResetInstance();
         stage::AppInfo::GetInstance().SetVersion("1.2.3");
+        CommonDefine::m_strBundleID = "com.tervalo.test";
         screens = std::make_shared<Screens>();
         logintest::InstallLoginSeams(screens);
         GameMain::SetHost(std::make_shared<WithMainRole>());
@@ -132,19 +136,30 @@ TEST_F(LoginNetRepliesTest, VerifyTwoReconnectsFourSecondsLaterAndStartsWithTheV
 }
 
 TEST_F(LoginNetRepliesTest, VerifyOtherSendsTheTypedOrTheRememberedLoginAtOnce) {
+    auto logicHost = std::make_shared<logictest::RecordingLogicHost>();
+    Logic::SetHost(logicHost);
+    SelectServerLogic select;
+    logicHost->registry[eUI_SelectServer] = &select;
+    LogicInstanceCaches::ResetCaches();
+    select.SetSelectServerID(7);
     Connect();
+    MsgMgr::GetInstance().InsertMsg(NetworkUtility::CreateMsg(94));
     screens->m_bShowNewAccount = true;
     Net().m_strTmpAccount = "wn23456789";
     Net().m_strTmpPass = "a2b3c4";
+    Net().m_bCurReLogin = true;
     Net().ProcessMsg(Verify(1, false).get());
-    auto typed = SentLogins();
-    ASSERT_EQ(typed.size(), 1u);
-    EXPECT_EQ(typed[0]->nNewAccount, 1);
-    EXPECT_EQ(typed[0]->n64AccountID, 0);
-    EXPECT_EQ(typed[0]->szAccountName.Value(), "wn23456789");
-    EXPECT_EQ(typed[0]->nVersion, 523);
+    // Sent at once, ahead of the queued request; its slots as python3 reads them.
+    const auto frames = transport->PeerTakeSent(0);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(msgtest::Python("slots " + msgtest::Hex(frames[0]) +
+                              " 1AD 3AE 4PD 6GE 7VN 8AN 9RN 11NT 16DD 18CY 19CN 24SD"),
+              "2|1AD=0|3AE=wn23456789|4PD=a2b3c4|6GE=com.tervalo.test|7VN=523|8AN=0|9RN=0|11NT=1|16DD=|18CY=|"
+              "19CN=1|24SD=7");
+    EXPECT_EQ(Queued(), std::vector<int>{94});
     EXPECT_EQ(screens->steps, std::vector<std::string>{"close collect"});
 
+    MsgMgrInstance::ResetInstance();
     LoginNet::m_bReLogin = true;
     Net().ProcessMsg(Verify(1, false).get());
     auto remembered = SentLogins();
@@ -153,6 +168,8 @@ TEST_F(LoginNetRepliesTest, VerifyOtherSendsTheTypedOrTheRememberedLoginAtOnce) 
     EXPECT_EQ(remembered[0]->n64AccountID, 1001);
     EXPECT_EQ(remembered[0]->nReLogin, 1);
     EXPECT_TRUE(Queued().empty());
+    Logic::SetHost(nullptr);
+    LogicInstanceCaches::ResetCaches();
 }
 
 TEST_F(LoginNetRepliesTest, DigestUpdateDemandCertificateAndTheIgnoredReplies) {

@@ -14,34 +14,24 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
-#include "tests/Tervalo/Account/LoginScreensDouble.h"
+#include "tests/Tervalo/Account/LoginNetFixture.h"
 #include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
-#include "tests/Tervalo/Network/MsgMgrFixture.h"
 
 namespace {
 
-class LoginNetAccountResultsTest : public msgtest::MsgMgrFixture {
+class LoginNetAccountResultsTest : public logintest::LoginNetFixture {
 protected:
     void SetUp() override {
-        MsgMgrFixture::SetUp();
-        LoginNet::ResetInstance();
+        LoginNetFixture::SetUp();
         UIUpdate::ResetInstance();
         screens = std::make_shared<logintest::Screens>();
         logintest::InstallLoginSeams(screens);
     }
     void TearDown() override {
-        logintest::ClearLoginSeams();
-        LogicCommonNet::IsLock(false);
-        LoginNet::ResetInstance();
         UIUpdate::ResetInstance();
         CStringTable::m_instance = nullptr;
         CsvManager::ResetInstance();
-        MsgMgrFixture::TearDown();
-    }
-    static LoginNet& Net() { return LoginNet::GetInstance(); }
-    template <class M>
-    static std::unique_ptr<M> Reply() {
-        return NetworkUtility::CreateMsg<M>(M::kMsgType);
+        LoginNetFixture::TearDown();
     }
     std::shared_ptr<logintest::Screens> screens;
 };

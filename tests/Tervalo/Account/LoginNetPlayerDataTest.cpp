@@ -21,16 +21,13 @@
 #include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
-#include "tests/Tervalo/Account/LoginSeams.h"
+#include "tests/Tervalo/Account/LoginScreensDouble.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/PlayerData/CharInfoTestSupport.h"
 
 namespace {
 
-struct MainRole : CharInfoHost {
-    CharInfo* GetCharInfo() override { return &info; }
-    CharInfo info;
-};
+using logintest::MainRole;
 
 // Records the main role's and the login screen's operations in order.
 struct Host : LoginNetHost, ILoginLogic, IRegisterLogic {

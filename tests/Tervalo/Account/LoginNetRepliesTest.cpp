@@ -27,8 +27,7 @@
 #include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
-#include "tests/Tervalo/Account/LoginScreensDouble.h"
-#include "tests/Tervalo/Account/LoginSeams.h"
+#include "tests/Tervalo/Account/LoginNetFixture.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/Network/MsgMgrFixture.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
@@ -37,50 +36,27 @@ namespace {
 
 using logintest::Screens;
 
-struct MainRole : CharInfoHost {
-    CharInfo* GetCharInfo() override { return &info; }
-    CharInfo info;
-};
+using logintest::MainRole;
 
-struct WithMainRole : GameMainHost {
-    bool HasMainRole() override { return true; }
-};
-
-class LoginNetRepliesTest : public msgtest::MsgMgrFixture {
+class LoginNetRepliesTest : public logintest::LoginNetFixture {
 protected:
     void SetUp() override {
-        MsgMgrFixture::SetUp();
-        LoginNet::ResetInstance();
+        LoginNetFixture::SetUp();
         UIUpdate::ResetInstance();
         stage::AppInfo::GetInstance().SetVersion("1.2.3");
         CommonDefine::m_strBundleID = "com.tervalo.test";
         screens = std::make_shared<Screens>();
         logintest::InstallLoginSeams(screens);
-        GameMain::SetHost(std::make_shared<WithMainRole>());
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = std::make_shared<MainRole>();
         RoleDataTransfer::SetHost(role);
     }
     void TearDown() override {
-        logintest::ClearLoginSeams();
-        GameMain::SetHost(nullptr);
         RoleDataTransfer::SetHost(nullptr);
         DataBlockFactoryManager::ResetInstance();
-        LogicCommonNet::IsLock(false);
-        LoginNet::ResetInstance();
         UIUpdate::ResetInstance();
-        MsgMgrFixture::TearDown();
-    }
-    static LoginNet& Net() { return LoginNet::GetInstance(); }
-    void Connect() {
-        Mgr().OnConnectServer();
-        ASSERT_TRUE(NetworkUtility::IsConnected(0));
-        Sent();
-    }
-    template <class M>
-    static std::unique_ptr<M> Reply() {
-        return NetworkUtility::CreateMsg<M>(M::kMsgType);
+        LoginNetFixture::TearDown();
     }
     static std::unique_ptr<Msg_S_C_AckVefiryCode> Verify(std::int32_t nRet, bool bClientData) {
         auto msg = Reply<Msg_S_C_AckVefiryCode>();

@@ -19,7 +19,7 @@
 #include "Tervalo/PlayerData/CharInfoHost.h"
 #include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
-#include "tests/Tervalo/Account/LoginSeams.h"
+#include "tests/Tervalo/Account/LoginNetFixture.h"
 #include "tests/Tervalo/Network/MsgMgrFixture.h"
 
 namespace {
@@ -45,36 +45,15 @@ struct Host : LoginNetHost, ILoginLogic, IRegisterLogic {
     std::vector<std::string> steps;
 };
 
-struct MainRole : CharInfoHost {
-    CharInfo* GetCharInfo() override { return &info; }
-    CharInfo info;
-};
+using logintest::MainRole;
+using logintest::WithMainRole;
 
-struct WithMainRole : GameMainHost {
-    bool HasMainRole() override { return true; }
-};
-
-class LoginNetResultTest : public msgtest::MsgMgrFixture {
+class LoginNetResultTest : public logintest::LoginNetFixture {
 protected:
     void SetUp() override {
-        MsgMgrFixture::SetUp();
-        LoginNet::ResetInstance();
+        LoginNetFixture::SetUp();
         host = std::make_shared<Host>();
         logintest::InstallLoginSeams(host);
-        GameMain::SetHost(std::make_shared<WithMainRole>());
-    }
-    void TearDown() override {
-        logintest::ClearLoginSeams();
-        GameMain::SetHost(nullptr);
-        LogicCommonNet::IsLock(false);
-        LoginNet::ResetInstance();
-        MsgMgrFixture::TearDown();
-    }
-    static LoginNet& Net() { return LoginNet::GetInstance(); }
-    void Connect() {
-        Mgr().OnConnectServer();
-        ASSERT_TRUE(NetworkUtility::IsConnected(0));
-        Sent();
     }
     std::shared_ptr<Host> host;
 };

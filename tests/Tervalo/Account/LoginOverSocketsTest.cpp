@@ -47,11 +47,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-struct MainRole : CharInfoHost, GameMainHost {
-    CharInfo* GetCharInfo() override { return &info; }
-    bool HasMainRole() override { return true; }
-    CharInfo info;
-};
+using logintest::MainRole;
 
 class LoginOverSocketsTest : public logictest::LogicFixture {
 protected:

@@ -1,10 +1,14 @@
 #pragma once
 // A recording double of the main role and of every screen the login
-// conversation reaches: each operation adds one line to `steps`.
+// conversation reaches (each operation adds one line to `steps`), and the
+// main role's live data for the character transfer.
 
 #include <string>
 #include <vector>
 
+#include "Tervalo/GameFlow/GameMainHost.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/CharInfoHost.h"
 #include "tests/Tervalo/Account/LoginSeams.h"
 
 namespace logintest {
@@ -25,6 +29,18 @@ struct Screens : LoginNetHost, ILoginLogic, IBindAccountLogic, ICollectLogic, IS
     void SetDownLoadButtonEnabled(bool b) override { steps.push_back(std::string("download ") + (b ? "1" : "0")); }
     void OnServerPerm(const std::string& data) override { steps.push_back("perm " + data); }
     std::vector<std::string> steps;
+};
+
+// The main role's data (RoleDataTransfer::SetHost) and its presence
+// (GameMain::SetHost).
+struct MainRole : CharInfoHost, GameMainHost {
+    CharInfo* GetCharInfo() override { return &info; }
+    bool HasMainRole() override { return true; }
+    CharInfo info;
+};
+
+struct WithMainRole : GameMainHost {
+    bool HasMainRole() override { return true; }
 };
 
 }  // namespace logintest

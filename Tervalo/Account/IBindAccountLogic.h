@@ -1,7 +1,7 @@
 #pragma once
 // The account-binding screen as the bind and password replies reach it. Its
-// controller installs itself (HostSlot<IBindAccountLogic>::Set); this base
-// has no screen.
+// controller installs itself (HostSlot<IBindAccountLogic>::SetBorrowed(this));
+// this base has no screen.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The collect screen as the login conversation reaches it. Its controller
-// installs itself (HostSlot<ICollectLogic>::Set); this base has no screen.
+// installs itself (HostSlot<ICollectLogic>::SetBorrowed(this)); this base
+// has no screen.
 
 class ICollectLogic {
 public:

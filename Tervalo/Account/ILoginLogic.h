@@ -2,8 +2,9 @@
 // The login screen as the login conversation reaches it: the answers to the
 // login, verify, account-change, bind and password replies, and the screen
 // state those replies set. The screen's controller implements it and
-// installs itself (HostSlot<ILoginLogic>::Set); until then this base keeps
-// the fields and does nothing, and tests install a recording double.
+// installs itself (HostSlot<ILoginLogic>::SetBorrowed(this)); until then
+// this base keeps the fields and does nothing, and tests install a
+// recording double.
 
 #include <cstdint>
 #include <string>

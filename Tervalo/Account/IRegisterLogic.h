@@ -1,7 +1,7 @@
 #pragma once
 // The real-name registration screen as the real-name status reaches it. Its
-// controller installs itself (HostSlot<IRegisterLogic>::Set); this base has
-// no screen.
+// controller installs itself (HostSlot<IRegisterLogic>::SetBorrowed(this));
+// this base has no screen.
 
 class IRegisterLogic {
 public:

@@ -1,6 +1,7 @@
 #pragma once
 // The settings screen as the account change reaches it. Its controller
-// installs itself (HostSlot<ISystemSettingLogic>::Set); this base has no screen.
+// installs itself (HostSlot<ISystemSettingLogic>::SetBorrowed(this)); this
+// base has no screen.
 
 class ISystemSettingLogic {
 public:

@@ -13,6 +13,7 @@
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/Account/ServerItemCtrl.h"
 #include "Tervalo/Account/ILoginLogic.h"
+#include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Utilites/Core/HostSlot.h"
@@ -141,8 +142,10 @@ TEST_F(SelectServerScreenTest, SettingsModeKeepsTheCurrentServerUntilAConfirmedC
     stage::AppFolders::SetPersistentDataPath(folder.Path());
     stage::KeyValueStore::ResetInstance();
     stage::AppInfo::ResetInstance();
-    auto login = std::make_shared<LoginScreen>();
-    HostSlot<ILoginLogic>::Set(login);
+    // Installed as the screen's controller installs itself: owned elsewhere.
+    LoginScreen screenOwned;
+    LoginScreen* login = &screenOwned;
+    HostSlot<ILoginLogic>::SetBorrowed(login);
     MessageBoxLogic box;
     Load(box, "MessageBox");
     box.SetVisible(false);
@@ -181,6 +184,8 @@ TEST_F(SelectServerScreenTest, SettingsModeKeepsTheCurrentServerUntilAConfirmedC
     stage::KeyValueStore::ResetInstance();
     stage::AppFolders::ResetToDefaults();
     stage::AppInfo::ResetInstance();
+    HostSlot<ILoginLogic>::SetBorrowed(nullptr);
+    EXPECT_NE(&LoginNet::LoginScreen(), login) << "the base stands in again";
 }
 
 }  // namespace

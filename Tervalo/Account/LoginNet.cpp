@@ -6,6 +6,9 @@
 #include "Stage/input/ScreenInfo.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/StringSplit.h"
+#include "Tervalo/Account/ILoginLogic.h"
+#include "Tervalo/Account/IPurchase.h"
+#include "Tervalo/Account/IRegisterLogic.h"
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -23,7 +26,14 @@
 #include "Tervalo/Messages/Msg_C_S_SendMergeASData.h"
 #include "Tervalo/Messages/Msg_C_S_SendTTData.h"
 #include "Tervalo/Messages/Msg_C_S_VefiryCode.h"
+#include "Tervalo/Messages/Msg_S_C_AckBindAccount.h"
+#include "Tervalo/Messages/Msg_S_C_AckChangePassword.h"
+#include "Tervalo/Messages/Msg_S_C_AckVefiryCode.h"
 #include "Tervalo/Messages/Msg_S_C_AckVersifyDataKey.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_TapCert.h"
+#include "Tervalo/Messages/Msg_S_C_ChangeAccount.h"
+#include "Tervalo/Messages/Msg_S_C_MustUpdate.h"
+#include "Tervalo/Messages/Msg_S_C_VerifyCode.h"
 #include "Tervalo/Messages/Msg_S_C_Tell_IDCard_Status.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CharInfo.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CharInfo_Qovu.h"
@@ -80,9 +90,9 @@ void SendLocked(Fill fill) {
 
 // The login screen's timer runs from now and the world is not yet entered.
 void StartLoginTimer() {
-    LoginNetHost& host = LoginNetHost::Host();
-    host.m_fStartLoginTime = 0.0f;
-    host.m_bEnterWorld = false;
+    ILoginLogic& screen = LoginNet::LoginScreen();
+    screen.m_fStartLoginTime = 0.0f;
+    screen.m_bEnterWorld = false;
 }
 
 std::int32_t SelectedServerID() {
@@ -155,6 +165,9 @@ void LoginNet::ReqLoginNewEx() {
     msg->szPassword = m_strTmpPass;
     msg->nNewAccount = 1;
     msg->bCurReLogin = m_bCurReLogin;
+    IPurchase& purchase = HostSlot<IPurchase>::Get();
+    msg->szDid = purchase.OAID();
+    msg->szCountry = purchase.RegionCode();
     Send(std::move(msg), true);
     m_bDataLoaded = false;
     StartLoginTimer();
@@ -258,6 +271,13 @@ bool LoginNet::ProcessMsg(MsgBase* msg) {
         case MSG_D_L_AckAccount::kMsgType: OnMsgAckLogin(*msg); break;
         case MSG_S_C_AckLogin::kMsgType: OnMsgAckLoginEx(*msg); break;
         case Msg_S_C_Tell_IDCard_Status::kMsgType: OnMsgAck_Tell_IDCard_Status(*msg); break;
+        case Msg_S_C_AckVefiryCode::kMsgType: OnMsgAckVefiryCode(*msg); break;
+        case Msg_S_C_VerifyCode::kMsgType: OnMsgVefiryCode(*msg); break;
+        case Msg_S_C_MustUpdate::kMsgType: OnMsgAckMustUpdate(*msg); break;
+        case Msg_S_C_ChangeAccount::kMsgType: OnMsgAckChangeAccount(*msg); break;
+        case Msg_S_C_AckBindAccount::kMsgType: OnMsgAckBindAccount(*msg); break;
+        case Msg_S_C_AckChangePassword::kMsgType: OnMsgAckChangePassWord(*msg); break;
+        case Msg_S_C_Ack_TapCert::kMsgType: OnMsgAckTapCert(*msg); break;
         case Msg_S_C_Ack_CharInfo::kMsgType:
             if (auto* data = dynamic_cast<Msg_S_C_Ack_CharInfo*>(msg)) OnMsgAckPlayerData(*data);
             break;
@@ -297,11 +317,11 @@ void LoginNet::OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg) {
         m_pServerCharData, msg, [this](const SBaseDataInfo* base) { BeforeApply(base); });
     if (!Finish(result)) return;
     if (result == RoleDataTransfer::Result::Applied) {
-        LoginNetHost& host = LoginNetHost::Host();
-        host.InitGameTime();
+        LoginNetHost::Host().InitGameTime();
         ApplySavedPosition();
         OnDataLoaded();
-        if (host.m_bShowNewAccount) host.SetEnterOKBtnEnable(true);
+        ILoginLogic& login = LoginScreen();
+        if (login.m_bShowNewAccount) login.SetEnterOKBtnEnable(true);
         const stage::ScreenInfo& screen = stage::ScreenInfo::GetInstance();
         ServerControlHost::Host().SendActiveLog(1, screen.Width(), screen.Height(), 0, 0, 0, 0);
     }
@@ -347,62 +367,62 @@ void LoginNet::ApplySavedPosition() const {
 }
 
 void LoginNet::OnDataLoaded() {
-    LoginNetHost& host = LoginNetHost::Host();
-    if ((m_bNeedEnter || GlobleConfig::IsDebugMoney()) && host.m_bCanEnter) host.AckLogin();
+    ILoginLogic& screen = LoginScreen();
+    if ((m_bNeedEnter || GlobleConfig::IsDebugMoney()) && screen.m_bCanEnter) screen.AckLogin();
+    SetDataLoaded();
+}
+
+void LoginNet::SetDataLoaded() {
     m_bDataLoaded = true;
     MsgMgr::GetInstance().SetCanSendMsg(true);
-    host.m_fStartLoginTime = LoginNetHost::kTimerStopped;
+    LoginScreen().m_fStartLoginTime = ILoginLogic::kTimerStopped;
 }
 
 namespace {
 
-constexpr int kTitleWarmAlarm = 57;
-constexpr int kTextChangeAccountError = 284;
-
 // Result 2: another device holds the account. In the typed-account panel the
 // player is told; otherwise the local save is set aside and the remembered
 // identity logs in again at once.
-void OnAccountMoved(LoginNet& net, LoginNetHost& host) {
+void OnAccountMoved(LoginNet& net, ILoginLogic& host) {
     if (host.m_bShowNewAccount) {
-        MessageBoxLogic::ShowConfirm(LogicCommon::TableString(kTitleWarmAlarm),
-                                     LogicCommon::TableString(kTextChangeAccountError), false);
+        LoginNet::ShowInfoBox(LoginNet::kTextChangeAccountError);
         return;
     }
-    host.m_fStartLoginTime = LoginNetHost::kTimerStopped;
-    host.ReLoadGameData();
+    host.m_fStartLoginTime = ILoginLogic::kTimerStopped;
+    LoginNetHost::Host().ReLoadGameData();
     net.ReqLogin(true, true);
 }
 
 struct LoginResultRow {
     std::int32_t nRet;
-    void (*action)(LoginNet& net, LoginNetHost& host, const std::string& strErrMsg, std::int64_t nClearTime);
+    void (*action)(LoginNet& net, ILoginLogic& host, const std::string& strErrMsg, std::int64_t nClearTime);
     // Connection 0 closes after it when the typed-account panel is in use.
     bool bClose;
 };
 
 // The rows of the login results; any other result is the login error.
 constexpr LoginResultRow kLoginResults[] = {
-    {0, [](LoginNet&, LoginNetHost& host, const std::string&, std::int64_t) {
+    {0, [](LoginNet&, ILoginLogic& host, const std::string&, std::int64_t) {
          if (!LoginNet::m_bReLogin) host.AckLoginSucc();
      }, false},
-    {1, [](LoginNet&, LoginNetHost& host, const std::string&, std::int64_t) { host.AckPasswordErr(); }, true},
-    {2, [](LoginNet& net, LoginNetHost& host, const std::string&, std::int64_t) { OnAccountMoved(net, host); }, true},
-    {3, [](LoginNet&, LoginNetHost& host, const std::string&, std::int64_t) { host.MustUpdate(); }, false},
-    {4, [](LoginNet&, LoginNetHost& host, const std::string&, std::int64_t) {
+    {1, [](LoginNet&, ILoginLogic& host, const std::string&, std::int64_t) { host.AckPasswordErr(); }, true},
+    {2, [](LoginNet& net, ILoginLogic& host, const std::string&, std::int64_t) { OnAccountMoved(net, host); }, true},
+    {3, [](LoginNet&, ILoginLogic& host, const std::string&, std::int64_t) { host.MustUpdate(); }, false},
+    {4, [](LoginNet&, ILoginLogic& host, const std::string&, std::int64_t) {
          host.m_bCanEnter = false;
          host.m_bForceUpdate = true;
          host.MustUpdate();
      }, true},
-    {5, [](LoginNet&, LoginNetHost&, const std::string& strErrMsg, std::int64_t nClearTime) {
+    {5, [](LoginNet&, ILoginLogic&, const std::string& strErrMsg, std::int64_t nClearTime) {
          LogicCommonNet::NotLoginTips(strErrMsg, nClearTime);
      }, true},
-    {6, [](LoginNet&, LoginNetHost& host, const std::string&, std::int64_t) { host.MustUpdate(); }, false},
-    {7, [](LoginNet&, LoginNetHost& host, const std::string&, std::int64_t) { host.AckDeleteAccount(); }, true},
-    {10, [](LoginNet&, LoginNetHost& host, const std::string&, std::int64_t) { host.AckOtherOnline(); }, true},
-    {12, [](LoginNet&, LoginNetHost& host, const std::string&, std::int64_t) { host.AckServerIDErr(); }, true},
+    {6, [](LoginNet&, ILoginLogic& host, const std::string&, std::int64_t) { host.MustUpdate(); }, false},
+    {7, [](LoginNet&, ILoginLogic& host, const std::string&, std::int64_t) { host.AckDeleteAccount(); }, true},
+    {10, [](LoginNet&, ILoginLogic& host, const std::string&, std::int64_t) { host.AckOtherOnline(); }, true},
+    {12, [](LoginNet&, ILoginLogic& host, const std::string&, std::int64_t) { host.AckServerIDErr(); }, true},
 };
 constexpr LoginResultRow kLoginError = {
-    -1, [](LoginNet&, LoginNetHost& host, const std::string&, std::int64_t) { host.LoginError(); }, true};
+    -1, [](LoginNet&, ILoginLogic& host, const std::string&, std::int64_t) { host.LoginError(); }, true};
 
 const LoginResultRow& FindLoginResult(std::int32_t nRet) {
     for (const LoginResultRow& row : kLoginResults) {
@@ -416,11 +436,11 @@ const LoginResultRow& FindLoginResult(std::int32_t nRet) {
 void LoginNet::AckLogin(std::int32_t nRet, const std::string& strErrMsg, std::int64_t nClearTime) {
     LogicCommonNet::IsLock(false);
     GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, false);
-    LoginNetHost& host = LoginNetHost::Host();
+    ILoginLogic& host = LoginScreen();
     const LoginResultRow& row = FindLoginResult(nRet);
     row.action(*this, host, strErrMsg, nClearTime);
-    if (row.bClose && host.m_bShowNewAccount) NetworkUtility::Close(0);
-    host.m_fStartLoginTime = LoginNetHost::kTimerStopped;
+    if (row.bClose && host.m_bShowNewAccount) CloseNetwork();
+    host.m_fStartLoginTime = ILoginLogic::kTimerStopped;
     m_bCurReLogin = false;
     MsgMgr::GetInstance().LogOutLogin(false);
 }
@@ -475,17 +495,14 @@ namespace {
 
 enum eIDCardStatus : std::int32_t { eIDCard_Success = 0, eIDCard_Ing = 1, eIDCard_Fail = 2, eIDCard_Nonage = 3 };
 
-void ShowInfoBox(int nText) {
-    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(kTitleWarmAlarm), LogicCommon::TableString(nText), false);
-}
-
 }  // namespace
 
 void LoginNet::OnMsgAck_Tell_IDCard_Status(MsgBase& msg) {
     auto* ack = dynamic_cast<Msg_S_C_Tell_IDCard_Status*>(&msg);
     if (ack == nullptr) return;
-    LoginNetHost& host = LoginNetHost::Host();
-    host.HideCheckIDWaiting();
+    IRegisterLogic& reg = HostSlot<IRegisterLogic>::Get();
+    ILoginLogic& host = LoginScreen();
+    reg.HideCheckIDWaiting();
     const std::int32_t status = ack->nIDCardStatus;
     if (ack->bLogin) {
         host.m_bNeedIDCardCheck = status != eIDCard_Success;
@@ -494,8 +511,8 @@ void LoginNet::OnMsgAck_Tell_IDCard_Status(MsgBase& msg) {
     }
     // Compared unsigned: an unknown negative status counts as still needed.
     host.m_bNeedIDCardCheck = static_cast<std::uint32_t>(status) > eIDCard_Ing;
-    if (status == eIDCard_Nonage) return ShowInfoBox(931);
-    if (status == eIDCard_Fail) return ShowInfoBox(1034);
-    if (status == eIDCard_Ing) ShowInfoBox(1033);
-    host.IDCardCheckResult_Success();
+    if (status == eIDCard_Nonage) return LoginNet::ShowInfoBox(931);
+    if (status == eIDCard_Fail) return LoginNet::ShowInfoBox(1034);
+    if (status == eIDCard_Ing) LoginNet::ShowInfoBox(1033);
+    reg.IDCardCheckResult_Success();
 }

@@ -9,8 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "Tervalo/PlayerData/CAccountData.h"
 #include "Tervalo/Records/CClientData.h"
 
+class ILoginLogic;
 class MsgBase;
 class Msg_S_C_Ack_CharInfo;
 class Msg_S_C_Ack_CharInfo_Qovu;
@@ -26,8 +28,36 @@ enum eCurState : std::int32_t {
 
 class LoginNet {
 public:
+    static constexpr int kTitleWarmAlarm = 57;
+    static constexpr int kTextChangeAccountError = 284;
+
     static LoginNet& GetInstance();
     static void ResetInstance();
+    // The login screen's answers and state (its base until the screen installs itself).
+    static ILoginLogic& LoginScreen();
+    // A box titled text 57 with one confirm button.
+    static void ShowInfoBox(int nText);
+
+    // The typed login: nothing when either text is empty; else the waiting
+    // screen, the identity kept in memory only, and the server switch.
+    void ReqLoginNew(const std::string& strAccountName, const std::string& strPassword);
+    // Before a login, the connection must go to the selected server; see the
+    // server switch. bSelect: the player confirmed another server.
+    void CheckNeedCloseNetwork(bool bSelect);
+    // The last connection went to another server than the selected one.
+    bool IsNeedReConnectNetWork() const;
+    void CloseNetwork();
+    // The exchange screen's request to move this device to another account:
+    // nothing when either text is empty, else the yes/no box of text 285.
+    void InputCall(const std::string& strID, const std::string& strKey);
+    // The box's answer: yes queues request 66, no drops the pending change.
+    void CoverChangeAccountCallBack(bool bPress);
+    // The publisher platform's login: no screen calls it.
+    void ReqLogin_Plat(const std::string& strCode, const std::string& strCodeEx);
+    void ReqLogin_PlatEx(bool /*bQuery*/) {}
+    void CheckSendTTData() {}
+    // Closes the collect screen when it is shown.
+    void CloseShowUI();
 
     // One login step with the main role's remembered identity: request 3 or 2,
     // at once when bReconnection, else queued; see the login road.
@@ -78,6 +108,8 @@ public:
     // The player data of this login is complete (the save is written only then).
     bool m_bDataLoaded = false;
     CClientData m_pServerCharData;
+    // The account a successful change handed back; null otherwise.
+    std::unique_ptr<CAccountData> m_pChangeAccountInfo;
     eCurState m_eCurState = eCS_Normal;
     std::string m_strTmpAccount;
     std::string m_strTmpPass;
@@ -99,6 +131,13 @@ public:
 
 private:
     void OnMsgAckVersifyDataKey(MsgBase& msg);
+    bool OnMsgAckVefiryCode(MsgBase& msg);
+    void OnMsgVefiryCode(MsgBase& msg);
+    void OnMsgAckChangeAccount(MsgBase& msg);
+    void OnMsgAckBindAccount(MsgBase& msg);
+    void OnMsgAckChangePassWord(MsgBase& msg);
+    void OnMsgAckMustUpdate(MsgBase& msg);
+    void OnMsgAckTapCert(MsgBase& msg);
     void OnMsgAckLogin(MsgBase& msg);
     void OnMsgAck_Tell_IDCard_Status(MsgBase& msg);
     void OnMsgAckLoginEx(MsgBase& msg);
@@ -112,6 +151,8 @@ private:
     void ApplySavedPosition() const;
     // The enter rule, then the data is loaded and the queue may send.
     void OnDataLoaded();
+    // The data is loaded, the queue may send and the login timer stops.
+    void SetDataLoaded();
     // Whether the record carried a base part, and its position.
     bool m_bRecordPos = false;
     float m_fRecordPos[3] = {0.0f, 0.0f, 0.0f};

@@ -9,7 +9,25 @@
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "Stage/input/AppInfo.h"
+#include "Tervalo/Account/ILoginLogic.h"
+#include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/ServerItemCtrl.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameMainHost.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/CharInfoHost.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
+#include "Utilites/Core/HostSlot.h"
+
+namespace {
+
+constexpr int kTextSelServer = 1269;
+
+}  // namespace
 
 void SelectServerLogic::InitLogic(const std::string& strRootName) {
     Logic::InitLogic(strRootName);
@@ -41,6 +59,8 @@ void SelectServerLogic::SetVisible(bool bShow) {
 }
 
 void SelectServerLogic::ShowServerList(bool bShow, bool bSys) {
+    // Leaving the list from the settings screen keeps the current server.
+    if (!bShow && m_bSystemIn) m_nSelectServerID = LoginNet::LoginScreen().GetServerID();
     m_bSystemIn = false;
     if (IsShow() == bShow) return;
     m_bSystemIn = bSys;
@@ -131,11 +151,33 @@ void SelectServerLogic::RegisterServerItemBtnOnClick(ServerItemCtrl& cell, stage
 }
 
 void SelectServerLogic::Button_OKSelServerOnButtonClick(stage::SceneNode* /*obj*/) {
-    // A change from the settings screen waits for the login screen's stored
-    // server and the confirmation box; only the login-mode choice is taken.
-    if (m_bSystemIn) return;
-    if (m_nTmpSelectServerID > 0) m_nSelectServerID = m_nTmpSelectServerID;
+    if (!m_bSystemIn) {
+        if (m_nTmpSelectServerID > 0) {
+            m_nSelectServerID = m_nTmpSelectServerID;
+            LoginNet::LoginScreen().RefreshLastServerInfo();
+            LoginNet::GetInstance().CheckNeedCloseNetwork(true);
+        }
+        ShowServerList(false, false);
+        return;
+    }
+    if (m_nTmpSelectServerID == LoginNet::LoginScreen().GetServerID()) return;
+    MessageBoxLogic* box = MessageBoxLogic::GetInstance();
+    if (box == nullptr) return;
+    box->Show(LogicCommon::TableString(LoginNet::kTitleWarmAlarm), LogicCommon::TableString(kTextSelServer),
+              [this](bool bPress) { callBackSelServer(bPress); }, eTypeYesNo);
+}
+
+void SelectServerLogic::callBackSelServer(bool bPress) {
+    if (!bPress) return;
+    m_nSelectServerID = m_nTmpSelectServerID;
+    ILoginLogic& screen = LoginNet::LoginScreen();
+    screen.SetAccountInfoServerID(m_nSelectServerID);
+    screen.SaveConfigInfo();
+    // Closed as in login mode: the confirmed server must stay selected.
+    m_bSystemIn = false;
     ShowServerList(false, false);
+    WriteProfileConfig(true);
+    stage::AppInfo::GetInstance().Quit();
 }
 
 void SelectServerLogic::Button_CloseSelServerOnButtonClick(stage::SceneNode* /*obj*/) {
@@ -149,6 +191,8 @@ std::int32_t SelectServerLogic::GetSelectServerID() {
 }
 
 ServerListXML::ServerPtr SelectServerLogic::GetSelectServerInfo() {
+    ILoginLogic& screen = LoginNet::LoginScreen();
+    if (!screen.m_bInitConfig) screen.CheckConfig();
     if (m_nSelectServerID <= 0) InitDefaultServer();
     return ServerListXML::Instance().GetServerInfo(m_nSelectServerID);
 }
@@ -167,6 +211,20 @@ void SelectServerLogic::InitDefaultServer() {
     }
     m_nSelectServerID = candidate;
     m_bNoDefServerID = true;
+}
+
+bool SelectServerLogic::InitOldServerID() {
+    if (!GameMain::Host().HasMainRole()) return false;
+    CharInfo* info = HostSlot<CharInfoHost>::Get().GetCharInfo();
+    const BaseDataInfo* base = info != nullptr ? info->m_baseinfo : nullptr;
+    if (base == nullptr || base->GetOnlyID() <= 0) return false;
+    m_nSrcLastServerID = base->m_nServerID;
+    if (m_nSelectServerID <= 0) m_nSelectServerID = m_nSrcLastServerID;
+    return true;
+}
+
+bool SelectServerLogic::IsMiniGameNewAccount() const {
+    return m_bNoDefServerID && LoginNetHost::Host().GetOnlyID() < 1;
 }
 
 void SelectServerLogic::ReadProfileConfig() {

@@ -52,6 +52,14 @@ public:
     void InitDefaultServer();
     // Called when the save data is loaded; the selection stays as it is.
     void InitServerID() {}
+    // The server of the local save data (the main role's base block, only id
+    // above 0) becomes the save's server and, when nothing is selected, the
+    // selection. False, changing nothing, without such data.
+    bool InitOldServerID();
+    std::int32_t GetSrcLastServerID() const { return m_nSrcLastServerID; }
+    // A default had to be chosen and the main role has no only id yet.
+    bool IsMiniGameNewAccount() const;
+    bool IsSystemIn() const { return m_bSystemIn; }
 
     // The stored preference "ChangeServer" (0 when never written).
     static void ReadProfileConfig();
@@ -62,6 +70,8 @@ private:
     void InitData();
     void RegisterServerItemBtnOnClick(ServerItemCtrl& cell, stage::SceneNode* button);
     static ServerItemCtrl* CellCtrl(stage::SceneNode* cell);
+    // The settings-mode change, once confirmed: stored, and the game quits.
+    void callBackSelServer(bool bPress);
 
     stage::ComponentRef<SelectServerUI> m_SelectServerUI;
     std::map<std::int32_t, stage::NodeRef> m_dicServerListObj;
@@ -70,4 +80,5 @@ private:
     std::int32_t m_nSelectServerID = 0;
     std::int32_t m_nLastServerID = 0;
     bool m_bNoDefServerID = false;
+    std::int32_t m_nSrcLastServerID = 0;
 };

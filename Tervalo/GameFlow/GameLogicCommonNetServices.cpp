@@ -1,7 +1,7 @@
 #include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
 
 #include "Tervalo/Account/LoginNet.h"
-#include "Tervalo/Account/LoginNetHost.h"
+#include "Tervalo/Account/ILoginLogic.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/UI/BullLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -16,7 +16,7 @@ std::string GameLogicCommonNetServices::GetString(int eType) { return LogicCommo
 std::string GameLogicCommonNetServices::GetTmpAccount() { return LoginNet::GetInstance().m_strTmpAccount; }
 
 void GameLogicCommonNetServices::CancelLoginTimer() {
-    LoginNetHost::Host().m_fStartLoginTime = LoginNetHost::kTimerStopped;
+    LoginNet::LoginScreen().m_fStartLoginTime = ILoginLogic::kTimerStopped;
 }
 
 void GameLogicCommonNetServices::ShowStopBox(const std::string& strTitle, const std::string& strText) {

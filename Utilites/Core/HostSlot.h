@@ -12,6 +12,9 @@ template <class H>
 class HostSlot {
 public:
     static void Set(std::shared_ptr<H> host) { Slot() = std::move(host); }
+    // An answer owned elsewhere (a screen controller of the registry), which
+    // stays installed until Set or SetBorrowed replaces it: it must outlive that.
+    static void SetBorrowed(H* host) { Slot() = host ? std::shared_ptr<H>(std::shared_ptr<H>(), host) : nullptr; }
     static H& Get() {
         std::shared_ptr<H>& host = Slot();
         if (!host) host = std::make_shared<H>();

@@ -143,14 +143,15 @@ void MsgMgr::SingletonBeforeUpdate(float fTime, float fDTime) {
     MsgMgrInstance& queues = MsgMgrInstance::GetInstance();
     queues.SingletonBeforeUpdate(fTime, fDTime);
 
-    if (m_lReConnectTime > 0 && NetworkUtility::IsClosed(0)) {
+    const std::int64_t now = NowMilliseconds();
+    // A reconnect the server ordered waits its 4,000 ms, and a closed connection.
+    if (m_lReConnectTime > 0 && now >= m_lReConnectTime && NetworkUtility::IsClosed(0)) {
         m_lReConnectTime = 0;
         OnConnectServer();
         return;
     }
 
     const bool connected = NetworkUtility::IsConnected(0);
-    const std::int64_t now = NowMilliseconds();
     if ((connected || CacheMsg::Instance().HaveCacheMsg()) && Passed(m_dwSendPingTime, kPingIntervalMs, now)) {
         SendPingMsg(false);
         m_dwSendPingTime = Stamp(now);

@@ -3,7 +3,8 @@
 // the before-update pass of every frame sends the queue, connects when
 // requests wait, pings the server every 10,000 ms, resends the login request
 // every 6,000 ms while the server has not accepted the login, and reconnects
-// once the login flow asked for it and the connection reports closed.
+// 4,000 ms after the login flow asked for it, once the connection reports
+// closed.
 //
 // Intervals are measured on an injectable monotonic millisecond clock (the
 // engine's monotonic clock by default), so moving the device's wall clock

@@ -14,7 +14,15 @@ public:
         : m_socket(std::move(socket)), m_peer(peer), m_client(client) {}
 
     void Start() {
-        for (const PeerFrame& frame : m_peer.Script().onConnect) Send(frame, {});
+        for (const PeerFrame& frame : m_peer.Script().onConnect) {
+            if (frame.kind == PeerFrame::Body::ServerList) {
+                for (const auto& piece : PeerScript::ServerListPieces(frame, m_peer.Port())) {
+                    Write(GamePeer::Frame(frame.number, piece));
+                }
+            } else {
+                SendFrame(frame, {});
+            }
+        }
         ReadHeader();
     }
 
@@ -41,25 +49,62 @@ private:
                          [self = shared_from_this()](asio::error_code ec, std::size_t) {
                              if (ec) return;
                              self->Answer();
-                             self->ReadHeader();
+                             if (!self->m_dropping) self->ReadHeader();
                          });
     }
 
     void Answer() {
         std::int16_t number = 0;
         std::memcpy(&number, m_frame.data() + 9, 2);
-        m_peer.LogFrame(m_client, true, number, m_frame.size());
-        const auto found = m_peer.Script().replies.find(number);
-        if (found == m_peer.Script().replies.end()) return;
         const std::vector<std::uint8_t> body(m_frame.begin() + GamePeer::kHeaderSize, m_frame.end());
-        for (const PeerFrame& frame : found->second) Send(frame, body);
+        std::vector<const PeerRule*> matched;
+        const auto found = m_peer.Script().replies.find(number);
+        if (found != m_peer.Script().replies.end()) {
+            for (const PeerRule& rule : found->second) {
+                if (rule.Matches(m_client, body)) matched.push_back(&rule);
+            }
+        }
+        m_peer.LogFrame(m_client, true, number, m_frame.size(), matched.empty() ? nullptr : &matched.front()->name);
+        for (const PeerRule* rule : matched) {
+            if (rule->frame.kind == PeerFrame::Body::Drop) {
+                Drop();
+                return;
+            }
+            if (rule->frame.kind == PeerFrame::Body::Frames) {
+                SendFrame(rule->frame, body);
+            } else {
+                Write(GamePeer::Frame(rule->frame.number, PeerScript::BodyOf(*rule, body)));
+            }
+        }
     }
 
-    void Send(const PeerFrame& frame, const std::vector<std::uint8_t>& received) {
-        std::vector<std::uint8_t> bytes = GamePeer::Frame(frame.number, PeerScript::BodyOf(frame, received));
-        m_peer.LogFrame(m_client, false, frame.number, bytes.size());
+    void SendFrame(const PeerFrame& frame, const std::vector<std::uint8_t>& received) {
+        if (frame.kind != PeerFrame::Body::Frames) {
+            Write(GamePeer::Frame(frame.number, PeerScript::BodyOf(frame, received)));
+            return;
+        }
+        for (const auto& whole : frame.frames) Write(whole);
+    }
+
+    void Write(std::vector<std::uint8_t> bytes) {
+        if (m_dropping) return;
+        std::int16_t number = 0;
+        std::memcpy(&number, bytes.data() + 9, 2);
+        m_peer.LogFrame(m_client, false, number, bytes.size());
         m_writes.push_back(std::move(bytes));
         if (m_writes.size() == 1) WriteNext();
+    }
+
+    // Closes once what is queued is written.
+    void Drop() {
+        m_dropping = true;
+        if (m_writes.empty()) Close();
+    }
+
+    void Close() {
+        asio::error_code ignored;
+        m_socket.shutdown(asio::ip::tcp::socket::shutdown_both, ignored);
+        m_socket.close(ignored);
     }
 
     void WriteNext() {
@@ -67,7 +112,11 @@ private:
                           [self = shared_from_this()](asio::error_code ec, std::size_t) {
                               if (ec) return;
                               self->m_writes.pop_front();
-                              if (!self->m_writes.empty()) self->WriteNext();
+                              if (!self->m_writes.empty()) {
+                                  self->WriteNext();
+                              } else if (self->m_dropping) {
+                                  self->Close();
+                              }
                           });
     }
 
@@ -76,6 +125,7 @@ private:
     int m_client;
     std::vector<std::uint8_t> m_frame;
     std::deque<std::vector<std::uint8_t>> m_writes;
+    bool m_dropping = false;
 };
 
 }  // namespace
@@ -111,10 +161,21 @@ void GamePeer::Accept() {
     });
 }
 
-void GamePeer::LogFrame(int client, bool received, std::int16_t number, std::size_t length) {
+void GamePeer::LogFrame(int client, bool received, std::int16_t number, std::size_t length, const std::string* rule) {
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - m_start);
     m_log << "{\"ms\":" << ms.count() << ",\"client\":" << client << ",\"dir\":\"" << (received ? "in" : "out")
-          << "\",\"number\":" << number << ",\"length\":" << length << "}" << std::endl;
+          << "\",\"number\":" << number << ",\"length\":" << length;
+    // The rule's name is the script's own "<file>:<line>"; quotes and
+    // backslashes of a file name are escaped so the line stays JSON.
+    if (rule != nullptr) {
+        m_log << ",\"rule\":\"";
+        for (char c : *rule) {
+            if (c == '"' || c == '\\') m_log << '\\';
+            m_log << c;
+        }
+        m_log << "\"";
+    }
+    m_log << "}" << std::endl;
 }
 
 std::vector<std::uint8_t> GamePeer::Frame(std::int16_t number, const std::vector<std::uint8_t>& body) {

@@ -6,7 +6,8 @@
 // by its number (by default the ping 4 echoed, 94 with 1003). Bound to
 // 127.0.0.1 only. Every frame received and sent is one JSON line of the log:
 // {"ms":<since start>,"client":<n>,"dir":"in"|"out","number":<n>,"length":<n>},
-// never the bodies. The frames are the game's: an int32 length over the
+// a received frame that a script line answered also with "rule":"<script>:<line>"
+// (the first such line); never the bodies. The frames are the game's: an int32 length over the
 // whole frame (17..65,535), a flag byte, an int32 identifier, the int16
 // number, the int16 source and an int32 server, then the body; a client
 // whose length field breaks that is dropped.
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <memory>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "app/gamepeer/PeerScript.h"
@@ -36,7 +38,8 @@ public:
     static std::vector<std::uint8_t> Frame(std::int16_t number, const std::vector<std::uint8_t>& body);
 
     // One log line, at once on the log.
-    void LogFrame(int client, bool received, std::int16_t number, std::size_t length);
+    void LogFrame(int client, bool received, std::int16_t number, std::size_t length,
+                  const std::string* rule = nullptr);
     const PeerScript& Script() const { return m_script; }
 
 private:

@@ -1,9 +1,14 @@
 #include "app/gamepeer/PeerScript.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -13,14 +18,18 @@ constexpr const char* kDefault =
     "on 94 1003 json {\"1TE\":\"{time}\",\"2SE\":\"{ms}\"}\n";
 
 // The largest body a frame can carry: 65,535 bytes less the header.
-constexpr std::size_t kMaxBody = 65535 - 17;
+constexpr std::size_t kHeader = 17;
+constexpr std::size_t kMaxFrame = 65535;
+constexpr std::size_t kMaxBody = kMaxFrame - kHeader;
+// The bytes of the server list each 2678 piece carries.
+constexpr std::size_t kListPiece = 60000;
 
-bool ReadNumber(std::istringstream& in, std::int16_t& number) {
-    long value = 0;
-    if (!(in >> value) || value < -32768 || value > 32767) return false;
-    number = static_cast<std::int16_t>(value);
-    return true;
-}
+// Parsing state of one script: its name, the frames files' folder, the line.
+struct Source {
+    const std::string& name;
+    const std::string& folder;
+    int line = 0;
+};
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -65,28 +74,153 @@ std::string ReadBody(std::istringstream& in, PeerFrame& frame) {
     return frame.bytes.size() > kMaxBody ? "the body is longer than a frame can carry" : std::string();
 }
 
-std::string ParseLine(const std::string& line, PeerScript& script) {
-    std::istringstream in(line);
-    std::string command;
-    if (!(in >> command) || command[0] == '#') return {};
+bool ReadInt(const std::string& word, long low, long high, long& value) {
+    if (word.empty()) return false;
+    std::size_t used = 0;
+    try {
+        value = std::stol(word, &used);
+    } catch (const std::exception&) {
+        return false;
+    }
+    return used == word.size() && value >= low && value <= high;
+}
+
+// "<key>=<value>" with both parts non-empty.
+bool ReadPair(std::istringstream& in, std::pair<std::string, std::string>& pair) {
+    std::string word;
+    if (!(in >> word)) return false;
+    const std::size_t eq = word.find('=');
+    if (eq == 0 || eq == std::string::npos || eq + 1 == word.size()) return false;
+    pair = {word.substr(0, eq), word.substr(eq + 1)};
+    return true;
+}
+
+// The whole frames of a file, each length field checked.
+std::string ReadFrames(const std::string& file, const Source& source, std::vector<std::vector<std::uint8_t>>& out) {
+    std::filesystem::path path(file);
+    if (path.is_relative()) path = std::filesystem::path(source.folder) / path;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return "the frames file " + path.string() + " cannot be read";
+    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (std::size_t at = 0; at < bytes.size();) {
+        std::int32_t length = 0;
+        if (bytes.size() - at >= 4) std::memcpy(&length, bytes.data() + at, 4);
+        if (length < static_cast<std::int32_t>(kHeader) || length > static_cast<std::int32_t>(kMaxFrame) ||
+            static_cast<std::size_t>(length) > bytes.size() - at) {
+            return "the frames file " + path.string() + " breaks at byte " + std::to_string(at);
+        }
+        out.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                         bytes.begin() + static_cast<std::ptrdiff_t>(at + static_cast<std::size_t>(length)));
+        at += static_cast<std::size_t>(length);
+    }
+    return out.empty() ? "the frames file " + path.string() + " holds no frame" : std::string();
+}
+
+// "frames <file>", "drop" or "<number> <body>".
+std::string ReadSend(std::istringstream& in, const std::string& word, const Source& source, PeerFrame& frame) {
+    if (word == "frames") {
+        std::string file;
+        if (!(in >> file)) return "\"frames\" needs a file";
+        frame.kind = PeerFrame::Body::Frames;
+        return ReadFrames(file, source, frame.frames);
+    }
+    if (word == "drop") {
+        std::string rest;
+        if (in >> rest) return "\"drop\" takes nothing after it";
+        frame.kind = PeerFrame::Body::Drop;
+        return {};
+    }
+    long number = 0;
+    if (!ReadInt(word, -32768, 32767, number)) return "\"on\" needs the received number and the number to send";
+    frame.number = static_cast<std::int16_t>(number);
+    return ReadBody(in, frame);
+}
+
+std::string ParseConnect(std::istringstream& in, const Source& source, PeerScript& script) {
     PeerFrame frame;
-    if (command == "connect") {
-        if (!ReadNumber(in, frame.number)) return "\"connect\" needs a message number";
-        if (std::string e = ReadBody(in, frame); !e.empty()) return e;
-        if (frame.kind == PeerFrame::Body::Echo) return "nothing to echo on connect";
+    std::string word;
+    if (!(in >> word)) return "\"connect\" needs a message number";
+    if (word == "serverlist") {
+        long id = 0;
+        std::string idText;
+        if (!(in >> idText) || !ReadInt(idText, 1, 2147483647, id)) return "\"serverlist\" needs a server number";
+        std::getline(in, frame.serverName);
+        const std::size_t start = frame.serverName.find_first_not_of(" \t");
+        frame.serverName = start == std::string::npos ? std::string() : frame.serverName.substr(start);
+        if (frame.serverName.empty()) return "\"serverlist\" needs a server name";
+        frame.kind = PeerFrame::Body::ServerList;
+        frame.number = 2678;
+        frame.serverID = static_cast<std::int32_t>(id);
         script.onConnect.push_back(std::move(frame));
         return {};
     }
-    if (command == "on") {
-        std::int16_t received = 0;
-        if (!ReadNumber(in, received) || !ReadNumber(in, frame.number)) {
-            return "\"on\" needs the received number and the number to send";
-        }
-        if (std::string e = ReadBody(in, frame); !e.empty()) return e;
-        script.replies[received].push_back(std::move(frame));
-        return {};
+    long number = 0;
+    if (word != "frames" && !ReadInt(word, -32768, 32767, number)) return "\"connect\" needs a message number";
+    if (std::string e = ReadSend(in, word, source, frame); !e.empty()) return e;
+    if (frame.kind == PeerFrame::Body::Echo) return "nothing to echo on connect";
+    script.onConnect.push_back(std::move(frame));
+    return {};
+}
+
+std::string ParseOn(std::istringstream& in, const Source& source, PeerScript& script) {
+    std::string word;
+    long received = 0;
+    if (!(in >> word) || !ReadInt(word, -32768, 32767, received)) {
+        return "\"on\" needs the received number and the number to send";
     }
+    PeerRule rule;
+    rule.name = source.name + ":" + std::to_string(source.line);
+    while (in >> word) {
+        if (word == "client") {
+            long client = 0;
+            std::string n;
+            if (!(in >> n) || !ReadInt(n, 1, 1000000, client)) return "\"client\" needs a connection number";
+            rule.client = static_cast<int>(client);
+        } else if (word == "when") {
+            std::pair<std::string, std::string> pair;
+            if (!ReadPair(in, pair)) return "\"when\" needs <key>=<value>";
+            rule.when = pair;
+        } else if (word == "copy") {
+            std::pair<std::string, std::string> pair;
+            if (!ReadPair(in, pair)) return "\"copy\" needs <from>=<to>";
+            rule.copies.push_back(pair);
+        } else {
+            if (std::string e = ReadSend(in, word, source, rule.frame); !e.empty()) return e;
+            if (!rule.copies.empty() && rule.frame.kind != PeerFrame::Body::Json) return "\"copy\" needs a json body";
+            script.replies[static_cast<std::int16_t>(received)].push_back(std::move(rule));
+            return {};
+        }
+    }
+    return "\"on\" needs the received number and the number to send";
+}
+
+std::string ParseLine(const std::string& line, const Source& source, PeerScript& script) {
+    std::istringstream in(line);
+    std::string command;
+    if (!(in >> command) || command[0] == '#') return {};
+    if (command == "connect") return ParseConnect(in, source, script);
+    if (command == "on") return ParseOn(in, source, script);
     return "no command \"" + command + "\" (connect or on)";
+}
+
+// The received body as a JSON object; null when it is none.
+nlohmann::json ReceivedJson(const std::vector<std::uint8_t>& received) {
+    nlohmann::json body = nlohmann::json::parse(received.begin(), received.end(), nullptr, false);
+    return body.is_object() ? body : nlohmann::json();
+}
+
+std::string XmlText(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&': out += "&amp;"; break;
+            case '<': out += "&lt;"; break;
+            case '>': out += "&gt;"; break;
+            case '"': out += "&quot;"; break;
+            default: out += c;
+        }
+    }
+    return out;
 }
 
 std::string Replace(std::string text, const std::string& what, const std::string& with) {
@@ -111,16 +245,20 @@ std::optional<PeerScript> PeerScript::Read(const std::string& path, std::string&
     }
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), path, error);
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    return Parse(text.str(), path, error, folder.empty() ? std::string(".") : folder.string());
 }
 
-std::optional<PeerScript> PeerScript::Parse(const std::string& text, const std::string& name, std::string& error) {
+std::optional<PeerScript> PeerScript::Parse(const std::string& text, const std::string& name, std::string& error,
+                                           const std::string& folder) {
     PeerScript script;
     std::istringstream lines(text);
     std::string line;
+    Source source{name, folder};
     for (int number = 1; std::getline(lines, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (std::string e = ParseLine(line, script); !e.empty()) {
+        source.line = number;
+        if (std::string e = ParseLine(line, source, script); !e.empty()) {
             error = name + ":" + std::to_string(number) + ": " + e;
             return std::nullopt;
         }
@@ -128,10 +266,56 @@ std::optional<PeerScript> PeerScript::Parse(const std::string& text, const std::
     return script;
 }
 
+bool PeerRule::Matches(int nClient, const std::vector<std::uint8_t>& received) const {
+    if (client != 0 && client != nClient) return false;
+    if (!when) return true;
+    const nlohmann::json body = ReceivedJson(received);
+    const auto member = body.is_object() ? body.find(when->first) : body.end();
+    if (!body.is_object() || member == body.end()) return false;
+    return member->is_string() ? member->get<std::string>() == when->second : member->dump() == when->second;
+}
+
+std::vector<std::uint8_t> PeerScript::BodyOf(const PeerRule& rule, const std::vector<std::uint8_t>& received) {
+    std::vector<std::uint8_t> body = BodyOf(rule.frame, received);
+    if (rule.copies.empty()) return body;
+    nlohmann::json reply = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
+    const nlohmann::json request = ReceivedJson(received);
+    if (!reply.is_object() || !request.is_object()) return body;
+    for (const auto& [from, to] : rule.copies) {
+        const auto member = request.find(from);
+        if (member != request.end()) reply[to] = *member;
+    }
+    const std::string text = reply.dump();
+    return std::vector<std::uint8_t>(text.begin(), text.end());
+}
+
+std::vector<std::vector<std::uint8_t>> PeerScript::ServerListPieces(const PeerFrame& frame, std::uint16_t port) {
+    const std::string p = std::to_string(port);
+    const std::string xml = "<ServerList><server area=\"1\" id=\"" + std::to_string(frame.serverID) + "\" name=\"" +
+                            XmlText(frame.serverName) + "\" ip=\"127.0.0.1\" port=\"" + p +
+                            "\" Backip=\"127.0.0.1\" Backport=\"" + p + "\" ip1=\"127.0.0.1\" port1=\"" + p +
+                            "\" ver=\"0\" new=\"0\" defsel=\"1\"/></ServerList>";
+    std::vector<std::vector<std::uint8_t>> pieces;
+    for (std::size_t at = 0, index = 0; at < xml.size(); at += kListPiece, ++index) {
+        const std::size_t n = std::min(kListPiece, xml.size() - at);
+        std::vector<std::uint8_t> body(12 + n);
+        const auto put = [&body](std::size_t off, auto value) { std::memcpy(body.data() + off, &value, sizeof value); };
+        put(0, static_cast<std::int32_t>(index));
+        put(4, static_cast<std::uint32_t>(n));
+        put(8, static_cast<std::uint32_t>(xml.size()));
+        std::memcpy(body.data() + 12, xml.data() + at, n);
+        pieces.push_back(std::move(body));
+    }
+    return pieces;
+}
+
 std::vector<std::uint8_t> PeerScript::BodyOf(const PeerFrame& frame, const std::vector<std::uint8_t>& received) {
     switch (frame.kind) {
         case PeerFrame::Body::Echo: return received;
         case PeerFrame::Body::Bytes: return frame.bytes;
+        case PeerFrame::Body::Frames:
+        case PeerFrame::Body::Drop:
+        case PeerFrame::Body::ServerList: return {};
         case PeerFrame::Body::Json: break;
     }
     const auto now = std::chrono::system_clock::now();

@@ -4,38 +4,77 @@
 // one command a line ("#" starts a comment):
 //
 //     connect <number> <body>           sent on accept, in file order
-//     on <received> <number> <body>     sent on each frame <received>
+//     connect frames <file>             the whole frames of a file, in order
+//     connect serverlist <id> <name>    the server list as 2678 pieces: one
+//                                       server naming the peer's own address
+//                                       and port, marked as the default
+//     on <received> [<condition>...] <number> <body>
+//     on <received> [<condition>...] frames <file>
+//     on <received> [<condition>...] drop
+//
+// Every "on" line whose conditions hold answers the received frame, in file
+// order; "drop" closes the connection once what was queued before it is
+// written. The conditions:
+//
+//     client <n>             only on the n-th accepted connection (from 1)
+//     when <key>=<value>     only when the received JSON body's member <key>
+//                            is the text <value>
+//     copy <from>=<to>       (json bodies) the reply's member <to> becomes
+//                            the received body's member <from>
 //
 // with the body "empty", "echo" (the received frame's body), "hex <digits>"
 // (spaces between them allowed) or "json <text>", in which "{time}" becomes
 // the server time text ("Mon Dec 28 08:25:16 2026", UTC) and "{ms}" the
-// milliseconds since 1970. Without a file: the control reply 2674 (work type
-// 1, resource server 1), the ping 4 echoed and 94 answered with 1003.
+// milliseconds since 1970. A frames file holds whole frames as the client
+// reads them (a relative name is read beside the script). Without a file:
+// the control reply 2674 (work type 1, resource server 1), the ping 4
+// echoed and 94 answered with 1003.
 
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct PeerFrame {
-    enum class Body { Bytes, Echo, Json };
+    enum class Body { Bytes, Echo, Json, Frames, Drop, ServerList };
     std::int16_t number = 0;
     Body kind = Body::Bytes;
-    std::vector<std::uint8_t> bytes;  // Bytes
-    std::string json;                 // Json, placeholders unfilled
+    std::vector<std::uint8_t> bytes;               // Bytes
+    std::string json;                              // Json, placeholders unfilled
+    std::vector<std::vector<std::uint8_t>> frames;  // Frames: whole frames
+    std::int32_t serverID = 0;                     // ServerList
+    std::string serverName;                        // ServerList
+};
+
+// One "on" line: its conditions and what it sends.
+struct PeerRule {
+    std::string name;  // "<script>:<line>", for the log
+    int client = 0;    // 0: every connection
+    std::optional<std::pair<std::string, std::string>> when;
+    std::vector<std::pair<std::string, std::string>> copies;
+    PeerFrame frame;
+
+    bool Matches(int nClient, const std::vector<std::uint8_t>& received) const;
 };
 
 class PeerScript {
 public:
     std::vector<PeerFrame> onConnect;
-    std::map<std::int16_t, std::vector<PeerFrame>> replies;
+    std::map<std::int16_t, std::vector<PeerRule>> replies;
 
     static PeerScript Default();
     // Null with `error` = "<file>:<line>: <reason>" when it does not parse.
     static std::optional<PeerScript> Read(const std::string& path, std::string& error);
-    static std::optional<PeerScript> Parse(const std::string& text, const std::string& name, std::string& error);
+    // `folder`: where the frames files of relative names are.
+    static std::optional<PeerScript> Parse(const std::string& text, const std::string& name, std::string& error,
+                                           const std::string& folder = ".");
 
-    // The body to send: echo copies `received`, json fills the placeholders.
+    // The body to send: echo copies `received`, json fills the placeholders
+    // and the copied members.
+    static std::vector<std::uint8_t> BodyOf(const PeerRule& rule, const std::vector<std::uint8_t>& received);
     static std::vector<std::uint8_t> BodyOf(const PeerFrame& frame, const std::vector<std::uint8_t>& received);
+    // The 2678 pieces of a one-server list at 127.0.0.1:port.
+    static std::vector<std::vector<std::uint8_t>> ServerListPieces(const PeerFrame& frame, std::uint16_t port);
 };

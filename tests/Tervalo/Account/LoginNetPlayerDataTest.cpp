@@ -11,7 +11,6 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/input/ScreenInfo.h"
 #include "Tervalo/Account/LoginNet.h"
-#include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CharInfo.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_CharInfo_Qovu.h"
@@ -22,18 +21,16 @@
 #include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
+#include "tests/Tervalo/Account/LoginScreensDouble.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/PlayerData/CharInfoTestSupport.h"
 
 namespace {
 
-struct MainRole : CharInfoHost {
-    CharInfo* GetCharInfo() override { return &info; }
-    CharInfo info;
-};
+using logintest::MainRole;
 
 // Records the main role's and the login screen's operations in order.
-struct Host : LoginNetHost {
+struct Host : LoginNetHost, ILoginLogic, IRegisterLogic {
     explicit Host(MainRole& role) : role(role) {}
     void ClearCharData(bool b) override {
         steps.push_back(std::string("clear ") + (b ? "aside" : "keep") + " id " +
@@ -67,7 +64,7 @@ protected:
         RoleDataTransfer::SetHost(role);
         host = std::make_shared<Host>(*role);
         host->m_fStartLoginTime = 0.0f;
-        LoginNetHost::SetHost(host);
+        logintest::InstallLoginSeams(host);
         reports = std::make_shared<Reports>();
         ServerControlHost::SetHost(reports);
         stage::ScreenInfo::GetInstance().SetSize(1334, 750);
@@ -76,7 +73,7 @@ protected:
     }
     void TearDown() override {
         RoleDataTransfer::SetHost(nullptr);
-        LoginNetHost::SetHost(nullptr);
+        logintest::ClearLoginSeams();
         ServerControlHost::SetHost(nullptr);
         stage::ScreenInfo::ResetInstance();
         LogicCommonNet::IsLock(false);
@@ -135,7 +132,7 @@ TEST_F(LoginNetPlayerDataTest, ACompleteTransferLoadsTheCharacterAndConfirmsTheL
     EXPECT_TRUE(Net().m_bDataLoaded);
     EXPECT_TRUE(CanSend());
     EXPECT_FALSE(LogicCommonNet::IsLock());
-    EXPECT_EQ(host->m_fStartLoginTime, LoginNetHost::kTimerStopped);
+    EXPECT_EQ(host->m_fStartLoginTime, ILoginLogic::kTimerStopped);
     EXPECT_EQ(reports->logs, (std::vector<std::vector<std::int32_t>>{{1, 1334, 750, 0, 0, 0, 0}}));
     EXPECT_TRUE(LoginNet::m_bReLogin);
     EXPECT_EQ(Net().m_pServerCharData.m_nIndex, -1);

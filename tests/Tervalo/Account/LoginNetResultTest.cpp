@@ -8,7 +8,6 @@
 
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Account/LoginNet.h"
-#include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/Messages/MSG_D_L_AckAccount.h"
@@ -20,12 +19,13 @@
 #include "Tervalo/PlayerData/CharInfoHost.h"
 #include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
+#include "tests/Tervalo/Account/LoginNetFixture.h"
 #include "tests/Tervalo/Network/MsgMgrFixture.h"
 
 namespace {
 
 // Records the login screen's and the main role's operations.
-struct Host : LoginNetHost {
+struct Host : LoginNetHost, ILoginLogic, IRegisterLogic {
     void ReLoadGameData() override { steps.push_back("ReLoadGameData"); }
     std::int64_t GetOnlyID() override { return onlyId; }
     std::string GetAccountName() override { return "wn23456789"; }
@@ -45,36 +45,15 @@ struct Host : LoginNetHost {
     std::vector<std::string> steps;
 };
 
-struct MainRole : CharInfoHost {
-    CharInfo* GetCharInfo() override { return &info; }
-    CharInfo info;
-};
+using logintest::MainRole;
+using logintest::WithMainRole;
 
-struct WithMainRole : GameMainHost {
-    bool HasMainRole() override { return true; }
-};
-
-class LoginNetResultTest : public msgtest::MsgMgrFixture {
+class LoginNetResultTest : public logintest::LoginNetFixture {
 protected:
     void SetUp() override {
-        MsgMgrFixture::SetUp();
-        LoginNet::ResetInstance();
+        LoginNetFixture::SetUp();
         host = std::make_shared<Host>();
-        LoginNetHost::SetHost(host);
-        GameMain::SetHost(std::make_shared<WithMainRole>());
-    }
-    void TearDown() override {
-        LoginNetHost::SetHost(nullptr);
-        GameMain::SetHost(nullptr);
-        LogicCommonNet::IsLock(false);
-        LoginNet::ResetInstance();
-        MsgMgrFixture::TearDown();
-    }
-    static LoginNet& Net() { return LoginNet::GetInstance(); }
-    void Connect() {
-        Mgr().OnConnectServer();
-        ASSERT_TRUE(NetworkUtility::IsConnected(0));
-        Sent();
+        logintest::InstallLoginSeams(host);
     }
     std::shared_ptr<Host> host;
 };
@@ -106,7 +85,7 @@ TEST_F(LoginNetResultTest, EachResultReachesItsOperationAndClosesTheConnectionIn
         const std::vector<std::string> expected = c.step ? std::vector<std::string>{c.step} : std::vector<std::string>{};
         EXPECT_EQ(host->steps, expected) << c.nRet;
         EXPECT_EQ(NetworkUtility::IsConnected(0), !c.closes) << c.nRet;
-        EXPECT_EQ(host->m_fStartLoginTime, LoginNetHost::kTimerStopped) << c.nRet;
+        EXPECT_EQ(host->m_fStartLoginTime, ILoginLogic::kTimerStopped) << c.nRet;
         EXPECT_FALSE(Net().m_bCurReLogin) << c.nRet;
         EXPECT_FALSE(Mgr().LogOutLogin()) << c.nRet;
         EXPECT_FALSE(LogicCommonNet::IsLock()) << c.nRet;
@@ -131,7 +110,7 @@ TEST_F(LoginNetResultTest, AccountMovedOutsideThePanelSetsTheSaveAsideAndLogsInA
     EXPECT_EQ(host->steps, std::vector<std::string>{"ReLoadGameData"});
     EXPECT_EQ(Sent(), std::vector<int>{2});
     EXPECT_TRUE(Queued().empty());
-    EXPECT_EQ(host->m_fStartLoginTime, LoginNetHost::kTimerStopped);
+    EXPECT_EQ(host->m_fStartLoginTime, ILoginLogic::kTimerStopped);
 }
 
 TEST_F(LoginNetResultTest, TheRepliesCarryTheResultAndTheAddress) {
@@ -210,7 +189,7 @@ TEST_F(LoginNetResultTest, TheLoginStepSendsVerifyOrLoginAsTheIdentityAllows) {
         role->info.m_baseinfo->m_strVerifyMd5 = c.bVerified ? "9f86d081884c7d65" : "";
         host->onlyId = c.onlyId;
         host->platform = c.platform;
-        host->m_fStartLoginTime = LoginNetHost::kTimerStopped;
+        host->m_fStartLoginTime = ILoginLogic::kTimerStopped;
         Net().m_bNeedConnect = c.bNeedConnect;
         Net().m_bDataLoaded = true;
         Connect();

@@ -10,7 +10,15 @@
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/KeyValueStore.h"
 #include "Tervalo/Account/SelectServerLogic.h"
+#include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/ServerAddress.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameMainHost.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/CharInfoHost.h"
+#include "Tervalo/PlayerData/RoleDataTransfer.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Utilites/Defines/CommonDefine.h"
@@ -149,6 +157,48 @@ TEST_F(SelectServerLogicTest, TheManagerIsHandedOnlyUsableAddresses) {
         EXPECT_EQ(server->strServerIP + ":" + std::to_string(server->nServerPort), c.main) << c.addr;
         EXPECT_EQ(server->strBackIP + ":" + std::to_string(server->nBackPort), c.back) << c.addr;
     }
+}
+
+struct SavedRole : CharInfoHost, GameMainHost, LoginNetHost {
+    CharInfo* GetCharInfo() override { return &info; }
+    bool HasMainRole() override { return mainRole; }
+    std::int64_t GetOnlyID() override { return info.m_baseinfo->GetOnlyID(); }
+    CharInfo info;
+    bool mainRole = true;
+};
+
+TEST_F(SelectServerLogicTest, TheSaveDataServerAndTheNewAccountOfTheDefault) {
+    DataBlockFactoryManager::ResetInstance();
+    CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+    auto role = std::make_shared<SavedRole>();
+    RoleDataTransfer::SetHost(role);
+    GameMain::SetHost(role);
+    LoginNetHost::SetHost(role);
+    role->info.m_baseinfo->m_nServerID = 5;
+    Load(Server(3, Addr("a", 1, "b", 2)) + Server(9, Addr("a", 1, "b", 2)));
+
+    EXPECT_FALSE(logic.InitOldServerID());  // no only id yet
+    EXPECT_EQ(logic.GetSrcLastServerID(), 0);
+    EXPECT_FALSE(logic.IsMiniGameNewAccount());
+    EXPECT_EQ(logic.GetSelectServerID(), 9);
+    EXPECT_TRUE(logic.IsMiniGameNewAccount());
+
+    role->info.m_baseinfo->SetOnlyID(1001);
+    EXPECT_FALSE(logic.IsMiniGameNewAccount());
+    role->mainRole = false;
+    EXPECT_FALSE(logic.InitOldServerID());
+    role->mainRole = true;
+    EXPECT_TRUE(logic.InitOldServerID());
+    EXPECT_EQ(logic.GetSrcLastServerID(), 5);
+    EXPECT_EQ(logic.GetSelectServerID(), 9);  // a selection stays
+    SelectServerLogic fresh;
+    EXPECT_TRUE(fresh.InitOldServerID());
+    EXPECT_EQ(fresh.GetSelectServerID(), 5);
+
+    LoginNetHost::SetHost(nullptr);
+    GameMain::SetHost(nullptr);
+    RoleDataTransfer::SetHost(nullptr);
+    DataBlockFactoryManager::ResetInstance();
 }
 
 }  // namespace

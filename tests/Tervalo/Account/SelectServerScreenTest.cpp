@@ -1,15 +1,23 @@
 // The server-selection screen on its shipped document: cells built, reused,
-// named and destroyed; the pending choice; OK and Close in login mode.
+// named and destroyed; the pending choice; OK and Close in login and in
+// settings mode.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "Stage/input/AppInfo.h"
+#include "Stage/prefs/AppFolders.h"
+#include "Stage/prefs/KeyValueStore.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/Account/ServerItemCtrl.h"
+#include "Tervalo/Account/ILoginLogic.h"
+#include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
+#include "Utilites/Core/HostSlot.h"
+#include "tests/Stage/TempDir.h"
 #include "tests/Tervalo/UI/MessageBoxTestSupport.h"
 
 namespace {
@@ -19,6 +27,15 @@ std::string Server(int id, int isNew) {
            "\" ip=\"h\" port=\"1\" Backip=\"h\" Backport=\"1\" ip1=\"\" port1=\"0\" ver=\"0\" new=\"" +
            std::to_string(isNew) + "\" defsel=\"0\"/>";
 }
+
+// The login screen as the list's settings mode sees it: the player entered on 7.
+struct LoginScreen : ILoginLogic {
+    std::int32_t GetServerID() override { return 7; }
+    void SetAccountInfoServerID(std::int32_t n) override { stored = n; }
+    void SaveConfigInfo() override { saved = true; }
+    std::int32_t stored = 0;
+    bool saved = false;
+};
 
 class SelectServerScreenTest : public boxtest::PopupFixture {
 protected:
@@ -33,6 +50,7 @@ protected:
     }
     void TearDown() override {
         ServerListXML::ResetInstance();
+        HostSlot<ILoginLogic>::Set(nullptr);
         PopupFixture::TearDown();
     }
     static void List(const std::string& body) {
@@ -117,6 +135,57 @@ TEST_F(SelectServerScreenTest, AnEmptyListRemovesEveryCell) {
     screen.Refresh();
     EXPECT_TRUE(screen.Cells().empty());
     EXPECT_EQ(screen.GetSelectServerID(), 0);
+}
+
+TEST_F(SelectServerScreenTest, SettingsModeKeepsTheCurrentServerUntilAConfirmedChangeQuits) {
+    stagetest::TempDir folder;
+    stage::AppFolders::SetPersistentDataPath(folder.Path());
+    stage::KeyValueStore::ResetInstance();
+    stage::AppInfo::ResetInstance();
+    // Installed as the screen's controller installs itself: owned elsewhere.
+    LoginScreen screenOwned;
+    LoginScreen* login = &screenOwned;
+    HostSlot<ILoginLogic>::SetBorrowed(login);
+    MessageBoxLogic box;
+    Load(box, "MessageBox");
+    box.SetVisible(false);
+    List(Server(2, 0) + Server(7, 0));
+    screen.SetSelectServerID(7);
+
+    screen.ShowServerList(true, true);
+    Click("SelectServer/Button_OKSelServer");
+    EXPECT_TRUE(screen.IsShow());
+    EXPECT_FALSE(box.IsShow());
+    Click("SelectServer/Grid_Serverlist/2");
+    Click("SelectServer/Button_CloseSelServer");
+    EXPECT_FALSE(screen.IsShow());
+    EXPECT_EQ(screen.GetSelectServerID(), 7);
+
+    screen.ShowServerList(true, true);
+    Click("SelectServer/Grid_Serverlist/2");
+    Click("SelectServer/Button_OKSelServer");
+    ASSERT_TRUE(box.IsShow());
+    Click("MessageBox/Buttons/Button_No");
+    EXPECT_FALSE(box.IsShow());
+    EXPECT_TRUE(screen.IsShow());
+    EXPECT_FALSE(stage::AppInfo::GetInstance().QuitRequested());
+    Click("SelectServer/Button_OKSelServer");
+    Click("MessageBox/Buttons/Button_Yes");
+    EXPECT_EQ(screen.GetSelectServerID(), 2);
+    EXPECT_EQ(login->stored, 2);
+    EXPECT_TRUE(login->saved);
+    EXPECT_FALSE(screen.IsShow());
+    EXPECT_TRUE(stage::AppInfo::GetInstance().QuitRequested());
+    stage::KeyValueStore::ResetInstance();
+    SelectServerLogic::ReadProfileConfig();
+    EXPECT_EQ(SelectServerLogic::ChangeServer, 1);
+
+    SelectServerLogic::ChangeServer = 0;
+    stage::KeyValueStore::ResetInstance();
+    stage::AppFolders::ResetToDefaults();
+    stage::AppInfo::ResetInstance();
+    HostSlot<ILoginLogic>::SetBorrowed(nullptr);
+    EXPECT_NE(&LoginNet::LoginScreen(), login) << "the base stands in again";
 }
 
 }  // namespace

@@ -210,6 +210,8 @@ TEST_F(MsgMgrLoopbackTest, KeepsTheGameConnection) {
     MsgMgr::GetInstance().SetNeedReConnect();
     ASSERT_TRUE(FrameFromClient(2).has_value());
     peer.DropClient();
+    // The ordered reconnect waits its 4,000 ms.
+    now += MsgMgr::kReConnectDelayMs;
     ASSERT_TRUE(RunUntil([&] { return peer.Accepted() == 2; }));
     // On the new connection it goes out again six seconds later, while the
     // server has not accepted it.

@@ -1,0 +1,92 @@
+// The typed login's entry, the server switch before a login, the account
+// change and the platform login of the login conversation.
+
+#include "Tervalo/Account/LoginNet.h"
+
+#include "Tervalo/Account/ICollectLogic.h"
+#include "Tervalo/Account/ILoginLogic.h"
+#include "Tervalo/Account/ISystemSettingLogic.h"
+#include "Tervalo/Account/LoginNetHost.h"
+#include "Tervalo/Account/SelectServerLogic.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/NetworkUtility.h"
+
+namespace {
+
+constexpr int kTextIsChangeAccount = 285;
+
+}  // namespace
+
+ILoginLogic& LoginNet::LoginScreen() { return HostSlot<ILoginLogic>::Get(); }
+
+void LoginNet::ShowInfoBox(int nText) {
+    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(kTitleWarmAlarm), LogicCommon::TableString(nText), false);
+}
+
+void LoginNet::ReqLoginNew(const std::string& strAccountName, const std::string& strPassword) {
+    if (strAccountName.empty() || strPassword.empty()) return;
+    GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, true);
+    m_strTmpAccount = strAccountName;
+    m_strTmpPass = strPassword;
+    CheckNeedCloseNetwork(false);
+}
+
+bool LoginNet::IsNeedReConnectNetWork() const {
+    SelectServerLogic* select = SelectServerLogic::GetInstance();
+    const std::int32_t nSelected = select != nullptr ? select->GetSelectServerID() : 0;
+    return MsgMgr::GetInstance().LastConnectServerID() != nSelected;
+}
+
+void LoginNet::CloseNetwork() { NetworkUtility::Close(0); }
+
+void LoginNet::CheckNeedCloseNetwork(bool bSelect) {
+    if (!IsNeedReConnectNetWork()) {
+        if (!bSelect) SendLoginVefiryCode(false);
+        return;
+    }
+    const bool bOpen = !NetworkUtility::IsClosed(0);
+    if (bOpen) CloseNetwork();
+    if (bSelect) {
+        MsgMgr::GetInstance().ConnectServer();
+    } else if (bOpen) {
+        // Request 3 waits for the close, so that the queue connects anew.
+        LoginScreen().m_bNeedCheckCloseNet = true;
+    } else {
+        SendLoginVefiryCode(false);
+    }
+}
+
+void LoginNet::InputCall(const std::string& strID, const std::string& strKey) {
+    if (strID.empty() || strKey.empty()) return;
+    m_strTmpAccount = strID;
+    m_strTmpPass = strKey;
+    MessageBoxLogic* box = MessageBoxLogic::GetInstance();
+    if (box == nullptr) return;
+    box->Show(LogicCommon::TableString(kTitleWarmAlarm), LogicCommon::TableString(kTextIsChangeAccount),
+              [this](bool bPress) { CoverChangeAccountCallBack(bPress); }, eTypeYesNo);
+}
+
+void LoginNet::CoverChangeAccountCallBack(bool bPress) {
+    if (!bPress) {
+        m_pChangeAccountInfo.reset();
+        HostSlot<ISystemSettingLogic>::Get().SetDownLoadButtonEnabled(true);
+        return;
+    }
+    ReqChangeAccount(LoginNetHost::Host().GetOnlyID());
+}
+
+void LoginNet::ReqLogin_Plat(const std::string& strCode, const std::string& strCodeEx) {
+    if (strCode.empty()) return;
+    GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, true);
+    m_strTmpCode = strCode;
+    m_strTmpCodeEx = strCodeEx;
+    CheckNeedCloseNetwork(false);
+    SendLoginVefiryCode(false);
+}
+
+void LoginNet::CloseShowUI() { HostSlot<ICollectLogic>::Get().CloseShowUI(); }

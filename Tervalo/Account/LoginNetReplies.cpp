@@ -1,0 +1,157 @@
+// The account replies of the login conversation: verify (1057), the identity
+// digest (1058), the update demand (1300), the account change (1113), the
+// bind and password results (1279, 1280) and the certificate (1417).
+
+#include "Tervalo/Account/LoginNet.h"
+
+#include "Tervalo/Account/IBindAccountLogic.h"
+#include "Tervalo/Account/ILoginLogic.h"
+#include "Tervalo/Account/IPurchase.h"
+#include "Tervalo/Account/LoginNetHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Messages/Msg_S_C_AckBindAccount.h"
+#include "Tervalo/Messages/Msg_S_C_AckChangePassword.h"
+#include "Tervalo/Messages/Msg_S_C_AckVefiryCode.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_TapCert.h"
+#include "Tervalo/Messages/Msg_S_C_ChangeAccount.h"
+#include "Tervalo/Messages/Msg_S_C_MustUpdate.h"
+#include "Tervalo/Messages/Msg_S_C_VerifyCode.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/CharInfoHost.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Net/MsgMgr.h"
+
+namespace {
+
+enum eVerifyResult : std::int32_t { eVerify_Ok = 0, eVerify_ReConnect = 2 };
+
+// The text of a refused bind or password change: one or two string-table
+// ids (the second after a comma); no row, or a row of 0, shows nothing.
+struct AccountResultRow {
+    std::int32_t nResult;
+    int nText;
+    int nTextEx;
+};
+
+constexpr AccountResultRow kBindResults[] = {
+    {23, 282, 0}, {26, 777, 0}, {27, 773, 0}, {28, 775, 774}, {29, 776, 774}, {31, 773, 0},
+};
+constexpr AccountResultRow kPasswordResults[] = {
+    {1, 284, 0}, {5, 781, 0}, {23, 282, 0}, {26, 777, 0}, {28, 776, 774}, {31, 282, 0},
+};
+
+template <std::size_t N>
+void ShowAccountError(const AccountResultRow (&rows)[N], std::int32_t nResult) {
+    for (const AccountResultRow& row : rows) {
+        if (row.nResult != nResult) continue;
+        std::string text = LogicCommon::TableString(row.nText);
+        if (row.nTextEx != 0) text += "," + LogicCommon::TableString(row.nTextEx);
+        if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(text);
+        HostSlot<IBindAccountLogic>::Get().ShowError(text);
+        return;
+    }
+}
+
+BaseDataInfo* BaseRecord() {
+    CharInfo* info = HostSlot<CharInfoHost>::Get().GetCharInfo();
+    return info != nullptr ? info->m_baseinfo : nullptr;
+}
+
+}  // namespace
+
+bool LoginNet::OnMsgAckVefiryCode(MsgBase& msg) {
+    auto* ack = dynamic_cast<Msg_S_C_AckVefiryCode*>(&msg);
+    if (ack == nullptr) return false;
+    LogicCommonNet::IsLock(false);
+    GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, false);
+    ILoginLogic& screen = LoginScreen();
+    if (ack->m_nRet == eVerify_Ok) {
+        screen.m_bEnterWorld = true;
+        if (ack->m_bClientData) SetDataLoaded();
+        m_bReLogin = true;
+        return true;
+    }
+    if (ack->m_nRet == eVerify_ReConnect) {
+        CloseNetwork();
+        m_bNeedConnect = true;
+        m_bCurReLogin = true;
+        MsgMgr::GetInstance().SetNeedReConnect();
+        return false;
+    }
+    screen.m_fStartLoginTime = ILoginLogic::kTimerStopped;
+    if (!screen.m_bShowNewAccount || m_bReLogin) {
+        ReqLogin(true, true);
+    } else {
+        ReqLoginNewEx();
+    }
+    CloseShowUI();
+    return false;
+}
+
+void LoginNet::OnMsgVefiryCode(MsgBase& msg) {
+    auto* ack = dynamic_cast<Msg_S_C_VerifyCode*>(&msg);
+    BaseDataInfo* base = BaseRecord();
+    if (ack == nullptr || base == nullptr) return;
+    base->m_nID = ack->m_nIndex;
+    base->m_strVerifyMd5 = ack->m_szVerifyMd5.Value();
+}
+
+void LoginNet::OnMsgAckMustUpdate(MsgBase& msg) {
+    auto* ack = dynamic_cast<Msg_S_C_MustUpdate*>(&msg);
+    if (ack == nullptr) return;
+    ILoginLogic& screen = LoginScreen();
+    screen.m_bCanEnter = false;
+    screen.m_strMustUpdateURL = ack->szURL.Value();
+    screen.m_strUpdateText = ack->szText.Value();
+    screen.m_bForceUpdate = ack->bForceUpdate;
+}
+
+void LoginNet::OnMsgAckChangeAccount(MsgBase& msg) {
+    auto* ack = dynamic_cast<Msg_S_C_ChangeAccount*>(&msg);
+    if (ack == nullptr) return;
+    ILoginLogic& screen = LoginScreen();
+    if (ack->bSucceed) {
+        m_pChangeAccountInfo = std::make_unique<CAccountData>();
+        m_pChangeAccountInfo->lOnlyID = ack->lOnlyID;
+        m_pChangeAccountInfo->strAccount = ack->strAccount.Value();
+        m_pChangeAccountInfo->strPassWord = ack->strPassWord.Value();
+        screen.CoverSaveDataCallBack(true);
+    } else {
+        ShowInfoBox(kTextChangeAccountError);
+    }
+    m_eCurState = eCS_Normal;
+    screen.ClearState();
+}
+
+void LoginNet::OnMsgAckBindAccount(MsgBase& msg) {
+    LogicCommonNet::IsLock(false);
+    auto* ack = dynamic_cast<Msg_S_C_AckBindAccount*>(&msg);
+    if (ack == nullptr) return;
+    if (ack->nResult != 0) return ShowAccountError(kBindResults, ack->nResult);
+    LoginNetHost::Host().SetBindAccount(true);
+    ShowInfoBox(779);
+    UIUpdate::Instance().NeedUpdateUI(true);
+    HostSlot<IBindAccountLogic>::Get().SetVisible(false);
+    LoginScreen().SetBindAccountSucc(ack->szAccount.Value(), ack->szPassword.Value());
+}
+
+void LoginNet::OnMsgAckChangePassWord(MsgBase& msg) {
+    LogicCommonNet::IsLock(false);
+    auto* ack = dynamic_cast<Msg_S_C_AckChangePassword*>(&msg);
+    if (ack == nullptr) return;
+    if (ack->nResult != 0) return ShowAccountError(kPasswordResults, ack->nResult);
+    ShowInfoBox(780);
+    HostSlot<IBindAccountLogic>::Get().SetVisible(false);
+    LoginScreen().SetChangePassSucc(ack->szPassword.Value());
+}
+
+void LoginNet::OnMsgAckTapCert(MsgBase& msg) {
+    auto* ack = dynamic_cast<Msg_S_C_Ack_TapCert*>(&msg);
+    if (ack == nullptr || ack->szData.IsNullOrEmpty()) return;
+    HostSlot<IPurchase>::Get().OnServerPerm(ack->szData.Value());
+}

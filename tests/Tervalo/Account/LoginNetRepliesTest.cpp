@@ -1,0 +1,273 @@
+// The account replies of the login conversation (verify, digest, update
+// demand, account change, certificate) and the server switch before a
+// login, against the loopback transport as the game server.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Stage/core/LogSink.h"
+#include "Stage/input/AppInfo.h"
+#include "Utilites/Defines/CommonDefine.h"
+#include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Account/SelectServerLogic.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameMainHost.h"
+#include "Tervalo/Messages/Msg_C_S_Login.h"
+#include "Tervalo/Messages/Msg_S_C_AckVefiryCode.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_TapCert.h"
+#include "Tervalo/Messages/Msg_S_C_ChangeAccount.h"
+#include "Tervalo/Messages/Msg_S_C_MustUpdate.h"
+#include "Tervalo/Messages/Msg_S_C_VerifyCode.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/CharInfoHost.h"
+#include "Tervalo/PlayerData/RoleDataTransfer.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
+#include "tests/Tervalo/Account/LoginNetFixture.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
+#include "tests/Tervalo/Network/MsgMgrFixture.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
+
+namespace {
+
+using logintest::Screens;
+
+using logintest::MainRole;
+
+class LoginNetRepliesTest : public logintest::LoginNetFixture {
+protected:
+    void SetUp() override {
+        LoginNetFixture::SetUp();
+        UIUpdate::ResetInstance();
+        stage::AppInfo::GetInstance().SetVersion("1.2.3");
+        CommonDefine::m_strBundleID = "com.tervalo.test";
+        screens = std::make_shared<Screens>();
+        logintest::InstallLoginSeams(screens);
+        DataBlockFactoryManager::ResetInstance();
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        role = std::make_shared<MainRole>();
+        RoleDataTransfer::SetHost(role);
+    }
+    void TearDown() override {
+        RoleDataTransfer::SetHost(nullptr);
+        DataBlockFactoryManager::ResetInstance();
+        UIUpdate::ResetInstance();
+        LoginNetFixture::TearDown();
+    }
+    static std::unique_ptr<Msg_S_C_AckVefiryCode> Verify(std::int32_t nRet, bool bClientData) {
+        auto msg = Reply<Msg_S_C_AckVefiryCode>();
+        msg->m_nRet = nRet;
+        msg->m_bClientData = bClientData;
+        return msg;
+    }
+    // The requests 2 the client sent since the last call, decoded.
+    std::vector<std::unique_ptr<Msg_C_S_Login>> SentLogins() {
+        std::vector<std::unique_ptr<Msg_C_S_Login>> out;
+        for (const auto& frame : transport->PeerTakeSent(0)) {
+            if (auto login = msgtest::DecodeAs<Msg_C_S_Login>(frame)) out.push_back(std::move(login));
+        }
+        return out;
+    }
+    std::shared_ptr<Screens> screens;
+    std::shared_ptr<MainRole> role;
+};
+
+TEST_F(LoginNetRepliesTest, VerifyOkEntersAndLoadsOnlyWithTheServersClientData) {
+    for (const bool bClientData : {false, true}) {
+        LoginNet::ResetInstance();
+        screens->m_fStartLoginTime = 0.0f;
+        screens->m_bEnterWorld = false;
+        Mgr().SetCanSendMsg(false);
+        LogicCommonNet::IsLock(true);
+        EXPECT_TRUE(Net().ProcessMsg(Verify(0, bClientData).get()));
+        EXPECT_TRUE(screens->m_bEnterWorld);
+        EXPECT_EQ(Net().m_bDataLoaded, bClientData);
+        EXPECT_EQ(Queues().CanSendMsg, bClientData);
+        EXPECT_EQ(screens->m_fStartLoginTime, bClientData ? ILoginLogic::kTimerStopped : 0.0f);
+        EXPECT_TRUE(LoginNet::m_bReLogin);
+        EXPECT_FALSE(LogicCommonNet::IsLock());
+    }
+}
+
+TEST_F(LoginNetRepliesTest, VerifyTwoReconnectsFourSecondsLaterAndStartsWithTheVerifyRequest) {
+    Connect();
+    Net().ProcessMsg(Verify(2, false).get());
+    EXPECT_FALSE(NetworkUtility::IsConnected(0));
+    EXPECT_TRUE(Net().m_bNeedConnect);
+    EXPECT_TRUE(Net().m_bCurReLogin);
+    now += MsgMgr::kReConnectDelayMs - 1;
+    Frame();
+    EXPECT_FALSE(NetworkUtility::IsConnected(0));
+    now += 1;
+    Frame();
+    ASSERT_TRUE(NetworkUtility::IsConnected(0));
+    Sent();
+    Net().ReqLogin(false, true);
+    EXPECT_EQ(Sent(), std::vector<int>{3});
+    EXPECT_FALSE(Net().m_bNeedConnect);
+}
+
+TEST_F(LoginNetRepliesTest, VerifyOtherSendsTheTypedOrTheRememberedLoginAtOnce) {
+    auto logicHost = std::make_shared<logictest::RecordingLogicHost>();
+    Logic::SetHost(logicHost);
+    SelectServerLogic select;
+    logicHost->registry[eUI_SelectServer] = &select;
+    LogicInstanceCaches::ResetCaches();
+    select.SetSelectServerID(7);
+    Connect();
+    MsgMgr::GetInstance().InsertMsg(NetworkUtility::CreateMsg(94));
+    screens->m_bShowNewAccount = true;
+    Net().m_strTmpAccount = "wn23456789";
+    Net().m_strTmpPass = "a2b3c4";
+    Net().m_bCurReLogin = true;
+    Net().ProcessMsg(Verify(1, false).get());
+    // Sent at once, ahead of the queued request; its slots as python3 reads them.
+    const auto frames = transport->PeerTakeSent(0);
+    ASSERT_EQ(frames.size(), 1u);
+    EXPECT_EQ(msgtest::Python("slots " + msgtest::Hex(frames[0]) +
+                              " 1AD 3AE 4PD 6GE 7VN 8AN 9RN 11NT 16DD 18CY 19CN 24SD"),
+              "2|1AD=0|3AE=wn23456789|4PD=a2b3c4|6GE=com.tervalo.test|7VN=523|8AN=0|9RN=0|11NT=1|16DD=|18CY=|"
+              "19CN=1|24SD=7");
+    EXPECT_EQ(Queued(), std::vector<int>{94});
+    EXPECT_EQ(screens->steps, std::vector<std::string>{"close collect"});
+
+    MsgMgrInstance::ResetInstance();
+    LoginNet::m_bReLogin = true;
+    Net().ProcessMsg(Verify(1, false).get());
+    auto remembered = SentLogins();
+    ASSERT_EQ(remembered.size(), 1u);
+    EXPECT_EQ(remembered[0]->nNewAccount, 0);
+    EXPECT_EQ(remembered[0]->n64AccountID, 1001);
+    EXPECT_EQ(remembered[0]->nReLogin, 1);
+    EXPECT_TRUE(Queued().empty());
+    Logic::SetHost(nullptr);
+    LogicInstanceCaches::ResetCaches();
+}
+
+TEST_F(LoginNetRepliesTest, DigestUpdateDemandCertificateAndTheIgnoredReplies) {
+    auto digest = Reply<Msg_S_C_VerifyCode>();
+    digest->m_nIndex = 17;
+    digest->m_szVerifyMd5 = "9f86d081884c7d65";
+    EXPECT_TRUE(Net().ProcessMsg(digest.get()));
+    EXPECT_EQ(role->info.m_baseinfo->m_nID, 17);
+    EXPECT_EQ(role->info.m_baseinfo->m_strVerifyMd5, "9f86d081884c7d65");
+
+    auto update = Reply<Msg_S_C_MustUpdate>();
+    update->szURL = "https://example.invalid/update";
+    update->szText = "new version";
+    update->bForceUpdate = true;
+    EXPECT_TRUE(Net().ProcessMsg(update.get()));
+    EXPECT_FALSE(screens->m_bCanEnter);
+    EXPECT_EQ(screens->m_strMustUpdateURL, "https://example.invalid/update");
+    EXPECT_EQ(screens->m_strUpdateText, "new version");
+    EXPECT_TRUE(screens->m_bForceUpdate);
+
+    auto cert = Reply<Msg_S_C_Ack_TapCert>();
+    EXPECT_TRUE(Net().ProcessMsg(cert.get()));
+    cert->szData = "cert";
+    EXPECT_TRUE(Net().ProcessMsg(cert.get()));
+    // No class carries 1135: any message stamped with it stands for one.
+    auto ignored = Reply<Msg_S_C_Ack_TapCert>();
+    ignored->szData = "other";
+    ignored->m_sMsgHead.m_stMsgType = 1135;
+    EXPECT_TRUE(Net().ProcessMsg(ignored.get()));
+    EXPECT_EQ(screens->steps, std::vector<std::string>{"perm cert"});
+}
+
+TEST_F(LoginNetRepliesTest, AccountChangeKeepsTheAccountOrRefusesAndEndsTheState) {
+    stage::LogCapture quiet;
+    for (const bool bSucceed : {true, false}) {
+        LoginNet::ResetInstance();
+        screens->steps.clear();
+        Net().m_eCurState = eCS_ChangeAccount;
+        auto ack = Reply<Msg_S_C_ChangeAccount>();
+        ack->bSucceed = bSucceed;
+        ack->lOnlyID = 2002;
+        ack->strAccount = "moved";
+        ack->strPassWord = "key";
+        EXPECT_TRUE(Net().ProcessMsg(ack.get()));
+        EXPECT_EQ(Net().m_eCurState, eCS_Normal);
+        const std::vector<std::string> expected =
+            bSucceed ? std::vector<std::string>{"cover 1", "ClearState"} : std::vector<std::string>{"ClearState"};
+        EXPECT_EQ(screens->steps, expected) << bSucceed;
+        ASSERT_EQ(Net().m_pChangeAccountInfo != nullptr, bSucceed);
+        if (bSucceed) {
+            EXPECT_EQ(Net().m_pChangeAccountInfo->lOnlyID, 2002);
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(LoginNetRepliesTest, TheServerSwitchBeforeALogin) {
+    struct Case {
+        bool differs;
+        bool open;
+        bool bSelect;
+        std::size_t connects;  // connect calls made by the switch
+        bool connectedAfter;
+        std::vector<int> queued;
+        bool needCheckClose;
+    };
+    const Case cases[] = {
+        {true, true, true, 1, true, {}, false},   {true, true, false, 0, false, {}, true},
+        {true, false, true, 1, true, {}, false},  {true, false, false, 0, false, {3}, false},
+        {false, true, true, 0, true, {}, false},  {false, false, true, 0, false, {}, false},
+        {false, true, false, 0, true, {3}, false}, {false, false, false, 0, false, {3}, false},
+    };
+    for (const Case& c : cases) {
+        LoginNet::ResetInstance();
+        MsgMgrInstance::ResetInstance();
+        screens->m_bNeedCheckCloseNet = false;
+        // The last connection went to server 7; the selection (no list) reads 0.
+        services->server->nServerID = c.differs ? 7 : 0;
+        Connect();
+        if (!c.open) NetworkUtility::Close(0);
+        const std::size_t before = transport->ConnectCalls(0).size();
+        Net().CheckNeedCloseNetwork(c.bSelect);
+        const std::string row = std::to_string(c.differs) + std::to_string(c.open) + std::to_string(c.bSelect);
+        EXPECT_EQ(transport->ConnectCalls(0).size() - before, c.connects) << row;
+        EXPECT_EQ(NetworkUtility::IsConnected(0), c.connectedAfter) << row;
+        EXPECT_EQ(Queued(), c.queued) << row;
+        EXPECT_EQ(screens->m_bNeedCheckCloseNet, c.needCheckClose) << row;
+        NetworkUtility::Close(0);
+    }
+}
+
+TEST_F(LoginNetRepliesTest, TypedLoginNeedsBothTextsAndKeepsThemInMemory) {
+    services->server->nServerID = 0;
+    Connect();
+    Net().ReqLoginNew("", "a2b3c4");
+    Net().ReqLoginNew("wn23456789", "");
+    EXPECT_TRUE(Queued().empty());
+    stage::LogCapture log;
+    Net().ReqLoginNew("wn23456789", "a2b3c4");
+    EXPECT_EQ(Queued(), std::vector<int>{3});
+    EXPECT_EQ(Net().m_strTmpAccount, "wn23456789");
+    EXPECT_TRUE(Net().CheckPassword("a2b3c4"));
+    EXPECT_EQ(screens->m_fStartLoginTime, 0.0f);
+    for (const std::string& line : log.Messages()) EXPECT_EQ(line.find("a2b3c4"), std::string::npos) << line;
+}
+
+TEST_F(LoginNetRepliesTest, AccountChangeAnswers) {
+    Net().InputCall("", "key");
+    EXPECT_TRUE(Net().m_strTmpAccount.empty());
+    Net().InputCall("moved", "key");
+    EXPECT_EQ(Net().m_strTmpAccount, "moved");
+    Net().m_pChangeAccountInfo = std::make_unique<CAccountData>();
+    Net().CoverChangeAccountCallBack(false);
+    EXPECT_EQ(Net().m_pChangeAccountInfo, nullptr);
+    EXPECT_EQ(screens->steps, std::vector<std::string>{"download 1"});
+    EXPECT_TRUE(Queued().empty());
+    Net().CoverChangeAccountCallBack(true);
+    EXPECT_EQ(Net().m_eCurState, eCS_ChangeAccount);
+    EXPECT_EQ(Queued(), std::vector<int>{66});
+}
+
+}  // namespace

@@ -1,0 +1,46 @@
+#pragma once
+// A recording double of the main role and of every screen the login
+// conversation reaches (each operation adds one line to `steps`), and the
+// main role's live data for the character transfer.
+
+#include <string>
+#include <vector>
+
+#include "Tervalo/GameFlow/GameMainHost.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/CharInfoHost.h"
+#include "tests/Tervalo/Account/LoginSeams.h"
+
+namespace logintest {
+
+// Records what the replies ask of the main role and the screens, in order.
+struct Screens : LoginNetHost, ILoginLogic, IBindAccountLogic, ICollectLogic, ISystemSettingLogic, IPurchase {
+    std::int64_t GetOnlyID() override { return 1001; }
+    std::string GetAccountName() override { return "wn23456789"; }
+    std::string GetPassword() override { return "a2b3c4"; }
+    void SetBindAccount(bool b) override { steps.push_back(std::string("bound ") + (b ? "1" : "0")); }
+    void CoverSaveDataCallBack(bool b) override { steps.push_back(std::string("cover ") + (b ? "1" : "0")); }
+    void ClearState() override { steps.push_back("ClearState"); }
+    void SetBindAccountSucc(const std::string& a, const std::string&) override { steps.push_back("bind " + a); }
+    void SetChangePassSucc(const std::string&) override { steps.push_back("pass changed"); }
+    void SetVisible(bool b) override { steps.push_back(std::string("bind screen ") + (b ? "1" : "0")); }
+    void ShowError(const std::string& text) override { steps.push_back("error " + text); }
+    void CloseShowUI() override { steps.push_back("close collect"); }
+    void SetDownLoadButtonEnabled(bool b) override { steps.push_back(std::string("download ") + (b ? "1" : "0")); }
+    void OnServerPerm(const std::string& data) override { steps.push_back("perm " + data); }
+    std::vector<std::string> steps;
+};
+
+// The main role's data (RoleDataTransfer::SetHost) and its presence
+// (GameMain::SetHost).
+struct MainRole : CharInfoHost, GameMainHost {
+    CharInfo* GetCharInfo() override { return &info; }
+    bool HasMainRole() override { return true; }
+    CharInfo info;
+};
+
+struct WithMainRole : GameMainHost {
+    bool HasMainRole() override { return true; }
+};
+
+}  // namespace logintest

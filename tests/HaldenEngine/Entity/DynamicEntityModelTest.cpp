@@ -14,6 +14,7 @@
 #include "Stage/anim/ClipPlayer.h"
 #include "Stage/anim/StateAnimator.h"
 #include "Stage/physics/PhysicsBody.h"
+#include "Stage/render/CameraView.h"
 #include "Stage/render/Material.h"
 #include "Stage/render/ParticleEmitter.h"
 #include "Stage/render/SurfaceRenderer.h"
@@ -193,6 +194,34 @@ TEST_F(DynamicModelTest, BindingHangsTheModelUnderTheBoneAndScalesPortraitPartic
     Frames(2);
     EXPECT_EQ(obj->Parent(), EntityParentSingleton::GetInstance().DynamicEntityObjParent.Get())
         << "the parent's release hands the bound model back";
+}
+
+TEST_F(DynamicModelTest, TheHelperOpensTheComboWindowOnlyWithAnAnimatorAndForwardsToItsEntity) {
+    DynamicEntity* plain = Make(21);
+    plain->GetObjectHelper()->ComboPoint("ComboPoint");
+    EXPECT_FALSE(plain->GetObjectHelper()->IsComboPointStarted());
+    EXPECT_EQ(plain->GetObjectHelper()->GetActionRecord().m_strActionFuncName, "ComboPoint") << "still recorded";
+
+    DynamicEntity* wolf = Make(20);
+    wolf->GetObjectHelper()->ComboPoint("ComboPoint");
+    EXPECT_TRUE(wolf->GetObjectHelper()->IsComboPointStarted());
+    EXPECT_TRUE(wolf->GetAnimator()->GetBool(AnimatorHasID::g_strComboxParmHashID));
+
+    stage::SceneNode* other = Floor(0.0f);
+    std::vector<stage::Collider*> entered, left;
+    wolf->evtIn = [&](stage::Collider* c) { entered.push_back(c); };
+    wolf->evtOut = [&](stage::Collider* c) { left.push_back(c); };
+    wolf->GetObjectHelper()->OnTriggerEnter(*other);
+    wolf->GetObjectHelper()->OnTriggerLeave(*other);
+    EXPECT_EQ(entered, (std::vector<stage::Collider*>{other->GetComponent<stage::BoxCollider>()}));
+    EXPECT_EQ(left, entered);
+    plain->GetObjectHelper()->OnTriggerEnter(*other);  // no callback: nothing happens
+
+    stage::FrameClock::GetInstance().CountRenderedFrame();
+    stage::FrameClock::GetInstance().CountRenderedFrame();
+    auto camera = std::make_shared<stage::CameraView>();
+    wolf->GetObjectHelper()->OnAboutToDraw(*camera);
+    EXPECT_EQ(wolf->GetLastRenderTimer(), 2u);
 }
 
 TEST_F(DynamicModelTest, RestoringTheCurrentKindChangesOnlyTheRequest) {

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "HaldenEngine/Resource/HolderList.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/SettingsReader.h"
 
@@ -41,11 +42,6 @@ std::shared_ptr<const stage::TextAsset> One(const stage::SettingsReader& s, cons
 
 void AnimatorControllerHolder::ReadSettings(const stage::SettingsReader& settings) {
     m_animatorCtrls.clear();
-    const nlohmann::json* list = settings.Raw("m_animatorCtrls");
-    if (list == nullptr) return;
-    if (!list->is_array()) {
-        stage::LogSink::Write(stage::LogLevel::Error, "m_animatorCtrls is not a list", settings.Context());
-        return;
-    }
-    for (const nlohmann::json& item : *list) m_animatorCtrls.push_back(One(settings, item));
+    ForEachHolderItem(settings, "m_animatorCtrls",
+                      [&](const nlohmann::json& item) { m_animatorCtrls.push_back(One(settings, item)); });
 }

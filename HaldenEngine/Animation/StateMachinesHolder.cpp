@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "HaldenEngine/Resource/HolderList.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/SettingsReader.h"
 
@@ -23,12 +24,7 @@ std::shared_ptr<const stage::ScriptTemplate> One(const stage::SettingsReader& s,
 
 void StateMachinesHolder::ReadSettings(const stage::SettingsReader& settings) {
     m_stateMachines.clear();
-    const nlohmann::json* list = settings.Raw("m_stateMachines");
-    if (list == nullptr) return;
-    if (!list->is_array()) {
-        stage::LogSink::Write(stage::LogLevel::Error, "m_stateMachines is not a list", settings.Context());
-        return;
-    }
-    for (const nlohmann::json& item : *list)
+    ForEachHolderItem(settings, "m_stateMachines", [&](const nlohmann::json& item) {
         if (auto t = One(settings, item)) m_stateMachines.push_back(std::move(t));
+    });
 }

@@ -87,33 +87,31 @@ void DynamicEntity::SetScale(const stage::Vector3& vScale) {
     m_EntityBaseInfo->m_vScale = vScale;
 }
 
-void DynamicEntity::UpdateRot() {
+stage::SceneNode* DynamicEntity::Placeable(bool& pending) {
     stage::SceneNode* obj = m_Object.Get();
-    if (!SceneIsLoaded() || obj == nullptr || !m_EntityBaseInfo) {
-        m_bNeedUpdateRotLoaded = true;
-        return;
-    }
+    if (SceneIsLoaded() && obj != nullptr && m_EntityBaseInfo) return obj;
+    pending = true;
+    return nullptr;
+}
+
+void DynamicEntity::UpdateRot() {
+    stage::SceneNode* obj = Placeable(m_bNeedUpdateRotLoaded);
+    if (obj == nullptr) return;
     obj->GetPlacement().SetWorldRotation(m_EntityBaseInfo->m_vRotate);
     obj->GetPlacement().Rotate(stage::vec::Up, RotateUpAngel, stage::Space::Self);
     m_bNeedUpdateRotLoaded = false;
 }
 
 void DynamicEntity::UpdateScale() {
-    stage::SceneNode* obj = m_Object.Get();
-    if (!SceneIsLoaded() || obj == nullptr || !m_EntityBaseInfo) {
-        m_bNeedUpdateScaleLoaded = true;
-        return;
-    }
+    stage::SceneNode* obj = Placeable(m_bNeedUpdateScaleLoaded);
+    if (obj == nullptr) return;
     obj->GetPlacement().SetLocalScale(m_EntityBaseInfo->m_vScale);
     m_bNeedUpdateScaleLoaded = false;
 }
 
 void DynamicEntity::UpdatePos() {
-    stage::SceneNode* obj = m_Object.Get();
-    if (!SceneIsLoaded() || obj == nullptr || !m_EntityBaseInfo) {
-        m_bNeedUpdatePosLoaded = true;
-        return;
-    }
+    stage::SceneNode* obj = Placeable(m_bNeedUpdatePosLoaded);
+    if (obj == nullptr) return;
     EntityBaseInfo& info = *m_EntityBaseInfo;
     info.m_vPos.y = TerrainHeight(info.m_vPos.x, info.m_vPos.z) + GlobleConfig::VerifyHeight();
     PlaceOnGround(info, *obj);
@@ -175,11 +173,8 @@ void DynamicEntity::SetPosWithFloorHeight(float x, float z) {
         m_EntityBaseInfo->m_vPos.x = x;
         m_EntityBaseInfo->m_vPos.z = z;
     }
-    stage::SceneNode* obj = m_Object.Get();
-    if (!SceneIsLoaded() || obj == nullptr || !m_EntityBaseInfo) {
-        m_bNeedUpdatePosLoaded = true;
-        return;
-    }
+    stage::SceneNode* obj = Placeable(m_bNeedUpdatePosLoaded);
+    if (obj == nullptr) return;
     stage::PathFollower* agent = NavAgent.Get();
     stage::WalkerController* walker = obj->GetComponent<stage::WalkerController>();
     const stage::Vector3 here = obj->GetPlacement().WorldPosition();

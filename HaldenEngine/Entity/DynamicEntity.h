@@ -130,6 +130,9 @@ public:
 protected:
     stage::ClipPlayer* LegacyAnimation() const;
     bool SceneIsLoaded() const;
+    // The object, when the record may reach it now; else null, and the part
+    // whose flag is given stays pending.
+    stage::SceneNode* Placeable(bool& pending);
     float TerrainHeight(float x, float z) const;
     bool ProbeFloor(const stage::Vector3& origin, float& height);
     void MoveObject(const stage::Vector3& pos);

@@ -6,8 +6,6 @@
 #include <memory>
 #include <string>
 
-#include "Stage/math/Vectors.h"
-
 #include "HaldenEngine/Scene/ShaderType.h"
 #include "Utilites/Containers/DictionaryView.h"
 #include "Utilites/Core/InstanceHolder.h"
@@ -27,8 +25,6 @@ public:
     MaterialPtr GetMaterial(ShaderType eType) const;
 
     bool IsLoaded() const { return bIsLoaded; }
-
-    static void UpdateMaterial(stage::Material& mat, ShaderType type, const stage::Vector4& color, float alpha);
 
 protected:
     bool bIsLoaded = false;

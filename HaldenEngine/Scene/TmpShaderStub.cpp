@@ -1,2 +1,0 @@
-#include "HaldenEngine/Scene/ShaderManager.h"
-void ShaderManager::UpdateMaterial(stage::Material&, ShaderType, const stage::Vector4&, float) {}

@@ -1,5 +1,8 @@
 #include "HaldenEngine/Entity/EntityManager.h"
 
+#include "HaldenEngine/Entity/StaticEntityFactory.h"
+#include "HaldenEngine/Entity/TerrainEntityFactory.h"
+
 #include <utility>
 
 #include "Stage/core/FrameClock.h"
@@ -21,13 +24,31 @@ EntityManager::EntityPtr EntityManager::CreateEntity(std::shared_ptr<EntityBaseI
 // ---- the registry ----
 
 void EntityManager::Init() {
-    // The kinds' factories install themselves through AddFactory as they
-    // are built; registration order is the passes' visiting order.
+    static constexpr eEntityType kOrder[] = {eStaticEntity, eBoneEntity,    eComponentEntity, eDynamicEntity,
+                                             eSoundEntity,  eTerrainEntity, eEffectEntity};
+    for (eEntityType type : kOrder) {
+        const FactoryMaker& maker = s_makers[static_cast<std::size_t>(type)];
+        if (maker) AddFactory(maker());
+    }
+}
+
+void EntityManager::SetFactoryMaker(eEntityType type, FactoryMaker maker) {
+    const auto index = static_cast<std::size_t>(type);
+    if (index < s_makers.size()) s_makers[index] = std::move(maker);
+}
+
+std::array<EntityManager::FactoryMaker, 7> EntityManager::DefaultMakers() {
+    std::array<FactoryMaker, 7> makers;
+    makers[eStaticEntity] = [] { return std::make_shared<StaticEntityFactory>(); };
+    makers[eTerrainEntity] = [] { return std::make_shared<TerrainEntityFactory>(); };
+    return makers;
 }
 
 void EntityManager::Shutdown() {
-    for (EntityManager* manager : Managers()) manager->ReleaseCache();
+    const std::vector<EntityManager*> managers = s_managers;
+    for (EntityManager* manager : managers) manager->ReleaseCache();
     m_mapEntityFactory.Clear();
+    ListManagers();
     DeleteAllEntity();
 }
 
@@ -35,6 +56,12 @@ void EntityManager::AddFactory(std::shared_ptr<EntityManager> manager) {
     if (!manager) return;
     const auto type = static_cast<std::int32_t>(manager->m_Type);
     m_mapEntityFactory.Add(type, std::move(manager));
+    ListManagers();
+}
+
+void EntityManager::ListManagers() {
+    s_managers.clear();
+    for (const auto& entry : m_mapEntityFactory) s_managers.push_back(entry.second.get());
 }
 
 EntityManager* EntityManager::GetFactory(eEntityType type) {
@@ -144,7 +171,7 @@ void EntityManager::SetGlobalCacheTime(eEntityType type, float fSeconds) {
 }
 
 void EntityManager::ForceClearAllCachedEntity() {
-    for (EntityManager* manager : Managers()) manager->ForceClearCachedEntity();
+    for (std::size_t i = 0; i < s_managers.size(); ++i) s_managers[i]->ForceClearCachedEntity();
 }
 
 std::uint32_t EntityManager::GetEntitysNum() {
@@ -173,18 +200,20 @@ void EntityManager::DeleteAllPreloadEntity() {
         DeletePreloadEntity(type);
 }
 
+// The passes walk the list by index: a shutdown inside a pass empties it
+// and ends the walk.
 void EntityManager::SingletonBeforeUpdate(float fTime, float fDTime) {
-    for (EntityManager* manager : Managers()) manager->PreUpdate(fTime, fDTime);
+    for (std::size_t i = 0; i < s_managers.size(); ++i) s_managers[i]->PreUpdate(fTime, fDTime);
 }
 
 void EntityManager::SingletonUpdate(float fTime, float fDTime) {
-    for (EntityManager* manager : Managers()) manager->Update(fTime, fDTime);
+    for (std::size_t i = 0; i < s_managers.size(); ++i) s_managers[i]->Update(fTime, fDTime);
 }
 
 void EntityManager::SingletonAfterUpdate(float fTime, float fDTime) {
     ImpAddEntity();
     ImpDeleteEntity();
-    for (EntityManager* manager : Managers()) manager->LateUpdate(fTime, fDTime);
+    for (std::size_t i = 0; i < s_managers.size(); ++i) s_managers[i]->LateUpdate(fTime, fDTime);
 }
 
 void EntityManager::InstallFrameHooks() {
@@ -197,19 +226,14 @@ void EntityManager::InstallFrameHooks() {
 
 void EntityManager::ResetToDefaults() {
     m_mapEntityFactory.Clear();
+    s_managers.clear();
     m_mapStaticEntity.Clear();
     m_mapDynamicEntity.Clear();
     m_mapDelayAdd.Clear();
     m_listDelay.clear();
     m_preloadedEntity.Clear();
+    s_makers = DefaultMakers();
     s_uHandle = 0;
-}
-
-std::vector<EntityManager*> EntityManager::Managers() {
-    std::vector<EntityManager*> out;
-    out.reserve(static_cast<std::size_t>(m_mapEntityFactory.Count()));
-    for (const auto& entry : m_mapEntityFactory) out.push_back(entry.second.get());
-    return out;
 }
 
 std::vector<EntityManager::EntityPtr> EntityManager::Snapshot(const EntityMap& map) {
@@ -328,17 +352,31 @@ void EntityManager::ForceClearCachedEntity() {
     }
 }
 
+template <class Fn>
+void EntityManager::ForEachLive(Fn&& fn) {
+    // A pass started from inside a pass of this manager takes a copy of its own.
+    std::vector<EntityPtr> nested;
+    const bool outer = !m_bInPass;
+    std::vector<EntityPtr>& live = outer ? m_passScratch : nested;
+    m_bInPass = true;
+    live.clear();
+    for (const auto& entry : m_mapFastFindEntity) live.push_back(entry.second);
+    for (const EntityPtr& entity : live) fn(*entity);
+    live.clear();
+    if (outer) m_bInPass = false;
+}
+
 void EntityManager::PreUpdate(float fTime, float fDTime) {
     if (!m_bNeedPreUpdate) return;
-    for (const EntityPtr& entity : Snapshot(m_mapFastFindEntity)) entity->PreUpdate(fTime, fDTime);
+    ForEachLive([&](Entity& e) { e.PreUpdate(fTime, fDTime); });
 }
 
 void EntityManager::Update(float fTime, float fDTime) {
-    for (const EntityPtr& entity : Snapshot(m_mapFastFindEntity)) entity->Update(fTime, fDTime);
+    ForEachLive([&](Entity& e) { e.Update(fTime, fDTime); });
 }
 
 void EntityManager::LateUpdate(float fTime, float fDTime) {
     UpdateCacheEntity(fDTime);
     if (!m_bNeedPostUpdate) return;
-    for (const EntityPtr& entity : Snapshot(m_mapFastFindEntity)) entity->LateUpdate(fTime, fDTime);
+    ForEachLive([&](Entity& e) { e.LateUpdate(fTime, fDTime); });
 }

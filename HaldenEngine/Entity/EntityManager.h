@@ -7,7 +7,9 @@
 // subclassed by each kind's factory) keeps its kind's live entities and a
 // cache of released ones per resource id, served again without reloading.
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <vector>
@@ -49,9 +51,15 @@ public:
                                    std::uint32_t uHandle);
 
     // ---- the registry ----
-    // Registers the kinds whose factories are installed. Kinds without one
-    // answer kInvalidHandle and use no handle.
+    // Makes one manager per kind, in the order the passes visit them:
+    // static, bone, component, dynamic, sound, terrain, effect. A kind
+    // without a maker gets none, and its creations answer kInvalidHandle
+    // without using a handle.
     static void Init();
+    // The layers that own a kind's entity class install its manager's maker
+    // before Init; static and terrain have theirs built in.
+    using FactoryMaker = std::function<std::shared_ptr<EntityManager>()>;
+    static void SetFactoryMaker(eEntityType type, FactoryMaker maker);
     static void Shutdown();
     // Installs a kind's manager; the first one of a kind stays.
     static void AddFactory(std::shared_ptr<EntityManager> manager);
@@ -121,8 +129,18 @@ protected:
 private:
     static bool _DeleteEntity(std::uint32_t uHandle, bool bStatic, bool bCache);
     static bool __DeleteEntity(const EntityPtr& entity, bool bCache);
-    static std::vector<EntityManager*> Managers();
+    static const std::vector<EntityManager*>& Managers() { return s_managers; }
+    static void ListManagers();
     static std::vector<EntityPtr> Snapshot(const EntityMap& map);
+    // Calls fn on every live entity of this kind over a copy of the handle
+    // map, so entities may be made or released meanwhile. The copy's storage
+    // is kept between frames.
+    template <class Fn>
+    void ForEachLive(Fn&& fn);
+
+    std::vector<EntityPtr> m_passScratch;
+    bool m_bInPass = false;
+    static std::array<FactoryMaker, 7> DefaultMakers();
 
     static inline std::uint32_t s_uHandle = 0;
     static inline EntityMap m_mapStaticEntity;
@@ -131,4 +149,8 @@ private:
     static inline EntityMap m_mapDelayAdd;
     static inline DictionaryView<std::int32_t, std::shared_ptr<EntityManager>> m_mapEntityFactory;
     static inline DictionaryView<std::int32_t, std::shared_ptr<std::vector<std::uint32_t>>> m_preloadedEntity;
+    // By kind number, eStaticEntity to eEffectEntity.
+    static inline std::array<FactoryMaker, 7> s_makers = DefaultMakers();
+    // The registry's managers in its order, kept beside it for the passes.
+    static inline std::vector<EntityManager*> s_managers;
 };

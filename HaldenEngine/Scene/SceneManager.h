@@ -11,7 +11,8 @@ class SceneManager : public Singleton, public InstanceHolder<SceneManager> {
 public:
     using SavedMapInfo = ::SavedMapInfo;
 
-    SceneManager() : Singleton(true) {}
+    // The entity managers are made with the scene manager.
+    SceneManager();
 
     // The module's start-up; true. It registers the scene configuration's
     // block types once those exist.

@@ -7,6 +7,7 @@
 #include "HaldenEngine/Launcher/LauncherCfg.h"
 #include "HaldenEngine/Resource/ResInfosResource.h"
 #include "HaldenEngine/Resource/Resource.h"
+#include "HaldenEngine/Scene/ShaderManager.h"
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
@@ -116,6 +117,10 @@ void GameLaunch::OnFirstResLoadCallBack(const std::shared_ptr<Resource>& res) {
             DebugCustom::LogError("not found res in necessary file " + name);
             return;
         case eNecessaryAction::Plain: break;
+        case eNecessaryAction::Materials:
+            ShaderManager::GetInstance().OnMaterialsLoaded(res);
+            host.OnNecessaryResource(row.action, res);
+            break;
         default: host.OnNecessaryResource(row.action, res); break;
     }
     OnFirstResLoaded(res);

@@ -1,6 +1,27 @@
 #include "Tervalo/GameFlow/GameTableCommonPreloader.h"
 
+#include <memory>
+
+#include "HaldenEngine/Entity/EntityManager.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
+
+void GameTableCommonPreloader::CreatePreloadEntity(Kind kind, std::uint32_t nResID, ResType resType,
+                                                   std::int32_t nLayer, std::function<void()> onReady) {
+    if (kind == Kind::Effect) return;
+    auto info = std::make_shared<EntityBaseInfo>();
+    info->m_nResID = nResID;
+    info->m_eResType = resType;
+    info->m_bStatic = false;
+    info->ilayer = nLayer;
+    auto hide = [ready = std::move(onReady)](Entity* entity, const std::any&) {
+        if (entity != nullptr) entity->SetActive(false);
+        if (ready) ready();
+    };
+    const eEntityType type = kind == Kind::Static ? eStaticEntity : eBoneEntity;
+    const std::uint32_t handle = EntityManager::CreateEntity(type, std::move(hide), std::move(info));
+    if (handle != EntityManager::kInvalidHandle)
+        EntityManager::AddPreLoadEntity(EntityManager::preloadResType_GamePersist, handle);
+}
 
 std::int32_t GameTableCommonPreloader::GetTotalNecessaryFileCount() const {
     return GameLaunch::Instance().GetTotalNecessaryFileCount();

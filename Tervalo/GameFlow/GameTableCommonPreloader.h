@@ -1,12 +1,16 @@
 #pragma once
-// The loading bar the shared table rules' preloading advances: the load
-// chain's bar and its count of necessary resources. Pools and preload
-// entities keep the base answers until the entity managers install theirs.
+// The services the shared table rules' preloading uses: the game-persistent
+// preload entities (models as static entities, bone models as bone
+// entities, each hidden once loaded) and the load chain's bar with its count
+// of necessary resources. Pools and the effect preloads keep the base
+// answers until the pools and the effects install theirs.
 
 #include "TervaloUtil/Common/TableCommonPreloader.h"
 
 class GameTableCommonPreloader : public TableCommonPreloader {
 public:
+    void CreatePreloadEntity(Kind kind, std::uint32_t nResID, ResType resType, std::int32_t nLayer,
+                             std::function<void()> onReady) override;
     std::int32_t GetTotalNecessaryFileCount() const override;
     void DrawResLoadeInfo(float fPercent) override;
 };

@@ -3,6 +3,7 @@
 // asked for, an entity kind that records its load steps, and its factory.
 
 #include <any>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,6 +34,7 @@ public:
     void LoadGameObjectByRes(const std::shared_ptr<Resource>& res) override {
         steps.push_back("load");
         Entity::LoadGameObjectByRes(res);
+        if (beforeInit && GetObject()) beforeInit(*GetObject());
     }
     void UpdateEntityInfo(const std::shared_ptr<Resource>& res) override {
         steps.push_back("info");
@@ -61,6 +63,8 @@ public:
 
     std::vector<std::string> steps;
     int destroyed = 0;
+    // Runs on the new object before the placement and init steps.
+    std::function<void(stage::SceneNode&)> beforeInit;
     // Where the per-frame operations are recorded, when set.
     static inline std::vector<eEntityType>* updateLog = nullptr;
 };
@@ -97,21 +101,22 @@ protected:
         for (std::uint32_t id : {1u, 2u, 3u}) Model(id);
     }
     void TearDown() override {
-        Entity::SetGroundHeight(nullptr);
-        Entity::SetEffectStopper(nullptr);
+        Entity::ResetHooks();
         EntityManager::ResetToDefaults();
         statics.reset();
         EntityParentSingleton::ResetInstance();
         ResourceTest::TearDown();
     }
 
-    // A catalogued model whose bundle holds one object with a child.
-    void Model(std::uint32_t id) {
+    // A catalogued model whose bundle holds one object with two children;
+    // rootFields adds JSON members to the root ("layer": 4, "components": …).
+    void Model(std::uint32_t id, const std::string& rootFields = {}) {
         const std::string name = "mdl_" + std::to_string(id);
         ResInfosResource::m_mapAllResinfo.Set(id, Info(id, name));
+        const std::string extra = rootFields.empty() ? std::string() : ", " + rootFields;
         slot->bundles[name] = restest::MakeZip(
-            {{name, R"({"format": "stage.nodes/1", "root": {"name": ")" + name +
-                        R"(", "children": [{"name": "Root_node"}, {"name": "FogOfWarMask"}]}})"}});
+            {{name, R"({"format": "stage.nodes/1", "root": {"name": ")" + name + "\"" + extra +
+                        R"(, "children": [{"name": "Root_node"}, {"name": "FogOfWarMask"}]}})"}});
     }
 
     static std::shared_ptr<EntityBaseInfo> Record(std::uint32_t resId, bool bStatic = true, std::any user = {}) {

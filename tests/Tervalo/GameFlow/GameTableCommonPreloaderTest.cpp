@@ -1,0 +1,40 @@
+// The game-persistent preloads of the shared table rules: models as static
+// entities and bone models as bone entities, non-static, hidden once loaded
+// and kept under preloadResType_GamePersist.
+
+#include <gtest/gtest.h>
+
+#include "HaldenEngine/Entity/StaticEntity.h"
+#include "Tervalo/GameFlow/GameTableCommonPreloader.h"
+#include "tests/HaldenEngine/Entity/EntityTestSupport.h"
+
+namespace {
+
+class PreloadTest : public enttest::EntityTest {
+protected:
+    void SetUp() override {
+        EntityTest::SetUp();
+        EntityManager::ResetToDefaults();
+        EntityManager::Init();
+    }
+};
+
+TEST_F(PreloadTest, AModelPreloadIsAHiddenPersistentStaticEntity) {
+    GameTableCommonPreloader preloader;
+    int ready = 0;
+    preloader.CreatePreloadEntity(TableCommonPreloader::Kind::Static, 1, eRT_Bone, 0, [&] { ++ready; });
+    preloader.CreatePreloadEntity(TableCommonPreloader::Kind::Bone, 2, eRT_Bone, 0, [&] { ++ready; });
+    preloader.CreatePreloadEntity(TableCommonPreloader::Kind::Effect, 3, eRT_Effect, 9, [&] { ++ready; });
+    ASSERT_EQ(EntityManager::GetEntitysNum(), 1u) << "the bone and effect kinds have no manager here";
+    auto* e = dynamic_cast<StaticEntity*>(EntityManager::GetEntity(1, false));
+    ASSERT_NE(e, nullptr) << "non-static record: the dynamic map";
+    EXPECT_EQ(e->GetResType(), eRT_Bone);
+    Deliver();
+    ASSERT_TRUE(e->IsInited());
+    EXPECT_EQ(ready, 1);
+    EXPECT_FALSE(e->GetObject()->ActiveSelf()) << "hidden before it is reported";
+    EntityManager::DeletePreloadEntity(EntityManager::preloadResType_GamePersist);
+    EXPECT_EQ(EntityManager::GetEntitysNum(), 0u);
+}
+
+}  // namespace

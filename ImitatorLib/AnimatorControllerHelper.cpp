@@ -122,7 +122,8 @@ bool AnimatorControllerHelper::ReadMotion(const XML::Element& info, StateMotion&
     motion.m_strControlParam1 = info.Attribute("ControlParam1");
     for (const XML::Element& names : info.children) {
         if (names.tag != "AnimClipNames") continue;
-        for (const XML::Element& clip : names.children) motion.m_strAnimClips.push_back(clip.Attribute("ClipName").Value());
+        for (const XML::Element& clip : names.children)
+            motion.m_strAnimClips.push_back(clip.Attribute("ClipName").Value());
     }
     return true;
 }

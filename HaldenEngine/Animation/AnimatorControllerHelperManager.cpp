@@ -39,7 +39,8 @@ std::shared_ptr<AnimatorControllerHelper> AnimatorControllerHelperManager::GetAn
     const std::string& strCtrlName, const stage::StateAnimator* animator) {
     if (!m_bLoaded) {
         DebugCustom::LogError(
-            "the animator control cfg pack ctr_animatorcfg_package is not loaded yet: check the necessary resource table");
+            "the animator control cfg pack ctr_animatorcfg_package is not loaded yet: "
+            "check the necessary resource table");
         return nullptr;
     }
     std::shared_ptr<AnimatorControllerHelper> helper;

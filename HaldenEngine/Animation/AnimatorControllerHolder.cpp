@@ -26,7 +26,8 @@ std::shared_ptr<const stage::TextAsset> One(const stage::SettingsReader& s, cons
         return FromEntry(s, std::filesystem::path(entry).stem().string(), entry);
     }
     if (!item.is_object()) {
-        if (!item.is_null()) stage::LogSink::Write(stage::LogLevel::Error, "m_animatorCtrls: not a text asset", s.Context());
+        if (!item.is_null())
+            stage::LogSink::Write(stage::LogLevel::Error, "m_animatorCtrls: not a text asset", s.Context());
         return nullptr;
     }
     const std::string name = item.value("name", std::string());
@@ -34,7 +35,8 @@ std::shared_ptr<const stage::TextAsset> One(const stage::SettingsReader& s, cons
         const std::string text = item["text"].get<std::string>();
         return Asset(name, std::vector<std::uint8_t>(text.begin(), text.end()));
     }
-    if (item.contains("entry") && item["entry"].is_string()) return FromEntry(s, name, item["entry"].get<std::string>());
+    if (item.contains("entry") && item["entry"].is_string())
+        return FromEntry(s, name, item["entry"].get<std::string>());
     return Asset(name, {});
 }
 

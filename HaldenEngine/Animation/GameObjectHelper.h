@@ -24,7 +24,8 @@ public:
         bool m_bCombPointStart = false;
 
         bool IsSame(const ActionRecord& other) const {
-            return m_fActionProcessTime == other.m_fActionProcessTime && m_strActionFuncName == other.m_strActionFuncName;
+            return m_fActionProcessTime == other.m_fActionProcessTime &&
+                   m_strActionFuncName == other.m_strActionFuncName;
         }
     };
 
@@ -72,7 +73,9 @@ public:
     void SetCallBackOnShakeCameraAnimPoint(ProcesShakeCameraAnimPointFeedback cb) {
         m_CallBackOnShakeCameraAnimPoint = std::move(cb);
     }
-    void SetCallBackOnGeneralAnimPoint(ProcessGeneralAnimPointFeedback cb) { m_CallBackOnGeneralAnimPoint = std::move(cb); }
+    void SetCallBackOnGeneralAnimPoint(ProcessGeneralAnimPointFeedback cb) {
+        m_CallBackOnGeneralAnimPoint = std::move(cb);
+    }
     void SetCallBackFootOnGround(FootOnGroundFeedback cb) { m_CallBackFootOnGround = std::move(cb); }
     bool HasCallBackOnHitPoint() const { return static_cast<bool>(m_CallBackOnHitPoint); }
 

@@ -31,7 +31,7 @@ enum eComponent : std::int32_t;
 
 namespace stage {
 class ClipPlayer;
-class ControllerDescription;
+struct ControllerDescription;
 class PhysicsBody;
 class SurfaceRenderer;
 }  // namespace stage

@@ -10,6 +10,7 @@
 #include "HaldenEngine/Animation/AnimationAction.h"
 #include "HaldenEngine/Animation/AnimatorHasID.h"
 #include "HaldenEngine/Animation/GameObjectHelper.h"
+#include "HaldenEngine/Animation/StateMachinesResouceManager.h"
 #include "HaldenEngine/Effect/UIParticleSystemCtrl.h"
 #include "Stage/anim/ClipPlayer.h"
 #include "Stage/anim/StateAnimator.h"
@@ -18,6 +19,7 @@
 #include "Stage/render/Material.h"
 #include "Stage/render/ParticleEmitter.h"
 #include "Stage/render/SurfaceRenderer.h"
+#include "Stage/script/ScriptMachine.h"
 
 namespace {
 
@@ -235,6 +237,7 @@ TEST_F(DynamicModelTest, RestoringTheCurrentKindChangesOnlyTheRequest) {
     ASSERT_NE(swapped, own);
     EXPECT_EQ(swapped->Shader(), "Custom/Transparent");
     EXPECT_EQ(swapped->GetTextureName(stage::Material::kMainTexture), "wolf_skin");
+    EXPECT_EQ(swapped->RenderQueue(), 3000) << "set up by the shader manager for its kind";
     EXPECT_EQ(look->GetTextureName(stage::Material::kMainTexture), "") << "a copy takes the texture";
 
     e->RestoreMaterial(ST_TRANSPARENT);
@@ -244,6 +247,21 @@ TEST_F(DynamicModelTest, RestoringTheCurrentKindChangesOnlyTheRequest) {
     e->RestoreMaterial(ST_MAX);
     EXPECT_EQ(render->SharedMaterial(), own);
     EXPECT_EQ(e->GetCurMatType(), ST_MAX);
+}
+
+TEST_F(DynamicModelTest, AStateMachineTakesItsTemplateFromTheRegistryByFileName) {
+    StateMachinesResouceManager::ResetInstance();
+    StateMachinesResouceManager& registry = StateMachinesResouceManager::GetInstance();
+    registry.OnStateMachinesResLoaded(nullptr);
+    auto tmpl = stage::ScriptTemplate::Load(
+        nlohmann::json::parse(R"({"format": "stage.script/1", "name": "wolf_motion", "start": "Idle", "states": [{"name": "Idle"}]})"), "");
+    ASSERT_NE(tmpl, nullptr);
+    registry.m_DicStateMachines.Add("wolf_motion", tmpl);
+    DynamicEntity* e = Make(21);
+    stage::ScriptMachine* fsm = e->AddFSMComponent("Assets/Fsm/wolf_motion.asset", true);
+    ASSERT_NE(fsm, nullptr);
+    EXPECT_EQ(fsm->Template(), tmpl);
+    StateMachinesResouceManager::ResetInstance();
 }
 
 TEST_F(DynamicModelTest, SimulationSwitchesTheRigidBody) {

@@ -10,6 +10,7 @@
 #include "HaldenEngine/Animation/AnimatorControllerHelperManager.h"
 #include "HaldenEngine/Animation/EntityAnimationHooks.h"
 #include "HaldenEngine/Entity/DynamicEntity.h"
+#include "HaldenEngine/Entity/DynamicEntityFactory.h"
 #include "Stage/anim/AnimKinds.h"
 #include "Stage/nav/NavKinds.h"
 #include "Stage/physics/BoxCollider.h"
@@ -17,16 +18,6 @@
 #include "Stage/render/RenderKinds.h"
 
 namespace enttest {
-
-class DynamicFactory : public EntityManager {
-public:
-    DynamicFactory() : EntityManager(eDynamicEntity, false, false) {}
-    EntityPtr CreateEntity(std::shared_ptr<EntityBaseInfo> info, EntityInitNotify notify,
-                           std::uint32_t uHandle) override {
-        if (!info || uHandle == 0) return nullptr;
-        return std::make_shared<DynamicEntity>(uHandle, std::move(notify), eDynamicEntity, std::move(info));
-    }
-};
 
 class DynamicEntityTest : public EntityTest {
 protected:
@@ -40,7 +31,7 @@ protected:
         EntityAnimationHooks::Install();
         Entity::Hooks().groundHeight = [this](float, float) { return terrain; };
         DynamicEntity::SetSceneLoaded([this] { return loaded; });
-        EntityManager::AddFactory(std::make_shared<DynamicFactory>());
+        EntityManager::AddFactory(std::make_shared<DynamicEntityFactory>());
     }
     void TearDown() override {
         DynamicEntity::SetSceneLoaded(nullptr);

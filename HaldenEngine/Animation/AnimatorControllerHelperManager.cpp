@@ -31,7 +31,9 @@ void AnimatorControllerHelperManager::ReadHolder(const stage::SceneNode& obj) {
         }
         auto helper = std::make_shared<AnimatorControllerHelper>();
         const XML::Result doc = XML::Read(asset->Text());
-        if (doc && helper->ParseAnimControl(&*doc.root)) m_DicAnimCtroHelper.Add(asset->Name(), std::move(helper));
+        // A damaged text is said once; a refused description has said why itself.
+        if (!doc) DebugCustom::LogError(asset->Name() + " animator control cfg is not XML: " + doc.error);
+        else if (helper->ParseAnimControl(&*doc.root)) m_DicAnimCtroHelper.Add(asset->Name(), std::move(helper));
     }
 }
 

@@ -65,6 +65,8 @@ TEST_F(AnimationPacksTest, DescriptionsByControllerNameFirstWins) {
     EXPECT_TRUE(mgr.IsLoaded());
     EXPECT_TRUE(log.Contains(LogLevel::Error, "notextfailed to parse animator control cfg"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "animator control cfg==NULL"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "broken animator control cfg is not XML"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "animator control cfg refused: AnimParam attribute ClipTime"));
     EXPECT_EQ(mgr.m_DicAnimCtroHelper.Count(), 2) << "wolf and bear; the broken and refused texts are dropped";
 
     const auto wolf = mgr.GetAnimatorCtrlCfgByName("wolf", nullptr);

@@ -93,6 +93,9 @@ TEST_F(DynamicModelTest, LoadingSetsLayerStateBoundsAndShadows) {
     EXPECT_EQ(e->GetAnimationNameList().size(), 3u);
     EXPECT_NE(e->GetObjectHelper(), nullptr);
     EXPECT_EQ(e->GetObjectHelper()->GetHelpObject(), e);
+    EXPECT_FALSE(e->IsPlayingSameAnimClip(0)) << "stand is new";
+    EXPECT_TRUE(e->IsPlayingSameAnimClip(0));
+    EXPECT_EQ(e->GetControllerLayerCount(), 1);
 }
 
 TEST_F(DynamicModelTest, AnimatorActionsSetTheStateNumberAndCutATransitionShort) {

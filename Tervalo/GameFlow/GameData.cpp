@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "HaldenEngine/Animation/EntityAnimationHooks.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "HaldenEngine/Config/CsvListResourceManager.h"
@@ -15,6 +16,7 @@
 #include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "HaldenEngine/Download/BackDownLoadMgr.h"
 #include "HaldenEngine/Download/DownLoadHelperManager.h"
+#include "HaldenEngine/Entity/DynamicEntityFactory.h"
 #include "HaldenEngine/Launcher/MainVersionResourceManager.h"
 #include "HaldenEngine/Launcher/PathFileListResourceManager.h"
 #include "HaldenEngine/Launcher/VersionResourceManager.h"
@@ -211,6 +213,10 @@ void GameData::RegisterAllResourceInstance() {
     // The managers' own frame work runs in the registry's tail slots.
     ResourceManagerFactory::InstallFrameHooks();
     EntityManager::InstallFrameHooks();
+    // The entities' animation-event helpers and state-machine templates,
+    // and the dynamic kind's manager, made when the scene manager starts.
+    EntityAnimationHooks::Install();
+    DynamicEntityFactory::InstallMaker();
 }
 
 void GameData::RegisterAllUpdateSingletons() {

@@ -14,16 +14,12 @@
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UICommon.h"
+#include "Tervalo/UI/WidgetNodes.h"
 
 namespace {
 constexpr int eEnumType_URLCopySucceed = 975;
 constexpr int eEnumType_AgreeCancelQuit = 976;
 
-stage::SceneNode* NodeOf(stage::NodeComponent* c) { return c != nullptr ? c->Node() : nullptr; }
-
-void SetNodeActive(stage::SceneNode* node, bool bActive) {
-    if (node != nullptr) node->SetActive(bActive);
-}
 
 template <class T>
 T& Ensure(stage::SceneNode& node) {
@@ -44,13 +40,13 @@ void AgreementLogic::InitData() {
     const AgreementUI* view = m_AgreementUI.Get();
     if (view == nullptr) return;
     RegisterButtons({
-        {NodeOf(view->GetButton_BackAgreeObject()), [this](stage::SceneNode* o) { Button_BackAgreeOnButtonClick(o); }},
-        {NodeOf(view->GetButton_GuardAgreeObject()), [this](stage::SceneNode* o) { Button_GuardAgreeOnButtonClick(o); }},
-        {NodeOf(view->GetButton_GuiardCancleObject()),
+        {WidgetNodes::NodeOf(view->GetButton_BackAgreeObject()), [this](stage::SceneNode* o) { Button_BackAgreeOnButtonClick(o); }},
+        {WidgetNodes::NodeOf(view->GetButton_GuardAgreeObject()), [this](stage::SceneNode* o) { Button_GuardAgreeOnButtonClick(o); }},
+        {WidgetNodes::NodeOf(view->GetButton_GuiardCancleObject()),
          [this](stage::SceneNode* o) { Button_GuiardCancleOnButtonClick(o); }},
-        {NodeOf(view->GetButton_GuardAgreeLook1Object()),
+        {WidgetNodes::NodeOf(view->GetButton_GuardAgreeLook1Object()),
          [this](stage::SceneNode* o) { Button_GuardAgreeLook1OnButtonClick(o); }},
-        {NodeOf(view->GetButton_GuardAgreeLook2Object()),
+        {WidgetNodes::NodeOf(view->GetButton_GuardAgreeLook2Object()),
          [this](stage::SceneNode* o) { Button_GuardAgreeLook2OnButtonClick(o); }},
     });
     InitShow();
@@ -69,8 +65,8 @@ void AgreementLogic::SetShowMainUI(bool bShow) {
 void AgreementLogic::InitShow() {
     const AgreementUI* view = m_AgreementUI.Get();
     if (view == nullptr) return;
-    SetNodeActive(view->GetPanel_GurardObject(), m_bShowMainUI);
-    if (m_bShowMainUI) SetNodeActive(view->GetPanel_AgreeObject(), false);
+    WidgetNodes::SetActive(view->GetPanel_GurardObject(), m_bShowMainUI);
+    if (m_bShowMainUI) WidgetNodes::SetActive(view->GetPanel_AgreeObject(), false);
 }
 
 void AgreementLogic::ShowMainAgree() {
@@ -113,7 +109,7 @@ void AgreementLogic::Button_BackAgreeOnButtonClick(stage::SceneNode*) {
     if (!m_bShowMainUI) {
         SetVisible(false);
     } else if (view != nullptr) {
-        SetNodeActive(view->GetPanel_AgreeObject(), false);
+        WidgetNodes::SetActive(view->GetPanel_AgreeObject(), false);
     }
 }
 
@@ -136,7 +132,7 @@ void AgreementLogic::ShowAgreeText(bool bUse, bool bPrivacy) {
         }
         for (std::size_t i = pages.size(); i < labels.size(); ++i) labels[i]->Node()->SetActive(false);
     }
-    SetNodeActive(view->GetPanel_AgreeObject(), true);
+    WidgetNodes::SetActive(view->GetPanel_AgreeObject(), true);
     if (table != nullptr) {
         table->Reposition();
         UICommon::SetScrollViewInitPos(table->Node(), false);

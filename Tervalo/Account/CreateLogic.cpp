@@ -17,6 +17,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/UI/WidgetNodes.h"
 #include "TervaloUtil/Tables/CGeniusProTable.h"
 #include "TervaloUtil/Tables/CGeniusTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
@@ -30,7 +31,6 @@ constexpr int eEnumType_CreateNameError = 572;
 constexpr int kGeniusLevel = 1;
 constexpr int kCreateMusic = 40;
 
-stage::SceneNode* NodeOf(stage::NodeComponent* c) { return c != nullptr ? c->Node() : nullptr; }
 
 void SetText(stage::TextLabel* label, const std::string& text) {
     if (label != nullptr) label->SetText(text);
@@ -73,14 +73,14 @@ void CreateLogic::InitData() {
     const CreateUI* v = m_CreateUI.Get();
     if (v == nullptr) return;
     RegisterButtons({
-        {NodeOf(v->GetButtonObject()), [this](stage::SceneNode* o) { ButtonOnButtonClick(o); }},
-        {NodeOf(v->GetButton_RandGuniusObject()), [this](stage::SceneNode* o) { Button_RandGuniusOnButtonClick(o); }},
-        {NodeOf(v->GetButton_RandNameObject()), [this](stage::SceneNode* o) { Button_RandNameOnButtonClick(o); }},
-        {NodeOf(v->GetSprite_MaleObject()), [this](stage::SceneNode* o) { Button_MaleOnButtonClick(o); }},
-        {NodeOf(v->GetSprite_FemaleObject()), [this](stage::SceneNode* o) { Button_FemaleOnButtonClick(o); }},
+        {WidgetNodes::NodeOf(v->GetButtonObject()), [this](stage::SceneNode* o) { ButtonOnButtonClick(o); }},
+        {WidgetNodes::NodeOf(v->GetButton_RandGuniusObject()), [this](stage::SceneNode* o) { Button_RandGuniusOnButtonClick(o); }},
+        {WidgetNodes::NodeOf(v->GetButton_RandNameObject()), [this](stage::SceneNode* o) { Button_RandNameOnButtonClick(o); }},
+        {WidgetNodes::NodeOf(v->GetSprite_MaleObject()), [this](stage::SceneNode* o) { Button_MaleOnButtonClick(o); }},
+        {WidgetNodes::NodeOf(v->GetSprite_FemaleObject()), [this](stage::SceneNode* o) { Button_FemaleOnButtonClick(o); }},
     });
     // The re-roll is not offered: the genius is rolled when the screen opens.
-    if (stage::SceneNode* reroll = NodeOf(v->GetButton_RandGuniusObject())) reroll->SetActive(false);
+    if (stage::SceneNode* reroll = WidgetNodes::NodeOf(v->GetButton_RandGuniusObject())) reroll->SetActive(false);
     for (stage::ImageSprite* sprite : {v->GetSprite_MaleObject(), v->GetSprite_FemaleObject()}) PlayAnim(sprite, false);
 }
 
@@ -104,8 +104,8 @@ void CreateLogic::RandGenius() {
 void CreateLogic::Refresh() {
     const CreateUI* v = m_CreateUI.Get();
     if (v == nullptr) return;
-    if (stage::SceneNode* male = NodeOf(v->GetSprite_Sel_MaleObject())) male->SetActive(m_nSex == 0);
-    if (stage::SceneNode* female = NodeOf(v->GetSprite_Sel_FemaleObject())) female->SetActive(m_nSex == 1);
+    if (stage::SceneNode* male = WidgetNodes::NodeOf(v->GetSprite_Sel_MaleObject())) male->SetActive(m_nSex == 0);
+    if (stage::SceneNode* female = WidgetNodes::NodeOf(v->GetSprite_Sel_FemaleObject())) female->SetActive(m_nSex == 1);
     const auto& geniusPro = CGeniusProTable::Instance();
     const auto row = geniusPro ? geniusPro->GetGeniusProPair(m_nGenius) : nullptr;
     SetText(v->GetLabel_GuniusObject(), row ? row->m_strName : std::string());
@@ -121,29 +121,23 @@ std::string CreateLogic::PreviewText(const CHeroPair& row, bool bGrowUp, std::in
     return stage::FloatToString(value);
 }
 
-void CreateLogic::RefreshGeniusGrowUp() {
-    const CreateUI* v = m_CreateUI.Get();
-    const auto& heroes = CHeroTable::Instance();
-    const auto row = heroes ? heroes->GetHeroPair(m_nHeroID) : nullptr;
-    if (v == nullptr || !row) return;
-    for (const Preview& p : kPreviews) {
-        if (p.bGrowUp) SetText((v->*p.label)(), PreviewText(*row, true, p.nIndex));
-    }
-}
+void CreateLogic::RefreshGeniusGrowUp() { RefreshPreviews(true); }
 
-void CreateLogic::RefreshGeniusWuXue() {
+void CreateLogic::RefreshGeniusWuXue() { RefreshPreviews(false); }
+
+void CreateLogic::RefreshPreviews(bool bGrowUp) {
     const CreateUI* v = m_CreateUI.Get();
     const auto& heroes = CHeroTable::Instance();
     const auto row = heroes ? heroes->GetHeroPair(m_nHeroID) : nullptr;
     if (v == nullptr || !row) return;
     for (const Preview& p : kPreviews) {
-        if (!p.bGrowUp) SetText((v->*p.label)(), PreviewText(*row, false, p.nIndex));
+        if (p.bGrowUp == bGrowUp) SetText((v->*p.label)(), PreviewText(*row, bGrowUp, p.nIndex));
     }
 }
 
 void CreateLogic::ShowShopHeroModel() {
     const CreateUI* v = m_CreateUI.Get();
-    stage::SceneNode* parent = v != nullptr ? NodeOf(v->GetSprite_HeroPicBgObject()) : nullptr;
+    stage::SceneNode* parent = v != nullptr ? WidgetNodes::NodeOf(v->GetSprite_HeroPicBgObject()) : nullptr;
     if (parent == nullptr) return;
     AccountServices& photos = AccountServices::Host();
     if (m_nHeroID < 0) {

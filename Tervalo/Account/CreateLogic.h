@@ -52,6 +52,8 @@ private:
     void InitData();
     void ChooseSex(std::int32_t nSex);
     void PlayAnim(stage::ImageSprite* sprite, bool bPlay);
+    // The growth previews, or the aptitude previews, of the shown hero.
+    void RefreshPreviews(bool bGrowUp);
     static std::string PreviewText(const CHeroPair& row, bool bGrowUp, std::int32_t nIndex);
 
     stage::ComponentRef<CreateUI> m_CreateUI;

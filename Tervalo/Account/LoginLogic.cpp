@@ -24,6 +24,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/PlayerData/Config.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
+#include "Tervalo/UI/WidgetNodes.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 
@@ -33,11 +34,6 @@ constexpr std::int32_t kDefaultAccountLength = 10;
 constexpr std::int32_t kDefaultPasswordLength = 6;
 constexpr std::size_t kDeviceAccountLength = 19;
 
-stage::SceneNode* NodeOf(stage::NodeComponent* c) { return c != nullptr ? c->Node() : nullptr; }
-
-void SetNodeActive(stage::SceneNode* node, bool bActive) {
-    if (node != nullptr) node->SetActive(bActive);
-}
 }  // namespace
 
 float LoginLogic::Now() { return stage::FrameClock::GetInstance().UnscaledTime(); }
@@ -65,20 +61,20 @@ void LoginLogic::InitData() {
         };
     };
     RegisterButtons({
-        {NodeOf(v->GetButton_EnterObject()), [this](stage::SceneNode* o) { Button_EnterOnButtonClick(o); }},
-        {NodeOf(v->GetButton_RegisterObject()),
+        {WidgetNodes::NodeOf(v->GetButton_EnterObject()), [this](stage::SceneNode* o) { Button_EnterOnButtonClick(o); }},
+        {WidgetNodes::NodeOf(v->GetButton_RegisterObject()),
          [](stage::SceneNode*) { SetUIVisable(eUI_LoginRegister, true); }},
-        {NodeOf(v->Getcheckbox_passwordObject()), [this](stage::SceneNode* o) { checkbox_passwordOnCheckBoxChecked(o); }},
-        {NodeOf(v->GetButton_GuardAgreeLook1Object()), look(true)},
-        {NodeOf(v->GetButton_GuardAgreeLook2Object()), look(false)},
-        {NodeOf(v->GetButton_AgreeObject()), [this](stage::SceneNode* o) { Button_AgreeOnButtonClick(o); }},
-        {NodeOf(v->GetButton_login_Tap_Switch()), [this](stage::SceneNode* o) { On_login_Tap_Switch(o); }},
-        {NodeOf(v->GetButton_login_OtherWay()), [this](stage::SceneNode* o) { OnTapTapLoginClick(o); }},
-        {NodeOf(v->GetButton_login_ok_taptap()), [this](stage::SceneNode* o) { OnTapTapLoginClick(o); }},
-        {NodeOf(v->GetButton_LastServerInfoObject()),
+        {WidgetNodes::NodeOf(v->Getcheckbox_passwordObject()), [this](stage::SceneNode* o) { checkbox_passwordOnCheckBoxChecked(o); }},
+        {WidgetNodes::NodeOf(v->GetButton_GuardAgreeLook1Object()), look(true)},
+        {WidgetNodes::NodeOf(v->GetButton_GuardAgreeLook2Object()), look(false)},
+        {WidgetNodes::NodeOf(v->GetButton_AgreeObject()), [this](stage::SceneNode* o) { Button_AgreeOnButtonClick(o); }},
+        {WidgetNodes::NodeOf(v->GetButton_login_Tap_Switch()), [this](stage::SceneNode* o) { On_login_Tap_Switch(o); }},
+        {WidgetNodes::NodeOf(v->GetButton_login_OtherWay()), [this](stage::SceneNode* o) { OnTapTapLoginClick(o); }},
+        {WidgetNodes::NodeOf(v->GetButton_login_ok_taptap()), [this](stage::SceneNode* o) { OnTapTapLoginClick(o); }},
+        {WidgetNodes::NodeOf(v->GetButton_LastServerInfoObject()),
          [this](stage::SceneNode* o) { Button_LastServerInfoOnButtonClick(o); }},
-        {NodeOf(v->GetButton_CloseAgeTipsObject()), [this](stage::SceneNode*) { ShowAgeTips(false); }},
-        {NodeOf(v->GetButton_AgeTipsObject()), [this](stage::SceneNode*) { ShowAgeTips(true); }},
+        {WidgetNodes::NodeOf(v->GetButton_CloseAgeTipsObject()), [this](stage::SceneNode*) { ShowAgeTips(false); }},
+        {WidgetNodes::NodeOf(v->GetButton_AgeTipsObject()), [this](stage::SceneNode*) { ShowAgeTips(true); }},
     });
     ShowLogin(false);
     ShowAgeTips(false);
@@ -215,7 +211,7 @@ void LoginLogic::ShowLoginUI() {
 }
 
 void LoginLogic::ShowLogin(bool bShow) {
-    if (const LoginUI* v = m_LoginUI.Get()) SetNodeActive(v->Getobj_loginObject(), bShow);
+    if (const LoginUI* v = m_LoginUI.Get()) WidgetNodes::SetActive(v->Getobj_loginObject(), bShow);
 }
 
 bool LoginLogic::IsUseNewAccount() const { return LoginNetHost::Host().m_bShowNewAccount; }
@@ -233,7 +229,7 @@ void LoginLogic::CheckAgree() {
 }
 
 void LoginLogic::SetAgree(bool bValue) {
-    if (const LoginUI* v = m_LoginUI.Get()) SetNodeActive(NodeOf(v->GetSprite_AgreeObject()), bValue);
+    if (const LoginUI* v = m_LoginUI.Get()) WidgetNodes::SetActive(WidgetNodes::NodeOf(v->GetSprite_AgreeObject()), bValue);
     SetDictConfigValue("IsAgree", bValue ? "1" : "0");
 }
 
@@ -258,19 +254,19 @@ void LoginLogic::RefreshLastServerInfo() {
     if (v == nullptr) return;
     const std::int32_t nID = select != nullptr ? select->GetSelectServerID() : 0;
     const ServerListXML::ServerPtr info = nID >= 1 ? ServerListXML::Instance().GetServerInfo(nID) : nullptr;
-    stage::SceneNode* fresh = NodeOf(v->GetLabel_NewServerObject());
+    stage::SceneNode* fresh = WidgetNodes::NodeOf(v->GetLabel_NewServerObject());
     if (!info) {
-        SetNodeActive(fresh, false);
+        WidgetNodes::SetActive(fresh, false);
         return;
     }
     if (stage::TextLabel* last = v->GetLabel_LastServerObject()) last->SetText(info->strServerName);
-    SetNodeActive(fresh, info->bNew);
+    WidgetNodes::SetActive(fresh, info->bNew);
 }
 
 void LoginLogic::ShowAgeTips(bool bShow) {
     const LoginUI* v = m_LoginUI.Get();
     if (v == nullptr) return;
-    SetNodeActive(v->GetPanel_AgeTipsObject(), bShow);
+    WidgetNodes::SetActive(v->GetPanel_AgeTipsObject(), bShow);
     if (!bShow) return;
     const PersonalXML& xml = PersonalXML::Instance();
     if (stage::TextLabel* title = v->GetLabel_AgeTipsTitleObject()) title->SetText(xml.m_strAgeTipsTitle.Value());
@@ -281,7 +277,7 @@ void LoginLogic::SetCheckPassWordIsCheck(bool bIsCheck) {
     const LoginUI* v = m_LoginUI.Get();
     stage::CheckToggle* toggle = v != nullptr ? v->Getcheckbox_passwordObject() : nullptr;
     if (toggle != nullptr) toggle->SetValue(bIsCheck);
-    checkbox_passwordOnCheckBoxChecked(NodeOf(toggle));
+    checkbox_passwordOnCheckBoxChecked(WidgetNodes::NodeOf(toggle));
 }
 
 void LoginLogic::checkbox_passwordOnCheckBoxChecked(stage::SceneNode*) {
@@ -291,7 +287,7 @@ void LoginLogic::checkbox_passwordOnCheckBoxChecked(stage::SceneNode*) {
     if (toggle == nullptr || pass == nullptr) return;
     const bool bPlain = toggle->Value();
     pass->SetInputType(bPlain ? stage::TextField::InputType::Standard : stage::TextField::InputType::Password);
-    SetNodeActive(NodeOf(toggle->ActiveSprite()), !bPlain);
+    WidgetNodes::SetActive(WidgetNodes::NodeOf(toggle->ActiveSprite()), !bPlain);
     if (stage::TextLabel* label = pass->Label()) label->Refresh();
 }
 

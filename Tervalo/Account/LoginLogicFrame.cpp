@@ -15,6 +15,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/PlayerData/Config.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
+#include "Tervalo/UI/WidgetNodes.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Time/CServerTime.h"
@@ -29,11 +30,6 @@ constexpr std::int32_t kMaxDots = 4;
 constexpr const char* kTestAccountKey = "TapTestAccount";
 constexpr const char* kTestPasswordKey = "TapTestPassword";
 
-stage::SceneNode* NodeOf(stage::NodeComponent* c) { return c != nullptr ? c->Node() : nullptr; }
-
-void SetNodeActive(stage::SceneNode* node, bool bActive) {
-    if (node != nullptr) node->SetActive(bActive);
-}
 }  // namespace
 
 void LoginLogic::UpdateUI(float /*fTime*/, float fDTime) {
@@ -150,17 +146,17 @@ void LoginLogic::SelectLoginType(bool bTapTap) {
 void LoginLogic::OpenOurOwnLoginUI(bool bVisible) {
     const LoginUI* v = m_LoginUI.Get();
     if (v == nullptr) return;
-    SetNodeActive(v->GetAgreeRootObject(), bVisible);
-    SetNodeActive(v->GetLoginInfoObject(), bVisible);
-    SetNodeActive(NodeOf(v->GetButton_EnterObject()), bVisible);
-    SetNodeActive(NodeOf(v->GetButton_RegisterObject()), bVisible);
-    SetNodeActive(NodeOf(v->GetButton_login_OtherWay()), bVisible);
+    WidgetNodes::SetActive(v->GetAgreeRootObject(), bVisible);
+    WidgetNodes::SetActive(v->GetLoginInfoObject(), bVisible);
+    WidgetNodes::SetActive(WidgetNodes::NodeOf(v->GetButton_EnterObject()), bVisible);
+    WidgetNodes::SetActive(WidgetNodes::NodeOf(v->GetButton_RegisterObject()), bVisible);
+    WidgetNodes::SetActive(WidgetNodes::NodeOf(v->GetButton_login_OtherWay()), bVisible);
 }
 
 void LoginLogic::OpenTapLoginUI(bool bVisible) {
     const LoginUI* v = m_LoginUI.Get();
     if (v == nullptr) return;
-    SetNodeActive(v->GetTapTapLoginObject(), bVisible);
+    WidgetNodes::SetActive(v->GetTapTapLoginObject(), bVisible);
     stage::TextLabel* nick = v->GetLabel_UserName_taptap();
     if (bVisible && nick != nullptr && !TapInfo.NickName.empty()) nick->SetText(TapInfo.NickName);
 }

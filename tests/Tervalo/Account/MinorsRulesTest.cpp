@@ -3,9 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include "Tervalo/GameFlow/GameServerTimeServices.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Utilites/Config/GlobleConfig.h"
-#include "Utilites/Time/IServerTimeServices.h"
 #include "tests/Tervalo/Account/AccountTestSupport.h"
 
 namespace {
@@ -95,28 +95,17 @@ TEST_F(MinorsRulesTest, NothingIsCountedWithoutAMainRoleOrTaskCounts) {
 }
 
 // Counts what the one-second tick reaches.
-struct TickCounter : IServerTimeServices {
+struct TickCounter : GameServerTimeServices {
     bool HasMainRole() override { return true; }
     bool IsDataLoaded() override { return true; }
-    bool IsLoginState() override { return false; }
-    void SendReqServerTime() override {}
     void CheckAllAlert() override { ++calls; }
     void RefeashUI(bool) override { ++calls; }
     void GameTimeAddTime(float, bool) override { ++calls; }
     void AddOnlineToday(float f) override {
         ++calls;
-        GameHeroMgr::Instance().AddOnlineToday(f);
+        GameServerTimeServices::AddOnlineToday(f);
     }
     void CheckSave() override { ++calls; }
-    void CheckHungry() override {}
-    void CheckMoneyChangeTime(bool, float) override {}
-    void InitStatusTime() override {}
-    std::int64_t GetRoleTime(int) override { return 0; }
-    void SetRoleTimeNoSend(int, std::int64_t) override {}
-    std::int64_t GetOnlyID() override { return 0; }
-    void SetOnlyID(std::int64_t) override {}
-    void ResetTaskCount() override {}
-    void SetNeedUpdateUI() override {}
     int calls = 0;
 };
 

@@ -1,15 +1,11 @@
 #include "Tervalo/Account/AccountRoleHost.h"
 
-#include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/PlayerData/RWCharData.h"
 #include "Utilites/Core/HostSlot.h"
 
 void AccountRoleHost::SetHost(std::shared_ptr<AccountRoleHost> host) { HostSlot<AccountRoleHost>::Set(std::move(host)); }
 
 AccountRoleHost& AccountRoleHost::Host() { return HostSlot<AccountRoleHost>::Get(); }
-
-bool AccountRoleHost::HasMainRole() { return GameMain::Host().HasMainRole(); }
 
 bool AccountRoleHost::ChangOldDataName(const std::string& strOldAccount, std::int64_t lTime, std::int32_t nServer) {
     return RWCharData::Instance().ChangOldDataName(strOldAccount, lTime, nServer);

@@ -3,8 +3,8 @@
 // owners exist: the role's base and other data, its save, the hero roster's
 // main hero, and the world entry of the state machine. The game (or the app's
 // account-only stand-in) installs its answers (SetHost); tests install a
-// recording double. The base knows the main role only from the state
-// machine's host, reads no role data and enters nothing.
+// recording double; the state machine's host answers from it whether there
+// is a main role. The base has no main role and enters nothing.
 
 #include <cstdint>
 #include <memory>
@@ -22,10 +22,12 @@ public:
     static AccountRoleHost& Host();
 
     // --- CMainRole (GameMain.m_GameMainPlayer)
-    virtual bool HasMainRole();
+    virtual bool HasMainRole() { return false; }
     virtual std::int32_t Young() { return 0; }
     virtual std::int64_t OnlyID() { return 0; }
     virtual std::string AccountName() { return {}; }
+    // The base block's remembered password (kept protected, never logged).
+    virtual std::string Password() { return {}; }
     virtual std::string Name() { return {}; }
     virtual void SetName(const std::string& /*strName*/) {}
     virtual void SetSex(std::int32_t /*nSex*/) {}

@@ -41,3 +41,7 @@ void LoginScreenNetHost::SetEnterOKBtnEnable(bool bEnable) {
 std::int64_t LoginScreenNetHost::GetOnlyID() { return AccountRoleHost::Host().OnlyID(); }
 
 std::string LoginScreenNetHost::GetAccountName() { return AccountRoleHost::Host().AccountName(); }
+
+std::string LoginScreenNetHost::GetPassword() { return AccountRoleHost::Host().Password(); }
+
+void LoginScreenNetHost::ClearCharData(bool bSetSaveAside) { AccountRoleHost::Host().ClearCharData(bSetSaveAside); }

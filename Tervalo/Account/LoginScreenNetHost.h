@@ -1,7 +1,8 @@
 #pragma once
 // The login conversation's answers from the login screen: each result goes
-// to LoginLogic when the screen is registered. The main-role operations
-// stay the base's until the main role installs its own host.
+// to LoginLogic when the screen is registered; the main role's identity and
+// data come through AccountRoleHost. The other main-role operations stay
+// the base's until the main role installs its own host.
 
 #include "Tervalo/Account/LoginNetHost.h"
 
@@ -16,6 +17,9 @@ public:
     void AckServerIDErr() override;
     void LoginError() override;
     void SetEnterOKBtnEnable(bool bEnable) override;
+    // The main role's identity and data, from the main-role seam.
     std::int64_t GetOnlyID() override;
     std::string GetAccountName() override;
+    std::string GetPassword() override;
+    void ClearCharData(bool bSetSaveAside) override;
 };

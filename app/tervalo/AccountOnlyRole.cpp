@@ -26,6 +26,7 @@ BaseDataInfo* MutableBase(const std::unique_ptr<CharInfo>& info) { return info ?
 std::int32_t AccountOnlyRole::Young() { return Base(m_info) ? Base(m_info)->m_nYoung : 0; }
 std::int64_t AccountOnlyRole::OnlyID() { return Base(m_info) ? Base(m_info)->GetOnlyID() : 0; }
 std::string AccountOnlyRole::AccountName() { return Base(m_info) ? Base(m_info)->m_strAccountName : std::string(); }
+std::string AccountOnlyRole::Password() { return Base(m_info) ? Base(m_info)->m_strPassword : std::string(); }
 std::string AccountOnlyRole::Name() { return Base(m_info) ? Base(m_info)->m_strCharName : std::string(); }
 bool AccountOnlyRole::IsBindAccount() { return Base(m_info) && Base(m_info)->m_nBindAccount > 0; }
 bool AccountOnlyRole::IsFirstGame() { return Base(m_info) && Base(m_info)->m_bFirstGame; }

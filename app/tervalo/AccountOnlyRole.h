@@ -25,6 +25,7 @@ public:
     std::int32_t Young() override;
     std::int64_t OnlyID() override;
     std::string AccountName() override;
+    std::string Password() override;
     std::string Name() override;
     void SetName(const std::string& strName) override;
     void SetSex(std::int32_t nSex) override;

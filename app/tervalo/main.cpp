@@ -8,6 +8,7 @@
 
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/input/AppInfo.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "app/tervalo/AccountOnlyRole.h"
 #include "app/tervalo/AutoLogin.h"
@@ -106,6 +107,9 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The desktop program counts as the editor: the update address opens in
+    // the browser and the game-platform button takes the development identity.
+    stage::AppInfo::GetInstance().SetEditor(true);
     ClientApp app(options);
     ClientStartup startup(options);
     const std::shared_ptr<AccountOnlyRole> role = AccountOnlyRole::Install();

@@ -447,6 +447,13 @@ TEST_F(LoginLogicTest, ThePlatformIdentityIsNeverSaved) {
     EXPECT_NE(Config::GetInstance().GetValue("AccountName").value_or(""), "tap1234");
     EXPECT_FALSE(GameCredentials::Find("", Config::kPasswordKey).has_value());
     EXPECT_TRUE(Shown("Login/TapTapLogin"));
+    EXPECT_FALSE(Shown("Login/input"));
+    // The next showing opens the game-platform panel with the saved nick name.
+    LoginLogic::TapInfo = {};
+    login.SetVisible(false);
+    login.SetVisible(true);
+    EXPECT_TRUE(login.TapTapLogin);
+    EXPECT_EQ(Text("Login/Label_UserName_taptap"), "NickName");
     stage::AppInfo::ResetInstance();
 }
 

@@ -25,6 +25,7 @@
 #include "Tervalo/PlayerData/Config.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/WidgetNodes.h"
+#include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 
@@ -231,6 +232,15 @@ void LoginLogic::CheckAgree() {
 void LoginLogic::SetAgree(bool bValue) {
     if (const LoginUI* v = m_LoginUI.Get()) WidgetNodes::SetActive(WidgetNodes::NodeOf(v->GetSprite_AgreeObject()), bValue);
     SetDictConfigValue("IsAgree", bValue ? "1" : "0");
+}
+
+void LoginLogic::CheckInputAndAgree() {
+    const LoginUI* v = m_LoginUI.Get();
+    stage::TextField* name = v != nullptr ? v->GetusenameObject() : nullptr;
+    if (!m_bAgree || GlobleConfig::IsDebugMoney() || name == nullptr || name->Value() == m_strLastAccount) return;
+    m_strLastAccount = name->Value();
+    m_bAgree = false;
+    SetAgree(false);
 }
 
 void LoginLogic::Button_AgreeOnButtonClick(stage::SceneNode*) {

@@ -112,6 +112,11 @@ public:
     const std::string& GetAccountPwd() const { return m_stAccount.szPwd; }
     std::int32_t GetServerID() const { return m_nEnterServerID; }
     bool IsUseNewAccount() const;
+    // Part of the interface without callers: a typed name other than the
+    // last one un-ticks the agreement (outside the development money mode).
+    void CheckInputAndAgree();
+    void ResetGame() {}
+    void OnReLoginSucc() {}
     bool IsAgree() const;
     bool TapTapLogin = false;
 

@@ -3,7 +3,8 @@
 # pressed in this order, and the login settings then hold the account, the
 # server and the agreement but no password. A second run on the same folder
 # shows no notice (the same day) and fills the inputs from the settings and
-# the vault, so the saved account stays.
+# the vault, so the saved account stays; a legacy password line moves into
+# the vault and reaches no log.
 #   cmake -DTERVALO=... -DCONTENT=... -DDATA=... -DCACHE=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -P login_run.cmake
 
@@ -62,5 +63,22 @@ expect_in_order("the second login" ONCE "${log}" "auto-login: Button_GuardAgree"
 read_account(second)
 if(NOT first STREQUAL second)
   message(FATAL_ERROR "the saved account ${first} was not filled from the settings and the vault (${second})")
+endif()
+# A password that an older settings file still holds moves into the vault:
+# it is typed in from there, is gone from the file after the save, and no
+# log line and no byte of the vault shows it.
+file(WRITE "${DATA}/LoginConfig.ini" "AccountName=abc123\nAccountPassWord=pass12\nServerID=1\nIsAgree=1\n")
+run_client(log)
+if(log MATCHES "pass12")
+  message(FATAL_ERROR "the remembered password reached the log:\n${log}")
+endif()
+file(READ "${DATA}/LoginConfig.ini" ini)
+if(ini MATCHES "AccountPassWord" OR ini MATCHES "pass12" OR NOT ini MATCHES "AccountName=abc123")
+  message(FATAL_ERROR "LoginConfig.ini after the move into the vault:\n${ini}")
+endif()
+file(READ "${DATA}/credentials.vault" vault HEX)
+string(HEX "pass12" clear)
+if(vault MATCHES "${clear}")
+  message(FATAL_ERROR "the vault holds the password in clear")
 endif()
 message(STATUS "tervalo --auto-login passes the consent, the notice, the tick and Enter")

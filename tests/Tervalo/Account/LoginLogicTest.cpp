@@ -16,6 +16,7 @@
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/LoginNetHost.h"
+#include "Tervalo/Account/LoginScreenNetHost.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/Account/ServerListXML.h"
 #include "Tervalo/Messages/Msg_C_S_Login.h"
@@ -430,6 +431,22 @@ TEST_F(LoginLogicTest, LogOutClearsTheRoleAfterTwoSecondsAndReturnsToTheLogin) {
     EXPECT_TRUE(MsgMgr::GetInstance().LogOutLogin());
     const std::vector<std::string> cleared{"SendExitMsg", "ClearCharData 0", "Clean 0", "DropMainRole", "ClearAllManagers"};
     EXPECT_EQ(std::vector<std::string>(role->calls.begin(), role->calls.begin() + 5), cleared);
+}
+
+TEST_F(LoginLogicTest, TheLoginConversationsResultsReachTheScreen) {
+    LoginNetHost::SetHost(std::make_shared<LoginScreenNetHost>());
+    role->onlyID = 1001;
+    role->account = "abc123";
+    select.SetLastServerID(1);
+    select.SetSelectServerID(1);
+    login.SetAccountInfoID("other1");
+    LoginNet::GetInstance().AckLogin(0, "", 0);
+    EXPECT_EQ(role->calls.front(), "ClearCharInfo") << "the first login swaps the save";
+    LoginNet::GetInstance().AckLogin(1, "", 0);
+    EXPECT_EQ(BoxText(), "T1066");
+    CloseBox();
+    EXPECT_EQ(LoginNetHost::Host().GetOnlyID(), 1001);
+    EXPECT_EQ(LoginNetHost::Host().GetAccountName(), "abc123");
 }
 
 TEST_F(LoginLogicTest, ThePlatformIdentityIsNeverSaved) {

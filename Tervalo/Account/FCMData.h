@@ -1,7 +1,6 @@
 #pragma once
 // The minors' play-time rules: their one switch, on until the server's
-// verification parameters say otherwise. The checks built on it come with
-// the account screens.
+// verification parameters say otherwise, and the two checks built on it.
 
 #include "Utilites/Core/InstanceHolder.h"
 
@@ -11,6 +10,12 @@ public:
 
     bool OpenFCM() const { return m_bOpenFCM; }
     void OpenFCM(bool bOpen) { m_bOpenFCM = bOpen; }
+
+    // True, after the minors' box, while the switch is on and the main role
+    // is a minor (the recharge screen and the shop stay shut).
+    bool CheckYoung() const;
+    // Under the development money switch, or once the save holds a player id.
+    static bool CheckOldPlayer();
 
 private:
     bool m_bOpenFCM = true;

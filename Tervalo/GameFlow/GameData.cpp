@@ -49,6 +49,8 @@
 #include "HaldenEngine/Sound/SoundManager.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Account/BaiJiaXingXML.h"
+#include "Tervalo/Account/PersonalXML.h"
 #include "Tervalo/Account/ServerListXML.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameFrame.h"
@@ -273,6 +275,8 @@ void GameData::RegisterXmlFiles() {
                          [](const stage::NullableString& text) { UndueWordXML::Instance().LoadXML(text); });
     BackDownLoadMgr::InstallXmlReader();
     HeroXML::InstallXmlReader();
+    PersonalXML::InstallXmlReader();
+    BaiJiaXingXML::InstallXmlReader();
     Config::InstallLoginSettingsLoader();
 }
 

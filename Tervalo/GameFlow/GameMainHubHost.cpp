@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/GameMainHubHost.h"
 
+#include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/LoadingMapLogic.h"
@@ -17,3 +18,5 @@ void GameMainHubHost::CheckShowDownloadFailed() { LogicCommon::Instance().CheckS
 void GameMainHubHost::SetLoadingInfo(const std::string& strInfo, float fPercent) {
     if (LoadingMapLogic* loading = LoadingMapLogic::GetInstance()) loading->SetLoadingInfo(strInfo, fPercent);
 }
+
+bool GameMainHubHost::HasMainRole() { return AccountRoleHost::Host().HasMainRole(); }

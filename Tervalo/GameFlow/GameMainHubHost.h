@@ -1,12 +1,14 @@
 #pragma once
 // The state machine's host with the hub's answers: the screen switch, the
 // registry's presence, the shared logic's frame step and download
-// notice, and the map-loading screen's progress. The rest stays the base's until the world lands.
+// notice, the map-loading screen's progress, and the main role of the
+// account screens' seam. The rest stays the base's until the world lands.
 
 #include "Tervalo/GameFlow/GameMainHost.h"
 
 class GameMainHubHost : public GameMainHost {
 public:
+    bool HasMainRole() override;
     void SwitchGameStateUI(int state, bool bSwitch) override;
     bool HasAllUIDefines() override;
     void LogicCommonUpdate(float fTime, float fDTime) override;

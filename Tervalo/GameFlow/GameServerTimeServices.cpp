@@ -1,6 +1,7 @@
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Network/NetworkWiring.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/UIUpdateHost.h"
@@ -18,3 +19,5 @@ void GameServerTimeServices::RefeashUI(bool bInitTime) { UIUpdate::Instance().Re
 void GameServerTimeServices::CheckSave() { UIUpdate::Instance().CheckSave(); }
 
 void GameServerTimeServices::SetNeedUpdateUI() { UIUpdate::Instance().NeedUpdateUI(true); }
+
+void GameServerTimeServices::AddOnlineToday(float fDTime) { GameHeroMgr::Instance().AddOnlineToday(fDTime); }

@@ -3,9 +3,9 @@
 // refreshes and save check and the redraw request are the screen updater's;
 // the main role is the one the updater's host knows, the login state comes
 // from the state machine and request 94 goes out through the network
-// wiring. The day clock, the online-time count, the hunger hook, the login
-// data flag and the role's stored times belong to parts not built yet:
-// until they land the data is not loaded and the times read 0.
+// wiring; the online-time count is the roster's. The day clock, the hunger
+// hook, the login data flag and the role's stored times belong to parts not
+// built yet: until they land the data is not loaded and the times read 0.
 
 #include "Utilites/Time/IServerTimeServices.h"
 
@@ -19,7 +19,7 @@ public:
     void CheckAllAlert() override;
     void RefeashUI(bool bInitTime) override;
     void GameTimeAddTime(float, bool) override {}
-    void AddOnlineToday(float) override {}
+    void AddOnlineToday(float fDTime) override;
     void CheckSave() override;
     void CheckHungry() override {}
 

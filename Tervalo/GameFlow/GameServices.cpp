@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "HaldenEngine/Download/BackDownLoadMgr.h"
+#include "Tervalo/Account/CreateNet.h"
 #include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Account/LoginScreenNetHost.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
@@ -47,6 +49,8 @@ void GameServices::Install() {
     JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());
     GameMainNet::Install();
     LoginNet::Install();
+    CreateNet::Install();
+    LoginNetHost::SetHost(std::make_shared<LoginScreenNetHost>());
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());

@@ -1,5 +1,7 @@
 #include "Tervalo/UI/UIUpdateHost.h"
 
+#include "Tervalo/Account/FCMData.h"
+
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainHost.h"
 #include "TervaloUtil/Tables/CStringTable.h"
@@ -15,3 +17,5 @@ std::string UIUpdateHost::GetAbbrNumber(std::int32_t nNumber) {
     const auto& table = CStringTable::Instance();
     return std::to_string(nNumber / kTenThousand) + (table ? table->GetString(kTenThousandText) : std::string());
 }
+
+bool UIUpdateHost::CheckYoung() { return FCMData::Instance().CheckYoung(); }

@@ -37,7 +37,7 @@ public:
     // ten-thousands followed by string 150 of the string table.
     virtual std::string GetAbbrNumber(std::int32_t nNumber);
     // FCMData.CheckYoung: true (after its warning box) for a minor.
-    virtual bool CheckYoung() { return false; }
+    virtual bool CheckYoung();
 
     // ---- feature screens and managers
     // LiveSkillLogic.ClearSelGrow on the shown life-skill screen.

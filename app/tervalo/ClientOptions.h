@@ -47,6 +47,8 @@ struct ClientOptions {
     // Run until the game reaches this state (a name of GameStateNames); the
     // exit code then says whether it did.
     std::string untilState;
+    // Development: press the login road's buttons as they appear (AutoLogin).
+    bool autoLogin = false;
     // Give up after this many seconds of real time: exit code 1.
     std::optional<double> timeout;
     // Once the state is reached, keep running this many seconds (the game

@@ -43,13 +43,14 @@ foreach(run first second)
     "Succeeded Load Game Necessary Data"
     "tervalo: active screen roots: [^\n]*\\(101 of 101 roots found\\)"
     "tervalo: summary: state eLogin, UILoadStep 3, [0-9]+ frames, [0-9.]+ s")
-  # "Login" shown; besides it only the floating tips, which never hide, and
-  # the screens without a controller yet, which nothing hides.
+  # "Login" shown with the consent of a new player ("Agreement"); besides
+  # them only the floating tips, which never hide, and the screens without a
+  # controller yet, which nothing hides.
   string(REGEX MATCH "active screen roots: ([^(]*) \\(" roots "${log}")
   string(REPLACE ", " ";" roots "${CMAKE_MATCH_1}")
   list(REMOVE_ITEM roots MessageTips CreateGift SideBarReward)
-  if(NOT roots STREQUAL "Login")
-    message(FATAL_ERROR "${run} run: at the login the active screen roots are not Login alone: ${roots}\n${log}")
+  if(NOT roots STREQUAL "Login;Agreement")
+    message(FATAL_ERROR "${run} run: at the login the active screen roots are not Login and Agreement: ${roots}\n${log}")
   endif()
   if(NOT peer MATCHES "^{\"ms\":[0-9]+,\"client\":1,\"dir\":\"out\",\"number\":2674,\"length\":29}\n")
     message(FATAL_ERROR "${run} run: the peer's first frame is not the control reply 2674:\n${peer}")

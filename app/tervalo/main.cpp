@@ -3,11 +3,15 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <memory>
 #include <optional>
 
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/input/AppInfo.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "app/tervalo/AccountOnlyRole.h"
+#include "app/tervalo/AutoLogin.h"
 #include "app/tervalo/ClientApp.h"
 #include "app/tervalo/ClientStartup.h"
 #include "app/tervalo/GameStateNames.h"
@@ -15,6 +19,9 @@
 namespace {
 
 extern "C" void OnStopSignal(int) { ClientApp::RequestStop(); }
+
+// Not a game state: reached when the login road enters the main city.
+constexpr const char* kEnterWorldState = "enter-world";
 
 }  // namespace
 
@@ -56,8 +63,11 @@ int main(int argc, char** argv) {
     cli.add_flag("--assume-control-reply", options.assumeControlReply,
                  "development: start as if the server's control reply had come (the AssumeControlReply setting)");
     cli.add_option("--until-state", options.untilState,
-                   "run until the game reaches this state (" + GameStateNames::List() +
+                   "run until the game reaches this state (" + GameStateNames::List() + ", or enter-world" +
                        "); exit code 0 when it does, 1 when not");
+    cli.add_flag("--auto-login", options.autoLogin,
+                 "development: press the consent, the minors' notice, the agreement tick, Enter and the create "
+                 "button as each appears");
     cli.add_option("--stay", options.stay,
                    "with --until-state: once the state is reached, keep running this many seconds");
     double timeout = 0.0;
@@ -86,7 +96,8 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnStopSignal);
 
     std::optional<GameMain::eGameState> until;
-    if (!options.untilState.empty()) {
+    const bool untilWorld = options.untilState == kEnterWorldState;
+    if (!options.untilState.empty() && !untilWorld) {
         until = GameStateNames::Find(options.untilState);
         if (!until) {
             DebugCustom::LogError("tervalo: no game state is named " + options.untilState + "; the names are " +
@@ -96,16 +107,31 @@ int main(int argc, char** argv) {
         }
     }
 
+    // The desktop program counts as the editor: the update address opens in
+    // the browser and the game-platform button takes the development identity.
+    stage::AppInfo::GetInstance().SetEditor(true);
     ClientApp app(options);
     ClientStartup startup(options);
+    const std::shared_ptr<AccountOnlyRole> role = AccountOnlyRole::Install();
+    AutoLogin autoLogin;
     if (!app.PrepareFolders() || !startup.Prepare()) {
         stage::LogSink::Flush();
         return 2;
     }
-    app.SetAttach([&startup](stage::FrameLoop& loop) { startup.Attach(loop); });
-    app.SetDetach([&startup] { startup.Detach(); });
+    app.SetAttach([&startup, &autoLogin, &options](stage::FrameLoop& loop) {
+        startup.Attach(loop);
+        if (options.autoLogin) autoLogin.Attach(loop);
+    });
+    app.SetDetach([&startup, &autoLogin, &role] {
+        role->SendExitMsg();
+        autoLogin.Detach();
+        startup.Detach();
+    });
     app.SetStartupDone([&startup] { return startup.Done(); });
-    if (until) {
+    if (untilWorld) {
+        app.SetGoal([&role] { return role->EnteredWorld(); });
+        app.SetGiveUp([&startup] { return startup.Failed(); });
+    } else if (until) {
         app.SetGoal([&startup, target = *until] {
             if (startup.State() != target) return false;
             startup.ReportScreens();

@@ -1,0 +1,309 @@
+#include "Tervalo/Account/LoginLogic.h"
+
+#include "Stage/core/FrameClock.h"
+#include "Stage/prefs/KeyValueStore.h"
+#include "Stage/runtime/DateTime.h"
+#include "Stage/runtime/NumberText.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/ui/CheckToggle.h"
+#include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/PushButton.h"
+#include "Stage/ui/TextField.h"
+#include "Stage/ui/TextLabel.h"
+#include "Tervalo/Account/AccountRoleHost.h"
+#include "Tervalo/Account/AccountServices.h"
+#include "Tervalo/Account/AgreementLogic.h"
+#include "Tervalo/Account/FCMData.h"
+#include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Account/LoginNetHost.h"
+#include "Tervalo/Account/PersonalXML.h"
+#include "Tervalo/Account/RandomString.h"
+#include "Tervalo/Account/SelectServerLogic.h"
+#include "Tervalo/Account/ServerListXML.h"
+#include "Tervalo/UI/LogicHost.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/PlayerData/Config.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
+#include "Tervalo/UI/WidgetNodes.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+
+namespace {
+constexpr int eEnumType_YoungTip1 = 974;
+constexpr std::int32_t kDefaultAccountLength = 10;
+constexpr std::int32_t kDefaultPasswordLength = 6;
+constexpr std::size_t kDeviceAccountLength = 19;
+
+}  // namespace
+
+float LoginLogic::Now() { return stage::FrameClock::GetInstance().UnscaledTime(); }
+
+void LoginLogic::SetUIVisable(eAllUIs uiType, bool bVisible) {
+    if (Logic* logic = Host().FindLogicModule(uiType)) logic->SetVisible(bVisible);
+}
+
+void LoginLogic::InitLogic(const std::string& strRootName) {
+    Logic::InitLogic(strRootName);
+    InitData();
+}
+
+void LoginLogic::InitData() {
+    stage::SceneNode* root = GetRootObj();
+    if (root == nullptr) return;
+    m_LoginUI = stage::ComponentRef<LoginUI>(LoginUI::Attach(*root));
+    const LoginUI* v = m_LoginUI.Get();
+    if (v == nullptr) return;
+    auto look = [](bool bUser) {
+        return [bUser](stage::SceneNode* o) {
+            AgreementLogic* agreement = AgreementLogic::GetInstance();
+            if (agreement == nullptr) return;
+            bUser ? agreement->Button_GuardAgreeLook1OnButtonClick(o) : agreement->Button_GuardAgreeLook2OnButtonClick(o);
+        };
+    };
+    RegisterButtons({
+        {WidgetNodes::NodeOf(v->GetButton_EnterObject()), [this](stage::SceneNode* o) { Button_EnterOnButtonClick(o); }},
+        {WidgetNodes::NodeOf(v->GetButton_RegisterObject()),
+         [](stage::SceneNode*) { SetUIVisable(eUI_LoginRegister, true); }},
+        {WidgetNodes::NodeOf(v->Getcheckbox_passwordObject()), [this](stage::SceneNode* o) { checkbox_passwordOnCheckBoxChecked(o); }},
+        {WidgetNodes::NodeOf(v->GetButton_GuardAgreeLook1Object()), look(true)},
+        {WidgetNodes::NodeOf(v->GetButton_GuardAgreeLook2Object()), look(false)},
+        {WidgetNodes::NodeOf(v->GetButton_AgreeObject()), [this](stage::SceneNode* o) { Button_AgreeOnButtonClick(o); }},
+        {WidgetNodes::NodeOf(v->GetButton_login_Tap_Switch()), [this](stage::SceneNode* o) { On_login_Tap_Switch(o); }},
+        {WidgetNodes::NodeOf(v->GetButton_login_OtherWay()), [this](stage::SceneNode* o) { OnTapTapLoginClick(o); }},
+        {WidgetNodes::NodeOf(v->GetButton_login_ok_taptap()), [this](stage::SceneNode* o) { OnTapTapLoginClick(o); }},
+        {WidgetNodes::NodeOf(v->GetButton_LastServerInfoObject()),
+         [this](stage::SceneNode* o) { Button_LastServerInfoOnButtonClick(o); }},
+        {WidgetNodes::NodeOf(v->GetButton_CloseAgeTipsObject()), [this](stage::SceneNode*) { ShowAgeTips(false); }},
+        {WidgetNodes::NodeOf(v->GetButton_AgeTipsObject()), [this](stage::SceneNode*) { ShowAgeTips(true); }},
+    });
+    ShowLogin(false);
+    ShowAgeTips(false);
+}
+
+void LoginLogic::SetVisible(bool bVisable) {
+    if (bVisable) {
+        CreateData();
+        TapTapLogin = GetDictConfigValue("LastLoginType") == "taptap";
+        const std::string nick = GetDictConfigValue("TapNickName");
+        if (!nick.empty()) TapInfo.NickName = nick;
+        SelectLoginType(TapTapLogin);
+        OnLogin();
+    }
+    Logic::SetVisible(bVisable);
+}
+
+void LoginLogic::CreateData() {
+    AccountRoleHost& role = AccountRoleHost::Host();
+    role.CreateLocalPlayer_NotEnter();
+    if (role.HasMainRole()) role.Init();
+}
+
+void LoginLogic::OnLogin() {
+    if (!AccountRoleHost::Host().HasMainRole()) return;
+    if (!m_bInitConfig) CheckConfig();
+    if (!FCMData::Instance().OpenFCM() || FCMData::CheckOldPlayer()) {
+        CheckReqServerData();
+        return;
+    }
+    if (AgreementLogic* agreement = AgreementLogic::GetInstance()) {
+        agreement->SetShowMainUI(true);
+        agreement->SetVisible(true);
+    }
+}
+
+void LoginLogic::FillInputs(const std::string& strAccount, const std::string& strPassword) {
+    const LoginUI* v = m_LoginUI.Get();
+    if (v == nullptr) return;
+    if (stage::TextField* name = v->GetusenameObject()) name->SetValue(strAccount);
+    if (stage::TextField* pass = v->GetpasswordObject()) pass->SetValue(strPassword);
+}
+
+void LoginLogic::CheckConfig() {
+    const std::string account = GetDictConfigValue("AccountName");
+    const std::string password = GetDictConfigValue(Config::kPasswordKey);
+    const std::string server = GetDictConfigValue("ServerID");
+    if (!account.empty() && !password.empty()) {
+        m_strLastAccount = account;
+        m_stAccount = SAccountInfo{account, password};
+        FillInputs(account, password);
+    }
+    std::int32_t nServerID = account.empty() ? 0 : 1;
+    if (!server.empty() && !stage::TryParseInt32(server, nServerID)) {
+        DebugCustom::LogError("LoginLogic: the saved ServerID \"" + server + "\" is no number");
+        nServerID = account.empty() ? 0 : 1;
+    }
+    if (SelectServerLogic* select = SelectServerLogic::GetInstance()) {
+        select->SetSelectServerID(nServerID);
+        select->SetLastServerID(nServerID);
+    }
+    m_bInitConfig = true;
+    const LoginUI* v = m_LoginUI.Get();
+    const RandomString& random = RandomString::Instance();
+    if (account.empty() && v != nullptr && v->GetusenameObject() != nullptr)
+        v->GetusenameObject()->SetValue(random.GetRandomString(kDefaultAccountLength, true, false, false, false, "wn"));
+    if (password.empty() && v != nullptr && v->GetpasswordObject() != nullptr)
+        v->GetpasswordObject()->SetValue(random.GetRandomString(kDefaultPasswordLength, true, true, true, false, ""));
+}
+
+void LoginLogic::CheckReqServerData() {
+    const int today = stage::DateTime::Now().Day();
+    if (stage::KeyValueStore::GetInstance().GetInt(kFcmTipKey, 0) == today) {
+        FCMTipCallBack(false);
+        return;
+    }
+    MessageBoxLogic* box = MessageBoxLogic::GetInstance();
+    if (box == nullptr) {
+        FCMTipCallBack(false);
+        return;
+    }
+    box->Show(LogicCommon::TableString(LogicCommon::eEnumType_WarmAlarm), LogicCommon::TableString(eEnumType_YoungTip1),
+              [this](bool bPress) { FCMTipCallBack(bPress); }, eTypeConfirm);
+}
+
+void LoginLogic::FCMTipCallBack(bool /*bPress*/) {
+    stage::KeyValueStore::GetInstance().SetInt(kFcmTipKey, stage::DateTime::Now().Day());
+    if (!IsOldAccount()) {
+        ShowLoginUI();
+        return;
+    }
+    if (MsgMgrInstance::PlatForm < 1 || AccountServices::Host().IsNetServerListLoaded()) {
+        FCMTipCallBack_1();
+        return;
+    }
+    m_bMiniGameWaitLogin = true;
+    m_fMiniGameWaitLoginTime = 0.0f;
+    SetUIVisable(eUI_Waiting, true);
+    DebugCustom::Log("====FCMTipCallBack, wait login");
+}
+
+void LoginLogic::FCMTipCallBack_1() {
+    AccountServices::Host().InitOldServerID();
+    ReqServerData();
+}
+
+void LoginLogic::ReqServerData() {
+    AccountRoleHost::Host().CheckData();
+    LoginNetHost& net = LoginNetHost::Host();
+    if (net.Platform() == 1) return;
+    net.m_bForceUpdate = false;
+    net.m_bCanEnter = true;
+    net.m_bEnterWorld = false;
+    m_strMustUpdateURL.clear();
+    m_strUpdateText.clear();
+    LoginNet::GetInstance().ReqLogin(false, false);
+}
+
+bool LoginLogic::IsOldAccount() const {
+    if (LoginNet::GetInstance().m_bUseGMLogin) return true;
+    if (!GetDictConfigValue("AccountName").empty() && !GetDictConfigValue(Config::kPasswordKey).empty()) return false;
+    AccountRoleHost& role = AccountRoleHost::Host();
+    if (!role.HasMainRole() || role.IsBindAccount()) return false;
+    const std::string account = role.AccountName();
+    return account.size() == kDeviceAccountLength && LogicCommon::IsNumeric(account);
+}
+
+void LoginLogic::ShowLoginUI() {
+    LoginNetHost::Host().m_bShowNewAccount = true;
+    ShowLogin(true);
+    SetCheckPassWordIsCheck(false);
+    CheckAgree();
+    RefreshLastServerInfo();
+}
+
+void LoginLogic::ShowLogin(bool bShow) {
+    if (const LoginUI* v = m_LoginUI.Get()) WidgetNodes::SetActive(v->Getobj_loginObject(), bShow);
+}
+
+bool LoginLogic::IsUseNewAccount() const { return LoginNetHost::Host().m_bShowNewAccount; }
+
+bool LoginLogic::IsAgree() const {
+    std::int32_t n = 0;
+    return stage::TryParseInt32(GetDictConfigValue("IsAgree"), n) && n > 0;
+}
+
+void LoginLogic::CheckAgree() {
+    m_bAgree = IsAgree();
+    AccountServices& services = AccountServices::Host();
+    if (m_bAgree && services.HasPurchase()) services.DoAllInitCallBack();
+    SetAgree(m_bAgree);
+}
+
+void LoginLogic::SetAgree(bool bValue) {
+    if (const LoginUI* v = m_LoginUI.Get()) WidgetNodes::SetActive(WidgetNodes::NodeOf(v->GetSprite_AgreeObject()), bValue);
+    SetDictConfigValue("IsAgree", bValue ? "1" : "0");
+}
+
+void LoginLogic::CheckInputAndAgree() {
+    const LoginUI* v = m_LoginUI.Get();
+    stage::TextField* name = v != nullptr ? v->GetusenameObject() : nullptr;
+    if (!m_bAgree || GlobleConfig::IsDebugMoney() || name == nullptr || name->Value() == m_strLastAccount) return;
+    m_strLastAccount = name->Value();
+    m_bAgree = false;
+    SetAgree(false);
+}
+
+void LoginLogic::Button_AgreeOnButtonClick(stage::SceneNode*) {
+    m_bAgree = !m_bAgree;
+    SetAgree(m_bAgree);
+}
+
+void LoginLogic::SetDictConfigValue(const std::string& key, const std::string& value) {
+    Config::GetInstance().SetValue(key, value);
+}
+
+std::string LoginLogic::GetDictConfigValue(const std::string& key) {
+    return Config::GetInstance().GetValue(key).value_or(std::string());
+}
+
+void LoginLogic::SaveConfigInfo() { Config::GetInstance().SaveConfig(); }
+
+void LoginLogic::RefreshLastServerInfo() {
+    const LoginUI* v = m_LoginUI.Get();
+    SelectServerLogic* select = SelectServerLogic::GetInstance();
+    if (v == nullptr) return;
+    const std::int32_t nID = select != nullptr ? select->GetSelectServerID() : 0;
+    const ServerListXML::ServerPtr info = nID >= 1 ? ServerListXML::Instance().GetServerInfo(nID) : nullptr;
+    stage::SceneNode* fresh = WidgetNodes::NodeOf(v->GetLabel_NewServerObject());
+    if (!info) {
+        WidgetNodes::SetActive(fresh, false);
+        return;
+    }
+    if (stage::TextLabel* last = v->GetLabel_LastServerObject()) last->SetText(info->strServerName);
+    WidgetNodes::SetActive(fresh, info->bNew);
+}
+
+void LoginLogic::ShowAgeTips(bool bShow) {
+    const LoginUI* v = m_LoginUI.Get();
+    if (v == nullptr) return;
+    WidgetNodes::SetActive(v->GetPanel_AgeTipsObject(), bShow);
+    if (!bShow) return;
+    const PersonalXML& xml = PersonalXML::Instance();
+    if (stage::TextLabel* title = v->GetLabel_AgeTipsTitleObject()) title->SetText(xml.m_strAgeTipsTitle.Value());
+    if (stage::TextLabel* text = v->GetLabel_AgeTipsTextObject()) text->SetText(xml.m_strAgeTipsText.Value());
+}
+
+void LoginLogic::SetCheckPassWordIsCheck(bool bIsCheck) {
+    const LoginUI* v = m_LoginUI.Get();
+    stage::CheckToggle* toggle = v != nullptr ? v->Getcheckbox_passwordObject() : nullptr;
+    if (toggle != nullptr) toggle->SetValue(bIsCheck);
+    checkbox_passwordOnCheckBoxChecked(WidgetNodes::NodeOf(toggle));
+}
+
+void LoginLogic::checkbox_passwordOnCheckBoxChecked(stage::SceneNode*) {
+    const LoginUI* v = m_LoginUI.Get();
+    stage::CheckToggle* toggle = v != nullptr ? v->Getcheckbox_passwordObject() : nullptr;
+    stage::TextField* pass = v != nullptr ? v->GetpasswordObject() : nullptr;
+    if (toggle == nullptr || pass == nullptr) return;
+    const bool bPlain = toggle->Value();
+    pass->SetInputType(bPlain ? stage::TextField::InputType::Standard : stage::TextField::InputType::Password);
+    WidgetNodes::SetActive(WidgetNodes::NodeOf(toggle->ActiveSprite()), !bPlain);
+    if (stage::TextLabel* label = pass->Label()) label->Refresh();
+}
+
+void LoginLogic::Button_LastServerInfoOnButtonClick(stage::SceneNode*) {
+    const LoginUI* v = m_LoginUI.Get();
+    stage::PushButton* enter = v != nullptr ? v->GetButton_EnterObject() : nullptr;
+    if (enter != nullptr && !enter->IsEnabledState()) return;
+    if (SelectServerLogic* select = SelectServerLogic::GetInstance()) select->ShowServerList(true, false);
+}

@@ -1,0 +1,164 @@
+#pragma once
+// The login screen and the client's side of the login flow: the typed
+// account or the remembered device account, the agreement tick and the
+// minors' notice, the answers to the login results, world entry or role
+// creation, the pending update and the log-out. The fields the login
+// conversation writes (its timer, entry and update flags) are LoginNetHost's.
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "Stage/scene/ComponentRef.h"
+#include "Tervalo/UI/Logic.h"
+#include "Tervalo/UI/LogicInstance.h"
+#include "TervaloUtil/Screens/LoginUI.h"
+
+struct SAccountInfo {
+    std::string szID;
+    std::string szPwd;
+};
+
+class LoginLogic : public Logic, public LogicInstance<LoginLogic, eUI_Login> {
+public:
+    // The game-platform identity handed to the login (never saved).
+    struct TapUseInfo {
+        std::string NickName;
+        std::string Account;
+        std::string pswd;
+    };
+    using TapTapLoginCallBack = std::function<void()>;
+    using OnTapTapLoginOutCallBack = std::function<void()>;
+    using OnTapTapUpdateCallBack =
+        std::function<void(const std::string& strUpdateText, bool bForceUpdate, const std::string& strMustUpdateURL)>;
+
+    static constexpr float kLoginTimeOut = 20.0f;
+    static constexpr float kServerListTimeOut = 10.0f;
+    static constexpr float kLogOutDelay = 2.0f;
+    static constexpr float kClickReenable = 5.0f;
+    static constexpr const char* kFcmTipKey = "fcmtishi";
+
+    LoginLogic() : Logic(eUI_Login) {}
+
+    void InitLogic(const std::string& strRootName) override;
+    void SetVisible(bool bVisable) override;
+    void UpdateUI(float fTime, float fDTime) override;
+
+    // --- the flow
+    void OnLogin();
+    void CheckConfig();
+    void CheckReqServerData();
+    void FCMTipCallBack(bool bPress);
+    void FCMTipCallBack_1();
+    void ReqServerData();
+    bool IsOldAccount() const;
+    void ShowLoginUI();
+    bool TryLogin(const std::string& strUseName, const std::string& strPassword);
+    void ReqEnter(bool bPressYes, bool bCreate);
+
+    // --- from the login conversation
+    void AckLoginSucc();
+    void AckLogin();
+    void AckPasswordErr();
+    void AckDeleteAccount();
+    void AckOtherOnline();
+    void AckServerIDErr();
+    void LoginError();
+    void PleaseQuit();
+    void MustUpdate();
+    void JumpDownCallBack(bool bPress);
+    void OnUpdateEnterWorld();
+    void SetMustUpdate(const std::string& strURL, const std::string& strText);
+    void SetEnterOKBtnEnable(bool bEnable);
+    // Request 3 follows once connection 0 has closed (the typed login).
+    void SetNeedCheckCloseNet(bool bNeed) { m_bNeedCheckCloseNet = bNeed; }
+    void ClearState();
+    void SetBindAccountSucc(const std::string& strAccount, const std::string& strPassword);
+    void SetChangePassSucc(const std::string& strPassword);
+
+    // --- log-out
+    void LogOut();
+    void LogOut2();
+
+    // --- widgets
+    void Button_EnterOnButtonClick(stage::SceneNode* obj);
+    void Button_AgreeOnButtonClick(stage::SceneNode* obj);
+    void checkbox_passwordOnCheckBoxChecked(stage::SceneNode* obj);
+    void Button_LastServerInfoOnButtonClick(stage::SceneNode* obj);
+    void ShowAgeTips(bool bShow);
+    void RefreshLastServerInfo();
+    void SetCheckPassWordIsCheck(bool bIsCheck);
+
+    // --- the game-platform account
+    void OnTapTapLoginClick(stage::SceneNode* obj);
+    void OnTapTapLogined();
+    void On_login_Tap_Switch(stage::SceneNode* obj);
+    void SelectLoginType(bool bTapTap);
+    static void SetTapTapLoginCallBack(TapTapLoginCallBack cb) { m_TapTapLoginCallback = std::move(cb); }
+    static void SetTapTapLoginOutCallBack(OnTapTapLoginOutCallBack cb) { m_TapTapLoginOutCallback = std::move(cb); }
+    static void SetTapTapUpdateCallBack(OnTapTapUpdateCallBack cb) { m_OnTapTapUpdateCallBack = std::move(cb); }
+    static inline TapUseInfo TapInfo;
+
+    // --- the account and the settings
+    void SetAccountInfo(const std::string& strName, const std::string& strPwd);
+    void SetAccountInfoID(const std::string& szID);
+    void SetAccountInfoPwd(const std::string& szPwd);
+    void SetAccountInfoServerID(std::int32_t nServerID);
+    void ClearAccountInfo();
+    static void SetDictConfigValue(const std::string& key, const std::string& value);
+    static std::string GetDictConfigValue(const std::string& key);
+    static void SaveConfigInfo();
+    const std::string& GetAccountID() const { return m_stAccount.szID; }
+    const std::string& GetAccountPwd() const { return m_stAccount.szPwd; }
+    std::int32_t GetServerID() const { return m_nEnterServerID; }
+    bool IsUseNewAccount() const;
+    // Part of the interface without callers: a typed name other than the
+    // last one un-ticks the agreement (outside the development money mode).
+    void CheckInputAndAgree();
+    void ResetGame() {}
+    void OnReLoginSucc() {}
+    bool IsAgree() const;
+    bool TapTapLogin = false;
+
+    LoginUI* GetLoginUI() const { return m_LoginUI.Get(); }
+    std::int32_t Point() const { return m_nPoint; }
+
+private:
+    void InitData();
+    void CreateData();
+    void ClearAllData();
+    void CheckAgree();
+    void SetAgree(bool bValue);
+    void SaveData(const std::string& strAcc, const std::string& strPass);
+    void ShowLogin(bool bShow);
+    void OpenOurOwnLoginUI(bool bVisible);
+    void OpenTapLoginUI(bool bVisible);
+    void SetTapTapEnterOKBtnEnable(bool bEnable);
+    void ShowLoadText();
+    void ShowResultBox(int nText, bool bStays);
+    void FillInputs(const std::string& strAccount, const std::string& strPassword);
+    bool UpdateTimers(float fDTime);
+    static float Now();
+    // The registered screen, shown or hidden (the waiting overlay, the entry screen).
+    static void SetUIVisable(eAllUIs uiType, bool bVisible);
+
+    stage::ComponentRef<LoginUI> m_LoginUI;
+    float m_fMiniGameWaitLoginTime = -1.0f;
+    bool m_bMiniGameWaitLogin = false;
+    float m_fLogOutTime = 0.0f;
+    float m_curTime = 0.0f;
+    std::int32_t m_nPoint = 0;
+    std::string m_strMustUpdateURL;
+    std::string m_strUpdateText;
+    SAccountInfo m_stAccount;
+    bool m_bAgree = false;
+    std::int32_t m_nEnterServerID = 0;
+    bool m_bNeedCheckCloseNet = false;
+    std::string m_strLastAccount;
+    bool m_bInitConfig = false;
+    float LastLoginClickTime = 0.0f;
+
+    static inline TapTapLoginCallBack m_TapTapLoginCallback;
+    static inline OnTapTapLoginOutCallBack m_TapTapLoginOutCallback;
+    static inline OnTapTapUpdateCallBack m_OnTapTapUpdateCallBack;
+};

@@ -1,0 +1,205 @@
+// The login screen's per-frame timers, the log-out and the game-platform
+// account panel.
+
+#include "Stage/input/AppInfo.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/ui/PushButton.h"
+#include "Stage/ui/TextField.h"
+#include "Stage/ui/TextLabel.h"
+#include "Tervalo/Account/AccountRoleHost.h"
+#include "Tervalo/Account/AccountServices.h"
+#include "Tervalo/Account/LoginLogic.h"
+#include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Account/LoginNetHost.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/PlayerData/Config.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
+#include "Tervalo/UI/WidgetNodes.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Time/CServerTime.h"
+
+namespace {
+constexpr int eEnumType_DataUpLoading = 127;
+constexpr int eEnumType_DataDownLoading = 128;
+constexpr int eEnumType_ChangeChecking = 287;
+constexpr int eEnumType_NotAgree = 1036;
+constexpr std::int32_t kMaxDots = 4;
+// The development identity of the desktop editor's platform button.
+constexpr const char* kTestAccountKey = "TapTestAccount";
+constexpr const char* kTestPasswordKey = "TapTestPassword";
+
+}  // namespace
+
+void LoginLogic::UpdateUI(float /*fTime*/, float fDTime) {
+    if (!UpdateTimers(fDTime)) return;
+    LoginNet& net = LoginNet::GetInstance();
+    if (net.m_eCurState != eCS_Normal) {
+        AccountServices& services = AccountServices::Host();
+        if (services.IsSystemSettingShown()) services.ShowBg(true);
+        m_curTime += fDTime;
+        if (m_curTime < 1.0f) return;
+        m_curTime = 0.0f;
+        ShowLoadText();
+    }
+    if (m_bNeedCheckCloseNet && AccountServices::Host().IsNetworkClosed(0)) {
+        m_bNeedCheckCloseNet = false;
+        net.SendLoginVefiryCode(false);
+    }
+    if (m_bMiniGameWaitLogin && AccountServices::Host().IsNetServerListLoaded()) {
+        m_bMiniGameWaitLogin = false;
+        m_fMiniGameWaitLoginTime = -1.0f;
+        FCMTipCallBack_1();
+    }
+}
+
+// The login and server-list time-outs, the log-out count-down and the
+// buttons' re-enable; false when the log-out ended the frame's work.
+bool LoginLogic::UpdateTimers(float fDTime) {
+    LoginNetHost& host = LoginNetHost::Host();
+    if (host.m_fStartLoginTime >= 0.0f) {
+        host.m_fStartLoginTime += fDTime;
+        if (host.m_fStartLoginTime >= kLoginTimeOut) {
+            host.m_fStartLoginTime = LoginNetHost::kTimerStopped;
+            LoginError();
+            SetUIVisable(eUI_Waiting, false);
+        }
+    }
+    if (m_fMiniGameWaitLoginTime >= 0.0f) {
+        m_fMiniGameWaitLoginTime += fDTime;
+        if (m_fMiniGameWaitLoginTime >= kServerListTimeOut) {
+            m_fMiniGameWaitLoginTime = -1.0f;
+            LoginError();
+            SetUIVisable(eUI_Waiting, false);
+        }
+    }
+    if (m_fLogOutTime > 0.0f) {
+        m_fLogOutTime -= fDTime;
+        if (m_fLogOutTime <= 0.0f) {
+            LogOut2();
+            return false;
+        }
+    }
+    if (Now() - LastLoginClickTime > kClickReenable) {
+        SetTapTapEnterOKBtnEnable(true);
+        SetEnterOKBtnEnable(true);
+        LastLoginClickTime = Now();
+    }
+    return true;
+}
+
+void LoginLogic::ShowLoadText() {
+    int nText = 0;
+    switch (LoginNet::GetInstance().m_eCurState) {
+        case eCS_UpLoading: nText = eEnumType_DataUpLoading; break;
+        case eCS_DownLoading: nText = eEnumType_DataDownLoading; break;
+        case eCS_ChangeAccount:
+        case eCS_LogOut: nText = eEnumType_ChangeChecking; break;
+        case eCS_Normal: return;
+    }
+    const std::string text = LogicCommon::TableString(nText) + std::string(static_cast<std::size_t>(m_nPoint) + 1, '.');
+    if (++m_nPoint > kMaxDots) m_nPoint = 0;
+    AccountServices& services = AccountServices::Host();
+    if (services.IsSystemSettingShown()) services.ShowLoadText(text);
+}
+
+void LoginLogic::ClearState() {
+    LoginNet::GetInstance().m_eCurState = eCS_Normal;
+    AccountServices& services = AccountServices::Host();
+    if (services.IsSystemSettingShown()) services.ShowBg(false);
+    m_curTime = 0.0f;
+    m_nPoint = 0;
+}
+
+void LoginLogic::LogOut() {
+    DebugCustom::Log("LogOut");
+    AccountRoleHost::Host().SendExitMsg();
+    AccountServices::Host().CloseNetwork(0);
+    m_fLogOutTime = kLogOutDelay;
+    LoginNet::GetInstance().m_eCurState = eCS_LogOut;
+}
+
+void LoginLogic::LogOut2() {
+    ClearState();
+    ClearAllData();
+    LoginNet::m_bReLogin = false;
+    LoginNet::GetInstance().m_bPlatLogined = false;
+    GameMain::GetInstance().SwitchGameState(GameMain::eLogin);
+    MsgMgr::GetInstance().LogOutLogin(true);
+}
+
+void LoginLogic::ClearAllData() {
+    AccountRoleHost& role = AccountRoleHost::Host();
+    role.ClearCharData(false);
+    role.Clean(false);
+    role.DropMainRole();
+    CServerTime::Instance().ClearAll();
+    role.ClearAllManagers();
+}
+
+void LoginLogic::SelectLoginType(bool bTapTap) {
+    OpenOurOwnLoginUI(!bTapTap);
+    OpenTapLoginUI(bTapTap);
+}
+
+void LoginLogic::OpenOurOwnLoginUI(bool bVisible) {
+    const LoginUI* v = m_LoginUI.Get();
+    if (v == nullptr) return;
+    WidgetNodes::SetActive(v->GetAgreeRootObject(), bVisible);
+    WidgetNodes::SetActive(v->GetLoginInfoObject(), bVisible);
+    WidgetNodes::SetActive(WidgetNodes::NodeOf(v->GetButton_EnterObject()), bVisible);
+    WidgetNodes::SetActive(WidgetNodes::NodeOf(v->GetButton_RegisterObject()), bVisible);
+    WidgetNodes::SetActive(WidgetNodes::NodeOf(v->GetButton_login_OtherWay()), bVisible);
+}
+
+void LoginLogic::OpenTapLoginUI(bool bVisible) {
+    const LoginUI* v = m_LoginUI.Get();
+    if (v == nullptr) return;
+    WidgetNodes::SetActive(v->GetTapTapLoginObject(), bVisible);
+    stage::TextLabel* nick = v->GetLabel_UserName_taptap();
+    if (bVisible && nick != nullptr && !TapInfo.NickName.empty()) nick->SetText(TapInfo.NickName);
+}
+
+void LoginLogic::SetTapTapEnterOKBtnEnable(bool bEnable) {
+    const LoginUI* v = m_LoginUI.Get();
+    if (stage::PushButton* ok = v != nullptr ? v->GetButton_login_ok_taptap() : nullptr) ok->SetEnabledState(bEnable);
+}
+
+void LoginLogic::OnTapTapLoginClick(stage::SceneNode*) {
+    if (!m_bAgree) {
+        if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance())
+            tips->ShowTips(LogicCommon::TableString(eEnumType_NotAgree));
+        return;
+    }
+    TapTapLogin = true;
+    SetTapTapEnterOKBtnEnable(false);
+    LastLoginClickTime = Now();
+    if (stage::AppInfo::GetInstance().IsEditor()) {
+        TapInfo.Account = GetDictConfigValue(kTestAccountKey);
+        TapInfo.pswd = GetDictConfigValue(kTestPasswordKey);
+        TapInfo.NickName = "NickName";
+        OnTapTapLogined();
+    } else if (m_TapTapLoginCallback) {
+        m_TapTapLoginCallback();
+    }
+}
+
+void LoginLogic::OnTapTapLogined() {
+    FillInputs(TapInfo.Account, TapInfo.pswd);
+    Button_EnterOnButtonClick(nullptr);
+    SetDictConfigValue("LastLoginType", "taptap");
+    SetDictConfigValue("TapNickName", TapInfo.NickName);
+    SelectLoginType(true);
+    SaveConfigInfo();
+}
+
+void LoginLogic::On_login_Tap_Switch(stage::SceneNode*) {
+    TapTapLogin = false;
+    SelectLoginType(false);
+    const std::string account = GetDictConfigValue("AccountName");
+    const std::string password = GetDictConfigValue(Config::kPasswordKey);
+    if (account.empty() || password.empty()) return;
+    m_stAccount = SAccountInfo{account, password};
+    FillInputs(account, password);
+}

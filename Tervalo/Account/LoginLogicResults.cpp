@@ -1,0 +1,260 @@
+// The login screen's answers to the login conversation: the typed login,
+// the first login's save swap, entry or role creation, the result boxes and
+// the pending update.
+
+#include "Stage/input/AppInfo.h"
+#include "Stage/runtime/DateTime.h"
+#include "Stage/ui/PushButton.h"
+#include "Stage/ui/TextField.h"
+#include "Tervalo/Account/AccountRoleHost.h"
+#include "Tervalo/Account/AccountServices.h"
+#include "Tervalo/Account/LoginLogic.h"
+#include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Account/LoginNetHost.h"
+#include "Tervalo/Account/SelectServerLogic.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/PlayerData/Config.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Defines/CommonDefine.h"
+#include "Utilites/Net/MsgMgr.h"
+
+namespace {
+constexpr int eEnumType_NeedLogin = 281;
+constexpr int eEnumType_ChangeAccountSucceed = 286;
+constexpr int eEnumType_MustUpdate = 304;
+constexpr int eEnumType_BindAcc_Text = 774;
+constexpr int eEnumType_DeleteAccount_Tips_3 = 937;
+constexpr int eEnumType_EnterUsePass = 1035;
+constexpr int eEnumType_NotAgree = 1036;
+constexpr int eEnumType_PasswordErr = 1066;
+constexpr int eEnumType_OtherOnline = 1075;
+constexpr int eEnumType_ServerIDErr = 1151;
+constexpr std::int32_t kMaxParkedSaves = 100;
+
+std::string Text(int nID) { return LogicCommon::TableString(nID); }
+
+std::int32_t SelectedServer() {
+    SelectServerLogic* select = SelectServerLogic::GetInstance();
+    return select != nullptr ? select->GetSelectServerID() : 0;
+}
+
+std::int32_t LastServer() {
+    SelectServerLogic* select = SelectServerLogic::GetInstance();
+    return select != nullptr ? select->GetLastServerID() : 0;
+}
+
+// Only a web address is handed to the browser: the update address comes from
+// the server and must not open a local file or start another program.
+bool IsWebAddress(const std::string& url) { return url.starts_with("http://") || url.starts_with("https://"); }
+}  // namespace
+
+void LoginLogic::Button_EnterOnButtonClick(stage::SceneNode* obj) {
+    SetDictConfigValue("LastLoginType", "NotTapTap");
+    if (obj == nullptr) {
+        m_bAgree = true;
+        SetAgree(true);
+    }
+    if (!m_bAgree) {
+        if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(Text(eEnumType_NotAgree));
+        return;
+    }
+    LastLoginClickTime = Now();
+    LogicCommon::Instance().Info("qingqiudenglu");
+    const LoginUI* v = m_LoginUI.Get();
+    stage::TextField* name = v != nullptr ? v->GetusenameObject() : nullptr;
+    stage::TextField* pass = v != nullptr ? v->GetpasswordObject() : nullptr;
+    if (name == nullptr || pass == nullptr) return;
+    if (!TryLogin(name->Value(), pass->Value()) && IsUseNewAccount()) SetEnterOKBtnEnable(true);
+}
+
+bool LoginLogic::TryLogin(const std::string& strUseName, const std::string& strPassword) {
+    if (strUseName.empty() || strPassword.empty()) {
+        ShowResultBox(eEnumType_EnterUsePass, false);
+        return false;
+    }
+    if (!LogicCommon::IsDigitOrNumber(strUseName) || !LogicCommon::IsDigitOrNumber(strPassword)) {
+        ShowResultBox(eEnumType_BindAcc_Text, false);
+        return false;
+    }
+    SetEnterOKBtnEnable(false);
+    SaveData(strUseName, strPassword);
+    AccountServices::Host().ReqLoginNew(strUseName, strPassword);
+    return true;
+}
+
+void LoginLogic::SaveData(const std::string& strAcc, const std::string& strPass) {
+    SetAccountInfoID(strAcc);
+    SetAccountInfoPwd(strPass);
+    SetAccountInfoServerID(SelectedServer());
+}
+
+void LoginLogic::SetAccountInfoServerID(std::int32_t nServerID) {
+    m_nEnterServerID = nServerID;
+    SetDictConfigValue("ServerID", std::to_string(nServerID));
+    SaveConfigInfo();
+}
+
+void LoginLogic::SetAccountInfoID(const std::string& szID) {
+    m_stAccount.szID = szID;
+    if (!TapTapLogin) SetDictConfigValue("AccountName", szID);
+}
+
+void LoginLogic::SetAccountInfoPwd(const std::string& szPwd) {
+    m_stAccount.szPwd = szPwd;
+    // Config keeps this key in the credential vault, never in the file.
+    if (!TapTapLogin) SetDictConfigValue(Config::kPasswordKey, szPwd);
+}
+
+void LoginLogic::SetAccountInfo(const std::string& strName, const std::string& strPwd) {
+    m_strLastAccount = strName;
+    SetAccountInfoID(strName);
+    SetAccountInfoPwd(strPwd);
+    FillInputs(strName, strPwd);
+    Button_EnterOnButtonClick(nullptr);
+}
+
+void LoginLogic::ClearAccountInfo() {
+    SetDictConfigValue("AccountName", "");
+    SetDictConfigValue(Config::kPasswordKey, "");
+    SaveConfigInfo();
+}
+
+void LoginLogic::SetEnterOKBtnEnable(bool bEnable) {
+    const LoginUI* v = m_LoginUI.Get();
+    if (stage::PushButton* enter = v != nullptr ? v->GetButton_EnterObject() : nullptr) enter->SetEnabledState(bEnable);
+}
+
+void LoginLogic::AckLoginSucc() {
+    AccountRoleHost& role = AccountRoleHost::Host();
+    if (role.OnlyID() < 1) return;
+    const std::int32_t nSelected = SelectedServer();
+    const std::int32_t nLast = LastServer();
+    const std::string oldAccount = role.AccountName();
+    if (oldAccount == m_stAccount.szID && (nSelected == nLast || nSelected <= 0 || nLast <= 0)) return;
+    role.ClearCharInfo();
+    role.ChangOldDataName(oldAccount, stage::DateTime::UtcNow().ToUnixTimeMilliseconds(), nLast);
+    if (role.FindNewDataName(m_stAccount.szID, nSelected)) role.Init();
+    role.CheckFileCount(kMaxParkedSaves);
+}
+
+void LoginLogic::AckLogin() {
+    AccountRoleHost& role = AccountRoleHost::Host();
+    if (!role.HasMainRole()) return;
+    LoginNetHost& net = LoginNetHost::Host();
+    net.m_bEnterWorld = true;
+    AccountServices& services = AccountServices::Host();
+    services.AnalyticsRegister();
+    if (CommonDefine::m_bComCore) {
+        net.m_bNeedIDCardCheck = false;
+    } else if (net.m_bNeedIDCardCheck && !GlobleConfig::IsDebugMoney()) {
+        services.ShowRegister(true);
+        return;
+    }
+    if (!role.Name().empty()) {
+        ReqEnter(false, false);
+        return;
+    }
+    if (services.HasTouTiaoAds()) services.TTADS_Register();
+    GameMain::GetInstance().SwitchGameState(GameMain::eCreate);
+}
+
+void LoginLogic::ReqEnter(bool /*bPressYes*/, bool /*bCreate*/) {
+    AccountRoleHost& role = AccountRoleHost::Host();
+    role.EnterScene_Before();
+    if (role.IsFirstGame()) LogicCommon::Instance().Info("EnterMainCity");
+    role.EnterMainCity(true, true);
+}
+
+void LoginLogic::ShowResultBox(int nText, bool bStays) {
+    MessageBoxLogic::ShowConfirm(Text(LogicCommon::eEnumType_WarmAlarm), Text(nText), bStays);
+}
+
+void LoginLogic::AckPasswordErr() {
+    ShowResultBox(eEnumType_PasswordErr, false);
+    if (IsUseNewAccount()) SetEnterOKBtnEnable(true);
+}
+
+void LoginLogic::AckServerIDErr() {
+    ShowResultBox(eEnumType_ServerIDErr, false);
+    if (IsUseNewAccount()) SetEnterOKBtnEnable(true);
+}
+
+void LoginLogic::AckOtherOnline() {
+    ShowResultBox(eEnumType_OtherOnline, true);
+    if (IsUseNewAccount()) SetEnterOKBtnEnable(true);
+}
+
+void LoginLogic::AckDeleteAccount() {
+    ShowResultBox(eEnumType_DeleteAccount_Tips_3, !IsUseNewAccount());
+    if (IsUseNewAccount()) SetEnterOKBtnEnable(true);
+}
+
+void LoginLogic::LoginError() {
+    ShowResultBox(eEnumType_NeedLogin, false);
+    if (IsUseNewAccount()) SetEnterOKBtnEnable(true);
+    AccountServices::Host().CloseNetwork(0);
+    LogicCommon::m_bNotGame = true;
+    MsgMgr::GetInstance().SetCanSendMsg(false);
+}
+
+void LoginLogic::PleaseQuit() { ShowResultBox(eEnumType_ChangeAccountSucceed, true); }
+
+void LoginLogic::SetMustUpdate(const std::string& strURL, const std::string& strText) {
+    m_strMustUpdateURL = strURL;
+    m_strUpdateText = strText;
+}
+
+void LoginLogic::MustUpdate() {
+    std::string account = LoginNet::GetInstance().m_strTmpAccount;
+    if (account.empty()) account = AccountRoleHost::Host().AccountName();
+    std::string text = Text(eEnumType_MustUpdate) + "\n" + account;
+    if (!m_strUpdateText.empty()) text += "\n" + m_strUpdateText;
+    MessageBoxLogic* box = MessageBoxLogic::GetInstance();
+    if (box == nullptr) return;
+    const bool bForce = LoginNetHost::Host().m_bForceUpdate;
+    // A box that stays; its answer comes on the first press only.
+    box->Show(Text(LogicCommon::eEnumType_WarmAlarm), text, [this](bool bPress) { JumpDownCallBack(bPress); },
+              bForce ? eTypeConfirm : eTypeYesNo, true, true);
+}
+
+void LoginLogic::JumpDownCallBack(bool bPress) {
+    if (!bPress) {
+        OnUpdateEnterWorld();
+        return;
+    }
+    const bool bForce = LoginNetHost::Host().m_bForceUpdate;
+    if (m_OnTapTapUpdateCallBack) {
+        m_OnTapTapUpdateCallBack(std::string(), bForce, m_strMustUpdateURL);
+        return;
+    }
+    stage::AppInfo& app = stage::AppInfo::GetInstance();
+    const bool bBrowser = app.Platform() == stage::PlatformKind::Android || app.IsEditor();
+    if (bBrowser && IsWebAddress(m_strMustUpdateURL)) app.OpenURL(m_strMustUpdateURL);
+}
+
+void LoginLogic::OnUpdateEnterWorld() {
+    LoginNetHost& net = LoginNetHost::Host();
+    net.m_bCanEnter = true;
+    if (MessageBoxLogic* box = MessageBoxLogic::GetInstance()) box->ClearEnable();
+    if (!net.m_bEnterWorld && LoginNet::GetInstance().m_bDataLoaded) AckLogin();
+}
+
+void LoginLogic::SetBindAccountSucc(const std::string& strAccount, const std::string& strPassword) {
+    if (strAccount.empty() || strPassword.empty()) return;
+    AccountRoleHost& role = AccountRoleHost::Host();
+    role.SetAccountName(strAccount);
+    role.SetPassword(strPassword);
+    SetAccountInfoID(strAccount);
+    SetAccountInfoPwd(strPassword);
+    SaveConfigInfo();
+}
+
+void LoginLogic::SetChangePassSucc(const std::string& strPassword) {
+    if (strPassword.empty()) return;
+    AccountRoleHost::Host().SetPassword(strPassword);
+    SetAccountInfoPwd(strPassword);
+    SaveConfigInfo();
+}

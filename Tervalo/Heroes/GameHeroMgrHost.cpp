@@ -1,0 +1,7 @@
+#include "Tervalo/Heroes/GameHeroMgrHost.h"
+
+#include "Utilites/Core/HostSlot.h"
+
+void GameHeroMgrHost::SetHost(std::shared_ptr<GameHeroMgrHost> host) { HostSlot<GameHeroMgrHost>::Set(std::move(host)); }
+
+GameHeroMgrHost& GameHeroMgrHost::Host() { return HostSlot<GameHeroMgrHost>::Get(); }

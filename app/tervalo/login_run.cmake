@@ -1,0 +1,84 @@
+# Runs the client with --auto-login beside the loopback game server on a
+# fresh data folder: the consent, the minors' notice, the tick and Enter are
+# pressed in this order, and the login settings then hold the account, the
+# server and the agreement but no password. A second run on the same folder
+# shows no notice (the same day) and fills the inputs from the settings and
+# the vault, so the saved account stays; a legacy password line moves into
+# the vault and reaches no log.
+#   cmake -DTERVALO=... -DCONTENT=... -DDATA=... -DCACHE=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
+#         -P login_run.cmake
+
+include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
+
+function(run_client out_log)
+  execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" -- "${TERVALO}"
+                          --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}"
+                          --cache-dir "${CACHE}" --rate 200 --timeout 60 --auto-login --until-state login --stay 2
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "tervalo --auto-login exited with ${code}:\n${out}${err}")
+  endif()
+  set(${out_log} "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+function(read_account out_account)
+  file(STRINGS "${DATA}/LoginConfig.ini" lines ENCODING UTF-8)
+  set(account "")
+  foreach(line ${lines})
+    if(line MATCHES "AccountPassWord")
+      message(FATAL_ERROR "LoginConfig.ini holds the password:\n${lines}")
+    endif()
+    if(line MATCHES "^AccountName=(wn[2-9]+)$")
+      set(account "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  foreach(key "ServerID=1" "IsAgree=1")
+    if(NOT "${lines}" MATCHES "${key}")
+      message(FATAL_ERROR "LoginConfig.ini lacks ${key}:\n${lines}")
+    endif()
+  endforeach()
+  if(account STREQUAL "")
+    message(FATAL_ERROR "LoginConfig.ini holds no random account:\n${lines}")
+  endif()
+  set(${out_account} "${account}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE "${DATA}" "${CACHE}")
+run_client(log)
+expect_in_order("the first login" ONCE "${log}"
+    "auto-login: Button_GuardAgree"
+    "auto-login: Button_Confirm"
+    "auto-login: Button_Agree"
+    "auto-login: Button_Enter")
+read_account(first)
+if(NOT EXISTS "${DATA}/credentials.vault")
+  message(FATAL_ERROR "the remembered password did not reach the vault")
+endif()
+
+run_client(log)
+if(log MATCHES "auto-login: Button_Confirm" OR log MATCHES "auto-login: Button_Agree")
+  message(FATAL_ERROR "the second login showed the notice or lost the tick:\n${log}")
+endif()
+expect_in_order("the second login" ONCE "${log}" "auto-login: Button_GuardAgree" "auto-login: Button_Enter")
+read_account(second)
+if(NOT first STREQUAL second)
+  message(FATAL_ERROR "the saved account ${first} was not filled from the settings and the vault (${second})")
+endif()
+# A password that an older settings file still holds moves into the vault:
+# it is typed in from there, is gone from the file after the save, and no
+# log line and no byte of the vault shows it.
+file(WRITE "${DATA}/LoginConfig.ini" "AccountName=abc123\nAccountPassWord=pass12\nServerID=1\nIsAgree=1\n")
+run_client(log)
+if(log MATCHES "pass12")
+  message(FATAL_ERROR "the remembered password reached the log:\n${log}")
+endif()
+file(READ "${DATA}/LoginConfig.ini" ini)
+if(ini MATCHES "AccountPassWord" OR ini MATCHES "pass12" OR NOT ini MATCHES "AccountName=abc123")
+  message(FATAL_ERROR "LoginConfig.ini after the move into the vault:\n${ini}")
+endif()
+file(READ "${DATA}/credentials.vault" vault HEX)
+string(HEX "pass12" clear)
+if(vault MATCHES "${clear}")
+  message(FATAL_ERROR "the vault holds the password in clear")
+endif()
+message(STATUS "tervalo --auto-login passes the consent, the notice, the tick and Enter")

@@ -1,0 +1,261 @@
+// Role creation on the shipped document: the name test, the sex choice,
+// the previews, request 88 and the answers of reply 1183.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "HaldenEngine/Config/UndueWordXML.h"
+#include "Stage/core/LogSink.h"
+#include "Stage/ui/ScaleTween.h"
+#include "Stage/ui/TextField.h"
+#include "Tervalo/Account/BaiJiaXingXML.h"
+#include "Tervalo/Account/CreateLogic.h"
+#include "Tervalo/Account/CreateNet.h"
+#include "Tervalo/Account/LoginLogic.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Messages/Msg_C_S_ReqCreate.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_Create.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Network/NetworkHelper.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "TervaloUtil/Tables/CGeniusProTableFixture.h"
+#include "TervaloUtil/Tables/CGeniusTableFixture.h"
+#include "TervaloUtil/Tables/CHeroTableFixture.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "tests/Tervalo/Account/AccountTestSupport.h"
+
+namespace {
+
+using tablefixture::Install;
+
+struct Hero : GameHeroMgrHost::MainHero {
+    void SetID(std::int32_t n) override { calls.push_back("SetID " + std::to_string(n)); }
+    void SetGeniusID(std::int32_t slot, std::int32_t id, bool) override {
+        calls.push_back("SetGeniusID " + std::to_string(slot) + " " + std::to_string(id));
+    }
+    std::vector<std::string> calls;
+};
+
+struct Roster : GameHeroMgrHost {
+    void InitHeroMgr() override { ++inits; }
+    MainHero* GetMainHero() override { return withHero ? &hero : nullptr; }
+    Hero hero;
+    bool withHero = true;
+    int inits = 0;
+};
+
+struct Ads : AccountServices {
+    bool HasTouTiaoAds() override { return true; }
+    void TTADS_CreateGameRole(const std::string& id) override { roles.push_back(id); }
+    std::vector<std::string> roles;
+};
+
+class CreateLogicTest : public accounttest::AccountFixture {
+protected:
+    void SetUp() override {
+        AccountFixture::SetUp();
+        Strings({57, 282, 320, 323, 341, 342, 572});
+        MsgMgr::ResetInstance();
+        MsgMgrInstance::ResetInstance();
+        NetworkHelper::InstallCallBacks();
+        UIUpdate::ResetInstance();
+        BaiJiaXingXML::ResetInstance();
+        BaiJiaXingXML::Instance().LoadXML(stage::NullableString(
+            "<r><root_Xing><i str=\"张\"/><i str=\"李\"/></root_Xing><root_Ming_Boy><i str=\"三\"/></root_Ming_Boy>"
+            "<root_Ming_Gril><i str=\"花\"/><i str=\"月\"/><i str=\"雪\"/></root_Ming_Gril></r>"));
+        UndueWordXML::ResetInstance();
+        UndueWordXML::Instance().LoadXML(stage::NullableString("<r><word str=\"坏\"/></r>"));
+        GameHeroMgrHost::SetHost(roster);
+        AccountServices::SetHost(ads);
+        Load(screen, "Create");
+        Load(login, "Login");
+        screen.SetVisible(false);
+    }
+    void TearDown() override {
+        GameHeroMgrHost::SetHost(nullptr);
+        AccountServices::SetHost(nullptr);
+        BaiJiaXingXML::ResetInstance();
+        UndueWordXML::ResetInstance();
+        UIUpdate::ResetInstance();
+        MsgMgr::ResetInstance();
+        MsgMgrInstance::ResetInstance();
+        LogicCommonNet::IsLock(false);
+        CHeroTable::m_instance = nullptr;
+        CGeniusTable::m_instance = nullptr;
+        CGeniusProTable::m_instance = nullptr;
+        AccountFixture::TearDown();
+    }
+    std::string Name() const { return Node("Create/Label_InputName")->GetComponent<stage::TextField>()->Value(); }
+    void SetName(const std::string& n) const { Node("Create/Label_InputName")->GetComponent<stage::TextField>()->SetValue(n); }
+    static std::size_t Queued() { return QueuedMsgs().size(); }
+    static void Reply(std::int32_t nResult) {
+        Msg_S_C_Ack_Create ack;
+        ack.nResult = nResult;
+        ack.strName = "张三";
+        ack.nSex = 1;
+        ack.nGeniusID = 3002;
+        CreateNet::Instance().ProcessMsg(ack);
+    }
+    static void Heroes() {
+        Install<CHeroTable, CHeroTableFixture>({
+            {{"m_nID", "0"}, {"m_strGrowUpAttr", "100*100|1250*1250|300*300|400*400|500*500"},
+             {"m_strInitWuXue", "1200*1200|2*2|3*3|4*4|5*5|6*6|7*7"}},
+            {{"m_nID", "1"}, {"m_strGrowUpAttr", "1*1|2*2|3*3|4*4|5*5"}, {"m_strInitWuXue", "10*20|2*2|3*3|4*4|5*5|6*6|7*7"}},
+        });
+    }
+
+    CreateLogic screen;
+    LoginLogic login;
+    std::shared_ptr<Roster> roster = std::make_shared<Roster>();
+    std::shared_ptr<Ads> ads = std::make_shared<Ads>();
+};
+
+TEST_F(CreateLogicTest, TheNameTestInItsOrder) {
+    const std::string cjk15 = "张张张张张张张张张张张张张张张";
+    const std::string cjk14 = "张张张张张张张张张张张张张张";
+    struct Case {
+        std::string name;
+        const char* box;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"", "", false},
+        {"坏人", "T320", false},
+        {cjk15, "T323", false},
+        {cjk14, "", true},
+        {"张a", "T572", false},
+        {"张7", "T572", false},
+        {"张 三", "T320", false},
+        {"张\u3000三", "T320", false},
+        {cjk15 + "坏", "T320", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MsgMgrInstance::GetInstance().m_lstMsg.Clear();
+        SetName(c.name);
+        Click("Create/Button");
+        EXPECT_EQ(BoxText(), c.box);
+        EXPECT_EQ(Queued(), c.sent ? 1u : 0u);
+        if (*c.box) CloseBox();
+    }
+    EXPECT_TRUE(CreateLogic::CheckName("张\u3000"));
+    EXPECT_FALSE(CreateLogic::CheckName("张三"));
+}
+
+TEST_F(CreateLogicTest, Request88CarriesNameSexAndGeniusAndEachPressQueuesOne) {
+    SetName("张三");
+    screen.Genius(3001);
+    Click("Create/Sprite_Female");
+    SetName("张三");
+    Click("Create/Button");
+    Click("Create/Button");
+    ASSERT_EQ(Queued(), 2u);
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+    auto* req = dynamic_cast<Msg_C_S_ReqCreate*>(QueuedMsgs().back());
+    ASSERT_NE(req, nullptr);
+    req->WriteJson();
+    std::string body;
+    req->WriteJsonBody(body);
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tervalo_req88.json";
+    std::ofstream(file, std::ios::binary) << body;
+    const std::string script = "import json, sys; sys.stdout.reconfigure(encoding='utf-8'); d = json.load(open(r'" + file.string() +
+                               "', encoding='utf-8')); print(d['1NE'], d['2SX'], d['3GD'], d['4WW'], len(d))";
+    EXPECT_EQ(logictest::PythonText(script.c_str()), "张三 1 3001 0 4\n") << body;
+    std::filesystem::remove(file);
+}
+
+TEST_F(CreateLogicTest, TheRepliesTipsAndTheLockIsReleasedEveryTime) {
+    screen.SetVisible(true);
+    struct Case {
+        std::int32_t result;
+        const char* tip;
+    };
+    for (const Case& c : {Case{25, "T342"}, Case{26, "T320"}, Case{27, "T341"}, Case{28, "T323"}, Case{99, "T282"}}) {
+        LogicCommonNet::IsLock(true);
+        Reply(c.result);
+        EXPECT_EQ(LastTip(), c.tip);
+        EXPECT_FALSE(LogicCommonNet::IsLock());
+        EXPECT_TRUE(screen.IsShow());
+    }
+    EXPECT_TRUE(role->calls.empty());
+    LogicCommonNet::IsLock(true);
+    Reply(0);
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+    EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
+}
+
+TEST_F(CreateLogicTest, AckCreateNamesTheRoleSetsTheMainHeroAndEnters) {
+    role->onlyID = 1001;
+    Reply(0);
+    EXPECT_EQ(ads->roles, std::vector<std::string>{"1001"});
+    EXPECT_EQ(roster->inits, 1);
+    EXPECT_EQ(roster->hero.calls, (std::vector<std::string>{"SetID 1", "SetGeniusID 0 3002"}));
+    EXPECT_EQ(role->calls, (std::vector<std::string>{"SetName 张三", "SetSex 1", "EnterScene_Before", "EnterMainCity 11"}));
+    roster->withHero = false;
+    role->calls.clear();
+    stage::LogCapture log;
+    Reply(0);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "mainhero is null"));
+    EXPECT_EQ(role->calls.back(), "EnterMainCity 11");
+    game->hasRole = false;
+    role->calls.clear();
+    Reply(0);
+    EXPECT_TRUE(role->calls.empty());
+}
+
+TEST_F(CreateLogicTest, ChoosingTheFemaleSpriteDrawsANewNameEachTime) {
+    auto* female = Node("Create/Sprite_Sel_Female")->GetComponent<stage::ScaleTween>();
+    auto* male = Node("Create/Sprite_Sel_Male")->GetComponent<stage::ScaleTween>();
+    ASSERT_TRUE(female && male);
+    std::set<std::string> names;
+    for (int i = 0; i < 40; ++i) {
+        UIUpdate::Instance().NeedUpdateUI(false);
+        Click("Create/Sprite_Female");
+        EXPECT_EQ(screen.Sex(), 1);
+        EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
+        names.insert(Name());
+    }
+    EXPECT_GT(names.size(), 1u);
+    for (const std::string& n : names) EXPECT_TRUE(n.ends_with("花") || n.ends_with("月") || n.ends_with("雪")) << n;
+    EXPECT_TRUE(female->Enabled());
+    EXPECT_EQ(female->Direction(), 1);
+    EXPECT_FALSE(male->Enabled());
+    EXPECT_EQ(male->TweenFactor(), 0.0f);
+}
+
+TEST_F(CreateLogicTest, ThePreviewsShowTheShortestDecimalOfTheRange) {
+    Heroes();
+    Install<CGeniusTable, CGeniusTableFixture>({{{"m_nLevel", "1"}, {"m_strRange", "3001|3001"}}});
+    Install<CGeniusProTable, CGeniusProTableFixture>({{{"m_nID", "3001"}, {"m_strName", "G"}, {"m_strDescription", "D"}}});
+    screen.SetVisible(true);
+    EXPECT_EQ(screen.Genius(), 3001);
+    EXPECT_EQ(Text("Create/Label_Gunius"), "G");
+    EXPECT_EQ(Text("Create/Label_GuniusPro"), "D");
+    EXPECT_EQ(Text("Create/Label_Genius_BiLi"), "12.5");
+    EXPECT_EQ(Text("Create/Label_Genius_GenGu"), "1");
+    EXPECT_EQ(Text("Create/Label_BoxingGenius"), "12");
+    EXPECT_EQ(Text("Create/Label_NeiGongGenius"), "0.06");
+    for (int i = 0; i < 20; ++i) {
+        Click("Create/Sprite_Female");
+        screen.Refresh();
+        const std::string knife = Text("Create/Label_BoxingGenius");
+        EXPECT_TRUE(knife == "0.1" || knife.starts_with("0.1") || knife == "0.2") << knife;
+    }
+    CHeroTable::m_instance = nullptr;
+    const std::string before = Text("Create/Label_BoxingGenius");
+    screen.Refresh();
+    EXPECT_EQ(Text("Create/Label_BoxingGenius"), before) << "no hero row changes nothing";
+}
+
+TEST_F(CreateLogicTest, WithoutANameListTheInputStaysEmpty) {
+    BaiJiaXingXML::ResetInstance();
+    screen.SetVisible(true);
+    EXPECT_EQ(Name(), "");
+}
+
+}  // namespace

@@ -1,0 +1,477 @@
+// The login screen on the shipped documents: the saved settings and the
+// random defaults, the old-account rule, the daily minors' notice, Enter,
+// the timers, the first login's save swap, entry, the update box, the result
+// boxes and the log-out.
+
+#include <gtest/gtest.h>
+
+#include "Stage/core/FrameClock.h"
+#include "Stage/core/LogSink.h"
+#include "Stage/input/AppInfo.h"
+#include "Stage/prefs/AppFolders.h"
+#include "Stage/prefs/KeyValueStore.h"
+#include "Stage/ui/PushButton.h"
+#include "Stage/ui/TextField.h"
+#include "Tervalo/Account/AgreementLogic.h"
+#include "Tervalo/Account/LoginLogic.h"
+#include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Account/LoginNetHost.h"
+#include "Tervalo/Account/LoginScreenNetHost.h"
+#include "Tervalo/Account/SelectServerLogic.h"
+#include "Tervalo/Account/ServerListXML.h"
+#include "Tervalo/Messages/Msg_C_S_Login.h"
+#include "Tervalo/Messages/Msg_C_S_VefiryCode.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Network/NetworkHelper.h"
+#include "Tervalo/PlayerData/Config.h"
+#include "Tervalo/PlayerData/GameCredentials.h"
+#include "Tervalo/UI/WaitingLogic.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Defines/CommonDefine.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "tests/Stage/TempDir.h"
+#include "tests/Tervalo/Account/AccountTestSupport.h"
+
+namespace {
+
+struct RecordingServices : AccountServices {
+    void ReqLoginNew(const std::string& a, const std::string& p) override { calls.push_back("ReqLoginNew " + a + " " + p); }
+    void CloseNetwork(int n) override { calls.push_back("CloseNetwork " + std::to_string(n)); }
+    bool IsNetworkClosed(int) override { return true; }
+    void AnalyticsRegister() override { calls.push_back("AnalyticsRegister"); }
+    void ShowRegister(bool b) override { calls.push_back(std::string("ShowRegister ") + (b ? "1" : "0")); }
+    bool HasTouTiaoAds() override { return ads; }
+    void TTADS_Register() override { calls.push_back("TTADS_Register"); }
+    bool IsSystemSettingShown() override { return settings; }
+    void ShowLoadText(const std::string& t) override { texts.push_back(t); }
+    void InitOldServerID() override { calls.push_back("InitOldServerID"); }
+    bool IsNetServerListLoaded() override { return serverList; }
+    bool ads = false, settings = false, serverList = false;
+    std::vector<std::string> calls, texts;
+};
+
+class LoginLogicTest : public accounttest::AccountFixture {
+protected:
+    void SetUp() override {
+        AccountFixture::SetUp();
+        Strings({57, 127, 128, 281, 287, 304, 774, 937, 974, 1035, 1036, 1066, 1075, 1151});
+        stage::AppFolders::SetPersistentDataPath(folder.Path());
+        GameCredentials::Install(stage::CredentialVault::InMemory());
+        Config::ResetInstance();
+        stage::KeyValueStore::ResetInstance();
+        LoginNet::ResetInstance();
+        LoginNetHost::SetHost(nullptr);
+        MsgMgr::ResetInstance();
+        MsgMgrInstance::ResetInstance();
+        NetworkHelper::InstallCallBacks();
+        JasonMsgRouter::ResetInstance();
+        ServerListXML::ResetInstance();
+        ServerListXML::Instance().LoadXML(stage::NullableString(
+            "<L><server area=\"1\" id=\"1\" name=\"S1\" ip=\"h\" port=\"1\" Backip=\"h\" Backport=\"1\" ip1=\"\" "
+            "port1=\"0\" ver=\"0\" new=\"1\" defsel=\"0\"/></L>"));
+        AccountServices::SetHost(services);
+        Load(select, "SelectServer");
+        Load(agreement, "Agreement");
+        Load(waiting, "Waiting");
+        Load(login, "Login");
+        for (Logic* l : std::initializer_list<Logic*>{&select, &agreement, &waiting, &login}) l->SetVisible(false);
+        LocalNow(2026, 3, 16, 12, 0);
+    }
+    void TearDown() override {
+        AccountServices::SetHost(nullptr);
+        LoginNetHost::SetHost(nullptr);
+        LoginNet::ResetInstance();
+        LoginNet::m_bReLogin = false;
+        MsgMgr::ResetInstance();
+        MsgMgrInstance::ResetInstance();
+        LogicCommonNet::IsLock(false);
+        ServerListXML::ResetInstance();
+        Config::ResetInstance();
+        stage::KeyValueStore::ResetInstance();
+        GameCredentials::Install(nullptr);
+        stage::AppFolders::ResetToDefaults();
+        LogicCommon::ResetStatics();
+        GlobleConfig::ResetToDefaults();
+        stage::FrameClock::ResetInstance();
+        AccountFixture::TearDown();
+    }
+    std::string Input(const char* name) const {
+        auto* field = Node(std::string("Login/") + name)->GetComponent<stage::TextField>();
+        return field->Value();
+    }
+    void SetInput(const char* name, const std::string& value) const {
+        Node(std::string("Login/") + name)->GetComponent<stage::TextField>()->SetValue(value);
+    }
+    bool EnterEnabled() const { return Node("Login/Button_Enter")->GetComponent<stage::PushButton>()->IsEnabledState(); }
+    static void Save(const std::string& key, const std::string& value) { Config::GetInstance().SetValue(key, value); }
+    static float LoginTimer() { return LoginNetHost::Host().m_fStartLoginTime; }
+    // The frames of the screen's per-frame update, 0.1 s each.
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            stage::FrameClock::GetInstance().Advance(0.1);
+            login.UpdateUI(0.0f, 0.1f);
+        }
+    }
+    // An old player: no consent step, straight to the notice.
+    void OldPlayer() { role->onlyID = 1001; }
+
+    stagetest::TempDir folder;
+    SelectServerLogic select;
+    AgreementLogic agreement;
+    WaitingLogic waiting;
+    LoginLogic login;
+    std::shared_ptr<RecordingServices> services = std::make_shared<RecordingServices>();
+};
+
+TEST_F(LoginLogicTest, AFirstStartFillsRandomDefaultsAndSelectsServer0) {
+    login.CheckConfig();
+    const std::string account = Input("usename");
+    ASSERT_EQ(account.size(), 10u);
+    EXPECT_TRUE(account.starts_with("wn"));
+    EXPECT_EQ(account.find_first_not_of("23456789", 2), std::string::npos);
+    const std::string password = Input("password");
+    ASSERT_EQ(password.size(), 6u);
+    EXPECT_EQ(password.find_first_not_of("23456789abcdefghjkmnpqrstuvwxyzABCDEFGHJKMNPQRSTUVWXYZ"), std::string::npos);
+    EXPECT_EQ(select.GetLastServerID(), 0);
+}
+
+TEST_F(LoginLogicTest, ASavedAccountFillsBothInputsFromTheVaultAndDefaultsToServer1) {
+    Save("AccountName", "abc123");
+    Save(Config::kPasswordKey, "pass12");
+    ASSERT_TRUE(Config::GetInstance().SaveConfig());
+    Config::ResetInstance();
+    Config::GetInstance().Load();
+    login.CheckConfig();
+    EXPECT_EQ(Input("usename"), "abc123");
+    EXPECT_EQ(Input("password"), "pass12");
+    EXPECT_EQ(login.GetAccountPwd(), "pass12");
+    EXPECT_EQ(select.GetLastServerID(), 1);
+    EXPECT_EQ(GameCredentials::Find("", Config::kPasswordKey).value_or(""), "pass12");
+}
+
+TEST_F(LoginLogicTest, OnlyAnUnboundNineteenDigitAccountWithNothingSavedLogsInByItself) {
+    struct Case {
+        const char* what;
+        const char* account;
+        bool bound;
+        bool saved;
+        bool old;
+    };
+    const Case cases[] = {
+        {"device account", "1234567890123456789", false, false, true},
+        {"bound", "1234567890123456789", true, false, false},
+        {"18 digits", "123456789012345678", false, false, false},
+        {"saved in the settings", "1234567890123456789", false, true, false},
+        {"not digits", "123456789012345678a", false, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        role->account = c.account;
+        role->bound = c.bound;
+        Save("AccountName", c.saved ? "abc123" : "");
+        Save(Config::kPasswordKey, c.saved ? "pass12" : "");
+        EXPECT_EQ(login.IsOldAccount(), c.old);
+    }
+}
+
+TEST_F(LoginLogicTest, TheOldDeviceAccountLogsInWithoutThePanel) {
+    OldPlayer();
+    role->account = "1234567890123456789";
+    stage::KeyValueStore::GetInstance().SetInt(LoginLogic::kFcmTipKey, 16);
+    login.SetVisible(true);
+    EXPECT_FALSE(Shown("Login/obj_login"));
+    EXPECT_EQ(LoginTimer(), 0.0f) << "ReqLogin(false, false) started the login";
+    ASSERT_EQ(QueuedMsgs().size(), 1u);
+    EXPECT_NE(dynamic_cast<Msg_C_S_Login*>(QueuedMsgs().back()), nullptr);
+    EXPECT_EQ(services->calls, std::vector<std::string>{"InitOldServerID"});
+}
+
+TEST_F(LoginLogicTest, TheNoticeIsShownOncePerDayOfTheMonth) {
+    OldPlayer();
+    stage::KeyValueStore::GetInstance().SetInt(LoginLogic::kFcmTipKey, 15);
+    LocalNow(2026, 4, 15, 9, 0);
+    login.SetVisible(true);
+    EXPECT_EQ(BoxText(), "");
+    EXPECT_TRUE(Shown("Login/obj_login"));
+    LocalNow(2026, 4, 16, 9, 0);
+    login.CheckReqServerData();
+    EXPECT_EQ(BoxText(), "T974");
+    EXPECT_EQ(stage::KeyValueStore::GetInstance().GetInt(LoginLogic::kFcmTipKey), 15);
+    CloseBox();
+    EXPECT_EQ(stage::KeyValueStore::GetInstance().GetInt(LoginLogic::kFcmTipKey), 16);
+}
+
+TEST_F(LoginLogicTest, ANewPlayerSeesTheConsentFirst) {
+    login.SetVisible(true);
+    EXPECT_TRUE(agreement.IsShow());
+    EXPECT_TRUE(agreement.IsShowMainUI());
+    EXPECT_FALSE(Shown("Login/obj_login"));
+    Click("Agreement/Panel_Gurard/Button_GuardAgree");
+    EXPECT_EQ(BoxText(), "T974");
+    CloseBox();
+    EXPECT_TRUE(Shown("Login/obj_login"));
+}
+
+TEST_F(LoginLogicTest, ADeviceBuildWaitsForTheServersListOrTimesOut) {
+    OldPlayer();
+    role->account = "1234567890123456789";
+    MsgMgrInstance::PlatForm = 1;
+    stage::LogCapture log;
+    login.FCMTipCallBack(true);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "====FCMTipCallBack, wait login"));
+    EXPECT_TRUE(waiting.IsShow());
+    Frames(99);
+    EXPECT_EQ(BoxText(), "");
+    Frames(2);
+    EXPECT_EQ(BoxText(), "T281");
+    EXPECT_FALSE(waiting.IsShow());
+    EXPECT_TRUE(LogicCommon::m_bNotGame);
+}
+
+TEST_F(LoginLogicTest, TheServersListArrivingContinuesTheWaitingLogin) {
+    OldPlayer();
+    role->account = "1234567890123456789";
+    MsgMgrInstance::PlatForm = 1;
+    login.FCMTipCallBack(true);
+    Frames(3);
+    EXPECT_LT(LoginTimer(), 0.0f);
+    services->serverList = true;
+    Frames(1);
+    EXPECT_EQ(services->calls, std::vector<std::string>{"InitOldServerID"});
+    EXPECT_GE(LoginTimer(), 0.0f);
+}
+
+TEST_F(LoginLogicTest, EnterChecksTheTickAndTheInputsBeforeItSaves) {
+    OldPlayer();
+    LocalNow(2026, 3, 16, 12, 0);
+    stage::KeyValueStore::GetInstance().SetInt(LoginLogic::kFcmTipKey, 16);
+    login.SetVisible(true);
+    Save("IsAgree", "0");
+    login.ShowLoginUI();
+    Click("Login/Button_Enter");
+    EXPECT_EQ(LastTip(), "T1036");
+    Click("Login/Button_Agree");
+    struct Case {
+        const char* account;
+        const char* password;
+        const char* box;
+    };
+    for (const Case& c : {Case{"", "pass12", "T1035"}, Case{"abc12", "pass12", "T774"}, Case{"abc123", "", "T1035"}}) {
+        SetInput("usename", c.account);
+        SetInput("password", c.password);
+        Click("Login/Button_Enter");
+        EXPECT_EQ(BoxText(), c.box) << c.account;
+        EXPECT_TRUE(EnterEnabled());
+        CloseBox();
+    }
+    EXPECT_TRUE(services->calls.empty());
+    SetInput("usename", "abc123");
+    SetInput("password", "pass12");
+    Click("Login/Button_Enter");
+    EXPECT_FALSE(EnterEnabled());
+    EXPECT_EQ(services->calls, std::vector<std::string>{"ReqLoginNew abc123 pass12"});
+    Config::ResetInstance();
+    Config::GetInstance().Load();
+    EXPECT_EQ(Config::GetInstance().GetValue("AccountName").value_or(""), "abc123");
+    EXPECT_EQ(Config::GetInstance().GetValue("ServerID").value_or(""), "1");
+    EXPECT_EQ(Config::GetInstance().GetValue("IsAgree").value_or(""), "1");
+    EXPECT_EQ(Config::GetInstance().GetValue(Config::kPasswordKey).value_or(""), "pass12");
+    // Re-enabled 5 s after the click at the latest.
+    Frames(49);
+    EXPECT_FALSE(EnterEnabled());
+    Frames(3);
+    EXPECT_TRUE(EnterEnabled());
+}
+
+TEST_F(LoginLogicTest, TwentySecondsWithoutAResultEndTheRunsLogin) {
+    LoginNetHost::Host().m_fStartLoginTime = 0.0f;
+    Frames(199);
+    EXPECT_EQ(BoxText(), "");
+    Frames(2);
+    EXPECT_EQ(BoxText(), "T281");
+    EXPECT_EQ(services->calls, std::vector<std::string>{"CloseNetwork 0"});
+    EXPECT_TRUE(LogicCommon::m_bNotGame);
+    EXPECT_FALSE(MsgMgrInstance::GetInstance().CanSendMsg);
+    EXPECT_LT(LoginTimer(), 0.0f);
+}
+
+TEST_F(LoginLogicTest, TheProgressTextGainsADotEachSecondWhileTheSettingsShow) {
+    LoginNet::GetInstance().m_eCurState = eCS_DownLoading;
+    services->settings = true;
+    Frames(61);
+    EXPECT_EQ(services->texts, (std::vector<std::string>{"T128.", "T128..", "T128...", "T128....", "T128.....", "T128."}));
+    services->settings = false;
+    LoginNet::GetInstance().m_eCurState = eCS_UpLoading;
+    Frames(10);
+    EXPECT_EQ(services->texts.size(), 6u);
+}
+
+TEST_F(LoginLogicTest, TheFirstLoginKeepsOrSwapsTheSave) {
+    role->onlyID = 1001;
+    role->account = "abc123";
+    select.SetLastServerID(1);
+    select.SetSelectServerID(1);
+    login.SetAccountInfoID("abc123");
+    login.AckLoginSucc();
+    EXPECT_TRUE(role->calls.empty()) << "the same account and server keep the save";
+    login.SetAccountInfoID("other1");
+    login.AckLoginSucc();
+    EXPECT_EQ(role->calls, (std::vector<std::string>{"ClearCharInfo", "Park abc123 1", "Find other1 1", "Init", "Count 100"}));
+}
+
+TEST_F(LoginLogicTest, EntryEntersANamedRoleAndCreatesANamelessOne) {
+    role->name = "张三";
+    login.AckLogin();
+    EXPECT_EQ(role->calls, (std::vector<std::string>{"EnterScene_Before", "EnterMainCity 11"}));
+    EXPECT_TRUE(LoginNetHost::Host().m_bEnterWorld);
+    role->calls.clear();
+    role->name.clear();
+    login.AckLogin();
+    EXPECT_TRUE(role->calls.empty());
+    EXPECT_EQ(GameMain::GetInstance().GetGameState(), GameMain::eCreate);
+    EXPECT_EQ(services->calls, (std::vector<std::string>{"AnalyticsRegister", "AnalyticsRegister"}));
+    services->ads = true;
+    login.AckLogin();
+    EXPECT_EQ(services->calls.back(), "TTADS_Register");
+}
+
+TEST_F(LoginLogicTest, TheRealNameCheckStopsEntryUnlessTheAlternateSkinDropsIt) {
+    role->name = "张三";
+    LoginNetHost::Host().m_bNeedIDCardCheck = true;
+    login.AckLogin();
+    EXPECT_EQ(services->calls.back(), "ShowRegister 1");
+    EXPECT_TRUE(role->calls.empty());
+    CommonDefine::m_bComCore = true;
+    login.AckLogin();
+    CommonDefine::m_bComCore = false;
+    EXPECT_FALSE(LoginNetHost::Host().m_bNeedIDCardCheck);
+    EXPECT_EQ(role->calls.back(), "EnterMainCity 11");
+}
+
+TEST_F(LoginLogicTest, AForcedUpdateCannotBeLeftAndOpensOnlyAWebAddressOnce) {
+    stage::AppInfo::ResetInstance();
+    stage::AppInfo::GetInstance().SetEditor(true);
+    std::vector<std::string> opened;
+    stage::AppInfo::GetInstance().SetOpenURLSink([&opened](const std::string& u) { opened.push_back(u); });
+    role->account = "abc123";
+    LoginNetHost::Host().m_bForceUpdate = true;
+    login.SetMustUpdate("https://example.test/get", "new things");
+    login.MustUpdate();
+    EXPECT_EQ(BoxText(), "T304\nabc123\nnew things");
+    EXPECT_TRUE(Shown("MessageBox/Buttons/Button_Confirm"));
+    EXPECT_FALSE(Shown("MessageBox/Buttons/Button_No"));
+    CloseBox();
+    CloseBox();
+    EXPECT_EQ(BoxText(), "T304\nabc123\nnew things");
+    EXPECT_EQ(opened, std::vector<std::string>{"https://example.test/get"});
+    box.ClearEnable();
+    login.SetMustUpdate("file:///etc/passwd", "");
+    login.JumpDownCallBack(true);
+    EXPECT_EQ(opened.size(), 1u);
+    stage::AppInfo::ResetInstance();
+}
+
+TEST_F(LoginLogicTest, ADeclinedUpdateEntersAtOnceWhenTheDataIsLoaded) {
+    role->name = "张三";
+    LoginNetHost::Host().m_bForceUpdate = false;
+    LoginNetHost::Host().m_bCanEnter = false;
+    LoginNet::GetInstance().m_bDataLoaded = true;
+    login.MustUpdate();
+    EXPECT_EQ(BoxText(), "T304\n");
+    Click("MessageBox/Buttons/Button_No");
+    EXPECT_EQ(BoxText(), "");
+    EXPECT_TRUE(LoginNetHost::Host().m_bCanEnter);
+    EXPECT_EQ(role->calls.back(), "EnterMainCity 11");
+}
+
+TEST_F(LoginLogicTest, TheResultBoxesThatStay) {
+    struct Case {
+        void (LoginLogic::*ack)();
+        bool panel;
+        const char* text;
+        bool stays;
+    };
+    const Case cases[] = {
+        {&LoginLogic::AckPasswordErr, true, "T1066", false}, {&LoginLogic::AckServerIDErr, true, "T1151", false},
+        {&LoginLogic::AckOtherOnline, true, "T1075", true},  {&LoginLogic::AckDeleteAccount, true, "T937", false},
+        {&LoginLogic::AckDeleteAccount, false, "T937", true}, {&LoginLogic::LoginError, true, "T281", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        LoginNetHost::Host().m_bShowNewAccount = c.panel;
+        login.SetEnterOKBtnEnable(false);
+        (login.*c.ack)();
+        EXPECT_EQ(BoxText(), c.text);
+        EXPECT_EQ(EnterEnabled(), c.panel);
+        CloseBox();
+        EXPECT_EQ(BoxText(), c.stays ? c.text : "");
+        box.ClearEnable();
+    }
+}
+
+TEST_F(LoginLogicTest, LogOutClearsTheRoleAfterTwoSecondsAndReturnsToTheLogin) {
+    stage::LogCapture log;
+    LoginNet::m_bReLogin = true;
+    LoginNet::GetInstance().m_bPlatLogined = true;
+    GameMain::GetInstance().SwitchGameState(GameMain::eGame);
+    login.LogOut();
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "LogOut"));
+    EXPECT_EQ(LoginNet::GetInstance().m_eCurState, eCS_LogOut);
+    EXPECT_EQ(services->calls, std::vector<std::string>{"CloseNetwork 0"});
+    EXPECT_EQ(role->calls, std::vector<std::string>{"SendExitMsg"});
+    Frames(19);
+    EXPECT_EQ(GameMain::GetInstance().GetGameState(), GameMain::eGame);
+    Frames(2);
+    EXPECT_EQ(LoginNet::GetInstance().m_eCurState, eCS_Normal);
+    EXPECT_EQ(GameMain::GetInstance().GetGameState(), GameMain::eLogin);
+    EXPECT_FALSE(LoginNet::m_bReLogin);
+    EXPECT_FALSE(LoginNet::GetInstance().m_bPlatLogined);
+    EXPECT_TRUE(MsgMgr::GetInstance().LogOutLogin());
+    const std::vector<std::string> cleared{"SendExitMsg", "ClearCharData 0", "Clean 0", "DropMainRole", "ClearAllManagers"};
+    EXPECT_EQ(std::vector<std::string>(role->calls.begin(), role->calls.begin() + 5), cleared);
+}
+
+TEST_F(LoginLogicTest, TheLoginConversationsResultsReachTheScreen) {
+    LoginNetHost::SetHost(std::make_shared<LoginScreenNetHost>());
+    role->onlyID = 1001;
+    role->account = "abc123";
+    select.SetLastServerID(1);
+    select.SetSelectServerID(1);
+    login.SetAccountInfoID("other1");
+    LoginNet::GetInstance().AckLogin(0, "", 0);
+    EXPECT_EQ(role->calls.front(), "ClearCharInfo") << "the first login swaps the save";
+    LoginNet::GetInstance().AckLogin(1, "", 0);
+    EXPECT_EQ(BoxText(), "T1066");
+    CloseBox();
+    EXPECT_EQ(LoginNetHost::Host().GetOnlyID(), 1001);
+    EXPECT_EQ(LoginNetHost::Host().GetAccountName(), "abc123");
+}
+
+TEST_F(LoginLogicTest, ThePlatformIdentityIsNeverSaved) {
+    stage::AppInfo::ResetInstance();
+    stage::AppInfo::GetInstance().SetEditor(true);
+    OldPlayer();
+    stage::KeyValueStore::GetInstance().SetInt(LoginLogic::kFcmTipKey, 16);
+    Save("TapTestAccount", "tap1234");
+    Save("TapTestPassword", "tappw99");
+    login.SetVisible(true);
+    Click("Login/Button_Agree");
+    Click("Login/btn_login_OtherWay");
+    EXPECT_EQ(services->calls.back(), "ReqLoginNew tap1234 tappw99");
+    EXPECT_EQ(Config::GetInstance().GetValue("LastLoginType").value_or(""), "taptap");
+    EXPECT_NE(Config::GetInstance().GetValue("AccountName").value_or(""), "tap1234");
+    EXPECT_FALSE(GameCredentials::Find("", Config::kPasswordKey).has_value());
+    EXPECT_TRUE(Shown("Login/TapTapLogin"));
+    EXPECT_FALSE(Shown("Login/input"));
+    // The next showing opens the game-platform panel with the saved nick name.
+    LoginLogic::TapInfo = {};
+    login.SetVisible(false);
+    login.SetVisible(true);
+    EXPECT_TRUE(login.TapTapLogin);
+    EXPECT_EQ(Text("Login/Label_UserName_taptap"), "NickName");
+    stage::AppInfo::ResetInstance();
+}
+
+}  // namespace

@@ -45,6 +45,12 @@ TEST_F(CaveTest, WalkableBigTilesNeedAllFourSmallTiles) {
     EXPECT_EQ(full->RandomGetWalkableTile(true), full->m_tileInfos[0]);
     EXPECT_TRUE(full->m_allBigTileWalkable.empty());
     EXPECT_TRUE(full->RandomGetWalkableTile(true)->m_bWalkable) << "then any walkable small tile";
+    // Once handed out, a big tile completed again is listed again, unwarned.
+    full->m_allMeshedTileInfo.clear();
+    const std::size_t warnings = log.Count(stage::LogLevel::Warning);
+    for (int k = 0; k < 4; ++k) full->UpdateTileInfo(k, 4 * k, 0, 0, {}, true, k % 2, 1 - k / 2);
+    EXPECT_EQ(full->m_allBigTileWalkable, std::vector<std::int32_t>{0});
+    EXPECT_EQ(log.Count(stage::LogLevel::Warning), warnings);
     EXPECT_EQ(OneBigTile({false, false, false, false})->RandomGetWalkableTile(true), nullptr);
 }
 

@@ -5,6 +5,7 @@
 #include "Stage/render/SurfaceRenderer.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/scene/SceneNode.h"
+#include "Utilites/Crypto/Fnv1a.h"
 
 #include <cmath>
 
@@ -13,14 +14,7 @@ MapGenerator::MapGenerator()
 
 MapGenerator::~MapGenerator() = default;
 
-std::uint32_t MapGenerator::SeedHash(std::string_view text) {
-    std::uint32_t h = 2166136261u;
-    for (const char c : text) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 16777619u;
-    }
-    return h;
-}
+std::uint32_t MapGenerator::SeedHash(std::string_view text) { return Fnv1a(text); }
 
 void MapGenerator::SetMapMeshCfg(const AutoSceneCfgInfo& cfg) {
     SceneCfg = cfg;

@@ -87,6 +87,11 @@ public:
     void SmoothPass();
     std::vector<std::vector<Coord>> GetRegions(std::int32_t tileType) const;
     bool ProcessMap();
+    // ProcessMap's first half: pockets removed, the rooms found and sorted
+    // largest first; false when no room is left. The second half connects
+    // RoomList().
+    bool FindRooms();
+    std::vector<Room*> RoomList() const;
     void ConnectClosestRooms(const std::vector<Room*>& allRooms, bool forceAccessibilityFromMainRoom = false);
     void CreatePassage(Room& roomA, Room& roomB, const Coord& tileA, const Coord& tileB);
     std::vector<Coord> GetLine(const Coord& from, const Coord& to) const;

@@ -107,6 +107,12 @@ std::vector<std::vector<MapGenerator::Coord>> MapGenerator::GetRegions(std::int3
 }
 
 bool MapGenerator::ProcessMap() {
+    if (!FindRooms()) return false;
+    ConnectClosestRooms(RoomList());
+    return true;
+}
+
+bool MapGenerator::FindRooms() {
     for (const auto& region : GetRegions(1)) {
         if (static_cast<std::int32_t>(region.size()) >= kRegionThreshold) continue;
         for (const Coord& tile : region) map.At(tile.tileX, tile.tileY) = 0;
@@ -124,10 +130,13 @@ bool MapGenerator::ProcessMap() {
     std::stable_sort(m_rooms.begin(), m_rooms.end(), [](const auto& a, const auto& b) { return a->CompareTo(*b) < 0; });
     m_rooms[0]->isMainRoom = true;
     m_rooms[0]->isAccessibleFromMainRoom = true;
+    return true;
+}
+
+std::vector<MapGenerator::Room*> MapGenerator::RoomList() const {
     std::vector<Room*> all;
     for (const auto& room : m_rooms) all.push_back(room.get());
-    ConnectClosestRooms(all);
-    return true;
+    return all;
 }
 
 void MapGenerator::SearchClosestPair(Room& a, Room& b, BestPair& best) const {

@@ -62,6 +62,21 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, std::int32_t iWalk
                                  const Array2D<float>* recoverBrushNoiseMap,
                                  const std::vector<std::shared_ptr<MapGameObjeInfo>>*) {
     WalkableGridExpandWidth = iWalkableGridExpandWidth;
+    MarchSquares(map, fSquareSize, iBoader);
+    if (is2D) {
+        Generate2DColliders();
+    } else {
+        CreateWallMesh(cfg);
+    }
+    BuildGround(fSquareSize);
+    PaintGround(iBaseBrushBlock, recoverBrushNoiseMap);
+    // The border objects come with the generated maps in the scene.
+    m_lstBorderObjects.clear();
+    UpdateMesh(meshdata);
+    GiveGroundCollider();
+}
+
+void MeshGenerator::MarchSquares(const Array2D<std::int32_t>& map, float fSquareSize, std::int32_t iBoader) {
     triangleDictionary.clear();
     outlines.clear();
     AllOutlines.clear();
@@ -88,13 +103,10 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, std::int32_t iWalk
         if (square.configuration == eMapBoarderExpand) square.configuration = 0;
         if (square.configuration != 0) ++iWillToTriangelSqure;
     }
+}
 
-    if (is2D) {
-        Generate2DColliders();
-    } else {
-        CreateWallMesh(cfg);
-    }
-
+void MeshGenerator::BuildGround(float fSquareSize) {
+    const Array2D<Square>& squares = squareGrid->squares;
     tileConfiguration = Array2D<std::int32_t>(std::max(squares.GetLength(0), 1), std::max(squares.GetLength(1), 1));
     for (std::int32_t x = 0; x < squares.GetLength(0); ++x) {
         for (std::int32_t y = 0; y < squares.GetLength(1); ++y) tileConfiguration.At(x, y) = squares.At(x, y).configuration;
@@ -105,7 +117,10 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, std::int32_t iWalk
     iTileRows = 2 * squares.GetLength(0);
     iTileCols = 2 * squares.GetLength(1);
     meshdata = BuildMesh(iWillToTriangelSqure, tileConfiguration, squareSize);
+}
 
+void MeshGenerator::PaintGround(const std::vector<std::int32_t>* iBaseBrushBlock,
+                                const Array2D<float>* recoverBrushNoiseMap) {
     CustomTerrain& terrain = CustomTerrain::GetInstance();
     terrain.InitTileLayerBase(0, meshdata);
 
@@ -119,8 +134,8 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, std::int32_t iWalk
                                        tileConfiguration, true);
     PaintNoiseMap(2, meshdata.get(), m_brushNoiseMap);
 
-    // The walkable path (layer 3) and the border objects come with the
-    // generated maps in the scene; until then neither paints nor plants.
+    // The walkable path (layer 3) comes with the generated maps in the
+    // scene; until then it paints nothing.
 
     if (iBaseBrushBlock != nullptr) {
         terrain.RecoverTileLayerBaseBlock(iBaseBrushBlock);
@@ -128,10 +143,6 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, std::int32_t iWalk
     } else {
         terrain.GetTileLayerBaseBlock(m_iBaseBrushBlock);
     }
-    m_lstBorderObjects.clear();
-
-    UpdateMesh(meshdata);
-    GiveGroundCollider();
 }
 
 void MeshGenerator::GiveGroundCollider() {

@@ -122,6 +122,13 @@ public:
                       const std::vector<std::int32_t>* iBaseBrushBlock, const Array2D<float>* recoverBrushNoiseMap,
                       const std::vector<std::shared_ptr<MapGameObjeInfo>>* lstBorderObjects);
 
+    // The build's stages, in GenerateMesh's order around the walls: the
+    // marching squares with the walkable ring, the ground tiles, and the
+    // painted layers with the base brush blocks.
+    void MarchSquares(const Array2D<std::int32_t>& map, float fSquareSize, std::int32_t iBoader);
+    void BuildGround(float fSquareSize);
+    void PaintGround(const std::vector<std::int32_t>* iBaseBrushBlock, const Array2D<float>* recoverBrushNoiseMap);
+
     const std::vector<WallLine>& GetSimpledWallLines() const { return m_lstSimpledWallLines; }
     const std::vector<WallLine>& GetAllWallLines() const { return m_lstAllWallLines; }
 

@@ -56,7 +56,7 @@ void TileMeshData::AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32
     if (list.size() != 4 || !std::all_of(list.begin(), list.end(), [](const auto& t) { return t->m_bWalkable; })) {
         return;
     }
-    if (std::find(m_allBigTileWalkable.begin(), m_allBigTileWalkable.end(), bigTile) != m_allBigTileWalkable.end()) {
+    if (!m_bigTileWalkableListed.insert(bigTile).second) {
         stage::LogSink::Write(stage::LogLevel::Warning, "already contain big tile index " + std::to_string(bigTile));
         return;
     }
@@ -94,7 +94,10 @@ std::shared_ptr<TileMeshData::TileInfo> TileMeshData::RandomGetWalkableTile(bool
         const auto it = m_allMeshedTileInfo.find(bigTile);
         if (it != m_allMeshedTileInfo.end()) {
             if (it->second.empty()) return nullptr;
-            if (bRemoveTile) m_allBigTileWalkable.erase(m_allBigTileWalkable.begin() + i);
+            if (bRemoveTile) {
+                m_bigTileWalkableListed.erase(bigTile);
+                m_allBigTileWalkable.erase(m_allBigTileWalkable.begin() + i);
+            }
             return it->second.front();
         }
         stage::LogSink::Write(stage::LogLevel::Error, "RandomGetWalkableTile error " + std::to_string(bigTile));

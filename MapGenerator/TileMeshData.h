@@ -16,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class TileMeshData {
@@ -97,4 +98,8 @@ public:
 
 private:
     void AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32_t bigTile);
+
+    // The numbers now in m_allBigTileWalkable, so a repeat is found without
+    // a search of the list for every big tile.
+    std::unordered_set<std::int32_t> m_bigTileWalkableListed;
 };

@@ -13,6 +13,7 @@
 // The views themselves are generated from TervaloUtil/Screens/views.desc.
 
 #include "Stage/scene/NodeComponent.h"
+#include "Utilites/Crypto/Fnv1a.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -46,14 +47,7 @@ enum class WidgetKind : std::uint8_t {
 
 // The 32-bit FNV-1a hash of a widget name's bytes, by which a view's table
 // is sorted (the generator computes the same).
-constexpr std::uint32_t WidgetNameHash(std::string_view name) {
-    std::uint32_t h = 2166136261u;
-    for (const char c : name) {
-        h ^= static_cast<unsigned char>(c);
-        h *= 16777619u;
-    }
-    return h;
-}
+constexpr std::uint32_t WidgetNameHash(std::string_view name) { return Fnv1a(name); }
 
 class ScreenView : public stage::NodeComponent {
 public:

@@ -6,6 +6,10 @@
 #include "MapGenerator/TileMeshData.h"
 #include "Stage/core/LogSink.h"
 
+#include <algorithm>
+#include <cmath>
+#include <set>
+
 namespace {
 
 using cavetest::CaveTest;
@@ -41,6 +45,12 @@ TEST_F(CaveTest, WalkableBigTilesNeedAllFourSmallTiles) {
     EXPECT_EQ(full->RandomGetWalkableTile(true), full->m_tileInfos[0]);
     EXPECT_TRUE(full->m_allBigTileWalkable.empty());
     EXPECT_TRUE(full->RandomGetWalkableTile(true)->m_bWalkable) << "then any walkable small tile";
+    // Once handed out, a big tile completed again is listed again, unwarned.
+    full->m_allMeshedTileInfo.clear();
+    const std::size_t warnings = log.Count(stage::LogLevel::Warning);
+    for (int k = 0; k < 4; ++k) full->UpdateTileInfo(k, 4 * k, 0, 0, {}, true, k % 2, 1 - k / 2);
+    EXPECT_EQ(full->m_allBigTileWalkable, std::vector<std::int32_t>{0});
+    EXPECT_EQ(log.Count(stage::LogLevel::Warning), warnings);
     EXPECT_EQ(OneBigTile({false, false, false, false})->RandomGetWalkableTile(true), nullptr);
 }
 
@@ -121,6 +131,94 @@ TEST_F(CaveTest, LayerSetUp) {
     EXPECT_EQ(m.LayerMeshes[3].Splattings[0].SplatText, six[3]);
     EXPECT_EQ(m.LayerMeshes[3].Splattings[2].SplatText, six[5]);
     EXPECT_EQ(MeshGenerator::AlphaBrushSize(512), 15);
+}
+
+// A 3 x 3 floor block in walls: its inner squares are all floor (15), the
+// ring around them mixed (1..14), and with an expansion of 1 the squares
+// diagonal to the ring become 1000 while the corners stay 0.
+void BuildFloorBlock(MeshGenerator& mesh) {
+    mesh.GenerateMesh(nullptr, 1,
+                      Grid({"111111111", "111111111", "111111111", "111000111", "111000111", "111000111", "111111111",
+                            "111111111", "111111111"}),
+                      2.0f, 1, nullptr, nullptr, nullptr);
+}
+
+TEST_F(CaveTest, WallPaintingReachesOnlySquaresOfFloorAndWall) {
+    MakeGenerator();
+    BuildFloorBlock(*mesh);
+    CustomTerrain& terrain = CustomTerrain::GetInstance();
+    std::set<std::string> seen;
+    for (std::int32_t x = 0; x < mesh->iTileCols; ++x) {
+        for (std::int32_t y = 0; y < mesh->iTileRows; ++y) {
+            const std::int32_t c = mesh->tileConfiguration.At(x / 2, y / 2);
+            const CustomTerrain::Tile* tile = terrain.GetBySmallTileIndex({static_cast<float>(x), static_cast<float>(y)});
+            if (tile == nullptr) {
+                EXPECT_EQ(c, 0) << "only all-wall squares have no tiles";
+                continue;
+            }
+            // Point (x, y) alone paints the TopRight corner of tile (x, y).
+            const bool painted = tile->mTexture[1][3 - CustomTerrain::TopRight].mTextureIndex == 1;
+            const bool edge = c >= 1 && c <= 14;
+            EXPECT_EQ(painted, edge) << x << "," << y << " configuration " << c;
+            seen.insert(edge ? "edge" : std::to_string(c));
+        }
+    }
+    EXPECT_EQ(seen, (std::set<std::string>{"edge", "15", "1000"}));
+}
+
+TEST_F(CaveTest, ALayerLeftAtThreshold1000GetsNoNoisePaint) {
+    MakeGenerator();
+    mesh->SetLayerData(&textures, {0.0f, 0.0f});
+    ASSERT_EQ(mesh->LayerMeshes[2].m_heightCompare, 1000.0f);
+    BuildFloorBlock(*mesh);
+    EXPECT_TRUE(mesh->meshdata->m_AllMultiLayerMesh.contains(1)) << "the walls are painted all the same";
+    EXPECT_FALSE(mesh->meshdata->m_AllMultiLayerMesh.contains(2));
+    mesh->SetLayerData(&textures, {0.0f, 0.0f, 0.0f});
+    BuildFloorBlock(*mesh);
+    ASSERT_TRUE(mesh->meshdata->m_AllMultiLayerMesh.contains(2));
+    EXPECT_EQ(mesh->meshdata->m_AllMultiLayerMesh[2].Count(), mesh->meshdata->m_tileInfos.size())
+        << "every noise value reaches a threshold of 0";
+}
+
+TEST_F(CaveTest, TheSplatLayerMaterialTakesTheControlAndSplatTextures) {
+    MakeGenerator();
+    std::vector<std::shared_ptr<stage::Texture>> six;
+    for (int i = 0; i < 6; ++i) six.push_back(std::make_shared<stage::PixelImage>(64, 64));
+    mesh->SetLayerData(&six, {0.0f, 0.0f, 0.5f, 0.0f});
+    BuildFloorBlock(*mesh);
+    const stage::Material& splat = *mesh->LayerMeshes[3].m_mesh->SharedMaterial();
+    EXPECT_EQ(splat.MainTexture(), six[3]);
+    EXPECT_EQ(splat.GetTexture("_Control"), mesh->LayerMeshes[3].m_AlphaTexture);
+    EXPECT_EQ(splat.GetTexture("_Splat1"), six[4]);
+    EXPECT_EQ(splat.GetTexture("_Splat2"), six[5]);
+    const stage::Material& ground = *mesh->LayerMeshes[0].m_mesh->SharedMaterial();
+    EXPECT_EQ(ground.MainTexture(), six[0]);
+    EXPECT_FALSE(ground.HasTexture("_Control")) << "a layer without splats has no control texture";
+}
+
+TEST_F(CaveTest, HeightOffsetsRaiseTheTablesPointsOfEachSquare) {
+    MakeGenerator();
+    for (int k = 0; k < MeshGenerator::eGridCornerMax; ++k) mesh->vHeightAdd[k] = static_cast<float>(k + 1);
+    BuildFloorBlock(*mesh);
+    const TileMeshData& data = *mesh->meshdata;
+    std::set<std::int32_t> raised;
+    for (const auto& tile : data.m_tileInfos) {
+        const MeshGenerator::Square& square = mesh->squareGrid->squares.At(tile->m_OrigGridX, tile->m_OrigGridY);
+        const std::vector<std::int32_t>& points = MeshGenerator::RaisedPoints(square.configuration);
+        const stage::Vector3 topLeft = square.topLeft->position;
+        const float half = 1.0f;
+        for (int v = 0; v < 4; ++v) {
+            const stage::Vector3& p = data.vertices[tile->m_iTileStartVertexIndex + v];
+            // The nine points lie half a square apart, row by row from the top.
+            const int point = static_cast<int>(std::lround((topLeft.z - p.z) / half)) * 3 +
+                              static_cast<int>(std::lround((p.x - topLeft.x) / half));
+            const bool up = std::find(points.begin(), points.end(), point) != points.end();
+            EXPECT_FLOAT_EQ(p.y, up ? static_cast<float>(point + 1) : 0.0f)
+                << "square " << tile->m_OrigGridX << "," << tile->m_OrigGridY << " point " << point;
+            if (up) raised.insert(square.configuration);
+        }
+    }
+    EXPECT_TRUE(raised.contains(1000) && raised.size() > 4) << "expansion and edge squares raised";
 }
 
 TEST_F(CaveTest, PaintingCornersPicksAtlasCells) {

@@ -41,7 +41,7 @@ public:
             Record rec;
             rec.id = m_csv->GetIntData(r, 0);
             for (int c = 1; c < cols; ++c) {
-                if (c % 3 == 1) rec.texts.push_back(m_csv->GetData(r, c));
+                if (c % 3 == 1) rec.texts.emplace_back(m_csv->GetData(r, c));
                 else if (c % 3 == 2) rec.sum += m_csv->GetIntData(r, c);
                 else rec.weight += m_csv->GetFloatData(r, c);
             }

@@ -24,7 +24,7 @@ class NamesTable : public CsvExWrapper {
 public:
     static std::shared_ptr<CsvExWrapper> CreateTable() { return std::make_shared<NamesTable>(); }
     void _Load() override {
-        for (int r = 0; r < m_csv->GetRows(); ++r) firsts.push_back(m_csv->GetData(r, 0));
+        for (int r = 0; r < m_csv->GetRows(); ++r) firsts.emplace_back(m_csv->GetData(r, 0));
     }
     std::vector<std::string> firsts;
 };

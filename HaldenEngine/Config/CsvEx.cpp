@@ -168,7 +168,8 @@ bool CsvEx::Fits(std::size_t more) const {
 // The data lines after the header end at `from` of `text`, the reader's
 // whole text: copied to the buffer once, every cell a stretch of the copy.
 void CsvEx::ReadRows(stage::TextReader& reader, std::string_view text, std::size_t from) {
-    const std::size_t base = m_store.size() - from;
+    // A cell at position q of `text` sits at base + (q - from) of the buffer.
+    const std::size_t base = m_store.size();
     m_store.append(text.substr(from));
     std::string_view line;
     std::string_view found;
@@ -178,7 +179,8 @@ void CsvEx::ReadRows(stage::TextReader& reader, std::string_view text, std::size
         std::size_t p = 0;
         while (NextCell(line, p, found)) {
             // An empty cell may be a view of nothing.
-            const std::size_t at = found.empty() ? 0 : base + static_cast<std::size_t>(found.data() - text.data());
+            const std::size_t at =
+                found.empty() ? 0 : base + (static_cast<std::size_t>(found.data() - text.data()) - from);
             m_cells.push_back(Cell{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(found.size())});
             blank = blank && IsEmptyOrSpace(found);
         }

@@ -4,7 +4,9 @@
 // AES-256-CBC decipher and an inflate alone, zlib's streaming one and
 // libdeflate's whole-buffer one. The load reports its MB/s of pack bytes and,
 // measured in the same run, how many times each floor's time it takes
-// ("x_zlib", "x_libdeflate"; the ms of each beside them).
+// ("x_zlib", "x_libdeflate"; the ms of each beside them), and the processor
+// time of the walking thread alone ("load_thread_ms": the bodies of the
+// next entries open on a worker meanwhile).
 
 #include "HaldenEngine/Config/CsvManager.h"
 #include "HaldenEngine/Config/TablePackParser.h"
@@ -19,6 +21,7 @@
 #include <zlib.h>
 
 #include <chrono>
+#include <ctime>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -41,7 +44,7 @@ public:
             Record rec;
             rec.id = m_csv->GetIntData(r, 0);
             for (int c = 1; c < cols; ++c) {
-                if (c % 3 == 1) rec.texts.push_back(m_csv->GetData(r, c));
+                if (c % 3 == 1) rec.texts.emplace_back(m_csv->GetData(r, c));
                 else if (c % 3 == 2) rec.sum += m_csv->GetIntData(r, c);
                 else rec.weight += m_csv->GetFloatData(r, c);
             }
@@ -203,15 +206,28 @@ void LoadPack(const Pack& pack) {
     parser.Parse();
 }
 
-// The mean time of `work`, each repetition after an unmeasured `prepare`.
-double SecondsOf(const std::function<void()>& prepare, const std::function<void()>& work, int reps) {
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The mean time of `work`, each repetition after an unmeasured `prepare`;
+// with `threadSeconds`, also the mean processor time of the calling thread
+// (the walk's own share when it hands work to a worker).
+double SecondsOf(const std::function<void()>& prepare, const std::function<void()>& work, int reps,
+                 double* threadSeconds = nullptr) {
     double total = 0;
+    double thread = 0;
     for (int i = 0; i < reps; ++i) {
         prepare();
+        const double threadStart = ThreadSeconds();
         const auto start = std::chrono::steady_clock::now();
         work();
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        thread += ThreadSeconds() - threadStart;
     }
+    if (threadSeconds != nullptr) *threadSeconds = thread / reps;
     return total / reps;
 }
 
@@ -247,8 +263,10 @@ static void BM_TablePackLoad(benchmark::State& state, void (*registerTables)()) 
     };
     const double zlibFloor = floorWith(ZlibInflate);
     const double libdeflateFloor = floorWith(LibdeflateInflate);
-    const double load = SecondsOf(registerTables, [&] { LoadPack(pack); }, 10);
+    double loadThread = 0;
+    const double load = SecondsOf(registerTables, [&] { LoadPack(pack); }, 10, &loadThread);
     state.counters["load_ms"] = load * 1e3;
+    state.counters["load_thread_ms"] = loadThread * 1e3;
     state.counters["zlib_ms"] = zlibFloor * 1e3;
     state.counters["libdeflate_ms"] = libdeflateFloor * 1e3;
     state.counters["x_zlib"] = load / zlibFloor;

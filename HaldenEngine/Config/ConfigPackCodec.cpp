@@ -13,7 +13,7 @@ std::optional<std::string> ConfigPackCodec::OpenName(std::span<const std::uint8_
 
 std::optional<std::vector<std::uint8_t>> ConfigPackCodec::OpenBody(std::span<const std::uint8_t> body,
                                                                    std::string& reason) {
-    if (m_uData.size() < body.size()) m_uData = std::vector<std::uint8_t>(body.size());
+    StageAs(body.size());
     std::copy(body.begin(), body.end(), m_uData.begin());
     const auto plain = AESHelper::AESDecrypToBytes(m_uData, static_cast<int>(body.size()), true, "");
     if (!plain) {

@@ -27,6 +27,12 @@ public:
     // does not decipher or does not decompress.
     std::optional<std::vector<std::uint8_t>> OpenBody(std::span<const std::uint8_t> body, std::string& reason);
 
+    // The staging buffer as OpenBody(body) leaves it, for a body of that
+    // size opened elsewhere.
+    void StageAs(std::size_t bodySize) {
+        if (m_uData.size() < bodySize) m_uData = std::vector<std::uint8_t>(bodySize);
+    }
+
     std::size_t BufferSize() const noexcept { return m_uData.size(); }
 
 private:

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 #include <fstream>
 #include <system_error>
 
@@ -18,14 +19,6 @@ namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 // The writer's line end: the device's.
 constexpr char kLineEnd = '\n';
-// One growable cell buffer is reused for every cell of a text.
-constexpr std::size_t kCellCapacity = 1024;
-
-const std::string& EmptyText() {
-    static const std::string empty;
-    return empty;
-}
-
 // A closing quote may be one of the last two characters of the line, counted
 // as the runtime counts characters: in UTF-16 code units. In UTF-8 bytes the
 // rest after the quote is then empty or one character of the basic plane (one
@@ -37,33 +30,28 @@ bool AtMostOneUnitAfter(std::string_view line, std::size_t quote) {
     return stage::Utf16Length(line.substr(quote + 1)) <= 1;
 }
 
-// One cell from position p; false when the line has no further cell. A
-// plain cell is a stretch of the line and comes back as a view of it; a quoted
-// one is assembled in `cell`, which `out` then views.
-bool NextCell(std::string_view line, std::size_t& p, std::string& cell, std::string_view& out) {
+// One cell from position p; false when the line has no further cell. Every
+// cell, quoted or not, is one stretch of the line: a quoted cell keeps what
+// lies between its quotes as it stands (doubled quotes too).
+bool NextCell(std::string_view line, std::size_t& p, std::string_view& out) {
     const std::size_t L = line.size();
     if (p > L) return false;
     while (p < L && line[p] == ' ') ++p;
     bool found = false;
     out = std::string_view();
     if (p < L && line[p] == '"') {
-        ++p;
-        cell.clear();
+        const std::size_t start = ++p;
         while (p < L) {
-            if (line[p] == '"' && ((p + 1 < L && line[p + 1] == ',') || AtMostOneUnitAfter(line, p))) {
-                found = true;
-                break;
-            }
-            cell.push_back(line[p]);
             found = true;
+            if (line[p] == '"' && ((p + 1 < L && line[p + 1] == ',') || AtMostOneUnitAfter(line, p))) break;
             ++p;
         }
+        out = line.substr(start, p - start);
         if (p < L && line[p] == '"') ++p;
-        out = cell;
     } else if (p < L) {
         found = true;
-        const std::size_t comma = line.find(',', p);
-        const std::size_t end = comma == std::string_view::npos ? L : comma;
+        const void* comma = std::memchr(line.data() + p, ',', L - p);
+        const std::size_t end = comma == nullptr ? L : static_cast<std::size_t>(static_cast<const char*>(comma) - line.data());
         out = line.substr(p, end - p);
         p = end;
     }
@@ -77,9 +65,10 @@ bool NextCell(std::string_view line, std::size_t& p, std::string& cell, std::str
 }
 
 // Each entry followed by "、", as the row check's messages list them.
-std::string ListWithMarks(const std::vector<std::string>& entries) {
+template <typename Entries>
+std::string ListWithMarks(const Entries& entries) {
     std::string out;
-    for (const std::string& e : entries) {
+    for (std::string_view e : entries) {
         out += e;
         out += "、";
     }
@@ -119,10 +108,10 @@ const char* CsvEx::Type2String(eTypes t) noexcept {
     return "";
 }
 
-void CsvEx::SplitCells(std::string_view line, std::vector<std::string>& cells, std::string& cell) {
+void CsvEx::SplitCells(std::string_view line, std::vector<std::string>& cells) {
     std::size_t p = 0;
     std::string_view found;
-    while (NextCell(line, p, cell, found)) cells.emplace_back(found);
+    while (NextCell(line, p, found)) cells.emplace_back(found);
 }
 
 bool CsvEx::NoSame(const std::vector<std::string>& entries) {
@@ -161,27 +150,43 @@ bool CsvEx::ReadText(stage::TextReader& reader) {
         return false;
     }
 
-    std::string cell;
-    cell.reserve(kCellCapacity);
-    std::vector<std::string> cells;
-    std::size_t width = m_strArrEName.size();
-    while (reader.ReadLine(line)) {
-        cells.clear();
-        cells.reserve(width);
-        SplitCells(line, cells, cell);
-        bool blank = true;
-        for (const std::string& c : cells) {
-            if (!IsEmptyOrSpace(c)) {
-                blank = false;
-                break;
-            }
-        }
-        if (!blank) {
-            width = cells.size();
-            m_dt.push_back(std::move(cells));
-        }
-    }
+    const std::string_view text = reader.Text();
+    const std::size_t from = static_cast<std::size_t>(line.data() + line.size() - text.data());
+    if (!Fits(text.size() - from)) return false;
+    ReadRows(reader, text, from);
     return CheckCSV();
+}
+
+bool CsvEx::Fits(std::size_t more) const {
+    // Cells address the buffer with 32-bit offsets.
+    if (more <= std::numeric_limits<std::uint32_t>::max() - m_store.size()) return true;
+    DebugCustom::LogError(stage::Format("csv: the table text of {0} bytes is too long",
+                                        static_cast<std::int64_t>(m_store.size() + more)));
+    return false;
+}
+
+// The data lines after the header end at `from` of `text`, the reader's
+// whole text: copied to the buffer once, every cell a stretch of the copy.
+void CsvEx::ReadRows(stage::TextReader& reader, std::string_view text, std::size_t from) {
+    // A cell at position q of `text` sits at base + (q - from) of the buffer.
+    const std::size_t base = m_store.size();
+    m_store.append(text.substr(from));
+    std::string_view line;
+    std::string_view found;
+    while (reader.ReadLine(line)) {
+        const std::size_t first = m_cells.size();
+        bool blank = true;
+        std::size_t p = 0;
+        while (NextCell(line, p, found)) {
+            // An empty cell may be a view of nothing.
+            const std::size_t at =
+                found.empty() ? 0 : base + (static_cast<std::size_t>(found.data() - text.data()) - from);
+            m_cells.push_back(Cell{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(found.size())});
+            blank = blank && IsEmptyOrSpace(found);
+        }
+        if (blank) m_cells.resize(first);
+        else m_rowStart.push_back(static_cast<std::uint32_t>(m_cells.size()));
+    }
 }
 
 bool CsvEx::LoadBytes(std::span<const std::uint8_t> bytes, stage::TextEncoding encoding) {
@@ -232,25 +237,35 @@ bool CsvEx::Load(const std::string& strPath, stage::TextEncoding encoding) {
 }
 
 bool CsvEx::CheckCSV() const {
-    if (m_dt.size() < 2) return true;
-    std::size_t front = 0;
-    std::size_t back = m_dt.size() - 1;
+    const int rows = GetRows();
+    if (rows < 2) return true;
+    int front = 0;
+    int back = rows - 1;
     for (; front < back; ++front, --back) {
-        if (m_dt[front].size() != m_dt[back].size()) break;
+        if (GetRowCells(front) != GetRowCells(back)) break;
     }
     if (front >= back) return true;
-    DebugCustom::LogWarning(stage::Format("表格行数：{0}", static_cast<std::int64_t>(m_dt.size())));
-    LogRow(static_cast<int>(front));
-    LogRow(static_cast<int>(back));
+    DebugCustom::LogWarning(stage::Format("表格行数：{0}", static_cast<std::int64_t>(rows)));
+    LogRow(front);
+    LogRow(back);
     DebugCustom::LogWarning(stage::Format("行数据格式：{0}", ListWithMarks(m_strArrEName)));
     DebugCustom::LogError("Csv文件有问题");
     return false;
 }
 
 void CsvEx::LogRow(int row) const {
-    const auto& cells = m_dt[static_cast<std::size_t>(row)];
+    std::vector<std::string_view> cells;
+    for (int c = 0; c < GetRowCells(row); ++c) cells.push_back(GetData(row, c));
     DebugCustom::LogWarning(stage::Format("第{0}行：列数{1}，内容:{2}", row,
                                           static_cast<std::int64_t>(cells.size()), ListWithMarks(cells)));
+}
+
+void CsvEx::Clear() noexcept {
+    // The memory goes back: a loaded table keeps only its class's records.
+    std::string().swap(m_store);
+    std::vector<Cell>().swap(m_cells);
+    m_rowStart.assign(1, 0);
+    m_rowStart.shrink_to_fit();
 }
 
 int CsvEx::AddRow() {
@@ -258,22 +273,35 @@ int CsvEx::AddRow() {
         DebugCustom::LogError("csv: AddRow without a header");
         return -1;
     }
-    m_dt.emplace_back(m_strArrEName.size());
-    return static_cast<int>(m_dt.size()) - 1;
+    m_cells.resize(m_cells.size() + m_strArrEName.size());
+    m_rowStart.push_back(static_cast<std::uint32_t>(m_cells.size()));
+    return GetRows() - 1;
 }
 
-void CsvEx::SetData(int uRow, int uCol, std::string data) {
-    if (uRow < 0 || uRow >= GetRows()) return;
-    auto& row = m_dt[static_cast<std::size_t>(uRow)];
-    if (uCol < 0 || static_cast<std::size_t>(uCol) >= row.size()) return;
-    row[static_cast<std::size_t>(uCol)] = std::move(data);
+int CsvEx::GetRowCells(int uRow) const {
+    if (uRow < 0 || uRow >= GetRows()) return 0;
+    const auto r = static_cast<std::size_t>(uRow);
+    return static_cast<int>(m_rowStart[r + 1] - m_rowStart[r]);
 }
 
-const std::string& CsvEx::GetData(int uRow, int uCol) const {
-    if (uRow < 0 || uRow >= GetRows()) return EmptyText();
-    const auto& row = m_dt[static_cast<std::size_t>(uRow)];
-    if (uCol < 0 || static_cast<std::size_t>(uCol) >= row.size()) return EmptyText();
-    return row[static_cast<std::size_t>(uCol)];
+void CsvEx::SetData(int uRow, int uCol, std::string_view data) {
+    if (uCol < 0 || uCol >= GetRowCells(uRow) || !Fits(data.size())) return;
+    Cell& cell = m_cells[m_rowStart[static_cast<std::size_t>(uRow)] + static_cast<std::size_t>(uCol)];
+    cell = Cell{static_cast<std::uint32_t>(m_store.size()), static_cast<std::uint32_t>(data.size())};
+    m_store.append(data);
+}
+
+std::string_view CsvEx::GetData(int uRow, int uCol) const {
+    if (uCol < 0 || uCol >= GetRowCells(uRow)) return {};
+    return CellText(m_cells[m_rowStart[static_cast<std::size_t>(uRow)] + static_cast<std::size_t>(uCol)]);
+}
+
+std::vector<std::vector<std::string>> CsvEx::Rows() const {
+    std::vector<std::vector<std::string>> rows(static_cast<std::size_t>(GetRows()));
+    for (int r = 0; r < GetRows(); ++r) {
+        for (int c = 0; c < GetRowCells(r); ++c) rows[static_cast<std::size_t>(r)].emplace_back(GetData(r, c));
+    }
+    return rows;
 }
 
 std::int32_t CsvEx::GetIntData(int uRow, int uCol) const {
@@ -322,18 +350,19 @@ std::string CsvEx::ToText() const {
         out += Type2String(m_IndexType[i]);
     }
     out += kLineEnd;
-    if (m_dt.empty()) return out;
-    const std::size_t width = m_dt.front().size();
-    for (std::size_t r = 0; r < m_dt.size(); ++r) {
-        const auto& row = m_dt[r];
-        if (row.empty() || IsEmptyOrSpace(row.front())) continue;
-        for (std::size_t c = 0; c < width; ++c) {
+    const int rows = GetRows();
+    if (rows == 0) return out;
+    const int width = GetRowCells(0);
+    for (int r = 0; r < rows; ++r) {
+        const int cells = GetRowCells(r);
+        if (cells == 0 || IsEmptyOrSpace(GetData(r, 0))) continue;
+        for (int c = 0; c < width; ++c) {
             if (c != 0) out += ',';
             // A row shorter than row 0 is written with empty cells in place
             // of the missing ones.
-            if (c < row.size()) out += row[c];
+            if (c < cells) out += GetData(r, c);
         }
-        if (r + 1 != m_dt.size()) out += kLineEnd;
+        if (r + 1 != rows) out += kLineEnd;
     }
     return out;
 }

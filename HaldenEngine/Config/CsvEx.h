@@ -18,6 +18,12 @@
 //
 // Cell getters never fail: out-of-range cells and texts that are not numbers
 // give the empty text, 0 or false.
+//
+// Storage: the data lines' text is copied once into one buffer and a cell is
+// a stretch of it (a cell set later is appended to the buffer), so a load
+// makes no string per cell. A view from
+// GetData stays valid until the table is changed (a load, AddRow, SetData,
+// Clear).
 
 #include "Stage/runtime/TextReader.h"
 #include "Utilites/Streams/StreamWrapper.h"
@@ -70,14 +76,16 @@ public:
     // before the last, and so on; logs the first pair that differs.
     bool CheckCSV() const;
 
-    int GetRows() const { return static_cast<int>(m_dt.size()); }
+    int GetRows() const { return static_cast<int>(m_rowStart.size()) - 1; }
     int GetCols() const { return static_cast<int>(m_strArrEName.size()); }
 
     // A row of empty cells, one per column name; -1 (logged) without a header.
     int AddRow();
-    void SetData(int uRow, int uCol, std::string data);
+    void SetData(int uRow, int uCol, std::string_view data);
     // The cell; the empty text out of range.
-    const std::string& GetData(int uRow, int uCol) const;
+    std::string_view GetData(int uRow, int uCol) const;
+    // The number of cells of a row; 0 out of range.
+    int GetRowCells(int uRow) const;
     // The runtime's integer text: white space around, one sign, digits.
     std::int32_t GetIntData(int uRow, int uCol) const;
     std::int64_t GetInt64Data(int uRow, int uCol) const;
@@ -90,8 +98,8 @@ public:
     // True for the empty text or spaces (U+0020) only.
     static bool IsEmptyOrSpace(std::string_view s) noexcept;
 
-    // Removes all rows; the header stays.
-    void Clear() noexcept { m_dt.clear(); }
+    // Removes all rows and gives their memory back; the header stays.
+    void Clear() noexcept;
 
     static eTypes String2Type(std::string_view str) noexcept;
     static const char* Type2String(eTypes t) noexcept;
@@ -109,18 +117,32 @@ public:
     // never tracked per cell.
     eTypes GetType(std::uint32_t /*col*/) const noexcept { return TypeUnknown; }
 
-    // The cells of one data line. `cell` is the caller's reusable buffer.
-    static void SplitCells(std::string_view line, std::vector<std::string>& cells, std::string& cell);
+    // The cells of one data line, appended to `cells`.
+    static void SplitCells(std::string_view line, std::vector<std::string>& cells);
 
-    // The rows as parsed; for tests and tools.
-    const std::vector<std::vector<std::string>>& Rows() const noexcept { return m_dt; }
+    // A copy of the rows as parsed; for tests and tools.
+    std::vector<std::vector<std::string>> Rows() const;
 
 private:
+    // One cell: a stretch of m_store.
+    struct Cell {
+        std::uint32_t offset = 0;
+        std::uint32_t length = 0;
+    };
+
     bool ReadText(stage::TextReader& reader);
+    void ReadRows(stage::TextReader& reader, std::string_view text, std::size_t from);
+    bool Fits(std::size_t more) const;
+    std::string_view CellText(Cell c) const noexcept { return std::string_view(m_store).substr(c.offset, c.length); }
     static bool NoSame(const std::vector<std::string>& entries);
     void LogRow(int row) const;
 
-    std::vector<std::vector<std::string>> m_dt;
+    // The loaded data lines and every assembled or set cell.
+    std::string m_store;
+    // The cells of all rows, row after row.
+    std::vector<Cell> m_cells;
+    // The index of each row's first cell in m_cells, and one past the last row.
+    std::vector<std::uint32_t> m_rowStart{0};
     std::vector<std::string> m_strArrCName;
     std::vector<std::string> m_strArrEName;
     std::vector<eTypes> m_IndexType;

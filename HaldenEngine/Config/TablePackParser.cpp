@@ -3,6 +3,7 @@
 #include "HaldenEngine/Config/CsvManager.h"
 #include "Stage/runtime/SafePath.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Text/Helper.h"
 
 #include <fstream>
 #include <system_error>
@@ -40,14 +41,22 @@ TablePackParser::Result TablePackParser::Parse() {
         }
         m_open = true;
     }
+    if (WalkEntries() == Result::Paused) return Result::Paused;
+    Finish();
+    return Result::Finished;
+}
+
+TablePackParser::Result TablePackParser::WalkEntries() {
+    // Destroyed, its worker joined, before the walk can release the pack.
+    PackBodyPrefetch ahead(Helper::GetDecompressLimit());
     const int start = m_iLastIdx;
     while (m_iLastIdx < m_origCount) {
-        if (!HandleEntry(m_iLastIdx)) break;
+        const int next = m_iLastIdx + 1;
+        if (!HandleEntry(m_iLastIdx, next < m_origCount && next - start < kLoopCount, ahead)) break;
         ++m_iLastIdx;
         if (m_iLastIdx == m_origCount) break;
         if (m_iLastIdx - start == kLoopCount) return Result::Paused;
     }
-    Finish();
     return Result::Finished;
 }
 
@@ -59,7 +68,26 @@ void TablePackParser::Finish() {
     ReleasePack();
 }
 
-bool TablePackParser::HandleEntry(int index) {
+std::optional<std::span<const std::uint8_t>> TablePackParser::PeekBody() const {
+    ConfigPackCursor peek = m_cursor;
+    std::uint32_t number = 0;
+    std::span<const std::uint8_t> field;
+    std::int32_t length = 0;
+    if (!peek.ReadUInt32(number) || !peek.ReadField(field, length) || !peek.ReadField(field, length)) {
+        return std::nullopt;
+    }
+    return field;
+}
+
+std::optional<std::vector<std::uint8_t>> TablePackParser::OpenBody(std::span<const std::uint8_t> body,
+                                                                   std::optional<std::vector<std::uint8_t>> opened,
+                                                                   std::string& reason) {
+    if (!opened) return m_codec.OpenBody(body, reason);
+    m_codec.StageAs(body.size());
+    return opened;
+}
+
+bool TablePackParser::HandleEntry(int index, bool nextInCall, PackBodyPrefetch& ahead) {
     std::uint32_t number = 0;
     if (!m_cursor.ReadUInt32(number)) {
         m_report.Fail(index, -1, {}, "the container ends inside the entry");
@@ -80,6 +108,10 @@ bool TablePackParser::HandleEntry(int index) {
                                              std::to_string(m_cursor.Remaining()) + " bytes that remain");
         return false;
     }
+    std::optional<std::vector<std::uint8_t>> opened = ahead.Take();
+    if (nextInCall) {
+        if (const auto next = PeekBody()) ahead.Start(*next);
+    }
     if (!table) {
         DebugCustom::Log("csv: is null ," + manager.GetTableNameByType(number).Value());
         return true;
@@ -90,7 +122,7 @@ bool TablePackParser::HandleEntry(int index) {
         return true;
     }
     std::string reason;
-    const auto text = m_codec.OpenBody(body, reason);
+    const auto text = OpenBody(body, std::move(opened), reason);
     if (!text) {
         m_report.Fail(index, number, *name, reason);
         return true;

@@ -12,6 +12,11 @@
 // call goes on with the next entry. The walk counts as parsed when the last
 // entry was handled.
 //
+// While one table parses, the next entry's body is deciphered and inflated
+// on a worker (PackBodyPrefetch), within the same call's entries only; a
+// body the worker cannot open is opened on the walk's own path, so results,
+// log lines and their order are those of a walk without it.
+//
 // Failures never stop the walk for good nor leave it unfinished: an entry
 // whose name or body does not decipher, or whose body does not decompress, is
 // logged with its index, number and name, skipped and recorded in Report();
@@ -21,6 +26,7 @@
 
 #include "HaldenEngine/Config/ConfigPackCursor.h"
 #include "HaldenEngine/Config/ConfigPackParser.h"
+#include "HaldenEngine/Config/PackBodyPrefetch.h"
 #include "Stage/runtime/TextReader.h"
 
 #include <cstdint>
@@ -73,8 +79,16 @@ public:
                                                  const std::string& registeredName);
 
 private:
-    // False when the container is damaged beyond this entry.
-    bool HandleEntry(int index);
+    // This call's entries: Paused after kLoopCount of them, else Finished.
+    Result WalkEntries();
+    // False when the container is damaged beyond this entry. The next entry's
+    // body goes to `ahead` when it is among this call's entries.
+    bool HandleEntry(int index, bool nextInCall, PackBodyPrefetch& ahead);
+    // The body of the entry at the cursor, read without moving it.
+    std::optional<std::span<const std::uint8_t>> PeekBody() const;
+    std::optional<std::vector<std::uint8_t>> OpenBody(std::span<const std::uint8_t> body,
+                                                       std::optional<std::vector<std::uint8_t>> opened,
+                                                       std::string& reason);
     void Finish();
     std::filesystem::path RawPath(const RawOptions& options, std::uint32_t number, const std::string& name);
 

@@ -59,7 +59,7 @@ void SceneInfo::LoadRow(int r, SceneData& d) const {
     d.m_bTSR = c.GetBoolData(r, eSce_TSR);
     d.m_strAutoSceneCfgName = c.GetData(r, eSce_AutoSceneCfgName);
     d.iNavMeshDataResID = c.GetIntData(r, eSce_NavMesh);
-    const std::string& type = c.GetData(r, eSce_AutoGenMapType);
+    const std::string_view type = c.GetData(r, eSce_AutoGenMapType);
     if (type == "3D") {
         d.m_AutoGenMapType = eAutoGenMapType_3D;
     } else if (type == "2D") {

@@ -22,8 +22,7 @@ bool ReadsBack(std::string_view cell, std::string_view text, bool lastColumn) {
     line += cell;
     if (!lastColumn) line += ",x";
     std::vector<std::string> cells;
-    std::string buffer;
-    CsvEx::SplitCells(line, cells, buffer);
+    CsvEx::SplitCells(line, cells);
     const std::size_t expected = lastColumn ? 2 : 3;
     return cells.size() == expected && cells[1] == text;
 }

@@ -4,6 +4,7 @@
 
 #include "Stage/runtime/Base64.h"
 #include "Stage/runtime/Utf8.h"
+#include "Utilites/Crypto/CipherRun.h"
 #include "Utilites/Crypto/CipherSettings.h"
 
 #include <openssl/evp.h>
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr std::size_t kKeyLength = 32;
-constexpr std::size_t kBlock = 16;
 
 struct CtxDeleter {
     void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
@@ -61,24 +61,7 @@ EVP_CIPHER_CTX* Prepare(bool bCanChange, bool encrypt) {
 
 std::optional<std::vector<std::uint8_t>> Run(std::span<const std::uint8_t> in, bool bCanChange,
                                              bool encrypt) {
-    EVP_CIPHER_CTX* ctx = Prepare(bCanChange, encrypt);
-    if (ctx == nullptr) {
-        return std::nullopt;
-    }
-    if (in.size() > static_cast<std::size_t>(INT32_MAX) - 2 * kBlock) {
-        return std::nullopt;
-    }
-    std::vector<std::uint8_t> out(in.size() + kBlock);
-    int n1 = 0;
-    int n2 = 0;
-    static const unsigned char kEmpty = 0;
-    if (EVP_CipherUpdate(ctx, out.data(), &n1, in.empty() ? &kEmpty : in.data(),
-                         static_cast<int>(in.size())) != 1 ||
-        EVP_CipherFinal_ex(ctx, out.data() + n1, &n2) != 1) {
-        return std::nullopt;
-    }
-    out.resize(static_cast<std::size_t>(n1) + static_cast<std::size_t>(n2));
-    return out;
+    return RunCipher(Prepare(bCanChange, encrypt), in);
 }
 
 std::span<const std::uint8_t> Bytes(std::string_view s) {

@@ -1,11 +1,15 @@
 // A table text as it comes in a pack or a file: the first byte picks the
 // encoding the caller assumes (a byte-order mark overrides it), the rest is
 // the text. Every cell is read through every typed getter, the table is
-// checked and written out again.
+// checked and written out again. The cells the table holds (stretches of its
+// own copy of the text) must be those of the decoded text's lines split one
+// by one, blank lines left out.
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "FuzzSupport.h"
 #include "HaldenEngine/Config/CsvEx.h"
@@ -18,7 +22,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto text = in.Rest();
 
     CsvEx csv;
-    csv.LoadBytes(text, encoding);
+    const bool loaded = csv.LoadBytes(text, encoding);
+    if (loaded || csv.GetRows() > 0) {
+        stage::TextReader reader(text, encoding);
+        std::string_view line;
+        for (int header = 0; header < 3; ++header) reader.ReadLine(line);
+        std::vector<std::vector<std::string>> expected;
+        while (reader.ReadLine(line)) {
+            std::vector<std::string> cells;
+            CsvEx::SplitCells(line, cells);
+            bool blank = true;
+            for (const std::string& cell : cells) blank = blank && CsvEx::IsEmptyOrSpace(cell);
+            if (!blank) expected.push_back(std::move(cells));
+        }
+        if (csv.Rows() != expected) std::abort();
+    }
     const int rows = csv.GetRows();
     const int cols = csv.GetCols();
     for (int r = -1; r <= rows; ++r) {

@@ -26,8 +26,7 @@ bool LoadText(CsvEx& csv, std::string_view text, TextEncoding enc = TextEncoding
 
 std::vector<std::string> Cells(std::string_view line) {
     std::vector<std::string> cells;
-    std::string buf;
-    CsvEx::SplitCells(line, cells, buf);
+    CsvEx::SplitCells(line, cells);
     return cells;
 }
 
@@ -256,6 +255,32 @@ TEST(CsvExRows, AddSetAndClear) {
     csv.Clear();
     EXPECT_EQ(csv.GetRows(), 0);
     EXPECT_EQ(csv.GetCols(), 2);
+}
+
+// The cells are stretches of the table's own copy of the text: they stay
+// right when the loaded bytes are gone, across appending loads of UTF-8 and
+// decoded UTF-16 text, and when a cell is set afterwards.
+TEST(CsvExRows, CellsOutliveTheLoadedBytes) {
+    CsvEx csv;
+    {
+        std::vector<std::uint8_t> bytes = Bytes("a,b\nx,y\nint,string\n1,\"p,q\"\n2,中\n");
+        ASSERT_TRUE(csv.LoadBytes(bytes, TextEncoding::Utf8));
+        std::fill(bytes.begin(), bytes.end(), std::uint8_t{'#'});
+    }
+    {
+        std::vector<std::uint8_t> utf16{0xFF, 0xFE};
+        for (char16_t u : std::u16string(u"a,b\nx,y\nint,string\n3,剑\r\n")) {
+            utf16.push_back(static_cast<std::uint8_t>(u & 0xFF));
+            utf16.push_back(static_cast<std::uint8_t>(u >> 8));
+        }
+        ASSERT_TRUE(csv.LoadBytes(utf16, TextEncoding::Utf8));
+    }
+    csv.SetData(1, 1, "set");
+    EXPECT_EQ(csv.Rows(), (Rows{{"1", "p,q"}, {"2", "set"}, {"3", "剑"}}));
+    EXPECT_EQ(csv.GetIntData(2, 0), 3);
+    csv.Clear();
+    EXPECT_EQ(csv.GetData(0, 0), "");
+    EXPECT_EQ(csv.Rows(), Rows{});
 }
 
 TEST(CsvExWrite, TextForm) {

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <regex>
 
 namespace {
 
@@ -24,7 +25,7 @@ class NamesTable : public CsvExWrapper {
 public:
     static std::shared_ptr<CsvExWrapper> CreateTable() { return std::make_shared<NamesTable>(); }
     void _Load() override {
-        for (int r = 0; r < m_csv->GetRows(); ++r) firsts.push_back(m_csv->GetData(r, 0));
+        for (int r = 0; r < m_csv->GetRows(); ++r) firsts.emplace_back(m_csv->GetData(r, 0));
     }
     std::vector<std::string> firsts;
 };
@@ -164,6 +165,68 @@ TEST_F(TablePackParserTest, EntriesThatDoNotOpenAreSkippedAndReported) {
     EXPECT_EQ(Table(1)->firsts, std::vector<std::string>{"1"});
     EXPECT_TRUE(Table(3)->firsts.empty());
     EXPECT_FALSE(Table(3)->IsLoaded());
+}
+
+// The next body opens on a worker while a table parses; a one-entry walk
+// has no next body. Walking the entries together must load, report and log
+// exactly what walking each alone does, in the same order, for bodies the
+// worker's fast path opens and for those it leaves to the walk.
+TEST_F(TablePackParserTest, OpeningAheadChangesNoResultNorLogLine) {
+    std::vector<nlohmann::json> entries;
+    const auto add = [&entries](std::int64_t number, std::string_view text, std::string_view body,
+                                std::string_view nameForm = "ok") {
+        auto e = Entry(number, "csv/T" + std::to_string(number), text);
+        e["body"] = body;
+        e["name_form"] = nameForm;
+        entries.push_back(e);
+    };
+    add(1, kSword, "ok");
+    add(3, kBow, "cut");
+    add(5, kBow, "plain");
+    add(9, kBow, "members");
+    add(3, kBow, "lying");
+    add(5, "", "ok");
+    add(2, kBow, "ok");
+    add(9, kBow, "ok", "bad");
+    add(3, cftest::NoisyTable(50, 2), "ok");
+    add(1, kBow, "ok");
+
+    struct Walk {
+        std::vector<std::string> lines;  // level and message, the entry index left out
+        std::vector<std::string> failures;
+        std::vector<std::vector<std::string>> firsts;
+    };
+    const auto walk = [this](const std::vector<nlohmann::json>& part, Walk& into) {
+        auto d = PackDescription("csv");
+        for (const auto& e : part) d["entries"].push_back(e);
+        TablePackParser parser(cftest::MakePack(dir, d));
+        LogCapture log;
+        EXPECT_EQ(parser.Parse(), Result::Finished);
+        static const std::regex kIndex("entry [0-9]+ \\(");
+        for (const auto& e : log.Entries()) {
+            into.lines.push_back(std::to_string(static_cast<int>(e.level)) + " " +
+                                 std::regex_replace(e.message, kIndex, "entry # ("));
+        }
+        for (const auto& f : parser.Report().Failures()) into.failures.push_back(f.name + ": " + f.reason);
+        for (std::uint32_t n : {1u, 3u, 5u, 9u}) into.firsts.push_back(Table(n) ? Table(n)->firsts : std::vector<std::string>{});
+    };
+    Walk together;
+    walk(entries, together);
+    const std::vector<std::vector<std::string>> loadedTogether = together.firsts;
+    CsvManager::ResetInstance();
+    SetUp();
+    Walk alone;
+    for (const auto& e : entries) {
+        alone.firsts.clear();
+        walk({e}, alone);
+    }
+    EXPECT_EQ(together.lines, alone.lines);
+    EXPECT_EQ(together.failures, alone.failures);
+    EXPECT_EQ(loadedTogether, alone.firsts);
+    // Two members are for the streaming inflate, which reads them one after
+    // the other: the second header becomes rows.
+    EXPECT_EQ(together.failures.size(), 5u) << "cut, plain, lying, empty and the bad name";
+    EXPECT_EQ(loadedTogether[3], (std::vector<std::string>{"7", "8", "编号", "id", "int", "7", "8"}));
 }
 
 TEST_F(TablePackParserTest, DecompressionIsCapped) {

@@ -8,13 +8,14 @@
 
 void UIParticleSystemCtrl::OnAboutToDraw(stage::CameraView& camera) {
     stage::SceneNode* node = Node();
-    stage::SurfaceRenderer* renderer = node != nullptr ? node->GetComponent<stage::SurfaceRenderer>() : nullptr;
-    if (renderer == nullptr) return;
-    const std::shared_ptr<stage::Material> mat = renderer->GetMaterial();
-    if (!mat) return;
+    auto* renderer = node ? node->GetComponent<stage::SurfaceRenderer>() : nullptr;
+    const std::shared_ptr<stage::Material> material = renderer ? renderer->GetMaterial() : nullptr;
+    if (!material) return;
     const stage::Placement& p = node->GetPlacement();
+    // The position goes through the matrix as a direction (w 0): the
+    // camera's translation is left out, as the shaders expect.
     const stage::Vector3 pos = stage::mat::MultiplyVector(camera.WorldToCameraMatrix(), p.WorldPosition());
     const stage::Vector3 scale = p.LossyScale();
-    mat->SetVector("_Position", stage::Vector4{pos.x, pos.y, pos.z, 0.0f});
-    mat->SetVector("_Scale", stage::Vector4{scale.x, scale.y, scale.z, 0.0f});
+    material->SetVector("_Position", {pos.x, pos.y, pos.z, 0.0f});
+    material->SetVector("_Scale", {scale.x, scale.y, scale.z, 0.0f});
 }

@@ -1,8 +1,8 @@
 #pragma once
-// Feeds the particle shaders of effects shown in the interface: before each
-// camera draws the object, "_Position" becomes the object's world position
-// turned by that camera's world-to-camera matrix (fourth component 0) and
-// "_Scale" its world scale.
+// Placed on particle objects shown inside the UI (portrait copies): each time
+// a camera is about to draw the object, its renderer's material learns the
+// object's position in that camera's space and its world scale, which the UI
+// particle shaders place and size the particles by.
 
 #include "Stage/scene/NodeComponent.h"
 

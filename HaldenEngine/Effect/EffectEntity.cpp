@@ -4,7 +4,7 @@
 #include "Stage/scene/SceneNode.h"
 
 EffectEntity::EffectEntity(std::uint32_t Handle, EntityInitNotify notify, std::shared_ptr<EntityBaseInfo> entityInfo)
-    : DynamicEntityStandIn(Handle, std::move(notify), eEffectEntity, std::move(entityInfo)) {
+    : DynamicEntity(Handle, std::move(notify), eEffectEntity, std::move(entityInfo)) {
     if (m_EntityBaseInfo) {
         m_EntityBaseInfo->m_bCastShadow = false;
         m_EntityBaseInfo->m_bReceShadow = false;
@@ -12,7 +12,7 @@ EffectEntity::EffectEntity(std::uint32_t Handle, EntityInitNotify notify, std::s
 }
 
 void EffectEntity::LoadGameObjectByRes(const std::shared_ptr<Resource>& res) {
-    DynamicEntityStandIn::LoadGameObjectByRes(res);
+    DynamicEntity::LoadGameObjectByRes(res);
     stage::SceneNode* obj = m_Object.Get();
     if (obj == nullptr) return;
     const std::vector<stage::ParticleEmitter*> systems = obj->GetComponentsInChildren<stage::ParticleEmitter>(true);
@@ -37,11 +37,11 @@ bool EffectEntity::Update(float fTime, float fDTime) {
     if (GetScale().x != 1.0f)
         for (const auto& ref : m_lstPSApplyScale)
             if (stage::ParticleEmitter* ps = ref.Get()) ps->Simulate(fTime, true, true, true);
-    return DynamicEntityStandIn::Update(fTime, fDTime);
+    return DynamicEntity::Update(fTime, fDTime);
 }
 
 void EffectEntity::ReAlive(std::uint32_t uNewHandle, std::shared_ptr<EntityBaseInfo> info, Entity* entSleepObj) {
-    DynamicEntityStandIn::ReAlive(uNewHandle, std::move(info), entSleepObj);
+    DynamicEntity::ReAlive(uNewHandle, std::move(info), entSleepObj);
     if (stage::ParticleEmitter* ps = m_particleSystem.Get()) ps->Clear(true);
     m_lstPSApplyScale.clear();
 }
@@ -52,4 +52,4 @@ void EffectEntity::StopParticles() {
         if (stage::ParticleEmitter* ps = ref.Get()) ps->Stop();
 }
 
-void EffectEntity::Destroy() { DynamicEntityStandIn::Destroy(); }
+void EffectEntity::Destroy() { DynamicEntity::Destroy(); }

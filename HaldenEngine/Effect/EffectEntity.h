@@ -7,11 +7,11 @@
 #include <memory>
 #include <vector>
 
-#include "HaldenEngine/Entity/DynamicEntityStandIn.h"
+#include "HaldenEngine/Entity/DynamicEntity.h"
 #include "Stage/render/ParticleEmitter.h"
 #include "Stage/scene/ComponentRef.h"
 
-class EffectEntity : public DynamicEntityStandIn {
+class EffectEntity : public DynamicEntity {
 public:
     static constexpr std::int32_t kEffectLayer = 9;
 
@@ -26,10 +26,8 @@ public:
     void StopParticles();
     stage::ParticleEmitter* GetParticleSystem() const { return m_particleSystem.Get(); }
     std::size_t HandDrivenCount() const { return m_lstPSApplyScale.size(); }
-    float GetPhotoScale() const { return m_fPhotoScale; }
 
 private:
     stage::ComponentRef<stage::ParticleEmitter> m_particleSystem;
     std::vector<stage::ComponentRef<stage::ParticleEmitter>> m_lstPSApplyScale;
-    float m_fPhotoScale = 1.0f;
 };

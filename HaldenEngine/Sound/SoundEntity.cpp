@@ -6,7 +6,7 @@
 #include "Stage/scene/SceneNode.h"
 
 SoundEntity::SoundEntity(std::uint32_t Handle, EntityInitNotify notify, std::shared_ptr<EntityBaseInfo> entityInfo)
-    : DynamicEntityStandIn(Handle, std::move(notify), eSoundEntity, std::move(entityInfo)) {}
+    : DynamicEntity(Handle, std::move(notify), eSoundEntity, std::move(entityInfo)) {}
 
 stage::SoundVoice* SoundEntity::GetSource() const {
     stage::SceneNode* obj = m_Object.Get();
@@ -19,7 +19,7 @@ stage::Vector3 SoundEntity::GetBindPos(const std::string&) {
 }
 
 void SoundEntity::LoadGameObjectByRes(const std::shared_ptr<Resource>& res) {
-    DynamicEntityStandIn::LoadGameObjectByRes(res);
+    DynamicEntity::LoadGameObjectByRes(res);
     if (m_Object.Get() == nullptr) return;
     SetLayer(kSoundLayer);
     SetMute(m_bMute);

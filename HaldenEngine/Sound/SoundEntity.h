@@ -8,14 +8,14 @@
 #include <memory>
 #include <string>
 
-#include "HaldenEngine/Entity/DynamicEntityStandIn.h"
+#include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Sound/SoundGroup.h"
 
 namespace stage {
 class SoundVoice;
 }
 
-class SoundEntity : public DynamicEntityStandIn {
+class SoundEntity : public DynamicEntity {
 public:
     static constexpr std::int32_t kSoundLayer = 22;
 

@@ -35,8 +35,10 @@ TEST_F(PreloadTest, AModelPreloadIsAHiddenPersistentStaticEntity) {
     EXPECT_EQ(e->GetResType(), eRT_Bone);
     Deliver();
     ASSERT_TRUE(e->IsInited());
-    EXPECT_EQ(ready, 1) << "resource 3 is no effect bundle here: its entity never loads";
+    EXPECT_EQ(ready, 2);
     EXPECT_FALSE(e->GetObject()->ActiveSelf()) << "hidden before it is reported";
+    ASSERT_TRUE(effect->IsInited());
+    EXPECT_FALSE(effect->GetObject()->ActiveSelf());
     EntityManager::DeletePreloadEntity(EntityManager::preloadResType_GamePersist);
     EXPECT_EQ(EntityManager::GetEntitysNum(), 0u);
 }

@@ -117,6 +117,19 @@ TEST_F(EffectObjectTest, AMoodSoundOfRate100AlwaysPlaysAndOfRate0Never) {
     }
 }
 
+TEST_F(EffectObjectTest, TheKindsMakeTheirEntitiesAndEffectsAreNeverStatic) {
+    const auto info = Record(30, true);
+    info->m_bCastShadow = info->m_bReceShadow = true;
+    EXPECT_NE(dynamic_cast<EffectEntity*>(EntityManager::GetFactory(eEffectEntity)->CreateEntity(info, nullptr, 5).get()),
+              nullptr);
+    EXPECT_FALSE(info->m_bStatic);
+    EXPECT_FALSE(info->m_bCastShadow || info->m_bReceShadow);
+    EXPECT_NE(dynamic_cast<SoundEntity*>(EntityManager::GetFactory(eSoundEntity)->CreateEntity(info, nullptr, 6).get()),
+              nullptr);
+    EXPECT_EQ(EntityManager::GetFactory(eSoundEntity)->CreateEntity(info, nullptr, 0), nullptr);
+    EXPECT_EQ(EntityManager::GetFactory(eEffectEntity)->CreateEntity(nullptr, nullptr, 5), nullptr);
+}
+
 TEST_F(EffectObjectTest, TheNameIsTheCatalogueEntryElseTheDescription) {
     EXPECT_EQ(EffectObject(7, Template(), 0.0f).GetName(), "b_30");
     auto t = Template();

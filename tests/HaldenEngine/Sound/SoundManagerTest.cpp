@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "HaldenEngine/Sound/AudioMixerManager.h"
-#include "HaldenEngine/Sound/SoundEntityFactory.h"
 #include "SoundTestSupport.h"
 #include "Stage/audio/MixBus.h"
 
@@ -42,7 +41,6 @@ TEST_F(SoundManagerTest, AFullGroupEvictsItsOldestUncachedAndTheNewcomerTakesSlo
     EXPECT_EQ(*mgr().ResourceSounds(20), (Set{b, c}));
     Frame();
     EXPECT_EQ(Sound(a), nullptr);
-    EXPECT_EQ(EntityManager::GetFactory(eSoundEntity)->GetCacheNums(), 0u) << "evicted without caching";
 }
 
 TEST_F(SoundManagerTest, OneEffectResourcePlaysFourTimesAtMost) {

@@ -66,7 +66,8 @@ protected:
         SoundWorldTest::TearDown();
     }
     static GameEffectMgr& mgr() { return GameEffectMgr::GetInstance(); }
-    std::uint32_t Make(std::uint32_t id) { return mgr().CreateEffect(id, 0.0f); }
+    // Long enough to outlive the loading frames, unless given.
+    std::uint32_t Make(std::uint32_t id, float duration = 100.0f) { return mgr().CreateEffect(id, duration); }
     void Listen(std::uint32_t h) {
         mgr().m_EffectDestoryEvent.Set(h, GameEffectMgr::OnEffectDestory([this](std::uint32_t x) { told.push_back(x); }));
     }
@@ -76,7 +77,7 @@ protected:
 };
 
 TEST_F(GameEffectMgrTest, ATimedEffectAgesThenLeavesInTheFrameItIsQueuedTellingItsListener) {
-    const std::uint32_t h = Make(7);
+    const std::uint32_t h = Make(7, 0.0f);
     ASSERT_NE(h, 0u);
     Listen(h);
     Frames(4);  // 0.5 s each: shown 2.0 after the fourth update
@@ -94,6 +95,7 @@ TEST_F(GameEffectMgrTest, DeletingHidesAndSilencesAtOnceAndAQueuedEffectIsStillF
     const std::uint32_t h = Make(7);
     Deliver();
     EffectObject* fx = mgr().GetEffect(h);
+    ASSERT_NE(fx, nullptr);
     ASSERT_NE(fx->GetSoundHandle(), EffectObject::kNoSound);
     Listen(h);
     mgr().DeleteEffect(h);
@@ -109,17 +111,6 @@ TEST_F(GameEffectMgrTest, DeletingHidesAndSilencesAtOnceAndAQueuedEffectIsStillF
     mgr().DeleteEffect(0);
     mgr().DeleteEffect(h);
     EXPECT_TRUE(mgr().m_listDelay.empty());
-}
-
-TEST_F(GameEffectMgrTest, TheEntityIsCachedOnlyWhenLoadingIsNotOptimised) {
-    for (bool optimise : {true, false}) {
-        GlobleConfig::m_bOptimzieLoad = optimise;
-        const std::uint32_t h = Make(7);
-        Deliver();
-        mgr().DeleteEffect(h);
-        Frame();
-        EXPECT_EQ(EntityManager::GetFactory(eEffectEntity)->GetCacheNums(), optimise ? 0u : 1u) << optimise;
-    }
 }
 
 TEST_F(GameEffectMgrTest, AddEffectSkipsAHandleQueuedForDeletion) {

@@ -2,6 +2,7 @@
 
 #include "HaldenEngine/Effect/BindEffectObject.h"
 #include "HaldenEngine/Effect/EffectObject.h"
+#include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Entity/EntityManager.h"
 #include "HaldenEngine/Resource/EffectData.h"
 #include "Tervalo/World/EffectBiology.h"
@@ -137,8 +138,8 @@ void GameEffectMgr::DeleteAllEffect(bool bDelay) {
 
 void GameEffectMgr::SetEffectVisible(std::uint32_t uHandle, bool bVisible) {
     if (!m_mapEffect.ContainsKey(uHandle)) return;
-    Entity* entity = EntityManager::GetEntity(uHandle, false);
-    if (entity != nullptr && !entity->IsStaticEntity()) entity->SetActive(bVisible);
+    auto* entity = dynamic_cast<DynamicEntity*>(EntityManager::GetEntity(uHandle, false));
+    if (entity != nullptr) entity->SetActive(bVisible);
 }
 
 EffectObject* GameEffectMgr::GetEffect(std::uint32_t uHandle) const {

@@ -38,6 +38,8 @@ public:
     bool Stop();
     // True while the object or its source is not there yet.
     bool IsPlaying() const;
+    // The animation clip query stays reachable beside the sound's own.
+    using DynamicEntity::IsPlaying;
     float GetSoundLength() const;
     stage::SoundVoice* GetSource() const;
 

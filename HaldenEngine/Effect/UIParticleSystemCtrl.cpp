@@ -12,7 +12,9 @@ void UIParticleSystemCtrl::OnAboutToDraw(stage::CameraView& camera) {
     const std::shared_ptr<stage::Material> material = renderer ? renderer->GetMaterial() : nullptr;
     if (!material) return;
     const stage::Placement& p = node->GetPlacement();
-    const stage::Vector3 pos = stage::mat::MultiplyPoint3x4(camera.WorldToCameraMatrix(), p.WorldPosition());
+    // The position goes through the matrix as a direction (w 0): the
+    // camera's translation is left out, as the shaders expect.
+    const stage::Vector3 pos = stage::mat::MultiplyVector(camera.WorldToCameraMatrix(), p.WorldPosition());
     const stage::Vector3 scale = p.LossyScale();
     material->SetVector("_Position", {pos.x, pos.y, pos.z, 0.0f});
     material->SetVector("_Scale", {scale.x, scale.y, scale.z, 0.0f});

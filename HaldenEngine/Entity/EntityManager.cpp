@@ -1,7 +1,9 @@
 #include "HaldenEngine/Entity/EntityManager.h"
 
+#include "HaldenEngine/Effect/EffectEntityFactory.h"
 #include "HaldenEngine/Entity/StaticEntityFactory.h"
 #include "HaldenEngine/Entity/TerrainEntityFactory.h"
+#include "HaldenEngine/Sound/SoundEntityFactory.h"
 
 #include <utility>
 
@@ -41,6 +43,11 @@ std::array<EntityManager::FactoryMaker, 7> EntityManager::DefaultMakers() {
     std::array<FactoryMaker, 7> makers;
     makers[eStaticEntity] = [] { return std::make_shared<StaticEntityFactory>(); };
     makers[eTerrainEntity] = [] { return std::make_shared<TerrainEntityFactory>(); };
+    makers[eSoundEntity] = [] { return std::make_shared<SoundEntityFactory>(); };
+    makers[eEffectEntity] = [] {
+        EffectEntityFactory::InstallEffectStopper();
+        return std::make_shared<EffectEntityFactory>();
+    };
     return makers;
 }
 

@@ -33,6 +33,7 @@
 #include "HaldenEngine/Resource/ModelResourceManager.h"
 #include "HaldenEngine/Resource/NavMeshDataResourceManager.h"
 #include "HaldenEngine/Resource/ResInfosResourceManager.h"
+#include "HaldenEngine/Effect/EffectSoundKinds.h"
 #include "HaldenEngine/Resource/ResourceHolderKinds.h"
 #include "HaldenEngine/Entity/EntityManager.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
@@ -212,6 +213,7 @@ void GameData::RegisterAllResourceInstance() {
     Reg<NavMeshDataResourceManager>(eRT_NavMeshData);
     // The data holders that the templates of bundles carry.
     ResourceHolderKinds::Register();
+    EffectSoundKinds::Register();
     // The managers' own frame work runs in the registry's tail slots.
     ResourceManagerFactory::InstallFrameHooks();
     EntityManager::InstallFrameHooks();

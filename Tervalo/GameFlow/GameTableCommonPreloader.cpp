@@ -7,7 +7,6 @@
 
 void GameTableCommonPreloader::CreatePreloadEntity(Kind kind, std::uint32_t nResID, ResType resType,
                                                    std::int32_t nLayer, std::function<void()> onReady) {
-    if (kind == Kind::Effect) return;
     auto info = std::make_shared<EntityBaseInfo>();
     info->m_nResID = nResID;
     info->m_eResType = resType;
@@ -17,7 +16,7 @@ void GameTableCommonPreloader::CreatePreloadEntity(Kind kind, std::uint32_t nRes
         if (entity != nullptr) entity->SetActive(false);
         if (ready) ready();
     };
-    const eEntityType type = kind == Kind::Static ? eStaticEntity : eBoneEntity;
+    const eEntityType type = kind == Kind::Static ? eStaticEntity : kind == Kind::Bone ? eBoneEntity : eEffectEntity;
     const std::uint32_t handle = EntityManager::CreateEntity(type, std::move(hide), std::move(info));
     if (handle != EntityManager::kInvalidHandle)
         EntityManager::AddPreLoadEntity(EntityManager::preloadResType_GamePersist, handle);

@@ -1,9 +1,9 @@
 #pragma once
 // The services the shared table rules' preloading uses: the game-persistent
 // preload entities (models as static entities, bone models as bone
-// entities, each hidden once loaded) and the load chain's bar with its count
-// of necessary resources. Pools and the effect preloads keep the base
-// answers until the pools and the effects install theirs.
+// entities, effects as effect entities, each hidden once loaded) and the
+// load chain's bar with its count of necessary resources. Pools keep the
+// base answers until the pools install theirs.
 
 #include "TervaloUtil/Common/TableCommonPreloader.h"
 

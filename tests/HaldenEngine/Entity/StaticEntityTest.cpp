@@ -55,13 +55,12 @@ protected:
     }
 };
 
-TEST_F(StaticEntityTest, InitRegistersStaticAndTerrainWithTheirCacheSettings) {
+TEST_F(StaticEntityTest, InitRegistersItsKindsWithTheirCacheSettings) {
     EXPECT_NE(dynamic_cast<StaticEntityFactory*>(EntityManager::GetFactory(eStaticEntity)), nullptr);
     EXPECT_NE(dynamic_cast<TerrainEntityFactory*>(EntityManager::GetFactory(eTerrainEntity)), nullptr);
     EXPECT_EQ(EntityManager::GetFactory(eBoneEntity), nullptr) << "its class is not built here";
-    EXPECT_EQ(EntityManager::CreateEntity(eSoundEntity, nullptr, Record(1)), EntityManager::kInvalidHandle);
-    EXPECT_EQ(EntityManager::CreateEntity(eEffectEntity, nullptr, Record(1)), EntityManager::kInvalidHandle);
-    EXPECT_EQ(EntityManager::CreateEntity(eStaticEntity, nullptr, Record(1)), 1u) << "the refused kinds used none";
+    EXPECT_EQ(EntityManager::CreateEntity(eDynamicEntity, nullptr, Record(1)), EntityManager::kInvalidHandle);
+    EXPECT_EQ(EntityManager::CreateEntity(eStaticEntity, nullptr, Record(1)), 1u) << "the refused kind used none";
     EXPECT_EQ(EntityManager::GetFactory(eStaticEntity)->CreateEntity(Record(1), nullptr, 0), nullptr);
     EXPECT_EQ(EntityManager::GetFactory(eTerrainEntity)->CreateEntity(nullptr, nullptr, 3), nullptr);
 }

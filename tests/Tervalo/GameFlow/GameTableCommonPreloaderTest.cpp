@@ -1,9 +1,10 @@
 // The game-persistent preloads of the shared table rules: models as static
-// entities and bone models as bone entities, non-static, hidden once loaded
-// and kept under preloadResType_GamePersist.
+// entities, bone models as bone entities and effects as effect entities,
+// non-static, hidden once loaded and kept under preloadResType_GamePersist.
 
 #include <gtest/gtest.h>
 
+#include "HaldenEngine/Effect/EffectEntity.h"
 #include "HaldenEngine/Entity/StaticEntity.h"
 #include "Tervalo/GameFlow/GameTableCommonPreloader.h"
 #include "tests/HaldenEngine/Entity/EntityTestSupport.h"
@@ -25,14 +26,19 @@ TEST_F(PreloadTest, AModelPreloadIsAHiddenPersistentStaticEntity) {
     preloader.CreatePreloadEntity(TableCommonPreloader::Kind::Static, 1, eRT_Bone, 0, [&] { ++ready; });
     preloader.CreatePreloadEntity(TableCommonPreloader::Kind::Bone, 2, eRT_Bone, 0, [&] { ++ready; });
     preloader.CreatePreloadEntity(TableCommonPreloader::Kind::Effect, 3, eRT_Effect, 9, [&] { ++ready; });
-    ASSERT_EQ(EntityManager::GetEntitysNum(), 1u) << "the bone and effect kinds have no manager here";
+    ASSERT_EQ(EntityManager::GetEntitysNum(), 2u) << "the bone kind has no manager here";
+    auto* effect = dynamic_cast<EffectEntity*>(EntityManager::GetEntity(2, false));
+    ASSERT_NE(effect, nullptr);
+    EXPECT_EQ(effect->GetEntityBaseInfo()->ilayer, 9);
     auto* e = dynamic_cast<StaticEntity*>(EntityManager::GetEntity(1, false));
     ASSERT_NE(e, nullptr) << "non-static record: the dynamic map";
     EXPECT_EQ(e->GetResType(), eRT_Bone);
     Deliver();
     ASSERT_TRUE(e->IsInited());
-    EXPECT_EQ(ready, 1);
+    EXPECT_EQ(ready, 2);
     EXPECT_FALSE(e->GetObject()->ActiveSelf()) << "hidden before it is reported";
+    ASSERT_TRUE(effect->IsInited());
+    EXPECT_FALSE(effect->GetObject()->ActiveSelf());
     EntityManager::DeletePreloadEntity(EntityManager::preloadResType_GamePersist);
     EXPECT_EQ(EntityManager::GetEntitysNum(), 0u);
 }

@@ -1,0 +1,12 @@
+#include "HaldenEngine/Effect/EffectSoundKinds.h"
+
+#include "HaldenEngine/Effect/UIParticleSystemCtrl.h"
+#include "HaldenEngine/Sound/AudioMixerManager.h"
+#include "Stage/scene/ComponentFactory.h"
+
+void EffectSoundKinds::Register(stage::ComponentFactory& factory) {
+    factory.RegisterIfAbsent<AudioMixerManager>("AudioMixerManager");
+    factory.RegisterIfAbsent<UIParticleSystemCtrl>("UIParticleSystemCtrl");
+}
+
+void EffectSoundKinds::Register() { Register(stage::ComponentFactory::GetInstance()); }

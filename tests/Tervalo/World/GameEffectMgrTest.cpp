@@ -1,0 +1,176 @@
+// The world effect manager: creation in its forms, ageing and the deletion
+// carried out at the end of the frame with its listeners, the queue's
+// double entries, hiding and sounds, and the summary by name.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "HaldenEngine/Effect/BindEffectObject.h"
+#include "HaldenEngine/Effect/EffectEntity.h"
+#include "HaldenEngine/Resource/EffectData.h"
+#include "Tervalo/World/EffectBiology.h"
+#include "Tervalo/World/EffectWorld.h"
+#include "Tervalo/World/GameEffectMgr.h"
+#include "tests/HaldenEngine/Sound/SoundTestSupport.h"
+
+namespace {
+
+struct BiologyDouble : EffectBiology {
+    explicit BiologyDouble(std::uint64_t id) : uid(id) {}
+    std::uint64_t GetUID() const override { return uid; }
+    void BindEffect(std::uint32_t h, const std::shared_ptr<BindEffectObject>&) override { bound.push_back(h); }
+    void PhotoBindEffect(std::uint32_t h, const std::shared_ptr<BindEffectObject>&) override { photo.push_back(h); }
+    std::uint64_t uid;
+    std::vector<std::uint32_t> bound, photo;
+};
+
+struct WorldDouble : EffectWorld {
+    EffectBiology* FindBiology(std::uint64_t id) override {
+        const auto it = creatures.find(id);
+        return it != creatures.end() ? &it->second : nullptr;
+    }
+    std::shared_ptr<EffectObject> MakeLineEffect(std::uint32_t id, std::unique_ptr<EffectData> data, std::uint64_t,
+                                                 std::uint64_t, float duration) override {
+        return std::make_shared<EffectObject>(id, std::move(data), duration);
+    }
+    std::map<std::uint64_t, BiologyDouble> creatures;
+};
+
+class GameEffectMgrTest : public soundtest::SoundWorldTest {
+protected:
+    void SetUp() override {
+        SoundWorldTest::SetUp();
+        SoundManager::GetInstance().InitModule();
+        Sound(40, 50.0f);
+        Bundle(30, eRT_Effect, R"("components": [{"type": "render.particles"}])");
+        GameEffectMgr::ResetInstance();
+        SingletonManager::GetInstance().AddSingleton("EffectMgr", &mgr());
+        GameEffectMgr::SetTemplateSource([](std::uint32_t id) -> std::unique_ptr<EffectData> {
+            if (id < 7 || id > 9) return nullptr;
+            auto t = std::make_unique<EffectData>();
+            t->nEffectID = id;
+            t->nResID = id == 7 ? 30u : 900u + id;  // 8 and 9: not catalogued, named by description
+            t->strDesc = id == 9 ? "b" : "a";
+            t->eLiveType = id == 7 ? eELT_Time : eELT_NULL;
+            t->fLiveTime = 2.0f;
+            t->uSoundID = id == 7 ? 40u : 0u;
+            return t;
+        });
+        world = std::make_shared<WorldDouble>();
+        world->creatures.emplace(1, BiologyDouble{1});
+    }
+    void TearDown() override {
+        GameEffectMgr::ResetSeams();
+        GameEffectMgr::ResetInstance();
+        SoundWorldTest::TearDown();
+    }
+    static GameEffectMgr& mgr() { return GameEffectMgr::GetInstance(); }
+    // Long enough to outlive the loading frames, unless given.
+    std::uint32_t Make(std::uint32_t id, float duration = 100.0f) { return mgr().CreateEffect(id, duration); }
+    void Listen(std::uint32_t h) {
+        mgr().m_EffectDestoryEvent.Set(h, GameEffectMgr::OnEffectDestory([this](std::uint32_t x) { told.push_back(x); }));
+    }
+
+    std::shared_ptr<WorldDouble> world;
+    std::vector<std::uint32_t> told;
+};
+
+TEST_F(GameEffectMgrTest, ATimedEffectAgesThenLeavesInTheFrameItIsQueuedTellingItsListener) {
+    const std::uint32_t h = Make(7, 0.0f);
+    ASSERT_NE(h, 0u);
+    Listen(h);
+    Frames(4);  // 0.5 s each: shown 2.0 after the fourth update
+    ASSERT_NE(mgr().GetEffect(h), nullptr);
+    EXPECT_EQ(mgr().GetEffect(h)->GetShowedTime(), 2.0f);
+    EXPECT_TRUE(told.empty());
+    Frame();
+    EXPECT_EQ(mgr().GetEffect(h), nullptr);
+    EXPECT_EQ(told, (std::vector<std::uint32_t>{h}));
+    Frame();
+    EXPECT_EQ(EntityManager::GetEntity(h, false), nullptr);
+}
+
+TEST_F(GameEffectMgrTest, DeletingHidesAndSilencesAtOnceAndAQueuedEffectIsStillFound) {
+    const std::uint32_t h = Make(7);
+    Deliver();
+    EffectObject* fx = mgr().GetEffect(h);
+    ASSERT_NE(fx, nullptr);
+    ASSERT_NE(fx->GetSoundHandle(), EffectObject::kNoSound);
+    Listen(h);
+    mgr().DeleteEffect(h);
+    mgr().DeleteEffect(h);
+    EXPECT_EQ(mgr().GetEffect(h), fx) << "hidden, still in the map";
+    EXPECT_FALSE(EntityManager::GetEntity(h, false)->IsActive());
+    EXPECT_TRUE(SoundManager::GetInstance().GroupSounds(eSG_Effect)->empty());
+    mgr().AddEffect(h, std::make_shared<EffectObject>(7, nullptr, 0.0f));
+    EXPECT_EQ(mgr().GetEffect(h), fx) << "in the map: not adopted";
+    mgr().SingletonAfterUpdate(0.0f, 0.0f);
+    EXPECT_EQ(told, (std::vector<std::uint32_t>{h, h})) << "a double deletion tells twice";
+    EXPECT_EQ(mgr().GetEffect(0), nullptr);
+    mgr().DeleteEffect(0);
+    mgr().DeleteEffect(h);
+    EXPECT_TRUE(mgr().m_listDelay.empty());
+}
+
+TEST_F(GameEffectMgrTest, AddEffectSkipsAHandleQueuedForDeletion) {
+    const std::uint32_t h = Make(8);
+    mgr().DeleteEffect(h);
+    mgr().SingletonUpdate(0.0f, 0.0f);
+    mgr().m_mapEffect.Remove(h);
+    mgr().AddEffect(h, std::make_shared<EffectObject>(8, nullptr, 0.0f));
+    EXPECT_EQ(mgr().GetEffect(h), nullptr);
+}
+
+TEST_F(GameEffectMgrTest, DeleteAllNowOrAtTheEndOfTheFrame) {
+    const std::uint32_t a = Make(7), b = Make(8);
+    Deliver();
+    Listen(a);
+    mgr().DeleteAllEffect(true);
+    EXPECT_EQ(mgr().m_listDelay, (std::vector<std::uint32_t>{a, b}));
+    EXPECT_TRUE(EntityManager::GetEntity(a, false)->IsActive()) << "not hidden first";
+    EXPECT_EQ(SoundManager::GetInstance().GroupSounds(eSG_Effect)->size(), 1u) << "nor silenced";
+    Frame();
+    EXPECT_EQ(mgr().m_mapEffect.Count(), 0);
+    EXPECT_EQ(told, (std::vector<std::uint32_t>{a}));
+
+    told.clear();
+    const std::uint32_t c = Make(8);
+    Listen(c);
+    mgr().DeleteAllEffect(false);
+    EXPECT_EQ(told, (std::vector<std::uint32_t>{c}));
+    EXPECT_EQ(mgr().m_mapEffect.Count(), 0);
+    EXPECT_EQ(mgr().m_EffectDestoryEvent.Count(), 0);
+    Frame();
+    EXPECT_EQ(EntityManager::GetEntity(c, false), nullptr);
+}
+
+TEST_F(GameEffectMgrTest, BoundAndLineEffectsNeedTheirCreatures) {
+    EXPECT_EQ(mgr().CreateBindEffect(7, 1, 0.0f, 2.0f, 3.0f), 0u) << "no world installed";
+    GameEffectMgr::SetWorld(world);
+    EXPECT_EQ(mgr().CreateBindEffect(7, 5, 0.0f, 2.0f, 3.0f), 0u);
+    EXPECT_EQ(mgr().CreateLineShapEffect(7, 1, 5, 0.0f, 1.0f, 1.0f), 0u) << "only the caster";
+    EXPECT_EQ(EntityManager::GetEntitysNum(), 0u);
+    const std::uint32_t h = mgr().CreateBindEffect(7, 1, 0.0f, 2.0f, 3.0f);
+    ASSERT_NE(h, 0u);
+    EXPECT_EQ(world->creatures.at(1).bound, (std::vector<std::uint32_t>{h}));
+    EXPECT_EQ(mgr().GetEffect(h)->GetScale(), (stage::Vector3{2.0f, 1.0f, 3.0f}));
+    const std::uint32_t p = mgr().CreatePhotoBindEffect(7, world->creatures.at(1), 1.0f, 2.0f, 3.0f, 0.0f, 0.5f);
+    EXPECT_EQ(world->creatures.at(1).photo, (std::vector<std::uint32_t>{p}));
+    EXPECT_EQ(EntityManager::GetEntity(p, false)->GetEntityBaseInfo()->m_vPos, (stage::Vector3{0.0f, 0.0f, 0.0f}))
+        << "placed after Init: the record keeps the default";
+    EXPECT_EQ(mgr().GetEffect(p)->GetPhotoScale(), 0.5f);
+    world->creatures.emplace(2, BiologyDouble{2});
+    EXPECT_NE(mgr().CreateLineShapEffect(7, 1, 2, 0.0f, 1.0f, 1.0f), 0u);
+}
+
+TEST_F(GameEffectMgrTest, PrintEffectsCountsByNameInMapOrder) {
+    EXPECT_EQ(mgr().PrintEffects(), "");
+    Make(8);
+    Make(9);
+    Make(8);
+    EXPECT_EQ(mgr().PrintEffects(), "a:2,b:1");
+    EXPECT_EQ(Make(3), 0u) << "an id the table lacks";
+}
+
+}  // namespace

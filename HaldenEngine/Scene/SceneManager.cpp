@@ -1,5 +1,6 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 
+#include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Entity/Entity.h"
 #include "HaldenEngine/Entity/EntityManager.h"
 #include "HaldenEngine/Scene/MathEx.h"
@@ -30,9 +31,10 @@ constexpr std::uint32_t kDefaultMask = 1u;
 
 SceneManager::SceneManager() : Singleton(true), m_quadtree(std::make_unique<Quadtree>()) {
     EntityManager::Init();
-    // The seams of the layers below: the ground under a model and the
-    // current scene's camera block.
+    // The seams of the entities: the ground under a model, whether the world
+    // is loaded (placements wait for it), and the current scene's camera block.
     Entity::SetGroundHeight([](float x, float z) { return GetTerrainHeight({x, 0.0f, z}); });
+    DynamicEntity::SetSceneLoaded([] { return GetInstance().IsLoaded(); });
     ShaderManager::SetCameraBlockSource([](const CamBlendSkyBoxData*& block) {
         const Scene* scene = GetInstance().GetCurScene();
         if (scene == nullptr) return false;

@@ -82,12 +82,11 @@ void Scene::SetStepText(const char* text) {
         DebugCustom::LogError("m_loadProcess == null ");
 }
 
-std::shared_ptr<ResInfo> Scene::StepInfo(std::int32_t resId, const char* step) {
-    std::shared_ptr<ResInfo> info = ResInfosResource::GetResInfo(static_cast<std::uint32_t>(resId));
-    // Without a descriptor the step could never complete and the loading
-    // screen would stay up: it completes as failed.
-    if (!info) DebugCustom::LogError(std::string(step) + ": no resource " + std::to_string(resId));
-    return info;
+std::shared_ptr<ResInfo> Scene::StepInfo(std::int32_t resId) {
+    // The catalogue logs a missing number. Without a descriptor the step
+    // could never complete and the loading screen would stay up: the caller
+    // completes it as failed.
+    return ResInfosResource::GetResInfo(static_cast<std::uint32_t>(resId));
 }
 
 bool Scene::_CreateSceneCfg() {
@@ -101,7 +100,7 @@ bool Scene::_CreateSceneCfg() {
         }
         DebugCustom::LogError("m_AutoMapGenerator Null");
     }
-    const std::shared_ptr<ResInfo> info = StepInfo(m_sceneData->iSceneCfgResID, "scene config");
+    const std::shared_ptr<ResInfo> info = StepInfo(m_sceneData->iSceneCfgResID);
     if (!info) {
         m_bSceneCfgLoaded = true;
         m_bCurRegionLoaded = false;
@@ -185,7 +184,7 @@ void Scene::_CreateSkyBox() {
     }
     SetStepText("加载天空盒");
     LogOther("开始加载天空盒!!!");
-    auto info = StepInfo(m_sceneData->iSkyBoxMaterialResID, "sky box");
+    auto info = StepInfo(m_sceneData->iSkyBoxMaterialResID);
     if (!info) {
         m_bSkyBoxLoaded = true;
         CheckCallBackWhenSceneLoaded();
@@ -221,7 +220,7 @@ void Scene::_CreateTerrainBase() {
     }
     LogOther("开始加载地形!!!");
     SetStepText("加载地形");
-    if (!StepInfo(m_sceneData->iTerrainResID, "terrain")) {
+    if (!StepInfo(m_sceneData->iTerrainResID)) {
         m_bTerrainLoaded = true;
         CheckCallBackWhenSceneLoaded();
         return;
@@ -259,7 +258,7 @@ void Scene::_CreateNecessary() {
     m_necessaryIds.clear();
     for (std::uint32_t id : m_sceneData->listRess) {
         if (m_necessaryIds.count(id) != 0) continue;
-        std::shared_ptr<ResInfo> info = StepInfo(static_cast<std::int32_t>(id), "necessary");
+        std::shared_ptr<ResInfo> info = StepInfo(static_cast<std::int32_t>(id));
         if (!info) {
             m_necessaryIds.insert(id);
             continue;

@@ -158,8 +158,8 @@ private:
     void _CreateBigMiniMap();
     void onBigMiniMapLoaded(const std::shared_ptr<Resource>& res);
     void OnLightmapLoadedByTime(const std::shared_ptr<Resource>& res);
-    // The descriptor of a step, or null after logging that the step has none.
-    static std::shared_ptr<class ResInfo> StepInfo(std::int32_t resId, const char* step);
+    // The descriptor of a step, or null (logged by the catalogue).
+    static std::shared_ptr<class ResInfo> StepInfo(std::int32_t resId);
     void SetStepText(const char* text);
     float LoadPercent() const;
     // False while a necessary, non-dynamic resource is held by the scene

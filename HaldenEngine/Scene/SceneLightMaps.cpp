@@ -61,7 +61,8 @@ void Scene::_CreateLightMap() {
         CheckCallBackWhenSceneLoaded();
         return;
     }
-    std::shared_ptr<ResInfo> info = StepInfo(m_sceneData->iLightMapResID, "res == null ");
+    std::shared_ptr<ResInfo> info = StepInfo(m_sceneData->iLightMapResID);
+    if (!info) DebugCustom::LogError("res == null ");
     if (GlobleConfig::m_bLogOtherInfo) DebugCustom::LogWarning("开始加载光照图!!!");
     SetStepText("加载光照图");
     if (!info) {

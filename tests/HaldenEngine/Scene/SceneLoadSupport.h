@@ -116,14 +116,14 @@ protected:
             entries.emplace_back(file, std::string(png.begin(), png.end()));
             list += (i ? ", \"" : "\"") + file + "\"";
         }
-        entries.insert(entries.begin(),
-                       {name, R"({"format": "stage.nodes/1", "root": {"name": "Lm", "components": [
-                                {"type": "Texture2DHolder", "settings": {"texs": [)" + list + "]}}]}}"});
-        ResInfosResource::m_mapAllResinfo.Set(id, Info(id, name, eRT_LightMap));
         std::string key = name;
         for (char& c : key) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        entries.insert(entries.begin(),
+                       {key, R"({"format": "stage.nodes/1", "root": {"name": "Lm", "components": [
+                                {"type": "Texture2DHolder", "settings": {"texs": [)" + list + "]}}]}}"});
+        ResInfosResource::m_mapAllResinfo.Set(id, Info(id, key, eRT_LightMap));
         ResInfosResource::m_mapAllResinfoByName.Set(key, ResInfosResource::m_mapAllResinfo.Get(id));
-        slot->bundles[name] = restest::MakeZip(entries);
+        slot->bundles[key] = restest::MakeZip(entries);
     }
 
     void Tick(float dt = 0.5f) {

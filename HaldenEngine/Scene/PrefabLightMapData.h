@@ -61,6 +61,7 @@ public:
                            float fLightTransStartTime);
     static void SetChangeLightMapCallBack(ChangeLightMapCallBack callback) { s_change = std::move(callback); }
     static void ResetChangeLightMapCallBack() { s_change = nullptr; }
+    static bool HasChangeLightMapCallBack() { return static_cast<bool>(s_change); }
     void SetMeshLightmapInfo(int iLightMapIndex);
     bool isLerpingLightMap() const { return transEnum.has_value(); }
     const std::shared_ptr<stage::PixelImage>& GetMixedLightMapTex() const { return MixedLightMap; }

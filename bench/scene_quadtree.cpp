@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCount.h"
+#include "LoadedEntities.h"
 
 #include <cstdint>
 #include <memory>
@@ -26,35 +27,6 @@ namespace {
 constexpr int kModels = 10000;
 constexpr float kSide = 1024.0f;
 
-// A static entity whose object is there from the start: no resource is fetched.
-class LoadedEntity : public StaticEntity {
-public:
-    LoadedEntity(std::uint32_t h, EntityInitNotify n, std::shared_ptr<EntityBaseInfo> info)
-        : StaticEntity(h, std::move(n), eStaticEntity, std::move(info)) {
-        m_bNeedLoadResource = false;
-        m_Object = stage::NodeRef(stage::World::GetInstance().CreateNode("bench"));
-    }
-};
-
-class LoadedFactory : public EntityManager {
-public:
-    LoadedFactory() : EntityManager(eStaticEntity, false, false) {}
-    EntityPtr CreateEntity(std::shared_ptr<EntityBaseInfo> info, EntityInitNotify notify,
-                           std::uint32_t uHandle) override {
-        if (!info || uHandle == 0) return nullptr;
-        return std::make_shared<LoadedEntity>(uHandle, std::move(notify), std::move(info));
-    }
-};
-
-void Setup() {
-    stage::LogSinkOptions quiet;
-    quiet.quiet = true;
-    stage::LogSink::Configure(quiet);
-    stage::World::ResetInstance();
-    EntityParentSingleton::ResetInstance();
-    EntityManager::ResetToDefaults();
-    EntityManager::AddFactory(std::make_shared<LoadedFactory>());
-}
 
 // Models on a jittered grid, 1 to 4 units wide.
 std::vector<EntityBaseInfo> Models() {
@@ -74,7 +46,7 @@ std::vector<EntityBaseInfo> Models() {
 }
 
 void BM_QuadtreeBuild(benchmark::State& state) {
-    Setup();
+    benchents::Setup();
     const std::vector<EntityBaseInfo> models = Models();
     for (auto _ : state) {
         Quadtree tree;
@@ -87,7 +59,7 @@ void BM_QuadtreeBuild(benchmark::State& state) {
 BENCHMARK(BM_QuadtreeBuild)->Unit(benchmark::kMillisecond);
 
 void BM_QuadtreeFrustumPassTurning(benchmark::State& state) {
-    Setup();
+    benchents::Setup();
     Quadtree tree;
     tree.Init({kSide / 2, 16, kSide / 2}, {kSide, 32, kSide}, 5);
     tree.Build(Models());

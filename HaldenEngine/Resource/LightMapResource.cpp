@@ -30,21 +30,15 @@ void LightMapResource::ReadSetResource(std::shared_ptr<stage::BundleFile> bundle
 }
 
 void LightMapResource::ReadSetResourceLocalRaw() {
-    const std::string path = "Assets/" + m_strFullUrl;
-    std::shared_ptr<stage::Asset> obj = LoadAssetAtPath(path, AssetType::ObjectTemplate);
-    if (!obj) {
-        DebugCustom::LogError("failed to load " + path);
-        return;
-    }
+    std::shared_ptr<stage::Asset> obj = LoadRawObject();
+    if (!obj) return;
     TakeFrom(obj);
     SetAsset_LocalRaw(std::move(obj));
     AddSize();
 }
 
 bool LightMapResource::LoadResourceWhenDownloaded() {
-    if (m_LoadedAsset || m_AssertBundle || m_bHasTex || m_ObjectNoPack) return true;
-    DebugCustom::LogError("failed to load " + Info().strUrl);
-    return false;
+    return HasContentOrLog(static_cast<bool>(m_bHasTex));
 }
 
 void LightMapResource::DestroyResource() {

@@ -10,21 +10,11 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/testkit/RenderBuilders.h"
-#include "tests/HaldenEngine/Entity/EntityTestSupport.h"
+#include "tests/HaldenEngine/Scene/SceneLoadSupport.h"
 
 namespace {
 
-EntityBaseInfo Scenery(std::uint32_t resId, const stage::Vector3& centre, const stage::Vector3& size,
-                     const std::string& name = "mdl") {
-    EntityBaseInfo e;
-    e.m_nResID = resId;
-    e.m_eResType = eRT_Model;
-    e.m_vPos = centre;
-    e.m_vCenter = centre;
-    e.m_vSize = size;
-    e.m_strName = stage::NullableString(name);
-    return e;
-}
+using scenetest::Scenery;
 
 class QuadtreeTest : public enttest::EntityTest {
 protected:

@@ -46,6 +46,10 @@ inline EntityBaseInfo Scenery(std::uint32_t resId, const std::string& name, cons
     return e;
 }
 
+inline EntityBaseInfo Scenery(std::uint32_t resId, const stage::Vector3& centre, const stage::Vector3& size) {
+    return Scenery(resId, "mdl", centre, size);
+}
+
 class SceneLoadTest : public enttest::EntityTest {
 protected:
     void SetUp() override {

@@ -56,15 +56,19 @@ TEST_F(SceneSoundTest, TheListPlaysThroughBeforeASoundRepeats) {
 }
 
 TEST_F(SceneSoundTest, TheIntervalIsDrawnBetween5And10Seconds) {
-    ASSERT_EQ(plays.size(), 1u);
-    int frames = 0;
-    while (plays.size() == 1 && frames < 200) {
+    ASSERT_FALSE(plays.empty());
+    std::vector<float> at;
+    float t = 0.0f;
+    for (std::size_t seen = plays.size(); at.size() < 4 && t < 100.0f; t += 0.1f) {
         Tick(0.1f);
-        ++frames;
+        if (plays.size() != seen) at.push_back(t);
+        seen = plays.size();
     }
-    ASSERT_EQ(plays.size(), 2u);
-    EXPECT_GE(frames, 50);
-    EXPECT_LE(frames, 110) << "at most 10 s, and a few frames that drew the sound just played";
+    ASSERT_EQ(at.size(), 4u);
+    for (std::size_t i = 1; i < at.size(); ++i) {
+        EXPECT_GE(at[i] - at[i - 1], 4.95f) << i;
+        EXPECT_LE(at[i] - at[i - 1], 10.35f) << i << ": 10 s and a few frames that drew the sound just played";
+    }
 }
 
 }  // namespace

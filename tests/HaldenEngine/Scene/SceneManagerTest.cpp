@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "HaldenEngine/Resource/LightMapResource.h"
 #include "SceneLoadSupport.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/physics/BoxCollider.h"
@@ -144,6 +145,41 @@ TEST_F(SceneManagerTest, GroundProbesCastAgainstTheirLayers) {
     EXPECT_GE(d, 1.0f);
     EXPECT_LE(d, 7.1f) << "within the hit distance";
     EXPECT_EQ(p.y, from.y);
+}
+
+}  // namespace
+
+namespace {
+
+class SceneManagerModule : public scenetest::SceneLoadTest {};
+
+TEST_F(SceneManagerModule, InitModuleRegistersTheConfigurationBlocksAndUnInitForgetsEverything) {
+    DataBlockFactoryManager::ResetInstance();
+    EXPECT_TRUE(Mgr().InitModule());
+    DataBlockFactoryManager& r = DataBlockFactoryManager::GetInstance();
+    for (const char* name : {"lights", "shadow", "cameradata", "entityList", "rendersetting", "block", "heights",
+                             "mapPoint"})
+        EXPECT_NE(r.GetFactory(name), nullptr) << name;
+    Row(5, 105);
+    Cfg(105);
+    Mgr().GoScene(5, progress, 0);
+    ASSERT_TRUE(TickUntil([&] { return Mgr().IsLoaded(); }));
+    EXPECT_TRUE(Mgr().UnInitModule());
+    EXPECT_EQ(Mgr().GetCurSceneID(), SceneManager::kNoScene);
+    EXPECT_EQ(Mgr().GetMapData(5), nullptr);
+    EXPECT_EQ(DataBlockFactoryManager::GetInstance().GetFactory("lights"), nullptr);
+}
+
+TEST_F(SceneManagerModule, ALightMapResourceDestroyReleasesItsTextures) {
+    LightMap(200, "ltm_x", 2);
+    auto res = std::dynamic_pointer_cast<LightMapResource>(
+        ResourceManagerFactory::LoadResource(ResInfosResource::GetResInfo(200)));
+    ASSERT_TRUE(TickUntil([&] { return res->IsLoaded(); }));
+    ASSERT_EQ(res->GetTex().size(), 2u);
+    EXPECT_TRUE(res->IsValildResource());
+    res->DestroyResource();
+    EXPECT_TRUE(res->GetTex().empty());
+    EXPECT_FALSE(res->IsValildResource());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCount.h"
+#include "LoadedEntities.h"
 
 #include <cstdint>
 #include <memory>
@@ -20,37 +21,6 @@
 namespace {
 
 constexpr int kResources = 100;
-
-// A static entity whose object is there from the start, so the manager's
-// own work is what is measured and no resource is fetched.
-class LoadedEntity : public StaticEntity {
-public:
-    LoadedEntity(std::uint32_t h, EntityInitNotify n, std::shared_ptr<EntityBaseInfo> info)
-        : StaticEntity(h, std::move(n), eStaticEntity, std::move(info)) {
-        m_bNeedLoadResource = false;
-        m_Object = stage::NodeRef(stage::World::GetInstance().CreateNode("bench"));
-    }
-};
-
-class LoadedFactory : public EntityManager {
-public:
-    LoadedFactory() : EntityManager(eStaticEntity, false, false) {}
-    EntityPtr CreateEntity(std::shared_ptr<EntityBaseInfo> info, EntityInitNotify notify,
-                           std::uint32_t uHandle) override {
-        if (!info || uHandle == 0) return nullptr;
-        return std::make_shared<LoadedEntity>(uHandle, std::move(notify), std::move(info));
-    }
-};
-
-void Setup() {
-    stage::LogSinkOptions quiet;
-    quiet.quiet = true;
-    stage::LogSink::Configure(quiet);
-    stage::World::ResetInstance();
-    EntityParentSingleton::ResetInstance();
-    EntityManager::ResetToDefaults();
-    EntityManager::AddFactory(std::make_shared<LoadedFactory>());
-}
 
 std::vector<std::shared_ptr<EntityBaseInfo>> Records(int n) {
     std::vector<std::shared_ptr<EntityBaseInfo>> out;
@@ -73,7 +43,7 @@ std::vector<std::uint32_t> CreateAll(const std::vector<std::shared_ptr<EntityBas
 // 10,000 created, then released into the cache; from the second round on
 // every creation is served from the cache.
 void BM_CreateDeleteWithReuse(benchmark::State& state) {
-    Setup();
+    benchents::Setup();
     EntityManager::SetGlobalCacheTime(eStaticEntity, 1000.0f);
     const auto records = Records(10000);
     for (const std::uint32_t h : CreateAll(records)) EntityManager::DeleteEntity(h, true);
@@ -89,7 +59,7 @@ void BM_CreateDeleteWithReuse(benchmark::State& state) {
 BENCHMARK(BM_CreateDeleteWithReuse)->Unit(benchmark::kMillisecond);
 
 void BM_PassesOverLiveEntities(benchmark::State& state) {
-    Setup();
+    benchents::Setup();
     const auto records = Records(5000);
     CreateAll(records);
     float now = 0.0f;
@@ -113,7 +83,7 @@ BENCHMARK(BM_PassesOverLiveEntities)->Unit(benchmark::kMicrosecond);
 // Every list ages each frame; with times that do not run out, the walk
 // itself is measured.
 void BM_CacheAgeing(benchmark::State& state) {
-    Setup();
+    benchents::Setup();
     EntityManager::SetGlobalCacheTime(eStaticEntity, 1.0e9f);
     for (const std::uint32_t h : CreateAll(Records(5000))) EntityManager::DeleteEntity(h, true);
     EntityManager* statics = EntityManager::GetFactory(eStaticEntity);

@@ -33,21 +33,15 @@ void NavMeshResource::ReadSetResource(std::shared_ptr<stage::BundleFile> bundle)
 }
 
 void NavMeshResource::ReadSetResourceLocalRaw() {
-    const std::string path = "Assets/" + m_strFullUrl;
-    std::shared_ptr<stage::Asset> obj = LoadAssetAtPath(path, AssetType::ObjectTemplate);
-    if (!obj) {
-        DebugCustom::LogError("failed to load " + path);
-        return;
-    }
+    std::shared_ptr<stage::Asset> obj = LoadRawObject();
+    if (!obj) return;
     TakeFrom(obj);
     SetAsset_LocalRaw(std::move(obj));
     AddSize();
 }
 
 bool NavMeshResource::LoadResourceWhenDownloaded() {
-    if (m_LoadedAsset || m_AssertBundle || navMeshData || m_ObjectNoPack) return true;
-    DebugCustom::LogError("failed to load " + Info().strUrl);
-    return false;
+    return HasContentOrLog(static_cast<bool>(navMeshData));
 }
 
 void NavMeshResource::DestroyResource() {

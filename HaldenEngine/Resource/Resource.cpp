@@ -106,6 +106,19 @@ void Resource::ComputeFullUrl() {
 
 void Resource::AddSize() { ms_uTotalSize += static_cast<std::uint32_t>(Info().iSize); }
 
+std::shared_ptr<stage::Asset> Resource::LoadRawObject() {
+    const std::string path = "Assets/" + m_strFullUrl;
+    std::shared_ptr<stage::Asset> obj = LoadAssetAtPath(path, AssetType::ObjectTemplate);
+    if (!obj) DebugCustom::LogError("failed to load " + path);
+    return obj;
+}
+
+bool Resource::HasContentOrLog(bool ownContent) {
+    if (m_LoadedAsset || m_AssertBundle || ownContent || m_ObjectNoPack) return true;
+    DebugCustom::LogError("failed to load " + Info().strUrl);
+    return false;
+}
+
 void Resource::ReadSetResourceLocalRaw() {
     AddSize();
     std::shared_ptr<stage::Asset> obj = LoadAssetAtPath("Assets/" + m_strFullUrl, AssetType::ObjectTemplate);

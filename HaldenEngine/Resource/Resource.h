@@ -181,6 +181,12 @@ protected:
     std::string AddressForBase() const;
     void ComputeFullUrl();
     void AddSize();
+    // Raw-file mode: the project's object at "Assets/" + the full URL; null,
+    // with "failed to load " + the path logged, when there is none.
+    std::shared_ptr<stage::Asset> LoadRawObject();
+    // True when a loaded asset, a bundle, an unpacked object or the kind's
+    // own content is held; otherwise "failed to load " + the URL is logged.
+    bool HasContentOrLog(bool ownContent);
 
     static inline ReadSetLocalResource m_ReadSetLocalResource;
     // The folder of SetReadSetLocalResourceFolder; null with another reader.

@@ -2,7 +2,10 @@
 
 #include "HaldenEngine/Animation/AnimatorControllerHelperManager.h"
 #include "HaldenEngine/Animation/StateMachinesResouceManager.h"
+#include "HaldenEngine/Config/CsvManager.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
+#include "HaldenEngine/Scene/SceneInfo.h"
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
@@ -30,6 +33,17 @@ std::optional<std::vector<std::string>> GameLaunchHost::NecessaryResNames() {
         if (row) names.push_back(row->m_strName);
     }
     return names;
+}
+
+void GameLaunchHost::ReadAllScenesData() {
+    const auto table = CsvManager::GetInstance().GetCsv<SceneInfo>(SceneInfo::kTableNumber);
+    if (!table) return;
+    SceneManager& mgr = SceneManager::GetInstance();
+    for (const std::shared_ptr<SceneData>& row : table->m_lst) {
+        if (!row) continue;
+        mgr.FillSceneData(row);
+        mgr.FillMapNode(row->nMapID, std::make_shared<GraphNode>());
+    }
 }
 
 bool GameLaunchHost::HasPreloadTable() { return CPreloadResourceTable::Instance() != nullptr; }

@@ -27,7 +27,7 @@ public:
     // Load, completing in GameLaunch::OnFirstResLoadCallBack.
     virtual void LoadNecessary(const std::shared_ptr<ResInfo>& info);
     // GameData.ReadAllScenesData: the scene table into SceneManager.
-    virtual void ReadAllScenesData() {}
+    virtual void ReadAllScenesData();
     // The necessary-resource table's names in table order; none without it.
     virtual std::optional<std::vector<std::string>> NecessaryResNames();
     // The preload table exists.

@@ -1,5 +1,6 @@
 #include "SceneScripts/GameRootHost.h"
 
+#include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/UI/Skin.h"
 
 GameRootHost::~GameRootHost() = default;
@@ -10,7 +11,7 @@ void GameRootHost::SetSdkPlatform(PLATFORM) {}
 void GameRootHost::SetAdvertPlatform(AdvertisePlatform) {}
 void GameRootHost::SetTapPlayH5Pay(bool) {}
 void GameRootHost::UseChannelSDK_SetMainOBJ(stage::SceneNode&) {}
-void GameRootHost::SetLoginParameter(const std::string&) {}
+void GameRootHost::SetLoginParameter(const std::string& parameter) { LoginNet::GetInstance().SetLoginParameter(parameter); }
 void GameRootHost::RemoveNavInstance() {}
 void GameRootHost::AnalyticsNote(const std::string&) {}
 void GameRootHost::ProfileSignOff() {}

@@ -1,14 +1,25 @@
 #!/usr/bin/env bash
-# Builds the client and runs it headless on the bundled content until the
-# game reaches its login state; the client's last line is the summary (the
-# game server's frame lines follow), and the exit
-# code 0 says the login was reached (1: not within the time-out).
+# Builds the client and runs it headless on the bundled content beside the
+# scripted loopback game server (app/gamepeer/world_peer.txt) until the game
+# reaches its login state, or the state or `enter-world` given with
+# --until-state; with --auto-login the login road's buttons are pressed.
+# The client's last line is the summary (the game server's frame lines
+# follow), and the exit code 0 says the state was reached (1: not within
+# the time-out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target tervalo_app gamepeer
-# The loopback game server's control reply starts the game.
-exec python3 app/gamepeer/with_peer.py build/app/gamepeer -- \
+# The game server's script and the character record it sends.
+peer=build/run-peer
+mkdir -p "$peer"
+python3 tests/fixtures/char_transfer.py write "$peer"
+cp app/gamepeer/world_peer.txt "$peer/"
+until=(--until-state login)
+for arg in "$@"; do
+  if [[ "$arg" == --until-state || "$arg" == --until-state=* ]]; then until=(); fi
+done
+exec python3 app/gamepeer/with_peer.py build/app/gamepeer --script "$peer/world_peer.txt" -- \
   build/app/tervalo --content content --login-server 127.0.0.1 --login-port '{port}' \
-  --until-state login --timeout 120 "$@"
+  --timeout 120 "${until[@]}" "$@"

@@ -2,6 +2,7 @@
 
 #include "HaldenEngine/Animation/AnimatorControllerHelperManager.h"
 #include "HaldenEngine/Animation/StateMachinesResouceManager.h"
+#include "HaldenEngine/Entity/MeshCookHelperManager.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -53,6 +54,7 @@ void GameLaunchHost::OnNecessaryResource(eNecessaryAction action, const std::sha
         case eNecessaryAction::AnimatorCfg:
             AnimatorControllerHelperManager::GetInstance().OnAnimatorCtrlCfgResLoaded(res);
             break;
+        case eNecessaryAction::MeshCook: MeshCookHelperManager::GetInstance().OnMeshCookLoaded(res); break;
         case eNecessaryAction::StateMachines:
             StateMachinesResouceManager::GetInstance().OnStateMachinesResLoaded(res);
             break;

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "HaldenEngine/Download/BackDownLoadMgr.h"
+#include "HaldenEngine/Entity/MeshCookHelperManager.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
@@ -51,5 +52,6 @@ void GameServices::Install() {
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());
     CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
+    MeshCookHelperManager::InstallEntityHooks();
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
 }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "HaldenEngine/Download/BackDownLoadMgr.h"
+#include "HaldenEngine/Entity/BoneEntityFactory.h"
 #include "HaldenEngine/Entity/MeshCookHelperManager.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
@@ -53,5 +54,6 @@ void GameServices::Install() {
     GameMain::SetHost(std::make_shared<GameMainHubHost>());
     CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
     MeshCookHelperManager::InstallEntityHooks();
+    BoneEntityFactory::InstallMakers();
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
 }

@@ -1,6 +1,7 @@
 #include "HaldenEngine/Entity/BoneEntityFactory.h"
 
 #include "HaldenEngine/Entity/BoneEntity.h"
+#include "HaldenEngine/Entity/CombineEntityFactory.h"
 
 EntityManager::EntityPtr BoneEntityFactory::CreateEntity(std::shared_ptr<EntityBaseInfo> info, EntityInitNotify notify,
                                                          std::uint32_t uHandle) {
@@ -10,4 +11,5 @@ EntityManager::EntityPtr BoneEntityFactory::CreateEntity(std::shared_ptr<EntityB
 
 void BoneEntityFactory::InstallMakers() {
     EntityManager::SetFactoryMaker(eBoneEntity, [] { return std::make_shared<BoneEntityFactory>(); });
+    EntityManager::SetFactoryMaker(eComponentEntity, [] { return std::make_shared<CombineEntityFactory>(); });
 }

@@ -141,10 +141,12 @@ void Compenont::DropInstance() {
     m_MeshRender = stage::ComponentRef<stage::SurfaceRenderer>();
 }
 
+void Compenont::ReleasePartResource() { ReleaseResource(m_resource, &Compenont::OnComponentLoadedSlot); }
+
 void Compenont::Clear() {
     DropEffect();
     DropInstance();
-    ReleaseResource(m_resource, &Compenont::OnComponentLoadedSlot);
+    ReleasePartResource();
     ReleaseResource(m_effectResource, &Compenont::OnEffectResLoaded);
     m_iEffectResId = -1;
     m_uiResID = kNoResource;

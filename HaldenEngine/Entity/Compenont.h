@@ -66,9 +66,11 @@ protected:
     // Removes the instance's bone-map entries, its material copies and the
     // instance itself.
     void DropInstance();
-    void ReleaseResource(std::shared_ptr<Resource>& res, void (Compenont::*slot)(const std::shared_ptr<Resource>&));
+    // Drops the part's model resource with its pending request.
+    void ReleasePartResource();
 
 private:
+    void ReleaseResource(std::shared_ptr<Resource>& res, void (Compenont::*slot)(const std::shared_ptr<Resource>&));
     void OnComponentLoadedSlot(const std::shared_ptr<Resource>& res) { OnComponentResLoaded(res); }
     void DropEffect();
 

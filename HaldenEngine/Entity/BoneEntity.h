@@ -85,6 +85,12 @@ public:
     bool HideParent = false;
 
 protected:
+    // The animator an action may drive now (a controller description, the
+    // object active); else null.
+    stage::StateAnimator* ActionAnimator(const ActionPtr& uAction) const;
+    // "iState" takes the value; the state plays at once when its hash is
+    // known, always or only while layer 0 is in a transition.
+    static void DriveState(stage::StateAnimator& animator, int state, bool onlyInTransition);
     // Fires a pending callback action early.
     void FirePendingAction();
     // The event set-up of a legacy action on a state of that length.

@@ -37,16 +37,28 @@ bool BoneEntity::SyncAction(const ActionPtr& uAction) {
     return SynAnimatorAction(uAction, true);
 }
 
-bool BoneEntity::SynAnimatorAction(const ActionPtr& uAction, bool) {
+stage::StateAnimator* BoneEntity::ActionAnimator(const ActionPtr& uAction) const {
     stage::StateAnimator* animator = m_pAnimator.Get();
     stage::SceneNode* obj = m_Object.Get();
     if (!m_pAnimatorControllerHelper || animator == nullptr || obj == nullptr || !obj->ActiveSelf() || !uAction)
-        return false;
+        return nullptr;
+    return animator;
+}
+
+void BoneEntity::DriveState(stage::StateAnimator& animator, int state, bool onlyInTransition) {
+    if (!onlyInTransition || animator.IsInTransition(0)) {
+        const stAnimStateInfo info = GlobleConfig::GetStateInfo(state);
+        if (info.m_iStateHashID != -1) animator.Play(info.m_iStateHashID);
+    }
+    animator.SetInteger(AnimatorHasID::g_iStateHashID, state);
+}
+
+bool BoneEntity::SynAnimatorAction(const ActionPtr& uAction, bool) {
+    stage::StateAnimator* animator = ActionAnimator(uAction);
+    if (animator == nullptr) return false;
     const int state = GlobleConfig::GetActionParam(uAction->strFull().Value());
     if (state == eAnimStateType_Max) return false;
-    const stAnimStateInfo info = GlobleConfig::GetStateInfo(state);
-    if (info.m_iStateHashID != -1) animator->Play(info.m_iStateHashID);
-    animator->SetInteger(AnimatorHasID::g_iStateHashID, state);
+    DriveState(*animator, state, false);
     return true;
 }
 

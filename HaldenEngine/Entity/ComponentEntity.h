@@ -31,6 +31,10 @@ public:
     void FillMapBones() override;
 
     void GenerateSkinned(SkinnedComponent& skinComponent, const std::shared_ptr<Resource>& res);
+    // The two halves of GenerateSkinned: the part's entries appended to the
+    // whole lists, and the combined mesh made from all entries.
+    void Combine(SkinnedComponent& part, const std::vector<std::int32_t>& indices, const stage::SkinnedRenderer& src);
+    void Rebuild(stage::SkinnedRenderer& smr);
     bool SynAnimationAction(const ActionPtr& uAction);
 
     SkinnedComponent::MaterialList m_wholeMaterials;
@@ -39,8 +43,6 @@ public:
     std::vector<stage::NodeRef> m_ComponentEntityBones;
 
 private:
-    void Combine(SkinnedComponent& part, const std::vector<std::int32_t>& indices, const stage::SkinnedRenderer& src);
-    void Rebuild(stage::SkinnedRenderer& smr);
     // A missing state's answer: false, logged unless the action is "NULL".
     bool MissingState(const ActionPtr& uAction) const;
 };

@@ -2,7 +2,6 @@
 // legacy clips by action kind, with the weapon layer.
 
 #include "HaldenEngine/Animation/AnimationAction.h"
-#include "HaldenEngine/Animation/AnimatorHasID.h"
 #include "HaldenEngine/Entity/ComponentEntity.h"
 #include "Stage/anim/ClipPlayer.h"
 #include "Stage/anim/StateAnimator.h"
@@ -46,10 +45,8 @@ bool ComponentEntity::SyncAction(const ActionPtr& uAction) {
 }
 
 bool ComponentEntity::SynAnimatorAction(const ActionPtr& uAction, bool) {
-    stage::StateAnimator* animator = m_pAnimator.Get();
-    stage::SceneNode* obj = m_Object.Get();
-    if (!m_pAnimatorControllerHelper || animator == nullptr || obj == nullptr || !obj->ActiveSelf() || !uAction)
-        return false;
+    stage::StateAnimator* animator = ActionAnimator(uAction);
+    if (animator == nullptr) return false;
     std::string name = uAction->strFull().Value();
     if (!uAction->strWeapon().Value().empty()) {
         name += uAction->strWeapon().Value();
@@ -58,11 +55,7 @@ bool ComponentEntity::SynAnimatorAction(const ActionPtr& uAction, bool) {
     int state = GlobleConfig::GetActionParam(name);
     if (state == eAnimStateType_Max) state = uAction->CombTransValue();
     if (state == eAnimStateType_Max) return false;
-    if (animator->IsInTransition(0)) {
-        const stAnimStateInfo info = GlobleConfig::GetStateInfo(state);
-        if (info.m_iStateHashID != -1) animator->Play(info.m_iStateHashID);
-    }
-    animator->SetInteger(AnimatorHasID::g_iStateHashID, state);
+    DriveState(*animator, state, true);
     return true;
 }
 

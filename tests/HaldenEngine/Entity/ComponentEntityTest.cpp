@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "BoneEntityTestSupport.h"
 #include "HaldenEngine/Animation/AnimationAction.h"
+#include "HaldenEngine/Animation/AnimatorHasID.h"
+#include "Stage/anim/StateAnimator.h"
+#include "Utilites/Config/GlobleConfig.h"
 #include "HaldenEngine/Entity/CombineEntityFactory.h"
 #include "HaldenEngine/Entity/ComponentEntity.h"
 #include "HaldenEngine/Resource/ResourceHolderKinds.h"
@@ -175,6 +180,42 @@ TEST_F(ComponentEntityTest, LegacyActionsByKindAndTheWeaponLayer) {
     EXPECT_TRUE(legacy->Enabled());
     EXPECT_TRUE(e->SyncAction(toggle));
     EXPECT_FALSE(legacy->Enabled());
+}
+
+TEST_F(ComponentEntityTest, AnimatorActionsFallBackToTheComboTransitionValue) {
+    const char* controller = R"(<AnimatorControls>
+  <AnimatorParms><ControlParam Name="iState" Type="Int"/></AnimatorParms>
+  <AnimClips><AnimParam ClipName="stand" ClipTime="1"/></AnimClips>
+  <States><State StateName="stand" StateMachine="Base Layer"><StateInfo bBlendTree="False" BlendTreeType="0">
+    <AnimClipNames><Clip ClipName="stand"/></AnimClipNames></StateInfo></State></States></AnimatorControls>)";
+    GlobleConfig::Init();
+    auto& mgr = AnimatorControllerHelperManager::GetInstance();
+    mgr.OnAnimatorCtrlCfgResLoaded(nullptr);
+    auto helper = std::make_shared<AnimatorControllerHelper>();
+    const XML::Result doc = XML::Read(controller);
+    ASSERT_TRUE(helper->ParseAnimControl(&*doc.root));
+    mgr.m_DicAnimCtroHelper.Add("hero", helper);
+    const nlohmann::json animator = {{"type", "anim.states"},
+                                     {"settings", {{"controller", controller}, {"controllerName", "hero"}}}};
+    DynModel(69, nlohmann::json::array({animator, {{"type", "render.skinned"}}}).dump());
+    auto info = Record(69, false);
+    records.push_back(info);
+    const std::uint32_t h = EntityManager::CreateEntity(eComponentEntity, nullptr, info);
+    Deliver();
+    auto* e = dynamic_cast<ComponentEntity*>(EntityManager::GetEntity(h, false));
+    ASSERT_NE(e, nullptr);
+    ASSERT_TRUE(e->HasAnimator());
+
+    auto action = std::make_shared<AnimationAction>();
+    action->strFull(stage::NullableString("stand"));
+    action->strWeapon(stage::NullableString("knife"));
+    action->strCombSuffix(stage::NullableString("1"));
+    action->CombTransValue(7);
+    ASSERT_EQ(GlobleConfig::GetActionParam("standknife_1"), 122);
+    ASSERT_TRUE(e->SyncAction(action));
+    EXPECT_EQ(e->GetAnimator()->GetInteger(AnimatorHasID::g_iStateHashID), 7);
+    action->CombTransValue(122);
+    EXPECT_FALSE(e->SyncAction(action));
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 
 #include "BoneEntityTestSupport.h"
 #include "HaldenEngine/Animation/AnimationAction.h"
+#include "HaldenEngine/Resource/ResourceHolderKinds.h"
+#include "HaldenEngine/Scene/ShaderManager.h"
 #include "Stage/anim/ClipPlayer.h"
+#include "Stage/render/Material.h"
+#include "Stage/render/RenderKinds.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/render/SurfaceRenderer.h"
 
@@ -163,6 +167,43 @@ TEST_F(BoneEntityTest, TheEventOfALegacyActionFiresAfterItsShareOfTheClip) {
     EXPECT_TRUE(e->SyncAction(missing)) << "falls back to stand";
     EXPECT_EQ(fired, 2) << "the next legacy action fires the pending one early";
     EXPECT_TRUE(legacy->IsPlaying("stand"));
+}
+
+TEST_F(BoneEntityTest, MaterialsAreCopiedPerSkinnedMaterialAndPerAttachedPart) {
+    ResourceHolderKinds::Register();
+    Model(90, R"("components": [{"type": "MaterialHolder", "settings": {"arrMaterials": [
+        {"name": "Transparent", "shader": "Lorvik/Transparent"}]}}])");
+    const std::shared_ptr<Resource> pack = ResourceManagerFactory::LoadResource(90u);
+    DynModel(42, R"([{"type": "render.skinned", "settings": {"materials": [
+        {"format": "stage.material/1", "name": "skin", "shader": "Lorvik/Diffuse", "textures": {"_MainTex": "tex_skin"}},
+        {"format": "stage.material/1", "name": "hair", "shader": "Lorvik/Diffuse", "textures": {"_MainTex": "tex_hair"}}]}}])",
+             R"([{"name": "R_hand_node"}])");
+    BoneEntity* e = MakeBone(42);
+    ShaderManager::GetInstance().OnMaterialsLoaded(pack);
+    e->ChangeComponent(eComponent_Attatch_Hand_r, Part(57), -1, "");
+    Deliver();
+    stage::SkinnedRenderer* smr = e->GetSkinMeshRender();
+    ASSERT_NE(smr, nullptr);
+    const auto originals = smr->SharedMaterials();
+    stage::SurfaceRenderer* blade = e->FindComponent(eComponent_Attatch_Hand_r)->m_MeshRender.Get();
+    ASSERT_NE(blade, nullptr);
+    const auto bladeOwn = blade->SharedMaterial();
+
+    e->ApplyMaterial(ST_TRANSPARENT);
+    ASSERT_EQ(smr->SharedMaterials().size(), 2u);
+    EXPECT_EQ(smr->SharedMaterials()[0]->Shader(), "Lorvik/Transparent");
+    EXPECT_EQ(smr->SharedMaterials()[0]->MainTextureName(), "tex_skin");
+    EXPECT_EQ(smr->SharedMaterials()[1]->MainTextureName(), "tex_hair");
+    EXPECT_EQ(blade->SharedMaterial()->Shader(), "Lorvik/Transparent") << "every attached part";
+    e->ApplyMaterial(ST_TRANSPARENT);
+    std::weak_ptr<stage::Material> copy = smr->SharedMaterials()[0];
+
+    e->RestoreMaterial(ST_MAX);
+    EXPECT_EQ(smr->SharedMaterials(), originals) << "a repeated request keeps the true originals";
+    EXPECT_EQ(blade->SharedMaterial(), bladeOwn);
+    EXPECT_TRUE(copy.expired());
+    ShaderManager::ResetInstance();
+    stage::RenderKinds::ResetShared();
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ protected:
         ResInfosResource::m_mapAllResinfo.Set(id, info);
         slot->bundles[name] = restest::MakeZip(
             {{name, R"({"format": "stage.nodes/1", "root": {"name": ")" + name + R"(", "components":
-                [{"type": "render.surface"}], "children": [{"name": ")" + child + R"("}]}})"}});
+                [{"type": "render.surface", "settings": {"materials": [
+                {"format": "stage.material/1", "name": "blade", "shader": "Lorvik/Diffuse"}]}}], "children": [{"name": ")" + child + R"("}]}})"}});
         return std::make_shared<AttachCompenontResource>(info);
     }
 

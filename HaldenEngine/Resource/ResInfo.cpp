@@ -3,6 +3,7 @@
 #include <array>
 #include <optional>
 
+#include "HaldenEngine/Resource/CachInfoPool.h"
 #include "Stage/runtime/NullableString.h"
 #include "Utilites/Crypto/AESHelper.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -152,4 +153,15 @@ std::string ResInfo::Type2StringPrefix(std::int32_t type) {
     if (t != nullptr && t->prefixWritten) return std::string(t->prefix);
     LogWrongType(type);
     return std::string(kUnknownText);
+}
+
+void ResInfo::BuildCacheInfo(stage::SceneNode* persistCacheParentFolder, stage::SceneNode* noPersistCacheParentFolder,
+                             const PrefabPoolSetting* setting) {
+    if (m_CacheInfo) {
+        DebugCustom::LogError("already created cache info ");
+        return;
+    }
+    auto pool = std::make_shared<CachInfoPool>();
+    pool->info.BuildCacheInfo(strName, persistCacheParentFolder, noPersistCacheParentFolder, setting);
+    m_CacheInfo = std::move(pool);
 }

@@ -16,6 +16,11 @@
 #include "HaldenEngine/Resource/ResType.h"
 
 class StreamWrapper;
+struct PrefabPoolSetting;
+
+namespace stage {
+class SceneNode;
+}
 
 class ResInfo {
 public:
@@ -53,6 +58,12 @@ public:
 
     // patch + 1000 * main.
     static std::int32_t CaclVersion(std::int32_t mainVersion, std::int32_t patchVersion);
+
+    // Gives the descriptor its instance pool, on the persistent folder when
+    // given, else on a folder of its own under the other; once only (a second
+    // call logs an error and changes nothing).
+    void BuildCacheInfo(stage::SceneNode* persistCacheParentFolder, stage::SceneNode* noPersistCacheParentFolder,
+                        const PrefabPoolSetting* setting);
 
     void SetLoadFromLocal(bool b) { m_bLoadFromLcoal = b; }
     bool IsLoadFromLocal() const { return m_bLoadFromLcoal; }

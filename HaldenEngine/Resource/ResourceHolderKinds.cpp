@@ -8,6 +8,8 @@
 #include "HaldenEngine/Resource/StringHolder.h"
 #include "HaldenEngine/Resource/Texture2DHolder.h"
 #include "HaldenEngine/Scene/NavMeshDataHolder.h"
+#include "ImitatorLib/MeshCookingData.h"
+#include "ImitatorLib/MeshCookingDataHolder.h"
 #include "Stage/scene/ComponentFactory.h"
 
 void ResourceHolderKinds::Register(stage::ComponentFactory& factory) {
@@ -19,6 +21,8 @@ void ResourceHolderKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<NavMeshDataHolder>("NavMeshDataHolder");
     factory.RegisterIfAbsent<AnimatorControllerHolder>("AnimatorControllerHolder");
     factory.RegisterIfAbsent<StateMachinesHolder>("StateMachinesHolder");
+    factory.RegisterIfAbsent<MeshCookingData>("MeshCookingData");
+    factory.RegisterIfAbsent<MeshCookingDataHolder>("MeshCookingDataHolder");
 }
 
 void ResourceHolderKinds::Register() { Register(stage::ComponentFactory::GetInstance()); }

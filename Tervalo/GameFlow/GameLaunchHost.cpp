@@ -3,6 +3,7 @@
 #include "HaldenEngine/Animation/AnimatorControllerHelperManager.h"
 #include "HaldenEngine/Animation/StateMachinesResouceManager.h"
 #include "HaldenEngine/Config/CsvManager.h"
+#include "HaldenEngine/Entity/MeshCookHelperManager.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "HaldenEngine/Scene/SceneInfo.h"
 #include "HaldenEngine/Scene/SceneManager.h"
@@ -67,6 +68,7 @@ void GameLaunchHost::OnNecessaryResource(eNecessaryAction action, const std::sha
         case eNecessaryAction::AnimatorCfg:
             AnimatorControllerHelperManager::GetInstance().OnAnimatorCtrlCfgResLoaded(res);
             break;
+        case eNecessaryAction::MeshCook: MeshCookHelperManager::GetInstance().OnMeshCookLoaded(res); break;
         case eNecessaryAction::StateMachines:
             StateMachinesResouceManager::GetInstance().OnStateMachinesResLoaded(res);
             break;

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "HaldenEngine/Download/BackDownLoadMgr.h"
+#include "HaldenEngine/Entity/BoneEntityFactory.h"
+#include "HaldenEngine/Entity/MeshCookHelperManager.h"
 #include "Tervalo/Account/CreateNet.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/LoginScreenNetHost.h"
@@ -55,5 +57,7 @@ void GameServices::Install() {
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());
     CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
+    MeshCookHelperManager::InstallEntityHooks();
+    BoneEntityFactory::InstallMakers();
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
 }

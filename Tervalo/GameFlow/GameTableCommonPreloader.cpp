@@ -3,7 +3,25 @@
 #include <memory>
 
 #include "HaldenEngine/Entity/EntityManager.h"
+#include "HaldenEngine/Entity/EntityParentSingleton.h"
+#include "HaldenEngine/Resource/ResInfo.h"
+#include "ImitatorLib/CachInfo.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
+
+void GameTableCommonPreloader::BuildCacheInfo(ResInfo& info, Parent parent, bool bLog) {
+    EntityParentSingleton& folders = EntityParentSingleton::GetInstance();
+    stage::SceneNode* folder = nullptr;
+    switch (parent) {
+        case Parent::Bone: folder = folders.BoneEntityPersistGoParent.Get(); break;
+        case Parent::Effect: folder = folders.EffectEntityPersistGoParent.Get(); break;
+        case Parent::Static: folder = folders.StaticEntityObjParent.Get(); break;
+    }
+    PrefabPoolSetting setting;
+    setting._logMessages = bLog;
+    info.BuildCacheInfo(folder, nullptr, &setting);
+}
+
+bool GameTableCommonPreloader::IsInstantiateLog() const { return CachInfo::g_bResInstantiateLog; }
 
 void GameTableCommonPreloader::CreatePreloadEntity(Kind kind, std::uint32_t nResID, ResType resType,
                                                    std::int32_t nLayer, std::function<void()> onReady) {

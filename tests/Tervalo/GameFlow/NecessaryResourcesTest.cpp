@@ -9,6 +9,7 @@
 
 #include "HaldenEngine/Animation/AnimatorControllerHelperManager.h"
 #include "HaldenEngine/Animation/StateMachinesResouceManager.h"
+#include "HaldenEngine/Entity/MeshCookHelperManager.h"
 #include "HaldenEngine/Resource/ResInfosResource.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/render/CameraView.h"
@@ -406,7 +407,7 @@ TEST_F(NecessaryResourcesTest, TheContainersReportBuildsTheRegistryOnceAndNeverT
     SingletonManager::GetInstance().RemoveSingleton(SingletonName::s_LogicMgr);
 }
 
-TEST_F(NecessaryResourcesTest, TheBaseHostHandsTheAnimatorAndStateMachinePacksToTheirRegistries) {
+TEST_F(NecessaryResourcesTest, TheBaseHostHandsTheAnimatorStateMachineAndMeshCookPacksToTheirRegistries) {
     AnimatorControllerHelperManager::ResetInstance();
     StateMachinesResouceManager::ResetInstance();
     GameLaunchHost base;
@@ -417,8 +418,12 @@ TEST_F(NecessaryResourcesTest, TheBaseHostHandsTheAnimatorAndStateMachinePacksTo
     EXPECT_FALSE(StateMachinesResouceManager::GetInstance().IsLoaded());
     base.OnNecessaryResource(eNecessaryAction::StateMachines, nullptr);
     EXPECT_TRUE(StateMachinesResouceManager::GetInstance().IsLoaded());
+    MeshCookHelperManager::ResetInstance();
+    base.OnNecessaryResource(eNecessaryAction::MeshCook, nullptr);
+    EXPECT_TRUE(MeshCookHelperManager::GetInstance().IsLoaded());
     AnimatorControllerHelperManager::ResetInstance();
     StateMachinesResouceManager::ResetInstance();
+    MeshCookHelperManager::ResetInstance();
 }
 
 }  // namespace

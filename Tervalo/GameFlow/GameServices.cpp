@@ -4,6 +4,7 @@
 
 #include "HaldenEngine/Download/BackDownLoadMgr.h"
 #include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Verify/VerifyBoxNet.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
@@ -47,6 +48,7 @@ void GameServices::Install() {
     JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());
     GameMainNet::Install();
     LoginNet::Install();
+    VerifyBoxNet::Install();
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());

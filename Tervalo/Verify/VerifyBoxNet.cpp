@@ -13,9 +13,9 @@
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/Verify/VerifyBoxLogic.h"
+#include "Tervalo/Verify/VerifySoundBoxLogic.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/HostSlot.h"
-#include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 
@@ -67,7 +67,7 @@ bool VerifyBoxNet::ProcessMsg(MsgBase* msg) {
 
 void VerifyBoxNet::AckVerifyCode(const Msg_S_C_ShowVCode& msg) {
     if (msg.nShowVCodeType == kSoundPuzzleType) {
-        DebugCustom::LogError("VerifyBoxNet.AckVerifyCode: the count puzzle is not built; the demand is not shown");
+        AckSoundCode(msg);
         return;
     }
     VerifyBoxLogic* box = VerifyBoxLogic::GetInstance();
@@ -79,16 +79,32 @@ void VerifyBoxNet::AckVerifyCode(const Msg_S_C_ShowVCode& msg) {
     box->AckRePlay(false, msg.bShowBtn, msg.n64EndTime);
 }
 
+void VerifyBoxNet::AckSoundCode(const Msg_S_C_ShowVCode& msg) {
+    VerifySoundBoxLogic* box = VerifySoundBoxLogic::GetInstance();
+    if (box == nullptr) return;
+    const std::vector<std::string> titles = stage::Split(msg.szTitle.Value(), GlobleConfig::SplitSymbol_Part());
+    const std::string sound = titles.empty() ? std::string() : titles[0];
+    const std::string shake = titles.size() > 1 ? titles[1] : std::string();
+    box->ShowVersifySoundBox(msg.sSCodeData ? &*msg.sSCodeData : nullptr, msg.szText.Value(), sound, shake,
+                             msg.bCanSelShock);
+    box->AckRePlay(false, msg.bShowBtn, msg.n64EndTime, true);
+}
+
 void VerifyBoxNet::AckVCodeResult(const Msg_S_C_Ack_VCodeResult& msg) {
     if (MessageBoxLogic* box = MessageBoxLogic::GetInstance()) {
         box->Show(LogicCommon::TableString(kTitleWarmAlarm), LogicCommon::TableString(msg.bSucc ? kTextSucc : kTextFail),
                   nullptr, 0);
     }
     if (VerifyBoxLogic* puzzle = VerifyBoxLogic::GetInstance()) puzzle->CloseVerfityBox();
+    if (VerifySoundBoxLogic* sound = VerifySoundBoxLogic::GetInstance()) sound->CloseVerfityBox();
 }
 
 void VerifyBoxNet::AckVCodeLookTipsResult(const Msg_S_C_Ack_VCode_LookTips& msg) {
-    if (msg.nType == kSoundPuzzleType) return;
+    if (msg.nType == kSoundPuzzleType) {
+        if (VerifySoundBoxLogic* box = VerifySoundBoxLogic::GetInstance())
+            box->AckRePlay(msg.bCanLook, msg.bShowButton, msg.n64EndTime, false);
+        return;
+    }
     if (VerifyBoxLogic* box = VerifyBoxLogic::GetInstance()) box->AckRePlay(msg.bCanLook, msg.bShowButton, msg.n64EndTime);
 }
 

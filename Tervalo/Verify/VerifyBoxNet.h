@@ -41,6 +41,7 @@ public:
 
 private:
     void AckVerifyCode(const Msg_S_C_ShowVCode& msg);
+    void AckSoundCode(const Msg_S_C_ShowVCode& msg);
     void AckVCodeResult(const Msg_S_C_Ack_VCodeResult& msg);
     void AckVCodeLookTipsResult(const Msg_S_C_Ack_VCode_LookTips& msg);
     void OnMsgGetVCodeAssist(const Msg_S_C_GetVCodeAssist& msg);

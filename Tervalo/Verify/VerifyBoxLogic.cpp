@@ -11,12 +11,15 @@
 #include "Stage/ui/ClipPanel.h"
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/ImageSprite.h"
-#include "Stage/ui/PointerRouter.h"
+#include "Stage/input/InputState.h"
+#include "Stage/render/CameraView.h"
+#include "Stage/ui/UiRaycast.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/ScrollArea.h"
 #include "Stage/ui/SpriteAtlas.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
+#include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/ComAtlasLogic.h"
 #include "Tervalo/UI/EventNotify.h"
@@ -314,19 +317,23 @@ VerifyBoxItemCtrl* VerifyBoxLogic::LastShown() const {
     return node ? node->GetComponent<VerifyBoxItemCtrl>() : nullptr;
 }
 
-void VerifyBoxLogic::ClearTrace() {
-    m_lstCurSelIndex.clear();
+void VerifyBoxLogic::ClearMarks() {
     for (const stage::NodeRef& ref : m_lstCells) {
         stage::SceneNode* node = ref.Get();
         if (VerifyBoxItemCtrl* cell = node ? node->GetComponent<VerifyBoxItemCtrl>() : nullptr) cell->SetSelect(false);
     }
+}
+
+void VerifyBoxLogic::ClearTrace() {
+    m_lstCurSelIndex.clear();
+    ClearMarks();
     m_bStarPress = false;
     // A new trace may begin on the cell the last one ended on.
     lastObj = stage::NodeRef();
 }
 
 void VerifyBoxLogic::ResetPlayRight() {
-    ClearTrace();
+    ClearMarks();
     m_fCurShowTime = 0.0f;
     m_nCurPlayCount = 0;
     m_nCurIndex = 0;
@@ -426,11 +433,17 @@ void VerifyBoxLogic::ShowTips(bool bShow, const std::string& strText) {
     m_fCurTipsTime = 0.0f;
 }
 
-stage::SceneNode* VerifyBoxLogic::GetRayObject() const {
-    stage::PointerRouter& router = stage::PointerRouter::GetInstance();
-    const std::optional<stage::PointerRouter::Hit> hit = router.Raycast(router.Mouse().position);
-    for (stage::SceneNode* node = hit ? hit->node : nullptr; node != nullptr; node = node->Parent()) {
-        if (node->GetComponent<VerifyBoxItemCtrl>() != nullptr) return node;
+stage::SceneNode* VerifyBoxLogic::GetRayObject() {
+    stage::CameraView* camera = GameData::GetInstance().GetGameUINsxCamera();
+    if (camera == nullptr) return nullptr;
+    const stage::InputState& input = stage::InputState::GetInstance();
+    const stage::Vector2 pointer =
+        input.TouchCount() > 0 ? input.GetTouch(0).position : stage::Vector2(input.MousePosition());
+    const int count =
+        stage::UiRaycast::CastFromCamera(stage::World::GetInstance(), *camera, pointer, m_rayHits);
+    for (int i = 0; i < count; ++i) {
+        stage::SceneNode* node = m_rayHits[static_cast<std::size_t>(i)].node;
+        if (node != nullptr && node->GetComponent<VerifyBoxItemCtrl>() != nullptr) return node;
     }
     return nullptr;
 }

@@ -4,6 +4,7 @@
 // cells with one finger and confirms. The trace goes to the server, which
 // judges it; only its verdict (1413) closes the screen.
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "HaldenEngine/Scene/CRandom.h"
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
+#include "Stage/ui/UiRaycast.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/VerifyBoxUI.h"
@@ -86,6 +88,7 @@ public:
 
 private:
     void ClearData();
+    void ClearMarks();
     void ClearTrace();
     void RefreshBtnShow();
     void RefeshInfo();
@@ -100,7 +103,7 @@ private:
     void ShowTips(bool bShow, const std::string& strText);
     void TryVerifyBoxList();
     VerifyBoxItemCtrl* CellAt(std::int32_t nIndex) const;
-    stage::SceneNode* GetRayObject() const;
+    stage::SceneNode* GetRayObject();
 
     stage::ComponentRef<VerifyBoxUI> m_VerifyBoxUI;
     std::int32_t m_nShowCount = 0;
@@ -138,6 +141,8 @@ private:
     std::int64_t m_lEndTime = 0;
     std::int32_t m_nShowColorType = 0;
     bool m_bCanSend = false;
+    // The ray test's hits, kept across frames.
+    std::array<stage::UiRayHit, 10> m_rayHits{};
     // The cells made so far, in index order; reused across rebuilds.
     std::vector<stage::NodeRef> m_lstCells;
 };

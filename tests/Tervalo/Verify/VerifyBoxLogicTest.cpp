@@ -16,6 +16,8 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "Stage/ui/UiCamera.h"
+#include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/Messages/Msg_C_S_Req_VCode_LookTips.h"
 #include "Tervalo/Messages/Msg_C_S_Send_Action.h"
 #include "Tervalo/Messages/Msg_C_S_VCodeResult.h"
@@ -24,6 +26,9 @@
 #include "Tervalo/Messages/Msg_S_C_GetVCodeAssist.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Verify/VerifyBoxItemCtrl.h"
+#include "Tervalo/Network/NetworkHelper.h"
+#include "Tervalo/Network/NetworkWiring.h"
+#include "tests/Tervalo/Network/QuietJasonServices.h"
 #include "tests/Tervalo/Verify/VerifyBoxFixture.h"
 #include "tests/Utilites/ExternalTool.h"
 
@@ -214,6 +219,35 @@ TEST_F(VerifyBoxLogicTest, TracingCollectsEachCellOnceAndOkSendsTwoOrMore) {
     EXPECT_FALSE(box.IsTracing());
 }
 
+// The trace follows the pointer through a ray from the UI camera.
+TEST_F(VerifyBoxLogicTest, ThePointerTracesTheCellsUnderIt) {
+    stage::SceneNode* camNode = fx.GetWorld().CreateNode("GameUINsxCamera");
+    auto* camera = camNode->AddComponent<stage::UiCamera>();
+    camera->SetOrthographicSize(360.0f);
+    GameData::ResetInstance();
+    GameData::GetInstance().InitData();
+    Open({0, 1, 2}, 3);
+    fx.Step(1);
+    box.UpdateUI(0.0f, 0.05f);
+    auto point = [&](stage::Vector2 screen) {
+        fx.Input().MoveMouse(screen);
+        fx.Input().BeginFrame();
+        box.UpdateUI(0.0f, 0.05f);
+    };
+    auto over = [&](int i) { point(camera->WorldToScreen(Cell(i)->GetPlacement().WorldPosition())); };
+    box.VerifyBoxItemCtrlOnBtnPress(Cell(0), true);
+    for (int i : {0, 1, 1}) over(i);
+    point(camera->WorldToScreen({1000.0f, 0.0f, 0.0f}));
+    point({-20.0f, -20.0f});
+    over(1);
+    over(5);
+    EXPECT_EQ(box.Trace(), (std::vector<std::int32_t>{0, 1, 5}));
+    box.VerifyBoxItemCtrlOnBtnPress(Cell(5), false);
+    over(8);
+    EXPECT_EQ(box.Trace(), (std::vector<std::int32_t>{0, 1, 5}));
+    GameData::ResetInstance();
+}
+
 TEST_F(VerifyBoxLogicTest, DeadlineCountdownStartAndReplay) {
     Open({0, 1}, 3, kNow - 1);
     box.TraceOver(Cell(3));
@@ -341,6 +375,32 @@ TEST_F(VerifyBoxLogicTest, ASideAboveTheCapOpensNothingAndNoneGivesAnEmptyGrid) 
     Open({0}, -3);
     EXPECT_EQ(ActiveCells(), 0);
     Frames(10);
+}
+
+// Frames as the server sends them, through the message layer's state
+// filter and the router: only the states 4 to 11 let them in.
+TEST_F(VerifyBoxLogicTest, TheRepliesPassOnlyInPlayStates) {
+    int state = 0;
+    NetworkHelper::InstallCallBacks();
+    NetworkHelper::RegisterProcessMsg();
+    NetworkHelper::SetGameStateSource([&state] { return state; });
+    NetworkWiring::Install();
+    JasonMsgRouter::Instance().SetServices(std::make_shared<QuietJasonServices>([&state] { return state; }));
+    VerifyBoxNet::Install();
+    const auto assist = msgtest::JsonFrame(1420, "{}");
+    const auto demand = msgtest::JsonFrame(1412, R"({"1TE":"T","2TT":"D","6DA":{"1RS":"3","4RT":[0,1]},"8EE":"0"})");
+    for (int s : {0, 1, 2, 3, 4, 5, 7, 11}) {
+        SCOPED_TRACE(s);
+        state = s;
+        box.CloseVerfityBox();
+        NetworkUtility::ProcessMsg(assist);
+        NetworkUtility::ProcessMsg(demand);
+        const bool passes = s >= 4;
+        EXPECT_EQ(TakeQueued().size(), passes ? 1u : 0u);
+        EXPECT_EQ(box.IsShow(), passes);
+    }
+    EXPECT_EQ(box.Cells().size(), 9u);
+    NetworkHelper::ResetToDefaults();
 }
 
 }  // namespace

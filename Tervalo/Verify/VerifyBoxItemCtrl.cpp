@@ -3,13 +3,9 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Tervalo/UI/ComAtlasLogic.h"
+#include "Tervalo/Verify/VerifyWidgets.h"
 
 namespace {
-
-void Show(stage::ImageSprite* sprite, bool bShow) {
-    stage::SceneNode* node = sprite ? sprite->Node() : nullptr;
-    if (node != nullptr && node->ActiveSelf() != bShow) node->SetActive(bShow);
-}
 
 void ScaleOne(stage::ImageSprite* sprite) {
     if (sprite != nullptr && sprite->Node() != nullptr) sprite->Node()->GetPlacement().SetLocalScale({1.0f, 1.0f, 1.0f});
@@ -56,10 +52,10 @@ void VerifyBoxItemCtrl::UpdateInfo(std::int32_t nIndex, const std::string& strIc
         sprite->SetAtlas(atlas);
         sprite->SetSpriteName(strIconName);
     }
-    Show(m_Sprite_IconTip.Get(), false);
+    verifywidgets::ShowOf(m_Sprite_IconTip.Get(), false);
     UpdateSpriteColor(255, 255, 255, 0, 0, 0, 0.0f);
     SetSelect(false);
-    Show(m_Sprite_Single.Get(), nShowColorType == 0);
+    verifywidgets::ShowOf(m_Sprite_Single.Get(), nShowColorType == 0);
 }
 
 void VerifyBoxItemCtrl::UpdateSpriteColor(int nRedColor, int nGreenColor, int nBlueColor, int nRandX, int nRandY,
@@ -80,7 +76,7 @@ void VerifyBoxItemCtrl::UpdateSpriteColor(int nRedColor, int nGreenColor, int nB
 void VerifyBoxItemCtrl::ShowSelectPlay(bool bPlay) {
     SetSelect(false);
     if (!bPlay) return;
-    Show(m_Sprite_IconTip.Get(), true);
+    verifywidgets::ShowOf(m_Sprite_IconTip.Get(), true);
     SelectPlayCallBack();
 }
 
@@ -89,4 +85,4 @@ void VerifyBoxItemCtrl::SelectPlayCallBack() {
     ScaleOne(m_Sprite_IconTip.Get());
 }
 
-void VerifyBoxItemCtrl::SetSelect(bool bSel) { Show(m_Sprite_Select.Get(), bSel); }
+void VerifyBoxItemCtrl::SetSelect(bool bSel) { verifywidgets::ShowOf(m_Sprite_Select.Get(), bSel); }

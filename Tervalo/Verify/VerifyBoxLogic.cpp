@@ -27,23 +27,15 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/Verify/VerifyBoxItemCtrl.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
+#include "Tervalo/Verify/VerifyWidgets.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Time/CServerTime.h"
 
 namespace {
 
-void ShowNode(stage::SceneNode* node, bool bShow) {
-    if (node != nullptr && node->ActiveSelf() != bShow) node->SetActive(bShow);
-}
-
-template <class C>
-void ShowOf(C* widget, bool bShow) {
-    if (widget != nullptr) ShowNode(widget->Node(), bShow);
-}
-
-void SetLabel(stage::TextLabel* label, const std::string& text) {
-    if (label != nullptr) label->SetText(text);
-}
+using verifywidgets::SetLabel;
+using verifywidgets::ShowNode;
+using verifywidgets::ShowOf;
 
 bool Contains(const std::vector<std::int32_t>& list, std::int32_t value) {
     return std::find(list.begin(), list.end(), value) != list.end();

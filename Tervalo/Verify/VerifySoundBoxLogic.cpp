@@ -17,6 +17,7 @@
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
+#include "Tervalo/Verify/VerifyWidgets.h"
 #include "Utilites/Core/HostSlot.h"
 
 namespace {
@@ -30,15 +31,8 @@ constexpr int kStepColour = 15;
 constexpr int kBeepSoundId = 1;
 constexpr int kSoundPuzzleType = 2;
 
-template <class C>
-void ShowOf(C* widget, bool bShow) {
-    stage::SceneNode* node = widget ? widget->Node() : nullptr;
-    if (node != nullptr && node->ActiveSelf() != bShow) node->SetActive(bShow);
-}
-
-void SetLabel(stage::TextLabel* label, const std::string& text) {
-    if (label != nullptr) label->SetText(text);
-}
+using verifywidgets::SetLabel;
+using verifywidgets::ShowOf;
 
 // The widget's collider and the widget itself take input exactly when on.
 template <class C>

@@ -17,6 +17,7 @@ UiCamera::UiCamera() {
 void UiCamera::ReadSettings(const SettingsReader& s) {
     CameraView::ReadSettings(s);
     eventMask_ = s.GetLayerMask("eventMask", eventMask_);
+    eventRange_ = s.GetFloat("eventRange", eventRange_);
 }
 
 Vector2 UiCamera::ViewSize() const {

@@ -10,7 +10,7 @@
 // Pointer hits reach nodes whose layer is in both the culling mask and the
 // event mask; cameras are tried from the highest depth down.
 //
-// Settings: those of CameraView, and eventMask.
+// Settings: those of CameraView, eventMask and eventRange.
 
 #include "Stage/render/CameraView.h"
 
@@ -28,6 +28,10 @@ public:
 
     std::uint32_t EventMask() const { return eventMask_; }
     void SetEventMask(std::uint32_t m) { eventMask_ = m; }
+    // How far along its rays events reach; 0 or less: from the near to the
+    // far clip plane.
+    float EventRange() const { return eventRange_; }
+    void SetEventRange(float r) { eventRange_ = r; }
     bool ReceivesEventsOn(int layer) const { return SeesLayer(layer) && (eventMask_ & (1u << layer)) != 0; }
 
     // World size of the view.
@@ -54,6 +58,7 @@ public:
 
 private:
     std::uint32_t eventMask_ = 0xFFFFFFFFu;
+    float eventRange_ = 0.0f;
 };
 
 }  // namespace stage

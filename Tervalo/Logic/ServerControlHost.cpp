@@ -2,9 +2,7 @@
 
 #include <utility>
 
-#include "Tervalo/Messages/Msg_C_S_Send_Action.h"
-#include "Utilites/Net/MsgMgr.h"
-#include "Utilites/Net/NetworkUtility.h"
+#include "Tervalo/Verify/VerifyBoxNet.h"
 
 namespace {
 
@@ -37,14 +35,5 @@ void ServerControlHost::SetTaskCountLocal(std::int32_t nType, std::int32_t nCoun
 void ServerControlHost::SendActiveLog(std::int32_t nType, std::int32_t nValue1, std::int32_t nValue2,
                                       std::int32_t nValue3, std::int32_t nValue4, std::int32_t nValue5,
                                       std::int32_t nValue6) {
-    auto msg = NetworkUtility::CreateMsg<Msg_C_S_Send_Action>(Msg_C_S_Send_Action::kMsgType);
-    if (!msg) return;
-    msg->nActiveType = nType;
-    msg->nValue1 = nValue1;
-    msg->nValue2 = nValue2;
-    msg->nValue3 = nValue3;
-    msg->nValue4 = nValue4;
-    msg->nValue5 = nValue5;
-    msg->nValue6 = nValue6;
-    MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
+    VerifyBoxNet::Instance().SendActiveLog(nType, nValue1, nValue2, nValue3, nValue4, nValue5, nValue6);
 }

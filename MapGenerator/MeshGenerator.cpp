@@ -60,7 +60,7 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, std::int32_t iWalk
                                  const Array2D<std::int32_t>& map, float fSquareSize, std::int32_t iBoader,
                                  const std::vector<std::int32_t>* iBaseBrushBlock,
                                  const Array2D<float>* recoverBrushNoiseMap,
-                                 const std::vector<std::shared_ptr<MapGameObjeInfo>>*) {
+                                 const std::vector<std::shared_ptr<MapGameObjeInfo>>* lstBorderObjects) {
     WalkableGridExpandWidth = iWalkableGridExpandWidth;
     triangleDictionary.clear();
     outlines.clear();
@@ -119,8 +119,7 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, std::int32_t iWalk
                                        tileConfiguration, true);
     PaintNoiseMap(2, meshdata.get(), m_brushNoiseMap);
 
-    // The walkable path (layer 3) and the border objects come with the
-    // generated maps in the scene; until then neither paints nor plants.
+    CalcWalkablePath(*meshdata, 3);
 
     if (iBaseBrushBlock != nullptr) {
         terrain.RecoverTileLayerBaseBlock(iBaseBrushBlock);
@@ -128,7 +127,11 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, std::int32_t iWalk
     } else {
         terrain.GetTileLayerBaseBlock(m_iBaseBrushBlock);
     }
+    // A 2D rebuild restores no decoration, so the previous map's records
+    // must not stay behind to be planted in it.
+    const BorderObjects restored = lstBorderObjects != nullptr ? *lstBorderObjects : BorderObjects{};
     m_lstBorderObjects.clear();
+    if (lstBorderObjects != nullptr) UpdateBoaderObjects(meshdata.get(), cfg, &restored);
 
     UpdateMesh(meshdata);
     GiveGroundCollider();

@@ -1,0 +1,157 @@
+// The walkable path of a cave: a band two small tiles wide near the middle of
+// every run of walkable ground, clustered by neighbourhood and joined to the
+// largest cluster by straight walkable lines.
+
+#include "MapGenerator/CustomTerrain.h"
+#include "MapGenerator/MeshGenerator.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+using TileList = MeshGenerator::TileList;
+using TilePtr = std::shared_ptr<TileMeshData::TileInfo>;
+
+std::int32_t LineKey(const TileMeshData::TileInfo& t, bool FilterY) { return FilterY ? t.m_SmallGridY : t.m_SmallGridX; }
+std::int32_t LinePos(const TileMeshData::TileInfo& t, bool FilterY) { return FilterY ? t.m_SmallGridX : t.m_SmallGridY; }
+
+std::vector<MeshGenerator::WalkableLineSegment> SplitRuns(std::int32_t key, TileList line, bool FilterY) {
+    std::stable_sort(line.begin(), line.end(),
+                     [FilterY](const TilePtr& a, const TilePtr& b) { return LinePos(*a, FilterY) < LinePos(*b, FilterY); });
+    std::vector<MeshGenerator::WalkableLineSegment> runs;
+    for (const TilePtr& tile : line) {
+        const std::int32_t pos = LinePos(*tile, FilterY);
+        // A repeated position starts a run as a gap does.
+        if (runs.empty() || pos != runs.back().iEnd + 1) {
+            runs.emplace_back();
+            runs.back().iLineIndex = key;
+            runs.back().iStart = pos;
+        }
+        runs.back().iEnd = pos;
+        runs.back().tiles.push_back(tile);
+    }
+    return runs;
+}
+
+bool Touches(const TileMeshData::TileInfo& a, const TileMeshData::TileInfo& b) {
+    return std::abs(a.m_SmallGridX - b.m_SmallGridX) <= 1 && std::abs(a.m_SmallGridY - b.m_SmallGridY) <= 1;
+}
+
+// The straight line from one tile toward another, one unit step at a time.
+struct Line {
+    float ux = 0.0f;
+    float uy = 0.0f;
+    std::int32_t n = 0;
+
+    Line(const TileMeshData::TileInfo& from, const TileMeshData::TileInfo& to, float d) {
+        const float dx = static_cast<float>(to.m_SmallGridX - from.m_SmallGridX);
+        const float dy = static_cast<float>(to.m_SmallGridY - from.m_SmallGridY);
+        const float len = std::sqrt(dx * dx + dy * dy);
+        if (len <= 1e-5f) return;  // the same point: nothing between them
+        ux = dx / len;
+        uy = dy / len;
+        n = static_cast<std::int32_t>(std::sqrt(d) / std::sqrt(ux * ux + uy * uy));
+    }
+
+    TilePtr At(const TileMeshData& data, const TileMeshData::TileInfo& from, std::int32_t i) const {
+        const auto x = static_cast<std::int32_t>(static_cast<float>(from.m_SmallGridX) + ux * static_cast<float>(i));
+        const auto y = static_cast<std::int32_t>(static_cast<float>(from.m_SmallGridY) + uy * static_cast<float>(i));
+        return data.GetTileInfo(x, y);
+    }
+
+    bool Walkable(const TileMeshData& data, const TileMeshData::TileInfo& from) const {
+        for (std::int32_t i = 1; i <= n; ++i) {
+            if (!At(data, from, i)) return false;
+        }
+        return true;
+    }
+};
+
+}  // namespace
+
+void MeshGenerator::CalcWalkablePath(const TileMeshData& data, std::int32_t iLayer) {
+    TileList tiles;
+    WalkableFilter(data, tiles, 5, true);
+    CustomTerrain& terrain = CustomTerrain::GetInstance();
+    for (const TilePtr& tile : tiles) {
+        terrain.paintTile(stage::Vector2{static_cast<float>(tile->m_SmallGridX), static_cast<float>(tile->m_SmallGridY)},
+                          static_cast<std::uint32_t>(iLayer));
+    }
+}
+
+void MeshGenerator::WalkableFilter(const TileMeshData& data, TileList& tiles, std::int32_t iLeft, bool FilterY) const {
+    std::map<std::int32_t, TileList> lines;
+    for (const TilePtr& tile : data.m_walkableTiles) lines[LineKey(*tile, FilterY)].push_back(tile);
+    const std::int32_t o = -(iLeft / 2);
+    for (auto& [key, line] : lines) {
+        for (WalkableLineSegment& run : SplitRuns(key, std::move(line), FilterY)) {
+            const std::int32_t c = run.iStart + (run.iEnd - run.iStart) / 2 + o;
+            for (const TilePtr& tile : run.tiles) {
+                const std::int32_t pos = LinePos(*tile, FilterY);
+                if (pos == c || pos == c + 1) tiles.push_back(tile);
+            }
+            run.iDrawStart = std::min(run.iDrawStart, c);
+            run.iDrawEnd = std::max(run.iDrawEnd, c + 1);
+        }
+    }
+    FormSegments(data, tiles);
+}
+
+void MeshGenerator::FormSegments(const TileMeshData& data, TileList& tiles) const {
+    std::vector<Segment> segments;
+    for (const TilePtr& tile : tiles) {
+        auto home = std::find_if(segments.begin(), segments.end(), [&tile](const Segment& s) {
+            return std::any_of(s.tiles.begin(), s.tiles.end(),
+                               [&tile](const TilePtr& t) { return t != tile && Touches(*t, *tile); });
+        });
+        if (home == segments.end()) {
+            segments.emplace_back();
+            segments.back().iOrigSegmentIdx = static_cast<std::int32_t>(segments.size()) - 1;
+            home = segments.end() - 1;
+        }
+        home->tiles.push_back(tile);
+    }
+    tiles.clear();
+    if (segments.empty()) return;
+    const auto largest = std::max_element(segments.begin(), segments.end(), [](const Segment& a, const Segment& b) {
+        return a.tiles.size() < b.tiles.size();
+    });
+    Segment main = std::move(*largest);
+    segments.erase(largest);
+    MergeSegments(data, segments, main);
+    tiles = std::move(main.tiles);
+}
+
+void MeshGenerator::MergeSegments(const TileMeshData& data, std::vector<Segment>& segments, Segment& main) const {
+    while (!segments.empty()) {
+        float best = std::numeric_limits<float>::max();
+        std::size_t bestSegment = segments.size();
+        TilePtr from;
+        std::optional<Line> bestLine;
+        for (std::size_t s = 0; s < segments.size(); ++s) {
+            for (const TilePtr& m : main.tiles) {
+                for (const TilePtr& t : segments[s].tiles) {
+                    const auto dx = static_cast<float>(m->m_SmallGridX - t->m_SmallGridX);
+                    const auto dy = static_cast<float>(m->m_SmallGridY - t->m_SmallGridY);
+                    const float d = dx * dx + dy * dy;
+                    if (d >= best) continue;
+                    const Line line(*m, *t, d);
+                    if (!line.Walkable(data, *m)) continue;
+                    best = d;
+                    bestSegment = s;
+                    from = m;
+                    bestLine = line;
+                }
+            }
+        }
+        if (bestSegment == segments.size()) return;  // nothing left within a straight walkable line
+        TileList joined;
+        for (std::int32_t i = 1; i <= bestLine->n; ++i) joined.push_back(bestLine->At(data, *from, i));
+        TileList& into = main.tiles;
+        into.insert(into.end(), segments[bestSegment].tiles.begin(), segments[bestSegment].tiles.end());
+        into.insert(into.end(), joined.begin(), joined.end());
+        segments.erase(segments.begin() + static_cast<std::ptrdiff_t>(bestSegment));
+    }
+}

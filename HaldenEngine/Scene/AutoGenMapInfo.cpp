@@ -173,21 +173,27 @@ json AutoGenMapInfo::ToJson() const {
 }
 
 void AutoGenMapInfo::ApplyMapMeshData(CallbackMapinfoLoade callback) {
-    ApplyTexture();
     m_callback = std::move(callback);
+    if (ApplyTexture() || !m_callback) return;
+    // Without its layer textures the map would wait for ever: it is built
+    // at once with every layer off.
+    stage::LogSink::Write(stage::LogLevel::Error,
+                          "layer textures " + std::to_string(m_iLayerTextureResID) + " cannot be requested");
+    OnTextureLoaded(nullptr);
 }
 
-void AutoGenMapInfo::ApplyTexture() {
+bool AutoGenMapInfo::ApplyTexture() {
     if (m_resLightMap) {
         ResourceManagerFactory::UnLoadResource(m_resLightMap);
         m_resLightMap.reset();
     }
-    if (ResourceManagerFactory::GetManager(eRT_LightMap) == nullptr || m_iLayerTextureResID < 0) return;
+    if (ResourceManagerFactory::GetManager(eRT_LightMap) == nullptr || m_iLayerTextureResID < 0) return false;
     const auto descriptor = ResInfosResource::GetResInfo(static_cast<std::uint32_t>(m_iLayerTextureResID));
-    if (!descriptor) return;
+    if (!descriptor) return false;
     // The asset lives in its holder for the whole session.
     m_resLightMap = ResourceManagerFactory::LoadResource(
         descriptor, ResourceLoadedCallBack([this](const std::shared_ptr<Resource>& res) { OnTextureLoaded(res); }));
+    return m_resLightMap != nullptr;
 }
 
 void AutoGenMapInfo::OnTextureLoaded(const std::shared_ptr<Resource>&) {

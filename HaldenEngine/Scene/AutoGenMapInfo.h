@@ -34,8 +34,11 @@ public:
     static std::optional<AutoGenMapInfo> FromJson(const nlohmann::json& doc, const std::string& context);
     nlohmann::json ToJson() const;
 
+    // A layer-texture resource that cannot be requested runs the callback
+    // at once, without textures.
     void ApplyMapMeshData(CallbackMapinfoLoade callback);
-    void ApplyTexture();
+    // True when the layer-texture resource was requested.
+    bool ApplyTexture();
     void OnTextureLoaded(const std::shared_ptr<Resource>& res);
     void ApplyLight() const;
     void ApplyRenderring() const;

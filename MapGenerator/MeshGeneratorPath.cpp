@@ -39,6 +39,32 @@ bool Touches(const TileMeshData::TileInfo& a, const TileMeshData::TileInfo& b) {
     return std::abs(a.m_SmallGridX - b.m_SmallGridX) <= 1 && std::abs(a.m_SmallGridY - b.m_SmallGridY) <= 1;
 }
 
+// The walkable small tiles as a dense grid: the merge tests many lines.
+class WalkableGrid {
+public:
+    explicit WalkableGrid(const TileMeshData& data) {
+        for (const TilePtr& t : data.m_walkableTiles) {
+            w_ = std::max(w_, t->m_SmallGridX + 1);
+            h_ = std::max(h_, t->m_SmallGridY + 1);
+        }
+        cells_.assign(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_), false);
+        for (const TilePtr& t : data.m_walkableTiles) {
+            if (t->m_SmallGridX >= 0 && t->m_SmallGridY >= 0) cells_[Index(t->m_SmallGridX, t->m_SmallGridY)] = true;
+        }
+    }
+    bool Walkable(std::int32_t x, std::int32_t y) const {
+        return x >= 0 && y >= 0 && x < w_ && y < h_ && cells_[Index(x, y)];
+    }
+
+private:
+    std::size_t Index(std::int32_t x, std::int32_t y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x);
+    }
+    std::int32_t w_ = 0;
+    std::int32_t h_ = 0;
+    std::vector<bool> cells_;
+};
+
 // The straight line from one tile toward another, one unit step at a time.
 struct Line {
     float ux = 0.0f;
@@ -55,17 +81,41 @@ struct Line {
         n = static_cast<std::int32_t>(std::sqrt(d) / std::sqrt(ux * ux + uy * uy));
     }
 
-    TilePtr At(const TileMeshData& data, const TileMeshData::TileInfo& from, std::int32_t i) const {
-        const auto x = static_cast<std::int32_t>(static_cast<float>(from.m_SmallGridX) + ux * static_cast<float>(i));
-        const auto y = static_cast<std::int32_t>(static_cast<float>(from.m_SmallGridY) + uy * static_cast<float>(i));
-        return data.GetTileInfo(x, y);
+    // Step i's small-grid point, each coordinate truncated toward zero.
+    std::pair<std::int32_t, std::int32_t> At(const TileMeshData::TileInfo& from, std::int32_t i) const {
+        return {static_cast<std::int32_t>(static_cast<float>(from.m_SmallGridX) + ux * static_cast<float>(i)),
+                static_cast<std::int32_t>(static_cast<float>(from.m_SmallGridY) + uy * static_cast<float>(i))};
     }
 
-    bool Walkable(const TileMeshData& data, const TileMeshData::TileInfo& from) const {
+    bool Walkable(const WalkableGrid& grid, const TileMeshData::TileInfo& from) const {
         for (std::int32_t i = 1; i <= n; ++i) {
-            if (!At(data, from, i)) return false;
+            const auto [x, y] = At(from, i);
+            if (!grid.Walkable(x, y)) return false;
         }
         return true;
+    }
+};
+
+// A cluster's bounding box: no pair with a tile outside can be nearer than
+// the distance to it, so the merge skips what cannot beat its best pair.
+struct Box {
+    std::int32_t minX = std::numeric_limits<std::int32_t>::max();
+    std::int32_t minY = std::numeric_limits<std::int32_t>::max();
+    std::int32_t maxX = std::numeric_limits<std::int32_t>::min();
+    std::int32_t maxY = std::numeric_limits<std::int32_t>::min();
+
+    explicit Box(const TileList& tiles) {
+        for (const TilePtr& t : tiles) {
+            minX = std::min(minX, t->m_SmallGridX);
+            maxX = std::max(maxX, t->m_SmallGridX);
+            minY = std::min(minY, t->m_SmallGridY);
+            maxY = std::max(maxY, t->m_SmallGridY);
+        }
+    }
+    float NearestFrom(const TileMeshData::TileInfo& t) const {
+        const auto dx = static_cast<float>(std::max({0, minX - t.m_SmallGridX, t.m_SmallGridX - maxX}));
+        const auto dy = static_cast<float>(std::max({0, minY - t.m_SmallGridY, t.m_SmallGridY - maxY}));
+        return dx * dx + dy * dy;
     }
 };
 
@@ -125,20 +175,23 @@ void MeshGenerator::FormSegments(const TileMeshData& data, TileList& tiles) cons
 }
 
 void MeshGenerator::MergeSegments(const TileMeshData& data, std::vector<Segment>& segments, Segment& main) const {
+    const WalkableGrid grid(data);
     while (!segments.empty()) {
         float best = std::numeric_limits<float>::max();
         std::size_t bestSegment = segments.size();
         TilePtr from;
         std::optional<Line> bestLine;
         for (std::size_t s = 0; s < segments.size(); ++s) {
+            const Box box(segments[s].tiles);
             for (const TilePtr& m : main.tiles) {
+                if (box.NearestFrom(*m) >= best) continue;
                 for (const TilePtr& t : segments[s].tiles) {
                     const auto dx = static_cast<float>(m->m_SmallGridX - t->m_SmallGridX);
                     const auto dy = static_cast<float>(m->m_SmallGridY - t->m_SmallGridY);
                     const float d = dx * dx + dy * dy;
                     if (d >= best) continue;
                     const Line line(*m, *t, d);
-                    if (!line.Walkable(data, *m)) continue;
+                    if (!line.Walkable(grid, *m)) continue;
                     best = d;
                     bestSegment = s;
                     from = m;
@@ -148,7 +201,10 @@ void MeshGenerator::MergeSegments(const TileMeshData& data, std::vector<Segment>
         }
         if (bestSegment == segments.size()) return;  // nothing left within a straight walkable line
         TileList joined;
-        for (std::int32_t i = 1; i <= bestLine->n; ++i) joined.push_back(bestLine->At(data, *from, i));
+        for (std::int32_t i = 1; i <= bestLine->n; ++i) {
+            const auto [x, y] = bestLine->At(*from, i);
+            joined.push_back(data.GetTileInfo(x, y));
+        }
         TileList& into = main.tiles;
         into.insert(into.end(), segments[bestSegment].tiles.begin(), segments[bestSegment].tiles.end());
         into.insert(into.end(), joined.begin(), joined.end());

@@ -1,5 +1,7 @@
 #include "HaldenEngine/Resource/ResourceHolderKinds.h"
 
+#include "HaldenEngine/Animation/AnimatorControllerHolder.h"
+#include "HaldenEngine/Animation/StateMachinesHolder.h"
 #include "HaldenEngine/Resource/AnimationClipHolder.h"
 #include "HaldenEngine/Resource/IndexHolder.h"
 #include "HaldenEngine/Resource/MaterialHolder.h"
@@ -15,6 +17,8 @@ void ResourceHolderKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<StringHolder>("StringHolder");
     factory.RegisterIfAbsent<AnimationClipHolder>("AnimationClipHolder");
     factory.RegisterIfAbsent<NavMeshDataHolder>("NavMeshDataHolder");
+    factory.RegisterIfAbsent<AnimatorControllerHolder>("AnimatorControllerHolder");
+    factory.RegisterIfAbsent<StateMachinesHolder>("StateMachinesHolder");
 }
 
 void ResourceHolderKinds::Register() { Register(stage::ComponentFactory::GetInstance()); }

@@ -1,7 +1,8 @@
 #pragma once
 // Registers the data-holder components under their class names, so the
 // templates of bundle documents carry them: MaterialHolder, Texture2DHolder,
-// IndexHolder, StringHolder, AnimationClipHolder, NavMeshDataHolder.
+// IndexHolder, StringHolder, AnimationClipHolder, NavMeshDataHolder,
+// AnimatorControllerHolder, StateMachinesHolder.
 
 namespace stage {
 class ComponentFactory;

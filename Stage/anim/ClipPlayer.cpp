@@ -68,6 +68,13 @@ void ClipPlayer::RemoveClip(const std::string& name) {
     std::erase_if(states_, [&](const ClipState& s) { return s.name == name; });
 }
 
+std::vector<std::string> ClipPlayer::Names() const {
+    std::vector<std::string> names;
+    names.reserve(states_.size());
+    for (const ClipState& s : states_) names.push_back(s.name);
+    return names;
+}
+
 ClipState* ClipPlayer::State(std::string_view name) {
     for (auto& s : states_)
         if (s.name == name) return &s;

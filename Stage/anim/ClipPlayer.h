@@ -45,6 +45,8 @@ public:
     ClipState* State(std::string_view name);
     const ClipState* State(std::string_view name) const;
     int GetClipCount() const { return static_cast<int>(states_.size()); }
+    // The states' names, in the order they were added.
+    std::vector<std::string> Names() const;
 
     // False for an unknown clip.
     bool Play(std::string_view name, PlayMode mode = PlayMode::StopSameLayer);

@@ -8,6 +8,7 @@
 #include "Stage/scene/SettingsReader.h"
 
 #include <algorithm>
+#include <filesystem>
 
 namespace stage {
 
@@ -28,7 +29,7 @@ std::string EntryText(const SettingsReader& s, const char* key) {
 
 StateAnimator::StateAnimator(const StateAnimator& o)
     : CopyableComponent(o), speed(o.speed), cullingMode(o.cullingMode), unscaledTime(o.unscaledTime),
-      applyRootMotion(o.applyRootMotion), clips_(o.clips_) {
+      applyRootMotion(o.applyRootMotion), controllerName(o.controllerName), clips_(o.clips_) {
     SetController(o.controller_, o.defaultState_);
 }
 
@@ -40,6 +41,8 @@ void StateAnimator::ReadSettings(const SettingsReader& s) {
     if (const std::string clips = s.GetString("clips"); !clips.empty()) clips_ = ClipData::FromEntry(s, clips);
     std::string text = s.GetString("controller");
     if (text.empty()) text = EntryText(s, "controllerEntry");
+    const std::string entryName = std::filesystem::path(s.GetString("controllerEntry")).stem().string();
+    controllerName = s.GetString("controllerName", entryName);
     if (!text.empty()) SetController(ControllerDescription::Parse(text, s.Context()), s.GetString("defaultState"));
 }
 

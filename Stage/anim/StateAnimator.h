@@ -12,8 +12,9 @@
 // the transition that uses it. Poses are not computed.
 //
 // Settings: controller (the description text) or controllerEntry (an entry
-// holding it), clips (an entry of clip data), defaultState, speed,
-// cullingMode, unscaledTime, applyRootMotion.
+// holding it), controllerName (the controller's asset name; else the
+// entry's name without its extension), clips (an entry of clip data),
+// defaultState, speed, cullingMode, unscaledTime, applyRootMotion.
 
 #include "Stage/anim/AnimStateInfo.h"
 #include "Stage/anim/ClipData.h"
@@ -34,6 +35,9 @@ public:
     int cullingMode = 0;
     bool unscaledTime = false;
     bool applyRootMotion = false;
+    // The run-time controller's name, by which the game finds its own
+    // description of the controller.
+    std::string controllerName;
 
     StateAnimator() = default;
     StateAnimator(const StateAnimator& o);

@@ -19,6 +19,7 @@
 #include "HaldenEngine/Launcher/PathFileListResourceManager.h"
 #include "HaldenEngine/Launcher/VersionResourceManager.h"
 #include "HaldenEngine/Resource/AnimationResourceManager.h"
+#include "HaldenEngine/Animation/EntityAnimationHooks.h"
 #include "HaldenEngine/Resource/AnimatorControllerHelperResourceManager.h"
 #include "HaldenEngine/Resource/AssetDependenceResourceManager.h"
 #include "HaldenEngine/Resource/AttachCompenontResourceManager.h"
@@ -211,6 +212,8 @@ void GameData::RegisterAllResourceInstance() {
     // The managers' own frame work runs in the registry's tail slots.
     ResourceManagerFactory::InstallFrameHooks();
     EntityManager::InstallFrameHooks();
+    // The entities' animation-event helpers and state-machine templates.
+    EntityAnimationHooks::Install();
 }
 
 void GameData::RegisterAllUpdateSingletons() {

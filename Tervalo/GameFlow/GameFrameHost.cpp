@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/GameFrameHost.h"
 
+#include "HaldenEngine/Animation/AnimatorHasID.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Input/HotKeyManager.h"
 #include "Tervalo/Input/InputMgr.h"
@@ -21,5 +22,5 @@ void GameFrameHost::ClearMainRole() { GameMain::Host().ClearMainRole(); }
 void GameFrameHost::LoadFightAttributeNames() {}
 void GameFrameHost::InstallSceneAnimationInterface() {}
 void GameFrameHost::RegisterAllStateFunc() {}
-void GameFrameHost::InitAnimatorIds() {}
+void GameFrameHost::InitAnimatorIds() { AnimatorHasID::Init(); }
 void GameFrameHost::SetQuadtreeRadius(float) {}

@@ -6,7 +6,8 @@
 // installs its own answers (GameFrame::SetHost); tests install a recording
 // double. This base stands in until then: the input goes to InputMgr, the
 // screens and the exit save to UIUpdate, the main role is the one the state
-// machine's host knows (GameMain::Host), and there is no table to fill.
+// machine's host knows (GameMain::Host), the animator's state table is
+// filled (AnimatorHasID.Init) and there is no other table to fill.
 
 #include "Stage/math/Vectors.h"
 

@@ -1,5 +1,7 @@
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 
+#include "HaldenEngine/Animation/AnimatorControllerHelperManager.h"
+#include "HaldenEngine/Animation/StateMachinesResouceManager.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -44,4 +46,16 @@ std::optional<std::vector<std::string>> GameLaunchHost::DiamondProducts() {
         if (row) products.push_back(row->m_strSendString);
     }
     return products;
+}
+
+void GameLaunchHost::OnNecessaryResource(eNecessaryAction action, const std::shared_ptr<Resource>& res) {
+    switch (action) {
+        case eNecessaryAction::AnimatorCfg:
+            AnimatorControllerHelperManager::GetInstance().OnAnimatorCtrlCfgResLoaded(res);
+            break;
+        case eNecessaryAction::StateMachines:
+            StateMachinesResouceManager::GetInstance().OnStateMachinesResLoaded(res);
+            break;
+        default: break;
+    }
 }

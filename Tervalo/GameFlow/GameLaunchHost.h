@@ -46,6 +46,7 @@ public:
     virtual void AddProduct(const std::string&) {}
     // The managers' and GameData's reactions to a loaded necessary resource
     // (materials, scene animations, cut scenes, animator, mesh-cook and
-    // state-machine packs, light-map sets, the main light).
-    virtual void OnNecessaryResource(eNecessaryAction, const std::shared_ptr<Resource>&) {}
+    // state-machine packs, light-map sets, the main light). The base hands
+    // the animator and state-machine packs to their registries.
+    virtual void OnNecessaryResource(eNecessaryAction action, const std::shared_ptr<Resource>& res);
 };

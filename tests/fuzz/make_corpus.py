@@ -436,6 +436,12 @@ def startup_xml(corpus):
                b"<file path=\"res/mdl_b.bundle\"/></scene>\n  <scene name=\"cave\"><file/></scene><note/></list>")
 
 
+def animator_controls(corpus):
+    cases = json.loads(fixture("animator_controls.py", capture=True))
+    for case in cases:
+        corpus.add("animator_control", case["name"], case["xml"].encode("utf-8"))
+
+
 def settings(corpus):
     corpus.add("settings", "lines", b"# the development keys\nCipher.FileKey = " + FILE_KEY_TEXT.encode("utf-8") +
                b"\r\nCipher.IV=" + IV_TEXT.encode("utf-8") + b"\n\nother = a=b\n")
@@ -531,6 +537,7 @@ def main():
         sample_content(corpus)
         launcher(corpus)
         startup_xml(corpus)
+        animator_controls(corpus)
         settings(corpus)
         paths(corpus)
         download_cache(corpus)

@@ -7,6 +7,8 @@
 #include <optional>
 #include <utility>
 
+#include "HaldenEngine/Animation/AnimatorControllerHelperManager.h"
+#include "HaldenEngine/Animation/StateMachinesResouceManager.h"
 #include "HaldenEngine/Resource/ResInfosResource.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/render/CameraView.h"
@@ -402,6 +404,21 @@ TEST_F(NecessaryResourcesTest, TheContainersReportBuildsTheRegistryOnceAndNeverT
     EXPECT_EQ(GameLaunch::UILoadStep, 3);
     EXPECT_EQ(skins, 2);
     SingletonManager::GetInstance().RemoveSingleton(SingletonName::s_LogicMgr);
+}
+
+TEST_F(NecessaryResourcesTest, TheBaseHostHandsTheAnimatorAndStateMachinePacksToTheirRegistries) {
+    AnimatorControllerHelperManager::ResetInstance();
+    StateMachinesResouceManager::ResetInstance();
+    GameLaunchHost base;
+    base.OnNecessaryResource(eNecessaryAction::CutScene, nullptr);
+    EXPECT_FALSE(AnimatorControllerHelperManager::GetInstance().IsLoaded());
+    base.OnNecessaryResource(eNecessaryAction::AnimatorCfg, nullptr);
+    EXPECT_TRUE(AnimatorControllerHelperManager::GetInstance().IsLoaded());
+    EXPECT_FALSE(StateMachinesResouceManager::GetInstance().IsLoaded());
+    base.OnNecessaryResource(eNecessaryAction::StateMachines, nullptr);
+    EXPECT_TRUE(StateMachinesResouceManager::GetInstance().IsLoaded());
+    AnimatorControllerHelperManager::ResetInstance();
+    StateMachinesResouceManager::ResetInstance();
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "HaldenEngine/Scene/AutoGenMapInfo.h"
 
+#include "HaldenEngine/Resource/LightMapResource.h"
 #include "HaldenEngine/Resource/ResInfosResource.h"
 #include "HaldenEngine/Resource/ResType.h"
 #include "HaldenEngine/Resource/Resource.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/render/LightSource.h"
+#include "Stage/render/PixelImage.h"
 #include "Stage/render/SceneLook.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
@@ -196,12 +198,13 @@ bool AutoGenMapInfo::ApplyTexture() {
     return m_resLightMap != nullptr;
 }
 
-void AutoGenMapInfo::OnTextureLoaded(const std::shared_ptr<Resource>&) {
+void AutoGenMapInfo::OnTextureLoaded(const std::shared_ptr<Resource>& res) {
     ApplyLight();
     ApplyRenderring();
-    // The light-map resource carries no texture list yet: the layers come
-    // as an empty list, which leaves every layer off.
-    if (m_callback) m_callback(this, Textures{});
+    const auto layers = std::dynamic_pointer_cast<LightMapResource>(res);
+    Textures textures;
+    if (layers && layers->HasTex()) textures.assign(layers->GetTex().begin(), layers->GetTex().end());
+    if (m_callback) m_callback(this, textures);
 }
 
 void AutoGenMapInfo::ApplyLight() const {

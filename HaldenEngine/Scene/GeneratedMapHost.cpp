@@ -52,8 +52,12 @@ void GeneratedMapHost::InitMeshGenrator() {
 
 bool GeneratedMapHost::IsAutoGenMap(const SceneData* row) { return row != nullptr && row->m_bAutoGenerateMap; }
 
+IGeneratedScene* GeneratedMapHost::Loading() const {
+    return m_loadingAlive && !*m_loadingAlive ? nullptr : m_loading;
+}
+
 bool GeneratedMapHost::Is2DMap() const {
-    const SceneData* row = m_loading != nullptr ? m_loading->Row() : nullptr;
+    const SceneData* row = Loading() != nullptr ? Loading()->Row() : nullptr;
     return row != nullptr && row->m_AutoGenMapType == eAutoGenMapType_2D;
 }
 
@@ -83,6 +87,7 @@ bool GeneratedMapHost::LoadGeneratedScene(IGeneratedScene& scene) {
         return false;
     }
     m_loading = &scene;
+    m_loadingAlive = scene.GeneratedAlive();
     scene.SetLightMapLoaded(true);
     AutoSceneMapInfos* holder = m_AutoSceneMapInfos.Get();
     AutoGenMapInfo* info = holder != nullptr ? holder->GetAutoGenMapInfo(row->m_strAutoSceneCfgName) : nullptr;
@@ -147,7 +152,7 @@ void GeneratedMapHost::CallbackAutoSceneCfgLoaded(AutoGenMapInfo* info, const Au
 
 void GeneratedMapHost::CallbackGenMapCreated() {
     stage::LogSink::Write(stage::LogLevel::Info, "CallbackGenMapCreated ");
-    if (m_loading != nullptr) m_loading->CompleteGeneratedSteps();
+    if (IGeneratedScene* scene = Loading()) scene->CompleteGeneratedSteps();
 }
 
 void GeneratedMapHost::SaveAutoMapInfo(const std::string& strAutoSceneCfgName) {
@@ -220,7 +225,7 @@ void GeneratedMapHost::ClearBorderRes() {
 }
 
 void GeneratedMapHost::UpdateAutoMapBorderObjects(const stage::Vector3& vPos, bool bPlanAll) {
-    const SceneData* row = m_loading != nullptr ? m_loading->Row() : nullptr;
+    const SceneData* row = Loading() != nullptr ? Loading()->Row() : nullptr;
     MeshGenerator* mesh = m_MeshGenerator.Get();
     MapGenerator* cave = m_AutoMapGenerator.Get();
     if (!IsAutoGenMap(row) || !m_CurAutoMapSceneCfg || mesh == nullptr || cave == nullptr || !bOnAllBorderResLoaded ||

@@ -34,6 +34,8 @@ public:
     // and light-map steps complete, runs the loaded check and requests the
     // row's necessary resources.
     virtual void CompleteGeneratedSteps() = 0;
+    // False once the scene is gone; none means it outlives the host.
+    virtual std::shared_ptr<const bool> GeneratedAlive() const { return nullptr; }
 };
 
 class GeneratedMapHost {
@@ -86,9 +88,12 @@ public:
 
 private:
     bool Is2DMap() const;
+    // The scene being shown, or null once it is gone.
+    IGeneratedScene* Loading() const;
     void ShowGenerator(const AutoGenMapInfo* info);
     std::shared_ptr<TileMeshData::TileInfo> DrawWalkableTile();
 
     IGeneratedScene* m_loading = nullptr;
+    std::shared_ptr<const bool> m_loadingAlive;
     std::shared_ptr<TileMeshData::TileInfo> m_2DTile;
 };

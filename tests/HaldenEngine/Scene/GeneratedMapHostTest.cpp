@@ -60,6 +60,7 @@ protected:
     void TearDown() override {
         host.reset();
         GlobleConfig::s_MainLight = {};
+        stage::ChanceSource::ResetInstance();
         stage::World::ResetInstance();
         MapGenerator::ResetStatics();
         CustomTerrain::ResetInstance();

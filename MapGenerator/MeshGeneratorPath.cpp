@@ -43,26 +43,23 @@ bool Touches(const TileMeshData::TileInfo& a, const TileMeshData::TileInfo& b) {
 class WalkableGrid {
 public:
     explicit WalkableGrid(const TileMeshData& data) {
+        std::int32_t w = 0;
+        std::int32_t h = 0;
         for (const TilePtr& t : data.m_walkableTiles) {
-            w_ = std::max(w_, t->m_SmallGridX + 1);
-            h_ = std::max(h_, t->m_SmallGridY + 1);
+            w = std::max(w, t->m_SmallGridX + 1);
+            h = std::max(h, t->m_SmallGridY + 1);
         }
-        cells_.assign(static_cast<std::size_t>(w_) * static_cast<std::size_t>(h_), false);
+        cells_ = Array2D<std::uint8_t>(w, h);
         for (const TilePtr& t : data.m_walkableTiles) {
-            if (t->m_SmallGridX >= 0 && t->m_SmallGridY >= 0) cells_[Index(t->m_SmallGridX, t->m_SmallGridY)] = true;
+            if (t->m_SmallGridX >= 0 && t->m_SmallGridY >= 0) cells_.At(t->m_SmallGridX, t->m_SmallGridY) = 1;
         }
     }
     bool Walkable(std::int32_t x, std::int32_t y) const {
-        return x >= 0 && y >= 0 && x < w_ && y < h_ && cells_[Index(x, y)];
+        return x >= 0 && y >= 0 && x < cells_.GetLength(0) && y < cells_.GetLength(1) && cells_.At(x, y) != 0;
     }
 
 private:
-    std::size_t Index(std::int32_t x, std::int32_t y) const {
-        return static_cast<std::size_t>(y) * static_cast<std::size_t>(w_) + static_cast<std::size_t>(x);
-    }
-    std::int32_t w_ = 0;
-    std::int32_t h_ = 0;
-    std::vector<bool> cells_;
+    Array2D<std::uint8_t> cells_;
 };
 
 // The straight line from one tile toward another, one unit step at a time.

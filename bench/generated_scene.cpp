@@ -14,8 +14,6 @@
 #include "HaldenEngine/Scene/SceneData.h"
 #include "MapGenerator/CustomTerrain.h"
 #include "Stage/core/LogSink.h"
-#include "Stage/render/Material.h"
-#include "Stage/render/SurfaceRenderer.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 
@@ -63,19 +61,8 @@ public:
 };
 
 MeshGenerator* MakeGeneratorObject(std::int32_t width) {
-    stage::World& world = stage::World::GetInstance();
-    stage::SceneNode* node = world.CreateNode("ProducalMapGenerator");
-    auto* mesh = node->AddComponent<MeshGenerator>();
-    mesh->walls = stage::ComponentRef<stage::SurfaceRenderer>(
-        world.CreateNode("walls", node)->AddComponent<stage::SurfaceRenderer>());
-    for (int i = 0; i < 4; ++i) {
-        auto* r = world.CreateNode("layer" + std::to_string(i), node)->AddComponent<stage::SurfaceRenderer>();
-        r->SetSharedMaterial(std::make_shared<stage::Material>("terrain"));
-        LayerMesh layer;
-        layer.m_mesh = stage::ComponentRef<stage::SurfaceRenderer>(r);
-        mesh->LayerMeshes.push_back(layer);
-    }
-    node->AddComponent<MapGenerator>();
+    MapGenerator& cave = MapGenerator::CreateGeneratorObject();
+    stage::SceneNode* node = cave.Node();
     auto* holder = node->AddComponent<AutoSceneMapInfos>();
     auto asset = std::make_shared<AutoGenMapInfo>();
     asset->name = "cave";
@@ -85,7 +72,7 @@ MeshGenerator* MakeGeneratorObject(std::int32_t width) {
     cfg.m_lstResIDs = {1, 2, 3};
     cfg.GroundResIDs = {4};
     holder->m_AutoGenMapInfo.push_back(asset);
-    return mesh;
+    return node->GetComponent<MeshGenerator>();
 }
 
 void BM_EnterGeneratedCave(benchmark::State& state) {

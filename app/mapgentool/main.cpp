@@ -10,9 +10,7 @@
 #include "SceneScripts/MapGenerateCfg.h"
 #include "Stage/assets/NodeDocumentLoader.h"
 #include "Stage/core/LogSink.h"
-#include "Stage/render/Material.h"
 #include "Stage/render/RenderKinds.h"
-#include "Stage/render/SurfaceRenderer.h"
 #include "Stage/runtime/SafePath.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
@@ -35,22 +33,9 @@ std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
     return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
 }
 
-// The generator object: both generator components, the walls and four
-// ground layers, the asset holder and the tool.
+// The generator object with the asset holder and the tool.
 MapGenerateCfg& MakeGeneratorObject(const std::string& project) {
-    stage::World& world = stage::World::GetInstance();
-    stage::SceneNode* node = world.CreateNode("ProducalMapGenerator");
-    auto* mesh = node->AddComponent<MeshGenerator>();
-    mesh->walls = stage::ComponentRef<stage::SurfaceRenderer>(
-        world.CreateNode("walls", node)->AddComponent<stage::SurfaceRenderer>());
-    for (int i = 0; i < 4; ++i) {
-        auto* renderer = world.CreateNode("layer" + std::to_string(i), node)->AddComponent<stage::SurfaceRenderer>();
-        renderer->SetSharedMaterial(std::make_shared<stage::Material>("terrain"));
-        LayerMesh layer;
-        layer.m_mesh = stage::ComponentRef<stage::SurfaceRenderer>(renderer);
-        mesh->LayerMeshes.push_back(layer);
-    }
-    node->AddComponent<MapGenerator>();
+    stage::SceneNode* node = MapGenerator::CreateGeneratorObject().Node();
     node->AddComponent<AutoSceneMapInfos>();
     auto* tool = node->AddComponent<MapGenerateCfg>();
     tool->SetProjectFolder(project);

@@ -10,8 +10,6 @@
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/render/LightSource.h"
-#include "Stage/render/Material.h"
-#include "Stage/render/SurfaceRenderer.h"
 #include "Stage/scene/World.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "tests/HaldenEngine/Entity/EntityTestSupport.h"
@@ -39,19 +37,9 @@ protected:
         MapGenerator::ResetStatics();
         CustomTerrain::ResetInstance();
         stage::ChanceSource::ResetInstance();
-        stage::World& world = stage::World::GetInstance();
-        stage::SceneNode* node = world.CreateNode("ProducalMapGenerator");
-        mesh = node->AddComponent<MeshGenerator>();
-        mesh->walls = stage::ComponentRef<stage::SurfaceRenderer>(
-            world.CreateNode("walls", node)->AddComponent<stage::SurfaceRenderer>());
-        for (int i = 0; i < 4; ++i) {
-            auto* r = world.CreateNode("layer" + std::to_string(i), node)->AddComponent<stage::SurfaceRenderer>();
-            r->SetSharedMaterial(std::make_shared<stage::Material>("terrain"));
-            LayerMesh layer;
-            layer.m_mesh = stage::ComponentRef<stage::SurfaceRenderer>(r);
-            mesh->LayerMeshes.push_back(layer);
-        }
-        cave = node->AddComponent<MapGenerator>();
+        cave = &MapGenerator::CreateGeneratorObject();
+        stage::SceneNode* node = cave->Node();
+        mesh = node->GetComponent<MeshGenerator>();
         holder = node->AddComponent<AutoSceneMapInfos>();
         scene.row.m_bAutoGenerateMap = true;
         scene.row.m_strAutoSceneCfgName = "cave_a";

@@ -6,8 +6,6 @@
 #include "MapGenerator/CustomTerrain.h"
 #include "SceneLoadSupport.h"
 #include "Stage/core/LogSink.h"
-#include "Stage/render/Material.h"
-#include "Stage/render/SurfaceRenderer.h"
 
 namespace {
 
@@ -17,17 +15,9 @@ protected:
         SceneLoadTest::SetUp();
         MapGenerator::ResetStatics();
         CustomTerrain::ResetInstance();
-        stage::World& world = stage::World::GetInstance();
-        stage::SceneNode* node = world.CreateNode("ProducalMapGenerator");
-        mesh = node->AddComponent<MeshGenerator>();
-        for (int i = 0; i < 4; ++i) {
-            auto* r = world.CreateNode("layer" + std::to_string(i), node)->AddComponent<stage::SurfaceRenderer>();
-            r->SetSharedMaterial(std::make_shared<stage::Material>("terrain"));
-            LayerMesh layer;
-            layer.m_mesh = stage::ComponentRef<stage::SurfaceRenderer>(r);
-            mesh->LayerMeshes.push_back(layer);
-        }
-        cave = node->AddComponent<MapGenerator>();
+        cave = &MapGenerator::CreateGeneratorObject();
+        stage::SceneNode* node = cave->Node();
+        mesh = node->GetComponent<MeshGenerator>();
         auto* holder = node->AddComponent<AutoSceneMapInfos>();
         auto asset = std::make_shared<AutoGenMapInfo>();
         asset->name = "cave_a";

@@ -52,6 +52,10 @@ public:
     // FNV-1a of the text's UTF-8 bytes.
     static std::uint32_t SeedHash(std::string_view text);
 
+    // A new "ProducalMapGenerator" object with both generator components,
+    // the walls and the ground layers, as the start scene holds it.
+    static MapGenerator& CreateGeneratorObject(int layers = 4);
+
     void SetMapMeshCfg(const AutoSceneCfgInfo& cfg);
     // Tries up to kMaxAttempts seeds; after that the map is the flat form.
     void CreateMap(const AutoSceneCfgInfo* cfg = nullptr);

@@ -60,7 +60,7 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, std::int32_t iWalk
                                  const Array2D<std::int32_t>& map, float fSquareSize, std::int32_t iBoader,
                                  const std::vector<std::int32_t>* iBaseBrushBlock,
                                  const Array2D<float>* recoverBrushNoiseMap,
-                                 const std::vector<std::shared_ptr<MapGameObjeInfo>>*) {
+                                 const std::vector<std::shared_ptr<MapGameObjeInfo>>* lstBorderObjects) {
     WalkableGridExpandWidth = iWalkableGridExpandWidth;
     MarchSquares(map, fSquareSize, iBoader);
     if (is2D) {
@@ -70,8 +70,11 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, std::int32_t iWalk
     }
     BuildGround(fSquareSize);
     PaintGround(iBaseBrushBlock, recoverBrushNoiseMap);
-    // The border objects come with the generated maps in the scene.
+    // A 2D rebuild restores no decoration, so the previous map's records
+    // must not stay behind to be planted in it.
+    const BorderObjects restored = lstBorderObjects != nullptr ? *lstBorderObjects : BorderObjects{};
     m_lstBorderObjects.clear();
+    if (lstBorderObjects != nullptr) UpdateBoaderObjects(meshdata.get(), cfg, &restored);
     UpdateMesh(meshdata);
     GiveGroundCollider();
 }
@@ -134,8 +137,7 @@ void MeshGenerator::PaintGround(const std::vector<std::int32_t>* iBaseBrushBlock
                                        tileConfiguration, true);
     PaintNoiseMap(2, meshdata.get(), m_brushNoiseMap);
 
-    // The walkable path (layer 3) comes with the generated maps in the
-    // scene; until then it paints nothing.
+    CalcWalkablePath(*meshdata, 3);
 
     if (iBaseBrushBlock != nullptr) {
         terrain.RecoverTileLayerBaseBlock(iBaseBrushBlock);

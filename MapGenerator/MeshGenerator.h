@@ -12,12 +12,15 @@
 #include "Stage/render/PixelImage.h"
 #include "Stage/render/SurfaceRenderer.h"
 #include "Stage/render/Texture.h"
+#include "Stage/math/Rotation.h"
 #include "Stage/scene/ComponentRef.h"
+#include "Stage/scene/NodeRef.h"
 #include "Stage/scene/NodeComponent.h"
 #include "Utilites/Containers/Array2D.h"
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -43,6 +46,7 @@ public:
     // One model to plant: where, turned how (x, y, z, w as stored), how big.
     class MapGameObjeInfo {
     public:
+        stage::NodeRef parent;
         std::int32_t m_iResID = -1;
         std::int32_t m_iIndex = -1;
         float m_fScale = 1.0f;
@@ -115,6 +119,29 @@ public:
         const BorderRes* SelectedRes = nullptr;
     };
 
+    using BorderObjects = std::vector<std::shared_ptr<MapGameObjeInfo>>;
+    using TileList = std::vector<std::shared_ptr<TileMeshData::TileInfo>>;
+
+    // One run of consecutive walkable tiles along one grid line.
+    class WalkableLineSegment {
+    public:
+        std::int32_t iLineIndex = -1;
+        std::int32_t iStart = 0;
+        std::int32_t iEnd = 0;
+        std::int32_t iDrawStart = std::numeric_limits<std::int32_t>::max();
+        std::int32_t iDrawEnd = std::numeric_limits<std::int32_t>::min();
+        TileList tiles;
+    };
+
+    // A cluster of path tiles joined by their eight neighbours.
+    class Segment {
+    public:
+        bool FilterY = true;
+        std::int32_t iOrigSegmentIdx = -1;
+        bool bMerged = false;
+        TileList tiles;
+    };
+
     // The whole build. Stored items (base blocks, brush noise, border list)
     // are given when a saved map is rebuilt, null for a new one.
     void GenerateMesh(const AutoSceneCfgInfo* cfg, std::int32_t iWalkableGridExpandWidth,
@@ -158,6 +185,23 @@ public:
     void DetailMesh(const std::shared_ptr<TileMeshData>& data, std::int32_t iGridRows, std::int32_t iGridCols,
                     const Array2D<std::int32_t>& configuration);
     void PaintAlpha(float SquareSize);
+    // Border decoration. A call without a list keeps a list already made;
+    // the scene manager makes it once the border models are measured.
+    void UpdateBoaderObjects(TileMeshData* data, const AutoSceneCfgInfo* cfg,
+                             const BorderObjects* lstBorderObjects);
+    void AddSimpleBorderLine(stage::NodeRef& parent, const WallLine& line,
+                             const std::vector<std::int32_t>& generalBorderRes);
+    void addBorderObject(stage::NodeRef& parent, const stage::Vector3& pos, const stage::Rotation& rot,
+                         std::int32_t iResID, BorderObjType type);
+    // Faces from the line's end toward its start.
+    static stage::Rotation CalDirection(float startX, float startZ, float endX, float endZ);
+
+    // The walkable path: a two-tile band near the middle of every run of
+    // walkable ground, its pieces joined into one network.
+    void CalcWalkablePath(const TileMeshData& data, std::int32_t iLayer);
+    void WalkableFilter(const TileMeshData& data, TileList& tiles, std::int32_t iLeft, bool FilterY) const;
+    void FormSegments(const TileMeshData& data, TileList& tiles) const;
+    void MergeSegments(const TileMeshData& data, std::vector<Segment>& segments, Segment& main) const;
     // Side of the alpha brush for a control texture of this width (3 %).
     static std::int32_t AlphaBrushSize(std::int32_t controlWidth) { return controlWidth * 3 / 100; }
 
@@ -208,4 +252,6 @@ private:
     void FollowOutline(std::int32_t vertexIndex, std::vector<std::int32_t>& outline);
     void AddGroundTiles(TileMeshData& data, const Square& square, std::int32_t x, std::int32_t y, std::int32_t counter);
     void GiveGroundCollider();
+    void ChooseBorderGroups(const AutoSceneCfgInfo& cfg);
+    void ScatterGroundObjects(TileMeshData& data, const AutoSceneCfgInfo& cfg, stage::NodeRef& parent);
 };

@@ -222,6 +222,16 @@ void MeshGenerator::PaintAlpha(float) {
                                      stage::Colour{0.0f, 0.0f, 0.0f, 0.0f});
     control->SetPixels(clear);
     control->Apply();
-    // The walkable path's tiles choose where the brush goes; that selection
-    // comes with the generated maps in the scene and is empty until then.
+    if (!meshdata) return;
+    TileList path;
+    WalkableFilter(*meshdata, path, 5, true);
+    CustomTerrain& terrain = CustomTerrain::GetInstance();
+    const auto last = static_cast<std::int32_t>(LayerMeshes.size()) - 1;
+    for (const auto& tile : path) {
+        const stage::Vector2 point{static_cast<float>(tile->m_SmallGridX), static_cast<float>(tile->m_SmallGridY)};
+        const CustomTerrain::Tile* known = terrain.GetBySmallTileIndex(point);
+        if (known == nullptr) continue;
+        terrain.UpdateTextureAlpha(*known, last, b, *control, brush, stage::Colour{1.0f, 1.0f, 1.0f, 1.0f}, 0.5f);
+        terrain.paintTile(point, static_cast<std::uint32_t>(last));
+    }
 }

@@ -15,8 +15,14 @@
 #include <string>
 #include <vector>
 
+class MapGenerator;
+
 class SavedMapInfo {
 public:
+    // Takes the current map's state from whichever generators exist. The
+    // list is a new one; its records stay shared with the mesh generator.
+    void Save(const std::string& strAutoSceneCfgName, const MapGenerator* cave, const MeshGenerator* mesh,
+              const DungeonMap* dungeon);
     // Drops the grids and the name, empties the list, clears the recover data.
     void Clear();
 

@@ -252,6 +252,17 @@ void Scene::OnTerrainLoaded(Entity* entity) {
     CheckCallBackWhenSceneLoaded();
 }
 
+void Scene::CallbackGenMapCreated() {
+    m_bNavMeshDataLoaded = true;
+    m_bCurRegionLoaded = true;
+    m_bTerrainLoaded = true;
+    m_bSkyBoxLoaded = true;
+    m_bSceneCfgLoaded = true;
+    m_bLightMapLoaded = true;
+    CheckCallBackWhenSceneLoaded();
+    _CreateNecessary();
+}
+
 void Scene::_CreateNecessary() {
     if (!m_sceneData) return;
     m_ressLst.clear();

@@ -7,6 +7,7 @@
 // the camera built, waits out the minimum and maximum load times, plays the
 // ambient sounds and keeps the light maps of the time of day.
 
+#include "HaldenEngine/Scene/GeneratedMapHost.h"
 #include "HaldenEngine/Scene/MapPoint.h"
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneLightMapSetting.h"
@@ -37,7 +38,7 @@ class PixelImage;
 class SceneNode;
 }  // namespace stage
 
-class Scene {
+class Scene : public IGeneratedScene {
 public:
     using CallbackWhenSceneLoaded = std::function<void()>;
     using Setting = SceneLightMapSetting;
@@ -60,7 +61,7 @@ public:
 
     // The scene's tree is the scene manager's; the scene only uses it.
     explicit Scene(Quadtree* quadtree);
-    ~Scene();
+    ~Scene() override;
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
 
@@ -71,6 +72,14 @@ public:
     bool UnloadScene();
     void SetCallBackWhenSceneLoaded(CallbackWhenSceneLoaded callback);
     void CheckCallBackWhenSceneLoaded();
+
+    // The generated-map steps (the scene manager's GeneratedMapHost).
+    const SceneData* Row() const override { return m_sceneData.get(); }
+    void SetLightMapLoaded(bool loaded) override { LightMapLoaded = loaded; }
+    void CompleteGeneratedSteps() override { CallbackGenMapCreated(); }
+    std::shared_ptr<const bool> GeneratedAlive() const override { return m_alive; }
+    // Every load step but the necessary resources completes at once.
+    void CallbackGenMapCreated();
 
     const std::shared_ptr<SceneData>& GetSceneData() const { return m_sceneData; }
     void SetTransType(int transType) { CurTransType = transType; }

@@ -41,6 +41,16 @@ SceneManager::SceneManager() : Singleton(true), m_quadtree(std::make_unique<Quad
         block = scene->GetCamBlendSkyBoxData();
         return true;
     });
+    InitMeshGenrator();
+}
+
+void SceneManager::InitMeshGenrator() {
+    m_genMap->InitMeshGenrator();
+    if (!m_genMap->m_AutoMapGenerator) {
+        m_AutoMapGenerator = nullptr;
+        return;
+    }
+    m_AutoMapGenerator = [this](Scene& scene) { m_genMap->LoadGeneratedScene(scene); };
 }
 
 SceneManager::~SceneManager() {

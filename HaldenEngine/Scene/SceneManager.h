@@ -5,6 +5,7 @@
 // probes, time-of-day light-map changes and the scenery quadtree that the
 // scenes share. Registered as "SceneMgr".
 
+#include "HaldenEngine/Scene/GeneratedMapHost.h"
 #include "HaldenEngine/Scene/GraphNode.h"
 #include "HaldenEngine/Scene/SavedMapInfo.h"
 #include "HaldenEngine/Scene/eTerrainType.h"
@@ -90,6 +91,9 @@ public:
     bool InRoom = false;
     int CurLightmapIndex = 0;
     GenMapBranch m_AutoMapGenerator;
+    // Finds the generators and, with a cave generator, installs the branch.
+    void InitMeshGenrator();
+    GeneratedMapHost& GenMap() { return *m_genMap; }
 
 private:
     void _GoOhterScene();
@@ -101,6 +105,7 @@ private:
     std::shared_ptr<LoadProcessInfo> m_vTempLoadProcess;
     std::list<std::uint32_t> m_iSceneRequests;
     std::unique_ptr<Quadtree> m_quadtree;
+    std::unique_ptr<GeneratedMapHost> m_genMap = std::make_unique<GeneratedMapHost>();
     std::unique_ptr<Scene> m_curScene;
     DictionaryView<std::uint32_t, std::shared_ptr<SceneData>> m_mapSceneData;
     DictionaryView<std::uint32_t, std::shared_ptr<GraphNode>> m_mapGraph;

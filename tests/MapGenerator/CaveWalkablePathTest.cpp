@@ -1,0 +1,118 @@
+// The walkable path: band selection, clustering in creation order, merging
+// by straight walkable lines, and what reaches the painted layer.
+
+#include "CaveTestSupport.h"
+
+#include "MapGenerator/TileMeshData.h"
+
+#include <set>
+#include <utility>
+
+namespace {
+
+using cavetest::CaveTest;
+using Coords = std::vector<std::pair<int, int>>;
+
+// One text per small-grid row y, one character per x: '#' walkable. Every
+// tile of the (even-sized) rectangle exists, added per big tile in the
+// build's order (top-left, top-right, bottom-left, bottom-right); tile k
+// starts at vertex 4k.
+std::shared_ptr<TileMeshData> Ground(const std::vector<std::string>& rows) {
+    const int h = static_cast<int>(rows.size() + rows.size() % 2);
+    int w = 0;
+    for (const auto& r : rows) w = std::max(w, static_cast<int>(r.size()));
+    w += w % 2;
+    Array2D<std::int32_t> configuration(w / 2, h / 2);
+    for (auto& c : configuration.Data()) c = 15;
+    auto data = std::make_shared<TileMeshData>(w * h, configuration, 2.0f, 3);
+    auto walkable = [&rows](int x, int y) {
+        return y < static_cast<int>(rows.size()) && x < static_cast<int>(rows[y].size()) && rows[y][x] == '#';
+    };
+    int k = 0;
+    for (int by = 0; by < h / 2; ++by) {
+        for (int bx = 0; bx < w / 2; ++bx) {
+            for (int q = 0; q < 4; ++q, ++k) {
+                const int sx = q % 2;
+                const int sy = 1 - q / 2;
+                data->UpdateTileInfo(k, 4 * k, bx, by, {}, walkable(2 * bx + sx, 2 * by + sy), sx, sy);
+            }
+        }
+    }
+    return data;
+}
+
+Coords Of(const MeshGenerator::TileList& tiles) {
+    Coords out;
+    for (const auto& t : tiles) out.emplace_back(t->m_SmallGridX, t->m_SmallGridY);
+    return out;
+}
+
+Coords Path(const TileMeshData& data) {
+    MeshGenerator m;
+    MeshGenerator::TileList tiles;
+    m.WalkableFilter(data, tiles, 5, true);
+    return Of(tiles);
+}
+
+TEST_F(CaveTest, BandSitsNearTheMiddleOfEveryRun) {
+    struct Case {
+        std::vector<std::string> rows;
+        Coords path;
+    };
+    const std::vector<Case> cases = {
+        {{"##########"}, {{2, 0}, {3, 0}}},
+        {{"####"}, {{0, 0}}},
+        {{"#"}, {}},
+        {{"...."}, {}},
+        // A run of two (x 2..3) holds no band tile but carries the joining
+        // line, whose last tile is already in the list: painted twice.
+        {{"##########", "..##......", "##########"}, {{2, 0}, {3, 0}, {2, 2}, {3, 2}, {2, 1}, {2, 2}}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Path(*Ground(c.rows)), c.path) << c.rows[0];
+}
+
+TEST_F(CaveTest, ClustersKeepCreationOrderAndJoinOnlyByMerging) {
+    const auto data = Ground({"####"});
+    MeshGenerator m;
+    auto at = [&](int x) { return data->GetTileInfo(x, 0); };
+    // The third tile touches both earlier clusters and goes to the first;
+    // the two clusters stay apart until the merge joins them by the nearest
+    // pair, whose line ends on a tile already in the list.
+    MeshGenerator::TileList tiles{at(0), at(2), at(1), at(3)};
+    m.FormSegments(*data, tiles);
+    EXPECT_EQ(Of(tiles), (Coords{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {2, 0}}));
+
+    // A slanted line steps by the unit vector with truncated coordinates:
+    // from (0, 0) toward (1, 2) it visits (0, 0) and (0, 1) only.
+    const auto slant = Ground({"#.", "#.", ".#"});
+    MeshGenerator::TileList pair{slant->GetTileInfo(0, 0), slant->GetTileInfo(1, 2)};
+    m.FormSegments(*slant, pair);
+    EXPECT_EQ(Of(pair), (Coords{{0, 0}, {1, 2}, {0, 0}, {0, 1}}));
+
+    MeshGenerator::TileList none;
+    m.FormSegments(*slant, none);
+    EXPECT_TRUE(none.empty());
+}
+
+TEST_F(CaveTest, OnlyTheMainClusterIsPainted) {
+    const auto data = Ground({"##########", "..........", "##########"});
+    EXPECT_EQ(Path(*data), (Coords{{2, 0}, {3, 0}})) << "the wall row keeps the second piece apart";
+
+    CustomTerrain& t = CustomTerrain::GetInstance();
+    for (int i = 0; i < 4; ++i) t.setMaterial(i, std::make_shared<stage::PixelImage>(8, 8));
+    t.InitTexCoord();
+    t.InitTileLayerBase(0, data);
+    MeshGenerator m;
+    m.CalcWalkablePath(*data, 3);
+    ASSERT_TRUE(data->m_AllMultiLayerMesh.contains(3));
+    std::set<int> rows;
+    for (const auto& quad : data->m_AllMultiLayerMesh[3].Quads()) rows.insert(data->m_tileInfos[quad.first / 4]->m_SmallGridY);
+    EXPECT_EQ(rows, std::set<int>{0});
+
+    const auto empty = Ground({"....", "...."});
+    t.InitTileLayerBase(0, empty);
+    m.CalcWalkablePath(*empty, 3);
+    EXPECT_FALSE(empty->m_AllMultiLayerMesh.contains(3));
+}
+
+}  // namespace

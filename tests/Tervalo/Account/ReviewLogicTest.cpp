@@ -30,7 +30,7 @@ TEST_F(ReviewLogicTest, EitherButtonOnlyCloses) {
         screen.SetVisible(true);
         Click(button);
         EXPECT_FALSE(screen.IsShow()) << button;
-        EXPECT_TRUE(MsgMgrInstance::GetInstance().m_lstMsg.empty()) << button;
+        EXPECT_EQ(MsgMgrInstance::GetInstance().m_lstMsg.Count(), 0) << button;
         EXPECT_EQ(Text("Review/Label_RewardInfo"), reward);
     }
 }

@@ -71,6 +71,8 @@ public:
     static void IsOpenCreateGift(bool v) { s_values.m_bOpenCreateGift = v; }
     static bool IsOpenSideBarReward() { return s_values.m_bOpenSideBarReward; }
     static void IsOpenSideBarReward(bool v) { s_values.m_bOpenSideBarReward = v; }
+    static void SetEnterBySideBar(bool bEntered) { s_values.m_bCheckSideBarReward = bEntered; }
+    static bool IsEnterBySideBarReward() { return s_values.m_bOpenSideBarReward && s_values.m_bCheckSideBarReward; }
     // Tests only: the switches back to their defaults.
     static void ResetStatics() { s_values = LogicCommonValues{}; }
 

@@ -19,6 +19,9 @@ struct LogicCommonValues {
     bool m_bOpenRc = false;
     bool m_bOpenCreateGift = false;
     bool m_bOpenSideBarReward = false;
+    // The run was started from the hosting platform's side bar; nothing
+    // reports that yet.
+    bool m_bCheckSideBarReward = false;
     // The once-per-run marks of the check-message and repeat callbacks.
     bool bCalledCheckMsg = false;
     bool m_RepeatbaCalled = false;

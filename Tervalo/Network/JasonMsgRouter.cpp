@@ -39,6 +39,7 @@ JasonMsgRouter::JasonMsgRouter() {
     CServerTimeRoutes::Register(m_handlers, *this);
     JasonMsgProcessRoutes::Register(m_handlers, *this);
     LogicCommonNetRoutes::RegisterGameError(m_handlers, *this);
+    LogicCommonNetRoutes::RegisterOnMsgAckSideBarReward(m_handlers, *this);
 }
 
 JasonMsgRouter& JasonMsgRouter::Instance() {
@@ -96,6 +97,10 @@ bool JasonMsgRouter::OnAckServerTime(Msg_S_C_ServerTime& reply) {
 bool JasonMsgRouter::GameError(Msg_S_C_Warning& /*reply*/, const char* argument) {
     LogicCommonNet::GameError(std::string_view(argument) == "true");
     return false;
+}
+
+bool JasonMsgRouter::OnMsgAckSideBarReward(Msg_S_C_Ack_SideBarReward& reply) {
+    return LogicCommonNet::OnMsgAckSideBarReward(reply);
 }
 
 bool JasonMsgRouter::OnMsgAliOrder(MsgAckAliOrder& reply) {

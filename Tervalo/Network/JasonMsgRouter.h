@@ -34,6 +34,7 @@ class Msg_P_C_HWOrder;
 class Msg_P_C_Order;
 class Msg_S_C_Ack_ChangeSave;
 class Msg_S_C_Ack_ServerList;
+class Msg_S_C_Ack_SideBarReward;
 class Msg_S_C_ServerTime;
 class Msg_S_C_Warning;
 
@@ -75,6 +76,7 @@ public:
     // The replies handled here, by the names the routing table gives them.
     bool OnAckServerTime(Msg_S_C_ServerTime& reply);
     bool GameError(Msg_S_C_Warning& reply, const char* argument);
+    bool OnMsgAckSideBarReward(Msg_S_C_Ack_SideBarReward& reply);
     bool OnMsgAliOrder(MsgAckAliOrder& reply);
     bool OnMsgAliQueryOrSet(MsgAckAliQueryOrSet& reply);
     bool OnMsgOrder(Msg_P_C_Order& reply);

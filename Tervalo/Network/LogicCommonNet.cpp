@@ -2,7 +2,14 @@
 
 #include <utility>
 
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Messages/Msg_C_S_ReqSideBarReward.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_SideBarReward.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
+#include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/TableCore/TableText.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Time/CServerTime.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -84,4 +91,22 @@ void LogicCommonNet::NotLoginTips(const std::string& strErrMsg, std::int64_t nCl
     const std::string text = TableText::Format(eEnumType_NotLoginErrMsg, services->GetString(eEnumType_NotLoginErrMsg),
                                              services->GetTmpAccount(), clearTime, strErrMsg);
     services->ShowStopBox(services->GetString(eEnumType_WarmAlarm), text);
+}
+
+void LogicCommonNet::ReqSideBarReward() {
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_ReqSideBarReward>(Msg_C_S_ReqSideBarReward::kMsgType);
+    if (msg) MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
+}
+
+bool LogicCommonNet::OnMsgAckSideBarReward(Msg_S_C_Ack_SideBarReward& msg) {
+    constexpr int eEnumType_Pack_NoEnoughtCount = 49;
+    constexpr int eEnumType_NoDaysToGetReward = 732;
+    IsLock(false);
+    int nTip = 0;
+    if (msg.nResult == 0) UIUpdate::Instance().NeedUpdateUI(true);
+    else if (msg.nResult == 8) nTip = eEnumType_NoDaysToGetReward;
+    else if (msg.nResult == 4) nTip = eEnumType_Pack_NoEnoughtCount;
+    if (nTip == 0) return true;
+    if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(LogicCommon::TableString(nTip));
+    return true;
 }

@@ -19,6 +19,8 @@
 
 #include "Tervalo/Network/ILogicCommonNetServices.h"
 
+class Msg_S_C_Ack_SideBarReward;
+
 class LogicCommonNet {
 public:
     // String table numbers of the boxes.
@@ -47,6 +49,12 @@ public:
     // with the account, the local date-time text of nClearTime (seconds) and
     // the reason. An empty reason is a game-data error instead.
     static void NotLoginTips(const std::string& strErrMsg, std::int64_t nClearTime);
+
+    // The side-bar reward's claim, request 329: sent at once, without the lock.
+    static void ReqSideBarReward();
+    // Reply 2351: 0 marks the screens dirty, 8 and 4 are tips (no days left,
+    // the bag is full); the lock is released whatever the result.
+    static bool OnMsgAckSideBarReward(Msg_S_C_Ack_SideBarReward& msg);
 
     static inline bool m_bIsLock = false;
     static inline float m_fLockTime = 0.0f;  // seconds left before the lock releases itself

@@ -28,7 +28,7 @@ class ScreenRegistryTest(unittest.TestCase):
         out = OutputSet()
         screenregistry.generate(entries, out)
         stubs = [p for p in out.paths() if p.endswith("Logic.h")]
-        handwritten = sum(1 for e in entries if e.attrs.get("handwritten"))
+        handwritten = sum(1 for s in screenregistry.registered_screens(entries) if s.entry.attrs.get("handwritten"))
         self.assertEqual(len(stubs), 99 - handwritten)
         rows = out.text(FOLDER + "AllUIRegistration.cpp")
         self.assertEqual(rows.count("&Make<"), 99)

@@ -16,6 +16,7 @@
 #include "Tervalo/Account/FCMData.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/LoginNetHost.h"
+#include "Tervalo/Account/PasswordLook.h"
 #include "Tervalo/Account/PersonalXML.h"
 #include "Tervalo/Account/RandomString.h"
 #include "Tervalo/Account/SelectServerLogic.h"
@@ -296,13 +297,7 @@ void LoginLogic::SetCheckPassWordIsCheck(bool bIsCheck) {
 
 void LoginLogic::checkbox_passwordOnCheckBoxChecked(stage::SceneNode*) {
     const LoginUI* v = m_LoginUI.Get();
-    stage::CheckToggle* toggle = v != nullptr ? v->Getcheckbox_passwordObject() : nullptr;
-    stage::TextField* pass = v != nullptr ? v->GetpasswordObject() : nullptr;
-    if (toggle == nullptr || pass == nullptr) return;
-    const bool bPlain = toggle->Value();
-    pass->SetInputType(bPlain ? stage::TextField::InputType::Standard : stage::TextField::InputType::Password);
-    WidgetNodes::SetActive(WidgetNodes::NodeOf(toggle->ActiveSprite()), !bPlain);
-    if (stage::TextLabel* label = pass->Label()) label->Refresh();
+    if (v != nullptr) PasswordLook::Apply(v->Getcheckbox_passwordObject(), v->GetpasswordObject());
 }
 
 void LoginLogic::Button_LastServerInfoOnButtonClick(stage::SceneNode*) {

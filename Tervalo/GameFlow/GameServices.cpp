@@ -6,6 +6,7 @@
 #include "Tervalo/Account/CreateNet.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/LoginScreenNetHost.h"
+#include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
@@ -14,6 +15,7 @@
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 #include "Tervalo/GameFlow/GameTableCommonPreloader.h"
+#include "Tervalo/GameFlow/GameTimeHost.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
@@ -55,5 +57,6 @@ void GameServices::Install() {
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());
     CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
+    GameTime::SetHost(std::make_shared<GameTimeHost>());
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
 }

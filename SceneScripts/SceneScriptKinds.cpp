@@ -2,6 +2,15 @@
 
 #include "HaldenEngine/Resource/ResourceAsync.h"
 #include "SceneScripts/Delay.h"
+#include "SceneScripts/Environment/AloneLightRoundPlayer.h"
+#include "SceneScripts/Environment/GerstnerDisplace.h"
+#include "SceneScripts/Environment/HeroLightTrans.h"
+#include "SceneScripts/Environment/IncrementRenderQueue.h"
+#include "SceneScripts/Environment/MyBillBoard.h"
+#include "SceneScripts/Environment/Rotator.h"
+#include "SceneScripts/Environment/TrackMouseMovement.h"
+#include "SceneScripts/Environment/UVAnimCtrl.h"
+#include "SceneScripts/Environment/Weather.h"
 #include "SceneScripts/EditorGlobleConfig.h"
 #include "SceneScripts/FollowObject.h"
 #include "SceneScripts/Game.h"
@@ -18,4 +27,14 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<SplashScreen>("SplashScreen");
     factory.Register<EditorGlobleConfig>("EditorGlobleConfig");
     factory.Register<ResourceAsync>("ResourceAsync");
+    factory.Register<UVAnimCtrl>("UVAnimCtrl");
+    factory.Register<MyBillBoard>("MyBillBoard");
+    factory.Register<Rotator>("Rotator");
+    factory.Register<HeroLightTrans>("HeroLightTrans");
+    factory.Register<AloneLightRoundPlayer>("AloneLightRoundPlayer");
+    factory.Register<IncrementRenderQueue>("IncrementRenderQueue");
+    factory.Register<TrackMouseMovement>("TrackMouseMovement");
+    factory.Register<Displace>("Displace");
+    factory.Register<GerstnerDisplace>("GerstnerDisplace");
+    factory.Register<Weather>("Weather");
 }

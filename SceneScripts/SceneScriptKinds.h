@@ -1,7 +1,8 @@
 #pragma once
 // The game's own components of the start scene, registered by class name
 // for node-tree documents: Game (made with the given settings and host),
-// Delay, FollowObject, TemplateList, EditorGlobleConfig and ResourceAsync.
+// Delay, FollowObject, TemplateList, EditorGlobleConfig, ResourceAsync and the
+// environment's scene components.
 
 #include <memory>
 

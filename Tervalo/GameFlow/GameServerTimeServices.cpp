@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 
+#include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Network/NetworkWiring.h"
@@ -21,3 +22,5 @@ void GameServerTimeServices::CheckSave() { UIUpdate::Instance().CheckSave(); }
 void GameServerTimeServices::SetNeedUpdateUI() { UIUpdate::Instance().NeedUpdateUI(true); }
 
 void GameServerTimeServices::AddOnlineToday(float fDTime) { GameHeroMgr::Instance().AddOnlineToday(fDTime); }
+
+void GameServerTimeServices::GameTimeAddTime(float fDTime, bool bInitTime) { GameTime::Instance().AddTime(fDTime, bInitTime); }

@@ -8,6 +8,7 @@
 #include "Tervalo/Account/CreateNet.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/LoginScreenNetHost.h"
+#include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
@@ -17,6 +18,7 @@
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 #include "Tervalo/GameFlow/GameTableCommonPreloader.h"
+#include "Tervalo/GameFlow/GameTimeHost.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
@@ -61,5 +63,6 @@ void GameServices::Install() {
     CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
     MeshCookHelperManager::InstallEntityHooks();
     BoneEntityFactory::InstallMakers();
+    GameTime::SetHost(std::make_shared<GameTimeHost>());
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
 }

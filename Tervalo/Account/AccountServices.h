@@ -2,12 +2,9 @@
 // What the account screens reach of parts that come later: the purchase
 // bridge, the advert network and analytics (each answering none until its
 // bridge exists), the real-name and settings screens, the hero model of
-// the create screen, the server list's
-// save-data server, and the login
-// conversation's steps that LoginNet does not offer yet (the typed login
-// and closing a connection). The game installs its answers (SetHost); tests
-// install a recording double. The base has none of them and closes the
-// connection through the network utility.
+// the create screen and whether the server's list arrived. The game
+// installs its answers (SetHost); tests install a recording double. The
+// base has none of them and asks the message router about the list.
 
 #include <cstdint>
 #include <memory>
@@ -43,7 +40,6 @@ public:
     virtual bool IsSystemSettingShown() { return false; }
     virtual void ShowBg(bool /*bShow*/) {}
     virtual void ShowLoadText(const std::string& /*strText*/) {}
-    virtual void SetDownLoadButtonEnabled(bool /*bEnable*/) {}
 
     // --- GameHeroPhotoMgr: the create screen's one hero model (CPhotoPlayer)
     virtual bool HasHeroPhoto() { return false; }
@@ -51,13 +47,6 @@ public:
     virtual void SetHeroPhotoID(std::int32_t /*nHeroID*/) {}
     virtual void CreateHeroPhoto(std::int32_t /*nHeroID*/, stage::SceneNode* /*parent*/) {}
     virtual void RemoveHeroPhoto() {}
-    // --- SelectServerLogic.InitOldServerID: the save data's server number.
-    virtual void InitOldServerID() {}
     // --- JasonMsgProcess.m_bLoadNetServerList: the server's list arrived.
     virtual bool IsNetServerListLoaded();
-    // --- LoginNet.ReqLoginNew: request 3 for the typed identity, then 2.
-    virtual void ReqLoginNew(const std::string& /*strAccount*/, const std::string& /*strPassword*/) {}
-    // --- LoginNet.CloseNetwork: closes the connection.
-    virtual void CloseNetwork(int nIndex);
-    virtual bool IsNetworkClosed(int nIndex);
 };

@@ -50,6 +50,14 @@ public:
     virtual void SetAccountInfoServerID(std::int32_t /*nServerID*/) {}
     virtual void SaveConfigInfo() {}
 
+    // The update the server asks for (reply 1300): where to get it and its notice.
+    void SetMustUpdate(const std::string& strURL, const std::string& strText) {
+        m_strMustUpdateURL = strURL;
+        m_strUpdateText = strText;
+    }
+    // Request 3 follows once connection 0 has closed (the typed login).
+    void SetNeedCheckCloseNet(bool bNeed) { m_bNeedCheckCloseNet = bNeed; }
+
     // The login timer: kTimerStopped, or the seconds since the login step started.
     float m_fStartLoginTime = kTimerStopped;
     bool m_bEnterWorld = false;

@@ -26,6 +26,7 @@
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/WidgetNodes.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 
@@ -43,8 +44,13 @@ void LoginLogic::SetUIVisable(eAllUIs uiType, bool bVisible) {
     if (Logic* logic = Host().FindLogicModule(uiType)) logic->SetVisible(bVisible);
 }
 
+LoginLogic::~LoginLogic() {
+    if (&LoginNet::LoginScreen() == this) HostSlot<ILoginLogic>::Set(nullptr);
+}
+
 void LoginLogic::InitLogic(const std::string& strRootName) {
     Logic::InitLogic(strRootName);
+    HostSlot<ILoginLogic>::SetBorrowed(this);
     InitData();
 }
 
@@ -178,19 +184,17 @@ void LoginLogic::FCMTipCallBack(bool /*bPress*/) {
 }
 
 void LoginLogic::FCMTipCallBack_1() {
-    AccountServices::Host().InitOldServerID();
+    if (SelectServerLogic* select = SelectServerLogic::GetInstance()) select->InitOldServerID();
     ReqServerData();
 }
 
 void LoginLogic::ReqServerData() {
     AccountRoleHost::Host().CheckData();
-    LoginNetHost& net = LoginNetHost::Host();
-    if (net.Platform() == 1) return;
-    net.m_bForceUpdate = false;
-    net.m_bCanEnter = true;
-    net.m_bEnterWorld = false;
-    m_strMustUpdateURL.clear();
-    m_strUpdateText.clear();
+    if (LoginNetHost::Host().Platform() == 1) return;
+    m_bForceUpdate = false;
+    m_bCanEnter = true;
+    m_bEnterWorld = false;
+    SetMustUpdate({}, {});
     LoginNet::GetInstance().ReqLogin(false, false);
 }
 
@@ -204,7 +208,7 @@ bool LoginLogic::IsOldAccount() const {
 }
 
 void LoginLogic::ShowLoginUI() {
-    LoginNetHost::Host().m_bShowNewAccount = true;
+    m_bShowNewAccount = true;
     ShowLogin(true);
     SetCheckPassWordIsCheck(false);
     CheckAgree();
@@ -215,7 +219,7 @@ void LoginLogic::ShowLogin(bool bShow) {
     if (const LoginUI* v = m_LoginUI.Get()) WidgetNodes::SetActive(v->Getobj_loginObject(), bShow);
 }
 
-bool LoginLogic::IsUseNewAccount() const { return LoginNetHost::Host().m_bShowNewAccount; }
+bool LoginLogic::IsUseNewAccount() const { return m_bShowNewAccount; }
 
 bool LoginLogic::IsAgree() const {
     std::int32_t n = 0;

@@ -3,13 +3,16 @@
 // account or the remembered device account, the agreement tick and the
 // minors' notice, the answers to the login results, world entry or role
 // creation, the pending update and the log-out. The fields the login
-// conversation writes (its timer, entry and update flags) are LoginNetHost's.
+// conversation writes (its timer, entry and update flags) are ILoginLogic's;
+// the screen installs itself as the conversation's login screen when its
+// document is bound, and takes itself out again when it goes.
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "Stage/scene/ComponentRef.h"
+#include "Tervalo/Account/ILoginLogic.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/LoginUI.h"
@@ -19,7 +22,7 @@ struct SAccountInfo {
     std::string szPwd;
 };
 
-class LoginLogic : public Logic, public LogicInstance<LoginLogic, eUI_Login> {
+class LoginLogic : public Logic, public LogicInstance<LoginLogic, eUI_Login>, public ILoginLogic {
 public:
     // The game-platform identity handed to the login (never saved).
     struct TapUseInfo {
@@ -39,6 +42,7 @@ public:
     static constexpr const char* kFcmTipKey = "fcmtishi";
 
     LoginLogic() : Logic(eUI_Login) {}
+    ~LoginLogic() override;
 
     void InitLogic(const std::string& strRootName) override;
     void SetVisible(bool bVisable) override;
@@ -46,7 +50,7 @@ public:
 
     // --- the flow
     void OnLogin();
-    void CheckConfig();
+    void CheckConfig() override;
     void CheckReqServerData();
     void FCMTipCallBack(bool bPress);
     void FCMTipCallBack_1();
@@ -57,24 +61,21 @@ public:
     void ReqEnter(bool bPressYes, bool bCreate);
 
     // --- from the login conversation
-    void AckLoginSucc();
-    void AckLogin();
-    void AckPasswordErr();
-    void AckDeleteAccount();
-    void AckOtherOnline();
-    void AckServerIDErr();
-    void LoginError();
+    void AckLoginSucc() override;
+    void AckLogin() override;
+    void AckPasswordErr() override;
+    void AckDeleteAccount() override;
+    void AckOtherOnline() override;
+    void AckServerIDErr() override;
+    void LoginError() override;
     void PleaseQuit();
-    void MustUpdate();
+    void MustUpdate() override;
     void JumpDownCallBack(bool bPress);
     void OnUpdateEnterWorld();
-    void SetMustUpdate(const std::string& strURL, const std::string& strText);
-    void SetEnterOKBtnEnable(bool bEnable);
-    // Request 3 follows once connection 0 has closed (the typed login).
-    void SetNeedCheckCloseNet(bool bNeed) { m_bNeedCheckCloseNet = bNeed; }
-    void ClearState();
-    void SetBindAccountSucc(const std::string& strAccount, const std::string& strPassword);
-    void SetChangePassSucc(const std::string& strPassword);
+    void SetEnterOKBtnEnable(bool bEnable) override;
+    void ClearState() override;
+    void SetBindAccountSucc(const std::string& strAccount, const std::string& strPassword) override;
+    void SetChangePassSucc(const std::string& strPassword) override;
 
     // --- log-out
     void LogOut();
@@ -86,7 +87,7 @@ public:
     void checkbox_passwordOnCheckBoxChecked(stage::SceneNode* obj);
     void Button_LastServerInfoOnButtonClick(stage::SceneNode* obj);
     void ShowAgeTips(bool bShow);
-    void RefreshLastServerInfo();
+    void RefreshLastServerInfo() override;
     void SetCheckPassWordIsCheck(bool bIsCheck);
 
     // --- the game-platform account
@@ -103,14 +104,14 @@ public:
     void SetAccountInfo(const std::string& strName, const std::string& strPwd);
     void SetAccountInfoID(const std::string& szID);
     void SetAccountInfoPwd(const std::string& szPwd);
-    void SetAccountInfoServerID(std::int32_t nServerID);
+    void SetAccountInfoServerID(std::int32_t nServerID) override;
     void ClearAccountInfo();
     static void SetDictConfigValue(const std::string& key, const std::string& value);
     static std::string GetDictConfigValue(const std::string& key);
-    static void SaveConfigInfo();
+    void SaveConfigInfo() override;
     const std::string& GetAccountID() const { return m_stAccount.szID; }
     const std::string& GetAccountPwd() const { return m_stAccount.szPwd; }
-    std::int32_t GetServerID() const { return m_nEnterServerID; }
+    std::int32_t GetServerID() override { return m_nEnterServerID; }
     bool IsUseNewAccount() const;
     // Part of the interface without callers: a typed name other than the
     // last one un-ticks the agreement (outside the development money mode).
@@ -148,14 +149,10 @@ private:
     float m_fLogOutTime = 0.0f;
     float m_curTime = 0.0f;
     std::int32_t m_nPoint = 0;
-    std::string m_strMustUpdateURL;
-    std::string m_strUpdateText;
     SAccountInfo m_stAccount;
     bool m_bAgree = false;
     std::int32_t m_nEnterServerID = 0;
-    bool m_bNeedCheckCloseNet = false;
     std::string m_strLastAccount;
-    bool m_bInitConfig = false;
     float LastLoginClickTime = 0.0f;
 
     static inline TapTapLoginCallBack m_TapTapLoginCallback;

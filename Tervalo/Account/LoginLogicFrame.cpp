@@ -10,7 +10,6 @@
 #include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/LoginNet.h"
-#include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/PlayerData/Config.h"
@@ -18,6 +17,7 @@
 #include "Tervalo/UI/WidgetNodes.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Time/CServerTime.h"
 
 namespace {
@@ -43,7 +43,7 @@ void LoginLogic::UpdateUI(float /*fTime*/, float fDTime) {
         m_curTime = 0.0f;
         ShowLoadText();
     }
-    if (m_bNeedCheckCloseNet && AccountServices::Host().IsNetworkClosed(0)) {
+    if (m_bNeedCheckCloseNet && NetworkUtility::IsClosed(0)) {
         m_bNeedCheckCloseNet = false;
         net.SendLoginVefiryCode(false);
     }
@@ -57,11 +57,10 @@ void LoginLogic::UpdateUI(float /*fTime*/, float fDTime) {
 // The login and server-list time-outs, the log-out count-down and the
 // buttons' re-enable; false when the log-out ended the frame's work.
 bool LoginLogic::UpdateTimers(float fDTime) {
-    LoginNetHost& host = LoginNetHost::Host();
-    if (host.m_fStartLoginTime >= 0.0f) {
-        host.m_fStartLoginTime += fDTime;
-        if (host.m_fStartLoginTime >= kLoginTimeOut) {
-            host.m_fStartLoginTime = LoginNetHost::kTimerStopped;
+    if (m_fStartLoginTime >= 0.0f) {
+        m_fStartLoginTime += fDTime;
+        if (m_fStartLoginTime >= kLoginTimeOut) {
+            m_fStartLoginTime = kTimerStopped;
             LoginError();
             SetUIVisable(eUI_Waiting, false);
         }
@@ -115,7 +114,7 @@ void LoginLogic::ClearState() {
 void LoginLogic::LogOut() {
     DebugCustom::Log("LogOut");
     AccountRoleHost::Host().SendExitMsg();
-    AccountServices::Host().CloseNetwork(0);
+    LoginNet::GetInstance().CloseNetwork();
     m_fLogOutTime = kLogOutDelay;
     LoginNet::GetInstance().m_eCurState = eCS_LogOut;
 }

@@ -10,7 +10,6 @@
 #include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/Account/LoginLogic.h"
 #include "Tervalo/Account/LoginNet.h"
-#include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -81,7 +80,7 @@ bool LoginLogic::TryLogin(const std::string& strUseName, const std::string& strP
     }
     SetEnterOKBtnEnable(false);
     SaveData(strUseName, strPassword);
-    AccountServices::Host().ReqLoginNew(strUseName, strPassword);
+    LoginNet::GetInstance().ReqLoginNew(strUseName, strPassword);
     return true;
 }
 
@@ -143,13 +142,12 @@ void LoginLogic::AckLoginSucc() {
 void LoginLogic::AckLogin() {
     AccountRoleHost& role = AccountRoleHost::Host();
     if (!role.HasMainRole()) return;
-    LoginNetHost& net = LoginNetHost::Host();
-    net.m_bEnterWorld = true;
+    m_bEnterWorld = true;
     AccountServices& services = AccountServices::Host();
     services.AnalyticsRegister();
     if (CommonDefine::m_bComCore) {
-        net.m_bNeedIDCardCheck = false;
-    } else if (net.m_bNeedIDCardCheck && !GlobleConfig::IsDebugMoney()) {
+        m_bNeedIDCardCheck = false;
+    } else if (m_bNeedIDCardCheck && !GlobleConfig::IsDebugMoney()) {
         services.ShowRegister(true);
         return;
     }
@@ -195,17 +193,12 @@ void LoginLogic::AckDeleteAccount() {
 void LoginLogic::LoginError() {
     ShowResultBox(eEnumType_NeedLogin, false);
     if (IsUseNewAccount()) SetEnterOKBtnEnable(true);
-    AccountServices::Host().CloseNetwork(0);
+    LoginNet::GetInstance().CloseNetwork();
     LogicCommon::m_bNotGame = true;
     MsgMgr::GetInstance().SetCanSendMsg(false);
 }
 
 void LoginLogic::PleaseQuit() { ShowResultBox(eEnumType_ChangeAccountSucceed, true); }
-
-void LoginLogic::SetMustUpdate(const std::string& strURL, const std::string& strText) {
-    m_strMustUpdateURL = strURL;
-    m_strUpdateText = strText;
-}
 
 void LoginLogic::MustUpdate() {
     std::string account = LoginNet::GetInstance().m_strTmpAccount;
@@ -214,7 +207,7 @@ void LoginLogic::MustUpdate() {
     if (!m_strUpdateText.empty()) text += "\n" + m_strUpdateText;
     MessageBoxLogic* box = MessageBoxLogic::GetInstance();
     if (box == nullptr) return;
-    const bool bForce = LoginNetHost::Host().m_bForceUpdate;
+    const bool bForce = m_bForceUpdate;
     // A box that stays; its answer comes on the first press only.
     box->Show(Text(LogicCommon::eEnumType_WarmAlarm), text, [this](bool bPress) { JumpDownCallBack(bPress); },
               bForce ? eTypeConfirm : eTypeYesNo, true, true);
@@ -225,7 +218,7 @@ void LoginLogic::JumpDownCallBack(bool bPress) {
         OnUpdateEnterWorld();
         return;
     }
-    const bool bForce = LoginNetHost::Host().m_bForceUpdate;
+    const bool bForce = m_bForceUpdate;
     if (m_OnTapTapUpdateCallBack) {
         m_OnTapTapUpdateCallBack(std::string(), bForce, m_strMustUpdateURL);
         return;
@@ -236,10 +229,9 @@ void LoginLogic::JumpDownCallBack(bool bPress) {
 }
 
 void LoginLogic::OnUpdateEnterWorld() {
-    LoginNetHost& net = LoginNetHost::Host();
-    net.m_bCanEnter = true;
+    m_bCanEnter = true;
     if (MessageBoxLogic* box = MessageBoxLogic::GetInstance()) box->ClearEnable();
-    if (!net.m_bEnterWorld && LoginNet::GetInstance().m_bDataLoaded) AckLogin();
+    if (!m_bEnterWorld && LoginNet::GetInstance().m_bDataLoaded) AckLogin();
 }
 
 void LoginLogic::SetBindAccountSucc(const std::string& strAccount, const std::string& strPassword) {

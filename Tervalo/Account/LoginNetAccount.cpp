@@ -55,7 +55,7 @@ void LoginNet::CheckNeedCloseNetwork(bool bSelect) {
         MsgMgr::GetInstance().ConnectServer();
     } else if (bOpen) {
         // Request 3 waits for the close, so that the queue connects anew.
-        LoginScreen().m_bNeedCheckCloseNet = true;
+        LoginScreen().SetNeedCheckCloseNet(true);
     } else {
         SendLoginVefiryCode(false);
     }

@@ -106,8 +106,7 @@ void LoginNet::OnMsgAckMustUpdate(MsgBase& msg) {
     if (ack == nullptr) return;
     ILoginLogic& screen = LoginScreen();
     screen.m_bCanEnter = false;
-    screen.m_strMustUpdateURL = ack->szURL.Value();
-    screen.m_strUpdateText = ack->szText.Value();
+    screen.SetMustUpdate(ack->szURL.Value(), ack->szText.Value());
     screen.m_bForceUpdate = ack->bForceUpdate;
 }
 

@@ -28,6 +28,7 @@
 #include "Tervalo/PlayerData/GameCredentials.h"
 #include "Tervalo/UI/WaitingLogic.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
@@ -37,16 +38,12 @@
 namespace {
 
 struct RecordingServices : AccountServices {
-    void ReqLoginNew(const std::string& a, const std::string& p) override { calls.push_back("ReqLoginNew " + a + " " + p); }
-    void CloseNetwork(int n) override { calls.push_back("CloseNetwork " + std::to_string(n)); }
-    bool IsNetworkClosed(int) override { return true; }
     void AnalyticsRegister() override { calls.push_back("AnalyticsRegister"); }
     void ShowRegister(bool b) override { calls.push_back(std::string("ShowRegister ") + (b ? "1" : "0")); }
     bool HasTouTiaoAds() override { return ads; }
     void TTADS_Register() override { calls.push_back("TTADS_Register"); }
     bool IsSystemSettingShown() override { return settings; }
     void ShowLoadText(const std::string& t) override { texts.push_back(t); }
-    void InitOldServerID() override { calls.push_back("InitOldServerID"); }
     bool IsNetServerListLoaded() override { return serverList; }
     bool ads = false, settings = false, serverList = false;
     std::vector<std::string> calls, texts;
@@ -106,7 +103,12 @@ protected:
     }
     bool EnterEnabled() const { return Node("Login/Button_Enter")->GetComponent<stage::PushButton>()->IsEnabledState(); }
     static void Save(const std::string& key, const std::string& value) { Config::GetInstance().SetValue(key, value); }
-    static float LoginTimer() { return LoginNetHost::Host().m_fStartLoginTime; }
+    float LoginTimer() const { return login.m_fStartLoginTime; }
+    // The identity the typed login keeps in memory, or "" before one.
+    static std::string TypedLogin() {
+        const LoginNet& net = LoginNet::GetInstance();
+        return net.m_strTmpAccount.empty() ? "" : net.m_strTmpAccount + " " + net.m_strTmpPass;
+    }
     // The frames of the screen's per-frame update, 0.1 s each.
     void Frames(int n) {
         for (int i = 0; i < n; ++i) {
@@ -185,7 +187,6 @@ TEST_F(LoginLogicTest, TheOldDeviceAccountLogsInWithoutThePanel) {
     EXPECT_EQ(LoginTimer(), 0.0f) << "ReqLogin(false, false) started the login";
     ASSERT_EQ(QueuedMsgs().size(), 1u);
     EXPECT_NE(dynamic_cast<Msg_C_S_Login*>(QueuedMsgs().back()), nullptr);
-    EXPECT_EQ(services->calls, std::vector<std::string>{"InitOldServerID"});
 }
 
 TEST_F(LoginLogicTest, TheNoticeIsShownOncePerDayOfTheMonth) {
@@ -239,7 +240,6 @@ TEST_F(LoginLogicTest, TheServersListArrivingContinuesTheWaitingLogin) {
     EXPECT_LT(LoginTimer(), 0.0f);
     services->serverList = true;
     Frames(1);
-    EXPECT_EQ(services->calls, std::vector<std::string>{"InitOldServerID"});
     EXPECT_GE(LoginTimer(), 0.0f);
 }
 
@@ -266,12 +266,15 @@ TEST_F(LoginLogicTest, EnterChecksTheTickAndTheInputsBeforeItSaves) {
         EXPECT_TRUE(EnterEnabled());
         CloseBox();
     }
-    EXPECT_TRUE(services->calls.empty());
+    EXPECT_EQ(TypedLogin(), "");
+    EXPECT_TRUE(QueuedMsgs().empty());
     SetInput("usename", "abc123");
     SetInput("password", "pass12");
     Click("Login/Button_Enter");
     EXPECT_FALSE(EnterEnabled());
-    EXPECT_EQ(services->calls, std::vector<std::string>{"ReqLoginNew abc123 pass12"});
+    EXPECT_EQ(TypedLogin(), "abc123 pass12");
+    ASSERT_EQ(QueuedMsgs().size(), 1u) << "connection 0 is closed: request 3 at once";
+    EXPECT_NE(dynamic_cast<Msg_C_S_VefiryCode*>(QueuedMsgs().back()), nullptr);
     Config::ResetInstance();
     Config::GetInstance().Load();
     EXPECT_EQ(Config::GetInstance().GetValue("AccountName").value_or(""), "abc123");
@@ -286,12 +289,11 @@ TEST_F(LoginLogicTest, EnterChecksTheTickAndTheInputsBeforeItSaves) {
 }
 
 TEST_F(LoginLogicTest, TwentySecondsWithoutAResultEndTheRunsLogin) {
-    LoginNetHost::Host().m_fStartLoginTime = 0.0f;
+    login.m_fStartLoginTime = 0.0f;
     Frames(199);
     EXPECT_EQ(BoxText(), "");
     Frames(2);
     EXPECT_EQ(BoxText(), "T281");
-    EXPECT_EQ(services->calls, std::vector<std::string>{"CloseNetwork 0"});
     EXPECT_TRUE(LogicCommon::m_bNotGame);
     EXPECT_FALSE(MsgMgrInstance::GetInstance().CanSendMsg);
     EXPECT_LT(LoginTimer(), 0.0f);
@@ -325,7 +327,7 @@ TEST_F(LoginLogicTest, EntryEntersANamedRoleAndCreatesANamelessOne) {
     role->name = "张三";
     login.AckLogin();
     EXPECT_EQ(role->calls, (std::vector<std::string>{"EnterScene_Before", "EnterMainCity 11"}));
-    EXPECT_TRUE(LoginNetHost::Host().m_bEnterWorld);
+    EXPECT_TRUE(login.m_bEnterWorld);
     role->calls.clear();
     role->name.clear();
     login.AckLogin();
@@ -339,14 +341,14 @@ TEST_F(LoginLogicTest, EntryEntersANamedRoleAndCreatesANamelessOne) {
 
 TEST_F(LoginLogicTest, TheRealNameCheckStopsEntryUnlessTheAlternateSkinDropsIt) {
     role->name = "张三";
-    LoginNetHost::Host().m_bNeedIDCardCheck = true;
+    login.m_bNeedIDCardCheck = true;
     login.AckLogin();
     EXPECT_EQ(services->calls.back(), "ShowRegister 1");
     EXPECT_TRUE(role->calls.empty());
     CommonDefine::m_bComCore = true;
     login.AckLogin();
     CommonDefine::m_bComCore = false;
-    EXPECT_FALSE(LoginNetHost::Host().m_bNeedIDCardCheck);
+    EXPECT_FALSE(login.m_bNeedIDCardCheck);
     EXPECT_EQ(role->calls.back(), "EnterMainCity 11");
 }
 
@@ -356,7 +358,7 @@ TEST_F(LoginLogicTest, AForcedUpdateCannotBeLeftAndOpensOnlyAWebAddressOnce) {
     std::vector<std::string> opened;
     stage::AppInfo::GetInstance().SetOpenURLSink([&opened](const std::string& u) { opened.push_back(u); });
     role->account = "abc123";
-    LoginNetHost::Host().m_bForceUpdate = true;
+    login.m_bForceUpdate = true;
     login.SetMustUpdate("https://example.test/get", "new things");
     login.MustUpdate();
     EXPECT_EQ(BoxText(), "T304\nabc123\nnew things");
@@ -375,14 +377,14 @@ TEST_F(LoginLogicTest, AForcedUpdateCannotBeLeftAndOpensOnlyAWebAddressOnce) {
 
 TEST_F(LoginLogicTest, ADeclinedUpdateEntersAtOnceWhenTheDataIsLoaded) {
     role->name = "张三";
-    LoginNetHost::Host().m_bForceUpdate = false;
-    LoginNetHost::Host().m_bCanEnter = false;
+    login.m_bForceUpdate = false;
+    login.m_bCanEnter = false;
     LoginNet::GetInstance().m_bDataLoaded = true;
     login.MustUpdate();
     EXPECT_EQ(BoxText(), "T304\n");
     Click("MessageBox/Buttons/Button_No");
     EXPECT_EQ(BoxText(), "");
-    EXPECT_TRUE(LoginNetHost::Host().m_bCanEnter);
+    EXPECT_TRUE(login.m_bCanEnter);
     EXPECT_EQ(role->calls.back(), "EnterMainCity 11");
 }
 
@@ -400,7 +402,7 @@ TEST_F(LoginLogicTest, TheResultBoxesThatStay) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        LoginNetHost::Host().m_bShowNewAccount = c.panel;
+        login.m_bShowNewAccount = c.panel;
         login.SetEnterOKBtnEnable(false);
         (login.*c.ack)();
         EXPECT_EQ(BoxText(), c.text);
@@ -419,7 +421,6 @@ TEST_F(LoginLogicTest, LogOutClearsTheRoleAfterTwoSecondsAndReturnsToTheLogin) {
     login.LogOut();
     EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "LogOut"));
     EXPECT_EQ(LoginNet::GetInstance().m_eCurState, eCS_LogOut);
-    EXPECT_EQ(services->calls, std::vector<std::string>{"CloseNetwork 0"});
     EXPECT_EQ(role->calls, std::vector<std::string>{"SendExitMsg"});
     Frames(19);
     EXPECT_EQ(GameMain::GetInstance().GetGameState(), GameMain::eGame);
@@ -449,6 +450,16 @@ TEST_F(LoginLogicTest, TheLoginConversationsResultsReachTheScreen) {
     EXPECT_EQ(LoginNetHost::Host().GetAccountName(), "abc123");
 }
 
+TEST_F(LoginLogicTest, TheScreenIsTheConversationsLoginScreenUntilItGoes) {
+    EXPECT_EQ(&LoginNet::LoginScreen(), static_cast<ILoginLogic*>(&login));
+    auto gone = std::make_unique<LoginLogic>();
+    HostSlot<ILoginLogic>::SetBorrowed(gone.get());
+    gone.reset();
+    // A reply after the screen went reaches the base, not freed memory.
+    LoginNet::LoginScreen().m_bEnterWorld = true;
+    EXPECT_FALSE(login.m_bEnterWorld);
+}
+
 TEST_F(LoginLogicTest, ThePlatformIdentityIsNeverSaved) {
     stage::AppInfo::ResetInstance();
     stage::AppInfo::GetInstance().SetEditor(true);
@@ -459,7 +470,7 @@ TEST_F(LoginLogicTest, ThePlatformIdentityIsNeverSaved) {
     login.SetVisible(true);
     Click("Login/Button_Agree");
     Click("Login/btn_login_OtherWay");
-    EXPECT_EQ(services->calls.back(), "ReqLoginNew tap1234 tappw99");
+    EXPECT_EQ(TypedLogin(), "tap1234 tappw99");
     EXPECT_EQ(Config::GetInstance().GetValue("LastLoginType").value_or(""), "taptap");
     EXPECT_NE(Config::GetInstance().GetValue("AccountName").value_or(""), "tap1234");
     EXPECT_FALSE(GameCredentials::Find("", Config::kPasswordKey).has_value());

@@ -1,6 +1,6 @@
 // Frames through the socket transport over loopback: the client sends a batch
-// of frames to an echo peer and polls until the batch is back, as the message
-// layer would over several frame passes. Reports frames and bytes per second
+// of frames to an echo peer and takes them back as they come, waiting (not
+// polling) while none is there, as the plain client below waits in its read. Reports frames and bytes per second
 // (both directions counted in bytes, the round trips in frames). Beside it,
 // a plain single-threaded client with blocking socket calls runs the same
 // batches against the same kind of peer, and the run ends with the
@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -107,7 +108,7 @@ void BM_EchoBatches(benchmark::State& state) {
                 state.SkipWithError("connection lost");
                 return;
             } else {
-                std::this_thread::yield();
+                transport.WaitForFrame(0, std::chrono::seconds(1));
             }
         }
         benchmark::DoNotOptimize(buffer.data());
@@ -182,6 +183,8 @@ class ShareReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
+            // With repetitions, the median stands for the size.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
             auto it = run.counters.find("frames_per_s");
             if (it == run.counters.end()) continue;
             const std::string name = run.benchmark_name();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
 #include <deque>
 #include <mutex>
@@ -60,6 +61,10 @@ struct StreamConnection {
     const int index;
 
     mutable std::mutex mutex;
+    // Signalled when frames arrive or the connection closes, while anyone
+    // waits in WaitForFrame (a send-only run pays nothing for it).
+    mutable std::condition_variable arrived;
+    mutable int waiters = 0;  // under mutex
     std::atomic<ConnectionState> state{ConnectionState::Closed};
     std::atomic<std::uint64_t> generation{0};
     std::deque<std::vector<std::uint8_t>> received;  // under mutex
@@ -135,6 +140,12 @@ struct StreamTransport::Impl {
     static void SetState(StreamConnection& c, std::uint64_t gen, ConnectionState s) {
         std::lock_guard<std::mutex> lock(c.mutex);
         if (c.generation.load() == gen) c.state = s;
+        WakeWaiters(c);
+    }
+
+    // Called with the connection's mutex held.
+    static void WakeWaiters(const StreamConnection& c) {
+        if (c.waiters > 0) c.arrived.notify_all();
     }
 
     void ResetSocket(StreamConnection& c) {
@@ -274,6 +285,7 @@ struct StreamTransport::Impl {
                     c->received.push_back(std::move(f));
                 }
                 if (c->receivedBytes > options.maxQueuedReceiveBytes) c->readPaused = paused = true;
+                if (!frames.empty()) WakeWaiters(*c);
             }
             frames.clear();
             if (result == FrameAssembler::Result::BadLength) {
@@ -479,8 +491,20 @@ void StreamTransport::Close(int index) {
         c->received.clear();
         c->receivedBytes = 0;
         c->readPaused = false;
+        Impl::WakeWaiters(*c);
     }
     asio::post(impl_->io, [impl = impl_.get(), conn = impl_->Shared(index)] { impl->ResetSocket(*conn); });
+}
+
+bool StreamTransport::WaitForFrame(int index, std::chrono::milliseconds timeout) const {
+    if (index < 0 || index >= static_cast<int>(impl_->connections.size())) return false;
+    const StreamConnection& c = *impl_->connections[static_cast<std::size_t>(index)];
+    std::unique_lock<std::mutex> lock(c.mutex);
+    ++c.waiters;
+    c.arrived.wait_for(lock, timeout,
+                       [&c] { return !c.received.empty() || c.state.load() == ConnectionState::Closed; });
+    --c.waiters;
+    return !c.received.empty();
 }
 
 }  // namespace stage

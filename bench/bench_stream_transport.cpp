@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "Stage/core/LogSink.h"
+#include "AllocationCount.h"
 #include "Stage/net/StreamTransport.h"
 
 namespace {
@@ -93,6 +94,7 @@ void BM_EchoBatches(benchmark::State& state) {
     }
     const std::vector<std::uint8_t> frame = MakeFrame(size);
     std::vector<std::uint8_t> buffer(65535);
+    const std::uint64_t allocationsBefore = benchalloc::Count();
     for (auto _ : state) {
         for (int i = 0; i < kBatch; ++i) {
             if (!transport.Send(frame, 0)) {
@@ -113,10 +115,14 @@ void BM_EchoBatches(benchmark::State& state) {
         }
         benchmark::DoNotOptimize(buffer.data());
     }
+    const std::uint64_t allocations = benchalloc::Count() - allocationsBefore;
     const auto frames = static_cast<int64_t>(state.iterations()) * kBatch;
     state.SetItemsProcessed(frames);
     state.SetBytesProcessed(frames * static_cast<int64_t>(size) * 2);
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    // Heap allocations of every thread (the caller's, the worker's, the
+    // peer's) per frame sent and received back.
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 
 BENCHMARK(BM_EchoBatches)->Arg(19)->Arg(256)->Arg(4096)->Arg(65535)->UseRealTime();

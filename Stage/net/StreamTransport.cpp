@@ -194,6 +194,11 @@ struct StreamTransport::Impl {
         c.writing = false;
         c.reading = false;
         c.assembler.Reset();
+        // A connection gone gives its spare buffers back to the heap.
+        std::lock_guard<std::mutex> lock(c.mutex);
+        c.sendSpares.clear();
+        c.sendSpares.shrink_to_fit();
+        c.fetchedFrames.clear();
     }
 
     void LoseConnection(StreamConnection& c, std::uint64_t gen) {

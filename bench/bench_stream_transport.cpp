@@ -1,6 +1,6 @@
 // Frames through the socket transport over loopback: the client sends a batch
-// of frames to an echo peer and polls until the batch is back, as the message
-// layer would over several frame passes. Reports frames and bytes per second
+// of frames to an echo peer and takes them back as they come, waiting (not
+// polling) while none is there, as the plain client below waits in its read. Reports frames and bytes per second
 // (both directions counted in bytes, the round trips in frames). Beside it,
 // a plain single-threaded client with blocking socket calls runs the same
 // batches against the same kind of peer, and the run ends with the
@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "Stage/core/LogSink.h"
+#include "AllocationCount.h"
 #include "Stage/net/StreamTransport.h"
 
 namespace {
@@ -92,6 +94,7 @@ void BM_EchoBatches(benchmark::State& state) {
     }
     const std::vector<std::uint8_t> frame = MakeFrame(size);
     std::vector<std::uint8_t> buffer(65535);
+    const std::uint64_t allocationsBefore = benchalloc::Count();
     for (auto _ : state) {
         for (int i = 0; i < kBatch; ++i) {
             if (!transport.Send(frame, 0)) {
@@ -107,15 +110,19 @@ void BM_EchoBatches(benchmark::State& state) {
                 state.SkipWithError("connection lost");
                 return;
             } else {
-                std::this_thread::yield();
+                transport.WaitForFrame(0, std::chrono::seconds(1));
             }
         }
         benchmark::DoNotOptimize(buffer.data());
     }
+    const std::uint64_t allocations = benchalloc::Count() - allocationsBefore;
     const auto frames = static_cast<int64_t>(state.iterations()) * kBatch;
     state.SetItemsProcessed(frames);
     state.SetBytesProcessed(frames * static_cast<int64_t>(size) * 2);
     state.counters["frames_per_s"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+    // Heap allocations of every thread (the caller's, the worker's, the
+    // peer's) per frame sent and received back.
+    state.counters["allocs_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frames);
 }
 
 BENCHMARK(BM_EchoBatches)->Arg(19)->Arg(256)->Arg(4096)->Arg(65535)->UseRealTime();
@@ -182,6 +189,8 @@ class ShareReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
+            // With repetitions, the median stands for the size.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
             auto it = run.counters.find("frames_per_s");
             if (it == run.counters.end()) continue;
             const std::string name = run.benchmark_name();

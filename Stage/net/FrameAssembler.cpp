@@ -47,7 +47,7 @@ FrameAssembler::Result FrameAssembler::Feed(std::span<const std::uint8_t> bytes,
         bytes = bytes.subspan(take);
         if (pending_.size() == length) {
             frames.push_back(std::move(pending_));
-            pending_ = {};
+            pending_ = TakeSpare();
         }
     }
 
@@ -57,7 +57,8 @@ FrameAssembler::Result FrameAssembler::Feed(std::span<const std::uint8_t> bytes,
         if (!LengthInBounds(length)) return Refuse(length);
         const auto n = static_cast<std::size_t>(length);
         if (bytes.size() < n) break;
-        frames.emplace_back(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
+        frames.push_back(TakeSpare());
+        frames.back().assign(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(n));
         bytes = bytes.subspan(n);
     }
 
@@ -68,9 +69,22 @@ FrameAssembler::Result FrameAssembler::Feed(std::span<const std::uint8_t> bytes,
     return Result::Ok;
 }
 
+std::vector<std::uint8_t> FrameAssembler::TakeSpare() {
+    if (spares_.empty()) return {};
+    std::vector<std::uint8_t> spare = std::move(spares_.back());
+    spares_.pop_back();
+    spare.clear();
+    return spare;
+}
+
+void FrameAssembler::Recycle(std::vector<std::uint8_t>&& frame) {
+    if (spares_.size() < kMaxSpares && frame.capacity() > 0) spares_.push_back(std::move(frame));
+}
+
 void FrameAssembler::Reset() {
     pending_.clear();
     pending_.shrink_to_fit();
+    spares_.clear();
     badLength_ = 0;
     broken_ = false;
 }

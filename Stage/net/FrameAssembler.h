@@ -31,6 +31,11 @@ public:
     // further Feed is refused the same way until Reset.
     Result Feed(std::span<const std::uint8_t> bytes, std::vector<std::vector<std::uint8_t>>& frames);
 
+    // Takes back the buffer of a frame it gave out, once its bytes are used,
+    // so that later frames are built in it instead of a fresh allocation.
+    // Keeps a bounded number; the rest are freed.
+    void Recycle(std::vector<std::uint8_t>&& frame);
+
     // The offending length field of the last BadLength.
     std::int32_t BadLengthValue() const { return badLength_; }
     bool Broken() const { return broken_; }
@@ -40,10 +45,14 @@ public:
     void Reset();
 
 private:
+    static constexpr std::size_t kMaxSpares = 64;
+
     static bool LengthInBounds(std::int32_t length);
     Result Refuse(std::int32_t length);
+    std::vector<std::uint8_t> TakeSpare();
 
     std::vector<std::uint8_t> pending_;
+    std::vector<std::vector<std::uint8_t>> spares_;
     std::int32_t badLength_ = 0;
     bool broken_ = false;
 };

@@ -2,12 +2,13 @@
 
 #define ASIO_STANDALONE
 #include <asio.hpp>
+#include <asio/bind_allocator.hpp>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <condition_variable>
 #include <cstring>
-#include <deque>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -18,7 +19,9 @@
 
 #include "Stage/core/LogSink.h"
 #include "Stage/net/FrameAssembler.h"
+#include "Stage/net/HandlerSlot.h"
 #include "Stage/net/IoWorker.h"
+#include "Stage/runtime/RingQueue.h"
 
 namespace stage {
 
@@ -46,6 +49,8 @@ std::int32_t FrameLengthField(std::span<const std::uint8_t> frame) {
 
 }  // namespace
 
+struct WriteBatch;
+
 // One connection index. The fields under `mutex` (and the atomics) are shared
 // with the main thread; everything below "worker only" is touched by the
 // worker thread alone. `generation` is bumped by the main thread on every
@@ -53,22 +58,34 @@ std::int32_t FrameLengthField(std::span<const std::uint8_t> frame) {
 // so a late completion of an abandoned socket can neither revive a closed
 // connection nor slip its frames into the queue.
 struct StreamConnection {
-    using Frame = std::shared_ptr<std::vector<std::uint8_t>>;
+    using Frame = std::vector<std::uint8_t>;
+
+    // Frame buffers kept for reuse on each side, so the steady state of a
+    // busy connection allocates nothing per frame; a burst beyond this many
+    // frames in flight frees its extra buffers again.
+    static constexpr std::size_t kMaxSpareFrames = 64;
 
     StreamConnection(asio::io_context& io, int idx) : index(idx), socket(io), resolver(io), timer(io) {}
 
     const int index;
 
     mutable std::mutex mutex;
+    // Signalled when frames arrive or the connection closes, while anyone
+    // waits in WaitForFrame (a send-only run pays nothing for it).
+    mutable std::condition_variable arrived;
+    mutable int waiters = 0;  // under mutex
     std::atomic<ConnectionState> state{ConnectionState::Closed};
     std::atomic<std::uint64_t> generation{0};
-    std::deque<std::vector<std::uint8_t>> received;  // under mutex
+    RingQueue<Frame> received;                       // under mutex
+    std::vector<Frame> fetchedFrames;                // under mutex: taken by Receive, for the assembler
     std::size_t receivedBytes = 0;                   // under mutex
     bool readPaused = false;                         // under mutex
     // Frames Send took, with the generation each was sent in, not yet
     // handed to the worker; one hand-over is posted for a whole burst.
     std::vector<std::pair<std::uint64_t, Frame>> outgoing;  // under mutex
     bool outgoingPosted = false;                            // under mutex
+    HandlerSlot handOverSlot;  // for the one hand-over posted at a time
+    std::vector<Frame> sendSpares;                          // under mutex: written, for Send to fill
     std::atomic<std::size_t> queuedSendBytes{0};
 
     // ---- worker only
@@ -83,9 +100,28 @@ struct StreamConnection {
     std::array<std::uint8_t, 65536> readBuffer{};
     std::vector<std::vector<std::uint8_t>> assembled;  // reused by every read
     bool reading = false;
-    std::deque<Frame> writeQueue;
+    RingQueue<Frame> writeQueue;
     std::vector<std::pair<std::uint64_t, Frame>> takenOutgoing;  // reused by every hand-over
     bool writing = false;
+    // The batches of the write in flight and of those before it, for reuse;
+    // the handler of a write holds its batch while the next one starts.
+    std::vector<std::shared_ptr<WriteBatch>> batches;
+    WriteBatch* inFlight = nullptr;
+
+    // Keeps a written frame's buffer for a later Send, within the bound.
+    void SpareForSend(Frame&& frame) {
+        if (sendSpares.size() < kMaxSpareFrames) sendSpares.push_back(std::move(frame));
+    }
+};
+
+// The frames written by one write: all those queued, up to a bound, in one
+// gathered write, so a burst of small frames costs one system call. The
+// frames live here until the write ends, whatever happens to the queue.
+struct WriteBatch {
+    static constexpr std::size_t kMaxFrames = 64;
+    std::vector<StreamConnection::Frame> frames;
+    std::vector<asio::const_buffer> buffers;
+    std::size_t bytes = 0;
 };
 
 struct StreamTransport::Impl {
@@ -135,6 +171,12 @@ struct StreamTransport::Impl {
     static void SetState(StreamConnection& c, std::uint64_t gen, ConnectionState s) {
         std::lock_guard<std::mutex> lock(c.mutex);
         if (c.generation.load() == gen) c.state = s;
+        WakeWaiters(c);
+    }
+
+    // Called with the connection's mutex held.
+    static void WakeWaiters(const StreamConnection& c) {
+        if (c.waiters > 0) c.arrived.notify_all();
     }
 
     void ResetSocket(StreamConnection& c) {
@@ -145,13 +187,18 @@ struct StreamTransport::Impl {
             c.socket.shutdown(tcp::socket::shutdown_both, ignored);
             c.socket.close(ignored);
         }
-        std::size_t dropped = 0;
-        for (auto& f : c.writeQueue) dropped += f->size();
+        std::size_t dropped = c.writing && c.inFlight != nullptr ? c.inFlight->bytes : 0;
+        for (std::size_t i = 0; i < c.writeQueue.size(); ++i) dropped += c.writeQueue[i].size();
         c.writeQueue.clear();
         c.queuedSendBytes -= dropped;
         c.writing = false;
         c.reading = false;
         c.assembler.Reset();
+        // A connection gone gives its spare buffers back to the heap.
+        std::lock_guard<std::mutex> lock(c.mutex);
+        c.sendSpares.clear();
+        c.sendSpares.shrink_to_fit();
+        c.fetchedFrames.clear();
     }
 
     void LoseConnection(StreamConnection& c, std::uint64_t gen) {
@@ -268,12 +315,15 @@ struct StreamTransport::Impl {
             bool paused = false;
             {
                 std::lock_guard<std::mutex> lock(c->mutex);
+                for (auto& f : c->fetchedFrames) c->assembler.Recycle(std::move(f));
+                c->fetchedFrames.clear();
                 if (c->generation.load() != gen) return;
                 for (auto& f : frames) {
                     c->receivedBytes += f.size();
                     c->received.push_back(std::move(f));
                 }
                 if (c->receivedBytes > options.maxQueuedReceiveBytes) c->readPaused = paused = true;
+                if (!frames.empty()) WakeWaiters(*c);
             }
             frames.clear();
             if (result == FrameAssembler::Result::BadLength) {
@@ -300,7 +350,7 @@ struct StreamTransport::Impl {
         }
         for (auto& [gen, frame] : taken) {
             if (Stale(*c, gen) || !c->socket.is_open()) {
-                c->queuedSendBytes -= frame->size();
+                c->queuedSendBytes -= frame.size();
                 continue;
             }
             c->writeQueue.push_back(std::move(frame));
@@ -309,32 +359,27 @@ struct StreamTransport::Impl {
         taken.clear();
     }
 
-    // The frames written by one write: all those queued, up to a bound, in
-    // one gathered write, so a burst of small frames costs one system call.
-    struct WriteBatch {
-        static constexpr std::size_t kMaxFrames = 64;
-        std::vector<StreamConnection::Frame> frames;  // kept alive until the write ends
-        std::vector<asio::const_buffer> buffers;
-        std::size_t bytes = 0;
-    };
-
     void StartWrite(const ConnPtr& c, std::uint64_t gen) {
         if (Stale(*c, gen) || c->writing || c->writeQueue.empty() || !c->socket.is_open()) return;
         c->writing = true;
-        auto batch = std::make_shared<WriteBatch>();
+        std::shared_ptr<WriteBatch> batch = FreeBatch(*c);
         const std::size_t count = std::min(c->writeQueue.size(), WriteBatch::kMaxFrames);
-        batch->frames.assign(c->writeQueue.begin(), c->writeQueue.begin() + static_cast<std::ptrdiff_t>(count));
-        batch->buffers.reserve(count);
-        for (const auto& frame : batch->frames) {
-            batch->buffers.push_back(asio::buffer(*frame));
-            batch->bytes += frame->size();
+        for (std::size_t i = 0; i < count; ++i) {
+            batch->frames.push_back(std::move(c->writeQueue.front()));
+            c->writeQueue.pop_front();
+            batch->buffers.push_back(asio::buffer(batch->frames.back()));
+            batch->bytes += batch->frames.back().size();
         }
-        asio::async_write(c->socket, batch->buffers, [this, c, gen, batch](const asio::error_code& ec, std::size_t) {
+        // A view, so the write does not copy the list of buffers.
+        asio::async_write(c->socket, std::span<const asio::const_buffer>(batch->buffers), [this, c, gen, batch](const asio::error_code& ec, std::size_t) {
             if (c->workerGeneration != gen || Stale(*c, gen)) return;  // ResetSocket accounted for it
             c->writing = false;
             c->queuedSendBytes -= batch->bytes;
-            c->writeQueue.erase(c->writeQueue.begin(),
-                                c->writeQueue.begin() + static_cast<std::ptrdiff_t>(batch->frames.size()));
+            {
+                std::lock_guard<std::mutex> lock(c->mutex);
+                for (auto& frame : batch->frames) c->SpareForSend(std::move(frame));
+            }
+            batch->frames.clear();
             if (ec) {
                 Log(LogLevel::Warning, "StreamTransport: connection {} lost while sending: {}", c->index,
                     ec.message());
@@ -343,6 +388,19 @@ struct StreamTransport::Impl {
             }
             StartWrite(c, gen);
         });
+    }
+
+    // A batch no write holds any more, emptied; a write abandoned by a reset
+    // keeps its own until its handler has run.
+    static std::shared_ptr<WriteBatch> FreeBatch(StreamConnection& c) {
+        auto free = std::find_if(c.batches.begin(), c.batches.end(), [](const auto& b) { return b.use_count() == 1; });
+        if (free == c.batches.end()) free = c.batches.insert(c.batches.end(), std::make_shared<WriteBatch>());
+        WriteBatch& batch = **free;
+        batch.frames.clear();
+        batch.buffers.clear();
+        batch.bytes = 0;
+        c.inFlight = &batch;
+        return *free;
     }
 
     StreamTransportOptions options;
@@ -414,7 +472,15 @@ bool StreamTransport::Send(std::span<const std::uint8_t> frame, int index) {
             index, before);
         return false;
     }
-    auto copy = std::make_shared<std::vector<std::uint8_t>>(frame.begin(), frame.end());
+    StreamConnection::Frame copy;
+    {
+        std::lock_guard<std::mutex> lock(c->mutex);
+        if (!c->sendSpares.empty()) {
+            copy = std::move(c->sendSpares.back());
+            c->sendSpares.pop_back();
+        }
+    }
+    copy.assign(frame.begin(), frame.end());
     const std::uint64_t gen = c->generation.load();
     bool post = false;
     {
@@ -425,7 +491,9 @@ bool StreamTransport::Send(std::span<const std::uint8_t> frame, int index) {
     }
     // Waking the worker costs a system call; a burst of sends shares one.
     if (post) {
-        asio::post(impl_->io, [impl = impl_.get(), conn = impl_->Shared(index)] { impl->TakeOutgoing(conn); });
+        asio::post(impl_->io, asio::bind_allocator(c->handOverSlot.Get(), [impl = impl_.get(), conn = impl_->Shared(index)] {
+                       impl->TakeOutgoing(conn);
+                   }));
     }
     return true;
 }
@@ -439,16 +507,17 @@ std::size_t StreamTransport::Receive(std::span<std::uint8_t> buffer, int index) 
     {
         std::lock_guard<std::mutex> lock(c.mutex);
         while (!c.received.empty() && copied == 0) {
-            std::vector<std::uint8_t> frame = std::move(c.received.front());
+            StreamConnection::Frame frame = std::move(c.received.front());
             c.received.pop_front();
             c.receivedBytes -= frame.size();
             if (frame.size() > buffer.size()) {
                 Log(LogLevel::Error, "StreamTransport: connection {}: a frame of {} bytes does not fit a buffer of {}; dropped",
                     index, frame.size(), buffer.size());
-                continue;
+            } else {
+                std::memcpy(buffer.data(), frame.data(), frame.size());
+                copied = frame.size();
             }
-            std::memcpy(buffer.data(), frame.data(), frame.size());
-            copied = frame.size();
+            if (c.fetchedFrames.size() < StreamConnection::kMaxSpareFrames) c.fetchedFrames.push_back(std::move(frame));
         }
         if (c.readPaused && c.receivedBytes <= impl_->options.maxQueuedReceiveBytes / 2) {
             c.readPaused = false;
@@ -479,8 +548,20 @@ void StreamTransport::Close(int index) {
         c->received.clear();
         c->receivedBytes = 0;
         c->readPaused = false;
+        Impl::WakeWaiters(*c);
     }
     asio::post(impl_->io, [impl = impl_.get(), conn = impl_->Shared(index)] { impl->ResetSocket(*conn); });
+}
+
+bool StreamTransport::WaitForFrame(int index, std::chrono::milliseconds timeout) const {
+    if (index < 0 || index >= static_cast<int>(impl_->connections.size())) return false;
+    const StreamConnection& c = *impl_->connections[static_cast<std::size_t>(index)];
+    std::unique_lock<std::mutex> lock(c.mutex);
+    ++c.waiters;
+    c.arrived.wait_for(lock, timeout,
+                       [&c] { return !c.received.empty() || c.state.load() == ConnectionState::Closed; });
+    --c.waiters;
+    return !c.received.empty();
 }
 
 }  // namespace stage

@@ -45,6 +45,11 @@ public:
     std::size_t PendingFrames(int index) const override;
     void Close(int index) override;
 
+    // Blocks until a received frame waits on the connection, the connection
+    // is closed, or the time-out passes; true when a frame waits. For
+    // headless clients that would otherwise poll Receive.
+    bool WaitForFrame(int index, std::chrono::milliseconds timeout) const;
+
     const StreamTransportOptions& Options() const;
 
 private:

@@ -36,6 +36,26 @@ TEST(FrameAssemblerTest, FramesComeOutWholeWhateverTheReadSizes) {
     }
 }
 
+// Buffers handed back are refilled by later frames, longer or shorter, whole
+// from one read or pieced together from several, with no byte left over.
+TEST(FrameAssemblerTest, RecycledBuffersCarryOnlyTheirNewFrame) {
+    const Frames sent = {nettest::Frame(2678, std::string(3000, 'x')), nettest::Frame(1003, "{}"),
+                         nettest::Frame(46, std::string(500, 'y')), nettest::Frame(4, "")};
+    const std::vector<std::uint8_t> stream = Stream(sent);
+    FrameAssembler a;
+    for (std::size_t chunk : {stream.size(), std::size_t{7}, std::size_t{1000}, stream.size()}) {
+        Frames got;
+        for (std::size_t at = 0; at < stream.size(); at += chunk) {
+            const std::size_t n = std::min(chunk, stream.size() - at);
+            ASSERT_EQ(a.Feed(std::span(stream).subspan(at, n), got), FrameAssembler::Result::Ok) << chunk;
+        }
+        EXPECT_EQ(got, sent) << "chunk " << chunk;
+        // Handed back in reverse, so the next round's frames land in buffers
+        // another frame size used.
+        for (auto it = got.rbegin(); it != got.rend(); ++it) a.Recycle(std::move(*it));
+    }
+}
+
 TEST(FrameAssemblerTest, LengthOutOfBoundsStopsTheStream) {
     struct Case {
         std::int32_t length;

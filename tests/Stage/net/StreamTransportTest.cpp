@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Stage/core/LogSink.h"
@@ -163,6 +164,30 @@ TEST_F(StreamTransportTest, LossAndCloseAreClosedAndAConnectMayFollowAtOnce) {
     auto got = peer.ReadFrame();
     ASSERT_TRUE(got.has_value());
     EXPECT_EQ(nettest::FrameNumber(*got), 94);
+}
+
+// A waiter is woken by an arriving frame and by a loss, each from the
+// worker thread; a generous time-out keeps a missed wake from passing.
+TEST_F(StreamTransportTest, WaitForFrameWakesOnAFrameOrALoss) {
+    StreamTransport t(Quick());
+    ConnectToPeer(t);
+    EXPECT_FALSE(t.WaitForFrame(0, 10ms));
+    std::thread writer([this] {
+        std::this_thread::sleep_for(20ms);
+        peer.Write(Frame(1003, "{}"));
+    });
+    EXPECT_TRUE(t.WaitForFrame(0, 60s));
+    writer.join();
+    EXPECT_EQ(nettest::FrameNumber(Fetch(t)), 1003);
+
+    std::thread dropper([this] {
+        std::this_thread::sleep_for(20ms);
+        peer.DropClient();
+    });
+    EXPECT_FALSE(t.WaitForFrame(0, 60s));
+    dropper.join();
+    EXPECT_TRUE(t.IsClosed(0));
+    EXPECT_FALSE(t.WaitForFrame(7, 10ms));  // no such connection
 }
 
 TEST_F(StreamTransportTest, MalformedFramesAreNotSent) {

@@ -237,6 +237,7 @@ void GameData::RegisterAllUpdateSingletons() {
     registry.AddSingleton(SingletonName::s_datablockMgr, &DataBlockFactoryManager::GetInstance());
     registry.AddSingleton(SingletonName::s_SoundMgr, &SoundManager::GetInstance());
     SoundManager::GetInstance().InitModule();
+    SoundManager::InstallSceneSlots();
     SoundManager::GetInstance().SetGroupMute(eSG_BG, true);
     registry.AddSingleton(SingletonName::s_ShaderMgr, &ShaderManager::GetInstance());
     registry.AddSingleton(SingletonName::s_EffectManager, &GameEffectMgr::GetInstance());

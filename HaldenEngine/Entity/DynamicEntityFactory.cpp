@@ -7,7 +7,3 @@ EntityManager::EntityPtr DynamicEntityFactory::CreateEntity(std::shared_ptr<Enti
     if (!info || uHandle == 0) return nullptr;
     return std::make_shared<DynamicEntity>(uHandle, std::move(notify), eDynamicEntity, std::move(info));
 }
-
-void DynamicEntityFactory::InstallMaker() {
-    EntityManager::SetFactoryMaker(eDynamicEntity, [] { return std::make_shared<DynamicEntityFactory>(); });
-}

@@ -10,7 +10,4 @@ public:
 
     EntityPtr CreateEntity(std::shared_ptr<EntityBaseInfo> info, EntityInitNotify notify,
                            std::uint32_t uHandle) override;
-
-    // Makes this the kind's manager at EntityManager.Init.
-    static void InstallMaker();
 };

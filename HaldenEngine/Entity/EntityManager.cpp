@@ -1,6 +1,7 @@
 #include "HaldenEngine/Entity/EntityManager.h"
 
 #include "HaldenEngine/Effect/EffectEntityFactory.h"
+#include "HaldenEngine/Entity/DynamicEntityFactory.h"
 #include "HaldenEngine/Entity/StaticEntityFactory.h"
 #include "HaldenEngine/Entity/TerrainEntityFactory.h"
 #include "HaldenEngine/Sound/SoundEntityFactory.h"
@@ -42,6 +43,7 @@ void EntityManager::SetFactoryMaker(eEntityType type, FactoryMaker maker) {
 std::array<EntityManager::FactoryMaker, 7> EntityManager::DefaultMakers() {
     std::array<FactoryMaker, 7> makers;
     makers[eStaticEntity] = [] { return std::make_shared<StaticEntityFactory>(); };
+    makers[eDynamicEntity] = [] { return std::make_shared<DynamicEntityFactory>(); };
     makers[eTerrainEntity] = [] { return std::make_shared<TerrainEntityFactory>(); };
     makers[eSoundEntity] = [] { return std::make_shared<SoundEntityFactory>(); };
     makers[eEffectEntity] = [] {

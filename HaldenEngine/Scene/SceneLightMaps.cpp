@@ -117,9 +117,13 @@ void Scene::RequestSet(Setting& setting, int k, const std::string& name) {
 
 void Scene::UpdateLightMaps() {
     if (m_quadtree == nullptr) return;
+    // A scene without light-mapped blocks has no set whose arrival would
+    // mark the maps in place; without this its load would never finish.
+    bool anyBlock = false;
     for (const EntityMonoInfo& record : m_quadtree->GetmScenEntitiesObjs()) {
         const std::string& name = record.info->m_strName.Value();
         if (!IsBlockModel(name)) continue;
+        anyBlock = true;
         const Entity* e = record.GetEntity();
         if (e == nullptr || e->GetObject() == nullptr) {
             if (const std::shared_ptr<Setting>* s = LoadedLightMap.Find(name)) {
@@ -147,6 +151,7 @@ void Scene::UpdateLightMaps() {
         }
         if (stage::SceneNode* lights = e->GetObject()->FindChild(GlobleConfig::LightMapLights)) lights->SetActive(false);
     }
+    if (!anyBlock) LightMapLoaded = true;
 }
 
 bool Scene::AllLightMapLoaded() const {

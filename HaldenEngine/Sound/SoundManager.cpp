@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "HaldenEngine/Entity/EntityManager.h"
+#include "HaldenEngine/Scene/SceneSound.h"
 #include "HaldenEngine/Sound/AudioMixerManager.h"
 #include "HaldenEngine/Sound/SoundEntity.h"
 #include "Stage/prefs/KeyValueStore.h"
@@ -27,6 +28,18 @@ void StoreSoundPref(bool bOn) {
 
 SoundEntity* SoundManager::Find(std::uint32_t handle) {
     return dynamic_cast<SoundEntity*>(EntityManager::GetEntity(handle, false));
+}
+
+void SoundManager::InstallSceneSlots() {
+    SceneSound& slots = SceneSound::Slots();
+    slots.play = [](std::uint32_t soundId, SoundGroup group, float volume, bool bLoop) {
+        return GetInstance().PlaySound(soundId, group, nullptr, volume, bLoop);
+    };
+    slots.stop = [](std::uint32_t handle) { GetInstance().StopSound(handle, false, false); };
+    slots.isPlaying = [](Entity& soundEntity) {
+        const auto* sound = dynamic_cast<const SoundEntity*>(&soundEntity);
+        return sound != nullptr && sound->IsPlaying();
+    };
 }
 
 void SoundManager::InitModule() {

@@ -30,6 +30,9 @@ public:
 
     SoundManager() : Singleton(true) {}
 
+    // Fills the scene's ambient-sound slots so its map sounds play here.
+    static void InstallSceneSlots();
+
     void InitModule();
     void UnInitModule();
     std::uint32_t PlaySound(std::uint32_t uResID, SoundGroup eSG, EntityInitNotify notify = nullptr,

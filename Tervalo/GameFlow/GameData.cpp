@@ -16,7 +16,6 @@
 #include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "HaldenEngine/Download/BackDownLoadMgr.h"
 #include "HaldenEngine/Download/DownLoadHelperManager.h"
-#include "HaldenEngine/Entity/DynamicEntityFactory.h"
 #include "HaldenEngine/Launcher/MainVersionResourceManager.h"
 #include "HaldenEngine/Launcher/PathFileListResourceManager.h"
 #include "HaldenEngine/Launcher/VersionResourceManager.h"
@@ -217,10 +216,8 @@ void GameData::RegisterAllResourceInstance() {
     // The managers' own frame work runs in the registry's tail slots.
     ResourceManagerFactory::InstallFrameHooks();
     EntityManager::InstallFrameHooks();
-    // The entities' animation-event helpers and state-machine templates,
-    // and the dynamic kind's manager, made when the scene manager starts.
+    // The entities' animation-event helpers and state-machine templates.
     EntityAnimationHooks::Install();
-    DynamicEntityFactory::InstallMaker();
 }
 
 void GameData::RegisterAllUpdateSingletons() {
@@ -237,6 +234,7 @@ void GameData::RegisterAllUpdateSingletons() {
     registry.AddSingleton(SingletonName::s_datablockMgr, &DataBlockFactoryManager::GetInstance());
     registry.AddSingleton(SingletonName::s_SoundMgr, &SoundManager::GetInstance());
     SoundManager::GetInstance().InitModule();
+    SoundManager::InstallSceneSlots();
     SoundManager::GetInstance().SetGroupMute(eSG_BG, true);
     registry.AddSingleton(SingletonName::s_ShaderMgr, &ShaderManager::GetInstance());
     registry.AddSingleton(SingletonName::s_EffectManager, &GameEffectMgr::GetInstance());

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "EntityTestSupport.h"
+#include "HaldenEngine/Entity/DynamicEntityFactory.h"
 #include "HaldenEngine/Entity/StaticEntity.h"
 #include "HaldenEngine/Entity/StaticEntityFactory.h"
 #include "HaldenEngine/Entity/TerrainEntity.h"
@@ -58,8 +59,13 @@ protected:
 TEST_F(StaticEntityTest, InitRegistersItsKindsWithTheirCacheSettings) {
     EXPECT_NE(dynamic_cast<StaticEntityFactory*>(EntityManager::GetFactory(eStaticEntity)), nullptr);
     EXPECT_NE(dynamic_cast<TerrainEntityFactory*>(EntityManager::GetFactory(eTerrainEntity)), nullptr);
-    EXPECT_EQ(EntityManager::GetFactory(eBoneEntity), nullptr) << "its class is not built here";
-    EXPECT_EQ(EntityManager::CreateEntity(eDynamicEntity, nullptr, Record(1)), EntityManager::kInvalidHandle);
+    EXPECT_NE(dynamic_cast<DynamicEntityFactory*>(EntityManager::GetFactory(eDynamicEntity)), nullptr);
+    // A kind without a maker has no manager, and asking for one is refused.
+    EntityManager::ResetToDefaults();
+    EntityManager::SetFactoryMaker(eBoneEntity, nullptr);
+    EntityManager::Init();
+    EXPECT_EQ(EntityManager::GetFactory(eBoneEntity), nullptr);
+    EXPECT_EQ(EntityManager::CreateEntity(eBoneEntity, nullptr, Record(1)), EntityManager::kInvalidHandle);
     EXPECT_EQ(EntityManager::CreateEntity(eStaticEntity, nullptr, Record(1)), 1u) << "the refused kind used none";
     EXPECT_EQ(EntityManager::GetFactory(eStaticEntity)->CreateEntity(Record(1), nullptr, 0), nullptr);
     EXPECT_EQ(EntityManager::GetFactory(eTerrainEntity)->CreateEntity(nullptr, nullptr, 3), nullptr);

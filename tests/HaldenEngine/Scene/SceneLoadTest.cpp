@@ -138,6 +138,15 @@ TEST_F(SceneLoad, TheDoneFlagWaitsForTheMinimumTimeAndTheBlockLightMaps) {
     EXPECT_GE(waited, 3.0f);
 }
 
+TEST_F(SceneLoad, ASceneWithoutLightMappedBlocksFinishesLoading) {
+    Row(5, 105);
+    Cfg(105, {Scenery(1, "tree_A", {64, 0, 64}, {8, 8, 8})});
+    Go(5);
+    ASSERT_TRUE(TickUntil([&] { return Loaded(); }));
+    EXPECT_TRUE(TickUntil([&] { return progress->m_bDone; }));
+    EXPECT_TRUE(Cur()->LightMapLoaded);
+}
+
 TEST_F(SceneLoad, ANecessaryResourceHeldOnlyByTheSceneHoldsTheDoneFlagUntilTheMaximum) {
     auto row = Row(5, 105);
     row->listRess = {3};

@@ -6,6 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "HaldenEngine/Scene/SceneSound.h"
 #include "HaldenEngine/Sound/AudioMixerManager.h"
 #include "SoundTestSupport.h"
 #include "Stage/audio/MixBus.h"
@@ -107,6 +108,22 @@ TEST_F(SoundManagerTest, StopSoundMutesForgetsAndDeletes) {
     Frame();
     EXPECT_EQ(Sound(a), nullptr);
     EXPECT_EQ(Sound(b), nullptr);
+}
+
+TEST_F(SoundManagerTest, TheSceneSlotsPlayQueryAndStopThroughTheService) {
+    SoundManager::InstallSceneSlots();
+    SceneSound& slots = SceneSound::Slots();
+    const std::uint32_t h = slots.play(20, eSG_BG, 0.5f, false);
+    ASSERT_NE(h, SoundManager::kNoSound);
+    EXPECT_EQ(*mgr().GroupSounds(eSG_BG), (Set{h}));
+    EXPECT_EQ(Sound(h)->GetVolumn(), 0.5f);
+    Deliver();
+    EXPECT_TRUE(slots.isPlaying(*Sound(h)));
+    slots.stop(h);
+    EXPECT_TRUE(mgr().GroupSounds(eSG_BG)->empty());
+    Frame();
+    EXPECT_EQ(Sound(h), nullptr);
+    SceneSound::Reset();
 }
 
 TEST_F(SoundManagerTest, GroupVolumeAndMuteReachEverySoundOfTheGroup) {

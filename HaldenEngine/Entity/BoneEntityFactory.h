@@ -8,8 +8,4 @@ public:
     BoneEntityFactory() : EntityManager(eBoneEntity, false, false) {}
     EntityPtr CreateEntity(std::shared_ptr<EntityBaseInfo> info, EntityInitNotify notify,
                            std::uint32_t uHandle) override;
-
-    // Registers the bone and component kinds' factories with the manager's
-    // start-up (before EntityManager::Init).
-    static void InstallMakers();
 };

@@ -1,6 +1,8 @@
 #include "HaldenEngine/Entity/EntityManager.h"
 
 #include "HaldenEngine/Effect/EffectEntityFactory.h"
+#include "HaldenEngine/Entity/BoneEntityFactory.h"
+#include "HaldenEngine/Entity/CombineEntityFactory.h"
 #include "HaldenEngine/Entity/DynamicEntityFactory.h"
 #include "HaldenEngine/Entity/StaticEntityFactory.h"
 #include "HaldenEngine/Entity/TerrainEntityFactory.h"
@@ -43,6 +45,8 @@ void EntityManager::SetFactoryMaker(eEntityType type, FactoryMaker maker) {
 std::array<EntityManager::FactoryMaker, 7> EntityManager::DefaultMakers() {
     std::array<FactoryMaker, 7> makers;
     makers[eStaticEntity] = [] { return std::make_shared<StaticEntityFactory>(); };
+    makers[eBoneEntity] = [] { return std::make_shared<BoneEntityFactory>(); };
+    makers[eComponentEntity] = [] { return std::make_shared<CombineEntityFactory>(); };
     makers[eDynamicEntity] = [] { return std::make_shared<DynamicEntityFactory>(); };
     makers[eTerrainEntity] = [] { return std::make_shared<TerrainEntityFactory>(); };
     makers[eSoundEntity] = [] { return std::make_shared<SoundEntityFactory>(); };

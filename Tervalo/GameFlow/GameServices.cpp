@@ -3,7 +3,6 @@
 #include <memory>
 
 #include "HaldenEngine/Download/BackDownLoadMgr.h"
-#include "HaldenEngine/Entity/BoneEntityFactory.h"
 #include "HaldenEngine/Entity/MeshCookHelperManager.h"
 #include "Tervalo/Account/CreateNet.h"
 #include "Tervalo/Account/LoginNet.h"
@@ -62,7 +61,6 @@ void GameServices::Install() {
     GameMain::SetHost(std::make_shared<GameMainHubHost>());
     CServerTime::Instance().SetServices(std::make_shared<GameServerTimeServices>());
     MeshCookHelperManager::InstallEntityHooks();
-    BoneEntityFactory::InstallMakers();
     GameTime::SetHost(std::make_shared<GameTimeHost>());
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
 }

@@ -17,9 +17,15 @@ mkdir -p "$peer"
 python3 tests/fixtures/char_transfer.py write "$peer"
 cp app/gamepeer/world_peer.txt "$peer/"
 until=(--until-state login)
+# The player's data stays in build/run-data between runs; the download cache
+# starts empty each run, because the bundled content is rebuilt under the same
+# version numbers and a cache keeps a file by its name and version.
+folders=(--data-dir build/run-data --cache-dir build/run-cache)
+rm -rf build/run-cache
 for arg in "$@"; do
   if [[ "$arg" == --until-state || "$arg" == --until-state=* ]]; then until=(); fi
+  if [[ "$arg" == --data-dir* || "$arg" == --cache-dir* ]]; then folders=(); fi
 done
 exec python3 app/gamepeer/with_peer.py build/app/gamepeer --script "$peer/world_peer.txt" -- \
   build/app/tervalo --content content --login-server 127.0.0.1 --login-port '{port}' \
-  --timeout 120 "${until[@]}" "$@"
+  --timeout 120 "${folders[@]}" "${until[@]}" "$@"

@@ -59,7 +59,9 @@ Entity::~Entity() { ForgetResourceCallBack(); }
 void Entity::ForgetResourceCallBack() {
     // The resource outlives a freed entity; its later callback must not
     // reach this one.
-    if (m_res) m_res->RemoveCallBackEvent(ResourceLoadedCallBack::Bind(this, &Entity::OnResourceLoaded));
+    const ResourceLoadedCallBack callback = ResourceLoadedCallBack::Bind(this, &Entity::OnResourceLoaded);
+    if (m_res) m_res->RemoveCallBackEvent(callback);
+    ResourceManagerFactory::ForgetCallBack(callback);
 }
 
 // ---- virtual operations ----

@@ -211,6 +211,13 @@ void ResourceManager::Update(float, float) {
     tempResources.clear();
 }
 
+void ResourceManager::ForgetFinishedCallBack(const ResourceLoadedCallBack& callback) {
+    if (!callback) return;
+    for (DelegateResPair& entry : m_resDownLoadFinished) {
+        if (entry.m_callBackFun == callback) entry.m_callBackFun = {};
+    }
+}
+
 bool ResourceManager::DeliverFinishedCallBack() {
     for (std::size_t i = 0; i < m_resDownLoadFinished.size(); ++i) {
         const std::shared_ptr<Resource>& res = m_resDownLoadFinished[i].m_resInfo;

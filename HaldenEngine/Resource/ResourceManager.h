@@ -110,6 +110,9 @@ public:
     const ResourceMap& GetUnloadMap() const { return m_mapUnLoad; }
     std::size_t RequestQueueCount() const { return m_RequireDownLoader.size(); }
     std::size_t FinishedQueueCount() const { return m_resDownLoadFinished.size(); }
+    // Blanks the queued deliveries to this callback (their entries stay, so
+    // the dependence flags still see them finish); for an owner going away.
+    void ForgetFinishedCallBack(const ResourceLoadedCallBack& callback);
 
 protected:
     std::vector<std::shared_ptr<Resource>> tempResources;

@@ -76,6 +76,13 @@ private:
 
 }  // namespace
 
+void ResourceManagerFactory::ForgetCallBack(const ResourceLoadedCallBack& callback) {
+    if (!callback) return;
+    for (const auto& entry : m_mapResMgr) {
+        if (entry.second) entry.second->ForgetFinishedCallBack(callback);
+    }
+}
+
 std::vector<ResType> ResourceManagerFactory::RegisteredTypes() {
     std::vector<ResType> types;
     for (const auto& entry : m_mapResMgr) types.push_back(static_cast<ResType>(entry.first));

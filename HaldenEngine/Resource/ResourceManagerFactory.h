@@ -50,6 +50,10 @@ public:
     static float GetLoadingPercent(const std::shared_ptr<ResInfo>& descriptor);
     static bool IsLoaded(const std::shared_ptr<ResInfo>& descriptor);
     static void UnLoadResource(const std::shared_ptr<Resource>& resource);
+    // Drops every queued delivery to this callback in every manager: a
+    // loaded resource's callbacks wait in its manager's finished queue, out
+    // of the resource's own list.
+    static void ForgetCallBack(const ResourceLoadedCallBack& callback);
     static void UnLoadResource(const std::shared_ptr<ResInfo>& descriptor);
 
     // ---- frame passes ----

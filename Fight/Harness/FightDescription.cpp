@@ -247,6 +247,10 @@ ReadResult ReadFightDescription(std::string_view text, FightDescription& out) {
                                                                                 : ReadRefusal::BadValue;
         DebugCustom::LogError("fight description: no JSON at byte " + std::to_string(at));
         return ReadResult::Refused(reason, at, "json");
+    } catch (const json::exception& e) {
+        // A number too large for any kind (out of range) has no byte offset.
+        DebugCustom::LogError(std::string("fight description: no JSON: ") + e.what());
+        return ReadResult::Refused(ReadRefusal::BadValue, 0, "json");
     }
     FightDescription d;
     Reader r;

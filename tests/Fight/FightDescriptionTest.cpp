@@ -68,6 +68,7 @@ TEST(FightDescription, RefusesWithReasonAndField) {
     } cases[] = {
         {R"({"grid": [3, 3])", ReadRefusal::CutShort, "json"},
         {R"({"grid": ]})", ReadRefusal::BadValue, "json"},
+        {R"({"grid": 1e999})", ReadRefusal::BadValue, "json"},
         {With(R"("gird": [3, 3])"), ReadRefusal::UnknownPart, "gird"},
         {With("", R"({"id": 1, "side": "red", "point": [0, 0], "life": 1, "speed": 3})"), ReadRefusal::UnknownPart,
          "fighters[0].speed"},

@@ -113,6 +113,7 @@ void GameData::FindGamePersistObject() {
     const auto& n = kPersistObjectNames;
     m_GameMainLight = FindComponent<stage::LightSource>(n[0]);
     m_GameMainCamera = FindComponent<stage::CameraView>(n[1]);
+    m_FogOfWar = FindComponent<FogOfWar3D>(n[1]);
     m_GameMainRoleCamera = FindComponent<stage::CameraView>(n[2]);
     followCameraPrefab = stage::NodeRef(stage::World::GetInstance().Find(n[3]));
     m_GameMainCamera_Layer2 = FindComponent<stage::CameraView>(n[4]);
@@ -127,6 +128,24 @@ void GameData::FindGamePersistObject() {
     m_GameMinimapCamera = FindComponent<stage::CameraView>(n[11]);
     m_UIPhotoLight = FindComponent<stage::LightSource>(n[12]);
     m_GameMainAudioSource = FindComponent<stage::SoundVoice>(n[13]);
+}
+
+void GameData::ChangeFogOfWar(bool bShow, bool bFightToExplore) {
+    FogOfWar3D* fog = m_FogOfWar.Get();
+    if (fog == nullptr) return;
+    fog->SetEnabled(bShow);
+    fog->Change(bShow, bFightToExplore);
+    IFogOfWarHost* host = FogOfWar3D::Host();
+    if (const std::optional<float> view = host ? host->RoleView() : std::nullopt) fog->ChangeBrushSizeByView(*view);
+}
+
+bool GameData::IsMask(float x, float y) const {
+    const FogOfWar3D* fog = m_FogOfWar.Get();
+    return fog != nullptr && fog->IsMask(x, y);
+}
+
+void GameData::ChangeFristEnterWorldIsExporeMap(bool b) {
+    if (FogOfWar3D* fog = m_FogOfWar.Get()) fog->FristEnterWorldIsExporeMap(b);
 }
 
 void GameData::SetGameMainUI(stage::SceneNode* ui) { m_GameUI = stage::NodeRef(ui); }

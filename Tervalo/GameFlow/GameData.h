@@ -19,6 +19,7 @@
 #include "Stage/render/LightSource.h"
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
+#include "Tervalo/Environment/FogOfWar3D.h"
 #include "Utilites/Core/InstanceHolder.h"
 
 class GameData : public InstanceHolder<GameData> {
@@ -58,6 +59,8 @@ public:
     stage::CameraView* GetGameEffectCamera() const { return m_GameEffectCamera.Get(); }
     stage::LightSource* GetGameMainLight() const { return m_GameMainLight.Get(); }
     stage::LightSource* GetUIPhotoLight() const { return m_UIPhotoLight.Get(); }
+    // The fog of war on the main camera's object.
+    FogOfWar3D* GetFogOfWar() const { return m_FogOfWar.Get(); }
     // Nothing in the game sets these two.
     stage::SceneNode* GetFightTitle() const { return nullptr; }
     stage::SceneNode* GetEditorGlobleConfig() const { return nullptr; }
@@ -73,6 +76,13 @@ public:
     // effect camera, the UI camera clears depth only and the effect camera
     // to transparent black; then the resource collection.
     void InitCompleted();
+
+    // ---- fog of war; each does nothing (IsMask: false) without it
+    // Enables or disables it, runs its map change and sets its brush from
+    // the main role's view (kept without a role).
+    void ChangeFogOfWar(bool bShow, bool bFightToExplore);
+    bool IsMask(float x, float y) const;
+    void ChangeFristEnterWorldIsExporeMap(bool b);
 
     // ---- registration, once before the first frame
     bool InitDataAndModule();
@@ -94,6 +104,7 @@ public:
 private:
     stage::ComponentRef<stage::LightSource> m_GameMainLight;
     stage::ComponentRef<stage::CameraView> m_GameMainCamera;
+    stage::ComponentRef<FogOfWar3D> m_FogOfWar;
     stage::ComponentRef<stage::CameraView> m_GameMainRoleCamera;
     stage::NodeRef followCameraPrefab;
     stage::ComponentRef<stage::CameraView> m_GameMainCamera_Layer2;

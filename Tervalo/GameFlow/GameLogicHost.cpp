@@ -5,6 +5,7 @@
 #include "HaldenEngine/Sound/SoundEntity.h"
 #include "HaldenEngine/Sound/SoundManager.h"
 #include "Tervalo/GameFlow/BattleCore.h"
+#include "Tervalo/GameFlow/GameData.h"
 #include "TervaloUtil/Tables/CFormularTable.h"
 
 GameLogicHost::~GameLogicHost() = default;
@@ -51,6 +52,6 @@ void GameLogicHost::LoadBattleTeam() {}
 
 void GameLogicHost::ChangeMainRoleAndAvatar(std::int32_t) {}
 
-void GameLogicHost::ChangeFogOfWar(bool, bool) {}
+void GameLogicHost::ChangeFogOfWar(bool bShow, bool bReset) { GameData::GetInstance().ChangeFogOfWar(bShow, bReset); }
 
 void GameLogicHost::UpdateOtherModel() {}

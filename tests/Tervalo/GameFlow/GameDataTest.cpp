@@ -11,9 +11,12 @@
 #include "Stage/net/LoopbackTransport.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/render/LightSource.h"
+#include "Stage/render/RenderTarget.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/UiCamera.h"
+#include "Tervalo/Environment/FogOfWar3D.h"
+#include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Utilites/Core/SingletonName.h"
 #include "Utilites/Net/NetworkBuffer.h"
 
@@ -98,6 +101,41 @@ TEST_F(GameFlowTest, AStartSceneWithoutTheObjectsLeavesThemEmpty) {
     data.InitCompleted();
     EXPECT_EQ(ui->GetClearMode(), before);
     EXPECT_EQ(ResourceManagerFactory::GCCount(), 1) << "the collection runs anyway";
+}
+
+// A role with a view of 12 tiles and no map record.
+class ViewOnlyFogHost : public IFogOfWarHost {
+public:
+    std::optional<MapRecord> CurrentMap() override { return std::nullopt; }
+    WarOfFogDataInfo* FogData() override { return nullptr; }
+    std::optional<float> RoleView() override { return 12.0f; }
+    void ChangeMask(const std::shared_ptr<stage::Texture>&) override {}
+    std::uint32_t CurrentSceneID() override { return 0; }
+    CAdjustSceneInfo* CurAdjustSceneInfo() override { return nullptr; }
+};
+
+TEST_F(GameFlowTest, TheFogOfWarIsTheMainCamerasAndAMapChangeReachesIt) {
+    GameData& data = GameData::GetInstance();
+    EXPECT_EQ(data.GetFogOfWar(), nullptr);
+    data.ChangeFogOfWar(true, false);
+    EXPECT_FALSE(data.IsMask(0.0f, 0.0f));
+
+    FogOfWar3D::SetHost(std::make_shared<ViewOnlyFogHost>());
+    auto* fog = Put<FogOfWar3D>("GameMainCamera");
+    data.FindGamePersistObject();
+    ASSERT_EQ(data.GetFogOfWar(), fog);
+    GameLogicHost().ChangeFogOfWar(true, false);
+    EXPECT_TRUE(fog->Enabled());
+    EXPECT_FLOAT_EQ(fog->m_brushSize, 0.24f);
+    ASSERT_TRUE(fog->Texture());
+    fog->Texture()->Grid().At(3, 4).a = 0;
+    EXPECT_TRUE(data.IsMask(3.0f, 4.0f));
+    EXPECT_FALSE(data.IsMask(4.0f, 3.0f));
+    data.ChangeFristEnterWorldIsExporeMap(true);
+    EXPECT_TRUE(fog->FristEnterWorldIsExporeMap());
+    data.ChangeFogOfWar(false, false);
+    EXPECT_FALSE(fog->Enabled());
+    FogOfWar3D::SetHost(nullptr);
 }
 
 TEST_F(GameFlowTest, ModulesRegisterInTheOrderTheFramePassesAndTheLaunchChainRelyOn) {

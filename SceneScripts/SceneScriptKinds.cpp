@@ -1,11 +1,19 @@
 #include "SceneScripts/SceneScriptKinds.h"
 
 #include "HaldenEngine/Resource/ResourceAsync.h"
+#include "HaldenEngine/Scene/ColorGrading.h"
 #include "SceneScripts/Delay.h"
 #include "SceneScripts/Environment/AloneLightRoundPlayer.h"
+#include "SceneScripts/Environment/AtmosphereFollow.h"
+#include "SceneScripts/Environment/AtmosphereSettings.h"
+#include "SceneScripts/Environment/CloudScript.h"
+#include "SceneScripts/Environment/DirectionalSun.h"
+#include "SceneScripts/Environment/FadeOut.h"
+#include "SceneScripts/Environment/FollowMainCam.h"
 #include "SceneScripts/Environment/GerstnerDisplace.h"
 #include "SceneScripts/Environment/HeroLightTrans.h"
 #include "SceneScripts/Environment/IncrementRenderQueue.h"
+#include "SceneScripts/Environment/LoadingSkin.h"
 #include "SceneScripts/Environment/MyBillBoard.h"
 #include "SceneScripts/Environment/Rotator.h"
 #include "SceneScripts/Environment/TrackMouseMovement.h"
@@ -17,6 +25,12 @@
 #include "SceneScripts/SplashScreen.h"
 #include "SceneScripts/TemplateList.h"
 #include "Stage/scene/ComponentFactory.h"
+#include "Tervalo/Environment/AdjusFogOfWar.h"
+#include "Tervalo/Environment/AutoClearRT.h"
+#include "Tervalo/Environment/FogOfWar3D.h"
+#include "Tervalo/Environment/FogOfWarPlayer.h"
+#include "Tervalo/Environment/FogRevealShape.h"
+#include "Tervalo/Environment/RadiaBlur.h"
 
 void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSettings& settings,
                                 std::shared_ptr<GameRootHost> host) {
@@ -37,4 +51,18 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<Displace>("Displace");
     factory.Register<GerstnerDisplace>("GerstnerDisplace");
     factory.Register<Weather>("Weather");
+    factory.Register<FogOfWar3D>("FogOfWar3D");
+    factory.Register<AutoClearRT>("AutoClearRT");
+    factory.Register<AdjusFogOfWar>("AdjusFogOfWar");
+    factory.Register<FogOfWarPlayer>("FogOfWarPlayer");
+    factory.Register<FogRevealShape>("FogRevealShape");
+    factory.Register<AtmosphereSettings>("AtmosphereSettings");
+    factory.Register<AtmosphereFollow>("AtmosphereFollow");
+    factory.Register<DirectionalSun>("DirectionalSun");
+    factory.Register<CloudScript>("CloudScript");
+    factory.Register<FollowMainCam>("FollowMainCam");
+    factory.Register<ColorGrading>("ColorGrading");
+    factory.Register<RadiaBlur>("RadiaBlur");
+    factory.Register<LoadingSkin>("LoadingSkin");
+    factory.Register<FadeOut>("FadeOut");
 }

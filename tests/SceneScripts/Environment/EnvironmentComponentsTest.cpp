@@ -9,7 +9,9 @@
 
 #include "MapGenerator/WeatherInstance.h"
 #include "SceneScripts/Environment/AloneLightRoundPlayer.h"
+#include "SceneScripts/Environment/FadeOut.h"
 #include "SceneScripts/Environment/HeroLightTrans.h"
+#include "SceneScripts/Environment/LoadingSkin.h"
 #include "SceneScripts/Environment/MyBillBoard.h"
 #include "SceneScripts/Environment/Rotator.h"
 #include "SceneScripts/Environment/UVAnimCtrl.h"
@@ -22,7 +24,11 @@
 #include "Stage/render/SceneLook.h"
 #include "Stage/render/SkyWeatherControl.h"
 #include "Stage/render/SurfaceRenderer.h"
+#include "Stage/physics/BoxCollider.h"
 #include "Stage/scene/SceneNode.h"
+#include "Stage/testkit/RenderBuilders.h"
+#include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/TextureImage.h"
 #include "Stage/testkit/WorldFixture.h"
 
 namespace {
@@ -197,6 +203,48 @@ TEST_F(WeatherTest, TheComponentForwardsTheBridgeToTheRenderer) {
         EXPECT_FLOAT_EQ(stage::SceneLook::GetInstance().ambientLight.r, c.level) << c.hour;
         EXPECT_EQ(stage::SceneLook::GetInstance().ambientLight.a, 1.0f);
     }
+}
+
+TEST(EnvironmentComponents, TheLoadingSkinSetsItsTexturesAndTintsInactiveWidgetsToo) {
+    stage::WorldFixture fx;
+    stage::World& world = fx.GetWorld();
+    stage::SceneNode* root = world.CreateNode("Loading");
+    root->SetActive(false);
+    stage::SceneNode* logo = world.CreateNode("Logo", root);
+    auto* logoTex = logo->AddComponent<stage::TextureImage>();
+    stage::SceneNode* hidden = world.CreateNode("Hidden", root);
+    hidden->SetActive(false);
+    auto* sprite = hidden->AddComponent<stage::ImageSprite>();
+    auto* skin = root->AddComponent<LoadingSkin>();
+    skin->UseSkin = true;
+    skin->Logo = "tex_logo_alt";
+    skin->LogoGo = stage::NodeRef(logo);
+    skin->UIColorTint = stage::Colour{0.5f, 0.5f, 1.0f, 1.0f};
+    root->SetActive(true);
+    EXPECT_EQ(logoTex->Texture(), "tex_logo_alt");
+    EXPECT_EQ(logoTex->GetColour(), skin->UIColorTint);
+    EXPECT_EQ(sprite->GetColour(), skin->UIColorTint);
+}
+
+TEST(EnvironmentComponents, FadeOutTestsWhetherItBlocksTheRoleAndChangesNothing) {
+    stage::WorldFixture fx;
+    stage::World& world = fx.GetWorld();
+    stage::RenderBuilders::Camera(world, {0.0f, 0.0f, -20.0f}, {0.0f, 0.0f, 0.0f});
+    stage::SceneNode* role = world.CreateNode("Role");
+    FadeOut::MainRoleModel = [role] { return role; };
+    const auto material = std::make_shared<stage::Material>();
+    material->SetMainColour(stage::Colour{1.0f, 1.0f, 1.0f, 1.0f});
+    stage::SurfaceRenderer* wall = stage::RenderBuilders::Box(world, "Wall", {0.0f, 0.0f, -10.0f}, {4.0f, 4.0f, 1.0f});
+    wall->SetSharedMaterial(material);
+    wall->Node()->AddComponent<stage::BoxCollider>()->size = {4.0f, 4.0f, 1.0f};
+    auto* fade = wall->Node()->AddComponent<FadeOut>();
+    fx.Step();
+    EXPECT_TRUE(fade->Blocking());
+    EXPECT_EQ(wall->GetMaterial()->MainColour().a, 1.0f);
+    wall->Node()->GetPlacement().SetWorldPosition({10.0f, 0.0f, -10.0f});
+    fx.Step();
+    EXPECT_FALSE(fade->Blocking());
+    FadeOut::MainRoleModel = nullptr;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 // parents; after a removal the moved entry sinks while a child is not
 // greater, taking the right child when it is not greater than the left.
 // Its capacity starts at 8,192 entries and doubles when full, up to 2^18.
+// Each entry keeps a copy of its node's key, so that ordering reads the
+// array alone; a node's key changes only through Push and Lowered.
 
 #include "HaldenEngine/Scene/Node.h"
 
@@ -31,10 +33,14 @@ public:
     std::size_t Capacity() const { return m_uCapacity; }
 
 private:
-    void Place(std::size_t slot, Node* node);
+    struct Entry {
+        std::int32_t f;
+        Node* node;
+    };
+    void Place(std::size_t slot, const Entry& entry);
     void MoveUp(std::size_t slot);
     void MoveDown(std::size_t slot);
 
-    std::vector<Node*> m_heap;  // m_heap[0] is unused
+    std::vector<Entry> m_heap;  // m_heap[0] is unused
     std::size_t m_uCapacity = kInitialCapacity;
 };

@@ -33,14 +33,20 @@ struct State {
     std::unique_ptr<OpenQueue> queue;
     // The members of the last search's open and closed sets.
     std::vector<SearchNode*> touched;
+    // Per cell, the search that last put it in the open or the closed set:
+    // these stamps stand for the two sets, so a new search clears nothing.
+    // Dense beside the nodes, so a neighbour's test reads few cache lines.
+    std::vector<std::uint32_t> openStamp;
+    std::vector<std::uint32_t> closedStamp;
     std::uint32_t stamp = 0;
     std::int32_t examined = 0;
 };
 
-State& S() {
-    static State s;
-    return s;
-}
+// One set for the process, at namespace scope so that the hot paths read it
+// without the guard of a function-local static.
+State s_state;
+
+inline State& S() { return s_state; }
 
 bool InGrid(std::int32_t x, std::int32_t y) { return x >= 0 && x < S().W && y >= 0 && y < S().H; }
 
@@ -103,33 +109,43 @@ public:
         Begin();
         SearchNode& start = NodeAt(s.x, s.y);
         SearchNode& goal = NodeAt(e.x, e.y);
+        const std::int32_t w = st.W, h = st.H;
+        const std::uint32_t stamp = st.stamp;
+        SearchNode* space = st.space.data();
+        std::uint32_t* opened = st.openStamp.data();
+        std::uint32_t* closed = st.closedStamp.data();
+        const auto indexOf = [w](const SearchNode& n) {
+            return static_cast<std::size_t>(n.x) + static_cast<std::size_t>(n.y) * static_cast<std::size_t>(w);
+        };
         start.g = 0;
         start.parent = nullptr;
         start.f = AStar::ManhattanDistance(start, goal);
-        if (!Open(start)) return nullptr;
+        if (!Open(start, opened[indexOf(start)])) return nullptr;
         std::int32_t& counter = st.examined;
         while (Node* popped = st.queue->Pop()) {
             auto* cur = static_cast<SearchNode*>(popped);
             if (cur == &goal) return cur;
-            cur->m_uOpenStamp = 0;
-            cur->m_uClosedStamp = st.stamp;
+            const std::size_t at = indexOf(*cur);
+            opened[at] = 0;
+            closed[at] = stamp;
             if (!cur->inNeighbors || cur->IsBlock()) continue;
             for (int i = 0; i < 9; ++i) {
                 if (i == 4) continue;
                 const std::int32_t nx = cur->x - 1 + i % 3, ny = cur->y - 1 + i / 3;
-                if (!InGrid(nx, ny)) continue;
-                SearchNode& nb = NodeAt(nx, ny);
-                if (nb.m_uClosedStamp == st.stamp) continue;
+                if (nx < 0 || nx >= w || ny < 0 || ny >= h) continue;
+                const std::size_t next = static_cast<std::size_t>(nx) + static_cast<std::size_t>(ny) * static_cast<std::size_t>(w);
+                if (closed[next] == stamp) continue;
+                SearchNode& nb = space[next];
                 const std::int32_t cost = cur->parent != nullptr
                                               ? AStar::ManhattanDistancePenalty(*cur->parent, *cur, nb)
                                               : AStar::ManhattanDistance(*cur, nb);
                 ++counter;
                 const std::int32_t g = cur->g + cost;
-                if (nb.m_uOpenStamp != st.stamp) {
+                if (opened[next] != stamp) {
                     nb.g = g;
                     nb.f = g + AStar::ManhattanDistance(nb, goal);
                     nb.parent = cur;
-                    if (!Open(nb)) return nullptr;
+                    if (!Open(nb, opened[next])) return nullptr;
                 } else if (nb.g > g) {
                     nb.g = g;
                     nb.f = g + AStar::ManhattanDistance(nb, goal);
@@ -151,7 +167,8 @@ public:
         }
         st.touched.clear();
         if (++st.stamp == 0) {
-            for (SearchNode& n : st.space) n.m_uOpenStamp = n.m_uClosedStamp = 0;
+            std::fill(st.openStamp.begin(), st.openStamp.end(), 0u);
+            std::fill(st.closedStamp.begin(), st.closedStamp.end(), 0u);
             st.stamp = 1;
         }
         st.queue->Clear();
@@ -159,9 +176,9 @@ public:
     }
 
 private:
-    static bool Open(SearchNode& n) {
+    static bool Open(SearchNode& n, std::uint32_t& openStamp) {
         State& st = S();
-        n.m_uOpenStamp = st.stamp;
+        openStamp = st.stamp;
         st.touched.push_back(&n);
         if (st.queue->Push(n)) return true;
         DebugCustom::LogError("AStar open queue is full (" + std::to_string(OpenQueue::kMaxEntries) +
@@ -229,6 +246,8 @@ void AStar::Init(const TerrainBlockData& blocks) {
             SearchNode& n = st.space.emplace_back(static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
             if (blocks.GetTerrainBlock(x, y)) n.SetBlock();
         }
+    st.openStamp.assign(st.space.size(), 0u);
+    st.closedStamp.assign(st.space.size(), 0u);
     st.queue = std::make_unique<OpenQueue>();
     st.hasSpace = true;
     for (SearchNode& n : st.space) {
@@ -245,6 +264,8 @@ void AStar::Release() {
     State& st = S();
     st.space.clear();
     st.space.shrink_to_fit();
+    st.openStamp = {};
+    st.closedStamp = {};
     st.touched.clear();
     st.hasSpace = false;
     st.queue.reset();

@@ -35,11 +35,4 @@ public:
     SearchNode* parent = nullptr;
     // Only walkable cells with a walkable neighbour hold the array.
     std::optional<Neighbours> inNeighbors;
-
-private:
-    friend class AStarSearch;
-    // The search that last put the node in the open or the closed set;
-    // these stamps stand for the two sets, so a new search clears nothing.
-    std::uint32_t m_uOpenStamp = 0;
-    std::uint32_t m_uClosedStamp = 0;
 };

@@ -53,7 +53,7 @@ void GridGenerate::Scan(std::int32_t width, std::int32_t depth, float nodeSize, 
     SetUpOffsetsAndCosts();
     s_nodes.clear();
     s_nodes.reserve(blocks.size());
-    if (!s_collision) s_collision = std::make_unique<GroundProbe>(world);
+    if (!s_collision) s_collision = std::make_unique<GroundProbe>();
     s_collision->Initialize();
     for (std::int32_t y = 0; y < D; ++y)
         for (std::int32_t x = 0; x < W; ++x) UpdateNodePositionCollision(s_nodes.emplace_back(x, y), x, y);
@@ -105,7 +105,7 @@ void GridGenerate::SetUpOffsetsAndCosts() {
 void GridGenerate::UpdateNodePositionCollision(GridNode& node, std::int32_t x, std::int32_t z) {
     const float size = settings.nodeSize;
     const stage::Vector3 at((static_cast<float>(x) + 0.5f) * size, 0.0f, (static_cast<float>(z) + 0.5f) * size);
-    if (!s_collision) s_collision = std::make_unique<GroundProbe>(stage::World::GetInstance());
+    if (!s_collision) s_collision = std::make_unique<GroundProbe>();
     const GroundProbe::Result probe = s_collision->Check(at);
     node.position = probe.point;
     if (!probe.walkable) return;

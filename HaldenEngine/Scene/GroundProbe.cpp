@@ -1,6 +1,7 @@
 #include "HaldenEngine/Scene/GroundProbe.h"
 
 #include "Stage/physics/CollisionWorld.h"
+#include "Stage/scene/World.h"
 
 #include <algorithm>
 #include <vector>
@@ -13,7 +14,7 @@ GroundProbe::Result GroundProbe::Check(const stage::Vector3& point) const {
     q.direction = {0.0f, -1.0f, 0.0f};
     q.maxDistance = checkHeight + margin;
     q.layerMask = LayerMask();
-    std::vector<stage::RayHit> hits = stage::CollisionWorld::Of(*m_world).RaycastAll(q);
+    std::vector<stage::RayHit> hits = stage::CollisionWorld::Of(stage::World::GetInstance()).RaycastAll(q);
     if (hits.empty()) return result;
     const stage::RayHit* chosen = &hits.front();  // the nearest
     if (hits.size() > 1 && std::none_of(hits.begin(), hits.end(), [](const stage::RayHit& h) {

@@ -12,10 +12,6 @@
 #include <cstdint>
 #include <optional>
 
-namespace stage {
-class World;
-}
-
 class GroundProbe {
 public:
     struct Result {
@@ -32,11 +28,8 @@ public:
     float margin = 0.005f;
     bool onlyLayer31 = false;
 
-    explicit GroundProbe(stage::World& world) : m_world(&world) {}
     void Initialize() {}
     std::uint32_t LayerMask() const { return onlyLayer31 ? 1u << kLayerOnly : 0xFFFFFFFFu; }
+    // Against the colliders of the current world.
     Result Check(const stage::Vector3& point) const;
-
-private:
-    stage::World* m_world;
 };

@@ -88,7 +88,7 @@ TEST_F(GridGenerateTest, TheEdgePassSparesTheBorderLayerAndNavigationGround) {
 }
 
 TEST_F(GridGenerateTest, TheProbeClimbsStackedFloorsUnderTheCollisionHeight) {
-    GroundProbe probe(fx.GetWorld());
+    GroundProbe probe;
     Floor(0, 0, 4, 4, 0.0f);
     stage::SceneNode* upper = Floor(0, 0, 4, 4, 1.5f);
     EXPECT_FLOAT_EQ(probe.Check({2, 0, 2}).point.y, 1.5f) << "1.5 of room above the lower floor is too little";

@@ -403,6 +403,23 @@ TEST_F(AStarTest, ALoweredCostReordersTheQueueSoTheCheaperPathWins) {
     EXPECT_EQ(AStar::GetNode(4, 1)->g, 8);
 }
 
+TEST_F(AStarTest, ASearchResetsTheNodesOfTheSearchBefore) {
+    AStar::Init(Blocks(WalledRows()));
+    SearchPath path;
+    ASSERT_EQ(Find({2, 5}, {14, 5}, path), eFR_Curve);
+    const Cell mid = CellsOf(path)[CellsOf(path).size() / 2];
+    ASSERT_NE(AStar::GetNode(mid.first, mid.second)->parent, nullptr) << "kept until the next search";
+    // A short search elsewhere: the first search's nodes are reset, the new
+    // ones keep their links.
+    path.Clear();
+    ASSERT_EQ(Find({14, 15}, {14, 19}, path), eFR_Straight);
+    AStar::GenBoundGrid(7.0f, 8.0f, 7.5f, 8.5f, true);  // cell (14, 16)
+    ASSERT_EQ(Find({14, 15}, {14, 19}, path), eFR_Curve);
+    EXPECT_EQ(AStar::GetNode(mid.first, mid.second)->parent, nullptr);
+    EXPECT_EQ(AStar::GetNode(mid.first, mid.second)->g, 0);
+    EXPECT_NE(AStar::GetNode(14, 19)->parent, nullptr);
+}
+
 TEST_F(AStarTest, OutsideAndNonFinitePointsAreHeldToDefinedAnswers) {
     EXPECT_EQ(AStar::CellOf(1e9f), AStar::kCellLimit);
     EXPECT_EQ(AStar::CellOf(-1e9f), -AStar::kCellLimit);

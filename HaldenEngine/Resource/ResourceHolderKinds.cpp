@@ -7,6 +7,8 @@
 #include "HaldenEngine/Resource/MaterialHolder.h"
 #include "HaldenEngine/Resource/StringHolder.h"
 #include "HaldenEngine/Resource/Texture2DHolder.h"
+#include "HaldenEngine/Scene/AreaSearch.h"
+#include "HaldenEngine/Scene/AreaSearchCollider.h"
 #include "HaldenEngine/Scene/NavMeshDataHolder.h"
 #include "ImitatorLib/MeshCookingData.h"
 #include "ImitatorLib/MeshCookingDataHolder.h"
@@ -23,6 +25,8 @@ void ResourceHolderKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<StateMachinesHolder>("StateMachinesHolder");
     factory.RegisterIfAbsent<MeshCookingData>("MeshCookingData");
     factory.RegisterIfAbsent<MeshCookingDataHolder>("MeshCookingDataHolder");
+    factory.RegisterIfAbsent<AreaSearch>("AreaSearch");
+    factory.RegisterIfAbsent<AreaSearchCollider>("AreaSearchCollider");
 }
 
 void ResourceHolderKinds::Register() { Register(stage::ComponentFactory::GetInstance()); }

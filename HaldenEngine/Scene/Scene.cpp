@@ -9,6 +9,7 @@
 #include "HaldenEngine/Resource/ResInfosResource.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "HaldenEngine/Resource/SceneCfgResource.h"
+#include "HaldenEngine/Scene/AStar.h"
 #include "HaldenEngine/Scene/EntityMonoInfo.h"
 #include "HaldenEngine/Scene/Quadtree.h"
 #include "HaldenEngine/Scene/RenderSettingData.h"
@@ -435,16 +436,33 @@ const std::string& Scene::UpdateCurSceneBlock(const stage::Vector3& vPos) {
         CurSceneModel = e;
         const std::string& name = record.info->m_strName.Value();
         if (name == CurSceneBlockName) continue;
+        search.Reset();
         CurSceneBlockName = name;
         if (LoadedLightMap.Find(name) != nullptr) DoTranslateLightMap(true);
     }
     return CurSceneBlockName;
 }
 
-std::string Scene::GetTerrainLayer(const stage::Vector3& vPos) {
+AreaSearch* Scene::Search() {
     stage::SceneNode* obj = CurSceneModel != nullptr ? CurSceneModel->GetObject() : nullptr;
-    if (obj == nullptr || !s_terrainLayer) return {};
-    return s_terrainLayer(*obj, vPos);
+    if (obj == nullptr) return nullptr;
+    if (!search) search = stage::ComponentRef<AreaSearch>(obj->GetComponentInChildren<AreaSearch>());
+    return search.Get();
+}
+
+std::string Scene::GetTerrainLayer(const stage::Vector3& vPos, stage::SceneNode*& go, std::int32_t& iBuildID,
+                                   AreaSearch::ColliderType& contrlType) {
+    AreaSearch* area = Search();
+    return area != nullptr ? area->GetTerrainLayerName(vPos, go, iBuildID, contrlType) : std::string();
+}
+
+void Scene::GetTerrainLayerInfos(const stage::Vector3& vPos, std::vector<const AreaSearch::ColliderAreaData*>& zoneInfos,
+                                 const AreaSearch::TerrainLayerInfo*& terrainLayerInfo) {
+    if (AreaSearch* area = Search()) area->GetTerrainLayerInfos(vPos, zoneInfos, terrainLayerInfo);
+}
+
+bool Scene::IsBlockInBlockSpace(std::int32_t blockx, std::int32_t blockz) const {
+    return m_bSceneCfgLoaded && AStar::IsBlock(blockx, blockz);
 }
 
 void Scene::SetSceneCacheTime(bool bCache, float fCacheTime) {
@@ -471,6 +489,7 @@ void Scene::UnloadHeld(std::shared_ptr<Resource>& res) {
 
 bool Scene::UnloadScene() {
     Helper::PrintMemoryInfo("Before UnloadScene");
+    AStar::Release();
     if (SceneSound::Slots().stop && m_curSoundHandler != 0xFFFFFFFFu) SceneSound::Slots().stop(m_curSoundHandler);
     m_curSoundHandler = 0xFFFFFFFFu;
     m_setPlayedSoundID.clear();
@@ -498,6 +517,7 @@ bool Scene::UnloadScene() {
     UnLoadAllLightMaps();
     CurSceneBlockName.clear();
     CurSceneModel = nullptr;
+    search.Reset();
     m_listMapPoints = nullptr;
     if (NavInstance.Valid()) stage::NavigationService::GetInstance().Remove(NavInstance);
     NavInstance = {};

@@ -7,6 +7,7 @@
 // the camera built, waits out the minimum and maximum load times, plays the
 // ambient sounds and keeps the light maps of the time of day.
 
+#include "HaldenEngine/Scene/AreaSearch.h"
 #include "HaldenEngine/Scene/GeneratedMapHost.h"
 #include "HaldenEngine/Scene/MapPoint.h"
 #include "HaldenEngine/Scene/SceneData.h"
@@ -14,6 +15,7 @@
 #include "HaldenEngine/Scene/eTerrainType.h"
 #include "Stage/math/Vectors.h"
 #include "Stage/nav/NavigationService.h"
+#include "Stage/scene/ComponentRef.h"
 #include "Stage/runtime/OrderedMap.h"
 
 #include <cstdint>
@@ -87,8 +89,9 @@ public:
     const std::string& GetCurBlockName() const { return CurSceneBlockName; }
     void SetSceneCacheTime(bool bCache, float fCacheTime);
     void ResetCurRegion() { m_bCurRegionLoaded = false; }
-    // The grid path finder is not built yet: no block is ever blocked.
-    bool IsBlockInBlockSpace(std::int32_t, std::int32_t) const { return false; }
+    // False until the configuration has loaded; then the grid path finder's
+    // answer (blocked, or outside its grid).
+    bool IsBlockInBlockSpace(std::int32_t blockx, std::int32_t blockz) const;
     // The configuration's heights, when it holds them; 0 otherwise.
     float GetTerrainHeight(float x, float z) const;
     eTerrainType GetTerrainTypeFast(float, float) const { return eTT_None; }
@@ -100,11 +103,12 @@ public:
     void SetMiniMapTex(std::shared_ptr<stage::PixelImage> tex);
     static float _GetResWeightByType(int eStep);
 
-    // The block's terrain-layer lookup under the current block model: the
-    // area search is built later and answers through this slot.
-    using TerrainLayerLookup = std::function<std::string(stage::SceneNode& model, const stage::Vector3& vPos)>;
-    static void SetTerrainLayerLookup(TerrainLayerLookup lookup) { s_terrainLayer = std::move(lookup); }
-    std::string GetTerrainLayer(const stage::Vector3& vPos);
+    // The area search under the current block model (found once per block
+    // and cached): the empty name and nothing added without one.
+    std::string GetTerrainLayer(const stage::Vector3& vPos, stage::SceneNode*& go, std::int32_t& iBuildID,
+                                AreaSearch::ColliderType& contrlType);
+    void GetTerrainLayerInfos(const stage::Vector3& vPos, std::vector<const AreaSearch::ColliderAreaData*>& zoneInfos,
+                              const AreaSearch::TerrainLayerInfo*& terrainLayerInfo);
 
     // ---- light maps ----
     void UpdateLightMaps();
@@ -132,6 +136,7 @@ public:
     stage::OrderedMap<std::string, std::shared_ptr<Setting>> LoadedLightMap;
     std::string CurSceneBlockName;
     Entity* CurSceneModel = nullptr;
+    stage::ComponentRef<AreaSearch> search;
     bool LightMapLoaded = false;
     int FromTimeLightMapIdx = 0;
     int CurTimeLightMapIdx = 0;
@@ -178,6 +183,7 @@ private:
     void UnloadHeld(std::shared_ptr<Resource>& res);
     void RequestSet(Setting& setting, int k, const std::string& name);
     void InstallChangeCallback();
+    AreaSearch* Search();
 
     CallbackWhenSceneLoaded m_CallbackWhenSceneLoaded;
     std::set<std::uint32_t> m_setPlayedSoundID;
@@ -202,6 +208,4 @@ private:
     // Callbacks of this scene's requests see this flag cleared once the
     // scene is gone; the resource layer may still deliver them.
     std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
-
-    static inline TerrainLayerLookup s_terrainLayer;
 };

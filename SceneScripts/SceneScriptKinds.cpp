@@ -14,9 +14,12 @@
 #include "SceneScripts/EditorGlobleConfig.h"
 #include "SceneScripts/FollowObject.h"
 #include "SceneScripts/Game.h"
+#include "SceneScripts/Platform/DedizeZivuException.h"
+#include "SceneScripts/Platform/TapTapData.h"
 #include "SceneScripts/SplashScreen.h"
 #include "SceneScripts/TemplateList.h"
 #include "Stage/scene/ComponentFactory.h"
+#include "Tervalo/Platform/AnalyticsApp.h"
 
 void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSettings& settings,
                                 std::shared_ptr<GameRootHost> host) {
@@ -37,4 +40,7 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<Displace>("Displace");
     factory.Register<GerstnerDisplace>("GerstnerDisplace");
     factory.Register<Weather>("Weather");
+    factory.Register<AnalyticsApp>("AnalyticsApp");
+    factory.Register<DedizeZivuException>("DedizeZivuException");
+    factory.Register<TapTapData>("TapTapData");
 }

@@ -1,6 +1,8 @@
 #pragma once
 // The platform enumerations of the root script's settings, numbered from 0
-// in this order.
+// in this order (the SDK bridge's own two are Tervalo's).
+
+#include "Tervalo/Platform/PlatformEnums.h"
 
 // The store platform the build is made for (Game::ePLTType).
 enum ePLTType {
@@ -16,22 +18,4 @@ enum ePLTType {
     PLT_MNHW,
     PLT_MNTP,
     PLT_MAX,
-};
-
-// The publisher platform of the SDK bridge.
-enum PLATFORM {
-    ePlatform_pc,
-    ePlatform_xiao7,
-    ePlatform_yijie,
-    ePlatform_WX_ALI_Pay,
-    ePlatform_IPay_H5,
-    ePlatform_max,
-};
-
-// The advert network.
-enum AdvertisePlatform {
-    eTouTiao,
-    eKuaiShou,
-    eBaiDu,
-    eNULL,
 };

@@ -1,14 +1,15 @@
 #include "SceneScripts/GameRootHost.h"
 
 #include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Platform/FennicSdk.h"
 #include "Tervalo/UI/Skin.h"
 
 GameRootHost::~GameRootHost() = default;
 
 void GameRootHost::ReadProfileCommand() {}
 void GameRootHost::SetIgnoreSkin(bool bIgnore) { Skin::bIgnoreSkin = bIgnore; }
-void GameRootHost::SetSdkPlatform(PLATFORM) {}
-void GameRootHost::SetAdvertPlatform(AdvertisePlatform) {}
+void GameRootHost::SetSdkPlatform(PLATFORM platform) { FennicSdk::g_platform = platform; }
+void GameRootHost::SetAdvertPlatform(AdvertisePlatform platform) { FennicSdk::AdvtisePlatform = platform; }
 void GameRootHost::SetTapPlayH5Pay(bool) {}
 void GameRootHost::UseChannelSDK_SetMainOBJ(stage::SceneNode&) {}
 void GameRootHost::SetLoginParameter(const std::string& parameter) { LoginNet::GetInstance().SetLoginParameter(parameter); }

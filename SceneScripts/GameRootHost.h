@@ -4,8 +4,9 @@
 // web-view and analytics bridges, the login's debug parameter and the
 // scene's navigation data. The game installs its own answers (passed to
 // Game); tests install a recording double. This base stands in until then:
-// it sets the skin switch and hands the login's debug parameter to LoginNet,
-// does nothing else, and the root object carries no web view.
+// it sets the skin switch and the SDK bridge's two platform flags, hands the
+// login's debug parameter to LoginNet, does nothing else, and the root
+// object carries no web view.
 
 #include <string>
 

@@ -22,6 +22,8 @@
 #include "SceneScripts/EditorGlobleConfig.h"
 #include "SceneScripts/FollowObject.h"
 #include "SceneScripts/Game.h"
+#include "SceneScripts/Platform/DedizeZivuException.h"
+#include "SceneScripts/Platform/TapTapData.h"
 #include "SceneScripts/SplashScreen.h"
 #include "SceneScripts/TemplateList.h"
 #include "Stage/scene/ComponentFactory.h"
@@ -31,6 +33,7 @@
 #include "Tervalo/Environment/FogOfWarPlayer.h"
 #include "Tervalo/Environment/FogRevealShape.h"
 #include "Tervalo/Environment/RadiaBlur.h"
+#include "Tervalo/Platform/AnalyticsApp.h"
 
 void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSettings& settings,
                                 std::shared_ptr<GameRootHost> host) {
@@ -65,4 +68,7 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<RadiaBlur>("RadiaBlur");
     factory.Register<LoadingSkin>("LoadingSkin");
     factory.Register<FadeOut>("FadeOut");
+    factory.Register<AnalyticsApp>("AnalyticsApp");
+    factory.Register<DedizeZivuException>("DedizeZivuException");
+    factory.Register<TapTapData>("TapTapData");
 }

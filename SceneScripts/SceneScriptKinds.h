@@ -1,8 +1,9 @@
 #pragma once
 // The game's own components of the start scene, registered by class name
 // for node-tree documents: Game (made with the given settings and host),
-// Delay, FollowObject, TemplateList, EditorGlobleConfig, ResourceAsync and the
-// environment's scene components.
+// Delay, FollowObject, TemplateList, EditorGlobleConfig, ResourceAsync, the
+// environment's scene components and the platform SDKs' components
+// (AnalyticsApp, DedizeZivuException, TapTapData).
 
 #include <memory>
 

@@ -1,5 +1,7 @@
 #include "Stage/core/FrameLoop.h"
 
+#include "Stage/core/UncaughtErrors.h"
+
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
@@ -53,8 +55,10 @@ void FrameLoop::RunPhase(FramePhase phase) {
             (*h)();
         } catch (const std::exception& e) {
             spdlog::error("FrameLoop: handler {} failed in frame {}: {}", id, clock_->FrameCount(), e.what());
+            UncaughtErrors::Report("frame handler", std::current_exception());
         } catch (...) {
             spdlog::error("FrameLoop: handler {} failed in frame {} with an unknown error", id, clock_->FrameCount());
+            UncaughtErrors::Report("frame handler", std::current_exception());
         }
     }
     --phaseDepth_;

@@ -8,7 +8,18 @@
 
 namespace stage {
 
-using BridgeValue = std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string>;
+// A platform object handed to a platform method: the current activity, its
+// application context, or a listener the game implements (by interface
+// name). The bridge takes it afresh for each call and releases it after.
+struct BridgeObject {
+    std::string kind;
+    bool operator==(const BridgeObject&) const = default;
+};
+
+inline const BridgeObject kActivity{"activity"};
+inline const BridgeObject kApplicationContext{"context"};
+
+using BridgeValue = std::variant<std::monostate, bool, int, std::int64_t, float, double, std::string, BridgeObject>;
 
 // The value as T, or T's neutral value (false, 0, "") when it holds another
 // kind, which is how a development build answers calls it cannot make.

@@ -31,6 +31,8 @@ public:
     static void ResetInstance();
 
     virtual BridgeValue CallStatic(std::string_view className, std::string_view method, const Args& args = {}) = 0;
+    // Whether the platform has a class of that full name (a missing SDK).
+    virtual bool HasClass(std::string_view /*className*/) { return true; }
     template <class T>
     T CallStaticAs(std::string_view className, std::string_view method, const Args& args = {}) {
         return BridgeAs<T>(CallStatic(className, method, args));

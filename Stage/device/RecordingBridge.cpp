@@ -2,6 +2,8 @@
 
 #include "Stage/device/NamedObjectMessenger.h"
 
+#include <algorithm>
+
 namespace stage {
 
 BridgeValue RecordingBridge::CallStatic(std::string_view className, std::string_view method, const Args& args) {
@@ -13,6 +15,16 @@ BridgeValue RecordingBridge::CallStatic(std::string_view className, std::string_
         if (it != answers_.end()) answer = it->second;
     }
     return answer ? answer(args) : BridgeValue{};
+}
+
+bool RecordingBridge::HasClass(std::string_view className) {
+    std::lock_guard lock(mutex_);
+    return std::find(missingClasses_.begin(), missingClasses_.end(), className) == missingClasses_.end();
+}
+
+void RecordingBridge::RemoveClass(std::string className) {
+    std::lock_guard lock(mutex_);
+    missingClasses_.push_back(std::move(className));
 }
 
 void RecordingBridge::SetAnswer(std::string className, std::string method, BridgeValue value) {

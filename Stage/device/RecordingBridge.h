@@ -32,6 +32,10 @@ public:
 
     BridgeValue CallStatic(std::string_view className, std::string_view method, const Args& args = {}) override;
 
+    bool HasClass(std::string_view className) override;
+    // The platform lacks that class: HasClass answers false.
+    void RemoveClass(std::string className);
+
     void SetAnswer(std::string className, std::string method, BridgeValue value);
     void SetAnswer(std::string className, std::string method, Answer answer);
 
@@ -50,6 +54,7 @@ private:
     MainThreadQueue* queue_;
     mutable std::mutex mutex_;
     std::vector<Call> calls_;
+    std::vector<std::string> missingClasses_;
     std::map<std::pair<std::string, std::string>, Answer> answers_;
 };
 

@@ -15,6 +15,22 @@ enum class PlatformKind { LinuxPlayer, WindowsPlayer, OSXPlayer, Android, IPhone
 
 enum class NetworkReachability { NotReachable, ViaCarrierDataNetwork, ViaLocalAreaNetwork };
 
+// What the device says of itself and of its graphics, for reports.
+struct DeviceFacts {
+    std::string model = "Headless";
+    std::string name = "tervalo";
+    std::string type = "Desktop";
+    std::string uniqueId;
+    int graphicsDeviceId = 0;
+    std::string graphicsDeviceName = "Null Device";
+    std::string graphicsDeviceVendor;
+    std::string graphicsDeviceVersion = "NULL 1.0";
+    int graphicsVendorId = 0;
+    int graphicsMemoryMB = 0;
+    int systemMemoryMB = 0;
+    std::string engineVersion = "stage 1";
+};
+
 class AppInfo {
 public:
     static AppInfo& GetInstance();
@@ -43,6 +59,9 @@ public:
     // machine (inside the archive on a phone); empty until the program says.
     const std::string& DataPath() const { return dataPath_; }
     void SetDataPath(std::string path) { dataPath_ = std::move(path); }
+
+    const DeviceFacts& Device() const { return device_; }
+    void SetDevice(DeviceFacts d) { device_ = std::move(d); }
 
     // The host reports gaining or losing focus and pausing or resuming; a
     // change reaches the listener (the program hands it to the world's
@@ -74,6 +93,7 @@ private:
     int targetFrameRate_ = 30;
     bool runInBackground_ = true;
     std::string dataPath_;
+    DeviceFacts device_;
     bool focused_ = true;
     bool paused_ = false;
     std::function<void(bool)> focusListener_;

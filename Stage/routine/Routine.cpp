@@ -1,5 +1,7 @@
 #include "Stage/routine/Routine.h"
 
+#include "Stage/core/UncaughtErrors.h"
+
 #include <spdlog/spdlog.h>
 
 #include <exception>
@@ -28,6 +30,7 @@ void Routine::promise_type::unhandled_exception() noexcept {
     } catch (...) {
         spdlog::error("Routine ended by an unknown error");
     }
+    UncaughtErrors::Report("routine", std::current_exception());
 }
 
 Routine::Awaiter Routine::promise_type::await_transform(WaitSeconds w) {

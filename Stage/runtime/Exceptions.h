@@ -27,6 +27,7 @@ STAGE_DEFINE_ERROR(IndexOutOfRangeError, RuntimeError)    // an index outside 0.
 STAGE_DEFINE_ERROR(NotImplementedError, RuntimeError)     // an interface form that is not supported
 STAGE_DEFINE_ERROR(FormatError, RuntimeError)             // malformed number text or format string
 STAGE_DEFINE_ERROR(OverflowError, RuntimeError)           // a number out of its type's range
+STAGE_DEFINE_ERROR(NullReferenceError, RuntimeError)      // a use of an object that is not there
 
 #undef STAGE_DEFINE_ERROR
 

@@ -1,6 +1,7 @@
 #include "Stage/scene/World.h"
 
 #include "Stage/scene/NodeTemplate.h"
+#include "Stage/core/UncaughtErrors.h"
 
 #include <spdlog/spdlog.h>
 
@@ -87,8 +88,10 @@ void World::Guard(NodeComponent& c, const char* hook, F&& f) {
         f();
     } catch (const std::exception& e) {
         LogHookFailure(c, hook, e.what());
+        UncaughtErrors::Report(hook, std::current_exception());
     } catch (...) {
         LogHookFailure(c, hook, nullptr);
+        UncaughtErrors::Report(hook, std::current_exception());
     }
 }
 

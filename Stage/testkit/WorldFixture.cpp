@@ -2,7 +2,11 @@
 
 #include "Stage/anim/AnimKinds.h"
 #include "Stage/audio/AudioKinds.h"
+#include "Stage/core/UncaughtErrors.h"
+#include "Stage/device/AccountSdk.h"
+#include "Stage/device/AnalyticsSdk.h"
 #include "Stage/device/Clipboard.h"
+#include "Stage/device/CrashReporter.h"
 #include "Stage/device/NamedObjectMessenger.h"
 #include "Stage/device/Permissions.h"
 #include "Stage/device/Vibrator.h"
@@ -45,6 +49,10 @@ void WorldFixture::ResetShared() {
     Clipboard::ResetInstance();
     Vibrator::ResetInstance();
     Permissions::ResetInstance();
+    AccountSdk::ResetInstance();
+    AnalyticsSdk::ResetInstance();
+    CrashReporter::ResetInstance();
+    UncaughtErrors::SetHandler(nullptr);
     AppInfo::ResetInstance();
     ScreenInfo::ResetInstance();
     ChanceSource::ResetInstance();

@@ -1,6 +1,7 @@
 #include "Tervalo/Account/LoginScreenNetHost.h"
 
 #include "Tervalo/Account/AccountRoleHost.h"
+#include "Tervalo/Platform/FennicSdk.h"
 
 std::int64_t LoginScreenNetHost::GetOnlyID() { return AccountRoleHost::Host().OnlyID(); }
 
@@ -9,3 +10,4 @@ std::string LoginScreenNetHost::GetAccountName() { return AccountRoleHost::Host(
 std::string LoginScreenNetHost::GetPassword() { return AccountRoleHost::Host().Password(); }
 
 void LoginScreenNetHost::ClearCharData(bool bSetSaveAside) { AccountRoleHost::Host().ClearCharData(bSetSaveAside); }
+std::int32_t LoginScreenNetHost::Platform() { return FennicSdk::g_platform; }

@@ -12,4 +12,6 @@ public:
     std::string GetAccountName() override;
     std::string GetPassword() override;
     void ClearCharData(bool bSetSaveAside) override;
+    // FennicSdk::g_platform.
+    std::int32_t Platform() override;
 };

@@ -34,6 +34,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Platform/PlatformSdkSettings.h"
 #include "Tervalo/UI/GameUIKinds.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -49,10 +50,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // Settings that belong to the lower layers' own readers, not to the game's
-// settings: the ciphers' keys and the cap on a chunked server transfer.
+// settings: the ciphers' keys, the cap on a chunked server transfer and the
+// platform SDKs' deployment values.
 bool IsLowerLayerSetting(std::string_view name) {
     return name == CipherSettings::kConfigGeneralKey || name == CipherSettings::kConfigFileKey ||
-           name == CipherSettings::kConfigIV || name == TransferSettings::kConfigMaxTotal;
+           name == CipherSettings::kConfigIV || name == TransferSettings::kConfigMaxTotal ||
+           PlatformSdkSettings::IsSetting(name);
 }
 
 std::string WithoutTrailingSlashes(std::string address) {
@@ -88,6 +91,15 @@ ReadResult ClientStartup::ReadSettings(const std::string& path, GameSettings& se
     if (!CipherSettings::SetFromConfig(*values)) {
         DebugCustom::LogError("tervalo: the ciphers' keys of " + path + " cannot be used");
         return ReadResult::Refused(ReadRefusal::BadValue, 0, "Cipher");
+    }
+    for (const auto& [name, text] : *values) {
+        if (!PlatformSdkSettings::IsSetting(name)) continue;
+        // The refusal names the setting, never its value (a client token is a secret).
+        if (!PlatformSdkSettings::Set(name, text)) {
+            DebugCustom::LogError("tervalo: the settings file " + path + " gives " + name +
+                                  " a value of the wrong form");
+            return ReadResult::Refused(ReadRefusal::BadValue, 0, name);
+        }
     }
     if (!TransferSettings::SetFromConfig(*values)) {
         DebugCustom::LogError("tervalo: the settings file " + path + " gives " +

@@ -9,6 +9,8 @@
 
 #include "SceneScripts/Delay.h"
 #include "SceneScripts/FollowObject.h"
+#include "SceneScripts/Platform/DedizeZivuException.h"
+#include "SceneScripts/Platform/TapTapData.h"
 #include "SceneScripts/SceneScriptKinds.h"
 #include "Stage/assets/NodeDocumentLoader.h"
 #include "Stage/audio/SoundVoice.h"
@@ -88,6 +90,11 @@ TEST_F(GameTest, TheBundledStartSceneHoldsTheRootScriptAndThePersistentObjects) 
     EXPECT_NE(data.GetUIPhotoLight(), nullptr);
     ASSERT_NE(data.GetGameEffectCamera(), nullptr);
     EXPECT_FALSE(data.GetGameEffectCamera()->Node()->ActiveSelf());
+    // The crash reporter's set-up and the game-platform account are the start scene's.
+    EXPECT_EQ(DedizeZivuException::GetInstance(), root->GetComponent<DedizeZivuException>());
+    EXPECT_NE(DedizeZivuException::GetInstance(), nullptr);
+    EXPECT_EQ(TapTapData::GetInstance(), root->GetComponent<TapTapData>());
+    EXPECT_NE(TapTapData::GetInstance(), nullptr);
     // The start registers the factory of every block of the player data file.
     for (int type : {9, 10, 11, 12, 13, 16, 17, 18}) {
         EXPECT_TRUE(DataBlockFactoryManager::GetInstance().GetFactoryByType(type)) << type;

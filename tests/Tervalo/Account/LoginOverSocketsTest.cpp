@@ -96,20 +96,7 @@ protected:
         ResetNet();
         LogicFixture::TearDown();
     }
-    static void ResetNet() {
-        LoginNet::ResetInstance();
-        ServerListXML::ResetInstance();
-        MsgMgr::ResetInstance();
-        CacheMsg::ResetInstance();
-        JasonMsgRouter::ResetInstance();
-        LogicCommonNet::ResetInstance();
-        LogicCommonNet::IsLock(false);
-        NetworkUtility::ResetToDefaults();
-        NetworkHelper::ResetToDefaults();
-        JasonMsgProcess::ResetInstance();
-        CNetworkDLL::ResetToDefaults();
-        CommonDefine::ResetToDefaults();
-    }
+    static void ResetNet() { logintest::ResetLoginNetwork(); }
     // Game frames (the manager's pass, then the receive) until the condition
     // holds; false after the time-out.
     template <class Condition>

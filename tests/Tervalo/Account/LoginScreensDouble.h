@@ -6,9 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Account/ServerListXML.h"
 #include "Tervalo/GameFlow/GameMainHost.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Network/NetworkHelper.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/CharInfoHost.h"
+#include "Utilites/Defines/CommonDefine.h"
+#include "Utilites/Net/CNetworkDLL.h"
+#include "Utilites/Net/CacheMsg.h"
+#include "Utilites/Net/JasonMsgProcess.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Account/LoginSeams.h"
 
 namespace logintest {
@@ -42,5 +54,22 @@ struct MainRole : CharInfoHost, GameMainHost {
 struct WithMainRole : GameMainHost {
     bool HasMainRole() override { return true; }
 };
+
+// The login conversation and the network under it back to their start.
+inline void ResetLoginNetwork() {
+    LoginNet::ResetInstance();
+    ServerListXML::ResetInstance();
+    MsgMgr::ResetInstance();
+    MsgMgrInstance::ResetInstance();
+    CacheMsg::ResetInstance();
+    JasonMsgRouter::ResetInstance();
+    LogicCommonNet::ResetInstance();
+    LogicCommonNet::IsLock(false);
+    NetworkUtility::ResetToDefaults();
+    NetworkHelper::ResetToDefaults();
+    JasonMsgProcess::ResetInstance();
+    CNetworkDLL::ResetToDefaults();
+    CommonDefine::ResetToDefaults();
+}
 
 }  // namespace logintest

@@ -1,0 +1,75 @@
+#include "Tervalo/Platform/FennicSdk.h"
+
+#include "Tervalo/Platform/FennicCallBackListener.h"
+#include "Tervalo/Platform/FennicSDKBridge.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+std::unique_ptr<FennicSdk>& FennicSdk::Slot() {
+    static std::unique_ptr<FennicSdk> g_Instance;
+    return g_Instance;
+}
+
+FennicSdk& FennicSdk::GetInstance() {
+    auto& s = Slot();
+    if (!s) {
+        s = std::make_unique<FennicSdk>();
+        s->Init();
+    }
+    return *s;
+}
+
+bool FennicSdk::HasInstance() { return Slot() != nullptr; }
+
+void FennicSdk::ResetInstance() {
+    Slot().reset();
+    g_platform = ePlatform_WX_ALI_Pay;
+    AdvtisePlatform = eTouTiao;
+    FennicCallBackListener::ResetStatics();
+}
+
+void FennicSdk::Init() {
+    DebugCustom::Log("SDK Init 1");
+    FennicSDKBridge::InitFennicSDK();
+    DebugCustom::Log("SDK Init 2");
+    FennicCallBackListener::SetLoginCallBack([this](std::int32_t v) { OnLoginCallBack(v); });
+    DebugCustom::Log("SDK Init 3");
+    FennicCallBackListener::SetRegisterCallBack([this](std::int32_t v) { OnRegisterCallBack(v); });
+    DebugCustom::Log("SDK Init 4");
+}
+
+void FennicSdk::OnLoginCallBack(std::int32_t nValue) { DebugCustom::Log("OnLoginCallBack " + std::to_string(nValue)); }
+
+void FennicSdk::OnRegisterCallBack(std::int32_t nValue) {
+    DebugCustom::Log("OnRegisterCallBack " + std::to_string(nValue));
+}
+
+void FennicSdk::Login() { FennicSDKBridge::Login(); }
+
+void FennicSdk::StartAliPay(const std::string& strOrderInfo) { FennicSDKBridge::StartAliPay(strOrderInfo); }
+
+void FennicSdk::StartWXPay(const std::string& strOrderInfo) {
+    DebugCustom::Log("StartWXPay" + strOrderInfo);
+    FennicSDKBridge::StartWXPay(strOrderInfo);
+}
+
+void FennicSdk::InitByteDanceAds(const std::string& appId, const std::string& appName, int showNotify, int debug) {
+    FennicSDKBridge::InitByteDanceAds(appId, appName, showNotify, debug);
+}
+
+void FennicSdk::InitGrowMoreAds(const std::string& appId, const std::string& appName, int openTest, int debug) {
+    FennicSDKBridge::InitGrowMoreAds(appId, appName, openTest, debug);
+}
+
+void FennicSdk::requestPermissionIfNecessary() { FennicSDKBridge::requestPermissionIfNecessary(); }
+
+void FennicSdk::GrowthDispatcher(const std::string& appName, const std::string& uniqueId, const std::string& imei,
+                                 const std::string& oaid, const std::string& androidId,
+                                 const std::string& advPlatform) {
+    FennicSDKBridge::GrowthDispatcher(appName, uniqueId, imei, oaid, androidId, advPlatform);
+}
+
+void FennicSdk::GetOAID(const std::string& objName, const std::string& methodName, const std::string& cert) {
+    FennicSDKBridge::GetOAID(objName, methodName, cert);
+}
+
+bool FennicSdk::GetActiveInfo() { return FennicSDKBridge::GetActiveInfo(); }

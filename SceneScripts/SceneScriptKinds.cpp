@@ -14,9 +14,16 @@
 #include "SceneScripts/EditorGlobleConfig.h"
 #include "SceneScripts/FollowObject.h"
 #include "SceneScripts/Game.h"
+#include "SceneScripts/Motion/BiologyMove.h"
+#include "SceneScripts/Motion/BiologyPush.h"
+#include "SceneScripts/Motion/BiologyPushForce.h"
+#include "SceneScripts/Motion/BiologyTranslate.h"
+#include "SceneScripts/Motion/GoThroughCheck.h"
 #include "SceneScripts/SplashScreen.h"
 #include "SceneScripts/TemplateList.h"
+#include "ImitatorLib/BiologyObjectHelper.h"
 #include "Stage/scene/ComponentFactory.h"
+#include "Stage/script/ActionCatalog.h"
 
 void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSettings& settings,
                                 std::shared_ptr<GameRootHost> host) {
@@ -37,4 +44,13 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<Displace>("Displace");
     factory.Register<GerstnerDisplace>("GerstnerDisplace");
     factory.Register<Weather>("Weather");
+    factory.Register<BiologyObjectHelper>("BiologyObjectHelper");
+    factory.Register<GoThroughCheck>("GoThroughCheck");
+
+    // The creature templates' own actions.
+    stage::ActionCatalog& actions = stage::ActionCatalog::GetInstance();
+    actions.Register<BiologyMove>(BiologyMove::kType);
+    actions.Register<BiologyPush>(BiologyPush::kType);
+    actions.Register<BiologyPushForce>(BiologyPushForce::kType);
+    actions.Register<BiologyTranslate>(BiologyTranslate::kType);
 }

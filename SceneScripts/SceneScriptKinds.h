@@ -1,8 +1,10 @@
 #pragma once
 // The game's own components of the start scene, registered by class name
 // for node-tree documents: Game (made with the given settings and host),
-// Delay, FollowObject, TemplateList, EditorGlobleConfig, ResourceAsync and the
-// environment's scene components.
+// Delay, FollowObject, TemplateList, EditorGlobleConfig, ResourceAsync, the
+// environment's scene components, the creature's motion component and
+// pass-through guard; and the creature templates' own actions in the action
+// catalogue.
 
 #include <memory>
 

@@ -24,6 +24,8 @@
 #include "ImitatorLib/BiologyObjectHelper.h"
 #include "Stage/scene/ComponentFactory.h"
 #include "Stage/script/ActionCatalog.h"
+#include "Stage/timeline/TrackCatalog.h"
+#include "TervaloEx/CutScene/CutSceneKinds.h"
 
 void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSettings& settings,
                                 std::shared_ptr<GameRootHost> host) {
@@ -46,6 +48,7 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<Weather>("Weather");
     factory.Register<BiologyObjectHelper>("BiologyObjectHelper");
     factory.Register<GoThroughCheck>("GoThroughCheck");
+    CutSceneKinds::Register(factory, stage::TrackCatalog::GetInstance());
 
     // The creature templates' own actions.
     stage::ActionCatalog& actions = stage::ActionCatalog::GetInstance();

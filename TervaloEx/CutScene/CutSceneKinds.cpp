@@ -15,17 +15,26 @@
 #include "TervaloEx/CutScene/Tracks/SurroundMainRoleTrack.h"
 #include "TervaloEx/CutScene/Tracks/WeatherControlTrack.h"
 
+namespace {
+
+template <class Track>
+void RegisterTrack(stage::TrackCatalog& tracks, const char* kind) {
+    if (!tracks.Has(kind)) tracks.Register<Track>(kind);
+}
+
+}  // namespace
+
 void CutSceneKinds::Register(stage::ComponentFactory& factory, stage::TrackCatalog& tracks) {
-    factory.Register<CutSceneHolder>("CutSceneHolder");
-    factory.Register<TLDirector>("TLDirector");
-    factory.Register<TLManager>("TLManager");
-    factory.Register<SurroundMainRole>("SurroundMainRole");
-    tracks.Register<DialogTrack>("DialogTrack");
-    tracks.Register<GameConfigTrack>("GameConfigTrack");
-    tracks.Register<MainRoleMoveTrack>("MainRoleMoveTrack");
-    tracks.Register<MoveToRoleTrack>("MoveToRoleTrack");
-    tracks.Register<RotateControlTrack>("RotateControlTrack");
-    tracks.Register<WeatherControlTrack>("WeatherControlTrack");
-    tracks.Register<NavMeshAgentControlTrack>(NavMeshAgentControlTrack::kKind);
-    tracks.Register<SurroundMainRoleTrack>("SurroundMainRoleTrack");
+    factory.RegisterIfAbsent<CutSceneHolder>("CutSceneHolder");
+    factory.RegisterIfAbsent<TLDirector>("TLDirector");
+    factory.RegisterIfAbsent<TLManager>("TLManager");
+    factory.RegisterIfAbsent<SurroundMainRole>("SurroundMainRole");
+    RegisterTrack<DialogTrack>(tracks, "DialogTrack");
+    RegisterTrack<GameConfigTrack>(tracks, "GameConfigTrack");
+    RegisterTrack<MainRoleMoveTrack>(tracks, "MainRoleMoveTrack");
+    RegisterTrack<MoveToRoleTrack>(tracks, "MoveToRoleTrack");
+    RegisterTrack<RotateControlTrack>(tracks, "RotateControlTrack");
+    RegisterTrack<WeatherControlTrack>(tracks, "WeatherControlTrack");
+    RegisterTrack<NavMeshAgentControlTrack>(tracks, NavMeshAgentControlTrack::kKind);
+    RegisterTrack<SurroundMainRoleTrack>(tracks, "SurroundMainRoleTrack");
 }

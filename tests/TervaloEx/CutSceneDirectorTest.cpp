@@ -4,7 +4,13 @@
 
 #include "CutSceneTestSupport.h"
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "MapGenerator/WeatherInstance.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/ui/TextLabel.h"
 
 namespace {
 
@@ -143,6 +149,29 @@ TEST_F(DirectorTest, TheManagerReportsUnknownNamesAndTrackKindsFollowTheirOrder)
     for (const auto& [kind, expected] : kinds) EXPECT_EQ(TLDirector::GetTrackTypeEnum(kind), expected) << kind;
     EXPECT_TRUE(TLDirector::IsRole("x_GameObjs_MainRole_y"));
     EXPECT_FALSE(TLDirector::IsRole("GameObjs_Main"));
+}
+
+TEST_F(CutSceneTest, TheBundledCutScenePlaysToItsEndAndIsRecorded) {
+    std::ifstream in(std::filesystem::path(TERVALO_SOURCE_DIR) / "content/source/res/cut_package.json");
+    const std::string doc((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_FALSE(doc.empty());
+    LoadPackDocument(doc);
+    auto* camera = fx->MakeNode("MainCamera")->AddComponent<stage::CameraView>();
+    auto* brain = camera->Node()->AddComponent<stage::CameraRigBrain>();
+    GameData::GetInstance().SetGameMainCamera(camera);
+    std::vector<float> rain;
+    WeatherInstance::GetInstance().SetCallbackRain([&](float level, float) { rain.push_back(level); });
+
+    ASSERT_TRUE(CutSceneMgr::GetInstance().LoadCut("CutScene_Intro", true));
+    stage::SceneNode* copy = Copy("CutScene_Intro");
+    ASSERT_TRUE(fx->StepUntil([&] { return fx->GetWorld().Find("TLManager/CutScene_Intro/Dialog") != nullptr; }, 60));
+    EXPECT_EQ(brain->Shots().front(), "start intro_wide");
+    EXPECT_EQ(rain, std::vector<float>{0.6f});
+    EXPECT_EQ(copy->FindChild("Dialog/Text")->GetComponent<stage::TextLabel>()->Text(), "The gate is open.");
+    Step(70);
+    EXPECT_FALSE(CutSceneMgr::GetInstance().CutLoaded("CutScene_Intro"));
+    EXPECT_EQ(host->played, std::vector<std::string>{"CutScene_Intro"});
+    WeatherInstance::ResetInstance();
 }
 
 }  // namespace

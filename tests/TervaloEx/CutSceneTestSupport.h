@@ -24,6 +24,7 @@
 #include "Stage/timeline/SequencePlayer.h"
 #include "Stage/timeline/TimelineKinds.h"
 #include "Stage/timeline/TrackCatalog.h"
+#include "Stage/ui/UiKinds.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "TervaloEx/CutScene/CutSceneHost.h"
 #include "TervaloEx/CutScene/CutSceneKinds.h"
@@ -88,6 +89,7 @@ protected:
         stage::AnimKinds::Register(factory);
         stage::NavKinds::Register(factory);
         stage::RenderKinds::Register(factory);
+        stage::UiKinds::Register(factory);
         stage::TimelineKinds::Register();
         CutSceneKinds::Register(factory, stage::TrackCatalog::GetInstance());
         host = std::make_shared<RecordingHost>();
@@ -114,11 +116,13 @@ protected:
             restest::RunRegistryPasses();
         }
     }
-    // Registers a pack whose holder names every child of its root.
+    // Registers a pack whose holder names the given paths.
     void LoadPack(const std::string& children, const std::string& holderPaths) {
-        const std::string doc = R"({"format": "stage.nodes/1", "root": {"name": "cut_package",
+        LoadPackDocument(R"({"format": "stage.nodes/1", "root": {"name": "cut_package",
             "components": [{"type": "CutSceneHolder", "settings": {"CutScenes": [)" + holderPaths + R"(]}}],
-            "children": [)" + children + "]}}";
+            "children": [)" + children + "]}}");
+    }
+    void LoadPackDocument(const std::string& doc) {
         auto info = Info(90, "cut_package", eRT_CutScene);
         auto res = std::make_shared<CutSceneResource>(info);
         res->ReadSetResource(stage::BundleFile::FromBytes(restest::MakeZip({{"cut_package", doc}}), "cut_package"));

@@ -2,7 +2,9 @@
 
 #include "HaldenEngine/Resource/ResourceAsync.h"
 #include "HaldenEngine/Scene/ColorGrading.h"
+#include "ImitatorLib/BiologyObjectHelper.h"
 #include "SceneScripts/Delay.h"
+#include "SceneScripts/EditorGlobleConfig.h"
 #include "SceneScripts/Environment/AloneLightRoundPlayer.h"
 #include "SceneScripts/Environment/AtmosphereFollow.h"
 #include "SceneScripts/Environment/AtmosphereSettings.h"
@@ -19,14 +21,20 @@
 #include "SceneScripts/Environment/TrackMouseMovement.h"
 #include "SceneScripts/Environment/UVAnimCtrl.h"
 #include "SceneScripts/Environment/Weather.h"
-#include "SceneScripts/EditorGlobleConfig.h"
 #include "SceneScripts/FollowObject.h"
 #include "SceneScripts/Game.h"
+#include "SceneScripts/Motion/BiologyMove.h"
+#include "SceneScripts/Motion/BiologyPush.h"
+#include "SceneScripts/Motion/BiologyPushForce.h"
+#include "SceneScripts/Motion/BiologyTranslate.h"
+#include "SceneScripts/Motion/GoThroughCheck.h"
 #include "SceneScripts/Platform/DedizeZivuException.h"
 #include "SceneScripts/Platform/TapTapData.h"
 #include "SceneScripts/SplashScreen.h"
 #include "SceneScripts/TemplateList.h"
 #include "Stage/scene/ComponentFactory.h"
+#include "Stage/script/ActionCatalog.h"
+#include "Stage/timeline/TrackCatalog.h"
 #include "Tervalo/Environment/AdjusFogOfWar.h"
 #include "Tervalo/Environment/AutoClearRT.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
@@ -34,6 +42,7 @@
 #include "Tervalo/Environment/FogRevealShape.h"
 #include "Tervalo/Environment/RadiaBlur.h"
 #include "Tervalo/Platform/AnalyticsApp.h"
+#include "TervaloEx/CutScene/CutSceneKinds.h"
 
 void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSettings& settings,
                                 std::shared_ptr<GameRootHost> host) {
@@ -71,4 +80,14 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<AnalyticsApp>("AnalyticsApp");
     factory.Register<DedizeZivuException>("DedizeZivuException");
     factory.Register<TapTapData>("TapTapData");
+    factory.Register<BiologyObjectHelper>("BiologyObjectHelper");
+    factory.Register<GoThroughCheck>("GoThroughCheck");
+    CutSceneKinds::Register(factory, stage::TrackCatalog::GetInstance());
+
+    // The creature templates' own actions.
+    stage::ActionCatalog& actions = stage::ActionCatalog::GetInstance();
+    actions.Register<BiologyMove>(BiologyMove::kType);
+    actions.Register<BiologyPush>(BiologyPush::kType);
+    actions.Register<BiologyPushForce>(BiologyPushForce::kType);
+    actions.Register<BiologyTranslate>(BiologyTranslate::kType);
 }

@@ -2,8 +2,10 @@
 // The game's own components of the start scene, registered by class name
 // for node-tree documents: Game (made with the given settings and host),
 // Delay, FollowObject, TemplateList, EditorGlobleConfig, ResourceAsync, the
-// environment's scene components and the platform SDKs' components
-// (AnalyticsApp, DedizeZivuException, TapTapData).
+// environment's scene components, the platform SDKs' components
+// (AnalyticsApp, DedizeZivuException, TapTapData), the creature's motion
+// component and pass-through guard; and the creature templates' own actions
+// in the action catalogue.
 
 #include <memory>
 

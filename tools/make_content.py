@@ -187,7 +187,8 @@ def xml_entries(sizes):
 
 
 # The necessary resources of the load chain (content/source/res): label and id.
-NECESSARY = [("vfx_guangquan01", "特效", 201), ("mdl_scene-001", MODEL_LABEL, 202)]
+NECESSARY = [("vfx_guangquan01", "特效", 201), ("mdl_scene-001", MODEL_LABEL, 202),
+             ("cut_package", "CutScene管理", 203)]
 UI_LABEL = "UI"
 UI_FIRST_ID = 300
 

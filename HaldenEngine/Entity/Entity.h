@@ -26,6 +26,7 @@
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
 
+class BiologyObjectHelper;
 class Resource;
 
 namespace stage {
@@ -123,6 +124,8 @@ public:
     ResType GetResType() const;
     std::int32_t GetMemorySize() const;
     stage::Vector3 GetPos() const;
+    // A position set before the model arrived waits to be applied to it.
+    bool NeedUpdatePosLoaded() const { return m_bNeedUpdatePosLoaded; }
     stage::Rotation GetRotate() const;
     stage::Vector3 GetForward() const;
     void SetLayer(std::int32_t layer);

@@ -8,7 +8,6 @@
 #include <memory>
 #include <string>
 
-class BiologyObjectHelper;
 class Entity;
 class GameObjectHelper;
 class IResBakedData;
@@ -33,13 +32,6 @@ struct EntityHooks {
     std::function<TemplatePtr(const std::string& name)> templateByName;
     // A state-machine template from its asset path (local-version mode).
     std::function<TemplatePtr(const std::string& path)> templateAtPath;
-    // The object's creature-state component; added when missing and bAdd.
-    std::function<BiologyObjectHelper*(stage::SceneNode& obj, bool bAdd)> addStateHelper;
-    // Hands the component its object and the hashes of the camera-shake and
-    // time-scale parameter names.
-    std::function<void(BiologyObjectHelper& helper, stage::SceneNode& obj, std::int32_t shakeHash,
-                       std::int32_t timeScaleHash)>
-        prepareStateHelper;
     // Whether the object carries its model's mesh-cooking component.
     std::function<bool(const stage::SceneNode& obj)> hasCookingData;
     // Cooks the object's skinned mesh into the description's shared cooked

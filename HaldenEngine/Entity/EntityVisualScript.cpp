@@ -5,6 +5,7 @@
 #include "HaldenEngine/Entity/Entity.h"
 
 #include "HaldenEngine/Resource/ResPathName.h"
+#include "ImitatorLib/BiologyObjectHelper.h"
 #include "Stage/anim/NameHash.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/script/AnimatorSync.h"
@@ -47,11 +48,10 @@ void Entity::LoadFsmAsset(const std::string& strPath, stage::ScriptMachine* FSM,
 BiologyObjectHelper* Entity::AddStateObjectHelper(bool bAdd) {
     stage::SceneNode* obj = m_Object.Get();
     if (obj == nullptr) return nullptr;
-    BiologyObjectHelper* helper = s_hooks.addStateHelper ? s_hooks.addStateHelper(*obj, bAdd) : nullptr;
+    BiologyObjectHelper* helper = BiologyObjectHelper::AddBilogyHelperObject(obj, bAdd);
     if (helper != nullptr) {
-        if (s_hooks.prepareStateHelper)
-            s_hooks.prepareStateHelper(*helper, *obj, stage::NameHash(GlobleConfig::g_strCameraShakeParamName),
-                                       stage::NameHash(GlobleConfig::g_strTimeScaleParamName));
+        helper->PrepareGameNeedData(obj, stage::NameHash(GlobleConfig::g_strCameraShakeParamName),
+                                    stage::NameHash(GlobleConfig::g_strTimeScaleParamName));
     } else if (bAdd && !obj->Name().empty()) {
         DebugCustom::LogError(obj->Name() + " failed to add state helper ");
     }

@@ -3,6 +3,7 @@
 #include "HaldenEngine/Animation/AnimatorControllerHelperManager.h"
 #include "HaldenEngine/Animation/StateMachinesResouceManager.h"
 #include "HaldenEngine/Config/CsvManager.h"
+#include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "HaldenEngine/Entity/MeshCookHelperManager.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "HaldenEngine/Scene/SceneInfo.h"
@@ -72,6 +73,7 @@ void GameLaunchHost::OnNecessaryResource(eNecessaryAction action, const std::sha
         case eNecessaryAction::StateMachines:
             StateMachinesResouceManager::GetInstance().OnStateMachinesResLoaded(res);
             break;
+        case eNecessaryAction::CutScene: CutSceneMgr::GetInstance().OnResourceLoaded(res); break;
         default: break;
     }
 }

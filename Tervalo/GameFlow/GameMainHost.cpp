@@ -1,5 +1,7 @@
 #include "Tervalo/GameFlow/GameMainHost.h"
 
+#include "HaldenEngine/CutScene/CutSceneMgr.h"
+
 GameMainHost::~GameMainHost() = default;
 
 bool GameMainHost::HasMainRole() { return false; }
@@ -20,6 +22,6 @@ void GameMainHost::LogicCommonUpdate(float, float) {}
 void GameMainHost::CheckShowDownloadFailed() {}
 void GameMainHost::SetLoadingInfo(const std::string&, float) {}
 bool GameMainHost::IsSceneLoaded() { return false; }
-bool GameMainHost::IsAllCutGameResBinded() { return true; }
+bool GameMainHost::IsAllCutGameResBinded() { return CutSceneMgr::GetInstance().IsAllCutGameResBinded(); }
 void GameMainHost::UpdateCurSceneBlockName(const stage::Vector3&) {}
 void GameMainHost::UnloadScene() {}

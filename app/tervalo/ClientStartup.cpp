@@ -27,6 +27,8 @@
 #include "Stage/scene/NodeTemplate.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Stage/timeline/TimelineKinds.h"
+#include "Stage/timeline/TrackCatalog.h"
 #include "Stage/ui/PointerRouter.h"
 #include "Stage/ui/UiKinds.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
@@ -185,6 +187,7 @@ bool ClientStartup::LoadStartScene() {
     GameUIKinds::Register(factory);
     stage::RenderKinds::Register(factory);
     stage::SoundVoice::Register(factory);
+    stage::TimelineKinds::Register(factory, stage::TrackCatalog::GetInstance());
     SceneScriptKinds::Register(factory, settings_);
     const fs::path path = fs::path(options_.contentDir) / kStartSceneName;
     std::string error;

@@ -19,7 +19,11 @@
 #include "Stage/scene/ComponentFactory.h"
 #include "Stage/scene/NodeTemplate.h"
 #include "Stage/scene/SceneNode.h"
+#include "Stage/timeline/CameraRigBrain.h"
+#include "Stage/timeline/TimelineKinds.h"
+#include "Stage/timeline/TrackCatalog.h"
 #include "Stage/ui/UiKinds.h"
+#include "TervaloEx/CutScene/TLManager.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/SceneScripts/GameTestSupport.h"
 
@@ -69,6 +73,7 @@ TEST_F(GameTest, TheBundledStartSceneHoldsTheRootScriptAndThePersistentObjects) 
     stage::UiKinds::Register(factory);
     stage::RenderKinds::Register(factory);
     stage::SoundVoice::Register(factory);
+    stage::TimelineKinds::Register(factory, stage::TrackCatalog::GetInstance());
     GameSettings settings;
     settings.m_UICamera = "GameMainUICamera";
     SceneScriptKinds::Register(factory, settings, rootHost);
@@ -83,7 +88,10 @@ TEST_F(GameTest, TheBundledStartSceneHoldsTheRootScriptAndThePersistentObjects) 
     EXPECT_NE(GlobleConfig::s_MainLight.Get(), nullptr);
     fx.Step();
     const GameData& data = GameData::GetInstance();
-    EXPECT_NE(data.GetGameMainCamera(), nullptr);
+    ASSERT_NE(data.GetGameMainCamera(), nullptr);
+    EXPECT_NE(data.GetGameMainCamera()->Node()->GetComponent<stage::CameraRigBrain>(), nullptr)
+        << "cut scenes drive the main camera through its brain";
+    EXPECT_NE(root->FindChild("TLManager")->GetComponent<TLManager>(), nullptr);
     EXPECT_NE(data.GetGameMainUICamera(), nullptr);
     EXPECT_NE(data.GetGameUITipsCamera(), nullptr);
     EXPECT_NE(data.GetGameMainAudioSource(), nullptr);

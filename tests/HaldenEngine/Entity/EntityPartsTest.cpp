@@ -7,6 +7,7 @@
 #include "EntityTestSupport.h"
 #include "HaldenEngine/Resource/IResBakedData.h"
 #include "HaldenEngine/Resource/IResInstancePool.h"
+#include "ImitatorLib/BiologyObjectHelper.h"
 #include "Stage/anim/NameHash.h"
 #include "Stage/anim/StateAnimator.h"
 #include "Stage/core/LogSink.h"
@@ -27,11 +28,9 @@ namespace {
 
 using enttest::ProbeEntity;
 
-// The helper classes belong to later layers; here they are opaque tokens.
+// The animation-event helper belongs to a later layer; here it is an opaque token.
 alignas(8) char g_helperToken;
-alignas(8) char g_stateToken;
 GameObjectHelper* HelperToken() { return reinterpret_cast<GameObjectHelper*>(&g_helperToken); }
-BiologyObjectHelper* StateToken() { return reinterpret_cast<BiologyObjectHelper*>(&g_stateToken); }
 
 struct RecordingCook : IResBakedData {
     void UnloadResource() override {}
@@ -245,22 +244,16 @@ TEST_F(EntityPartsTest, StateMachinesTakeTheirTemplateByFileNameOrPath) {
     EXPECT_EQ(e->AddFSMComponent(true), nullptr) << "no object";
 }
 
-TEST_F(EntityPartsTest, TheStateHelperGetsTheParameterHashesOrTheFailureIsLogged) {
-    std::vector<std::int32_t> hashes;
-    bool give = false;
-    Entity::Hooks().addStateHelper = [&](stage::SceneNode&, bool bAdd) { return give && bAdd ? StateToken() : nullptr; };
-    Entity::Hooks().prepareStateHelper = [&](BiologyObjectHelper&, stage::SceneNode&, std::int32_t a, std::int32_t b) {
-        hashes = {a, b};
-    };
+TEST_F(EntityPartsTest, TheStateHelperIsAddedOnlyWhenAskedAndGetsTheParameterHashes) {
     ProbeEntity* e = Loaded();
-    stage::LogCapture log;
+    auto* animator = e->GetObject()->AddComponent<stage::StateAnimator>();
     EXPECT_EQ(e->AddStateObjectHelper(false), nullptr);
-    EXPECT_EQ(log.Count(), 0u) << "only a wished-for helper is missed";
-    EXPECT_EQ(e->AddStateObjectHelper(true), nullptr);
-    EXPECT_EQ(log.Messages(), (std::vector<std::string>{"mdl_1 failed to add state helper "}));
-    give = true;
-    EXPECT_EQ(e->AddStateObjectHelper(true), StateToken());
-    EXPECT_EQ(hashes, (std::vector<std::int32_t>{stage::NameHash("fShakeCamera"), stage::NameHash("fTimeScale")}));
+    BiologyObjectHelper* helper = e->AddStateObjectHelper(true);
+    ASSERT_NE(helper, nullptr);
+    EXPECT_EQ(e->AddStateObjectHelper(false), helper) << "one helper per object";
+    EXPECT_EQ(helper->m_iCameraShakeParamHashID, stage::NameHash("fShakeCamera"));
+    EXPECT_EQ(helper->m_iTimeScaleParamHashID, stage::NameHash("fTimeScale"));
+    EXPECT_EQ(helper->GetAnimator(), animator);
 }
 
 TEST_F(EntityPartsTest, ScriptDataIsLoadedOnlyForMovableKinds) {

@@ -1,0 +1,30 @@
+#include "TervaloEx/CutScene/Tracks/NavMeshAgentControlTrack.h"
+
+#include "Stage/nav/NavigationService.h"
+#include "Stage/nav/PathFollower.h"
+#include "TervaloEx/CutScene/CutSceneHost.h"
+
+void NavMeshAgentControlBehaviour::Resolve(stage::SequencePlayer& player, const stage::SequenceClip& clip) {
+    stage::SceneNode* node = ResolveReference(player, clip, "destination");
+    destination = node ? node->Ref() : stage::NodeRef();
+}
+
+void NavMeshAgentControlMixerBehaviour::ProcessFrame(const stage::SequenceFrame&,
+                                                     const stage::SequenceBinding& playerData) {
+    auto* agent = playerData.As<stage::PathFollower>();
+    if (agent == nullptr) return;
+    CutSceneHost& host = CutSceneHost::Get();
+    ForEachWeightyInput<NavMeshAgentControlBehaviour>(*this, [&](NavMeshAgentControlBehaviour& b) {
+        if (host.HasMainRole()) host.SetMainRoleRefViewModel(true);
+        stage::SceneNode* target = b.destination.Get();
+        if (b.destinationSet || target == nullptr || !agent->IsOnNavMesh()) return;
+        stage::NavPath path = stage::NavigationService::GetInstance().FindPath(
+            agent->Node()->GetPlacement().WorldPosition(), target->GetPlacement().WorldPosition());
+        if (path.status != stage::NavPathStatus::Invalid && !path.corners.empty()) {
+            agent->ResetPath();
+            agent->SetStopped(false);
+            agent->SetPath(std::move(path));
+        }
+        b.destinationSet = true;
+    });
+}

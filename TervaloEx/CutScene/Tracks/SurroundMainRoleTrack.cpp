@@ -1,0 +1,29 @@
+#include "TervaloEx/CutScene/Tracks/SurroundMainRoleTrack.h"
+
+#include "HaldenEngine/Entity/Entity.h"
+#include "Stage/scene/SettingsReader.h"
+#include "TervaloEx/CutScene/CutSceneHost.h"
+#include "TervaloEx/CutScene/SurroundMainRole.h"
+
+void SurroundMainRoleBehaviour::ReadSettings(const stage::SettingsReader& s) {
+    DistanceToRole = s.GetFloat("DistanceToRole", DistanceToRole);
+    Angel = s.GetFloat("Angel", Angel);
+    RotateSpeed = s.GetFloat("RotateSpeed", RotateSpeed);
+    Circle = s.GetBool("Circle", Circle);
+}
+
+void SurroundMainRoleMixerBehaviour::ProcessFrame(const stage::SequenceFrame&,
+                                                  const stage::SequenceBinding& playerData) {
+    auto* surround = playerData.As<SurroundMainRole>();
+    if (surround == nullptr) return;
+    if (newStart) {
+        surround->bMoved = false;
+        newStart = false;
+    }
+    CutSceneHost& host = CutSceneHost::Get();
+    ForEachWeightyInput<SurroundMainRoleBehaviour>(*this, [&](SurroundMainRoleBehaviour& b) {
+        Entity* role = host.HasMainRole() ? host.MainRoleEntity() : nullptr;
+        if (role == nullptr || surround->bMoved) return;
+        surround->Surround(role->GetObject(), b.DistanceToRole, b.Angel, b.RotateSpeed, b.Circle);
+    });
+}

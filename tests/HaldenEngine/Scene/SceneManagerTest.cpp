@@ -75,7 +75,7 @@ TEST_F(SceneManagerTest, RowsKeepTheirFirstAndTheGraphLinksAsStored) {
     auto n1 = std::make_shared<GraphNode>();
     Mgr().FillMapNode(3, n1);
     EXPECT_EQ(n1->index, 3u);
-    auto n2 = std::make_shared<GraphNode>();  // index 0: differs from the stored 3
+    auto n2 = std::make_shared<GraphNode>();  // index unassigned: differs from the stored 3
     Mgr().FillMapNode(3, n2);
     EXPECT_EQ(Mgr().GetMapNode(3), n1) << "nothing stored";
     ASSERT_EQ(n2->inNeighbors.size(), 1u);

@@ -195,3 +195,56 @@ std::uint32_t CBiology::GetEntityHandle() const { return m_ent ? m_ent->GetEntit
 bool CBiology::IsInited() { return m_ent && m_ent->IsInited(); }
 bool CBiology::IsBiologyNotified() { return m_ent && m_ent->IsNotified(); }
 bool CBiology::PreUpdate(float, float) { return static_cast<bool>(m_ent); }
+
+// ---- animation and bounds ----
+
+bool CBiology::IsPlaying(const std::string& strName) {
+    for (DynamicEntity* m : {m_revEnt.get(), m_rideEnt.get(), m_ent.get()}) {
+        if (m) return m->IsPlaying(strName);
+    }
+    return false;
+}
+
+namespace {
+
+DynamicEntity* Animated(const std::shared_ptr<DynamicEntity>& rev, const std::shared_ptr<DynamicEntity>& own) {
+    return rev ? rev.get() : own.get();
+}
+
+}  // namespace
+
+bool CBiology::SyncAction(const ActionPtr& action) {
+    DynamicEntity* m = Animated(m_revEnt, m_ent);
+    return m && m->SyncAction(action);
+}
+
+bool CBiology::AttachAnimation(const std::string& strName) {
+    DynamicEntity* m = Animated(m_revEnt, m_ent);
+    return m && m->AttachAnimation(strName);
+}
+
+float CBiology::GetAnimationClipLength(const std::string& strName) {
+    DynamicEntity* m = Animated(m_revEnt, m_ent);
+    return m ? m->GetAnimationClipTime(strName) : 0.0f;
+}
+
+float CBiology::GetNormalizedTime(const std::string& strName) {
+    DynamicEntity* m = Animated(m_revEnt, m_ent);
+    return m ? m->GetNormalizedTime(strName) : 0.0f;
+}
+
+void CBiology::SetNormalizedTime(const std::string& strName, float fTime) {
+    if (DynamicEntity* m = Animated(m_revEnt, m_ent)) m->SetNormalizedTime(strName, fTime);
+}
+
+bool CBiology::HasAnimation(const std::string& strName) { return m_ent && m_ent->HasAnimation(strName); }
+
+void CBiology::SetBoundsCenter(const stage::Vector3& centre) {
+    if (m_ent) m_ent->SetBoxBoundCenter(centre);
+}
+
+stage::Vector3 CBiology::GetBindPos(const std::string& strBone) {
+    if (m_revEnt && m_revEnt->IsInited()) return m_revEnt->GetBindPos(strBone);
+    if (m_ent && m_ent->IsInited()) return m_ent->GetBindPos(strBone);
+    return m_ent ? m_ent->GetPos() : stage::Vector3{0.0f, 0.0f, 0.0f};
+}

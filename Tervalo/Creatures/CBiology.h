@@ -337,6 +337,8 @@ public:
     void MeasureInteractiveSize();
 
     // ---- commands ----
+    // The kind's class name ("CMonster"), for the command log.
+    std::string KindName() const;
     bool CheckCommand(StateID state);
     void MakeSureStateProcessInOneFrame(float fTime, float fDeltaTime);
     bool IsStateCommon(StateID state) const;
@@ -365,6 +367,22 @@ public:
     static bool IsInValidRadiusEx(float fSrcX, float fSrcZ, float fTargetX, float fTargetZ, float fRadius);
     stage::Rotation GetRotate();
     stage::Vector3 GetForward();
+
+    // ---- animation and bounds, along the model order ----
+    // Transformation, mount, own model.
+    bool IsPlaying(const std::string& strName);
+    // Transformation, then own model.
+    bool SyncAction(const ActionPtr& action);
+    bool AttachAnimation(const std::string& strName);
+    float GetAnimationClipLength(const std::string& strName);
+    float GetNormalizedTime(const std::string& strName);
+    void SetNormalizedTime(const std::string& strName, float fTime);
+    // Own model only.
+    bool HasAnimation(const std::string& strName);
+    void SetBoundsCenter(const stage::Vector3& centre);
+    // The transformation when initialised, else the own model when
+    // initialised, else the own model's position.
+    stage::Vector3 GetBindPos(const std::string& strBone);
     float GetEularAngle();
     stage::Bounds GetBounds();
     std::uint32_t GetEntityHandle() const;

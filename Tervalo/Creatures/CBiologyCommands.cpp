@@ -1,7 +1,11 @@
 // Commands, moving, turning and placing a creature.
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <typeinfo>
 
 #include "HaldenEngine/Animation/GameObjectHelper.h"
 #include "HaldenEngine/Entity/DynamicEntity.h"
@@ -33,6 +37,17 @@ bool IsAny(StateID s, std::initializer_list<StateID> set) {
 
 // ---- commands ----
 
+std::string CBiology::KindName() const {
+    // The class name of the kind, as the runtime names a type.
+    const char* mangled = typeid(*this).name();
+    int status = 0;
+    char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
+    std::string name = status == 0 && plain ? plain : mangled;
+    std::free(plain);
+    const std::size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
+}
+
 void CBiology::PushCommand(StateID state) {
     if (!m_bProcessState) return;
     const stage::FrameClock& clock = stage::FrameClock::GetInstance();
@@ -63,7 +78,7 @@ void CBiology::PushCommand(StateID state) {
         m_frameCount = frame;
     }
     if (GlobleConfig::m_bLogAllState && IsBaseMonster()) {
-        DebugCustom::Log(stage::Format("{0}创建Monster命令{1},Time={2}", std::string("CBiology"),
+        DebugCustom::Log(stage::Format("{0}创建Monster命令{1},Time={2}", KindName(),
                                        ObjectState::StateName(state), clock.RealtimeSinceStartup()));
     }
     if (!CheckCommand(state)) return;

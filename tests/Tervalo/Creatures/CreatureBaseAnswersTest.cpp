@@ -93,6 +93,14 @@ TEST_F(BaseAnswersTest, NeutralAnswers) {
     EXPECT_TRUE(b.GetAnimationNameList().empty());
     EXPECT_FALSE(b.IsInited());
     EXPECT_EQ(b.GetEntityHandle(), 0u);
+    EXPECT_FALSE(b.IsPlaying("stand"));
+    EXPECT_FALSE(b.HasAnimation("stand"));
+    EXPECT_FALSE(b.SyncAction(nullptr));
+    EXPECT_EQ(b.GetAnimationClipLength("stand"), 0.0f);
+    EXPECT_EQ(b.GetBindPos("Root_node"), stage::Vector3(0.0f));
+    b.SetBoundsCenter({1.0f, 1.0f, 1.0f});
+    b.SetPos(2.0f, 3.0f, 0.0f);
+    b.SetNewRot(stage::Rotation::Identity());
     EXPECT_EQ(logs.Count(), 0u);
     // Broken objects ignore rotation; dance clears the target.
     b.SetTarget(Creature(12));

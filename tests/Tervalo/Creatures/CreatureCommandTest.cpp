@@ -112,5 +112,14 @@ TEST_F(CommandTest, MakeSureRunsAFreshCommandOnce) {
     EXPECT_TRUE(log.calls.empty()) << "already processed once";
 }
 
+TEST_F(CommandTest, MonsterCommandsAreLoggedWithTheAllStatesSwitch) {
+    GlobleConfig::m_bLogAllState = true;
+    auto c = Ready();
+    stage::LogCapture logs;
+    c->PushCommand(StateID_Move);
+    ASSERT_EQ(logs.Count(), 1u);
+    EXPECT_EQ(logs.Messages()[0].rfind("TestCreature创建Monster命令StateID_Move,Time=", 0), 0u) << logs.Messages()[0];
+}
+
 }  // namespace
 }  // namespace crttest

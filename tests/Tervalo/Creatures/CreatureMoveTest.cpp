@@ -154,6 +154,23 @@ TEST_F(MoveTest, TurnsCompleteAtOnceExceptAnAboutFace) {
     EXPECT_EQ(c->m_fRotAngleSpeed, 16.0f);
 }
 
+TEST_F(MoveTest, ModelOrder) {
+    auto c = OnModel(89, "[]");
+    DynModel(90, "[]");
+    c->m_rideEnt = Shared(Make(90, {6.0f, 0.0f, 7.0f}));
+    ASSERT_TRUE(c->m_rideEnt);
+    // Position from the mount first; placing moves the mount, not the own model.
+    EXPECT_EQ(c->GetPos(), c->m_rideEnt->GetPos());
+    const stage::Vector3 own = c->m_ent->GetPos();
+    c->SetPos(stage::Vector3{2.0f, 0.0f, 2.0f});
+    EXPECT_EQ(c->m_rideEnt->GetPos(), stage::Vector3(2.0f, 0.0f, 2.0f));
+    EXPECT_EQ(c->m_ent->GetPos(), own);
+    c->m_rideEnt.reset();
+    EXPECT_EQ(c->GetPos(), own);
+    // A bone of the loaded own model, else its position.
+    EXPECT_EQ(c->GetBindPos("NoSuchBone"), c->m_ent->GetBindPos("NoSuchBone"));
+}
+
 TEST_F(MoveTest, BrokenObjectIgnoresRotation) {
     auto c = OnModel(87, "[]");
     c->m_bIsBrokenObject = true;

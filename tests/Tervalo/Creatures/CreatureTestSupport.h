@@ -137,6 +137,10 @@ protected:
         CreatureWorld::Slots().findBiology = [this](std::uint64_t id) { return manager.Find(id); };
     }
     void TearDown() override {
+        // States hold their creatures: Destroy breaks the cycle.
+        made.clear();
+        for (const auto& c : all) c->Destroy();
+        all.clear();
         manager.creatures.clear();
         ObjectState::ResetToDefaults();
         CreatureWorld::ResetToDefaults();
@@ -156,6 +160,7 @@ protected:
         auto c = std::make_shared<TestCreature>(id);
         c->m_classId = kind;
         manager.Add(c);
+        all.push_back(c);
         return c;
     }
     // A creature on a loaded model of the document.
@@ -178,6 +183,7 @@ protected:
     StateLog log;
     std::vector<std::shared_ptr<ProbeState>> made;
     TestManager manager;
+    std::vector<std::shared_ptr<TestCreature>> all;
 };
 
 }  // namespace crttest

@@ -26,6 +26,8 @@
 #include "Tervalo/Creatures/UISceneCreatureNameCtrl.h"
 #include "Tervalo/Creatures/UISceneCreatureStateCtrl.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "HaldenEngine/CommonXML/enumCharAttr.h"
+#include "tests/Tervalo/Creatures/CreatureTestSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 
 namespace {
@@ -105,6 +107,29 @@ TEST_F(CreaturePlateTest, NewPlatesAreNamedCopiesAndComeBackFromThePool) {
     EXPECT_TRUE(again->GetRootObj()->ActiveSelf());
     EXPECT_EQ(again->m_vecScale, stage::Vector3(2.0f)) << "the base scale is kept";
     registered->UnInitLogic();
+}
+
+TEST_F(CreaturePlateTest, CreatureHitPointsSightAndDestroy) {
+    auto c = std::make_shared<crttest::TestCreature>(5);
+    c->fight = std::make_shared<CFormularData>();
+    c->fight->m_charattr = std::make_shared<CCharAttr>();
+    c->fight->m_charattr->SetCharAttr(eCharAttr_HP, 30);
+    c->fight->m_charattr->SetCharAttr(eCharAttr_HPMax, 120);
+    c->m_NameModule = BiologyHUDLogic::CreateBiologyHUD();
+    ASSERT_TRUE(c->m_NameModule);
+    c->UpdateHp();
+    EXPECT_FLOAT_EQ(State(c->m_NameModule).SliderHp()->Value(), 1.0f) << "no hit-point object placed yet";
+    c->m_NameModule->GetStateObject("hp", {0.0f, 0.0f, 0.0f});
+    c->UpdateHp();
+    EXPECT_FLOAT_EQ(State(c->m_NameModule).SliderHp()->Value(), 0.25f);
+    c->m_NameModule->SetNameVisible(false);
+    c->LeaveScene();
+    c->OnMsgEnterMySight();
+    EXPECT_FALSE(c->IsDisAppear());
+    EXPECT_TRUE(c->m_NameModule->IsNameVisible());
+    c->Destroy();
+    EXPECT_FALSE(c->m_NameModule);
+    EXPECT_EQ(BiologyHUDLogic::Pool().size(), 1u) << "the plate went back to the pool";
 }
 
 TEST_F(CreaturePlateTest, NoTemplateNoPlate) {

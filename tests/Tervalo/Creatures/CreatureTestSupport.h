@@ -12,6 +12,8 @@
 #include <vector>
 
 #include "Fight/CAttTargetDamResult.h"
+#include "Fight/CCharAttr.h"
+#include "Fight/CFormularData.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
@@ -47,10 +49,12 @@ public:
     }
     bool FastSecondAttack() override { return secondAttack; }
     void SetFastPlaySpeed(float f) override { fastSpeeds.push_back(f); }
+    std::shared_ptr<CFormularData> GetFormularData() override { return fight; }
 
     bool dead = false;
     bool native = true;
     bool secondAttack = false;
+    std::shared_ptr<CFormularData> fight;
     int nameModules = 0;
     std::vector<DamageResultPtr> results;
     std::vector<float> fastSpeeds;

@@ -78,6 +78,10 @@ public:
     }
     void SetCallBackFootOnGround(FootOnGroundFeedback cb) { m_CallBackFootOnGround = std::move(cb); }
     bool HasCallBackOnHitPoint() const { return static_cast<bool>(m_CallBackOnHitPoint); }
+    bool HasCallBackOnFreezePoint() const { return static_cast<bool>(m_CallBackOnFreezeAnimPoint); }
+    bool HasCallBackOnSearchAnimPoint() const { return static_cast<bool>(m_CallBackOnSearchtAnimPoint); }
+    bool HasCallBackOnShakeCameraAnimPoint() const { return static_cast<bool>(m_CallBackOnShakeCameraAnimPoint); }
+    bool HasCallBackOnGeneralAnimPoint() const { return static_cast<bool>(m_CallBackOnGeneralAnimPoint); }
 
     // ---- records ----
     // fParam is not used.

@@ -3,6 +3,9 @@
 #include "Stage/scene/ComponentFactory.h"
 #include "Tervalo/UI/ComAtlasUI.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
+#include "Tervalo/Creatures/UISceneCreatureChatCtrl.h"
+#include "Tervalo/Creatures/UISceneCreatureNameCtrl.h"
+#include "Tervalo/Creatures/UISceneCreatureStateCtrl.h"
 #include "Tervalo/UI/CenterEffectUI.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/ShowItemCtrl.h"
@@ -23,6 +26,9 @@
 
 void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<CenterEffectUI>("CenterEffectUI");
+    factory.RegisterIfAbsent<UISceneCreatureNameCtrl>("UISceneCreatureNameCtrl");
+    factory.RegisterIfAbsent<UISceneCreatureStateCtrl>("UISceneCreatureStateCtrl");
+    factory.RegisterIfAbsent<UISceneCreatureChatCtrl>("UISceneCreatureChatCtrl");
     factory.RegisterIfAbsent<UIEffectCtrl>("UIEffectCtrl");
     factory.RegisterIfAbsent<ParticleSystemClipper>("ParticleSystemClipper");
     factory.RegisterIfAbsent<Skin>("Skin");

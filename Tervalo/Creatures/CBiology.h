@@ -1,0 +1,511 @@
+#pragma once
+// The base of every creature: what moves, animates, shows a name plate,
+// takes commands and fights. The kinds derive it. A creature refers to its
+// engine models and never owns them: they are made by the kinds and deleted
+// through the entity manager.
+//
+// The virtual operations below are declared in their slot order (1 to 192),
+// so the table of the design and this header read side by side. A slot that
+// a kind must provide either has no body or logs a line ending in "必须继承"
+// or "必须实现" and answers a neutral value.
+//
+// Lifetime: creatures are shared; a holder that outlives the creature's
+// manager entry (a target, a pending command, a kill list) keeps it alive.
+// Destroy is idempotent and drops every reference the creature holds, so no
+// cycle outlives it.
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "HaldenEngine/Scene/NodeChain.h"
+#include "HaldenEngine/Scene/ShaderType.h"
+#include "HaldenEngine/Scene/eFindResult.h"
+#include "ImitatorLib/StateID.h"
+#include "Stage/math/Bounds.h"
+#include "Stage/math/Rotation.h"
+#include "Stage/math/Vectors.h"
+#include "Tervalo/Creatures/CThing.h"
+#include "Tervalo/Creatures/CreatureEnums.h"
+#include "Tervalo/Creatures/SkillCastInfo.h"
+#include "Tervalo/Creatures/StopFindPathFunction.h"
+
+class AnimationAction;
+class BindEffectObject;
+class BiologyHUDLogic;
+class BiologyObjectHelper;
+class CCreatureBuffInfo;
+class CFightAuras;
+class CFightStatus;
+class CFormularData;
+class CSkillData;
+class CStatusControl;
+class CStatusRow;
+class CSkillInfoRow;
+class CFormulaResult;
+class CBuffRecord;
+class DynamicEntity;
+class EffectEntity;
+class Entity;
+class ObjectState;
+struct CAttTargetDamResult;
+
+namespace stage {
+class AnimationCurve;
+class PathFollower;
+class PhysicsBody;
+class SceneNode;
+class ScriptMachine;
+}  // namespace stage
+
+class CBiology : public CThing, public std::enable_shared_from_this<CBiology> {
+public:
+    using ActionPtr = std::shared_ptr<AnimationAction>;
+    using Ptr = std::shared_ptr<CBiology>;
+    using DamageResultPtr = std::shared_ptr<CAttTargetDamResult>;
+
+    static constexpr std::int32_t SendStep = 64;
+    static constexpr float NORMALANGLESPEED = 16.0f;
+    static constexpr float HALFANGLESPEED = 8.0f;
+    static constexpr std::int32_t g_iMaxPushComandsInSameFrame = 10;
+    static constexpr std::int32_t leastAlong = 3;
+    static constexpr float fCacheTime = 2.0f;
+    static constexpr float s_fAutoPickIntervalMax = 1.0f;
+    static constexpr float s_fAutoDanceIntervalMin = 30.0f;
+    static constexpr float s_fAutoDanceIntervalMax = 40.0f;
+    // Under this angle (degrees) a turn counts as done: every turn but an
+    // exact about-face completes in the frame after it was asked.
+    static inline float fElipsonRotAngle = 180.0f;
+    // Growth of the turn rate per second.
+    static inline float m_fRotAngleDelta = 8.0f;
+
+    explicit CBiology(std::uint64_t uId);
+    ~CBiology() override;
+
+    // ---- virtual operations, in slot order ----
+    /*   1 */ void Destroy() override;
+    /*   2 */ std::int32_t GetDBid() override { return CThing::GetDBid(); }
+    /*   3 */ virtual bool IsNative() { return false; }
+    /*   4 */ virtual float CalcTimePerTile();
+    /*   5 */ virtual float SyncTotalTime(float fTimePerTile, const SearchNode*& last);
+    /*   6 */ virtual std::int32_t GetMoveSpeed();
+    /*   7 */ virtual std::int32_t GetLevel();
+    /*   8 */ virtual bool InitConfigureAndChangeModel();
+    /*   9 */ virtual std::int32_t GetPKMode() { return 3; }
+    /*  10 */ virtual std::uint64_t GetMasterUid() { return 0; }
+    /*  11 */ virtual void _InitNameModule() = 0;
+    /*  12 */ virtual void EnterScene();
+    /*  13 */ virtual void LeaveScene() { m_isDisAppear = true; }
+    /*  14 */ virtual bool IsMainRole() { return false; }
+    /*  15 */ virtual std::string GetImage() { return {}; }
+    /*  16 */ virtual std::int32_t GetFight() { return 0; }
+    /*  17 */ virtual bool IsDied() = 0;
+    /*  18 */ virtual void SetMaxHp(std::int32_t nHp);
+    /*  19 */ virtual void SetMaxMp(std::int32_t nMp);
+    /*  20 */ virtual void UpdateHp();
+    /*  21 */ virtual std::int32_t GetHp();
+    /*  22 */ virtual void SetHp(std::int32_t nHp);
+    /*  23 */ virtual std::int32_t GetMaxHp();
+    /*  24 */ virtual std::int32_t GetMp();
+    /*  25 */ virtual void SetMp(std::int32_t nMp);
+    /*  26 */ virtual std::int32_t GetMaxMp();
+    /*  27 */ virtual void SetName();
+    /*  28 */ virtual void SetNameColor(const std::string& strColor);
+    /*  29 */ virtual std::string GetNameColor(std::int32_t nPlayerLevel, std::int32_t nMonsterLevel);
+    /*  30 */ virtual std::int32_t GetSkillLevel(std::int32_t /*nSkillId*/) { return 0; }
+    /*  31 */ virtual std::int32_t GetSkillId(std::int32_t /*nSkillIndex*/) { return 0; }
+    /*  32 */ virtual bool PreUpdate(float fTime, float fDeltaTime);
+    /*  33 */ virtual void SetPos(float x, float z, float fHeight);
+    /*  34 */ virtual void VerifyPos();
+    /*  35 */ virtual void SetPosWithFloorHeight(float x, float z);
+    /*  36 */ virtual stage::Vector3 GetPos();
+    /*  37 */ virtual stage::Vector3 GetScale();
+    /*  38 */ virtual void NavigateTo(float /*x*/, float /*z*/, std::uint32_t /*uMapId*/, std::uint32_t /*uUseId*/) {}
+    /*  39 */ virtual void MoveToPos(float x, float z, eControlMode mode, std::int32_t nDir,
+                                     StopFindPathFunction stopFun, bool bCheckRadius);
+    /*  40 */ virtual void PushCommand(StateID state);
+    /*  41 */ virtual void ClearState();
+    /*  42 */ virtual std::vector<std::string> GetAnimationNameList();
+    /*  43 */ virtual void OnEntityLoaded(Entity* entity, const std::shared_ptr<void>& userObject);
+    /*  44 */ virtual stage::Vector3 GetSceneCreaturePos() { return GetPos(); }
+    /*  45 */ virtual stage::Vector3 WorldToUI(const stage::Vector3& pos) { return pos; }
+    /*  46 */ virtual float GetHeadNameHeight();
+    /*  47 */ virtual std::uint32_t GetAssaultMoveSpeed();
+    /*  48 */ virtual float GetGodHeadNameHeight();
+    /*  49 */ virtual stage::Vector3 GetHeadNamePos() { return GetPos(); }
+    /*  50 */ virtual void ReInitConfigure();
+    /*  51 */ virtual bool IsInited();
+    /*  52 */ virtual bool IsBiologyNotified();
+    /*  53 */ virtual void SetActive(bool bActive);
+    /*  54 */ virtual void SetHide(bool /*bNeedHide*/, bool /*bNative*/) {}
+    /*  55 */ virtual std::uint32_t GetConfigureID() { return 0xFFFFFFFFu; }
+    /*  56 */ virtual std::shared_ptr<DynamicEntity> GetPhotoObject(std::int32_t nStage, bool& bIsNew) = 0;
+    /*  57 */ virtual void ShowPhotoObject(std::int32_t nStage) = 0;
+    /*  58 */ virtual void DestoryPhotoObject(std::int32_t nStage) = 0;
+    /*  59 */ virtual float GetPhotoOffset(std::int32_t nStage) = 0;
+    /*  60 */ virtual float GetPhotoScale(std::int32_t nStage) = 0;
+    /*  61 */ virtual void BindEffect(const std::shared_ptr<BindEffectObject>& /*effect*/) {}
+    /*  62 */ virtual void PhotoBindEffect(const std::shared_ptr<BindEffectObject>& /*effect*/) {}
+    /*  63 */ virtual bool _SkillCanCast(const SkillCastInfo& /*info*/,
+                                         const std::map<std::int64_t, std::shared_ptr<CSkillData>>& /*skills*/) {
+        return true;
+    }
+    /*  64 */ virtual void SendStop(const SearchNode* /*end*/) {}
+    /*  65 */ virtual void RemoveBuff(std::uint32_t /*uBuffId*/) {}
+    /*  66 */ virtual void SyncBuff(const std::vector<std::shared_ptr<CBuffRecord>>& /*buffs*/) {}
+    /*  67 */ virtual void _UpdateAuras(float /*fTime*/, float /*fDelay*/) {}
+    /*  68 */ virtual void UpdateGodEnt() {}
+    /*  69 */ virtual std::uint32_t SoundDead() { return 0xFFFFFFFFu; }
+    /*  70 */ virtual std::uint32_t SoundRun(bool /*bStop*/) { return 0xFFFFFFFFu; }
+    /*  71 */ virtual void SyncHoldFlag(bool /*bHoldWeapon*/) {}
+    /*  72 */ virtual void ShowFootShadow(bool /*bShow*/) {}
+    /*  73 */ virtual std::int32_t GetDanceId() { return -1; }
+    /*  74 */ virtual std::int32_t GetFamily() { return -1; }
+    /*  75 */ virtual std::int32_t GetCampId() { return 0; }
+    /*  76 */ virtual void SetCampId(std::uint32_t /*uCampId*/) {}
+    /*  77 */ virtual std::int32_t GetTeamId() { return -1; }
+    /*  78 */ virtual std::int16_t GetMonsterType() { return -1; }
+    /*  79 */ virtual void AutoExecuteAI(StateID from, float fTime, float fDeltaTime);
+    /*  80 */ virtual float GetDodgeAlong() { return 0.0f; }
+    /*  81 */ virtual std::uint32_t GetDodgeSkillId() { return 0; }
+    /*  82 */ virtual std::int32_t GetBaseSpeed() { return 0; }
+    /*  83 */ virtual void OnDead() {}
+    /*  84 */ virtual void OnLive() {}
+    /*  85 */ virtual void NotifyGridBlock(const stage::Bounds& /*bounds*/) {}
+    /*  86 */ virtual void CheckStand(float /*fDeltaTime*/) {}
+    /*  87 */ virtual void ShowName(bool bShow);
+    /*  88 */ virtual void ShowLive(bool bShow);
+    /*  89 */ virtual void ShowHeadTopInfo(bool bShow);
+    /*  90 */ virtual void CheckDialogItemShow();
+    /*  91 */ virtual void DisableRagdoll() {}
+    /*  92 */ virtual bool SelectRightTarget(float /*fTime*/, float /*fDeltaTime*/) { return false; }
+    /*  93 */ virtual bool UpdateWantToLockTarget(float /*fTime*/, float /*fDeltaTime*/) { return false; }
+    /*  94 */ virtual void MoveToTargetWhenAttacked(float /*x*/, float /*y*/) {}
+    /*  95 */ virtual bool Arn_NowTheBattle() { return bInArena && m_emArnStatus == emArnST_Fight; }
+    /*  96 */ virtual bool Arn_NowInMap() { return bInArena; }
+    /*  97 */ virtual void Update(float fTime, float fDeltaTime);
+    /*  98 */ virtual void RefreshSight();
+    /*  99 */ virtual void UpdatePlayerUIInfo() {}
+    /* 100 */ virtual void SendMove() {}
+    /* 101 */ virtual void SendDialog() {}
+    /* 102 */ virtual void SendPick(float /*fCollectTime*/) {}
+    /* 103 */ virtual void StopPick() {}
+    /* 104 */ virtual void SwarnCallback(const ActionPtr& /*action*/) {}
+    /* 105 */ virtual void BattleSync(const ActionPtr& /*action*/) {}
+    /* 106 */ virtual void Dodge(const ActionPtr& /*action*/) {}
+    /* 107 */ virtual void PhotoSync(const ActionPtr& /*action*/) {}
+    /* 108 */ virtual void EnterSceneJoySync(const ActionPtr& /*action*/) {}
+    /* 109 */ virtual void Strike(const ActionPtr& /*action*/) {}
+    /* 110 */ virtual bool SyncMoveAction(const ActionPtr& /*hold*/, const ActionPtr& /*free*/) { return false; }
+    /* 111 */ virtual bool SyncIdleAction(const ActionPtr& /*action*/) { return false; }
+    /* 112 */ virtual bool SyncEnterSceneJoyAction(const ActionPtr& /*action*/) { return false; }
+    /* 113 */ virtual bool SyncStandAction(const ActionPtr& /*action*/) { return false; }
+    /* 114 */ virtual bool SyncSitAction(const ActionPtr& /*action*/) { return false; }
+    /* 115 */ virtual bool SyncDanceAction(const ActionPtr& /*action*/) { return false; }
+    /* 116 */ virtual bool SyncRideAction(const ActionPtr& /*action*/) { return true; }
+    /* 117 */ virtual bool SyncRevoAction(const ActionPtr& /*action*/) { return true; }
+    /* 118 */ virtual void SyncDieAction(const ActionPtr& /*action*/, bool /*bRestore*/) {}
+    /* 119 */ virtual void RestoreComboeBattle(float /*fTime*/, float /*fDelay*/, std::int32_t /*nComboIndex*/) {}
+    /* 120 */ virtual void RestoreBattling(float /*fTime*/, float /*fDelay*/) {}
+    /* 121 */ virtual bool RestoreAttack(std::int64_t /*skillId*/, std::uint32_t /*uSkillLevel*/) { return false; }
+    /* 122 */ virtual void UseSkill(std::int64_t /*skillId*/, std::uint32_t /*uLevel*/, std::uint32_t /*uTrick*/,
+                                    bool /*bStrike*/) {}
+    /* 123 */ virtual void ShowSpecialTrick(std::uint32_t /*uTrick*/) {}
+    /* 124 */ virtual void DoStrike(const Ptr& /*striker*/, StrikeType /*type*/) {}
+    /* 125 */ virtual void DoDodge() {}
+    /* 126 */ virtual float BlowTime() { return 0.0f; }
+    /* 127 */ virtual void DoBattle(const Ptr& /*striker*/) {}
+    /* 128 */ virtual void DoFollow(float /*fDeltaTime*/) {}
+    /* 129 */ virtual void SendSkill(std::uint32_t /*uSkillId*/, std::uint32_t /*uLevel*/) {}
+    /* 130 */ virtual void SendRide(std::uint32_t /*uUid*/, bool /*bNeedSend*/) {}
+    /* 131 */ virtual void DownRide() {}
+    /* 132 */ virtual void UpRide() {}
+    /* 133 */ virtual void MoveUpRide() {}
+    /* 134 */ virtual bool ShowDance(bool bStart);
+    /* 135 */ virtual std::uint32_t GetNormalAttackIndex() { return 1; }
+    /* 136 */ virtual bool CheckMove(StateID /*from*/, float /*fDeltaTime*/) { return false; }
+    /* 137 */ virtual void SyncPickAction(const ActionPtr& /*action*/) {}
+    /* 138 */ virtual void Simualtion(const Ptr& /*striker*/, std::int32_t /*nHurt*/) {}
+    /* 139 */ virtual void SimualtionSleep() {}
+    /* 140 */ virtual void FillTargets(std::int32_t /*objType*/, const std::shared_ptr<CSkillInfoRow>& /*row*/,
+                                       std::int32_t /*nCastType*/, std::uint32_t /*uHitPoint*/, float /*fDefaultX*/,
+                                       float /*fDefaultY*/, const Ptr& /*target*/) {}
+    /* 141 */ virtual void FindTarget() {}
+    /* 142 */ virtual void PlayerFlyToPos(float x, float z, float fDir, float fHeight);
+    /* 143 */ virtual void PlayerFlyToPos(const stage::Vector3& pos, float fDir, float fHeight);
+    /* 144 */ virtual bool CanBalance() { return false; }
+    /* 145 */ virtual bool IsValidAttack(const Ptr& /*target*/, bool /*bShow*/, const std::shared_ptr<CSkillData>& /*data*/) {
+        return true;
+    }
+    /* 146 */ virtual bool IsValidTarget(const Ptr& /*target*/, bool /*bShow*/, const std::shared_ptr<CSkillData>& /*data*/) {
+        return true;
+    }
+    /* 147 */ virtual std::vector<std::uint32_t> GetCastRangeEffectID() { return {}; }
+    /* 148 */ virtual std::int32_t GetTextColor() { return 17; }
+    /* 149 */ virtual std::string GetTextColorString();
+    /* 150 */ virtual void OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast);
+    /* 151 */ virtual bool AddDamageResult(const DamageResultPtr& /*result*/) { return false; }
+    /* 152 */ virtual DamageResultPtr GetFinalResult();
+    /* 153 */ virtual bool FastSecondAttack() { return false; }
+    /* 154 */ virtual bool HasDoneSecondAttack() { return false; }
+    /* 155 */ virtual void SetFastPlaySpeed(float fSpeed);
+    /* 156 */ virtual void SetHasDoneSecondAttack(bool bDone);
+    /* 157 */ virtual void PopDamageResult(const DamageResultPtr& result, bool bShowHitEffect);
+    /* 158 */ virtual void ClearDamageResult() {}
+    /* 159 */ virtual std::shared_ptr<CFormularData> GetFormularData() { return nullptr; }
+    /* 160 */ virtual std::shared_ptr<CStatusControl> GetStatusControl() { return nullptr; }
+    /* 161 */ virtual std::int32_t GetProfession() { return 42; }
+    /* 162 */ virtual std::uint8_t GetSex() { return 0; }
+    /* 163 */ virtual bool IsBrokenObject() { return m_bIsBrokenObject; }
+    /* 164 */ virtual std::shared_ptr<stage::AnimationCurve> ScaleAnimationCurve() { return nullptr; }
+    /* 165 */ virtual void ScaleAnimationCurve(const std::shared_ptr<stage::AnimationCurve>& curve);
+    /* 166 */ virtual float GetCasterRange(std::uint32_t /*uSkillId*/, std::uint32_t /*uLevel*/) { return 0.0f; }
+    /* 167 */ virtual bool IsInValidAttackTarget(const Ptr& /*target*/) { return false; }
+    /* 168 */ virtual float ChangeBodyScale() { return 1.0f; }
+    /* 169 */ virtual void CheckAnim() {}
+    /* 170 */ virtual void UpdateStatusIcon(const std::vector<std::int32_t>& statusIds, std::int32_t nStatusId);
+    /* 171 */ virtual void UpdateSpecialStatusFlag(const std::shared_ptr<CFightStatus>& /*status*/,
+                                                   const std::shared_ptr<CStatusRow>& /*row*/) {}
+    /* 172 */ virtual void ApplySpecialStatusFlag(const std::shared_ptr<CFightStatus>& /*status*/,
+                                                  const std::shared_ptr<CStatusRow>& /*row*/) {}
+    /* 173 */ virtual void AddStatus(std::int64_t /*skillId*/, std::uint32_t /*uStatusId*/,
+                                     std::uint32_t /*uStatusLevel*/, std::uint64_t /*uMasterUid*/) {}
+    /* 174 */ virtual void AddStatus(std::int32_t /*nStatusId*/, std::uint64_t /*uMasterUid*/,
+                                     std::uint64_t /*uAttackerUid*/, bool /*bWaiGong*/, std::int32_t /*nAddCount*/,
+                                     std::int32_t /*nMaxClear*/, bool /*bIsTarget*/, bool /*bCanRepeatAdd*/) {}
+    /* 175 */ virtual void AddStatus(std::int32_t /*nStatusId*/, std::uint64_t /*uMasterUid*/) {}
+    /* 176 */ virtual void UpdateStatusTime(float /*fTime*/, float /*fDeltaTime*/) {}
+    /* 177 */ virtual void CheckCharaBodyStatusClear(float /*fTime*/, float /*fDeltaTime*/) {}
+    /* 178 */ virtual void CheckCharaBodyStatusDamage(float /*fTime*/, float /*fDeltaTime*/) {}
+    /* 179 */ virtual bool ApplyStatusResult(const Ptr& /*target*/, const Ptr& /*attacker*/,
+                                             const std::shared_ptr<CFormulaResult>& /*result*/,
+                                             DamageResultPtr& /*damage*/, float /*fPercentPlus*/,
+                                             bool /*bTestBackStrike*/) {
+        return false;
+    }
+    /* 180 */ virtual bool InUnContorl() { return false; }
+    /* 181 */ virtual void Say(const std::string& strText);
+    /* 182 */ virtual void CheckCharaBodyStatusInAttack();
+    /* 183 */ virtual void CheckCharaAttackBodyStatus();
+    /* 184 */ virtual std::shared_ptr<CFightAuras> GetFightAuras();
+    /* 185 */ virtual bool AddAuras(std::uint32_t /*uAurasId*/, std::uint32_t /*uLevel*/) { return false; }
+    /* 186 */ virtual bool DelAuras(std::uint32_t /*uAurasId*/, std::uint32_t /*uLevel*/) { return false; }
+    /* 187 */ virtual bool IsNeedFaceToTarget(const std::shared_ptr<CSkillData>& /*data*/, bool /*bDictexNeed*/) {
+        return true;
+    }
+    /* 188 */ virtual void EnterHoldTime(float /*fTime*/) {}
+    /* 189 */ virtual bool IsInPKDisableZone() { return false; }
+    /* 190 */ virtual void OnMsgEnterMySight();
+    /* 191 */ virtual void OnMsgExitMySight(bool bDie);
+    /* 192 */ virtual bool UpdateSingleData(std::int32_t /*nType*/, std::int64_t /*lValue*/) { return true; }
+
+    // ---- accessors ----
+    const std::shared_ptr<DynamicEntity>& GetEntity() const { return m_ent; }
+    const std::shared_ptr<DynamicEntity>& GetCopyEntity() const { return m_copyEnt; }
+    const std::shared_ptr<DynamicEntity>& GetPhotoEntity() const { return m_copyEnt; }
+    BiologyObjectHelper* GetBiologyObjectHelper() const { return m_pBiologyObjectStateHelper; }
+    const std::shared_ptr<BiologyHUDLogic>& GetCreatureTitleModule() const { return m_NameModule; }
+    const std::string& GetName() const { return m_Name; }
+    bool IsHide() const { return m_bNeedHide; }
+    bool GetActive() const { return m_bActive; }
+    const Ptr& Target() const { return m_Target; }
+    bool Killed() const { return beKilled; }
+    bool Die() const { return m_bDie; }
+    void Die(bool b) { m_bDie = b; }
+    float DieCacheStartTime() const { return m_fDieCacheStartTime; }
+    bool IsDisAppear() const { return m_isDisAppear; }
+    bool IsCached() const { return m_bCache; }
+    float DisAppearPassTime() const { return m_disAppearPassTime; }
+    float CachePassTime() const { return m_fCachePassTime; }
+    bool HasAddedStateFsmComponent() const { return m_bAddedStateFsmComponent; }
+    float GetMaxAngleSpeed() const { return NORMALANGLESPEED; }
+    const std::shared_ptr<ObjectState>& CurState() const { return m_curState; }
+    std::shared_ptr<ObjectState>& CurStateSlot() { return m_curState; }
+    eAttackStage GetAttackStage() const { return m_eAttackStage; }
+    void SetAttackStage(eAttackStage stage) { m_eAttackStage = stage; }
+    bool holdWeapon() const { return m_bHoldWeapon; }
+
+    // ---- life cycle ----
+    void PreLoadEntity();
+    void AddGoThroughCheck();
+    // Measures the interaction radius and height from the own model.
+    void MeasureInteractiveSize();
+
+    // ---- commands ----
+    // The kind's class name ("CMonster"), for the command log.
+    std::string KindName() const;
+    bool CheckCommand(StateID state);
+    void MakeSureStateProcessInOneFrame(float fTime, float fDeltaTime);
+    bool IsStateCommon(StateID state) const;
+    bool IsInState(StateID state) const;
+    bool ChangeState(StateID state, float fRate);
+
+    // ---- movement and turning ----
+    void SetPos(const stage::Vector3& pos);
+    void SetScale(float fScale);
+    void SetScale(const stage::Vector3& scale);
+    void SetRot(const stage::Rotation& rot);
+    void SetNewRot(const stage::Rotation& rot);
+    void SetDirection(const stage::Vector3& eularAngle, float fRotateAngle, float fVerifyHeight);
+    void FaceToLockTarget(const Ptr& target);
+    void FaceToLockTarget(const stage::Vector3& pos);
+    void SetMoveTo(float x, float z, bool bMove);
+    void SetFaceToWhenMove(float fDirX, float fDirZ, float fTime);
+    void Rotate(float fDeltaTime, const stage::Rotation& from);
+    void FaceToTargetDir(float fTime, float fDeltaTime);
+    void ProcessRotate(float fTime, float fDeltaTime);
+    stage::PathFollower* GetNav() const;
+    bool FindCloseMastCoordinate(float& x, float& y);
+    void CheckValidRadius(float x, float z);
+    bool IsInValidRadius(float fTargetX, float fTargetZ, float fRadius);
+    static bool IsInValidRadius(float fSrcX, float fSrcZ, float fTargetX, float fTargetZ, float fRadius);
+    static bool IsInValidRadiusEx(float fSrcX, float fSrcZ, float fTargetX, float fTargetZ, float fRadius);
+    stage::Rotation GetRotate();
+    stage::Vector3 GetForward();
+
+    // ---- animation and bounds, along the model order ----
+    // Transformation, mount, own model.
+    bool IsPlaying(const std::string& strName);
+    // Transformation, then own model.
+    bool SyncAction(const ActionPtr& action);
+    bool AttachAnimation(const std::string& strName);
+    float GetAnimationClipLength(const std::string& strName);
+    float GetNormalizedTime(const std::string& strName);
+    void SetNormalizedTime(const std::string& strName, float fTime);
+    // Own model only.
+    bool HasAnimation(const std::string& strName);
+    void SetBoundsCenter(const stage::Vector3& centre);
+    // The transformation when initialised, else the own model when
+    // initialised, else the own model's position.
+    stage::Vector3 GetBindPos(const std::string& strBone);
+    float GetEularAngle();
+    stage::Bounds GetBounds();
+    std::uint32_t GetEntityHandle() const;
+
+    // Where the pointer's ray meets the ground under (x, z); none on a miss.
+    std::optional<stage::Vector3> PointerGround(float x, float z);
+
+    // ---- animation-point feedbacks (their bodies come with the looks) ----
+    void ProcessFreezeAnimFeedback(float, float, const std::string&) {}
+    void ProcessSearchAnimFeedback(float, float, const std::string&) {}
+    void ProcessOnGeneralAnimFeedback(float, float, const std::string&) {}
+    void ProcessOnShakeCameraFeedback(float, float, const std::string&) {}
+
+    // ---- targets (the full rules come with the fight hooks) ----
+    void SetTarget(const Ptr& target) { m_Target = target; }
+
+    // ---- statuses (the body comes with the fight statuses) ----
+    void _UpdateBuff(float /*fTime*/, float /*fDeltaTime*/) {}
+    void UpdateStateTime(float /*fTime*/, float /*fDeltaTime*/) {}
+    void CheckUpdateScaleAnimationCurve(float /*fTime*/) {}
+    void UpdateStateVariables(const std::shared_ptr<ObjectState>& /*state*/) {}
+    void ChangeCreatureName(const std::string& strName) { m_Name = strName; }
+
+    // ---- fields ----
+    std::shared_ptr<DynamicEntity> m_ent;
+    std::shared_ptr<DynamicEntity> m_rideEnt;
+    std::shared_ptr<DynamicEntity> m_revEnt;
+    std::shared_ptr<DynamicEntity> m_godEnt;
+    std::shared_ptr<DynamicEntity> m_copyEnt;
+    std::shared_ptr<DynamicEntity> m_tempEnt;
+    std::shared_ptr<DynamicEntity> m_showTargetEnt;
+    std::shared_ptr<DynamicEntity> m_taskEnt;
+    std::shared_ptr<DynamicEntity> m_footshadowEnt;
+    std::shared_ptr<DynamicEntity> m_dirEnt;
+    std::shared_ptr<BiologyHUDLogic> m_NameModule;
+    std::shared_ptr<BiologyHUDLogic> m_GodNameModule;
+    bool m_bShowHUD = true;
+    std::string m_Name;
+    float m_Fomat = 0.0f;
+    float newFomat = 0.0f;
+    bool m_bCheckMessage = false;
+    stage::ScriptMachine* m_StateFSM = nullptr;
+    stage::ScriptMachine* m_AnimatorFSM = nullptr;
+    void* m_pAnimatorFSMSync = nullptr;
+    BiologyObjectHelper* m_pBiologyObjectStateHelper = nullptr;
+    bool m_bAddedStateFsmComponent = false;
+    std::shared_ptr<ObjectState> m_curState;
+    bool m_bProcessState = true;
+    std::int64_t m_frameCount = -1;
+    std::set<StateID> m_commands;
+    std::int32_t m_iPushCommandsCountInSameFrame = 0;
+    std::int64_t m_iCheckFrameCount = -1;
+    std::set<StateID> m_comandsInOnFrame;
+    bool m_bCheckCommand = false;
+    StateID m_tempState = StateID_Null;
+    // The current grid path; empty for none.
+    SearchPath movePaths;
+    eFindResult findStyle = eFR_Curve;
+    eControlMode controlMode = eCM_mouse;
+    stage::Vector2 aimPoint{0.0f, 0.0f};
+    std::int32_t m_discreteDir = -1;
+    GraphNode* navigateNode = nullptr;
+    std::list<stage::Vector3> m_lstSendPoints;
+    eMoveStateType move_state = eMST_None;
+    float fSpeedRate = 1.0f;
+    float m_fMovePointX = 0.0f;
+    float m_fMovePointZ = 0.0f;
+    stage::Rotation rotateTo = stage::Rotation::Identity();
+    float m_fRotAngleSpeed = 0.0f;
+    bool m_bNeedMove = false;
+    stage::Vector3 m_vPushDir{0.0f, 0.0f, 0.0f};
+    Ptr m_Target;
+    std::vector<Ptr> m_Targets;
+    std::vector<std::shared_ptr<CFormularData>> m_Targets_FormularData;
+    SkillCastInfo m_SkillCastInfo;
+    eAttackStage m_eAttackStage = eAttackStage_WaitInput;
+    bool bInArena = false;
+    emArenaStatus m_emArnStatus = emArnST_Max;
+    StrikeType StrikeTypes = eStrikeType_Normal;
+    std::string m_strBeAttackedAction;
+    bool m_bHoldWeapon = false;
+    std::map<std::int32_t, stage::SceneNode*> m_AimBones;
+    std::set<std::uint32_t> m_setBindEffect;
+    std::set<std::uint32_t> m_setCopyBindEffect;
+    std::map<std::uint32_t, std::uint32_t> m_dicAurasEffectID;
+    std::map<std::uint32_t, std::shared_ptr<CCreatureBuffInfo>> m_dicBuff;
+    float m_fStatusUpdateTime = 0.0f;
+    float bHasLockBuffTime = 0.0f;
+    bool bHasRandBuff = false;
+    bool bNeedRM1 = false;
+    bool bNeedRM2 = false;
+    bool bNeedRM3 = false;
+    bool bNeedRM4 = false;
+    ShaderType replaceSt = ST_MAX;
+    ShaderType origSt = ST_MAX;
+    std::uint32_t nPhotoId = 0xFFFFFFFFu;
+    ActionPtr m_pRepeat_Anim;
+    std::int32_t m_nRepeat_PlayCnt = 0;
+    std::int32_t m_nRepeat_EffectID = -1;
+    float m_fCurveScaleStartTime = 0.0f;
+    float m_fCurveScaleEndTime = 0.0f;
+    stage::PhysicsBody* m_pEntRigidbody = nullptr;
+    float fInteractiveHeight = 1.0f;
+    float fInteractiveRadius = 1.0f;
+    float fLiveTime = 0.0f;
+    bool m_isDisAppear = false;
+    float m_disAppearPassTime = 0.0f;
+    float fDisAppearTime = 0.5f;
+    float m_fDisSlowMotionTime = 0.0f;
+    bool m_bCache = false;
+    float m_fCachePassTime = 0.0f;
+    bool beKilled = false;
+    bool m_bActive = true;
+    bool m_bNeedHide = false;
+    bool m_bDie = false;
+    float m_fDieCacheStartTime = 0.0f;
+    float s_fAutoIdleIntervalMin = 5.0f;
+    float s_fAutoIdleIntervalMax = 10.0f;
+
+protected:
+    // The model that moves: the mount, else the own model.
+    DynamicEntity* MovingModel() const;
+    // Deletes a model through the entity manager and forgets it.
+    static void DeleteModel(std::shared_ptr<DynamicEntity>& model);
+    void PushAndProcess(StateID state);
+};

@@ -1,0 +1,44 @@
+#pragma once
+// What the creature base needs of the game above it, as slots that the game
+// flow fills at start-up: the creature lookup (GameMain.FindBiology, over
+// the kind managers in their order), the game state, the hub's fight and
+// map questions. Empty slots answer "nothing": no creature, no state, not
+// paused, not a ManWang map.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class CBiology;
+class DynamicEntity;
+
+struct CreatureWorld {
+    std::function<std::shared_ptr<CBiology>(std::uint64_t uId)> findBiology;
+    // GameMain.m_GameMainPlayer.
+    std::function<std::shared_ptr<CBiology>()> findMainRole;
+    // GameMain.GetGameState as its number; -1 without a game.
+    std::function<std::int32_t()> gameState;
+    // Fight.Pause(false): the monsters' time line of the running fight is paused.
+    std::function<bool()> isFightPaused;
+    // GameLogicManager.ResetTimeManger.
+    std::function<void(bool)> resetTimeManger;
+    // GameLogicManager.IsInManWang.
+    std::function<bool()> isInManWang;
+    // Adds the go-through guard (a scene component of a higher layer) to the
+    // model's scene object, or finds the one there, and initialises it.
+    std::function<void(CBiology& creature, DynamicEntity& model)> addGoThroughCheck;
+    // GameHUDMgr.DeleteHUDEffect: the creature's floating numbers.
+    std::function<void(std::uint64_t uId)> deleteHUDEffect;
+
+    static CreatureWorld& Slots() {
+        static CreatureWorld slots;
+        return slots;
+    }
+    // Tests only: every slot empty.
+    static void ResetToDefaults() { Slots() = CreatureWorld{}; }
+
+    static std::shared_ptr<CBiology> FindBiology(std::uint64_t uId) {
+        return Slots().findBiology ? Slots().findBiology(uId) : nullptr;
+    }
+    static std::int32_t GameState() { return Slots().gameState ? Slots().gameState() : -1; }
+};

@@ -1,0 +1,121 @@
+#pragma once
+// The base of every creature state, and the machine that runs them: the
+// table that turns a state number into a new state object, the pass each
+// creature runs once per frame (take a pushed command, move to an aimed
+// state, run the current state) and the timed events a state schedules for
+// itself.
+//
+// A state holds its creature (m_obj, mutable: a counter-attack swaps it) and
+// at most one pending command, itself a state object. Every transition makes
+// a new object; state objects are never reused.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "ImitatorLib/BiologyStateBase.h"
+#include "Tervalo/Creatures/StopFindPathFunction.h"
+
+class CBiology;
+class DynamicEntity;
+class ObjectState;
+
+// A scheduled call of a state: a method of the state taking (time, delta).
+// The handler is the pair (state object, member), so a re-timing finds the
+// same method of the same object.
+struct TimeEvent {
+    using Handler = void (ObjectState::*)(float fTime, float fDeltaTime);
+
+    float fBeginTime = 0.0f;
+    ObjectState* owner = nullptr;
+    Handler fun = nullptr;
+    // Set once the handler has run; a fired event stays until ClearTimeEvent.
+    bool bFired = false;
+};
+
+// Earlier begin time first; the runtime's list sort gives equal times the
+// original's order.
+struct TimeEventComparer {
+    int operator()(const TimeEvent& a, const TimeEvent& b) const {
+        if (a.fBeginTime < b.fBeginTime) return -1;
+        if (a.fBeginTime > b.fBeginTime) return 1;
+        return 0;
+    }
+};
+
+class ObjectState : public BiologyStateBase {
+public:
+    using Ptr = std::shared_ptr<ObjectState>;
+    using StateFunctor = std::function<Ptr(const std::shared_ptr<CBiology>& creature)>;
+    using EventFunction = TimeEvent::Handler;
+
+    static constexpr float fImmediateAction = 0.0f;
+    static constexpr float fFastAction = 0.2f;
+    static constexpr float fBeAction = 1.0f;
+    static constexpr float fMaxFixedTime = 0.1f;
+    static constexpr float fAttackActionTime = 1.0f;
+
+    explicit ObjectState(std::shared_ptr<CBiology> obj);
+    ~ObjectState() override = default;
+    ObjectState(const ObjectState&) = delete;
+    ObjectState& operator=(const ObjectState&) = delete;
+
+    // Fires the due time events.
+    void CheckState(float fTime, float fDeltaTime) override;
+    virtual void Destroy() {}
+
+    // ---- time events ----
+    void AddTimeEvent(const TimeEvent& ev);
+    // An event of this state object running this member.
+    void AddTimeEvent(float fBeginTime, EventFunction fun) { AddTimeEvent(TimeEvent{fBeginTime, this, fun, false}); }
+    void ClearTimeEvent() { m_lstTimeEventHelper.clear(); }
+    void _CheckEvent(float fTime, float fDeltaTime);
+    // Moves the first not-yet-fired event of the handler; false when none.
+    bool ChangeEventTime(float fTime, EventFunction fun);
+    // Rescales the remaining wait of every pending event later than fTime.
+    void _ChangeEvent(float fTime, float fRate);
+    const std::vector<TimeEvent>& TimeEvents() const { return m_lstTimeEventHelper; }
+
+    // ---- the table and the machine ----
+    // Registers one factory; false when the number has one already.
+    static bool RegisterStateFunc(StateID id, StateFunctor factory);
+    // The states that exist register here, once at start-up.
+    static void RegisterAllStateFunc();
+    // Tests only: no factories, the native set and the stop callbacks empty.
+    static void ResetToDefaults();
+    static Ptr CreateState(const std::shared_ptr<CBiology>& creature, StateID id);
+    static void ProcessState(const std::shared_ptr<CBiology>& creature, Ptr& slot, float fTime, float fDeltaTime);
+    static void ProcessStateDirectly(const std::shared_ptr<CBiology>& /*creature*/) {}
+    static void SetAnimOnceTrigger(const std::shared_ptr<CBiology>& creature, bool bReset);
+    static void SetAnimOnceTrigger(DynamicEntity* entity, bool bReset);
+    // The member name of a state number ("StateID_Idle").
+    static std::string StateName(StateID id);
+
+    static std::set<StateID>& NativeStates() { return m_setNativeState; }
+    static std::map<std::uint64_t, StopFindPathFunction>& StopFindPathFuns() { return m_stopfpathfun; }
+
+    static inline bool bDebug = false;
+
+    std::int64_t m_iStateSetFrameCount = 0;
+    bool m_bProcessedWhenPushCommand = false;
+    bool m_bProcessedOnceCommand = false;
+    mutable std::shared_ptr<CBiology> m_obj;
+    Ptr m_command;
+
+protected:
+    std::vector<TimeEvent> m_lstTimeEventHelper;
+
+private:
+    void SortEvents();
+
+    static inline std::map<StateID, StateFunctor> m_mapState;
+    static std::set<StateID> DefaultNativeStates() {
+        return {StateID_Die, StateID_Blow, StateID_Attack, StateID_Riding, StateID_Reving};
+    }
+    static inline std::set<StateID> m_setNativeState = DefaultNativeStates();
+    static inline std::map<std::uint64_t, StopFindPathFunction> m_stopfpathfun;
+};

@@ -1,0 +1,79 @@
+#include "Tervalo/Creatures/SkillCastInfo.h"
+
+#include <algorithm>
+
+#include "Fight/CAttTargetDamResult.h"
+#include "Stage/core/FrameClock.h"
+#include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Utilites/Config/GlobleConfig.h"
+
+namespace {
+
+void Deliver(const std::shared_ptr<CBiology>& creature, float fTime, const CAttTargetResult& result) {
+    auto record = std::make_shared<CAttTargetDamResult>();
+    record->fTime = fTime;
+    record->result = result;
+    creature->AddDamageResult(record);
+}
+
+}  // namespace
+
+SkillCastInfo::SkillCastInfo() : uSkillID(GlobleConfig::s_nInvalidSkillID) {}
+
+SkillCastInfo::ResultPtr SkillCastInfo::GetElement(std::uint64_t uAttacker, std::uint64_t uTarget) const {
+    for (const ResultPtr& r : m_listResult) {
+        if (r && r->stAttackerWho == uAttacker && r->stTargetWho == uTarget) return r;
+    }
+    return std::make_shared<CAttTargetResult>();
+}
+
+bool SkillCastInfo::DelElement(std::size_t index) {
+    if (index >= m_listResult.size()) return false;
+    return DelElement(m_listResult[index]);
+}
+
+bool SkillCastInfo::DelElement(const ResultPtr& result) {
+    const auto it = std::find(m_listResult.begin(), m_listResult.end(), result);
+    if (it == m_listResult.end()) return false;
+    m_listResult.erase(it);
+    return true;
+}
+
+bool SkillCastInfo::AddElement(const ResultPtr& /*result*/) { return false; }
+
+void SkillCastInfo::FastDamageElement() const {
+    const float now = stage::FrameClock::GetInstance().RealtimeSinceStartup();
+    for (const ResultPtr& r : m_listResult) {
+        if (!r) continue;
+        if (r->stTargetWho != 0) {
+            if (auto target = CreatureWorld::FindBiology(r->stTargetWho)) Deliver(target, now, *r);
+        }
+        if (r->stSrcNum == 0 && r->stSrcHPRestore <= 0) continue;
+        auto attacker = CreatureWorld::FindBiology(r->stAttackerWho);
+        if (!attacker) continue;
+        if (r->stSrcNum != 0) {
+            CAttTargetResult back;
+            back.stTagNum = r->stSrcNum;
+            back.stAttackerWho = r->stTargetWho;
+            back.nTagHp = r->nSrcHp;
+            back.stSrcNum = r->stSrcNum;
+            Deliver(attacker, now, back);
+        }
+        if (r->stSrcHPRestore > 0) {
+            CAttTargetResult heal;
+            heal.stTagNum = -r->stSrcHPRestore;
+            heal.stAttackerWho = r->stTargetWho;
+            heal.nTagHp = r->nSrcHp;
+            heal.stSrcHPRestore = r->stSrcHPRestore;
+            Deliver(attacker, now, heal);
+        }
+    }
+}
+
+void SkillCastInfo::FastDamageElement(float fTime) const {
+    for (const ResultPtr& r : m_listResult) {
+        if (!r || r->stTargetWho == 0) continue;
+        if (auto target = CreatureWorld::FindBiology(r->stTargetWho)) Deliver(target, fTime, *r);
+    }
+}

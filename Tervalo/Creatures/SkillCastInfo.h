@@ -1,0 +1,40 @@
+#pragma once
+// One skill cast by a creature: which skill, at what, from where, and the
+// results the fight formulas computed for it; it hands the results to the
+// creatures that show them.
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Fight/CAttTargetResult.h"
+#include "Stage/math/Rotation.h"
+#include "Stage/math/Vectors.h"
+
+class SkillCastInfo {
+public:
+    using ResultPtr = std::shared_ptr<CAttTargetResult>;
+
+    SkillCastInfo();
+
+    // The first entry of the pair; else a fresh result that is not added.
+    ResultPtr GetElement(std::uint64_t uAttacker, std::uint64_t uTarget) const;
+    // An index at or past the end removes nothing.
+    bool DelElement(std::size_t index);
+    bool DelElement(const ResultPtr& result);
+    // Results are appended to m_listResult by the formulas; this adds nothing.
+    bool AddElement(const ResultPtr& result);
+    // Every result to its target, and the damage that comes back and the
+    // life regained to the attacker, stamped with the real time.
+    void FastDamageElement() const;
+    // The target side only, stamped with the given time.
+    void FastDamageElement(float fTime) const;
+
+    std::int64_t uSkillID;
+    std::uint32_t uSkillLevel = 1;
+    std::uint64_t uTargetID = ~std::uint64_t{0};
+    stage::Vector3 vCastPos{0.0f, 0.0f, 0.0f};
+    stage::Rotation qvCastQuater = stage::Rotation::Identity();
+    float m_fBeginTime = 0.0f;
+    std::vector<ResultPtr> m_listResult;
+};

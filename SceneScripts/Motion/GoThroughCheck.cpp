@@ -42,6 +42,15 @@ void GoThroughCheck::Init(Entity* entity) {
     bLastUpdatedPos = entity->NeedUpdatePosLoaded();
 }
 
+GoThroughCheck* GoThroughCheck::AddTo(Entity& model) {
+    stage::SceneNode* node = model.GetObject();
+    if (node == nullptr) return nullptr;
+    GoThroughCheck* guard = node->GetComponent<GoThroughCheck>();
+    if (guard == nullptr) guard = node->AddComponent<GoThroughCheck>();
+    guard->Init(&model);
+    return guard;
+}
+
 void GoThroughCheck::InitPrePos() {
     if (stage::PhysicsBody* body = myRigidbody.Get()) previousPosition = body->Node()->GetPlacement().WorldPosition();
 }

@@ -30,6 +30,9 @@ public:
     GoThroughCheck(const GoThroughCheck& o);
 
     void Init(Entity* entity);
+    // Finds the guard on the model's scene object, or adds one, and
+    // initialises it with the model; a model without an object gets none.
+    static GoThroughCheck* AddTo(Entity& model);
     void InitPrePos();
 
     void OnEnabled() override;

@@ -7,12 +7,15 @@
 #include "Tervalo/Account/CreateNet.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/LoginScreenNetHost.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/GameFlow/FogOfWarHost.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainHubHost.h"
@@ -66,4 +69,15 @@ void GameServices::Install() {
     GameTime::SetHost(std::make_shared<GameTimeHost>());
     FogOfWar3D::SetHost(std::make_shared<FogOfWarHost>());
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
+    InstallCreatureWorld();
+}
+
+void GameServices::InstallCreatureWorld() {
+    CreatureWorld& slots = CreatureWorld::Slots();
+    slots.gameState = [] { return static_cast<std::int32_t>(GameMain::GetInstance().GetGameState()); };
+    // The monsters' time line of the running fight.
+    slots.isFightPaused = [] {
+        auto* core = dynamic_cast<BattleCore*>(GameLogicManager::GetInstance().FightLogic());
+        return core != nullptr && core->Engine().Pause(false);
+    };
 }

@@ -218,6 +218,7 @@ public:
     void SetRot(const stage::Rotation&) override {}
     void SetScale(const stage::Vector3&) override {}
     void SetPending(bool pending) { m_bNeedUpdatePosLoaded = pending; }
+    void SetObject(stage::SceneNode* node) { m_Object = stage::NodeRef(node); }
 };
 
 struct GuardFixture : MotionFixture {
@@ -291,6 +292,22 @@ TEST_F(GuardFixture, APendingPlacementIsWaitedForAndTheAppliedPositionRetaken) {
     guard->SetEnabled(false);
     guard->SetEnabled(true);
     EXPECT_FALSE(guard->m_bInited) << "enabling waits for Init again";
+}
+
+TEST_F(GuardFixture, AddToFindsTheGuardOnTheModelsObjectOrAddsOne) {
+    EXPECT_EQ(GoThroughCheck::AddTo(ent), nullptr) << "a model without an object gets none";
+    ent.SetObject(wolf);
+    fx.Step();
+    EXPECT_EQ(GoThroughCheck::AddTo(ent), guard) << "the one there is initialised";
+    EXPECT_EQ(guard->m_ent, &ent);
+    EXPECT_FLOAT_EQ(guard->minimumExtent, 0.3f);
+
+    stage::SceneNode* bear = fx.MakeNode("Bear");
+    GuardEntity other;
+    other.SetObject(bear);
+    GoThroughCheck* added = GoThroughCheck::AddTo(other);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(bear->GetComponent<GoThroughCheck>(), added);
 }
 
 }  // namespace

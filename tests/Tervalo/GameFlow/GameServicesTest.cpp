@@ -18,6 +18,7 @@
 #include "Stage/net/StreamTransport.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/ProgressBar.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
@@ -61,6 +62,7 @@ protected:
         stage::AppInfo::ResetInstance();
         CServerTime::ResetInstance();
         UIUpdate::ResetInstance();
+        CreatureWorld::ResetToDefaults();
         HubTest::TearDown();
     }
 };
@@ -106,6 +108,13 @@ TEST_F(GameServicesTest, AlwaysSkinTurnsTheAlternateModeOn) {
     EXPECT_TRUE(CommonDefine::m_bComCore);
     EXPECT_TRUE(LogicCommon::m_bRecvedLoginInfo);
     EXPECT_FALSE(LogicCommon::m_bVerifyResource);
+}
+
+TEST_F(GameServicesTest, TheCreatureBaseAsksTheGameItsStateAndTheFightsPause) {
+    GameMain::GetInstance().SetGameState(GameMain::eProbe);
+    EXPECT_EQ(CreatureWorld::GameState(), GameMain::eProbe);
+    ASSERT_TRUE(CreatureWorld::Slots().isFightPaused);
+    EXPECT_FALSE(CreatureWorld::Slots().isFightPaused()) << "no battle core, nothing paused";
 }
 
 // The game's answers with the server the login screens will select.

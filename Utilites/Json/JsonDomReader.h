@@ -35,12 +35,13 @@ public:
         simdjson::dom::object object;
         if (body.get_object().get(object) != simdjson::SUCCESS) return;
         std::size_t hint = 0;
-        for (const simdjson::dom::key_value_pair field : object) {
+        for (auto field = object.begin(); field != object.end(); ++field) {
             // Bodies are written in member order, so the next key is tried first.
-            std::size_t at = hint < N && keys[hint] == field.key ? hint : Find(keys, field.key);
+            const std::string_view key = field.key();
+            std::size_t at = hint < N && Same(keys[hint], key) ? hint : Find(keys, key);
             if (at == N) continue;
             members_[at].present = true;
-            members_[at].value = field.value;
+            members_[at].value = field.value();
             hint = at + 1;
         }
     }
@@ -48,9 +49,19 @@ public:
     const JsonDomMember& operator[](std::size_t i) const { return members_[i]; }
 
 private:
+    // Wire names are a few characters long: compared in place rather than
+    // through a call of memcmp.
+    static bool Same(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) return false;
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            if (a[i] != b[i]) return false;
+        }
+        return true;
+    }
+
     static std::size_t Find(const std::array<std::string_view, N>& keys, std::string_view key) {
         for (std::size_t i = 0; i < N; ++i) {
-            if (keys[i] == key) return i;
+            if (Same(keys[i], key)) return i;
         }
         return N;
     }
@@ -74,7 +85,7 @@ public:
         if (!value) return true;
         std::string_view text;
         if (value->get_string().get(text) != simdjson::SUCCESS) return Skip(key, slot, context, "is not a string");
-        slot = stage::NullableString(text);
+        slot.Mutable().assign(text);  // in place: no second copy
         return true;
     }
 

@@ -20,10 +20,11 @@ namespace {
 
 using Verdict = MsgJason::BodyVerdict;
 
-std::string Nested(int depth) {
+// depth objects around a 1, or around an empty object (one level more).
+std::string Nested(int depth, const char* inner = "1") {
     std::string text;
     for (int i = 0; i < depth; ++i) text += "{\"x\":";
-    text += "1";
+    text += inner;
     for (int i = 0; i < depth; ++i) text += "}";
     return text;
 }
@@ -67,6 +68,8 @@ std::vector<Case> Cases() {
         {"ill-formed UTF-8 outside strings", "{\"1PE\":\"v\"\xff}", false},
         {"nested 128 deep", "{\"1PE\":\"a\",\"y\":" + Nested(127) + "}", true},
         {"nested 129 deep", "{\"1PE\":\"a\",\"y\":" + Nested(128) + "}", false},
+        {"nested 128 deep to an empty object", "{\"1PE\":\"a\",\"y\":" + Nested(126, "{}") + "}", true},
+        {"nested 129 deep to an empty object", "{\"1PE\":\"a\",\"y\":" + Nested(127, "{}") + "}", false},
         {"nested past the syntax check's depth", "{\"y\":" + Nested(260) + "}", false},
         {"an array in an array", R"({"x":[[1]],"1PE":"a"})", false},
         {"an array in an array deeper", R"({"x":[{"y":[1,[]]}],"1PE":"a"})", false},

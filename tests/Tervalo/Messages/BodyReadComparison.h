@@ -67,6 +67,16 @@ private:
     }
 };
 
+// A body member nested depth objects deep around a 1, or around an empty
+// object (one level more).
+inline std::string Nested(int depth, const char* inner = "1") {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += "{\"x\":";
+    text += inner;
+    for (int i = 0; i < depth; ++i) text += "}";
+    return text;
+}
+
 struct BodyReading {
     MsgJason::BodyVerdict verdict = MsgJason::BodyVerdict::NotJson;
     std::string values;

@@ -18,16 +18,8 @@
 
 namespace {
 
+using msgtest::Nested;
 using Verdict = MsgJason::BodyVerdict;
-
-// depth objects around a 1, or around an empty object (one level more).
-std::string Nested(int depth, const char* inner = "1") {
-    std::string text;
-    for (int i = 0; i < depth; ++i) text += "{\"x\":";
-    text += inner;
-    for (int i = 0; i < depth; ++i) text += "}";
-    return text;
-}
 
 struct Case {
     const char* what;

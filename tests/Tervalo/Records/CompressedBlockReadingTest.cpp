@@ -23,15 +23,7 @@
 
 namespace {
 
-// depth objects around a 1, or around an empty object (one level more).
-std::string Nested(int depth, const char* inner = "1") {
-    std::string text;
-    for (int i = 0; i < depth; ++i) text += "{\"x\":";
-    text += inner;
-    for (int i = 0; i < depth; ++i) text += "}";
-    return text;
-}
-
+using msgtest::Nested;
 // The block's record read the checked way, or nothing.
 std::optional<std::string> Checked(const std::string& text) {
     nlohmann::json body;

@@ -26,7 +26,11 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_ServerList.h"
 #include "Tervalo/Messages/Msg_S_C_ServerTime.h"
 #include "Tervalo/Records/S_CharItem.h"
+#include "Tervalo/Messages/NetworkMsg.h"
 #include "Utilites/Json/JsonBodyReader.h"
+#include "Utilites/Json/JsonDom.h"
+#include "Utilites/Json/JsonHelper.h"
+#include "Utilites/Streams/NativeCursor.h"
 #include "Utilites/Net/MsgJason.h"
 
 namespace {
@@ -152,14 +156,19 @@ void BM_DecodeMix(benchmark::State& state) {
 }
 BENCHMARK(BM_DecodeMix);
 
-// The JSON bodies of the mix, decoded the way the codec does (tolerant parse,
-// members into the class, InitJson), against a bare DOM parse of the same text.
-void BM_DecodeJsonBodies(benchmark::State& state) {
-    const Frames& f = MixFrames();
+std::vector<const std::vector<uint8_t>*> JsonFrames() {
     std::vector<const std::vector<uint8_t>*> json;
-    for (const auto& frame : f.frames) {
+    for (const auto& frame : MixFrames().frames) {
         if (frame[9] != 4 && frame[9] != 141 && !(frame[9] == 0x76 && frame[10] == 0x0a)) json.push_back(&frame);
     }
+    return json;
+}
+
+// The JSON bodies of the mix, decoded the way the codec does (one simdjson
+// parse, members into the class, InitJson), against a bare DOM parse of the
+// same text.
+void BM_DecodeJsonBodies(benchmark::State& state) {
+    const auto json = JsonFrames();
     for (auto _ : state) {
         for (const auto* frame : json) {
             auto msg = MsgCodec::Decode(*frame);
@@ -170,6 +179,29 @@ void BM_DecodeJsonBodies(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations() * json.size()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_DecodeJsonBodies);
+
+// The same frames through the checked reading the codec used before: the
+// syntax check, the tolerant nlohmann parse, members into the class, InitJson.
+void BM_DecodeJsonBodiesChecked(benchmark::State& state) {
+    const auto json = JsonFrames();
+    for (auto _ : state) {
+        for (const auto* frame : json) {
+            MsgJason bare;
+            NativeCursor ptr(*frame);
+            bare.Init(ptr);
+            const std::string& text = bare.m_szJason.Value();
+            if (!JsonHelper::IsJson(text)) state.SkipWithError("a body is no JSON");
+            std::unique_ptr<MsgJason> msg = NetworkMsg::CreateRaw(bare.m_sMsgHead.m_stMsgType);
+            if (!msg->ReadJsonText(text)) state.SkipWithError("a body is refused");
+            msg->m_sMsgHead = bare.m_sMsgHead;
+            msg->InitJson();
+            benchmark::DoNotOptimize(msg.get());
+        }
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * json.size()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_DecodeJsonBodiesChecked);
 
 void BM_PlainNlohmannParse(benchmark::State& state) {
     const Frames& f = MixFrames();
@@ -277,16 +309,15 @@ const std::vector<std::string>& ItemTexts() {
     return texts;
 }
 
-void BM_ItemRecordRoundTrip(benchmark::State& state) {
+// Each text read into a record by read, then to typed fields and back to text.
+template <class Read>
+void ItemRoundTrips(benchmark::State& state, Read read) {
     const auto& texts = ItemTexts();
     for (auto _ : state) {
         for (const std::string& text : texts) {
-            nlohmann::json body;
-            std::string error;
-            JsonBodyReader::Parse(text, body, error);
             S_CharItem item{JsonRaw{}};
             JsonReadContext context;
-            item.ReadJsonBody(body, context);
+            if (!read(text, item, context)) state.SkipWithError("a record text is refused");
             item.InitJson();
             S_CharItem out;
             out.InitData(item);
@@ -299,7 +330,25 @@ void BM_ItemRecordRoundTrip(benchmark::State& state) {
     state.counters["records_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations() * texts.size()), benchmark::Counter::kIsRate);
 }
+
+void BM_ItemRecordRoundTrip(benchmark::State& state) {
+    ItemRoundTrips(state, [](const std::string& text, S_CharItem& item, JsonReadContext& context) {
+        nlohmann::json body;
+        std::string error;
+        return JsonBodyReader::Parse(text, body, error) && item.ReadJsonBody(body, context);
+    });
+}
 BENCHMARK(BM_ItemRecordRoundTrip);
+
+// The same through one simdjson parse, as the receive path reads.
+void BM_ItemRecordRoundTripDom(benchmark::State& state) {
+    JsonDom document;
+    ItemRoundTrips(state, [&document](const std::string& text, S_CharItem& item, JsonReadContext& context) {
+        simdjson::dom::element body;
+        return document.ParseObject(text, body) && item.ReadJsonDom(body, context);
+    });
+}
+BENCHMARK(BM_ItemRecordRoundTripDom);
 
 void BM_ItemPlainParseAndDump(benchmark::State& state) {
     const auto& texts = ItemTexts();
@@ -334,7 +383,8 @@ public:
             std::printf("JSON frames decoded into classes per second: %.0f; the same bodies, time against the "
                         "decode:\n",
                         decode);
-            for (const char* reference : {"BM_PlainNlohmannParse", "BM_SimdjsonDomParse", "BM_SimdjsonOnDemandWalk"}) {
+            for (const char* reference : {"BM_DecodeJsonBodiesChecked", "BM_PlainNlohmannParse", "BM_SimdjsonDomParse",
+                                          "BM_SimdjsonOnDemandWalk"}) {
                 const double rate = rates_[reference];
                 if (rate > 0) std::printf("  %-26s %10.0f per second  %.3f\n", reference, rate, decode / rate);
             }
@@ -350,6 +400,11 @@ public:
             std::printf("S_CharItem records to typed fields and back per second: %.0f; plain nlohmann parse and "
                         "dump per second: %.0f; plain / record = %.2f\n",
                         record, dump, dump / record);
+        }
+        const double recordDom = rates_["BM_ItemRecordRoundTripDom"];
+        if (recordDom > 0 && dump > 0) {
+            std::printf("the same read through one simdjson parse: %.0f per second; plain / record = %.2f\n",
+                        recordDom, dump / recordDom);
         }
     }
 

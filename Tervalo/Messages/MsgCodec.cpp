@@ -5,7 +5,6 @@
 #include "Tervalo/Messages/MsgCatalogue.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Utilites/Logging/DebugCustom.h"
-#include "Utilites/Json/JsonHelper.h"
 #include "Utilites/Net/MsgJason.h"
 
 bool MsgCodec::Encode(MsgBase& msg, std::vector<uint8_t>& frame) {
@@ -58,10 +57,11 @@ std::unique_ptr<MsgBase> MsgCodec::Decode(std::span<const uint8_t> frame) {
     NativeCursor ptr(frame);
     if (!bare.Init(ptr)) return nullptr;
     if (bare.m_sMsgHead.m_nlength > MsgHeader::kSize) {
-        if (JsonHelper::IsJson(bare.m_szJason.Value())) {
-            std::unique_ptr<MsgJason> msg = NetworkMsg::CreateRaw(number);
-            if (!msg) return nullptr;
-            if (!msg->ReadJsonText(bare.m_szJason.Value())) return nullptr;
+        std::unique_ptr<MsgJason> msg;
+        const MsgJason::BodyVerdict verdict =
+            MsgJason::ReadReceivedBody(bare.m_szJason.Value(), [number] { return NetworkMsg::CreateRaw(number); }, msg);
+        if (verdict == MsgJason::BodyVerdict::Refused) return nullptr;
+        if (verdict == MsgJason::BodyVerdict::Read) {
             msg->m_sMsgHead = bare.m_sMsgHead;
             msg->InitJson();
             return msg;

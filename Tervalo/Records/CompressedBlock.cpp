@@ -2,10 +2,14 @@
 
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+#include <simdjson.h>
+
 #include "Stage/runtime/Utf8.h"
 #include "Utilites/Crypto/CMD5DLL.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Json/JsonBodyReader.h"
+#include "Utilites/Json/JsonDom.h"
 
 std::optional<std::vector<uint8_t>> CompressedBlock::GetServerUnCompress(std::span<const uint8_t> bySrc,
                                                                         int nDataLength) {
@@ -32,6 +36,27 @@ bool CompressedBlock::ParseObject(const std::vector<uint8_t>& bytes, const char*
         return false;
     }
     return true;
+}
+
+bool CompressedBlock::ReadBlock(const std::vector<uint8_t>& bytes, const char* what,
+                                const std::function<bool(const simdjson::dom::element&, JsonReadContext&)>& readDom,
+                                const std::function<bool(const nlohmann::json&, JsonReadContext&)>& readChecked) {
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    JsonReadContext context;
+    bool read = false;
+    // A document of its own: the blocks are large and few, and its memory
+    // goes with it.
+    JsonDom document;
+    simdjson::dom::element root;
+    if (document.ParseObject(text, root)) {
+        read = readDom(root, context);
+    } else {
+        nlohmann::json body;
+        if (!ParseObject(bytes, what, body)) return false;
+        read = readChecked(body, context);
+    }
+    if (!read) LogRefused(what, context);
+    return read;
 }
 
 void CompressedBlock::LogRefused(const char* what, const JsonReadContext& context) {

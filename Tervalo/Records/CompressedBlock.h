@@ -6,12 +6,13 @@
 // this unpacking; the reply handlers use ReadRecord.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "Utilites/Json/JsonReadContext.h"
 
@@ -35,14 +36,13 @@ public:
     static std::optional<R> ReadRecord(std::span<const uint8_t> bySrc, int nDataLength, const char* what) {
         std::optional<std::vector<uint8_t>> bytes = GetServerUnCompress(bySrc, nDataLength);
         if (!bytes) return std::nullopt;
-        nlohmann::json body;
-        if (!ParseObject(*bytes, what, body)) return std::nullopt;
         R record{JsonRaw{}};
-        JsonReadContext context;
-        if (!record.ReadJsonBody(body, context)) {
-            LogRefused(what, context);
-            return std::nullopt;
-        }
+        const bool read = ReadBlock(
+            *bytes, what, [&](const simdjson::dom::element& body, JsonReadContext& context) {
+                return record.ReadJsonDom(body, context);
+            },
+            [&](const nlohmann::json& body, JsonReadContext& context) { return record.ReadJsonBody(body, context); });
+        if (!read) return std::nullopt;
         record.InitJson();
         return record;
     }
@@ -51,6 +51,12 @@ public:
     static std::optional<R> ReadRecord(const SCompressData& block, const char* what);
 
 private:
+    // The unpacked text read by one simdjson parse where it can (readDom),
+    // else by the checked parse (readChecked); false, logged, when the text is
+    // not one JSON object or the record refuses it.
+    static bool ReadBlock(const std::vector<uint8_t>& bytes, const char* what,
+                          const std::function<bool(const simdjson::dom::element&, JsonReadContext&)>& readDom,
+                          const std::function<bool(const nlohmann::json&, JsonReadContext&)>& readChecked);
     static bool ParseObject(const std::vector<uint8_t>& bytes, const char* what, nlohmann::json& body);
     static void LogRefused(const char* what, const JsonReadContext& context);
 };

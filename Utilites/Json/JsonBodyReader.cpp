@@ -7,7 +7,7 @@
 
 namespace {
 
-enum class Prepared { Ready, IllFormedUtf8, TooDeep };
+enum class Scan { Ready, IllFormedUtf8, TooDeep };
 
 // One pass over the text outside and inside strings: checks the UTF-8,
 // measures the nesting and finds raw control characters inside strings.
@@ -15,7 +15,7 @@ enum class Prepared { Ready, IllFormedUtf8, TooDeep };
 // \u00XX escape, which the strict parser accepts and reads back as the same
 // character. A multi-byte sequence holds no ASCII byte, so stepping over it
 // whole cannot hide a quote or a bracket.
-Prepared PrepareText(std::string_view text, std::string& fixed, bool& changed) {
+Scan PrepareText(std::string_view text, std::string& fixed, bool& changed) {
     static constexpr char kHex[] = "0123456789abcdef";
     changed = false;
     int depth = 0;
@@ -26,7 +26,7 @@ Prepared PrepareText(std::string_view text, std::string& fixed, bool& changed) {
         const unsigned char c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
             const std::size_t length = stage::WellFormedLength(text, i);
-            if (length == 0) return Prepared::IllFormedUtf8;
+            if (length == 0) return Scan::IllFormedUtf8;
             i += length - 1;
             escaped = false;
             continue;
@@ -55,13 +55,13 @@ Prepared PrepareText(std::string_view text, std::string& fixed, bool& changed) {
         if (c == '"') {
             inString = true;
         } else if (c == '{' || c == '[') {
-            if (++depth > JsonBodyReader::kMaxDepth) return Prepared::TooDeep;
+            if (++depth > JsonBodyReader::kMaxDepth) return Scan::TooDeep;
         } else if (c == '}' || c == ']') {
             --depth;
         }
     }
     if (changed) fixed.append(text.data() + run, text.size() - run);
-    return Prepared::Ready;
+    return Scan::Ready;
 }
 
 template <class T>
@@ -112,23 +112,27 @@ bool JsonReadContext::Skip(const char* memberKey, const char* what) {
     return true;
 }
 
-bool JsonBodyReader::Parse(std::string_view text, nlohmann::json& out, std::string& error) {
-    std::string fixed;
+bool JsonBodyReader::Prepare(std::string_view text, Prepared& out, std::string& error) {
     bool changed = false;
-    Prepared prepared = PrepareText(text, fixed, changed);
-    std::string valid;
-    if (prepared == Prepared::IllFormedUtf8) {
+    Scan prepared = PrepareText(text, out.fixed, changed);
+    if (prepared == Scan::IllFormedUtf8) {
         // Rare: the received text is mended first, and the pass runs again.
-        valid = stage::ToValidUtf8(text);
-        text = valid;
-        prepared = PrepareText(text, fixed, changed);
+        out.valid = stage::ToValidUtf8(text);
+        text = out.valid;
+        prepared = PrepareText(text, out.fixed, changed);
     }
-    if (prepared == Prepared::TooDeep) {
+    if (prepared == Scan::TooDeep) {
         error = "nested too deeply";
         return false;
     }
-    if (changed) text = fixed;
-    out = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+    out.text = changed ? std::string_view(out.fixed) : text;
+    return true;
+}
+
+bool JsonBodyReader::Parse(std::string_view text, nlohmann::json& out, std::string& error) {
+    JsonBodyReader::Prepared prepared;
+    if (!Prepare(text, prepared, error)) return false;
+    out = nlohmann::json::parse(prepared.text.begin(), prepared.text.end(), nullptr, /*allow_exceptions=*/false);
     if (out.is_discarded()) {
         error = "not JSON";
         return false;

@@ -35,6 +35,17 @@ public:
     // kMaxDepth, fails with the reason in `error`.
     static bool Parse(std::string_view text, nlohmann::json& out, std::string& error);
 
+    // The text as the strict parser is given it: ill-formed UTF-8 mended to
+    // U+FFFD and raw control characters inside strings written as \u00XX
+    // escapes. `text` views the received text or one of the buffers. False,
+    // with the reason in `error`, when it nests deeper than kMaxDepth.
+    struct Prepared {
+        std::string_view text;
+        std::string valid;
+        std::string fixed;
+    };
+    static bool Prepare(std::string_view text, Prepared& out, std::string& error);
+
     static bool IsObject(const nlohmann::json& body, JsonReadContext& context);
 
     static bool Text(const nlohmann::json& body, const char* key, stage::NullableString& slot,

@@ -7,6 +7,11 @@
 
 #include <string>
 
+// The parsed body the fast readers take (JsonDom, JsonDomReader).
+namespace simdjson::dom {
+class element;
+}
+
 // Builds an object as the original's JSON reader did: without running the
 // class's constructor, so typed fields hold their zero values and every
 // member absent from the text stays unset.

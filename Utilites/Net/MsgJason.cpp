@@ -5,6 +5,8 @@
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/IntptrToObject.h"
 #include "Utilites/Json/JsonBodyReader.h"
+#include "Utilites/Json/JsonDom.h"
+#include "Utilites/Json/JsonDomReader.h"
 #include "Utilites/Json/JsonHelper.h"
 #include "Utilites/Net/NetworkBuffer.h"
 
@@ -50,6 +52,19 @@ bool MsgJason::ReadJsonBody(const nlohmann::json& body, JsonReadContext& context
     return JsonBodyReader::IsObject(body, context);
 }
 
+bool MsgJason::ReadJsonDom(const simdjson::dom::element& body, JsonReadContext& context) {
+    return JsonDomReader::IsObject(body, context);
+}
+
+namespace {
+
+void LogRefused(const char* name, const JsonReadContext& context) {
+    DebugCustom::LogError(std::string("MsgJason: the body of ") + name + " is refused: member \"" + context.key +
+                          "\" " + context.problem);
+}
+
+}  // namespace
+
 int MsgJason::Length() {
     const std::size_t bytes = m_szJason.Value().size() + MsgHeader::kSize;
     // Kept as the length the frame would have; Write refuses one that is too long.
@@ -74,19 +89,40 @@ bool MsgJason::ReadJsonText(std::string_view text) {
     }
     JsonReadContext context;
     if (!ReadJsonBody(body, context)) {
-        DebugCustom::LogError(std::string("MsgJason: the body of ") + GetClassName() + " is refused: member \"" +
-                              context.key + "\" " + context.problem);
+        LogRefused(GetClassName(), context);
         return false;
     }
     return true;
 }
 
+MsgJason::BodyVerdict MsgJason::ReadReceivedBody(std::string_view text, const CreateRaw& createRaw,
+                                                 std::unique_ptr<MsgJason>& out) {
+    out.reset();
+    simdjson::dom::element root;
+    if (JsonDom::ParseReceived(text, root)) {
+        std::unique_ptr<MsgJason> msg = createRaw ? createRaw() : nullptr;
+        if (!msg) return BodyVerdict::Refused;
+        JsonReadContext context;
+        if (!msg->ReadJsonDom(root, context)) {
+            LogRefused(msg->GetClassName(), context);
+            return BodyVerdict::Refused;
+        }
+        out = std::move(msg);
+        return BodyVerdict::Read;
+    }
+    if (!JsonHelper::IsJson(text)) return BodyVerdict::NotJson;
+    std::unique_ptr<MsgJason> msg = createRaw ? createRaw() : nullptr;
+    if (!msg || !msg->ReadJsonText(text)) return BodyVerdict::Refused;
+    out = std::move(msg);
+    return BodyVerdict::Read;
+}
+
 std::unique_ptr<MsgBase> MsgJason::ReadJsonMsg(int nType, const CreateRaw& createRaw, const Create& create) const {
     if (m_sMsgHead.m_nlength > MsgHeader::kSize) {
-        const std::string& text = m_szJason.Value();
-        if (JsonHelper::IsJson(text)) {
-            std::unique_ptr<MsgJason> msg = createRaw ? createRaw() : nullptr;
-            if (!msg || !msg->ReadJsonText(text)) return nullptr;
+        std::unique_ptr<MsgJason> msg;
+        const BodyVerdict verdict = ReadReceivedBody(m_szJason.Value(), createRaw, msg);
+        if (verdict == BodyVerdict::Refused) return nullptr;
+        if (verdict == BodyVerdict::Read) {
             msg->m_sMsgHead = m_sMsgHead;
             msg->InitJson();
             return msg;

@@ -38,6 +38,9 @@ public:
     virtual void WriteJsonBody(std::string& out) const;
     // Fills the members present in a received body (see JsonBodyReader).
     virtual bool ReadJsonBody(const nlohmann::json& body, JsonReadContext& context);
+    // The same from a body parsed by JsonDom (see JsonDomReader): the same
+    // members, values, log lines and verdict.
+    virtual bool ReadJsonDom(const simdjson::dom::element& body, JsonReadContext& context);
 
     // m_nlength = UTF-8 bytes of m_szJason + 17.
     int Length();
@@ -47,10 +50,23 @@ public:
     // Reads a received text into this object (built with JsonRaw): false, with
     // the class, the member and the fault logged, when the text is not a JSON
     // object or a member holds a value of another kind.
-    bool ReadJsonText(std::string_view text);
-
     using CreateRaw = std::function<std::unique_ptr<MsgJason>()>;
     using Create = std::function<std::unique_ptr<MsgBase>()>;
+
+    // The checked reading: the nlohmann parse, then ReadJsonBody.
+    bool ReadJsonText(std::string_view text);
+
+    // What a received body gave.
+    enum class BodyVerdict {
+        NotJson,  // the syntax check refuses the text; nothing logged
+        Refused,  // no object could be made, or the body was refused (logged)
+        Read,     // `out` holds the object, its members read (InitJson not run)
+    };
+    // A received body text read into a new object made by createRaw, in one
+    // parse where JsonDom can take the text, else through the syntax check
+    // and the checked reading; the verdict and the object are the same.
+    static BodyVerdict ReadReceivedBody(std::string_view text, const CreateRaw& createRaw,
+                                        std::unique_ptr<MsgJason>& out);
 
     // The object a received JSON frame held by a bare MsgJason turns into: a
     // body that is JSON is read into a new object made by createRaw, which

@@ -240,11 +240,20 @@ bool NetworkUtility::ReadAndProcess(std::span<const std::uint8_t> p, int nType, 
         return true;
     }
     if (selfTest) return false;
-    if (plain.m_sMsgHead.m_nlength > static_cast<int32_t>(kHeader) && !JsonHelper::IsJson(plain.m_szJason.Value())) {
-        // A damaged body: processing it as an empty reply would report
-        // defaults to the feature as if the server had sent them.
-        DebugCustom::LogError("Msg No Json,Type = " + std::to_string(nType) + "; dropped");
-        return false;
+    if (plain.m_sMsgHead.m_nlength > static_cast<int32_t>(kHeader)) {
+        std::unique_ptr<MsgJason> read;
+        const MsgJason::BodyVerdict verdict = MsgJason::ReadReceivedBody(plain.m_szJason.Value(), reading.createRaw, read);
+        if (verdict == MsgJason::BodyVerdict::NotJson) {
+            // A damaged body: processing it as an empty reply would report
+            // defaults to the feature as if the server had sent them.
+            DebugCustom::LogError("Msg No Json,Type = " + std::to_string(nType) + "; dropped");
+            return false;
+        }
+        if (verdict == MsgJason::BodyVerdict::Refused) return false;
+        read->m_sMsgHead = plain.m_sMsgHead;
+        read->InitJson();
+        process(*read);
+        return true;
     }
     std::unique_ptr<MsgBase> msg = plain.ReadJsonMsg(nType, reading.createRaw, reading.create);
     if (!msg) return false;

@@ -2,8 +2,11 @@
 // The message classes the body harnesses pick from by index, shared with the
 // seed writer so that a seed's index names the class it was made from.
 
+#include <cstdint>
+#include <span>
 #include <vector>
 
+#include "FuzzSupport.h"
 #include "Tervalo/Messages/MsgCatalogue.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 
@@ -29,6 +32,18 @@ inline const std::vector<const MsgCatalogueEntry*>& BinaryClasses() {
         return out;
     }();
     return classes;
+}
+
+// The JSON class the first two bytes of the input pick, with the rest of the
+// input as its body in `body`; null when there is no class or the body would
+// not fit a frame.
+inline const MsgCatalogueEntry* PickJsonBody(Input& in, std::span<const std::uint8_t>& body) {
+    const auto& classes = JsonClasses();
+    if (classes.empty()) return nullptr;
+    const MsgCatalogueEntry* entry = classes[in.U16() % classes.size()];
+    body = in.Rest();
+    if (body.size() + MsgHeader::kSize > MsgBase::kMaxFrameLength) return nullptr;
+    return entry;
 }
 
 }  // namespace fuzz

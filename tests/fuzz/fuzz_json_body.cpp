@@ -31,12 +31,11 @@ std::vector<std::uint8_t> Frame(int number, std::span<const std::uint8_t> body) 
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietLogs();
-    const auto& classes = fuzz::JsonClasses();
-    if (classes.empty()) return 0;
     fuzz::Input in(data, size);
-    const MsgCatalogueEntry& entry = *classes[in.U16() % classes.size()];
-    const auto body = in.Rest();
-    if (body.size() + MsgHeader::kSize > MsgBase::kMaxFrameLength) return 0;
+    std::span<const std::uint8_t> body;
+    const MsgCatalogueEntry* picked = fuzz::PickJsonBody(in, body);
+    if (picked == nullptr) return 0;
+    const MsgCatalogueEntry& entry = *picked;
 
     const std::unique_ptr<MsgJason> msg = NetworkMsg::CreateRaw(entry.number);
     if (msg->ReadJsonText(fuzz::Input::AsText(body))) {

@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
         std::vector<std::uint8_t> frame;
         if (msg && MsgCodec::Encode(*msg, frame)) {
             Write(dir / "json_body" / (std::string(json[i]->className) + ".bin"), Indexed(i, 0, frame));
+            Write(dir / "json_dom_compare" / (std::string(json[i]->className) + ".bin"), Indexed(i, 0, frame));
         }
     }
     const auto& binary = fuzz::BinaryClasses();

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Messages/MsgAckAliOrder.h"
 #include "Tervalo/Messages/Msg_C_S_ReqBattleResult.h"
@@ -20,6 +22,7 @@
 #include "Tervalo/Messages/MsgCatalogue.h"
 #include "Tervalo/Messages/MsgCodec.h"
 #include "Tervalo/Messages/NetworkMsg.h"
+#include "tests/Tervalo/Messages/BodyReadComparison.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/Messages/MsgValueVisits.h"
 
@@ -133,6 +136,39 @@ TEST(CatalogueRoundTripTest, FilledFramesCutShortAreRefusedAndNeverReadPastTheir
         std::vector<uint8_t> lastByteMissing(frame.begin(), frame.end() - 1);
         EXPECT_EQ(MsgCodec::Decode(lastByteMissing), nullptr) << entry.className;
     }
+}
+
+// The receive path reads every filled body in one simdjson parse, to the
+// same values and log lines as the checked reading; so does every body led by
+// each of its members as null, in reverse order (the later value wins).
+TEST(CatalogueRoundTripTest, EveryFilledBodyReadsInOneParseAsTheCheckedReadingReadsIt) {
+    std::size_t read = 0;
+    for (const MsgCatalogueEntry& entry : MsgCatalogue::Entries()) {
+        if (!entry.json || NetworkMsg::RawMakerOf(entry.number) == nullptr) continue;
+        std::unique_ptr<MsgBase> msg = Filled(entry);
+        const std::vector<uint8_t> frame = Encode(*msg);
+        const std::string body(frame.begin() + 17, frame.end());
+        const msgtest::BodyReading checked = msgtest::ReadChecked(entry.number, body);
+        const msgtest::BodyReading received = msgtest::ReadReceived(entry.number, body);
+        EXPECT_TRUE(received.fast) << entry.className;
+        EXPECT_EQ(checked.verdict, MsgJason::BodyVerdict::Read) << entry.className;
+        EXPECT_EQ(received.values, checked.values) << entry.className;
+        EXPECT_EQ(received.log, checked.log) << entry.className;
+
+        // Every member null, in reverse order, then the body again.
+        nlohmann::json parsed = nlohmann::json::parse(body);
+        std::string reversed = "{";
+        std::vector<std::string> members;
+        for (auto it = parsed.begin(); it != parsed.end(); ++it) {
+            members.push_back(nlohmann::json(it.key()).dump() + ":" + nlohmann::json(nullptr).dump());
+        }
+        for (auto it = members.rbegin(); it != members.rend(); ++it) reversed += *it + ",";
+        const std::string twice = reversed + body.substr(1);
+        EXPECT_EQ(msgtest::ReadReceived(entry.number, twice), msgtest::ReadChecked(entry.number, twice))
+            << entry.className;
+        ++read;
+    }
+    EXPECT_GT(read, 400u);
 }
 
 }  // namespace

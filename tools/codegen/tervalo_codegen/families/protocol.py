@@ -983,6 +983,7 @@ class Emitter:
             body.append(f"    {virt}void InitJson(){ov};\n")
             body.append(f"    {virt}void WriteJsonBody(std::string& out) const{ov};\n")
             body.append(f"    {virt}bool ReadJsonBody(const nlohmann::json& body, JsonReadContext& context){ov};\n")
+            body.append(f"    {virt}bool ReadJsonDom(const simdjson::dom::element& body, JsonReadContext& context){ov};\n")
         if k.kind == "record" and k.fields and "InitData" in k.handwritten:
             body.append("    // A copy of another record, written beside the description.\n")
         elif k.kind == "record" and k.fields:
@@ -1107,6 +1108,7 @@ class Emitter:
             out.append(init if "InitJson" not in hw else init.replace(f" {k.name}::InitJson()", f" {k.name}::InitJsonFields()", 1))
             out.append(self.write_body(k))
             out.append(self.read_body(k))
+            out.append(self.read_dom(k))
         return "".join(out)
 
     @staticmethod
@@ -1202,6 +1204,28 @@ class Emitter:
                 f"    const JsonReadContext::Reading reading(context, {cpp_string(k.name)});\n"
                 f"    return {joined};\n}}\n\n")
 
+    def read_dom(self, k: Klass) -> str:
+        """ReadJsonBody over a simdjson document: the same members in the same
+        order, gathered from the object in one walk first."""
+        own = sorted(k.slots, key=lambda s: (s.order, s.name.encode("utf-8")))
+        base = k.cpp_base()
+        derived = bool(base and base not in ("MsgJason",))
+        head = f"bool {k.name}::ReadJsonDom(const simdjson::dom::element& body, JsonReadContext& context) {{\n"
+        if not own and not derived:
+            return head + "    return JsonDomReader::IsObject(body, context);\n}\n\n"
+        lines = [head, f"    const JsonReadContext::Reading reading(context, {cpp_string(k.name)});\n"]
+        first = f"{base}::ReadJsonDom(body, context)" if derived else "JsonDomReader::IsObject(body, context)"
+        if not own:
+            return "".join(lines) + f"    return {first};\n}}\n\n"
+        keys = ", ".join(cpp_string(s.key) for s in own)
+        lines.append(f"    if (!{first}) return false;\n")
+        lines.append(f"    static constexpr std::array<std::string_view, {len(own)}> kKeys{{{{{keys}}}}};\n")
+        lines.append("    const JsonDomMembers<kKeys.size()> m(body, kKeys);\n")
+        calls = [f"JsonDomReader::{reader_call(s)}(m[{i}], {cpp_string(s.key)}, {s.name}, context)"
+                 for i, s in enumerate(own)]
+        lines.append("    return " + "\n        && ".join(calls) + ";\n}\n\n")
+        return "".join(lines)
+
     def binary_read(self, m: Message) -> str:
         lines = [f"bool {m.name}::Init(NativeCursor& ptr) {{\n",
                  "    const std::size_t frameStart = ptr.Position();\n",
@@ -1255,7 +1279,8 @@ class Emitter:
             src = sorted({c.entry.filename for c in part})
             text = [BANNER.format(source=", ".join(src)), "\n"]
             inc = {'"Utilites/Net/JasonMsgProcess.h"', '"Utilites/Json/JsonBodyReader.h"', '"Utilites/Json/JsonBodyWriter.h"',
-                   '"Stage/runtime/NumberText.h"', '<algorithm>'}
+                   '"Utilites/Json/JsonDomReader.h"', '"Stage/runtime/NumberText.h"', '<algorithm>', '<array>',
+                   '<string_view>'}
             if any(f.kind == "map" for c in part for f in c.fields):
                 inc.add('"Utilites/Json/JsonSlotList.h"')
             inc |= {f'"{c.header}"' for c in part}

@@ -131,7 +131,7 @@ private:
     };
 
     bool ReadText(stage::TextReader& reader);
-    void ReadRows(stage::TextReader& reader, std::string_view text, std::size_t from);
+    void ReadRows(std::string_view rest);
     bool Fits(std::size_t more) const;
     std::string_view CellText(Cell c) const noexcept { return std::string_view(m_store).substr(c.offset, c.length); }
     static bool NoSame(const std::vector<std::string>& entries);

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -281,6 +282,35 @@ TEST(CsvExRows, CellsOutliveTheLoadedBytes) {
     csv.Clear();
     EXPECT_EQ(csv.GetData(0, 0), "");
     EXPECT_EQ(csv.Rows(), Rows{});
+}
+
+// A whole table's rows are the data lines split one by one by the cell
+// rules, blank ones left out, wherever the commas, quotes, spaces and line
+// ends of random lines fall in the text.
+TEST(CsvExRows, RowsAreTheLinesSplitOneByOne) {
+    const std::string_view pieces[] = {",", ",", " ", "  ", "\"", "a", "7", "-3.5", "中", "剑气", "😀",
+                                       "\n", "\r", "\r\n", "\n\r", "xyzxyzxyzxyzxyz", ",,"};
+    std::mt19937 random(55);
+    for (int round = 0; round < 400; ++round) {
+        std::string text(kHeader);
+        const int count = static_cast<int>(random() % 120);
+        for (int i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
+        CsvEx csv;
+        LogCapture quiet;
+        csv.LoadBytes(Bytes(text), TextEncoding::Utf8);
+
+        stage::TextReader reader(text);
+        std::string_view line;
+        for (int header = 0; header < 3; ++header) reader.ReadLine(line);
+        Rows expected;
+        while (reader.ReadLine(line)) {
+            std::vector<std::string> cells = Cells(line);
+            bool blank = true;
+            for (const std::string& cell : cells) blank = blank && CsvEx::IsEmptyOrSpace(cell);
+            if (!blank) expected.push_back(std::move(cells));
+        }
+        ASSERT_EQ(csv.Rows(), expected) << text;
+    }
 }
 
 TEST(CsvExWrite, TextForm) {

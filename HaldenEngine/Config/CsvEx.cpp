@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <fstream>
 #include <system_error>
 
@@ -68,6 +69,17 @@ bool NextCell(std::string_view line, std::size_t& p, std::string_view& out) {
         p = L + 1;
     }
     return found;
+}
+
+// The text after a byte-order mark when the bytes read as UTF-8: by their
+// mark, else by the caller's encoding.
+std::optional<std::string_view> Utf8Text(std::span<const std::uint8_t> bytes, stage::TextEncoding encoding) {
+    const auto mark = stage::TextReader::DetectMark(bytes);
+    const bool utf8 = mark ? mark->first == stage::TextEncoding::Utf8
+                           : encoding == stage::TextEncoding::Utf8 || encoding == stage::TextEncoding::Default;
+    if (!utf8) return std::nullopt;
+    const std::span<const std::uint8_t> text = bytes.subspan(mark ? mark->second : 0);
+    return std::string_view(reinterpret_cast<const char*>(text.data()), text.size());
 }
 
 // Bit i set when byte i of the sixteen at p is a comma, a quote, a line feed
@@ -153,7 +165,7 @@ bool CsvEx::NoSame(const std::vector<std::string>& entries) {
     return true;
 }
 
-bool CsvEx::ReadText(stage::TextReader& reader) {
+bool CsvEx::ReadText(stage::TextReader& reader, bool inStore) {
     std::string_view line;
     if (!reader.ReadLine(line) || line.empty()) return false;
     m_strArrCName = stage::Split(line, ',');
@@ -177,8 +189,8 @@ bool CsvEx::ReadText(stage::TextReader& reader) {
     }
 
     const std::string_view rest = reader.ReadToEnd();
-    if (!Fits(rest.size())) return false;
-    ReadRows(rest);
+    if (!Fits(inStore ? 0 : rest.size())) return false;
+    ReadRows(rest, inStore);
     return CheckCSV();
 }
 
@@ -197,9 +209,13 @@ bool CsvEx::Fits(std::size_t more) const {
 // same rules reduced to what they are without quotes: each comma ends a
 // cell, a cell starts after its leading spaces, and the last stretch is a
 // cell when it holds more than spaces or follows a comma that ends the line.
-void CsvEx::ReadRows(std::string_view rest) {
-    const std::size_t base = m_store.size();
-    m_store.append(rest);
+void CsvEx::ReadRows(std::string_view rest, bool inStore) {
+    // A cell at position q of `rest` sits at base + q of the buffer.
+    std::size_t base = static_cast<std::size_t>(rest.data() - StoreText().data());
+    if (!inStore) {
+        base = m_store.size();
+        Store(rest);
+    }
     const char* const text = rest.data();
     const std::size_t size = rest.size();
 
@@ -291,16 +307,22 @@ void CsvEx::ReadRows(std::string_view rest) {
 bool CsvEx::LoadBytes(std::span<const std::uint8_t> bytes, stage::TextEncoding encoding) {
     if (bytes.empty()) return false;
     // UTF-8 text (every packed table) is read in place, without a decoded copy.
-    const auto mark = stage::TextReader::DetectMark(bytes);
-    const bool utf8 = mark ? mark->first == stage::TextEncoding::Utf8
-                           : encoding == stage::TextEncoding::Utf8 || encoding == stage::TextEncoding::Default;
-    if (utf8) {
-        const std::span<const std::uint8_t> text = bytes.subspan(mark ? mark->second : 0);
-        stage::TextReader reader(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+    if (const auto text = Utf8Text(bytes, encoding)) {
+        stage::TextReader reader(*text);
         return ReadText(reader);
     }
     stage::TextReader reader(bytes, encoding);
     return ReadText(reader);
+}
+
+bool CsvEx::LoadBytes(std::vector<std::uint8_t>&& bytes, stage::TextEncoding encoding) {
+    if (bytes.empty()) return false;
+    const auto text = m_store.empty() ? Utf8Text(bytes, encoding) : std::nullopt;
+    if (!text || !stage::IsValidUtf8(*text)) return LoadBytes(std::span<const std::uint8_t>(bytes), encoding);
+    // The vector's buffer moves, so the view stays on the same bytes.
+    m_store = std::move(bytes);
+    stage::TextReader reader(*text);
+    return ReadText(reader, true);
 }
 
 bool CsvEx::Load(StreamWrapper& lf, stage::TextEncoding encoding) {
@@ -361,7 +383,7 @@ void CsvEx::LogRow(int row) const {
 
 void CsvEx::Clear() noexcept {
     // The memory goes back: a loaded table keeps only its class's records.
-    std::string().swap(m_store);
+    std::vector<std::uint8_t>().swap(m_store);
     std::vector<Cell>().swap(m_cells);
     m_rowStart.assign(1, 0);
     m_rowStart.shrink_to_fit();
@@ -387,7 +409,7 @@ void CsvEx::SetData(int uRow, int uCol, std::string_view data) {
     if (uCol < 0 || uCol >= GetRowCells(uRow) || !Fits(data.size())) return;
     Cell& cell = m_cells[m_rowStart[static_cast<std::size_t>(uRow)] + static_cast<std::size_t>(uCol)];
     cell = Cell{static_cast<std::uint32_t>(m_store.size()), static_cast<std::uint32_t>(data.size())};
-    m_store.append(data);
+    Store(data);
 }
 
 std::string_view CsvEx::GetData(int uRow, int uCol) const {

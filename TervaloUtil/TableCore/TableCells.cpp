@@ -11,6 +11,11 @@ std::string PieceFault(std::string_view piece) {
     return "the piece \"" + std::string(piece) + "\" is not a number; it is skipped";
 }
 
+// A piece of an entry of several values that does not read.
+void EntryFault(const TableCellRef& at, std::string_view entry, std::string_view piece) {
+    at.FaultWith([&] { return "the entry \"" + std::string(entry) + "\": " + PieceFault(piece); });
+}
+
 }  // namespace
 
 std::vector<std::int32_t> TableCells::IntPieces(std::string_view cell, char sep, const TableCellRef& at,
@@ -156,7 +161,7 @@ bool TableCells::Values(std::string_view entry, char sep, std::span<const TableV
     EachPiece(entry, sep, [&](std::string_view piece) {
         if (!ok) return;
         ok = kinds[i] == TableValueKind::Int32 ? Int32Piece(piece, read[i].i) : FloatPiece(piece, read[i].f);
-        if (!ok) at.FaultWith([&] { return "the entry \"" + std::string(entry) + "\": " + PieceFault(piece); });
+        if (!ok) EntryFault(at, entry, piece);
         ++i;
     });
     if (!ok) return false;
@@ -179,7 +184,7 @@ bool TableCells::IntEntry(std::string_view entry, char sep, std::span<std::int32
     EachPiece(entry, sep, [&](std::string_view piece) {
         if (!ok) return;
         ok = Int32Piece(piece, out[i++]);
-        if (!ok) at.FaultWith([&] { return "the entry \"" + std::string(entry) + "\": " + PieceFault(piece); });
+        if (!ok) EntryFault(at, entry, piece);
     });
     return ok;
 }

@@ -202,8 +202,8 @@ bool CsvEx::Fits(std::size_t more) const {
     return false;
 }
 
-// The data lines, the text after the header, copied to the buffer once with
-// every cell a stretch of the copy. One pass over the text finds the line
+// The data lines, the text after the header, in the buffer (copied there
+// unless they are in it already) with every cell a stretch of it. One pass over the text finds the line
 // ends and the commas, sixteen bytes at a time; a line holding a quote is
 // split again by the full cell rules (NextCell), every other line by the
 // same rules reduced to what they are without quotes: each comma ends a
@@ -211,9 +211,10 @@ bool CsvEx::Fits(std::size_t more) const {
 // cell when it holds more than spaces or follows a comma that ends the line.
 void CsvEx::ReadRows(std::string_view rest, bool inStore) {
     // A cell at position q of `rest` sits at base + q of the buffer.
-    std::size_t base = static_cast<std::size_t>(rest.data() - StoreText().data());
-    if (!inStore) {
-        base = m_store.size();
+    std::size_t base = m_store.size();
+    if (inStore) {
+        base = static_cast<std::size_t>(rest.data() - StoreText().data());
+    } else {
         Store(rest);
     }
     const char* const text = rest.data();

@@ -19,11 +19,11 @@
 // Cell getters never fail: out-of-range cells and texts that are not numbers
 // give the empty text, 0 or false.
 //
-// Storage: the data lines' text is copied once into one buffer and a cell is
-// a stretch of it (a cell set later is appended to the buffer), so a load
-// makes no string per cell. A view from
-// GetData stays valid until the table is changed (a load, AddRow, SetData,
-// Clear).
+// Storage: the data lines' text is copied once into one buffer (or a UTF-8
+// text handed over to an empty table becomes that buffer) and a cell is a
+// stretch of it (a cell set later is appended to the buffer), so a load
+// makes no string per cell. A view from GetData stays valid until the table
+// is changed (a load, AddRow, SetData, Clear).
 
 #include "Stage/runtime/TextReader.h"
 #include "Utilites/Streams/StreamWrapper.h"

@@ -318,12 +318,16 @@ bool CsvEx::LoadBytes(std::span<const std::uint8_t> bytes, stage::TextEncoding e
 
 bool CsvEx::LoadBytes(std::vector<std::uint8_t>&& bytes, stage::TextEncoding encoding) {
     if (bytes.empty()) return false;
-    const auto text = m_store.empty() ? Utf8Text(bytes, encoding) : std::nullopt;
-    if (!text || !stage::IsValidUtf8(*text)) return LoadBytes(std::span<const std::uint8_t>(bytes), encoding);
-    // The vector's buffer moves, so the view stays on the same bytes.
-    m_store = std::move(bytes);
+    const auto text = Utf8Text(bytes, encoding);
+    if (!text) return LoadBytes(std::span<const std::uint8_t>(bytes), encoding);
     stage::TextReader reader(*text);
-    return ReadText(reader, true);
+    // A well-formed text is read in place; in an empty table it becomes the
+    // buffer (the vector's buffer moves, so the reader's view stays on it).
+    if (reader.Text().data() == text->data() && m_store.empty()) {
+        m_store = std::move(bytes);
+        return ReadText(reader, true);
+    }
+    return ReadText(reader);
 }
 
 bool CsvEx::Load(StreamWrapper& lf, stage::TextEncoding encoding) {

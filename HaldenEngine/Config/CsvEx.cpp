@@ -7,12 +7,19 @@
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/MemoryByteStream.h"
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <fstream>
 #include <system_error>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace {
 
@@ -62,6 +69,37 @@ bool NextCell(std::string_view line, std::size_t& p, std::string_view& out) {
         p = L + 1;
     }
     return found;
+}
+
+// The text after a byte-order mark when the bytes read as UTF-8: by their
+// mark, else by the caller's encoding.
+std::optional<std::string_view> Utf8Text(std::span<const std::uint8_t> bytes, stage::TextEncoding encoding) {
+    const auto mark = stage::TextReader::DetectMark(bytes);
+    const bool utf8 = mark ? mark->first == stage::TextEncoding::Utf8
+                           : encoding == stage::TextEncoding::Utf8 || encoding == stage::TextEncoding::Default;
+    if (!utf8) return std::nullopt;
+    const std::span<const std::uint8_t> text = bytes.subspan(mark ? mark->second : 0);
+    return std::string_view(reinterpret_cast<const char*>(text.data()), text.size());
+}
+
+// Bit i set when byte i of the sixteen at p is a comma, a quote, a line feed
+// or a carriage return. Bytes of multi-byte UTF-8 sequences are never any of
+// them.
+std::uint32_t MarkBits(const char* p) noexcept {
+#if defined(__SSE2__)
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+    const __m128i marks = _mm_or_si128(
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(',')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('"'))),
+        _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\n')), _mm_cmpeq_epi8(bytes, _mm_set1_epi8('\r'))));
+    return static_cast<std::uint32_t>(_mm_movemask_epi8(marks));
+#else
+    std::uint32_t bits = 0;
+    for (int i = 0; i < 16; ++i) {
+        const char c = p[i];
+        if (c == ',' || c == '"' || c == '\n' || c == '\r') bits |= 1u << i;
+    }
+    return bits;
+#endif
 }
 
 // Each entry followed by "、", as the row check's messages list them.
@@ -127,7 +165,7 @@ bool CsvEx::NoSame(const std::vector<std::string>& entries) {
     return true;
 }
 
-bool CsvEx::ReadText(stage::TextReader& reader) {
+bool CsvEx::ReadText(stage::TextReader& reader, bool inStore) {
     std::string_view line;
     if (!reader.ReadLine(line) || line.empty()) return false;
     m_strArrCName = stage::Split(line, ',');
@@ -150,10 +188,9 @@ bool CsvEx::ReadText(stage::TextReader& reader) {
         return false;
     }
 
-    const std::string_view text = reader.Text();
-    const std::size_t from = static_cast<std::size_t>(line.data() + line.size() - text.data());
-    if (!Fits(text.size() - from)) return false;
-    ReadRows(reader, text, from);
+    const std::string_view rest = reader.ReadToEnd();
+    if (!Fits(inStore ? 0 : rest.size())) return false;
+    ReadRows(rest, inStore);
     return CheckCSV();
 }
 
@@ -165,42 +202,131 @@ bool CsvEx::Fits(std::size_t more) const {
     return false;
 }
 
-// The data lines after the header end at `from` of `text`, the reader's
-// whole text: copied to the buffer once, every cell a stretch of the copy.
-void CsvEx::ReadRows(stage::TextReader& reader, std::string_view text, std::size_t from) {
-    // A cell at position q of `text` sits at base + (q - from) of the buffer.
-    const std::size_t base = m_store.size();
-    m_store.append(text.substr(from));
-    std::string_view line;
-    std::string_view found;
-    while (reader.ReadLine(line)) {
-        const std::size_t first = m_cells.size();
-        bool blank = true;
-        std::size_t p = 0;
-        while (NextCell(line, p, found)) {
-            // An empty cell may be a view of nothing.
-            const std::size_t at =
-                found.empty() ? 0 : base + (static_cast<std::size_t>(found.data() - text.data()) - from);
-            m_cells.push_back(Cell{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(found.size())});
-            blank = blank && IsEmptyOrSpace(found);
-        }
-        if (blank) m_cells.resize(first);
-        else m_rowStart.push_back(static_cast<std::uint32_t>(m_cells.size()));
+// The data lines, the text after the header, in the buffer (copied there
+// unless they are in it already) with every cell a stretch of it. One pass over the text finds the line
+// ends and the commas, sixteen bytes at a time; a line holding a quote is
+// split again by the full cell rules (NextCell), every other line by the
+// same rules reduced to what they are without quotes: each comma ends a
+// cell, a cell starts after its leading spaces, and the last stretch is a
+// cell when it holds more than spaces or follows a comma that ends the line.
+void CsvEx::ReadRows(std::string_view rest, bool inStore) {
+    // A cell at position q of `rest` sits at base + q of the buffer.
+    std::size_t base = m_store.size();
+    if (inStore) {
+        base = static_cast<std::size_t>(rest.data() - StoreText().data());
+    } else {
+        Store(rest);
     }
+    const char* const text = rest.data();
+    const std::size_t size = rest.size();
+
+    std::size_t lineStart = 0;
+    std::size_t cellStart = 0;
+    std::size_t rowFirst = m_cells.size();
+    bool quoted = false;
+    bool filled = false;
+    bool reserved = false;
+    const auto addCell = [&](std::size_t from, std::size_t to) {
+        while (from < to && text[from] == ' ') ++from;
+        filled = filled || from < to;
+        m_cells.push_back(Cell{static_cast<std::uint32_t>(from < to ? base + from : 0),
+                               static_cast<std::uint32_t>(to - from)});
+    };
+    const auto endLine = [&](std::size_t end) {
+        if (quoted) {
+            const std::string_view line(text + lineStart, end - lineStart);
+            std::size_t p = 0;
+            std::string_view found;
+            filled = false;
+            while (NextCell(line, p, found)) {
+                const std::size_t at = found.empty() ? 0 : base + static_cast<std::size_t>(found.data() - text);
+                m_cells.push_back(Cell{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(found.size())});
+                filled = filled || !IsEmptyOrSpace(found);
+            }
+        } else {
+            std::size_t from = cellStart;
+            while (from < end && text[from] == ' ') ++from;
+            if (from < end || (cellStart == end && cellStart > lineStart)) addCell(cellStart, end);
+        }
+        if (!filled) {
+            m_cells.resize(rowFirst);
+        } else {
+            m_rowStart.push_back(static_cast<std::uint32_t>(m_cells.size()));
+            if (!reserved && end > lineStart) {
+                // Room for as many more lines like the first (a cell takes
+                // a byte at least, with its comma usually two).
+                reserved = true;
+                const std::size_t lines = size / (end - lineStart + 1) + 1;
+                m_cells.reserve(m_cells.size() + std::min(lines * (m_cells.size() - rowFirst), size / 2) + 16);
+                m_rowStart.reserve(m_rowStart.size() + lines + 16);
+            }
+        }
+        rowFirst = m_cells.size();
+        quoted = false;
+        filled = false;
+    };
+
+    std::size_t skipLineFeed = static_cast<std::size_t>(-1);
+    const auto onMark = [&](std::size_t q) {
+        const char c = text[q];
+        if (c == ',') {
+            if (!quoted) {
+                addCell(cellStart, q);
+                cellStart = q + 1;
+            }
+        } else if (c == '"') {
+            if (!quoted) {
+                quoted = true;
+                m_cells.resize(rowFirst);
+            }
+        } else if (q != skipLineFeed) {
+            endLine(q);
+            lineStart = cellStart = q + 1;
+            if (c == '\r' && q + 1 < size && text[q + 1] == '\n') {
+                skipLineFeed = q + 1;
+                lineStart = cellStart = q + 2;
+            }
+        }
+    };
+    std::size_t block = 0;
+    for (; block + 16 <= size; block += 16) {
+        for (std::uint32_t marks = MarkBits(text + block); marks != 0; marks &= marks - 1) {
+            onMark(block + static_cast<std::size_t>(std::countr_zero(marks)));
+        }
+    }
+    if (block < size) {
+        char tail[16] = {};
+        std::memcpy(tail, text + block, size - block);
+        for (std::uint32_t marks = MarkBits(tail) & ((1u << (size - block)) - 1); marks != 0; marks &= marks - 1) {
+            onMark(block + static_cast<std::size_t>(std::countr_zero(marks)));
+        }
+    }
+    // The last line when no line end follows it.
+    if (lineStart < size) endLine(size);
 }
 
 bool CsvEx::LoadBytes(std::span<const std::uint8_t> bytes, stage::TextEncoding encoding) {
     if (bytes.empty()) return false;
     // UTF-8 text (every packed table) is read in place, without a decoded copy.
-    const auto mark = stage::TextReader::DetectMark(bytes);
-    const bool utf8 = mark ? mark->first == stage::TextEncoding::Utf8
-                           : encoding == stage::TextEncoding::Utf8 || encoding == stage::TextEncoding::Default;
-    if (utf8) {
-        const std::span<const std::uint8_t> text = bytes.subspan(mark ? mark->second : 0);
-        stage::TextReader reader(std::string_view(reinterpret_cast<const char*>(text.data()), text.size()));
+    if (const auto text = Utf8Text(bytes, encoding)) {
+        stage::TextReader reader(*text);
         return ReadText(reader);
     }
     stage::TextReader reader(bytes, encoding);
+    return ReadText(reader);
+}
+
+bool CsvEx::LoadBytes(std::vector<std::uint8_t>&& bytes, stage::TextEncoding encoding) {
+    if (bytes.empty()) return false;
+    const auto text = Utf8Text(bytes, encoding);
+    if (!text) return LoadBytes(std::span<const std::uint8_t>(bytes), encoding);
+    stage::TextReader reader(*text);
+    // A well-formed text is read in place; in an empty table it becomes the
+    // buffer (the vector's buffer moves, so the reader's view stays on it).
+    if (reader.Text().data() == text->data() && m_store.empty()) {
+        m_store = std::move(bytes);
+        return ReadText(reader, true);
+    }
     return ReadText(reader);
 }
 
@@ -262,7 +388,7 @@ void CsvEx::LogRow(int row) const {
 
 void CsvEx::Clear() noexcept {
     // The memory goes back: a loaded table keeps only its class's records.
-    std::string().swap(m_store);
+    std::vector<std::uint8_t>().swap(m_store);
     std::vector<Cell>().swap(m_cells);
     m_rowStart.assign(1, 0);
     m_rowStart.shrink_to_fit();
@@ -288,7 +414,7 @@ void CsvEx::SetData(int uRow, int uCol, std::string_view data) {
     if (uCol < 0 || uCol >= GetRowCells(uRow) || !Fits(data.size())) return;
     Cell& cell = m_cells[m_rowStart[static_cast<std::size_t>(uRow)] + static_cast<std::size_t>(uCol)];
     cell = Cell{static_cast<std::uint32_t>(m_store.size()), static_cast<std::uint32_t>(data.size())};
-    m_store.append(data);
+    Store(data);
 }
 
 std::string_view CsvEx::GetData(int uRow, int uCol) const {

@@ -19,11 +19,11 @@
 // Cell getters never fail: out-of-range cells and texts that are not numbers
 // give the empty text, 0 or false.
 //
-// Storage: the data lines' text is copied once into one buffer and a cell is
-// a stretch of it (a cell set later is appended to the buffer), so a load
-// makes no string per cell. A view from
-// GetData stays valid until the table is changed (a load, AddRow, SetData,
-// Clear).
+// Storage: the data lines' text is copied once into one buffer (or a UTF-8
+// text handed over to an empty table becomes that buffer) and a cell is a
+// stretch of it (a cell set later is appended to the buffer), so a load
+// makes no string per cell. A view from GetData stays valid until the table
+// is changed (a load, AddRow, SetData, Clear).
 
 #include "Stage/runtime/TextReader.h"
 #include "Utilites/Streams/StreamWrapper.h"
@@ -61,6 +61,9 @@ public:
     bool Load(StreamWrapper& lf, stage::TextEncoding encoding);
     // The same over bytes in memory.
     bool LoadBytes(std::span<const std::uint8_t> bytes, stage::TextEncoding encoding);
+    // The same over bytes the table may keep: well-formed UTF-8 read into an
+    // empty table becomes the table's buffer itself instead of being copied.
+    bool LoadBytes(std::vector<std::uint8_t>&& bytes, stage::TextEncoding encoding);
 
     // Writes the table text to the stream and closes it; nothing without a
     // stream. The encoding and bOnlyClient change nothing: tables are UTF-8.
@@ -130,15 +133,20 @@ private:
         std::uint32_t length = 0;
     };
 
-    bool ReadText(stage::TextReader& reader);
-    void ReadRows(stage::TextReader& reader, std::string_view text, std::size_t from);
+    // `inStore`: the reader's text is m_store's own.
+    bool ReadText(stage::TextReader& reader, bool inStore = false);
+    void ReadRows(std::string_view rest, bool inStore);
     bool Fits(std::size_t more) const;
-    std::string_view CellText(Cell c) const noexcept { return std::string_view(m_store).substr(c.offset, c.length); }
+    std::string_view StoreText() const noexcept {
+        return std::string_view(reinterpret_cast<const char*>(m_store.data()), m_store.size());
+    }
+    std::string_view CellText(Cell c) const noexcept { return StoreText().substr(c.offset, c.length); }
+    void Store(std::string_view text) { m_store.insert(m_store.end(), text.begin(), text.end()); }
     static bool NoSame(const std::vector<std::string>& entries);
     void LogRow(int row) const;
 
     // The loaded data lines and every assembled or set cell.
-    std::string m_store;
+    std::vector<std::uint8_t> m_store;
     // The cells of all rows, row after row.
     std::vector<Cell> m_cells;
     // The index of each row's first cell in m_cells, and one past the last row.

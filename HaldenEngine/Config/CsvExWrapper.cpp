@@ -51,11 +51,22 @@ bool CsvExWrapper::Load_Server(std::span<const std::uint8_t> uData, stage::TextE
     return ok;
 }
 
+bool CsvExWrapper::Load(std::vector<std::uint8_t>&& uData, stage::TextEncoding coding, std::string_view strName) {
+    m_strName = StringHelper::ToLowerInvariant(strName);
+    if (m_bLoaded) return true;
+    Clear();
+    return FinishLoad(m_csv->LoadBytes(std::move(uData), coding));
+}
+
 bool CsvExWrapper::Load(StreamWrapper& lf, stage::TextEncoding encoding) {
     if (m_bLoaded) return true;
     if (!lf.GetStream()) return false;
     Clear();
-    m_bLoaded = m_csv->Load(lf, encoding);
+    return FinishLoad(m_csv->Load(lf, encoding));
+}
+
+bool CsvExWrapper::FinishLoad(bool loaded) {
+    m_bLoaded = loaded;
     if (!m_bLoaded) {
         DebugCustom::LogError("csv: load error!,type = " + TypeName());
         return false;

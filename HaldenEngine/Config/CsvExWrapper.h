@@ -40,6 +40,9 @@ public:
     bool Load(const std::string& strPath, stage::TextEncoding encoding);
     // The packed-entry form: the name (lower-cased) is remembered.
     bool Load(std::span<const std::uint8_t> uData, stage::TextEncoding coding, std::string_view strName);
+    // The same over bytes the table may keep while it loads (a UTF-8 text
+    // is then read without a copy).
+    bool Load(std::vector<std::uint8_t>&& uData, stage::TextEncoding coding, std::string_view strName);
     // As the packed-entry form, keeping the previous name when strName is empty.
     bool Load_Server(std::span<const std::uint8_t> uData, stage::TextEncoding coding, std::string_view strName);
     bool Load(StreamWrapper& lf, stage::TextEncoding encoding);
@@ -74,6 +77,12 @@ public:
 
 protected:
     std::unique_ptr<CsvEx> m_csv;
+
+private:
+    // After a stream load: the records from the rows, or the logged failure.
+    bool FinishLoad(bool loaded);
+
+protected:
     bool m_bLoaded = false;
     std::string m_strOpenPath;
     std::string m_strName;

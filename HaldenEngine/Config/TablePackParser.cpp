@@ -122,12 +122,12 @@ bool TablePackParser::HandleEntry(int index, bool nextInCall, PackBodyPrefetch& 
         return true;
     }
     std::string reason;
-    const auto text = OpenBody(body, std::move(opened), reason);
+    auto text = OpenBody(body, std::move(opened), reason);
     if (!text) {
         m_report.Fail(index, number, *name, reason);
         return true;
     }
-    if (!table->Load(*text, stage::TextEncoding::Utf8, *name)) {
+    if (!table->Load(std::move(*text), stage::TextEncoding::Utf8, *name)) {
         m_report.Fail(index, number, *name, "the table text does not load");
     }
     return true;

@@ -22,8 +22,35 @@ bool FrameAssembler::LengthInBounds(std::int32_t length) {
 FrameAssembler::Result FrameAssembler::Refuse(std::int32_t length) {
     broken_ = true;
     badLength_ = length;
-    pending_.clear();
+    have_ = 0;
     return Result::BadLength;
+}
+
+void FrameAssembler::CompletePending(std::vector<std::vector<std::uint8_t>>& frames) {
+    frames.push_back(std::move(pending_));
+    pending_ = TakeSpare();
+    have_ = 0;
+}
+
+FrameAssembler::Result FrameAssembler::FillPending(std::span<const std::uint8_t>& bytes,
+                                                   std::vector<std::vector<std::uint8_t>>& frames) {
+    if (have_ < 4) {
+        if (pending_.size() < 4) pending_.resize(4);
+        const std::size_t take = std::min<std::size_t>(4 - have_, bytes.size());
+        std::memcpy(pending_.data() + have_, bytes.data(), take);
+        have_ += take;
+        bytes = bytes.subspan(take);
+        if (have_ < 4) return Result::Ok;
+        const std::int32_t length = LoadLength(pending_.data());
+        if (!LengthInBounds(length)) return Refuse(length);
+        pending_.resize(static_cast<std::size_t>(length));
+    }
+    const std::size_t take = std::min(pending_.size() - have_, bytes.size());
+    if (take > 0) std::memcpy(pending_.data() + have_, bytes.data(), take);
+    have_ += take;
+    bytes = bytes.subspan(take);
+    if (have_ == pending_.size()) CompletePending(frames);
+    return Result::Ok;
 }
 
 FrameAssembler::Result FrameAssembler::Feed(std::span<const std::uint8_t> bytes,
@@ -31,25 +58,7 @@ FrameAssembler::Result FrameAssembler::Feed(std::span<const std::uint8_t> bytes,
     if (broken_) return Result::BadLength;
 
     // Finish the frame held back from earlier reads first.
-    while (!pending_.empty() && !bytes.empty()) {
-        if (pending_.size() < 4) {
-            const std::size_t take = std::min<std::size_t>(4 - pending_.size(), bytes.size());
-            pending_.insert(pending_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(take));
-            bytes = bytes.subspan(take);
-            if (pending_.size() < 4) return Result::Ok;
-            const std::int32_t length = LoadLength(pending_.data());
-            if (!LengthInBounds(length)) return Refuse(length);
-            pending_.reserve(static_cast<std::size_t>(length));
-        }
-        const auto length = static_cast<std::size_t>(LoadLength(pending_.data()));
-        const std::size_t take = std::min(length - pending_.size(), bytes.size());
-        pending_.insert(pending_.end(), bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(take));
-        bytes = bytes.subspan(take);
-        if (pending_.size() == length) {
-            frames.push_back(std::move(pending_));
-            pending_ = TakeSpare();
-        }
-    }
+    if (have_ > 0 && FillPending(bytes, frames) == Result::BadLength) return Result::BadLength;
 
     // Whole frames straight from the read, without staging them.
     while (bytes.size() >= 4) {
@@ -62,18 +71,26 @@ FrameAssembler::Result FrameAssembler::Feed(std::span<const std::uint8_t> bytes,
         bytes = bytes.subspan(n);
     }
 
-    if (!bytes.empty()) {
-        if (bytes.size() >= 4) pending_.reserve(static_cast<std::size_t>(LoadLength(bytes.data())));
-        pending_.assign(bytes.begin(), bytes.end());
-    }
+    // The start of the next frame; a length field judged here was judged above.
+    if (!bytes.empty()) return FillPending(bytes, frames);
     return Result::Ok;
+}
+
+std::span<std::uint8_t> FrameAssembler::Room() {
+    if (broken_ || have_ < 4) return {};
+    return std::span<std::uint8_t>(pending_).subspan(have_);
+}
+
+void FrameAssembler::Filled(std::size_t n, std::vector<std::vector<std::uint8_t>>& frames) {
+    if (broken_ || have_ < 4) return;
+    have_ += std::min(n, pending_.size() - have_);
+    if (have_ == pending_.size()) CompletePending(frames);
 }
 
 std::vector<std::uint8_t> FrameAssembler::TakeSpare() {
     if (spares_.empty()) return {};
     std::vector<std::uint8_t> spare = std::move(spares_.back());
     spares_.pop_back();
-    spare.clear();
     return spare;
 }
 
@@ -84,6 +101,7 @@ void FrameAssembler::Recycle(std::vector<std::uint8_t>&& frame) {
 void FrameAssembler::Reset() {
     pending_.clear();
     pending_.shrink_to_fit();
+    have_ = 0;
     spares_.clear();
     badLength_ = 0;
     broken_ = false;

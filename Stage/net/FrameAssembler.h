@@ -31,6 +31,16 @@ public:
     // further Feed is refused the same way until Reset.
     Result Feed(std::span<const std::uint8_t> bytes, std::vector<std::vector<std::uint8_t>>& frames);
 
+    // The part of the unfinished frame that is still to come, once its length
+    // is known: a reader may receive the next bytes straight into it and hand
+    // them over with Filled instead of copying them through Feed. Empty when
+    // no frame with a known length is unfinished. Valid until the next Feed,
+    // Filled or Reset.
+    std::span<std::uint8_t> Room();
+    // The first n bytes of Room() were written (n no more than its size);
+    // appends the frame to `frames` when that completes it.
+    void Filled(std::size_t n, std::vector<std::vector<std::uint8_t>>& frames);
+
     // Takes back the buffer of a frame it gave out, once its bytes are used,
     // so that later frames are built in it instead of a fresh allocation.
     // Keeps a bounded number; the rest are freed.
@@ -40,7 +50,7 @@ public:
     std::int32_t BadLengthValue() const { return badLength_; }
     bool Broken() const { return broken_; }
     // Bytes of an unfinished frame held back.
-    std::size_t Buffered() const { return pending_.size(); }
+    std::size_t Buffered() const { return have_; }
 
     void Reset();
 
@@ -50,8 +60,17 @@ private:
     static bool LengthInBounds(std::int32_t length);
     Result Refuse(std::int32_t length);
     std::vector<std::uint8_t> TakeSpare();
+    // Takes bytes for the unfinished frame from the front of `bytes`, up to
+    // its end; BadLength when its length field is out of bounds.
+    Result FillPending(std::span<const std::uint8_t>& bytes, std::vector<std::vector<std::uint8_t>>& frames);
+    void CompletePending(std::vector<std::vector<std::uint8_t>>& frames);
 
+    // The unfinished frame: its first have_ bytes are received; once the
+    // length is known the buffer has the frame's size. A spare buffer is taken
+    // with its old size, so a frame as long as the last one fills it without
+    // clearing it first.
     std::vector<std::uint8_t> pending_;
+    std::size_t have_ = 0;
     std::vector<std::vector<std::uint8_t>> spares_;
     std::int32_t badLength_ = 0;
     bool broken_ = false;

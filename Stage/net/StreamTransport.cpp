@@ -294,8 +294,14 @@ struct StreamTransport::Impl {
             if (c->readPaused) return;
         }
         c->reading = true;
-        c->socket.async_read_some(asio::buffer(c->readBuffer.data(), readSize), [this, c, gen](const asio::error_code& ec,
-                                                                               std::size_t n) {
+        // The rest of a frame begun in an earlier read goes straight into the
+        // frame's buffer and what follows it into the read buffer, both in one
+        // read of at most readSize bytes.
+        const std::span<std::uint8_t> room = c->assembler.Room();
+        const std::size_t direct = std::min(room.size(), readSize);
+        const std::array<asio::mutable_buffer, 2> buffers{asio::buffer(room.data(), direct),
+                                                          asio::buffer(c->readBuffer.data(), readSize - direct)};
+        c->socket.async_read_some(buffers, [this, c, gen, direct](const asio::error_code& ec, std::size_t n) {
             if (c->workerGeneration != gen) return;
             c->reading = false;
             if (Stale(*c, gen)) return;
@@ -310,8 +316,10 @@ struct StreamTransport::Impl {
             }
             std::vector<std::vector<std::uint8_t>>& frames = c->assembled;
             frames.clear();
-            const FrameAssembler::Result result =
-                c->assembler.Feed(std::span<const std::uint8_t>(c->readBuffer.data(), n), frames);
+            const std::size_t intoFrame = std::min(n, direct);
+            if (intoFrame > 0) c->assembler.Filled(intoFrame, frames);
+            const FrameAssembler::Result result = c->assembler.Feed(
+                std::span<const std::uint8_t>(c->readBuffer.data(), n - intoFrame), frames);
             bool paused = false;
             {
                 std::lock_guard<std::mutex> lock(c->mutex);

@@ -50,7 +50,10 @@ ParseStatus ReadInteger(std::string_view s, bool& negative, std::uint64_t& magni
     constexpr std::uint64_t kMax = std::numeric_limits<std::uint64_t>::max();
     while (i < s.size() && IsDigit(s[i])) {
         const unsigned d = unsigned(s[i] - '0');
-        if (!tooBig) {
+        if (i - first < 19) {
+            // Nineteen digits never pass the largest magnitude.
+            magnitude = magnitude * 10 + d;
+        } else if (!tooBig) {
             if (magnitude > (kMax - d) / 10)
                 tooBig = true;
             else
@@ -166,8 +169,47 @@ private:
 // digit and ignored; an exponent above 1000 counts as 9999. Only when this
 // grammar fails are the named values tried. Parses into T (float or
 // double); false when the text is not a number.
+// The usual table cell, a short plain decimal ("-12.5"): a sign, digits and
+// at most one point, nothing else, with at most seven significant digits and
+// ten after the point. Both numbers of the one division are exact in T, so it
+// rounds correctly, as the general reading below does for every text.
+template <class T>
+bool ParseShortDecimal(std::string_view s, T& out) noexcept {
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) {
+        negative = s[i] == '-';
+        ++i;
+    }
+    std::uint32_t mantissa = 0;
+    int significant = 0;
+    int fraction = 0;
+    bool point = false;
+    bool anyDigit = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (IsDigit(c)) {
+            anyDigit = true;
+            if ((mantissa != 0 || c != '0') && ++significant > 7) return false;
+            mantissa = mantissa * 10 + unsigned(c - '0');
+            fraction += point ? 1 : 0;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            return false;
+        }
+    }
+    if (!anyDigit || fraction > 10) return false;
+    constexpr T kPow10[] = {T(1e0), T(1e1), T(1e2), T(1e3), T(1e4), T(1e5),
+                            T(1e6), T(1e7), T(1e8), T(1e9), T(1e10)};
+    const T value = static_cast<T>(mantissa) / kPow10[fraction];
+    out = negative ? -value : value;
+    return true;
+}
+
 template <class T>
 bool ParseFloating(std::string_view s, T& out, NumberStyle style) noexcept {
+    if (ParseShortDecimal(s, out)) return true;
     out = T(0);
     std::size_t i = 0;
     while (i < s.size() && IsNumberWhite(s[i])) ++i;

@@ -1,8 +1,8 @@
 #include "Stage/runtime/Utf8.h"
 
-#include <bit>
+#include <simdjson.h>
+
 #include <cstdint>
-#include <cstring>
 
 namespace stage {
 
@@ -80,40 +80,10 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-// Every received body, XML text and stream string passes here, and nearly
-// all of their bytes are ASCII: eight of those are passed over in one test of
-// their high bits, and a word holding some other byte is entered at its first
-// such byte, where the decoder takes over. An ASCII byte is always a whole
-// sequence and never part of another, so passing over them cannot change
-// where the next sequence starts.
-bool IsValidUtf8(std::string_view bytes) {
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-    const char* data = bytes.data();
-    const std::size_t n = bytes.size();
-    std::size_t pos = 0;
-    while (pos < n) {
-        if (n - pos >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, data + pos, 8);
-            const std::uint64_t high = word & kHighBits;
-            if (high == 0) {
-                pos += 8;
-                continue;
-            }
-            // The first byte in memory is the low end of a little-endian word.
-            pos += static_cast<std::size_t>(std::endian::native == std::endian::little ? std::countr_zero(high)
-                                                                                        : std::countl_zero(high)) /
-                   8;
-        } else if (static_cast<unsigned char>(data[pos]) < 0x80) {
-            ++pos;
-            continue;
-        }
-        const Decoded d = DecodeAt(bytes, pos);
-        if (!d.ok) return false;
-        pos += d.len;
-    }
-    return true;
-}
+// Every received body, XML text, table text and stream string passes here:
+// the vectorised validator checks the same well-formedness (Unicode table
+// 3-7) as DecodeAt, many bytes at a time.
+bool IsValidUtf8(std::string_view bytes) { return simdjson::validate_utf8(bytes.data(), bytes.size()); }
 
 std::string ToValidUtf8(std::string_view bytes) {
     if (IsValidUtf8(bytes)) return std::string(bytes);

@@ -7,7 +7,10 @@ std::string TableCellRef::KeyText() const {
     return m_bTextKey ? std::string(m_strKey) : stage::IntegerToString(m_nKey);
 }
 
+bool TableCellRef::Logged() noexcept { return DebugCustom::EnableLogError.load(std::memory_order_relaxed); }
+
 void TableCellRef::Fault(std::string_view what) const {
+    if (!Logged()) return;
     std::string line(m_table);
     line += ": key ";
     line += KeyText();

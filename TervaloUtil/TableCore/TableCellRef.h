@@ -17,6 +17,14 @@ public:
 
     // Logs "<table>: key <key>, column <column> "<cell>": <what>" as an error.
     void Fault(std::string_view what) const;
+    // The same with the words made by what() only when errors are logged, so
+    // a load with logging off builds no text for a faulty cell.
+    template <class What>
+    void FaultWith(What what) const {
+        if (Logged()) Fault(what());
+    }
+    // Whether a fault line would be written at all.
+    static bool Logged() noexcept;
 
     std::string KeyText() const;
     std::string_view Table() const noexcept { return m_table; }

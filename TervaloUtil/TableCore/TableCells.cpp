@@ -11,21 +11,26 @@ std::string PieceFault(std::string_view piece) {
     return "the piece \"" + std::string(piece) + "\" is not a number; it is skipped";
 }
 
+// A piece of an entry of several values that does not read.
+void EntryFault(const TableCellRef& at, std::string_view entry, std::string_view piece) {
+    at.FaultWith([&] { return "the entry \"" + std::string(entry) + "\": " + PieceFault(piece); });
+}
+
 }  // namespace
 
 std::vector<std::int32_t> TableCells::IntPieces(std::string_view cell, char sep, const TableCellRef& at,
                                                 bool skipEmpty) {
     std::vector<std::int32_t> out;
     if (cell.empty()) return out;
-    for (std::string_view piece : Pieces(cell, sep)) {
+    EachPiece(cell, sep, [&](std::string_view piece) {
         std::int32_t v = 0;
-        if (skipEmpty && piece.empty()) continue;
+        if (skipEmpty && piece.empty()) return;
         if (Int32Piece(piece, v)) {
             out.push_back(v);
         } else {
-            at.Fault(PieceFault(piece));
+            at.FaultWith([&] { return PieceFault(piece); });
         }
-    }
+    });
     return out;
 }
 
@@ -101,14 +106,14 @@ std::vector<std::int32_t> TableCells::PositiveIntList(std::string_view cell, cha
 std::vector<float> TableCells::FloatList(std::string_view cell, char sep, const TableCellRef& at) {
     std::vector<float> out;
     if (cell.empty()) return out;
-    for (std::string_view piece : Pieces(cell, sep)) {
+    EachPiece(cell, sep, [&](std::string_view piece) {
         float v = 0.0f;
         if (FloatPiece(piece, v)) {
             out.push_back(v);
         } else {
-            at.Fault(PieceFault(piece));
+            at.FaultWith([&] { return PieceFault(piece); });
         }
-    }
+    });
     return out;
 }
 
@@ -119,11 +124,11 @@ stage::OrderedMap<std::int32_t, std::int32_t> TableCells::PairMap(std::string_vi
     if (cell.empty()) return out;
     static constexpr std::array<TableValueKind, 2> kPair{TableValueKind::Int32, TableValueKind::Int32};
     std::array<TableValue, 2> kv{};
-    for (std::string_view entry : Pieces(cell, entrySep)) {
-        if (!Values(entry, valueSep, kPair, kv, at)) continue;
-        if (take == Take::Positive && kv[1].i <= 0) continue;
+    EachPiece(cell, entrySep, [&](std::string_view entry) {
+        if (!Values(entry, valueSep, kPair, kv, at)) return;
+        if (take == Take::Positive && kv[1].i <= 0) return;
         AddPair(out, kv[0].i, kv[1].i, repeat, at);
-    }
+    });
     return out;
 }
 
@@ -135,29 +140,32 @@ void TableCells::AddPair(stage::OrderedMap<std::int32_t, std::int32_t>& map, std
     } else if (repeat == Repeat::Sum) {
         *held += value;
     } else {
-        at.Fault("the key " + std::to_string(key) + " is repeated in the cell; the first entry is kept");
+        at.FaultWith([key] { return "the key " + std::to_string(key) + " is repeated in the cell; the first entry is kept"; });
     }
 }
 
 bool TableCells::Values(std::string_view entry, char sep, std::span<const TableValueKind> kinds,
                         std::span<TableValue> out, const TableCellRef& at) {
-    const std::vector<std::string_view> pieces = Pieces(entry, sep);
-    if (pieces.size() != kinds.size()) {
-        at.Fault("the entry \"" + std::string(entry) + "\" holds " + std::to_string(pieces.size()) +
-                 " values, not " + std::to_string(kinds.size()) + "; it is skipped");
+    const std::size_t count = PieceCount(entry, sep);
+    if (count != kinds.size()) {
+        at.FaultWith([&] {
+            return "the entry \"" + std::string(entry) + "\" holds " + std::to_string(count) + " values, not " +
+                   std::to_string(kinds.size()) + "; it is skipped";
+        });
         return false;
     }
     std::array<TableValue, 16> read{};
     if (kinds.size() > read.size() || out.size() < kinds.size()) return false;
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-        const bool ok = kinds[i] == TableValueKind::Int32 ? Int32Piece(pieces[i], read[i].i)
-                                                          : FloatPiece(pieces[i], read[i].f);
-        if (!ok) {
-            at.Fault("the entry \"" + std::string(entry) + "\": " + PieceFault(pieces[i]));
-            return false;
-        }
-    }
-    for (std::size_t i = 0; i < kinds.size(); ++i) out[i] = read[i];
+    std::size_t i = 0;
+    bool ok = true;
+    EachPiece(entry, sep, [&](std::string_view piece) {
+        if (!ok) return;
+        ok = kinds[i] == TableValueKind::Int32 ? Int32Piece(piece, read[i].i) : FloatPiece(piece, read[i].f);
+        if (!ok) EntryFault(at, entry, piece);
+        ++i;
+    });
+    if (!ok) return false;
+    for (std::size_t k = 0; k < kinds.size(); ++k) out[k] = read[k];
     return true;
 }
 
@@ -170,15 +178,15 @@ bool TableCells::IntPair(std::string_view cell, char sep, std::int32_t& a, std::
 }
 
 bool TableCells::IntEntry(std::string_view entry, char sep, std::span<std::int32_t> out, const TableCellRef& at) {
-    const std::vector<std::string_view> pieces = Pieces(entry, sep);
-    if (pieces.size() != out.size()) return false;
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (!Int32Piece(pieces[i], out[i])) {
-            at.Fault("the entry \"" + std::string(entry) + "\": " + PieceFault(pieces[i]));
-            return false;
-        }
-    }
-    return true;
+    if (PieceCount(entry, sep) != out.size()) return false;
+    std::size_t i = 0;
+    bool ok = true;
+    EachPiece(entry, sep, [&](std::string_view piece) {
+        if (!ok) return;
+        ok = Int32Piece(piece, out[i++]);
+        if (!ok) EntryFault(at, entry, piece);
+    });
+    return ok;
 }
 
 TableRange TableCells::Range(std::string_view cell, char sep, const TableCellRef& at) {

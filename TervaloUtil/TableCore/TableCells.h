@@ -101,9 +101,9 @@ public:
         std::vector<R> out;
         if (cell.empty()) return out;
         std::array<TableValue, N> values{};
-        for (std::string_view entry : Pieces(cell, entrySep)) {
+        EachPiece(cell, entrySep, [&](std::string_view entry) {
             if (Values(entry, valueSep, kinds, values, at)) out.push_back(make(values));
-        }
+        });
         return out;
     }
 
@@ -116,13 +116,13 @@ public:
                         const TableCellRef& at, Take take, WrongCount wrongCount) {
         if (cell.empty()) return;
         std::array<TableValue, N> values{};
-        for (std::string_view entry : Pieces(cell, entrySep)) {
+        EachPiece(cell, entrySep, [&](std::string_view entry) {
             if (PieceCount(entry, valueSep) != N) {
                 wrongCount(entry);
             } else if (Values(entry, valueSep, kinds, values, at)) {
                 take(values);
             }
-        }
+        });
     }
 
     // One record of N values, or the record's start values (logged) when the
@@ -148,9 +148,9 @@ public:
         std::vector<std::array<std::int32_t, N>> out;
         if (cell.empty()) return out;
         std::array<std::int32_t, N> values{};
-        for (std::string_view entry : Pieces(cell, entrySep)) {
+        EachPiece(cell, entrySep, [&](std::string_view entry) {
             if (IntEntry(entry, valueSep, values, at)) out.push_back(values);
-        }
+        });
         return out;
     }
     // One such entry: false, without a word, when it holds another count.
@@ -166,6 +166,19 @@ public:
     static std::vector<std::string_view> Pieces(std::string_view text, char sep);
     // How many pieces Pieces would give.
     static std::size_t PieceCount(std::string_view text, char sep) noexcept;
+    // The pieces Pieces would give, each handed to f in order, without a list.
+    template <class F>
+    static void EachPiece(std::string_view text, char sep, F&& f) {
+        for (;;) {
+            const std::size_t end = text.find(sep);
+            if (end == std::string_view::npos) {
+                f(text);
+                return;
+            }
+            f(text.substr(0, end));
+            text.remove_prefix(end + 1);
+        }
+    }
 
 private:
     static std::vector<std::int32_t> IntPieces(std::string_view cell, char sep, const TableCellRef& at,

@@ -3,7 +3,7 @@
 // the text. Every cell is read through every typed getter, the table is
 // checked and written out again. The cells the table holds (stretches of its
 // own copy of the text) must be those of the decoded text's lines split one
-// by one, blank lines left out.
+// by one, blank lines left out, and the same when the bytes are handed over.
 
 #include <cstddef>
 #include <cstdint>
@@ -36,6 +36,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (!blank) expected.push_back(std::move(cells));
         }
         if (csv.Rows() != expected) std::abort();
+    }
+    // The same bytes handed over to the table read the same.
+    CsvEx handed;
+    if (handed.LoadBytes(std::vector<std::uint8_t>(text.begin(), text.end()), encoding) != loaded ||
+        handed.Rows() != csv.Rows()) {
+        std::abort();
     }
     const int rows = csv.GetRows();
     const int cols = csv.GetCols();

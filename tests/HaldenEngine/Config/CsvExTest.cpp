@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 
 #include <cmath>
+#include <random>
 
 namespace {
 
@@ -281,6 +282,73 @@ TEST(CsvExRows, CellsOutliveTheLoadedBytes) {
     csv.Clear();
     EXPECT_EQ(csv.GetData(0, 0), "");
     EXPECT_EQ(csv.Rows(), Rows{});
+}
+
+// A whole table's rows are the data lines split one by one by the cell
+// rules, blank ones left out, wherever the commas, quotes, spaces and line
+// ends of random lines fall in the text.
+TEST(CsvExRows, RowsAreTheLinesSplitOneByOne) {
+    const std::string_view pieces[] = {",", ",", " ", "  ", "\"", "a", "7", "-3.5", "中", "剑气", "😀",
+                                       "\n", "\r", "\r\n", "\n\r", "xyzxyzxyzxyzxyz", ",,"};
+    std::mt19937 random(55);
+    for (int round = 0; round < 400; ++round) {
+        std::string text(kHeader);
+        const int count = static_cast<int>(random() % 120);
+        for (int i = 0; i < count; ++i) text += pieces[random() % std::size(pieces)];
+        CsvEx csv;
+        LogCapture quiet;
+        csv.LoadBytes(Bytes(text), TextEncoding::Utf8);
+
+        stage::TextReader reader(text);
+        std::string_view line;
+        for (int header = 0; header < 3; ++header) reader.ReadLine(line);
+        Rows expected;
+        while (reader.ReadLine(line)) {
+            std::vector<std::string> cells = Cells(line);
+            bool blank = true;
+            for (const std::string& cell : cells) blank = blank && CsvEx::IsEmptyOrSpace(cell);
+            if (!blank) expected.push_back(std::move(cells));
+        }
+        ASSERT_EQ(csv.Rows(), expected) << text;
+    }
+}
+
+// Bytes handed over to the table read as the same bytes lent to it: a UTF-8
+// text becomes the table's buffer, every other one (another encoding, an
+// ill-formed sequence, a table already holding rows) is read as before.
+TEST(CsvExRows, HandedOverBytesReadAsLentOnes) {
+    const std::string body = "1,\"p,q\"\n  2,中\r\n\n3,\n";
+    std::vector<std::uint8_t> utf16{0xFF, 0xFE};
+    for (char16_t u : std::u16string(u"a,b\nx,y\nint,string\n3,剑\r\n")) {
+        utf16.push_back(static_cast<std::uint8_t>(u & 0xFF));
+        utf16.push_back(static_cast<std::uint8_t>(u >> 8));
+    }
+    const std::vector<std::uint8_t> texts[] = {
+        Bytes(std::string(kHeader) + body),
+        Bytes("\xEF\xBB\xBF" + std::string(kHeader) + body),
+        Bytes(std::string(kHeader) + "1,\xE4\xB8,x\n"),
+        utf16,
+        Bytes("a,a\nx,y\nint,int\n1,2\n"),
+        {},
+    };
+    for (const std::vector<std::uint8_t>& text : texts) {
+        for (const bool holdsRows : {false, true}) {
+            CsvEx lent, handed;
+            LogCapture quiet;
+            if (holdsRows) {
+                ASSERT_TRUE(LoadText(lent, std::string(kHeader) + "9,z,1\n"));
+                ASSERT_TRUE(LoadText(handed, std::string(kHeader) + "9,z,1\n"));
+            }
+            const bool lentOk = lent.LoadBytes(std::span<const std::uint8_t>(text), TextEncoding::Utf8);
+            std::vector<std::uint8_t> copy = text;
+            EXPECT_EQ(handed.LoadBytes(std::move(copy), TextEncoding::Utf8), lentOk) << text.size();
+            EXPECT_EQ(handed.Rows(), lent.Rows()) << text.size();
+            EXPECT_EQ(handed.GetArrEName(), lent.GetArrEName());
+            handed.SetData(0, 1, "set");
+            lent.SetData(0, 1, "set");
+            EXPECT_EQ(handed.Rows(), lent.Rows()) << text.size();
+        }
+    }
 }
 
 TEST(CsvExWrite, TextForm) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -81,6 +82,39 @@ TEST(FrameAssemblerTest, LengthOutOfBoundsStopsTheStream) {
             EXPECT_EQ(a.Feed(nettest::Frame(5, "{}"), got), FrameAssembler::Result::Ok);
             EXPECT_EQ(got.size(), 2u);
         }
+    }
+}
+
+// A reader that receives the rest of an unfinished frame straight into the
+// frame's room and what follows through Feed gets the frames the copying path
+// gives, in recycled buffers too, and the room is only offered once the
+// length field is whole.
+TEST(FrameAssemblerTest, ReadsIntoTheRoomOfAnUnfinishedFrameGiveTheSameFrames) {
+    const Frames sent = {nettest::Frame(2678, std::string(3000, 'x')), nettest::Frame(1003, "{}"),
+                         nettest::Frame(46, std::string(65535 - 17, 'y')), nettest::Frame(4, ""),
+                         nettest::Frame(9, std::string(700, 'z'))};
+    const std::vector<std::uint8_t> stream = Stream(sent);
+    FrameAssembler a;
+    for (std::size_t chunk : {std::size_t{1}, std::size_t{3}, std::size_t{18}, std::size_t{1000}, std::size_t{65536}}) {
+        Frames got;
+        std::size_t at = 0;
+        while (at < stream.size()) {
+            // As the transport reads: the room first, then its read buffer,
+            // together no more than one chunk.
+            const std::span<std::uint8_t> room = a.Room();
+            const std::size_t direct = std::min({room.size(), chunk, stream.size() - at});
+            std::copy_n(stream.begin() + static_cast<std::ptrdiff_t>(at), direct, room.begin());
+            a.Filled(direct, got);
+            at += direct;
+            const std::size_t n = std::min(chunk - direct, stream.size() - at);
+            ASSERT_EQ(a.Feed(std::span(stream).subspan(at, n), got), FrameAssembler::Result::Ok) << chunk;
+            at += n;
+            EXPECT_TRUE(a.Buffered() >= 4 || a.Room().empty()) << chunk;
+        }
+        EXPECT_EQ(got, sent) << "chunk " << chunk;
+        EXPECT_EQ(a.Buffered(), 0u);
+        EXPECT_TRUE(a.Room().empty());
+        for (auto it = got.rbegin(); it != got.rend(); ++it) a.Recycle(std::move(*it));
     }
 }
 

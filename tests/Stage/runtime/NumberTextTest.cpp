@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <limits>
 #include <memory>
@@ -222,6 +223,34 @@ TEST(NumberTextFloat, ParseRoundsOnceToSingle) {
     float f = 0;
     EXPECT_TRUE(stage::TryParseFloat("0." + std::string(9990, '0') + "1e1001", f));
     EXPECT_EQ(f, 1e8f);
+}
+
+// Short plain decimals, on both sides of the limits of seven significant
+// digits and ten after the point, read to the same bits as C's strtof
+// (correctly rounded); integers around nineteen digits keep their overflow.
+TEST(NumberTextFloat, ShortDecimalsReadAsTheCLibraryReadsThem) {
+    for (std::string_view text :
+         {"0", "-0", "+.5", "5.", "-12.5", "0.0500", "1234567", "12345678", "1234.567", "1234.5678",
+          "0.0000000001", "0.00000000001", "9999999.9", "0000000001234567", "0.1234567", "3.4028235",
+          "16777217", "1677721.7", "-0.000001", "7.0000001"}) {
+        float f = 0;
+        ASSERT_TRUE(stage::TryParseFloat(text, f)) << text;
+        EXPECT_EQ(Bits(f), Bits(std::strtof(std::string(text).c_str(), nullptr))) << text;
+    }
+    for (std::string_view text : {".", "-", "+", "1.2.3", "", "1 2", "--1"}) {
+        float f = 1;
+        EXPECT_FALSE(stage::TryParseFloat(text, f)) << text;
+    }
+    std::int64_t v = 0;
+    EXPECT_TRUE(stage::TryParseInt64("9223372036854775807", v));
+    EXPECT_EQ(v, std::numeric_limits<std::int64_t>::max());
+    EXPECT_TRUE(stage::TryParseInt64("-0000000000000000000009223372036854775808", v));
+    EXPECT_EQ(v, std::numeric_limits<std::int64_t>::min());
+    EXPECT_FALSE(stage::TryParseInt64("9223372036854775808", v));
+    std::uint64_t u = 0;
+    EXPECT_TRUE(stage::TryParseUInt64("18446744073709551615", u));
+    EXPECT_FALSE(stage::TryParseUInt64("18446744073709551616", u));
+    EXPECT_FALSE(stage::TryParseUInt64("99999999999999999999", u));
 }
 
 TEST(NumberTextFloat, ParseDouble) {

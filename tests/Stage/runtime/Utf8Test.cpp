@@ -103,4 +103,25 @@ TEST(Utf8, ValidityCheckAgreesWithTheDecoderAtEveryPlaceInAWord) {
     EXPECT_LT(valid, 2700);
 }
 
+// Long texts of three-byte characters, as table texts are, checked in
+// blocks: a fault at every place of the first blocks, in a lead or a
+// continuation byte, is found, and the whole text passes without one.
+TEST(Utf8, ValidityCheckFindsAFaultAnywhereInALongText) {
+    std::string text;
+    for (int i = 0; i < 90; ++i) text += i % 5 == 0 ? "ab," : "\xE5\x89\x91";
+    ASSERT_TRUE(stage::IsValidUtf8(text));
+    ASSERT_TRUE(DecodedValid(text));
+    const char faults[] = {'\x80', '\xFF', '\xC0', 'x'};
+    for (std::size_t at = 0; at < 200; ++at) {
+        for (char fault : faults) {
+            std::string bad = text;
+            bad[at] = fault;
+            EXPECT_EQ(stage::IsValidUtf8(bad), DecodedValid(bad)) << at << " " << int(fault);
+        }
+        EXPECT_EQ(stage::IsValidUtf8(std::string_view(text).substr(0, at)),
+                  DecodedValid(std::string_view(text).substr(0, at)))
+            << at;
+    }
+}
+
 }  // namespace

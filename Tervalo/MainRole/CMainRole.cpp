@@ -26,7 +26,7 @@ std::shared_ptr<MainRoleHost>& HostSlot() {
 }  // namespace
 
 CMainRole::CMainRole(std::uint64_t uId)
-    : m_uId(uId), m_charinfo(std::make_unique<CharInfo>()), m_cMainRoleStatus(std::make_unique<CMainRoleStatus>()) {}
+    : CPlayer(tEntity_Class_Player, uId), m_charinfo(std::make_unique<CharInfo>()), m_cMainRoleStatus(std::make_unique<CMainRoleStatus>()) {}
 
 void CMainRole::SetHost(std::shared_ptr<MainRoleHost> host) { HostSlot() = std::move(host); }
 

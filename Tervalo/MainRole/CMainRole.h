@@ -11,6 +11,7 @@
 // asks for a UI refresh.
 
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
+#include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/MainRole/CMainRoleStatus.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
@@ -24,7 +25,7 @@
 class CCharAttr;
 class MainRoleHost;
 
-class CMainRole {
+class CMainRole : public CPlayer {
 public:
     // One member of the Set family: the kind it writes, whether it works on
     // the whole 64-bit slot, its gain tip, its two log lines and its extra
@@ -61,14 +62,13 @@ public:
     static constexpr std::int32_t kRefTimeCount = 47;
 
     explicit CMainRole(std::uint64_t uId);
-    virtual ~CMainRole() = default;
-    CMainRole(const CMainRole&) = delete;
-    CMainRole& operator=(const CMainRole&) = delete;
+
+    bool IsNative() override { return true; }
+    bool IsMainRole() override { return true; }
 
     static void SetHost(std::shared_ptr<MainRoleHost> host);
     static MainRoleHost& Host();
 
-    std::uint64_t GetUID() const { return m_uId; }
     CharInfo& GetCharInfo() { return *m_charinfo; }
     CMainRoleStatus& GetMainRoleStatus() { return *m_cMainRoleStatus; }
 
@@ -220,7 +220,6 @@ private:
     CCharAttr* Store() const;
     void ShowTip(const std::string& text) const;
 
-    std::uint64_t m_uId;
     std::unique_ptr<CharInfo> m_charinfo;
     std::unique_ptr<CMainRoleStatus> m_cMainRoleStatus;
 };

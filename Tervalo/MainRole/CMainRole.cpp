@@ -5,6 +5,8 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Sound/SoundManager.h"
 #include "Stage/runtime/TextFormat.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/MainRole/MainRoleSlots.h"
@@ -300,3 +302,92 @@ void CMainRole::UpdateSoundswitch() {
 }
 
 void CMainRole::RefeashView() { m_fAppliedView = mainrole_slot::Float(GetCharAttr(eCharAttr_View)); }
+
+// ---- frame and moves
+
+namespace {
+
+bool IsWorldState(std::int32_t state) { return CPlayer::IsSafeState(state); }
+
+bool InState(const CBiology& creature, StateID id) {
+    return creature.CurState() && creature.CurState()->m_StateID() == id;
+}
+
+}  // namespace
+
+void CMainRole::SetPos(float x, float z, float fHeight) {
+    CPlayer::SetPos(x, z, fHeight);
+    m_nLastX = static_cast<std::int32_t>(x);
+    m_nLastY = static_cast<std::int32_t>(z);
+}
+
+void CMainRole::Update(float fTime, float fDeltaTime) {
+    CPlayer::Update(fTime, fDeltaTime);
+    if (!IsDied() && InState(*this, StateID_Die)) PushCommand(StateID_Idle);
+    UpdateFlyStopAndSync(fDeltaTime);
+    if (CreatureWorld::GameState() == 5 && GetEntity()) {
+        const stage::Vector3 pos = GetPos();
+        // The placement without the remembered cell.
+        if (pos.y < kLowestGameHeight) CBiology::SetPos(pos.x, pos.z, kLowestGameHeight);
+    }
+}
+
+void CMainRole::UpdateFlyStopAndSync(float fDeltaTime) {
+    if (m_bFlyStopMove) {
+        m_fFlyStopMoveTime += fDeltaTime;
+        if (m_fFlyStopMoveTime >= kFlyStopSeconds) FlyStopMove(false);
+        return;
+    }
+    if (LogicCommon::m_bNotGame || !InState(*this, StateID_Move) || !IsWorldState(CreatureWorld::GameState()))
+        return;
+    s_fLastSynTime += fDeltaTime;
+    if (s_fLastSynTime >= kSyncInterval) {
+        s_fLastSynTime -= kSyncInterval;
+        Host().ReqSynCharPos(true);
+    }
+}
+
+bool CMainRole::CheckMove(StateID from, float fDeltaTime) {
+    if (!IsWorldState(CreatureWorld::GameState()) || LogicCommon::m_bNotGame) return true;
+    const stage::Vector3 pos = GetPos();
+    if (static_cast<std::int32_t>(pos.x) == m_nLastX && static_cast<std::int32_t>(pos.z) == m_nLastY)
+        return CPlayer::CheckMove(from, fDeltaTime);
+    MainRoleHost& host = Host();
+    host.CheckMask(pos);
+    if (m_bColliderStopMove || m_bBoomStopMove || host.IsBoomTipsShown() || host.IsMapPlotShown()) {
+        m_bColliderStopMove = false;
+        return true;
+    }
+    if (host.IsAllHeroDeath()) return true;
+    return CPlayer::CheckMove(from, fDeltaTime);
+}
+
+void CMainRole::BalanceConsume(float fDistance) {
+    if (GlobleConfig::CloseMonsterTrigger()) return;
+    m_fTotalDistance += fDistance;
+    if (m_fTotalDistance < kOutbreakStepDistance) return;
+    m_fTotalDistance = 0.0f;
+
+    const std::int64_t curBoom = GetCharAttr(eCharAttr_CurBoom);
+    const auto n = static_cast<std::int32_t>(mainrole_slot::Float(curBoom)) + 1;
+    const auto r = static_cast<std::int32_t>(mainrole_slot::Float(GetCharAttr(eCharAttr_BoomRate)));
+    const auto storeStep = [&] { SetCharAttr(eCharAttr_CurBoom, mainrole_slot::WithFloat(curBoom, static_cast<float>(n))); };
+    if (n < r) {
+        storeStep();
+        return;
+    }
+    MainRoleHost& host = Host();
+    host.RaiseStartBoom();
+    if (!m_outbreakDeck) m_outbreakDeck.emplace(100);
+    const std::int32_t draw = m_outbreakDeck->GetRandom();
+    const auto t = static_cast<std::int32_t>(CommonXML::Instance().GetCharAttrValue2(eCharAttr_BoomRate));
+    const std::int64_t startBoom = GetCharAttr(eCharAttr_StartBoom);
+    const bool starts = mainrole_slot::Flag(startBoom) || (draw < t && m_bIsFristMoveing);
+    if (!starts) {
+        storeStep();
+        return;
+    }
+    if (host.IsAdventureMap()) return;
+    if (!mainrole_slot::Flag(startBoom)) SetCharAttr(eCharAttr_StartBoom, mainrole_slot::WithFlag(startBoom, true));
+    m_bBoomStopMove = true;
+}

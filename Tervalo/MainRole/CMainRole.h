@@ -11,12 +11,14 @@
 // asks for a UI refresh.
 
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
+#include "HaldenEngine/Scene/CRandom.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/MainRole/CMainRoleStatus.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
 
 #include <array>
+#include <optional>
 #include <cstdint>
 #include <list>
 #include <memory>
@@ -65,6 +67,28 @@ public:
 
     bool IsNative() override { return true; }
     bool IsMainRole() override { return true; }
+    // The player's placement, remembered as the cell (x, z) of the last one.
+    void SetPos(float x, float z, float fHeight) override;
+    void Update(float fTime, float fDeltaTime) override;
+    // True blocks the move this frame. A role still on the cell of its last
+    // placement is never stopped by the stop flags.
+    bool CheckMove(StateID from, float fDeltaTime) override;
+    // Every 4 units walked (the overshoot dropped) is one outbreak step.
+    void BalanceConsume(float fDistance);
+    // The fly stop's 2 s timer, or the position sent twice a second while
+    // walking (the remainder carried over).
+    void UpdateFlyStopAndSync(float fDeltaTime);
+    bool FlyStopMove() const { return m_bFlyStopMove; }
+    void FlyStopMove(bool value) {
+        m_bFlyStopMove = value;
+        m_fFlyStopMoveTime = 0.0f;
+    }
+
+    static constexpr float kSyncInterval = 0.5f;
+    static constexpr float kFlyStopSeconds = 2.0f;
+    static constexpr float kOutbreakStepDistance = 4.0f;
+    static constexpr float kLowestGameHeight = 10.0f;
+    static inline float s_fLastSynTime = 0.0f;
 
     static void SetHost(std::shared_ptr<MainRoleHost> host);
     static MainRoleHost& Host();
@@ -212,6 +236,8 @@ public:
     bool m_bEnterWorld = false;
     bool m_bUseSplitCharData = false;
 
+    // The outbreak roll's deck (0 to 99), made on the first roll.
+    std::optional<CRandom> m_outbreakDeck;
     // The range the last RefeashView chose.
     float m_fAppliedView = 0.0f;
 

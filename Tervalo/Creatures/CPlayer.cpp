@@ -6,12 +6,30 @@
 #include "Fight/CCharAttr.h"
 #include "Fight/CFormularData.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
+#include "Stage/core/FrameClock.h"
+#include "Stage/runtime/NumberText.h"
+#include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/ObjectState.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
 // GameMain's game states in which a player cannot die.
 constexpr std::int32_t kGame = 5, kProbe = 7, kTreasureHouse = 10, kPetProbe = 11;
+
+// The member name of a player's class, as the runtime writes it.
+std::string ClassName(tEntity_Class classId) {
+    switch (classId) {
+        case tEntity_Class_Player:
+            return "tEntity_Class_Player";
+        case tEntity_Class_HeroPhoto:
+            return "tEntity_Class_HeroPhoto";
+        default:
+            return stage::IntegerToString(static_cast<std::int32_t>(classId));
+    }
+}
 
 }  // namespace
 
@@ -54,4 +72,15 @@ void CPlayer::Update(float fTime, float fDeltaTime) {
 bool CPlayer::AddDamageResult(const DamageResultPtr& result) {
     if (!result) return false;
     return m_mapSeeDam.try_emplace({result->fTime, result->result.stAttackerWho}, result).second;
+}
+
+void CPlayer::PushCommand(StateID state) {
+    if (!m_bProcessState) return;
+    if (GlobleConfig::m_bLogState && IsMainRole()) {
+        const stage::FrameClock& clock = stage::FrameClock::GetInstance();
+        DebugCustom::Log(stage::Format("{0}主角创建命令{1} Time={2} Frame={3}", ClassName(m_classId),
+                                       ObjectState::StateName(state), clock.RealtimeSinceStartup(),
+                                       clock.FrameCount()));
+    }
+    TakeCommand(state);
 }

@@ -38,6 +38,9 @@ public:
     void DestoryPhotoObject(std::int32_t /*nStage*/) override {}
     float GetPhotoOffset(std::int32_t /*nStage*/) override { return 0.0f; }
     float GetPhotoScale(std::int32_t /*nStage*/) override { return 1.0f; }
+    // Every command is taken: players do not arbitrate the commands of one
+    // frame. The main role logs each while state logging is on.
+    void PushCommand(StateID state) override;
     void Update(float fTime, float fDeltaTime) override;
     // Waits under (time, attacker); false when that key already waits.
     bool AddDamageResult(const DamageResultPtr& result) override;

@@ -9,7 +9,10 @@
 #include "Fight/CFormularData.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Creatures/ObjectState.h"
+#include "Utilites/Config/GlobleConfig.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 
@@ -158,6 +161,45 @@ TEST_F(PlayerTest, TheRenderBudgetListsThirtyOnePlayers) {
     Mgr().AddRenderPlayer(next);
     EXPECT_EQ(Mgr().RenderList().back(), next);
     EXPECT_EQ(Mgr().RenderList().size(), 31u);
+}
+
+struct NamedState : ObjectState {
+    NamedState(std::shared_ptr<CBiology> obj, StateID id) : ObjectState(std::move(obj)), id_(id) {}
+    StateID m_StateID() const override { return id_; }
+    StateID id_;
+};
+
+TEST_F(PlayerTest, EveryCommandOfAFrameIsTakenAndTheMainRoleLogsThem) {
+    ObjectState::ResetToDefaults();
+    for (StateID id : {StateID_Move, StateID_Stand})
+        ObjectState::RegisterStateFunc(id, [id](const std::shared_ptr<CBiology>& c) {
+            return std::make_shared<NamedState>(c, id);
+        });
+    GlobleConfig::m_bLogState = true;
+    auto role = Mgr().CreateMaster(1001);
+    auto other = Mgr().Create(tEntity_Class_Player, 7, 0);
+    {
+        stage::LogCapture log;
+        role->PushCommand(StateID_Move);
+        role->PushCommand(StateID_Stand);
+        other->PushCommand(StateID_Move);
+        ASSERT_TRUE(role->CurState());
+        EXPECT_EQ(role->CurState()->m_StateID(), StateID_Move);
+        ASSERT_TRUE(role->CurState()->m_command);
+        EXPECT_EQ(role->CurState()->m_command->m_StateID(), StateID_Stand);
+        const std::vector<std::string> lines = log.Messages();
+        ASSERT_EQ(std::count_if(lines.begin(), lines.end(),
+                                [](const std::string& l) { return l.find("主角创建命令") != std::string::npos; }),
+                  2);
+        EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "tEntity_Class_Player主角创建命令StateID_Move Time="));
+    }
+    role->m_bProcessState = false;
+    role->PushCommand(StateID_Move);
+    EXPECT_EQ(role->CurState()->m_command->m_StateID(), StateID_Stand);
+    GlobleConfig::m_bLogState = false;
+    role->CurStateSlot().reset();
+    other->CurStateSlot().reset();
+    ObjectState::ResetToDefaults();
 }
 
 }  // namespace

@@ -340,6 +340,9 @@ public:
     // The kind's class name ("CMonster"), for the command log.
     std::string KindName() const;
     bool CheckCommand(StateID state);
+    // Makes the state: it becomes the pending command of the current state,
+    // or the current state (its InitCommand run) when there is none.
+    void TakeCommand(StateID state);
     void MakeSureStateProcessInOneFrame(float fTime, float fDeltaTime);
     bool IsStateCommon(StateID state) const;
     bool IsInState(StateID state) const;

@@ -82,6 +82,10 @@ void CBiology::PushCommand(StateID state) {
                                        ObjectState::StateName(state), clock.RealtimeSinceStartup()));
     }
     if (!CheckCommand(state)) return;
+    TakeCommand(state);
+}
+
+void CBiology::TakeCommand(StateID state) {
     ObjectState::Ptr next = ObjectState::CreateState(shared_from_this(), state);
     if (!next) return;
     if (m_curState) {

@@ -1,0 +1,58 @@
+#pragma once
+// The person-shaped creatures built from the role model: the main role, the
+// fight's two side flags (uids 88 and 99) and its avatar (uid 100), other
+// players, and the screens' model copies. Outside fights a player never
+// dies: in the safe game states its hit points stay at 1 or more.
+
+#include <cstdint>
+#include <list>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "Tervalo/Creatures/CBiology.h"
+
+class CFormularData;
+
+class CPlayer : public CBiology {
+public:
+    static constexpr std::uint64_t kRedFlagUid = 88;
+    static constexpr std::uint64_t kBlueFlagUid = 99;
+    static constexpr std::uint64_t kAvatarUid = 100;
+
+    CPlayer(tEntity_Class classId, std::uint64_t uId);
+
+    void _InitNameModule() override {}
+    // In a safe state a player below 1 hit point is raised to 1 and lives.
+    bool IsDied() override;
+    void SetMaxHp(std::int32_t nHp) override;
+    // Limited to the maximum; at least 1 in a safe state; never negative.
+    void SetHp(std::int32_t nHp) override;
+    std::int32_t GetMp() override { return 0; }
+    void SetName() override {}
+    std::shared_ptr<DynamicEntity> GetPhotoObject(std::int32_t /*nStage*/, bool& bIsNew) override {
+        bIsNew = false;
+        return nullptr;
+    }
+    void ShowPhotoObject(std::int32_t /*nStage*/) override {}
+    void DestoryPhotoObject(std::int32_t /*nStage*/) override {}
+    float GetPhotoOffset(std::int32_t /*nStage*/) override { return 0.0f; }
+    float GetPhotoScale(std::int32_t /*nStage*/) override { return 1.0f; }
+    // Every command is taken: players do not arbitrate the commands of one
+    // frame. The main role logs each while state logging is on.
+    void PushCommand(StateID state) override;
+    void Update(float fTime, float fDeltaTime) override;
+    // Waits under (time, attacker); false when that key already waits.
+    bool AddDamageResult(const DamageResultPtr& result) override;
+    std::shared_ptr<CFormularData> GetFormularData() override { return m_formulardata; }
+
+    // The game states in which players cannot die.
+    static bool IsSafeState(std::int32_t nGameState);
+
+    std::shared_ptr<CFormularData> m_formulardata;
+    std::map<std::pair<float, std::uint64_t>, DamageResultPtr> m_mapSeeDam;
+    std::list<DamageResultPtr> m_lstKill;
+
+    static inline bool bChangedResIDForComCore = false;
+    static inline std::int32_t iRoleResIDForComCore = 0;
+};

@@ -1,0 +1,191 @@
+// The main role's moves: the position sync while walking and the fly stop,
+// the movement check's stop flags, and the walked-distance outbreak steps.
+
+#include <gtest/gtest.h>
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/ObjectState.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/MainRole/MainRoleSlots.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
+
+namespace {
+
+constexpr std::int32_t kGame = 5, kProbe = 7, kFight = 8;
+
+struct RecordingWorld : MainRoleHost {
+    bool IsAllHeroDeath() override { return allDead; }
+    void CheckMask(const stage::Vector3&) override { ++masks; }
+    bool IsAdventureMap() override { return adventure; }
+    void RaiseStartBoom() override { ++startBooms; }
+    bool IsBoomTipsShown() override { return boomTips; }
+    bool IsMapPlotShown() override { return false; }
+    void ReqSynCharPos(bool) override { ++syncs; }
+    bool allDead = false, adventure = false, boomTips = false;
+    int masks = 0, startBooms = 0, syncs = 0;
+};
+
+// A role whose position is set by hand: the model is not needed here.
+struct PlacedRole : CMainRole {
+    using CMainRole::CMainRole;
+    stage::Vector3 GetPos() override { return pos; }
+    stage::Vector3 pos{0.0f, 0.0f, 0.0f};
+};
+
+struct FixedState : ObjectState {
+    FixedState(std::shared_ptr<CBiology> obj, StateID id) : ObjectState(std::move(obj)), id_(id) {}
+    StateID m_StateID() const override { return id_; }
+    StateID id_;
+};
+
+class MainRoleMoveTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CreatureWorld::ResetToDefaults();
+        DataBlockFactoryManager::ResetInstance();
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        CommonXML::ResetInstance();
+        world = std::make_shared<RecordingWorld>();
+        CMainRole::SetHost(world);
+        CMainRole::s_fLastSynTime = 0.0f;
+        role = std::make_shared<PlacedRole>(1001);
+        State(kGame);
+    }
+    void TearDown() override {
+        if (role) role->CurStateSlot().reset();
+        role.reset();
+        CMainRole::SetHost(nullptr);
+        GlobleConfig::CloseMonsterTrigger(false);
+        CommonXML::ResetInstance();
+        DataBlockFactoryManager::ResetInstance();
+        CreatureWorld::ResetToDefaults();
+    }
+    static void State(std::int32_t state) {
+        CreatureWorld::Slots().gameState = [state] { return state; };
+    }
+    void Walking() { role->CurStateSlot() = std::make_shared<FixedState>(role, StateID_Move); }
+    void Boom(float curBoom, float rate, std::int64_t high = 0) {
+        role->SetCharAttr(eCharAttr_CurBoom, mainrole_slot::WithFloat(high, curBoom));
+        role->SetCharAttr(eCharAttr_BoomRate, mainrole_slot::WithFloat(0, rate));
+    }
+    float CurBoom() const { return mainrole_slot::Float(role->GetCharAttr(eCharAttr_CurBoom)); }
+
+    std::shared_ptr<RecordingWorld> world;
+    std::shared_ptr<PlacedRole> role;
+};
+
+TEST_F(MainRoleMoveTest, WalkingSendsThePositionTwiceASecondAndCarriesTheRest) {
+    Walking();
+    for (int i = 0; i < 3; ++i) role->UpdateFlyStopAndSync(0.4f);
+    EXPECT_EQ(world->syncs, 2);
+    EXPECT_NEAR(CMainRole::s_fLastSynTime, 0.2f, 1e-5f);
+
+    State(kFight);
+    role->UpdateFlyStopAndSync(1.0f);
+    EXPECT_EQ(world->syncs, 2);
+}
+
+TEST_F(MainRoleMoveTest, TheFlyStopSendsNothingAndClearsAfterTwoSeconds) {
+    Walking();
+    role->FlyStopMove(true);
+    role->UpdateFlyStopAndSync(1.5f);
+    EXPECT_TRUE(role->FlyStopMove());
+    role->UpdateFlyStopAndSync(0.5f);
+    EXPECT_FALSE(role->FlyStopMove());
+    EXPECT_EQ(role->m_fFlyStopMoveTime, 0.0f);
+    EXPECT_EQ(world->syncs, 0);
+    role->UpdateFlyStopAndSync(0.5f);
+    EXPECT_EQ(world->syncs, 1);
+}
+
+TEST_F(MainRoleMoveTest, StopFlagsApplyOnlyOnceTheRoleLeftItsCell) {
+    role->SetPos(3.7f, 8.2f, 10.0f);
+    role->pos = {3.2f, 10.0f, 8.9f};
+    role->m_bColliderStopMove = true;
+    role->m_bBoomStopMove = true;
+    EXPECT_FALSE(role->CheckMove(StateID_Move, 0.1f));
+    EXPECT_EQ(world->masks, 0);
+
+    role->pos = {4.1f, 10.0f, 8.9f};
+    role->m_bBoomStopMove = false;
+    EXPECT_TRUE(role->CheckMove(StateID_Move, 0.1f));
+    EXPECT_FALSE(role->m_bColliderStopMove);
+    EXPECT_FALSE(role->CheckMove(StateID_Move, 0.1f));
+    EXPECT_EQ(world->masks, 2);
+
+    role->m_bBoomStopMove = true;
+    EXPECT_TRUE(role->CheckMove(StateID_Move, 0.1f));
+    EXPECT_TRUE(role->CheckMove(StateID_Move, 0.1f));
+    role->m_bBoomStopMove = false;
+    world->boomTips = true;
+    EXPECT_TRUE(role->CheckMove(StateID_Move, 0.1f));
+    world->boomTips = false;
+    world->allDead = true;
+    EXPECT_TRUE(role->CheckMove(StateID_Move, 0.1f));
+    world->allDead = false;
+
+    State(kFight);
+    EXPECT_TRUE(role->CheckMove(StateID_Move, 0.1f));
+    State(kProbe);
+    LogicCommon::m_bNotGame = true;
+    EXPECT_TRUE(role->CheckMove(StateID_Move, 0.1f));
+    LogicCommon::m_bNotGame = false;
+    EXPECT_FALSE(role->CheckMove(StateID_Move, 0.1f));
+}
+
+TEST_F(MainRoleMoveTest, FourUnitsWalkedAreOneOutbreakStepWithoutCarry) {
+    const std::int64_t high = std::int64_t{0xABCD} << 32;
+    Boom(3.0f, 5.0f, high);
+    role->BalanceConsume(3.9f);
+    EXPECT_EQ(CurBoom(), 3.0f);
+    role->BalanceConsume(0.1f);
+    EXPECT_EQ(CurBoom(), 4.0f);
+    EXPECT_EQ(role->GetCharAttr(eCharAttr_CurBoom) & ~std::int64_t{0xFFFFFFFF}, high);
+    EXPECT_EQ(role->m_fTotalDistance, 0.0f);
+    EXPECT_EQ(world->startBooms, 0);
+
+    role->BalanceConsume(7.9f);
+    EXPECT_EQ(role->m_fTotalDistance, 0.0f);
+    EXPECT_EQ(world->startBooms, 1);
+    EXPECT_EQ(CurBoom(), 5.0f);
+    EXPECT_FALSE(role->m_bBoomStopMove);
+
+    GlobleConfig::CloseMonsterTrigger(true);
+    role->BalanceConsume(10.0f);
+    EXPECT_EQ(role->m_fTotalDistance, 0.0f);
+    EXPECT_EQ(CurBoom(), 5.0f);
+}
+
+TEST_F(MainRoleMoveTest, ADueOutbreakStopsTheRoleExceptOnAnAdventureMap) {
+    Boom(4.0f, 5.0f);
+    role->SetCharAttr(eCharAttr_StartBoom, std::int64_t{0x200} | 1);
+    role->BalanceConsume(4.0f);
+    EXPECT_TRUE(role->m_bBoomStopMove);
+    EXPECT_EQ(CurBoom(), 4.0f);
+    EXPECT_EQ(role->GetCharAttr(eCharAttr_StartBoom), 0x201);
+
+    // A draw under the threshold starts one only away from the birth point.
+    CommonXML::Instance().m_dicAttr.Set(eCharAttr_BoomRate, std::vector<float>{5.0f, 100.0f});
+    role->m_bBoomStopMove = false;
+    role->SetCharAttr(eCharAttr_StartBoom, 0x200);
+    role->BalanceConsume(4.0f);
+    EXPECT_FALSE(role->m_bBoomStopMove);
+    EXPECT_EQ(CurBoom(), 5.0f);
+    role->m_bIsFristMoveing = true;
+    role->BalanceConsume(4.0f);
+    EXPECT_TRUE(role->m_bBoomStopMove);
+    EXPECT_EQ(role->GetCharAttr(eCharAttr_StartBoom), 0x201);
+
+    role->m_bBoomStopMove = false;
+    role->SetCharAttr(eCharAttr_StartBoom, 0);
+    world->adventure = true;
+    role->BalanceConsume(4.0f);
+    EXPECT_FALSE(role->m_bBoomStopMove);
+    EXPECT_EQ(role->GetCharAttr(eCharAttr_StartBoom), 0);
+}
+
+}  // namespace

@@ -210,14 +210,14 @@ public:
     /* 116 */ virtual bool SyncRideAction(const ActionPtr& /*action*/) { return true; }
     /* 117 */ virtual bool SyncRevoAction(const ActionPtr& /*action*/) { return true; }
     /* 118 */ virtual void SyncDieAction(const ActionPtr& /*action*/, bool /*bRestore*/) {}
-    /* 119 */ virtual void RestoreComboeBattle(float /*fTime*/, float /*fDelay*/, std::int32_t /*nComboIndex*/) {}
-    /* 120 */ virtual void RestoreBattling(float /*fTime*/, float /*fDelay*/) {}
-    /* 121 */ virtual bool RestoreAttack(std::int64_t /*skillId*/, std::uint32_t /*uSkillLevel*/) { return false; }
+    /* 119 */ virtual void RestoreComboeBattle(float fTime, float fDelay, std::int32_t nComboIndex);
+    /* 120 */ virtual void RestoreBattling(float fTime, float fDelay);
+    /* 121 */ virtual bool RestoreAttack(std::int64_t skillId, std::uint32_t uSkillLevel);
     /* 122 */ virtual void UseSkill(std::int64_t /*skillId*/, std::uint32_t /*uLevel*/, std::uint32_t /*uTrick*/,
                                     bool /*bStrike*/) {}
     /* 123 */ virtual void ShowSpecialTrick(std::uint32_t /*uTrick*/) {}
-    /* 124 */ virtual void DoStrike(const Ptr& /*striker*/, StrikeType /*type*/) {}
-    /* 125 */ virtual void DoDodge() {}
+    /* 124 */ virtual void DoStrike(const Ptr& striker, StrikeType type);
+    /* 125 */ virtual void DoDodge();
     /* 126 */ virtual float BlowTime() { return 0.0f; }
     /* 127 */ virtual void DoBattle(const Ptr& /*striker*/) {}
     /* 128 */ virtual void DoFollow(float /*fDeltaTime*/) {}
@@ -232,13 +232,13 @@ public:
     /* 137 */ virtual void SyncPickAction(const ActionPtr& /*action*/) {}
     /* 138 */ virtual void Simualtion(const Ptr& /*striker*/, std::int32_t /*nHurt*/) {}
     /* 139 */ virtual void SimualtionSleep() {}
-    /* 140 */ virtual void FillTargets(std::int32_t /*objType*/, const std::shared_ptr<CSkillInfoRow>& /*row*/,
-                                       std::int32_t /*nCastType*/, std::uint32_t /*uHitPoint*/, float /*fDefaultX*/,
-                                       float /*fDefaultY*/, const Ptr& /*target*/) {}
+    /* 140 */ virtual void FillTargets(std::int32_t objType, const std::shared_ptr<CSkillInfoRow>& row,
+                                       std::int32_t nCastType, std::uint32_t uHitPoint, float fDefaultX,
+                                       float fDefaultY, const Ptr& target);
     /* 141 */ virtual void FindTarget() {}
     /* 142 */ virtual void PlayerFlyToPos(float x, float z, float fDir, float fHeight);
     /* 143 */ virtual void PlayerFlyToPos(const stage::Vector3& pos, float fDir, float fHeight);
-    /* 144 */ virtual bool CanBalance() { return false; }
+    /* 144 */ virtual bool CanBalance();
     /* 145 */ virtual bool IsValidAttack(const Ptr& /*target*/, bool /*bShow*/, const std::shared_ptr<CSkillData>& /*data*/) {
         return true;
     }
@@ -396,8 +396,41 @@ public:
     void ProcessOnGeneralAnimFeedback(float, float, const std::string&) {}
     void ProcessOnShakeCameraFeedback(float, float, const std::string&) {}
 
-    // ---- targets (the full rules come with the fight hooks) ----
-    void SetTarget(const Ptr& target) { m_Target = target; }
+    // ---- targets ----
+    // Setting the same target again changes nothing; a new one turns the
+    // push-back direction toward it.
+    void SetTarget(const Ptr& target);
+    void ResetTarget();
+    const std::vector<Ptr>& Targets() const { return m_Targets; }
+    using FormularDataList = std::vector<std::shared_ptr<CFormularData>>;
+    const std::shared_ptr<FormularDataList>& Targets_FormularData() const { return m_Targets_FormularData; }
+    // The lists are replaced only while one is set.
+    void Targets(const std::vector<Ptr>& targets) { m_Targets = targets; }
+    void Targets_FormularData(const FormularDataList& data) {
+        if (m_Targets_FormularData) *m_Targets_FormularData = data;
+    }
+    // Adds a creature not yet listed; the fight-data list is not touched.
+    bool AddElementToTarget(const Ptr& target);
+    bool TargetsContainsBiology(const Ptr& target) const;
+    // True only when there are targets and all of them have died.
+    bool IsTargetDie() const;
+    // The selectable target nearest on the ground; an equal distance keeps
+    // the earlier one.
+    Ptr FindNearestTargetInTargets();
+    // Of the attackers aiming at the attacked creature, the selectable one
+    // nearest to it on the ground.
+    static Ptr GetNearesetBiologyInAttacker(const Ptr& attacked, const std::vector<Ptr>& attackers);
+    // Active, shown, alive, not killed and a uid below 10,000,000.
+    bool CanBeSelected();
+    // The ground point from which this creature fights the striker at the
+    // wanted distance; false when no step is needed.
+    bool TryBattle(const Ptr& striker, float fDistance, stage::Vector2& point);
+    // Sets the stage only when it follows the current one.
+    void EnterNextAttackStage(eAttackStage stage);
+    void SetInArenaAndStatus(bool bIn, emArenaStatus status) {
+        bInArena = bIn;
+        m_emArnStatus = status;
+    }
 
     // ---- statuses (the body comes with the fight statuses) ----
     void _UpdateBuff(float /*fTime*/, float /*fDeltaTime*/) {}
@@ -456,7 +489,8 @@ public:
     stage::Vector3 m_vPushDir{0.0f, 0.0f, 0.0f};
     Ptr m_Target;
     std::vector<Ptr> m_Targets;
-    std::vector<std::shared_ptr<CFormularData>> m_Targets_FormularData;
+    // One entry per target, in the same order; may be missing.
+    std::shared_ptr<FormularDataList> m_Targets_FormularData = std::make_shared<FormularDataList>();
     SkillCastInfo m_SkillCastInfo;
     eAttackStage m_eAttackStage = eAttackStage_WaitInput;
     bool bInArena = false;

@@ -10,6 +10,7 @@
 #include <memory>
 
 class CBiology;
+class CPhalanx;
 class DynamicEntity;
 
 struct CreatureWorld {
@@ -29,6 +30,16 @@ struct CreatureWorld {
     std::function<void(CBiology& creature, DynamicEntity& model)> addGoThroughCheck;
     // GameHUDMgr.DeleteHUDEffect: the creature's floating numbers.
     std::function<void(std::uint64_t uId)> deleteHUDEffect;
+    // The pointer manager's target, which follows the main role's; the
+    // pointer manager installs it.
+    std::function<std::shared_ptr<CBiology>()> pointerTarget;
+    std::function<void(const std::shared_ptr<CBiology>&)> setPointerTarget;
+    // The phalanx of the running fight (GameLogicManager.FightLogic); null
+    // without a fight.
+    std::function<const CPhalanx*()> fightPhalanx;
+    // SceneManager.IsBlockInBlockSpace on the scene's grid of two cells per
+    // unit; empty asks the scene manager.
+    std::function<bool(std::int32_t x, std::int32_t z)> isBlockInBlockSpace;
 
     static CreatureWorld& Slots() {
         static CreatureWorld slots;

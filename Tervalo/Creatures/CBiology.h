@@ -53,6 +53,7 @@ class DynamicEntity;
 class EffectEntity;
 class Entity;
 class ObjectState;
+struct HitPointFeedbackParam;
 struct CAttTargetDamResult;
 
 namespace stage {
@@ -200,16 +201,16 @@ public:
     /* 106 */ virtual void Dodge(const ActionPtr& /*action*/) {}
     /* 107 */ virtual void PhotoSync(const ActionPtr& /*action*/) {}
     /* 108 */ virtual void EnterSceneJoySync(const ActionPtr& /*action*/) {}
-    /* 109 */ virtual void Strike(const ActionPtr& /*action*/) {}
-    /* 110 */ virtual bool SyncMoveAction(const ActionPtr& /*hold*/, const ActionPtr& /*free*/) { return false; }
-    /* 111 */ virtual bool SyncIdleAction(const ActionPtr& /*action*/) { return false; }
-    /* 112 */ virtual bool SyncEnterSceneJoyAction(const ActionPtr& /*action*/) { return false; }
-    /* 113 */ virtual bool SyncStandAction(const ActionPtr& /*action*/) { return false; }
-    /* 114 */ virtual bool SyncSitAction(const ActionPtr& /*action*/) { return false; }
-    /* 115 */ virtual bool SyncDanceAction(const ActionPtr& /*action*/) { return false; }
+    /* 109 */ virtual void Strike(const ActionPtr& action);
+    /* 110 */ virtual bool SyncMoveAction(const ActionPtr& hold, const ActionPtr& free);
+    /* 111 */ virtual bool SyncIdleAction(const ActionPtr& action);
+    /* 112 */ virtual bool SyncEnterSceneJoyAction(const ActionPtr& action);
+    /* 113 */ virtual bool SyncStandAction(const ActionPtr& action);
+    /* 114 */ virtual bool SyncSitAction(const ActionPtr& action);
+    /* 115 */ virtual bool SyncDanceAction(const ActionPtr& action);
     /* 116 */ virtual bool SyncRideAction(const ActionPtr& /*action*/) { return true; }
     /* 117 */ virtual bool SyncRevoAction(const ActionPtr& /*action*/) { return true; }
-    /* 118 */ virtual void SyncDieAction(const ActionPtr& /*action*/, bool /*bRestore*/) {}
+    /* 118 */ virtual void SyncDieAction(const ActionPtr& action, bool bRestore);
     /* 119 */ virtual void RestoreComboeBattle(float fTime, float fDelay, std::int32_t nComboIndex);
     /* 120 */ virtual void RestoreBattling(float fTime, float fDelay);
     /* 121 */ virtual bool RestoreAttack(std::int64_t skillId, std::uint32_t uSkillLevel);
@@ -373,6 +374,12 @@ public:
     bool IsPlaying(const std::string& strName);
     // Transformation, then own model.
     bool SyncAction(const ActionPtr& action);
+    // With the weapon and combo variants of the fighting kinds.
+    bool SyncAction(const ActionPtr& action, bool bCombo, const std::shared_ptr<CSkillInfoRow>& row);
+    // Keeps the action to repeat with its play count and effect.
+    bool SyncAction(const ActionPtr& action, std::int32_t nPlayCnt, std::int32_t nEffectId);
+    // Forgets the repeated action and resets the animation; false without models.
+    bool StopAction();
     bool AttachAnimation(const std::string& strName);
     float GetAnimationClipLength(const std::string& strName);
     float GetNormalizedTime(const std::string& strName);
@@ -390,11 +397,33 @@ public:
     // Where the pointer's ray meets the ground under (x, z); none on a miss.
     std::optional<stage::Vector3> PointerGround(float x, float z);
 
-    // ---- animation-point feedbacks (their bodies come with the looks) ----
+    // ---- animation-point feedbacks ----
     void ProcessFreezeAnimFeedback(float, float, const std::string&) {}
-    void ProcessSearchAnimFeedback(float, float, const std::string&) {}
+    void ProcessSearchAnimFeedback(float fTime, float fDeltaTime, const std::string& strAction);
     void ProcessOnGeneralAnimFeedback(float, float, const std::string&) {}
-    void ProcessOnShakeCameraFeedback(float, float, const std::string&) {}
+    // "ShakePointStart|speed|distance" and "ShakePointEnd|speed", main role only.
+    void ProcessOnShakeCameraFeedback(float fTime, float fDeltaTime, const std::string& strAction);
+
+    // ---- looks ----
+    // Lays a material over one model (enable) or takes the one laid off
+    // (disable, only of the current kind); nothing on a model not loaded.
+    void SetMaterialEnable(DynamicEntity* model, ShaderType type, bool bEnable, const stage::Vector4& color,
+                           float fAlpha);
+    // On the own, transformation, mount and companion models in this order.
+    void SetMaterialEnable(ShaderType type, bool bEnable, const stage::Vector4& color, float fAlpha);
+    void SetMaterialEnable(ShaderType type, bool bEnable) { SetMaterialEnable(type, bEnable, 1.0f); }
+    void SetMaterialEnable(ShaderType type, bool bEnable, float fAlpha);
+    void RestoreMaterial();
+    // The model's own material kind from now on.
+    void RequestMaterial(DynamicEntity* model, ShaderType type);
+    bool Mapping2NeedRM(const DynamicEntity* model) const;
+    void Set2NeedRM(const DynamicEntity* model, bool bNeed);
+    // The bone a component part is aimed at when struck; a null bone only
+    // replaces a recorded one.
+    void AimBone(std::int32_t nPart, stage::SceneNode* bone);
+    // The hit push-back for the first two seconds after start.
+    void SyncHitPointOffPos(float fTime, float fDeltaTime, const HitPointFeedbackParam& param,
+                            const stage::Vector3& forward, float fStartTime, float fCountTime);
 
     // ---- targets ----
     // Setting the same target again changes nothing; a new one turns the

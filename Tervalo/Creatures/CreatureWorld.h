@@ -40,6 +40,9 @@ struct CreatureWorld {
     // SceneManager.IsBlockInBlockSpace on the scene's grid of two cells per
     // unit; empty asks the scene manager.
     std::function<bool(std::int32_t x, std::int32_t z)> isBlockInBlockSpace;
+    // GameMainCamera.FreezePlayerPos: the main camera holds (or lets go of)
+    // the player's position at the speed and distance.
+    std::function<void(bool bFreeze, float fSpeed, float fDistance)> freezePlayerPos;
 
     static CreatureWorld& Slots() {
         static CreatureWorld slots;

@@ -10,12 +10,6 @@
 namespace crttest {
 namespace {
 
-class MainRoleCreature : public TestCreature {
-public:
-    using TestCreature::TestCreature;
-    bool IsMainRole() override { return true; }
-};
-
 class TargetsTest : public CreatureTest {
 protected:
     std::shared_ptr<TestCreature> At(std::uint32_t model, std::uint64_t id, float x, float z) {

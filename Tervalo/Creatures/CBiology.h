@@ -150,8 +150,8 @@ public:
     /*  58 */ virtual void DestoryPhotoObject(std::int32_t nStage) = 0;
     /*  59 */ virtual float GetPhotoOffset(std::int32_t nStage) = 0;
     /*  60 */ virtual float GetPhotoScale(std::int32_t nStage) = 0;
-    /*  61 */ virtual void BindEffect(const std::shared_ptr<BindEffectObject>& /*effect*/) {}
-    /*  62 */ virtual void PhotoBindEffect(const std::shared_ptr<BindEffectObject>& /*effect*/) {}
+    /*  61 */ virtual void BindEffect(const std::shared_ptr<BindEffectObject>& effect);
+    /*  62 */ virtual void PhotoBindEffect(const std::shared_ptr<BindEffectObject>& effect);
     /*  63 */ virtual bool _SkillCanCast(const SkillCastInfo& /*info*/,
                                          const std::map<std::int64_t, std::shared_ptr<CSkillData>>& /*skills*/) {
         return true;
@@ -418,6 +418,8 @@ public:
     void RequestMaterial(DynamicEntity* model, ShaderType type);
     bool Mapping2NeedRM(const DynamicEntity* model) const;
     void Set2NeedRM(const DynamicEntity* model, bool bNeed);
+    // The effect manager's report that an effect has ended.
+    void OnEffectDestory(std::uint32_t uId);
     // The bone a component part is aimed at when struck; a null bone only
     // replaces a recorded one.
     void AimBone(std::int32_t nPart, stage::SceneNode* bone);

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "HaldenEngine/Animation/AnimationAction.h"
+#include "HaldenEngine/Effect/BindEffectObject.h"
 #include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Entity/eComponent.h"
 #include "ImitatorLib/HitPointFeedbackParam.h"
@@ -12,6 +13,7 @@
 #include "Stage/runtime/StringSplit.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/World/GameEffectMgr.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -201,4 +203,40 @@ void CBiology::ProcessOnShakeCameraFeedback(float, float, const std::string& str
         if (!ok) DebugCustom::LogWarning("震屏点字串错误 ");
         if (freeze) freeze(false, fSpeed, 0.0f);
     }
+}
+
+// ---- bound effects ----
+
+namespace {
+
+void BindTo(CBiology& creature, const std::shared_ptr<BindEffectObject>& effect, std::set<std::uint32_t>& listed,
+            DynamicEntity* model) {
+    if (!effect) return;
+    const std::uint32_t uId = effect->GetUID();
+    std::weak_ptr<CBiology> weak = creature.weak_from_this();
+    const bool added = GameEffectMgr::GetInstance().m_EffectDestoryEvent.Add(uId, [weak](std::uint32_t h) {
+        if (const auto c = weak.lock()) c->OnEffectDestory(h);
+    });
+    if (!added) DebugCustom::LogError("BindEffect: effect " + std::to_string(uId) + " is bound twice");
+    listed.insert(uId);
+    if (model && model->IsInited()) {
+        const std::string* bone = effect->GetBindBoneName();
+        effect->Bind(bone ? model->GetBind(*bone) : nullptr, model);
+    }
+}
+
+}  // namespace
+
+void CBiology::BindEffect(const std::shared_ptr<BindEffectObject>& effect) {
+    BindTo(*this, effect, m_setBindEffect, m_ent.get());
+}
+
+void CBiology::PhotoBindEffect(const std::shared_ptr<BindEffectObject>& effect) {
+    BindTo(*this, effect, m_setCopyBindEffect, m_copyEnt.get());
+}
+
+void CBiology::OnEffectDestory(std::uint32_t uId) {
+    m_setBindEffect.erase(uId);
+    m_setCopyBindEffect.erase(uId);
+    GameEffectMgr::GetInstance().m_EffectDestoryEvent.Remove(uId);
 }

@@ -4,6 +4,9 @@
 #include "CreatureTestSupport.h"
 
 #include "HaldenEngine/Animation/AnimationAction.h"
+#include "HaldenEngine/Effect/BindEffectObject.h"
+#include "HaldenEngine/Resource/EffectData.h"
+#include "Tervalo/World/GameEffectMgr.h"
 #include "HaldenEngine/Resource/ResourceHolderKinds.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "HaldenEngine/Scene/ShaderManager.h"
@@ -167,6 +170,37 @@ TEST_F(LooksTest, RepeatedActionsAimBonesAndTheSearchPoint) {
     EXPECT_FALSE(c->Target());
     ASSERT_EQ(logs.Count(), 1u);
     EXPECT_EQ(logs.Messages()[0], "需要扩大搜索范围并移动到攻击范围");
+}
+
+TEST_F(LooksTest, BoundEffectsAreListedUntilTheManagerReportsTheirEnd) {
+    GameEffectMgr::ResetInstance();
+    auto c = Creature(12);
+    auto effect = std::make_shared<BindEffectObject>(5u, nullptr, 1.0f);
+    const std::uint32_t id = effect->GetUID();
+    c->BindEffect(effect);
+    c->PhotoBindEffect(nullptr);
+    EXPECT_EQ(c->m_setBindEffect, (std::set<std::uint32_t>{id}));
+    EXPECT_TRUE(c->m_setCopyBindEffect.empty());
+    GameEffectMgr::OnEffectDestory listener;
+    ASSERT_TRUE(GameEffectMgr::GetInstance().m_EffectDestoryEvent.TryGetValue(id, listener));
+    {
+        stage::LogCapture logs;
+        c->PhotoBindEffect(effect);
+        EXPECT_EQ(logs.Count(), 1u) << "an id registered twice is logged";
+    }
+    listener(id);
+    EXPECT_TRUE(c->m_setBindEffect.empty());
+    EXPECT_TRUE(c->m_setCopyBindEffect.empty());
+    EXPECT_FALSE(GameEffectMgr::GetInstance().m_EffectDestoryEvent.ContainsKey(id));
+    // A listener outliving its creature does nothing.
+    c->BindEffect(effect);
+    ASSERT_TRUE(GameEffectMgr::GetInstance().m_EffectDestoryEvent.TryGetValue(id, listener));
+    all.clear();
+    manager.creatures.clear();
+    c->Destroy();
+    c.reset();
+    listener(id);
+    GameEffectMgr::ResetInstance();
 }
 
 }  // namespace

@@ -159,6 +159,8 @@ void CBiology::Strike(const ActionPtr& action) {
 void CBiology::SyncHitPointOffPos(float fTime, float fDeltaTime, const HitPointFeedbackParam& param,
                                   const stage::Vector3& forward, float fStartTime, float fCountTime) {
     if (fStartTime + 2.0f < fTime) return;
+    // A zero count time would send the creature to an infinite position.
+    if (!(fCountTime * fCountTime > 0.0f)) return;
     const float fForce = param.m_fForcePush / (fCountTime * fCountTime);
     SetPos(GetPos() + forward * (fDeltaTime * fDeltaTime * fForce));
 }

@@ -101,6 +101,8 @@ TEST_F(LooksTest, PushBackMovesAlongForwardForTwoSeconds) {
     c->SyncHitPointOffPos(10.0f, 0.1f, param, {0.0f, 0.0f, 1.0f}, 9.0f, 0.5f);
     EXPECT_NEAR(c->GetPos().z, 1.04f, 1e-5f);
     EXPECT_EQ(c->GetPos().x, 1.0f);
+    c->SyncHitPointOffPos(10.0f, 0.1f, param, {0.0f, 0.0f, 1.0f}, 9.0f, 0.0f);
+    EXPECT_NEAR(c->GetPos().z, 1.04f, 1e-5f) << "no count time: no move";
 }
 
 TEST_F(LooksTest, ShakePointsFreezeTheCameraWithTheirNumbersOrTheDefaults) {

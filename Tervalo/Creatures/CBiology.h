@@ -53,6 +53,7 @@ class DynamicEntity;
 class EffectEntity;
 class Entity;
 class ObjectState;
+struct HitPointFeedbackParam;
 struct CAttTargetDamResult;
 
 namespace stage {
@@ -149,8 +150,8 @@ public:
     /*  58 */ virtual void DestoryPhotoObject(std::int32_t nStage) = 0;
     /*  59 */ virtual float GetPhotoOffset(std::int32_t nStage) = 0;
     /*  60 */ virtual float GetPhotoScale(std::int32_t nStage) = 0;
-    /*  61 */ virtual void BindEffect(const std::shared_ptr<BindEffectObject>& /*effect*/) {}
-    /*  62 */ virtual void PhotoBindEffect(const std::shared_ptr<BindEffectObject>& /*effect*/) {}
+    /*  61 */ virtual void BindEffect(const std::shared_ptr<BindEffectObject>& effect);
+    /*  62 */ virtual void PhotoBindEffect(const std::shared_ptr<BindEffectObject>& effect);
     /*  63 */ virtual bool _SkillCanCast(const SkillCastInfo& /*info*/,
                                          const std::map<std::int64_t, std::shared_ptr<CSkillData>>& /*skills*/) {
         return true;
@@ -200,24 +201,24 @@ public:
     /* 106 */ virtual void Dodge(const ActionPtr& /*action*/) {}
     /* 107 */ virtual void PhotoSync(const ActionPtr& /*action*/) {}
     /* 108 */ virtual void EnterSceneJoySync(const ActionPtr& /*action*/) {}
-    /* 109 */ virtual void Strike(const ActionPtr& /*action*/) {}
-    /* 110 */ virtual bool SyncMoveAction(const ActionPtr& /*hold*/, const ActionPtr& /*free*/) { return false; }
-    /* 111 */ virtual bool SyncIdleAction(const ActionPtr& /*action*/) { return false; }
-    /* 112 */ virtual bool SyncEnterSceneJoyAction(const ActionPtr& /*action*/) { return false; }
-    /* 113 */ virtual bool SyncStandAction(const ActionPtr& /*action*/) { return false; }
-    /* 114 */ virtual bool SyncSitAction(const ActionPtr& /*action*/) { return false; }
-    /* 115 */ virtual bool SyncDanceAction(const ActionPtr& /*action*/) { return false; }
+    /* 109 */ virtual void Strike(const ActionPtr& action);
+    /* 110 */ virtual bool SyncMoveAction(const ActionPtr& hold, const ActionPtr& free);
+    /* 111 */ virtual bool SyncIdleAction(const ActionPtr& action);
+    /* 112 */ virtual bool SyncEnterSceneJoyAction(const ActionPtr& action);
+    /* 113 */ virtual bool SyncStandAction(const ActionPtr& action);
+    /* 114 */ virtual bool SyncSitAction(const ActionPtr& action);
+    /* 115 */ virtual bool SyncDanceAction(const ActionPtr& action);
     /* 116 */ virtual bool SyncRideAction(const ActionPtr& /*action*/) { return true; }
     /* 117 */ virtual bool SyncRevoAction(const ActionPtr& /*action*/) { return true; }
-    /* 118 */ virtual void SyncDieAction(const ActionPtr& /*action*/, bool /*bRestore*/) {}
-    /* 119 */ virtual void RestoreComboeBattle(float /*fTime*/, float /*fDelay*/, std::int32_t /*nComboIndex*/) {}
-    /* 120 */ virtual void RestoreBattling(float /*fTime*/, float /*fDelay*/) {}
-    /* 121 */ virtual bool RestoreAttack(std::int64_t /*skillId*/, std::uint32_t /*uSkillLevel*/) { return false; }
+    /* 118 */ virtual void SyncDieAction(const ActionPtr& action, bool bRestore);
+    /* 119 */ virtual void RestoreComboeBattle(float fTime, float fDelay, std::int32_t nComboIndex);
+    /* 120 */ virtual void RestoreBattling(float fTime, float fDelay);
+    /* 121 */ virtual bool RestoreAttack(std::int64_t skillId, std::uint32_t uSkillLevel);
     /* 122 */ virtual void UseSkill(std::int64_t /*skillId*/, std::uint32_t /*uLevel*/, std::uint32_t /*uTrick*/,
                                     bool /*bStrike*/) {}
     /* 123 */ virtual void ShowSpecialTrick(std::uint32_t /*uTrick*/) {}
-    /* 124 */ virtual void DoStrike(const Ptr& /*striker*/, StrikeType /*type*/) {}
-    /* 125 */ virtual void DoDodge() {}
+    /* 124 */ virtual void DoStrike(const Ptr& striker, StrikeType type);
+    /* 125 */ virtual void DoDodge();
     /* 126 */ virtual float BlowTime() { return 0.0f; }
     /* 127 */ virtual void DoBattle(const Ptr& /*striker*/) {}
     /* 128 */ virtual void DoFollow(float /*fDeltaTime*/) {}
@@ -232,13 +233,13 @@ public:
     /* 137 */ virtual void SyncPickAction(const ActionPtr& /*action*/) {}
     /* 138 */ virtual void Simualtion(const Ptr& /*striker*/, std::int32_t /*nHurt*/) {}
     /* 139 */ virtual void SimualtionSleep() {}
-    /* 140 */ virtual void FillTargets(std::int32_t /*objType*/, const std::shared_ptr<CSkillInfoRow>& /*row*/,
-                                       std::int32_t /*nCastType*/, std::uint32_t /*uHitPoint*/, float /*fDefaultX*/,
-                                       float /*fDefaultY*/, const Ptr& /*target*/) {}
+    /* 140 */ virtual void FillTargets(std::int32_t objType, const std::shared_ptr<CSkillInfoRow>& row,
+                                       std::int32_t nCastType, std::uint32_t uHitPoint, float fDefaultX,
+                                       float fDefaultY, const Ptr& target);
     /* 141 */ virtual void FindTarget() {}
     /* 142 */ virtual void PlayerFlyToPos(float x, float z, float fDir, float fHeight);
     /* 143 */ virtual void PlayerFlyToPos(const stage::Vector3& pos, float fDir, float fHeight);
-    /* 144 */ virtual bool CanBalance() { return false; }
+    /* 144 */ virtual bool CanBalance();
     /* 145 */ virtual bool IsValidAttack(const Ptr& /*target*/, bool /*bShow*/, const std::shared_ptr<CSkillData>& /*data*/) {
         return true;
     }
@@ -376,6 +377,12 @@ public:
     bool IsPlaying(const std::string& strName);
     // Transformation, then own model.
     bool SyncAction(const ActionPtr& action);
+    // With the weapon and combo variants of the fighting kinds.
+    bool SyncAction(const ActionPtr& action, bool bCombo, const std::shared_ptr<CSkillInfoRow>& row);
+    // Keeps the action to repeat with its play count and effect.
+    bool SyncAction(const ActionPtr& action, std::int32_t nPlayCnt, std::int32_t nEffectId);
+    // Forgets the repeated action and resets the animation; false without models.
+    bool StopAction();
     bool AttachAnimation(const std::string& strName);
     float GetAnimationClipLength(const std::string& strName);
     float GetNormalizedTime(const std::string& strName);
@@ -393,14 +400,71 @@ public:
     // Where the pointer's ray meets the ground under (x, z); none on a miss.
     std::optional<stage::Vector3> PointerGround(float x, float z);
 
-    // ---- animation-point feedbacks (their bodies come with the looks) ----
+    // ---- animation-point feedbacks ----
     void ProcessFreezeAnimFeedback(float, float, const std::string&) {}
-    void ProcessSearchAnimFeedback(float, float, const std::string&) {}
+    void ProcessSearchAnimFeedback(float fTime, float fDeltaTime, const std::string& strAction);
     void ProcessOnGeneralAnimFeedback(float, float, const std::string&) {}
-    void ProcessOnShakeCameraFeedback(float, float, const std::string&) {}
+    // "ShakePointStart|speed|distance" and "ShakePointEnd|speed", main role only.
+    void ProcessOnShakeCameraFeedback(float fTime, float fDeltaTime, const std::string& strAction);
 
-    // ---- targets (the full rules come with the fight hooks) ----
-    void SetTarget(const Ptr& target) { m_Target = target; }
+    // ---- looks ----
+    // Lays a material over one model (enable) or takes the one laid off
+    // (disable, only of the current kind); nothing on a model not loaded.
+    void SetMaterialEnable(DynamicEntity* model, ShaderType type, bool bEnable, const stage::Vector4& color,
+                           float fAlpha);
+    // On the own, transformation, mount and companion models in this order.
+    void SetMaterialEnable(ShaderType type, bool bEnable, const stage::Vector4& color, float fAlpha);
+    void SetMaterialEnable(ShaderType type, bool bEnable) { SetMaterialEnable(type, bEnable, 1.0f); }
+    void SetMaterialEnable(ShaderType type, bool bEnable, float fAlpha);
+    void RestoreMaterial();
+    // The model's own material kind from now on.
+    void RequestMaterial(DynamicEntity* model, ShaderType type);
+    bool Mapping2NeedRM(const DynamicEntity* model) const;
+    void Set2NeedRM(const DynamicEntity* model, bool bNeed);
+    // The effect manager's report that an effect has ended.
+    void OnEffectDestory(std::uint32_t uId);
+    // The bone a component part is aimed at when struck; a null bone only
+    // replaces a recorded one.
+    void AimBone(std::int32_t nPart, stage::SceneNode* bone);
+    // The hit push-back for the first two seconds after start.
+    void SyncHitPointOffPos(float fTime, float fDeltaTime, const HitPointFeedbackParam& param,
+                            const stage::Vector3& forward, float fStartTime, float fCountTime);
+
+    // ---- targets ----
+    // Setting the same target again changes nothing; a new one turns the
+    // push-back direction toward it.
+    void SetTarget(const Ptr& target);
+    void ResetTarget();
+    const std::vector<Ptr>& Targets() const { return m_Targets; }
+    using FormularDataList = std::vector<std::shared_ptr<CFormularData>>;
+    const std::shared_ptr<FormularDataList>& Targets_FormularData() const { return m_Targets_FormularData; }
+    // The lists are replaced only while one is set.
+    void Targets(const std::vector<Ptr>& targets) { m_Targets = targets; }
+    void Targets_FormularData(const FormularDataList& data) {
+        if (m_Targets_FormularData) *m_Targets_FormularData = data;
+    }
+    // Adds a creature not yet listed; the fight-data list is not touched.
+    bool AddElementToTarget(const Ptr& target);
+    bool TargetsContainsBiology(const Ptr& target) const;
+    // True only when there are targets and all of them have died.
+    bool IsTargetDie() const;
+    // The selectable target nearest on the ground; an equal distance keeps
+    // the earlier one.
+    Ptr FindNearestTargetInTargets();
+    // Of the attackers aiming at the attacked creature, the selectable one
+    // nearest to it on the ground.
+    static Ptr GetNearesetBiologyInAttacker(const Ptr& attacked, const std::vector<Ptr>& attackers);
+    // Active, shown, alive, not killed and a uid below 10,000,000.
+    bool CanBeSelected();
+    // The ground point from which this creature fights the striker at the
+    // wanted distance; false when no step is needed.
+    bool TryBattle(const Ptr& striker, float fDistance, stage::Vector2& point);
+    // Sets the stage only when it follows the current one.
+    void EnterNextAttackStage(eAttackStage stage);
+    void SetInArenaAndStatus(bool bIn, emArenaStatus status) {
+        bInArena = bIn;
+        m_emArnStatus = status;
+    }
 
     // ---- statuses (the body comes with the fight statuses) ----
     void _UpdateBuff(float /*fTime*/, float /*fDeltaTime*/) {}
@@ -459,7 +523,8 @@ public:
     stage::Vector3 m_vPushDir{0.0f, 0.0f, 0.0f};
     Ptr m_Target;
     std::vector<Ptr> m_Targets;
-    std::vector<std::shared_ptr<CFormularData>> m_Targets_FormularData;
+    // One entry per target, in the same order; may be missing.
+    std::shared_ptr<FormularDataList> m_Targets_FormularData = std::make_shared<FormularDataList>();
     SkillCastInfo m_SkillCastInfo;
     eAttackStage m_eAttackStage = eAttackStage_WaitInput;
     bool bInArena = false;

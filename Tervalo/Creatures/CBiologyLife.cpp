@@ -156,7 +156,7 @@ void CBiology::Destroy() {
     if (!IsSoul()) SetTarget(nullptr);
     // Also what a soul's target would keep alive: nothing outlives Destroy.
     m_Targets.clear();
-    m_Targets_FormularData.clear();
+    if (m_Targets_FormularData) m_Targets_FormularData->clear();
     m_bHoldWeapon = false;
     if (CreatureWorld::Slots().deleteHUDEffect) CreatureWorld::Slots().deleteHUDEffect(GetUid());
     CThing::Destroy();

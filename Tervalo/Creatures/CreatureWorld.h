@@ -10,6 +10,7 @@
 #include <memory>
 
 class CBiology;
+class CPhalanx;
 class DynamicEntity;
 
 struct CreatureWorld {
@@ -29,6 +30,19 @@ struct CreatureWorld {
     std::function<void(CBiology& creature, DynamicEntity& model)> addGoThroughCheck;
     // GameHUDMgr.DeleteHUDEffect: the creature's floating numbers.
     std::function<void(std::uint64_t uId)> deleteHUDEffect;
+    // The pointer manager's target, which follows the main role's; the
+    // pointer manager installs it.
+    std::function<std::shared_ptr<CBiology>()> pointerTarget;
+    std::function<void(const std::shared_ptr<CBiology>&)> setPointerTarget;
+    // The phalanx of the running fight (GameLogicManager.FightLogic); null
+    // without a fight.
+    std::function<const CPhalanx*()> fightPhalanx;
+    // SceneManager.IsBlockInBlockSpace on the scene's grid of two cells per
+    // unit; empty asks the scene manager.
+    std::function<bool(std::int32_t x, std::int32_t z)> isBlockInBlockSpace;
+    // GameMainCamera.FreezePlayerPos: the main camera holds (or lets go of)
+    // the player's position at the speed and distance.
+    std::function<void(bool bFreeze, float fSpeed, float fDistance)> freezePlayerPos;
 
     static CreatureWorld& Slots() {
         static CreatureWorld slots;

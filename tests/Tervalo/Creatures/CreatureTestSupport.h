@@ -60,6 +60,15 @@ public:
     std::vector<float> fastSpeeds;
 };
 
+// A creature that counts as the main role and records its weapon flag.
+class MainRoleCreature : public TestCreature {
+public:
+    using TestCreature::TestCreature;
+    bool IsMainRole() override { return true; }
+    void SyncHoldFlag(bool b) override { holds.push_back(b); }
+    std::vector<bool> holds;
+};
+
 // What a probe state saw, in order: "Start:<prev>", "Command:<prev>",
 // "Check", "Terminal:<prev>", "Init", "Destroy", "Permit:<to>".
 struct StateLog {

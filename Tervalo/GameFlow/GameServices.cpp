@@ -29,9 +29,11 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/Purchase/PurchaseLoginAnswers.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
 #include "TervaloUtil/Common/TableCommon.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Time/CServerTime.h"
 
@@ -58,6 +60,7 @@ void GameServices::Install() {
     JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());
     GameMainNet::Install();
     LoginNet::Install();
+    HostSlot<IPurchase>::Set(std::make_shared<PurchaseLoginAnswers>());
     CreateNet::Install();
     LoginNetHost::SetHost(std::make_shared<LoginScreenNetHost>());
     VerifyBoxNet::Install();

@@ -1,0 +1,13 @@
+#include "Tervalo/Purchase/PurchaseLoginAnswers.h"
+
+#include "Tervalo/Purchase/Purchase.h"
+
+std::string PurchaseLoginAnswers::OAID() {
+    const Purchase* p = Purchase::GetPurchaseObject();
+    return p ? p->OAID : std::string();
+}
+
+std::string PurchaseLoginAnswers::RegionCode() {
+    const Purchase* p = Purchase::GetPurchaseObject();
+    return p ? p->RegionCode : std::string();
+}

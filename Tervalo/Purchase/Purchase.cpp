@@ -6,12 +6,14 @@
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/AtomicFile.h"
 #include "Stage/prefs/KeyValueStore.h"
+#include "Stage/runtime/DateTime.h"
 #include "Stage/runtime/FixedText.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/Utf8.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/Messages/MsgReqAliOrder.h"
+#include "Tervalo/Messages/Msg_C_S_ComCoreOrder.h"
 #include "Tervalo/Messages/Msg_C_P_HWOrderEnd.h"
 #include "Tervalo/Messages/Msg_P_C_OrderEnd.h"
 #include "Tervalo/Purchase/PurchaseHost.h"
@@ -89,6 +91,7 @@ void Purchase::RegisterMethods(stage::MethodTable& t) {
     bind("ShowProductList", &Purchase::ShowProductList);
     bind("ShowProductRegion", &Purchase::ShowProductRegion);
     bind("AddBuyRequestRecord", &Purchase::AddBuyRequestRecord);
+    bind("CheckRestoreContent", &Purchase::CheckRestoreContent);
     bind("OnAliPayResultSync", &Purchase::OnAliPayResultSync);
     bind("OnWXPayResultSync", &Purchase::OnWXPayResultSync);
 }
@@ -343,4 +346,71 @@ void Purchase::UpdateBuyRequestRecord() {
         DebugCustom::Log("UpdateBuyRequestRecord " + first + second);
         m_ABCallBack(first, second);
     }
+}
+
+// ---------------------------------------------------------------- restore check
+
+std::string Purchase::RestoreText(const std::string& info) {
+    PurchaseHost& host = Host();
+    std::string text = stage::IntegerToString(host.RecoverVipCount()) + kSeparator + info;
+    if (const std::optional<std::int64_t> id = host.RoleOnlyID()) text = stage::IntegerToString(*id) + kSeparator + text;
+    return text;
+}
+
+void Purchase::ReqCheckRestoreProduct() {
+    DebugCustom::Log("RestoreCheck:purchase started ");
+    stage::KeyValueStore& prefs = stage::KeyValueStore::GetInstance();
+    const int day = prefs.GetInt("day", 0);
+    DebugCustom::Log("day" + stage::IntegerToString(day));
+    const int today = stage::DateTime::Now().DayOfYear();
+    if (day == today) return;
+    if (int* counter = Host().RestoreCheckCount()) {
+        if (*counter > 2) {
+            WithoutResponseCheckRestoreProduct();
+            *counter = 0;
+        } else {
+            ++*counter;
+            DebugCustom::Log("RestoreCheck:m_nRestoreCheckCount " + stage::IntegerToString(*counter));
+        }
+    } else {
+        DebugCustom::LogError("RestoreCheck:CheckRestoreProduct player info null ");
+    }
+    prefs.SetInt("day", today);
+    DebugCustom::Log("RestoreCheck:Req CheckRestoreProduct===");
+}
+
+void Purchase::WithoutResponseCheckRestoreProduct() {
+    if (Host().RecoverVipCount() < 1) {
+        DebugCustom::Log("RestoreCheck:no need to check ");
+        return;
+    }
+    const std::string text = RestoreText("-1");
+    DebugCustom::Log("RestoreCheck:no restore info response from apple ,but non consumable num :" + text);
+    SendCheckRestoreContentMsg(text);
+}
+
+void Purchase::CheckRestoreContent(const std::string& info) {
+    if (int* counter = Host().RestoreCheckCount()) {
+        *counter = 0;
+        DebugCustom::Log("RestoreCheck:m_nRestoreCheckCount restore to 0 ");
+    } else {
+        DebugCustom::LogError("RestoreCheck:CheckRestoreContent player info null ");
+    }
+    if (info.empty()) {
+        DebugCustom::LogError("RestoreCheck:checkretorecontent info null ");
+        return;
+    }
+    const std::string text = RestoreText(info);
+    DebugCustom::Log("RestoreCheck:CheckRestoreContent and send msg " + text);
+    SendCheckRestoreContentMsg(text);
+}
+
+void Purchase::SendCheckRestoreContentMsg(const std::string& text) {
+    if (text.empty()) {
+        DebugCustom::LogError("Order is null ");
+        return;
+    }
+    DebugCustom::Log("RestoreCheck:Restore Msg " + text);
+    Queue<Msg_C_S_ComCoreOrder>([&](Msg_C_S_ComCoreOrder& msg) { msg.m_szItemCard = text; });
+    DebugCustom::Log("checkrestorecontent finished ");
 }

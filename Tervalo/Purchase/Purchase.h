@@ -94,6 +94,10 @@ public:
     void UpdateReceiptInfo(std::int64_t orderID, std::int64_t srcOrderID, int itemID, bool succeeded, bool restore);
     void UpdateReceiptInfoHW(const std::string& orderID, int itemID, bool succeeded, bool restore);
     void VerifyAllReceiptInfo();
+    // The daily restore check (preference "day" holds the last day of the year done).
+    void ReqCheckRestoreProduct();
+    void WithoutResponseCheckRestoreProduct();
+    void SendCheckRestoreContentMsg(const std::string& text);
 
     void ReadReceiptInfo();
     // False (logged) when the file could not be written; the receipts stay in memory.
@@ -107,6 +111,7 @@ public:
     void ShowProductList(const std::string& text) { AddProduct(text); }
     void ShowProductRegion(const std::string& text);
     void AddBuyRequestRecord(const std::string& text);
+    void CheckRestoreContent(const std::string& info);
     void OnAliPayResultSync(const std::string& text);
     void OnWXPayResultSync(const std::string& text);
 
@@ -146,4 +151,6 @@ private:
     void ForgetReceipt(const std::string& transID);
     void SetUpdateStatus(bool restore);
     void UpdateBuyRequestRecord();
+    // Recover count + separator + info, behind the role's only id and a separator when there is a role.
+    std::string RestoreText(const std::string& info);
 };

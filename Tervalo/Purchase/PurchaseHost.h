@@ -32,4 +32,11 @@ public:
     virtual void OpenURL(const std::string& /*orderInfo*/) {}
     // WaitingVPLogic.ShowWaitInfo(false, ""), which also closes the payment page.
     virtual void HideWaitInfo() {}
+    // The main role's only id; none without a main role.
+    virtual std::optional<std::int64_t> RoleOnlyID() { return std::nullopt; }
+    // BaseDataInfo.m_nRestoreCheckCount of the main role; null unless the
+    // main role, its character info and its base data all exist.
+    virtual int* RestoreCheckCount() { return nullptr; }
+    // TableCommon.GetRecoverVipCount.
+    virtual int RecoverVipCount() { return 0; }
 };

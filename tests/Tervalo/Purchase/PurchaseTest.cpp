@@ -12,9 +12,11 @@
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/FileOps.h"
 #include "Stage/prefs/KeyValueStore.h"
+#include "Stage/runtime/DateTime.h"
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/Messages/MsgReqAliOrder.h"
 #include "Tervalo/Messages/Msg_C_P_HWOrderEnd.h"
+#include "Tervalo/Messages/Msg_C_S_ComCoreOrder.h"
 #include "Tervalo/Messages/Msg_P_C_OrderEnd.h"
 #include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/Network/NetworkHelper.h"
@@ -61,6 +63,13 @@ struct HostDouble : PurchaseHost {
     void StartWXPay(const std::string& info) override { calls.push_back("WXPay " + info); }
     void OpenURL(const std::string& info) override { calls.push_back("OpenURL " + info); }
     void HideWaitInfo() override { calls.push_back("HideWaitInfo"); }
+    std::optional<std::int64_t> role = 1001;
+    bool playerData = true;
+    int restoreCount = 0;
+    int recoverCount = 2;
+    std::optional<std::int64_t> RoleOnlyID() override { return role; }
+    int* RestoreCheckCount() override { return playerData ? &restoreCount : nullptr; }
+    int RecoverVipCount() override { return recoverCount; }
 };
 
 // Fails the n-th call of one step of a crash-safe write.
@@ -402,6 +411,76 @@ TEST_F(PurchaseTest, EntryPointsByNameTakeEffectOnTheMainThread) {
     EXPECT_NE(bridge->m_configInfo.Find("T1"), nullptr);
     EXPECT_EQ(bridge->RegionCode, "CN");
     EXPECT_EQ(host->sent.size(), 1u);
+}
+
+// ---------------------------------------------------------------- restore check
+
+class PurchaseRestoreTest : public PurchaseTest {
+protected:
+    void SetUp() override {
+        PurchaseTest::SetUp();
+        // 2026-03-01 12:00 UTC: day 60 of the year wherever the device is.
+        stage::DateTime::SetUtcClock([] { return stage::DateTime(2026, 3, 1, 12, 0, 0).Ticks(); });
+        today = stage::DateTime::Now().DayOfYear();
+    }
+    void TearDown() override {
+        stage::DateTime::ResetUtcClock();
+        PurchaseTest::TearDown();
+    }
+    static std::vector<std::string> Cards() {
+        std::vector<std::string> cards;
+        for (const auto& m : Queued()) {
+            if (auto* c = dynamic_cast<Msg_C_S_ComCoreOrder*>(m.get())) cards.push_back(c->m_szItemCard.Value());
+        }
+        return cards;
+    }
+    static int Day() { return stage::KeyValueStore::GetInstance().GetInt("day", 0); }
+    int today = 0;
+};
+
+TEST_F(PurchaseRestoreTest, RunsOncePerDayAndEveryFourthCheckSendsTheNoResponseText) {
+    struct Case {
+        int dayBefore;
+        bool playerData;
+        int counter;
+        int counterAfter;
+        std::vector<std::string> cards;
+        std::size_t errors;
+    };
+    const std::vector<Case> cases = {
+        {-1, true, 3, 3, {}, 0},  // already done today: nothing at all
+        {0, true, 3, 0, {"1001Seperator2Seperator-1"}, 0},
+        {0, true, 1, 2, {}, 0},
+        {0, false, 7, 7, {}, 1},  // no player data: logged, the day is still marked
+    };
+    for (const Case& c : cases) {
+        MsgMgrInstance::ResetInstance();
+        stage::KeyValueStore::GetInstance().SetInt("day", c.dayBefore < 0 ? today : c.dayBefore);
+        host->playerData = c.playerData;
+        host->restoreCount = c.counter;
+        stage::LogCapture log;
+        purchase.ReqCheckRestoreProduct();
+        EXPECT_EQ(host->restoreCount, c.counterAfter) << c.counter;
+        EXPECT_EQ(Cards(), c.cards) << c.counter;
+        EXPECT_EQ(Day(), today);
+        EXPECT_EQ(log.Count(stage::LogLevel::Error), c.errors) << c.counter;
+    }
+}
+
+TEST_F(PurchaseRestoreTest, PlatformRestoreInformationResetsTheCounterAndIsSent) {
+    host->restoreCount = 2;
+    purchase.CheckRestoreContent("info");
+    EXPECT_EQ(host->restoreCount, 0);
+    host->role.reset();
+    purchase.CheckRestoreContent("more");
+    EXPECT_EQ(Cards(), (std::vector<std::string>{"1001Seperator2Seperatorinfo", "2Seperatormore"}));
+
+    stage::LogCapture log;
+    purchase.CheckRestoreContent("");
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "RestoreCheck:checkretorecontent info null "));
+    purchase.SendCheckRestoreContentMsg("");
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "Order is null "));
+    EXPECT_EQ(Cards().size(), 2u);
 }
 
 }  // namespace

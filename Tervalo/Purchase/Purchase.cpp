@@ -18,6 +18,7 @@
 #include "Tervalo/Messages/Msg_P_C_OrderEnd.h"
 #include "Tervalo/Purchase/PurchaseHost.h"
 #include "Utilites/Core/HostSlot.h"
+#include "Utilites/Crypto/AESHelper.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgr.h"
@@ -73,6 +74,7 @@ void Purchase::ResetStatics() {
     m_ByteDanceAdsLoadRewardCallBack = nullptr;
     TapPlay_H5Pay = false;
     s_fileOps = nullptr;
+    s_maxCertRequestsPerRun = 3;
 }
 
 void Purchase::RegisterMethods(stage::MethodTable& t) {
@@ -92,6 +94,9 @@ void Purchase::RegisterMethods(stage::MethodTable& t) {
     bind("ShowProductRegion", &Purchase::ShowProductRegion);
     bind("AddBuyRequestRecord", &Purchase::AddBuyRequestRecord);
     bind("CheckRestoreContent", &Purchase::CheckRestoreContent);
+    bind("OnGetOAID", &Purchase::OnGetOAID);
+    // The deferred call runs on the main thread already.
+    t.Add("LoadByteDanceAds", std::function<void()>([this] { LoadByteDanceAds(); }));
     bind("OnAliPayResultSync", &Purchase::OnAliPayResultSync);
     bind("OnWXPayResultSync", &Purchase::OnWXPayResultSync);
 }
@@ -413,4 +418,88 @@ void Purchase::SendCheckRestoreContentMsg(const std::string& text) {
     DebugCustom::Log("RestoreCheck:Restore Msg " + text);
     Queue<Msg_C_S_ComCoreOrder>([&](Msg_C_S_ComCoreOrder& msg) { msg.m_szItemCard = text; });
     DebugCustom::Log("checkrestorecontent finished ");
+}
+
+// ---------------------------------------------------------------- device identifier
+
+void Purchase::GetOAID(const std::string& objName, const std::string& methodName) {
+    Host().GetOAID(objName, methodName, CertString);
+}
+
+void Purchase::OnGetOAID(const std::string& text) {
+    DebugCustom::LogError("OAID:" + text);
+    if (text.find("Error:") != std::string::npos) {
+        if (m_nCertRequests >= s_maxCertRequestsPerRun) {
+            if (m_nCertRequests == s_maxCertRequestsPerRun) {
+                DebugCustom::LogError("OAID: " + stage::IntegerToString(s_maxCertRequestsPerRun) +
+                                      " certificate requests made in this run; no more are sent");
+                ++m_nCertRequests;
+            }
+            return;
+        }
+        ++m_nCertRequests;
+        PurchaseHost& host = Host();
+        host.ReqTapCert(host.OperatingSystem() + "&&" + text);
+        return;
+    }
+    OAID = text.empty() ? std::string(kEmptyOAID) : text;
+}
+
+void Purchase::OnServerPerm(const std::string& cert) {
+    CertString = cert;
+    SavedCertString = cert;
+    WritePemFile(cert);
+    GetOAID(kObjectName, "OnGetOAID");
+}
+
+bool Purchase::WritePemFile(const std::string& cert) {
+    const std::filesystem::path path = stage::AppFolders::PersistentDataPath() / kPemFileName;
+    if (!stage::AtomicFile::Write(path, AESHelper::AESEncrypt(cert, true), 0600)) {
+        DebugCustom::LogError("WritePemFile: oaidData.ini could not be written");
+        return false;
+    }
+    return true;
+}
+
+void Purchase::ReadPemFile() {
+    CertStringLoaded = true;
+    const std::filesystem::path path = stage::AppFolders::PersistentDataPath() / kPemFileName;
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return;
+    const std::optional<std::vector<std::uint8_t>> bytes = stage::AtomicFile::Read(path);
+    if (!bytes) {
+        DebugCustom::LogError("ReadPemFile:the file cannot be read");
+        return;
+    }
+    const std::optional<std::string> cert =
+        AESHelper::AESDecrypt(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()), true);
+    if (!cert) {
+        DebugCustom::LogError("ReadPemFile:the file does not decipher");
+        return;
+    }
+    SavedCertString = *cert;
+}
+
+// ---------------------------------------------------------------- deferred set-up
+
+void Purchase::DoAllInitCallBack() {
+    if (bInited) return;
+    bInited = true;
+    if (m_InitByteDanceAdsCallBack) m_InitByteDanceAdsCallBack();
+    CommonDefine::m_strIDFA = Host().DeviceUniqueIdentifier();
+    GetOAID(kObjectName, "OnGetOAID");
+    DebugCustom::Log("IDFA " + CommonDefine::m_strIDFA);
+}
+
+void Purchase::OnWorldEntry() {
+    DoAllInitCallBack();
+    VerifyAllReceiptInfo();
+    ReqCheckRestoreProduct();
+    ReadyToLoadByteDanceAds();
+}
+
+void Purchase::ReadyToLoadByteDanceAds() { Invoke("LoadByteDanceAds", 5.0f); }
+
+void Purchase::LoadByteDanceAds() {
+    if (m_ByteDanceAdsLoadRewardCallBack) m_ByteDanceAdsLoadRewardCallBack();
 }

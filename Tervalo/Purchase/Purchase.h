@@ -69,6 +69,9 @@ public:
     static void SetByteDanceAdsLoadRewardAdCallBack(SimpleCallBack cb) {
         m_ByteDanceAdsLoadRewardCallBack = std::move(cb);
     }
+    // Certificate requests for identifier errors in one run: a certificate
+    // that does not cure the error would otherwise be asked for forever.
+    static inline int s_maxCertRequestsPerRun = 3;
     // Tests: every slot empty again, and the real file system.
     static void ResetStatics();
     // Tests: the file-system calls of the receipt file's save (null: the real ones).
@@ -104,6 +107,22 @@ public:
     bool SaveReceiptInfo();
     static std::string ReceiptPath();
 
+    // --- device identifier and deferred set-up
+    static constexpr const char* kPemFileName = "oaidData.ini";
+    static constexpr const char* kEmptyOAID = "数据为空";
+    void GetOAID(const std::string& objName, const std::string& methodName);
+    void OnServerPerm(const std::string& cert);
+    // The certificate file, enciphered with the file key (owner-only).
+    bool WritePemFile(const std::string& cert);
+    void ReadPemFile();
+    void DoAllInitCallBack();
+    // The main role's world entry: the deferred set-up, the stored receipts
+    // sent again, the restore check, and the advert loading 5 s later.
+    void OnWorldEntry();
+    void ReadyToLoadByteDanceAds();
+    void LoadByteDanceAds();
+    int m_nCertRequests = 0;
+
     // --- entry points of the platform (also reached by name)
     void ProvideContent(const std::string& text);
     void RestoreContent(const std::string& text);
@@ -112,6 +131,7 @@ public:
     void ShowProductRegion(const std::string& text);
     void AddBuyRequestRecord(const std::string& text);
     void CheckRestoreContent(const std::string& info);
+    void OnGetOAID(const std::string& text);
     void OnAliPayResultSync(const std::string& text);
     void OnWXPayResultSync(const std::string& text);
 

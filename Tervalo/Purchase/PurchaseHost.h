@@ -39,4 +39,11 @@ public:
     virtual int* RestoreCheckCount() { return nullptr; }
     // TableCommon.GetRecoverVipCount.
     virtual int RecoverVipCount() { return 0; }
+    // FennicSdk.GetOAID: the SDK answers on the named object's method.
+    virtual void GetOAID(const std::string& objName, const std::string& methodName, const std::string& cert);
+    // LoginNet.ReqTapCert: request 156.
+    virtual void ReqTapCert(const std::string& data);
+    // The device's operating-system description and unique identifier.
+    virtual std::string OperatingSystem() { return {}; }
+    virtual std::string DeviceUniqueIdentifier() { return {}; }
 };

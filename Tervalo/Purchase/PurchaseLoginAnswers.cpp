@@ -11,3 +11,7 @@ std::string PurchaseLoginAnswers::RegionCode() {
     const Purchase* p = Purchase::GetPurchaseObject();
     return p ? p->RegionCode : std::string();
 }
+
+void PurchaseLoginAnswers::OnServerPerm(const std::string& strData) {
+    if (Purchase* p = Purchase::GetPurchaseObject()) p->OnServerPerm(strData);
+}

@@ -8,4 +8,5 @@ class PurchaseLoginAnswers : public IPurchase {
 public:
     std::string OAID() override;
     std::string RegionCode() override;
+    void OnServerPerm(const std::string& strData) override;
 };

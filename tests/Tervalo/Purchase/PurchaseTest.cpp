@@ -23,6 +23,7 @@
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/Purchase/PurchaseHost.h"
 #include "Utilites/Core/HostSlot.h"
+#include "Utilites/Crypto/CipherSettings.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
@@ -70,6 +71,13 @@ struct HostDouble : PurchaseHost {
     std::optional<std::int64_t> RoleOnlyID() override { return role; }
     int* RestoreCheckCount() override { return playerData ? &restoreCount : nullptr; }
     int RecoverVipCount() override { return recoverCount; }
+    std::vector<std::string> oaidAsks, certRequests;
+    void GetOAID(const std::string& obj, const std::string& method, const std::string& cert) override {
+        oaidAsks.push_back(obj + "." + method + "(" + cert + ")");
+    }
+    void ReqTapCert(const std::string& data) override { certRequests.push_back(data); }
+    std::string OperatingSystem() override { return "Android OS 13 / API-33"; }
+    std::string DeviceUniqueIdentifier() override { return "dev-uid"; }
 };
 
 // Fails the n-th call of one step of a crash-safe write.
@@ -481,6 +489,77 @@ TEST_F(PurchaseRestoreTest, PlatformRestoreInformationResetsTheCounterAndIsSent)
     purchase.SendCheckRestoreContentMsg("");
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "Order is null "));
     EXPECT_EQ(Cards().size(), 2u);
+}
+
+// ---------------------------------------------------------------- device identifier
+
+TEST_F(PurchaseTest, IdentifierErrorsAskForTheCertificateAtMostThreeTimesARun) {
+    stage::LogCapture log;
+    for (int i = 0; i < 5; ++i) purchase.OnGetOAID("Error:x");
+    EXPECT_EQ(host->certRequests, std::vector<std::string>(3, "Android OS 13 / API-33&&Error:x"));
+    std::size_t limitLines = 0;
+    for (const auto& m : log.Messages()) limitLines += m.find("certificate requests made") != std::string::npos;
+    EXPECT_EQ(limitLines, 1u);
+    EXPECT_EQ(purchase.OAID, "");
+
+    purchase.OnGetOAID("");
+    EXPECT_EQ(purchase.OAID, "数据为空");
+    purchase.OnGetOAID("oaid-1");
+    EXPECT_EQ(purchase.OAID, "oaid-1");
+}
+
+TEST_F(PurchaseTest, TheCertificateIsStoredEncipheredAndAskedWithAgain) {
+    const std::string cert = "-----BEGIN CERT-----\nMIIB+/=\n证书\n-----END CERT-----";
+    purchase.OnServerPerm(cert);
+    EXPECT_EQ(host->oaidAsks, (std::vector<std::string>{"Purchase.OnGetOAID(" + cert + ")"}));
+    const std::filesystem::path file = folder / "oaidData.ini";
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    const auto result = externaltool::RunCommand(
+        "openssl enc -d -aes-256-cbc -K " + externaltool::Hex(CipherSettings::FileKey()) + " -iv " +
+        externaltool::Hex(CipherSettings::IV()) + " -base64 -A -in " + file.string());
+    ASSERT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, cert);
+
+    Purchase reader;
+    reader.ReadPemFile();
+    EXPECT_TRUE(reader.CertStringLoaded);
+    EXPECT_EQ(reader.SavedCertString, cert);
+
+    WriteFile(file, "not base64 at all");
+    stage::LogCapture log;
+    Purchase damaged;
+    damaged.ReadPemFile();
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "ReadPemFile:"));
+    EXPECT_EQ(damaged.SavedCertString, "");
+}
+
+TEST_F(PurchaseTest, DeferredSetUpRunsOnceAndTheAdvertLoadingFiveSecondsLater) {
+    stage::WorldFixture fx;
+    Purchase* bridge = fx.GetWorld().CreateNode("Purchase")->AddComponent<Purchase>();
+    int inits = 0, loads = 0;
+    Purchase::SetInitByteDanceAdsCallBack([&] { ++inits; });
+    Purchase::SetByteDanceAdsLoadRewardAdCallBack([&] { ++loads; });
+    CommonDefine::m_strIDFA.clear();
+    bridge->DoAllInitCallBack();  // the agreement
+    bridge->DoAllInitCallBack();  // the world entry
+    EXPECT_EQ(inits, 1);
+    EXPECT_EQ(CommonDefine::m_strIDFA, "dev-uid");
+    EXPECT_EQ(host->oaidAsks, (std::vector<std::string>{"Purchase.OnGetOAID()"}));
+
+    // The world entry: the receipts go out again and the advert loading is due in 5 s.
+    bridge->ProvideContent("W1Seperatorw");
+    host->sent.clear();
+    bridge->OnWorldEntry();
+    EXPECT_EQ(inits, 1);
+    EXPECT_EQ(host->sent, (std::vector<HostDouble::Rc>{{"w", 0, "W1", false}}));
+    EXPECT_NE(stage::KeyValueStore::GetInstance().GetInt("day", 0), 0);
+    fx.StepSeconds(4.9);
+    EXPECT_EQ(loads, 0);
+    fx.StepSeconds(0.2);
+    EXPECT_EQ(loads, 1);
 }
 
 }  // namespace

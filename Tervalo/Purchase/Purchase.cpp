@@ -16,6 +16,7 @@
 #include "Tervalo/Messages/Msg_C_S_ComCoreOrder.h"
 #include "Tervalo/Messages/Msg_C_P_HWOrderEnd.h"
 #include "Tervalo/Messages/Msg_P_C_OrderEnd.h"
+#include "Tervalo/Platform/DataAnalyst.h"
 #include "Tervalo/Purchase/PurchaseHost.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Crypto/AESHelper.h"
@@ -95,6 +96,8 @@ void Purchase::RegisterMethods(stage::MethodTable& t) {
     bind("AddBuyRequestRecord", &Purchase::AddBuyRequestRecord);
     bind("CheckRestoreContent", &Purchase::CheckRestoreContent);
     bind("OnGetOAID", &Purchase::OnGetOAID);
+    bind("GetIDFA", &Purchase::GetIDFA);
+    bind("GetBundleID", &Purchase::GetBundleID);
     // The deferred call runs on the main thread already.
     t.Add("LoadByteDanceAds", std::function<void()>([this] { LoadByteDanceAds(); }));
     bind("OnAliPayResultSync", &Purchase::OnAliPayResultSync);
@@ -112,6 +115,13 @@ void Purchase::AddProduct(const std::string& productID) {
 bool Purchase::BuyGameProduct(const std::string& product) const {
     return std::find(productInfo.begin(), productInfo.end(), product) != productInfo.end();
 }
+
+void Purchase::GetIDFA(const std::string& text) {
+    CommonDefine::m_strIDFA = text;
+    if (text.empty()) DataAnalyst::GetInstance().GAProfileSignIn(text, "apple");
+}
+
+void Purchase::GetBundleID(const std::string& text) { CommonDefine::m_strBundleID = text; }
 
 void Purchase::ShowProductRegion(const std::string& text) {
     if (!text.empty()) RegionCode = text;

@@ -132,6 +132,9 @@ public:
     void AddBuyRequestRecord(const std::string& text);
     void CheckRestoreContent(const std::string& info);
     void OnGetOAID(const std::string& text);
+    // The advertising id; an empty one is reported as a sign-in with "apple".
+    void GetIDFA(const std::string& text);
+    void GetBundleID(const std::string& text);
     void OnAliPayResultSync(const std::string& text);
     void OnWXPayResultSync(const std::string& text);
 

@@ -119,6 +119,7 @@ protected:
         MsgMgrInstance::ResetInstance();
         stage::KeyValueStore::ResetInstance();
         stage::AppFolders::ResetToDefaults();
+        CommonDefine::ResetToDefaults();
     }
     std::string File() const { return ReadFile(folder / "Check.ini"); }
     static std::vector<std::shared_ptr<MsgBase>> Queued() {
@@ -412,12 +413,14 @@ TEST_F(PurchaseTest, EntryPointsByNameTakeEffectOnTheMainThread) {
     std::thread platform([] {
         stage::NamedObjectMessenger::GetInstance().Send("Purchase", "ProvideContent", "T1Seperatorabc");
         stage::NamedObjectMessenger::GetInstance().Send("Purchase", "ShowProductRegion", "CN");
+        stage::NamedObjectMessenger::GetInstance().Send("Purchase", "GetBundleID", "com.tervalo.other");
     });
     platform.join();
     EXPECT_EQ(bridge->m_configInfo.Count(), 0);
     fx.Step(1);
     EXPECT_NE(bridge->m_configInfo.Find("T1"), nullptr);
     EXPECT_EQ(bridge->RegionCode, "CN");
+    EXPECT_EQ(CommonDefine::GetBundleID(), "com.tervalo.other");
     EXPECT_EQ(host->sent.size(), 1u);
 }
 

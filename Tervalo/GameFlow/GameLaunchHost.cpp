@@ -9,6 +9,7 @@
 #include "HaldenEngine/Scene/SceneInfo.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
+#include "Tervalo/Purchase/Purchase.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
 #include "TervaloUtil/Tables/CNecessaryResTable.h"
@@ -62,6 +63,12 @@ std::optional<std::vector<std::string>> GameLaunchHost::DiamondProducts() {
         if (row) products.push_back(row->m_strSendString);
     }
     return products;
+}
+
+bool GameLaunchHost::HasPurchaseObject() { return Purchase::GetPurchaseObject() != nullptr; }
+
+void GameLaunchHost::AddProduct(const std::string& productID) {
+    if (Purchase* p = Purchase::GetPurchaseObject()) p->AddProduct(productID);
 }
 
 void GameLaunchHost::OnNecessaryResource(eNecessaryAction action, const std::shared_ptr<Resource>& res) {

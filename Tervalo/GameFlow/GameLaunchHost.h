@@ -42,8 +42,8 @@ public:
     // its list.
     virtual std::optional<std::vector<std::string>> DiamondProducts();
     // Purchase.GetPurchaseObject exists; Purchase.AddProduct.
-    virtual bool HasPurchaseObject() { return false; }
-    virtual void AddProduct(const std::string&) {}
+    virtual bool HasPurchaseObject();
+    virtual void AddProduct(const std::string& productID);
     // The managers' and GameData's reactions to a loaded necessary resource
     // (materials, scene animations, cut scenes, animator, mesh-cook and
     // state-machine packs, light-map sets, the main light). The base hands

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Download/BackDownLoadMgr.h"
 #include "HaldenEngine/Entity/MeshCookHelperManager.h"
 #include "Tervalo/Account/CreateNet.h"
@@ -29,9 +30,12 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/Purchase/Purchase.h"
+#include "Tervalo/Purchase/PurchaseLoginAnswers.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
 #include "TervaloUtil/Common/TableCommon.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Time/CServerTime.h"
 
@@ -58,6 +62,8 @@ void GameServices::Install() {
     JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());
     GameMainNet::Install();
     LoginNet::Install();
+    HostSlot<IPurchase>::Set(std::make_shared<PurchaseLoginAnswers>());
+    CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);
     CreateNet::Install();
     LoginNetHost::SetHost(std::make_shared<LoginScreenNetHost>());
     VerifyBoxNet::Install();

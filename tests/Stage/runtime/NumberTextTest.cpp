@@ -1,4 +1,5 @@
 #include "Stage/runtime/NumberText.h"
+#include "Stage/runtime/FixedText.h"
 
 #include "Stage/runtime/Exceptions.h"
 
@@ -712,6 +713,22 @@ TEST(NumberTextRound, FloatToIntegerIsDefinedEverywhere) {
     EXPECT_EQ(stage::FloorToInt(-0.5f), -1);
     EXPECT_EQ(stage::CeilToInt(-0.5f), 0);
     EXPECT_EQ(stage::CeilToInt(0.1f), 1);
+}
+
+TEST(NumberTextExactFixed, RoundsTheExactValueHalvesAwayFromZero) {
+    struct Case {
+        double value;
+        int decimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0.125, 2, "0.13"},          {-0.125, 2, "-0.13"},     {static_cast<double>(2.675f), 2, "2.67"},
+        {2.675, 2, "2.67"},          {0.995, 2, "0.99"},       {9.995f, 2, "9.99"}, {9.5, 0, "10"}, {0.999, 2, "1.00"},
+        {99.5, 0, "100"},            {1000000.0, 2, "1000000.00"}, {-0.004, 2, "0.00"},
+        {0.0, 2, "0.00"},            {1e20, 1, "100000000000000000000.0"},
+        {std::nan(""), 2, "0.00"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(stage::ExactFixedText(c.value, c.decimals), c.text) << c.value;
 }
 
 }  // namespace

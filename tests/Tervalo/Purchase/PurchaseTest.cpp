@@ -1,0 +1,568 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <memory>
+#include <thread>
+#include <string>
+#include <vector>
+
+#include "Stage/core/LogSink.h"
+#include "Stage/device/NamedObjectMessenger.h"
+#include "Stage/prefs/AppFolders.h"
+#include "Stage/prefs/FileOps.h"
+#include "Stage/prefs/KeyValueStore.h"
+#include "Stage/runtime/DateTime.h"
+#include "Stage/runtime/NumberText.h"
+#include "Tervalo/Messages/MsgReqAliOrder.h"
+#include "Tervalo/Messages/Msg_C_P_HWOrderEnd.h"
+#include "Tervalo/Messages/Msg_C_S_ComCoreOrder.h"
+#include "Tervalo/Messages/Msg_P_C_OrderEnd.h"
+#include "Stage/testkit/WorldFixture.h"
+#include "Tervalo/Network/NetworkHelper.h"
+#include "Tervalo/Purchase/Purchase.h"
+#include "Tervalo/Purchase/PurchaseHost.h"
+#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Crypto/CipherSettings.h"
+#include "Utilites/Defines/CommonDefine.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "tests/Utilites/ExternalTool.h"
+
+namespace {
+
+using externaltool::ReadFile;
+using externaltool::WriteFile;
+
+struct HostDouble : PurchaseHost {
+    bool login = true;
+    bool mainRole = true;
+    struct Rc {
+        std::string receipt;
+        int server;
+        std::string id;
+        bool restore;
+        bool operator==(const Rc&) const = default;
+    };
+    std::vector<Rc> sent;
+    std::vector<std::string> calls;
+
+    bool HasLoginLogic() override { return login; }
+    bool HasMainRole() override { return mainRole; }
+    void ReqRc(const std::string& r, int s, const std::string& id, bool restore) override {
+        sent.push_back({r, s, id, restore});
+    }
+    void BSucceed(int item, bool restore, std::int64_t order) override {
+        calls.push_back("BSucceed " + std::to_string(item) + " " + std::to_string(restore) + " " +
+                        std::to_string(order));
+    }
+    std::optional<std::string> DiamondPrice(int item) override {
+        if (item == 5) return std::string("6");
+        return std::nullopt;
+    }
+    void StartAliPay(const std::string& info) override { calls.push_back("AliPay " + info); }
+    void StartWXPay(const std::string& info) override { calls.push_back("WXPay " + info); }
+    void OpenURL(const std::string& info) override { calls.push_back("OpenURL " + info); }
+    void HideWaitInfo() override { calls.push_back("HideWaitInfo"); }
+    std::optional<std::int64_t> role = 1001;
+    bool playerData = true;
+    int restoreCount = 0;
+    int recoverCount = 2;
+    std::optional<std::int64_t> RoleOnlyID() override { return role; }
+    int* RestoreCheckCount() override { return playerData ? &restoreCount : nullptr; }
+    int RecoverVipCount() override { return recoverCount; }
+    std::vector<std::string> oaidAsks, certRequests;
+    void GetOAID(const std::string& obj, const std::string& method, const std::string& cert) override {
+        oaidAsks.push_back(obj + "." + method + "(" + cert + ")");
+    }
+    void ReqTapCert(const std::string& data) override { certRequests.push_back(data); }
+    std::string OperatingSystem() override { return "Android OS 13 / API-33"; }
+    std::string DeviceUniqueIdentifier() override { return "dev-uid"; }
+};
+
+// Fails the n-th call of one step of a crash-safe write.
+struct FaultOps : stage::FileOps {
+    enum Step { kWrite, kSync, kRename } step;
+    explicit FaultOps(Step s) : step(s) {}
+    bool Write(int fd, const std::uint8_t* data, std::size_t size) override {
+        return step != kWrite && FileOps::Write(fd, data, size);
+    }
+    bool Sync(int fd) override { return step != kSync && FileOps::Sync(fd); }
+    bool Rename(const std::filesystem::path& from, const std::filesystem::path& to, int* error) override {
+        if (step == kRename) {
+            if (error) *error = 5;
+            return false;
+        }
+        return FileOps::Rename(from, to, error);
+    }
+};
+
+class PurchaseTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = externaltool::TempPath("purchase");
+        std::filesystem::create_directories(folder);
+        stage::AppFolders::SetPersistentDataPath(folder);
+        stage::KeyValueStore::ResetInstance();
+        MsgMgr::ResetInstance();
+        MsgMgrInstance::ResetInstance();
+        NetworkHelper::InstallCallBacks();
+        Purchase::ResetStatics();
+        host = std::make_shared<HostDouble>();
+        HostSlot<PurchaseHost>::Set(host);
+        CommonDefine::m_strBundleID = "com.tervalo.test";
+    }
+    void TearDown() override {
+        HostSlot<PurchaseHost>::Set(nullptr);
+        Purchase::ResetStatics();
+        MsgMgr::ResetInstance();
+        MsgMgrInstance::ResetInstance();
+        stage::KeyValueStore::ResetInstance();
+        stage::AppFolders::ResetToDefaults();
+        CommonDefine::ResetToDefaults();
+    }
+    std::string File() const { return ReadFile(folder / "Check.ini"); }
+    static std::vector<std::shared_ptr<MsgBase>> Queued() {
+        std::vector<std::shared_ptr<MsgBase>> out;
+        for (const auto& m : MsgMgrInstance::GetInstance().m_lstMsg) out.push_back(m);
+        return out;
+    }
+    static std::vector<std::string> Keys(const Purchase& p) {
+        std::vector<std::string> keys;
+        for (const auto& [k, v] : p.m_configInfo) keys.push_back(k);
+        return keys;
+    }
+
+    std::filesystem::path folder;
+    std::shared_ptr<HostDouble> host;
+    Purchase purchase;
+};
+
+// ---------------------------------------------------------------- order text
+
+TEST_F(PurchaseTest, RechargeOrderIsQueuedAsRequest13WithItsExactText) {
+    Purchase::TapPlay_H5Pay = true;
+    stage::LogCapture log;
+    purchase.StartPay("", "idfa1", "acc", 0, "com.x.gold", 0.0121f, "Gold", 1, "com.tervalo.test", 0);
+    const std::string expected =
+        "APPId=idfa1&UserID=acc&UItemID=0&ItemName=com.x.gold&Money=0.01&Subject=Gold&PayType=1&"
+        "CustomData=com.tervalo.test&ForSDK=0";
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "request string " + expected));
+    const auto queued = Queued();
+    ASSERT_EQ(queued.size(), 1u);
+    auto* order = dynamic_cast<MsgReqAliOrder*>(queued[0].get());
+    ASSERT_NE(order, nullptr);
+    EXPECT_EQ(order->m_szOrderInfo.Value(), expected);
+    EXPECT_EQ(order->m_szPlatform.Value(), "");
+    EXPECT_TRUE(order->m_bTapPlay);
+}
+
+TEST_F(PurchaseTest, MoneyHasTwoDecimalsOfTheFloatsExactValueHalvesAwayFromZero) {
+    // The expected texts: python3 Decimal(float32 value).quantize(Decimal("0.01"), ROUND_HALF_UP).
+    const std::string script =
+        "import struct,sys\n"
+        "from decimal import Decimal, ROUND_HALF_UP\n"
+        "for v in sys.argv[1:]:\n"
+        "  f=struct.unpack('<f',struct.pack('<f',float(v)))[0]\n"
+        "  print(Decimal(f).quantize(Decimal('0.01'), ROUND_HALF_UP))\n";
+    const std::vector<float> values = {0.0121f, 0.125f, 0.005f, 2.675f, 1000000.0f, 0.015f, 19.995f, 6.0f};
+    std::string args;
+    for (float v : values) args += " " + stage::FloatToString(v);
+    const std::string path = (folder / "money.py").string();
+    WriteFile(path, script);
+    const auto result = externaltool::RunCommand(externaltool::Python() + " " + path + args);
+    ASSERT_EQ(result.status, 0);
+    std::istringstream lines(result.out);
+    for (float v : values) {
+        std::string want;
+        std::getline(lines, want);
+        EXPECT_EQ(Purchase::MoneyText(v), want) << v;
+    }
+    EXPECT_EQ(Purchase::MoneyText(0.125f), "0.13");
+    EXPECT_EQ(Purchase::MoneyText(2.675f), "2.67");
+}
+
+TEST_F(PurchaseTest, OrderTextsAreCountedInUtf16Units) {
+    const std::string base = Purchase::OrderText("", "", 0, "", 1.0f, "", 1, "", 0);
+    const std::size_t room = 1024 - base.size();
+    // "支" is one UTF-16 unit and three UTF-8 bytes.
+    std::string subject;
+    for (std::size_t i = 0; i < room; ++i) subject += "支";
+    purchase.StartPay("", "", "", 0, "", 1.0f, subject, 1, "", 0);
+    EXPECT_EQ(Queued().size(), 1u);
+    stage::LogCapture log;
+    purchase.StartPay("", "", "", 0, "", 1.0f, subject + "x", 1, "", 0);
+    EXPECT_EQ(Queued().size(), 1u);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "message length > 1024 "));
+}
+
+TEST_F(PurchaseTest, OrderReplyStartsTheChannelItsPayTypeNames) {
+    struct Case {
+        int payType;
+        std::string orderID;
+        std::vector<std::string> calls;
+    };
+    const std::vector<Case> cases = {
+        {0, "o1", {"AliPay info"}}, {3, "o1", {"OpenURL info"}}, {1, "o1", {"WXPay info"}},
+        {2, "o1", {"WXPay info"}},  {4, "o1", {"WXPay info"}},   {0, "", {}},
+        {3, "", {}},                {1, "", {}},
+    };
+    for (const Case& c : cases) {
+        host->calls.clear();
+        purchase.RecvOrder("info", c.payType, c.orderID);
+        EXPECT_EQ(host->calls, c.calls) << c.payType << " " << c.orderID;
+    }
+}
+
+// ---------------------------------------------------------------- receipts
+
+TEST_F(PurchaseTest, AReportedReceiptIsStoredAndSentOnceStoredButSentEachTime) {
+    purchase.ProvideContent("T1Seperatorabc");
+    ASSERT_NE(purchase.m_configInfo.Find("T1"), nullptr);
+    EXPECT_EQ(*purchase.m_configInfo.Find("T1"), (CheckInfo{"abc", 0, ""}));
+    EXPECT_EQ(File(), "TransIDT1ServerID:0PlayerName:Detail:abc\n");
+    struct stat st {};
+    ASSERT_EQ(::stat((folder / "Check.ini").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    const auto before = std::filesystem::last_write_time(folder / "Check.ini");
+    purchase.ProvideContent("T1SeperatorOther");
+    EXPECT_EQ(purchase.m_configInfo.Find("T1")->m_strDetail, "abc");
+    EXPECT_EQ(std::filesystem::last_write_time(folder / "Check.ini"), before);
+    EXPECT_EQ(host->sent, (std::vector<HostDouble::Rc>{{"abc", 0, "T1", false}, {"Other", 0, "T1", false}}));
+}
+
+TEST_F(PurchaseTest, WithoutLoginScreenOrMainRoleTheReceiptWaitsForTheWorldEntry) {
+    host->login = false;
+    purchase.ProvideContent("A1Seperatorr1");
+    host->login = true;
+    host->mainRole = false;
+    purchase.RestoreContent("A2Seperatorr2");
+    EXPECT_TRUE(host->sent.empty());
+    EXPECT_EQ(purchase.m_configInfo.Count(), 2);
+
+    host->mainRole = true;
+    purchase.m_configInfo.Find("A2")->m_iServerID = 9;
+    purchase.VerifyAllReceiptInfo();
+    EXPECT_EQ(host->sent, (std::vector<HostDouble::Rc>{{"r1", 0, "A1", false}, {"r2", 9, "A2", false}}));
+}
+
+TEST_F(PurchaseTest, SeparatorRulesOfTheTwoReceiptEntryPoints) {
+    purchase.ProvideContent("Seperatorabc");
+    purchase.ProvideContent("no separator");
+    EXPECT_EQ(purchase.m_configInfo.Count(), 0);
+    EXPECT_TRUE(host->sent.empty());
+
+    stage::LogCapture log;
+    purchase.RestoreContent("Seperatorxyz");
+    EXPECT_EQ(host->sent, (std::vector<HostDouble::Rc>{{"xyz", 0, "", true}}));
+    EXPECT_NE(purchase.m_configInfo.Find(""), nullptr);
+    purchase.RestoreContent("plain");
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "Error :plain"));
+    EXPECT_EQ(host->sent.size(), 1u);
+}
+
+TEST_F(PurchaseTest, OrderConfirmationForgetsItsReceiptWhetherOrNotItSucceeded) {
+    purchase.ProvideContent("77Seperatorr77");
+    purchase.ProvideContent("78Seperatorr78");
+    std::string succeeded;
+    Purchase::SetABSucceedCallBack([&](const std::string& id) { succeeded = id; });
+    stage::LogCapture log;
+
+    purchase.UpdateReceiptInfo(500, 77, 5, true, false);
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"BSucceed 5 0 500"}));
+    EXPECT_EQ(succeeded, "77");
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "ReYunTrack UpdateReceiptInfo  500  ApplePay 6"));
+    EXPECT_EQ(File(), "TransID78ServerID:0PlayerName:Detail:r78\n");
+
+    purchase.UpdateReceiptInfo(501, 78, 5, false, false);
+    EXPECT_EQ(host->calls.size(), 1u);
+    EXPECT_EQ(File(), "");
+
+    // Unknown receipt: request 7 still goes out, the file is not touched.
+    std::filesystem::remove(folder / "Check.ini");
+    purchase.UpdateReceiptInfo(502, 99, 5, true, true);
+    EXPECT_FALSE(std::filesystem::exists(folder / "Check.ini"));
+    EXPECT_EQ(purchase.m_str, "Purchase :  UpdateReceiptInfo Restore");
+
+    std::vector<std::int64_t> ends;
+    for (const auto& m : Queued()) {
+        auto* end = dynamic_cast<Msg_P_C_OrderEnd*>(m.get());
+        ASSERT_NE(end, nullptr);
+        ends.push_back(end->m_n64OrderID);
+    }
+    EXPECT_EQ(ends, (std::vector<std::int64_t>{500, 501, 502}));
+}
+
+TEST_F(PurchaseTest, HuaweiConfirmationQueues157AndSkipsTheSuccessAnalytics) {
+    purchase.ProvideContent("hw1Seperatorr");
+    std::string succeeded;
+    Purchase::SetABSucceedCallBack([&](const std::string& id) { succeeded = id; });
+    purchase.UpdateReceiptInfoHW("hw1", 5, true, false);
+    EXPECT_TRUE(host->calls.empty());
+    EXPECT_EQ(succeeded, "hw1");
+    EXPECT_EQ(purchase.m_configInfo.Count(), 0);
+    const auto queued = Queued();
+    ASSERT_EQ(queued.size(), 1u);
+    auto* end = dynamic_cast<Msg_C_P_HWOrderEnd*>(queued[0].get());
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(end->m_szHWOrderID.Value(), "hw1");
+}
+
+TEST_F(PurchaseTest, BuyRequestRecordsQueuedWithoutCallbackAreDroppedAtWorldEntry) {
+    std::vector<std::string> got;
+    purchase.AddBuyRequestRecord("o1&p1");
+    purchase.AddBuyRequestRecord("only one part");
+    purchase.AddBuyRequestRecord("a&b&c");
+    EXPECT_EQ(purchase.BuyRequestRecord, (std::vector<std::string>{"o1&p1"}));
+    purchase.VerifyAllReceiptInfo();
+    EXPECT_TRUE(purchase.BuyRequestRecord.empty());
+
+    purchase.AddBuyRequestRecord("o2&p2");
+    Purchase::SetABCallBack([&](const std::string& a, const std::string& b) { got.push_back(a + "|" + b); });
+    purchase.AddBuyRequestRecord("o3&p3");
+    purchase.VerifyAllReceiptInfo();
+    EXPECT_EQ(got, (std::vector<std::string>{"o3|p3", "o2|p2"}));
+}
+
+TEST_F(PurchaseTest, AnIdTheFileCannotCarryIsSentButNotStored) {
+    stage::LogCapture log;
+    purchase.ProvideContent("a\nbSeperatorr1");
+    purchase.ProvideContent("xDetail:ySeperatorr2");
+    EXPECT_EQ(purchase.m_configInfo.Count(), 0);
+    EXPECT_EQ(host->sent.size(), 2u);
+    EXPECT_EQ(log.Count(stage::LogLevel::Error), 2u);
+
+    purchase.ProvideContent("okSeperatorline1\nline2");
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "line break"));
+    EXPECT_EQ(purchase.m_configInfo.Count(), 1);
+}
+
+// ---------------------------------------------------------------- the receipt file
+
+TEST_F(PurchaseTest, ReadsHandMadeFilesKeepingWhatItCan) {
+    const auto result =
+        externaltool::RunCommand(externaltool::Python() + " " + externaltool::Fixture("check_ini.py") + " " +
+                                 folder.string());
+    ASSERT_EQ(result.status, 0) << result.out;
+    struct Case {
+        const char* file;
+        std::vector<std::pair<std::string, CheckInfo>> entries;
+        std::size_t errors;
+    };
+    const std::vector<Case> cases = {
+        {"plain", {{"42", {"abc", 7, ""}}}, 0},
+        {"bom_crlf", {{"1", {"x", 0, "bob"}}, {"2", {"y", -3, ""}}}, 0},
+        {"continued", {{"5", {"abcdef", 1, ""}}, {"6", {"z", 2, ""}}}, 0},
+        {"bad_server", {{"1", {"a", 1, ""}}, {"3", {"c", 3, ""}}}, 1},
+        {"out_of_order", {{"2", {"b", 2, ""}}}, 1},
+        {"repeated", {{"9", {"first", 1, ""}}, {"10", {"c", 3, ""}}}, 1},
+        {"no_labels", {{"4", {"d", 4, ""}}}, 0},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::copy_file(folder / (std::string(c.file) + ".ini"), folder / "Check.ini",
+                                   std::filesystem::copy_options::overwrite_existing);
+        const std::string before = File();
+        stage::LogCapture log;
+        purchase.ReadReceiptInfo();
+        std::vector<std::pair<std::string, CheckInfo>> got;
+        for (const auto& [k, v] : purchase.m_configInfo) got.emplace_back(k, v);
+        EXPECT_EQ(got, c.entries) << c.file;
+        EXPECT_EQ(log.Count(stage::LogLevel::Error), c.errors) << c.file;
+        EXPECT_EQ(File(), before) << c.file;  // reading never rewrites what is stored
+    }
+}
+
+TEST_F(PurchaseTest, NoFileCreatesAnEmptyOne) {
+    purchase.ProvideContent("T1Seperatorabc");
+    std::filesystem::remove(folder / "Check.ini");
+    purchase.ReadReceiptInfo();
+    EXPECT_EQ(purchase.m_configInfo.Count(), 0);
+    ASSERT_TRUE(std::filesystem::exists(folder / "Check.ini"));
+    EXPECT_EQ(File(), "");
+    EXPECT_EQ(purchase.m_str, "Purchase : Read 0");
+}
+
+TEST_F(PurchaseTest, AFailedSaveKeepsTheOldFileAndTheReceiptsInMemory) {
+    purchase.ProvideContent("T1Seperatorabc");
+    const std::string old = File();
+    for (FaultOps::Step step : {FaultOps::kWrite, FaultOps::kSync, FaultOps::kRename}) {
+        FaultOps ops(step);
+        Purchase::s_fileOps = &ops;
+        stage::LogCapture log;
+        const std::string id = "N" + std::to_string(static_cast<int>(step));
+        purchase.ProvideContent(id + "Seperatorxyz");
+        EXPECT_EQ(File(), old) << step;
+        EXPECT_NE(purchase.m_configInfo.Find(id), nullptr) << step;
+        EXPECT_EQ(log.Count(stage::LogLevel::Error), 1u) << step;
+        Purchase::s_fileOps = nullptr;
+    }
+    ASSERT_TRUE(purchase.SaveReceiptInfo());
+    Purchase reread;
+    reread.ReadReceiptInfo();
+    EXPECT_EQ(Keys(reread), (std::vector<std::string>{"T1", "N0", "N1", "N2"}));
+}
+
+TEST_F(PurchaseTest, EntryPointsByNameTakeEffectOnTheMainThread) {
+    stage::WorldFixture fx;
+    EXPECT_EQ(Purchase::GetPurchaseObject(), nullptr);
+    stage::SceneNode* node = fx.GetWorld().CreateNode("Purchase");
+    Purchase* bridge = node->AddComponent<Purchase>();
+    ASSERT_EQ(Purchase::GetPurchaseObject(), bridge);
+
+    std::thread platform([] {
+        stage::NamedObjectMessenger::GetInstance().Send("Purchase", "ProvideContent", "T1Seperatorabc");
+        stage::NamedObjectMessenger::GetInstance().Send("Purchase", "ShowProductRegion", "CN");
+        stage::NamedObjectMessenger::GetInstance().Send("Purchase", "GetBundleID", "com.tervalo.other");
+    });
+    platform.join();
+    EXPECT_EQ(bridge->m_configInfo.Count(), 0);
+    fx.Step(1);
+    EXPECT_NE(bridge->m_configInfo.Find("T1"), nullptr);
+    EXPECT_EQ(bridge->RegionCode, "CN");
+    EXPECT_EQ(CommonDefine::GetBundleID(), "com.tervalo.other");
+    EXPECT_EQ(host->sent.size(), 1u);
+}
+
+// ---------------------------------------------------------------- restore check
+
+class PurchaseRestoreTest : public PurchaseTest {
+protected:
+    void SetUp() override {
+        PurchaseTest::SetUp();
+        // 2026-03-01 12:00 UTC: day 60 of the year wherever the device is.
+        stage::DateTime::SetUtcClock([] { return stage::DateTime(2026, 3, 1, 12, 0, 0).Ticks(); });
+        today = stage::DateTime::Now().DayOfYear();
+    }
+    void TearDown() override {
+        stage::DateTime::ResetUtcClock();
+        PurchaseTest::TearDown();
+    }
+    static std::vector<std::string> Cards() {
+        std::vector<std::string> cards;
+        for (const auto& m : Queued()) {
+            if (auto* c = dynamic_cast<Msg_C_S_ComCoreOrder*>(m.get())) cards.push_back(c->m_szItemCard.Value());
+        }
+        return cards;
+    }
+    static int Day() { return stage::KeyValueStore::GetInstance().GetInt("day", 0); }
+    int today = 0;
+};
+
+TEST_F(PurchaseRestoreTest, RunsOncePerDayAndEveryFourthCheckSendsTheNoResponseText) {
+    struct Case {
+        int dayBefore;
+        bool playerData;
+        int counter;
+        int counterAfter;
+        std::vector<std::string> cards;
+        std::size_t errors;
+    };
+    const std::vector<Case> cases = {
+        {-1, true, 3, 3, {}, 0},  // already done today: nothing at all
+        {0, true, 3, 0, {"1001Seperator2Seperator-1"}, 0},
+        {0, true, 1, 2, {}, 0},
+        {0, false, 7, 7, {}, 1},  // no player data: logged, the day is still marked
+    };
+    for (const Case& c : cases) {
+        MsgMgrInstance::ResetInstance();
+        stage::KeyValueStore::GetInstance().SetInt("day", c.dayBefore < 0 ? today : c.dayBefore);
+        host->playerData = c.playerData;
+        host->restoreCount = c.counter;
+        stage::LogCapture log;
+        purchase.ReqCheckRestoreProduct();
+        EXPECT_EQ(host->restoreCount, c.counterAfter) << c.counter;
+        EXPECT_EQ(Cards(), c.cards) << c.counter;
+        EXPECT_EQ(Day(), today);
+        EXPECT_EQ(log.Count(stage::LogLevel::Error), c.errors) << c.counter;
+    }
+}
+
+TEST_F(PurchaseRestoreTest, PlatformRestoreInformationResetsTheCounterAndIsSent) {
+    host->restoreCount = 2;
+    purchase.CheckRestoreContent("info");
+    EXPECT_EQ(host->restoreCount, 0);
+    host->role.reset();
+    purchase.CheckRestoreContent("more");
+    EXPECT_EQ(Cards(), (std::vector<std::string>{"1001Seperator2Seperatorinfo", "2Seperatormore"}));
+
+    stage::LogCapture log;
+    purchase.CheckRestoreContent("");
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "RestoreCheck:checkretorecontent info null "));
+    purchase.SendCheckRestoreContentMsg("");
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "Order is null "));
+    EXPECT_EQ(Cards().size(), 2u);
+}
+
+// ---------------------------------------------------------------- device identifier
+
+TEST_F(PurchaseTest, IdentifierErrorsAskForTheCertificateAtMostThreeTimesARun) {
+    stage::LogCapture log;
+    for (int i = 0; i < 5; ++i) purchase.OnGetOAID("Error:x");
+    EXPECT_EQ(host->certRequests, std::vector<std::string>(3, "Android OS 13 / API-33&&Error:x"));
+    std::size_t limitLines = 0;
+    for (const auto& m : log.Messages()) limitLines += m.find("certificate requests made") != std::string::npos;
+    EXPECT_EQ(limitLines, 1u);
+    EXPECT_EQ(purchase.OAID, "");
+
+    purchase.OnGetOAID("");
+    EXPECT_EQ(purchase.OAID, "数据为空");
+    purchase.OnGetOAID("oaid-1");
+    EXPECT_EQ(purchase.OAID, "oaid-1");
+}
+
+TEST_F(PurchaseTest, TheCertificateIsStoredEncipheredAndAskedWithAgain) {
+    const std::string cert = "-----BEGIN CERT-----\nMIIB+/=\n证书\n-----END CERT-----";
+    purchase.OnServerPerm(cert);
+    EXPECT_EQ(host->oaidAsks, (std::vector<std::string>{"Purchase.OnGetOAID(" + cert + ")"}));
+    const std::filesystem::path file = folder / "oaidData.ini";
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+
+    const auto result = externaltool::RunCommand(
+        "openssl enc -d -aes-256-cbc -K " + externaltool::Hex(CipherSettings::FileKey()) + " -iv " +
+        externaltool::Hex(CipherSettings::IV()) + " -base64 -A -in " + file.string());
+    ASSERT_EQ(result.status, 0);
+    EXPECT_EQ(result.out, cert);
+
+    Purchase reader;
+    reader.ReadPemFile();
+    EXPECT_TRUE(reader.CertStringLoaded);
+    EXPECT_EQ(reader.SavedCertString, cert);
+
+    WriteFile(file, "not base64 at all");
+    stage::LogCapture log;
+    Purchase damaged;
+    damaged.ReadPemFile();
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "ReadPemFile:"));
+    EXPECT_EQ(damaged.SavedCertString, "");
+}
+
+TEST_F(PurchaseTest, DeferredSetUpRunsOnceAndTheAdvertLoadingFiveSecondsLater) {
+    stage::WorldFixture fx;
+    Purchase* bridge = fx.GetWorld().CreateNode("Purchase")->AddComponent<Purchase>();
+    int inits = 0, loads = 0;
+    Purchase::SetInitByteDanceAdsCallBack([&] { ++inits; });
+    Purchase::SetByteDanceAdsLoadRewardAdCallBack([&] { ++loads; });
+    CommonDefine::m_strIDFA.clear();
+    bridge->DoAllInitCallBack();  // the agreement
+    bridge->DoAllInitCallBack();  // the world entry
+    EXPECT_EQ(inits, 1);
+    EXPECT_EQ(CommonDefine::m_strIDFA, "dev-uid");
+    EXPECT_EQ(host->oaidAsks, (std::vector<std::string>{"Purchase.OnGetOAID()"}));
+
+    // The world entry: the receipts go out again and the advert loading is due in 5 s.
+    bridge->ProvideContent("W1Seperatorw");
+    host->sent.clear();
+    bridge->OnWorldEntry();
+    EXPECT_EQ(inits, 1);
+    EXPECT_EQ(host->sent, (std::vector<HostDouble::Rc>{{"w", 0, "W1", false}}));
+    EXPECT_NE(stage::KeyValueStore::GetInstance().GetInt("day", 0), 0);
+    fx.StepSeconds(4.9);
+    EXPECT_EQ(loads, 0);
+    fx.StepSeconds(0.2);
+    EXPECT_EQ(loads, 1);
+}
+
+}  // namespace

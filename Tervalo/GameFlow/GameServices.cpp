@@ -86,4 +86,8 @@ void GameServices::InstallCreatureWorld() {
         auto* core = dynamic_cast<BattleCore*>(GameLogicManager::GetInstance().FightLogic());
         return core != nullptr && core->Engine().Pause(false);
     };
+    slots.fightPhalanx = []() -> const CPhalanx* {
+        auto* core = dynamic_cast<BattleCore*>(GameLogicManager::GetInstance().FightLogic());
+        return core != nullptr ? &core->Engine().Phalanx() : nullptr;
+    };
 }

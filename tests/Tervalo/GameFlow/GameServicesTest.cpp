@@ -115,6 +115,8 @@ TEST_F(GameServicesTest, TheCreatureBaseAsksTheGameItsStateAndTheFightsPause) {
     EXPECT_EQ(CreatureWorld::GameState(), GameMain::eProbe);
     ASSERT_TRUE(CreatureWorld::Slots().isFightPaused);
     EXPECT_FALSE(CreatureWorld::Slots().isFightPaused()) << "no battle core, nothing paused";
+    ASSERT_TRUE(CreatureWorld::Slots().fightPhalanx);
+    EXPECT_EQ(CreatureWorld::Slots().fightPhalanx(), nullptr);
 }
 
 // The game's answers with the server the login screens will select.

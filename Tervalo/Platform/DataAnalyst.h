@@ -11,7 +11,7 @@
 
 class DataAnalyst {
 public:
-    enum eEvent { e_BSucced, e_Consume, e_ClickedB, e_ClickedBSuc };
+    enum eEvent : std::int32_t { e_BSucced, e_Consume, e_ClickedB, e_ClickedBSuc };
     using Attributes = std::map<std::string, std::string>;
 
     using OnGameEvent = std::function<void(const std::string& strEventID, const std::string& strLabel)>;

@@ -128,6 +128,8 @@ int main(int argc, char** argv) {
     ResourceHolderKinds::Register();
     SceneCfg::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     const int code = *scan ? Scan(folder, document, width, depth, nodeSize, out) : Read(in);
+    // The scene goes before the statics its colliders leave at exit.
+    stage::World::ResetInstance();
     stage::LogSink::Flush();
     return code;
 }

@@ -546,6 +546,9 @@ TEST_F(AStarTest, TheMapGraphSearchResetsItsNodesFoundOrNot) {
         EXPECT_EQ(n->f, 0);
         EXPECT_EQ(n->parent, nullptr);
     }
+    // The test links its nodes both ways; the links go before the nodes do.
+    a->inNeighbors.clear();
+    b->inNeighbors.clear();
 }
 
 }  // namespace

@@ -108,6 +108,17 @@ std::string CheckTree(const dtMeshHeader& h, const std::vector<dtBVNode>& nodes)
     return {};
 }
 
+// Path costs are distances between these positions: a position that is not
+// finite, or so far out that its squared distances overflow, gives costs
+// that are not numbers, and Detour's search then links its nodes into a
+// loop that never ends.
+bool PositionsSane(const std::vector<float>& xyz) {
+    constexpr float kMaxCoordinate = 1.0e7f;
+    for (float v : xyz)
+        if (!(std::fabs(v) <= kMaxCoordinate)) return false;
+    return true;
+}
+
 }  // namespace
 
 std::string NavTileCheck::Problem(std::span<const std::uint8_t> bytes) {
@@ -124,14 +135,20 @@ std::string NavTileCheck::Problem(std::span<const std::uint8_t> bytes) {
     if (h.offMeshBase < 0 || h.offMeshBase > h.polyCount || h.polyCount - h.offMeshBase != h.offMeshConCount)
         return "off-mesh base out of range";
     if (h.detailMeshCount < h.offMeshBase) return "fewer detail sub-meshes than polygons";
+    if (!PositionsSane(Records<float>(bytes, l.verts, h.vertCount * 3)) ||
+        !PositionsSane(Records<float>(bytes, l.detailVerts, h.detailVertCount * 3)))
+        return "a vertex position is not a finite number in range";
     const auto polys = Records<dtPoly>(bytes, l.polys, h.polyCount);
     if (auto p = CheckPolys(h, polys); !p.empty()) return p;
     const auto details = Records<dtPolyDetail>(bytes, l.detailMeshes, h.detailMeshCount);
     const auto tris = Records<std::uint8_t>(bytes, l.detailTris, h.detailTriCount * 4);
     if (auto p = CheckDetail(h, polys, details, tris); !p.empty()) return p;
     if (auto p = CheckTree(h, Records<dtBVNode>(bytes, l.bvNodes, h.bvNodeCount)); !p.empty()) return p;
-    for (const auto& c : Records<dtOffMeshConnection>(bytes, l.offMeshCons, h.offMeshConCount))
+    for (const auto& c : Records<dtOffMeshConnection>(bytes, l.offMeshCons, h.offMeshConCount)) {
         if (c.poly >= h.polyCount) return "off-mesh connection past the polygons";
+        if (!PositionsSane(std::vector<float>(std::begin(c.pos), std::end(c.pos))) || !PositionsSane({c.rad}))
+            return "an off-mesh connection's end is not a finite number in range";
+    }
     return {};
 }
 

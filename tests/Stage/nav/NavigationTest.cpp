@@ -146,6 +146,16 @@ TEST(NavTileBytes, BrokenTilesAreRefusedWithoutACrash) {
         noDetailTriangles[at + offsetof(dtPolyDetail, triCount)] = 0;
     }
     EXPECT_EQ(NavTileCheck::Problem(noDetailTriangles), "a polygon without detail triangles");
+    // A vertex that is not a number, or too far out for its squared
+    // distances, gave path costs that made Detour's search loop for ever.
+    auto withVertexX = [&](float x) {
+        auto t = tile;
+        std::memcpy(t.data() + ((sizeof(dtMeshHeader) + 3) & ~std::size_t{3}), &x, sizeof x);
+        return t;
+    };
+    for (float x : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(), 3.0e19f})
+        EXPECT_EQ(NavTileCheck::Problem(withVertexX(x)), "a vertex position is not a finite number in range") << x;
+    EXPECT_TRUE(NavTileCheck::IsValid(withVertexX(9.5f)));
     const std::vector<std::uint8_t> cutShort(tile.begin(), tile.end() - 8);
     const std::vector<std::vector<std::uint8_t>> bad = {
         noDetailTriangles,

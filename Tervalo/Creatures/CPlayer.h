@@ -46,6 +46,10 @@ public:
     bool AddDamageResult(const DamageResultPtr& result) override;
     std::shared_ptr<CFormularData> GetFormularData() override { return m_formulardata; }
 
+    // ---- the damage display (the waiting results shown as fight numbers)
+
+    // ---- model set-up, moves and skills
+
     // The game states in which players cannot die.
     static bool IsSafeState(std::int32_t nGameState);
 

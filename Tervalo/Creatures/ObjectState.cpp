@@ -9,6 +9,7 @@
 #include "Stage/runtime/ListSort.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/States/CreatureStates.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -62,8 +63,11 @@ bool ObjectState::RegisterStateFunc(StateID id, StateFunctor factory) {
 }
 
 void ObjectState::RegisterAllStateFunc() {
-    // The concrete states register their factories as they are built.
     m_setNativeState = DefaultNativeStates();
+    creature_states::RegisterMovementStates();
+    creature_states::RegisterCalmStates();
+    creature_states::RegisterReactionStates();
+    creature_states::RegisterControlStates();
 }
 
 void ObjectState::ResetToDefaults() {

@@ -195,6 +195,16 @@ public:
     // attribute. Applying it needs the model.
     void RefeashView();
 
+    // ---- model, view, lights and the frame's other steps
+
+    // ---- save, load and entering the world
+
+    // ---- bags and items
+
+    // ---- server control channel and feature switches
+
+    // ---- timed statuses, buffs, fight speed and month cards
+
     // ---- data model: movement, stops and map flags
     bool CanMove = true;
     bool m_bIsFristMoveing = false;
@@ -245,6 +255,16 @@ private:
     std::int32_t Get32(enumCharAttr kind) const;
     CCharAttr* Store() const;
     void ShowTip(const std::string& text) const;
+
+    // model, view and lights
+
+    // save and load
+
+    // bags
+
+    // control channel
+
+    // statuses and buffs
 
     std::unique_ptr<CharInfo> m_charinfo;
     std::unique_ptr<CMainRoleStatus> m_cMainRoleStatus;

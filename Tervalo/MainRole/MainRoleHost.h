@@ -26,4 +26,14 @@ public:
     virtual bool IsMapPlotShown() { return false; }
     // GameMainNet.ReqSynCharPos.
     virtual void ReqSynCharPos(bool /*bForce*/) {}
+
+    // ---- model, view, lights and the frame's other steps
+
+    // ---- save, load and entering the world
+
+    // ---- bags and items
+
+    // ---- server control channel and feature switches
+
+    // ---- timed statuses, buffs, fight speed and month cards
 };

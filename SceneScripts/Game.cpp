@@ -57,6 +57,7 @@ void Game::RegisterMethods(stage::MethodTable& methods) {
 }
 
 void Game::OnCreated() {
+    m_host->SetRoot(Node());
     GameServices::Install();
     InstallLogicCallbacks();
     m_host->ReadProfileCommand();

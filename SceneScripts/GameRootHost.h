@@ -5,16 +5,20 @@
 // scene's navigation data. The game installs its own answers (passed to
 // Game); tests install a recording double. This base stands in until then:
 // it sets the skin switch and the SDK bridge's two platform flags, hands the
-// login's debug parameter to LoginNet, does nothing else, and the root
-// object carries no web view.
+// login's debug parameter to LoginNet, passes the pay-page switch to the
+// purchase bridge, finds the payment web view (GameWebView) on the root
+// object it is given, hides the payment waiting box, and does nothing else.
 
 #include <string>
 
 #include "SceneScripts/GameEnums.h"
+#include "Stage/scene/NodeRef.h"
 
 namespace stage {
 class SceneNode;
 }
+
+class GameWebView;
 
 class GameRootHost {
 public:
@@ -40,6 +44,8 @@ public:
     // An analytics note; the analytics profile's sign-off.
     virtual void AnalyticsNote(const std::string& note);
     virtual void ProfileSignOff();
+    // The root object, on which the web view is looked for.
+    void SetRoot(stage::SceneNode* root) { m_root = stage::NodeRef(root); }
     // The web-view component (GameWebView) on the root object.
     virtual bool HasWebView();
     virtual void LoadURL(const std::string& url, bool bAddReferer, const std::string& referer);
@@ -47,4 +53,9 @@ public:
     // WaitingVPLogic.ShowWaitInfo(false, ""), when the payment waiting
     // screen exists.
     virtual void HidePaymentWaiting();
+
+private:
+    GameWebView* WebView() const;
+
+    stage::NodeRef m_root;
 };

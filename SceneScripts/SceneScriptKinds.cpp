@@ -30,6 +30,7 @@
 #include "SceneScripts/Motion/BiologyTranslate.h"
 #include "SceneScripts/Motion/GoThroughCheck.h"
 #include "SceneScripts/Platform/DedizeZivuException.h"
+#include "SceneScripts/Platform/GameWebView.h"
 #include "SceneScripts/Platform/TapTapData.h"
 #include "SceneScripts/SplashScreen.h"
 #include "SceneScripts/TemplateList.h"
@@ -44,6 +45,7 @@
 #include "Tervalo/Environment/FogRevealShape.h"
 #include "Tervalo/Environment/RadiaBlur.h"
 #include "Tervalo/Platform/AnalyticsApp.h"
+#include "Tervalo/Purchase/Purchase.h"
 #include "TervaloEx/CutScene/CutSceneKinds.h"
 
 void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSettings& settings,
@@ -82,6 +84,8 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<AnalyticsApp>("AnalyticsApp");
     factory.Register<DedizeZivuException>("DedizeZivuException");
     factory.Register<TapTapData>("TapTapData");
+    factory.Register<GameWebView>("GameWebView");
+    factory.Register<Purchase>(Purchase::kObjectName);
     factory.Register<BiologyObjectHelper>("BiologyObjectHelper");
     factory.Register<GoThroughCheck>("GoThroughCheck");
     // The creature base puts the guard on its model's object.

@@ -10,7 +10,7 @@ namespace stage {
 namespace {
 
 struct Overrides {
-    std::optional<std::filesystem::path> data, persistent, cache;
+    std::optional<std::filesystem::path> data, persistent, cache, streaming;
 };
 
 Overrides& State() {
@@ -51,9 +51,15 @@ std::filesystem::path AppFolders::TemporaryCachePath() {
     return UnderHome("XDG_CACHE_HOME", ".cache", "cache");
 }
 
+std::filesystem::path AppFolders::StreamingAssetsPath() {
+    if (State().streaming) return *State().streaming;
+    return DataPath();
+}
+
 void AppFolders::SetDataPath(std::filesystem::path p) { State().data = std::move(p); }
 void AppFolders::SetPersistentDataPath(std::filesystem::path p) { State().persistent = std::move(p); }
 void AppFolders::SetTemporaryCachePath(std::filesystem::path p) { State().cache = std::move(p); }
+void AppFolders::SetStreamingAssetsPath(std::filesystem::path p) { State().streaming = std::move(p); }
 void AppFolders::ResetToDefaults() { State() = Overrides{}; }
 
 bool AppFolders::Ensure(const std::filesystem::path& folder) {

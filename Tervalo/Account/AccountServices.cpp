@@ -1,6 +1,7 @@
 #include "Tervalo/Account/AccountServices.h"
 
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Purchase/Purchase.h"
 #include "Utilites/Core/HostSlot.h"
 
 void AccountServices::SetHost(std::shared_ptr<AccountServices> host) { HostSlot<AccountServices>::Set(std::move(host)); }
@@ -8,3 +9,9 @@ void AccountServices::SetHost(std::shared_ptr<AccountServices> host) { HostSlot<
 AccountServices& AccountServices::Host() { return HostSlot<AccountServices>::Get(); }
 
 bool AccountServices::IsNetServerListLoaded() { return JasonMsgRouter::Instance().IsNetServerListLoaded(); }
+
+bool AccountServices::HasPurchase() { return Purchase::GetPurchaseObject() != nullptr; }
+
+void AccountServices::DoAllInitCallBack() {
+    if (Purchase* purchase = Purchase::GetPurchaseObject()) purchase->DoAllInitCallBack();
+}

@@ -26,8 +26,8 @@ public:
     static AccountServices& Host();
 
     // --- Purchase.GetPurchaseObject and its one-time start-up steps
-    virtual bool HasPurchase() { return false; }
-    virtual void DoAllInitCallBack() {}
+    virtual bool HasPurchase();
+    virtual void DoAllInitCallBack();
     // --- TouTiaoAds.Instance (the advert network's reports)
     virtual bool HasTouTiaoAds() { return false; }
     virtual void TTADS_Register() {}

@@ -13,6 +13,7 @@
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/GameFlow/FogOfWarHost.h"
+#include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
@@ -63,6 +64,7 @@ void GameServices::Install() {
     GameMainNet::Install();
     LoginNet::Install();
     HostSlot<IPurchase>::Set(std::make_shared<PurchaseLoginAnswers>());
+    HostSlot<PurchaseHost>::Set(std::make_shared<GamePurchaseHost>());
     CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);
     CreateNet::Install();
     LoginNetHost::SetHost(std::make_shared<LoginScreenNetHost>());

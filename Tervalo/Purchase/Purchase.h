@@ -40,7 +40,7 @@ struct BuyInfo {
     void Reset() { *this = BuyInfo{}; }
 };
 
-class Purchase : public stage::NodeComponent {
+class Purchase : public stage::CopyableComponent<Purchase> {
 public:
     using CheckInfo = ::CheckInfo;
     using ABCallBack = std::function<void(const std::string& orderID, const std::string& product)>;

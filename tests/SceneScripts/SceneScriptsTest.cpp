@@ -115,6 +115,7 @@ TEST_F(GameTest, TheBundledStartSceneHoldsTheRootScriptAndThePersistentObjects) 
         const bool noStart = entry.message.find("neither LoginServer nor AssumeControlReply") != std::string::npos;
         if (entry.level != stage::LogLevel::Error) continue;
         ++(noStart ? noServer : otherErrors);
+        if (!noStart) ADD_FAILURE() << entry.message;
     }
     EXPECT_EQ(otherErrors, 0u);
     EXPECT_EQ(noServer, 1u);

@@ -28,7 +28,7 @@ std::shared_ptr<MainRoleHost>& HostSlot() {
 }  // namespace
 
 CMainRole::CMainRole(std::uint64_t uId)
-    : CPlayer(tEntity_Class_Player, uId), m_charinfo(std::make_unique<CharInfo>()), m_cMainRoleStatus(std::make_unique<CMainRoleStatus>()) {}
+    : CPlayer(tEntity_Class_Player, uId), m_charinfo(std::make_unique<CharInfo>()), m_cMainRoleStatus(std::make_unique<CMainRoleStatus>(this)) {}
 
 void CMainRole::SetHost(std::shared_ptr<MainRoleHost> host) { HostSlot() = std::move(host); }
 

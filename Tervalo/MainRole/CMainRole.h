@@ -25,6 +25,7 @@
 #include <string>
 
 class CCharAttr;
+class CHeroExperience;
 class MainRoleHost;
 
 class CMainRole : public CPlayer {
@@ -204,6 +205,82 @@ public:
     // ---- server control channel and feature switches
 
     // ---- timed statuses, buffs, fight speed and month cards
+    // The saved copy (the master block's statuses by id); null, false or
+    // nothing without the block.
+    CMainRoleStatusInfo* GetMainRoleStatusInfo(std::int32_t nStatusID);
+    bool IsHaveMainRoleStatus(std::int32_t nStatusID);
+    void AddMainRoleStatus(const CMRStatusInfo* info);
+    void RemoveMainRoleStatus(std::int32_t nStatusID);
+    // Bought in the shop and still paid for: such a status outlives its
+    // duration.
+    bool IsDiamondBuff(std::int32_t nStatusID) const;
+
+    // A buff gained in play: its tip, its bound effect and the icons. A dead
+    // role gains none.
+    void AddBuffer(std::int32_t nStatusID);
+    bool CanAddBuffer(std::int32_t nStatusID);
+    void ShowGetBufferTips(std::int32_t nStatusID, bool bAdd);
+    // The server's buff list (null: none) replaces every live status.
+    void InitBufferList(const std::vector<CMRStatusInfo>* lstBuffList);
+    // The expiry check, with the icons, the drink buff and the buff times.
+    void CheckCharaBodyStatusClear(float fTime, float fDeltaTime) override;
+    // The five icon places of the name plate; the champion's place stays
+    // hidden.
+    void UpdateStatusIcon(const std::vector<std::int32_t>& statusIds, std::int32_t nStatusId) override;
+    bool CheckTournTopOneBuff() const;
+    void CheckShowTournTopOneEffect();
+    std::int32_t GetZuiJiuBuff() const;
+    void ClearZuiJiuBuff();
+    void ClearAllStatus() { m_cMainRoleStatus->ClearAllStatus(); }
+    const stage::OrderedMap<std::int32_t, CMRStatusInfo>& GetAllBuffer() const {
+        return m_cMainRoleStatus->GetAllBuffer();
+    }
+    // The heroes' trip events that wait for the server's confirmation.
+    bool IsWaitSynExpEvent(std::int64_t lHeroOnlyID, std::int32_t nIndex) const;
+    // The first record of an index is kept.
+    void InsertWaitSynExpEvent(std::int64_t lHeroOnlyID, const CHeroExperience& info);
+    void DeleteWaiteSynExpEvent(std::int64_t lHeroOnlyID, std::int32_t nIndex);
+    void DeleteWaiteSynExpEvent(std::int64_t lHeroOnlyID);
+    bool IsEnterFightMap() const { return m_bEnterFightMap; }
+    void IsEnterFightMap(bool value) { m_bEnterFightMap = value; }
+
+    // The status sums that other parts add in.
+    std::int32_t GetBufferFightSpeedChange() const { return m_cMainRoleStatus->m_fBuff_FightSpeed; }
+    float GetBufferExpMutChange() const { return m_cMainRoleStatus->m_fBuff_ExpMut; }
+    float GetBufferLiLianMutChange() const { return m_cMainRoleStatus->m_fBuff_LiLianMut; }
+    float GetBufferMoneyMutChange() const { return m_cMainRoleStatus->m_fBuff_MoneyMut; }
+    float GetBufferCDTimeChange() const { return m_cMainRoleStatus->m_fBuff_AllCDTime; }
+    float GetBufferAttackChange() const { return m_cMainRoleStatus->m_fBuff_AllAtt; }
+    float GetBufferDefendChange() const { return m_cMainRoleStatus->m_fBuff_AllDef; }
+    float GetBufferView() const { return m_cMainRoleStatus->m_fBuff_View; }
+    float GetBufferHPChange() const { return m_cMainRoleStatus->m_fBuff_AllHP; }
+    float GetBufferDamDeepChange() const { return m_cMainRoleStatus->m_fBuff_AllDamDeep; }
+    float GetBuffeDamCutChange() const { return m_cMainRoleStatus->m_fBuff_AllDamCut; }
+    float GetBuffeHitChange() const { return m_cMainRoleStatus->m_fBuff_AllHit; }
+    float GetBuffeMissChange() const { return m_cMainRoleStatus->m_fBuff_AllMiss; }
+
+    // Fight speed: steps from 1, stored as the value of the speed quest
+    // counter; each step above the first adds the step width (tenths of
+    // normal speed), the part above 20 counting half.
+    std::int32_t GetMaxFightSpeedCnt(bool bWithBuff) const;
+    std::int32_t GetCurVipAddSpeed() const;
+    std::int32_t GetCurFightSpeed(bool bFlag) const;
+    std::int32_t GetVipAddSpeed() const;
+    void SetVipAddSpeed(std::int32_t nStep);
+    // The battle screen's speed button.
+    void TryOpeVipAddSpeed(bool bShowTips);
+    // At battle load: a step above the open ones falls to the last open one.
+    void CheckFightSpeedScale();
+    std::int32_t VIPAddFightSpeed() const { return m_nVIPAddFightSpeed; }
+    // Month cards: the end time of card time id n is reference time n + 9.
+    std::int32_t GetMonthCardCount() const;
+    bool IsInMonthCardTime(std::int32_t nCardTimeID) const;
+    std::int32_t GetCardDays(std::int32_t nCardTimeID) const;
+    static constexpr std::int32_t kCardTimeSlotOffset = 9;
+    static constexpr std::int32_t kTextGetBuffer = 256;
+    static constexpr std::int32_t kTextVipAddSpeedDesc = 969;
+    static constexpr std::int32_t kStatusIconPlaces = 5;
+    static constexpr std::int32_t kSpecialFightSpeedStep = 3;
 
     // ---- data model: movement, stops and map flags
     bool CanMove = true;
@@ -265,6 +342,9 @@ private:
     // control channel
 
     // statuses and buffs
+    std::vector<std::int32_t> StatusIdList() const;
+    // The ids of the statuses that ran out in the latest expiry check.
+    static inline std::list<std::int32_t> g_lstKillStatus;
 
     std::unique_ptr<CharInfo> m_charinfo;
     std::unique_ptr<CMainRoleStatus> m_cMainRoleStatus;

@@ -5,6 +5,9 @@
 // without a roster, maps or screens and sends nothing; the game installs its
 // own (CMainRole::SetHost), tests a double.
 
+#include <algorithm>
+#include <cstdint>
+
 #include "Stage/math/Vectors.h"
 
 class MainRoleHost {
@@ -36,4 +39,31 @@ public:
     // ---- server control channel and feature switches
 
     // ---- timed statuses, buffs, fight speed and month cards
+    // GameQuestMgr.GetQuestCount.
+    virtual std::int32_t GetQuestCount(std::int32_t /*nQuest*/) { return 0; }
+    // GameQuestMgr.SetQuestCount; bSend asks the server to set it as well.
+    virtual void SetQuestCount(std::int32_t /*nQuest*/, std::int32_t /*nValue*/, bool /*bSend*/) {}
+    // CMainRole.TryClearZuiJiuBuff of the life skills: the drink record goes
+    // once its status left the saved copy.
+    virtual void TryClearZuiJiuBuff() {}
+    // CHero.Update of the roster's main hero, when there is one.
+    virtual void UpdateMainHero() {}
+    // GameMainLogic.UpdateBufferTime and MainProbeLogic.UpdateBufferTime:
+    // the buff time labels of the town and exploration screens.
+    virtual void UpdateBufferTime() {}
+    // The server's tournament switch (IsOpenTourn).
+    virtual bool IsOpenTourn() { return false; }
+    // CartData.IsCartFight, TournData.IsTournFight.
+    virtual bool IsCartFight() { return false; }
+    virtual bool IsTournFight() { return false; }
+    // VPRcLogic.GetBuyFightSpeed: the speed the month cards buy.
+    virtual std::int32_t GetBuyFightSpeed() { return 0; }
+    // LogicCommon.GetTimeScale: a speed in tenths as the engine's time
+    // scale, at most 5, and 1 for a speed of 0 or less.
+    virtual float GetTimeScale(std::int32_t nSpeed) {
+        if (nSpeed <= 0) return 1.0f;
+        return std::min(5.0f, static_cast<float>(nSpeed) / 10.0f);
+    }
+    // LogicCommon.CheckTimeScale: applies the fight speed to the engine.
+    virtual void CheckTimeScale(bool /*bOpen*/) {}
 };

@@ -1,0 +1,501 @@
+// The main role's timed statuses: extension, refresh and replacement by the
+// row's rules, the fourteen sums, expiry by either clock, bought statuses,
+// the saved copy, the server's buff list and loading; gained buffs with
+// their tips and effects, the drink buff; fight speed steps and month cards.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Fight/CCharAttr.h"
+#include "Fight/CFormularData.h"
+#include "Stage/core/LogSink.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Messages/Msg_S_C_AckBuffList.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/World/EffectWorld.h"
+#include "Tervalo/World/GameEffectMgr.h"
+#include "TervaloUtil/Tables/CAltarBuffTableFixture.h"
+#include "TervaloUtil/Tables/CDiamondTableFixture.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
+#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
+#include "tests/Tervalo/Messages/BodyFixtures.h"
+#include "tests/Utilites/ExternalTool.h"
+
+namespace {
+
+using stage::LogCapture;
+using stage::LogLevel;
+
+struct StatusHost : MainRoleHost {
+    std::int32_t GetQuestCount(std::int32_t q) override { return quests[q]; }
+    void SetQuestCount(std::int32_t q, std::int32_t v, bool bSend) override {
+        quests[q] = v;
+        sends.push_back(bSend);
+    }
+    void TryClearZuiJiuBuff() override { ++drinkChecks; }
+    void UpdateMainHero() override { ++heroUpdates; }
+    void UpdateBufferTime() override { ++bufferTimes; }
+    bool IsOpenTourn() override { return tourn; }
+    bool IsCartFight() override { return cartFight; }
+    bool IsTournFight() override { return tournFight; }
+    std::int32_t GetBuyFightSpeed() override { return bought; }
+    void CheckTimeScale(bool bOpen) override { timeScales.push_back(bOpen); }
+
+    std::map<std::int32_t, std::int32_t> quests;
+    std::vector<bool> sends, timeScales;
+    int drinkChecks = 0, heroUpdates = 0, bufferTimes = 0;
+    bool tourn = false, cartFight = false, tournFight = false;
+    std::int32_t bought = 0;
+};
+
+// Every creature the effect manager asks for, none found.
+struct LookupWorld : EffectWorld {
+    EffectBiology* FindBiology(std::uint64_t uID) override {
+        asked.push_back(uID);
+        return nullptr;
+    }
+    std::shared_ptr<EffectObject> MakeLineEffect(std::uint32_t, std::unique_ptr<EffectData>, std::uint64_t,
+                                                 std::uint64_t, float) override {
+        return nullptr;
+    }
+    std::vector<std::uint64_t> asked;
+};
+
+using tablefixture::Cells;
+
+class MainRoleStatusTest : public logiccommontest::LogicCommonFixture {
+protected:
+    void SetUp() override {
+        LogicCommonFixture::SetUp();
+        DataBlockFactoryManager::ResetInstance();
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        SetNow(stage::DateTime(2026, 5, 1, 12, 0, 0));
+        Rows({});
+        roles = std::make_shared<StatusHost>();
+        CMainRole::SetHost(roles);
+        role = std::make_unique<CMainRole>(1001);
+        role->m_formulardata = std::make_shared<CFormularData>();
+        role->m_formulardata->m_charattr = std::make_shared<CCharAttr>();
+        role->m_formulardata->SetCharAttr(eCharAttr_HP, 100);
+    }
+    void TearDown() override {
+        role.reset();
+        CMainRole::SetHost(nullptr);
+        GameEffectMgr::SetWorld(nullptr);
+        GameEffectMgr::ResetInstance();
+        CAltarBuffTable::m_instance = nullptr;
+        CDiamondTable::m_instance = nullptr;
+        DataBlockFactoryManager::ResetInstance();
+        LogicCommonFixture::TearDown();
+    }
+    // The status rows: a few shared ones and the test's own.
+    static void Rows(std::vector<Cells> extra) {
+        std::vector<Cells> rows = {
+            {{"m_nID", "10"}, {"m_strName", "Vigour"}, {"m_nClassIndex", "1"}, {"m_nKeepTimeOfStatus", "3600"},
+             {"m_nCanReplacableMinTime", "600"}, {"m_fExpMut", "0.5"}, {"m_bSave", "True"}},
+            {{"m_nID", "11"}, {"m_strName", "Calm"}, {"m_nClassIndex", "2"}, {"m_nKeepTimeOfStatus", "100"},
+             {"m_nCanReplacableMinTime", "0"}, {"m_fAllAtt", "3"}},
+            {{"m_nID", "12"}, {"m_strName", "Fury"}, {"m_nClassIndex", "2"}, {"m_nKeepTimeOfStatus", "50"},
+             {"m_fAllAtt", "7"}, {"m_fAllDef", "2"}},
+        };
+        rows.insert(rows.end(), extra.begin(), extra.end());
+        tablefixture::Install<CAltarBuffTable, CAltarBuffTableFixture>(rows);
+    }
+    void Advance(double seconds) {
+        CServerTime& clock = CServerTime::Instance();
+        clock.m_NowRealServerTime = clock.m_NowRealServerTime.AddSeconds(seconds);
+    }
+    static std::int64_t Now() { return CServerTime::Instance().GetNowTime(false); }
+    CMainRoleStatus& Status() { return role->GetMainRoleStatus(); }
+    const CMRStatusInfo& Live(std::int32_t nClassIndex) { return Status().m_dicBuffer.Get(nClassIndex); }
+    std::vector<std::int32_t> Ids() { return {Status().m_lstStatusID.begin(), Status().m_lstStatusID.end()}; }
+    MasterDataInfo& Master() { return *role->GetCharInfo().m_masterinfo; }
+    std::vector<std::int32_t> Expire() {
+        std::list<std::int32_t> out;
+        Status().CheckStatusClear(out);
+        return {out.begin(), out.end()};
+    }
+
+    std::shared_ptr<StatusHost> roles;
+    std::unique_ptr<CMainRole> role;
+};
+
+// ---- timed statuses
+
+TEST_F(MainRoleStatusTest, ALiveStatusIsExtendedOnlyBelowItsThreshold) {
+    struct Case {
+        std::int32_t left;
+        bool canAdd;
+        std::int32_t duration;
+    };
+    for (const Case& c : {Case{500, true, 4100}, Case{600, true, 3600}, Case{601, false, 3600}, Case{700, false, 3600},
+                          Case{0, true, 3600}}) {
+        SCOPED_TRACE(c.left);
+        Status().ClearAllStatus();
+        ASSERT_TRUE(Status().ApplyStatus(10));
+        Advance(3600 - c.left);
+        EXPECT_EQ(Status().CanAddStatus(10), c.canAdd);
+        ASSERT_TRUE(Status().ApplyStatus(10));
+        EXPECT_EQ(Live(1).nActualTime, c.duration);
+        EXPECT_EQ(Live(1).dwRealStartTime, Now());
+        EXPECT_TRUE(Live(1).m_bNeedSave);
+        EXPECT_EQ(Ids(), std::vector<std::int32_t>{10});
+    }
+}
+
+TEST_F(MainRoleStatusTest, NoThresholdRefreshesAndAnotherOfTheClassReplaces) {
+    ASSERT_TRUE(Status().ApplyStatus(11));
+    ASSERT_TRUE(Status().ApplyStatus(10));
+    Advance(10);
+    EXPECT_TRUE(Status().CanAddStatus(11)) << "threshold 0";
+    ASSERT_TRUE(Status().ApplyStatus(11));
+    EXPECT_EQ(Live(2).nActualTime, 100);
+    EXPECT_EQ(Ids(), (std::vector<std::int32_t>{10, 11})) << "the refreshed one moves last";
+    EXPECT_FLOAT_EQ(role->GetBufferAttackChange(), 3.0f);
+
+    EXPECT_TRUE(Status().CanAddStatus(12)) << "another id of the class";
+    ASSERT_TRUE(Status().ApplyStatus(12));
+    EXPECT_EQ(Ids(), (std::vector<std::int32_t>{10, 12}));
+    EXPECT_EQ(Live(2).nStatusID, 12);
+    EXPECT_EQ(Live(2).nActualTime, 50);
+    EXPECT_FLOAT_EQ(role->GetBufferAttackChange(), 7.0f) << "the replaced row's modifiers are gone";
+    EXPECT_FLOAT_EQ(role->GetBufferDefendChange(), 2.0f);
+    EXPECT_FLOAT_EQ(role->GetBufferExpMutChange(), 0.5f);
+}
+
+TEST_F(MainRoleStatusTest, EachSumReadsItsOwnColumnOverTheLiveRows) {
+    const std::vector<std::pair<std::string_view, std::function<float(const CMainRole&)>>> columns = {
+        {"m_fMoveSpeed", [](const CMainRole& r) { return r.GetBufferMoveSpeedChange(); }},
+        {"m_nFightSpeed", [](const CMainRole& r) { return static_cast<float>(r.GetBufferFightSpeedChange()); }},
+        {"m_fExpMut", [](const CMainRole& r) { return r.GetBufferExpMutChange(); }},
+        {"m_fLiLianMut", [](const CMainRole& r) { return r.GetBufferLiLianMutChange(); }},
+        {"m_fMoneyMut", [](const CMainRole& r) { return r.GetBufferMoneyMutChange(); }},
+        {"m_fAllAtt", [](const CMainRole& r) { return r.GetBufferAttackChange(); }},
+        {"m_fAllDef", [](const CMainRole& r) { return r.GetBufferDefendChange(); }},
+        {"m_fAllCDTime", [](const CMainRole& r) { return r.GetBufferCDTimeChange(); }},
+        {"m_fSeeView", [](const CMainRole& r) { return r.GetBufferView(); }},
+        {"m_fAllHP", [](const CMainRole& r) { return r.GetBufferHPChange(); }},
+        {"m_fAllDamDeep", [](const CMainRole& r) { return r.GetBufferDamDeepChange(); }},
+        {"m_fAllDamCut", [](const CMainRole& r) { return r.GetBuffeDamCutChange(); }},
+        {"m_fAllHit", [](const CMainRole& r) { return r.GetBuffeHitChange(); }},
+        {"m_fAllMiss", [](const CMainRole& r) { return r.GetBuffeMissChange(); }},
+    };
+    // Row 20 has column i at i + 1, row 21 at 100 (i + 1); a third row of the
+    // class of row 21 goes before it.
+    std::vector<std::string> cells;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        cells.push_back(std::to_string(i + 1));
+        cells.push_back(std::to_string(100 * (i + 1)));
+    }
+    Cells a{{"m_nID", "20"}, {"m_nClassIndex", "5"}, {"m_nKeepTimeOfStatus", "60"}};
+    Cells b{{"m_nID", "21"}, {"m_nClassIndex", "6"}, {"m_nKeepTimeOfStatus", "60"}};
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        a.emplace_back(columns[i].first, cells[2 * i]);
+        b.emplace_back(columns[i].first, cells[2 * i + 1]);
+    }
+    Rows({a, b, {{"m_nID", "22"}, {"m_nClassIndex", "6"}, {"m_nKeepTimeOfStatus", "60"}, {"m_fAllAtt", "9"}}});
+    ASSERT_TRUE(Status().ApplyStatus(22));
+    ASSERT_TRUE(Status().ApplyStatus(20));
+    ASSERT_TRUE(Status().ApplyStatus(21));
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        EXPECT_FLOAT_EQ(columns[i].second(*role), 101.0f * static_cast<float>(i + 1)) << columns[i].first;
+    }
+    Status().ClearAllStatus();
+    for (const auto& [name, read] : columns) EXPECT_EQ(read(*role), 0.0f) << name;
+    EXPECT_TRUE(Status().GetStatusList().empty());
+}
+
+TEST_F(MainRoleStatusTest, AStatusRunsOutByEitherClockUnlessBoughtOrWithoutDuration) {
+    ASSERT_TRUE(Status().ApplyStatus(10));  // class 1, 3600 s, saved
+    ASSERT_TRUE(Status().ApplyStatus(11));  // class 2, 100 s
+    EXPECT_TRUE(Expire().empty());
+    EXPECT_EQ(roles->drinkChecks, 0);
+
+    // The frame clock reaches 100 s while the server clock says 10 s.
+    Advance(10);
+    Status().Update(0.0f, 99.5f);
+    EXPECT_TRUE(Expire().empty());
+    Status().Update(0.0f, 0.5f);
+    EXPECT_EQ(Expire(), std::vector<std::int32_t>{11});
+    EXPECT_EQ(Ids(), std::vector<std::int32_t>{10});
+    EXPECT_FLOAT_EQ(role->GetBufferAttackChange(), 0.0f);
+    EXPECT_EQ(roles->drinkChecks, 1);
+
+    // The server clock passes the duration while the frame clock lags.
+    Advance(3590);
+    EXPECT_EQ(Expire(), std::vector<std::int32_t>{10});
+    EXPECT_EQ(Status().GetStatusNumber(), 0);
+
+    // A duration of 0 never runs out.
+    Status().m_dicBuffer.Set(7, CMRStatusInfo{});
+    Status().m_dicBuffer.Find(7)->nStatusID = 11;
+    Status().Update(0.0f, 1e6f);
+    EXPECT_TRUE(Expire().empty());
+}
+
+TEST_F(MainRoleStatusTest, ABoughtStatusOutlivesItsDuration) {
+    tablefixture::Install<CDiamondTable, CDiamondTableFixture>(
+        {{{"m_nID", "1"}, {"m_strGetBuff", "30|10"}, {"m_nQuestID", "700"}, {"m_nBuffQuestID", "701"}},
+         {{"m_nID", "2"}, {"m_strGetBuff", "10"}, {"m_nQuestID", "710"}}});
+    // Status 10 is the second buff of product 1: bought while counter 701 > 1.
+    struct Case {
+        std::int32_t bought, buffCount;
+        bool diamond;
+    };
+    for (const Case& c : {Case{0, 5, false}, Case{1, 1, false}, Case{1, 2, true}}) {
+        roles->quests = {{700, c.bought}, {701, c.buffCount}, {710, 1}};
+        EXPECT_EQ(role->IsDiamondBuff(10), c.diamond) << c.bought << " " << c.buffCount;
+    }
+    EXPECT_FALSE(role->IsDiamondBuff(11)) << "no product grants it";
+
+    ASSERT_TRUE(Status().ApplyStatus(10));
+    Advance(4000);
+    EXPECT_TRUE(Expire().empty());
+    EXPECT_FLOAT_EQ(role->GetBufferExpMutChange(), 0.5f) << "its modifiers stay";
+    roles->quests[701] = 1;
+    EXPECT_EQ(Expire(), std::vector<std::int32_t>{10});
+}
+
+TEST_F(MainRoleStatusTest, OnlyAStatusThatNeedsSavingDropsItsSavedRecord) {
+    Status().ApplyStatus(10);
+    Status().ApplyStatus(11);
+    for (const auto& [cls, info] : Status().GetAllBuffer()) role->AddMainRoleStatus(&info);
+    ASSERT_TRUE(role->IsHaveMainRoleStatus(10));
+    ASSERT_TRUE(role->IsHaveMainRoleStatus(11));
+    EXPECT_EQ(role->GetMainRoleStatusInfo(10)->GetActualTime(), 3600);
+    EXPECT_EQ(role->GetMainRoleStatusInfo(10)->GetTime(), Now());
+
+    Advance(3600);
+    EXPECT_EQ(Expire(), (std::vector<std::int32_t>{10, 11}));
+    EXPECT_FALSE(role->IsHaveMainRoleStatus(10)) << "need-save";
+    EXPECT_TRUE(role->IsHaveMainRoleStatus(11)) << "the server keeps it";
+    role->RemoveMainRoleStatus(11);
+    EXPECT_EQ(role->GetMainRoleStatusInfo(11), nullptr);
+}
+
+TEST_F(MainRoleStatusTest, LoadingTakesTheSavedCopyAndTheServerClock) {
+    auto saved = [](std::int32_t id, std::int32_t duration, std::int64_t start) {
+        CMainRoleStatusInfo s;
+        s.SetStatusID(id);
+        s.SetActualTime(duration);
+        s.SetTime(start);
+        return s;
+    };
+    stage::OrderedMap<std::int32_t, CMainRoleStatusInfo> copy;
+    copy.Set(10, saved(10, 3600, Now() - 100));
+    copy.Set(99, saved(99, 60, Now()));
+    copy.Set(11, saved(11, 100, Now() - 30));
+    copy.Set(12, saved(12, 50, Now() - 5));
+    LogCapture log;
+    Status().InitStatus(copy);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1) << "the unknown id is skipped";
+    EXPECT_EQ(Ids(), (std::vector<std::int32_t>{10, 12})) << "12 takes the slot of 11";
+    EXPECT_EQ(Live(2).nStatusID, 12);
+    EXPECT_TRUE(Live(1).m_bNeedSave) << "from the row";
+    EXPECT_FALSE(Live(2).m_bNeedSave);
+    EXPECT_FLOAT_EQ(Live(1).fRunRealTime, 0.0f);
+    EXPECT_FLOAT_EQ(role->GetBufferAttackChange(), 7.0f);
+
+    Status().InitStatusRunTime();
+    EXPECT_FLOAT_EQ(Live(1).fRunRealTime, 100.0f);
+    EXPECT_FLOAT_EQ(Live(2).fRunRealTime, 5.0f);
+}
+
+TEST_F(MainRoleStatusTest, UnknownIdsAreRefusedEverywhere) {
+    LogCapture log;
+    EXPECT_FALSE(Status().CanAddStatus(99));
+    EXPECT_FALSE(Status().ApplyStatus(99));
+    CMRStatusInfo record;
+    record.nStatusID = 99;
+    EXPECT_FALSE(Status().ApplyStatus(&record));
+    EXPECT_FALSE(Status().ApplyStatus(nullptr));
+    EXPECT_EQ(Status().GetStatusNumber(), 0);
+    EXPECT_EQ(log.Count(LogLevel::Error), 2);
+}
+
+// The 1302 body as python's json writes it: a bad duration text, a record
+// of id 0 and two records of one class.
+TEST_F(MainRoleStatusTest, TheServerBuffListReplacesTheLiveStatuses) {
+    const std::string body =
+        externaltool::RunCommand(externaltool::Python() + " " + externaltool::Fixture("main_role_buffs.py")).out;
+    auto msg = bodies::Reply<Msg_S_C_AckBuffList>(1302, body);
+    ASSERT_TRUE(msg);
+    ASSERT_EQ(msg->lstBuffList.size(), 3u) << "the id-0 record never reaches the holder";
+    EXPECT_EQ(msg->lstBuffList[0].nActualTime, 0) << "the slot that does not parse";
+
+    Status().ApplyStatus(12);
+    role->InitBufferList(&msg->lstBuffList);
+    EXPECT_EQ(Ids(), (std::vector<std::int32_t>{10, 12})) << "11 and then 12 took class 2";
+    EXPECT_EQ(Live(2).nStatusID, 12);
+    EXPECT_EQ(Live(2).nActualTime, 40);
+    EXPECT_EQ(Live(2).dwRealStartTime, 1777000000);
+    EXPECT_FALSE(Live(1).m_bNeedSave) << "not carried by the server's record";
+
+    role->InitBufferList(nullptr);
+    EXPECT_EQ(Status().GetStatusNumber(), 0);
+}
+
+// ---- buffs
+
+TEST_F(MainRoleStatusTest, AGainedBuffShowsItsTipAndBindsItsEffect) {
+    Strings({{"256", "Gained: "}});
+    Rows({{{"m_nID", "30"}, {"m_strName", "Glow"}, {"m_nClassIndex", "9"}, {"m_nKeepTimeOfStatus", "60"},
+           {"m_nEffectID", "4401"}}});
+    auto world = std::make_shared<LookupWorld>();
+    GameEffectMgr::SetWorld(world);
+
+    role->AddBuffer(30);
+    EXPECT_EQ(host->tips, std::vector<std::string>{"Gained: Glow"});
+    EXPECT_EQ(world->asked, std::vector<std::uint64_t>{1001}) << "the effect binds to the role";
+    role->AddBuffer(10);
+    EXPECT_EQ(host->tips.back(), "Gained: Vigour");
+    EXPECT_EQ(world->asked.size(), 1u) << "a row without an effect binds none";
+    role->ShowGetBufferTips(30, false);
+    role->AddBuffer(99);
+    EXPECT_EQ(host->tips.size(), 2u);
+
+    // A dead role.
+    role->m_formulardata->SetCharAttr(eCharAttr_HP, 0);
+    EXPECT_FALSE(role->CanAddBuffer(11));
+    role->AddBuffer(11);
+    EXPECT_EQ(Status().GetStatusNumber(), 2);
+    EXPECT_EQ(host->tips.size(), 2u);
+}
+
+TEST_F(MainRoleStatusTest, TheDrinkBuffGoesWithItsStatus) {
+    Rows({{{"m_nID", "40"}, {"m_nClassIndex", "8"}, {"m_nKeepTimeOfStatus", "30"}}});
+    Master().m_pZuiJiuData.SetBuffID(40);
+    Master().m_pZuiJiuData.SetZuiJiuValue(70);
+    role->AddBuffer(40);
+    role->AddBuffer(11);
+    EXPECT_EQ(role->GetZuiJiuBuff(), 40);
+
+    role->CheckCharaBodyStatusClear(0.0f, 0.25f);
+    EXPECT_EQ(roles->bufferTimes, 1) << "the labels are refreshed on every check";
+    EXPECT_EQ(role->GetZuiJiuBuff(), 40);
+    Advance(30);
+    role->CheckCharaBodyStatusClear(0.0f, 0.25f);
+    EXPECT_EQ(role->GetZuiJiuBuff(), 0);
+    EXPECT_EQ(Master().m_pZuiJiuData.GetValue(), 0);
+    EXPECT_EQ(roles->heroUpdates, 1);
+    EXPECT_EQ(roles->bufferTimes, 2);
+
+    // Another status running out leaves the drink record.
+    Master().m_pZuiJiuData.SetBuffID(40);
+    Advance(100);
+    role->CheckCharaBodyStatusClear(0.0f, 0.25f);
+    EXPECT_EQ(role->GetZuiJiuBuff(), 40);
+    role->CheckCharaBodyStatusClear(0.0f, 0.25f);
+    EXPECT_EQ(roles->bufferTimes, 3) << "nothing live: no check";
+}
+
+// ---- fight speed and month cards
+
+class FightSpeedTest : public MainRoleStatusTest {
+protected:
+    void SetUp() override {
+        MainRoleStatusTest::SetUp();
+        CommonXML::Instance().m_nVIPAddFightSpeed = 5;
+        CommonXML::Instance().m_nSpeedQuestID = 495;
+        tablefixture::Install<CDiamondTable, CDiamondTableFixture>(
+            {{{"m_nID", "1"}, {"m_nTimesCard", "30"}, {"m_nCradTimeID", "2"}},
+             {{"m_nID", "2"}, {"m_nTimesCard", "30"}, {"m_nCradTimeID", "1"}},
+             {{"m_nID", "3"}}});
+        Rows({{{"m_nID", "50"}, {"m_nClassIndex", "7"}, {"m_nKeepTimeOfStatus", "60"}, {"m_nFightSpeed", "10"}}});
+    }
+    void Step(std::int32_t n) { roles->quests[495] = n; }
+    std::int32_t Step() { return roles->quests[495]; }
+};
+
+TEST_F(FightSpeedTest, OpenStepsFollowTheBoughtSpeedAndTheBuffs) {
+    roles->bought = 5;
+    EXPECT_EQ(role->GetMaxFightSpeedCnt(true), 2);
+    role->AddBuffer(50);
+    EXPECT_EQ(role->GetMaxFightSpeedCnt(true), 4);
+    EXPECT_EQ(role->GetMaxFightSpeedCnt(false), 2);
+    CommonXML::Instance().m_nVIPAddFightSpeed = 0;
+    EXPECT_EQ(role->GetMaxFightSpeedCnt(true), 1);
+}
+
+TEST_F(FightSpeedTest, EachStepHasItsSpeedAndTimeScale) {
+    struct Case {
+        std::int32_t step, speed, extra;
+        float scale;
+    };
+    for (const Case& c : {Case{0, 10, 0, 1.0f}, Case{1, 10, 0, 1.0f}, Case{2, 15, 5, 1.5f}, Case{3, 20, 10, 2.0f},
+                          Case{4, 22, 15, 2.2f}, Case{5, 25, 20, 2.5f}, Case{7, 30, 20, 3.0f}}) {
+        Step(c.step);
+        EXPECT_EQ(role->GetCurFightSpeed(false), c.speed) << c.step;
+        EXPECT_EQ(role->GetVipAddSpeed(), c.extra) << c.step;
+        EXPECT_FLOAT_EQ(roles->GetTimeScale(role->GetCurFightSpeed(false)), c.scale) << c.step;
+    }
+    MainRoleHost neutral;
+    EXPECT_FLOAT_EQ(neutral.GetTimeScale(50), 5.0f);
+    EXPECT_FLOAT_EQ(neutral.GetTimeScale(80), 5.0f);
+    EXPECT_FLOAT_EQ(neutral.GetTimeScale(0), 1.0f);
+}
+
+TEST_F(FightSpeedTest, TheSpeedButtonStopsAtTheTopWithoutACardAndWrapsWithOne) {
+    Strings({{"969", "Buy a month card"}});
+    roles->bought = 5;  // two open steps
+    Step(1);
+    role->TryOpeVipAddSpeed(true);
+    EXPECT_EQ(Step(), 2);
+    EXPECT_EQ(roles->sends, std::vector<bool>{true});
+    role->TryOpeVipAddSpeed(true);
+    EXPECT_EQ(Step(), 2);
+    EXPECT_EQ(host->tips, std::vector<std::string>{"Buy a month card"});
+
+    role->SetTime(2 + CMainRole::kCardTimeSlotOffset, Now() + 3600, false);
+    EXPECT_EQ(role->GetMonthCardCount(), 1);
+    role->TryOpeVipAddSpeed(true);
+    EXPECT_EQ(Step(), 1);
+    EXPECT_EQ(host->tips.size(), 1u);
+
+    for (bool* special : {&roles->cartFight, &roles->tournFight}) {
+        *special = true;
+        EXPECT_EQ(role->GetCurVipAddSpeed(), 3);
+        role->TryOpeVipAddSpeed(true);
+        EXPECT_EQ(Step(), 1) << "the button does nothing";
+        *special = false;
+    }
+}
+
+TEST_F(FightSpeedTest, AnExpiredSpeedBuffLowersTheStepAtTheNextBattle) {
+    roles->bought = 5;
+    role->AddBuffer(50);
+    Step(4);
+    role->CheckFightSpeedScale();
+    EXPECT_TRUE(roles->timeScales.empty()) << "step 4 is open";
+    Advance(60);
+    role->CheckCharaBodyStatusClear(0.0f, 0.25f);
+    role->CheckFightSpeedScale();
+    EXPECT_EQ(Step(), 2);
+    EXPECT_EQ(roles->timeScales, std::vector<bool>{true});
+}
+
+TEST_F(FightSpeedTest, CardDaysCountAStartedDayAhead) {
+    constexpr std::int64_t kDay = 86400, kHour = 3600;
+    struct Case {
+        std::int64_t end;
+        std::int32_t days;
+        bool running;
+    };
+    const std::int64_t now = Now();
+    for (const Case& c : {Case{now + 2 * kDay + 3 * kHour, 3, true}, Case{now + 5 * kHour, 1, true},
+                          Case{now, 0, false}, Case{now - kDay / 2, 0, false}, Case{now - kDay - kDay / 2, -1, false},
+                          Case{0, 0, false}}) {
+        role->SetTime(11, c.end, false);
+        EXPECT_EQ(role->GetCardDays(2), c.days) << c.end - now;
+        EXPECT_EQ(role->IsInMonthCardTime(2), c.running) << c.end - now;
+    }
+    role->SetTime(10, now + kDay, false);
+    role->SetTime(11, now + kDay, false);
+    EXPECT_EQ(role->GetMonthCardCount(), 2);
+    CDiamondTable::m_instance = nullptr;
+    EXPECT_EQ(role->GetMonthCardCount(), 0);
+}
+
+}  // namespace

@@ -24,13 +24,12 @@ void BornState::RegistEvent(float fTime) {
 
 void BornState::_TimeEvent_PlayAction(float, float) {
     if (!m_obj) return;
-    SetAnimOnceTrigger(m_obj, false);
-    const CBiology::ActionPtr action = creature_states::MakeAction(m_obj, creature_states::ActionSpec{}
-                                                                              .Full(GlobleConfig::s_strBorn)
-                                                                              .Mode(stage::ClipState::kOnce)
-                                                                              .CrossTime(0.0f)
-                                                                              .CallbackTime(2.0f));
-    m_obj->SyncAction(action, false, nullptr);
+    using creature_states::ActionSpec;
+    creature_states::PlayPose(m_obj, creature_states::MakeAction(m_obj, ActionSpec{}
+                                                                            .Full(GlobleConfig::s_strBorn)
+                                                                            .Mode(stage::ClipState::kOnce)
+                                                                            .CrossTime(0.0f)
+                                                                            .CallbackTime(2.0f)));
 }
 
 void BornState::_TimeEvent_ExitState(float, float) {

@@ -16,11 +16,7 @@ ObjectState::Ptr DigState::StateFunc(const std::shared_ptr<CBiology>& creature) 
     return std::make_shared<DigState>(creature);
 }
 
-void DigState::Play() {
-    if (!m_obj) return;
-    SetAnimOnceTrigger(m_obj, false);
-    m_obj->SyncAction(Anim, false, nullptr);
-}
+void DigState::Play() { creature_states::PlayPose(m_obj, Anim); }
 
 void DigState::StartState(float, StateID) { Play(); }
 

@@ -20,11 +20,7 @@ ObjectState::Ptr SitState::StateFunc(const std::shared_ptr<CBiology>& creature) 
     return std::make_shared<SitState>(creature);
 }
 
-void SitState::SitDown() {
-    if (!m_obj) return;
-    SetAnimOnceTrigger(m_obj, false);
-    m_obj->SyncAction(toDown, false, nullptr);
-}
+void SitState::SitDown() { creature_states::PlayPose(m_obj, toDown); }
 
 void SitState::StartState(float, StateID) { SitDown(); }
 void SitState::StartCommand(float, StateID) { SitDown(); }

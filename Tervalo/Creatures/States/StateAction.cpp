@@ -1,5 +1,6 @@
 #include "Tervalo/Creatures/States/StateAction.h"
 
+#include "Tervalo/Creatures/ObjectState.h"
 #include "Utilites/Config/GlobleConfig.h"
 
 namespace creature_states {
@@ -24,6 +25,12 @@ CBiology::ActionPtr MakeAction(const std::shared_ptr<CBiology>& creature, const 
         };
     }
     return action;
+}
+
+void PlayPose(const std::shared_ptr<CBiology>& creature, const CBiology::ActionPtr& action) {
+    if (!creature) return;
+    ObjectState::SetAnimOnceTrigger(creature, false);
+    creature->SyncAction(action, false, nullptr);
 }
 
 CBiology::ActionPtr MountStand(const std::shared_ptr<CBiology>& creature) {

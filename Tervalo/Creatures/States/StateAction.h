@@ -59,6 +59,10 @@ struct ActionSpec {
 // weakly, so an action kept by a model outliving either calls nothing.
 CBiology::ActionPtr MakeAction(const std::shared_ptr<CBiology>& creature, const ActionSpec& spec);
 
+// A one-shot pose (sitting, digging, birth): the animator's one-shot trigger
+// is set and the action plays at once.
+void PlayPose(const std::shared_ptr<CBiology>& creature, const CBiology::ActionPtr& action);
+
 // The stand that mounting and dismounting offer to the mount.
 CBiology::ActionPtr MountStand(const std::shared_ptr<CBiology>& creature);
 

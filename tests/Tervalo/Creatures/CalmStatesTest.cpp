@@ -92,6 +92,27 @@ TEST_F(CalmStatesTest, StandSheathesAHeldWeaponThenRunsTheStandCheck) {
     EXPECT_EQ(bare->standChecks, 0);
 }
 
+TEST_F(CalmStatesTest, ACreatureLeftAloneCyclesThroughItsCalmStatesFrameByFrame) {
+    // Frames of 1/30 s on the engine clock, through the creature's update.
+    auto c = Spawn();
+    c->baseAI = true;
+    c->s_fAutoIdleIntervalMin = c->s_fAutoIdleIntervalMax = 0.2f;
+    GlobleConfig::m_bLogState = true;
+    stage::LogCapture logs;
+    const float d = 1.0f / 30.0f;
+    for (int i = 0; i < 15; ++i) {
+        NextFrame(d);
+        manager.Update(stage::FrameClock::GetInstance().Time(), d);
+    }
+    std::vector<std::string> steps;
+    for (const std::string& m : logs.Messages()) {
+        if (m.find("=>") != std::string::npos) steps.push_back(m.substr(m.find("StateID_")));
+    }
+    EXPECT_EQ(steps, (std::vector<std::string>{"StateID_Idle=>StateID_Auto ", "StateID_Auto=>StateID_Stand",
+                                               "StateID_Stand=>StateID_Idle ", "StateID_Idle=>StateID_Auto ",
+                                               "StateID_Auto=>StateID_Stand"}));
+}
+
 // ---- dialog ----
 
 TEST_F(CalmStatesTest, PlayerDialogTurnsToANearTargetThenStands) {

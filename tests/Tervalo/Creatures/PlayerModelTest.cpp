@@ -322,6 +322,15 @@ TEST_F(PlayerModelTest, HidingKeepsTheStateAndShowingPushesItAgain) {
     role->SetHide(true, true);
     EXPECT_TRUE(role->IsHide());
 
+    // The manager's hide of the non-native players leaves the main role shown.
+    role->SetHide(false, true);
+    GamePlayerMgr::GetInstance().SetHide(true, false);
+    EXPECT_TRUE(GamePlayerMgr::GetInstance().IsShield());
+    EXPECT_FALSE(role->IsHide());
+    EXPECT_TRUE(p->IsHide());
+    GamePlayerMgr::GetInstance().SetHide(false, false);
+    EXPECT_FALSE(p->IsHide());
+
     // Maps of types 1, 3 and 4 keep every player shown.
     for (std::uint32_t type : {1u, 3u, 4u}) {
         world->mapType = type;

@@ -576,4 +576,7 @@ protected:
     // Deletes a model through the entity manager and forgets it.
     static void DeleteModel(std::shared_ptr<DynamicEntity>& model);
     void PushAndProcess(StateID state);
+    // The keyboard's grid walk toward (x, z) on the short route budget; the
+    // move starts when a way was found or the model walks the mesh.
+    void KeyboardGridMove(DynamicEntity& model, float x, float z, std::int32_t nDir);
 };

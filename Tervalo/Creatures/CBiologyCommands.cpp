@@ -179,15 +179,7 @@ void CBiology::MoveToPos(float x, float z, eControlMode mode, std::int32_t nDir,
             if (nDir == m_discreteDir && !movePaths.Empty()) break;
             const stage::Vector3 p = model->GetPos();
             if (agent) sendTo(p + stage::Vector3{x - p.x, 0.0f, z - p.z});
-            {
-                const AStar::ScopedMaxRoute route(127);
-                findStyle = AStar::TryLineTest(p.x, p.z, x, z, movePaths);
-            }
-            if (findStyle != eFR_Block || model->GetNavAgent()) {
-                m_discreteDir = nDir;
-                controlMode = eCM_keyboard;
-                PushAndProcess(StateID_Move);
-            }
+            KeyboardGridMove(*model, x, z, nDir);
             break;
         }
         case eCM_mouse: {
@@ -230,6 +222,19 @@ void CBiology::MoveToPos(float x, float z, eControlMode mode, std::int32_t nDir,
             break;
     }
     if (bCheckRadius) CheckValidRadius(x, z);
+}
+
+void CBiology::KeyboardGridMove(DynamicEntity& model, float x, float z, std::int32_t nDir) {
+    const stage::Vector3 p = model.GetPos();
+    {
+        const AStar::ScopedMaxRoute route(127);
+        findStyle = AStar::TryLineTest(p.x, p.z, x, z, movePaths);
+    }
+    if (findStyle != eFR_Block || model.GetNavAgent()) {
+        m_discreteDir = nDir;
+        controlMode = eCM_keyboard;
+        PushAndProcess(StateID_Move);
+    }
 }
 
 float CBiology::SyncTotalTime(float fTimePerTile, const SearchNode*& last) {

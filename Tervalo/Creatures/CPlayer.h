@@ -10,9 +10,12 @@
 #include <memory>
 #include <utility>
 
+#include "Stage/nav/NavPath.h"
 #include "Tervalo/Creatures/CBiology.h"
 
+class CFightingLV2;
 class CFormularData;
+class PlayerHost;
 
 class CPlayer : public CBiology {
 public:
@@ -22,7 +25,6 @@ public:
 
     CPlayer(tEntity_Class classId, std::uint64_t uId);
 
-    void _InitNameModule() override {}
     // In a safe state a player below 1 hit point is raised to 1 and lives.
     bool IsDied() override;
     void SetMaxHp(std::int32_t nHp) override;
@@ -49,6 +51,42 @@ public:
     // ---- the damage display (the waiting results shown as fight numbers)
 
     // ---- model set-up, moves and skills
+
+    static void SetHost(std::shared_ptr<PlayerHost> host);
+    static PlayerHost& Host();
+
+    // The role model (the female one for every player while the main role
+    // is female; otherwise the flags and the avatar by uid, or the first
+    // player's random monster model in the alternate content mode), then the
+    // plate, the fight values, Stand and the render budget. Always true.
+    bool InitConfigureAndChangeModel() override;
+    // Plates start hidden; a boss gets none.
+    void _InitNameModule() override;
+    void OnEntityLoaded(Entity* entity, const std::shared_ptr<void>& userObject) override;
+    // Walks on the navigation mesh where the model has an agent on it, else
+    // on the grid; the stop callback is not used.
+    void MoveToPos(float x, float z, eControlMode mode, std::int32_t nDir, StopFindPathFunction stopFun,
+                   bool bCheckRadius) override;
+    float GetHeadNameHeight() override { return fInteractiveHeight; }
+    // A request equal to the current one, a map of type 1, 3 or 4, or a
+    // native player without bNative changes nothing.
+    void SetHide(bool bNeedHide, bool bNative) override;
+    void ShowName(bool bShow) override;
+    void ShowLive(bool bShow) override;
+    void ShowHeadTopInfo(bool bShow) override;
+    void RestoreBattling(float fTime, float fDelay) override;
+    // Guide when the skill's row has a guide time, else the attack.
+    void UseSkill(std::int64_t skillId, std::uint32_t uLevel, std::uint32_t uTrick, bool bStrike) override;
+    // In a fight: the target is on the red side.
+    bool IsInValidAttackTarget(const Ptr& target) override;
+    void ApplyHeroLV2(const std::shared_ptr<CFightingLV2>& lv2);
+    // The cast record of the skill on the current target from here.
+    void PushSkill(std::int64_t skillId, std::uint32_t uLevel);
+    // The model resource the next set-up of this player takes.
+    std::int32_t ChooseModelResID();
+
+    // The mouse mode's mesh path.
+    stage::NavPath path;
 
     // The game states in which players cannot die.
     static bool IsSafeState(std::int32_t nGameState);

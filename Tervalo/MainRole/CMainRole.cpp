@@ -301,8 +301,6 @@ void CMainRole::UpdateSoundswitch() {
     sound.IsCloseSoundEffect(mainrole_slot::Flag(GetCharAttr(eCharAttr_CloseSoundEffect)));
 }
 
-void CMainRole::RefeashView() { m_fAppliedView = mainrole_slot::Float(GetCharAttr(eCharAttr_View)); }
-
 // ---- frame and moves
 
 namespace {
@@ -322,14 +320,33 @@ void CMainRole::SetPos(float x, float z, float fHeight) {
 }
 
 void CMainRole::Update(float fTime, float fDeltaTime) {
+    UpdateBorderAndMinimap();
     CPlayer::Update(fTime, fDeltaTime);
     if (!IsDied() && InState(*this, StateID_Die)) PushCommand(StateID_Idle);
+    FindObjectHelper();
+    if (!m_cMainRoleStatus->m_lstStatusID.empty()) m_cMainRoleStatus->Update(fTime, fDeltaTime);
+    // The saved position follows the role every frame; without a model the
+    // role has no position, and the stored one is kept.
+    if (m_charinfo->m_baseinfo && GetEntity() && IsWorldState(CreatureWorld::GameState())) SavePos();
     UpdateFlyStopAndSync(fDeltaTime);
     if (CreatureWorld::GameState() == 5 && GetEntity()) {
         const stage::Vector3 pos = GetPos();
         // The placement without the remembered cell.
         if (pos.y < kLowestGameHeight) CBiology::SetPos(pos.x, pos.z, kLowestGameHeight);
     }
+    Host().UpdateServerFight(fTime, fDeltaTime);
+    Host().UpdateExchData();
+}
+
+void CMainRole::UpdateBorderAndMinimap() {
+    MainRoleHost& host = Host();
+    const std::int32_t state = CreatureWorld::GameState();
+    // The generated maps: exploration, the treasure house and the pets' map.
+    if (state == 7 || state == 10 || state == 11) {
+        host.PlantBorderObjects(GetPos(), CommonDefine::ComCore());
+        if (host.IsAllBorderResLoaded()) host.BuildMinimapBorder();
+    }
+    if (host.IsBigMinimapShown()) host.UpdateMinimapMarker(GetUid(), GetPos());
 }
 
 void CMainRole::UpdateFlyStopAndSync(float fDeltaTime) {

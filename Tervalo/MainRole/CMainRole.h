@@ -16,6 +16,8 @@
 #include "Tervalo/MainRole/CMainRoleStatus.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
+#include "Stage/scene/ComponentRef.h"
+#include "Stage/scene/NodeRef.h"
 
 #include <array>
 #include <optional>
@@ -27,6 +29,7 @@
 class CCharAttr;
 class CHeroExperience;
 class MainRoleHost;
+class GameObjectHelper;
 
 class CMainRole : public CPlayer {
 public:
@@ -197,6 +200,78 @@ public:
     void RefeashView();
 
     // ---- model, view, lights and the frame's other steps
+    // The player's set-up, then the main camera follows the model.
+    bool InitConfigureAndChangeModel() override;
+    // The fog's viewer and the hero lights found on the model, the agent's
+    // speed, then the view range.
+    void OnEntityLoaded(Entity* entity, const std::shared_ptr<void>& userObject) override;
+    // Not under the player's control on a fight map.
+    bool InUnContorl() override;
+    // Scales "FogOfWarMask" to v x 0.125 (its y kept) and sets the range of
+    // "Point light" to v; nothing before the model is loaded.
+    void UpdateView(float fRange);
+    // The day clock's hero lights. False without the light object or its
+    // light; with bLerp the values are tweened (ease-out sine) under the
+    // light's names, else set at once. The explore light adds 12 to the range.
+    bool SetHeroLight(float fRange, float fIntensity, float fTime, bool bLerp);
+    bool SetHeroExploreLight(float fRange, float fIntensity, float fTime, bool bLerp);
+    void ShowMainRoleLight(bool bShow);
+    // The foot-on-ground callback of the model's animation events.
+    void PlayFootSound();
+
+    // ---- positions (the base block); zero without the data
+    void SavePos();
+    stage::Vector3 GetLastPos() const;
+    stage::Vector3 GetLastExpPos() const;
+    // Stores the current position and sends it.
+    void SetLastPos();
+    void SetLastExpPos();
+
+    // ---- the hero, the avatar and the world around the role
+    const std::shared_ptr<CBiology>& AvatarBiology() const { return m_pAvatarBiology; }
+    void AvatarBiology(std::shared_ptr<CBiology> avatar) { m_pAvatarBiology = std::move(avatar); }
+    bool MainHeroIsFight() const;
+    bool IsMainHero(std::int64_t onlyId) const;
+    bool IsMainRoleObj(const stage::SceneNode* obj) const;
+    bool IsInMainCity() const;
+    std::int32_t GetBuyShopHeroCount() const;
+    std::int32_t GetHeroCntByWuXin(std::int32_t value) const;
+    std::int32_t GetHeroCntByStar(std::int32_t star) const;
+    // Within CommonXML's view distance of the role, on the ground plane.
+    bool IsInDistance(float x, float z);
+    // The pointer picked the terrain and no creature.
+    bool IsClickMoveInvalid() const;
+
+    // ---- constant answers
+    bool IsLockedAttack() const { return false; }
+    bool IsNormalAttack(std::int64_t /*skillId*/) const { return false; }
+    bool UpdateSkillAvailable() const { return true; }
+    void Clean() {}
+    void ActiveEggs(std::int32_t /*type*/) {}
+    void ActiveSpecialArms() {}
+    void InitBattleSoldiersList() {}
+
+    // Runs the configured default chat command, only while the developer
+    // commands are on; otherwise one log line and nothing else.
+    void SendCommand();
+    // The developer-tools switch of SendCommand; off by default.
+    static inline bool s_bDeveloperCommands = false;
+
+    static constexpr std::int32_t kFootSoundID = 23;
+    static constexpr float kFogMaskScale = 0.125f;
+    static constexpr float kExploreLightExtraRange = 12.0f;
+    static constexpr const char* kHeroLightName = "HeroLight";
+    static constexpr const char* kHeroExploreLightName = "HeroExploreLight";
+    static constexpr const char* kRoleLightName = "Point light";
+    static constexpr const char* kFogMaskName = "FogOfWarMask";
+
+    // The model's animation-event component and lights, found once loaded.
+    // Weak: a model made again is looked up again.
+    stage::ComponentRef<GameObjectHelper> m_pHelper;
+    stage::NodeRef HeroLightGo;
+    stage::NodeRef HeroExploreLightGo;
+    stage::NodeRef m_objRoleLight;
+    std::shared_ptr<CBiology> m_pAvatarBiology;
 
     // ---- save, load and entering the world
 
@@ -334,6 +409,11 @@ private:
     void ShowTip(const std::string& text) const;
 
     // model, view and lights
+    // The frame's steps around the player's update.
+    void UpdateBorderAndMinimap();
+    void FindObjectHelper();
+    bool SetLight(stage::NodeRef& shown, stage::NodeRef& hidden, float fRange, float fIntensity, float fTime,
+                  bool bLerp, const char* intensityTween, const char* rangeTween);
 
     // save and load
 

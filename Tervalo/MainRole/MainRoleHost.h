@@ -7,8 +7,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
+#include <string>
 
 #include "Stage/math/Vectors.h"
+
+class DynamicEntity;
 
 class MainRoleHost {
 public:
@@ -31,6 +35,34 @@ public:
     virtual void ReqSynCharPos(bool /*bForce*/) {}
 
     // ---- model, view, lights and the frame's other steps
+    // GameMainCamera.ent: the main camera follows the role's model.
+    virtual void SetCameraFollow(const std::shared_ptr<DynamicEntity>& /*ent*/) {}
+    // SceneManager's border objects of the generated map around the
+    // position, and whether all their resources are loaded.
+    virtual void PlantBorderObjects(const stage::Vector3& /*pos*/, bool /*bComCore*/) {}
+    virtual bool IsAllBorderResLoaded() { return false; }
+    // The big minimap: its border rebuilt, whether it is shown, and the
+    // role's marker on it.
+    virtual void BuildMinimapBorder() {}
+    virtual bool IsBigMinimapShown() { return false; }
+    virtual void UpdateMinimapMarker(std::uint64_t /*uId*/, const stage::Vector3& /*pos*/) {}
+    // GameLogicManager.PlaySound: no load callback, no loop, volume 1.
+    virtual void PlaySound(std::int32_t /*nSoundID*/) {}
+    // ServerFightMgrEx.Update and ExchData.Update.
+    virtual void UpdateServerFight(float /*fTime*/, float /*fDeltaTime*/) {}
+    virtual void UpdateExchData() {}
+    // GameLogicManager.CurMapID.
+    virtual std::int32_t CurMapID() { return -1; }
+    // GameMainNet.ReqSynCharLastPos.
+    virtual void ReqSynCharLastPos() {}
+    // The roster's main hero is fighting (state eHS_Fight), or has the id.
+    virtual bool IsMainHeroFighting() { return false; }
+    virtual bool IsMainHeroOnlyID(std::int64_t /*onlyId*/) { return false; }
+    // GameHeroMgr's counts of heroes by element and by star.
+    virtual std::int32_t GetHeroCntByWuXin(std::int32_t /*value*/) { return 0; }
+    virtual std::int32_t GetHeroCntByStar(std::int32_t /*star*/) { return 0; }
+    // ChatCommand.CheckCommand: runs a developer chat command.
+    virtual void CheckChatCommand(const std::string& /*command*/) {}
 
     // ---- save, load and entering the world
 

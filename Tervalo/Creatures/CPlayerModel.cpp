@@ -1,0 +1,325 @@
+// The players' model set-up, plate, hiding, path following and skills.
+
+#include <any>
+#include <string>
+
+#include "Fight/CCharAttr.h"
+#include "Fight/CFightingLV2.h"
+#include "Fight/CFormularData.h"
+#include "Fight/CPhalanx.h"
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/CommonXML/enumCharAttr.h"
+#include "HaldenEngine/Entity/DynamicEntity.h"
+#include "HaldenEngine/Entity/EntityBaseInfo.h"
+#include "HaldenEngine/Entity/EntityManager.h"
+#include "HaldenEngine/Scene/AStar.h"
+#include "Stage/nav/NavigationService.h"
+#include "Stage/nav/PathFollower.h"
+#include "Stage/render/LightSource.h"
+#include "Stage/render/SkinnedRenderer.h"
+#include "Stage/runtime/NumberText.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+#include "Tervalo/Creatures/BiologyHUDLogic.h"
+#include "Tervalo/Creatures/CPlayer.h"
+#include "Tervalo/Creatures/CreatureUserString.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Creatures/ObjectState.h"
+#include "Tervalo/Creatures/PlayerHost.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "TervaloUtil/Tables/CMonsterTable.h"
+#include "TervaloUtil/Tables/CSkillInfoTable.h"
+#include "Utilites/Defines/CommonDefine.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+namespace {
+
+std::shared_ptr<PlayerHost>& HostSlot() {
+    static std::shared_ptr<PlayerHost> host;
+    return host;
+}
+
+// Hit points of a player whose fight values are made at its set-up.
+constexpr std::int32_t kStartHp = 10000;
+// The grid search's budget of a keyboard move.
+constexpr std::int32_t kKeyboardRoute = 127;
+// How far the pointer's point may be moved onto the mesh, and how far from
+// the agent a moved point must lie to be walked to.
+constexpr float kNearestMeshReach = 100.0f;
+constexpr float kLeastMeshWalk = 1.0f;
+// The light over the random model of the alternate content mode.
+constexpr float kComCoreLightRange = 16.0f;
+constexpr float kComCoreLightIntensity = 3.0f;
+constexpr float kComCoreLightLift = 6.0f;
+// Scene map types on which players never hide.
+bool KeepsPlayersShown(std::uint32_t uType) { return uType == 1 || uType == 3 || uType == 4; }
+
+bool RandomModelMode() { return !LogicCommon::NotExploreMap && CommonDefine::ComCore(); }
+
+std::shared_ptr<DynamicEntity> DynamicOf(std::uint32_t handle) {
+    if (handle == 0 || handle == EntityManager::kInvalidHandle) return nullptr;
+    std::shared_ptr<Entity> entity;
+    EntityManager::_GetEntityMap(false).TryGetValue(handle, entity);
+    return std::dynamic_pointer_cast<DynamicEntity>(entity);
+}
+
+}  // namespace
+
+void CPlayer::SetHost(std::shared_ptr<PlayerHost> host) { HostSlot() = std::move(host); }
+
+PlayerHost& CPlayer::Host() {
+    static PlayerHost fallback;
+    return HostSlot() ? *HostSlot() : fallback;
+}
+
+// ---- model set-up
+
+std::int32_t CPlayer::ChooseModelResID() {
+    const CommonXML& xml = CommonXML::Instance();
+    std::int32_t resId = xml.m_nResID_Role;
+    const std::shared_ptr<CBiology> main = CreatureWorld::Slots().findMainRole ? CreatureWorld::Slots().findMainRole() : nullptr;
+    const auto* role = dynamic_cast<const CMainRole*>(main.get());
+    if (role && role->Sex() == 1) {
+        resId = xml.m_nResID_Role_Female;
+    } else if (GetUid() == kRedFlagUid) {
+        resId = xml.m_nResID_RedFlag;
+    } else if (GetUid() == kBlueFlagUid) {
+        resId = xml.m_nResID_BuleFlag;
+    } else if (GetUid() == kAvatarUid) {
+        resId = xml.m_nResID_Avater;
+    }
+    // Only the first player set up in this mode takes a random monster's model.
+    if (!bChangedResIDForComCore && RandomModelMode()) {
+        const std::shared_ptr<CMonsterTable>& table = CMonsterTable::Instance();
+        if (const auto row = table ? table->RandomGetMonsterPair() : nullptr) {
+            resId = row->m_nResID;
+            iRoleResIDForComCore = resId;
+            bChangedResIDForComCore = true;
+        }
+    }
+    return resId;
+}
+
+bool CPlayer::InitConfigureAndChangeModel() {
+    const std::int32_t resId = ChooseModelResID();
+    if (m_ent) {
+        m_ent->SetActive(true);
+    } else {
+        auto info = std::make_shared<EntityBaseInfo>();
+        info->m_nResID = static_cast<std::uint32_t>(resId);
+        info->m_bStatic = false;
+        info->m_eResType = eRT_Bone;
+        std::weak_ptr<CBiology> weak = weak_from_this();
+        const EntityInitNotify loaded = [weak](Entity* entity, const std::any&) {
+            if (auto self = weak.lock()) self->OnEntityLoaded(entity, nullptr);
+        };
+        m_ent = DynamicOf(EntityManager::CreateEntity(IsMainRole() ? eComponentEntity : eBoneEntity, loaded, info));
+        ShowFootShadow(true);
+    }
+    if (m_ent) m_ent->SetUserString(CreatureUserString::LogicModelID, stage::IntegerToString(GetUid()));
+    _InitNameModule();
+    if (!m_formulardata) m_formulardata = std::make_shared<CFormularData>();
+    if (!m_formulardata->m_lv2) {
+        m_formulardata->m_lv2 = CFightingLV2::MakeEmpty();
+        m_formulardata->m_lv2->Record(eFightingLV2_HP).nbase = kStartHp;
+        m_formulardata->m_lv2->Record(eFightingLV2_HP).UpdateFinal();
+    }
+    if (!m_formulardata->m_charattr) {
+        m_formulardata->m_charattr = std::make_shared<CCharAttr>();
+        m_formulardata->m_charattr->SetCharAttr(eCharAttr_OnlyID, static_cast<std::int64_t>(GetUid()));
+        m_formulardata->m_charattr->SetCharAttr(eCharAttr_HP, kStartHp);
+    }
+    PushCommand(StateID_Stand);
+    const std::shared_ptr<CBiology> self = shared_from_this();
+    ObjectState::ProcessStateDirectly(self);
+    GamePlayerMgr::GetInstance().SetPlayerMeshRender(std::static_pointer_cast<CPlayer>(self), true);
+    return true;
+}
+
+void CPlayer::_InitNameModule() {
+    if (m_childId == tEntity_Class_Boss) return;
+    SetName();
+    if (!m_NameModule) m_NameModule = BiologyHUDLogic::CreateBiologyHUD();
+    if (!m_NameModule) {
+        DebugCustom::LogError("_InitNameModule Error!!!");
+        ShowHeadTopInfo(false);
+        return;
+    }
+    m_NameModule->SetMainPlayerStatePicBg(IsMainRole(), m_childId == tEntity_Class_Monster);
+    m_NameModule->ShowState(false);
+    ShowHeadTopInfo(false);
+}
+
+void CPlayer::OnEntityLoaded(Entity* entity, const std::shared_ptr<void>& userObject) {
+    CBiology::OnEntityLoaded(entity, userObject);
+    stage::SceneNode* obj = m_ent ? m_ent->GetObject() : nullptr;
+    if (obj && bChangedResIDForComCore && RandomModelMode()) {
+        stage::SceneNode* light = stage::World::GetInstance().CreateNode("light");
+        stage::LightSource* source = light->AddComponent<stage::LightSource>();
+        source->SetRange(kComCoreLightRange);
+        source->SetIntensity(kComCoreLightIntensity);
+        light->SetParent(obj, stage::Reparent::ResetLocal);
+        light->GetPlacement().Translate(stage::vec::Up * kComCoreLightLift, stage::Space::Self);
+    }
+    // The avatar stands for the player in a fight but is not seen on its map.
+    if (obj && GetUid() == kAvatarUid && Host().IsFightMap()) {
+        if (auto* skinned = obj->GetComponent<stage::SkinnedRenderer>()) skinned->SetEnabled(false);
+    }
+    if (IsMainRole()) Host().CheckMainRoleEquipModel();
+}
+
+void CPlayer::ApplyHeroLV2(const std::shared_ptr<CFightingLV2>& lv2) {
+    if (m_formulardata) m_formulardata->m_lv2 = lv2;
+}
+
+// ---- plate
+
+void CPlayer::ShowName(bool bShow) {
+    if (m_NameModule) m_NameModule->IsShowName(bShow);
+}
+
+void CPlayer::ShowLive(bool bShow) {
+    if (bShow) UpdateHp();
+    if (m_NameModule) m_NameModule->ShowState(bShow);
+}
+
+void CPlayer::ShowHeadTopInfo(bool bShow) {
+    ShowName(bShow);
+    ShowLive(bShow);
+}
+
+// ---- hiding
+
+void CPlayer::SetHide(bool bNeedHide, bool bNative) {
+    if (bNeedHide == m_bNeedHide) return;
+    if (KeepsPlayersShown(Host().CurrentMapType())) return;
+    if (IsNative() && !bNative) return;
+    m_bNeedHide = bNeedHide;
+    // Hiding always leaves m_bActive false, so showing after a hide activates.
+    SetActive(bNeedHide ? false : !m_bActive);
+    if (bNeedHide) {
+        if (m_curState) m_tempState = m_curState->m_StateID();
+    } else if (m_tempState != StateID_Null) {
+        PushCommand(m_tempState);
+    }
+}
+
+// ---- moves
+
+void CPlayer::MoveToPos(float x, float z, eControlMode mode, std::int32_t nDir, StopFindPathFunction /*stopFun*/,
+                        bool bCheckRadius) {
+    DynamicEntity* model = MovingModel();
+    if (!model) return;
+    if (Arn_NowInMap() && !Arn_NowTheBattle()) return;
+    stage::PathFollower* agent = GetNav();
+    aimPoint = {x, z};
+    const bool onMesh = agent && agent->IsOnNavMesh();
+    const auto release = [agent] {
+        agent->ResetPath();
+        agent->SetStopped(false);
+    };
+    const stage::Vector3 p = model->GetPos();
+    switch (mode) {
+        case eCM_keyboard: {
+            if (nDir == m_discreteDir && !movePaths.Empty()) break;
+            if (onMesh) {
+                release();
+                agent->SetDestination(p + stage::Vector3{x - p.x, 0.0f, z - p.z});
+            }
+            KeyboardGridMove(*model, x, z, nDir);
+            break;
+        }
+        case eCM_mouse: {
+            bool navigated = false;
+            const std::optional<PlayerHost::RayCheck> pick = Host().GetRayCheckResult();
+            if (pick && onMesh) {
+                const stage::NavigationService& nav = stage::NavigationService::GetInstance();
+                const stage::Vector3 from = model->GetPos();
+                path = nav.FindPath(from, pick->point);
+                if (path.status == stage::NavPathStatus::Complete) {
+                    release();
+                    navigated = agent->SetPath(path);
+                } else if (const auto onto = nav.NearestPoint(pick->point, kNearestMeshReach);
+                           onto && stage::vec::Distance(*onto, from) > kLeastMeshWalk) {
+                    path = nav.FindPath(from, *onto);
+                    if (path.status != stage::NavPathStatus::Invalid) {
+                        release();
+                        navigated = agent->SetPath(path);
+                    }
+                }
+            }
+            findStyle = AStar::FindPath(p.x, p.z, x, z, movePaths);
+            if (onMesh ? navigated : findStyle != eFR_Block) {
+                controlMode = eCM_mouse;
+                PushAndProcess(StateID_Move);
+                m_discreteDir = -1;
+            }
+            break;
+        }
+        case eCM_keyboardCtrl: {
+            {
+                const AStar::ScopedMaxRoute route(kKeyboardRoute);
+                findStyle = AStar::TryLineTestNoNull(p.x, p.z, x, z, movePaths);
+            }
+            if (findStyle != eFR_Block || model->GetNavAgent()) {
+                m_discreteDir = -1;
+                controlMode = eCM_keyboardCtrl;
+                PushCommand(StateID_Dodge);
+            }
+            break;
+        }
+        case eCM_auto:
+            if (agent) {
+                release();
+                agent->SetDestination({aimPoint.x, 0.0f, aimPoint.y});
+            }
+            break;
+        default:
+            break;
+    }
+    if (bCheckRadius) CheckValidRadius(x, z);
+}
+
+// ---- skills and fights
+
+void CPlayer::RestoreBattling(float fTime, float fDelay) {
+    if (GetUid() == kAvatarUid && CreatureWorld::Slots().resetTimeManger) CreatureWorld::Slots().resetTimeManger(true);
+    CBiology::RestoreBattling(fTime, fDelay);
+}
+
+void CPlayer::PushSkill(std::int64_t skillId, std::uint32_t uLevel) {
+    SkillCastInfo info;
+    info.uSkillID = skillId;
+    info.uSkillLevel = uLevel;
+    if (m_Target) info.uTargetID = m_Target->GetUid();
+    info.vCastPos = GetPos();
+    info.qvCastQuater = GetRotate();
+    m_SkillCastInfo = std::move(info);
+}
+
+void CPlayer::UseSkill(std::int64_t skillId, std::uint32_t uLevel, std::uint32_t /*uTrick*/, bool /*bStrike*/) {
+    PushSkill(skillId, uLevel);
+    std::int64_t rowId = skillId;
+    PlayerHost& host = Host();
+    if (host.IsCustomSkill(skillId)) {
+        const std::optional<std::int32_t> icon = host.CustomSkillIcon(skillId);
+        if (!icon) return;
+        rowId = *icon;
+    }
+    const std::shared_ptr<CSkillInfoTable>& table = CSkillInfoTable::Instance();
+    if (!table) return;
+    const auto row = table->GetSkillInfoPair(static_cast<std::int32_t>(rowId));
+    if (row && row->m_fguideTime > 0.0f) {
+        PushCommand(StateID_Guide);
+    } else {
+        RestoreAttack(skillId, uLevel);
+    }
+}
+
+bool CPlayer::IsInValidAttackTarget(const Ptr& target) {
+    const auto& phalanx = CreatureWorld::Slots().fightPhalanx;
+    if (const CPhalanx* fight = phalanx ? phalanx() : nullptr) return target && fight->IsRed(target->GetUid());
+    return CBiology::IsInValidAttackTarget(target);
+}

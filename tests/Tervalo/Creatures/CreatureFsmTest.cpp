@@ -85,6 +85,18 @@ TEST_F(FsmTest, TheMainRoleWantsTheStateMachineTemplateFromItsOwnFile) {
     npc->PrepareFsmData(nullptr);
 }
 
+TEST_F(FsmTest, OnlyAModelWithAnAnimatorGetsTheSynchronisation) {
+    auto plain = OnModel(74, "[]");
+    plain->AddAnimatorFSMSync(plain->m_ent.get());
+    plain->AddAnimatorFSMSync(nullptr);
+    EXPECT_EQ(plain->m_pAnimatorFSMSync.Get(), nullptr);
+    auto animated = OnModel(75, R"([{"type": "anim.states"}])", 12);
+    ASSERT_NE(animated->m_ent->GetAnimator(), nullptr);
+    animated->AddAnimatorFSMSync(animated->m_ent.get());
+    EXPECT_EQ(animated->m_pAnimatorFSMSync.Get(), Obj(animated)->GetComponent<stage::AnimatorSync>());
+    EXPECT_NE(animated->m_pAnimatorFSMSync.Get(), nullptr);
+}
+
 TEST_F(FsmTest, TheStatesFeedTheStateComponent) {
     auto c = OnModel(73, "[]");
     auto state = std::make_shared<ProbeState>(c, StateID_Idle, &log);

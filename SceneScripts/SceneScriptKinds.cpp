@@ -41,6 +41,7 @@
 #include "Tervalo/Environment/AdjusFogOfWar.h"
 #include "Tervalo/Environment/AutoClearRT.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
+#include "Tervalo/Creatures/PlayerCamera.h"
 #include "Tervalo/Environment/FogOfWarPlayer.h"
 #include "Tervalo/Environment/FogRevealShape.h"
 #include "Tervalo/Environment/RadiaBlur.h"
@@ -68,6 +69,7 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<GerstnerDisplace>("GerstnerDisplace");
     factory.Register<Weather>("Weather");
     factory.Register<FogOfWar3D>("FogOfWar3D");
+    factory.Register<PlayerCamera>("PlayerCamera");
     factory.Register<AutoClearRT>("AutoClearRT");
     factory.Register<AdjusFogOfWar>("AdjusFogOfWar");
     factory.Register<FogOfWarPlayer>("FogOfWarPlayer");

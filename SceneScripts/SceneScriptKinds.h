@@ -4,8 +4,8 @@
 // Delay, FollowObject, TemplateList, EditorGlobleConfig, ResourceAsync, the
 // environment's scene components, the platform SDKs' components
 // (AnalyticsApp, DedizeZivuException, TapTapData), the creature's motion
-// component and pass-through guard; and the creature templates' own actions
-// in the action catalogue.
+// component and pass-through guard, the follow camera PlayerCamera; and
+// the creature templates' own actions in the action catalogue.
 
 #include <memory>
 

@@ -159,7 +159,8 @@ public:
     stage::ScriptMachine* AddFSMComponent(bool bAdd);
     // An empty path loads no template.
     stage::ScriptMachine* AddFSMComponent(const std::string& strPath, bool bAdd);
-    void LoadFsmAsset(const std::string& strPath, stage::ScriptMachine* FSM, bool bAdd);
+    // Needs no entity: the template comes from the path or the loaded templates.
+    static void LoadFsmAsset(const std::string& strPath, stage::ScriptMachine* FSM, bool bAdd);
     BiologyObjectHelper* AddStateObjectHelper(bool bAdd);
     stage::AnimatorSync* AddAnimatorFSMSync(bool bAdd);
     stage::RootMotionProxy* AddAnimatorFSMMoveProxy(bool bAdd);

@@ -69,7 +69,7 @@ CBiology::DamageResultPtr CBiology::GetFinalResult() {
 void CBiology::SetFastPlaySpeed(float) { DebugCustom::LogError("SetFastPlaySpeed 此接口必须实现"); }
 void CBiology::SetHasDoneSecondAttack(bool) { DebugCustom::LogError("SetHasDoneSecondAttack 此接口必须实现"); }
 void CBiology::PopDamageResult(const DamageResultPtr&, bool) { DebugCustom::LogError("PopDamageResult 此接口必须实现"); }
-void CBiology::ScaleAnimationCurve(const std::shared_ptr<stage::AnimationCurve>&) {
+void CBiology::ScaleAnimationCurve(const std::shared_ptr<stage::KeyedCurve>&) {
     DebugCustom::LogError("设置当前缩放动画曲线， 此接口必须实现");
 }
 void CBiology::UpdateStatusIcon(const std::vector<std::int32_t>&, std::int32_t) {
@@ -162,13 +162,6 @@ stage::Vector3 CBiology::GetScale() {
 float CBiology::GetEularAngle() {
     for (const auto* m : {m_rideEnt.get(), m_revEnt.get(), m_ent.get()}) {
         if (m) return m->GetRotate().EulerAngles().y;
-    }
-    return 0.0f;
-}
-
-float CBiology::GetHeadNameHeight() {
-    for (const auto* m : {m_rideEnt.get(), m_revEnt.get(), m_ent.get()}) {
-        if (m) return m->GetPos().y;
     }
     return 0.0f;
 }

@@ -14,6 +14,7 @@
 // Destroy is idempotent and drops every reference the creature holds, so no
 // cycle outlives it.
 
+#include <any>
 #include <cstdint>
 #include <list>
 #include <map>
@@ -27,9 +28,11 @@
 #include "HaldenEngine/Scene/ShaderType.h"
 #include "HaldenEngine/Scene/eFindResult.h"
 #include "ImitatorLib/StateID.h"
+#include "ImitatorLib/eHitType.h"
 #include "Stage/math/Bounds.h"
 #include "Stage/math/Rotation.h"
 #include "Stage/math/Vectors.h"
+#include "Stage/scene/ComponentRef.h"
 #include "Tervalo/Creatures/CThing.h"
 #include "Tervalo/Creatures/CreatureEnums.h"
 #include "Tervalo/Creatures/SkillCastInfo.h"
@@ -57,7 +60,8 @@ struct HitPointFeedbackParam;
 struct CAttTargetDamResult;
 
 namespace stage {
-class AnimationCurve;
+class AnimatorSync;
+class KeyedCurve;
 class PathFollower;
 class PhysicsBody;
 class SceneNode;
@@ -133,12 +137,12 @@ public:
     /*  41 */ virtual void ClearState();
     /*  42 */ virtual std::vector<std::string> GetAnimationNameList();
     /*  43 */ virtual void OnEntityLoaded(Entity* entity, const std::shared_ptr<void>& userObject);
-    /*  44 */ virtual stage::Vector3 GetSceneCreaturePos() { return GetPos(); }
-    /*  45 */ virtual stage::Vector3 WorldToUI(const stage::Vector3& pos) { return pos; }
+    /*  44 */ virtual stage::Vector3 GetSceneCreaturePos();
+    /*  45 */ virtual stage::Vector3 WorldToUI(const stage::Vector3& pos);
     /*  46 */ virtual float GetHeadNameHeight();
     /*  47 */ virtual std::uint32_t GetAssaultMoveSpeed();
     /*  48 */ virtual float GetGodHeadNameHeight();
-    /*  49 */ virtual stage::Vector3 GetHeadNamePos() { return GetPos(); }
+    /*  49 */ virtual stage::Vector3 GetHeadNamePos();
     /*  50 */ virtual void ReInitConfigure();
     /*  51 */ virtual bool IsInited();
     /*  52 */ virtual bool IsBiologyNotified();
@@ -183,7 +187,7 @@ public:
     /*  88 */ virtual void ShowLive(bool bShow);
     /*  89 */ virtual void ShowHeadTopInfo(bool bShow);
     /*  90 */ virtual void CheckDialogItemShow();
-    /*  91 */ virtual void DisableRagdoll() {}
+    /*  91 */ virtual void DisableRagdoll();
     /*  92 */ virtual bool SelectRightTarget(float /*fTime*/, float /*fDeltaTime*/) { return false; }
     /*  93 */ virtual bool UpdateWantToLockTarget(float /*fTime*/, float /*fDeltaTime*/) { return false; }
     /*  94 */ virtual void MoveToTargetWhenAttacked(float /*x*/, float /*y*/) {}
@@ -191,7 +195,7 @@ public:
     /*  96 */ virtual bool Arn_NowInMap() { return bInArena; }
     /*  97 */ virtual void Update(float fTime, float fDeltaTime);
     /*  98 */ virtual void RefreshSight();
-    /*  99 */ virtual void UpdatePlayerUIInfo() {}
+    /*  99 */ virtual void UpdatePlayerUIInfo();
     /* 100 */ virtual void SendMove() {}
     /* 101 */ virtual void SendDialog() {}
     /* 102 */ virtual void SendPick(float /*fCollectTime*/) {}
@@ -246,7 +250,8 @@ public:
     /* 146 */ virtual bool IsValidTarget(const Ptr& /*target*/, bool /*bShow*/, const std::shared_ptr<CSkillData>& /*data*/) {
         return true;
     }
-    /* 147 */ virtual std::vector<std::uint32_t> GetCastRangeEffectID() { return {}; }
+    // The kind's own list of cast-range effect handles; none in the base.
+    /* 147 */ virtual std::vector<std::uint32_t>* GetCastRangeEffectID() { return nullptr; }
     /* 148 */ virtual std::int32_t GetTextColor() { return 17; }
     /* 149 */ virtual std::string GetTextColorString();
     /* 150 */ virtual void OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast);
@@ -263,8 +268,8 @@ public:
     /* 161 */ virtual std::int32_t GetProfession() { return 42; }
     /* 162 */ virtual std::uint8_t GetSex() { return 0; }
     /* 163 */ virtual bool IsBrokenObject() { return m_bIsBrokenObject; }
-    /* 164 */ virtual std::shared_ptr<stage::AnimationCurve> ScaleAnimationCurve() { return nullptr; }
-    /* 165 */ virtual void ScaleAnimationCurve(const std::shared_ptr<stage::AnimationCurve>& curve);
+    /* 164 */ virtual std::shared_ptr<stage::KeyedCurve> ScaleAnimationCurve() { return nullptr; }
+    /* 165 */ virtual void ScaleAnimationCurve(const std::shared_ptr<stage::KeyedCurve>& curve);
     /* 166 */ virtual float GetCasterRange(std::uint32_t /*uSkillId*/, std::uint32_t /*uLevel*/) { return 0.0f; }
     /* 167 */ virtual bool IsInValidAttackTarget(const Ptr& /*target*/) { return false; }
     /* 168 */ virtual float ChangeBodyScale() { return 1.0f; }
@@ -309,7 +314,7 @@ public:
     const std::shared_ptr<DynamicEntity>& GetEntity() const { return m_ent; }
     const std::shared_ptr<DynamicEntity>& GetCopyEntity() const { return m_copyEnt; }
     const std::shared_ptr<DynamicEntity>& GetPhotoEntity() const { return m_copyEnt; }
-    BiologyObjectHelper* GetBiologyObjectHelper() const { return m_pBiologyObjectStateHelper; }
+    BiologyObjectHelper* GetBiologyObjectHelper() const;
     const std::shared_ptr<BiologyHUDLogic>& GetCreatureTitleModule() const { return m_NameModule; }
     const std::string& GetName() const { return m_Name; }
     bool IsHide() const { return m_bNeedHide; }
@@ -426,6 +431,12 @@ public:
     // The bone a component part is aimed at when struck; a null bone only
     // replaces a recorded one.
     void AimBone(std::int32_t nPart, stage::SceneNode* bone);
+    // Plays the action on the photo copy, its one-shot trigger cleared first.
+    bool SyncCopyAction(const ActionPtr& action);
+    // Ends the kind's cast-range effects and empties their list.
+    void StopCastRangeEffect();
+    // The target marker's load: it is bound to the own model's root bone.
+    void OnShowTargetEffectLoad(Entity* model, const std::any& userObject);
     // The hit push-back for the first two seconds after start.
     void SyncHitPointOffPos(float fTime, float fDeltaTime, const HitPointFeedbackParam& param,
                             const stage::Vector3& forward, float fStartTime, float fCountTime);
@@ -465,12 +476,39 @@ public:
         bInArena = bIn;
         m_emArnStatus = status;
     }
+    // The weapon part of a component model: its right-hand attachment
+    // becomes the resource (with its effect); other parts change nothing.
+    void ChangeEquip(std::int32_t nPart, std::int32_t nResId, std::int32_t nEffectResId, DynamicEntity* model);
+    // Takes the weapon off the main role's own model.
+    void UnEquip(std::int32_t nPart);
+
+    // ---- visual-script set-up and the state component's feeds ----
+    // The template files of the animator synchronisation machines.
+    static constexpr const char* kMonsterAnimatorSyncPath = "Imitation/Templates/MonsterAnimatorSync.json";
+    static constexpr const char* kMainRoleAnimatorSyncPath = "Imitation/Templates/MainRoleAnimatorSync.json";
+    // Takes the model's machines and state component; a base monster and the
+    // main role get theirs from the template files when the model lacks them.
+    void PrepareFsmData(Entity* model);
+    void AddAnimatorFSMSync(Entity* model);
+    // Nothing when the machine already has a template.
+    void LoadFsmAsset(const std::string& strPath, stage::ScriptMachine* fsm);
+    void UpdateStateVariables(const std::shared_ptr<ObjectState>& state);
+    void UpdateStateTime(float fTime, float fDeltaTime);
+    void UpdateTranslateData(const stage::Vector3& dir, float fSpeed, float fDistance);
+    void UpdateMoveToPos(const stage::Vector3& pos, float fSpeed);
+    void SetMoveSpeed(float fSpeed);
+    void UpdateHitPointFeedbackData(const HitPointFeedbackParam& param, const stage::Vector3& forward,
+                                    float fFreezeTime, eHitType hitType);
+
+    // ---- ragdoll and the scale curve ----
+    // The model's rigid body falls freely and sleeps until woken; DisableRagdoll
+    // makes it kinematic again.
+    void EnableRagdoll();
+    // Inside the curve's window, the uniform scale curve(t - start) / 50 + 1.
+    void CheckUpdateScaleAnimationCurve(float fTime);
 
     // ---- statuses (the body comes with the fight statuses) ----
     void _UpdateBuff(float /*fTime*/, float /*fDeltaTime*/) {}
-    void UpdateStateTime(float /*fTime*/, float /*fDeltaTime*/) {}
-    void CheckUpdateScaleAnimationCurve(float /*fTime*/) {}
-    void UpdateStateVariables(const std::shared_ptr<ObjectState>& /*state*/) {}
     void ChangeCreatureName(const std::string& strName) { m_Name = strName; }
 
     // ---- fields ----
@@ -491,10 +529,11 @@ public:
     float m_Fomat = 0.0f;
     float newFomat = 0.0f;
     bool m_bCheckMessage = false;
-    stage::ScriptMachine* m_StateFSM = nullptr;
-    stage::ScriptMachine* m_AnimatorFSM = nullptr;
-    void* m_pAnimatorFSMSync = nullptr;
-    BiologyObjectHelper* m_pBiologyObjectStateHelper = nullptr;
+    // Components on the model's object: null once the model is gone.
+    stage::ComponentRef<stage::ScriptMachine> m_StateFSM;
+    stage::ComponentRef<stage::ScriptMachine> m_AnimatorFSM;
+    stage::ComponentRef<stage::AnimatorSync> m_pAnimatorFSMSync;
+    stage::ComponentRef<BiologyObjectHelper> m_pBiologyObjectStateHelper;
     bool m_bAddedStateFsmComponent = false;
     std::shared_ptr<ObjectState> m_curState;
     bool m_bProcessState = true;
@@ -552,7 +591,7 @@ public:
     std::int32_t m_nRepeat_EffectID = -1;
     float m_fCurveScaleStartTime = 0.0f;
     float m_fCurveScaleEndTime = 0.0f;
-    stage::PhysicsBody* m_pEntRigidbody = nullptr;
+    stage::ComponentRef<stage::PhysicsBody> m_pEntRigidbody;
     float fInteractiveHeight = 1.0f;
     float fInteractiveRadius = 1.0f;
     float fLiveTime = 0.0f;
@@ -579,4 +618,7 @@ protected:
     // The keyboard's grid walk toward (x, z) on the short route budget; the
     // move starts when a way was found or the model walks the mesh.
     void KeyboardGridMove(DynamicEntity& model, float x, float z, std::int32_t nDir);
+    // The companion's plate: over the companion model's head on the main
+    // camera's screen, from the screen's centre.
+    void UpdateCompanionPlate();
 };

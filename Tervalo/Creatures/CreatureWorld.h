@@ -43,6 +43,8 @@ struct CreatureWorld {
     // GameMainCamera.FreezePlayerPos: the main camera holds (or lets go of)
     // the player's position at the speed and distance.
     std::function<void(bool bFreeze, float fSpeed, float fDistance)> freezePlayerPos;
+    // CNpc.IsShowName: whether an NPC's plate shows its name; empty shows it.
+    std::function<bool(CBiology& npc)> npcShowsName;
 
     static CreatureWorld& Slots() {
         static CreatureWorld slots;

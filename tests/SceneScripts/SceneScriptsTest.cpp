@@ -15,6 +15,7 @@
 #include "Stage/assets/NodeDocumentLoader.h"
 #include "Stage/audio/SoundVoice.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/render/CameraView.h"
 #include "Stage/render/RenderKinds.h"
 #include "Stage/scene/ComponentFactory.h"
 #include "Stage/scene/NodeTemplate.h"
@@ -23,6 +24,7 @@
 #include "Stage/timeline/TimelineKinds.h"
 #include "Stage/timeline/TrackCatalog.h"
 #include "Stage/ui/UiKinds.h"
+#include "Tervalo/Creatures/PlayerCamera.h"
 #include "TervaloEx/CutScene/TLManager.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/SceneScripts/GameTestSupport.h"
@@ -98,6 +100,17 @@ TEST_F(GameTest, TheBundledStartSceneHoldsTheRootScriptAndThePersistentObjects) 
     EXPECT_NE(data.GetUIPhotoLight(), nullptr);
     ASSERT_NE(data.GetGameEffectCamera(), nullptr);
     EXPECT_FALSE(data.GetGameEffectCamera()->Node()->ActiveSelf());
+    // The follow-camera template: a camera drawing the followed layer only, and
+    // its component, both off until a copy is made.
+    ASSERT_NE(data.GetFollowCameraPrefab(), nullptr);
+    const auto* followCam = data.GetFollowCameraPrefab()->GetComponent<stage::CameraView>();
+    ASSERT_NE(followCam, nullptr);
+    EXPECT_FALSE(followCam->Enabled());
+    EXPECT_TRUE(followCam->SeesLayer(21));
+    EXPECT_FALSE(followCam->SeesLayer(24));
+    const auto* follow = data.GetFollowCameraPrefab()->GetComponent<PlayerCamera>();
+    ASSERT_NE(follow, nullptr);
+    EXPECT_FALSE(follow->Enabled());
     // The crash reporter's set-up and the game-platform account are the start scene's.
     EXPECT_EQ(DedizeZivuException::GetInstance(), root->GetComponent<DedizeZivuException>());
     EXPECT_NE(DedizeZivuException::GetInstance(), nullptr);

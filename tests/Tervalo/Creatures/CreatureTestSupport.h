@@ -134,6 +134,14 @@ public:
     std::map<std::uint64_t, std::shared_ptr<CBiology>> creatures;
 };
 
+// The entity manager's own reference to a made model.
+inline std::shared_ptr<DynamicEntity> SharedModel(Entity* e) {
+    if (!e) return nullptr;
+    std::shared_ptr<Entity> p;
+    EntityManager::_GetEntityMap(false).TryGetValue(e->GetEntityHandle(), p);
+    return std::dynamic_pointer_cast<DynamicEntity>(p);
+}
+
 class CreatureTest : public enttest::DynamicEntityTest {
 protected:
     void SetUp() override {
@@ -184,12 +192,7 @@ protected:
         c->m_ent = Shared(Make(modelId));
         return c;
     }
-    static std::shared_ptr<DynamicEntity> Shared(Entity* e) {
-        if (!e) return nullptr;
-        std::shared_ptr<Entity> p;
-        EntityManager::_GetEntityMap(false).TryGetValue(e->GetEntityHandle(), p);
-        return std::dynamic_pointer_cast<DynamicEntity>(p);
-    }
+    static std::shared_ptr<DynamicEntity> Shared(Entity* e) { return SharedModel(e); }
     ProbeState* Probe(const std::shared_ptr<ObjectState>& s) { return dynamic_cast<ProbeState*>(s.get()); }
     static void NextFrame(double dt = 0.25) { stage::FrameClock::GetInstance().Advance(dt); }
 

@@ -1,0 +1,190 @@
+// Where a creature's plate stands and whether it shows: the head point, the
+// UI's world, the fight clamp, the UI camera's size and the visibility rule.
+
+#include "CreatureTestSupport.h"
+
+#include "Stage/render/CameraView.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameFlow/GameMain.h"
+
+namespace crttest {
+namespace {
+
+// A creature whose head point the test gives.
+template <class Base>
+class Placed : public Base {
+public:
+    using Base::Base;
+    stage::Vector3 GetSceneCreaturePos() override { return at; }
+    stage::Vector3 at{0.0f, 0.0f, 0.0f};
+};
+
+class PlateTest : public CreatureTest {
+protected:
+    void SetUp() override {
+        CreatureTest::SetUp();
+        GameData::ResetInstance();
+        CreatureWorld::Slots().gameState = [this] { return state; };
+    }
+    void TearDown() override {
+        GameData::ResetInstance();
+        CreatureTest::TearDown();
+    }
+    stage::CameraView* Camera(const char* name, bool ortho, float size = 1.0f) {
+        stage::SceneNode* n = stage::World::GetInstance().CreateNode(name);
+        auto* cam = n->AddComponent<stage::CameraView>();
+        cam->SetOrthographic(ortho);
+        cam->SetOrthographicSize(size);
+        GameData::GetInstance().InitData();
+        return cam;
+    }
+    // A plate whose root is a fresh node, on a loaded model of the creature.
+    template <class C>
+    void GivePlate(const std::shared_ptr<C>& c, std::uint32_t model) {
+        DynModel(model, "[]");
+        c->m_ent = Shared(Make(model));
+        const std::string name = "plate" + std::to_string(c->GetUid());
+        stage::World::GetInstance().CreateNode(name);
+        c->m_NameModule = std::make_shared<BiologyHUDLogic>();
+        c->m_NameModule->InitLogic(name);
+    }
+    template <class C = TestCreature>
+    std::shared_ptr<Placed<C>> Plated(std::uint64_t id, tEntity_Class kind, const stage::Vector3& at) {
+        auto c = std::make_shared<Placed<C>>(id);
+        c->m_classId = kind;
+        c->at = at;
+        all.push_back(c);
+        GivePlate(c, static_cast<std::uint32_t>(100 + id));
+        return c;
+    }
+    static stage::Vector3 Local(const std::shared_ptr<CBiology>& c) {
+        return c->m_NameModule->GetRootObj()->GetPlacement().LocalPosition();
+    }
+    static bool Shown(const std::shared_ptr<CBiology>& c) { return c->m_NameModule->GetRootObj()->ActiveSelf(); }
+
+    std::int32_t state = GameMain::eGame;
+};
+
+TEST_F(PlateTest, WorldToUIGoesThroughTheScreenOfTheMainCamera) {
+    EXPECT_EQ(Creature()->WorldToUI({1.0f, 2.0f, 3.0f}), stage::Vector3(0.0f, 0.0f, 0.0f)) << "no UI camera";
+    stage::CameraView* ui = Camera("GameMainUICamera", true);
+    // Without a main camera the zero screen point: the UI view's bottom-left corner.
+    const stage::Vector3 corner = Creature()->WorldToUI({1.0f, 2.0f, 3.0f});
+    EXPECT_NEAR(corner.x, -ui->Aspect(), 1e-4f);
+    EXPECT_NEAR(corner.y, -1.0f, 1e-4f);
+    EXPECT_EQ(corner.z, 0.0f);
+    Camera("GameMainCamera", false);
+    const stage::Vector3 ahead = Creature()->WorldToUI({0.0f, 0.0f, 10.0f});
+    EXPECT_NEAR(ahead.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(ahead.y, 0.0f, 1e-4f);
+}
+
+TEST_F(PlateTest, TheHeadPointIsTheBoxTopRaisedAndTurnedIntoTheUIWorld) {
+    DynModel(60, R"([{"type": "phys.box", "settings": {"size": [1, 2, 1], "center": [0, 1, 0]}}])");
+    auto c = Creature();
+    EXPECT_EQ(c->GetSceneCreaturePos(), stage::Vector3(0.0f, 0.0f, 0.0f)) << "no model";
+    EXPECT_EQ(c->GetHeadNameHeight(), 0.0f);
+    c->m_ent = Shared(Make(60, {0.0f, 0.0f, 10.0f}));
+    EXPECT_NEAR(c->GetHeadNameHeight(), 2.2f, 1e-5f);
+    EXPECT_NEAR(c->GetSceneCreaturePos().y, 2.2f, 1e-5f) << "perspective or no UI camera: the world point";
+    Camera("GameMainCamera", false);
+    Camera("GameMainUICamera", true);
+    const stage::Vector3 ui = c->GetSceneCreaturePos();
+    EXPECT_NEAR(ui.x, 0.0f, 1e-4f);
+    EXPECT_GT(ui.y, 0.0f);
+    EXPECT_LT(ui.y, 1.0f);
+    EXPECT_EQ(ui.z, 0.0f);
+    EXPECT_NEAR(c->GetHeadNamePos().x, 640.0f, 1e-2f) << "the model on the main camera's screen";
+}
+
+TEST_F(PlateTest, InTheFightAPlateKeepsInsideTheScreenAndABigUICameraShrinksIt) {
+    state = GameMain::eFight;
+    auto c = Plated(12, tEntity_Class_Monster, {700.0f, 5.0f, 0.0f});
+    c->UpdatePlayerUIInfo();
+    EXPECT_EQ(Local(c), stage::Vector3(590.0f, 5.0f, 0.0f));
+    EXPECT_TRUE(Shown(c));
+    c->at = {-800.0f, 5.0f, 0.0f};
+    Camera("GameMainUICamera", true, 2.0f);
+    c->UpdatePlayerUIInfo();
+    EXPECT_EQ(Local(c), stage::Vector3(-295.0f, 2.5f, 0.0f));
+    state = GameMain::eGame;
+    c->at = {700.0f, 4.0f, 0.0f};
+    c->UpdatePlayerUIInfo();
+    EXPECT_EQ(Local(c), stage::Vector3(350.0f, 2.0f, 0.0f)) << "no clamp outside the fight";
+}
+
+TEST_F(PlateTest, TheMainRolePlacesItsPlateOnce) {
+    Camera("GameMainUICamera", true, 2.0f);
+    auto role = Plated<MainRoleCreature>(1001, tEntity_Class_Player, {10.0f, 4.0f, 0.0f});
+    role->UpdatePlayerUIInfo();
+    EXPECT_EQ(Local(role), stage::Vector3(5.0f, 2.0f, 0.0f));
+    EXPECT_FALSE(role->m_NameModule->IsFirstSetting());
+    role->at = {20.0f, 4.0f, 0.0f};
+    role->UpdatePlayerUIInfo();
+    role->UpdatePlayerUIInfo();
+    EXPECT_EQ(Local(role), stage::Vector3(5.0f, 2.0f, 0.0f)) << "neither moved nor shrunk again";
+}
+
+TEST_F(PlateTest, APerspectiveUIHangsThePlateOnTheModelTurnedLikeTheCamera) {
+    stage::CameraView* main = Camera("GameMainCamera", false);
+    main->Node()->GetPlacement().SetEulerAngles({30.0f, 0.0f, 0.0f});
+    Camera("GameMainUICamera", false);
+    auto c = Plated(50, tEntity_Class_Monster, {0.0f, 2.0f, 10.0f});
+    c->UpdatePlayerUIInfo();
+    stage::SceneNode* root = c->m_NameModule->GetRootObj();
+    EXPECT_EQ(root->Parent(), c->m_ent->GetObject());
+    const stage::Vector3 fwd = root->GetPlacement().Forward();
+    const stage::Vector3 camFwd = main->Node()->GetPlacement().Forward();
+    EXPECT_NEAR(stage::vec::Distance(fwd, camFwd), 0.0f, 1e-5f);
+    EXPECT_NEAR(stage::vec::Distance(root->GetPlacement().WorldPosition(), {0.0f, 2.0f, 10.0f}), 0.0f, 1e-4f);
+    EXPECT_EQ(c->newFomat, 0.0f) << "no main role: no reference distance, the scale is kept";
+}
+
+TEST_F(PlateTest, WhoShowsAPlate) {
+    struct Case {
+        tEntity_Class kind;
+        std::int32_t state;
+        float depth;
+        bool dead;
+        bool hidden;
+        bool hud;
+        bool shown;
+    };
+    const Case cases[] = {
+        {tEntity_Class_Monster, GameMain::eFight, 0.0f, false, false, true, true},
+        {tEntity_Class_Monster, GameMain::eFight, -1.0f, false, false, true, false},
+        {tEntity_Class_Monster, GameMain::eProbe, 0.0f, true, false, true, false},
+        {tEntity_Class_Monster, GameMain::eProbe, 0.0f, false, true, true, false},
+        {tEntity_Class_Monster, GameMain::ePetProbe, 0.0f, false, false, true, true},
+        {tEntity_Class_Item, GameMain::eGame, 0.0f, false, false, false, true},
+        {tEntity_Class_Npc, GameMain::eGame, 0.0f, false, false, false, true},
+    };
+    std::uint64_t id = 20;
+    for (const Case& k : cases) {
+        state = k.state;
+        auto c = Plated(++id, k.kind, {0.0f, 0.0f, k.depth});
+        c->m_NameModule->SetNameVisible(false);  // a hidden plate must come back when it should show
+        c->dead = k.dead;
+        c->m_bNeedHide = k.hidden;
+        c->m_bShowHUD = k.hud;
+        c->UpdatePlayerUIInfo();
+        EXPECT_EQ(Shown(c), k.shown) << "case of creature " << id;
+    }
+    // Outside the fight and exploration states a monster's plate is left as it is.
+    state = GameMain::eGame;
+    auto kept = Plated(40, tEntity_Class_Monster, {0.0f, 0.0f, 0.0f});
+    kept->m_NameModule->SetNameVisible(false);
+    kept->UpdatePlayerUIInfo();
+    EXPECT_FALSE(Shown(kept));
+    // A broken object hides its plate whatever the state.
+    state = GameMain::eFight;
+    auto broken = Plated(41, tEntity_Class_Monster, {0.0f, 0.0f, 0.0f});
+    broken->m_bIsBrokenObject = true;
+    broken->UpdatePlayerUIInfo();
+    EXPECT_FALSE(Shown(broken));
+}
+
+}  // namespace
+}  // namespace crttest

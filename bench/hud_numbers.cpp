@@ -31,7 +31,6 @@ public:
     stage::Vector3 GetPos() override { return pos; }
     stage::Vector3 pos{0.0f};
 };
-};
 
 constexpr int kCreatures = 200;
 constexpr int kHitsPerFrame = 50;

@@ -346,6 +346,26 @@ TEST_F(GameHUDTest, LevelUpAndFightEffectWordsFloatAsSingleSprites) {
     EXPECT_EQ(shown, (Names{"levelup", "piaozi_zi_01", "piaozi_zi_00", "piaozi_zi_02"}));
     EXPECT_EQ(hud->Entries().front().widgetPanel->StartingRenderQueue(), 2850);
     EXPECT_TRUE(hud->m_bShow);
+    // Entries stay in the order their movement starts.
+    mgr->AddSpriteHUDEffect(12, "levelup", 1.0f, mgr->m_LevelupTextConfig.Get());
+    mgr->AddSpriteHUDEffect(12, "piaozi_zi_00", 0.0f, mgr->m_FightAttackConfig.Get());
+    ASSERT_EQ(mgr->FindHUD(12)->Entries().size(), 2u);
+    EXPECT_EQ(SpritesOf(mgr->FindHUD(12)->Entries()[0]), Names{"piaozi_zi_00"});
+    EXPECT_EQ(mgr->FindHUD(12)->Entries()[1].stay, 1.0f);
+}
+
+TEST_F(GameHUDTest, ASpriteNumberStandsAtItsPositionRaisedByTheHeight) {
+    mgr->AddSpriteNumber(13, "player_vs_critical", "player_vs_monster", 42, 0.0f, true, {1.0f, 2.0f, 3.0f}, 0.5f);
+    UIHUDEffect* hud = mgr->FindHUD(13);
+    ASSERT_TRUE(hud);
+    EXPECT_FALSE(hud->m_bUsePlayerPos);
+    EXPECT_EQ(hud->Node()->Layer(), GameHUDMgr::eLayer_UITIPS);
+    EXPECT_EQ(hud->Node()->GetPlacement().WorldPosition(), stage::Vector3(1.0f, 2.5f, 3.0f));
+    EXPECT_EQ(SpritesOf(Only(13)), (Names{"player_vs_critical", "player_vs_monster4", "player_vs_monster2"}));
+    mgr->AddSpriteNumber(13, "", "player_vs_monster0", 7, 0.0f, false, {4.0f, 0.0f, 0.0f}, 1.0f);
+    EXPECT_EQ(mgr->FindHUD(13), hud);
+    EXPECT_EQ(hud->Node()->GetPlacement().WorldPosition(), stage::Vector3(4.0f, 1.0f, 0.0f));
+    EXPECT_EQ(SpritesOf(Only(13)), Names{"player_vs_monster07"});
 }
 
 TEST_F(GameHUDTest, TextsGoToTheFloatingTextObjectBoundToTheCreature) {

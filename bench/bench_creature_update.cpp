@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "BenchCreature.h"
 #include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Entity/EntityBaseInfo.h"
 #include "Stage/core/FrameClock.h"
@@ -16,23 +17,6 @@
 #include "Tervalo/Creatures/ObjectState.h"
 
 namespace {
-
-class BenchCreature : public CBiology {
-public:
-    using CBiology::CBiology;
-    void _InitNameModule() override {}
-    bool IsDied() override { return false; }
-    bool IsNative() override { return true; }
-    std::shared_ptr<DynamicEntity> GetPhotoObject(std::int32_t, bool& bIsNew) override {
-        bIsNew = false;
-        return nullptr;
-    }
-    void ShowPhotoObject(std::int32_t) override {}
-    void DestoryPhotoObject(std::int32_t) override {}
-    float GetPhotoOffset(std::int32_t) override { return 0.0f; }
-    float GetPhotoScale(std::int32_t) override { return 1.0f; }
-    void OnSeeDamage(float, bool, bool) override {}
-};
 
 // Stays where it is; its check fires its (already fired) time events.
 class StayState : public ObjectState {

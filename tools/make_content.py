@@ -18,6 +18,8 @@ OUT_DIR/            the app package (the client's data folder, read through
                                 screen, from the screen descriptions through
                                 tools/codegen and the documents of
                                 content/ui/screens
+    res/hud_package.bundle      the floating numbers' atlas "HUDAtlas" and the
+                                HUD manager's document "GameHUD" (content/source/ui)
 OUT_DIR/fileserver/PROJECT/PLATFORM/V5/   the file server's base path:
     config/versions.bundle      four int32 versions and two length-prefixed texts
     config/patchfilelist.bundle, filecfg.bundle, res.bundle, xml.bundle, csv.bundle
@@ -191,6 +193,7 @@ NECESSARY = [("vfx_guangquan01", "特效", 201), ("mdl_scene-001", MODEL_LABEL, 
              ("cut_package", "CutScene管理", 203)]
 UI_LABEL = "UI"
 UI_FIRST_ID = 300
+HUD_BUNDLE = "hud_package.bundle"
 
 
 def screen_documents(tmp):
@@ -212,6 +215,8 @@ def package_resources(package):
     with tempfile.TemporaryDirectory() as tmp:
         names = screen_bundles.pack(screen_documents(tmp), os.path.join(ROOT, "content", "ui", "screens"),
                                     os.path.join(package, "res"))
+    # The floating numbers: not in the catalogue; the UI layout takes them.
+    make_bundle.build(os.path.join(SOURCE, "ui"), os.path.join(package, "res", HUD_BUNDLE), keep_ext=False, store=True)
     # ui_game_main first, then the screens in name order.
     names.sort(key=lambda n: (n != "ui_game_main.bundle", n))
     for i, bundle in enumerate(names):

@@ -28,6 +28,11 @@ void ClipPanel::ReadSettings(const SettingsReader& s) {
     }
     clipOffset_ = s.GetVector2("clipOffset", clipOffset_);
     clipSoftness_ = s.GetVector2("clipSoftness", clipSoftness_);
+    renderQueue_ = uisettings::Choice(s, "renderQueue", renderQueue_,
+                                      {{"automatic", RenderQueue::Automatic},
+                                       {"startAt", RenderQueue::StartAt},
+                                       {"explicit", RenderQueue::Explicit}});
+    startingRenderQueue_ = s.GetInt("startingRenderQueue", startingRenderQueue_);
 }
 
 void ClipPanel::SetAlpha(float a) { alpha_ = std::clamp(std::isfinite(a) ? a : 1.0f, 0.0f, 1.0f); }

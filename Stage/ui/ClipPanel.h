@@ -9,7 +9,11 @@
 //
 // Settings: depth, alpha, clipping ("none", "soft", "constrain"),
 // clipRegion [cx, cy, w, h], clipOffset [x, y], clipSoftness [x, y],
-// sortingOrder.
+// sortingOrder, renderQueue ("automatic", "startAt", "explicit"),
+// startingRenderQueue.
+//
+// The render queue is recorded only: with StartAt the panel's widgets would
+// draw from the starting queue upwards, with Explicit all in that queue.
 
 #include "Stage/math/Bounds.h"
 #include "Stage/math/Rect.h"
@@ -23,6 +27,8 @@ namespace stage {
 class ClipPanel : public CopyableComponent<ClipPanel> {
 public:
     enum class Clipping { None, SoftClip, ConstrainButDontClip };
+    enum class RenderQueue { Automatic, StartAt, Explicit };
+    static constexpr int kDefaultStartingRenderQueue = 3000;
 
     void ReadSettings(const SettingsReader& s) override;
 
@@ -30,6 +36,12 @@ public:
     void SetDepth(int d) { depth_ = d; }
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int o) { sortingOrder_ = o; }
+    RenderQueue GetRenderQueue() const { return renderQueue_; }
+    int StartingRenderQueue() const { return startingRenderQueue_; }
+    void SetRenderQueue(RenderQueue mode, int startingQueue) {
+        renderQueue_ = mode;
+        startingRenderQueue_ = startingQueue;
+    }
     float Alpha() const { return alpha_; }
     // Clamped to 0..1.
     void SetAlpha(float a);
@@ -76,6 +88,8 @@ public:
 private:
     int depth_ = 0;
     int sortingOrder_ = 0;
+    RenderQueue renderQueue_ = RenderQueue::Automatic;
+    int startingRenderQueue_ = kDefaultStartingRenderQueue;
     float alpha_ = 1.0f;
     Clipping clipping_ = Clipping::None;
     Vector4 baseClipRegion_{0.0f, 0.0f, 300.0f, 200.0f};

@@ -49,6 +49,10 @@ public:
     std::shared_ptr<CFormularData> GetFormularData() override { return m_formulardata; }
 
     // ---- the damage display (the waiting results shown as fight numbers)
+    // Shows every waiting result over the player and applies its hit points
+    // (a broken object takes them unless missed, and shows no number); only
+    // with check time set.
+    void OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast) override;
 
     // ---- model set-up, moves and skills
 

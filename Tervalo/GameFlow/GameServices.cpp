@@ -9,6 +9,7 @@
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/LoginScreenNetHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/BattleCore.h"
@@ -91,5 +92,9 @@ void GameServices::InstallCreatureWorld() {
     slots.fightPhalanx = []() -> const CPhalanx* {
         auto* core = dynamic_cast<BattleCore*>(GameLogicManager::GetInstance().FightLogic());
         return core != nullptr ? &core->Engine().Phalanx() : nullptr;
+    };
+    // A creature's floating numbers go with it, when a scene holds the HUD manager.
+    slots.deleteHUDEffect = [](std::uint64_t uId) {
+        if (GameHUDMgr* hud = GameHUDMgr::getSingleton()) hud->DeleteHUDEffect(uId);
     };
 }

@@ -6,6 +6,8 @@
 #include "Tervalo/Creatures/UISceneCreatureChatCtrl.h"
 #include "Tervalo/Creatures/UISceneCreatureNameCtrl.h"
 #include "Tervalo/Creatures/UISceneCreatureStateCtrl.h"
+#include "Tervalo/Creatures/HUD/GameHUDMgr.h"
+#include "Tervalo/Creatures/HUD/UIHUDConfig.h"
 #include "Tervalo/UI/CenterEffectUI.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/ShowItemCtrl.h"
@@ -29,6 +31,8 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<UISceneCreatureNameCtrl>("UISceneCreatureNameCtrl");
     factory.RegisterIfAbsent<UISceneCreatureStateCtrl>("UISceneCreatureStateCtrl");
     factory.RegisterIfAbsent<UISceneCreatureChatCtrl>("UISceneCreatureChatCtrl");
+    factory.RegisterIfAbsent<GameHUDMgr>("GameHUDMgr");
+    factory.RegisterIfAbsent<UIHUDConfig>("UIHUDConfig");
     factory.RegisterIfAbsent<UIEffectCtrl>("UIEffectCtrl");
     factory.RegisterIfAbsent<ParticleSystemClipper>("ParticleSystemClipper");
     factory.RegisterIfAbsent<Skin>("Skin");

@@ -5,7 +5,8 @@
 // widget-event router adds to widgets, "ComAtlasUI", the reward cell
 // "ShowItemCtrl" and the game's own widgets ("UIBaseChat", "UIBaseInput",
 // "UISliderEffect", "UITypewriterEffect", "UISpriteMask",
-// "UISliderThumbInfo", "UIWrapContentItem"). Registering again changes nothing.
+// "UISliderThumbInfo", "UIWrapContentItem"), and the HUD manager "GameHUDMgr"
+// with its "UIHUDConfig". Registering again changes nothing.
 
 namespace stage {
 class ComponentFactory;

@@ -1,0 +1,407 @@
+#include "Tervalo/Creatures/HUD/GameHUDMgr.h"
+
+#include <glm/geometric.hpp>
+
+#include <cmath>
+#include <memory>
+
+#include "Fight/CAttTargetResult.h"
+#include "Stage/render/LayerNames.h"
+#include "HaldenEngine/Entity/DynamicEntity.h"
+#include "Stage/runtime/NumberText.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/SettingsReader.h"
+#include "Stage/scene/World.h"
+#include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/GameFlow/GameData.h"
+#include "Utilites/Config/GlobleConfig.h"
+
+namespace {
+
+// The places of the nine positions in the order numbers take them: middle,
+// right and up, left and down, ...
+constexpr std::int32_t kNineSlots[9] = {4, 8, 0, 6, 2, 7, 5, 1, 3};
+constexpr float kColumnStep = 80.0f, kRowStep = 40.0f;
+const stage::Vector3 kHeadOffset{0.0f, 1.8f, 0.0f};
+
+stage::CameraView* MainCamera() {
+    return stage::CameraView::Main(stage::World::GetInstance());
+}
+
+stage::Vector3 CameraPos(const stage::CameraView& camera) {
+    const stage::SceneNode* node = camera.Node();
+    return node ? node->GetPlacement().WorldPosition() : stage::Vector3(0.0f);
+}
+
+}  // namespace
+
+// ---- life
+
+GameHUDMgr* GameHUDMgr::getSingleton() { return s_instance; }
+
+void GameHUDMgr::ReadSettings(const stage::SettingsReader& s) {
+    m_defaultConfig = s.GetComponentRef<UIHUDConfig>("m_defaultConfig");
+    m_LevelupTextConfig = s.GetComponentRef<UIHUDConfig>("m_LevelupTextConfig");
+    m_FightAttackConfig = s.GetComponentRef<UIHUDConfig>("m_FightAttackConfig");
+    m_HUDTextPrefab = s.GetNodeRef("m_HUDTextPrefab");
+    m_HUDParent = s.GetNodeRef("m_HUDParent");
+    m_nHUDTextCount = s.GetInt("m_nHUDTextCount", m_nHUDTextCount);
+    m_nTextCount = s.GetInt("m_nTextCount", m_nTextCount);
+    m_fUIScale = s.GetFloat("m_fUIScale", m_fUIScale);
+}
+
+void GameHUDMgr::VisitReferences(stage::ReferenceVisitor& v) {
+    v.Visit(m_defaultConfig);
+    v.Visit(m_LevelupTextConfig);
+    v.Visit(m_FightAttackConfig);
+    v.Visit(m_HUDTextPrefab);
+    v.Visit(m_HUDParent);
+}
+
+void GameHUDMgr::OnCreated() { s_instance = this; }
+
+void GameHUDMgr::OnStart() {
+    s_instance = this;
+    for (std::int32_t i = 0; i < m_nHUDTextCount; ++i) {
+        HUDTextData* data = MakeHUDText();
+        if (!data) break;
+        for (std::int32_t j = 0; j < m_nTextCount; ++j) data->m_HUDText->Add("", stage::Colour::Black(), 0.0f);
+    }
+}
+
+void GameHUDMgr::OnDestroyed() {
+    if (s_instance == this) s_instance = nullptr;
+}
+
+void GameHUDMgr::OnAppQuit() {
+    for (auto& [uId, ref] : m_dicAllHUD) DestroyHUD(ref.Get());
+    m_dicAllHUD.clear();
+}
+
+GameHUDMgr::HUDTextData* GameHUDMgr::MakeHUDText() {
+    stage::SceneNode* prefab = m_HUDTextPrefab.Get();
+    stage::World* world = GetWorld();
+    if (!prefab || !world) return nullptr;
+    stage::SceneNode* node = world->Instantiate(*prefab, m_HUDParent.Get());
+    if (!node) return nullptr;
+    if (!node->ActiveSelf()) node->SetActive(true);
+    node->SetName("0");
+    auto* text = node->GetComponent<stage::FloatingText>();
+    if (!text) text = node->AddComponent<stage::FloatingText>();
+    auto* effect = node->AddComponent<UIHUDEffect>();
+    effect->m_targetID = 0;
+    HUDTextData data;
+    data.m_HUDText = stage::ComponentRef(text);
+    data.m_Effect = stage::ComponentRef(effect);
+    m_dicAllHUDText.push_back(std::move(data));
+    return &m_dicAllHUDText.back();
+}
+
+void GameHUDMgr::HUDTextData::clear() {
+    m_uCreatureID = 0;
+    if (stage::FloatingText* text = m_HUDText.Get()) {
+        if (stage::SceneNode* node = text->Node()) node->SetName("0");
+    }
+    if (UIHUDEffect* effect = m_Effect.Get()) effect->m_targetID = 0;
+}
+
+// ---- number styles
+
+FightNumberType GameHUDMgr::GetFightNumberType(const CAttTargetResult& result) {
+    const std::int32_t status = result.ucStatus;
+    if (status & CAttTargetResult::kCritical) return FNT_Crit;
+    if (status & CAttTargetResult::kMiss) return FNT_Miss;
+    if (status & CAttTargetResult::kWard) return FNT_ParryAttack;
+    if (status & (CAttTargetResult::kImmunity0 | CAttTargetResult::kImmunity1)) return FNT_Immunity;
+    if (result.stTagNum < 0 || result.stSrcNum < 0) return FNT_Restore;
+    if (status & CAttTargetResult::kAddsStatus) return FNT_Status;
+    return FNT_NormalAttack;
+}
+
+FightNumberType GameHUDMgr::GetFightNumberType(std::int32_t nSkillState) {
+    if (nSkillState & CAttTargetResult::kCritical) return FNT_Crit;
+    if (nSkillState & CAttTargetResult::kMiss) return FNT_Miss;
+    return FNT_NormalAttack;
+}
+
+std::string GameHUDMgr::_GetFightOperationStr(FightNumberType eType) {
+    switch (eType) {
+        case FNT_ParryAttack:
+            return "player_vs_ward";
+        case FNT_Crit:
+        case FNT_CritMonsterAttackPlayer:
+        case FNT_CritMonsterAttackPet:
+        case FNT_CritPetAttackMonster:
+            return "player_vs_critical";
+        case FNT_Miss:
+            return "player_vs_miss";
+        case FNT_Restore:
+            return "restore_hp";
+        default:
+            return {};
+    }
+}
+
+std::string GameHUDMgr::_GetFightNumberPrefix(FightNumberType eType) {
+    switch (eType) {
+        case FNT_Crit:
+            return "player_vs_monster";
+        case FNT_Miss:
+            return {};
+        case FNT_Restore:
+            return "restore_hp";
+        case FNT_Status:
+            return "poison";
+        default:
+            return "player_vs_monster0";
+    }
+}
+
+bool GameHUDMgr::_GetIsCritAttack(FightNumberType eType) {
+    return eType == FNT_Crit || eType == FNT_CritMonsterAttackPlayer || eType == FNT_CritMonsterAttackPet ||
+           eType == FNT_CritPetAttackMonster;
+}
+
+std::vector<std::string> GameHUDMgr::NumberSprites(const std::string& strLead, const std::string& strPrefix,
+                                                   std::int32_t nNumber) {
+    std::vector<std::string> names;
+    if (!strLead.empty()) names.push_back(strLead);
+    if (nNumber >= 1 && !strPrefix.empty()) {
+        for (const char digit : stage::IntegerToString(nNumber)) names.push_back(strPrefix + digit);
+    }
+    return names;
+}
+
+void GameHUDMgr::GetNinePos(std::int32_t& nColumn, std::int32_t& nRow, std::int32_t nCount) {
+    const std::int32_t k = nCount < 9 ? nCount : nCount - 9;
+    const std::int32_t slot = k >= 0 && k < 9 ? kNineSlots[k] : 0;
+    nColumn = slot / 3;
+    nRow = slot % 3;
+}
+
+stage::Vector3 GameHUDMgr::RandHUDPos(std::int32_t nCount) {
+    std::int32_t column = 0, row = 0;
+    GetNinePos(column, row, nCount);
+    return {static_cast<float>(column) * kColumnStep - kColumnStep, static_cast<float>(row) * kRowStep - kRowStep,
+            0.0f};
+}
+
+// ---- fight numbers
+
+void GameHUDMgr::ShowFightNumber(std::uint64_t uId, std::uint64_t /*uAttackerId*/, FightNumberType eType,
+                                 std::int32_t nNumber, const stage::Colour& /*colour*/) {
+    if (GlobleConfig::m_bCloseHUD) return;
+    if (nNumber < 1) {
+        if (eType != FNT_Miss) nNumber = 0;
+        eType = FNT_Miss;
+    }
+    const std::vector<std::string> names =
+        NumberSprites(_GetFightOperationStr(eType), _GetFightNumberPrefix(eType), nNumber);
+    const UIHUDConfig* config = m_defaultConfig.Get();
+    if (names.empty() || !config) return;
+    if (UIHUDEffect* hud = FollowingHUD(uId)) hud->AddSprite(names, 0.0f, *config, _GetIsCritAttack(eType));
+}
+
+void GameHUDMgr::ShowFightNumberEx(std::uint64_t uId, std::uint64_t /*uAttackerId*/, const std::string& strTitle,
+                                   FightNumberType eType, std::int32_t nNumber, const stage::Vector3& pos,
+                                   float fHeight) {
+    if (GlobleConfig::m_bCloseHUD) return;
+    const std::string prefix = _GetFightNumberPrefix(eType);
+    std::vector<std::string> names;
+    if (!strTitle.empty()) names.push_back(strTitle);
+    if (const std::string lead = _GetFightOperationStr(eType); !lead.empty()) names.push_back(lead);
+    if (nNumber >= 1 && !prefix.empty()) names.push_back(GetNumberSymbol(prefix));
+    for (std::string& digit : NumberSprites({}, prefix, nNumber)) names.push_back(std::move(digit));
+    const UIHUDConfig* config = m_defaultConfig.Get();
+    if (names.empty() || !config) return;
+
+    std::vector<stage::ComponentRef<UIHUDEffect>>& list = m_dicAllHUDEx[uId];
+    UIHUDEffect* hud = nullptr;
+    std::int32_t index = 0;
+    for (; index < static_cast<std::int32_t>(list.size()); ++index) {
+        UIHUDEffect* candidate = list[index].Get();
+        if (candidate && !candidate->m_bShow) {
+            hud = candidate;
+            if (stage::SceneNode* node = hud->Node()) node->GetPlacement().SetWorldPosition(pos);
+            break;
+        }
+    }
+    if (!hud) {
+        hud = CreateHUDEffect(uId, pos, false, -1);
+        if (!hud) return;
+        list.push_back(stage::ComponentRef(hud));
+        index = static_cast<std::int32_t>(list.size()) - 1;
+    }
+    UpdateHUDEffectPosEx(*hud, uId, fHeight, index);
+    hud->AddSprite(names, 0.0f, *config, _GetIsCritAttack(eType));
+}
+
+void GameHUDMgr::UpdateHUDEffectPosEx(UIHUDEffect& hud, std::uint64_t uId, float fHeight, std::int32_t nCount) {
+    stage::SceneNode* node = hud.Node();
+    const std::shared_ptr<CBiology> creature = CreatureWorld::FindBiology(uId);
+    if (fHeight == 0.0f || !node || !creature) return;
+    const stage::CameraView* camera = MainCamera();
+    stage::Vector3 v = camera ? camera->WorldToViewportPoint(creature->GetPos() + kHeadOffset) : stage::Vector3(0.0f);
+    v.y += fHeight;
+    v += RandHUDPos(nCount);
+    if (const stage::CameraView* ui = GameData::GetInstance().GetGameMainUICamera()) {
+        node->GetPlacement().SetWorldPosition(ui->ViewportToWorldPoint(v));
+    }
+    // The local position is what stays: the number stands at the manager's
+    // origin shifted by its place among the nine positions.
+    node->GetPlacement().SetLocalPosition(v);
+}
+
+// ---- other entries
+
+void GameHUDMgr::ShowFightEffectSprite(std::uint64_t uId, eFightEffectType eType) {
+    const char* sprite = nullptr;
+    switch (eType) {
+        case E_Hedge:
+            sprite = "piaozi_zi_01";
+            break;
+        case E_BaoJi:
+            sprite = "piaozi_zi_00";
+            break;
+        case E_GeDang:
+            sprite = "piaozi_zi_02";
+            break;
+        default:
+            return;
+    }
+    AddSpriteHUDEffect(uId, sprite, 0.0f, m_FightAttackConfig.Get());
+}
+
+void GameHUDMgr::ShowLevelupSprite(std::uint64_t uId) {
+    AddSpriteHUDEffect(uId, "levelup", 0.0f, m_LevelupTextConfig.Get());
+}
+
+void GameHUDMgr::AddSpriteHUDEffect(std::uint64_t uId, const std::string& strSprite, float fStay,
+                                    const UIHUDConfig* config) {
+    if (!config) return;
+    if (UIHUDEffect* hud = FollowingHUD(uId)) hud->AddSprite(strSprite, fStay, *config);
+}
+
+void GameHUDMgr::AddTextHUD(std::uint64_t uId, std::uint64_t /*uAttackId*/, const std::string& strText,
+                            const stage::Colour& colour) {
+    HUDTextData* found = nullptr;
+    for (HUDTextData& data : m_dicAllHUDText) {
+        if (data.m_uCreatureID == uId && data.m_HUDText) {
+            found = &data;
+            break;
+        }
+    }
+    if (!found) {
+        for (HUDTextData& data : m_dicAllHUDText) {
+            if (data.m_uCreatureID == 0 && data.m_HUDText) {
+                found = &data;
+                break;
+            }
+        }
+    }
+    if (!found) found = MakeHUDText();
+    if (!found) return;
+    found->m_uCreatureID = uId;
+    if (UIHUDEffect* effect = found->m_Effect.Get()) effect->m_targetID = uId;
+    stage::FloatingText* text = found->m_HUDText.Get();
+    if (stage::SceneNode* node = text->Node()) node->SetName(stage::IntegerToString(uId));
+    text->Add(strText, colour, 0.0f);
+}
+
+void GameHUDMgr::AddSpriteNumber(std::uint64_t uId, const std::string& strLead, const std::string& strPrefix,
+                                 std::int32_t nNumber, float fStay, bool bEnlarge, const stage::Vector3& pos,
+                                 float fHeight) {
+    const UIHUDConfig* config = m_defaultConfig.Get();
+    const std::vector<std::string> names = NumberSprites(strLead, strPrefix, nNumber);
+    if (names.empty() || !config) return;
+    UIHUDEffect* hud = FindHUD(uId);
+    if (!hud) {
+        hud = CreateHUDEffect(uId, pos, false, eLayer_UITIPS);
+        if (!hud) return;
+        m_dicAllHUD[uId] = stage::ComponentRef(hud);
+    } else if (stage::SceneNode* node = hud->Node()) {
+        node->GetPlacement().SetWorldPosition(pos);
+    }
+    if (stage::SceneNode* node = hud->Node()) {
+        stage::Placement& placement = node->GetPlacement();
+        placement.SetLocalPosition(placement.LocalPosition() + stage::Vector3(0.0f, fHeight, 0.0f));
+    }
+    hud->AddSprite(names, fStay, *config, bEnlarge);
+}
+
+// ---- displays
+
+UIHUDEffect* GameHUDMgr::FindHUD(std::uint64_t uId) const {
+    const auto it = m_dicAllHUD.find(uId);
+    return it == m_dicAllHUD.end() ? nullptr : it->second.Get();
+}
+
+const std::vector<stage::ComponentRef<UIHUDEffect>>* GameHUDMgr::FindHUDEx(std::uint64_t uId) const {
+    const auto it = m_dicAllHUDEx.find(uId);
+    return it == m_dicAllHUDEx.end() ? nullptr : &it->second;
+}
+
+UIHUDEffect* GameHUDMgr::FollowingHUD(std::uint64_t uId) {
+    if (UIHUDEffect* hud = FindHUD(uId)) return hud;
+    UIHUDEffect* hud = CreateHUDEffect(uId, stage::Vector3(0.0f), true, -1);
+    if (hud) m_dicAllHUD[uId] = stage::ComponentRef(hud);
+    return hud;
+}
+
+UIHUDEffect* GameHUDMgr::CreateHUDEffect(std::uint64_t uId, const stage::Vector3& pos, bool bFollow, int layer) {
+    stage::World* world = GetWorld();
+    stage::SceneNode* self = Node();
+    if (!world || !self) return nullptr;
+    stage::SceneNode* node = world->CreateNode(stage::IntegerToString(uId));
+    const stage::CameraView* ui = GameData::GetInstance().GetGameMainUICamera();
+    if (!ui || ui->Orthographic()) {
+        node->SetParent(self, false);
+        const int uiLayer = stage::LayerNames::GetInstance().NameToLayer("UI");
+        if (uiLayer >= 0) node->SetLayer(uiLayer);
+        node->GetPlacement().SetLocalScale(stage::Vector3(1.0f));
+    } else if (const std::shared_ptr<CBiology> creature = CreatureWorld::FindBiology(uId)) {
+        stage::CameraView* camera = MainCamera();
+        const stage::Vector3 cameraPos = camera ? CameraPos(*camera) : stage::Vector3(0.0f);
+        if (m_Fomat == 0.0f) {
+            if (const std::shared_ptr<CBiology> role = CreatureWorld::Slots().findMainRole
+                                                           ? CreatureWorld::Slots().findMainRole()
+                                                           : nullptr) {
+                m_Fomat = glm::distance(role->GetPos(), cameraPos);
+            }
+        }
+        const std::shared_ptr<DynamicEntity>& model = creature->GetEntity();
+        if (stage::SceneNode* object = model ? model->GetObject() : nullptr) node->SetParent(object, false);
+        newFomat = m_Fomat / glm::distance(creature->GetPos(), cameraPos);
+        // A creature at the camera, or no main role to measure from, would
+        // give an infinite or zero scale: the display keeps its own then.
+        if (std::isfinite(newFomat) && newFomat > 0.0f) {
+            node->GetPlacement().SetLocalScale(stage::Vector3(m_fUIScale / newFomat));
+        }
+    }
+    if (layer >= 0) node->SetLayer(layer);
+    node->GetPlacement().SetWorldPosition(pos);
+    auto* hud = node->AddComponent<UIHUDEffect>();
+    hud->m_targetID = uId;
+    hud->m_bUsePlayerPos = bFollow;
+    return hud;
+}
+
+void GameHUDMgr::DestroyHUD(UIHUDEffect* hud) {
+    if (!hud) return;
+    hud->DeleteAll();
+    if (stage::SceneNode* node = hud->Node()) {
+        if (stage::World* world = node->GetWorld()) world->Destroy(node);
+    }
+}
+
+void GameHUDMgr::DeleteHUDEffect(std::uint64_t uId) {
+    if (const auto it = m_dicAllHUD.find(uId); it != m_dicAllHUD.end()) {
+        DestroyHUD(it->second.Get());
+        m_dicAllHUD.erase(it);
+    }
+    if (const auto it = m_dicAllHUDEx.find(uId); it != m_dicAllHUDEx.end()) {
+        for (auto& ref : it->second) DestroyHUD(ref.Get());
+        m_dicAllHUDEx.erase(it);
+    }
+}

@@ -1,0 +1,126 @@
+#pragma once
+// The floating numbers and sprites over creatures: a scene component that
+// owns one following display per creature (m_dicAllHUD), the fixed-position
+// displays of numbers shown at the same time (m_dicAllHUDEx) and a pool of
+// floating-text objects. It turns a fight result into a number style (lead
+// sprite, digit prefix, enlargement) and hands the sprite names to the
+// creature's display. It registers itself as the singleton when created;
+// callers that may run without one test getSingleton for null.
+//
+// Nothing is reported: a missing manager, configuration, atlas, sprite,
+// creature or display shows nothing.
+//
+// Settings: m_defaultConfig, m_LevelupTextConfig, m_FightAttackConfig (paths
+// of nodes with a UIHUDConfig), m_HUDTextPrefab, m_HUDParent (node paths),
+// m_nHUDTextCount, m_nTextCount, m_fUIScale.
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Stage/math/Colour.h"
+#include "Stage/math/Vectors.h"
+#include "Stage/scene/ComponentRef.h"
+#include "Stage/scene/NodeComponent.h"
+#include "Stage/scene/NodeRef.h"
+#include "Stage/ui/FloatingText.h"
+#include "Tervalo/Creatures/HUD/HUDEnums.h"
+#include "Tervalo/Creatures/HUD/UIHUDConfig.h"
+#include "Tervalo/Creatures/HUD/UIHUDEffect.h"
+
+struct CAttTargetResult;
+
+class GameHUDMgr : public stage::CopyableComponent<GameHUDMgr> {
+public:
+    // The layer of the displays of AddSpriteNumber.
+    static constexpr int eLayer_UITIPS = 26;
+
+    struct HUDTextData {
+        std::uint64_t m_uCreatureID = 0;  // 0: free
+        stage::ComponentRef<stage::FloatingText> m_HUDText;
+        stage::ComponentRef<UIHUDEffect> m_Effect;
+        // Frees the object: uid 0, object name "0", its display's target 0.
+        void clear();
+    };
+
+    // The registered manager; null when no scene holds one.
+    static GameHUDMgr* getSingleton();
+
+    void ReadSettings(const stage::SettingsReader& s) override;
+    void VisitReferences(stage::ReferenceVisitor& v) override;
+    void OnCreated() override;
+    void OnStart() override;
+    void OnDestroyed() override;
+    void OnAppQuit() override;
+
+    // ---- fight numbers
+    // A number over the creature on its following display. The attacker and
+    // the colour are not used.
+    virtual void ShowFightNumber(std::uint64_t uId, std::uint64_t uAttackerId, FightNumberType eType,
+                                 std::int32_t nNumber, const stage::Colour& colour);
+    // A number on a fixed-position display, placed by the nine positions
+    // when the height is not 0.
+    void ShowFightNumberEx(std::uint64_t uId, std::uint64_t uAttackerId, const std::string& strTitle,
+                           FightNumberType eType, std::int32_t nNumber, const stage::Vector3& pos, float fHeight);
+    static FightNumberType GetFightNumberType(const CAttTargetResult& result);
+    // From the skill-state bits: crit (16), else miss (2), else a normal attack.
+    static FightNumberType GetFightNumberType(std::int32_t nSkillState);
+
+    // ---- other entries
+    void DeleteHUDEffect(std::uint64_t uId);
+    void ShowFightEffectSprite(std::uint64_t uId, eFightEffectType eType);
+    void ShowLevelupSprite(std::uint64_t uId);
+    void AddSpriteHUDEffect(std::uint64_t uId, const std::string& strSprite, float fStay, const UIHUDConfig* config);
+    void AddTextHUD(std::uint64_t uId, std::uint64_t uAttackId, const std::string& strText, const stage::Colour& colour);
+    // The number on the creature's display in m_dicAllHUD, which stays at the
+    // world position with the height added to its local y.
+    void AddSpriteNumber(std::uint64_t uId, const std::string& strLead, const std::string& strPrefix,
+                         std::int32_t nNumber, float fStay, bool bEnlarge, const stage::Vector3& pos, float fHeight);
+
+    // ---- the lookups of the number styles
+    static std::string _GetFightOperationStr(FightNumberType eType);
+    static std::string _GetFightNumberPrefix(FightNumberType eType);
+    static bool _GetIsCritAttack(FightNumberType eType);
+    static std::string GetNumberSymbol(const std::string& strPrefix) { return strPrefix + "_symbol"; }
+    // Column and row of the count's place among the nine positions.
+    static void GetNinePos(std::int32_t& nColumn, std::int32_t& nRow, std::int32_t nCount);
+    // The offset of that place: (column × 80 − 80, row × 40 − 40).
+    static stage::Vector3 RandHUDPos(std::int32_t nCount);
+    // The lead sprite (when given), then a digit sprite per decimal digit of
+    // a number of 1 or more.
+    static std::vector<std::string> NumberSprites(const std::string& strLead, const std::string& strPrefix,
+                                                  std::int32_t nNumber);
+
+    // ---- displays
+    UIHUDEffect* FindHUD(std::uint64_t uId) const;
+    const std::vector<stage::ComponentRef<UIHUDEffect>>* FindHUDEx(std::uint64_t uId) const;
+    const std::vector<HUDTextData>& HUDTexts() const { return m_dicAllHUDText; }
+
+    float m_Fomat = 0.0f;
+    float newFomat = 0.0f;
+    stage::ComponentRef<UIHUDConfig> m_defaultConfig;
+    stage::ComponentRef<UIHUDConfig> m_LevelupTextConfig;
+    stage::ComponentRef<UIHUDConfig> m_FightAttackConfig;
+    stage::NodeRef m_HUDTextPrefab;
+    stage::NodeRef m_HUDParent;
+    std::int32_t m_nHUDTextCount = 8;
+    std::int32_t m_nTextCount = 2;
+    float m_fUIScale = 0.05f;
+
+private:
+    // The creature's following display, made when missing.
+    UIHUDEffect* FollowingHUD(std::uint64_t uId);
+    // A display object named after the uid at the position (step 6 of the
+    // placement rules); following displays keep following the creature.
+    UIHUDEffect* CreateHUDEffect(std::uint64_t uId, const stage::Vector3& pos, bool bFollow, int layer);
+    void UpdateHUDEffectPosEx(UIHUDEffect& hud, std::uint64_t uId, float fHeight, std::int32_t nCount);
+    HUDTextData* MakeHUDText();
+    void DestroyHUD(UIHUDEffect* hud);
+
+    std::map<std::uint64_t, stage::ComponentRef<UIHUDEffect>> m_dicAllHUD;
+    std::map<std::uint64_t, std::vector<stage::ComponentRef<UIHUDEffect>>> m_dicAllHUDEx;
+    std::vector<HUDTextData> m_dicAllHUDText;
+
+    static inline GameHUDMgr* s_instance = nullptr;
+};

@@ -1,0 +1,334 @@
+#include "Tervalo/Creatures/HUD/UIHUDEffect.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "Stage/physics/PhysicsBody.h"
+#include "Stage/runtime/ListSort.h"
+#include "Stage/runtime/NumberText.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+#include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/TextLabel.h"
+#include "Stage/ui/TextureImage.h"
+#include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/HUD/UIHUDConfig.h"
+#include "Tervalo/GameFlow/GameData.h"
+
+namespace {
+
+// Text, texture and sprite panels draw from this queue on.
+constexpr int kEntryRenderQueue = 2850;
+constexpr int kNumberPanelDepth = 100;
+constexpr float kStartScale = 0.01f;
+constexpr float kSmallestScale = 0.001f;
+constexpr int kTextWidth = 200, kTextHeight = 100;
+
+stage::SceneNode* PanelNode(const UIHUDEffect::Entry& entry) {
+    stage::ClipPanel* panel = entry.widgetPanel.Get();
+    return panel ? panel->Node() : nullptr;
+}
+
+float LastKeyTime(const stage::KeyedCurve& curve) { return curve.Keys().empty() ? 0.0f : curve.Keys().back().time; }
+
+float EndTime(const UIHUDEffect::Entry& e) {
+    return std::max({LastKeyTime(e.x_offsetCurve), LastKeyTime(e.y_offsetCurve), LastKeyTime(e.alphaCurve),
+                     LastKeyTime(e.scaleCurve)});
+}
+
+void TakeCurves(UIHUDEffect::Entry& e, const UIHUDConfig& config) {
+    e.x_offsetCurve = config.x_offsetCurve;
+    e.y_offsetCurve = config.y_offsetCurve;
+    e.alphaCurve = config.alphaCurve;
+    e.scaleCurve = config.scaleCurve;
+}
+
+// Above every widget under the node, as a widget added on top is placed.
+int NextDepth(const stage::SceneNode& node) {
+    int depth = -1;
+    for (const stage::Widget* w : node.GetComponentsInChildren<stage::Widget>(true)) depth = std::max(depth, w->Depth());
+    return depth + 1;
+}
+
+template <class W>
+W* AddWidget(stage::SceneNode& parent, const char* name) {
+    stage::World* world = parent.GetWorld();
+    if (!world) return nullptr;
+    const int depth = NextDepth(parent);
+    stage::SceneNode* node = world->CreateNode(name, &parent);
+    node->SetLayer(parent.Layer());
+    W* widget = node->AddComponent<W>();
+    widget->SetDepth(depth);
+    return widget;
+}
+
+void AddBodyWithoutGravity(stage::SceneNode& node) { node.AddComponent<stage::PhysicsBody>()->useGravity = false; }
+
+float Now(const stage::NodeComponent& c) {
+    const stage::World* world = c.GetWorld();
+    return (world ? world->Clock() : stage::FrameClock::GetInstance()).RealtimeSinceStartup();
+}
+
+}  // namespace
+
+void UIHUDEffect::OnStart() {
+    if (!m_gameCamera) {
+        if (stage::World* world = GetWorld()) m_gameCamera = stage::ComponentRef(stage::CameraView::Main(*world));
+    }
+    if (!m_uiCamera) m_uiCamera = stage::ComponentRef(GameData::GetInstance().GetGameMainUICamera());
+}
+
+int UIHUDEffect::Create(HUDType type, const UIHUDConfig& config, int width, int height, bool bEnlarge) {
+    stage::SceneNode* node = Node();
+    stage::World* world = GetWorld();
+    if (!node || !world || type < HUDT_TEXT || type > HUDT_MULTI_SPRITE) return -1;
+    Entry entry;
+    entry.eType = type;
+    entry.time = Now(*this);
+    stage::SceneNode* panelNode = world->CreateNode(stage::IntegerToString(m_nCounter), node);
+    panelNode->SetLayer(node->Layer());
+    auto* panel = panelNode->AddComponent<stage::ClipPanel>();
+    stage::Placement& placement = panelNode->GetPlacement();
+    switch (type) {
+        case HUDT_TEXT:
+            if (auto* label = AddWidget<stage::TextLabel>(*panelNode, "Label")) {
+                label->SetFont(config.font);
+                label->SetEffect(config.effect);
+                label->SetColour(config.fontColor);
+                label->SetFontSize(config.nSize);
+                label->SetDimensions(width, height);
+            }
+            entry.nDisplaySize = {1.0f, 1.0f};
+            panel->SetRenderQueue(stage::ClipPanel::RenderQueue::StartAt, kEntryRenderQueue);
+            break;
+        case HUDT_TEXTURE: {
+            const float size = static_cast<float>(config.nSize);
+            placement.SetLocalScale({size, size, 0.0f});
+            entry.nDisplaySize = {size, size};
+            panel->SetRenderQueue(stage::ClipPanel::RenderQueue::StartAt, kEntryRenderQueue);
+            break;
+        }
+        case HUDT_SPRITE:
+            AddBodyWithoutGravity(*panelNode);
+            if (auto* sprite = AddWidget<stage::ImageSprite>(*panelNode, "Sprite")) sprite->SetAtlas(config.Atlas());
+            placement.SetLocalScale(stage::Vector3(1.0f));
+            entry.nDisplaySize = {1.0f, 1.0f};
+            panel->SetRenderQueue(stage::ClipPanel::RenderQueue::StartAt, kEntryRenderQueue);
+            break;
+        default:  // HUDT_MULTI_SPRITE
+            placement.SetLocalScale(stage::Vector3(1.0f));
+            panel->SetDepth(kNumberPanelDepth);
+            entry.nDisplaySize = bEnlarge ? stage::Vector2(config.m_ScaleCrit) : stage::Vector2(1.0f);
+            AddBodyWithoutGravity(*panelNode);
+            break;
+    }
+    TakeCurves(entry, config);
+    placement.SetLocalScale(stage::Vector3(kStartScale));
+    entry.widgetPanel = stage::ComponentRef(panel);
+    m_LstEntry.push_back(std::move(entry));
+    ++m_nCounter;
+    return static_cast<int>(m_LstEntry.size()) - 1;
+}
+
+int UIHUDEffect::ChooseNumberEntry(const UIHUDConfig& config, bool bEnlarge) {
+    const int count = static_cast<int>(m_LstEntry.size());
+    if (count < m_nShowCount) {
+        const int index = Create(HUDT_MULTI_SPRITE, config, 0, 0, bEnlarge);
+        if (index >= 0) {
+            if (stage::SceneNode* panel = PanelNode(m_LstEntry[index])) panel->SetActive(true);
+        }
+        return index;
+    }
+    if (m_nShowCount < 1) return -1;
+    // Each entry on show moves up to the one after it; the last restarts.
+    for (int i = 0; i < m_nShowCount && i < count; ++i) {
+        Entry& entry = m_LstEntry[i];
+        stage::SceneNode* panel = PanelNode(entry);
+        if (panel) panel->SetActive(true);
+        if (i + 1 >= count) continue;
+        Entry& next = m_LstEntry[i + 1];
+        entry.time = next.time;
+        entry.nDisplaySize = next.nDisplaySize;
+        entry.x_offsetCurve = next.x_offsetCurve;
+        entry.y_offsetCurve = next.y_offsetCurve;
+        entry.alphaCurve = next.alphaCurve;
+        entry.scaleCurve = next.scaleCurve;
+        if (const stage::SceneNode* nextPanel = PanelNode(next); panel && nextPanel) {
+            panel->GetPlacement().SetLocalScale(nextPanel->GetPlacement().LocalScale());
+            panel->SetName(nextPanel->Name());
+        }
+    }
+    Entry& last = m_LstEntry.back();
+    last.time = Now(*this);
+    last.nDisplaySize = bEnlarge ? stage::Vector2(config.m_ScaleCrit) : stage::Vector2(1.0f);
+    TakeCurves(last, config);
+    if (stage::SceneNode* panel = PanelNode(last)) {
+        panel->SetName(stage::IntegerToString(m_nCounter));
+        panel->GetPlacement().SetLocalScale(stage::Vector3(kStartScale));
+    }
+    ++m_nCounter;
+    return count - 1;
+}
+
+void UIHUDEffect::AddSprite(const std::vector<std::string>& names, float stay, const UIHUDConfig& config,
+                            bool bEnlarge) {
+    if (!Enabled()) return;
+    const std::shared_ptr<stage::SpriteAtlas> atlas = config.Atlas();
+    if (!atlas) return;
+    const int index = ChooseNumberEntry(config, bEnlarge);
+    if (index < 0) return;
+    Entry& entry = m_LstEntry[index];
+    entry.stay = stay;
+    entry.val = 0.0f;
+    if (stage::SceneNode* panel = PanelNode(entry)) {
+        std::vector<stage::ImageSprite*> widgets = panel->GetComponentsInChildren<stage::ImageSprite>(true);
+        for (std::size_t j = names.size(); j < widgets.size(); ++j) {
+            if (stage::SceneNode* w = widgets[j]->Node(); w && w != panel && w->GetWorld()) {
+                w->GetWorld()->DestroyImmediate(w);
+            }
+        }
+        float x = 0.0f;
+        for (std::size_t j = 0; j < names.size(); ++j) {
+            stage::ImageSprite* widget = j < widgets.size() ? widgets[j] : AddWidget<stage::ImageSprite>(*panel, "Sprite");
+            if (!widget || !atlas->HasSprite(names[j])) continue;
+            widget->SetAtlas(atlas);
+            widget->SetSpriteName(names[j]);
+            widget->SetPivot(stage::Pivot::BottomLeft);
+            widget->MakePixelPerfect();
+            widget->Node()->GetPlacement().SetLocalPosition({x, 0.0f, 0.0f});
+            x += static_cast<float>(widget->Width());
+        }
+    }
+    SortEntries();
+    m_bShow = true;
+}
+
+void UIHUDEffect::AddSprite(const std::string& name, float stay, const UIHUDConfig& config) {
+    if (!Enabled()) return;
+    const std::shared_ptr<stage::SpriteAtlas> atlas = config.Atlas();
+    if (!atlas || !atlas->HasSprite(name)) return;
+    const int index = Create(HUDT_SPRITE, config, 0, 0, false);
+    if (index < 0) return;
+    Entry& entry = m_LstEntry[index];
+    entry.stay = stay;
+    entry.val = 0.0f;
+    entry.nDisplaySize = {1.0f, 1.0f};
+    if (stage::SceneNode* panel = PanelNode(entry)) {
+        if (auto* sprite = panel->GetComponentInChildren<stage::ImageSprite>(true)) {
+            sprite->SetAtlas(atlas);
+            sprite->SetSpriteName(name);
+            sprite->MakePixelPerfect();
+        }
+    }
+    SortEntries();
+    m_bShow = true;
+}
+
+void UIHUDEffect::AddText(const std::string& text, const stage::Colour& colour, float stay,
+                          const UIHUDConfig& config) {
+    const int index = Create(HUDT_TEXT, config, kTextWidth, kTextHeight, false);
+    if (index < 0) return;
+    Entry& entry = m_LstEntry[index];
+    entry.stay = stay;
+    entry.val = 0.0f;
+    if (stage::SceneNode* panel = PanelNode(entry)) {
+        if (auto* label = panel->GetComponentInChildren<stage::TextLabel>(true)) {
+            label->SetColour(colour);
+            label->SetText(text);
+        }
+    }
+    SortEntries();
+}
+
+void UIHUDEffect::AddTexture(const std::string& texture, float stay, const UIHUDConfig& config) {
+    const int index = Create(HUDT_TEXTURE, config, 0, 0, false);
+    if (index < 0) return;
+    Entry& entry = m_LstEntry[index];
+    entry.stay = stay;
+    entry.val = 0.0f;
+    if (stage::SceneNode* panel = PanelNode(entry)) {
+        if (auto* image = AddWidget<stage::TextureImage>(*panel, "Texture")) image->SetTexture(texture);
+    }
+    SortEntries();
+}
+
+void UIHUDEffect::SortEntries() {
+    stage::ListSort(m_LstEntry, [](const Entry& a, const Entry& b) {
+        const float x = a.movementStart(), y = b.movementStart();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    });
+}
+
+void UIHUDEffect::Delete(Entry& entry) {
+    if (stage::SceneNode* panel = PanelNode(entry)) panel->SetActive(false);
+    m_bShow = false;
+}
+
+void UIHUDEffect::DeleteAll() {
+    for (Entry& entry : m_LstEntry) Delete(entry);
+}
+
+void UIHUDEffect::SetVisible(bool bVisible) {
+    m_IsVisible = bVisible;
+    stage::SceneNode* node = Node();
+    if (!node) return;
+    for (const auto& child : node->Children()) child->SetActive(bVisible);
+}
+
+void UIHUDEffect::OnDisabled() {
+    for (Entry& entry : m_LstEntry) {
+        if (stage::SceneNode* panel = PanelNode(entry)) panel->SetActive(false);
+    }
+    m_bShow = false;
+}
+
+void UIHUDEffect::OnLateFrame() {
+    Animate(Now(*this));
+    Follow();
+}
+
+void UIHUDEffect::Animate(float now) {
+    for (auto it = m_LstEntry.rbegin(); it != m_LstEntry.rend(); ++it) {
+        Entry& entry = *it;
+        stage::ClipPanel* panel = entry.widgetPanel.Get();
+        if (!panel) continue;
+        const float t = now - entry.movementStart();
+        entry.offset = {entry.x_offsetCurve.Evaluate(t), entry.y_offsetCurve.Evaluate(t)};
+        panel->SetAlpha(entry.alphaCurve.Evaluate(t));
+        const float s = std::max(entry.scaleCurve.Evaluate(now - entry.time), kSmallestScale);
+        panel->Node()->GetPlacement().SetLocalScale({s * entry.nDisplaySize.x, s * entry.nDisplaySize.y, s});
+        if (t > EndTime(entry)) {
+            Delete(entry);
+        } else {
+            panel->SetEnabled(true);
+        }
+    }
+    for (Entry& entry : m_LstEntry) {
+        if (stage::SceneNode* panel = PanelNode(entry)) {
+            stage::Placement& placement = panel->GetPlacement();
+            placement.SetLocalPosition({entry.offset.x, entry.offset.y, placement.LocalPosition().z});
+        }
+    }
+}
+
+void UIHUDEffect::Follow() {
+    stage::SceneNode* node = Node();
+    stage::CameraView* game = m_gameCamera.Get();
+    stage::CameraView* ui = m_uiCamera.Get();
+    if (!m_bUsePlayerPos || !node || !game || !ui) return;
+    const std::shared_ptr<CBiology> creature = CreatureWorld::FindBiology(m_targetID);
+    if (!creature) return;
+    const stage::Vector3 p = game->WorldToViewportPoint(creature->GetPos() + m_fOffsetFromTarget);
+    if (ui->Orthographic()) {
+        const bool visible = p.x > 0.0f && p.x < 1.0f && p.y > 0.0f && p.y < 1.0f && (p.z > 0.0f || game->Orthographic());
+        if (visible != m_IsVisible) SetVisible(visible);
+        if (!visible) return;
+    } else if (!m_IsVisible) {
+        SetVisible(true);
+    }
+    stage::Placement& placement = node->GetPlacement();
+    placement.SetWorldPosition(ui->ViewportToWorldPoint(p));
+    const stage::Vector3 local = placement.LocalPosition();
+    placement.SetLocalPosition({local.x, local.y, 0.0f});
+}

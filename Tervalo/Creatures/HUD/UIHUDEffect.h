@@ -1,0 +1,90 @@
+#pragma once
+// One floating display over a creature: entries (a number made of sprites, a
+// single sprite, a text or a texture), each on a panel of its own, that
+// grow, drift and fade along the curves of their configuration, while the
+// display follows the creature on screen.
+//
+// A number on a busy display recycles its entries: with one entry at most
+// (m_nShowCount 1), a new number restarts the entry on show, so a stream of
+// hits costs no new objects. Single sprites and texts are appended each time
+// and stay in the list, switched off, once they have ended.
+//
+// The entries are kept sorted by the time their movement starts, through the
+// runtime's list sort (equal start times compare equal).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "Stage/math/Colour.h"
+#include "Stage/math/KeyedCurve.h"
+#include "Stage/math/Vectors.h"
+#include "Stage/render/CameraView.h"
+#include "Stage/scene/ComponentRef.h"
+#include "Stage/scene/NodeComponent.h"
+#include "Stage/ui/ClipPanel.h"
+#include "Tervalo/Creatures/HUD/HUDEnums.h"
+
+class UIHUDConfig;
+
+class UIHUDEffect : public stage::NodeComponent {
+public:
+    struct Entry {
+        HUDType eType = HUDT_NULL;
+        // Real time since start-up when the entry was made or restarted.
+        float time = 0.0f;
+        // Seconds before the movement starts.
+        float stay = 0.0f;
+        stage::Vector2 offset{0.0f, 0.0f};
+        float val = 0.0f;
+        stage::ComponentRef<stage::ClipPanel> widgetPanel;
+        stage::Vector2 nDisplaySize{1.0f, 1.0f};
+        stage::KeyedCurve x_offsetCurve;
+        stage::KeyedCurve y_offsetCurve;
+        stage::KeyedCurve alphaCurve;
+        stage::KeyedCurve scaleCurve;
+
+        float movementStart() const { return time + stay; }
+    };
+
+    void OnStart() override;
+    void OnLateFrame() override;
+    void OnDisabled() override;
+
+    // A number: the sprites in a row from the left, on a new or a recycled
+    // entry. Nothing while disabled or without an atlas.
+    void AddSprite(const std::vector<std::string>& names, float stay, const UIHUDConfig& config, bool bEnlarge);
+    // One sprite; nothing while disabled, without an atlas or a sprite of the name.
+    void AddSprite(const std::string& name, float stay, const UIHUDConfig& config);
+    void AddText(const std::string& text, const stage::Colour& colour, float stay, const UIHUDConfig& config);
+    // A texture entry, shown by a texture widget on its panel.
+    void AddTexture(const std::string& texture, float stay, const UIHUDConfig& config);
+    // Ends an entry: its panel's object is switched off.
+    void Delete(Entry& entry);
+    void DeleteAll();
+    // Switches every child object on or off.
+    void SetVisible(bool bVisible);
+
+    const std::vector<Entry>& Entries() const { return m_LstEntry; }
+
+    std::vector<Entry> m_LstEntry;
+    std::int32_t m_nCounter = 0;
+    bool m_IsVisible = true;
+    stage::Vector3 m_fOffsetFromTarget{0.0f, 1.8f, 0.0f};
+    std::uint64_t m_targetID = 0;
+    bool m_bUsePlayerPos = true;
+    stage::ComponentRef<stage::CameraView> m_gameCamera;
+    stage::ComponentRef<stage::CameraView> m_uiCamera;
+    std::int32_t m_nShowCount = 1;
+    bool m_bShow = false;
+
+private:
+    // A new entry of the kind at the end of the list; its index, or -1 for
+    // a kind that makes nothing or a display outside a world.
+    int Create(HUDType type, const UIHUDConfig& config, int width, int height, bool bEnlarge);
+    // The index of the entry a number goes to: a new one or the recycled last.
+    int ChooseNumberEntry(const UIHUDConfig& config, bool bEnlarge);
+    void SortEntries();
+    void Animate(float now);
+    void Follow();
+};

@@ -1,0 +1,116 @@
+// The floating fight numbers of a busy fight: 200 creatures with a following
+// display each; every frame 50 of them take a new number (a critical hit of
+// four digits or a normal one of three) and every display animates and
+// follows its creature. Reports the time per frame and the heap allocations
+// per frame in steady state, when every display recycles its one entry.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "AllocationCount.h"
+#include "BenchCreature.h"
+#include "Stage/core/FrameClock.h"
+#include "Stage/render/CameraView.h"
+#include "Stage/scene/World.h"
+#include "Stage/ui/SpriteAtlas.h"
+#include "Stage/ui/UiCamera.h"
+#include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/HUD/GameHUDMgr.h"
+#include "Tervalo/GameFlow/GameData.h"
+
+namespace {
+
+// A creature that stands where it is put.
+class PlacedCreature : public BenchCreature {
+public:
+    using BenchCreature::BenchCreature;
+    stage::Vector3 GetPos() override { return pos; }
+    stage::Vector3 pos{0.0f};
+};
+
+constexpr int kCreatures = 200;
+constexpr int kHitsPerFrame = 50;
+
+std::shared_ptr<stage::SpriteAtlas> NumberAtlas() {
+    auto atlas = std::make_shared<stage::SpriteAtlas>("BenchHUD");
+    int x = 0;
+    auto add = [&](const std::string& name, int w) {
+        stage::SpriteAtlas::Sprite s;
+        s.name = name;
+        s.x = x;
+        s.width = w;
+        s.height = 32;
+        x += w;
+        atlas->AddSprite(s);
+    };
+    add("player_vs_critical", 64);
+    for (char d = '0'; d <= '9'; ++d) {
+        add(std::string("player_vs_monster") + d, 30);
+        add(std::string("player_vs_monster0") + d, 24);
+    }
+    return atlas;
+}
+
+void BM_HudNumbersPerFrame(benchmark::State& state) {
+    stage::World::ResetInstance();
+    stage::FrameClock::ResetInstance();
+    GameData::ResetInstance();
+    CreatureWorld::ResetToDefaults();
+    stage::World& world = stage::World::GetInstance();
+    stage::FrameClock& clock = stage::FrameClock::GetInstance();
+    stage::SceneNode* cam = world.CreateNode("GameMainCamera");
+    cam->SetTag(stage::CameraView::kMainCameraTag);
+    cam->GetPlacement().SetWorldPosition({0.0f, 10.0f, -30.0f});
+    cam->AddComponent<stage::CameraView>();
+    world.CreateNode("GameMainUICamera")->AddComponent<stage::UiCamera>();
+    GameData::GetInstance().InitData();
+
+    stage::SceneNode* root = world.CreateNode("GameHUD");
+    auto* config = root->AddComponent<UIHUDConfig>();
+    config->SetAtlas(NumberAtlas());
+    auto* mgr = root->AddComponent<GameHUDMgr>();
+    mgr->m_defaultConfig = stage::ComponentRef(config);
+
+    std::vector<std::shared_ptr<PlacedCreature>> creatures;
+    for (int i = 0; i < kCreatures; ++i) {
+        auto c = std::make_shared<PlacedCreature>(static_cast<std::uint64_t>(i + 1));
+        c->pos = {static_cast<float>(i % 20) - 10.0f, 0.0f, static_cast<float>(i / 20)};
+        creatures.push_back(c);
+    }
+    CreatureWorld::Slots().findBiology = [&creatures](std::uint64_t id) -> std::shared_ptr<CBiology> {
+        return id >= 1 && id <= creatures.size() ? creatures[id - 1] : nullptr;
+    };
+    int next = 0;
+    auto frame = [&] {
+        for (int h = 0; h < kHitsPerFrame; ++h) {
+            const std::uint64_t id = static_cast<std::uint64_t>(next++ % kCreatures) + 1;
+            const bool crit = next % 4 == 0;
+            mgr->ShowFightNumber(id, 0, crit ? FNT_Crit : FNT_NormalAttack, crit ? 4321 : 987,
+                                 stage::Colour::White());
+        }
+        clock.Advance(1.0 / 30.0);
+        world.RunFrame();
+        world.RunLateFrame();
+        world.FlushDestroys();
+    };
+    // Warm up: every creature has its display and its entry.
+    for (int f = 0; f < 2 * kCreatures / kHitsPerFrame; ++f) frame();
+    const std::uint64_t before = benchalloc::Count();
+    for (auto _ : state) frame();
+    const std::uint64_t allocations = benchalloc::Count() - before;
+    state.counters["allocs_per_frame"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    CreatureWorld::ResetToDefaults();
+    for (auto& c : creatures) c->Destroy();
+    GameData::ResetInstance();
+    stage::World::ResetInstance();
+}
+BENCHMARK(BM_HudNumbersPerFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,461 @@
+// The floating fight numbers: the number styles and their sprites, the
+// recycled entry of a following display, the fixed-position displays with
+// their nine places, the default curves over time, following the creature
+// on screen, single sprites, texts, and the clean-up when a creature goes.
+// The manager, its configurations and the atlas are the bundled content's.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Fight/CAttTargetResult.h"
+#include "Stage/assets/BundleFile.h"
+#include "Stage/scene/NodeTemplate.h"
+#include "Stage/testkit/WorldFixture.h"
+#include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/UiCamera.h"
+#include "Tervalo/Creatures/HUD/GameHUDMgr.h"
+#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/UI/GameUIKinds.h"
+#include "tests/Tervalo/Creatures/CreatureTestSupport.h"
+
+namespace {
+
+using Names = std::vector<std::string>;
+
+class PlacedCreature : public crttest::TestCreature {
+public:
+    using TestCreature::TestCreature;
+    stage::Vector3 GetPos() override { return pos; }
+    stage::Vector3 pos{0.0f, 0.0f, 0.0f};
+};
+
+stage::WorldFixture::Options HudOptions() {
+    stage::WorldFixture::Options o;
+    o.ui = true;
+    o.frameDelta = 0.05;
+    return o;
+}
+
+stage::SceneNode* PanelOf(const UIHUDEffect::Entry& e) { return e.widgetPanel ? e.widgetPanel->Node() : nullptr; }
+
+// The sprites of an entry's panel, left to right, with their x.
+Names SpritesOf(const UIHUDEffect::Entry& e, std::vector<float>* xs = nullptr) {
+    Names names;
+    if (stage::SceneNode* panel = PanelOf(e)) {
+        for (const stage::ImageSprite* s : panel->GetComponentsInChildren<stage::ImageSprite>(true)) {
+            names.push_back(s->SpriteName());
+            if (xs) xs->push_back(s->Node()->GetPlacement().LocalPosition().x);
+        }
+    }
+    return names;
+}
+
+Names Digits(const std::string& prefix, const std::string& digits) {
+    Names out;
+    for (char d : digits) out.push_back(prefix + d);
+    return out;
+}
+
+class GameHUDTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CreatureWorld::ResetToDefaults();
+        GlobleConfig::ResetToDefaults();
+        GameData::ResetInstance();
+        GameUIKinds::Register();
+        stage::World& w = fx.GetWorld();
+        stage::SceneNode* cam = w.CreateNode("GameMainCamera");
+        cam->SetTag(stage::CameraView::kMainCameraTag);
+        cam->GetPlacement().SetWorldPosition({0.0f, 0.0f, -10.0f});
+        mainCamera = cam->AddComponent<stage::CameraView>();
+        stage::SceneNode* uiCam = w.CreateNode("GameMainUICamera");
+        uiCam->GetPlacement().SetWorldPosition({100.0f, 0.0f, 0.0f});
+        uiCamera = uiCam->AddComponent<stage::UiCamera>();
+        GameData::GetInstance().InitData();
+
+        bundle = stage::BundleFile::Open(std::string(TERVALO_SOURCE_DIR) + "/content/res/hud_package.bundle");
+        ASSERT_TRUE(bundle);
+        ASSERT_TRUE(bundle->LoadAsset<stage::SpriteAtlas>("HUDAtlas"));
+        auto tmpl = bundle->LoadAsset<stage::NodeTemplate>("GameHUD");
+        ASSERT_TRUE(tmpl);
+        hudRoot = w.Instantiate(*tmpl);
+        mgr = GameHUDMgr::getSingleton();
+        ASSERT_NE(mgr, nullptr);
+        Place(11, {0.0f, 0.0f, 0.0f});
+        CreatureWorld::Slots().findBiology = [this](std::uint64_t id) -> std::shared_ptr<CBiology> {
+            const auto it = creatures.find(id);
+            return it == creatures.end() ? nullptr : it->second;
+        };
+        fx.Step();
+    }
+    void TearDown() override {
+        for (auto& [id, c] : creatures) c->Destroy();
+        creatures.clear();
+        CreatureWorld::ResetToDefaults();
+        GlobleConfig::ResetToDefaults();
+        GameData::ResetInstance();
+    }
+
+    PlacedCreature& Place(std::uint64_t id, const stage::Vector3& pos) {
+        auto& c = creatures[id];
+        if (!c) c = std::make_shared<PlacedCreature>(id);
+        c->pos = pos;
+        return *c;
+    }
+    const UIHUDEffect::Entry& Only(std::uint64_t id) {
+        const UIHUDEffect* hud = mgr->FindHUD(id);
+        EXPECT_NE(hud, nullptr);
+        EXPECT_EQ(hud ? hud->Entries().size() : 0u, 1u);
+        static const UIHUDEffect::Entry none;
+        return hud && !hud->Entries().empty() ? hud->Entries().front() : none;
+    }
+    void Hit(std::uint64_t id, FightNumberType type, std::int32_t n) {
+        mgr->ShowFightNumber(id, 0, type, n, stage::Colour::White());
+    }
+    void Heal(std::int32_t n, FightNumberType type = FNT_Restore) {
+        mgr->ShowFightNumberEx(11, 0, "", type, n, stage::Vector3(0.0f), 2.0f);
+    }
+
+    stage::WorldFixture fx{HudOptions()};
+    std::shared_ptr<stage::BundleFile> bundle;
+    stage::CameraView* mainCamera = nullptr;
+    stage::UiCamera* uiCamera = nullptr;
+    stage::SceneNode* hudRoot = nullptr;
+    GameHUDMgr* mgr = nullptr;
+    std::map<std::uint64_t, std::shared_ptr<PlacedCreature>> creatures;
+};
+
+TEST_F(GameHUDTest, ACriticalHitLeadsWithItsSpriteAndShowsItsDigitsEnlarged) {
+    // On a new display, and on one that already showed a normal number.
+    Hit(12, FNT_NormalAttack, 7);
+    fx.Step();
+    for (std::uint64_t id : {11u, 12u}) {
+        SCOPED_TRACE(id);
+        Hit(id, FNT_Crit, 1234);
+        std::vector<float> xs;
+        Names want{"player_vs_critical"};
+        for (auto& d : Digits("player_vs_monster", "1234")) want.push_back(d);
+        EXPECT_EQ(SpritesOf(Only(id), &xs), want);
+        // The lead sprite is 64 wide, the critical digits 30.
+        EXPECT_EQ(xs, (std::vector<float>{0, 64, 94, 124, 154}));
+        EXPECT_EQ(Only(id).nDisplaySize, stage::Vector2(1.5f));
+    }
+    fx.Step(6);
+    for (std::uint64_t id : {11u, 12u}) {
+        const stage::Vector3 scale = PanelOf(Only(id))->GetPlacement().LocalScale();
+        EXPECT_NEAR(scale.x, 1.5f, 1e-4f);
+        EXPECT_NEAR(scale.y, 1.5f, 1e-4f);
+        EXPECT_NEAR(scale.z, 1.0f, 1e-4f);
+    }
+    const UIHUDEffect* hud = mgr->FindHUD(11);
+    EXPECT_EQ(hud->Node()->Name(), "11");
+    EXPECT_EQ(hud->Node()->Parent(), hudRoot);
+    EXPECT_EQ(hud->Node()->Layer(), 5);
+}
+
+TEST_F(GameHUDTest, ASecondHitWhileTheFirstRisesRestartsTheSameEntryWithTheNewDigits) {
+    Hit(11, FNT_NormalAttack, 987);
+    fx.Step(8);
+    const UIHUDEffect* hud = mgr->FindHUD(11);
+    stage::SceneNode* panel = PanelOf(Only(11));
+    Hit(11, FNT_NormalAttack, 45);
+    EXPECT_EQ(mgr->FindHUD(11), hud);
+    EXPECT_EQ(PanelOf(Only(11)), panel);
+    // The third digit's widget is gone, not just blank.
+    EXPECT_EQ(SpritesOf(Only(11)), Digits("player_vs_monster0", "45"));
+    EXPECT_FLOAT_EQ(Only(11).time, fx.Clock().RealtimeSinceStartup());
+    fx.Step();
+    EXPECT_LT(panel->GetPlacement().LocalScale().x, 0.5f);
+    EXPECT_TRUE(panel->ActiveSelf());
+}
+
+TEST_F(GameHUDTest, EachStyleHasItsLeadSpriteDigitPrefixAndSize) {
+    struct Case {
+        FightNumberType type;
+        std::int32_t number;
+        Names want;
+        bool enlarged;
+    };
+    const Case cases[] = {
+        {FNT_NormalAttack, 0, {"player_vs_miss"}, false},
+        {FNT_Miss, 5, {"player_vs_miss"}, false},
+        {FNT_ParryAttack, 12, {"player_vs_ward", "player_vs_monster01", "player_vs_monster02"}, false},
+        {FNT_Restore, 30, {"restore_hp", "restore_hp3", "restore_hp0"}, false},
+        {FNT_Restore, -30, {"player_vs_miss"}, false},
+        {FNT_CritPetAttackMonster, 9, {"player_vs_critical", "player_vs_monster09"}, true},
+        {FNT_CritMonsterAttackPlayer, 90, {"player_vs_critical", "player_vs_monster09", "player_vs_monster00"}, true},
+        {FNT_Status, 7, {"poison7"}, false},
+        {FNT_PetAttackMonsterNormal, 8, {"player_vs_monster08"}, false},
+    };
+    std::uint64_t id = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.type << " " << c.number);
+        Hit(++id, c.type, c.number);
+        EXPECT_EQ(SpritesOf(Only(id)), c.want);
+        EXPECT_EQ(Only(id).nDisplaySize, stage::Vector2(c.enlarged ? 1.5f : 1.0f));
+    }
+}
+
+TEST_F(GameHUDTest, TheStyleOfAFightResultIsTheFirstTestThatHolds) {
+    struct Case {
+        std::int16_t status;
+        std::int32_t target, source;
+        FightNumberType want;
+    };
+    const Case cases[] = {
+        {16 | 2 | 256, -5, 0, FNT_Crit}, {2 | 256, 0, 0, FNT_Miss},     {256 | 1024, -5, 0, FNT_ParryAttack},
+        {1024, -5, 0, FNT_Immunity},     {2048, 0, 0, FNT_Immunity},    {4096, -1, 0, FNT_Restore},
+        {0, 5, -1, FNT_Restore},         {4096, 5, 0, FNT_Status},       {0, 5, 0, FNT_NormalAttack},
+    };
+    for (const Case& c : cases) {
+        CAttTargetResult r;
+        r.ucStatus = c.status;
+        r.stTagNum = c.target;
+        r.stSrcNum = c.source;
+        EXPECT_EQ(GameHUDMgr::GetFightNumberType(r), c.want) << c.status << " " << c.target << " " << c.source;
+    }
+    EXPECT_EQ(GameHUDMgr::GetFightNumberType(16 | 2), FNT_Crit);
+    EXPECT_EQ(GameHUDMgr::GetFightNumberType(2 | 256), FNT_Miss);
+    EXPECT_EQ(GameHUDMgr::GetFightNumberType(256), FNT_NormalAttack);
+}
+
+TEST_F(GameHUDTest, FixedPositionNumbersTakeTheNinePlacesAndReuseEndedDisplays) {
+    Heal(50);
+    Heal(60);
+    const auto* list = mgr->FindHUDEx(11);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 2u);
+    UIHUDEffect* first = (*list)[0].Get();
+    UIHUDEffect* second = (*list)[1].Get();
+    EXPECT_FALSE(first->m_bUsePlayerPos);
+    EXPECT_EQ(SpritesOf(first->Entries().front()), (Names{"restore_hp", "restore_hp_symbol", "restore_hp5", "restore_hp0"}));
+    const stage::Vector3 middle = first->Node()->GetPlacement().LocalPosition();
+    const stage::Vector3 step = second->Node()->GetPlacement().LocalPosition() - middle;
+    EXPECT_NEAR(step.x, 80.0f, 1e-3f);
+    EXPECT_NEAR(step.y, 40.0f, 1e-3f);
+
+    fx.StepSeconds(3.2);
+    EXPECT_FALSE(first->m_bShow);
+    Heal(70);
+    EXPECT_EQ(list->size(), 2u);
+    EXPECT_TRUE(first->m_bShow);
+    EXPECT_EQ(first->Node()->GetPlacement().LocalPosition(), middle);
+    // A normal hit of 0 has nothing to show.
+    Heal(0, FNT_NormalAttack);
+    EXPECT_EQ(list->size(), 2u);
+    EXPECT_FALSE(second->m_bShow);
+
+    struct Place {
+        std::int32_t count;
+        float x, y;
+    };
+    for (const Place& p : {Place{0, 0, 0}, Place{1, 80, 40}, Place{2, -80, -40}, Place{3, 80, -40}, Place{8, 0, -40},
+                           Place{9, 0, 0}, Place{17, 0, -40}, Place{18, -80, -40}, Place{40, -80, -40}}) {
+        EXPECT_EQ(GameHUDMgr::RandHUDPos(p.count), stage::Vector3(p.x, p.y, 0.0f)) << p.count;
+    }
+}
+
+TEST_F(GameHUDTest, WithTheHUDSwitchedOffNoNumberIsShown) {
+    GlobleConfig::m_bCloseHUD = true;
+    Hit(11, FNT_Crit, 300);
+    Heal(40);
+    EXPECT_EQ(mgr->FindHUD(11), nullptr);
+    EXPECT_EQ(mgr->FindHUDEx(11), nullptr);
+}
+
+TEST_F(GameHUDTest, WithTheDefaultCurvesANumberGrowsDriftsFadesAndEnds) {
+    Hit(11, FNT_NormalAttack, 5);
+    stage::SceneNode* panel = PanelOf(Only(11));
+    const stage::ClipPanel* clip = Only(11).widgetPanel.Get();
+    const UIHUDEffect* hud = mgr->FindHUD(11);
+    // Steps to the given age of the number (frames of 0.05 s).
+    auto at = [&](double seconds) {
+        const double age = fx.Clock().RealtimeSinceStartup() - Only(11).time;
+        fx.Step(static_cast<int>(std::lround((seconds - age) / fx.FrameDelta())));
+    };
+    at(0.05);
+    EXPECT_LT(panel->GetPlacement().LocalScale().x, 0.2f);
+    at(0.25);
+    EXPECT_NEAR(panel->GetPlacement().LocalScale().x, 1.0f, 1e-3f);
+    at(1.0);
+    EXPECT_NEAR(clip->Alpha(), 1.0f, 1e-3f);
+    at(1.5);
+    EXPECT_NEAR(panel->GetPlacement().LocalPosition().x, 20.0f, 0.05f);
+    EXPECT_NEAR(panel->GetPlacement().LocalPosition().y, 20.0f, 0.05f);
+    at(2.0);
+    EXPECT_NEAR(clip->Alpha(), 0.5f, 1e-3f);
+    at(2.95);
+    EXPECT_NEAR(panel->GetPlacement().LocalPosition().x, 40.0f, 0.1f);
+    EXPECT_TRUE(panel->ActiveSelf());
+    EXPECT_TRUE(hud->m_bShow);
+    at(3.1);
+    EXPECT_FALSE(panel->ActiveSelf());
+    EXPECT_FALSE(hud->m_bShow);
+}
+
+TEST_F(GameHUDTest, AFollowingDisplayHidesWhileItsCreatureIsOffScreen) {
+    Hit(11, FNT_NormalAttack, 5);
+    UIHUDEffect* hud = mgr->FindHUD(11);
+    stage::SceneNode* panel = PanelOf(Only(11));
+    fx.Step();
+    const stage::Vector3 p = mainCamera->WorldToViewportPoint(stage::Vector3(0.0f, 1.8f, 0.0f));
+    const stage::Vector3 want = uiCamera->ViewportToWorldPoint(p);
+    EXPECT_NEAR(hud->Node()->GetPlacement().WorldPosition().x, want.x, 1e-3f);
+    EXPECT_NEAR(hud->Node()->GetPlacement().WorldPosition().y, want.y, 1e-3f);
+    EXPECT_EQ(hud->Node()->GetPlacement().LocalPosition().z, 0.0f);
+
+    for (const stage::Vector3& away : {stage::Vector3(0.0f, 0.0f, -30.0f), stage::Vector3(500.0f, 0.0f, 0.0f)}) {
+        Place(11, away);
+        fx.Step();
+        EXPECT_FALSE(hud->m_IsVisible);
+        EXPECT_FALSE(panel->ActiveSelf());
+        Place(11, {0.0f, 0.0f, 0.0f});
+        fx.Step();
+        EXPECT_TRUE(hud->m_IsVisible);
+        EXPECT_TRUE(panel->ActiveSelf());
+    }
+    // A display whose creature has gone stays where it was.
+    const stage::Vector3 last = hud->Node()->GetPlacement().WorldPosition();
+    creatures[11]->Destroy();
+    creatures.erase(11);
+    fx.Step();
+    EXPECT_EQ(hud->Node()->GetPlacement().WorldPosition(), last);
+}
+
+TEST_F(GameHUDTest, LevelUpAndFightEffectWordsFloatAsSingleSprites) {
+    mgr->ShowLevelupSprite(11);
+    mgr->ShowFightEffectSprite(11, E_Hedge);
+    mgr->ShowFightEffectSprite(11, E_BaoJi);
+    mgr->ShowFightEffectSprite(11, E_GeDang);
+    mgr->ShowFightEffectSprite(11, E_NULL);
+    // A sprite the atlas lacks makes no entry.
+    mgr->AddSpriteHUDEffect(11, "no_such_sprite", 0.0f, mgr->m_FightAttackConfig.Get());
+    const UIHUDEffect* hud = mgr->FindHUD(11);
+    ASSERT_TRUE(hud);
+    Names shown;
+    for (const auto& e : hud->Entries()) {
+        EXPECT_EQ(e.eType, HUDT_SPRITE);
+        for (auto& n : SpritesOf(e)) shown.push_back(n);
+    }
+    EXPECT_EQ(shown, (Names{"levelup", "piaozi_zi_01", "piaozi_zi_00", "piaozi_zi_02"}));
+    EXPECT_EQ(hud->Entries().front().widgetPanel->StartingRenderQueue(), 2850);
+    EXPECT_TRUE(hud->m_bShow);
+    // Entries stay in the order their movement starts.
+    mgr->AddSpriteHUDEffect(12, "levelup", 1.0f, mgr->m_LevelupTextConfig.Get());
+    mgr->AddSpriteHUDEffect(12, "piaozi_zi_00", 0.0f, mgr->m_FightAttackConfig.Get());
+    ASSERT_EQ(mgr->FindHUD(12)->Entries().size(), 2u);
+    EXPECT_EQ(SpritesOf(mgr->FindHUD(12)->Entries()[0]), Names{"piaozi_zi_00"});
+    EXPECT_EQ(mgr->FindHUD(12)->Entries()[1].stay, 1.0f);
+}
+
+TEST_F(GameHUDTest, ASpriteNumberStandsAtItsPositionRaisedByTheHeight) {
+    mgr->AddSpriteNumber(13, "player_vs_critical", "player_vs_monster", 42, 0.0f, true, {1.0f, 2.0f, 3.0f}, 0.5f);
+    UIHUDEffect* hud = mgr->FindHUD(13);
+    ASSERT_TRUE(hud);
+    EXPECT_FALSE(hud->m_bUsePlayerPos);
+    EXPECT_EQ(hud->Node()->Layer(), GameHUDMgr::eLayer_UITIPS);
+    EXPECT_EQ(hud->Node()->GetPlacement().WorldPosition(), stage::Vector3(1.0f, 2.5f, 3.0f));
+    EXPECT_EQ(SpritesOf(Only(13)), (Names{"player_vs_critical", "player_vs_monster4", "player_vs_monster2"}));
+    mgr->AddSpriteNumber(13, "", "player_vs_monster0", 7, 0.0f, false, {4.0f, 0.0f, 0.0f}, 1.0f);
+    EXPECT_EQ(mgr->FindHUD(13), hud);
+    EXPECT_EQ(hud->Node()->GetPlacement().WorldPosition(), stage::Vector3(4.0f, 1.0f, 0.0f));
+    EXPECT_EQ(SpritesOf(Only(13)), Names{"player_vs_monster07"});
+}
+
+TEST_F(GameHUDTest, TextsGoToTheFloatingTextObjectBoundToTheCreature) {
+    const auto& texts = mgr->HUDTexts();
+    ASSERT_EQ(texts.size(), 8u);
+    for (const auto& t : texts) {
+        EXPECT_EQ(t.m_HUDText->Node()->Name(), "0");
+        EXPECT_EQ(t.m_HUDText->EntryCount(), 2u);
+        EXPECT_EQ(t.m_HUDText->Node()->Parent(), hudRoot->FindChild("HUDTexts"));
+    }
+    mgr->AddTextHUD(11, 0, "+5", stage::Colour::Green());
+    mgr->AddTextHUD(12, 0, "+6", stage::Colour::Green());
+    mgr->AddTextHUD(11, 0, "+7", stage::Colour::Green());
+    EXPECT_EQ(texts[0].m_uCreatureID, 11u);
+    EXPECT_EQ(texts[0].m_HUDText->Node()->Name(), "11");
+    EXPECT_EQ(texts[0].m_Effect->m_targetID, 11u);
+    EXPECT_EQ(texts[0].m_HUDText->EntryCount(), 4u);
+    EXPECT_EQ(texts[1].m_uCreatureID, 12u);
+    // Once every object is bound, another creature gets a new one.
+    for (std::uint64_t id = 13; id < 20; ++id) mgr->AddTextHUD(id, 0, "x", stage::Colour::Green());
+    EXPECT_EQ(texts.size(), 9u);
+    EXPECT_EQ(texts.back().m_HUDText->Node()->Name(), "19");
+}
+
+TEST_F(GameHUDTest, ACreatureDestroyedTakesEveryDisplayOfItsUidAlong) {
+    GameServices::InstallCreatureWorld();
+    Place(12, {1.0f, 0.0f, 0.0f});
+    Hit(11, FNT_NormalAttack, 5);
+    Heal(5);
+    Heal(6);
+    Hit(12, FNT_NormalAttack, 5);
+    const stage::NodeRef following(mgr->FindHUD(11)->Node());
+    const stage::NodeRef fixed((*mgr->FindHUDEx(11))[1]->Node());
+    creatures[11]->Destroy();
+    EXPECT_EQ(mgr->FindHUD(11), nullptr);
+    EXPECT_EQ(mgr->FindHUDEx(11), nullptr);
+    EXPECT_NE(mgr->FindHUD(12), nullptr);
+    fx.Step();
+    EXPECT_FALSE(following);
+    EXPECT_FALSE(fixed);
+    // Without a manager the step does nothing.
+    fx.GetWorld().DestroyImmediate(hudRoot);
+    EXPECT_EQ(GameHUDMgr::getSingleton(), nullptr);
+    creatures[12]->Destroy();
+}
+
+TEST_F(GameHUDTest, UnderAPerspectiveUICameraADisplayIsScaledByTheCreaturesDistance) {
+    uiCamera->SetOrthographic(false);
+    // No main role to measure from: the display keeps its own scale rather
+    // than an infinite one.
+    Hit(13, FNT_NormalAttack, 5);
+    ASSERT_EQ(creatures.count(13), 0u);
+    Place(12, {0.0f, 0.0f, 0.0f});
+    Hit(12, FNT_NormalAttack, 5);
+    EXPECT_EQ(mgr->FindHUD(12)->Node()->GetPlacement().LocalScale(), stage::Vector3(1.0f));
+
+    auto role = std::make_shared<PlacedCreature>(1001);
+    role->pos = {0.0f, 0.0f, 10.0f};
+    CreatureWorld::Slots().findMainRole = [role] { return role; };
+    Hit(11, FNT_NormalAttack, 5);
+    // The role is 20 from the camera, the creature 10: 0.05 / (20 / 10).
+    EXPECT_NEAR(mgr->m_Fomat, 20.0f, 1e-4f);
+    EXPECT_NEAR(mgr->FindHUD(11)->Node()->GetPlacement().LocalScale().x, 0.025f, 1e-6f);
+    role->Destroy();
+}
+
+TEST(GameHUDBadInput, AManagerWithoutConfigurationsOrTemplateShowsNothing) {
+    stage::WorldFixture fx{HudOptions()};
+    CreatureWorld::ResetToDefaults();
+    GameData::ResetInstance();
+    auto* mgr = fx.GetWorld().CreateNode("HUD")->AddComponent<GameHUDMgr>();
+    fx.Step();
+    EXPECT_EQ(GameHUDMgr::getSingleton(), mgr);
+    EXPECT_TRUE(mgr->HUDTexts().empty());
+    mgr->ShowFightNumber(11, 0, FNT_Crit, 5, stage::Colour::White());
+    mgr->ShowFightNumberEx(11, 0, "", FNT_Restore, 5, stage::Vector3(0.0f), 2.0f);
+    mgr->ShowLevelupSprite(11);
+    mgr->AddTextHUD(11, 0, "x", stage::Colour::White());
+    mgr->AddSpriteNumber(11, "a", "b", 5, 0.0f, false, stage::Vector3(0.0f), 1.0f);
+    EXPECT_EQ(mgr->FindHUD(11), nullptr);
+    EXPECT_EQ(mgr->FindHUDEx(11), nullptr);
+    // A configuration without its atlas shows nothing either.
+    auto* config = fx.GetWorld().CreateNode("Config")->AddComponent<UIHUDConfig>();
+    config->spriteAltasName = "NotLoaded";
+    mgr->m_defaultConfig = stage::ComponentRef(config);
+    mgr->ShowFightNumber(11, 0, FNT_Crit, 5, stage::Colour::White());
+    ASSERT_NE(mgr->FindHUD(11), nullptr);
+    EXPECT_TRUE(mgr->FindHUD(11)->Entries().empty());
+    fx.Step();
+    GameData::ResetInstance();
+}
+
+}  // namespace

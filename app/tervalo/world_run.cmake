@@ -61,7 +61,7 @@ expect_in_order("the first run" ONCE "${log}"
     "auto-login: Button_Confirm"
     "auto-login: Button_Agree"
     "auto-login: Button_Enter"
-    "AccountOnlyRole: EnterMainCity"
+    "MainRole: EnterMainCity"
     "tervalo: summary: state eCreate,")
 expect_in_order("the first run's requests" ONCE "${peer}"
     "\"dir\":\"in\",\"number\":3,"
@@ -92,7 +92,7 @@ foreach(gone "Button_GuardAgree" "Button_Confirm" "Button_Agree" "state eCreate"
     message(FATAL_ERROR "the second run shows ${gone}:\n${log}")
   endif()
 endforeach()
-expect_in_order("the second run" FIRST "${log}" "auto-login: Button_Enter" "AccountOnlyRole: EnterMainCity")
+expect_in_order("the second run" FIRST "${log}" "auto-login: Button_Enter" "MainRole: EnterMainCity")
 if(peer MATCHES "\"number\":88,")
   message(FATAL_ERROR "the second run created a role:\n${peer}")
 endif()
@@ -113,7 +113,7 @@ foreach(gone "Button_Agree" "Button_Enter" "pw9x7q")
   endif()
 endforeach()
 expect_in_order("the parameter login" ONCE "${log}" "ReqLoginEx,OnlyID = 1001 ,AccountName = abc123"
-    "AccountOnlyRole: EnterMainCity")
+    "MainRole: EnterMainCity")
 if(peer MATCHES "\"dir\":\"in\",\"number\":3,")
   message(FATAL_ERROR "the parameter login sent request 3:\n${peer}")
 endif()

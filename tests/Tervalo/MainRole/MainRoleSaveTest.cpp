@@ -482,6 +482,7 @@ TEST_F(MainRoleSaveTest, TheLoginFlowLoadsTheSaveEntersOnceAndSavesTheSameBlocks
 
     LoginNet::GetInstance().m_bDataLoaded = true;
     account.SendExitMsg();
+    EXPECT_FALSE(GameLogicManager::GetInstance().ExitGameAutoSave()) << "the pending exit save was run";
     CharInfo back;
     ASSERT_TRUE(file->ReadCharData(back));
     EXPECT_EQ(Image(back), Image(main->GetCharInfo()));

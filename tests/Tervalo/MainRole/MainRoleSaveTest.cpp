@@ -1,7 +1,8 @@
 // The main role's save, load and world entry: the first-game guard of the
 // resume position, the save that waits for the player data, the write
-// results' message box, the resume map on fight and adventure maps, the
-// one-time world entry with split data, the first-game values of a save
+// results' message box, the fog kept by the exit save, the resume map on
+// fight and adventure maps, the one-time world entry with split data, the
+// purchase bridge's entry steps, the first-game values of a save
 // that lacks them, the restraint tables, the per-map records, the missing
 // main hero, clearing, and the login flow from the role's creation to a
 // save that reads back to the same blocks.
@@ -21,12 +22,17 @@
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/device/CredentialVault.h"
+#include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/FileOps.h"
+#include "Stage/prefs/KeyValueStore.h"
+#include "Stage/render/CameraView.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Environment/FogOfWar3D.h"
+#include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/GameHeroMgrHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -41,6 +47,7 @@
 #include "Tervalo/PlayerData/RWCharDataSeams.h"
 #include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Tervalo/Purchase/Purchase.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
@@ -48,6 +55,7 @@
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Defines/CommonDefine.h"
+#include "Utilites/Net/MsgMgr.h"
 #include "tests/Stage/TempDir.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/UI/MessageBoxTestSupport.h"
@@ -69,6 +77,10 @@ struct RecordingHost : MainRoleHost {
     void CheckAutoUseSkill() override { calls.push_back("CheckAutoUseSkill"); }
     std::int32_t GetBuyFightSpeed() override { return 3; }
     void SimFakeMainHero(GameHeroMgrHost::MainHero& hero) override { faked.push_back(&hero); }
+    std::int32_t GetTaskCount(std::int32_t id) override { return id == 18 ? 4 : -1; }
+    void SetAdvertsPlayedToday(std::int32_t count) override { calls.push_back("adverts " + std::to_string(count)); }
+    void SetAdvertUserID(const std::string& id) override { calls.push_back("advert id " + id); }
+    void AnalyticsProfileSignIn(const std::string& id) override { calls.push_back("sign in " + id); }
     int Count(const std::string& call) const { return static_cast<int>(std::count(calls.begin(), calls.end(), call)); }
 
     bool adventure = false;
@@ -210,6 +222,36 @@ TEST_F(MainRoleSaveTest, EachFailedWriteShowsItsDetailUnderTheWarningWithOneConf
     EXPECT_FALSE(box.IsShow());
 }
 
+TEST_F(MainRoleSaveTest, TheExitSaveKeepsTheFogOfAnExplorableMapButNotOfAFightOrAdventure) {
+    stage::SceneNode* camera = fx.GetWorld().CreateNode("GameMainCamera");
+    camera->AddComponent<stage::CameraView>();
+    camera->AddComponent<FogOfWar3D>();
+    fx.Step();
+    GameData::ResetInstance();
+    ASSERT_NE(GameData::GetInstance().GetFogOfWar(), nullptr);
+    role->UnLockMap(kCityMap);
+    role->UnLockMap(kFightMap);
+
+    role->SaveExploredMapData(false, kFightMap);
+    EXPECT_FALSE(role->GetMapInfoByID(kFightMap)->m_byte);
+    host->adventure = true;
+    role->SaveExploredMapData(false, kCityMap);
+    EXPECT_FALSE(role->GetMapInfoByID(kCityMap)->m_byte);
+    host->adventure = false;
+
+    LoginNet::GetInstance().m_bDataLoaded = true;
+    GameLogicManager& logic = GameLogicManager::GetInstance();
+    logic.SetCurMapID(kCityMap);
+    logic.ExitGameAutoSave(true);
+    role->SaveDataFile();
+    EXPECT_FALSE(logic.ExitGameAutoSave());
+    const std::optional<std::vector<std::uint8_t>>& png = role->GetMapInfoByID(kCityMap)->m_byte;
+    ASSERT_TRUE(png);
+    const std::vector<std::uint8_t> signature{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    ASSERT_GE(png->size(), signature.size());
+    EXPECT_TRUE(std::equal(signature.begin(), signature.end(), png->begin()));
+}
+
 TEST_F(MainRoleSaveTest, AFightOrAdventureMapResumesFromTheMapFlownFrom) {
     struct Case {
         const char* name;
@@ -281,6 +323,32 @@ TEST_F(MainRoleSaveTest, ASaveWithoutTheOutbreakRateGetsTheFirstGameValuesAgain)
     role->EnterWorld(false);
     EXPECT_EQ(role->GetCharAttr(eCharAttr_RandEventRate), 0);
     EXPECT_TRUE(Fog().IsUnLock(kFirstMap)) << "the first map is unlocked on every entry";
+}
+
+TEST_F(MainRoleSaveTest, WithThePurchaseObjectTheEntryRunsItsStepsAndNamesThePlayer) {
+    stage::AppFolders::SetPersistentDataPath(folder.Path());
+    stage::KeyValueStore::ResetInstance();
+    Purchase::ResetStatics();
+    int inits = 0;
+    Purchase::SetInitByteDanceAdsCallBack([&] { ++inits; });
+    Base().m_bFirstGame = false;
+    role->SetCharAttr(eCharAttr_BoomRate, mainrole_slot::WithFloat(0, 5.0f));
+    role->OnlyID(77001);
+
+    role->EnterWorld(false);
+    EXPECT_EQ(inits, 0) << "no purchase object";
+    EXPECT_EQ(host->Count("advert id 77001"), 0);
+
+    fx.GetWorld().CreateNode("Purchase")->AddComponent<Purchase>();
+    host->calls.clear();
+    role->EnterWorld(false);
+    EXPECT_EQ(inits, 1);
+    const std::vector<std::string> tail(host->calls.end() - 3, host->calls.end());
+    EXPECT_EQ(tail, (std::vector<std::string>{"adverts 4", "advert id 77001", "sign in 77001"}));
+    Purchase::ResetStatics();
+    MsgMgr::ResetInstance();
+    stage::KeyValueStore::ResetInstance();
+    stage::AppFolders::ResetToDefaults();
 }
 
 TEST_F(MainRoleSaveTest, TheRestraintTablesAreInstalledInTheirOrder) {

@@ -3,6 +3,8 @@
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/Network/NetworkWiring.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/UIUpdateHost.h"
@@ -22,5 +24,9 @@ void GameServerTimeServices::CheckSave() { UIUpdate::Instance().CheckSave(); }
 void GameServerTimeServices::SetNeedUpdateUI() { UIUpdate::Instance().NeedUpdateUI(true); }
 
 void GameServerTimeServices::AddOnlineToday(float fDTime) { GameHeroMgr::Instance().AddOnlineToday(fDTime); }
+
+void GameServerTimeServices::InitStatusTime() {
+    if (const auto role = MainRoleAccountHost::Role()) role->InitStatusTime();
+}
 
 void GameServerTimeServices::GameTimeAddTime(float fDTime, bool bInitTime) { GameTime::Instance().AddTime(fDTime, bInitTime); }

@@ -24,7 +24,7 @@ public:
     void CheckHungry() override {}
 
     void CheckMoneyChangeTime(bool, float) override {}
-    void InitStatusTime() override {}
+    void InitStatusTime() override;
     std::int64_t GetRoleTime(int) override { return 0; }
     void SetRoleTimeNoSend(int, std::int64_t) override {}
     std::int64_t GetOnlyID() override { return 0; }

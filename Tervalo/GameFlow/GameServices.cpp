@@ -7,7 +7,6 @@
 #include "HaldenEngine/Entity/MeshCookHelperManager.h"
 #include "Tervalo/Account/CreateNet.h"
 #include "Tervalo/Account/LoginNet.h"
-#include "Tervalo/Account/LoginScreenNetHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
@@ -28,6 +27,7 @@
 #include "Tervalo/GameFlow/GameTimeHost.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -68,7 +68,8 @@ void GameServices::Install() {
     HostSlot<PurchaseHost>::Set(std::make_shared<GamePurchaseHost>());
     CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);
     CreateNet::Install();
-    LoginNetHost::SetHost(std::make_shared<LoginScreenNetHost>());
+    LoginNetHost::SetHost(std::make_shared<MainRoleLoginNetHost>());
+    MainRoleAccountHost::InstallEnterWorldStep(GameLogicManager::GetInstance().Steps());
     VerifyBoxNet::Install();
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());

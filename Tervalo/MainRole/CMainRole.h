@@ -13,6 +13,7 @@
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "HaldenEngine/Scene/CRandom.h"
 #include "Tervalo/Creatures/CPlayer.h"
+#include "Tervalo/Heroes/GameHeroMgrHost.h"
 #include "Tervalo/MainRole/CMainRoleStatus.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
@@ -28,6 +29,8 @@
 
 class CCharAttr;
 class CHeroExperience;
+class CMapInfo;
+class RWCharData;
 class MainRoleHost;
 class GameObjectHelper;
 
@@ -274,6 +277,79 @@ public:
     std::shared_ptr<CBiology> m_pAvatarBiology;
 
     // ---- save, load and entering the world
+    // Loads the local save; true.
+    bool Init();
+    // The save into the data blocks; the server selection told. True.
+    bool LoadDataFile();
+    // Completes the loaded base block: the project name (first game), the
+    // device id and the advertising id where empty. True.
+    bool CheckData();
+    bool CheckData_Server() { return true; }
+    void ReLoadGameData() { ClearCharData(true); }
+    // Every block, the custom skills and the roster emptied, then the other
+    // data; with bDeleteSaveFile the save is moved aside as an error copy.
+    void ClearCharData(bool bDeleteSaveFile);
+    // The per-login flags, counters and references back to none. The
+    // world-entry flags, the lights and the lists keep their values.
+    void ClearOtherData();
+    // The master block's event data alone (flying to another map).
+    void ClearEventInfo();
+    // The name the screen updater's timer and the exit save call.
+    void SaveDataFile() { SaveData(); }
+    // Nothing before the server's player data arrived; otherwise the save
+    // written through the crash-safe writer and its result reported.
+    void SaveData();
+    // Changes no data.
+    void SaveTime(std::int32_t /*type*/) {}
+    // A failed write (1 to 5) shown in a message box; 0 and above 5 nothing.
+    static void CheckWriteSaveFileResult(std::int32_t result);
+    // The fog mask of an explorable map into its record; with bClear the fog
+    // texture is cleared after.
+    void SaveExploredMapData(bool bClear, std::int32_t mapId);
+    // The map and position to resume from; nothing during the first game.
+    void ChangeMapIDAndPos(std::int32_t mapId, float x, float y, float z);
+    // Enters the world once; with split data only the second half's call
+    // (bEnter) enters.
+    void CheckEnterWorld(bool bEnter);
+    void EnterWorld(bool bReload);
+    // The first-game values; bReset gives them to a save that lacks them.
+    void FirstGame(bool bReset);
+    // The loaded data handed to the managers, in the order they need it.
+    void ApplyDataFile();
+    // The skill, weapon-class and faction restraints for the fight formulas.
+    void InitKeZhiData();
+    // Unlocks a map of the world-map table that is still locked.
+    void UnLockMap(std::int32_t mapId);
+    void CheckVIPFightSpeed();
+    // The statuses' running times, once the server time is known.
+    void InitStatusTime();
+    // The alternate content's strong main hero.
+    void SimFakeData();
+
+    // ---- the per-map records of the fog-of-war block
+    CMapInfo* GetMapInfoByID(std::int32_t mapId) const;
+    // In the records' enumeration order; null past the end.
+    CMapInfo* GetMapInfoByIndex(std::int32_t index) const;
+    std::int32_t GetMapInfoCount() const;
+    // A first record is made for the first world map that shows its button;
+    // an existing record is replaced only with bReplace.
+    void UpdateMapInfo(std::int32_t mapId, std::shared_ptr<CMapInfo> record, bool bReplace);
+    std::int32_t GetNextChapterMapID() const { return 0; }
+
+    // The save's reader and writer: the device's unless one is set (tests);
+    // null goes back to the device's.
+    static void SetSaveFile(RWCharData* file);
+    static RWCharData& SaveFile();
+
+    // The roster's main hero (the roster owns it), taken at world entry.
+    GameHeroMgrHost::MainHero* m_pMainHero = nullptr;
+    // The start of the running save, in milliseconds of the monotonic clock.
+    static inline std::int64_t s_lLastTime = 0;
+    static constexpr std::int32_t kTextSaveFileError = 977;
+    static constexpr std::int32_t kTextSaveFileErrorCode1 = 978;
+    static constexpr std::int32_t kTextSaveFileErrorCode2 = 979;
+    static constexpr std::int32_t kTextSaveFileErrorCode3 = 980;
+    static constexpr std::int32_t kTextWarmAlarm = 57;
 
     // ---- bags and items
 
@@ -416,6 +492,8 @@ private:
                   bool bLerp, const char* intensityTween, const char* rangeTween);
 
     // save and load
+    BaseDataInfo* Base() const;
+    WarOfFogDataInfo* Fog() const;
 
     // bags
 

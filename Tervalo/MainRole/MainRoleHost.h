@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Stage/math/Vectors.h"
+#include "Tervalo/Heroes/GameHeroMgrHost.h"
 
 class DynamicEntity;
 
@@ -65,6 +66,30 @@ public:
     virtual void CheckChatCommand(const std::string& /*command*/) {}
 
     // ---- save, load and entering the world
+    // GameCustomSkillMgr.ClearAll, InitCustomSkill (from the item block) and
+    // InitCustomSkillLv.
+    virtual void ClearCustomSkills() {}
+    virtual void InitCustomSkill() {}
+    virtual void InitCustomSkillLv() {}
+    // GameHeroMgr.ClearAll.
+    virtual void ClearHeroes() {}
+    // GameQuestMgr.InitQuestByType.
+    virtual void InitQuestByType() {}
+    // GameLogicManager.CheckAutoUseSkill: heroes use their skills in battle.
+    virtual void CheckAutoUseSkill() {}
+    // VPRcLogic.GetBuyFightSpeed.
+    virtual std::int32_t GetBuyFightSpeed() { return 0; }
+    // GameTaskCountMgr.GetTaskCount.
+    virtual std::int32_t GetTaskCount(std::int32_t /*taskId*/) { return 0; }
+    // The settings screen's advert record, when it has one: the adverts
+    // played today.
+    virtual void SetAdvertsPlayedToday(std::int32_t /*count*/) {}
+    // TouTiaoAds.TTADS_SetUserID and the analytics bridge's profile sign-in.
+    virtual void SetAdvertUserID(const std::string& /*userId*/) {}
+    virtual void AnalyticsProfileSignIn(const std::string& /*userId*/) {}
+    // The alternate content's main hero: state eHS_Fight, level 64, skill
+    // 1774 one level up, formation position 1.
+    virtual void SimFakeMainHero(GameHeroMgrHost::MainHero& /*hero*/) {}
 
     // ---- bags and items
 

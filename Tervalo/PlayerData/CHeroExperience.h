@@ -12,7 +12,8 @@
 
 class S_HeroExperience;
 
-enum eHeroEvent_EnumType : std::int32_t {
+// Scoped: the string table's eString_EnumType has its own eEnumType_None.
+enum class eHeroEvent_EnumType : std::int32_t {
     eEnumType_None = 0,
     eEnumType_OuYu = 1,
     eEnumType_ShiQu = 2,
@@ -35,7 +36,7 @@ public:
 
     std::int32_t m_nEventID = 0;
     std::int64_t m_lStartTime = 0;
-    std::int32_t m_eHeroEventType = eEnumType_None;
+    std::int32_t m_eHeroEventType = static_cast<std::int32_t>(eHeroEvent_EnumType::eEnumType_None);
     std::int32_t m_nMonsterID = 0;
     std::int32_t m_nDecHP = 0;
     std::vector<CExperienceReward> lstRewardItem;

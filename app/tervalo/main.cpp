@@ -9,8 +9,8 @@
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/input/AppInfo.h"
+#include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Utilites/Logging/DebugCustom.h"
-#include "app/tervalo/AccountOnlyRole.h"
 #include "app/tervalo/AutoLogin.h"
 #include "app/tervalo/ClientApp.h"
 #include "app/tervalo/ClientStartup.h"
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     stage::AppInfo::GetInstance().SetEditor(true);
     ClientApp app(options);
     ClientStartup startup(options);
-    const std::shared_ptr<AccountOnlyRole> role = AccountOnlyRole::Install();
+    const std::shared_ptr<MainRoleAccountHost> role = MainRoleAccountHost::Install();
     AutoLogin autoLogin;
     if (!app.PrepareFolders() || !startup.Prepare()) {
         stage::LogSink::Flush();

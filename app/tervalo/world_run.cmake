@@ -2,8 +2,9 @@
 # game server (app/gamepeer/world_peer.txt) on a fresh data folder: the
 # consent, the notice, the tick and Enter; requests 3, 2 and 88 in this
 # order; the nameless record opens role creation and the created role
-# enters the main city. The login settings then hold the account, the
-# server and the agreement but no password, which is in the vault. A second
+# enters the main city; the exit save writes the main role's data. The
+# login settings then hold the account, the server and the agreement but
+# no password, which is in the vault. A second
 # run on the same folder, the record now carrying a name, shows neither the
 # consent (an old player) nor the notice (the same day), creates no role
 # and enters the main city. The parameter login (the development money
@@ -61,7 +62,9 @@ expect_in_order("the first run" ONCE "${log}"
     "auto-login: Button_Confirm"
     "auto-login: Button_Agree"
     "auto-login: Button_Enter"
-    "AccountOnlyRole: EnterMainCity"
+    "MainRole: EnterMainCity"
+    "SaveData Start"
+    "SaveDataEnd,Time = "
     "tervalo: summary: state eCreate,")
 expect_in_order("the first run's requests" ONCE "${peer}"
     "\"dir\":\"in\",\"number\":3,"
@@ -92,7 +95,7 @@ foreach(gone "Button_GuardAgree" "Button_Confirm" "Button_Agree" "state eCreate"
     message(FATAL_ERROR "the second run shows ${gone}:\n${log}")
   endif()
 endforeach()
-expect_in_order("the second run" FIRST "${log}" "auto-login: Button_Enter" "AccountOnlyRole: EnterMainCity")
+expect_in_order("the second run" FIRST "${log}" "auto-login: Button_Enter" "MainRole: EnterMainCity")
 if(peer MATCHES "\"number\":88,")
   message(FATAL_ERROR "the second run created a role:\n${peer}")
 endif()
@@ -113,7 +116,7 @@ foreach(gone "Button_Agree" "Button_Enter" "pw9x7q")
   endif()
 endforeach()
 expect_in_order("the parameter login" ONCE "${log}" "ReqLoginEx,OnlyID = 1001 ,AccountName = abc123"
-    "AccountOnlyRole: EnterMainCity")
+    "MainRole: EnterMainCity")
 if(peer MATCHES "\"dir\":\"in\",\"number\":3,")
   message(FATAL_ERROR "the parameter login sent request 3:\n${peer}")
 endif()

@@ -31,7 +31,7 @@ S_HeroExperience Event(int index, int eventId) {
     event.nIndex = index;
     event.nEventID = eventId;
     event.lStartTime = 1700000000123;
-    event.eHeroEventType = eEnumType_ShaGuai;
+    event.eHeroEventType = static_cast<std::int32_t>(eHeroEvent_EnumType::eEnumType_ShaGuai);
     event.nMonsterID = 33;
     event.nDecHP = -4;
     event.fNeedTime = 2.5f;

@@ -1,0 +1,157 @@
+#include "Tervalo/MainRole/MainRoleAccountHost.h"
+
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/RoleDataTransfer.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+std::shared_ptr<MainRoleAccountHost> MainRoleAccountHost::Install() {
+    auto host = std::make_shared<MainRoleAccountHost>();
+    AccountRoleHost::SetHost(host);
+    RoleDataTransfer::SetHost(host);
+    return host;
+}
+
+void MainRoleAccountHost::InstallEnterWorldStep(GameStateSteps& steps) {
+    steps.Install(GameStateSteps::Step::CheckEnterWorld, [] {
+        if (const auto role = Role()) role->CheckEnterWorld(false);
+    });
+}
+
+std::shared_ptr<CMainRole> MainRoleAccountHost::Role() { return GamePlayerMgr::GetInstance().GetMaster(); }
+
+namespace {
+
+const BaseDataInfo* Base(const std::shared_ptr<CMainRole>& role) {
+    return role ? role->GetCharInfo().m_baseinfo : nullptr;
+}
+
+}  // namespace
+
+bool MainRoleAccountHost::HasMainRole() { return Role() != nullptr; }
+
+std::int32_t MainRoleAccountHost::Young() {
+    const auto role = Role();
+    return role ? role->Young() : 0;
+}
+
+std::int64_t MainRoleAccountHost::OnlyID() {
+    const auto role = Role();
+    return role ? role->OnlyID() : 0;
+}
+
+std::string MainRoleAccountHost::AccountName() {
+    const auto role = Role();
+    return role ? role->AccountName() : std::string();
+}
+
+std::string MainRoleAccountHost::Password() {
+    const auto role = Role();
+    return role ? role->Password() : std::string();
+}
+
+std::string MainRoleAccountHost::Name() {
+    const auto role = Role();
+    return role ? role->Name() : std::string();
+}
+
+void MainRoleAccountHost::SetName(const std::string& strName) {
+    if (const auto role = Role()) role->Name(strName);
+}
+
+void MainRoleAccountHost::SetSex(std::int32_t nSex) {
+    if (const auto role = Role()) role->Sex(nSex);
+}
+
+void MainRoleAccountHost::SetAccountName(const std::string& strAccount) {
+    if (const auto role = Role()) role->AccountName(strAccount);
+}
+
+void MainRoleAccountHost::SetPassword(const std::string& strPassword) {
+    if (const auto role = Role()) role->Password(strPassword);
+}
+
+bool MainRoleAccountHost::IsBindAccount() {
+    const BaseDataInfo* base = Base(Role());
+    return base != nullptr && base->m_nBindAccount > 0;
+}
+
+bool MainRoleAccountHost::IsFirstGame() {
+    const BaseDataInfo* base = Base(Role());
+    return base != nullptr && base->m_bFirstGame;
+}
+
+std::int64_t MainRoleAccountHost::GetTime(std::int32_t eType) {
+    const auto role = Role();
+    return role ? role->GetTime(eType) : 0;
+}
+
+void MainRoleAccountHost::SetTime(std::int32_t eType, std::int64_t lValue, bool bSend) {
+    if (const auto role = Role()) role->SetTime(eType, lValue, bSend);
+}
+
+void MainRoleAccountHost::Init() {
+    if (const auto role = Role()) role->Init();
+}
+
+void MainRoleAccountHost::CheckData() {
+    if (const auto role = Role()) role->CheckData();
+}
+
+void MainRoleAccountHost::ClearCharData(bool bDelSaveFile) {
+    if (const auto role = Role()) role->ClearCharData(bDelSaveFile);
+}
+
+void MainRoleAccountHost::ClearCharInfo() {
+    if (const auto role = Role()) role->GetCharInfo().Clear();
+}
+
+void MainRoleAccountHost::CreateLocalPlayer_NotEnter() {
+    if (!Role()) GamePlayerMgr::GetInstance().CreateMaster(kLoginUid);
+}
+
+void MainRoleAccountHost::EnterMainCity(bool /*bFirst*/, bool /*bDirect*/) {
+    const auto role = Role();
+    if (!role) return;
+    DebugCustom::Log("MainRole: EnterMainCity");
+    role->CheckEnterWorld(false);
+}
+
+void MainRoleAccountHost::DropMainRole() { GamePlayerMgr::GetInstance().CleanUp(false); }
+
+void MainRoleAccountHost::SendExitMsg() {
+    const auto role = Role();
+    if (!role) return;
+    GameLogicManager& logic = GameLogicManager::GetInstance();
+    // Before any map was entered there is no map to resume from.
+    if (logic.CurMapID() > 0) {
+        const stage::Vector3 pos = role->GetPos();
+        role->ChangeMapIDAndPos(logic.CurMapID(), pos.x, pos.y, pos.z);
+    }
+    logic.ExitGameAutoSave(true);
+    role->SaveDataFile();
+}
+
+CharInfo* MainRoleAccountHost::GetCharInfo() {
+    const auto role = Role();
+    return role ? &role->GetCharInfo() : nullptr;
+}
+
+bool MainRoleAccountHost::EnteredWorld() const {
+    const auto role = Role();
+    return role && role->m_bEnterWorld;
+}
+
+void MainRoleLoginNetHost::CheckEnterWorld(bool bEnter) {
+    if (const auto role = MainRoleAccountHost::Role()) role->CheckEnterWorld(bEnter);
+}
+
+void MainRoleLoginNetHost::SetUseSplitCharData(bool bUse) {
+    if (const auto role = MainRoleAccountHost::Role()) role->m_bUseSplitCharData = bUse;
+}
+
+void MainRoleLoginNetHost::ReLoadGameData() {
+    if (const auto role = MainRoleAccountHost::Role()) role->ReLoadGameData();
+}

@@ -1,0 +1,71 @@
+#pragma once
+// The main role as the login flow reaches it. GameMain's creation of the
+// local player makes the main role under uid 1001 (GamePlayerMgr.CreateMaster);
+// the account screens then read and change its identity, load and clear its
+// save through it, and the login conversation enters the world through it.
+// The same role's CharInfo is where the server's character data lands.
+// Every answer is the base's while no main role exists.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Tervalo/Account/AccountRoleHost.h"
+#include "Tervalo/Account/LoginScreenNetHost.h"
+#include "Tervalo/PlayerData/CharInfoHost.h"
+
+class CMainRole;
+class GameStateSteps;
+
+class MainRoleAccountHost : public AccountRoleHost, public CharInfoHost {
+public:
+    static constexpr std::uint64_t kLoginUid = 1001;
+
+    // Installs one as the account screens' main role and as the character
+    // transfer's CharInfo.
+    static std::shared_ptr<MainRoleAccountHost> Install();
+    // The world state's switch enters the world once.
+    static void InstallEnterWorldStep(GameStateSteps& steps);
+    // The player manager's master; null before the login made it.
+    static std::shared_ptr<CMainRole> Role();
+
+    bool HasMainRole() override;
+    std::int32_t Young() override;
+    std::int64_t OnlyID() override;
+    std::string AccountName() override;
+    std::string Password() override;
+    std::string Name() override;
+    void SetName(const std::string& strName) override;
+    void SetSex(std::int32_t nSex) override;
+    void SetAccountName(const std::string& strAccount) override;
+    void SetPassword(const std::string& strPassword) override;
+    bool IsBindAccount() override;
+    bool IsFirstGame() override;
+    std::int64_t GetTime(std::int32_t eType) override;
+    void SetTime(std::int32_t eType, std::int64_t lValue, bool bSend) override;
+    void Init() override;
+    void CheckData() override;
+    void ClearCharData(bool bDelSaveFile) override;
+    void ClearCharInfo() override;
+    void CreateLocalPlayer_NotEnter() override;
+    // Entering the town enters the world once.
+    void EnterMainCity(bool bFirst, bool bDirect) override;
+    void DropMainRole() override;
+    // The current map and position stored, then the exit save.
+    void SendExitMsg() override;
+    bool HasTaskCountMgr() override { return HasMainRole(); }
+
+    CharInfo* GetCharInfo() override;
+
+    // The main role has entered the world.
+    bool EnteredWorld() const;
+};
+
+// The login conversation's view once the main role exists: the split data's
+// flag, the second half's world entry and the reload go to the main role.
+class MainRoleLoginNetHost : public LoginScreenNetHost {
+public:
+    void CheckEnterWorld(bool bEnter) override;
+    void SetUseSplitCharData(bool bUse) override;
+    void ReLoadGameData() override;
+};

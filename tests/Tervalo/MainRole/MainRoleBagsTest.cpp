@@ -8,6 +8,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/LogSink.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -47,6 +48,10 @@ struct BagHost : MainRoleHost {
         return CItemTable::Instance()->GetItemPair(id);
     }
     void EnterMainCity(bool, bool) override { ++townVisits; }
+    void AddDropItemTips(std::int32_t id, std::int32_t count) override { dropTips.emplace_back(id, count); }
+    bool IsGuideOverOrRunning() override { return guideBusy; }
+    bool MainHeroHasSkill() override { return false; }
+    void CheckGuideGameMain() override { ++guideChecks; }
 
     std::vector<std::pair<std::int32_t, std::int32_t>> codex;
     std::vector<std::int32_t> marketTypes;
@@ -54,6 +59,9 @@ struct BagHost : MainRoleHost {
     std::deque<std::int32_t> randIds;
     int randDraws = 0;
     int townVisits = 0;
+    std::vector<std::pair<std::int32_t, std::int32_t>> dropTips;
+    bool guideBusy = false;
+    int guideChecks = 0;
 };
 
 class MainRoleBagsTest : public logiccommontest::LogicCommonFixture {
@@ -89,6 +97,7 @@ protected:
     void TearDown() override {
         role.reset();
         CMainRole::SetHost(nullptr);
+        GameMain::ResetInstance();
         TableCommon::ResetInstance();
         CEquipTable::m_instance = nullptr;
         CShopTable::m_instance = nullptr;
@@ -267,6 +276,27 @@ TEST_F(MainRoleBagsTest, AServerStackAddsTheDifferenceAndAFirstGainOpensItsCodex
     role->AddItemByID(kPill, 1, eType_Pack, false);
     role->AddItemByID(kBook, 1, eType_Spoil, false);  // only the bag offers the codex
     EXPECT_EQ(roleHost->codex, (std::vector<std::pair<std::int32_t, std::int32_t>>{{6, kPill}}));
+}
+
+TEST_F(MainRoleBagsTest, ServerItemsFeedTheFightResultAndTheFirstSkillGuide) {
+    S_CharItem record;
+    record.ustItemID = kBook;
+    record.ustItemCount = 2;
+    record.nOnlyInt = 6;
+    GameMain::GetInstance().SetGameState(GameMain::eFight);
+    role->AddServerItem(&record, eType_Pack, false);
+    EXPECT_EQ(roleHost->dropTips, (std::vector<std::pair<std::int32_t, std::int32_t>>{{kBook, 2}}));
+    EXPECT_EQ(roleHost->guideChecks, 0);
+    GameMain::GetInstance().SetGameState(GameMain::eGame);
+    record.nOnlyInt = 7;
+    role->AddServerItem(&record, eType_Pack, false);
+    EXPECT_EQ(roleHost->guideChecks, 1);
+    roleHost->guideBusy = true;
+    record.nOnlyInt = 8;
+    role->AddServerItem(&record, eType_Pack, false);
+    EXPECT_EQ(roleHost->guideChecks, 1);
+    EXPECT_EQ(roleHost->dropTips.size(), 1u);
+    role->AddServerItem(nullptr, eType_Pack, false);
 }
 
 TEST_F(MainRoleBagsTest, TheFishingItemRefillsASpentFishingCount) {

@@ -16,6 +16,7 @@
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Utilites/Net/CacheMsg.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
@@ -144,6 +145,23 @@ TEST_F(MainRoleControlTest, EachNumberedTextReachesItsReceiver) {
     EXPECT_TRUE(role->OnMsgAckControl_ModelEx(dynamic_cast<const Msg_S_C_Control_ModelEX*>(other.get())));
     EXPECT_TRUE(roleHost->texts.empty());
     EXPECT_FALSE(role->OnMsgAckControl_ModelEx(nullptr));
+}
+
+TEST_F(MainRoleControlTest, TheGamesReceiversTakeTheirTexts) {
+    CMainRole::SetHost(nullptr);  // the base host: the game's own receivers
+    MainRoleHost base;
+    base.ReceiveControlText(Text::CachedMessages, "61|62");
+    base.ReceiveControlText(Text::DisplayVersions, "5*1");
+    base.ReceiveControlText(Text::FeatureSwitches, "3*1");
+    base.ReceiveControlText(Text::AdsBuff, "1*2*3*4*5*icon*name*desc");
+    base.ReceiveControlText(Text::Bulletin, "no bulletin screen: nothing happens");
+    EXPECT_TRUE(CacheMsg::Instance().IsCacheMsg(62));
+    EXPECT_EQ(LogicCommon::Instance().GetVersionInfo(5), 1);
+    EXPECT_EQ(GameLogicManager::GetInstance().GetVersionInfo(3), 1);
+    EXPECT_EQ(LogicCommon::Instance().AdsBuffData().strAdsBuff_Name, "name");
+    EXPECT_EQ(base.GroupNumber(), "");
+    CacheMsg::ResetInstance();
+    LogicCommon::ResetInstance();
 }
 
 TEST_F(MainRoleControlTest, TheRoleHoldsTheSwitchesOnceInstalled) {

@@ -27,7 +27,9 @@ GamePlayerMgr::PlayerPtr GamePlayerMgr::Create(tEntity_Class classId, std::uint6
 std::shared_ptr<CMainRole> GamePlayerMgr::CreateMaster(std::uint64_t uId) {
     m_masterId = uId;
     if (!m_dicPlayer.ContainsKey(uId)) m_dicPlayer.Add(uId, std::make_shared<CMainRole>(uId));
-    return std::dynamic_pointer_cast<CMainRole>(Get(uId));
+    auto master = std::dynamic_pointer_cast<CMainRole>(Get(uId));
+    if (master) master->InstallControlChannel();
+    return master;
 }
 
 std::shared_ptr<CMainRole> GamePlayerMgr::GetMaster() const { return std::dynamic_pointer_cast<CMainRole>(Get(m_masterId)); }

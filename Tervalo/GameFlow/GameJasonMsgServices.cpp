@@ -1,7 +1,9 @@
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 
 #include "Tervalo/Account/ServerListXML.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 
@@ -33,4 +35,8 @@ void GameJasonMsgServices::UpdateReceiptInfo(std::int64_t n64OrderID, std::int64
 void GameJasonMsgServices::UpdateReceiptInfoHW(const std::string& strOrderID, int nItemID, bool bSucceed,
                                                bool bRestoreProduct) {
     if (Purchase* p = Purchase::GetPurchaseObject()) p->UpdateReceiptInfoHW(strOrderID, nItemID, bSucceed, bRestoreProduct);
+}
+
+void GameJasonMsgServices::ServerPassBuyItem(const std::string& strData) {
+    if (auto role = GamePlayerMgr::GetInstance().GetMaster()) role->ServerPassBuyItem(strData);
 }

@@ -15,7 +15,7 @@ public:
                            bool bRestoreProduct) override;
     void UpdateReceiptInfoHW(const std::string& strOrderID, int nItemID, bool bSucceed,
                              bool bRestoreProduct) override;
-    void ServerPassBuyItem(const std::string&) override {}
+    void ServerPassBuyItem(const std::string& strData) override;
     void ShowMessageBox(const std::string& strTitle, const std::string& strText) override;
     void LoadServerListXML(const std::string& strContent) override;
 };

@@ -7,6 +7,7 @@
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ constexpr std::array<SwitchRow, 35> kSwitchRows{{
 void GameLogicManager::ParseVersionByServerContorl(std::string_view text) {
     if (text.empty()) return;
     ServerControlText::AddVersionPairs(text, m_dicVersionByServerContorl);
+    // Kept as the server expects: without a valid pair every switch reads on.
+    if (m_dicVersionByServerContorl.empty())
+        DebugCustom::LogWarning("ParseVersionByServerContorl: no valid pair in the feature-switch text; every switch reads on");
     VersionByServerContorl(GetVersionInfo(0));
     ServerControlHost& host = ServerControlHost::Host();
     for (const SwitchRow& row : kSwitchRows) host.SetFlag(row.target, GetVersionInfo(row.index) != 0);

@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -8,6 +9,10 @@
 #include "Tervalo/Network/NetworkWiring.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/UIUpdateHost.h"
+
+void GameServerTimeServices::CheckMoneyChangeTime(bool bSend, float fDTime) {
+    if (auto role = GamePlayerMgr::GetInstance().GetMaster()) role->CheckMoneyChangeTime(bSend, fDTime);
+}
 
 bool GameServerTimeServices::HasMainRole() { return UIUpdate::Host().HasMainRole(); }
 

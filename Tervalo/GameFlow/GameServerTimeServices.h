@@ -23,7 +23,8 @@ public:
     void CheckSave() override;
     void CheckHungry() override {}
 
-    void CheckMoneyChangeTime(bool, float) override {}
+    // The main role's one-second resend of finished hero-trip events.
+    void CheckMoneyChangeTime(bool bSend, float fDTime) override;
     void InitStatusTime() override;
     std::int64_t GetRoleTime(int) override { return 0; }
     void SetRoleTimeNoSend(int, std::int64_t) override {}

@@ -1,6 +1,11 @@
 #include "Tervalo/Items/CCharItem.h"
 
+#include <algorithm>
+#include <cmath>
+
+#include "Stage/runtime/NumberText.h"
 #include "Tervalo/Records/S_CharItem.h"
+#include "TervaloUtil/Tables/CIntensifyTable.h"
 #include "Utilites/Data/eDBType.h"
 #include "Utilites/Data/strDBType.h"
 
@@ -32,6 +37,20 @@ void CCharItem::SetServerData(const S_CharItem& info) {
     if (!info.lstHole.empty()) lstHole = info.lstHole;
     m_bIsTempItem = info.bIsTempItem;
     m_bIsLock = info.bLock;
+}
+
+bool CCharItem::IsMakeEquip() const {
+    return std::any_of(lstBasePro.begin(), lstBasePro.end(),
+                       [](const CItemProperty& p) { return p.GetProValueMax() > 0; });
+}
+
+std::int32_t CCharItem::GetItemBaseProValue(const CItemProperty* pItemPro, std::int32_t nQiangHuaLv) {
+    if (pItemPro == nullptr) return 0;
+    const auto& table = CIntensifyTable::Instance();
+    const auto row = table ? table->GetIntensifyPair(nQiangHuaLv) : nullptr;
+    float scale = row ? row->GetIntensifyScale(pItemPro->GetProType()) : 1.0f;
+    if (scale <= 1.0f) scale = 1.0f;
+    return stage::FloatToInt32(std::ceil(static_cast<float>(pItemPro->GetProValueMax()) * scale));
 }
 
 void S_CharItem::InitLocalData(const CCharItem* obj) {

@@ -24,6 +24,12 @@ public:
     // The number of an empty slot.
     static constexpr std::int32_t kNullItemID = 0xFFFF;
     bool IsNull() const { return m_nItemID < 1 || m_nItemID == kNullItemID; }
+    // Made equipment: some base property has a maximum above 0.
+    bool IsMakeEquip() const;
+    // The property's maximum times its type's intensify scale at the level
+    // (a scale of 1 or less, or no intensify row, counts as 1), rounded up
+    // in single precision; 0 for a null property.
+    static std::int32_t GetItemBaseProValue(const CItemProperty* pItemPro, std::int32_t nQiangHuaLv);
 
     std::int32_t m_nItemID = 0;
     std::int32_t m_nItemCount = 0;

@@ -12,8 +12,12 @@
 
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "HaldenEngine/Scene/CRandom.h"
+#include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Heroes/GameHeroMgrHost.h"
+#include "Tervalo/Items/ePackType.h"
+#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/MainRole/MainRoleControlText.h"
 #include "Tervalo/MainRole/CMainRoleStatus.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
@@ -21,16 +25,27 @@
 #include "Stage/scene/NodeRef.h"
 
 #include <array>
+#include <functional>
+#include <vector>
 #include <optional>
 #include <cstdint>
 #include <list>
 #include <memory>
 #include <string>
+#include <string_view>
 
 class CCharAttr;
 class CHeroExperience;
 class CMapInfo;
 class RWCharData;
+class CCharItem;
+class CItemPair;
+class CPack;
+class ItemDataInfo;
+class MsgBase;
+class Msg_S_C_Control_Model;
+class Msg_S_C_Control_ModelEX;
+class S_CharItem;
 class MainRoleHost;
 class GameObjectHelper;
 
@@ -352,8 +367,254 @@ public:
     static constexpr std::int32_t kTextWarmAlarm = 57;
 
     // ---- bags and items
+    // Item ids 1 to 4 (money, silver, LiLian, the fourth kind) and the
+    // secret-money id are attributes, not items: every operation below sends
+    // them there, except into or out of the market pack. Without the item
+    // block the packs are null and the operations do nothing (or answer
+    // -1, 0 or false).
+    static constexpr std::int32_t kMaxMaterial = 2000000000;
+    static constexpr std::int32_t kMarketPicks = 6;
+    static constexpr std::int32_t kMarketWeights = 5;
+    // The fallback fill of the market stops after this many draws in all.
+    static constexpr std::int32_t kMarketFallbackDraws = 60;
+    static constexpr std::int32_t kMarketMaxQuality = 7;
+    static constexpr std::int32_t kMarketPriceFactor = 4;
+    static constexpr std::int32_t kTaskMarketRefMoney = 8;
+    static constexpr std::int32_t kTaskMarketRefSliver = 9;
+    static constexpr std::int32_t kTextNotSliver = 11;
+    static constexpr std::int32_t kTextMissing = 12;
+    static constexpr std::int32_t kTextPackIsFull = 123;
+
+    CPack* GetBag() const { return GetBagByType(eType_Pack); }
+    CPack* GetCangkuBag() const { return GetBagByType(eType_Spoil); }
+    CPack* GetShopBag() const { return GetBagByType(eType_Shop); }
+    CPack* GetMarketBag() const { return GetBagByType(eType_Market); }
+    // Types 0 to 3; null for any other.
+    CPack* GetBagByType(std::int32_t nType) const;
+    static bool IsMaterialID(std::int32_t nItemID);
+    static bool CanAddToBag(std::int32_t nItemID, std::int32_t nCount);
+    // The 32-bit value of attribute kinds 1 to 4, else 0.
+    std::int32_t GetMaterial(std::int32_t nItemID) const;
+
+    // The new item's only id; -1 when nothing went into a pack.
+    std::int64_t AddItemByID(std::int32_t nItemID, std::int32_t nCount, std::int32_t ePackType, bool bShowTips = true,
+                             std::int32_t nMaxQuality = kMarketMaxQuality, bool bTemp = false,
+                             const std::vector<std::int32_t>* pSpeMaterials = nullptr, bool bNpcShop = false);
+    // Marks the item new before the push; a full pack leaves it in CurItemNoPush.
+    void AddItem(std::shared_ptr<CCharItem> pItem, std::int32_t nCount, std::int32_t ePackType, bool bShowTips,
+                 bool bEquip, bool bSys, std::int32_t nQuality);
+    // A stack the pack already holds gains only the difference to the
+    // server's count.
+    void AddServerItem(const S_CharItem* pServerItem, std::int32_t ePackType, bool bShowTips);
+    // Kinds 1 to 4 rise to at most kMaxMaterial; the secret money only shows
+    // its tip (the server sends the value).
+    void AddMaterial(std::int32_t nItemID, std::int32_t nValue, bool bShowTips);
+    void RemoveItem(std::int32_t nItemID, std::int32_t nCount, std::int32_t ePackType, bool bShowTips);
+    // Removes at most what is held.
+    void RemoveMaterial(std::int32_t nItemID, std::int32_t nValue, bool bShowTips);
+    // The whole record; the count takes no part.
+    void RemoveItemByOnlyID(std::int64_t lOnlyID, std::int32_t nCount, std::int32_t ePackType);
+    void RemoveMarketItem(std::int64_t lOnlyID);
+    void RemoveAll(std::int32_t ePackType);
+    // False when the source lacks the item, the target has no free cell or
+    // the target refuses it; a refused item goes back to its place in the
+    // source.
+    bool MoveItemToBag(std::int64_t lOnlyID, std::int32_t eFromType, std::int32_t eToType);
+
+    std::int32_t GetItemCount(std::int32_t nItemID, bool bAll = false) const;
+    // Bag and warehouse, and for equipment what the heroes wear.
+    std::int32_t GetItemAllCount(std::int32_t nItemID) const;
+    bool CheckItem(std::int32_t nItemID, std::int32_t nCount, std::int32_t ePackType, bool bShowTips);
+    bool CheckMaterial(std::int32_t nItemID, std::int32_t nCount, bool bShowTips);
+    bool HaveNullBagCount(std::int32_t nCount);
+    // Only rewards that take a cell count: items the bag does not hold yet
+    // (task items excepted, they have the task room) and exclusive items.
+    bool HaveNullBagCount(const stage::OrderedMap<std::int32_t, std::int32_t>* pRewards);
+
+    bool IsNewAddItem(std::int64_t lOnlyID) const;
+    void RemoveNewAddItem(std::int64_t lOnlyID) { m_lstAddNewItem.remove(lOnlyID); }
+    void ClearNewAddItem() { m_lstAddNewItem.clear(); }
+    // The item a full pack refused last.
+    const std::shared_ptr<CCharItem>& CurItemNoPush() const { return m_CurItemNoPush; }
+    void CurItemNoPush(std::shared_ptr<CCharItem> item) { m_CurItemNoPush = std::move(item); }
+
+    // The codex entry of the item's kind on its first gain.
+    bool AddTuJianItem(std::int32_t nItemID);
+    // The fishing item refills a spent fishing count.
+    void CheckFishYuGanCount(std::int32_t nItemID);
+    // 1 without the master block.
+    std::int32_t GetFishCount() const;
+
+    void ResetMarketPack(bool bMoney);
+    void RandMarketPackItem(bool bMoney);
+    // One market pick for the dealt number d: the first type of positive
+    // weight whose running sum exceeds d draws; a type that yields nothing
+    // passes to the next type of positive weight; null past the last type.
+    using MarketDraw = std::function<std::shared_ptr<const CItemPair>(std::int32_t nMarketType)>;
+    static std::shared_ptr<const CItemPair> PickMarketItem(const std::vector<std::int32_t>& lstWeight, std::int32_t d,
+                                                           const MarketDraw& draw);
+
+    // ---- the loot of an exploration trip (temporary bag items)
+    // Keeps the loot (clears its mark) or drops it.
+    void ClearSpoilPack(bool bAddToStore);
+    void ClearSpoilPack_Server(const std::vector<std::int64_t>& lstOnlyID);
+    void SetSpoilMaterial(std::int32_t nItemID, std::int32_t nValue, std::int32_t nMode, bool bShowTips);
+    // The return-to-town box: pays with a return item or silver, keeps the
+    // loot and goes to town.
+    void ReturnMainCityCallBack(bool bPressed);
+    // Drops the loot and goes to town.
+    void ReturnMainCityCallBack2(bool bPressed);
+
+    // ---- the two restore-item slots (0 is empty)
+    void AddRestoreItem(std::int32_t nItemID, std::int32_t nIndex);
+    void RemoveRestoreItemByID(std::int32_t nItemID);
+    void RemoveRestoreItemByIndex(std::int32_t nIndex);
+    std::int32_t GetCanAddRestoreItemIndex() const;
+    CCharItem* GetRestoreItem(std::int32_t nIndex) const;
+    std::int32_t GetRestoreItemID(std::int32_t nIndex) const;
+    bool IsRestoreItem(std::int32_t nItemID) const;
+    std::int32_t GetRestoreIndex(std::int32_t nItemID) const;
+
+    // A level above the maximum stores the maximum and changes nothing else;
+    // otherwise the base properties (negative values as 0) and the price
+    // follow the level.
+    void SetEquipItemIntensify(CCharItem* pItem, std::int32_t nLevel);
 
     // ---- server control channel and feature switches
+    static constexpr std::int32_t kTextGameDataError1 = 110;
+    static constexpr std::int32_t kTextWarmAlarm = 57;
+    ~CMainRole() override;
+    // Routes 1013 and 1014 to this role and makes it the holder of the
+    // server's feature switches (taking over the values held so far);
+    // the destructor undoes both.
+    void InstallControlChannel();
+    void UninstallControlChannel();
+
+    // 1013: one control value.
+    bool OnMsgAckControl_Model(const Msg_S_C_Control_Model& msg);
+    // Index 3: the fight's pseudo-random bonus, on only for work type 1;
+    // index 6: the save-download button, shown for a work type above 0.
+    void AckControl_Model(std::int32_t nIndex, std::int32_t nWorkType);
+    // Pairs of index and value; a part that is no pair of two integers is
+    // skipped (logged when a piece is no integer).
+    void ParseControlModel(std::string_view text);
+    // 1014: the numbered text to its receiver; false for no message.
+    bool OnMsgAckControl_ModelEx(const Msg_S_C_Control_ModelEX* msg);
+    bool OnMsgAckControl_ModelEx(const Msg_S_C_Control_ModelEX& msg) { return OnMsgAckControl_ModelEx(&msg); }
+    struct ControlTextRoute {
+        std::int32_t nIndex;
+        MainRoleControlText receiver;
+    };
+    static constexpr std::size_t kControlTextCount = 16;
+    static const std::array<ControlTextRoute, kControlTextCount>& ControlTextRoutes();
+
+    // The feature switches the server's lists set, by the holder's flag.
+    struct SwitchRow {
+        ServerControlHost::Flag flag;
+        bool CMainRole::*field;
+    };
+    static constexpr std::size_t kSwitchCount = 35;
+    static const std::array<SwitchRow, kSwitchCount>& SwitchRows();
+    // False for a flag the role does not hold.
+    bool HasSwitch(ServerControlHost::Flag flag) const;
+    bool GetSwitch(ServerControlHost::Flag flag) const;
+    // Through the property, with its side effects.
+    void SetSwitch(ServerControlHost::Flag flag, bool bOn);
+
+#define MAINROLE_SWITCH(Prop, field)            \
+    bool Prop() const { return field; }         \
+    void Prop(bool bValue) { field = bValue; }
+    MAINROLE_SWITCH(IsOpenBoss, m_bOpenBoss)
+    MAINROLE_SWITCH(IsOpenDuBoNPC, m_bOpenDuBoNPC)
+    MAINROLE_SWITCH(IsOpenAltar, m_bOpenAltar)
+    MAINROLE_SWITCH(IsOpenAds, m_bOpenAds)
+    MAINROLE_SWITCH(IsOpenCustomSkll, m_bOpenCustomSkill)
+    MAINROLE_SWITCH(IsOpenPaTa, m_bOpenPaTa)
+    MAINROLE_SWITCH(IsOpenArena, m_bOpenArena)
+    MAINROLE_SWITCH(IsOpenAdsBuff, m_bOpenAdsBuf)
+    MAINROLE_SWITCH(IsOpenServerFight, m_bOpenServerFight)
+    MAINROLE_SWITCH(IsOpenRank, m_bOpenRank)
+    MAINROLE_SWITCH(IsOpenRolePosLog, m_bIsOpenRolePosLog)
+    MAINROLE_SWITCH(UseServerMonster, m_bUseServerMonster)
+    MAINROLE_SWITCH(IsOpenAreaSearch, m_bIsOpenAreaSearch)
+    MAINROLE_SWITCH(IsOpenBindAcc, m_bOpenBindAcc)
+    MAINROLE_SWITCH(IsOpenSoloArena, m_bOpenSoloArena)
+    MAINROLE_SWITCH(IsOpenBowl, m_bOpenBowl)
+    MAINROLE_SWITCH(IsOpenBowlEventItem, m_bOpenBowlEventItem)
+    MAINROLE_SWITCH(IsOpenFirstCh, m_bOpenFirstCh)
+    MAINROLE_SWITCH(IsOpenNpcVisit, m_bOpenNpcVisit)
+    MAINROLE_SWITCH(IsOpenVisitItem, m_bOpenVisitItem)
+    MAINROLE_SWITCH(IsOpenExportMap, m_bOpenExportMap)
+    MAINROLE_SWITCH(IsOpenCart, m_bIsOpenCart)
+    MAINROLE_SWITCH(IsOpenPeachMap, m_bOpenPeachMap)
+    MAINROLE_SWITCH(IsOpenPL, m_bOpenPL)
+    MAINROLE_SWITCH(IsOpenSkillSecret, m_bOpenSkillSecret)
+    MAINROLE_SWITCH(IsOpenSeasonMap, m_bOpenSeasonMap)
+    MAINROLE_SWITCH(IsOpenTHouse, m_bOpenTHouse)
+    MAINROLE_SWITCH(IsOpenTourn, m_bOpenTourn)
+    MAINROLE_SWITCH(IsOpenPet, m_bOpenPet)
+    MAINROLE_SWITCH(IsOpenCDKeyReward, m_bOpenCDKeyReward)
+    MAINROLE_SWITCH(IsOpenFirst, m_bOpenFirst)
+    MAINROLE_SWITCH(IsOpenSecond, m_bOpenSecond)
+#undef MAINROLE_SWITCH
+    bool IsOpenAdventure() const { return m_bOpenAdventure; }
+    // On also refreshes every hero.
+    void IsOpenAdventure(bool bValue);
+    bool IsOpenSpeWeapon() const { return m_bOpenSpeWeapn; }
+    // On re-applies the heroes' weapon effects, off removes them.
+    void IsOpenSpeWeapon(bool bValue);
+
+    // Server-computed fights: the switch is on and the fight needs no
+    // client verification (cart and tournament fights).
+    bool CanUseServerFight();
+    // The order text of 1009: name=value parts joined by "&".
+    void ServerPassBuyItem(const std::string& strText);
+    void AddAliOrderID(std::int64_t /*lOrderID*/, const std::string& /*strAliOrderID*/, bool /*bWait*/) {}
+    void ReSetOrderWaitState() {}
+    void CheckAliOrder(bool /*bInit*/) {}
+    // The server clock's one-second tick.
+    void CheckMoneyChangeTime(bool bSend, float fDTime);
+    // Request 64 for every waiting finished hero-trip event, every call,
+    // until the reply removes them.
+    void ReqSynExpEvent();
+    // The game-data error box, which cannot be dismissed.
+    bool OnMsgError(const MsgBase* msg);
+
+    bool m_bOpenBoss = false;
+    bool m_bOpenDuBoNPC = false;
+    bool m_bOpenAltar = false;
+    bool m_bOpenAds = false;
+    bool m_bOpenAdventure = false;
+    bool m_bOpenSpeWeapn = false;
+    bool m_bOpenCustomSkill = false;
+    bool m_bOpenPaTa = false;
+    bool m_bOpenArena = false;
+    bool m_bOpenAdsBuf = false;
+    bool m_bOpenServerFight = false;
+    bool m_bOpenRank = false;
+    bool m_bIsOpenRolePosLog = false;
+    bool m_bUseServerMonster = false;
+    bool m_bIsOpenAreaSearch = false;
+    bool m_bOpenEquipGem = false;
+    bool m_bOpenBindAcc = false;
+    bool m_bOpenSoloArena = false;
+    bool m_bOpenBowl = false;
+    bool m_bOpenBowlEventItem = false;
+    bool m_bOpenFirstCh = false;
+    bool m_bOpenNpcVisit = false;
+    bool m_bOpenVisitItem = false;
+    bool m_bOpenExportMap = false;
+    bool m_bIsOpenCart = false;
+    bool m_bOpenPeachMap = false;
+    bool m_bOpenPL = false;
+    bool m_bOpenSkillSecret = false;
+    bool m_bOpenSeasonMap = false;
+    bool m_bOpenTHouse = false;
+    bool m_bOpenTourn = false;
+    bool m_bOpenPet = false;
+    bool m_bOpenCDKeyReward = false;
+    bool m_bOpenFirst = false;
+    bool m_bOpenSecond = false;
 
     // ---- timed statuses, buffs, fight speed and month cards
     // The saved copy (the master block's statuses by id); null, false or
@@ -496,8 +757,16 @@ private:
     WarOfFogDataInfo* Fog() const;
 
     // bags
+    ItemDataInfo* Items() const;
+    // The "{0}{1}{2}" tip of a short count.
+    void ShowMissingTip(std::int32_t nItemID, std::int32_t nMissing) const;
+    std::vector<std::shared_ptr<const CItemPair>> MarketPicks(bool bMoney) const;
+    void AddMarketItem(const CItemPair& row, bool bMoney);
+    std::shared_ptr<CCharItem> m_CurItemNoPush;
 
     // control channel
+    const SwitchRow* FindSwitch(ServerControlHost::Flag flag) const;
+    bool m_bControlInstalled = false;
 
     // statuses and buffs
     std::vector<std::int32_t> StatusIdList() const;

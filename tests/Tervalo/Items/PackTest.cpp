@@ -1,0 +1,116 @@
+// The bag container's push and pop rules: stacks up to 999, the hero
+// experience bag's unbounded merge with the count cap, the capacities with
+// the task room, the market's second offers, the short pop and the place a
+// removed item leaves.
+
+#include <gtest/gtest.h>
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/Items/CPack.h"
+#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
+
+namespace {
+
+constexpr std::int32_t kStone = 10;   // stackable material
+constexpr std::int32_t kSword = 20;   // equipment: exclusive
+constexpr std::int32_t kLetter = 30;  // task item
+
+class PackTest : public logiccommontest::LogicCommonFixture {
+protected:
+    void SetUp() override {
+        LogicCommonFixture::SetUp();
+        logiccommontest::Install<CItemTable, CItemTableFixture>({
+            {{"m_nID", "10"}, {"m_strName", "Stone"}, {"m_strType", "Material"}},
+            {{"m_nID", "20"}, {"m_strName", "Sword"}, {"m_strType", "Equip"}},
+            {{"m_nID", "30"}, {"m_strName", "Letter"}, {"m_strType", "RenWuDaoJu"}},
+        });
+    }
+    static std::shared_ptr<CCharItem> Item(std::int32_t id, std::int32_t count, std::int64_t onlyId,
+                                           std::int32_t quality = 0) {
+        auto item = std::make_shared<CCharItem>();
+        item->m_nItemID = id;
+        item->m_nItemCount = count;
+        item->nOnlyInt = onlyId;
+        item->m_nQuality = quality;
+        return item;
+    }
+    static std::vector<std::int64_t> Order(const CPack& pack) {
+        std::vector<std::int64_t> ids;
+        for (const auto& item : pack.GetPackItems()) ids.push_back(item->nOnlyInt);
+        return ids;
+    }
+    static std::vector<std::int32_t> Counts(const CPack& pack) {
+        std::vector<std::int32_t> counts;
+        for (const auto& item : pack.GetPackItems()) counts.push_back(item->m_nItemCount);
+        return counts;
+    }
+};
+
+TEST_F(PackTest, StacksGrowTo999AndTheHeroBagMergesToTheCap) {
+    CPack bag(eType_Pack);
+    EXPECT_EQ(bag.PushItem(Item(kStone, 500, 1)), 0);
+    EXPECT_EQ(bag.PushItem(Item(kStone, 600, 2)), 0);  // 1100 > 999: a new entry
+    EXPECT_EQ(bag.PushItem(Item(kStone, 400, 3)), 0);  // onto the first stack
+    EXPECT_EQ(Counts(bag), (std::vector<std::int32_t>{900, 600}));
+    EXPECT_EQ(bag.PushItem(Item(kStone, 5, 4, 3)), 0);  // another quality: its own stack
+    EXPECT_EQ(bag.m_dicPackItem.Count(), 3);
+
+    CPack hero(eType_SpoilExp);
+    EXPECT_EQ(hero.PushItem(Item(kStone, 1999999990, 1)), 0);
+    EXPECT_EQ(hero.PushItem(Item(kStone, 50, 2), false, false, false, true), 0);
+    EXPECT_EQ(Counts(hero), (std::vector<std::int32_t>{2000000000}));
+}
+
+TEST_F(PackTest, RefusalsLeaveThePackAsItWas) {
+    CommonXML::Instance().m_nBagMaxCount = 2;
+    CPack bag(eType_Pack);
+    EXPECT_EQ(bag.PushItem(nullptr), 9);
+    EXPECT_EQ(bag.PushItem(Item(99, 1, 5)), 9);  // not in the item table
+    EXPECT_EQ(bag.PushItem(Item(kSword, 1, 1)), 0);
+    EXPECT_EQ(bag.PushItem(Item(kSword, 1, 1)), 5);  // the only id is held
+    EXPECT_EQ(bag.PushItem(Item(kStone, 1, 1)), 5);  // also for a new stack
+    EXPECT_EQ(bag.PushItem(Item(kSword, 1, 2)), 0);
+    EXPECT_EQ(bag.GetNullBagCount(), 0);
+    EXPECT_FALSE(bag.CanAddItem());
+    EXPECT_EQ(bag.PushItem(Item(kSword, 1, 3)), 6);
+    EXPECT_EQ(bag.PushItem(Item(kStone, 1, 3)), 6);
+    // Task items and system pushes have 20 more cells.
+    for (std::int64_t id = 10; id < 30; ++id) EXPECT_EQ(bag.PushItem(Item(kSword, 1, id), false, false, false, false, true), 0);
+    EXPECT_EQ(bag.PushItem(Item(kLetter, 1, 40)), 6);
+    EXPECT_EQ(bag.m_dicPackItem.Count(), 22);
+    EXPECT_EQ(bag.GetNullBagCount(), 0);
+}
+
+TEST_F(PackTest, TheMarketKeepsSecondOffersAsEntriesOfTheirOwn) {
+    CPack market(eType_Market);
+    for (std::int64_t id = 1; id <= 6; ++id) EXPECT_EQ(market.PushItem(Item(kSword, 1, id)), 0);
+    EXPECT_EQ(market.PushItem(Item(kSword, 1, 7)), 6);
+    CPack stones(eType_Market);
+    for (std::int64_t id = 1; id <= 6; ++id) EXPECT_EQ(stones.PushItem(Item(kStone, 1, id)), 0);
+    EXPECT_EQ(stones.PushItem(Item(kStone, 1, 7)), 0);  // a held item: no capacity test
+    EXPECT_EQ(stones.m_dicPackItem.Count(), 7);
+}
+
+TEST_F(PackTest, PopsTakeTheFirstItemAndFreeItsPlace) {
+    CPack bag(eType_Pack);
+    bag.PushItem(Item(kStone, 4, 1));
+    bag.PushItem(Item(kSword, 1, 2));
+    bag.PushItem(Item(kStone, 996, 3));  // 1000 > 999: a second stack
+    bag.PushItem(Item(kStone, 8, 4, 0));
+    ASSERT_EQ(Counts(bag), (std::vector<std::int32_t>{12, 1, 996}));
+    EXPECT_EQ(bag.PopItemByID(kStone, 10), 0);
+    EXPECT_EQ(Counts(bag), (std::vector<std::int32_t>{2, 1, 996}));
+    EXPECT_EQ(bag.PopItemByID(kStone, 10), 2);  // the first stack goes; the second stays
+    EXPECT_EQ(Order(bag), (std::vector<std::int64_t>{2, 3}));
+    EXPECT_EQ(bag.PopItemByID(kSword, 5), 0);  // exclusive: whole
+    EXPECT_EQ(bag.PopItemByID(kSword, 1), 5);
+    EXPECT_EQ(bag.PopItemByID(0, 1), 5);
+    EXPECT_EQ(bag.PopItemByID(0xFFFF, 1), 5);
+    EXPECT_EQ(bag.PopItemByID(99, 1), 9);
+    EXPECT_EQ(bag.PopItemByOnlyID(42), 4);
+    EXPECT_EQ(bag.PushItem(Item(kSword, 1, 9)), 0);  // into the place of the sword removed last
+    EXPECT_EQ(Order(bag), (std::vector<std::int64_t>{9, 3}));
+    EXPECT_EQ(bag.GetItemByItemID(kStone)->nOnlyInt, 3);
+}
+
+}  // namespace

@@ -482,7 +482,6 @@ public:
 
     // ---- server control channel and feature switches
     static constexpr std::int32_t kTextGameDataError1 = 110;
-    static constexpr std::int32_t kTextWarmAlarm = 57;
     ~CMainRole() override;
     // Routes 1013 and 1014 to this role and makes it the holder of the
     // server's feature switches (taking over the values held so far);

@@ -169,11 +169,6 @@ public:
     virtual void UpdateBufferTime() {}
     // The server's tournament switch (IsOpenTourn).
     virtual bool IsOpenTourn() { return false; }
-    // CartData.IsCartFight, TournData.IsTournFight.
-    virtual bool IsCartFight() { return false; }
-    virtual bool IsTournFight() { return false; }
-    // VPRcLogic.GetBuyFightSpeed: the speed the month cards buy.
-    virtual std::int32_t GetBuyFightSpeed() { return 0; }
     // LogicCommon.GetTimeScale: a speed in tenths as the engine's time
     // scale, at most 5, and 1 for a speed of 0 or less.
     virtual float GetTimeScale(std::int32_t nSpeed) {

@@ -1,0 +1,27 @@
+#include "Tervalo/Creatures/States/IdleState.h"
+
+#include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/States/StateAction.h"
+#include "Utilites/Config/GlobleConfig.h"
+
+IdleState::IdleState(std::shared_ptr<CBiology> obj) : ObjectState(std::move(obj)) {
+    m_aimStateID = StateID_Idle;
+    nulltoIdle = creature_states::MakeAction(m_obj, creature_states::ActionSpec{}
+                                                        .Full(GlobleConfig::s_strStand)
+                                                        .Mode(stage::ClipState::kOnce)
+                                                        .Hook(&CBiology::BattleSync));
+}
+
+ObjectState::Ptr IdleState::StateFunc(const std::shared_ptr<CBiology>& creature) {
+    return std::make_shared<IdleState>(creature);
+}
+
+void IdleState::CheckState(float fTime, float fDeltaTime) {
+    _CheckEvent(fTime, fDeltaTime);
+    if (!m_obj) return;
+    if (!bSync) {
+        bSync = m_obj->SyncIdleAction(nulltoIdle);
+    } else if (!m_obj->IsPlaying(nulltoIdle->strFull().Value())) {
+        m_aimStateID = StateID_Auto;
+    }
+}

@@ -1,0 +1,30 @@
+#include "Tervalo/Creatures/States/SitState.h"
+
+#include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/States/StateAction.h"
+#include "Utilites/Config/GlobleConfig.h"
+
+SitState::SitState(std::shared_ptr<CBiology> obj) : ObjectState(std::move(obj)) {
+    m_aimStateID = StateID_Sit;
+    toDown = creature_states::MakeAction(m_obj, creature_states::ActionSpec{}
+                                                    .Full(GlobleConfig::s_strSit)
+                                                    .Mode(stage::ClipState::kClampForever)
+                                                    .Hook(&CBiology::BattleSync));
+    toUp = creature_states::MakeAction(m_obj, creature_states::ActionSpec{}
+                                                  .Full(GlobleConfig::s_strUp)
+                                                  .Mode(stage::ClipState::kOnce)
+                                                  .Hook(&CBiology::BattleSync));
+}
+
+ObjectState::Ptr SitState::StateFunc(const std::shared_ptr<CBiology>& creature) {
+    return std::make_shared<SitState>(creature);
+}
+
+void SitState::SitDown() {
+    if (!m_obj) return;
+    SetAnimOnceTrigger(m_obj, false);
+    m_obj->SyncAction(toDown, false, nullptr);
+}
+
+void SitState::StartState(float, StateID) { SitDown(); }
+void SitState::StartCommand(float, StateID) { SitDown(); }

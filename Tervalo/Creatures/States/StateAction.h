@@ -1,0 +1,65 @@
+#pragma once
+// The animation actions that states hand to their creature's models: one
+// record per action, made once by the state's constructor, whose event (when
+// it has one) calls back a hook of the owning creature.
+
+#include <memory>
+#include <string>
+
+#include "HaldenEngine/Animation/AnimationAction.h"
+#include "Stage/anim/ClipState.h"
+#include "Tervalo/Creatures/CBiology.h"
+
+namespace creature_states {
+
+// A creature hook that the animation layer calls back with the action.
+using ActionHook = void (CBiology::*)(const CBiology::ActionPtr& action);
+
+struct ActionSpec {
+    eActionType eType = EAT_full;
+    std::string strFull;
+    // Only for upper-body actions; empty leaves the upper clip unset.
+    std::string strUpper;
+    int eMode = stage::ClipState::kLoop;
+    float crosstime = 0.2f;
+    float crosstime_callback = 0.0f;
+    float playSpeed = 1.0f;
+    // Null: no event.
+    ActionHook hook = nullptr;
+
+    ActionSpec& Full(const std::string& s) {
+        strFull = s;
+        return *this;
+    }
+    // An upper-body clip over the full one.
+    ActionSpec& Upper(const std::string& s) {
+        eType = EAT_upper;
+        strUpper = s;
+        return *this;
+    }
+    ActionSpec& Mode(int mode) {
+        eMode = mode;
+        return *this;
+    }
+    ActionSpec& CrossTime(float f) {
+        crosstime = f;
+        return *this;
+    }
+    ActionSpec& CallbackTime(float f) {
+        crosstime_callback = f;
+        return *this;
+    }
+    ActionSpec& Hook(ActionHook h) {
+        hook = h;
+        return *this;
+    }
+};
+
+// The action of the spec. Its event holds the creature and the action
+// weakly, so an action kept by a model outliving either calls nothing.
+CBiology::ActionPtr MakeAction(const std::shared_ptr<CBiology>& creature, const ActionSpec& spec);
+
+// The stand that mounting and dismounting offer to the mount.
+CBiology::ActionPtr MountStand(const std::shared_ptr<CBiology>& creature);
+
+}  // namespace creature_states

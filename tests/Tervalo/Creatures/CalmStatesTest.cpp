@@ -1,0 +1,471 @@
+// The calm states: idling, standing, talking, picking, dancing, sitting,
+// digging, the failed-pick shake and the entrance pose.
+
+#include "StatesTestSupport.h"
+
+#include "HaldenEngine/Animation/AnimationClipManager.h"
+#include "HaldenEngine/Scene/SceneData.h"
+#include "HaldenEngine/Scene/SceneManager.h"
+#include "HaldenEngine/Sound/SoundManager.h"
+#include "Stage/anim/ClipPlayer.h"
+#include "Stage/core/LogSink.h"
+#include "Tervalo/Creatures/States/DanceState.h"
+#include "Tervalo/Creatures/States/PickState.h"
+#include "Tervalo/Creatures/States/PickWorld.h"
+#include "Tervalo/Creatures/States/StandState.h"
+#include "Tervalo/GameFlow/GameLogicHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "TervaloUtil/Tables/CMonsterTable.h"
+#include "TervaloUtil/Tables/CMonsterTableFixture.h"
+
+namespace crttest {
+namespace {
+
+using CalmStatesTest = StatesTest;
+
+TEST_F(CalmStatesTest, IdlePlaysTheStandClipOnceAndThenAimsAtAuto) {
+    auto c = Spawn();
+    Pass(c, 0.0f);
+    ASSERT_EQ(Current(c), StateID_Idle);
+    EXPECT_EQ(c->offered, (std::vector<std::string>{"stand"}));
+    EXPECT_EQ(Played(c), GlobleConfig::GetActionParam("stand"));
+    Pass(c, 0.1f);  // taken, and the clip is not playing: aim at Auto
+    EXPECT_EQ(c->CurState()->m_aimStateID, StateID_Auto);
+    Pass(c, 0.2f);
+    EXPECT_EQ(Current(c), StateID_Auto);
+    EXPECT_EQ(c->offered.size(), 1u) << "offered until taken, then no more";
+}
+
+TEST_F(CalmStatesTest, IdleWithoutAModelKeepsOffering) {
+    auto c = Spawn(11, tEntity_Class_Monster, false);
+    for (int i = 0; i < 3; ++i) Pass(c, 0.1f * static_cast<float>(i));
+    EXPECT_EQ(Current(c), StateID_Idle);
+    EXPECT_EQ(c->offered.size(), 3u);
+}
+
+TEST_F(CalmStatesTest, StandAimsAtIdleAfterItsRandomInterval) {
+    auto c = Spawn();
+    c->s_fAutoIdleIntervalMin = 5.0f;
+    c->s_fAutoIdleIntervalMax = 10.0f;
+    stage::ChanceSource::GetInstance().QueueFloatDraws({7.3f});
+    Enter(c, StateID_Stand, 1.0f);
+    ASSERT_EQ(Current(c), StateID_Stand);
+    auto* stand = c->CurState().get();
+    EXPECT_FLOAT_EQ(dynamic_cast<StandState*>(stand)->m_fRandChangeToIdleTime, 7.3f);
+    Pass(c, 8.3f);  // exactly the interval: not more
+    EXPECT_EQ(stand->m_aimStateID, StateID_Stand);
+    Pass(c, 8.31f);
+    EXPECT_EQ(stand->m_aimStateID, StateID_Idle);
+    Pass(c, 8.34f);
+    EXPECT_EQ(Current(c), StateID_Idle);
+}
+
+TEST_F(CalmStatesTest, StandDrawsItsIntervalFromTheCreaturesRange) {
+    auto c = Spawn();
+    c->s_fAutoIdleIntervalMin = 2.0f;
+    c->s_fAutoIdleIntervalMax = 3.0f;
+    for (int i = 0; i < 10; ++i) {
+        Enter(c, StateID_Stand);  // a new Stand each time
+        const float f = dynamic_cast<StandState*>(c->CurState().get())->m_fRandChangeToIdleTime;
+        EXPECT_GE(f, 2.0f);
+        EXPECT_LE(f, 3.0f);
+    }
+}
+
+TEST_F(CalmStatesTest, StandSheathesAHeldWeaponThenRunsTheStandCheck) {
+    auto c = Spawn();
+    c->m_bHoldWeapon = true;
+    Enter(c, StateID_Stand);
+    EXPECT_EQ(c->offered.back(), "stand/end") << "the weapon goes on the upper body";
+    EXPECT_EQ(c->holds, (std::vector<bool>{false}));
+    EXPECT_FALSE(c->holdWeapon());
+    EXPECT_EQ(c->standChecks, 0);
+    Pass(c, 0.1f);
+    Pass(c, 0.2f);
+    EXPECT_EQ(c->standChecks, 2) << "once taken, every pass runs the stand check";
+    EXPECT_EQ(c->offered.size(), 2u) << "Idle's stand, then the sheathing stand";
+
+    auto bare = Spawn(12, tEntity_Class_Monster, false);  // nothing takes the action
+    Enter(bare, StateID_Stand);
+    Pass(bare, 0.1f);
+    EXPECT_EQ(bare->offered, (std::vector<std::string>{"stand", "stand", "stand"}));
+    EXPECT_EQ(bare->standChecks, 0);
+}
+
+// ---- dialog ----
+
+TEST_F(CalmStatesTest, PlayerDialogTurnsToANearTargetThenStands) {
+    auto npc = Spawn(30, tEntity_Class_Npc, true, {0.0f, 0.0f, 5.0f});
+    auto player = Spawn(11, tEntity_Class_Player, true, {0.0f, 0.0f, 4.5f});
+    player->native = false;
+    player->fInteractiveRadius = 1.0f;
+    player->m_ent->SetRot(stage::Rotation::LookRotation({1.0f, 0.0f, 0.0f}));
+    player->SetTarget(npc);
+    Enter(player, StateID_Dialog);
+    ASSERT_EQ(Current(player), StateID_Dialog);
+    EXPECT_EQ(Pending(player), StateID_Null) << "near enough: no walk";
+    const stage::Vector3 fwd = player->GetForward();
+    EXPECT_NEAR(fwd.z, 1.0f, 1e-5f) << "turned to the target";
+    Pass(player, 0.1f);
+    EXPECT_EQ(Current(player), StateID_Stand);
+}
+
+TEST_F(CalmStatesTest, PlayerDialogWalksToAFarTarget) {
+    auto npc = Spawn(30, tEntity_Class_Npc, true, {0.0f, 0.0f, 5.0f});
+    auto player = Spawn(11, tEntity_Class_Player, true, {0.0f, 0.0f, 0.0f});
+    player->SetTarget(npc);
+    Enter(player, StateID_Dialog);
+    EXPECT_EQ(Pending(player), StateID_Move);
+    EXPECT_EQ(player->aimPoint, stage::Vector2(0.0f, 5.0f));
+    EXPECT_EQ(player->controlMode, eCM_mouse);
+    Pass(player, 0.1f);
+    EXPECT_EQ(Current(player), StateID_Move) << "the walk's command comes before the aim";
+}
+
+TEST_F(CalmStatesTest, NpcDialogLastsWhileThePlayerStaysWithinBothReaches) {
+    auto player = Spawn(11, tEntity_Class_Player, true, {0.0f, 0.0f, 0.0f});
+    auto npc = Spawn(30, tEntity_Class_Npc, true, {0.0f, 0.0f, 2.5f});
+    npc->native = false;
+    npc->fInteractiveRadius = 1.5f;
+    player->fInteractiveRadius = 1.0f;
+    npc->SetTarget(player);
+    Enter(npc, StateID_Dialog);
+    EXPECT_EQ(Pending(npc), StateID_Null) << "an NPC never walks to its partner";
+    for (int i = 1; i <= 3; ++i) Pass(npc, 0.1f * static_cast<float>(i));
+    EXPECT_EQ(Current(npc), StateID_Dialog);
+    player->SetPos(0.0f, -0.01f, 0.0f);  // 2.51 apart: out of reach
+    Pass(npc, 0.5f);
+    Pass(npc, 0.6f);
+    EXPECT_EQ(Current(npc), StateID_Stand);
+}
+
+// ---- pick ----
+
+class PickTest : public CalmStatesTest {
+protected:
+    void SetUp() override {
+        CalmStatesTest::SetUp();
+        PickWorld::ResetToDefaults();
+        GameLogicManager::SetHost(sounds);
+        PickWorld::Slots().pickItem = [this](std::uint64_t uid, std::uint64_t master, bool walk, std::int32_t item,
+                                             std::int32_t count) {
+            picked.push_back({uid, master, walk, item, count});
+        };
+    }
+    void TearDown() override {
+        PickWorld::ResetToDefaults();
+        GameLogicManager::SetHost(nullptr);
+        GameLogicManager::ResetInstance();
+        SoundManager::ResetInstance();
+        CMonsterTable::ResetStatics();
+        CalmStatesTest::TearDown();
+    }
+    // Sound 0 is resource 5; every play answers handle 77, which never plays.
+    struct Sounds : GameLogicHost {
+        std::optional<SoundRow> GetSoundRow(std::int32_t nSoundID) override {
+            if (nSoundID != 0) return std::nullopt;
+            return SoundRow{5, 1};
+        }
+        std::uint32_t PlaySoundResource(std::int32_t nResID, std::int32_t, const ResourceLoadedCallBack&, float,
+                                        bool) override {
+            played.push_back(nResID);
+            return 77;
+        }
+        std::vector<std::int32_t> played;
+    };
+    std::shared_ptr<Sounds> sounds = std::make_shared<Sounds>();
+    struct Picked {
+        std::uint64_t uid, master;
+        bool walk;
+        std::int32_t item, count;
+    };
+    std::vector<Picked> picked;
+};
+
+TEST_F(PickTest, AGroundItemWithinReachIsPickedAtOnce) {
+    auto role = Spawn(11, tEntity_Class_Player, true, {0.0f, 0.0f, 0.0f});
+    auto item = Spawn(40, tEntity_Class_Item, true, {1.9f, 0.0f, 0.0f});
+    role->SetTarget(item);
+    Enter(role, StateID_Pick);
+    ASSERT_EQ(picked.size(), 1u);
+    EXPECT_EQ(picked[0].uid, 40u);
+    EXPECT_FALSE(picked[0].walk);
+    EXPECT_EQ(picked[0].item, 65535);
+    EXPECT_EQ(picked[0].count, 1);
+    EXPECT_EQ(role->offered.back(), "pick:stand");
+    EXPECT_NEAR(role->GetForward().x, 1.0f, 1e-5f);
+    EXPECT_EQ(role->dialogs, 0);
+    Pass(role, 0.1f);
+    EXPECT_EQ(Current(role), StateID_Stand) << "no pick runs: the state moves on";
+}
+
+TEST_F(PickTest, ANativeCreatureWalksUpToAFarItemFirst) {
+    auto role = Spawn(11, tEntity_Class_Player, true, {0.0f, 0.0f, 0.0f});
+    auto item = Spawn(40, tEntity_Class_Item, true, {2.1f, 0.0f, 0.0f});
+    role->SetTarget(item);
+    std::vector<float> asked;
+    PickWorld::Slots().findRandomPos = [&asked](float x, float z, std::int32_t depth) {
+        asked = {x, z, static_cast<float>(depth)};
+        return std::optional<stage::Vector2>(stage::Vector2{1.5f, 0.5f});
+    };
+    Enter(role, StateID_Pick);
+    EXPECT_TRUE(picked.empty());
+    EXPECT_EQ(asked, (std::vector<float>{2.1f, 0.0f, 1.0f}));
+    EXPECT_EQ(Pending(role), StateID_Move);
+    EXPECT_EQ(role->aimPoint, stage::Vector2(1.5f, 0.5f));
+
+    // No free point: the item's own place. Another player picks from afar.
+    PickWorld::Slots().findRandomPos = nullptr;
+    auto walker = Spawn(12, tEntity_Class_Player, true, {0.0f, 0.0f, 0.0f});
+    walker->SetTarget(item);
+    Enter(walker, StateID_Pick);
+    EXPECT_EQ(walker->aimPoint, stage::Vector2(2.1f, 0.0f));
+    auto other = Spawn(13, tEntity_Class_Player, true, {0.0f, 0.0f, 0.0f});
+    other->native = false;
+    other->SetTarget(item);
+    Enter(other, StateID_Pick);
+    EXPECT_EQ(picked.size(), 1u);
+}
+
+TEST_F(PickTest, CollectionsAndOtherTargetsAskTheServer) {
+    // Monster row 7 exists; a collection point without a row only turns.
+    CMonsterTableFixture rows;
+    rows.Row({{"m_nID", "7"}});
+    const std::string text = rows.Text();
+    auto table = std::static_pointer_cast<CMonsterTable>(CMonsterTable::CreateTable());
+    ASSERT_TRUE(table->Load(std::vector<std::uint8_t>(text.begin(), text.end()), stage::TextEncoding::Utf8,
+                            CMonsterTable::kCsvName));
+    CMonsterTable::m_instance = table;
+    const struct {
+        tEntity_Class kind;
+        std::uint32_t configure;
+        int dialogs;
+    } cases[] = {{tEntity_Class_Collect, 7, 1}, {tEntity_Class_Collect, 8, 0}, {tEntity_Class_Monster, 8, 1}};
+    std::uint64_t id = 50;
+    for (const auto& k : cases) {
+        auto role = Spawn(id++, tEntity_Class_Player);
+        auto target = Spawn(id++, k.kind, true, {1.0f, 0.0f, 0.0f});
+        target->configureId = k.configure;
+        role->SetTarget(target);
+        Enter(role, StateID_Pick);
+        EXPECT_EQ(role->dialogs, k.dialogs) << k.kind << " " << k.configure;
+    }
+    EXPECT_TRUE(picked.empty());
+}
+
+TEST_F(PickTest, WithoutATargetOrWithADeadOneNothingIsPicked) {
+    // The start aims at Auto, but the first check, in the same pass, aims
+    // where a pick that does not run goes.
+    auto role = Spawn();
+    Enter(role, StateID_Pick);
+    EXPECT_EQ(role->CurState()->m_aimStateID, StateID_Stand);
+    EXPECT_EQ(Pending(role), StateID_Null);
+
+    auto taker = Spawn(12, tEntity_Class_Player);
+    taker->m_bHoldWeapon = true;
+    auto item = Spawn(40, tEntity_Class_Item, true, {1.0f, 0.0f, 0.0f});
+    item->dead = true;
+    taker->SetTarget(item);
+    Enter(taker, StateID_Pick);
+    EXPECT_TRUE(picked.empty());
+    Pass(taker, 0.1f);
+    EXPECT_EQ(Current(taker), StateID_BattleIng) << "weapon held";
+}
+
+TEST_F(PickTest, PickAndDanceAreRefusedAndLeavingEndsARunningPick) {
+    auto role = Spawn(11, tEntity_Class_Player);
+    auto point = Spawn(40, tEntity_Class_Collect, true, {1.0f, 0.0f, 0.0f});
+    role->SetTarget(point);
+    Enter(role, StateID_Pick);
+    auto* pick = dynamic_cast<PickState*>(role->CurState().get());
+    ASSERT_NE(pick, nullptr);
+    pick->m_bPicking = true;  // as while the server's answer would be awaited
+    for (StateID refused : {StateID_Pick, StateID_Dance}) {
+        EXPECT_FALSE(pick->PermitCommand(0.0f, refused));
+        EXPECT_FALSE(pick->PermitState(0.0f, refused));
+    }
+    EXPECT_EQ(role->stopPicks, 0);
+    EXPECT_EQ(role->Target(), point);
+    NextFrame();
+    role->PushCommand(StateID_Manual);
+    Pass(role, 0.2f);
+    EXPECT_EQ(Current(role), StateID_Manual);
+    EXPECT_EQ(role->stopPicks, 1);
+    EXPECT_EQ(role->Target(), nullptr) << "a collection target is let go";
+}
+
+TEST_F(PickTest, APickStopsAndIsMarkedEndedOnDestroy) {
+    auto role = Spawn(11, tEntity_Class_Player);
+    auto item = Spawn(40, tEntity_Class_Item, true, {1.0f, 0.0f, 0.0f});
+    role->SetTarget(item);
+    Enter(role, StateID_Pick);
+    auto* pick = dynamic_cast<PickState*>(role->CurState().get());
+    pick->m_bPicking = true;
+    pick->m_aimStateID = StateID_Pick;
+    Pass(role, 0.1f);
+    Pass(role, 0.2f);
+    EXPECT_EQ(Current(role), StateID_Pick) << "stays while picking";
+    // Sound 0 (resource 5) starts again whenever it is not playing.
+    EXPECT_EQ(sounds->played, (std::vector<std::int32_t>{5, 5}));
+    EXPECT_EQ(pick->soundHandle, 77u);
+    pick->Destroy();
+    EXPECT_FALSE(pick->m_bPicking);
+    EXPECT_EQ(role->stopPicks, 1);
+    EXPECT_EQ(role->Target(), item) << "a ground item stays the target";
+}
+
+// ---- shake ----
+
+TEST_F(CalmStatesTest, ShakePlaysThePickFailedClipAndHoldsUntilACommand) {
+    auto clip = std::make_shared<stage::ClipInfo>();
+    clip->name = "anim_PickFailed";
+    clip->length = 1.75f;
+    AnimationClipManager::GetInstance().m_DicAnimation.Add("anim_PickFailed", clip);
+    DynModel(61, "[]");  // no animator: loose clips
+    auto c = Spawn(11, tEntity_Class_Monster, false);
+    c->m_ent = Shared(DynamicEntityTest::Make(61));
+    Enter(c, StateID_Shake);
+    ASSERT_EQ(Current(c), StateID_Shake);
+    const auto* legacy = c->m_ent->GetObject()->GetComponent<stage::ClipPlayer>();
+    ASSERT_NE(legacy, nullptr);
+    EXPECT_TRUE(legacy->IsPlaying("anim_PickFailed"));
+    EXPECT_FLOAT_EQ(c->GetAnimationClipLength("anim_PickFailed"), 1.75f);
+    c->CurState()->m_aimStateID = StateID_Auto;
+    for (int i = 1; i <= 3; ++i) Pass(c, static_cast<float>(i));
+    EXPECT_EQ(Current(c), StateID_Shake) << "no aim leaves it";
+    NextFrame();
+    c->PushCommand(StateID_Stand);
+    Pass(c, 4.0f);
+    EXPECT_EQ(Current(c), StateID_Stand);
+    AnimationClipManager::ResetInstance();
+}
+
+TEST_F(CalmStatesTest, ShakeWithoutAModelStillHolds) {
+    auto c = Spawn(11, tEntity_Class_Monster, false);
+    Enter(c, StateID_Shake);
+    Pass(c, 1.0f);
+    EXPECT_EQ(Current(c), StateID_Shake);
+}
+
+// ---- dance ----
+
+TEST_F(CalmStatesTest, DanceFromBattleReadinessSkipsTheLevelAndMapTest) {
+    auto c = Spawn();
+    c->level = 3;
+    Enter(c, StateID_BattleIng);
+    NextFrame();
+    c->PushCommand(StateID_Dance);
+    Pass(c, 0.0f);
+    ASSERT_EQ(Current(c), StateID_Dance);
+    EXPECT_TRUE(c->dances.empty()) << "the dance is not asked to show";
+    for (int i = 1; i <= 3; ++i) Pass(c, 0.1f * static_cast<float>(i));
+    EXPECT_EQ(Current(c), StateID_Dance);
+    EXPECT_EQ(std::count(c->offered.begin(), c->offered.end(), "dance"), 4) << "offered every pass";
+}
+
+TEST_F(CalmStatesTest, DanceNeedsLevelTenAndAMapOfTypeZero) {
+    // The record of the current scene (none is loaded: the record under
+    // "no scene"); -1 for no record.
+    const struct {
+        std::int32_t level;
+        std::int32_t mapType;
+        StateID after;
+    } cases[] = {{9, 0, StateID_Auto}, {10, 0, StateID_Dance}, {10, -1, StateID_Dance}, {10, 1, StateID_Auto}};
+    std::uint64_t id = 20;
+    for (const auto& k : cases) {
+        SceneManager::ResetInstance();
+        if (k.mapType >= 0) {
+            auto map = std::make_shared<SceneData>();
+            map->nMapID = SceneManager::GetInstance().GetCurSceneID();
+            map->uType = static_cast<std::uint32_t>(k.mapType);
+            SceneManager::GetInstance().FillSceneData(map);
+        }
+        auto c = Spawn(id++);
+        c->level = k.level;
+        Enter(c, StateID_Dance);
+        Pass(c, 0.1f);
+        EXPECT_EQ(Current(c), k.after) << k.level << " " << k.mapType;
+    }
+    SceneManager::ResetInstance();
+}
+
+TEST_F(CalmStatesTest, DanceReturnsWhereItCameFromAndStopsOnLeaving) {
+    auto c = Spawn();
+    c->danceShown = false;  // the dance cannot show
+    Enter(c, StateID_Manual);
+    NextFrame();
+    c->PushCommand(StateID_Dance);
+    Pass(c, 0.0f);
+    ASSERT_EQ(Current(c), StateID_Dance);
+    Pass(c, 0.1f);
+    EXPECT_EQ(Current(c), StateID_Manual);
+    EXPECT_EQ(c->dances, (std::vector<bool>{true, false}));
+
+    auto d = Spawn(12);
+    Enter(d, StateID_Dance);
+    auto* dance = d->CurState().get();
+    EXPECT_FALSE(dance->PermitCommand(0.0f, StateID_Dance));
+    EXPECT_EQ(d->dances, (std::vector<bool>{true}));
+    NextFrame();
+    d->PushCommand(StateID_Stand);
+    Pass(d, 0.2f);
+    EXPECT_EQ(Current(d), StateID_Stand);
+    EXPECT_EQ(d->dances, (std::vector<bool>{true, false}));
+}
+
+// ---- entrance, sit, dig ----
+
+TEST_F(CalmStatesTest, EntrancePoseLogsAndPlaysThenAimsAtAuto) {
+    auto c = Spawn();
+    stage::LogCapture logs;
+    Enter(c, StateID_EnterSceneJoy, 2.5f);
+    EXPECT_TRUE(logs.Contains(stage::LogLevel::Info, "播放进场动画时间：2.5"));
+    EXPECT_EQ(Played(c), GlobleConfig::GetActionParam("born"));
+    Pass(c, 2.6f);
+    Pass(c, 2.7f);
+    EXPECT_EQ(Current(c), StateID_Auto);
+}
+
+TEST_F(CalmStatesTest, SeatedNativeCreatureRefusesSitAndTakesAnythingElse) {
+    auto c = Spawn();
+    Enter(c, StateID_Sit);
+    ASSERT_EQ(Current(c), StateID_Sit);
+    EXPECT_EQ(Played(c), GlobleConfig::GetActionParam("sit"));
+    EXPECT_TRUE(c->m_ent->GetAnimator()->GetBool(AnimatorHasID::g_strOnceTrigger));
+    auto* seated = c->CurState().get();
+    NextFrame();
+    c->PushCommand(StateID_Sit);
+    Pass(c, 0.1f);
+    EXPECT_EQ(c->CurState().get(), seated) << "the same seated state";
+    for (int i = 2; i <= 4; ++i) Pass(c, 0.1f * static_cast<float>(i));
+    EXPECT_EQ(Current(c), StateID_Sit) << "no aim of its own";
+    NextFrame();
+    c->PushCommand(StateID_Dialog);
+    Pass(c, 0.5f);
+    EXPECT_NE(Current(c), StateID_Sit);
+}
+
+TEST_F(CalmStatesTest, DigPushesIdleWhenTheDigClipHasPlayed) {
+    auto c = Spawn();
+    Enter(c, StateID_Dig, 1.0f);  // "dig" lasts 2.5 s
+    ASSERT_EQ(Current(c), StateID_Dig);
+    EXPECT_EQ(Played(c), GlobleConfig::GetActionParam("dig"));
+    Pass(c, 3.49f);
+    EXPECT_EQ(Pending(c), StateID_Null);
+    NextFrame();
+    Pass(c, 3.5f);
+    EXPECT_EQ(Pending(c), StateID_Idle);
+    Pass(c, 3.53f);
+    EXPECT_EQ(Current(c), StateID_Idle);
+    EXPECT_FALSE(ObjectState::CreateState(c, StateID_Dig)->PermitState(0.0f, StateID_Dig));
+}
+
+TEST_F(CalmStatesTest, DigWithoutAModelExitsAtOnce) {
+    // The clip length of a missing model is 0: the exit is due at the start.
+    auto c = Spawn(11, tEntity_Class_Monster, false);
+    Enter(c, StateID_Dig, 1.0f);
+    EXPECT_EQ(Pending(c), StateID_Idle);
+}
+
+}  // namespace
+}  // namespace crttest

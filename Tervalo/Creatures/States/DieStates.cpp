@@ -3,6 +3,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/States/ReactionStates.h"
+#include "Tervalo/Creatures/States/StateAction.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -15,7 +16,7 @@ namespace {
 constexpr std::int32_t kDeadLayer = 15;
 
 ActionSpec Pose(const std::string& clip, int mode) {
-    return ActionSpec(clip, mode, 0.0f, ActionHook::BattleSync);
+    return ActionSpec{}.Full(clip).Mode(mode).Hook(&CBiology::BattleSync);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/States/ReactionStates.h"
+#include "Tervalo/Creatures/States/StateAction.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "TervaloUtil/Tables/CSkillInfoTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
@@ -15,12 +16,15 @@ using namespace creature_states;
 
 DodgeState::DodgeState(std::shared_ptr<CBiology> obj) : ObjectState(std::move(obj)) {
     m_aimStateID = StateID_Dodge;
-    dodgeAnim = MakeAction(m_obj, ActionSpec(GlobleConfig::s_strDodge, stage::ClipState::kLoop, 0.0f, ActionHook::None));
-    ActionSpec toHold(GlobleConfig::s_strBattling, stage::ClipState::kLoop, 0.2f, ActionHook::Dodge);
-    toHold.type = EAT_upperlower;
-    toHold.upper = GlobleConfig::s_strSwordEnd;
-    toHold.lower = GlobleConfig::s_strDodge;
-    dodgeAnim2hold = MakeAction(m_obj, toHold);
+    dodgeAnim = MakeAction(m_obj, ActionSpec{}.Full(GlobleConfig::s_strDodge));
+    // The legs dodge while the arms put the weapon away.
+    dodgeAnim2hold = MakeAction(m_obj, ActionSpec{}
+                                           .Full(GlobleConfig::s_strBattling)
+                                           .Upper(GlobleConfig::s_strSwordEnd)
+                                           .CallbackTime(0.2f)
+                                           .Hook(&CBiology::Dodge));
+    dodgeAnim2hold->eType = EAT_upperlower;
+    dodgeAnim2hold->strLower(GlobleConfig::s_strDodge);
 }
 
 ObjectState::Ptr DodgeState::StateFunc(const std::shared_ptr<CBiology>& creature) {

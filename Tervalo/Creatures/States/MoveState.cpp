@@ -9,6 +9,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/MovementStates.h"
+#include "Tervalo/Creatures/States/StateAction.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -32,11 +33,9 @@ float RoleSpeedFactor(const CMainRole& role) { return std::max(0.0f, 1.0f + role
 
 MoveState::MoveState(std::shared_ptr<CBiology> obj) : ObjectState(std::move(obj)) {
     m_aimStateID = StateID_Move;
-    const ActionSpec run(GlobleConfig::s_strWarn, stage::ClipState::kLoop, 1.0f, ActionHook::BattleSync);
+    ActionSpec run = ActionSpec{}.Full(GlobleConfig::s_strWarn).CallbackTime(1.0f).Hook(&CBiology::BattleSync);
     holdMove = MakeAction(m_obj, run);
-    ActionSpec free = run;
-    free.full = GlobleConfig::s_strMove;
-    freeMove = MakeAction(m_obj, free);
+    freeMove = MakeAction(m_obj, run.Full(GlobleConfig::s_strMove));
 }
 
 ObjectState::Ptr MoveState::StateFunc(const std::shared_ptr<CBiology>& creature) {

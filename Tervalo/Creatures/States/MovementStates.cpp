@@ -3,6 +3,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/Creatures/States/CreatureStates.h"
+#include "Tervalo/Creatures/States/StateAction.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Utilites/Config/GlobleConfig.h"
 
@@ -46,7 +47,7 @@ void NavigateState::CheckState(float fTime, float fDeltaTime) {
 
 FollowState::FollowState(std::shared_ptr<CBiology> obj) : ObjectState(std::move(obj)) {
     m_aimStateID = StateID_Follow;
-    tostand = MakeAction(m_obj, ActionSpec(GlobleConfig::s_strStand, stage::ClipState::kLoop, 1.0f, ActionHook::None));
+    tostand = MakeAction(m_obj, ActionSpec{}.Full(GlobleConfig::s_strStand).CallbackTime(1.0f));
 }
 
 ObjectState::Ptr FollowState::StateFunc(const std::shared_ptr<CBiology>& creature) {

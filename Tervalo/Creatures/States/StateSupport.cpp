@@ -8,37 +8,6 @@
 
 namespace creature_states {
 
-std::shared_ptr<AnimationAction> MakeAction(const std::shared_ptr<CBiology>& creature, const ActionSpec& spec) {
-    auto action = std::make_shared<AnimationAction>();
-    action->eType = spec.type;
-    action->eMode = spec.mode;
-    action->crosstime = spec.crossTime;
-    action->crosstime_callback = spec.callbackTime;
-    action->playSpeed = 1.0f;
-    action->strFull(spec.full);
-    if (!spec.upper.empty()) action->strUpper(spec.upper);
-    if (!spec.lower.empty()) action->strLower(spec.lower);
-    if (spec.hook == ActionHook::None) return action;
-    // The action lives in its state, which holds the creature: the event
-    // keeps only a weak reference, and hands the hook a non-owning pointer.
-    const std::weak_ptr<CBiology> weak = creature;
-    const ActionHook hook = spec.hook;
-    action->m_EventCallBack = [weak, hook](AnimationAction& fired) {
-        const std::shared_ptr<CBiology> c = weak.lock();
-        if (!c) return;
-        const CBiology::ActionPtr self(std::shared_ptr<AnimationAction>{}, &fired);
-        switch (hook) {
-            case ActionHook::BattleSync: c->BattleSync(self); break;
-            case ActionHook::SwarnCallback: c->SwarnCallback(self); break;
-            case ActionHook::Dodge: c->Dodge(self); break;
-            case ActionHook::EnterSceneJoySync: c->EnterSceneJoySync(self); break;
-            case ActionHook::Strike: c->Strike(self); break;
-            case ActionHook::None: break;
-        }
-    };
-    return action;
-}
-
 bool IsBlockedCell(std::int32_t x, std::int32_t z) {
     const CreatureWorld& w = CreatureWorld::Slots();
     return w.isBlockInBlockSpace ? w.isBlockInBlockSpace(x, z) : SceneManager::GetInstance().IsBlockInBlockSpace(x, z);

@@ -1,18 +1,14 @@
 #pragma once
-// What the concrete creature states share: building their animation actions
-// with the creature hook that the animation layer calls back, the grid cell
-// tests, the step times of a grid path, the main role, and the services of
-// later parts of the game (StateHost).
+// What the movement and reaction states share: the grid cell tests, the
+// step times of a grid path, the main role, and the services of later parts
+// of the game (StateHost). Their actions come from StateAction.h.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <utility>
 
-#include "HaldenEngine/Animation/eActionType.h"
 #include "HaldenEngine/Scene/SearchNode.h"
-#include "Stage/anim/ClipState.h"
 #include "Stage/math/Vectors.h"
 
 class AnimationAction;
@@ -20,27 +16,6 @@ class CBiology;
 class CMainRole;
 
 namespace creature_states {
-
-// Which creature operation an action's event calls.
-enum class ActionHook { None, BattleSync, SwarnCallback, Dodge, EnterSceneJoySync, Strike };
-
-// A whole-body action with a cross-fade of 0.2 s unless changed.
-struct ActionSpec {
-    ActionSpec(std::string clip, int wrap, float fCallbackTime, ActionHook eHook)
-        : full(std::move(clip)), mode(wrap), callbackTime(fCallbackTime), hook(eHook) {}
-
-    std::string full;
-    int mode;
-    float callbackTime;
-    ActionHook hook;
-    eActionType type = EAT_full;
-    float crossTime = 0.2f;
-    std::string upper;
-    std::string lower;
-};
-
-// A new action; its event reaches the creature for as long as it lives.
-std::shared_ptr<AnimationAction> MakeAction(const std::shared_ptr<CBiology>& creature, const ActionSpec& spec);
 
 // The scene's block grid: two cells per world unit; outside counts as blocked.
 bool IsBlockedCell(std::int32_t x, std::int32_t z);

@@ -6,6 +6,7 @@
 #include "Stage/anim/StateAnimator.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/States/ReactionStates.h"
+#include "Tervalo/Creatures/States/StateAction.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -39,13 +40,10 @@ const std::string* StrikeClip(StrikeType type) {
 
 StrikeState::StrikeState(std::shared_ptr<CBiology> obj) : ObjectState(std::move(obj)) {
     m_aimStateID = StateID_Strike;
-    ActionSpec spec(GlobleConfig::s_strStand, stage::ClipState::kLoop, 0.2f, ActionHook::Strike);
+    ActionSpec spec = ActionSpec{}.Full(GlobleConfig::s_strStand).CallbackTime(0.2f).Hook(&CBiology::Strike);
     stand = MakeAction(m_obj, spec);
-    spec.full = GlobleConfig::s_strBattling;
-    holdstand = MakeAction(m_obj, spec);
-    spec.full = GlobleConfig::s_strStriked;
-    spec.mode = stage::ClipState::kOnce;
-    hold2strike = MakeAction(m_obj, spec);
+    holdstand = MakeAction(m_obj, spec.Full(GlobleConfig::s_strBattling));
+    hold2strike = MakeAction(m_obj, spec.Full(GlobleConfig::s_strStriked).Mode(stage::ClipState::kOnce));
 }
 
 ObjectState::Ptr StrikeState::StateFunc(const std::shared_ptr<CBiology>& creature) {

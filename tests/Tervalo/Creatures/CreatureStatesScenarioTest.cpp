@@ -2,7 +2,7 @@
 // grid path, stands, is struck, dies and is revived, and the state log
 // shows every transition.
 
-#include "StateTestSupport.h"
+#include "MotionStatesTestSupport.h"
 
 #include <regex>
 
@@ -10,16 +10,16 @@ namespace crttest {
 namespace {
 
 // Dies when its hit points fall below 1.
-class Mortal : public StateCreature {
+class Mortal : public RecordingCreature {
 public:
-    using StateCreature::StateCreature;
+    using RecordingCreature::RecordingCreature;
     bool IsDied() override { return hp < 1; }
 };
 
-class ScenarioTest : public StatesTest {
+class ScenarioTest : public MotionStatesTest {
 protected:
     void SetUp() override {
-        StatesTest::SetUp();
+        MotionStatesTest::SetUp();
         // The whole table of the game, probes only where no state exists.
         ObjectState::ResetToDefaults();
         ObjectState::RegisterAllStateFunc();

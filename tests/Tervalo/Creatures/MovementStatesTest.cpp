@@ -1,7 +1,7 @@
 // Walking a grid path or letting the navigation agent walk, the gates of a
 // move, the stop callbacks, routes and following.
 
-#include "StateTestSupport.h"
+#include "MotionStatesTestSupport.h"
 
 #include "HaldenEngine/Animation/AnimationAction.h"
 #include "Stage/nav/PathFollower.h"
@@ -11,10 +11,10 @@
 namespace crttest {
 namespace {
 
-class MoveStateTest : public StatesTest {
+class MoveStateTest : public MotionStatesTest {
 protected:
     // A creature standing on cell (2, 2), walking the cells.
-    std::shared_ptr<StateCreature> Walking(const std::vector<std::pair<int, int>>& cells,
+    std::shared_ptr<RecordingCreature> Walking(const std::vector<std::pair<int, int>>& cells,
                                            std::optional<stage::Vector2> end = {}, bool native = true,
                                            tEntity_Class kind = tEntity_Class_Monster) {
         auto c = Fighter({1.25f, 0.0f, 1.25f}, 21, kind, native);
@@ -282,7 +282,7 @@ TEST_F(MoveStateTest, FollowStepsWhileThereIsATargetAndThenAimsAtAuto) {
     EXPECT_EQ(c->follows, 2);
 }
 
-TEST_F(StatesTest, TheGamesStartUpFillsTheStateTable) {
+TEST_F(MotionStatesTest, TheGamesStartUpFillsTheStateTable) {
     ObjectState::ResetToDefaults();
     GameFrameHost host;
     host.RegisterAllStateFunc();

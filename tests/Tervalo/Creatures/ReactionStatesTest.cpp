@@ -1,6 +1,6 @@
 // The hit reaction, the dodge, death and being knocked down.
 
-#include "StateTestSupport.h"
+#include "MotionStatesTestSupport.h"
 
 #include "Fight/CCharaFightStatus.h"
 #include "HaldenEngine/Animation/AnimationAction.h"
@@ -14,10 +14,10 @@ namespace {
 
 constexpr std::int64_t kDodgeSkill = 700;
 
-class ReactionTest : public StatesTest {
+class ReactionTest : public MotionStatesTest {
 protected:
     void SetUp() override {
-        StatesTest::SetUp();
+        MotionStatesTest::SetUp();
         CSkillTable::m_instance = std::static_pointer_cast<CSkillTable>(CSkillTable::CreateTable());
         auto infos = std::static_pointer_cast<CSkillInfoTable>(CSkillInfoTable::CreateTable());
         row = std::make_shared<CSkillInfoPair>();
@@ -29,17 +29,17 @@ protected:
     void TearDown() override {
         CSkillTable::ResetStatics();
         CSkillInfoTable::ResetStatics();
-        StatesTest::TearDown();
+        MotionStatesTest::TearDown();
     }
     // A creature on cell (2, 2) that dodges along the cells toward the aim.
-    std::shared_ptr<StateCreature> Dodger(const std::vector<std::pair<int, int>>& cells, std::uint64_t id = 21,
+    std::shared_ptr<RecordingCreature> Dodger(const std::vector<std::pair<int, int>>& cells, std::uint64_t id = 21,
                                           tEntity_Class kind = tEntity_Class_Monster, bool native = true) {
         auto c = Fighter({1.25f, 0.0f, 1.25f}, id, kind, native);
         c->m_SkillCastInfo.uSkillID = kDodgeSkill;
         Path(*c, cells);
         return c;
     }
-    static void StatusAnim(StateCreature& c, enumStatusAnim anim) {
+    static void StatusAnim(RecordingCreature& c, enumStatusAnim anim) {
         c.fight = std::make_shared<CFormularData>();
         c.fight->m_status = std::make_shared<CCharaFightStatus>();
         c.fight->m_status->m_nCurStatusAnim = anim;
@@ -88,7 +88,7 @@ TEST_F(ReactionTest, AtTheEndOfTheClipTheStruckCreatureGoesBackToWhatItWasDoing)
                        {StateID_Move, StateID_Strike}};
     std::uint64_t id = 30;
     for (const Case& k : cases) {
-        auto c = std::make_shared<StateCreature>(++id);
+        auto c = std::make_shared<RecordingCreature>(++id);
         c->m_ent = Shared(Make(kWalker, {5.0f, 0.0f, 5.0f}));
         all.push_back(c);
         c->aimPoint = {8.0f, 5.0f};
@@ -214,12 +214,12 @@ TEST_F(ReactionTest, TheGateOfADodgeCleansUpOnEveryWayOut) {
 }
 
 TEST_F(ReactionTest, ADodgeWithoutWhatItNeedsDoesNothingAndStays) {
-    const std::function<void(StateCreature&)> breaks[] = {
-        [](StateCreature& c) { c.m_SkillCastInfo.uSkillID = 0; },
-        [](StateCreature&) { CSkillTable::m_instance = nullptr; },
-        [](StateCreature&) { CSkillInfoTable::m_instance = nullptr; },
-        [](StateCreature& c) { c.m_SkillCastInfo.uSkillID = 701; },
-        [](StateCreature&) {
+    const std::function<void(RecordingCreature&)> breaks[] = {
+        [](RecordingCreature& c) { c.m_SkillCastInfo.uSkillID = 0; },
+        [](RecordingCreature&) { CSkillTable::m_instance = nullptr; },
+        [](RecordingCreature&) { CSkillInfoTable::m_instance = nullptr; },
+        [](RecordingCreature& c) { c.m_SkillCastInfo.uSkillID = 701; },
+        [](RecordingCreature&) {
             struct Custom : StateHost {
                 bool IsCustomSkill(std::int64_t) override { return true; }
             };
@@ -311,7 +311,7 @@ TEST_F(ReactionTest, DownPushesBattleIngWhenItsClipEnds) {
 }
 
 TEST_F(ReactionTest, WithoutAModelTheClipsLastNothingAndNothingThrows) {
-    auto c = std::make_shared<StateCreature>(80);
+    auto c = std::make_shared<RecordingCreature>(80);
     all.push_back(c);
     c->dead = true;
     c->m_SkillCastInfo.uSkillID = kDodgeSkill;

@@ -28,7 +28,7 @@
 namespace crttest {
 
 // Clip lengths of the fixture's controller, in seconds.
-inline const char* kFighterController = R"(<AnimatorControls>
+inline const char* kMotionController = R"(<AnimatorControls>
   <AnimatorParms><ControlParam Name="iState" Type="Int"/><ControlParam Name="iAttackedType" Type="Int"/>
     <ControlParam Name="bStun" Type="Bool"/><ControlParam Name="OnceTrigger" Type="Trigger"/></AnimatorParms>
   <AnimClips><AnimParam ClipName="stand" ClipTime="1"/><AnimParam ClipName="move" ClipTime="0.8"/>
@@ -45,7 +45,7 @@ inline const char* kFighterController = R"(<AnimatorControls>
   </States></AnimatorControls>)";
 
 // A creature that records the operations the states call.
-class StateCreature : public TestCreature {
+class RecordingCreature : public TestCreature {
 public:
     using TestCreature::TestCreature;
     float CalcTimePerTile() override { return tileTime; }
@@ -83,14 +83,14 @@ public:
 };
 
 // Records what the main role sends.
-struct RecordingRoleHost : MainRoleHost {
+struct RecordingRole : MainRoleHost {
     float MoveSpeedInjury() override { return injury; }
     void ReqSynCharPos(bool b) override { syncs.push_back(b); }
     float injury = 0.0f;
     std::vector<bool> syncs;
 };
 
-class StatesTest : public CreatureTest {
+class MotionStatesTest : public CreatureTest {
 protected:
     static constexpr std::uint32_t kFighter = 60;
     static constexpr std::uint32_t kWalker = 61;
@@ -105,11 +105,11 @@ protected:
         auto& mgr = AnimatorControllerHelperManager::GetInstance();
         mgr.OnAnimatorCtrlCfgResLoaded(nullptr);
         auto helper = std::make_shared<AnimatorControllerHelper>();
-        const XML::Result doc = XML::Read(kFighterController);
+        const XML::Result doc = XML::Read(kMotionController);
         ASSERT_TRUE(helper->ParseAnimControl(&*doc.root));
         mgr.m_DicAnimCtroHelper.Add("fighter", helper);
         const nlohmann::json animator = {
-            {"type", "anim.states"}, {"settings", {{"controller", kFighterController}, {"controllerName", "fighter"}}}};
+            {"type", "anim.states"}, {"settings", {{"controller", kMotionController}, {"controllerName", "fighter"}}}};
         DynModel(kFighter, nlohmann::json::array({animator}).dump());
         const nlohmann::json agent = {{"type", "nav.follower"}, {"settings", {{"speed", 2.0}}}};
         DynModel(kWalker, nlohmann::json::array({animator, agent}).dump());
@@ -117,7 +117,7 @@ protected:
             return blocked.contains({x, z});
         };
         CreatureWorld::Slots().findMainRole = [this] { return mainRole; };
-        roleHost = std::make_shared<RecordingRoleHost>();
+        roleHost = std::make_shared<RecordingRole>();
         CMainRole::SetHost(roleHost);
     }
     void TearDown() override {
@@ -131,9 +131,9 @@ protected:
 
     // A creature on a loaded fighter model at the point, with its first
     // (probe Idle) state made.
-    std::shared_ptr<StateCreature> Fighter(const stage::Vector3& at, std::uint64_t id = 21,
+    std::shared_ptr<RecordingCreature> Fighter(const stage::Vector3& at, std::uint64_t id = 21,
                                            tEntity_Class kind = tEntity_Class_Monster, bool native = true) {
-        auto c = std::make_shared<StateCreature>(id);
+        auto c = std::make_shared<RecordingCreature>(id);
         c->m_classId = kind;
         c->native = native;
         c->m_ent = Shared(Make(kFighter, at));
@@ -186,7 +186,7 @@ protected:
 
     std::set<std::pair<std::int32_t, std::int32_t>> blocked;
     std::shared_ptr<CBiology> mainRole;
-    std::shared_ptr<RecordingRoleHost> roleHost;
+    std::shared_ptr<RecordingRole> roleHost;
 };
 
 }  // namespace crttest

@@ -188,6 +188,35 @@ TEST_F(MoveStateTest, CheckMoveEndsTheMoveNativeCreaturesStopOthersAimAtAuto) {
     }
 }
 
+TEST_F(MoveStateTest, AnAgentWalkEndsWhenTheAgentArrivesOrNeverGetsAPath) {
+    NavPlane();
+    for (const bool bDestination : {true, false}) {
+        auto c = std::make_shared<RecordingCreature>(bDestination ? 23 : 24);
+        c->m_classId = tEntity_Class_Monster;
+        c->m_ent = Shared(Make(kWalker, {5.0f, 0.0f, 5.0f}));
+        all.push_back(c);
+        Pass(c, 0.0);
+        stage::PathFollower* agent = c->GetNav();
+        agent->SetEnabled(true);  // as the model's first placement does
+        if (bDestination) {
+            ASSERT_TRUE(agent->SetDestination({7.0f, 0.0f, 5.0f}));
+        }
+        Command(c, StateID_Move, 0.0);
+        EXPECT_FLOAT_EQ(agent->speed, 1.25f) << "half a cell per tile time";
+        EXPECT_FLOAT_EQ(Move(c)->OrigSpeed, 2.0f);
+        int frames = 0;
+        for (; frames < 40 && c->CurState()->m_aimStateID == StateID_Move; ++frames) {
+            agent->Advance(0.1f);
+            Pass(c);
+        }
+        EXPECT_EQ(c->CurState()->m_aimStateID, StateID_Auto) << bDestination;
+        // 2 units at 1.25 a second; without a path the grace second runs out.
+        EXPECT_EQ(frames, bDestination ? 16 : 11) << bDestination;
+        EXPECT_FLOAT_EQ(agent->speed, 2.0f) << "the agent gets its speed back";
+        EXPECT_TRUE(agent->IsStopped());
+    }
+}
+
 class MainRoleMoveStateTest : public MoveStateTest {
 protected:
     std::shared_ptr<CMainRole> Role(std::uint32_t model) {

@@ -173,7 +173,7 @@ void DodgeState::ClearState() {
         PutOnEndCell();
         m_aimStateID = StateID_BattleIng;
     }
-    c.SendStop(endGrid ? &*endGrid : nullptr);
+    if (endGrid) c.SendStop(&*endGrid);
     if (c.IsNative()) c.movePaths.Clear();
 }
 

@@ -19,6 +19,15 @@ ActionSpec Pose(const std::string& clip, int mode) {
     return ActionSpec{}.Full(clip).Mode(mode).Hook(&CBiology::BattleSync);
 }
 
+// The body comes back from the ground: its foot shadow (when asked), its
+// material and its physics, then its life (when asked).
+void RaiseBody(CBiology& c, bool bShadow, bool bLive) {
+    if (bShadow) c.ShowFootShadow(true);
+    c.RestoreMaterial();
+    c.SimualtionSleep();
+    if (bLive) c.OnLive();
+}
+
 }  // namespace
 
 // ---- die ----
@@ -74,13 +83,7 @@ void DieState::CheckState(float fTime, float fDeltaTime) {
     c.SyncDieAction(toUp, true);
 }
 
-void DieState::Revive() {
-    CBiology& c = *m_obj;
-    c.ShowFootShadow(true);
-    c.RestoreMaterial();
-    c.SimualtionSleep();
-    c.OnLive();
-}
+void DieState::Revive() { RaiseBody(*m_obj, true, true); }
 
 bool DieState::PermitCommand(float /*fTime*/, StateID to) {
     CBiology& c = *m_obj;
@@ -105,10 +108,7 @@ bool DieState::PermitState(float /*fTime*/, StateID /*to*/) {
     return true;
 }
 
-void DieState::Destroy() {
-    m_obj->RestoreMaterial();
-    m_obj->SimualtionSleep();
-}
+void DieState::Destroy() { RaiseBody(*m_obj, false, false); }
 
 // ---- down ----
 
@@ -160,11 +160,7 @@ void DownState::CheckState(float fTime, float fDeltaTime) {
     if (c.IsBaseMonster()) c.LeaveScene();
 }
 
-void DownState::Restore() {
-    if (m_Restore) m_obj->ShowFootShadow(true);
-    m_obj->RestoreMaterial();
-    m_obj->SimualtionSleep();
-}
+void DownState::Restore() { RaiseBody(*m_obj, m_Restore, false); }
 
 bool DownState::PermitCommand(float /*fTime*/, StateID to) {
     const bool bAccept = m_Restore || (m_obj->IsNative() && to == StateID_Die);
@@ -178,7 +174,4 @@ bool DownState::PermitState(float /*fTime*/, StateID /*to*/) {
     return true;
 }
 
-void DownState::Destroy() {
-    m_obj->RestoreMaterial();
-    m_obj->SimualtionSleep();
-}
+void DownState::Destroy() { RaiseBody(*m_obj, false, false); }

@@ -38,6 +38,10 @@ public:
         if (nodes_.size() > 1) nodes_.erase(nodes_.begin() + 1, nodes_.end());
         if (!nodes_.empty()) nodes_.front().parent = nullptr;
     }
+    // The next node becomes the head; the others keep their addresses.
+    void DropHead() {
+        if (!nodes_.empty()) nodes_.pop_front();
+    }
     // The new node becomes the `parent` of the one before it.
     N& Append(N node) {
         node.parent = nullptr;

@@ -1,6 +1,7 @@
 #include "Tervalo/GameFlow/GameFrameHost.h"
 
 #include "HaldenEngine/Animation/AnimatorHasID.h"
+#include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Input/HotKeyManager.h"
 #include "Tervalo/Input/InputMgr.h"
@@ -21,6 +22,6 @@ void GameFrameHost::ChangeMapIDAndPos(int, const stage::Vector3&) {}
 void GameFrameHost::ClearMainRole() { GameMain::Host().ClearMainRole(); }
 void GameFrameHost::LoadFightAttributeNames() {}
 void GameFrameHost::InstallSceneAnimationInterface() {}
-void GameFrameHost::RegisterAllStateFunc() {}
+void GameFrameHost::RegisterAllStateFunc() { ObjectState::RegisterAllStateFunc(); }
 void GameFrameHost::InitAnimatorIds() { AnimatorHasID::Init(); }
 void GameFrameHost::SetQuadtreeRadius(float) {}

@@ -6,8 +6,9 @@
 // installs its own answers (GameFrame::SetHost); tests install a recording
 // double. This base stands in until then: the input goes to InputMgr, the
 // screens and the exit save to UIUpdate, the main role is the one the state
-// machine's host knows (GameMain::Host), the animator's state table is
-// filled (AnimatorHasID.Init) and there is no other table to fill.
+// machine's host knows (GameMain::Host), the creature states and the
+// animator's state table are filled (ObjectState.RegisterAllStateFunc,
+// AnimatorHasID.Init) and there is no other table to fill.
 
 #include "Stage/math/Vectors.h"
 

@@ -1,0 +1,71 @@
+#include "Tervalo/Creatures/States/StateSupport.h"
+
+#include "HaldenEngine/Animation/AnimationAction.h"
+#include "HaldenEngine/Scene/SceneManager.h"
+#include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/MainRole/CMainRole.h"
+
+namespace creature_states {
+
+bool IsBlockedCell(std::int32_t x, std::int32_t z) {
+    const CreatureWorld& w = CreatureWorld::Slots();
+    return w.isBlockInBlockSpace ? w.isBlockInBlockSpace(x, z) : SceneManager::GetInstance().IsBlockInBlockSpace(x, z);
+}
+
+bool IsBlockedUnder(const stage::Vector3& pos) {
+    return IsBlockedCell(static_cast<std::int32_t>(pos.x * 2.0f), static_cast<std::int32_t>(pos.z * 2.0f));
+}
+
+stage::Vector2 CellCentre(const SearchNode& node) { return SceneManager::BlockToWorldSpace(node.GetX(), node.GetY()); }
+
+bool IsStraightStep(const SearchNode& from, const SearchNode& to) {
+    return from.GetX() == to.GetX() || from.GetY() == to.GetY();
+}
+
+float StepTime(const SearchNode& from, const SearchNode& to, float fTimePerTile) {
+    return IsStraightStep(from, to) ? fTimePerTile : fTimePerTile * 1.414f;
+}
+
+float WalkPlaySpeed(std::int32_t nBaseSpeed, float fTimePerTile) {
+    // The first division is an integer one: a base speed of 7 gives 8.571.
+    const std::int32_t perMille = 60000 / nBaseSpeed;
+    return static_cast<float>(perMille) / 1000.0f / fTimePerTile;
+}
+
+PathTiming TimePath(CBiology& creature, AnimationAction& first, AnimationAction& second) {
+    PathTiming t;
+    t.fTimePerTile = creature.CalcTimePerTile();
+    const SearchNode* last = nullptr;
+    t.fTotal = creature.SyncTotalTime(t.fTimePerTile, last);
+    if (last) t.end = *last;
+    if (const std::int32_t base = creature.GetBaseSpeed(); base != 0) {
+        first.playSpeed = second.playSpeed = WalkPlaySpeed(base, t.fTimePerTile);
+    }
+    return t;
+}
+
+std::shared_ptr<CBiology> MainRole() {
+    const auto& find = CreatureWorld::Slots().findMainRole;
+    return find ? find() : nullptr;
+}
+
+CMainRole* AsMainRole(CBiology& creature) {
+    return creature.IsMainRole() ? dynamic_cast<CMainRole*>(&creature) : nullptr;
+}
+
+}  // namespace creature_states
+
+namespace {
+std::shared_ptr<StateHost>& HostSlot() {
+    static std::shared_ptr<StateHost> slot;
+    return slot;
+}
+}  // namespace
+
+void StateHost::Set(std::shared_ptr<StateHost> host) { HostSlot() = std::move(host); }
+
+StateHost& StateHost::Get() {
+    static StateHost fallback;
+    return HostSlot() ? *HostSlot() : fallback;
+}

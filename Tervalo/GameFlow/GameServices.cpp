@@ -14,6 +14,9 @@
 #include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/GameFlow/FogOfWarHost.h"
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
@@ -80,6 +83,11 @@ void GameServices::Install() {
     FogOfWar3D::SetHost(std::make_shared<FogOfWarHost>());
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
     InstallCreatureWorld();
+    // A buff icon counts a status as a diamond effect by the main role's rows.
+    Btn_buffCtrl::SetIsDiamondBuff([](std::int32_t nStatusID) {
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+        return role != nullptr && role->IsDiamondBuff(nStatusID);
+    });
 }
 
 void GameServices::InstallCreatureWorld() {

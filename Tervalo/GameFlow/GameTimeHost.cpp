@@ -1,11 +1,46 @@
 #include "Tervalo/GameFlow/GameTimeHost.h"
 
 #include "HaldenEngine/Scene/SceneManager.h"
+#include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/MapStateSeams.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/UIUpdateHost.h"
 
+namespace {
+
+std::shared_ptr<CMainRole> Role() { return GamePlayerMgr::GetInstance().GetMaster(); }
+
+}  // namespace
+
 bool GameTimeHost::HasMainRole() { return UIUpdate::Host().HasMainRole(); }
+
+bool GameTimeHost::IsDataLoaded() { return LoginNet::GetInstance().m_bDataLoaded && Role() != nullptr; }
+
+std::int64_t GameTimeHost::GetRoleTime(int type) {
+    const auto role = Role();
+    return role ? role->GetTime(type) : 0;
+}
+
+void GameTimeHost::SetRoleTimeNoSend(int type, std::int64_t value) {
+    if (const auto role = Role()) role->SetTime(type, value, false);
+}
+
+float GameTimeHost::GetBufferView() {
+    const auto role = Role();
+    return role ? role->GetBufferView() : 0.0f;
+}
+
+bool GameTimeHost::SetHeroLight(float range, float intensity, float time, bool lerp) {
+    const auto role = Role();
+    return role && role->SetHeroLight(range, intensity, time, lerp);
+}
+
+bool GameTimeHost::SetHeroExploreLight(float range, float intensity, float time, bool lerp) {
+    const auto role = Role();
+    return role && role->SetHeroExploreLight(range, intensity, time, lerp);
+}
 
 void GameTimeHost::NeedUpdateUI() { UIUpdate::Instance().NeedUpdateUI(true); }
 

@@ -106,6 +106,8 @@ void CMainRole::ClearCharData(bool bDeleteSaveFile) {
 
 void CMainRole::ClearOtherData() {
     m_bIsFristMoveing = false;
+    m_bOpenFirst = false;
+    m_bOpenSecond = false;
     m_bEnterFightMap = false;
     m_nAchPoint = 0;
     m_nCommandPoint = 0;
@@ -115,8 +117,18 @@ void CMainRole::ClearOtherData() {
     m_bForceMove = false;
     m_bColliderStopMove = false;
     m_bBoomStopMove = false;
+    m_pAvatarBiology = nullptr;
     m_nLastX = 0;
     m_nLastY = 0;
+    m_bOpenDuBoNPC = false;
+    m_bOpenBoss = false;
+    m_bOpenAltar = false;
+    m_bOpenAdventure = false;
+    m_bOpenSpeWeapn = false;
+    m_bOpenCustomSkill = false;
+    m_bOpenPaTa = false;
+    m_bIsOpenRolePosLog = false;
+    m_CurItemNoPush = nullptr;
     m_pMainHero = nullptr;
     m_nVIPAddFightSpeed = 0;
     m_cMainRoleStatus->ClearAllStatus();
@@ -250,8 +262,10 @@ void CMainRole::ApplyDataFile() {
     const std::int32_t firstMap = CommonXML::Instance().m_nFirstUnlockMap;
     if (const WarOfFogDataInfo* fog = Fog(); fog && !fog->IsUnLock(firstMap)) UnLockMap(firstMap);
     CheckVIPFightSpeed();
-    if (const MasterDataInfo* master = m_charinfo->m_masterinfo)
+    if (const MasterDataInfo* master = m_charinfo->m_masterinfo) {
         m_cMainRoleStatus->InitStatus(master->m_dicMainRoleStatus);
+        UpdateStatusIcon(StatusIdList(), 0);
+    }
 }
 
 void CMainRole::InitKeZhiData() {

@@ -45,6 +45,7 @@ ObjectState::Ptr DieState::StateFunc(const std::shared_ptr<CBiology>& creature) 
 void DieState::StartState(float fTime, StateID /*from*/) {
     CBiology& c = *m_obj;
     SetAnimOnceTrigger(m_obj, false);
+    c.StopCastRangeEffect();
     fDieTime = fTime + c.GetAnimationClipLength(GlobleConfig::s_strDie);
     if (c.IsDied()) {
         c.SyncAction(toDie, false, nullptr);
@@ -57,6 +58,7 @@ void DieState::StartState(float fTime, StateID /*from*/) {
 void DieState::StartCommand(float fTime, StateID from) {
     CBiology& c = *m_obj;
     SetAnimOnceTrigger(m_obj, false);
+    c.StopCastRangeEffect();
     fDieTime = fTime + c.GetAnimationClipLength(GlobleConfig::s_strDie);
     if (from == StateID_Die || !c.IsDied()) return;
     c.SyncDieAction(toDie, m_Restore);
@@ -142,6 +144,7 @@ void DownState::StartState(float fTime, StateID /*from*/) {
 
 void DownState::StartCommand(float fTime, StateID /*from*/) {
     SetAnimOnceTrigger(m_obj, false);
+    m_obj->StopCastRangeEffect();
     ScheduleRise(fTime);
     m_obj->SyncAction(toDown, false, nullptr);
 }

@@ -9,6 +9,7 @@
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/input/AppInfo.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "app/tervalo/AutoLogin.h"
@@ -142,6 +143,9 @@ int main(int argc, char** argv) {
     int code = app.Run();
     if (!startup.Report() && code == 0) code = 1;
     startup.Summarise(app.FramesRun(), app.SecondsRun());
+    // The players go before the process's shared services: the main role
+    // unhooks itself from the message router and the switches it holds.
+    GamePlayerMgr::ResetInstance();
     stage::LogSink::Flush();
     return code;
 }

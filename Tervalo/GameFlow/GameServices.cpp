@@ -27,11 +27,13 @@
 #include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
+#include "Tervalo/Messages/MsgOwnActions.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/Purchase/PurchaseLoginAnswers.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -67,6 +69,7 @@ void GameServices::Install() {
     CreateNet::Install();
     LoginNetHost::SetHost(std::make_shared<LoginScreenNetHost>());
     VerifyBoxNet::Install();
+    MsgOwnActions::SetParsedAdsData(&SystemSettingLogic::ParsedAdsDataCallBack);
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());

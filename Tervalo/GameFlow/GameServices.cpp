@@ -27,7 +27,6 @@
 #include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
-#include "Tervalo/Messages/MsgOwnActions.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
@@ -69,7 +68,7 @@ void GameServices::Install() {
     CreateNet::Install();
     LoginNetHost::SetHost(std::make_shared<LoginScreenNetHost>());
     VerifyBoxNet::Install();
-    MsgOwnActions::SetParsedAdsData(&SystemSettingLogic::ParsedAdsDataCallBack);
+    SystemSettingLogic::InstallMessageActions();
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());

@@ -4,6 +4,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/PushButton.h"
+#include "Tervalo/Messages/MsgOwnActions.h"
 #include "Tervalo/Messages/Routes/SystemSettingLogicRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Purchase/Purchase.h"
@@ -81,6 +82,8 @@ void SystemSettingLogic::ParsedAdsDataCallBack(const std::string& data, const st
                                                const std::string& cfg) {
     if (m_ParsedAdsDataCallBack) m_ParsedAdsDataCallBack(data, dataEx, cfg);
 }
+
+void SystemSettingLogic::InstallMessageActions() { MsgOwnActions::SetParsedAdsData(&ParsedAdsDataCallBack); }
 
 void SystemSettingLogic::AdsUserInfo::UpdateOnPlayEnd() { MainLastPlayTime = stage::DateTime::Now(); }
 

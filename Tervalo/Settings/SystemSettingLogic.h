@@ -183,6 +183,8 @@ public:
     }
     // Reply 2715's three texts, to the parsed-data callback when set.
     static void ParsedAdsDataCallBack(const std::string& data, const std::string& dataEx, const std::string& cfg);
+    // Hands reply 2715's texts to ParsedAdsDataCallBack (start-up).
+    static void InstallMessageActions();
 
     // ---- buttons ----
     void Button_AdvertiseOnButtonClick(stage::SceneNode* obj);

@@ -69,6 +69,7 @@ void GameServices::Install() {
     LoginNetHost::SetHost(std::make_shared<LoginScreenNetHost>());
     VerifyBoxNet::Install();
     SystemSettingLogic::InstallMessageActions();
+    LogicCommonNet::InstallReplies();
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());

@@ -143,6 +143,10 @@ public:
         bool ServerShowMainRedTipsPoint = false;
         bool ShowProbRedPoint = false;
         bool ExtraEarn = false;
+
+        // A cool-down drawn from [min, max) seconds starts now (the minimum
+        // when the range is empty); the button waits and the red point goes.
+        void Reset(const AdsStrategyConfig* cfg);
     };
 
     using ShowAds = std::function<bool(const std::string& codeName)>;
@@ -190,7 +194,25 @@ public:
     void Button_AdvertiseOnButtonClick(stage::SceneNode* obj);
     void Button_AdvBoxOnButtonClick(stage::SceneNode* obj);
 
+    // Reply 2326 with result 0: the advert box may be opened again.
+    void AckAdsBox() { SetAdsBoxEnable(true); }
+    // The once-a-second refresh while the screen is shown.
+    void UpDateTime() { UpdateCDTime(); }
+    // The advert box's cool-down display.
+    void UpdateCDTime();
+    void SetAdsBoxEnable(bool bEnable);
+
     // ---- entry points of the advert platform layer ----
+    // An advert was watched: report, count and reward.
+    void CallBackView(bool bSucceed, ADSType type);
+    // Tips 352 (nType 1) and 353 (nType 2).
+    void CallBackViewEx(std::int32_t nType);
+    void SendAdsError(ADSType type, std::int32_t nCode, const std::string& strError);
+    // Starts a new cool-down of the main advert button.
+    void Reset(bool bPlayed);
+    // One pass of the main advert button's rules.
+    void UpdateAdsStateByStrategy();
+    void UpdateAdsExtraMoney();
     static void SetShowAdsCallBack(ShowAds cb) { m_ShowAdsCallBack = std::move(cb); }
     static void SetShowByteDanceAdsCallBack(ShowByteDanceAds cb) { m_ShowByteDanceAdsCallBack = std::move(cb); }
     static void SetShowTxAdsCallBack(ShowTXAds cb) { m_ShowShowTXAdsCallBack = std::move(cb); }
@@ -206,6 +228,12 @@ public:
 
     bool IsMainProblAdvertise() const { return m_bMainProblAdvertise; }
     void SetMainProblAdvertise(bool b) { m_bMainProblAdvertise = b; }
+
+    // The first 254 UTF-16 units of an error text of 255 or more, a pair of
+    // surrogates kept whole.
+    static std::string CutErrorText(const std::string& strError);
+    // The code name of the video zone by purpose.
+    static const char* CodeName(eFuncAdsType type);
 
     // The engine's time in seconds since the game started (scaled, float).
     static float GameClock();
@@ -235,6 +263,19 @@ private:
     void OnAckAdvInit(const Msg_S_C_Adv_Init& msg);
     void OnAckAdsPlay(const Msg_S_C_Ads_Play& msg, const std::string& codeName);
     void OnAdvertise(ADSType type, bool bForce, const std::string& codeName);
+    bool IsCanViewAds();
+    void ReqAdsPlay(std::int32_t nPlayCount, const std::string& codeName);
+    void ReqSendAdvLog(ADSType type);
+    void ReqSendAdvErrLog(ADSType type, std::int32_t nCode, const std::string& strError);
+    void CheckFuncAds();
+    void DoAdsUpdate(eAdsState state);
+    void UpdateAdvertise(eAdsState state);
+    bool UpdateAdsCD();
+    void UpdateMainAdsRedPoint();
+    void UpdateMainAdsServerRedPoint();
+    void UpdateExploreMapAdsRedPoint();
+    void StartOpenAdvBox();
+    void ReqAdsBox(std::int32_t nItemID);
 
     bool m_bMainProblAdvertise = false;
     bool m_bRoutesRegistered = false;

@@ -29,6 +29,7 @@
 #include "SceneScripts/Motion/BiologyPushForce.h"
 #include "SceneScripts/Motion/BiologyTranslate.h"
 #include "SceneScripts/Motion/GoThroughCheck.h"
+#include "SceneScripts/Platform/ByteDanceAds.h"
 #include "SceneScripts/Platform/DedizeZivuException.h"
 #include "SceneScripts/Platform/GameWebView.h"
 #include "SceneScripts/Platform/TapTapData.h"
@@ -46,6 +47,9 @@
 #include "Tervalo/Environment/FogRevealShape.h"
 #include "Tervalo/Environment/RadiaBlur.h"
 #include "Tervalo/Platform/AnalyticsApp.h"
+#include "Tervalo/Platform/GameAds.h"
+#include "Tervalo/Platform/TXAds.h"
+#include "Tervalo/Platform/TouTiaoAds.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "TervaloEx/CutScene/CutSceneKinds.h"
 
@@ -88,6 +92,10 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<TapTapData>("TapTapData");
     factory.Register<GameWebView>("GameWebView");
     factory.Register<Purchase>(Purchase::kObjectName);
+    factory.Register<ByteDanceAds>("ByteDanceAds");
+    factory.Register<TouTiaoAds>("TouTiaoAds");
+    factory.Register<GameAds>("GameAds");
+    factory.Register<TXAds>("TXAds");
     factory.Register<BiologyObjectHelper>("BiologyObjectHelper");
     factory.Register<GoThroughCheck>("GoThroughCheck");
     // The creature base puts the guard on its model's object.

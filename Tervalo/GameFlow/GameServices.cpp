@@ -37,6 +37,7 @@
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/Purchase/PurchaseLoginAnswers.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -74,6 +75,8 @@ void GameServices::Install() {
     LoginNetHost::SetHost(std::make_shared<MainRoleLoginNetHost>());
     MainRoleAccountHost::InstallEnterWorldStep(GameLogicManager::GetInstance().Steps());
     VerifyBoxNet::Install();
+    SystemSettingLogic::InstallMessageActions();
+    LogicCommonNet::InstallReplies();
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());

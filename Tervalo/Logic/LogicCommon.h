@@ -145,6 +145,8 @@ public:
     // fewer pieces, or a non-integer among the five, change nothing.
     void ParseAdsBuffData(std::string_view text);
     const SAdsBuffData& AdsBuffData() const { return m_sAdsBuffData; }
+    // The buff's cool-down, which the advert strategy settings carry.
+    void SetAdsBuffCDTime(std::int32_t nCDTime) { m_sAdsBuffData.nAdsBuff_CDTime = nCDTime; }
     // "FCM*<n>" switches the minors' rules on for n above 0 and off
     // otherwise, unless the server chose the alternate content; a value
     // that is no integer changes nothing. "TD" and other names do nothing.

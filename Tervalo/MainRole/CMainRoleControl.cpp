@@ -19,6 +19,7 @@
 #include "Tervalo/Messages/Routes/CMainRoleRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/BullLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
@@ -175,9 +176,16 @@ void MainRoleHost::ReceiveControlText(MainRoleControlText receiver, const std::s
     case Text::DisplayVersions: LogicCommon::Instance().ParseVersionByServerContorl(strText); break;
     case Text::FightVerify: FightVerifyInitServerData(strText); break;
     case Text::FightSettings: ServerFightInitServerDataEx(strText); break;
-    case Text::AdvertSettings: SettingParseVersionByServerContorl(strText); break;
-    case Text::VipAdvertSkip: SettingParseVersionByServerContorlEx(strText); break;
-    case Text::AdsStrategy: SettingParseAdsStrategyConfig(strText); break;
+    case Text::AdvertSettings:
+        if (SystemSettingLogic* settings = SystemSettingLogic::GetInstance()) settings->ParseVersionByServerContorl(strText);
+        break;
+    case Text::VipAdvertSkip:
+        if (SystemSettingLogic* settings = SystemSettingLogic::GetInstance())
+            settings->ParseVersionByServerContorlEx(strText);
+        break;
+    case Text::AdsStrategy:
+        if (SystemSettingLogic* settings = SystemSettingLogic::GetInstance()) settings->ParseAdsStrategyConfig(strText);
+        break;
     }
 }
 

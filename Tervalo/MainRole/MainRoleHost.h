@@ -127,10 +127,6 @@ public:
     // FightVerifyMgr.InitServerData, ServerFightMgrEx.InitServerDataEx.
     virtual void FightVerifyInitServerData(const std::string& /*strText*/) {}
     virtual void ServerFightInitServerDataEx(const std::string& /*strText*/) {}
-    // SystemSettingLogic's three parsers.
-    virtual void SettingParseVersionByServerContorl(const std::string& /*strText*/) {}
-    virtual void SettingParseVersionByServerContorlEx(const std::string& /*strText*/) {}
-    virtual void SettingParseAdsStrategyConfig(const std::string& /*strText*/) {}
     // GameHeroMgr.UsePseudoRandPlus.
     virtual void UsePseudoRandPlus(bool /*bUse*/) {}
     // SystemSettingLogic.ShowDownLoadButton.

@@ -3,7 +3,15 @@
 #include <utility>
 
 #include "Tervalo/Logic/LogicCommon.h"
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/Logic/LogicTableRows.h"
+#include "Tervalo/Messages/Msg_C_S_AdvertiseMoney.h"
+#include "Tervalo/Messages/Msg_C_S_ReqAdsDaysReward.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSideBarReward.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_AdsBox.h"
+#include "Tervalo/Messages/Routes/LogicCommonNetRoutes.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_SideBarReward.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -109,4 +117,76 @@ bool LogicCommonNet::OnMsgAckSideBarReward(Msg_S_C_Ack_SideBarReward& msg) {
     if (nTip == 0) return true;
     if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(LogicCommon::TableString(nTip));
     return true;
+}
+
+namespace {
+
+void Tip(int nText) {
+    if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(LogicCommon::TableString(nText));
+}
+
+}  // namespace
+
+void LogicCommonNet::ReqAdvertiseMoney(std::int32_t eType) {
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_AdvertiseMoney>(Msg_C_S_AdvertiseMoney::kMsgType);
+    if (!msg) return;
+    msg->nAdvType = eType;
+    MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
+}
+
+void LogicCommonNet::ReqAdsDaysReward() {
+    constexpr int eEnumType_NoDaysToGetReward = 732;
+    constexpr std::int32_t eResetTaskID_FreeAds = 23;
+    const std::int32_t quest = CommonXML::Instance().m_nAdsDaysQuestID;
+    if (quest < 1) return;
+    if (LogicCommon::Host().GetTaskCount(eResetTaskID_FreeAds) > 0) {
+        Tip(eEnumType_NoDaysToGetReward);
+        return;
+    }
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_ReqAdsDaysReward>(Msg_C_S_ReqAdsDaysReward::kMsgType);
+    if (!msg) return;
+    msg->nQuestID = quest;
+    MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
+}
+
+bool LogicCommonNet::AckAdsBox(Msg_S_C_Ack_AdsBox* msg) {
+    constexpr int eEnumType_Missing = 12;
+    constexpr int eEnumType_AdsBuffCD = 355;
+    constexpr int eEnumType_AdsBoxMaxCount = 1041;
+    IsLock(false);
+    if (msg == nullptr) return false;
+    switch (msg->m_nResult) {
+        case 0:
+            if (SystemSettingLogic* settings = SystemSettingLogic::GetInstance()) settings->AckAdsBox();
+            break;
+        case 2:
+            Tip(eEnumType_AdsBoxMaxCount);
+            break;
+        case 21:
+            Tip(eEnumType_AdsBuffCD);
+            break;
+        case 4:
+            if (msg->m_nItemID >= 1) {
+                if (auto item = logicrows::ItemPair(msg->m_nItemID)) {
+                    const std::string text = TableText::Format(eEnumType_Missing, "{0}{1}",
+                                                               LogicCommon::TableString(eEnumType_Missing),
+                                                               item->strName());
+                    if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(text);
+                }
+            }
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+void LogicCommonNet::InstallReplies() {
+    LogicCommonNetRoutes::RegisterProcessMsg(JasonMsgRouter::Instance().Handlers(), Instance());
+}
+
+bool LogicCommonNet::NotHandled(const MsgBase& msg) {
+    DebugCustom::LogWarning("LogicCommonNet: reply " + std::to_string(msg.m_sMsgHead.m_stMsgType) +
+                            " is not handled in this build");
+    return false;
 }

@@ -19,6 +19,8 @@
 
 #include "Tervalo/Network/ILogicCommonNetServices.h"
 
+class MsgBase;
+class Msg_S_C_Ack_AdsBox;
 class Msg_S_C_Ack_SideBarReward;
 
 class LogicCommonNet {
@@ -55,6 +57,29 @@ public:
     // Reply 2351: 0 marks the screens dirty, 8 and 4 are tips (no days left,
     // the bag is full); the lock is released whatever the result.
     static bool OnMsgAckSideBarReward(Msg_S_C_Ack_SideBarReward& msg);
+
+    // The advert rewards. eAT_Adv is the reward of a main advert.
+    static constexpr std::int32_t eAT_Adv = 0;
+    // Request 67 with the reward kind, sent at once.
+    static void ReqAdvertiseMoney(std::int32_t eType);
+    // Request 206 with Common.xml's advert-days quest (none below 1); when
+    // today's free-advert reward is taken (counter 23 above 0) text 732 is
+    // shown instead.
+    static void ReqAdsDaysReward();
+    // Reply 2326: 0 enables the settings screen's advert box; 2, 21 and 4
+    // show texts 1041, 355 and 12 with the item's name. The lock is
+    // released whatever the result, also without a reply.
+    static bool AckAdsBox(Msg_S_C_Ack_AdsBox* msg);
+
+    // Enters the reply handler of the routing table (start-up); of its
+    // replies only 2326 is handled here so far, the others are logged.
+    static void InstallReplies();
+    bool ProcessMsg(Msg_S_C_Ack_AdsBox& msg) { return AckAdsBox(&msg); }
+    template <class M>
+    bool ProcessMsg(M& msg) {
+        return NotHandled(msg);
+    }
+    static bool NotHandled(const MsgBase& msg);
 
     static inline bool m_bIsLock = false;
     static inline float m_fLockTime = 0.0f;  // seconds left before the lock releases itself

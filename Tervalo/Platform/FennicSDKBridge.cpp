@@ -43,6 +43,18 @@ constexpr FennicSDKBridge::Row kRows[] = {
     {"BaiDu_Register", Guard::NotEditor, kSdk, "BaiDu_Register", "A0", Result::None},
     {"BaiDu_Purchase", Guard::NotEditor, kSdk, "BaiDu_Purchase", "A01", Result::None},
     {"GetActiveInfo", Guard::NotEditor, kSdk, "GetActiveInfo", "", Result::Bool},
+    // The ByteDance attribution reports. The role creation's method name has
+    // a doubled final "e" in the SDK.
+    {"TTADS_Init", Guard::NotEditor, kSdk, "TTADS_Init", "A0123", Result::None},
+    {"TTADS_OnPause", Guard::NotEditor, kSdk, "TTADS_OnPause", "A", Result::None},
+    {"TTADS_OnResume", Guard::NotEditor, kSdk, "TTADS_OnResume", "A", Result::None},
+    {"TTADS_CreateGameRole", Guard::NotEditor, kSdk, "TTADS_CreateGameRolee", "A0", Result::None},
+    {"TTADS_Register", Guard::NotEditor, kSdk, "TTADS_Register", "A0", Result::None},
+    {"TTADS_SetUserID", Guard::NotEditor, kSdk, "TTADS_SetUserID", "A0", Result::None},
+    {"TTADS_Purchase", Guard::NotEditor, kSdk, "TTADS_Purchase", "A012345", Result::None},
+    {"TTADS_UpdateLevel", Guard::NotEditor, kSdk, "TTADS_UpdateLevel", "A0", Result::None},
+    {"TTADS_CustomMsg", Guard::NotEditor, kSdk, "TTADS_CustomMsg", "A0", Result::None},
+    {"TTADS_OnFocus", Guard::NotEditor, kSdk, "TTADS_OnFocus", "A0", Result::None},
 };
 
 stage::BridgeValue Neutral(Result r) {
@@ -245,3 +257,25 @@ void FennicSDKBridge::BaiDu_Purchase(const std::string& itemName, const std::str
 }
 
 bool FennicSDKBridge::GetActiveInfo() { return stage::BridgeAs<bool>(Call("GetActiveInfo")); }
+
+void FennicSDKBridge::TTADS_Init(const std::string& appId, const std::string& channel, const std::string& logSwitch,
+                                 const std::string& trackSwitch) {
+    Call("TTADS_Init", {appId, channel, logSwitch, trackSwitch});
+}
+void FennicSDKBridge::TTADS_OnPause() { Call("TTADS_OnPause"); }
+void FennicSDKBridge::TTADS_OnResume() { Call("TTADS_OnResume"); }
+void FennicSDKBridge::TTADS_CreateGameRole(const std::string& name) { Call("TTADS_CreateGameRole", {name}); }
+void FennicSDKBridge::TTADS_Register(const std::string& registerPlatform) {
+    Call("TTADS_Register", {registerPlatform});
+}
+void FennicSDKBridge::TTADS_SetUserID(const stage::NullableString& id) {
+    // A null id reaches the SDK as null.
+    Call("TTADS_SetUserID", {id.IsNull() ? stage::BridgeValue{} : stage::BridgeValue{id.Value()}});
+}
+void FennicSDKBridge::TTADS_Purchase(const std::string& type, const std::string& name, const std::string& id,
+                                     const std::string& count, const std::string& payWay, const std::string& money) {
+    Call("TTADS_Purchase", {type, name, id, count, payWay, money});
+}
+void FennicSDKBridge::TTADS_UpdateLevel(const std::string& level) { Call("TTADS_UpdateLevel", {level}); }
+void FennicSDKBridge::TTADS_CustomMsg(const std::string& text) { Call("TTADS_CustomMsg", {text}); }
+void FennicSDKBridge::TTADS_OnFocus(const std::string& text) { Call("TTADS_OnFocus", {text}); }

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "Stage/device/PlatformBridge.h"
+#include "Stage/runtime/NullableString.h"
 
 class FennicSDKBridge {
 public:
@@ -74,6 +75,18 @@ public:
     static void BaiDu_Purchase(const std::string& itemName, const std::string& money);
     static void Baidu_CheckPermission() {}
     static bool GetActiveInfo();
+    static void TTADS_Init(const std::string& appId, const std::string& channel, const std::string& logSwitch,
+                           const std::string& trackSwitch);
+    static void TTADS_OnPause();
+    static void TTADS_OnResume();
+    static void TTADS_CreateGameRole(const std::string& name);
+    static void TTADS_Register(const std::string& registerPlatform);
+    static void TTADS_SetUserID(const stage::NullableString& id);
+    static void TTADS_Purchase(const std::string& type, const std::string& name, const std::string& id,
+                               const std::string& count, const std::string& payWay, const std::string& money);
+    static void TTADS_UpdateLevel(const std::string& level);
+    static void TTADS_CustomMsg(const std::string& text);
+    static void TTADS_OnFocus(const std::string& text);
 
     // The joined text of the advert initialisations: id&name&flag&flag.
     static std::string JoinAdvertInit(const std::string& appId, const std::string& appName, int first, int second);

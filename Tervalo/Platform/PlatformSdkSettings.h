@@ -2,7 +2,8 @@
 // The deployment's values for the platform SDKs: the publisher SDK's Android
 // package, the analytics key and channel, the crash reporter's application
 // ids and user id, and the account platform's client id, client token,
-// server address and application id. The client's settings file names them
+// server address and application id, the ByteDance application id and
+// the rewarded-video network's two game ids. The client's settings file names them
 // ("Analytics.AppKey=..."); each default is written once, below. The client
 // token is a secret: it is never logged, and no refusal names its value.
 
@@ -22,6 +23,9 @@ struct PlatformSdkValues {
     std::string ClientToken;               // secret
     std::string ServerURL = "serverAPI域名地址";
     std::string AppID;
+    std::string TouTiaoAppID;           // 6 decimal digits
+    std::string VideoAdsIosGameId;      // 7 decimal digits
+    std::string VideoAdsAndroidGameId;  // 7 decimal digits
 };
 
 class PlatformSdkSettings {

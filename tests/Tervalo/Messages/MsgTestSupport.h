@@ -2,12 +2,15 @@
 // Helpers of the message tests: hex texts of frames and the independent
 // frames that tests/fixtures/msg_frames.py builds with python3's struct and json.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Tervalo/Messages/MsgCodec.h"
+#include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Streams/LittleEndian.h"
 #include "tests/Utilites/ExternalTool.h"
 
@@ -52,6 +55,24 @@ std::unique_ptr<T> As(std::unique_ptr<MsgBase> msg) {
 template <class T>
 std::unique_ptr<T> DecodeAs(const std::vector<uint8_t>& frame) {
     return As<T>(MsgCodec::Decode(frame));
+}
+
+// The requests waiting in the message manager's queue, oldest first; the
+// queue is emptied.
+inline std::vector<std::shared_ptr<MsgBase>> TakeQueued() {
+    auto& list = MsgMgrInstance::GetInstance().m_lstMsg;
+    std::vector<std::shared_ptr<MsgBase>> out;
+    for (std::int32_t i = 0; i < list.Count(); ++i) out.push_back(list[i]);
+    list.Clear();
+    return out;
+}
+
+// A request's slots as python3's json reads its frame:
+// "<number>|<key>=<value>|...", "<key>=<none>" for a member not written.
+inline std::string Slots(MsgBase& msg, const std::string& keys) {
+    std::vector<uint8_t> frame;
+    EXPECT_TRUE(MsgCodec::Encode(msg, frame));
+    return Python("slots " + Hex(frame) + " " + keys);
 }
 
 }  // namespace msgtest

@@ -96,6 +96,18 @@ std::vector<RowCase> EveryRow() {
         {"BaiDu_Register", [] { FennicSDKBridge::BaiDu_Register(); }, {A, S("device-7")}},
         {"BaiDu_Purchase", [] { FennicSDKBridge::BaiDu_Purchase("gem", "6"); }, {A, S("gem"), S("6")}},
         {"GetActiveInfo", [] { FennicSdk::GetActiveInfo(); }, {}},
+        {"TTADS_Init", [] { FennicSDKBridge::TTADS_Init("123456", "toutiao", "0", "1"); },
+         {A, S("123456"), S("toutiao"), S("0"), S("1")}},
+        {"TTADS_OnPause", [] { FennicSDKBridge::TTADS_OnPause(); }, {A}},
+        {"TTADS_OnResume", [] { FennicSDKBridge::TTADS_OnResume(); }, {A}},
+        {"TTADS_CreateGameRole", [] { FennicSDKBridge::TTADS_CreateGameRole("1001"); }, {A, S("1001")}},
+        {"TTADS_Register", [] { FennicSDKBridge::TTADS_Register("wx"); }, {A, S("wx")}},
+        {"TTADS_SetUserID", [] { FennicSDKBridge::TTADS_SetUserID(stage::NullableString("7")); }, {A, S("7")}},
+        {"TTADS_Purchase", [] { FennicSDKBridge::TTADS_Purchase("iap", "N", "7", "1", "wx", "30"); },
+         {A, S("iap"), S("N"), S("7"), S("1"), S("wx"), S("30")}},
+        {"TTADS_UpdateLevel", [] { FennicSDKBridge::TTADS_UpdateLevel("12"); }, {A, S("12")}},
+        {"TTADS_CustomMsg", [] { FennicSDKBridge::TTADS_CustomMsg("m"); }, {A, S("m")}},
+        {"TTADS_OnFocus", [] { FennicSDKBridge::TTADS_OnFocus("f"); }, {A, S("f")}},
     };
 }
 

@@ -77,20 +77,8 @@ protected:
               std::int32_t plays = 0, std::int32_t blinkMs = 150) {
         VerifyBoxNet::Instance().ProcessMsg(*Demand(&path, side, endTime, plays, blinkMs));
     }
-    // The requests waiting in the queue, oldest first; the queue is emptied.
-    static std::vector<std::shared_ptr<MsgBase>> TakeQueued() {
-        auto& list = MsgMgrInstance::GetInstance().m_lstMsg;
-        std::vector<std::shared_ptr<MsgBase>> out;
-        for (std::int32_t i = 0; i < list.Count(); ++i) out.push_back(list[i]);
-        list.Clear();
-        return out;
-    }
-    // A request's slots as python3's json reads its frame.
-    static std::string Slots(MsgBase& msg, const std::string& keys) {
-        std::vector<std::uint8_t> frame;
-        EXPECT_TRUE(MsgCodec::Encode(msg, frame));
-        return msgtest::Python("slots " + msgtest::Hex(frame) + " " + keys);
-    }
+    static std::vector<std::shared_ptr<MsgBase>> TakeQueued() { return msgtest::TakeQueued(); }
+    static std::string Slots(MsgBase& msg, const std::string& keys) { return msgtest::Slots(msg, keys); }
     void Frames(int n, float dt = 0.05f) {
         for (int i = 0; i < n; ++i) box.UpdateUI(0.0f, dt);
     }

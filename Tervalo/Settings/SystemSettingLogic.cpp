@@ -1,0 +1,227 @@
+#include "Tervalo/Settings/SystemSettingLogic.h"
+
+#include "Stage/core/FrameClock.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+#include "Stage/ui/PushButton.h"
+#include "Tervalo/Messages/MsgOwnActions.h"
+#include "Tervalo/Messages/Routes/SystemSettingLogicRoutes.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Purchase/Purchase.h"
+#include "Tervalo/UI/WidgetNodes.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Time/CServerTime.h"
+
+namespace {
+
+const char* AdsTypeName(ADSType type) {
+    switch (type) {
+        case ADSType_RewardedVideo:
+            return "ADSType_RewardedVideo";
+        case ADSType_ByteDance:
+            return "ADSType_ByteDance";
+        case ADSType_TX:
+            return "ADSType_TX";
+        case ADSType_UNKNOWN:
+            return "ADSType_UNKNOWN";
+    }
+    return "ADSType_UNKNOWN";
+}
+
+// Any number the server sends, kept as the value it is.
+ADSType AdsTypeOf(std::int32_t n) { return static_cast<ADSType>(n); }
+
+}  // namespace
+
+SystemSettingLogic::SystemSettingLogic()
+    : Logic(eUI_SystemSetting),
+      AdsInfoData(std::make_unique<AdsInfo>()),
+      m_pAdsInfoDataEx(std::make_unique<AdsInfoEx>()),
+      AdsStrategyConfigV2(std::make_unique<AdsStrategyConfig>()),
+      AdsPlayerInfo(std::make_unique<AdsUserInfo>()),
+      CurAdsStrategyData(std::make_unique<AdsStrategyData>()) {
+    // One controller takes the routes; a second one (a test's) leaves them.
+    m_bRoutesRegistered = SystemSettingLogicRoutes::Register(JasonMsgRouter::Instance().Handlers(), *this);
+}
+
+SystemSettingLogic::~SystemSettingLogic() {
+    if (m_bRoutesRegistered) SystemSettingLogicRoutes::Unregister(JasonMsgRouter::Instance().Handlers());
+}
+
+void SystemSettingLogic::ResetCallBacks() {
+    m_ShowAdsCallBack = nullptr;
+    m_ShowByteDanceAdsCallBack = nullptr;
+    m_ShowShowTXAdsCallBack = nullptr;
+    m_ParsedAdsDataCallBack = nullptr;
+    m_AdsUserInfoCallback = nullptr;
+    m_ShowFriendShreCallBack = nullptr;
+}
+
+float SystemSettingLogic::GameClock() { return stage::FrameClock::GetInstance().Time(); }
+
+void SystemSettingLogic::InitLogic(const std::string& strRootName) {
+    Logic::InitLogic(strRootName);
+    InitData();
+}
+
+void SystemSettingLogic::InitData() {
+    stage::SceneNode* root = GetRootObj();
+    if (root == nullptr) return;
+    m_SystemSettingUI = stage::ComponentRef<SystemSettingUI>(SystemSettingUI::Attach(*root));
+    const SystemSettingUI* view = m_SystemSettingUI.Get();
+    if (view == nullptr) return;
+    RegisterButtons({
+        {WidgetNodes::NodeOf(view->GetButton_AdvertiseObject()),
+         [this](stage::SceneNode* o) { Button_AdvertiseOnButtonClick(o); }},
+        {WidgetNodes::NodeOf(view->GetButton_AdvBoxObject()),
+         [this](stage::SceneNode* o) { Button_AdvBoxOnButtonClick(o); }},
+    });
+}
+
+void SystemSettingLogic::ParsedAdsDataCallBack(const std::string& data, const std::string& dataEx,
+                                               const std::string& cfg) {
+    if (m_ParsedAdsDataCallBack) m_ParsedAdsDataCallBack(data, dataEx, cfg);
+}
+
+void SystemSettingLogic::InstallMessageActions() { MsgOwnActions::SetParsedAdsData(&ParsedAdsDataCallBack); }
+
+void SystemSettingLogic::AdsUserInfo::UpdateOnPlayEnd() { MainLastPlayTime = stage::DateTime::Now(); }
+
+// ---- replies ----
+
+bool SystemSettingLogic::ProcessMsg(MsgBase* msg) {
+    if (msg == nullptr) return false;
+    if (auto* info = dynamic_cast<Msg_S_C_Ack_AdsUserInfo*>(msg)) {
+        OnAdsUserInfo(*info);
+    } else if (auto* end = dynamic_cast<Msg_S_C_Ack_OnAdsPlayEnd*>(msg)) {
+        OnAdsPlayEnd(*end);
+    } else if (dynamic_cast<Msg_S_C_Ack_OnServerShowRedPoint*>(msg) != nullptr) {
+        OnServerShowRedPoint();
+    } else if (dynamic_cast<Msg_S_C_Send_AdsDataInfo*>(msg) != nullptr) {
+        OnReqiADAttr();
+    } else if (auto* init = dynamic_cast<Msg_S_C_Adv_Init*>(msg)) {
+        OnAckAdvInit(*init);
+    } else if (auto* play1 = dynamic_cast<Msg_S_C_Ads_Play1*>(msg)) {
+        // The derived reply before its base.
+        OnAckAdsPlay(*play1, play1->szType.Value());
+    } else if (auto* play = dynamic_cast<Msg_S_C_Ads_Play*>(msg)) {
+        OnAckAdsPlay(*play, std::string());
+    }
+    // 2706 (Msg_S_C_Adv_Reward) is accepted with no effect.
+    return true;
+}
+
+void SystemSettingLogic::OnAdsUserInfo(const Msg_S_C_Ack_AdsUserInfo& msg) {
+    AdsUserInfo& info = *AdsPlayerInfo;
+    info.MainLastPlayTime = msg.lLastPlayTime == 0 ? stage::DateTime::Now()
+                                                   : CServerTime::Instance().secondToDataTime(msg.lLastPlayTime);
+    info.MainRedPointTimeInterval = msg.nRedPointTimeInterval;
+    info.MainAverageCntAllDays = msg.nMainAverageCntAllDays;
+    info.MainTotalAdsCnt = msg.nMainTotalAdsCnt;
+    info.MainTodayAdsCnt = msg.nMainTodayAdsCnt;
+    info.BLevel = msg.nBLevel;
+    info.TotalLoginDays = msg.nTotalLoginDays;
+    if (m_AdsUserInfoCallback) m_AdsUserInfoCallback(info);
+}
+
+void SystemSettingLogic::OnAdsPlayEnd(const Msg_S_C_Ack_OnAdsPlayEnd& msg) {
+    if (msg.szAdsType.Value() != "Main") return;
+    AdsUserInfo& info = *AdsPlayerInfo;
+    info.MainLastPlayTime = stage::DateTime::Now();
+    info.MainRedPointTimeInterval = msg.nRedPointTimeInterval;
+    info.MainTodayAdsCnt = msg.nMainTodayAdsCnt;
+}
+
+void SystemSettingLogic::OnServerShowRedPoint() { CurAdsStrategyData->ServerShowMainRedTipsPoint = true; }
+
+void SystemSettingLogic::OnReqiADAttr() {
+    stage::SceneNode* node = stage::World::GetInstance().Find("Purchase");
+    if (node == nullptr) return;
+    if (auto* purchase = node->GetComponent<Purchase>()) purchase->GetIADAttr();
+}
+
+void SystemSettingLogic::OnAckAdvInit(const Msg_S_C_Adv_Init& msg) {
+    if (static_cast<std::uint32_t>(msg.nAdvType) > 1u) DebugCustom::LogError("ADSType Error");
+    m_bNetAdv = msg.bNetAdv;
+}
+
+void SystemSettingLogic::OnAckAdsPlay(const Msg_S_C_Ads_Play& msg, const std::string& codeName) {
+    OnAdvertise(AdsTypeOf(msg.nAdsType), msg.bForceVelmar == 1, codeName);
+}
+
+// ---- playing ----
+
+void SystemSettingLogic::OnAdvertise(ADSType type, bool bForce, const std::string& codeName) {
+    ADSType chosen = type;
+    if (AdsInfoData->UseAdsStragies) {
+        chosen = AdsInfoData->GetAdsPlayType(type, bForce);
+    } else {
+        DebugCustom::Log("UseAdsStragies == false");
+    }
+    DebugCustom::Log(std::string("curAdsType:") + AdsTypeName(chosen));
+
+    const bool failOver = AdsInfoData->AutoFailChanger;
+    auto tryVideo = [&] { return m_ShowAdsCallBack && m_ShowAdsCallBack(codeName); };
+    auto tryByteDance = [&] {
+        return m_ShowByteDanceAdsCallBack && m_ShowByteDanceAdsCallBack(codeName, eAdsShowType_LoadNow);
+    };
+    auto fallBackToVideo = [&] {
+        if (!m_ShowAdsCallBack) return;
+        m_ShowAdsCallBack(codeName);
+        DebugCustom::Log("ads fall back to the rewarded-video network");
+    };
+
+    switch (chosen) {
+        case ADSType_RewardedVideo:
+            if (tryVideo() || !failOver) return;
+            if (m_ShowByteDanceAdsCallBack) {
+                m_ShowByteDanceAdsCallBack(codeName, eAdsShowType_LoadNow);
+                DebugCustom::Log("切换到其他广告");
+            }
+            return;
+        case ADSType_ByteDance:
+            if (tryByteDance() || !failOver) return;
+            if (m_ShowShowTXAdsCallBack) {
+                const bool shown = m_ShowShowTXAdsCallBack();
+                DebugCustom::Log("切换到其他广告");
+                if (shown) return;
+            }
+            fallBackToVideo();
+            return;
+        case ADSType_TX:
+            if ((m_ShowShowTXAdsCallBack && m_ShowShowTXAdsCallBack()) || !failOver) return;
+            if (tryByteDance()) return;
+            fallBackToVideo();
+            return;
+        case ADSType_UNKNOWN:
+            break;
+    }
+}
+
+// ---- rotation ----
+
+ADSType SystemSettingLogic::AdsInfo::GetAdsPlayType(ADSType serverType, bool bForce) {
+    ADSType result = serverType;
+    if (!bForce && GameClock() - LastPlayedAdsTime < TimeInterval) {
+        if (LastPlayedAdsType == ADSType_ByteDance) {
+            ++ContinuePlayedCount;
+            if (ContinuePlayedCount >= ChangeTypeCountLimit) {
+                ContinuePlayedCount = 0;
+                DebugCustom::Log("ads rotation: " + std::to_string(ChangeTypeCountLimit) +
+                                 " ByteDance adverts in a row, the next plays on the rewarded-video network");
+                result = ADSType_RewardedVideo;
+            } else {
+                result = ADSType_ByteDance;
+            }
+        } else if (LastPlayedAdsType == ADSType_RewardedVideo) {
+            result = ADSType_ByteDance;
+        }
+    }
+    if (CurByteDancePlayedCount > TotalByteDanceAdsCounts) {
+        ContinuePlayedCount = 0;
+        DebugCustom::Log("ads rotation: the ByteDance adverts of today are used up (" +
+                         std::to_string(CurByteDancePlayedCount) + ")");
+        result = ADSType_RewardedVideo;
+    }
+    return result;
+}

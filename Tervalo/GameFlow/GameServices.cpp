@@ -7,6 +7,7 @@
 #include "HaldenEngine/Entity/MeshCookHelperManager.h"
 #include "Tervalo/Account/CreateNet.h"
 #include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
@@ -24,7 +25,9 @@
 #include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainHubHost.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
+#include "Tervalo/GameFlow/GamePlayerHost.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 #include "Tervalo/GameFlow/GameTableCommonPreloader.h"
 #include "Tervalo/GameFlow/GameTimeHost.h"
@@ -86,6 +89,8 @@ void GameServices::Install() {
     FogOfWar3D::SetHost(std::make_shared<FogOfWarHost>());
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
     InstallCreatureWorld();
+    CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
+    CPlayer::SetHost(std::make_shared<GamePlayerHost>());
     // A buff icon counts a status as a diamond effect by the main role's rows.
     Btn_buffCtrl::SetIsDiamondBuff([](std::int32_t nStatusID) {
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();

@@ -45,6 +45,8 @@ class ItemDataInfo;
 class MsgBase;
 class Msg_S_C_Control_Model;
 class Msg_S_C_Control_ModelEX;
+class Msg_S_C_AckBuffList;
+class Msg_S_C_AddBuffer;
 class S_CharItem;
 class MainRoleHost;
 class GameObjectHelper;
@@ -633,6 +635,10 @@ public:
     void ShowGetBufferTips(std::int32_t nStatusID, bool bAdd);
     // The server's buff list (null: none) replaces every live status.
     void InitBufferList(const std::vector<CMRStatusInfo>* lstBuffList);
+    // 1302: the server's buff list; 1082: a buff the server gave, with its
+    // tip and effect. Routed here while the control channel is installed.
+    bool OnMsgAckBuffList(Msg_S_C_AckBuffList& msg);
+    bool OnMsgAddBuffer(Msg_S_C_AddBuffer& msg);
     // The expiry check, with the icons, the drink buff and the buff times.
     void CheckCharaBodyStatusClear(float fTime, float fDeltaTime) override;
     // The five icon places of the name plate; the champion's place stays

@@ -11,6 +11,8 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Messages/Msg_S_C_AckBuffList.h"
+#include "Tervalo/Messages/Msg_S_C_AddBuffer.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -102,6 +104,16 @@ void CMainRole::InitBufferList(const std::vector<CMRStatusInfo>* lstBuffList) {
     CheckShowTournTopOneEffect();
 }
 
+bool CMainRole::OnMsgAckBuffList(Msg_S_C_AckBuffList& msg) {
+    InitBufferList(&msg.lstBuffList);
+    return true;
+}
+
+bool CMainRole::OnMsgAddBuffer(Msg_S_C_AddBuffer& msg) {
+    ShowGetBufferTips(msg.nBufferID, true);
+    return true;
+}
+
 void CMainRole::CheckCharaBodyStatusClear(float /*fTime*/, float /*fDeltaTime*/) {
     if (m_cMainRoleStatus->GetStatusNumber() < 1) return;
     g_lstKillStatus.clear();
@@ -147,14 +159,14 @@ void CMainRole::UpdateStatusIcon(const std::vector<std::int32_t>& statusIds, std
 
 bool CMainRole::CheckTournTopOneBuff() const {
     const std::int32_t nChampion = CommonXML::Instance().m_sTournCfg.nTopOneBuffID;
-    if (!Host().IsOpenTourn() || nChampion <= 0) return false;
+    if (!IsOpenTourn() || nChampion <= 0) return false;
     const std::list<std::int32_t>& ids = m_cMainRoleStatus->GetStatusList();
     return std::find(ids.begin(), ids.end(), nChampion) != ids.end();
 }
 
 void CMainRole::CheckShowTournTopOneEffect() {
     BiologyHUDLogic* plate = m_NameModule.get();
-    if (!Host().IsOpenTourn() || plate == nullptr) return;
+    if (!IsOpenTourn() || plate == nullptr) return;
     const bool bChampion = CheckTournTopOneBuff();
     plate->SetNameVisible(bChampion);
     plate->CreateTitle(CommonXML::Instance().m_sTournCfg.strEffectName, false, false, true);

@@ -310,7 +310,7 @@ void CMainRole::ServerPassBuyItem(const std::string& strText) {
     MainRoleHost& host = Host();
     if (strIdfa.empty()) {
         host.BSucceed(nItemID, false, std::string());
-        host.SaveData();
+        SaveData();
     } else {
         host.BSucceed(nItemID, true, std::string());
     }

@@ -139,8 +139,6 @@ public:
     virtual bool NeedFightVersify() { return !IsCartFight() && !IsTournFight(); }
     // VPRcLogic.BSucceed: a product bought (or restored).
     virtual void BSucceed(std::int32_t /*nItemID*/, bool /*bRestore*/, const std::string& /*strOrderID*/) {}
-    // CMainRole.SaveData.
-    virtual void SaveData() {}
     // BullLogic.GroupNumber; "" without the bulletin screen.
     virtual std::string GroupNumber();
     // MessageBoxLogic.ShowConfirm.
@@ -163,8 +161,6 @@ public:
     // GameMainLogic.UpdateBufferTime and MainProbeLogic.UpdateBufferTime:
     // the buff time labels of the town and exploration screens.
     virtual void UpdateBufferTime() {}
-    // The server's tournament switch (IsOpenTourn).
-    virtual bool IsOpenTourn() { return false; }
     // LogicCommon.GetTimeScale: a speed in tenths as the engine's time
     // scale, at most 5, and 1 for a speed of 0 or less.
     virtual float GetTimeScale(std::int32_t nSpeed) {

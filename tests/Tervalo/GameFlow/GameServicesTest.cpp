@@ -18,9 +18,13 @@
 #include "Stage/net/StreamTransport.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/ProgressBar.h"
+#include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
+#include "Tervalo/GameFlow/GamePlayerHost.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Messages/Msg_S_C_Control_CDCodeEx.h"
 #include "Tervalo/Messages/Msg_S_C_Control_CDCodeEx1.h"
@@ -63,6 +67,8 @@ protected:
         CServerTime::ResetInstance();
         UIUpdate::ResetInstance();
         CreatureWorld::ResetToDefaults();
+        CMainRole::SetHost(nullptr);
+        CPlayer::SetHost(nullptr);
         HubTest::TearDown();
     }
 };
@@ -117,6 +123,13 @@ TEST_F(GameServicesTest, TheCreatureBaseAsksTheGameItsStateAndTheFightsPause) {
     EXPECT_FALSE(CreatureWorld::Slots().isFightPaused()) << "no battle core, nothing paused";
     ASSERT_TRUE(CreatureWorld::Slots().fightPhalanx);
     EXPECT_EQ(CreatureWorld::Slots().fightPhalanx(), nullptr);
+}
+
+TEST_F(GameServicesTest, TheMainRoleAndThePlayersAskTheGame) {
+    EXPECT_NE(dynamic_cast<GameMainRoleHost*>(&CMainRole::Host()), nullptr);
+    EXPECT_NE(dynamic_cast<GamePlayerHost*>(&CPlayer::Host()), nullptr);
+    GameLogicManager::GetInstance().SetCurMapID(7);
+    EXPECT_EQ(CMainRole::Host().CurMapID(), 7);
 }
 
 // The game's answers with the server the login screens will select.

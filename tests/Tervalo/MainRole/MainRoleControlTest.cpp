@@ -5,7 +5,10 @@
 
 #include <map>
 
+#include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/prefs/FileOps.h"
+#include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -15,10 +18,12 @@
 #include "Tervalo/Messages/Msg_S_C_Control_ModelEX.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/PlayerData/RWCharData.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/CacheMsg.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "tests/Stage/TempDir.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/Network/QuietJasonServices.h"
@@ -38,7 +43,6 @@ struct ControlHost : MainRoleHost {
     void BSucceed(std::int32_t id, bool restore, const std::string&) override {
         log.push_back("BSucceed " + std::to_string(id) + (restore ? " restore" : ""));
     }
-    void SaveData() override { log.push_back("SaveData"); }
     void UpdateAllHeroes() override { log.push_back("UpdateAll"); }
     void UpdateHeroEffect() override { log.push_back("UpdateHeroEffect"); }
     void DeleteSpeWeaponEffect() override { log.push_back("DeleteSpeWeaponEffect"); }
@@ -215,6 +219,12 @@ TEST_F(MainRoleControlTest, ServerFightsAreForFightsTheClientNeedNotVerify) {
 }
 
 TEST_F(MainRoleControlTest, AConfirmedOrderReportsTheProduct) {
+    // The role's own save runs once the player data is there; its start line
+    // shows it ran.
+    stagetest::TempDir folder;
+    RWCharData file(folder.Path().string(), stage::FileOps::Real(), stage::ChanceSource::GetInstance());
+    CMainRole::SetSaveFile(&file);
+    LoginNet::GetInstance().m_bDataLoaded = true;
     const std::vector<std::pair<const char*, std::vector<std::string>>> cases{
         {"result=True&Succ=True&itemid=12&orderid=5", {"BSucceed 12", "SaveData"}},
         {"result=true&Succ=True&idfa=abc&itemid=12", {"BSucceed 12 restore"}},
@@ -225,9 +235,13 @@ TEST_F(MainRoleControlTest, AConfirmedOrderReportsTheProduct) {
     };
     for (const auto& [text, expected] : cases) {
         roleHost->log.clear();
+        LogCapture saves;
         role->ServerPassBuyItem(text);
+        if (saves.Contains(LogLevel::Info, "SaveData Start")) roleHost->log.push_back("SaveData");
         EXPECT_EQ(roleHost->log, expected) << text;
     }
+    LoginNet::GetInstance().m_bDataLoaded = false;
+    CMainRole::SetSaveFile(nullptr);
     roleHost->log.clear();
     LogCapture capture;
     role->ServerPassBuyItem("result=yes&Succ=True&itemid=12");  // a boolean that does not parse

@@ -26,11 +26,6 @@
 
 namespace {
 
-struct TournHost : MainRoleHost {
-    bool IsOpenTourn() override { return tourn; }
-    bool tourn = false;
-};
-
 class MainRoleStatusIconTest : public logictest::LogicFixture {
 protected:
     void SetUp() override {
@@ -53,8 +48,6 @@ protected:
         tablefixture::Install<CAltarBuffTable, CAltarBuffTableFixture>(rows);
         CommonXML::Instance().m_sTournCfg.nTopOneBuffID = 77;
         CommonXML::Instance().m_sTournCfg.strEffectName = "title_champion";
-        roles = std::make_shared<TournHost>();
-        CMainRole::SetHost(roles);
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = std::make_unique<CMainRole>(1001);
@@ -89,7 +82,6 @@ protected:
     }
 
     std::shared_ptr<BiologyHUDLogic> registered;
-    std::shared_ptr<TournHost> roles;
     std::unique_ptr<CMainRole> role;
 };
 
@@ -120,7 +112,7 @@ TEST_F(MainRoleStatusIconTest, TheChampionTakesAPlaceThatStaysHiddenAndItsTitleN
     EXPECT_FALSE(role->CheckTournTopOneBuff()) << "the tournament is off";
     EXPECT_EQ(titleShown(), before) << "the plate is not touched";
 
-    roles->tourn = true;
+    role->IsOpenTourn(true);
     EXPECT_TRUE(role->CheckTournTopOneBuff());
     role->CheckShowTournTopOneEffect();
     EXPECT_TRUE(titleShown());
@@ -133,7 +125,7 @@ TEST_F(MainRoleStatusIconTest, TheChampionTakesAPlaceThatStaysHiddenAndItsTitleN
 }
 
 TEST_F(MainRoleStatusIconTest, TheServerListShowsItsIconsAndTheChampionTitle) {
-    roles->tourn = true;
+    role->IsOpenTourn(true);
     std::vector<CMRStatusInfo> list(2);
     list[0].nStatusID = 4;
     list[1].nStatusID = 77;

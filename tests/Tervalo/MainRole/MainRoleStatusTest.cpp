@@ -10,9 +10,12 @@
 #include "Fight/CCharAttr.h"
 #include "Fight/CFormularData.h"
 #include "Stage/core/LogSink.h"
+#include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/Msg_S_C_AckBuffList.h"
+#include "Tervalo/Messages/Msg_S_C_AddBuffer.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/World/EffectWorld.h"
 #include "Tervalo/World/GameEffectMgr.h"
@@ -21,6 +24,7 @@
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
+#include "tests/Tervalo/Network/QuietJasonServices.h"
 #include "tests/Utilites/ExternalTool.h"
 
 namespace {
@@ -37,7 +41,6 @@ struct StatusHost : MainRoleHost {
     void TryClearZuiJiuBuff() override { ++drinkChecks; }
     void UpdateMainHero() override { ++heroUpdates; }
     void UpdateBufferTime() override { ++bufferTimes; }
-    bool IsOpenTourn() override { return tourn; }
     bool IsCartFight() override { return cartFight; }
     bool IsTournFight() override { return tournFight; }
     std::int32_t GetBuyFightSpeed() override { return bought; }
@@ -46,7 +49,7 @@ struct StatusHost : MainRoleHost {
     std::map<std::int32_t, std::int32_t> quests;
     std::vector<bool> sends, timeScales;
     int drinkChecks = 0, heroUpdates = 0, bufferTimes = 0;
-    bool tourn = false, cartFight = false, tournFight = false;
+    bool cartFight = false, tournFight = false;
     std::int32_t bought = 0;
 };
 
@@ -335,6 +338,37 @@ TEST_F(MainRoleStatusTest, TheServerBuffListReplacesTheLiveStatuses) {
 
     role->InitBufferList(nullptr);
     EXPECT_EQ(Status().GetStatusNumber(), 0);
+}
+
+// The router hands both buff replies to the role that installed its control
+// channel: the list replaces the statuses, the notice shows the gain's tip
+// without adding a status; once the role is gone neither is routed.
+TEST_F(MainRoleStatusTest, TheServersBuffRepliesReachTheRoleThroughTheRouter) {
+    Strings({{"256", "Gained: "}});
+    JasonMsgRouter::ResetInstance();
+    JasonMsgRouter::Instance().SetServices(std::make_shared<QuietJasonServices>([] { return 5; }));
+    role->InstallControlChannel();
+
+    const std::string body =
+        externaltool::RunCommand(externaltool::Python() + " " + externaltool::Fixture("main_role_buffs.py")).out;
+    auto list = bodies::Reply<Msg_S_C_AckBuffList>(1302, body);
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*list));
+    EXPECT_EQ(Ids(), (std::vector<std::int32_t>{10, 12}));
+
+    auto notice = bodies::Reply<Msg_S_C_AddBuffer>(1082, R"({"1BD":"11"})");
+    ASSERT_TRUE(notice);
+    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*notice));
+    EXPECT_EQ(host->tips, std::vector<std::string>{"Gained: Calm"});
+    EXPECT_EQ(Ids(), (std::vector<std::int32_t>{10, 12})) << "the notice adds no status";
+
+    role->UninstallControlChannel();
+    role->InitBufferList(nullptr);
+    LogCapture capture;
+    JasonMsgRouter::Instance().ProcessJasonMsg(*list);
+    EXPECT_EQ(Status().GetStatusNumber(), 0) << "no role takes the list";
+    JasonMsgRouter::ResetInstance();
+    ServerControlHost::SetHost(nullptr);
 }
 
 // ---- buffs

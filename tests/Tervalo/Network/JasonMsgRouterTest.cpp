@@ -105,6 +105,10 @@ struct FeatureOwner {
     bool OnMsgAckControl_Model(T&) { return Note("OnMsgAckControl_Model"); }
     template <class T>
     bool OnMsgAckControl_ModelEx(T&) { return Note("OnMsgAckControl_ModelEx"); }
+    template <class T>
+    bool OnMsgAckBuffList(T&) { return Note("OnMsgAckBuffList"); }
+    template <class T>
+    bool OnMsgAddBuffer(T&) { return Note("OnMsgAddBuffer"); }
     bool OnMsgAckAdsBuff(Msg_S_C_Ack_AdsBuff&) { return Note("OnMsgAckAdsBuff"); }
     bool OnMsgAckReturnMainCity(Msg_S_C_AckReturnMainCity& reply) {
         return Note("OnMsgAckReturnMainCity", reply.strJ1.Value());

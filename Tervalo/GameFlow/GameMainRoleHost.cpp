@@ -1,0 +1,36 @@
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
+
+#include "HaldenEngine/Scene/GeneratedMapHost.h"
+#include "HaldenEngine/Scene/SceneManager.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Logic/LogicCommonHost.h"
+#include "Tervalo/PlayerData/GameMainNet.h"
+
+void GameMainRoleHost::ReqSynCharPos(bool bForce) { GameMainNet::Instance().ReqSynCharPos(bForce); }
+
+void GameMainRoleHost::ReqSynCharLastPos() { GameMainNet::Instance().ReqSynCharLastPos(); }
+
+void GameMainRoleHost::RaiseStartBoom() { GameLogicManager::GetInstance().StartBoom(true); }
+
+std::int32_t GameMainRoleHost::CurMapID() { return GameLogicManager::GetInstance().CurMapID(); }
+
+void GameMainRoleHost::PlaySound(std::int32_t nSoundID) {
+    GameLogicManager::GetInstance().PlaySound(nSoundID, ResourceLoadedCallBack{}, false, 1.0f);
+}
+
+void GameMainRoleHost::PlantBorderObjects(const stage::Vector3& pos, bool bComCore) {
+    SceneManager::GetInstance().GenMap().UpdateAutoMapBorderObjects(pos, bComCore);
+}
+
+bool GameMainRoleHost::IsAllBorderResLoaded() { return SceneManager::GetInstance().GenMap().IsAllBorderResLoaded(); }
+
+// The quest manager answers both through the shared logic's host; the
+// request that also sets the server's count comes with it.
+std::int32_t GameMainRoleHost::GetQuestCount(std::int32_t nQuest) { return LogicCommon::Host().GetQuestCount(nQuest); }
+
+void GameMainRoleHost::SetQuestCount(std::int32_t nQuest, std::int32_t nValue, bool /*bSend*/) {
+    LogicCommon::Host().SetQuestCount(nQuest, nValue);
+}
+
+std::int32_t GameMainRoleHost::GetTaskCount(std::int32_t taskId) { return LogicCommon::Host().GetTaskCount(taskId); }

@@ -1,0 +1,26 @@
+#pragma once
+// The game's answers to the main role: the position messages go out through
+// GameMainNet; the map context, the outbreak flag and the sounds are the
+// logic hub's; the generated map's border objects are the scene manager's;
+// the quest and task counters are the ones the shared logic reads
+// (LogicCommon's host). The roster, the custom skills, the guide, the
+// minimap, the map plots, the chat commands, the server fights, the
+// exchange, the cart and tournament data, the camera and the settings screen
+// belong to parts not built yet: until they land their questions keep the
+// base's answers.
+
+#include "Tervalo/MainRole/MainRoleHost.h"
+
+class GameMainRoleHost : public MainRoleHost {
+public:
+    void ReqSynCharPos(bool bForce) override;
+    void ReqSynCharLastPos() override;
+    void RaiseStartBoom() override;
+    std::int32_t CurMapID() override;
+    void PlaySound(std::int32_t nSoundID) override;
+    void PlantBorderObjects(const stage::Vector3& pos, bool bComCore) override;
+    bool IsAllBorderResLoaded() override;
+    std::int32_t GetQuestCount(std::int32_t nQuest) override;
+    void SetQuestCount(std::int32_t nQuest, std::int32_t nValue, bool bSend) override;
+    std::int32_t GetTaskCount(std::int32_t taskId) override;
+};

@@ -1,0 +1,101 @@
+// The game's answers to the main role and the players: the map context, the
+// outbreak flag, the position request and the shared counters of the main
+// role's host, and the fight map and scene map type of the players' host.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+
+#include "HaldenEngine/Scene/SceneData.h"
+#include "HaldenEngine/Scene/SceneManager.h"
+#include "HubTestSupport.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/GameFlow/GamePlayerHost.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Logic/LogicCommonHost.h"
+#include "Tervalo/Messages/Msg_C_S_ReqSynLastPos.h"
+#include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/PlayerData/GameMainNet.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/PlayerData/GameMainNetDoubles.h"
+
+namespace {
+
+// The quest and task counters as the quest manager will keep them.
+struct Counters : LogicCommonHost {
+    std::int32_t GetQuestCount(std::int32_t nQuest) override { return quests[nQuest]; }
+    void SetQuestCount(std::int32_t nQuest, std::int32_t nValue) override { quests[nQuest] = nValue; }
+    std::int32_t GetTaskCount(std::int32_t nCounter) override { return nCounter == 18 ? 3 : 0; }
+    std::map<std::int32_t, std::int32_t> quests;
+};
+
+class GameRoleHostsTest : public hubtest::HubTest {
+protected:
+    void TearDown() override {
+        LogicCommon::SetHost(nullptr);
+        GameMainNet::SetHost(nullptr);
+        GameMainNet::ResetInstance();
+        MsgMgrInstance::GetInstance().m_lstMsg.Clear();
+        NetworkUtility::ResetToDefaults();
+        SceneManager::ResetInstance();
+        HubTest::TearDown();
+    }
+    GameMainRoleHost roleHost;
+    GamePlayerHost playerHost;
+};
+
+TEST_F(GameRoleHostsTest, TheRolesMapOutbreakAndCountersAreTheGames) {
+    GameLogicManager& logic = GameLogicManager::GetInstance();
+    EXPECT_EQ(roleHost.CurMapID(), -1) << "no map yet";
+    logic.SetCurMapID(12);
+    EXPECT_EQ(roleHost.CurMapID(), 12);
+    EXPECT_FALSE(logic.StartBoom());
+    roleHost.RaiseStartBoom();
+    EXPECT_TRUE(logic.StartBoom());
+
+    auto counters = std::make_shared<Counters>();
+    LogicCommon::SetHost(counters);
+    roleHost.SetQuestCount(4, 9, true);
+    EXPECT_EQ(counters->quests[4], 9);
+    EXPECT_EQ(roleHost.GetQuestCount(4), 9);
+    EXPECT_EQ(roleHost.GetTaskCount(18), 3);
+}
+
+TEST_F(GameRoleHostsTest, TheLastPositionGoesOutThroughTheGameMainNet) {
+    NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+    mainnettest::Log log;
+    mainnettest::RecordingRole role{log};
+    role.lastPos = stage::Vector3{1.0f, 2.0f, 3.0f};
+    auto net = std::make_shared<mainnettest::RecordingNetHost>(log);
+    GameMainNet::SetHost(net);
+
+    roleHost.ReqSynCharLastPos();
+    EXPECT_EQ(MsgMgrInstance::GetInstance().m_lstMsg.Count(), 0) << "no role, nothing sent";
+    net->role = &role;
+    roleHost.ReqSynCharLastPos();
+    auto& queue = MsgMgrInstance::GetInstance().m_lstMsg;
+    ASSERT_EQ(queue.Count(), 1);
+    const auto* sent = dynamic_cast<const Msg_C_S_ReqSynLastPos*>(queue.Get(0).get());
+    ASSERT_NE(sent, nullptr);
+    EXPECT_EQ(sent->fPosX, 1.0f);
+    EXPECT_EQ(sent->fPosZ, 3.0f);
+}
+
+TEST_F(GameRoleHostsTest, ThePlayersMapQuestionsAreTheHubsAndTheScenes) {
+    EXPECT_FALSE(playerHost.IsFightMap()) << "the hub starts in town";
+    GameLogicManager::GetInstance().SetMapShowType(eMapType_Fight);
+    EXPECT_TRUE(playerHost.IsFightMap());
+
+    SceneManager::ResetInstance();
+    EXPECT_EQ(playerHost.CurrentMapType(), 0u) << "no row of the current scene";
+    auto map = std::make_shared<SceneData>();
+    map->nMapID = SceneManager::GetInstance().GetCurSceneID();
+    map->uType = 3;
+    SceneManager::GetInstance().FillSceneData(map);
+    EXPECT_EQ(playerHost.CurrentMapType(), 3u);
+}
+
+}  // namespace

@@ -116,7 +116,10 @@ elseif(CASE STREQUAL "dropped_download")
 elseif(CASE STREQUAL "time_out")
   run(1 "${TERVALO}" --content "${CONTENT}" --data-dir "${data}" --cache-dir "${cache}" --rate 200
       --assume-control-reply --until-state game --timeout 2)
-  expect("${log}" "GameLog SwitchGameState Login .*tervalo: summary: state eLogin, UILoadStep 3, [0-9]+ frames, 2\\.0[0-9]+ s")
+  # How far the start-up got in 2 s depends on the machine (a sanitizer
+  # build under load may still be loading); the summary comes at the
+  # time-out whatever the state.
+  expect("${log}" "tervalo: summary: state e[A-Za-z]+, UILoadStep [0-9]+, [0-9]+ frames, 2\\.[0-9]+ s")
 elseif(CASE STREQUAL "bad_folders")
   run(2 "${TERVALO}" --content "${DIR}/no-such-content" --data-dir "${data}" --until-state login)
   one_error("${log}")

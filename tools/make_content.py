@@ -19,7 +19,8 @@ OUT_DIR/            the app package (the client's data folder, read through
                                 tools/codegen and the documents of
                                 content/ui/screens
     res/hud_package.bundle      the floating numbers' atlas "HUDAtlas" and the
-                                HUD manager's document "GameHUD" (content/source/ui)
+                                HUD manager's document "GameHUD" (content/source/ui),
+                                catalogued as the UI record "gamehud"
 OUT_DIR/fileserver/PROJECT/PLATFORM/V5/   the file server's base path:
     config/versions.bundle      four int32 versions and two length-prefixed texts
     config/patchfilelist.bundle, filecfg.bundle, res.bundle, xml.bundle, csv.bundle
@@ -194,6 +195,9 @@ NECESSARY = [("vfx_guangquan01", "特效", 201), ("mdl_scene-001", MODEL_LABEL, 
 UI_LABEL = "UI"
 UI_FIRST_ID = 300
 HUD_BUNDLE = "hud_package.bundle"
+# The floating numbers' record: a UI record named after the manager's
+# template, which the game loads right after the main UI.
+HUD_RECORD = ("gamehud", 204)
 
 
 def screen_documents(tmp):
@@ -215,8 +219,9 @@ def package_resources(package):
     with tempfile.TemporaryDirectory() as tmp:
         names = screen_bundles.pack(screen_documents(tmp), os.path.join(ROOT, "content", "ui", "screens"),
                                     os.path.join(package, "res"))
-    # The floating numbers: not in the catalogue; the UI layout takes them.
+    # The floating numbers: the manager's template and its atlas in one bundle.
     make_bundle.build(os.path.join(SOURCE, "ui"), os.path.join(package, "res", HUD_BUNDLE), keep_ext=False, store=True)
+    records.append({"label": UI_LABEL, "url": f"res/{HUD_BUNDLE}", "name": HUD_RECORD[0], "id": HUD_RECORD[1]})
     # ui_game_main first, then the screens in name order.
     names.sort(key=lambda n: (n != "ui_game_main.bundle", n))
     for i, bundle in enumerate(names):

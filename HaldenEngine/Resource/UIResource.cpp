@@ -21,11 +21,24 @@ std::string UIResource::AssetEntryName(const stage::BundleFile& bundle) const {
     return entry.empty() ? name : entry;
 }
 
+void UIResource::ReadCarriedAssets(stage::BundleFile& bundle, const std::string& templateEntry) {
+    if (bundle.IsUnloaded()) return;
+    for (const std::string& entry : bundle.EntryNames()) {
+        if (entry != templateEntry) (void)bundle.LoadAsset(entry);
+    }
+}
+
+void UIResource::ReadSetResource(std::shared_ptr<stage::BundleFile> bundle) {
+    if (bundle) ReadCarriedAssets(*bundle, AssetEntryName(*bundle));
+    Resource::ReadSetResource(std::move(bundle));
+}
+
 void UIResource::ReadSetAsyncResource(std::shared_ptr<stage::BundleFile> bundle,
                                       std::shared_ptr<stage::Asset> requested) {
     // The asynchronous load asked for the record's own name, which misses an
     // entry that keeps the screen's capitals.
     if (!requested && bundle && !bundle->IsUnloaded()) requested = bundle->LoadAsset(AssetEntryName(*bundle));
+    if (bundle) ReadCarriedAssets(*bundle, AssetEntryName(*bundle));
     Resource::ReadSetAsyncResource(std::move(bundle), std::move(requested));
 }
 

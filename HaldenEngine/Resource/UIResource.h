@@ -7,6 +7,11 @@
 // the one whose name matches the record's without regard to ASCII case, the
 // exact one first; the template keeps the entry's name. Raw-resource mode
 // finds the template's file the same way.
+//
+// A screen bundle may carry the atlases and fonts its template names (the
+// floating numbers' package does): every other entry is read with the
+// template, so they are registered with their libraries before anyone
+// instantiates it.
 
 #include <memory>
 #include <string>
@@ -25,6 +30,7 @@ public:
     stage::SceneNode* InstantiateUI() { return IsLoaded() ? Instantiate() : nullptr; }
 
     void ReadSetResourceLocalRaw() override;
+    void ReadSetResource(std::shared_ptr<stage::BundleFile> bundle) override;
     void ReadSetAsyncResource(std::shared_ptr<stage::BundleFile> bundle,
                               std::shared_ptr<stage::Asset> requested) override;
 
@@ -33,5 +39,7 @@ public:
     static std::string MatchEntry(const std::vector<std::string>& entries, const std::string& name);
 
 protected:
+    // Reads every entry of an open bundle but the template's.
+    static void ReadCarriedAssets(stage::BundleFile& bundle, const std::string& templateEntry);
     std::string AssetEntryName(const stage::BundleFile& bundle) const override;
 };

@@ -85,6 +85,7 @@ void GameLaunch::OnUIInstantiateComplete() {
         hub->InitAllLogicsData();
     }
     if (m_CallbackSkin) m_CallbackSkin();
+    LoadGameHUD();
     UILoadStep = 2;
 }
 

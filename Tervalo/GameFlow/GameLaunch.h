@@ -89,6 +89,14 @@ public:
     // The game UI's screens exist: every screen controller's data (the
     // logic hub's registry), the skin callback, then stage 2; once.
     void OnUIInstantiateComplete();
+    // The floating fight numbers, right after the UI load: the catalogue's
+    // "gamehud" record (the package res/hud_package.bundle, with its atlas)
+    // is requested, and its template "GameHUD" goes under the main UI root
+    // once. Without the record, the root or a sound package one error is
+    // logged and the game goes on without numbers; the chain never waits.
+    static constexpr const char* kGameHUDName = "gamehud";
+    void LoadGameHUD();
+    void OnGameHUDLoaded(const std::shared_ptr<Resource>& res);
     // Stage 2: the chain's last resource is in; stage 3.
     void OnFirstRes_UILoaded2();
     void SetCallbackSkin(std::function<void()> callback) { m_CallbackSkin = std::move(callback); }

@@ -2,7 +2,7 @@
 # a fresh data folder for its default run time, and checks that it starts through the root
 # script: the registration, the launcher's patches from the file server by
 # its name (the content's settings), the game, and the quit path at the end,
-# in this order. A second run with a --settings file that reaches the file
+# in this order, with the fight numbers' manager placed once. A second run with a --settings file that reaches the file
 # server by its numeric address patches from there.
 #   cmake -DTERVALO=... -DCONTENT=... -DDATA=... -DCACHE=... -DSETTINGS=... -DPYTHON=... -DWITH_PEER=...
 #         -DGAMEPEER=... -P start_run.cmake
@@ -33,6 +33,12 @@ expect_in_order("the start" FIRST "${log}"
     "GameFrame: the game exits"
     "Res Unloaded :"
     "ran [0-9]+ frames")
+# The floating numbers' manager is placed under the main UI, once, and
+# nothing says they are off.
+expect_in_order("the fight numbers" ONCE "${log}" "GameHUD: the fight numbers are under ui_game_main")
+if(log MATCHES "GameHUD: [^\n]*no fight numbers")
+  message(FATAL_ERROR "the fight numbers are off:\n${log}")
+endif()
 
 run_client(log --settings "${SETTINGS}")
 if(NOT log MATCHES "Patching Resource:http://127\\.0\\.0\\.1:[0-9]+/Tervalo/Android/V5/res/")

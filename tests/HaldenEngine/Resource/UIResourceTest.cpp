@@ -15,6 +15,8 @@
 #include "Stage/assets/BundleFile.h"
 #include "Stage/scene/NodeTemplate.h"
 #include "Stage/scene/SceneNode.h"
+#include "Stage/ui/AtlasLibrary.h"
+#include "Stage/ui/UiKinds.h"
 
 namespace {
 
@@ -52,6 +54,22 @@ TEST_F(UIResourceTest, TheEntryMatchesIgnoringCaseTheExactOneFirst) {
     auto none = ReadBundle({{"ui_Other", Doc("Other")}});
     EXPECT_EQ(TemplateName(*none), "<none>");
     EXPECT_EQ(UIResource::MatchEntry({"a", "b"}, "ui_x"), "");
+}
+
+TEST_F(UIResourceTest, TheAtlasesABundleCarriesAreRegisteredWithItsTemplate) {
+    stage::UiKinds::RegisterFormats();
+    const std::string atlas =
+        R"({"format": "stage.atlas/1", "name": "HeroAtlas", "size": [64, 64], "sprites": [{"name": "a", "rect": [0, 0, 8, 8]}]})";
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(async ? "async" : "sync");
+        stage::AtlasLibrary::ResetInstance();
+        auto res = ReadBundle({{"HeroAtlas", atlas}, {"ui_HeroDetail", Doc("HeroDetail")}}, async);
+        EXPECT_EQ(TemplateName(*res), "ui_HeroDetail");
+        const auto found = stage::AtlasLibrary::GetInstance().Find("HeroAtlas");
+        ASSERT_NE(found, nullptr);
+        EXPECT_TRUE(found->HasSprite("a"));
+    }
+    stage::AtlasLibrary::ResetInstance();
 }
 
 TEST_F(UIResourceTest, AnotherResourceTypeStaysExact) {

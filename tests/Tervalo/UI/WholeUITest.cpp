@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "../../HaldenEngine/Resource/ResourceTestSupport.h"
-#include "HaldenEngine/Resource/UIResourceManager.h"
 #include "Stage/scene/NodeTemplate.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
@@ -28,25 +26,12 @@
 #include "Tervalo/UI/UIGameMainUI.h"
 #include "TervaloUtil/Screens/ScreenBundleFolder.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
+#include "UILoadTestSupport.h"
 
 namespace {
 
-class WholeUITest : public restest::ResourceTest {
+class WholeUITest : public uitest::UILoadTest {
 protected:
-    void SetUp() override {
-        ResourceTest::SetUp();
-        GameLaunch::ResetStatics();
-        GameData::ResetInstance();
-        stage::UiKinds::Register();
-        GameUIKinds::Register();
-        ResourceManagerFactory::RegManager(eRT_UI, std::make_shared<UIResourceManager>());
-    }
-    void TearDown() override {
-        GameLaunch::ResetStatics();
-        GameData::ResetInstance();
-        ResourceTest::TearDown();
-    }
-
     int reports = 0;
     std::shared_ptr<stage::BundleFile> main;
     stage::SceneNode* root = nullptr;

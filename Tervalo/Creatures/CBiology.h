@@ -507,8 +507,9 @@ public:
     // Inside the curve's window, the uniform scale curve(t - start) / 50 + 1.
     void CheckUpdateScaleAnimationCurve(float fTime);
 
-    // ---- statuses (the body comes with the fight statuses) ----
+    // ---- fight statuses, auras and buffs ----
     void _UpdateBuff(float /*fTime*/, float /*fDeltaTime*/) {}
+    // ---- monster-specific steps ----
     void ChangeCreatureName(const std::string& strName) { m_Name = strName; }
 
     // ---- fields ----

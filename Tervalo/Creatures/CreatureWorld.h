@@ -45,6 +45,10 @@ struct CreatureWorld {
     std::function<void(bool bFreeze, float fSpeed, float fDistance)> freezePlayerPos;
     // CNpc.IsShowName: whether an NPC's plate shows its name; empty shows it.
     std::function<bool(CBiology& npc)> npcShowsName;
+    // ---- NPCs and scene actors
+    // ---- items on the ground and world input
+    // ---- monsters and the monster manager
+    // ---- fight statuses and fighter set-up
 
     static CreatureWorld& Slots() {
         static CreatureWorld slots;

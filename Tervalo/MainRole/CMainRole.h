@@ -699,6 +699,13 @@ public:
     static constexpr std::int32_t kStatusIconPlaces = 5;
     static constexpr std::int32_t kSpecialFightSpeedStep = 3;
 
+    // ---- codex, box shops and item records
+    // ---- task monsters, buildings, areas and position resets
+    // ---- gifts, advert days, mail, account binding and recipes
+    // ---- search events, special events, friendship and NPC visits
+    // ---- skill secrets
+    // ---- pets and the treasure house
+
     // ---- data model: movement, stops and map flags
     bool CanMove = true;
     bool m_bIsFristMoveing = false;
@@ -777,6 +784,9 @@ private:
     std::vector<std::int32_t> StatusIdList() const;
     // The ids of the statuses that ran out in the latest expiry check.
     static inline std::list<std::int32_t> g_lstKillStatus;
+
+    // codex, shops, buildings, gifts and mail
+    // events, visits, secrets and pets
 
     std::unique_ptr<CharInfo> m_charinfo;
     std::unique_ptr<CMainRoleStatus> m_cMainRoleStatus;

@@ -169,4 +169,8 @@ public:
     }
     // LogicCommon.CheckTimeScale: applies the fight speed to the engine.
     virtual void CheckTimeScale(bool /*bOpen*/) {}
+
+    // ---- codex, box shops, buildings, gifts, mail and recipes
+
+    // ---- search events, visits, skill secrets and pets
 };

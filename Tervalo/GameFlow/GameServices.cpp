@@ -25,6 +25,7 @@
 #include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainHubHost.h"
+#include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
 #include "Tervalo/GameFlow/GamePlayerHost.h"
@@ -70,6 +71,7 @@ void GameServices::Install() {
     LogicCommonNet::SetServices(std::make_shared<GameLogicCommonNetServices>());
     JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());
     GameMainNet::Install();
+    GameMainNet::SetHost(std::make_shared<GameMainNetGameHost>());
     LoginNet::Install();
     HostSlot<IPurchase>::Set(std::make_shared<PurchaseLoginAnswers>());
     HostSlot<PurchaseHost>::Set(std::make_shared<GamePurchaseHost>());

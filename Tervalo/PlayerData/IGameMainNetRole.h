@@ -2,8 +2,8 @@
 // What the server's player-state pushes and the position reports ask of the
 // main role (CMainRole): its value setters, its packs, its position and
 // navigation agent, the fly-map travel and the master block's visit and
-// secret records. The main role implements it when it is built; until then
-// the game has no main role (GameMainNetHost::MainRole).
+// secret records. The game answers it with a view of its main role
+// (MainRoleNetRole); tests use a recording double.
 //
 // A mode is always SKW_SET here: each setter takes the server's total.
 

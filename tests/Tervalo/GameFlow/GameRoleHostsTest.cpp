@@ -1,6 +1,7 @@
 // The game's answers to the main role and the players: the map context, the
 // outbreak flag, the position request and the shared counters of the main
-// role's host, and the fight map and scene map type of the players' host.
+// role's host, the fight map and scene map type of the players' host, and
+// the master role that the player-state pushes reach.
 
 #include <gtest/gtest.h>
 
@@ -10,14 +11,18 @@
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "HubTestSupport.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GamePlayerHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSynLastPos.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/PlayerData/GameMainNetDoubles.h"
@@ -96,6 +101,33 @@ TEST_F(GameRoleHostsTest, ThePlayersMapQuestionsAreTheHubsAndTheScenes) {
     map->uType = 3;
     SceneManager::GetInstance().FillSceneData(map);
     EXPECT_EQ(playerHost.CurrentMapType(), 3u);
+}
+
+TEST_F(GameRoleHostsTest, ThePlayerStatePushesReachTheMasterRole) {
+    DataBlockFactoryManager::ResetInstance();
+    CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+    GamePlayerMgr::ResetInstance();
+    auto host = std::make_shared<GameMainNetGameHost>();
+    GameMainNet::SetHost(host);
+    EXPECT_EQ(host->MainRole(), nullptr) << "no master yet";
+
+    const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().CreateMaster(1001);
+    ASSERT_NE(master, nullptr);
+    IGameMainNetRole* role = host->MainRole();
+    ASSERT_NE(role, nullptr);
+    EXPECT_EQ(host->MainRole(), role) << "one view while the master stays";
+    role->SetMoney(500, SKW_SET, false);
+    role->SetSecretMoney(std::int64_t{1} << 40, SKW_SET, false);
+    EXPECT_EQ(master->GetMoney(), 500);
+    EXPECT_EQ(master->GetCharAttr(eCharAttr_SecretMoney), std::int64_t{1} << 40) << "the 64-bit kind is whole";
+    EXPECT_EQ(role->GetBag(), master->GetBag());
+    EXPECT_FALSE(role->HasNav()) << "no model, no agent";
+    EXPECT_EQ(role->GetNavSpeed(), 0.0f);
+
+    GamePlayerMgr::ResetInstance();
+    EXPECT_EQ(host->MainRole(), nullptr) << "the master has gone";
+    role = nullptr;
+    DataBlockFactoryManager::ResetInstance();
 }
 
 }  // namespace

@@ -1,0 +1,14 @@
+#include "Tervalo/GameFlow/GameMainNetGameHost.h"
+
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
+
+IGameMainNetRole* GameMainNetGameHost::MainRole() {
+    const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().GetMaster();
+    if (!master) {
+        m_view.reset();
+        return nullptr;
+    }
+    if (!m_view || m_view->Role() != master) m_view = std::make_unique<MainRoleNetRole>(master);
+    return m_view.get();
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The game's answers to the player-state pushes: the main role is the player
+// manager's master, seen through MainRoleNetRole. The roster, the result
+// screens, the town screen's visit list and the position log belong to parts
+// not built yet and keep the base's answers.
+
+#include <memory>
+
+#include "Tervalo/MainRole/MainRoleNetRole.h"
+#include "Tervalo/PlayerData/GameMainNetHost.h"
+
+class GameMainNetGameHost : public GameMainNetHost {
+public:
+    IGameMainNetRole* MainRole() override;
+
+private:
+    // The view of the current master; made again when the master changes.
+    std::unique_ptr<MainRoleNetRole> m_view;
+};

@@ -10,7 +10,10 @@ cd "$(dirname "$0")/.."
 bash tools/setup-deps.sh
 jobs=$(nproc)
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The test programs are linked without their debug sections (the objects keep
+# theirs): linking and writing them is much of the build's time, and a failure
+# report still names its functions.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXE_LINKER_FLAGS=-Wl,--strip-debug
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure -j "$jobs"
 

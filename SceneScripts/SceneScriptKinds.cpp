@@ -24,6 +24,8 @@
 #include "SceneScripts/Environment/Weather.h"
 #include "SceneScripts/FollowObject.h"
 #include "SceneScripts/Game.h"
+#include "SceneScripts/Motion/BiologyAssault.h"
+#include "SceneScripts/Motion/BiologyGoThrough.h"
 #include "SceneScripts/Motion/BiologyMove.h"
 #include "SceneScripts/Motion/BiologyPush.h"
 #include "SceneScripts/Motion/BiologyPushForce.h"
@@ -104,6 +106,8 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
 
     // The creature templates' own actions.
     stage::ActionCatalog& actions = stage::ActionCatalog::GetInstance();
+    actions.Register<BiologyAssault>(BiologyAssault::kType);
+    actions.Register<BiologyGoThrough>(BiologyGoThrough::kType);
     actions.Register<BiologyMove>(BiologyMove::kType);
     actions.Register<BiologyPush>(BiologyPush::kType);
     actions.Register<BiologyPushForce>(BiologyPushForce::kType);

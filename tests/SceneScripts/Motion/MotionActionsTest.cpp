@@ -1,12 +1,14 @@
 // The creature templates' own actions run by a script machine on a small
 // creature: walking to the motion component's target, sliding a set length,
-// the burst that throws bodies, the push, and the pass-through guard.
+// the burst that throws bodies, the push, the pass-through guard, the charge
+// and the go-through.
 
 #include <gtest/gtest.h>
 
 #include "HaldenEngine/Entity/Entity.h"
 #include "HaldenEngine/Entity/EntityBaseInfo.h"
 #include "ImitatorLib/BiologyObjectHelper.h"
+#include "SceneScripts/Motion/BiologyGoThrough.h"
 #include "SceneScripts/Motion/GoThroughCheck.h"
 #include "SceneScripts/SceneScriptKinds.h"
 #include "Stage/anim/StateAnimator.h"
@@ -24,6 +26,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -308,6 +311,158 @@ TEST_F(GuardFixture, AddToFindsTheGuardOnTheModelsObjectOrAddsOne) {
     GoThroughCheck* added = GoThroughCheck::AddTo(other);
     ASSERT_NE(added, nullptr);
     EXPECT_EQ(bear->GetComponent<GoThroughCheck>(), added);
+}
+
+// ---- the charge and the go-through
+
+stage::BoxCollider* Box(stage::WorldFixture& fx, const std::string& name, const stage::Vector3& at,
+                        const stage::Vector3& size, int layer = 0) {
+    stage::SceneNode* n = fx.MakeNode(name);
+    n->SetLayer(layer);
+    n->GetPlacement().SetWorldPosition(at);
+    auto* c = n->AddComponent<stage::BoxCollider>();
+    c->size = size;
+    return c;
+}
+
+TEST_F(MotionFixture, AChargeCoversItsDistanceByRealTimeWhateverTheFrames) {
+    for (const double delta : {0.05, 0.07, 0.6}) {
+        SCOPED_TRACE(delta);
+        wolf->GetPlacement().SetWorldPosition({0.0f, 0.0f, 0.0f});
+        auto* walker = wolf->AddComponent<stage::WalkerController>();
+        helper->PrepareGameNeedData(wolf, 0, 0);
+        helper->UpdateTranslateData({1.0f, 0.0f, 0.0f}, 6.0f, 3.0f);
+        auto* m = Run("BiologyAssault", json::object());
+        fx.SetFrameDelta(delta);
+        fx.Step();  // enters the state
+        double t = 0.0;
+        for (int i = 0; i < 12; ++i) {
+            fx.Step();
+            t += delta;
+            EXPECT_NEAR(Pos().x, std::min(6.0 * t, 3.0), 1e-4) << "after " << t << " s";
+        }
+        EXPECT_EQ(Pos().x, 3.0f) << "the last step is cut to the distance left";
+        EXPECT_EQ(helper->m_fTranslateSpeed, 0.0f) << "the last step clears the translation data";
+        EXPECT_EQ(helper->m_fNeedTransDistance, 0.0f);
+        fx.GetWorld().Destroy(m);
+        fx.GetWorld().Destroy(walker);
+        fx.Step();
+    }
+}
+
+TEST_F(MotionFixture, AChargeFallsWhileItsWalkerTouchesNothingAndThenMovesLevel) {
+    Box(fx, "Ground", {0.0f, -0.5f, 0.0f}, {50.0f, 1.0f, 50.0f});
+    wolf->GetPlacement().SetWorldPosition({0.0f, 3.0f, 0.0f});  // the capsule's foot 2 above the ground
+    auto* walker = wolf->AddComponent<stage::WalkerController>();
+    helper->PrepareGameNeedData(wolf, 0, 0);
+    helper->UpdateTranslateData({1.0f, 0.0f, 0.0f}, 6.0f, 3.0f);
+    Run("BiologyAssault", json::object());
+    fx.SetFrameDelta(0.05);
+    fx.Step(2);
+    EXPECT_NEAR(Pos().y, 1.0f, walker->skinWidth + 1e-4f) << "the gravity vector takes it down in one move";
+    const float landed = Pos().y;
+    fx.Step(3);
+    EXPECT_EQ(Pos().y, landed) << "on the ground the walker moves level";
+    EXPECT_GT(Pos().x, 1.0f);
+}
+
+TEST_F(MotionFixture, AChargeWithoutAWalkerMovesTheBodyByTheCutMotion) {
+    stage::PhysicsBody* body = FreeBody(wolf);
+    body->isKinematic = true;
+    helper->UpdateTranslateData({0.0f, 0.0f, 1.0f}, 6.0f, 3.0f);
+    Run("BiologyAssault", json::object());
+    fx.SetFrameDelta(0.6);
+    fx.Step(4);
+    EXPECT_FLOAT_EQ(Pos().z, 3.0f) << "one long frame ends the charge at its distance, not beyond";
+}
+
+TEST_F(MotionFixture, LeavingAChargeClearsTheTranslationAndNoComponentMovesNothing) {
+    wolf->AddComponent<stage::WalkerController>();
+    helper->PrepareGameNeedData(wolf, 0, 0);
+    helper->UpdateTranslateData({1.0f, 0.0f, 0.0f}, 1.0f, 30.0f);
+    auto* m = Run("BiologyAssault", json::object(), false, json::array({{{"name", "B"}}}), {{"GO", "B"}});
+    fx.Step(3);
+    EXPECT_GT(Pos().x, 0.0f);
+    ASSERT_TRUE(m->SendEvent("GO"));
+    EXPECT_EQ(helper->m_fTranslateSpeed, 0.0f);
+    EXPECT_EQ(helper->m_fNeedTransDistance, 0.0f);
+
+    stage::SceneNode* rock = fx.MakeNode("Rock");
+    rock->AddComponent<stage::WalkerController>();
+    auto* rm = rock->AddComponent<stage::ScriptMachine>();
+    rm->SetTemplate(stage::ScriptTemplate::Load(
+        json{{"format", "stage.script/1"}, {"states", {{{"name", "A"}, {"actions", {{{"type", "BiologyAssault"}}}}}}}},
+        "rock"));
+    fx.Step(3);
+    EXPECT_EQ(rock->GetPlacement().WorldPosition(), stage::Vector3(0.0f)) << "no motion component, no charge";
+}
+
+struct GoThroughFixture : MotionFixture {
+    GoThroughFixture() {
+        BiologyGoThrough::iFrameCount = 0;
+        walker = wolf->AddComponent<stage::WalkerController>();
+        helper->PrepareGameNeedData(wolf, 0, 0);
+    }
+    // A crate with a free body on a layer, at x.
+    stage::PhysicsBody* Crate(const std::string& name, float x, int layer) {
+        stage::BoxCollider* box = Box(fx, name, {x, 1.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, layer);
+        return FreeBody(box->Node());
+    }
+    stage::ScriptMachine* GoThrough() {
+        return Run("BiologyGoThrough", {{"m_CheckLayerMask", {12}}}, false, json::array({{{"name", "B"}}}),
+                   {{"GO", "B"}});
+    }
+    stage::WalkerController* walker = nullptr;
+};
+
+TEST_F(GoThroughFixture, BodiesInReachOnTheLayersPassUntilTheStateIsLeft) {
+    stage::PhysicsBody* near = Crate("Near", 1.5f, 12);
+    stage::PhysicsBody* far = Crate("Far", 2.6f, 12);
+    stage::PhysicsBody* other = Crate("Other", 1.0f, 3);
+    stage::BoxCollider* wall = Box(fx, "Wall", {-1.0f, 1.0f, 0.0f}, {0.5f, 0.5f, 0.5f}, 12);
+    stage::PhysicsBody* gone = Crate("Gone", -1.5f, 12);
+    auto* m = GoThrough();
+    EXPECT_TRUE(m->RunsPhysicsSteps()) << "made, it asks for the fixed steps";
+    fx.Step(2);
+    EXPECT_TRUE(near->isKinematic);
+    EXPECT_FALSE(near->detectCollisions);
+    EXPECT_TRUE(gone->isKinematic);
+    EXPECT_FALSE(far->isKinematic) << "beyond the radius of 2";
+    EXPECT_FALSE(other->isKinematic) << "not on a checked layer";
+    EXPECT_EQ(wall->AttachedBody(), nullptr);
+
+    fx.GetWorld().Destroy(gone->Node());
+    fx.Step();
+    ASSERT_TRUE(m->SendEvent("GO"));
+    EXPECT_FALSE(near->isKinematic) << "leaving gives the bodies their physics back";
+    EXPECT_TRUE(near->detectCollisions);
+}
+
+TEST_F(GoThroughFixture, OneTestAFrameWhateverTheNumberOfGoThroughs) {
+    stage::PhysicsBody* byWolf = Crate("ByWolf", 1.0f, 12);
+    stage::PhysicsBody* byBoar = Crate("ByBoar", 21.0f, 12);
+    GoThrough();
+    stage::SceneNode* boar = fx.MakeNode("Boar");
+    boar->GetPlacement().SetWorldPosition({20.0f, 0.0f, 0.0f});
+    boar->AddComponent<stage::WalkerController>();
+    BiologyObjectHelper::AddBilogyHelperObject(boar, true)->PrepareGameNeedData(boar, 0, 0);
+    auto* bm = boar->AddComponent<stage::ScriptMachine>();
+    bm->SetTemplate(stage::ScriptTemplate::Load(
+        json{{"format", "stage.script/1"},
+             {"states", {{{"name", "A"}, {"actions", {{{"type", "BiologyGoThrough"}, {"settings", {{"m_CheckLayerMask", {12}}}}}}}}}}},
+        "boar"));
+    fx.Step(3);
+    EXPECT_TRUE(byWolf->isKinematic) << "the first go-through of the frame tests";
+    EXPECT_FALSE(byBoar->isKinematic) << "the second finds the frame tested";
+}
+
+TEST_F(GoThroughFixture, WithoutAWalkerNothingIsTested) {
+    fx.GetWorld().Destroy(walker);
+    fx.Step();
+    stage::PhysicsBody* near = Crate("Near", 1.0f, 12);
+    GoThrough();
+    fx.Step(2);
+    EXPECT_FALSE(near->isKinematic);
 }
 
 }  // namespace

@@ -32,6 +32,7 @@
 #include "Stage/math/Bounds.h"
 #include "Stage/math/Rotation.h"
 #include "Stage/math/Vectors.h"
+#include "Stage/runtime/OrderedMap.h"
 #include "Stage/scene/ComponentRef.h"
 #include "Tervalo/Creatures/CThing.h"
 #include "Tervalo/Creatures/CreatureEnums.h"
@@ -57,6 +58,7 @@ class EffectEntity;
 class Entity;
 class ObjectState;
 struct HitPointFeedbackParam;
+struct SkillElement;
 struct CAttTargetDamResult;
 
 namespace stage {
@@ -157,7 +159,7 @@ public:
     /*  61 */ virtual void BindEffect(const std::shared_ptr<BindEffectObject>& effect);
     /*  62 */ virtual void PhotoBindEffect(const std::shared_ptr<BindEffectObject>& effect);
     /*  63 */ virtual bool _SkillCanCast(const SkillCastInfo& /*info*/,
-                                         const std::map<std::int64_t, std::shared_ptr<CSkillData>>& /*skills*/) {
+                                         const stage::OrderedMap<std::uint32_t, std::shared_ptr<SkillElement>>& /*skills*/) {
         return true;
     }
     /*  64 */ virtual void SendStop(const SearchNode* /*end*/) {}

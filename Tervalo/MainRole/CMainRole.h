@@ -808,7 +808,8 @@ public:
     std::string GetAdsDaysEndTimeInfo() const;
     bool IsBindAccount() const;
     void SetBindAccount();
-    // A mail already held keeps its record; the notice shows without a box.
+    // A mail already held keeps its record; the server's mail shows its
+    // notice without a box.
     void AddGMail(const S_GMailData* data);
     // The notice with a box, then the mail goes.
     void DeleteGMail(std::int64_t lMailID);

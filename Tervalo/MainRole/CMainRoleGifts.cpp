@@ -97,9 +97,8 @@ void CMainRole::AddGMail(const S_GMailData* data) {
     if (other == nullptr || data == nullptr) return;
     auto mail = std::make_shared<CGMailData>();
     mail->SetServerData(data);
-    const std::int64_t mailId = mail->m_lMailOnlyID;
-    other->AddGMail(std::move(mail));
-    ShowSoloMailTips(other->GetGMail(mailId), false);
+    other->AddGMail(mail);
+    ShowSoloMailTips(mail.get(), false);
 }
 
 void CMainRole::DeleteGMail(std::int64_t lMailID) {

@@ -162,11 +162,11 @@ TEST_F(MainRoleGiftsTest, MailsAreAddedOnceAndDeletedWithTheirBox) {
     const S_GMailData first = Mail(7, 3, now + kHour);
     role->AddGMail(&first);
     S_GMailData again = Mail(7, 4, now + kHour);
-    role->AddGMail(&again);  // the held mail stays
+    role->AddGMail(&again);  // the held mail stays; the server's shows its notice
     role->AddGMail(nullptr);
     ASSERT_NE(role->GetGMail(7), nullptr);
     EXPECT_EQ(role->GetGMail(7)->m_nMailType, 3);
-    EXPECT_EQ(host->tips, (std::vector<std::string>{"no mail", "lost twice", "lost twice"}));
+    EXPECT_EQ(host->tips, (std::vector<std::string>{"no mail", "lost twice", "lost thrice"}));
     EXPECT_TRUE(roleHost->boxes.empty());
 
     const S_GMailData second = Mail(8, 1, now + kHour);

@@ -1,8 +1,10 @@
 #include "Tervalo/GameFlow/GameMainHubHost.h"
 
 #include "Tervalo/Account/AccountRoleHost.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/LoadingMapLogic.h"
 
 void GameMainHubHost::SwitchGameStateUI(int state, bool bSwitch) {
@@ -20,3 +22,7 @@ void GameMainHubHost::SetLoadingInfo(const std::string& strInfo, float fPercent)
 }
 
 bool GameMainHubHost::HasMainRole() { return AccountRoleHost::Host().HasMainRole(); }
+
+void GameMainHubHost::CheckOpenUIRequire(int uiType) {
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->CheckOpenUIRequire(uiType);
+}

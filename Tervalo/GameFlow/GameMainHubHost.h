@@ -14,4 +14,6 @@ public:
     void LogicCommonUpdate(float fTime, float fDTime) override;
     void CheckShowDownloadFailed() override;
     void SetLoadingInfo(const std::string& strInfo, float fPercent) override;
+    // The player manager's main role.
+    void CheckOpenUIRequire(int uiType) override;
 };

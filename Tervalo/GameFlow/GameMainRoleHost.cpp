@@ -1,10 +1,14 @@
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 
 #include "HaldenEngine/Scene/GeneratedMapHost.h"
+#include "HaldenEngine/Entity/Entity.h"
+#include "HaldenEngine/Scene/Scene.h"
 #include "HaldenEngine/Scene/SceneManager.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 
 void GameMainRoleHost::ReqSynCharPos(bool bForce) { GameMainNet::Instance().ReqSynCharPos(bForce); }
@@ -34,3 +38,20 @@ void GameMainRoleHost::SetQuestCount(std::int32_t nQuest, std::int32_t nValue, b
 }
 
 std::int32_t GameMainRoleHost::GetTaskCount(std::int32_t taskId) { return LogicCommon::Host().GetTaskCount(taskId); }
+
+bool GameMainRoleHost::AddTuJian(std::int32_t nType, std::int32_t nID) {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    return role && role->AddTuJian(nType, nID);
+}
+
+bool GameMainRoleHost::HasCurScene() { return SceneManager::GetInstance().GetCurScene() != nullptr; }
+
+stage::SceneNode* GameMainRoleHost::CurSceneModelObject() {
+    const Scene* scene = SceneManager::GetInstance().GetCurScene();
+    return scene != nullptr && scene->CurSceneModel != nullptr ? scene->CurSceneModel->GetObject() : nullptr;
+}
+
+std::string GameMainRoleHost::CurSceneBlockName() {
+    const Scene* scene = SceneManager::GetInstance().GetCurScene();
+    return scene != nullptr ? scene->CurSceneBlockName : std::string();
+}

@@ -23,4 +23,10 @@ public:
     std::int32_t GetQuestCount(std::int32_t nQuest) override;
     void SetQuestCount(std::int32_t nQuest, std::int32_t nValue, bool bSend) override;
     std::int32_t GetTaskCount(std::int32_t taskId) override;
+    // The codex of the player manager's main role.
+    bool AddTuJian(std::int32_t nType, std::int32_t nID) override;
+    // The scene manager's current scene, its model and block.
+    bool HasCurScene() override;
+    stage::SceneNode* CurSceneModelObject() override;
+    std::string CurSceneBlockName() override;
 };

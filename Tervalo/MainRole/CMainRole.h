@@ -50,6 +50,20 @@ class Msg_S_C_AddBuffer;
 class S_CharItem;
 class MainRoleHost;
 class GameObjectHelper;
+class BuildColliderCtrl;
+class CFlyMapPair;
+class CGMailData;
+class CMapPointPair;
+class CNpcGiveData;
+class CQuestPair;
+class CTreasureBox;
+class CTuJianInfo;
+class FlyColliderCtrl;
+class S_GMailData;
+class S_NpcGiveData;
+class S_TreasureBox;
+struct CNpcShopInfo;
+struct CTaskMonsterElement;
 
 class CMainRole : public CPlayer {
 public:
@@ -700,8 +714,137 @@ public:
     static constexpr std::int32_t kSpecialFightSpeedStep = 3;
 
     // ---- codex, box shops and item records
+    // Codex types are 1 to 7 (eTuJian_Type); the record of a type holds its
+    // activated entries and the rewards claimed.
+    bool IsActiveTuJian(std::int32_t nType, std::int32_t nID) const;
+    // False when the entry was active; the first entry of a type makes its
+    // record (claimed count 0).
+    bool AddTuJian(std::int32_t nType, std::int32_t nID);
+    std::int32_t GetActiveTuJianCount(std::int32_t nType) const;
+    CTuJianInfo* GetActiveTuJian(std::int32_t nType) const;
+    // Sets the claimed count of an existing record; answers false in every
+    // case, as callers have always been given.
+    bool SetTuJianDoneCnt(std::int32_t nType, std::int32_t nCount);
+    // The next reward tier (claimed + 1) exists and enough entries are active.
+    bool IsHaveReward(std::int32_t nType) const;
+    // Asks the server once for the NPC's box shop: at its first box
+    // operation, when that has goods and the shop does not exist yet.
+    void AddBoxShop(std::int32_t nNpcID);
+    // The goods left (price 0); empty without a shop; none for an unknown NPC.
+    std::optional<std::vector<CNpcShopInfo>> GetBoxShopInfo(std::int32_t nNpcID) const;
+    // Lowers the count (not below 0); answers 0 in every case.
+    std::int32_t RemoveBoxShopItem(std::int32_t nNpcID, std::int32_t nItemID, std::int32_t nCount);
+    std::int32_t GetBoxShopItemCount(std::int32_t nNpcID, std::int32_t nItemID) const;
+    CNpcGiveData* GetNpcGiveDataByID(std::int32_t nNpcID) const;
+    void SetNpcGiveDataData(const S_NpcGiveData* data);
+    // The five items chosen for the hero-search events, one per type.
+    bool IsSearchItem(std::int64_t lOnlyID) const;
+    std::int64_t GetSearchOnlyID(std::int32_t nIndex) const;
+    // A copy; the stored items are not touched.
+    std::optional<std::array<std::int64_t, 5>> GetSearchList() const;
+    // False for an item id of 0 or less (an empty record holds 0).
+    bool IsHaveTreasureBox(std::int32_t nItemID) const;
+    CTreasureBox* GetTreasureBoxData() const;
+    void SetTreasureBoxData(const S_TreasureBox* data);
+
     // ---- task monsters, buildings, areas and position resets
+    // Task monster ids are quest x 100 + i (from 1) + 180,000; nothing on a
+    // map id of 0 or less. Then the station's task monsters are placed.
+    void AddTaskMonster(const CQuestPair* quest);
+    void AddTaskMonster(const std::vector<CTaskMonsterElement>* elements, std::int32_t nQuestID);
+    // True unless a recorded task point of that NPC says it is hidden.
+    bool IsTaskNpcShowByID(std::int32_t nNpcID) const;
+    // Places the role inside the map with its agent switched off, stores the
+    // map and position, and logs the move to the server.
+    void FlyToMap(float x, float y, float z);
+    void AddFlyMapBuildInfo(std::int32_t nBuildID);
+    void ClearFlyMapBuildInfo(bool bClearID, bool bClearModel);
+    void SetEnterBuildID(std::int32_t nBuildID, bool bClear);
+    std::int32_t GetEnterBuildID() const;
+    // The building's NPC and monster points, created and saved (request 48)
+    // whether or not the scene has the building's node.
+    void CreateEnterBuildBiology(const CFlyMapPair* row);
+    void AddEnterBuildInfo(std::int32_t nMapPointID);
+    void DelEnterBuildInfo(std::int32_t nMapPointID);
+    void DelEnterBuildMonster(std::int32_t nMapPointID);
+    void InitEnterBuildInfo(std::int32_t nBuildID);
+    std::vector<std::int32_t>* GetEnterBuildNpc(std::int32_t nBuildID) const;
+    std::vector<std::int32_t>* GetEnterBuildMonster() const;
+    // The last exit of the building's node; zero without the node.
+    stage::Vector3 GetEnterBuildExitPos(std::int32_t nBuildID) const;
+    void CreateAreaBiology(const CMapPointPair* row);
+    // The scene colliders belong to the scene model: nothing to make.
+    void CreateEnterBuildCollider(stage::SceneNode* /*group*/, const CFlyMapPair* /*row*/) {}
+    void CreateAreaCollider(stage::SceneNode* /*group*/) {}
+    std::string GetCurBlockName() const;
+    // 0 without a scene, -1 for a block the station table lacks.
+    std::int32_t GetCurStationID() const;
+    // Only in the game state and for a control that still exists.
+    void AddFlyName(const stage::ComponentRef<FlyColliderCtrl>& ctrl);
+    void AddBuildName(const stage::ComponentRef<BuildColliderCtrl>& ctrl);
+    void SetNeedReResetPos(std::int32_t nMapID);
+    void ClearNeedReResetPos();
+    // Also true on any map while the role stands at x = 0 and z = 0.
+    bool IsNeedReResetPos(std::int32_t nMapID);
+    std::int32_t FlyMapBuildID() const { return m_nFlyMapBuildID; }
+    void FlyMapBuildID(std::int32_t value) { m_nFlyMapBuildID = value; }
+    // Scene objects made for building colliders; destroyed on a full clear.
+    std::vector<stage::NodeRef> m_lstEnterBuildColliderObj;
+    static constexpr const char* kFlyToMapTag = "MainRole-FlyToMap";
+    static constexpr std::int64_t kTaskMonsterIdsPerQuest = 100;
+
     // ---- gifts, advert days, mail, account binding and recipes
+    std::int32_t GetActiveGiftID() const;
+    void SetActiveGiftID(std::int32_t nValue);
+    std::int32_t GetActiveGiftSkillType() const;
+    void SetActiveGiftSkillType(std::int32_t nValue);
+    std::int64_t GetLevelGiftTime() const;
+    void SetLevelGiftTime(std::int64_t lValue);
+    std::int64_t GetAdsDaysEndTime() const;
+    void SetAdsDaysEndTime(std::int64_t lValue);
+    // Days of advert freedom left, counted like the month cards' days.
+    std::int32_t GetFreeAdsDays() const;
+    // The advert-free line: the days bought, or the coloured "for ever".
+    std::string GetAdsDaysEndTimeInfo() const;
+    bool IsBindAccount() const;
+    void SetBindAccount();
+    // A mail already held keeps its record; the server's mail shows its
+    // notice without a box.
+    void AddGMail(const S_GMailData* data);
+    // The notice with a box, then the mail goes.
+    void DeleteGMail(std::int64_t lMailID);
+    CGMailData* GetGMail(std::int64_t lMailID) const;
+    CGMailData* GetFirstGMail() const;
+    bool HaveGMail() const;
+    void ClickGMail();
+    // The solo-arena notice of a live mail by its type.
+    void ShowSoloMailTips(const CGMailData* mail, bool bShowBox);
+    // Learns a recipe; a known one only shows text 681 when asked.
+    void AddLiveSkill(std::int32_t nType, std::int32_t nItemID, bool bShowTips, bool bShowKnown);
+    bool IsHaveLiveSkill(std::int32_t nType, std::int32_t nItemID, bool bFlag) const;
+    std::vector<std::int32_t>* GetLiveSkillList(std::int32_t nType) const;
+    std::int32_t GetManWangEnterCount() const;
+    std::int32_t GetLeftCountEnteryManWang() const;
+    // A screen whose opening fulfilled a quest step hides the guide.
+    void CheckOpenUIRequire(std::int32_t nUIType);
+    // Whole days to an end time in server seconds: truncated toward zero, a
+    // started day counting in the future; 0 for an end time below 1.
+    static std::int32_t DaysUntil(std::int64_t lEndTime);
+
+    static constexpr std::int32_t kTextNoMail = 676;
+    static constexpr std::int32_t kTextLearnDanFang = 680;
+    static constexpr std::int32_t kTextLearnedDanFang = 681;
+    static constexpr std::int32_t kTextAdsDaysInfo = 733;
+    static constexpr std::int32_t kTextAdsDaysAll = 734;
+    static constexpr std::int32_t kTextSoloLost1 = 792;
+    static constexpr std::int32_t kTextSoloLost2 = 793;
+    static constexpr std::int32_t kTextSoloLost3 = 794;
+    static constexpr std::int32_t kTextSoloMaxTime = 796;
+    static constexpr std::int32_t kColorAdsDaysAll = 20;
+    static constexpr std::int32_t kRequireOpenUI = 22;
+    static constexpr std::int32_t kTaskCountManWang = 22;
+    static constexpr std::int32_t kManWangVipProducts = 3;
+
     // ---- search events, special events, friendship and NPC visits
     // ---- skill secrets
     // ---- pets and the treasure house

@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr std::int32_t kHalfSpeedFrom = 20;
 constexpr std::int32_t kNormalSpeed = 10;
 constexpr std::int32_t kMaxExtraSteps = 5;
@@ -94,11 +93,5 @@ std::int32_t CMainRole::GetMonthCardCount() const {
 // Whole days truncated toward zero, a started day counting in the future:
 // 2 days 3 hours left show 3, 5 hours show 1, 1.5 days past shows -1.
 std::int32_t CMainRole::GetCardDays(std::int32_t nCardTimeID) const {
-    const std::int64_t end = GetTime(nCardTimeID + kCardTimeSlotOffset);
-    if (end < 1) return 0;
-    const std::int64_t span = end - Now();
-    const std::int64_t days = span / kSecondsPerDay;
-    if (days > 0) return static_cast<std::int32_t>(days + 1);
-    if (days < 0) return static_cast<std::int32_t>(days);
-    return span > 0 ? 1 : 0;
+    return DaysUntil(GetTime(nCardTimeID + kCardTimeSlotOffset));
 }

@@ -112,6 +112,8 @@ bool CMainRole::IsInHideMap() const {
 }
 
 std::int32_t CMainRole::GetSpeEventIDByNpcID(std::int32_t nNpcID) const {
+    // Most rows name no NPC (0); no NPC is not asking for them.
+    if (nNpcID <= 0) return 0;
     for (std::int32_t id : GetSpeEventList()) {
         if (const auto row = SpeEventRow(id); row && row->m_nNpcID == nNpcID) return id;
     }

@@ -27,6 +27,7 @@ protected:
         logiccommontest::Install<CEventSpeTable, CEventSpeTableFixture>({
             {{"m_nID", "42"}, {"m_strSpeEventType", "Money"}, {"m_nAddBuff", "-5"}, {"m_nNpcID", "300"}},
             {{"m_nID", "43"}, {"m_strSpeEventType", "AddExp"}, {"m_nAddBuff", "30"}, {"m_nNpcID", "301"}},
+            {{"m_nID", "44"}, {"m_strSpeEventType", "Drop"}, {"m_nAddBuff", "10"}},
         });
     }
     void TearDown() override {
@@ -70,8 +71,10 @@ TEST_F(MainRoleEventsTest, SpecialEventsAreFoundBySlotNpcAndType) {
     EXPECT_EQ(Master().GetSpeEventID(1), 0);
 
     role->SetSpeEventID(1, 77);  // no row
-    EXPECT_EQ(role->GetSpeEventIDByNpcID(0), 0);
     EXPECT_EQ(role->GetSpeEventList(), (std::vector<std::int32_t>{43, 77}));
+    role->SetSpeEventID(1, 44);  // names no NPC
+    EXPECT_EQ(role->GetSpeEventIDByNpcID(0), 0);
+    EXPECT_EQ(role->GetSpeEventIDByType(Spe::eSpeEventType_Drop), 44);
 }
 
 TEST_F(MainRoleEventsTest, TheBonusHoldsOnTheEventMapAndWhereOneFights) {
@@ -90,7 +93,7 @@ TEST_F(MainRoleEventsTest, TheBonusHoldsOnTheEventMapAndWhereOneFights) {
         {5, 60, Spe::eSpeEventType_AddExp, 30},  // hidden
         {5, 1, Spe::eSpeEventType_AddExp, 0},    // the town
         {5, 99, Spe::eSpeEventType_AddExp, 0},   // no row
-        {5, 50, Spe::eSpeEventType_Drop, 0},     // no such event
+        {5, 50, Spe::eSpeEventType_AddPro, 0},   // no such event
     };
     for (const Case& c : cases) {
         role->SetEventMapID(c.eventMap);

@@ -21,6 +21,7 @@
 #include "Tervalo/MainRole/CMainRoleStatus.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
+#include "Tervalo/Town/CTreasureHouseData.h"
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
 
@@ -53,17 +54,33 @@ class GameObjectHelper;
 class BuildColliderCtrl;
 class CFlyMapPair;
 class CGMailData;
+class CHero;
 class CMapPointPair;
 class CNpcGiveData;
+class CNpcVisitData;
+class CNpcVisitItem;
+class CPetInfo;
+class CPetPack;
 class CQuestPair;
+class CSecretActiveInfo;
+class CSkillSecret;
+class CSkillSecretPack;
 class CTreasureBox;
 class CTuJianInfo;
+class CWorldMapCfgPair;
 class FlyColliderCtrl;
 class S_GMailData;
 class S_NpcGiveData;
+class S_NpcVisitData;
+class S_NpcVisitItem;
+class S_Pet;
+class S_SecretActiveInfo;
+class S_SkillSecret;
 class S_TreasureBox;
 struct CNpcShopInfo;
 struct CTaskMonsterElement;
+enum class eEventSpe_SpeEventType : std::int32_t;
+enum class eSkillSecret_SkillType : std::int32_t;
 
 class CMainRole : public CPlayer {
 public:
@@ -846,8 +863,122 @@ public:
     static constexpr std::int32_t kManWangVipProducts = 3;
 
     // ---- search events, special events, friendship and NPC visits
+    // The master block's hero-search event: its id, its map (0: none), two
+    // special-event slots and the treasure boxes it placed. Without the
+    // block nothing is kept and every answer is 0, false or empty. The
+    // check flags are the callers'; the value is stored as given.
+    void SetEventID(std::int32_t nValue);
+    std::int32_t GetEventID() const;
+    void SetEventMapID(std::int32_t nValue);
+    std::int32_t GetEventMapID() const;
+    // Slot 0 or 1.
+    void SetSpeEventID(std::int32_t nIndex, std::int32_t nValue, bool bCheck = true);
+    // Every slot holding the event takes the value (0 ends it).
+    void SetSpeEventIDByID(std::int32_t nEventID, std::int32_t nValue, bool bCheck = true);
+    // The ids above 0, in slot order.
+    std::vector<std::int32_t> GetSpeEventList() const;
+    // The list emptied, then each id above 0 once.
+    void SetEventEquipBoxList(const std::vector<std::int32_t>& lstBoxID);
+    const std::vector<std::int32_t>& GetEventEquipBoxList() const;
+    // Whether an event map is set; with bShowTips the search tip names the
+    // role (or the default born name).
+    bool IsHeroSearchMap(bool bShowTips) const;
+    // The id is above 0 and is the event map.
+    bool IsEventMap(std::int32_t nMapID) const;
+    bool IsSpeEventHideMapID(std::int32_t nMapID) const { return IsEventMap(nMapID); }
+    // The current map's world-map row marks it hidden.
+    bool IsInHideMap() const;
+    // The first slot's event whose row names the NPC (or the type); 0 for none.
+    std::int32_t GetSpeEventIDByNpcID(std::int32_t nNpcID) const;
+    std::int32_t GetSpeEventIDByType(eEventSpe_SpeEventType eType) const;
+    // The bonus of the event of that type, never below 0: on the event map
+    // itself, or on a fight or hidden map while an event map is set.
+    std::int32_t GetSpeEventEffect(eEventSpe_SpeEventType eType) const;
+    // The friendship with a hero (0 for none).
+    std::int32_t GetFriend(std::int32_t nHeroID) const;
+    void SetFriend(std::int32_t nHeroID, std::int32_t nValue, bool bCheck = true);
+    // The visit state of the town: the visit data and twelve item slots.
+    void SetNpcVisitData(const S_NpcVisitData* pData);
+    CNpcVisitData* GetNpcVisitData() const;
+    // The twelve slots in order, null for an empty one; empty without data.
+    std::vector<CNpcVisitItem*> GetVisitItem() const;
+    // Slots 0 to 11; null for any other or an empty slot.
+    CNpcVisitItem* GetVisitItemByIndex(std::int32_t nIndex) const;
+    void SetVisitItemByIndex(std::int32_t nIndex, const S_NpcVisitItem* pData);
+    std::int32_t GetVisitItemActCount() const;
+    // The visit data cleared with that visit time; the town screen then
+    // refreshes its visitor models.
+    void ClearNpcVisitData(std::int64_t lTime);
+    // The town's visitors, only on the main city (map 1) and only while
+    // their feature switch is on: the cart and the pet NPC need nothing
+    // more; a visiting NPC needs a visit of type 1 or 2, the main hero's
+    // level and the brewing level; a visit item the main hero's level and
+    // the cooking level.
+    bool IsCanShowNpcVisit() const;
+    bool IsCanShowVisitItem() const;
+    bool IsCanShowCartNpc() const;
+    bool IsCanShowPetNpc() const;
+    static constexpr std::int32_t kTextHeroSearchTips = 852;
+    static constexpr std::int32_t kTownMapID = 1;
     // ---- skill secrets
+    // The held stacks (the item block's secret pack) and the fitting record
+    // of each held secret (the other-data block). Null, 0 or empty without
+    // the block concerned.
+    CSkillSecretPack* GetSkillSecretBag() const;
+    CSkillSecret* GetSkillSecretByID(std::int32_t nSecretID) const;
+    std::int32_t GetSkillSecretCountByID(std::int32_t nSecretID) const;
+    std::vector<CSkillSecret*> GetSkillSecretList() const;
+    std::vector<CSkillSecret*> GetSecretListByType(eSkillSecret_SkillType eType) const;
+    // The server's record gives the stack's new total: the difference to
+    // the held stack is the gain (negative for a loss).
+    void AddServerSkillSecret(const S_SkillSecret* pData, bool bShowTips);
+    // The gain into the pack with its tip, then the fitting record; nothing
+    // for a null record or a gain of 0.
+    void AddSkillSecret(const CSkillSecret* pSecret, std::int32_t nGain, bool bShowTips);
+    // An inactive fitting record for a secret that has none: true.
+    bool AddSecret(std::int32_t nSecretID);
+    void RemoveSecret(std::int32_t nSecretID);
+    void UpdateSecret(std::int32_t nSecretID, std::int32_t nCount);
+    CSecretActiveInfo* GetSecretActiveInfo(std::int32_t nSecretID) const;
+    const stage::OrderedMap<std::int32_t, std::shared_ptr<CSecretActiveInfo>>* GetAllSecretActiveInfo() const;
+    void SetSecretActiveInfo(const S_SecretActiveInfo* pData);
+    // The secret fitted to the hero's skill in that selection slot: its id
+    // into nSecretID (0 when none is fitted), and, when its fitting record
+    // is active, its level into nLevel. What is not found leaves the
+    // out-values as the caller put them.
+    void GetSelSecretActiveInfo(const CHero* pHero, std::int32_t nSelType, std::int32_t& nSecretID,
+                                std::int32_t& nLevel) const;
     // ---- pets and the treasure house
+    // The item block's pet pack; null without it.
+    CPetPack* GetPetBag() const;
+    CPetInfo* GetPetByOnlyID(std::int64_t lOnlyID) const;
+    // A pet the pack does not hold yet goes in; with bShowTips the gain tip
+    // names it in its quality's colour.
+    void AddPet(const S_Pet* pData, bool bShowTips);
+    void DeletePet(std::int64_t lOnlyID);
+    // The pet creature beside the role follows the main hero's pet: another
+    // pet replaces it, none removes it. Nothing while pets are off.
+    void CheckShowPetModel();
+    std::int64_t PetOnlyID() const { return m_lPetOnlyID; }
+    void PetOnlyID(std::int64_t lOnlyID) { m_lPetOnlyID = lOnlyID; }
+    // The map (0: the current map) is the pet map, which is set (above 0).
+    bool IsPetMap(std::int32_t nMapID = 0) const;
+    bool IsInTHouseMap() const;
+    CTreasureHouseData& GetTreasureHouseData() { return m_pTreasureHouseData; }
+    const CTreasureHouseData& GetTreasureHouseData() const { return m_pTreasureHouseData; }
+    // Kinds 0 to 7 that the list holds; 0 for any other.
+    std::int32_t GetBoxCount(std::int32_t nKind) const;
+    bool IsHaveBoxCount() const;
+    std::int32_t GetSpeItemCount() const { return m_pTreasureHouseData.GetSpeItemCnt(); }
+    std::int64_t GetScore() const { return m_pTreasureHouseData.GetScore(); }
+    std::int32_t GetBoxScore() const { return m_pTreasureHouseData.GetBoxScore(); }
+    std::int64_t GetEpicycleOverTime() const { return m_pTreasureHouseData.lEpicycleOverTime; }
+    std::int64_t GetMatchOverTime() const { return m_pTreasureHouseData.lMatchOverTime; }
+    std::vector<CReward>& GetTreasureHousePack() { return m_pTreasureHouseData.vTHouseBag; }
+    // The count of the first bag entry of that item; 0 for ids of 0 or less.
+    std::int32_t GetTreasureItemCount(std::int32_t nItemID) const;
+    static constexpr std::int32_t kTextGetPet = 1237;
+    static constexpr std::int32_t kQualityColourBase = 18;
 
     // ---- data model: movement, stops and map flags
     bool CanMove = true;
@@ -930,6 +1061,11 @@ private:
 
     // codex, shops, buildings, gifts and mail
     // events, visits, secrets and pets
+    // The current map's world-map row; null without the map or the row.
+    static std::shared_ptr<const CWorldMapCfgPair> CurWorldMapRow();
+    // The main city with the map number of the town.
+    static bool IsTownVisitorMap();
+    CTreasureHouseData m_pTreasureHouseData;
 
     std::unique_ptr<CharInfo> m_charinfo;
     std::unique_ptr<CMainRoleStatus> m_cMainRoleStatus;

@@ -55,6 +55,7 @@ public:
         return m_role.HasSwitch(flag) ? m_role.GetSwitch(flag) : ServerControlHost::GetFlag(flag);
     }
     void UpdateAllHeroes() override { CMainRole::Host().UpdateAllHeroes(); }
+    void CheckShowPetModel() override { m_role.CheckShowPetModel(); }
 
 private:
     CMainRole& m_role;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,10 @@
 #include "Tervalo/MainRole/MainRoleControlText.h"
 
 class CCharItem;
+class CHero;
 class CItemPair;
+class CMainRole;
+class CPetInfo;
 class DynamicEntity;
 class BuildColliderCtrl;
 class FlyColliderCtrl;
@@ -227,4 +231,27 @@ public:
 
 
     // ---- search events, visits, skill secrets and pets
+    // GameHeroMgr.GetMainHero: the roster's hero that is the player's own;
+    // null without one.
+    virtual std::shared_ptr<CHero> GetMainHero() { return nullptr; }
+    // CHero.GetLevel.
+    virtual std::int32_t GetHeroLevel(const CHero& /*hero*/) { return 0; }
+    // CHero.GetPetItem: the pet the hero carries; null for none.
+    virtual const CPetInfo* GetHeroPetItem(const CHero& /*hero*/) { return nullptr; }
+    // CHero.GetSelSkill: the skill in selection slot 0 to 5; 0 for none.
+    virtual std::int32_t GetHeroSelSkill(const CHero& /*hero*/, std::int32_t /*nSelType*/) { return 0; }
+    // CHero.GetSkillByID, then CCharSkill.GetSecretID: the secret fitted to
+    // a skill the hero holds (0 for none); nothing when it does not hold it.
+    virtual std::optional<std::int32_t> GetHeroSkillSecretID(const CHero& /*hero*/, std::int32_t /*nSkillID*/) {
+        return std::nullopt;
+    }
+    // GameMain.LoadPet: the pet creature made beside the role, which then
+    // holds its unique id (CMainRole.PetOnlyID).
+    virtual void LoadPet(CMainRole& /*role*/, std::int32_t /*nPetID*/, std::int64_t /*lPetOnlyID*/) {}
+    // GamePetMgr.Get and RemovePet: the pet creature of that unique id, when
+    // the world has it, is removed by the next update.
+    virtual void RemovePet(std::int64_t /*lPetOnlyID*/) {}
+    // GameMainLogic.CheckVisitModel: the town screen's visitor, visit-item,
+    // cart and pet models. The base runs the logic hub's step of it.
+    virtual void CheckVisitModel();
 };

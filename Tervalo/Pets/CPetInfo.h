@@ -10,6 +10,11 @@ public:
     // Nothing for a null record.
     void SetServerData(const S_Pet* info);
 
+    std::int64_t GetOnlyID() const { return dwOnlyID; }
+    std::int32_t GetPetID() const { return ustPetID; }
+    std::int32_t GetQuality() const { return nQuality; }
+    bool IsNull() const { return ustPetID == 0; }
+
     std::uint16_t ustPetID = 0;
     std::int64_t dwOnlyID = 0;
     std::uint16_t nQuality = 0;

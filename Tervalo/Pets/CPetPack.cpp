@@ -38,3 +38,8 @@ void S_PetPack::InitLocalData(const CPetPack* obj) {
     if (obj == nullptr) return;
     KeyedRefill(dicPackItem, obj->m_dicPackItem, [](S_Pet& record, const CPetInfo& pet) { record.InitLocalData(&pet); });
 }
+
+void CPetPack::AddPet(const CPetInfo& pet) {
+    if (pet.IsNull()) return;
+    m_dicPackItem.Set(pet.GetOnlyID(), pet);
+}

@@ -1,0 +1,99 @@
+// The pets of the item block's pet pack, the pet creature that walks beside
+// the role, and the treasure-house record the role owns.
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/Config/CColor_Configure.h"
+#include "Stage/runtime/TextFormat.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Pets/CPetPack.h"
+#include "Tervalo/PlayerData/ItemDataInfo.h"
+#include "TervaloUtil/Tables/CPetTable.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+CPetPack* CMainRole::GetPetBag() const {
+    ItemDataInfo* items = Items();
+    return items ? &items->m_cPetBag : nullptr;
+}
+
+CPetInfo* CMainRole::GetPetByOnlyID(std::int64_t lOnlyID) const {
+    CPetPack* pack = GetPetBag();
+    return pack ? pack->GetPetByOnlyID(lOnlyID) : nullptr;
+}
+
+void CMainRole::AddPet(const S_Pet* pData, bool bShowTips) {
+    CPetPack* pack = GetPetBag();
+    if (pData == nullptr || pack == nullptr) return;
+    CPetInfo pet;
+    pet.SetServerData(pData);
+    if (pack->GetPetByOnlyID(pet.GetOnlyID()) != nullptr) return;
+    pack->AddPet(pet);
+    // An empty pet stays out of the pack, and so gets no tip.
+    if (!bShowTips || pack->GetPetByOnlyID(pet.GetOnlyID()) == nullptr) return;
+    const std::shared_ptr<CPetTable>& table = CPetTable::Instance();
+    const auto row = table ? table->GetPetPair(pet.GetPetID()) : nullptr;
+    if (!row) return;
+    const std::string colour = CColor_Configure::Instance().getColorString(pet.GetQuality() + kQualityColourBase);
+    std::string tip;
+    if (stage::TryFormat(tip, LogicCommon::TableString(kTextGetPet), colour, row->m_strName)) {
+        ShowTip(tip);
+    } else {
+        DebugCustom::LogError("AddPet: string 1237 is no pet tip");
+    }
+}
+
+void CMainRole::DeletePet(std::int64_t lOnlyID) {
+    if (CPetPack* pack = GetPetBag()) pack->RemovePet(lOnlyID);
+}
+
+void CMainRole::CheckShowPetModel() {
+    if (!m_bOpenPet) return;
+    MainRoleHost& host = Host();
+    const std::shared_ptr<CHero> hero = host.GetMainHero();
+    if (!hero) return;
+    const CPetInfo* pet = host.GetHeroPetItem(*hero);
+    const std::int64_t carried = pet && !pet->IsNull() ? pet->GetOnlyID() : 0;
+    // A removed creature leaves no id behind, so a pet equipped again is
+    // made anew instead of taking the creature about to go.
+    if (m_lPetOnlyID > 0 && (carried == 0 || m_lPetOnlyID != carried)) {
+        host.RemovePet(m_lPetOnlyID);
+        m_lPetOnlyID = 0;
+    }
+    if (carried > 0) host.LoadPet(*this, pet->GetPetID(), carried);
+}
+
+bool CMainRole::IsPetMap(std::int32_t nMapID) const {
+    if (nMapID == 0) nMapID = GameLogicManager::GetInstance().CurMapID();
+    const std::int32_t petMap = CommonXML::Instance().m_sPetCfg.nPetMapID;
+    return petMap > 0 && nMapID == petMap;
+}
+
+bool CMainRole::IsInTHouseMap() const {
+    const std::int32_t houseMap = CommonXML::Instance().GetTHouseMapID();
+    return houseMap > 0 && GameLogicManager::GetInstance().CurMapID() == houseMap;
+}
+
+std::int32_t CMainRole::GetBoxCount(std::int32_t nKind) const {
+    const std::vector<std::int32_t>& boxes = m_pTreasureHouseData.vBoxCount;
+    if (nKind < 0 || nKind >= CTreasureHouseData::kBoxKinds || static_cast<std::size_t>(nKind) >= boxes.size()) {
+        return 0;
+    }
+    return boxes[static_cast<std::size_t>(nKind)];
+}
+
+bool CMainRole::IsHaveBoxCount() const {
+    for (std::int32_t kind = 0; kind < CTreasureHouseData::kBoxKinds; ++kind) {
+        if (GetBoxCount(kind) > 0) return true;
+    }
+    return false;
+}
+
+std::int32_t CMainRole::GetTreasureItemCount(std::int32_t nItemID) const {
+    if (nItemID <= 0) return 0;
+    for (const CReward& reward : m_pTreasureHouseData.vTHouseBag) {
+        if (reward.GetItemID() == nItemID) return reward.GetItemCnt();
+    }
+    return 0;
+}

@@ -10,6 +10,8 @@
 #include "HaldenEngine/Entity/DynamicEntityFactory.h"
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneManager.h"
+#include "Stage/anim/ClipData.h"
+#include "Stage/anim/ClipPlayer.h"
 #include "Stage/nav/PathFollower.h"
 #include "Stage/render/ParticleEmitter.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
@@ -90,11 +92,11 @@ TEST_F(NpcTest, TheLoadedModelTakesTheBodyScaleALayerByKindAndItsAgentSwitch) {
 }
 
 TEST_F(NpcTest, QuestMarksFollowTheKindAndStandOverTheHeadOnLayer31) {
-    host->marks[kPlain] = eNpcTips_HaveQuest;
-    auto npc = Npc(kPlain, {2.0f, 0.0f, 5.0f});
+    // The arena NPC's body scale 2 reaches the mark's depth offset.
+    host->marks[kSolo] = eNpcTips_HaveQuest;
+    auto npc = Npc(kSolo, {2.0f, 0.0f, 5.0f});
     ASSERT_NE(npc->m_taskEnt, nullptr);
     EXPECT_EQ(npc->GetTaskState(), eNpcTips_HaveQuest);
-    EXPECT_EQ(ModelOf(*npc) , kNpcModel);
     EXPECT_EQ(npc->m_taskEnt->GetEntityBaseInfo()->m_nResID, kMarkEffect);
     Deliver();
     ASSERT_TRUE(npc->m_taskEnt->IsInited());
@@ -104,16 +106,19 @@ TEST_F(NpcTest, QuestMarksFollowTheKindAndStandOverTheHeadOnLayer31) {
         sizes.push_back(p->StartSizeMultiplier());
     EXPECT_EQ(sizes, (std::vector<float>{3.0f, 2.0f}));
 
+    // The mark is placed before the arena floor lifts the NPC: a frame late.
+    Frame(npc);
+    EXPECT_EQ(npc->m_taskEnt->GetPos().y, 2.0f) << "the controller's centre at body scale 2";
     Frame(npc);
     const stage::Vector3 at = npc->m_taskEnt->GetPos();
     EXPECT_EQ(at.x, 2.0f);
-    EXPECT_EQ(at.y, npc->GetNpcBounds().center.y);
-    EXPECT_EQ(at.z, 5.0f + 1.8f * 1.0f + 1.5f);
+    EXPECT_EQ(at.y, 14.0f);
+    EXPECT_EQ(at.z, 5.0f + 1.8f * 2.0f + 1.5f);
     EXPECT_EQ(npc->m_taskEnt->GetObject()->Layer(), CNpc::kMarkLayer);
 
     // 2 and 3 show the same effect, yet a change between them makes a new mark.
     const std::uint32_t before = npc->m_taskEnt->GetEntityHandle();
-    host->marks[kPlain] = eNpcTips_QuestDone;
+    host->marks[kSolo] = eNpcTips_QuestDone;
     npc->UpdateTaskState();
     ASSERT_NE(npc->m_taskEnt, nullptr);
     EXPECT_NE(npc->m_taskEnt->GetEntityHandle(), before);
@@ -125,7 +130,7 @@ TEST_F(NpcTest, QuestMarksFollowTheKindAndStandOverTheHeadOnLayer31) {
         std::uint32_t effect;
     } kinds[] = {{eNpcTips_SectsHaveQuest, kSectsMark}, {eNpcTips_SlideQuestDone, kSlideMark}, {10, 0}, {0, 0}};
     for (const auto& k : kinds) {
-        host->marks[kPlain] = k.kind;
+        host->marks[kSolo] = k.kind;
         npc->UpdateTaskState();
         EXPECT_EQ(npc->GetTaskState(), k.kind);
         EXPECT_EQ(npc->m_taskEnt ? npc->m_taskEnt->GetEntityBaseInfo()->m_nResID : 0u, k.effect) << k.kind;
@@ -305,6 +310,21 @@ TEST_F(NpcTest, HidingHidesTheModelAndMarkAndShowingResumesTheState) {
     ASSERT_NE(npc->CurState()->m_command, nullptr);
     EXPECT_EQ(npc->CurState()->m_command->m_StateID(), StateID_Dialog) << "the remembered state is commanded again";
 
+    // A slow call is logged: each reading of the tick count moves it on 400 ms.
+    stage::LogCapture log;
+    npc->SetHide(true, true);
+    npc->SetHide(false, true);
+    EXPECT_FALSE(log.Contains(stage::LogLevel::Info, "NPCHide--Time:"));
+    std::int64_t ns = 0;
+    stage::FrameClock::GetInstance().SetMonotonicSource([&ns] {
+        ns += 400'000'000;
+        return std::chrono::nanoseconds(ns);
+    });
+    npc->SetHide(true, true);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "NPCHide--Time:"));
+    stage::FrameClock::GetInstance().SetMonotonicSource(nullptr);
+    npc->SetHide(false, true);
+
     // Leaving and entering the sight.
     npc->OnMsgExitMySight(false);
     EXPECT_TRUE(npc->IsHide());
@@ -405,6 +425,28 @@ TEST_F(NpcTest, NamesAndThePlateRule) {
     EXPECT_FALSE(shows(*ghost)) << "no row, no name";
     auto other = Creature(931);
     EXPECT_TRUE(shows(*other));
+}
+
+TEST_F(NpcTest, ThePhotoCopyTakesItsStandActionOnceAndIsDeleted) {
+    DynModel(kBareModel, R"([{"type": "anim.clips"}])");
+    auto npc = Npc(kPlain);
+    const std::uint32_t made = EntityManager::CreateEntity(eBoneEntity, nullptr, Record(kBareModel, false));
+    Deliver();
+    npc->m_copyEnt = Shared(EntityManager::GetEntity(made, false));
+    ASSERT_NE(npc->m_copyEnt, nullptr);
+    stage::ClipInfo stand;
+    stand.name = GlobleConfig::s_strStand;
+    npc->m_copyEnt->GetObject()->GetComponent<stage::ClipPlayer>()->AddClip(stand, stand.name);
+    bool isNew = true;
+    EXPECT_EQ(npc->GetPhotoObject(0, isNew), npc->m_copyEnt);
+    EXPECT_FALSE(isNew);
+    npc->ShowPhotoObject(0);
+    EXPECT_TRUE(npc->m_copyEntActionSync);
+    EXPECT_TRUE(npc->m_copyEnt->IsPlaying(GlobleConfig::s_strStand));
+    const std::uint32_t copy = npc->m_copyEnt->GetEntityHandle();
+    npc->DestoryPhotoObject(0);
+    EXPECT_EQ(npc->m_copyEnt, nullptr);
+    EXPECT_EQ(EntityManager::GetEntity(copy, false), nullptr);
 }
 
 TEST_F(NpcTest, AnNpcHasNoLifeAndItsOwnColour) {

@@ -246,6 +246,17 @@ TEST_F(NpcTest, ThePromptsFollowTheirOrder) {
     }
 }
 
+TEST_F(NpcTest, ADegreeTextAskingForMoreThanTheDegreeIsLoggedAndShownAsItStands) {
+    tablefixture::Install<CStringTable, CStringTableFixture>(
+        {{{"m_nID", "57"}, {"m_strInfo", "Notice"}}, {{"m_nID", "206"}, {"m_strInfo", "Explore {0}% of {1}"}}});
+    stage::LogCapture log;
+    Role({0.0f, 0.0f, 1.0f}, 10);
+    auto gate = Npc(kTransport, {0.0f, 0.0f, 0.0f}, true);
+    Frame(gate);
+    EXPECT_EQ(host->BoxTexts(), (std::vector<std::string>{"Notice|Explore {0}% of {1}|0"}));
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "string 206"));
+}
+
 TEST_F(NpcTest, TheDialogOpensOncePerApproachWithinItsRadius) {
     CommonXML::Instance().m_nDialogRadius = 3;
     auto elder = Npc(kPlain, {0.0f, 0.0f, 0.0f});

@@ -9,7 +9,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "HaldenEngine/Effect/EffectEntity.h"
-#include "HaldenEngine/Entity/BoneEntity.h"
+#include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Entity/EntityBaseInfo.h"
 #include "HaldenEngine/Entity/EntityManager.h"
 #include "Stage/nav/PathFollower.h"

@@ -3,14 +3,9 @@
 
 #include "Tervalo/Creatures/CSceneItem.h"
 
-#include <any>
-#include <utility>
-
 #include "HaldenEngine/Animation/AnimationAction.h"
 #include "HaldenEngine/Animation/GameObjectHelper.h"
-#include "HaldenEngine/Entity/BoneEntity.h"
-#include "HaldenEngine/Entity/EntityBaseInfo.h"
-#include "HaldenEngine/Entity/EntityManager.h"
+#include "HaldenEngine/Entity/DynamicEntity.h"
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/Creatures/CreatureHide.h"
 #include "Tervalo/Creatures/CreatureModels.h"

@@ -12,12 +12,12 @@
 #include "Tervalo/Creatures/CreatureUserString.h"
 #include "Tervalo/Creatures/GameSceneItemMgr.h"
 #include "Tervalo/Creatures/States/StateAction.h"
-#include "Tervalo/World/EffectWorld.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/CStoryTable.h"
 #include "TervaloUtil/Tables/CStoryTableFixture.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Tervalo/World/LookupEffectWorld.h"
 
 namespace crttest {
 namespace {
@@ -25,19 +25,6 @@ namespace {
 constexpr std::uint32_t kActorModel = 320;
 constexpr std::int32_t kStory = 11;
 constexpr std::int32_t kEffect = 55;
-
-// Records for which creature a bound effect was asked.
-struct RecordingEffectWorld : EffectWorld {
-    EffectBiology* FindBiology(std::uint64_t uID) override {
-        asked.push_back(uID);
-        return nullptr;
-    }
-    std::shared_ptr<EffectObject> MakeLineEffect(std::uint32_t, std::unique_ptr<EffectData>, std::uint64_t,
-                                                 std::uint64_t, float) override {
-        return nullptr;
-    }
-    std::vector<std::uint64_t> asked;
-};
 
 class SceneItemTest : public CreatureTest {
 protected:
@@ -48,7 +35,7 @@ protected:
         tablefixture::Install<CStoryTable, CStoryTableFixture>(
             {{{"m_nid", "11"}, {"m_strName", "Ferryman"}, {"m_nResID", "320"}}});
         UnManagedHelper::SetLocalTicksSource([this] { return ms * 10000; });
-        effects = std::make_shared<RecordingEffectWorld>();
+        effects = std::make_shared<effecttest::LookupWorld>();
         GameEffectMgr::SetWorld(effects);
     }
     void TearDown() override {
@@ -80,7 +67,7 @@ protected:
     }
 
     std::int64_t ms = 0;
-    std::shared_ptr<RecordingEffectWorld> effects;
+    std::shared_ptr<effecttest::LookupWorld> effects;
 };
 
 TEST_F(SceneItemTest, TheTimePerTileIsWholeMillisecondsPerSpeedLevel) {

@@ -18,6 +18,12 @@ void MainRoleAccountHost::InstallEnterWorldStep(GameStateSteps& steps) {
     steps.Install(GameStateSteps::Step::CheckEnterWorld, [] {
         if (const auto role = Role()) role->CheckEnterWorld(false);
     });
+    steps.Install(GameStateSteps::Step::ShowPetAndChampion, [] {
+        if (const auto role = Role()) {
+            role->CheckShowPetModel();
+            role->CheckShowTournTopOneEffect();
+        }
+    });
 }
 
 std::shared_ptr<CMainRole> MainRoleAccountHost::Role() { return GamePlayerMgr::GetInstance().GetMaster(); }

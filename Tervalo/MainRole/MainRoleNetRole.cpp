@@ -123,5 +123,9 @@ void MainRoleNetRole::SetNavSpeed(float fSpeed) {
     if (stage::PathFollower* nav = r ? r->GetNav() : nullptr) nav->speed = fSpeed;
 }
 
-void MainRoleNetRole::SetNpcVisitData(const S_NpcVisitData& /*data*/) {}
-void MainRoleNetRole::AddServerSkillSecret(const S_SkillSecret& /*secret*/, bool /*bShowTips*/) {}
+void MainRoleNetRole::SetNpcVisitData(const S_NpcVisitData& data) {
+    if (const auto r = Role()) r->SetNpcVisitData(&data);
+}
+void MainRoleNetRole::AddServerSkillSecret(const S_SkillSecret& secret, bool bShowTips) {
+    if (const auto r = Role()) r->AddServerSkillSecret(&secret, bShowTips);
+}

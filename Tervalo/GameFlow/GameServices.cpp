@@ -9,6 +9,7 @@
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
@@ -114,4 +115,6 @@ void GameServices::InstallCreatureWorld() {
     slots.deleteHUDEffect = [](std::uint64_t uId) {
         if (GameHUDMgr* hud = GameHUDMgr::getSingleton()) hud->DeleteHUDEffect(uId);
     };
+    // The pick state picks ground items up through the drop index.
+    GameDropItemMgr::InstallPickSlot();
 }

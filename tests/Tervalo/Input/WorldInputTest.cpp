@@ -333,5 +333,29 @@ TEST_F(WorldInputTest, CleanUpForgetsTheTargetWithoutTellingTheRole) {
     EXPECT_EQ(EntityManager::GetEntity(ring, false), nullptr);
 }
 
+TEST_F(WorldInputTest, WithoutAPickTheAssetsOrARoleNothingHappens) {
+    ShowId::Mouse_Show_Target_Effect = 999;  // not catalogued: the ring never loads
+    GameEffectMgr::SetTemplateSource(nullptr);
+    auto npc = Thing(500, tEntity_Class_Npc, 3.0f, 0.0f);
+    CreaturePick(npc);
+    EXPECT_NO_THROW({
+        Tap();
+        Deliver();
+        PointerFrame();
+    });
+    EXPECT_EQ(role->Target(), npc);
+    input->pick.reset();
+    EXPECT_NO_THROW(Tap());
+    GroundPick(3.0f, 3.0f);
+    EXPECT_NO_THROW(Tap());  // the marker's template is missing
+    EXPECT_TRUE(Walking());
+
+    role->m_bNeedMove = false;
+    CreatureWorld::Slots().findMainRole = nullptr;
+    EXPECT_NO_THROW(Tap());
+    EXPECT_FALSE(Walking());
+    EXPECT_EQ(input->rayChecks, 3) << "no pick without a main role";
+}
+
 }  // namespace
 }  // namespace crttest

@@ -7,6 +7,7 @@
 #include "HaldenEngine/Entity/MeshCookHelperManager.h"
 #include "Tervalo/Account/CreateNet.h"
 #include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
@@ -115,6 +116,7 @@ void GameServices::InstallCreatureWorld() {
     slots.deleteHUDEffect = [](std::uint64_t uId) {
         if (GameHUDMgr* hud = GameHUDMgr::getSingleton()) hud->DeleteHUDEffect(uId);
     };
+    CNpc::InstallWorldSlots();
     // The pick state picks ground items up through the drop index.
     GameDropItemMgr::InstallPickSlot();
 }

@@ -123,6 +123,7 @@ TEST_F(GameServicesTest, TheCreatureBaseAsksTheGameItsStateAndTheFightsPause) {
     EXPECT_FALSE(CreatureWorld::Slots().isFightPaused()) << "no battle core, nothing paused";
     ASSERT_TRUE(CreatureWorld::Slots().fightPhalanx);
     EXPECT_EQ(CreatureWorld::Slots().fightPhalanx(), nullptr);
+    EXPECT_TRUE(CreatureWorld::Slots().npcShowsName) << "the NPCs' plate rule";
 }
 
 TEST_F(GameServicesTest, TheMainRoleAndThePlayersAskTheGame) {

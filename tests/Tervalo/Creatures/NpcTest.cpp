@@ -1,0 +1,430 @@
+// NPCs on their models: the set-up from the row and its failures, the
+// loaded model's scale, layer and agent, the quest marks, the transport
+// prompts and their order, the dialog trigger, the tower floor, hiding, the
+// bounds, the selection effect and the plate rule.
+
+#include "NpcTestSupport.h"
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/Config/CColor_Configure.h"
+#include "HaldenEngine/Entity/DynamicEntityFactory.h"
+#include "HaldenEngine/Scene/SceneData.h"
+#include "HaldenEngine/Scene/SceneManager.h"
+#include "Stage/nav/PathFollower.h"
+#include "Stage/render/ParticleEmitter.h"
+#include "Tervalo/Creatures/CreatureUserString.h"
+#include "Tervalo/UI/UIEffectCtrl.h"
+
+namespace npctest {
+namespace {
+
+std::uint32_t ModelOf(const CBiology& c) {
+    return c.GetEntity() ? c.GetEntity()->GetEntityBaseInfo()->m_nResID : 0;
+}
+
+TEST_F(NpcTest, SetUpTakesTheRowsModelOrTheDefaultAndEndsAtTheFirstFailure) {
+    struct Case {
+        std::int32_t row;
+        std::int32_t emptyResId;
+        bool ok;
+        std::uint32_t model;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {kPlain, 0, true, kNpcModel, ""},
+        {kNoModel, static_cast<std::int32_t>(kBareModel), true, kBareModel, ""},
+        {kNoModel, 0, false, 0, "配置的默认模型资源信息错误"},
+        {99, 0, false, 0, "error npcid---99"},
+    };
+    std::uint64_t uid = 700;
+    for (const Case& c : cases) {
+        CommonXML::Instance().m_nEmptyResID = c.emptyResId;
+        stage::LogCapture log;
+        auto npc = std::make_shared<CNpc>(uid++, false);
+        npcs.push_back(npc);
+        npc->NpcID(c.row);
+        EXPECT_EQ(npc->InitConfigureAndChangeModel(), c.ok) << c.row;
+        EXPECT_EQ(ModelOf(*npc), c.model) << c.row;
+        if (c.ok) {
+            EXPECT_EQ(*npc->GetEntity()->GetUserString(CreatureUserString::LogicModelID), std::to_string(npc->GetUid()));
+            EXPECT_NE(npc->CurState(), nullptr) << "the creature's own set-up ran";
+        } else {
+            EXPECT_TRUE(log.Contains(stage::LogLevel::Error, c.error)) << c.row;
+            EXPECT_EQ(npc->CurState(), nullptr);
+        }
+    }
+
+    // No bone entities can be made: the set-up ends with a warning.
+    EntityManager::ResetToDefaults();
+    EntityManager::AddFactory(std::make_shared<DynamicEntityFactory>());
+    stage::LogCapture log;
+    auto npc = std::make_shared<CNpc>(uid, false);
+    npcs.push_back(npc);
+    npc->NpcID(kPlain);
+    EXPECT_FALSE(npc->InitConfigureAndChangeModel());
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "cnpc m_ent null"));
+}
+
+TEST_F(NpcTest, TheLoadedModelTakesTheBodyScaleALayerByKindAndItsAgentSwitch) {
+    auto plain = Npc(kPlain);
+    auto solo = Npc(kSolo);
+    auto area = std::make_shared<CNpc>(800, true);
+    area->NpcID(kPlain);
+    area->InBattle = true;
+    npcs.push_back(area);
+    ASSERT_TRUE(area->InitConfigureAndChangeModel());
+    Deliver();
+    ASSERT_TRUE(plain->IsInited() && solo->IsInited() && area->IsInited());
+
+    EXPECT_EQ(plain->GetEntity()->GetObject()->Layer(), CNpc::kModelLayer);
+    EXPECT_EQ(area->GetEntity()->GetObject()->Layer(), CNpc::kAreaLayer);
+    EXPECT_EQ(plain->GetScale().x, 1.0f);
+    EXPECT_EQ(solo->GetScale().x, 2.0f);
+    const stage::PathFollower* calm = plain->GetNav();
+    const stage::PathFollower* fighting = area->GetNav();
+    ASSERT_TRUE(calm && fighting);
+    EXPECT_FALSE(calm->Enabled());
+    EXPECT_EQ(calm->radius, 0.0f);
+    EXPECT_TRUE(fighting->Enabled());
+    EXPECT_EQ(fighting->radius, 0.2f);
+}
+
+TEST_F(NpcTest, QuestMarksFollowTheKindAndStandOverTheHeadOnLayer31) {
+    host->marks[kPlain] = eNpcTips_HaveQuest;
+    auto npc = Npc(kPlain, {2.0f, 0.0f, 5.0f});
+    ASSERT_NE(npc->m_taskEnt, nullptr);
+    EXPECT_EQ(npc->GetTaskState(), eNpcTips_HaveQuest);
+    EXPECT_EQ(ModelOf(*npc) , kNpcModel);
+    EXPECT_EQ(npc->m_taskEnt->GetEntityBaseInfo()->m_nResID, kMarkEffect);
+    Deliver();
+    ASSERT_TRUE(npc->m_taskEnt->IsInited());
+    // The mark's particles show at twice their start size.
+    std::vector<float> sizes;
+    for (auto* p : npc->m_taskEnt->GetObject()->GetComponentsInChildren<stage::ParticleEmitter>(true))
+        sizes.push_back(p->StartSizeMultiplier());
+    EXPECT_EQ(sizes, (std::vector<float>{3.0f, 2.0f}));
+
+    Frame(npc);
+    const stage::Vector3 at = npc->m_taskEnt->GetPos();
+    EXPECT_EQ(at.x, 2.0f);
+    EXPECT_EQ(at.y, npc->GetNpcBounds().center.y);
+    EXPECT_EQ(at.z, 5.0f + 1.8f * 1.0f + 1.5f);
+    EXPECT_EQ(npc->m_taskEnt->GetObject()->Layer(), CNpc::kMarkLayer);
+
+    // 2 and 3 show the same effect, yet a change between them makes a new mark.
+    const std::uint32_t before = npc->m_taskEnt->GetEntityHandle();
+    host->marks[kPlain] = eNpcTips_QuestDone;
+    npc->UpdateTaskState();
+    ASSERT_NE(npc->m_taskEnt, nullptr);
+    EXPECT_NE(npc->m_taskEnt->GetEntityHandle(), before);
+    EXPECT_EQ(npc->m_taskEnt->GetEntityBaseInfo()->m_nResID, kMarkEffect);
+    EXPECT_EQ(EntityManager::GetEntity(before, false), nullptr) << "the old mark is deleted";
+
+    const struct {
+        std::int32_t kind;
+        std::uint32_t effect;
+    } kinds[] = {{eNpcTips_SectsHaveQuest, kSectsMark}, {eNpcTips_SlideQuestDone, kSlideMark}, {10, 0}, {0, 0}};
+    for (const auto& k : kinds) {
+        host->marks[kPlain] = k.kind;
+        npc->UpdateTaskState();
+        EXPECT_EQ(npc->GetTaskState(), k.kind);
+        EXPECT_EQ(npc->m_taskEnt ? npc->m_taskEnt->GetEntityBaseInfo()->m_nResID : 0u, k.effect) << k.kind;
+    }
+}
+
+TEST_F(NpcTest, ATransportPointPromptsOncePerStayWithinTwoUnits) {
+    auto gate = Npc(kTransport, {0.0f, 0.0f, 0.0f}, true);
+    Role({2.0f, 0.0f, 0.0f}, 70);
+    Frame(gate);
+    ASSERT_EQ(host->BoxTexts(), (std::vector<std::string>{"Notice|Next map?|2"})) << "2.0 units is in range";
+    EXPECT_TRUE(role->m_bColliderStopMove);
+    host->boxes.front().answer(true);
+    EXPECT_EQ(host->calls, (std::vector<std::string>{"next yes"}));
+    EXPECT_TRUE(host->talks.empty()) << "a transport point opens no dialog";
+
+    // Dismissed, it does not come back while the role stays near.
+    Role({1.0f, 0.0f, 0.5f});
+    Frame(gate);
+    Frame(gate);
+    EXPECT_EQ(host->boxes.size(), 1u);
+    // Out and back in: shown again.
+    Role({2.01f, 0.0f, 0.0f});
+    Frame(gate);
+    EXPECT_FALSE(gate->HasShownMessage());
+    Role({1.5f, 0.0f, 0.0f});
+    Frame(gate);
+    EXPECT_EQ(host->boxes.size(), 2u);
+
+    // Arriving on the map within the radius: the role must leave it once.
+    auto arrival = Npc(kTransport, {10.0f, 0.0f, 0.0f}, true);
+    Role({11.0f, 0.0f, 0.0f});
+    arrival->UpdateFirstEnter();
+    EXPECT_TRUE(arrival->IsFirstEnter());
+    Frame(arrival);
+    EXPECT_EQ(host->boxes.size(), 2u);
+    Role({13.0f, 0.0f, 0.0f});
+    Frame(arrival);
+    Role({11.0f, 0.0f, 0.0f});
+    Frame(arrival);
+    EXPECT_EQ(host->boxes.size(), 3u);
+
+    // Only in the exploration states.
+    auto town = Npc(kTransport, {20.0f, 0.0f, 0.0f}, true);
+    State(GameMain::eFight);
+    Role({20.0f, 0.0f, 0.0f});
+    Frame(town);
+    town->UpdateFirstEnter();
+    EXPECT_EQ(host->boxes.size(), 3u);
+    EXPECT_FALSE(town->IsFirstEnter());
+}
+
+TEST_F(NpcTest, ThePromptsFollowTheirOrder) {
+    struct Case {
+        std::string name;
+        std::function<void()> arrange;
+        std::int32_t hideMap;
+        std::int32_t explored;  // -1: no fog record of the map
+        std::vector<std::string> boxes;
+        std::vector<std::string> calls;  // the world requests, then the answer "yes" given to the box
+    };
+    const std::vector<Case> cases = {
+        {"adventure", [] { GameLogicManager::GetInstance().CurRandAdventureID(3); }, 0, 70,
+         {"Notice|Back to the last map?|2"}, {"adventure yes"}},
+        {"main-city adventure",
+         [this] {
+             GameLogicManager::GetInstance().CurRandAdventureID(3);
+             host->mainCityAdventure = true;
+         },
+         0, 70, {"Notice|Back to the main town?|2"}, {"adventure yes"}},
+        {"no map row", [] { GameLogicManager::GetInstance().SetCurMapID(555); }, 0, 70, {}, {"main city 01"}},
+        {"entrance, too little explored", [this] { HoldHiddenMapEvent(); }, kHiddenMap, 39,
+         {"Notice|Explore 40% first|0"}, {}},
+        {"entrance, no record", [this] { HoldHiddenMapEvent(); }, kHiddenMap, -1, {"Notice|Explore 40% first|0"}, {}},
+        {"entrance reached", [this] { HoldHiddenMapEvent(); }, kHiddenMap, 40, {}, {"del 600 12 0 send", "fly 900 send"}},
+        {"entrance to a map not hidden", [this] { HoldHiddenMapEvent(); }, kNotHidden, 40,
+         {"Notice|Not a hidden map|0"}, {}},
+        {"entrance without the event", [] {}, kHiddenMap, 40, {}, {}},
+        {"out of the hidden map",
+         [this] {
+             host->inHideMap = true;
+             host->eventMap = kEventMap;
+         },
+         0, 0, {"Notice|Back to the last map?|2"}, {"hide back yes"}},
+        {"onward, too little explored", [] {}, 0, 59, {"Notice|Explore 60% first|0"}, {}},
+        {"onward, no record", [] {}, 0, -1, {"Notice|Explore 60% first|0"}, {}},
+        {"onward", [] {}, 0, 60, {"Notice|Next map?|2"}, {"next yes"}},
+        {"home from the last map", [] { GameLogicManager::GetInstance().SetCurMapID(101); }, 0, 60,
+         {"Notice|Back to town?|2"}, {"next yes"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host = std::make_shared<RecordingNpcHost>();
+        CNpc::SetHost(host);
+        GameLogicManager::ResetInstance();
+        GameLogicManager::GetInstance().SetCurMapID(kCurMap);
+        if (role) role->Destroy();
+        role.reset();
+        c.arrange();
+        Role({0.0f, 0.0f, 1.0f}, c.explored);
+        role->IsOpenAdventure(true);
+        auto gate = Npc(kTransport, {0.0f, 0.0f, 0.0f}, true, c.hideMap, 600);
+        Frame(gate);
+        EXPECT_EQ(host->BoxTexts(), c.boxes);
+        for (const auto& box : host->boxes) {
+            if (box.answer) box.answer(true);
+        }
+        EXPECT_EQ(host->calls, c.calls);
+        EXPECT_EQ(host->exitNpc, c.name == "out of the hidden map" ? gate : nullptr);
+        EXPECT_TRUE(gate->HasShownMessage());
+        gate->Destroy();
+        manager.creatures.erase(600);
+    }
+}
+
+TEST_F(NpcTest, TheDialogOpensOncePerApproachWithinItsRadius) {
+    CommonXML::Instance().m_nDialogRadius = 3;
+    auto elder = Npc(kPlain, {0.0f, 0.0f, 0.0f});
+    auto smith = Npc(kBuilding, {0.0f, 0.0f, 0.0f});
+    auto arena = Npc(kSolo, {40.0f, 0.0f, 0.0f});
+    const auto frame = [&] {
+        for (const auto& n : {elder, smith, arena}) Frame(n);
+    };
+    Role({3.0f, 0.0f, 0.0f});
+    frame();
+    frame();
+    ASSERT_EQ(host->talks.size(), 1u);
+    EXPECT_EQ(host->talks[0], elder) << "the building's NPC never talks by itself";
+    Role({3.1f, 0.0f, 0.0f});
+    frame();
+    Role({2.0f, 0.0f, 0.0f});
+    frame();
+    EXPECT_EQ(host->talks.size(), 2u);
+
+    // A solo arena's radius grows with its body scale: 3 × 2.
+    Role({46.0f, 0.0f, 0.0f});
+    frame();
+    ASSERT_EQ(host->talks.size(), 3u);
+    EXPECT_EQ(host->talks[2], arena);
+    Role({46.1f, 0.0f, 0.0f});
+    frame();
+    EXPECT_EQ(host->talks.size(), 3u);
+}
+
+TEST_F(NpcTest, TowerAndArenaNpcsStandNoLowerThanTheFloor) {
+    const struct {
+        std::int32_t row;
+        float y;
+        float after;
+    } cases[] = {{kTower, 10.0f, 12.0f}, {kTower, 15.0f, 15.0f}, {kSolo, 3.0f, 12.0f}, {kPlain, 10.0f, 10.0f}};
+    for (const auto& c : cases) {
+        auto npc = Npc(c.row, {4.0f, c.y, 6.0f});
+        ASSERT_EQ(npc->GetPos().y, c.y);
+        Frame(npc);
+        EXPECT_EQ(npc->GetPos(), (stage::Vector3{4.0f, c.after, 6.0f})) << c.row << " at " << c.y;
+    }
+}
+
+TEST_F(NpcTest, HidingHidesTheModelAndMarkAndShowingResumesTheState) {
+    host->marks[kPlain] = eNpcTips_HaveQuest;
+    auto npc = Npc(kPlain);
+    Deliver();
+    ASSERT_NE(npc->CurState(), nullptr);
+    const StateID was = npc->CurState()->m_StateID();
+    npc->SetHide(true, true);
+    EXPECT_TRUE(npc->IsHide());
+    EXPECT_FALSE(npc->GetEntity()->GetObject()->ActiveSelf());
+    EXPECT_FALSE(npc->m_taskEnt->GetObject()->ActiveSelf());
+    EXPECT_EQ(npc->m_tempState, was);
+    npc->m_tempState = StateID_Dialog;
+    npc->SetHide(true, true);
+    EXPECT_EQ(npc->m_tempState, StateID_Dialog) << "the same flag changes nothing";
+
+    npc->SetHide(false, true);
+    EXPECT_TRUE(npc->GetEntity()->GetObject()->ActiveSelf());
+    EXPECT_TRUE(npc->m_taskEnt->GetObject()->ActiveSelf());
+    ASSERT_NE(npc->CurState()->m_command, nullptr);
+    EXPECT_EQ(npc->CurState()->m_command->m_StateID(), StateID_Dialog) << "the remembered state is commanded again";
+
+    // Leaving and entering the sight.
+    npc->OnMsgExitMySight(false);
+    EXPECT_TRUE(npc->IsHide());
+    EXPECT_TRUE(npc->IsDisAppear());
+    npc->OnMsgEnterMySight();
+    EXPECT_FALSE(npc->IsHide());
+    EXPECT_FALSE(npc->IsDisAppear());
+
+    // Maps of types 1, 3 and 4 keep NPCs shown.
+    SceneManager::ResetInstance();
+    auto map = std::make_shared<SceneData>();
+    map->nMapID = SceneManager::GetInstance().GetCurSceneID();
+    map->uType = 3;
+    SceneManager::GetInstance().FillSceneData(map);
+    npc->SetHide(true, true);
+    EXPECT_FALSE(npc->IsHide());
+    SceneManager::ResetInstance();
+}
+
+TEST_F(NpcTest, AnNpcHiddenBeforeItsModelLoadedIsHiddenOnceItHas) {
+    host->marks[kPlain] = eNpcTips_HaveQuest;
+    auto npc = std::make_shared<CNpc>(900, false);
+    npcs.push_back(npc);
+    npc->NpcID(kPlain);
+    ASSERT_TRUE(npc->InitConfigureAndChangeModel());
+    npc->SetHide(true, true);
+    Deliver();
+    Deliver();
+    ASSERT_TRUE(npc->IsInited());
+    EXPECT_FALSE(npc->GetEntity()->GetObject()->ActiveSelf());
+    ASSERT_NE(npc->m_taskEnt, nullptr);
+    EXPECT_FALSE(npc->m_taskEnt->IsActive()) << "the mark made on load starts hidden";
+}
+
+TEST_F(NpcTest, BoundsComeFromTheControllerCapsuleOrBox) {
+    const struct {
+        std::uint32_t model;
+        bool empty;
+    } cases[] = {{kNpcModel, false}, {kCapsuleModel, false}, {kBoxModel, false}, {kBareModel, true}};
+    std::uint64_t uid = 910;
+    for (const auto& c : cases) {
+        auto npc = std::make_shared<CNpc>(uid++, false);
+        npcs.push_back(npc);
+        npc->m_ent = Shared(Make(c.model));
+        const stage::Bounds b = npc->GetNpcBounds();
+        EXPECT_EQ(b.extents == (stage::Vector3{0.0f, 0.0f, 0.0f}), c.empty) << c.model;
+        if (c.model == kBoxModel) {
+            EXPECT_EQ(b.center, npc->GetBounds().center);
+            EXPECT_EQ(b.extents, npc->GetBounds().extents);
+        }
+        if (c.model == kCapsuleModel) {
+            EXPECT_EQ(b.extents.y, 1.5f);
+        }
+        if (c.model == kNpcModel) {
+            EXPECT_EQ(b.extents.y, 1.0f);
+        }
+    }
+    CNpc none(919, false);
+    EXPECT_EQ(none.GetNpcBounds().extents, (stage::Vector3{0.0f, 0.0f, 0.0f}));
+}
+
+TEST_F(NpcTest, TheSelectionEffectRestartsOnTheModelAndSwitchesOff) {
+    auto npc = Npc(kPlain);
+    npc->CreateSelEff();
+    stage::SceneNode* obj = npc->GetEntity()->GetObject();
+    std::vector<UIEffectCtrl*> effects = obj->GetComponents<UIEffectCtrl>();
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_TRUE(effects[0]->Enabled());
+    EXPECT_EQ(effects[0]->tex.Get(), obj);
+    npc->ClearSelEff();
+    EXPECT_FALSE(effects[0]->Enabled());
+    npc->CreateSelEff();
+    EXPECT_EQ(obj->GetComponents<UIEffectCtrl>().size(), 1u) << "the component is reused";
+    EXPECT_TRUE(effects[0]->Enabled());
+
+    CNpc bare(920, false);
+    bare.CreateSelEff();
+    bare.ClearSelEff();
+}
+
+TEST_F(NpcTest, NamesAndThePlateRule) {
+    auto elder = Npc(kPlain);
+    auto gate = Npc(kTransport, {}, true);
+    auto cave = Npc(kTransport, {}, true, kHiddenMap);
+    auto ghost = std::make_shared<CNpc>(930, false);
+    npcs.push_back(ghost);
+    ghost->NpcID(kNoModel);
+    EXPECT_EQ(elder->GetName(), "Elder");
+    EXPECT_EQ(gate->GetName(), "Gate");
+    EXPECT_EQ(cave->GetName(), "Hidden Valley") << "an entrance takes its hidden map's name";
+
+    CNpc::InstallWorldSlots();
+    const auto& shows = CreatureWorld::Slots().npcShowsName;
+    ASSERT_TRUE(shows);
+    EXPECT_TRUE(shows(*elder));
+    EXPECT_FALSE(shows(*gate));
+    EXPECT_TRUE(shows(*cave));
+    EXPECT_FALSE(shows(*ghost)) << "no row, no name";
+    auto other = Creature(931);
+    EXPECT_TRUE(shows(*other));
+}
+
+TEST_F(NpcTest, AnNpcHasNoLifeAndItsOwnColour) {
+    CColor_Configure::ResetInstance();
+    CColor_Configure::Instance().m_colorstring_configure.Set(40, std::string("[A0C0E0]"));
+    auto npc = Npc(kPlain);
+    EXPECT_EQ(npc->m_classId, tEntity_Class_Npc);
+    EXPECT_EQ(npc->PointIndex(), 12);
+    EXPECT_EQ(CNpc(1, false).PointIndex(), -1);
+    EXPECT_FALSE(npc->IsNative());
+    EXPECT_FALSE(npc->IsDied());
+    npc->SetHp(500);
+    EXPECT_EQ(npc->GetHp(), 0);
+    EXPECT_EQ(npc->GetMaxHp(), 0);
+    EXPECT_EQ(npc->GetMp(), 3);
+    EXPECT_EQ(npc->GetMaxMp(), 3);
+    EXPECT_EQ(npc->GetTextColor(), 40);
+    EXPECT_EQ(npc->GetTextColorString(), "[A0C0E0]");
+    CColor_Configure::ResetInstance();
+}
+
+}  // namespace
+}  // namespace npctest

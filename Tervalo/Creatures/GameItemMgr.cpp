@@ -9,11 +9,17 @@
 
 namespace {
 
-// The walk's copy: an item's update may change the map.
+// The walk's copy: an item's update may change the map. The frame's walk
+// reuses its buffer.
+void Snapshot(const stage::OrderedMap<std::uint64_t, GameItemMgr::ItemPtr>& map,
+              std::vector<GameItemMgr::ItemPtr>& items) {
+    items.clear();
+    for (const auto& entry : map) items.push_back(entry.second);
+}
+
 std::vector<GameItemMgr::ItemPtr> Snapshot(const stage::OrderedMap<std::uint64_t, GameItemMgr::ItemPtr>& map) {
     std::vector<GameItemMgr::ItemPtr> items;
-    items.reserve(static_cast<std::size_t>(map.Count()));
-    for (const auto& entry : map) items.push_back(entry.second);
+    Snapshot(map, items);
     return items;
 }
 
@@ -64,10 +70,12 @@ void GameItemMgr::RemoveItem(const ItemPtr& item) {
 void GameItemMgr::RemoveItem(std::uint64_t uId) { RemoveItem(Get(uId)); }
 
 void GameItemMgr::Update(float fTime, float fDeltaTime) {
-    for (const ItemPtr& item : Snapshot(m_dicItem)) {
+    Snapshot(m_dicItem, m_walk);
+    for (const ItemPtr& item : m_walk) {
         item->Update(fTime, fDeltaTime);
         if (item->Killed()) bekills.push_back(item);
     }
+    m_walk.clear();
     for (const ItemPtr& item : bekills) {
         item->Destroy();
         m_dicItem.Remove(item->GetUid());

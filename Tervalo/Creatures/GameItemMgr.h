@@ -7,6 +7,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Stage/runtime/OrderedMap.h"
 #include "Utilites/Core/InstanceHolder.h"
@@ -48,4 +49,5 @@ private:
     std::list<ItemPtr> bekills;
     stage::OrderedMap<std::uint64_t, ItemPtr> m_dicItem;
     stage::OrderedMap<std::int32_t, ItemPtr> m_dicMapPointInfo;
+    std::vector<ItemPtr> m_walk;
 };

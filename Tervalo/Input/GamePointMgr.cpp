@@ -13,6 +13,8 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/PointerRouter.h"
 #include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/NpcHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
@@ -124,7 +126,9 @@ void GamePointMgr::OnProcess_PickTarget(const std::shared_ptr<CMainRole>& mainRo
             mainRole->MoveToPos(pos.x, pos.z, eCM_mouse, -1, nullptr, false);
             break;
         }
-        case eDialog: WorldInputHostSlot::Get().TryTalkWithNpc(g_SelectedBiology); break;
+        case eDialog:
+            if (auto npc = std::dynamic_pointer_cast<CNpc>(g_SelectedBiology)) CNpc::Host().TryTalkWithNpc(npc);
+            break;
         default: break;
     }
 }
@@ -140,11 +144,11 @@ GamePointMgr::BiologyPtr GamePointMgr::GetMouseSelectObject() const {
 }
 
 void GamePointMgr::UpdateNpcSelEff() {
-    if (g_SelectedBiology && g_SelectedBiology->IsNpc()) WorldInputHostSlot::Get().ClearNpcSelEff(*g_SelectedBiology);
+    if (auto* npc = dynamic_cast<CNpc*>(g_SelectedBiology.get())) npc->ClearSelEff();
 }
 
 void GamePointMgr::CreateNpcSelEff() {
-    if (g_SelectedBiology && g_SelectedBiology->IsNpc()) WorldInputHostSlot::Get().CreateNpcSelEff(*g_SelectedBiology);
+    if (auto* npc = dynamic_cast<CNpc*>(g_SelectedBiology.get())) npc->CreateSelEff();
 }
 
 // ---- the frame

@@ -1,10 +1,11 @@
 #pragma once
 // What the pointer on the world asks of the game flow and of later parts:
 // the pick under the pointer (GameMain.ProcessRayCheck and its result), the
-// input focus, the fight questions about a creature, the large map, and the
-// NPC manager's talk. The base picks nothing but what the players' pick
-// (PlayerHost) reports, has no UI focus, no fight and no NPC manager; the
-// game installs its own (WorldInputHostSlot::Set), tests a double.
+// input focus, the fight questions about a creature and the large map. The
+// base picks nothing but what the players' pick (PlayerHost) reports, has
+// no UI focus and no fight; the game installs its own
+// (WorldInputHostSlot::Set), tests a double. The NPC manager's talk goes
+// through the NPCs' own host (NpcHost).
 
 #include <memory>
 #include <optional>
@@ -41,12 +42,6 @@ public:
     virtual bool InSingleRoleFB() { return false; }
     // BigMinimapLogic is shown with its large map open (IsShowBigMap).
     virtual bool IsShowBigMap() { return false; }
-    // GameNpcMgr.TryTalkWithNpc: talks within the dialogue radius, else
-    // walks the main role up to the NPC.
-    virtual void TryTalkWithNpc(const std::shared_ptr<CBiology>& /*npc*/) {}
-    // CNpc.ClearSelEff and CNpc.CreateSelEff: the NPC selection effect.
-    virtual void ClearNpcSelEff(CBiology& /*npc*/) {}
-    virtual void CreateNpcSelEff(CBiology& /*npc*/) {}
 };
 
 using WorldInputHostSlot = HostSlot<WorldInputHost>;

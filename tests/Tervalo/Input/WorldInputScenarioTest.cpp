@@ -114,7 +114,7 @@ protected:
 };
 
 TEST_F(WorldInputScenarioTest, TapsWalkTheRoleAndOpenAnNpcsDialogue) {
-    auto npc = Thing(500, tEntity_Class_Npc, 6.0f, 6.0f, kNpcModel);
+    auto npc = Npc(500, 6.0f, 6.0f, kNpcModel);
     scene->pickable.push_back(npc);
     auto herb = Drop(70, -4.0f, 3.0f, 60.0f);  // protected: it stays on the ground
 
@@ -128,8 +128,8 @@ TEST_F(WorldInputScenarioTest, TapsWalkTheRoleAndOpenAnNpcsDialogue) {
     EXPECT_EQ(walks[5], (stage::Vector2{-3.75f, 3.25f}));
     EXPECT_EQ(walks[15], walks[5]) << "the NPC taps walk nowhere";
     EXPECT_EQ(role->Target(), npc);
-    EXPECT_EQ(scene->selEff, (std::vector<std::string>{"create 500", "clear 500", "create 500"}));
-    EXPECT_EQ(scene->talks, (std::vector<std::uint64_t>{500}));
+    EXPECT_TRUE(SelEffOn(*npc));
+    EXPECT_EQ(npcs->talks, (std::vector<std::uint64_t>{500}));
     EXPECT_EQ(scene->rayChecks, 4);
     EXPECT_NE(GameItemMgr::GetInstance().Get(70), nullptr);
     EXPECT_NE(herb->GetEntity(), nullptr);

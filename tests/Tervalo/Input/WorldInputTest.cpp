@@ -45,14 +45,14 @@ TEST_F(WorldInputTest, ATapWithinReachInsideTheBlockSpaceKeepsTheTarget) {
 }
 
 TEST_F(WorldInputTest, TheFirstTapSelectsAnNpcAndTheSecondTalks) {
-    auto npc = Thing(500, tEntity_Class_Npc, 3.0f, 0.0f);
+    auto npc = Npc(500, 3.0f, 0.0f);
     CreaturePick(npc);
     Tap();
     EXPECT_FALSE(Walking());
     EXPECT_EQ(role->Target(), npc);
     EXPECT_EQ(GamePointMgr::GetInstance().s_TargetBiology(), npc);
-    EXPECT_TRUE(input->talks.empty()) << "the first tap acts by the kind selected before";
-    EXPECT_EQ(input->selEff, (std::vector<std::string>{"create 500"}));
+    EXPECT_TRUE(npcs->talks.empty()) << "the first tap acts by the kind selected before";
+    EXPECT_TRUE(SelEffOn(*npc));
     EXPECT_EQ(GamePointMgr::GetInstance().GetMouseStatue(), eDialog);
 
     // The friendly ring, loaded, is bound to the NPC's root bone in the next frames.
@@ -67,9 +67,14 @@ TEST_F(WorldInputTest, TheFirstTapSelectsAnNpcAndTheSecondTalks) {
     EXPECT_TRUE(ring->IsActive());
 
     Tap();
-    EXPECT_EQ(input->talks, (std::vector<std::uint64_t>{500}));
-    EXPECT_EQ(input->selEff, (std::vector<std::string>{"create 500", "clear 500", "create 500"}));
+    EXPECT_EQ(npcs->talks, (std::vector<std::uint64_t>{500}));
+    EXPECT_TRUE(SelEffOn(*npc));
     EXPECT_FALSE(Walking());
+    // Tapping away takes the selection effect off.
+    GroundPick(8.0f, 8.0f);
+    Tap();
+    EXPECT_FALSE(SelEffOn(*npc));
+    EXPECT_TRUE(Walking());
 }
 
 TEST_F(WorldInputTest, ASecondTapOnACollectionPointPicksOnce) {
@@ -138,12 +143,12 @@ TEST_F(WorldInputTest, AHeldFingerWalksOnExplorationMapsOnly) {
         EXPECT_EQ(WalkPoint().x, static_cast<std::int32_t>(x * 2.0f) * 0.5f + 0.25f);
     }
     // A hold never acts on a creature.
-    auto npc = Thing(500, tEntity_Class_Npc, 3.0f, 0.0f);
+    auto npc = Npc(500, 3.0f, 0.0f);
     pointer.m_SelectedBiology(npc);
     PointerFrame();
     CreaturePick(npc);
     pointer.InjectSceneMouseEvent(0, 0, eLeft, eMS_Hold, now, 0.5f);
-    EXPECT_TRUE(input->talks.empty());
+    EXPECT_TRUE(npcs->talks.empty());
     EXPECT_EQ(pointer.GetMouseStatue(), eDialog);
 
     // In the main town the hold does nothing; the release is a tap.
@@ -192,14 +197,14 @@ TEST_F(WorldInputTest, StatesAndScreensThatStopATap) {
 
 TEST_F(WorldInputTest, InAFightAReleaseStillActsOnTheSelectedCreatureInNormalMode) {
     state = GameMain::eFight;
-    auto npc = Thing(500, tEntity_Class_Npc, 3.0f, 0.0f);
+    auto npc = Npc(500, 3.0f, 0.0f);
     CreaturePick(npc);
     Tap();
     Tap();
-    EXPECT_EQ(input->talks, (std::vector<std::uint64_t>{500}));
+    EXPECT_EQ(npcs->talks, (std::vector<std::uint64_t>{500}));
     GlobleConfig::VexaOperationMode(eVexaOperation_Touch);
     Tap();
-    EXPECT_EQ(input->talks.size(), 1u);
+    EXPECT_EQ(npcs->talks.size(), 1u);
     EXPECT_FALSE(Walking());
 }
 
@@ -313,7 +318,7 @@ TEST_F(WorldInputTest, TheMoveMarkerAndTheWorldPointUnderThePointer) {
 }
 
 TEST_F(WorldInputTest, CleanUpForgetsTheTargetWithoutTellingTheRole) {
-    auto npc = Thing(500, tEntity_Class_Npc, 3.0f, 0.0f);
+    auto npc = Npc(500, 3.0f, 0.0f);
     CreaturePick(npc);
     Tap();
     Deliver();
@@ -336,7 +341,7 @@ TEST_F(WorldInputTest, CleanUpForgetsTheTargetWithoutTellingTheRole) {
 TEST_F(WorldInputTest, WithoutAPickTheAssetsOrARoleNothingHappens) {
     ShowId::Mouse_Show_Target_Effect = 999;  // not catalogued: the ring never loads
     GameEffectMgr::SetTemplateSource(nullptr);
-    auto npc = Thing(500, tEntity_Class_Npc, 3.0f, 0.0f);
+    auto npc = Npc(500, 3.0f, 0.0f);
     CreaturePick(npc);
     EXPECT_NO_THROW({
         Tap();

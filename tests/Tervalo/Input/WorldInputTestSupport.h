@@ -15,7 +15,10 @@
 #include "Stage/ui/UiCollider.h"
 #include "Stage/ui/UiKinds.h"
 #include "Stage/ui/Widget.h"
+#include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/NpcHost.h"
 #include "Tervalo/Creatures/PlayerHost.h"
+#include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Input/CFingerMgr.h"
@@ -28,8 +31,7 @@ namespace crttest {
 
 constexpr std::uint32_t kMarkerEffectModel = 309;
 
-// The game flow's pick, the fight questions, the NPC manager and the
-// selection effect, recorded.
+// The game flow's pick and the fight questions, recorded.
 struct RecordingInput : WorldInputHost {
     std::optional<WorldInputHost::Pick> GetRayCheckResult() override { return pick; }
     std::optional<PlayerHost::RayCheck> PlayerPick() const {
@@ -42,16 +44,17 @@ struct RecordingInput : WorldInputHost {
     bool IsTargetCanPK(CBiology& c) override { return hostile.contains(c.GetUid()); }
     bool InSingleRoleFB() override { return singleRoleFB; }
     bool IsShowBigMap() override { return bigMap; }
-    void TryTalkWithNpc(const std::shared_ptr<CBiology>& npc) override { talks.push_back(npc->GetUid()); }
-    void ClearNpcSelEff(CBiology& npc) override { selEff.push_back("clear " + std::to_string(npc.GetUid())); }
-    void CreateNpcSelEff(CBiology& npc) override { selEff.push_back("create " + std::to_string(npc.GetUid())); }
 
     std::optional<WorldInputHost::Pick> pick;
     int rayChecks = 0;
     bool focusInUI = false, singleRoleFB = false, bigMap = false;
     std::set<std::uint64_t> hostile;
+};
+
+// The NPC manager: the NPCs talked to, in order.
+struct RecordingNpcs : NpcHost {
+    void TryTalkWithNpc(const std::shared_ptr<CNpc>& npc) override { talks.push_back(npc->GetUid()); }
     std::vector<std::uint64_t> talks;
-    std::vector<std::string> selEff;
 };
 
 // The players' half of the same pick.
@@ -87,6 +90,8 @@ protected:
         input = std::make_shared<RecordingInput>();
         WorldInputHostSlot::Set(input);
         CPlayer::SetHost(std::make_shared<PickForPlayers>(*input));
+        npcs = std::make_shared<RecordingNpcs>();
+        CNpc::SetHost(npcs);
         boom = std::make_shared<BoomHost>();
         CMainRole::SetHost(boom);
         CreatureWorld::Slots().gameState = [this] { return state; };
@@ -118,6 +123,9 @@ protected:
         WorldInputHostSlot::Set(nullptr);
         CPlayer::SetHost(nullptr);
         CMainRole::SetHost(nullptr);
+        CNpc::SetHost(nullptr);
+        for (const auto& n : npcList) n->Destroy();
+        npcList.clear();
         GroundWorldTest::TearDown();
     }
 
@@ -152,11 +160,27 @@ protected:
         all.push_back(c);
         return c;
     }
+    // An NPC on a model at (x, z), as the NPC manager would place it.
+    std::shared_ptr<CNpc> Npc(std::uint64_t uid, float x, float z, std::uint32_t model = kRoleModel) {
+        auto npc = std::make_shared<CNpc>(uid, false);
+        npc->m_ent = Shared(Make(model));
+        npc->SetPos(x, z, 0.0f);
+        npcList.push_back(npc);
+        return npc;
+    }
+    // The NPC selection effect is on.
+    static bool SelEffOn(const CNpc& npc) {
+        const stage::SceneNode* obj = npc.m_ent ? npc.m_ent->GetObject() : nullptr;
+        const UIEffectCtrl* effect = obj ? obj->GetComponent<UIEffectCtrl>() : nullptr;
+        return effect && effect->Enabled();
+    }
     bool Walking() const { return role->m_bNeedMove; }
     stage::Vector2 WalkPoint() const { return {role->m_fMovePointX, role->m_fMovePointZ}; }
 
     std::shared_ptr<RecordingInput> input;
     std::shared_ptr<BoomHost> boom;
+    std::shared_ptr<RecordingNpcs> npcs;
+    std::vector<std::shared_ptr<CNpc>> npcList;
     std::int32_t state = GameMain::eGame;
 };
 

@@ -46,6 +46,15 @@ TEST_F(GroundItemsTest, TheLatchHoldsForOneApproach) {
         Frame();
         EXPECT_EQ(ground->dels.size(), picks) << "at x " << x;
     }
+    // A dead main role (in a fight a player can die) neither picks nor lets go.
+    CreatureWorld::Slots().gameState = [] { return 8; };
+    ASSERT_TRUE(role->IsDied());
+    for (float x : {2.5f, 1.5f}) {
+        role->SetPos(x, 0.0f, 0.0f);
+        Frame();
+    }
+    EXPECT_EQ(ground->dels.size(), 2u);
+    EXPECT_TRUE(item->IsSend());
 }
 
 TEST_F(GroundItemsTest, ABossBoxRefusedForAFullBagIsTriedAgainOnceThenHeld) {

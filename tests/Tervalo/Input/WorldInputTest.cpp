@@ -338,6 +338,24 @@ TEST_F(WorldInputTest, CleanUpForgetsTheTargetWithoutTellingTheRole) {
     EXPECT_EQ(EntityManager::GetEntity(ring, false), nullptr);
 }
 
+TEST_F(WorldInputTest, TheScriptEntryWalksWithoutTheTapChecks) {
+    state = GameMain::eFight;
+    boom->boom = true;
+    auto npc = Npc(500, 3.0f, 0.0f);
+    role->SetTarget(npc);
+    CFingerMgr::Instance().OnSingleTap_Lua(-2.6f, 4.4f);
+    EXPECT_TRUE(Walking());
+    EXPECT_EQ(WalkPoint().x, -2.25f);
+    EXPECT_EQ(WalkPoint().y, 4.25f);
+    EXPECT_EQ(role->Target(), npc) << "the script's walk keeps the target";
+    EXPECT_NE(CFingerMgr::Instance().MoveTargetShowID(), CFingerMgr::kNoMarker);
+    CreatureWorld::Slots().findMainRole = nullptr;
+    role->m_bNeedMove = false;
+    CFingerMgr::Instance().OnSingleTap_Lua(1.0f, 1.0f);
+    CFingerMgr::Instance().OnDoubleTap_Lua(1.0f, 1.0f);
+    EXPECT_FALSE(Walking());
+}
+
 TEST_F(WorldInputTest, WithoutAPickTheAssetsOrARoleNothingHappens) {
     ShowId::Mouse_Show_Target_Effect = 999;  // not catalogued: the ring never loads
     GameEffectMgr::SetTemplateSource(nullptr);

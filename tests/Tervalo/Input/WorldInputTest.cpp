@@ -93,14 +93,23 @@ TEST_F(WorldInputTest, ASecondTapOnACollectionPointPicksOnce) {
 }
 
 TEST_F(WorldInputTest, ATapOnTheGroundDropsTheTargetAndBothRingsGoOff) {
+    GamePointMgr& pointer = GamePointMgr::GetInstance();
+    auto friendNpc = Thing(600, tEntity_Class_Npc, -3.0f, 0.0f);
     auto foe = Thing(700, tEntity_Class_Monster, 3.0f, 0.0f);
     input->hostile.insert(700);
-    GamePointMgr::GetInstance().s_TargetBiology(foe);
+    pointer.s_TargetBiology(friendNpc);
+    PointerFrame();
+    pointer.s_TargetBiology(foe);
     PointerFrame();
     Deliver();
     PointerFrame();
-    ASSERT_NE(GamePointMgr::GetInstance().EnemyRing(), nullptr);
-    EXPECT_TRUE(GamePointMgr::GetInstance().EnemyRing()->IsActive());
+    ASSERT_NE(pointer.EnemyRing(), nullptr);
+    ASSERT_NE(pointer.FriendRing(), nullptr);
+    EXPECT_TRUE(pointer.EnemyRing()->IsActive());
+    // A hostile target does not move the friendly ring, which stays shown.
+    EXPECT_NE(pointer.FriendRing()->GetObject()->Parent(), foe->m_ent->GetBind("Root_node"));
+    EXPECT_EQ(pointer.EnemyRing()->GetObject()->Parent(), foe->m_ent->GetBind("Root_node"));
+    EXPECT_TRUE(pointer.FriendRing()->IsActive());
     // An item lying there is no creature of the pick: a ground tap.
     Drop(71, 4.3f, 0.2f, 3.0f);
     GroundPick(4.3f, 0.2f);
@@ -108,7 +117,8 @@ TEST_F(WorldInputTest, ATapOnTheGroundDropsTheTargetAndBothRingsGoOff) {
     EXPECT_TRUE(Walking());
     EXPECT_EQ(WalkPoint().x, 4.25f);
     EXPECT_EQ(role->Target(), nullptr);
-    EXPECT_FALSE(GamePointMgr::GetInstance().EnemyRing()->IsActive());
+    EXPECT_FALSE(pointer.EnemyRing()->IsActive());
+    EXPECT_FALSE(pointer.FriendRing()->IsActive());
 }
 
 TEST_F(WorldInputTest, APressBegunOnAWidgetStopsTheWalkAndDoesNothingOnTheWorld) {

@@ -348,6 +348,27 @@ TEST_F(WorldInputTest, CleanUpForgetsTheTargetWithoutTellingTheRole) {
     EXPECT_EQ(EntityManager::GetEntity(ring, false), nullptr);
 }
 
+TEST_F(WorldInputTest, TheOutlineFollowsTheHighlightedCreatureAndGoesWithNoSelection) {
+    GamePointMgr& pointer = GamePointMgr::GetInstance();
+    auto a = Thing(501, tEntity_Class_Npc, 1.0f, 0.0f);
+    auto b = Thing(502, tEntity_Class_Npc, 2.0f, 0.0f);
+    auto hidden = Thing(503, tEntity_Class_Npc, 3.0f, 0.0f);
+    const stage::Vector4 red{1.0f, 0.0f, 0.0f, 1.0f};
+    pointer.HightLightCreature(a, red);
+    EXPECT_TRUE(a->bNeedRM1);
+    EXPECT_EQ(a->replaceSt, ST_OUTLINE);
+    pointer.HightLightCreature(b, red);
+    EXPECT_FALSE(a->bNeedRM1);
+    EXPECT_TRUE(b->bNeedRM1);
+    hidden->m_bActive = false;
+    pointer.HightLightCreature(hidden, red);  // remembered, not outlined
+    EXPECT_FALSE(b->bNeedRM1);
+    EXPECT_FALSE(hidden->bNeedRM1);
+    pointer.HightLightCreature(a, red);
+    PointerFrame();  // nothing selected: the outline goes
+    EXPECT_FALSE(a->bNeedRM1);
+}
+
 TEST_F(WorldInputTest, TheScriptEntryWalksWithoutTheTapChecks) {
     state = GameMain::eFight;
     boom->boom = true;

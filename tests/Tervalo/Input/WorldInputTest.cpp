@@ -140,6 +140,11 @@ TEST_F(WorldInputTest, APressBegunOnAWidgetStopsTheWalkAndDoesNothingOnTheWorld)
     EXPECT_FALSE(Walking());
     EXPECT_EQ(input->rayChecks, 0);
     EXPECT_FALSE(pointer.IsHold());
+    // The next tap on the world lets the role walk again.
+    MousePos({100.0f, 100.0f});
+    Tap();
+    EXPECT_FALSE(role->m_bColliderStopMove);
+    EXPECT_TRUE(Walking());
 }
 
 TEST_F(WorldInputTest, AHeldFingerWalksOnExplorationMapsOnly) {
@@ -179,25 +184,29 @@ TEST_F(WorldInputTest, StatesAndScreensThatStopATap) {
     struct Case {
         const char* name;
         std::int32_t state;
-        bool focus, bigMap, boomTips;
+        bool focus, bigMap, boomTips, canMove, flyStop;
         bool walks;
     };
     const std::vector<Case> cases{
-        {"town", GameMain::eGame, false, false, false, true},
-        {"exploration", GameMain::eProbe, false, false, false, true},
-        {"treasure house", GameMain::eTreasureHouse, false, false, false, true},
-        {"pet map", GameMain::ePetProbe, false, false, false, true},
-        {"fight", GameMain::eFight, false, false, false, false},
-        {"arena", GameMain::eArena, false, false, false, false},
-        {"focus in the UI", GameMain::eGame, true, false, false, false},
-        {"large map", GameMain::eGame, false, true, false, false},
-        {"outbreak tip", GameMain::eProbe, false, false, true, false},
+        {"town", GameMain::eGame, false, false, false, true, false, true},
+        {"exploration", GameMain::eProbe, false, false, false, true, false, true},
+        {"treasure house", GameMain::eTreasureHouse, false, false, false, true, false, true},
+        {"pet map", GameMain::ePetProbe, false, false, false, true, false, true},
+        {"fight", GameMain::eFight, false, false, false, true, false, false},
+        {"arena", GameMain::eArena, false, false, false, true, false, false},
+        {"focus in the UI", GameMain::eGame, true, false, false, true, false, false},
+        {"large map", GameMain::eGame, false, true, false, true, false, false},
+        {"outbreak tip", GameMain::eProbe, false, false, true, true, false, false},
+        {"role may not move", GameMain::eGame, false, false, false, false, false, false},
+        {"role stopped by a fly", GameMain::eGame, false, false, false, true, true, false},
     };
     for (const Case& c : cases) {
         state = c.state;
         input->focusInUI = c.focus;
         input->bigMap = c.bigMap;
         boom->boom = c.boomTips;
+        role->CanMove = c.canMove;
+        role->FlyStopMove(c.flyStop);
         role->m_bNeedMove = false;
         GroundPick(6.0f, 6.0f);
         Tap();

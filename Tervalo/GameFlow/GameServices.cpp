@@ -10,6 +10,7 @@
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
@@ -118,4 +119,6 @@ void GameServices::InstallCreatureWorld() {
         if (GameHUDMgr* hud = GameHUDMgr::getSingleton()) hud->DeleteHUDEffect(uId);
     };
     CNpc::InstallWorldSlots();
+    // The pick state picks ground items up through the drop index.
+    GameDropItemMgr::InstallPickSlot();
 }

@@ -7,7 +7,8 @@
 
 class InputMgr {
 public:
-    // "MouseMgr", "KeyMgr" and "GamePointMgr", in this order; always true.
+    // "MouseMgr", "KeyMgr" and "GamePointMgr", in this order, and the
+    // pointer's target slots of the creatures; always true.
     static bool Init();
     // Nothing before GlobleConfig's tables and resources are in, or while
     // CVexaGlobalCfg.bHeadoffInput is on; always true.

@@ -1,0 +1,100 @@
+#include "Tervalo/Creatures/GameDropItemMgr.h"
+
+#include <vector>
+
+#include "Stage/runtime/NumberText.h"
+#include "Tervalo/Creatures/CItem.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
+#include "Tervalo/Creatures/GroundItemHost.h"
+#include "Tervalo/Creatures/States/PickWorld.h"
+#include "Tervalo/Creatures/States/StateSupport.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+namespace {
+
+using creature_states::MainRole;
+
+}  // namespace
+
+void GameDropItemMgr::InstallPickSlot() {
+    PickWorld::Slots().pickItem = [](std::uint64_t uId, std::uint64_t owner, bool bWalkPick, std::int32_t nItemID,
+                                     std::int32_t nCount) {
+        GameDropItemMgr::GetInstance().PickItem(uId, owner, bWalkPick, nItemID, nCount);
+    };
+}
+
+GameDropItemMgr::ItemPtr GameDropItemMgr::AddDropItem(std::uint64_t uId, std::uint16_t uItemID, std::uint16_t uCount,
+                                                      float x, float z, std::uint64_t owner, bool bSingleOwner,
+                                                      float fProtectTime, std::int32_t nQuality,
+                                                      std::int32_t nIntensifyLv) {
+    if (m_dicItem.ContainsKey(uId)) {
+        DebugCustom::Log("Add DropItem Fault! Item already exist! ID:" + stage::IntegerToString(uId));
+        return nullptr;
+    }
+    ItemPtr item = GameItemMgr::GetInstance().Create(uId, uItemID, uCount, owner, bSingleOwner, fProtectTime,
+                                                     nQuality, nIntensifyLv);
+    item->SetPos(x, z, 0.0f);
+    item->SetDirection(stage::Vector3{0.0f, 0.0f, 0.0f}, 0.0f, 0.0f);
+    m_dicItem.Add(uId, item);
+    return item;
+}
+
+void GameDropItemMgr::RemoveItem(std::uint64_t uId) {
+    const ItemPtr* item = m_dicItem.Find(uId);
+    if (!item) {
+        DebugCustom::Log("Remove DropItem Fault! Item not found! ID:" + stage::IntegerToString(uId));
+        return;
+    }
+    (*item)->beKilled = true;
+    m_dicItem.Remove(uId);
+}
+
+GameDropItemMgr::ItemPtr GameDropItemMgr::Get(std::uint64_t uId) const {
+    const ItemPtr* item = m_dicItem.Find(uId);
+    return item ? *item : nullptr;
+}
+
+bool GameDropItemMgr::CheckPickItem(std::uint64_t uId) {
+    const ItemPtr item = Get(uId);
+    const std::shared_ptr<CBiology> role = MainRole();
+    if (!item || !role) return false;
+    const stage::Vector3 pos = item->GetPos();
+    if (!role->IsInValidRadius(pos.x, pos.z, static_cast<float>(nAutoPickDis))) return false;
+    return PickItem(item->GetUid(), item->GetMasterID(), false, item->GetBaseID(), item->GetCount()) == 0;
+}
+
+std::int32_t GameDropItemMgr::PickItem(std::uint64_t uId, std::uint64_t, bool, std::int32_t nItemID, std::int32_t) {
+    const ItemPtr item = Get(uId);
+    if (!item) {
+        DebugCustom::Log("PickItem DropItem Fault! Item not found! ID:" + stage::IntegerToString(uId));
+        return 1;
+    }
+    const std::shared_ptr<CBiology> role = MainRole();
+    if (!role || role->IsDied()) return 1;
+    if (const std::int32_t refusal = item->IsCanPick(); refusal != 0) return refusal;
+    ProcessPickItemResult(uId, static_cast<std::uint16_t>(nItemID), 1);
+    return 0;
+}
+
+void GameDropItemMgr::ProcessPickItemResult(std::uint64_t uId, std::uint16_t uItemID, std::int32_t) {
+    if (uItemID == 0 || uItemID == kNoItemID) return;
+    const auto item = std::dynamic_pointer_cast<CItem>(CreatureWorld::FindBiology(uId));
+    if (!item) return;
+    if (item->IsBoxItem()) {
+        // A full bag shows its own tip and keeps the box on the ground.
+        auto* role = dynamic_cast<CMainRole*>(MainRole().get());
+        if (!role || !role->HaveNullBagCount(1)) return;
+    }
+    const std::int64_t point = item->IsOldMapPoint() ? static_cast<std::int64_t>(uId) : item->PointIndex();
+    GroundItemHostSlot::Get().ReqDelElement(uId, point, false, true);
+}
+
+void GameDropItemMgr::CleanUp(bool) {
+    std::vector<ItemPtr> items;
+    for (const auto& entry : m_dicItem) items.push_back(entry.second);
+    for (const ItemPtr& item : items) item->Destroy();
+    m_dicItem.Clear();
+    m_nUseItemID = kNoItemID;
+}

@@ -1,0 +1,115 @@
+#include "Tervalo/Creatures/GameItemMgr.h"
+
+#include <vector>
+
+#include "Tervalo/Creatures/CItem.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
+#include "Tervalo/Creatures/GroundItemHost.h"
+#include "Utilites/Text/StringHelper.h"
+
+namespace {
+
+// The walk's copy: an item's update may change the map. The frame's walk
+// reuses its buffer.
+void Snapshot(const stage::OrderedMap<std::uint64_t, GameItemMgr::ItemPtr>& map,
+              std::vector<GameItemMgr::ItemPtr>& items) {
+    items.clear();
+    for (const auto& entry : map) items.push_back(entry.second);
+}
+
+std::vector<GameItemMgr::ItemPtr> Snapshot(const stage::OrderedMap<std::uint64_t, GameItemMgr::ItemPtr>& map) {
+    std::vector<GameItemMgr::ItemPtr> items;
+    Snapshot(map, items);
+    return items;
+}
+
+}  // namespace
+
+GameItemMgr::ItemPtr GameItemMgr::Create(std::uint64_t uId, std::uint16_t uItemID, std::uint16_t uCount,
+                                         std::uint64_t owner, bool bSingleOwner, float fProtectTime,
+                                         std::int32_t nQuality, std::int32_t nIntensifyLv) {
+    if (!m_dicItem.ContainsKey(uId)) {
+        m_dicItem.Add(uId, std::make_shared<CItem>(uId, uItemID, uCount, owner, bSingleOwner, fProtectTime, nQuality,
+                                                   nIntensifyLv));
+    }
+    return Get(uId);
+}
+
+GameItemMgr::ItemPtr GameItemMgr::Get(std::uint64_t uId) const {
+    const ItemPtr* item = m_dicItem.Find(uId);
+    return item ? *item : nullptr;
+}
+
+GameItemMgr::ItemPtr GameItemMgr::Get(const std::string& strName) const {
+    for (const auto& entry : m_dicItem) {
+        if (StringHelper::EngineFunc_Strncmp(entry.second->GetName(), strName) == 0) return entry.second;
+    }
+    return nullptr;
+}
+
+GameItemMgr::ItemPtr GameItemMgr::GetByPointIndex(std::int32_t nPointId) const {
+    for (const auto& entry : m_dicItem) {
+        if (entry.second->PointIndex() == nPointId) return entry.second;
+    }
+    return nullptr;
+}
+
+GameItemMgr::ItemPtr GameItemMgr::FindMapPointItem(std::int32_t nPointId) const {
+    const ItemPtr* item = m_dicMapPointInfo.Find(nPointId);
+    return item ? *item : nullptr;
+}
+
+bool GameItemMgr::AddMapPointItem(const ItemPtr& item, std::int32_t nPointId) {
+    return m_dicMapPointInfo.TryAdd(nPointId, item);
+}
+
+void GameItemMgr::RemoveItem(const ItemPtr& item) {
+    if (item) item->beKilled = true;
+}
+
+void GameItemMgr::RemoveItem(std::uint64_t uId) { RemoveItem(Get(uId)); }
+
+void GameItemMgr::Update(float fTime, float fDeltaTime) {
+    Snapshot(m_dicItem, m_walk);
+    for (const ItemPtr& item : m_walk) {
+        item->Update(fTime, fDeltaTime);
+        if (item->Killed()) bekills.push_back(item);
+    }
+    m_walk.clear();
+    for (const ItemPtr& item : bekills) {
+        item->Destroy();
+        m_dicItem.Remove(item->GetUid());
+    }
+    bekills.clear();
+}
+
+void GameItemMgr::ClearBossDropBox() {
+    for (const ItemPtr& item : Snapshot(m_dicItem)) {
+        if (!item->IsBossDropBoxItem() || item->GetUid() == 0) continue;
+        item->Destroy();
+        m_dicItem.Remove(item->GetUid());
+    }
+}
+
+void GameItemMgr::CheckBossDropItem() {
+    const std::vector<std::int32_t> tiles = GroundItemHostSlot::Get().BossDropPointTiles();
+    if (tiles.empty()) return;
+    for (const ItemPtr& item : Snapshot(m_dicItem)) {
+        if (!item->IsBossDropBoxItem()) continue;
+        bool bListed = false;
+        for (const std::int32_t tile : tiles) {
+            if (GetByPointIndex(tile) == item) bListed = true;
+        }
+        if (bListed) continue;
+        GameDropItemMgr::GetInstance().RemoveItem(item->GetUid());
+        item->beKilled = true;
+        item->Destroy();
+    }
+}
+
+void GameItemMgr::CleanUp(bool) {
+    for (const ItemPtr& item : Snapshot(m_dicItem)) item->Destroy();
+    m_dicItem.Clear();
+    m_dicMapPointInfo.Clear();
+    bekills.clear();
+}

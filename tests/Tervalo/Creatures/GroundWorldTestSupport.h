@@ -1,0 +1,141 @@
+#pragma once
+// A small world for the items on the ground and the pointer: the main role
+// on a model, items made through the drop index on their models (a plain
+// item, a box, a boss box and a dig box), the target marker and the two
+// rings as effect models, and recording stand-ins for the world's
+// map-element request and the boss drop points.
+
+#include <set>
+#include <vector>
+
+#include "CreatureTestSupport.h"
+#include "HaldenEngine/CommonXML/STHouseBoxCfg.h"
+#include "HaldenEngine/Effect/EffectEntityFactory.h"
+#include "Tervalo/Creatures/CItem.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Creatures/GroundItemHost.h"
+#include "Tervalo/GameFlow/ShowId.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "TervaloUtil/Tables/CItemTableFixture.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
+
+namespace crttest {
+
+struct RecordingGround : GroundItemHost {
+    struct Del {
+        std::uint64_t uId;
+        std::int64_t point;
+    };
+    void ReqDelElement(std::uint64_t uId, std::int64_t point, bool, bool) override {
+        dels.push_back({uId, point});
+        // As the world's request does: out of both managers at once.
+        if (takes) {
+            GameDropItemMgr::GetInstance().RemoveItem(uId);
+            GameItemMgr::GetInstance().RemoveItem(uId);
+        }
+    }
+    bool IsBossDropPoint(std::uint64_t uId) override { return bossPoints.contains(uId); }
+    std::vector<std::int32_t> BossDropPointTiles() override { return tiles; }
+
+    std::vector<Del> dels;
+    bool takes = false;
+    std::set<std::uint64_t> bossPoints;
+    std::vector<std::int32_t> tiles;
+};
+
+class GroundWorldTest : public CreatureTest {
+protected:
+    static constexpr std::uint32_t kRoleModel = 301, kHerbModel = 302, kBoxModel = 303, kBossBoxModel = 304,
+                                   kDigBoxModel = 305, kMarkerModel = 306, kFriendRing = 307, kEnemyRing = 308;
+    static constexpr std::uint16_t kHerb = 40, kNoModelItem = 41, kDigBox = 7;
+
+    void SetUp() override {
+        CreatureTest::SetUp();
+        ResourceManagerFactory::RegManager(eRT_Bone, std::make_shared<ModelResourceManager>());
+        ResourceManagerFactory::RegManager(eRT_Effect, std::make_shared<ModelResourceManager>());
+        EntityManager::AddFactory(std::make_shared<EffectEntityFactory>());
+        tablefixture::Install<CItemTable, CItemTableFixture>({
+            {{"m_nID", "40"}, {"m_strName", "Herb"}, {"m_nResID", "302"}},
+            {{"m_nID", "41"}, {"m_strName", "Ghost"}, {"m_nResID", "0"}},
+        });
+        CommonXML& xml = CommonXML::Instance();
+        xml.m_nSceneBoxResID = kBoxModel;
+        xml.m_nSceneBossBoxResID = kBossBoxModel;
+        STHouseBoxCfg dig;
+        dig.nBoxID = kDigBox;
+        dig.nModelID = kDigBoxModel;
+        xml.m_sTHouseCfg.sBox = {dig};
+        DynModel(kRoleModel, "[]", R"([{"name": "Root_node"}])");
+        for (std::uint32_t id : {kHerbModel, kBoxModel, kBossBoxModel, kDigBoxModel, kMarkerModel, kFriendRing,
+                                 kEnemyRing}) {
+            DynModel(id, "[]", R"([{"name": "Root_node"}])");
+        }
+        ShowId::Mouse_Show_Target_Effect = kMarkerModel;
+        GameItemMgr::ResetInstance();
+        GameDropItemMgr::ResetInstance();
+        GamePlayerMgr::ResetInstance();
+        DataBlockFactoryManager::ResetInstance();
+        ground = std::make_shared<RecordingGround>();
+        GroundItemHostSlot::Set(ground);
+        CreatureWorld& w = CreatureWorld::Slots();
+        // The main town: a player never dies there.
+        w.gameState = [] { return 5; };
+        w.findMainRole = []() -> std::shared_ptr<CBiology> { return GamePlayerMgr::GetInstance().GetMaster(); };
+        w.findBiology = [this](std::uint64_t id) -> std::shared_ptr<CBiology> {
+            if (auto item = GameItemMgr::GetInstance().Get(id)) return item;
+            return manager.Find(id);
+        };
+    }
+    void TearDown() override {
+        GameItemMgr::GetInstance().CleanUp(false);
+        GameDropItemMgr::GetInstance().CleanUp(true);
+        if (role) {
+            role->CurStateSlot().reset();
+            role->Destroy();
+        }
+        role.reset();
+        GamePlayerMgr::ResetInstance();
+        GameItemMgr::ResetInstance();
+        GameDropItemMgr::ResetInstance();
+        DataBlockFactoryManager::ResetInstance();
+        GroundItemHostSlot::Set(nullptr);
+        CItemTable::m_instance = nullptr;
+        ShowId::ResetStatics();
+        CreatureTest::TearDown();
+    }
+
+    // The main role on its model at (x, z); with a bag, its data blocks exist.
+    std::shared_ptr<CMainRole> Role(float x, float z, bool bWithBag = true) {
+        if (bWithBag) CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        role = GamePlayerMgr::GetInstance().CreateMaster(1001);
+        role->m_ent = Shared(Make(kRoleModel));
+        role->SetPos(x, z, 0.0f);
+        return role;
+    }
+    // An item made as the game makes it, its model set up and loaded, at (x, z).
+    std::shared_ptr<CItem> Drop(std::uint64_t uId, float x, float z, float fProtect = -1.0f,
+                                std::uint16_t uItemID = kHerb, bool bBox = false) {
+        auto item = GameDropItemMgr::GetInstance().AddDropItem(uId, uItemID, 1, x, z, 0, false, fProtect, 1, 1);
+        if (!item) return nullptr;
+        item->IsBoxItem(bBox);
+        item->InitConfigureAndChangeModel();
+        Deliver();
+        item->SetPos(x, z, 0.0f);
+        return item;
+    }
+    // One frame of the item manager.
+    void Frame(float dt = 0.1f) {
+        NextFrame(dt);
+        now += dt;
+        GameItemMgr::GetInstance().Update(now, dt);
+    }
+
+    std::shared_ptr<RecordingGround> ground;
+    std::shared_ptr<CMainRole> role;
+    float now = 0.0f;
+};
+
+}  // namespace crttest

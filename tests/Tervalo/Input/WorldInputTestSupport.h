@@ -1,0 +1,187 @@
+#pragma once
+// The ground world with the pointer on it: the game flow's pick as a
+// recording stand-in (set by the test, or by a ray through the scene in the
+// scenario), the fight questions, the covering screens, the NPC manager and
+// the selection effect recorded; the move marker's effect template.
+
+#include "tests/Tervalo/Creatures/GroundWorldTestSupport.h"
+
+#include "HaldenEngine/Resource/EffectData.h"
+#include "HaldenEngine/Effect/EffectObject.h"
+#include "Stage/input/InputState.h"
+#include "Stage/render/CameraView.h"
+#include "Stage/ui/PointerRouter.h"
+#include "Stage/ui/UiCamera.h"
+#include "Stage/ui/UiCollider.h"
+#include "Stage/ui/UiKinds.h"
+#include "Stage/ui/Widget.h"
+#include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/NpcHost.h"
+#include "Tervalo/Creatures/PlayerHost.h"
+#include "Tervalo/UI/UIEffectCtrl.h"
+#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Input/CFingerMgr.h"
+#include "Tervalo/Input/GamePointMgr.h"
+#include "Tervalo/Input/WorldInputHost.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/World/GameEffectMgr.h"
+
+namespace crttest {
+
+constexpr std::uint32_t kMarkerEffectModel = 309;
+
+// The game flow's pick and the fight questions, recorded.
+struct RecordingInput : WorldInputHost {
+    std::optional<WorldInputHost::Pick> GetRayCheckResult() override { return pick; }
+    std::optional<PlayerHost::RayCheck> PlayerPick() const {
+        if (!pick) return std::nullopt;
+        return PlayerHost::RayCheck{pick->point, pick->hitTerrain, pick->pickCreature};
+    }
+    void ProcessRayCheck() override { ++rayChecks; }
+    bool IsFocusInUI() override { return focusInUI; }
+    bool IsTargetCanBeAttacked(CBiology& c) override { return hostile.contains(c.GetUid()); }
+    bool IsTargetCanPK(CBiology& c) override { return hostile.contains(c.GetUid()); }
+    bool InSingleRoleFB() override { return singleRoleFB; }
+    bool IsShowBigMap() override { return bigMap; }
+
+    std::optional<WorldInputHost::Pick> pick;
+    int rayChecks = 0;
+    bool focusInUI = false, singleRoleFB = false, bigMap = false;
+    std::set<std::uint64_t> hostile;
+};
+
+// The NPC manager: the NPCs talked to, in order.
+struct RecordingNpcs : NpcHost {
+    void TryTalkWithNpc(const std::shared_ptr<CNpc>& npc) override { talks.push_back(npc->GetUid()); }
+    std::vector<std::uint64_t> talks;
+};
+
+// The players' half of the same pick.
+struct PickForPlayers : PlayerHost {
+    explicit PickForPlayers(RecordingInput& in) : input(in) {}
+    std::optional<RayCheck> GetRayCheckResult() override { return input.PlayerPick(); }
+    RecordingInput& input;
+};
+
+struct BoomHost : MainRoleHost {
+    bool IsBoomTipsShown() override { return boom; }
+    bool boom = false;
+};
+
+class Camped : public TestCreature {
+public:
+    using TestCreature::TestCreature;
+    std::int32_t GetCampId() override { return camp; }
+    std::int32_t camp = 0;
+};
+
+class WorldInputTest : public GroundWorldTest {
+protected:
+    void SetUp() override {
+        GroundWorldTest::SetUp();
+        GamePointMgr::ResetInstance();
+        CFingerMgr::ResetInstance();
+        GameData::ResetInstance();
+        stage::PointerRouter::ResetInstance();
+        GamePointMgr::InstallWorldSlots();
+        GlobleConfig::m_bInitCsvOk = true;
+        GlobleConfig::m_bInitResOk = true;
+        input = std::make_shared<RecordingInput>();
+        WorldInputHostSlot::Set(input);
+        CPlayer::SetHost(std::make_shared<PickForPlayers>(*input));
+        npcs = std::make_shared<RecordingNpcs>();
+        CNpc::SetHost(npcs);
+        boom = std::make_shared<BoomHost>();
+        CMainRole::SetHost(boom);
+        CreatureWorld::Slots().gameState = [this] { return state; };
+        CreatureWorld::Slots().isBlockInBlockSpace = [](std::int32_t, std::int32_t) { return true; };
+        ShowId::Mouse_Show_Target_Effect = kFriendRing;
+        ShowId::Mouse_Show_Target_EffectEnemy = kEnemyRing;
+        DynModel(kMarkerEffectModel, "[]");
+        GameEffectMgr::ResetInstance();
+        GameEffectMgr::SetTemplateSource([](std::uint32_t id) -> std::unique_ptr<EffectData> {
+            if (id != CFingerMgr::kMoveMarkerEffectID) return nullptr;
+            auto t = std::make_unique<EffectData>();
+            t->nEffectID = id;
+            t->nResID = kMarkerEffectModel;
+            t->eLiveType = eELT_Time;
+            t->fLiveTime = 1.0f;
+            return t;
+        });
+        Role(0.0f, 0.0f);
+        MousePos({400.0f, 300.0f});
+    }
+    void TearDown() override {
+        GamePointMgr::GetInstance().CleanUp(true);
+        GamePointMgr::ResetInstance();
+        CFingerMgr::ResetInstance();
+        GameEffectMgr::ResetSeams();
+        GameEffectMgr::ResetInstance();
+        GameData::ResetInstance();
+        stage::PointerRouter::ResetInstance();
+        WorldInputHostSlot::Set(nullptr);
+        CPlayer::SetHost(nullptr);
+        CMainRole::SetHost(nullptr);
+        CNpc::SetHost(nullptr);
+        for (const auto& n : npcList) n->Destroy();
+        npcList.clear();
+        GroundWorldTest::TearDown();
+    }
+
+    static void MousePos(const stage::Vector2& p) {
+        stage::InputState::GetInstance().MoveMouse(p);
+        stage::InputState::GetInstance().BeginFrame();
+    }
+    void GroundPick(float x, float z) { input->pick = WorldInputHost::Pick{{x, 0.0f, z}, true, false, nullptr}; }
+    void CreaturePick(const std::shared_ptr<CBiology>& c) {
+        const stage::Vector3 p = c->GetPos();
+        input->pick = WorldInputHost::Pick{p, true, true, c};
+    }
+    // A press and a release on the world, then a frame of the pointer.
+    void Tap() {
+        GamePointMgr& pointer = GamePointMgr::GetInstance();
+        pointer.InjectSceneMouseEvent(0, 0, eLeft, eMS_Down, now, 0.1f);
+        pointer.InjectSceneMouseEvent(0, 0, eLeft, eMS_Up, now, 0.1f);
+        PointerFrame();
+    }
+    void PointerFrame() {
+        NextFrame(0.1);
+        now += 0.1f;
+        GamePointMgr::GetInstance().SingletonUpdate(now, 0.1f);
+    }
+    std::shared_ptr<Camped> Thing(std::uint64_t uid, tEntity_Class kind, float x, float z,
+                                  std::uint32_t model = kRoleModel) {
+        auto c = std::make_shared<Camped>(uid);
+        c->m_classId = kind;
+        c->m_ent = Shared(Make(model));
+        c->SetPos(x, z, 0.0f);
+        manager.Add(c);
+        all.push_back(c);
+        return c;
+    }
+    // An NPC on a model at (x, z), as the NPC manager would place it.
+    std::shared_ptr<CNpc> Npc(std::uint64_t uid, float x, float z, std::uint32_t model = kRoleModel) {
+        auto npc = std::make_shared<CNpc>(uid, false);
+        npc->m_ent = Shared(Make(model));
+        npc->SetPos(x, z, 0.0f);
+        npcList.push_back(npc);
+        return npc;
+    }
+    // The NPC selection effect is on.
+    static bool SelEffOn(const CNpc& npc) {
+        const stage::SceneNode* obj = npc.m_ent ? npc.m_ent->GetObject() : nullptr;
+        const UIEffectCtrl* effect = obj ? obj->GetComponent<UIEffectCtrl>() : nullptr;
+        return effect && effect->Enabled();
+    }
+    bool Walking() const { return role->m_bNeedMove; }
+    stage::Vector2 WalkPoint() const { return {role->m_fMovePointX, role->m_fMovePointZ}; }
+
+    std::shared_ptr<RecordingInput> input;
+    std::shared_ptr<BoomHost> boom;
+    std::shared_ptr<RecordingNpcs> npcs;
+    std::vector<std::shared_ptr<CNpc>> npcList;
+    std::int32_t state = GameMain::eGame;
+};
+
+}  // namespace crttest

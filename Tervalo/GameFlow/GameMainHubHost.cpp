@@ -1,8 +1,12 @@
 #include "Tervalo/GameFlow/GameMainHubHost.h"
 
 #include "Tervalo/Account/AccountRoleHost.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Creatures/GameSceneItemMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/LoadingMapLogic.h"
@@ -25,4 +29,22 @@ bool GameMainHubHost::HasMainRole() { return AccountRoleHost::Host().HasMainRole
 
 void GameMainHubHost::CheckOpenUIRequire(int uiType) {
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->CheckOpenUIRequire(uiType);
+}
+
+void GameMainHubHost::UpdateWorldManager(WorldManager which, float fTime, float fDTime) {
+    switch (which) {
+        case WorldManager::OtherPlayer: GamePlayerMgr::GetInstance().Update(fTime, fDTime); break;
+        case WorldManager::GroundItem: GameItemMgr::GetInstance().Update(fTime, fDTime); break;
+        case WorldManager::SceneItem: GameSceneItemMgr::Update(fTime, fDTime); break;
+        default: break;
+    }
+}
+
+// The players, the ground items (always as a non-native clean-up), the drop
+// index and the pointer, in this order.
+void GameMainHubHost::CleanBiologyManager(bool bNative) {
+    GamePlayerMgr::GetInstance().CleanUp(bNative);
+    GameItemMgr::GetInstance().CleanUp(false);
+    GameDropItemMgr::GetInstance().CleanUp(bNative);
+    GamePointMgr::GetInstance().CleanUp(bNative);
 }

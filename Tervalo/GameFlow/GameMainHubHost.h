@@ -2,7 +2,8 @@
 // The state machine's host with the hub's answers: the screen switch, the
 // registry's presence, the shared logic's frame step and download
 // notice, the map-loading screen's progress, and the main role of the
-// account screens' seam. The rest stays the base's until the world lands.
+// account screens' seam, the frame and clean-up of the creature managers.
+// The rest stays the base's until the world lands.
 
 #include "Tervalo/GameFlow/GameMainHost.h"
 
@@ -16,4 +17,8 @@ public:
     void SetLoadingInfo(const std::string& strInfo, float fPercent) override;
     // The player manager's main role.
     void CheckOpenUIRequire(int uiType) override;
+    // The creature managers built so far: the players, the ground items and
+    // the story scenes' actors; the other kinds wait for their managers.
+    void UpdateWorldManager(WorldManager which, float fTime, float fDTime) override;
+    void CleanBiologyManager(bool bNative) override;
 };

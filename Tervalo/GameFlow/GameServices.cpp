@@ -11,6 +11,8 @@
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
@@ -18,7 +20,6 @@
 #include "Tervalo/GameFlow/FogOfWarHost.h"
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
@@ -104,6 +105,14 @@ void GameServices::Install() {
 
 void GameServices::InstallCreatureWorld() {
     CreatureWorld& slots = CreatureWorld::Slots();
+    slots.findMainRole = []() -> std::shared_ptr<CBiology> { return GamePlayerMgr::GetInstance().GetMaster(); };
+    // The managers built so far, in the game's order of asking: players,
+    // then ground items.
+    slots.findBiology = [](std::uint64_t uId) -> std::shared_ptr<CBiology> {
+        if (auto player = GamePlayerMgr::GetInstance().Get(uId)) return player;
+        if (auto item = GameItemMgr::GetInstance().Get(uId)) return item;
+        return nullptr;
+    };
     slots.gameState = [] { return static_cast<std::int32_t>(GameMain::GetInstance().GetGameState()); };
     // The monsters' time line of the running fight.
     slots.isFightPaused = [] {

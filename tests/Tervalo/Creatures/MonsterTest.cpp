@@ -99,6 +99,9 @@ TEST_F(MonsterTest, ALoadedModelIsScaledShadowedLayeredAndAFighterStandsAndRepor
     Row(1);
     auto shadowed = Monster(41, 1, tEntity_Class_Monster, true);
     shadowed->Position(2);
+    // Made (and loaded) first: making a model runs the frames that load the others.
+    auto shadow = Shared(Make(kPlainModel));
+    shadowed->m_footshadowEnt = shadow;
     ASSERT_TRUE(shadowed->InitConfigureAndChangeModel());
     ASSERT_TRUE(shadowed->GetEntity());
     EXPECT_EQ(shadowed->GetEntity()->GetEntityType(), eBoneEntity);
@@ -108,6 +111,8 @@ TEST_F(MonsterTest, ALoadedModelIsScaledShadowedLayeredAndAFighterStandsAndRepor
     DynamicEntity& model = *shadowed->GetEntity();
     EXPECT_EQ(model.GetScale(), (stage::Vector3{1.5f, 1.5f, 1.5f}));
     EXPECT_EQ(model.GetObject()->Layer(), CMonster::kModelLayer);
+    ASSERT_TRUE(model.GetBind("Root_node"));
+    EXPECT_EQ(shadow->GetObject()->Parent(), model.GetBind("Root_node"));
     ASSERT_TRUE(model.GetNavAgent());
     EXPECT_TRUE(model.GetNavAgent()->Enabled());
     EXPECT_FLOAT_EQ(model.GetNavAgent()->radius, 0.2f);

@@ -106,7 +106,8 @@ protected:
         UseCreatureModels();
         GameMonsterMgr::ResetInstance();
         GamePlayerMgr::ResetInstance();
-        for (std::uint32_t id : {kWolfModel, kBearModel}) DynModel(id, R"([{"type": "nav.follower"}])");
+        for (std::uint32_t id : {kWolfModel, kBearModel})
+            DynModel(id, R"([{"type": "nav.follower"}])", R"([{"name": "Root_node"}])");
         DynModel(kPlainModel, "[]");
         host = std::make_shared<RecordingMonsterHost>();
         CMonster::SetHost(host);

@@ -190,6 +190,29 @@ TEST_F(MonsterTest, ANewTotalCountRefreshesThePlateAndTheSameOneLeavesIt) {
     EXPECT_EQ(m->TotalCount(), 4);
 }
 
+TEST_F(MonsterTest, AStatusWithAnIconShowsItOnThePlate) {
+    Plates();
+    Row(1);
+    auto statuses = std::make_shared<CStatusTable>();
+    for (auto [id, icon] : {std::pair<std::int32_t, const char*>{4, "poison"}, {5, ""}}) {
+        auto row = std::make_shared<CStatusPair>();
+        row->m_nID = id;
+        row->m_strIconName = icon;
+        statuses->m_dic.Set(id, row);
+    }
+    CStatusTable::m_instance = statuses;
+    auto m = Monster(57);
+    ASSERT_TRUE(m->InitConfigureAndChangeModel());
+    BiologyHUDLogic& plate = *m->GetCreatureTitleModule();
+    for (std::int32_t id : {0, 5, 6}) {
+        m->UpdateStatusIcon({}, id);
+        EXPECT_FALSE(plate.m_BiologyUI.m_uiCreatureNameCtrl->IsShowStatusEff()) << id;
+    }
+    m->UpdateStatusIcon({}, 4);
+    EXPECT_TRUE(plate.m_BiologyUI.m_uiCreatureNameCtrl->IsShowStatusEff());
+    EXPECT_FALSE(plate.IsShowStatus());
+}
+
 TEST_F(MonsterTest, HidingKeepsTheFirstStateAndShowingCommandsItAgain) {
     auto m = Standing(61, 0.0f, 0.0f);
     ASSERT_TRUE(m->CurState());
@@ -339,6 +362,41 @@ TEST_F(MonsterTriggerTest, AReadyFightLastsThreeSecondsAndTheTriggerSleepsOutsid
     }
     near->CheckMainRoleDistance();
     EXPECT_TRUE(near->m_bCheckMessage);
+}
+
+TEST_F(MonsterTest, TheSideFollowsTheHeroIdentifierAndReplaysAndTheHeroComesFromTheArenaRecordWhereItShould) {
+    struct Case {
+        bool beFight;
+        std::int64_t heroId;
+        bool red;
+    };
+    const Case cases[] = {{false, 0, false}, {false, 3, true}, {true, 0, true}, {true, 3, false}};
+    auto m = Monster(85);
+    for (const Case& c : cases) {
+        host->beFight = c.beFight;
+        m->HeroMonsterID(c.heroId);
+        EXPECT_EQ(m->IsRed(), c.red) << c.beFight << " " << c.heroId;
+    }
+    host->beFight = false;
+    host->hero = std::shared_ptr<CHero>(CHero::Make());
+    m->SetArenaHero(false, std::make_shared<SArenaHeroInfo>());
+    EXPECT_TRUE(m->IsArenaHero());
+    ASSERT_TRUE(m->m_pArenaHeroInfo);
+    m->HeroMonsterID(3);
+    EXPECT_EQ(m->GetHero(), host->hero);
+    host->cart = true;
+    EXPECT_EQ(m->GetHero(), host->hero) << "a red fighter of a cart fight is the player's";
+    m->HeroMonsterID(0);
+    EXPECT_EQ(m->GetHero(), m->m_pArenaHeroInfo);
+    host->cart = false;
+    host->tourn = true;
+    m->HeroMonsterID(3);
+    EXPECT_EQ(m->GetHero(), m->m_pArenaHeroInfo);
+    host->tourn = false;
+    m->HeroMonsterID(0);
+    EXPECT_FALSE(m->GetHero());
+    EXPECT_EQ(m->GetWeaponType(), 7);
+    EXPECT_EQ(m->GetSkillTypeAction("attack", true, false), "");
 }
 
 TEST_F(MonsterTest, AnAttackingMonsterTakesNoStrikeOrDodgeAndASideIsNoTarget) {

@@ -26,6 +26,7 @@
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
+#include "TervaloUtil/Tables/CStatusTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Streams/UnManagedHelper.h"
@@ -148,6 +149,7 @@ protected:
         CColor_Configure::ResetInstance();
         CMonsterTable::ResetStatics();
         CMapPointTable::ResetStatics();
+        CStatusTable::ResetStatics();
         CWorldMapCfgTable::ResetStatics();
         UnManagedHelper::ResetToDefaults();
         LogicCommon::m_bNotGame = false;

@@ -6,6 +6,8 @@
 #include "MonsterTestSupport.h"
 
 #include "Fight/CPhalanx.h"
+#include <tuple>
+
 #include "HaldenEngine/Animation/AnimationAction.h"
 #include "Stage/nav/PathFollower.h"
 #include "Stage/scene/SceneNode.h"
@@ -15,6 +17,7 @@
 #include "Tervalo/Creatures/CreatureUserString.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
+#include "Tervalo/World/EffectWorld.h"
 
 namespace crttest {
 namespace {
@@ -211,6 +214,47 @@ TEST_F(MonsterTest, AStatusWithAnIconShowsItOnThePlate) {
     m->UpdateStatusIcon({}, 4);
     EXPECT_TRUE(plate.m_BiologyUI.m_uiCreatureNameCtrl->IsShowStatusEff());
     EXPECT_FALSE(plate.IsShowStatus());
+}
+
+// Records whom an effect was to be bound to.
+struct BindingWorld : EffectWorld {
+    EffectBiology* FindBiology(std::uint64_t uID) override {
+        asked.push_back(uID);
+        return nullptr;
+    }
+    std::shared_ptr<EffectObject> MakeLineEffect(std::uint32_t, std::unique_ptr<EffectData>, std::uint64_t,
+                                                 std::uint64_t, float) override {
+        return nullptr;
+    }
+    std::vector<std::uint64_t> asked;
+};
+
+TEST_F(MonsterTest, OnlyAHerosSpecialWeaponWithAnEffectIsBound) {
+    auto equips = std::make_shared<CEquipTable>();
+    for (auto [id, special, effect] : {std::tuple{900, true, 55}, {901, false, 55}, {902, true, 0}}) {
+        auto row = std::make_shared<CEquipPair>();
+        row->m_nID = id;
+        row->m_bIsSpeWeapon = special;
+        row->m_nEquipEffect = effect;
+        equips->m_dic.Set(id, row);
+    }
+    CEquipTable::m_instance = equips;
+    auto world = std::make_shared<BindingWorld>();
+    GameEffectMgr::SetWorld(world);
+    host->hero = std::shared_ptr<CHero>(CHero::Make());
+    auto m = Monster(58);
+    for (std::int32_t item : {901, 902, 903, 0}) {
+        host->weaponItem = item;
+        m->HeroMonsterID(4);
+        m->UpdateSpeWeaponEffect();
+    }
+    host->weaponItem = 900;
+    m->HeroMonsterID(0);
+    m->UpdateSpeWeaponEffect();
+    EXPECT_TRUE(world->asked.empty());
+    m->HeroMonsterID(4);
+    m->UpdateSpeWeaponEffect();
+    EXPECT_EQ(world->asked, (std::vector<std::uint64_t>{58}));
 }
 
 TEST_F(MonsterTest, HidingKeepsTheFirstStateAndShowingCommandsItAgain) {

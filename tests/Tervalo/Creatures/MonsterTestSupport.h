@@ -24,6 +24,8 @@
 #include "Tervalo/UI/GameUIKinds.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/LogicInstance.h"
+#include "Tervalo/World/GameEffectMgr.h"
+#include "TervaloUtil/Tables/CEquipTable.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CStatusTable.h"
@@ -48,6 +50,7 @@ struct RecordingMonsterHost : MonsterHost {
         return strAction + (bInBattle ? "_battle" : "") + (bCombo ? "_combo" : "");
     }
     std::shared_ptr<CHero> FindHero(std::int64_t id) override { return id > 0 ? hero : nullptr; }
+    std::int32_t HeroWeaponItemID(CHero&) override { return weaponItem; }
     void ShowBattleAnim(const stage::Vector3&) override { ++battleAnims; }
     void ShowMapPlot(std::int32_t nTalkID, std::function<void()> onComplete) override {
         plots.push_back(nTalkID);
@@ -69,6 +72,7 @@ struct RecordingMonsterHost : MonsterHost {
     bool beFight = false, tourn = false, cart = false, waitResult = false;
     std::optional<std::int32_t> heroLevel;
     std::shared_ptr<CHero> hero;
+    std::int32_t weaponItem = 0;
     std::optional<std::int32_t> sceneItemPoint;
     std::vector<std::string> verified, fights, created;
     std::vector<std::uint64_t> ready;
@@ -150,6 +154,9 @@ protected:
         CMonsterTable::ResetStatics();
         CMapPointTable::ResetStatics();
         CStatusTable::ResetStatics();
+        CEquipTable::ResetStatics();
+        GameEffectMgr::ResetSeams();
+        GameEffectMgr::ResetInstance();
         CWorldMapCfgTable::ResetStatics();
         UnManagedHelper::ResetToDefaults();
         LogicCommon::m_bNotGame = false;

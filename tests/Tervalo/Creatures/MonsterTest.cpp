@@ -5,19 +5,19 @@
 
 #include "MonsterTestSupport.h"
 
-#include "Fight/CPhalanx.h"
 #include <tuple>
 
+#include "Fight/CPhalanx.h"
 #include "HaldenEngine/Animation/AnimationAction.h"
 #include "Stage/nav/PathFollower.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/Creatures/UISceneCreatureNameCtrl.h"
 #include "Tervalo/Creatures/CSkillInfoRow.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
+#include "Tervalo/Creatures/UISceneCreatureNameCtrl.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
-#include "Tervalo/World/EffectWorld.h"
+#include "tests/Tervalo/World/LookupEffectWorld.h"
 
 namespace crttest {
 namespace {
@@ -216,19 +216,6 @@ TEST_F(MonsterTest, AStatusWithAnIconShowsItOnThePlate) {
     EXPECT_FALSE(plate.IsShowStatus());
 }
 
-// Records whom an effect was to be bound to.
-struct BindingWorld : EffectWorld {
-    EffectBiology* FindBiology(std::uint64_t uID) override {
-        asked.push_back(uID);
-        return nullptr;
-    }
-    std::shared_ptr<EffectObject> MakeLineEffect(std::uint32_t, std::unique_ptr<EffectData>, std::uint64_t,
-                                                 std::uint64_t, float) override {
-        return nullptr;
-    }
-    std::vector<std::uint64_t> asked;
-};
-
 TEST_F(MonsterTest, OnlyAHerosSpecialWeaponWithAnEffectIsBound) {
     auto equips = std::make_shared<CEquipTable>();
     for (auto [id, special, effect] : {std::tuple{900, true, 55}, {901, false, 55}, {902, true, 0}}) {
@@ -239,7 +226,7 @@ TEST_F(MonsterTest, OnlyAHerosSpecialWeaponWithAnEffectIsBound) {
         equips->m_dic.Set(id, row);
     }
     CEquipTable::m_instance = equips;
-    auto world = std::make_shared<BindingWorld>();
+    auto world = std::make_shared<effecttest::LookupWorld>();
     GameEffectMgr::SetWorld(world);
     host->hero = std::shared_ptr<CHero>(CHero::Make());
     auto m = Monster(58);

@@ -25,6 +25,7 @@
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Tervalo/Network/QuietJasonServices.h"
+#include "tests/Tervalo/World/LookupEffectWorld.h"
 #include "tests/Utilites/ExternalTool.h"
 
 namespace {
@@ -53,18 +54,7 @@ struct StatusHost : MainRoleHost {
     std::int32_t bought = 0;
 };
 
-// Every creature the effect manager asks for, none found.
-struct LookupWorld : EffectWorld {
-    EffectBiology* FindBiology(std::uint64_t uID) override {
-        asked.push_back(uID);
-        return nullptr;
-    }
-    std::shared_ptr<EffectObject> MakeLineEffect(std::uint32_t, std::unique_ptr<EffectData>, std::uint64_t,
-                                                 std::uint64_t, float) override {
-        return nullptr;
-    }
-    std::vector<std::uint64_t> asked;
-};
+using effecttest::LookupWorld;
 
 using tablefixture::Cells;
 

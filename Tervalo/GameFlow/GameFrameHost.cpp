@@ -1,10 +1,12 @@
 #include "Tervalo/GameFlow/GameFrameHost.h"
 
 #include "HaldenEngine/Animation/AnimatorHasID.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Input/HotKeyManager.h"
 #include "Tervalo/Input/InputMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/UIUpdate.h"
 
 GameFrameHost::GameFrameHost() = default;
@@ -18,7 +20,9 @@ void GameFrameHost::UIUpdate(float fTime, float fDTime) { ::UIUpdate::Instance()
 void GameFrameHost::ExitSave() { ::UIUpdate::Instance().ExitSave(); }
 bool GameFrameHost::HasMainRole() { return GameMain::Host().HasMainRole(); }
 stage::Vector3 GameFrameHost::MainRolePosition() { return GameMain::Host().MainRolePosition(); }
-void GameFrameHost::ChangeMapIDAndPos(int, const stage::Vector3&) {}
+void GameFrameHost::ChangeMapIDAndPos(int nMapID, const stage::Vector3& pos) {
+    if (const auto role = GamePlayerMgr::GetInstance().GetMaster()) role->ChangeMapIDAndPos(nMapID, pos.x, pos.y, pos.z);
+}
 void GameFrameHost::ClearMainRole() { GameMain::Host().ClearMainRole(); }
 void GameFrameHost::LoadFightAttributeNames() {}
 void GameFrameHost::InstallSceneAnimationInterface() {}

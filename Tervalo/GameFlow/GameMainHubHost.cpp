@@ -3,6 +3,7 @@
 #include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/GameSceneItemMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -27,12 +28,23 @@ void GameMainHubHost::SetLoadingInfo(const std::string& strInfo, float fPercent)
 
 bool GameMainHubHost::HasMainRole() { return AccountRoleHost::Host().HasMainRole(); }
 
+bool GameMainHubHost::IsMainRoleDied() {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    return role && role->IsDied();
+}
+
+stage::Vector3 GameMainHubHost::MainRolePosition() {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    return role ? role->GetPos() : stage::Vector3(0.0f);
+}
+
 void GameMainHubHost::CheckOpenUIRequire(int uiType) {
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->CheckOpenUIRequire(uiType);
 }
 
 void GameMainHubHost::UpdateWorldManager(WorldManager which, float fTime, float fDTime) {
     switch (which) {
+        case WorldManager::Monster: GameMonsterMgr::GetInstance().Update(fTime, fDTime); break;
         case WorldManager::OtherPlayer: GamePlayerMgr::GetInstance().Update(fTime, fDTime); break;
         case WorldManager::GroundItem: GameItemMgr::GetInstance().Update(fTime, fDTime); break;
         case WorldManager::SceneItem: GameSceneItemMgr::Update(fTime, fDTime); break;
@@ -41,10 +53,12 @@ void GameMainHubHost::UpdateWorldManager(WorldManager which, float fTime, float 
 }
 
 // The players, the ground items (always as a non-native clean-up), the drop
-// index and the pointer, in this order.
+// index and the pointer, in this order, then the monsters (the logic hub's
+// other models).
 void GameMainHubHost::CleanBiologyManager(bool bNative) {
     GamePlayerMgr::GetInstance().CleanUp(bNative);
     GameItemMgr::GetInstance().CleanUp(false);
     GameDropItemMgr::GetInstance().CleanUp(bNative);
     GamePointMgr::GetInstance().CleanUp(bNative);
+    GameMonsterMgr::GetInstance().CleanUp(bNative);
 }

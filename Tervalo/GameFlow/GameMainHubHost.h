@@ -10,6 +10,9 @@
 class GameMainHubHost : public GameMainHost {
 public:
     bool HasMainRole() override;
+    // The player manager's master.
+    bool IsMainRoleDied() override;
+    stage::Vector3 MainRolePosition() override;
     void SwitchGameStateUI(int state, bool bSwitch) override;
     bool HasAllUIDefines() override;
     void LogicCommonUpdate(float fTime, float fDTime) override;
@@ -17,8 +20,9 @@ public:
     void SetLoadingInfo(const std::string& strInfo, float fPercent) override;
     // The player manager's main role.
     void CheckOpenUIRequire(int uiType) override;
-    // The creature managers built so far: the players, the ground items and
-    // the story scenes' actors; the other kinds wait for their managers.
+    // The creature managers built so far: the monsters, the players, the
+    // ground items and the story scenes' actors; the other kinds wait for
+    // their managers.
     void UpdateWorldManager(WorldManager which, float fTime, float fDTime) override;
     void CleanBiologyManager(bool bNative) override;
 };

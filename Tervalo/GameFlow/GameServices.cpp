@@ -11,7 +11,10 @@
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
+#include "Tervalo/Creatures/CItem.h"
+#include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
@@ -21,6 +24,7 @@
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
+#include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
@@ -33,6 +37,7 @@
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
 #include "Tervalo/GameFlow/GamePlayerHost.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
+#include "Tervalo/GameFlow/GameUIUpdateHost.h"
 #include "Tervalo/GameFlow/GameTableCommonPreloader.h"
 #include "Tervalo/GameFlow/GameTimeHost.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
@@ -96,6 +101,7 @@ void GameServices::Install() {
     InstallCreatureWorld();
     CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
     CPlayer::SetHost(std::make_shared<GamePlayerHost>());
+    UIUpdate::SetHost(std::make_shared<GameUIUpdateHost>());
     // A buff icon counts a status as a diamond effect by the main role's rows.
     Btn_buffCtrl::SetIsDiamondBuff([](std::int32_t nStatusID) {
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
@@ -107,9 +113,10 @@ void GameServices::InstallCreatureWorld() {
     CreatureWorld& slots = CreatureWorld::Slots();
     slots.findMainRole = []() -> std::shared_ptr<CBiology> { return GamePlayerMgr::GetInstance().GetMaster(); };
     // The managers built so far, in the game's order of asking: players,
-    // then ground items.
+    // monsters, then ground items.
     slots.findBiology = [](std::uint64_t uId) -> std::shared_ptr<CBiology> {
         if (auto player = GamePlayerMgr::GetInstance().Get(uId)) return player;
+        if (auto monster = GameMonsterMgr::GetInstance().Get(uId)) return monster;
         if (auto item = GameItemMgr::GetInstance().Get(uId)) return item;
         return nullptr;
     };

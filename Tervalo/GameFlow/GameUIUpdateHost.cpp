@@ -1,0 +1,41 @@
+#include "Tervalo/GameFlow/GameUIUpdateHost.h"
+
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+
+namespace {
+
+std::shared_ptr<CMainRole> Role() { return GamePlayerMgr::GetInstance().GetMaster(); }
+
+}  // namespace
+
+bool GameUIUpdateHost::IsFirstGame() {
+    const auto role = Role();
+    const BaseDataInfo* base = role ? role->GetCharInfo().m_baseinfo : nullptr;
+    return base != nullptr && base->m_bFirstGame;
+}
+
+void GameUIUpdateHost::SaveDataFile() {
+    if (const auto role = Role()) role->SaveDataFile();
+}
+
+std::int32_t GameUIUpdateHost::GetMoney() {
+    const auto role = Role();
+    return role ? role->GetMoney() : 0;
+}
+
+std::int32_t GameUIUpdateHost::GetSliver() {
+    const auto role = Role();
+    return role ? role->GetSliver() : 0;
+}
+
+std::int32_t GameUIUpdateHost::GetTP() {
+    const auto role = Role();
+    return role ? role->GetTP() : 0;
+}
+
+std::int32_t GameUIUpdateHost::GetSecretMoney() {
+    const auto role = Role();
+    return role ? role->GetSecretMoney() : 0;
+}

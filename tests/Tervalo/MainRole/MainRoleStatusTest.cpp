@@ -17,7 +17,7 @@
 #include "Tervalo/Messages/Msg_S_C_AddBuffer.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
-#include "Tervalo/World/EffectWorld.h"
+#include "tests/Tervalo/World/LookupEffectWorld.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/CAltarBuffTableFixture.h"
 #include "TervaloUtil/Tables/CDiamondTableFixture.h"
@@ -53,18 +53,7 @@ struct StatusHost : MainRoleHost {
     std::int32_t bought = 0;
 };
 
-// Every creature the effect manager asks for, none found.
-struct LookupWorld : EffectWorld {
-    EffectBiology* FindBiology(std::uint64_t uID) override {
-        asked.push_back(uID);
-        return nullptr;
-    }
-    std::shared_ptr<EffectObject> MakeLineEffect(std::uint32_t, std::unique_ptr<EffectData>, std::uint64_t,
-                                                 std::uint64_t, float) override {
-        return nullptr;
-    }
-    std::vector<std::uint64_t> asked;
-};
+using LookupWorld = worldtest::LookupEffectWorld;
 
 using tablefixture::Cells;
 

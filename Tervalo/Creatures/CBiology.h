@@ -527,6 +527,11 @@ public:
     // base monster; null otherwise.
     std::shared_ptr<CTimeMember> MonsterFighterMember() const;
     // ---- monster-specific steps ----
+    // FillTargets' side: red only for a monster (by sub-kind) of the red side.
+    bool IsRedMonster();
+    // SyncAction's weapon and combo variants of a red monster, and of every
+    // monster in tournament and cart fights; nothing for other creatures.
+    void MonsterActionVariant(AnimationAction& action, bool bCombo, const std::shared_ptr<CSkillInfoRow>& row);
     void ChangeCreatureName(const std::string& strName) { m_Name = strName; }
 
     // ---- fields ----

@@ -19,10 +19,13 @@
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/core/FrameClock.h"
 #include "Tervalo/Creatures/CCreatureBuffInfo.h"
+#include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/FighterHost.h"
+#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
@@ -51,6 +54,16 @@ Special SpecialOf(const CStatusPair& row) { return CStatusTable::GetSpecialType(
 Fight* RunningFight() {
     const auto& slot = CreatureWorld::Slots().runningFight;
     return slot ? slot() : nullptr;
+}
+
+// FightVerifyMgr.NeedFightVersify.
+bool NeedFightVersify() { return CMonster::Host().NeedFightVersify(); }
+
+bool IsOpenSpeWeapon() {
+    const auto& find = CreatureWorld::Slots().findMainRole;
+    const std::shared_ptr<CBiology> main = find ? find() : nullptr;
+    const auto* role = dynamic_cast<const CMainRole*>(main.get());
+    return role != nullptr && role->IsOpenSpeWeapon();
 }
 
 float KeepSeconds(const CStatusPair& row) {
@@ -262,7 +275,7 @@ void CBiology::AddStatus(std::int64_t skillId, std::uint32_t uStatusId, std::uin
         args.bIsWaiGong = bKnown && (nSkillType == static_cast<std::int32_t>(eSkill_Type::eType_WaiGong) ||
                                      nSkillType == static_cast<std::int32_t>(eSkill_Type::eType_JueJi));
         if (nBufferType == static_cast<std::int32_t>(eSkill_BufferType::eBufferType_ShengMing)) {
-            if (hero && !custom && host.IsOpenSpeWeapon()) {
+            if (hero && !custom && IsOpenSpeWeapon()) {
                 const FighterHost::SpeWeaponBonus bonus = host.UpdateSpeWeaponAddDam(skillId);
                 fValue = bonus.bPercent ? (bonus.fValue / GlobleConfig::RatePer_100() + 1.0f) * fValue
                                         : fValue + bonus.fValue;
@@ -340,7 +353,7 @@ void CBiology::AddStatus(std::int32_t nStatusId, std::uint64_t uMasterUid) {
         }
         const std::int64_t nLeft = static_cast<std::int64_t>(master.GetHp()) - nChange;
         master.SetHp(static_cast<std::int32_t>(std::clamp<std::int64_t>(nLeft, 0, INT32_MAX)));
-        if (FighterHost::Get().NeedFightVersify() && IsBaseMonster()) {
+        if (NeedFightVersify() && IsBaseMonster()) {
             FighterHost::Get().AddItemDamage(*this, nChange, master.GetHp());
         }
         args.nContinuesDamage = nChange;
@@ -477,7 +490,9 @@ void CBiology::CheckCharaBodyStatusClear(float /*fTime*/, float fDeltaTime) {
                 break;
             case Special::eSpecialType_ChiHuan:
                 store.ClearSpecialStatusFLAG(eSSF_AddCDTime);
-                if (member && !FighterHost::Get().IsRed(*this)) member->m_bAddCDTime = false;
+                if (auto* monster = dynamic_cast<CMonster*>(this); member && !(monster && monster->IsRed())) {
+                    member->m_bAddCDTime = false;
+                }
                 break;
             default:
                 break;
@@ -550,7 +565,7 @@ bool CBiology::ApplyStatusResult(const Ptr& target, const Ptr& attacker, SResult
         r.nTagHp = static_cast<std::int32_t>(
             std::clamp<std::int64_t>(std::min<std::int64_t>(nLeft, target->GetMaxHp()), INT32_MIN, INT32_MAX));
         r.nTagMp = target->GetMp();
-        if (FighterHost::Get().NeedFightVersify() && target->IsBaseMonster()) {
+        if (NeedFightVersify() && target->IsBaseMonster()) {
             FighterHost::Get().AddStatusDamage(*target, r);
         }
     }
@@ -571,11 +586,11 @@ void CBiology::CheckFightCDTimeChange(bool bClear) {
     const float b = data->GetCurSkillSecretFightProPer(nullptr, eFightingLV2_SpeedPer, 0);
     if (a == 0 && b == 0.0f && !bClear) return;
     const std::shared_ptr<CTimeMember> member = MonsterFighterMember();
-    if (!member) return;
-    const std::optional<float> cd = FighterHost::Get().MonsterSkillCDTime(*this);
-    if (!cd) return;
+    auto* monster = dynamic_cast<CMonster*>(this);
+    if (!member || !monster) return;
+    const float cd = monster->m_fSkillCDTime;
     const float fShare = static_cast<float>(a) / GlobleConfig::RatePer_1000() - b;
-    member->m_fCDTime = *cd + *cd * fShare;
+    member->m_fCDTime = cd + cd * fShare;
     member->m_bAddCDTime = a != 0 || b != 0.0f;
     member->FinalCDTime();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // What a fighting creature asks of the fight managers, the hero roster and
-// the skills above it. The base answers as a local fight with no battle
-// hero, no custom skills, the special weapon closed and no monster kind; the
-// game installs its own (FighterHost::Set), tests a double.
+// the skills above it (whether a fight is verified is MonsterHost's). The
+// base answers as a local fight with no battle hero and no custom skills;
+// the game installs its own (FighterHost::Set), tests a double.
 
 #include <cstdint>
 #include <memory>
@@ -33,8 +33,7 @@ public:
     virtual ~FighterHost() = default;
 
     // ---- the fight managers
-    // FightVerifyMgr.NeedFightVersify: neither a cart nor a tournament fight.
-    virtual bool NeedFightVersify() { return true; }
+    // FightVerifyMgr.AddItemDamage and AddStatusDamage.
     virtual void AddItemDamage(CBiology& /*creature*/, std::int32_t /*nChange*/, std::int32_t /*nHp*/) {}
     virtual void AddStatusDamage(CBiology& /*target*/, const CAttTargetResult& /*result*/) {}
     // GameLogicManager.IsNormalAttack.
@@ -43,15 +42,7 @@ public:
     // ---- the roster and skills
     virtual std::optional<HeroSkill> BattleHeroSkill(std::int64_t /*skillId*/) { return std::nullopt; }
     virtual SpeWeaponBonus UpdateSpeWeaponAddDam(std::int64_t /*skillId*/) { return {}; }
-    // CMainRole.IsOpenSpeWeapon.
-    virtual bool IsOpenSpeWeapon() { return false; }
     virtual std::optional<CustomSkill> GetCustomSkill(std::int64_t /*skillId*/) { return std::nullopt; }
-
-    // ---- the monster kind
-    // CMonster.m_fSkillCDTime; none for a creature that is not a CMonster.
-    virtual std::optional<float> MonsterSkillCDTime(CBiology& /*creature*/) { return std::nullopt; }
-    // CMonster.IsRed.
-    virtual bool IsRed(CBiology& /*creature*/) { return false; }
 
     // Null installs the base.
     static void Set(std::shared_ptr<FighterHost> host);

@@ -9,9 +9,11 @@
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Tervalo/Creatures/CCreatureBuffInfo.h"
+#include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/FighterHost.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "tests/Tervalo/World/LookupEffectWorld.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "TervaloUtil/Tables/CStatusTable.h"
@@ -51,22 +53,17 @@ public:
 };
 
 struct HostDouble : FighterHost {
-    bool NeedFightVersify() override { return verify; }
     void AddItemDamage(CBiology& c, std::int32_t n, std::int32_t hp) override { items.push_back({static_cast<std::int64_t>(c.GetUid()), n, hp}); }
     void AddStatusDamage(CBiology& t, const CAttTargetResult& r) override { statusDamages.push_back({t.GetUid(), r.stTagNum}); }
     bool IsNormalAttack(std::int64_t) override { return normal; }
     std::optional<HeroSkill> BattleHeroSkill(std::int64_t) override { return hero; }
     SpeWeaponBonus UpdateSpeWeaponAddDam(std::int64_t) override { return bonus; }
-    bool IsOpenSpeWeapon() override { return speOpen; }
     std::optional<CustomSkill> GetCustomSkill(std::int64_t) override { return custom; }
-    std::optional<float> MonsterSkillCDTime(CBiology&) override { return cd; }
-    bool IsRed(CBiology&) override { return red; }
 
-    bool verify = true, normal = false, speOpen = false, red = false;
+    bool normal = false;
     std::optional<HeroSkill> hero;
     SpeWeaponBonus bonus;
     std::optional<CustomSkill> custom;
-    std::optional<float> cd;
     std::vector<std::array<std::int64_t, 3>> items;
     std::vector<std::pair<std::uint64_t, std::int32_t>> statusDamages;
 };
@@ -109,6 +106,8 @@ protected:
         CreatureWorld::Slots().runningFight = [this] { return &fight; };
     }
     void TearDown() override {
+        for (const auto& m : monsters) m->Destroy();
+        monsters.clear();
         FighterHost::Set(nullptr);
         CStatusTable::ResetStatics();
         CSkillTable::ResetStatics();
@@ -146,6 +145,19 @@ protected:
         all.push_back(c);
         return c;
     }
+    // A monster of the fight; red when it stands for a hero.
+    std::shared_ptr<CMonster> Monster(std::uint64_t id, bool bRed) {
+        auto m = std::make_shared<CMonster>(tEntity_Class_Monster, tEntity_Class_Monster, id, true);
+        m->m_formulardata = std::make_shared<CFormularData>();
+        m->m_formulardata->m_charattr = std::make_shared<CCharAttr>();
+        m->m_formulardata->m_lv2 = CFightingLV2::MakeEmpty();
+        m->m_formulardata->m_status = std::make_shared<CCharaFightStatus>();
+        m->m_formulardata->m_secretData = std::make_shared<CSecretStatusData>();
+        m->HeroMonsterID(bRed ? 5 : 0);
+        manager.Add(m);
+        monsters.push_back(m);
+        return m;
+    }
     std::shared_ptr<CTimeMember> Member(std::uint64_t uid) {
         auto m = std::make_shared<CTimeMember>();
         m->m_nOnlyID = uid;
@@ -162,6 +174,7 @@ protected:
 
     std::shared_ptr<HostDouble> host = std::make_shared<HostDouble>();
     Fight fight;
+    std::vector<std::shared_ptr<CMonster>> monsters;
 };
 
 // ---- the frame step
@@ -320,6 +333,8 @@ TEST_F(StatusTest, ASkillStatusTakesItsDamageFromTheBattleHeroAndHealsNegative) 
     skill->m_eSkillType = eSkill_Type::eType_WaiGong;
     CSkillTable::m_instance->m_dic.Set(std::int32_t{kSkill}, std::shared_ptr<CSkillPair>(skill));
     Row({.id = 40});
+    auto role = std::make_shared<CMainRole>(1001);
+    CreatureWorld::Slots().findMainRole = [role] { return role; };
     auto c = Fighter(1);
     Fighter(2);
     struct Case {
@@ -332,7 +347,7 @@ TEST_F(StatusTest, ASkillStatusTakesItsDamageFromTheBattleHeroAndHealsNegative) 
         {"a heal, the weapon closed", [] {}, -100, true},
         {"a heal with a 20 % weapon bonus",
          [&] {
-             host->speOpen = true;
+             role->IsOpenSpeWeapon(true);
              host->bonus = {20.0f, true};
          },
          -120, true},
@@ -509,12 +524,13 @@ TEST_F(StatusTest, TheSweepTakesBackWhatExpiredStatusesGave) {
     EXPECT_FALSE(member->m_bAddCDTime) << "a blue fighter's slowing ends";
 
     // A red fighter keeps its changed cool-down.
-    host->red = true;
-    member->m_bAddCDTime = true;
-    c->AddStatus(81, std::uint64_t{2});
-    c->fight->m_status->Update(0.0f, 0.5f);
-    c->CheckCharaBodyStatusClear(0.0f, 0.0f);
-    EXPECT_TRUE(member->m_bAddCDTime);
+    auto red = Monster(4, true);
+    auto redMember = Member(4);
+    redMember->m_bAddCDTime = true;
+    red->AddStatus(81, std::uint64_t{2});
+    red->GetFormularData()->m_status->Update(0.0f, 0.5f);
+    red->CheckCharaBodyStatusClear(0.0f, 0.0f);
+    EXPECT_TRUE(redMember->m_bAddCDTime);
 }
 
 // ---- damage ticks
@@ -603,9 +619,9 @@ TEST_F(StatusTest, AStatusResultNamesBothSides) {
 // ---- the cool-down change and the weapon energy
 
 TEST_F(StatusTest, TheCoolDownChangeMatchesTheFloatModel) {
-    auto c = Fighter(1);
+    auto m = Monster(1, false);
     auto member = Member(1);
-    c->fight->m_secretData = std::make_shared<CSecretStatusData>();
+    CFormularData& data = *m->GetFormularData();
     const std::vector<std::string> rows = float32model::Rows("CDCHANGE");
     ASSERT_FALSE(rows.empty());
     for (const std::string& line : rows) {
@@ -614,13 +630,13 @@ TEST_F(StatusTest, TheCoolDownChangeMatchesTheFloatModel) {
         std::int32_t a = 0;
         in >> cdBits >> a >> bBits >> want;
         const float b = float32model::FromBits(bBits);
-        host->cd = float32model::FromBits(cdBits);
-        c->fight->m_lv2->UpdateSingleData(eFightingLV2_SpeedPer, DataWeight::SingleUnion::FromInt(a),
-                                          DataWeight::DataFlag_status, true);
-        c->fight->m_secretData->Clear(true);
-        c->fight->m_secretData->AddProByType(0, eFightingLV2_SpeedPer, static_cast<std::int32_t>(b * 1000.0f + 0.5f));
+        m->m_fSkillCDTime = float32model::FromBits(cdBits);
+        data.m_lv2->UpdateSingleData(eFightingLV2_SpeedPer, DataWeight::SingleUnion::FromInt(a),
+                                     DataWeight::DataFlag_status, true);
+        data.m_secretData->Clear(true);
+        data.m_secretData->AddProByType(0, eFightingLV2_SpeedPer, static_cast<std::int32_t>(b * 1000.0f + 0.5f));
         member->m_fCDTime = -1.0f;
-        c->CheckFightCDTimeChange(false);
+        m->CheckFightCDTimeChange(false);
         if (a == 0 && b == 0.0f) continue;
         EXPECT_EQ(float32model::Bits(member->m_fCDTime), want) << line;
         EXPECT_TRUE(member->m_bAddCDTime) << line;
@@ -629,13 +645,13 @@ TEST_F(StatusTest, TheCoolDownChangeMatchesTheFloatModel) {
         EXPECT_EQ(member->m_nCDTime, copy.m_nCDTime) << "the final cool-down follows " << line;
     }
     // Nothing to change without a clear; a clear brings the row's time back.
-    host->cd = 2.0f;
-    c->fight->m_lv2->Clear_status_extra();
-    c->fight->m_secretData->Clear(true);
+    m->m_fSkillCDTime = 2.0f;
+    data.m_lv2->Clear_status_extra();
+    data.m_secretData->Clear(true);
     member->m_fCDTime = -1.0f;
-    c->CheckFightCDTimeChange(false);
+    m->CheckFightCDTimeChange(false);
     EXPECT_EQ(member->m_fCDTime, -1.0f);
-    c->CheckFightCDTimeChange(true);
+    m->CheckFightCDTimeChange(true);
     EXPECT_EQ(member->m_fCDTime, 2.0f);
     EXPECT_FALSE(member->m_bAddCDTime);
     EXPECT_EQ(member->m_nCDTime, 2000);

@@ -44,6 +44,9 @@ struct Heroes : FighterHost {
         return n < 6 ? secrets[static_cast<std::size_t>(n)] : SecretInfo{};
     }
     std::int32_t GetAttrLv1(CHero&, std::int32_t attr) override { return attr == 2 ? 333 : 0; }
+    std::int32_t GetXiuWei(CHero&, std::int32_t childType) override { return 100 + childType; }
+    std::vector<std::pair<std::int32_t, std::int32_t>> GetLiveSkillAddPro(CHero&) override { return {{eFightingLV2_Crit, 8}}; }
+    std::vector<std::pair<std::int32_t, std::int32_t>> GetHeroEquipResInfo(CHero&) override { return {{eWeaponItemPart, 7001}}; }
     std::vector<std::int32_t> GetStartFightStateID(std::uint64_t) override { return serverStates; }
     eJueJiActType GetJueJiActType(std::int32_t) override { return eJueJiAct_Crit; }
     std::int32_t rowId = 0;
@@ -315,6 +318,46 @@ TEST_F(FighterTest, AHeroFighterTakesItsSkillsSecretsAndSpecialAttributes) {
     EXPECT_EQ(m->GetMaxHp(), 1200);
     EXPECT_EQ(m->GetHp(), 700) << "a red fighter keeps the hero's current life";
     EXPECT_EQ(m->GetInitHP(), 700);
+}
+
+TEST_F(FighterTest, AHeroFightersArtsCultivationLifeSkillsAndEquipment) {
+    Add<CHeroPair>(*heroTable, 3);
+    heroes->rowId = 3;
+    monsters->heroId = 12;
+    Skill(301, "DaoFa");
+    Skill(302, "JianFa");
+    auto inner = Add<CSkillSecretPair>(*secretTable, 71);
+    inner->m_nAddFightProIndex = -2;
+    inner->m_lstAddFightPro = {200};
+    auto move = Add<CSkillSecretPair>(*secretTable, 72);
+    move->m_nAddFightProIndex = eFightingLV2_Hit;
+    move->m_nAddProGongFa = 2;
+    move->m_lstAddFightPro = {0, 30};
+    heroes->skills[0] = {301, 1, false, false, 0, 0};
+    heroes->skills[1] = {302, 1, false, false, 0, 0};
+    heroes->skills[eSel_XinFa] = {501, 6, false, false, 0, 0};
+    heroes->skills[eSel_ShenFa] = {502, 3, false, false, 0, 0};
+    heroes->secrets[eSel_XinFa] = {71, 1};
+    heroes->secrets[eSel_ShenFa] = {72, 2};
+    auto m = Fighter(42, MonsterRow(1, {}), 12);
+    LogCapture log;
+    m->SetUpFightValues();
+    const CCharOtherData& other = Other(*m);
+    EXPECT_EQ(other.m_nDefSkillID, 501);
+    EXPECT_EQ(other.m_nDefSkillLv, 6);
+    EXPECT_EQ(other.m_nDefSkillSecretID, 71);
+    EXPECT_EQ(other.m_nDogSkillSecretLv, 2);
+    for (int c = 1; c <= 4; ++c) EXPECT_FLOAT_EQ(other.GetBeDamPer(c), 0.2f) << "a class-less inner art: every class; " << c;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "SecretPair XinFa BeDam nAddFightProIndex = -2, value = 200"));
+    EXPECT_EQ(other.m_lstSkill[0]->LV2()->GetData(eFightingLV2_Hit, DataWeight::DataFlag_skill), 30) << "the blade slot";
+    EXPECT_EQ(other.m_lstSkill[0]->LV2()->Record(eFightingLV2_Hit).final, 30);
+    EXPECT_EQ(other.m_lstSkill[1]->LV2()->GetData(eFightingLV2_Hit, DataWeight::DataFlag_skill), 0) << "not a blade";
+    EXPECT_EQ(other.m_lstSkill[0]->m_nSkillXiuWei, 102);
+    EXPECT_EQ(other.m_nNeiGongXiuWei, 106);
+    EXPECT_EQ(other.m_nShenFaXiuWei, 105);
+    EXPECT_EQ(LV2(*m).GetData(eFightingLV2_Crit, DataWeight::DataFlag_auras), 8);
+    EXPECT_EQ(m->m_dicEquip.Count(), 1);
+    EXPECT_EQ(*m->m_dicEquip.Find(eWeaponItemPart), 7001);
 }
 
 TEST_F(FighterTest, TheAlternateModeDrawsOneRandomModelForTheHeroRow) {

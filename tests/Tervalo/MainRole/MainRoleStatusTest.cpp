@@ -414,6 +414,12 @@ TEST_F(MainRoleStatusTest, TheDrinkBuffGoesWithItsStatus) {
     EXPECT_EQ(roles->bufferTimes, 3) << "nothing live: no check";
 }
 
+TEST_F(MainRoleStatusTest, TheFrameStepRunsTheRolesSweepEveryQuarterSecond) {
+    role->AddBuffer(11);
+    for (const float t : {1.0f, 1.2f, 1.25f}) role->_UpdateBuff(t, 0.05f);
+    EXPECT_EQ(roles->bufferTimes, 2);
+}
+
 // ---- fight speed and month cards
 
 class FightSpeedTest : public MainRoleStatusTest {

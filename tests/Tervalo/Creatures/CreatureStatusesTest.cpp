@@ -506,7 +506,9 @@ TEST_F(StatusTest, TheSweepTakesBackWhatExpiredStatusesGave) {
     EXPECT_EQ(c->fight->m_status->m_eSpecialStatusFlag, eSSF_ZhongShang | eSSF_AddCDTime);
 
     std::optional<std::int32_t> defAtIcon;
-    c->onIcon = [&] { defAtIcon = StatusLayer(*c, eFightingLV2_DefPer); };
+    c->onIcon = [&] {
+        if (!defAtIcon) defAtIcon = StatusLayer(*c, eFightingLV2_DefPer);
+    };
     c->fight->m_status->Update(0.0f, 0.5f);
     LogCapture log;
     c->CheckCharaBodyStatusClear(0.0f, 0.0f);
@@ -531,6 +533,28 @@ TEST_F(StatusTest, TheSweepTakesBackWhatExpiredStatusesGave) {
     red->GetFormularData()->m_status->Update(0.0f, 0.5f);
     red->CheckCharaBodyStatusClear(0.0f, 0.0f);
     EXPECT_TRUE(redMember->m_bAddCDTime);
+}
+
+TEST_F(StatusTest, BlindingAndWeakeningGiveBackTheirShareWhenTheyEnd) {
+    struct Case {
+        const char* special;
+        int attr;
+        std::uint32_t flag;
+    };
+    for (const Case k : {Case{"ShiMing", eFightingLV2_HitPer, eSSF_ShiMing}, Case{"XuRuo", eFightingLV2_AttackPer, eSSF_AttackDec}}) {
+        Row({.id = 83, .special = k.special, .keepMs = 500, .lv2 = {{k.attr, -40}}});
+        auto c = Fighter(1);
+        Fighter(2);
+        Member(1);
+        c->AddStatus(83, std::uint64_t{2});
+        EXPECT_EQ(c->fight->m_status->m_eSpecialStatusFlag, k.flag) << k.special;
+        std::optional<std::int32_t> atIcon;
+        c->onIcon = [&] { atIcon = StatusLayer(*c, k.attr); };
+        c->fight->m_status->Update(0.0f, 0.5f);
+        c->CheckCharaBodyStatusClear(0.0f, 0.0f);
+        EXPECT_EQ(atIcon, 0) << k.special;
+        EXPECT_EQ(c->fight->m_status->m_eSpecialStatusFlag, eSSF_None) << k.special;
+    }
 }
 
 // ---- damage ticks

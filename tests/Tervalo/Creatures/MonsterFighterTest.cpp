@@ -9,6 +9,8 @@
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/CMainRoleStatus.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
@@ -339,9 +341,16 @@ TEST_F(FighterTest, AHeroFightersArtsCultivationLifeSkillsAndEquipment) {
     heroes->skills[eSel_ShenFa] = {502, 3, false, false, 0, 0};
     heroes->secrets[eSel_XinFa] = {71, 1};
     heroes->secrets[eSel_ShenFa] = {72, 2};
+    // The main role's buffs: the change x 1000, truncated, in the auras share.
+    auto role = std::make_shared<CMainRole>(1001);
+    CreatureWorld::Slots().findMainRole = [role] { return role; };
+    role->GetMainRoleStatus().m_fBuff_AllAtt = 0.1234f;
+    role->GetMainRoleStatus().m_fBuff_AllMiss = -0.05f;
     auto m = Fighter(42, MonsterRow(1, {}), 12);
     LogCapture log;
     m->SetUpFightValues();
+    EXPECT_EQ(LV2(*m).GetData(eFightingLV2_AttackPer, DataWeight::DataFlag_auras), 123);
+    EXPECT_EQ(LV2(*m).GetData(eFightingLV2_DodgePer, DataWeight::DataFlag_auras), -50);
     const CCharOtherData& other = Other(*m);
     EXPECT_EQ(other.m_nDefSkillID, 501);
     EXPECT_EQ(other.m_nDefSkillLv, 6);

@@ -45,14 +45,14 @@ class BiologyHUDLogic;
 class BiologyObjectHelper;
 class CCreatureBuffInfo;
 class CFightAuras;
-class CFightStatus;
+class CCharaFightStatus;
+class CStatusPair;
+class CTimeMember;
+struct SResult;
 class CFormularData;
-class CSkillData;
+struct CSkillData;
 class CStatusControl;
-class CStatusRow;
 class CSkillInfoRow;
-class CFormulaResult;
-class CBuffRecord;
 class DynamicEntity;
 class EffectEntity;
 class Entity;
@@ -163,8 +163,10 @@ public:
         return true;
     }
     /*  64 */ virtual void SendStop(const SearchNode* /*end*/) {}
-    /*  65 */ virtual void RemoveBuff(std::uint32_t /*uBuffId*/) {}
-    /*  66 */ virtual void SyncBuff(const std::vector<std::shared_ptr<CBuffRecord>>& /*buffs*/) {}
+    // Deletes a held buff's effect, then forgets the buff.
+    /*  65 */ virtual void RemoveBuff(std::uint32_t uBuffId);
+    // The first entry whose buff is held gives that record its left time.
+    /*  66 */ virtual void SyncBuff(const std::vector<CCreatureBuffInfo>& buffs);
     /*  67 */ virtual void _UpdateAuras(float /*fTime*/, float /*fDelay*/) {}
     /*  68 */ virtual void UpdateGodEnt() {}
     /*  69 */ virtual std::uint32_t SoundDead() { return 0xFFFFFFFFu; }
@@ -277,26 +279,28 @@ public:
     /* 168 */ virtual float ChangeBodyScale() { return 1.0f; }
     /* 169 */ virtual void CheckAnim() {}
     /* 170 */ virtual void UpdateStatusIcon(const std::vector<std::int32_t>& statusIds, std::int32_t nStatusId);
-    /* 171 */ virtual void UpdateSpecialStatusFlag(const std::shared_ptr<CFightStatus>& /*status*/,
-                                                   const std::shared_ptr<CStatusRow>& /*row*/) {}
-    /* 172 */ virtual void ApplySpecialStatusFlag(const std::shared_ptr<CFightStatus>& /*status*/,
-                                                  const std::shared_ptr<CStatusRow>& /*row*/) {}
-    /* 173 */ virtual void AddStatus(std::int64_t /*skillId*/, std::uint32_t /*uStatusId*/,
-                                     std::uint32_t /*uStatusLevel*/, std::uint64_t /*uMasterUid*/) {}
-    /* 174 */ virtual void AddStatus(std::int32_t /*nStatusId*/, std::uint64_t /*uMasterUid*/,
-                                     std::uint64_t /*uAttackerUid*/, bool /*bWaiGong*/, std::int32_t /*nAddCount*/,
-                                     std::int32_t /*nMaxClear*/, bool /*bIsTarget*/, bool /*bCanRepeatAdd*/) {}
-    /* 175 */ virtual void AddStatus(std::int32_t /*nStatusId*/, std::uint64_t /*uMasterUid*/) {}
-    /* 176 */ virtual void UpdateStatusTime(float /*fTime*/, float /*fDeltaTime*/) {}
-    /* 177 */ virtual void CheckCharaBodyStatusClear(float /*fTime*/, float /*fDeltaTime*/) {}
-    /* 178 */ virtual void CheckCharaBodyStatusDamage(float /*fTime*/, float /*fDeltaTime*/) {}
-    /* 179 */ virtual bool ApplyStatusResult(const Ptr& /*target*/, const Ptr& /*attacker*/,
-                                             const std::shared_ptr<CFormulaResult>& /*result*/,
-                                             DamageResultPtr& /*damage*/, float /*fPercentPlus*/,
-                                             bool /*bTestBackStrike*/) {
-        return false;
-    }
-    /* 180 */ virtual bool InUnContorl() { return false; }
+    /* 171 */ virtual void UpdateSpecialStatusFlag(CCharaFightStatus* /*status*/, const CStatusPair* /*row*/) {}
+    // The row's own effect and the store's special bit of its special type.
+    /* 172 */ virtual void ApplySpecialStatusFlag(CCharaFightStatus* status, const CStatusPair* row);
+    // A skill's status: the low 16 bits of the id, the level whole.
+    /* 173 */ virtual void AddStatus(std::int64_t skillId, std::uint32_t uStatusId, std::uint32_t uStatusLevel,
+                                     std::uint64_t uMasterUid);
+    // A counted status; an enemy's buff comes only as a target's.
+    /* 174 */ virtual void AddStatus(std::int32_t nStatusId, std::uint64_t uMasterUid, std::uint64_t uAttackerUid,
+                                     bool bWaiGong, std::int32_t nAddCount, std::int32_t nMaxClear, bool bIsTarget,
+                                     bool bCanRepeatAdd);
+    // A fight item's status: its HP share changes the master's HP at once.
+    /* 175 */ virtual void AddStatus(std::int32_t nStatusId, std::uint64_t uMasterUid);
+    /* 176 */ virtual void UpdateStatusTime(float fTime, float fDeltaTime);
+    // Takes the expired statuses off and undoes what they gave.
+    /* 177 */ virtual void CheckCharaBodyStatusClear(float fTime, float fDeltaTime);
+    // At most one damage tick per status and pass.
+    /* 178 */ virtual void CheckCharaBodyStatusDamage(float fTime, float fDeltaTime);
+    // Fills a status tick's result; false without one. The last two are not used.
+    /* 179 */ virtual bool ApplyStatusResult(const Ptr& target, const Ptr& attacker, SResult& result,
+                                             DamageResultPtr& damage, float fPercentPlus, bool bTestBackStrike);
+    // A status forces its animation on the creature.
+    /* 180 */ virtual bool InUnContorl();
     /* 181 */ virtual void Say(const std::string& strText);
     /* 182 */ virtual void CheckCharaBodyStatusInAttack();
     /* 183 */ virtual void CheckCharaAttackBodyStatus();
@@ -510,7 +514,20 @@ public:
     void CheckUpdateScaleAnimationCurve(float fTime);
 
     // ---- fight statuses, auras and buffs ----
-    void _UpdateBuff(float /*fTime*/, float /*fDeltaTime*/) {}
+    // Pets, base monsters and players: the status clock every frame, the
+    // sweep and the ticks once per Delay_Check_Status_Time, then the auras.
+    void _UpdateBuff(float fTime, float fDeltaTime);
+    // The skill cool-down of a monster fighter follows its speed share and
+    // its secret's speed bonus.
+    void CheckFightCDTimeChange(bool bClear);
+    // The weapon-energy bonus for a skill of the child type.
+    std::int32_t GetStatusDam(std::int32_t nChildType);
+    bool AddAurasEffect(std::uint32_t uAurasId, std::uint32_t uEffectId);
+    bool DelAurasEffect(std::uint32_t uAurasId);
+    void AddBuff(std::uint32_t /*uBuffId*/, float /*fLeftTime*/) {}
+    // The creature's member on the running fight's time line while it is a
+    // base monster; null otherwise.
+    std::shared_ptr<CTimeMember> MonsterFighterMember() const;
     // ---- monster-specific steps ----
     // FillTargets' side: red only for a monster (by sub-kind) of the red side.
     bool IsRedMonster();

@@ -194,16 +194,6 @@ bool CMonster::InitConfigureAndChangeModel() {
     return CBiology::InitConfigureAndChangeModel();
 }
 
-void CMonster::MakeFightValues() {
-    // Bare values from the row copy; the fighter set-up builds the full ones.
-    m_formulardata = std::make_shared<CFormularData>();
-    m_formulardata->m_lv2 = CFightingLV2::MakeEmpty();
-    m_formulardata->m_charattr = std::make_shared<CCharAttr>();
-    m_formulardata->SetCharAttr(eCharAttr_OnlyID, static_cast<std::int64_t>(GetUid()));
-    SetMaxHp(m_MonsterInfo->m_nHP);
-    SetHp(m_MonsterInfo->m_nHP);
-}
-
 void CMonster::CreateModel() {
     std::int32_t resId = m_MonsterInfo->m_nResID;
     if (CommonDefine::ComCore() && !IsRed()) {
@@ -249,6 +239,7 @@ void CMonster::OnEntityLoaded(Entity* entity, const std::shared_ptr<void>& userO
         MonsterHost& host = Host();
         if (host.NeedFightVersify()) host.AddVerifyMonster(*this, IsRed());
         host.CheckStartFightTime(GetUid());
+        CheckFightStartSecretStatus();
     }
 }
 

@@ -19,6 +19,7 @@
 #include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/Creatures/CBiology.h"
 
+class CFightingLV2;
 class CHero;
 class CMapPointPair;
 class CMonsterPair;
@@ -179,6 +180,24 @@ public:
     void MapPointCallBack(const std::shared_ptr<const CTaskPair>& task, const std::shared_ptr<const CQuestPair>& quest);
 
     // ---- fighter set-up
+    // The fight values from the arena record, the hero or the row copy
+    // (the parts present are kept), then the only id, maximum and start HP.
+    void SetUpFightValues();
+    // The hero path: false, and the monster row serves, for a fighter that
+    // is not red or whose hero, hero row or row copy is missing.
+    bool CheckMonsterInfo();
+    // The arena path, from the stored arena record; it stops at a missing row.
+    void SetArenaHeroData();
+    // The start HP: the maximum, or the level-2 HP for red and tournament
+    // fighters.
+    void CheckSetHP();
+    // Adds level-2 values; with bUpdate the HP and its maximum follow.
+    void AddFight(const CFightingLV2& lv2, bool bUpdate);
+    // Once the model has loaded: the statuses the secrets grant at the start.
+    void CheckFightStartSecretStatus();
+    void CheckArenaFightStartSecretStatus();
+    // The server fight's start statuses shown on the plate; false without any.
+    bool CheckServerFightStartSecretStatus();
 
     // ---- fields
     static inline bool bChangedResIDForCOMCORE = false;
@@ -226,4 +245,9 @@ private:
     void CreateModel();
 
     // ---- fighter set-up
+    // The monster-row path.
+    void SetMonsterRowData();
+    // A secret's fight-start status on the fighter itself; bHeroPro also
+    // turns a hero-attribute status into secret bonuses.
+    void ApplyStartSecretStatus(std::int32_t nSecretId, std::int32_t nSecretLv, bool bHeroPro);
 };

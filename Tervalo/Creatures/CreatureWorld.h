@@ -12,6 +12,7 @@
 class CBiology;
 class CPhalanx;
 class DynamicEntity;
+class Fight;
 
 struct CreatureWorld {
     std::function<std::shared_ptr<CBiology>(std::uint64_t uId)> findBiology;
@@ -49,6 +50,9 @@ struct CreatureWorld {
     // ---- items on the ground and world input
     // ---- monsters and the monster manager
     // ---- fight statuses and fighter set-up
+    // The running fight's engine (its formulas and time lines); null
+    // without a fight.
+    std::function<Fight*()> runningFight;
 
     static CreatureWorld& Slots() {
         static CreatureWorld slots;

@@ -130,6 +130,10 @@ void GameServices::InstallCreatureWorld() {
         auto* core = dynamic_cast<BattleCore*>(GameLogicManager::GetInstance().FightLogic());
         return core != nullptr ? &core->Engine().Phalanx() : nullptr;
     };
+    slots.runningFight = []() -> Fight* {
+        auto* core = dynamic_cast<BattleCore*>(GameLogicManager::GetInstance().FightLogic());
+        return core != nullptr ? &core->Engine() : nullptr;
+    };
     // A creature's floating numbers go with it, when a scene holds the HUD manager.
     slots.deleteHUDEffect = [](std::uint64_t uId) {
         if (GameHUDMgr* hud = GameHUDMgr::getSingleton()) hud->DeleteHUDEffect(uId);

@@ -17,7 +17,7 @@
 #include "Tervalo/Messages/Msg_S_C_AddBuffer.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
-#include "Tervalo/World/EffectWorld.h"
+#include "tests/Tervalo/World/LookupEffectWorld.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/CAltarBuffTableFixture.h"
 #include "TervaloUtil/Tables/CDiamondTableFixture.h"
@@ -413,6 +413,12 @@ TEST_F(MainRoleStatusTest, TheDrinkBuffGoesWithItsStatus) {
     EXPECT_EQ(role->GetZuiJiuBuff(), 40);
     role->CheckCharaBodyStatusClear(0.0f, 0.25f);
     EXPECT_EQ(roles->bufferTimes, 3) << "nothing live: no check";
+}
+
+TEST_F(MainRoleStatusTest, TheFrameStepRunsTheRolesSweepEveryQuarterSecond) {
+    role->AddBuffer(11);
+    for (const float t : {1.0f, 1.2f, 1.25f}) role->_UpdateBuff(t, 0.05f);
+    EXPECT_EQ(roles->bufferTimes, 2);
 }
 
 // ---- fight speed and month cards

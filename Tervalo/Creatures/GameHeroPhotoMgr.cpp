@@ -2,21 +2,6 @@
 
 #include "Tervalo/Creatures/CPhotoModels.h"
 
-namespace {
-
-std::unique_ptr<GameHeroPhotoMgr>& Slot() {
-    static std::unique_ptr<GameHeroPhotoMgr> inst;
-    return inst;
-}
-
-}  // namespace
-
-GameHeroPhotoMgr& GameHeroPhotoMgr::GetInstance() {
-    if (!Slot()) Slot() = std::make_unique<GameHeroPhotoMgr>();
-    return *Slot();
-}
-
-void GameHeroPhotoMgr::ResetInstance() { Slot().reset(); }
 
 std::shared_ptr<CPhotoPlayer> GameHeroPhotoMgr::CreatePhoto(std::int32_t nHeroID, stage::SceneNode* parterObj,
                                                             stage::SceneNode* parterEffObj, std::int64_t lHeroOnlyID,

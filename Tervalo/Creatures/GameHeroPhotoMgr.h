@@ -7,6 +7,7 @@
 #include <list>
 #include <memory>
 
+#include "Utilites/Core/InstanceHolder.h"
 #include "Utilites/Core/Singleton.h"
 
 class CPhotoPlayer;
@@ -15,15 +16,12 @@ namespace stage {
 class SceneNode;
 }  // namespace stage
 
-class GameHeroPhotoMgr : public Singleton {
+class GameHeroPhotoMgr : public Singleton, public InstanceHolder<GameHeroPhotoMgr> {
 public:
     // The copy's release stage of the hero screens.
     static constexpr std::int32_t eRTBG_RoleProperty = 13;
 
     GameHeroPhotoMgr() : Singleton(true) {}
-    static GameHeroPhotoMgr& GetInstance();
-    // Tests only: a new manager with no copies.
-    static void ResetInstance();
 
     std::shared_ptr<CPhotoPlayer> CreatePhoto(std::int32_t nHeroID, stage::SceneNode* parterObj,
                                               stage::SceneNode* parterEffObj, std::int64_t lHeroOnlyID, bool bSitState,

@@ -2,7 +2,6 @@
 
 #include "Tervalo/Creatures/CPhotoModels.h"
 
-
 std::shared_ptr<CPhotoPlayer> GameHeroPhotoMgr::CreatePhoto(std::int32_t nHeroID, stage::SceneNode* parterObj,
                                                             stage::SceneNode* parterEffObj, std::int64_t lHeroOnlyID,
                                                             bool bSitState, bool bChangeLayer) {

@@ -12,11 +12,6 @@
 
 namespace {
 
-std::unique_ptr<GameSkillMgr>& Slot() {
-    static std::unique_ptr<GameSkillMgr> inst;
-    return inst;
-}
-
 void CountDown(float& fLeft, float fDTime) {
     if (fLeft > 0.0f) {
         fLeft -= fDTime;
@@ -27,13 +22,6 @@ void CountDown(float& fLeft, float fDTime) {
 }  // namespace
 
 GameSkillMgr::GameSkillMgr() : Singleton(true) {}
-
-GameSkillMgr& GameSkillMgr::GetInstance() {
-    if (!Slot()) Slot() = std::make_unique<GameSkillMgr>();
-    return *Slot();
-}
-
-void GameSkillMgr::ResetInstance() { Slot().reset(); }
 
 void GameSkillMgr::SingletonAfterUpdate(float /*fTime*/, float fDTime) {
     if (!GamePlayerMgr::GetInstance().GetMaster()) return;

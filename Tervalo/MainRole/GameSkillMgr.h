@@ -12,12 +12,13 @@
 
 #include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/Creatures/SkillElement.h"
+#include "Utilites/Core/InstanceHolder.h"
 #include "Utilites/Core/Singleton.h"
 
 class CBiology;
 class SkillCastInfo;
 
-class GameSkillMgr : public Singleton {
+class GameSkillMgr : public Singleton, public InstanceHolder<GameSkillMgr> {
 public:
     using SkillMap = stage::OrderedMap<std::uint32_t, std::shared_ptr<SkillElement>>;
     using ElementPtr = std::shared_ptr<SkillElement>;
@@ -26,9 +27,6 @@ public:
     static constexpr std::int32_t kNoPhaseSkill = 0xFFFF;
 
     GameSkillMgr();
-    static GameSkillMgr& GetInstance();
-    // Tests only: the next GetInstance makes a new bar.
-    static void ResetInstance();
 
     void SingletonBeforeUpdate(float /*fTime*/, float /*fDTime*/) override {}
     void SingletonUpdate(float /*fTime*/, float /*fDTime*/) override {}

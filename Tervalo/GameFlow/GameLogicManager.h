@@ -118,7 +118,10 @@ public:
     bool StartBoom() const { return m_bStartBoom; }
     void StartBoom(bool v) { m_bStartBoom = v; }
 
+    // ---- world models, unique ids and world helpers
+
 private:
+    // world models
     void OpenStateScreens(std::int32_t state);
     void OpenGame();
     void OpenProbe();

@@ -166,7 +166,13 @@ public:
 
     static inline bool m_bHideClient = false;
 
+    // ---- world creatures: creation, placement, lookup and clean-up
+    // ---- world input: mouse, keyboard and joystick
+    // ---- the per-frame pick and the near-camera transparency
+
 private:
+    // world creatures
+    // world input, pick and transparency
     void LoadingStep();
     eGameState StateOfMapShowType();
 

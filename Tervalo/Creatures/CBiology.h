@@ -512,6 +512,11 @@ public:
     // ---- fight statuses, auras and buffs ----
     void _UpdateBuff(float /*fTime*/, float /*fDeltaTime*/) {}
     // ---- monster-specific steps ----
+    // FillTargets' side: red only for a monster (by sub-kind) of the red side.
+    bool IsRedMonster();
+    // SyncAction's weapon and combo variants of a red monster, and of every
+    // monster in tournament and cart fights; nothing for other creatures.
+    void MonsterActionVariant(AnimationAction& action, bool bCombo, const std::shared_ptr<CSkillInfoRow>& row);
     void ChangeCreatureName(const std::string& strName) { m_Name = strName; }
 
     // ---- fields ----

@@ -90,9 +90,10 @@ void CBiology::RequestMaterial(DynamicEntity* model, ShaderType type) {
 
 // ---- actions ----
 
-bool CBiology::SyncAction(const ActionPtr& action, bool, const std::shared_ptr<CSkillInfoRow>&) {
+bool CBiology::SyncAction(const ActionPtr& action, bool bCombo, const std::shared_ptr<CSkillInfoRow>& row) {
     // The weapon and combo variants of red monsters and of the main role's
     // hero are chosen by those kinds; the base plays the plain action.
+    if (action) MonsterActionVariant(*action, bCombo, row);
     return SyncAction(action);
 }
 

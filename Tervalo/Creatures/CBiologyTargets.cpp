@@ -49,8 +49,8 @@ void CBiology::ResetTarget() {
 void CBiology::FillTargets(std::int32_t objType, const std::shared_ptr<CSkillInfoRow>& row, std::int32_t,
                            std::uint32_t, float, float, const Ptr& target) {
     if (!row) return;
-    // Only a monster of the red side is red; the side's question comes with the monsters.
-    const bool bRed = false;
+    // Only a monster of the red side is red.
+    const bool bRed = IsRedMonster();
     m_Targets.clear();
     if (m_Targets_FormularData) {
         m_Targets_FormularData->clear();

@@ -1,6 +1,5 @@
 // The players' model set-up, plate, hiding, path following and skills.
 
-#include <any>
 #include <string>
 
 #include "Fight/CCharAttr.h"
@@ -10,8 +9,6 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "HaldenEngine/Entity/DynamicEntity.h"
-#include "HaldenEngine/Entity/EntityBaseInfo.h"
-#include "HaldenEngine/Entity/EntityManager.h"
 #include "HaldenEngine/Scene/AStar.h"
 #include "Stage/nav/NavigationService.h"
 #include "Stage/nav/PathFollower.h"
@@ -22,6 +19,7 @@
 #include "Stage/scene/World.h"
 #include "Tervalo/Creatures/BiologyHUDLogic.h"
 #include "Tervalo/Creatures/CPlayer.h"
+#include "Tervalo/Creatures/CreatureModel.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -57,13 +55,6 @@ constexpr float kComCoreLightLift = 6.0f;
 bool KeepsPlayersShown(std::uint32_t uType) { return uType == 1 || uType == 3 || uType == 4; }
 
 bool RandomModelMode() { return !LogicCommon::NotExploreMap && CommonDefine::ComCore(); }
-
-std::shared_ptr<DynamicEntity> DynamicOf(std::uint32_t handle) {
-    if (handle == 0 || handle == EntityManager::kInvalidHandle) return nullptr;
-    std::shared_ptr<Entity> entity;
-    EntityManager::_GetEntityMap(false).TryGetValue(handle, entity);
-    return std::dynamic_pointer_cast<DynamicEntity>(entity);
-}
 
 }  // namespace
 
@@ -107,15 +98,8 @@ bool CPlayer::InitConfigureAndChangeModel() {
     if (m_ent) {
         m_ent->SetActive(true);
     } else {
-        auto info = std::make_shared<EntityBaseInfo>();
-        info->m_nResID = static_cast<std::uint32_t>(resId);
-        info->m_bStatic = false;
-        info->m_eResType = eRT_Bone;
-        std::weak_ptr<CBiology> weak = weak_from_this();
-        const EntityInitNotify loaded = [weak](Entity* entity, const std::any&) {
-            if (auto self = weak.lock()) self->OnEntityLoaded(entity, nullptr);
-        };
-        m_ent = DynamicOf(EntityManager::CreateEntity(IsMainRole() ? eComponentEntity : eBoneEntity, loaded, info));
+        m_ent = CreateCreatureModel(*this, IsMainRole() ? eComponentEntity : eBoneEntity,
+                                    static_cast<std::uint32_t>(resId));
         ShowFootShadow(true);
     }
     if (m_ent) m_ent->SetUserString(CreatureUserString::LogicModelID, stage::IntegerToString(GetUid()));

@@ -1,0 +1,508 @@
+#include "Tervalo/Creatures/CMonster.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "Fight/CCharAttr.h"
+#include "Fight/CFightingLV2.h"
+#include "Fight/CFormularData.h"
+#include "Fight/CPhalanx.h"
+#include "HaldenEngine/Animation/AnimationAction.h"
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/CommonXML/enumCharAttr.h"
+#include "HaldenEngine/Config/CColor_Configure.h"
+#include "HaldenEngine/Entity/DynamicEntity.h"
+#include "HaldenEngine/Entity/EntityManager.h"
+#include "HaldenEngine/Scene/SearchNode.h"
+#include "Stage/nav/PathFollower.h"
+#include "Stage/physics/WalkerController.h"
+#include "Stage/runtime/NumberText.h"
+#include "Stage/scene/SceneNode.h"
+#include "Tervalo/Creatures/BiologyHUDLogic.h"
+#include "Tervalo/Creatures/CPlayer.h"
+#include "Tervalo/Creatures/CSkillInfoRow.h"
+#include "Tervalo/Creatures/CreatureModel.h"
+#include "Tervalo/Creatures/CreatureUserString.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/Creatures/ObjectState.h"
+#include "Tervalo/Creatures/PlayerHost.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Records/SArenaHeroInfo.h"
+#include "Tervalo/World/GameEffectMgr.h"
+#include "TervaloUtil/Tables/CEquipTable.h"
+#include "TervaloUtil/Tables/CMapPointTable.h"
+#include "TervaloUtil/Tables/CMonsterTable.h"
+#include "TervaloUtil/Tables/CStatusTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Defines/CommonDefine.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Streams/UnManagedHelper.h"
+
+namespace {
+
+// GameMain's game states.
+constexpr std::int32_t kGame = 5, kProbe = 7, kFight = 8, kTreasureHouse = 10, kPetProbe = 11;
+// Fight-state row ids above this drop to their remainder.
+constexpr std::int32_t kRowIdModulo = 10000;
+// The row an arena fighter falls back to.
+constexpr std::int32_t kArenaFallbackRow = 1;
+// Diagonal steps cost this many straight ones.
+constexpr float kDiagonal = 1.414f;
+// Offsets of the plate's name and state parts.
+constexpr stage::Vector3 kNameOffset{0.0f, 10.0f, 0.0f};
+constexpr stage::Vector3 kStateOffset{0.0f, -5.0f, 0.0f};
+
+std::shared_ptr<MonsterHost>& HostSlot() {
+    static std::shared_ptr<MonsterHost> host;
+    return host;
+}
+
+CMainRole* MainRole() {
+    const auto& find = CreatureWorld::Slots().findMainRole;
+    const std::shared_ptr<CBiology> main = find ? find() : nullptr;
+    return dynamic_cast<CMainRole*>(main.get());
+}
+
+// Scene map types on which monsters never hide.
+bool KeepsMonstersShown(std::uint32_t uType) { return uType == 1 || uType == 3 || uType == 4; }
+
+bool TriggersInState(std::int32_t state) {
+    return state == kProbe || state == kGame || state == kTreasureHouse || state == kPetProbe;
+}
+
+std::shared_ptr<const CWorldMapCfgPair> CurrentMapRow() {
+    const std::int32_t mapId = CMainRole::Host().CurMapID();
+    const std::shared_ptr<CWorldMapCfgTable>& maps = CWorldMapCfgTable::Instance();
+    return mapId >= 1 && maps ? maps->GetWorldMapCfgPair(mapId) : nullptr;
+}
+
+}  // namespace
+
+CMonster::CMonster(tEntity_Class classId, tEntity_Class childId, std::uint64_t uId, bool bInBattle) : CBiology(uId) {
+    m_classId = classId;
+    m_childId = childId;
+    InBattle = bInBattle;
+}
+
+void CMonster::SetHost(std::shared_ptr<MonsterHost> host) { HostSlot() = std::move(host); }
+
+MonsterHost& CMonster::Host() {
+    static MonsterHost fallback;
+    return HostSlot() ? *HostSlot() : fallback;
+}
+
+// ---- sides and heroes
+
+bool CMonster::IsRed() {
+    if (Host().IsBeFight()) return m_lHeroMonsterID == 0;
+    return m_lHeroMonsterID > 0;
+}
+
+std::shared_ptr<CHero> CMonster::GetHero() {
+    MonsterHost& host = Host();
+    if (host.IsTournFight() || (host.IsCartFight() && !IsRed())) return m_pArenaHeroInfo;
+    return host.FindHero(m_lHeroMonsterID);
+}
+
+std::int32_t CMonster::GetWeaponType() {
+    const std::shared_ptr<CHero> hero = GetHero();
+    return hero ? Host().HeroWeaponType(*hero) : 7;
+}
+
+std::string CMonster::GetWeaponTypeAction(const std::string& strAction, bool bInBattle, bool bCombo) {
+    const std::shared_ptr<CHero> hero = GetHero();
+    return hero ? Host().HeroWeaponTypeAction(*hero, strAction, bInBattle, bCombo) : std::string{};
+}
+
+std::string CMonster::GetSkillTypeAction(const std::string& strAction, bool bInBattle, bool bCombo) {
+    const std::shared_ptr<CHero> hero = GetHero();
+    return hero ? Host().HeroSkillTypeAction(*hero, strAction, bInBattle, bCombo) : std::string{};
+}
+
+std::string CMonster::GetArenaSkillTypeAction(const std::string& strAction, bool bInBattle, bool bCombo) {
+    return GetSkillTypeAction(strAction, bInBattle, bCombo);
+}
+
+void CMonster::SetArenaHero(bool bMonster, const std::shared_ptr<SArenaHeroInfo>& record) {
+    if (!bMonster) m_bArenaHero = true;
+    m_pArenaHero = record;
+    if (!m_pArenaHeroInfo) m_pArenaHeroInfo = std::shared_ptr<CHero>(CHero::Make());
+    if (record && m_pArenaHeroInfo) Host().InitArenaHero(*m_pArenaHeroInfo, *record, GetUid());
+}
+
+bool CMonster::IsInValidAttackTarget(const Ptr& target) {
+    const auto& phalanx = CreatureWorld::Slots().fightPhalanx;
+    if (const CPhalanx* fight = phalanx ? phalanx() : nullptr) {
+        return target && fight->IsRed(GetUid()) == fight->IsRed(target->GetUid());
+    }
+    return CBiology::IsInValidAttackTarget(target);
+}
+
+// ---- hit points
+
+void CMonster::SetMaxHp(std::int32_t nHp) {
+    if (!m_formulardata) return;
+    m_nMaxHP = nHp;
+    m_formulardata->SetCharAttr(eCharAttr_HPMax, nHp);
+}
+
+void CMonster::SetHp(std::int32_t nHp) {
+    if (!m_formulardata) return;
+    m_nHP = std::min(nHp, GetMaxHp());
+    m_formulardata->SetCharAttr(eCharAttr_HP, m_nHP);
+    UpdateHp();
+}
+
+// ---- model set-up
+
+std::int32_t CMonster::RowIdToLookUp() const {
+    if (CreatureWorld::GameState() == kFight && m_nMonsterID > kRowIdModulo) return m_nMonsterID % kRowIdModulo;
+    return m_nMonsterID;
+}
+
+bool CMonster::InitConfigureAndChangeModel() {
+    const std::shared_ptr<CMonsterTable>& table = CMonsterTable::Instance();
+    if (!table) return false;
+    const std::int32_t rowId = RowIdToLookUp();
+    std::shared_ptr<const CMonsterPair> row = table->GetMonsterPair(rowId);
+    if (!row) {
+        if (!m_pArenaHero) {
+            DebugCustom::LogError("error monsterid---" + stage::IntegerToString(GetUid()) + ",id--" +
+                                  stage::IntegerToString(rowId));
+            return false;
+        }
+        row = table->GetMonsterPair(kArenaFallbackRow);
+    }
+    m_MonsterInfo = row ? row->ToCopy() : nullptr;
+    if (!m_MonsterInfo) {
+        DebugCustom::LogError("error monsterid---" + stage::IntegerToString(GetUid()));
+        return false;
+    }
+    if (!m_formulardata) MakeFightValues();
+    if (m_ent) {
+        SetActive(true);
+    } else {
+        CreateModel();
+    }
+    if (m_ent) m_ent->SetUserString(CreatureUserString::LogicModelID, stage::IntegerToString(GetUid()));
+    return CBiology::InitConfigureAndChangeModel();
+}
+
+void CMonster::MakeFightValues() {
+    // Bare values from the row copy; the fighter set-up builds the full ones.
+    m_formulardata = std::make_shared<CFormularData>();
+    m_formulardata->m_lv2 = CFightingLV2::MakeEmpty();
+    m_formulardata->m_charattr = std::make_shared<CCharAttr>();
+    m_formulardata->SetCharAttr(eCharAttr_OnlyID, static_cast<std::int64_t>(GetUid()));
+    SetMaxHp(m_MonsterInfo->m_nHP);
+    SetHp(m_MonsterInfo->m_nHP);
+}
+
+void CMonster::CreateModel() {
+    std::int32_t resId = m_MonsterInfo->m_nResID;
+    if (CommonDefine::ComCore() && !IsRed()) {
+        if (const auto random = CMonsterTable::Instance()->RandomGetMonsterPair()) resId = random->m_nResID;
+    }
+    s_fAutoIdleIntervalMin = GlobleConfig::MonsterThinkIntervalMin();
+    s_fAutoIdleIntervalMax = GlobleConfig::MonsterThinkIntervalMax();
+    const eEntityType type = IsRed() || m_bArenaHero ? eComponentEntity : eBoneEntity;
+    m_ent = CreateCreatureModel(*this, type, static_cast<std::uint32_t>(resId), m_MonsterInfo);
+    ShowFootShadow(true);
+}
+
+void CMonster::OnEntityLoaded(Entity* entity, const std::shared_ptr<void>& userObject) {
+    if (m_ent && m_MonsterInfo) m_ent->SetScale(m_MonsterInfo->m_fBodyScaleRate);
+    CBiology::OnEntityLoaded(entity, userObject);
+    if (m_ent && m_ent->IsInited() && m_footshadowEnt) m_footshadowEnt->Bind(m_ent->GetBind("Root_node"), m_ent.get());
+    if (const CMainRole* main = MainRole(); main && main->IsOpenSpeWeapon()) UpdateSpeWeaponEffect();
+    if (m_NameModule) {
+        m_NameModule->CreateCreatureName(m_Name, GetTextColorString(), kNameOffset);
+        m_NameModule->GetStateObject(m_Name, kStateOffset);
+        if (stage::SceneNode* root = m_NameModule->GetRootObj()) {
+            root->GetPlacement().SetLocalPosition({kPlateParking, kPlateParking, kPlateParking});
+        }
+    }
+    if (Entity* loaded = entity ? entity : m_ent.get()) loaded->SetLayer(kModelLayer);
+    ChangeNameState();
+    if (IsRed() || m_bArenaHero) {
+        for (const auto& [part, resId] : m_dicEquip) ChangeEquip(part, resId, -1, m_ent.get());
+    }
+    if (stage::SceneNode* obj = m_ent ? m_ent->GetObject() : nullptr) {
+        (void)obj;
+        if (stage::PathFollower* agent = m_ent->GetNavAgent()) {
+            agent->SetEnabled(InBattle);
+            agent->radius = InBattle ? kBattleAgentRadius : 0.0f;
+        }
+        if (Host().Is2DMap()) {
+            if (stage::WalkerController* walker = m_ent->GetCharacterCtrl()) walker->SetEnabled(false);
+        }
+    }
+    if (m_nPosition > 0) PushCommand(StateID_Stand);
+    UpdateNameColor();
+    if (m_nPosition > 0) {
+        MonsterHost& host = Host();
+        if (host.NeedFightVersify()) host.AddVerifyMonster(*this, IsRed());
+        host.CheckStartFightTime(GetUid());
+    }
+}
+
+// ---- name plate
+
+void CMonster::SetName() {
+    if (m_MonsterInfo) m_Name = m_MonsterInfo->m_strName;
+}
+
+void CMonster::SetNameColor(const std::string& strColor) {
+    if (m_NameModule) m_NameModule->SetNameColor(strColor);
+}
+
+void CMonster::_InitNameModule() {
+    if (IsBoss()) return;
+    SetName();
+    if (!m_NameModule) m_NameModule = BiologyHUDLogic::CreateBiologyHUD();
+    if (!m_NameModule) {
+        DebugCustom::LogError("_InitNameModule Error!!!");
+        ChangeNameState();
+        return;
+    }
+    m_NameModule->SetMainPlayerStatePicBg(IsMainRole(), IsMonster());
+    ChangeNameState();
+    m_NameModule->ClearStateEffect();
+}
+
+void CMonster::ChangeNameState() {
+    if (const auto map = CurrentMapRow(); map && map->IsFightMap()) UpdateHp();
+    ShowLive(false);
+    ShowName(true);
+    if (m_NameModule) {
+        m_NameModule->HideStatus(true);
+        m_NameModule->ShowStatusEff(false);
+    }
+}
+
+void CMonster::ShowStatusEffect(std::int32_t nStatusId) {
+    if (nStatusId < 1 || !m_NameModule) return;
+    const std::shared_ptr<CStatusTable>& statuses = CStatusTable::Instance();
+    const auto row = statuses ? statuses->GetStatusPair(nStatusId) : nullptr;
+    if (row && !row->m_strIconName.empty()) m_NameModule->SetStatusEffPic(row->m_strIconName);
+}
+
+void CMonster::UpdateStatusIcon(const std::vector<std::int32_t>& /*statusIds*/, std::int32_t nStatusId) {
+    if (m_NameModule && m_NameModule->IsShowStatus()) m_NameModule->HideStatus(true);
+    ShowStatusEffect(nStatusId);
+}
+
+void CMonster::ShowName(bool bShow) {
+    if (m_NameModule) m_NameModule->IsShowName(bShow);
+}
+
+void CMonster::ShowLive(bool bShow) {
+    if (bShow) UpdateHp();
+    if (m_NameModule) m_NameModule->ShowState(bShow);
+}
+
+void CMonster::ShowHeadTopInfo(bool bShow) {
+    ShowName(bShow);
+    ShowLive(bShow);
+}
+
+void CMonster::TotalCount(std::int32_t n) {
+    if (n == m_nTotalCount) return;
+    m_nTotalCount = n;
+    ChangeNameState();
+    ChangeCreatureName(m_Name);
+}
+
+void CMonster::ChangeHPSilder() {
+    const auto& phalanx = CreatureWorld::Slots().fightPhalanx;
+    const CPhalanx* fight = phalanx ? phalanx() : nullptr;
+    if (m_NameModule) m_NameModule->InverseSilder(!(fight && fight->IsRed(GetUid())), true);
+}
+
+void CMonster::UpdateNameColor() {
+    const CColor_Configure& colours = CColor_Configure::Instance();
+    MonsterHost& host = Host();
+    if (IsRed() || host.IsCartFight() || host.IsTournFight()) {
+        SetNameColor(colours.getColorString(CC_TEXT_MONSTER_COLOR));
+        return;
+    }
+    if (!m_MonsterInfo) return;
+    const std::optional<std::int32_t> heroLevel = host.MainHeroLevel();
+    const std::int32_t gap = m_MonsterInfo->m_nNeedlv - heroLevel.value_or(0);
+    ColorConfigure colour = CC_TEXT_MONSTER_COLOR;
+    if (gap > kLevelGap) {
+        colour = CC_NotMeet_Color;
+    } else if (-gap > kLevelGap) {
+        colour = CC_CHATCHN_HYPER_QUALITY_1;
+    }
+    SetNameColor(colours.getColorString(colour));
+}
+
+void CMonster::UpdateSpeWeaponEffect() {
+    if (m_lHeroMonsterID < 1) return;
+    MonsterHost& host = Host();
+    const std::shared_ptr<CHero> hero = host.FindHero(m_lHeroMonsterID);
+    if (!hero) return;
+    const std::int32_t itemId = host.HeroWeaponItemID(*hero);
+    const std::shared_ptr<CEquipTable>& equips = CEquipTable::Instance();
+    const auto row = itemId > 0 && equips ? equips->GetEquipPair(itemId) : nullptr;
+    if (!row || !row->m_bIsSpeWeapon || row->m_nEquipEffect <= 0) return;
+    m_uEffectOnlyID = GameEffectMgr::GetInstance().CreateBindEffect(static_cast<std::uint32_t>(row->m_nEquipEffect),
+                                                                    GetUid(), 0.0f, 1.0f, 1.0f);
+}
+
+// ---- photo copy
+
+void CMonster::ShowPhotoObject(std::int32_t /*nStage*/) {
+    if (!m_copyEnt || !m_copyEnt->GetObject()) return;
+    if (stage::WalkerController* walker = m_copyEnt->GetCharacterCtrl()) walker->SetEnabled(false);
+}
+
+void CMonster::DestoryPhotoObject(std::int32_t /*nStage*/) { DeleteModel(m_copyEnt); }
+
+// ---- hiding
+
+void CMonster::SetHide(bool bNeedHide, bool /*bNative*/) {
+    if (m_bNeedHide == bNeedHide) return;
+    if (!bNeedHide && GetHp() < 1) return;
+    if (KeepsMonstersShown(CPlayer::Host().CurrentMapType())) return;
+    m_bNeedHide = bNeedHide;
+    // A hide leaves m_bActive false, so the show that follows it activates.
+    const bool bVisible = bNeedHide ? false : !m_bActive;
+    if (m_footshadowEnt) m_footshadowEnt->SetActive(bVisible);
+    SetActive(bVisible);
+    if (bNeedHide) {
+        if (m_curState) m_tempState = m_curState->m_StateID();
+    } else if (m_tempState != StateID_Null) {
+        PushCommand(m_tempState);
+    }
+}
+
+// ---- frame update
+
+void CMonster::Update(float fTime, float fDeltaTime) {
+    CheckMainRoleDistance();
+    const float fPlayTime = FastSecondAttack() ? fTime * m_fFastPlaySpeed : fTime;
+    if (m_bStartEndAttack) {
+        m_fMoveBornPos += fDeltaTime;
+        if (m_fMoveBornPos >= m_fMoveBornPosWaitTime) {
+            m_bStartEndAttack = false;
+            RestoreBattling(m_fTime, m_fDelayTime);
+        }
+    }
+    CBiology::Update(fPlayTime, fDeltaTime);
+}
+
+void CMonster::DoStrike(const Ptr& striker, StrikeType type) {
+    if (IsInState(StateID_Attack)) return;
+    CBiology::DoStrike(striker, type);
+}
+
+void CMonster::DoDodge() {
+    if (IsInState(StateID_Attack)) return;
+    CBiology::DoDodge();
+}
+
+// ---- path time
+
+float CMonster::SyncTotalTime(float fTimePerTile, const SearchNode*& last) {
+    const SearchNode* node = movePaths.Head();
+    if (!node) return 99999.0f;
+    float total = 0.0f;
+    for (; node; node = node->parent) {
+        last = node;
+        if (const SearchNode* next = node->parent) {
+            const bool straight = node->GetX() == next->GetX() || node->GetY() == next->GetY();
+            total += straight ? fTimePerTile : fTimePerTile * kDiagonal;
+            continue;
+        }
+        // The step from the last cell to the recorded end point.
+        const bool straight = stage::FloatToInt32(node->position.x * 2.0f) == node->GetX() ||
+                              stage::FloatToInt32(node->position.z * 2.0f) == node->GetY();
+        total += straight ? fTimePerTile : fTimePerTile * kDiagonal;
+    }
+    return total;
+}
+
+// ---- the proximity trigger
+
+void CMonster::CheckMainRoleDistance() {
+    if (LogicCommon::m_bNotGame) return;
+    MonsterHost& host = Host();
+    if (host.IsWaitServerResult()) return;
+    if (!TriggersInState(CreatureWorld::GameState())) return;
+    if (CMainRole::Host().IsAllHeroDeath()) return;
+    const std::int32_t configured = CommonXML::Instance().m_nMonsterRadius;
+    const float radius = configured < 1 ? kDefaultTriggerRadius : static_cast<float>(configured);
+    CMainRole* main = MainRole();
+    const stage::Vector3 pos = GetPos();
+    GameMonsterMgr& mgr = GameMonsterMgr::GetInstance();
+    if (main && main->IsInValidRadius(pos.x, pos.z, radius)) {
+        if (m_bCheckMessage) return;
+        if (main->m_bIsFlyMap) {
+            DebugCustom::Log("CheckMainRoleDistance-------FlyColliderCtrl");
+            return;
+        }
+        m_bCheckMessage = true;
+        main->m_bColliderStopMove = true;
+        host.ShowBattleAnim(WorldToUI(pos));
+        if (mgr.IsReadyFight()) return;
+        if (const std::int32_t mapId = CMainRole::Host().CurMapID(); mapId >= 1) {
+            const auto map = CurrentMapRow();
+            const std::shared_ptr<CMapPointTable>& points = CMapPointTable::Instance();
+            const auto point = map && map->IsExploreMapEx() && GetUid() >= 1 && points
+                                   ? points->GetMapPointPair(static_cast<std::int32_t>(GetUid()))
+                                   : nullptr;
+            if (point && point->m_nTalkID >= 1) {
+                std::weak_ptr<CBiology> weak = weak_from_this();
+                host.ShowMapPlot(point->m_nTalkID, [weak] {
+                    if (auto self = std::dynamic_pointer_cast<CMonster>(weak.lock())) self->MapPointCallBack(nullptr, nullptr);
+                });
+                return;
+            }
+            MapPointCallBack(nullptr, nullptr);
+        }
+    } else {
+        m_bCheckMessage = false;
+        if (main && main->m_lTrigMonster == GetUid()) main->m_lTrigMonster = 0;
+    }
+    const std::int64_t ready = mgr.GetReadyFight();
+    if (ready >= 1 && UnManagedHelper::HQ_TimeGetTime() - ready >= kReadyFightMs) mgr.SetReadyFight(true);
+}
+
+void CMonster::MapPointCallBack(const std::shared_ptr<const CTaskPair>& /*task*/,
+                                const std::shared_ptr<const CQuestPair>& /*quest*/) {
+    const stage::Vector3 pos = GetPos();
+    Host().SetMapPointID(static_cast<std::int32_t>(GetUid()), m_MonsterInfo ? m_MonsterInfo->m_nID : 0,
+                         m_nTotalCount, pos.x, pos.z);
+    if (CMainRole* main = MainRole()) main->m_lTrigMonster = GetUid();
+    GameMonsterMgr::GetInstance().SetReadyFight(false);
+}
+
+// ---- the creature base's monster-specific steps
+
+bool CBiology::IsRedMonster() {
+    auto* monster = IsMonster() ? dynamic_cast<CMonster*>(this) : nullptr;
+    return monster && monster->IsRed();
+}
+
+void CBiology::MonsterActionVariant(AnimationAction& action, bool bCombo, const std::shared_ptr<CSkillInfoRow>& row) {
+    auto* monster = IsMonster() ? dynamic_cast<CMonster*>(this) : nullptr;
+    if (!monster) return;
+    MonsterHost& host = CMonster::Host();
+    if (!monster->IsRed() && !host.IsTournFight() && !host.IsCartFight()) return;
+    action.strWeapon(monster->GetSkillTypeAction(action.strFull().Value(), CreatureWorld::GameState() == kFight, bCombo));
+    if (!row || !bCombo || !monster->GetHero()) return;
+    std::string suffix;
+    std::int32_t transValue = -1;
+    if (!CMonster::SkillCombo(static_cast<std::int32_t>(row->m_lSkillId), monster->GetWeaponType(), suffix, transValue))
+        return;
+    action.strCombSuffix(std::move(suffix));
+    action.CombTransValue(transValue);
+}

@@ -1,0 +1,229 @@
+#pragma once
+// Everything that is fought: a map monster standing on a map point of an
+// exploration map (it starts the fight when the main role comes close), a
+// fighter on a battle field (the player's hero characters included) and an
+// arena fighter built from an arena record. Each one is registered in
+// GameMonsterMgr, which creates, updates and removes it.
+//
+// Set-up writes model, body scale and names into the creature's own copy of
+// its monster row, never into the shared row.
+
+#include <cstdint>
+#include <list>
+#include <memory>
+#include <string>
+
+#include "Fight/CSeeDamgeCompare.h"
+#include "Stage/math/Rotation.h"
+#include "Stage/math/Vectors.h"
+#include "Stage/runtime/OrderedMap.h"
+#include "Tervalo/Creatures/CBiology.h"
+
+class CHero;
+class CMapPointPair;
+class CMonsterPair;
+class CQuestPair;
+class CTaskPair;
+class MonsterHost;
+class SArenaHeroInfo;
+
+// The equipment parts of a hero or arena fighter's model.
+enum enumPartId : std::int32_t {
+    eShoePart = 0,
+    eArmourPart = 1,
+    eWeaponItemPart = 2,
+    eAccouterment = 3,
+    eRing = 4,
+    erBangle = 5,
+    eMaxPart = 6,
+};
+
+class CMonster : public CBiology {
+public:
+    // A damage result waiting to be shown, under its time and attacker.
+    struct CSeeDameInfo {
+        CSeeDamgeCompare sKey;
+        DamageResultPtr sValue;
+    };
+
+    // The layer of a loaded monster model.
+    static constexpr std::int32_t kModelLayer = 15;
+    // Where a new plate waits until its first placement.
+    static constexpr float kPlateParking = 3000.0f;
+    // The navigation agent's radius in battle.
+    static constexpr float kBattleAgentRadius = 0.2f;
+    // The trigger radius when the configured one is below 1.
+    static constexpr float kDefaultTriggerRadius = 2.0f;
+    // How long a readied fight keeps other monsters from starting one (ms).
+    static constexpr std::int64_t kReadyFightMs = 3000;
+    // Level gaps beyond which the name takes the hard or the easy colour.
+    static constexpr std::int32_t kLevelGap = 10;
+
+    CMonster(tEntity_Class classId, tEntity_Class childId, std::uint64_t uId, bool bInBattle);
+
+    static void SetHost(std::shared_ptr<MonsterHost> host);
+    static MonsterHost& Host();
+
+    // ---- overrides, in slot order
+    bool IsNative() override { return true; }
+    float CalcTimePerTile() override { return 0.012f; }
+    // Also counts the step from the last grid cell to its recorded end point.
+    float SyncTotalTime(float fTimePerTile, const SearchNode*& last) override;
+    bool InitConfigureAndChangeModel() override;
+    // A boss gets no plate.
+    void _InitNameModule() override;
+    bool IsDied() override { return GetHp() < 1; }
+    void SetMaxHp(std::int32_t nHp) override;
+    std::int32_t GetHp() override { return m_nHP; }
+    // At most the maximum; nothing before the fight values exist.
+    void SetHp(std::int32_t nHp) override;
+    std::int32_t GetMaxHp() override { return m_nMaxHP; }
+    std::int32_t GetMp() override { return 0; }
+    void SetName() override;
+    void SetNameColor(const std::string& strColor) override;
+    void OnEntityLoaded(Entity* entity, const std::shared_ptr<void>& userObject) override;
+    float GetHeadNameHeight() override { return fInteractiveHeight; }
+    void SetHide(bool bNeedHide, bool bNative) override;
+    std::shared_ptr<DynamicEntity> GetPhotoObject(std::int32_t /*nStage*/, bool& bIsNew) override {
+        bIsNew = false;
+        return nullptr;
+    }
+    void ShowPhotoObject(std::int32_t nStage) override;
+    void DestoryPhotoObject(std::int32_t nStage) override;
+    float GetPhotoOffset(std::int32_t /*nStage*/) override { return 0.0f; }
+    float GetPhotoScale(std::int32_t /*nStage*/) override { return 1.0f; }
+    void ShowName(bool bShow) override;
+    void ShowLive(bool bShow) override;
+    void ShowHeadTopInfo(bool bShow) override;
+    void Update(float fTime, float fDeltaTime) override;
+    // Nothing while attacking.
+    void DoStrike(const Ptr& striker, StrikeType type) override;
+    void DoDodge() override;
+    // The fighter actions keep the creature's answers until they are built;
+    // a fighter has no queue to show, so nothing is logged each frame.
+    void OnSeeDamage(float /*fTime*/, bool /*bCheckTime*/, bool /*bDirectFast*/) override {}
+    bool FastSecondAttack() override { return m_fFastPlaySpeed > 1.0f; }
+    bool HasDoneSecondAttack() override { return m_bHasDoneSecondAttack; }
+    void SetFastPlaySpeed(float fSpeed) override { m_fFastPlaySpeed = fSpeed; }
+    void SetHasDoneSecondAttack(bool bDone) override { m_bHasDoneSecondAttack = bDone; }
+    std::shared_ptr<CFormularData> GetFormularData() override { return m_formulardata; }
+    // In a fight: both creatures on the same side.
+    bool IsInValidAttackTarget(const Ptr& target) override;
+    void UpdateStatusIcon(const std::vector<std::int32_t>& statusIds, std::int32_t nStatusId) override;
+
+    // ---- accessors
+    const std::shared_ptr<CMonsterPair>& MonsterInfo() const { return m_MonsterInfo; }
+    void MonsterInfo(std::shared_ptr<CMonsterPair> info) { m_MonsterInfo = std::move(info); }
+    std::int32_t MonsterID() const { return m_nMonsterID; }
+    void MonsterID(std::int32_t id) { m_nMonsterID = id; }
+    std::int64_t HeroMonsterID() const { return m_lHeroMonsterID; }
+    void HeroMonsterID(std::int64_t id) { m_lHeroMonsterID = id; }
+    std::int32_t Position() const { return m_nPosition; }
+    void Position(std::int32_t n) { m_nPosition = n; }
+    const stage::Vector2& PhalanxPoint() const { return m_vecPhalanxPoint; }
+    void PhalanxPoint(const stage::Vector2& v) { m_vecPhalanxPoint = v; }
+    const stage::Vector2& BornPos() const { return m_VecBornPos; }
+    void BornPos(const stage::Vector2& v) { m_VecBornPos = v; }
+    const stage::Rotation& BornDir() const { return m_QuaBornRot; }
+    void BornDir(const stage::Rotation& r) { m_QuaBornRot = r; }
+    void SetBornPos(float x, float y) { m_VecBornPos = {x, y}; }
+    void SetBornPos(const stage::Vector2& v) { m_VecBornPos = v; }
+    std::int32_t PointIndex() const { return m_nPointIndex; }
+    void PointIndex(std::int32_t n) { m_nPointIndex = n; }
+    bool IsOldMapPoint() const { return m_bOldMapPoint; }
+    void IsOldMapPoint(bool b) { m_bOldMapPoint = b; }
+    std::uint32_t EffectOnlyID() const { return m_uEffectOnlyID; }
+    void EffectOnlyID(std::uint32_t u) { m_uEffectOnlyID = u; }
+    bool IsArenaStatus() const { return m_bArenaStatus; }
+    void IsArenaStatus(bool b) { m_bArenaStatus = b; }
+    std::int64_t PetOnlyID() const { return m_lPetOnlyID; }
+    void PetOnlyID(std::int64_t id) { m_lPetOnlyID = id; }
+    float FastPlaySpeed() const { return m_fFastPlaySpeed; }
+    const std::shared_ptr<SArenaHeroInfo>& GetArenaHero() const { return m_pArenaHero; }
+    bool IsArenaHero() const { return m_bArenaHero; }
+    std::int32_t GetInitHP() const { return m_nInitHP; }
+    void AddActCount() { ++m_nActIndex; }
+    void ResetActCount() { m_nActIndex = 0; }
+    std::int32_t GetActCount() const { return m_nActIndex; }
+    std::int32_t TotalCount() const { return m_nTotalCount; }
+    // A new count refreshes the plate and shows the name again.
+    void TotalCount(std::int32_t n);
+
+    // ---- sides and the hero behind a fighter
+    bool IsRed();
+    // The arena record's hero in tournaments and for the rival side of a
+    // cart fight, else the player's hero of the fighter's hero identifier.
+    std::shared_ptr<CHero> GetHero();
+    std::int32_t GetWeaponType();
+    std::string GetWeaponTypeAction(const std::string& strAction, bool bInBattle, bool bCombo);
+    std::string GetSkillTypeAction(const std::string& strAction, bool bInBattle, bool bCombo);
+    std::string GetArenaSkillTypeAction(const std::string& strAction, bool bInBattle, bool bCombo);
+    // Before the model set-up: marks an arena hero unless bMonster and
+    // builds its hero record from the arena record.
+    void SetArenaHero(bool bMonster, const std::shared_ptr<SArenaHeroInfo>& record);
+    // The combo suffix and transition value of the skill's row for the
+    // weapon type; false without the row.
+    static bool SkillCombo(std::int32_t nSkillId, std::int32_t nWeaponType, std::string& strSuffix,
+                           std::int32_t& nTransValue);
+
+    // ---- plate, colours and effects
+    void ChangeHPSilder();
+    void UpdateNameColor();
+    void ChangeNameState();
+    void ShowStatusEffect(std::int32_t nStatusId);
+    void UpdateSpeWeaponEffect();
+
+    // ---- the proximity trigger
+    void CheckMainRoleDistance();
+    // The plot's completion: hands the fight to the game flow.
+    void MapPointCallBack(const std::shared_ptr<const CTaskPair>& task, const std::shared_ptr<const CQuestPair>& quest);
+
+    // ---- fighter set-up
+
+    // ---- fields
+    static inline bool bChangedResIDForCOMCORE = false;
+    float m_fTime = 0.0f;
+    float m_fDelayTime = 0.0f;
+    std::int32_t m_nTotalCount = 1;
+    stage::Vector2 m_vecPhalanxPoint{0.0f, 0.0f};
+    std::shared_ptr<CMonsterPair> m_MonsterInfo;
+    std::shared_ptr<CFormularData> m_formulardata;
+    std::list<CSeeDameInfo> m_lstSeeDam;
+    std::list<DamageResultPtr> m_lstKill;
+    stage::Vector2 m_VecBornPos{0.0f, 0.0f};
+    stage::Rotation m_QuaBornRot = stage::Rotation::Identity();
+    std::int32_t m_nMonsterID = 0;
+    float m_fFastPlaySpeed = 0.0f;
+    bool m_bHasDoneSecondAttack = false;
+    std::int64_t m_lHeroMonsterID = 0;
+    std::int32_t m_nPointIndex = -1;
+    bool m_bOldMapPoint = false;
+    std::uint32_t m_uEffectOnlyID = 0;
+    bool m_bArenaHero = false;
+    std::shared_ptr<SArenaHeroInfo> m_pArenaHero;
+    std::shared_ptr<CHero> m_pArenaHeroInfo;
+    std::int32_t m_nPosition = 0;
+    bool m_bArenaStatus = false;
+    stage::OrderedMap<enumPartId, std::int32_t> m_dicEquip;
+    std::int32_t m_nHP = 0;
+    std::int32_t m_nMaxHP = 0;
+    float m_fSkillCDTime = 0.0f;
+    float m_fMoveBornPos = 0.0f;
+    float m_fMoveBornPosWaitTime = 0.0f;
+    bool m_bStartEndAttack = false;
+    std::int32_t m_nActIndex = 0;
+    std::int32_t m_nInitHP = 0;
+    std::int64_t m_lPetOnlyID = 0;
+    std::int32_t m_nSetAttackHP = 0;
+
+private:
+    // The row id looked up: in the fight state an id above 10000 drops to
+    // its remainder.
+    std::int32_t RowIdToLookUp() const;
+    // Step 5 of the model set-up: the fight values when there are none.
+    void MakeFightValues();
+    // The model of step 6, made when there is none.
+    void CreateModel();
+
+    // ---- fighter set-up
+};

@@ -1,0 +1,233 @@
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+
+#include "HaldenEngine/Entity/DynamicEntity.h"
+#include "HaldenEngine/Scene/MathEx.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "TervaloUtil/Tables/CMapPointTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Streams/UnManagedHelper.h"
+#include "Utilites/Text/StringHelper.h"
+#include "Utilites/Time/CServerTime.h"
+
+namespace {
+
+MasterDataInfo* MasterBlock(CMainRole* main) { return main ? main->GetCharInfo().m_masterinfo : nullptr; }
+
+CMainRole* MainRole() {
+    const auto& find = CreatureWorld::Slots().findMainRole;
+    const std::shared_ptr<CBiology> main = find ? find() : nullptr;
+    return dynamic_cast<CMainRole*>(main.get());
+}
+
+}  // namespace
+
+// ---- creation and lookups
+
+GameMonsterMgr::MonsterPtr GameMonsterMgr::Create(tEntity_Class classId, tEntity_Class childId, std::uint64_t uId,
+                                                  bool bInBattle) {
+    if (const MonsterPtr* registered = m_dicMonster.Find(uId)) return *registered;
+    MonsterPtr monster;
+    if (childId == tEntity_Class_Mast) {
+        m_dicTransport.Add(uId, nullptr);
+    } else if (childId == tEntity_Class_Monster) {
+        monster = std::make_shared<CMonster>(classId, childId, uId, bInBattle);
+    } else {
+        // Bosses, uniques, boxes, trucks and the rest are never in battle here.
+        monster = std::make_shared<CMonster>(classId, childId, uId, false);
+    }
+    m_dicMonster.Add(uId, monster);
+    return monster;
+}
+
+GameMonsterMgr::MonsterPtr GameMonsterMgr::Get(std::uint64_t uId) const {
+    const MonsterPtr* monster = m_dicMonster.Find(uId);
+    return monster ? *monster : nullptr;
+}
+
+GameMonsterMgr::MonsterPtr GameMonsterMgr::Get(const std::string& strName) const {
+    if (strName.empty()) return nullptr;
+    for (const auto& [uid, monster] : m_dicMonster) {
+        if (monster && !monster->GetName().empty() && StringHelper::EngineFunc_Strncmp(monster->GetName(), strName) == 0)
+            return monster;
+    }
+    return nullptr;
+}
+
+GameMonsterMgr::MonsterPtr GameMonsterMgr::GetNearestBiology(const std::shared_ptr<CBiology>& creature,
+                                                             float fLimit) const {
+    if (!creature) return nullptr;
+    const stage::Vector3 pos = creature->GetPos();
+    return GetNearestBiology(pos.x, pos.z, fLimit);
+}
+
+GameMonsterMgr::MonsterPtr GameMonsterMgr::GetNearestBiology(float x, float z, float fLimit) const {
+    MonsterPtr nearest;
+    for (const auto& [uid, monster] : m_dicMonster) {
+        if (!monster || !monster->GetActive() || monster->IsHide() || monster->IsDied() || monster->Killed() ||
+            monster->Die() || !monster->CanBalance())
+            continue;
+        const stage::Vector3 pos = monster->GetPos();
+        const float d = MathEx::FastDistance(pos.x, pos.z, x, z);
+        if (fLimit > d) {
+            nearest = monster;
+            fLimit = d;
+        }
+    }
+    return nearest;
+}
+
+void GameMonsterMgr::RemoveMonster(const MonsterPtr& monster) {
+    if (monster) monster->beKilled = true;
+}
+
+void GameMonsterMgr::RemoveMonster(std::uint64_t uId) { RemoveMonster(Get(uId)); }
+
+// ---- plates and visibility
+
+void GameMonsterMgr::SetHide(bool bHide) {
+    sbHide = bHide;
+    for (const MonsterPtr& monster : Snapshot()) {
+        monster->SetHide(bHide, false);
+        monster->ShowLive(!bHide);
+    }
+    beUpdates.clear();
+}
+
+void GameMonsterMgr::SetHUDVisible() {
+    for (const auto& [uid, monster] : m_dicMonster) {
+        if (monster) monster->m_bShowHUD = false;
+    }
+}
+
+void GameMonsterMgr::UpdateHUDVisible(const stage::Vector3& checkPos, float fRadius) {
+    const float limit = fRadius * fRadius;
+    for (const auto& [uid, monster] : m_dicMonster) {
+        if (!monster || !monster->GetEntity() || monster->m_bShowHUD) continue;
+        const stage::Vector3 pos = monster->GetEntity()->GetPos();
+        if (limit > MathEx::FastDistance(pos.x, pos.z, checkPos.x, checkPos.z)) monster->m_bShowHUD = true;
+    }
+}
+
+void GameMonsterMgr::SetAllMonsterHideName(bool bHide) {
+    for (const MonsterPtr& monster : Snapshot()) monster->ShowHeadTopInfo(!bHide);
+    beUpdates.clear();
+}
+
+// ---- frame
+
+std::vector<GameMonsterMgr::MonsterPtr>& GameMonsterMgr::Snapshot() {
+    beUpdates.clear();
+    for (const auto& [uid, monster] : m_dicMonster) {
+        if (monster) beUpdates.push_back(monster);
+    }
+    return beUpdates;
+}
+
+void GameMonsterMgr::Update(float fTime, float fDeltaTime) {
+    if (!m_dicMonster.Empty()) {
+        if (const std::shared_ptr<CBiology> main =
+                CreatureWorld::Slots().findMainRole ? CreatureWorld::Slots().findMainRole() : nullptr) {
+            UpdateHUDVisible(main->GetPos(), fRadiaus);
+        }
+        // Updates may create or kill monsters: the pass walks a snapshot.
+        for (const MonsterPtr& monster : Snapshot()) {
+            if (monster->IsBiologyNotified()) monster->Update(fTime, fDeltaTime);
+            if (monster->Killed()) bekills.push_back(monster);
+            if (m_bUpdateMonsterName) monster->UpdateNameColor();
+        }
+        beUpdates.clear();
+        m_bUpdateMonsterName = false;
+    }
+    if (bekills.empty()) return;
+    for (const MonsterPtr& monster : bekills) {
+        monster->Destroy();
+        m_dicMonster.Remove(monster->GetUid());
+        m_dicTransport.Remove(monster->GetUid());
+    }
+    bekills.clear();
+}
+
+void GameMonsterMgr::UpdateAfter(float fTime, float fDeltaTime) {
+    if (m_dicMonster.Empty()) return;
+    for (const MonsterPtr& monster : Snapshot()) {
+        if (monster->IsBiologyNotified()) monster->MakeSureStateProcessInOneFrame(fTime, fDeltaTime);
+    }
+    beUpdates.clear();
+}
+
+void GameMonsterMgr::CleanUp(bool /*bNative*/) {
+    for (const auto& [uid, monster] : m_dicMonster) {
+        if (monster) monster->Destroy();
+    }
+    m_dicMonster.Clear();
+    m_dicTransport.Clear();
+    m_dicMapPointInfo.Clear();
+    m_nCreateRef = 0;
+    m_nDeadRef = 0;
+}
+
+// ---- map points
+
+bool GameMonsterMgr::AddMapPointMonster(const MonsterPtr& monster, std::int32_t nMapPointID) {
+    return m_dicMapPointInfo.TryAdd(nMapPointID, monster);
+}
+
+GameMonsterMgr::MonsterPtr GameMonsterMgr::FindMapPointMonster(std::int32_t nMapPointID) const {
+    const MonsterPtr* monster = m_dicMapPointInfo.Find(nMapPointID);
+    return monster ? *monster : nullptr;
+}
+
+void GameMonsterMgr::UpdateMatRefTime() {
+    CMainRole* main = MainRole();
+    if (!main || !main->m_bIsRefStationModel) return;
+    const std::int32_t mapId = CMainRole::Host().CurMapID();
+    MasterDataInfo* master = MasterBlock(main);
+    if (mapId < 1 || !master || master->GetMatRefTime().Empty()) return;
+    const std::int64_t now = CServerTime::Instance().GetNowTime(false);
+    const std::shared_ptr<CWorldMapCfgTable>& maps = CWorldMapCfgTable::Instance();
+    const auto map = maps ? maps->GetWorldMapCfgPair(mapId) : nullptr;
+    if (!map) return;
+    const std::shared_ptr<CMapPointTable>& points = CMapPointTable::Instance();
+    std::vector<std::int32_t> due;
+    for (const auto& [pointId, refreshTime] : master->GetMatRefTime()) {
+        if (refreshTime > now) continue;
+        const auto point = points ? points->GetMapPointPair(static_cast<std::int32_t>(pointId)) : nullptr;
+        if (point && point->m_nSceneID == map->m_nSceneID) due.push_back(static_cast<std::int32_t>(pointId));
+    }
+    if (!due.empty()) CMonster::Host().ReqUpdateMonster(due);
+}
+
+void GameMonsterMgr::AckUpdateMonster(std::int32_t nMapPointID) {
+    const std::int32_t mapId = CMainRole::Host().CurMapID();
+    MasterDataInfo* master = MasterBlock(MainRole());
+    if (nMapPointID < 1 || mapId < 1 || !master) return;
+    master->RemoveMatRefTime(nMapPointID);
+    const std::optional<std::int32_t> point = CMonster::Host().CreateBiology(nMapPointID, mapId);
+    if (point) {
+        CMonster::Host().ReqSaveMapElement({*point}, 1);
+    } else {
+        CMonster::Host().ReqSaveMapElement({}, 0);
+    }
+}
+
+// ---- ready fight and the rest
+
+void GameMonsterMgr::SetReadyFight(bool bClear) {
+    m_lReadyFightTime = bClear ? 0 : UnManagedHelper::HQ_TimeGetTime();
+}
+
+std::int32_t GameMonsterMgr::FBMonserAddPro() { return GlobleConfig::FBMonserAddPro(); }
+void GameMonsterMgr::FBMonserAddPro(std::int32_t n) { GlobleConfig::FBMonserAddPro(n); }
+
+void GameMonsterMgr::CreateMonsterToScenes(std::int32_t nMonsterID, float x, float y, float fAngle) {
+    CMonster::Host().CreateMonster(nMonsterID, x, y, fAngle);
+}
+
+void GameMonsterMgr::SetMonsterCamp(std::int32_t nID) { CMonster::Host().SetMonsterCamp(nID); }
+std::int32_t GameMonsterMgr::GetMonsterCamp() const { return CMonster::Host().GetMonsterCamp(); }

@@ -1,0 +1,121 @@
+#pragma once
+// The registry of every monster of the current scene: map monsters, fighters
+// and arena fighters alike. It creates them under their uid, finds them (by
+// uid, by name, nearest to a point, by map point), runs their frame update
+// and after-update, removes the killed ones at the end of the update that
+// finds them, switches their plates and visibility as a whole, keeps the
+// ready-fight time that stops two monsters from starting fights at once, and
+// asks the server to refresh the map points whose monsters are due back.
+//
+// A singleton whose three registry passes do nothing: the game flow calls
+// Update and UpdateAfter from its own frame.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Stage/math/Vectors.h"
+#include "Stage/runtime/OrderedMap.h"
+#include "Tervalo/Creatures/tEntity_Class.h"
+#include "Utilites/Core/InstanceHolder.h"
+#include "Utilites/Core/Singleton.h"
+
+class CBiology;
+class CMonster;
+
+class GameMonsterMgr : public Singleton, public InstanceHolder<GameMonsterMgr> {
+public:
+    using MonsterPtr = std::shared_ptr<CMonster>;
+    // Uid -> monster, in registration order; a transport uid has no creature.
+    using Registry = stage::OrderedMap<std::uint64_t, MonsterPtr>;
+
+    // Plates are switched on within this distance of the main role.
+    static constexpr float fRadiaus = 8.0f;
+
+    GameMonsterMgr() : Singleton(true) {}
+
+    void SingletonBeforeUpdate(float, float) override {}
+    void SingletonUpdate(float, float) override {}
+    void SingletonAfterUpdate(float, float) override {}
+
+    // A registered uid answers its entry and nothing is made; sub-kind
+    // Mast (6) registers the uid without a creature and answers none.
+    MonsterPtr Create(tEntity_Class classId, tEntity_Class childId, std::uint64_t uId, bool bInBattle);
+    MonsterPtr Get(std::uint64_t uId) const;
+    // The first in registry order whose name equals, ignoring case; an
+    // empty name matches nothing.
+    MonsterPtr Get(const std::string& strName) const;
+    MonsterPtr GetNearestBiology(const std::shared_ptr<CBiology>& creature, float fLimit) const;
+    // The limit is compared with squared ground distances: 9 finds monsters
+    // closer than 3 units. Equal distances keep the one registered first.
+    MonsterPtr GetNearestBiology(float x, float z, float fLimit) const;
+    const Registry& MonsterMgr() const { return m_dicMonster; }
+    std::int32_t Count() const { return m_dicMonster.Count(); }
+    // Marks the monster killed; the next Update removes it.
+    void RemoveMonster(const MonsterPtr& monster);
+    void RemoveMonster(std::uint64_t uId);
+
+    void SetHide(bool bHide);
+    bool IsHide() const { return sbHide; }
+    // Every plate off; the frame update switches on those near the main role.
+    void SetHUDVisible();
+    void UpdateHUDVisible(const stage::Vector3& checkPos, float fRadius);
+    void SetAllMonsterHideName(bool bHide);
+    // Both change nothing: the first only walks the registry.
+    void KillAllMonster() {}
+    void SetAllMonsterStopThink(bool /*bStop*/) {}
+    // Destroys every monster and forgets the registry, the transports and
+    // the map points; the counters go back to 0.
+    void CleanUp(bool bNative);
+    void Update(float fTime, float fDeltaTime);
+    void UpdateAfter(float fTime, float fDeltaTime);
+
+    // False when the map point already holds a monster (a killed one stays
+    // until CleanUp).
+    bool AddMapPointMonster(const MonsterPtr& monster, std::int32_t nMapPointID);
+    MonsterPtr FindMapPointMonster(std::int32_t nMapPointID) const;
+    // On the refresh tick: the due map points of the current scene go out in
+    // one request.
+    void UpdateMatRefTime();
+    // For each map point of a successful refresh reply.
+    void AckUpdateMonster(std::int32_t nMapPointID);
+
+    // Clear forgets the time; otherwise it takes the current milliseconds.
+    void SetReadyFight(bool bClear);
+    bool IsReadyFight() const { return m_lReadyFightTime > 0; }
+    std::int64_t GetReadyFight() const { return m_lReadyFightTime; }
+
+    std::int32_t CreateRef() const { return m_nCreateRef; }
+    void CreateRef(std::int32_t n) { m_nCreateRef = n; }
+    std::int32_t DeadRef() const { return m_nDeadRef; }
+    void DeadRef(std::int32_t n) { m_nDeadRef = n; }
+    std::int32_t MonsterIDByDead() const { return m_nMonsterIDByDead; }
+    void MonsterIDByDead(std::int32_t n) { m_nMonsterIDByDead = n; }
+    // The dungeon monster bonus of the global configuration.
+    static std::int32_t FBMonserAddPro();
+    static void FBMonserAddPro(std::int32_t n);
+    bool CanLuaCreateMonster() const { return m_nCreateRef == m_nDeadRef && m_nDeadRef != 0; }
+    void CreateMonsterToScenes(std::int32_t nMonsterID, float x, float y, float fAngle);
+    std::int32_t GetCreateType(std::int32_t /*nIndex*/) const { return 0; }
+    void SetMonsterCamp(std::int32_t nID);
+    std::int32_t GetMonsterCamp() const;
+
+    // Raised when the main hero's level changes: the next update recomputes
+    // every name colour.
+    bool m_bUpdateMonsterName = false;
+
+private:
+    std::vector<MonsterPtr>& Snapshot();
+
+    bool sbHide = false;
+    std::vector<MonsterPtr> bekills;
+    std::vector<MonsterPtr> beUpdates;
+    Registry m_dicMonster;
+    Registry m_dicTransport;
+    std::int32_t m_nCreateRef = 0;
+    std::int32_t m_nDeadRef = 0;
+    std::int32_t m_nMonsterIDByDead = 0;
+    stage::OrderedMap<std::int32_t, MonsterPtr> m_dicMapPointInfo;
+    std::int64_t m_lReadyFightTime = 0;
+};

@@ -178,6 +178,8 @@ public:
     // The plot's completion: hands the fight to the game flow.
     void MapPointCallBack(const std::shared_ptr<const CTaskPair>& task, const std::shared_ptr<const CQuestPair>& quest);
 
+    // ---- fighter actions
+
     // ---- fighter set-up
 
     // ---- fields

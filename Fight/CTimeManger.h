@@ -66,6 +66,7 @@ public:
     bool IsArenaOver() const { return !m_bArenaFight || m_lstAttackQueue->empty(); }
     void SetOverFightCommandFun(OverFightCommandFunction fun) { m_pOverFightCommand = std::move(fun); }
     void SetWaitTime(float fTime) { m_fWaitTime = fTime; }
+    float WaitTime() const { return m_fWaitTime; }
 
     const std::vector<Member>& Members() const { return m_lst; }
     const std::list<CAttackData>& ArenaQueue() const { return *m_lstAttackQueue; }

@@ -159,6 +159,14 @@ void FightHarness::Strike(const std::shared_ptr<CFormularData>& attacker,
     if (attacker->GetCharAttr(eCharAttr_HP) >= 1) m_fight.Formula().CalcSkillSpeAttr();
 }
 
+const CFormula::Results& FightHarness::Resolve(std::uint64_t attackerId, std::uint64_t targetId) {
+    const auto a = m_fighters.find(attackerId);
+    const auto t = m_fighters.find(targetId);
+    m_results.clear();
+    if (a != m_fighters.end() && t != m_fighters.end()) Strike(a->second.record, t->second.record);
+    return m_results;
+}
+
 void FightHarness::Play(const CTurnBased::CElement& e) {
     m_fight.StartPause(false);
     const auto a = m_fighters.find(e.m_nAttackerID);

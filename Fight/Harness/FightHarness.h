@@ -71,6 +71,10 @@ public:
     void Start(float frame);
     bool Step();
 
+    // One hit of the attacker on the target, as an attack plays it: the
+    // results; none for a fighter not in the fight.
+    const CFormula::Results& Resolve(std::uint64_t attackerId, std::uint64_t targetId);
+
     const std::vector<Hit>& Hits() const { return m_hits; }
     // Off: the hits are not kept (long runs that only measure).
     void KeepHits(bool keep) { m_keepHits = keep; }

@@ -100,9 +100,7 @@ public:
     // Nothing while attacking.
     void DoStrike(const Ptr& striker, StrikeType type) override;
     void DoDodge() override;
-    // The fighter actions keep the creature's answers until they are built;
-    // a fighter has no queue to show, so nothing is logged each frame.
-    void OnSeeDamage(float /*fTime*/, bool /*bCheckTime*/, bool /*bDirectFast*/) override {}
+    void OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast) override;
     bool FastSecondAttack() override { return m_fFastPlaySpeed > 1.0f; }
     bool HasDoneSecondAttack() override { return m_bHasDoneSecondAttack; }
     void SetFastPlaySpeed(float fSpeed) override { m_fFastPlaySpeed = fSpeed; }
@@ -178,6 +176,41 @@ public:
     void CheckMainRoleDistance();
     // The plot's completion: hands the fight to the game flow.
     void MapPointCallBack(const std::shared_ptr<const CTaskPair>& task, const std::shared_ptr<const CQuestPair>& quest);
+
+    // ---- fighter actions
+    // Starts the skill: the cast record, then the guide, or the battle
+    // screen's show and the attack.
+    void UseSkill(std::int64_t skillId, std::uint32_t uLevel, std::uint32_t uTrick, bool bStrike) override;
+    void PushSkill(std::int64_t skillId, std::uint32_t uLevel);
+    void ShowSpecialTrick(std::uint32_t uTrick) override;
+    // The time line's next skill: a look-ahead, or (bAdvance) the skill of
+    // the action the turn order accepted; 0 for none.
+    std::int64_t GetNextSkillID(bool bAdvance);
+    std::int64_t StartNextSkill() { return GetNextSkillID(true); }
+    // The unique skill when the turn order accepts it against the target; 0 else.
+    std::int64_t StartJueJiSkill(std::uint64_t uTargetId);
+    void ClearAttIndex();
+    // Clears the member's wait whatever the flag, and waits half a second.
+    void SetWaitUseSkill(bool bWait);
+    // Back to the born position: at once when there, else in the next frame.
+    void MoveToBornPos(float fTime, float fDelay);
+    void MoveToBornPosCallBack(CBiology* creature, bool bCalledBack);
+    void MoveToPosCallBack(CBiology* /*creature*/, bool /*bCalledBack*/) {}
+    // Back on the born position (unless it attacks the same target next),
+    // the battle stance, and an armed fast second attack.
+    void RestoreBattling(float fTime, float fDelay) override;
+    // Queues a result to show; false for no result.
+    bool AddDamageResult(const DamageResultPtr& result) override;
+    DamageResultPtr GetFinalResult() override;
+    // The HP a cart or tournament replay gives the fighter when it is hit next.
+    void SetAttackHP(std::int32_t nHp) { m_nSetAttackHP = nHp; }
+    void UpdateAttackHP();
+    // When the game flow starts the fighter's attack command.
+    void CheckPetFollowInBattle(float fTime, float fDeltaTime);
+    void CheckPetStopMove();
+    void CheckPetRestoreBattling();
+    void SetPetDead();
+    void OnDead() override;
 
     // ---- fighter set-up
     // The fight values from the arena record, the hero or the row copy

@@ -274,13 +274,7 @@ void CPlayer::RestoreBattling(float fTime, float fDelay) {
 }
 
 void CPlayer::PushSkill(std::int64_t skillId, std::uint32_t uLevel) {
-    SkillCastInfo info;
-    info.uSkillID = skillId;
-    info.uSkillLevel = uLevel;
-    if (m_Target) info.uTargetID = m_Target->GetUid();
-    info.vCastPos = GetPos();
-    info.qvCastQuater = GetRotate();
-    m_SkillCastInfo = std::move(info);
+    m_SkillCastInfo = SkillCastInfo::Cast(skillId, uLevel, m_Target.get(), GetPos(), GetRotate());
 }
 
 void CPlayer::UseSkill(std::int64_t skillId, std::uint32_t uLevel, std::uint32_t /*uTrick*/, bool /*bStrike*/) {

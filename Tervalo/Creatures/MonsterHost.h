@@ -17,6 +17,7 @@
 
 class CHero;
 class CMonster;
+class Fight;
 class SArenaHeroInfo;
 
 class MonsterHost {
@@ -85,4 +86,36 @@ public:
     virtual void CreateMonster(std::int32_t /*nMonsterID*/, float /*x*/, float /*y*/, float /*fAngle*/) {}
     virtual void SetMonsterCamp(std::int32_t /*nID*/) {}
     virtual std::int32_t GetMonsterCamp() { return 0; }
+
+    // ---- fighter actions
+    // GameLogicManager.FightLogic: the running fight; none outside fights.
+    virtual Fight* RunningFight() { return nullptr; }
+    // GameLogicManager.CallBackByCountDown: the decided fight comes to its end.
+    virtual void CallBackByCountDown() {}
+    // ServerFightMgrEx: a server-computed fight is on; the next recorded
+    // attack is by the attacker's position on the target's; a dead hero.
+    virtual bool IsCanServerFight() { return false; }
+    virtual bool ServerFightCheckNextAttack(std::int32_t /*nAttackerPos*/, std::int32_t /*nTargetPos*/) {
+        return false;
+    }
+    virtual void AddDieHero(std::int64_t /*heroId*/) {}
+    // ArenaFightMgr.CheckNextAttack: the same for the replay.
+    virtual bool ArenaCheckNextAttack(std::int32_t /*nAttackerPos*/, std::int32_t /*nTargetPos*/) { return false; }
+    // MainBattleLogic.HeroUseSkill(hero id, trick, name) and IsFightOver.
+    virtual void HeroUseSkill(std::int64_t /*heroId*/, std::uint32_t /*uTrick*/, const std::string& /*strName*/) {}
+    virtual bool IsFightOver() { return false; }
+    // CHero.SetDie: the hero is dead (state dead, HP 0).
+    virtual void SetHeroDie(CHero& /*hero*/) {}
+    // GameCustomSkillMgr.IsCustomSkill, and GetCustomSkill(id).nSkillIcon:
+    // none without the record.
+    virtual bool IsCustomSkill(std::int64_t /*skillId*/) { return false; }
+    virtual std::optional<std::int32_t> CustomSkillIcon(std::int64_t /*skillId*/) { return std::nullopt; }
+    // GamePointMgr.AddElement_HTHL: the fighter is outlined as hit.
+    virtual void AddHitOutline(float /*fTime*/, CMonster& /*fighter*/) {}
+    // The fighter's pet (GamePetMgr.Get(pet id)): follow the fighter
+    // (CPet.StartSynMasterPos), stop (CPet.StopMove), go back to its place
+    // (CPet.RestoreBattling(0, 0)), or die (Die = true, CPet.OnDead).
+    // Nothing for a pet the manager does not know.
+    enum class PetAction { Follow, StopMove, Restore, Dead };
+    virtual void FighterPet(std::int64_t /*petId*/, CMonster& /*fighter*/, PetAction /*action*/) {}
 };

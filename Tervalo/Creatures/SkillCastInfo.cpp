@@ -21,6 +21,17 @@ void Deliver(const std::shared_ptr<CBiology>& creature, float fTime, const CAttT
 
 SkillCastInfo::SkillCastInfo() : uSkillID(GlobleConfig::s_nInvalidSkillID) {}
 
+SkillCastInfo SkillCastInfo::Cast(std::int64_t skillId, std::uint32_t uLevel, const CThing* target,
+                                  const stage::Vector3& pos, const stage::Rotation& rot) {
+    SkillCastInfo info;
+    info.uSkillID = skillId;
+    info.uSkillLevel = uLevel;
+    if (target) info.uTargetID = target->GetUid();
+    info.vCastPos = pos;
+    info.qvCastQuater = rot;
+    return info;
+}
+
 SkillCastInfo::ResultPtr SkillCastInfo::GetElement(std::uint64_t uAttacker, std::uint64_t uTarget) const {
     for (const ResultPtr& r : m_listResult) {
         if (r && r->stAttackerWho == uAttacker && r->stTargetWho == uTarget) return r;

@@ -11,11 +11,17 @@
 #include "Stage/math/Rotation.h"
 #include "Stage/math/Vectors.h"
 
+class CThing;
+
 class SkillCastInfo {
 public:
     using ResultPtr = std::shared_ptr<CAttTargetResult>;
 
     SkillCastInfo();
+    // A creature's new cast: the skill and level, at the target (when there
+    // is one), from where the caster stands and as it faces.
+    static SkillCastInfo Cast(std::int64_t skillId, std::uint32_t uLevel, const CThing* target,
+                              const stage::Vector3& pos, const stage::Rotation& rot);
 
     // The first entry of the pair; else a fresh result that is not added.
     ResultPtr GetElement(std::uint64_t uAttacker, std::uint64_t uTarget) const;

@@ -61,8 +61,9 @@ public:
                                  std::int32_t nNumber, const stage::Colour& colour);
     // A number on a fixed-position display, placed by the nine positions
     // when the height is not 0.
-    void ShowFightNumberEx(std::uint64_t uId, std::uint64_t uAttackerId, const std::string& strTitle,
-                           FightNumberType eType, std::int32_t nNumber, const stage::Vector3& pos, float fHeight);
+    virtual void ShowFightNumberEx(std::uint64_t uId, std::uint64_t uAttackerId, const std::string& strTitle,
+                                   FightNumberType eType, std::int32_t nNumber, const stage::Vector3& pos,
+                                   float fHeight);
     static FightNumberType GetFightNumberType(const CAttTargetResult& result);
     // From the skill-state bits: crit (16), else miss (2), else a normal attack.
     static FightNumberType GetFightNumberType(std::int32_t nSkillState);

@@ -234,13 +234,13 @@ void CMonster::OnEntityLoaded(Entity* entity, const std::shared_ptr<void>& userO
         for (const auto& [part, resId] : m_dicEquip) ChangeEquip(part, resId, -1, m_ent.get());
     }
     if (stage::SceneNode* obj = m_ent ? m_ent->GetObject() : nullptr) {
-        (void)obj;
         if (stage::PathFollower* agent = m_ent->GetNavAgent()) {
             agent->SetEnabled(InBattle);
             agent->radius = InBattle ? kBattleAgentRadius : 0.0f;
         }
+        // The entity finds its controller only after this notification.
         if (Host().Is2DMap()) {
-            if (stage::WalkerController* walker = m_ent->GetCharacterCtrl()) walker->SetEnabled(false);
+            if (auto* walker = obj->GetComponent<stage::WalkerController>()) walker->SetEnabled(false);
         }
     }
     if (m_nPosition > 0) PushCommand(StateID_Stand);

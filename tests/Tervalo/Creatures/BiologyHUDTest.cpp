@@ -28,16 +28,12 @@
 #include "Utilites/Config/GlobleConfig.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "tests/Tervalo/Creatures/CreatureTestSupport.h"
+#include "tests/Tervalo/Creatures/PlateTemplateSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 
 namespace {
 
-nlohmann::json TemplateDocument() {
-    std::ifstream in(std::string(TERVALO_SOURCE_DIR) + "/content/ui/screens/ui_BiologyHUD.json");
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return nlohmann::json::parse(ss.str());
-}
+nlohmann::json TemplateDocument() { return platetest::PlateTemplateDocument(); }
 
 class CreaturePlateTest : public logictest::LogicFixture {
 protected:

@@ -15,13 +15,17 @@
 #include "Fight/CCharAttr.h"
 #include "Fight/CFormularData.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/Entity/BoneEntityFactory.h"
+#include "HaldenEngine/Entity/CombineEntityFactory.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/BiologyHUDLogic.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/ObjectState.h"
+#include "Tervalo/PlayerData/CharInfo.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/HaldenEngine/Entity/DynamicEntityTestSupport.h"
 
 namespace crttest {
@@ -167,6 +171,16 @@ protected:
         CreatureWorld::ResetToDefaults();
         GlobleConfig::ResetToDefaults();
         DynamicEntityTest::TearDown();
+    }
+
+    // Bone and component models made by their factories, and the role's
+    // data blocks.
+    void UseCreatureModels() {
+        ResourceManagerFactory::RegManager(eRT_AttachCompenont, std::make_shared<ModelResourceManager>());
+        EntityManager::AddFactory(std::make_shared<BoneEntityFactory>());
+        EntityManager::AddFactory(std::make_shared<CombineEntityFactory>());
+        DataBlockFactoryManager::ResetInstance();
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
     }
 
     void Register(StateID id) {

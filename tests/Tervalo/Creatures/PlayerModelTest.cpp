@@ -51,11 +51,7 @@ class PlayerModelTest : public CreatureTest {
 protected:
     void SetUp() override {
         CreatureTest::SetUp();
-        ResourceManagerFactory::RegManager(eRT_AttachCompenont, std::make_shared<ModelResourceManager>());
-        EntityManager::AddFactory(std::make_shared<BoneEntityFactory>());
-        EntityManager::AddFactory(std::make_shared<CombineEntityFactory>());
-        DataBlockFactoryManager::ResetInstance();
-        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        UseCreatureModels();
         GamePlayerMgr::ResetInstance();
         CommonXML& xml = CommonXML::Instance();
         xml.m_nResID_Role = kRole;

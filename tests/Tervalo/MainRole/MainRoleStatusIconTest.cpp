@@ -22,6 +22,7 @@
 #include "TervaloUtil/Tables/CAltarBuffTableFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Tervalo/Creatures/PlateTemplateSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
 
 namespace {
@@ -31,12 +32,7 @@ protected:
     void SetUp() override {
         LogicFixture::SetUp();
         BiologyHUDLogic::ResetStatics();
-        std::ifstream in(std::string(TERVALO_SOURCE_DIR) + "/content/ui/screens/ui_BiologyHUD.json");
-        std::stringstream text;
-        text << in.rdbuf();
-        auto tmpl = stage::NodeDocumentLoader().Load(nlohmann::json::parse(text.str()), "plate");
-        ASSERT_NE(tmpl, nullptr);
-        stage::World::GetInstance().Instantiate(*tmpl, stage::World::GetInstance().CreateNode("HUDParent"));
+        ASSERT_TRUE(platetest::InstantiatePlateTemplate());
         registered = std::make_shared<BiologyHUDLogic>();
         registered->InitLogic("BiologyHUD");
         host->registry[eUI_BiologyHUD] = registered.get();

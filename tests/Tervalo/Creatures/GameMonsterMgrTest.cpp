@@ -1,0 +1,162 @@
+// The monster manager: creation and lookups, the nearest monster by squared
+// distance, the frame that removes the killed, the plates near the main
+// role, the counters, and the refresh of beaten map points.
+
+#include "MonsterTestSupport.h"
+
+#include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Utilites/Time/CServerTime.h"
+
+namespace crttest {
+namespace {
+
+using GameMonsterMgrTest = MonsterTest;
+
+GameMonsterMgr& Mgr() { return GameMonsterMgr::GetInstance(); }
+
+TEST_F(GameMonsterMgrTest, ARegisteredUidIsAnsweredAsItIsAndATransportHasNoCreature) {
+    auto wolf = Mgr().Create(tEntity_Class_Monster, tEntity_Class_Monster, 5, true);
+    ASSERT_TRUE(wolf);
+    EXPECT_TRUE(wolf->InBattle);
+    EXPECT_EQ(Mgr().Create(tEntity_Class_Monster, tEntity_Class_Boss, 5, false), wolf);
+    EXPECT_EQ(wolf->GetChildId(), tEntity_Class_Monster);
+    // Other sub-kinds are never in battle here.
+    auto box = Mgr().Create(tEntity_Class_Monster, tEntity_Class_Box, 6, true);
+    EXPECT_FALSE(box->InBattle);
+
+    EXPECT_FALSE(Mgr().Create(tEntity_Class_Monster, tEntity_Class_Mast, 7, false));
+    EXPECT_FALSE(Mgr().Get(7));
+    EXPECT_FALSE(Mgr().Create(tEntity_Class_Monster, tEntity_Class_Monster, 7, false));
+    EXPECT_EQ(Mgr().Count(), 3);
+    EXPECT_EQ(Mgr().Get(5), wolf);
+    EXPECT_FALSE(Mgr().Get(8));
+    // Updates and hiding skip the entry without a creature.
+    Mgr().Update(0.0f, 0.1f);
+    Mgr().SetHide(true);
+    Mgr().RemoveMonster(7);
+    Mgr().RemoveMonster(99);
+}
+
+TEST_F(GameMonsterMgrTest, NamesMatchIgnoringCaseAndAnEmptyNameNever) {
+    Row(1, "Wolf");
+    auto m = Monster(11);
+    ASSERT_TRUE(m->InitConfigureAndChangeModel());
+    Monster(12);  // not set up: no name
+    EXPECT_EQ(Mgr().Get(std::string("wolf")), m);
+    EXPECT_EQ(Mgr().Get(std::string("WOLF")), m);
+    EXPECT_FALSE(Mgr().Get(std::string("")));
+    EXPECT_FALSE(Mgr().Get(std::string("wol")));
+}
+
+TEST_F(GameMonsterMgrTest, TheNearestIsStrictlyInsideTheSquaredLimitAndTheFirstWinsATie) {
+    auto near = Standing(21, 1.9f, 0.0f);
+    auto far = Standing(22, 2.1f, 0.0f);
+    EXPECT_EQ(Mgr().GetNearestBiology(0.0f, 0.0f, 4.0f), near);
+    near->SetHide(true, false);
+    EXPECT_FALSE(Mgr().GetNearestBiology(0.0f, 0.0f, 4.0f)) << "4.41 is not below 4";
+    EXPECT_EQ(Mgr().GetNearestBiology(0.0f, 0.0f, 5.0f), far);
+
+    auto tie = Standing(23, 0.0f, 2.1f);
+    EXPECT_EQ(Mgr().GetNearestBiology(0.0f, 0.0f, 5.0f), far);
+    // The dead and the killed are passed over.
+    far->SetHp(0);
+    EXPECT_EQ(Mgr().GetNearestBiology(0.0f, 0.0f, 5.0f), tie);
+    Mgr().RemoveMonster(tie);
+    EXPECT_FALSE(Mgr().GetNearestBiology(0.0f, 0.0f, 5.0f));
+    EXPECT_FALSE(Mgr().GetNearestBiology(nullptr, 5.0f));
+}
+
+TEST_F(GameMonsterMgrTest, AMonsterKilledInItsOwnUpdateLeavesInTheSameUpdateButKeepsItsMapPoint) {
+    auto m = Standing(31, 0.0f, 0.0f);
+    auto other = Standing(32, 5.0f, 0.0f);
+    ASSERT_TRUE(m->IsBiologyNotified());
+    ASSERT_TRUE(Mgr().AddMapPointMonster(m, 31));
+    EXPECT_FALSE(Mgr().AddMapPointMonster(other, 31));
+    // A main role in range makes the first monster's update hand over its
+    // fight; the fight's handler removes the monster at once.
+    Role(0.0f, 0.0f);
+    CurrentMap(9, 900);
+    struct Removing : RecordingMonsterHost {
+        void SetMapPointID(std::int32_t nPoint, std::int32_t, std::int32_t, float, float) override {
+            GameMonsterMgr::GetInstance().RemoveMonster(static_cast<std::uint64_t>(nPoint));
+        }
+    };
+    CMonster::SetHost(std::make_shared<Removing>());
+    Mgr().Update(0.0f, 0.1f);
+    EXPECT_FALSE(Mgr().Get(31));
+    EXPECT_TRUE(m->Killed());
+    EXPECT_FALSE(m->GetEntity()) << "destroyed";
+    EXPECT_EQ(Mgr().Get(32), other);
+    EXPECT_EQ(Mgr().FindMapPointMonster(31), m);
+    EXPECT_FALSE(Mgr().AddMapPointMonster(other, 31));
+
+    Mgr().CleanUp(false);
+    EXPECT_EQ(Mgr().Count(), 0);
+    EXPECT_FALSE(Mgr().FindMapPointMonster(31));
+}
+
+TEST_F(GameMonsterMgrTest, PlatesSwitchOnStrictlyInsideTheRadiusAndStayOn) {
+    auto inside = Standing(41, 7.9f, 0.0f);
+    auto edge = Standing(42, 0.0f, 8.0f);
+    Mgr().SetHUDVisible();
+    EXPECT_FALSE(inside->m_bShowHUD);
+    Mgr().UpdateHUDVisible({0.0f, 0.0f, 0.0f}, 8.0f);
+    EXPECT_TRUE(inside->m_bShowHUD);
+    EXPECT_FALSE(edge->m_bShowHUD);
+    // The frame update does the same around the main role.
+    Role(0.0f, 8.0f);
+    Mgr().Update(0.0f, 0.1f);
+    EXPECT_TRUE(inside->m_bShowHUD);
+    EXPECT_TRUE(edge->m_bShowHUD);
+}
+
+TEST_F(GameMonsterMgrTest, TheCountersAllowALuaMonsterOnlyWhenEveryCreatedOneIsDead) {
+    EXPECT_FALSE(Mgr().CanLuaCreateMonster());
+    Mgr().CreateRef(3);
+    EXPECT_FALSE(Mgr().CanLuaCreateMonster());
+    Mgr().DeadRef(3);
+    EXPECT_TRUE(Mgr().CanLuaCreateMonster());
+    Mgr().MonsterIDByDead(8);
+    Mgr().CleanUp(false);
+    EXPECT_EQ(Mgr().CreateRef(), 0);
+    EXPECT_EQ(Mgr().DeadRef(), 0);
+    EXPECT_EQ(Mgr().MonsterIDByDead(), 8);
+    EXPECT_FALSE(Mgr().CanLuaCreateMonster());
+}
+
+TEST_F(GameMonsterMgrTest, DueMapPointsOfTheSceneGoOutInOneRequestAndAReplyRestoresThem) {
+    auto role = Role(0.0f, 0.0f);
+    CurrentMap(9, 900);
+    MapPoint(1, 900);
+    MapPoint(2, 900);
+    MapPoint(3, 901);
+    MapPoint(4, 900);
+    MasterDataInfo& master = *role->GetCharInfo().m_masterinfo;
+    const std::int64_t now = CServerTime::Instance().GetNowTime(false);
+    master.AddMatRefTime(1, now - 5);
+    master.AddMatRefTime(2, now);
+    master.AddMatRefTime(3, now - 5);  // another scene
+    master.AddMatRefTime(4, now + 60);  // not due
+    Mgr().UpdateMatRefTime();
+    EXPECT_TRUE(host->updates.empty()) << "only while the station models are refreshed";
+    role->m_bIsRefStationModel = true;
+    Mgr().UpdateMatRefTime();
+    ASSERT_EQ(host->updates.size(), 1u);
+    EXPECT_EQ(host->updates[0], (std::vector<std::int32_t>{1, 2}));
+    EXPECT_TRUE(master.IsHaveMatRefTime(1)) << "kept until the reply";
+
+    host->sceneItemPoint = 70;
+    Mgr().AckUpdateMonster(1);
+    EXPECT_FALSE(master.IsHaveMatRefTime(1));
+    EXPECT_EQ(host->created, (std::vector<std::string>{"1@9"}));
+    EXPECT_EQ(host->saved.back(), (std::vector<std::int32_t>{70}));
+    host->sceneItemPoint.reset();
+    Mgr().AckUpdateMonster(2);
+    EXPECT_TRUE(host->saved.back().empty());
+    EXPECT_EQ(host->savedCounts, (std::vector<std::int32_t>{1, 0}));
+    Mgr().AckUpdateMonster(0);
+    EXPECT_EQ(host->created.size(), 2u);
+}
+
+}  // namespace
+}  // namespace crttest

@@ -1,0 +1,259 @@
+#pragma once
+// Monsters for tests: a recording host of the game above them, the main role
+// with its host, monster, map-point and world-map rows, the shipped plate
+// template, and models made loaded on the entity layer.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "CreatureTestSupport.h"
+#include "PlateTemplateSupport.h"
+
+#include "HaldenEngine/Config/CColor_Configure.h"
+#include "Stage/ui/UiKinds.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CPlayer.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/Creatures/PlayerHost.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/UI/LogicHost.h"
+#include "Tervalo/UI/LogicInstance.h"
+#include "Tervalo/World/GameEffectMgr.h"
+#include "TervaloUtil/Tables/CEquipTable.h"
+#include "TervaloUtil/Tables/CMapPointTable.h"
+#include "TervaloUtil/Tables/CMonsterTable.h"
+#include "TervaloUtil/Tables/CStatusTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Utilites/Streams/UnManagedHelper.h"
+
+namespace crttest {
+
+// Records what the monsters ask of the game.
+struct RecordingMonsterHost : MonsterHost {
+    bool IsBeFight() override { return beFight; }
+    bool IsTournFight() override { return tourn; }
+    bool IsCartFight() override { return cart; }
+    bool IsWaitServerResult() override { return waitResult; }
+    void AddVerifyMonster(CMonster& m, bool bRed) override {
+        verified.push_back(std::to_string(m.GetUid()) + (bRed ? " red" : " blue"));
+    }
+    void CheckStartFightTime(std::uint64_t uId) override { ready.push_back(uId); }
+    std::optional<std::int32_t> MainHeroLevel() override { return heroLevel; }
+    std::string HeroSkillTypeAction(CHero&, const std::string& strAction, bool bInBattle, bool bCombo) override {
+        return strAction + (bInBattle ? "_battle" : "") + (bCombo ? "_combo" : "");
+    }
+    std::shared_ptr<CHero> FindHero(std::int64_t id) override { return id > 0 ? hero : nullptr; }
+    std::int32_t HeroWeaponItemID(CHero&) override { return weaponItem; }
+    void ShowBattleAnim(const stage::Vector3&) override { ++battleAnims; }
+    void ShowMapPlot(std::int32_t nTalkID, std::function<void()> onComplete) override {
+        plots.push_back(nTalkID);
+        plotDone = std::move(onComplete);
+    }
+    void SetMapPointID(std::int32_t nPoint, std::int32_t nBoss, std::int32_t nCount, float, float) override {
+        fights.push_back(std::to_string(nPoint) + " " + std::to_string(nBoss) + " " + std::to_string(nCount));
+    }
+    void ReqUpdateMonster(const std::vector<std::int32_t>& points) override { updates.push_back(points); }
+    std::optional<std::int32_t> CreateBiology(std::int32_t nPoint, std::int32_t nMap) override {
+        created.push_back(std::to_string(nPoint) + "@" + std::to_string(nMap));
+        return sceneItemPoint;
+    }
+    void ReqSaveMapElement(const std::vector<std::int32_t>& points, std::int32_t nCount) override {
+        saved.push_back(points);
+        savedCounts.push_back(nCount);
+    }
+
+    bool beFight = false, tourn = false, cart = false, waitResult = false;
+    std::optional<std::int32_t> heroLevel;
+    std::shared_ptr<CHero> hero;
+    std::int32_t weaponItem = 0;
+    std::optional<std::int32_t> sceneItemPoint;
+    std::vector<std::string> verified, fights, created;
+    std::vector<std::uint64_t> ready;
+    std::vector<std::int32_t> plots;
+    std::function<void()> plotDone;
+    std::vector<std::vector<std::int32_t>> updates, saved;
+    std::vector<std::int32_t> savedCounts;
+    int battleAnims = 0;
+};
+
+struct MonsterMainRoleHost : MainRoleHost {
+    std::int32_t CurMapID() override { return mapId; }
+    bool IsAllHeroDeath() override { return allDead; }
+    std::int32_t mapId = -1;
+    bool allDead = false;
+};
+
+struct MonsterPlayerHost : PlayerHost {
+    std::uint32_t CurrentMapType() override { return mapType; }
+    std::uint32_t mapType = 0;
+};
+
+// Finds the plate template registered under its screen number.
+struct PlateLogicHost : LogicHost {
+    Logic* FindLogicModule(eAllUIs uiType) override { return uiType == eUI_BiologyHUD ? plate : nullptr; }
+    Logic* plate = nullptr;
+};
+
+class MonsterTest : public CreatureTest {
+protected:
+    static constexpr std::int32_t kGame = 5, kProbe = 7, kFight = 8;
+    static constexpr std::uint32_t kWolfModel = 301, kBearModel = 302, kPlainModel = 303;
+
+    void SetUp() override {
+        CreatureTest::SetUp();
+        UseCreatureModels();
+        GameMonsterMgr::ResetInstance();
+        GamePlayerMgr::ResetInstance();
+        for (std::uint32_t id : {kWolfModel, kBearModel})
+            DynModel(id, R"([{"type": "nav.follower"}])", R"([{"name": "Root_node"}])");
+        DynModel(kPlainModel, "[]");
+        host = std::make_shared<RecordingMonsterHost>();
+        CMonster::SetHost(host);
+        roleHost = std::make_shared<MonsterMainRoleHost>();
+        CMainRole::SetHost(roleHost);
+        playerHost = std::make_shared<MonsterPlayerHost>();
+        CPlayer::SetHost(playerHost);
+        CColor_Configure::ResetInstance();
+        CColor_Configure::Instance().LoadXML(
+            R"(<c><configure id="16" color="0,255,0,0"/><configure id="19" color="0,0,255,0"/>)"
+            R"(<configure id="57" color="0,0,0,255"/></c>)");
+        monsters = std::make_shared<CMonsterTable>();
+        CMonsterTable::m_instance = monsters;
+        points = std::make_shared<CMapPointTable>();
+        CMapPointTable::m_instance = points;
+        maps = std::make_shared<CWorldMapCfgTable>();
+        CWorldMapCfgTable::m_instance = maps;
+        LogicCommon::m_bNotGame = false;
+        State(kProbe);
+    }
+    void TearDown() override {
+        GameMonsterMgr::GetInstance().CleanUp(false);
+        for (const auto& role : roles) role->Destroy();
+        roles.clear();
+        GameMonsterMgr::ResetInstance();
+        GamePlayerMgr::ResetInstance();
+        if (plateTemplate) {
+            plateTemplate->UnInitLogic();
+            plateTemplate.reset();
+        }
+        BiologyHUDLogic::ResetStatics();
+        Logic::SetHost(nullptr);
+        LogicInstanceCaches::ResetCaches();
+        CMonster::SetHost(nullptr);
+        CMainRole::SetHost(nullptr);
+        CPlayer::SetHost(nullptr);
+        CMonster::bChangedResIDForCOMCORE = false;
+        CColor_Configure::ResetInstance();
+        CMonsterTable::ResetStatics();
+        CMapPointTable::ResetStatics();
+        CStatusTable::ResetStatics();
+        CEquipTable::ResetStatics();
+        GameEffectMgr::ResetSeams();
+        GameEffectMgr::ResetInstance();
+        CWorldMapCfgTable::ResetStatics();
+        UnManagedHelper::ResetToDefaults();
+        LogicCommon::m_bNotGame = false;
+        DataBlockFactoryManager::ResetInstance();
+        CreatureTest::TearDown();
+    }
+
+    static void State(std::int32_t state) {
+        CreatureWorld::Slots().gameState = [state] { return state; };
+    }
+    // The high-resolution clock at ms milliseconds.
+    static void ClockAt(std::int64_t ms) {
+        UnManagedHelper::SetLocalTicksSource([ms] { return ms * 10000; });
+    }
+    // The pending command, else the current state.
+    static StateID Commanded(CBiology& c) {
+        if (!c.CurState()) return StateID_Null;
+        return c.CurState()->m_command ? c.CurState()->m_command->m_StateID() : c.CurState()->m_StateID();
+    }
+    static std::string Colour(std::int32_t id) { return CColor_Configure::Instance().getColorString(id); }
+
+    std::shared_ptr<CMonsterPair> Row(std::int32_t id, const std::string& name = "Wolf",
+                                      std::uint32_t model = kWolfModel) {
+        auto row = std::make_shared<CMonsterPair>();
+        row->m_nID = id;
+        row->m_strName = name;
+        row->m_nResID = static_cast<std::int32_t>(model);
+        row->m_nHP = 100;
+        row->m_fBodyScaleRate = 1.5f;
+        monsters->m_dic.Set(id, row);
+        return row;
+    }
+    void MapPoint(std::int32_t id, std::int32_t nScene, std::int32_t nTalk = 0) {
+        auto row = std::make_shared<CMapPointPair>();
+        row->m_nID = id;
+        row->m_nSceneID = nScene;
+        row->m_nTalkID = nTalk;
+        points->m_dic.Set(id, row);
+    }
+    // An exploration map (or a fight map) of the scene, made current.
+    void CurrentMap(std::int32_t id, std::int32_t nScene, bool bFightMap = false) {
+        auto row = std::make_shared<CWorldMapCfgPair>();
+        row->m_nMapId = id;
+        row->m_nSceneID = nScene;
+        row->m_nFightBack = -2;
+        if (bFightMap) row->m_fTitleCol = row->m_fTitleRow = row->m_fFightTitleSize = 1.0f;
+        maps->m_dic.Set(id, row);
+        roleHost->mapId = id;
+    }
+
+    // The shipped plate template, so that monsters take real plates.
+    void Plates() {
+        stage::UiKinds::Register();
+        GameUIKinds::Register();
+        ASSERT_TRUE(platetest::InstantiatePlateTemplate());
+        plateTemplate = std::make_shared<BiologyHUDLogic>();
+        plateTemplate->InitLogic("BiologyHUD");
+        auto logicHost = std::make_shared<PlateLogicHost>();
+        logicHost->plate = plateTemplate.get();
+        Logic::SetHost(logicHost);
+        LogicInstanceCaches::ResetCaches();
+    }
+
+    // A registered monster of the row.
+    std::shared_ptr<CMonster> Monster(std::uint64_t uid, std::int32_t rowId = 1,
+                                      tEntity_Class child = tEntity_Class_Monster, bool bInBattle = false) {
+        auto m = GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, child, uid, bInBattle);
+        m->MonsterID(rowId);
+        return m;
+    }
+    // A set-up monster standing loaded at (x, z).
+    std::shared_ptr<CMonster> Standing(std::uint64_t uid, float x, float z) {
+        auto m = Monster(uid);
+        if (!monsters->GetMonsterPair(1)) Row(1);
+        m->m_ent = Shared(Make(kPlainModel, {x, 0.0f, z}));
+        EXPECT_TRUE(m->InitConfigureAndChangeModel());
+        return m;
+    }
+    // The main role standing at (x, z).
+    std::shared_ptr<CMainRole> Role(float x, float z) {
+        auto role = GamePlayerMgr::GetInstance().CreateMaster(1001);
+        role->m_ent = Shared(Make(kPlainModel, {x, 0.0f, z}));
+        roles.push_back(role);
+        CreatureWorld::Slots().findMainRole = [role] { return role; };
+        return role;
+    }
+
+    // Keeps the plate errors of monsters without plates off the output.
+    stage::LogCapture quiet;
+    std::shared_ptr<RecordingMonsterHost> host;
+    std::shared_ptr<MonsterMainRoleHost> roleHost;
+    std::shared_ptr<MonsterPlayerHost> playerHost;
+    std::shared_ptr<CMonsterTable> monsters;
+    std::shared_ptr<CMapPointTable> points;
+    std::shared_ptr<CWorldMapCfgTable> maps;
+    std::shared_ptr<BiologyHUDLogic> plateTemplate;
+    std::vector<std::shared_ptr<CMainRole>> roles;
+};
+
+}  // namespace crttest

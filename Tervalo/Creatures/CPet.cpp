@@ -96,7 +96,8 @@ bool CPet::InitConfigureAndChangeModel() {
 
 void CPet::MoveToPos(float x, float z, eControlMode mode, std::int32_t nDir, StopFindPathFunction /*stopFun*/,
                      bool bCheckRadius) {
-    PlayerPathMove::Run(*this, path, x, z, mode, nDir, bCheckRadius,
+    // Outside a battle the agent is off (CheckPetNavEnable): the grid decides.
+    PlayerPathMove::Run(*this, path, x, z, mode, nDir, bCheckRadius, InBattle,
                         [this](DynamicEntity& model, float tx, float tz, std::int32_t dir) {
                             KeyboardGridMove(model, tx, tz, dir);
                         });

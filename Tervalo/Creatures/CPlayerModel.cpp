@@ -186,7 +186,7 @@ void CPlayer::SetHide(bool bNeedHide, bool bNative) {
 
 void CPlayer::MoveToPos(float x, float z, eControlMode mode, std::int32_t nDir, StopFindPathFunction /*stopFun*/,
                         bool bCheckRadius) {
-    PlayerPathMove::Run(*this, path, x, z, mode, nDir, bCheckRadius,
+    PlayerPathMove::Run(*this, path, x, z, mode, nDir, bCheckRadius, true,
                         [this](DynamicEntity& model, float tx, float tz, std::int32_t dir) {
                             KeyboardGridMove(model, tx, tz, dir);
                         });

@@ -24,13 +24,13 @@ constexpr float kLeastMeshWalk = 1.0f;
 }  // namespace
 
 void PlayerPathMove::Run(CBiology& creature, stage::NavPath& path, float x, float z, eControlMode mode,
-                         std::int32_t nDir, bool bCheckRadius, const KeyboardMove& keyboardMove) {
+                         std::int32_t nDir, bool bCheckRadius, bool bMeshAllowed, const KeyboardMove& keyboardMove) {
     DynamicEntity* model = creature.m_rideEnt ? creature.m_rideEnt.get() : creature.m_ent.get();
     if (!model) return;
     if (creature.Arn_NowInMap() && !creature.Arn_NowTheBattle()) return;
     stage::PathFollower* agent = creature.GetNav();
     creature.aimPoint = {x, z};
-    const bool onMesh = agent && agent->IsOnNavMesh();
+    const bool onMesh = bMeshAllowed && agent && agent->IsOnNavMesh();
     const auto release = [agent] {
         agent->ResetPath();
         agent->SetStopped(false);

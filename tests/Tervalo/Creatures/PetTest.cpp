@@ -9,12 +9,16 @@
 #include "HaldenEngine/Entity/CombineEntityFactory.h"
 #include "HaldenEngine/Scene/AStar.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/nav/NavData.h"
+#include "Stage/nav/NavigationService.h"
 #include "Stage/nav/PathFollower.h"
 #include "Stage/physics/WalkerController.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CPet.h"
+#include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
 #include "Tervalo/Creatures/PetHost.h"
+#include "Tervalo/Creatures/PlayerHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "TervaloUtil/Tables/CPetTable.h"
 #include "TervaloUtil/Tables/CPetTableFixture.h"
@@ -76,6 +80,8 @@ protected:
         pets.clear();
         host->role.reset();
         CPet::SetHost(nullptr);
+        CPlayer::SetHost(nullptr);
+        stage::NavigationService::ResetInstance();
         CPetTable::ResetStatics();
         AStar::ResetStatics();
         CreatureTest::TearDown();
@@ -228,6 +234,26 @@ TEST_F(PetTest, TheMainRolesPetWalksToTheRoleOnceBeyondTheRadiusEveryHalfSecond)
     Frame(*near, 0.6f);
     EXPECT_EQ(Commanded(*near), StateID_Stand);
     EXPECT_TRUE(near->movePaths.Empty());
+}
+
+TEST_F(PetTest, OnANavigationMeshThePetStillFollowsTheRoleNotThePointer) {
+    // The pet's agent is off outside a battle, so the grid decides the walk,
+    // whatever the pointer last picked on the mesh.
+    struct Pointer : PlayerHost {
+        std::optional<RayCheck> GetRayCheckResult() override { return RayCheck{{1.0f, 0.0f, 9.0f}, true, false}; }
+    };
+    CPlayer::SetHost(std::make_shared<Pointer>());
+    const std::vector<stage::Vector3> quad = {{-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, -20}};
+    stage::NavigationService::GetInstance().Add(stage::NavData::Bake(quad, {0, 1, 2, 0, 2, 3}));
+    Role({0.0f, 0.0f, 0.0f});
+    auto pet = Pet(kGrounded, {8.0f, 0.0f, 0.0f});
+    ASSERT_TRUE(pet->GetNav()->IsOnNavMesh());
+    pet->CheckFollow();
+    EXPECT_EQ(Commanded(*pet), StateID_Move);
+    EXPECT_FALSE(pet->GetNav()->HasPath()) << "no mesh path toward the pointer's pick";
+    ASSERT_FALSE(pet->movePaths.Empty());
+    EXPECT_FLOAT_EQ(pet->aimPoint.x, 0.0f);
+    EXPECT_FLOAT_EQ(pet->aimPoint.y, 0.0f);
 }
 
 TEST_F(PetTest, NothingFollowsWhileTheRoleFliesOrForABattleOrDeadPet) {

@@ -72,6 +72,11 @@ PetHost& CPet::Host() {
     return HostSlot() ? *HostSlot() : fallback;
 }
 
+void CPet::Destroy() {
+    m_pMaster.reset();
+    CBiology::Destroy();
+}
+
 bool CPet::InitConfigureAndChangeModel() {
     const std::shared_ptr<CPetTable>& table = CPetTable::Instance();
     std::shared_ptr<const CPetPair> row = table ? table->GetPetPair(m_nPetID) : nullptr;

@@ -39,6 +39,9 @@ public:
     static PetHost& Host();
 
     // ---- overrides, in slot order
+    // Also lets go of the fighter, so a pet kept alive elsewhere keeps no
+    // fighter alive.
+    void Destroy() override;
     // The pet row of PetID, then the model (a component entity of the row's
     // resource) and the creature's set-up; false without a row.
     bool InitConfigureAndChangeModel() override;

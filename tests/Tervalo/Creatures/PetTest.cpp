@@ -307,6 +307,9 @@ TEST_F(PetTest, ABattlePetKeepsBesideItsMovingFighterAndReturnsToItsPlace) {
     blue->StopMove();
     EXPECT_EQ(blue->Master(), nullptr);
     EXPECT_EQ(Commanded(*blue), StateID_Stand);
+    red->StartSynMasterPos(fighter);
+    red->Destroy();
+    EXPECT_EQ(red->Master(), nullptr) << "a destroyed pet holds no fighter";
     fighter->Destroy();
 }
 

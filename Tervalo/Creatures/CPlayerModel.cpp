@@ -9,9 +9,6 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "HaldenEngine/Entity/DynamicEntity.h"
-#include "HaldenEngine/Scene/AStar.h"
-#include "Stage/nav/NavigationService.h"
-#include "Stage/nav/PathFollower.h"
 #include "Stage/render/LightSource.h"
 #include "Stage/render/SkinnedRenderer.h"
 #include "Stage/runtime/NumberText.h"
@@ -25,6 +22,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/Creatures/PlayerHost.h"
+#include "Tervalo/Creatures/PlayerPathMove.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
@@ -41,12 +39,6 @@ std::shared_ptr<PlayerHost>& HostSlot() {
 
 // Hit points of a player whose fight values are made at its set-up.
 constexpr std::int32_t kStartHp = 10000;
-// The grid search's budget of a keyboard move.
-constexpr std::int32_t kKeyboardRoute = 127;
-// How far the pointer's point may be moved onto the mesh, and how far from
-// the agent a moved point must lie to be walked to.
-constexpr float kNearestMeshReach = 100.0f;
-constexpr float kLeastMeshWalk = 1.0f;
 // The light over the random model of the alternate content mode.
 constexpr float kComCoreLightRange = 16.0f;
 constexpr float kComCoreLightIntensity = 3.0f;
@@ -194,76 +186,10 @@ void CPlayer::SetHide(bool bNeedHide, bool bNative) {
 
 void CPlayer::MoveToPos(float x, float z, eControlMode mode, std::int32_t nDir, StopFindPathFunction /*stopFun*/,
                         bool bCheckRadius) {
-    DynamicEntity* model = MovingModel();
-    if (!model) return;
-    if (Arn_NowInMap() && !Arn_NowTheBattle()) return;
-    stage::PathFollower* agent = GetNav();
-    aimPoint = {x, z};
-    const bool onMesh = agent && agent->IsOnNavMesh();
-    const auto release = [agent] {
-        agent->ResetPath();
-        agent->SetStopped(false);
-    };
-    const stage::Vector3 p = model->GetPos();
-    switch (mode) {
-        case eCM_keyboard: {
-            if (nDir == m_discreteDir && !movePaths.Empty()) break;
-            if (onMesh) {
-                release();
-                agent->SetDestination(p + stage::Vector3{x - p.x, 0.0f, z - p.z});
-            }
-            KeyboardGridMove(*model, x, z, nDir);
-            break;
-        }
-        case eCM_mouse: {
-            bool navigated = false;
-            const std::optional<PlayerHost::RayCheck> pick = Host().GetRayCheckResult();
-            if (pick && onMesh) {
-                const stage::NavigationService& nav = stage::NavigationService::GetInstance();
-                const stage::Vector3 from = model->GetPos();
-                path = nav.FindPath(from, pick->point);
-                if (path.status == stage::NavPathStatus::Complete) {
-                    release();
-                    navigated = agent->SetPath(path);
-                } else if (const auto onto = nav.NearestPoint(pick->point, kNearestMeshReach);
-                           onto && stage::vec::Distance(*onto, from) > kLeastMeshWalk) {
-                    path = nav.FindPath(from, *onto);
-                    if (path.status != stage::NavPathStatus::Invalid) {
-                        release();
-                        navigated = agent->SetPath(path);
-                    }
-                }
-            }
-            findStyle = AStar::FindPath(p.x, p.z, x, z, movePaths);
-            if (onMesh ? navigated : findStyle != eFR_Block) {
-                controlMode = eCM_mouse;
-                PushAndProcess(StateID_Move);
-                m_discreteDir = -1;
-            }
-            break;
-        }
-        case eCM_keyboardCtrl: {
-            {
-                const AStar::ScopedMaxRoute route(kKeyboardRoute);
-                findStyle = AStar::TryLineTestNoNull(p.x, p.z, x, z, movePaths);
-            }
-            if (findStyle != eFR_Block || model->GetNavAgent()) {
-                m_discreteDir = -1;
-                controlMode = eCM_keyboardCtrl;
-                PushCommand(StateID_Dodge);
-            }
-            break;
-        }
-        case eCM_auto:
-            if (agent) {
-                release();
-                agent->SetDestination({aimPoint.x, 0.0f, aimPoint.y});
-            }
-            break;
-        default:
-            break;
-    }
-    if (bCheckRadius) CheckValidRadius(x, z);
+    PlayerPathMove::Run(*this, path, x, z, mode, nDir, bCheckRadius, true,
+                        [this](DynamicEntity& model, float tx, float tz, std::int32_t dir) {
+                            KeyboardGridMove(model, tx, tz, dir);
+                        });
 }
 
 // ---- skills and fights

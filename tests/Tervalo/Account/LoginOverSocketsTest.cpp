@@ -98,12 +98,15 @@ protected:
     }
     static void ResetNet() { logintest::ResetLoginNetwork(); }
     // Game frames (the manager's pass, then the receive) until the condition
-    // holds; false after the time-out.
+    // holds; false after the time-out. With beforeReceive the condition is
+    // also checked between the pass and the receive, where no answer of the
+    // server to what the pass sent can have been handled yet.
     template <class Condition>
-    static bool RunUntil(Condition condition, std::chrono::milliseconds timeout = 10s) {
+    static bool RunUntil(Condition condition, std::chrono::milliseconds timeout = 10s, bool beforeReceive = false) {
         const auto deadline = std::chrono::steady_clock::now() + timeout;
         while (std::chrono::steady_clock::now() < deadline) {
             MsgMgr::GetInstance().SingletonBeforeUpdate(0.0f, 0.02f);
+            if (beforeReceive && condition()) return true;
             NetworkUtility::RecvMessage(0);
             if (condition()) return true;
             std::this_thread::sleep_for(2ms);
@@ -148,7 +151,9 @@ TEST_F(LoginOverSocketsTest, TheFirstLoginLoadsTheDataAndTheReLoginHoldsTheQueue
     // The queue connects again past its throttle and, a login being
     // confirmed, holds the two until the server accepts the re-login.
     now += 10000;
-    ASSERT_TRUE(RunUntil([] { return NetworkUtility::IsConnected(0); }));
+    // On a busy machine the server can accept the re-login within the frame
+    // that connects, so the held state is read before that frame's receive.
+    ASSERT_TRUE(RunUntil([] { return NetworkUtility::IsConnected(0); }, 10s, true));
     EXPECT_FALSE(Queues().CanSendMsg);
     EXPECT_EQ(Held(), (std::vector<int>{156, 159}));
     // The manager's login step (none was pending, so at once) sends 3 at

@@ -220,6 +220,7 @@ void CPhotoPlayer::DestoryPhotoObject(std::int32_t /*nStage*/) {
     DeleteModel(m_copyEnt);
     m_ent.reset();
     m_pHeroPair.reset();
+    ClearState();
 }
 
 // ---- the pet copy
@@ -285,6 +286,7 @@ void CPhotoPet::ChangeParentObj(stage::SceneNode* obj, std::int32_t /*nSlot*/) {
 void CPhotoPet::DestoryPhotoObject(std::int32_t /*nStage*/) {
     DeleteModel(m_copyEnt);
     m_ent.reset();
+    ClearState();
 }
 
 // ---- the monster-based copies
@@ -329,8 +331,13 @@ float CPhotoMonster::ModelScale(const DynamicEntity& model) const {
     return b * 360.0f / 4.0f;
 }
 
-void CPhotoMonster::DestoryPhotoObject(std::int32_t nStage) {
+void CPhotoMonsterBase::DestoryPhotoObject(std::int32_t nStage) {
     CMonster::DestoryPhotoObject(nStage);
+    ClearState();
+}
+
+void CPhotoMonster::DestoryPhotoObject(std::int32_t nStage) {
+    CPhotoMonsterBase::DestoryPhotoObject(nStage);
     m_pMonsterPair.reset();
 }
 

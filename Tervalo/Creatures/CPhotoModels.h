@@ -7,7 +7,8 @@
 // A copy is made by its Create, which stores the arguments and, when there is
 // a partner object, requests the model at once (a copy without a partner
 // never gets a model). It owns its model entity, which DestoryPhotoObject
-// deletes once.
+// deletes once; that release also ends the copy's state, since the screens
+// drop a released copy without Destroy.
 
 #include <cstdint>
 #include <memory>
@@ -127,6 +128,7 @@ private:
 class CPhotoMonsterBase : public CMonster {
 public:
     void OnEntityLoaded(Entity* entity, const std::shared_ptr<void>& userObject) override;
+    void DestoryPhotoObject(std::int32_t nStage) override;
 
     float PhotoScale() const { return m_fPhotoScale; }
     void PhotoScale(float f) { m_fPhotoScale = f; }
@@ -175,7 +177,6 @@ public:
     explicit CPhotoCart(std::uint64_t uId) : CPhotoMonsterBase(tEntity_Class_Truck, uId) {}
 
     bool InitConfigureAndChangeModel() override;
-    void DestoryPhotoObject(std::int32_t nStage) override { CMonster::DestoryPhotoObject(nStage); }
     void ChangeEulerAngles(float /*fDragX*/, float /*fDragY*/) {}
     void ClearModelAngles() {}
 
@@ -191,7 +192,6 @@ public:
     explicit CPhotoCommon(std::uint64_t uId) : CPhotoMonsterBase(tEntity_Class_Monster, uId) {}
 
     bool InitConfigureAndChangeModel() override;
-    void DestoryPhotoObject(std::int32_t nStage) override { CMonster::DestoryPhotoObject(nStage); }
     void ChangeEulerAngles(float fDragX, float /*fDragY*/) { m_partner.Turn(fDragX); }
     void ClearModelAngles() { m_partner.Reset(m_copyEnt.get()); }
     bool IsNeedCallBack() const { return m_bIsNeedCallBack; }

@@ -101,6 +101,7 @@ protected:
         partner->SetLayer(7);
     }
     void TearDown() override {
+        for (const auto& copy : copies) copy->Destroy();
         copies.clear();
         GameHeroPhotoMgr::ResetInstance();
         GamePlayerMgr::ResetInstance();
@@ -321,7 +322,21 @@ TEST_F(PhotoModelsTest, TheManagerKeepsItsCopiesPlaysTheirStateAndReleasesEachOn
     auto own = Keep(CPhotoPlayer::Create(1, stage::World::GetInstance().CreateNode("q"), nullptr, 0, false, false));
     photos.RemovePhoto(own);
     EXPECT_FALSE(own->GetCopyEntity()) << "one made elsewhere is released too";
-    copy->Destroy();
+
+    // A screen drops a released copy without Destroy: nothing keeps it (the
+    // probe states the fixture keeps are let go first).
+    made.clear();
+    const std::weak_ptr<CPhotoPlayer> released = copy;
+    copy.reset();
+    EXPECT_TRUE(released.expired());
+    auto monster = CPhotoMonster::Create(9, stage::World::GetInstance().CreateNode("m"), 41, false, 1.0f);
+    Deliver();
+    ASSERT_TRUE(monster->CurState());
+    monster->DestoryPhotoObject(GameHeroPhotoMgr::eRTBG_RoleProperty);
+    made.clear();
+    const std::weak_ptr<CPhotoMonster> releasedMonster = monster;
+    monster.reset();
+    EXPECT_TRUE(releasedMonster.expired());
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/World/GameEffectMgr.h"
 
 namespace {
 
@@ -30,6 +31,35 @@ float RealTime() { return stage::FrameClock::GetInstance().UnscaledTime(); }
 
 stage::Vector3 BulletBonePos(CBiology& creature, const std::string& strBone) {
     return creature.IsInited() ? creature.GetBindPos(strBone) : creature.GetPos();
+}
+
+// Init makes the entity and so the handle the manager files it under.
+static std::uint32_t Register(const std::shared_ptr<EffectObject>& bullet, bool bSound) {
+    const std::uint32_t handle = bullet->Init(bSound);
+    if (handle != 0) GameEffectMgr::GetInstance().AddEffect(handle, bullet);
+    return handle;
+}
+
+std::vector<std::uint32_t> FireSkillBullets(const std::weak_ptr<BulletHitReceiver>& attackState,
+                                            const HitPointFeedback& hitPoint, std::uint32_t uEffectID,
+                                            CBiology& caster, const std::vector<std::shared_ptr<CBiology>>& targets,
+                                            const SkillCastInfo* castInfo, float fSpeed) {
+    std::vector<std::uint32_t> handles;
+    if (targets.empty()) {
+        const stage::Vector3 vAhead = caster.GetPos() + caster.GetForward() * kSceneBulletAhead;
+        handles.push_back(Register(std::make_shared<CPlayer2SceneBullet>(uEffectID, caster, vAhead, fSpeed,
+                                                                         GameEffectMgr::Template(uEffectID)),
+                                   true));
+        return handles;
+    }
+    if (castInfo == nullptr) return handles;
+    for (const std::shared_ptr<CBiology>& target : targets) {
+        if (!target) continue;
+        auto bullet = std::make_shared<CPlayer2PlayerBullet>(
+            attackState, hitPoint, uEffectID, caster, *target, castInfo->uSkillID, castInfo->uSkillLevel, fSpeed, GameEffectMgr::Template(uEffectID), castInfo);
+        handles.push_back(Register(bullet, handles.empty()));
+    }
+    return handles;
 }
 
 // ---- bullet to a creature ----

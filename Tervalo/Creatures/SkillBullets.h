@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "HaldenEngine/Effect/EffectObject.h"
 #include "Stage/scene/NodeRef.h"
@@ -22,6 +23,17 @@ class CBiology;
 // The creature's bind position of the bone once its model is ready, else
 // its position.
 stage::Vector3 BulletBonePos(CBiology& creature, const std::string& strBone);
+
+// A projectile skill's flight, registered with the world effect manager:
+// one creature bullet per target (the targets the caller found alive, in
+// order; none without a cast), only the first with sound; without targets
+// one scene bullet to the point kSceneBulletAhead units ahead of the caster.
+// Templates come from the effect manager's source. Answers the handles made.
+std::vector<std::uint32_t> FireSkillBullets(const std::weak_ptr<BulletHitReceiver>& attackState,
+                                            const HitPointFeedback& hitPoint, std::uint32_t uEffectID,
+                                            CBiology& caster, const std::vector<std::shared_ptr<CBiology>>& targets,
+                                            const SkillCastInfo* castInfo, float fSpeed);
+inline constexpr float kSceneBulletAhead = 20.0f;
 
 class CPlayer2PlayerBullet : public EffectObject {
 public:

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "HaldenEngine/Effect/EffectEntity.h"
+#include "Tervalo/World/GameEffectMgr.h"
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Creatures/SkillBullets.h"
 #include "tests/HaldenEngine/Sound/SoundTestSupport.h"
@@ -227,8 +228,9 @@ TEST_F(SkillBulletsTest, ASceneBulletEndsOnItsPoint) {
     EXPECT_TRUE(Frame(alone)) << "it looks up no creature";
 }
 
-// Lines need their model: effect bundles on the entity layer.
-class PlayerLineTest : public soundtest::SoundWorldTest {
+// Lines need their model, and registered bullets their entities: effect
+// bundles on the entity layer, and creatures on dynamic models.
+class BulletModelsTest : public soundtest::SoundWorldTest {
 protected:
     void SetUp() override {
         SoundWorldTest::SetUp();
@@ -248,8 +250,27 @@ protected:
             "children": [{"name": "Bone001"}]}]}])");
     }
     void TearDown() override {
+        for (auto& [id, c] : creatures) c->m_ent.reset();
+        creatures.clear();
+        GameEffectMgr::ResetSeams();
+        GameEffectMgr::ResetInstance();
         CreatureWorld::ResetToDefaults();
         SoundWorldTest::TearDown();
+    }
+    // Puts the creature on a loaded model at the place, whose bind point
+    // stands half its height above it.
+    void OnModel(std::uint64_t id, const stage::Vector3& pos, float height) {
+        Bundle(static_cast<std::uint32_t>(70 + id), eRT_Model, R"("components": [])");
+        auto info = std::make_shared<EntityBaseInfo>();
+        info->m_nResID = static_cast<std::uint32_t>(70 + id);
+        info->m_bStatic = false;
+        info->m_eResType = eRT_Model;
+        info->m_vPos = pos;
+        const std::uint32_t h = EntityManager::CreateEntity(eDynamicEntity, nullptr, info);
+        Deliver();
+        creatures[id]->m_ent = crttest::SharedModel(EntityManager::GetEntity(h, false));
+        ASSERT_TRUE(creatures[id]->IsInited());
+        info->m_vSize = {1.0f, height, 1.0f};  // the load measured the empty model
     }
     stage::SceneNode* Model(const CPlayer2PlayerLine& line) {
         EffectEntity* ent = line.GetEntity();
@@ -258,7 +279,7 @@ protected:
     std::map<std::uint64_t, std::shared_ptr<CBiology>> creatures;
 };
 
-TEST_F(PlayerLineTest, TheEndsFollowTheCreaturesWhenTheModelHasBoth) {
+TEST_F(BulletModelsTest, TheEndsFollowTheCreaturesWhenTheModelHasBoth) {
     const auto line = CPlayer2PlayerLine::Make(5, Template(60), 1, 2, 0.0f);
     auto& l = static_cast<CPlayer2PlayerLine&>(*line);
     ASSERT_NE(l.Init(false), 0u);
@@ -280,7 +301,7 @@ TEST_F(PlayerLineTest, TheEndsFollowTheCreaturesWhenTheModelHasBoth) {
     EXPECT_FALSE(l.IsAlive()) << "a gone creature ends the line";
 }
 
-TEST_F(PlayerLineTest, AModelWithoutBothEndsStaysWhereItWasPlaced) {
+TEST_F(BulletModelsTest, AModelWithoutBothEndsStaysWhereItWasPlaced) {
     CPlayer2PlayerLine line(5, Template(61), 1, 2, 0.0f);
     line.SetPosition({3.0f, 3.0f, 3.0f});
     ASSERT_NE(line.Init(false), 0u);
@@ -296,7 +317,7 @@ TEST_F(PlayerLineTest, AModelWithoutBothEndsStaysWhereItWasPlaced) {
     EXPECT_EQ(model->GetPlacement().WorldPosition(), (stage::Vector3{3.0f, 3.0f, 3.0f}));
 }
 
-TEST_F(PlayerLineTest, ATimedLineEndsWithItsDuration) {
+TEST_F(BulletModelsTest, ATimedLineEndsWithItsDuration) {
     CPlayer2PlayerLine line(5, Template(60, eELT_Time, 9.0f), 1, 2, 0.25f);
     int updates = 0;
     while (line.IsAlive()) {
@@ -304,6 +325,64 @@ TEST_F(PlayerLineTest, ATimedLineEndsWithItsDuration) {
         ASSERT_LE(++updates, 10);
     }
     EXPECT_EQ(updates, 3);
+}
+
+TEST_F(BulletModelsTest, AProjectileFliesOneBulletPerTargetBoneToBoneOnlyTheFirstWithSound) {
+    Sound(40, 50.0f);
+    Bundle(62, eRT_Effect, R"("components": [])");
+    GameEffectMgr::SetTemplateSource([](std::uint32_t id) -> std::unique_ptr<EffectData> {
+        if (id != 5) return nullptr;
+        auto t = Template(62);
+        t->uSoundID = 40;
+        return t;
+    });
+    SoundManager::GetInstance().InitModule();
+    OnModel(1, {0.0f, 0.0f, 0.0f}, 2.0f);
+    OnModel(2, {5.0f, 0.0f, 2.0f}, 4.0f);
+    auto third = std::make_shared<PlacedCreature>(3);
+    third->pos = {0.0f, 0.0f, 9.0f};
+    creatures[3] = third;
+    std::vector<Arrival> arrivals;
+    auto receiver = std::make_shared<RecordingReceiver>(arrivals);
+    SkillCastInfo cast;
+    cast.uSkillID = 3001;
+    cast.uSkillLevel = 2;
+    HitPointFeedback hit;
+    const std::vector<std::shared_ptr<CBiology>> targets{creatures[2], creatures[3], creatures[2]};
+    const std::vector<std::uint32_t> handles = FireSkillBullets(receiver, hit, 5, *creatures[1], targets, &cast, 0.0f);
+    ASSERT_EQ(handles.size(), 3u);
+    Deliver();
+    GameEffectMgr& mgr = GameEffectMgr::GetInstance();
+    for (std::size_t i = 0; i < handles.size(); ++i) {
+        auto* b = dynamic_cast<CPlayer2PlayerBullet*>(mgr.GetEffect(handles[i]));
+        ASSERT_NE(b, nullptr) << i;
+        EXPECT_EQ(b->GetMoveSpeed(), 30.0f);
+        EXPECT_EQ(b->GetTargetID(), targets[i]->GetUid());
+        EXPECT_EQ(b->GetPos(), (stage::Vector3{0.0f, 1.0f, 0.0f})) << "on the caster's start bone";
+        EXPECT_EQ(b->GetSoundHandle() != EffectObject::kNoSound, i == 0) << i;
+    }
+    EXPECT_TRUE(arrivals.empty()) << "the loading frames outlived the flights, which end without a report";
+
+    // A volley flown within its lifetime lands on the target's end bone.
+    const std::vector<std::uint32_t> one = FireSkillBullets(receiver, hit, 5, *creatures[1], {creatures[2]}, &cast, 0.0f);
+    ASSERT_EQ(one.size(), 1u);
+    EffectObject* first = mgr.GetEffect(one[0]);
+    for (int i = 0; i < 10 && first->IsAlive(); ++i) first->Update(0.0f, 0.1f);
+    EXPECT_EQ(first->GetPos(), (stage::Vector3{5.0f, 2.0f, 2.0f})) << "on the target's end bone";
+    ASSERT_EQ(arrivals.size(), 1u);
+    EXPECT_EQ(arrivals[0].handle, one[0]);
+    EXPECT_EQ(arrivals[0].skill, 3001);
+    EXPECT_EQ(arrivals[0].level, 2u);
+
+    EXPECT_TRUE(FireSkillBullets(receiver, hit, 5, *creatures[1], targets, nullptr, 0.0f).empty())
+        << "no creature bullets without a cast";
+    const std::vector<std::uint32_t> none = FireSkillBullets(receiver, hit, 5, *creatures[1], {}, &cast, 0.0f);
+    ASSERT_EQ(none.size(), 1u);
+    auto* scene = dynamic_cast<CPlayer2SceneBullet*>(mgr.GetEffect(none[0]));
+    ASSERT_NE(scene, nullptr);
+    const stage::Vector3 ahead = creatures[1]->GetPos() + creatures[1]->GetForward() * 20.0f;
+    EXPECT_EQ(scene->GetTargetPos(), ahead);
+    EXPECT_FLOAT_EQ(stage::vec::Distance(scene->GetTargetPos(), creatures[1]->GetPos()), 20.0f);
 }
 
 }  // namespace

@@ -62,6 +62,8 @@ public:
 
     static void SetWorld(std::shared_ptr<EffectWorld> world) { s_world = std::move(world); }
     static void SetTemplateSource(TemplateSource source) { s_templates = std::move(source); }
+    // A new template for the id from the installed source.
+    static std::unique_ptr<EffectData> Template(std::uint32_t uEffectID);
     // Tests only: no world, the effect table's templates.
     static void ResetSeams() {
         s_world.reset();
@@ -74,7 +76,6 @@ public:
     bool m_bCanCreateEffect = true;
 
 private:
-    static std::unique_ptr<EffectData> Template(std::uint32_t uEffectID);
     std::uint32_t Adopt(const EffectPtr& effect);
     using BindHand = void (EffectBiology::*)(std::uint32_t, const std::shared_ptr<BindEffectObject>&);
     std::uint32_t CreateBoundAt(std::uint32_t uEffectID, EffectBiology& biology, const stage::Vector3& vPos,

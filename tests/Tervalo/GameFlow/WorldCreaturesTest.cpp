@@ -19,6 +19,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
@@ -87,6 +88,20 @@ public:
     void SetPetsHide(bool bHide, bool bNative) override {
         log.push_back("pets hide " + std::to_string(bHide) + " " + std::to_string(bNative));
     }
+    std::shared_ptr<CNpc> CreateNpc(tEntity_Class, std::uint64_t uId, bool bArea) override {
+        npc = std::make_shared<CNpc>(uId, bArea);
+        return npc;
+    }
+    bool AddMapPointNpc(const std::shared_ptr<CNpc>& made, std::int32_t nPoint) override {
+        log.push_back("map point npc " + std::to_string(nPoint) + " " + std::to_string(made == npc));
+        return true;
+    }
+    std::shared_ptr<CBiology> CreateGrow(tEntity_Class eClass, std::uint64_t uId, std::int32_t nGrow,
+                                         std::int32_t nState) override {
+        log.push_back("grow " + std::to_string(uId) + " " + std::to_string(nGrow) + " " + std::to_string(nState));
+        grow = std::make_shared<PlainCreature>(uId, eClass);
+        return grow;
+    }
     void CheckActiveStation(std::int32_t n) override { log.push_back("station " + std::to_string(n)); }
     void CleanUpNpcs(bool b) override { log.push_back("npcs clean " + std::to_string(b)); }
     void CleanUpGrows(bool b) override { log.push_back("grows clean " + std::to_string(b)); }
@@ -94,6 +109,8 @@ public:
 
     Log log;
     std::map<std::uint64_t, std::shared_ptr<CBiology>> npcs;
+    std::shared_ptr<CNpc> npc;
+    std::shared_ptr<PlainCreature> grow;
 };
 
 class RecordingLogicHost : public GameLogicHost {
@@ -366,8 +383,28 @@ TEST_F(WorldCreaturesTest, CreationByClass) {
     EXPECT_EQ(GameMain::MainPlayer()->GetUid(), 1001u);
     EXPECT_EQ(Main().CreateLocalPlayer_NotEnter(), GameMain::MainPlayer());
     EXPECT_EQ(GameMain::GetBiologySelectPrority(GameMain::MainPlayer()), 4);
-    // A plot's number is its plot map number + 100,000 (none without the manager).
-    EXPECT_EQ(Main().CreateGrow(12, 3, 2, 1.0f, 1.0f, 0.0f), 0u);
+}
+
+TEST_F(WorldCreaturesTest, MapPointNpcsAndPlotsThroughTheirManagers) {
+    const std::uint64_t uNpc = Main().CreateNpc(31, 2.0f, 3.0f, 90.0f, true, true, 6, false, 4);
+    ASSERT_NE(uNpc, 0u) << "a fresh number";
+    ASSERT_TRUE(creatures->npc);
+    EXPECT_EQ(creatures->npc->GetUid(), uNpc);
+    EXPECT_EQ(creatures->npc->NpcID(), 31);
+    EXPECT_TRUE(creatures->npc->IsTransport());
+    EXPECT_EQ(creatures->npc->PointIndex(), 6);
+    EXPECT_EQ(creatures->npc->HideMapEnterID(), 4);
+    EXPECT_TRUE(creatures->npc->NeedShowNpcName()) << "a hidden-map entry wants its plate";
+    EXPECT_NE(Main().CreateNpc(31, 2.0f, 3.0f, 90.0f, false, true, 7, false, 0), uNpc);
+    EXPECT_FALSE(creatures->npc->NeedShowNpcName());
+
+    EXPECT_EQ(creatures->log, (Log{"map point npc 6 1", "map point npc 7 1"}));
+    creatures->log.clear();
+    // The same plot always gets the same creature number.
+    EXPECT_EQ(Main().CreateGrow(12, 3, 2, 1.0f, 1.0f, 0.0f), 100012u);
+    EXPECT_EQ(creatures->grow->entered, 1);
+    EXPECT_EQ(Main().CreateGrow(12, 3, 5, 1.0f, 1.0f, 0.0f), 100012u);
+    EXPECT_EQ(creatures->log, (Log{"grow 100012 3 2", "grow 100012 3 5"}));
 }
 
 TEST_F(WorldCreaturesTest, PickPriorityAndAttackability) {

@@ -33,7 +33,11 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/CharInfo.h"
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/Quests/CTaskMonster.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
+#include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -102,6 +106,13 @@ public:
         grow = std::make_shared<PlainCreature>(uId, eClass);
         return grow;
     }
+    bool HasMat(std::int64_t lPoint, std::int32_t& nID, std::int32_t& nCount) override {
+        if (lPoint != remembered) return false;
+        nID = 44;
+        nCount = 1;
+        return true;
+    }
+    std::int64_t remembered = -1;
     void CheckActiveStation(std::int32_t n) override { log.push_back("station " + std::to_string(n)); }
     void CleanUpNpcs(bool b) override { log.push_back("npcs clean " + std::to_string(b)); }
     void CleanUpGrows(bool b) override { log.push_back("grows clean " + std::to_string(b)); }
@@ -121,6 +132,11 @@ public:
 
 class SceneHost : public MainRoleHost {
 public:
+    void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool) override {
+        saved.push_back(points);
+        EXPECT_EQ(nCount, static_cast<std::int32_t>(points.size()));
+    }
+    std::vector<std::vector<SceneItemPoint>> saved;
     bool HasCurScene() override { return !block.empty(); }
     std::string CurSceneBlockName() override { return block; }
     std::string block;
@@ -155,6 +171,8 @@ protected:
         CreatureWorld::ResetToDefaults();
         CMonsterTable::ResetStatics();
         CStationTable::ResetStatics();
+        CSceneMapPointTable::ResetStatics();
+        CommonXML::ResetInstance();
         CWorldMapCfgTable::ResetStatics();
         GlobleConfig::ResetToDefaults();
         GameMain::m_bHideClient = false;
@@ -321,6 +339,52 @@ TEST_F(WorldCreaturesTest, WalkingOffTheStationsKeepsTheModelsAndANewStationRelo
     EXPECT_EQ(role->m_nOldStationID, 4);
     EXPECT_TRUE(role->m_bIsRefStationModel);
     EXPECT_EQ(creatures->log, (Log{"station 4", "npcs clean 1", "grows clean 1"}));
+}
+
+TEST_F(WorldCreaturesTest, TaskMonstersOfTheStationComeBackWithTheirPoints) {
+    CommonXML::Instance().m_fViewDistance = 20.0f;
+    auto table = std::make_shared<CSceneMapPointTable>();
+    auto diff = std::make_shared<CSceneMapPointPair>();
+    diff->m_nID = 9;
+    diff->m_lstMonsterID = {21, 22};
+    table->m_dic.Set(9, diff);
+    CSceneMapPointTable::m_instance = table;
+    Hub().SetCurMapID(5);
+    MasterDataInfo& master = *Role()->GetCharInfo().m_masterinfo;
+    auto task = [&master](std::int64_t id, std::int32_t station, float x) {
+        CTaskMonster monster;
+        monster.m_lOnlyID = id;
+        monster.m_nStationID = station;
+        monster.m_fPosX = x;
+        monster.SetMonsterDiff(9);
+        master.AddTaskMonster(5, &monster);
+    };
+    task(180101, 2, 1.0f);
+    task(180102, 2, 2.0f);
+    task(180103, 3, 1.0f);   // another station
+    task(180104, 2, 500.0f);  // out of view
+    creatures->remembered = 180102;
+
+    Hub().CreateTaskMonster(2);
+    const auto first = std::dynamic_pointer_cast<CMonster>(GameMonsterMgr::GetInstance().Get(180101));
+    const auto second = std::dynamic_pointer_cast<CMonster>(GameMonsterMgr::GetInstance().Get(180102));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 2);
+    EXPECT_EQ(first->MonsterID(), 21) << "the first monster without a boss list";
+    EXPECT_TRUE(first->IsOldMapPoint());
+    EXPECT_TRUE(first->m_bCheckMessage);
+    EXPECT_EQ(second->MonsterID(), 44) << "the remembered monster";
+    ASSERT_EQ(sceneHost->saved.size(), 1u);
+    ASSERT_EQ(sceneHost->saved[0].size(), 1u) << "a remembered point is not made again";
+    const SceneItemPoint& point = sceneHost->saved[0][0];
+    EXPECT_EQ(point.m_iTileIndex, 180101);
+    EXPECT_EQ(point.m_iID, 21);
+    EXPECT_EQ(point.m_nCnt, 1);
+    EXPECT_EQ(point.m_type, eMapPoint_MatchType::eMatchType_Monster);
+
+    Hub().CreateTaskMonster(2);
+    EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 2) << "an existing monster is not made twice";
+    EXPECT_TRUE(sceneHost->saved[1].empty());
 }
 
 // ---- creatures

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Quests/CTaskMonster.h"
+#include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CStationTable.h"
@@ -113,6 +115,13 @@ public:
         return true;
     }
     std::int64_t remembered = -1;
+    std::int32_t CreateMapPointBiology(std::int32_t nRow, std::int32_t nMap, std::int32_t nIndex,
+                                       std::optional<SceneItemPoint>& point, bool bTime, bool bCreate) override {
+        log.push_back("spawn " + std::to_string(nRow) + " " + std::to_string(nMap) + " " + std::to_string(nIndex) +
+                      " " + std::to_string(bTime) + std::to_string(bCreate));
+        if (nRow == 100) point.emplace().m_iID = nRow;
+        return 2;
+    }
     void CheckActiveStation(std::int32_t n) override { log.push_back("station " + std::to_string(n)); }
     void CleanUpNpcs(bool b) override { log.push_back("npcs clean " + std::to_string(b)); }
     void CleanUpGrows(bool b) override { log.push_back("grows clean " + std::to_string(b)); }
@@ -172,6 +181,7 @@ protected:
         CMonsterTable::ResetStatics();
         CStationTable::ResetStatics();
         CSceneMapPointTable::ResetStatics();
+        CMapPointTable::ResetStatics();
         CommonXML::ResetInstance();
         CWorldMapCfgTable::ResetStatics();
         GlobleConfig::ResetToDefaults();
@@ -339,6 +349,47 @@ TEST_F(WorldCreaturesTest, WalkingOffTheStationsKeepsTheModelsAndANewStationRelo
     EXPECT_EQ(role->m_nOldStationID, 4);
     EXPECT_TRUE(role->m_bIsRefStationModel);
     EXPECT_EQ(creatures->log, (Log{"station 4", "npcs clean 1", "grows clean 1"}));
+}
+
+TEST_F(WorldCreaturesTest, MapPointsOfTheSceneSpawnWithARunningIndexOnlyInTown) {
+    auto points = std::make_shared<CMapPointTable>();
+    for (auto [id, scene] : {std::pair{100, 7}, std::pair{101, 8}, std::pair{102, 7}}) {
+        auto row = std::make_shared<CMapPointPair>();
+        row->m_nID = id;
+        row->m_nSceneID = scene;
+        points->m_lst.push_back(row);
+    }
+    CMapPointTable::m_instance = points;
+    auto stations = std::make_shared<CStationTable>();
+    auto station = std::make_shared<CStationPair>();
+    station->m_nID = 3;
+    station->m_strBlockName = "B3";
+    stations->m_dicName.Set("B3", station);
+    CStationTable::m_instance = stations;
+    sceneHost->block = "B3";
+    Role();
+    MapRow(1, 0, 0);  // the town
+    CWorldMapCfgTable::m_instance->m_dic.Find(1)->get()->m_nSceneID = 7;
+    MapRow(2, 1, 0);  // an exploration map on the same scene
+    CWorldMapCfgTable::m_instance->m_dic.Find(2)->get()->m_nSceneID = 7;
+
+    Hub().SetCurMapID(1);
+    Hub().LoadOtherModel();
+    EXPECT_EQ(creatures->log, (Log{"spawn 100 1 0 10", "spawn 102 1 2 10"}));
+    ASSERT_EQ(sceneHost->saved.size(), 1u) << "the points; the map has no task monsters";
+    ASSERT_EQ(sceneHost->saved[0].size(), 1u);
+    EXPECT_EQ(sceneHost->saved[0][0].m_iID, 100);
+
+    creatures->log.clear();
+    Hub().SetCurMapID(2);
+    Hub().LoadOtherModel();
+    EXPECT_EQ(creatures->log, (Log{"spawn 100 2 -1 10", "spawn 102 2 -1 10"}));
+
+    creatures->log.clear();
+    sceneHost->block.clear();  // the town off its stations loads nothing
+    Hub().SetCurMapID(1);
+    Hub().LoadOtherModel();
+    EXPECT_TRUE(creatures->log.empty());
 }
 
 TEST_F(WorldCreaturesTest, TaskMonstersOfTheStationComeBackWithTheirPoints) {

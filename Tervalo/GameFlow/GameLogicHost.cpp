@@ -53,5 +53,3 @@ void GameLogicHost::LoadBattleTeam() {}
 void GameLogicHost::ChangeMainRoleAndAvatar(std::int32_t) {}
 
 void GameLogicHost::ChangeFogOfWar(bool bShow, bool bReset) { GameData::GetInstance().ChangeFogOfWar(bShow, bReset); }
-
-void GameLogicHost::UpdateOtherModel() {}

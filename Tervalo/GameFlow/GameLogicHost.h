@@ -62,6 +62,4 @@ public:
     virtual void LoadBattleTeam();
     virtual void ChangeMainRoleAndAvatar(std::int32_t showType);
     virtual void ChangeFogOfWar(bool bShow, bool bReset);
-    // The per-frame station check of the world models.
-    virtual void UpdateOtherModel();
 };

@@ -58,7 +58,7 @@ void GameLogicManager::SingletonUpdate(float fTime, float fDTime) {
         m_Fight->Update(clock.Time(), clock.DeltaTime());
     }
     if (m_pAllUIDefines) m_pAllUIDefines->Update(fTime, fDTime);
-    Host().UpdateOtherModel();
+    UpdateOtherModel();
     for (UIEffectCtrl* effect : listEffects) {
         if (effect != nullptr) effect->UpdateEffectScale(fTime);
     }

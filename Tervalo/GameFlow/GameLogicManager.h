@@ -13,6 +13,8 @@
 
 #include "HaldenEngine/Resource/ResourceLoadedCallBack.h"
 #include "Stage/math/Vectors.h"
+#include "HaldenEngine/Scene/CRandom.h"
+#include "Tervalo/Creatures/tEntity_Class.h"
 #include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/Logic/ServerControlText.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
@@ -119,9 +121,51 @@ public:
     void StartBoom(bool v) { m_bStartBoom = v; }
 
     // ---- world models, unique ids and world helpers
+    // The other models of a town station or an exploration map: the
+    // map-point creatures, the station's task monsters and the growing
+    // plots. UpdateOtherModel is the per-frame station check.
+    void UpdateOtherModel();
+    void LoadOtherModel();
+    // The NPCs, the growing plots and the monsters, each with the flag.
+    void ClearOtherModel(bool bNative);
+    void CreateTaskMonster(std::int32_t nStationID);
+    void LoadGrowModel(std::int32_t nStationID);
+    bool EnterGame() const { return m_bEnterGame; }
+    void EnterGame(bool v) { m_bEnterGame = v; }
+    // The unique id of a world object by its class; 0 for a class without
+    // a rule. Monsters count on GlobleConfig.m_nMonsterOnlyIDStart, traps
+    // and trucks on one shared m_nTrapOnlyIDStart.
+    std::uint64_t CreateOnlyID(tEntity_Class eClass, bool bIsEntity, std::uint64_t id) const;
+    // map x 100 + the raised monster counter, in 32-bit signed arithmetic
+    // with wrap-around, then widened.
+    static std::uint64_t NextMonsterOnlyID(std::int32_t nMapID);
+    CRandom& RandValue100() { return m_RandValue100; }
+    CRandom& RandValue1000() { return m_RandValue1000; }
+    CRandom& RandValue10000() { return m_RandValue10000; }
+    // The server's move speed as the client's: speed x 120, truncated.
+    static std::uint16_t GetChangeClientMove(float fSpeed);
+    // The unit direction of an angle in degrees on the ground plane.
+    static void GetAngleTo2D(float fAngle, float& x, float& y);
+    // One point per equal sector, at 0.1 to 1 times the radius.
+    static std::vector<stage::Vector2> GenRandomPointInCircle(float fRadius, std::int32_t nCount);
+    // Moves the position by a random step up to depth; true when its block
+    // is free.
+    static bool FindRandomPos(stage::Vector2& pos, float fDepth);
+    bool IsInManWang() const;
+    void InitProIDFindLV1Attr() {}
+    void InitProIDFindLV2Attr() {}
+    // The tag of the hand-placed points whose strongholds belong to one
+    // difficulty (the name holds "Map{level}").
+    static constexpr const char* kMapPointTag = "MapPoint";
+    static constexpr const char* kStrongholdName = "Stronghold";
 
 private:
     // world models
+    void DeactivateOtherStrongholds(std::int32_t nDiffLevel);
+    bool m_bEnterGame = false;
+    CRandom m_RandValue100{100};
+    CRandom m_RandValue1000{1000};
+    CRandom m_RandValue10000{10000};
     void OpenStateScreens(std::int32_t state);
     void OpenGame();
     void OpenProbe();

@@ -25,6 +25,14 @@
 #include "Utilites/Core/Singleton.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 
+#include "Tervalo/Creatures/tEntity_Class.h"
+
+class CBiology;
+class CItem;
+class CMainRole;
+class CMonster;
+class CNpc;
+
 namespace stage {
 class SceneNode;
 }
@@ -167,11 +175,98 @@ public:
     static inline bool m_bHideClient = false;
 
     // ---- world creatures: creation, placement, lookup and clean-up
+    // The main role (m_GameMainPlayer): the player manager's master; null
+    // before the login made it and after the log-out.
+    static std::shared_ptr<CMainRole> MainPlayer();
+    static constexpr std::uint64_t kLocalPlayerUid = 1001;
+    static constexpr std::uint64_t kGrowUidBase = 100000;
+    // The pitch every placement adds, set by the land change (60 or 0).
+    static inline float RotateInWorld = 0.0f;
+    // The map-point monsters' numbering starts again at + 1.
+    static void ClearID();
+
+    // By class; none (logged "创建角色失败") for a class without a maker or a
+    // failed creation.
+    std::shared_ptr<CBiology> CreateBiology(tEntity_Class eClass, std::uint64_t uId, bool bMainRole,
+                                            std::uint32_t dbId);
+    std::shared_ptr<CBiology> CreatePlayer(tEntity_Class eClass, std::uint64_t uId, bool bMainRole,
+                                           std::uint32_t dbId);
+    std::shared_ptr<CBiology> CreatePet(tEntity_Class eClass, std::uint64_t uId);
+    std::shared_ptr<CBiology> CreateMonster(tEntity_Class eClass, tEntity_Class eChild, std::uint64_t uId,
+                                            bool bInBattle);
+    std::shared_ptr<CNpc> CreateNpc(tEntity_Class eClass, std::uint64_t uId, bool bAreaNpc);
+    std::shared_ptr<CBiology> CreateGrow(tEntity_Class eClass, std::uint64_t uId);
+    std::shared_ptr<CItem> CreateItem(tEntity_Class eClass, std::uint64_t uId, std::uint16_t uItemID,
+                                      std::uint16_t uCount, std::uint64_t owner, bool bSingleOwner, float fProtectTime,
+                                      float x, float z, std::int32_t nQuality, std::int32_t nIntensifyLv);
+    std::shared_ptr<CBiology> CreatePlayerSlave() { return nullptr; }
+    std::shared_ptr<CBiology> CreateHeroPhoto() { return nullptr; }
+    std::shared_ptr<CBiology> CreateArenaRole() { return nullptr; }
+    // Only the creation: nothing is placed.
+    std::shared_ptr<CBiology> CreateBiologyAndEnterScene(tEntity_Class eClass, std::uint64_t uId, std::int32_t,
+                                                         std::int32_t, float, bool bMainRole);
+
+    // The map-point creators: the new creature's number, 0 when nothing was
+    // made.
+    std::uint64_t CreateNpc(std::int32_t nNpcID, float x, float z, float fAngle, bool bTransport, bool bShowName,
+                            std::int32_t nPointIndex, bool bAreaNpc, std::int32_t nHideMapEnterID);
+    std::uint64_t CreateMonster(std::int32_t nMonsterID, float x, float z, float fAngle, tEntity_Class eChild,
+                                bool bShowName, std::int32_t nPointIndex);
+    // The local version's spawn of the monster manager.
+    std::uint64_t CreateMonster(std::int32_t nMonsterID, float x, float z, float fAngle);
+    std::uint64_t CreateItem(std::uint16_t uItemID, std::uint16_t uCount, float x, float z, float fAngle,
+                             std::int32_t nPointIndex, bool bBox, float fProtectTime, bool bBossDropBox,
+                             bool bTreasureBox);
+    std::uint64_t CreateGrow(std::int32_t nPlotMapID, std::int32_t nGrowID, std::int32_t nState, float x, float z,
+                             float fAngle);
+
+    // The main role.
+    void CreateLocalPlayer();
+    std::shared_ptr<CBiology> CreateLocalPlayer_NotEnter();
+    void EnterScene_Before(const std::shared_ptr<CBiology>& creature);
+    void CleanMainRole(bool bNative);
+    void ChangeMainRoleAndAvatar(bool bShow);
+
+    // Placement: y, when not 0, is the height; false without a creature or
+    // when its model set-up fails.
+    bool EnterScene(const std::shared_ptr<CBiology>& creature, float x, float z, float fDir, float fHeight,
+                    float fUpAngle, float fVerifyHeight, float y);
+    // On a block of the scene's grid, at height 0.
+    bool EnterScene(const std::shared_ptr<CBiology>& creature, std::int32_t nBlockX, std::int32_t nBlockY,
+                    float fDir);
+    bool LeaveScene(const std::shared_ptr<CBiology>& creature);
+    // Players, monsters, NPCs, pets, then world items: the first that has it.
+    std::shared_ptr<CBiology> FindBiology(std::uint64_t uId) const;
+    std::shared_ptr<CBiology> FindBiologyByName(const std::string& strName) const;
+    std::shared_ptr<CBiology> FindBiologyByMapPointID(std::int32_t nMapPointID) const;
+    std::shared_ptr<CBiology> FindNearestBiology() const;
+    // Players, pets, world items, drop items and the pointer, then the
+    // hub's other models (NPCs, plots, monsters).
+    void CleanBiologyManager(bool bNative);
+    void UpdateAfter(float fTime, float fDTime);
+    std::int32_t GetMapMonsterNum() const { return 0; }
+
+    // World operations.
+    static std::int32_t GetBiologySelectPrority(const std::shared_ptr<CBiology>& creature);
+    static bool IsTargetCanBeAttacked(const std::shared_ptr<CBiology>& creature, bool bShow);
+    void ShieldPlayer(bool bHide);
+    void ShieldNonNativePlayer();
+    static std::string GetPlayerImage(std::int32_t, std::int32_t, std::int32_t, std::int32_t) { return {}; }
+    // Heals (red side, fraction above 0) or hurts (blue side, below 0) every
+    // member of the running fight by the fraction of its maximum HP.
+    void RestoreHP(float fFraction);
+    void ResetHalfHP(float) {}
+    void ReliveBiology(const std::shared_ptr<CBiology>&, std::int32_t) {}
+    void SetMonsterCamp(std::int32_t nMonsterID) { m_nFBMonsterID = nMonsterID; }
+    bool IsProbeState() const { return m_eGameState == eProbe; }
     // ---- world input: mouse, keyboard and joystick
     // ---- the per-frame pick and the near-camera transparency
 
 private:
     // world creatures
+    // A monster of the monster table under the next map-point number; none
+    // when the table lacks it.
+    std::shared_ptr<CMonster> NewMapMonster(std::int32_t nMonsterID, tEntity_Class eChild);
     // world input, pick and transparency
     void LoadingStep();
     eGameState StateOfMapShowType();

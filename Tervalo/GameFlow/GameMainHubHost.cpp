@@ -7,6 +7,9 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/GameSceneItemMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/WorldCreatureHost.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -48,17 +51,11 @@ void GameMainHubHost::UpdateWorldManager(WorldManager which, float fTime, float 
         case WorldManager::OtherPlayer: GamePlayerMgr::GetInstance().Update(fTime, fDTime); break;
         case WorldManager::GroundItem: GameItemMgr::GetInstance().Update(fTime, fDTime); break;
         case WorldManager::SceneItem: GameSceneItemMgr::Update(fTime, fDTime); break;
+        case WorldManager::Pet: HostSlot<WorldCreatureHost>::Get().UpdatePets(fTime, fDTime); break;
+        case WorldManager::Npc: HostSlot<WorldCreatureHost>::Get().UpdateNpcs(fTime, fDTime); break;
+        case WorldManager::GrowPlot: HostSlot<WorldCreatureHost>::Get().UpdateGrows(fTime, fDTime); break;
         default: break;
     }
 }
 
-// The players, the ground items (always as a non-native clean-up), the drop
-// index and the pointer, in this order, then the monsters (the logic hub's
-// other models).
-void GameMainHubHost::CleanBiologyManager(bool bNative) {
-    GamePlayerMgr::GetInstance().CleanUp(bNative);
-    GameItemMgr::GetInstance().CleanUp(false);
-    GameDropItemMgr::GetInstance().CleanUp(bNative);
-    GamePointMgr::GetInstance().CleanUp(bNative);
-    GameMonsterMgr::GetInstance().CleanUp(bNative);
-}
+void GameMainHubHost::CleanBiologyManager(bool bNative) { GameMain::GetInstance().CleanBiologyManager(bNative); }

@@ -20,9 +20,9 @@ public:
     void SetLoadingInfo(const std::string& strInfo, float fPercent) override;
     // The player manager's main role.
     void CheckOpenUIRequire(int uiType) override;
-    // The creature managers built so far: the monsters, the players, the
-    // ground items and the story scenes' actors; the other kinds wait for
-    // their managers.
+    // The creature managers: the monsters, the players, the ground items
+    // and the story scenes' actors; the pets, NPCs and growing plots through
+    // WorldCreatureHost. The clean-up is GameMain's.
     void UpdateWorldManager(WorldManager which, float fTime, float fDTime) override;
     void CleanBiologyManager(bool bNative) override;
 };

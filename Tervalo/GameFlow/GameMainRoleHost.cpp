@@ -55,3 +55,14 @@ std::string GameMainRoleHost::CurSceneBlockName() {
     const Scene* scene = SceneManager::GetInstance().GetCurScene();
     return scene != nullptr ? scene->CurSceneBlockName : std::string();
 }
+
+std::int64_t GameMainRoleHost::CreateOnlyID(std::int32_t nClass, bool bFlag, std::int64_t lBase) {
+    return static_cast<std::int64_t>(GameLogicManager::GetInstance().CreateOnlyID(
+        static_cast<tEntity_Class>(nClass), bFlag, static_cast<std::uint64_t>(lBase)));
+}
+
+void GameMainRoleHost::CreateTaskMonster(std::int32_t nStationID) {
+    GameLogicManager::GetInstance().CreateTaskMonster(nStationID);
+}
+
+void GameMainRoleHost::ClearOtherModel(bool bNative) { GameLogicManager::GetInstance().ClearOtherModel(bNative); }

@@ -29,4 +29,8 @@ public:
     bool HasCurScene() override;
     stage::SceneNode* CurSceneModelObject() override;
     std::string CurSceneBlockName() override;
+    // The logic hub's unique ids, task monsters and other models.
+    std::int64_t CreateOnlyID(std::int32_t nClass, bool bFlag, std::int64_t lBase) override;
+    void CreateTaskMonster(std::int32_t nStationID) override;
+    void ClearOtherModel(bool bNative) override;
 };

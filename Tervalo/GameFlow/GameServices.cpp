@@ -111,15 +111,9 @@ void GameServices::Install() {
 
 void GameServices::InstallCreatureWorld() {
     CreatureWorld& slots = CreatureWorld::Slots();
-    slots.findMainRole = []() -> std::shared_ptr<CBiology> { return GamePlayerMgr::GetInstance().GetMaster(); };
-    // The managers built so far, in the game's order of asking: players,
-    // monsters, then ground items.
-    slots.findBiology = [](std::uint64_t uId) -> std::shared_ptr<CBiology> {
-        if (auto player = GamePlayerMgr::GetInstance().Get(uId)) return player;
-        if (auto monster = GameMonsterMgr::GetInstance().Get(uId)) return monster;
-        if (auto item = GameItemMgr::GetInstance().Get(uId)) return item;
-        return nullptr;
-    };
+    slots.findMainRole = []() -> std::shared_ptr<CBiology> { return GameMain::MainPlayer(); };
+    slots.findBiology = [](std::uint64_t uId) { return GameMain::GetInstance().FindBiology(uId); };
+    slots.isInManWang = [] { return GameLogicManager::GetInstance().IsInManWang(); };
     slots.gameState = [] { return static_cast<std::int32_t>(GameMain::GetInstance().GetGameState()); };
     // The monsters' time line of the running fight.
     slots.isFightPaused = [] {

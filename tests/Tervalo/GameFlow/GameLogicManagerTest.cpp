@@ -102,9 +102,9 @@ private:
     std::shared_ptr<Log> log_;
 };
 
-TEST_F(GameLogicManagerTest, TheFrameStepsTheCoreOnTheEngineClockThenTheModelsThenTheEffects) {
+TEST_F(GameLogicManagerTest, TheFrameStepsTheCoreOnTheEngineClockThenTheEffects) {
     Hub().SingletonUpdate(7.0f, 0.5f);
-    EXPECT_EQ(*log, (Log{"UpdateOtherModel"})) << "before the set-up only the models";
+    EXPECT_TRUE(log->empty()) << "before the set-up there is no core";
     BuildScreens();
     stage::FrameClock::GetInstance().Advance(0.25);
     const stage::FrameClock& clock = stage::FrameClock::GetInstance();
@@ -112,12 +112,11 @@ TEST_F(GameLogicManagerTest, TheFrameStepsTheCoreOnTheEngineClockThenTheModelsTh
     Hub().AddEffect(nullptr);
     Hub().AddEffect(&effect);
     Hub().SingletonUpdate(7.0f, 0.5f);
-    EXPECT_EQ(*log, (Log{"Fight.Update" + flowtest::Times(clock.Time(), clock.DeltaTime()), "UpdateOtherModel",
-                         "effect 7"}));
+    EXPECT_EQ(*log, (Log{"Fight.Update" + flowtest::Times(clock.Time(), clock.DeltaTime()), "effect 7"}));
     Hub().RemoveEffect(&effect);
     log->clear();
     Hub().SingletonUpdate(7.0f, 0.5f);
-    EXPECT_EQ(log->size(), 2u);
+    EXPECT_EQ(log->size(), 1u);
 }
 
 struct StateCase {

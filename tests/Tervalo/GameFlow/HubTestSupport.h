@@ -83,7 +83,6 @@ public:
     void ChangeFogOfWar(bool show, bool reset) override {
         Add(std::string("ChangeFogOfWar ") + (show ? "show" : "hide") + (reset ? " reset" : ""));
     }
-    void UpdateOtherModel() override { Add("UpdateOtherModel"); }
 
     static std::string Vec(float x, float y, float z) {
         return "(" + std::to_string(static_cast<int>(x)) + ", " + std::to_string(static_cast<int>(y)) + ", " +

@@ -1,0 +1,626 @@
+// The world creatures of the game-state machine and the logic hub's world
+// models: unique ids and creature numbers, the helpers, the station models,
+// the lookups in the managers' order, creation by class, the fight HP
+// change, hiding and placement.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Fight/CPhalanx.h"
+#include "Stage/core/ChanceSource.h"
+#include "Stage/core/LogSink.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/CPlayer.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameLogicHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/WorldCreatureHost.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/Quests/CTaskMonster.h"
+#include "TervaloUtil/Tables/CMapPointTable.h"
+#include "TervaloUtil/Tables/CMonsterTable.h"
+#include "TervaloUtil/Tables/CSceneMapPointTable.h"
+#include "TervaloUtil/Tables/CStationTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
+#include "tests/Tervalo/Creatures/CreatureTestSupport.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+
+// A creature that places without a model and keeps its own HP.
+class PlainCreature : public crttest::TestCreature {
+public:
+    PlainCreature(std::uint64_t uId, tEntity_Class eClass, tEntity_Class eChild = tEntity_Class_None)
+        : TestCreature(uId) {
+        m_classId = eClass;
+        m_childId = eChild;
+        native = false;
+    }
+    bool InitConfigureAndChangeModel() override { return modelOk; }
+    void EnterScene() override { ++entered; }
+    std::int32_t GetHp() override { return hp; }
+    void SetHp(std::int32_t n) override { hp = n; }
+    std::int32_t GetMaxHp() override { return maxHp; }
+
+    bool modelOk = true;
+    int entered = 0;
+    std::int32_t hp = 0;
+    std::int32_t maxHp = 0;
+};
+
+// The main role placed without a model.
+class PlainRole : public CMainRole {
+public:
+    using CMainRole::CMainRole;
+    bool InitConfigureAndChangeModel() override { return true; }
+    void EnterScene() override {}
+};
+
+class RecordingCreatures : public WorldCreatureHost {
+public:
+    std::shared_ptr<CBiology> FindNpc(std::uint64_t uId) override {
+        log.push_back("npc " + std::to_string(uId));
+        const auto it = npcs.find(uId);
+        return it == npcs.end() ? nullptr : it->second;
+    }
+    std::shared_ptr<CBiology> FindPet(std::uint64_t uId) override {
+        log.push_back("pet " + std::to_string(uId));
+        return nullptr;
+    }
+    void SetPetsHide(bool bHide, bool bNative) override {
+        log.push_back("pets hide " + std::to_string(bHide) + " " + std::to_string(bNative));
+    }
+    std::shared_ptr<CNpc> CreateNpc(tEntity_Class, std::uint64_t uId, bool bArea) override {
+        npc = std::make_shared<CNpc>(uId, bArea);
+        return npc;
+    }
+    bool AddMapPointNpc(const std::shared_ptr<CNpc>& made, std::int32_t nPoint) override {
+        log.push_back("map point npc " + std::to_string(nPoint) + " " + std::to_string(made == npc));
+        return true;
+    }
+    std::shared_ptr<CBiology> CreateGrow(tEntity_Class eClass, std::uint64_t uId, std::int32_t nGrow,
+                                         std::int32_t nState) override {
+        log.push_back("grow " + std::to_string(uId) + " " + std::to_string(nGrow) + " " + std::to_string(nState));
+        grow = std::make_shared<PlainCreature>(uId, eClass);
+        return grow;
+    }
+    bool HasMat(std::int64_t lPoint, std::int32_t& nID, std::int32_t& nCount) override {
+        if (lPoint != remembered) return false;
+        nID = 44;
+        nCount = 1;
+        return true;
+    }
+    std::int64_t remembered = -1;
+    std::int32_t CreateMapPointBiology(std::int32_t nRow, std::int32_t nMap, std::int32_t nIndex,
+                                       std::optional<SceneItemPoint>& point, bool bTime, bool bCreate) override {
+        log.push_back("spawn " + std::to_string(nRow) + " " + std::to_string(nMap) + " " + std::to_string(nIndex) +
+                      " " + std::to_string(bTime) + std::to_string(bCreate));
+        if (nRow == 100) point.emplace().m_iID = nRow;
+        return 2;
+    }
+    void CheckActiveStation(std::int32_t n) override { log.push_back("station " + std::to_string(n)); }
+    void CleanUpNpcs(bool b) override { log.push_back("npcs clean " + std::to_string(b)); }
+    void CleanUpGrows(bool b) override { log.push_back("grows clean " + std::to_string(b)); }
+    void CleanUpPets(bool b) override { log.push_back("pets clean " + std::to_string(b)); }
+
+    Log log;
+    std::map<std::uint64_t, std::shared_ptr<CBiology>> npcs;
+    std::shared_ptr<CNpc> npc;
+    std::shared_ptr<PlainCreature> grow;
+};
+
+class RecordingLogicHost : public GameLogicHost {
+public:
+    void ReqChangeMainRolePos(const std::string& strTag, float, float, float) override { tags.push_back(strTag); }
+    Log tags;
+};
+
+class SceneHost : public MainRoleHost {
+public:
+    void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool) override {
+        saved.push_back(points);
+        EXPECT_EQ(nCount, static_cast<std::int32_t>(points.size()));
+    }
+    std::vector<std::vector<SceneItemPoint>> saved;
+    bool HasCurScene() override { return !block.empty(); }
+    std::string CurSceneBlockName() override { return block; }
+    std::string block;
+};
+
+class WorldCreaturesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        GlobleConfig::ResetToDefaults();
+        creatures = std::make_shared<RecordingCreatures>();
+        HostSlot<WorldCreatureHost>::Set(creatures);
+        logicHost = std::make_shared<RecordingLogicHost>();
+        GameLogicManager::SetHost(logicHost);
+        sceneHost = std::make_shared<SceneHost>();
+        CMainRole::SetHost(sceneHost);
+        DataBlockFactoryManager::ResetInstance();
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        GameMain::m_bHideClient = false;
+    }
+    void TearDown() override {
+        GamePlayerMgr::GetInstance().CleanUp(false);
+        GameMonsterMgr::GetInstance().CleanUp(false);
+        GamePlayerMgr::ResetInstance();
+        GameMonsterMgr::ResetInstance();
+        GameItemMgr::ResetInstance();
+        GameDropItemMgr::ResetInstance();
+        GameMain::ResetInstance();
+        GameLogicManager::ResetInstance();
+        GameLogicManager::SetHost(nullptr);
+        HostSlot<WorldCreatureHost>::Set(nullptr);
+        CMainRole::SetHost(nullptr);
+        CreatureWorld::ResetToDefaults();
+        CMonsterTable::ResetStatics();
+        CStationTable::ResetStatics();
+        CSceneMapPointTable::ResetStatics();
+        CMapPointTable::ResetStatics();
+        CommonXML::ResetInstance();
+        CWorldMapCfgTable::ResetStatics();
+        GlobleConfig::ResetToDefaults();
+        GameMain::m_bHideClient = false;
+        stage::World::ResetInstance();
+    }
+    static GameMain& Main() { return GameMain::GetInstance(); }
+    static GameLogicManager& Hub() { return GameLogicManager::GetInstance(); }
+
+    // The main role, made under the login's number, with its data blocks.
+    std::shared_ptr<CMainRole> Role() {
+        auto role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
+        return role;
+    }
+    static void MapRow(std::int32_t nMapID, std::int32_t nFightBack, std::int32_t nDiff) {
+        if (!CWorldMapCfgTable::m_instance) CWorldMapCfgTable::m_instance = std::make_shared<CWorldMapCfgTable>();
+        auto row = std::make_shared<CWorldMapCfgPair>();
+        row->m_nMapId = nMapID;
+        row->m_nFightBack = nFightBack;
+        row->m_nDifficultyLevel = nDiff;
+        CWorldMapCfgTable::m_instance->m_dic.Set(nMapID, row);
+    }
+
+    std::shared_ptr<RecordingCreatures> creatures;
+    std::shared_ptr<RecordingLogicHost> logicHost;
+    std::shared_ptr<SceneHost> sceneHost;
+};
+
+// ---- unique ids
+
+TEST_F(WorldCreaturesTest, UniqueIdsByClassShareTheirCounters) {
+    Hub().SetCurMapID(12);
+    EXPECT_EQ(Hub().CreateOnlyID(tEntity_Class_Monster, false, 0), 1201u);
+    EXPECT_EQ(Hub().CreateOnlyID(tEntity_Class_Monster, false, 0), 1202u);
+    EXPECT_EQ(Hub().CreateOnlyID(tEntity_Class_Monster, false, 0), 1203u);
+    GameMain::ClearID();
+    EXPECT_EQ(Hub().CreateOnlyID(tEntity_Class_Monster, false, 0), 1201u);
+    // Traps and trucks count on one counter, which ClearID leaves.
+    EXPECT_EQ(Hub().CreateOnlyID(tEntity_Class_Trap, false, 0), 160001u);
+    EXPECT_EQ(Hub().CreateOnlyID(tEntity_Class_Truck, false, 0), 110002u);
+
+    struct Case {
+        tEntity_Class eClass;
+        bool bEntity;
+        std::uint64_t expected;
+    };
+    for (const Case& c : {Case{tEntity_Class_Player, true, 2007}, Case{tEntity_Class_Player, false, 1007},
+                          Case{tEntity_Class_Collect, false, 150007}, Case{tEntity_Class_Hunt, false, 170007},
+                          Case{tEntity_Class_TaskMonster, false, 180007}, Case{tEntity_Class_Grow, true, 100007},
+                          Case{tEntity_Class_Boss, false, 0}, Case{tEntity_Class_Npc, true, 0}}) {
+        EXPECT_EQ(Hub().CreateOnlyID(c.eClass, c.bEntity, 7), c.expected) << c.eClass;
+    }
+}
+
+TEST_F(WorldCreaturesTest, TheMonsterIdWrapsAs32BitSignedThenWidens) {
+    // 30,000,000 x 100 + 1 passes 2^31: the int wraps to -1,294,967,295.
+    GlobleConfig::m_nMonsterOnlyIDStart = 0;
+    EXPECT_EQ(GameLogicManager::NextMonsterOnlyID(30000000), static_cast<std::uint64_t>(-1294967295LL));
+    EXPECT_EQ(GameLogicManager::NextMonsterOnlyID(-1), static_cast<std::uint64_t>(-98LL));
+}
+
+// ---- helpers
+
+TEST_F(WorldCreaturesTest, ClientSpeedAndGroundDirections) {
+    EXPECT_EQ(GameLogicManager::GetChangeClientMove(5.0f), 600u);
+    EXPECT_EQ(GameLogicManager::GetChangeClientMove(0.004f), 0u);
+    EXPECT_EQ(GameLogicManager::GetChangeClientMove(-3.0f), 0u) << "no wrap for a negative speed";
+
+    float x = 9.0f;
+    float y = 9.0f;
+    GameLogicManager::GetAngleTo2D(90.0f, x, y);
+    EXPECT_NEAR(x, 0.0f, 1e-6f);
+    EXPECT_FLOAT_EQ(y, 1.0f);
+    GameLogicManager::GetAngleTo2D(0.0f, x, y);
+    EXPECT_EQ(x, 1.0f);
+    EXPECT_EQ(y, 0.0f);
+    EXPECT_EQ(std::copysign(1.0f, y), -1.0f) << "the last range [-pi/2, 0] wins at 0";
+    GameLogicManager::GetAngleTo2D(225.0f, x, y);
+    EXPECT_NEAR(x, -std::numbers::sqrt2_v<float> / 2, 1e-5f);
+    EXPECT_NEAR(y, -std::numbers::sqrt2_v<float> / 2, 1e-5f);
+    GameLogicManager::GetAngleTo2D(-45.0f, x, y);
+    EXPECT_NEAR(x, std::numbers::sqrt2_v<float> / 2, 1e-5f);
+    EXPECT_NEAR(y, -std::numbers::sqrt2_v<float> / 2, 1e-5f);
+}
+
+TEST_F(WorldCreaturesTest, RandomPointsKeepToTheirRingAndSector) {
+    stage::ChanceSource::GetInstance().Seed(77);
+    const float fRadius = 4.0f;
+    for (int round = 0; round < 50; ++round) {
+        const std::vector<stage::Vector2> points = GameLogicManager::GenRandomPointInCircle(fRadius, 6);
+        ASSERT_EQ(points.size(), 6u);
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const float fDist = std::hypot(points[i].x, points[i].y);
+            EXPECT_GE(fDist, 0.1f * fRadius - 1e-4f);
+            EXPECT_LE(fDist, fRadius + 1e-4f);
+            // (sin, cos): the angle is measured from +y towards +x.
+            float fDeg = std::atan2(points[i].x, points[i].y) * 180.0f / std::numbers::pi_v<float>;
+            if (fDeg < -1e-3f) fDeg += 360.0f;
+            EXPECT_GE(fDeg, static_cast<float>(i) * 60.0f - 1e-2f);
+            EXPECT_LE(fDeg, static_cast<float>(i + 1) * 60.0f + 1e-2f);
+        }
+    }
+    EXPECT_TRUE(GameLogicManager::GenRandomPointInCircle(fRadius, 0).empty());
+}
+
+TEST_F(WorldCreaturesTest, ARandomStepMovesThePositionWithinItsDepth) {
+    stage::ChanceSource::GetInstance().Seed(5);
+    stage::Vector2 pos{10.0f, 20.0f};
+    GameLogicManager::FindRandomPos(pos, 2.0f);
+    EXPECT_GE(pos.x, 11.0f);
+    EXPECT_LT(pos.x, 13.0f);
+    EXPECT_GE(pos.y, 21.0f);
+    EXPECT_LT(pos.y, 23.0f);
+}
+
+// ---- station models
+
+TEST_F(WorldCreaturesTest, ADifficultyMapKeepsOnlyItsOwnStrongholds) {
+    MapRow(30, 1, 2);  // an exploration map of difficulty 2
+    Hub().SetCurMapID(30);
+    Role();
+    stage::World& world = stage::World::GetInstance();
+    auto tagged = [&world](const char* name) {
+        stage::SceneNode* node = world.CreateNode(name);
+        node->SetTag(GameLogicManager::kMapPointTag);
+        return node;
+    };
+    stage::SceneNode* other = tagged("Stronghold_Map1_a");
+    stage::SceneNode* own = tagged("Stronghold_Map2_a");
+    stage::SceneNode* plain = tagged("Camp_Map1");
+    Hub().LoadOtherModel();
+    EXPECT_FALSE(other->ActiveSelf());
+    EXPECT_TRUE(own->ActiveSelf());
+    EXPECT_TRUE(plain->ActiveSelf()) << "only strongholds go";
+    EXPECT_TRUE(Hub().EnterGame());
+}
+
+TEST_F(WorldCreaturesTest, WalkingOffTheStationsKeepsTheModelsAndANewStationReloadsThem) {
+    MapRow(1, 0, 0);  // the town
+    Hub().SetCurMapID(1);
+    Main().SetGameState(GameMain::eGame);
+    auto stations = std::make_shared<CStationTable>();
+    for (auto [id, name] : {std::pair{3, "B3"}, std::pair{4, "B4"}}) {
+        auto row = std::make_shared<CStationPair>();
+        row->m_nID = id;
+        row->m_strBlockName = name;
+        stations->m_dic.Set(id, row);
+        stations->m_dicName.Set(name, row);
+    }
+    CStationTable::m_instance = stations;
+    const std::shared_ptr<CMainRole> role = Role();
+    role->m_nOldStationID = 3;
+    Hub().EnterGame(true);
+    GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 101, false);
+
+    sceneHost->block.clear();  // off the scene: station 0
+    Hub().UpdateOtherModel();
+    EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 1);
+    EXPECT_EQ(role->m_nOldStationID, 3);
+    EXPECT_TRUE(creatures->log.empty());
+
+    sceneHost->block = "B4";
+    Hub().UpdateOtherModel();
+    EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 0);
+    EXPECT_EQ(role->m_nOldStationID, 4);
+    EXPECT_TRUE(role->m_bIsRefStationModel);
+    EXPECT_EQ(creatures->log, (Log{"station 4", "npcs clean 1", "grows clean 1"}));
+}
+
+TEST_F(WorldCreaturesTest, MapPointsOfTheSceneSpawnWithARunningIndexOnlyInTown) {
+    auto points = std::make_shared<CMapPointTable>();
+    for (auto [id, scene] : {std::pair{100, 7}, std::pair{101, 8}, std::pair{102, 7}}) {
+        auto row = std::make_shared<CMapPointPair>();
+        row->m_nID = id;
+        row->m_nSceneID = scene;
+        points->m_lst.push_back(row);
+    }
+    CMapPointTable::m_instance = points;
+    auto stations = std::make_shared<CStationTable>();
+    auto station = std::make_shared<CStationPair>();
+    station->m_nID = 3;
+    station->m_strBlockName = "B3";
+    stations->m_dicName.Set("B3", station);
+    CStationTable::m_instance = stations;
+    sceneHost->block = "B3";
+    Role();
+    MapRow(1, 0, 0);  // the town
+    CWorldMapCfgTable::m_instance->m_dic.Find(1)->get()->m_nSceneID = 7;
+    MapRow(2, 1, 0);  // an exploration map on the same scene
+    CWorldMapCfgTable::m_instance->m_dic.Find(2)->get()->m_nSceneID = 7;
+
+    Hub().SetCurMapID(1);
+    Hub().LoadOtherModel();
+    EXPECT_EQ(creatures->log, (Log{"spawn 100 1 0 10", "spawn 102 1 2 10"}));
+    ASSERT_EQ(sceneHost->saved.size(), 1u) << "the points; the map has no task monsters";
+    ASSERT_EQ(sceneHost->saved[0].size(), 1u);
+    EXPECT_EQ(sceneHost->saved[0][0].m_iID, 100);
+
+    creatures->log.clear();
+    Hub().SetCurMapID(2);
+    Hub().LoadOtherModel();
+    EXPECT_EQ(creatures->log, (Log{"spawn 100 2 -1 10", "spawn 102 2 -1 10"}));
+
+    creatures->log.clear();
+    sceneHost->block.clear();  // the town off its stations loads nothing
+    Hub().SetCurMapID(1);
+    Hub().LoadOtherModel();
+    EXPECT_TRUE(creatures->log.empty());
+}
+
+TEST_F(WorldCreaturesTest, TaskMonstersOfTheStationComeBackWithTheirPoints) {
+    CommonXML::Instance().m_fViewDistance = 20.0f;
+    auto table = std::make_shared<CSceneMapPointTable>();
+    auto diff = std::make_shared<CSceneMapPointPair>();
+    diff->m_nID = 9;
+    diff->m_lstMonsterID = {21, 22};
+    table->m_dic.Set(9, diff);
+    CSceneMapPointTable::m_instance = table;
+    Hub().SetCurMapID(5);
+    MasterDataInfo& master = *Role()->GetCharInfo().m_masterinfo;
+    auto task = [&master](std::int64_t id, std::int32_t station, float x) {
+        CTaskMonster monster;
+        monster.m_lOnlyID = id;
+        monster.m_nStationID = station;
+        monster.m_fPosX = x;
+        monster.SetMonsterDiff(9);
+        master.AddTaskMonster(5, &monster);
+    };
+    task(180101, 2, 1.0f);
+    task(180102, 2, 2.0f);
+    task(180103, 3, 1.0f);   // another station
+    task(180104, 2, 500.0f);  // out of view
+    creatures->remembered = 180102;
+
+    Hub().CreateTaskMonster(2);
+    const auto first = std::dynamic_pointer_cast<CMonster>(GameMonsterMgr::GetInstance().Get(180101));
+    const auto second = std::dynamic_pointer_cast<CMonster>(GameMonsterMgr::GetInstance().Get(180102));
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 2);
+    EXPECT_EQ(first->MonsterID(), 21) << "the first monster without a boss list";
+    EXPECT_TRUE(first->IsOldMapPoint());
+    EXPECT_TRUE(first->m_bCheckMessage);
+    EXPECT_EQ(second->MonsterID(), 44) << "the remembered monster";
+    ASSERT_EQ(sceneHost->saved.size(), 1u);
+    ASSERT_EQ(sceneHost->saved[0].size(), 1u) << "a remembered point is not made again";
+    const SceneItemPoint& point = sceneHost->saved[0][0];
+    EXPECT_EQ(point.m_iTileIndex, 180101);
+    EXPECT_EQ(point.m_iID, 21);
+    EXPECT_EQ(point.m_nCnt, 1);
+    EXPECT_EQ(point.m_type, eMapPoint_MatchType::eMatchType_Monster);
+
+    Hub().CreateTaskMonster(2);
+    EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 2) << "an existing monster is not made twice";
+    EXPECT_TRUE(sceneHost->saved[1].empty());
+}
+
+// ---- creatures
+
+TEST_F(WorldCreaturesTest, MapPointMonstersAreNumberedFromTheCounter) {
+    auto monsters = std::make_shared<CMonsterTable>();
+    auto row = std::make_shared<CMonsterPair>();
+    row->m_nID = 8;
+    monsters->m_dic.Set(8, row);
+    CMonsterTable::m_instance = monsters;
+    // Without a loaded scene the map number is 0.
+    EXPECT_EQ(Main().CreateMonster(8, 1.0f, 2.0f, 0.0f, tEntity_Class_Monster, true, 4), 1u);
+    EXPECT_EQ(Main().CreateMonster(8, 1.0f, 2.0f, 0.0f, tEntity_Class_Monster, true, 5), 2u);
+    const auto second = std::dynamic_pointer_cast<CMonster>(GameMonsterMgr::GetInstance().Get(2));
+    ASSERT_TRUE(second);
+    EXPECT_EQ(second->MonsterID(), 8);
+    EXPECT_EQ(second->PointIndex(), 5);
+    // The points of the next map load: the clean-up, then the counter anew.
+    Main().CleanBiologyManager(false);
+    GameMain::ClearID();
+    EXPECT_EQ(Main().CreateMonster(8, 1.0f, 2.0f, 0.0f, tEntity_Class_Monster, true, 6), 1u);
+    EXPECT_EQ(Main().CreateMonster(99, 1.0f, 2.0f, 0.0f, tEntity_Class_Monster, true, 7), 0u) << "not in the table";
+    EXPECT_EQ(GlobleConfig::m_nMonsterOnlyIDStart, 1) << "a monster the table lacks takes no number";
+}
+
+TEST_F(WorldCreaturesTest, LookupsAskPlayersMonstersNpcsPetsThenItems) {
+    GamePlayerMgr::GetInstance().Create(tEntity_Class_Player, 77, 0);
+    GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 77, false);
+    GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 78, false);
+    EXPECT_TRUE(Main().FindBiology(77)->IsPlayer());
+    EXPECT_TRUE(Main().FindBiology(78)->IsBaseMonster());
+    EXPECT_TRUE(creatures->log.empty());
+    EXPECT_EQ(Main().FindBiology(5), nullptr);
+    EXPECT_EQ(creatures->log, (Log{"npc 5", "pet 5"}));
+    EXPECT_EQ(Main().FindBiologyByName(""), nullptr);
+}
+
+TEST_F(WorldCreaturesTest, CreationByClass) {
+    {
+        stage::LogCapture capture;
+        EXPECT_EQ(Main().CreateBiology(tEntity_Class_None, 3, false, 0), nullptr);
+        Log errors;
+        for (const stage::LogEntry& e : capture.Entries()) errors.push_back(e.message);
+        EXPECT_EQ(errors, (Log{"没有对应的实体对象,创建失败", "创建角色失败"}));
+    }
+    {
+        stage::LogCapture capture;
+        EXPECT_EQ(Main().CreateBiology(tEntity_Class_Pet, 3, false, 0), nullptr) << "no pet manager yet";
+        EXPECT_EQ(Main().CreateBiology(tEntity_Class_Grow, 3, false, 0), nullptr);
+        ASSERT_EQ(capture.Entries().size(), 2u);
+        EXPECT_EQ(capture.Entries()[1].message, "创建角色失败");
+    }
+    const auto box = Main().CreateBiology(tEntity_Class_Box, 40, false, 0);
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->IsBox());
+    EXPECT_FALSE(box->InBattle);
+    EXPECT_TRUE(Main().CreateBiology(tEntity_Class_Monster, 41, false, 0)->IsMonster());
+    Main().CreateLocalPlayer();
+    ASSERT_TRUE(GameMain::MainPlayer());
+    EXPECT_EQ(GameMain::MainPlayer()->GetUid(), 1001u);
+    EXPECT_EQ(Main().CreateLocalPlayer_NotEnter(), GameMain::MainPlayer());
+    EXPECT_EQ(GameMain::GetBiologySelectPrority(GameMain::MainPlayer()), 4);
+}
+
+TEST_F(WorldCreaturesTest, MapPointNpcsAndPlotsThroughTheirManagers) {
+    const std::uint64_t uNpc = Main().CreateNpc(31, 2.0f, 3.0f, 90.0f, true, true, 6, false, 4);
+    ASSERT_NE(uNpc, 0u) << "a fresh number";
+    ASSERT_TRUE(creatures->npc);
+    EXPECT_EQ(creatures->npc->GetUid(), uNpc);
+    EXPECT_EQ(creatures->npc->NpcID(), 31);
+    EXPECT_TRUE(creatures->npc->IsTransport());
+    EXPECT_EQ(creatures->npc->PointIndex(), 6);
+    EXPECT_EQ(creatures->npc->HideMapEnterID(), 4);
+    EXPECT_TRUE(creatures->npc->NeedShowNpcName()) << "a hidden-map entry wants its plate";
+    EXPECT_NE(Main().CreateNpc(31, 2.0f, 3.0f, 90.0f, false, true, 7, false, 0), uNpc);
+    EXPECT_FALSE(creatures->npc->NeedShowNpcName());
+
+    EXPECT_EQ(creatures->log, (Log{"map point npc 6 1", "map point npc 7 1"}));
+    creatures->log.clear();
+    // The same plot always gets the same creature number.
+    EXPECT_EQ(Main().CreateGrow(12, 3, 2, 1.0f, 1.0f, 0.0f), 100012u);
+    EXPECT_EQ(creatures->grow->entered, 1);
+    EXPECT_EQ(Main().CreateGrow(12, 3, 5, 1.0f, 1.0f, 0.0f), 100012u);
+    EXPECT_EQ(creatures->log, (Log{"grow 100012 3 2", "grow 100012 3 5"}));
+}
+
+TEST_F(WorldCreaturesTest, PickPriorityAndAttackability) {
+    struct Case {
+        tEntity_Class eClass;
+        tEntity_Class eChild;
+        std::int32_t priority;
+        bool attackable;
+    };
+    for (const Case& c : {Case{tEntity_Class_Monster, tEntity_Class_Monster, 0, true},
+                          Case{tEntity_Class_Monster, tEntity_Class_Boss, 0, true},
+                          Case{tEntity_Class_Item, tEntity_Class_None, 1, false},
+                          Case{tEntity_Class_Player, tEntity_Class_None, 2, true},
+                          Case{tEntity_Class_Pet, tEntity_Class_None, 3, true},
+                          Case{tEntity_Class_Npc, tEntity_Class_None, 0, false},
+                          Case{tEntity_Class_Trap, tEntity_Class_None, 0, false}}) {
+        const auto creature = std::make_shared<PlainCreature>(9, c.eClass, c.eChild);
+        EXPECT_EQ(GameMain::GetBiologySelectPrority(creature), c.priority) << c.eClass << "/" << c.eChild;
+        EXPECT_EQ(GameMain::IsTargetCanBeAttacked(creature, false), c.attackable) << c.eClass << "/" << c.eChild;
+    }
+    EXPECT_EQ(GameMain::GetBiologySelectPrority(nullptr), 0);
+    EXPECT_FALSE(GameMain::IsTargetCanBeAttacked(nullptr, false));
+}
+
+TEST_F(WorldCreaturesTest, TheFightHpChangeRoundsHalvesToEvenAndStopsAtZero) {
+    CPhalanx phalanx;
+    auto member = [&phalanx](std::uint64_t id, eCampFlag flag, float x) {
+        auto m = std::make_shared<CPhalanx::CMember>();
+        m->m_nOnlyID = id;
+        m->m_eFlag = flag;
+        m->m_vecPhalanxPoint = {x, 0.0f};
+        phalanx.AddMember(m);
+    };
+    member(1, eCamp_Red, 0.0f);
+    member(2, eCamp_Bule, 0.0f);
+    member(3, eCamp_Bule, 1.0f);
+    CreatureWorld::Slots().fightPhalanx = [&phalanx]() -> const CPhalanx* { return &phalanx; };
+    auto red = std::make_shared<PlainCreature>(1, tEntity_Class_Npc);
+    red->maxHp = 5;
+    red->hp = 1;
+    auto blue = std::make_shared<PlainCreature>(2, tEntity_Class_Npc);
+    blue->maxHp = 7;
+    blue->hp = 6;
+    auto weak = std::make_shared<PlainCreature>(3, tEntity_Class_Npc);
+    weak->maxHp = 7;
+    weak->hp = 3;
+    creatures->npcs = {{1, red}, {2, blue}, {3, weak}};
+
+    Main().RestoreHP(0.5f);  // 2.5 goes to 2
+    EXPECT_EQ(red->hp, 3);
+    EXPECT_EQ(blue->hp, 6);
+    Main().RestoreHP(-0.5f);  // -3.5 goes to -4
+    EXPECT_EQ(blue->hp, 2);
+    EXPECT_EQ(weak->hp, 0) << "never below 0";
+    EXPECT_EQ(red->hp, 3);
+    Main().RestoreHP(0.0f);
+    EXPECT_EQ(red->hp, 3);
+    Main().RestoreHP(1.0e30f);  // far past the int range: held at its end, not wrapped
+    EXPECT_EQ(red->hp, std::numeric_limits<std::int32_t>::max());
+}
+
+TEST_F(WorldCreaturesTest, HidingOtherPlayersTwiceReturnsToTheStartAndShowsTheMonsters) {
+    GameMonsterMgr::GetInstance().SetHide(true);
+    Main().ShieldNonNativePlayer();
+    EXPECT_TRUE(GameMain::m_bHideClient);
+    EXPECT_TRUE(GamePlayerMgr::GetInstance().IsShield());
+    EXPECT_TRUE(GameMonsterMgr::GetInstance().IsHide());
+    Main().ShieldNonNativePlayer();
+    EXPECT_FALSE(GameMain::m_bHideClient);
+    EXPECT_FALSE(GamePlayerMgr::GetInstance().IsShield());
+    EXPECT_FALSE(GameMonsterMgr::GetInstance().IsHide());
+    EXPECT_EQ(creatures->log, (Log{"pets hide 1 0", "pets hide 0 0"}));
+}
+
+TEST_F(WorldCreaturesTest, PlacementReportsTheMainRoleAndClearsItsTrigger) {
+    const auto role = std::make_shared<PlainRole>(1001);
+    role->m_lTrigMonster = 55;
+    EXPECT_TRUE(Main().EnterScene(role, 3.0f, 4.0f, 90.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(logicHost->tags, (Log{"GameMain-EnterScene-1"}));
+
+    GamePlayerMgr::GetInstance().CreateMaster(1001);
+    GameMain::MainPlayer()->m_lTrigMonster = 55;
+    const auto creature = std::make_shared<PlainCreature>(9, tEntity_Class_Npc);
+    EXPECT_TRUE(Main().EnterScene(creature, 3.0f, 4.0f, 90.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(creature->entered, 1);
+    EXPECT_EQ(GameMain::MainPlayer()->m_lTrigMonster, 0u);
+    EXPECT_EQ(logicHost->tags.size(), 1u) << "only the main role reports";
+
+    creature->modelOk = false;
+    EXPECT_FALSE(Main().EnterScene(creature, 3.0f, 4.0f, 90.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_FALSE(Main().EnterScene(nullptr, 3.0f, 4.0f, 90.0f, 0.0f, 0.0f, 0.0f, 0.0f));
+    EXPECT_EQ(creature->entered, 1);
+}
+
+TEST_F(WorldCreaturesTest, TheCleanUpEmptiesEveryManagerAndTheOtherModels) {
+    GamePlayerMgr::GetInstance().Create(tEntity_Class_Player, 7, 0);
+    GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, 8, false);
+    Main().CleanBiologyManager(true);
+    EXPECT_EQ(GamePlayerMgr::GetInstance().Count(), 0u);
+    EXPECT_EQ(GameMonsterMgr::GetInstance().Count(), 0);
+    EXPECT_EQ(creatures->log, (Log{"pets clean 1", "npcs clean 1", "grows clean 1"}));
+}
+
+}  // namespace

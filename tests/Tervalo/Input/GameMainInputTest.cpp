@@ -279,6 +279,19 @@ TEST_F(GameMainInputTest, OnlyAPickOnAWorldLayerIsAResult) {
         stage::World::GetInstance().Destroy(box);
         stage::World::GetInstance().FlushDestroys();
     }
+    // The ground ray ignores triggers.
+    Box("Zone", 14, 0.0f)->GetComponent<stage::BoxCollider>()->isTrigger = true;
+    GameMain::GetInstance().ProcessRayCheck();
+    EXPECT_FALSE(GameMain::GetInstance().CurPickResult().bPickTerrain);
+}
+
+TEST_F(GameMainInputTest, TheCreatureRaySeesLayers9And15Only) {
+    Standing(30, tEntity_Class_Npc, -6.0f)->m_ent->GetObject()->SetLayer(14);
+    auto far = Standing(31, tEntity_Class_Npc, 0.0f);
+    far->m_ent->GetObject()->SetLayer(15);
+    GameMain& game = GameMain::GetInstance();
+    EXPECT_TRUE(game.ProcessRayCheck());
+    EXPECT_EQ(game.CurPickResult().CurPickCreature, far);
 }
 
 TEST_F(GameMainInputTest, ThePickTakesTheFirstNpcOrCollectionPastMonstersTheDeadAndTheRole) {
@@ -329,6 +342,9 @@ TEST_F(GameMainInputTest, AnEntityNearTheCameraTurnsTransparentOnceAndBackOnceWh
     GameMain::SetHost(std::make_shared<RoleHost>());
     auto wall = Standing(20, tEntity_Class_Npc, -8.0f);
     wall->m_ent->GetObject()->SetLayer(8);
+    auto tree = Standing(22, tEntity_Class_Npc, -12.0f);
+    tree->m_ent->GetObject()->SetLayer(13);
+    auto npc = Standing(23, tEntity_Class_Npc, -10.0f);  // layer 9: never transparent
     auto far = Standing(21, tEntity_Class_Npc, 5.0f);
     far->m_ent->GetObject()->SetLayer(8);
     GameMain& game = GameMain::GetInstance();
@@ -336,17 +352,19 @@ TEST_F(GameMainInputTest, AnEntityNearTheCameraTurnsTransparentOnceAndBackOnceWh
     EXPECT_TRUE(game.ProcessTransparentObjs());
     EXPECT_EQ(wall->m_ent->GetMatTypeRequest(), ST_TRANSPARENT);
     EXPECT_EQ(far->m_ent->GetMatTypeRequest(), ST_MAX);
+    EXPECT_EQ(tree->m_ent->GetMatTypeRequest(), ST_TRANSPARENT);
+    EXPECT_EQ(npc->m_ent->GetMatTypeRequest(), ST_MAX);
     // Staying inside changes nothing: a material set meanwhile stays.
     wall->m_ent->ApplyMaterial(ST_DIFFUSE);
     for (int i = 0; i < 5; ++i) game.ProcessTransparentObjs();
     EXPECT_EQ(wall->m_ent->GetMatTypeRequest(), ST_DIFFUSE);
-    EXPECT_EQ(game.TransparentCount(), 1u);
+    EXPECT_EQ(game.TransparentCount(), 2u);
 
     wall->m_ent->ApplyMaterial(ST_TRANSPARENT);
     wall->m_ent->GetObject()->GetPlacement().SetWorldPosition({0.0f, 0.0f, 10.0f});
     game.ProcessTransparentObjs();
     EXPECT_EQ(wall->m_ent->GetMatTypeRequest(), ST_MAX) << "restored";
-    EXPECT_EQ(game.TransparentCount(), 0u);
+    EXPECT_EQ(game.TransparentCount(), 1u);
     wall->m_ent->ApplyMaterial(ST_TRANSPARENT);
     game.ProcessTransparentObjs();
     EXPECT_EQ(wall->m_ent->GetMatTypeRequest(), ST_TRANSPARENT) << "restored only once";

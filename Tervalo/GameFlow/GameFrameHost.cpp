@@ -5,6 +5,7 @@
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Input/HotKeyManager.h"
+#include "Tervalo/Input/MouseStateManager.h"
 #include "Tervalo/Input/InputMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -15,7 +16,10 @@ GameFrameHost::~GameFrameHost() = default;
 
 void GameFrameHost::InputInit() { InputMgr::Init(); }
 void GameFrameHost::InputUpdate(float fTime, float fDTime) { InputMgr::Update(fTime, fDTime); }
-void GameFrameHost::DestroyInputManagers() { HotKeyManager::GetInstance().Destroy(); }
+void GameFrameHost::DestroyInputManagers() {
+    MouseStateManager::GetInstance().Destroy();
+    HotKeyManager::GetInstance().Destroy();
+}
 void GameFrameHost::UIUpdate(float fTime, float fDTime) { ::UIUpdate::Instance().Update(fTime, fDTime); }
 void GameFrameHost::ExitSave() { ::UIUpdate::Instance().ExitSave(); }
 bool GameFrameHost::HasMainRole() { return GameMain::Host().HasMainRole(); }

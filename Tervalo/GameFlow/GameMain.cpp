@@ -150,6 +150,7 @@ void GameMain::SingletonBeforeUpdate(float, float) {
     ProcessTransparentObjs();
     GameMainHost& host = Host();
     if (host.HasMainRole()) host.UpdateCurSceneBlockName(host.MainRolePosition());
+    if (m_eGameState == eProbe || m_eGameState == eTreasureHouse || m_eGameState == ePetProbe) ProcessRayCheck();
 }
 
 void GameMain::SingletonUpdate(float fTime, float fDTime) {
@@ -171,13 +172,6 @@ void GameMain::Update(float fTime, float fDTime) {
     host.LogicCommonUpdate(fTime, fDTime);
     UpdateGyroInfo(fTime, fDTime);
     UpdateGyroInfo();
-}
-
-bool GameMain::ProcessTransparentObjs() {
-    // Off, or no role: nothing is drawn transparent. The sphere test around
-    // the camera with it on needs the world's physics and comes with them.
-    if (!GlobleConfig::s_bTransparentEnabled || !Host().HasMainRole()) return false;
-    return false;
 }
 
 void GameMain::UpdateGyroInfo(float, float fDTime) { m_Gyro.UpdateGyroInfo(m_eGameState, fDTime); }

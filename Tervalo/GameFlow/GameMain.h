@@ -11,16 +11,20 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "HaldenEngine/Launcher/eLauncherLogType.h"
 #include "HaldenEngine/Launcher/eResLoadStage.h"
 #include "HaldenEngine/Resource/LoadProcessInfo.h"
+#include "Stage/math/Ray.h"
 #include "Stage/math/Vectors.h"
+#include "Stage/physics/RayHit.h"
 #include "Tervalo/GameFlow/GameMainHost.h"
 #include "Tervalo/GameFlow/GyroTelemetry.h"
 #include "Tervalo/GameFlow/stChangeLandInfo.h"
+#include "Tervalo/Input/HotKey.h"
 #include "Utilites/Core/InstanceHolder.h"
 #include "Utilites/Core/Singleton.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
@@ -36,6 +40,8 @@ class CNpc;
 namespace stage {
 class SceneNode;
 }
+class CBiology;
+class MouseState;
 
 class GameMain : public Singleton, public InstanceHolder<GameMain> {
 public:
@@ -102,7 +108,8 @@ public:
     void SingletonAfterUpdate(float fTime, float fDTime) override;
     void Update(float fTime, float fDTime);
     // Nothing (false) unless transparency is on and the main role exists;
-    // the sphere test itself comes with the world's physics.
+    // else the entities near the camera are drawn transparent, and those
+    // that left get their diffuse material back.
     bool ProcessTransparentObjs();
     // The gyroscope's attitude report and its sampling step.
     void UpdateGyroInfo(float fTime, float fDTime);
@@ -133,8 +140,6 @@ public:
     // The download warning panel "GameDownLoadWarm", fully shown or hidden.
     void SetGameDownLoadWarm(bool bVisible);
     float fLastTime = 0.0f;
-    // The input bindings of the world; none exist yet.
-    void RegisterAllInput() {}
 
     // ---- the enter-world request, timed on the monotonic clock
     // Stores the callback when no request is pending.
@@ -260,7 +265,92 @@ public:
     void SetMonsterCamp(std::int32_t nMonsterID) { m_nFBMonsterID = nMonsterID; }
     bool IsProbeState() const { return m_eGameState == eProbe; }
     // ---- world input: mouse, keyboard and joystick
+    enum eKeyHoldState : std::int32_t { KeyHold = 0, KeyDown = 1, KeyUp = 2 };
+    // A keyboard move steps the direction times 3 times 0.5.
+    static constexpr float kKeyMoveStep = 1.5f;
+    // After a press or a release no hold event comes for this long; then one
+    // comes at most this often, and none after a frame gap above 1 s.
+    static constexpr float kHoldRepeat = 0.5f;
+    static constexpr float kHoldGap = 1.0f;
+
+    // The world's mouse and key bindings, once at start.
+    void RegisterAllInput();
+    // Dispatches by the registration's handle; false without a main role.
+    bool ProcessMouseInput(MouseState& ms, const stage::Vector3& pos, float fZoom, float fTime, float fDTime);
+    // Pointer events of the pointer manager at the pick position's x and z.
+    bool LeftMouseHold(float fTime, float fDTime);
+    bool LeftMouseUp(float fTime, float fDTime);
+    bool LeftMouseDown(float fTime, float fDTime);
+    bool RightMouseDown(float fTime, float fDTime);
+    // The key handlers: W, A, D, S move the main role (its move_state bits),
+    // Tab looks for a target, Escape clears both targets, F10 toggles the
+    // sound; the other registered keys answer true.
+    static bool ProcessKeyboardDown(HotKey& hk, float fTime, float fDTime);
+    static bool ProcessKeyboardUp(HotKey& hk, float fTime, float fDTime);
+    static bool ProcessKeyboardHold(HotKey& hk, float fTime, float fDTime);
+    static void ProcessKeyBoardInputLogic(HotKey& hk, eKeyHoldState eState);
+    // The entry points of an on-screen joystick: the key goes through the
+    // shared binding `hot`.
+    static bool JoystickModel_Down(stage::KeyCode key, float fTime, float fDTime);
+    static bool JoystickModel_Hold(stage::KeyCode key, float fTime, float fDTime);
+    static bool JoystickModel_Up(stage::KeyCode key, float fTime, float fDTime);
+    void CheckHitchMovingState() {}
+    // The UI focus type (never a widget for the game-flow layer), also told
+    // to the hot-key manager as the last hit.
+    bool IsFocusInUI();
+    // The mouse lies outside the screen.
+    static bool IsOutOfScreen();
+    // A key's bit in CBiology.move_state; 0 for the other keys.
+    static std::int32_t MoveBitOfKey(stage::KeyCode key);
+    // Tests only: the input timers back to 0.
+    static void ResetInputStatics();
+
+    std::uint32_t m_uLeftHold = 0;
+    std::uint32_t m_uLeftDown = 0;
+    std::uint32_t m_uLeftUp = 0;
+    std::uint32_t m_uRightDown = 0;
+    static inline float m_fInputValueTime = 0.0f;
+    static inline float m_fNextInptuTime = 0.0f;
+    static inline HotKey hot{false, false, false, stage::KeyCode::W, eKS_Up};
     // ---- the per-frame pick and the near-camera transparency
+    // Ground pick: layers 8, 9, 11, 12, 14, 30 and 31, triggers ignored.
+    static constexpr std::uint32_t kTerrainRayMask = (1u << 8) | (1u << 9) | (1u << 11) | (1u << 12) | (1u << 14) |
+                                                     (1u << 30) | (1u << 31);
+    // Creature pick: layers 9 and 15.
+    static constexpr std::uint32_t kCreatureRayMask = 0x8200;
+    // Near-camera transparency: layers 8 and 13 within this radius.
+    static constexpr std::uint32_t kTransparentMask = 0x2100;
+    static constexpr float kTransparentRadius = 3.1415927f;
+    // The layer of a terrain hit.
+    static constexpr int kTerrainLayer = 30;
+
+    // Where the pointer's ray met the world this frame.
+    struct PickResult {
+        bool bPickCreature = false;
+        std::shared_ptr<CBiology> CurPickCreature;
+        stage::Vector3 CurPickPos{0.0f, 0.0f, 0.0f};
+        bool bPickTerrain = false;
+        // The nearest terrain hit; its layer is kept from the hit, so a
+        // scene object gone since is never read.
+        std::optional<stage::RayHit> HitInfo;
+        // No creature, the origin, no terrain, no hit.
+        void Clear();
+        // The hit object's layer; -1 without a hit.
+        int GetHitLayer() const { return HitInfo ? HitInfo->layer : -1; }
+        bool IsHitTerrain() const { return GetHitLayer() == kTerrainLayer; }
+    };
+
+    // Picks again under the pointer (the only touch, else the mouse): the
+    // nearest ground hit and the NPC or collection point of the lowest
+    // selection priority, the first hit on equal priority. True when the
+    // creature ray hit anything.
+    bool ProcessRayCheck();
+    // The current pick when its hit lies on layer 9, 14, 15, 30 or 31.
+    const PickResult* GetRayCheckResult() const;
+    const PickResult& CurPickResult() const { return m_curPickResult; }
+    const std::vector<stage::RayHit>& RayHitResults() const { return m_RayHitResults; }
+    // Entities now drawn transparent.
+    std::size_t TransparentCount() const { return m_lstTransparencyEntity.size(); }
 
 private:
     // world creatures
@@ -268,6 +358,20 @@ private:
     // when the table lacks it.
     std::shared_ptr<CMonster> NewMapMonster(std::int32_t nMonsterID, tEntity_Class eChild);
     // world input, pick and transparency
+    // An entity by its manager handle: it may be gone by the next frame.
+    struct EntityKey {
+        std::uint32_t handle = 0;
+        bool bStatic = false;
+        bool operator==(const EntityKey&) const = default;
+    };
+    // The pick's priority of a creature (lower wins): 0 none, monster or
+    // other; 1 drop item; 2 another player; 3 pet; 4 the main role.
+    static int GetPickPriority(const CBiology* creature);
+    PickResult m_curPickResult;
+    std::vector<stage::RayHit> m_RayHitResults;
+    std::vector<EntityKey> m_lstTransparencyEntity;
+    std::vector<EntityKey> m_lstCurFrameTransObjs;
+    stage::Ray m_curScreenToWorldRay;
     void LoadingStep();
     eGameState StateOfMapShowType();
 

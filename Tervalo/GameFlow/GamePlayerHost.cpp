@@ -3,6 +3,13 @@
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+
+std::optional<PlayerHost::RayCheck> GamePlayerHost::GetRayCheckResult() {
+    const GameMain::PickResult* pick = GameMain::GetInstance().GetRayCheckResult();
+    if (pick == nullptr) return std::nullopt;
+    return RayCheck{pick->CurPickPos, pick->bPickTerrain, pick->bPickCreature};
+}
 
 bool GamePlayerHost::IsFightMap() { return GameLogicManager::GetInstance().MapShowType() == eMapType_Fight; }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The game's answers to the players: whether the map is a fight map is the
 // logic hub's show type, and the map type is the current scene's row of the
-// scene manager. The pointer's pick, the custom skills and the equipment
-// models belong to parts not built yet and keep the base's answers.
+// scene manager; the pointer's pick is GameMain's. The custom skills and the
+// equipment models belong to parts not built yet and keep the base's answers.
 
 #include "Tervalo/Creatures/PlayerHost.h"
 
 class GamePlayerHost : public PlayerHost {
 public:
+    std::optional<RayCheck> GetRayCheckResult() override;
     bool IsFightMap() override;
     std::uint32_t CurrentMapType() override;
 };

@@ -41,6 +41,7 @@
 #include "Tervalo/GameFlow/GameTableCommonPreloader.h"
 #include "Tervalo/GameFlow/GameTimeHost.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
+#include "Tervalo/GameFlow/GameWorldInputHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
@@ -101,6 +102,7 @@ void GameServices::Install() {
     InstallCreatureWorld();
     CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
     CPlayer::SetHost(std::make_shared<GamePlayerHost>());
+    WorldInputHostSlot::Set(std::make_shared<GameWorldInputHost>());
     UIUpdate::SetHost(std::make_shared<GameUIUpdateHost>());
     // A buff icon counts a status as a diamond effect by the main role's rows.
     Btn_buffCtrl::SetIsDiamondBuff([](std::int32_t nStatusID) {

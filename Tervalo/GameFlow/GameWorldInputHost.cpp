@@ -1,0 +1,13 @@
+#include "Tervalo/GameFlow/GameWorldInputHost.h"
+
+#include "Tervalo/GameFlow/GameMain.h"
+
+void GameWorldInputHost::ProcessRayCheck() { GameMain::GetInstance().ProcessRayCheck(); }
+
+std::optional<WorldInputHost::Pick> GameWorldInputHost::GetRayCheckResult() {
+    const GameMain::PickResult* result = GameMain::GetInstance().GetRayCheckResult();
+    if (result == nullptr) return std::nullopt;
+    return Pick{result->CurPickPos, result->bPickTerrain, result->bPickCreature, result->CurPickCreature};
+}
+
+bool GameWorldInputHost::IsFocusInUI() { return GameMain::GetInstance().IsFocusInUI(); }

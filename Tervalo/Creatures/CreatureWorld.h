@@ -64,5 +64,6 @@ struct CreatureWorld {
     static std::shared_ptr<CBiology> FindBiology(std::uint64_t uId) {
         return Slots().findBiology ? Slots().findBiology(uId) : nullptr;
     }
+    static std::shared_ptr<CBiology> MainRole() { return Slots().findMainRole ? Slots().findMainRole() : nullptr; }
     static std::int32_t GameState() { return Slots().gameState ? Slots().gameState() : -1; }
 };

@@ -364,9 +364,6 @@ private:
         bool bStatic = false;
         bool operator==(const EntityKey&) const = default;
     };
-    // The pick's priority of a creature (lower wins): 0 none, monster or
-    // other; 1 drop item; 2 another player; 3 pet; 4 the main role.
-    static int GetPickPriority(const CBiology* creature);
     PickResult m_curPickResult;
     std::vector<stage::RayHit> m_RayHitResults;
     std::vector<EntityKey> m_lstTransparencyEntity;

@@ -33,11 +33,6 @@ Entity* EntityOfNode(const stage::SceneNode* node) {
     return nullptr;
 }
 
-std::shared_ptr<CBiology> MainRole() {
-    const auto& find = CreatureWorld::Slots().findMainRole;
-    return find ? find() : nullptr;
-}
-
 // The pickable creature behind a creature-ray hit, or none.
 std::shared_ptr<CBiology> PickableCreature(const stage::RayHit& hit, const CBiology* mainRole) {
     const Entity* entity = EntityOfNode(hit.node);
@@ -63,14 +58,6 @@ void GameMain::PickResult::Clear() {
     CurPickPos = stage::Vector3(0.0f);
     bPickTerrain = false;
     HitInfo.reset();
-}
-
-int GameMain::GetPickPriority(const CBiology* creature) {
-    if (creature == nullptr || creature->IsBaseMonster()) return 0;
-    if (creature->IsDropItem()) return 1;
-    if (creature->IsPlayer()) return creature == MainRole().get() ? 4 : 2;
-    if (creature->IsPet()) return 3;
-    return 0;
 }
 
 bool GameMain::ProcessRayCheck() {
@@ -104,12 +91,12 @@ bool GameMain::ProcessRayCheck() {
     query.layerMask = kCreatureRayMask;
     query.triggers = stage::TriggerOption::Hit;
     const std::vector<stage::RayHit> creatureHits = physics.RaycastAll(query);
-    const std::shared_ptr<CBiology> mainRole = MainRole();
+    const std::shared_ptr<CBiology> mainRole = CreatureWorld::MainRole();
     for (const stage::RayHit& hit : creatureHits) {
         std::shared_ptr<CBiology> creature = PickableCreature(hit, mainRole.get());
         if (!creature) continue;
         if (!m_curPickResult.bPickCreature ||
-            GetPickPriority(creature.get()) < GetPickPriority(m_curPickResult.CurPickCreature.get())) {
+            GetBiologySelectPrority(creature) < GetBiologySelectPrority(m_curPickResult.CurPickCreature)) {
             m_curPickResult.bPickCreature = true;
             m_curPickResult.CurPickCreature = std::move(creature);
         }

@@ -10,6 +10,7 @@
 #include <string>
 
 class AttackState;
+struct HitPointFeedbackParam;
 
 class AttackHost {
 public:
@@ -26,9 +27,12 @@ public:
     // The follow-up of the exit (counter-attack, chained or unique skill,
     // the return to the places); false when it ended the exit early.
     virtual bool FollowUp(AttackState& /*state*/, float /*fTime*/, float /*fDelay*/) { return true; }
-    // Resolves one hit point of the cast on its targets.
-    virtual void OnHitPoint(AttackState& /*state*/, float /*fTime*/, float /*fDelay*/,
-                            const std::string& /*strEvent*/) {}
+    // Resolves one hit point of the cast on the creature's targets, already
+    // filled: the results by fight mode, the passives, secrets and statuses,
+    // and the hit shown on every target. bLaterHit: not the command's first.
+    virtual void ResolveHitPoint(AttackState& /*state*/, float /*fTime*/, float /*fDelay*/,
+                                 const HitPointFeedbackParam& /*hit*/, bool /*bLaterHit*/, bool /*bMuchAtt*/) {}
+
 
     static void Set(std::shared_ptr<AttackHost> host);
     static AttackHost& Get();

@@ -1,5 +1,6 @@
 #include "Tervalo/Creatures/States/AttackState.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 
@@ -10,6 +11,7 @@
 #include "HaldenEngine/Effect/EffectObject.h"
 #include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Scene/MathEx.h"
+#include "ImitatorLib/HitPointFeedbackParam.h"
 #include "Stage/anim/StateAnimator.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/math/KeyedCurve.h"
@@ -26,6 +28,7 @@
 #include "TervaloUtil/Tables/CSkillInfoPair.h"
 #include "TervaloUtil/Tables/CSkillInfoTable.h"
 #include "TervaloUtil/Tables/CSkillPair.h"
+#include "TervaloUtil/Records/HitPointFeedback.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Defines/CommonDefine.h"
@@ -165,14 +168,10 @@ void AttackState::RegistEvent(std::int64_t lSkillID, float fTime) {
 
 // ---- the time events ----
 
-void AttackState::_TimeEvent_PlayEffect(float fTime, float fDelay) {
+void AttackState::_TimeEvent_PlayEffect(float /*fTime*/, float /*fDelay*/) {
     StopEffect(m_uPlayEffectID);
     if (!m_obj || !m_skillinfo || m_skillinfo->m_ncastEffect == 0) return;
-    // The cast effect binds to the caster; the effects layer lives it out.
-    m_uPlayEffectID = GameEffectMgr::GetInstance().CreateBindEffect(
-        static_cast<std::uint32_t>(m_skillinfo->m_ncastEffect), m_obj->GetUid(), 0.0f, 1.0f, 1.0f);
-    (void)fTime;
-    (void)fDelay;
+    m_uPlayEffectID = DirectPlayEffect(m_skillinfo->m_ncastEffect, *m_obj);
 }
 
 void AttackState::_TimeEvent_PlayAction(float /*fTime*/, float /*fDelay*/) {
@@ -264,10 +263,117 @@ void AttackState::_TimeEvent_ExitPlayEffect(float fTime, float fDelay) {
 
 // ---- the hit points ----
 
-void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::string& strEvent,
+void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::string& /*strEvent*/,
                                           bool /*bInterruptState*/) {
     m_bStartCheckInterrupt = true;
-    AttackHost::Get().OnHitPoint(*this, fTime, fDTime, strEvent);
+    if (!m_obj || !m_skillinfo) return;
+    DynamicEntity* e = m_obj->GetEntity().get();
+    GameObjectHelper* helper = e ? e->GetObjectHelper() : nullptr;
+    if (!helper) return;
+    CBiology& c = *m_obj;
+    const CSkillInfoPair& info = *m_skillinfo;
+    bool bNormal = false;
+    if (CMainRole* role = c.IsMainRole() ? AsMainRole(c) : nullptr) {
+        bNormal = c.m_SkillCastInfo.uSkillID != GlobleConfig::s_nInvalidSkillID &&
+                  role->IsNormalAttack(c.m_SkillCastInfo.uSkillID);
+    }
+    bool bMultiAct = false;
+    if (m_skill && m_skill->m_lstAction.size() >= 2) {
+        IsDoubleHit = true;
+        bMultiAct = true;
+    } else {
+        bMultiAct = IsDoubleHit || bNormal;
+        if (!bMultiAct) {
+            m_iComboIndex = 0;
+            ProcessLoopHitPoint();
+        }
+    }
+    // The event is the component's current record, not the arguments.
+    const GameObjectHelper::ActionRecord record = helper->GetActionRecord();
+    const std::string& name = record.m_strActionFuncName;
+    const std::int32_t hitIndex = bMultiAct ? std::max(m_iComboIndex - 1, 0) : 0;
+    const HitPointFeedback* fx = info.FXStartFeedBackRecord(name, m_iComboIndex);
+    const HitPointFeedbackParam* hit = info.HasHitPointFeedbackRecord(name, hitIndex);
+    helper->SetLastProcessedActionRecord(record.m_fActionProcessTime, name);
+
+    bool bFollow = bMultiAct;
+    if (!hit) {
+        if (!fx || c.IsTargetDie()) return;
+        ProcessHitPointCaster(fTime, fDTime, name, *fx);
+    } else {
+        ++DoubleHitIndex;
+        const bool bLater = DoubleHitIndex > 1;
+        if (!IsDoubleHit && bLater) return;
+        ++m_nHitPointCount;
+        m_nHitPointIndex = GetHitPointIndex(hit->m_strEventName);
+        c.StopCastRangeEffect();
+        const std::int32_t objType =
+            m_skill ? static_cast<std::int32_t>(CSkillTable::GetSkilObjectType(m_skill->m_strSkilObjectType)) : 0;
+        const bool bMuchAtt = m_skill && CSkillTable::IsMuchAtt(objType);
+        if (m_skill && DoubleHitIndex > m_skill->GetActCount()) {
+            const std::string acts = std::to_string(m_skill->GetActCount());
+            DebugCustom::LogError("DoubleHitIndex > actcnt, src:" + acts + ", skillid:" + std::to_string(m_skill->m_nID) +
+                                  ", DoubleHitIndex:" + std::to_string(DoubleHitIndex) + ", actcnt:" + acts);
+            return;
+        }
+        std::shared_ptr<CBiology> fixed;
+        if (bLater && !bMuchAtt) {
+            if (!m_attacktarget || m_attacktarget->IsDied()) {
+                DebugCustom::LogError("doublehit, target is die");
+                return;
+            }
+            fixed = m_attacktarget;
+        }
+        FillSkillTargets(c, m_skill ? m_skill->m_nID : 0, objType, m_nHitPointIndex, fixed);
+        AttackHost::Get().ResolveHitPoint(*this, fTime, fDTime, *hit, bLater, bMuchAtt);
+        if (bLater && m_iComboIndex >= static_cast<std::int32_t>(info.m_listHitPointReAction.size())) {
+            c.RestoreComboeBattle(fTime, fDTime, m_iComboIndex);
+        }
+        if (!fx) return;
+        bFollow = bLater;
+    }
+    if (GlobleConfig::m_bLogAttackInfo) {
+        DebugCustom::LogError("注册" + fx->m_strClipName + " " + fx->m_strPlayEffectEventName);
+    }
+    if (bFollow) CheckEffectExit(fTime, fx->m_fTimeEffectCastToMove);
+    ++m_iComboIndex;
+}
+
+void AttackState::ProcessLoopHitPoint() {
+    if (!m_skillinfo || m_skillinfo->m_uAttackActionLoopCount < 2) return;
+    const auto count = static_cast<std::int32_t>(m_skillinfo->m_listHitPointReAction.size());
+    if (count > 0) m_iComboIndex %= count;
+}
+
+void AttackState::ProcessHitPointCaster(float fTime, float fDTime, const std::string& strEvent,
+                                        const HitPointFeedback& record) {
+    if (!IsDoubleHit && m_iCasterComboIndex >= 1) {
+        InterruptState(fTime, fDTime);
+        DebugCustom::LogError("中断非正常连击");
+        return;
+    }
+    std::int32_t effectId = 0;
+    if (m_skillinfo && m_skillinfo->HasActionNameRecord(strEvent, effectId, m_iCasterComboIndex)) {
+        StopEffect(m_uHitPointEffectID);
+        CBiology* on = m_obj->IsMainRole() && m_obj->Target() ? m_obj->Target().get() : m_obj.get();
+        m_uHitPointEffectID = DirectPlayEffect(effectId, *on);
+        ++m_iCasterComboIndex;
+    } else {
+        DebugCustom::LogError("strPlayEffectEvent has not record");
+    }
+    m_obj->SetMoveSpeed(record.m_fMoveSpeed);
+}
+
+void AttackState::CheckEffectExit(float fTime, float fDelay) {
+    const auto fun = static_cast<EventFunction>(&AttackState::_TimeEvent_ExitPlayEffect);
+    if (!ChangeEventTime(fTime + fDelay, fun)) AddTimeEvent(fTime + fDelay, fun);
+}
+
+std::uint32_t AttackState::DirectPlayEffect(std::int32_t effectId, CBiology& on) {
+    if (effectId <= 0) return 0;
+    // Bound to the creature; the effects layer ends it by its own life.
+    return GameEffectMgr::GetInstance().CreateBindEffect(static_cast<std::uint32_t>(effectId), on.GetUid(), 0.0f, 1.0f,
+                                                         1.0f);
 }
 
 std::int32_t AttackState::GetHitPointIndex(const std::string& strName) {

@@ -15,12 +15,18 @@
 
 class AnimationAction;
 class CSkillInfoPair;
+struct HitPointFeedback;
 class CSkillPair;
 
 // Plays the attack action with the weapon and combo variants of the skill's
 // row (the skill id and its kind of target objects).
 bool SyncSkillAction(CBiology& creature, const std::shared_ptr<AnimationAction>& action, bool bCombo,
                      std::int64_t lSkillId, std::int32_t nObjectType);
+
+// Fills the creature's targets for one hit point of the skill (its kind of
+// target objects); a fixed target is the only one a later hit may take.
+void FillSkillTargets(CBiology& creature, std::int64_t lSkillId, std::int32_t nObjectType, std::int32_t nHitPoint,
+                      const std::shared_ptr<CBiology>& fixedTarget);
 
 class AttackState : public ObjectState {
 public:
@@ -50,6 +56,15 @@ public:
 
     // The hit-point callback the creature's model calls for each animation event.
     void ProcessHitPointFeedback(float fTime, float fDTime, const std::string& strEvent, bool bInterruptState);
+
+    // The effect start of an act: its caster-side effect and move speed.
+    void ProcessHitPointCaster(float fTime, float fDTime, const std::string& strEvent, const HitPointFeedback& record);
+    // A looping action's hit points start again from the first record.
+    void ProcessLoopHitPoint();
+    // Moves (or schedules) the end of the lingering hit-point effect.
+    void CheckEffectExit(float fTime, float fDelay);
+    // The effect of an id on a creature; 0 for none.
+    static std::uint32_t DirectPlayEffect(std::int32_t effectId, CBiology& on);
 
     // Ends an effect this state started (a manually deleted one) and clears the id.
     static void StopEffect(std::uint32_t& uEffectID);

@@ -43,7 +43,9 @@ public:
 
 class RecordingAttackHost : public AttackHost {
 public:
-    void OnHitPoint(AttackState&, float, float, const std::string& e) override { hits.push_back(e); }
+    void ResolveHitPoint(AttackState&, float, float, const HitPointFeedbackParam& hit, bool bLater, bool) override {
+        hits.push_back(hit.m_strEventName + (bLater ? " later" : ""));
+    }
     bool FollowUp(AttackState&, float, float) override {
         ++followUps;
         return true;
@@ -53,7 +55,9 @@ public:
 };
 
 constexpr std::int64_t kLoop3 = 101, kOnce = 102, kNoLoop = 103, kScaled = 104, kLong = 105, kNoInfo = 106,
-                       kEndAction = 107;
+                       kEndAction = 107, kThreeActs = 108, kNoActs = 109, kOneAct = 110, kManyTargets = 111;
+// One act whose effect starts at "FXStart" and hits at "HitPoint1" and "HitPoint2".
+constexpr const char* kFeedback = "attack:0:FXStart:HitPoint1/0|HitPoint2/0";
 
 class AttackStateTest : public StatesTest {
 protected:
@@ -72,22 +76,31 @@ protected:
         auto skill = [](std::int64_t id, const char* longRange) {
             return std::map<std::string, std::string>{{"m_nID", std::to_string(id)}, {"m_bIsLongRange", longRange}};
         };
+        auto acts = [](std::int64_t id, const char* list) {
+            return std::map<std::string, std::string>{{"m_nID", std::to_string(id)},
+                                                      {"m_strAction", list},
+                                                      {"m_strSkilObjectType", id == kManyTargets ? "DiFangQuanTi" : "DiFangDanTi"}};
+        };
         Install<CSkillTable, CSkillTableFixture>(Rows({skill(kLoop3, "0"), skill(kOnce, "0"), skill(kNoLoop, "0"),
                                                        skill(kScaled, "0"), skill(kLong, "True"), skill(kNoInfo, "0"),
-                                                       skill(kEndAction, "0")}));
-        auto info = [](std::int64_t id, const char* loops) {
+                                                       skill(kEndAction, "0"), acts(kThreeActs, "1|2|3"),
+                                                       acts(kNoActs, ""), acts(kOneAct, "1"), acts(kManyTargets, "1|2")}));
+        auto info = [](std::int64_t id, const char* loops, const char* feedback = "") {
             return std::map<std::string, std::string>{{"m_nID", std::to_string(id)},
                                                       {"m_strcastAction", "attack"},
                                                       {"m_fcastActionBeginTime", "0.2"},
                                                       {"m_fcastActionDuration", "1.0"},
-                                                      {"m_uAttackActionLoopCount", loops}};
+                                                      {"m_uAttackActionLoopCount", loops},
+                                                      {"m_strHitPointFeedback0", feedback}};
         };
         auto scaled = info(kScaled, "1");
         scaled["m_strBodyScaleChange"] = "0.5/1|0.5/2";
         auto ending = info(kEndAction, "1");
         ending["m_strEndAttackAction"] = "endattack";
         Install<CSkillInfoTable, CSkillInfoTableFixture>(
-            Rows({info(kLoop3, "3"), info(kOnce, "1"), info(kNoLoop, "0"), scaled, info(kLong, "1"), ending}));
+            Rows({info(kLoop3, "3"), info(kOnce, "1"), info(kNoLoop, "0"), scaled, info(kLong, "1"), ending,
+                  info(kThreeActs, "1", kFeedback), info(kNoActs, "3", kFeedback), info(kOneAct, "1", kFeedback),
+                  info(kManyTargets, "1", kFeedback)}));
         host = std::make_shared<RecordingAttackHost>();
         AttackHost::Set(host);
     }
@@ -199,7 +212,7 @@ TEST_F(AttackStateTest, MissingRowsEndTheAttackInTheNextFrame) {
 
 TEST_F(AttackStateTest, HitPointEventsReachTheResolutionUntilTheExit) {
     auto c = Attacker();
-    auto s = Cast(c, kOnce, 0.0f);
+    auto s = Cast(c, kOneAct, 0.0f);
     GameObjectHelper* helper = c->GetEntity()->GetObjectHelper();
     ASSERT_NE(helper, nullptr);
     helper->HitPoint1("HitPoint1");
@@ -207,6 +220,82 @@ TEST_F(AttackStateTest, HitPointEventsReachTheResolutionUntilTheExit) {
     EXPECT_TRUE(s->m_bStartCheckInterrupt);
     Pass(c, 1.2f);
     EXPECT_FALSE(helper->HasCallBackOnHitPoint()) << "the exit takes the callback away";
+}
+
+// The model raises its animation events; the action has begun at 0.2.
+class AttackHitPointsTest : public AttackStateTest {
+protected:
+    std::shared_ptr<AttackState> CastOn(std::int64_t skill) {
+        attacker = Attacker();
+        target = Attacker(20);
+        attacker->SetTarget(target);
+        auto s = Cast(attacker, skill, 0.0f);
+        Pass(attacker, 0.2f);
+        return s;
+    }
+    void Raise(const std::vector<std::string>& events) {
+        GameObjectHelper* helper = attacker->GetEntity()->GetObjectHelper();
+        for (const std::string& e : events) {
+            NextFrame(0.05);
+            helper->HitPoint(e);
+        }
+    }
+    std::shared_ptr<AttackCreature> attacker, target;
+};
+
+TEST_F(AttackHitPointsTest, AThreeActSkillResolvesThreeHitPointsAndRefusesAFourth) {
+    stage::LogCapture logs;
+    auto s = CastOn(kThreeActs);
+    Raise({"HitPoint1", "HitPoint2", "HitPoint1", "HitPoint2"});
+    EXPECT_EQ(host->hits, (std::vector<std::string>{"HitPoint1", "HitPoint2 later", "HitPoint1 later"}));
+    EXPECT_TRUE(logs.Contains(stage::LogLevel::Error,
+                              "DoubleHitIndex > actcnt, src:3, skillid:108, DoubleHitIndex:4, actcnt:3"));
+    EXPECT_EQ(s->HitPointCount(), 4) << "the refused hit is counted before the check";
+    EXPECT_EQ(s->HitPointIndex(), 2);
+}
+
+TEST_F(AttackHitPointsTest, WithoutActsOnlyTheFirstHitOfTheCommandResolves) {
+    stage::LogCapture logs;
+    CastOn(kNoActs);  // a looping action
+    Raise({"HitPoint1", "HitPoint2", "HitPoint1"});
+    EXPECT_EQ(host->hits, (std::vector<std::string>{"HitPoint1"}));
+    EXPECT_EQ(logs.Count(stage::LogLevel::Error), 0u);
+
+    host->hits.clear();
+    CastOn(kOneAct);
+    Raise({"HitPoint1", "HitPoint2"});
+    EXPECT_EQ(host->hits, (std::vector<std::string>{"HitPoint1"}));
+    EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "DoubleHitIndex > actcnt, src:1, skillid:110, DoubleHitIndex:2"));
+}
+
+TEST_F(AttackHitPointsTest, ALaterHitNeedsALivingMainTargetUnlessTheSkillHitsMany) {
+    stage::LogCapture logs;
+    CastOn(kThreeActs);
+    Raise({"HitPoint1"});
+    target->dead = true;
+    Raise({"HitPoint2"});
+    EXPECT_EQ(host->hits, (std::vector<std::string>{"HitPoint1"}));
+    EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "doublehit, target is die"));
+
+    host->hits.clear();
+    CastOn(kManyTargets);
+    Raise({"HitPoint1"});
+    target->dead = true;
+    Raise({"HitPoint2"});
+    EXPECT_EQ(host->hits, (std::vector<std::string>{"HitPoint1", "HitPoint2 later"}));
+}
+
+TEST_F(AttackHitPointsTest, ASecondEffectStartOutsideADoubleHitInterrupts) {
+    stage::LogCapture logs;
+    auto s = CastOn(kNoActs);
+    attacker->m_Targets = {target};
+    Raise({"FXStart"});
+    EXPECT_EQ(s->m_iCasterComboIndex, 1);
+    EXPECT_EQ(s->m_iComboIndex, 1);
+    EXPECT_FALSE(s->m_bExitedAttackState);
+    Raise({"FXStart"});
+    EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "中断非正常连击"));
+    EXPECT_TRUE(s->m_bExitedAttackState);
 }
 
 TEST_F(AttackStateTest, HitPointIndexReadsTheEventsNumber) {

@@ -10,6 +10,7 @@
 #include <string>
 
 class AttackState;
+class CBiology;
 struct HitPointFeedbackParam;
 
 class AttackHost {
@@ -24,9 +25,12 @@ public:
     virtual bool PlayComboAction(AttackState& /*state*/, std::int32_t /*currentHash*/) { return false; }
     // The double-hit choice made when the attack action starts.
     virtual bool DecideDoubleHit(AttackState& /*state*/) { return false; }
-    // The follow-up of the exit (counter-attack, chained or unique skill,
-    // the return to the places); false when it ended the exit early.
+    // The follow-up of the exit (counter-attack, chained or unique skill);
+    // false when it ended the chain, true to go on to the chain's tail.
     virtual bool FollowUp(AttackState& /*state*/, float /*fTime*/, float /*fDelay*/) { return true; }
+    // ArenaFightMgr.CheckNextAttack / ServerFightMgrEx.CheckNextAttack: the
+    // fighter stays for its next attack instead of walking back.
+    virtual bool StaysForNextAttack(CBiology& /*creature*/, CBiology& /*target*/) { return false; }
     // Resolves one hit point of the cast on the creature's targets, already
     // filled: the results by fight mode, the passives, secrets and statuses,
     // and the hit shown on every target. bLaterHit: not the command's first.

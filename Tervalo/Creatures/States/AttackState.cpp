@@ -246,7 +246,27 @@ void AttackState::_TimeEvent_ExitState(float fTime, float fDelay) {
         m_obj->SetAttackStage(eAttackStage_WaitRotateEnd);
         m_obj->PushCommand(StateID_BattleIng);
     }
-    AttackHost::Get().FollowUp(*this, fTime, fDelay);
+    if (AttackHost::Get().FollowUp(*this, fTime, fDelay)) FollowUpTail(fTime, fDelay);
+}
+
+void AttackState::FollowUpTail(float fTime, float fDelay) {
+    auto* monster = dynamic_cast<CMonster*>(m_obj.get());
+    if (!monster) return;
+    const bool bTargetLives = m_attacktarget && !m_attacktarget->IsDied();
+    if (monster->IsBaseMonster()) {
+        monster->ClearAttIndex();
+        monster->SetWaitUseSkill(false);
+        auto* target = dynamic_cast<CMonster*>(m_attacktarget.get());
+        if (target && bTargetLives && target->IsBaseMonster()) {
+            target->ClearAttIndex();
+            target->SetWaitUseSkill(false);
+        }
+    }
+    if (bTargetLives && AttackHost::Get().StaysForNextAttack(*monster, *m_attacktarget)) {
+        monster->MoveToBornPosCallBack(monster, false);
+    } else {
+        monster->MoveToBornPos(fTime, fDelay);
+    }
 }
 
 void AttackState::_TimeEvent_ExitPlayEffect(float fTime, float fDelay) {

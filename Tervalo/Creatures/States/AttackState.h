@@ -116,6 +116,9 @@ private:
     bool IsLongRange() const;
     bool TargetsOwnSide() const;
     void MoveToAim();
+    // The end of the follow-up chain: the fighters are reset for their next
+    // turn and go back to their places.
+    void FollowUpTail(float fTime, float fDelay);
 
     std::shared_ptr<const CSkillInfoPair> m_skillinfo;
     std::shared_ptr<const CSkillPair> m_skill;

@@ -68,6 +68,7 @@ void ObjectState::RegisterAllStateFunc() {
     creature_states::RegisterCalmStates();
     creature_states::RegisterReactionStates();
     creature_states::RegisterControlStates();
+    creature_states::RegisterAttackStates();
 }
 
 void ObjectState::ResetToDefaults() {

@@ -12,4 +12,6 @@ void RegisterCalmStates();
 void RegisterReactionStates();
 // The AI hand-over, battle readiness, weapon switch, mounts, throws, birth, manual control.
 void RegisterControlStates();
+// The cast of a skill.
+void RegisterAttackStates();
 }  // namespace creature_states

@@ -1,0 +1,131 @@
+#pragma once
+// Attack: one cast of one skill by one creature. It looks up the skill's two
+// rows, plays the cast effect and the attack action on timed events, takes
+// the hit-point events the attack animation raises and hands each to the
+// hit resolution, and when the action is over aims at the end-of-attack or
+// fight-ready state. A new object is made for every cast.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "Stage/math/Rotation.h"
+#include "Stage/math/Vectors.h"
+#include "Tervalo/Creatures/ObjectState.h"
+
+class AnimationAction;
+class CSkillInfoPair;
+struct HitPointFeedback;
+class CSkillPair;
+
+// Plays the attack action with the weapon and combo variants of the skill's
+// row (the skill id and its kind of target objects).
+bool SyncSkillAction(CBiology& creature, const std::shared_ptr<AnimationAction>& action, bool bCombo,
+                     std::int64_t lSkillId, std::int32_t nObjectType);
+
+// Fills the creature's targets for one hit point of the skill (its kind of
+// target objects); a fixed target is the only one a later hit may take.
+void FillSkillTargets(CBiology& creature, std::int64_t lSkillId, std::int32_t nObjectType, std::int32_t nHitPoint,
+                      const std::shared_ptr<CBiology>& fixedTarget);
+
+class AttackState : public ObjectState {
+public:
+    using ConnectManualSkillFunction = std::function<void()>;
+
+    explicit AttackState(std::shared_ptr<CBiology> obj);
+    static Ptr StateFunc(const std::shared_ptr<CBiology>& creature);
+
+    StateID m_StateID() const override { return StateID_Attack; }
+    void CheckState(float fTime, float fDeltaTime) override;
+    bool PermitState(float fTime, StateID toState) override;
+    void StartCommand(float fTime, StateID fromState) override;
+    bool PermitCommand(float fTime, StateID toState) override;
+    bool CheckInterrupt(float fTime, float fDeltaTime) override;
+    void InterruptState(float fTime, float fDeltaTime) override;
+    void Destroy() override;
+
+    void RegistEvent(std::int64_t lSkillID, float fTime);
+
+    // ---- time events ----
+    void _TimeEvent_PlayEffect(float fTime, float fDelay);
+    void _TimeEvent_PlayAction(float fTime, float fDelay);
+    void _TimeEvent_StopAction(float fTime, float fDelay);
+    void _TimeEvent_HitTarget(float /*fTime*/, float /*fDelay*/) {}
+    void _TimeEvent_ExitState(float fTime, float fDelay);
+    void _TimeEvent_ExitPlayEffect(float fTime, float fDelay);
+
+    // The hit-point callback the creature's model calls for each animation event.
+    void ProcessHitPointFeedback(float fTime, float fDTime, const std::string& strEvent, bool bInterruptState);
+
+    // The effect start of an act: its caster-side effect and move speed.
+    void ProcessHitPointCaster(float fTime, float fDTime, const std::string& strEvent, const HitPointFeedback& record);
+    // A looping action's hit points start again from the first record.
+    void ProcessLoopHitPoint();
+    // Moves (or schedules) the end of the lingering hit-point effect.
+    void CheckEffectExit(float fTime, float fDelay);
+    // The effect of an id on a creature; 0 for none.
+    static std::uint32_t DirectPlayEffect(std::int32_t effectId, CBiology& on);
+
+    // Ends an effect this state started (a manually deleted one) and clears the id.
+    static void StopEffect(std::uint32_t& uEffectID);
+    void FaceToAttackTarget(std::int32_t nCastType);
+    void FaceToAttackTarget(const std::shared_ptr<CBiology>& from, const std::shared_ptr<CBiology>& to);
+
+    // The number of a hit-point event: "HitPoint" 0, "HitPoint2" 2, others -1.
+    static std::int32_t GetHitPointIndex(const std::string& strName);
+    std::int32_t HitPointCount() const { return m_nHitPointCount; }
+    void HitPointCount(std::int32_t n) { m_nHitPointCount = n; }
+    std::int32_t HitPointIndex() const { return m_nHitPointIndex; }
+    void HitPointIndex(std::int32_t n) { m_nHitPointIndex = n; }
+
+    static void SetConnectManualSkillFun(ConnectManualSkillFunction fun) { m_ConnectManualSkillfun = std::move(fun); }
+
+    // Hooks that do nothing.
+    void SkillRangeCheck(float /*fTime*/, float /*fDelta*/) {}
+    void MainAttackTargetPosSync(float /*fTime*/, float /*fDelta*/) {}
+    void ChangeCheckEventTime(float /*fTime*/, float /*fDelta*/) {}
+    void MainRoleRealyAttackRot() {}
+
+    const std::shared_ptr<const CSkillInfoPair>& SkillInfo() const { return m_skillinfo; }
+    const std::shared_ptr<const CSkillPair>& Skill() const { return m_skill; }
+    const std::shared_ptr<CBiology>& AttackTarget() const { return m_attacktarget; }
+
+    bool bHaveCrit = false;
+    bool bHaveWard = false;
+    bool bHaveMiss = false;
+    stage::Vector3 m_vPushDir{0.0f, 0.0f, 0.0f};
+    bool IsDoubleHit = false;
+    std::int32_t DoubleHitIndex = 0;
+    bool m_bStartCheckInterrupt = false;
+    bool m_bExitedAttackState = false;
+    std::uint32_t m_uPlayEffectID = 0;
+    std::uint32_t m_uHitPointEffectID = 0;
+    std::int32_t m_iLoopCount = 0;
+    std::int32_t m_iComboIndex = 0;
+    std::int32_t m_iCasterComboIndex = 0;
+    stage::Vector2 aimPos{0.0f, 0.0f};
+    stage::Rotation dq = stage::Rotation::Identity();
+    stage::Rotation sq = stage::Rotation::Identity();
+    bool bFired = false;
+    std::int64_t m_lSkillID = 0;
+    // The presenting row of a custom skill is long-range.
+    bool m_bCustomLongRange = false;
+    bool m_bHasCustomSkill = false;
+
+private:
+    bool IsLongRange() const;
+    bool TargetsOwnSide() const;
+    void MoveToAim();
+    // The end of the follow-up chain: the fighters are reset for their next
+    // turn and go back to their places.
+    void FollowUpTail(float fTime, float fDelay);
+
+    std::shared_ptr<const CSkillInfoPair> m_skillinfo;
+    std::shared_ptr<const CSkillPair> m_skill;
+    std::shared_ptr<CBiology> m_attacktarget;
+    std::int32_t m_nHitPointCount = 0;
+    std::int32_t m_nHitPointIndex = -1;
+    // Expires with the state object; the model's hit-point callback checks it.
+    std::shared_ptr<bool> m_alive = std::make_shared<bool>(true);
+    static inline ConnectManualSkillFunction m_ConnectManualSkillfun;
+};

@@ -1,0 +1,380 @@
+// The attack state on a creature with the skill tables: the time events of a
+// cast, what it admits while it runs, its interruption and its end.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+
+#include "Fight/CCharOtherData.h"
+#include "Fight/CFormularData.h"
+#include "HaldenEngine/Animation/GameObjectHelper.h"
+#include "Stage/core/LogSink.h"
+#include "Stage/math/KeyedCurve.h"
+#include "StatesTestSupport.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/States/AttackHost.h"
+#include "Tervalo/Creatures/States/AttackState.h"
+#include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
+#include "TervaloUtil/Tables/CSkillTableFixture.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
+
+namespace crttest {
+namespace {
+
+// Keeps the scale curve it is given, answers with fight data, and records
+// where it is sent.
+class AttackCreature : public StateCreature {
+public:
+    using StateCreature::StateCreature;
+    using StateCreature::ScaleAnimationCurve;
+    void ScaleAnimationCurve(const std::shared_ptr<stage::KeyedCurve>& c) override { curve = c; }
+    std::shared_ptr<CFormularData> GetFormularData() override { return data; }
+    void MoveToPos(float x, float z, eControlMode, std::int32_t, StopFindPathFunction, bool) override {
+        moves.push_back({x, z});
+    }
+    void RestoreBattling(float, float) override { ++restores; }
+
+    std::shared_ptr<stage::KeyedCurve> curve;
+    std::shared_ptr<CFormularData> data;
+    std::vector<stage::Vector2> moves;
+    int restores = 0;
+};
+
+class RecordingAttackHost : public AttackHost {
+public:
+    void ResolveHitPoint(AttackState&, float, float, const HitPointFeedbackParam& hit, bool bLater, bool) override {
+        hits.push_back(hit.m_strEventName + (bLater ? " later" : ""));
+    }
+    bool FollowUp(AttackState&, float, float) override {
+        ++followUps;
+        return true;
+    }
+    std::vector<std::string> hits;
+    int followUps = 0;
+};
+
+constexpr std::int64_t kLoop3 = 101, kOnce = 102, kNoLoop = 103, kScaled = 104, kLong = 105, kNoInfo = 106,
+                       kEndAction = 107, kThreeActs = 108, kNoActs = 109, kOneAct = 110, kManyTargets = 111;
+// One act whose effect starts at "FXStart" and hits at "HitPoint1" and "HitPoint2".
+constexpr const char* kFeedback = "attack:0:FXStart:HitPoint1/0|HitPoint2/0";
+
+class AttackStateTest : public StatesTest {
+protected:
+    void SetUp() override {
+        StatesTest::SetUp();
+        ObjectState::ResetToDefaults();
+        // The fight-ready stance is a probe: the attack's end is seen there.
+        Register(StateID_BattleIng);
+        creature_states::RegisterCalmStates();
+        creature_states::RegisterControlStates();
+        creature_states::RegisterAttackStates();
+        for (StateID id : kProbes) {
+            if (id != StateID_Attack) Register(id);
+        }
+        using tablefixture::Install;
+        auto skill = [](std::int64_t id, const char* longRange) {
+            return std::map<std::string, std::string>{{"m_nID", std::to_string(id)}, {"m_bIsLongRange", longRange}};
+        };
+        auto acts = [](std::int64_t id, const char* list) {
+            return std::map<std::string, std::string>{{"m_nID", std::to_string(id)},
+                                                      {"m_strAction", list},
+                                                      {"m_strSkilObjectType", id == kManyTargets ? "DiFangQuanTi" : "DiFangDanTi"}};
+        };
+        Install<CSkillTable, CSkillTableFixture>(Rows({skill(kLoop3, "0"), skill(kOnce, "0"), skill(kNoLoop, "0"),
+                                                       skill(kScaled, "0"), skill(kLong, "True"), skill(kNoInfo, "0"),
+                                                       skill(kEndAction, "0"), acts(kThreeActs, "1|2|3"),
+                                                       acts(kNoActs, ""), acts(kOneAct, "1"), acts(kManyTargets, "1|2")}));
+        auto info = [](std::int64_t id, const char* loops, const char* feedback = "") {
+            return std::map<std::string, std::string>{{"m_nID", std::to_string(id)},
+                                                      {"m_strcastAction", "attack"},
+                                                      {"m_fcastActionBeginTime", "0.2"},
+                                                      {"m_fcastActionDuration", "1.0"},
+                                                      {"m_uAttackActionLoopCount", loops},
+                                                      {"m_strHitPointFeedback0", feedback}};
+        };
+        auto scaled = info(kScaled, "1");
+        scaled["m_strBodyScaleChange"] = "0.5/1|0.5/2";
+        auto ending = info(kEndAction, "1");
+        ending["m_strEndAttackAction"] = "endattack";
+        Install<CSkillInfoTable, CSkillInfoTableFixture>(
+            Rows({info(kLoop3, "3"), info(kOnce, "1"), info(kNoLoop, "0"), scaled, info(kLong, "1"), ending,
+                  info(kThreeActs, "1", kFeedback), info(kNoActs, "3", kFeedback), info(kOneAct, "1", kFeedback),
+                  info(kManyTargets, "1", kFeedback)}));
+        host = std::make_shared<RecordingAttackHost>();
+        AttackHost::Set(host);
+    }
+    void TearDown() override {
+        AttackHost::Set(nullptr);
+        CSkillTable::ResetStatics();
+        CSkillInfoTable::ResetStatics();
+        StatesTest::TearDown();
+    }
+
+    // The cells stay with the fixture while the tables read them.
+    using Cells = std::map<std::string, std::string>;
+    std::vector<std::vector<std::pair<std::string_view, std::string_view>>> Rows(std::vector<Cells> rows) {
+        std::vector<std::vector<std::pair<std::string_view, std::string_view>>> out;
+        for (Cells& r : rows) {
+            const Cells& kept = cells.emplace_back(std::move(r));
+            auto& row = out.emplace_back();
+            for (const auto& [k, v] : kept) row.emplace_back(k, v);
+        }
+        return out;
+    }
+
+    std::shared_ptr<AttackCreature> Attacker(std::uint64_t id = 11, tEntity_Class kind = tEntity_Class_Monster) {
+        auto c = std::make_shared<AttackCreature>(id);
+        c->m_classId = kind;
+        c->m_ent = Shared(DynamicEntityTest::Make(60, {0.0f, 0.0f, 0.0f}));
+        manager.Add(c);
+        all.push_back(c);
+        c->data = std::make_shared<CFormularData>();
+        c->data->m_charother = std::make_shared<CCharOtherData>();
+        return c;
+    }
+    // Casts the skill at time t: the command enters Attack in that pass.
+    std::shared_ptr<AttackState> Cast(const std::shared_ptr<AttackCreature>& c, std::int64_t skill, float t) {
+        c->m_SkillCastInfo.uSkillID = skill;
+        Enter(c, StateID_Attack, t);
+        return std::dynamic_pointer_cast<AttackState>(c->CurState());
+    }
+    static float ExitTime(const AttackState& s) {
+        for (const TimeEvent& e : s.TimeEvents()) {
+            if (e.fun == static_cast<ObjectState::EventFunction>(&AttackState::_TimeEvent_ExitState)) return e.fBeginTime;
+        }
+        return -1.0f;
+    }
+
+    std::shared_ptr<RecordingAttackHost> host;
+    std::deque<Cells> cells;
+};
+
+TEST_F(AttackStateTest, TheExitFollowsTheActionTimesItsLoops) {
+    struct Case {
+        std::int64_t skill;
+        float exit;
+    };
+    for (const Case& k : {Case{kLoop3, 13.2f}, Case{kOnce, 11.2f}, Case{kNoLoop, 10.2f}}) {
+        auto c = Attacker();
+        auto s = Cast(c, k.skill, 10.0f);
+        ASSERT_NE(s, nullptr) << k.skill;
+        EXPECT_FLOAT_EQ(ExitTime(*s), k.exit) << k.skill;
+        EXPECT_EQ(s->m_iLoopCount, k.skill == kLoop3 ? 3 : k.skill == kOnce ? 1 : 0);
+        Pass(c, 10.2f);
+        EXPECT_EQ(s->m_bExitedAttackState, k.skill == kNoLoop) << "a loop count of 0 exits with the action";
+        Pass(c, k.exit);
+        EXPECT_TRUE(s->m_bExitedAttackState);
+        EXPECT_EQ(s->m_aimStateID, StateID_BattleIng);
+    }
+    EXPECT_EQ(host->followUps, 3);
+}
+
+TEST_F(AttackStateTest, AnEndAttackActionAimsTheExitAtEndAttack) {
+    auto c = Attacker();
+    auto s = Cast(c, kEndAction, 0.0f);
+    Pass(c, 1.2f);
+    EXPECT_EQ(s->m_aimStateID, StateID_EndAttack);
+}
+
+TEST_F(AttackStateTest, ABodyScaleCurveAtOneTimeSetsNoSpanButReplacesTheCurve) {
+    auto c = Attacker();
+    c->m_fCurveScaleStartTime = c->m_fCurveScaleEndTime = -1.0f;
+    Cast(c, kScaled, 4.0f);
+    EXPECT_EQ(c->m_fCurveScaleStartTime, -1.0f);
+    EXPECT_EQ(c->m_fCurveScaleEndTime, -1.0f);
+    ASSERT_NE(c->curve, nullptr);
+    ASSERT_EQ(c->curve->Keys().size(), 1u) << "the later point at the same time replaces the earlier";
+    EXPECT_EQ(c->curve->Keys()[0].value, 2.0f);
+}
+
+TEST_F(AttackStateTest, MissingRowsEndTheAttackInTheNextFrame) {
+    struct Case {
+        std::int64_t skill;
+        const char* line;
+    };
+    for (const Case& k : {Case{999, "Can`t find skill info! ID:999 BY Skill.csv"},
+                          Case{kNoInfo, "Can`t find skill info! ID: 106 BY SkillInfo.csv"}}) {
+        stage::LogCapture logs;
+        auto c = Attacker();
+        auto s = Cast(c, k.skill, 1.0f);
+        ASSERT_NE(s, nullptr);
+        EXPECT_TRUE(logs.Contains(stage::LogLevel::Warning, k.line)) << k.line;
+        EXPECT_TRUE(s->TimeEvents().empty());
+        NextFrame();
+        Pass(c, 1.1f);
+        EXPECT_TRUE(s->m_bExitedAttackState);
+        NextFrame();
+        Pass(c, 1.2f);
+        EXPECT_EQ(Current(c), StateID_BattleIng) << k.skill;
+    }
+}
+
+TEST_F(AttackStateTest, HitPointEventsReachTheResolutionUntilTheExit) {
+    auto c = Attacker();
+    auto s = Cast(c, kOneAct, 0.0f);
+    GameObjectHelper* helper = c->GetEntity()->GetObjectHelper();
+    ASSERT_NE(helper, nullptr);
+    helper->HitPoint1("HitPoint1");
+    EXPECT_EQ(host->hits, (std::vector<std::string>{"HitPoint1"}));
+    EXPECT_TRUE(s->m_bStartCheckInterrupt);
+    Pass(c, 1.2f);
+    EXPECT_FALSE(helper->HasCallBackOnHitPoint()) << "the exit takes the callback away";
+}
+
+// The model raises its animation events; the action has begun at 0.2.
+class AttackHitPointsTest : public AttackStateTest {
+protected:
+    std::shared_ptr<AttackState> CastOn(std::int64_t skill) {
+        attacker = Attacker();
+        target = Attacker(20);
+        attacker->SetTarget(target);
+        auto s = Cast(attacker, skill, 0.0f);
+        Pass(attacker, 0.2f);
+        return s;
+    }
+    void Raise(const std::vector<std::string>& events) {
+        GameObjectHelper* helper = attacker->GetEntity()->GetObjectHelper();
+        for (const std::string& e : events) {
+            NextFrame(0.05);
+            helper->HitPoint(e);
+        }
+    }
+    std::shared_ptr<AttackCreature> attacker, target;
+};
+
+TEST_F(AttackHitPointsTest, AThreeActSkillResolvesThreeHitPointsAndRefusesAFourth) {
+    stage::LogCapture logs;
+    auto s = CastOn(kThreeActs);
+    Raise({"HitPoint1", "HitPoint2", "HitPoint1", "HitPoint2"});
+    EXPECT_EQ(host->hits, (std::vector<std::string>{"HitPoint1", "HitPoint2 later", "HitPoint1 later"}));
+    EXPECT_TRUE(logs.Contains(stage::LogLevel::Error,
+                              "DoubleHitIndex > actcnt, src:3, skillid:108, DoubleHitIndex:4, actcnt:3"));
+    EXPECT_EQ(s->HitPointCount(), 4) << "the refused hit is counted before the check";
+    EXPECT_EQ(s->HitPointIndex(), 2);
+}
+
+TEST_F(AttackHitPointsTest, WithoutActsOnlyTheFirstHitOfTheCommandResolves) {
+    stage::LogCapture logs;
+    CastOn(kNoActs);  // a looping action
+    Raise({"HitPoint1", "HitPoint2", "HitPoint1"});
+    EXPECT_EQ(host->hits, (std::vector<std::string>{"HitPoint1"}));
+    EXPECT_EQ(logs.Count(stage::LogLevel::Error), 0u);
+
+    host->hits.clear();
+    CastOn(kOneAct);
+    Raise({"HitPoint1", "HitPoint2"});
+    EXPECT_EQ(host->hits, (std::vector<std::string>{"HitPoint1"}));
+    EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "DoubleHitIndex > actcnt, src:1, skillid:110, DoubleHitIndex:2"));
+}
+
+TEST_F(AttackHitPointsTest, ALaterHitNeedsALivingMainTargetUnlessTheSkillHitsMany) {
+    stage::LogCapture logs;
+    CastOn(kThreeActs);
+    Raise({"HitPoint1"});
+    target->dead = true;
+    Raise({"HitPoint2"});
+    EXPECT_EQ(host->hits, (std::vector<std::string>{"HitPoint1"}));
+    EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "doublehit, target is die"));
+
+    host->hits.clear();
+    CastOn(kManyTargets);
+    Raise({"HitPoint1"});
+    target->dead = true;
+    Raise({"HitPoint2"});
+    EXPECT_EQ(host->hits, (std::vector<std::string>{"HitPoint1", "HitPoint2 later"}));
+}
+
+TEST_F(AttackHitPointsTest, ASecondEffectStartOutsideADoubleHitInterrupts) {
+    stage::LogCapture logs;
+    auto s = CastOn(kNoActs);
+    attacker->m_Targets = {target};
+    Raise({"FXStart"});
+    EXPECT_EQ(s->m_iCasterComboIndex, 1);
+    EXPECT_EQ(s->m_iComboIndex, 1);
+    EXPECT_FALSE(s->m_bExitedAttackState);
+    Raise({"FXStart"});
+    EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "中断非正常连击"));
+    EXPECT_TRUE(s->m_bExitedAttackState);
+}
+
+TEST_F(AttackStateTest, HitPointIndexReadsTheEventsNumber) {
+    stage::LogCapture logs;
+    struct Case {
+        const char* name;
+        std::int32_t index;
+    };
+    for (const Case& k : {Case{"HitPoint", 0}, Case{"HitPoint2", 2}, Case{"FXStart", -1}, Case{"", -1},
+                          Case{"HitPointX", -1}}) {
+        EXPECT_EQ(AttackState::GetHitPointIndex(k.name), k.index) << k.name;
+    }
+    EXPECT_TRUE(logs.Contains(stage::LogLevel::Warning, "HitPointX"));
+    EXPECT_EQ(logs.Count(stage::LogLevel::Warning), 1u);
+}
+
+TEST_F(AttackStateTest, APlayersMoveWaitsForTheEndOfTheAttack) {
+    auto c = Attacker(12, tEntity_Class_Player);
+    auto s = Cast(c, kOnce, 0.0f);
+    c->controlMode = eCM_mouse;
+    c->aimPoint = {5.0f, 6.0f};
+    EXPECT_FALSE(s->PermitCommand(0.5f, StateID_Move));
+    EXPECT_TRUE(c->moves.empty());
+    EXPECT_FALSE(s->PermitCommand(0.5f, StateID_Strike)) << "a player's attack is never struck out";
+    EXPECT_FALSE(s->m_bExitedAttackState);
+    Pass(c, 1.2f);
+    EXPECT_FALSE(s->PermitState(1.2f, StateID_BattleIng));
+    ASSERT_EQ(c->moves.size(), 1u);
+    EXPECT_EQ(c->moves[0].x, 5.0f);
+    EXPECT_EQ(c->moves[0].y, 6.0f);
+    EXPECT_EQ(s->m_aimStateID, StateID_Move);
+    EXPECT_TRUE(s->PermitState(1.2f, StateID_Move));
+}
+
+TEST_F(AttackStateTest, AMonstersStrikeEndsItsAttackAndTheInterruptionRunsFirst) {
+    auto c = Attacker();
+    auto s = Cast(c, kLoop3, 0.0f);
+    EXPECT_TRUE(s->PermitCommand(0.5f, StateID_Strike));
+    EXPECT_EQ(c->restores, 0);
+
+    // Armed by a hit point, a pending Strike interrupts before the switch.
+    auto d = Attacker(13);
+    auto s2 = Cast(d, kLoop3, 0.0f);
+    d->GetEntity()->GetObjectHelper()->HitPoint("HitPoint");
+    s2->m_command = ObjectState::CreateState(d, StateID_Strike);
+    EXPECT_TRUE(s2->CheckInterrupt(0.6f, 0.1f));
+    EXPECT_TRUE(s2->m_bExitedAttackState);
+    EXPECT_FALSE(s2->m_bStartCheckInterrupt);
+    EXPECT_EQ(host->followUps, 1);
+}
+
+TEST_F(AttackStateTest, AFightMonstersDeathResetsAPausedTimeLine) {
+    std::vector<bool> resets;
+    bool paused = false;
+    CreatureWorld::Slots().isFightPaused = [&paused] { return paused; };
+    CreatureWorld::Slots().resetTimeManger = [&resets](bool b) { resets.push_back(b); };
+    auto c = Attacker();
+    auto s = Cast(c, kOnce, 0.0f);
+    EXPECT_TRUE(s->PermitCommand(0.1f, StateID_Die));
+    EXPECT_TRUE(resets.empty());
+    paused = true;
+    auto s2 = Cast(Attacker(14), kOnce, 0.0f);
+    EXPECT_TRUE(s2->PermitCommand(0.1f, StateID_Die));
+    EXPECT_EQ(resets, (std::vector<bool>{false}));
+}
+
+TEST_F(AttackStateTest, OnlyAShortRangeSkillIsInterruptedOffItsAttackAnimation) {
+    // The model stands: it has left its attack animation.
+    for (std::int64_t skill : {kLong, kOnce}) {
+        stage::LogCapture logs;
+        GlobleConfig::m_bLogAction = true;
+        auto c = Attacker();
+        auto s = Cast(c, skill, 0.0f);
+        s->ProcessHitPointFeedback(0.3f, 0.0f, "HitPoint", false);
+        EXPECT_EQ(s->CheckInterrupt(0.4f, 0.1f), skill == kOnce) << skill;
+        EXPECT_EQ(s->m_bExitedAttackState, skill == kOnce);
+        EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "当前动作不是攻击动作，退出战斗状态！"));
+    }
+}
+
+}  // namespace
+}  // namespace crttest

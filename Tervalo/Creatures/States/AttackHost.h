@@ -7,10 +7,16 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
+
+#include "Stage/runtime/OrderedMap.h"
 
 class AttackState;
 class CBiology;
+class CFormularData;
+class CSpecialPassivePair;
 struct HitPointFeedbackParam;
 
 class AttackHost {
@@ -36,6 +42,58 @@ public:
     // and the hit shown on every target. bLaterHit: not the command's first.
     virtual void ResolveHitPoint(AttackState& /*state*/, float /*fTime*/, float /*fDelay*/,
                                  const HitPointFeedbackParam& /*hit*/, bool /*bLaterHit*/, bool /*bMuchAtt*/) {}
+
+    // ---- skill data and passives
+    // A custom skill's values (GameCustomSkillMgr.GetCustomSkill).
+    struct CustomSkillValues {
+        std::int32_t nExtraAtt = 0;
+        std::int32_t nExtraDamage = 0;
+        std::int32_t nExtraHit = 0;
+        std::int32_t nExtraDamDeepen = 0;
+        std::int32_t nExtraCrit = 0;
+        std::int32_t nExtraWard = 0;
+        std::int32_t nExtraMiss = 0;
+        float fWeiLiMod = 0.0f;
+        stage::OrderedMap<std::int32_t, float> mapStrengthenMe;
+        float fSkillPowerStartMod = 0.0f;
+        float fSkillPowerUpMod = 0.0f;
+        std::int32_t nSkillIcon = 0;
+        std::int32_t nChildType = 0;
+    };
+    // GameCustomSkillMgr.IsCustomSkill / GetCustomSkill.
+    virtual bool IsCustomSkill(std::int64_t /*skillId*/) { return false; }
+    virtual std::optional<CustomSkillValues> GetCustomSkillValues(std::int64_t /*skillId*/) { return std::nullopt; }
+    // LogicCommon's skill value formulas.
+    virtual std::int32_t GetExtraAtt(std::int32_t /*nLv*/, std::int32_t /*nExtra*/, float /*fMod*/,
+                                     std::int32_t /*nAdd*/, const stage::OrderedMap<std::int32_t, float>& /*dic*/) {
+        return 0;
+    }
+    virtual std::int32_t GetExtraDam_New(std::int32_t /*nLv*/, std::int32_t /*nExtra*/, float /*fMod*/) { return 0; }
+    virtual std::int32_t GetExtraValue(std::int32_t /*nLv*/, std::int32_t /*nExtra*/, std::int32_t /*nAdd*/) {
+        return 0;
+    }
+    virtual std::int32_t GetExtraDam(std::int32_t /*nLv*/, std::int32_t /*nExtra*/, float /*fMod*/,
+                                     std::int32_t /*nAdd*/) {
+        return 0;
+    }
+    virtual float GetSkillDamPer(std::int32_t /*nLv*/, float /*fStart*/, float /*fStep*/, std::int32_t /*nSecretID*/,
+                                 std::int32_t /*nSecretLv*/) {
+        return 0.0f;
+    }
+    // LogicCommon.IsSpeedFight, and CommonXML.m_fMutDamDec for its heroes.
+    virtual bool IsSpeedFight() { return false; }
+    virtual float MutDamDec() { return 0.0f; }
+    // GameHeroMgr.UpdateSpeWeaponAddDam (hero, skill id, percentage flag, amount).
+    virtual void UpdateSpeWeaponAddDam(std::int64_t /*heroId*/, std::int64_t /*skillId*/, bool& /*bAddDamPer*/,
+                                       std::int32_t& /*nAddDam*/) {}
+    // GameLogicManager.CanConditionPassive: the base rolls the first card of
+    // a fresh CRandom(100).
+    virtual bool CanConditionPassive(const CSpecialPassivePair& row);
+    // GameLogicManager.FillTargetsByPassiveEffect: the chained fighters of a
+    // single target, keyed by entry; the base finds none.
+    virtual void FillTargetsByPassiveEffect(std::int32_t /*nChainLength*/, bool /*bMutAttack*/,
+                                            const std::shared_ptr<CFormularData>& /*target*/,
+                                            stage::OrderedMap<std::int32_t, std::vector<std::uint64_t>>& /*chain*/) {}
 
 
     static void Set(std::shared_ptr<AttackHost> host);

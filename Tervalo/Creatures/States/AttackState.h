@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Stage/math/Rotation.h"
 #include "Stage/math/Vectors.h"
@@ -17,6 +18,8 @@ class AnimationAction;
 class CSkillInfoPair;
 struct HitPointFeedback;
 class CSkillPair;
+class CSpecialPassivePair;
+struct CSkillData;
 
 // Plays the attack action with the weapon and combo variants of the skill's
 // row (the skill id and its kind of target objects).
@@ -111,6 +114,40 @@ public:
     // The presenting row of a custom skill is long-range.
     bool m_bCustomLongRange = false;
     bool m_bHasCustomSkill = false;
+
+    // ---- skill data and passives
+    using PassiveMods = std::vector<float>;
+    // The attacker's skill data of this cast: its slot's, defence and dodge
+    // skills' contributions (added to what the record holds), a damage factor
+    // of at least 1, the special-weapon bonus and the slot's attribute set.
+    void CheckSkillData(CSkillData& skillData);
+    // The target side's: the main target's slot, defence and dodge skills.
+    void CheckSkillData_Target(CSkillData& skillData);
+    // Adds one skill's contribution; a missing row or custom skill adds nothing.
+    static void CheckSkillDataByID(CSkillData& skillData, std::int64_t lSkillID, std::int32_t nLevel,
+                                   std::int32_t nSecretID, std::int32_t nSecretLevel);
+    // Adds only the ward and dodge lines of one skill (and its act count).
+    static void CheckSkillTargetDataByID(CSkillData& skillData, std::int64_t lSkillID, std::int32_t nLevel);
+    // Lets the formulas apply the skills' special attributes.
+    void ProcessSkillSpeAttr();
+    // A percentage condition holds when its value is at least the card (0 to 99).
+    static bool PassiveConditionHolds(const CSpecialPassivePair& row, std::int32_t nCard);
+    // The attacking skill's passive: instant kill (sets bApplied), faster
+    // attack, or a chain over further fighters.
+    void ApplyPassive(bool& bApplied, const std::shared_ptr<CSkillData>& skillData, bool bNormalAttack,
+                      const PassiveMods* fMods);
+    // One chained hit on the fighters of the list, delivered at fTime.
+    void ApplyPassive_Signle(const std::vector<std::uint64_t>& uids, float fTime,
+                             const std::shared_ptr<CSkillData>& skillData, bool bNormalAttack, const PassiveMods* fMods);
+    // The hit monster's reflect passive onto the attacker.
+    static void ApplyPassive(const std::shared_ptr<CBiology>& target, const std::shared_ptr<CBiology>& attacker,
+                             float fValue);
+    // The attacking skill's heal passive, rolled once for a hit target.
+    void ApplyPassive_AddHP(const std::shared_ptr<CBiology>& target, const std::shared_ptr<CBiology>& attacker);
+    // Deals an amount from the target back to the attacker as a status
+    // tick; a negative amount heals.
+    static void ReturnDamage(const std::shared_ptr<CBiology>& target, const std::shared_ptr<CBiology>& attacker,
+                             float fValue);
 
 private:
     bool IsLongRange() const;

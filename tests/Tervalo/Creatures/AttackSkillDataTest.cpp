@@ -1,0 +1,254 @@
+// The attack's skill data for the local formulas, and the special passives
+// that heal or reflect onto the attacker.
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "Fight/CCharOtherData.h"
+#include "Fight/CFightingLV2.h"
+#include "Fight/CFormularData.h"
+#include "Fight/CSkillData.h"
+#include "Fight/Fight.h"
+#include "Fight/enumFightingLV2.h"
+#include "MonsterTestSupport.h"
+#include "Stage/core/LogSink.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/States/AttackHost.h"
+#include "Tervalo/Creatures/States/AttackState.h"
+#include "TervaloUtil/Tables/CMonsterPair.h"
+#include "TervaloUtil/Tables/CSkillTableFixture.h"
+#include "TervaloUtil/Tables/CSpecialPassivePair.h"
+#include "TervaloUtil/Tables/CSpecialPassiveTableFixture.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
+
+namespace crttest {
+namespace {
+
+// Contributions that show which skill and level gave them.
+class SkillValuesHost : public AttackHost {
+public:
+    std::int32_t GetExtraAtt(std::int32_t nLv, std::int32_t nExtra, float, std::int32_t,
+                             const stage::OrderedMap<std::int32_t, float>&) override {
+        return nLv * nExtra;
+    }
+    std::int32_t GetExtraDam(std::int32_t nLv, std::int32_t nExtra, float, std::int32_t) override {
+        return nLv * nExtra;
+    }
+    float GetSkillDamPer(std::int32_t, float fStart, float, std::int32_t, std::int32_t) override { return fStart; }
+    bool CanConditionPassive(const CSpecialPassivePair&) override {
+        ++rolls;
+        return passes;
+    }
+    bool passes = true;
+    int rolls = 0;
+};
+
+constexpr std::int64_t kSlotSkill = 201, kDefSkill = 202, kDogSkill = 203, kHealSkill = 204, kPlainSkill = 205;
+constexpr std::int32_t kHeal = 1, kReflect = 2, kPercent30 = 3;
+
+class AttackSkillDataTest : public MonsterTest {
+protected:
+    void SetUp() override {
+        MonsterTest::SetUp();
+        State(kFight);
+        using tablefixture::Install;
+        auto skill = [](std::int64_t id, const char* type, const char* power, const char* att, const char* ward,
+                        const char* actions, const char* passive = "0") {
+            return std::map<std::string, std::string>{{"m_nID", std::to_string(id)},   {"m_strType", type},
+                                                      {"m_fSkillPowerStartNum", power}, {"m_nExtraAtt", att},
+                                                      {"m_nExtraWard", ward},          {"m_strAction", actions},
+                                                      {"m_nSpecialPassiveID", passive}};
+        };
+        Install<CSkillTable, CSkillTableFixture>(
+            Rows({skill(kSlotSkill, "WaiGong", "0.25", "3", "1", "1|2|3"), skill(kDefSkill, "ShenFa", "0.25", "4", "2", "1|2"),
+                  skill(kDogSkill, "XinFa", "0.25", "0", "5", ""), skill(kHealSkill, "WaiGong", "0", "0", "0", "1", "1"),
+                  skill(kPlainSkill, "WaiGong", "0", "0", "0", "1")}));
+        auto passive = [](std::int32_t id, const char* effect, const char* value2, const char* chance = "100") {
+            return std::map<std::string, std::string>{{"m_nID", std::to_string(id)},
+                                                      {"m_strPassiveConditionType", "BaiFenBiJiLv"},
+                                                      {"m_fPassiveConditionValue", chance},
+                                                      {"m_strPassiveEffectType", effect},
+                                                      {"m_fPassiveEffectValue2", value2}};
+        };
+        Install<CSpecialPassiveTable, CSpecialPassiveTableFixture>(
+            Rows({passive(kHeal, "AddHP", "0.5"), passive(kReflect, "FanShang", "0.2"),
+                  passive(kPercent30, "FanShang", "0.2", "30")}));
+        values = std::make_shared<SkillValuesHost>();
+        AttackHost::Set(values);
+        CreatureWorld::Slots().runningFight = [this] { return &fight; };
+    }
+    void TearDown() override {
+        CreatureWorld::Slots().runningFight = nullptr;
+        AttackHost::Set(nullptr);
+        CSkillTable::ResetStatics();
+        CSpecialPassiveTable::ResetStatics();
+        MonsterTest::TearDown();
+    }
+
+    using Cells = std::map<std::string, std::string>;
+    std::vector<tablefixture::Cells> Rows(std::vector<Cells> rows) {
+        std::vector<tablefixture::Cells> out;
+        for (Cells& r : rows) {
+            const Cells& kept = cells.emplace_back(std::move(r));
+            auto& row = out.emplace_back();
+            for (const auto& [k, v] : kept) row.emplace_back(k, v);
+        }
+        return out;
+    }
+
+    // A fighter whose current slot holds the skill at level 2, with level-1
+    // defence and dodge skills.
+    std::shared_ptr<CMonster> Fighter(std::uint64_t uid, std::int64_t skill) {
+        auto m = Standing(uid, 0.0f, 0.0f);
+        CCharOtherData& other = *m->GetFormularData()->m_charother;
+        auto slot = std::make_shared<CCharSkillOther>();
+        slot->m_nSkillID = skill;
+        slot->m_nSkillLv = 2;
+        slot->m_bHaveSkillWeapon = true;
+        other.m_lstSkill[0] = slot;
+        other.m_eAttackSkillType = eSel_WaiGong;
+        other.m_nDefSkillID = kDefSkill;
+        other.m_nDefSkillLv = 1;
+        other.m_nDogSkillID = kDogSkill;
+        other.m_nDogSkillLv = 1;
+        return m;
+    }
+    // A cast of the skill by m on target.
+    std::unique_ptr<AttackState> Cast(const std::shared_ptr<CMonster>& m, std::int64_t skill,
+                                      const std::shared_ptr<CMonster>& target) {
+        m->SetTarget(target);
+        m->m_SkillCastInfo.uSkillID = skill;
+        auto state = std::make_unique<AttackState>(m);
+        state->StartCommand(1.0f, StateID_BattleIng);
+        return state;
+    }
+    static void Dealt(CMonster& m, std::int32_t n) {
+        auto r = std::make_shared<CAttTargetDamResult>();
+        r->result.stTagNum = n;
+        m.AddDamageResult(r);
+    }
+    // HP 1000 of 2000: what comes back shows at once as the HP.
+    static void Healthy(CMonster& m) {
+        m.SetMaxHp(2000);
+        m.SetHp(1000);
+    }
+
+    std::shared_ptr<SkillValuesHost> values;
+    Fight fight;
+    std::deque<Cells> cells;
+};
+
+TEST_F(AttackSkillDataTest, TheAttackerSumsItsSkillsAndKeepsAFactorOfAtLeastOne) {
+    auto m = Fighter(50, kSlotSkill);
+    auto state = Cast(m, kSlotSkill, Fighter(51, kPlainSkill));
+    CSkillData data;
+    data.m_nID = kSlotSkill;
+    stage::LogCapture logs;
+    state->CheckSkillData(data);
+    // Attack: 2 x 3 + 1 x 4; ward: 2 x 1 + 1 x 2 + 1 x 5; the factors sum to 0.75.
+    EXPECT_EQ(data.m_nExtraAtt, 10);
+    EXPECT_EQ(data.m_nExtraWard, 9);
+    EXPECT_EQ(data.m_fSkillDamPer, 1.0f);
+    // The last outer art or ultimate gives the act count; the dodge skill is neither.
+    EXPECT_EQ(data.m_nCount, 3);
+    EXPECT_TRUE(data.m_bHaveSkillWeapon);
+    EXPECT_EQ(data.m_lv2, m->GetFormularData()->m_charother->GetCurAttackSkill()->m_lv2);
+    EXPECT_FALSE(logs.Contains(stage::LogLevel::Error, "attack skill error"));
+
+    // Checked again, every line adds to what the record holds.
+    state->CheckSkillData(data);
+    EXPECT_EQ(data.m_nExtraAtt, 20);
+    EXPECT_EQ(data.m_fSkillDamPer, 1.0f);
+
+    CSkillData other;
+    other.m_nID = 999;
+    state->CheckSkillData(other);
+    EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "attack skill error,cur skillid=999,new skillid=201"));
+    EXPECT_EQ(other.m_nExtraAtt, 10);
+}
+
+TEST_F(AttackSkillDataTest, TheTargetSideAddsOnlyWardAndDodge) {
+    auto target = Fighter(61, kSlotSkill);
+    auto state = Cast(Fighter(60, kPlainSkill), kPlainSkill, target);
+    CSkillData data;
+    state->CheckSkillData_Target(data);
+    EXPECT_EQ(data.m_nExtraAtt, 0);
+    EXPECT_EQ(data.m_nExtraWard, 9);
+    EXPECT_EQ(data.m_fSkillDamPer, 1.0f);  // untouched
+    EXPECT_EQ(data.m_lv2, target->GetFormularData()->m_charother->GetCurAttackSkill()->m_lv2);
+
+    // A skill id without a row adds nothing.
+    CSkillData none;
+    AttackState::CheckSkillTargetDataByID(none, 777, 3);
+    AttackState::CheckSkillDataByID(none, 777, 3, 0, 0);
+    EXPECT_EQ(none.m_nExtraWard, 0);
+    EXPECT_EQ(none.m_fSkillDamPer, 1.0f);
+}
+
+TEST_F(AttackSkillDataTest, APercentConditionPassesTheCardsUpToItsValue) {
+    const auto row = CSpecialPassiveTable::Instance()->GetSpecialPassivePair(kPercent30);
+    ASSERT_TRUE(row);
+    int passed = 0;
+    for (std::int32_t card = 0; card < 100; ++card) passed += AttackState::PassiveConditionHolds(*row, card) ? 1 : 0;
+    EXPECT_EQ(passed, 31);
+    CSpecialPassivePair unknown = *row;
+    unknown.m_strPassiveConditionType = "";
+    EXPECT_FALSE(AttackState::PassiveConditionHolds(unknown, 0));
+}
+
+TEST_F(AttackSkillDataTest, AHealPassiveHealsTheAttackerByItsShareOfTheMainTargetsHit) {
+    auto m = Fighter(70, kHealSkill);
+    auto target = Fighter(71, kPlainSkill);
+    auto other = Fighter(72, kPlainSkill);
+    auto state = Cast(m, kHealSkill, target);
+    Healthy(*m);
+    Dealt(*target, 300);
+    state->ApplyPassive_AddHP(target, m);
+    EXPECT_EQ(m->GetHp(), 1150);
+    // Rolled for every hit target; one whose roll fails heals nothing.
+    state->ApplyPassive_AddHP(other, m);
+    EXPECT_EQ(m->GetHp(), 1300);
+    values->passes = false;
+    state->ApplyPassive_AddHP(other, m);
+    EXPECT_EQ(m->GetHp(), 1300);
+    EXPECT_EQ(values->rolls, 3);
+
+    // A skill without a heal passive rolls nothing.
+    auto plain = Cast(Fighter(73, kPlainSkill), kPlainSkill, target);
+    plain->ApplyPassive_AddHP(target, m);
+    EXPECT_EQ(values->rolls, 3);
+}
+
+TEST_F(AttackSkillDataTest, AReflectPassiveReturnsAShareOfTheHitOrOfTheAttack) {
+    auto attacker = Fighter(80, kPlainSkill);
+    Healthy(*attacker);
+    auto lv2 = CFightingLV2::MakeEmpty();
+    lv2->Record(eFightingLV2_Attack).nbase = 250;
+    attacker->GetFormularData()->m_lv2 = lv2;
+    auto reflecting = [this](std::uint64_t uid) {
+        auto m = Fighter(uid, kPlainSkill);
+        auto row = std::make_shared<CMonsterPair>();
+        row->m_nBeAttackedSpecialPassiveID = kReflect;
+        m->MonsterInfo(row);
+        return m;
+    };
+    auto hit = reflecting(81);
+    Dealt(*hit, 500);
+    AttackState::ApplyPassive(hit, attacker, 0.0f);
+    EXPECT_EQ(attacker->GetHp(), 900);
+
+    // Without a positive hit: the attacker's attack x 0.2.
+    auto missed = reflecting(82);
+    AttackState::ApplyPassive(missed, attacker, 0.0f);
+    EXPECT_EQ(attacker->GetHp(), 850);
+
+    // A monster without the passive reflects nothing.
+    auto plain = Fighter(83, kPlainSkill);
+    Dealt(*plain, 500);
+    AttackState::ApplyPassive(plain, attacker, 0.0f);
+    EXPECT_EQ(attacker->GetHp(), 850);
+}
+
+}  // namespace
+}  // namespace crttest

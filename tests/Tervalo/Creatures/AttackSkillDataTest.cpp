@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <tuple>
 
 #include "Fight/CCharOtherData.h"
 #include "Fight/CFightingLV2.h"
@@ -40,12 +41,22 @@ public:
         ++rolls;
         return passes;
     }
+    void FillTargetsByPassiveEffect(std::int32_t nLength, bool, const std::shared_ptr<CFormularData>& target,
+                                    stage::OrderedMap<std::int32_t, std::vector<std::uint64_t>>& chain) override {
+        chainLength = nLength;
+        chainFrom = target;
+        if (!chained.empty()) chain.Add(0, std::vector<std::uint64_t>(chained));
+    }
     bool passes = true;
     int rolls = 0;
+    std::int32_t chainLength = 0;
+    std::shared_ptr<CFormularData> chainFrom;
+    std::vector<std::uint64_t> chained;
 };
 
-constexpr std::int64_t kSlotSkill = 201, kDefSkill = 202, kDogSkill = 203, kHealSkill = 204, kPlainSkill = 205;
-constexpr std::int32_t kHeal = 1, kReflect = 2, kPercent30 = 3;
+constexpr std::int64_t kSlotSkill = 201, kDefSkill = 202, kDogSkill = 203, kHealSkill = 204, kPlainSkill = 205,
+                       kKillSkill = 206, kFastSkill = 207, kChainSkill = 208;
+constexpr std::int32_t kHeal = 1, kReflect = 2, kPercent30 = 3, kKill = 4, kFast = 5, kChain = 6;
 
 class AttackSkillDataTest : public MonsterTest {
 protected:
@@ -63,17 +74,21 @@ protected:
         Install<CSkillTable, CSkillTableFixture>(
             Rows({skill(kSlotSkill, "WaiGong", "0.25", "3", "1", "1|2|3"), skill(kDefSkill, "ShenFa", "0.25", "4", "2", "1|2"),
                   skill(kDogSkill, "XinFa", "0.25", "0", "5", ""), skill(kHealSkill, "WaiGong", "0", "0", "0", "1", "1"),
-                  skill(kPlainSkill, "WaiGong", "0", "0", "0", "1")}));
+                  skill(kPlainSkill, "WaiGong", "0", "0", "0", "1"), skill(kKillSkill, "WaiGong", "0", "0", "0", "1", "4"),
+                  skill(kFastSkill, "WaiGong", "0", "0", "0", "1", "5"),
+                  skill(kChainSkill, "WaiGong", "0", "0", "0", "1", "6")}));
         auto passive = [](std::int32_t id, const char* effect, const char* value2, const char* chance = "100") {
             return std::map<std::string, std::string>{{"m_nID", std::to_string(id)},
                                                       {"m_strPassiveConditionType", "BaiFenBiJiLv"},
                                                       {"m_fPassiveConditionValue", chance},
                                                       {"m_strPassiveEffectType", effect},
+                                                      {"m_fPassiveEffectValue", "3.7"},
                                                       {"m_fPassiveEffectValue2", value2}};
         };
         Install<CSpecialPassiveTable, CSpecialPassiveTableFixture>(
             Rows({passive(kHeal, "AddHP", "0.5"), passive(kReflect, "FanShang", "0.2"),
-                  passive(kPercent30, "FanShang", "0.2", "30")}));
+                  passive(kPercent30, "FanShang", "0.2", "30"), passive(kKill, "SiWangNingShi", "0"),
+                  passive(kFast, "LianJi", "1.5"), passive(kChain, "ShangDianLian", "0.7")}));
         values = std::make_shared<SkillValuesHost>();
         AttackHost::Set(values);
         CreatureWorld::Slots().runningFight = [this] { return &fight; };
@@ -248,6 +263,63 @@ TEST_F(AttackSkillDataTest, AReflectPassiveReturnsAShareOfTheHitOrOfTheAttack) {
     Dealt(*plain, 500);
     AttackState::ApplyPassive(plain, attacker, 0.0f);
     EXPECT_EQ(attacker->GetHp(), 850);
+}
+
+TEST_F(AttackSkillDataTest, TheAttackingPassiveKillsSpeedsUpOrOnlySetsTheChainRate) {
+    auto target = Fighter(91, kPlainSkill);
+    auto cast = [&](std::uint64_t uid, std::int64_t skill) {
+        auto m = Fighter(uid, skill);
+        m->Targets({target});
+        m->Targets_FormularData({target->GetFormularData()});
+        auto state = Cast(m, skill, target);
+        auto data = std::make_shared<CSkillData>();
+        bool bApplied = false;
+        state->ApplyPassive(bApplied, data, false, nullptr);
+        return std::tuple{m, data, bApplied};
+    };
+    auto [killer, kill, bKill] = cast(92, kKillSkill);
+    EXPECT_TRUE(bKill);
+    EXPECT_TRUE(kill->m_bSecKill);
+
+    auto [fast, fastData, bFast] = cast(93, kFastSkill);
+    EXPECT_FALSE(bFast);
+    EXPECT_EQ(fast->FastPlaySpeed(), 1.5f);
+
+    // No second fighter to chain to: only the rate changes, the targets stay.
+    auto [chainer, chain, bChain] = cast(94, kChainSkill);
+    EXPECT_FALSE(bChain);
+    EXPECT_EQ(chain->m_fRate, 0.7f);
+    EXPECT_EQ(values->chainLength, 3);
+    EXPECT_EQ(values->chainFrom, target->GetFormularData());
+    ASSERT_EQ(chainer->Targets().size(), 1u);
+    EXPECT_EQ(chainer->Targets().front(), target);
+
+    // A failed roll applies nothing.
+    values->passes = false;
+    auto [slow, slowData, bSlow] = cast(95, kFastSkill);
+    EXPECT_EQ(slow->FastPlaySpeed(), 0.0f);
+}
+
+TEST_F(AttackSkillDataTest, AChainReplacesTheTargetsWithTheChainedFighters) {
+    auto target = Fighter(101, kPlainSkill);
+    auto second = Fighter(102, kPlainSkill);
+    auto third = Fighter(103, kPlainSkill);
+    values->chained = {102, 999, 103};  // 999 is not in the world
+    CreatureWorld::Slots().findBiology = [](std::uint64_t id) { return GameMonsterMgr::GetInstance().Get(id); };
+    auto m = Fighter(100, kChainSkill);
+    m->Targets({target});
+    m->Targets_FormularData({target->GetFormularData()});
+    auto state = Cast(m, kChainSkill, target);
+    auto data = std::make_shared<CSkillData>();
+    data->m_nID = kChainSkill;
+    bool bApplied = false;
+    state->ApplyPassive(bApplied, data, false, nullptr);
+    ASSERT_EQ(m->Targets().size(), 2u);
+    EXPECT_EQ(m->Targets()[0], second);
+    EXPECT_EQ(m->Targets()[1], third);
+    ASSERT_EQ(m->Targets_FormularData()->size(), 2u);
+    EXPECT_EQ(m->Targets_FormularData()->at(1), third->GetFormularData());
+    EXPECT_EQ(data->m_fSkillDamPer, 1.0f);  // the attacker's record was checked
 }
 
 }  // namespace

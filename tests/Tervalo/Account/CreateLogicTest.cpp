@@ -27,6 +27,7 @@
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
+#include "tests/Stage/TempDir.h"
 #include "tests/Tervalo/Account/AccountTestSupport.h"
 
 namespace {
@@ -161,12 +162,12 @@ TEST_F(CreateLogicTest, Request88CarriesNameSexAndGeniusAndEachPressQueuesOne) {
     req->WriteJson();
     std::string body;
     req->WriteJsonBody(body);
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tervalo_req88.json";
-    std::ofstream(file, std::ios::binary) << body;
+    // A folder of this run's own: test programs run side by side.
+    const stagetest::TempDir dir;
+    const std::filesystem::path file = dir.Write("tervalo_req88.json", body);
     const std::string script = "import json, sys; sys.stdout.reconfigure(encoding='utf-8'); d = json.load(open(r'" + file.string() +
                                "', encoding='utf-8')); print(d['1NE'], d['2SX'], d['3GD'], d['4WW'], len(d))";
     EXPECT_EQ(logictest::PythonText(script.c_str()), "张三 1 3001 0 4\n") << body;
-    std::filesystem::remove(file);
 }
 
 TEST_F(CreateLogicTest, TheRepliesTipsAndTheLockIsReleasedEveryTime) {

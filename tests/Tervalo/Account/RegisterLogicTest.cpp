@@ -17,6 +17,7 @@
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "tests/Stage/TempDir.h"
 #include "tests/Tervalo/Account/AccountTestSupport.h"
 #include "Tervalo/Account/ILoginLogic.h"
 
@@ -117,12 +118,12 @@ TEST_F(RegisterLogicTest, TheRequestCarriesTheCleanedTexts) {
     req->WriteJson();
     std::string body;
     req->WriteJsonBody(body);
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "tervalo_req302.json";
-    std::ofstream(file, std::ios::binary) << body;
+    // A folder of this run's own: test programs run side by side.
+    const stagetest::TempDir dir;
+    const std::filesystem::path file = dir.Write("tervalo_req302.json", body);
     const std::string script = "import json; d = json.load(open(r'" + file.string() +
                                "')); print(repr(d['1RE']), repr(d['2ID']), repr(d['3AT']), len(d))";
     EXPECT_EQ(logictest::PythonText(script.c_str()), "'ZhangSan' '110105200606150021' '' 3\n") << body;
-    std::filesystem::remove(file);
     EXPECT_TRUE(Shown("Register/Waiting"));
     EXPECT_FLOAT_EQ(screen.CheckWaitingTimeLeft(), 10.0f);
 }

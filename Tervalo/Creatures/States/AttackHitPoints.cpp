@@ -10,19 +10,25 @@
 #include "Fight/CCharSkillOther.h"
 #include "Fight/CFormularData.h"
 #include "Fight/CPhalanx.h"
+#include "Fight/CSkillData.h"
+#include "Fight/Fight.h"
 #include "ImitatorLib/HitPointFeedbackParam.h"
 #include "ImitatorLib/eHitType.h"
 #include "Stage/core/FrameClock.h"
+#include "Stage/runtime/Exceptions.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/FighterHost.h"
+#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/SkillBullets.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Records/HitPointFeedback.h"
+#include "TervaloUtil/Tables/CCharModulusTable.h"
 #include "TervaloUtil/Tables/CSkillInfoPair.h"
 #include "TervaloUtil/Tables/CSkillPair.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
@@ -72,6 +78,50 @@ bool ApplyTeamSecret(CBiology& member, CBiology& attacker, eSkillSecret_ActiveTy
 }
 
 }  // namespace
+
+bool AttackHost::ResolveHitPoint(AttackState& state, float /*fTime*/, float /*fDelay*/,
+                                 const HitPointFeedbackParam& /*hit*/, bool bLaterHit, bool bMuchAtt) {
+    state.ResolveLocalHitPoint(bLaterHit, bMuchAtt);
+    return false;
+}
+
+// ---- the local calculation ----
+
+void AttackState::ResolveLocalHitPoint(bool bLaterHit, bool bMuchAtt) {
+    if (!m_obj) return;
+    CBiology& c = *m_obj;
+    const auto& slot = CreatureWorld::Slots().runningFight;
+    Fight* fight = slot ? slot() : nullptr;
+    if (!fight) return;
+    const std::int64_t skillId = m_skill ? m_skill->m_nID : 0;
+    const bool bNormal = FighterHost::Get().IsNormalAttack(skillId);
+    std::unique_ptr<std::vector<float>> mods;
+    if (const auto& table = CCharModulusTable::Instance()) {
+        if (const auto row = table->GetCharModulusPair(bNormal ? 1 : 2)) mods = row->GetMods();
+    }
+    auto attackerSkill = std::make_shared<CSkillData>();
+    auto targetSkill = std::make_shared<CSkillData>();
+    attackerSkill->m_nID = skillId;
+    if (m_skill && (m_skill->m_nAddStatuID_Me > 0 || m_skill->m_nAddStatuID_Target > 0)) attackerSkill->m_bStatus = true;
+    if (!HasCast(c)) return;
+    CFormula::Results results;
+    const std::shared_ptr<CBiology::FormularDataList> targets = c.Targets_FormularData();
+    try {
+        fight->Formula().OnceCalcByLocalVersion(targets ? *targets : CBiology::FormularDataList{}, c.GetFormularData(),
+                                                attackerSkill, &results, bNormal, mods.get(), bMuchAtt, targetSkill);
+    } catch (const stage::FormatError& e) {
+        // A table fault: this hit files no results; the attack goes on.
+        DebugCustom::LogError("the fight formula of skill " + std::to_string(skillId) + " is malformed: " + e.what());
+        return;
+    }
+    for (const CAttTargetResult& r : results) {
+        c.m_SkillCastInfo.m_listResult.push_back(std::make_shared<CAttTargetResult>(r));
+    }
+    c.m_SkillCastInfo.FastDamageElement();
+    if (c.IsBaseMonster() && CMonster::Host().NeedFightVersify()) {
+        AttackHost::Get().AddFightData(c, bMuchAtt, bLaterHit, DoubleHitIndex - 1);
+    }
+}
 
 // ---- the hit on all targets ----
 

@@ -37,10 +37,12 @@ public:
     // clears the results. True when the results are the server's data (the
     // hit's secrets are then not applied again). bLaterHit: not the
     // command's first.
-    virtual bool ResolveHitPoint(AttackState& /*state*/, float /*fTime*/, float /*fDelay*/,
-                                 const HitPointFeedbackParam& /*hit*/, bool /*bLaterHit*/, bool /*bMuchAtt*/) {
-        return false;
-    }
+    // The base computes every hit locally (AttackState::ResolveLocalHitPoint).
+    virtual bool ResolveHitPoint(AttackState& state, float fTime, float fDelay, const HitPointFeedbackParam& hit,
+                                 bool bLaterHit, bool bMuchAtt);
+    // FightVerifyMgr.AddFightData: a fight monster's locally computed hit,
+    // for the server to check (index: the hit's number in the command, from 0).
+    virtual void AddFightData(CBiology& /*monster*/, bool /*bMuchAtt*/, bool /*bLaterHit*/, std::int32_t /*index*/) {}
 
     // ---- the hit on the targets
     // GameLogicManager.ShakeCamera at the creature's x and z.

@@ -93,6 +93,10 @@ public:
     void UpdateHitPointFeedbackData_SingleTarget(const HitPointFeedbackParam& hit, float fFreezeTime,
                                                  const std::shared_ptr<CBiology>& target);
     void UpdateHitPointFeedbackData_AllTargets(const HitPointFeedbackParam& hit, float fFreezeTime);
+    // The local calculation of one hit on the creature's targets: the fight
+    // formulas fill the cast's results, which are delivered at once and kept
+    // for verification. A malformed formula text loses this hit only.
+    void ResolveLocalHitPoint(bool bLaterHit, bool bMuchAtt);
     // A creature bullet fired by this state reached its target.
     void BulletHitNotify(const HitPointFeedback& hitPoint, std::uint32_t uEffectHandle, CBiology& caster,
                          CBiology& target, std::int64_t uSkillID, std::uint32_t uSkillLevel,

@@ -10,8 +10,10 @@
 #include "Fight/CCharOtherData.h"
 #include "Fight/CFormularData.h"
 #include "Fight/CPhalanx.h"
+#include "Fight/Fight.h"
 #include "HaldenEngine/Animation/GameObjectHelper.h"
 #include "ImitatorLib/HitPointFeedbackParam.h"
+#include "Stage/core/LogSink.h"
 #include "StatesTestSupport.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
@@ -97,6 +99,7 @@ protected:
         c->m_ent = Shared(DynamicEntityTest::Make(60, {0.0f, 0.0f, 0.0f}));
         c->data = std::make_shared<CFormularData>();
         c->data->m_charother = std::make_shared<CCharOtherData>();
+        c->data->m_charattr = std::make_shared<CCharAttr>();
         manager.Add(c);
         all.push_back(c);
         return c;
@@ -230,6 +233,35 @@ TEST_F(AttackHitShowTest, ABulletsArrivalShowsTheHitOnTheTargetItReached) {
     EXPECT_EQ(target->strikes, (std::vector<StrikeType>{eStrikeType_Miss}));
     EXPECT_TRUE(target->IsSetHitToDie());
     EXPECT_EQ(attacker->Targets(), (std::vector<std::shared_ptr<CBiology>>{target})) << "the arrived target is fixed";
+}
+
+// The base host computes each hit with the running fight's formulas.
+TEST_F(AttackHitShowTest, TheLocalPathComputesWithTheFightFormulasAndAMalformedTextLosesOnlyThatHit) {
+    struct VerifyingHost : AttackHost {
+        void AddFightData(CBiology&, bool, bool, std::int32_t) override { ++recorded; }
+        int recorded = 0;
+    };
+    auto verify = std::make_shared<VerifyingHost>();
+    AttackHost::Set(verify);
+    Fight fight;
+    CreatureWorld::Slots().runningFight = [&fight]() { return &fight; };
+    stage::LogCapture logs;
+    auto s = Cast(kSingle);
+    ASSERT_NE(s, nullptr);
+    Raise("HitPoint1");
+    EXPECT_EQ(target->strikes.size(), 1u) << "the computed result is shown";
+    EXPECT_EQ(logs.Count(stage::LogLevel::Error), 0u);
+    EXPECT_EQ(verify->recorded, 1) << "a fight monster's hit is kept for verification";
+
+    fight.Formula().AddFormular(2, "2*nothing");
+    s = Cast(kSingle);
+    Raise("HitPoint1");
+    EXPECT_EQ(target->strikes, (std::vector<StrikeType>{eStrikeType_Normal})) << "shown without a result";
+    EXPECT_EQ(verify->recorded, 1) << "nothing to verify";
+    EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "the fight formula of skill 301 is malformed"));
+    EXPECT_TRUE(attacker->m_SkillCastInfo.m_listResult.empty());
+    Pass(attacker, 1.2f);
+    EXPECT_TRUE(s->m_bExitedAttackState) << "the attack exits on time";
 }
 
 }  // namespace

@@ -81,13 +81,13 @@ bool ApplyTeamSecret(CBiology& member, CBiology& attacker, eSkillSecret_ActiveTy
 
 bool AttackHost::ResolveHitPoint(AttackState& state, float /*fTime*/, float /*fDelay*/,
                                  const HitPointFeedbackParam& /*hit*/, bool bLaterHit, bool bMuchAtt) {
-    state.ResolveLocalHitPoint(bLaterHit, bMuchAtt);
+    state.ResolveLocalHitPoint(bLaterHit, bMuchAtt, state.DoubleHitIndex - 1);
     return false;
 }
 
 // ---- the local calculation ----
 
-void AttackState::ResolveLocalHitPoint(bool bLaterHit, bool bMuchAtt) {
+void AttackState::ResolveLocalHitPoint(bool bLaterHit, bool bMuchAtt, std::int32_t verifyIndex) {
     if (!m_obj) return;
     CBiology& c = *m_obj;
     const auto& slot = CreatureWorld::Slots().runningFight;
@@ -119,7 +119,7 @@ void AttackState::ResolveLocalHitPoint(bool bLaterHit, bool bMuchAtt) {
     }
     c.m_SkillCastInfo.FastDamageElement();
     if (c.IsBaseMonster() && CMonster::Host().NeedFightVersify()) {
-        AttackHost::Get().AddFightData(c, bMuchAtt, bLaterHit, DoubleHitIndex - 1);
+        AttackHost::Get().AddFightData(c, bMuchAtt, bLaterHit, verifyIndex);
     }
 }
 
@@ -323,13 +323,17 @@ void AttackState::BulletHitNotify(const HitPointFeedback& hitPoint, std::uint32_
 }
 
 void AttackState::OnHitPoint(const HitPointFeedback& hitPoint, CBiology& caster, CBiology& target,
-                             std::int64_t /*uSkillID*/, std::uint32_t /*uSkillLevel*/) {
+                             std::int64_t uSkillID, std::uint32_t uSkillLevel) {
     if (!m_obj) return;
     CBiology& c = *m_obj;
     const std::int32_t objType =
         m_skill ? static_cast<std::int32_t>(CSkillTable::GetSkilObjectType(m_skill->m_strSkilObjectType)) : 0;
     const std::shared_ptr<CBiology> arrived = target.shared_from_this();
     FillSkillTargets(c, m_skill ? m_skill->m_nID : 0, objType, m_nHitPointIndex, arrived);
+    if (m_skillinfo && m_skillinfo->m_eAttackType == eSkillInfo_attackType::eattackType_ZiDan) {
+        if (!HasCast(c)) c.m_SkillCastInfo = SkillCastInfo::Cast(uSkillID, uSkillLevel, &target, c.GetPos(), c.GetRotate());
+        ResolveLocalHitPoint(false, CSkillTable::IsMuchAtt(objType), 0);
+    }
     if (!hitPoint.m_ListFeedbackParam || hitPoint.m_ListFeedbackParam->empty()) return;
     HitPointFeedbackParam hit = hitPoint.m_ListFeedbackParam->front();
     ProcessHitPoint_SingleTarget(hit, caster.shared_from_this(), arrived);

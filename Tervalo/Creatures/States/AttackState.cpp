@@ -345,13 +345,14 @@ void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::
             fixed = m_attacktarget;
         }
         FillSkillTargets(c, m_skill ? m_skill->m_nID : 0, objType, m_nHitPointIndex, fixed);
-        // The table's record stays as loaded; this hit's copy carries the caster flag.
-        HitPointFeedbackParam shown = *hit;
-        const auto projectile = eSkillInfo_attackType::eattackType_ZiDan;
-        const bool bServerData = info.m_eAttackType != projectile &&
-                                 AttackHost::Get().ResolveHitPoint(*this, fTime, fDTime, shown, bLater, bMuchAtt);
-        ProcessHitPoint_AllTargets(shown, m_obj, m_attacktarget, !bServerData);
-        c.m_SkillCastInfo.m_listResult.clear();
+        // A projectile's bullets resolve the hit when they arrive.
+        if (info.m_eAttackType != eSkillInfo_attackType::eattackType_ZiDan) {
+            // The table's record stays as loaded; this hit's copy carries the caster flag.
+            HitPointFeedbackParam shown = *hit;
+            const bool bServerData = AttackHost::Get().ResolveHitPoint(*this, fTime, fDTime, shown, bLater, bMuchAtt);
+            ProcessHitPoint_AllTargets(shown, m_obj, m_attacktarget, !bServerData);
+            c.m_SkillCastInfo.m_listResult.clear();
+        }
         if (bLater && m_iComboIndex >= static_cast<std::int32_t>(info.m_listHitPointReAction.size())) {
             c.RestoreComboeBattle(fTime, fDTime, m_iComboIndex);
         }

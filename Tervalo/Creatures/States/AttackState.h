@@ -96,7 +96,8 @@ public:
     // The local calculation of one hit on the creature's targets: the fight
     // formulas fill the cast's results, which are delivered at once and kept
     // for verification. A malformed formula text loses this hit only.
-    void ResolveLocalHitPoint(bool bLaterHit, bool bMuchAtt);
+    // verifyIndex: the hit's number as the verification records it.
+    void ResolveLocalHitPoint(bool bLaterHit, bool bMuchAtt, std::int32_t verifyIndex);
     // A creature bullet fired by this state reached its target.
     void BulletHitNotify(const HitPointFeedback& hitPoint, std::uint32_t uEffectHandle, CBiology& caster,
                          CBiology& target, std::int64_t uSkillID, std::uint32_t uSkillLevel,

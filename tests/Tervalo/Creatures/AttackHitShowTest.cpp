@@ -64,7 +64,7 @@ public:
     bool serverData = false;
 };
 
-constexpr std::int64_t kSingle = 301, kTwoActs = 302;
+constexpr std::int64_t kSingle = 301, kTwoActs = 302, kBullet = 303;
 
 class AttackHitShowTest : public StatesTest {
 protected:
@@ -74,13 +74,17 @@ protected:
         using tablefixture::Install;
         Install<CSkillTable, CSkillTableFixture>(
             {{{"m_nID", "301"}, {"m_strAction", "1"}, {"m_strSkilObjectType", "DiFangDanTi"}},
-             {{"m_nID", "302"}, {"m_strAction", "1|2"}, {"m_strSkilObjectType", "DiFangDanTi"}}});
+             {{"m_nID", "302"}, {"m_strAction", "1|2"}, {"m_strSkilObjectType", "DiFangDanTi"}},
+             {{"m_nID", "303"}, {"m_strAction", "1"}, {"m_strSkilObjectType", "DiFangDanTi"}}});
         const char* feedback = "attack:0:FXStart:HitPoint1/0|HitPoint2/0";
         Install<CSkillInfoTable, CSkillInfoTableFixture>(
             {{{"m_nID", "301"}, {"m_strcastAction", "attack"}, {"m_fcastActionBeginTime", "0.2"},
               {"m_fcastActionDuration", "1.0"}, {"m_uAttackActionLoopCount", "1"}, {"m_strHitPointFeedback0", feedback}},
              {{"m_nID", "302"}, {"m_strcastAction", "attack"}, {"m_fcastActionBeginTime", "0.2"},
-              {"m_fcastActionDuration", "1.0"}, {"m_uAttackActionLoopCount", "1"}, {"m_strHitPointFeedback0", feedback}}});
+              {"m_fcastActionDuration", "1.0"}, {"m_uAttackActionLoopCount", "1"}, {"m_strHitPointFeedback0", feedback}},
+             {{"m_nID", "303"}, {"m_strcastAction", "attack"}, {"m_fcastActionBeginTime", "0.2"},
+              {"m_fcastActionDuration", "1.0"}, {"m_uAttackActionLoopCount", "1"}, {"m_strattackType", "ZiDan"},
+              {"m_strHitPointFeedback0", feedback}}});
         host = std::make_shared<ResultsHost>();
         AttackHost::Set(host);
     }
@@ -233,6 +237,28 @@ TEST_F(AttackHitShowTest, ABulletsArrivalShowsTheHitOnTheTargetItReached) {
     EXPECT_EQ(target->strikes, (std::vector<StrikeType>{eStrikeType_Miss}));
     EXPECT_TRUE(target->IsSetHitToDie());
     EXPECT_EQ(attacker->Targets(), (std::vector<std::shared_ptr<CBiology>>{target})) << "the arrived target is fixed";
+}
+
+TEST_F(AttackHitShowTest, AProjectileIsComputedWhenItsBulletArrivesNotAtTheHitPoint) {
+    struct VerifyingHost : AttackHost {
+        void AddFightData(CBiology&, bool, bool bLater, std::int32_t index) override {
+            entries.push_back({bLater, index});
+        }
+        std::vector<std::pair<bool, std::int32_t>> entries;
+    };
+    auto verify = std::make_shared<VerifyingHost>();
+    AttackHost::Set(verify);
+    Fight fight;
+    CreatureWorld::Slots().runningFight = [&fight]() { return &fight; };
+    auto s = Cast(kBullet);
+    ASSERT_NE(s, nullptr);
+    Raise("HitPoint1");
+    EXPECT_TRUE(verify->entries.empty()) << "the bullet resolves the hit";
+    HitPointFeedback record;
+    record.m_ListFeedbackParam.emplace().emplace_back();
+    s->BulletHitNotify(record, 0, *attacker, *target, kBullet, 1, &attacker->m_SkillCastInfo);
+    EXPECT_EQ(verify->entries, (std::vector<std::pair<bool, std::int32_t>>{{false, 0}}));
+    EXPECT_EQ(target->strikes.size(), 1u);
 }
 
 // The base host computes each hit with the running fight's formulas.

@@ -37,11 +37,33 @@ public:
     // ArenaFightMgr.CheckNextAttack / ServerFightMgrEx.CheckNextAttack: the
     // fighter stays for its next attack instead of walking back.
     virtual bool StaysForNextAttack(CBiology& /*creature*/, CBiology& /*target*/) { return false; }
-    // Resolves one hit point of the cast on the creature's targets, already
-    // filled: the results by fight mode, the passives, secrets and statuses,
-    // and the hit shown on every target. bLaterHit: not the command's first.
-    virtual void ResolveHitPoint(AttackState& /*state*/, float /*fTime*/, float /*fDelay*/,
-                                 const HitPointFeedbackParam& /*hit*/, bool /*bLaterHit*/, bool /*bMuchAtt*/) {}
+    // Obtains one hit point's results on the creature's cast record, its
+    // targets already filled: by fight mode, with the passives and secrets
+    // of the calculation. The state then shows the hit on every target and
+    // clears the results. True when the results are the server's data (the
+    // hit's secrets are then not applied again). bLaterHit: not the
+    // command's first.
+    // The base computes every hit locally (AttackState::ResolveLocalHitPoint).
+    virtual bool ResolveHitPoint(AttackState& state, float fTime, float fDelay, const HitPointFeedbackParam& hit,
+                                 bool bLaterHit, bool bMuchAtt);
+    // FightVerifyMgr.AddFightData: a fight monster's locally computed hit,
+    // for the server to check (index: the hit's number in the command, from 0).
+    virtual void AddFightData(CBiology& /*monster*/, bool /*bMuchAtt*/, bool /*bLaterHit*/, std::int32_t /*index*/) {}
+
+    // ---- the hit on the targets
+    // GameLogicManager.ShakeCamera at the creature's x and z.
+    virtual void ShakeCamera(float /*x*/, float /*z*/, float /*fDuration*/) {}
+    // GamePointMgr.AddElement_HTHL: the creature is outlined as hit.
+    virtual void AddHitOutline(float /*fTime*/, CBiology& /*target*/) {}
+    // The secrets and statuses of a hit: a target's statuses from the skill
+    // (ProcessStatus), the secrets a hit adds (CheckSecretAddState, which may
+    // set the state's bHaveCrit, bHaveWard and bHaveMiss), and the statuses
+    // a skill's last act clears by type (CheckStatusClearByType).
+    virtual void ProcessStatus(AttackState& /*state*/, CBiology& /*target*/, CBiology& /*attacker*/) {}
+    virtual void CheckSecretAddState(AttackState& /*state*/, std::int32_t /*index*/, CBiology& /*attacker*/,
+                                     CBiology& /*target*/) {}
+    virtual void CheckStatusClearByType(AttackState& /*state*/, std::int32_t /*clearType*/, CBiology& /*attacker*/,
+                                        CBiology* /*mainTarget*/) {}
 
     // ---- skill data and passives
     // A custom skill's values (GameCustomSkillMgr.GetCustomSkill).

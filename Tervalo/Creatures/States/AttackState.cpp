@@ -171,7 +171,7 @@ void AttackState::RegistEvent(std::int64_t lSkillID, float fTime) {
 void AttackState::_TimeEvent_PlayEffect(float /*fTime*/, float /*fDelay*/) {
     StopEffect(m_uPlayEffectID);
     if (!m_obj || !m_skillinfo || m_skillinfo->m_ncastEffect == 0) return;
-    m_uPlayEffectID = DirectPlayEffect(m_skillinfo->m_ncastEffect, *m_obj);
+    m_uPlayEffectID = DirectPlayEffect(m_skillinfo->m_ncastEffect, m_obj.get(), nullptr);
 }
 
 void AttackState::_TimeEvent_PlayAction(float /*fTime*/, float /*fDelay*/) {
@@ -345,7 +345,14 @@ void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::
             fixed = m_attacktarget;
         }
         FillSkillTargets(c, m_skill ? m_skill->m_nID : 0, objType, m_nHitPointIndex, fixed);
-        AttackHost::Get().ResolveHitPoint(*this, fTime, fDTime, *hit, bLater, bMuchAtt);
+        // A projectile's bullets resolve the hit when they arrive.
+        if (info.m_eAttackType != eSkillInfo_attackType::eattackType_ZiDan) {
+            // The table's record stays as loaded; this hit's copy carries the caster flag.
+            HitPointFeedbackParam shown = *hit;
+            const bool bServerData = AttackHost::Get().ResolveHitPoint(*this, fTime, fDTime, shown, bLater, bMuchAtt);
+            ProcessHitPoint_AllTargets(shown, m_obj, m_attacktarget, !bServerData);
+            c.m_SkillCastInfo.m_listResult.clear();
+        }
         if (bLater && m_iComboIndex >= static_cast<std::int32_t>(info.m_listHitPointReAction.size())) {
             c.RestoreComboeBattle(fTime, fDTime, m_iComboIndex);
         }
@@ -376,7 +383,7 @@ void AttackState::ProcessHitPointCaster(float fTime, float fDTime, const std::st
     if (m_skillinfo && m_skillinfo->HasActionNameRecord(strEvent, effectId, m_iCasterComboIndex)) {
         StopEffect(m_uHitPointEffectID);
         CBiology* on = m_obj->IsMainRole() && m_obj->Target() ? m_obj->Target().get() : m_obj.get();
-        m_uHitPointEffectID = DirectPlayEffect(effectId, *on);
+        m_uHitPointEffectID = DirectPlayEffect(effectId, on, &record);
         ++m_iCasterComboIndex;
     } else {
         DebugCustom::LogError("strPlayEffectEvent has not record");
@@ -387,13 +394,6 @@ void AttackState::ProcessHitPointCaster(float fTime, float fDTime, const std::st
 void AttackState::CheckEffectExit(float fTime, float fDelay) {
     const auto fun = static_cast<EventFunction>(&AttackState::_TimeEvent_ExitPlayEffect);
     if (!ChangeEventTime(fTime + fDelay, fun)) AddTimeEvent(fTime + fDelay, fun);
-}
-
-std::uint32_t AttackState::DirectPlayEffect(std::int32_t effectId, CBiology& on) {
-    if (effectId <= 0) return 0;
-    // Bound to the creature; the effects layer ends it by its own life.
-    return GameEffectMgr::GetInstance().CreateBindEffect(static_cast<std::uint32_t>(effectId), on.GetUid(), 0.0f, 1.0f,
-                                                         1.0f);
 }
 
 std::int32_t AttackState::GetHitPointIndex(const std::string& strName) {

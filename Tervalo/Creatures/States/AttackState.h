@@ -12,11 +12,13 @@
 
 #include "Stage/math/Rotation.h"
 #include "Stage/math/Vectors.h"
+#include "Tervalo/Creatures/BulletHitReceiver.h"
 #include "Tervalo/Creatures/ObjectState.h"
 
 class AnimationAction;
 class CSkillInfoPair;
 struct HitPointFeedback;
+struct HitPointFeedbackParam;
 class CSkillPair;
 class CSpecialPassivePair;
 struct CSkillData;
@@ -31,7 +33,9 @@ bool SyncSkillAction(CBiology& creature, const std::shared_ptr<AnimationAction>&
 void FillSkillTargets(CBiology& creature, std::int64_t lSkillId, std::int32_t nObjectType, std::int32_t nHitPoint,
                       const std::shared_ptr<CBiology>& fixedTarget);
 
-class AttackState : public ObjectState {
+class AttackState : public ObjectState,
+                    public BulletHitReceiver,
+                    public std::enable_shared_from_this<AttackState> {
 public:
     using ConnectManualSkillFunction = std::function<void()>;
 
@@ -66,8 +70,43 @@ public:
     void ProcessLoopHitPoint();
     // Moves (or schedules) the end of the lingering hit-point effect.
     void CheckEffectExit(float fTime, float fDelay);
-    // The effect of an id on a creature; 0 for none.
-    static std::uint32_t DirectPlayEffect(std::int32_t effectId, CBiology& on);
+    // The effect of an id on a creature by the skill's attack type: a placed
+    // or bound effect's handle; a projectile's bullets (0); else 0. record:
+    // the act the effect starts, null for the cast effect.
+    std::uint32_t DirectPlayEffect(std::int32_t effectId, CBiology* on, const HitPointFeedback* record);
+
+    // ---- the hit on the targets and the bullets
+    // Shows one hit point on the creature's targets (filled for this hit)
+    // and applies its reaction to the attacker. bApplySecrets: the results
+    // were computed here, not taken from the server.
+    void ProcessHitPoint_AllTargets(HitPointFeedbackParam& hit, const std::shared_ptr<CBiology>& attacker,
+                                    const std::shared_ptr<CBiology>& mainTarget, bool bApplySecrets);
+    void ProcessHitPoint_SingleTarget(HitPointFeedbackParam& hit, const std::shared_ptr<CBiology>& attacker,
+                                      const std::shared_ptr<CBiology>& target);
+    void DirectHitPoint(std::int32_t effectId, HitPointFeedbackParam& hit, const std::shared_ptr<CBiology>& target,
+                        const std::shared_ptr<CBiology>& attacker);
+    void HitPointEffectPorcess_SingleTarget(std::int32_t effectId, HitPointFeedbackParam& hit,
+                                            const std::shared_ptr<CBiology>& target,
+                                            const std::shared_ptr<CBiology>& attacker);
+    // The hit on one target: the damage shown, the hit effect bound and the
+    // target struck in the style of its result.
+    void HitPointEffectPorcess_SingleTarget(const std::shared_ptr<CBiology>& target, std::int32_t effectId,
+                                            const std::shared_ptr<CBiology>& attacker);
+    // The target's reaction: a target without HP is hit to die.
+    void UpdateHitPointFeedbackData_SingleTarget(const HitPointFeedbackParam& hit, float fFreezeTime,
+                                                 const std::shared_ptr<CBiology>& target);
+    void UpdateHitPointFeedbackData_AllTargets(const HitPointFeedbackParam& hit, float fFreezeTime);
+    // The local calculation of one hit on the creature's targets: the fight
+    // formulas fill the cast's results, which are delivered at once and kept
+    // for verification. A malformed formula text loses this hit only.
+    // verifyIndex: the hit's number as the verification records it.
+    void ResolveLocalHitPoint(bool bLaterHit, bool bMuchAtt, std::int32_t verifyIndex);
+    // A creature bullet fired by this state reached its target.
+    void BulletHitNotify(const HitPointFeedback& hitPoint, std::uint32_t uEffectHandle, CBiology& caster,
+                         CBiology& target, std::int64_t uSkillID, std::uint32_t uSkillLevel,
+                         const SkillCastInfo* castInfo) override;
+    void OnHitPoint(const HitPointFeedback& hitPoint, CBiology& caster, CBiology& target, std::int64_t uSkillID,
+                    std::uint32_t uSkillLevel);
 
     // Ends an effect this state started (a manually deleted one) and clears the id.
     static void StopEffect(std::uint32_t& uEffectID);

@@ -43,8 +43,9 @@ public:
 
 class RecordingAttackHost : public AttackHost {
 public:
-    void ResolveHitPoint(AttackState&, float, float, const HitPointFeedbackParam& hit, bool bLater, bool) override {
+    bool ResolveHitPoint(AttackState&, float, float, const HitPointFeedbackParam& hit, bool bLater, bool) override {
         hits.push_back(hit.m_strEventName + (bLater ? " later" : ""));
+        return false;
     }
     bool FollowUp(AttackState&, float, float) override {
         ++followUps;
@@ -63,15 +64,7 @@ class AttackStateTest : public StatesTest {
 protected:
     void SetUp() override {
         StatesTest::SetUp();
-        ObjectState::ResetToDefaults();
-        // The fight-ready stance is a probe: the attack's end is seen there.
-        Register(StateID_BattleIng);
-        creature_states::RegisterCalmStates();
-        creature_states::RegisterControlStates();
-        creature_states::RegisterAttackStates();
-        for (StateID id : kProbes) {
-            if (id != StateID_Attack) Register(id);
-        }
+        UseAttackState();
         using tablefixture::Install;
         auto skill = [](std::int64_t id, const char* longRange) {
             return std::map<std::string, std::string>{{"m_nID", std::to_string(id)}, {"m_bIsLongRange", longRange}};

@@ -147,6 +147,18 @@ protected:
         CreatureTest::TearDown();
     }
 
+    // The real attack state beside the calm and control states; the
+    // fight-ready stance stays a probe, where the attack's end is seen.
+    void UseAttackState() {
+        ObjectState::ResetToDefaults();
+        Register(StateID_BattleIng);
+        creature_states::RegisterCalmStates();
+        creature_states::RegisterControlStates();
+        creature_states::RegisterAttackStates();
+        for (StateID id : kProbes) {
+            if (id != StateID_Attack) Register(id);
+        }
+    }
     // A creature of the kind; on the state model unless bare.
     std::shared_ptr<StateCreature> Spawn(std::uint64_t id = 11, tEntity_Class kind = tEntity_Class_Monster,
                                          bool bModel = true, const stage::Vector3& pos = {0.0f, 0.0f, 0.0f}) {

@@ -1,0 +1,340 @@
+// The hit of an attack on its targets: the hit shown on every target, the
+// targets' and the attacker's reactions, the team secrets of the red side,
+// the skill effects by attack type and the bullets of projectile skills.
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Fight/CCharOtherData.h"
+#include "Fight/CCharSkillOther.h"
+#include "Fight/CFormularData.h"
+#include "Fight/CPhalanx.h"
+#include "Fight/CSkillData.h"
+#include "Fight/Fight.h"
+#include "ImitatorLib/HitPointFeedbackParam.h"
+#include "ImitatorLib/eHitType.h"
+#include "Stage/core/FrameClock.h"
+#include "Stage/runtime/Exceptions.h"
+#include "Stage/runtime/TextFormat.h"
+#include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/FighterHost.h"
+#include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/Creatures/HUD/GameHUDMgr.h"
+#include "Tervalo/Creatures/SkillBullets.h"
+#include "Tervalo/Creatures/States/AttackHost.h"
+#include "Tervalo/Creatures/States/AttackState.h"
+#include "Tervalo/World/GameEffectMgr.h"
+#include "TervaloUtil/Records/HitPointFeedback.h"
+#include "TervaloUtil/Tables/CCharModulusTable.h"
+#include "TervaloUtil/Tables/CSkillInfoPair.h"
+#include "TervaloUtil/Tables/CSkillPair.h"
+#include "TervaloUtil/Tables/CSkillSecretTable.h"
+#include "TervaloUtil/Tables/CSkillTable.h"
+#include "TervaloUtil/Tables/eSkillSecret_ActiveType.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+namespace {
+
+// The clear-by-type kinds a skill's last act checks.
+constexpr std::int32_t kClearAttack = 1, kClearCrit = 2, kClearGeDang = 3, kClearMiss = 4, kClearBeAttack = 5;
+
+bool HasCast(const CBiology& c) { return c.m_SkillCastInfo.uSkillID != GlobleConfig::s_nInvalidSkillID; }
+
+bool Contains(const std::vector<std::uint64_t>& lst, std::uint64_t id) {
+    return std::find(lst.begin(), lst.end(), id) != lst.end();
+}
+
+// Another red fighter than this member was hit (or died) at this hit point.
+bool OthersThan(const std::vector<std::uint64_t>& lst, std::uint64_t id) {
+    return Contains(lst, id) ? lst.size() >= 2 : !lst.empty();
+}
+
+// The member's defence and dodge secrets of an active type add their
+// statuses, from the attacker; true when one qualified.
+bool ApplyTeamSecret(CBiology& member, CBiology& attacker, eSkillSecret_ActiveType type) {
+    const std::shared_ptr<CFormularData> data = member.GetFormularData();
+    if (!data || !data->m_charother) return false;
+    const CCharOtherData& other = *data->m_charother;
+    const std::pair<std::int32_t, std::int32_t> secrets[] = {{other.m_nDefSkillSecretID, other.m_nDefSkillSecretLv},
+                                                             {other.m_nDogSkillSecretID, other.m_nDogSkillSecretLv}};
+    bool bDone = false;
+    for (const auto& [id, lv] : secrets) {
+        if (id < 1 || lv < 1) continue;
+        const auto& table = CSkillSecretTable::Instance();
+        const auto row = table ? table->GetSkillSecretPair(id) : nullptr;
+        if (!row || CSkillSecretTable::GetActiveType(row->m_strActiveType) != type) continue;
+        bDone = true;
+        const std::int32_t statusId = row->GetSecretEffectID(lv);
+        if (statusId < 1) continue;
+        member.AddStatus(statusId, attacker.GetUid(), attacker.GetUid(), true, 1, row->m_nCancleCount,
+                         row->m_bIsTargetState, row->m_bIsRepeat);
+        if (data->m_status) member.UpdateStatusIcon(data->m_status->GetStatusList(), 0);
+    }
+    return bDone;
+}
+
+}  // namespace
+
+bool AttackHost::ResolveHitPoint(AttackState& state, float /*fTime*/, float /*fDelay*/,
+                                 const HitPointFeedbackParam& /*hit*/, bool bLaterHit, bool bMuchAtt) {
+    state.ResolveLocalHitPoint(bLaterHit, bMuchAtt, state.DoubleHitIndex - 1);
+    return false;
+}
+
+// ---- the local calculation ----
+
+void AttackState::ResolveLocalHitPoint(bool bLaterHit, bool bMuchAtt, std::int32_t verifyIndex) {
+    if (!m_obj) return;
+    CBiology& c = *m_obj;
+    const auto& slot = CreatureWorld::Slots().runningFight;
+    Fight* fight = slot ? slot() : nullptr;
+    if (!fight) return;
+    const std::int64_t skillId = m_skill ? m_skill->m_nID : 0;
+    const bool bNormal = FighterHost::Get().IsNormalAttack(skillId);
+    std::unique_ptr<std::vector<float>> mods;
+    if (const auto& table = CCharModulusTable::Instance()) {
+        if (const auto row = table->GetCharModulusPair(bNormal ? 1 : 2)) mods = row->GetMods();
+    }
+    auto attackerSkill = std::make_shared<CSkillData>();
+    auto targetSkill = std::make_shared<CSkillData>();
+    attackerSkill->m_nID = skillId;
+    if (m_skill && (m_skill->m_nAddStatuID_Me > 0 || m_skill->m_nAddStatuID_Target > 0)) attackerSkill->m_bStatus = true;
+    if (!HasCast(c)) return;
+    CFormula::Results results;
+    const std::shared_ptr<CBiology::FormularDataList> targets = c.Targets_FormularData();
+    try {
+        fight->Formula().OnceCalcByLocalVersion(targets ? *targets : CBiology::FormularDataList{}, c.GetFormularData(),
+                                                attackerSkill, &results, bNormal, mods.get(), bMuchAtt, targetSkill);
+    } catch (const stage::FormatError& e) {
+        // A table fault: this hit files no results; the attack goes on.
+        DebugCustom::LogError("the fight formula of skill " + std::to_string(skillId) + " is malformed: " + e.what());
+        return;
+    }
+    for (const CAttTargetResult& r : results) {
+        c.m_SkillCastInfo.m_listResult.push_back(std::make_shared<CAttTargetResult>(r));
+    }
+    c.m_SkillCastInfo.FastDamageElement();
+    if (c.IsBaseMonster() && CMonster::Host().NeedFightVersify()) {
+        AttackHost::Get().AddFightData(c, bMuchAtt, bLaterHit, verifyIndex);
+    }
+}
+
+// ---- the hit on all targets ----
+
+void AttackState::ProcessHitPoint_AllTargets(HitPointFeedbackParam& hit, const std::shared_ptr<CBiology>& attacker,
+                                             const std::shared_ptr<CBiology>& mainTarget, bool bApplySecrets) {
+    if (!attacker) return;
+    AttackHost& host = AttackHost::Get();
+    if (m_obj && !m_obj->Targets().empty()) {
+        hit.m_bCaster = false;
+        const std::shared_ptr<CFormularData> data = attacker->GetFormularData();
+        CCharSkillOther* slot = data && data->m_charother ? data->m_charother->GetCurAttackSkill() : nullptr;
+        if (slot && slot->m_nCurActIndex == 0) bHaveCrit = bHaveWard = bHaveMiss = false;
+        const CPhalanx* phalanx = CreatureWorld::Slots().fightPhalanx ? CreatureWorld::Slots().fightPhalanx() : nullptr;
+        std::vector<std::uint64_t> redHit;
+        std::vector<std::uint64_t> redDied;
+        std::int32_t index = 0;
+        // A copy: a reaction may change the creature's targets.
+        const std::vector<std::shared_ptr<CBiology>> targets = m_obj->Targets();
+        for (const std::shared_ptr<CBiology>& target : targets) {
+            DirectHitPoint(hit.m_iFeedbackHitEffectID, hit, target, attacker);
+            if (!bApplySecrets || !target) continue;
+            host.CheckSecretAddState(*this, index, *attacker, *target);
+            ++index;
+            if (phalanx && phalanx->IsRed(target->GetUid())) {
+                redHit.push_back(target->GetUid());
+                if (target->IsDied()) redDied.push_back(target->GetUid());
+            }
+        }
+        if (phalanx && !redHit.empty() && !phalanx->Red().empty()) {
+            std::vector<std::uint64_t> doneAttacked;
+            std::vector<std::uint64_t> doneDied;
+            for (const CPhalanx::Member& m : phalanx->Red()) {
+                if (!m) continue;
+                const std::uint64_t id = m->m_nOnlyID;
+                if (OthersThan(redHit, id) && !Contains(doneAttacked, id)) {
+                    if (auto member = CreatureWorld::FindBiology(id)) {
+                        if (ApplyTeamSecret(*member, *attacker, eSkillSecret_ActiveType::eActiveType_TeamBeAttack)) {
+                            doneAttacked.push_back(id);
+                        }
+                    }
+                }
+                if (OthersThan(redDied, id) && !Contains(doneDied, id)) {
+                    if (auto member = CreatureWorld::FindBiology(id)) {
+                        if (ApplyTeamSecret(*member, *attacker, eSkillSecret_ActiveType::eActiveType_TeamDie)) {
+                            doneDied.push_back(id);
+                        }
+                    }
+                }
+            }
+        }
+        if (slot && bApplySecrets) {
+            slot->m_bIsFirstAttack = false;
+            ++slot->m_nCurActIndex;
+            if (slot->m_nCurActIndex >= slot->m_nMaxActIndex) {
+                if (bHaveCrit) host.CheckStatusClearByType(*this, kClearCrit, *attacker, mainTarget.get());
+                if (bHaveWard) host.CheckStatusClearByType(*this, kClearGeDang, *attacker, mainTarget.get());
+                if (bHaveMiss) host.CheckStatusClearByType(*this, kClearMiss, *attacker, mainTarget.get());
+                host.CheckStatusClearByType(*this, kClearAttack, *attacker, mainTarget.get());
+                host.CheckStatusClearByType(*this, kClearBeAttack, *attacker, mainTarget.get());
+            }
+        }
+    }
+    hit.m_bCaster = true;
+    attacker->UpdateHitPointFeedbackData(hit, attacker->m_vPushDir, 0.0f, eHitType_Normal);
+}
+
+// ---- one target ----
+
+void AttackState::ProcessHitPoint_SingleTarget(HitPointFeedbackParam& hit, const std::shared_ptr<CBiology>& attacker,
+                                               const std::shared_ptr<CBiology>& target) {
+    DirectHitPoint(hit.m_iFeedbackHitEffectID, hit, target, attacker);
+}
+
+void AttackState::DirectHitPoint(std::int32_t effectId, HitPointFeedbackParam& hit,
+                                 const std::shared_ptr<CBiology>& target, const std::shared_ptr<CBiology>& attacker) {
+    if (m_obj && m_skillinfo &&
+        m_skillinfo->m_eCameraEffectType == eSkillInfo_cameraEffectType::ecameraEffectType_ZhengPin) {
+        const stage::Vector3 pos = m_obj->GetPos();
+        AttackHost::Get().ShakeCamera(pos.x, pos.z, m_skillinfo->m_fbeattackActionDuration);
+    }
+    HitPointEffectPorcess_SingleTarget(effectId, hit, target, attacker);
+}
+
+void AttackState::HitPointEffectPorcess_SingleTarget(std::int32_t effectId, HitPointFeedbackParam& hit,
+                                                     const std::shared_ptr<CBiology>& target,
+                                                     const std::shared_ptr<CBiology>& attacker) {
+    if (target && attacker) AttackHost::Get().ProcessStatus(*this, *target, *attacker);
+    if (!target) return;
+    HitPointEffectPorcess_SingleTarget(target, effectId, attacker);
+    UpdateHitPointFeedbackData_SingleTarget(hit, 0.0f, target);
+}
+
+void AttackState::HitPointEffectPorcess_SingleTarget(const std::shared_ptr<CBiology>& target, std::int32_t effectId,
+                                                     const std::shared_ptr<CBiology>& attacker) {
+    if (!target || !attacker) return;
+    AttackHost& host = AttackHost::Get();
+    const float fNow = stage::FrameClock::GetInstance().Time();
+    target->OnSeeDamage(fNow, false, true);
+    if (host.IsCartFight() || host.IsTournFight()) {
+        if (auto* monster = dynamic_cast<CMonster*>(target.get())) monster->UpdateAttackHP();
+    }
+    if (!target->IsPlayer() && !target->IsMainRole()) host.AddHitOutline(fNow, *target);
+    if (effectId != 0) {
+        GameEffectMgr::GetInstance().CreateBindEffect(static_cast<std::uint32_t>(effectId), target->GetUid(), 0.0f,
+                                                      1.0f, 1.0f);
+    }
+    if (!HasCast(*attacker)) return;
+    const SkillCastInfo::ResultPtr result = attacker->m_SkillCastInfo.GetElement(attacker->GetUid(), target->GetUid());
+    StrikeType type = eStrikeType_Normal;
+    switch (GameHUDMgr::GetFightNumberType(*result)) {
+        case FNT_ParryAttack:
+            type = result->bTrickWard ? eStrikeType_SpecialBlock : eStrikeType_Block;
+            break;
+        case FNT_Miss:
+            type = result->bTrickMiss ? eStrikeType_SpecialMiss : eStrikeType_Miss;
+            break;
+        default:
+            break;
+    }
+    target->DoStrike(attacker, type);
+}
+
+// ---- the reactions ----
+
+void AttackState::UpdateHitPointFeedbackData_SingleTarget(const HitPointFeedbackParam& hit, float fFreezeTime,
+                                                          const std::shared_ptr<CBiology>& target) {
+    if (!target) return;
+    eHitType type = eHitType_Translate;
+    if (target->GetHp() <= 0) {
+        target->SetHitToDie();
+        if (GlobleConfig::m_bLogKeyAction) {
+            DebugCustom::LogWarning(stage::Format(" FrameCount {0} SetHitToDie {1}",
+                                                           stage::FrameClock::GetInstance().FrameCount(),
+                                                           target->GetUid()));
+        }
+        type = eHitType_Critical;
+    }
+    const stage::Vector3 push = m_obj ? m_obj->m_vPushDir : stage::Vector3{0.0f, 0.0f, 0.0f};
+    target->UpdateHitPointFeedbackData(hit, push, fFreezeTime, type);
+}
+
+void AttackState::UpdateHitPointFeedbackData_AllTargets(const HitPointFeedbackParam& hit, float fFreezeTime) {
+    if (!m_obj) return;
+    UpdateHitPointFeedbackData_SingleTarget(hit, fFreezeTime, m_attacktarget);
+    if (!HasCast(*m_obj)) return;
+    const stage::Vector3 push = m_obj->m_vPushDir;
+    const std::vector<std::shared_ptr<CBiology>> targets = m_obj->Targets();
+    for (const std::shared_ptr<CBiology>& target : targets) {
+        if (!target || target == m_attacktarget) continue;
+        eHitType type = eHitType_Translate;
+        for (const auto& r : m_obj->m_SkillCastInfo.m_listResult) {
+            if (r && r->stTargetWho == target->GetUid()) {
+                if (r->nTagHp < 1) type = eHitType_Critical;
+                break;
+            }
+        }
+        target->UpdateHitPointFeedbackData(hit, push, fFreezeTime, type);
+    }
+}
+
+// ---- skill effects and bullets ----
+
+std::uint32_t AttackState::DirectPlayEffect(std::int32_t effectId, CBiology* on, const HitPointFeedback* record) {
+    if (effectId == 0 || !on) return 0;
+    const auto type = m_skillinfo ? m_skillinfo->m_eAttackType : eSkillInfo_attackType::eattackType_BangDingJiNeng;
+    GameEffectMgr& mgr = GameEffectMgr::GetInstance();
+    const auto uEffect = static_cast<std::uint32_t>(effectId);
+    switch (type) {
+        case eSkillInfo_attackType::eattackType_ZhaDan:
+            return mgr.CreateEffect(uEffect, on->GetPos(), on->GetRotate(), 0.0f);
+        case eSkillInfo_attackType::eattackType_BangDingJiNeng:
+            return mgr.CreateBindEffect(uEffect, on->GetUid(), 0.0f, 1.0f, 1.0f);
+        case eSkillInfo_attackType::eattackType_ZiDan:
+            break;
+        default:
+            return 0;
+    }
+    if (!m_obj) return 0;
+    CBiology& c = *m_obj;
+    const std::int32_t objType =
+        m_skill ? static_cast<std::int32_t>(CSkillTable::GetSkilObjectType(m_skill->m_strSkilObjectType)) : 0;
+    FillSkillTargets(c, m_skill ? m_skill->m_nID : 0, objType, -1, nullptr);
+    std::vector<std::shared_ptr<CBiology>> living;
+    for (const std::shared_ptr<CBiology>& t : c.Targets()) {
+        if (t && t->GetHp() >= 1) living.push_back(t);
+    }
+    // Targets that all lie dead throw no bullet, as a list without targets would.
+    if (!c.Targets().empty() && living.empty()) return 0;
+    const HitPointFeedback noRecord;
+    FireSkillBullets(shared_from_this(), record ? *record : noRecord, uEffect, c, living,
+                     HasCast(c) ? &c.m_SkillCastInfo : nullptr, static_cast<float>(m_skillinfo->m_uflySpeed));
+    return 0;
+}
+
+void AttackState::BulletHitNotify(const HitPointFeedback& hitPoint, std::uint32_t /*uEffectHandle*/, CBiology& caster,
+                                  CBiology& target, std::int64_t uSkillID, std::uint32_t uSkillLevel,
+                                  const SkillCastInfo* /*castInfo*/) {
+    OnHitPoint(hitPoint, caster, target, uSkillID, uSkillLevel);
+}
+
+void AttackState::OnHitPoint(const HitPointFeedback& hitPoint, CBiology& caster, CBiology& target,
+                             std::int64_t uSkillID, std::uint32_t uSkillLevel) {
+    if (!m_obj) return;
+    CBiology& c = *m_obj;
+    const std::int32_t objType =
+        m_skill ? static_cast<std::int32_t>(CSkillTable::GetSkilObjectType(m_skill->m_strSkilObjectType)) : 0;
+    const std::shared_ptr<CBiology> arrived = target.shared_from_this();
+    FillSkillTargets(c, m_skill ? m_skill->m_nID : 0, objType, m_nHitPointIndex, arrived);
+    if (m_skillinfo && m_skillinfo->m_eAttackType == eSkillInfo_attackType::eattackType_ZiDan) {
+        if (!HasCast(c)) c.m_SkillCastInfo = SkillCastInfo::Cast(uSkillID, uSkillLevel, &target, c.GetPos(), c.GetRotate());
+        ResolveLocalHitPoint(false, CSkillTable::IsMuchAtt(objType), 0);
+    }
+    if (!hitPoint.m_ListFeedbackParam || hitPoint.m_ListFeedbackParam->empty()) return;
+    HitPointFeedbackParam hit = hitPoint.m_ListFeedbackParam->front();
+    ProcessHitPoint_SingleTarget(hit, caster.shared_from_this(), arrived);
+}

@@ -1,0 +1,294 @@
+// An attack's hit shown on its targets: each target struck in the style of
+// its result, its reaction by its HP, the results cleared after the hit, the
+// red side's team secrets, and a bullet's arrival.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+
+#include "Fight/CCharOtherData.h"
+#include "Fight/CFormularData.h"
+#include "Fight/CPhalanx.h"
+#include "Fight/Fight.h"
+#include "HaldenEngine/Animation/GameObjectHelper.h"
+#include "ImitatorLib/HitPointFeedbackParam.h"
+#include "Stage/core/LogSink.h"
+#include "StatesTestSupport.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/States/AttackHost.h"
+#include "Tervalo/Creatures/States/AttackState.h"
+#include "TervaloUtil/Records/HitPointFeedback.h"
+#include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
+#include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
+#include "TervaloUtil/Tables/CSkillTableFixture.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
+
+namespace crttest {
+namespace {
+
+// Records how it is struck and the counted statuses it gets.
+class HitCreature : public StateCreature {
+public:
+    using StateCreature::StateCreature;
+    std::shared_ptr<CFormularData> GetFormularData() override { return data; }
+    std::int32_t GetHp() override { return hp; }
+    void DoStrike(const Ptr& /*striker*/, StrikeType type) override { strikes.push_back(type); }
+    void AddStatus(std::int32_t nStatusId, std::uint64_t, std::uint64_t, bool, std::int32_t, std::int32_t, bool,
+                   bool) override {
+        statuses.push_back(nStatusId);
+    }
+    using StateCreature::AddStatus;
+
+    std::shared_ptr<CFormularData> data;
+    std::int32_t hp = 100;
+    std::vector<StrikeType> strikes;
+    std::vector<std::int32_t> statuses;
+};
+
+// Files the results a test gives for each hit on the attacker's cast.
+class ResultsHost : public AttackHost {
+public:
+    bool ResolveHitPoint(AttackState& state, float, float, const HitPointFeedbackParam&, bool, bool) override {
+        ++hits;
+        CBiology& c = *state.m_obj;
+        for (const CAttTargetResult& r : results) {
+            c.m_SkillCastInfo.m_listResult.push_back(std::make_shared<CAttTargetResult>(r));
+        }
+        filed = c.m_SkillCastInfo.m_listResult.size();
+        return serverData;
+    }
+    std::vector<CAttTargetResult> results;
+    std::size_t filed = 0;
+    int hits = 0;
+    bool serverData = false;
+};
+
+constexpr std::int64_t kSingle = 301, kTwoActs = 302, kBullet = 303;
+
+class AttackHitShowTest : public StatesTest {
+protected:
+    void SetUp() override {
+        StatesTest::SetUp();
+        UseAttackState();
+        using tablefixture::Install;
+        Install<CSkillTable, CSkillTableFixture>(
+            {{{"m_nID", "301"}, {"m_strAction", "1"}, {"m_strSkilObjectType", "DiFangDanTi"}},
+             {{"m_nID", "302"}, {"m_strAction", "1|2"}, {"m_strSkilObjectType", "DiFangDanTi"}},
+             {{"m_nID", "303"}, {"m_strAction", "1"}, {"m_strSkilObjectType", "DiFangDanTi"}}});
+        const char* feedback = "attack:0:FXStart:HitPoint1/0|HitPoint2/0";
+        Install<CSkillInfoTable, CSkillInfoTableFixture>(
+            {{{"m_nID", "301"}, {"m_strcastAction", "attack"}, {"m_fcastActionBeginTime", "0.2"},
+              {"m_fcastActionDuration", "1.0"}, {"m_uAttackActionLoopCount", "1"}, {"m_strHitPointFeedback0", feedback}},
+             {{"m_nID", "302"}, {"m_strcastAction", "attack"}, {"m_fcastActionBeginTime", "0.2"},
+              {"m_fcastActionDuration", "1.0"}, {"m_uAttackActionLoopCount", "1"}, {"m_strHitPointFeedback0", feedback}},
+             {{"m_nID", "303"}, {"m_strcastAction", "attack"}, {"m_fcastActionBeginTime", "0.2"},
+              {"m_fcastActionDuration", "1.0"}, {"m_uAttackActionLoopCount", "1"}, {"m_strattackType", "ZiDan"},
+              {"m_strHitPointFeedback0", feedback}}});
+        host = std::make_shared<ResultsHost>();
+        AttackHost::Set(host);
+    }
+    void TearDown() override {
+        AttackHost::Set(nullptr);
+        CreatureWorld::ResetToDefaults();
+        CSkillTable::ResetStatics();
+        CSkillInfoTable::ResetStatics();
+        CSkillSecretTable::ResetStatics();
+        StatesTest::TearDown();
+    }
+
+    std::shared_ptr<HitCreature> Make(std::uint64_t id) {
+        auto c = std::make_shared<HitCreature>(id);
+        c->m_classId = tEntity_Class_Monster;
+        c->m_ent = Shared(DynamicEntityTest::Make(60, {0.0f, 0.0f, 0.0f}));
+        c->data = std::make_shared<CFormularData>();
+        c->data->m_charother = std::make_shared<CCharOtherData>();
+        c->data->m_charattr = std::make_shared<CCharAttr>();
+        manager.Add(c);
+        all.push_back(c);
+        return c;
+    }
+    // The attacker casts at the target; the action has begun at 0.2.
+    std::shared_ptr<AttackState> Cast(std::int64_t skill) {
+        attacker = Make(11);
+        target = Make(20);
+        attacker->SetTarget(target);
+        attacker->m_SkillCastInfo.uSkillID = skill;
+        Enter(attacker, StateID_Attack, 0.0f);
+        Pass(attacker, 0.2f);
+        return std::dynamic_pointer_cast<AttackState>(attacker->CurState());
+    }
+    void Raise(const std::string& e) {
+        NextFrame(0.05);
+        attacker->GetEntity()->GetObjectHelper()->HitPoint(e);
+    }
+
+    std::shared_ptr<ResultsHost> host;
+    std::shared_ptr<HitCreature> attacker, target;
+};
+
+TEST_F(AttackHitShowTest, EachTargetIsStruckInTheStyleOfItsResultAndReactsByItsHp) {
+    struct Case {
+        std::int16_t status;
+        bool trick;
+        std::int32_t hp;
+        StrikeType strike;
+        bool hitToDie;
+    };
+    const Case cases[] = {
+        {CAttTargetResult::kWard, true, 50, eStrikeType_SpecialBlock, false},
+        {CAttTargetResult::kWard, false, 50, eStrikeType_Block, false},
+        {CAttTargetResult::kMiss, true, 50, eStrikeType_SpecialMiss, false},
+        {CAttTargetResult::kMiss, false, 50, eStrikeType_Miss, false},
+        {0, false, 0, eStrikeType_Normal, true},
+        {CAttTargetResult::kCritical, false, -5, eStrikeType_Normal, true},
+    };
+    for (const Case& k : cases) {
+        CAttTargetResult r;
+        r.stAttackerWho = 11;
+        r.stTargetWho = 20;
+        r.ucStatus = k.status;
+        r.bTrickWard = r.bTrickMiss = k.trick;
+        host->results = {r};
+        ASSERT_NE(Cast(kSingle), nullptr);
+        target->hp = k.hp;
+        Raise("HitPoint1");
+        ASSERT_EQ(host->hits, 1);
+        EXPECT_EQ(target->strikes, (std::vector<StrikeType>{k.strike})) << k.status << " " << k.trick;
+        EXPECT_EQ(target->IsSetHitToDie(), k.hitToDie) << k.hp;
+        EXPECT_EQ(host->filed, 1u);
+        EXPECT_TRUE(attacker->m_SkillCastInfo.m_listResult.empty()) << "the hit's results are cleared after it";
+        host->hits = 0;
+    }
+}
+
+TEST_F(AttackHitShowTest, WithoutACastRecordTheTargetIsShownButNotStruck) {
+    ASSERT_NE(Cast(kSingle), nullptr);
+    attacker->m_SkillCastInfo.uSkillID = GlobleConfig::s_nInvalidSkillID;
+    Raise("HitPoint1");
+    EXPECT_EQ(host->hits, 1);
+    EXPECT_TRUE(target->strikes.empty());
+    EXPECT_FALSE(target->IsSetHitToDie());
+}
+
+// Red members 20 (the one hit), 21 with a qualifying defence and dodge
+// secret, and 22 without secrets.
+TEST_F(AttackHitShowTest, ATeamSecretFiresForTheOtherRedMembersOncePerHitPoint) {
+    using tablefixture::Install;
+    Install<CSkillSecretTable, CSkillSecretTableFixture>(
+        {{{"m_nID", "1"}, {"m_strActiveType", "TeamBeAttack"}, {"m_strEffect", "41|42"}},
+         {{"m_nID", "2"}, {"m_strActiveType", "TeamBeAttack"}, {"m_strEffect", "51|52"}},
+         {{"m_nID", "3"}, {"m_strActiveType", "TeamDie"}, {"m_strEffect", "61"}}});
+    ASSERT_NE(Cast(kTwoActs), nullptr);
+    auto second = Make(21);
+    auto third = Make(22);
+    target->data->m_charother->m_nDefSkillSecretID = 1;
+    target->data->m_charother->m_nDefSkillSecretLv = 1;
+    second->data->m_charother->m_nDefSkillSecretID = 1;
+    second->data->m_charother->m_nDefSkillSecretLv = 2;
+    second->data->m_charother->m_nDogSkillSecretID = 2;
+    second->data->m_charother->m_nDogSkillSecretLv = 1;
+    third->data->m_charother->m_nDefSkillSecretID = 3;  // a team-death secret: nobody died
+    third->data->m_charother->m_nDefSkillSecretLv = 1;
+    CPhalanx phalanx;
+    for (std::uint64_t id : {20u, 21u, 22u}) {
+        auto m = std::make_shared<CPhalanx::CMember>();
+        m->m_nOnlyID = id;
+        m->m_eFlag = eCamp_Red;
+        m->m_vecPhalanxPoint = {0.0f, static_cast<float>(id - 20)};
+        phalanx.AddMember(m);
+    }
+    CreatureWorld::Slots().fightPhalanx = [&phalanx]() -> const CPhalanx* { return &phalanx; };
+    std::map<std::uint64_t, std::shared_ptr<CBiology>> found{{20, target}, {21, second}, {22, third}};
+    CreatureWorld::Slots().findBiology = [&found](std::uint64_t id) -> std::shared_ptr<CBiology> {
+        const auto it = found.find(id);
+        return it != found.end() ? it->second : nullptr;
+    };
+    Raise("HitPoint1");
+    EXPECT_TRUE(target->statuses.empty()) << "the only red fighter hit";
+    EXPECT_EQ(second->statuses, (std::vector<std::int32_t>{42, 51}));
+    EXPECT_TRUE(third->statuses.empty());
+    Raise("HitPoint2");
+    EXPECT_EQ(second->statuses, (std::vector<std::int32_t>{42, 51, 42, 51}));
+
+    // Server data: the secrets are not applied again.
+    host->serverData = true;
+    second->statuses.clear();
+    ASSERT_NE(Cast(kTwoActs), nullptr);
+    found[20] = target;
+    Raise("HitPoint1");
+    EXPECT_TRUE(second->statuses.empty());
+}
+
+TEST_F(AttackHitShowTest, ABulletsArrivalShowsTheHitOnTheTargetItReached) {
+    auto s = Cast(kSingle);
+    ASSERT_NE(s, nullptr);
+    CAttTargetResult r;
+    r.stAttackerWho = 11;
+    r.stTargetWho = 20;
+    r.ucStatus = CAttTargetResult::kMiss;
+    attacker->m_SkillCastInfo.m_listResult.push_back(std::make_shared<CAttTargetResult>(r));
+    HitPointFeedback record;
+    s->BulletHitNotify(record, 0, *attacker, *target, kSingle, 1, &attacker->m_SkillCastInfo);
+    EXPECT_TRUE(target->strikes.empty()) << "a record without hit points shows nothing";
+    record.m_ListFeedbackParam.emplace().emplace_back();
+    target->hp = 0;
+    s->BulletHitNotify(record, 0, *attacker, *target, kSingle, 1, &attacker->m_SkillCastInfo);
+    EXPECT_EQ(target->strikes, (std::vector<StrikeType>{eStrikeType_Miss}));
+    EXPECT_TRUE(target->IsSetHitToDie());
+    EXPECT_EQ(attacker->Targets(), (std::vector<std::shared_ptr<CBiology>>{target})) << "the arrived target is fixed";
+}
+
+TEST_F(AttackHitShowTest, AProjectileIsComputedWhenItsBulletArrivesNotAtTheHitPoint) {
+    struct VerifyingHost : AttackHost {
+        void AddFightData(CBiology&, bool, bool bLater, std::int32_t index) override {
+            entries.push_back({bLater, index});
+        }
+        std::vector<std::pair<bool, std::int32_t>> entries;
+    };
+    auto verify = std::make_shared<VerifyingHost>();
+    AttackHost::Set(verify);
+    Fight fight;
+    CreatureWorld::Slots().runningFight = [&fight]() { return &fight; };
+    auto s = Cast(kBullet);
+    ASSERT_NE(s, nullptr);
+    Raise("HitPoint1");
+    EXPECT_TRUE(verify->entries.empty()) << "the bullet resolves the hit";
+    HitPointFeedback record;
+    record.m_ListFeedbackParam.emplace().emplace_back();
+    s->BulletHitNotify(record, 0, *attacker, *target, kBullet, 1, &attacker->m_SkillCastInfo);
+    EXPECT_EQ(verify->entries, (std::vector<std::pair<bool, std::int32_t>>{{false, 0}}));
+    EXPECT_EQ(target->strikes.size(), 1u);
+}
+
+// The base host computes each hit with the running fight's formulas.
+TEST_F(AttackHitShowTest, TheLocalPathComputesWithTheFightFormulasAndAMalformedTextLosesOnlyThatHit) {
+    struct VerifyingHost : AttackHost {
+        void AddFightData(CBiology&, bool, bool, std::int32_t) override { ++recorded; }
+        int recorded = 0;
+    };
+    auto verify = std::make_shared<VerifyingHost>();
+    AttackHost::Set(verify);
+    Fight fight;
+    CreatureWorld::Slots().runningFight = [&fight]() { return &fight; };
+    stage::LogCapture logs;
+    auto s = Cast(kSingle);
+    ASSERT_NE(s, nullptr);
+    Raise("HitPoint1");
+    EXPECT_EQ(target->strikes.size(), 1u) << "the computed result is shown";
+    EXPECT_EQ(logs.Count(stage::LogLevel::Error), 0u);
+    EXPECT_EQ(verify->recorded, 1) << "a fight monster's hit is kept for verification";
+
+    fight.Formula().AddFormular(2, "2*nothing");
+    s = Cast(kSingle);
+    Raise("HitPoint1");
+    EXPECT_EQ(target->strikes, (std::vector<StrikeType>{eStrikeType_Normal})) << "shown without a result";
+    EXPECT_EQ(verify->recorded, 1) << "nothing to verify";
+    EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "the fight formula of skill 301 is malformed"));
+    EXPECT_TRUE(attacker->m_SkillCastInfo.m_listResult.empty());
+    Pass(attacker, 1.2f);
+    EXPECT_TRUE(s->m_bExitedAttackState) << "the attack exits on time";
+}
+
+}  // namespace
+}  // namespace crttest

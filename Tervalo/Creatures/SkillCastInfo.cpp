@@ -53,9 +53,10 @@ bool SkillCastInfo::DelElement(const ResultPtr& result) {
 
 bool SkillCastInfo::AddElement(const ResultPtr& /*result*/) { return false; }
 
-void SkillCastInfo::FastDamageElement() const {
+void SkillCastInfo::FastDamageElement(std::size_t from) const {
     const float now = stage::FrameClock::GetInstance().RealtimeSinceStartup();
-    for (const ResultPtr& r : m_listResult) {
+    for (std::size_t i = from; i < m_listResult.size(); ++i) {
+        const ResultPtr& r = m_listResult[i];
         if (!r) continue;
         if (r->stTargetWho != 0) {
             if (auto target = CreatureWorld::FindBiology(r->stTargetWho)) Deliver(target, now, *r);
@@ -82,8 +83,9 @@ void SkillCastInfo::FastDamageElement() const {
     }
 }
 
-void SkillCastInfo::FastDamageElement(float fTime) const {
-    for (const ResultPtr& r : m_listResult) {
+void SkillCastInfo::FastDamageElement(float fTime, std::size_t from) const {
+    for (std::size_t i = from; i < m_listResult.size(); ++i) {
+        const ResultPtr& r = m_listResult[i];
         if (!r || r->stTargetWho == 0) continue;
         if (auto target = CreatureWorld::FindBiology(r->stTargetWho)) Deliver(target, fTime, *r);
     }

@@ -30,11 +30,13 @@ public:
     bool DelElement(const ResultPtr& result);
     // Results are appended to m_listResult by the formulas; this adds nothing.
     bool AddElement(const ResultPtr& result);
-    // Every result to its target, and the damage that comes back and the
-    // life regained to the attacker, stamped with the real time.
-    void FastDamageElement() const;
-    // The target side only, stamped with the given time.
-    void FastDamageElement(float fTime) const;
+    // Every result from index `from` on to its target, and the damage that
+    // comes back and the life regained to the attacker, stamped with the
+    // real time.
+    void FastDamageElement(std::size_t from = 0) const;
+    // The target side only of the results from index `from` on, stamped
+    // with the given time.
+    void FastDamageElement(float fTime, std::size_t from = 0) const;
 
     std::int64_t uSkillID;
     std::uint32_t uSkillLevel = 1;

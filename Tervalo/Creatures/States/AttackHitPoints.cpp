@@ -11,6 +11,7 @@
 #include "Fight/CFormularData.h"
 #include "Fight/CPhalanx.h"
 #include "Fight/CSkillData.h"
+#include "Fight/DataWeight.h"
 #include "Fight/Fight.h"
 #include "ImitatorLib/HitPointFeedbackParam.h"
 #include "ImitatorLib/eHitType.h"
@@ -77,50 +78,91 @@ bool ApplyTeamSecret(CBiology& member, CBiology& attacker, eSkillSecret_ActiveTy
     return bDone;
 }
 
+// Runs one step that evaluates formula texts. A malformed text is a table
+// fault: logged, and this hit files no results; the attack goes on.
+template <class Step>
+bool RunFormulaStep(std::int64_t skillId, SkillCastInfo& cast, Step&& step) {
+    try {
+        step();
+        return true;
+    } catch (const stage::FormatError& e) {
+        DebugCustom::LogError("the fight formula of skill " + std::to_string(skillId) + " is malformed: " + e.what());
+        cast.m_listResult.clear();
+        return false;
+    }
+}
+
 }  // namespace
 
 bool AttackHost::ResolveHitPoint(AttackState& state, float /*fTime*/, float /*fDelay*/,
-                                 const HitPointFeedbackParam& /*hit*/, bool bLaterHit, bool bMuchAtt) {
-    state.ResolveLocalHitPoint(bLaterHit, bMuchAtt, state.DoubleHitIndex - 1);
+                                 const HitPointFeedbackParam& /*hit*/, bool /*bLaterHit*/, bool bMuchAtt,
+                                 AttackState::HitWork& work) {
+    state.ResolveLocalHitPoint(work, bMuchAtt);
     return false;
 }
 
 // ---- the local calculation ----
 
-void AttackState::ResolveLocalHitPoint(bool bLaterHit, bool bMuchAtt, std::int32_t verifyIndex) {
+AttackState::HitWork AttackState::MakeHitWork(bool bWithFight) const {
+    HitWork work;
+    work.attackerSkill = std::make_shared<CSkillData>();
+    work.targetSkill = std::make_shared<CSkillData>();
+    const std::int64_t skillId = m_skill ? m_skill->m_nID : 0;
+    work.bNormal = FighterHost::Get().IsNormalAttack(skillId);
+    if (!bWithFight) return work;
+    if (const auto& table = CCharModulusTable::Instance()) {
+        if (const auto row = table->GetCharModulusPair(work.bNormal ? 1 : 2)) work.mods = row->GetMods();
+    }
+    work.attackerSkill->m_nID = skillId;
+    if (m_skill && (m_skill->m_nAddStatuID_Me > 0 || m_skill->m_nAddStatuID_Target > 0)) {
+        work.attackerSkill->m_bStatus = true;
+    }
+    return work;
+}
+
+void AttackState::ResolveLocalHitPoint(HitWork& work, bool bMuchAtt) {
     if (!m_obj) return;
     CBiology& c = *m_obj;
-    const auto& slot = CreatureWorld::Slots().runningFight;
-    Fight* fight = slot ? slot() : nullptr;
+    Fight* fight = CreatureWorld::Slots().runningFight ? CreatureWorld::Slots().runningFight() : nullptr;
     if (!fight) return;
-    const std::int64_t skillId = m_skill ? m_skill->m_nID : 0;
-    const bool bNormal = FighterHost::Get().IsNormalAttack(skillId);
-    std::unique_ptr<std::vector<float>> mods;
-    if (const auto& table = CCharModulusTable::Instance()) {
-        if (const auto row = table->GetCharModulusPair(bNormal ? 1 : 2)) mods = row->GetMods();
-    }
-    auto attackerSkill = std::make_shared<CSkillData>();
-    auto targetSkill = std::make_shared<CSkillData>();
-    attackerSkill->m_nID = skillId;
-    if (m_skill && (m_skill->m_nAddStatuID_Me > 0 || m_skill->m_nAddStatuID_Target > 0)) attackerSkill->m_bStatus = true;
-    if (!HasCast(c)) return;
-    CFormula::Results results;
-    const std::shared_ptr<CBiology::FormularDataList> targets = c.Targets_FormularData();
-    try {
+    const bool bDone = RunFormulaStep(m_skill ? m_skill->m_nID : 0, c.m_SkillCastInfo, [&] {
+        ApplyPassive(work.bPassiveApplied, work.attackerSkill, work.bNormal, work.mods.get());
+        // A chain that fired has delivered its own results already.
+        work.nFirstUndelivered = c.m_SkillCastInfo.m_listResult.size();
+        CheckSkillData(*work.attackerSkill);
+        CheckSkillData_Target(*work.targetSkill);
+        ProcessSecretState_AllTargets();
+        if (!HasCast(c)) return;
+        CFormula::Results results;
+        const std::shared_ptr<CBiology::FormularDataList> targets = c.Targets_FormularData();
         fight->Formula().OnceCalcByLocalVersion(targets ? *targets : CBiology::FormularDataList{}, c.GetFormularData(),
-                                                attackerSkill, &results, bNormal, mods.get(), bMuchAtt, targetSkill);
-    } catch (const stage::FormatError& e) {
-        // A table fault: this hit files no results; the attack goes on.
-        DebugCustom::LogError("the fight formula of skill " + std::to_string(skillId) + " is malformed: " + e.what());
-        return;
+                                                work.attackerSkill, &results, work.bNormal, work.mods.get(), bMuchAtt,
+                                                work.targetSkill);
+        for (const CAttTargetResult& r : results) {
+            c.m_SkillCastInfo.m_listResult.push_back(std::make_shared<CAttTargetResult>(r));
+        }
+    });
+    if (!bDone) {
+        work.nFirstUndelivered = 0;
+        work.bLost = true;
     }
-    for (const CAttTargetResult& r : results) {
-        c.m_SkillCastInfo.m_listResult.push_back(std::make_shared<CAttTargetResult>(r));
-    }
-    c.m_SkillCastInfo.FastDamageElement();
+}
+
+void AttackState::ApplyPassiveAfterHit(HitWork& work) {
+    if (!m_obj || work.bPassiveApplied) return;
+    RunFormulaStep(m_skill ? m_skill->m_nID : 0, m_obj->m_SkillCastInfo,
+                   [&] { ApplyPassive(work.bPassiveApplied, work.attackerSkill, work.bNormal, work.mods.get()); });
+}
+
+void AttackState::FinishHitResults(const HitWork& work, bool bServerData, bool bLaterHit, bool bMuchAtt,
+                                   std::int32_t verifyIndex) {
+    if (!m_obj) return;
+    CBiology& c = *m_obj;
+    if (HasCast(c)) c.m_SkillCastInfo.FastDamageElement(work.nFirstUndelivered);
     if (c.IsBaseMonster() && CMonster::Host().NeedFightVersify()) {
         AttackHost::Get().AddFightData(c, bMuchAtt, bLaterHit, verifyIndex);
     }
+    if (!bServerData) ProcessSkillSpeAttr();
 }
 
 // ---- the hit on all targets ----
@@ -217,6 +259,8 @@ void AttackState::HitPointEffectPorcess_SingleTarget(std::int32_t effectId, HitP
 void AttackState::HitPointEffectPorcess_SingleTarget(const std::shared_ptr<CBiology>& target, std::int32_t effectId,
                                                      const std::shared_ptr<CBiology>& attacker) {
     if (!target || !attacker) return;
+    ApplyPassive(target, attacker, 0.0f);
+    ApplyPassive_AddHP(target, attacker);
     AttackHost& host = AttackHost::Get();
     const float fNow = stage::FrameClock::GetInstance().Time();
     target->OnSeeDamage(fNow, false, true);
@@ -328,13 +372,40 @@ void AttackState::OnHitPoint(const HitPointFeedback& hitPoint, CBiology& caster,
     CBiology& c = *m_obj;
     const std::int32_t objType =
         m_skill ? static_cast<std::int32_t>(CSkillTable::GetSkilObjectType(m_skill->m_strSkilObjectType)) : 0;
+    const bool bMuchAtt = m_skill && CSkillTable::IsMuchAtt(objType);
     const std::shared_ptr<CBiology> arrived = target.shared_from_this();
     FillSkillTargets(c, m_skill ? m_skill->m_nID : 0, objType, m_nHitPointIndex, arrived);
-    if (m_skillinfo && m_skillinfo->m_eAttackType == eSkillInfo_attackType::eattackType_ZiDan) {
-        if (!HasCast(c)) c.m_SkillCastInfo = SkillCastInfo::Cast(uSkillID, uSkillLevel, &target, c.GetPos(), c.GetRotate());
-        ResolveLocalHitPoint(false, CSkillTable::IsMuchAtt(objType), 0);
+    Fight* fight = CreatureWorld::Slots().runningFight ? CreatureWorld::Slots().runningFight() : nullptr;
+    const bool bProjectile = m_skillinfo && m_skillinfo->m_eAttackType == eSkillInfo_attackType::eattackType_ZiDan;
+    HitWork work = MakeHitWork(bProjectile && fight);
+    if (bProjectile && fight) {
+        // The bullet path applies the skill's value to the attacker's attributes.
+        const std::int32_t nValue = AttackHost::Get().GetHeroSkillValue(uSkillID, uSkillLevel);
+        const std::shared_ptr<CFormularData> data = c.GetFormularData();
+        if (data && m_skill) {
+            CSkillTable::ApplyToLV2(m_skill->m_strBufferType, nValue, data->m_lv2.get(), !fight->IsRed(c.GetUid()),
+                                    DataWeight::DataFlag_auras);
+        }
+        if (!HasCast(c)) {
+            c.m_SkillCastInfo = SkillCastInfo::Cast(uSkillID, uSkillLevel, &target, c.GetPos(), c.GetRotate());
+        }
+        const bool bDone = RunFormulaStep(uSkillID, c.m_SkillCastInfo, [&] {
+            CheckSkillData(*work.attackerSkill);
+            CheckSkillData_Target(*work.targetSkill);
+            CFormula::Results results;
+            const std::shared_ptr<CBiology::FormularDataList> targets = c.Targets_FormularData();
+            fight->Formula().OnceCalcByLocalVersion(targets ? *targets : CBiology::FormularDataList{},
+                                                    c.GetFormularData(), work.attackerSkill, &results, work.bNormal,
+                                                    work.mods.get(), bMuchAtt, work.targetSkill);
+            for (const CAttTargetResult& r : results) {
+                c.m_SkillCastInfo.m_listResult.push_back(std::make_shared<CAttTargetResult>(r));
+            }
+        });
+        if (bDone) FinishHitResults(work, false, false, bMuchAtt, 0);
     }
-    if (!hitPoint.m_ListFeedbackParam || hitPoint.m_ListFeedbackParam->empty()) return;
-    HitPointFeedbackParam hit = hitPoint.m_ListFeedbackParam->front();
-    ProcessHitPoint_SingleTarget(hit, caster.shared_from_this(), arrived);
+    if (hitPoint.m_ListFeedbackParam && !hitPoint.m_ListFeedbackParam->empty()) {
+        HitPointFeedbackParam hit = hitPoint.m_ListFeedbackParam->front();
+        ProcessHitPoint_SingleTarget(hit, caster.shared_from_this(), arrived);
+    }
+    ApplyPassiveAfterHit(work);
 }

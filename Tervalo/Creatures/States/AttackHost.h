@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "Stage/runtime/OrderedMap.h"
+#include "Tervalo/Creatures/States/AttackState.h"
 
-class AttackState;
 class CBiology;
 class CFormularData;
 class CSpecialPassivePair;
@@ -39,13 +39,18 @@ public:
     virtual bool StaysForNextAttack(CBiology& /*creature*/, CBiology& /*target*/) { return false; }
     // Obtains one hit point's results on the creature's cast record, its
     // targets already filled: by fight mode, with the passives and secrets
-    // of the calculation. The state then shows the hit on every target and
-    // clears the results. True when the results are the server's data (the
-    // hit's secrets are then not applied again). bLaterHit: not the
-    // command's first.
+    // of the calculation. The state then delivers them, shows the hit on
+    // every target and clears the results. True when the results are the
+    // server's data (the hit's secrets are then not applied again; a
+    // replayed fight sets work.bOverCheck when its data came). bLaterHit:
+    // not the command's first.
     // The base computes every hit locally (AttackState::ResolveLocalHitPoint).
     virtual bool ResolveHitPoint(AttackState& state, float fTime, float fDelay, const HitPointFeedbackParam& hit,
-                                 bool bLaterHit, bool bMuchAtt);
+                                 bool bLaterHit, bool bMuchAtt, AttackState::HitWork& work);
+    // The end-of-hit check of the running mode (ServerFightMgr.CheckOver
+    // when work.bOverCheck, ArenaFightMgr.CheckOver, ServerFightMgrEx.CheckOver);
+    // a local fight has none.
+    virtual void CheckOverAfterHit(AttackState& /*state*/, const AttackState::HitWork& /*work*/) {}
     // FightVerifyMgr.AddFightData: a fight monster's locally computed hit,
     // for the server to check (index: the hit's number in the command, from 0).
     virtual void AddFightData(CBiology& /*monster*/, bool /*bMuchAtt*/, bool /*bLaterHit*/, std::int32_t /*index*/) {}
@@ -105,6 +110,8 @@ public:
     // LogicCommon.IsSpeedFight, and CommonXML.m_fMutDamDec for its heroes.
     virtual bool IsSpeedFight() { return false; }
     virtual float MutDamDec() { return 0.0f; }
+    // GameHeroMgr.GetHeroSkillValue (skill id, level, no trick list, 1).
+    virtual std::int32_t GetHeroSkillValue(std::int64_t /*skillId*/, std::uint32_t /*level*/) { return 0; }
     // GameHeroMgr.UpdateSpeWeaponAddDam (hero, skill id, percentage flag, amount).
     virtual void UpdateSpeWeaponAddDam(std::int64_t /*heroId*/, std::int64_t /*skillId*/, bool& /*bAddDamPer*/,
                                        std::int32_t& /*nAddDam*/) {}

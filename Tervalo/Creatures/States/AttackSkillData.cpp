@@ -296,8 +296,10 @@ void AttackState::ApplyPassive_Signle(const std::vector<std::uint64_t>& uids, fl
     fight->Formula().OnceCalcByLocalVersion(targetData, m_obj->GetFormularData(), skillData, &results, bNormalAttack,
                                             fMods, bMuchAtt, targetSkill);
     SkillCastInfo& cast = m_obj->m_SkillCastInfo;
+    // Only this link's results: the earlier links' were delivered at their own times.
+    const std::size_t first = cast.m_listResult.size();
     for (const CAttTargetResult& r : results) cast.m_listResult.push_back(std::make_shared<CAttTargetResult>(r));
-    cast.FastDamageElement(fTime);
+    cast.FastDamageElement(fTime, first);
 }
 
 void AttackState::ApplyPassive(const std::shared_ptr<CBiology>& target, const std::shared_ptr<CBiology>& attacker,

@@ -345,14 +345,24 @@ void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::
             fixed = m_attacktarget;
         }
         FillSkillTargets(c, m_skill ? m_skill->m_nID : 0, objType, m_nHitPointIndex, fixed);
+        const auto& fightSlot = CreatureWorld::Slots().runningFight;
+        Fight* fight = fightSlot ? fightSlot() : nullptr;
+        // The skill's value is offered to the attributes without an
+        // attribute block here, which changes nothing; the bullet path applies it.
+        HitWork work = MakeHitWork(fight != nullptr);
+        AttackHost& host = AttackHost::Get();
         // A projectile's bullets resolve the hit when they arrive.
         if (info.m_eAttackType != eSkillInfo_attackType::eattackType_ZiDan) {
             // The table's record stays as loaded; this hit's copy carries the caster flag.
             HitPointFeedbackParam shown = *hit;
-            const bool bServerData = AttackHost::Get().ResolveHitPoint(*this, fTime, fDTime, shown, bLater, bMuchAtt);
+            // Every mode needs the running fight (the local one computes nothing without it).
+            const bool bServerData = host.ResolveHitPoint(*this, fTime, fDTime, shown, bLater, bMuchAtt, work);
+            if (fight && !work.bLost) FinishHitResults(work, bServerData, bLater, bMuchAtt, DoubleHitIndex - 1);
             ProcessHitPoint_AllTargets(shown, m_obj, m_attacktarget, !bServerData);
             c.m_SkillCastInfo.m_listResult.clear();
+            ApplyPassiveAfterHit(work);
         }
+        host.CheckOverAfterHit(*this, work);
         if (bLater && m_iComboIndex >= static_cast<std::int32_t>(info.m_listHitPointReAction.size())) {
             c.RestoreComboeBattle(fTime, fDTime, m_iComboIndex);
         }

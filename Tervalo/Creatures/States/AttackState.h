@@ -5,7 +5,9 @@
 // hit resolution, and when the action is over aims at the end-of-attack or
 // fight-ready state. A new object is made for every cast.
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -96,11 +98,40 @@ public:
     void UpdateHitPointFeedbackData_SingleTarget(const HitPointFeedbackParam& hit, float fFreezeTime,
                                                  const std::shared_ptr<CBiology>& target);
     void UpdateHitPointFeedbackData_AllTargets(const HitPointFeedbackParam& hit, float fFreezeTime);
-    // The local calculation of one hit on the creature's targets: the fight
-    // formulas fill the cast's results, which are delivered at once and kept
-    // for verification. A malformed formula text loses this hit only.
+
+    using PassiveMods = std::vector<float>;
+    // What one hit point works with: the attacker's and the target side's
+    // skill data, the character modulus row (none without the table), the
+    // normal-attack answer and whether a passive already applied.
+    struct HitWork {
+        std::shared_ptr<CSkillData> attackerSkill;
+        std::shared_ptr<CSkillData> targetSkill;
+        std::unique_ptr<PassiveMods> mods;
+        bool bNormal = false;
+        bool bPassiveApplied = false;
+        // Results before this index were delivered already (by a chain).
+        std::size_t nFirstUndelivered = 0;
+        // A replayed server fight had data for this hit: its end is checked.
+        bool bOverCheck = false;
+        // A malformed formula text lost this hit: nothing is filed or kept.
+        bool bLost = false;
+    };
+    // Fresh skill data for a hit of this state's skill; with the fight, the
+    // modulus row and the skill's id and status flag.
+    HitWork MakeHitWork(bool bWithFight) const;
+    // The local calculation of one hit on the creature's targets: the
+    // attacking skill's passive, both sides' skill data, the secrets at the
+    // start of a hit, then the fight formulas, which file their results on
+    // the cast record. A malformed formula text loses this hit only.
+    void ResolveLocalHitPoint(HitWork& work, bool bMuchAtt);
+    // The attacking skill's passive once more after the hit is shown, unless
+    // it applied already.
+    void ApplyPassiveAfterHit(HitWork& work);
+    // After the results of a hit are filed: delivered at once, kept for
+    // verification, and (when computed here) the skills' special attributes.
     // verifyIndex: the hit's number as the verification records it.
-    void ResolveLocalHitPoint(bool bLaterHit, bool bMuchAtt, std::int32_t verifyIndex);
+    void FinishHitResults(const HitWork& work, bool bServerData, bool bLaterHit, bool bMuchAtt,
+                          std::int32_t verifyIndex);
     // A creature bullet fired by this state reached its target.
     void BulletHitNotify(const HitPointFeedback& hitPoint, std::uint32_t uEffectHandle, CBiology& caster,
                          CBiology& target, std::int64_t uSkillID, std::uint32_t uSkillLevel,
@@ -121,6 +152,14 @@ public:
     void HitPointIndex(std::int32_t n) { m_nHitPointIndex = n; }
 
     static void SetConnectManualSkillFun(ConnectManualSkillFunction fun) { m_ConnectManualSkillfun = std::move(fun); }
+
+    // ---- secrets and statuses
+    // The secrets that fire as a locally computed hit starts.
+    void ProcessSecretState_AllTargets();
+
+    // ---- combos and follow-ups
+
+    // ---- server-supplied fight modes
 
     // Hooks that do nothing.
     void SkillRangeCheck(float /*fTime*/, float /*fDelta*/) {}
@@ -155,7 +194,6 @@ public:
     bool m_bHasCustomSkill = false;
 
     // ---- skill data and passives
-    using PassiveMods = std::vector<float>;
     // The attacker's skill data of this cast: its slot's, defence and dodge
     // skills' contributions (added to what the record holds), a damage factor
     // of at least 1, the special-weapon bonus and the slot's attribute set.

@@ -49,7 +49,8 @@ public:
 // Files the results a test gives for each hit on the attacker's cast.
 class ResultsHost : public AttackHost {
 public:
-    bool ResolveHitPoint(AttackState& state, float, float, const HitPointFeedbackParam&, bool, bool) override {
+    bool ResolveHitPoint(AttackState& state, float, float, const HitPointFeedbackParam&, bool, bool,
+                         AttackState::HitWork&) override {
         ++hits;
         CBiology& c = *state.m_obj;
         for (const CAttTargetResult& r : results) {

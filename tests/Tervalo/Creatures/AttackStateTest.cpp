@@ -43,7 +43,8 @@ public:
 
 class RecordingAttackHost : public AttackHost {
 public:
-    bool ResolveHitPoint(AttackState&, float, float, const HitPointFeedbackParam& hit, bool bLater, bool) override {
+    bool ResolveHitPoint(AttackState&, float, float, const HitPointFeedbackParam& hit, bool bLater, bool,
+                         AttackState::HitWork&) override {
         hits.push_back(hit.m_strEventName + (bLater ? " later" : ""));
         return false;
     }

@@ -55,11 +55,19 @@ std::vector<std::uint32_t> FireSkillBullets(const std::shared_ptr<BulletHitRecei
     if (castInfo == nullptr) return handles;
     for (const std::shared_ptr<CBiology>& target : targets) {
         if (!target) continue;
-        auto bullet = std::make_shared<CPlayer2PlayerBullet>(
-            attackState, hitPoint, uEffectID, caster, *target, castInfo->uSkillID, castInfo->uSkillLevel, fSpeed, GameEffectMgr::Template(uEffectID), castInfo);
-        handles.push_back(Register(bullet, handles.empty()));
+        handles.push_back(FireCreatureBullet(attackState, hitPoint, uEffectID, caster, *target, castInfo->uSkillID,
+                                             castInfo->uSkillLevel, fSpeed, castInfo, handles.empty()));
     }
     return handles;
+}
+
+std::uint32_t FireCreatureBullet(const std::shared_ptr<BulletHitReceiver>& receiver, const HitPointFeedback& hitPoint,
+                                 std::uint32_t uEffectID, CBiology& caster, CBiology& target, std::int64_t uSkillID,
+                                 std::uint32_t uSkillLevel, float fSpeed, const SkillCastInfo* castInfo, bool bSound) {
+    return Register(std::make_shared<CPlayer2PlayerBullet>(receiver, hitPoint, uEffectID, caster, target, uSkillID,
+                                                           uSkillLevel, fSpeed, GameEffectMgr::Template(uEffectID),
+                                                           castInfo),
+                    bSound);
 }
 
 // ---- bullet to a creature ----

@@ -35,6 +35,11 @@ std::vector<std::uint32_t> FireSkillBullets(const std::shared_ptr<BulletHitRecei
                                             const SkillCastInfo* castInfo, float fSpeed);
 inline constexpr float kSceneBulletAhead = 20.0f;
 
+// One creature bullet, registered (castInfo may be null); answers its handle.
+std::uint32_t FireCreatureBullet(const std::shared_ptr<BulletHitReceiver>& receiver, const HitPointFeedback& hitPoint,
+                                 std::uint32_t uEffectID, CBiology& caster, CBiology& target, std::int64_t uSkillID,
+                                 std::uint32_t uSkillLevel, float fSpeed, const SkillCastInfo* castInfo, bool bSound);
+
 class CPlayer2PlayerBullet : public EffectObject {
 public:
     // The speed of a bullet created with speed 0, in units per second.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Fight/CCharOtherData.h"
@@ -91,6 +92,20 @@ bool RunFormulaStep(std::int64_t skillId, SkillCastInfo& cast, Step&& step) {
         return false;
     }
 }
+
+// Hands a chained bullet's arrival to the state's chained callback.
+class ChainedBulletReceiver : public BulletHitReceiver {
+public:
+    explicit ChainedBulletReceiver(std::shared_ptr<AttackState> state) : m_state(std::move(state)) {}
+    void BulletHitNotify(const HitPointFeedback& hitPoint, std::uint32_t /*uEffectHandle*/, CBiology& caster,
+                         CBiology& target, std::int64_t uSkillID, std::uint32_t uSkillLevel,
+                         const SkillCastInfo* /*castInfo*/) override {
+        m_state->OnHitPointEx(hitPoint, caster, target, uSkillID, uSkillLevel);
+    }
+
+private:
+    std::shared_ptr<AttackState> m_state;
+};
 
 }  // namespace
 
@@ -408,4 +423,11 @@ void AttackState::OnHitPoint(const HitPointFeedback& hitPoint, CBiology& caster,
         ProcessHitPoint_SingleTarget(hit, caster.shared_from_this(), arrived);
     }
     ApplyPassiveAfterHit(work);
+}
+
+std::uint32_t AttackState::OnHitPointEx(const HitPointFeedback& hitPoint, CBiology& caster, CBiology& target,
+                                        std::int64_t uSkillID, std::uint32_t uSkillLevel) {
+    return FireCreatureBullet(std::make_shared<ChainedBulletReceiver>(shared_from_this()), hitPoint,
+                              static_cast<std::uint32_t>(hitPoint.m_iCastEffectID), caster, target, uSkillID,
+                              uSkillLevel, hitPoint.m_fMoveSpeed, nullptr, true);
 }

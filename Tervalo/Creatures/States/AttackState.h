@@ -138,6 +138,11 @@ public:
                          const SkillCastInfo* castInfo) override;
     void OnHitPoint(const HitPointFeedback& hitPoint, CBiology& caster, CBiology& target, std::int64_t uSkillID,
                     std::uint32_t uSkillLevel);
+    // A chained bullet's arrival: the act's cast effect flies on from the
+    // caster to the target at the act's move speed, and reports here again.
+    // Answers the new bullet's handle (0 without one).
+    std::uint32_t OnHitPointEx(const HitPointFeedback& hitPoint, CBiology& caster, CBiology& target,
+                               std::int64_t uSkillID, std::uint32_t uSkillLevel);
 
     // Ends an effect this state started (a manually deleted one) and clears the id.
     static void StopEffect(std::uint32_t& uEffectID);

@@ -13,6 +13,7 @@
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Creatures/SkillBullets.h"
+#include "Tervalo/Creatures/States/AttackState.h"
 #include "tests/HaldenEngine/Sound/SoundTestSupport.h"
 #include "tests/Tervalo/Creatures/CreatureTestSupport.h"
 
@@ -386,6 +387,33 @@ TEST_F(BulletModelsTest, AProjectileFliesOneBulletPerTargetBoneToBoneOnlyTheFirs
     const stage::Vector3 ahead = creatures[1]->GetPos() + creatures[1]->GetForward() * 20.0f;
     EXPECT_EQ(scene->GetTargetPos(), ahead);
     EXPECT_FLOAT_EQ(stage::vec::Distance(scene->GetTargetPos(), creatures[1]->GetPos()), 20.0f);
+}
+
+// A chained bullet flies the act's cast effect at its move speed from the
+// caster to the target and, landing, throws the next one.
+TEST_F(BulletModelsTest, AChainedBulletFliesTheActsEffectAndThrowsTheNextOnLanding) {
+    Bundle(62, eRT_Effect, R"("components": [])");
+    GameEffectMgr::SetTemplateSource(
+        [](std::uint32_t id) -> std::unique_ptr<EffectData> { return id == 8 ? Template(62) : nullptr; });
+    OnModel(1, {0.0f, 0.0f, 0.0f}, 2.0f);
+    OnModel(2, {3.0f, 0.0f, 0.0f}, 2.0f);
+    auto state = std::make_shared<AttackState>(creatures[1]);
+    HitPointFeedback act;
+    act.m_iCastEffectID = 8;
+    act.m_fMoveSpeed = 15.0f;
+    ASSERT_NE(state->OnHitPointEx(act, *creatures[1], *creatures[2], 3001, 2), 0u);
+    Deliver();  // the effect's bundle loads (that bullet outlives its flight time)
+    const std::uint32_t h = state->OnHitPointEx(act, *creatures[1], *creatures[2], 3001, 2);
+    GameEffectMgr& mgr = GameEffectMgr::GetInstance();
+    auto* b = dynamic_cast<CPlayer2PlayerBullet*>(mgr.GetEffect(h));
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->GetMoveSpeed(), 15.0f);
+    EXPECT_EQ(b->GetTargetID(), 2u);
+    const std::int32_t before = mgr.m_mapEffect.Count();
+    for (int i = 0; i < 10 && b->IsAlive(); ++i) b->Update(0.0f, 0.1f);
+    EXPECT_FALSE(b->IsAlive());
+    EXPECT_EQ(mgr.m_mapEffect.Count(), before + 1) << "the landing threw the next bullet";
+    state->Destroy();
 }
 
 }  // namespace

@@ -71,6 +71,8 @@ inline const std::vector<tablefixture::Cells> kSecretRows = {
      {"m_strClearType", "Crit"}},
     {{"m_nID", "21"}, {"m_strActiveType", "BeAttack"}, {"m_strEffect", "107"}, {"m_nCancleCount", "2"},
      {"m_strClearType", "GeDang"}},
+    {{"m_nID", "22"}, {"m_strActiveType", "UseSkill"}, {"m_strEffect", "126|126"}, {"m_nCancleCount", "1"},
+     {"m_strClearType", "BeAttack"}, {"m_strClearStateID", "131|132"}},
 };
 
 // Status rows: plain buffs and debuffs and the special kinds the secrets read.
@@ -85,6 +87,8 @@ inline const std::vector<tablefixture::Cells> kStatusRows = {
     {{"m_nID", "121"}, {"m_bIfStatusAdvantageous", "True"}, {"m_strSpecialType", "DaoQiAttack"},
      {"m_nSpecialValue", "7"}, {"m_nSpecialIndex", "2"}, {"m_nNeedTargetStateID", "106"},
      {"m_nAddTargetStateCount", "3"}, {"m_nMaxCount", "5"}},
+    {{"m_nID", "126"}, {"m_bIfStatusAdvantageous", "True"}, {"m_strSpecialType", "TargetStateAttack"},
+     {"m_nSpecialValue", "4"}, {"m_nSpecialIndex", "1"}, {"m_nNeedTargetStateID", "105"}, {"m_nMaxCount", "5"}},
     {{"m_nID", "130"}, {"m_bIfStatusAdvantageous", "True"}, {"m_strSpecialType", "MyStateAttack"},
      {"m_nSpecialValue", "9"}, {"m_nSpecialIndex", "3"}, {"m_nMaxCount", "5"}},
     {{"m_nID", "125"}, {"m_bIfStatusAdvantageous", "False"}, {"m_strSpecialType", "DamagePer"},

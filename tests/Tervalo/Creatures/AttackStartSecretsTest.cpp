@@ -73,12 +73,14 @@ TEST_F(AttackStartSecretsTest, ABuffRecordsTheSecretStateAndTheClearRuleOnTheSlo
         {5, 1, 121, 106, 7, 2, 131, 1, 2, true},
         // MyStateAttack (30): state type 2.
         {6, 2, 130, 0, 9, 3, 0, 4, 0, false},
+        // TargetStateAttack (26): state type 1; the clear status of level 2.
+        {22, 1, 126, 105, 4, 1, 132, 5, 1, false},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.secret);
         Slot(*attacker) = CCharSkillOther{};
         Slot(*attacker).m_bIsFirstAttack = true;
-        SlotSecret(k.secret);
+        SlotSecret(k.secret, k.secret == 22 ? 2 : 1);
         Start();
         const CCharSkillOther& slot = Slot(*attacker);
         EXPECT_EQ(slot.m_nSecretStateType, k.stateType);

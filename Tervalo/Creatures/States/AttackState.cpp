@@ -21,6 +21,8 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/CreatureStates.h"
+#include "Tervalo/Creatures/States/EndAttackState.h"
+#include "Tervalo/Creatures/States/GuideState.h"
 #include "Tervalo/Creatures/States/StateAction.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -62,7 +64,11 @@ AttackHost& AttackHost::Get() {
 }
 
 namespace creature_states {
-void RegisterAttackStates() { ObjectState::RegisterStateFunc(StateID_Attack, &AttackState::StateFunc); }
+void RegisterAttackStates() {
+    ObjectState::RegisterStateFunc(StateID_Guide, &GuideState::StateFunc);
+    ObjectState::RegisterStateFunc(StateID_Attack, &AttackState::StateFunc);
+    ObjectState::RegisterStateFunc(StateID_EndAttack, &EndAttackState::StateFunc);
+}
 }  // namespace creature_states
 
 AttackState::AttackState(std::shared_ptr<CBiology> obj) : ObjectState(std::move(obj)) {

@@ -12,6 +12,6 @@ void RegisterCalmStates();
 void RegisterReactionStates();
 // The AI hand-over, battle readiness, weapon switch, mounts, throws, birth, manual control.
 void RegisterControlStates();
-// The cast of a skill.
+// A skill's guide, its cast and the recovery after it.
 void RegisterAttackStates();
 }  // namespace creature_states

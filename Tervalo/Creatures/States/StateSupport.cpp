@@ -5,6 +5,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "TervaloUtil/Tables/CSkillInfoTable.h"
 
 namespace creature_states {
 
@@ -43,6 +44,15 @@ PathTiming TimePath(CBiology& creature, AnimationAction& first, AnimationAction&
         first.playSpeed = second.playSpeed = WalkPlaySpeed(base, t.fTimePerTile);
     }
     return t;
+}
+
+std::shared_ptr<const CSkillInfoPair> SkillInfoOf(std::int64_t lSkillID) {
+    auto infoId = static_cast<std::int32_t>(lSkillID & 0xFFFFFFFF);
+    if (StateHost::Get().IsCustomSkill(lSkillID) && !StateHost::Get().GetCustomSkillIcon(lSkillID, infoId)) {
+        return nullptr;
+    }
+    const std::shared_ptr<CSkillInfoTable>& infos = CSkillInfoTable::Instance();
+    return infos ? infos->GetSkillInfoPair(infoId) : nullptr;
 }
 
 std::shared_ptr<CBiology> MainRole() {

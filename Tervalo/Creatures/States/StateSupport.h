@@ -14,6 +14,7 @@
 class AnimationAction;
 class CBiology;
 class CMainRole;
+class CSkillInfoPair;
 
 namespace creature_states {
 
@@ -39,6 +40,11 @@ struct PathTiming {
     std::optional<SearchNode> end;
 };
 PathTiming TimePath(CBiology& creature, AnimationAction& first, AnimationAction& second);
+
+// The skill-information row of a skill: the row of its number's low 32
+// bits, or of a custom skill's icon; null without the row, and for a custom
+// skill without its record.
+std::shared_ptr<const CSkillInfoPair> SkillInfoOf(std::int64_t lSkillID);
 
 // The player's main role (GameMain.m_GameMainPlayer); null without one.
 std::shared_ptr<CBiology> MainRole();

@@ -221,7 +221,7 @@ TEST_F(AttackStartSecretsTest, TheAttackersGuardSecretsAddTheirBuffsAndCountThei
     EXPECT_EQ(e->nBeAttackCount, 2) << "never past its most";
 }
 
-TEST_F(AttackStartSecretsTest, MissingPiecesAddNothing) {
+TEST_F(AttackStartSecretsTest, MissingRowsSlotsAndRolesAddNothing) {
     const char* cases[] = {"no main role",  "no cast record", "secret level 0", "secret id 0",
                            "no status id",  "no status row",  "no secret row",  "no secret table"};
     for (const char* what : cases) {

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
 #include <functional>
@@ -79,7 +80,9 @@ public:
 struct FightingHost : RecordingMonsterHost {
     Fight* RunningFight() override { return fight; }
     std::string HeroSkillTypeAction(CHero&, const std::string& strAction, bool, bool) override { return strAction; }
+    void CallBackByCountDown() override { ++countDowns; }
     Fight* fight = nullptr;
+    int countDowns = 0;
 };
 
 // ---- the model's tokens
@@ -341,6 +344,57 @@ TEST_F(AttackScenarioTest, AHerosSkillOnAMonsterHitsAtItsClipEventsAsTheFloat32M
     EXPECT_EQ(computed, model) << input;
     ASSERT_TRUE(red->CurState());
     EXPECT_EQ(red->CurState()->m_StateID(), StateID_BattleIng) << "the attack ended into the fight-ready state";
+}
+
+// The whole fight of the fighter actions' scenario, each turn's attack now
+// played by the real attack state on the animated model: the turn order
+// hands each attack to its fighter, the clip events hit, the struck
+// fighters react, and the monster dies at the hit that empties its HP.
+TEST_F(AttackScenarioTest, AHeroAndAMonsterFightItOutThroughTheRealAttackState) {
+    ObjectState::ResetToDefaults();
+    for (StateID id : {StateID_Idle, StateID_Stand, StateID_Born, StateID_Move, StateID_BattleIng, StateID_Guide,
+                       StateID_EndAttack}) {
+        Register(id);
+    }
+    creature_states::RegisterReactionStates();
+    creature_states::RegisterAttackStates();
+    fightharness::FightHarness harness(std::make_shared<fightharness::CyclingCards>(std::vector<std::int32_t>{10, 20, 30}),
+                                       *CCharModulusTable::Instance()->GetCharModulusPair(2)->GetMods(), {3.0f, 3.0f});
+    auto red = Fighter(kRed, kHeroId, 1.0f, 5000, 1000, 300);
+    auto blue = Fighter(kBlue, 0, 4.0f, 3000, 10, 300);
+    const std::vector<CFightSkill> skill{CFightSkill{1.0f, 0.0f, kSkill, 1, false}};
+    harness.Add({kRed, eCamp_Red, 0, 1.0f, red->m_formulardata, skill, {}, {}});
+    harness.Add({kBlue, eCamp_Bule, 0, 1.5f, blue->m_formulardata, skill, {}, {}});
+    fighters->fight = &harness.Engine();
+    CreatureWorld::Slots().runningFight = [&harness] { return &harness.Engine(); };
+    CreatureWorld::Slots().resetTimeManger = [&harness](bool bHero) {
+        harness.Engine().ResetTimeManger(bHero);
+        harness.Engine().ResetTurnBased(bHero);
+    };
+    std::vector<std::uint64_t> attackers;
+    harness.Engine().TurnBased().SetDoneAttackCommandFun([&](const CTurnBased::CElement& e) {
+        harness.Engine().StartPause(false);
+        auto attacker = e.m_nAttackerID == kRed ? red : blue;
+        attackers.push_back(attacker->GetUid());
+        attacker->SetTarget(e.m_nTargeterID == kRed ? red : blue);
+        attacker->UseSkill(e.m_nSkillID, static_cast<std::uint32_t>(e.m_nSkillLevel), 0, false);
+    });
+    std::int32_t hits = 0;
+    verified->onHit = [&](CBiology&) { ++hits; };
+    const std::vector<std::shared_ptr<CMonster>> all{red, blue};
+    harness.Start(kFrame);
+    for (int frame = 0; frame < 3000 && fighters->countDowns == 0; ++frame) {
+        harness.Step();
+        Frame(all);
+    }
+    EXPECT_EQ(fighters->countDowns, 1) << "the fight is decided";
+    EXPECT_EQ(harness.Engine().EndFlag(), eWinOrLos_Win);
+    EXPECT_LT(blue->GetHp(), 1);
+    EXPECT_EQ(blue->TotalCount(), 0);
+    EXPECT_TRUE(std::find(attackers.begin(), attackers.end(), kBlue) != attackers.end()) << "both took turns";
+    EXPECT_LT(red->GetHp(), 5000) << "the monster's hits landed too";
+    EXPECT_GE(hits, 4);
+    EXPECT_EQ(hud->shown.size(), static_cast<std::size_t>(hits)) << "a number for every hit";
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // fight's formulas. A chain fired before the calculation moves the hit onto
 // the chained fighters and every result is shown once; the reflect and heal
 // passives answer each hit target; a damage factor below 1 reaches the
-// formulas as 1.
+// formulas as 1; an event that starts an act's effect and is a hit point.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +20,7 @@
 #include "Fight/Fight.h"
 #include "Fight/enumFightingLV2.h"
 #include "HaldenEngine/Animation/GameObjectHelper.h"
+#include "Stage/core/LogSink.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
@@ -48,7 +49,8 @@ public:
     std::vector<std::vector<std::uint64_t>> links;
 };
 
-constexpr std::int64_t kChainSkill = 401, kHealSkill = 402, kPlainSkill = 403, kStrongSkill = 404;
+constexpr std::int64_t kChainSkill = 401, kHealSkill = 402, kPlainSkill = 403, kStrongSkill = 404,
+                       kComboSkill = 405;
 constexpr std::int32_t kChainPassive = 1, kHealPassive = 2, kReflectPassive = 3;
 constexpr std::uint64_t kAttacker = 1, kTarget = 2, kSecond = 3, kThird = 4;
 
@@ -75,8 +77,11 @@ protected:
                          {"m_nSpecialPassiveID", passive},
                          {"m_fSkillPowerStartNum", power}});
         };
+        auto combo = skill(kComboSkill, "0", "0");
+        combo[2].second = "1|2|3";
         Install<CSkillTable, CSkillTableFixture>({skill(kChainSkill, "1", "0"), skill(kHealSkill, "2", "0"),
-                                                  skill(kPlainSkill, "0", "0.6"), skill(kStrongSkill, "0", "1.5")});
+                                                  skill(kPlainSkill, "0", "0.6"), skill(kStrongSkill, "0", "1.5"),
+                                                  combo});
         std::vector<tablefixture::Cells> infos;
         for (std::int64_t id : {kChainSkill, kHealSkill, kPlainSkill, kStrongSkill}) {
             infos.push_back(Keep({{"m_nID", std::to_string(id)},
@@ -86,6 +91,17 @@ protected:
                                   {"m_uAttackActionLoopCount", "1"},
                                   {"m_strHitPointFeedback0", "attack:0:FXStart:HitPoint1/0"}}));
         }
+        // Three acts: the first's effect start is its first hit point, the
+        // second's starts at the first act's second hit point (its effect
+        // lingers 0.3 s), the third's has no caster record to play.
+        infos.push_back(Keep({{"m_nID", std::to_string(kComboSkill)},
+                              {"m_strcastAction", "attack"},
+                              {"m_fcastActionBeginTime", "0.2"},
+                              {"m_fcastActionDuration", "1.0"},
+                              {"m_uAttackActionLoopCount", "1"},
+                              {"m_strHitPointFeedback0", "attack:0:HitPoint1:HitPoint1/0|HitPoint2/0"},
+                              {"m_strHitPointFeedback1", "attack:0:HitPoint2::2.5:0.3"},
+                              {"m_strHitPointFeedback2", "attack:0:FXStart::4:0"}}));
         Install<CSkillInfoTable, CSkillInfoTableFixture>(infos);
         auto passive = [](std::int32_t id, const char* effect, const char* value2) {
             return Keep({{"m_nID", std::to_string(id)},
@@ -211,6 +227,16 @@ TEST_F(AttackHitPassivesTest, AChainMovesTheHitOntoTheChainedFightersAndShowsEac
         rolls->links = k.links;
         Cast(attacker, kChainSkill, target);
         Raise(attacker, "HitPoint1");
+        const float fHit = stage::FrameClock::GetInstance().RealtimeSinceStartup();
+        if (k.links.size() == 2) {
+            // Links 0.1 s apart: the first fighter's (of both rolls; the
+            // shown hit is not on it) and the second roll's last wait for
+            // their times.
+            ASSERT_EQ(second->m_lstSeeDam.size(), 2u);
+            ASSERT_EQ(third->m_lstSeeDam.size(), 1u);
+            for (const auto& queued : second->m_lstSeeDam) EXPECT_FLOAT_EQ(queued.sValue->fTime, fHit + 0.1f);
+            EXPECT_FLOAT_EQ(third->m_lstSeeDam.front().sValue->fTime, fHit + 0.2f);
+        }
         // What is still queued shows now, whatever its time.
         for (const auto& m : {target, second, third}) m->OnSeeDamage(1.0e6f, true, false);
         std::map<std::uint64_t, std::size_t> counts;
@@ -269,6 +295,42 @@ TEST_F(AttackHitPassivesTest, ADamageFactorBelowOneReachesTheFormulasAsOne) {
         EXPECT_EQ(fight.Formula().GetSkill()->m_fSkillDamPer, factor) << skill;
         EXPECT_EQ(fight.Formula().GetSkill()->m_nID, skill);
     }
+}
+
+TEST_F(AttackHitPassivesTest, AnEventThatIsBothAnEffectStartAndAHitPointAdvancesTheComboOnce) {
+    auto attacker = Fighter(kAttacker, kComboSkill);
+    Cast(attacker, kComboSkill, Fighter(kTarget));
+    auto s = std::dynamic_pointer_cast<AttackState>(attacker->CurState());
+    ASSERT_NE(s, nullptr);
+    const auto exitAt = [&s]() -> std::vector<float> {
+        std::vector<float> at;
+        for (const TimeEvent& e : s->TimeEvents()) {
+            if (e.fun == static_cast<ObjectState::EventFunction>(&AttackState::_TimeEvent_ExitPlayEffect)) {
+                at.push_back(e.fBeginTime);
+            }
+        }
+        return at;
+    };
+    stage::LogCapture logs;
+    Raise(attacker, "HitPoint1");
+    EXPECT_EQ(s->m_iComboIndex, 1);
+    EXPECT_EQ(hud->shown.size(), 1u) << "the hit is played";
+    EXPECT_TRUE(exitAt().empty()) << "the first hit schedules no effect exit";
+
+    Raise(attacker, "HitPoint2");
+    const float fSecond = stage::FrameClock::GetInstance().RealtimeSinceStartup();
+    EXPECT_EQ(s->m_iComboIndex, 2);
+    EXPECT_EQ(hud->shown.size(), 2u);
+    EXPECT_EQ(exitAt(), (std::vector<float>{fSecond + 0.3f})) << "a later hit's effect start schedules it";
+    EXPECT_FALSE(logs.Contains(stage::LogLevel::Error, "strPlayEffectEvent has not record"));
+
+    Raise(attacker, "FXStart");
+    const float fThird = stage::FrameClock::GetInstance().RealtimeSinceStartup();
+    EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "strPlayEffectEvent has not record"));
+    EXPECT_EQ(s->m_iCasterComboIndex, 0);
+    EXPECT_EQ(s->m_iComboIndex, 3);
+    EXPECT_EQ(exitAt(), (std::vector<float>{fThird})) << "moved, not added";
+    EXPECT_FALSE(s->m_bExitedAttackState);
 }
 
 }  // namespace

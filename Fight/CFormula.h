@@ -111,6 +111,9 @@ public:
     SResult* GetSrcLastResult(std::int32_t i);
     void SetAttacker(const Record& pAttacker);
     void SetSkill(std::shared_ptr<CSkillData> pSkill, std::shared_ptr<CSkillData> pTagSkill);
+    // The skill records of the last attack, as its caller built them.
+    const std::shared_ptr<CSkillData>& GetSkill() const { return m_pSkill; }
+    const std::shared_ptr<CSkillData>& GetTagSkill() const { return m_pTagSkill; }
     void ResetAttacker() { m_pAttacker.reset(); }
     void ResetTarget();
     void Reset();

@@ -173,13 +173,7 @@ struct Attack {
     }
 };
 
-std::string ResultText(const CAttTargetResult& r) {
-    std::ostringstream out;
-    out << r.stTagNum << ',' << r.stSrcNum << ',' << r.stSrcHPRestore << ',' << r.nTagHp << ',' << r.nSrcHp << ','
-        << r.ucStatus << ',' << r.m_nFuDongMod << ',' << r.m_nCritRandMod << ',' << r.m_nGeDangRandMod << ','
-        << r.m_nTargetStatusID;
-    return out.str();
-}
+using float32model::ResultText;
 
 TEST(CFormulaGoldenHits, MatchTheFloat32ModelBitForBit) {
     formulafixture::LoadCaptions();

@@ -2,6 +2,7 @@
 // The golden tables of tests/fixtures/fight_float32.py, the independent
 // float32 model of the fight numbers, and the float bit texts they use.
 
+#include "Fight/CAttTargetResult.h"
 #include "tests/Utilites/ExternalTool.h"
 
 #include <gtest/gtest.h>
@@ -42,6 +43,15 @@ inline std::string Bits(float v) {
     char text[9];
     std::snprintf(text, sizeof text, "%08x", std::bit_cast<std::uint32_t>(v));
     return text;
+}
+
+// A finished result as the model prints it.
+inline std::string ResultText(const CAttTargetResult& r) {
+    std::ostringstream out;
+    out << r.stTagNum << ',' << r.stSrcNum << ',' << r.stSrcHPRestore << ',' << r.nTagHp << ',' << r.nSrcHp << ','
+        << r.ucStatus << ',' << r.m_nFuDongMod << ',' << r.m_nCritRandMod << ',' << r.m_nGeDangRandMod << ','
+        << r.m_nTargetStatusID;
+    return out.str();
 }
 
 }  // namespace float32model

@@ -65,26 +65,6 @@ struct FighterHost : RecordingMonsterHost {
     std::vector<std::string> calls;
 };
 
-// Records the numbers instead of showing them.
-class RecordingHUD : public GameHUDMgr {
-public:
-    struct Shown {
-        std::uint64_t uId;
-        FightNumberType eType;
-        std::int32_t nNumber;
-        float fHeight;
-    };
-    void ShowFightNumber(std::uint64_t uId, std::uint64_t, FightNumberType eType, std::int32_t nNumber,
-                         const stage::Colour&) override {
-        shown.push_back({uId, eType, nNumber, 0.0f});
-    }
-    void ShowFightNumberEx(std::uint64_t uId, std::uint64_t, const std::string&, FightNumberType eType,
-                           std::int32_t nNumber, const stage::Vector3&, float fHeight) override {
-        shown.push_back({uId, eType, nNumber, fHeight});
-    }
-    std::vector<Shown> shown;
-};
-
 class FighterActionsTest : public MonsterTest {
 protected:
     void SetUp() override {

@@ -16,6 +16,7 @@
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/PlayerHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -81,6 +82,26 @@ struct RecordingMonsterHost : MonsterHost {
     std::vector<std::vector<std::int32_t>> updates, saved;
     std::vector<std::int32_t> savedCounts;
     int battleAnims = 0;
+};
+
+// Records the numbers instead of showing them.
+class RecordingHUD : public GameHUDMgr {
+public:
+    struct Shown {
+        std::uint64_t uId;
+        FightNumberType eType;
+        std::int32_t nNumber;
+        float fHeight;
+    };
+    void ShowFightNumber(std::uint64_t uId, std::uint64_t, FightNumberType eType, std::int32_t nNumber,
+                         const stage::Colour&) override {
+        shown.push_back({uId, eType, nNumber, 0.0f});
+    }
+    void ShowFightNumberEx(std::uint64_t uId, std::uint64_t, const std::string&, FightNumberType eType,
+                           std::int32_t nNumber, const stage::Vector3&, float fHeight) override {
+        shown.push_back({uId, eType, nNumber, fHeight});
+    }
+    std::vector<Shown> shown;
 };
 
 struct MonsterMainRoleHost : MainRoleHost {

@@ -1,0 +1,218 @@
+// One hit point of a skill through the attack state: the model's hit-point
+// event on a running attack, its targets filled, both sides' skill data,
+// the fight formulas on the coefficient row, the results delivered and kept
+// for verification, and the hit shown on every target. On 1 target (a
+// single-enemy skill) and on 6 (a whole-side skill). The targets' own
+// reactions (their struck command and numbers) are stubbed. Reports µs per
+// hit and the heap allocations per hit.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "AllocationCount.h"
+#include "BenchCreature.h"
+#include "Fight/CCharSkillOther.h"
+#include "Fight/CFightingLV2.h"
+#include "Fight/CPhalanx.h"
+#include "Fight/Fight.h"
+#include "Fight/Harness/CyclingCards.h"
+#include "Fight/Harness/FightHarness.h"
+#include "Fight/enumFightingLV2.h"
+#include "HaldenEngine/Animation/EntityAnimationHooks.h"
+#include "HaldenEngine/Animation/GameObjectHelper.h"
+#include "HaldenEngine/Entity/DynamicEntity.h"
+#include "HaldenEngine/Entity/EntityBaseInfo.h"
+#include "Stage/core/FrameClock.h"
+#include "Stage/core/LogSink.h"
+#include "Stage/runtime/TextReader.h"
+#include "Stage/scene/World.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/ObjectState.h"
+#include "Tervalo/Creatures/States/AttackState.h"
+#include "Tervalo/Creatures/States/CreatureStates.h"
+#include "TervaloUtil/Tables/CCharModulusTableFixture.h"
+#include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
+#include "TervaloUtil/Tables/CSkillTableFixture.h"
+#include "Utilites/Config/GlobleConfig.h"
+
+namespace {
+
+constexpr std::int64_t kOneSkill = 601, kSideSkill = 602;
+
+// A model whose scene object is there from the start, with the
+// animation-event receiver the entity layer attaches.
+class ReadyModel : public DynamicEntity {
+public:
+    ReadyModel(std::uint32_t h, std::shared_ptr<EntityBaseInfo> info)
+        : DynamicEntity(h, nullptr, eDynamicEntity, std::move(info)) {
+        m_bNeedLoadResource = false;
+        m_Object = stage::NodeRef(stage::World::GetInstance().CreateNode("fighter"));
+    }
+};
+
+class Fighter : public BenchCreature {
+public:
+    using BenchCreature::BenchCreature;
+    std::shared_ptr<CFormularData> GetFormularData() override { return data; }
+    bool AddDamageResult(const DamageResultPtr&) override { return true; }
+    void DoStrike(const Ptr&, StrikeType) override {}
+    std::shared_ptr<CFormularData> data;
+};
+
+// The states around the attack keep the creature where it is.
+class StayState : public ObjectState {
+public:
+    StayState(std::shared_ptr<CBiology> c, StateID id) : ObjectState(std::move(c)), id_(id) { m_aimStateID = id; }
+    StateID m_StateID() const override { return id_; }
+
+private:
+    StateID id_;
+};
+
+using Cells = std::vector<std::pair<std::string_view, std::string_view>>;
+
+template <class Table, class Fixture>
+void Install(const std::vector<Cells>& rows) {
+    Fixture f;
+    for (const Cells& r : rows) f.Row(r);
+    const std::string text = f.Text();
+    auto table = std::static_pointer_cast<Table>(Table::CreateTable());
+    table->Load(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                stage::TextEncoding::Utf8, Table::kCsvName);
+    Table::m_instance = table;
+}
+
+void Tables() {
+    Install<CSkillTable, CSkillTableFixture>(
+        {{{"m_nID", "601"}, {"m_strType", "WaiGong"}, {"m_strAction", "1"}, {"m_strSkilObjectType", "DiFangDanTi"}},
+         {{"m_nID", "602"}, {"m_strType", "WaiGong"}, {"m_strAction", "1"}, {"m_strSkilObjectType", "DiFangQuanTi"}}});
+    Install<CSkillInfoTable, CSkillInfoTableFixture>(
+        {{{"m_nID", "601"}, {"m_strcastAction", "attack"}, {"m_fcastActionBeginTime", "0.2"},
+          {"m_fcastActionDuration", "100"}, {"m_uAttackActionLoopCount", "1"},
+          {"m_strHitPointFeedback0", "attack:0:FXStart:HitPoint1/0"}},
+         {{"m_nID", "602"}, {"m_strcastAction", "attack"}, {"m_fcastActionBeginTime", "0.2"},
+          {"m_fcastActionDuration", "100"}, {"m_uAttackActionLoopCount", "1"},
+          {"m_strHitPointFeedback0", "attack:0:FXStart:HitPoint1/0"}}});
+    Install<CCharModulusTable, CCharModulusTableFixture>(
+        {{{"m_nID", "2"}, {"m_strType", "JiNengGongJi"}, {"m_fDefMod", "0.5"}, {"m_fAttMod1", "0.1"},
+          {"m_fPoJiMod1", "0.5"}, {"m_fCriMod1", "0.5"}, {"m_fKouXueMod1", "1"}, {"m_fMuchAttackMod", "0.7"},
+          {"m_fHitMod1", "1.2"}, {"m_fHitMod2", "500"}, {"m_fBaoJiMod1", "1.1"}, {"m_fBaoJiMod2", "800"},
+          {"m_fGeDangMod1", "1.05"}, {"m_fGeDangMod2", "600"}, {"m_fCritDamMod1", "1.5"},
+          {"m_fXiuWeiMod2", "1000"}, {"m_fWeaponMod", "1"}}});
+}
+
+std::shared_ptr<Fighter> MakeFighter(std::uint64_t uid, std::int64_t skill) {
+    auto f = std::make_shared<Fighter>(uid);
+    f->m_classId = tEntity_Class_Monster;
+    auto info = std::make_shared<EntityBaseInfo>();
+    auto model = std::make_shared<ReadyModel>(static_cast<std::uint32_t>(uid), info);
+    model->OnInited();
+    f->m_ent = model;
+    f->data = fightharness::MakeRecord(static_cast<std::int64_t>(uid), 1000000000);
+    f->data->m_lv2->Record(eFightingLV2_Attack).nbase = 900;
+    f->data->m_lv2->Record(eFightingLV2_Def).nbase = 300;
+    f->data->m_lv2->Record(eFightingLV2_Hit).nbase = 150;
+    CCharSkillOther& slot = *f->data->m_charother->m_lstSkill[0];
+    slot.m_nSkillID = skill;
+    slot.m_nSkillLv = 1;
+    slot.m_bHaveSkillWeapon = true;
+    slot.m_lv2 = CFightingLV2::MakeEmpty();
+    return f;
+}
+
+void BM_AttackHitPoint(benchmark::State& state) {
+    const auto targets = static_cast<std::size_t>(state.range(0));
+    const std::int64_t skill = targets == 1 ? kOneSkill : kSideSkill;
+    stage::LogSinkOptions quiet;
+    quiet.quiet = true;
+    stage::LogSink::Configure(quiet);
+    stage::World::ResetInstance();
+    EntityAnimationHooks::Install();
+    GlobleConfig::Init();
+    fightharness::LoadCaptions();
+    Tables();
+    ObjectState::ResetToDefaults();
+    for (StateID id : {StateID_Idle, StateID_BattleIng, StateID_Strike}) {
+        ObjectState::RegisterStateFunc(id, [id](const std::shared_ptr<CBiology>& c) {
+            return std::make_shared<StayState>(c, id);
+        });
+    }
+    creature_states::RegisterAttackStates();
+
+    Fight fight(std::make_shared<fightharness::CyclingCards>(std::vector<std::int32_t>{17, 63, 8, 91, 40, 2, 55}));
+    std::map<std::uint64_t, std::shared_ptr<Fighter>> all;
+    auto attacker = MakeFighter(1, skill);
+    all[1] = attacker;
+    fight.Phalanx().SetTitle({3.0f, 3.0f});
+    std::vector<std::shared_ptr<Fighter>> side;
+    for (std::size_t i = 0; i < targets; ++i) {
+        const auto uid = static_cast<std::uint64_t>(10 + i);
+        side.push_back(all[uid] = MakeFighter(uid, kOneSkill));
+        auto m = std::make_shared<CPhalanx::CMember>();
+        m->m_nOnlyID = uid;
+        // The attacker is no red monster: its enemies are the red side.
+        m->m_eFlag = eCamp_Red;
+        m->m_vecPhalanxPoint = {static_cast<float>(i / 3), static_cast<float>(i % 3)};
+        fight.Phalanx().AddMember(m);
+    }
+    CreatureWorld& world = CreatureWorld::Slots();
+    world.runningFight = [&fight] { return &fight; };
+    world.fightPhalanx = [&fight]() -> const CPhalanx* { return &fight.Phalanx(); };
+    world.findBiology = [&all](std::uint64_t id) -> std::shared_ptr<CBiology> {
+        const auto it = all.find(id);
+        return it != all.end() ? it->second : nullptr;
+    };
+
+    // The attack is entered and its action begun; each iteration is the
+    // command's first hit point again.
+    stage::FrameClock& clock = stage::FrameClock::GetInstance();
+    attacker->SetTarget(side.front());
+    attacker->m_SkillCastInfo.uSkillID = skill;
+    attacker->m_SkillCastInfo.uSkillLevel = 1;
+    ObjectState::ProcessState(attacker, attacker->CurStateSlot(), 0.0f, 0.0f);
+    clock.Advance(0.1);
+    attacker->PushCommand(StateID_Attack);
+    ObjectState::ProcessState(attacker, attacker->CurStateSlot(), 0.0f, 0.0f);
+    ObjectState::ProcessState(attacker, attacker->CurStateSlot(), 0.2f, 0.2f);
+    auto attack = std::dynamic_pointer_cast<AttackState>(attacker->CurState());
+    GameObjectHelper* helper = attacker->GetEntity()->GetObjectHelper();
+    if (!attack || !helper) {
+        state.SkipWithError("the attack did not start");
+        return;
+    }
+    const std::string event = "HitPoint1";
+    std::size_t shown = 0;
+    const std::uint64_t before = benchalloc::Count();
+    for (auto _ : state) {
+        attack->DoubleHitIndex = 0;
+        clock.Advance(0.001);
+        helper->HitPoint(event);
+        shown += attacker->Targets().size();
+    }
+    const std::uint64_t allocations = benchalloc::Count() - before;
+    if (shown != targets * static_cast<std::size_t>(state.iterations())) state.SkipWithError("a hit missed a target");
+    state.counters["allocs_per_hit"] =
+        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+
+    attack.reset();
+    for (auto& [id, f] : all) f->Destroy();
+    all.clear();
+    CreatureWorld::ResetToDefaults();
+    ObjectState::ResetToDefaults();
+    CSkillTable::ResetStatics();
+    CSkillInfoTable::ResetStatics();
+    CCharModulusTable::ResetStatics();
+}
+BENCHMARK(BM_AttackHitPoint)->Arg(1)->Arg(6)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -47,6 +47,8 @@ stage::Vector2 SavedPos(CMainRole& role) {
     return base ? stage::Vector2{base->m_vecPos.x, base->m_vecPos.z} : stage::Vector2{0.0f, 0.0f};
 }
 
+constexpr std::size_t kStartVertex = 3;
+
 stage::Vector3 Flat(float x, float z) { return stage::Vector3{x, 0.0f, z}; }
 
 
@@ -329,8 +331,13 @@ void GameMain::LoadBossDropBoxPoint(bool bAutoGenMap) {
 
 stage::Vector3 GameMain::RandomExploreMapPos() {
     LandChangeHost& host = LandHost();
+    // The start stands on the tile's fourth vertex; a tile with fewer
+    // vertices counts as none.
     stage::Vector3 pos{0.0f, 0.0f, 0.0f};
-    if (!host.RandomWalkableTileVertex(pos)) pos = stage::Vector3{0.0f, 0.0f, 0.0f};
+    if (const auto vertices = host.RandomWalkableTileVertices()) {
+        if (vertices->size() > kStartVertex) pos = (*vertices)[kStartVertex];
+        else DebugCustom::LogError("RandomExploreMapPos: the tile has no vertex " + std::to_string(kStartVertex));
+    }
     if (const std::shared_ptr<CMainRole> role = MainPlayer()) {
         role->SetPos(pos.x, pos.z, 0.0f);
         role->SavePos();

@@ -217,7 +217,10 @@ bool GameMain::BeforeLandChanged(std::uint32_t uSceneID, float x, float z, float
     RecordSceneID(uSceneID, nMapID);
     ForceClearCachedEntityBySceneType(uSceneID, m_uOldSceneID);
     SetCacheTimeBySceneType(uSceneID);
-    scenes.SetCallBackWhenSceneLoaded([this] { SceneLoadedCallBack(); });
+    // The same callback every time: once installed it stays (a second
+    // install would only be refused with an error).
+    if (!scenes.HasCallBackWhenSceneLoaded())
+        scenes.SetCallBackWhenSceneLoaded([] { GameMain::GetInstance().SceneLoadedCallBack(); });
     CleanBiologyManager(true);
     host.DeleteAllEffect();
     m_sceneProcessInfo->ResetLoadProcess();

@@ -149,5 +149,5 @@ stage::Vector3 LandChangeHost::RandomPosInRange(const stage::Vector3&, float, fl
 stage::Vector3 LandChangeHost::RandomPosInRangeEx(const stage::Vector3&, float, float) { return stage::Vector3{}; }
 void LandChangeHost::ReqCheckBossBoxPos() {}
 void LandChangeHost::LoadBossDropTreasureMapPointResource() {}
-bool LandChangeHost::RandomWalkableTileVertex(stage::Vector3&) { return false; }
+std::optional<std::vector<stage::Vector3>> LandChangeHost::RandomWalkableTileVertices() { return std::nullopt; }
 std::int32_t LandChangeHost::Rand(std::int32_t nCount) { return nCount > 0 ? UnManagedHelper::rand(nCount) : 0; }

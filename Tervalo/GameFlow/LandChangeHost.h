@@ -12,7 +12,9 @@
 // counted and no fight is a tournament fight.
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "Stage/math/Vectors.h"
 #include "Tervalo/World/SceneItemPoint.h"
@@ -135,8 +137,9 @@ public:
     // Request 330 with the boss box points.
     virtual void ReqCheckBossBoxPos();
     virtual void LoadBossDropTreasureMapPointResource();
-    // A random walkable tile's vertex 3; false without a tile.
-    virtual bool RandomWalkableTileVertex(stage::Vector3& pos);
+    // The layer-tile vertices of a random walkable tile for the main role
+    // (GameLogicManager.RandomGetWalkableTile); none without a tile.
+    virtual std::optional<std::vector<stage::Vector3>> RandomWalkableTileVertices();
     // UnManagedHelper.rand: 0 to nCount - 1.
     virtual std::int32_t Rand(std::int32_t nCount);
 };

@@ -319,7 +319,7 @@ void GameMain::SendMapLoaded(bool /*bChangeMap*/) {
             const std::shared_ptr<CStationTable>& stations = CStationTable::Instance();
             if (const auto station = stations ? stations->GetStationPair(nCount) : nullptr) {
                 const stage::Vector3 relive{station->m_vecRelivePos.x, 10.0f, station->m_vecRelivePos.y};
-                role->SetPos(relive.x, relive.z, relive.y);
+                role->CBiology::SetPos(relive);
                 role->ChangeMapIDAndPos(station->m_nMapID, relive.x, relive.y, relive.z);
                 host.ReqChangeMainRolePos("GameMain-SendMapLoaded-RelivePos", relive);
             }

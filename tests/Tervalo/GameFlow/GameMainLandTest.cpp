@@ -10,6 +10,7 @@
 
 #include "Stage/render/LightSource.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Utilites/ExternalTool.h"
@@ -229,6 +230,56 @@ TEST_F(GameMainLandTest, ARelogToTheSameMapRunsTheAfterLoadStepsAtOnce) {
     EXPECT_TRUE(Sent<Msg_C_S_MapLoaded>().empty()) << "not the same map";
     Main().ChangeLand(1, 1.0f, 2.0f, 0.0f, 0, false, true, true, 1001, 0, 0.0f);
     EXPECT_EQ(Sent<Msg_C_S_MapLoaded>().size(), 1u);
+}
+
+// The role's block names its station.
+class StationHost : public MainRoleHost {
+public:
+    bool HasCurScene() override { return true; }
+    std::string CurSceneBlockName() override { return block; }
+    std::string block;
+};
+
+TEST_F(GameMainLandTest, ARoleAtAReliveStationMovesToTheStationOfTheReliveQuestsCount) {
+    auto host = std::make_shared<StationHost>();
+    CMainRole::SetHost(host);
+    auto Station = [this](std::int32_t id, const std::string& block, std::int32_t nMap, float x, float y) {
+        auto row = std::make_shared<CStationPair>();
+        row->m_nID = id;
+        row->m_strBlockName = block;
+        row->m_nMapID = nMap;
+        row->m_vecRelivePos = stage::Vector3{x, y, 0.0f};
+        stations->m_dic.Set(id, row);
+        stations->m_dicName.Set(block, row);
+    };
+    Station(1, "gate", 1001, 1.0f, 1.0f);
+    Station(2, "market", 1001, 7.0f, 9.0f);
+    Station(17, "temple", 1001, 0.0f, 0.0f);
+    const auto role = Role(3.0f, 3.0f);
+    Hub().SetCurMapID(1001);
+    struct Case {
+        const char* block;
+        std::int32_t count;
+        stage::Vector3 at;
+    };
+    // The quest's count picks the station, at least the first; another
+    // station stays where it is.
+    const Case cases[] = {
+        {"temple", 2, {7.0f, 10.0f, 9.0f}},
+        {"temple", 0, {1.0f, 10.0f, 1.0f}},
+        {"market", 1, {3.0f, 0.0f, 3.0f}},
+    };
+    for (const Case& c : cases) {
+        role->CBiology::SetPos(stage::Vector3{3.0f, 0.0f, 3.0f});
+        host->block = c.block;
+        land->reliveCount = c.count;
+        Main().SendMapLoaded(false);
+        const stage::Vector3 pos = role->GetPos();
+        EXPECT_FLOAT_EQ(pos.x, c.at.x) << c.block << c.count;
+        EXPECT_FLOAT_EQ(pos.y, c.at.y) << c.block << c.count;
+        EXPECT_FLOAT_EQ(pos.z, c.at.z) << c.block << c.count;
+    }
+    CMainRole::SetHost(nullptr);
 }
 
 TEST_F(GameMainLandTest, OnlyAPointWithoutItsOwnCutLoadsTheGenericEndCuts) {

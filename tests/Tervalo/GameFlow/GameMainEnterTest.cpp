@@ -174,6 +174,55 @@ TEST_F(GameMainEnterTest, ALockedTreasureHouseOnlyShowsWhyItIsLocked) {
     EXPECT_TRUE(Sent<Msg_C_S_ReqFlyToMap>()[0]->bNewExploreMap);
 }
 
+TEST_F(GameMainEnterTest, TheMapItemsAreRecoveredAppliedOrScatteredAnew) {
+    struct Case {
+        bool recover, resetPos, oldMap;
+        landtest::Log log;
+    };
+    const Case cases[] = {
+        {true, true, false, {"scatter 1", "move RandomFillSceneMapItem-RecoverSceneMap:true", "save map", "resources"}},
+        {true, false, false, {"move RandomFillSceneMapItem-RecoverSceneMap:true", "save map", "resources"}},
+        {false, false, true, {"saved points", "move RandomFillSceneMapItem-RecoverSceneMap:false", "save map",
+                              "resources"}},
+        {false, false, false, {"scatter 0", "move RandomFillSceneMapItem-RecoverSceneMap:false", "save map",
+                               "resources"}},
+    };
+    // Off the origin: a role at (0, 0) always needs its position reset.
+    const auto role = Role(1.0f, 1.0f);
+    for (const Case& c : cases) {
+        land->log.clear();
+        land->recover = c.recover;
+        land->oldAutoMap = c.oldMap;
+        role->m_bIsFristMoveing = false;
+        if (c.resetPos) role->SetNeedReResetPos(-1);
+        Main().RandomFillSceneMapItem();  // the hub's current map is still -1: an update is due
+        EXPECT_EQ(land->log, c.log) << c.recover << c.resetPos << c.oldMap;
+        EXPECT_FALSE(land->oldAutoMap);
+        EXPECT_TRUE(role->m_bIsFristMoveing);
+        EXPECT_FALSE(role->IsNeedReResetPos(-1));
+    }
+    // On a map that is not generated only the resources load.
+    Hub().SetCurMapID(3001);
+    land->log.clear();
+    Main().RandomFillSceneMapItem();
+    EXPECT_EQ(land->log, (landtest::Log{"resources"}));
+}
+
+TEST_F(GameMainEnterTest, AGeneratedMapSavedAtTheOriginReturnsToTown) {
+    Map(3005, 5, Kind::Explore, 10.0f, 10.0f);
+    Scene(5, "cave", true);
+    EXPECT_TRUE(GameMain::IsAutoGenMap(3005));
+    EXPECT_FALSE(GameMain::IsAutoGenMap(3001));
+    RoleOnMap(3005);
+    Hub().SetCurMapID(3001);
+    LogCapture log;
+    Main().EnterMainCity(true, true);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "当前探索地图保存的坐标位置不对！ID=3005"));
+    EXPECT_EQ(land->log, (landtest::Log{"return to town"}));
+    EXPECT_EQ(Hub().CurMapID(), 3001) << "the return replaces the entry";
+    EXPECT_EQ(Main().NewSceneID(), 0u);
+}
+
 TEST_F(GameMainEnterTest, MissingOrWrongRowsAreLogged) {
     struct Case {
         std::int64_t map;

@@ -90,6 +90,14 @@ public:
     void ReqCheckBossBoxPos() override { log.push_back("330"); }
     std::optional<std::vector<stage::Vector3>> RandomWalkableTileVertices() override { return tile; }
     bool RecoverSceneMap(bool) override { return true; }
+    bool RecoverSceneMapFlag() override { return recover; }
+    bool InOldAutoMap() override { return oldAutoMap; }
+    void InOldAutoMap(bool b) override { oldAutoMap = b; }
+    void FillSceneMapPointRandom_Server(bool b) override { log.push_back("scatter " + std::to_string(b)); }
+    void UpdateSceneMapPoint(bool) override { log.push_back("saved points"); }
+    void SendReqMovePos(bool, const std::string& text) override { log.push_back("move " + text); }
+    void SaveAutoMapInfo() override { log.push_back("save map"); }
+    void LoadSceneMapPointResource() override { log.push_back("resources"); }
 
     Log log;
     float staticCacheTime = -1.0f;
@@ -99,6 +107,8 @@ public:
     std::int32_t point = 0;
     std::int32_t reliveCount = 0;
     bool arenaPassed = false;
+    bool recover = false;
+    bool oldAutoMap = false;
     SceneItemPointMap boss;
     std::optional<std::vector<stage::Vector3>> tile;
 };

@@ -14,7 +14,10 @@
 #include "Tervalo/Messages/Msg_C_S_MapLoaded.h"
 #include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
+#include "TervaloUtil/Common/TableCommon.h"
+#include "TervaloUtil/TableCore/TableText.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Stage/render/CameraView.h"
 #include "Utilites/Net/MsgMgr.h"
@@ -126,8 +129,12 @@ void LandChangeHost::ShowTips(const std::string& strText) {
 bool LandChangeHost::IsTournFight() { return false; }
 std::int32_t LandChangeHost::ReliveQuestCount() { return 0; }
 void LandChangeHost::UpdateMainHeroEquipModel() {}
-bool LandChangeHost::IsPassMapArena(std::int32_t) { return false; }
-std::string LandChangeHost::TreasureHouseLockedText(const std::string&) { return {}; }
+bool LandChangeHost::IsPassMapArena(std::int32_t nArenaID) { return TableCommon::Instance().IsPassMapArena(nArenaID); }
+std::string LandChangeHost::TreasureHouseLockedText(const std::string& strAreaName) {
+    constexpr int kTextTHouseLocked = 1029;
+    const std::string text = LogicCommon::TableString(kTextTHouseLocked);
+    return text.empty() ? text : TableText::Format(kTextTHouseLocked, text, strAreaName);
+}
 
 std::int32_t LandChangeHost::CurSceneMapPointID() { return 0; }
 void LandChangeHost::SetCurAutoSceneData(std::int32_t, bool) {}

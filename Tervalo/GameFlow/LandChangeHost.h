@@ -7,9 +7,10 @@
 // map's points and boss boxes of the logic hub. The game installs its own
 // answers (GameMain::SetLandChangeHost); tests install a recording double.
 // The base calls the owners that exist (the entity managers, the effect
-// manager, the game clock, the weather, the cut-scenes, the requests) and
-// stands in for the others: nothing shows, nothing is placed, no quest is
-// counted and no fight is a tournament fight.
+// manager, the game clock, the weather, the cut-scenes, the requests, the
+// passed areas and the string table) and stands in for the others: nothing
+// shows, nothing is placed, no quest is counted and no fight is a
+// tournament fight.
 
 #include <cstdint>
 #include <optional>

@@ -165,8 +165,12 @@ def table_numbers():
     """csv name -> table number, from the table descriptions."""
     numbers = {}
     for desc in glob.glob(os.path.join(ROOT, "TervaloUtil", "Tables", "*.desc")):
-        for m in re.finditer(r"^table \w+ number=(\d+) csv=(\w+)", read_text(desc), re.M):
+        text = read_text(desc)
+        for m in re.finditer(r"^table \w+ number=(\d+) csv=(\w+)", text, re.M):
             numbers[m.group(2)] = int(m.group(1))
+        # The engine's own tables (the scene table) stand as placeholders.
+        for m in re.finditer(r"^placeholder (\w+) number=(\d+)", text, re.M):
+            numbers[m.group(1)] = int(m.group(2))
     return numbers
 
 

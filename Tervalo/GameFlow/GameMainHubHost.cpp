@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/GameMainHubHost.h"
 
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
@@ -59,3 +60,15 @@ void GameMainHubHost::UpdateWorldManager(WorldManager which, float fTime, float 
 }
 
 void GameMainHubHost::CleanBiologyManager(bool bNative) { GameMain::GetInstance().CleanBiologyManager(bNative); }
+
+bool GameMainHubHost::IsSceneLoaded() { return SceneManager::GetInstance().IsLoaded(); }
+
+void GameMainHubHost::UpdateCurSceneBlockName(const stage::Vector3& pos) {
+    SceneManager::GetInstance().UpdateCurSceneBlockName(pos);
+}
+
+void GameMainHubHost::UnloadScene() {
+    SceneManager& scenes = SceneManager::GetInstance();
+    scenes.UnloadScene();
+    scenes.ClearSceneInfo();
+}

@@ -2,8 +2,8 @@
 // The state machine's host with the hub's answers: the screen switch, the
 // registry's presence, the shared logic's frame step and download
 // notice, the map-loading screen's progress, and the main role of the
-// account screens' seam, the frame and clean-up of the creature managers.
-// The rest stays the base's until the world lands.
+// account screens' seam, the frame and clean-up of the creature managers,
+// and the scene manager's load state.
 
 #include "Tervalo/GameFlow/GameMainHost.h"
 
@@ -25,4 +25,8 @@ public:
     // WorldCreatureHost. The clean-up is GameMain's.
     void UpdateWorldManager(WorldManager which, float fTime, float fDTime) override;
     void CleanBiologyManager(bool bNative) override;
+    // The scene manager's: loaded, the role's block, the unload.
+    bool IsSceneLoaded() override;
+    void UpdateCurSceneBlockName(const stage::Vector3& pos) override;
+    void UnloadScene() override;
 };

@@ -1,5 +1,8 @@
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/LandChangeHost.h"
+
 #include "HaldenEngine/Scene/GeneratedMapHost.h"
 #include "HaldenEngine/Entity/Entity.h"
 #include "HaldenEngine/Scene/Scene.h"
@@ -66,3 +69,9 @@ void GameMainRoleHost::CreateTaskMonster(std::int32_t nStationID) {
 }
 
 void GameMainRoleHost::ClearOtherModel(bool bNative) { GameLogicManager::GetInstance().ClearOtherModel(bNative); }
+
+void GameMainRoleHost::EnterMainCity(bool bFirst, bool bDirect) { GameMain::GetInstance().EnterMainCity(bFirst, bDirect); }
+
+void GameMainRoleHost::ReqChangeMainRolePos(const std::string& strTag, const stage::Vector3& pos) {
+    GameMain::LandHost().ReqChangeMainRolePos(strTag, pos);
+}

@@ -33,4 +33,8 @@ public:
     std::int64_t CreateOnlyID(std::int32_t nClass, bool bFlag, std::int64_t lBase) override;
     void CreateTaskMonster(std::int32_t nStationID) override;
     void ClearOtherModel(bool bNative) override;
+    // The returns to town enter the current map; the position log goes
+    // out as the land change sends it.
+    void EnterMainCity(bool bFirst, bool bDirect) override;
+    void ReqChangeMainRolePos(const std::string& strTag, const stage::Vector3& pos) override;
 };

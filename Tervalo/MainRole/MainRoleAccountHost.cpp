@@ -1,7 +1,9 @@
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
 
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/RoleDataTransfer.h"
@@ -114,16 +116,19 @@ void MainRoleAccountHost::ClearCharInfo() {
     if (const auto role = Role()) role->GetCharInfo().Clear();
 }
 
-void MainRoleAccountHost::CreateLocalPlayer_NotEnter() {
-    if (!Role()) GamePlayerMgr::GetInstance().CreateMaster(kLoginUid);
+void MainRoleAccountHost::CreateLocalPlayer_NotEnter() { GameMain::GetInstance().CreateLocalPlayer_NotEnter(); }
+
+void MainRoleAccountHost::EnterScene_Before() {
+    if (const auto role = Role()) GameMain::GetInstance().EnterScene_Before(role);
 }
 
-void MainRoleAccountHost::EnterMainCity(bool /*bFirst*/, bool /*bDirect*/) {
-    const auto role = Role();
-    if (!role) return;
+void MainRoleAccountHost::EnterMainCity(bool bFirst, bool bDirect) {
+    if (!Role()) return;
     DebugCustom::Log("MainRole: EnterMainCity");
-    role->CheckEnterWorld(false);
+    GameMain::GetInstance().EnterMainCity(bFirst, bDirect);
 }
+
+void MainRoleAccountHost::Clean(bool bNative) { GameMain::GetInstance().Clean(bNative); }
 
 void MainRoleAccountHost::DropMainRole() { GamePlayerMgr::GetInstance().CleanUp(false); }
 
@@ -148,6 +153,17 @@ CharInfo* MainRoleAccountHost::GetCharInfo() {
 bool MainRoleAccountHost::EnteredWorld() const {
     const auto role = Role();
     return role && role->m_bEnterWorld;
+}
+
+std::optional<std::uint32_t> MainRoleAccountHost::StandsInScene() const {
+    if (!EnteredWorld()) return std::nullopt;
+    const GameMain::eGameState state = GameMain::GetInstance().GetGameState();
+    if (state != GameMain::eGame && state != GameMain::eProbe && state != GameMain::eFight &&
+        state != GameMain::eTreasureHouse && state != GameMain::ePetProbe)
+        return std::nullopt;
+    const SceneManager& scenes = SceneManager::GetInstance();
+    if (!scenes.IsLoaded()) return std::nullopt;
+    return scenes.GetCurSceneID();
 }
 
 void MainRoleLoginNetHost::CheckEnterWorld(bool bEnter) {

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Tervalo/Account/AccountRoleHost.h"
@@ -48,9 +49,12 @@ public:
     void CheckData() override;
     void ClearCharData(bool bDelSaveFile) override;
     void ClearCharInfo() override;
+    // The game-state machine's: the main role made, placed before the
+    // world, the current map entered, and the role and world cleaned.
     void CreateLocalPlayer_NotEnter() override;
-    // Entering the town enters the world once.
+    void EnterScene_Before() override;
     void EnterMainCity(bool bFirst, bool bDirect) override;
+    void Clean(bool bNative) override;
     void DropMainRole() override;
     // The current map and position stored, then the exit save.
     void SendExitMsg() override;
@@ -60,6 +64,9 @@ public:
 
     // The main role has entered the world.
     bool EnteredWorld() const;
+    // It has entered the world, the current map's scene has loaded and the
+    // game left the loading state: the scene's number, else none.
+    std::optional<std::uint32_t> StandsInScene() const;
 };
 
 // The login conversation's view once the main role exists: the split data's

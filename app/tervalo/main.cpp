@@ -5,6 +5,7 @@
 #include <csignal>
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
@@ -21,7 +22,8 @@ namespace {
 
 extern "C" void OnStopSignal(int) { ClientApp::RequestStop(); }
 
-// Not a game state: reached when the login road enters the main city.
+// Not a game state: reached when the login road has brought the main role
+// into the loaded scene of its map.
 constexpr const char* kEnterWorldState = "enter-world";
 
 }  // namespace
@@ -130,7 +132,12 @@ int main(int argc, char** argv) {
     });
     app.SetStartupDone([&startup] { return startup.Done(); });
     if (untilWorld) {
-        app.SetGoal([&role] { return role->EnteredWorld(); });
+        app.SetGoal([&role] {
+            const std::optional<std::uint32_t> scene = role->StandsInScene();
+            if (!scene) return false;
+            DebugCustom::Log("tervalo: the main role stands in scene " + std::to_string(*scene));
+            return true;
+        });
         app.SetGiveUp([&startup] { return startup.Failed(); });
     } else if (until) {
         app.SetGoal([&startup, target = *until] {

@@ -2,7 +2,8 @@
 # game server (app/gamepeer/world_peer.txt) on a fresh data folder: the
 # consent, the notice, the tick and Enter; requests 3, 2 and 88 in this
 # order; the nameless record opens role creation and the created role
-# enters the main city; the exit save writes the main role's data. The
+# enters the main city: the flight (46), the city's scene loads and the
+# map-loaded request (47) goes out, the main role standing in scene 1; the exit save writes the main role's data. The
 # login settings then hold the account, the server and the agreement but
 # no password, which is in the vault. A second
 # run on the same folder, the record now carrying a name, shows neither the
@@ -63,13 +64,17 @@ expect_in_order("the first run" ONCE "${log}"
     "auto-login: Button_Agree"
     "auto-login: Button_Enter"
     "MainRole: EnterMainCity"
+    "mdl_scene-001地图加载完成"
+    "tervalo: the main role stands in scene 1"
     "SaveData Start"
     "SaveDataEnd,Time = "
-    "tervalo: summary: state eCreate,")
+    "tervalo: summary: state eGame,")
 expect_in_order("the first run's requests" ONCE "${peer}"
     "\"dir\":\"in\",\"number\":3,"
     "\"dir\":\"in\",\"number\":2,"
-    "\"dir\":\"in\",\"number\":88,")
+    "\"dir\":\"in\",\"number\":88,"
+    "\"dir\":\"in\",\"number\":46,"
+    "\"dir\":\"in\",\"number\":47,")
 if(NOT peer MATCHES "\"dir\":\"out\",\"number\":1358,")
   message(FATAL_ERROR "the new account was sent no real-name status:\n${peer}")
 endif()
@@ -95,7 +100,8 @@ foreach(gone "Button_GuardAgree" "Button_Confirm" "Button_Agree" "state eCreate"
     message(FATAL_ERROR "the second run shows ${gone}:\n${log}")
   endif()
 endforeach()
-expect_in_order("the second run" FIRST "${log}" "auto-login: Button_Enter" "MainRole: EnterMainCity")
+expect_in_order("the second run" FIRST "${log}" "auto-login: Button_Enter" "MainRole: EnterMainCity"
+    "tervalo: the main role stands in scene 1")
 if(peer MATCHES "\"number\":88,")
   message(FATAL_ERROR "the second run created a role:\n${peer}")
 endif()

@@ -6,8 +6,10 @@
 
 #include "Tervalo/Records/S_Hero.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CHero {
 public:
@@ -19,6 +21,9 @@ public:
     virtual void SetServerData(const S_Hero& record, bool bUpdate);
     // The hero as the server's record.
     virtual void FillServerRecord(S_Hero& out) const;
+    // The status ids the hero's geniuses add in fights, in slot order; the
+    // keeping hero knows no genius table and has none.
+    virtual std::vector<std::int32_t> GetGeniusStatus() const { return {}; }
 
     // A new hero through the installed maker (a keeping hero without one).
     static std::unique_ptr<CHero> Make();

@@ -124,7 +124,7 @@ void AttackState::ResolveLocalHitPoint(HitWork& work, bool bMuchAtt) {
         work.nFirstUndelivered = c.m_SkillCastInfo.m_listResult.size();
         CheckSkillData(*work.attackerSkill);
         CheckSkillData_Target(*work.targetSkill);
-        ProcessSecretState_AllTargets();
+        ProcessSecretState_AllTargets(m_obj);
         if (!HasCast(c)) return;
         CFormula::Results results;
         const std::shared_ptr<CBiology::FormularDataList> targets = c.Targets_FormularData();
@@ -170,7 +170,6 @@ void AttackState::ProcessHitPoint_AllTargets(HitPointFeedbackParam& hit, const s
 
 void AttackState::HitAllTargets(HitPointFeedbackParam& hit, const std::shared_ptr<CBiology>& attacker,
                                 const std::shared_ptr<CBiology>& mainTarget, bool bApplySecrets, bool bShow) {
-    AttackHost& host = AttackHost::Get();
     if (m_obj && !m_obj->Targets().empty()) {
         hit.m_bCaster = false;
         const std::shared_ptr<CFormularData> data = attacker->GetFormularData();
@@ -185,7 +184,7 @@ void AttackState::HitAllTargets(HitPointFeedbackParam& hit, const std::shared_pt
         for (const std::shared_ptr<CBiology>& target : targets) {
             if (bShow) DirectHitPoint(hit.m_iFeedbackHitEffectID, hit, target, attacker);
             if (!bApplySecrets || !target) continue;
-            host.CheckSecretAddState(*this, index, *attacker, *target);
+            CheckSecretAddState(index, attacker, target, bHaveCrit, bHaveWard, bHaveMiss);
             ++index;
             if (phalanx && phalanx->IsRed(target->GetUid())) {
                 redHit.push_back(target->GetUid());
@@ -218,11 +217,11 @@ void AttackState::HitAllTargets(HitPointFeedbackParam& hit, const std::shared_pt
             slot->m_bIsFirstAttack = false;
             ++slot->m_nCurActIndex;
             if (slot->m_nCurActIndex >= slot->m_nMaxActIndex) {
-                if (bHaveCrit) host.CheckStatusClearByType(*this, kClearCrit, *attacker, mainTarget.get());
-                if (bHaveWard) host.CheckStatusClearByType(*this, kClearGeDang, *attacker, mainTarget.get());
-                if (bHaveMiss) host.CheckStatusClearByType(*this, kClearMiss, *attacker, mainTarget.get());
-                host.CheckStatusClearByType(*this, kClearAttack, *attacker, mainTarget.get());
-                host.CheckStatusClearByType(*this, kClearBeAttack, *attacker, mainTarget.get());
+                if (bHaveCrit) CheckStatusClearByType(kClearCrit, attacker, mainTarget);
+                if (bHaveWard) CheckStatusClearByType(kClearGeDang, attacker, mainTarget);
+                if (bHaveMiss) CheckStatusClearByType(kClearMiss, attacker, mainTarget);
+                CheckStatusClearByType(kClearAttack, attacker, mainTarget);
+                CheckStatusClearByType(kClearBeAttack, attacker, mainTarget);
             }
         }
     }
@@ -248,7 +247,7 @@ void AttackState::DirectHitPoint(std::int32_t effectId, HitPointFeedbackParam& h
 void AttackState::HitPointEffectPorcess_SingleTarget(std::int32_t effectId, HitPointFeedbackParam& hit,
                                                      const std::shared_ptr<CBiology>& target,
                                                      const std::shared_ptr<CBiology>& attacker) {
-    if (target && attacker) AttackHost::Get().ProcessStatus(*this, *target, *attacker);
+    ProcessStatus(target, attacker);
     if (!target) return;
     HitPointEffectPorcess_SingleTarget(target, effectId, attacker);
     UpdateHitPointFeedbackData_SingleTarget(hit, 0.0f, target);

@@ -81,15 +81,6 @@ public:
     virtual void ShakeCamera(float /*x*/, float /*z*/, float /*fDuration*/) {}
     // GamePointMgr.AddElement_HTHL: the creature is outlined as hit.
     virtual void AddHitOutline(float /*fTime*/, CBiology& /*target*/) {}
-    // The secrets and statuses of a hit: a target's statuses from the skill
-    // (ProcessStatus), the secrets a hit adds (CheckSecretAddState, which may
-    // set the state's bHaveCrit, bHaveWard and bHaveMiss), and the statuses
-    // a skill's last act clears by type (CheckStatusClearByType).
-    virtual void ProcessStatus(AttackState& /*state*/, CBiology& /*target*/, CBiology& /*attacker*/) {}
-    virtual void CheckSecretAddState(AttackState& /*state*/, std::int32_t /*index*/, CBiology& /*attacker*/,
-                                     CBiology& /*target*/) {}
-    virtual void CheckStatusClearByType(AttackState& /*state*/, std::int32_t /*clearType*/, CBiology& /*attacker*/,
-                                        CBiology* /*mainTarget*/) {}
 
     // ---- skill data and passives
     // A custom skill's values (GameCustomSkillMgr.GetCustomSkill).

@@ -79,8 +79,8 @@ void AttackState::CheckFightOverAfterHit(const HitWork& work) {
     }
 }
 
-void AttackState::ProcessArenaSecretState_AllTargets(const std::shared_ptr<CBiology>& /*attacker*/) {
-    ProcessSecretState_AllTargets();
+void AttackState::ProcessArenaSecretState_AllTargets(const std::shared_ptr<CBiology>& attacker) {
+    ProcessSecretState_AllTargets(attacker, false);
 }
 
 void AttackState::ShowServerFightSecretStateEffect() {

@@ -155,8 +155,28 @@ public:
     static void SetConnectManualSkillFun(ConnectManualSkillFunction fun) { m_ConnectManualSkillfun = std::move(fun); }
 
     // ---- secrets and statuses
-    // The secrets that fire as a locally computed hit starts.
-    void ProcessSecretState_AllTargets();
+    // The secrets that fire as a hit starts: the attacking slot's secret,
+    // the attacker's defence and dodge secrets and the targets' HP
+    // secrets, then the attacker's secret bonuses are recomputed. The
+    // targets' HP secrets log an error line unless bLogTargetHeroHP is off
+    // (the arena replay adds the same statuses without it).
+    void ProcessSecretState_AllTargets(const std::shared_ptr<CBiology>& attacker, bool bLogTargetHeroHP = true);
+    // The secrets after one target is hit (nIndex: the targets handled so
+    // far in this hit); gathers the skill's critical, parry and miss flags.
+    void CheckSecretAddState(std::int32_t nIndex, const std::shared_ptr<CBiology>& attacker,
+                             const std::shared_ptr<CBiology>& target, bool& bCrit, bool& bWard, bool& bMiss);
+    // After the skill's last act: counts and clears the statuses of a
+    // clear type (eSkillSecret_ClearType) on the attacker and the main target.
+    void CheckStatusClearByType(std::int32_t nClearType, const std::shared_ptr<CBiology>& attacker,
+                                const std::shared_ptr<CBiology>& mainTarget);
+    // The statuses a hit on one target adds: the skill's own and target
+    // statuses (one card of 100 each), the hero's genius statuses and the
+    // statuses the results name.
+    void ProcessStatus(const std::shared_ptr<CBiology>& target, const std::shared_ptr<CBiology>& attacker);
+    // Recomputes a fighter's secret bonuses from the statuses it holds.
+    static void CheckSecretData(CBiology* creature);
+    // The secret poison, counted on every parry, miss and be-attack pass.
+    static bool IsAttackStateType(std::int32_t nSpecialType);
 
     // ---- combos and follow-ups
     // Rolls against the fighters' rates (per mille, or per cent for a chained

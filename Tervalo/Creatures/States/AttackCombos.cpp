@@ -181,7 +181,9 @@ bool AttackState::PlayComboAction(const stage::AnimStateInfo& current) {
     const CommonXML& xml = CommonXML::Instance();
     stage::FrameClock& clock = stage::FrameClock::GetInstance();
     if (m_obj->IsTargetDie()) {
-        if (current.normalizedTime > xml.DieExitPercent) _TimeEvent_ExitState(clock.RealtimeSinceStartup(), clock.DeltaTime());
+        if (current.normalizedTime > xml.DieExitPercent) {
+            _TimeEvent_ExitState(clock.RealtimeSinceStartup(), clock.DeltaTime());
+        }
         return true;
     }
     auto* monster = dynamic_cast<CMonster*>(m_obj.get());
@@ -249,7 +251,7 @@ void AttackState::FollowUp(float fTime, float fDelay) {
         }
     } else {
         if (!bInCounter && CanFanJi(m_attacktarget, m_obj)) {
-            data->m_eCurAttackType = eJueJiAct_None;
+            if (data) data->m_eCurAttackType = eJueJiAct_None;
             CounterWithTarget(false);
             DebugCustom::LogWarning("反击 AttackID:" + std::to_string(UidAttribute(m_obj.get())) +
                                     "  TargetID:" + std::to_string(UidAttribute(m_attacktarget.get())));
@@ -277,7 +279,9 @@ void AttackState::FollowUp(float fTime, float fDelay) {
                 }
             }
             auto* target = dynamic_cast<CMonster*>(m_attacktarget.get());
-            if (CanTargetUseUniqueSkill(m_attacktarget, m_obj, nCard) && target && OtherData(target)->GetJueJiID() > 0) {
+            // A passing roll means the target has fight data.
+            if (CanTargetUseUniqueSkill(m_attacktarget, m_obj, nCard) && target &&
+                OtherData(target)->GetJueJiID() > 0) {
                 if (const std::int64_t id = target->StartJueJiSkill(m_obj->GetUid()); id > 0) {
                     CCharOtherData* other = OtherData(target);
                     other->m_eCurAttackType = eJueJiAct_None;

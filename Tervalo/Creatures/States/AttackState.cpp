@@ -481,7 +481,8 @@ bool AttackState::IsLongRange() const {
 bool AttackState::TargetsOwnSide() const {
     // By the row's kind of target objects (a bare id would be read as a kind).
     if (!m_skill) return false;
-    return CSkillTable::IsAvail(static_cast<std::int32_t>(CSkillTable::GetSkilObjectType(m_skill->m_strSkilObjectType)));
+    const auto objects = CSkillTable::GetSkilObjectType(m_skill->m_strSkilObjectType);
+    return CSkillTable::IsAvail(static_cast<std::int32_t>(objects));
 }
 
 bool AttackState::CheckInterrupt(float fTime, float fDeltaTime) {

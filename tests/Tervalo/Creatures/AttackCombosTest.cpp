@@ -138,8 +138,8 @@ TEST_F(AttackCombosTest, ACounterAfterADodgeAddsItsValueButNeverANegativeOne) {
         Cards({k.card});
         EXPECT_EQ(AttackState::CanFanJi(blue, red), k.counters) << k.added << " " << k.card;
         EXPECT_TRUE(Drawn());
-        EXPECT_TRUE(logs.Contains(stage::LogLevel::Warning, "LastPreAttackType:ePreAttack_Dodge AttackID：2  FanJiRate Add :" +
-                                                                std::to_string(k.added)));
+        const std::string line = "LastPreAttackType:ePreAttack_Dodge AttackID：2  FanJiRate Add :" + std::to_string(k.added);
+        EXPECT_TRUE(logs.Contains(stage::LogLevel::Warning, line));
     }
     blue->SetHp(0);
     Cards({});

@@ -98,6 +98,7 @@ struct FightMonsterHost : MonsterHost {
     Fight* RunningFight() override { return fight; }
     bool IsCartFight() override { return cart; }
     std::shared_ptr<CHero> FindHero(std::int64_t) override { return hero; }
+    bool NeedFightVersify() override { return false; }
     Fight* fight = nullptr;
     bool cart = false;
     std::shared_ptr<CHero> hero;

@@ -6,6 +6,8 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Fight/CCharOtherData.h"
 #include "Fight/CFightingLV2.h"

@@ -9,6 +9,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 
 void GameMainRoleHost::ReqSynCharPos(bool bForce) { GameMainNet::Instance().ReqSynCharPos(bForce); }
@@ -66,3 +67,8 @@ void GameMainRoleHost::CreateTaskMonster(std::int32_t nStationID) {
 }
 
 void GameMainRoleHost::ClearOtherModel(bool bNative) { GameLogicManager::GetInstance().ClearOtherModel(bNative); }
+
+void GameMainRoleHost::ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount,
+                                         bool bCheck) {
+    LogicCommonNet::ReqSaveMapElement(points, nCount, bCheck);
+}

@@ -33,4 +33,6 @@ public:
     std::int64_t CreateOnlyID(std::int32_t nClass, bool bFlag, std::int64_t lBase) override;
     void CreateTaskMonster(std::int32_t nStationID) override;
     void ClearOtherModel(bool bNative) override;
+    // Request 48 through the shared world requests.
+    void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool bCheck) override;
 };

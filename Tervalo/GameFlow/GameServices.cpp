@@ -104,6 +104,8 @@ void GameServices::Install() {
     CPlayer::SetHost(std::make_shared<GamePlayerHost>());
     WorldInputHostSlot::Set(std::make_shared<GameWorldInputHost>());
     UIUpdate::SetHost(std::make_shared<GameUIUpdateHost>());
+    GameLogicManager::InstallAutoSceneSeams();
+    GameLogicManager::InstallBossBoxReplies();
     // A buff icon counts a status as a diamond effect by the main role's rows.
     Btn_buffCtrl::SetIsDiamondBuff([](std::int32_t nStatusID) {
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();

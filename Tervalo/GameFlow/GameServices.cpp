@@ -28,6 +28,7 @@
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
+#include "Tervalo/GameFlow/GameGroundItemHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -106,6 +107,7 @@ void GameServices::Install() {
     UIUpdate::SetHost(std::make_shared<GameUIUpdateHost>());
     GameLogicManager::InstallAutoSceneSeams();
     GameLogicManager::InstallBossBoxReplies();
+    GroundItemHostSlot::Set(std::make_shared<GameGroundItemHost>());
     // A buff icon counts a status as a diamond effect by the main role's rows.
     Btn_buffCtrl::SetIsDiamondBuff([](std::int32_t nStatusID) {
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();

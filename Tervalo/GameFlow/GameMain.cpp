@@ -81,7 +81,7 @@ GameMain::~GameMain() = default;
 
 void GameMain::InitData() {
     m_eGameState = eLoadGameFirstData;
-    m_sceneProcessInfo = LoadProcessInfo{};
+    m_sceneProcessInfo = std::make_shared<LoadProcessInfo>();
     m_stChangeLandInfo = stChangeLandInfo{};
     InitNineGrid();
     InitDataBlock();
@@ -118,7 +118,7 @@ void GameMain::OpenGameLogicUI() {
 bool GameMain::IsWorldLoadComplete() {
     if (!NeedsSceneLoaded(m_eGameState)) return true;
     GameMainHost& host = Host();
-    return host.IsSceneLoaded() && m_sceneProcessInfo.m_bDone && host.IsAllCutGameResBinded();
+    return host.IsSceneLoaded() && m_sceneProcessInfo->m_bDone && host.IsAllCutGameResBinded();
 }
 
 void GameMain::CloseLogo() {
@@ -185,7 +185,7 @@ void GameMain::LoadingStep() {
         SwitchGameState(StateOfMapShowType());
         if (GlobleConfig::LocalVersion()) return;
     } else {
-        host.SetLoadingInfo(m_sceneProcessInfo.strCurInfo, m_sceneProcessInfo.fPercent);
+        host.SetLoadingInfo(m_sceneProcessInfo->strCurInfo, m_sceneProcessInfo->fPercent);
     }
     host.CheckShowDownloadFailed();
 }

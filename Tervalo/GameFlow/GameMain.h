@@ -18,6 +18,7 @@
 #include "HaldenEngine/Launcher/eLauncherLogType.h"
 #include "HaldenEngine/Launcher/eResLoadStage.h"
 #include "HaldenEngine/Resource/LoadProcessInfo.h"
+#include "Stage/math/Colour.h"
 #include "Stage/math/Ray.h"
 #include "Stage/math/Vectors.h"
 #include "Stage/physics/RayHit.h"
@@ -33,6 +34,7 @@
 
 class CBiology;
 class CItem;
+class LandChangeHost;
 class CMainRole;
 class CMonster;
 class CNpc;
@@ -126,7 +128,7 @@ public:
     // and debug-money values into GlobleConfig.
     void SetChangeLandInfo(const stChangeLandInfo& info);
     const stChangeLandInfo& GetChangeLandInfo() const { return m_stChangeLandInfo; }
-    LoadProcessInfo& SceneProcessInfo() { return m_sceneProcessInfo; }
+    LoadProcessInfo& SceneProcessInfo() { return *m_sceneProcessInfo; }
 
     // ---- the loading display
     // A stage of the stage table: its text, its percent on the bar and the
@@ -135,8 +137,8 @@ public:
     // The launcher-INI mode's form: the launcher's text of the type and the
     // percent on the bar.
     void SetLoadInfo(eLauncherLogType type, float fPercent);
-    const std::string& GetLoadInfo() const { return m_sceneProcessInfo.strCurInfo; }
-    bool IsWorldLoaded() const { return m_sceneProcessInfo.m_bDone; }
+    const std::string& GetLoadInfo() const { return m_sceneProcessInfo->strCurInfo; }
+    bool IsWorldLoaded() const { return m_sceneProcessInfo->m_bDone; }
     // The download warning panel "GameDownLoadWarm", fully shown or hidden.
     void SetGameDownLoadWarm(bool bVisible);
     float fLastTime = 0.0f;
@@ -264,6 +266,83 @@ public:
     void ReliveBiology(const std::shared_ptr<CBiology>&, std::int32_t) {}
     void SetMonsterCamp(std::int32_t nMonsterID) { m_nFBMonsterID = nMonsterID; }
     bool IsProbeState() const { return m_eGameState == eProbe; }
+    // ---- land change and map entering
+    // The owners the land change and the map entering call; null installs
+    // the base (LandChangeHost.h).
+    static void SetLandChangeHost(std::shared_ptr<LandChangeHost> host);
+    static LandChangeHost& LandHost();
+    // Moves the main role to a scene: true only when no load was needed
+    // (the role flew inside the current scene); false when refused, on a
+    // missing scene row and after a load was started. times is not used;
+    // y, when not 0, is the target height.
+    bool ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, std::int32_t nTimes, bool bFirstEnterWorld,
+                    bool bDirectEnterWorld, bool bSameMap, std::int32_t nMapID, std::int32_t nOldMapID, float y);
+    // The server's flight: tiles to world units (x * 2 * tile size,
+    // truncated) and the start record's scene.
+    bool ChangeLandByMsg(std::int32_t nMapID, std::int32_t x, std::int32_t y);
+    // The preparation: records the scene and map, caches, creatures,
+    // effects, progress and camera; false without a scene row.
+    bool BeforeLandChanged(std::uint32_t uSceneID, float x, float z, float fDir, std::int32_t nTimes, bool bMainCity,
+                           std::int32_t nMapID);
+    // The short form: record with map 0, caches, garbage; always true.
+    bool BeforeLandChanged(std::uint32_t uSceneID);
+    void RecordSceneID(std::uint32_t uSceneID, std::int32_t nMapID);
+    void ForceClearCachedEntityBySceneType(std::uint32_t uNewSceneID, std::uint32_t uOldSceneID);
+    void SetCacheTimeBySceneType(std::uint32_t uSceneID);
+    // The scene manager's load callback: the after-load steps, then the
+    // role's loading flag and triggering monster are cleared.
+    void SceneLoadedCallBack();
+    void AfterChangeLanded();
+    void SendMapLoaded(bool bChangeMap);
+    void SetCalBackAfterLandChangeLand(std::function<void()> callback) { m_CallbackAfterChangeLand = std::move(callback); }
+    const std::function<void()>& CallbackAfterChangeLand() const { return m_CallbackAfterChangeLand; }
+    // The generic end-of-fight cut-scenes of a scene, unless the fight's
+    // map point has its own.
+    void PreLoadCut(std::uint32_t uSceneID);
+    void DestroyPreLoadCut();
+    void PreLoadResouce();
+    void PreLoadEffect() {}
+    void PreLoadEntity() {}
+    void UnloadPreLoadResource();
+    void SetMainLight(bool bMainCity);
+    void CheckMainRoleEquipModel();
+    std::uint32_t OldSceneID() const { return m_uOldSceneID; }
+    std::uint32_t NewSceneID() const { return m_uNewSceneID; }
+    std::uint32_t OldMapID() const { return m_uOldMapID; }
+    std::uint32_t NewMapID() const { return m_uNewMapID; }
+    bool InitMap() const { return m_bInitMap; }
+    // The cache time of a city left by a flight and of static entities on
+    // exploration maps; the culling bit of layer 19; the fight's view.
+    static constexpr float kCityCacheTime = 180.0f;
+    static constexpr std::int32_t kCityCacheKind = 1;
+    static constexpr std::uint32_t kLayer19Bit = 0x80000;
+    static constexpr float kFightFieldOfView = 20.0f;
+    static constexpr float kExploreOrthoSize = 10.0f;
+
+    // Map entering. The current map of the role (after login, on returns
+    // to town): below 2 counts as map 1.
+    void EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld);
+    // The fight map of a battle, chosen from the hub's current map row.
+    void EnterFightMap(std::int32_t nFightMapID);
+    void EnterAdventureMap(std::int32_t nAdventureMapID);
+    // Both ask the server for a flight (kind 1); a locked treasure house
+    // whose opening area is not passed shows text 1029 instead.
+    void EnterWineHouseMap(std::int32_t nMapID);
+    void EnterTreasureHouseMap(std::int32_t nMapID);
+    static bool IsAutoGenMap(std::int32_t nMapID);
+    static bool IsTHouseMap(std::int32_t nMapID);
+    // True on current map -1; false when it is not generated; else when it
+    // differs from the last flight map.
+    bool NeedUpdateGenMap();
+    // Set-up of the current map's elements once the server sent them.
+    void UpdateAutoGenMap();
+    void RandomFillSceneMapItem();
+    // Places the boss drop points not yet placed near the role; request
+    // 330 only when one was placed.
+    void LoadBossDropBoxPoint(bool bAutoGenMap);
+    // A random walkable tile's vertex 3, given to the role and saved.
+    stage::Vector3 RandomExploreMapPos();
+
     // ---- world input: mouse, keyboard and joystick
     enum eKeyHoldState : std::int32_t { KeyHold = 0, KeyDown = 1, KeyUp = 2 };
     // A keyboard move steps the direction times 3 times 0.5.
@@ -370,10 +449,13 @@ private:
     std::vector<EntityKey> m_lstCurFrameTransObjs;
     stage::Ray m_curScreenToWorldRay;
     void LoadingStep();
+    // Request 47 with the role's position; the role's loading flag clears.
+    void SendMapLoader(std::int32_t nMapID);
     eGameState StateOfMapShowType();
 
     eGameState m_eGameState = eLoadGameFirstData;
-    LoadProcessInfo m_sceneProcessInfo;
+    // Shared with the scene manager while it loads.
+    std::shared_ptr<LoadProcessInfo> m_sceneProcessInfo = std::make_shared<LoadProcessInfo>();
     stChangeLandInfo m_stChangeLandInfo;
     bool m_bIsReLogining = false;
     bool m_bIsSendReLoginMsg = false;
@@ -389,4 +471,13 @@ private:
     std::vector<stage::Vector2> m_lstRedPoint;
     std::vector<stage::Vector2> m_lstBluePoint;
     GyroTelemetry m_Gyro;
+    // land change
+    std::uint32_t m_uOldSceneID = 0;
+    std::uint32_t m_uNewSceneID = 0;
+    std::uint32_t m_uOldMapID = 0;
+    std::uint32_t m_uNewMapID = 0;
+    stage::Colour m_ambientLight{0.0f, 0.0f, 0.0f, 1.0f};
+    bool m_bInitColor = false;
+    bool m_bInitMap = false;
+    std::function<void()> m_CallbackAfterChangeLand;
 };

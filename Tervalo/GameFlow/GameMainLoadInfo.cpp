@@ -19,7 +19,7 @@ void GameMain::SetLoadInfo(eResLoadStage stage) {
     if (fLastTime == 0.0f) fLastTime = stage::FrameClock::GetInstance().Time();
     const StageInfo* info = LauncherLog::Instance().GetStageInfo(stage);
     if (info == nullptr) return;
-    m_sceneProcessInfo.strCurInfo = info->m_Info;
+    m_sceneProcessInfo->strCurInfo = info->m_Info;
     GameLaunch& launch = GameLaunch::Instance();
     launch.DrawResLoadeInfo(info->m_fPercent);
     launch.SetLoadInfoVisable(true);
@@ -29,7 +29,7 @@ void GameMain::SetLoadInfo(eLauncherLogType type, float fPercent) {
     const auto& texts = LauncherLog::Instance().m_mapLauncherLog;
     const auto it = texts.find(type);
     if (it == texts.end()) return;
-    m_sceneProcessInfo.strCurInfo = it->second;
+    m_sceneProcessInfo->strCurInfo = it->second;
     GameLaunch::Instance().DrawLauncherInfo(fPercent);
 }
 

@@ -1,0 +1,341 @@
+// Map entering: which map and position the main role enters, and the
+// set-up of a generated map once its elements arrived.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/CommonXML/enumCharAttr.h"
+#include "HaldenEngine/Config/CsvManager.h"
+#include "HaldenEngine/Download/BackDownLoadMgr.h"
+#include "HaldenEngine/Scene/GeneratedMapHost.h"
+#include "HaldenEngine/Scene/SceneData.h"
+#include "HaldenEngine/Scene/SceneInfo.h"
+#include "Stage/nav/PathFollower.h"
+#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/LandChangeHost.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/AutoSceneData.h"
+#include "Tervalo/PlayerData/AutoSceneDataInfo.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "TervaloUtil/Tables/CStationTable.h"
+#include "TervaloUtil/Tables/CWorldMapAreaCfgTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Config/GlobleConfig_IP.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+namespace {
+
+using MapRow = std::shared_ptr<const CWorldMapCfgPair>;
+
+MapRow MapRowOf(std::int32_t nMapID) {
+    const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
+    return table ? table->GetWorldMapCfgPair(nMapID) : nullptr;
+}
+
+// The saved position of the base block, (0, 0) without one.
+stage::Vector2 SavedPos(CMainRole& role) {
+    const BaseDataInfo* base = role.GetCharInfo().m_baseinfo;
+    return base ? stage::Vector2{base->m_vecPos.x, base->m_vecPos.z} : stage::Vector2{0.0f, 0.0f};
+}
+
+stage::Vector3 Flat(float x, float z) { return stage::Vector3{x, 0.0f, z}; }
+
+
+}  // namespace
+
+void GameMain::EnterMainCity(bool bFirstEnterTheWorld, bool bDirectEnterWorld) {
+    const std::shared_ptr<CMainRole> role = MainPlayer();
+    if (!role) return;
+    CharInfo& info = role->GetCharInfo();
+    LandChangeHost& host = LandHost();
+    GameLogicManager& logic = GameLogicManager::GetInstance();
+    role->m_bIsLoadingMap = true;
+    role->ClearNeedReResetPos();
+    std::int32_t nMap = static_cast<std::int32_t>(role->GetCharAttr(eCharAttr_CurMapID));
+    if (nMap < 2) nMap = 1;
+
+    if (bFirstEnterTheWorld) {
+        if (GlobleConfig::IsLoadResourceFromHttp() && GlobleConfig_IP::m_bUseDownloadScene)
+            BackDownLoadMgr::Instance().CheckNeedDownLoad(nMap);
+        logic.LastFlyMapID(static_cast<std::int32_t>(role->GetCharAttr(eCharAttr_LastMapID)));
+        UIUpdate::Instance().NowUpdateAlert(true);
+    } else {
+        role->IsEnterFightMap(false);
+        const std::int32_t nPrevLast = logic.LastFlyMapID();
+        logic.LastFlyMapID(nMap);
+        role->SetCharAttr(eCharAttr_LastMapID, nMap);
+        if (nMap != nPrevLast) {
+            if (info.m_autoSceneinfo) info.m_autoSceneinfo->ClearMapInfo();
+            host.ClearMapPointInfo(nMap);
+        }
+        host.GameTimeUpdateView();
+    }
+    host.ClearBossDropItemPoint();
+    logic.CurRandAdventureID(0);
+    if (bFirstEnterTheWorld) role->CheckEnterWorld(false);
+
+    const MapRow row = MapRowOf(nMap);
+    if (!row) {
+        DebugCustom::LogError("找不到当前地图的配置！ID=" + std::to_string(nMap));
+    } else if (row->IsExploreMap() || row->IsBuildMap()) {
+        const bool bAuto = IsAutoGenMap(nMap);
+        if (bAuto) {
+            host.SetCurAutoSceneData(nMap, false);
+            AutoSceneDataInfo* autoInfo = info.m_autoSceneinfo;
+            if (autoInfo && autoInfo->CurAutoSceneData && autoInfo->CurAutoSceneData->m_nMapID > 0 &&
+                autoInfo->CurAutoSceneData->m_nMapID != nMap) {
+                autoInfo->ClearMapInfo();
+                host.ClearMapPointInfo(nMap);
+                host.ClearPointSaveData(nMap);
+                UIUpdate::Instance().NowSaveData(true);
+            }
+            if (!host.RecoverSceneMap(true)) role->SetNeedReResetPos(nMap);
+        }
+        GameData::GetInstance().ChangeFristEnterWorldIsExporeMap(true);
+        stage::Vector2 pos = SavedPos(*role);
+        if (pos.x == 0.0f && pos.y == 0.0f) {
+            pos = stage::Vector2{row->m_fBronPointX, row->m_fBronPointY};
+            DebugCustom::LogError("当前探索地图保存的坐标位置不对！ID=" + std::to_string(nMap));
+            if (bAuto) {
+                // The return to town replaces this entry.
+                host.ReqReturnMainCity(false, false, true, false);
+                return;
+            }
+        }
+        const float dx = pos.x - row->m_fBronPointX;
+        const float dz = pos.y - row->m_fBronPointY;
+        if (dx * dx + dz * dz >= 25.0f && !role->m_bIsFristMoveing) role->m_bIsFristMoveing = true;
+        ChangeLand(static_cast<std::uint32_t>(row->m_nSceneID), pos.x, pos.y, 0.0f, 0, bFirstEnterTheWorld,
+                   bDirectEnterWorld, false, nMap, 0, 0.0f);
+        host.ReqChangeMainRolePos("GameMain-EnterMainCity-AutoMap-ChangeLand", Flat(pos.x, pos.y));
+    } else if (row->IsMainCity()) {
+        host.ReqFlyToMap(nMap, 0);
+        stage::Vector2 pos{row->m_fBronPointX, row->m_fBronPointY};
+        if (!m_bInitMap) {
+            m_bInitMap = true;
+        } else {
+            const stage::Vector2 saved = SavedPos(*role);
+            if (saved.x != 0.0f || saved.y != 0.0f) pos = saved;
+        }
+        const bool bMoved = ChangeLand(static_cast<std::uint32_t>(row->m_nSceneID), pos.x, pos.y, 0.0f, 0,
+                                       bFirstEnterTheWorld, bDirectEnterWorld, false, nMap, 0, 0.0f);
+        host.ReqChangeMainRolePos("GameMain-EnterMainCity-MainCity-ChangeLand", Flat(pos.x, pos.y));
+        if (bMoved) {
+            // No load follows, so no after-load step sends it.
+            SendMapLoader(nMap);
+            DebugCustom::Log("-------------EnterMainCity.ReqSendMapLoader----bLoaderSucc=true------------");
+        }
+    } else {
+        DebugCustom::LogError("当前地图不是探索地图！ID=" + std::to_string(nMap));
+    }
+    logic.SetCurMapID(nMap);
+    host.SetCurSelWorldMapID(nMap);
+}
+
+void GameMain::EnterFightMap(std::int32_t nFightMapID) {
+    LandChangeHost& host = LandHost();
+    host.ShowBattleAnim(false);
+    GameData::GetInstance().ChangeFogOfWar(false, false);
+    const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
+    if (!table) return;
+    GameLogicManager& logic = GameLogicManager::GetInstance();
+    std::int32_t nFight = nFightMapID;
+    if (const MapRow cur = table->GetWorldMapCfgPair(logic.CurMapID())) {
+        if (cur->m_nFightMapID < 1) {
+            const std::vector<std::int32_t> maps = table->GetFightMap();
+            if (!maps.empty()) nFight = maps[static_cast<std::size_t>(host.Rand(static_cast<std::int32_t>(maps.size())))];
+        } else if (host.IsTournFight()) {
+            // A tournament keeps the fight map it was given.
+        } else if (cur->IsMainCity()) {
+            const std::shared_ptr<CStationTable>& stations = CStationTable::Instance();
+            const std::shared_ptr<CMainRole> role = MainPlayer();
+            const auto station =
+                stations && role ? stations->GetStationPair(role->GetCurStationID()) : nullptr;
+            nFight = station ? station->m_nFightMapID : 0;
+            if (nFight == 0) nFight = cur->m_nFightMapID;
+        } else {
+            nFight = cur->m_nFightMapID;
+        }
+    }
+    const std::int32_t nOld = logic.CurMapID();
+    logic.SetCurMapID(nFight);
+    const MapRow fight = table->GetWorldMapCfgPair(nFight);
+    if (!fight) {
+        DebugCustom::LogError("not find fightmap:" + std::to_string(nFight));
+        return;
+    }
+    host.ClearFightVerifyData();
+    host.CheckDieHero();
+    const std::uint32_t uScene = static_cast<std::uint32_t>(fight->m_nSceneID);
+    ChangeLand(uScene, fight->m_fBronPointX, fight->m_fBronPointY, 0.0f, 0, false, true, false, nFight, nOld, 0.0f);
+    host.ReqChangeMainRolePos("GameMain-EnterFightMap-ChangeLand", Flat(fight->m_fBronPointX, fight->m_fBronPointY));
+    PreLoadCut(uScene);
+}
+
+void GameMain::EnterAdventureMap(std::int32_t nAdventureMapID) {
+    LandChangeHost& host = LandHost();
+    GameData::GetInstance().ChangeFogOfWar(false, false);
+    const MapRow row = MapRowOf(nAdventureMapID);
+    if (!row) return;
+    GameLogicManager& logic = GameLogicManager::GetInstance();
+    if (const std::shared_ptr<CMainRole> role = MainPlayer()) {
+        role->UpdateView(row->m_fDefineView > 0.0f ? row->m_fDefineView
+                                                   : static_cast<float>(role->GetCharAttr(eCharAttr_View)));
+    }
+    const std::int32_t nOld = logic.CurMapID();
+    logic.SetCurMapID(nAdventureMapID);
+    host.SetProbeCanShowTips(true);
+    ChangeLand(static_cast<std::uint32_t>(row->m_nSceneID), row->m_fBronPointX, row->m_fBronPointY, 0.0f, 0, false,
+               true, false, 0, nOld, 0.0f);
+    host.ReqChangeMainRolePos("GameMain-EnterAdventureMap-ChangeLand", Flat(row->m_fBronPointX, row->m_fBronPointY));
+}
+
+void GameMain::EnterWineHouseMap(std::int32_t nMapID) {
+    GameData::GetInstance().ChangeFogOfWar(false, false);
+    if (MapRowOf(nMapID)) LandHost().ReqFlyToMap(nMapID, 1);
+}
+
+void GameMain::EnterTreasureHouseMap(std::int32_t nMapID) {
+    LandChangeHost& host = LandHost();
+    const std::shared_ptr<CMainRole> role = MainPlayer();
+    const CMapInfo* map = role ? role->GetMapInfoByID(nMapID) : nullptr;
+    const std::int32_t nArena = CommonXML::Instance().GetTHouseCfg().nOpenDoneArena;
+    if ((map == nullptr || !map->UnLock()) && nArena > 0 && !host.IsPassMapArena(nArena)) {
+        const std::shared_ptr<CWorldMapAreaCfgTable>& areas = CWorldMapAreaCfgTable::Instance();
+        if (const auto area = areas ? areas->GetWorldMapAreaCfgPair(nArena) : nullptr) {
+            const std::string text = host.TreasureHouseLockedText(area->m_strName);
+            if (!text.empty()) host.ShowTips(text);
+        }
+        return;
+    }
+    if (MapRowOf(nMapID)) host.ReqFlyToMap(nMapID, 1);
+}
+
+bool GameMain::IsAutoGenMap(std::int32_t nMapID) {
+    const std::shared_ptr<CWorldMapCfgTable>& maps = CWorldMapCfgTable::Instance();
+    const auto scenes = CsvManager::GetInstance().GetCsv<SceneInfo>(SceneInfo::kTableNumber);
+    if (!maps || !scenes) return false;
+    const MapRow row = maps->GetWorldMapCfgPair(nMapID);
+    if (!row) return false;
+    const std::shared_ptr<SceneData> scene = scenes->GetSceneData(static_cast<std::uint32_t>(row->m_nSceneID));
+    return scene && scene->m_bAutoGenerateMap;
+}
+
+bool GameMain::IsTHouseMap(std::int32_t nMapID) {
+    return nMapID >= 1 && nMapID == CommonXML::Instance().GetTHouseMapID();
+}
+
+bool GameMain::NeedUpdateGenMap() {
+    const GameLogicManager& logic = GameLogicManager::GetInstance();
+    const std::int32_t nCur = logic.CurMapID();
+    if (nCur == -1) return true;
+    if (!IsAutoGenMap(nCur)) return false;
+    return nCur != logic.LastFlyMapID();
+}
+
+void GameMain::UpdateAutoGenMap() {
+    LandChangeHost& host = LandHost();
+    const std::int32_t nCur = GameLogicManager::GetInstance().CurMapID();
+    const std::shared_ptr<CMainRole> role = MainPlayer();
+    AutoSceneDataInfo* autoInfo = role ? role->GetCharInfo().m_autoSceneinfo : nullptr;
+    const MapRow row = MapRowOf(nCur);
+    if (IsAutoGenMap(nCur)) {
+        RandomFillSceneMapItem();
+        host.RecoverSceneMap(false);
+        if (autoInfo) autoInfo->SavedMapInfo(nCur);
+        if (!row) {
+            DebugCustom::LogError("No Find The WorldMapCfgPair! MapID=" + std::to_string(nCur));
+            return;
+        }
+        if (row->IsExploreMap()) host.InitMinimapWeights();
+        LoadBossDropBoxPoint(true);
+        return;
+    }
+    host.LoadOtherModel();
+    if (row && row->IsFightMap()) return;
+    if (host.IsAdventureMap()) {
+        host.ClearMapPlot();
+        return;
+    }
+    if (autoInfo) autoInfo->ClearMapInfo();
+    if (row && (row->IsExploreMapEx() || row->IsTournMap() || row->IsPetSearchMap())) host.InitMinimapWeights();
+    LoadBossDropBoxPoint(false);
+}
+
+void GameMain::RandomFillSceneMapItem() {
+    LandChangeHost& host = LandHost();
+    const std::shared_ptr<CMainRole> role = MainPlayer();
+    if (NeedUpdateGenMap()) {
+        std::string tag;
+        if (host.RecoverSceneMapFlag()) {
+            if (role && role->IsNeedReResetPos(GameLogicManager::GetInstance().CurMapID()))
+                host.FillSceneMapPointRandom_Server(true);
+            tag = "RecoverSceneMap:true";
+        } else {
+            if (host.InOldAutoMap()) {
+                host.UpdateSceneMapPoint(true);
+                host.InOldAutoMap(false);
+            } else {
+                host.FillSceneMapPointRandom_Server(false);
+            }
+            tag = "RecoverSceneMap:false";
+        }
+        if (role) host.SendReqMovePos(false, "RandomFillSceneMapItem-" + tag);
+        host.SaveAutoMapInfo();
+    }
+    host.LoadSceneMapPointResource();
+    if (role) {
+        if (!role->m_bIsFristMoveing) role->m_bIsFristMoveing = true;
+        role->ClearNeedReResetPos();
+    }
+}
+
+void GameMain::LoadBossDropBoxPoint(bool bAutoGenMap) {
+    LandChangeHost& host = LandHost();
+    const std::shared_ptr<CMainRole> role = MainPlayer();
+    const stage::Vector3 origin = role ? role->GetPos() : stage::Vector3{0.0f, 0.0f, 0.0f};
+    bool bPlaced = false;
+    if (SceneItemPointMap* points = host.BossDropItemPoints()) {
+        const float fMin = host.AutoPickDistance();
+        // Keys first: the walk order is the map's and the values change.
+        std::vector<std::int32_t> keys;
+        for (const auto& entry : *points) keys.push_back(entry.first);
+        for (const std::int32_t key : keys) {
+            SceneItemPoint* found = points->Find(key);
+            if (found == nullptr) continue;
+            SceneItemPoint& point = *found;
+            const stage::Vector3& c = point.m_vTileCenter;
+            if (!LogicCommon::CheckFloatZero(c.x) || !LogicCommon::CheckFloatZero(c.y) || !LogicCommon::CheckFloatZero(c.z))
+                continue;
+            const stage::Vector3 pos = bAutoGenMap ? host.RandomPosInRange(origin, 4.0f, fMin)
+                                                   : host.RandomPosInRangeEx(origin, 4.0f, fMin);
+            if (pos.x == 0.0f && pos.y == 0.0f && pos.z == 0.0f) continue;
+            point.m_vTileCenter = pos;
+            bPlaced = true;
+        }
+    }
+    if (bPlaced) host.ReqCheckBossBoxPos();
+    host.LoadBossDropTreasureMapPointResource();
+}
+
+stage::Vector3 GameMain::RandomExploreMapPos() {
+    LandChangeHost& host = LandHost();
+    stage::Vector3 pos{0.0f, 0.0f, 0.0f};
+    if (!host.RandomWalkableTileVertex(pos)) pos = stage::Vector3{0.0f, 0.0f, 0.0f};
+    if (const std::shared_ptr<CMainRole> role = MainPlayer()) {
+        role->SetPos(pos.x, pos.z, 0.0f);
+        role->SavePos();
+        host.ReqChangeMainRolePos("GameMain-RandomExploreMapPos", pos);
+        if (stage::PathFollower* agent = role->GetNav()) agent->Warp(pos);
+    }
+    return pos;
+}

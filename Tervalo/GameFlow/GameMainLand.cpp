@@ -1,0 +1,393 @@
+// Land change and scene loading: whether a scene must load, the camera,
+// light, weather and caches for the kind of map, the clean-up of the old
+// scene and, once loaded, the map-loaded request.
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/Config/CsvManager.h"
+#include "HaldenEngine/Scene/MathEx.h"
+#include "HaldenEngine/Scene/SceneData.h"
+#include "HaldenEngine/Scene/SceneInfo.h"
+#include "HaldenEngine/Scene/SceneManager.h"
+#include "Stage/nav/PathFollower.h"
+#include "Stage/render/CameraView.h"
+#include "Stage/render/SceneLook.h"
+#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/LandChangeHost.h"
+#include "Tervalo/Input/GamePointMgr.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "TervaloUtil/Tables/CSceneMapPointTable.h"
+#include "TervaloUtil/Tables/CStationTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Stage/scene/Placement.h"
+#include "Stage/scene/SceneNode.h"
+
+namespace {
+
+using MapRow = std::shared_ptr<const CWorldMapCfgPair>;
+
+MapRow WorldMapRow(std::int32_t nMapID) {
+    const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
+    return table ? table->GetWorldMapCfgPair(nMapID) : nullptr;
+}
+
+// The map kind; a missing row (or table) counts as none.
+eWorldMapCfg_MapType MapType(std::uint32_t uMapID) {
+    const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
+    if (!table) return eWorldMapCfg_MapType::eMapType_None;
+    const MapRow row = table->GetWorldMapCfgPair(static_cast<std::int32_t>(uMapID));
+    return row ? table->GetWordMapType(row.get()) : eWorldMapCfg_MapType::eMapType_None;
+}
+
+std::shared_ptr<SceneData> SceneTableRow(std::uint32_t uSceneID) {
+    const auto table = CsvManager::GetInstance().GetCsv<SceneInfo>(SceneInfo::kTableNumber);
+    return table ? table->GetSceneData(uSceneID) : nullptr;
+}
+
+// The two generic end cuts of a fight in a scene.
+std::string EndCutName(std::uint32_t uSceneID, const char* side) {
+    return "CutScene_" + std::to_string(uSceneID) + "_endEffect_" + side;
+}
+
+// The running fight's map point has no after-fight cut of its own.
+bool UsesGenericEndCuts() {
+    const std::shared_ptr<CSceneMapPointTable>& table = CSceneMapPointTable::Instance();
+    if (!table) return false;
+    const auto point = table->GetSceneMapPointPair(GameMain::LandHost().CurSceneMapPointID());
+    return point && point->m_strCutAfterFight.empty();
+}
+
+constexpr std::uint32_t kLayer19 = GameMain::kLayer19Bit;
+
+}  // namespace
+
+void GameMain::SetLandChangeHost(std::shared_ptr<LandChangeHost> host) {
+    HostSlot<LandChangeHost>::Set(std::move(host));
+}
+
+LandChangeHost& GameMain::LandHost() { return HostSlot<LandChangeHost>::Get(); }
+
+bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, std::int32_t /*nTimes*/,
+                          bool bFirstEnterWorld, bool bDirectEnterWorld, bool bSameMap, std::int32_t nMapID,
+                          std::int32_t nOldMapID, float y) {
+    LandChangeHost& host = LandHost();
+    const std::shared_ptr<CMainRole> role = MainPlayer();
+    const MapRow mapRow = WorldMapRow(nMapID);
+    GlobleConfig::CloseMonsterTrigger(mapRow ? mapRow->m_bIsDisableBoom : false);
+    UIUpdate::Instance().SetLastSaveTime();
+    if (role && !bFirstEnterWorld) role->SaveExploredMapData(true, nOldMapID);
+    const std::shared_ptr<CWorldMapCfgTable>& maps = CWorldMapCfgTable::Instance();
+    const MapRow city = maps ? maps->GetMainCity() : nullptr;
+    const bool bSameCity = city && static_cast<std::uint32_t>(city->m_nSceneID) == uSceneID;
+    DestroyPreLoadCut();
+    if (!bDirectEnterWorld && !bSameCity && !IsWorldLoadComplete() && !bFirstEnterWorld) return false;
+
+    SceneManager& scenes = SceneManager::GetInstance();
+    if (!bDirectEnterWorld && uSceneID == scenes.GetCurSceneID() && role) {
+        const stage::Vector3 pos = role->GetPos();
+        if (pos.x != x || pos.z != z) {
+            if (y != 0.0f) role->PlayerFlyToPos(stage::Vector3{x, y, z}, fDir, 0.0f);
+            else role->PlayerFlyToPos(x, z, fDir, 0.0f);
+        }
+        return true;
+    }
+
+    const MapRow row = nMapID != 0 ? mapRow : WorldMapRow(GameLogicManager::GetInstance().CurMapID());
+    GameData& data = GameData::GetInstance();
+    stage::CameraView* mainCamera = data.GetGameMainCamera();
+    stage::CameraView* roleCamera = data.GetGameMainRoleCamera();
+    stage::PathFollower* agent = role ? role->GetNav() : nullptr;
+    if (roleCamera) roleCamera->SetEnabled(true);
+    if (mainCamera) {
+        mainCamera->SetOrthographic(true);
+        mainCamera->SetCullingMask(mainCamera->CullingMask() & ~kLayer19);
+    }
+    if (agent) agent->SetEnabled(true);
+    host.SetCameraZoomEnabled(true);
+
+    if (row) {
+        if (row->IsMainCity()) host.ReLoadLightInfo();
+        const bool bExploreOrBuild = row->IsExploreMap() || row->IsBuildMap();
+        bool b2D = false;
+        if (bExploreOrBuild) {
+            const std::shared_ptr<SceneData> scene = SceneTableRow(static_cast<std::uint32_t>(row->m_nSceneID));
+            b2D = row->IsExploreMapEx() || IsTHouseMap(row->m_nMapId) || (scene && SceneInfo::Is2DMap(*scene));
+            RotateInWorld = b2D ? 60.0f : 0.0f;
+        } else {
+            RotateInWorld = 60.0f;
+        }
+        const std::int32_t nBuild = role ? role->GetEnterBuildID() : 0;
+        scenes.SetIsInRoom(nBuild > 0);
+        if (!row->IsExploreMap() && !row->IsFightMap() && !row->IsBuildMap() && nBuild < 1) {
+            host.PauseSunAndWeather(false);
+        } else {
+            const MapRow lastFly = WorldMapRow(GameLogicManager::GetInstance().LastFlyMapID());
+            if (lastFly && lastFly->IsMainCity() && scenes.GetCurScene())
+                host.SetCurSceneCacheTime(kCityCacheKind, kCityCacheTime);
+            host.PauseSunAndWeather(true);
+            if (row->IsFightMap()) {
+                if (roleCamera) roleCamera->SetEnabled(false);
+                if (mainCamera) {
+                    mainCamera->SetOrthographic(false);
+                    mainCamera->SetCullingMask(mainCamera->CullingMask() | kLayer19);
+                }
+            } else if (bExploreOrBuild && !b2D) {
+                if (roleCamera) roleCamera->SetEnabled(false);
+                if (mainCamera) {
+                    mainCamera->SetOrthographic(true);
+                    mainCamera->SetOrthographicSize(kExploreOrthoSize);
+                    mainCamera->SetCullingMask(mainCamera->CullingMask() | kLayer19);
+                }
+                host.SetCameraZoomEnabled(false);
+            }
+            if (bExploreOrBuild && agent) agent->SetEnabled(false);
+        }
+    }
+
+    if (!BeforeLandChanged(uSceneID, x, z, fDir, 0, false, nMapID)) return false;
+    SwitchGameState(eLoading);
+    const int nLightMap = mapRow && mapRow->IsMainCity() ? host.GetCurLightMapIndex() : 0;
+    scenes.GoScene(uSceneID, m_sceneProcessInfo, nLightMap);
+    GamePointMgr::GetInstance().SetPointer(eCommon);
+    if (role) {
+        EnterScene(role, x, z, fDir, 0.0f, 0.0f, 0.0f, y);
+        if (m_bIsReLogining && bSameMap) SceneLoadedCallBack();
+    }
+    return false;
+}
+
+bool GameMain::ChangeLandByMsg(std::int32_t nMapID, std::int32_t x, std::int32_t y) {
+    m_stChangeLandInfo.m_uSceneID = static_cast<std::uint32_t>(nMapID);
+    const int tile = GlobleConfig::ServerMapTileSize();
+    m_stChangeLandInfo.m_x = static_cast<int>(static_cast<float>(x) * 2.0f * static_cast<float>(tile));
+    m_stChangeLandInfo.m_y = static_cast<int>(static_cast<float>(y) * 2.0f * static_cast<float>(tile));
+    return ChangeLand(m_stChangeLandInfo.m_uSceneID, static_cast<float>(m_stChangeLandInfo.m_x),
+                      static_cast<float>(m_stChangeLandInfo.m_y), m_stChangeLandInfo.m_dir, m_stChangeLandInfo.m_iTimes,
+                      false, false, false, 0, 0, 0.0f);
+}
+
+void GameMain::RecordSceneID(std::uint32_t uSceneID, std::int32_t nMapID) {
+    const std::uint32_t uNewMap = static_cast<std::uint32_t>(nMapID);
+    std::uint32_t uOldScene = m_uNewSceneID;
+    std::uint32_t uOldMap = m_uNewMapID;
+    if (m_uOldSceneID == 0 && m_uNewSceneID == 0 && m_uOldMapID == 0 && m_uNewMapID == 0) {
+        uOldScene = uSceneID;
+        uOldMap = uNewMap;
+    }
+    m_uOldSceneID = uOldScene;
+    m_uNewSceneID = uSceneID;
+    m_uOldMapID = uOldMap;
+    m_uNewMapID = uNewMap;
+}
+
+bool GameMain::BeforeLandChanged(std::uint32_t uSceneID) {
+    RecordSceneID(uSceneID, 0);
+    ForceClearCachedEntityBySceneType(uSceneID, m_uOldSceneID);
+    SetCacheTimeBySceneType(uSceneID);
+    LandHost().DestroyUnloadedResourceAndGC();
+    return true;
+}
+
+bool GameMain::BeforeLandChanged(std::uint32_t uSceneID, float x, float z, float /*fDir*/, std::int32_t /*nTimes*/,
+                                 bool /*bMainCity*/, std::int32_t nMapID) {
+    LandChangeHost& host = LandHost();
+    DestroyPreLoadCut();
+    SceneManager& scenes = SceneManager::GetInstance();
+    const std::shared_ptr<SceneData> scene = scenes.GetMapData(uSceneID);
+    const std::shared_ptr<CMainRole> role = MainPlayer();
+    if (!scene) {
+        // Refused before anything changed: the records, the creatures and
+        // the progress stay as they were.
+        DebugCustom::LogError(role ? "not found scend ID :" + std::to_string(uSceneID) : std::string("没有配置的场景ID"));
+        return false;
+    }
+    RecordSceneID(uSceneID, nMapID);
+    ForceClearCachedEntityBySceneType(uSceneID, m_uOldSceneID);
+    SetCacheTimeBySceneType(uSceneID);
+    scenes.SetCallBackWhenSceneLoaded([this] { SceneLoadedCallBack(); });
+    CleanBiologyManager(true);
+    host.DeleteAllEffect();
+    m_sceneProcessInfo->ResetLoadProcess();
+
+    const MapRow cur = WorldMapRow(GameLogicManager::GetInstance().CurMapID());
+    const bool bFight = cur && cur->IsFightMap();
+    if (role) {
+        role->PushCommand(StateID_Stand);
+        if (scene->uType != 0) role->DownRide();
+        host.SetFightCamera(bFight);
+        if (bFight) {
+            host.SetCameraView(kFightFieldOfView);
+        } else if (scene->uType == 1) {
+            host.CompetionView();
+        } else {
+            const float s = host.UICameraOrthographicSize();
+            host.SetFollowView(LandChangeHost::FollowView{4.0f * s, s * scene->fDistance, scene->fAngleY,
+                                                          scene->fViewAngle, scene->fOffsetY});
+        }
+        role->ClearState();
+        if (role->Target() && !role->Target()->IsSoul()) role->SetTarget(nullptr);
+        GamePointMgr::GetInstance().s_TargetBiology(nullptr);
+    } else if (stage::CameraView* camera = GameData::GetInstance().GetGameMainCamera(); camera && camera->Node()) {
+        stage::Placement& place = camera->Node()->GetPlacement();
+        place.SetWorldPosition(stage::Vector3{x, static_cast<float>(scene->iSize_H), z});
+        place.SetEulerAngles(stage::Vector3{90.0f, 0.0f, 0.0f});
+    }
+    host.DestroyUnloadedResourceAndGC();
+    scenes.GenMap().m_bReCreateMap = NeedUpdateGenMap();
+    return true;
+}
+
+void GameMain::ForceClearCachedEntityBySceneType(std::uint32_t uNewSceneID, std::uint32_t uOldSceneID) {
+    if (uNewSceneID == uOldSceneID && m_uOldMapID == m_uNewMapID) return;
+    if (MapType(m_uNewMapID) == eWorldMapCfg_MapType::eMapType_TanSuo &&
+        MapType(m_uOldMapID) == eWorldMapCfg_MapType::eMapType_TanSuo)
+        LandHost().ForceClearAllCachedEntity();
+}
+
+void GameMain::SetCacheTimeBySceneType(std::uint32_t /*uSceneID*/) {
+    const bool bExplore = MapType(m_uNewMapID) == eWorldMapCfg_MapType::eMapType_TanSuo;
+    LandHost().SetStaticEntityCacheTime(bExplore ? kCityCacheTime : 0.0f);
+}
+
+void GameMain::SceneLoadedCallBack() {
+    AfterChangeLanded();
+    if (const std::shared_ptr<CMainRole> role = MainPlayer()) {
+        role->m_bIsLoadingMap = false;
+        role->m_lTrigMonster = 0;
+    }
+}
+
+void GameMain::AfterChangeLanded() {
+    LandChangeHost& host = LandHost();
+    host.UpdateHeroLight();
+    LogicCommon::Instance().Info("changemap");
+    ForceClearCachedEntityBySceneType(m_uNewSceneID, m_uOldSceneID);
+    SendMapLoaded(false);
+    const std::shared_ptr<SceneData> scene = SceneManager::GetInstance().GetMapData(m_uNewSceneID);
+    DebugCustom::Log((scene ? scene->strName : std::string()) + "地图加载完成");
+    host.SetEditorReferenceTransform();
+    UnloadPreLoadResource();
+    PreLoadResouce();
+}
+
+void GameMain::SendMapLoaded(bool /*bChangeMap*/) {
+    LandChangeHost& host = LandHost();
+    SceneManager& scenes = SceneManager::GetInstance();
+    const bool bAuto = GeneratedMapHost::IsAutoGenMap(scenes.GetMapData(scenes.GetCurSceneID()).get());
+    host.ShowAutoGenMapFogOfWar(bAuto);
+    if (bAuto) host.CreateAutoGenerateMapTex();
+    if (const std::shared_ptr<CMainRole> role = MainPlayer()) {
+        const std::int32_t nCurMap = GameLogicManager::GetInstance().CurMapID();
+        const MapRow row = WorldMapRow(nCurMap);
+        if (!row) {
+            DebugCustom::LogError("No Find The WorldMapCfgPair! MapID=" + std::to_string(nCurMap));
+            return;
+        }
+        role->SetNewRot(MathEx::CalDirection(row->m_fBronDirPoinX, row->m_fBronDirPoinY, row->m_fBronPointX,
+                                             row->m_fBronPointY));
+        if (row->IsExploreMap()) host.BuildMinimapBorder();
+        if (role->m_bBoomStopMove) role->m_bBoomStopMove = false;
+        bool bFogRecord = false;
+        if (WarOfFogDataInfo* fog = role->GetCharInfo().m_waroffoginfo) {
+            if (fog->GetMapInfoPair(row->m_nMapId) != nullptr && row->IsExploreMap()) {
+                bFogRecord = true;
+                role->IsEnterFightMap(true);
+            }
+        }
+        const stage::Vector3 pos = role->GetPos();
+        role->ChangeMapIDAndPos(row->m_nMapId, pos.x, pos.y, pos.z);
+        host.ChangeMapInfo(bFogRecord);
+        const std::int32_t nStation = role->GetCurStationID();
+        if ((nStation == 16 || nStation == 17 || nStation == 18) && role->GetEnterBuildID() == 0) {
+            const std::int32_t nCount = std::max(1, host.ReliveQuestCount());
+            const std::shared_ptr<CStationTable>& stations = CStationTable::Instance();
+            if (const auto station = stations ? stations->GetStationPair(nCount) : nullptr) {
+                const stage::Vector3 relive{station->m_vecRelivePos.x, 10.0f, station->m_vecRelivePos.y};
+                role->SetPos(relive.x, relive.z, relive.y);
+                role->ChangeMapIDAndPos(station->m_nMapID, relive.x, relive.y, relive.z);
+                host.ReqChangeMainRolePos("GameMain-SendMapLoaded-RelivePos", relive);
+            }
+        }
+        role->RefeashView();
+        if (!row->IsFightMap()) SendMapLoader(nCurMap);
+    }
+    CheckMainRoleEquipModel();
+}
+
+void GameMain::SendMapLoader(std::int32_t nMapID) {
+    const std::shared_ptr<CMainRole> role = MainPlayer();
+    LandHost().ReqSendMapLoader(nMapID, role ? role->GetPos() : stage::Vector3{0.0f, 0.0f, 0.0f});
+    if (role) role->m_bIsLoadingMap = false;
+}
+
+void GameMain::PreLoadCut(std::uint32_t uSceneID) {
+    LandChangeHost& host = LandHost();
+    host.SetPlayEndCut(true);
+    if (!UsesGenericEndCuts()) return;
+    host.LoadCut(EndCutName(uSceneID, "right"));
+    host.LoadCut(EndCutName(uSceneID, "left"));
+}
+
+void GameMain::DestroyPreLoadCut() {
+    if (!UsesGenericEndCuts()) return;
+    LandChangeHost& host = LandHost();
+    const std::uint32_t uScene = SceneManager::GetInstance().GetCurSceneID();
+    host.DestroyCut(EndCutName(uScene, "right"));
+    host.DestroyCut(EndCutName(uScene, "left"));
+    host.ShowLastHitEffect(false);
+}
+
+void GameMain::PreLoadResouce() { LandHost().DestroyUnloadedResourceAndGC(); }
+
+void GameMain::UnloadPreLoadResource() { LandHost().DeletePreloadEntities(); }
+
+void GameMain::SetMainLight(bool bMainCity) {
+    if (!GlobleConfig::s_MainLight.Get()) return;
+    stage::SceneLook& look = stage::SceneLook::GetInstance();
+    if (bMainCity) {
+        if (!m_bInitColor) {
+            m_ambientLight = look.ambientLight;
+            m_bInitColor = true;
+        }
+        look.ambientLight = stage::Colour{1.0f, 1.0f, 1.0f, 1.0f};
+        return;
+    }
+    SceneManager& scenes = SceneManager::GetInstance();
+    const std::shared_ptr<SceneData> scene = scenes.GetMapData(scenes.GetCurSceneID());
+    if (!scene) return;
+    if (GeneratedMapHost::IsAutoGenMap(scene.get()) && LandHost().ApplyGeneratedLight(scene->m_strAutoSceneCfgName))
+        return;
+    const MapRow row = WorldMapRow(GameLogicManager::GetInstance().CurMapID());
+    if (!row || static_cast<std::uint32_t>(row->m_nSceneID) != scene->nMapID) return;
+    if (m_bInitColor) {
+        look.ambientLight = m_ambientLight;
+    } else {
+        m_ambientLight = look.ambientLight;
+        m_bInitColor = true;
+    }
+}
+
+void GameMain::CheckMainRoleEquipModel() {
+    const std::int32_t nRes = CommonXML::Instance().GetTreasureResID();
+    if (nRes <= 0) return;
+    const std::shared_ptr<CMainRole> role = MainPlayer();
+    if (!role) return;
+    if (role->IsInTHouseMap()) {
+        role->ChangeEquip(2, nRes, -1, role->GetEntity().get());
+    } else {
+        LandHost().UpdateMainHeroEquipModel();
+    }
+}

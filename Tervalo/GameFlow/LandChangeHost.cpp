@@ -1,0 +1,153 @@
+#include "Tervalo/GameFlow/LandChangeHost.h"
+
+#include "HaldenEngine/CutScene/CutSceneMgr.h"
+#include "HaldenEngine/Entity/EntityManager.h"
+#include "HaldenEngine/Resource/ResourceManagerFactory.h"
+#include "HaldenEngine/Scene/Scene.h"
+#include "HaldenEngine/Scene/SceneManager.h"
+#include "MapGenerator/WeatherInstance.h"
+#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Messages/Msg_C_S_MapLoaded.h"
+#include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
+#include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
+#include "Tervalo/World/GameEffectMgr.h"
+#include "Stage/render/CameraView.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Streams/UnManagedHelper.h"
+
+LandChangeHost::~LandChangeHost() = default;
+
+namespace {
+
+template <class M>
+std::unique_ptr<M> NewRequest() {
+    return NetworkUtility::CreateMsg<M>(M::kMsgType);
+}
+
+template <class M>
+void Send(std::unique_ptr<M> msg) {
+    if (msg) MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
+}
+
+}  // namespace
+
+void LandChangeHost::ReqFlyToMap(std::int32_t nMapID, std::int32_t nKind) {
+    auto msg = NewRequest<Msg_C_S_ReqFlyToMap>();
+    if (!msg) return;
+    msg->nMapID = nMapID;
+    msg->bNewExploreMap = nKind != 0;
+    Send(std::move(msg));
+}
+
+void LandChangeHost::ReqSendMapLoader(std::int32_t nMapID, const stage::Vector3& pos) {
+    auto msg = NewRequest<Msg_C_S_MapLoaded>();
+    if (!msg) return;
+    msg->nMapID = nMapID;
+    msg->fPosX = pos.x;
+    msg->fPosY = pos.y;
+    msg->fPosZ = pos.z;
+    Send(std::move(msg));
+}
+
+void LandChangeHost::ReqChangeMainRolePos(const std::string& strTag, const stage::Vector3& pos) {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    if (!role || !role->IsOpenRolePosLog()) return;
+    auto msg = NewRequest<Msg_C_S_ReqChangeMainRolePos>();
+    if (!msg) return;
+    msg->strInfo = strTag;
+    msg->fPosX = pos.x;
+    msg->fPosY = pos.y;
+    Send(std::move(msg));
+}
+
+void LandChangeHost::SendReqMovePos(bool, const std::string&) {}
+void LandChangeHost::ReqReturnMainCity(bool, bool, bool, bool) {}
+
+void LandChangeHost::ForceClearAllCachedEntity() { EntityManager::ForceClearAllCachedEntity(); }
+void LandChangeHost::SetStaticEntityCacheTime(float fSeconds) {
+    EntityManager::SetGlobalCacheTime(eStaticEntity, fSeconds);
+}
+void LandChangeHost::SetCurSceneCacheTime(std::int32_t nKind, float fSeconds) {
+    if (Scene* scene = SceneManager::GetInstance().GetCurScene()) scene->SetSceneCacheTime(nKind == 1, fSeconds);
+}
+void LandChangeHost::DeleteAllEffect() { GameEffectMgr::GetInstance().DeleteAllEffect(false); }
+void LandChangeHost::DestroyUnloadedResourceAndGC() { ResourceManagerFactory::DestroyAllUnloadedResourceAndGC(); }
+void LandChangeHost::DeletePreloadEntities() {
+    EntityManager::DeletePreloadEntity(EntityManager::preloadResType_RoleDepend);
+    EntityManager::DeletePreloadEntity(EntityManager::preloadResType_SceneDepend);
+}
+void LandChangeHost::LoadCut(const std::string& strName) { CutSceneMgr::Instance().LoadCut(strName, false); }
+void LandChangeHost::DestroyCut(const std::string& strName) { CutSceneMgr::Instance().DestroyCut(strName); }
+
+void LandChangeHost::ReLoadLightInfo() { GameTime::Instance().ReLoadLightInfo(); }
+void LandChangeHost::UpdateHeroLight() { GameTime::Instance().UpdateHeroLight(false, true); }
+int LandChangeHost::GetCurLightMapIndex() { return GameTime::Instance().GetCurLightMapIndex(); }
+void LandChangeHost::GameTimeUpdateView() { GameTime::Instance().UpdateView(); }
+void LandChangeHost::PauseSunAndWeather(bool bPause) {
+    const WeatherInstance& weather = WeatherInstance::GetInstance();
+    weather.PauseSun(bPause);
+    weather.PauseWeather(bPause);
+}
+void LandChangeHost::SetCameraZoomEnabled(bool) {}
+void LandChangeHost::SetFightCamera(bool) {}
+void LandChangeHost::SetCameraView(float) {}
+void LandChangeHost::CompetionView() {}
+void LandChangeHost::SetFollowView(const FollowView&) {}
+void LandChangeHost::SetEditorReferenceTransform() {}
+bool LandChangeHost::ApplyGeneratedLight(const std::string&) { return false; }
+float LandChangeHost::UICameraOrthographicSize() {
+    const stage::CameraView* camera = GameData::GetInstance().GetGameMainUICamera();
+    return camera ? camera->OrthographicSize() : 1.0f;
+}
+
+void LandChangeHost::ShowBattleAnim(bool) {}
+void LandChangeHost::SetPlayEndCut(bool) {}
+void LandChangeHost::ShowLastHitEffect(bool) {}
+void LandChangeHost::ClearFightVerifyData() {}
+void LandChangeHost::CheckDieHero() {}
+void LandChangeHost::BuildMinimapBorder() {}
+void LandChangeHost::InitMinimapWeights() {}
+void LandChangeHost::SetCurSelWorldMapID(std::int32_t) {}
+void LandChangeHost::SetProbeCanShowTips(bool) {}
+void LandChangeHost::ClearMapPlot() {}
+void LandChangeHost::ShowAutoGenMapFogOfWar(bool) {}
+void LandChangeHost::CreateAutoGenerateMapTex() {}
+void LandChangeHost::ClearMapPointInfo(std::int32_t) {}
+void LandChangeHost::ClearPointSaveData(std::int32_t) {}
+void LandChangeHost::ShowTips(const std::string& strText) {
+    if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(strText);
+}
+bool LandChangeHost::IsTournFight() { return false; }
+std::int32_t LandChangeHost::ReliveQuestCount() { return 0; }
+void LandChangeHost::UpdateMainHeroEquipModel() {}
+bool LandChangeHost::IsPassMapArena(std::int32_t) { return false; }
+std::string LandChangeHost::TreasureHouseLockedText(const std::string&) { return {}; }
+
+std::int32_t LandChangeHost::CurSceneMapPointID() { return 0; }
+void LandChangeHost::SetCurAutoSceneData(std::int32_t, bool) {}
+bool LandChangeHost::RecoverSceneMap(bool) { return false; }
+bool LandChangeHost::RecoverSceneMapFlag() { return false; }
+bool LandChangeHost::InOldAutoMap() { return false; }
+void LandChangeHost::InOldAutoMap(bool) {}
+void LandChangeHost::FillSceneMapPointRandom_Server(bool) {}
+void LandChangeHost::UpdateSceneMapPoint(bool) {}
+void LandChangeHost::SaveAutoMapInfo() {}
+void LandChangeHost::LoadSceneMapPointResource() {}
+void LandChangeHost::LoadOtherModel() { GameLogicManager::GetInstance().LoadOtherModel(); }
+bool LandChangeHost::IsAdventureMap() { return false; }
+void LandChangeHost::ChangeMapInfo(bool) {}
+SceneItemPointMap* LandChangeHost::BossDropItemPoints() { return nullptr; }
+void LandChangeHost::ClearBossDropItemPoint() {}
+float LandChangeHost::AutoPickDistance() { return 0.0f; }
+stage::Vector3 LandChangeHost::RandomPosInRange(const stage::Vector3&, float, float) { return stage::Vector3{}; }
+stage::Vector3 LandChangeHost::RandomPosInRangeEx(const stage::Vector3&, float, float) { return stage::Vector3{}; }
+void LandChangeHost::ReqCheckBossBoxPos() {}
+void LandChangeHost::LoadBossDropTreasureMapPointResource() {}
+bool LandChangeHost::RandomWalkableTileVertex(stage::Vector3&) { return false; }
+std::int32_t LandChangeHost::Rand(std::int32_t nCount) { return nCount > 0 ? UnManagedHelper::rand(nCount) : 0; }

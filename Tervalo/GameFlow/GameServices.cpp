@@ -30,6 +30,7 @@
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameGroundItemHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainHubHost.h"
@@ -108,6 +109,7 @@ void GameServices::Install() {
     GameLogicManager::InstallAutoSceneSeams();
     GameLogicManager::InstallBossBoxReplies();
     GroundItemHostSlot::Set(std::make_shared<GameGroundItemHost>());
+    GameMain::SetLandChangeHost(std::make_shared<HubLandChangeHost>());
     // A buff icon counts a status as a diamond effect by the main role's rows.
     Btn_buffCtrl::SetIsDiamondBuff([](std::int32_t nStatusID) {
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();

@@ -245,6 +245,8 @@ float MapFightHost::AutoPickDis() { return static_cast<float>(GameDropItemMgr::G
 
 // ---- the fight side
 
+void MapFightHost::EnterFightMap(std::int32_t nType) { GameMain::GetInstance().EnterFightMap(nType); }
+
 void MapFightHost::LoadCut(const std::string& strName) { CutSceneMgr::GetInstance().LoadCut(strName, false); }
 
 std::int32_t MapFightHost::GetQuestCount(std::int32_t nQuestID) { return LogicCommon::Host().GetQuestCount(nQuestID); }

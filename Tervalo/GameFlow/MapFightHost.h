@@ -6,8 +6,8 @@
 // is built (the player manager's main role, the scene manager, the physics
 // world, GameMain's creators, the item manager) and stand in neutrally for
 // what is not: no fight is verified or computed by the server, the roster
-// has no formation, the battle result keeps nothing, no request 52 goes out
-// and no fight map is entered. Tests install a double
+// has no formation, the battle result keeps nothing and no request 52 goes
+// out. Tests install a double
 // (GameLogicManager::SetMapFightHost).
 
 #include <cstdint>
@@ -151,7 +151,7 @@ public:
     virtual void UpdateFightInfo(const CSceneMapPointPair* /*row*/, std::int32_t /*nBossID*/, bool /*bCanLoad*/,
                                  bool /*bBoss*/, bool /*bPaTaBoss*/) {}
     // GameMain.EnterFightMap.
-    virtual void EnterFightMap(std::int32_t /*nType*/) {}
+    virtual void EnterFightMap(std::int32_t nType);
     // GameMainLogic.ShowBattleAnim (false).
     virtual void HideBattleAnim() {}
     virtual void LoadCut(const std::string& strName);

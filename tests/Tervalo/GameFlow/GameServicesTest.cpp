@@ -41,6 +41,7 @@
 #include "Utilites/Time/CServerTime.h"
 #include "Tervalo/Creatures/GroundItemHost.h"
 #include "Tervalo/Messages/Msg_S_C_AckBossBox.h"
+#include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/PlayerData/AutoSceneSeams.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Stage/net/TestPeer.h"
@@ -74,6 +75,7 @@ protected:
         CMainRole::SetHost(nullptr);
         CPlayer::SetHost(nullptr);
         GroundItemHostSlot::Set(nullptr);
+        GameMain::SetLandChangeHost(nullptr);
         AutoSceneSeams::ResetToDefaults();
         HubTest::TearDown();
     }
@@ -91,6 +93,11 @@ TEST_F(GameServicesTest, TheBossBoxListAndThePointMapReachTheHub) {
     EXPECT_FALSE(GroundItemHostSlot::Get().IsBossDropPoint(0));
     ASSERT_TRUE(AutoSceneSeams::Slots().sceneItemPoints);
     EXPECT_EQ(AutoSceneSeams::Slots().sceneItemPoints(), Hub().SceneItemPoints());
+    // The land change's own questions reach the same hub.
+    GameMain::LandHost().InOldAutoMap(true);
+    EXPECT_TRUE(Hub().InOldAutoMap());
+    GameMain::LandHost().ClearBossDropItemPoint();
+    EXPECT_TRUE(Hub().BossDropItemPoints().empty());
 }
 
 // With no preload type and no necessary file the shared rules answer the

@@ -322,8 +322,8 @@ private:
     bool m_bRecoverSceneMap = false;
     bool m_bInOldAutoMap = false;
     CMapInfo* m_curMapInfo = nullptr;
-    std::optional<SceneItemPoint> MakePoint(const TileMeshData::TileInfo& tile, eMapPoint_MatchType type,
-                                            std::int32_t nID, std::int32_t nCount) const;
+    SceneItemPoint MakePoint(const TileMeshData::TileInfo& tile, eMapPoint_MatchType type, std::int32_t nID,
+                             std::int32_t nCount) const;
     std::int32_t FillLine(const CSceneMapPointPair& row, PickMap& pick, const std::vector<std::int32_t>& ids, std::int32_t nTypeCount, bool bOnly,
                           eMapPoint_MatchType type, std::int32_t nMin, std::int32_t nMax, std::int32_t nRate);
     // boss boxes

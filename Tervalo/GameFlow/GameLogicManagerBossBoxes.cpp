@@ -3,6 +3,7 @@
 // their tips, and the boss point whose fight may leave boxes.
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "Stage/core/ChanceSource.h"

@@ -155,8 +155,8 @@ bool GameLogicManager::bHasCollision(const stage::Vector3& origin, const stage::
 
 // ---- filling
 
-std::optional<SceneItemPoint> GameLogicManager::MakePoint(const TileMeshData::TileInfo& tile, eMapPoint_MatchType type,
-                                                          std::int32_t nID, std::int32_t nCount) const {
+SceneItemPoint GameLogicManager::MakePoint(const TileMeshData::TileInfo& tile, eMapPoint_MatchType type,
+                                           std::int32_t nID, std::int32_t nCount) const {
     SceneItemPoint point;
     point.m_vTileCenter = tile.m_layerTile.vertices[3];
     point.m_iTileIndex = tile.m_iTileIndex;
@@ -182,7 +182,7 @@ std::int32_t GameLogicManager::FillItem(const PickMap* pick, eMapPoint_MatchType
             if (!tile) continue;
             if (RollsRate(type) && m_RandValue10000.GetRandom() >= nRate) continue;
             const std::int32_t nCount = nMin < nMax ? random.Range(nMin, nMax + 1) : nMin;
-            m_DicSceneItemPoint->Set(tile->m_iTileIndex, *MakePoint(*tile, type, nID, nCount));
+            m_DicSceneItemPoint->Set(tile->m_iTileIndex, MakePoint(*tile, type, nID, nCount));
             m_lstTmpScenePoint.push_back(tile->m_layerTile.vCenter);
             ++nPlaced;
         }
@@ -326,9 +326,8 @@ std::optional<SceneItemPoint> GameLogicManager::FillNpcItem(std::int32_t nNpcID,
     }
     const std::shared_ptr<TileMeshData::TileInfo> tile = RandomGetWalkableTile(false);
     if (!tile || m_DicSceneItemPoint->ContainsKey(tile->m_iTileIndex)) return std::nullopt;
-    std::optional<SceneItemPoint> point = MakePoint(*tile, type, nNpcID, nCount);
     m_lstTmpScenePoint.push_back(tile->m_layerTile.vCenter);
-    return point;
+    return MakePoint(*tile, type, nNpcID, nCount);
 }
 
 void GameLogicManager::LoadNpcItemRes(const S_SceneItemPoint* info) {

@@ -33,6 +33,8 @@
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
+#include "TervaloUtil/Tables/CNpcOperateTable.h"
+#include "TervaloUtil/Tables/CNpcTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
@@ -312,6 +314,8 @@ protected:
         CStringTable::ResetStatics();
         CItemTable::ResetStatics();
         CHeroTable::ResetStatics();
+        CNpcTable::ResetStatics();
+        CNpcOperateTable::ResetStatics();
     }
     static GameLogicManager& Hub() { return GameLogicManager::GetInstance(); }
 

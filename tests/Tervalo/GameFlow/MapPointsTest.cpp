@@ -18,6 +18,8 @@
 #include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Records/S_SceneItemPoint.h"
+#include "TervaloUtil/Tables/CNpcOperateTable.h"
+#include "TervaloUtil/Tables/CNpcTable.h"
 #include "tests/Tervalo/GameFlow/MapFightTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Utilites/ExternalTool.h"
@@ -263,6 +265,34 @@ TEST_F(MapPointsTest, AServerNpcPointIsTakenOnlyForAFreeTile) {
     npc.m_iTileIndex = 23;
     Hub().LoadNpcItemRes(&npc);
     EXPECT_EQ(Hub().GetScenePoint(23), nullptr);
+}
+
+TEST_F(MapPointsTest, AMysteryShopNpcIsOfferedOncePerMap) {
+    CNpcOperateTable::m_instance = std::make_shared<CNpcOperateTable>();
+    CNpcOperateTable::m_instance->LoadEnumType();
+    auto shop = std::make_shared<CNpcOperatePair>();
+    shop->m_nID = 3;
+    shop->m_strOperateType = "ShenMiShangDian";
+    CNpcOperateTable::m_instance->m_dic.Set(3, shop);
+    CNpcTable::m_instance = std::make_shared<CNpcTable>();
+    for (const std::int32_t id : {61, 62}) {
+        auto npc = std::make_shared<CNpcPair>();
+        npc->m_nID = id;
+        if (id == 61) npc->m_lstOpeID = {CNpcEventInfo{0, eEventType_Operate}, CNpcEventInfo{3, eEventType_Operate}};
+        CNpcTable::m_instance->m_dic.Set(id, npc);
+    }
+    host->QueueTiles(1, 3);
+    const std::optional<SceneItemPoint> offered = Hub().FillNpcItem(61, Type::eMatchType_NPC, 1);
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->m_iTileIndex, 1);
+    EXPECT_TRUE(Hub().SceneItemPoints()->Empty()) << "offered, not yet placed";
+    EXPECT_EQ(Hub().TmpScenePoints().size(), 1u);
+    AddPoint(*offered);
+    EXPECT_FALSE(Hub().FillNpcItem(61, Type::eMatchType_NPC, 1)) << "the shop stands on the map already";
+    EXPECT_TRUE(Hub().FillNpcItem(62, Type::eMatchType_NPC, 1)) << "an NPC without a shop";
+    EXPECT_FALSE(Hub().FillNpcItem(63, Type::eMatchType_NPC, 1)) << "no row";
+    host->openDuBo = false;
+    EXPECT_FALSE(Hub().FillNpcItem(62, Type::eMatchType_NPC, 1));
 }
 
 TEST_F(MapPointsTest, EachKindMakesItsCreatureOrItem) {

@@ -6,6 +6,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/GameFlow/FightCore.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
+#include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
@@ -18,6 +19,11 @@ namespace {
 
 std::shared_ptr<GameLogicHost>& HostSlot() {
     static std::shared_ptr<GameLogicHost> host;
+    return host;
+}
+
+std::shared_ptr<MapFightHost>& FightHostSlot() {
+    static std::shared_ptr<MapFightHost> host;
     return host;
 }
 
@@ -37,6 +43,14 @@ void GameLogicManager::SetHost(std::shared_ptr<GameLogicHost> host) { HostSlot()
 GameLogicHost& GameLogicManager::Host() {
     std::shared_ptr<GameLogicHost>& host = HostSlot();
     if (!host) host = std::make_shared<GameLogicHost>();
+    return *host;
+}
+
+void GameLogicManager::SetMapFightHost(std::shared_ptr<MapFightHost> host) { FightHostSlot() = std::move(host); }
+
+MapFightHost& GameLogicManager::FightHost() {
+    std::shared_ptr<MapFightHost>& host = FightHostSlot();
+    if (!host) host = std::make_shared<MapFightHost>();
     return *host;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,20 +15,29 @@
 #include "HaldenEngine/Resource/ResourceLoadedCallBack.h"
 #include "Stage/math/Vectors.h"
 #include "HaldenEngine/Scene/CRandom.h"
+#include "MapGenerator/TileMeshData.h"
+#include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/Creatures/tEntity_Class.h"
 #include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/Logic/ServerControlText.h"
+#include "Tervalo/World/SceneItemPoint.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
 #include "TervaloUtil/Tables/eMapShowType.h"
 #include "Utilites/Core/InstanceHolder.h"
 #include "Utilites/Core/Singleton.h"
 
 class AllUIDefines;
+class S_SceneItemPoint;
+class CMapInfo;
+class CSceneMapPointPair;
+class MapFightHost;
+class Msg_S_C_AckBossBox;
 class CWorldMapCfgPair;
 class FightCore;
 class GameLogicHost;
 class Logic;
 class UIEffectCtrl;
+struct CDropItemElement;
 
 namespace stage {
 class SceneNode;
@@ -45,6 +55,10 @@ public:
     static void SetHost(std::shared_ptr<GameLogicHost> host);
     static GameLogicHost& Host();
     GameStateSteps& Steps() { return m_steps; }
+    // What the map points, boss boxes and map fights ask of the game; null
+    // installs the base.
+    static void SetMapFightHost(std::shared_ptr<MapFightHost> host);
+    static MapFightHost& FightHost();
 
     // ---- set-up and the frame
     // Once: the registry, then the battle core with the formulas.
@@ -119,6 +133,113 @@ public:
     void CurRandAdventureID(std::int32_t v) { m_nCurRandAdventureID = v; }
     bool StartBoom() const { return m_bStartBoom; }
     void StartBoom(bool v) { m_bStartBoom = v; }
+
+    // ---- points of generated maps
+    // The auto-scene block's slots to the hub's point map (start-up).
+    static void InstallAutoSceneSeams();
+    const std::shared_ptr<SceneItemPointMap>& SceneItemPoints() const { return m_DicSceneItemPoint; }
+    void SceneItemPoints(std::shared_ptr<SceneItemPointMap> points) { m_DicSceneItemPoint = std::move(points); }
+    const std::vector<stage::Vector3>& TmpScenePoints() const { return m_lstTmpScenePoint; }
+    bool RecoverSceneMapFlag() const { return m_bRecoverSceneMap; }
+    bool InOldAutoMap() const { return m_bInOldAutoMap; }
+    void InOldAutoMap(bool v) { m_bInOldAutoMap = v; }
+    CMapInfo* CurMapInfo() const { return m_curMapInfo; }
+    void SaveAutoMapInfo();
+    bool RecoverSceneMap(bool bRecover);
+    void SetCurAutoSceneData(const CWorldMapCfgPair* row, bool bReset);
+    void ClearAllAutoSceneData();
+    // Away from the taken centres; for the main role a tile off the border,
+    // giving up after more than 50 border hits.
+    std::shared_ptr<TileMeshData::TileInfo> RandomGetWalkableTile(bool bMainRole);
+    // Rays of length 4 x radius against the obstacle layer in eight ground
+    // directions; true at the first hit.
+    bool IsBorder(const stage::Vector3& pos, float fRadius);
+    bool bHasCollision(const stage::Vector3& origin, const stage::Vector3& direction, float fDistance);
+    // Places the picks of one line; the number of points placed.
+    using PickMap = stage::OrderedMap<std::int32_t, std::int32_t>;
+    std::int32_t FillItem(const PickMap* pick, eMapPoint_MatchType type, std::int32_t nMin, std::int32_t nMax,
+                          std::int32_t nRate);
+    void FillSceneMapPointRandom();
+    void FillSceneMapPointRandom_Server(bool bResetPos);
+    void UpdateSceneMapPoint(bool bInOldMap);
+    std::optional<SceneItemPoint> FillNpcItem(std::int32_t nNpcID, eMapPoint_MatchType type, std::int32_t nCount);
+    void LoadNpcItemRes(const S_SceneItemPoint* info);
+    void LoadSceneMapPointResource();
+    bool CheckScenePoint(const std::vector<SceneItemPoint>* points);
+    SceneItemPoint* GetScenePoint(std::int32_t nTileIndex);
+    bool RemoveScenePoint(std::int32_t nTileIndex);
+    void SetSceneItemPointNpc(std::uint64_t uOnlyID, const SceneItemPoint& point);
+    SceneItemPoint* GetSceneMapPoint(std::int32_t x, std::int32_t z);
+    // The fog of war: the points within half the view attribute are revealed.
+    void CheckMask(const stage::Vector3& pos);
+    void CheckMapPointIsMask(CMapInfo& record, const stage::Vector3& pos);
+    void ChangeMapInfo(CMapInfo* record);
+    bool IsMask(float, float) const { return false; }
+
+    // ---- boss drop boxes
+    // Reply 1081's route in the routing table (start-up).
+    static void InstallBossBoxReplies();
+    bool OnMsgAckBossBox(Msg_S_C_AckBossBox& msg);
+    bool OnMsgAckBossBox(Msg_S_C_AckBossBox* msg);
+    // Request 330 with at most 30 usable boxes.
+    void ReqCheckBossBoxPos();
+    void LoadBossDropTreasureMapPointResource();
+    void ShowBossDropTips();
+    void UpdateBossScenePoint(std::int32_t nTileIndex);
+    void CheckUpdateBossScenePoint(std::int32_t nTileIndex);
+    void UpdateBossScenePointEx();
+    void ClearBossScenePoint() { m_BossScenePoint.reset(); }
+    bool IsBossDropPoint(std::uint64_t uOnlyID) const;
+    bool RemoveSceneDropPoint(std::uint64_t uOnlyID);
+    void ClearBossDropItemPoint() { m_DicBossDropItemPoint.clear(); }
+    const std::vector<SceneItemPoint>& BossDropItemPoints() const { return m_DicBossDropItemPoint; }
+    const std::optional<SceneItemPoint>& BossScenePoint() const { return m_BossScenePoint; }
+    const std::vector<std::string>& BossDropTips() const { return m_lstBossDropTips; }
+    static stage::Vector3 RandomPosInRange(const stage::Vector3& pos, float fRadius, float fMinRadius);
+    static stage::Vector3 RandomPosInRangeEx(const stage::Vector3& pos, float fRadius, float fMinRadius);
+    static constexpr std::size_t kMaxBossBoxRecords = 30;
+
+    // ---- map fights: start, end and rewards
+    enum eWinOrLosFlag : std::int32_t {
+        eWinOrLos_None = 0,
+        eWinOrLos_Win = 1,
+        eWinOrLos_Tied = 2,
+        eWinOrLos_Los = 3,
+        eWinOrLos_Max = 4,
+    };
+    using MonsterTeam = stage::OrderedMap<std::int32_t, std::int32_t>;
+    std::int32_t CurMapPointID() const { return m_nCurMapPointID; }
+    std::int32_t CurRandMonsterID() const { return m_nCurRandMonsterID; }
+    const MonsterTeam& CurBattleRival() const { return m_dicCurBattleRival; }
+    std::int32_t CurSceneMapPointID() const { return m_nCurSceneMapPointID; }
+    void CurSceneMapPointID(std::int32_t v) { m_nCurSceneMapPointID = v; }
+    bool IsAdventureMap();
+    void SetRandomQiYu(std::int32_t) {}
+    void ClearMutExp() {}
+    bool IsCanFight(bool bShowTips);
+    bool CheckCanFight(std::int32_t nRowID);
+    void SetLastFlyMapID();
+    void SetMapPointID(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nLimitCount, float = 0.0f,
+                       float = 0.0f);
+    void SetRandMonsterID(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
+                          std::int32_t nNpcID, std::int32_t nNpcType, bool bTaskMonster, std::int32_t nMapPointID);
+    void StartChangMap(const CSceneMapPointPair* row, std::int32_t nBossID, bool bCanLoad, bool bBoss,
+                       bool bPaTaBoss);
+    bool LoadCurRivalInfo(const CSceneMapPointPair* row, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss);
+    static MonsterTeam GetCurMonsterTeam(const std::vector<std::int32_t>& lstID, std::int32_t nTypeCount,
+                                         std::int32_t nMin, std::int32_t nMax, std::int32_t nBossID,
+                                         std::int32_t nLimitCount);
+    void EndTurnBasedFight(eWinOrLosFlag flag);
+    void SetCallBackFunByCountDown();
+    void CallBackByCountDown();
+    void SetStartBoomEnd(bool bEnd);
+    void SetInjury();
+    void AddItemByDropItem(const std::vector<const CDropItemElement*>& drops, bool bPickUp);
+    std::int32_t GetMutExp(bool& bShow, bool bUseMut);
+    std::int32_t GetMutLiLianExp(bool& bShow);
+    // Sounds of a fight's end.
+    static constexpr std::int32_t kWinSound = 19;
+    static constexpr std::int32_t kLoseSound = 15;
 
     // ---- world models, unique ids and world helpers
     // The other models of a town station or an exploration map: the
@@ -195,5 +316,29 @@ private:
     bool m_bGuideWasShown = false;
     GameStateSteps m_steps;
     ServerControlText::VersionMap m_dicVersionByServerContorl;
+    // map points
+    std::shared_ptr<SceneItemPointMap> m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
+    std::vector<stage::Vector3> m_lstTmpScenePoint;
+    bool m_bRecoverSceneMap = false;
+    bool m_bInOldAutoMap = false;
+    CMapInfo* m_curMapInfo = nullptr;
+    SceneItemPoint MakePoint(const TileMeshData::TileInfo& tile, eMapPoint_MatchType type, std::int32_t nID,
+                             std::int32_t nCount) const;
+    std::int32_t FillLine(const CSceneMapPointPair& row, PickMap& pick, const std::vector<std::int32_t>& ids, std::int32_t nTypeCount, bool bOnly,
+                          eMapPoint_MatchType type, std::int32_t nMin, std::int32_t nMax, std::int32_t nRate);
+    // boss boxes
+    std::vector<SceneItemPoint> m_DicBossDropItemPoint;
+    std::optional<SceneItemPoint> m_BossScenePoint;
+    std::vector<std::string> m_lstBossDropTips;
+    bool m_bNewCreateBossBox = false;
+    // map fights
+    std::int32_t m_nCurMapPointID = -1;
+    std::int32_t m_nCurRandMonsterID = -1;
+    MonsterTeam m_dicCurBattleRival;
+    std::int32_t m_nCurSceneMapPointID = -1;
+    bool CanLoadFight(std::int32_t nPointID, std::int32_t nRowID, std::int32_t nMonsterID, std::int32_t nNpcID,
+                      std::int32_t nNpcType);
+    std::int32_t MutMultiplier(std::int32_t nType, std::int32_t nQuestID, std::int32_t nStampKind, bool& bShow,
+                               bool bUseMut);
     std::int32_t m_nVersionByServerContorl = 0;
 };

@@ -12,6 +12,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 
 void GameMainRoleHost::ReqSynCharPos(bool bForce) { GameMainNet::Instance().ReqSynCharPos(bForce); }
@@ -74,4 +75,9 @@ void GameMainRoleHost::EnterMainCity(bool bFirst, bool bDirect) { GameMain::GetI
 
 void GameMainRoleHost::ReqChangeMainRolePos(const std::string& strTag, const stage::Vector3& pos) {
     GameMain::LandHost().ReqChangeMainRolePos(strTag, pos);
+}
+
+void GameMainRoleHost::ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount,
+                                         bool bCheck) {
+    LogicCommonNet::ReqSaveMapElement(points, nCount, bCheck);
 }

@@ -37,4 +37,6 @@ public:
     // out as the land change sends it.
     void EnterMainCity(bool bFirst, bool bDirect) override;
     void ReqChangeMainRolePos(const std::string& strTag, const stage::Vector3& pos) override;
+    // Request 48 through the shared world requests.
+    void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool bCheck) override;
 };

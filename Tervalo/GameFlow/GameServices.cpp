@@ -28,7 +28,9 @@
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
+#include "Tervalo/GameFlow/GameGroundItemHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainHubHost.h"
@@ -104,6 +106,10 @@ void GameServices::Install() {
     CPlayer::SetHost(std::make_shared<GamePlayerHost>());
     WorldInputHostSlot::Set(std::make_shared<GameWorldInputHost>());
     UIUpdate::SetHost(std::make_shared<GameUIUpdateHost>());
+    GameLogicManager::InstallAutoSceneSeams();
+    GameLogicManager::InstallBossBoxReplies();
+    GroundItemHostSlot::Set(std::make_shared<GameGroundItemHost>());
+    GameMain::SetLandChangeHost(std::make_shared<HubLandChangeHost>());
     // A buff icon counts a status as a diamond effect by the main role's rows.
     Btn_buffCtrl::SetIsDiamondBuff([](std::int32_t nStatusID) {
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();

@@ -16,10 +16,12 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Tervalo/Network/ILogicCommonNetServices.h"
 
 class MsgBase;
+class SceneItemPoint;
 class Msg_S_C_Ack_AdsBox;
 class Msg_S_C_Ack_SideBarReward;
 
@@ -51,6 +53,11 @@ public:
     // with the account, the local date-time text of nClearTime (seconds) and
     // the reason. An empty reason is a game-data error instead.
     static void NotLoginTips(const std::string& strErrMsg, std::int64_t nClearTime);
+
+    // Request 48: the scene points in list order and the element count.
+    // Nothing for an empty list, nor, with bCheck, when the logic hub's
+    // point map already held every point.
+    static void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool bCheck);
 
     // The side-bar reward's claim, request 329: sent at once, without the lock.
     static void ReqSideBarReward();

@@ -39,6 +39,11 @@
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CPreloadResourceTableFixture.h"
 #include "Utilites/Time/CServerTime.h"
+#include "Tervalo/Creatures/GroundItemHost.h"
+#include "Tervalo/Messages/Msg_S_C_AckBossBox.h"
+#include "Tervalo/GameFlow/LandChangeHost.h"
+#include "Tervalo/PlayerData/AutoSceneSeams.h"
+#include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Stage/net/TestPeer.h"
 
 namespace {
@@ -69,9 +74,31 @@ protected:
         CreatureWorld::ResetToDefaults();
         CMainRole::SetHost(nullptr);
         CPlayer::SetHost(nullptr);
+        GroundItemHostSlot::Set(nullptr);
+        GameMain::SetLandChangeHost(nullptr);
+        AutoSceneSeams::ResetToDefaults();
         HubTest::TearDown();
     }
 };
+
+// The box list reaches the hub through the routing table, and the items on
+// the ground learn the boss drop points from it; the save's record reaches
+// the hub's point map.
+TEST_F(GameServicesTest, TheBossBoxListAndThePointMapReachTheHub) {
+    auto reply = bodies::Reply<Msg_S_C_AckBossBox>(Msg_S_C_AckBossBox::kMsgType,
+                                                   R"({"1BO":[{"6PD":"40001","5ID":"1101"},{"6PD":"40002"}]})");
+    ASSERT_TRUE(reply);
+    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*reply));
+    EXPECT_EQ(GroundItemHostSlot::Get().BossDropPointTiles(), (std::vector<std::int32_t>{40001, 40002}));
+    EXPECT_FALSE(GroundItemHostSlot::Get().IsBossDropPoint(0));
+    ASSERT_TRUE(AutoSceneSeams::Slots().sceneItemPoints);
+    EXPECT_EQ(AutoSceneSeams::Slots().sceneItemPoints(), Hub().SceneItemPoints());
+    // The land change's own questions reach the same hub.
+    GameMain::LandHost().InOldAutoMap(true);
+    EXPECT_TRUE(Hub().InOldAutoMap());
+    GameMain::LandHost().ClearBossDropItemPoint();
+    EXPECT_TRUE(Hub().BossDropItemPoints().empty());
+}
 
 // With no preload type and no necessary file the shared rules answer the
 // stage's end, drawn on the chain's own bar.

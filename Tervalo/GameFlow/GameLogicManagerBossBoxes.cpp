@@ -1,0 +1,190 @@
+// The logic hub's boss drop boxes: the server's box list (reply 1081), the
+// positions the client reports (request 330), the box items in the world and
+// their tips, and the boss point whose fight may leave boxes.
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Stage/core/ChanceSource.h"
+#include "Tervalo/Creatures/CItem.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Messages/Msg_C_S_ReqCheckBossBoxPos.h"
+#include "Tervalo/Messages/Msg_S_C_AckBossBox.h"
+#include "Tervalo/Messages/Routes/GameLogicManagerRoutes.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "TervaloUtil/Tables/CSceneMapPointTable.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/NetworkUtility.h"
+
+namespace {
+
+using Type = eMapPoint_MatchType;
+
+constexpr std::uint32_t kBossBoxEffect = 1060;
+constexpr float kBoxProtectTime = 3.0f;
+constexpr float kBoxDropRadius = 4.0f;
+// String table: boxes of a boss just beaten, boxes of an earlier one.
+constexpr int eEnumType_BossNewDropInfo = 240;
+constexpr int eEnumType_BossOldDropInfo = 241;
+
+// The routing table holds its owner by reference; the hub is a singleton
+// that tests make anew, so the table holds this forwarder instead.
+struct BossBoxReplies {
+    bool OnMsgAckBossBox(Msg_S_C_AckBossBox& msg) { return GameLogicManager::GetInstance().OnMsgAckBossBox(msg); }
+};
+
+bool IsAtOrigin(const stage::Vector3& pos) { return pos.x == 0.0f && pos.y == 0.0f && pos.z == 0.0f; }
+
+}  // namespace
+
+void GameLogicManager::InstallBossBoxReplies() {
+    static BossBoxReplies replies;
+    GameLogicManagerRoutes::Register(JasonMsgRouter::Instance().Handlers(), replies);
+}
+
+bool GameLogicManager::OnMsgAckBossBox(Msg_S_C_AckBossBox& msg) {
+    m_DicBossDropItemPoint.clear();
+    for (const SBossBoxPoint& box : msg.lstBoxInfo) {
+        SceneItemPoint point;
+        point.m_vTileCenter = {box.fPosX, box.fPosY, box.fPosZ};
+        // The box's point id is its key; the record's tile index is not used.
+        point.m_iTileIndex = box.nPointID;
+        point.m_state = e_Avaliable;
+        point.m_iRotate = m_BossScenePoint ? m_BossScenePoint->m_iRotate : 0;
+        point.m_type = Type::eMatchType_TreasureBoxBoss;
+        point.m_iID = box.nID;
+        point.m_nCnt = box.nItemCnt;
+        m_DicBossDropItemPoint.push_back(point);
+    }
+    if (!m_BossScenePoint) return true;
+    FightHost().CreateEffect(kBossBoxEffect, m_BossScenePoint->m_vTileCenter);
+    m_BossScenePoint.reset();
+    if (!m_DicBossDropItemPoint.empty()) m_bNewCreateBossBox = true;
+    return true;
+}
+
+bool GameLogicManager::OnMsgAckBossBox(Msg_S_C_AckBossBox* msg) { return msg != nullptr && OnMsgAckBossBox(*msg); }
+
+void GameLogicManager::ReqCheckBossBoxPos() {
+    std::unique_ptr<Msg_C_S_ReqCheckBossBoxPos> msg =
+        NetworkUtility::CreateMsg<Msg_C_S_ReqCheckBossBoxPos>(Msg_C_S_ReqCheckBossBoxPos::kMsgType);
+    if (!msg) return;
+    for (const SceneItemPoint& point : m_DicBossDropItemPoint) {
+        if (msg->m_vBossBoxs.size() >= kMaxBossBoxRecords) break;
+        if (point.m_iTileIndex <= 0 || point.m_iID <= 0 || point.m_type != Type::eMatchType_TreasureBoxBoss) continue;
+        SBossBoxPoint box;
+        box.nTileIndex = point.m_iTileIndex;
+        box.nPointID = point.m_iTileIndex;
+        box.fPosX = point.m_vTileCenter.x;
+        box.fPosY = point.m_vTileCenter.y;
+        box.fPosZ = point.m_vTileCenter.z;
+        box.nID = point.m_iID;
+        msg->m_vBossBoxs.push_back(box);
+    }
+    // Queued even without a record: the server learns the list is empty.
+    MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
+}
+
+void GameLogicManager::LoadBossDropTreasureMapPointResource() {
+    MapFightHost& host = FightHost();
+    if (!host.IsOpenBoss()) return;
+    const bool bNewCreate = m_bNewCreateBossBox;
+    m_bNewCreateBossBox = false;
+    if (m_DicBossDropItemPoint.empty()) {
+        host.ClearBossDropBox();
+        return;
+    }
+    bool bCreated = false;
+    for (SceneItemPoint& point : m_DicBossDropItemPoint) {
+        if (point.m_type != Type::eMatchType_TreasureBoxBoss) continue;
+        const stage::Vector3& at = point.m_vTileCenter;
+        if (const std::shared_ptr<CItem> item = host.ItemOnPoint(point.m_iTileIndex)) {
+            // Moved when either coordinate differs: a box that matches the
+            // point on one axis only would otherwise stay at a stale place.
+            const stage::Vector3 now = item->GetPos();
+            if (now.x != at.x || now.z != at.z) item->SetPos(at.x, at.z, now.y);
+            item->PointIndex(point.m_iTileIndex);
+            item->ItemBaseID(static_cast<std::uint16_t>(point.m_iID));
+            item->ItemCnt(static_cast<std::uint16_t>(point.m_nCnt));
+            continue;
+        }
+        point.m_uOnlyID = host.CreateItem(point.m_iID, point.m_nCnt, at.x, at.z, static_cast<float>(point.m_iRotate),
+                                          point.m_iTileIndex, true, kBoxProtectTime, true);
+        bCreated = true;
+    }
+    host.CheckBossDropItem();
+    if (!bCreated) return;
+    m_lstBossDropTips.push_back(LogicCommon::TableString(bNewCreate ? eEnumType_BossNewDropInfo
+                                                                     : eEnumType_BossOldDropInfo));
+    ShowBossDropTips();
+}
+
+void GameLogicManager::ShowBossDropTips() {
+    MapFightHost& host = FightHost();
+    for (const std::string& text : m_lstBossDropTips) host.ShowTips(text);
+    m_lstBossDropTips.clear();
+}
+
+void GameLogicManager::UpdateBossScenePoint(std::int32_t nTileIndex) {
+    m_BossScenePoint.reset();
+    const SceneItemPoint* point = GetScenePoint(nTileIndex);
+    if (point == nullptr || point->m_type != Type::eMatchType_BOSS) return;
+    m_BossScenePoint = *point;
+    FightHost().ReqCreateBossDropBox(nTileIndex, m_nLastFlyMapID);
+}
+
+void GameLogicManager::CheckUpdateBossScenePoint(std::int32_t nTileIndex) {
+    m_BossScenePoint.reset();
+    const SceneItemPoint* point = GetScenePoint(nTileIndex);
+    if (point == nullptr || point->m_type != Type::eMatchType_BOSS) return;
+    // A quest's own monster leaves no boxes.
+    const auto& table = CSceneMapPointTable::Instance();
+    const auto row = table ? table->GetSceneMapPointPair(m_nCurSceneMapPointID) : nullptr;
+    if (row && row->m_nQuestMonstrID == point->m_iID) return;
+    m_BossScenePoint = *point;
+}
+
+void GameLogicManager::UpdateBossScenePointEx() {
+    if (m_BossScenePoint) return;
+    MapFightHost& host = FightHost();
+    bool bPlaced = false;
+    for (SceneItemPoint& point : m_DicBossDropItemPoint) {
+        if (!IsAtOrigin(point.m_vTileCenter)) continue;
+        point.m_vTileCenter = RandomPosInRange(host.RolePos(), kBoxDropRadius, host.AutoPickDis());
+        bPlaced = true;
+    }
+    if (bPlaced) ReqCheckBossBoxPos();
+    LoadBossDropTreasureMapPointResource();
+}
+
+bool GameLogicManager::IsBossDropPoint(std::uint64_t uOnlyID) const {
+    if (uOnlyID == 0) return false;
+    return std::any_of(m_DicBossDropItemPoint.begin(), m_DicBossDropItemPoint.end(),
+                       [uOnlyID](const SceneItemPoint& p) { return p.m_uOnlyID == uOnlyID; });
+}
+
+bool GameLogicManager::RemoveSceneDropPoint(std::uint64_t uOnlyID) {
+    const auto it = std::find_if(m_DicBossDropItemPoint.begin(), m_DicBossDropItemPoint.end(),
+                                 [uOnlyID](const SceneItemPoint& p) { return p.m_uOnlyID == uOnlyID; });
+    if (it == m_DicBossDropItemPoint.end()) return false;
+    m_DicBossDropItemPoint.erase(it);
+    return true;
+}
+
+stage::Vector3 GameLogicManager::RandomPosInRange(const stage::Vector3& pos, float fRadius, float fMinRadius) {
+    return FightHost().RandomPosInRange(pos, fRadius, fMinRadius);
+}
+
+stage::Vector3 GameLogicManager::RandomPosInRangeEx(const stage::Vector3& pos, float fRadius, float fMinRadius) {
+    stage::ChanceSource& random = stage::ChanceSource::GetInstance();
+    const auto dx = static_cast<float>(random.Range(-180, 180));
+    const auto dz = static_cast<float>(random.Range(-180, 180));
+    stage::Vector3 dir{dx, 0.0f, dz};
+    const float fLength = std::sqrt(dx * dx + dz * dz);
+    if (fLength > 0.0f) dir = dir / fLength;
+    const float fDistance = std::min(random.Range(fMinRadius, fRadius), fRadius);
+    return pos + dir * fDistance;
+}

@@ -1,0 +1,365 @@
+// The logic hub's map fights: whether the player can fight, where the
+// player stood, the choice between a server fight and a client fight, the
+// rival team, and after the fight the result, drops, injuries and the
+// experience multipliers.
+
+#include <algorithm>
+#include <string>
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Stage/core/ChanceSource.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "TervaloUtil/Common/TableCommon.h"
+#include "TervaloUtil/TableCore/TableText.h"
+#include "TervaloUtil/Tables/CDropItemElement.h"
+#include "TervaloUtil/Tables/CHeroTable.h"
+#include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/CMapPointTable.h"
+#include "TervaloUtil/Tables/CSceneMapPointTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Time/CServerTime.h"
+
+namespace {
+
+// String table.
+constexpr int eEnumType_NoBattleByCount = 875;
+constexpr int eEnumType_NoBattleByEquip = 876;
+constexpr int eEnumType_NoBattleBySkill = 877;
+constexpr int eEnumType_TPNone = 768;
+// The role's time stamps of the two multipliers.
+constexpr std::int32_t eRT_MutExp = 26;
+constexpr std::int32_t eRT_MutLiLianExp = 33;
+constexpr std::int32_t kFightMapType = 2;
+
+std::shared_ptr<const CSceneMapPointPair> SceneMapPointRow(std::int32_t nRowID) {
+    const auto& table = CSceneMapPointTable::Instance();
+    return table ? table->GetSceneMapPointPair(nRowID) : nullptr;
+}
+
+std::string TableFormat(int nID, const std::string& strArg) {
+    return TableText::Format(nID, LogicCommon::TableString(nID), strArg);
+}
+
+void AddToTeam(GameLogicManager::MonsterTeam& team, std::int32_t nID, std::int32_t nCount) {
+    if (std::int32_t* have = team.Find(nID)) {
+        *have += nCount;
+    } else {
+        team.Set(nID, nCount);
+    }
+}
+
+std::shared_ptr<const CItemPair> ItemRow(std::int32_t nItemID) {
+    const auto& table = CItemTable::Instance();
+    return table ? table->GetItemPair(nItemID) : nullptr;
+}
+
+std::string HeroName(const MapFightHost::FightHero& hero, MapFightHost& host) {
+    if (hero.bMainHero) {
+        std::string strName = host.RoleName();
+        if (!strName.empty()) return strName;
+    }
+    const auto& table = CHeroTable::Instance();
+    const auto row = table ? table->GetHeroPair(hero.nHeroID) : nullptr;
+    return row ? row->m_strName : std::string();
+}
+
+}  // namespace
+
+bool GameLogicManager::IsAdventureMap() { return FightHost().IsOpenAdventure() && m_nCurRandAdventureID > 0; }
+
+// ---- the start
+
+bool GameLogicManager::IsCanFight(bool bShowTips) {
+    MapFightHost& host = FightHost();
+    const std::optional<std::int32_t> state = host.MainHeroState();
+    if (!state || (*state != MapFightHost::eHS_Fight && *state != MapFightHost::eHS_Dead)) {
+        if (bShowTips) host.ShowTips(LogicCommon::TableString(eEnumType_NoBattleByCount));
+        return false;
+    }
+    const std::vector<MapFightHost::FightHero> heroes = host.FormationHeroes();
+    if (heroes.empty()) return false;
+    bool bAllReady = true;
+    for (const MapFightHost::FightHero& hero : heroes) {
+        if (hero.bHasWeapon && hero.nWaiGongSkills > 0) continue;
+        bAllReady = false;
+        if (!bShowTips) continue;
+        const std::string strName = HeroName(hero, host);
+        if (strName.empty()) continue;
+        host.ShowTips(TableFormat(hero.bHasWeapon ? eEnumType_NoBattleBySkill : eEnumType_NoBattleByEquip, strName));
+        return false;
+    }
+    return bAllReady;
+}
+
+bool GameLogicManager::CheckCanFight(std::int32_t nRowID) {
+    const auto row = SceneMapPointRow(nRowID);
+    MapFightHost& host = FightHost();
+    if (!row || row->m_nSubTP <= 0 || host.GetTP() >= row->m_nSubTP) return true;
+    host.HideBattleAnim();
+    host.ShowTips(LogicCommon::TableString(eEnumType_TPNone));
+    return false;
+}
+
+void GameLogicManager::SetLastFlyMapID() {
+    MapFightHost& host = FightHost();
+    const auto row = WorldMapRow(m_nCurMapID);
+    m_nLastFlyMapID = row ? row->m_nMapId : -1;
+    m_vLastFlyPos = host.RolePos();
+    host.ReportMovePos("SetLastFlyMapID, LastFlyMapID = " + std::to_string(m_nLastFlyMapID));
+}
+
+bool GameLogicManager::CanLoadFight(std::int32_t nPointID, std::int32_t nRowID, std::int32_t nMonsterID,
+                                    std::int32_t nNpcID, std::int32_t nNpcType) {
+    MapFightHost& host = FightHost();
+    if (!host.NeedFightVersify()) return true;
+    const bool bOk = host.CanLoadMonster(nPointID, nNpcID);
+    host.ReqStartFight(nPointID, nRowID, nMonsterID, nNpcID, nNpcType, !bOk);
+    return bOk;
+}
+
+void GameLogicManager::SetMapPointID(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t, float, float) {
+    m_nCurMapPointID = nMapPointID;
+    if (m_nCurMapPointID <= 0 || !IsCanFight(true)) return;
+    SetLastFlyMapID();
+    if (nBossID < 1) return;
+    MapFightHost& host = FightHost();
+    const std::optional<MapFightHost::MapMonster> monster = host.FindMapMonster(static_cast<std::uint64_t>(nMapPointID));
+    if (!monster) return;
+    if (!monster->bOldMapPoint) m_nCurMapPointID = monster->nPointIndex;
+    const auto mapRow = WorldMapRow(m_nCurMapID);
+    if (!mapRow) return;
+    const auto& points = CMapPointTable::Instance();
+    const auto point = points ? points->GetMapPointPair(m_nCurMapPointID) : nullptr;
+    std::int32_t nRowID = mapRow->m_nRandMonsterMaxLevel;
+    if (GameMain::GetInstance().GetGameState() == GameMain::eProbe) {
+        if (mapRow->IsExploreMapEx() && point) nRowID = point->m_nNpcID;
+    } else if (point) {
+        nRowID = point->m_nNpcID;
+    } else {
+        // A quest's monster of this map fights on its own difficulty.
+        const std::optional<std::int32_t> diff = host.TaskMonsterDiff(m_nCurMapID, m_nCurMapPointID);
+        if (diff && *diff > 0) SetRandMonsterID(*diff, nBossID, false, false, 0, 0, true, m_nCurMapPointID);
+        return;
+    }
+    const auto row = SceneMapPointRow(nRowID);
+    if (!row || !CheckCanFight(row->m_nHardLevel)) return;
+    if (host.CanUseServerFight()) {
+        host.ReqServerFightData(m_nCurMapPointID, row->m_nID, nBossID, 0, 0);
+        return;
+    }
+    const bool bCanLoad = CanLoadFight(m_nCurMapPointID, row->m_nHardLevel, nBossID, 0, 0);
+    host.UpdateFightInfo(row.get(), nBossID, bCanLoad, false, false);
+}
+
+void GameLogicManager::SetRandMonsterID(std::int32_t nRowID, std::int32_t nMonsterID, bool bBoss, bool bPaTaBoss,
+                                        std::int32_t nNpcID, std::int32_t nNpcType, bool bTaskMonster,
+                                        std::int32_t nMapPointID) {
+    const std::int32_t nElementPoint = bTaskMonster ? m_nCurMapPointID : 0;
+    m_nCurMapPointID = nMapPointID;
+    m_nCurRandMonsterID = nRowID;
+    if (nRowID <= 0 || !CheckCanFight(nRowID)) return;
+    SetLastFlyMapID();
+    MapFightHost& host = FightHost();
+    if (host.CanUseServerFight()) {
+        host.ReqServerFightData(nElementPoint, nRowID, nMonsterID, nNpcID, nNpcType);
+        return;
+    }
+    const bool bCanLoad = CanLoadFight(nElementPoint, nRowID, nMonsterID, nNpcID, nNpcType);
+    const auto row = SceneMapPointRow(nRowID);
+    host.UpdateFightInfo(row.get(), nMonsterID, bCanLoad, bBoss, bPaTaBoss);
+}
+
+void GameLogicManager::StartChangMap(const CSceneMapPointPair* row, std::int32_t nBossID, bool bCanLoad, bool bBoss,
+                                     bool bPaTaBoss) {
+    if (LoadCurRivalInfo(row, nBossID, bBoss, bPaTaBoss) && bCanLoad) FightHost().EnterFightMap(kFightMapType);
+}
+
+bool GameLogicManager::LoadCurRivalInfo(const CSceneMapPointPair* row, std::int32_t nMonsterID, bool bBoss,
+                                        bool bPaTaBoss) {
+    if (row == nullptr) {
+        DebugCustom::LogError("错误的MapPoint信息!ID=" + std::to_string(m_nCurMapPointID));
+        return false;
+    }
+    m_nCurSceneMapPointID = row->m_nID;
+    MapFightHost& host = FightHost();
+    if (!row->m_strCutBeforeFight.empty()) host.LoadCut(row->m_strCutBeforeFight);
+    if (!row->m_strCutAfterFight.empty()) host.LoadCut(row->m_strCutAfterFight);
+    m_dicCurBattleRival = row->GetCurMonsterTeam(nMonsterID, bBoss, bPaTaBoss);
+    return !m_dicCurBattleRival.Empty();
+}
+
+GameLogicManager::MonsterTeam GameLogicManager::GetCurMonsterTeam(const std::vector<std::int32_t>& lstID,
+                                                                  std::int32_t nTypeCount, std::int32_t nMin,
+                                                                  std::int32_t nMax, std::int32_t nBossID,
+                                                                  std::int32_t nLimitCount) {
+    MonsterTeam team;
+    // The shares are double products, truncated (10 x 0.7 is exactly 7).
+    if (nBossID > 0) AddToTeam(team, nBossID, std::max(1, static_cast<std::int32_t>(nLimitCount * 0.3)));
+    if (nMax < nMin || nMin <= 0 || nTypeCount <= 0 || nMax <= 0) return team;
+    std::vector<std::int32_t> left = lstID;
+    stage::ChanceSource& random = stage::ChanceSource::GetInstance();
+    std::int32_t nNumber = random.Range(nMin, nMax + 1);
+    if (nLimitCount >= 1) nNumber = std::max(1, static_cast<std::int32_t>(nLimitCount * 0.7));
+    while (nNumber >= 1 && nTypeCount >= 1 && !left.empty()) {
+        nTypeCount = std::min(nTypeCount, static_cast<std::int32_t>(left.size()));
+        if (nTypeCount == 1) {
+            AddToTeam(team, left.front(), nNumber);
+            break;
+        }
+        const auto index = static_cast<std::size_t>(random.Range(0, static_cast<int>(left.size())));
+        const std::int32_t nCount = random.Range(1, nNumber / nTypeCount + 1);
+        AddToTeam(team, left[index], nCount);
+        left.erase(left.begin() + static_cast<std::ptrdiff_t>(index));
+        --nTypeCount;
+        nNumber -= nCount;
+    }
+    return team;
+}
+
+// ---- the end
+
+void GameLogicManager::SetCallBackFunByCountDown() {
+    if (m_Fight) FightHost().SetCountDownFun([] { GetInstance().CallBackByCountDown(); });
+}
+
+void GameLogicManager::CallBackByCountDown() {
+    MapFightHost& host = FightHost();
+    const std::int32_t flag = host.FightEndFlag();
+    if (flag == eWinOrLos_Win) {
+        EndTurnBasedFight(eWinOrLos_Win);
+        host.SetDoneBattleType(0);
+        PlaySound(kWinSound, nullptr, false, 1.0f);
+    } else if (flag == eWinOrLos_Los) {
+        EndTurnBasedFight(eWinOrLos_Los);
+        host.SetDoneBattleType(1);
+        PlaySound(kLoseSound, nullptr, false, 1.0f);
+    }
+}
+
+void GameLogicManager::EndTurnBasedFight(eWinOrLosFlag flag) {
+    MapFightHost& host = FightHost();
+    const bool bWin = flag == eWinOrLos_Win;
+    if (host.NeedFightVersify()) host.SetVerifyWin(bWin);
+    host.ClearBattleDrops();
+    if (!host.HasMainRole()) return;
+    if (bWin && m_bStartBoom) {
+        SetStartBoomEnd(true);
+        host.MarkBoomFight();
+    }
+    host.ClearAvatarBiology();
+    if (!bWin) {
+        host.FightCallBack(false);
+        m_nCurMapPointID = -1;
+        if (!host.IsFirstGame()) UIUpdate::Instance().NowSaveData(true);
+        return;
+    }
+    if (host.IsSpeedFight()) return;
+    std::uint64_t uOnlyID = 0;
+    if (const std::optional<std::uint64_t> plot = host.MapPlotNpcOnlyID()) {
+        uOnlyID = *plot;
+    } else if (const SceneItemPoint* point = GetScenePoint(m_nCurMapPointID)) {
+        uOnlyID = point->m_uOnlyID;
+    }
+    host.SetBeatenElement(uOnlyID, m_nCurMapPointID);
+}
+
+void GameLogicManager::SetStartBoomEnd(bool bEnd) {
+    if (!bEnd) return;
+    m_bStartBoom = false;
+    MapFightHost& host = FightHost();
+    host.SetCharAttr(eCharAttr_CurBoom, 0);
+    host.SetCharAttr(eCharAttr_StartBoom, 0);
+}
+
+// ---- the rewards
+
+void GameLogicManager::SetInjury() {
+    MapFightHost& host = FightHost();
+    stage::ChanceSource& random = stage::ChanceSource::GetInstance();
+    for (const MapFightHost::RedMember& member : host.RedMembers()) {
+        std::int32_t nInjury = 0;
+        // A member without hit points to speak of is not hurt: the ratio
+        // would divide by its maximum.
+        if (member.bFound && member.nMaxHp > 0) {
+            const float fRatio = static_cast<float>(member.nHp) / static_cast<float>(member.nMaxHp);
+            if (fRatio * 100.0f > 80.0f) {
+                const std::int32_t e = random.Range(1, 100);
+                if (static_cast<float>(e) / 100.0f <= 1.0f - fRatio) nInjury = CommonXML::Instance().m_nInjuryValue;
+            } else {
+                nInjury = static_cast<std::int32_t>((100.0f - fRatio * 100.0f) / 20.0f);
+            }
+        }
+        const auto lOnlyID = static_cast<std::int64_t>(member.uOnlyID);
+        if (const std::optional<std::int32_t> old = host.GetHeroInjury(lOnlyID)) host.SetHeroInjury(lOnlyID, *old + nInjury);
+    }
+}
+
+void GameLogicManager::AddItemByDropItem(const std::vector<const CDropItemElement*>& drops, bool bPickUp) {
+    MapFightHost& host = FightHost();
+    for (const CDropItemElement* drop : drops) {
+        if (drop == nullptr || drop->m_nType < 1 || drop->m_nType > 6) continue;
+        const std::int32_t nID = drop->m_nItemID;
+        if (drop->m_nType == 2) {
+            if (host.RewardHero() <= 0 && nID >= 1) host.CreateRewardHero(nID);
+            continue;
+        }
+        std::shared_ptr<const CItemPair> row;
+        std::int32_t nCount = 1;
+        switch (drop->m_nType) {
+            case 1:
+            case 4: row = nID > 0 ? ItemRow(nID) : TableCommon::Instance().RandMarketItem(1, false); break;
+            case 3: row = nID > 0 ? ItemRow(nID) : TableCommon::Instance().RandMarketItem(2, false); break;
+            case 5:
+                row = ItemRow(1);
+                nCount = nID;
+                break;
+            default:
+                row = ItemRow(3);
+                nCount = nID;
+                break;
+        }
+        if (!row) continue;
+        if (!host.HaveNullBagCount(1)) return;
+        const std::int64_t lOnlyID = host.AddItemByID(row->m_nID, nCount, bPickUp);
+        if (row->IsFish()) host.AddDropFish(row->m_nID, nCount);
+        if (bPickUp) continue;
+        if (row->IsEquip()) {
+            host.AddDropEquip(lOnlyID);
+        } else if (nCount > 0) {
+            host.AddDropItem(row->m_nID, nCount);
+        }
+    }
+}
+
+std::int32_t GameLogicManager::MutMultiplier(std::int32_t nType, std::int32_t nQuestID, std::int32_t nStampKind,
+                                             bool& bShow, bool bUseMut) {
+    MapFightHost& host = FightHost();
+    const std::int32_t nQuest = host.GetQuestCount(nQuestID);
+    const bool bActive = CServerTime::Instance().GetNowTime(false) < host.GetTime(nStampKind) || nType != 0;
+    std::int32_t m = std::max(bActive ? nQuest : 1, 1);
+    if (m >= 2) {
+        if (nType == 1 && m_nLastFlyMapID <= 0) m = 1;
+        if (m >= 2) {
+            bShow = true;
+            if (!bUseMut) m = 1;
+        }
+    }
+    return m;
+}
+
+std::int32_t GameLogicManager::GetMutExp(bool& bShow, bool bUseMut) {
+    const CommonXML& xml = CommonXML::Instance();
+    const std::int32_t m = MutMultiplier(xml.m_nMutExpType, xml.m_nMutExpID, eRT_MutExp, bShow, bUseMut);
+    return m + static_cast<std::int32_t>(FightHost().BufferExpMutChange());
+}
+
+std::int32_t GameLogicManager::GetMutLiLianExp(bool& bShow) {
+    const CommonXML& xml = CommonXML::Instance();
+    const std::int32_t m = MutMultiplier(xml.m_nMutLiLianType, xml.m_nMutLiLianQuestID, eRT_MutLiLianExp, bShow, true);
+    return m + static_cast<std::int32_t>(FightHost().BufferLiLianMutChange());
+}

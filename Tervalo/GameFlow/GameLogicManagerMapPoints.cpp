@@ -1,0 +1,443 @@
+// The logic hub's points of generated maps: placing monsters, bosses, NPCs,
+// materials, boxes and the transport on random walkable tiles from the map's
+// scene-map-point row, keeping them with the save and the server, making
+// their creatures when the map loads and revealing them as the fog lifts.
+
+#include <array>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "Stage/core/ChanceSource.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/PlayerData/AutoSceneDataInfo.h"
+#include "Tervalo/PlayerData/AutoSceneSeams.h"
+#include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/Records/S_SceneItemPoint.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "TervaloUtil/Tables/CNpcOperateTable.h"
+#include "TervaloUtil/Tables/CNpcTable.h"
+#include "TervaloUtil/Tables/CSceneMapPointTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+namespace {
+
+using Type = eMapPoint_MatchType;
+
+// The border rays' ground directions (x, z), in the order they are cast.
+constexpr std::array<std::array<float, 2>, 8> kBorderDirections{{
+    {0.0f, 1.0f},
+    {0.45f, 0.45f},
+    {1.0f, 0.0f},
+    {0.45f, -0.45f},
+    {0.0f, -1.0f},
+    {-0.45f, -0.45f},
+    {-1.0f, 0.0f},
+    {-0.45f, 0.45f},
+}};
+constexpr float kBorderRayLength = 4.0f;
+constexpr std::int32_t kMaxBorderHits = 50;
+constexpr std::int32_t kMaxTileDraws = 10;
+constexpr std::int32_t kRotationEnd = 180;
+
+// Only these kinds roll their line's rate.
+bool RollsRate(Type type) {
+    return type == Type::eMatchType_BOSS || type == Type::eMatchType_SpecialNPC || type == Type::eMatchType_Adventure;
+}
+
+// The creature of these kinds shows its name once revealed.
+bool ShowsNameWhenRevealed(Type type) {
+    return type == Type::eMatchType_Monster || type == Type::eMatchType_NPC || type == Type::eMatchType_ExpNpc;
+}
+
+std::vector<SceneItemPoint> PointList(const SceneItemPointMap& map) {
+    std::vector<SceneItemPoint> points;
+    points.reserve(static_cast<std::size_t>(map.Count()));
+    for (const auto& [key, point] : map) points.push_back(point);
+    return points;
+}
+
+std::vector<std::int32_t> Keys(const SceneItemPointMap& map) {
+    std::vector<std::int32_t> keys;
+    for (const auto& [key, point] : map) keys.push_back(key);
+    return keys;
+}
+
+// The NPC has an operation of the mystery-shop kind.
+bool IsMysteryShopNpc(const CNpcPair& npc) {
+    const auto& operations = CNpcOperateTable::Instance();
+    if (!operations) return false;
+    for (const CNpcEventInfo& ope : npc.m_lstOpeID) {
+        if (ope.m_nID <= 0) continue;
+        const auto row = operations->GetNpcOperatePair(ope.m_nID);
+        if (row && CNpcOperateTable::GetOperateType(row->m_strOperateType) ==
+                       eNpcOperate_OperateType::eOperateType_ShenMiShangDian)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+// ---- the save's record
+
+void GameLogicManager::InstallAutoSceneSeams() {
+    AutoSceneSeamSlots& slots = AutoSceneSeams::Slots();
+    slots.sceneItemPoints = [] { return GetInstance().m_DicSceneItemPoint; };
+    slots.setSceneItemPoints = [](std::shared_ptr<SceneItemPointMap> points) {
+        GetInstance().m_DicSceneItemPoint = std::move(points);
+    };
+    slots.saveAutoMapInfo = [] { GetInstance().SaveAutoMapInfo(); };
+}
+
+void GameLogicManager::SaveAutoMapInfo() {
+    AutoSceneDataInfo* info = FightHost().AutoSceneInfo();
+    if (info != nullptr && info->CurAutoSceneData) info->CurAutoSceneData->m_DicSceneItemPoint = m_DicSceneItemPoint;
+}
+
+bool GameLogicManager::RecoverSceneMap(bool bRecover) {
+    MapFightHost& host = FightHost();
+    if (!host.HasMainRole()) return false;
+    const AutoSceneDataInfo* info = host.AutoSceneInfo();
+    if (!(info != nullptr && info->IsSaved()) && !m_bRecoverSceneMap) return false;
+    m_bRecoverSceneMap = bRecover;
+    host.SetReCoverMap(m_bInOldAutoMap ? false : bRecover);
+    return true;
+}
+
+void GameLogicManager::SetCurAutoSceneData(const CWorldMapCfgPair* row, bool bReset) {
+    AutoSceneDataInfo* info = FightHost().AutoSceneInfo();
+    bool bWanted = false;
+    if (row != nullptr && row->IsExploreMap()) {
+        bWanted = AutoSceneDataInfo::HasSavedSceneData(row->m_nMapId);
+        std::shared_ptr<AutoSceneData> record = AutoSceneDataInfo::GetAndUpdateCurSceneData(row->m_nMapId);
+        if (info != nullptr) info->SetCurAutoSceneData(std::move(record));
+        if (bReset) bWanted = false;
+    } else if (info != nullptr) {
+        info->SetCurAutoSceneData(nullptr);
+    }
+    RecoverSceneMap(bWanted);
+}
+
+void GameLogicManager::ClearAllAutoSceneData() {
+    AutoSceneDataInfo::ClearAllAutoMapData();
+    UIUpdate::Instance().NowSaveData(true);
+}
+
+// ---- tiles and borders
+
+std::shared_ptr<TileMeshData::TileInfo> GameLogicManager::RandomGetWalkableTile(bool bMainRole) {
+    MapFightHost& host = FightHost();
+    std::int32_t nBorderHits = 0;
+    for (;;) {
+        std::shared_ptr<TileMeshData::TileInfo> tile = host.RandomGetWalkableTile(m_lstTmpScenePoint);
+        if (!tile || !bMainRole) return tile;
+        if (!IsBorder(tile->m_layerTile.vCenter, 1.0f)) return tile;
+        if (++nBorderHits > kMaxBorderHits) return tile;
+    }
+}
+
+bool GameLogicManager::IsBorder(const stage::Vector3& pos, float fRadius) {
+    for (const auto& [x, z] : kBorderDirections) {
+        if (bHasCollision(pos, stage::Vector3{x * fRadius, 0.0f, z * fRadius}, kBorderRayLength * fRadius)) return true;
+    }
+    return false;
+}
+
+bool GameLogicManager::bHasCollision(const stage::Vector3& origin, const stage::Vector3& direction, float fDistance) {
+    return FightHost().HasCollision(origin, direction, fDistance);
+}
+
+// ---- filling
+
+SceneItemPoint GameLogicManager::MakePoint(const TileMeshData::TileInfo& tile, eMapPoint_MatchType type,
+                                           std::int32_t nID, std::int32_t nCount) const {
+    SceneItemPoint point;
+    point.m_vTileCenter = tile.m_layerTile.vertices[3];
+    point.m_iTileIndex = tile.m_iTileIndex;
+    point.m_state = e_Avaliable;
+    point.m_iRotate = stage::ChanceSource::GetInstance().Range(0, kRotationEnd);
+    point.m_type = type;
+    point.m_iID = nID;
+    point.m_nCnt = nCount;
+    return point;
+}
+
+std::int32_t GameLogicManager::FillItem(const PickMap* pick, eMapPoint_MatchType type, std::int32_t nMin,
+                                        std::int32_t nMax, std::int32_t nRate) {
+    if (!m_DicSceneItemPoint || pick == nullptr || type == Type::eMatchType_NPC) return 0;
+    stage::ChanceSource& random = stage::ChanceSource::GetInstance();
+    std::int32_t nPlaced = 0;
+    for (const auto& [nID, nWanted] : *pick) {
+        for (std::int32_t n = 0; n < nWanted; ++n) {
+            std::shared_ptr<TileMeshData::TileInfo> tile = RandomGetWalkableTile(false);
+            for (std::int32_t nDraws = 1; tile && m_DicSceneItemPoint->ContainsKey(tile->m_iTileIndex); ++nDraws) {
+                tile = nDraws < kMaxTileDraws ? RandomGetWalkableTile(false) : nullptr;
+            }
+            if (!tile) continue;
+            if (RollsRate(type) && m_RandValue10000.GetRandom() >= nRate) continue;
+            const std::int32_t nCount = nMin < nMax ? random.Range(nMin, nMax + 1) : nMin;
+            m_DicSceneItemPoint->Set(tile->m_iTileIndex, MakePoint(*tile, type, nID, nCount));
+            m_lstTmpScenePoint.push_back(tile->m_layerTile.vCenter);
+            ++nPlaced;
+        }
+    }
+    return nPlaced;
+}
+
+std::int32_t GameLogicManager::FillLine(const CSceneMapPointPair& row, PickMap& pick, const std::vector<std::int32_t>& ids, std::int32_t nTypeCount,
+                                        bool bOnly, eMapPoint_MatchType type, std::int32_t nMin, std::int32_t nMax,
+                                        std::int32_t nRate) {
+    pick.Clear();
+    row.GetConfigTeam(pick, ids, nTypeCount, bOnly);
+    return FillItem(&pick, type, nMin, nMax, nRate);
+}
+
+void GameLogicManager::FillSceneMapPointRandom() {
+    if (!m_DicSceneItemPoint) m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
+    m_DicSceneItemPoint->Clear();
+    m_lstTmpScenePoint.clear();
+    MapFightHost& host = FightHost();
+    if (!host.HasMapGenerator()) return;
+    const auto mapRow = WorldMapRow(m_nCurMapID);
+    const auto& table = CSceneMapPointTable::Instance();
+    const auto row = mapRow && table ? table->GetSceneMapPointPair(mapRow->m_nRandMonsterMaxLevel) : nullptr;
+    if (!row) return;
+    const CSceneMapPointPair& r = *row;
+    PickMap pick;
+    std::int32_t nTotal = 0;
+    nTotal += FillLine(r, pick, r.m_lstBossID, r.m_nBOSSTypeCount, false, Type::eMatchType_BOSS, 1, 1, r.m_nBossRate);
+    nTotal += FillLine(r, pick, r.m_lstMonsterID, r.m_nMonsterTypeCount, false, Type::eMatchType_Monster, 1, 1, 0);
+    nTotal += FillLine(r, pick, r.m_lstNpcID, r.m_nNPCTypeCount, true, Type::eMatchType_NPC, 1, 1, r.m_nNPCRate);
+    nTotal += FillLine(r, pick, r.m_lstSpecialNPCID, r.m_nSpecialNPCTypeCount, true, Type::eMatchType_SpecialNPC, 1, 1,
+                       r.m_nSpecialNPCRate);
+    // The altars stand as special NPCs and are not explored.
+    FillLine(r, pick, r.m_lstAltarID, r.m_nAltarNum, true, Type::eMatchType_SpecialNPC, 1, 1, r.m_nAltarRate);
+    nTotal += FillLine(r, pick, r.m_lstMaterialID, r.m_nMaterialTypeCount, false, Type::eMatchType_Material,
+                       r.m_nMaterialCountMin, r.m_nMaterialCountMax, 0);
+    const std::int32_t nBoxes =
+        stage::ChanceSource::GetInstance().Range(r.m_nTreasureBoxCountMin, r.m_nTreasureBoxCountMax + 1);
+    nTotal += FillLine(r, pick, r.m_lstTreasureBoxID, nBoxes, false, Type::eMatchType_TreasureBox, 1, 1, 0);
+    nTotal += FillLine(r, pick, r.m_lstAdventureID, r.m_nAdventureNum, true, Type::eMatchType_Adventure, 1, 1,
+                       r.m_nAdventureRate);
+    pick.Clear();
+    pick.Set(0, 1);
+    FillItem(&pick, Type::eMatchType_Transport, 1, 1, 0);
+    if (CMapInfo* record = host.GetMapInfoByID(mapRow->m_nMapId)) record->MaxCount(nTotal);
+    CMainRole::Host().ReqSaveMapElement(PointList(*m_DicSceneItemPoint), nTotal, false);
+}
+
+void GameLogicManager::FillSceneMapPointRandom_Server(bool bResetPos) {
+    if (!m_DicSceneItemPoint) m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
+    m_lstTmpScenePoint.clear();
+    stage::ChanceSource& random = stage::ChanceSource::GetInstance();
+    for (const std::int32_t key : Keys(*m_DicSceneItemPoint)) {
+        const std::shared_ptr<TileMeshData::TileInfo> tile = RandomGetWalkableTile(false);
+        if (!tile) continue;
+        SceneItemPoint& point = *m_DicSceneItemPoint->Find(key);
+        point.m_vTileCenter = tile->m_layerTile.vertices[3];
+        point.m_iRotate = random.Range(0, kRotationEnd);
+        m_lstTmpScenePoint.push_back(tile->m_layerTile.vCenter);
+    }
+    CMainRole::Host().ReqSaveMapElement(PointList(*m_DicSceneItemPoint), bResetPos ? -1 : 0, false);
+}
+
+void GameLogicManager::UpdateSceneMapPoint(bool bInOldMap) {
+    if (!bInOldMap || !m_DicSceneItemPoint) return;
+    m_lstTmpScenePoint.clear();
+    for (const std::int32_t key : Keys(*m_DicSceneItemPoint)) {
+        for (std::int32_t nDraw = 0; nDraw < kMaxTileDraws; ++nDraw) {
+            const std::shared_ptr<TileMeshData::TileInfo> tile = RandomGetWalkableTile(false);
+            if (!tile || m_DicSceneItemPoint->ContainsKey(tile->m_iTileIndex)) continue;
+            SceneItemPoint& point = *m_DicSceneItemPoint->Find(key);
+            point.m_vTileCenter = tile->m_layerTile.vertices[3];
+            point.m_iTileIndex = tile->m_iTileIndex;
+            m_lstTmpScenePoint.push_back(tile->m_layerTile.vCenter);
+            break;
+        }
+    }
+}
+
+// ---- the points' creatures
+
+void GameLogicManager::LoadSceneMapPointResource() {
+    if (!m_DicSceneItemPoint) return;
+    MapFightHost& host = FightHost();
+    CMapInfo* record = host.GetMapInfoByID(m_nCurMapID);
+    host.ClearID();
+    const bool bServerMonsters = host.UseServerMonster();
+    for (const std::int32_t key : Keys(*m_DicSceneItemPoint)) {
+        SceneItemPoint& p = *m_DicSceneItemPoint->Find(key);
+        const stage::Vector3& at = p.m_vTileCenter;
+        if (bServerMonsters && LogicCommon::CheckFloatZero(at.x) && LogicCommon::CheckFloatZero(at.y) &&
+            LogicCommon::CheckFloatZero(at.z))
+            continue;
+        const bool bRevealed = record != nullptr && record->IsMask(p.m_iTileIndex);
+        const auto fAngle = static_cast<float>(p.m_iRotate);
+        const std::int32_t tile = p.m_iTileIndex;
+        switch (p.m_type) {
+            case Type::eMatchType_Monster:
+            case Type::eMatchType_BOSS:
+                if (host.HasMonsterRow(p.m_iID)) p.m_uOnlyID = host.CreateMonster(p.m_iID, at.x, at.z, fAngle, bRevealed, tile);
+                break;
+            case Type::eMatchType_Material:
+                p.m_uOnlyID = host.CreateItem(p.m_iID, p.m_nCnt, at.x, at.z, fAngle, tile, false, -1.0f, false);
+                break;
+            case Type::eMatchType_TreasureBox:
+            case Type::eMatchType_EventTreasureBox:
+                p.m_uOnlyID = host.CreateItem(p.m_iID, p.m_nCnt, at.x, at.z, fAngle, tile, true, -1.0f, false);
+                break;
+            case Type::eMatchType_NPC:
+            case Type::eMatchType_SpecialNPC:
+            case Type::eMatchType_Adventure:
+            case Type::eMatchType_EventNPC:
+            case Type::eMatchType_ExpNpc:
+                if (p.m_uOnlyID == 0) p.m_uOnlyID = host.CreateNpc(p.m_iID, at.x, at.z, fAngle, false, bRevealed, tile, 0);
+                break;
+            case Type::eMatchType_Transport:
+                p.m_uOnlyID = host.CreateNpc(1, at.x, at.z, fAngle, true, false, tile, 0);
+                break;
+            case Type::eMatchType_HideMap:
+                p.m_uOnlyID = host.CreateNpc(1, at.x, at.z, fAngle, true, false, tile, p.m_iID);
+                break;
+            default:
+                break;
+        }
+    }
+}
+
+std::optional<SceneItemPoint> GameLogicManager::FillNpcItem(std::int32_t nNpcID, eMapPoint_MatchType type,
+                                                            std::int32_t nCount) {
+    if (nNpcID <= 0 || !FightHost().IsOpenDuBoNPC() || !m_DicSceneItemPoint) return std::nullopt;
+    if (type == Type::eMatchType_NPC) {
+        const auto& npcs = CNpcTable::Instance();
+        const auto npc = npcs ? npcs->GetNpcPair(nNpcID) : nullptr;
+        if (!npc) return std::nullopt;
+        if (IsMysteryShopNpc(*npc)) {
+            for (const auto& [key, point] : *m_DicSceneItemPoint) {
+                if (point.m_type == Type::eMatchType_NPC && point.m_iID == nNpcID) return std::nullopt;
+            }
+        }
+    }
+    const std::shared_ptr<TileMeshData::TileInfo> tile = RandomGetWalkableTile(false);
+    if (!tile || m_DicSceneItemPoint->ContainsKey(tile->m_iTileIndex)) return std::nullopt;
+    m_lstTmpScenePoint.push_back(tile->m_layerTile.vCenter);
+    return MakePoint(*tile, type, nNpcID, nCount);
+}
+
+void GameLogicManager::LoadNpcItemRes(const S_SceneItemPoint* info) {
+    MapFightHost& host = FightHost();
+    if (info == nullptr || !host.IsOpenDuBoNPC() || !m_DicSceneItemPoint) return;
+    if (m_DicSceneItemPoint->ContainsKey(info->m_iTileIndex)) return;
+    SceneItemPoint point;
+    point.SetServerData(info);
+    if (point.m_iTileIndex < 1) return;
+    CMapInfo* record = host.GetMapInfoByID(m_nCurMapID);
+    const bool bRevealed = record != nullptr && record->IsMask(point.m_iTileIndex);
+    const stage::Vector3 at = point.m_vTileCenter;
+    const auto fAngle = static_cast<float>(point.m_iRotate);
+    std::uint64_t uOnlyID = 0;
+    if (point.m_type == Type::eMatchType_NPC) {
+        uOnlyID = host.CreateNpc(point.m_iID, at.x, at.z, fAngle, false, bRevealed, point.m_iTileIndex, 0);
+    } else {
+        uOnlyID = host.CreateMonster(point.m_iID, at.x, at.z, fAngle, bRevealed, point.m_iTileIndex);
+        if (record != nullptr) record->MaxCount(record->MaxCount() + 1);
+    }
+    if (uOnlyID != 0) point.m_uOnlyID = uOnlyID;
+    m_DicSceneItemPoint->Set(point.m_iTileIndex, point);
+    SaveAutoMapInfo();
+    const auto row = WorldMapRow(m_nCurMapID);
+    if (!row) {
+        DebugCustom::LogError("No Find The WorldMapCfgPair! MapID=" + std::to_string(m_nCurMapID));
+    } else if (row->IsExploreMap()) {
+        host.RefreshBigMinimap();
+    }
+}
+
+// ---- the point map
+
+bool GameLogicManager::CheckScenePoint(const std::vector<SceneItemPoint>* points) {
+    if (points == nullptr) return false;
+    if (!m_DicSceneItemPoint) m_DicSceneItemPoint = std::make_shared<SceneItemPointMap>();
+    bool bAdded = false;
+    for (const SceneItemPoint& listed : *points) {
+        if (SceneItemPoint* have = m_DicSceneItemPoint->Find(listed.m_iTileIndex)) {
+            have->SetLocalData(&listed);
+        } else {
+            m_DicSceneItemPoint->Set(listed.m_iTileIndex, listed);
+            bAdded = true;
+        }
+    }
+    SaveAutoMapInfo();
+    return bAdded;
+}
+
+SceneItemPoint* GameLogicManager::GetScenePoint(std::int32_t nTileIndex) {
+    return m_DicSceneItemPoint ? m_DicSceneItemPoint->Find(nTileIndex) : nullptr;
+}
+
+bool GameLogicManager::RemoveScenePoint(std::int32_t nTileIndex) {
+    const bool bRemoved = m_DicSceneItemPoint && m_DicSceneItemPoint->Remove(nTileIndex);
+    SaveAutoMapInfo();
+    return bRemoved;
+}
+
+void GameLogicManager::SetSceneItemPointNpc(std::uint64_t, const SceneItemPoint& point) {
+    if (SceneItemPoint* have = GetScenePoint(point.m_iTileIndex)) *have = point;
+}
+
+SceneItemPoint* GameLogicManager::GetSceneMapPoint(std::int32_t x, std::int32_t z) {
+    if (m_DicSceneItemPoint) {
+        for (const std::int32_t key : Keys(*m_DicSceneItemPoint)) {
+            SceneItemPoint& point = *m_DicSceneItemPoint->Find(key);
+            // Rounded half to even, as the original's Math.Round.
+            if (std::nearbyint(point.m_vTileCenter.x) == static_cast<float>(x) &&
+                std::nearbyint(point.m_vTileCenter.z) == static_cast<float>(z))
+                return &point;
+        }
+    }
+    DebugCustom::LogError("Not Found Right Scene Point");
+    return nullptr;
+}
+
+// ---- the fog of war
+
+void GameLogicManager::ChangeMapInfo(CMapInfo* record) {
+    if (record != nullptr) {
+        m_curMapInfo = record;
+        return;
+    }
+    MapFightHost& host = FightHost();
+    const auto row = WorldMapRow(m_nCurMapID);
+    if (row && host.HasMainRole()) m_curMapInfo = host.GetMapInfoByID(row->m_nMapId);
+}
+
+void GameLogicManager::CheckMask(const stage::Vector3& pos) {
+    if (m_curMapInfo == nullptr) return;
+    MapFightHost& host = FightHost();
+    if (host.IsAutoGenMap()) {
+        CheckMapPointIsMask(*m_curMapInfo, pos);
+    } else {
+        host.CheckHandPlacedMask(*m_curMapInfo, pos);
+    }
+}
+
+void GameLogicManager::CheckMapPointIsMask(CMapInfo& record, const stage::Vector3& pos) {
+    if (!m_DicSceneItemPoint) return;
+    MapFightHost& host = FightHost();
+    const float fReach = host.ViewAttr().value_or(1.0f) * 0.5f;
+    const float fReach2 = fReach * fReach;
+    for (const std::int32_t key : Keys(*m_DicSceneItemPoint)) {
+        const SceneItemPoint& point = *m_DicSceneItemPoint->Find(key);
+        const float dx = point.m_vTileCenter.x - pos.x;
+        const float dz = point.m_vTileCenter.z - pos.z;
+        if (dx * dx + dz * dz > fReach2) continue;
+        record.AddMask(point.m_iTileIndex);
+        if (ShowsNameWhenRevealed(point.m_type)) host.ShowBiologyName(point.m_uOnlyID);
+    }
+}

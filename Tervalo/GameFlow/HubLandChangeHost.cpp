@@ -1,0 +1,50 @@
+#include "Tervalo/GameFlow/HubLandChangeHost.h"
+
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/MapFightHost.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+
+namespace {
+
+GameLogicManager& Hub() { return GameLogicManager::GetInstance(); }
+
+}  // namespace
+
+std::int32_t HubLandChangeHost::CurSceneMapPointID() { return Hub().CurSceneMapPointID(); }
+
+void HubLandChangeHost::SetCurAutoSceneData(std::int32_t nMapID, bool bFlag) {
+    const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
+    const auto row = table ? table->GetWorldMapCfgPair(nMapID) : nullptr;
+    Hub().SetCurAutoSceneData(row.get(), bFlag);
+}
+
+bool HubLandChangeHost::RecoverSceneMap(bool bCheck) { return Hub().RecoverSceneMap(bCheck); }
+bool HubLandChangeHost::RecoverSceneMapFlag() { return Hub().RecoverSceneMapFlag(); }
+bool HubLandChangeHost::InOldAutoMap() { return Hub().InOldAutoMap(); }
+void HubLandChangeHost::InOldAutoMap(bool bValue) { Hub().InOldAutoMap(bValue); }
+void HubLandChangeHost::FillSceneMapPointRandom_Server(bool bResetPos) { Hub().FillSceneMapPointRandom_Server(bResetPos); }
+void HubLandChangeHost::UpdateSceneMapPoint(bool bFlag) { Hub().UpdateSceneMapPoint(bFlag); }
+void HubLandChangeHost::SaveAutoMapInfo() { Hub().SaveAutoMapInfo(); }
+void HubLandChangeHost::LoadSceneMapPointResource() { Hub().LoadSceneMapPointResource(); }
+bool HubLandChangeHost::IsAdventureMap() { return Hub().IsAdventureMap(); }
+void HubLandChangeHost::ChangeMapInfo(bool) { Hub().ChangeMapInfo(nullptr); }
+void HubLandChangeHost::ClearBossDropItemPoint() { Hub().ClearBossDropItemPoint(); }
+float HubLandChangeHost::AutoPickDistance() { return GameLogicManager::FightHost().AutoPickDis(); }
+
+stage::Vector3 HubLandChangeHost::RandomPosInRange(const stage::Vector3& origin, float fRadius, float fMinRadius) {
+    return GameLogicManager::RandomPosInRange(origin, fRadius, fMinRadius);
+}
+
+stage::Vector3 HubLandChangeHost::RandomPosInRangeEx(const stage::Vector3& origin, float fRadius, float fMinRadius) {
+    return GameLogicManager::RandomPosInRangeEx(origin, fRadius, fMinRadius);
+}
+
+void HubLandChangeHost::ReqCheckBossBoxPos() { Hub().ReqCheckBossBoxPos(); }
+void HubLandChangeHost::LoadBossDropTreasureMapPointResource() { Hub().LoadBossDropTreasureMapPointResource(); }
+
+bool HubLandChangeHost::RandomWalkableTileVertex(stage::Vector3& pos) {
+    const std::shared_ptr<TileMeshData::TileInfo> tile = Hub().RandomGetWalkableTile(true);
+    if (!tile) return false;
+    pos = tile->m_layerTile.vertices[3];
+    return true;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The land change's questions of the logic hub, answered by the hub: the
+// generated map's points, its save record and fog record, the boss boxes
+// and the walkable tiles. Everything else keeps the base's answers.
+
+#include "Tervalo/GameFlow/LandChangeHost.h"
+
+class HubLandChangeHost : public LandChangeHost {
+public:
+    std::int32_t CurSceneMapPointID() override;
+    void SetCurAutoSceneData(std::int32_t nMapID, bool bFlag) override;
+    bool RecoverSceneMap(bool bCheck) override;
+    bool RecoverSceneMapFlag() override;
+    bool InOldAutoMap() override;
+    void InOldAutoMap(bool bValue) override;
+    void FillSceneMapPointRandom_Server(bool bResetPos) override;
+    void UpdateSceneMapPoint(bool bFlag) override;
+    void SaveAutoMapInfo() override;
+    void LoadSceneMapPointResource() override;
+    bool IsAdventureMap() override;
+    // The hub takes the current map's record from the role's fog data.
+    void ChangeMapInfo(bool bHasFogRecord) override;
+    void ClearBossDropItemPoint() override;
+    float AutoPickDistance() override;
+    stage::Vector3 RandomPosInRange(const stage::Vector3& origin, float fRadius, float fMinRadius) override;
+    stage::Vector3 RandomPosInRangeEx(const stage::Vector3& origin, float fRadius, float fMinRadius) override;
+    void ReqCheckBossBoxPos() override;
+    void LoadBossDropTreasureMapPointResource() override;
+    bool RandomWalkableTileVertex(stage::Vector3& pos) override;
+};

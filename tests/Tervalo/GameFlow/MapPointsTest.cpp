@@ -1,0 +1,469 @@
+// The points of generated maps: the fill lines and what each counts, the
+// rate and count rules, the tile draws and the border search, the server's
+// re-placing, the NPC points added while playing, the creatures made for
+// the points, the reveal reach, the sharing with the save's record and
+// request 48 as python3 reads it.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Stage/physics/BoxCollider.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+#include "Stage/testkit/WorldFixture.h"
+#include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Records/S_SceneItemPoint.h"
+#include "TervaloUtil/Tables/CNpcOperateTable.h"
+#include "TervaloUtil/Tables/CNpcTable.h"
+#include "tests/Tervalo/GameFlow/MapFightTestSupport.h"
+#include "tests/Tervalo/Messages/BodyFixtures.h"
+#include "tests/Utilites/ExternalTool.h"
+
+namespace mapfighttest {
+namespace {
+
+using Type = eMapPoint_MatchType;
+
+class MapPointsTest : public MapFightTest {
+protected:
+    // One id per list, so every pick is that id whatever the draws.
+    std::shared_ptr<CSceneMapPointPair> FullRow() {
+        auto row = SceneMapPointRow(30);
+        row->m_lstBossID = {101};
+        row->m_nBOSSTypeCount = 1;
+        row->m_nBossRate = 10000;
+        row->m_lstMonsterID = {201};
+        row->m_nMonsterTypeCount = 2;
+        row->m_lstNpcID = {301};
+        row->m_nNPCTypeCount = 1;
+        row->m_nNPCRate = 10000;
+        row->m_lstSpecialNPCID = {401};
+        row->m_nSpecialNPCTypeCount = 1;
+        row->m_nSpecialNPCRate = 10000;
+        row->m_lstAltarID = {501};
+        row->m_nAltarNum = 1;
+        row->m_nAltarRate = 10000;
+        row->m_lstMaterialID = {601};
+        row->m_nMaterialTypeCount = 1;
+        row->m_nMaterialCountMin = 3;
+        row->m_nMaterialCountMax = 3;
+        row->m_lstTreasureBoxID = {701};
+        row->m_nTreasureBoxCountMin = 1;
+        row->m_nTreasureBoxCountMax = 1;
+        row->m_lstAdventureID = {801};
+        row->m_nAdventureNum = 1;
+        row->m_nAdventureRate = 10000;
+        return row;
+    }
+    std::multiset<std::string> Kinds() {
+        std::multiset<std::string> kinds;
+        for (const auto& [tile, p] : *Hub().SceneItemPoints())
+            kinds.insert(std::to_string(static_cast<int>(p.m_type)) + ":" + std::to_string(p.m_iID));
+        return kinds;
+    }
+};
+
+TEST_F(MapPointsTest, TheFillLinesPlaceTheirKindsAndCountOnlyTheExploredOnes) {
+    MapRow(7, 30);
+    FullRow();
+    host->fog = std::make_unique<CMapInfo>();
+    host->QueueTiles(1, 40);
+    Hub().SetCurMapID(7);
+    Hub().FillSceneMapPointRandom();
+
+    // No NPC point; the altar stands as a special NPC; the transport is id 0.
+    EXPECT_EQ(Kinds(), (std::multiset<std::string>{"10:101", "3:201", "3:201", "11:401", "11:501", "5:601", "9:701",
+                                                    "13:801", "8:0"}));
+    for (const auto& [tile, p] : *Hub().SceneItemPoints()) {
+        EXPECT_EQ(p.m_nCnt, p.m_type == Type::eMatchType_Material ? 3 : 1);
+        EXPECT_EQ(p.m_vTileCenter.x, 2.0f * tile) << "the layer tile's fourth vertex";
+        EXPECT_GE(p.m_iRotate, 0);
+        EXPECT_LT(p.m_iRotate, 180);
+    }
+    // The altar and the transport are placed but not explored: 9 points, 7 counted.
+    ASSERT_EQ(saveHost->saves.size(), 1u);
+    EXPECT_EQ(saveHost->saves[0].points.size(), 9u);
+    EXPECT_EQ(saveHost->saves[0].nCount, 7);
+    EXPECT_FALSE(saveHost->saves[0].bCheck);
+    EXPECT_EQ(host->fog->MaxCount(), 7);
+    EXPECT_EQ(Hub().TmpScenePoints().size(), 9u);
+    EXPECT_EQ(Hub().TmpScenePoints()[0].x, 2.5f) << "the taken list holds the tile centres";
+}
+
+TEST_F(MapPointsTest, NothingIsPlacedWithoutAGeneratorARowOrItsSceneMapPointRow) {
+    AddPoint(Point(3, Type::eMatchType_Monster, 1, 0, 0));
+    host->generator = false;
+    Hub().FillSceneMapPointRandom();
+    EXPECT_TRUE(Hub().SceneItemPoints()->Empty()) << "the old points are cleared first";
+    host->generator = true;
+    MapRow(7, 31);  // names no scene-map-point row
+    Hub().SetCurMapID(7);
+    Hub().FillSceneMapPointRandom();
+    EXPECT_EQ(host->tileDraws, 0);
+    EXPECT_TRUE(saveHost->saves.empty());
+}
+
+TEST_F(MapPointsTest, ALineOfNpcsPlacesNothingAndDrawsNoTile) {
+    GameLogicManager::PickMap pick;
+    pick.Set(301, 3);
+    host->QueueTiles(1, 5);
+    EXPECT_EQ(Hub().FillItem(&pick, Type::eMatchType_NPC, 1, 1, 10000), 0);
+    EXPECT_EQ(host->tileDraws, 0);
+}
+
+TEST_F(MapPointsTest, TheRateDecidesForBossesSpecialNpcsAndAdventuresOnly) {
+    struct Case {
+        Type type;
+        std::int32_t rate;
+        std::int32_t placed;
+    };
+    const Case cases[] = {
+        {Type::eMatchType_BOSS, 0, 0},         {Type::eMatchType_BOSS, 10000, 20},
+        {Type::eMatchType_SpecialNPC, 0, 0},   {Type::eMatchType_Adventure, 10000, 20},
+        {Type::eMatchType_Monster, 0, 20},     {Type::eMatchType_TreasureBox, 0, 20},
+    };
+    for (const Case& c : cases) {
+        Hub().SceneItemPoints()->Clear();
+        host->tiles.clear();
+        host->QueueTiles(1, 20);
+        GameLogicManager::PickMap pick;
+        pick.Set(9, 20);
+        EXPECT_EQ(Hub().FillItem(&pick, c.type, 1, 1, c.rate), c.placed) << static_cast<int>(c.type) << " " << c.rate;
+        EXPECT_EQ(Hub().SceneItemPoints()->Count(), c.placed);
+    }
+}
+
+TEST_F(MapPointsTest, AMaterialCountIsTheMinimumOrADrawWithinTheRange) {
+    struct Case {
+        std::int32_t min;
+        std::int32_t max;
+    };
+    for (const Case& c : {Case{3, 3}, Case{2, 5}, Case{4, 1}}) {
+        Hub().SceneItemPoints()->Clear();
+        host->QueueTiles(1, 30);
+        GameLogicManager::PickMap pick;
+        pick.Set(601, 30);
+        ASSERT_EQ(Hub().FillItem(&pick, Type::eMatchType_Material, c.min, c.max, 0), 30);
+        std::set<std::int32_t> counts;
+        for (const auto& [tile, p] : *Hub().SceneItemPoints()) counts.insert(p.m_nCnt);
+        if (c.min >= c.max) {
+            EXPECT_EQ(counts, std::set<std::int32_t>{c.min}) << c.min << ".." << c.max;
+        } else {
+            EXPECT_GE(*counts.begin(), c.min);
+            EXPECT_LE(*counts.rbegin(), c.max);
+            EXPECT_GT(counts.size(), 1u) << "30 draws over four values";
+        }
+    }
+}
+
+TEST_F(MapPointsTest, ATakenTileIsDrawnAgainAtMostTenTimes) {
+    AddPoint(Point(5, Type::eMatchType_Monster, 1, 0, 0));
+    GameLogicManager::PickMap pick;
+    pick.Set(201, 2);
+    // The first point: nine taken tiles, then a free one. The second: ten taken tiles.
+    for (int i = 0; i < 9; ++i) host->tiles.push_back(host->Tile(5, 0, 0));
+    host->tiles.push_back(host->Tile(6, 0, 0));
+    for (int i = 0; i < 10; ++i) host->tiles.push_back(host->Tile(5, 0, 0));
+    host->tiles.push_back(host->Tile(7, 0, 0));
+    EXPECT_EQ(Hub().FillItem(&pick, Type::eMatchType_Monster, 1, 1, 0), 1);
+    EXPECT_EQ(host->tileDraws, 20);
+    EXPECT_TRUE(Hub().SceneItemPoints()->ContainsKey(6));
+    EXPECT_FALSE(Hub().SceneItemPoints()->ContainsKey(7)) << "the eleventh tile is never drawn";
+}
+
+TEST_F(MapPointsTest, TheBorderRaysGoOutInTheirOrderAndStopAtTheFirstHit) {
+    host->collide = [](const stage::Vector3& d) { return d.x < 0.0f && d.z < 0.0f; };
+    EXPECT_TRUE(Hub().IsBorder({1.0f, 0.0f, 2.0f}, 2.0f));
+    EXPECT_EQ(host->rays, (Log{"(1,2)+(0,2)x8", "(1,2)+(0.9,0.9)x8", "(1,2)+(2,0)x8", "(1,2)+(0.9,-0.9)x8",
+                               "(1,2)+(0,-2)x8", "(1,2)+(-0.9,-0.9)x8"}));
+    host->rays.clear();
+    host->collide = nullptr;
+    EXPECT_FALSE(Hub().IsBorder({0.0f, 0.0f, 0.0f}, 1.0f));
+    EXPECT_EQ(host->rays.size(), 8u);
+    EXPECT_EQ(host->rays.back(), "(0,0)+(-0.45,0.45)x4");
+}
+
+TEST_F(MapPointsTest, TheMainRolesTileAvoidsBordersAndGivesUpAfterFiftyHits) {
+    // Every tile is on a border: the 51st border hit is taken.
+    host->collide = [](const stage::Vector3&) { return true; };
+    host->QueueTiles(1, 60);
+    const auto tile = Hub().RandomGetWalkableTile(true);
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(tile->m_iTileIndex, 51);
+    EXPECT_EQ(host->tileDraws, 51);
+
+    // The third tile is off the border; others than the main role take the first.
+    int call = 0;
+    host->collide = [&call](const stage::Vector3&) { return ++call <= 2; };
+    host->tiles.clear();
+    host->QueueTiles(1, 5);
+    EXPECT_EQ(Hub().RandomGetWalkableTile(true)->m_iTileIndex, 3);
+    EXPECT_EQ(Hub().RandomGetWalkableTile(false)->m_iTileIndex, 4);
+}
+
+TEST_F(MapPointsTest, TheServersPointsMoveToFreshTilesKeepingTheirKeys) {
+    AddPoint(Point(11, Type::eMatchType_Monster, 1, 0, 0));
+    AddPoint(Point(12, Type::eMatchType_BOSS, 2, 0, 0));
+    host->tiles.push_back(host->Tile(90, 30.0f, 40.0f));  // the second point finds none
+    Hub().FillSceneMapPointRandom_Server(true);
+    const SceneItemPoint* moved = Hub().GetScenePoint(11);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_EQ(moved->m_vTileCenter.x, 30.0f);
+    EXPECT_EQ(moved->m_iTileIndex, 11) << "the tile index stays";
+    EXPECT_EQ(Hub().GetScenePoint(12)->m_vTileCenter.x, 0.0f);
+    ASSERT_EQ(saveHost->saves.size(), 1u);
+    EXPECT_EQ(saveHost->saves[0].nCount, -1);
+    EXPECT_EQ(saveHost->saves[0].points.size(), 2u);
+    Hub().FillSceneMapPointRandom_Server(false);
+    EXPECT_EQ(saveHost->saves[1].nCount, 0);
+
+    // In an old map each point takes up to ten draws for a tile that is no key.
+    host->tiles.clear();
+    host->tiles.push_back(host->Tile(12, 0, 0));
+    host->tiles.push_back(host->Tile(13, 5.0f, 6.0f));
+    Hub().UpdateSceneMapPoint(true);
+    EXPECT_EQ(Hub().GetScenePoint(11)->m_iTileIndex, 13);
+    EXPECT_EQ(Hub().GetScenePoint(11)->m_vTileCenter.x, 5.0f);
+    EXPECT_EQ(Hub().TmpScenePoints().size(), 1u);
+}
+
+TEST_F(MapPointsTest, AServerNpcPointIsTakenOnlyForAFreeTile) {
+    MapRow(7, 30);
+    Hub().SetCurMapID(7);
+    host->fog = std::make_unique<CMapInfo>();
+    host->fog->MaxCount(4);
+    host->fog->AddMask(21);
+    AddPoint(Point(20, Type::eMatchType_Monster, 1, 0, 0));
+
+    S_SceneItemPoint taken;
+    taken.m_iTileIndex = 20;
+    taken.m_itype = static_cast<int>(Type::eMatchType_NPC);
+    taken.m_iID = 77;
+    Hub().LoadNpcItemRes(&taken);
+    EXPECT_EQ(Hub().GetScenePoint(20)->m_iID, 1) << "ignored";
+    EXPECT_TRUE(host->log.empty());
+
+    S_SceneItemPoint npc = taken;
+    npc.m_iTileIndex = 21;
+    npc.m_fPosX = 3.0f;
+    npc.m_fPosZ = 4.0f;
+    Hub().LoadNpcItemRes(&npc);
+    S_SceneItemPoint monster = taken;
+    monster.m_iTileIndex = 22;
+    monster.m_itype = static_cast<int>(Type::eMatchType_Monster);
+    Hub().LoadNpcItemRes(&monster);
+    EXPECT_EQ(host->log, (Log{"npc 77 at (3,4) named tile 21 hide 0", "monster 77 at (0,0) 0 tile 22"}));
+    EXPECT_EQ(Hub().GetScenePoint(21)->m_uOnlyID, 501u);
+    EXPECT_EQ(host->fog->MaxCount(), 5) << "only a monster is explored";
+
+    host->openDuBo = false;
+    npc.m_iTileIndex = 23;
+    Hub().LoadNpcItemRes(&npc);
+    EXPECT_EQ(Hub().GetScenePoint(23), nullptr);
+}
+
+TEST_F(MapPointsTest, AMysteryShopNpcIsOfferedOncePerMap) {
+    CNpcOperateTable::m_instance = std::make_shared<CNpcOperateTable>();
+    CNpcOperateTable::m_instance->LoadEnumType();
+    auto shop = std::make_shared<CNpcOperatePair>();
+    shop->m_nID = 3;
+    shop->m_strOperateType = "ShenMiShangDian";
+    CNpcOperateTable::m_instance->m_dic.Set(3, shop);
+    CNpcTable::m_instance = std::make_shared<CNpcTable>();
+    for (const std::int32_t id : {61, 62}) {
+        auto npc = std::make_shared<CNpcPair>();
+        npc->m_nID = id;
+        if (id == 61) npc->m_lstOpeID = {CNpcEventInfo{0, eEventType_Operate}, CNpcEventInfo{3, eEventType_Operate}};
+        CNpcTable::m_instance->m_dic.Set(id, npc);
+    }
+    host->QueueTiles(1, 3);
+    const std::optional<SceneItemPoint> offered = Hub().FillNpcItem(61, Type::eMatchType_NPC, 1);
+    ASSERT_TRUE(offered);
+    EXPECT_EQ(offered->m_iTileIndex, 1);
+    EXPECT_TRUE(Hub().SceneItemPoints()->Empty()) << "offered, not yet placed";
+    EXPECT_EQ(Hub().TmpScenePoints().size(), 1u);
+    AddPoint(*offered);
+    EXPECT_FALSE(Hub().FillNpcItem(61, Type::eMatchType_NPC, 1)) << "the shop stands on the map already";
+    EXPECT_TRUE(Hub().FillNpcItem(62, Type::eMatchType_NPC, 1)) << "an NPC without a shop";
+    EXPECT_FALSE(Hub().FillNpcItem(63, Type::eMatchType_NPC, 1)) << "no row";
+    host->openDuBo = false;
+    EXPECT_FALSE(Hub().FillNpcItem(62, Type::eMatchType_NPC, 1));
+}
+
+TEST_F(MapPointsTest, EachKindMakesItsCreatureOrItem) {
+    host->fog = std::make_unique<CMapInfo>();
+    host->fog->AddMask(1);
+    const struct {
+        Type type;
+        std::int32_t id;
+        const char* made;
+    } cases[] = {
+        {Type::eMatchType_Monster, 11, "monster 11 at (1,2) 90 named tile 1"},
+        {Type::eMatchType_BOSS, 404, nullptr},  // no monster row
+        {Type::eMatchType_Material, 13, "item 13 x3 at (1,2) tile 1 protect -1"},
+        {Type::eMatchType_TreasureBox, 14, "item 14 x3 at (1,2) tile 1 box protect -1"},
+        {Type::eMatchType_EventTreasureBox, 15, "item 15 x3 at (1,2) tile 1 box protect -1"},
+        {Type::eMatchType_ExpNpc, 16, "npc 16 at (1,2) named tile 1 hide 0"},
+        {Type::eMatchType_Transport, 0, "npc 1 at (1,2) transport tile 1 hide 0"},
+        {Type::eMatchType_HideMap, 18, "npc 1 at (1,2) transport tile 1 hide 18"},
+        {Type::eMatchType_Stronghold, 19, nullptr},
+    };
+    for (const auto& c : cases) {
+        Hub().SceneItemPoints()->Clear();
+        host->log.clear();
+        SceneItemPoint p = Point(1, c.type, c.id, 1.0f, 2.0f);
+        p.m_nCnt = 3;
+        p.m_iRotate = 90;
+        AddPoint(p);
+        Hub().LoadSceneMapPointResource();
+        Log expected{"ClearID"};
+        if (c.made != nullptr) expected.push_back(c.made);
+        EXPECT_EQ(host->log, expected) << static_cast<int>(c.type);
+        EXPECT_EQ(Hub().GetScenePoint(1)->m_uOnlyID != 0, c.made != nullptr);
+    }
+    // An NPC that already has its creature is not made again; with server
+    // monsters a point at the origin is skipped.
+    Hub().SceneItemPoints()->Clear();
+    SceneItemPoint made = Point(1, Type::eMatchType_NPC, 5, 1.0f, 2.0f);
+    made.m_uOnlyID = 77;
+    AddPoint(made);
+    AddPoint(Point(2, Type::eMatchType_Monster, 6, 0.0f, 1e-7f));
+    host->serverMonster = true;
+    host->log.clear();
+    Hub().LoadSceneMapPointResource();
+    EXPECT_EQ(host->log, (Log{"ClearID"}));
+}
+
+TEST_F(MapPointsTest, TheRevealReachIsHalfTheViewAttribute) {
+    host->view = 10.0f;
+    CMapInfo record;
+    SceneItemPoint at5 = Point(1, Type::eMatchType_Monster, 1, 13.0f, 24.0f);  // (3, 4) from the role
+    at5.m_uOnlyID = 61;
+    AddPoint(at5);
+    AddPoint(Point(2, Type::eMatchType_Monster, 1, 15.01f, 20.0f));
+    SceneItemPoint box = Point(3, Type::eMatchType_TreasureBox, 1, 10.0f, 20.0f);
+    box.m_uOnlyID = 63;
+    AddPoint(box);
+    Hub().CheckMapPointIsMask(record, host->rolePos);
+    EXPECT_TRUE(record.IsMask(1));
+    EXPECT_FALSE(record.IsMask(2));
+    EXPECT_TRUE(record.IsMask(3));
+    EXPECT_EQ(host->log, (Log{"name shown 61"})) << "a box shows no name";
+
+    // Through the current record on a generated map only.
+    CMapInfo current;
+    Hub().ChangeMapInfo(&current);
+    host->autoGen = false;
+    Hub().CheckMask(host->rolePos);
+    EXPECT_EQ(current.GetMaskCount(), 0);
+    host->autoGen = true;
+    Hub().CheckMask(host->rolePos);
+    EXPECT_EQ(current.GetMaskCount(), 2);
+}
+
+TEST_F(MapPointsTest, ListedPointsMergeIntoTheMapAndTheSavesRecordSharesIt) {
+    GameLogicManager::InstallAutoSceneSeams();
+    host->autoScene = std::make_unique<AutoSceneDataInfo>(nullptr);
+    auto map = std::make_shared<CWorldMapCfgPair>();
+    map->m_nMapId = 9;
+    map->m_nFightBack = 1;
+    Hub().SetCurAutoSceneData(map.get(), false);
+    ASSERT_TRUE(host->autoScene->CurAutoSceneData);
+    EXPECT_EQ(host->autoScene->CurAutoSceneData->m_DicSceneItemPoint, Hub().SceneItemPoints())
+        << "one map for the hub and the record";
+
+    AddPoint(Point(4, Type::eMatchType_Monster, 1, 0, 0));
+    const std::vector<SceneItemPoint> same{Point(4, Type::eMatchType_Monster, 2, 0, 0)};
+    EXPECT_FALSE(Hub().CheckScenePoint(&same));
+    EXPECT_EQ(Hub().GetScenePoint(4)->m_iID, 2) << "copied onto the point of its tile";
+    const std::vector<SceneItemPoint> added{Point(5, Type::eMatchType_Material, 3, 0, 0)};
+    EXPECT_TRUE(Hub().CheckScenePoint(&added));
+    EXPECT_FALSE(Hub().CheckScenePoint(nullptr));
+    EXPECT_TRUE(Hub().RemoveScenePoint(5));
+    EXPECT_FALSE(Hub().RemoveScenePoint(5));
+    EXPECT_TRUE(host->autoScene->HasPoint(4));
+}
+
+TEST_F(MapPointsTest, ASavedMapAsksTheSceneToRecoverUnlessInTheOldMap) {
+    host->autoScene = std::make_unique<AutoSceneDataInfo>(nullptr);
+    auto record = std::make_shared<AutoSceneData>();
+    host->autoScene->SetCurAutoSceneData(record);
+    EXPECT_FALSE(Hub().RecoverSceneMap(true)) << "not saved, nothing pending";
+    record->m_bHaveSaved = true;
+    EXPECT_TRUE(Hub().RecoverSceneMap(true));
+    EXPECT_TRUE(Hub().RecoverSceneMapFlag());
+    Hub().InOldAutoMap(true);
+    EXPECT_TRUE(Hub().RecoverSceneMap(true));
+    EXPECT_EQ(host->log, (Log{"recover map on", "recover map off"}));
+    host->role = false;
+    EXPECT_FALSE(Hub().RecoverSceneMap(true));
+}
+
+TEST_F(MapPointsTest, ThePointNearestWholeNumbersAreFound) {
+    AddPoint(Point(1, Type::eMatchType_Monster, 1, 2.5f, 3.4f));
+    AddPoint(Point(2, Type::eMatchType_Monster, 2, 3.5f, -0.6f));
+    EXPECT_EQ(Hub().GetSceneMapPoint(2, 3)->m_iTileIndex, 1) << "2.5 rounds to even";
+    EXPECT_EQ(Hub().GetSceneMapPoint(4, -1)->m_iTileIndex, 2);
+    EXPECT_EQ(Hub().GetSceneMapPoint(3, 3), nullptr);
+}
+
+TEST_F(MapPointsTest, RequestFortyEightCarriesThePointsAsPython3ReadsThem) {
+    SceneItemPoint a = Point(17, Type::eMatchType_Material, 601, 1.5f, -3.25f);
+    a.m_nCnt = 4;
+    a.m_iRotate = 90;
+    a.m_uOnlyID = 99;  // a creature of this run, never sent
+    const std::vector<SceneItemPoint> points{a, Point(18, Type::eMatchType_Transport, 0, 0.0f, 1e-5f)};
+    LogicCommonNet::ReqSaveMapElement({}, 0, false);
+    EXPECT_TRUE(Queued<Msg_C_S_ReqSaveMapElement>().empty()) << "nothing for an empty list";
+    LogicCommonNet::ReqSaveMapElement(points, 7, false);
+    const auto sent = Queued<Msg_C_S_ReqSaveMapElement>();
+    ASSERT_EQ(sent.size(), 1u);
+
+    const auto file = externaltool::TempPath("request48");
+    externaltool::WriteFile(file, bodies::Body(*sent[0]));
+    const std::string decoded =
+        externaltool::RunCommand(externaltool::Python() +
+                                 " -c \"import json,sys; d=json.load(open(sys.argv[1])); "
+                                 "print(d['2ET']); "
+                                 "[print(' '.join(k + '=' + p[k] for k in sorted(p))) for p in d['1ET']]\" \"" +
+                                 file.string() + "\"")
+            .out;
+    std::filesystem::remove(file);
+    EXPECT_EQ(decoded,
+              "7\n"
+              "1PX=1.5 2PY=0 3PZ=-3.25 4TX=17 5TE=5 6SE=0 7ID=601 8CT=4 9RE=90\n"
+              "1PX=0 2PY=0 3PZ=1E-05 4TX=18 5TE=8 6SE=0 7ID=0 8CT=1 9RE=0\n");
+
+    // With the check, points the hub already holds are not sent again.
+    LogicCommonNet::ReqSaveMapElement(points, 2, true);
+    EXPECT_EQ(Queued<Msg_C_S_ReqSaveMapElement>().size(), 2u);
+    LogicCommonNet::ReqSaveMapElement(points, 2, true);
+    EXPECT_EQ(Queued<Msg_C_S_ReqSaveMapElement>().size(), 2u);
+}
+
+// The game's own ray: the obstacle layer only, as far as the length reaches.
+TEST(MapPointsRays, TheDefaultRayMeetsOnlyTheObstacleLayer) {
+    stage::WorldFixture fx;
+    stage::World& w = fx.GetWorld();
+    const auto wall = [&w](const char* name, int layer, float x) {
+        stage::SceneNode* node = w.CreateNode(name);
+        node->SetLayer(layer);
+        node->AddComponent<stage::BoxCollider>()->size = {1.0f, 4.0f, 1.0f};
+        node->GetPlacement().SetWorldPosition({x, 0.0f, 0.0f});
+    };
+    wall("Rock", 13, 3.0f);
+    wall("Ground", 12, -3.0f);
+    fx.Step();
+    MapFightHost base;
+    EXPECT_TRUE(base.HasCollision({0.0f, 0.0f, 0.0f}, {0.45f, 0.0f, 0.0f}, 4.0f)) << "a scaled direction";
+    EXPECT_FALSE(base.HasCollision({0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, 2.0f)) << "out of reach";
+    EXPECT_FALSE(base.HasCollision({0.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, 4.0f)) << "another layer";
+}
+
+}  // namespace
+}  // namespace mapfighttest

@@ -193,6 +193,7 @@ public:
     bool RemoveSceneDropPoint(std::uint64_t uOnlyID);
     void ClearBossDropItemPoint() { m_DicBossDropItemPoint.clear(); }
     const std::vector<SceneItemPoint>& BossDropItemPoints() const { return m_DicBossDropItemPoint; }
+    std::vector<SceneItemPoint>& BossDropItemPoints() { return m_DicBossDropItemPoint; }
     const std::optional<SceneItemPoint>& BossScenePoint() const { return m_BossScenePoint; }
     const std::vector<std::string>& BossDropTips() const { return m_lstBossDropTips; }
     static stage::Vector3 RandomPosInRange(const stage::Vector3& pos, float fRadius, float fMinRadius);

@@ -306,15 +306,9 @@ void GameMain::LoadBossDropBoxPoint(bool bAutoGenMap) {
     const std::shared_ptr<CMainRole> role = MainPlayer();
     const stage::Vector3 origin = role ? role->GetPos() : stage::Vector3{0.0f, 0.0f, 0.0f};
     bool bPlaced = false;
-    if (SceneItemPointMap* points = host.BossDropItemPoints()) {
+    if (std::vector<SceneItemPoint>* points = host.BossDropItemPoints()) {
         const float fMin = host.AutoPickDistance();
-        // Keys first: the walk order is the map's and the values change.
-        std::vector<std::int32_t> keys;
-        for (const auto& entry : *points) keys.push_back(entry.first);
-        for (const std::int32_t key : keys) {
-            SceneItemPoint* found = points->Find(key);
-            if (found == nullptr) continue;
-            SceneItemPoint& point = *found;
+        for (SceneItemPoint& point : *points) {
             const stage::Vector3& c = point.m_vTileCenter;
             if (!LogicCommon::CheckFloatZero(c.x) || !LogicCommon::CheckFloatZero(c.y) || !LogicCommon::CheckFloatZero(c.z))
                 continue;

@@ -28,6 +28,8 @@ void HubLandChangeHost::SaveAutoMapInfo() { Hub().SaveAutoMapInfo(); }
 void HubLandChangeHost::LoadSceneMapPointResource() { Hub().LoadSceneMapPointResource(); }
 bool HubLandChangeHost::IsAdventureMap() { return Hub().IsAdventureMap(); }
 void HubLandChangeHost::ChangeMapInfo(bool) { Hub().ChangeMapInfo(nullptr); }
+std::vector<SceneItemPoint>* HubLandChangeHost::BossDropItemPoints() { return &Hub().BossDropItemPoints(); }
+
 void HubLandChangeHost::ClearBossDropItemPoint() { Hub().ClearBossDropItemPoint(); }
 float HubLandChangeHost::AutoPickDistance() { return GameLogicManager::FightHost().AutoPickDis(); }
 
@@ -42,9 +44,9 @@ stage::Vector3 HubLandChangeHost::RandomPosInRangeEx(const stage::Vector3& origi
 void HubLandChangeHost::ReqCheckBossBoxPos() { Hub().ReqCheckBossBoxPos(); }
 void HubLandChangeHost::LoadBossDropTreasureMapPointResource() { Hub().LoadBossDropTreasureMapPointResource(); }
 
-bool HubLandChangeHost::RandomWalkableTileVertex(stage::Vector3& pos) {
+std::optional<std::vector<stage::Vector3>> HubLandChangeHost::RandomWalkableTileVertices() {
     const std::shared_ptr<TileMeshData::TileInfo> tile = Hub().RandomGetWalkableTile(true);
-    if (!tile) return false;
-    pos = tile->m_layerTile.vertices[3];
-    return true;
+    if (!tile) return std::nullopt;
+    const auto& vertices = tile->m_layerTile.vertices;
+    return std::vector<stage::Vector3>(vertices.begin(), vertices.end());
 }

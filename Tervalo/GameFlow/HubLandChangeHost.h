@@ -20,11 +20,12 @@ public:
     bool IsAdventureMap() override;
     // The hub takes the current map's record from the role's fog data.
     void ChangeMapInfo(bool bHasFogRecord) override;
+    std::vector<SceneItemPoint>* BossDropItemPoints() override;
     void ClearBossDropItemPoint() override;
     float AutoPickDistance() override;
     stage::Vector3 RandomPosInRange(const stage::Vector3& origin, float fRadius, float fMinRadius) override;
     stage::Vector3 RandomPosInRangeEx(const stage::Vector3& origin, float fRadius, float fMinRadius) override;
     void ReqCheckBossBoxPos() override;
     void LoadBossDropTreasureMapPointResource() override;
-    bool RandomWalkableTileVertex(stage::Vector3& pos) override;
+    std::optional<std::vector<stage::Vector3>> RandomWalkableTileVertices() override;
 };

@@ -149,7 +149,7 @@ void LandChangeHost::LoadSceneMapPointResource() {}
 void LandChangeHost::LoadOtherModel() { GameLogicManager::GetInstance().LoadOtherModel(); }
 bool LandChangeHost::IsAdventureMap() { return false; }
 void LandChangeHost::ChangeMapInfo(bool) {}
-SceneItemPointMap* LandChangeHost::BossDropItemPoints() { return nullptr; }
+std::vector<SceneItemPoint>* LandChangeHost::BossDropItemPoints() { return nullptr; }
 void LandChangeHost::ClearBossDropItemPoint() {}
 float LandChangeHost::AutoPickDistance() { return 0.0f; }
 stage::Vector3 LandChangeHost::RandomPosInRange(const stage::Vector3&, float, float) { return stage::Vector3{}; }

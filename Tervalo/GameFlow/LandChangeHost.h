@@ -127,8 +127,9 @@ public:
     virtual void LoadOtherModel();
     virtual bool IsAdventureMap();
     virtual void ChangeMapInfo(bool bHasFogRecord);
-    // m_DicBossDropItemPoint; null while the hub keeps none.
-    virtual SceneItemPointMap* BossDropItemPoints();
+    // The hub's boss drop points (a list, in the server's order); null
+    // while the hub keeps none.
+    virtual std::vector<SceneItemPoint>* BossDropItemPoints();
     virtual void ClearBossDropItemPoint();
     virtual float AutoPickDistance();
     // The walkable search of a generated map, and a random horizontal

@@ -121,22 +121,22 @@ TEST_F(GameMainEnterTest, OnlyUnplacedBossPointsArePlacedAndChecked) {
     Role(1.0f, 2.0f);
     SceneItemPoint placed;
     placed.m_vTileCenter = stage::Vector3{5.0f, 0.0f, 5.0f};
-    land->boss.Set(7, placed);
+    land->boss.push_back(placed);
     Main().LoadBossDropBoxPoint(true);
     EXPECT_TRUE(land->log.empty()) << "nothing to place, no request 330";
-    EXPECT_FLOAT_EQ(land->boss.Find(7)->m_vTileCenter.x, 5.0f);
+    EXPECT_FLOAT_EQ(land->boss[0].m_vTileCenter.x, 5.0f);
 
-    land->boss.Set(8, SceneItemPoint{});
+    land->boss.push_back(SceneItemPoint{});
     Main().LoadBossDropBoxPoint(true);
     EXPECT_EQ(land->log, (landtest::Log{"walkable 4 1.5", "330"}));
-    EXPECT_FLOAT_EQ(land->boss.Find(8)->m_vTileCenter.x, 3.0f);
-    EXPECT_FLOAT_EQ(land->boss.Find(7)->m_vTileCenter.x, 5.0f);
+    EXPECT_FLOAT_EQ(land->boss[1].m_vTileCenter.x, 3.0f);
+    EXPECT_FLOAT_EQ(land->boss[0].m_vTileCenter.x, 5.0f);
 
     land->log.clear();
-    land->boss.Set(9, SceneItemPoint{});
+    land->boss.push_back(SceneItemPoint{});
     Main().LoadBossDropBoxPoint(false);
     EXPECT_EQ(land->log, (landtest::Log{"direction", "330"}));
-    EXPECT_FLOAT_EQ(land->boss.Find(9)->m_vTileCenter.z, 4.0f);
+    EXPECT_FLOAT_EQ(land->boss[2].m_vTileCenter.z, 4.0f);
 }
 
 TEST_F(GameMainEnterTest, TheRandomStartIsTheTilesFourthVertex) {

@@ -77,7 +77,7 @@ public:
     bool IsPassMapArena(std::int32_t) override { return arenaPassed; }
     std::string TreasureHouseLockedText(const std::string& area) override { return "locked by " + area; }
     void ShowTips(const std::string& text) override { log.push_back("tip " + text); }
-    SceneItemPointMap* BossDropItemPoints() override { return &boss; }
+    std::vector<SceneItemPoint>* BossDropItemPoints() override { return &boss; }
     float AutoPickDistance() override { return 1.5f; }
     stage::Vector3 RandomPosInRange(const stage::Vector3& o, float r, float m) override {
         log.push_back("walkable " + std::to_string(static_cast<int>(r)) + " " + std::to_string(m).substr(0, 3));
@@ -109,7 +109,7 @@ public:
     bool arenaPassed = false;
     bool recover = false;
     bool oldAutoMap = false;
-    SceneItemPointMap boss;
+    std::vector<SceneItemPoint> boss;
     std::optional<std::vector<stage::Vector3>> tile;
 };
 

@@ -29,6 +29,7 @@
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameGroundItemHost.h"
+#include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
@@ -110,6 +111,7 @@ void GameServices::Install() {
     GameLogicManager::InstallBossBoxReplies();
     GroundItemHostSlot::Set(std::make_shared<GameGroundItemHost>());
     GameMain::SetLandChangeHost(std::make_shared<HubLandChangeHost>());
+    LogicCommon::SetHost(std::make_shared<GameLogicCommonHost>());
     // A buff icon counts a status as a diamond effect by the main role's rows.
     Btn_buffCtrl::SetIsDiamondBuff([](std::int32_t nStatusID) {
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();

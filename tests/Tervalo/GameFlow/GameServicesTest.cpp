@@ -41,7 +41,11 @@
 #include "Utilites/Time/CServerTime.h"
 #include "Tervalo/Creatures/GroundItemHost.h"
 #include "Tervalo/Messages/Msg_S_C_AckBossBox.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/PlayerData/AutoSceneSeams.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Stage/net/TestPeer.h"
@@ -76,6 +80,7 @@ protected:
         CPlayer::SetHost(nullptr);
         GroundItemHostSlot::Set(nullptr);
         GameMain::SetLandChangeHost(nullptr);
+        LogicCommon::SetHost(nullptr);
         AutoSceneSeams::ResetToDefaults();
         HubTest::TearDown();
     }
@@ -98,6 +103,28 @@ TEST_F(GameServicesTest, TheBossBoxListAndThePointMapReachTheHub) {
     EXPECT_TRUE(Hub().InOldAutoMap());
     GameMain::LandHost().ClearBossDropItemPoint();
     EXPECT_TRUE(Hub().BossDropItemPoints().empty());
+}
+
+// The shared helpers see the hub's map, its boss box list through the land
+// change, and the main role once there is one.
+TEST_F(GameServicesTest, TheSharedHelpersSeeTheHubAndTheMainRole) {
+    LogicCommonHost& host = LogicCommon::Host();
+    Hub().SetCurMapID(7);
+    EXPECT_EQ(host.CurMapID(), 7);
+    EXPECT_FALSE(host.IsAutoGenMap()) << "no map tables";
+    EXPECT_FALSE(host.RandomWalkableTilePos()) << "no generated map";
+    EXPECT_EQ(GameMain::LandHost().BossDropItemPoints(), &Hub().BossDropItemPoints());
+    EXPECT_FALSE(host.HasMainRole());
+    EXPECT_EQ(host.GetMoney(), 0);
+    EXPECT_EQ(host.GetMapInfoByID(7), nullptr);
+
+    const auto role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
+    ASSERT_NE(role, nullptr);
+    role->ChangeCreatureName("Lin");
+    EXPECT_TRUE(host.HasMainRole());
+    EXPECT_EQ(host.RoleName(), "Lin");
+    role->Destroy();
+    GamePlayerMgr::GetInstance().CleanUp(false);
 }
 
 // With no preload type and no necessary file the shared rules answer the

@@ -1,0 +1,27 @@
+#pragma once
+// The shared helpers' questions answered by the game: the main role, the
+// logic hub's current and generated maps, the scene manager's generator and
+// the map entering. The roster, the quests, the custom skills and the time
+// stamps keep the base's answers until their owners are built.
+
+#include "Tervalo/Logic/LogicCommonHost.h"
+
+class GameLogicCommonHost : public LogicCommonHost {
+public:
+    bool HasMainRole() override;
+    std::string RoleName() override;
+    std::int32_t GetMoney() override;
+    std::int32_t GetSliver() override;
+    std::int32_t GetBagCount() override;
+    bool IsActiveTuJian(std::int32_t nType, std::int32_t nID) override;
+    stage::SceneNode* MapGenerator() override;
+    bool HasCurrentScene() override;
+    CMapInfo* GetMapInfoByID(std::int32_t nMapID) override;
+    std::int32_t CurMapID() override;
+    bool IsAutoGenMapScene() override;
+    bool IsAutoGenMap() override;
+    std::optional<stage::Vector3> RandomWalkableTilePos() override;
+    void PlaceMainRole(const stage::Vector3& pos, const std::string& strTag) override;
+    void FillSceneMapPointRandom_Server() override;
+    void UpdateAutoGenMap() override;
+};

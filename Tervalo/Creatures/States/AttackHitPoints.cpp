@@ -109,13 +109,6 @@ private:
 
 }  // namespace
 
-bool AttackHost::ResolveHitPoint(AttackState& state, float /*fTime*/, float /*fDelay*/,
-                                 const HitPointFeedbackParam& /*hit*/, bool /*bLaterHit*/, bool bMuchAtt,
-                                 AttackState::HitWork& work) {
-    state.ResolveLocalHitPoint(work, bMuchAtt);
-    return false;
-}
-
 // ---- the local calculation ----
 
 AttackState::HitWork AttackState::MakeHitWork(bool bWithFight) const {
@@ -185,6 +178,13 @@ void AttackState::FinishHitResults(const HitWork& work, bool bServerData, bool b
 void AttackState::ProcessHitPoint_AllTargets(HitPointFeedbackParam& hit, const std::shared_ptr<CBiology>& attacker,
                                              const std::shared_ptr<CBiology>& mainTarget, bool bApplySecrets) {
     if (!attacker) return;
+    HitAllTargets(hit, attacker, mainTarget, bApplySecrets, true);
+    hit.m_bCaster = true;
+    attacker->UpdateHitPointFeedbackData(hit, attacker->m_vPushDir, 0.0f, eHitType_Normal);
+}
+
+void AttackState::HitAllTargets(HitPointFeedbackParam& hit, const std::shared_ptr<CBiology>& attacker,
+                                const std::shared_ptr<CBiology>& mainTarget, bool bApplySecrets, bool bShow) {
     if (m_obj && !m_obj->Targets().empty()) {
         hit.m_bCaster = false;
         const std::shared_ptr<CFormularData> data = attacker->GetFormularData();
@@ -197,7 +197,7 @@ void AttackState::ProcessHitPoint_AllTargets(HitPointFeedbackParam& hit, const s
         // A copy: a reaction may change the creature's targets.
         const std::vector<std::shared_ptr<CBiology>> targets = m_obj->Targets();
         for (const std::shared_ptr<CBiology>& target : targets) {
-            DirectHitPoint(hit.m_iFeedbackHitEffectID, hit, target, attacker);
+            if (bShow) DirectHitPoint(hit.m_iFeedbackHitEffectID, hit, target, attacker);
             if (!bApplySecrets || !target) continue;
             CheckSecretAddState(index, attacker, target, bHaveCrit, bHaveWard, bHaveMiss);
             ++index;
@@ -240,8 +240,6 @@ void AttackState::ProcessHitPoint_AllTargets(HitPointFeedbackParam& hit, const s
             }
         }
     }
-    hit.m_bCaster = true;
-    attacker->UpdateHitPointFeedbackData(hit, attacker->m_vPushDir, 0.0f, eHitType_Normal);
 }
 
 // ---- one target ----

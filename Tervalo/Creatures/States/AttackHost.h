@@ -1,8 +1,8 @@
 #pragma once
 // What the attack state asks of parts of the game that come later: the
-// server-supplied fight modes, the combos and follow-ups, and the resolution
-// of a hit point over the skill's targets. The base answers as a local fight
-// without combos whose hit points resolve nothing; the game installs its own
+// fight managers of the server-supplied fight modes, the verification, the
+// roster, the custom skills and the formulas' helpers. The base answers as a
+// local fight without server data; the game installs its own
 // (AttackHost::Set).
 
 #include <cstdint>
@@ -16,6 +16,10 @@
 
 class CBiology;
 class CFormularData;
+class CHero;
+class CMonster;
+class SVersifyFightDetail;
+struct CAttTargetResult;
 class CSpecialPassivePair;
 struct HitPointFeedbackParam;
 
@@ -27,33 +31,50 @@ public:
     virtual bool IsTournFight() { return false; }
     // GameCustomSkillMgr.GetCustomSkill(...).bIsLongRange.
     virtual bool CustomSkillIsLongRange(std::int64_t /*skillId*/) { return false; }
-    // The combo check on the current animator state; true keeps the attack.
-    virtual bool PlayComboAction(AttackState& /*state*/, std::int32_t /*currentHash*/) { return false; }
-    // The double-hit choice made when the attack action starts.
-    virtual bool DecideDoubleHit(AttackState& /*state*/) { return false; }
-    // The follow-up of the exit (counter-attack, chained or unique skill);
-    // false when it ended the chain, true to go on to the chain's tail.
-    virtual bool FollowUp(AttackState& /*state*/, float /*fTime*/, float /*fDelay*/) { return true; }
-    // ArenaFightMgr.CheckNextAttack / ServerFightMgrEx.CheckNextAttack: the
-    // fighter stays for its next attack instead of walking back.
-    virtual bool StaysForNextAttack(CBiology& /*creature*/, CBiology& /*target*/) { return false; }
-    // Obtains one hit point's results on the creature's cast record, its
-    // targets already filled: by fight mode, with the passives and secrets
-    // of the calculation. The state then delivers them, shows the hit on
-    // every target and clears the results. True when the results are the
-    // server's data (the hit's secrets are then not applied again; a
-    // replayed fight sets work.bOverCheck when its data came). bLaterHit:
-    // not the command's first.
-    // The base computes every hit locally (AttackState::ResolveLocalHitPoint).
-    virtual bool ResolveHitPoint(AttackState& state, float fTime, float fDelay, const HitPointFeedbackParam& hit,
-                                 bool bLaterHit, bool bMuchAtt, AttackState::HitWork& work);
-    // The end-of-hit check of the running mode (ServerFightMgr.CheckOver
-    // when work.bOverCheck, ArenaFightMgr.CheckOver, ServerFightMgrEx.CheckOver);
-    // a local fight has none.
-    virtual void CheckOverAfterHit(AttackState& /*state*/, const AttackState::HitWork& /*work*/) {}
     // FightVerifyMgr.AddFightData: a fight monster's locally computed hit,
     // for the server to check (index: the hit's number in the command, from 0).
     virtual void AddFightData(CBiology& /*monster*/, bool /*bMuchAtt*/, bool /*bLaterHit*/, std::int32_t /*index*/) {}
+    // FightVerifyMgr.SetConnectSkill: a chained or unique skill the fighter
+    // started, with the card that let it.
+    virtual void SetConnectSkill(CMonster& /*monster*/, std::int64_t /*skillId*/, std::int32_t /*nTriggerRand*/) {}
+    // CHero.GetSkillType of a fighter's hero (7 without a roster).
+    virtual std::int32_t HeroSkillType(CHero& /*hero*/) { return 7; }
+
+    // ---- server-supplied fight modes
+    // The fight managers of the modes whose results come from the server.
+    // The base has none: no data, no double hits or counters, nobody stays
+    // for a next attack, nothing to check at the end of a hit.
+    using Results = std::vector<std::shared_ptr<CAttTargetResult>>;
+    // ServerFightMgr, a replayed server fight: the attacker's results of
+    // this hit added to the list (false without data), the end check, the
+    // double hit, and the counter flag IsNeedStrike, cleared when used.
+    virtual bool GetAttackFightData(CMonster& /*monster*/, Results& /*results*/) { return false; }
+    virtual void ServerFightCheckOver() {}
+    virtual bool ServerFightNeedDoubleHit(CMonster& /*monster*/) { return false; }
+    virtual bool ServerFightIsNeedStrike() { return false; }
+    virtual void ServerFightClearNeedStrike() {}
+    // ArenaFightMgr, the replay of a cart or tournament fight; its counter
+    // flag is m_bNeedStrike. CheckNextAttack: the attacker at its position
+    // attacks the target at its position next, so it stays.
+    virtual bool GetArenaFightData(CMonster& /*monster*/, Results& /*results*/) { return false; }
+    virtual void ArenaCheckOver() {}
+    virtual bool ArenaNeedDoubleHit(CMonster& /*monster*/) { return false; }
+    virtual bool ArenaNeedStrike() { return false; }
+    virtual void ArenaClearNeedStrike() {}
+    virtual bool ArenaCheckNextAttack(std::int32_t /*nAttackerPos*/, std::int32_t /*nTargetPos*/) { return false; }
+    // ServerFightMgrEx, the server-seeded simulation: data for some casts,
+    // and the current attack's fight detail (GetFightDetail(false, false);
+    // none once the fight is over).
+    virtual bool IsCanServerFight() { return false; }
+    virtual bool GetServerFightData(CMonster& /*monster*/, Results& /*results*/) { return false; }
+    virtual void ServerFightExCheckOver() {}
+    virtual bool ServerFightExNeedDoubleHit(CMonster& /*monster*/) { return false; }
+    virtual bool ServerFightExIsNeedStrike() { return false; }
+    virtual void ServerFightExClearNeedStrike() {}
+    virtual bool ServerFightExCheckNextAttack(std::int32_t /*nAttackerPos*/, std::int32_t /*nTargetPos*/) {
+        return false;
+    }
+    virtual std::shared_ptr<SVersifyFightDetail> GetFightDetail() { return nullptr; }
 
     // ---- the hit on the targets
     // GameLogicManager.ShakeCamera at the creature's x and z.

@@ -202,7 +202,7 @@ void AttackState::_TimeEvent_PlayAction(float /*fTime*/, float /*fDelay*/) {
     const std::shared_ptr<CFormularData> data = m_obj->GetFormularData();
     CCharOtherData* other = data ? data->m_charother.get() : nullptr;
     const bool bGranted = other && other->m_bDoubleHit;
-    if (AttackHost::Get().DecideDoubleHit(*this)) IsDoubleHit = true;
+    DecideDoubleHit(bGranted);
     if (m_skill && !m_skill->m_lstAction.empty()) IsDoubleHit = true;
     if (m_skill) {
         const auto type = static_cast<std::int32_t>(CSkillTable::GetSkilObjectType(m_skill->m_strSkilObjectType));
@@ -252,27 +252,7 @@ void AttackState::_TimeEvent_ExitState(float fTime, float fDelay) {
         m_obj->SetAttackStage(eAttackStage_WaitRotateEnd);
         m_obj->PushCommand(StateID_BattleIng);
     }
-    if (AttackHost::Get().FollowUp(*this, fTime, fDelay)) FollowUpTail(fTime, fDelay);
-}
-
-void AttackState::FollowUpTail(float fTime, float fDelay) {
-    auto* monster = dynamic_cast<CMonster*>(m_obj.get());
-    if (!monster) return;
-    const bool bTargetLives = m_attacktarget && !m_attacktarget->IsDied();
-    if (monster->IsBaseMonster()) {
-        monster->ClearAttIndex();
-        monster->SetWaitUseSkill(false);
-        auto* target = dynamic_cast<CMonster*>(m_attacktarget.get());
-        if (target && bTargetLives && target->IsBaseMonster()) {
-            target->ClearAttIndex();
-            target->SetWaitUseSkill(false);
-        }
-    }
-    if (bTargetLives && AttackHost::Get().StaysForNextAttack(*monster, *m_attacktarget)) {
-        monster->MoveToBornPosCallBack(monster, false);
-    } else {
-        monster->MoveToBornPos(fTime, fDelay);
-    }
+    FollowUp(fTime, fDelay);
 }
 
 void AttackState::_TimeEvent_ExitPlayEffect(float fTime, float fDelay) {
@@ -356,19 +336,22 @@ void AttackState::ProcessHitPointFeedback(float fTime, float fDTime, const std::
         // The skill's value is offered to the attributes without an
         // attribute block here, which changes nothing; the bullet path applies it.
         HitWork work = MakeHitWork(fight != nullptr);
-        AttackHost& host = AttackHost::Get();
         // A projectile's bullets resolve the hit when they arrive.
         if (info.m_eAttackType != eSkillInfo_attackType::eattackType_ZiDan) {
             // The table's record stays as loaded; this hit's copy carries the caster flag.
             HitPointFeedbackParam shown = *hit;
-            // Every mode needs the running fight (the local one computes nothing without it).
-            const bool bServerData = host.ResolveHitPoint(*this, fTime, fDTime, shown, bLater, bMuchAtt, work);
-            if (fight && !work.bLost) FinishHitResults(work, bServerData, bLater, bMuchAtt, DoubleHitIndex - 1);
+            // Every mode needs the running fight for its results.
+            bool bServerData = false;
+            if (fight) {
+                bServerData = ObtainHitResults(work, bMuchAtt);
+                if (!work.bLost) FinishHitResults(work, bServerData, bLater, bMuchAtt, DoubleHitIndex - 1);
+            }
             ProcessHitPoint_AllTargets(shown, m_obj, m_attacktarget, !bServerData);
+            if (bServerData) ShowHitPointServerFightSecretStateEffect();
             c.m_SkillCastInfo.m_listResult.clear();
             ApplyPassiveAfterHit(work);
         }
-        host.CheckOverAfterHit(*this, work);
+        CheckFightOverAfterHit(work);
         if (bLater && m_iComboIndex >= static_cast<std::int32_t>(info.m_listHitPointReAction.size())) {
             c.RestoreComboeBattle(fTime, fDTime, m_iComboIndex);
         }
@@ -501,7 +484,12 @@ bool AttackState::IsLongRange() const {
     return (m_skill && m_skill->m_bIsLongRange) || (m_bHasCustomSkill && m_bCustomLongRange);
 }
 
-bool AttackState::TargetsOwnSide() const { return m_skill && CSkillTable::IsAvail(m_skill->m_nID); }
+bool AttackState::TargetsOwnSide() const {
+    // By the row's kind of target objects (a bare id would be read as a kind).
+    if (!m_skill) return false;
+    const auto objects = CSkillTable::GetSkilObjectType(m_skill->m_strSkilObjectType);
+    return CSkillTable::IsAvail(static_cast<std::int32_t>(objects));
+}
 
 bool AttackState::CheckInterrupt(float fTime, float fDeltaTime) {
     if (!m_obj || !m_bStartCheckInterrupt) return false;
@@ -516,10 +504,7 @@ bool AttackState::CheckInterrupt(float fTime, float fDeltaTime) {
     bool bCombo = false;
     if (c.IsMonster()) {
         auto* monster = dynamic_cast<CMonster*>(&c);
-        AttackHost& host = AttackHost::Get();
-        if ((monster && monster->IsRed()) || host.IsCartFight() || host.IsTournFight()) {
-            bCombo = host.PlayComboAction(*this, current.fullPathHash);
-        }
+        if ((monster && monster->IsRed()) || IsArenaFight()) bCombo = PlayComboAction(current);
     }
     if (bStrikePending) {
         InterruptState(fTime, fDeltaTime);

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Stage/anim/AnimStateInfo.h"
 #include "Stage/math/Rotation.h"
 #include "Stage/math/Vectors.h"
 #include "Tervalo/Creatures/BulletHitReceiver.h"
@@ -183,8 +184,46 @@ public:
     static bool IsAttackStateType(std::int32_t nSpecialType);
 
     // ---- combos and follow-ups
+    // Rolls against the fighters' rates (per mille, or per cent for a chained
+    // skill); a rate of 0 or less draws no card. The trigger roll is the card
+    // drawn, which the verification records with a chained or unique skill.
+    bool CanDoubleHit(const std::shared_ptr<CBiology>& attacker, const std::shared_ptr<CBiology>& target);
+    static bool CanFanJi(const std::shared_ptr<CBiology>& striker, const std::shared_ptr<CBiology>& target);
+    bool CanNextSkill(const std::shared_ptr<CBiology>& fighter, std::int32_t& nTriggerRand);
+    static bool CanUseUniqueSkill(const std::shared_ptr<CBiology>& attacker, const std::shared_ptr<CBiology>& target,
+                                  std::int32_t& nTriggerRand);
+    static bool CanTargetUseUniqueSkill(const std::shared_ptr<CBiology>& fighter,
+                                        const std::shared_ptr<CBiology>& other, std::int32_t& nTriggerRand);
+    // The combo check on the animator's current state: a chain's last act
+    // (or an attack on dead targets) ends the attack once played far enough.
+    // True keeps the attack from being interrupted.
+    bool PlayComboAction(const stage::AnimStateInfo& current);
+    // When the attack action starts: whether it strikes twice (IsDoubleHit).
+    // bGranted: this action is itself a granted double hit.
+    void DecideDoubleHit(bool bGranted);
+    // When the attack ends: a counter-attack, a chained or a unique skill, or
+    // the fighters' return to their places.
+    void FollowUp(float fTime, float fDelay);
 
     // ---- server-supplied fight modes
+    // The running fight's mode, in the order a step tests them.
+    static bool IsReplayedServerFight();
+    static bool IsArenaFight();
+    // The hit's results by fight mode; true when the server-seeded
+    // simulation supplied them (the hit's secrets are then not applied).
+    bool ObtainHitResults(HitWork& work, bool bMuchAtt);
+    // The end-of-hit check of the running mode; a local fight has none.
+    void CheckFightOverAfterHit(const HitWork& work);
+    // The arena replay's secrets as a hit starts: those of a local hit.
+    void ProcessArenaSecretState_AllTargets(const std::shared_ptr<CBiology>& attacker);
+    // The status effects the server-seeded data asks to show on the attacker
+    // and its targets, and on the red fighters once the hit is shown.
+    void ShowServerFightSecretStateEffect();
+    void ShowHitPointServerFightSecretStateEffect();
+    // The per-target secrets, team secrets and clears of a hit, showing
+    // nothing and applying no reaction to the attacker.
+    void ProcessArenaHitPoint_AllTargets(HitPointFeedbackParam& hit, const std::shared_ptr<CBiology>& attacker,
+                                         const std::shared_ptr<CBiology>& mainTarget);
 
     // Hooks that do nothing.
     void SkillRangeCheck(float /*fTime*/, float /*fDelta*/) {}
@@ -257,7 +296,13 @@ private:
     void MoveToAim();
     // The end of the follow-up chain: the fighters are reset for their next
     // turn and go back to their places.
-    void FollowUpTail(float fTime, float fDelay);
+    void FollowUpTail(float fTime, float fDelay, bool bInCounter, bool bUnique);
+    // The main target hits back with its counter skill; the state's creature
+    // and main target swap. bClearTargets: its target list is emptied first.
+    void CounterWithTarget(bool bClearTargets);
+    // The hit shown on the creature's targets (bShow) with their secrets.
+    void HitAllTargets(HitPointFeedbackParam& hit, const std::shared_ptr<CBiology>& attacker,
+                       const std::shared_ptr<CBiology>& mainTarget, bool bApplySecrets, bool bShow);
 
     std::shared_ptr<const CSkillInfoPair> m_skillinfo;
     std::shared_ptr<const CSkillPair> m_skill;

@@ -1,5 +1,6 @@
-// The end of an attack in a local fight: without a follow-up, the fighter is
-// reset for its next turn and goes back to its place.
+// The end of an attack: without a follow-up, the fighter is reset for its
+// next turn and goes back to its place, unless a server-seeded or arena
+// fight has it attack the same target next.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,18 @@
 namespace crttest {
 namespace {
 
+// The fight managers: a server-seeded or arena fight whose fighter attacks
+// the same target next, or whose next action is a counter-attack.
 class StayingHost : public AttackHost {
 public:
-    bool StaysForNextAttack(CBiology&, CBiology&) override { return stays; }
-    bool FollowUp(AttackState&, float, float) override { return !chained; }
+    bool IsCartFight() override { return arena; }
+    bool IsCanServerFight() override { return seeded; }
+    bool ArenaCheckNextAttack(std::int32_t, std::int32_t) override { return stays; }
+    bool ServerFightExCheckNextAttack(std::int32_t, std::int32_t) override { return stays; }
+    bool ArenaNeedStrike() override { return chained; }
+    void ArenaClearNeedStrike() override { chained = false; }
+    bool arena = false;
+    bool seeded = false;
     bool stays = false;
     bool chained = false;
 };
@@ -43,10 +52,15 @@ protected:
 
 TEST_F(AttackFollowUpTest, TheExitWalksTheFighterBackUnlessItStaysOrTheChainGoesOn) {
     struct Case {
-        bool stays, chained, back;
+        bool arena, seeded, stays, chained, back;
     };
     std::uint64_t uid = 40;
-    for (const Case& k : {Case{false, false, true}, Case{true, false, false}, Case{false, true, false}}) {
+    const Case cases[] = {{false, false, false, false, true}, {false, false, true, false, true},
+                          {false, true, true, false, false}, {true, false, true, false, false},
+                          {true, false, false, true, false}, {true, false, false, false, true}};
+    for (const Case& k : cases) {
+        attackHost->arena = k.arena;
+        attackHost->seeded = k.seeded;
         attackHost->stays = k.stays;
         attackHost->chained = k.chained;
         auto m = Away(uid++);
@@ -56,11 +70,11 @@ TEST_F(AttackFollowUpTest, TheExitWalksTheFighterBackUnlessItStaysOrTheChainGoes
         state.StartCommand(1.0f, StateID_BattleIng);
         state._TimeEvent_ExitState(2.0f, 0.0f);
         EXPECT_TRUE(state.m_bExitedAttackState);
-        EXPECT_EQ(m->m_bStartEndAttack, k.back) << k.stays << k.chained;
+        EXPECT_EQ(m->m_bStartEndAttack, k.back) << k.arena << k.seeded << k.stays << k.chained;
         m->Update(2.1f, 0.1f);
         // A staying fighter is restored where the call-back puts it; a
         // chained one has not moved.
-        if (!k.stays) {
+        if (!k.stays || !(k.arena || k.seeded)) {
             EXPECT_EQ(m->GetPos().x, k.back ? 1.0f : 5.0f) << k.chained;
         }
     }

@@ -14,6 +14,7 @@
 #include "HaldenEngine/Animation/GameObjectHelper.h"
 #include "ImitatorLib/HitPointFeedbackParam.h"
 #include "Stage/core/LogSink.h"
+#include "AttackFightTestSupport.h"
 #include "StatesTestSupport.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
@@ -46,23 +47,19 @@ public:
     std::vector<std::int32_t> statuses;
 };
 
-// Files the results a test gives for each hit on the attacker's cast.
+// A replayed server fight that files the results a test gives for each hit
+// on the attacker's cast.
 class ResultsHost : public AttackHost {
 public:
-    bool ResolveHitPoint(AttackState& state, float, float, const HitPointFeedbackParam&, bool, bool,
-                         AttackState::HitWork&) override {
+    bool GetAttackFightData(CMonster&, Results& out) override {
         ++hits;
-        CBiology& c = *state.m_obj;
-        for (const CAttTargetResult& r : results) {
-            c.m_SkillCastInfo.m_listResult.push_back(std::make_shared<CAttTargetResult>(r));
-        }
-        filed = c.m_SkillCastInfo.m_listResult.size();
-        return serverData;
+        for (const CAttTargetResult& r : results) out.push_back(std::make_shared<CAttTargetResult>(r));
+        filed = out.size();
+        return true;
     }
     std::vector<CAttTargetResult> results;
     std::size_t filed = 0;
     int hits = 0;
-    bool serverData = false;
 };
 
 constexpr std::int64_t kSingle = 301, kTwoActs = 302, kBullet = 303;
@@ -88,9 +85,17 @@ protected:
               {"m_strHitPointFeedback0", feedback}}});
         host = std::make_shared<ResultsHost>();
         AttackHost::Set(host);
+        CreatureWorld::Slots().runningFight = [this] { return &fight; };
+        role = std::make_shared<CMainRole>(1001);
+        role->IsOpenServerFight(true);
+        CMainRole::SetHost(std::make_shared<ServerFightRoleHost>());
+        CreatureWorld::Slots().findMainRole = [this] { return role; };
     }
     void TearDown() override {
+        if (attacker) attacker->Destroy();
+        for (const auto& a : attackers) a->Destroy();
         AttackHost::Set(nullptr);
+        CMainRole::SetHost(nullptr);
         CreatureWorld::ResetToDefaults();
         CSkillTable::ResetStatics();
         CSkillInfoTable::ResetStatics();
@@ -109,14 +114,32 @@ protected:
         all.push_back(c);
         return c;
     }
+    // A fight monster on the state model, with 100 HP.
+    std::shared_ptr<CMonster> MakeAttacker(std::uint64_t id) {
+        auto m = std::make_shared<CMonster>(tEntity_Class_Monster, tEntity_Class_Monster, id, true);
+        m->m_ent = Shared(DynamicEntityTest::Make(60, {0.0f, 0.0f, 0.0f}));
+        m->m_formulardata = fightharness::MakeRecord(static_cast<std::int64_t>(id), 100);
+        m->m_formulardata->m_charother->m_lstSkill[0].reset();  // no skill slot
+        m->SetMaxHp(100);
+        m->SetHp(100);
+        manager.Add(m);
+        return m;
+    }
+    static void PassOf(const std::shared_ptr<CBiology>& c, float t) {
+        ObjectState::ProcessState(c, c->CurStateSlot(), t, 1.0f / 30.0f);
+    }
     // The attacker casts at the target; the action has begun at 0.2.
     std::shared_ptr<AttackState> Cast(std::int64_t skill) {
-        attacker = Make(11);
+        if (attacker) attackers.push_back(attacker);
+        attacker = MakeAttacker(11);
         target = Make(20);
         attacker->SetTarget(target);
         attacker->m_SkillCastInfo.uSkillID = skill;
-        Enter(attacker, StateID_Attack, 0.0f);
-        Pass(attacker, 0.2f);
+        PassOf(attacker, 0.0f);
+        NextFrame();
+        attacker->PushCommand(StateID_Attack);
+        PassOf(attacker, 0.0f);
+        PassOf(attacker, 0.2f);
         return std::dynamic_pointer_cast<AttackState>(attacker->CurState());
     }
     void Raise(const std::string& e) {
@@ -125,7 +148,11 @@ protected:
     }
 
     std::shared_ptr<ResultsHost> host;
-    std::shared_ptr<HitCreature> attacker, target;
+    std::shared_ptr<CMonster> attacker;
+    std::vector<std::shared_ptr<CMonster>> attackers;
+    std::shared_ptr<HitCreature> target;
+    std::shared_ptr<CMainRole> role;
+    Fight fight;
 };
 
 TEST_F(AttackHitShowTest, EachTargetIsStruckInTheStyleOfItsResultAndReactsByItsHp) {
@@ -167,7 +194,7 @@ TEST_F(AttackHitShowTest, WithoutACastRecordTheTargetIsShownButNotStruck) {
     ASSERT_NE(Cast(kSingle), nullptr);
     attacker->m_SkillCastInfo.uSkillID = GlobleConfig::s_nInvalidSkillID;
     Raise("HitPoint1");
-    EXPECT_EQ(host->hits, 1);
+    EXPECT_EQ(host->hits, 0) << "no data is asked for without a cast record";
     EXPECT_TRUE(target->strikes.empty());
     EXPECT_FALSE(target->IsSetHitToDie());
 }
@@ -211,14 +238,6 @@ TEST_F(AttackHitShowTest, ATeamSecretFiresForTheOtherRedMembersOncePerHitPoint) 
     EXPECT_TRUE(third->statuses.empty());
     Raise("HitPoint2");
     EXPECT_EQ(second->statuses, (std::vector<std::int32_t>{42, 51, 42, 51}));
-
-    // Server data: the secrets are not applied again.
-    host->serverData = true;
-    second->statuses.clear();
-    ASSERT_NE(Cast(kTwoActs), nullptr);
-    found[20] = target;
-    Raise("HitPoint1");
-    EXPECT_TRUE(second->statuses.empty());
 }
 
 TEST_F(AttackHitShowTest, ABulletsArrivalShowsTheHitOnTheTargetItReached) {
@@ -249,6 +268,7 @@ TEST_F(AttackHitShowTest, AProjectileIsComputedWhenItsBulletArrivesNotAtTheHitPo
     };
     auto verify = std::make_shared<VerifyingHost>();
     AttackHost::Set(verify);
+    CreatureWorld::Slots().findMainRole = nullptr;  // a local fight
     Fight fight;
     CreatureWorld::Slots().runningFight = [&fight]() { return &fight; };
     auto s = Cast(kBullet);
@@ -270,6 +290,7 @@ TEST_F(AttackHitShowTest, TheLocalPathComputesWithTheFightFormulasAndAMalformedT
     };
     auto verify = std::make_shared<VerifyingHost>();
     AttackHost::Set(verify);
+    CreatureWorld::Slots().findMainRole = nullptr;  // a local fight
     Fight fight;
     CreatureWorld::Slots().runningFight = [&fight]() { return &fight; };
     stage::LogCapture logs;
@@ -287,7 +308,7 @@ TEST_F(AttackHitShowTest, TheLocalPathComputesWithTheFightFormulasAndAMalformedT
     EXPECT_EQ(verify->recorded, 1) << "nothing to verify";
     EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "the fight formula of skill 301 is malformed"));
     EXPECT_TRUE(attacker->m_SkillCastInfo.m_listResult.empty());
-    Pass(attacker, 1.2f);
+    PassOf(attacker, 1.2f);
     EXPECT_TRUE(s->m_bExitedAttackState) << "the attack exits on time";
 }
 

@@ -7,7 +7,9 @@
 #include <map>
 
 #include "Fight/CCharOtherData.h"
+#include "Fight/CFightingLV2.h"
 #include "Fight/CFormularData.h"
+#include "Fight/Fight.h"
 #include "HaldenEngine/Animation/GameObjectHelper.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/math/KeyedCurve.h"
@@ -41,19 +43,15 @@ public:
     int restores = 0;
 };
 
+// Each resolved hit of a fight monster is kept for verification: recorded
+// as the number of its hit-point event, and whether it was a later hit.
 class RecordingAttackHost : public AttackHost {
 public:
-    bool ResolveHitPoint(AttackState&, float, float, const HitPointFeedbackParam& hit, bool bLater, bool,
-                         AttackState::HitWork&) override {
-        hits.push_back(hit.m_strEventName + (bLater ? " later" : ""));
-        return false;
-    }
-    bool FollowUp(AttackState&, float, float) override {
-        ++followUps;
-        return true;
+    void AddFightData(CBiology& monster, bool, bool bLater, std::int32_t) override {
+        const auto state = std::dynamic_pointer_cast<AttackState>(monster.CurState());
+        hits.push_back("HitPoint" + std::to_string(state ? state->HitPointIndex() : -1) + (bLater ? " later" : ""));
     }
     std::vector<std::string> hits;
-    int followUps = 0;
 };
 
 constexpr std::int64_t kLoop3 = 101, kOnce = 102, kNoLoop = 103, kScaled = 104, kLong = 105, kNoInfo = 106,
@@ -97,9 +95,11 @@ protected:
                   info(kManyTargets, "1", kFeedback)}));
         host = std::make_shared<RecordingAttackHost>();
         AttackHost::Set(host);
+        CreatureWorld::Slots().runningFight = [this] { return &fight; };
     }
     void TearDown() override {
         AttackHost::Set(nullptr);
+        CreatureWorld::ResetToDefaults();
         CSkillTable::ResetStatics();
         CSkillInfoTable::ResetStatics();
         StatesTest::TearDown();
@@ -125,6 +125,8 @@ protected:
         all.push_back(c);
         c->data = std::make_shared<CFormularData>();
         c->data->m_charother = std::make_shared<CCharOtherData>();
+        c->data->m_charattr = std::make_shared<CCharAttr>();
+        c->data->m_lv2 = CFightingLV2::MakeEmpty();
         return c;
     }
     // Casts the skill at time t: the command enters Attack in that pass.
@@ -142,6 +144,7 @@ protected:
 
     std::shared_ptr<RecordingAttackHost> host;
     std::deque<Cells> cells;
+    Fight fight;
 };
 
 TEST_F(AttackStateTest, TheExitFollowsTheActionTimesItsLoops) {
@@ -161,7 +164,6 @@ TEST_F(AttackStateTest, TheExitFollowsTheActionTimesItsLoops) {
         EXPECT_TRUE(s->m_bExitedAttackState);
         EXPECT_EQ(s->m_aimStateID, StateID_BattleIng);
     }
-    EXPECT_EQ(host->followUps, 3);
 }
 
 TEST_F(AttackStateTest, AnEndAttackActionAimsTheExitAtEndAttack) {
@@ -331,14 +333,19 @@ TEST_F(AttackStateTest, AMonstersStrikeEndsItsAttackAndTheInterruptionRunsFirst)
     EXPECT_EQ(c->restores, 0);
 
     // Armed by a hit point, a pending Strike interrupts before the switch.
+    // The end decides the follow-up: its target, sure to counter, hits back.
     auto d = Attacker(13);
+    auto striker = Attacker(14);
+    striker->data->m_lv2->UpdateSingleData(eFightingLV2_StrickBack, DataWeight::SingleUnion::FromInt(1000),
+                                           DataWeight::DataFlag_Base, true);
+    d->SetTarget(striker);
     auto s2 = Cast(d, kLoop3, 0.0f);
     d->GetEntity()->GetObjectHelper()->HitPoint("HitPoint");
     s2->m_command = ObjectState::CreateState(d, StateID_Strike);
     EXPECT_TRUE(s2->CheckInterrupt(0.6f, 0.1f));
     EXPECT_TRUE(s2->m_bExitedAttackState);
     EXPECT_FALSE(s2->m_bStartCheckInterrupt);
-    EXPECT_EQ(host->followUps, 1);
+    EXPECT_TRUE(striker->data->m_charother->m_bStrike);
 }
 
 TEST_F(AttackStateTest, AFightMonstersDeathResetsAPausedTimeLine) {

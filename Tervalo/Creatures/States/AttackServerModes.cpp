@@ -1,0 +1,124 @@
+// What the attack state does differently when the server supplies a hit's
+// results: the replayed server fight, the arena replay of cart and
+// tournament fights, and the server-seeded simulation (data for some casts,
+// the client computing the others). The fight managers are AttackHost's.
+
+#include <memory>
+#include <vector>
+
+#include "Fight/CPhalanx.h"
+#include "ImitatorLib/HitPointFeedbackParam.h"
+#include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/States/AttackHost.h"
+#include "Tervalo/Creatures/States/AttackState.h"
+#include "Tervalo/Creatures/States/StateSupport.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Records/SVersifyFightDetail.h"
+#include "Tervalo/Records/SVersifyFightResult.h"
+#include "Utilites/Config/GlobleConfig.h"
+
+namespace {
+
+bool HasCast(const CBiology& c) { return c.m_SkillCastInfo.uSkillID != GlobleConfig::s_nInvalidSkillID; }
+
+// Shows each status id above 0 on the fighter's plate.
+void ShowStatusEffects(CMonster& fighter, const std::vector<std::int32_t>& ids) {
+    for (const std::int32_t id : ids) {
+        if (id > 0) fighter.UpdateStatusIcon({}, id);
+    }
+}
+
+}  // namespace
+
+bool AttackState::IsReplayedServerFight() {
+    const std::shared_ptr<CBiology> main = creature_states::MainRole();
+    CMainRole* role = main ? creature_states::AsMainRole(*main) : nullptr;
+    return role && role->CanUseServerFight();
+}
+
+bool AttackState::IsArenaFight() {
+    AttackHost& host = AttackHost::Get();
+    return host.IsCartFight() || host.IsTournFight();
+}
+
+bool AttackState::ObtainHitResults(HitWork& work, bool bMuchAtt) {
+    if (!m_obj) return false;
+    CBiology& c = *m_obj;
+    auto* monster = dynamic_cast<CMonster*>(&c);
+    AttackHost& host = AttackHost::Get();
+    if (IsReplayedServerFight()) {
+        if (HasCast(c) && monster) work.bOverCheck = host.GetAttackFightData(*monster, c.m_SkillCastInfo.m_listResult);
+        return false;
+    }
+    if (IsArenaFight() && monster) {
+        if (HasCast(c)) {
+            host.GetArenaFightData(*monster, c.m_SkillCastInfo.m_listResult);
+            ProcessArenaSecretState_AllTargets(m_obj);
+        }
+        return false;
+    }
+    if (host.IsCanServerFight() && HasCast(c) && monster &&
+        host.GetServerFightData(*monster, c.m_SkillCastInfo.m_listResult)) {
+        ShowServerFightSecretStateEffect();
+        return true;
+    }
+    ResolveLocalHitPoint(work, bMuchAtt);
+    return false;
+}
+
+void AttackState::CheckFightOverAfterHit(const HitWork& work) {
+    AttackHost& host = AttackHost::Get();
+    if (IsReplayedServerFight()) {
+        if (work.bOverCheck) host.ServerFightCheckOver();
+    } else if (IsArenaFight()) {
+        host.ArenaCheckOver();
+    } else if (host.IsCanServerFight()) {
+        host.ServerFightExCheckOver();
+    }
+}
+
+void AttackState::ProcessArenaSecretState_AllTargets(const std::shared_ptr<CBiology>& attacker) {
+    ProcessSecretState_AllTargets(attacker, false);
+}
+
+void AttackState::ShowServerFightSecretStateEffect() {
+    const std::shared_ptr<SVersifyFightDetail> detail = AttackHost::Get().GetFightDetail();
+    if (!detail || !m_obj || m_obj->IsDied()) return;
+    auto* creature = dynamic_cast<CMonster*>(m_obj.get());
+    if (!creature) return;
+    ShowStatusEffects(*creature, detail->m_lstShowEffSecretStateID);
+    // The results follow the targets' order; a dead target keeps its place.
+    std::size_t pos = 0;
+    const std::vector<std::shared_ptr<CBiology>> targets = m_obj->Targets();
+    for (const std::shared_ptr<CBiology>& t : targets) {
+        const std::size_t at = pos++;
+        auto* target = dynamic_cast<CMonster*>(t.get());
+        if (!target || target->IsDied() || at >= detail->lstResult.size() || !detail->lstResult[at]) continue;
+        ShowStatusEffects(*target, detail->lstResult[at]->m_lstSecretStateID);
+    }
+}
+
+void AttackState::ShowHitPointServerFightSecretStateEffect() {
+    const std::shared_ptr<SVersifyFightDetail> detail = AttackHost::Get().GetFightDetail();
+    const auto& phalanxSlot = CreatureWorld::Slots().fightPhalanx;
+    const CPhalanx* phalanx = phalanxSlot ? phalanxSlot() : nullptr;
+    if (!detail || !phalanx || phalanx->Red().empty()) return;
+    for (const CPhalanx::Member& m : phalanx->Red()) {
+        if (!m) continue;
+        const std::shared_ptr<CBiology> found = CreatureWorld::FindBiology(m->m_nOnlyID);
+        auto* fighter = dynamic_cast<CMonster*>(found.get());
+        if (!fighter || fighter->IsDied() || !fighter->IsRed()) continue;
+        if (detail->m_dicHitPointEffSecretStateID.Empty()) continue;
+        if (const std::vector<std::int32_t>* ids = detail->m_dicHitPointEffSecretStateID.Find(fighter->GetUid())) {
+            ShowStatusEffects(*fighter, *ids);
+        }
+    }
+}
+
+void AttackState::ProcessArenaHitPoint_AllTargets(HitPointFeedbackParam& hit, const std::shared_ptr<CBiology>& attacker,
+                                                  const std::shared_ptr<CBiology>& mainTarget) {
+    if (!attacker) return;
+    HitAllTargets(hit, attacker, mainTarget, true, false);
+}

@@ -1,0 +1,255 @@
+#pragma once
+// Fighters of a turn-based fight under the real attack state: monsters on
+// the state model with fight values, a fight with its sides and time line,
+// the skill rows, doubles of the fight managers of the server-supplied
+// modes, and cards scripted on the shared chance source.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "Fight/CCharOtherData.h"
+#include "Fight/CFightingLV2.h"
+#include "Fight/CFormularData.h"
+#include "Fight/Fight.h"
+#include "Fight/Harness/FightHarness.h"
+#include "HaldenEngine/Animation/GameObjectHelper.h"
+#include "Stage/core/ChanceSource.h"
+#include "StatesTestSupport.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/Creatures/States/AttackHost.h"
+#include "Tervalo/Creatures/States/AttackState.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Records/SVersifyFightDetail.h"
+#include "TervaloUtil/Tables/CSkillInfoTable.h"
+#include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
+#include "TervaloUtil/Tables/CSkillTable.h"
+#include "TervaloUtil/Tables/CSkillTableFixture.h"
+#include "tests/Fight/FightMembers.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
+
+namespace crttest {
+
+// A fighter that records the status effects shown on its plate.
+class ShowingFighter : public CMonster {
+public:
+    ShowingFighter(std::uint64_t uid) : CMonster(tEntity_Class_Monster, tEntity_Class_Monster, uid, true) {}
+    void UpdateStatusIcon(const std::vector<std::int32_t>& ids, std::int32_t nStatusId) override {
+        if (ids.empty() && nStatusId != 0) shown.push_back(nStatusId);
+    }
+    std::vector<std::int32_t> shown;
+};
+
+// The fight managers of the server-supplied modes, as a test sets them,
+// recording what the attack state asks of them.
+struct ModesHost : AttackHost {
+    bool IsCartFight() override { return cart; }
+    bool IsTournFight() override { return false; }
+    void AddFightData(CBiology&, bool, bool, std::int32_t) override { calls.push_back("verify"); }
+    void SetConnectSkill(CMonster& m, std::int64_t id, std::int32_t card) override {
+        calls.push_back("connect " + std::to_string(m.GetUid()) + " " + std::to_string(id) + " " +
+                        std::to_string(card));
+    }
+    std::int32_t HeroSkillType(CHero&) override { return heroSkillType; }
+    bool CustomSkillIsLongRange(std::int64_t) override { return customLongRange; }
+    // Each data call files the results given and answers whether any were.
+    bool File(const char* who, Results& out) {
+        calls.push_back(who);
+        for (const CAttTargetResult& r : results) out.push_back(std::make_shared<CAttTargetResult>(r));
+        return !results.empty();
+    }
+    bool GetAttackFightData(CMonster&, Results& out) override { return File("replay data", out); }
+    void ServerFightCheckOver() override { calls.push_back("replay over"); }
+    bool ServerFightNeedDoubleHit(CMonster&) override { return doubleHit; }
+    bool ServerFightIsNeedStrike() override { return needStrike; }
+    void ServerFightClearNeedStrike() override { needStrike = false; }
+    bool GetArenaFightData(CMonster&, Results& out) override { return File("arena data", out); }
+    void ArenaCheckOver() override { calls.push_back("arena over"); }
+    bool ArenaNeedDoubleHit(CMonster&) override { return doubleHit; }
+    bool ArenaNeedStrike() override { return needStrike; }
+    void ArenaClearNeedStrike() override { needStrike = false; }
+    bool ArenaCheckNextAttack(std::int32_t, std::int32_t) override { return nextAttack; }
+    bool IsCanServerFight() override { return seeded; }
+    bool GetServerFightData(CMonster&, Results& out) override { return File("seeded data", out); }
+    void ServerFightExCheckOver() override { calls.push_back("seeded over"); }
+    bool ServerFightExNeedDoubleHit(CMonster&) override { return doubleHit; }
+    bool ServerFightExIsNeedStrike() override { return needStrike; }
+    void ServerFightExClearNeedStrike() override { needStrike = false; }
+    bool ServerFightExCheckNextAttack(std::int32_t, std::int32_t) override { return nextAttack; }
+    std::shared_ptr<SVersifyFightDetail> GetFightDetail() override { return detail; }
+
+    bool cart = false, seeded = false;
+    bool doubleHit = false, needStrike = false, nextAttack = false;
+    std::int32_t heroSkillType = 7;
+    bool customLongRange = false;
+    std::vector<CAttTargetResult> results;
+    std::shared_ptr<SVersifyFightDetail> detail;
+    std::vector<std::string> calls;
+};
+
+// The monsters' running fight.
+struct FightMonsterHost : MonsterHost {
+    Fight* RunningFight() override { return fight; }
+    bool IsCartFight() override { return cart; }
+    std::shared_ptr<CHero> FindHero(std::int64_t) override { return hero; }
+    bool NeedFightVersify() override { return false; }
+    Fight* fight = nullptr;
+    bool cart = false;
+    std::shared_ptr<CHero> hero;
+};
+
+// A server fight that needs no verification: with the switch on, the fight
+// is a replay.
+struct ServerFightRoleHost : MainRoleHost {
+    bool NeedFightVersify() override { return false; }
+};
+
+class AttackFightTest : public StatesTest {
+protected:
+    static constexpr std::int32_t kFightState = 8;
+    using Cells = std::map<std::string, std::string>;
+
+    void SetUp() override {
+        StatesTest::SetUp();
+        UseAttackState();
+        fightharness::LoadCaptions();
+        modes = std::make_shared<ModesHost>();
+        AttackHost::Set(modes);
+        monsterHost = std::make_shared<FightMonsterHost>();
+        monsterHost->fight = &fight;
+        CMonster::SetHost(monsterHost);
+        CreatureWorld::Slots().gameState = [] { return kFightState; };
+        CreatureWorld::Slots().runningFight = [this] { return &fight; };
+        CreatureWorld::Slots().fightPhalanx = [this]() -> const CPhalanx* { return &fight.Phalanx(); };
+        fight.Reset();
+        fight.Phalanx().SetTitle({3.0f, 3.0f});
+    }
+    void TearDown() override {
+        for (const auto& m : fighters) m->Destroy();
+        fighters.clear();
+        AttackHost::Set(nullptr);
+        CMonster::SetHost(nullptr);
+        CMainRole::SetHost(nullptr);
+        CSkillTable::ResetStatics();
+        CSkillInfoTable::ResetStatics();
+        stage::ChanceSource::GetInstance().ClearQueuedDraws();
+        StatesTest::TearDown();
+    }
+
+    // Rule rows and presentation rows; every presentation row plays an
+    // action of one act at 0.2 s for 1 s with hit points "HitPoint1" and
+    // "HitPoint2".
+    void Skills(std::vector<Cells> rules) {
+        std::vector<Cells> infos;
+        for (const Cells& r : rules) {
+            infos.push_back({{"m_nID", r.at("m_nID")},
+                             {"m_strcastAction", "attack"},
+                             {"m_fcastActionBeginTime", "0.2"},
+                             {"m_fcastActionDuration", "1.0"},
+                             {"m_uAttackActionLoopCount", "1"},
+                             {"m_strHitPointFeedback0", "attack:0:FXStart:HitPoint1/0|HitPoint2/0"}});
+        }
+        tablefixture::Install<CSkillTable, CSkillTableFixture>(Rows(std::move(rules)));
+        tablefixture::Install<CSkillInfoTable, CSkillInfoTableFixture>(Rows(std::move(infos)));
+    }
+    std::vector<tablefixture::Cells> Rows(std::vector<Cells> rows) {
+        std::vector<tablefixture::Cells> out;
+        for (Cells& r : rows) {
+            const Cells& kept = cells.emplace_back(std::move(r));
+            auto& row = out.emplace_back();
+            for (const auto& [k, v] : kept) row.emplace_back(k, v);
+        }
+        return out;
+    }
+
+    // A fighter on the state model at formation key `key` of its side, on
+    // the time line with skills 101 to 103 and the unique skill 104; red
+    // fighters are heroes. 100 HP.
+    std::shared_ptr<ShowingFighter> Fighter(std::uint64_t uid, bool bRed, std::int32_t key) {
+        auto m = std::make_shared<ShowingFighter>(uid);
+        m->m_ent = Shared(DynamicEntityTest::Make(60, {static_cast<float>(key), 0.0f, bRed ? 0.0f : 4.0f}));
+        m->m_formulardata = fightharness::MakeRecord(static_cast<std::int64_t>(uid), 100);
+        m->m_formulardata->m_lv2 = CFightingLV2::MakeEmpty();
+        m->SetMaxHp(100);
+        m->SetHp(100);
+        if (bRed) m->HeroMonsterID(static_cast<std::int64_t>(uid));
+        m->Position(key);
+        const stage::Vector3 at = m->GetPos();
+        m->SetBornPos(at.x, at.z);
+        fight.Phalanx().AddMember(fightmembers::Side(uid, bRed ? eCamp_Red : eCamp_Bule, key));
+        fight.TimeManger().AddMember(fightmembers::Timed(uid, 1.0f, key));
+        manager.Add(m);
+        fighters.push_back(m);
+        PassOf(m, 0.0f);  // its first state
+        return m;
+    }
+    static CCharOtherData& Other(CBiology& c) { return *c.GetFormularData()->m_charother; }
+    static void Rate(CBiology& c, std::int32_t attr, std::int32_t value) {
+        c.GetFormularData()->m_lv2->UpdateSingleData(attr, DataWeight::SingleUnion::FromInt(value),
+                                                     DataWeight::DataFlag_Base, true);
+    }
+    // The attacker casts the skill at the target in a pass at time t.
+    std::shared_ptr<AttackState> Cast(const std::shared_ptr<CMonster>& attacker, const std::shared_ptr<CBiology>& target,
+                                      std::int64_t skill, float t = 0.0f) {
+        attacker->SetTarget(target);
+        attacker->PushSkill(skill, 1);
+        // A cast before this one is dropped: the fighter stands again.
+        if (ObjectState::Ptr& slot = attacker->CurStateSlot(); slot && slot->m_StateID() != StateID_Idle) {
+            slot->Destroy();
+            slot = nullptr;
+        }
+        if (!attacker->CurState()) PassOf(attacker, t);
+        NextFrame();
+        attacker->PushCommand(StateID_Attack);
+        PassOf(attacker, t);
+        return std::dynamic_pointer_cast<AttackState>(attacker->CurState());
+    }
+    static void PassOf(const std::shared_ptr<CBiology>& c, float t, float d = 1.0f / 30.0f) {
+        ObjectState::ProcessState(c, c->CurStateSlot(), t, d);
+    }
+    void Raise(const std::shared_ptr<CBiology>& attacker, const std::string& e) {
+        NextFrame(0.05);
+        attacker->GetEntity()->GetObjectHelper()->HitPoint(e);
+    }
+
+    // A replayed server fight: the main role with the server switch on.
+    void ReplayedServerFight() {
+        role = std::make_shared<CMainRole>(1001);
+        role->IsOpenServerFight(true);
+        CMainRole::SetHost(std::make_shared<ServerFightRoleHost>());
+        CreatureWorld::Slots().findMainRole = [this] { return role; };
+    }
+
+    // The cards the next draws take, in order; Drawn() then says whether
+    // exactly those were drawn (a sentinel card behind them stays).
+    static void Cards(const std::vector<int>& cards) {
+        stage::ChanceSource& chance = stage::ChanceSource::GetInstance();
+        chance.ClearQueuedDraws();
+        for (const int card : cards) chance.QueueDraws({card});
+        chance.QueueDraws({kSentinel});
+    }
+    static ::testing::AssertionResult Drawn() {
+        stage::ChanceSource& chance = stage::ChanceSource::GetInstance();
+        const std::size_t left = chance.QueuedDraws();
+        chance.ClearQueuedDraws();
+        if (left == 1) return ::testing::AssertionSuccess();
+        if (left == 0) return ::testing::AssertionFailure() << "a card too many was drawn";
+        return ::testing::AssertionFailure() << (left - 1) << " card(s) left undrawn";
+    }
+    static constexpr int kSentinel = 999999;
+
+    Fight fight;
+    std::shared_ptr<ModesHost> modes;
+    std::shared_ptr<FightMonsterHost> monsterHost;
+    std::shared_ptr<CMainRole> role;
+    std::vector<std::shared_ptr<CMonster>> fighters;
+    std::deque<Cells> cells;
+};
+
+}  // namespace crttest

@@ -19,8 +19,6 @@
 #include "AttackModelSupport.h"
 #include "Fight/CCharSkillOther.h"
 #include "Fight/enumFightingLV2.h"
-#include "Tervalo/Creatures/States/EndAttackState.h"
-#include "Tervalo/Creatures/States/GuideState.h"
 #include "TervaloUtil/Tables/CCharModulusTable.h"
 
 namespace crttest {
@@ -292,6 +290,7 @@ TEST_F(SkillCycleScenarioTest, AFightOfGuideDoubleHitCounterChainAndUniqueSkillF
     EXPECT_FALSE(Other(*blue1).m_bStrike);
     EXPECT_EQ(counter->m_obj, red1) << "swapped back";
     EXPECT_TRUE(red1->m_bStartEndAttack) << "the first attacker walks back";
+    EXPECT_TRUE(Connected().empty()) << "a counter is no chain entry";
     Rate(*blue1, eFightingLV2_StrickBack, 0);
 
     // 4. The chained skill: act 3 continues the current skill's next act,

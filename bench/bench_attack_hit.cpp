@@ -2,9 +2,12 @@
 // event on a running attack, its targets filled, both sides' skill data,
 // the fight formulas on the coefficient row, the results delivered and kept
 // for verification, and the hit shown on every target. On 1 target (a
-// single-enemy skill) and on 6 (a whole-side skill). The targets' own
-// reactions (their struck command and numbers) are stubbed. Reports µs per
-// hit and the heap allocations per hit.
+// single-enemy skill) and on 6 (a whole-side skill); then on 1 target by a
+// monster attacker, bare and carrying three secrets (its skill slot's,
+// defence and dodge secrets, with their rows) and five statuses, its
+// secret's first attack renewed on every hit. The targets' own reactions
+// (their struck command and numbers) are stubbed. Reports µs per hit and
+// the heap allocations per hit.
 
 #include <benchmark/benchmark.h>
 
@@ -20,6 +23,7 @@
 #include "AllocationCount.h"
 #include "BenchCreature.h"
 #include "Fight/CCharSkillOther.h"
+#include "Fight/CCharaFightStatus.h"
 #include "Fight/CFightingLV2.h"
 #include "Fight/CPhalanx.h"
 #include "Fight/Fight.h"
@@ -34,13 +38,16 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/runtime/TextReader.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/Creatures/States/CreatureStates.h"
 #include "TervaloUtil/Tables/CCharModulusTableFixture.h"
 #include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
+#include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
+#include "TervaloUtil/Tables/CStatusTableFixture.h"
 #include "Utilites/Config/GlobleConfig.h"
 
 namespace {
@@ -109,27 +116,80 @@ void Tables() {
           {"m_fXiuWeiMod2", "1000"}, {"m_fWeaponMod", "1"}}});
 }
 
-std::shared_ptr<Fighter> MakeFighter(std::uint64_t uid, std::int64_t skill) {
-    auto f = std::make_shared<Fighter>(uid);
-    f->m_classId = tEntity_Class_Monster;
-    auto info = std::make_shared<EntityBaseInfo>();
-    auto model = std::make_shared<ReadyModel>(static_cast<std::uint32_t>(uid), info);
+// The secrets: the slot's fires with each skill use and adds a buff; the
+// defence secret waits for low HP, the dodge secret for a hit taken.
+void SecretTables() {
+    Install<CSkillSecretTable, CSkillSecretTableFixture>(
+        {{{"m_nID", "1"}, {"m_strActiveType", "UseSkill"}, {"m_strEffect", "101"}},
+         {{"m_nID", "2"}, {"m_strActiveType", "HeroHP"}, {"m_nActNeedCount", "30"}, {"m_strEffect", "102"}},
+         {{"m_nID", "3"}, {"m_strActiveType", "BeAttack"}, {"m_strEffect", "103"}}});
+    Install<CStatusTable, CStatusTableFixture>(
+        {{{"m_nID", "101"}, {"m_bIfStatusAdvantageous", "True"}, {"m_nMaxCount", "5"}},
+         {{"m_nID", "102"}, {"m_bIfStatusAdvantageous", "True"}, {"m_nMaxCount", "5"}},
+         {{"m_nID", "103"}, {"m_bIfStatusAdvantageous", "True"}, {"m_nMaxCount", "5"}},
+         {{"m_nID", "216"}, {"m_bIfStatusAdvantageous", "True"}, {"m_strSpecialType", "XiuWei"},
+          {"m_nSpecialValue", "8"}, {"m_nSpecialIndex", "2"}, {"m_nMaxCount", "5"}},
+         {{"m_nID", "225"}, {"m_bIfStatusAdvantageous", "True"}, {"m_strSpecialType", "DamagePer"},
+          {"m_nSpecialValue", "50"}, {"m_nMaxCount", "5"}},
+         {{"m_nID", "227"}, {"m_bIfStatusAdvantageous", "True"}, {"m_strSpecialType", "HeroPro"},
+          {"m_nSpecialValue", "15"}, {"m_nSpecialIndex", "4"}, {"m_nMaxCount", "2"}}});
+}
+
+void Model(CBiology& c, std::uint64_t uid) {
+    auto model = std::make_shared<ReadyModel>(static_cast<std::uint32_t>(uid), std::make_shared<EntityBaseInfo>());
     model->OnInited();
-    f->m_ent = model;
-    f->data = fightharness::MakeRecord(static_cast<std::int64_t>(uid), 1000000000);
-    f->data->m_lv2->Record(eFightingLV2_Attack).nbase = 900;
-    f->data->m_lv2->Record(eFightingLV2_Def).nbase = 300;
-    f->data->m_lv2->Record(eFightingLV2_Hit).nbase = 150;
-    CCharSkillOther& slot = *f->data->m_charother->m_lstSkill[0];
+    c.m_ent = model;
+}
+
+std::shared_ptr<CFormularData> Record(std::uint64_t uid, std::int64_t skill) {
+    auto data = fightharness::MakeRecord(static_cast<std::int64_t>(uid), 1000000000);
+    data->m_lv2->Record(eFightingLV2_Attack).nbase = 900;
+    data->m_lv2->Record(eFightingLV2_Def).nbase = 300;
+    data->m_lv2->Record(eFightingLV2_Hit).nbase = 150;
+    CCharSkillOther& slot = *data->m_charother->m_lstSkill[0];
     slot.m_nSkillID = skill;
     slot.m_nSkillLv = 1;
     slot.m_bHaveSkillWeapon = true;
     slot.m_lv2 = CFightingLV2::MakeEmpty();
+    return data;
+}
+
+std::shared_ptr<Fighter> MakeFighter(std::uint64_t uid, std::int64_t skill) {
+    auto f = std::make_shared<Fighter>(uid);
+    f->m_classId = tEntity_Class_Monster;
+    Model(*f, uid);
+    f->data = Record(uid, skill);
     return f;
 }
 
+// A monster attacker; loaded, with its three secrets and five statuses.
+std::shared_ptr<CMonster> MakeMonster(std::uint64_t uid, std::int64_t skill, bool bLoaded) {
+    auto m = std::make_shared<CMonster>(tEntity_Class_Monster, tEntity_Class_Monster, uid, true);
+    Model(*m, uid);
+    m->m_formulardata = Record(uid, skill);
+    m->SetMaxHp(1000000000);
+    m->SetHp(1000000000);
+    if (!bLoaded) return m;
+    CCharOtherData& o = *m->m_formulardata->m_charother;
+    CCharSkillOther& slot = *o.m_lstSkill[0];
+    slot.m_nSecretID = 1;
+    slot.m_nSecretlevel = 1;
+    slot.m_nGongFaType = 2;
+    o.m_nDefSkillSecretID = 2;
+    o.m_nDefSkillSecretLv = 1;
+    o.m_nDogSkillSecretID = 3;
+    o.m_nDogSkillSecretLv = 1;
+    for (const std::int32_t id : {102, 103, 216, 225, 227}) m->AddStatus(id, uid, uid, true, 1, 0, true, true);
+    return m;
+}
+
+// The attacker of each case: a bench creature, a bare monster or a
+// loaded one.
+enum AttackerKind : std::int64_t { kCreature = 0, kMonster = 1, kLoaded = 2 };
+
 void BM_AttackHitPoint(benchmark::State& state) {
     const auto targets = static_cast<std::size_t>(state.range(0));
+    const auto kind = static_cast<AttackerKind>(state.range(1));
     const std::int64_t skill = targets == 1 ? kOneSkill : kSideSkill;
     stage::LogSinkOptions quiet;
     quiet.quiet = true;
@@ -139,6 +199,7 @@ void BM_AttackHitPoint(benchmark::State& state) {
     GlobleConfig::Init();
     fightharness::LoadCaptions();
     Tables();
+    SecretTables();
     ObjectState::ResetToDefaults();
     for (StateID id : {StateID_Idle, StateID_BattleIng, StateID_Strike}) {
         ObjectState::RegisterStateFunc(id, [id](const std::shared_ptr<CBiology>& c) {
@@ -148,11 +209,17 @@ void BM_AttackHitPoint(benchmark::State& state) {
     creature_states::RegisterAttackStates();
 
     Fight fight(std::make_shared<fightharness::CyclingCards>(std::vector<std::int32_t>{17, 63, 8, 91, 40, 2, 55}));
-    std::map<std::uint64_t, std::shared_ptr<Fighter>> all;
-    auto attacker = MakeFighter(1, skill);
+    std::map<std::uint64_t, std::shared_ptr<CBiology>> all;
+    std::shared_ptr<CBiology> attacker;
+    if (kind == kCreature) {
+        attacker = MakeFighter(1, skill);
+    } else {
+        attacker = MakeMonster(1, skill, kind == kLoaded);
+    }
     all[1] = attacker;
+    CCharSkillOther& slot = *attacker->GetFormularData()->m_charother->m_lstSkill[0];
     fight.Phalanx().SetTitle({3.0f, 3.0f});
-    std::vector<std::shared_ptr<Fighter>> side;
+    std::vector<std::shared_ptr<CBiology>> side;
     for (std::size_t i = 0; i < targets; ++i) {
         const auto uid = static_cast<std::uint64_t>(10 + i);
         side.push_back(all[uid] = MakeFighter(uid, kOneSkill));
@@ -166,6 +233,7 @@ void BM_AttackHitPoint(benchmark::State& state) {
     CreatureWorld& world = CreatureWorld::Slots();
     world.runningFight = [&fight] { return &fight; };
     world.fightPhalanx = [&fight]() -> const CPhalanx* { return &fight.Phalanx(); };
+    world.findMainRole = [&attacker]() -> std::shared_ptr<CBiology> { return attacker; };
     world.findBiology = [&all](std::uint64_t id) -> std::shared_ptr<CBiology> {
         const auto it = all.find(id);
         return it != all.end() ? it->second : nullptr;
@@ -193,12 +261,17 @@ void BM_AttackHitPoint(benchmark::State& state) {
     const std::uint64_t before = benchalloc::Count();
     for (auto _ : state) {
         attack->DoubleHitIndex = 0;
+        slot.m_bIsFirstAttack = true;
         clock.Advance(0.001);
         helper->HitPoint(event);
         shown += attacker->Targets().size();
     }
     const std::uint64_t allocations = benchalloc::Count() - before;
     if (shown != targets * static_cast<std::size_t>(state.iterations())) state.SkipWithError("a hit missed a target");
+    // The slot secret's buff is on.
+    if (kind == kLoaded && !attacker->GetFormularData()->m_status->GetStateDataByID(101)) {
+        state.SkipWithError("the slot secret did not fire");
+    }
     state.counters["allocs_per_hit"] =
         benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
 
@@ -210,8 +283,16 @@ void BM_AttackHitPoint(benchmark::State& state) {
     CSkillTable::ResetStatics();
     CSkillInfoTable::ResetStatics();
     CCharModulusTable::ResetStatics();
+    CSkillSecretTable::ResetStatics();
+    CStatusTable::ResetStatics();
 }
-BENCHMARK(BM_AttackHitPoint)->Arg(1)->Arg(6)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AttackHitPoint)
+    ->ArgNames({"targets", "attacker"})
+    ->Args({1, kCreature})
+    ->Args({6, kCreature})
+    ->Args({1, kMonster})
+    ->Args({1, kLoaded})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "AttackModelSupport.h"
 #include "MonsterTestSupport.h"
 
 #include "Fight/CCharOtherData.h"
@@ -54,19 +55,6 @@ constexpr std::int64_t kSkill = 501, kHeroId = 7;
 constexpr std::uint64_t kRed = 1, kBlue = 2;
 constexpr float kFrame = 1.0f / 30.0f;
 
-// Deals the cycling cards and keeps what each deck dealt.
-class RecordingCards : public IFormulaCards {
-public:
-    explicit RecordingCards(std::vector<std::int32_t> cards) : inner(std::move(cards)) {}
-    std::int32_t Deal(eFormulaDeck deck) override {
-        const std::int32_t card = inner.Deal(deck);
-        dealt[deck].push_back(card);
-        return card;
-    }
-    fightharness::CyclingCards inner;
-    std::map<eFormulaDeck, std::vector<std::int32_t>> dealt;
-};
-
 // Hears each locally computed hit as it is kept for verification.
 class VerifiedHitsHost : public AttackHost {
 public:
@@ -85,38 +73,8 @@ struct FightingHost : RecordingMonsterHost {
     int countDowns = 0;
 };
 
-// ---- the model's tokens
-
-std::string Bits(float v) { return float32model::Bits(v); }
-
-void AttributeTokens(std::ostringstream& out, const std::string& who, const CFightingLV2* set) {
-    if (!set) return;
-    for (int n = 1; n < eFightingLV2_Max; ++n) {
-        const auto& r = set->Record(n);
-        if (r.nbase != 0) out << ' ' << who << ".lv2." << n << '=' << r.nbase;
-    }
-}
-
-void FighterTokens(std::ostringstream& out, const std::string& who, CFormularData& x, std::int64_t hp) {
-    out << ' ' << who << ".hp=" << hp << ' ' << who << ".id=" << x.GetCharAttr(eCharAttr_OnlyID);
-    AttributeTokens(out, who, x.m_lv2.get());
-}
-
-void SkillTokens(std::ostringstream& out, const std::string& who, const CSkillData& s) {
-    AttributeTokens(out, who, s.m_lv2.get());
-    const std::pair<const char*, std::int64_t> ints[] = {
-        {"m_bStatus", s.m_bStatus},       {"m_bSecKill", s.m_bSecKill},         {"m_nExtraAtt", s.m_nExtraAtt},
-        {"m_nExtraDef", s.m_nExtraDef},   {"m_nExtraDam", s.m_nExtraDam},       {"m_nExtraHit", s.m_nExtraHit},
-        {"m_nExtraDamDeepen", s.m_nExtraDamDeepen}, {"m_nExtraCrit", s.m_nExtraCrit},
-        {"m_nExtraWard", s.m_nExtraWard}, {"m_nExtraCritDef", s.m_nExtraCritDef}, {"m_nExtraDodge", s.m_nExtraDodge},
-        {"m_nCount", s.m_nCount},         {"m_bHaveSkillWeapon", s.m_bHaveSkillWeapon}};
-    for (const auto& [name, v] : ints) out << ' ' << who << '.' << name << '=' << v;
-    const std::pair<const char*, float> floats[] = {{"m_fRate", s.m_fRate},
-                                                     {"m_nExtraDamPer", s.m_nExtraDamPer},
-                                                     {"m_fMutDamDec", s.m_fMutDamDec},
-                                                     {"m_fSkillDamPer", s.m_fSkillDamPer}};
-    for (const auto& [name, v] : floats) out << ' ' << who << '.' << name << '=' << Bits(v);
-}
+using attackmodel::FighterTokens;
+using attackmodel::SkillTokens;
 
 class AttackScenarioTest : public MonsterTest {
 protected:
@@ -149,18 +107,7 @@ protected:
                    {"m_uAttackActionLoopCount", "1"},
                    {"m_strHitPointFeedback0", "attack:0:FXStart:HitPoint1/0|HitPoint2/0"}})});
         // Row 1 is a normal attack's and must not be used.
-        auto modulus = [](const char* id, const char* type, const char* att) {
-            return Keep({{"m_nID", id},          {"m_strType", type},        {"m_fDefMod", "0.5"},
-                         {"m_fAttMod1", att},    {"m_fPoJiMod1", "0.5"},     {"m_fCriMod1", "0.5"},
-                         {"m_fGongFaYaZhiMod", "1.2"}, {"m_fKouXueMod1", "1"}, {"m_fMuchAttackMod", "0.7"},
-                         {"m_fHitMod1", "1.2"},  {"m_fHitMod2", "500"},      {"m_fBaoJiMod1", "1.1"},
-                         {"m_fBaoJiMod2", "800"}, {"m_fGeDangMod1", "1.05"}, {"m_fGeDangMod2", "600"},
-                         {"m_fCritDamMod1", "1.5"}, {"m_fGeDangDamMod1", "1"}, {"m_fXiuWeiMod1", "0.5"},
-                         {"m_fXiuWeiMod2", "1000"}, {"m_fWeaponMod", "0.8"}, {"m_fCritMutMod1", "0.9"},
-                         {"m_fCritMutMod2", "50"}});
-        };
-        Install<CCharModulusTable, CCharModulusTableFixture>(
-            {modulus("1", "PuTongGongji", "0.3"), modulus("2", "JiNengGongJi", "0.1")});
+        attackmodel::InstallModulusRows();
         FighterModel();
         fighters = std::make_shared<FightingHost>();
         fighters->fight = &fight;
@@ -282,15 +229,7 @@ TEST_F(AttackScenarioTest, AHerosSkillOnAMonsterHitsAtItsClipEventsAsTheFloat32M
     verified->onHit = [&](CBiology& attacker) {
         hitTimes.push_back(now);
         std::ostringstream out;
-        out << "path=coef normal=0 much=0 yazhi=0 mods=";
-        for (std::size_t i = 0; i < mods.size(); ++i) out << (i ? "," : "") << Bits(mods[i]);
-        for (const auto& [name, deck] : fightharness::DeckNames()) {
-            const auto it = cards->dealt.find(deck);
-            if (it == cards->dealt.end() || it->second.empty()) continue;
-            out << " cards." << name << '=';
-            for (std::size_t i = 0; i < it->second.size(); ++i) out << (i ? "," : "") << it->second[i];
-        }
-        cards->dealt.clear();
+        out << attackmodel::SkillAttackHead(mods) << cards->TakeTokens();
         FighterTokens(out, "A", *red->m_formulardata, redHp);
         ASSERT_TRUE(fight.Formula().GetSkill());
         ASSERT_TRUE(fight.Formula().GetTagSkill());
@@ -331,16 +270,9 @@ TEST_F(AttackScenarioTest, AHerosSkillOnAMonsterHitsAtItsClipEventsAsTheFloat32M
     EXPECT_EQ(hud->shown[0].nNumber, 8000 - blueHpChanges[0].second);
     EXPECT_EQ(hud->shown[1].nNumber, blueHpChanges[0].second - blueHpChanges[1].second);
 
-    stagetest::TempDir dir;
+    const std::vector<std::string> model = attackmodel::RunModel(lines);
     std::string input;
     for (const std::string& l : lines) input += l + "\n";
-    const auto path = dir.Write("attacks.txt", input);
-    const auto run = externaltool::RunCommand(externaltool::Python() + " " +
-                                              externaltool::Fixture("attack_float32.py") + " " + path.string());
-    ASSERT_EQ(run.status, 0) << run.out;
-    std::vector<std::string> model;
-    std::istringstream rows(run.out);
-    for (std::string row; std::getline(rows, row);) model.push_back(row);
     EXPECT_EQ(computed, model) << input;
     ASSERT_TRUE(red->CurState());
     EXPECT_EQ(red->CurState()->m_StateID(), StateID_BattleIng) << "the attack ended into the fight-ready state";

@@ -84,7 +84,11 @@ bool EndAttackState::PermitState(float /*fTime*/, StateID toState) {
 }
 
 bool EndAttackState::PermitCommand(float /*fTime*/, StateID toState) {
-    return toState == StateID_BattleIng || toState == StateID_Die || toState == StateID_Dodge;
+    const bool bTaken = toState == StateID_BattleIng || toState == StateID_Die || toState == StateID_Dodge;
+    // An accepted command replaces the recovery without destroying it: the
+    // effect goes with it, or a lasting one would stay in the world.
+    if (bTaken) DeleteEndEffect();
+    return bTaken;
 }
 
 void EndAttackState::Destroy() { DeleteEndEffect(); }

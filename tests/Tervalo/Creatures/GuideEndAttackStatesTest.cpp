@@ -196,22 +196,28 @@ TEST_F(GuideEndAttackTest, TheRecoveryWithoutAnEffectStillRestoresAndAnEarlyEndD
     Pass(plain, 1.5f);
     EXPECT_EQ(plain->CurState()->m_aimStateID, StateID_BattleIng);
 
-    // A creature that is not native: a Die replaces the recovery, whose
-    // Destroy deletes the effect.
-    auto c = Caster(kEnd, 12);
-    c->native = false;
-    EnterEndAttack(c, 0.0f);
-    Pass(c, 0.3f);
-    auto end = std::dynamic_pointer_cast<EndAttackState>(c->CurState());
-    ASSERT_NE(end, nullptr);
-    ASSERT_NE(end->uEndAttackEffectID, 0u);
-    const std::uint32_t handle = end->uEndAttackEffectID;
-    NextFrame();
-    c->PushCommand(StateID_Die);
-    Pass(c, 0.4f);
-    EXPECT_EQ(Current(c), StateID_Die);
-    EXPECT_EQ(end->uEndAttackEffectID, 0u);
-    EXPECT_EQ(Deleted(), (std::vector<std::uint32_t>{handle}));
+    // A Die ends the recovery early and its effect goes with it: for a
+    // creature that is not native its Destroy deletes it, for a native one
+    // the gate that accepts the Die.
+    std::vector<std::uint32_t> handles;
+    std::uint64_t id = 12;
+    for (const bool native : {false, true}) {
+        SCOPED_TRACE(native);
+        auto c = Caster(kEnd, id++);
+        c->native = native;
+        EnterEndAttack(c, 0.0f);
+        Pass(c, 0.3f);
+        auto end = std::dynamic_pointer_cast<EndAttackState>(c->CurState());
+        ASSERT_NE(end, nullptr);
+        ASSERT_NE(end->uEndAttackEffectID, 0u);
+        handles.push_back(end->uEndAttackEffectID);
+        NextFrame();
+        c->PushCommand(StateID_Die);
+        Pass(c, 0.4f);
+        EXPECT_EQ(Current(c), StateID_Die);
+        EXPECT_EQ(end->uEndAttackEffectID, 0u);
+        EXPECT_EQ(Deleted(), handles);
+    }
 }
 
 TEST_F(GuideEndAttackTest, TheRecoveryTakesOnlyBattleDieAndDodge) {

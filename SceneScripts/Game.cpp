@@ -9,6 +9,7 @@
 #include "HaldenEngine/Resource/ResourceManager.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "SceneScripts/EditorGlobleConfig.h"
+#include "SceneScripts/GameComposition.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/MethodTable.h"
 #include "Stage/device/Clipboard.h"
@@ -17,7 +18,6 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/GameFlow/GameFrame.h"
-#include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -58,7 +58,8 @@ void Game::RegisterMethods(stage::MethodTable& methods) {
 
 void Game::OnCreated() {
     m_host->SetRoot(Node());
-    GameServices::Install();
+    GameComposition::Install();
+    GameComposition::LogStandIns();
     InstallLogicCallbacks();
     m_host->ReadProfileCommand();
     CopySettings();

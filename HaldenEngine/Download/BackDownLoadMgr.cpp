@@ -12,6 +12,7 @@
 #include "HaldenEngine/Resource/ResourceManager.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "Stage/runtime/Utf8.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
@@ -23,11 +24,6 @@ namespace {
 std::unique_ptr<BackDownLoadMgr>& Holder() {
     static std::unique_ptr<BackDownLoadMgr> instance;
     return instance;
-}
-
-std::shared_ptr<BackDownLoadHost>& HostHolder() {
-    static std::shared_ptr<BackDownLoadHost> host = std::make_shared<BackDownLoadHost>();
-    return host;
 }
 
 std::string LowerName(std::string_view path) {
@@ -45,14 +41,12 @@ BackDownLoadMgr& BackDownLoadMgr::Instance() {
 void BackDownLoadMgr::ResetInstance() {
     Holder().reset();
     m_fCheckBackDownLoadTime = 0.0f;
-    HostHolder() = std::make_shared<BackDownLoadHost>();
+    HostSlot<BackDownLoadHost>::Set(nullptr);
 }
 
-void BackDownLoadMgr::SetHost(std::shared_ptr<BackDownLoadHost> host) {
-    HostHolder() = host ? std::move(host) : std::make_shared<BackDownLoadHost>();
-}
+void BackDownLoadMgr::SetHost(std::shared_ptr<BackDownLoadHost> host) { HostSlot<BackDownLoadHost>::Set(std::move(host)); }
 
-BackDownLoadHost& BackDownLoadMgr::Host() { return *HostHolder(); }
+BackDownLoadHost& BackDownLoadMgr::Host(std::source_location at) { return HostSlot<BackDownLoadHost>::Get(at); }
 
 void BackDownLoadMgr::InstallXmlReader() {
     GameXMLMgr::Instance().SetStartupReader("BackDownLoadMgr",

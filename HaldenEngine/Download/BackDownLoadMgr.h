@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -38,7 +39,7 @@ public:
 
     // The game's answers; null installs the base.
     static void SetHost(std::shared_ptr<BackDownLoadHost> host);
-    static BackDownLoadHost& Host();
+    static BackDownLoadHost& Host(std::source_location at = std::source_location::current());
     // Installs LoadXML as the start-up reader of "backdownloadfile.xml".
     static void InstallXmlReader();
 

@@ -1,3 +1,5 @@
+#include <source_location>
+
 #include "Tervalo/Account/AccountRoleHost.h"
 
 #include "Tervalo/PlayerData/RWCharData.h"
@@ -5,7 +7,7 @@
 
 void AccountRoleHost::SetHost(std::shared_ptr<AccountRoleHost> host) { HostSlot<AccountRoleHost>::Set(std::move(host)); }
 
-AccountRoleHost& AccountRoleHost::Host() { return HostSlot<AccountRoleHost>::Get(); }
+AccountRoleHost& AccountRoleHost::Host(std::source_location at) { return HostSlot<AccountRoleHost>::Get(at); }
 
 bool AccountRoleHost::ChangOldDataName(const std::string& strOldAccount, std::int64_t lTime, std::int32_t nServer) {
     return RWCharData::Instance().ChangOldDataName(strOldAccount, lTime, nServer);

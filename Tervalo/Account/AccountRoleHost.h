@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <source_location>
 #include <string>
 
 class AccountRoleHost {
@@ -19,7 +20,7 @@ public:
 
     // Null installs the base.
     static void SetHost(std::shared_ptr<AccountRoleHost> host);
-    static AccountRoleHost& Host();
+    static AccountRoleHost& Host(std::source_location at = std::source_location::current());
 
     // --- CMainRole (GameMain.m_GameMainPlayer)
     virtual bool HasMainRole() { return false; }

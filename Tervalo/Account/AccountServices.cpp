@@ -1,3 +1,5 @@
+#include <source_location>
+
 #include "Tervalo/Account/AccountServices.h"
 
 #include "Tervalo/Network/JasonMsgRouter.h"
@@ -6,7 +8,7 @@
 
 void AccountServices::SetHost(std::shared_ptr<AccountServices> host) { HostSlot<AccountServices>::Set(std::move(host)); }
 
-AccountServices& AccountServices::Host() { return HostSlot<AccountServices>::Get(); }
+AccountServices& AccountServices::Host(std::source_location at) { return HostSlot<AccountServices>::Get(at); }
 
 bool AccountServices::IsNetServerListLoaded() { return JasonMsgRouter::Instance().IsNetServerListLoaded(); }
 

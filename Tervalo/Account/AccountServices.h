@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <source_location>
 #include <string>
 
 namespace stage {
@@ -23,7 +24,7 @@ public:
 
     // Null installs the base.
     static void SetHost(std::shared_ptr<AccountServices> host);
-    static AccountServices& Host();
+    static AccountServices& Host(std::source_location at = std::source_location::current());
 
     // --- Purchase.GetPurchaseObject and its one-time start-up steps
     virtual bool HasPurchase();

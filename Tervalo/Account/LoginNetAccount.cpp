@@ -1,6 +1,8 @@
 // The typed login's entry, the server switch before a login, the account
 // change and the platform login of the login conversation.
 
+#include <source_location>
+
 #include "Tervalo/Account/LoginNet.h"
 
 #include "Tervalo/Account/ICollectLogic.h"
@@ -22,7 +24,7 @@ constexpr int kTextIsChangeAccount = 285;
 
 }  // namespace
 
-ILoginLogic& LoginNet::LoginScreen() { return HostSlot<ILoginLogic>::Get(); }
+ILoginLogic& LoginNet::LoginScreen(std::source_location at) { return HostSlot<ILoginLogic>::Get(at); }
 
 void LoginNet::ShowInfoBox(int nText) {
     MessageBoxLogic::ShowConfirm(LogicCommon::TableString(kTitleWarmAlarm), LogicCommon::TableString(nText), false);

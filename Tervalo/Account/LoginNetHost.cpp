@@ -1,7 +1,9 @@
+#include <source_location>
+
 #include "Tervalo/Account/LoginNetHost.h"
 
 #include "Utilites/Core/HostSlot.h"
 
 void LoginNetHost::SetHost(std::shared_ptr<LoginNetHost> host) { HostSlot<LoginNetHost>::Set(std::move(host)); }
 
-LoginNetHost& LoginNetHost::Host() { return HostSlot<LoginNetHost>::Get(); }
+LoginNetHost& LoginNetHost::Host(std::source_location at) { return HostSlot<LoginNetHost>::Get(at); }

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <source_location>
 #include <string>
 
 class LoginNetHost {
@@ -19,7 +20,7 @@ public:
 
     // Null installs the base.
     static void SetHost(std::shared_ptr<LoginNetHost> host);
-    static LoginNetHost& Host();
+    static LoginNetHost& Host(std::source_location at = std::source_location::current());
 
     // CMainRole.ClearCharData: clears the player data; with bSetSaveAside the
     // local save is moved out of the way first.

@@ -31,6 +31,7 @@
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "TervaloUtil/Tables/CStatusTable.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -75,19 +76,11 @@ const DataWeight::SingleUnion* HPPerOf(const CStatusPair& row) {
     return row.GetLV2().Find(std::int32_t{eFightingLV2_HPPer});
 }
 
-std::shared_ptr<FighterHost>& HostSlot() {
-    static std::shared_ptr<FighterHost> host;
-    return host;
-}
-
 }  // namespace
 
-void FighterHost::Set(std::shared_ptr<FighterHost> host) { HostSlot() = std::move(host); }
+void FighterHost::Set(std::shared_ptr<FighterHost> host) { HostSlot<FighterHost>::Set(std::move(host)); }
 
-FighterHost& FighterHost::Get() {
-    static FighterHost base;
-    return HostSlot() ? *HostSlot() : base;
-}
+FighterHost& FighterHost::Get(std::source_location at) { return HostSlot<FighterHost>::Get(at); }
 
 // ---- the buffs shown
 

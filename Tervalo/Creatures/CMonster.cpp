@@ -40,6 +40,7 @@
 #include "TervaloUtil/Tables/CStatusTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/UnManagedHelper.h"
@@ -57,11 +58,6 @@ constexpr float kDiagonal = 1.414f;
 // Offsets of the plate's name and state parts.
 constexpr stage::Vector3 kNameOffset{0.0f, 10.0f, 0.0f};
 constexpr stage::Vector3 kStateOffset{0.0f, -5.0f, 0.0f};
-
-std::shared_ptr<MonsterHost>& HostSlot() {
-    static std::shared_ptr<MonsterHost> host;
-    return host;
-}
 
 CMainRole* MainRole() {
     const auto& find = CreatureWorld::Slots().findMainRole;
@@ -90,12 +86,9 @@ CMonster::CMonster(tEntity_Class classId, tEntity_Class childId, std::uint64_t u
     InBattle = bInBattle;
 }
 
-void CMonster::SetHost(std::shared_ptr<MonsterHost> host) { HostSlot() = std::move(host); }
+void CMonster::SetHost(std::shared_ptr<MonsterHost> host) { HostSlot<MonsterHost>::Set(std::move(host)); }
 
-MonsterHost& CMonster::Host() {
-    static MonsterHost fallback;
-    return HostSlot() ? *HostSlot() : fallback;
-}
+MonsterHost& CMonster::Host(std::source_location at) { return HostSlot<MonsterHost>::Get(at); }
 
 // ---- sides and heroes
 

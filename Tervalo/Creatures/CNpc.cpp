@@ -42,16 +42,12 @@
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 static_assert(CC_NAME_NORMAL_PET == 40);
 
 namespace {
-
-std::shared_ptr<NpcHost>& HostSlot() {
-    static std::shared_ptr<NpcHost> host;
-    return host;
-}
 
 // The plate's name part floats this far above the plate's root.
 const stage::Vector3 kNameOffset{0.0f, 1.0f, 0.0f};
@@ -110,12 +106,9 @@ CNpc::CNpc(std::uint64_t uId, bool bNpcQuYu) : CBiology(uId), m_bNpcQuYu(bNpcQuY
     m_classId = tEntity_Class_Npc;
 }
 
-void CNpc::SetHost(std::shared_ptr<NpcHost> host) { HostSlot() = std::move(host); }
+void CNpc::SetHost(std::shared_ptr<NpcHost> host) { HostSlot<NpcHost>::Set(std::move(host)); }
 
-NpcHost& CNpc::Host() {
-    static NpcHost fallback;
-    return HostSlot() ? *HostSlot() : fallback;
-}
+NpcHost& CNpc::Host(std::source_location at) { return HostSlot<NpcHost>::Get(at); }
 
 void CNpc::InstallWorldSlots() {
     CreatureWorld::Slots().npcShowsName = [](CBiology& creature) {

@@ -23,14 +23,10 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "TervaloUtil/Tables/CPetTable.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
-
-std::shared_ptr<PetHost>& HostSlot() {
-    static std::shared_ptr<PetHost> host;
-    return host;
-}
 
 constexpr const char* kRootBone = "Root_node";
 constexpr std::string_view kShadowPart = "shadow";
@@ -65,12 +61,9 @@ void PetHost::CreateFollowCam(stage::SceneNode& target) { PlayerCamera::CreatePl
 
 CPet::CPet(std::uint64_t uId) : CBiology(uId) { m_classId = tEntity_Class_Pet; }
 
-void CPet::SetHost(std::shared_ptr<PetHost> host) { HostSlot() = std::move(host); }
+void CPet::SetHost(std::shared_ptr<PetHost> host) { HostSlot<PetHost>::Set(std::move(host)); }
 
-PetHost& CPet::Host() {
-    static PetHost fallback;
-    return HostSlot() ? *HostSlot() : fallback;
-}
+PetHost& CPet::Host(std::source_location at) { return HostSlot<PetHost>::Get(at); }
 
 void CPet::Destroy() {
     m_pMaster.reset();

@@ -8,6 +8,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <source_location>
 #include <utility>
 
 #include "Stage/nav/NavPath.h"
@@ -57,7 +58,7 @@ public:
     // ---- model set-up, moves and skills
 
     static void SetHost(std::shared_ptr<PlayerHost> host);
-    static PlayerHost& Host();
+    static PlayerHost& Host(std::source_location at = std::source_location::current());
 
     // The role model (the female one for every player while the main role
     // is female; otherwise the flags and the avatar by uid, or the first

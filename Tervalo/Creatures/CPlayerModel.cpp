@@ -27,15 +27,11 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CSkillInfoTable.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
-
-std::shared_ptr<PlayerHost>& HostSlot() {
-    static std::shared_ptr<PlayerHost> host;
-    return host;
-}
 
 // Hit points of a player whose fight values are made at its set-up.
 constexpr std::int32_t kStartHp = 10000;
@@ -50,12 +46,9 @@ bool RandomModelMode() { return !LogicCommon::NotExploreMap && CommonDefine::Com
 
 }  // namespace
 
-void CPlayer::SetHost(std::shared_ptr<PlayerHost> host) { HostSlot() = std::move(host); }
+void CPlayer::SetHost(std::shared_ptr<PlayerHost> host) { HostSlot<PlayerHost>::Set(std::move(host)); }
 
-PlayerHost& CPlayer::Host() {
-    static PlayerHost fallback;
-    return HostSlot() ? *HostSlot() : fallback;
-}
+PlayerHost& CPlayer::Host(std::source_location at) { return HostSlot<PlayerHost>::Get(at); }
 
 // ---- model set-up
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <utility>
 #include <string>
 #include <vector>
@@ -103,5 +104,5 @@ public:
 
     // Null installs the base.
     static void Set(std::shared_ptr<FighterHost> host);
-    static FighterHost& Get();
+    static FighterHost& Get(std::source_location at = std::source_location::current());
 };

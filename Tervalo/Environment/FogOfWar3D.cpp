@@ -21,14 +21,10 @@
 #include "Stage/scene/SettingsReader.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
-
-std::shared_ptr<IFogOfWarHost>& HostSlot() {
-    static std::shared_ptr<IFogOfWarHost> host;
-    return host;
-}
 
 // Keeps the active render target of the caller across a block that changes it.
 class ActiveTargetScope {
@@ -78,9 +74,9 @@ float Interpolated(float x, float y) {
 
 }  // namespace
 
-void FogOfWar3D::SetHost(std::shared_ptr<IFogOfWarHost> host) { HostSlot() = std::move(host); }
+void FogOfWar3D::SetHost(std::shared_ptr<IFogOfWarHost> host) { HostSlot<IFogOfWarHost>::Set(std::move(host)); }
 
-IFogOfWarHost* FogOfWar3D::Host() { return HostSlot().get(); }
+IFogOfWarHost* FogOfWar3D::Host(std::source_location at) { return HostSlot<IFogOfWarHost>::Find(at); }
 
 void FogOfWar3D::ReadSettings(const stage::SettingsReader& s) {
     m_viewer = s.GetNodeRef("m_viewer");

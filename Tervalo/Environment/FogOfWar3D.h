@@ -24,6 +24,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <vector>
 
 #include "Stage/math/Matrix4.h"
@@ -51,7 +52,7 @@ public:
     // The live component (the last one created), or null.
     static inline FogOfWar3D* Instance = nullptr;
     static void SetHost(std::shared_ptr<IFogOfWarHost> host);
-    static IFogOfWarHost* Host();
+    static IFogOfWarHost* Host(std::source_location at = std::source_location::current());
 
     stage::NodeRef m_viewer;
     stage::Vector3 m_viewerCenter{0.0f, 0.0f, 0.0f};

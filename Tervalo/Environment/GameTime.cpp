@@ -11,6 +11,7 @@
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CStringTable.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 
 namespace {
@@ -22,12 +23,9 @@ constexpr int kHourNameBase = 533;  // eEnumType_TimeZi
 constexpr int kTimeFormat = 545;    // eEnumType_OldTime
 constexpr float kWeatherSeconds = 15.0f;
 
-std::shared_ptr<IGameTimeHost>& HostSlot() {
-    static std::shared_ptr<IGameTimeHost> host;
-    return host;
+IGameTimeHost* Host(std::source_location at = std::source_location::current()) {
+    return HostSlot<IGameTimeHost>::Find(at);
 }
-
-IGameTimeHost* Host() { return HostSlot().get(); }
 
 std::string TableString(int nID) {
     const auto& table = CStringTable::Instance();
@@ -36,7 +34,7 @@ std::string TableString(int nID) {
 
 }  // namespace
 
-void GameTime::SetHost(std::shared_ptr<IGameTimeHost> host) { HostSlot() = std::move(host); }
+void GameTime::SetHost(std::shared_ptr<IGameTimeHost> host) { HostSlot<IGameTimeHost>::Set(std::move(host)); }
 
 int GameTime::ToHour(std::int64_t lGameTime) {
     return lGameTime >= kHourUnits ? static_cast<int>(lGameTime / kHourUnits - 1) : 24;

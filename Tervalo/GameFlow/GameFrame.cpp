@@ -1,3 +1,5 @@
+#include <source_location>
+
 #include "Tervalo/GameFlow/GameFrame.h"
 
 #include "HaldenEngine/Download/BackDownLoadMgr.h"
@@ -35,7 +37,7 @@ constexpr int kCreatureCollides[] = {8, 0, 30, 11, 13, 12, 10};
 
 void GameFrame::SetHost(std::shared_ptr<GameFrameHost> host) { HostSlot<GameFrameHost>::Set(std::move(host)); }
 
-GameFrameHost& GameFrame::Host() { return HostSlot<GameFrameHost>::Get(); }
+GameFrameHost& GameFrame::Host(std::source_location at) { return HostSlot<GameFrameHost>::Get(at); }
 
 void GameFrame::InitGameMain(const StartParams& params) {
     GlobleConfig::LocalVersion(params.changeLandInfo.m_bLocalVersion);

@@ -12,22 +12,10 @@
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Text/Helper.h"
 
-namespace {
-
-std::shared_ptr<GameLogicHost>& HostSlot() {
-    static std::shared_ptr<GameLogicHost> host;
-    return host;
-}
-
-std::shared_ptr<MapFightHost>& FightHostSlot() {
-    static std::shared_ptr<MapFightHost> host;
-    return host;
-}
-
-}  // namespace
 
 std::shared_ptr<const CWorldMapCfgPair> GameLogicManager::WorldMapRow(std::int32_t mapId) {
     const std::shared_ptr<CWorldMapCfgTable>& table = CWorldMapCfgTable::Instance();
@@ -38,21 +26,13 @@ GameLogicManager::GameLogicManager() : Singleton(true) {}
 
 GameLogicManager::~GameLogicManager() = default;
 
-void GameLogicManager::SetHost(std::shared_ptr<GameLogicHost> host) { HostSlot() = std::move(host); }
+void GameLogicManager::SetHost(std::shared_ptr<GameLogicHost> host) { HostSlot<GameLogicHost>::Set(std::move(host)); }
 
-GameLogicHost& GameLogicManager::Host() {
-    std::shared_ptr<GameLogicHost>& host = HostSlot();
-    if (!host) host = std::make_shared<GameLogicHost>();
-    return *host;
-}
+GameLogicHost& GameLogicManager::Host(std::source_location at) { return HostSlot<GameLogicHost>::Get(at); }
 
-void GameLogicManager::SetMapFightHost(std::shared_ptr<MapFightHost> host) { FightHostSlot() = std::move(host); }
+void GameLogicManager::SetMapFightHost(std::shared_ptr<MapFightHost> host) { HostSlot<MapFightHost>::Set(std::move(host)); }
 
-MapFightHost& GameLogicManager::FightHost() {
-    std::shared_ptr<MapFightHost>& host = FightHostSlot();
-    if (!host) host = std::make_shared<MapFightHost>();
-    return *host;
-}
+MapFightHost& GameLogicManager::FightHost(std::source_location at) { return HostSlot<MapFightHost>::Get(at); }
 
 void GameLogicManager::InitAllLogicsData() {
     Helper::PrintGameLog("GameLogicManage Lua Init");

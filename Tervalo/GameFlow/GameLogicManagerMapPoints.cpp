@@ -5,9 +5,11 @@
 
 #include <array>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/core/ChanceSource.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
@@ -88,6 +90,15 @@ bool IsMysteryShopNpc(const CNpcPair& npc) {
 
 void GameLogicManager::InstallAutoSceneSeams() {
     AutoSceneSeamSlots& slots = AutoSceneSeams::Slots();
+    // The scene manager's generated map keeps its saved info by value: the
+    // record takes a copy when it saves, and a record without one (a map not
+    // generated yet) leaves the scene a fresh one.
+    slots.savedMapInfo = [] {
+        return std::make_shared<SavedMapInfo>(SceneManager::GetInstance().GenMap().m_savedMapInfo);
+    };
+    slots.setSavedMapInfo = [](std::shared_ptr<SavedMapInfo> info) {
+        SceneManager::GetInstance().GenMap().m_savedMapInfo = info ? *info : SavedMapInfo{};
+    };
     slots.sceneItemPoints = [] { return GetInstance().m_DicSceneItemPoint; };
     slots.setSceneItemPoints = [](std::shared_ptr<SceneItemPointMap> points) {
         GetInstance().m_DicSceneItemPoint = std::move(points);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,7 @@
 
 namespace {
 
-WorldCreatureHost& Creatures() { return HostSlot<WorldCreatureHost>::Get(); }
+WorldCreatureHost& Creatures(std::source_location at = std::source_location::current()) { return HostSlot<WorldCreatureHost>::Get(at); }
 
 bool IsProbeKind(GameMain::eGameState state) {
     return state == GameMain::eProbe || state == GameMain::eTreasureHouse || state == GameMain::ePetProbe;

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <source_location>
 #include <string>
 
 #include "HaldenEngine/Config/CColor_Configure.h"
@@ -40,7 +41,7 @@
 
 namespace {
 
-WorldCreatureHost& Creatures() { return HostSlot<WorldCreatureHost>::Get(); }
+WorldCreatureHost& Creatures(std::source_location at = std::source_location::current()) { return HostSlot<WorldCreatureHost>::Get(at); }
 
 bool HasMonsterRow(std::int32_t nMonsterID) {
     const std::shared_ptr<CMonsterTable>& table = CMonsterTable::Instance();

@@ -39,6 +39,7 @@
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMsgMgrServices.h"
 #include "Tervalo/GameFlow/GamePlayerHost.h"
+#include "Tervalo/GameFlow/GameSeams.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 #include "Tervalo/GameFlow/GameUIUpdateHost.h"
 #include "Tervalo/GameFlow/GameTableCommonPreloader.h"
@@ -48,6 +49,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
+#include "Tervalo/Messages/MsgOwnActions.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
@@ -58,6 +60,7 @@
 #include "Tervalo/Verify/VerifyBoxNet.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/SeamRegistry.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Time/CServerTime.h"
 
@@ -78,6 +81,7 @@ void GameServices::InstallControlHooks() {
 }
 
 void GameServices::Install() {
+    GameSeams::Register(SeamRegistry::Instance());
     InstallControlHooks();
     MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
     LogicCommonNet::SetServices(std::make_shared<GameLogicCommonNetServices>());
@@ -88,6 +92,10 @@ void GameServices::Install() {
     HostSlot<IPurchase>::Set(std::make_shared<PurchaseLoginAnswers>());
     HostSlot<PurchaseHost>::Set(std::make_shared<GamePurchaseHost>());
     CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);
+    // The server's review prompt (2101) goes to the payment component, when there is one.
+    MsgOwnActions::SetShowReview([] {
+        if (Purchase* purchase = Purchase::GetPurchaseObject()) purchase->ShowReview();
+    });
     CreateNet::Install();
     LoginNetHost::SetHost(std::make_shared<MainRoleLoginNetHost>());
     MainRoleAccountHost::InstallEnterWorldStep(GameLogicManager::GetInstance().Steps());

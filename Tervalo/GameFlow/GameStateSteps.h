@@ -36,6 +36,7 @@ public:
 
     void Install(Step step, Action action) { m_actions[Index(step)] = std::move(action); }
     void Clear() { m_actions = {}; }
+    bool Has(Step step) const { return static_cast<bool>(m_actions[Index(step)]); }
     void Run(Step step) const {
         if (const Action& action = m_actions[Index(step)]) action();
     }

@@ -1,7 +1,9 @@
+#include <source_location>
+
 #include "Tervalo/Heroes/GameHeroMgrHost.h"
 
 #include "Utilites/Core/HostSlot.h"
 
 void GameHeroMgrHost::SetHost(std::shared_ptr<GameHeroMgrHost> host) { HostSlot<GameHeroMgrHost>::Set(std::move(host)); }
 
-GameHeroMgrHost& GameHeroMgrHost::Host() { return HostSlot<GameHeroMgrHost>::Get(); }
+GameHeroMgrHost& GameHeroMgrHost::Host(std::source_location at) { return HostSlot<GameHeroMgrHost>::Get(at); }

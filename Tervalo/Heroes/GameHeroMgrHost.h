@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <source_location>
 
 class GameHeroMgrHost {
 public:
@@ -25,7 +26,7 @@ public:
 
     // Null installs the base.
     static void SetHost(std::shared_ptr<GameHeroMgrHost> host);
-    static GameHeroMgrHost& Host();
+    static GameHeroMgrHost& Host(std::source_location at = std::source_location::current());
 
     virtual void InitHeroMgr() {}
     virtual MainHero* GetMainHero() { return nullptr; }

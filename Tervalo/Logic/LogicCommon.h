@@ -14,6 +14,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -154,7 +155,7 @@ public:
 
     // ---- the later parts of the game (LogicCommonHost); null restores the base
     static void SetHost(std::shared_ptr<LogicCommonHost> host);
-    static LogicCommonHost& Host();
+    static LogicCommonHost& Host(std::source_location at = std::source_location::current());
 
     // ---- display texts (LogicCommonTexts.cpp): "" where a table row is missing
     static constexpr float PRECISION = 0.000001f;

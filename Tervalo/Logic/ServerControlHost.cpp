@@ -3,23 +3,14 @@
 #include <utility>
 
 #include "Tervalo/Verify/VerifyBoxNet.h"
+#include "Utilites/Core/HostSlot.h"
 
-namespace {
-
-std::shared_ptr<ServerControlHost>& Installed() {
-    static std::shared_ptr<ServerControlHost> host = std::make_shared<ServerControlHost>();
-    return host;
-}
-
-}  // namespace
 
 ServerControlHost::~ServerControlHost() = default;
 
-void ServerControlHost::SetHost(std::shared_ptr<ServerControlHost> host) {
-    Installed() = host ? std::move(host) : std::make_shared<ServerControlHost>();
-}
+void ServerControlHost::SetHost(std::shared_ptr<ServerControlHost> host) { HostSlot<ServerControlHost>::Set(std::move(host)); }
 
-ServerControlHost& ServerControlHost::Host() { return *Installed(); }
+ServerControlHost& ServerControlHost::Host(std::source_location at) { return HostSlot<ServerControlHost>::Get(at); }
 
 void ServerControlHost::SetFlag(Flag flag, bool bOn) { m_flags.at(static_cast<std::size_t>(flag)) = bOn; }
 

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <source_location>
 
 class ServerControlHost {
 public:
@@ -33,7 +34,7 @@ public:
 
     // Null installs the base.
     static void SetHost(std::shared_ptr<ServerControlHost> host);
-    static ServerControlHost& Host();
+    static ServerControlHost& Host(std::source_location at = std::source_location::current());
 
     // CMainRole.IsOpen…, HeroData.IsCanShowForget, ShareTextXML.m_bOpenAdver.
     virtual void SetFlag(Flag flag, bool bOn);

@@ -15,27 +15,17 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CCharModulusTable.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
 
-namespace {
-
-std::shared_ptr<MainRoleHost>& HostSlot() {
-    static std::shared_ptr<MainRoleHost> host;
-    return host;
-}
-
-}  // namespace
 
 CMainRole::CMainRole(std::uint64_t uId)
     : CPlayer(tEntity_Class_Player, uId), m_charinfo(std::make_unique<CharInfo>()), m_cMainRoleStatus(std::make_unique<CMainRoleStatus>(this)) {}
 
-void CMainRole::SetHost(std::shared_ptr<MainRoleHost> host) { HostSlot() = std::move(host); }
+void CMainRole::SetHost(std::shared_ptr<MainRoleHost> host) { HostSlot<MainRoleHost>::Set(std::move(host)); }
 
-MainRoleHost& CMainRole::Host() {
-    static MainRoleHost fallback;
-    return HostSlot() ? *HostSlot() : fallback;
-}
+MainRoleHost& CMainRole::Host(std::source_location at) { return HostSlot<MainRoleHost>::Get(at); }
 
 // ---- identity
 

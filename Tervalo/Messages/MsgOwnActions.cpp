@@ -20,6 +20,9 @@ Actions& Installed() {
 void MsgOwnActions::SetPurchaseReport(PurchaseReport report) { Installed().purchase = std::move(report); }
 void MsgOwnActions::SetShowReview(ShowReview show) { Installed().review = std::move(show); }
 void MsgOwnActions::SetParsedAdsData(ParsedAdsData parsed) { Installed().ads = std::move(parsed); }
+bool MsgOwnActions::HasPurchaseReport() { return static_cast<bool>(Installed().purchase); }
+bool MsgOwnActions::HasShowReview() { return static_cast<bool>(Installed().review); }
+bool MsgOwnActions::HasParsedAdsData() { return static_cast<bool>(Installed().ads); }
 
 void MsgOwnActions::ReportPurchase(int32_t nItemID, bool bRestore, int64_t n64OrderID) {
     if (Installed().purchase) Installed().purchase(nItemID, bRestore, n64OrderID);

@@ -20,6 +20,9 @@ public:
     static void SetPurchaseReport(PurchaseReport report);
     static void SetShowReview(ShowReview show);
     static void SetParsedAdsData(ParsedAdsData parsed);
+    static bool HasPurchaseReport();
+    static bool HasShowReview();
+    static bool HasParsedAdsData();
 
     static void ReportPurchase(int32_t nItemID, bool bRestore, int64_t n64OrderID);
     static void ShowReviewPrompt();

@@ -62,6 +62,7 @@ public:
     JasonMsgHandlers& Handlers() { return m_handlers; }
 
     void SetServices(std::shared_ptr<IJasonMsgServices> services) { m_services = std::move(services); }
+    bool HasServices() const { return m_services != nullptr; }
 
     // Routes one received reply; false when it was held, has no route, is
     // ignored, or its route gives false.

@@ -38,6 +38,7 @@ public:
     static void ResetInstance();
 
     static void SetServices(std::shared_ptr<ILogicCommonNetServices> services);
+    static bool HasServices() { return Services() != nullptr; }
 
     static bool IsLock() { return m_bIsLock; }
     // Taking the lock (again) restarts its two seconds.

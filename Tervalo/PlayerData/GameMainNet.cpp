@@ -23,6 +23,7 @@
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
@@ -33,11 +34,6 @@ namespace {
 std::unique_ptr<GameMainNet>& Holder() {
     static std::unique_ptr<GameMainNet> instance;
     return instance;
-}
-
-std::shared_ptr<GameMainNetHost>& HostSlot() {
-    static std::shared_ptr<GameMainNetHost> host;
-    return host;
 }
 
 // A reply whose record is missing: the server's data cannot be applied.
@@ -56,18 +52,14 @@ GameMainNet& GameMainNet::Instance() {
 void GameMainNet::ResetInstance() {
     GameMainNetRoutes::Unregister(JasonMsgRouter::Instance().Handlers());
     Holder().reset();
-    HostSlot().reset();
+    HostSlot<GameMainNetHost>::Set(nullptr);
 }
 
 void GameMainNet::Install() { GameMainNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), Instance()); }
 
-void GameMainNet::SetHost(std::shared_ptr<GameMainNetHost> host) { HostSlot() = std::move(host); }
+void GameMainNet::SetHost(std::shared_ptr<GameMainNetHost> host) { HostSlot<GameMainNetHost>::Set(std::move(host)); }
 
-GameMainNetHost& GameMainNet::Host() {
-    std::shared_ptr<GameMainNetHost>& host = HostSlot();
-    if (!host) host = std::make_shared<GameMainNetHost>();
-    return *host;
-}
+GameMainNetHost& GameMainNet::Host(std::source_location at) { return HostSlot<GameMainNetHost>::Get(at); }
 
 IGameMainNetRole* GameMainNet::Role() { return Host().MainRole(); }
 

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <source_location>
 #include <string>
 
 class CWorldMapCfgPair;
@@ -44,7 +45,7 @@ public:
 
     // The later parts of the game it calls; null installs the base.
     static void SetHost(std::shared_ptr<GameMainNetHost> host);
-    static GameMainNetHost& Host();
+    static GameMainNetHost& Host(std::source_location at = std::source_location::current());
 
     // False for an absent message; otherwise its handler runs and the
     // answer is true, whatever the handler did.

@@ -1,6 +1,7 @@
 #include "Tervalo/Purchase/Purchase.h"
 
 #include <algorithm>
+#include <source_location>
 
 #include "Stage/core/MainThreadQueue.h"
 #include "Stage/prefs/AppFolders.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-PurchaseHost& Host() { return HostSlot<PurchaseHost>::Get(); }
+PurchaseHost& Host(std::source_location at = std::source_location::current()) { return HostSlot<PurchaseHost>::Get(at); }
 
 template <class M, class Fill>
 void Queue(Fill fill) {

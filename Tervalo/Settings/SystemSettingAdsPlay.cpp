@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <source_location>
 #include <string>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
@@ -43,7 +44,7 @@ constexpr int eEnumType_AdsBuffCDTime = 356;
 constexpr int eEnumType_AdsBoxMaxCount = 1041;
 constexpr std::size_t kErrorTextUnits = 254;
 
-AdsHost& Game() { return HostSlot<AdsHost>::Get(); }
+AdsHost& Game(std::source_location at = std::source_location::current()) { return HostSlot<AdsHost>::Get(at); }
 
 void Tip(const std::string& text) {
     if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(text);

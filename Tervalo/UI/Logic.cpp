@@ -9,6 +9,7 @@
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/LogicHost.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -23,22 +24,13 @@ enum PressSound : std::int32_t {
     eDescType_DianJiDiTu = 12,
 };
 
-std::shared_ptr<LogicHost>& HostSlot() {
-    static std::shared_ptr<LogicHost> host;
-    return host;
-}
-
 }  // namespace
 
 Logic::~Logic() = default;
 
-void Logic::SetHost(std::shared_ptr<LogicHost> host) { HostSlot() = std::move(host); }
+void Logic::SetHost(std::shared_ptr<LogicHost> host) { HostSlot<LogicHost>::Set(std::move(host)); }
 
-LogicHost& Logic::Host() {
-    std::shared_ptr<LogicHost>& host = HostSlot();
-    if (!host) host = std::make_shared<LogicHost>();
-    return *host;
-}
+LogicHost& Logic::Host(std::source_location at) { return HostSlot<LogicHost>::Get(at); }
 
 void Logic::InitLogic(const std::string& strRootName) {
     if (stage::SceneNode* mainUI = GameData::GetInstance().GetGameMainUI(); mainUI && !mainUI->ActiveSelf()) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -71,7 +72,7 @@ public:
 
     // The hub and guide services; the base LogicHost until one is set.
     static void SetHost(std::shared_ptr<LogicHost> host);
-    static LogicHost& Host();
+    static LogicHost& Host(std::source_location at = std::source_location::current());
 
 protected:
     stage::NodeRef m_RootObj;

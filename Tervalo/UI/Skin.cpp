@@ -13,15 +13,11 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/SkinSettings.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
-
-std::shared_ptr<SkinHost>& HostSlot() {
-    static std::shared_ptr<SkinHost> host;
-    return host;
-}
 
 template <class Entry>
 void ReadEntries(const stage::SettingsReader& s, const char* key, std::vector<Entry>& out) {
@@ -30,12 +26,9 @@ void ReadEntries(const stage::SettingsReader& s, const char* key, std::vector<En
 
 }  // namespace
 
-void Skin::SetHost(std::shared_ptr<SkinHost> host) { HostSlot() = std::move(host); }
+void Skin::SetHost(std::shared_ptr<SkinHost> host) { HostSlot<SkinHost>::Set(std::move(host)); }
 
-SkinHost& Skin::Host() {
-    static SkinHost none;
-    return HostSlot() ? *HostSlot() : none;
-}
+SkinHost& Skin::Host(std::source_location at) { return HostSlot<SkinHost>::Get(at); }
 
 void Skin::ReadSettings(const stage::SettingsReader& s) {
     if (s.Has("ScrollView")) ScrollView = s.GetComponentRef<stage::ScrollArea>("ScrollView");

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -43,7 +44,7 @@ public:
     static inline bool& bAlwaysFake = s_values.bAlwaysFake;
     static void ResetToDefaults() { s_values = SkinValues{}; }
     static void SetHost(std::shared_ptr<SkinHost> host);
-    static SkinHost& Host();
+    static SkinHost& Host(std::source_location at = std::source_location::current());
 
     void ReadSettings(const stage::SettingsReader& s) override;
     void VisitReferences(stage::ReferenceVisitor& v) override;

@@ -11,16 +11,12 @@
 #include "Tervalo/UI/UICommonHost.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "TervaloUtil/Tables/CItemTable.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 using namespace uicommoncell;
 
 namespace {
-
-std::shared_ptr<UICommonHost>& InstalledHost() {
-    static std::shared_ptr<UICommonHost> host;
-    return host;
-}
 
 constexpr FrameRule kItemFrame{1, true, false};
 constexpr FrameRule kIconNameFrame{2, false, false};
@@ -78,13 +74,9 @@ void LogMissingItem(std::int32_t nItemID) { DebugCustom::LogError("error itemid 
 
 }  // namespace
 
-void UICommon::SetHost(std::shared_ptr<UICommonHost> host) { InstalledHost() = std::move(host); }
+void UICommon::SetHost(std::shared_ptr<UICommonHost> host) { HostSlot<UICommonHost>::Set(std::move(host)); }
 
-UICommonHost& UICommon::Host() {
-    static UICommonHost base;
-    const auto& host = InstalledHost();
-    return host ? *host : base;
-}
+UICommonHost& UICommon::Host(std::source_location at) { return HostSlot<UICommonHost>::Get(at); }
 
 void UICommon::SetItemBaseIcon(stage::SceneNode* obj, std::uint16_t ustItemID, std::int32_t nQuality,
                                std::int32_t nCount, bool bIsEffectEnable, bool bShowGray, bool bShowBagCount,

@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <source_location>
 #include <string>
 
 #include "Stage/math/Vectors.h"
@@ -69,7 +70,7 @@ public:
     static void ResetStatics() { s_records = UICommonRecords{}; }
     // Null restores the base host.
     static void SetHost(std::shared_ptr<UICommonHost> host);
-    static UICommonHost& Host();
+    static UICommonHost& Host(std::source_location at = std::source_location::current());
 
     // Item form.
     static void SetItemBaseIcon(stage::SceneNode* obj, std::uint16_t ustItemID, std::int32_t nQuality,

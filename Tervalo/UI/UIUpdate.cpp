@@ -7,6 +7,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UIUpdateHost.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Net/CacheMsg.h"
 #include "Utilites/Time/CServerTime.h"
 
@@ -73,11 +74,6 @@ std::unique_ptr<UIUpdate>& InstanceSlot() {
     return instance;
 }
 
-std::shared_ptr<UIUpdateHost>& HostSlot() {
-    static std::shared_ptr<UIUpdateHost> host;
-    return host;
-}
-
 }  // namespace
 
 UIUpdate::UIUpdate() : m_lLastSaveTime(Now()) {
@@ -95,13 +91,9 @@ UIUpdate& UIUpdate::Instance() {
 
 void UIUpdate::ResetInstance() { InstanceSlot().reset(); }
 
-void UIUpdate::SetHost(std::shared_ptr<UIUpdateHost> host) { HostSlot() = std::move(host); }
+void UIUpdate::SetHost(std::shared_ptr<UIUpdateHost> host) { HostSlot<UIUpdateHost>::Set(std::move(host)); }
 
-UIUpdateHost& UIUpdate::Host() {
-    auto& slot = HostSlot();
-    if (!slot) slot = std::make_shared<UIUpdateHost>();
-    return *slot;
-}
+UIUpdateHost& UIUpdate::Host(std::source_location at) { return HostSlot<UIUpdateHost>::Get(at); }
 
 bool UIUpdate::SetRedrawCall(std::size_t row, UIUpdateRow::Call call) { return SetCall(m_redraw, row, std::move(call)); }
 bool UIUpdate::SetAlertCall(std::size_t row, UIUpdateRow::Call call) { return SetCall(m_alert, row, std::move(call)); }

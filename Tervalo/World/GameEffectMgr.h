@@ -61,6 +61,7 @@ public:
     void SingletonAfterUpdate(float fTime, float fDTime) override;
 
     static void SetWorld(std::shared_ptr<EffectWorld> world) { s_world = std::move(world); }
+    static bool HasWorld() { return s_world != nullptr; }
     static void SetTemplateSource(TemplateSource source) { s_templates = std::move(source); }
     // A new template for the id from the installed source.
     static std::unique_ptr<EffectData> Template(std::uint32_t uEffectID);

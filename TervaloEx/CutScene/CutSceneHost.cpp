@@ -1,19 +1,11 @@
 #include "TervaloEx/CutScene/CutSceneHost.h"
+#include "Utilites/Core/HostSlot.h"
 
 CutSceneHost::~CutSceneHost() = default;
 
-std::shared_ptr<CutSceneHost>& CutSceneHost::Slot() {
-    static std::shared_ptr<CutSceneHost> slot;
-    return slot;
-}
+CutSceneHost& CutSceneHost::Get(std::source_location at) { return HostSlot<CutSceneHost>::Get(at); }
 
-CutSceneHost& CutSceneHost::Get() {
-    std::shared_ptr<CutSceneHost>& slot = Slot();
-    if (!slot) slot = std::make_shared<CutSceneHost>();
-    return *slot;
-}
-
-void CutSceneHost::Set(std::shared_ptr<CutSceneHost> host) { Slot() = std::move(host); }
+void CutSceneHost::Set(std::shared_ptr<CutSceneHost> host) { HostSlot<CutSceneHost>::Set(std::move(host)); }
 
 bool CutSceneHost::HasMainRole() { return false; }
 Entity* CutSceneHost::MainRoleEntity() { return nullptr; }

@@ -7,6 +7,7 @@
 // and every request does nothing.
 
 #include <memory>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,7 @@ public:
     CutSceneHost(const CutSceneHost&) = delete;
     CutSceneHost& operator=(const CutSceneHost&) = delete;
 
-    static CutSceneHost& Get();
+    static CutSceneHost& Get(std::source_location at = std::source_location::current());
     // Null puts the base back.
     static void Set(std::shared_ptr<CutSceneHost> host);
 
@@ -51,7 +52,4 @@ public:
     virtual void FightResetTimeManger(bool bHero);
     // DoneBattleLogic.OnDoneBattle, when the fight-end screen controller exists.
     virtual void OnDoneBattle();
-
-private:
-    static std::shared_ptr<CutSceneHost>& Slot();
 };

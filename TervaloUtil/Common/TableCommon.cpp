@@ -60,10 +60,14 @@ TableCommon& TableCommon::Instance() {
 void TableCommon::ResetInstance() { Slot().reset(); }
 
 void TableCommon::SetPlayer(std::unique_ptr<TableCommonPlayer> player) {
-    if (player) m_player = std::move(player);
+    if (!player) return;
+    m_player = std::move(player);
+    m_bPlayerInstalled = true;
 }
 void TableCommon::SetServices(std::unique_ptr<TableCommonServices> services) {
-    if (services) m_services = std::move(services);
+    if (!services) return;
+    m_services = std::move(services);
+    m_bServicesInstalled = true;
 }
 void TableCommon::SetPreloader(std::unique_ptr<TableCommonPreloader> preloader) {
     if (preloader) m_preloader = std::move(preloader);

@@ -49,6 +49,9 @@ public:
     void SetPlayer(std::unique_ptr<TableCommonPlayer> player);
     void SetServices(std::unique_ptr<TableCommonServices> services);
     void SetPreloader(std::unique_ptr<TableCommonPreloader> preloader);
+    // The game has installed its player view / services (the bases stand in until then).
+    bool PlayerInstalled() const { return m_bPlayerInstalled; }
+    bool ServicesInstalled() const { return m_bServicesInstalled; }
     const TableCommonPlayer& Player() const { return *m_player; }
 
     // ---- drops: the elements are the table's own, read-only ----
@@ -135,6 +138,8 @@ private:
     std::int32_t RequireValue(const CRequirementPair& req, bool& bKnown) const;
 
     std::unique_ptr<TableCommonPlayer> m_player;
+    bool m_bPlayerInstalled = false;
+    bool m_bServicesInstalled = false;
     std::unique_ptr<TableCommonServices> m_services;
     std::unique_ptr<TableCommonPreloader> m_preloader;
     // The feature version the shop index was built with.

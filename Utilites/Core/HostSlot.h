@@ -2,23 +2,43 @@
 // The one installed answer of type H to what a manager asks of the parts
 // of the game that come later (a "host"): the game installs its own, tests
 // a recording double, and until then a plain H stands in. Set(nullptr)
-// puts the stand-in back on the next Get.
+// puts the stand-in back (a fresh one on the next Get). A stand-in that is
+// asked logs that once for each asking operation (SeamRegistry).
 //   GameMainHost& host = HostSlot<GameMainHost>::Get();
 
 #include <memory>
+#include <source_location>
+#include <string>
+#include <typeindex>
 #include <utility>
+
+#include "Utilites/Core/SeamRegistry.h"
 
 template <class H>
 class HostSlot {
 public:
-    static void Set(std::shared_ptr<H> host) { Slot() = std::move(host); }
+    static void Set(std::shared_ptr<H> host) {
+        Slot() = std::move(host);
+        StandIn().reset();
+    }
     // An answer owned elsewhere (a screen controller of the registry), which
     // stays installed until Set or SetBorrowed replaces it: it must outlive that.
-    static void SetBorrowed(H* host) { Slot() = host ? std::shared_ptr<H>(std::shared_ptr<H>(), host) : nullptr; }
-    static H& Get() {
-        std::shared_ptr<H>& host = Slot();
-        if (!host) host = std::make_shared<H>();
-        return *host;
+    static void SetBorrowed(H* host) { Set(host ? std::shared_ptr<H>(std::shared_ptr<H>(), host) : nullptr); }
+    // The game (or a test) has installed an answer.
+    static bool Installed() { return Slot() != nullptr; }
+    static H& Get(std::source_location at = std::source_location::current()) {
+        if (H* host = Slot().get()) return *host;
+        SeamRegistry::StandInAsked(std::type_index(typeid(H)), at.function_name());
+        std::shared_ptr<H>& standIn = StandIn();
+        if (!standIn) standIn = std::make_shared<H>();
+        return *standIn;
+    }
+    // The installed answer, or null while the stand-in answers (for seams
+    // whose callers skip the work without a host).
+    static H* Find(std::source_location at = std::source_location::current()) {
+        if (H* host = Slot().get()) return host;
+        SeamRegistry::StandInAsked(std::type_index(typeid(H)), at.function_name());
+        return nullptr;
     }
 
 private:
@@ -26,4 +46,26 @@ private:
         static std::shared_ptr<H> host;
         return host;
     }
+    static std::shared_ptr<H>& StandIn() {
+        static std::shared_ptr<H> host;
+        return host;
+    }
 };
+
+// HostSlot<H> as the seam `name` of the registry: the game's answer is the
+// installed one, the reset puts the stand-in back, and the asked-once log
+// names the seam.
+template <class H>
+void AddHostSeam(SeamRegistry& registry, const std::string& name, std::string filler) {
+    registry.NameType(std::type_index(typeid(H)), name);
+    registry.Add(name, std::move(filler), [] { return HostSlot<H>::Installed(); }, [] { HostSlot<H>::Set(nullptr); });
+}
+
+// A seam whose game answer installs itself when its owner is made later in
+// the start-up (a screen controller, the main role): the game's answer
+// exists, so the seam reads "game", with the owner named.
+template <class H>
+void AddSelfInstalledHostSeam(SeamRegistry& registry, const std::string& name, std::string owner) {
+    registry.NameType(std::type_index(typeid(H)), name);
+    registry.AddSelfInstalled(name, std::move(owner), [] { HostSlot<H>::Set(nullptr); });
+}

@@ -46,6 +46,7 @@ public:
 
     // The neighbour services; nullptr removes them.
     void SetServices(std::shared_ptr<IServerTimeServices> services) { m_services = std::move(services); }
+    bool HasServices() const { return m_services != nullptr; }
 
     // --- lifecycle and time setting
     bool IsInitedTime() const { return m_bInit; }

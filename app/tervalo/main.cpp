@@ -3,15 +3,18 @@
 #include <CLI/CLI.hpp>
 
 #include <csignal>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "SceneScripts/GameComposition.h"
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/input/AppInfo.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
+#include "Utilites/Core/SeamRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "app/tervalo/AutoLogin.h"
 #include "app/tervalo/ClientApp.h"
@@ -25,6 +28,19 @@ extern "C" void OnStopSignal(int) { ClientApp::RequestStop(); }
 // Not a game state: reached when the login road has brought the main role
 // into the loaded scene of its map.
 constexpr const char* kEnterWorldState = "enter-world";
+
+// The seam report: the game's composition as the root script runs it at
+// start-up, then one line a seam on standard output.
+int PrintSeams() {
+    stage::LogSinkOptions logOptions;
+    logOptions.quiet = true;
+    stage::LogSink::Configure(logOptions);
+    GameComposition::Install();
+    std::fputs(SeamRegistry::Instance().ReportText().c_str(), stdout);
+    GamePlayerMgr::ResetInstance();
+    stage::LogSink::Flush();
+    return 0;
+}
 
 }  // namespace
 
@@ -73,6 +89,10 @@ int main(int argc, char** argv) {
                  "button as each appears");
     cli.add_option("--stay", options.stay,
                    "with --until-state: once the state is reached, keep running this many seconds");
+    bool seams = false;
+    cli.add_flag("--seams", seams,
+                 "print every seam of the game after the start-up has installed the game's answers: its name, "
+                 "game or stand-in, and for a stand-in the part of the game that will fill it; then exit");
     double timeout = 0.0;
     auto* timeoutOpt = cli.add_option("--timeout", timeout, "give up after this many seconds: exit code 1");
     cli.footer(
@@ -85,6 +105,8 @@ int main(int argc, char** argv) {
     if (*loginPortOpt) options.loginPort = loginPort;
     if (*timeoutOpt) options.timeout = timeout;
     options.launcher = !noLauncher;
+
+    if (seams) return PrintSeams();
 
     stage::LogSinkOptions logOptions;
     logOptions.quiet = options.quiet;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <vector>
 
@@ -138,5 +139,5 @@ public:
 
 
     static void Set(std::shared_ptr<AttackHost> host);
-    static AttackHost& Get();
+    static AttackHost& Get(std::source_location at = std::source_location::current());
 };

@@ -33,17 +33,13 @@
 #include "TervaloUtil/Records/HitPointFeedback.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 using namespace creature_states;
 
 namespace {
-
-std::shared_ptr<AttackHost>& HostSlot() {
-    static std::shared_ptr<AttackHost> host;
-    return host;
-}
 
 bool IsOneOf(std::int32_t hash, std::initializer_list<std::int32_t> hashes) {
     for (const std::int32_t h : hashes) {
@@ -56,12 +52,9 @@ bool IsFightMonster(CBiology& c) { return c.IsBaseMonster(); }
 
 }  // namespace
 
-void AttackHost::Set(std::shared_ptr<AttackHost> host) { HostSlot() = std::move(host); }
+void AttackHost::Set(std::shared_ptr<AttackHost> host) { HostSlot<AttackHost>::Set(std::move(host)); }
 
-AttackHost& AttackHost::Get() {
-    static AttackHost neutral;
-    return HostSlot() ? *HostSlot() : neutral;
-}
+AttackHost& AttackHost::Get(std::source_location at) { return HostSlot<AttackHost>::Get(at); }
 
 namespace creature_states {
 void RegisterAttackStates() {

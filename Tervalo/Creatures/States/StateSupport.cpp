@@ -6,6 +6,7 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "TervaloUtil/Tables/CSkillInfoTable.h"
+#include "Utilites/Core/HostSlot.h"
 
 namespace creature_states {
 
@@ -67,15 +68,8 @@ CMainRole* AsMainRole(CBiology& creature) {
 }  // namespace creature_states
 
 namespace {
-std::shared_ptr<StateHost>& HostSlot() {
-    static std::shared_ptr<StateHost> slot;
-    return slot;
-}
 }  // namespace
 
-void StateHost::Set(std::shared_ptr<StateHost> host) { HostSlot() = std::move(host); }
+void StateHost::Set(std::shared_ptr<StateHost> host) { HostSlot<StateHost>::Set(std::move(host)); }
 
-StateHost& StateHost::Get() {
-    static StateHost fallback;
-    return HostSlot() ? *HostSlot() : fallback;
-}
+StateHost& StateHost::Get(std::source_location at) { return HostSlot<StateHost>::Get(at); }

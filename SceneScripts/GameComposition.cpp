@@ -1,0 +1,37 @@
+#include "SceneScripts/GameComposition.h"
+
+#include <string>
+#include <typeindex>
+
+#include "SceneScripts/Platform/TapTapData.h"
+#include "Tervalo/Account/AccountRoleHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/MainRole/MainRoleAccountHost.h"
+#include "TervaloEx/CutScene/CutSceneHost.h"
+#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/SeamRegistry.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+namespace {
+
+void RegisterUpperSeams(SeamRegistry& r) {
+    AddHostSeam<CutSceneHost>(r, "CutSceneHost", "the main role, the quests and the fight for the cut scenes");
+    AddHostSeam<TapTapLoginScreen>(r, "TapTapLoginScreen", "the login screen's game-platform answers");
+}
+
+}  // namespace
+
+void GameComposition::Install() {
+    // The client installs the main role's account answers before its frame
+    // loop starts; a composition run alone (the seam report, tests) does it here.
+    if (!HostSlot<AccountRoleHost>::Installed()) MainRoleAccountHost::Install();
+    GameServices::Install();
+    RegisterUpperSeams(SeamRegistry::Instance());
+}
+
+void GameComposition::LogStandIns() {
+    const SeamRegistry& registry = SeamRegistry::Instance();
+    DebugCustom::Log("seams: " + std::to_string(registry.StandInCount()) + " of " +
+                     std::to_string(registry.Report().size()) +
+                     " run their stand-in (tervalo --seams lists them)");
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The game's composition: every seam's answer that the game installs at
+// start-up, from the game flow (GameServices::Install) up through the cut
+// scenes and the scene scripts, and the table of every seam (SeamRegistry).
+// The root script runs it when it is created; `tervalo --seams` and the
+// composed-game test run the same.
+
+class GameComposition {
+public:
+    static void Install();
+    // Logs once how many seams still run their stand-in.
+    static void LogStandIns();
+};

@@ -1,0 +1,244 @@
+#include "Tervalo/GameFlow/GameSeams.h"
+
+#include <string>
+#include <typeindex>
+
+#include "HaldenEngine/Download/BackDownLoadHost.h"
+#include "Tervalo/Account/AccountRoleHost.h"
+#include "Tervalo/Account/AccountServices.h"
+#include "Tervalo/Account/IBindAccountLogic.h"
+#include "Tervalo/Account/ICollectLogic.h"
+#include "Tervalo/Account/ILoginLogic.h"
+#include "Tervalo/Account/IPurchase.h"
+#include "Tervalo/Account/IRegisterLogic.h"
+#include "Tervalo/Account/ISystemSettingLogic.h"
+#include "Tervalo/Account/LoginNetHost.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/FighterHost.h"
+#include "Tervalo/Creatures/GroundItemHost.h"
+#include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/Creatures/NpcHost.h"
+#include "Tervalo/Creatures/PetHost.h"
+#include "Tervalo/Creatures/PlayerHost.h"
+#include "Tervalo/Creatures/States/AttackHost.h"
+#include "Tervalo/Creatures/States/StateSupport.h"
+#include "Tervalo/Environment/IFogOfWarHost.h"
+#include "Tervalo/Environment/IGameTimeHost.h"
+#include "Tervalo/GameFlow/GameFrameHost.h"
+#include "Tervalo/GameFlow/GameLaunchHost.h"
+#include "Tervalo/GameFlow/GameLogicHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMainHost.h"
+#include "Tervalo/GameFlow/GameStateSteps.h"
+#include "Tervalo/GameFlow/LandChangeHost.h"
+#include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/GameFlow/WorldCreatureHost.h"
+#include "Tervalo/Heroes/GameHeroMgrHost.h"
+#include "Tervalo/Input/WorldInputHost.h"
+#include "Tervalo/Logic/LogicCommonHost.h"
+#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Messages/MsgOwnActions.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Platform/FennicCallBackHost.h"
+#include "Tervalo/PlayerData/AutoSceneSeams.h"
+#include "Tervalo/PlayerData/CharInfoHost.h"
+#include "Tervalo/PlayerData/GameMainNetHost.h"
+#include "Tervalo/PlayerData/MapStateSeams.h"
+#include "Tervalo/PlayerData/RWCharDataSeams.h"
+#include "Tervalo/Purchase/PurchaseHost.h"
+#include "Tervalo/Settings/SystemSettingAdsHost.h"
+#include "Tervalo/UI/LogicHost.h"
+#include "Tervalo/UI/SkinHost.h"
+#include "Tervalo/UI/UICommonHost.h"
+#include "Tervalo/UI/UIUpdateHost.h"
+#include "Tervalo/Verify/IVerifyPlatform.h"
+#include "Tervalo/World/GameEffectMgr.h"
+#include "TervaloUtil/Common/TableCommon.h"
+#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/SeamRegistry.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Time/CServerTime.h"
+
+// How to keep this table: a seam is added once, under its own name, with the
+// part of the game that fills it. A seam the game answers reads "game"
+// through its probe; when a game answer leaves some operations to its base,
+// each such group is an AddWaiting line "Seam.Operations" naming its filler,
+// and the issue that builds the filler removes the line (and its line in
+// tests/fixtures/waiting_seams.txt).
+
+namespace {
+
+template <class Slots, class Slot>
+void FunctionSlot(SeamRegistry& r, std::string name, std::string filler, Slot Slots::*slot, Slots& (*slots)()) {
+    r.Add(
+        std::move(name), std::move(filler), [slot, slots] { return static_cast<bool>(slots().*slot); },
+        [slot, slots] { slots().*slot = nullptr; });
+}
+
+void Engine(SeamRegistry& r) {
+    r.Add("IMsgMgrServices", "the game's message services",
+          [] { return MsgMgr::GetInstance().Services() != nullptr; });
+    r.Add("IServerTimeServices", "the game's server-clock services",
+          [] { return CServerTime::Instance().HasServices(); });
+    AddHostSeam<BackDownLoadHost>(r, "BackDownLoadHost", "the background download's game host");
+    r.Add("TableCommonPlayer", "the main role's view for the table rules",
+          [] { return TableCommon::Instance().PlayerInstalled(); });
+    r.Add("TableCommonServices", "the game's services for the table rules",
+          [] { return TableCommon::Instance().ServicesInstalled(); });
+}
+
+void Network(SeamRegistry& r) {
+    r.Add("ILogicCommonNetServices", "the shared requests' game services",
+          [] { return LogicCommonNet::HasServices(); });
+    r.Add("IJasonMsgServices", "the reply router's game services",
+          [] { return JasonMsgRouter::Instance().HasServices(); });
+    AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
+    r.Add("MsgOwnActions.PurchaseReport", "the recharge screen (shops and VIP)", [] { return MsgOwnActions::HasPurchaseReport(); });
+    r.Add("MsgOwnActions.ShowReview", "the review prompt", [] { return MsgOwnActions::HasShowReview(); });
+    r.Add("MsgOwnActions.ParsedAdsData", "the settings screen's adverts",
+          [] { return MsgOwnActions::HasParsedAdsData(); });
+}
+
+void Account(SeamRegistry& r) {
+    AddHostSeam<LoginNetHost>(r, "LoginNetHost", "the main role's login answers");
+    AddHostSeam<AccountRoleHost>(r, "AccountRoleHost", "the main role's account answers");
+    AddHostSeam<CharInfoHost>(r, "CharInfoHost", "the main role's character record");
+    AddHostSeam<AccountServices>(r, "AccountServices", "the account screens' platform services");
+    AddHostSeam<GameHeroMgrHost>(r, "GameHeroMgrHost", "the roster and hero manager");
+    AddSelfInstalledHostSeam<ServerControlHost>(r, "ServerControlHost",
+                                                "installed by the main role when the player manager makes it");
+    AddHostSeam<IPurchase>(r, "IPurchase", "the purchase bridge's login answers");
+    AddHostSeam<PurchaseHost>(r, "PurchaseHost", "the purchase bridge's game host");
+    // The screen controllers install themselves when the screen registry
+    // makes them.
+    AddSelfInstalledHostSeam<ILoginLogic>(r, "ILoginLogic", "installed by the login screen's controller");
+    AddSelfInstalledHostSeam<IRegisterLogic>(r, "IRegisterLogic", "installed by the registration screen's controller");
+    AddSelfInstalledHostSeam<IBindAccountLogic>(r, "IBindAccountLogic",
+                                                "installed by the account binding screen's controller");
+    AddHostSeam<ICollectLogic>(r, "ICollectLogic", "the collect screen");
+    AddHostSeam<ISystemSettingLogic>(r, "ISystemSettingLogic", "the settings screen");
+    AddHostSeam<IVerifyPlatform>(r, "IVerifyPlatform", "the platform bridge of the verification puzzles");
+    AddHostSeam<FennicCallBackHost>(r, "FennicCallBackHost", "the main role's answers to the publisher SDK");
+    AddHostSeam<SystemSettingAdsHost>(r, "SystemSettingAdsHost", "the main role and the server clock for the adverts");
+}
+
+void Flow(SeamRegistry& r) {
+    AddHostSeam<GameFrameHost>(r, "GameFrameHost", "the frame driver's game host");
+    AddHostSeam<GameLaunchHost>(r, "GameLaunchHost", "the load chain's game host");
+    AddHostSeam<GameMainHost>(r, "GameMainHost", "the state machine's hub host");
+    AddHostSeam<GameLogicHost>(r, "GameLogicHost", "the logic hub's tables, sounds and main role");
+    AddHostSeam<MapFightHost>(r, "MapFightHost", "the hub's own fight");
+    AddHostSeam<LandChangeHost>(r, "LandChangeHost", "the land change's hub answers");
+    AddHostSeam<WorldCreatureHost>(r, "WorldCreatureHost", "the NPC, growing-plot and pet managers");
+    AddHostSeam<LogicCommonHost>(r, "LogicCommonHost", "the shared helpers' game answers");
+    AddHostSeam<LogicHost>(r, "LogicHost", "the screen controllers' game host");
+    AddHostSeam<UIUpdateHost>(r, "UIUpdateHost", "the screen updater's game host");
+    AddHostSeam<UICommonHost>(r, "UICommonHost", "the main role's bags and money for item cells");
+    AddHostSeam<SkinHost>(r, "SkinHost", "the sound and entity managers for the skin switch");
+    AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
+    AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
+    using Step = GameStateSteps::Step;
+    struct StepSeam {
+        Step step;
+        const char* name;
+        const char* filler;
+    };
+    static constexpr StepSeam kSteps[] = {
+        {Step::HudRootShow, "HudRootShow", "the main town HUD"},
+        {Step::HudRootHide, "HudRootHide", "the main town HUD"},
+        {Step::CheckVisitModel, "CheckVisitModel", "the main town HUD"},
+        {Step::CheckEnterWorld, "CheckEnterWorld", "the main role's world entry"},
+        {Step::CheckAllDeath, "CheckAllDeath", "the roster and hero manager"},
+        {Step::SetFightOver, "SetFightOver", "the battle screen"},
+        {Step::SetFullHP, "SetFullHP", "the roster and hero manager"},
+        {Step::CheckTimeScale, "CheckTimeScale", "the shared helpers' time scale"},
+        {Step::SetBattleTimeScale, "SetBattleTimeScale", "the battle set-up"},
+        {Step::ShowDropTips, "ShowDropTips", "the battle result"},
+        {Step::ShowHeroLevelUpTips, "ShowHeroLevelUpTips", "the roster and hero manager"},
+        {Step::ShowFullExploreTips, "ShowFullExploreTips", "the exploration screen"},
+        {Step::ShowGuideEffect, "ShowGuideEffect", "the guide"},
+        {Step::ShowPetAndChampion, "ShowPetAndChampion", "the main role's world entry"},
+        {Step::ClearArenaAndTower, "ClearArenaAndTower", "the arena and the tower"},
+        {Step::ShowMapPlot, "ShowMapPlot", "the story subsystem"},
+        {Step::InitTHouseData, "InitTHouseData", "the treasure house"},
+        {Step::ShowLeaveTalk, "ShowLeaveTalk", "the battle result and the NPC dialogue"},
+    };
+    for (const StepSeam& s : kSteps) {
+        r.Add(std::string("GameStateSteps.") + s.name, s.filler,
+              [step = s.step] { return GameLogicManager::GetInstance().Steps().Has(step); });
+    }
+}
+
+void Creatures(SeamRegistry& r) {
+    AddHostSeam<MainRoleHost>(r, "MainRoleHost", "the main role's game host");
+    AddHostSeam<PlayerHost>(r, "PlayerHost", "the players' game host");
+    AddHostSeam<MonsterHost>(r, "MonsterHost", "the fight managers, the roster, the story and the world requests");
+    AddHostSeam<NpcHost>(r, "NpcHost", "the NPC manager, the quests and the world requests");
+    AddHostSeam<PetHost>(r, "PetHost", "the pet manager and the follow camera");
+    AddHostSeam<FighterHost>(r, "FighterHost", "the fight managers and the roster");
+    AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
+    AddHostSeam<StateHost>(r, "StateHost", "the custom skills and the guide's resumed move");
+    AddHostSeam<GroundItemHost>(r, "GroundItemHost", "the ground items' world answers");
+    AddHostSeam<WorldInputHost>(r, "WorldInputHost", "the pointer's game answers");
+    r.Add("EffectWorld", "the creatures for the world effects", [] { return GameEffectMgr::HasWorld(); });
+
+    auto world = &CreatureWorld::Slots;
+    FunctionSlot(r, "CreatureWorld.findBiology", "the creature lookup", &CreatureWorld::findBiology, world);
+    FunctionSlot(r, "CreatureWorld.findMainRole", "the creature lookup", &CreatureWorld::findMainRole, world);
+    FunctionSlot(r, "CreatureWorld.gameState", "the game state", &CreatureWorld::gameState, world);
+    FunctionSlot(r, "CreatureWorld.isFightPaused", "the hub's fight", &CreatureWorld::isFightPaused, world);
+    FunctionSlot(r, "CreatureWorld.resetTimeManger", "the hub's fight", &CreatureWorld::resetTimeManger, world);
+    FunctionSlot(r, "CreatureWorld.isInManWang", "the hub's maps", &CreatureWorld::isInManWang, world);
+    FunctionSlot(r, "CreatureWorld.addGoThroughCheck", "the scene scripts' go-through guard",
+                 &CreatureWorld::addGoThroughCheck, world);
+    FunctionSlot(r, "CreatureWorld.deleteHUDEffect", "the HUD numbers", &CreatureWorld::deleteHUDEffect, world);
+    FunctionSlot(r, "CreatureWorld.pointerTarget", "the pointer manager", &CreatureWorld::pointerTarget, world);
+    FunctionSlot(r, "CreatureWorld.setPointerTarget", "the pointer manager", &CreatureWorld::setPointerTarget,
+                 world);
+    FunctionSlot(r, "CreatureWorld.fightPhalanx", "the hub's fight", &CreatureWorld::fightPhalanx, world);
+    FunctionSlot(r, "CreatureWorld.isBlockInBlockSpace", "the scene's block grid",
+                 &CreatureWorld::isBlockInBlockSpace, world);
+    FunctionSlot(r, "CreatureWorld.freezePlayerPos", "the follow camera", &CreatureWorld::freezePlayerPos, world);
+    FunctionSlot(r, "CreatureWorld.npcShowsName", "the NPCs' plates", &CreatureWorld::npcShowsName, world);
+    FunctionSlot(r, "CreatureWorld.runningFight", "the hub's fight", &CreatureWorld::runningFight, world);
+}
+
+void PlayerData(SeamRegistry& r) {
+    auto map = &MapStateSeams::Slots;
+    FunctionSlot(r, "MapStateSeams.refreshExplore", "the exploration screen", &MapStateSeamSlots::refreshExplore,
+                 map);
+    FunctionSlot(r, "MapStateSeams.checkFullExplore", "the exploration screen",
+                 &MapStateSeamSlots::checkFullExplore, map);
+    FunctionSlot(r, "MapStateSeams.processMapPoint", "the minimap", &MapStateSeamSlots::processMapPoint, map);
+    FunctionSlot(r, "MapStateSeams.curAdjustSceneInfo", "the hub's adjusted scene",
+                 &MapStateSeamSlots::curAdjustSceneInfo, map);
+    FunctionSlot(r, "MapStateSeams.curStationID", "the main role's station", &MapStateSeamSlots::curStationID, map);
+    auto save = &RWCharDataSeams::Slots;
+    FunctionSlot(r, "RWCharDataSeams.deviceId", "the shared helpers' device id", &RWCharDataSeamSlots::deviceId,
+                 save);
+    FunctionSlot(r, "RWCharDataSeams.setGuildQuestCount", "quests", &RWCharDataSeamSlots::setGuildQuestCount, save);
+    auto scene = &AutoSceneSeams::Slots;
+    FunctionSlot(r, "AutoSceneSeams.savedMapInfo", "the scene manager's saved map", &AutoSceneSeamSlots::savedMapInfo,
+                 scene);
+    FunctionSlot(r, "AutoSceneSeams.setSavedMapInfo", "the scene manager's saved map",
+                 &AutoSceneSeamSlots::setSavedMapInfo, scene);
+    FunctionSlot(r, "AutoSceneSeams.sceneItemPoints", "the hub's item points", &AutoSceneSeamSlots::sceneItemPoints,
+                 scene);
+    FunctionSlot(r, "AutoSceneSeams.setSceneItemPoints", "the hub's item points",
+                 &AutoSceneSeamSlots::setSceneItemPoints, scene);
+    FunctionSlot(r, "AutoSceneSeams.saveAutoMapInfo", "the scene manager's saved map",
+                 &AutoSceneSeamSlots::saveAutoMapInfo, scene);
+}
+
+}  // namespace
+
+void GameSeams::Register(SeamRegistry& registry) {
+    Engine(registry);
+    Network(registry);
+    Account(registry);
+    Flow(registry);
+    Creatures(registry);
+    PlayerData(registry);
+}

@@ -1,0 +1,74 @@
+#pragma once
+// Every seam of the game in one table: each place where a manager asks a
+// later part of the game through a replaceable answer (a HostSlot, a
+// SetHost, a function slot), whether the game has installed its answer, and,
+// while a stand-in answers, the part of the game that will fill it. The
+// composition registers the seams at start-up; `tervalo --seams` prints the
+// report and the client logs how many still stand in. A seam's stand-in that
+// is asked in the running client logs that once per operation.
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+class SeamRegistry {
+public:
+    struct Line {
+        std::string name;
+        bool bGame = false;
+        // The part of the game that fills the seam; shown while it stands in,
+        // or for a game answer that its owner installs when it is made.
+        std::string filler;
+    };
+
+    static SeamRegistry& Instance();
+
+    // A seam and its probe: true once the game's answer is installed. A seam
+    // added again under the same name replaces the first entry (the start-up
+    // may run more than once in a process, as tests do).
+    // `reset` puts the seam back on its stand-in (ResetSeams).
+    void Add(std::string name, std::string filler, std::function<bool()> installed,
+             std::function<void()> reset = {});
+    // Names the seam whose stand-in is of that type, for the asked-once log.
+    void NameType(std::type_index type, std::string name);
+    // A seam whose game answer its owner installs when it is made (owner:
+    // "the login screen's controller"); reported as game, with the owner.
+    void AddSelfInstalled(std::string name, std::string owner, std::function<void()> reset = {});
+    // Operations of a seam's game answer that are still left to its base,
+    // named "Seam.Operation": always a stand-in until the filler is built.
+    void AddWaiting(std::string name, std::string filler);
+
+    // The seams in the order added.
+    std::vector<Line> Report() const;
+    std::size_t StandInCount() const;
+    // "name<TAB>game" or "name<TAB>stand-in<TAB>filler", a line each.
+    std::string ReportText() const;
+    // The lines of the seams that stand in: "name: filler".
+    std::vector<std::string> StandInLines() const;
+
+    // Called when a seam's stand-in answers: logs "seam X stands in, asked by
+    // Y" the first time for each pair, then stays silent.
+    static void StandInAsked(std::type_index seam, std::string_view operation);
+    static void StandInAsked(std::string_view seam, std::string_view operation);
+    // The qualified function name of a compiler's function signature
+    // ("bool CMonster::IsRed() const" -> "CMonster::IsRed").
+    static std::string OperationName(std::string_view signature);
+
+    // Tests only: every seam with a reset back on its stand-in.
+    void ResetSeams() const;
+    // Tests only: forget every entry and every asked pair.
+    static void ResetInstance();
+
+private:
+    struct Entry {
+        std::string name;
+        std::string filler;
+        std::function<bool()> installed;
+        std::function<void()> reset;
+        bool bSelfInstalled = false;
+    };
+    std::vector<Entry> m_entries;
+};

@@ -1,0 +1,142 @@
+// The table of seams: the report of game and stand-in answers, the host
+// slot's installed answer and fresh stand-in, and the asked-once log.
+
+#include "Utilites/Core/SeamRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Stage/core/LogSink.h"
+#include "Utilites/Core/HostSlot.h"
+
+namespace seamtest {
+
+struct CountingHost {
+    virtual ~CountingHost() = default;
+    virtual int Answer() { return ++asked; }
+    int asked = 0;
+};
+
+struct GameAnswer : CountingHost {
+    int Answer() override { return 42; }
+};
+
+// Two operations that ask the seam, named in the asked-once log.
+struct Asker {
+    static int AskTwice() {
+        HostSlot<CountingHost>::Get().Answer();
+        return HostSlot<CountingHost>::Get().Answer();
+    }
+    static bool Find() { return HostSlot<CountingHost>::Find() != nullptr; }
+};
+
+}  // namespace seamtest
+
+namespace {
+
+using seamtest::Asker;
+using seamtest::CountingHost;
+using seamtest::GameAnswer;
+
+int AskTwice() { return Asker::AskTwice(); }
+
+class SeamRegistryTest : public ::testing::Test {
+protected:
+    void SetUp() override { SeamRegistry::ResetInstance(); }
+    void TearDown() override {
+        HostSlot<CountingHost>::Set(nullptr);
+        SeamRegistry::ResetInstance();
+    }
+    std::vector<std::string> SeamLines(const stage::LogCapture& capture) {
+        std::vector<std::string> lines;
+        for (const std::string& m : capture.Messages())
+            if (m.rfind("seam ", 0) == 0) lines.push_back(m);
+        return lines;
+    }
+};
+
+TEST_F(SeamRegistryTest, ReportsEachSeamInOrderWithItsFillerWhileItStandsIn) {
+    SeamRegistry& r = SeamRegistry::Instance();
+    bool bInstalled = false;
+    AddHostSeam<CountingHost>(r, "CountingHost", "the counting part");
+    r.Add("Slots.lookup", "the lookup", [&] { return bInstalled; });
+    r.AddWaiting("CountingHost.Later", "a later part");
+    r.AddSelfInstalled("IScreen", "installed by the screen's controller");
+    EXPECT_EQ(r.ReportText(),
+              "CountingHost\tstand-in\tthe counting part\n"
+              "Slots.lookup\tstand-in\tthe lookup\n"
+              "CountingHost.Later\tstand-in\ta later part\n"
+              "IScreen\tgame\tinstalled by the screen's controller\n");
+
+    HostSlot<CountingHost>::Set(std::make_shared<GameAnswer>());
+    bInstalled = true;
+    EXPECT_EQ(r.ReportText(),
+              "CountingHost\tgame\nSlots.lookup\tgame\nCountingHost.Later\tstand-in\ta later part\n"
+              "IScreen\tgame\tinstalled by the screen's controller\n");
+    EXPECT_EQ(r.StandInCount(), 1u);
+    EXPECT_EQ(r.StandInLines(), std::vector<std::string>{"CountingHost.Later: a later part"});
+
+    // Registered again (a second start-up): one entry, the new filler.
+    r.Add("Slots.lookup", "the new lookup", [] { return false; });
+    EXPECT_EQ(r.Report().size(), 4u);
+    EXPECT_EQ(r.Report()[1].filler, "the new lookup");
+
+    r.ResetSeams();
+    EXPECT_FALSE(HostSlot<CountingHost>::Installed());
+}
+
+TEST_F(SeamRegistryTest, HostSlotAnswersTheInstalledHostAndAFreshStandInAfterSetNull) {
+    EXPECT_FALSE(HostSlot<CountingHost>::Installed());
+    EXPECT_EQ(HostSlot<CountingHost>::Find(), nullptr);
+    EXPECT_EQ(AskTwice(), 2);  // one stand-in kept between asks
+    HostSlot<CountingHost>::Set(std::make_shared<GameAnswer>());
+    EXPECT_TRUE(HostSlot<CountingHost>::Installed());
+    EXPECT_EQ(AskTwice(), 42);
+    HostSlot<CountingHost>::Set(nullptr);
+    EXPECT_EQ(AskTwice(), 2);  // the old stand-in's count is gone
+    GameAnswer borrowed;
+    HostSlot<CountingHost>::SetBorrowed(&borrowed);
+    EXPECT_EQ(&HostSlot<CountingHost>::Get(), &borrowed);
+}
+
+TEST_F(SeamRegistryTest, AStandInAskedLogsOncePerOperationAndNeverForTheGame) {
+    AddHostSeam<CountingHost>(SeamRegistry::Instance(), "CountingHost", "the counting part");
+    stage::LogCapture capture;
+    AskTwice();
+    AskTwice();
+    Asker::Find();
+    SeamRegistry::StandInAsked("Slots.lookup", "std::shared_ptr<Thing> World::Lookup(int) const");
+    SeamRegistry::StandInAsked("Slots.lookup", "std::shared_ptr<Thing> World::Lookup(int) const");
+    EXPECT_EQ(SeamLines(capture), (std::vector<std::string>{
+                                      "seam CountingHost stands in, asked by seamtest::Asker::AskTwice",
+                                      "seam CountingHost stands in, asked by seamtest::Asker::Find",
+                                      "seam Slots.lookup stands in, asked by World::Lookup",
+                                  }));
+    HostSlot<CountingHost>::Set(std::make_shared<GameAnswer>());
+    stage::LogCapture after;
+    AskTwice();
+    EXPECT_TRUE(SeamLines(after).empty());
+}
+
+TEST_F(SeamRegistryTest, OperationNameIsTheQualifiedNameOfTheSignature) {
+    struct Case {
+        const char* signature;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"bool CMonster::IsRed()", "CMonster::IsRed"},
+        {"static MonsterHost& CMonster::Host(std::source_location)", "CMonster::Host"},
+        {"std::map<int, std::string> GameLogicHost::Formulas() const", "GameLogicHost::Formulas"},
+        {"void ns::Type<int, float>::Run(int)", "ns::Type<int, float>::Run"},
+        {"int (anonymous namespace)::Ask()", "(anonymous namespace)::Ask"},
+        {"int {anonymous}::Ask()", "{anonymous}::Ask"},
+        {"bool Owner::operator()(int) const", "Owner::operator()"},
+        {"main", "main"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(SeamRegistry::OperationName(c.signature), c.name) << c.signature;
+}
+
+}  // namespace

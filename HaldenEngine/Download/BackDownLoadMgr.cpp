@@ -46,7 +46,7 @@ void BackDownLoadMgr::ResetInstance() {
 
 void BackDownLoadMgr::SetHost(std::shared_ptr<BackDownLoadHost> host) { HostSlot<BackDownLoadHost>::Set(std::move(host)); }
 
-BackDownLoadHost& BackDownLoadMgr::Host(std::source_location at) { return HostSlot<BackDownLoadHost>::Get(at); }
+BackDownLoadHost& BackDownLoadMgr::Host(const char* at) { return HostSlot<BackDownLoadHost>::Get(at); }
 
 void BackDownLoadMgr::InstallXmlReader() {
     GameXMLMgr::Instance().SetStartupReader("BackDownLoadMgr",

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -39,7 +38,7 @@ public:
 
     // The game's answers; null installs the base.
     static void SetHost(std::shared_ptr<BackDownLoadHost> host);
-    static BackDownLoadHost& Host(std::source_location at = std::source_location::current());
+    static BackDownLoadHost& Host(const char* at = __builtin_FUNCTION());
     // Installs LoadXML as the start-up reader of "backdownloadfile.xml".
     static void InstallXmlReader();
 

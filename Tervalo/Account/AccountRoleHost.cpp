@@ -1,4 +1,3 @@
-#include <source_location>
 
 #include "Tervalo/Account/AccountRoleHost.h"
 
@@ -7,7 +6,7 @@
 
 void AccountRoleHost::SetHost(std::shared_ptr<AccountRoleHost> host) { HostSlot<AccountRoleHost>::Set(std::move(host)); }
 
-AccountRoleHost& AccountRoleHost::Host(std::source_location at) { return HostSlot<AccountRoleHost>::Get(at); }
+AccountRoleHost& AccountRoleHost::Host(const char* at) { return HostSlot<AccountRoleHost>::Get(at); }
 
 bool AccountRoleHost::ChangOldDataName(const std::string& strOldAccount, std::int64_t lTime, std::int32_t nServer) {
     return RWCharData::Instance().ChangOldDataName(strOldAccount, lTime, nServer);

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <source_location>
 #include <string>
 
 class AccountRoleHost {
@@ -20,7 +19,7 @@ public:
 
     // Null installs the base.
     static void SetHost(std::shared_ptr<AccountRoleHost> host);
-    static AccountRoleHost& Host(std::source_location at = std::source_location::current());
+    static AccountRoleHost& Host(const char* at = __builtin_FUNCTION());
 
     // --- CMainRole (GameMain.m_GameMainPlayer)
     virtual bool HasMainRole() { return false; }

@@ -1,4 +1,3 @@
-#include <source_location>
 
 #include "Tervalo/Account/AccountServices.h"
 
@@ -8,7 +7,7 @@
 
 void AccountServices::SetHost(std::shared_ptr<AccountServices> host) { HostSlot<AccountServices>::Set(std::move(host)); }
 
-AccountServices& AccountServices::Host(std::source_location at) { return HostSlot<AccountServices>::Get(at); }
+AccountServices& AccountServices::Host(const char* at) { return HostSlot<AccountServices>::Get(at); }
 
 bool AccountServices::IsNetServerListLoaded() { return JasonMsgRouter::Instance().IsNetServerListLoaded(); }
 

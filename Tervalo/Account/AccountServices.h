@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <source_location>
 #include <string>
 
 namespace stage {
@@ -24,7 +23,7 @@ public:
 
     // Null installs the base.
     static void SetHost(std::shared_ptr<AccountServices> host);
-    static AccountServices& Host(std::source_location at = std::source_location::current());
+    static AccountServices& Host(const char* at = __builtin_FUNCTION());
 
     // --- Purchase.GetPurchaseObject and its one-time start-up steps
     virtual bool HasPurchase();

@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -35,7 +34,7 @@ public:
     static LoginNet& GetInstance();
     static void ResetInstance();
     // The login screen's answers and state (its base until the screen installs itself).
-    static ILoginLogic& LoginScreen(std::source_location at = std::source_location::current());
+    static ILoginLogic& LoginScreen(const char* at = __builtin_FUNCTION());
     // A box titled text 57 with one confirm button.
     static void ShowInfoBox(int nText);
 

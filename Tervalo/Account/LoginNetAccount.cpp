@@ -1,7 +1,6 @@
 // The typed login's entry, the server switch before a login, the account
 // change and the platform login of the login conversation.
 
-#include <source_location>
 
 #include "Tervalo/Account/LoginNet.h"
 
@@ -24,7 +23,7 @@ constexpr int kTextIsChangeAccount = 285;
 
 }  // namespace
 
-ILoginLogic& LoginNet::LoginScreen(std::source_location at) { return HostSlot<ILoginLogic>::Get(at); }
+ILoginLogic& LoginNet::LoginScreen(const char* at) { return HostSlot<ILoginLogic>::Get(at); }
 
 void LoginNet::ShowInfoBox(int nText) {
     MessageBoxLogic::ShowConfirm(LogicCommon::TableString(kTitleWarmAlarm), LogicCommon::TableString(nText), false);

@@ -1,4 +1,3 @@
-#include <source_location>
 
 #include "Tervalo/Account/LoginNetHost.h"
 
@@ -6,4 +5,4 @@
 
 void LoginNetHost::SetHost(std::shared_ptr<LoginNetHost> host) { HostSlot<LoginNetHost>::Set(std::move(host)); }
 
-LoginNetHost& LoginNetHost::Host(std::source_location at) { return HostSlot<LoginNetHost>::Get(at); }
+LoginNetHost& LoginNetHost::Host(const char* at) { return HostSlot<LoginNetHost>::Get(at); }

@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <source_location>
 #include <string>
 
 class LoginNetHost {
@@ -20,7 +19,7 @@ public:
 
     // Null installs the base.
     static void SetHost(std::shared_ptr<LoginNetHost> host);
-    static LoginNetHost& Host(std::source_location at = std::source_location::current());
+    static LoginNetHost& Host(const char* at = __builtin_FUNCTION());
 
     // CMainRole.ClearCharData: clears the player data; with bSetSaveAside the
     // local save is moved out of the way first.

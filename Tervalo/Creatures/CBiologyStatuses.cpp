@@ -80,7 +80,7 @@ const DataWeight::SingleUnion* HPPerOf(const CStatusPair& row) {
 
 void FighterHost::Set(std::shared_ptr<FighterHost> host) { HostSlot<FighterHost>::Set(std::move(host)); }
 
-FighterHost& FighterHost::Get(std::source_location at) { return HostSlot<FighterHost>::Get(at); }
+FighterHost& FighterHost::Get(const char* at) { return HostSlot<FighterHost>::Get(at); }
 
 // ---- the buffs shown
 

@@ -88,7 +88,7 @@ CMonster::CMonster(tEntity_Class classId, tEntity_Class childId, std::uint64_t u
 
 void CMonster::SetHost(std::shared_ptr<MonsterHost> host) { HostSlot<MonsterHost>::Set(std::move(host)); }
 
-MonsterHost& CMonster::Host(std::source_location at) { return HostSlot<MonsterHost>::Get(at); }
+MonsterHost& CMonster::Host(const char* at) { return HostSlot<MonsterHost>::Get(at); }
 
 // ---- sides and heroes
 

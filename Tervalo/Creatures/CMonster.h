@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <list>
 #include <memory>
-#include <source_location>
 #include <string>
 
 #include "Fight/CSeeDamgeCompare.h"
@@ -64,7 +63,7 @@ public:
     CMonster(tEntity_Class classId, tEntity_Class childId, std::uint64_t uId, bool bInBattle);
 
     static void SetHost(std::shared_ptr<MonsterHost> host);
-    static MonsterHost& Host(std::source_location at = std::source_location::current());
+    static MonsterHost& Host(const char* at = __builtin_FUNCTION());
 
     // ---- overrides, in slot order
     bool IsNative() override { return true; }

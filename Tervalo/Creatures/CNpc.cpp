@@ -108,7 +108,7 @@ CNpc::CNpc(std::uint64_t uId, bool bNpcQuYu) : CBiology(uId), m_bNpcQuYu(bNpcQuY
 
 void CNpc::SetHost(std::shared_ptr<NpcHost> host) { HostSlot<NpcHost>::Set(std::move(host)); }
 
-NpcHost& CNpc::Host(std::source_location at) { return HostSlot<NpcHost>::Get(at); }
+NpcHost& CNpc::Host(const char* at) { return HostSlot<NpcHost>::Get(at); }
 
 void CNpc::InstallWorldSlots() {
     CreatureWorld::Slots().npcShowsName = [](CBiology& creature) {

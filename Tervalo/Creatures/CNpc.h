@@ -10,7 +10,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <source_location>
 #include <string>
 
 #include "Tervalo/Creatures/CBiology.h"
@@ -48,7 +47,7 @@ public:
     CNpc(std::uint64_t uId, bool bNpcQuYu);
 
     static void SetHost(std::shared_ptr<NpcHost> host);
-    static NpcHost& Host(std::source_location at = std::source_location::current());
+    static NpcHost& Host(const char* at = __builtin_FUNCTION());
     // The creature world's plate rule: an NPC shows its name as IsShowName says.
     static void InstallWorldSlots();
 

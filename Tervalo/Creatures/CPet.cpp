@@ -63,7 +63,7 @@ CPet::CPet(std::uint64_t uId) : CBiology(uId) { m_classId = tEntity_Class_Pet; }
 
 void CPet::SetHost(std::shared_ptr<PetHost> host) { HostSlot<PetHost>::Set(std::move(host)); }
 
-PetHost& CPet::Host(std::source_location at) { return HostSlot<PetHost>::Get(at); }
+PetHost& CPet::Host(const char* at) { return HostSlot<PetHost>::Get(at); }
 
 void CPet::Destroy() {
     m_pMaster.reset();

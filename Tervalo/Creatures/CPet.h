@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <source_location>
 
 #include "Stage/math/Rotation.h"
 #include "Stage/math/Vectors.h"
@@ -37,7 +36,7 @@ public:
     explicit CPet(std::uint64_t uId);
 
     static void SetHost(std::shared_ptr<PetHost> host);
-    static PetHost& Host(std::source_location at = std::source_location::current());
+    static PetHost& Host(const char* at = __builtin_FUNCTION());
 
     // ---- overrides, in slot order
     // Also lets go of the fighter, so a pet kept alive elsewhere keeps no

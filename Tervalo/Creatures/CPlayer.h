@@ -8,7 +8,6 @@
 #include <list>
 #include <map>
 #include <memory>
-#include <source_location>
 #include <utility>
 
 #include "Stage/nav/NavPath.h"
@@ -58,7 +57,7 @@ public:
     // ---- model set-up, moves and skills
 
     static void SetHost(std::shared_ptr<PlayerHost> host);
-    static PlayerHost& Host(std::source_location at = std::source_location::current());
+    static PlayerHost& Host(const char* at = __builtin_FUNCTION());
 
     // The role model (the female one for every player while the main role
     // is female; otherwise the flags and the avatar by uid, or the first

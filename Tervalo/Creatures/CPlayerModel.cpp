@@ -48,7 +48,7 @@ bool RandomModelMode() { return !LogicCommon::NotExploreMap && CommonDefine::Com
 
 void CPlayer::SetHost(std::shared_ptr<PlayerHost> host) { HostSlot<PlayerHost>::Set(std::move(host)); }
 
-PlayerHost& CPlayer::Host(std::source_location at) { return HostSlot<PlayerHost>::Get(at); }
+PlayerHost& CPlayer::Host(const char* at) { return HostSlot<PlayerHost>::Get(at); }
 
 // ---- model set-up
 

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <utility>
 #include <string>
 #include <vector>
@@ -104,5 +103,5 @@ public:
 
     // Null installs the base.
     static void Set(std::shared_ptr<FighterHost> host);
-    static FighterHost& Get(std::source_location at = std::source_location::current());
+    static FighterHost& Get(const char* at = __builtin_FUNCTION());
 };

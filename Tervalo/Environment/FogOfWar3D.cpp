@@ -76,7 +76,7 @@ float Interpolated(float x, float y) {
 
 void FogOfWar3D::SetHost(std::shared_ptr<IFogOfWarHost> host) { HostSlot<IFogOfWarHost>::Set(std::move(host)); }
 
-IFogOfWarHost* FogOfWar3D::Host(std::source_location at) { return HostSlot<IFogOfWarHost>::Find(at); }
+IFogOfWarHost* FogOfWar3D::Host(const char* at) { return HostSlot<IFogOfWarHost>::Find(at); }
 
 void FogOfWar3D::ReadSettings(const stage::SettingsReader& s) {
     m_viewer = s.GetNodeRef("m_viewer");

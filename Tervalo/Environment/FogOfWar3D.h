@@ -24,7 +24,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <vector>
 
 #include "Stage/math/Matrix4.h"
@@ -52,7 +51,7 @@ public:
     // The live component (the last one created), or null.
     static inline FogOfWar3D* Instance = nullptr;
     static void SetHost(std::shared_ptr<IFogOfWarHost> host);
-    static IFogOfWarHost* Host(std::source_location at = std::source_location::current());
+    static IFogOfWarHost* Host(const char* at = __builtin_FUNCTION());
 
     stage::NodeRef m_viewer;
     stage::Vector3 m_viewerCenter{0.0f, 0.0f, 0.0f};

@@ -23,7 +23,7 @@ constexpr int kHourNameBase = 533;  // eEnumType_TimeZi
 constexpr int kTimeFormat = 545;    // eEnumType_OldTime
 constexpr float kWeatherSeconds = 15.0f;
 
-IGameTimeHost* Host(std::source_location at = std::source_location::current()) {
+IGameTimeHost* Host(const char* at = __builtin_FUNCTION()) {
     return HostSlot<IGameTimeHost>::Find(at);
 }
 

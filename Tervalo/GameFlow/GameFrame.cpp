@@ -1,4 +1,3 @@
-#include <source_location>
 
 #include "Tervalo/GameFlow/GameFrame.h"
 
@@ -37,7 +36,7 @@ constexpr int kCreatureCollides[] = {8, 0, 30, 11, 13, 12, 10};
 
 void GameFrame::SetHost(std::shared_ptr<GameFrameHost> host) { HostSlot<GameFrameHost>::Set(std::move(host)); }
 
-GameFrameHost& GameFrame::Host(std::source_location at) { return HostSlot<GameFrameHost>::Get(at); }
+GameFrameHost& GameFrame::Host(const char* at) { return HostSlot<GameFrameHost>::Get(at); }
 
 void GameFrame::InitGameMain(const StartParams& params) {
     GlobleConfig::LocalVersion(params.changeLandInfo.m_bLocalVersion);

@@ -6,7 +6,6 @@
 // operations at the end are kept for the login flow; nothing calls them.
 
 #include <memory>
-#include <source_location>
 #include <string>
 
 #include "Tervalo/GameFlow/stChangeLandInfo.h"
@@ -39,7 +38,7 @@ public:
 
     // The later parts of the game this driver calls; null installs the base.
     static void SetHost(std::shared_ptr<GameFrameHost> host);
-    static GameFrameHost& Host(std::source_location at = std::source_location::current());
+    static GameFrameHost& Host(const char* at = __builtin_FUNCTION());
 
     // ---- start-up
     // The run modes, then the server information, game settings, main

@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 
 #include "HaldenEngine/Launcher/eResLoadStage.h"
@@ -32,7 +31,7 @@ public:
     static GameLaunch& Instance() { return GetInstance(); }
     // The later parts of the game the chain calls; null installs the base.
     static void SetHost(std::shared_ptr<GameLaunchHost> host);
-    static GameLaunchHost& Host(std::source_location at = std::source_location::current());
+    static GameLaunchHost& Host(const char* at = __builtin_FUNCTION());
     // Tests only: a fresh chain and UILoadStep back to -1.
     static void ResetStatics();
 

@@ -1,7 +1,6 @@
 // The load chain's necessary resources: every row of the necessary-resource
 // table is loaded and handed to its taker by name, the game UI last.
 
-#include <source_location>
 #include <string>
 
 #include "HaldenEngine/Launcher/Launcher.h"
@@ -25,7 +24,7 @@ constexpr const char* kGameUIName = "ui_game_main";
 
 void GameLaunch::SetHost(std::shared_ptr<GameLaunchHost> host) { HostSlot<GameLaunchHost>::Set(std::move(host)); }
 
-GameLaunchHost& GameLaunch::Host(std::source_location at) { return HostSlot<GameLaunchHost>::Get(at); }
+GameLaunchHost& GameLaunch::Host(const char* at) { return HostSlot<GameLaunchHost>::Get(at); }
 
 void GameLaunch::LoadOthers() {
     GameLaunchHost& host = Host();

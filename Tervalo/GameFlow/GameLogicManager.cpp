@@ -28,11 +28,11 @@ GameLogicManager::~GameLogicManager() = default;
 
 void GameLogicManager::SetHost(std::shared_ptr<GameLogicHost> host) { HostSlot<GameLogicHost>::Set(std::move(host)); }
 
-GameLogicHost& GameLogicManager::Host(std::source_location at) { return HostSlot<GameLogicHost>::Get(at); }
+GameLogicHost& GameLogicManager::Host(const char* at) { return HostSlot<GameLogicHost>::Get(at); }
 
 void GameLogicManager::SetMapFightHost(std::shared_ptr<MapFightHost> host) { HostSlot<MapFightHost>::Set(std::move(host)); }
 
-MapFightHost& GameLogicManager::FightHost(std::source_location at) { return HostSlot<MapFightHost>::Get(at); }
+MapFightHost& GameLogicManager::FightHost(const char* at) { return HostSlot<MapFightHost>::Get(at); }
 
 void GameLogicManager::InitAllLogicsData() {
     Helper::PrintGameLog("GameLogicManage Lua Init");

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,12 +53,12 @@ public:
 
     // The later parts of the game it calls; null installs the base.
     static void SetHost(std::shared_ptr<GameLogicHost> host);
-    static GameLogicHost& Host(std::source_location at = std::source_location::current());
+    static GameLogicHost& Host(const char* at = __builtin_FUNCTION());
     GameStateSteps& Steps() { return m_steps; }
     // What the map points, boss boxes and map fights ask of the game; null
     // installs the base.
     static void SetMapFightHost(std::shared_ptr<MapFightHost> host);
-    static MapFightHost& FightHost(std::source_location at = std::source_location::current());
+    static MapFightHost& FightHost(const char* at = __builtin_FUNCTION());
 
     // ---- set-up and the frame
     // Once: the registry, then the battle core with the formulas.

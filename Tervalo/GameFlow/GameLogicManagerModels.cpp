@@ -5,7 +5,6 @@
 #include <cmath>
 #include <numbers>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -31,7 +30,7 @@
 
 namespace {
 
-WorldCreatureHost& Creatures(std::source_location at = std::source_location::current()) { return HostSlot<WorldCreatureHost>::Get(at); }
+WorldCreatureHost& Creatures(const char* at = __builtin_FUNCTION()) { return HostSlot<WorldCreatureHost>::Get(at); }
 
 bool IsProbeKind(GameMain::eGameState state) {
     return state == GameMain::eProbe || state == GameMain::eTreasureHouse || state == GameMain::ePetProbe;

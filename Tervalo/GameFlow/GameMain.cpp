@@ -3,7 +3,6 @@
 #include <array>
 #include <chrono>
 #include <memory>
-#include <source_location>
 
 #include "HaldenEngine/Config/GameXMLMgr.h"
 #include "Stage/core/FrameClock.h"
@@ -70,7 +69,7 @@ std::int64_t MonotonicMs() {
 
 void GameMain::SetHost(std::shared_ptr<GameMainHost> host) { HostSlot<GameMainHost>::Set(std::move(host)); }
 
-GameMainHost& GameMain::Host(std::source_location at) { return HostSlot<GameMainHost>::Get(at); }
+GameMainHost& GameMain::Host(const char* at) { return HostSlot<GameMainHost>::Get(at); }
 
 GameMain::GameMain() : Singleton(true) {
     InitData();

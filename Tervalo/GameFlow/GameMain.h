@@ -12,7 +12,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -74,7 +73,7 @@ public:
 
     // The later parts of the game it calls; null installs the base.
     static void SetHost(std::shared_ptr<GameMainHost> host);
-    static GameMainHost& Host(std::source_location at = std::source_location::current());
+    static GameMainHost& Host(const char* at = __builtin_FUNCTION());
 
     // Auto-update on; InitData; then OpenGameLogicUI becomes the launch
     // chain's data-loaded callback.
@@ -271,7 +270,7 @@ public:
     // The owners the land change and the map entering call; null installs
     // the base (LandChangeHost.h).
     static void SetLandChangeHost(std::shared_ptr<LandChangeHost> host);
-    static LandChangeHost& LandHost(std::source_location at = std::source_location::current());
+    static LandChangeHost& LandHost(const char* at = __builtin_FUNCTION());
     // Moves the main role to a scene: true only when no load was needed
     // (the role flew inside the current scene); false when refused, on a
     // missing scene row and after a load was started. times is not used;

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <source_location>
 #include <string>
 
 #include "HaldenEngine/Config/CColor_Configure.h"
@@ -41,7 +40,7 @@
 
 namespace {
 
-WorldCreatureHost& Creatures(std::source_location at = std::source_location::current()) { return HostSlot<WorldCreatureHost>::Get(at); }
+WorldCreatureHost& Creatures(const char* at = __builtin_FUNCTION()) { return HostSlot<WorldCreatureHost>::Get(at); }
 
 bool HasMonsterRow(std::int32_t nMonsterID) {
     const std::shared_ptr<CMonsterTable>& table = CMonsterTable::Instance();

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <source_location>
 #include <string>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
@@ -79,7 +78,7 @@ void GameMain::SetLandChangeHost(std::shared_ptr<LandChangeHost> host) {
     HostSlot<LandChangeHost>::Set(std::move(host));
 }
 
-LandChangeHost& GameMain::LandHost(std::source_location at) { return HostSlot<LandChangeHost>::Get(at); }
+LandChangeHost& GameMain::LandHost(const char* at) { return HostSlot<LandChangeHost>::Get(at); }
 
 bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, std::int32_t /*nTimes*/,
                           bool bFirstEnterWorld, bool bDirectEnterWorld, bool bSameMap, std::int32_t nMapID,

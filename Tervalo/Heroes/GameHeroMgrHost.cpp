@@ -1,4 +1,3 @@
-#include <source_location>
 
 #include "Tervalo/Heroes/GameHeroMgrHost.h"
 
@@ -6,4 +5,4 @@
 
 void GameHeroMgrHost::SetHost(std::shared_ptr<GameHeroMgrHost> host) { HostSlot<GameHeroMgrHost>::Set(std::move(host)); }
 
-GameHeroMgrHost& GameHeroMgrHost::Host(std::source_location at) { return HostSlot<GameHeroMgrHost>::Get(at); }
+GameHeroMgrHost& GameHeroMgrHost::Host(const char* at) { return HostSlot<GameHeroMgrHost>::Get(at); }

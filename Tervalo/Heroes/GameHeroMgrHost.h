@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <source_location>
 
 class GameHeroMgrHost {
 public:
@@ -26,7 +25,7 @@ public:
 
     // Null installs the base.
     static void SetHost(std::shared_ptr<GameHeroMgrHost> host);
-    static GameHeroMgrHost& Host(std::source_location at = std::source_location::current());
+    static GameHeroMgrHost& Host(const char* at = __builtin_FUNCTION());
 
     virtual void InitHeroMgr() {}
     virtual MainHero* GetMainHero() { return nullptr; }

@@ -14,7 +14,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -155,7 +154,7 @@ public:
 
     // ---- the later parts of the game (LogicCommonHost); null restores the base
     static void SetHost(std::shared_ptr<LogicCommonHost> host);
-    static LogicCommonHost& Host(std::source_location at = std::source_location::current());
+    static LogicCommonHost& Host(const char* at = __builtin_FUNCTION());
 
     // ---- display texts (LogicCommonTexts.cpp): "" where a table row is missing
     static constexpr float PRECISION = 0.000001f;

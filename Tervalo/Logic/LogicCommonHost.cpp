@@ -11,4 +11,4 @@ void LogicCommonHost::ShowTips(const std::string& strText) {
 
 void LogicCommon::SetHost(std::shared_ptr<LogicCommonHost> host) { HostSlot<LogicCommonHost>::Set(std::move(host)); }
 
-LogicCommonHost& LogicCommon::Host(std::source_location at) { return HostSlot<LogicCommonHost>::Get(at); }
+LogicCommonHost& LogicCommon::Host(const char* at) { return HostSlot<LogicCommonHost>::Get(at); }

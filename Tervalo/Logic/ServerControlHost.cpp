@@ -10,7 +10,7 @@ ServerControlHost::~ServerControlHost() = default;
 
 void ServerControlHost::SetHost(std::shared_ptr<ServerControlHost> host) { HostSlot<ServerControlHost>::Set(std::move(host)); }
 
-ServerControlHost& ServerControlHost::Host(std::source_location at) { return HostSlot<ServerControlHost>::Get(at); }
+ServerControlHost& ServerControlHost::Host(const char* at) { return HostSlot<ServerControlHost>::Get(at); }
 
 void ServerControlHost::SetFlag(Flag flag, bool bOn) { m_flags.at(static_cast<std::size_t>(flag)) = bOn; }
 

@@ -12,7 +12,6 @@
 #include <cstdint>
 #include <map>
 #include <memory>
-#include <source_location>
 
 class ServerControlHost {
 public:
@@ -34,7 +33,7 @@ public:
 
     // Null installs the base.
     static void SetHost(std::shared_ptr<ServerControlHost> host);
-    static ServerControlHost& Host(std::source_location at = std::source_location::current());
+    static ServerControlHost& Host(const char* at = __builtin_FUNCTION());
 
     // CMainRole.IsOpen…, HeroData.IsCanShowForget, ShareTextXML.m_bOpenAdver.
     virtual void SetFlag(Flag flag, bool bOn);

@@ -25,7 +25,7 @@ CMainRole::CMainRole(std::uint64_t uId)
 
 void CMainRole::SetHost(std::shared_ptr<MainRoleHost> host) { HostSlot<MainRoleHost>::Set(std::move(host)); }
 
-MainRoleHost& CMainRole::Host(std::source_location at) { return HostSlot<MainRoleHost>::Get(at); }
+MainRoleHost& CMainRole::Host(const char* at) { return HostSlot<MainRoleHost>::Get(at); }
 
 // ---- identity
 

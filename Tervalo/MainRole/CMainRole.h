@@ -27,7 +27,6 @@
 
 #include <array>
 #include <functional>
-#include <source_location>
 #include <vector>
 #include <optional>
 #include <cstdint>
@@ -147,7 +146,7 @@ public:
     static inline float s_fLastSynTime = 0.0f;
 
     static void SetHost(std::shared_ptr<MainRoleHost> host);
-    static MainRoleHost& Host(std::source_location at = std::source_location::current());
+    static MainRoleHost& Host(const char* at = __builtin_FUNCTION());
 
     CharInfo& GetCharInfo() { return *m_charinfo; }
     CMainRoleStatus& GetMainRoleStatus() { return *m_cMainRoleStatus; }

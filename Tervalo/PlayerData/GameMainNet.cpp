@@ -59,7 +59,7 @@ void GameMainNet::Install() { GameMainNetRoutes::Register(JasonMsgRouter::Instan
 
 void GameMainNet::SetHost(std::shared_ptr<GameMainNetHost> host) { HostSlot<GameMainNetHost>::Set(std::move(host)); }
 
-GameMainNetHost& GameMainNet::Host(std::source_location at) { return HostSlot<GameMainNetHost>::Get(at); }
+GameMainNetHost& GameMainNet::Host(const char* at) { return HostSlot<GameMainNetHost>::Get(at); }
 
 IGameMainNetRole* GameMainNet::Role() { return Host().MainRole(); }
 

@@ -12,7 +12,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <source_location>
 #include <string>
 
 class CWorldMapCfgPair;
@@ -45,7 +44,7 @@ public:
 
     // The later parts of the game it calls; null installs the base.
     static void SetHost(std::shared_ptr<GameMainNetHost> host);
-    static GameMainNetHost& Host(std::source_location at = std::source_location::current());
+    static GameMainNetHost& Host(const char* at = __builtin_FUNCTION());
 
     // False for an absent message; otherwise its handler runs and the
     // answer is true, whatever the handler did.

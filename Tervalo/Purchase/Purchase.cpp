@@ -1,7 +1,6 @@
 #include "Tervalo/Purchase/Purchase.h"
 
 #include <algorithm>
-#include <source_location>
 
 #include "Stage/core/MainThreadQueue.h"
 #include "Stage/prefs/AppFolders.h"
@@ -28,7 +27,7 @@
 
 namespace {
 
-PurchaseHost& Host(std::source_location at = std::source_location::current()) { return HostSlot<PurchaseHost>::Get(at); }
+PurchaseHost& Host(const char* at = __builtin_FUNCTION()) { return HostSlot<PurchaseHost>::Get(at); }
 
 template <class M, class Fill>
 void Queue(Fill fill) {

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
-#include <source_location>
 #include <string>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
@@ -44,7 +43,7 @@ constexpr int eEnumType_AdsBuffCDTime = 356;
 constexpr int eEnumType_AdsBoxMaxCount = 1041;
 constexpr std::size_t kErrorTextUnits = 254;
 
-AdsHost& Game(std::source_location at = std::source_location::current()) { return HostSlot<AdsHost>::Get(at); }
+AdsHost& Game(const char* at = __builtin_FUNCTION()) { return HostSlot<AdsHost>::Get(at); }
 
 void Tip(const std::string& text) {
     if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(text);

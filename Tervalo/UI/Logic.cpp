@@ -30,7 +30,7 @@ Logic::~Logic() = default;
 
 void Logic::SetHost(std::shared_ptr<LogicHost> host) { HostSlot<LogicHost>::Set(std::move(host)); }
 
-LogicHost& Logic::Host(std::source_location at) { return HostSlot<LogicHost>::Get(at); }
+LogicHost& Logic::Host(const char* at) { return HostSlot<LogicHost>::Get(at); }
 
 void Logic::InitLogic(const std::string& strRootName) {
     if (stage::SceneNode* mainUI = GameData::GetInstance().GetGameMainUI(); mainUI && !mainUI->ActiveSelf()) {

@@ -7,7 +7,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -72,7 +71,7 @@ public:
 
     // The hub and guide services; the base LogicHost until one is set.
     static void SetHost(std::shared_ptr<LogicHost> host);
-    static LogicHost& Host(std::source_location at = std::source_location::current());
+    static LogicHost& Host(const char* at = __builtin_FUNCTION());
 
 protected:
     stage::NodeRef m_RootObj;

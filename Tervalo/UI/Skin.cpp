@@ -28,7 +28,7 @@ void ReadEntries(const stage::SettingsReader& s, const char* key, std::vector<En
 
 void Skin::SetHost(std::shared_ptr<SkinHost> host) { HostSlot<SkinHost>::Set(std::move(host)); }
 
-SkinHost& Skin::Host(std::source_location at) { return HostSlot<SkinHost>::Get(at); }
+SkinHost& Skin::Host(const char* at) { return HostSlot<SkinHost>::Get(at); }
 
 void Skin::ReadSettings(const stage::SettingsReader& s) {
     if (s.Has("ScrollView")) ScrollView = s.GetComponentRef<stage::ScrollArea>("ScrollView");

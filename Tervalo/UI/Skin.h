@@ -8,7 +8,6 @@
 
 #include <functional>
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -44,7 +43,7 @@ public:
     static inline bool& bAlwaysFake = s_values.bAlwaysFake;
     static void ResetToDefaults() { s_values = SkinValues{}; }
     static void SetHost(std::shared_ptr<SkinHost> host);
-    static SkinHost& Host(std::source_location at = std::source_location::current());
+    static SkinHost& Host(const char* at = __builtin_FUNCTION());
 
     void ReadSettings(const stage::SettingsReader& s) override;
     void VisitReferences(stage::ReferenceVisitor& v) override;

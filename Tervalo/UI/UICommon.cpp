@@ -76,7 +76,7 @@ void LogMissingItem(std::int32_t nItemID) { DebugCustom::LogError("error itemid 
 
 void UICommon::SetHost(std::shared_ptr<UICommonHost> host) { HostSlot<UICommonHost>::Set(std::move(host)); }
 
-UICommonHost& UICommon::Host(std::source_location at) { return HostSlot<UICommonHost>::Get(at); }
+UICommonHost& UICommon::Host(const char* at) { return HostSlot<UICommonHost>::Get(at); }
 
 void UICommon::SetItemBaseIcon(stage::SceneNode* obj, std::uint16_t ustItemID, std::int32_t nQuality,
                                std::int32_t nCount, bool bIsEffectEnable, bool bShowGray, bool bShowBagCount,

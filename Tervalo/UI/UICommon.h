@@ -8,7 +8,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <source_location>
 #include <string>
 
 #include "Stage/math/Vectors.h"
@@ -70,7 +69,7 @@ public:
     static void ResetStatics() { s_records = UICommonRecords{}; }
     // Null restores the base host.
     static void SetHost(std::shared_ptr<UICommonHost> host);
-    static UICommonHost& Host(std::source_location at = std::source_location::current());
+    static UICommonHost& Host(const char* at = __builtin_FUNCTION());
 
     // Item form.
     static void SetItemBaseIcon(stage::SceneNode* obj, std::uint16_t ustItemID, std::int32_t nQuality,

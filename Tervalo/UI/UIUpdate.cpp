@@ -93,7 +93,7 @@ void UIUpdate::ResetInstance() { InstanceSlot().reset(); }
 
 void UIUpdate::SetHost(std::shared_ptr<UIUpdateHost> host) { HostSlot<UIUpdateHost>::Set(std::move(host)); }
 
-UIUpdateHost& UIUpdate::Host(std::source_location at) { return HostSlot<UIUpdateHost>::Get(at); }
+UIUpdateHost& UIUpdate::Host(const char* at) { return HostSlot<UIUpdateHost>::Get(at); }
 
 bool UIUpdate::SetRedrawCall(std::size_t row, UIUpdateRow::Call call) { return SetCall(m_redraw, row, std::move(call)); }
 bool UIUpdate::SetAlertCall(std::size_t row, UIUpdateRow::Call call) { return SetCall(m_alert, row, std::move(call)); }

@@ -13,7 +13,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <source_location>
 
 #include "Tervalo/UI/UIUpdateRow.h"
 
@@ -36,7 +35,7 @@ public:
 
     // The later parts of the game it calls; null installs the base.
     static void SetHost(std::shared_ptr<UIUpdateHost> host);
-    static UIUpdateHost& Host(std::source_location at = std::source_location::current());
+    static UIUpdateHost& Host(const char* at = __builtin_FUNCTION());
 
     // Rows are numbered from 1; a number outside the table is refused
     // (false). An empty call removes the row's call.

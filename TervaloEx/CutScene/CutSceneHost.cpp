@@ -3,7 +3,7 @@
 
 CutSceneHost::~CutSceneHost() = default;
 
-CutSceneHost& CutSceneHost::Get(std::source_location at) { return HostSlot<CutSceneHost>::Get(at); }
+CutSceneHost& CutSceneHost::Get(const char* at) { return HostSlot<CutSceneHost>::Get(at); }
 
 void CutSceneHost::Set(std::shared_ptr<CutSceneHost> host) { HostSlot<CutSceneHost>::Set(std::move(host)); }
 

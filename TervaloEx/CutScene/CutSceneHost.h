@@ -7,7 +7,6 @@
 // and every request does nothing.
 
 #include <memory>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -22,7 +21,7 @@ public:
     CutSceneHost(const CutSceneHost&) = delete;
     CutSceneHost& operator=(const CutSceneHost&) = delete;
 
-    static CutSceneHost& Get(std::source_location at = std::source_location::current());
+    static CutSceneHost& Get(const char* at = __builtin_FUNCTION());
     // Null puts the base back.
     static void Set(std::shared_ptr<CutSceneHost> host);
 

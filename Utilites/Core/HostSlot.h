@@ -7,7 +7,6 @@
 //   GameMainHost& host = HostSlot<GameMainHost>::Get();
 
 #include <memory>
-#include <source_location>
 #include <string>
 #include <typeindex>
 #include <utility>
@@ -26,18 +25,18 @@ public:
     static void SetBorrowed(H* host) { Set(host ? std::shared_ptr<H>(std::shared_ptr<H>(), host) : nullptr); }
     // The game (or a test) has installed an answer.
     static bool Installed() { return Slot() != nullptr; }
-    static H& Get(std::source_location at = std::source_location::current()) {
+    static H& Get(const char* at = __builtin_FUNCTION()) {
         if (H* host = Slot().get()) return *host;
-        SeamRegistry::StandInAsked(std::type_index(typeid(H)), at.function_name());
+        SeamRegistry::StandInAsked(std::type_index(typeid(H)), at);
         std::shared_ptr<H>& standIn = StandIn();
         if (!standIn) standIn = std::make_shared<H>();
         return *standIn;
     }
     // The installed answer, or null while the stand-in answers (for seams
     // whose callers skip the work without a host).
-    static H* Find(std::source_location at = std::source_location::current()) {
+    static H* Find(const char* at = __builtin_FUNCTION()) {
         if (H* host = Slot().get()) return host;
-        SeamRegistry::StandInAsked(std::type_index(typeid(H)), at.function_name());
+        SeamRegistry::StandInAsked(std::type_index(typeid(H)), at);
         return nullptr;
     }
 

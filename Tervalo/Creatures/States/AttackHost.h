@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 #include <vector>
 
@@ -139,5 +138,5 @@ public:
 
 
     static void Set(std::shared_ptr<AttackHost> host);
-    static AttackHost& Get(std::source_location at = std::source_location::current());
+    static AttackHost& Get(const char* at = __builtin_FUNCTION());
 };

@@ -54,7 +54,7 @@ bool IsFightMonster(CBiology& c) { return c.IsBaseMonster(); }
 
 void AttackHost::Set(std::shared_ptr<AttackHost> host) { HostSlot<AttackHost>::Set(std::move(host)); }
 
-AttackHost& AttackHost::Get(std::source_location at) { return HostSlot<AttackHost>::Get(at); }
+AttackHost& AttackHost::Get(const char* at) { return HostSlot<AttackHost>::Get(at); }
 
 namespace creature_states {
 void RegisterAttackStates() {

@@ -72,4 +72,4 @@ namespace {
 
 void StateHost::Set(std::shared_ptr<StateHost> host) { HostSlot<StateHost>::Set(std::move(host)); }
 
-StateHost& StateHost::Get(std::source_location at) { return HostSlot<StateHost>::Get(at); }
+StateHost& StateHost::Get(const char* at) { return HostSlot<StateHost>::Get(at); }

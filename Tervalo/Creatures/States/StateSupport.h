@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <source_location>
 #include <string>
 
 #include "HaldenEngine/Scene/SearchNode.h"
@@ -68,5 +67,5 @@ public:
     virtual bool GetCustomSkillIcon(std::int64_t /*skillId*/, std::int32_t& /*icon*/) { return false; }
 
     static void Set(std::shared_ptr<StateHost> host);
-    static StateHost& Get(std::source_location at = std::source_location::current());
+    static StateHost& Get(const char* at = __builtin_FUNCTION());
 };

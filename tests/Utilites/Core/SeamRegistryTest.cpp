@@ -111,8 +111,8 @@ TEST_F(SeamRegistryTest, AStandInAskedLogsOncePerOperationAndNeverForTheGame) {
     SeamRegistry::StandInAsked("Slots.lookup", "std::shared_ptr<Thing> World::Lookup(int) const");
     SeamRegistry::StandInAsked("Slots.lookup", "std::shared_ptr<Thing> World::Lookup(int) const");
     EXPECT_EQ(SeamLines(capture), (std::vector<std::string>{
-                                      "seam CountingHost stands in, asked by seamtest::Asker::AskTwice",
-                                      "seam CountingHost stands in, asked by seamtest::Asker::Find",
+                                      "seam CountingHost stands in, asked by AskTwice",
+                                      "seam CountingHost stands in, asked by Find",
                                       "seam Slots.lookup stands in, asked by World::Lookup",
                                   }));
     HostSlot<CountingHost>::Set(std::make_shared<GameAnswer>());

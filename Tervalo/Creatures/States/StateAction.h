@@ -55,7 +55,7 @@ struct ActionSpec {
     }
 };
 
-// The action of the spec. Its event holds the creature and the action
+// The action an ActionSpec describes. Its event holds the creature and the action
 // weakly, so an action kept by a model outliving either calls nothing.
 CBiology::ActionPtr MakeAction(const std::shared_ptr<CBiology>& creature, const ActionSpec& spec);
 

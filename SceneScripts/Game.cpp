@@ -10,6 +10,7 @@
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "SceneScripts/EditorGlobleConfig.h"
 #include "SceneScripts/GameComposition.h"
+#include "SceneScripts/GameRootGameHost.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/MethodTable.h"
 #include "Stage/device/Clipboard.h"
@@ -48,7 +49,7 @@ std::string PayUrl(const std::string& text) {
 }  // namespace
 
 Game::Game(GameSettings settings, std::shared_ptr<GameRootHost> host)
-    : m_settings(std::move(settings)), m_host(host ? std::move(host) : std::make_shared<GameRootHost>()) {}
+    : m_settings(std::move(settings)), m_host(host ? std::move(host) : std::make_shared<GameRootGameHost>()) {}
 
 Game::Game(const Game& o) : CopyableComponent<Game>(o), m_settings(o.m_settings), m_host(o.m_host) {}
 

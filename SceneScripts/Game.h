@@ -41,6 +41,7 @@ public:
     // The UI is laid out for this aspect; narrower screens widen the view.
     static constexpr float kDesignAspect = 1.7777778f;
 
+    // Without a host the game's own answers (GameRootGameHost) are asked.
     explicit Game(GameSettings settings = {}, std::shared_ptr<GameRootHost> host = nullptr);
     Game(const Game& o);
 

@@ -1,13 +1,17 @@
 #include "SceneScripts/GameComposition.h"
 
+#include <memory>
 #include <string>
 #include <typeindex>
 
+#include "SceneScripts/Motion/GoThroughCheck.h"
+#include "SceneScripts/Platform/GameTapTapLoginScreen.h"
 #include "SceneScripts/Platform/TapTapData.h"
 #include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "TervaloEx/CutScene/CutSceneHost.h"
+#include "TervaloEx/TervaloExServices.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/SeamRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -16,6 +20,8 @@ namespace {
 
 void RegisterUpperSeams(SeamRegistry& r) {
     AddHostSeam<CutSceneHost>(r, "CutSceneHost", "the main role, the quests and the fight for the cut scenes");
+    r.AddWaiting("CutSceneHost.CheckRequire", "quests");
+    r.AddWaiting("CutSceneHost.OnDoneBattle", "the fight-end screen");
     AddHostSeam<TapTapLoginScreen>(r, "TapTapLoginScreen", "the login screen's game-platform answers");
 }
 
@@ -26,6 +32,9 @@ void GameComposition::Install() {
     // loop starts; a composition run alone (the seam report, tests) does it here.
     if (!HostSlot<AccountRoleHost>::Installed()) MainRoleAccountHost::Install();
     GameServices::Install();
+    GoThroughCheck::InstallWorldSlot();
+    TervaloExServices::Install();
+    HostSlot<TapTapLoginScreen>::Set(std::make_shared<GameTapTapLoginScreen>());
     RegisterUpperSeams(SeamRegistry::Instance());
 }
 

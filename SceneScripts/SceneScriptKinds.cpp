@@ -1,6 +1,5 @@
 #include "SceneScripts/SceneScriptKinds.h"
 
-#include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Resource/ResourceAsync.h"
 #include "HaldenEngine/Scene/ColorGrading.h"
 #include "ImitatorLib/BiologyObjectHelper.h"
@@ -40,7 +39,6 @@
 #include "Stage/scene/ComponentFactory.h"
 #include "Stage/script/ActionCatalog.h"
 #include "Stage/timeline/TrackCatalog.h"
-#include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Environment/AdjusFogOfWar.h"
 #include "Tervalo/Environment/AutoClearRT.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
@@ -100,8 +98,6 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<TXAds>("TXAds");
     factory.Register<BiologyObjectHelper>("BiologyObjectHelper");
     factory.Register<GoThroughCheck>("GoThroughCheck");
-    // The creature base puts the guard on its model's object.
-    CreatureWorld::Slots().addGoThroughCheck = [](CBiology&, DynamicEntity& model) { GoThroughCheck::AddTo(model); };
     CutSceneKinds::Register(factory, stage::TrackCatalog::GetInstance());
 
     // The creature templates' own actions.

@@ -13,7 +13,8 @@ OUT_DIR/            the app package (the client's data folder, read through
     config/xml.bundle           XML pack (the files of content/source/xml)
     config/csv.bundle           table pack (the tables of content/source/csv)
     res/*.bundle                the package's copies of the art bundles, the
-                                necessary resources (content/source/res) and
+                                necessary resources and the sounds
+                                (content/source/res) and
                                 the UI bundles: "ui_game_main" and one per
                                 screen, from the screen descriptions through
                                 tools/codegen and the documents of
@@ -196,6 +197,9 @@ def xml_entries(sizes):
 # The necessary resources of the load chain (content/source/res): label and id.
 NECESSARY = [("vfx_guangquan01", "特效", 201), ("mdl_scene-001", MODEL_LABEL, 202),
              ("cut_package", "CutScene管理", 203)]
+# The sounds of the sound table (csv/Sound): a button's click and the role
+# creation's music.
+SOUNDS = [("mus_click", "声音", 205), ("mus_create", "声音", 206)]
 UI_LABEL = "UI"
 UI_FIRST_ID = 300
 HUD_BUNDLE = "hud_package.bundle"
@@ -213,10 +217,10 @@ def screen_documents(tmp):
 
 
 def package_resources(package):
-    """The necessary resources and the UI bundles into the package's res/;
+    """The necessary resources, the sounds and the UI bundles into the package's res/;
     returns their catalogue records (the same on both sides: never patched)."""
     records = []
-    for name, label, number in NECESSARY:
+    for name, label, number in NECESSARY + SOUNDS:
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
         records.append({"label": label, "url": f"res/{name}.bundle", "name": name, "id": number})

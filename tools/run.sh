@@ -2,16 +2,20 @@
 # Builds the client and runs it headless on the bundled content beside the
 # scripted loopback game server (app/gamepeer/world_peer.txt) until the game
 # reaches its login state, or the state or `enter-world` given with
-# --until-state; with --auto-login the login road's buttons are pressed.
+# --until-state; with --auto-login the login road's buttons are pressed, and
+# with --play FILE a play script drives the client to its end instead.
 # The client's last line is the summary (the game server's frame lines
 # follow), and the exit code 0 says the state was reached (1: not within
-# the time-out).
+# the time-out; with --play, 3: a step failed, 2: a script cannot be read).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash tools/setup-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target tervalo_app gamepeer
-# The game server's script and the character record it sends.
+# The game server's script and the character record it sends: nameless, so
+# that the first run creates the role, and from then on the role the server
+# kept in build/run-peer (created_role.json), so that a later run on the
+# same data folder enters the world with it.
 peer=build/run-peer
 mkdir -p "$peer"
 python3 tests/fixtures/char_transfer.py write "$peer"
@@ -23,7 +27,9 @@ until=(--until-state login)
 folders=(--data-dir build/run-data --cache-dir build/run-cache)
 rm -rf build/run-cache
 for arg in "$@"; do
-  if [[ "$arg" == --until-state || "$arg" == --until-state=* ]]; then until=(); fi
+  if [[ "$arg" == --until-state || "$arg" == --until-state=* || "$arg" == --play || "$arg" == --play=* ]]; then
+    until=()
+  fi
   if [[ "$arg" == --data-dir* || "$arg" == --cache-dir* ]]; then folders=(); fi
 done
 exec python3 app/gamepeer/with_peer.py build/app/gamepeer --script "$peer/world_peer.txt" -- \

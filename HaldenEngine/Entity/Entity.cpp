@@ -1,5 +1,6 @@
 #include "HaldenEngine/Entity/Entity.h"
 
+#include <iterator>
 #include <utility>
 
 #include "HaldenEngine/Entity/EntityParentSingleton.h"
@@ -244,6 +245,25 @@ void Entity::ReplaceInitNotify(EntityInitNotify notify) {
 void Entity::AddDestroyNofity(EntityDestroyNotify noti) {
     if (noti) m_DestroyNotifyInvoker.push_back(std::move(noti));
 }
+
+namespace {
+
+template <class List, class Notify>
+void RemoveLast(List& list, const Notify& notify) {
+    if (!notify) return;
+    for (auto it = list.rbegin(); it != list.rend(); ++it) {
+        if (*it == notify) {
+            list.erase(std::next(it).base());
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void Entity::RemoveNotify(const EntityInitNotify& notify) { RemoveLast(m_InitNotifyInvoker, notify); }
+
+void Entity::RemoveDestroyNofity(const EntityDestroyNotify& noti) { RemoveLast(m_DestroyNotifyInvoker, noti); }
 
 void Entity::ClearNotifies() {
     m_InitNotifyInvoker.clear();

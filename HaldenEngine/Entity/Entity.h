@@ -99,6 +99,10 @@ public:
     // The manager puts a new creator's notification in place of the old ones.
     void ReplaceInitNotify(EntityInitNotify notify);
     void AddDestroyNofity(EntityDestroyNotify noti);
+    // Each removes the last entry equal to the one given (its copy, or the
+    // same member function of the same object); nothing when none is.
+    void RemoveNotify(const EntityInitNotify& notify);
+    void RemoveDestroyNofity(const EntityDestroyNotify& noti);
     void ClearNotifies();
 
     // The resource managers' callback.

@@ -22,7 +22,10 @@ bool EntityInfoListData::ReadBlockData(StreamWrapper& s) {
 }
 
 bool EntityInfoListData::WriteBlockData(StreamWrapper& s) {
-    s.WriteInt(static_cast<std::int32_t>(m_ListAllEntityBaseInfo.size()));
+    // Both lists, so that a file read and written again keeps its bone
+    // records; the reader sorts them apart again.
+    s.WriteInt(static_cast<std::int32_t>(m_ListAllEntityBaseInfo.size() + m_ListAllBoneEntityBaseInfo.size()));
     for (const EntityBaseInfo& info : m_ListAllEntityBaseInfo) info.Save(s);
+    for (const EntityBaseInfo& info : m_ListAllBoneEntityBaseInfo) info.Save(s);
     return !s.Failed();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // Block "entityList" (3): an int32 count and that many entity records. The
-// writer writes the main list only; the reader files bone records (resource
-// type eRT_Bone) in the bone list and all others in the main list.
+// reader files bone records (resource type eRT_Bone) in the bone list and all
+// others in the main list; the writer writes the main list, then the bone
+// list, so a read and write keeps every record.
 
 #include "HaldenEngine/Entity/EntityBaseInfo.h"
 #include "Utilites/Data/DataBlock.h"

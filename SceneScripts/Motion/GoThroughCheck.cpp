@@ -1,5 +1,6 @@
 #include "SceneScripts/Motion/GoThroughCheck.h"
 
+#include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Entity/Entity.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/physics/Collider.h"
@@ -7,6 +8,7 @@
 #include "Stage/physics/PhysicsBody.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
 
 #include <algorithm>
 
@@ -49,6 +51,10 @@ GoThroughCheck* GoThroughCheck::AddTo(Entity& model) {
     if (guard == nullptr) guard = node->AddComponent<GoThroughCheck>();
     guard->Init(&model);
     return guard;
+}
+
+void GoThroughCheck::InstallWorldSlot() {
+    CreatureWorld::Slots().addGoThroughCheck = [](CBiology&, DynamicEntity& model) { AddTo(model); };
 }
 
 void GoThroughCheck::InitPrePos() {

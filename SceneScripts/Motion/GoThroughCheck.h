@@ -33,6 +33,9 @@ public:
     // Finds the guard on the model's scene object, or adds one, and
     // initialises it with the model; a model without an object gets none.
     static GoThroughCheck* AddTo(Entity& model);
+    // The creature base's slot that puts the guard on each creature's model
+    // (CreatureWorld::addGoThroughCheck); the game's composition installs it.
+    static void InstallWorldSlot();
     void InitPrePos();
 
     void OnEnabled() override;

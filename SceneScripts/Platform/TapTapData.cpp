@@ -30,18 +30,6 @@ std::string Masked(const std::string& text) { return text.empty() ? text : "***"
 
 }  // namespace
 
-void TapTapLoginScreen::OnTapTapLogined() {
-    if (LoginLogic* login = LoginLogic::GetInstance()) {
-        login->OnTapTapLogined();
-    } else {
-        DebugCustom::LogError(Tap("Login Error:no login screen"));
-    }
-}
-
-void TapTapLoginScreen::OnUpdateEnterWorld() {
-    if (LoginLogic* login = LoginLogic::GetInstance()) login->OnUpdateEnterWorld();
-}
-
 TapTapData::TapTapData()
     : ClientID(PlatformSdkSettings::Get().ClientID),
       ClientToken(PlatformSdkSettings::Get().ClientToken),

@@ -23,14 +23,15 @@
 #include "Stage/scene/NodeComponent.h"
 
 // What the component reaches of the login screen (HostSlot<TapTapLoginScreen>):
-// the base hands on to LoginLogic; tests install a recording double.
+// the game's answer (GameTapTapLoginScreen) hands on to LoginLogic; tests
+// install a recording double. This base stands in without a login screen.
 class TapTapLoginScreen {
 public:
     virtual ~TapTapLoginScreen() = default;
     // LoginLogic.OnTapTapLogined: logs in with LoginLogic::TapInfo.
-    virtual void OnTapTapLogined();
+    virtual void OnTapTapLogined() {}
     // LoginLogic.OnUpdateEnterWorld: enters without updating.
-    virtual void OnUpdateEnterWorld();
+    virtual void OnUpdateEnterWorld() {}
 };
 
 class TapTapData : public stage::CopyableComponent<TapTapData> {

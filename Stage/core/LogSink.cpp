@@ -239,4 +239,11 @@ void LogCapture::Clear() {
     entries_.clear();
 }
 
+std::vector<LogEntry> LogCapture::Take() {
+    std::lock_guard lock(mutex_);
+    std::vector<LogEntry> taken;
+    taken.swap(entries_);
+    return taken;
+}
+
 }  // namespace stage

@@ -76,6 +76,8 @@ public:
     // True when some entry of the level holds `part` in its message.
     bool Contains(LogLevel level, std::string_view part) const;
     void Clear();
+    // The entries so far, leaving none: nothing written meanwhile is lost.
+    std::vector<LogEntry> Take();
 
 private:
     friend class LogSink;

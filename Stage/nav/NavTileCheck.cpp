@@ -10,6 +10,10 @@ namespace stage {
 
 namespace {
 
+// The boundary flag of each of a detail triangle's three edges, two bits apiece.
+constexpr std::uint8_t kAnyBoundaryEdge =
+    DT_DETAIL_EDGE_BOUNDARY | (DT_DETAIL_EDGE_BOUNDARY << 2) | (DT_DETAIL_EDGE_BOUNDARY << 4);
+
 constexpr std::size_t Align4(std::size_t n) { return (n + 3) & ~std::size_t{3}; }
 
 // The tile's sections as Detour lays them out after the header.
@@ -92,9 +96,15 @@ std::string CheckDetail(const dtMeshHeader& h, const std::vector<dtPoly>& polys,
         if (d.triBase + std::size_t{d.triCount} > static_cast<std::size_t>(h.detailTriCount))
             return "detail triangles past their end";
         const int reach = polys[static_cast<std::size_t>(i)].vertCount + d.vertCount;
-        for (std::size_t t = d.triBase; t < d.triBase + std::size_t{d.triCount}; ++t)
+        bool boundary = false;
+        for (std::size_t t = d.triBase; t < d.triBase + std::size_t{d.triCount}; ++t) {
             for (int k = 0; k < 3; ++k)
                 if (tris[t * 4 + static_cast<std::size_t>(k)] >= reach) return "detail triangle index out of range";
+            boundary = boundary || (tris[t * 4 + 3] & kAnyBoundaryEdge) != 0;
+        }
+        // The search for the nearest point off a polygon walks its boundary
+        // edges only, and follows a null edge when none is marked.
+        if (!boundary) return "a polygon whose detail triangles mark no boundary edge";
     }
     return {};
 }

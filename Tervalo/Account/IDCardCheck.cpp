@@ -23,17 +23,15 @@ int Number(std::string_view digits) {
     return n;
 }
 
-// region, 4 digits, year 1949-2021, month 01-12, day 01-31, 3 digits, then a
-// digit or X; the day is not held to its month and the check character is
-// not recomputed.
+// region, 4 digits, year 1949-2021, a birth date that is on the calendar
+// (31 February is not, nor 29 February of a year that is no leap year), 3
+// digits, then a digit or X; the check character is not recomputed.
 bool Matches18(std::string_view s) {
     if (s.size() != 18 || !AllDigits(s.substr(0, 17)) || !IsRegion(s)) return false;
     const char last = s[17];
     if (!IsDigit(last) && last != 'X' && last != 'x') return false;
     const int year = Number(s.substr(6, 4));
-    const int month = Number(s.substr(10, 2));
-    const int day = Number(s.substr(12, 2));
-    return year >= 1949 && year <= 2021 && month >= 1 && month <= 12 && day >= 1 && day <= 31;
+    return year >= 1949 && year <= 2021 && stage::DateTime::TryParseExact(s.substr(6, 8), "yyyyMMdd").has_value();
 }
 
 }  // namespace

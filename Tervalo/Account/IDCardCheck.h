@@ -22,7 +22,8 @@ inline constexpr std::array<int, 17> kWeights = {7, 9, 10, 5, 8, 4, 2, 1, 6, 3, 
 // The check character by the sum's remainder modulo 11.
 inline constexpr std::array<char, 11> kCheckChars = {'1', '0', 'X', '9', '8', '7', '6', '5', '4', '3', '2'};
 
-// A valid 15-digit or 18-character number.
+// A valid 15-digit or 18-character number; a birth date that is not on the
+// calendar makes it invalid.
 bool IsIDCard(std::string_view text);
 // The 15-digit form: a number from 10^14 on, a region code, a calendar date.
 bool CheckIDCard15(std::string_view text);
@@ -30,8 +31,8 @@ bool CheckIDCard15(std::string_view text);
 char CheckChar(std::string_view digits17);
 // The 18-character form of a 15- or 18-character number; empty otherwise.
 std::string Convert15to18(std::string_view text);
-// A person under 18 on the date `today`; a number whose birth date cannot be
-// read counts as adult (the server judges it).
+// A person under 18 on the date `today`. A number whose birth date cannot be
+// read is no minor here: IsIDCard refuses it before this is asked.
 bool CheckYoung(std::string_view text, const stage::DateTime& today);
 // The typed text without backslash-n sequences and line feeds.
 std::string CheckDelOtherChar(std::string_view text);

@@ -264,33 +264,62 @@ bool LoginNet::IsNumber(std::string_view strText, std::int64_t& nNum) {
     return true;
 }
 
-bool LoginNet::ProcessMsg(MsgBase* msg) {
-    if (msg == nullptr) return false;
-    switch (msg->m_sMsgHead.MsgType()) {
-        case Msg_S_C_AckVersifyDataKey::kMsgType: OnMsgAckVersifyDataKey(*msg); break;
-        case MSG_D_L_AckAccount::kMsgType: OnMsgAckLogin(*msg); break;
-        case MSG_S_C_AckLogin::kMsgType: OnMsgAckLoginEx(*msg); break;
-        case Msg_S_C_Tell_IDCard_Status::kMsgType: OnMsgAck_Tell_IDCard_Status(*msg); break;
-        case Msg_S_C_AckVefiryCode::kMsgType: OnMsgAckVefiryCode(*msg); break;
-        case Msg_S_C_VerifyCode::kMsgType: OnMsgVefiryCode(*msg); break;
-        case Msg_S_C_MustUpdate::kMsgType: OnMsgAckMustUpdate(*msg); break;
-        case Msg_S_C_ChangeAccount::kMsgType: OnMsgAckChangeAccount(*msg); break;
-        case Msg_S_C_AckBindAccount::kMsgType: OnMsgAckBindAccount(*msg); break;
-        case Msg_S_C_AckChangePassword::kMsgType: OnMsgAckChangePassWord(*msg); break;
-        case Msg_S_C_Ack_TapCert::kMsgType: OnMsgAckTapCert(*msg); break;
-        case Msg_S_C_Ack_CharInfo::kMsgType:
-            if (auto* data = dynamic_cast<Msg_S_C_Ack_CharInfo*>(msg)) OnMsgAckPlayerData(*data);
-            break;
-        case Msg_S_C_Ack_CharInfo_Qovu::kMsgType:
-            if (auto* data = dynamic_cast<Msg_S_C_Ack_CharInfo_Qovu*>(msg)) OnMsgAckPlayerData_Qovu(*data);
-            break;
-        default: break;
-    }
+// Each reply runs its handler; the answer is true whatever the handler did.
+bool LoginNet::ProcessMsg(Msg_S_C_AckVersifyDataKey& msg) {
+    OnMsgAckVersifyDataKey(msg);
+    return true;
+}
+bool LoginNet::ProcessMsg(MSG_D_L_AckAccount& msg) {
+    OnMsgAckLogin(msg);
+    return true;
+}
+bool LoginNet::ProcessMsg(MSG_S_C_AckLogin& msg) {
+    OnMsgAckLoginEx(msg);
+    return true;
+}
+bool LoginNet::ProcessMsg(Msg_S_C_Tell_IDCard_Status& msg) {
+    OnMsgAck_Tell_IDCard_Status(msg);
+    return true;
+}
+bool LoginNet::ProcessMsg(Msg_S_C_AckVefiryCode& msg) {
+    OnMsgAckVefiryCode(msg);
+    return true;
+}
+bool LoginNet::ProcessMsg(Msg_S_C_VerifyCode& msg) {
+    OnMsgVefiryCode(msg);
+    return true;
+}
+bool LoginNet::ProcessMsg(Msg_S_C_MustUpdate& msg) {
+    OnMsgAckMustUpdate(msg);
+    return true;
+}
+bool LoginNet::ProcessMsg(Msg_S_C_ChangeAccount& msg) {
+    OnMsgAckChangeAccount(msg);
+    return true;
+}
+bool LoginNet::ProcessMsg(Msg_S_C_AckBindAccount& msg) {
+    OnMsgAckBindAccount(msg);
+    return true;
+}
+bool LoginNet::ProcessMsg(Msg_S_C_AckChangePassword& msg) {
+    OnMsgAckChangePassWord(msg);
+    return true;
+}
+bool LoginNet::ProcessMsg(Msg_S_C_Ack_TapCert& msg) {
+    OnMsgAckTapCert(msg);
+    return true;
+}
+bool LoginNet::ProcessMsg(Msg_S_C_Ack_CharInfo& msg) {
+    OnMsgAckPlayerData(msg);
+    return true;
+}
+bool LoginNet::ProcessMsg(Msg_S_C_Ack_CharInfo_Qovu& msg) {
+    OnMsgAckPlayerData_Qovu(msg);
     return true;
 }
 
-void LoginNet::OnMsgAckVersifyDataKey(MsgBase& msg) {
-    if (auto* ack = dynamic_cast<Msg_S_C_AckVersifyDataKey*>(&msg)) m_lVersifyRandKey = ack->lVersifyRandKey;
+void LoginNet::OnMsgAckVersifyDataKey(const Msg_S_C_AckVersifyDataKey& msg) {
+    m_lVersifyRandKey = msg.lVersifyRandKey;
 }
 
 namespace {
@@ -445,19 +474,15 @@ void LoginNet::AckLogin(std::int32_t nRet, const std::string& strErrMsg, std::in
     MsgMgr::GetInstance().LogOutLogin(false);
 }
 
-void LoginNet::OnMsgAckLogin(MsgBase& msg) {
-    auto* ack = dynamic_cast<MSG_D_L_AckAccount*>(&msg);
-    if (ack == nullptr) return;
-    DebugCustom::Log("OnMsgAckLogin ret = " + stage::IntegerToString(ack->m_nRet));
-    AckLogin(ack->m_nRet, std::string(), 0);
+void LoginNet::OnMsgAckLogin(const MSG_D_L_AckAccount& msg) {
+    DebugCustom::Log("OnMsgAckLogin ret = " + stage::IntegerToString(msg.m_nRet));
+    AckLogin(msg.m_nRet, std::string(), 0);
 }
 
-void LoginNet::OnMsgAckLoginEx(MsgBase& msg) {
-    auto* ack = dynamic_cast<MSG_S_C_AckLogin*>(&msg);
-    if (ack == nullptr) return;
-    AckLogin(ack->m_nRet, ack->m_szErrText.Value(), ack->m_nClearTime);
-    m_strIP = ack->m_szIP.Value();
-    m_strOpenID = ack->m_szOpenID.Value();
+void LoginNet::OnMsgAckLoginEx(const MSG_S_C_AckLogin& msg) {
+    AckLogin(msg.m_nRet, msg.m_szErrText.Value(), msg.m_nClearTime);
+    m_strIP = msg.m_szIP.Value();
+    m_strOpenID = msg.m_szOpenID.Value();
 }
 
 void LoginNet::ReqLogin(bool bReLogin, bool bReconnection) {
@@ -497,14 +522,12 @@ enum eIDCardStatus : std::int32_t { eIDCard_Success = 0, eIDCard_Ing = 1, eIDCar
 
 }  // namespace
 
-void LoginNet::OnMsgAck_Tell_IDCard_Status(MsgBase& msg) {
-    auto* ack = dynamic_cast<Msg_S_C_Tell_IDCard_Status*>(&msg);
-    if (ack == nullptr) return;
+void LoginNet::OnMsgAck_Tell_IDCard_Status(const Msg_S_C_Tell_IDCard_Status& msg) {
     IRegisterLogic& reg = HostSlot<IRegisterLogic>::Get();
     ILoginLogic& host = LoginScreen();
     reg.HideCheckIDWaiting();
-    const std::int32_t status = ack->nIDCardStatus;
-    if (ack->bLogin) {
+    const std::int32_t status = msg.nIDCardStatus;
+    if (msg.bLogin) {
         host.m_bNeedIDCardCheck = status != eIDCard_Success;
         m_bNeedEnter = true;
         return;

@@ -13,9 +13,19 @@
 #include "Tervalo/Records/CClientData.h"
 
 class ILoginLogic;
-class MsgBase;
+class MSG_D_L_AckAccount;
+class MSG_S_C_AckLogin;
+class Msg_S_C_AckBindAccount;
+class Msg_S_C_AckChangePassword;
+class Msg_S_C_AckVefiryCode;
+class Msg_S_C_AckVersifyDataKey;
 class Msg_S_C_Ack_CharInfo;
 class Msg_S_C_Ack_CharInfo_Qovu;
+class Msg_S_C_Ack_TapCert;
+class Msg_S_C_ChangeAccount;
+class Msg_S_C_MustUpdate;
+class Msg_S_C_Tell_IDCard_Status;
+class Msg_S_C_VerifyCode;
 class SBaseDataInfo;
 
 enum eCurState : std::int32_t {
@@ -90,15 +100,28 @@ public:
     // -1, then the text read as a 64-bit integer; false when it does not read as one.
     static bool IsNumber(std::string_view strText, std::int64_t& nNum);
 
-    // Registers ProcessMsg for the replies the routing table gives it.
+    // Enters the handlers of its replies into the router (start-up).
     static void Install();
-    // False for null; true for every routed type, handled or not.
-    bool ProcessMsg(MsgBase* msg);
-    // The routes hand each reply as its own class.
-    template <class M>
-    bool ProcessMsg(M& msg) {
-        return ProcessMsg(static_cast<MsgBase*>(&msg));
+    // False for an absent message; otherwise its handler runs and the
+    // answer is true, whatever the handler did.
+    template <class T>
+    bool ProcessMsg(T* msg) {
+        return msg != nullptr && ProcessMsg(*msg);
     }
+    // The replies the routes hand over, each as its own class.
+    bool ProcessMsg(Msg_S_C_AckVersifyDataKey& msg);
+    bool ProcessMsg(MSG_D_L_AckAccount& msg);
+    bool ProcessMsg(MSG_S_C_AckLogin& msg);
+    bool ProcessMsg(Msg_S_C_Tell_IDCard_Status& msg);
+    bool ProcessMsg(Msg_S_C_AckVefiryCode& msg);
+    bool ProcessMsg(Msg_S_C_VerifyCode& msg);
+    bool ProcessMsg(Msg_S_C_MustUpdate& msg);
+    bool ProcessMsg(Msg_S_C_ChangeAccount& msg);
+    bool ProcessMsg(Msg_S_C_AckBindAccount& msg);
+    bool ProcessMsg(Msg_S_C_AckChangePassword& msg);
+    bool ProcessMsg(Msg_S_C_Ack_TapCert& msg);
+    bool ProcessMsg(Msg_S_C_Ack_CharInfo& msg);
+    bool ProcessMsg(Msg_S_C_Ack_CharInfo_Qovu& msg);
 
     // A login was confirmed in this run: every later login is a re-login.
     static inline bool m_bReLogin = false;
@@ -130,17 +153,17 @@ public:
     bool m_bCurReLogin = false;
 
 private:
-    void OnMsgAckVersifyDataKey(MsgBase& msg);
-    bool OnMsgAckVefiryCode(MsgBase& msg);
-    void OnMsgVefiryCode(MsgBase& msg);
-    void OnMsgAckChangeAccount(MsgBase& msg);
-    void OnMsgAckBindAccount(MsgBase& msg);
-    void OnMsgAckChangePassWord(MsgBase& msg);
-    void OnMsgAckMustUpdate(MsgBase& msg);
-    void OnMsgAckTapCert(MsgBase& msg);
-    void OnMsgAckLogin(MsgBase& msg);
-    void OnMsgAck_Tell_IDCard_Status(MsgBase& msg);
-    void OnMsgAckLoginEx(MsgBase& msg);
+    void OnMsgAckVersifyDataKey(const Msg_S_C_AckVersifyDataKey& msg);
+    bool OnMsgAckVefiryCode(const Msg_S_C_AckVefiryCode& msg);
+    void OnMsgVefiryCode(const Msg_S_C_VerifyCode& msg);
+    void OnMsgAckChangeAccount(const Msg_S_C_ChangeAccount& msg);
+    void OnMsgAckBindAccount(const Msg_S_C_AckBindAccount& msg);
+    void OnMsgAckChangePassWord(const Msg_S_C_AckChangePassword& msg);
+    void OnMsgAckMustUpdate(const Msg_S_C_MustUpdate& msg);
+    void OnMsgAckTapCert(const Msg_S_C_Ack_TapCert& msg);
+    void OnMsgAckLogin(const MSG_D_L_AckAccount& msg);
+    void OnMsgAck_Tell_IDCard_Status(const Msg_S_C_Tell_IDCard_Status& msg);
+    void OnMsgAckLoginEx(const MSG_S_C_AckLogin& msg);
     void OnMsgAckPlayerData(const Msg_S_C_Ack_CharInfo& msg);
     void OnMsgAckPlayerData_Qovu(const Msg_S_C_Ack_CharInfo_Qovu& msg);
     // The steps of a completed transfer before the record replaces the local

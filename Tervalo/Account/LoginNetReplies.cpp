@@ -64,19 +64,17 @@ BaseDataInfo* BaseRecord() {
 
 }  // namespace
 
-bool LoginNet::OnMsgAckVefiryCode(MsgBase& msg) {
-    auto* ack = dynamic_cast<Msg_S_C_AckVefiryCode*>(&msg);
-    if (ack == nullptr) return false;
+bool LoginNet::OnMsgAckVefiryCode(const Msg_S_C_AckVefiryCode& msg) {
     LogicCommonNet::IsLock(false);
     GameLogicManager::GetInstance().SetUIVisable(eUI_Waiting, false);
     ILoginLogic& screen = LoginScreen();
-    if (ack->m_nRet == eVerify_Ok) {
+    if (msg.m_nRet == eVerify_Ok) {
         screen.m_bEnterWorld = true;
-        if (ack->m_bClientData) SetDataLoaded();
+        if (msg.m_bClientData) SetDataLoaded();
         m_bReLogin = true;
         return true;
     }
-    if (ack->m_nRet == eVerify_ReConnect) {
+    if (msg.m_nRet == eVerify_ReConnect) {
         CloseNetwork();
         m_bNeedConnect = true;
         m_bCurReLogin = true;
@@ -93,32 +91,27 @@ bool LoginNet::OnMsgAckVefiryCode(MsgBase& msg) {
     return false;
 }
 
-void LoginNet::OnMsgVefiryCode(MsgBase& msg) {
-    auto* ack = dynamic_cast<Msg_S_C_VerifyCode*>(&msg);
+void LoginNet::OnMsgVefiryCode(const Msg_S_C_VerifyCode& msg) {
     BaseDataInfo* base = BaseRecord();
-    if (ack == nullptr || base == nullptr) return;
-    base->m_nID = ack->m_nIndex;
-    base->m_strVerifyMd5 = ack->m_szVerifyMd5.Value();
+    if (base == nullptr) return;
+    base->m_nID = msg.m_nIndex;
+    base->m_strVerifyMd5 = msg.m_szVerifyMd5.Value();
 }
 
-void LoginNet::OnMsgAckMustUpdate(MsgBase& msg) {
-    auto* ack = dynamic_cast<Msg_S_C_MustUpdate*>(&msg);
-    if (ack == nullptr) return;
+void LoginNet::OnMsgAckMustUpdate(const Msg_S_C_MustUpdate& msg) {
     ILoginLogic& screen = LoginScreen();
     screen.m_bCanEnter = false;
-    screen.SetMustUpdate(ack->szURL.Value(), ack->szText.Value());
-    screen.m_bForceUpdate = ack->bForceUpdate;
+    screen.SetMustUpdate(msg.szURL.Value(), msg.szText.Value());
+    screen.m_bForceUpdate = msg.bForceUpdate;
 }
 
-void LoginNet::OnMsgAckChangeAccount(MsgBase& msg) {
-    auto* ack = dynamic_cast<Msg_S_C_ChangeAccount*>(&msg);
-    if (ack == nullptr) return;
+void LoginNet::OnMsgAckChangeAccount(const Msg_S_C_ChangeAccount& msg) {
     ILoginLogic& screen = LoginScreen();
-    if (ack->bSucceed) {
+    if (msg.bSucceed) {
         m_pChangeAccountInfo = std::make_unique<CAccountData>();
-        m_pChangeAccountInfo->lOnlyID = ack->lOnlyID;
-        m_pChangeAccountInfo->strAccount = ack->strAccount.Value();
-        m_pChangeAccountInfo->strPassWord = ack->strPassWord.Value();
+        m_pChangeAccountInfo->lOnlyID = msg.lOnlyID;
+        m_pChangeAccountInfo->strAccount = msg.strAccount.Value();
+        m_pChangeAccountInfo->strPassWord = msg.strPassWord.Value();
         screen.CoverSaveDataCallBack(true);
     } else {
         ShowInfoBox(kTextChangeAccountError);
@@ -127,30 +120,25 @@ void LoginNet::OnMsgAckChangeAccount(MsgBase& msg) {
     screen.ClearState();
 }
 
-void LoginNet::OnMsgAckBindAccount(MsgBase& msg) {
+void LoginNet::OnMsgAckBindAccount(const Msg_S_C_AckBindAccount& msg) {
     LogicCommonNet::IsLock(false);
-    auto* ack = dynamic_cast<Msg_S_C_AckBindAccount*>(&msg);
-    if (ack == nullptr) return;
-    if (ack->nResult != 0) return ShowAccountError(kBindResults, ack->nResult);
+    if (msg.nResult != 0) return ShowAccountError(kBindResults, msg.nResult);
     LoginNetHost::Host().SetBindAccount(true);
     ShowInfoBox(779);
     UIUpdate::Instance().NeedUpdateUI(true);
     HostSlot<IBindAccountLogic>::Get().SetVisible(false);
-    LoginScreen().SetBindAccountSucc(ack->szAccount.Value(), ack->szPassword.Value());
+    LoginScreen().SetBindAccountSucc(msg.szAccount.Value(), msg.szPassword.Value());
 }
 
-void LoginNet::OnMsgAckChangePassWord(MsgBase& msg) {
+void LoginNet::OnMsgAckChangePassWord(const Msg_S_C_AckChangePassword& msg) {
     LogicCommonNet::IsLock(false);
-    auto* ack = dynamic_cast<Msg_S_C_AckChangePassword*>(&msg);
-    if (ack == nullptr) return;
-    if (ack->nResult != 0) return ShowAccountError(kPasswordResults, ack->nResult);
+    if (msg.nResult != 0) return ShowAccountError(kPasswordResults, msg.nResult);
     ShowInfoBox(780);
     HostSlot<IBindAccountLogic>::Get().SetVisible(false);
-    LoginScreen().SetChangePassSucc(ack->szPassword.Value());
+    LoginScreen().SetChangePassSucc(msg.szPassword.Value());
 }
 
-void LoginNet::OnMsgAckTapCert(MsgBase& msg) {
-    auto* ack = dynamic_cast<Msg_S_C_Ack_TapCert*>(&msg);
-    if (ack == nullptr || ack->szData.IsNullOrEmpty()) return;
-    HostSlot<IPurchase>::Get().OnServerPerm(ack->szData.Value());
+void LoginNet::OnMsgAckTapCert(const Msg_S_C_Ack_TapCert& msg) {
+    if (msg.szData.IsNullOrEmpty()) return;
+    HostSlot<IPurchase>::Get().OnServerPerm(msg.szData.Value());
 }

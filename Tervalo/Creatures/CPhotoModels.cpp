@@ -8,12 +8,12 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/physics/WalkerController.h"
 #include "Stage/scene/SceneNode.h"
+#include "Tervalo/Creatures/BiologyEffectView.h"
 #include "Tervalo/Creatures/CreatureModel.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/World/EffectBiology.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/CCartTable.h"
 #include "TervaloUtil/Tables/CEquipTable.h"
@@ -47,20 +47,6 @@ float OwnScaleX(const DynamicEntity& model) {
     const stage::SceneNode* node = model.GetObject();
     return node != nullptr ? node->GetPlacement().LocalScale().x : 1.0f;
 }
-
-// The copy as the effect manager takes bound effects.
-class CopyEffectView final : public EffectBiology {
-public:
-    explicit CopyEffectView(CBiology& copy) : copy_(copy) {}
-    std::uint64_t GetUID() const override { return copy_.GetUid(); }
-    void BindEffect(std::uint32_t, const std::shared_ptr<BindEffectObject>& effect) override { copy_.BindEffect(effect); }
-    void PhotoBindEffect(std::uint32_t, const std::shared_ptr<BindEffectObject>& effect) override {
-        copy_.PhotoBindEffect(effect);
-    }
-
-private:
-    CBiology& copy_;
-};
 
 bool SpeWeaponSwitchOn() {
     const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().GetMaster();
@@ -207,7 +193,7 @@ void CPhotoPlayer::UpdateSpeWeaponEffect() {
     const auto row = itemId > 0 && equips ? equips->GetEquipPair(itemId) : nullptr;
     if (!row || !row->m_bIsSpeWeapon || row->m_nEquipEffect <= 0) return;
     const stage::Vector3 pos = at->GetPlacement().WorldPosition();
-    CopyEffectView view(*this);
+    BiologyEffectView view(*this);
     m_uEffectOnlyID = GameEffectMgr::GetInstance().CreatePhotoBindEffect(
         static_cast<std::uint32_t>(row->m_nEquipEffect), view, pos.x, pos.y, pos.z, 0.0f, 1.0f);
 }

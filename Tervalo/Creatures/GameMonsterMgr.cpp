@@ -8,6 +8,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/World/SceneItemPoint.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -208,7 +209,7 @@ void GameMonsterMgr::AckUpdateMonster(std::int32_t nMapPointID) {
     MasterDataInfo* master = MasterBlock(MainRole());
     if (nMapPointID < 1 || mapId < 1 || !master) return;
     master->RemoveMatRefTime(nMapPointID);
-    const std::optional<std::int32_t> point = CMonster::Host().CreateBiology(nMapPointID, mapId);
+    const std::optional<SceneItemPoint> point = CMonster::Host().CreateBiology(nMapPointID, mapId);
     if (point) {
         CMonster::Host().ReqSaveMapElement({*point}, 1);
     } else {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Stage/math/Vectors.h"
+#include "Tervalo/World/SceneItemPoint.h"
 
 class CHero;
 class CMonster;
@@ -76,12 +77,12 @@ public:
     // LogicCommonNet.ReqUpdateMonster: the map points due to be refreshed.
     virtual void ReqUpdateMonster(const std::vector<std::int32_t>& /*mapPoints*/) {}
     // TableCommon.CreateBiology(id, map id, 0, out point, true, false): the
-    // id of the scene-item point that came back, none for no point.
-    virtual std::optional<std::int32_t> CreateBiology(std::int32_t /*nMapPointID*/, std::int32_t /*nMapID*/) {
+    // scene-item point that came back, none for no point.
+    virtual std::optional<SceneItemPoint> CreateBiology(std::int32_t /*nMapPointID*/, std::int32_t /*nMapID*/) {
         return std::nullopt;
     }
     // LogicCommonNet.ReqSaveMapElement(points, count, true).
-    virtual void ReqSaveMapElement(const std::vector<std::int32_t>& /*points*/, std::int32_t /*nCount*/) {}
+    virtual void ReqSaveMapElement(const std::vector<SceneItemPoint>& /*points*/, std::int32_t /*nCount*/) {}
     // GameMain.CreateMonster and GameMain.SetMonsterCamp / FBMonsterID.
     virtual void CreateMonster(std::int32_t /*nMonsterID*/, float /*x*/, float /*y*/, float /*fAngle*/) {}
     virtual void SetMonsterCamp(std::int32_t /*nID*/) {}

@@ -40,8 +40,9 @@ public:
     // LogicCommonNet.ReqDelElement: the server removes the map point's element.
     virtual void ReqDelElement(std::uint64_t /*uid*/, std::int32_t /*nPointIndex*/, std::int32_t /*nType*/,
                                bool /*bNeedSend*/) {}
-    // LogicCommonNet.ReqFlyToMap.
-    virtual void ReqFlyToMap(std::int32_t /*nMapId*/, bool /*bNeedSend*/) {}
+    // LogicCommonNet.ReqFlyToMap: request 46, the flight to the map (the flag
+    // marks a new exploration map).
+    virtual void ReqFlyToMap(std::int32_t /*nMapId*/, bool /*bNewExploreMap*/) {}
     // GameMain.EnterMainCity.
     virtual void EnterMainCity(bool /*bForce*/, bool /*bLoad*/) {}
     // LogicCommon.IsMainCityAdventure: the current adventure returns to town.

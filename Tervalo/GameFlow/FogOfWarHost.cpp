@@ -12,3 +12,5 @@ std::optional<IFogOfWarHost::MapRecord> FogOfWarHost::CurrentMap() {
 }
 
 std::uint32_t FogOfWarHost::CurrentSceneID() { return SceneManager::GetInstance().GetCurSceneID(); }
+
+CAdjustSceneInfo* FogOfWarHost::CurAdjustSceneInfo() { return &GameLogicManager::GetInstance().CurAdjustSceneInfo(); }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Fight/CFightingLV2.h"
 #include "HaldenEngine/Animation/EntityAnimationHooks.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
@@ -185,7 +186,9 @@ void GameData::InitCompleted() {
 }
 
 bool GameData::InitDataAndModule() {
-    GameFrame::Host().LoadFightAttributeNames();
+    // The battle attributes' names, before any table is parsed: the status,
+    // skill and formula readers look their columns up by them.
+    CFightingLV2::LoadString();
     InitAllModules();
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The start-up data holder: the persistent objects of the start scene
 // (cameras, lights, the main sound source), found by name when the holder
-// is made, the game UI root, and the one-time registration of every module
+// is made, the game UI root, the light-map sets of the login and role-select
+// scenes that the load chain hands over, and the one-time registration of every module
 // the rest of the game relies on, in the order the frame passes and the
 // launch chain expect:
 //   the resource managers by type, the registry's singletons (the input
@@ -12,15 +13,20 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 #include "Stage/audio/SoundVoice.h"
 #include "Stage/render/CameraView.h"
+#include "Stage/render/LightMapTable.h"
 #include "Stage/render/LightSource.h"
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Utilites/Core/InstanceHolder.h"
+
+class Resource;
 
 class GameData : public InstanceHolder<GameData> {
 public:
@@ -77,6 +83,26 @@ public:
     // to transparent black; then the resource collection.
     void InitCompleted();
 
+    // ---- light maps of the start scenes
+    // One entry per texture of a light-map bundle, in order, each texture
+    // its colour map.
+    using LightMapSet = std::vector<stage::LightMapEntry>;
+    // The set of a loaded light-map bundle; empty for a bundle without
+    // textures, a failed one or one of another kind.
+    static LightMapSet MakeLightMapSet(const std::shared_ptr<Resource>& res);
+    // Keep a set; open: the engine's light maps become the kept set, in
+    // non-directional mode. Without a kept set (or with an empty one) open
+    // leaves the scene's light maps as they are and says so.
+    void SetSelectLightMapSetting(LightMapSet set) { m_lmDataSet = std::move(set); }
+    void OpenSelectLightMap() const { OpenLightMap(m_lmDataSet, "role-select"); }
+    void SetLoginLightMapSetting(LightMapSet set) { m_lmLoginDataSet = std::move(set); }
+    void OpenLoginLightMap() const { OpenLightMap(m_lmLoginDataSet, "login"); }
+    const LightMapSet& GetSelectLightMapSetting() const { return m_lmDataSet; }
+    const LightMapSet& GetLoginLightMapSetting() const { return m_lmLoginDataSet; }
+    // The wine house's set is not kept: both do nothing.
+    void SetWineHouseLightMapSetting(const LightMapSet& /*set*/) {}
+    void OpenWineHouseLightMap() const {}
+
     // ---- fog of war; each does nothing (IsMask: false) without it
     // Enables or disables it, runs its map change and sets its brush from
     // the main role's view (kept without a role).
@@ -102,6 +128,8 @@ public:
     void ReleaseAllModules() {}
 
 private:
+    static void OpenLightMap(const LightMapSet& set, const char* scene);
+
     stage::ComponentRef<stage::LightSource> m_GameMainLight;
     stage::ComponentRef<stage::CameraView> m_GameMainCamera;
     stage::ComponentRef<FogOfWar3D> m_FogOfWar;
@@ -119,4 +147,6 @@ private:
     stage::ComponentRef<stage::SoundVoice> m_GameMainAudioSource;
     stage::NodeRef m_GameUI;
     stage::NodeRef m_EditorUI;
+    LightMapSet m_lmDataSet;
+    LightMapSet m_lmLoginDataSet;
 };

@@ -28,7 +28,6 @@ void GameFrameHost::ChangeMapIDAndPos(int nMapID, const stage::Vector3& pos) {
     if (const auto role = GamePlayerMgr::GetInstance().GetMaster()) role->ChangeMapIDAndPos(nMapID, pos.x, pos.y, pos.z);
 }
 void GameFrameHost::ClearMainRole() { GameMain::Host().ClearMainRole(); }
-void GameFrameHost::LoadFightAttributeNames() {}
 void GameFrameHost::InstallSceneAnimationInterface() {}
 void GameFrameHost::RegisterAllStateFunc() { ObjectState::RegisterAllStateFunc(); }
 void GameFrameHost::InitAnimatorIds() { AnimatorHasID::Init(); }

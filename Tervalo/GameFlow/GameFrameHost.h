@@ -2,7 +2,7 @@
 // What the frame driver and the data registration ask of the parts of the
 // game that come later: the input manager and the screen updater of the
 // frame passes, the main role of the exit save, and the start-up tables of
-// the creature states, the animator and the fight attributes. The game
+// the creature states and the animator. The game
 // installs its own answers (GameFrame::SetHost); tests install a recording
 // double. This base stands in until then: the input goes to InputMgr, the
 // screens and the exit save to UIUpdate, the main role is the one the state
@@ -41,8 +41,6 @@ public:
     // The static main role becomes empty.
     virtual void ClearMainRole();
 
-    // CFightingLV2.LoadString: the names of the battle attributes.
-    virtual void LoadFightAttributeNames();
     // SceneAnimCmdLogic's interface: a new SceneAnimationLogicInterface.
     virtual void InstallSceneAnimationInterface();
     // ObjectState.RegisterAllStateFunc.

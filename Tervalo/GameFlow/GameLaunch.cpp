@@ -4,6 +4,7 @@
 #include "HaldenEngine/Launcher/Launcher.h"
 #include "HaldenEngine/Launcher/LauncherLog.h"
 #include "HaldenEngine/Resource/Resource.h"
+#include "Stage/core/FrameClock.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
@@ -74,6 +75,34 @@ void GameLaunch::OnFirstRes_UILoaded1() {
     // The main UI container reports back once its screens are loaded and
     // active; a root without one has nothing to wait for.
     if (!ui || ui->GetComponent<UIGameMainUI>() == nullptr) OnUIInstantiateComplete();
+}
+
+void GameLaunch::InstantiateGameMainUI() {
+    GameData& data = GameData::GetInstance();
+    if (data.GetGameMainUI() != nullptr) {
+        DebugCustom::LogWarning("GameLaunch: the game UI root exists; it is kept");
+        return;
+    }
+    stage::SceneNode* ui = resource ? resource->Instantiate() : nullptr;
+    if (ui == nullptr) {
+        DebugCustom::LogError("GameLaunch: no game UI bundle to instantiate");
+        return;
+    }
+    data.SetGameMainUI(ui);
+    resource->UnloadParesedResource();
+}
+
+void GameLaunch::WarnNetConnectState() {
+    if (!m_NetConnectState) m_NetConnectState = stage::NodeRef(stage::World::GetInstance().Find(kNetConnectName));
+    stage::SceneNode* warning = m_NetConnectState.Get();
+    const float now = stage::FrameClock::GetInstance().RealtimeSinceStartup();
+    if (!fLastCheckNetStateTime) {
+        fLastCheckNetStateTime = now;
+        if (warning != nullptr) warning->SetActive(false);
+        return;
+    }
+    if (warning == nullptr || now - *fLastCheckNetStateTime <= kNetConnectWarnDelay) return;
+    warning->SetActive(!LogicCommon::m_bRecvedLoginInfo);
 }
 
 void GameLaunch::OnUIInstantiateComplete() {

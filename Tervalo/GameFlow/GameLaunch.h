@@ -1,17 +1,21 @@
 #pragma once
-// The start-up load chain. So far the parts the root script drives: the
-// game-UI stage its UI routine steps through, the load bar it draws, the
-// table pack's continuation it hands the parsed pack to, and the launcher
-// start it installs as the shared helper's check-message callback. The
-// chain's loads (main version, catalogue, XML pack, necessary resources,
-// the game UI) come with the rest of it.
+// The start-up load chain: the launcher start that the shared helper's
+// check-message callback runs, the chain's files (main version, catalogue,
+// table pack, XML pack), the necessary resources handed to their takers by
+// name with the game UI last, the game-UI stage the root script's UI
+// routine steps through, the load bar, and the data-loaded callback fired
+// once at the end. Beside the chain: the script pack's step and the game
+// UI's instantiation, which the chain does not take, and the network
+// warning of the start screen.
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "HaldenEngine/Launcher/eResLoadStage.h"
 #include "Stage/scene/NodeRef.h"
+#include "Tervalo/GameFlow/NecessaryResDispatch.h"
 #include "Utilites/Core/InstanceHolder.h"
 
 class GameLaunchHost;
@@ -63,6 +67,10 @@ public:
     // The XML pack has loaded: the resource dependences, then the rest.
     void OnTableListLoaded_LuaScript(const std::shared_ptr<Resource>& res);
     void OnTableListLoaded_End(const std::shared_ptr<Resource>& res);
+    // Not a step of the chain: the script pack from the package, then the
+    // resource dependences as after the XML pack; the load display shows
+    // the script stage. A failed pack stops there with one error naming it.
+    void OnTableListLoaded_Ninth(const std::shared_ptr<Resource>& res);
 
     // ---- the necessary resources
     // The scene data, the necessary resources, then the shared table data
@@ -99,6 +107,17 @@ public:
     void OnGameHUDLoaded(const std::shared_ptr<Resource>& res);
     // Stage 2: the chain's last resource is in; stage 3.
     void OnFirstRes_UILoaded2();
+    // Not used by the chain: the loaded game UI bundle becomes the game UI
+    // root and its parsed bundle is let go. A root that exists is kept, and
+    // without a bundle that gives one nothing changes (with an error).
+    void InstantiateGameMainUI();
+    // The start screen's network warning "NetConnect", found once: the
+    // first call hides it and starts the clock; from more than 9 s after
+    // that it shows while the server's control reply is missing and hides
+    // once it is in.
+    static constexpr const char* kNetConnectName = "NetConnect";
+    static constexpr float kNetConnectWarnDelay = 9.0f;
+    void WarnNetConnectState();
     void SetCallbackSkin(std::function<void()> callback) { m_CallbackSkin = std::move(callback); }
     // The data-loaded callback, fired once at the chain's end; replaces an
     // earlier one.
@@ -123,6 +142,9 @@ private:
     void CountNecessary();
     void RequestGameUI();
     void OnEditorUILoaded(const std::shared_ptr<Resource>& res);
+    // The light-map set of a loaded bundle to GameData's select, login or
+    // wine-house setting.
+    static void KeepLightMapSet(eNecessaryAction action, const std::shared_ptr<Resource>& res);
 
     bool bRunToGameRun = false;
     bool m_bGameRun = false;  // the chain's end has been reported
@@ -132,6 +154,9 @@ private:
     stage::NodeRef m_GameLogoInfo;
     stage::NodeRef m_GameLauncherInfo;
     stage::NodeRef m_GameLoadInfo;
+    stage::NodeRef m_NetConnectState;
+    // The real time of the first network-warning check.
+    std::optional<float> fLastCheckNetStateTime;
     std::function<void()> m_CallbackSkin;
     std::function<void()> m_GameInitDataLoadedCallBackInvoker;
 };

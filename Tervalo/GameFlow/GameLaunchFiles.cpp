@@ -94,3 +94,12 @@ void GameLaunch::OnTableListLoaded_End(const std::shared_ptr<Resource>&) {
     GlobleConfig::m_bInitCsvOk = true;
     GlobleConfig::m_bInitResOk = true;
 }
+
+void GameLaunch::OnTableListLoaded_Ninth(const std::shared_ptr<Resource>&) {
+    Load(LocalRecord(GlobleConfig_IP::s_LuaPackFile, eRT_ConfigRes),
+         ResourceLoadedCallBack([](const std::shared_ptr<Resource>& res) {
+             if (StopsOnFailure(res, GlobleConfig_IP::s_LuaPackFile)) return;
+             GameLaunch::Instance().OnTableListLoaded_LuaScript(res);
+         }));
+    Launcher::GameFlow().SetLoadInfo(eResLoadStage_Cfg);
+}

@@ -2,6 +2,7 @@
 // table is loaded and handed to its taker by name, the game UI last.
 
 #include <string>
+#include <utility>
 
 #include "HaldenEngine/Launcher/Launcher.h"
 #include "HaldenEngine/Launcher/LauncherCfg.h"
@@ -116,6 +117,11 @@ void GameLaunch::OnFirstResLoadCallBack(const std::shared_ptr<Resource>& res) {
             OnFirstResLoaded(res);
             DebugCustom::LogError("not found res in necessary file " + name);
             return;
+        case eNecessaryAction::SelectLightMap:
+        case eNecessaryAction::LoginLightMap:
+        case eNecessaryAction::WineHouseLightMap:
+            KeepLightMapSet(row.action, res);
+            break;
         case eNecessaryAction::Plain: break;
         case eNecessaryAction::Materials:
             ShaderManager::GetInstance().OnMaterialsLoaded(res);
@@ -124,6 +130,20 @@ void GameLaunch::OnFirstResLoadCallBack(const std::shared_ptr<Resource>& res) {
         default: host.OnNecessaryResource(row.action, res); break;
     }
     OnFirstResLoaded(res);
+}
+
+void GameLaunch::KeepLightMapSet(eNecessaryAction action, const std::shared_ptr<Resource>& res) {
+    // A bundle without textures builds nothing and is only counted.
+    GameData::LightMapSet set = GameData::MakeLightMapSet(res);
+    if (set.empty()) return;
+    GameData& data = GameData::GetInstance();
+    if (action == eNecessaryAction::SelectLightMap) {
+        data.SetSelectLightMapSetting(std::move(set));
+    } else if (action == eNecessaryAction::LoginLightMap) {
+        data.SetLoginLightMapSetting(std::move(set));
+    } else {
+        data.SetWineHouseLightMapSetting(set);
+    }
 }
 
 void GameLaunch::OnEditorUILoaded(const std::shared_ptr<Resource>& res) {

@@ -48,6 +48,10 @@ stage::SceneNode* GameLogicCommonHost::MapGenerator() {
     return SceneManager::GetInstance().GenMap().m_ProducalMapGenerator.Get();
 }
 
+CAdjustSceneInfo* GameLogicCommonHost::CurAdjustSceneInfo() {
+    return &GameLogicManager::GetInstance().CurAdjustSceneInfo();
+}
+
 bool GameLogicCommonHost::HasCurrentScene() { return SceneManager::GetInstance().GetCurScene() != nullptr; }
 
 CMapInfo* GameLogicCommonHost::GetMapInfoByID(std::int32_t nMapID) {

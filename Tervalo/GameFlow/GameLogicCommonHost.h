@@ -1,7 +1,7 @@
 #pragma once
 // The shared helpers' questions answered by the game: the main role, the
-// logic hub's current and generated maps, the scene manager's generator and
-// the map entering. The roster, the quests, the custom skills and the time
+// logic hub's current and generated maps and its scene-fitting record, the
+// scene manager's generator and the map entering. The roster, the quests, the custom skills and the time
 // stamps keep the base's answers until their owners are built.
 
 #include "Tervalo/Logic/LogicCommonHost.h"
@@ -15,6 +15,8 @@ public:
     std::int32_t GetBagCount() override;
     bool IsActiveTuJian(std::int32_t nType, std::int32_t nID) override;
     stage::SceneNode* MapGenerator() override;
+    // The hub's scene-fitting record, which the big minimap's capture fills.
+    CAdjustSceneInfo* CurAdjustSceneInfo() override;
     bool HasCurrentScene() override;
     CMapInfo* GetMapInfoByID(std::int32_t nMapID) override;
     std::int32_t CurMapID() override;

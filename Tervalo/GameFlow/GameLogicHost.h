@@ -1,12 +1,13 @@
 #pragma once
 // What the logic hub and the shared logic helper ask of subsystems that come
-// later: the battle core's factory, the tables not yet built (formulas,
-// sounds), the sound and entity managers, the main role's
-// placement and its position request, and the map show type's calls. The
-// game installs its own answers (GameLogicManager::SetHost); tests install
-// a recording double. This base stands in until then: the battle core is
-// the stand-in, no table has rows, nothing plays or shows, and the calls do
-// nothing.
+// later: the battle core's factory, the formula and sound tables, the sound
+// and entity managers, the main role's placement and its position request,
+// and the map show type's calls. The game installs its answers
+// (GameLogicManager::SetHost with GameLogicGameHost); tests install a
+// recording double. This base already makes the battle core, reads the
+// formula table, plays through the sound manager, asks the entity manager
+// for a sound's state and switches the fog of war; it has no sound row and
+// no main role, and the battle team and avatar calls do nothing.
 
 #include <cstdint>
 #include <map>

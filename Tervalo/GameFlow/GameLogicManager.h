@@ -20,6 +20,7 @@
 #include "Tervalo/Creatures/tEntity_Class.h"
 #include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/Logic/ServerControlText.h"
+#include "Tervalo/PlayerData/CAdjustSceneInfo.h"
 #include "Tervalo/World/SceneItemPoint.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
 #include "TervaloUtil/Tables/eMapShowType.h"
@@ -144,6 +145,9 @@ public:
     bool InOldAutoMap() const { return m_bInOldAutoMap; }
     void InOldAutoMap(bool v) { m_bInOldAutoMap = v; }
     CMapInfo* CurMapInfo() const { return m_curMapInfo; }
+    // The current scene's ground bounds: the fog fitting and the big
+    // minimap's capture fill it, the map screens place their points by it.
+    CAdjustSceneInfo& CurAdjustSceneInfo() { return m_curAdjustSceneInfo; }
     void SaveAutoMapInfo();
     bool RecoverSceneMap(bool bRecover);
     void SetCurAutoSceneData(const CWorldMapCfgPair* row, bool bReset);
@@ -323,6 +327,7 @@ private:
     bool m_bRecoverSceneMap = false;
     bool m_bInOldAutoMap = false;
     CMapInfo* m_curMapInfo = nullptr;
+    CAdjustSceneInfo m_curAdjustSceneInfo;
     SceneItemPoint MakePoint(const TileMeshData::TileInfo& tile, eMapPoint_MatchType type, std::int32_t nID,
                              std::int32_t nCount) const;
     std::int32_t FillLine(const CSceneMapPointPair& row, PickMap& pick, const std::vector<std::int32_t>& ids, std::int32_t nTypeCount, bool bOnly,

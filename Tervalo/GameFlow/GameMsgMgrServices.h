@@ -1,9 +1,8 @@
 #pragma once
 // The game's answers to the message manager: the error lock of the shared
-// logic, the state machine's main role and the selected server, whose
-// addresses are checked before they become a peer. The login state belongs
-// to the login conversation; until its login step lands no login request
-// is sent from here.
+// logic, the state machine's main role, the selected server, whose
+// addresses are checked before they become a peer, and the login state and
+// login step of the login conversation (LoginNet).
 
 #include "Utilites/Net/IMsgMgrServices.h"
 

@@ -106,9 +106,9 @@ void Account(SeamRegistry& r) {
     AddHostSeam<AccountRoleHost>(r, "AccountRoleHost", "the main role's account answers");
     AddHostSeam<CharInfoHost>(r, "CharInfoHost", "the main role's character record");
     AddHostSeam<AccountServices>(r, "AccountServices", "the account screens' platform services");
+    r.AddWaiting("AccountServices.ShowBg/ShowLoadText", "the settings screen's login progress");
     AddHostSeam<GameHeroMgrHost>(r, "GameHeroMgrHost", "the roster and hero manager");
-    AddSelfInstalledHostSeam<ServerControlHost>(r, "ServerControlHost",
-                                                "installed by the main role when the player manager makes it");
+    AddHostSeam<ServerControlHost>(r, "ServerControlHost", "the keeper of the server's switches, then the main role");
     AddHostSeam<IPurchase>(r, "IPurchase", "the purchase bridge's login answers");
     AddHostSeam<PurchaseHost>(r, "PurchaseHost", "the purchase bridge's game host");
     // The screen controllers install themselves when the screen registry
@@ -122,21 +122,32 @@ void Account(SeamRegistry& r) {
     AddHostSeam<IVerifyPlatform>(r, "IVerifyPlatform", "the platform bridge of the verification puzzles");
     AddHostSeam<FennicCallBackHost>(r, "FennicCallBackHost", "the main role's answers to the publisher SDK");
     AddHostSeam<SystemSettingAdsHost>(r, "SystemSettingAdsHost", "the main role and the server clock for the adverts");
+    r.AddWaiting("SystemSettingAdsHost.GetTaskCount/SetTaskCount", "the daily counters (GameTaskCountMgr)");
+    r.AddWaiting("SystemSettingAdsHost.IsQuestDone", "quests");
+    r.AddWaiting("SystemSettingAdsHost.HasMainProbe/ReqReturnMainCity/ReqAddAdsBuff", "the exploration screen");
+    r.AddWaiting("SystemSettingAdsHost.UpdateAdvBtnEnable", "the main town HUD");
 }
 
 void Flow(SeamRegistry& r) {
-    AddHostSeam<GameFrameHost>(r, "GameFrameHost", "the frame driver's game host");
-    AddHostSeam<GameLaunchHost>(r, "GameLaunchHost", "the load chain's game host");
+    AddHostSeam<GameFrameHost>(r, "GameFrameHost", "the story subsystem's scene-animation commands");
+    AddHostSeam<GameLaunchHost>(r, "GameLaunchHost", "the managers that take the necessary resources");
     AddHostSeam<GameMainHost>(r, "GameMainHost", "the state machine's hub host");
     AddHostSeam<GameLogicHost>(r, "GameLogicHost", "the logic hub's tables, sounds and main role");
     AddHostSeam<MapFightHost>(r, "MapFightHost", "the hub's own fight");
     AddHostSeam<LandChangeHost>(r, "LandChangeHost", "the land change's hub answers");
     AddHostSeam<WorldCreatureHost>(r, "WorldCreatureHost", "the NPC, growing-plot and pet managers");
+    r.AddWaiting("WorldCreatureHost.Npcs", "the NPC manager");
+    r.AddWaiting("WorldCreatureHost.Grows", "the growing-plot manager");
+    r.AddWaiting("WorldCreatureHost.Pets", "the pet manager");
+    r.AddWaiting("WorldCreatureHost.CreateMapPointBiology", "the table rules' map-point spawn, with the NPC manager");
     AddHostSeam<LogicCommonHost>(r, "LogicCommonHost", "the shared helpers' game answers");
     AddHostSeam<LogicHost>(r, "LogicHost", "the screen controllers' game host");
     AddHostSeam<UIUpdateHost>(r, "UIUpdateHost", "the screen updater's game host");
     AddHostSeam<UICommonHost>(r, "UICommonHost", "the main role's bags and money for item cells");
+    r.AddWaiting("UICommonHost.GetCustomSkill", "the custom skills");
     AddHostSeam<SkinHost>(r, "SkinHost", "the sound and entity managers for the skin switch");
+    r.AddWaiting("SkinHost.InstallMainScreenCallbacks", "the main screen (GameMainLogic)");
+    r.AddWaiting("SkinHost.SwitchProbeSkin", "the exploration screen");
     AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     using Step = GameStateSteps::Step;
@@ -176,10 +187,15 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<PlayerHost>(r, "PlayerHost", "the players' game host");
     AddHostSeam<MonsterHost>(r, "MonsterHost", "the fight managers, the roster, the story and the world requests");
     AddHostSeam<NpcHost>(r, "NpcHost", "the NPC manager, the quests and the world requests");
+    r.AddWaiting("NpcHost.TalkAndTransportCallBacks", "the NPC manager");
+    r.AddWaiting("NpcHost.GetQuestOpeType", "quests");
+    r.AddWaiting("NpcHost.ReqDelElement", "the world requests (request 49)");
     AddHostSeam<PetHost>(r, "PetHost", "the pet manager and the follow camera");
     AddHostSeam<FighterHost>(r, "FighterHost", "the fight managers and the roster");
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
     AddHostSeam<StateHost>(r, "StateHost", "the custom skills and the guide's resumed move");
+    r.AddWaiting("StateHost.ContineMove", "the guide");
+    r.AddWaiting("StateHost.CustomSkills", "the custom skill manager");
     AddHostSeam<GroundItemHost>(r, "GroundItemHost", "the ground items' world answers");
     AddHostSeam<WorldInputHost>(r, "WorldInputHost", "the pointer's game answers");
     r.Add("EffectWorld", "the creatures for the world effects", [] { return GameEffectMgr::HasWorld(); });
@@ -203,6 +219,61 @@ void Creatures(SeamRegistry& r) {
     FunctionSlot(r, "CreatureWorld.freezePlayerPos", "the follow camera", &CreatureWorld::freezePlayerPos, world);
     FunctionSlot(r, "CreatureWorld.npcShowsName", "the NPCs' plates", &CreatureWorld::npcShowsName, world);
     FunctionSlot(r, "CreatureWorld.runningFight", "the hub's fight", &CreatureWorld::runningFight, world);
+}
+
+// What the game's answers to the monsters, the map fights, the fighters and
+// the attack state still leave to their bases, by the part that fills it.
+void FightWaiting(SeamRegistry& r) {
+    struct Waiting {
+        const char* name;
+        const char* filler;
+    };
+    static constexpr Waiting kWaiting[] = {
+        // IsBeFight, IsTournFight, IsCartFight, IsWaitServerResult, NeedFightVersify, AddVerifyMonster,
+        // IsCanServerFight, ServerFightCheckNextAttack, AddDieHero, ArenaCheckNextAttack
+        {"MonsterHost.FightManagers", "the fight managers"},
+        {"MonsterHost.CheckStartFightTime", "the battle set-up"},
+        // FindHero, MainHeroLevel, HeroWeaponItemID, HeroWeaponType, HeroWeaponTypeAction,
+        // HeroSkillTypeAction, InitArenaHero, SetHeroDie
+        {"MonsterHost.Roster", "the roster and hero manager"},
+        {"MonsterHost.CustomSkills", "the custom skills"},
+        {"MonsterHost.ShowBattleAnim", "the exploration screen"},
+        {"MonsterHost.ShowMapPlot", "the story subsystem"},
+        {"MonsterHost.HeroUseSkill", "the battle screen"},
+        {"MonsterHost.ReqUpdateMonster", "the world requests that are not built"},
+        {"MonsterHost.FighterPet", "the pet manager"},
+        // MainHeroState, FormationHeroes, GetHeroInjury, SetHeroInjury
+        {"MapFightHost.Formation", "the roster and hero manager"},
+        // NeedFightVersify, CanLoadMonster, ReqServerFightData, ReqStartFight, UpdateFightInfo, SetVerifyWin
+        {"MapFightHost.FightManagers", "the fight managers"},
+        // ClearBattleDrops, MarkBoomFight, SetDoneBattleType, SetBeatenElement, RewardHero,
+        // CreateRewardHero, AddDropEquip, AddDropItem
+        {"MapFightHost.BattleResult", "the battle result"},
+        {"MapFightHost.AddDropFish", "the life skills"},
+        {"MapFightHost.SpeedyFight", "the shared helpers' speedy fight"},
+        {"MapFightHost.MapPlotNpcOnlyID", "the story subsystem"},
+        {"MapFightHost.HideBattleAnim", "the exploration screen"},
+        {"MapFightHost.RefreshBigMinimap", "the minimap"},
+        {"MapFightHost.ReqCreateBossDropBox", "the world requests that are not built"},
+        // AddItemDamage, AddStatusDamage, GetStartFightStateID, GetRivalName
+        {"FighterHost.FightManagers", "the fight managers"},
+        // BattleHeroSkill, UpdateSpeWeaponAddDam and the hero's row, name, flag, values, skills,
+        // attributes, cultivation, suppression, life-skill bonuses and equipment
+        {"FighterHost.Roster", "the roster and hero manager"},
+        {"FighterHost.CustomSkills", "the custom skills"},
+        // The server, arena and seeded fights' data, double hits, counters and end checks, the
+        // verification's data and chained skills, the fight detail
+        {"AttackHost.FightManagers", "the fight managers"},
+        // HeroSkillType, GetHeroSkillValue, UpdateSpeWeaponAddDam
+        {"AttackHost.Roster", "the roster and hero manager"},
+        {"AttackHost.CustomSkills", "the custom skills"},
+        // GetExtraAtt, GetExtraDam_New, GetExtraValue, GetExtraDam, GetSkillDamPer, IsSpeedFight
+        {"AttackHost.SkillValues", "the shared helpers' skill values and speedy fight"},
+        {"AttackHost.ShakeCamera", "the follow camera"},
+        // CanConditionPassive, FillTargetsByPassiveEffect
+        {"AttackHost.Passives", "the battle set-up"},
+    };
+    for (const Waiting& w : kWaiting) r.AddWaiting(w.name, w.filler);
 }
 
 void PlayerData(SeamRegistry& r) {
@@ -240,5 +311,6 @@ void GameSeams::Register(SeamRegistry& registry) {
     Account(registry);
     Flow(registry);
     Creatures(registry);
+    FightWaiting(registry);
     PlayerData(registry);
 }

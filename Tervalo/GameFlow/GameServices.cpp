@@ -47,12 +47,14 @@
 #include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/GameFlow/GameWorldInputHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Messages/MsgOwnActions.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/PlayerData/RWCharDataSeams.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/Purchase/PurchaseLoginAnswers.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
@@ -99,6 +101,9 @@ void GameServices::Install() {
     CreateNet::Install();
     LoginNetHost::SetHost(std::make_shared<MainRoleLoginNetHost>());
     MainRoleAccountHost::InstallEnterWorldStep(GameLogicManager::GetInstance().Steps());
+    // The server's switches are kept here until the main role is made and
+    // takes them over as their holder.
+    ServerControlHost::SetHost(std::make_shared<ServerControlHost>());
     VerifyBoxNet::Install();
     SystemSettingLogic::InstallMessageActions();
     LogicCommonNet::InstallReplies();
@@ -110,7 +115,10 @@ void GameServices::Install() {
     GameTime::SetHost(std::make_shared<GameTimeHost>());
     FogOfWar3D::SetHost(std::make_shared<FogOfWarHost>());
     TableCommon::Instance().SetPreloader(std::make_unique<GameTableCommonPreloader>());
+    InstallTableAndSoundHosts();
     InstallCreatureWorld();
+    InstallFightHosts();
+    InstallWorldHosts();
     CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
     CPlayer::SetHost(std::make_shared<GamePlayerHost>());
     WorldInputHostSlot::Set(std::make_shared<GameWorldInputHost>());
@@ -120,6 +128,8 @@ void GameServices::Install() {
     GroundItemHostSlot::Set(std::make_shared<GameGroundItemHost>());
     GameMain::SetLandChangeHost(std::make_shared<HubLandChangeHost>());
     LogicCommon::SetHost(std::make_shared<GameLogicCommonHost>());
+    RWCharDataSeams::Slots().deviceId = &LogicCommon::GetDeviceID;
+    InstallScreenHosts();
     // A buff icon counts a status as a diamond effect by the main role's rows.
     Btn_buffCtrl::SetIsDiamondBuff([](std::int32_t nStatusID) {
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();

@@ -17,4 +17,16 @@ public:
     // the running fight's monsters are paused and the fight's phalanx (the creature managers fill
     // the lookups when they exist).
     static void InstallCreatureWorld();
+    // The logic hub's host (the sound rows, the main role's placement) and
+    // the shared table rules' player and services.
+    static void InstallTableAndSoundHosts();
+    // The world effects' creature lookup, and the monsters', map fights',
+    // attack state's and fighters' questions of the game.
+    static void InstallFightHosts();
+    // The NPC, pet, state and world-creature hosts, the creature world's
+    // time-line reset and block grid, and the map-state records' station
+    // and scene bounds.
+    static void InstallWorldHosts();
+    // The screens', account's and platform's hosts (GameServicesScreens.cpp).
+    static void InstallScreenHosts();
 };

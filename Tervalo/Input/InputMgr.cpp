@@ -13,7 +13,6 @@ bool InputMgr::Init() {
     registry.AddSingleton(SingletonName::s_MouseMgr, &MouseStateManager::GetInstance());
     registry.AddSingleton(SingletonName::s_KeyMgr, &HotKeyManager::GetInstance());
     registry.AddSingleton(SingletonName::s_GamePointMgr, &GamePointMgr::GetInstance());
-    GamePointMgr::InstallWorldSlots();
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "Tervalo/LifeSkills/CCollectDataInfo.h"
 
+#include "Tervalo/PlayerData/StoredValues.h"
 #include "Tervalo/Records/S_CollectDataInfo.h"
 
 void CCollectDataInfo::InitData(const CCollectDataInfo* info) {
@@ -16,4 +17,16 @@ void S_CollectDataInfo::InitLocalData(const CCollectDataInfo* obj) {
     if (obj == nullptr) return;
     nLevel = obj->GetLevel();
     nExp = obj->GetExp();
+}
+
+void CCollectDataInfo::WriteData(StreamWrapper& lf) const {
+    lf.WriteLong(m_nLevel);
+    lf.WriteLong(m_nExp);
+}
+
+bool CCollectDataInfo::ReadData(StreamWrapper& lf) {
+    int64_t level = 0, exp = 0;
+    if (!storedvalues::ReadLongs(lf, {&level, &exp}, "CCollectDataInfo")) return false;
+    TakeLevelAndExp(level, exp);
+    return true;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 class S_CollectDataInfo;
+class StreamWrapper;
 
 class CCollectDataInfo {
 public:
@@ -27,6 +28,18 @@ public:
 
     void InitData(const CCollectDataInfo* info);
     void SetServerData(const S_CollectDataInfo* info);
+
+    // Level and experience, 8 bytes each.
+    void WriteData(StreamWrapper& lf) const;
+    // False, logged, when the stream ends inside the record; nothing changes then.
+    bool ReadData(StreamWrapper& lf);
+
+protected:
+    // The stored 64-bit values as they are (a read stream form).
+    void TakeLevelAndExp(int64_t nLevel, int64_t nExp) {
+        m_nLevel = nLevel;
+        m_nExp = nExp;
+    }
 
 private:
     int64_t m_nLevel = 1;

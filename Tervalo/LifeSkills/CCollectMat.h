@@ -7,6 +7,7 @@
 #include "Stage/math/Vectors.h"
 
 class S_CollectMat;
+class StreamWrapper;
 
 class CCollectMat {
 public:
@@ -25,6 +26,11 @@ public:
 
     void InitData(const CCollectMat* info);
     void SetServerData(const S_CollectMat* info);
+
+    // Collect id, count and time (8 bytes each), then x and y (4 each).
+    void WriteData(StreamWrapper& lf) const;
+    // False, logged, when the stream ends inside the record; nothing changes then.
+    bool ReadData(StreamWrapper& lf);
 
 private:
     int64_t m_strCollectID = 0;

@@ -5,6 +5,7 @@
 #include "Tervalo/LifeSkills/CCollectDataInfo.h"
 
 class S_FishDataInfo;
+class StreamWrapper;
 
 class CFishDataInfo : public CCollectDataInfo {
 public:
@@ -22,6 +23,11 @@ public:
 
     void InitData(const CFishDataInfo* info);
     void SetServerData(const S_FishDataInfo* info);
+
+    // Level, experience and rod uses, 8 bytes each.
+    void WriteData(StreamWrapper& lf) const;
+    // False, logged, when the stream ends inside the record; nothing changes then.
+    bool ReadData(StreamWrapper& lf);
 
 private:
     int64_t m_nCount = 0;

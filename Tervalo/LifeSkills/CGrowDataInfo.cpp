@@ -1,5 +1,8 @@
 #include "Tervalo/LifeSkills/CGrowDataInfo.h"
 
+#include <vector>
+
+#include "Tervalo/PlayerData/StoredValues.h"
 #include "Tervalo/Records/S_GrowDataInfo.h"
 #include "Tervalo/Records/KeyedRefill.h"
 #include "Utilites/Json/JsonSlotList.h"
@@ -49,4 +52,35 @@ void S_GrowDataInfo::InitLocalData(const CGrowDataInfo* obj) {
     nExp = obj->GetExp();
     KeyedRefill(dicGrowMapInfo, obj->GetAllGrowMapInfo(),
                 [](S_GrowMapInfo& record, const CGrowMapInfo& plot) { record.InitLocalData(&plot); });
+}
+
+void CGrowDataInfo::WriteData(StreamWrapper& lf) const {
+    CCollectDataInfo::WriteData(lf);
+    lf.WriteInt(static_cast<int32_t>(m_dicGrowMapInfo.Count()));
+    for (const auto& entry : m_dicGrowMapInfo) {
+        lf.WriteInt(entry.first);
+        entry.second.WriteData(lf);
+    }
+}
+
+bool CGrowDataInfo::ReadData(StreamWrapper& lf) {
+    // A map id and the 52 bytes of a plot's body.
+    constexpr int64_t kEntryBytes = 56;
+    int64_t level = 0, exp = 0;
+    int32_t count = 0;
+    if (!storedvalues::ReadLongs(lf, {&level, &exp}, "CGrowDataInfo") ||
+        !storedvalues::ReadCount(lf, count, kEntryBytes, "CGrowDataInfo")) {
+        return false;
+    }
+    std::vector<CGrowMapInfo> plots(static_cast<std::size_t>(count));
+    for (CGrowMapInfo& plot : plots) {
+        int32_t key = 0;
+        if (!storedvalues::ReadInts(lf, {&key}, "CGrowDataInfo") || !plot.ReadData(lf)) return false;
+        plot.SetGrowMapID(key);
+    }
+    TakeLevelAndExp(level, exp);
+    for (const CGrowMapInfo& plot : plots) {
+        JsonSlotList::AddKeyed(m_dicGrowMapInfo, plot.GetGrowMapID(), plot, "CGrowDataInfo.m_dicGrowMapInfo");
+    }
+    return true;
 }

@@ -7,6 +7,7 @@
 #include "Tervalo/LifeSkills/CGrowMapInfo.h"
 
 class S_GrowDataInfo;
+class StreamWrapper;
 
 class CGrowDataInfo : public CCollectDataInfo {
 public:
@@ -31,6 +32,14 @@ public:
     void InitData(const CGrowDataInfo* info);
     // Each server plot under its own map id; a repeated one keeps the first.
     void SetServerData(const S_GrowDataInfo* info);
+
+    // Level and experience (8 bytes each), the plot count (4), then each plot
+    // as its map id (4) and its body.
+    void WriteData(StreamWrapper& lf) const;
+    // Adds the plots read to those already held (a repeated map id keeps the
+    // first, logged). False, logged, on a count the remaining bytes cannot
+    // hold or a stream that ends early; nothing changes then.
+    bool ReadData(StreamWrapper& lf);
 
 private:
     stage::OrderedMap<int32_t, CGrowMapInfo> m_dicGrowMapInfo;

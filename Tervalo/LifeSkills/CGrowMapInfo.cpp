@@ -1,5 +1,6 @@
 #include "Tervalo/LifeSkills/CGrowMapInfo.h"
 
+#include "Tervalo/PlayerData/StoredValues.h"
 #include "Tervalo/Records/S_GrowMapInfo.h"
 #include "Utilites/Time/CServerTime.h"
 
@@ -60,4 +61,27 @@ void S_GrowMapInfo::InitLocalData(const CGrowMapInfo* obj) {
     fPosX = obj->GetPos().x;
     fPosY = obj->GetPos().y;
     nStationID = obj->GetStationID();
+}
+
+void CGrowMapInfo::WriteData(StreamWrapper& lf) const {
+    lf.WriteLong(m_nGrowID);
+    lf.WriteLong(m_nState);
+    lf.WriteLong(m_nTime);
+    lf.WriteLong(m_nEventID);
+    lf.WriteLong(m_nHealth);
+    lf.WriteFloat(m_vecPos.x);
+    lf.WriteFloat(m_vecPos.y);
+    lf.WriteInt(m_nStationID);
+}
+
+bool CGrowMapInfo::ReadData(StreamWrapper& lf) {
+    CGrowMapInfo read = *this;
+    if (!storedvalues::ReadLongs(
+            lf, {&read.m_nGrowID, &read.m_nState, &read.m_nTime, &read.m_nEventID, &read.m_nHealth}, "CGrowMapInfo") ||
+        !storedvalues::ReadFloats(lf, {&read.m_vecPos.x, &read.m_vecPos.y}, "CGrowMapInfo") ||
+        !storedvalues::ReadInts(lf, {&read.m_nStationID}, "CGrowMapInfo")) {
+        return false;
+    }
+    *this = read;
+    return true;
 }

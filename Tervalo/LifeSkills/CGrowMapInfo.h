@@ -9,6 +9,7 @@
 #include "Stage/math/Vectors.h"
 
 class S_GrowMapInfo;
+class StreamWrapper;
 
 class CGrowMapInfo {
 public:
@@ -43,6 +44,12 @@ public:
 
     void InitData(const CGrowMapInfo* info);
     void SetServerData(const S_GrowMapInfo* info);
+
+    // The plot's body, without its map id: crop, state, end time, the packed
+    // event as stored and health (8 bytes each), x and y, station (4 each).
+    void WriteData(StreamWrapper& lf) const;
+    // False, logged, when the stream ends inside the body; nothing changes then.
+    bool ReadData(StreamWrapper& lf);
 
 private:
     int32_t m_nGrowMapID = 0;

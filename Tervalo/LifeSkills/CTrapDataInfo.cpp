@@ -1,5 +1,10 @@
 #include "Tervalo/LifeSkills/CTrapDataInfo.h"
 
+#include <vector>
+
+#include "Tervalo/Creatures/tEntity_Class.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/PlayerData/StoredValues.h"
 #include "Tervalo/Records/S_TrapDataInfo.h"
 #include "Tervalo/Records/KeyedRefill.h"
 #include "Utilites/Json/JsonSlotList.h"
@@ -77,4 +82,48 @@ void S_TrapDataInfo::InitLocalData(const CTrapDataInfo* obj) {
                 [](S_TrapInfo& record, const CTrapInfo& trap) { record.InitLocalData(&trap); });
     KeyedRefill(dicHuntMapInfo, obj->GetAllHuntMapInfo(),
                 [](S_HuntMapInfo& record, const CHuntMapInfo& hunt) { record.InitLocalData(&hunt); });
+}
+
+void CTrapDataInfo::WriteData(StreamWrapper& lf) const {
+    CCollectDataInfo::WriteData(lf);
+    lf.WriteInt(static_cast<int32_t>(m_dicTrapInfo.Count()));
+    for (const auto& entry : m_dicTrapInfo) entry.second.WriteData(lf);
+    lf.WriteInt(static_cast<int32_t>(m_dicHuntMapInfo.Count()));
+    for (const auto& entry : m_dicHuntMapInfo) entry.second.WriteData(lf);
+}
+
+bool CTrapDataInfo::ReadData(StreamWrapper& lf) {
+    constexpr int64_t kTrapBytes = 20;
+    constexpr int64_t kHuntBytes = 25;
+    int64_t level = 0, exp = 0;
+    int32_t count = 0;
+    if (!storedvalues::ReadLongs(lf, {&level, &exp}, "CTrapDataInfo") ||
+        !storedvalues::ReadCount(lf, count, kTrapBytes, "CTrapDataInfo")) {
+        return false;
+    }
+    std::vector<CTrapInfo> traps(static_cast<std::size_t>(count));
+    for (CTrapInfo& trap : traps) {
+        if (!trap.ReadData(lf)) return false;
+    }
+    if (!storedvalues::ReadCount(lf, count, kHuntBytes, "CTrapDataInfo")) return false;
+    std::vector<CHuntMapInfo> hunts(static_cast<std::size_t>(count));
+    for (CHuntMapInfo& hunt : hunts) {
+        if (!hunt.ReadData(lf)) return false;
+    }
+
+    TakeLevelAndExp(level, exp);
+    // The stream carries no unique ids: each placed trap takes a fresh one,
+    // passing over any the record already holds.
+    const GameLogicManager& hub = GameLogicManager::GetInstance();
+    for (const CTrapInfo& trap : traps) {
+        int64_t id = 0;
+        do {
+            id = static_cast<int64_t>(hub.CreateOnlyID(tEntity_Class_Trap, false, 0));
+        } while (m_dicTrapInfo.ContainsKey(id));
+        m_dicTrapInfo.Set(id, trap);
+    }
+    for (const CHuntMapInfo& hunt : hunts) {
+        JsonSlotList::AddKeyed(m_dicHuntMapInfo, hunt.GetTrapID(), hunt, "CTrapDataInfo.m_dicHuntMapInfo");
+    }
+    return true;
 }

@@ -8,6 +8,7 @@
 #include "Tervalo/PlayerData/CHuntMapInfo.h"
 
 class S_TrapDataInfo;
+class StreamWrapper;
 
 class CTrapDataInfo : public CCollectDataInfo {
 public:
@@ -41,6 +42,16 @@ public:
     // Clear, then the server's level, experience and both maps; a repeated
     // id keeps the first entry.
     void SetServerData(const S_TrapDataInfo* info);
+
+    // Level and experience (8 bytes each), the placed traps (a count and each
+    // trap's stream form) and the hunt-map traps (the same).
+    void WriteData(StreamWrapper& lf) const;
+    // The placed traps read come back under fresh unique ids of the logic
+    // hub; the hunt-map traps under their own trap ids (a repeated id keeps
+    // the first, logged). What the record held stays. False, logged, on a
+    // count the remaining bytes cannot hold or a stream that ends early;
+    // nothing changes then and no id is used up.
+    bool ReadData(StreamWrapper& lf);
 
 private:
     void ClearMaps() {

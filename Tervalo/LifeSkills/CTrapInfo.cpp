@@ -1,5 +1,6 @@
 #include "Tervalo/LifeSkills/CTrapInfo.h"
 
+#include "Tervalo/PlayerData/StoredValues.h"
 #include "Tervalo/Records/S_TrapInfo.h"
 
 void CTrapInfo::SetData(int64_t nTrapOnlyID, int32_t nTrapID, int64_t nTime, stage::Vector2 vecPos,
@@ -29,4 +30,22 @@ void S_TrapInfo::InitLocalData(const CTrapInfo* obj) {
     fPosY = obj->GetVecPos().y;
     nStationID = obj->GetStationID();
     nItemID = obj->GetItemID();
+}
+
+void CTrapInfo::WriteData(StreamWrapper& lf) const {
+    lf.WriteLong(m_lTime);
+    lf.WriteFloat(m_vecPos.x);
+    lf.WriteFloat(m_vecPos.y);
+    lf.WriteInt(m_nStationID);
+}
+
+bool CTrapInfo::ReadData(StreamWrapper& lf) {
+    CTrapInfo read;
+    if (!storedvalues::ReadLongs(lf, {&read.m_lTime}, "CTrapInfo") ||
+        !storedvalues::ReadFloats(lf, {&read.m_vecPos.x, &read.m_vecPos.y}, "CTrapInfo") ||
+        !storedvalues::ReadInts(lf, {&read.m_nStationID}, "CTrapInfo")) {
+        return false;
+    }
+    *this = read;
+    return true;
 }

@@ -6,6 +6,7 @@
 #include "Stage/math/Vectors.h"
 
 class S_TrapInfo;
+class StreamWrapper;
 
 class CTrapInfo {
 public:
@@ -25,6 +26,13 @@ public:
 
     void InitData(const CTrapInfo* info);
     void SetServerData(const S_TrapInfo* info);
+
+    // Time (8 bytes), x, y and station (4 each); the unique id and the item
+    // number are not part of it.
+    void WriteData(StreamWrapper& lf) const;
+    // Unique id and item 0 afterwards. False, logged, when the stream ends
+    // inside the record; nothing changes then.
+    bool ReadData(StreamWrapper& lf);
 
 private:
     int64_t m_m_lTrapOnlyID = 0;

@@ -11,6 +11,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Messages/Msg_C_S_ComCore_StepsEx1.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Platform/FennicSDKBridge.h"
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
@@ -117,6 +118,17 @@ bool LogicCommon::InWifi() {
 std::string LogicCommon::GetIP() {
     const std::vector<std::string>& addresses = stage::HostAddresses::GetInstance().Addresses();
     return addresses.empty() ? std::string() : addresses.back();
+}
+
+std::string LogicCommon::GetDeviceID() {
+    std::string id = FennicSDKBridge::GetUniqueID();
+    if (id.empty()) id = stage::AppInfo::GetInstance().Device().uniqueId;
+    return id;
+}
+
+void LogicCommon::CheckOutLineTimeEnd() {
+    // The stamp is read and let go: the off-line earnings are the server's.
+    static_cast<void>(Host().GetTime(eRT_OutLine));
 }
 
 std::string LogicCommon::TableString(int nID) {

@@ -5,7 +5,8 @@
 // start), the reaction to the server's alternate-content decision that
 // fires them, the step report of the alternate mode, the frame tick, the
 // looping music of the login, selection, creation and game states, the
-// once-only notice of a failed download and the device's network answers.
+// once-only notice of a failed download, the device's identifier and
+// network answers, and the adventure flag.
 //
 // Each callback setter only stores, replacing an earlier one; a callback is
 // fired only when set. Main thread only.
@@ -18,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "HaldenEngine/Scene/AreaSearch.h"
 #include "Stage/math/Vectors.h"
 #include "Stage/scene/NodeRef.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
@@ -128,8 +130,25 @@ public:
     static bool NetIsOk();
     static bool InWifi();
     static std::string GetIP();
+    // The device's unique identifier, which the save's base block keeps:
+    // the publisher SDK's through the platform bridge, else what the device
+    // reports of itself; "" when the platform gives none.
+    static std::string GetDeviceID();
     // A row of the string table; "" without the table or the row.
     static std::string TableString(int nID);
+
+    // The role's off-line time kind (CMainRole.GetTime).
+    static constexpr std::int32_t eRT_OutLine = 2;
+    // Around the earnings refresh of the one-second tick. Neither changes
+    // anything: the end only reads the role's off-line stamp.
+    static void CheckOutLineTimeBegin() {}
+    static void CheckOutLineTimeEnd();
+
+    // An adventure started from the main city (the map plots set it when an
+    // adventure task ends; the NPC transport check reads it).
+    void StartAdventure(bool bMainCity) { m_bIsMainCityAdventure = bMainCity; }
+    bool IsMainCityAdventure() const { return m_bIsMainCityAdventure; }
+    void IsMainCityAdventure(bool bValue) { m_bIsMainCityAdventure = bValue; }
 
     // The rows of the string table the download notice shows.
     static constexpr int eEnumType_WarmAlarm = 57;
@@ -293,6 +312,12 @@ public:
     void UpdatePlatShowPosY(stage::SceneNode* pButton, bool bTopRight, bool bOnlyLeft);
     // Clears the table of that name and refreshes the screens.
     static void ClearTableByName(std::string_view strName);
+    // The terrain layer's (or marked area's) name under the position in the
+    // current scene, with the area's object, bound building and control
+    // type. The outputs start as none, 0 and UnSet and keep those where
+    // nothing is found; "" without a current scene.
+    static std::string GetAreaName(const stage::Vector3& pos, stage::SceneNode*& go, std::int32_t& nBuildID,
+                                   AreaSearch::ColliderType& eControlType);
 
     std::uint32_t CurBGSoundHandler() const { return m_curBGSoundHandler; }
     float TimeIntelVal() const { return m_fTimeIntelVal; }
@@ -304,6 +329,7 @@ private:
     bool m_bNeedPlay = false;
     int m_eLastType = 0;
     bool m_bNeedShowDownloadFailed = false;
+    bool m_bIsMainCityAdventure = false;
     CallbackComCore m_CallbackComCore;
     CallbackWhenRecvCheckMsg m_CallbackCheckMsg;
     CallbackOpenURL m_CallbackOpenURL;

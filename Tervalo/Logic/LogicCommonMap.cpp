@@ -1,6 +1,7 @@
 // The fog-of-war view, camera framing and map key of a generated map, the
-// reset of its exploration, the check area
-// that corner buttons keep clear of, and the clearing of one table.
+// reset of its exploration, the area name under a point of the scene, the
+// check area that corner buttons keep clear of, and the clearing of one
+// table.
 
 #include "Tervalo/Logic/LogicCommon.h"
 
@@ -8,6 +9,8 @@
 
 #include "HaldenEngine/Config/CsvExWrapper.h"
 #include "HaldenEngine/Config/CsvManager.h"
+#include "HaldenEngine/Scene/Scene.h"
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/physics/BoxCollider.h"
 #include "Stage/render/SurfaceRenderer.h"
@@ -154,4 +157,13 @@ void LogicCommon::CheckClearAutoGenMapByte() {
 
 void LogicCommon::ClearMapPointInfo(std::int32_t nMapID) {
     if (CMapInfo* info = Host().GetMapInfoByID(nMapID)) info->ClearResetMapPointInfo();
+}
+
+std::string LogicCommon::GetAreaName(const stage::Vector3& pos, stage::SceneNode*& go, std::int32_t& nBuildID,
+                                     AreaSearch::ColliderType& eControlType) {
+    go = nullptr;
+    nBuildID = 0;
+    eControlType = AreaSearch::UnSet;
+    Scene* scene = SceneManager::GetInstance().GetCurScene();
+    return scene != nullptr ? scene->GetTerrainLayer(pos, go, nBuildID, eControlType) : std::string();
 }

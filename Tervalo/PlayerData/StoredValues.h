@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Streams/StreamCounts.h"
 #include "Utilites/Streams/StreamWrapper.h"
 
 namespace storedvalues {
@@ -29,6 +30,23 @@ inline bool ReadInts(StreamWrapper& lf, std::initializer_list<int32_t*> values, 
         if (lf.ReadInt(*value) != 4) return Ended(what);
     }
     return true;
+}
+
+inline bool ReadFloats(StreamWrapper& lf, std::initializer_list<float*> values, const char* what) {
+    for (float* value : values) {
+        if (lf.ReadFloat(*value) != 4) return Ended(what);
+    }
+    return true;
+}
+
+// The int32 count of a list of entries of at least `each` bytes: false,
+// logged, when the stream ends before it, when it is negative or when the
+// entries cannot fit the bytes that remain.
+inline bool ReadCount(StreamWrapper& lf, int32_t& count, int64_t each, const char* what) {
+    if (!StreamCounts::ReadFitting(lf, count, each, what)) return false;
+    if (count >= 0) return true;
+    DebugCustom::LogError(std::string(what) + ".ReadData: a negative count (" + std::to_string(count) + ")");
+    return false;
 }
 
 }  // namespace storedvalues

@@ -71,6 +71,7 @@ void Purchase::ReadPurchaseInfo() {
 void Purchase::ResetStatics() {
     m_ABCallBack = nullptr;
     m_ABSucceedCallBack = nullptr;
+    m_AppPaySucceedTouTiaoCallBack = nullptr;
     m_InitByteDanceAdsCallBack = nullptr;
     m_ByteDanceAdsLoadRewardCallBack = nullptr;
     TapPlay_H5Pay = false;
@@ -146,6 +147,13 @@ std::string Purchase::OrderText(const std::string& appID, const std::string& use
     text += "&CustomData=" + customData;
     text += "&ForSDK=" + stage::IntegerToString(forSDK);
     return text;
+}
+
+bool Purchase::CheckLength(const stage::NullableString& text, int nLimit) {
+    if (text.IsNull()) return false;
+    if (nLimit >= 0 && stage::Utf16Length(text.Value()) <= static_cast<std::size_t>(nLimit)) return true;
+    DebugCustom::LogError(text.Value() + "length > " + stage::IntegerToString(nLimit));
+    return false;
 }
 
 void Purchase::StartPay(const std::string& platform, const std::string& appID, const std::string& userID,

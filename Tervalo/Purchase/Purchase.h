@@ -18,9 +18,12 @@
 #include <string>
 #include <vector>
 
+#include "Stage/runtime/NullableString.h"
 #include "Stage/runtime/OrderedMap.h"
 #include "Stage/scene/NodeComponent.h"
 #include "Tervalo/Purchase/ReceiptFile.h"
+
+class CDiamondPair;
 
 namespace stage {
 class FileOps;
@@ -45,6 +48,7 @@ public:
     using CheckInfo = ::CheckInfo;
     using ABCallBack = std::function<void(const std::string& orderID, const std::string& product)>;
     using ABSucceedCallBack = std::function<void(const std::string& orderID)>;
+    using AppPaySucceedTouTiaoCallBack = std::function<void(const CDiamondPair& product)>;
     using SimpleCallBack = std::function<void()>;
 
     static constexpr const char* kObjectName = "Purchase";
@@ -60,11 +64,16 @@ public:
     // --- callback slots of the platform layer
     static inline ABCallBack m_ABCallBack;
     static inline ABSucceedCallBack m_ABSucceedCallBack;
+    // A hook of the platform layer for a paid product; the game never runs it.
+    static inline AppPaySucceedTouTiaoCallBack m_AppPaySucceedTouTiaoCallBack;
     static inline SimpleCallBack m_InitByteDanceAdsCallBack;
     static inline SimpleCallBack m_ByteDanceAdsLoadRewardCallBack;
     static inline bool TapPlay_H5Pay = false;
     static void SetABCallBack(ABCallBack cb) { m_ABCallBack = std::move(cb); }
     static void SetABSucceedCallBack(ABSucceedCallBack cb) { m_ABSucceedCallBack = std::move(cb); }
+    static void SetAppPaySucceedTouTiaoCallBack(AppPaySucceedTouTiaoCallBack cb) {
+        m_AppPaySucceedTouTiaoCallBack = std::move(cb);
+    }
     static void SetInitByteDanceAdsCallBack(SimpleCallBack cb) { m_InitByteDanceAdsCallBack = std::move(cb); }
     static void SetByteDanceAdsLoadRewardAdCallBack(SimpleCallBack cb) {
         m_ByteDanceAdsLoadRewardCallBack = std::move(cb);
@@ -91,6 +100,9 @@ public:
                   const std::string& customData, int forSDK);
     void RecvOrder(const std::string& orderInfo, int payType, const std::string& orderID);
     static bool ParseOrderID(const std::string& orderID) { return !orderID.empty(); }
+    // True when the text is at most nLimit UTF-16 units long; false for a
+    // null text, and (logged) for a longer one.
+    static bool CheckLength(const stage::NullableString& text, int nLimit);
     void BuyProductByWeChat(const std::string& orderInfo);
     void BuyProductByAliPay(const std::string& orderInfo, const std::string& appScheme);
 

@@ -60,15 +60,16 @@ void SVersifyFightCharData::SetData(const std::shared_ptr<SVersifyFightCharData>
 static_assert(SVersifyFightCharData::kSize == 8 + 2 + 1 + 12 + 32 + 4 + 2 + 44);
 
 int64_t SVersifyFightCharData::GetSkillID(int32_t type) const {
-    if (!formulardata) return 0;
-    if (type >= 0 && type < kSkillCount) return formulardata->GetWaiGong(type);
-    if (type == eSel_XinFa) return formulardata->GetDefSkillID();
-    if (type == eSel_ShenFa) return formulardata->GetDogSkillID();
+    const CCharOtherData* other = formulardata ? formulardata->m_charother.get() : nullptr;
+    if (other == nullptr) return 0;
+    if (type >= 0 && type < kSkillCount) return other->GetWaiGong(type);
+    if (type == eSel_XinFa) return other->m_nDefSkillID;
+    if (type == eSel_ShenFa) return other->m_nDogSkillID;
     return 0;
 }
 
-const std::shared_ptr<SkillDataCore>& SVersifyFightCharData::GetSkill(int32_t slot) const {
-    static const std::shared_ptr<SkillDataCore> none;
+const std::shared_ptr<CSkillData>& SVersifyFightCharData::GetSkill(int32_t slot) const {
+    static const std::shared_ptr<CSkillData> none;
     return (slot >= 0 && slot < kSkillCount) ? lstSkillData[static_cast<std::size_t>(slot)] : none;
 }
 
@@ -77,5 +78,8 @@ void SVersifyFightCharData::ResetForReplay() {
     nCDTime = nInitCDTime;
     nTempFightTime = nInitCDTime;
     nHP = nBeginHP;
-    if (formulardata) formulardata->ClearFightState();
+    if (!formulardata) return;
+    if (formulardata->m_charother) formulardata->m_charother->ClearFightData();
+    if (formulardata->m_status) formulardata->m_status->Clear();
+    if (formulardata->m_secretData) formulardata->m_secretData->Clear(true);
 }

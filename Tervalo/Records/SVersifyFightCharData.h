@@ -1,14 +1,14 @@
 #pragma once
 // One fighter in the fight log of a fight the client simulated: what the log
 // sends (105 bytes) and the running values the simulation keeps with it,
-// beside the fight core's formula data and skill data of the fighter.
+// beside the fighter's formula record and the skill data of its four slots.
 
 #include <array>
 #include <cstdint>
 #include <memory>
 
-#include "Tervalo/Records/FormularDataCore.h"
-#include "Tervalo/Records/SkillDataCore.h"
+#include "Fight/CFormularData.h"
+#include "Fight/CSkillData.h"
 #include "Utilites/Streams/NativeCursor.h"
 
 class SVersifyFightCharData {
@@ -43,15 +43,17 @@ public:
     static constexpr int32_t eSel_XinFa = 4;
     static constexpr int32_t eSel_ShenFa = 5;
     // Types 0 to 3: the external skill of that attack type; eSel_XinFa the
-    // default skill, eSel_ShenFa the dodge skill; 0 otherwise or without
-    // formula data.
+    // default skill, eSel_ShenFa the dodge skill (the formula record's other
+    // data); 0 otherwise or without the record or its other data.
     int64_t GetSkillID(int32_t type) const;
     int64_t GetCurSkillID() const { return GetSkillID(GetCurSkillIndex()); }
     // The slot's skill data; none outside 0 to 3.
-    const std::shared_ptr<SkillDataCore>& GetSkill(int32_t slot) const;
-    const std::shared_ptr<SkillDataCore>& GetCurSkill() const { return GetSkill(GetCurSkillIndex()); }
-    const std::shared_ptr<FormularDataCore>& GetFormularData() const { return formulardata; }
-    // Back to the start of the fight for a replay.
+    const std::shared_ptr<CSkillData>& GetSkill(int32_t slot) const;
+    const std::shared_ptr<CSkillData>& GetCurSkill() const { return GetSkill(GetCurSkillIndex()); }
+    const std::shared_ptr<CFormularData>& GetFormularData() const { return formulardata; }
+    // Back to the start of the fight for a replay: the formula record's
+    // fight data, statuses and secret states (the finished ones too, so a
+    // replay may trigger them again) are cleared.
     void ResetForReplay();
 
     int64_t lOnlyID = 0;
@@ -69,6 +71,6 @@ public:
     int32_t nInitCDTime = 0;
     int32_t nBeginHP = 0;
 
-    std::shared_ptr<FormularDataCore> formulardata;
-    std::array<std::shared_ptr<SkillDataCore>, kSkillCount> lstSkillData;
+    std::shared_ptr<CFormularData> formulardata;
+    std::array<std::shared_ptr<CSkillData>, kSkillCount> lstSkillData;
 };

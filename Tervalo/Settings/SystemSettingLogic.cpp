@@ -5,6 +5,14 @@
 #include "Stage/scene/World.h"
 #include "Stage/ui/PushButton.h"
 #include "Tervalo/Messages/MsgOwnActions.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_AdsUserInfo.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_OnAdsPlayEnd.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_OnServerShowRedPoint.h"
+#include "Tervalo/Messages/Msg_S_C_Ads_Play.h"
+#include "Tervalo/Messages/Msg_S_C_Ads_Play1.h"
+#include "Tervalo/Messages/Msg_S_C_Adv_Init.h"
+#include "Tervalo/Messages/Msg_S_C_Adv_Reward.h"
+#include "Tervalo/Messages/Msg_S_C_Send_AdsDataInfo.h"
 #include "Tervalo/Messages/Routes/SystemSettingLogicRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Purchase/Purchase.h"
@@ -89,27 +97,42 @@ void SystemSettingLogic::AdsUserInfo::UpdateOnPlayEnd() { MainLastPlayTime = sta
 
 // ---- replies ----
 
-bool SystemSettingLogic::ProcessMsg(MsgBase* msg) {
-    if (msg == nullptr) return false;
-    if (auto* info = dynamic_cast<Msg_S_C_Ack_AdsUserInfo*>(msg)) {
-        OnAdsUserInfo(*info);
-    } else if (auto* end = dynamic_cast<Msg_S_C_Ack_OnAdsPlayEnd*>(msg)) {
-        OnAdsPlayEnd(*end);
-    } else if (dynamic_cast<Msg_S_C_Ack_OnServerShowRedPoint*>(msg) != nullptr) {
-        OnServerShowRedPoint();
-    } else if (dynamic_cast<Msg_S_C_Send_AdsDataInfo*>(msg) != nullptr) {
-        OnReqiADAttr();
-    } else if (auto* init = dynamic_cast<Msg_S_C_Adv_Init*>(msg)) {
-        OnAckAdvInit(*init);
-    } else if (auto* play1 = dynamic_cast<Msg_S_C_Ads_Play1*>(msg)) {
-        // The derived reply before its base.
-        OnAckAdsPlay(*play1, play1->szType.Value());
-    } else if (auto* play = dynamic_cast<Msg_S_C_Ads_Play*>(msg)) {
-        OnAckAdsPlay(*play, std::string());
-    }
-    // 2706 (Msg_S_C_Adv_Reward) is accepted with no effect.
+bool SystemSettingLogic::ProcessMsg(Msg_S_C_Ack_AdsUserInfo& msg) {
+    OnAdsUserInfo(msg);
     return true;
 }
+
+bool SystemSettingLogic::ProcessMsg(Msg_S_C_Ack_OnAdsPlayEnd& msg) {
+    OnAdsPlayEnd(msg);
+    return true;
+}
+
+bool SystemSettingLogic::ProcessMsg(Msg_S_C_Ack_OnServerShowRedPoint& /*msg*/) {
+    OnServerShowRedPoint();
+    return true;
+}
+
+bool SystemSettingLogic::ProcessMsg(Msg_S_C_Send_AdsDataInfo& /*msg*/) {
+    OnReqiADAttr();
+    return true;
+}
+
+bool SystemSettingLogic::ProcessMsg(Msg_S_C_Adv_Init& msg) {
+    OnAckAdvInit(msg);
+    return true;
+}
+
+bool SystemSettingLogic::ProcessMsg(Msg_S_C_Ads_Play& msg) {
+    OnAckAdsPlay(msg, std::string());
+    return true;
+}
+
+bool SystemSettingLogic::ProcessMsg(Msg_S_C_Ads_Play1& msg) {
+    OnAckAdsPlay(msg, msg.szType.Value());
+    return true;
+}
+
+bool SystemSettingLogic::ProcessMsg(Msg_S_C_Adv_Reward& msg) { return OnAckAdvReward(msg); }
 
 void SystemSettingLogic::OnAdsUserInfo(const Msg_S_C_Ack_AdsUserInfo& msg) {
     AdsUserInfo& info = *AdsPlayerInfo;

@@ -24,11 +24,14 @@
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/SystemSettingUI.h"
 
-class MsgBase;
 class Msg_S_C_Ack_AdsUserInfo;
 class Msg_S_C_Ack_OnAdsPlayEnd;
+class Msg_S_C_Ack_OnServerShowRedPoint;
 class Msg_S_C_Ads_Play;
+class Msg_S_C_Ads_Play1;
 class Msg_S_C_Adv_Init;
+class Msg_S_C_Adv_Reward;
+class Msg_S_C_Send_AdsDataInfo;
 
 // The advert network; 0 is the rewarded-video network.
 enum ADSType : std::int32_t {
@@ -179,12 +182,18 @@ public:
     bool ParseControlText(std::int32_t nIndex, std::string_view text);
 
     // ---- replies ----
-    // False only for an absent message.
-    bool ProcessMsg(MsgBase* msg);
-    template <class M>
-    bool ProcessMsg(M& msg) {
-        return ProcessMsg(static_cast<MsgBase*>(&msg));
-    }
+    // The replies the routes hand over, each as its own class; true
+    // whatever the handler did.
+    bool ProcessMsg(Msg_S_C_Ack_AdsUserInfo& msg);
+    bool ProcessMsg(Msg_S_C_Ack_OnAdsPlayEnd& msg);
+    bool ProcessMsg(Msg_S_C_Ack_OnServerShowRedPoint& msg);
+    bool ProcessMsg(Msg_S_C_Send_AdsDataInfo& msg);
+    bool ProcessMsg(Msg_S_C_Adv_Init& msg);
+    bool ProcessMsg(Msg_S_C_Ads_Play& msg);
+    // Its type code goes with it.
+    bool ProcessMsg(Msg_S_C_Ads_Play1& msg);
+    // 2706 is accepted with no effect.
+    bool ProcessMsg(Msg_S_C_Adv_Reward& msg);
     // Reply 2715's three texts, to the parsed-data callback when set.
     static void ParsedAdsDataCallBack(const std::string& data, const std::string& dataEx, const std::string& cfg);
     // Hands reply 2715's texts to ParsedAdsDataCallBack (start-up).
@@ -223,7 +232,7 @@ public:
 
     bool AutoLoad() const { return AdsStrategyConfigV2->AutoLoadAds; }
     void CallBackShare(bool /*bSucceed*/) {}
-    bool OnAckAdvReward(MsgBase* msg) { return msg != nullptr; }
+    bool OnAckAdvReward(const Msg_S_C_Adv_Reward& /*msg*/) { return true; }
     void ReqAdsData1(const std::string& /*data*/, const std::string& /*name*/, std::int32_t /*key*/) {}
 
     bool IsMainProblAdvertise() const { return m_bMainProblAdvertise; }

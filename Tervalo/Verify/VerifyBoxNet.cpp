@@ -8,6 +8,10 @@
 #include "Tervalo/Messages/Msg_C_S_Req_VCode_LookTips.h"
 #include "Tervalo/Messages/Msg_C_S_Send_Action.h"
 #include "Tervalo/Messages/Msg_C_S_VCodeResult.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_VCodeResult.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_VCode_LookTips.h"
+#include "Tervalo/Messages/Msg_S_C_GetVCodeAssist.h"
+#include "Tervalo/Messages/Msg_S_C_ShowVCode.h"
 #include "Tervalo/Messages/Routes/VerifyBoxNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -51,17 +55,23 @@ void VerifyBoxNet::ResetInstance() {
 
 void VerifyBoxNet::Install() { VerifyBoxNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), Instance()); }
 
-bool VerifyBoxNet::ProcessMsg(MsgBase* msg) {
-    if (msg == nullptr) return false;
-    if (auto* show = dynamic_cast<Msg_S_C_ShowVCode*>(msg)) {
-        AckVerifyCode(*show);
-    } else if (auto* result = dynamic_cast<Msg_S_C_Ack_VCodeResult*>(msg)) {
-        AckVCodeResult(*result);
-    } else if (auto* tips = dynamic_cast<Msg_S_C_Ack_VCode_LookTips*>(msg)) {
-        AckVCodeLookTipsResult(*tips);
-    } else if (auto* assist = dynamic_cast<Msg_S_C_GetVCodeAssist*>(msg)) {
-        OnMsgGetVCodeAssist(*assist);
-    }
+bool VerifyBoxNet::ProcessMsg(Msg_S_C_ShowVCode& msg) {
+    AckVerifyCode(msg);
+    return true;
+}
+
+bool VerifyBoxNet::ProcessMsg(Msg_S_C_Ack_VCodeResult& msg) {
+    AckVCodeResult(msg);
+    return true;
+}
+
+bool VerifyBoxNet::ProcessMsg(Msg_S_C_Ack_VCode_LookTips& msg) {
+    AckVCodeLookTipsResult(msg);
+    return true;
+}
+
+bool VerifyBoxNet::ProcessMsg(Msg_S_C_GetVCodeAssist& msg) {
+    OnMsgGetVCodeAssist(msg);
     return true;
 }
 

@@ -10,7 +10,6 @@
 #include <cstdint>
 #include <vector>
 
-class MsgBase;
 class Msg_S_C_Ack_VCodeResult;
 class Msg_S_C_Ack_VCode_LookTips;
 class Msg_S_C_GetVCodeAssist;
@@ -24,13 +23,12 @@ public:
     // Enters the handler of its routes into the router (start-up).
     static void Install();
 
-    // False for an absent message; otherwise the handler of its number runs
-    // and the answer is true.
-    bool ProcessMsg(MsgBase* msg);
-    template <class M>
-    bool ProcessMsg(M& msg) {
-        return ProcessMsg(static_cast<MsgBase*>(&msg));
-    }
+    // The replies the routes hand over, each as its own class; true
+    // whatever the handler did.
+    bool ProcessMsg(Msg_S_C_ShowVCode& msg);
+    bool ProcessMsg(Msg_S_C_Ack_VCodeResult& msg);
+    bool ProcessMsg(Msg_S_C_Ack_VCode_LookTips& msg);
+    bool ProcessMsg(Msg_S_C_GetVCodeAssist& msg);
 
     void ReqVerifyCode(const std::vector<std::int32_t>* lstResult, std::int32_t nType, bool bUseShake);
     void ReqVCodeLookTips(bool bStart, std::int32_t nType, std::int32_t nIndex);

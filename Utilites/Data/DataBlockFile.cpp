@@ -137,11 +137,13 @@ ReadResult DataBlockFile::ReadFileHeader(StreamWrapper& lf) {
 
 ReadResult DataBlockFile::ReadDataBlocks(StreamWrapper& kStream) {
     DataBlock header("", -1, m_pCreate);
+    m_lstStoredBlocks.clear();
     std::int64_t at = kStream.GetOffset();
     while (DataBlock::ReadBlockHeader(kStream, header)) {
         if (kStream.Length() - kStream.GetOffset() <= 4) {
             break;
         }
+        m_lstStoredBlocks.push_back({header.m_eBlockType, header.m_strBlockType, header.m_uVersion});
         DataBlock* block = GetDataBlock(header.m_eBlockType);
         if (block == nullptr) {
             DebugCustom::LogError("DataBlockFile: block \"" + header.m_strBlockType +

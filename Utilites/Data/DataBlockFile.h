@@ -17,8 +17,10 @@
 #include "Utilites/Streams/ReadResult.h"
 #include "Utilites/Streams/StreamWrapper.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 class DataBlockFactoryManager;
 
@@ -58,6 +60,16 @@ public:
     // declines it and returns false found it damaged: the read ends refused
     // (BadValue, naming the block) and the file is not good.
     virtual ReadResult ReadDataBlocks(StreamWrapper& kStream);
+    // A block header the last read met, in file order: its number, its
+    // name and the version it was stored with.
+    struct StoredBlock {
+        int type = -1;
+        std::string name;
+        std::uint32_t version = 0;
+    };
+    // The blocks the last Initialize found in the file (up to a block that
+    // ended the read), not the blocks the file object holds.
+    const std::vector<StoredBlock>& StoredBlocks() const { return m_lstStoredBlocks; }
     // The base accepts no file type: a bare DataBlockFile writes but never reads.
     virtual bool CheckType(int iType);
     virtual bool WriteDataBlocks(StreamWrapper& kStream);
@@ -78,4 +90,5 @@ protected:
     int m_nMaxIndex = 0;
     DataBlockFactoryManager* m_pCreate = nullptr;
     bool m_bRecoverFromOptimizedScene = false;
+    std::vector<StoredBlock> m_lstStoredBlocks;
 };

@@ -157,6 +157,7 @@ bool NetworkUtility::SendMsg(std::span<const std::uint8_t> p, int iIndex) {
         DebugCustom::LogError(std::to_string(FrameType(frame)) + " Msg Send Failed");
         return false;
     }
+    if (FrameWatch) FrameWatch(true, FrameType(frame));
     return true;
 }
 
@@ -185,6 +186,7 @@ bool NetworkUtility::ProcessMsg(std::span<const std::uint8_t> p) {
     const std::span<const std::uint8_t> frame = CutFrame(p, "receive");
     if (frame.empty()) return false;
     LogFrame("receive", frame);
+    if (FrameWatch) FrameWatch(false, FrameType(frame));
     // The request cache learns of acknowledged requests before anything else
     // happens with the frame.
     if (State().checkCacheMsg) State().checkCacheMsg(FrameSource(frame));
@@ -272,6 +274,7 @@ void NetworkUtility::ResetToDefaults() {
     State() = Policy{};
     NetworkBuffer::ResetToDefaults();
     LogFrames = false;
+    FrameWatch = nullptr;
 }
 
 std::string NetworkUtility::Demangle(const char* mangled) {

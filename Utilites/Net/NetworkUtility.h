@@ -144,6 +144,9 @@ public:
     // Debug switch: one log line per frame sent and received, with its number
     // and length.
     static inline bool LogFrames = false;
+    // Told of each frame handed over (sent: true) and each frame received,
+    // by its number, before it is processed; empty: no watch.
+    static inline std::function<void(bool sent, int nType)> FrameWatch;
 
     // Tests only: no callbacks, no handlers, no factory, switches off.
     static void ResetToDefaults();

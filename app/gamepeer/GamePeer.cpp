@@ -70,7 +70,10 @@ private:
                 Drop();
                 return;
             }
-            if (rule->frame.kind == PeerFrame::Body::Frames) {
+            if (rule->frame.kind == PeerFrame::Body::Keep) {
+                std::string error;
+                if (!PeerScript::Keep(rule->frame, body, error)) std::cerr << "gamepeer: " << rule->name << ": " << error << '\n';
+            } else if (rule->frame.kind == PeerFrame::Body::Frames) {
                 SendFrame(rule->frame, body);
             } else {
                 Write(GamePeer::Frame(rule->frame.number, PeerScript::BodyOf(*rule, body)));

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -116,8 +117,23 @@ std::string ReadFrames(const std::string& file, const Source& source, std::vecto
     return out.empty() ? "the frames file " + path.string() + " holds no frame" : std::string();
 }
 
-// "frames <file>", "drop" or "<number> <body>".
+// "keep <file>": a plain file name, kept beside the script.
+std::string ReadKeep(std::istringstream& in, const Source& source, PeerFrame& frame) {
+    std::string file;
+    std::string rest;
+    if (!(in >> file)) return "\"keep\" needs a file";
+    if (in >> rest) return "\"keep\" takes one file name";
+    if (file == "." || file == ".." || file.find_first_of("/\\") != std::string::npos) {
+        return "\"keep\" takes a file name beside the script, not \"" + file + "\"";
+    }
+    frame.kind = PeerFrame::Body::Keep;
+    frame.keepPath = (std::filesystem::path(source.folder) / file).string();
+    return {};
+}
+
+// "frames <file>", "drop", "keep <file>" or "<number> <body>".
 std::string ReadSend(std::istringstream& in, const std::string& word, const Source& source, PeerFrame& frame) {
+    if (word == "keep") return ReadKeep(in, source, frame);
     if (word == "frames") {
         std::string file;
         if (!(in >> file)) return "\"frames\" needs a file";
@@ -315,6 +331,7 @@ std::vector<std::uint8_t> PeerScript::BodyOf(const PeerFrame& frame, const std::
         case PeerFrame::Body::Bytes: return frame.bytes;
         case PeerFrame::Body::Frames:
         case PeerFrame::Body::Drop:
+        case PeerFrame::Body::Keep:
         case PeerFrame::Body::ServerList: return {};
         case PeerFrame::Body::Json: break;
     }
@@ -327,4 +344,25 @@ std::vector<std::uint8_t> PeerScript::BodyOf(const PeerFrame& frame, const std::
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
     const std::string json = Replace(Replace(frame.json, "{time}", timeText), "{ms}", std::to_string(ms));
     return std::vector<std::uint8_t>(json.begin(), json.end());
+}
+
+bool PeerScript::Keep(const PeerFrame& frame, const std::vector<std::uint8_t>& received, std::string& error) {
+    const std::string temp = frame.keepPath + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(received.data()), static_cast<std::streamsize>(received.size()));
+        out.flush();
+        if (!out) {
+            error = temp + " cannot be written";
+            return false;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, frame.keepPath, ec);
+    if (ec) {
+        error = frame.keepPath + " cannot be replaced: " + ec.message();
+        std::filesystem::remove(temp, ec);
+        return false;
+    }
+    return true;
 }

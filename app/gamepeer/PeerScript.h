@@ -11,10 +11,14 @@
 //     on <received> [<condition>...] <number> <body>
 //     on <received> [<condition>...] frames <file>
 //     on <received> [<condition>...] drop
+//     on <received> [<condition>...] keep <file>
 //
 // Every "on" line whose conditions hold answers the received frame, in file
 // order; "drop" closes the connection once what was queued before it is
-// written. The conditions:
+// written; "keep" sends nothing and writes the received frame's body, whole,
+// to a file beside the script (a plain file name, no folder), replacing
+// what it held: what the server keeps of a request, for later runs to read
+// (a role created by request 88, say). The conditions:
 //
 //     client <n>             only on the n-th accepted connection (from 1)
 //     when <key>=<value>     only when the received JSON body's member <key>
@@ -38,7 +42,7 @@
 #include <vector>
 
 struct PeerFrame {
-    enum class Body { Bytes, Echo, Json, Frames, Drop, ServerList };
+    enum class Body { Bytes, Echo, Json, Frames, Drop, ServerList, Keep };
     std::int16_t number = 0;
     Body kind = Body::Bytes;
     std::vector<std::uint8_t> bytes;               // Bytes
@@ -46,6 +50,7 @@ struct PeerFrame {
     std::vector<std::vector<std::uint8_t>> frames;  // Frames: whole frames
     std::int32_t serverID = 0;                     // ServerList
     std::string serverName;                        // ServerList
+    std::string keepPath;                          // Keep: the file beside the script
 };
 
 // One "on" line: its conditions and what it sends.
@@ -75,6 +80,9 @@ public:
     // and the copied members.
     static std::vector<std::uint8_t> BodyOf(const PeerRule& rule, const std::vector<std::uint8_t>& received);
     static std::vector<std::uint8_t> BodyOf(const PeerFrame& frame, const std::vector<std::uint8_t>& received);
+    // Keep: writes `received` to the frame's file through a temporary file
+    // beside it; false, with `error` saying why, when it cannot.
+    static bool Keep(const PeerFrame& frame, const std::vector<std::uint8_t>& received, std::string& error);
     // The 2678 pieces of a one-server list at 127.0.0.1:port.
     static std::vector<std::vector<std::uint8_t>> ServerListPieces(const PeerFrame& frame, std::uint16_t port);
 };

@@ -1,8 +1,10 @@
 // savetool: looks into the local save file from outside the game.
 //
 //   savetool dump FILE       version, scramble value, digest check and the
-//                            blocks with their versions
-//   savetool fresh FOLDER    writes a fresh save under FOLDER/save/
+//                            blocks the file holds, with their stored versions
+//   savetool fresh FOLDER    writes a fresh save under FOLDER/save/; a FOLDER
+//                            that is a file, lies below one or ends in a file
+//                            name ("x/charinfo.bytes") is refused
 
 #include "Stage/core/ChanceSource.h"
 #include "Stage/device/CredentialVault.h"
@@ -15,7 +17,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <filesystem>
 #include <iostream>
+#include <optional>
+#include <string>
+#include <system_error>
 
 namespace {
 
@@ -35,10 +41,41 @@ int Dump(const std::string& file) {
     CharInfo info;
     StreamWrapper r(image->body);
     const bool read = static_cast<bool>(info.Initialize(r));
-    for (int n = 0; n < 32; ++n)
-        if (DataBlock* block = info.GetDataBlock(n)) std::cout << "block " << n << " version " << block->m_uVersion << '\n';
+    for (const DataBlockFile::StoredBlock& block : info.StoredBlocks())
+        std::cout << "block " << block.type << " version " << block.version << " " << block.name << '\n';
     std::cout << "body " << (read ? "read" : "damaged") << '\n';
     return read && image->digestOk ? 0 : 1;
+}
+
+// Why `folder` cannot be the persistent folder, or nothing when it can: a
+// folder that is there, or a path not there yet whose last name has no
+// extension, below folders only.
+std::optional<std::string> FolderRefusal(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::path path(folder);
+    fs::path prefix;
+    for (const fs::path& part : path) {
+        prefix /= part;
+        const fs::file_status status = fs::status(prefix, ec);
+        if (fs::exists(status) && !fs::is_directory(status)) return prefix.string() + " is a file, not a folder";
+    }
+    if (!fs::exists(path, ec) && path.has_extension())
+        return folder + " ends in a file name; give the folder that is to hold save/charinfo.bytes";
+    return std::nullopt;
+}
+
+int Fresh(const std::string& folder) {
+    if (const std::optional<std::string> refusal = FolderRefusal(folder)) {
+        std::cerr << "savetool: " << *refusal << '\n';
+        return 2;
+    }
+    stage::ChanceSource chance(stage::ChanceSource::SystemSeed());
+    RWCharData save(folder, stage::FileOps::Real(), chance);
+    CharInfo info;
+    const std::int32_t code = save.WriteCharData(info, true);
+    if (code != 0) std::cerr << "savetool: write failed with code " << code << '\n';
+    return code;
 }
 
 }  // namespace
@@ -49,18 +86,13 @@ int main(int argc, char** argv) {
     std::string path;
     CLI::App* dump = app.add_subcommand("dump", "show the save's header and blocks");
     dump->add_option("file", path, "the save file")->required();
-    CLI::App* fresh = app.add_subcommand("fresh", "write a fresh save");
-    fresh->add_option("folder", path, "the persistent folder")->required();
+    app.add_subcommand("fresh", "write a fresh save")
+        ->add_option("folder", path, "the persistent folder (a folder, not a file)")
+        ->required();
     CLI11_PARSE(app, argc, argv);
 
     // Never the game's vault: the tool reads and writes files only.
     GameCredentials::Install(stage::CredentialVault::InMemory());
     CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
-    if (dump->parsed()) return Dump(path);
-    stage::ChanceSource chance(stage::ChanceSource::SystemSeed());
-    RWCharData save(path, stage::FileOps::Real(), chance);
-    CharInfo info;
-    const std::int32_t code = save.WriteCharData(info, true);
-    if (code != 0) std::cerr << "savetool: write failed with code " << code << '\n';
-    return code;
+    return dump->parsed() ? Dump(path) : Fresh(path);
 }

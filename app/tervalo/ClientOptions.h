@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct ClientOptions {
     std::string contentDir = "content";
@@ -49,6 +50,10 @@ struct ClientOptions {
     std::string untilState;
     // Development: press the login road's buttons as they appear (AutoLogin).
     bool autoLogin = false;
+    // Play scripts run one after another (PlayRun); a step's default
+    // time-out in seconds of game time, over PlayRunner's.
+    std::vector<std::string> play;
+    std::optional<double> playTimeout;
     // Give up after this many seconds of real time: exit code 1.
     std::optional<double> timeout;
     // Once the state is reached, keep running this many seconds (the game

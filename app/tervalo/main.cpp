@@ -20,6 +20,7 @@
 #include "app/tervalo/ClientApp.h"
 #include "app/tervalo/ClientStartup.h"
 #include "app/tervalo/GameStateNames.h"
+#include "app/tervalo/PlayRun.h"
 
 namespace {
 
@@ -87,6 +88,12 @@ int main(int argc, char** argv) {
     cli.add_flag("--auto-login", options.autoLogin,
                  "development: press the consent, the minors' notice, the agreement tick, Enter and the create "
                  "button as each appears");
+    cli.add_option("--play", options.play,
+                   "run the play script FILE (repeatable: one after another; content/play holds examples): "
+                   "exit code 0 when its last step is done, 3 when a step fails, 2 when it cannot be read");
+    double playTimeout = 0.0;
+    auto* playTimeoutOpt =
+        cli.add_option("--play-timeout", playTimeout, "a play step's time-out in seconds of game time (default 10)");
     cli.add_option("--stay", options.stay,
                    "with --until-state: once the state is reached, keep running this many seconds");
     bool seams = false;
@@ -104,6 +111,7 @@ int main(int argc, char** argv) {
     if (*secondsOpt) options.seconds = seconds;
     if (*loginPortOpt) options.loginPort = loginPort;
     if (*timeoutOpt) options.timeout = timeout;
+    if (*playTimeoutOpt) options.playTimeout = playTimeout;
     options.launcher = !noLauncher;
 
     if (seams) return PrintSeams();
@@ -126,7 +134,7 @@ int main(int argc, char** argv) {
         until = GameStateNames::Find(options.untilState);
         if (!until) {
             DebugCustom::LogError("tervalo: no game state is named " + options.untilState + "; the names are " +
-                                  GameStateNames::List());
+                                  GameStateNames::List() + ", and " + kEnterWorldState);
             stage::LogSink::Flush();
             return 2;
         }
@@ -139,21 +147,32 @@ int main(int argc, char** argv) {
     ClientStartup startup(options);
     const std::shared_ptr<MainRoleAccountHost> role = MainRoleAccountHost::Install();
     AutoLogin autoLogin;
-    if (!app.PrepareFolders() || !startup.Prepare()) {
+    PlayRun play;
+    if (!options.play.empty() && !options.untilState.empty()) {
+        DebugCustom::LogError("tervalo: --play and --until-state do not go together; a script waits with wait state");
         stage::LogSink::Flush();
         return 2;
     }
-    app.SetAttach([&startup, &autoLogin, &options](stage::FrameLoop& loop) {
+    if (!play.Read(options.play, options.playTimeout, role) || !app.PrepareFolders() || !startup.Prepare()) {
+        stage::LogSink::Flush();
+        return 2;
+    }
+    app.SetAttach([&startup, &autoLogin, &play, &options](stage::FrameLoop& loop) {
         startup.Attach(loop);
         if (options.autoLogin) autoLogin.Attach(loop);
+        play.Attach(loop);
     });
-    app.SetDetach([&startup, &autoLogin, &role] {
+    app.SetDetach([&startup, &autoLogin, &play, &role] {
         role->SendExitMsg();
+        play.Detach();
         autoLogin.Detach();
         startup.Detach();
     });
     app.SetStartupDone([&startup] { return startup.Done(); });
-    if (untilWorld) {
+    if (play.Active()) {
+        app.SetGoal([&play] { return play.Done(); });
+        app.SetGiveUp([&play, &startup] { return play.Failed() || startup.Failed(); });
+    } else if (untilWorld) {
         app.SetGoal([&role] {
             const std::optional<std::uint32_t> scene = role->StandsInScene();
             if (!scene) return false;
@@ -169,7 +188,7 @@ int main(int argc, char** argv) {
         });
         app.SetGiveUp([&startup] { return startup.Failed(); });
     }
-    int code = app.Run();
+    int code = play.ExitCode(app.Run());
     if (!startup.Report() && code == 0) code = 1;
     startup.Summarise(app.FramesRun(), app.SecondsRun());
     // The players go before the process's shared services: the main role

@@ -5,10 +5,11 @@
 # enters the main city: the flight (46), the city's scene loads and the
 # map-loaded request (47) goes out, the main role standing in scene 1; the exit save writes the main role's data. The
 # login settings then hold the account, the server and the agreement but
-# no password, which is in the vault. A second
-# run on the same folder, the record now carrying a name, shows neither the
-# consent (an old player) nor the notice (the same day), creates no role
-# and enters the main city. The parameter login (the development money
+# no password, which is in the vault, and the game server kept the creation
+# request beside its script. A second run as tools/run.sh makes it (the
+# record written again, now naming the kept role) on the same folder shows
+# neither the consent (an old player) nor the notice (the same day),
+# creates no role and enters the main city. The parameter login (the development money
 # switch, the parameter from the environment) on a fresh folder shows no
 # login panel, sends request 2 with the parameter's identity at once and
 # enters; its password reaches no log.
@@ -93,7 +94,18 @@ if(log MATCHES "hunter2")
 endif()
 string(REGEX MATCH "AccountName=wn[2-9]+" first "${lines}")
 
-file(RENAME "${PEER}/world_named_1002.frames" "${PEER}/world_1002.frames")
+if(NOT EXISTS "${PEER}/created_role.json")
+  message(FATAL_ERROR "the game server kept no created role")
+endif()
+file(READ "${PEER}/created_role.json" role)
+string(JSON role_name ERROR_VARIABLE no_name GET "${role}" "1NE")
+if(no_name OR role_name STREQUAL "")
+  message(FATAL_ERROR "the kept role has no name: ${role}")
+endif()
+execute_process(COMMAND "${PYTHON}" "${CHAR_TRANSFER}" write "${PEER}" RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "char_transfer.py write failed")
+endif()
 run_client(log peer)
 foreach(gone "Button_GuardAgree" "Button_Confirm" "Button_Agree" "state eCreate")
   if(log MATCHES "${gone}")
@@ -111,7 +123,8 @@ if(NOT "${lines}" MATCHES "${first}")
 endif()
 
 set(DATA "${DIR}/parameter-data")
-# The nameless record again.
+# The nameless record again: the server forgets its role.
+file(REMOVE "${PEER}/created_role.json")
 execute_process(COMMAND "${PYTHON}" "${CHAR_TRANSFER}" write "${PEER}")
 file(WRITE "${DIR}/debug-money.txt" "m_bDebugMoney = true\n")
 run_client(log peer ${CMAKE_COMMAND} -E env "TERVALO_LOGIN_PARAMETER=com.example.game|1|1001|abc123|pw9x7q"

@@ -451,6 +451,17 @@ def settings(corpus):
     corpus.add("settings", "bad-json", b'{"Cipher.IV": 16}')
 
 
+def play_scripts(corpus):
+    """The bundled examples and a few lines of each form."""
+    for name in ("login.play", "world.play"):
+        with open(os.path.join(CONTENT, "play", name), "rb") as f:
+            corpus.add("play_script", name[: -len(".play")], f.read())
+    corpus.add("play_script", "forms", b'press "Login/Two words" # c\r\nhold A 1.5\ndrag A -4 +2\n'
+               b'type A " x \\"y\\" "\nkey f12\ntap 1 2\nwait log a  b timeout=3\nwait reply 1002\n'
+               b'maybe wait screen Login\nif node A inactive press B\nexpect text A ""\nexpect sent 3\nmark\n')
+    corpus.add("play_script", "refused", b"wait state lobby\n")
+
+
 def paths(corpus):
     # file_url: the first byte picks the address as it stands, the download
     # helper's "file://" form, or an absolute path below the folder.
@@ -539,6 +550,7 @@ def main():
         startup_xml(corpus)
         animator_controls(corpus)
         settings(corpus)
+        play_scripts(corpus)
         paths(corpus)
         download_cache(corpus)
         scene_cfgs(corpus, tmp)

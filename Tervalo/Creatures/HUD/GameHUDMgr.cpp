@@ -207,12 +207,18 @@ void GameHUDMgr::ShowFightNumberEx(std::uint64_t uId, std::uint64_t /*uAttackerI
                                    FightNumberType eType, std::int32_t nNumber, const stage::Vector3& pos,
                                    float fHeight) {
     if (GlobleConfig::m_bCloseHUD) return;
-    const std::string prefix = _GetFightNumberPrefix(eType);
+    AddSpriteNumberEx(uId, strTitle, _GetFightOperationStr(eType), _GetFightNumberPrefix(eType), nNumber, 0.0f,
+                      _GetIsCritAttack(eType), pos, fHeight);
+}
+
+void GameHUDMgr::AddSpriteNumberEx(std::uint64_t uId, const std::string& strTitle, const std::string& strLead,
+                                   const std::string& strPrefix, std::int32_t nNumber, float fStay, bool bEnlarge,
+                                   const stage::Vector3& pos, float fHeight) {
     std::vector<std::string> names;
     if (!strTitle.empty()) names.push_back(strTitle);
-    if (const std::string lead = _GetFightOperationStr(eType); !lead.empty()) names.push_back(lead);
-    if (nNumber >= 1 && !prefix.empty()) names.push_back(GetNumberSymbol(prefix));
-    for (std::string& digit : NumberSprites({}, prefix, nNumber)) names.push_back(std::move(digit));
+    if (!strLead.empty()) names.push_back(strLead);
+    if (nNumber >= 1 && !strPrefix.empty()) names.push_back(GetNumberSymbol(strPrefix));
+    for (std::string& digit : NumberSprites({}, strPrefix, nNumber)) names.push_back(std::move(digit));
     const UIHUDConfig* config = m_defaultConfig.Get();
     if (names.empty() || !config) return;
 
@@ -234,7 +240,7 @@ void GameHUDMgr::ShowFightNumberEx(std::uint64_t uId, std::uint64_t /*uAttackerI
         index = static_cast<std::int32_t>(list.size()) - 1;
     }
     UpdateHUDEffectPosEx(*hud, uId, fHeight, index);
-    hud->AddSprite(names, 0.0f, *config, _GetIsCritAttack(eType));
+    hud->AddSprite(names, fStay, *config, bEnlarge);
 }
 
 void GameHUDMgr::UpdateHUDEffectPosEx(UIHUDEffect& hud, std::uint64_t uId, float fHeight, std::int32_t nCount) {

@@ -60,7 +60,7 @@ public:
     virtual void ShowFightNumber(std::uint64_t uId, std::uint64_t uAttackerId, FightNumberType eType,
                                  std::int32_t nNumber, const stage::Colour& colour);
     // A number on a fixed-position display, placed by the nine positions
-    // when the height is not 0.
+    // when the height is not 0 (AddSpriteNumberEx with the style's sprites).
     virtual void ShowFightNumberEx(std::uint64_t uId, std::uint64_t uAttackerId, const std::string& strTitle,
                                    FightNumberType eType, std::int32_t nNumber, const stage::Vector3& pos,
                                    float fHeight);
@@ -78,6 +78,13 @@ public:
     // world position with the height added to its local y.
     void AddSpriteNumber(std::uint64_t uId, const std::string& strLead, const std::string& strPrefix,
                          std::int32_t nNumber, float fStay, bool bEnlarge, const stage::Vector3& pos, float fHeight);
+    // The title (when given), the lead (when given), the sign sprite and the
+    // digits of a number of 1 or more, on the creature's first fixed-position
+    // display that shows nothing (a new one when all are busy), moved to the
+    // world position and placed by the nine positions when the height is not 0.
+    void AddSpriteNumberEx(std::uint64_t uId, const std::string& strTitle, const std::string& strLead,
+                           const std::string& strPrefix, std::int32_t nNumber, float fStay, bool bEnlarge,
+                           const stage::Vector3& pos, float fHeight);
 
     // ---- the lookups of the number styles
     static std::string _GetFightOperationStr(FightNumberType eType);

@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <any>
+#include <string>
+#include <vector>
+
 #include "EntityTestSupport.h"
 #include "HaldenEngine/Resource/IResBakedData.h"
 #include "Stage/core/LogSink.h"
@@ -39,6 +43,42 @@ TEST_F(EntityTest, TheResourceIsAskedForOnceAndArrivesInALaterPass) {
     EXPECT_EQ(e->GetObject()->Parent(), EntityParentSingleton::GetInstance().StaticEntityObjParent.Get());
     ASSERT_NE(e->GetRootNode(), nullptr);
     EXPECT_EQ(e->GetRootNode()->Name(), "Root_node");
+}
+
+TEST_F(EntityTest, ANotificationIsRemovedByACopyOrByTheSameBoundMember) {
+    struct Listener {
+        std::vector<std::string> heard;
+        void Inited(Entity*, const std::any&) { heard.push_back("inited"); }
+        void Gone(Entity*) { heard.push_back("gone"); }
+    };
+    Listener a, b;
+    std::vector<std::string> seen;
+    const EntityInitNotify kept = [&](Entity*, const std::any&) { seen.push_back("kept"); };
+    const EntityInitNotify dropped = [&](Entity*, const std::any&) { seen.push_back("dropped"); };
+    const std::uint32_t h = EntityManager::CreateEntity(eStaticEntity, kept, Record(1));
+    ProbeEntity* e = Probe(h);
+    ASSERT_NE(e, nullptr);
+    e->AddInitNotify(dropped);
+    e->AddInitNotify(EntityInitNotify::Bind(&a, &Listener::Inited));
+    e->AddInitNotify(EntityInitNotify::Bind(&b, &Listener::Inited));
+    e->RemoveNotify(dropped);
+    e->RemoveNotify(EntityInitNotify::Bind(&a, &Listener::Inited));
+    e->RemoveNotify([&](Entity*, const std::any&) { seen.push_back("never added"); });
+    e->RemoveNotify(nullptr);
+    Deliver();
+    EXPECT_EQ(seen, std::vector<std::string>{"kept"});
+    EXPECT_TRUE(a.heard.empty());
+    EXPECT_EQ(b.heard, std::vector<std::string>{"inited"});
+
+    // Added twice and removed once, one stays.
+    e->AddDestroyNofity(EntityDestroyNotify::Bind(&a, &Listener::Gone));
+    e->AddDestroyNofity(EntityDestroyNotify::Bind(&b, &Listener::Gone));
+    e->AddDestroyNofity(EntityDestroyNotify::Bind(&a, &Listener::Gone));
+    e->RemoveDestroyNofity(EntityDestroyNotify::Bind(&a, &Listener::Gone));
+    e->RemoveDestroyNofity(EntityDestroyNotify::Bind(&b, &Listener::Gone));
+    EntityManager::DeleteEntity(h, true);
+    EXPECT_EQ(a.heard, std::vector<std::string>{"gone"});
+    EXPECT_EQ(b.heard, std::vector<std::string>{"inited"});
 }
 
 TEST_F(EntityTest, AMissingResourceIsReportedOnceAndNeverAskedAgain) {

@@ -168,6 +168,26 @@ TEST_F(SceneCfgFile, BoneRecordsGoToTheBoneList) {
     EXPECT_EQ(back.GetEntityInfoListModel()->GetListEntity()[0].m_nResID, 2u);
 }
 
+TEST_F(SceneCfgFile, BoneRecordsSurviveAReadAndAWrite) {
+    SceneCfg cfg;
+    ASSERT_TRUE(Read(cfg, Fixture("bones.bin")));
+    ASSERT_EQ(cfg.GetEntityInfoListModel()->GetListBoneEntity().size(), 1u);
+    ASSERT_EQ(cfg.GetEntityInfoListModel()->GetListEntity().size(), 2u);
+    const std::vector<std::uint8_t> once = Written(cfg);
+    EXPECT_EQ(once, Fixture("bones_written.bin")) << "the main list, then the bone list";
+
+    SceneCfg back;
+    ASSERT_TRUE(Read(back, once));
+    const auto& bones = back.GetEntityInfoListModel()->GetListBoneEntity();
+    ASSERT_EQ(bones.size(), 1u);
+    EXPECT_EQ(bones[0].m_nResID, 3003u);
+    EXPECT_EQ(bones[0].m_strName.Value(), "skeleton_01");
+    ASSERT_EQ(bones[0].m_nLmCount, 1);
+    EXPECT_EQ(bones[0].m_strLmName[0].Value(), "lm_b");
+    EXPECT_EQ(back.GetEntityInfoListModel()->GetListEntity().size(), 2u);
+    EXPECT_EQ(Written(back), once);
+}
+
 TEST_F(SceneCfgFile, AnotherFileTypeKeepsTheDefaultsAndIsNotGood) {
     SceneCfg cfg;
     const ReadResult read = Read(cfg, Fixture("wrong_type.bin"));

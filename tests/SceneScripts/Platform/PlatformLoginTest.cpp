@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "SceneScripts/Platform/GameTapTapLoginScreen.h"
 #include "SceneScripts/Platform/TapTapData.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/device/AccountSdk.h"
@@ -25,6 +26,7 @@
 #include "Stage/prefs/KeyValueStore.h"
 #include "Tervalo/Account/AgreementLogic.h"
 #include "Tervalo/Account/LoginLogic.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Account/SelectServerLogic.h"
@@ -95,6 +97,7 @@ protected:
         LocalNow(2026, 3, 16, 12, 0);
         LoginLogic::TapInfo = {};
         fx.GetWorld().CreateNode("TapTap")->AddComponent<TapTapData>();
+        HostSlot<TapTapLoginScreen>::Set(std::make_shared<GameTapTapLoginScreen>());
         fx.Step();
     }
     void TearDown() override {
@@ -103,6 +106,7 @@ protected:
         LoginLogic::SetTapTapUpdateCallBack(nullptr);
         LoginLogic::TapInfo = {};
         TapTapData::Instance.Reset();
+        HostSlot<TapTapLoginScreen>::Set(nullptr);
         AccountServices::SetHost(nullptr);
         LoginNetHost::SetHost(nullptr);
         ResetNet();

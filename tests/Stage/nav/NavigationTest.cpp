@@ -146,6 +146,21 @@ TEST(NavTileBytes, BrokenTilesAreRefusedWithoutACrash) {
         noDetailTriangles[at + offsetof(dtPolyDetail, triCount)] = 0;
     }
     EXPECT_EQ(NavTileCheck::Problem(noDetailTriangles), "a polygon without detail triangles");
+    // Nor may its detail triangles all lie inside: the same search walks the
+    // boundary edges only.
+    auto noBoundaryEdge = tile;
+    {
+        dtMeshHeader h{};
+        std::memcpy(&h, tile.data(), sizeof h);
+        std::size_t at = (sizeof h + 3) & ~std::size_t{3};
+        const std::size_t sections[] = {std::size_t{12} * h.vertCount, sizeof(dtPoly) * h.polyCount,
+                                        sizeof(dtLink) * h.maxLinkCount, sizeof(dtPolyDetail) * h.detailMeshCount,
+                                        std::size_t{12} * h.detailVertCount};
+        for (std::size_t size : sections)
+            at += (size + 3) & ~std::size_t{3};
+        for (int t = 0; t < h.detailTriCount; ++t) noBoundaryEdge[at + 4 * t + 3] = 0;
+    }
+    EXPECT_EQ(NavTileCheck::Problem(noBoundaryEdge), "a polygon whose detail triangles mark no boundary edge");
     // A vertex that is not a number, or too far out for its squared
     // distances, gave path costs that made Detour's search loop for ever.
     auto withVertexX = [&](float x) {
@@ -159,6 +174,7 @@ TEST(NavTileBytes, BrokenTilesAreRefusedWithoutACrash) {
     const std::vector<std::uint8_t> cutShort(tile.begin(), tile.end() - 8);
     const std::vector<std::vector<std::uint8_t>> bad = {
         noDetailTriangles,
+        noBoundaryEdge,
         withHeader([](dtMeshHeader& h) { h.magic = 0x12345678; }),
         withHeader([](dtMeshHeader& h) { h.version = DT_NAVMESH_VERSION + 1; }),
         cutShort,

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <string>
 
 #include "Tervalo/Account/IDCardCheck.h"
 #include "tests/Utilites/ExternalTool.h"
@@ -19,7 +20,6 @@ TEST(IDCardCheckTest, ValidNumbersByTheirForm) {
         {"11010519491231002X", true},
         {"11010519491231002x", true},
         {"110105194912310021", true},
-        {"110105194902310021", true},   // the day is not held to its month
         {"110105194812310021", false},  // year 1948
         {"110105202201010021", false},  // year 2022
         {"110105202112310021", true},
@@ -42,6 +42,34 @@ TEST(IDCardCheckTest, ValidNumbersByTheirForm) {
         {"", false},
     };
     for (const Case& c : cases) EXPECT_EQ(idcard::IsIDCard(c.text), c.valid) << c.text;
+}
+
+// A birth date that is not on the calendar makes the number invalid in both
+// forms, as a malformed number is.
+TEST(IDCardCheckTest, ABirthDateOffTheCalendarIsInvalid) {
+    struct Case {
+        const char* date;  // yyyyMMdd
+        bool valid;
+    };
+    const Case cases[] = {
+        {"19900231", false},  // 31 February
+        {"19920229", true},   // 29 February of a leap year
+        {"19930229", false},  // 29 February of a year that is not
+        {"20000229", true},   // a century that is a leap year
+        {"19900431", false},  // 31 April
+        {"19900430", true},
+        {"19901301", false},  // month 13
+        {"19900100", false},  // day 0
+        {"19901231", true},
+    };
+    for (const Case& c : cases) {
+        const std::string date = c.date;
+        const std::string eighteen = "110105" + date + "0021";
+        EXPECT_EQ(idcard::IsIDCard(eighteen), c.valid) << eighteen;
+        // The 15-digit form, where the two-digit year 00 is 2000.
+        const std::string fifteen = "110105" + date.substr(2) + "002";
+        EXPECT_EQ(idcard::IsIDCard(fifteen), c.valid) << fifteen;
+    }
 }
 
 TEST(IDCardCheckTest, FifteenDigitsConvertWithTheCheckCharacter) {
@@ -84,7 +112,7 @@ TEST(IDCardCheckTest, EighteenthBirthdayIsAdult) {
         {"110105200606150021", false}, {"110105200606160021", true},  {"110105200605310021", false},
         {"110105200607010021", true},  {"110105200506300021", false}, {"110105203001010021", true},
         {"11010519491231002X", false}, {"110105491231002", false},    {"", false},
-        {"110105200602300021", false},  // no such date: left to the server
+        {"110105200602300021", false},  // no such date: refused by IsIDCard before
     };
     for (const Case& c : cases) EXPECT_EQ(idcard::CheckYoung(c.text, today), c.young) << c.text;
 }

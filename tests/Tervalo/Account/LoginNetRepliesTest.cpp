@@ -20,6 +20,7 @@
 #include "Tervalo/Messages/Msg_S_C_ChangeAccount.h"
 #include "Tervalo/Messages/Msg_S_C_MustUpdate.h"
 #include "Tervalo/Messages/Msg_S_C_VerifyCode.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -170,12 +171,23 @@ TEST_F(LoginNetRepliesTest, DigestUpdateDemandCertificateAndTheIgnoredReplies) {
     EXPECT_TRUE(Net().ProcessMsg(cert.get()));
     cert->szData = "cert";
     EXPECT_TRUE(Net().ProcessMsg(cert.get()));
-    // No class carries 1135: any message stamped with it stands for one.
-    auto ignored = Reply<Msg_S_C_Ack_TapCert>();
-    ignored->szData = "other";
-    ignored->m_sMsgHead.m_stMsgType = 1135;
-    EXPECT_TRUE(Net().ProcessMsg(ignored.get()));
-    EXPECT_EQ(screens->steps, std::vector<std::string>{"perm cert"});
+    // Through the router the reply reaches its handler as its own class;
+    // one stamped with a number the conversation is not given (no class
+    // carries 1135), or with another of its numbers, does not.
+    JasonMsgRouter::ResetInstance();
+    LoginNet::Install();
+    cert->szData = "routed";
+    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*cert));
+    stage::LogCapture refused;
+    for (const std::int16_t number : {std::int16_t{1135}, std::int16_t{Msg_S_C_MustUpdate::kMsgType}}) {
+        auto other = Reply<Msg_S_C_Ack_TapCert>();
+        other->szData = "other";
+        other->m_sMsgHead.m_stMsgType = number;
+        EXPECT_FALSE(JasonMsgRouter::Instance().ProcessJasonMsg(*other)) << number;
+    }
+    EXPECT_TRUE(refused.Contains(stage::LogLevel::Error, "Msg_S_C_MustUpdate"));
+    JasonMsgRouter::ResetInstance();
+    EXPECT_EQ(screens->steps, (std::vector<std::string>{"perm cert", "perm routed"}));
 }
 
 TEST_F(LoginNetRepliesTest, AccountChangeKeepsTheAccountOrRefusesAndEndsTheState) {

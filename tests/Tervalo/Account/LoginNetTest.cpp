@@ -169,7 +169,7 @@ TEST_F(LoginNetTest, AccountRequestsFillTheirSlots) {
 }
 
 TEST_F(LoginNetTest, RepliesAndNumbers) {
-    EXPECT_FALSE(Net().ProcessMsg(nullptr));
+    EXPECT_FALSE(Net().ProcessMsg(static_cast<Msg_S_C_AckVersifyDataKey*>(nullptr)));
     auto key = NetworkUtility::CreateMsg<Msg_S_C_AckVersifyDataKey>(Msg_S_C_AckVersifyDataKey::kMsgType);
     ASSERT_NE(key, nullptr);
     key->lVersifyRandKey = 123456789012LL;

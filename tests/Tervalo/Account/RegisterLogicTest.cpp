@@ -97,6 +97,7 @@ TEST_F(RegisterLogicTest, RefusalsComeInOrderAndSendNothing) {
         {"Zhang", "010105491231002", "T920"},
         {"Zhang", "100105491231002", "T920"},
         {"Zhang", "110105990230002", "T920"},
+        {"Zhang", "110105200602310021", "T920"},  // 31 February: no adult, no number
         {"Zhang", "110105202201010021", "T920"},
         {"Zhang", "110105194812310021", "T920"},
         {"", "11010519491231002X", "T927"},

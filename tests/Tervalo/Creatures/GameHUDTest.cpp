@@ -368,6 +368,31 @@ TEST_F(GameHUDTest, ASpriteNumberStandsAtItsPositionRaisedByTheHeight) {
     EXPECT_EQ(SpritesOf(Only(13)), Names{"player_vs_monster07"});
 }
 
+TEST_F(GameHUDTest, AFixedPositionSpriteNumberLeadsWithItsTitleAndKeepsItsPositionWithoutAHeight) {
+    mgr->AddSpriteNumberEx(11, "levelup", "player_vs_critical", "player_vs_monster", 42, 0.5f, true,
+                           {1.0f, 2.0f, 3.0f}, 0.0f);
+    const auto* list = mgr->FindHUDEx(11);
+    ASSERT_TRUE(list);
+    ASSERT_EQ(list->size(), 1u);
+    UIHUDEffect* hud = (*list)[0].Get();
+    EXPECT_EQ(hud->Node()->GetPlacement().WorldPosition(), stage::Vector3(1.0f, 2.0f, 3.0f));
+    ASSERT_EQ(hud->Entries().size(), 1u);
+    const UIHUDEffect::Entry& entry = hud->Entries().front();
+    EXPECT_EQ(SpritesOf(entry), (Names{"levelup", "player_vs_critical", "player_vs_monster_symbol",
+                                       "player_vs_monster4", "player_vs_monster2"}));
+    EXPECT_EQ(entry.stay, 0.5f);
+    EXPECT_EQ(entry.nDisplaySize, stage::Vector2(1.5f));
+    EXPECT_EQ(mgr->FindHUD(11), nullptr) << "the following display is not touched";
+
+    // While that one shows, the next number gets a display of its own; a
+    // number of 0 without title or lead has nothing to show.
+    mgr->AddSpriteNumberEx(11, "", "", "restore_hp", 3, 0.0f, false, {5.0f, 0.0f, 0.0f}, 0.0f);
+    ASSERT_EQ(list->size(), 2u);
+    EXPECT_EQ(SpritesOf((*list)[1]->Entries().front()), (Names{"restore_hp_symbol", "restore_hp3"}));
+    mgr->AddSpriteNumberEx(11, "", "", "restore_hp", 0, 0.0f, false, {5.0f, 0.0f, 0.0f}, 0.0f);
+    EXPECT_EQ(list->size(), 2u);
+}
+
 TEST_F(GameHUDTest, TextsGoToTheFloatingTextObjectBoundToTheCreature) {
     const auto& texts = mgr->HUDTexts();
     ASSERT_EQ(texts.size(), 8u);

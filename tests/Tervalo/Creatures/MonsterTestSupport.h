@@ -19,6 +19,7 @@
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/PlayerHost.h"
+#include "Tervalo/World/SceneItemPoint.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -61,12 +62,17 @@ struct RecordingMonsterHost : MonsterHost {
         fights.push_back(std::to_string(nPoint) + " " + std::to_string(nBoss) + " " + std::to_string(nCount));
     }
     void ReqUpdateMonster(const std::vector<std::int32_t>& points) override { updates.push_back(points); }
-    std::optional<std::int32_t> CreateBiology(std::int32_t nPoint, std::int32_t nMap) override {
+    std::optional<SceneItemPoint> CreateBiology(std::int32_t nPoint, std::int32_t nMap) override {
         created.push_back(std::to_string(nPoint) + "@" + std::to_string(nMap));
-        return sceneItemPoint;
+        if (!sceneItemPoint) return std::nullopt;
+        SceneItemPoint point;
+        point.m_iTileIndex = *sceneItemPoint;
+        return point;
     }
-    void ReqSaveMapElement(const std::vector<std::int32_t>& points, std::int32_t nCount) override {
-        saved.push_back(points);
+    void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount) override {
+        std::vector<std::int32_t> tiles;
+        for (const SceneItemPoint& point : points) tiles.push_back(point.m_iTileIndex);
+        saved.push_back(tiles);
         savedCounts.push_back(nCount);
     }
 

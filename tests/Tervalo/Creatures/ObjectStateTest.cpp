@@ -1,6 +1,7 @@
 // One pass of the creature state machine and the states' time events.
 
 #include "CreatureTestSupport.h"
+#include "StatesTestSupport.h"
 
 namespace crttest {
 namespace {
@@ -156,10 +157,31 @@ TEST_F(MachineTest, EqualBeginTimesKeepTheListSortOrder) {
 }
 
 TEST_F(MachineTest, OnceTriggerWithoutEntityDoesNothing) {
-    auto c = Creature();
-    ObjectState::SetAnimOnceTrigger(c, false);
+    // On an animated model the call sets and resets the trigger ...
+    const nlohmann::json animator = {{"type", "anim.states"}, {"settings", {{"controller", kStateController}}}};
+    auto animated = OnModel(61, nlohmann::json::array({animator}).dump(), 12);
+    stage::StateAnimator* anim = animated->GetEntity()->GetAnimator();
+    ASSERT_NE(anim, nullptr);
+    ObjectState::SetAnimOnceTrigger(animated, false);
+    ASSERT_TRUE(anim->GetBool(AnimatorHasID::g_strOnceTrigger));
+    ObjectState::SetAnimOnceTrigger(animated, true);
+    ASSERT_FALSE(anim->GetBool(AnimatorHasID::g_strOnceTrigger));
+    ObjectState::SetAnimOnceTrigger(animated, false);
+
+    // ... and without an entity (a bare creature, no creature, no entity)
+    // nothing happens: no model is made, nothing is logged, no state is
+    // asked and the animated model's trigger stays set.
+    auto bare = Creature();
+    stage::LogCapture logs;
+    ObjectState::SetAnimOnceTrigger(bare, false);
+    ObjectState::SetAnimOnceTrigger(bare, true);
     ObjectState::SetAnimOnceTrigger(std::shared_ptr<CBiology>{}, true);
     ObjectState::SetAnimOnceTrigger(static_cast<DynamicEntity*>(nullptr), true);
+    EXPECT_EQ(bare->GetEntity(), nullptr);
+    EXPECT_EQ(logs.Count(), 0u) << ::testing::PrintToString(logs.Messages());
+    EXPECT_TRUE(log.calls.empty());
+    EXPECT_EQ(bare->CurState(), nullptr);
+    EXPECT_TRUE(anim->GetBool(AnimatorHasID::g_strOnceTrigger));
 }
 
 }  // namespace

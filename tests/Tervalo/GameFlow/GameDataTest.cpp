@@ -4,6 +4,8 @@
 
 #include "GameFlowTestSupport.h"
 
+#include "Fight/CFightingLV2.h"
+
 #include <algorithm>
 
 #include "Stage/audio/SoundVoice.h"
@@ -142,7 +144,10 @@ TEST_F(GameFlowTest, ModulesRegisterInTheOrderTheFramePassesAndTheLaunchChainRel
     auto transport = std::make_shared<stage::LoopbackTransport>();
     CNetworkDLL::SetTransport(transport);
     LogCapture quiet;
+    ASSERT_EQ(CFightingLV2::GetTypeByName("Attack"), 0);
     EXPECT_TRUE(GameData::GetInstance().InitDataAndModule());
+    // The battle attributes' names come first, for every table read later.
+    EXPECT_EQ(CFightingLV2::GetTypeByName("Attack"), eFightingLV2_Attack);
 
     const std::vector<ResType> types = ResourceManagerFactory::RegisteredTypes();
     EXPECT_EQ(std::vector<int>(types.begin(), types.end()),
@@ -153,7 +158,7 @@ TEST_F(GameFlowTest, ModulesRegisterInTheOrderTheFramePassesAndTheLaunchChainRel
                                         "DownLoadHelperManager", "CSVMgr", "DatablockMgr", "SoundMgr", "ShaderMgr",
                                         "EffectMgr", "LogicMgr", "GameRandEventMgr", "SceneAnimationMgr",
                                         "MapPlotMgr", "MsgMgr", "CutSceneMgr"}));
-    EXPECT_EQ(*log, (Log{"CFightingLV2.LoadString", "SceneAnimCmdLogic interface after 1/0", "InputMgr.Init",
+    EXPECT_EQ(*log, (Log{"SceneAnimCmdLogic interface after 1/0", "InputMgr.Init",
                          "ObjectState.RegisterAllStateFunc", "AnimatorHasID.Init"}));
     EXPECT_TRUE(SoundManager::GetInstance().IsGroupMute(eSG_BG));
     EXPECT_FALSE(SoundManager::GetInstance().IsGroupMute(eSG_UI));

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "Fight/CFightingLV2.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "HaldenEngine/Config/CSVListResource.h"
@@ -102,7 +103,6 @@ public:
         Add("ChangeMapIDAndPos " + std::to_string(nMapID) + " " + std::to_string(pos.x));
     }
     void ClearMainRole() override { Add("ClearMainRole"); }
-    void LoadFightAttributeNames() override { Add("CFightingLV2.LoadString"); }
     void InstallSceneAnimationInterface() override {
         Add("SceneAnimCmdLogic interface after " +
             std::to_string(ResourceManagerFactory::GetManager(eRT_SceneAnim) != nullptr) + "/" +
@@ -215,6 +215,7 @@ inline void ResetGameFlow() {
     DownLoadHelperManager::ResetInstance();
     DownLoadHelper::ResetToDefaults();
     CsvManager::ResetInstance();
+    CFightingLV2::ResetStatics();
     TableCommon::ResetInstance();
     DataBlockFactoryManager::ResetInstance();
     CSVListResource::ResetStatics();
@@ -261,6 +262,17 @@ void LoadTable(const F& fixture) {
     ASSERT_TRUE(table->Load(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()),
                                                           text.size()),
                             stage::TextEncoding::Utf8, T::kCsvName));
+}
+
+// The requests of class M waiting in the outgoing queue, in order.
+template <class M>
+std::vector<const M*> QueuedRequests() {
+    std::vector<const M*> out;
+    const auto& queue = MsgMgrInstance::GetInstance().m_lstMsg;
+    for (int i = 0; i < queue.Count(); ++i) {
+        if (const auto* m = dynamic_cast<const M*>(queue.Get(i).get())) out.push_back(m);
+    }
+    return out;
 }
 
 class GameFlowTest : public ::testing::Test {

@@ -13,6 +13,8 @@
 
 #include "HaldenEngine/Download/BackDownLoadMgr.h"
 #include "HaldenEngine/Launcher/LauncherLog.h"
+#include "ComposedGameTestSupport.h"
+#include "FightHostsTestSupport.h"
 #include "HubTestSupport.h"
 #include "Stage/input/AppInfo.h"
 #include "Stage/net/StreamTransport.h"
@@ -46,6 +48,10 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
+#include "Tervalo/Platform/FennicSDKBridge.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/RWCharDataSeams.h"
 #include "Tervalo/PlayerData/AutoSceneSeams.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Stage/net/TestPeer.h"
@@ -62,26 +68,13 @@ protected:
         HubTest::SetUp();
         GameServices::Install();
         // The state machine's host with a main role switch, as the world
-        // will install it.
+        // will install it, and the hub's recording host.
         GameMain::SetHost(mainHost);
+        GameLogicManager::SetHost(host);
     }
     void TearDown() override {
-        ControlMsgHooks::ResetToDefaults();
-        JasonMsgRouter::ResetInstance();
-        LogicCommonNet::ResetInstance();
-        LogicCommonNet::SetServices(nullptr);
-        BackDownLoadMgr::SetHost(nullptr);
-        BackDownLoadMgr::ResetInstance();
-        stage::AppInfo::ResetInstance();
-        CServerTime::ResetInstance();
-        UIUpdate::ResetInstance();
-        CreatureWorld::ResetToDefaults();
-        CMainRole::SetHost(nullptr);
-        CPlayer::SetHost(nullptr);
-        GroundItemHostSlot::Set(nullptr);
-        GameMain::SetLandChangeHost(nullptr);
-        LogicCommon::SetHost(nullptr);
-        AutoSceneSeams::ResetToDefaults();
+        composedtest::UndoInstall();
+        fighthosttest::ResetFightHosts();
         HubTest::TearDown();
     }
 };
@@ -125,6 +118,25 @@ TEST_F(GameServicesTest, TheSharedHelpersSeeTheHubAndTheMainRole) {
     EXPECT_EQ(host.RoleName(), "Lin");
     role->Destroy();
     GamePlayerMgr::GetInstance().CleanUp(false);
+}
+
+// The main role's save takes the device id of the platform bridge into its
+// base block, once, as the save's data check fills what is missing.
+TEST_F(GameServicesTest, TheSavesBaseBlockTakesThePlatformsDeviceId) {
+    fx.Bridge().SetAnswer(FennicSDKBridge::FullClassName(FennicSDKBridge::kSdkClass), "GetUniqueID",
+                          stage::BridgeValue(std::string("device-42")));
+    GameMain::GetInstance().InitDataBlock();
+    const auto role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
+    ASSERT_NE(role, nullptr);
+    BaseDataInfo* base = role->GetCharInfo().m_baseinfo;
+    ASSERT_NE(base, nullptr);
+    EXPECT_TRUE(base->m_strDeviceID.empty());
+    role->CheckData();
+    EXPECT_EQ(base->m_strDeviceID, "device-42");
+    role->Destroy();
+    GamePlayerMgr::GetInstance().CleanUp(false);
+    GameMain::GetInstance().UnInitDataBlock();
+    RWCharDataSeams::ResetToDefaults();
 }
 
 // With no preload type and no necessary file the shared rules answer the

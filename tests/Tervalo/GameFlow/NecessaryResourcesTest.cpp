@@ -1,5 +1,7 @@
 // The load chain's necessary resources: the count, the bar, the game UI
-// requested last, the dispatch by name and the mended dead ends.
+// requested last, the dispatch by name and the mended dead ends; the script
+// pack's step, the game UI's instantiation and the network warning beside
+// the chain.
 
 #include "GameFlowTestSupport.h"
 
@@ -11,6 +13,9 @@
 #include "HaldenEngine/Animation/StateMachinesResouceManager.h"
 #include "HaldenEngine/Entity/MeshCookHelperManager.h"
 #include "HaldenEngine/Resource/ResInfosResource.h"
+#include "HaldenEngine/Launcher/Launcher.h"
+#include "HaldenEngine/Launcher/LauncherGameFlow.h"
+#include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/NodeTemplate.h"
@@ -176,7 +181,7 @@ TEST_F(NecessaryResourcesTest, TheDispatchKnowsItsNamesAndCountsAnUnknownOneWith
         {"shd_package", nullptr, eNecessaryAction::Materials},
         {"cut_package", nullptr, eNecessaryAction::CutScene},
         {"statemachines_package", nullptr, eNecessaryAction::StateMachines},
-        {"ltm_001", nullptr, eNecessaryAction::LoginLightMap},
+        {"ltm_001", nullptr, std::nullopt},  // GameData's own (GameDataLightMapsTest)
         {"anim_package", nullptr, std::nullopt},
         {"mdl_other", nullptr, std::nullopt},
     };
@@ -356,6 +361,44 @@ TEST_F(LaunchChainTest, RawModeAndLocalBundlesLoadTheirFilesInOrderAndFireTheCal
     }
 }
 
+// The script pack's step: the pack from the package, the load display's
+// script stage, then the resource dependences and the rest of the chain; a
+// failed pack stops it with one error.
+TEST_F(LaunchChainTest, TheScriptPackGoesOnToTheDependencesOrStopsWithOneError) {
+    struct Stages : LauncherGameFlow {
+        void SetLoadInfo(eResLoadStage stage) override { shown.push_back(stage); }
+        std::vector<eResLoadStage> shown;
+    };
+    for (const bool failed : {false, true}) {
+        SCOPED_TRACE(failed ? "failed" : "loaded");
+        flowtest::ResetGameFlow();
+        SetUp();
+        const auto stages = std::make_shared<Stages>();
+        Launcher::SetGameFlow(stages);
+        LogCapture log;
+        GameLaunch::Instance().OnTableListLoaded_Ninth(nullptr);
+        ASSERT_EQ(host->files.size(), 1u);
+        EXPECT_EQ(host->files[0].first->iType, eRT_ConfigRes);
+        EXPECT_EQ(stages->shown, (std::vector<eResLoadStage>{eResLoadStage_Cfg}));
+        EXPECT_EQ(host->CompleteFile(failed), GlobleConfig_IP::s_LuaPackFile);
+        std::vector<std::string> errors;
+        for (const stage::LogEntry& e : log.Entries()) {
+            if (e.level == stage::LogLevel::Error) errors.push_back(e.message);
+        }
+        if (failed) {
+            EXPECT_TRUE(host->loads.empty());
+            EXPECT_EQ(errors, (std::vector<std::string>{"GameLaunch: " + GlobleConfig_IP::s_LuaPackFile +
+                                                        " did not load; the start-up stops"}));
+        } else {
+            ASSERT_EQ(host->loads.size(), 1u) << "the necessary resources follow";
+            EXPECT_EQ(host->loads[0]->strName, "ui_game_main");
+            EXPECT_EQ(stages->shown.back(), eResLoadStage_Other);
+            for (const std::string& e : errors) EXPECT_EQ(e.find("did not load"), std::string::npos) << e;
+        }
+        Launcher::SetGameFlow(nullptr);
+    }
+}
+
 TEST_F(LaunchChainTest, AFailedFileStopsTheChainWithOneErrorNamingIt) {
     for (const int failing : {1, 2, 3}) {  // the catalogue, the table pack, the XML pack
         flowtest::ResetGameFlow();
@@ -405,6 +448,50 @@ TEST_F(NecessaryResourcesTest, TheContainersReportBuildsTheRegistryOnceAndNeverT
     EXPECT_EQ(GameLaunch::UILoadStep, 3);
     EXPECT_EQ(skins, 2);
     SingletonManager::GetInstance().RemoveSingleton(SingletonName::s_LogicMgr);
+}
+
+// The loaded game UI bundle becomes the root once; a second call, or one
+// without a bundle, keeps what there is.
+TEST_F(NecessaryResourcesTest, InstantiatingTheGameUIMakesTheRootOnceAndLetsTheBundleGo) {
+    GameData& data = GameData::GetInstance();
+    LogCapture log;
+    GameLaunch::Instance().InstantiateGameMainUI();
+    EXPECT_EQ(data.GetGameMainUI(), nullptr) << "no bundle yet";
+    EXPECT_EQ(log.Entries().back().message, "GameLaunch: no game UI bundle to instantiate");
+
+    const auto bundle = std::make_shared<TemplateResource>(Record("ui_game_main", "ui/ui_game_main", 6), "ui_game_main");
+    GameLaunch::Instance().OnFirstResLoadCallBack(bundle);
+    GameLaunch::Instance().InstantiateGameMainUI();
+    stage::SceneNode* ui = data.GetGameMainUI();
+    ASSERT_NE(ui, nullptr);
+    EXPECT_TRUE(ui->Name().starts_with("ui_game_main"));
+    EXPECT_EQ(bundle->GetLoadedAsset(), nullptr) << "the parsed bundle is let go";
+    GameLaunch::Instance().InstantiateGameMainUI();
+    EXPECT_EQ(data.GetGameMainUI(), ui);
+}
+
+// Hidden at first; after more than 9 s it shows while the server's control
+// reply is missing, and hides once the reply is in.
+TEST_F(NecessaryResourcesTest, TheNetworkWarningShowsFromNineSecondsWhileTheControlReplyIsMissing) {
+    stage::SceneNode* warning = stage::World::GetInstance().CreateNode(GameLaunch::kNetConnectName);
+    stage::FrameClock::ResetInstance();
+    stage::FrameClock& clock = stage::FrameClock::GetInstance();
+    clock.Advance(3.0);
+    GameLaunch& launch = GameLaunch::Instance();
+    launch.WarnNetConnectState();
+    EXPECT_FALSE(warning->ActiveSelf());
+    const struct {
+        double advance;
+        bool received;
+        bool shown;
+    } steps[] = {{8.5, false, false}, {1.0, false, true}, {5.0, true, false}, {1.0, false, true}};
+    for (const auto& step : steps) {
+        clock.Advance(step.advance);
+        LogicCommon::m_bRecvedLoginInfo = step.received;
+        launch.WarnNetConnectState();
+        EXPECT_EQ(warning->ActiveSelf(), step.shown) << clock.RealtimeSinceStartup();
+    }
+    stage::FrameClock::ResetInstance();
 }
 
 TEST_F(NecessaryResourcesTest, TheBaseHostHandsTheAnimatorStateMachineAndMeshCookPacksToTheirRegistries) {

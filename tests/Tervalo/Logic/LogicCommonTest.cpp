@@ -1,15 +1,18 @@
 // The shared helper's callbacks, its reaction to the server's
-// alternate-content decision, the step report of the alternate mode, and
-// its control texts: the model switches, the advert buff, and the
-// verification parameters as message 2720 delivers them.
+// alternate-content decision, the step report of the alternate mode, the
+// device id, and its control texts: the model switches, the advert buff,
+// and the verification parameters as message 2720 delivers them.
 
 #include "Tervalo/Logic/LogicCommon.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Stage/device/RecordingBridge.h"
 #include "Stage/input/AppInfo.h"
 #include "Tervalo/Account/FCMData.h"
 #include "Tervalo/GameFlow/GameServices.h"
@@ -18,6 +21,7 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/Messages/Msg_C_S_ComCore_StepsEx1.h"
 #include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/Platform/FennicSDKBridge.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
@@ -93,6 +97,49 @@ TEST_F(LogicCommonTest, StepReportsGoOutOnlyInTheAlternateModeWithoutAlwaysSkin)
     EXPECT_GE(msg->szRand.size(), 64u);
     EXPECT_LE(msg->szRand.size(), 127u);
     EXPECT_EQ(MsgMgrInstance::GetInstance().m_lstMsg.Count(), 0);
+}
+
+// The publisher SDK's id through the platform bridge comes first; the
+// device's own id stands in where the SDK gives none or is not asked (the
+// editor).
+TEST_F(LogicCommonTest, TheDeviceIdIsTheSdksElseTheDevicesOwn) {
+    struct Case {
+        std::optional<std::string> sdk;
+        bool editor;
+        std::string device;
+        std::string expected;
+    } cases[] = {
+        {"sdk-1", false, "dev-1", "sdk-1"},
+        {"", false, "dev-1", "dev-1"},
+        {std::nullopt, false, "dev-1", "dev-1"},
+        {"sdk-1", true, "dev-1", "dev-1"},
+        {std::nullopt, false, "", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected + (c.editor ? " in the editor" : ""));
+        auto bridge = std::make_unique<stage::RecordingBridge>();
+        if (c.sdk) {
+            bridge->SetAnswer(FennicSDKBridge::FullClassName(FennicSDKBridge::kSdkClass), "GetUniqueID",
+                              stage::BridgeValue(*c.sdk));
+        }
+        stage::PlatformBridge::SetInstance(std::move(bridge));
+        stage::AppInfo& app = stage::AppInfo::GetInstance();
+        app.SetEditor(c.editor);
+        stage::DeviceFacts facts;
+        facts.uniqueId = c.device;
+        app.SetDevice(facts);
+        EXPECT_EQ(LogicCommon::GetDeviceID(), c.expected);
+    }
+    stage::PlatformBridge::ResetInstance();
+}
+
+TEST_F(LogicCommonTest, TheAdventureFlagHoldsTheLastStartUntilSetOtherwise) {
+    LogicCommon& logic = LogicCommon::Instance();
+    EXPECT_FALSE(logic.IsMainCityAdventure());
+    logic.StartAdventure(true);
+    EXPECT_TRUE(logic.IsMainCityAdventure());
+    logic.IsMainCityAdventure(false);
+    EXPECT_FALSE(logic.IsMainCityAdventure());
 }
 
 TEST_F(LogicCommonTest, TheModelSwitchesKeepTheirFirstValueAndSwitchTheOldNames) {

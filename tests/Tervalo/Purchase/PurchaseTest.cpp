@@ -196,6 +196,33 @@ TEST_F(PurchaseTest, OrderTextsAreCountedInUtf16Units) {
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "message length > 1024 "));
 }
 
+TEST_F(PurchaseTest, CheckLengthTakesTextsUpToTheLimitInUtf16Units) {
+    struct Case {
+        stage::NullableString text;
+        int limit;
+        bool ok;
+        const char* error;
+    };
+    const Case cases[] = {
+        {stage::NullableString(), 10, false, nullptr},
+        {stage::NullableString(""), 0, true, nullptr},
+        {stage::NullableString("abc"), 3, true, nullptr},
+        {stage::NullableString("abc"), 2, false, "abclength > 2"},
+        {stage::NullableString("支付"), 2, true, nullptr},
+        {stage::NullableString("支付"), 1, false, "支付length > 1"},
+        {stage::NullableString(""), -1, false, "length > -1"},
+    };
+    for (const Case& c : cases) {
+        stage::LogCapture log;
+        EXPECT_EQ(Purchase::CheckLength(c.text, c.limit), c.ok) << c.text.Value() << " " << c.limit;
+        if (c.error) {
+            EXPECT_TRUE(log.Contains(stage::LogLevel::Error, c.error)) << c.error;
+        } else {
+            EXPECT_EQ(log.Count(), 0u) << c.text.Value();
+        }
+    }
+}
+
 TEST_F(PurchaseTest, OrderReplyStartsTheChannelItsPayTypeNames) {
     struct Case {
         int payType;
@@ -267,11 +294,14 @@ TEST_F(PurchaseTest, OrderConfirmationForgetsItsReceiptWhetherOrNotItSucceeded) 
     purchase.ProvideContent("78Seperatorr78");
     std::string succeeded;
     Purchase::SetABSucceedCallBack([&](const std::string& id) { succeeded = id; });
+    int paidHooks = 0;
+    Purchase::SetAppPaySucceedTouTiaoCallBack([&](const CDiamondPair&) { ++paidHooks; });
     stage::LogCapture log;
 
     purchase.UpdateReceiptInfo(500, 77, 5, true, false);
     EXPECT_EQ(host->calls, (std::vector<std::string>{"BSucceed 5 0 500"}));
     EXPECT_EQ(succeeded, "77");
+    EXPECT_EQ(paidHooks, 0) << "the platform layer's hook; the game never runs it";
     EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "ReYunTrack UpdateReceiptInfo  500  ApplePay 6"));
     EXPECT_EQ(File(), "TransID78ServerID:0PlayerName:Detail:r78\n");
 

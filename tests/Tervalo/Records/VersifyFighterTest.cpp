@@ -1,5 +1,5 @@
-// A verified fight's fighter against a double of the fight core: the skill
-// lookups by selection type and slot, and what a replay clears.
+// A verified fight's fighter over its real formula record: the skill lookups
+// by selection type and slot, and what a replay clears.
 
 #include "Tervalo/Records/SVersifyFightCharData.h"
 #include "Tervalo/Records/SVersifyFightData.h"
@@ -10,37 +10,48 @@
 
 namespace {
 
-class FormularDouble : public FormularDataCore {
-public:
-    int64_t GetWaiGong(int32_t attackType) const override { return 100 + attackType; }
-    int64_t GetDefSkillID() const override { return 400; }
-    int64_t GetDogSkillID() const override { return 500; }
-    void ClearFightState() override { ++clears; }
-    int clears = 0;
-};
+// A formula record whose four slots hold skills 100..103, with defence skill
+// 400 and dodge skill 500.
+std::shared_ptr<CFormularData> Record() {
+    auto data = std::make_shared<CFormularData>();
+    data->m_charother = std::make_shared<CCharOtherData>();
+    for (int i = 0; i < CCharOtherData::kSlotCount; ++i) {
+        auto slot = std::make_shared<CCharSkillOther>();
+        slot->m_nSkillID = 100 + i;
+        data->m_charother->m_lstSkill[static_cast<std::size_t>(i)] = slot;
+    }
+    data->m_charother->m_lstSkill[1] = nullptr;  // an empty slot
+    data->m_charother->m_nDefSkillID = 400;
+    data->m_charother->m_nDogSkillID = 500;
+    data->m_status = std::make_shared<CCharaFightStatus>();
+    data->m_secretData = std::make_shared<CSecretStatusData>();
+    return data;
+}
 
-std::shared_ptr<SVersifyFightCharData> Fighter(const std::shared_ptr<FormularDouble>& core) {
+std::shared_ptr<SVersifyFightCharData> Fighter(const std::shared_ptr<CFormularData>& data) {
     auto fighter = std::make_shared<SVersifyFightCharData>();
-    fighter->formulardata = core;
+    fighter->formulardata = data;
     return fighter;
 }
 
-TEST(VersifyFighter, SkillIdsComeFromTheFormulaDataBySelectionType) {
-    auto core = std::make_shared<FormularDouble>();
-    const auto fighter = Fighter(core);
-    const int64_t expected[] = {100, 101, 102, 103, 400, 500, 0};
+TEST(VersifyFighter, SkillIdsComeFromTheFormulaRecordBySelectionType) {
+    const auto data = Record();
+    const auto fighter = Fighter(data);
+    const int64_t expected[] = {100, 0, 102, 103, 400, 500, 0};
     for (int32_t type = 0; type <= 6; ++type) EXPECT_EQ(fighter->GetSkillID(type), expected[type]) << type;
     EXPECT_EQ(fighter->GetSkillID(-1), 0);
     fighter->nSkillIndex = 2;
     EXPECT_EQ(fighter->GetCurSkillID(), 102);
-    EXPECT_EQ(fighter->GetFormularData(), core);
-    EXPECT_EQ(SVersifyFightCharData().GetSkillID(4), 0);  // no formula data
+    EXPECT_EQ(fighter->GetFormularData(), data);
+    EXPECT_EQ(SVersifyFightCharData().GetSkillID(4), 0) << "no formula record";
+    EXPECT_EQ(Fighter(std::make_shared<CFormularData>())->GetSkillID(4), 0) << "a record without its other data";
 }
 
 TEST(VersifyFighter, SkillDataIsHandedOutOnlyForTheFourSlots) {
     SVersifyFightCharData fighter;
-    fighter.lstSkillData[3] = std::make_shared<SkillDataCore>();
-    EXPECT_EQ(fighter.GetSkill(3), fighter.lstSkillData[3]);
+    fighter.lstSkillData[3] = std::make_shared<CSkillData>();
+    fighter.lstSkillData[3]->m_nID = 103;
+    EXPECT_EQ(fighter.GetSkill(3)->m_nID, 103);
     EXPECT_EQ(fighter.GetSkill(4), nullptr);
     EXPECT_EQ(fighter.GetSkill(-1), nullptr);
     fighter.nSkillIndex = 7;  // outside: slot 0
@@ -48,8 +59,13 @@ TEST(VersifyFighter, SkillDataIsHandedOutOnlyForTheFourSlots) {
 }
 
 TEST(VersifyFighter, AReplayClearRestoresTheFightersAndClearsTheirFightState) {
-    auto core = std::make_shared<FormularDouble>();
-    auto fighter = Fighter(core);
+    const auto data = Record();
+    data->m_charother->m_bStrike = true;
+    data->m_charother->m_bDoubleHit = true;
+    ASSERT_TRUE(data->m_status->ApplyStatus(7, 1, 0, true, 0, nullptr, 0, 5.0f, false, 3, 1, 0, 0, 0, false, 0));
+    data->m_secretData->AddFinishSecretStatus(9);
+    data->m_secretData->m_nAddSkillXiuWei = 4;
+    auto fighter = Fighter(data);
     fighter->nBeginHP = 90;
     fighter->nHP = 3;
     fighter->nInitCDTime = 12;
@@ -59,6 +75,7 @@ TEST(VersifyFighter, AReplayClearRestoresTheFightersAndClearsTheirFightState) {
     SVersifyFightData fight;
     fight.lstHero.push_back(fighter);
     fight.lstMonster.push_back(nullptr);
+    fight.lstMonster.push_back(Fighter(std::make_shared<CFormularData>()));  // no parts at all
 
     fight.Clear(false);
     ASSERT_EQ(fight.lstHero.size(), 1u);
@@ -66,11 +83,15 @@ TEST(VersifyFighter, AReplayClearRestoresTheFightersAndClearsTheirFightState) {
     EXPECT_EQ(fighter->nCDTime, 12);
     EXPECT_EQ(fighter->nTempFightTime, 12);
     EXPECT_EQ(fighter->nSkillIndex, 0);
-    EXPECT_EQ(core->clears, 1);
+    EXPECT_FALSE(data->m_charother->m_bStrike);
+    EXPECT_FALSE(data->m_charother->m_bDoubleHit);
+    EXPECT_EQ(data->m_status->GetEanbleStatusNum(), 0);
+    EXPECT_TRUE(data->m_secretData->IsCanAddSecretStatu(9)) << "a replay may trigger a finished secret again";
+    EXPECT_EQ(data->m_secretData->m_nAddSkillXiuWei, 0);
+    EXPECT_EQ(fighter->GetSkillID(0), 100) << "the skills stay";
 
     fight.Clear(true);
     EXPECT_TRUE(fight.lstHero.empty());
-    EXPECT_EQ(core->clears, 1);
 }
 
 }  // namespace

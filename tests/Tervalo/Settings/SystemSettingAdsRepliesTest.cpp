@@ -148,7 +148,6 @@ TEST_F(AdsRepliesTest, RedPointInitAndRewardReplies) {
     EXPECT_EQ(logic->m_bNetAdv, 6);
     EXPECT_EQ(logic->AdsInfoData->CurByteDancePlayedCount, before.CurByteDancePlayedCount);
     EXPECT_TRUE(shown.empty());
-    EXPECT_FALSE(logic->ProcessMsg(static_cast<MsgBase*>(nullptr)));
 }
 
 TEST_F(AdsRepliesTest, ParameterReplyHandsItsThreeTextsToTheCallback) {

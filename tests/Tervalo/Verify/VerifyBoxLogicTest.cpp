@@ -325,7 +325,6 @@ TEST_F(VerifyBoxLogicTest, TheAssistQueryReportsThePlatformsAnswer) {
         EXPECT_EQ(Slots(*sent[0], "1AE 2VE 3VE 7VE"),
                   std::string("189|1AE=2|2VE=") + (answer ? "1" : "0") + "|3VE=0|7VE=0");
     }
-    EXPECT_FALSE(VerifyBoxNet::Instance().ProcessMsg(static_cast<MsgBase*>(nullptr)));
 }
 
 TEST_F(VerifyBoxLogicTest, ClientMadePathsAreAdjacentWithoutRepeats) {

@@ -128,7 +128,7 @@ TEST_F(SeamRegistryTest, OperationNameIsTheQualifiedNameOfTheSignature) {
     };
     const Case cases[] = {
         {"bool CMonster::IsRed()", "CMonster::IsRed"},
-        {"static MonsterHost& CMonster::Host(std::source_location)", "CMonster::Host"},
+        {"static MonsterHost& CMonster::Host(const char*)", "CMonster::Host"},
         {"std::map<int, std::string> GameLogicHost::Formulas() const", "GameLogicHost::Formulas"},
         {"void ns::Type<int, float>::Run(int)", "ns::Type<int, float>::Run"},
         {"int (anonymous namespace)::Ask()", "(anonymous namespace)::Ask"},

@@ -179,6 +179,15 @@ TEST_F(DataBlockFileTest, OlderBlockVersionIsSeenWhileReadingThenSwappedBack) {
     EXPECT_EQ(file.Base()->value, 42);
     EXPECT_TRUE(file.Base()->note.IsNull());
     EXPECT_EQ(file.Item()->text, "sword");  // the old format was read to its end
+    // What the file holds, as stored: two of the three blocks held, base at 1.
+    ASSERT_EQ(file.StoredBlocks().size(), 2u);
+    EXPECT_EQ(file.StoredBlocks()[0].type, eDB_Base);
+    EXPECT_EQ(file.StoredBlocks()[0].name, "base");
+    EXPECT_EQ(file.StoredBlocks()[0].version, 1u);
+    EXPECT_EQ(file.StoredBlocks()[1].name, "item");
+    // A second read lists only its own file's blocks.
+    ASSERT_TRUE(Read(file, Fixture("empty.bin")));
+    EXPECT_TRUE(file.StoredBlocks().empty());
 }
 
 TEST_F(DataBlockFileTest, ReadingEndsWithSuccessAtEndEmptyUnregisteredOrShortHeaders) {
@@ -231,6 +240,8 @@ TEST_F(DataBlockFileTest, RegisteredBlockNotHeldEndsTheReadAsDamaged) {
     EXPECT_EQ(result.Offset(), 41);  // the header (17 bytes) and the base block (24)
     EXPECT_EQ(result.Describe(), "UnknownPart at byte 41 (hero)");
     EXPECT_FALSE(file.IsGood());
+    ASSERT_EQ(file.StoredBlocks().size(), 2u) << "the block that ended the read is listed";
+    EXPECT_EQ(file.StoredBlocks()[1].type, eDB_Hero);
     EXPECT_EQ(file.Base()->value, 42);
     EXPECT_EQ(file.Item()->reads, 0);
 }

@@ -1,0 +1,180 @@
+#include "SceneScripts/Play/GamePlayHost.h"
+
+#include <fmt/format.h>
+
+#include <memory>
+#include <string>
+
+#include "ImitatorLib/StateID.h"
+#include "SceneScripts/Play/PlayScript.h"
+#include "Stage/core/LogSink.h"
+#include "Stage/runtime/TextOps.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+#include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Input/CFingerMgr.h"
+#include "Tervalo/Input/GamePointMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/UI/Logic.h"
+#include "TervaloUtil/Screens/eAllUIs.h"
+#include "Utilites/Core/SingletonManager.h"
+#include "Utilites/Core/SingletonName.h"
+
+namespace {
+
+// The screen's enumerator ("eUI_Login") or its name without "eUI_".
+bool NamesScreen(std::int32_t screen, std::string_view name) {
+    const std::string enumerator = AllUIsName(screen);
+    constexpr std::string_view prefix = "eUI_";
+    if (!std::string_view(enumerator).starts_with(prefix)) return false;
+    return stage::EqualsIgnoreCaseAscii(name, enumerator) ||
+           stage::EqualsIgnoreCaseAscii(name, std::string_view(enumerator).substr(prefix.size()));
+}
+
+// The main role once the game has made it.
+std::shared_ptr<CMainRole> MainRole() {
+    if (SingletonManager::GetInstance().GetSingleton(GameMain::kRegistryName) == nullptr) return nullptr;
+    return GamePlayerMgr::GetInstance().GetMaster();
+}
+
+// The reach of a scene object without a creature's own radius.
+constexpr float kObjectReach = 1.0f;
+
+}  // namespace
+
+const GameMain* GamePlayHost::Game() {
+    return dynamic_cast<const GameMain*>(SingletonManager::GetInstance().GetSingleton(GameMain::kRegistryName));
+}
+
+GameLogicManager* GamePlayHost::Hub() {
+    return dynamic_cast<GameLogicManager*>(SingletonManager::GetInstance().GetSingleton(SingletonName::s_LogicMgr));
+}
+
+bool GamePlayHost::InState(std::string_view name) {
+    if (name == PlayScriptReader::kEnterWorld) return states_.inWorld && states_.inWorld();
+    const GameMain* game = Game();
+    if (game == nullptr || !states_.find) return false;
+    const std::optional<std::int32_t> state = states_.find(name);
+    return state && *state == static_cast<std::int32_t>(game->GetGameState());
+}
+
+std::string GamePlayHost::StateName() {
+    const GameMain* game = Game();
+    if (game == nullptr) return "none";
+    const auto state = static_cast<std::int32_t>(game->GetGameState());
+    return states_.name ? states_.name(state) : std::to_string(state);
+}
+
+bool GamePlayHost::IsScreenName(std::string_view name) {
+    for (std::int32_t n = 1; n <= eUI_SelectServer; ++n) {
+        if (NamesScreen(n, name)) return true;
+    }
+    return false;
+}
+
+bool GamePlayHost::ScreenOpen(std::string_view name) {
+    GameLogicManager* hub = Hub();
+    if (hub == nullptr) return false;
+    for (std::int32_t n = 1; n <= eUI_SelectServer; ++n) {
+        if (!NamesScreen(n, name)) continue;
+        Logic* logic = hub->FindLogicModule(static_cast<eAllUIs>(n));
+        if (logic != nullptr && logic->IsShow()) return true;
+    }
+    return false;
+}
+
+std::string GamePlayHost::OpenScreens() {
+    std::string open;
+    if (GameLogicManager* hub = Hub()) {
+        for (std::int32_t n = 1; n <= eUI_SelectServer; ++n) {
+            Logic* logic = hub->FindLogicModule(static_cast<eAllUIs>(n));
+            if (logic == nullptr || !logic->IsShow()) continue;
+            open += (open.empty() ? "" : ", ") + AllUIsName(n).substr(4);
+        }
+    }
+    return open.empty() ? "none" : open;
+}
+
+std::optional<stage::Vector3> GamePlayHost::RolePosition() {
+    const std::shared_ptr<CMainRole> role = MainRole();
+    if (!role || !states_.inWorld || !states_.inWorld()) return std::nullopt;
+    return role->GetPos();
+}
+
+std::optional<stage::Vector3> GamePlayHost::MoveRole(float x, float z) {
+    const std::shared_ptr<CMainRole> role = MainRole();
+    // What keeps a player's tap from walking keeps this walk too.
+    if (!role || role->InUnContorl() || !role->CanMove || role->FlyStopMove()) return std::nullopt;
+    CFingerMgr& finger = CFingerMgr::Instance();
+    finger.OnSingleTap_Lua(x, z);
+    const stage::Vector2 target = finger.MoveTarget();
+    return stage::Vector3{target.x, role->GetPos().y, target.y};
+}
+
+bool GamePlayHost::RoleWalking() {
+    const std::shared_ptr<CMainRole> role = MainRole();
+    return role && (role->IsInState(StateID_Move) || role->IsInState(StateID_Navigate));
+}
+
+std::shared_ptr<CBiology> GamePlayHost::Creature(std::string_view name) {
+    const GameMain* game = Game();
+    if (game == nullptr) return nullptr;
+    std::shared_ptr<CBiology> creature = game->FindBiologyByName(std::string(name));
+    return creature && !creature->IsMainRole() ? creature : nullptr;
+}
+
+std::optional<PlayHost::Touchable> GamePlayHost::FindTouchable(std::string_view name) {
+    if (const std::shared_ptr<CBiology> creature = Creature(name)) {
+        return Touchable{creature->GetPos(), creature->fInteractiveRadius};
+    }
+    // A scene object: the node of that name outside the screens.
+    const stage::SceneNode* node = stage::World::GetInstance().Find(name);
+    if (node == nullptr || Game() == nullptr) return std::nullopt;
+    return Touchable{node->GetPlacement().WorldPosition(), kObjectReach};
+}
+
+bool GamePlayHost::Touch(std::string_view name, std::string& why) {
+    const std::shared_ptr<CMainRole> role = MainRole();
+    if (!role) {
+        why = "no main role";
+        return false;
+    }
+    const std::shared_ptr<CBiology> creature = Creature(name);
+    // A scene object is touched by coming to it.
+    if (!creature) return true;
+    // The pick at a release selects the creature under the pointer; the tap
+    // then acts on the selection by its pointer kind (talk, collect, pick up).
+    GamePointMgr& pointer = GamePointMgr::GetInstance();
+    pointer.m_SelectedBiology(creature);
+    pointer.OnProcess_PickTarget(role);
+    if (pointer.s_TargetBiology() != creature) {
+        why = fmt::format("the tap on {} did not make it the target", name);
+        return false;
+    }
+    return true;
+}
+
+PlayHost::SaveOutcome GamePlayHost::Save(std::string& why) {
+    const std::shared_ptr<CMainRole> role = MainRole();
+    if (!role) {
+        why = "no main role yet";
+        return SaveOutcome::NotYet;
+    }
+    if (!LoginNet::GetInstance().m_bDataLoaded) {
+        why = "the player's data has not come from the server yet";
+        return SaveOutcome::NotYet;
+    }
+    stage::LogCapture errors(true);
+    role->SaveDataFile();
+    for (const stage::LogEntry& e : errors.Entries()) {
+        if (e.level == stage::LogLevel::Error) {
+            why = "the save failed: " + e.message;
+            return SaveOutcome::Failed;
+        }
+    }
+    return SaveOutcome::Saved;
+}

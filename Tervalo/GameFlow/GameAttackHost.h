@@ -1,0 +1,27 @@
+#pragma once
+// The game's answers to the attack state: whether a cart or tournament
+// fight, the server-seeded fight and the next recorded attacks are on is
+// asked of the monsters' host, so a fighter and its attack state always
+// agree; the hit outline is the pointer manager's, the heroes' damage cut
+// in a speedy fight the global configuration's (CommonXML.m_fMutDamDec).
+//
+// Left to the base until their parts land: the fight managers' data,
+// double hits, counters and end checks (ServerFightMgr, ArenaFightMgr,
+// ServerFightMgrEx, FightVerifyMgr, with the fight detail and the chained
+// skills), the roster's skill types, values and special weapons, the custom
+// skills, the shared helpers' skill value formulas and speedy fight, the
+// camera shake of the main camera and the hub's
+// passive roll and chained targets.
+
+#include "Tervalo/Creatures/States/AttackHost.h"
+
+class GameAttackHost : public AttackHost {
+public:
+    bool IsCartFight() override;
+    bool IsTournFight() override;
+    bool IsCanServerFight() override;
+    bool ArenaCheckNextAttack(std::int32_t nAttackerPos, std::int32_t nTargetPos) override;
+    bool ServerFightExCheckNextAttack(std::int32_t nAttackerPos, std::int32_t nTargetPos) override;
+    void AddHitOutline(float fTime, CBiology& target) override;
+    float MutDamDec() override;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// The game's answers to a fighting creature: the active secret of a hero's
+// selected skill is the main role's; a table's special-attribute and
+// unique-skill act types map to their kinds as the shared helpers map them
+// (LogicCommon's fight numbers, which these become once that part lands).
+//
+// Left to the base until their parts land: the verification's item and
+// status damage (FightVerifyMgr), the normal-attack check (the hub answers
+// false for every skill, as the base does), the battle screen's hero and
+// everything the roster knows of a hero (its row, name, main-hero flag,
+// fight values, selected skills, first-level attributes, cultivation,
+// skill suppression, life-skill bonuses and equipment models), the custom
+// skills and special weapons, and the server and arena fights' start
+// statuses and rival names.
+
+#include "Tervalo/Creatures/FighterHost.h"
+
+class GameFighterHost : public FighterHost {
+public:
+    // CMainRole.GetSelSecretActiveInfo; none without a main role.
+    SecretInfo GetSelSecretActiveInfo(CHero& hero, std::int32_t nSelType) override;
+    eSkillSpeAttrType GetSpeAttrType(std::int32_t nTableType) override;
+    eJueJiActType GetJueJiActType(std::int32_t nTableType) override;
+};

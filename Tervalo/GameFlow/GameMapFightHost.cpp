@@ -1,0 +1,41 @@
+#include "Tervalo/GameFlow/GameMapFightHost.h"
+
+#include <memory>
+#include <utility>
+
+#include "Fight/Fight.h"
+#include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+std::int32_t GameMapFightHost::FightEndFlag() {
+    const Fight* fight = GameMonsterHost::Running();
+    return fight != nullptr ? fight->EndFlag() : eWinOrLos_None;
+}
+
+void GameMapFightHost::SetCountDownFun(std::function<void()> fun) {
+    if (GameMonsterHost::Running() == nullptr) {
+        DebugCustom::LogWarning("SetCountDownFun: no running fight, the count-down call-back is dropped");
+        return;
+    }
+    Fight::SetCountDownFun(std::move(fun));
+}
+
+std::vector<MapFightHost::RedMember> GameMapFightHost::RedMembers() {
+    std::vector<RedMember> members;
+    Fight* fight = GameMonsterHost::Running();
+    if (fight == nullptr) return members;
+    for (const CPhalanx::Member& member : fight->Phalanx().Red()) {
+        if (!member) continue;
+        RedMember red;
+        red.uOnlyID = member->m_nOnlyID;
+        if (const std::shared_ptr<CBiology> creature = GameMain::GetInstance().FindBiology(red.uOnlyID)) {
+            red.bFound = true;
+            red.nHp = creature->GetHp();
+            red.nMaxHp = creature->GetMaxHp();
+        }
+        members.push_back(red);
+    }
+    return members;
+}

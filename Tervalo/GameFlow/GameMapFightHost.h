@@ -1,0 +1,26 @@
+#pragma once
+// The game's answers to the hub's map fights that its base leaves neutral:
+// the end flag, the count-down call-back and the player's side are the
+// running fight's (the hub's battle core, as the monsters see it).
+//
+// Everything else keeps the base's answers: the main role, the scene and
+// its generated map, the world's creatures and items come from what is
+// built; the formation and injuries wait for the roster (GameHeroMgr), the
+// verification, server-data and start requests for the fight managers
+// (FightVerifyMgr, DoneBattleNet), the battle result (drops, reward hero,
+// the result type and the beaten element) for the result screen
+// (DoneBattleLogic), the battle animation for the exploration screen, the
+// cut scene's load, the boss drop box request (52) for the world requests,
+// the speedy fight and fight call-back for the shared helpers' fight part,
+// the map plot for the story and the quest counts for the quests.
+
+#include "Tervalo/GameFlow/MapFightHost.h"
+
+class GameMapFightHost : public MapFightHost {
+public:
+    std::int32_t FightEndFlag() override;
+    // The fight's count-down call-back; dropped outside fights.
+    void SetCountDownFun(std::function<void()> fun) override;
+    // The red side in its order, each with its creature's hit points.
+    std::vector<RedMember> RedMembers() override;
+};

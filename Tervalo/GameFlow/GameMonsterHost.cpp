@@ -1,0 +1,56 @@
+#include "Tervalo/GameFlow/GameMonsterHost.h"
+
+#include "HaldenEngine/Scene/SceneData.h"
+#include "HaldenEngine/Scene/SceneInfo.h"
+#include "HaldenEngine/Scene/SceneManager.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/WorldCreatureHost.h"
+#include "Tervalo/Input/GamePointMgr.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Utilites/Core/HostSlot.h"
+
+Fight* GameMonsterHost::Running() {
+    const CreatureWorld& slots = CreatureWorld::Slots();
+    return slots.runningFight ? slots.runningFight() : nullptr;
+}
+
+void GameMonsterHost::CallBackByCountDown() { GameLogicManager::GetInstance().CallBackByCountDown(); }
+
+void GameMonsterHost::SetMapPointID(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nCountLimit,
+                                    float x, float z) {
+    GameLogicManager::GetInstance().SetMapPointID(nMapPointID, nBossID, nCountLimit, x, z);
+}
+
+// The table rules' spawn of the point with no running index, timed, not
+// forced.
+std::optional<SceneItemPoint> GameMonsterHost::CreateBiology(std::int32_t nMapPointID, std::int32_t nMapID) {
+    std::optional<SceneItemPoint> point;
+    HostSlot<WorldCreatureHost>::Get().CreateMapPointBiology(nMapPointID, nMapID, 0, point, true, false);
+    return point;
+}
+
+// Checked against the hub's points: only a point new to the map goes out.
+void GameMonsterHost::ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount) {
+    LogicCommonNet::ReqSaveMapElement(points, nCount, true);
+}
+
+void GameMonsterHost::CreateMonster(std::int32_t nMonsterID, float x, float y, float fAngle) {
+    GameMain::GetInstance().CreateMonster(nMonsterID, x, y, fAngle);
+}
+
+void GameMonsterHost::SetMonsterCamp(std::int32_t nID) { GameMain::GetInstance().SetMonsterCamp(nID); }
+
+std::int32_t GameMonsterHost::GetMonsterCamp() { return GameMain::GetInstance().FBMonsterID(); }
+
+bool GameMonsterHost::Is2DMap() {
+    const SceneManager& scenes = SceneManager::GetInstance();
+    const std::shared_ptr<SceneData> data = scenes.GetMapData(scenes.GetCurSceneID());
+    return data != nullptr && SceneInfo::Is2DMap(*data);
+}
+
+void GameMonsterHost::AddHitOutline(float fTime, CMonster& fighter) {
+    GamePointMgr::GetInstance().AddElement_HTHL(fTime, fighter.shared_from_this());
+}

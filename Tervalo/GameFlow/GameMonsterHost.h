@@ -1,0 +1,36 @@
+#pragma once
+// The game's answers to the monsters and their manager: the running fight
+// (the creature base's own slot, so both ask one place), the fight's end
+// and the map fight's start through the logic hub, the map-element save
+// (request 48), the map-point spawn of the table rules (the world-creature
+// host's), the local spawn and camp through GameMain, whether the current
+// scene is a 2D map, and the hit outline of the pointer manager.
+//
+// Left to the base until their parts land: the fight managers (arena
+// replay, tournament and cart fights, the awaited result, verification,
+// the server-computed fight with its next attacks and dead heroes, the
+// start-time check), the roster (heroes, their weapons, actions, levels,
+// deaths and arena set-up), the custom skills, the exploration screen's
+// battle animation, the story's map plots, the battle screen's hero skills
+// and fight end, the monster refresh request (123) and the fighters' pets.
+
+#include "Tervalo/Creatures/MonsterHost.h"
+
+class GameMonsterHost : public MonsterHost {
+public:
+    // The running fight's engine, as the creature base's slot answers it;
+    // null outside fights. The game's other fight answers ask it too.
+    static Fight* Running();
+
+    Fight* RunningFight() override { return Running(); }
+    void CallBackByCountDown() override;
+    void SetMapPointID(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nCountLimit, float x,
+                       float z) override;
+    std::optional<SceneItemPoint> CreateBiology(std::int32_t nMapPointID, std::int32_t nMapID) override;
+    void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount) override;
+    void CreateMonster(std::int32_t nMonsterID, float x, float y, float fAngle) override;
+    void SetMonsterCamp(std::int32_t nID) override;
+    std::int32_t GetMonsterCamp() override;
+    bool Is2DMap() override;
+    void AddHitOutline(float fTime, CMonster& fighter) override;
+};

@@ -1,0 +1,36 @@
+#include "Tervalo/GameFlow/GameNpcHost.h"
+
+#include <memory>
+
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/LandChangeHost.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+
+void GameNpcHost::ReqFlyToMap(std::int32_t nMapId, bool bNewExploreMap) {
+    GameMain::LandHost().ReqFlyToMap(nMapId, bNewExploreMap ? 1 : 0);
+}
+
+void GameNpcHost::EnterMainCity(bool bForce, bool bLoad) { GameMain::GetInstance().EnterMainCity(bForce, bLoad); }
+
+bool GameNpcHost::IsMainCityAdventure() { return LogicCommon::GetInstance().IsMainCityAdventure(); }
+
+std::int32_t GameNpcHost::GetSpeEventIDByType(std::int32_t nType) {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role ? role->GetSpeEventIDByType(static_cast<eEventSpe_SpeEventType>(nType)) : 0;
+}
+
+bool GameNpcHost::IsSpeEventHideMapID(std::int32_t nMapId) {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role && role->IsSpeEventHideMapID(nMapId);
+}
+
+bool GameNpcHost::IsInHideMap() {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role && role->IsInHideMap();
+}
+
+std::int32_t GameNpcHost::GetEventMapID() {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role ? role->GetEventMapID() : 0;
+}

@@ -1,0 +1,21 @@
+#include <memory>
+
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/FighterHost.h"
+#include "Tervalo/Creatures/States/AttackHost.h"
+#include "Tervalo/GameFlow/GameAttackHost.h"
+#include "Tervalo/GameFlow/GameEffectWorld.h"
+#include "Tervalo/GameFlow/GameFighterHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMapFightHost.h"
+#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/World/GameEffectMgr.h"
+
+void GameServices::InstallFightHosts() {
+    GameEffectMgr::SetWorld(std::make_shared<GameEffectWorld>());
+    CMonster::SetHost(std::make_shared<GameMonsterHost>());
+    GameLogicManager::SetMapFightHost(std::make_shared<GameMapFightHost>());
+    AttackHost::Set(std::make_shared<GameAttackHost>());
+    FighterHost::Set(std::make_shared<GameFighterHost>());
+}

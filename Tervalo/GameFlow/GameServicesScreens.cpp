@@ -1,0 +1,27 @@
+// The game's answers to what the screens, the account screens and the
+// platform bridges ask of the game.
+#include <memory>
+
+#include "Tervalo/Account/AccountServices.h"
+#include "Tervalo/GameFlow/GameAccountServices.h"
+#include "Tervalo/GameFlow/GameFennicCallBackHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/GameFlow/GameSkinHost.h"
+#include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
+#include "Tervalo/GameFlow/GameUICommonHost.h"
+#include "Tervalo/GameFlow/GameVerifyPlatform.h"
+#include "Tervalo/Platform/FennicCallBackHost.h"
+#include "Tervalo/Settings/SystemSettingAdsHost.h"
+#include "Tervalo/UI/Skin.h"
+#include "Tervalo/UI/UICommon.h"
+#include "Tervalo/Verify/IVerifyPlatform.h"
+#include "Utilites/Core/HostSlot.h"
+
+void GameServices::InstallScreenHosts() {
+    AccountServices::SetHost(std::make_shared<GameAccountServices>());
+    Skin::SetHost(std::make_shared<GameSkinHost>());
+    UICommon::SetHost(std::make_shared<GameUICommonHost>());
+    HostSlot<SystemSettingAdsHost>::Set(std::make_shared<GameSystemSettingAdsHost>());
+    HostSlot<IVerifyPlatform>::Set(std::make_shared<GameVerifyPlatform>());
+    HostSlot<FennicCallBackHost>::Set(std::make_shared<GameFennicCallBackHost>());
+}

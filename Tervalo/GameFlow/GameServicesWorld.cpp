@@ -1,0 +1,63 @@
+// The world's creature hosts, the creature world's slots that the game flow
+// owns and the map-state records' slots.
+
+#include <cstdint>
+#include <memory>
+
+#include "Fight/Fight.h"
+#include "HaldenEngine/Scene/SceneManager.h"
+#include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/CPet.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/States/StateSupport.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameNpcHost.h"
+#include "Tervalo/GameFlow/GamePetHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/GameFlow/GameStateHost.h"
+#include "Tervalo/GameFlow/GameWorldCreatureHost.h"
+#include "Tervalo/Input/GamePointMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/MapStateSeams.h"
+#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+void GameServices::InstallWorldHosts() {
+    CNpc::SetHost(std::make_shared<GameNpcHost>());
+    CPet::SetHost(std::make_shared<GamePetHost>());
+    StateHost::Set(std::make_shared<GameStateHost>());
+    HostSlot<WorldCreatureHost>::Set(std::make_shared<GameWorldCreatureHost>());
+
+    CreatureWorld& slots = CreatureWorld::Slots();
+    // GameLogicManager.ResetTimeManger: the side's time line of the running
+    // fight goes on and its queue drops the element just played.
+    slots.resetTimeManger = [](bool bHero) {
+        const CreatureWorld& world = CreatureWorld::Slots();
+        Fight* fight = world.runningFight ? world.runningFight() : nullptr;
+        if (fight == nullptr) {
+            DebugCustom::LogError("NULL指针，请仔细检测相关代码!");
+            return;
+        }
+        fight->ResetTimeManger(bHero);
+        fight->ResetTurnBased(bHero);
+    };
+    // The pointer manager's target follows the main role's.
+    GamePointMgr::InstallWorldSlots();
+    slots.isBlockInBlockSpace = [](std::int32_t x, std::int32_t z) {
+        return SceneManager::GetInstance().IsBlockInBlockSpace(x, z);
+    };
+    // The main camera's hold of the player (GameMainCamera) comes with the
+    // camera part; until then a shake point moves no camera.
+
+    MapStateSeamSlots& map = MapStateSeams::Slots();
+    map.curStationID = [] {
+        const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+        return role ? role->GetCurStationID() : 0;
+    };
+    map.curAdjustSceneInfo = []() -> const CAdjustSceneInfo* {
+        return &GameLogicManager::GetInstance().CurAdjustSceneInfo();
+    };
+    // The exploration screen's refresh and full-exploration check and the
+    // minimap's point marker come with those screens.
+}

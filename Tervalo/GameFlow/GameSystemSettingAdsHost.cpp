@@ -1,0 +1,49 @@
+#include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
+
+#include <memory>
+
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Utilites/Time/CServerTime.h"
+
+bool GameSystemSettingAdsHost::HasMainRole() { return GameMain::MainPlayer() != nullptr; }
+
+std::string GameSystemSettingAdsHost::AccountName() {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role != nullptr ? role->AccountName() : std::string();
+}
+
+std::int64_t GameSystemSettingAdsHost::OnlyID() {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role != nullptr ? role->OnlyID() : 0;
+}
+
+std::int64_t GameSystemSettingAdsHost::GetTime(std::int32_t nKind) {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role != nullptr ? role->GetTime(nKind) : 0;
+}
+
+void GameSystemSettingAdsHost::SetTime(std::int32_t nKind, std::int64_t value) {
+    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->SetTime(nKind, value, false);
+}
+
+bool GameSystemSettingAdsHost::GetFreeAdsDays() {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role != nullptr && role->GetFreeAdsDays() > 0;
+}
+
+std::int32_t GameSystemSettingAdsHost::GetItemCount(std::int32_t nItemID) {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role != nullptr ? role->GetItemCount(nItemID) : 0;
+}
+
+bool GameSystemSettingAdsHost::IsOpenAdsBuff() {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role != nullptr && role->IsOpenAdsBuff();
+}
+
+bool GameSystemSettingAdsHost::IsEndAdsBuff() {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    if (role == nullptr || !role->IsOpenAdsBuff()) return true;
+    return CServerTime::Instance().GetNowTime(false) >= role->GetTime(eRT_AdsBuffEndTime);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The game's answers to the advert half of the settings controller: the
+// main role (account, unique id, time stamps, free-advert days, bag,
+// advert-buff switch) and, with the server clock, whether the advert buff
+// has run out. The daily counters, the quests, the exploration screen's
+// presence and return to town and the main town's advert button keep the
+// base's answers until the counters, the quests and those screens exist.
+
+#include "Tervalo/Settings/SystemSettingAdsHost.h"
+
+class GameSystemSettingAdsHost : public SystemSettingAdsHost {
+public:
+    bool HasMainRole() override;
+    std::string AccountName() override;
+    std::int64_t OnlyID() override;
+    std::int64_t GetTime(std::int32_t nKind) override;
+    // Kept on the client, as the base's counters are.
+    void SetTime(std::int32_t nKind, std::int64_t value) override;
+    bool GetFreeAdsDays() override;
+    std::int32_t GetItemCount(std::int32_t nItemID) override;
+    bool IsOpenAdsBuff() override;
+    // True without a main role, with the buff switch off, or once the server
+    // clock has reached the buff's end time.
+    bool IsEndAdsBuff() override;
+};

@@ -1,0 +1,86 @@
+#include "Tervalo/GameFlow/GameTableCommonPlayer.h"
+
+#include <memory>
+
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+
+namespace {
+
+std::shared_ptr<CMainRole> Role() { return GamePlayerMgr::GetInstance().GetMaster(); }
+
+// The main role's answer, or the neutral one without a main role.
+template <class T, class Question>
+T Ask(Question question, T none) {
+    const std::shared_ptr<CMainRole> role = Role();
+    return role ? question(*role) : none;
+}
+
+const WarOfFogDataInfo* Fog() {
+    const std::shared_ptr<CMainRole> role = Role();
+    return role ? role->GetCharInfo().m_waroffoginfo : nullptr;
+}
+
+const CMapInfo* MapRecord(std::int32_t nMapID) {
+    const WarOfFogDataInfo* fog = Fog();
+    return fog ? fog->GetMapInfoPair(nMapID) : nullptr;
+}
+
+}  // namespace
+
+std::int32_t GameTableCommonPlayer::Prestige() const {
+    return Ask([](const CMainRole& r) { return r.GetPrestige(); }, std::int32_t{0});
+}
+
+std::string GameTableCommonPlayer::Name() const {
+    return Ask([](const CMainRole& r) { return r.Name(); }, std::string());
+}
+
+std::int32_t GameTableCommonPlayer::Sex() const {
+    return Ask([](const CMainRole& r) { return r.Sex(); }, std::int32_t{0});
+}
+
+std::int32_t GameTableCommonPlayer::EventID() const {
+    return Ask([](const CMainRole& r) { return r.GetEventID(); }, std::int32_t{0});
+}
+
+std::int32_t GameTableCommonPlayer::BagCount(std::int32_t nItemID) const {
+    return Ask([nItemID](const CMainRole& r) { return r.GetItemCount(nItemID); }, std::int32_t{0});
+}
+
+bool GameTableCommonPlayer::HasMapRecord(std::int32_t nMapID) const { return MapRecord(nMapID) != nullptr; }
+
+bool GameTableCommonPlayer::IsMapUnLock(std::int32_t nMapID) const {
+    const WarOfFogDataInfo* fog = Fog();
+    return fog != nullptr && fog->IsUnLock(nMapID);
+}
+
+bool GameTableCommonPlayer::IsMapFirstFullExplored(std::int32_t nMapID) const {
+    const CMapInfo* record = MapRecord(nMapID);
+    return record != nullptr && record->bDoneFirstFullExplore();
+}
+
+std::int32_t GameTableCommonPlayer::TopExploreMapID() const {
+    const WarOfFogDataInfo* fog = Fog();
+    return fog ? fog->GetTopMapID() : 0;
+}
+
+bool GameTableCommonPlayer::IsOpenRank() const {
+    return Ask([](const CMainRole& r) { return r.IsOpenRank(); }, false);
+}
+
+bool GameTableCommonPlayer::IsOpenSpeWeapon() const {
+    return Ask([](const CMainRole& r) { return r.IsOpenSpeWeapon(); }, false);
+}
+
+bool GameTableCommonPlayer::IsTaskNpcShowByID(std::int32_t nNpcID) const {
+    return Ask([nNpcID](const CMainRole& r) { return r.IsTaskNpcShowByID(nNpcID); }, false);
+}
+
+std::int32_t GameTableCommonPlayer::VersionByServerContorl() const {
+    return GameLogicManager::GetInstance().VersionByServerContorl();
+}

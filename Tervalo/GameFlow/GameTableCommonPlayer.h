@@ -1,0 +1,28 @@
+#pragma once
+// The game's view of the player for the shared table rules: the player
+// manager's main role (its base block's name and sex, its prestige, bag,
+// map records, switches, event and task NPCs) and the logic hub's feature
+// version. Without a main role every answer is the base's. The main hero
+// and the roster's heroes belong to the hero roster, and the quest counts,
+// the quests in progress, the sect quest and the finish requirements to the
+// quest manager, both not built yet: they keep the base's answers.
+
+#include "TervaloUtil/Common/TableCommonPlayer.h"
+
+class GameTableCommonPlayer : public TableCommonPlayer {
+public:
+    std::int32_t Prestige() const override;
+    std::string Name() const override;
+    std::int32_t Sex() const override;
+    std::int32_t EventID() const override;
+
+    std::int32_t BagCount(std::int32_t nItemID) const override;
+    bool HasMapRecord(std::int32_t nMapID) const override;
+    bool IsMapUnLock(std::int32_t nMapID) const override;
+    bool IsMapFirstFullExplored(std::int32_t nMapID) const override;
+    std::int32_t TopExploreMapID() const override;
+    bool IsOpenRank() const override;
+    bool IsOpenSpeWeapon() const override;
+    bool IsTaskNpcShowByID(std::int32_t nNpcID) const override;
+    std::int32_t VersionByServerContorl() const override;
+};

@@ -1,0 +1,58 @@
+#include "TervaloEx/CutScene/GameCutSceneHost.h"
+
+#include "Fight/Fight.h"
+#include "HaldenEngine/Entity/DynamicEntity.h"
+#include "Tervalo/Creatures/CreatureEnums.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/OtherDataInfo.h"
+
+namespace {
+
+Fight* RunningFight() {
+    const auto& running = CreatureWorld::Slots().runningFight;
+    return running ? running() : nullptr;
+}
+
+}  // namespace
+
+bool GameCutSceneHost::HasMainRole() { return GameMain::MainPlayer() != nullptr; }
+
+Entity* GameCutSceneHost::MainRoleEntity() {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role != nullptr ? role->GetEntity().get() : nullptr;
+}
+
+std::vector<std::string>* GameCutSceneHost::PlayedCutScenes() {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    if (role == nullptr) return nullptr;
+    OtherDataInfo* other = role->GetCharInfo().m_otherinfo;
+    return other != nullptr ? &other->m_TLPlayedAnims : nullptr;
+}
+
+void GameCutSceneHost::SetMainRoleCanMove(bool bCanMove) {
+    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->CanMove = bCanMove;
+}
+
+void GameCutSceneHost::SetMainRoleRefViewModel(bool bRefresh) {
+    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->m_bIsRefViewModel = bRefresh;
+}
+
+void GameCutSceneHost::MainRoleMoveToPos(float x, float z) {
+    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer())
+        role->MoveToPos(x, z, eCM_auto, -1, nullptr, false);
+}
+
+void GameCutSceneHost::SetMainRoleRot(const stage::Rotation& rot) {
+    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->SetRot(rot);
+}
+
+void GameCutSceneHost::FightStartPause(bool bHero) {
+    if (Fight* fight = RunningFight()) fight->StartPause(bHero);
+}
+
+void GameCutSceneHost::FightResetTimeManger(bool bHero) {
+    if (Fight* fight = RunningFight()) fight->ResetTimeManger(bHero);
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The game's answers to the cut scenes: the main role (its entity, the cut
+// scenes it has played, its move flag, view refresh, walk and turn) and the
+// running fight's clocks. The quest requirement and the fight-end screen
+// keep the base's answers until the quests and that screen exist.
+
+#include "TervaloEx/CutScene/CutSceneHost.h"
+
+class GameCutSceneHost : public CutSceneHost {
+public:
+    bool HasMainRole() override;
+    Entity* MainRoleEntity() override;
+    std::vector<std::string>* PlayedCutScenes() override;
+    void SetMainRoleCanMove(bool bCanMove) override;
+    void SetMainRoleRefViewModel(bool bRefresh) override;
+    void MainRoleMoveToPos(float x, float z) override;
+    void SetMainRoleRot(const stage::Rotation& rot) override;
+    // Without a running fight nothing is paused or reset.
+    void FightStartPause(bool bHero) override;
+    void FightResetTimeManger(bool bHero) override;
+};

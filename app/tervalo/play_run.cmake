@@ -1,0 +1,143 @@
+# Runs the client with --play beside the scripted game server
+# (app/gamepeer/world_peer.txt), as tools/run.sh does. content/play/world.play
+# on a fresh data folder presses the login road (the consent, the notice, the
+# tick, Enter, the role creation), enters the main city, walks the main
+# role to its point (the server hears request 141), saves and quits with
+# exit code 0, one log line per step; a second run on the same folder leaves
+# out what a returning player is not shown. A failing expect exits 3 with
+# the line, the step and the shown text; a time-out exits 3 naming the step
+# and the nearest existing path; a script that cannot be read exits 2 before
+# the client starts, with the line and what is wrong.
+#   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
+#         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... -P play_run.cmake
+
+include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
+
+set(DATA "${DIR}/data")
+set(PEER "${DIR}/peer")
+
+# The client with these --play scripts: its exit code, log and the server's
+# frame log.
+function(run_play out_code out_log out_peer)
+  set(plays "")
+  foreach(script ${ARGN})
+    list(APPEND plays --play "${script}")
+  endforeach()
+  file(REMOVE "${PEER}/peer.jsonl")
+  execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt"
+                          --log "${PEER}/peer.jsonl" -- "${TERVALO}"
+                          --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}"
+                          --cache-dir "${DIR}/cache" --timeout 120 ${plays}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(peer "")
+  if(EXISTS "${PEER}/peer.jsonl")
+    file(READ "${PEER}/peer.jsonl" peer)
+  endif()
+  set(${out_code} "${code}" PARENT_SCOPE)
+  set(${out_log} "${out}${err}" PARENT_SCOPE)
+  set(${out_peer} "${peer}" PARENT_SCOPE)
+endfunction()
+
+function(expect_code what want got log)
+  if(NOT got EQUAL want)
+    message(FATAL_ERROR "${what}: exit code ${got}, not ${want}:\n${log}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE "${DIR}")
+file(MAKE_DIRECTORY "${PEER}")
+execute_process(COMMAND "${PYTHON}" "${CHAR_TRANSFER}" write "${PEER}" RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "char_transfer.py write failed")
+endif()
+file(COPY "${PEER_SCRIPT}" DESTINATION "${PEER}")
+
+# The example's steps, each logged once as "play: LINE ..." in its order.
+set(world "${CONTENT}/play/world.play")
+file(STRINGS "${world}" lines)
+set(steps "")
+set(number 0)
+foreach(line IN LISTS lines)
+  math(EXPR number "${number} + 1")
+  string(STRIP "${line}" line)
+  if(line STREQUAL "" OR line MATCHES "^#")
+    continue()
+  endif()
+  string(REGEX REPLACE "([][()+*.?^$|\\\\])" "\\\\\\1" line "${line}")
+  list(APPEND steps "play: ${number} ${line}\n")
+endforeach()
+
+run_play(code log peer "${world}")
+expect_code("world.play" 0 "${code}" "${log}")
+expect_in_order("world.play's steps" ONCE "${log}" ${steps})
+expect_in_order("world.play's road" FIRST "${log}"
+    "play: [0-9]+ maybe press Agreement/Panel_Gurard/Button_GuardAgree"
+    "MainRole: EnterMainCity"
+    "play: [0-9]+ the main role stands at \\(3.25, 3.25\\)"
+    "SaveDataEnd"
+    "play: quit"
+    "tervalo: summary: state eGame,")
+expect_in_order("world.play's requests" FIRST "${peer}"
+    "\"dir\":\"in\",\"number\":3,"
+    "\"dir\":\"in\",\"number\":88,"
+    "\"dir\":\"in\",\"number\":47,"
+    "\"dir\":\"in\",\"number\":141,")
+if(log MATCHES "left out")
+  message(FATAL_ERROR "a new player's road left a step out:\n${log}")
+endif()
+
+# A returning player: no consent, no notice, the tick kept, no creation. The
+# server kept the role it created (created_role.json), and the character
+# record is written again after it, as the run command does before each run.
+execute_process(COMMAND "${PYTHON}" "${CHAR_TRANSFER}" write "${PEER}" RESULT_VARIABLE code)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "char_transfer.py write failed")
+endif()
+run_play(code log peer "${world}")
+expect_code("world.play again" 0 "${code}" "${log}")
+expect_in_order("world.play again" FIRST "${log}"
+    "play: [0-9]+ left out: not done within 0.5 s. [^\n]*Agreement/Panel_Gurard/Button_GuardAgree is inactive"
+    "play: [0-9]+ left out: [^\n]*Login/Sprite_Agree is active"
+    "play: [0-9]+ left out: [^\n]*Create/Button is inactive"
+    "play: [0-9]+ the main role stands at"
+    "play: quit")
+if(peer MATCHES "\"number\":88,")
+  message(FATAL_ERROR "the returning player created a role:\n${peer}")
+endif()
+
+# A failed expect: the line, the step, the shown text and the last log lines.
+file(WRITE "${DIR}/expect.play" "wait state login timeout=120\nwait screen Login\n# the server list's name\nexpect text Login/Label_LastServer Nobody\nquit\n")
+run_play(code log peer "${DIR}/expect.play")
+expect_code("a failed expect" 3 "${code}" "${log}")
+expect_in_order("a failed expect" ONCE "${log}"
+    "play: failed at expect.play line 4: expect text Login/Label_LastServer Nobody: it shows \"Loopback\""
+    "play: the last 20 log lines:"
+    "play: \\| play: 4 expect text")
+if(log MATCHES "play: 5 quit")
+  message(FATAL_ERROR "the run went on after a failed expect:\n${log}")
+endif()
+
+# A time-out: the step, and the nearest path that exists.
+file(WRITE "${DIR}/timeout.play" "wait state login timeout=120\npress Login/Button_Nothing timeout=0.5\n")
+run_play(code log peer "${DIR}/timeout.play")
+expect_code("a time-out" 3 "${code}" "${log}")
+string(FIND "${log}" "play: failed at timeout.play line 2: press Login/Button_Nothing timeout=0.5: not done within 0.5 s; no node at Login/Button_Nothing; the nearest is Game/ui_game_main/Main/Login, with " at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "a time-out: no report of the step and the nearest path:\n${log}")
+endif()
+
+# Scripts that cannot be read stop the client before it starts.
+file(WRITE "${DIR}/bad.play" "# fine\nwait state login\nhold Login/Button_Enter soon\n")
+foreach(case "bad.play:3: hold PATH SECONDS: SECONDS is no number: \"soon\"|${DIR}/bad.play"
+             "missing.play: the play script cannot be read|${DIR}/missing.play")
+  string(REPLACE "|" ";" parts "${case}")
+  list(GET parts 0 want)
+  list(GET parts 1 script)
+  run_play(code log peer "${script}")
+  expect_code("${script}" 2 "${code}" "${log}")
+  string(FIND "${log}" "${want}" at)
+  if(at EQUAL -1 OR log MATCHES "tervalo: starting")
+    message(FATAL_ERROR "${script}: no \"${want}\" before the start:\n${log}")
+  endif()
+endforeach()
+message(STATUS "tervalo --play runs world.play to its quit, and reports a failed expect, a time-out and a bad script")

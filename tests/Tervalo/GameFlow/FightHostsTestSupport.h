@@ -1,0 +1,50 @@
+#pragma once
+// What the composed game's creature and fight tests share: the save's data
+// blocks the main role is made with, and putting back the stand-ins of what
+// GameServices::InstallFightHosts installs (the effect world, the monsters',
+// map fights', attack state's and fighters' hosts) with the creatures made.
+
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CPlayer.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/FighterHost.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Creatures/States/AttackHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/World/GameEffectMgr.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
+
+namespace fighthosttest {
+
+inline void ResetFightHosts() {
+    GameEffectMgr::SetWorld(nullptr);
+    CMonster::SetHost(nullptr);
+    GameLogicManager::SetMapFightHost(nullptr);
+    AttackHost::Set(nullptr);
+    FighterHost::Set(nullptr);
+}
+
+// The blocks of the save, as the game's data registration makes them.
+inline void RegisterDataBlocks() {
+    DataBlockFactoryManager::ResetInstance();
+    CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+}
+
+// The players and monsters made, the installed hosts and the creature
+// base's slots.
+inline void ResetCreaturesAndFightHosts() {
+    GamePlayerMgr::GetInstance().CleanUp(false);
+    GameMonsterMgr::GetInstance().CleanUp(false);
+    GamePlayerMgr::ResetInstance();
+    GameMonsterMgr::ResetInstance();
+    ResetFightHosts();
+    CreatureWorld::ResetToDefaults();
+    CMainRole::SetHost(nullptr);
+    CPlayer::SetHost(nullptr);
+    DataBlockFactoryManager::ResetInstance();
+}
+
+}  // namespace fighthosttest

@@ -1,0 +1,228 @@
+// The fight questions in the composed game, after the start-up's installs:
+// the monsters, the creature base and the map fights see the hub's one
+// battle core; a fight's end, by the count-down or a fighter's death, comes
+// back through the hub; a monster's map point goes out as request 48 once;
+// the attack state asks the monsters' host its fight-mode questions; a
+// fighter's active secret is the main role's and a table's type numbers
+// become fight kinds only within their range.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <tuple>
+#include <vector>
+
+#include "FightHostsTestSupport.h"
+#include "Fight/CCharAttr.h"
+#include "Fight/CFormularData.h"
+#include "GameFlowTestSupport.h"
+#include "HubTestSupport.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/FighterHost.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Creatures/States/AttackHost.h"
+#include "Tervalo/GameFlow/BattleCore.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
+#include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/Records/S_SecretActiveInfo.h"
+#include "Tervalo/World/SceneItemPoint.h"
+#include "Stage/core/LogSink.h"
+#include "Utilites/Net/NetworkUtility.h"
+
+namespace {
+
+class GameFightHostsTest : public hubtest::HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        // The game's own hub host, whose battle core is the fight engine.
+        GameLogicManager::SetHost(nullptr);
+        fighthosttest::RegisterDataBlocks();
+        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+        GameServices::Install();
+    }
+    void TearDown() override {
+        Fight::SetCountDownFun(nullptr);
+        fighthosttest::ResetCreaturesAndFightHosts();
+        HubTest::TearDown();
+    }
+    static Fight* Running() { return CMonster::Host().RunningFight(); }
+    static std::shared_ptr<CMonster> Monster(std::uint64_t uId) {
+        return std::dynamic_pointer_cast<CMonster>(
+            GameMain::GetInstance().CreateBiology(tEntity_Class_Monster, uId, false, 0));
+    }
+    static std::vector<const Msg_C_S_ReqSaveMapElement*> QueuedSaves() {
+        return flowtest::QueuedRequests<Msg_C_S_ReqSaveMapElement>();
+    }
+};
+
+TEST_F(GameFightHostsTest, TheMonstersTheCreaturesAndTheMapFightsSeeTheHubsOneFight) {
+    MapFightHost& fights = GameLogicManager::FightHost();
+    EXPECT_EQ(Running(), nullptr) << "no battle core before the hub's set-up";
+    EXPECT_EQ(fights.FightEndFlag(), 0);
+    EXPECT_TRUE(fights.RedMembers().empty());
+    {
+        stage::LogCapture capture;
+        fights.SetCountDownFun([] {});
+        EXPECT_TRUE(capture.Contains(stage::LogLevel::Warning, "no running fight"));
+    }
+
+    BuildScreens();
+    auto* core = dynamic_cast<BattleCore*>(Hub().FightLogic());
+    ASSERT_NE(core, nullptr);
+    Fight& fight = core->Engine();
+    EXPECT_EQ(Running(), &fight);
+    EXPECT_EQ(CreatureWorld::Slots().runningFight(), &fight);
+
+    fight.SetEndFlag(eWinOrLos_Win);
+    EXPECT_EQ(fights.FightEndFlag(), eWinOrLos_Win);
+
+    // The red side with its creatures' hit points; a member without a
+    // creature is not found, the blue side is left out.
+    const auto fighter = Monster(41);
+    ASSERT_NE(fighter, nullptr);
+    fighter->m_formulardata = std::make_shared<CFormularData>();
+    fighter->m_formulardata->m_charattr = std::make_shared<CCharAttr>();
+    fighter->SetMaxHp(200);
+    fighter->SetHp(50);
+    fight.Phalanx().SetTitle({3.0f, 3.0f});
+    for (const auto& [uid, camp, x] :
+         {std::tuple{41ull, eCamp_Red, 0.0f}, {99ull, eCamp_Red, 1.0f}, {77ull, eCamp_Bule, 0.0f}}) {
+        auto member = std::make_shared<CPhalanx::CMember>();
+        member->m_nOnlyID = uid;
+        member->m_eFlag = camp;
+        member->m_vecPhalanxPoint = {x, 0.0f};
+        fight.Phalanx().AddMember(member);
+    }
+    std::vector<MapFightHost::RedMember> red = fights.RedMembers();
+    ASSERT_EQ(red.size(), 2u);
+    std::sort(red.begin(), red.end(), [](const auto& a, const auto& b) { return a.uOnlyID < b.uOnlyID; });
+    EXPECT_EQ(red[0].uOnlyID, 41u);
+    EXPECT_TRUE(red[0].bFound);
+    EXPECT_EQ(red[0].nHp, 50);
+    EXPECT_EQ(red[0].nMaxHp, 200);
+    EXPECT_EQ(red[1].uOnlyID, 99u);
+    EXPECT_FALSE(red[1].bFound);
+}
+
+TEST_F(GameFightHostsTest, AMonstersFightEndsThroughTheHubByTheCountDownOrTheFighter) {
+    ASSERT_NE(GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid), nullptr);
+    BuildScreens();
+    Fight& fight = *Running();
+    CMonster::Host().SetMapPointID(7, 0, 1, 0.0f, 0.0f);
+    EXPECT_EQ(Hub().CurMapPointID(), 7) << "the monster's fight is the hub's";
+
+    // The count-down runs out: the hub reads the lost fight's flag.
+    Hub().SetCallBackFunByCountDown();
+    fight.TimeManger().SetStartTime(20.0f);
+    fight.SetCountDownTime(0.5f);
+    fight.Update(0.0f, 0.5f);
+    EXPECT_EQ(Hub().CurMapPointID(), -1) << "a lost fight forgets its point";
+
+    // A fighter's death ends a won fight, which ends the outbreak.
+    CMainRole::Host().RaiseStartBoom();
+    ASSERT_TRUE(Hub().StartBoom());
+    fight.SetEndFlag(eWinOrLos_Win);
+    CMonster::Host().CallBackByCountDown();
+    EXPECT_FALSE(Hub().StartBoom());
+}
+
+TEST_F(GameFightHostsTest, ARefreshedMonstersPointGoesOutAsRequest48OnlyWhenNewToTheMap) {
+    SceneItemPoint point;
+    point.m_iTileIndex = 17;
+    point.m_iID = 601;
+    CMonster::Host().ReqSaveMapElement({}, 0);
+    EXPECT_TRUE(QueuedSaves().empty()) << "nothing for no point";
+    CMonster::Host().ReqSaveMapElement({point}, 1);
+    const auto sent = QueuedSaves();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->nElementMaxCount, 1);
+    ASSERT_TRUE(sent[0]->vecElement);
+    ASSERT_EQ(sent[0]->vecElement->size(), 1u);
+    EXPECT_EQ((*sent[0]->vecElement)[0]->m_iTileIndex, 17);
+    EXPECT_TRUE(Hub().SceneItemPoints()->ContainsKey(17)) << "the hub keeps it";
+    CMonster::Host().ReqSaveMapElement({point}, 1);
+    EXPECT_EQ(QueuedSaves().size(), 1u) << "the hub holds it already";
+}
+
+// The fight managers' answers as the monsters' host will give them.
+struct ServerFightMonsters : GameMonsterHost {
+    bool IsCartFight() override { return cart; }
+    bool IsTournFight() override { return tourn; }
+    bool IsCanServerFight() override { return server; }
+    bool ServerFightCheckNextAttack(std::int32_t a, std::int32_t t) override { return a == 2 && t == 5; }
+    bool ArenaCheckNextAttack(std::int32_t a, std::int32_t t) override { return a == 1 && t == 4; }
+    bool cart = false, tourn = false, server = false;
+};
+
+TEST_F(GameFightHostsTest, TheAttackStateAsksTheMonstersHostItsFightModes) {
+    AttackHost& attack = AttackHost::Get();
+    EXPECT_FALSE(attack.IsCanServerFight());
+    auto monsters = std::make_shared<ServerFightMonsters>();
+    CMonster::SetHost(monsters);
+    for (const auto& [cart, tourn, server] : {std::tuple{true, false, false}, {false, true, false}, {false, false, true}}) {
+        monsters->cart = cart;
+        monsters->tourn = tourn;
+        monsters->server = server;
+        EXPECT_EQ(attack.IsCartFight(), cart);
+        EXPECT_EQ(attack.IsTournFight(), tourn);
+        EXPECT_EQ(attack.IsCanServerFight(), server);
+    }
+    EXPECT_TRUE(attack.ServerFightExCheckNextAttack(2, 5));
+    EXPECT_FALSE(attack.ServerFightExCheckNextAttack(1, 4));
+    EXPECT_TRUE(attack.ArenaCheckNextAttack(1, 4));
+    EXPECT_FALSE(attack.ArenaCheckNextAttack(2, 5));
+    EXPECT_FLOAT_EQ(attack.MutDamDec(), 0.3f) << "the global configuration's damage cut";
+}
+
+TEST_F(GameFightHostsTest, ATablesSpecialAttributeAndUniqueActTypesKeepOnlyTheirKinds) {
+    FighterHost& fighters = FighterHost::Get();
+    for (const auto& [type, spe, act] : {std::tuple{-1, eSpeAttr_None, eJueJiAct_None},
+                                         {0, eSpeAttr_None, eJueJiAct_None},
+                                         {1, eSpeAttr_DamAddHP, eJueJiAct_BeAttacked},
+                                         {6, eSpeAttr_WardDam, eJueJiAct_Attack},
+                                         {7, eSpeAttr_DamBuff, eJueJiAct_None},
+                                         {8, eSpeAttr_AttrLv1, eJueJiAct_None},
+                                         {9, eSpeAttr_None, eJueJiAct_None}}) {
+        EXPECT_EQ(fighters.GetSpeAttrType(type), spe) << type;
+        EXPECT_EQ(fighters.GetJueJiActType(type), act) << type;
+    }
+}
+
+// The roster's answers of the hero's skill in a selection slot and the
+// secret fitted to it.
+struct RosterRole : GameMainRoleHost {
+    std::int32_t GetHeroSelSkill(const CHero&, std::int32_t nSelType) override { return nSelType == 2 ? 3001 : 0; }
+    std::optional<std::int32_t> GetHeroSkillSecretID(const CHero&, std::int32_t nSkillID) override {
+        return nSkillID == 3001 ? std::optional<std::int32_t>(12) : std::nullopt;
+    }
+};
+
+TEST_F(GameFightHostsTest, AFightersActiveSecretIsTheMainRoles) {
+    const std::unique_ptr<CHero> hero = CHero::Make();
+    FighterHost& fighters = FighterHost::Get();
+    EXPECT_EQ(fighters.GetSelSecretActiveInfo(*hero, 2).nID, 0) << "no main role";
+    const auto role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
+    ASSERT_NE(role, nullptr);
+    CMainRole::SetHost(std::make_shared<RosterRole>());
+    S_SecretActiveInfo secret;
+    secret.nSecretID = 12;
+    secret.bActive = true;
+    secret.nLevel = 4;
+    role->SetSecretActiveInfo(&secret);
+    const FighterHost::SecretInfo fitted = fighters.GetSelSecretActiveInfo(*hero, 2);
+    EXPECT_EQ(fitted.nID, 12);
+    EXPECT_EQ(fitted.nLevel, 4);
+    EXPECT_EQ(fighters.GetSelSecretActiveInfo(*hero, 1).nID, 0) << "nothing fitted in that slot";
+}
+
+}  // namespace

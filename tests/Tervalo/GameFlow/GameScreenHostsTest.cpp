@@ -1,0 +1,237 @@
+// The game's answers to the skin switch, the item cell, the advert settings,
+// the verification puzzles and the publisher SDK's listener, as the start-up
+// installs them: the sound manager's switches, the land change's after-load
+// call, the replacement models as bone entities, the main role's bag, money,
+// time stamps, advert state and orders, the server clock, and the device's
+// permissions, vibration and SDK answer.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HaldenEngine/Entity/EntityManager.h"
+#include "HaldenEngine/Sound/SoundManager.h"
+#include "Stage/core/LogSink.h"
+#include "Stage/core/MainThreadQueue.h"
+#include "Stage/device/Permissions.h"
+#include "Stage/device/RecordingBridge.h"
+#include "Stage/device/Vibrator.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/testkit/WorldFixture.h"
+#include "Stage/core/LogSink.h"
+#include "Tervalo/Creatures/CPlayer.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/CPack.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Platform/FennicSDKBridge.h"
+#include "Tervalo/Platform/FennicCallBackHost.h"
+#include "Tervalo/Settings/SystemSettingAdsHost.h"
+#include "Tervalo/UI/Skin.h"
+#include "Tervalo/UI/UICommon.h"
+#include "Tervalo/UI/UICommonHost.h"
+#include "Tervalo/Verify/IVerifyPlatform.h"
+#include "Tervalo/Verify/VerifySoundBoxLogic.h"
+#include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/CItemTableFixture.h"
+#include "TervaloUtil/Tables/CSoundTable.h"
+#include "TervaloUtil/Tables/CSoundTableFixture.h"
+#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Utilites/Time/CServerTime.h"
+#include "tests/HaldenEngine/Entity/BoneEntityTestSupport.h"
+#include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
+
+namespace {
+
+class GameScreenHostsTest : public enttest::BoneEntityTest {
+protected:
+    void SetUp() override {
+        flowtest::ResetGameFlow();
+        BoneEntityTest::SetUp();
+        DataBlockFactoryManager::ResetInstance();
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        GameServices::Install();
+    }
+    void TearDown() override {
+        GamePlayerMgr::ResetInstance();
+        Skin::SetHost(nullptr);
+        Skin::ResetToDefaults();
+        UICommon::SetHost(nullptr);
+        HostSlot<SystemSettingAdsHost>::Set(nullptr);
+        HostSlot<IVerifyPlatform>::Set(nullptr);
+        HostSlot<FennicCallBackHost>::Set(nullptr);
+        SoundManager::m_iSkinBgMusicID = -1;
+        CSoundTable::m_instance = nullptr;
+        CItemTable::m_instance = nullptr;
+        stage::Permissions::ResetInstance();
+        stage::Vibrator::ResetInstance();
+        CreatureWorld::ResetToDefaults();
+        CMainRole::SetHost(nullptr);
+        CPlayer::SetHost(nullptr);
+        LogicCommon::SetHost(nullptr);
+        DataBlockFactoryManager::ResetInstance();
+        BoneEntityTest::TearDown();
+        flowtest::ResetGameFlow();
+    }
+    static std::shared_ptr<CMainRole> MakeRole() {
+        return GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
+    }
+
+    stage::WorldFixture world;
+};
+
+// The player's music setting is the sound manager's; the new skin mutes
+// music and effects and names its own music, the old one gives the music
+// back while the effects keep the skin's setting.
+TEST_F(GameScreenHostsTest, TheSkinSwitchesTheSoundManagerAndHearsEveryLandChange) {
+    tablefixture::Install<CSoundTable, CSoundTableFixture>({{{"m_nid", "7"}, {"m_nResourceID", "3007"}}});
+    Skin* skin = world.GetWorld().CreateNode("Skin")->AddComponent<Skin>();
+    skin->m_music.sound = 7;
+    SoundManager& sound = SoundManager::GetInstance();
+    EXPECT_FALSE(GameMain::GetInstance().CallbackAfterChangeLand());
+
+    skin->Init();
+    EXPECT_TRUE(GameMain::GetInstance().CallbackAfterChangeLand()) << "the skin hears the land change";
+    skin->ChangeSkin(true);
+    EXPECT_TRUE(sound.IsCloseBgMusic());
+    EXPECT_TRUE(sound.IsCloseSoundEffect());
+    EXPECT_EQ(SoundManager::m_iSkinBgMusicID, 3007);
+    skin->ChangeSkin(false);
+    EXPECT_FALSE(sound.IsCloseBgMusic()) << "the player's setting comes back";
+    EXPECT_TRUE(sound.IsCloseSoundEffect());
+    GameMain::GetInstance().CallbackAfterChangeLand()();  // not a fight map: nothing turns
+}
+
+TEST_F(GameScreenHostsTest, AReplacementModelIsABoneEntityOfItsResource) {
+    std::vector<std::string> loaded;
+    Skin::Host().CreateBoneEntity(ResInfosResource::GetResInfo(40),
+                                  [&](stage::SceneNode* obj) { loaded.push_back(obj ? obj->Name() : "none"); });
+    EXPECT_TRUE(loaded.empty()) << "the model arrives later";
+    Deliver();
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_NE(loaded[0].find("mdl_40"), std::string::npos) << loaded[0];
+    Skin::Host().CreateBoneEntity(nullptr, [&](stage::SceneNode*) { loaded.push_back("made"); });
+    Deliver();
+    EXPECT_EQ(loaded.size(), 1u) << "no resource, no entity";
+}
+
+TEST_F(GameScreenHostsTest, TheItemCellCountsTheMainRolesBagAndMoney) {
+    UICommonHost& cell = UICommon::Host();
+    EXPECT_EQ(cell.GetBag(), nullptr) << "no main role yet";
+    EXPECT_EQ(cell.GetMaterial(eCharAttr_Money), 0);
+
+    const std::shared_ptr<CMainRole> role = MakeRole();
+    ASSERT_NE(role, nullptr);
+    auto item = std::make_shared<CCharItem>();
+    item->m_nItemID = 1001;
+    item->m_nItemCount = 3;
+    item->nOnlyInt = 77;
+    role->GetBag()->AddItem(item);
+    role->SetMoney(250, SKW_SET, false);
+    ASSERT_EQ(cell.GetBag(), role->GetBag());
+    EXPECT_EQ(cell.GetBag()->GetItemCount(1001, false), 3);
+    EXPECT_EQ(cell.GetMaterial(eCharAttr_Money), 250);
+    EXPECT_EQ(cell.GetMaterial(1001), 0) << "an item is no money kind";
+}
+
+TEST_F(GameScreenHostsTest, TheAdvertSettingsSeeTheMainRoleAndTheServerClock) {
+    SystemSettingAdsHost& ads = HostSlot<SystemSettingAdsHost>::Get();
+    EXPECT_FALSE(ads.HasMainRole());
+    EXPECT_TRUE(ads.IsEndAdsBuff()) << "no main role, no buff";
+    EXPECT_EQ(ads.AccountName(), "");
+    EXPECT_EQ(ads.GetTime(SystemSettingAdsHost::eRT_LastAdsTime), 0);
+
+    const std::shared_ptr<CMainRole> role = MakeRole();
+    ASSERT_NE(role, nullptr);
+    role->AccountName("player7");
+    tablefixture::Install<CItemTable, CItemTableFixture>({{{"m_nID", "501"}, {"m_strType", "Prop"}}});
+    auto key = std::make_shared<CCharItem>();
+    key->m_nItemID = 501;
+    key->m_nItemCount = 2;
+    key->nOnlyInt = 78;
+    role->GetBag()->AddItem(key);
+    ads.SetTime(SystemSettingAdsHost::eRT_LastAdsTime, 1234);
+    EXPECT_TRUE(ads.HasMainRole());
+    EXPECT_EQ(ads.AccountName(), "player7");
+    EXPECT_EQ(ads.OnlyID(), role->OnlyID());
+    EXPECT_EQ(role->GetTime(SystemSettingAdsHost::eRT_LastAdsTime), 1234);
+    EXPECT_EQ(ads.GetTime(SystemSettingAdsHost::eRT_LastAdsTime), 1234);
+    EXPECT_EQ(ads.GetItemCount(501), 2);
+    EXPECT_FALSE(ads.GetFreeAdsDays());
+
+    ASSERT_TRUE(CServerTime::Instance().SetServerTime("Tue Jan 01 10:00:00 2030"));
+    const std::int64_t now = CServerTime::Instance().GetNowTime(false);
+    struct Case {
+        bool buffSwitch;
+        std::int64_t endTime;
+        bool ended;
+    };
+    const Case cases[] = {
+        {false, now + 600, true},
+        {true, now + 600, false},
+        {true, now, true},
+        {true, 0, true},
+    };
+    for (const Case& c : cases) {
+        role->IsOpenAdsBuff(c.buffSwitch);
+        role->SetTime(SystemSettingAdsHost::eRT_AdsBuffEndTime, c.endTime, false);
+        EXPECT_EQ(ads.IsOpenAdsBuff(), c.buffSwitch);
+        EXPECT_EQ(ads.IsEndAdsBuff(), c.ended) << c.buffSwitch << " " << c.endTime - now;
+    }
+}
+
+// The count puzzle mutes the music and keeps the effects while it shows, and
+// gives both back; the vibration needs the device's permission.
+TEST_F(GameScreenHostsTest, TheCountPuzzleSwitchesTheSoundManagerAndAsksTheDevice) {
+    SoundManager& sound = SoundManager::GetInstance();
+    sound.IsCloseSoundEffect(true);
+    VerifySoundBoxLogic puzzle;
+    puzzle.SetVisible(true);
+    EXPECT_TRUE(sound.IsCloseBgMusic());
+    EXPECT_FALSE(sound.IsCloseSoundEffect());
+    puzzle.CloseVerfityBox();
+    EXPECT_FALSE(sound.IsCloseBgMusic());
+    EXPECT_TRUE(sound.IsCloseSoundEffect());
+
+    IVerifyPlatform& device = HostSlot<IVerifyPlatform>::Get();
+    const std::string vibrate = VerifySoundBoxLogic::kVibratePermission;
+    EXPECT_FALSE(device.HasPermission(vibrate));
+    device.RequestPermission(vibrate);
+    EXPECT_EQ(stage::Permissions::GetInstance().Requested(), std::vector<std::string>{vibrate});
+    stage::MainThreadQueue::GetInstance().Drain();
+    EXPECT_TRUE(device.HasPermission(vibrate)) << "granted at the next frame";
+    puzzle.PlayVerifyShake();
+    EXPECT_EQ(stage::Vibrator::GetInstance().Count(), 1);
+
+    EXPECT_FALSE(device.GetActiveInfo());
+    world.Bridge().SetAnswer(FennicSDKBridge::FullClassName("FennicSDK"), "GetActiveInfo", true);
+    EXPECT_TRUE(device.GetActiveInfo()) << "the SDK's answer over the platform bridge";
+}
+
+// The publisher SDK's payment results reach the main role; an order id that
+// is no number is refused with a logged error.
+TEST_F(GameScreenHostsTest, ThePaymentResultsReachTheMainRole) {
+    FennicCallBackHost& sdk = HostSlot<FennicCallBackHost>::Get();
+    EXPECT_FALSE(sdk.HasMainRole());
+    ASSERT_NE(MakeRole(), nullptr);
+    EXPECT_TRUE(sdk.HasMainRole());
+    for (const char* id : {"", "12x", "x", "99999999999999999999"}) {
+        const stage::LogCapture capture;
+        sdk.AddAliOrderID(id, "pay", false);
+        EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "order id is no number")) << id;
+    }
+    const stage::LogCapture capture;
+    sdk.AddAliOrderID("1234567890123", "pay", false);
+    sdk.ReSetOrderWaitState();
+    EXPECT_TRUE(capture.Messages().empty());
+}
+
+}  // namespace

@@ -169,6 +169,13 @@ ReadResult DataBlockFile::ReadDataBlocks(StreamWrapper& kStream) {
         }
         at = kStream.GetOffset();
     }
+    // The header loop also ends at a block name no factory knows: the blocks
+    // after it are not read, which is no whole read.
+    if (header.m_eBlockType == -1 && !header.m_strBlockType.empty() && header.m_strBlockType != "end") {
+        DebugCustom::LogError("DataBlockFile: block \"" + header.m_strBlockType +
+                              "\" is of no known kind; the file cannot be read on");
+        return ReadResult::Refused(ReadRefusal::UnknownPart, at, header.m_strBlockType);
+    }
     return {};
 }
 

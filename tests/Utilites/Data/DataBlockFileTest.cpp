@@ -190,14 +190,29 @@ TEST_F(DataBlockFileTest, OlderBlockVersionIsSeenWhileReadingThenSwappedBack) {
     EXPECT_TRUE(file.StoredBlocks().empty());
 }
 
-TEST_F(DataBlockFileTest, ReadingEndsWithSuccessAtEndEmptyUnregisteredOrShortHeaders) {
-    for (const char* name : {"stop_end.bin", "stop_empty.bin", "stop_unregistered.bin", "stop_short.bin"}) {
+TEST_F(DataBlockFileTest, ReadingEndsWithSuccessAtEndEmptyOrShortHeaders) {
+    for (const char* name : {"stop_end.bin", "stop_empty.bin", "stop_short.bin"}) {
         SaveFile file(&registry);
         EXPECT_TRUE(Read(file, Fixture(name))) << name;
         EXPECT_TRUE(file.IsGood()) << name;
         EXPECT_EQ(file.Base()->value, 42) << name;  // the blocks before stay read
         EXPECT_EQ(file.Item()->reads, 0) << name;
     }
+}
+
+TEST_F(DataBlockFileTest, ABlockNameOfNoKnownKindEndsTheReadRefusedWithTheBlocksBeforeKept) {
+    LogCapture capture;
+    SaveFile file(&registry);
+    const ReadResult result = Read(file, Fixture("stop_unregistered.bin"));
+    EXPECT_EQ(result.Reason(), ReadRefusal::UnknownPart);
+    EXPECT_EQ(result.Field(), "nosuch");
+    EXPECT_EQ(result.Offset(), 41);  // the header (17 bytes) and the base block (24)
+    EXPECT_FALSE(file.IsGood());
+    EXPECT_EQ(file.Base()->value, 42);
+    EXPECT_EQ(file.Item()->reads, 0);
+    ASSERT_EQ(capture.Entries().size(), 1u);
+    EXPECT_EQ(capture.Entries()[0].message,
+              "DataBlockFile: block \"nosuch\" is of no known kind; the file cannot be read on");
 }
 
 TEST_F(DataBlockFileTest, DeclinedBodyEndsTheReadWithSuccessWhateverTheBodyHolds) {

@@ -1,6 +1,8 @@
 #include "Tervalo/GameFlow/GameFrameHost.h"
 
 #include "HaldenEngine/Animation/AnimatorHasID.h"
+#include "HaldenEngine/Scene/Quadtree.h"
+#include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/ObjectState.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -9,6 +11,7 @@
 #include "Tervalo/Input/InputMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Utilites/Core/SeamRegistry.h"
 
 GameFrameHost::GameFrameHost() = default;
 
@@ -28,7 +31,9 @@ void GameFrameHost::ChangeMapIDAndPos(int nMapID, const stage::Vector3& pos) {
     if (const auto role = GamePlayerMgr::GetInstance().GetMaster()) role->ChangeMapIDAndPos(nMapID, pos.x, pos.y, pos.z);
 }
 void GameFrameHost::ClearMainRole() { GameMain::Host().ClearMainRole(); }
-void GameFrameHost::InstallSceneAnimationInterface() {}
+void GameFrameHost::InstallSceneAnimationInterface() {
+    SeamRegistry::StandInAsked(std::string_view("GameFrameHost.InstallSceneAnimationInterface"), __func__);
+}
 void GameFrameHost::RegisterAllStateFunc() { ObjectState::RegisterAllStateFunc(); }
 void GameFrameHost::InitAnimatorIds() { AnimatorHasID::Init(); }
-void GameFrameHost::SetQuadtreeRadius(float) {}
+void GameFrameHost::SetQuadtreeRadius(float fRadius) { SceneManager::GetInstance().GetQuadtree().fRadius = fRadius; }

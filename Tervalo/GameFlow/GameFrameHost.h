@@ -8,7 +8,9 @@
 // screens and the exit save to UIUpdate, the main role is the one the state
 // machine's host knows (GameMain::Host), the creature states and the
 // animator's state table are filled (ObjectState.RegisterAllStateFunc,
-// AnimatorHasID.Init) and there is no other table to fill.
+// AnimatorHasID.Init), the radius goes to the scene manager's quadtree and
+// there is no other table to fill. Only the story's scene-animation
+// commands are not built yet.
 
 #include "Stage/math/Vectors.h"
 

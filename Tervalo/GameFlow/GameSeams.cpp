@@ -129,8 +129,9 @@ void Account(SeamRegistry& r) {
 }
 
 void Flow(SeamRegistry& r) {
-    AddHostSeam<GameFrameHost>(r, "GameFrameHost", "the story subsystem's scene-animation commands");
-    AddHostSeam<GameLaunchHost>(r, "GameLaunchHost", "the managers that take the necessary resources");
+    AddHostSeam<GameFrameHost>(r, "GameFrameHost", "the frame driver's host");
+    r.AddWaiting("GameFrameHost.InstallSceneAnimationInterface", "the story subsystem's scene-animation commands");
+    AddHostSeam<GameLaunchHost>(r, "GameLaunchHost", "the load chain's host");
     AddHostSeam<GameMainHost>(r, "GameMainHost", "the state machine's hub host");
     AddHostSeam<GameLogicHost>(r, "GameLogicHost", "the logic hub's tables, sounds and main role");
     AddHostSeam<MapFightHost>(r, "MapFightHost", "the hub's own fight");

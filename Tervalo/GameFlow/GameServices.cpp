@@ -27,7 +27,10 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
+#include "Tervalo/GameFlow/GameFrame.h"
+#include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
+#include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameGroundItemHost.h"
 #include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -84,6 +87,10 @@ void GameServices::InstallControlHooks() {
 
 void GameServices::Install() {
     GameSeams::Register(SeamRegistry::Instance());
+    // The frame driver's and the load chain's hosts answer from parts that
+    // come before them; their own classes are the game's answers.
+    GameFrame::SetHost(std::make_shared<GameFrameHost>());
+    GameLaunch::SetHost(std::make_shared<GameLaunchHost>());
     InstallControlHooks();
     MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
     LogicCommonNet::SetServices(std::make_shared<GameLogicCommonNetServices>());

@@ -196,9 +196,12 @@ TEST_F(SceneCfgFile, AnotherFileTypeKeepsTheDefaultsAndIsNotGood) {
     EXPECT_EQ(Written(cfg), Fixture("default.bin"));
 }
 
-TEST_F(SceneCfgFile, AnUnregisteredBlockNameEndsTheReadAndTheBlocksBeforeKeepTheirData) {
+TEST_F(SceneCfgFile, AnUnregisteredBlockNameEndsTheReadRefusedAndTheBlocksBeforeKeepTheirData) {
     SceneCfg cfg;
-    ASSERT_TRUE(Read(cfg, Fixture("unregistered.bin")));
+    stage::LogCapture quiet;
+    const ReadResult read = Read(cfg, Fixture("unregistered.bin"));
+    EXPECT_EQ(read.Reason(), ReadRefusal::UnknownPart);
+    EXPECT_EQ(read.Field(), "bogus");
     EXPECT_EQ(cfg.GetDirLightData()->m_fIntensity, 1.5f);
     EXPECT_EQ(cfg.GetShadowData()->m_uShadowMode, 2);
     EXPECT_EQ(cfg.GetCamBlendSkyBoxData()->m_fFar, 60.0f) << "after the unknown block: defaults";

@@ -88,9 +88,10 @@ void GameServices::InstallControlHooks() {
 void GameServices::Install() {
     GameSeams::Register(SeamRegistry::Instance());
     // The frame driver's and the load chain's hosts answer from parts that
-    // come before them; their own classes are the game's answers.
-    GameFrame::SetHost(std::make_shared<GameFrameHost>());
-    GameLaunch::SetHost(std::make_shared<GameLaunchHost>());
+    // come before them; their own classes are the game's answers, unless a
+    // host is in place already.
+    if (!HostSlot<GameFrameHost>::Installed()) GameFrame::SetHost(std::make_shared<GameFrameHost>());
+    if (!HostSlot<GameLaunchHost>::Installed()) GameLaunch::SetHost(std::make_shared<GameLaunchHost>());
     InstallControlHooks();
     MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
     LogicCommonNet::SetServices(std::make_shared<GameLogicCommonNetServices>());

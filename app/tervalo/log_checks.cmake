@@ -18,3 +18,12 @@ function(expect_in_order what mode log)
     set(at ${pos})
   endforeach()
 endfunction()
+
+# The scripted game server's character record, written into `peer` by
+# tests/fixtures/char_transfer.py after the role the server kept, if any.
+function(write_char_record peer)
+  execute_process(COMMAND "${PYTHON}" "${CHAR_TRANSFER}" write "${peer}" RESULT_VARIABLE code)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "char_transfer.py write failed")
+  endif()
+endfunction()

@@ -46,10 +46,7 @@ endfunction()
 
 file(REMOVE_RECURSE "${DIR}")
 file(MAKE_DIRECTORY "${PEER}")
-execute_process(COMMAND "${PYTHON}" "${CHAR_TRANSFER}" write "${PEER}" RESULT_VARIABLE code)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "char_transfer.py write failed")
-endif()
+write_char_record("${PEER}")
 file(COPY "${PEER_SCRIPT}" DESTINATION "${PEER}")
 
 # The example's steps, each logged once as "play: LINE ..." in its order.
@@ -89,10 +86,7 @@ endif()
 # A returning player: no consent, no notice, the tick kept, no creation. The
 # server kept the role it created (created_role.json), and the character
 # record is written again after it, as the run command does before each run.
-execute_process(COMMAND "${PYTHON}" "${CHAR_TRANSFER}" write "${PEER}" RESULT_VARIABLE code)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "char_transfer.py write failed")
-endif()
+write_char_record("${PEER}")
 run_play(code log peer "${world}")
 expect_code("world.play again" 0 "${code}" "${log}")
 expect_in_order("world.play again" FIRST "${log}"

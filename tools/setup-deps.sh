@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build ccache pkg-config python3 jq openssl unzip zip
   libssl-dev zlib1g-dev nlohmann-json3-dev libpugixml-dev libcurl4-openssl-dev
   libcpp-httplib-dev libasio-dev libzip-dev libglm-dev libspdlog-dev libfmt-dev
-  libcli11-dev libdeflate-dev libsimdjson-dev tzdata libgtest-dev libgmock-dev libbenchmark-dev librecast-dev libstb-dev python3-pil
+  libcli11-dev libdeflate-dev libicu-dev libsimdjson-dev tzdata libgtest-dev libgmock-dev libbenchmark-dev librecast-dev libstb-dev python3-pil
   python3-scipy python3-networkx python3-skimage
   clang libclang-rt-14-dev
 )

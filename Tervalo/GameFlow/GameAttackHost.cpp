@@ -5,6 +5,7 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Input/GamePointMgr.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 
 bool GameAttackHost::IsCartFight() { return CMonster::Host().IsCartFight(); }
 
@@ -25,3 +26,30 @@ void GameAttackHost::AddHitOutline(float fTime, CBiology& target) {
 }
 
 float GameAttackHost::MutDamDec() { return CommonXML::Instance().m_fMutDamDec; }
+
+bool GameAttackHost::IsCustomSkill(std::int64_t skillId) { return GameCustomSkillMgr::GetInstance().IsCustomSkill(skillId); }
+
+bool GameAttackHost::CustomSkillIsLongRange(std::int64_t skillId) {
+    const CCustomSkill* skill = GameCustomSkillMgr::GetInstance().GetCustomSkill(skillId);
+    return skill != nullptr && skill->bIsLongRange;
+}
+
+std::optional<AttackHost::CustomSkillValues> GameAttackHost::GetCustomSkillValues(std::int64_t skillId) {
+    const CCustomSkill* skill = GameCustomSkillMgr::GetInstance().GetCustomSkill(skillId);
+    if (skill == nullptr) return std::nullopt;
+    CustomSkillValues v;
+    v.nExtraAtt = skill->nExtraAtt;
+    v.nExtraDamage = skill->nExtraDamage;
+    v.nExtraHit = skill->nExtraHit;
+    v.nExtraDamDeepen = skill->nExtraDamDeepen;
+    v.nExtraCrit = skill->nExtraCrit;
+    v.nExtraWard = skill->nExtraWard;
+    v.nExtraMiss = skill->nExtraMiss;
+    v.fWeiLiMod = skill->fWeiLiMod;
+    v.mapStrengthenMe = skill->mapStrengthenMe;
+    v.fSkillPowerStartMod = skill->fSkillPowerStartMod;
+    v.fSkillPowerUpMod = skill->fSkillPowerUpMod;
+    v.nSkillIcon = skill->nSkillIcon;
+    v.nChildType = skill->nChildType;
+    return v;
+}

@@ -8,8 +8,8 @@
 // Left to the base until their parts land: the fight managers' data,
 // double hits, counters and end checks (ServerFightMgr, ArenaFightMgr,
 // ServerFightMgrEx, FightVerifyMgr, with the fight detail and the chained
-// skills), the roster's skill types, values and special weapons, the custom
-// skills, the shared helpers' skill value formulas and speedy fight, the
+// skills), the roster's skill types, values and special weapons, the shared
+// helpers' skill value formulas and speedy fight, the
 // camera shake of the main camera and the hub's
 // passive roll and chained targets.
 
@@ -24,4 +24,8 @@ public:
     bool ServerFightExCheckNextAttack(std::int32_t nAttackerPos, std::int32_t nTargetPos) override;
     void AddHitOutline(float fTime, CBiology& target) override;
     float MutDamDec() override;
+    // The custom-skill manager's records; none without one.
+    bool IsCustomSkill(std::int64_t skillId) override;
+    bool CustomSkillIsLongRange(std::int64_t skillId) override;
+    std::optional<CustomSkillValues> GetCustomSkillValues(std::int64_t skillId) override;
 };

@@ -4,6 +4,7 @@
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 
 FighterHost::SecretInfo GameFighterHost::GetSelSecretActiveInfo(CHero& hero, std::int32_t nSelType) {
     SecretInfo info;
@@ -24,4 +25,16 @@ eSkillSpeAttrType GameFighterHost::GetSpeAttrType(std::int32_t nTableType) {
 eJueJiActType GameFighterHost::GetJueJiActType(std::int32_t nTableType) {
     return nTableType >= eJueJiAct_BeAttacked && nTableType < eJueJiAct_max ? static_cast<eJueJiActType>(nTableType)
                                                                             : eJueJiAct_None;
+}
+
+std::optional<FighterHost::CustomSkill> GameFighterHost::GetCustomSkill(std::int64_t skillId) {
+    const CCustomSkill* skill = GameCustomSkillMgr::GetInstance().GetCustomSkill(skillId);
+    if (skill == nullptr) return std::nullopt;
+    CustomSkill out;
+    out.nBufferType = skill->nBufferType;
+    out.nSkillType = skill->nSkillType;
+    out.nChildType = skill->nChildType;
+    out.nQuality = skill->nQuality;
+    out.nSkillIcon = skill->nSkillIcon;
+    return out;
 }

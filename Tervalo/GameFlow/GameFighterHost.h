@@ -9,8 +9,8 @@
 // false for every skill, as the base does), the battle screen's hero and
 // everything the roster knows of a hero (its row, name, main-hero flag,
 // fight values, selected skills, first-level attributes, cultivation,
-// skill suppression, life-skill bonuses and equipment models), the custom
-// skills and special weapons, and the server and arena fights' start
+// skill suppression, life-skill bonuses and equipment models), the special
+// weapons, and the server and arena fights' start
 // statuses and rival names.
 
 #include "Tervalo/Creatures/FighterHost.h"
@@ -21,4 +21,6 @@ public:
     SecretInfo GetSelSecretActiveInfo(CHero& hero, std::int32_t nSelType) override;
     eSkillSpeAttrType GetSpeAttrType(std::int32_t nTableType) override;
     eJueJiActType GetJueJiActType(std::int32_t nTableType) override;
+    // The custom-skill manager's record; none without it.
+    std::optional<CustomSkill> GetCustomSkill(std::int64_t skillId) override;
 };

@@ -9,6 +9,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 
 namespace {
 
@@ -87,3 +88,11 @@ void GameLogicCommonHost::FillSceneMapPointRandom_Server() {
 }
 
 void GameLogicCommonHost::UpdateAutoGenMap() { GameMain::GetInstance().UpdateAutoGenMap(); }
+
+bool GameLogicCommonHost::CheckSameCustomSkillName(const std::string& strName) {
+    return GameCustomSkillMgr::GetInstance().CheckSameSkillName(strName);
+}
+
+std::int32_t GameLogicCommonHost::GetCustomSkillLv(std::int64_t lOnlyID) {
+    return GameCustomSkillMgr::GetInstance().GetCustomSkillLv(lOnlyID);
+}

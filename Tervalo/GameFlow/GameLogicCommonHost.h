@@ -1,8 +1,9 @@
 #pragma once
 // The shared helpers' questions answered by the game: the main role, the
 // logic hub's current and generated maps and its scene-fitting record, the
-// scene manager's generator and the map entering. The roster, the quests, the custom skills and the time
-// stamps keep the base's answers until their owners are built.
+// scene manager's generator and the map entering; the custom skills' names
+// and levels are the custom-skill manager's. The roster, the quests and the
+// time stamps keep the base's answers until their owners are built.
 
 #include "Tervalo/Logic/LogicCommonHost.h"
 
@@ -26,4 +27,6 @@ public:
     void PlaceMainRole(const stage::Vector3& pos, const std::string& strTag) override;
     void FillSceneMapPointRandom_Server() override;
     void UpdateAutoGenMap() override;
+    bool CheckSameCustomSkillName(const std::string& strName) override;
+    std::int32_t GetCustomSkillLv(std::int64_t lOnlyID) override;
 };

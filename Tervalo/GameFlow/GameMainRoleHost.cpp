@@ -14,6 +14,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 
 void GameMainRoleHost::ReqSynCharPos(bool bForce) { GameMainNet::Instance().ReqSynCharPos(bForce); }
 
@@ -81,3 +82,9 @@ void GameMainRoleHost::ReqSaveMapElement(const std::vector<SceneItemPoint>& poin
                                          bool bCheck) {
     LogicCommonNet::ReqSaveMapElement(points, nCount, bCheck);
 }
+
+void GameMainRoleHost::ClearCustomSkills() { GameCustomSkillMgr::GetInstance().ClearAll(); }
+
+void GameMainRoleHost::InitCustomSkill() { GameCustomSkillMgr::GetInstance().InitCustomSkill(); }
+
+void GameMainRoleHost::InitCustomSkillLv() { GameCustomSkillMgr::GetInstance().InitCustomSkillLv(); }

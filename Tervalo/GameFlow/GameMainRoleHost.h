@@ -3,7 +3,8 @@
 // GameMainNet; the map context, the outbreak flag and the sounds are the
 // logic hub's; the generated map's border objects are the scene manager's;
 // the quest and task counters are the ones the shared logic reads
-// (LogicCommon's host). The roster, the custom skills, the guide, the
+// (LogicCommon's host); the custom skills are cleared and loaded by the
+// custom-skill manager. The roster, the guide, the
 // minimap, the map plots, the chat commands, the server fights, the
 // exchange, the cart and tournament data, the camera and the settings screen
 // belong to parts not built yet: until they land their questions keep the
@@ -39,4 +40,8 @@ public:
     void ReqChangeMainRolePos(const std::string& strTag, const stage::Vector3& pos) override;
     // Request 48 through the shared world requests.
     void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool bCheck) override;
+    // GameCustomSkillMgr.ClearAll, InitCustomSkill and InitCustomSkillLv.
+    void ClearCustomSkills() override;
+    void InitCustomSkill() override;
+    void InitCustomSkillLv() override;
 };

@@ -10,6 +10,7 @@
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Utilites/Core/HostSlot.h"
 
 Fight* GameMonsterHost::Running() {
@@ -44,6 +45,14 @@ void GameMonsterHost::CreateMonster(std::int32_t nMonsterID, float x, float y, f
 void GameMonsterHost::SetMonsterCamp(std::int32_t nID) { GameMain::GetInstance().SetMonsterCamp(nID); }
 
 std::int32_t GameMonsterHost::GetMonsterCamp() { return GameMain::GetInstance().FBMonsterID(); }
+
+bool GameMonsterHost::IsCustomSkill(std::int64_t skillId) {
+    return GameCustomSkillMgr::GetInstance().IsCustomSkill(skillId);
+}
+
+std::optional<std::int32_t> GameMonsterHost::CustomSkillIcon(std::int64_t skillId) {
+    return GameCustomSkillMgr::GetInstance().GetCustomSkillIcon(skillId);
+}
 
 bool GameMonsterHost::Is2DMap() {
     const SceneManager& scenes = SceneManager::GetInstance();

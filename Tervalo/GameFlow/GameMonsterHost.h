@@ -10,7 +10,7 @@
 // replay, tournament and cart fights, the awaited result, verification,
 // the server-computed fight with its next attacks and dead heroes, the
 // start-time check), the roster (heroes, their weapons, actions, levels,
-// deaths and arena set-up), the custom skills, the exploration screen's
+// deaths and arena set-up), the exploration screen's
 // battle animation, the story's map plots, the battle screen's hero skills
 // and fight end, the monster refresh request (123) and the fighters' pets.
 
@@ -32,5 +32,8 @@ public:
     void SetMonsterCamp(std::int32_t nID) override;
     std::int32_t GetMonsterCamp() override;
     bool Is2DMap() override;
+    // The custom-skill manager's records.
+    bool IsCustomSkill(std::int64_t skillId) override;
+    std::optional<std::int32_t> CustomSkillIcon(std::int64_t skillId) override;
     void AddHitOutline(float fTime, CMonster& fighter) override;
 };

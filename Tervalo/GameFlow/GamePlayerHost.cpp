@@ -4,6 +4,7 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 
 std::optional<PlayerHost::RayCheck> GamePlayerHost::GetRayCheckResult() {
     const GameMain::PickResult* pick = GameMain::GetInstance().GetRayCheckResult();
@@ -12,6 +13,14 @@ std::optional<PlayerHost::RayCheck> GamePlayerHost::GetRayCheckResult() {
 }
 
 bool GamePlayerHost::IsFightMap() { return GameLogicManager::GetInstance().MapShowType() == eMapType_Fight; }
+
+bool GamePlayerHost::IsCustomSkill(std::int64_t skillId) {
+    return GameCustomSkillMgr::GetInstance().IsCustomSkill(skillId);
+}
+
+std::optional<std::int32_t> GamePlayerHost::CustomSkillIcon(std::int64_t skillId) {
+    return GameCustomSkillMgr::GetInstance().GetCustomSkillIcon(skillId);
+}
 
 std::uint32_t GamePlayerHost::CurrentMapType() {
     const SceneManager& scenes = SceneManager::GetInstance();

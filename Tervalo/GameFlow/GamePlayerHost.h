@@ -1,8 +1,9 @@
 #pragma once
 // The game's answers to the players: whether the map is a fight map is the
 // logic hub's show type, and the map type is the current scene's row of the
-// scene manager; the pointer's pick is GameMain's. The custom skills and the
-// equipment models belong to parts not built yet and keep the base's answers.
+// scene manager; the pointer's pick is GameMain's; the custom skills are the
+// custom-skill manager's. The equipment models belong to parts not built yet
+// and keep the base's answers.
 
 #include "Tervalo/Creatures/PlayerHost.h"
 
@@ -11,4 +12,6 @@ public:
     std::optional<RayCheck> GetRayCheckResult() override;
     bool IsFightMap() override;
     std::uint32_t CurrentMapType() override;
+    bool IsCustomSkill(std::int64_t skillId) override;
+    std::optional<std::int32_t> CustomSkillIcon(std::int64_t skillId) override;
 };

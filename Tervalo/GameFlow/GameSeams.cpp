@@ -145,7 +145,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<LogicHost>(r, "LogicHost", "the screen controllers' game host");
     AddHostSeam<UIUpdateHost>(r, "UIUpdateHost", "the screen updater's game host");
     AddHostSeam<UICommonHost>(r, "UICommonHost", "the main role's bags and money for item cells");
-    r.AddWaiting("UICommonHost.GetCustomSkill", "the custom skills");
     AddHostSeam<SkinHost>(r, "SkinHost", "the sound and entity managers for the skin switch");
     r.AddWaiting("SkinHost.InstallMainScreenCallbacks", "the main screen (GameMainLogic)");
     r.AddWaiting("SkinHost.SwitchProbeSkin", "the exploration screen");
@@ -196,7 +195,6 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
     AddHostSeam<StateHost>(r, "StateHost", "the custom skills and the guide's resumed move");
     r.AddWaiting("StateHost.ContineMove", "the guide");
-    r.AddWaiting("StateHost.CustomSkills", "the custom skill manager");
     AddHostSeam<GroundItemHost>(r, "GroundItemHost", "the ground items' world answers");
     AddHostSeam<WorldInputHost>(r, "WorldInputHost", "the pointer's game answers");
     r.Add("EffectWorld", "the creatures for the world effects", [] { return GameEffectMgr::HasWorld(); });
@@ -237,7 +235,6 @@ void FightWaiting(SeamRegistry& r) {
         // FindHero, MainHeroLevel, HeroWeaponItemID, HeroWeaponType, HeroWeaponTypeAction,
         // HeroSkillTypeAction, InitArenaHero, SetHeroDie
         {"MonsterHost.Roster", "the roster and hero manager"},
-        {"MonsterHost.CustomSkills", "the custom skills"},
         {"MonsterHost.ShowBattleAnim", "the exploration screen"},
         {"MonsterHost.ShowMapPlot", "the story subsystem"},
         {"MonsterHost.HeroUseSkill", "the battle screen"},
@@ -261,13 +258,11 @@ void FightWaiting(SeamRegistry& r) {
         // BattleHeroSkill, UpdateSpeWeaponAddDam and the hero's row, name, flag, values, skills,
         // attributes, cultivation, suppression, life-skill bonuses and equipment
         {"FighterHost.Roster", "the roster and hero manager"},
-        {"FighterHost.CustomSkills", "the custom skills"},
         // The server, arena and seeded fights' data, double hits, counters and end checks, the
         // verification's data and chained skills, the fight detail
         {"AttackHost.FightManagers", "the fight managers"},
         // HeroSkillType, GetHeroSkillValue, UpdateSpeWeaponAddDam
         {"AttackHost.Roster", "the roster and hero manager"},
-        {"AttackHost.CustomSkills", "the custom skills"},
         // GetExtraAtt, GetExtraDam_New, GetExtraValue, GetExtraDam, GetSkillDamPer, IsSpeedFight
         {"AttackHost.SkillValues", "the shared helpers' skill values and speedy fight"},
         {"AttackHost.ShakeCamera", "the follow camera"},

@@ -25,6 +25,9 @@ public:
 
     void InitHeroMgr() { GameHeroMgrHost::Host().InitHeroMgr(); }
     GameHeroMgrHost::MainHero* GetMainHero() { return GameHeroMgrHost::Host().GetMainHero(); }
+    GameHeroMgrHost::CustomSkillLevels GetAllCustomSkillLevel() {
+        return GameHeroMgrHost::Host().GetAllCustomSkillLevel();
+    }
 
     // 0 for no range; with bRand a uniform value of [nMin, nMax], else nMin.
     static std::int32_t RandAttrValue(const SAttrProInfo* pInfo, bool bRand);

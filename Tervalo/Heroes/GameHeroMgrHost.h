@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "Stage/runtime/OrderedMap.h"
+#include "Tervalo/Records/SSkillLevel.h"
+
 class GameHeroMgrHost {
 public:
     // The player's own character among the roster's heroes.
@@ -29,4 +32,8 @@ public:
 
     virtual void InitHeroMgr() {}
     virtual MainHero* GetMainHero() { return nullptr; }
+    // Every custom skill some hero has learnt, under the skill's identity,
+    // with the hero's only id and the skill's level, hero by hero.
+    using CustomSkillLevels = stage::OrderedMap<std::int64_t, SSkillLevel>;
+    virtual CustomSkillLevels GetAllCustomSkillLevel() { return {}; }
 };

@@ -75,6 +75,18 @@ std::vector<std::shared_ptr<CCharItem>> CPack::GetPackItems() const {
     return items;
 }
 
+std::vector<std::shared_ptr<CCharItem>> CPack::getItemListByType(eItem_Type eType) const {
+    std::vector<std::shared_ptr<CCharItem>> items;
+    const std::shared_ptr<CItemTable>& table = CItemTable::Instance();
+    if (!table) return items;
+    for (const auto& entry : m_dicPackItem) {
+        if (!entry.second) continue;
+        const auto row = table->GetItemPair(entry.second->m_nItemID);
+        if (row && row->ItemType() == eType) items.push_back(entry.second);
+    }
+    return items;
+}
+
 std::int32_t CPack::PushItem(std::shared_ptr<CCharItem> item, bool /*bMovePack*/, bool /*bEquip*/, bool /*bCheck*/,
                              bool bHeroExper, bool bSys) {
     if (!item || item->IsNull()) return kBadItem;

@@ -12,6 +12,7 @@
 #include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/ePackType.h"
+#include "TervaloUtil/Tables/eItem_Type.h"
 
 #include <cstdint>
 #include <memory>
@@ -68,6 +69,9 @@ public:
     CCharItem* GetItemByItemID(std::int32_t nItemID) const;
     bool IsHaveItemByOnlyID(std::int64_t lOnlyID) const { return GetItemByOnlyeID(lOnlyID) != nullptr; }
     std::vector<std::shared_ptr<CCharItem>> GetPackItems() const;
+    // The items whose item row has that type, in container order; none
+    // without the item table.
+    std::vector<std::shared_ptr<CCharItem>> getItemListByType(eItem_Type eType) const;
 
     ePackType m_ePackType;
     stage::OrderedMap<std::int64_t, std::shared_ptr<CCharItem>> m_dicPackItem;

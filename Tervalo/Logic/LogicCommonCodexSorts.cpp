@@ -106,7 +106,7 @@ int LogicCommon::SortSecret(const CSecretActiveInfo& left, const CSecretActiveIn
 
 // The held secrets have no level: the key ties.
 int LogicCommon::SortSkillSecret(const CSkillSecret& left, const CSkillSecret& right) {
-    return CompareSecrets(left.strSkillSecretID, 0, right.strSkillSecretID, 0);
+    return CompareSecrets(left.GetSkillSecretID(), 0, right.GetSkillSecretID(), 0);
 }
 
 int LogicCommon::ComCustomSkill(const CCustomSkill& left, const CCustomSkill& right) {

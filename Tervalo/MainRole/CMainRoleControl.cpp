@@ -20,6 +20,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/BullLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
@@ -56,6 +57,9 @@ public:
     }
     void UpdateAllHeroes() override { CMainRole::Host().UpdateAllHeroes(); }
     void CheckShowPetModel() override { m_role.CheckShowPetModel(); }
+    std::int64_t CheckCustomSkillReName() override { return GameCustomSkillMgr::GetInstance().CheckCustomSkillReName(); }
+    // The hub asks and does nothing with the answer.
+    void CheckCustomSkillTrickNeedActive() override { GameCustomSkillMgr::GetInstance().CheckCustomSkillTrickNeedActive(); }
 
 private:
     CMainRole& m_role;

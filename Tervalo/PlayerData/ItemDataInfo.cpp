@@ -102,12 +102,14 @@ void ItemDataInfo::AddSearchItem(std::int64_t lOnlyID, int nIndex) { AddToSlot(m
 void ItemDataInfo::RemoveSearchItemByID(std::int64_t lOnlyID) { RemoveFromSlot(m_lstSearchItem, GetSearchIndex(lOnlyID)); }
 void ItemDataInfo::RemoveSearchItemByIndex(int nIndex) { RemoveFromSlot(m_lstSearchItem, nIndex); }
 
-bool ItemDataInfo::AddCustomSkill(const S_CustomSkill* info) {
+bool ItemDataInfo::AddCustomSkill(const S_CustomSkill* info) { return AddCustomSkill(m_mapCustomSkill, info); }
+
+bool ItemDataInfo::AddCustomSkill(stage::OrderedMap<std::int64_t, CCustomSkill>& skills, const S_CustomSkill* info) {
     if (info == nullptr) return false;
-    if (m_mapCustomSkill.ContainsKey(info->lOnlyID)) return true;
+    if (skills.ContainsKey(info->lOnlyID)) return true;
     CCustomSkill skill;
     skill.SetServerData(*info);
-    m_mapCustomSkill.Set(info->lOnlyID, std::move(skill));
+    skills.Set(info->lOnlyID, std::move(skill));
     return true;
 }
 

@@ -49,6 +49,8 @@ public:
 
     // False for a null record; true, unchanged, for a held only id.
     bool AddCustomSkill(const S_CustomSkill* info);
+    // The same rule over another map of custom skills.
+    static bool AddCustomSkill(stage::OrderedMap<std::int64_t, CCustomSkill>& skills, const S_CustomSkill* info);
 
     // A bag as a stream: int32 count, then per item its block header and
     // (empty) block data. Reading makes each item under its header's name

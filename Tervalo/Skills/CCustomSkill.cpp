@@ -4,10 +4,18 @@
 
 namespace {
 
-// The plain values both ways: the client skill and the server record name
-// them alike.
-template <class To, class From>
-void CopyPlainValues(To& to, const From& from) {
+// The values both ways (the client skill and the server record name them
+// alike), in the record's order: the plain values up to the extra critical,
+// then the containers emptied and refilled entry by entry (a map copied by
+// adds walks in the source's order with no freed slots), then the last four.
+template <class Map>
+void RefillMap(Map& to, const Map& from) {
+    to.Clear();
+    for (const auto& [key, value] : from) to.Set(key, value);
+}
+
+template <class To, class From, class CopyTricks>
+void CopyValues(To& to, const From& from, CopyTricks copyTricks) {
     to.lOnlyID = from.lOnlyID;
     to.nQuality = from.nQuality;
     to.strSkillName = from.strSkillName;
@@ -29,11 +37,13 @@ void CopyPlainValues(To& to, const From& from) {
     to.nExtraHit = from.nExtraHit;
     to.nExtraDamDeepen = from.nExtraDamDeepen;
     to.nExtraCrit = from.nExtraCrit;
-    to.vecLearnNeedSkillID = from.vecLearnNeedSkillID;
-    to.lstAddPro = from.lstAddPro;
-    to.mapStrengthenSkill = from.mapStrengthenSkill;
-    to.mapStrengthenMe = from.mapStrengthenMe;
-    to.mapSpeHeroPro = from.mapSpeHeroPro;
+    to.vecLearnNeedSkillID.assign(from.vecLearnNeedSkillID.begin(), from.vecLearnNeedSkillID.end());
+    to.lstAddPro.assign(from.lstAddPro.begin(), from.lstAddPro.end());
+    RefillMap(to.mapStrengthenSkill, from.mapStrengthenSkill);
+    RefillMap(to.mapStrengthenMe, from.mapStrengthenMe);
+    to.vecTrick.clear();
+    for (const auto& trick : from.vecTrick) copyTricks(to.vecTrick.emplace_back(), trick);
+    RefillMap(to.mapSpeHeroPro, from.mapSpeHeroPro);
     to.fSkillPowerStartMod = from.fSkillPowerStartMod;
     to.fSkillPowerUpMod = from.fSkillPowerUpMod;
     to.nExtraMiss = from.nExtraMiss;
@@ -43,14 +53,46 @@ void CopyPlainValues(To& to, const From& from) {
 }  // namespace
 
 void CCustomSkill::SetServerData(const S_CustomSkill& info) {
-    CopyPlainValues(*this, info);
-    vecTrick.clear();
-    for (const S_CustomTrick& trick : info.vecTrick) vecTrick.emplace_back().SetServerData(&trick);
+    CopyValues(*this, info, [](CCustomTrick& to, const S_CustomTrick& from) { to.SetServerData(&from); });
+}
+
+void CCustomSkill::InitData(const CCustomSkill* info) {
+    if (info == nullptr || info == this) return;
+    CopyValues(*this, *info, [](CCustomTrick& to, const CCustomTrick& from) { to.InitData(&from); });
 }
 
 void S_CustomSkill::InitLocalData(const CCustomSkill* obj) {
     if (obj == nullptr) return;
-    CopyPlainValues(*this, *obj);
-    vecTrick.clear();
-    for (const CCustomTrick& trick : obj->vecTrick) vecTrick.emplace_back().InitLocalData(&trick);
+    CopyValues(*this, *obj, [](S_CustomTrick& to, const CCustomTrick& from) { to.InitLocalData(&from); });
+}
+
+// ---- tricks
+
+const CCustomTrick* CCustomSkill::GetCustomTrick(std::int32_t nTrickID) const {
+    for (const CCustomTrick& trick : vecTrick) {
+        if (trick.nTrickID == nTrickID) return &trick;
+    }
+    return nullptr;
+}
+
+std::int32_t CCustomSkill::GetCustomTrickValueByType(std::int32_t nType) const {
+    std::int32_t sum = 0;
+    for (const CCustomTrick& trick : vecTrick) {
+        if (trick.nAttrID == nType) sum += trick.nAttrValue;
+    }
+    return sum;
+}
+
+std::int32_t CCustomSkill::GetFirstTrickID() const { return vecTrick.empty() ? 0 : vecTrick.front().nTrickID; }
+
+std::int32_t CCustomSkill::GetLastTrickID() const { return vecTrick.empty() ? 0 : vecTrick.back().nTrickID; }
+
+void CCustomSkill::AddTrick(const CCustomTrick* info) {
+    if (info != nullptr) vecTrick.push_back(*info);
+}
+
+bool CCustomSkill::HaveNoActiveTrick() const { return !vecTrick.empty() && !vecTrick.back().bActive; }
+
+void CCustomSkill::DelCustomTrick(std::int32_t /*nTrickID*/) {
+    if (!vecTrick.empty()) vecTrick.pop_back();
 }

@@ -15,6 +15,24 @@ class S_CustomSkill;
 class CCustomSkill {
 public:
     void SetServerData(const S_CustomSkill& info);
+    // The same copy from another record, tricks as new ones; nothing for null.
+    void InitData(const CCustomSkill* info);
+
+    // The tricks, in list order; the last one is the newest.
+    // The first trick of the id; null when none.
+    const CCustomTrick* GetCustomTrick(std::int32_t nTrickID) const;
+    // The summed values of the tricks adding that attribute, active or not.
+    std::int32_t GetCustomTrickValueByType(std::int32_t nType) const;
+    // 0 without tricks.
+    std::int32_t GetFirstTrickID() const;
+    std::int32_t GetLastTrickID() const;
+    // Nothing for a null trick.
+    void AddTrick(const CCustomTrick* info);
+    // Some trick is there and the last one is not active yet.
+    bool HaveNoActiveTrick() const;
+    // Removes the last trick, whatever id is asked: the server takes back
+    // only the newest.
+    void DelCustomTrick(std::int32_t nTrickID);
 
     std::int64_t lOnlyID = 0;
     std::int32_t nQuality = 0;

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "Stage/runtime/Narrowing.h"
+
 class S_SecretActiveInfo;
 
 class CSecretActiveInfo {
@@ -13,13 +15,13 @@ public:
     void Init() { strSecretID = strActive = strLevel = strSkillOnlyID = 0; }
     void Clear() { Init(); }
 
-    std::int32_t GetSecretID() const { return static_cast<std::int32_t>(strSecretID); }
+    std::int32_t GetSecretID() const { return stage::LowI32(strSecretID); }
     bool GetActive() const { return strActive != 0; }
-    std::int32_t GetLevel() const { return static_cast<std::int32_t>(strLevel); }
+    std::int32_t GetLevel() const { return stage::LowI32(strLevel); }
     std::int64_t GetSkilOnlyID() const { return strSkillOnlyID; }
-    void SetSecretID(std::int32_t nValue) { strSecretID = nValue; }
+    void SetSecretID(std::int32_t nValue) { strSecretID = stage::WidenI32(nValue); }
     void SetActive(bool bValue) { strActive = bValue ? 1 : 0; }
-    void SetLevel(std::int32_t nValue) { strLevel = nValue; }
+    void SetLevel(std::int32_t nValue) { strLevel = stage::WidenI32(nValue); }
     void SetSkilOnlyID(std::int64_t lValue) { strSkillOnlyID = lValue; }
 
     // Nothing for a null source.

@@ -5,22 +5,34 @@
 #include "Tervalo/Records/S_SkillSecretPack.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
 
+void CSkillSecret::InitData(const CSkillSecret* info) {
+    if (info == nullptr) return;
+    SetSkillSecretID(info->GetSkillSecretID());
+    SetCount(info->GetCount());
+}
+
 void CSkillSecret::SetServerData(const S_SkillSecret* info) {
     if (info == nullptr) return;
-    strSkillSecretID = info->nSkillSecretID;
-    strCount = info->nCount;
+    SetSkillSecretID(info->nSkillSecretID);
+    SetCount(info->nCount);
 }
 
 void S_SkillSecret::InitLocalData(const CSkillSecret* obj) {
     if (obj == nullptr) return;
-    nSkillSecretID = obj->strSkillSecretID;
-    nCount = obj->strCount;
+    nSkillSecretID = obj->GetSkillSecretID();
+    nCount = obj->GetCount();
 }
 
 void CSkillSecretPack::SetServerData(const S_SkillSecretPack* info) {
     if (info == nullptr) return;
     KeyedRefill(m_dicPackItem, info->dicPackItem,
                 [](CSkillSecret& secret, const S_SkillSecret& record) { secret.SetServerData(&record); });
+}
+
+void CSkillSecretPack::InitData(const CSkillSecretPack* info) {
+    if (info == nullptr || info == this) return;
+    KeyedRefill(m_dicPackItem, info->m_dicPackItem,
+                [](CSkillSecret& secret, const CSkillSecret& source) { secret.InitData(&source); });
 }
 
 void S_SkillSecretPack::InitLocalData(const CSkillSecretPack* obj) {
@@ -39,7 +51,9 @@ std::int32_t CSkillSecretPack::AddSkillSecret(const CSkillSecret* pSecret) {
     return 0;
 }
 
-CSkillSecret* CSkillSecretPack::GetSkillSecretByID(std::int32_t nSecretID) { return m_dicPackItem.Find(nSecretID); }
+CSkillSecret* CSkillSecretPack::GetSkillSecretByID(std::int32_t nSecretID) {
+    return nSecretID < 1 ? nullptr : m_dicPackItem.Find(nSecretID);
+}
 
 std::vector<CSkillSecret*> CSkillSecretPack::GetItemListByType(eSkillSecret_SkillType eType) {
     std::vector<CSkillSecret*> list;
@@ -54,14 +68,15 @@ std::vector<CSkillSecret*> CSkillSecretPack::GetItemListByType(eSkillSecret_Skil
     return list;
 }
 
-void CSkillSecretPack::UpdateSkillSecret(std::int32_t nSecretID, std::int32_t nCount) {
-    if (nSecretID <= 0) return;
+CSkillSecret* CSkillSecretPack::UpdateSkillSecret(std::int32_t nSecretID, std::int32_t nCount) {
+    if (nSecretID <= 0) return nullptr;
     if (CSkillSecret* held = GetSkillSecretByID(nSecretID)) {
         held->SetCount(nCount);
-        return;
+        return held;
     }
     CSkillSecret secret;
-    secret.strSkillSecretID = nSecretID;
-    secret.strCount = nCount;
-    m_dicPackItem.Set(nSecretID, secret);
+    secret.SetSkillSecretID(nSecretID);
+    secret.SetCount(nCount);
+    AddSkillSecret(&secret);
+    return GetSkillSecretByID(nSecretID);
 }

@@ -12,6 +12,9 @@ enum class eSkillSecret_SkillType : std::int32_t;
 
 class CSkillSecretPack {
 public:
+    // Nothing for a null pack; else the bag holds copies of its records and
+    // shares none of them.
+    void InitData(const CSkillSecretPack* info);
     // Nothing for a null record; else the bag holds exactly its entries.
     void SetServerData(const S_SkillSecretPack* info);
     void Clear() { m_dicPackItem.Clear(); }
@@ -24,9 +27,12 @@ public:
     // without the secret table.
     std::vector<CSkillSecret*> GetItemListByType(eSkillSecret_SkillType eType);
     void RemoveSecret(std::int32_t nSecretID) { m_dicPackItem.Remove(nSecretID); }
-    // Sets the stack's count, making the stack when missing; nothing for an
-    // id of 0 or less.
-    void UpdateSkillSecret(std::int32_t nSecretID, std::int32_t nCount);
+    // Sets the stack's count (also 0 or less: the entry stays), making the
+    // stack when missing; the record changed or made, null for an id of 0 or
+    // less.
+    CSkillSecret* UpdateSkillSecret(std::int32_t nSecretID, std::int32_t nCount);
+    // The entries, those of count 0 included.
+    std::int32_t GetSecretSize() const { return m_dicPackItem.Count(); }
 
     stage::OrderedMap<std::int32_t, CSkillSecret> m_dicPackItem;
 };

@@ -1,0 +1,158 @@
+// The custom-skill manager behind the game's hosts: the main role's data
+// load fills it, the shared name test, the creature states, the players,
+// monsters, fighters and attacks, the item cell and the server switches'
+// rename check ask it.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Creatures/States/StateSupport.h"
+#include "Tervalo/GameFlow/GameAttackHost.h"
+#include "Tervalo/GameFlow/GameFighterHost.h"
+#include "Tervalo/GameFlow/GameLogicCommonHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/GameFlow/GamePlayerHost.h"
+#include "Tervalo/GameFlow/GameStateHost.h"
+#include "Tervalo/GameFlow/GameUICommonHost.h"
+#include "Tervalo/Heroes/GameHeroMgrHost.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Logic/ServerControlHost.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/ItemDataInfo.h"
+#include "Tervalo/Records/S_CustomSkill.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/CItemTableFixture.h"
+#include "TervaloUtil/Tables/CSkillInfoTable.h"
+#include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
+
+namespace {
+
+constexpr std::int64_t kOnlyID = (std::int64_t{1} << 40) + 17;
+constexpr std::int32_t kIcon = 4100;
+
+struct RosterLevels : GameHeroMgrHost {
+    CustomSkillLevels GetAllCustomSkillLevel() override {
+        CustomSkillLevels levels;
+        SSkillLevel l;
+        l.lHeroOnlyID = 3;
+        l.nSkillLv = 6;
+        levels.Set(kOnlyID, l);
+        return levels;
+    }
+};
+
+class GameCustomSkillHostsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DataBlockFactoryManager::ResetInstance();
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        GamePlayerMgr::ResetInstance();
+        GameCustomSkillMgr::ResetInstance();
+        GameHeroMgrHost::SetHost(std::make_shared<RosterLevels>());
+        CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
+        LogicCommon::SetHost(std::make_shared<GameLogicCommonHost>());
+        StateHost::Set(std::make_shared<GameStateHost>());
+        tablefixture::Install<CItemTable, CItemTableFixture>({{{"m_nID", "6001"}, {"m_strType", "ZCWuXue"}}});
+        tablefixture::Install<CSkillInfoTable, CSkillInfoTableFixture>({{{"m_nID", std::to_string(kIcon)}}});
+        role = GamePlayerMgr::GetInstance().CreateMaster(1001);
+        ASSERT_NE(role, nullptr);
+        S_CustomSkill made;
+        made.lOnlyID = kOnlyID;
+        made.strSkillName = "Crane Wing";
+        made.bCanReName = true;
+        made.nSkillIcon = kIcon;
+        made.nQuality = 4;
+        made.bIsLongRange = true;
+        made.nExtraCrit = 12;
+        made.mapStrengthenMe.Set(9, 0.5f);
+        role->GetCharInfo().m_iteminfo->AddCustomSkill(&made);
+        auto book = std::make_shared<CCharItem>();
+        book->m_nItemID = 6001;
+        book->nOnlyInt = 88;
+        role->GetBag()->AddItem(book);
+    }
+    void TearDown() override {
+        role.reset();
+        GamePlayerMgr::ResetInstance();
+        GameCustomSkillMgr::ResetInstance();
+        StateHost::Set(nullptr);
+        LogicCommon::SetHost(nullptr);
+        CMainRole::SetHost(nullptr);
+        GameHeroMgrHost::SetHost(nullptr);
+        CItemTable::ResetStatics();
+        CSkillInfoTable::ResetStatics();
+        DataBlockFactoryManager::ResetInstance();
+    }
+    std::shared_ptr<CMainRole> role;
+};
+
+TEST_F(GameCustomSkillHostsTest, TheDataLoadFillsTheManagerFromTheItemBlockAndTheRoster) {
+    GameCustomSkillMgr& mgr = GameCustomSkillMgr::GetInstance();
+    EXPECT_FALSE(mgr.IsCustomSkill(kOnlyID)) << "before the load the manager's own map";
+    role->ApplyDataFile();
+    EXPECT_EQ(&mgr.GetAllCustomSkillList(), &role->GetCharInfo().m_iteminfo->m_mapCustomSkill);
+    EXPECT_EQ(mgr.GetCustomSkillLv(kOnlyID), 6);
+    EXPECT_EQ(mgr.GetCustomSkillHeroOnlyID(kOnlyID), 3);
+    EXPECT_EQ(mgr.GetCustomSkillLv(88), 1) << "the bag's custom-skill book";
+
+    role->ClearCharData(false);
+    EXPECT_EQ(mgr.GetAllCustomSkillList().Count(), 0);
+    EXPECT_TRUE(mgr.GetAllCustomSkillLevel().Empty());
+}
+
+TEST_F(GameCustomSkillHostsTest, TheHostsAnswerFromTheManager) {
+    role->ApplyDataFile();
+    EXPECT_TRUE(LogicCommon::CheckSameSkillName("Crane Wing"));
+    EXPECT_FALSE(LogicCommon::CheckSameSkillName("crane wing"));
+    EXPECT_EQ(LogicCommon::Host().GetCustomSkillLv(kOnlyID), 6);
+
+    const auto info = creature_states::SkillInfoOf(kOnlyID);
+    ASSERT_NE(info, nullptr) << "the row of the custom skill's icon";
+    EXPECT_EQ(info->m_nID, kIcon);
+    EXPECT_EQ(creature_states::SkillInfoOf(kOnlyID + 1), nullptr);
+
+    GamePlayerHost players;
+    EXPECT_TRUE(players.IsCustomSkill(kOnlyID));
+    EXPECT_EQ(players.CustomSkillIcon(kOnlyID), kIcon);
+    EXPECT_EQ(players.CustomSkillIcon(5), std::nullopt);
+    GameMonsterHost monsters;
+    EXPECT_TRUE(monsters.IsCustomSkill(kOnlyID));
+    EXPECT_EQ(monsters.CustomSkillIcon(kOnlyID), kIcon);
+    GameFighterHost fighters;
+    ASSERT_TRUE(fighters.GetCustomSkill(kOnlyID).has_value());
+    EXPECT_EQ(fighters.GetCustomSkill(kOnlyID)->nQuality, 4);
+    EXPECT_EQ(fighters.GetCustomSkill(5), std::nullopt);
+    GameAttackHost attacks;
+    EXPECT_TRUE(attacks.IsCustomSkill(kOnlyID));
+    EXPECT_TRUE(attacks.CustomSkillIsLongRange(kOnlyID));
+    EXPECT_FALSE(attacks.CustomSkillIsLongRange(5));
+    const auto values = attacks.GetCustomSkillValues(kOnlyID);
+    ASSERT_TRUE(values.has_value());
+    EXPECT_EQ(values->nExtraCrit, 12);
+    EXPECT_EQ(values->mapStrengthenMe.Get(9), 0.5f);
+    EXPECT_EQ(values->nSkillIcon, kIcon);
+    GameUICommonHost cells;
+    ASSERT_NE(cells.GetCustomSkill(kOnlyID), nullptr);
+    EXPECT_EQ(cells.GetCustomSkill(kOnlyID)->strSkillName, "Crane Wing");
+}
+
+TEST_F(GameCustomSkillHostsTest, TheServerSwitchesAskForTheRenameableSkill) {
+    ServerControlHost& switches = ServerControlHost::Host();
+    EXPECT_EQ(switches.CheckCustomSkillReName(), 0) << "nothing loaded yet";
+    role->ApplyDataFile();
+    EXPECT_EQ(switches.CheckCustomSkillReName(), kOnlyID);
+    GameLogicManager::GetInstance().RefreshShowOtherUI();
+    GameLogicManager::ResetInstance();
+}
+
+}  // namespace

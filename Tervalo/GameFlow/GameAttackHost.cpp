@@ -4,6 +4,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Input/GamePointMgr.h"
 
 bool GameAttackHost::IsCartFight() { return CMonster::Host().IsCartFight(); }
@@ -25,3 +26,5 @@ void GameAttackHost::AddHitOutline(float fTime, CBiology& target) {
 }
 
 float GameAttackHost::MutDamDec() { return CommonXML::Instance().m_fMutDamDec; }
+
+void GameAttackHost::ShakeCamera(float x, float z, float fDuration) { GameLogicManager::ShakeCamera(x, z, fDuration); }

@@ -9,9 +9,9 @@
 // double hits, counters and end checks (ServerFightMgr, ArenaFightMgr,
 // ServerFightMgrEx, FightVerifyMgr, with the fight detail and the chained
 // skills), the roster's skill types, values and special weapons, the custom
-// skills, the shared helpers' skill value formulas and speedy fight, the
-// camera shake of the main camera and the hub's
-// passive roll and chained targets.
+// skills, the shared helpers' skill value formulas and speedy fight, and
+// the hub's passive roll and chained targets. A hit's camera shake is the
+// logic hub's shake of the main camera.
 
 #include "Tervalo/Creatures/States/AttackHost.h"
 
@@ -24,4 +24,5 @@ public:
     bool ServerFightExCheckNextAttack(std::int32_t nAttackerPos, std::int32_t nTargetPos) override;
     void AddHitOutline(float fTime, CBiology& target) override;
     float MutDamDec() override;
+    void ShakeCamera(float x, float z, float fDuration) override;
 };

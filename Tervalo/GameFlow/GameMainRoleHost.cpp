@@ -7,6 +7,7 @@
 #include "HaldenEngine/Entity/Entity.h"
 #include "HaldenEngine/Scene/Scene.h"
 #include "HaldenEngine/Scene/SceneManager.h"
+#include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -81,3 +82,5 @@ void GameMainRoleHost::ReqSaveMapElement(const std::vector<SceneItemPoint>& poin
                                          bool bCheck) {
     LogicCommonNet::ReqSaveMapElement(points, nCount, bCheck);
 }
+
+void GameMainRoleHost::SetCameraFollow(const std::shared_ptr<DynamicEntity>& ent) { GameMainCamera::ent = ent; }

@@ -5,7 +5,7 @@
 // the quest and task counters are the ones the shared logic reads
 // (LogicCommon's host). The roster, the custom skills, the guide, the
 // minimap, the map plots, the chat commands, the server fights, the
-// exchange, the cart and tournament data, the camera and the settings screen
+// exchange, the cart and tournament data and the settings screen
 // belong to parts not built yet: until they land their questions keep the
 // base's answers.
 
@@ -39,4 +39,6 @@ public:
     void ReqChangeMainRolePos(const std::string& strTag, const stage::Vector3& pos) override;
     // Request 48 through the shared world requests.
     void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool bCheck) override;
+    // The main camera follows the role's model.
+    void SetCameraFollow(const std::shared_ptr<DynamicEntity>& ent) override;
 };

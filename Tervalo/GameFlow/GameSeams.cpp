@@ -269,7 +269,6 @@ void FightWaiting(SeamRegistry& r) {
         {"AttackHost.CustomSkills", "the custom skills"},
         // GetExtraAtt, GetExtraDam_New, GetExtraValue, GetExtraDam, GetSkillDamPer, IsSpeedFight
         {"AttackHost.SkillValues", "the shared helpers' skill values and speedy fight"},
-        {"AttackHost.ShakeCamera", "the follow camera"},
         // CanConditionPassive, FillTargetsByPassiveEffect
         {"AttackHost.Passives", "the battle set-up"},
     };

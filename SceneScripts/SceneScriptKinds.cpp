@@ -42,6 +42,8 @@
 #include "Tervalo/Environment/AdjusFogOfWar.h"
 #include "Tervalo/Environment/AutoClearRT.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
+#include "Tervalo/Camera/CameraZoom.h"
+#include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/PlayerCamera.h"
 #include "Tervalo/Environment/FogOfWarPlayer.h"
 #include "Tervalo/Environment/FogRevealShape.h"
@@ -74,6 +76,8 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<Weather>("Weather");
     factory.Register<FogOfWar3D>("FogOfWar3D");
     factory.Register<PlayerCamera>("PlayerCamera");
+    factory.Register<GameMainCamera>("GameMainCamera");
+    factory.Register<CameraZoom>("CameraZoom");
     factory.Register<AutoClearRT>("AutoClearRT");
     factory.Register<AdjusFogOfWar>("AdjusFogOfWar");
     factory.Register<FogOfWarPlayer>("FogOfWarPlayer");

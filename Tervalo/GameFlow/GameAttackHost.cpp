@@ -4,6 +4,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 
@@ -53,3 +54,5 @@ std::optional<AttackHost::CustomSkillValues> GameAttackHost::GetCustomSkillValue
     v.nChildType = skill->nChildType;
     return v;
 }
+
+void GameAttackHost::ShakeCamera(float x, float z, float fDuration) { GameLogicManager::ShakeCamera(x, z, fDuration); }

@@ -3,14 +3,15 @@
 // fight, the server-seeded fight and the next recorded attacks are on is
 // asked of the monsters' host, so a fighter and its attack state always
 // agree; the hit outline is the pointer manager's, the heroes' damage cut
-// in a speedy fight the global configuration's (CommonXML.m_fMutDamDec).
+// in a speedy fight the global configuration's (CommonXML.m_fMutDamDec),
+// the custom skills the custom-skill manager's records, and a hit's camera
+// shake the logic hub's shake of the main camera.
 //
 // Left to the base until their parts land: the fight managers' data,
 // double hits, counters and end checks (ServerFightMgr, ArenaFightMgr,
 // ServerFightMgrEx, FightVerifyMgr, with the fight detail and the chained
-// skills), the roster's skill types, values and special weapons, the shared
-// helpers' skill value formulas and speedy fight, the
-// camera shake of the main camera and the hub's
+// skills), the roster's skill types, values and special weapons, the
+// shared helpers' skill value formulas and speedy fight, and the hub's
 // passive roll and chained targets.
 
 #include "Tervalo/Creatures/States/AttackHost.h"
@@ -28,4 +29,5 @@ public:
     bool IsCustomSkill(std::int64_t skillId) override;
     bool CustomSkillIsLongRange(std::int64_t skillId) override;
     std::optional<CustomSkillValues> GetCustomSkillValues(std::int64_t skillId) override;
+    void ShakeCamera(float x, float z, float fDuration) override;
 };

@@ -110,6 +110,10 @@ public:
     bool IsMask(float x, float y) const;
     void ChangeFristEnterWorldIsExporeMap(bool b);
 
+    // A screen is being dragged (the screens that drag a panel set it); the
+    // camera zoom holds still meanwhile.
+    bool m_bMovingUI = false;
+
     // ---- registration, once before the first frame
     bool InitDataAndModule();
     void InitAllModules();

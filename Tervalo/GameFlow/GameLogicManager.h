@@ -268,6 +268,10 @@ public:
     CRandom& RandValue100() { return m_RandValue100; }
     CRandom& RandValue1000() { return m_RandValue1000; }
     CRandom& RandValue10000() { return m_RandValue10000; }
+    // A shake of the main camera for fTime seconds from the ground point
+    // (x, z), weaker with distance: GameMainCamera.shakeDis = 1 / (d^0.5 + 1),
+    // d the ground distance to the main role. Nothing without a main role.
+    static void ShakeCamera(float x, float z, float fTime);
     // The server's move speed as the client's: speed x 120, truncated.
     static std::uint16_t GetChangeClientMove(float fSpeed);
     // The unit direction of an angle in degrees on the ground plane.

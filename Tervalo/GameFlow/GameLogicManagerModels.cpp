@@ -13,6 +13,7 @@
 #include "Stage/core/ChanceSource.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -201,6 +202,16 @@ std::uint64_t GameLogicManager::CreateOnlyID(tEntity_Class eClass, bool bIsEntit
 }
 
 // ---- helpers
+
+void GameLogicManager::ShakeCamera(float x, float z, float fTime) {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    if (!role) return;
+    const stage::Vector3 pos = role->GetPos();
+    const float dx = x - pos.x;
+    const float dz = z - pos.z;
+    GameMainCamera::shake = fTime;
+    GameMainCamera::shakeDis = 1.0f / (std::pow(dx * dx + dz * dz, 0.25f) + 1.0f);
+}
 
 std::uint16_t GameLogicManager::GetChangeClientMove(float fSpeed) {
     const float fClient = fSpeed * 200.0f * 300.0f / 500.0f;

@@ -7,6 +7,7 @@
 #include "HaldenEngine/Entity/Entity.h"
 #include "HaldenEngine/Scene/Scene.h"
 #include "HaldenEngine/Scene/SceneManager.h"
+#include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -88,3 +89,5 @@ void GameMainRoleHost::ClearCustomSkills() { GameCustomSkillMgr::GetInstance().C
 void GameMainRoleHost::InitCustomSkill() { GameCustomSkillMgr::GetInstance().InitCustomSkill(); }
 
 void GameMainRoleHost::InitCustomSkillLv() { GameCustomSkillMgr::GetInstance().InitCustomSkillLv(); }
+
+void GameMainRoleHost::SetCameraFollow(const std::shared_ptr<DynamicEntity>& ent) { GameMainCamera::ent = ent; }

@@ -6,7 +6,7 @@
 // (LogicCommon's host); the custom skills are cleared and loaded by the
 // custom-skill manager. The roster, the guide, the
 // minimap, the map plots, the chat commands, the server fights, the
-// exchange, the cart and tournament data, the camera and the settings screen
+// exchange, the cart and tournament data and the settings screen
 // belong to parts not built yet: until they land their questions keep the
 // base's answers.
 
@@ -44,4 +44,6 @@ public:
     void ClearCustomSkills() override;
     void InitCustomSkill() override;
     void InitCustomSkillLv() override;
+    // The main camera follows the role's model.
+    void SetCameraFollow(const std::shared_ptr<DynamicEntity>& ent) override;
 };

@@ -265,7 +265,6 @@ void FightWaiting(SeamRegistry& r) {
         {"AttackHost.Roster", "the roster and hero manager"},
         // GetExtraAtt, GetExtraDam_New, GetExtraValue, GetExtraDam, GetSkillDamPer, IsSpeedFight
         {"AttackHost.SkillValues", "the shared helpers' skill values and speedy fight"},
-        {"AttackHost.ShakeCamera", "the follow camera"},
         // CanConditionPassive, FillTargetsByPassiveEffect
         {"AttackHost.Passives", "the battle set-up"},
     };

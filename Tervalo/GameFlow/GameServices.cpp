@@ -7,6 +7,7 @@
 #include "HaldenEngine/Entity/MeshCookHelperManager.h"
 #include "Tervalo/Account/CreateNet.h"
 #include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
@@ -167,6 +168,11 @@ void GameServices::InstallCreatureWorld() {
     // A creature's floating numbers go with it, when a scene holds the HUD manager.
     slots.deleteHUDEffect = [](std::uint64_t uId) {
         if (GameHUDMgr* hud = GameHUDMgr::getSingleton()) hud->DeleteHUDEffect(uId);
+    };
+    // A shake point of the main role's animation holds the main camera's
+    // followed position.
+    slots.freezePlayerPos = [](bool bFreeze, float fSpeed, float fDistance) {
+        GameMainCamera::getSingleton().FreezePlayerPos(bFreeze, fSpeed, fDistance);
     };
     CNpc::InstallWorldSlots();
     // The pick state picks ground items up through the drop index.

@@ -47,8 +47,6 @@ void GameServices::InstallWorldHosts() {
     slots.isBlockInBlockSpace = [](std::int32_t x, std::int32_t z) {
         return SceneManager::GetInstance().IsBlockInBlockSpace(x, z);
     };
-    // The main camera's hold of the player (GameMainCamera) comes with the
-    // camera part; until then a shake point moves no camera.
 
     MapStateSeamSlots& map = MapStateSeams::Slots();
     map.curStationID = [] {

@@ -6,6 +6,8 @@
 #include "HaldenEngine/Scene/Scene.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "MapGenerator/WeatherInstance.h"
+#include "Tervalo/Camera/CameraZoom.h"
+#include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -97,12 +99,15 @@ void LandChangeHost::PauseSunAndWeather(bool bPause) {
     weather.PauseSun(bPause);
     weather.PauseWeather(bPause);
 }
-void LandChangeHost::SetCameraZoomEnabled(bool) {}
-void LandChangeHost::SetFightCamera(bool) {}
-void LandChangeHost::SetCameraView(float) {}
-void LandChangeHost::CompetionView() {}
-void LandChangeHost::SetFollowView(const FollowView&) {}
-void LandChangeHost::SetEditorReferenceTransform() {}
+void LandChangeHost::SetCameraZoomEnabled(bool bEnabled) { CameraZoom::getSingleton().SetEnabled(bEnabled); }
+void LandChangeHost::SetFightCamera(bool bFight) { GameMainCamera::SetFightCamera(bFight); }
+void LandChangeHost::SetCameraView(float fView) { GameMainCamera::getSingleton().SetView(fView); }
+void LandChangeHost::CompetionView() { GameMainCamera::getSingleton().CompetionView(); }
+void LandChangeHost::SetFollowView(const FollowView& view) {
+    GameMainCamera::getSingleton().ApplySceneView(view.fFreeDistMin, view.fDistance, view.fAngleY, view.fViewAngle,
+                                                 view.fOffsetY);
+}
+void LandChangeHost::SetEditorReferenceTransform() { GameMainCamera::getSingleton().SetEditorReferenceTransform(); }
 bool LandChangeHost::ApplyGeneratedLight(const std::string&) { return false; }
 float LandChangeHost::UICameraOrthographicSize() {
     const stage::CameraView* camera = GameData::GetInstance().GetGameMainUICamera();

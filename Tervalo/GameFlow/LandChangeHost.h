@@ -10,7 +10,7 @@
 // manager, the game clock, the weather, the cut-scenes, the requests, the
 // passed areas and the string table) and stands in for the others: nothing
 // shows, nothing is placed, no quest is counted and no fight is a
-// tournament fight.
+// tournament fight. The camera calls reach GameMainCamera and CameraZoom.
 
 #include <cstdint>
 #include <optional>
@@ -61,7 +61,7 @@ public:
     virtual int GetCurLightMapIndex();
     virtual void GameTimeUpdateView();
     virtual void PauseSunAndWeather(bool bPause);
-    // The zoom component of the main camera (none: nothing).
+    // The zoom component of the main camera (CameraZoom).
     virtual void SetCameraZoomEnabled(bool bEnabled);
     // GameMainCamera: the fight camera, its view, the tournament view and,
     // for other scenes, the distances and angles of the scene row.

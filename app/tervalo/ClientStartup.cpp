@@ -37,6 +37,7 @@
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Platform/PlatformSdkSettings.h"
+#include "Tervalo/Camera/CameraSettings.h"
 #include "Tervalo/UI/GameUIKinds.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -52,11 +53,12 @@ namespace {
 namespace fs = std::filesystem;
 
 // Settings that belong to the lower layers' own readers, not to the game's
-// settings: the ciphers' keys, the cap on a chunked server transfer and the
-// platform SDKs' deployment values.
+// settings: the ciphers' keys, the cap on a chunked server transfer, the
+// camera's developer roam and the platform SDKs' deployment values.
 bool IsLowerLayerSetting(std::string_view name) {
     return name == CipherSettings::kConfigGeneralKey || name == CipherSettings::kConfigFileKey ||
            name == CipherSettings::kConfigIV || name == TransferSettings::kConfigMaxTotal ||
+           name == CameraSettings::kConfigDeveloperRoam ||
            PlatformSdkSettings::IsSetting(name);
 }
 
@@ -107,6 +109,11 @@ ReadResult ClientStartup::ReadSettings(const std::string& path, GameSettings& se
         DebugCustom::LogError("tervalo: the settings file " + path + " gives " +
                               std::string(TransferSettings::kConfigMaxTotal) + " a value that cannot be used");
         return ReadResult::Refused(ReadRefusal::BadValue, 0, std::string(TransferSettings::kConfigMaxTotal));
+    }
+    if (!CameraSettings::SetFromConfig(*values)) {
+        DebugCustom::LogError("tervalo: the settings file " + path + " gives " +
+                              std::string(CameraSettings::kConfigDeveloperRoam) + " a value that cannot be used");
+        return ReadResult::Refused(ReadRefusal::BadValue, 0, std::string(CameraSettings::kConfigDeveloperRoam));
     }
     return {};
 }

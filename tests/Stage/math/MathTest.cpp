@@ -1,3 +1,4 @@
+#include "Stage/math/Approximately.h"
 #include "Stage/math/Bounds.h"
 #include "Stage/math/Colour.h"
 #include "Stage/math/KeyedCurve.h"
@@ -18,6 +19,35 @@ TEST(Vectors, LeftHandedCrossAndSafeNormalise) {
     EXPECT_NEAR(stage::vec::Angle({1, 0, 0}, {0, 0, 1}), 90.0f, 1e-4f);
     EXPECT_EQ(stage::vec::Angle({0, 0, 0}, {0, 0, 1}), 0.0f);
     EXPECT_EQ(stage::vec::MoveTowards({0, 0, 0}, {0, 0, 10}, 3), stage::Vector3(0, 0, 3));
+}
+
+TEST(Approximately, RelativeToleranceWithASubnormalFloor) {
+    const float tiny = std::numeric_limits<float>::denorm_min();
+    struct Case {
+        float a, b;
+        bool equal;
+    };
+    const Case cases[] = {
+        {1.0f, 1.0f, true},
+        {1.0f, std::nextafter(1.0f, 2.0f), true},   // one step: 1.19e-7 < 1e-6
+        {1.0f, 1.000002f, false},                   // 2e-6 is not below 1e-6 x 1.000002
+        {1000.0f, 1000.0009f, true},                // relative: 1e-3 x ...
+        {1000.0f, 1000.002f, false},
+        {0.0f, 7.0f * tiny, true},                  // the floor: 8 subnormal steps
+        {0.0f, 8.0f * tiny, false},
+        {0.0f, 1e-30f, false},
+        {-2.0f, -2.0000005f, true},
+        {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::quiet_NaN(), false},
+        {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity(), false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(stage::Approximately(c.a, c.b), c.equal) << c.a << " ~ " << c.b;
+        EXPECT_EQ(stage::Approximately(c.b, c.a), c.equal) << "symmetric: " << c.b << " ~ " << c.a;
+    }
+    // Vectors: squared distance below 1e-10, so a gap of 1e-5 is equal and 2e-5 is not.
+    EXPECT_TRUE(stage::vec::Approximately({1, 2, 3}, {1, 2, 3.000009f}));
+    EXPECT_FALSE(stage::vec::Approximately({0, 0, 0}, {0, 0, 2e-5f}));
+    EXPECT_TRUE(stage::vec::Approximately({0, 0, 0}, {5e-6f, 5e-6f, 0}));
 }
 
 TEST(Colour, HexTextBothWays) {

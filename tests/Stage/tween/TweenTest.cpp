@@ -14,6 +14,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <sstream>
+#include <string>
 #include <vector>
 
 using namespace stage;
@@ -93,6 +96,32 @@ TEST(EaseCurve, FixedNumbersAndEnds) {
     EXPECT_EQ(EaseCurve::Evaluate(EaseCurve::kPunch, 1.0f), 0.0f);
     EXPECT_NE(EaseCurve::Evaluate(EaseCurve::kPunch, 0.1f), 0.0f);
     EXPECT_EQ(EaseCurve::Evaluate(99, 0.4f), 0.4f);  // unknown: linear
+}
+
+// The camera's zoom (13) and hit freeze (31) curves against the standard
+// equations of those names, computed apart by python3 at t = 0, 0.1, ..., 1.
+TEST(EaseCurve, OutSineAndInOutElasticMatchTheStandardEquations) {
+    std::string out;
+    const std::string command = std::string("'") + TERVALO_PYTHON + "' '" + TERVALO_FIXTURES_DIR +
+                                "/ease_reference.py' easeOutSine easeInOutElastic";
+    FILE* p = popen(command.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[1024];
+    std::size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    ASSERT_EQ(pclose(p), 0) << command;
+    std::istringstream lines(out);
+    for (int ease : {13, 31}) {
+        std::string line;
+        ASSERT_TRUE(std::getline(lines, line)) << "ease " << ease;
+        std::istringstream values(line);
+        for (int k = 0; k <= 10; ++k) {
+            double expected = 0.0;
+            ASSERT_TRUE(values >> expected) << "ease " << ease << " point " << k;
+            EXPECT_NEAR(EaseCurve::Evaluate(ease, static_cast<float>(k) / 10.0f), expected, 2e-6)
+                << "ease " << ease << " at " << k / 10.0;
+        }
+    }
 }
 
 TEST_F(TweenFixture, StopByNameStopAllAndDestroyedNodes) {

@@ -1,0 +1,18 @@
+#include "Tervalo/Camera/CameraSettings.h"
+
+#include "Utilites/Logging/DebugCustom.h"
+
+bool CameraSettings::SetFromConfig(const std::map<std::string, std::string, std::less<>>& values) {
+    const auto found = values.find(kConfigDeveloperRoam);
+    if (found == values.end()) return true;
+    const std::string& text = found->second;
+    if (text == "true" || text == "1") {
+        s_bDeveloperRoam = true;
+    } else if (text == "false" || text == "0") {
+        s_bDeveloperRoam = false;
+    } else {
+        DebugCustom::LogError("CameraSettings: " + std::string(kConfigDeveloperRoam) + " is neither true nor false");
+        return false;
+    }
+    return true;
+}

@@ -9,6 +9,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/World/GameMainLogic.h"
 
 namespace {
 
@@ -87,3 +88,8 @@ void GameLogicCommonHost::FillSceneMapPointRandom_Server() {
 }
 
 void GameLogicCommonHost::UpdateAutoGenMap() { GameMain::GetInstance().UpdateAutoGenMap(); }
+
+void GameLogicCommonHost::VersionByServerControl() {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance())
+        hud->VersionByServerControl(GameLogicManager::GetInstance().VersionByServerContorl());
+}

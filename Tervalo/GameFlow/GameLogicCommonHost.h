@@ -26,4 +26,6 @@ public:
     void PlaceMainRole(const stage::Vector3& pos, const std::string& strTag) override;
     void FillSceneMapPointRandom_Server() override;
     void UpdateAutoGenMap() override;
+    // The main town HUD's answer to the server's version switch.
+    void VersionByServerControl() override;
 };

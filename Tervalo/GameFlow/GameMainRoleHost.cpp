@@ -14,6 +14,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/World/GameMainLogic.h"
 
 void GameMainRoleHost::ReqSynCharPos(bool bForce) { GameMainNet::Instance().ReqSynCharPos(bForce); }
 
@@ -80,4 +81,8 @@ void GameMainRoleHost::ReqChangeMainRolePos(const std::string& strTag, const sta
 void GameMainRoleHost::ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount,
                                          bool bCheck) {
     LogicCommonNet::ReqSaveMapElement(points, nCount, bCheck);
+}
+
+void GameMainRoleHost::UpdateBufferTime() {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->UpdateBufferTime();
 }

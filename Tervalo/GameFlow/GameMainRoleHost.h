@@ -39,4 +39,7 @@ public:
     void ReqChangeMainRolePos(const std::string& strTag, const stage::Vector3& pos) override;
     // Request 48 through the shared world requests.
     void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool bCheck) override;
+    // The main town HUD's buff time labels (the exploration screen's wait
+    // for that screen).
+    void UpdateBufferTime() override;
 };

@@ -10,8 +10,7 @@
 // replay, tournament and cart fights, the awaited result, verification,
 // the server-computed fight with its next attacks and dead heroes, the
 // start-time check), the roster (heroes, their weapons, actions, levels,
-// deaths and arena set-up), the custom skills, the exploration screen's
-// battle animation, the story's map plots, the battle screen's hero skills
+// deaths and arena set-up), the custom skills, the story's map plots, the battle screen's hero skills
 // and fight end, the monster refresh request (123) and the fighters' pets.
 
 #include "Tervalo/Creatures/MonsterHost.h"
@@ -33,4 +32,6 @@ public:
     std::int32_t GetMonsterCamp() override;
     bool Is2DMap() override;
     void AddHitOutline(float fTime, CMonster& fighter) override;
+    // The main town HUD's battle-start animation at the monster's screen point.
+    void ShowBattleAnim(const stage::Vector3& uiPos) override;
 };

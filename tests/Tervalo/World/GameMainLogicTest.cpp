@@ -442,7 +442,32 @@ TEST_F(GameMainLogicTest, EachClickReachesTheHandlerNamedAfterItsWidget) {
         {"Button_speed", 1, {}, {}, {}},
         {"Button_DYHelp", 1, {}, {}, {}},
     };
-    for (const Case& c : cases) {
+    // The screens a click shows (not switches to) record it with the rest.
+    struct ScreenProbe : Logic {
+        ScreenProbe(eAllUIs n, std::vector<std::string>& out) : Logic(n), calls(out) {}
+        void SetVisible(bool b) override {
+            if (b) calls.push_back("show " + std::to_string(GetLogicType()));
+        }
+        std::vector<std::string>& calls;
+    };
+    std::vector<std::unique_ptr<ScreenProbe>> probes;
+    for (eAllUIs n : {eUI_SystemSetting, eUI_Fund, eUI_SideBarReward, eUI_VPRc, eUI_LevelUpSkillQuality}) {
+        probes.push_back(std::make_unique<ScreenProbe>(n, hud->calls));
+        logic->registry[n] = probes.back().get();
+    }
+    const std::vector<Case> shows{
+        {"Button_SystemSetting", 1, {}, {"show 42"}, {}},
+        {"Button_Fund", 1, {}, {"show 52"}, {}},
+        {"Button_SideBarReward", 1, {}, {"show 83"}, {}},
+        {"Button_Rc", 1, [] { LogicCommon::IsOpenRc(false); }, {}, {}},
+        {"Button_Rc", 1, [] { LogicCommon::IsOpenRc(true); }, {"show 59"}, {}},
+        {"Button_Rc", 1, [this] { role->IsOpenFirstCh(true); }, {"6>58"}, {}},
+        {"Button_Mail", 1, [this] { role->IsOpenBowl(true); CommonXML::Instance().m_nJuBaoPenOpenLv = 10; },
+         {"show 60"}, {}},
+    };
+    std::vector<Case> all = cases;
+    all.insert(all.end(), shows.begin(), shows.end());
+    for (const Case& c : all) {
         GameLogicManager::GetInstance().SetCurMapID(c.map);
         if (c.given) c.given();
         hud->calls.clear();

@@ -57,6 +57,7 @@
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/LogicHost.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIMessageManager.h"
@@ -65,6 +66,8 @@
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GameRandEventMgr.h"
 #include "TervaloUtil/Screens/ScreenViews.h"
+#include "TervaloUtil/Tables/CAltarBuffTable.h"
+#include "TervaloUtil/Tables/CAltarBuffTableFixture.h"
 #include "TervaloUtil/Tables/CBuildTable.h"
 #include "TervaloUtil/Tables/CBuildTableFixture.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
@@ -774,6 +777,33 @@ TEST_F(GameMainLogicTest, TheLevelGiftCountdownShowsOnlyWithATextOnAnActiveButto
     hud->giftTime = "";
     hudLogic.UpdateLvGiftTime();
     EXPECT_TRUE(label->ActiveSelf()) << "left alone while the button is hidden";
+}
+
+stage::SceneNode* FindDeep(stage::SceneNode* node, const std::string& name) {
+    if (!node || node->Name() == name) return node;
+    for (const auto& c : node->Children())
+        if (stage::SceneNode* hit = FindDeep(c.get(), name)) return hit;
+    return nullptr;
+}
+
+TEST_F(GameMainLogicTest, TheChampionButtonShowsTheBuffInAConfirmBoxTitledWarmAlarm) {
+    tablefixture::Install<CAltarBuffTable, CAltarBuffTableFixture>({{{"m_nID", "66"}, {"m_strDesc", "strong"}}});
+    CommonXML::Instance().m_sTournCfg.nTopOneBuffID = 66;
+    stage::SceneNode* boxRoot = screendoc::LoadScreen("MessageBox");
+    ASSERT_NE(boxRoot, nullptr);
+    MessageBoxLogic box;
+    box.InitLogic("MessageBox");
+    logic->registry[eUI_MessageBox] = &box;
+    role->IsOpenTourn(false);
+    Click("Button_TopOne");
+    EXPECT_NE(FindDeep(boxRoot, "Label_Title")->GetComponent<stage::TextLabel>()->Text(), "warm")
+        << "nothing without the tournament switch";
+    role->IsOpenTourn(true);
+    Click("Button_TopOne");
+    EXPECT_EQ(FindDeep(boxRoot, "Label_Title")->GetComponent<stage::TextLabel>()->Text(), "warm");
+    EXPECT_EQ(FindDeep(boxRoot, "Label_MessageInfo")->GetComponent<stage::TextLabel>()->Text(), "strong");
+    logic->registry.erase(eUI_MessageBox);
+    CAltarBuffTable::m_instance = nullptr;
 }
 
 }  // namespace

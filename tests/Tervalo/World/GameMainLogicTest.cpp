@@ -34,6 +34,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/GameFlow/GameSkinHost.h"
 #include "Tervalo/GameFlow/GameTimeHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Creatures/MonsterHost.h"
@@ -804,6 +805,21 @@ TEST_F(GameMainLogicTest, TheChampionButtonShowsTheBuffInAConfirmBoxTitledWarmAl
     EXPECT_EQ(FindDeep(boxRoot, "Label_MessageInfo")->GetComponent<stage::TextLabel>()->Text(), "strong");
     logic->registry.erase(eUI_MessageBox);
     CAltarBuffTable::m_instance = nullptr;
+}
+
+// The skin's two callbacks reach the HUD through the game's skin host: the
+// visible one runs each time the panel is switched on.
+TEST_F(GameMainLogicTest, TheSkinHostInstallsBothCallbacksOnTheHud) {
+    GameSkinHost skin;
+    int visible = 0;
+    std::vector<std::string> shown;
+    skin.InstallMainScreenCallbacks([&](stage::SceneNode* go, bool b) { shown.push_back(go->Name() + (b ? "1" : "0")); },
+                                    [&] { ++visible; });
+    hudLogic.SetVisible(true);
+    hudLogic.SetVisible(false);
+    EXPECT_EQ(visible, 1);
+    hudLogic.VersionByServerControlCallback(root, true);
+    EXPECT_EQ(shown, (std::vector<std::string>{"GameMain1"}));
 }
 
 }  // namespace

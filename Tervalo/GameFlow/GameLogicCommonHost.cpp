@@ -10,6 +10,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/World/GameMainLogic.h"
 
 namespace {
 
@@ -95,4 +96,9 @@ bool GameLogicCommonHost::CheckSameCustomSkillName(const std::string& strName) {
 
 std::int32_t GameLogicCommonHost::GetCustomSkillLv(std::int64_t lOnlyID) {
     return GameCustomSkillMgr::GetInstance().GetCustomSkillLv(lOnlyID);
+}
+
+void GameLogicCommonHost::VersionByServerControl() {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance())
+        hud->VersionByServerControl(GameLogicManager::GetInstance().VersionByServerContorl());
 }

@@ -29,4 +29,6 @@ public:
     void UpdateAutoGenMap() override;
     bool CheckSameCustomSkillName(const std::string& strName) override;
     std::int32_t GetCustomSkillLv(std::int64_t lOnlyID) override;
+    // The main town HUD's answer to the server's version switch.
+    void VersionByServerControl() override;
 };

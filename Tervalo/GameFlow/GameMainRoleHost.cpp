@@ -16,6 +16,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/World/GameMainLogic.h"
 
 void GameMainRoleHost::ReqSynCharPos(bool bForce) { GameMainNet::Instance().ReqSynCharPos(bForce); }
 
@@ -91,3 +92,7 @@ void GameMainRoleHost::InitCustomSkill() { GameCustomSkillMgr::GetInstance().Ini
 void GameMainRoleHost::InitCustomSkillLv() { GameCustomSkillMgr::GetInstance().InitCustomSkillLv(); }
 
 void GameMainRoleHost::SetCameraFollow(const std::shared_ptr<DynamicEntity>& ent) { GameMainCamera::ent = ent; }
+
+void GameMainRoleHost::UpdateBufferTime() {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->UpdateBufferTime();
+}

@@ -46,4 +46,7 @@ public:
     void InitCustomSkillLv() override;
     // The main camera follows the role's model.
     void SetCameraFollow(const std::shared_ptr<DynamicEntity>& ent) override;
+    // The main town HUD's buff time labels (the exploration screen's wait
+    // for that screen).
+    void UpdateBufferTime() override;
 };

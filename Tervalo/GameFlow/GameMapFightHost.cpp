@@ -7,6 +7,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 std::int32_t GameMapFightHost::FightEndFlag() {
@@ -38,4 +39,8 @@ std::vector<MapFightHost::RedMember> GameMapFightHost::RedMembers() {
         members.push_back(red);
     }
     return members;
+}
+
+void GameMapFightHost::HideBattleAnim() {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->ShowBattleAnim(false, 0.0f, 0.0f, 0.0f);
 }

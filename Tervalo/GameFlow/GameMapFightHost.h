@@ -9,8 +9,7 @@
 // verification, server-data and start requests for the fight managers
 // (FightVerifyMgr, DoneBattleNet), the battle result (drops, reward hero,
 // the result type and the beaten element) for the result screen
-// (DoneBattleLogic), the battle animation for the exploration screen, the
-// cut scene's load, the boss drop box request (52) for the world requests,
+// (DoneBattleLogic), the cut scene's load, the boss drop box request (52) for the world requests,
 // the speedy fight and fight call-back for the shared helpers' fight part,
 // the map plot for the story and the quest counts for the quests.
 
@@ -23,4 +22,6 @@ public:
     void SetCountDownFun(std::function<void()> fun) override;
     // The red side in its order, each with its creature's hit points.
     std::vector<RedMember> RedMembers() override;
+    // The main town HUD's battle-start animation goes.
+    void HideBattleAnim() override;
 };

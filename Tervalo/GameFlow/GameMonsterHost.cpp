@@ -11,6 +11,7 @@
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "Utilites/Core/HostSlot.h"
 
 Fight* GameMonsterHost::Running() {
@@ -62,4 +63,8 @@ bool GameMonsterHost::Is2DMap() {
 
 void GameMonsterHost::AddHitOutline(float fTime, CMonster& fighter) {
     GamePointMgr::GetInstance().AddElement_HTHL(fTime, fighter.shared_from_this());
+}
+
+void GameMonsterHost::ShowBattleAnim(const stage::Vector3& uiPos) {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->ShowBattleAnim(true, uiPos.x, uiPos.y, uiPos.z);
 }

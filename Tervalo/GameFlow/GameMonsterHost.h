@@ -4,14 +4,16 @@
 // and the map fight's start through the logic hub, the map-element save
 // (request 48), the map-point spawn of the table rules (the world-creature
 // host's), the local spawn and camp through GameMain, whether the current
-// scene is a 2D map, and the hit outline of the pointer manager.
+// scene is a 2D map, the hit outline of the pointer manager, the custom
+// skills of the custom-skill manager and the battle animation of the main
+// town HUD.
 //
 // Left to the base until their parts land: the fight managers (arena
 // replay, tournament and cart fights, the awaited result, verification,
 // the server-computed fight with its next attacks and dead heroes, the
 // start-time check), the roster (heroes, their weapons, actions, levels,
-// deaths and arena set-up), the exploration screen's
-// battle animation, the story's map plots, the battle screen's hero skills
+// deaths and arena set-up), the story's map plots, the battle screen's hero
+// skills
 // and fight end, the monster refresh request (123) and the fighters' pets.
 
 #include "Tervalo/Creatures/MonsterHost.h"
@@ -36,4 +38,6 @@ public:
     bool IsCustomSkill(std::int64_t skillId) override;
     std::optional<std::int32_t> CustomSkillIcon(std::int64_t skillId) override;
     void AddHitOutline(float fTime, CMonster& fighter) override;
+    // The main town HUD's battle-start animation at the monster's screen point.
+    void ShowBattleAnim(const stage::Vector3& uiPos) override;
 };

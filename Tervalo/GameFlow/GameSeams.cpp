@@ -54,6 +54,7 @@
 #include "Tervalo/UI/UICommonHost.h"
 #include "Tervalo/UI/UIUpdateHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
+#include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
@@ -125,7 +126,6 @@ void Account(SeamRegistry& r) {
     r.AddWaiting("SystemSettingAdsHost.GetTaskCount/SetTaskCount", "the daily counters (GameTaskCountMgr)");
     r.AddWaiting("SystemSettingAdsHost.IsQuestDone", "quests");
     r.AddWaiting("SystemSettingAdsHost.HasMainProbe/ReqReturnMainCity/ReqAddAdsBuff", "the exploration screen");
-    r.AddWaiting("SystemSettingAdsHost.UpdateAdvBtnEnable", "the main town HUD");
 }
 
 void Flow(SeamRegistry& r) {
@@ -146,9 +146,11 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<UIUpdateHost>(r, "UIUpdateHost", "the screen updater's game host");
     AddHostSeam<UICommonHost>(r, "UICommonHost", "the main role's bags and money for item cells");
     AddHostSeam<SkinHost>(r, "SkinHost", "the sound and entity managers for the skin switch");
-    r.AddWaiting("SkinHost.InstallMainScreenCallbacks", "the main screen (GameMainLogic)");
     r.AddWaiting("SkinHost.SwitchProbeSkin", "the exploration screen");
     AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
+    AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
+                                   "the roster, carts, tournament, guide, quests, town buildings and feature screens "
+                                   "of the main town HUD");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     using Step = GameStateSteps::Step;
     struct StepSeam {
@@ -235,7 +237,6 @@ void FightWaiting(SeamRegistry& r) {
         // FindHero, MainHeroLevel, HeroWeaponItemID, HeroWeaponType, HeroWeaponTypeAction,
         // HeroSkillTypeAction, InitArenaHero, SetHeroDie
         {"MonsterHost.Roster", "the roster and hero manager"},
-        {"MonsterHost.ShowBattleAnim", "the exploration screen"},
         {"MonsterHost.ShowMapPlot", "the story subsystem"},
         {"MonsterHost.HeroUseSkill", "the battle screen"},
         {"MonsterHost.ReqUpdateMonster", "the world requests that are not built"},
@@ -250,7 +251,6 @@ void FightWaiting(SeamRegistry& r) {
         {"MapFightHost.AddDropFish", "the life skills"},
         {"MapFightHost.SpeedyFight", "the shared helpers' speedy fight"},
         {"MapFightHost.MapPlotNpcOnlyID", "the story subsystem"},
-        {"MapFightHost.HideBattleAnim", "the exploration screen"},
         {"MapFightHost.RefreshBigMinimap", "the minimap"},
         {"MapFightHost.ReqCreateBossDropBox", "the world requests that are not built"},
         // AddItemDamage, AddStatusDamage, GetStartFightStateID, GetRivalName

@@ -29,4 +29,6 @@ public:
     static void InstallWorldHosts();
     // The screens', account's and platform's hosts (GameServicesScreens.cpp).
     static void InstallScreenHosts();
+    // The main town HUD's steps of the logic hub's state switch.
+    static void InstallHudSteps();
 };

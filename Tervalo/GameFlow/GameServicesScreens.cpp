@@ -5,6 +5,7 @@
 #include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/GameFlow/GameAccountServices.h"
 #include "Tervalo/GameFlow/GameFennicCallBackHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameSkinHost.h"
 #include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
@@ -15,6 +16,7 @@
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "Utilites/Core/HostSlot.h"
 
 void GameServices::InstallScreenHosts() {
@@ -24,4 +26,20 @@ void GameServices::InstallScreenHosts() {
     HostSlot<SystemSettingAdsHost>::Set(std::make_shared<GameSystemSettingAdsHost>());
     HostSlot<IVerifyPlatform>::Set(std::make_shared<GameVerifyPlatform>());
     HostSlot<FennicCallBackHost>::Set(std::make_shared<GameFennicCallBackHost>());
+    InstallHudSteps();
+}
+
+// The main town HUD's steps of the logic hub's state switch.
+void GameServices::InstallHudSteps() {
+    using Step = GameStateSteps::Step;
+    GameStateSteps& steps = GameLogicManager::GetInstance().Steps();
+    steps.Install(Step::HudRootShow, [] {
+        if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->SetRootVisible(true);
+    });
+    steps.Install(Step::HudRootHide, [] {
+        if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->SetRootVisible(false);
+    });
+    steps.Install(Step::CheckVisitModel, [] {
+        if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->CheckVisitModel();
+    });
 }

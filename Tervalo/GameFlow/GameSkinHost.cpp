@@ -8,6 +8,7 @@
 #include "HaldenEngine/Resource/ResInfo.h"
 #include "HaldenEngine/Sound/SoundManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 bool GameSkinHost::IsCloseBgMusic() { return SoundManager::GetInstance().IsCloseBgMusic(); }
@@ -34,4 +35,11 @@ void GameSkinHost::CreateBoneEntity(const std::shared_ptr<ResInfo>& info, Loaded
     const std::uint32_t handle = EntityManager::CreateEntity(eBoneEntity, std::move(notify), entity);
     if (handle == 0 || handle == EntityManager::kInvalidHandle)
         DebugCustom::LogError("skin model " + info->strName + " made no bone entity");
+}
+
+void GameSkinHost::InstallMainScreenCallbacks(VisibleCallback versionControl, std::function<void()> uiVisible) {
+    GameMainLogic* hud = GameMainLogic::GetInstance();
+    if (!hud) return;
+    hud->SetCallbackVersionByServerControl(std::move(versionControl));
+    hud->SetCallbackCallbackUIVisible(std::move(uiVisible));
 }

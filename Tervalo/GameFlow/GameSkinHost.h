@@ -2,8 +2,8 @@
 // The game's answers to the skin switch: the sound manager's music and
 // effect switches and its skin music, the land change's after-load call on
 // GameMain, and the replacement models as bone entities of the entity
-// manager. The main screen's callbacks and the exploration screen's own
-// skin keep the base's answers until those screens exist.
+// manager, and the main town HUD's two callbacks. The exploration screen's
+// own skin keeps the base's answer until that screen exists.
 
 #include "Tervalo/UI/SkinHost.h"
 
@@ -13,6 +13,8 @@ public:
     void SetCloseBgMusic(bool bClose) override;
     void SetCloseSoundEffect(bool bClose) override;
     void SetSkinBgMusicID(int nResourceID) override;
+    // The main town HUD's server-control and visible callbacks.
+    void InstallMainScreenCallbacks(VisibleCallback versionControl, std::function<void()> uiVisible) override;
     void InstallAfterLandChange(std::function<void()> afterLandChange) override;
     // A bone entity of the resource's number; loaded hears of the entity's
     // scene object once it has loaded (none for an entity without one).

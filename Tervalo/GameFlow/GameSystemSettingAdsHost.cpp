@@ -4,6 +4,7 @@
 
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "Utilites/Time/CServerTime.h"
 
 bool GameSystemSettingAdsHost::HasMainRole() { return GameMain::MainPlayer() != nullptr; }
@@ -46,4 +47,8 @@ bool GameSystemSettingAdsHost::IsEndAdsBuff() {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     if (role == nullptr || !role->IsOpenAdsBuff()) return true;
     return CServerTime::Instance().GetNowTime(false) >= role->GetTime(eRT_AdsBuffEndTime);
+}
+
+void GameSystemSettingAdsHost::UpdateAdvBtnEnable(bool bEnable) {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->UpdateAdvBtnEnable(bEnable);
 }

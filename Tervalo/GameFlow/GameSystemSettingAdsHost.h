@@ -3,8 +3,8 @@
 // main role (account, unique id, time stamps, free-advert days, bag,
 // advert-buff switch) and, with the server clock, whether the advert buff
 // has run out. The daily counters, the quests, the exploration screen's
-// presence and return to town and the main town's advert button keep the
-// base's answers until the counters, the quests and those screens exist.
+// presence and return to town keep the base's answers until the counters,
+// the quests and that screen exist; the advert button is the main town HUD's.
 
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 
@@ -22,4 +22,6 @@ public:
     // True without a main role, with the buff switch off, or once the server
     // clock has reached the buff's end time.
     bool IsEndAdsBuff() override;
+    // The main town HUD's advert button.
+    void UpdateAdvBtnEnable(bool bEnable) override;
 };

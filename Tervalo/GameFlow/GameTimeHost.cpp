@@ -7,6 +7,7 @@
 #include "Tervalo/PlayerData/MapStateSeams.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/UIUpdateHost.h"
+#include "Tervalo/World/GameMainLogic.h"
 
 namespace {
 
@@ -53,4 +54,13 @@ void GameTimeHost::TranslateLightMap(int iFrom, int iTo, int transType, int iSec
 int GameTimeHost::GetCurStationID() {
     const auto& station = MapStateSeams::Slots().curStationID;
     return station ? station() : 0;
+}
+
+bool GameTimeHost::IsMainScreenShown() {
+    GameMainLogic* hud = GameMainLogic::GetInstance();
+    return hud != nullptr && hud->IsShow();
+}
+
+void GameTimeHost::MainScreenUpDateTime(bool bInit) {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->UpDateTime(bInit);
 }

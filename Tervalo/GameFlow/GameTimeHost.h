@@ -4,7 +4,8 @@
 // light-map changes go to the scene manager and the station is the one the
 // map-state seams give. The stored times, the buff view and the hero lights
 // are the player manager's main role's, once the server's data is loaded.
-// The building, the map and hero lookups belong to parts not built yet.
+// The main screen is the main town HUD. The building, the map and hero
+// lookups belong to parts not built yet.
 
 #include "Tervalo/Environment/IGameTimeHost.h"
 
@@ -23,8 +24,9 @@ public:
     int GetGeniusViewRange() override { return 0; }
     bool IsExploreMap() override { return false; }
     bool IsBuildingMap() override { return false; }
-    bool IsMainScreenShown() override { return false; }
-    void MainScreenUpDateTime(bool) override {}
+    // The main town HUD.
+    bool IsMainScreenShown() override;
+    void MainScreenUpDateTime(bool bInit) override;
     void NeedUpdateUI() override;
     void NeedMapCollider() override;
     void TranslateLightMap(int iFrom, int iTo, int transType, int iSeconds) override;

@@ -18,6 +18,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "Tervalo/World/GameEffectMgr.h"
@@ -114,7 +115,9 @@ float LandChangeHost::UICameraOrthographicSize() {
     return camera ? camera->OrthographicSize() : 1.0f;
 }
 
-void LandChangeHost::ShowBattleAnim(bool) {}
+void LandChangeHost::ShowBattleAnim(bool bShow) {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->ShowBattleAnim(bShow, 0.0f, 0.0f, 0.0f);
+}
 void LandChangeHost::SetPlayEndCut(bool) {}
 void LandChangeHost::ShowLastHitEffect(bool) {}
 void LandChangeHost::ClearFightVerifyData() {}

@@ -4,7 +4,8 @@
 # tick, Enter, the role creation), enters the main city, walks the main
 # role to its point (the server hears request 141), saves and quits with
 # exit code 0, one log line per step; a second run on the same folder leaves
-# out what a returning player is not shown. A failing expect exits 3 with
+# out what a returning player is not shown; content/play/hud.play then sees
+# the main town HUD shown and one cart request (314). A failing expect exits 3 with
 # the line, the step and the shown text; a time-out exits 3 naming the step
 # and the nearest existing path; a script that cannot be read exits 2 before
 # the client starts, with the line and what is wrong.
@@ -99,6 +100,21 @@ if(peer MATCHES "\"number\":88,")
   message(FATAL_ERROR "the returning player created a role:\n${peer}")
 endif()
 
+# The main town HUD after the login road (content/play/hud.play): its panel
+# shows in the game state, and the server hears exactly one request for the
+# player's own cart (314, refresh "1").
+run_play(code log peer "${CONTENT}/play/hud.play")
+expect_code("hud.play" 0 "${code}" "${log}")
+expect_in_order("hud.play" FIRST "${log}"
+    "play: [0-9]+ expect node GameMain/Panel_GameMain active"
+    "play: [0-9]+ expect sent 314"
+    "play: quit")
+string(REGEX MATCHALL "\"dir\":\"in\",\"number\":314,[^\n]*" carts "${peer}")
+list(LENGTH carts count)
+if(NOT count EQUAL 1)
+  message(FATAL_ERROR "hud.play: the server heard ${count} requests 314, not 1:\n${peer}")
+endif()
+
 # A failed expect: the line, the step, the shown text and the last log lines.
 file(WRITE "${DIR}/expect.play" "wait state login timeout=120\nwait screen Login\n# the server list's name\nexpect text Login/Label_LastServer Nobody\nquit\n")
 run_play(code log peer "${DIR}/expect.play")
@@ -134,4 +150,4 @@ foreach(case "bad.play:3: hold PATH SECONDS: SECONDS is no number: \"soon\"|${DI
     message(FATAL_ERROR "${script}: no \"${want}\" before the start:\n${log}")
   endif()
 endforeach()
-message(STATUS "tervalo --play runs world.play to its quit, and reports a failed expect, a time-out and a bad script")
+message(STATUS "tervalo --play runs world.play to its quit, shows the HUD with hud.play, and reports a failed expect, a time-out and a bad script")

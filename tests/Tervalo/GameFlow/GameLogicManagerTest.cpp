@@ -154,7 +154,11 @@ TEST_F(GameLogicManagerTest, EachStateSwapsItsScreensAndRunsItsStepsInOrder) {
         EXPECT_EQ(Lines(capture, "SwitchGameStateUI "), (std::vector<std::string>{"SwitchGameStateUI 1",
                                                                                   "SwitchGameStateUI 2"}))
             << c.state;
-        EXPECT_TRUE(Shown(c.to)) << c.state;
+        // The main town HUD's root is the HudRootShow step's (recorded here),
+        // not the screen switch's.
+        if (c.to != eUI_GameMain) {
+            EXPECT_TRUE(Shown(c.to)) << c.state;
+        }
         EXPECT_FALSE(Shown(c.from)) << c.state;
         EXPECT_FALSE(Shown(eUI_Shop)) << c.state << ": every screen closed first";
         EXPECT_EQ(Shown(eUI_CommonMoney), c.state == GameMain::eGame) << c.state;

@@ -1,0 +1,360 @@
+// The HUD's set-up, showing and hiding by screen switch and by game state,
+// its refresh, its per-frame pass, the portrait and the safe-area layout.
+#include "Tervalo/World/GameMainLogic.h"
+
+#include <cstdint>
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/Config/CColor_Configure.h"
+#include "Stage/core/LogSink.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/PushButton.h"
+#include "Stage/ui/ScreenAnchor.h"
+#include "Stage/ui/TextLabel.h"
+#include "Stage/ui/ValueSlider.h"
+#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/UI/CommonMoneyLogic.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/GameMainLogicHost.h"
+#include "Tervalo/World/GameRandEventMgr.h"
+#include "TervaloUtil/Screens/ScreenViewSupport.h"
+#include "TervaloUtil/Tables/CExp_HeroTable.h"
+#include "TervaloUtil/Tables/CHeroTable.h"
+#include "TervaloUtil/Tables/CQualityTable.h"
+#include "Utilites/Core/HostSlot.h"
+
+namespace {
+
+stage::SceneNode* NodeOf(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
+
+void SetActive(stage::SceneNode* node, bool b) {
+    if (node) node->SetActive(b);
+}
+
+void SetText(stage::TextLabel* label, std::string text) {
+    if (label) label->SetText(std::move(text));
+}
+
+void SetLocalY(stage::SceneNode* node, float y) {
+    if (!node) return;
+    stage::Vector3 p = node->GetPlacement().LocalPosition();
+    p.y = y;
+    node->GetPlacement().SetLocalPosition(p);
+}
+
+// The node of a bound widget of the view by its name: the object itself or
+// the node of its button; null when the view lacks it.
+stage::SceneNode* WidgetNode(const GameMainUI& ui, std::string_view name) {
+    const ScreenView::Widget* w = ui.FindWidget(name);
+    if (!w) return nullptr;
+    const void* p = ui.Read(*w);
+    if (!p) return nullptr;
+    switch (w->kind) {
+        case WidgetKind::Object: return const_cast<stage::SceneNode*>(static_cast<const stage::SceneNode*>(p));
+        case WidgetKind::Button: return static_cast<const stage::PushButton*>(p)->Node();
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+GameMainLogicHost& GameMainLogic::Host(const char* at) { return HostSlot<GameMainLogicHost>::Get(at); }
+
+const std::vector<GameMainLogic::ClickRow>& GameMainLogic::ClickTable() {
+    using L = GameMainLogic;
+    static const std::vector<ClickRow> rows{
+        {"Button_Hide", &L::Button_HideOnButtonClick},
+        {"Button_Show", &L::Button_ShowOnButtonClick},
+        {"Button_ExperienceMeu", &L::Button_ExperienceMeuOnButtonClick},
+        {"Button_Fight", &L::Button_FightOnButtonClick},
+        {"Button_Skill", &L::Button_SkillOnButtonClick},
+        {"Button_Store", &L::Button_StoreOnButtonClick},
+        {"Button_Hero", &L::Button_HeroOnButtonClick},
+        {"Btn_buff", &L::Btn_buffOnButtonClick},
+        {"Button_Help", &L::Button_HelpOnButtonClick},
+        {"Button_Mail", &L::Button_MailOnButtonClick},
+        {"Button_TuJian", &L::Button_TuJianOnButtonClick},
+        {"Button_Achieve", &L::Button_AchieveOnButtonClick},
+        {"Button_Task", &L::Button_TaskOnButtonClick},
+        {"Button_Shop", &L::Button_ShopOnButtonClick},
+        {"Button_Rc", &L::Button_RcOnButtonClick},
+        {"Button_SystemSetting", &L::Button_SystemSettingOnButtonClick},
+        {"Button_LevelReward", &L::Button_LevelRewardOnButtonClick},
+        {"Button_Fund", &L::Button_FundOnButtonClick},
+        {"Button_Water", &L::Button_WaterOnButtonClick},
+        {"Button_speed", &L::Button_speedOnButtonClick},
+        {"Button_V1", &L::Button_V1OnButtonClick},
+        {"Button_V3", &L::Button_V3OnButtonClick},
+        {"Button_V2", &L::Button_V2OnButtonClick},
+        {"Button_PlayerDetail", &L::Button_PlayerDetailOnButtonClick},
+        {"Button_ReturnCity", &L::Button_ReturnCityOnButtonClick},
+        {"Button_SysAdvertise", &L::Button_SysAdvertiseOnButtonClick},
+        {"Button_CreateGift", &L::Button_CreateGiftOnButtonClick},
+        {"Button_SideBarReward", &L::Button_SideBarRewardOnButtonClick},
+        {"Button_Treasure", &L::Button_TreasureOnButtonClick},
+        {"Button_Tournament", &L::Button_TournamentOnButtonClick},
+        {"Button_Pet", &L::Button_PetOnButtonClick},
+        {"Button_TopOne", &L::Button_TopOneOnButtonClick},
+        {"Button_DYHelp", &L::Button_DYHelpOnButtonClick},
+    };
+    return rows;
+}
+
+void GameMainLogic::InitLogic(const std::string& strRootName) {
+    Logic::InitLogic(strRootName);
+    InitData();
+}
+
+void GameMainLogic::InitData() {
+    InstallTimedPasses();
+    stage::SceneNode* root = GetRootObj();
+    if (!root) return;
+    m_GameMainUI = stage::ComponentRef<GameMainUI>(GameMainUI::Attach(*root));
+    GameMainUI* ui = GetUI();
+    if (!ui) return;
+    std::vector<ButtonEvent> before;
+    std::vector<ButtonEvent> after;
+    bool pastWater = false;
+    for (const ClickRow& row : ClickTable()) {
+        auto handler = row.handler;
+        (pastWater ? after : before)
+            .push_back({WidgetNode(*ui, row.name), [this, handler](stage::SceneNode* o) { (this->*handler)(o); }});
+        if (std::string_view(row.name) == "Button_Water") pastWater = true;
+    }
+    RegisterButtons(before);
+    InitClock();
+    m_GuildArrow = stage::NodeRef(ui->GetGuildArrowObject());
+    SetActive(ui->GetGuildArrowObject(), false);
+    RegisterButtons(after);
+    SetActive(NodeOf(ui->GetButton_LevelRewardObject()), false);
+    SetActive(NodeOf(ui->GetButton_DYHelpObject()), false);
+    ShowWaterInfo(false);
+    // The root waits for the game state (SetRootVisible): the screen's
+    // document ships it active, and hiding the screens never hides it.
+    root->SetActive(false);
+}
+
+// The HUD's rows of the screen updater: the dirty-screen refresh, the alert
+// pass, and the one-second refresh (the water and level-gift countdowns
+// once the server set the clock, the day clock every step).
+void GameMainLogic::InstallTimedPasses() {
+    UIUpdate& update = UIUpdate::Instance();
+    auto hud = [](Logic* logic) { return dynamic_cast<GameMainLogic*>(logic); };
+    update.SetRedrawCall(11, [hud](Logic* l, bool) {
+        if (GameMainLogic* g = hud(l)) g->Refresh();
+    });
+    update.SetAlertCall(5, [hud](Logic* l, bool) {
+        if (GameMainLogic* g = hud(l)) g->CheckAlert();
+    });
+    update.SetClockCall(9, [hud](Logic* l, bool) {
+        if (GameMainLogic* g = hud(l)) g->RefreshWaterTime();
+    });
+    update.SetClockCall(10, [hud](Logic* l, bool) {
+        if (GameMainLogic* g = hud(l)) g->UpdateLvGiftTime();
+    });
+    update.SetClockCall(UIUpdate::kEveryStepRow, [hud](Logic* l, bool bInit) {
+        if (GameMainLogic* g = hud(l)) g->UpDateTime(bInit);
+    });
+}
+
+void GameMainLogic::SetVisible(bool b) {
+    if (b && m_eCurShowLogicUI != eUI_None) {
+        if (Logic* other = Logic::Host().FindLogicModule(m_eCurShowLogicUI)) {
+            m_eCurShowLogicUI = eUI_None;
+            other->SetVisible(true);
+            return;
+        }
+    }
+    SetGameMainVisable(b);
+    ResetInfo();
+    GameRandEventMgr::GetInstance().OpenUI(!b);
+    if (!b) return;
+    GameMainLogicHost& host = Host();
+    if (host.IsNeedShowCart()) {
+        host.ClearNeedShowCart();
+        SwitchTo(eUI_Cart);
+    } else if (host.IsNeedShowTourn()) {
+        host.ClearNeedShowTourn();
+        host.TournFightCall();
+        SwitchTo(eUI_Tournament);
+    }
+    m_bClearWineHouse = false;
+    CheckWineHouseMap();
+    ShowQuestInfo(m_bIsShowQuest);
+    Refresh();
+    host.RefreshWineHouse();
+    host.UpdateQuestTime();
+    CheckGuideOnShow();
+    UIUpdate::Instance().NowUpdateAlert(true);
+    stage::SceneNode* gameUI = GameData::GetInstance().GetGameMainUI();
+    if (gameUI && !gameUI->ActiveInHierarchy()) m_bNeedRef = true;
+    GameMain::GetInstance().IsCheckGuide(true);
+    CheckPos();
+}
+
+void GameMainLogic::CheckGuideOnShow() {
+    GameMainLogicHost& host = Host();
+    if (GameMain::GetInstance().IsCheckGuide() && m_bInitBuild && !host.IsGuiding() && !host.IsWineHouseMap())
+        host.CheckGuide(1);
+}
+
+void GameMainLogic::SetGameMainVisable(bool b) {
+    GameMainUI* ui = GetUI();
+    if (!ui) return;
+    if (b && m_CallbackCallbackUIVisible) m_CallbackCallbackUIVisible();
+    SetActive(ui->GetPanel_GameMainObject(), b);
+    if (GameMain::GetInstance().GetGameState() != GameMain::eGame) return;
+    if (CommonMoneyLogic* money = CommonMoneyLogic::GetInstance())
+        money->SetVisible(b || CommonMoneyLogic::IsShowLeft());
+    if (m_bIsReqMyCart) {
+        m_bIsReqMyCart = false;
+        Host().ReqCartData(true);
+    }
+}
+
+void GameMainLogic::SetRootVisible(bool b) { Logic::SetVisible(b); }
+
+void GameMainLogic::ResetInfo() {
+    stage::SceneNode* root = GetRootObj();
+    if (!root) return;
+    root->GetPlacement().SetLocalPosition(stage::Vector3(0.0f));
+    if (auto* anchor = root->GetComponent<stage::ScreenAnchor>()) {
+        anchor->SetEnabled(false);
+        anchor->SetEnabled(true);
+    }
+}
+
+void GameMainLogic::CheckWineHouseMap() {
+    if (!IsShow()) return;
+    if (Host().IsWineHouseMap()) {
+        ShowGameMainComBtn(false);
+        if (Logic* wine = Logic::Host().FindLogicModule(eUI_WineHouseScene)) wine->SetVisible(true);
+    } else {
+        ShowGameMainComBtn(true);
+    }
+}
+
+void GameMainLogic::ShowGameMainComBtn(bool b) {
+    if (GameMainUI* ui = GetUI()) SetActive(ui->GetGameMainInfoObject(), b);
+}
+
+void GameMainLogic::ShowQuestInfo(bool b) {
+    m_bIsShowQuest = b;
+    GameMainUI* ui = GetUI();
+    if (!ui) return;
+    SetActive(NodeOf(ui->GetButton_HideObject()), b);
+    SetActive(NodeOf(ui->GetButton_ShowObject()), !b);
+    SetActive(ui->GetQuestObject(), b);
+    if (b) RefreshQuest(true);
+}
+
+void GameMainLogic::Refresh() {
+    if (!GameMain::MainPlayer()) return;
+    RefreshMainHero();
+    RefreshQuest(true);
+    RefreshBuffer();
+    RefreshBtn();
+    RefreshWaterInfo();
+}
+
+void GameMainLogic::RefreshShow() {
+    stage::SceneNode* gameUI = GameData::GetInstance().GetGameMainUI();
+    if (!gameUI || !gameUI->ActiveInHierarchy() || !m_bNeedRef) return;
+    m_bNeedRef = false;
+    Refresh();
+    Host().RefreshTownButtons();
+}
+
+void GameMainLogic::UpdateUI(float, float) {
+    GameMainLogicHost& host = Host();
+    if (GameMainUI* ui = GetUI()) {
+        stage::SceneNode* panel = ui->GetPanel_BuildBtnObject();
+        const std::int32_t map = GameLogicManager::GetInstance().CurMapID();
+        if (panel && panel->ActiveInHierarchy() && map > 0 && map != m_nOldMapID) {
+            host.RefreshTownButtons();
+            m_nOldMapID = map;
+        }
+    }
+    if (!m_bCheckGuide && m_bInitBuild) {
+        m_bCheckGuide = true;
+        if (!host.IsGuiding() && !host.IsWineHouseMap()) host.CheckGuide(1);
+    }
+    if (IsShow()) RefreshShow();
+}
+
+void GameMainLogic::RefreshMainHero() {
+    GameMainUI* ui = GetUI();
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::optional<GameMainLogicHost::MainHero> hero = Host().GetMainHero();
+    if (!ui || !role || !hero) return;
+    const auto& heroes = CHeroTable::Instance();
+    const auto heroRow = heroes ? heroes->GetHeroPair(hero->nHeroID) : nullptr;
+    if (!heroRow) return;
+    if (stage::TextLabel* name = ui->GetLabel_NameObject()) {
+        const std::string roleName = role->Name();
+        name->SetText(roleName.empty() ? heroRow->m_strName : roleName);
+        name->SetColour(CColor_Configure::Instance().getColorex(hero->nQuality + kNameColourBase));
+    }
+    SetText(ui->GetLabel_LevelObject(), "Lv" + std::to_string(hero->nLevel));
+    if (stage::ImageSprite* head = ui->GetSprite_HeroHeadObject())
+        head->SetSpriteName(role->Sex() == 1 ? "roleHeadEx" : "roleHead");
+    const auto& qualities = CQualityTable::Instance();
+    if (const auto quality = qualities ? qualities->GetQualityPair(hero->nQuality) : nullptr) {
+        const auto& exps = CExp_HeroTable::Instance();
+        const auto next = exps ? exps->GetExp_HeroPair(hero->nLevel + 1) : nullptr;
+        float value = 1.0f;
+        if (hero->nLevel != quality->m_nHeroMaxLv && next)
+            value = static_cast<float>(static_cast<double>(hero->lExp) / static_cast<double>(next->m_nNeedExp));
+        if (stage::ValueSlider* exp = ui->GetSlider_ExpObject()) exp->SetValue(value);
+    }
+    SetText(ui->GetExp_ValueObject(), "");
+    const std::int32_t tpVar = CommonXML::Instance().m_nTPVar;
+    const std::int32_t tp = role->GetTP();
+    const float energy = (tpVar < 1 || tp < 1) ? 1.0f : static_cast<float>(tp) / static_cast<float>(tpVar);
+    if (stage::ValueSlider* bar = ui->GetSlider_JingLiObject()) bar->SetValue(energy);
+    SetText(ui->GetJingLi_ValueObject(), "");
+    ShowCard();
+    ShowTournTopOne();
+}
+
+void GameMainLogic::CheckPos() {
+    LogicCommon& common = LogicCommon::Instance();
+    GameMainUI* ui = GetUI();
+    if (!ui || !common.IsNeedCheckBtnPos()) return;
+    if (stage::SceneNode* setting = NodeOf(ui->GetButton_SystemSettingObject()))
+        common.UpdatePlatShowPosX(setting, true);
+    stage::SceneNode* rc = NodeOf(ui->GetButton_RcObject());
+    if (!rc) return;
+    common.UpdatePlatShowPosY(rc, true, false);
+    const float y = rc->GetPlacement().LocalPosition().y;
+    SetLocalY(NodeOf(ui->GetButton_FundObject()), y);
+    stage::SceneNode* levelReward = NodeOf(ui->GetButton_LevelRewardObject());
+    SetLocalY(levelReward, y);
+    if (!levelReward) return;
+    const float y2 = levelReward->GetPlacement().LocalPosition().y - kCreateGiftDrop;
+    for (stage::SceneNode* node : {NodeOf(ui->GetButton_CreateGiftObject()), NodeOf(ui->GetButton_SideBarRewardObject()),
+                                   NodeOf(ui->GetButton_DYHelpObject())}) {
+        if (node && node->ActiveSelf()) SetLocalY(node, y2);
+    }
+}
+
+void GameMainLogic::CheckVisitModel() { Host().CheckVisitModel(); }
+
+void GameMainLogic::UIVisibleCallback() {
+    if (m_CallbackCallbackUIVisible) m_CallbackCallbackUIVisible();
+}
+
+void GameMainLogic::VersionByServerControlCallback(stage::SceneNode* go, bool bVisable) {
+    if (m_CallbackVersionByServerControl) {
+        m_CallbackVersionByServerControl(go, bVisable);
+    } else {
+        stage::LogSink::Write(stage::LogLevel::Info, "m_CallbackAppleLogin null ");
+    }
+}
+
+bool GameMainLogic::SwitchTo(eAllUIs to) { return Host().ChangeTo(eUI_GameMain, to); }

@@ -1,0 +1,24 @@
+#include "Tervalo/World/GameMainLogicHost.h"
+
+#include <memory>
+
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Messages/Msg_C_S_ReqCartData.h"
+#include "Tervalo/UI/AllUIDefines.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/NetworkUtility.h"
+
+bool GameMainLogicHost::ChangeTo(eAllUIs from, eAllUIs to) {
+    AllUIDefines* registry = GameLogicManager::GetInstance().UILogic();
+    return registry != nullptr && registry->ChangeTo(from, to);
+}
+
+void GameMainLogicHost::ReqCartData(bool bRefresh) {
+    std::unique_ptr<Msg_C_S_ReqCartData> msg =
+        NetworkUtility::CreateMsg<Msg_C_S_ReqCartData>(Msg_C_S_ReqCartData::kMsgType);
+    if (!msg) return;
+    msg->bRefresh = bRefresh;
+    MsgMgr::GetInstance().InsertMsg(std::move(msg));
+}
+
+void GameMainLogicHost::OpenFormation() { ChangeTo(eUI_GameMain, eUI_HeroBattle); }

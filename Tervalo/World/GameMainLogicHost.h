@@ -1,0 +1,109 @@
+#pragma once
+// What the main town HUD asks of the parts of the game that come after it:
+// the roster's main hero, the carts, the tournament, the guide, the quests
+// and tasks, the town's building buttons and models, and the feature
+// screens whose data decide a button, a red dot or what a click opens. The
+// base answers as a game without those parts, but for what the built game
+// already does: the screen switch goes to the logic hub and the cart
+// request is sent. The game installs its answers with
+// HostSlot<GameMainLogicHost>::Set; tests a recording double.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "TervaloUtil/Screens/eAllUIs.h"
+
+class CQuestInfo;
+class CTaskInfo;
+namespace stage {
+class SceneNode;
+}
+
+class GameMainLogicHost {
+public:
+    // The roster's main hero as the portrait reads it.
+    struct MainHero {
+        std::int32_t nHeroID = 0;
+        std::int32_t nLevel = 0;
+        std::int32_t nQuality = 0;
+        std::int64_t lExp = 0;
+    };
+    // LevelRewardData.GetLevelGiftInfo: m_nID 0 when no gift is offered.
+    struct LevelGift {
+        std::int32_t nID = 0;
+        std::string strIcon;
+    };
+
+    virtual ~GameMainLogicHost() = default;
+
+    // ---- screens
+    // AllUIDefines.ChangeTo on the logic hub's registry; false without it.
+    virtual bool ChangeTo(eAllUIs from, eAllUIs to);
+    // GameHeroMgr.GetMainHero with its level, quality and experience.
+    virtual std::optional<MainHero> GetMainHero() { return std::nullopt; }
+
+    // ---- carts and tournament
+    virtual bool IsNeedShowCart() { return false; }
+    virtual void ClearNeedShowCart() {}
+    // CartNet.ReqCartData: request 314 with the refresh flag.
+    virtual void ReqCartData(bool bRefresh);
+    virtual bool IsNeedShowTourn() { return false; }
+    virtual void ClearNeedShowTourn() {}
+    virtual void TournFightCall() {}
+
+    // ---- town buildings, models and guide
+    virtual bool IsWineHouseMap() { return false; }
+    virtual void RefreshWineHouse() {}
+    // The visitor, visit-item, cart and pet-map models.
+    virtual void CheckVisitModel() {}
+    // The button of a building of the current map; null without one.
+    virtual stage::SceneNode* GetBuildObject(std::int32_t /*nBuildID*/) { return nullptr; }
+    // RereshFlyList and RefreshBuildList(0).
+    virtual void RefreshTownButtons() {}
+    virtual bool IsGuiding() { return false; }
+    virtual void CheckGuide(std::int32_t /*eGuideType*/) {}
+
+    // ---- quests and tasks
+    virtual void UpdateQuestTime() {}
+    virtual const CTaskInfo* GetMainTask() { return nullptr; }
+    // TaskItemCtrl on a tracker entry: added when missing, then
+    // UpdateItemInfo(task, true).
+    virtual void FillTaskEntry(stage::SceneNode& /*entry*/, const CTaskInfo& /*task*/) {}
+    // QuestInfoCtrl.UpdateTime when the entry carries one.
+    virtual void UpdateQuestEntryTime(stage::SceneNode& /*entry*/, const CQuestInfo& /*quest*/,
+                                      const std::string& /*strTime*/) {}
+
+    // ---- level gift, fund, cards, codex
+    virtual LevelGift GetLevelGiftInfo() { return {}; }
+    // Already "hh:mm:ss", or empty.
+    virtual std::string GetLevelRewardTime() { return {}; }
+    virtual void ShowLevelReward() {}
+    virtual bool IsShowFund() { return false; }
+    virtual bool FundCheckAlert() { return false; }
+    // CardLogic.ShowCard(n): shown only when the card row exists.
+    virtual void ShowCard(std::int32_t /*nCard*/) {}
+    virtual void ShowTuJian() {}
+    virtual bool TuJianHasReward() { return false; }
+
+    // ---- heroes and the formation
+    virtual void SetHeroDetailPage(std::int32_t /*eShowType*/) {}
+    virtual void ClearSelHero() {}
+    virtual void CloseHeroDetail() {}
+    // HeroBattleData.SetCurOpenType(eType_None): the formation screen.
+    virtual void OpenFormation();
+    virtual void SetCurSelWorldMapID(std::int32_t /*nMapID*/) {}
+    virtual void TryBattle() {}
+    virtual void SetShopType(std::int32_t /*eShelfType*/) {}
+    virtual void ReqReturnMainCity(bool /*bDie*/, bool /*bUseSilver*/, bool /*bStuck*/, bool /*bAds*/) {}
+
+    // ---- red dots of other screens
+    virtual bool IsHaveFinishTask() { return false; }
+    virtual bool IsHaveFinishAchieve() { return false; }
+    virtual bool IsHaveOpeHero() { return false; }
+    virtual bool IsHaveOpeSkill() { return false; }
+    virtual bool IsHaveFightHero() { return false; }
+    virtual bool TenConSkillHasAlert() { return false; }
+    virtual bool IsHaveLvUpSecret() { return false; }
+    virtual bool HasFreeDig() { return false; }
+};

@@ -1,0 +1,825 @@
+// The main town HUD on its shipped document: the set-up and its binding
+// order, showing and hiding by screen switch and game state, the portrait,
+// the safe-area layout, every click, the buttons' visibility, the red dots,
+// the battle animation, the water gauge and request, the day clock, the
+// tracker, the buff icons and the level-gift countdown.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <set>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Stage/core/LogSink.h"
+#include "Stage/runtime/DateTime.h"
+#include "Stage/scene/ComponentFactory.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+#include "Stage/testkit/WorldFixture.h"
+#include "Stage/ui/ClipPanel.h"
+#include "Stage/ui/GridLayout.h"
+#include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/PushButton.h"
+#include "Stage/ui/ScaleTween.h"
+#include "Stage/ui/ScrollArea.h"
+#include "Stage/ui/TextLabel.h"
+#include "Stage/ui/ValueSlider.h"
+#include "Stage/ui/WrapContent.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/GameFlow/GameSkinHost.h"
+#include "Tervalo/GameFlow/GameTimeHost.h"
+#include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/MainRole/CMainRoleStatus.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/GameFlow/GameStateSteps.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Messages/Msg_C_S_ReqCartData.h"
+#include "Tervalo/Messages/Msg_C_S_ReqGetWater.h"
+#include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/UI/AllUIDefines.h"
+#include "Utilites/Defines/CommonDefine.h"
+#include "HaldenEngine/CommonXML/enumCharAttr.h"
+#include "Tervalo/Quests/CQuestInfo.h"
+#include "Tervalo/Quests/CTaskInfo.h"
+#include "Tervalo/Settings/SystemSettingAdsHost.h"
+#include "Tervalo/UI/Btn_buffCtrl.h"
+#include "Tervalo/UI/EventNotify.h"
+#include "Tervalo/UI/LogicHost.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
+#include "Tervalo/UI/UICommon.h"
+#include "Tervalo/UI/UIMessageManager.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/GameMainLogicHost.h"
+#include "Tervalo/World/GameRandEventMgr.h"
+#include "TervaloUtil/Screens/ScreenViews.h"
+#include "TervaloUtil/Tables/CAltarBuffTable.h"
+#include "TervaloUtil/Tables/CAltarBuffTableFixture.h"
+#include "TervaloUtil/Tables/CBuildTable.h"
+#include "TervaloUtil/Tables/CBuildTableFixture.h"
+#include "TervaloUtil/Tables/CDiamondTable.h"
+#include "TervaloUtil/Tables/CDiamondTableFixture.h"
+#include "TervaloUtil/Tables/CExp_HeroTable.h"
+#include "TervaloUtil/Tables/CExp_HeroTableFixture.h"
+#include "TervaloUtil/Tables/CHeroTable.h"
+#include "TervaloUtil/Tables/CHeroTableFixture.h"
+#include "TervaloUtil/Tables/CQualityTable.h"
+#include "TervaloUtil/Tables/CQualityTableFixture.h"
+#include "TervaloUtil/Tables/CStringTable.h"
+#include "TervaloUtil/Tables/CStringTableFixture.h"
+#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Time/CServerTime.h"
+#include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
+#include "tests/Tervalo/UI/ScreenDocumentSupport.h"
+
+namespace {
+
+// What the HUD asks of the parts that come later, recorded; the screen
+// switches as "from>to".
+class RecordingHudHost : public GameMainLogicHost {
+public:
+    bool ChangeTo(eAllUIs from, eAllUIs to) override {
+        calls.push_back(std::to_string(from) + ">" + std::to_string(to));
+        return true;
+    }
+    std::optional<MainHero> GetMainHero() override { return hero; }
+    bool IsNeedShowCart() override { return needCart; }
+    void ClearNeedShowCart() override { needCart = false; }
+    void ReqCartData(bool bRefresh) override {
+        calls.push_back(std::string("cart ") + (bRefresh ? "1" : "0"));
+        GameMainLogicHost::ReqCartData(bRefresh);
+    }
+    bool IsWineHouseMap() override { return wineHouse; }
+    void RefreshWineHouse() override { calls.push_back("wine"); }
+    void CheckVisitModel() override { calls.push_back("visit"); }
+    stage::SceneNode* GetBuildObject(std::int32_t n) override {
+        auto it = builds.find(n);
+        return it == builds.end() ? nullptr : it->second;
+    }
+    void CheckGuide(std::int32_t t) override { calls.push_back("guide " + std::to_string(t)); }
+    void UpdateQuestTime() override { calls.push_back("questtime"); }
+    const CTaskInfo* GetMainTask() override { return mainTask ? &task : nullptr; }
+    void FillTaskEntry(stage::SceneNode& entry, const CTaskInfo&) override { entry.SetName(std::to_string(questId)); }
+    void UpdateQuestEntryTime(stage::SceneNode& entry, const CQuestInfo&, const std::string& t) override {
+        calls.push_back("time " + entry.Name() + " " + t);
+    }
+    LevelGift GetLevelGiftInfo() override { return gift; }
+    std::string GetLevelRewardTime() override { return giftTime; }
+    bool IsShowFund() override { return fund; }
+    void ShowCard(std::int32_t n) override { calls.push_back("card " + std::to_string(n)); }
+    void ShowTuJian() override { calls.push_back("tujian"); }
+    void SetHeroDetailPage(std::int32_t p) override { calls.push_back("page " + std::to_string(p)); }
+    void ClearSelHero() override { calls.push_back("nosel"); }
+    void CloseHeroDetail() override { calls.push_back("closedetail"); }
+    void SetCurSelWorldMapID(std::int32_t m) override { calls.push_back("bigmap " + std::to_string(m)); }
+    void TryBattle() override { calls.push_back("trybattle"); }
+    void SetShopType(std::int32_t t) override { calls.push_back("shelf " + std::to_string(t)); }
+    void ShowLevelReward() override { calls.push_back("levelreward"); }
+    void ReqReturnMainCity(bool a, bool b, bool c, bool d) override {
+        calls.push_back(std::string("return ") + (a ? "1" : "0") + (b ? "1" : "0") + (c ? "1" : "0") + (d ? "1" : "0"));
+    }
+    bool IsHaveFinishTask() override { return dots.count("task") != 0; }
+    bool IsHaveFinishAchieve() override { return dots.count("achieve") != 0; }
+    bool IsHaveOpeHero() override { return dots.count("hero") != 0; }
+    bool IsHaveOpeSkill() override { return dots.count("skill") != 0; }
+    bool IsHaveFightHero() override { return dots.count("fight") != 0; }
+    bool TuJianHasReward() override { return dots.count("tujian") != 0; }
+    bool FundCheckAlert() override { return dots.count("fund") != 0; }
+    bool TenConSkillHasAlert() override { return dots.count("tencon") != 0; }
+    bool IsHaveLvUpSecret() override { return dots.count("secret") != 0; }
+    bool HasFreeDig() override { return dots.count("dig") != 0; }
+
+    std::vector<std::string> calls;
+    std::optional<MainHero> hero = MainHero{11, 20, 2, 50};
+    bool needCart = false;
+    bool wineHouse = false;
+    bool mainTask = false;
+    std::int32_t questId = 501;
+    CTaskInfo task;
+    LevelGift gift;
+    std::string giftTime;
+    bool fund = false;
+    std::map<std::int32_t, stage::SceneNode*> builds;
+    std::set<std::string> dots;
+};
+
+// The day clock's game time, given by the test.
+struct ClockHost : GameTimeHost {
+    bool HasMainRole() override { return true; }
+    std::int64_t GetRoleTime(int) override { return time; }
+    std::int64_t time = 0;
+};
+
+class GameMainLogicTest : public ::testing::Test {
+protected:
+    GameMainLogicTest() : fx(Options()) {}
+    static stage::WorldFixture::Options Options() {
+        stage::WorldFixture::Options o;
+        o.ui = true;
+        return o;
+    }
+    void SetUp() override {
+        flowtest::ResetGameFlow();
+        UIUpdate::ResetInstance();
+        DataBlockFactoryManager::ResetInstance();
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        GameServices::Install();
+        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+        logic = std::make_shared<logictest::RecordingLogicHost>();
+        Logic::SetHost(logic);
+        HostSlot<GameMainLogicHost>::Set(hud);
+        ScreenViews::Register(stage::ComponentFactory::GetInstance());
+        root = screendoc::LoadScreen("GameMain");
+        ASSERT_NE(root, nullptr);
+        tablefixture::Install<CStringTable, CStringTableFixture>({
+            {{"m_nID", "57"}, {"m_strInfo", "warm"}},
+            {{"m_nID", "81"}, {"m_strInfo", "view {0}"}},
+            {{"m_nID", "123"}, {"m_strInfo", "full"}},
+            {{"m_nID", "675"}, {"m_strInfo", "closed"}},
+            {{"m_nID", "896"}, {"m_strInfo", "nowater"}},
+            {{"m_nID", "970"}, {"m_strInfo", "level {0}"}},
+            {{"m_nID", "1000"}, {"m_strInfo", "inbuild"}},
+            {{"m_nID", "1190"}, {"m_strInfo", "byroom"}},
+        });
+        tablefixture::Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "11"}, {"m_strName", "Hero"}}});
+        tablefixture::Install<CQualityTable, CQualityTableFixture>({{{"m_nQuality", "2"}, {"m_nHeroMaxLv", "30"}}});
+        tablefixture::Install<CExp_HeroTable, CExp_HeroTableFixture>({{{"m_nLevel", "21"}, {"m_nNeedExp", "200"}}});
+        role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
+        ASSERT_NE(role, nullptr);
+        tips = std::make_unique<MessageTipsLogic>();
+        logic->registry[eUI_MessageTips] = tips.get();
+        hudLogic.InitLogic("GameMain");
+        EXPECT_FALSE(root->ActiveSelf()) << "the root waits for the game state";
+        hudLogic.SetRootVisible(true);
+        logic->registry[eUI_GameMain] = &hudLogic;
+        GameMain::GetInstance().SetGameState(GameMain::eGame);
+        GameLogicManager::GetInstance().SetCurMapID(1);
+        GameTime::SetHost(clock);
+    }
+    void TearDown() override {
+        HostSlot<GameMainLogicHost>::Set(nullptr);
+        GamePlayerMgr::ResetInstance();
+        CStringTable::m_instance = nullptr;
+        CHeroTable::m_instance = nullptr;
+        CQualityTable::m_instance = nullptr;
+        CExp_HeroTable::m_instance = nullptr;
+        CBuildTable::m_instance = nullptr;
+        CDiamondTable::m_instance = nullptr;
+        CMainRole::SetHost(nullptr);
+        LogicCommon::SetHost(nullptr);
+        UIUpdate::ResetInstance();
+        GameTime::SetHost(nullptr);
+        GameTime::ResetInstance();
+        Logic::SetHost(nullptr);
+        LogicInstanceCaches::ResetCaches();
+        UIMessageManager::SetForwarderSlot(nullptr);
+        flowtest::ResetGameFlow();
+    }
+
+    GameMainUI& UI() { return *hudLogic.GetUI(); }
+    stage::SceneNode* Node(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
+    stage::SceneNode* Named(const std::string& name) { return root->FindChild(name); }
+    bool Active(const std::string& name) { return Named(name)->ActiveSelf(); }
+    void Click(const std::string& name) { UIMessageManager::GetInstance().OnClick(Named(name)); }
+    std::vector<std::string> Tips() { return {tips->Queue().begin(), tips->Queue().end()}; }
+    void ClearTips() { tips->ClearlstTipsInfo(); }
+    // A red dot child, as the art gives each button.
+    stage::SceneNode* Dot(stage::SceneNode* button) {
+        if (stage::SceneNode* d = button->FindChild(UICommon::s_strAlert)) return d;
+        stage::SceneNode* d = fx.GetWorld().CreateNode(UICommon::s_strAlert, button);
+        d->SetActive(false);
+        return d;
+    }
+
+    stage::WorldFixture fx;
+    std::shared_ptr<logictest::RecordingLogicHost> logic;
+    std::shared_ptr<RecordingHudHost> hud = std::make_shared<RecordingHudHost>();
+    std::shared_ptr<ClockHost> clock = std::make_shared<ClockHost>();
+    std::unique_ptr<MessageTipsLogic> tips;
+    stage::SceneNode* root = nullptr;
+    std::shared_ptr<CMainRole> role;
+    GameMainLogic hudLogic;
+};
+
+// The binding order is the table's, with the clock and the guide arrow
+// between the water and speed buttons; each widget of the table carries the
+// forwarder and reaches its handler (the click tests below).
+TEST_F(GameMainLogicTest, SetUpBindsEveryWidgetOfTheTableAndHidesFourObjects) {
+    std::vector<std::string> names;
+    for (const auto& row : GameMainLogic::ClickTable()) names.push_back(row.name);
+    ASSERT_EQ(names.size(), 33u);
+    EXPECT_EQ(names.front(), "Button_Hide");
+    EXPECT_EQ(names[18], "Button_Water");
+    EXPECT_EQ(names[19], "Button_speed");
+    EXPECT_EQ(names.back(), "Button_DYHelp");
+    for (const std::string& n : names) EXPECT_NE(Named(n)->GetComponent<EventNotify>(), nullptr) << n;
+    for (const char* hidden : {"Button_LevelReward", "Button_DYHelp", "GuildArrow", "WaterInfo"})
+        EXPECT_FALSE(Active(hidden)) << hidden;
+    EXPECT_NE(hudLogic.GetClockLabel(0), nullptr);
+    EXPECT_EQ(hudLogic.GetClockLabel(11), UI().GetLabel_Clock12Object());
+    EXPECT_EQ(hudLogic.GetClockLabel(12), nullptr);
+}
+
+TEST_F(GameMainLogicTest, TheScreenRegistryMakesThisController) {
+    stage::LogCapture quiet;  // the other screens find no roots here
+    AllUIDefines registry;
+    EXPECT_NE(dynamic_cast<GameMainLogic*>(registry.GetLogic(eUI_GameMain)), nullptr);
+}
+
+TEST_F(GameMainLogicTest, AScreenNamedToShowInsteadIsShownOnceAndForgotten) {
+    logictest::RecordingLogicHost* host = logic.get();
+    struct Other : Logic {
+        Other() : Logic(eUI_Shop) {}
+        void SetVisible(bool b) override { shown += b ? 1 : 0; }
+        int shown = 0;
+    } other;
+    host->registry[eUI_Shop] = &other;
+    hudLogic.CurShowLogicUI(eUI_Shop);
+    hudLogic.SetVisible(true);
+    EXPECT_EQ(other.shown, 1);
+    EXPECT_EQ(hudLogic.CurShowLogicUI(), eUI_None);
+    EXPECT_TRUE(hud->calls.empty()) << "the HUD itself did not refresh";
+}
+
+TEST_F(GameMainLogicTest, ShowingWithACartPendingOpensTheCartOnceAndStillRefreshes) {
+    hud->needCart = true;
+    hudLogic.SetVisible(true);
+    EXPECT_FALSE(hud->needCart);
+    const std::vector<std::string> expected{"cart 1", "6>70", "wine", "questtime"};
+    EXPECT_EQ(hud->calls, expected);
+    EXPECT_TRUE(UIUpdate::Instance().NowUpdateAlert());
+    hud->calls.clear();
+    hudLogic.SetVisible(true);
+    EXPECT_EQ(hud->calls, (std::vector<std::string>{"wine", "questtime"})) << "no second cart switch or request";
+}
+
+TEST_F(GameMainLogicTest, TheOwnCartIsAskedForOnceAndOnlyInTheGameState) {
+    GameMain::GetInstance().SetGameState(GameMain::eProbe);
+    hudLogic.SetVisible(true);
+    EXPECT_TRUE(flowtest::QueuedRequests<Msg_C_S_ReqCartData>().empty());
+    EXPECT_TRUE(hudLogic.IsReqMyCart());
+    GameMain::GetInstance().SetGameState(GameMain::eGame);
+    hudLogic.SetVisible(true);
+    hudLogic.SetVisible(true);
+    const auto sent = flowtest::QueuedRequests<Msg_C_S_ReqCartData>();
+    ASSERT_EQ(sent.size(), 1u);
+    auto copy = *sent[0];
+    copy.WriteJson();
+    EXPECT_EQ(copy.strJ1.Value(), "1");
+}
+
+TEST_F(GameMainLogicTest, TheRandomEventScreenMayOpenOnlyWhileTheHudIsHidden) {
+    hudLogic.SetVisible(false);
+    EXPECT_TRUE(GameRandEventMgr::GetInstance().OpenUI());
+    EXPECT_FALSE(Active("Panel_GameMain"));
+    hudLogic.SetVisible(true);
+    EXPECT_FALSE(GameRandEventMgr::GetInstance().OpenUI());
+    EXPECT_TRUE(Active("Panel_GameMain"));
+}
+
+// The hub's state switch reaches the HUD through the installed steps.
+TEST_F(GameMainLogicTest, TheRootFollowsTheGameState) {
+    GameStateSteps& steps = GameLogicManager::GetInstance().Steps();
+    steps.Run(GameStateSteps::Step::HudRootHide);
+    EXPECT_FALSE(root->ActiveSelf());
+    steps.Run(GameStateSteps::Step::HudRootShow);
+    EXPECT_TRUE(root->ActiveSelf());
+    steps.Run(GameStateSteps::Step::CheckVisitModel);
+    EXPECT_EQ(hud->calls, (std::vector<std::string>{"visit"}));
+}
+
+TEST_F(GameMainLogicTest, ThePortraitShowsNameLevelHeadAndBars) {
+    role->Name("");
+    role->Sex(1);
+    CommonXML::Instance().m_nTPVar = 0;
+    hudLogic.RefreshMainHero();
+    EXPECT_EQ(UI().GetLabel_NameObject()->Text(), "Hero") << "the hero row's name without the role's";
+    EXPECT_EQ(UI().GetLabel_LevelObject()->Text(), "Lv20");
+    EXPECT_EQ(UI().GetSprite_HeroHeadObject()->SpriteName(), "roleHeadEx");
+    EXPECT_FLOAT_EQ(UI().GetSlider_ExpObject()->Value(), 0.25f);
+    EXPECT_FLOAT_EQ(UI().GetSlider_JingLiObject()->Value(), 1.0f) << "TPVar below 1";
+
+    struct Case {
+        std::int32_t tpVar, tp;
+        float bar;
+    };
+    for (const Case& c : {Case{100, 0, 1.0f}, Case{100, 50, 0.5f}, Case{0, 50, 1.0f}}) {
+        CommonXML::Instance().m_nTPVar = c.tpVar;
+        role->SetCharAttr(eCharAttr_TP, c.tp);
+        hudLogic.RefreshMainHero();
+        EXPECT_FLOAT_EQ(UI().GetSlider_JingLiObject()->Value(), c.bar) << c.tpVar << " " << c.tp;
+    }
+    role->Name("Me");
+    role->Sex(2);
+    hud->hero->nLevel = 30;
+    hudLogic.RefreshMainHero();
+    EXPECT_EQ(UI().GetLabel_NameObject()->Text(), "Me");
+    EXPECT_EQ(UI().GetSprite_HeroHeadObject()->SpriteName(), "roleHead");
+    EXPECT_FLOAT_EQ(UI().GetSlider_ExpObject()->Value(), 1.0f) << "full at the quality's maximum level";
+}
+
+TEST_F(GameMainLogicTest, TheSafeAreaLayoutLinesTheGiftButtonsUpUnderTheRecharge) {
+    LogicCommon::Instance().SetBtnCheckPos({0.0f, 0.0f, 0.0f}, {10.0f, 10.0f}, root);
+    Named("Button_Rc")->GetPlacement().SetLocalPosition({5.0f, 300.0f, 0.0f});
+    Named("Button_CreateGift")->SetActive(true);
+    Named("Button_SideBarReward")->SetActive(false);
+    Named("Button_SideBarReward")->GetPlacement().SetLocalPosition({0.0f, 7.0f, 0.0f});
+    hudLogic.CheckPos();
+    EXPECT_EQ(Named("Button_Fund")->GetPlacement().LocalPosition().y, 300.0f);
+    EXPECT_EQ(Named("Button_LevelReward")->GetPlacement().LocalPosition().y, 300.0f);
+    EXPECT_EQ(Named("Button_CreateGift")->GetPlacement().LocalPosition().y, 196.0f);
+    EXPECT_EQ(Named("Button_SideBarReward")->GetPlacement().LocalPosition().y, 7.0f) << "an inactive one stays";
+}
+
+TEST_F(GameMainLogicTest, AMissingServerControlCallbackIsLogged) {
+    stage::LogCapture capture;
+    hudLogic.VersionByServerControlCallback(root, true);
+    EXPECT_TRUE(capture.Contains(stage::LogLevel::Info, "m_CallbackAppleLogin null "));
+    std::vector<std::string> seen;
+    hudLogic.SetCallbackVersionByServerControl([&](stage::SceneNode* go, bool b) { seen.push_back(go->Name() + (b ? "1" : "0")); });
+    hudLogic.VersionByServerControlCallback(root, false);
+    EXPECT_EQ(seen, (std::vector<std::string>{"GameMain0"}));
+}
+
+// Every click handler: its preconditions and what it switched, showed,
+// asked for or tipped.
+TEST_F(GameMainLogicTest, EachClickReachesTheHandlerNamedAfterItsWidget) {
+    tablefixture::Install<CBuildTable, CBuildTableFixture>(
+        {{{"m_nID", "3"}, {"m_strBuildType", "Room"}, {"m_nMapID", "1"}, {"m_nFlyMapID", "7"}}});
+    CommonXML::Instance().m_nJuBaoPenOpenLv = 25;
+    CommonXML::Instance().m_sPetCfg.nOpenPetLv = 10;
+    CommonXML::Instance().m_sTournCfg.nLevel = 30;
+    struct Case {
+        const char* widget;
+        std::int32_t map;
+        std::function<void()> given;
+        std::vector<std::string> calls;
+        std::vector<std::string> tips;
+    };
+    const std::vector<Case> cases{
+        {"Button_ExperienceMeu", 1, {}, {"6>30"}, {}},
+        {"Button_ExperienceMeu", 5, {}, {}, {"inbuild"}},
+        {"Button_Fight", 1, {}, {"6>17"}, {}},
+        {"Button_Skill", 1, {}, {"page 1", "6>26", "closedetail"}, {}},
+        {"Button_Hero", 1, {}, {"page 0", "6>26", "closedetail"}, {}},
+        {"Button_PlayerDetail", 1, {}, {"nosel", "page 0", "6>26", "closedetail"}, {}},
+        {"Button_Store", 1, {}, {"6>31"}, {}},
+        {"Button_Achieve", 1, {}, {"6>1"}, {}},
+        {"Button_Task", 1, {}, {"6>7"}, {}},
+        {"Button_Shop", 1, {}, {"shelf 1", "6>3"}, {}},
+        {"Button_CreateGift", 1, {}, {"6>81"}, {}},
+        {"Button_TuJian", 1, {}, {"tujian"}, {}},
+        {"Button_LevelReward", 1, {}, {"levelreward"}, {}},
+        {"Button_V1", 1, {}, {"card 1"}, {}},
+        {"Button_V2", 1, {}, {"card 2"}, {}},
+        {"Button_V3", 1, {}, {"card 3"}, {}},
+        {"Button_Mail", 1, [this] { role->IsOpenBowl(false); }, {}, {"closed"}},
+        {"Button_Mail", 1, [this] { role->IsOpenBowl(true); }, {}, {"level 25"}},
+        {"Button_Tournament", 1, [this] { role->IsOpenTourn(false); }, {}, {"closed"}},
+        {"Button_Tournament", 1, [this] { role->IsOpenTourn(true); }, {}, {"level 30"}},
+        {"Button_Pet", 1, [this] { role->IsOpenPet(false); }, {}, {"closed"}},
+        {"Button_Pet", 1, [this] { role->IsOpenPet(true); }, {"6>97"}, {}},
+        {"Button_ReturnCity", 1, {}, {}, {}},
+        {"Button_ReturnCity", 7, {}, {"return 0000"}, {}},
+        {"Button_Treasure", 7, [] { CommonXML::Instance().m_sTHouseCfg.nMapID = 40; }, {}, {"byroom"}},
+        {"Button_Treasure", 7, [] { CommonXML::Instance().m_sTHouseCfg.nMapID = 0; }, {}, {}},
+        {"Btn_buff", 1, {}, {}, {}},
+        {"Button_Help", 1, {}, {}, {}},
+        {"Button_speed", 1, {}, {}, {}},
+        {"Button_DYHelp", 1, {}, {}, {}},
+    };
+    // The screens a click shows (not switches to) record it with the rest.
+    struct ScreenProbe : Logic {
+        ScreenProbe(eAllUIs n, std::vector<std::string>& out) : Logic(n), calls(out) {}
+        void SetVisible(bool b) override {
+            if (b) calls.push_back("show " + std::to_string(GetLogicType()));
+        }
+        std::vector<std::string>& calls;
+    };
+    std::vector<std::unique_ptr<ScreenProbe>> probes;
+    for (eAllUIs n : {eUI_SystemSetting, eUI_Fund, eUI_SideBarReward, eUI_VPRc, eUI_LevelUpSkillQuality}) {
+        probes.push_back(std::make_unique<ScreenProbe>(n, hud->calls));
+        logic->registry[n] = probes.back().get();
+    }
+    const std::vector<Case> shows{
+        {"Button_SystemSetting", 1, {}, {"show 42"}, {}},
+        {"Button_Fund", 1, {}, {"show 52"}, {}},
+        {"Button_SideBarReward", 1, {}, {"show 83"}, {}},
+        {"Button_Rc", 1, [] { LogicCommon::IsOpenRc(false); }, {}, {}},
+        {"Button_Rc", 1, [] { LogicCommon::IsOpenRc(true); }, {"show 59"}, {}},
+        {"Button_Rc", 1, [this] { role->IsOpenFirstCh(true); }, {"6>58"}, {}},
+        {"Button_Mail", 1, [this] { role->IsOpenBowl(true); CommonXML::Instance().m_nJuBaoPenOpenLv = 10; },
+         {"show 60"}, {}},
+    };
+    std::vector<Case> all = cases;
+    all.insert(all.end(), shows.begin(), shows.end());
+    for (const Case& c : all) {
+        GameLogicManager::GetInstance().SetCurMapID(c.map);
+        if (c.given) c.given();
+        hud->calls.clear();
+        ClearTips();
+        Click(c.widget);
+        EXPECT_EQ(hud->calls, c.calls) << c.widget << " in map " << c.map;
+        EXPECT_EQ(Tips(), c.tips) << c.widget << " in map " << c.map;
+        EXPECT_EQ(GameLogicManager::GetInstance().CurMapID(), c.map) << c.widget;
+    }
+}
+
+TEST_F(GameMainLogicTest, TheFightButtonInComCoreModeFightsOnMap900) {
+    CommonDefine::m_bComCore = true;
+    CommonDefine::m_bComCore1 = true;
+    Click("Button_Fight");
+    EXPECT_EQ(hud->calls, (std::vector<std::string>{"bigmap 900", "trybattle"}));
+    EXPECT_EQ(GameLogicManager::GetInstance().CurMapID(), 900);
+    const CMapInfo* record = role->GetMapInfoByID(900);
+    ASSERT_NE(record, nullptr) << "a fresh record for map 900";
+    EXPECT_EQ(record->DoneCount(), 0);
+}
+
+TEST_F(GameMainLogicTest, WithRechargeClosedTheShopAndGiftButtonsAndCardsHide) {
+    tablefixture::Install<CDiamondTable, CDiamondTableFixture>({
+        {{"m_nID", "1"}, {"m_nTimesCard", "30"}, {"m_nCradTimeID", "1"}},
+        {{"m_nID", "2"}, {"m_nTimesCard", "30"}, {"m_nCradTimeID", "2"}},
+        {{"m_nID", "3"}, {"m_nTimesCard", "30"}, {"m_nCradTimeID", "3"}},
+    });
+    hud->gift = {4, "gift"};
+    hud->fund = true;
+    LogicCommon::IsOpenRc(false);
+    hudLogic.Refresh();
+    for (const char* n : {"Button_Rc", "Button_Shop", "Button_Fund", "Button_LevelReward", "Button_V1", "Button_V2",
+                          "Button_V3", "Button_speed"})
+        EXPECT_FALSE(Active(n)) << n;
+    LogicCommon::IsOpenRc(true);
+    hudLogic.Refresh();
+    for (const char* n : {"Button_Rc", "Button_Shop", "Button_Fund", "Button_LevelReward", "Button_V1", "Button_V2",
+                          "Button_V3"})
+        EXPECT_TRUE(Active(n)) << n;
+    EXPECT_FALSE(Active("Button_speed")) << "three card rows";
+}
+
+TEST_F(GameMainLogicTest, TheCreationGiftFollowsItsRewardCounter) {
+    CommonXML::Instance().m_nCreateGiftRewardVar = 77;
+    LogicCommon::IsOpenCreateGift(true);
+    struct Counts : GameMainRoleHost {
+        std::int32_t GetQuestCount(std::int32_t) override { return count; }
+        std::int32_t count = 0;
+    };
+    auto counts = std::make_shared<Counts>();
+    CMainRole::SetHost(counts);
+    for (auto [count, shown] : std::vector<std::pair<int, bool>>{{-1, false}, {1, false}, {0, true}}) {
+        counts->count = count;
+        hudLogic.RefreshBtn();
+        EXPECT_EQ(Active("Button_CreateGift"), shown) << count;
+    }
+}
+
+TEST_F(GameMainLogicTest, TheReturnCityButtonShowsOnlyInARoomMap) {
+    tablefixture::Install<CBuildTable, CBuildTableFixture>(
+        {{{"m_nID", "3"}, {"m_strBuildType", "Room"}, {"m_nMapID", "1"}, {"m_nFlyMapID", "7"}}});
+    for (auto [map, room] : std::vector<std::pair<int, bool>>{{1, false}, {7, true}, {12, false}}) {
+        GameLogicManager::GetInstance().SetCurMapID(map);
+        hudLogic.RefreshBtn();
+        EXPECT_EQ(Active("Button_ReturnCity"), room) << map;
+        EXPECT_EQ(Active("Button_ExperienceMeu"), !room) << map;
+    }
+}
+
+TEST_F(GameMainLogicTest, TheAdvertButtonLandsBesideTheColumnAndNamesItsReward) {
+    role->IsOpenAds(true);
+    LogicCommon::IsOpenRc(false);
+    fx.GetWorld().DestroyImmediate(Named("Button_Rc"));
+    hudLogic.RefreshBtn();
+    EXPECT_TRUE(Active("Button_SysAdvertise"));
+    const stage::Vector3 p = Named("Button_SysAdvertise")->GetPlacement().LocalPosition();
+    EXPECT_EQ(p.x, -87.0f);
+    EXPECT_EQ(p.y, -128.0f);
+    EXPECT_EQ(p.z, 0.0f);
+    CommonXML::Instance().m_nSystemView = 9;
+    hudLogic.RefreshSysAdvInfo();
+    EXPECT_EQ(UI().GetLabel_AdvBtnTitleObject()->Text(), "view 9");
+    EXPECT_FALSE(Node(UI().GetLabel_AdvCntObject())->ActiveSelf()) << "no count without the strategy";
+}
+
+TEST_F(GameMainLogicTest, ThePetButtonFollowsThePetSwitch) {
+    for (bool open : {true, false}) {
+        role->IsOpenPet(open);
+        hudLogic.RefreshBtn();
+        EXPECT_EQ(Active("Button_Pet"), open);
+    }
+}
+
+TEST_F(GameMainLogicTest, EachRedDotFollowsItsCondition) {
+    stage::SceneNode* tenCon = fx.GetWorld().CreateNode("Build14", root);
+    stage::SceneNode* secret = fx.GetWorld().CreateNode("Build9", root);
+    hud->builds = {{14, tenCon}, {9, secret}};
+    LogicCommon::IsOpenRc(true);
+    struct Row {
+        const char* dot;
+        stage::SceneNode* button;
+    };
+    const std::vector<Row> rows{
+        {"task", Named("Button_Task")},     {"achieve", Named("Button_Achieve")}, {"hero", Named("Button_Hero")},
+        {"skill", Named("Button_Skill")},   {"tujian", Named("Button_TuJian")},   {"fight", Named("Button_Fight")},
+        {"fund", Named("Button_Fund")},     {"tencon", tenCon},                   {"secret", secret},
+        {"dig", Named("Button_Treasure")},
+    };
+    for (const Row& r : rows) Dot(r.button);
+    Dot(Named("Button_Rc"));
+    for (const Row& r : rows) {
+        hud->dots = {r.dot};
+        hudLogic.ChangeAlert();
+        for (const Row& other : rows)
+            EXPECT_EQ(Dot(other.button)->ActiveSelf(), &other == &r) << r.dot << " / " << other.dot;
+        EXPECT_FALSE(Dot(Named("Button_Rc"))->ActiveSelf());
+        EXPECT_EQ(hudLogic.ShowHeroAlert(), std::string(r.dot) == "hero");
+    }
+    hud->dots.clear();
+    hud->gift = {4, ""};
+    hudLogic.ChangeAlert();
+    EXPECT_TRUE(Dot(Named("Button_Rc"))->ActiveSelf()) << "a level gift is offered";
+}
+
+TEST_F(GameMainLogicTest, TheBattleAnimationRisesAboveThePointAndReplaysItsTween) {
+    auto* tween = Named("Sprite_BattleAnim")->AddComponent<stage::ScaleTween>();
+    (void)tween;
+    HostSlot<MonsterHost>::Get().ShowBattleAnim({10.0f, 20.0f, 5.0f});
+    ASSERT_TRUE(Active("Sprite_BattleAnim"));
+    const stage::Vector3 p = Named("Sprite_BattleAnim")->GetPlacement().LocalPosition();
+    EXPECT_EQ(p.x, 10.0f);
+    EXPECT_EQ(p.y, 105.0f);
+    EXPECT_EQ(p.z, 0.0f);
+    HostSlot<MapFightHost>::Get().HideBattleAnim();
+    EXPECT_FALSE(Active("Sprite_BattleAnim"));
+}
+
+TEST_F(GameMainLogicTest, TheAdvertCoolDownEnablesTheHudsAdvertButton) {
+    HostSlot<SystemSettingAdsHost>::Get().UpdateAdvBtnEnable(false);
+    EXPECT_FALSE(UI().GetButton_SysAdvertiseObject()->IsEnabledState());
+    HostSlot<SystemSettingAdsHost>::Get().UpdateAdvBtnEnable(true);
+    EXPECT_TRUE(UI().GetButton_SysAdvertiseObject()->IsEnabledState());
+}
+
+TEST_F(GameMainLogicTest, TheWaterGaugeDrawsAtMostItsEffectiveMaximum) {
+    struct Case {
+        std::int32_t max, water;
+        const char* label;
+        float bar;
+    };
+    for (const Case& c : {Case{0, 25, "10/10", 1.0f}, Case{0, 0, "0/10", 0.0f}, Case{30, 12, "12/30", 0.4f}}) {
+        CommonXML::Instance().m_nWaterMax = c.max;
+        role->SetCharAttr(eCharAttr_Water, c.water);
+        hudLogic.RefreshWaterInfo();
+        EXPECT_EQ(UI().GetLabel_WaterCountObject()->Text(), c.label);
+        EXPECT_FLOAT_EQ(UI().GetSlider_WaterObject()->Value(), c.bar) << c.label;
+    }
+}
+
+// The request asks for the smaller of the gauge's maximum and the water; a
+// maximum below 1 draws 10 on the gauge and in the request.
+TEST_F(GameMainLogicTest, TheWaterRequestAsksForWhatTheGaugeDraws) {
+    struct Case {
+        std::int32_t max, water, asked;
+        const char* tip;
+    };
+    for (const Case& c : {Case{30, 45, 30, ""}, Case{30, 12, 12, ""}, Case{0, 25, 10, ""}, Case{30, 0, 0, "nowater"}}) {
+        MsgMgrInstance::GetInstance().m_lstMsg.Clear();
+        ClearTips();
+        CommonXML::Instance().m_nWaterMax = c.max;
+        role->SetCharAttr(eCharAttr_Water, c.water);
+        Click("Button_Water");
+        const auto sent = flowtest::QueuedRequests<Msg_C_S_ReqGetWater>();
+        if (c.asked == 0) {
+            EXPECT_TRUE(sent.empty());
+            EXPECT_EQ(Tips(), (std::vector<std::string>{c.tip}));
+            continue;
+        }
+        ASSERT_EQ(sent.size(), 1u) << c.water;
+        auto copy = *sent[0];
+        copy.WriteJson();
+        EXPECT_EQ(copy.strJ1.Value(), std::to_string(c.asked));
+        EXPECT_TRUE(Tips().empty());
+    }
+}
+
+TEST_F(GameMainLogicTest, TheWaterCountdownDropsTheDaysOfItsSpan) {
+    ASSERT_TRUE(CServerTime::Instance().SetServerTime("Tue Jan 01 10:00:00 2030"));
+    const std::int64_t now = CServerTime::Instance().GetNowTime(false);
+    EXPECT_EQ(GameMainLogic::WaterTimeText(now - 700, 600), "") << "already past";
+    EXPECT_EQ(GameMainLogic::WaterTimeText(0, 600), "");
+    EXPECT_EQ(GameMainLogic::WaterTimeText(now, 3725), logictest::PythonText(
+        "import datetime;d=datetime.timedelta(seconds=3725);print('%02d:%02d:%02d'%(d.seconds//3600,d.seconds%3600//60,d.seconds%60),end='')"));
+    EXPECT_EQ(GameMainLogic::WaterTimeText(now, 25 * 3600), logictest::PythonText(
+        "import datetime;d=datetime.timedelta(hours=25);print('%02d:%02d:%02d'%(d.seconds//3600,d.seconds%3600//60,d.seconds%60),end='')"));
+}
+
+TEST_F(GameMainLogicTest, TheDayClockLightsTheCurrentTwoHourLabel) {
+    struct Case {
+        std::int64_t time;
+        int lit;
+    };
+    for (const Case& c : {Case{0, 0}, Case{600, 1}, Case{7199, 11}, Case{7200, -1}}) {
+        clock->time = c.time;
+        ASSERT_EQ(GameTime::Instance().GetGameTime(), c.time);
+        hudLogic.UpdateClockNew();
+        for (int i = 0; i < 12; ++i) {
+            stage::TextLabel* label = hudLogic.GetClockLabel(i);
+            const bool lit = i == c.lit;
+            const stage::Colour dim{0.051f, 0.051f, 0.039f, 1.0f};
+            const stage::Colour dimOutline{0.4627f, 0.4588f, 0.4392f, 1.0f};
+            EXPECT_EQ(label->GetColour(), lit ? stage::Colour::White() : dim)
+                << c.time << " label " << i;
+            EXPECT_EQ(label->EffectColour(), lit ? stage::Colour::Black() : dimOutline);
+        }
+    }
+    clock->time = 600;
+    hudLogic.UpdateClockNew();
+    EXPECT_EQ(Named("Panel_Clock")->GetPlacement().LocalPosition().x, -30.0f);
+    EXPECT_EQ(UI().GetPanel_ClockObject()->Panel()->ClipOffset().x, 30.0f);
+}
+
+TEST_F(GameMainLogicTest, TheGameClockStepUpdatesTheClockOnlyWhileTheHudShows) {
+    GameTimeHost time;
+    clock->time = 600;
+    hudLogic.SetRootVisible(false);
+    EXPECT_FALSE(time.IsMainScreenShown());
+    hudLogic.UpDateTime(false);
+    EXPECT_EQ(hudLogic.GetClockLabel(1)->GetColour(), (stage::Colour{1, 1, 1, 1})) << "untouched while hidden";
+    hudLogic.SetRootVisible(true);
+    EXPECT_TRUE(time.IsMainScreenShown());
+    hudLogic.GetClockLabel(0)->SetColour(stage::Colour::Red());
+    time.MainScreenUpDateTime(false);
+    EXPECT_EQ(hudLogic.GetClockLabel(1)->GetColour(), stage::Colour::White());
+    EXPECT_NE(hudLogic.GetClockLabel(0)->GetColour(), stage::Colour::Red());
+}
+
+TEST_F(GameMainLogicTest, TheTrackerShowsTheMainTaskAndTimesItsEntryByQuestNumber) {
+    hudLogic.RefreshQuest(true);
+    EXPECT_FALSE(Active("QuestInfo"));
+    EXPECT_EQ(Named("Grid_QuestInfo")->ChildCount(), 0u) << "no main task, no entry";
+    hud->mainTask = true;
+    hudLogic.RefreshQuest(true);
+    ASSERT_EQ(Named("Grid_QuestInfo")->ChildCount(), 1u);
+    stage::SceneNode* entry = Named("Grid_QuestInfo")->Child(0);
+    EXPECT_TRUE(entry->ActiveSelf());
+    EXPECT_FALSE(Active("QuestInfo"));
+    CQuestInfo quest;
+    quest.nQuestID = 502;
+    hud->calls.clear();
+    hudLogic.UpDateQuestTime(&quest, "00:10");
+    EXPECT_TRUE(hud->calls.empty()) << "another quest";
+    quest.nQuestID = 501;
+    hudLogic.UpDateQuestTime(&quest, "00:10");
+    EXPECT_EQ(hud->calls, (std::vector<std::string>{"time 501 00:10"}));
+    entry->SetName("Quest");
+    hud->calls.clear();
+    hudLogic.UpDateQuestTime(&quest, "00:09");
+    EXPECT_TRUE(hud->calls.empty()) << "a name that is not a number is passed over";
+    hud->mainTask = false;
+    hudLogic.RefreshQuest(false);
+    EXPECT_FALSE(entry->ActiveSelf());
+}
+
+TEST_F(GameMainLogicTest, BuffIconsComeAndGoWithTheBuffsButTheChampionsNeverShows) {
+    CommonXML::Instance().m_sTournCfg.nTopOneBuffID = 66;
+    stage::SceneNode* grid = Named("Grid_Buff");
+    auto buffs = [&] {
+        std::vector<std::string> names;
+        for (const auto& c : grid->Children())
+            if (!c->IsDestroyed()) names.push_back(c->Name());
+        return names;
+    };
+    CMRStatusInfo champion;
+    champion.nStatusID = 66;
+    role->GetMainRoleStatus().m_dicBuffer.Set(3, champion);
+    hudLogic.RefreshBuffer();
+    EXPECT_TRUE(buffs().empty()) << "the champion's buff gets no icon";
+    CMRStatusInfo speed;
+    speed.nStatusID = 12;
+    speed.nActualTime = 600;
+    role->GetMainRoleStatus().m_dicBuffer.Set(4, speed);
+    hudLogic.RefreshBuffer();
+    EXPECT_EQ(buffs(), (std::vector<std::string>{"12"}));
+    EXPECT_NE(grid->Child(0)->GetComponent<Btn_buffCtrl>(), nullptr);
+    role->GetMainRoleStatus().m_dicBuffer.Remove(4);
+    hudLogic.RefreshBuffer();
+    fx.GetWorld().FlushDestroys();
+    EXPECT_TRUE(buffs().empty()) << "an ended buff loses its icon";
+}
+
+TEST_F(GameMainLogicTest, TheLevelGiftCountdownShowsOnlyWithATextOnAnActiveButton) {
+    Named("Button_LevelReward")->SetActive(true);
+    stage::SceneNode* label = Node(UI().GetLabel_LvGiftNameObject());
+    hud->giftTime = "";
+    hudLogic.UpdateLvGiftTime();
+    EXPECT_FALSE(label->ActiveSelf());
+    hud->giftTime = "01:02:03";
+    hudLogic.UpdateLvGiftTime();
+    EXPECT_TRUE(label->ActiveSelf());
+    EXPECT_EQ(UI().GetLabel_LvGiftNameObject()->Text(), "01:02:03");
+    Named("Button_LevelReward")->SetActive(false);
+    hud->giftTime = "";
+    hudLogic.UpdateLvGiftTime();
+    EXPECT_TRUE(label->ActiveSelf()) << "left alone while the button is hidden";
+}
+
+stage::SceneNode* FindDeep(stage::SceneNode* node, const std::string& name) {
+    if (!node || node->Name() == name) return node;
+    for (const auto& c : node->Children())
+        if (stage::SceneNode* hit = FindDeep(c.get(), name)) return hit;
+    return nullptr;
+}
+
+TEST_F(GameMainLogicTest, TheChampionButtonShowsTheBuffInAConfirmBoxTitledWarmAlarm) {
+    tablefixture::Install<CAltarBuffTable, CAltarBuffTableFixture>({{{"m_nID", "66"}, {"m_strDesc", "strong"}}});
+    CommonXML::Instance().m_sTournCfg.nTopOneBuffID = 66;
+    stage::SceneNode* boxRoot = screendoc::LoadScreen("MessageBox");
+    ASSERT_NE(boxRoot, nullptr);
+    MessageBoxLogic box;
+    box.InitLogic("MessageBox");
+    logic->registry[eUI_MessageBox] = &box;
+    role->IsOpenTourn(false);
+    Click("Button_TopOne");
+    EXPECT_NE(FindDeep(boxRoot, "Label_Title")->GetComponent<stage::TextLabel>()->Text(), "warm")
+        << "nothing without the tournament switch";
+    role->IsOpenTourn(true);
+    Click("Button_TopOne");
+    EXPECT_EQ(FindDeep(boxRoot, "Label_Title")->GetComponent<stage::TextLabel>()->Text(), "warm");
+    EXPECT_EQ(FindDeep(boxRoot, "Label_MessageInfo")->GetComponent<stage::TextLabel>()->Text(), "strong");
+    logic->registry.erase(eUI_MessageBox);
+    CAltarBuffTable::m_instance = nullptr;
+}
+
+// The skin's two callbacks reach the HUD through the game's skin host: the
+// visible one runs each time the panel is switched on.
+TEST_F(GameMainLogicTest, TheSkinHostInstallsBothCallbacksOnTheHud) {
+    GameSkinHost skin;
+    int visible = 0;
+    std::vector<std::string> shown;
+    skin.InstallMainScreenCallbacks([&](stage::SceneNode* go, bool b) { shown.push_back(go->Name() + (b ? "1" : "0")); },
+                                    [&] { ++visible; });
+    hudLogic.SetVisible(true);
+    hudLogic.SetVisible(false);
+    EXPECT_EQ(visible, 1);
+    hudLogic.VersionByServerControlCallback(root, true);
+    EXPECT_EQ(shown, (std::vector<std::string>{"GameMain1"}));
+}
+
+}  // namespace

@@ -44,13 +44,7 @@ function(expect_code what want got log)
   endif()
 endfunction()
 
-file(REMOVE_RECURSE "${DIR}")
-file(MAKE_DIRECTORY "${PEER}")
-execute_process(COMMAND "${PYTHON}" "${CHAR_TRANSFER}" write "${PEER}" RESULT_VARIABLE code)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "char_transfer.py write failed")
-endif()
-file(COPY "${PEER_SCRIPT}" DESTINATION "${PEER}")
+fresh_peer_folder()
 
 # The example's steps, each logged once as "play: LINE ..." in its order.
 set(world "${CONTENT}/play/world.play")

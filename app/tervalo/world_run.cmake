@@ -50,13 +50,7 @@ function(run_client out_log out_peer)
   set(${out_peer} "${peer}" PARENT_SCOPE)
 endfunction()
 
-file(REMOVE_RECURSE "${DIR}")
-file(MAKE_DIRECTORY "${PEER}")
-execute_process(COMMAND "${PYTHON}" "${CHAR_TRANSFER}" write "${PEER}" RESULT_VARIABLE code)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "char_transfer.py write failed")
-endif()
-file(COPY "${PEER_SCRIPT}" DESTINATION "${PEER}")
+fresh_peer_folder()
 
 run_client(log peer)
 expect_in_order("the first run" ONCE "${log}"

@@ -22,12 +22,14 @@
 #include "Tervalo/Messages/Msg_S_C_AckMapElement.h"
 #include "Tervalo/Messages/Msg_S_C_AckSaveMapElement.h"
 #include "Tervalo/Messages/Msg_S_C_AckTryAddQuestNpc.h"
+#include "Tervalo/Messages/Msg_S_C_InitBuildInfo.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Records/S_SceneItemPoint.h"
+#include "TervaloUtil/Tables/CFlyMapTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "tests/Tervalo/Network/WorldNetTestSupport.h"
 
@@ -229,6 +231,34 @@ TEST_F(LogicCommonNetElementsTest, TheSaveAcknowledgementLogsAFightMapAndAMissin
     LogCapture none;
     EXPECT_FALSE(LogicCommonNet::OnMsgAckSaveMapElement(ack));
     EXPECT_TRUE(none.Contains(LogLevel::Error, "OnMsgAckSaveMapElement, pTmpPair is null, map=99"));
+}
+
+TEST_F(LogicCommonNetElementsTest, ABuildingsMonsterListIsTakenForAKnownBuildingUpToTheCap) {
+    CFlyMapTable::m_instance = std::make_shared<CFlyMapTable>();
+    auto row = std::make_shared<CFlyMapPair>();
+    row->m_nID = 12;
+    CFlyMapTable::m_instance->m_dic.Set(12, row);
+    WorldSettings::SetMaxServerArray(2);
+    Msg_S_C_InitBuildInfo msg;
+    msg.nFlyMapID = 13;
+    msg.lstMonsetIDs = {7, 8, 9};
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckInitBuildInfo(msg));
+    EXPECT_TRUE(role->GetCharInfo().m_masterinfo->m_lstEnterBuildMonster.empty()) << "no such building";
+    msg.nFlyMapID = 12;
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckInitBuildInfo(msg));
+    EXPECT_EQ(role->GetCharInfo().m_masterinfo->m_lstEnterBuildMonster, (std::vector<std::int32_t>{7, 8}));
+    CFlyMapTable::ResetStatics();
+}
+
+TEST_F(LogicCommonNetElementsTest, AReplyWithEmptyAndNonNumericSlotsReadsThemAsZero) {
+    auto msg = bodies::Reply<Msg_S_C_AckMapElement>(
+        1077, R"({"1RR":"x","2ET":[{"4TX":"","7ID":"abc"},null],"3MD":"","4ET":"1"})");
+    ASSERT_TRUE(msg);
+    EXPECT_FALSE(msg->bRecover);
+    EXPECT_EQ(msg->nMapID, 0);
+    EXPECT_FALSE(LogicCommonNet::OnMsgAckMapElement(*msg)) << "map 0 is not the current map";
+    Hub().SetCurMapID(0);
+    EXPECT_FALSE(LogicCommonNet::OnMsgAckMapElement(*msg)) << "map 0 has no row";
 }
 
 // ---- NPCs

@@ -141,6 +141,7 @@ public:
     const std::shared_ptr<SceneItemPointMap>& SceneItemPoints() const { return m_DicSceneItemPoint; }
     void SceneItemPoints(std::shared_ptr<SceneItemPointMap> points) { m_DicSceneItemPoint = std::move(points); }
     const std::vector<stage::Vector3>& TmpScenePoints() const { return m_lstTmpScenePoint; }
+    std::vector<stage::Vector3>& TmpScenePoints() { return m_lstTmpScenePoint; }
     bool RecoverSceneMapFlag() const { return m_bRecoverSceneMap; }
     bool InOldAutoMap() const { return m_bInOldAutoMap; }
     void InOldAutoMap(bool v) { m_bInOldAutoMap = v; }

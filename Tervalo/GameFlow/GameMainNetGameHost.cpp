@@ -2,6 +2,11 @@
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+
+void GameMainNetGameHost::ReqChangeMainRolePos(const std::string& strInfo, const stage::Vector3& pos) {
+    LogicCommonNet::ReqChangeMainRolePos(strInfo, pos);
+}
 
 IGameMainNetRole* GameMainNetGameHost::MainRole() {
     const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().GetMaster();

@@ -1,8 +1,9 @@
 #pragma once
 // The game's answers to the player-state pushes: the main role is the player
-// manager's master, seen through MainRoleNetRole. The roster, the result
-// screens, the town screen's visit list and the position log belong to parts
-// not built yet and keep the base's answers.
+// manager's master, seen through MainRoleNetRole, and the position log is the
+// shared world request 205. The roster, the result screens and the town
+// screen's visit list belong to parts not built yet and keep the base's
+// answers.
 
 #include <memory>
 
@@ -12,6 +13,7 @@
 class GameMainNetGameHost : public GameMainNetHost {
 public:
     IGameMainNetRole* MainRole() override;
+    void ReqChangeMainRolePos(const std::string& strInfo, const stage::Vector3& pos) override;
 
 private:
     // The view of the current master; made again when the master changes.

@@ -3,12 +3,16 @@
 #include <memory>
 
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 
 void GameNpcHost::ReqFlyToMap(std::int32_t nMapId, bool bNewExploreMap) {
-    GameMain::LandHost().ReqFlyToMap(nMapId, bNewExploreMap ? 1 : 0);
+    LogicCommonNet::ReqFlyToMap(nMapId, bNewExploreMap);
+}
+
+void GameNpcHost::ReqDelElement(std::uint64_t uid, std::int32_t nPointIndex, std::int32_t nType, bool bNeedSend) {
+    LogicCommonNet::ReqDelElement(static_cast<std::int64_t>(uid), nPointIndex, nType != 0, bNeedSend);
 }
 
 void GameNpcHost::EnterMainCity(bool bForce, bool bLoad) { GameMain::GetInstance().EnterMainCity(bForce, bLoad); }

@@ -1,18 +1,19 @@
 #pragma once
 // The game's answers to the NPCs: the main role's special events and hidden
 // maps are the role's own, the return to town is GameMain's, the adventure's
-// return to town is the shared helpers' flag and the flight to a hidden map
-// goes out as the land change's request 46. The NPC manager's talk,
-// hidden-map and transport callbacks, the quest marks and the map-element
-// delete (request 49) belong to parts not built yet (the NPC manager, the
-// quests, the world requests) and keep the base's answers; the message box
-// is the base's game-wide box.
+// return to town is the shared helpers' flag, and the flight to a hidden map
+// (request 46) and the map-element delete (request 49) are the shared world
+// requests'. The NPC manager's talk, hidden-map and transport callbacks and
+// the quest marks belong to parts not built yet (the NPC manager, the
+// quests) and keep the base's answers; the message box is the base's
+// game-wide box.
 
 #include "Tervalo/Creatures/NpcHost.h"
 
 class GameNpcHost : public NpcHost {
 public:
     void ReqFlyToMap(std::int32_t nMapId, bool bNewExploreMap) override;
+    void ReqDelElement(std::uint64_t uid, std::int32_t nPointIndex, std::int32_t nType, bool bNeedSend) override;
     void EnterMainCity(bool bForce, bool bLoad) override;
     bool IsMainCityAdventure() override;
     std::int32_t GetSpeEventIDByType(std::int32_t nType) override;

@@ -41,6 +41,7 @@
 #include "Tervalo/Messages/MsgOwnActions.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
 #include "Tervalo/PlayerData/AutoSceneSeams.h"
 #include "Tervalo/PlayerData/CharInfoHost.h"
@@ -96,6 +97,9 @@ void Network(SeamRegistry& r) {
     r.Add("IJasonMsgServices", "the reply router's game services",
           [] { return JasonMsgRouter::Instance().HasServices(); });
     AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
+    AddHostSeam<WorldNetHost>(r, "WorldNetHost",
+                              "the guide, the NPC dialogue, the pet map, the town HUD, the big minimap, the map plots "
+                              "and the battle result");
     r.Add("MsgOwnActions.PurchaseReport", "the recharge screen (shops and VIP)", [] { return MsgOwnActions::HasPurchaseReport(); });
     r.Add("MsgOwnActions.ShowReview", "the review prompt", [] { return MsgOwnActions::HasShowReview(); });
     r.Add("MsgOwnActions.ParsedAdsData", "the settings screen's adverts",
@@ -191,7 +195,6 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<NpcHost>(r, "NpcHost", "the NPC manager, the quests and the world requests");
     r.AddWaiting("NpcHost.TalkAndTransportCallBacks", "the NPC manager");
     r.AddWaiting("NpcHost.GetQuestOpeType", "quests");
-    r.AddWaiting("NpcHost.ReqDelElement", "the world requests (request 49)");
     AddHostSeam<PetHost>(r, "PetHost", "the pet manager and the follow camera");
     AddHostSeam<FighterHost>(r, "FighterHost", "the fight managers and the roster");
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");

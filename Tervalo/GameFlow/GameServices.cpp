@@ -57,6 +57,7 @@
 #include "Tervalo/Messages/MsgOwnActions.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Network/WorldMapNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/PlayerData/RWCharDataSeams.h"
 #include "Tervalo/Purchase/Purchase.h"
@@ -116,6 +117,7 @@ void GameServices::Install() {
     VerifyBoxNet::Install();
     SystemSettingLogic::InstallMessageActions();
     LogicCommonNet::InstallReplies();
+    WorldMapNet::InstallReplies();
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());

@@ -13,9 +13,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Messages/Msg_C_S_MapLoaded.h"
-#include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
-#include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -23,53 +21,22 @@
 #include "TervaloUtil/TableCore/TableText.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Stage/render/CameraView.h"
-#include "Utilites/Net/MsgMgr.h"
-#include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 
 LandChangeHost::~LandChangeHost() = default;
 
-namespace {
-
-template <class M>
-std::unique_ptr<M> NewRequest() {
-    return NetworkUtility::CreateMsg<M>(M::kMsgType);
-}
-
-template <class M>
-void Send(std::unique_ptr<M> msg) {
-    if (msg) MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
-}
-
-}  // namespace
-
+// The requests are LogicCommonNet's; map loaded reads the role's position
+// itself, so the one given here is the role's too.
 void LandChangeHost::ReqFlyToMap(std::int32_t nMapID, std::int32_t nKind) {
-    auto msg = NewRequest<Msg_C_S_ReqFlyToMap>();
-    if (!msg) return;
-    msg->nMapID = nMapID;
-    msg->bNewExploreMap = nKind != 0;
-    Send(std::move(msg));
+    LogicCommonNet::ReqFlyToMap(nMapID, nKind != 0);
 }
 
-void LandChangeHost::ReqSendMapLoader(std::int32_t nMapID, const stage::Vector3& pos) {
-    auto msg = NewRequest<Msg_C_S_MapLoaded>();
-    if (!msg) return;
-    msg->nMapID = nMapID;
-    msg->fPosX = pos.x;
-    msg->fPosY = pos.y;
-    msg->fPosZ = pos.z;
-    Send(std::move(msg));
+void LandChangeHost::ReqSendMapLoader(std::int32_t nMapID, const stage::Vector3& /*pos*/) {
+    LogicCommonNet::ReqSendMapLoader(nMapID);
 }
 
 void LandChangeHost::ReqChangeMainRolePos(const std::string& strTag, const stage::Vector3& pos) {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    if (!role || !role->IsOpenRolePosLog()) return;
-    auto msg = NewRequest<Msg_C_S_ReqChangeMainRolePos>();
-    if (!msg) return;
-    msg->strInfo = strTag;
-    msg->fPosX = pos.x;
-    msg->fPosY = pos.y;
-    Send(std::move(msg));
+    LogicCommonNet::ReqChangeMainRolePos(strTag, pos);
 }
 
 void LandChangeHost::SendReqMovePos(bool, const std::string&) {}

@@ -34,6 +34,8 @@ public:
     virtual std::shared_ptr<CBiology> FindNpc(std::uint64_t /*uId*/);
     virtual std::shared_ptr<CBiology> FindNpc(const std::string& /*strName*/);
     virtual bool AddMapPointNpc(const std::shared_ptr<CNpc>& /*npc*/, std::int32_t /*nPointIndex*/) { return false; }
+    // GameNpcMgr.RemoveNpc: the NPC of the number taken out of the manager.
+    virtual void RemoveNpc(std::uint64_t /*uId*/) {}
     // GameNpcMgr.CheckActiveStation: the station's NPC quest.
     virtual void CheckActiveStation(std::int32_t /*nStationID*/) {}
     virtual void UpdateNpcs(float /*fTime*/, float /*fDTime*/) {}

@@ -46,6 +46,7 @@ void LogicCommonNet::ResetInstance() {
     ServicesSlot().reset();
     m_bIsLock = false;
     m_fLockTime = 0.0f;
+    m_nLastElementMapID = -1;
 }
 
 void LogicCommonNet::SetServices(std::shared_ptr<ILogicCommonNetServices> services) {

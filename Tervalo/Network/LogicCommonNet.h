@@ -15,15 +15,30 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "Stage/math/Vectors.h"
 #include "Tervalo/Network/ILogicCommonNetServices.h"
 
 class MsgBase;
 class SceneItemPoint;
 class Msg_S_C_Ack_AdsBox;
 class Msg_S_C_Ack_SideBarReward;
+class Msg_S_C_AckFlyToMap;
+class Msg_S_C_AckMapElement;
+class Msg_S_C_AckSaveMapElement;
+class Msg_S_C_AckDelMapElement;
+class Msg_S_C_AckFlyBuild;
+class Msg_S_C_InitBuildInfo;
+class Msg_S_C_AckTryAddMarketNpc;
+class Msg_S_C_AckAddMarketNpc;
+class Msg_S_C_AckTryAddQuestNpc;
+class Msg_S_C_AckAddQuestNpc;
+class Msg_S_C_SynBuildID;
+class Msg_S_C_SendMapKey;
 
 class LogicCommonNet {
 public:
@@ -57,8 +72,54 @@ public:
 
     // Request 48: the scene points in list order and the element count.
     // Nothing for an empty list, nor, with bCheck, when the logic hub's
-    // point map already held every point.
+    // point map already held every point. A list longer than the server
+    // array cap is cut to it (logged once).
     static void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool bCheck);
+
+    // ---- the world: travel, map elements, buildings and the position log
+    // (LogicCommonNetWorld.cpp, LogicCommonNetMapElement.cpp). What these
+    // ask of screens not built yet goes through WorldNetHost.
+    // Request 46: sets the role's flying flag and forgets the boss scene point.
+    static void ReqFlyToMap(std::int32_t nMapID, bool bNewExploreMap);
+    // Request 47 with the role's position, after the role was placed on a
+    // random tile of a generated map it entered afresh or on its birth point;
+    // the flying, loading and fresh-map flags end cleared.
+    static void ReqSendMapLoader(std::int32_t nMapID);
+    // Request 144: a market NPC point, only for a tile above 0 and while the
+    // server's market NPC switch is on.
+    static void ReqSaveMapNpcElement(const SceneItemPoint& point);
+    // Takes the thing of the unique id out of its manager and, with bSend,
+    // sends request 49. Nothing at all for a point index below 0.
+    static void ReqDelElement(std::int64_t lOnlyID, std::int32_t nElementPoint, bool bCancel, bool bSend);
+    // Request 401.
+    static void ReqSendMapKey(std::int32_t nMapID, std::int64_t lMapKey);
+    // Request 124: sets the flying flag and holds the role's movement.
+    static void ReqFlyBuild(std::int32_t nFlyMapID, float x, float y, float z);
+    // Request 205, the position log: the text and x and y of the position
+    // (z is not sent), only while the server's position-log switch is on.
+    static void ReqChangeMainRolePos(const std::string& strInfo, const stage::Vector3& pos);
+
+    // Replies: true when applied, false when ignored. 1076 releases the lock
+    // also without a message.
+    static bool OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg);
+    static bool OnMsgAckMapElement(Msg_S_C_AckMapElement& msg);
+    static bool OnMsgAckSaveMapElement(Msg_S_C_AckSaveMapElement& msg);
+    static bool OnMsgAckDelMapElement(Msg_S_C_AckDelMapElement& msg);
+    static bool OnMsgAckFlyBuild(Msg_S_C_AckFlyBuild& msg);
+    static bool OnMsgAckInitBuildInfo(Msg_S_C_InitBuildInfo& msg);
+    static bool OnMsgSynBuildID(Msg_S_C_SynBuildID& msg);
+    static bool OnMsgAckTryAddMarketNpc(Msg_S_C_AckTryAddMarketNpc& msg);
+    static bool OnMsgAckAddMarketNpc(Msg_S_C_AckAddMarketNpc& msg);
+    static bool OnMsgAckTryAddQuestNpc(Msg_S_C_AckTryAddQuestNpc& msg);
+    static bool OnMsgAckAddQuestNpc(Msg_S_C_AckAddQuestNpc& msg);
+    static bool OnMsgSendMapKey(Msg_S_C_SendMapKey& msg);
+
+    // The server's data blobs, at most 4,194,304 bytes unpacked. Null (and
+    // an error line) when the unpacking fails or, for an expected length of
+    // 1 or more, gives another length.
+    static std::optional<std::vector<std::uint8_t>> GetServerUnCompress(std::span<const std::uint8_t> bytes,
+                                                                        int nLength);
+    static std::optional<std::vector<std::uint8_t>> GetServerCompress(std::span<const std::uint8_t> bytes);
 
     // The side-bar reward's claim, request 329: sent at once, without the lock.
     static void ReqSideBarReward();
@@ -79,17 +140,34 @@ public:
     // released whatever the result, also without a reply.
     static bool AckAdsBox(Msg_S_C_Ack_AdsBox* msg);
 
-    // Enters the reply handler of the routing table (start-up); of its
-    // replies only 2326 is handled here so far, the others are logged.
+    // Enters the reply handler of the routing table (start-up); the replies
+    // without an overload below are logged as not handled.
     static void InstallReplies();
     bool ProcessMsg(Msg_S_C_Ack_AdsBox& msg) { return AckAdsBox(&msg); }
+    bool ProcessMsg(Msg_S_C_AckFlyToMap& msg) { return OnMsgAckFlyToMap(&msg); }
+    bool ProcessMsg(Msg_S_C_AckMapElement& msg) { return OnMsgAckMapElement(msg); }
+    bool ProcessMsg(Msg_S_C_AckSaveMapElement& msg) { return OnMsgAckSaveMapElement(msg); }
+    bool ProcessMsg(Msg_S_C_AckDelMapElement& msg) { return OnMsgAckDelMapElement(msg); }
+    bool ProcessMsg(Msg_S_C_AckFlyBuild& msg) { return OnMsgAckFlyBuild(msg); }
+    bool ProcessMsg(Msg_S_C_InitBuildInfo& msg) { return OnMsgAckInitBuildInfo(msg); }
+    bool ProcessMsg(Msg_S_C_AckTryAddMarketNpc& msg) { return OnMsgAckTryAddMarketNpc(msg); }
+    bool ProcessMsg(Msg_S_C_AckAddMarketNpc& msg) { return OnMsgAckAddMarketNpc(msg); }
+    bool ProcessMsg(Msg_S_C_AckTryAddQuestNpc& msg) { return OnMsgAckTryAddQuestNpc(msg); }
+    bool ProcessMsg(Msg_S_C_AckAddQuestNpc& msg) { return OnMsgAckAddQuestNpc(msg); }
+    bool ProcessMsg(Msg_S_C_SynBuildID& msg) { return OnMsgSynBuildID(msg); }
+    bool ProcessMsg(Msg_S_C_SendMapKey& msg) { return OnMsgSendMapKey(msg); }
     template <class M>
     bool ProcessMsg(M& msg) {
         return NotHandled(msg);
     }
     static bool NotHandled(const MsgBase& msg);
 
+    // The map of the last element reply (1077) that was applied; -1 before
+    // any. The development run that waits for the town reads it.
+    static std::int32_t LastElementMapID() { return m_nLastElementMapID; }
+
     static inline bool m_bIsLock = false;
+    static inline std::int32_t m_nLastElementMapID = -1;
     static inline float m_fLockTime = 0.0f;  // seconds left before the lock releases itself
 
 private:

@@ -1,17 +1,282 @@
-// The shared world request that hands the server the points of a map.
+// The shared world requests and replies of a map's elements: the server's
+// elements of the map just loaded (1077), the client's points of a generated
+// map (48, 1078), the market and quest NPCs (1264, 144, 1265, 1271, 204,
+// 1272), deleting an element (49, 1079) and the map key (401, 1501).
 
+#include <memory>
+
+#include "Tervalo/Creatures/CItem.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/WorldCreatureHost.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Messages/Msg_C_S_ReqDelMapElement.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSaveMapElement.h"
-#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Messages/Msg_C_S_ReqSaveMapElementNpc.h"
+#include "Tervalo/Messages/Msg_C_S_ReqSaveMapElementTaskNpc.h"
+#include "Tervalo/Messages/Msg_C_S_SendMapKey.h"
+#include "Tervalo/Messages/Msg_S_C_AckAddMarketNpc.h"
+#include "Tervalo/Messages/Msg_S_C_AckAddQuestNpc.h"
+#include "Tervalo/Messages/Msg_S_C_AckDelMapElement.h"
+#include "Tervalo/Messages/Msg_S_C_AckMapElement.h"
+#include "Tervalo/Messages/Msg_S_C_AckSaveMapElement.h"
+#include "Tervalo/Messages/Msg_S_C_AckTryAddMarketNpc.h"
+#include "Tervalo/Messages/Msg_S_C_AckTryAddQuestNpc.h"
+#include "Tervalo/Messages/Msg_S_C_SendMapKey.h"
+#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/Network/WorldNetHost.h"
+#include "Tervalo/PlayerData/AutoSceneDataInfo.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Records/S_SceneItemPoint.h"
-#include "Utilites/Net/MsgMgr.h"
-#include "Utilites/Net/NetworkUtility.h"
+#include "Tervalo/World/WorldSettings.h"
+#include "TervaloUtil/Tables/CMapPointTable.h"
+#include "TervaloUtil/Tables/CNpcTable.h"
+#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Stage/core/ChanceSource.h"
+
+using namespace worldnet;
+
+namespace {
+
+using Type = eMapPoint_MatchType;
+// A random rotation is drawn from 0 up to this, exclusive.
+constexpr std::int32_t kRotationEnd = 180;
+
+CMapInfo* FogRecord(CMainRole* role, std::int32_t nMapID) {
+    WarOfFogDataInfo* fog = role ? role->GetCharInfo().m_waroffoginfo : nullptr;
+    return fog ? fog->GetMapInfoPair(nMapID) : nullptr;
+}
+
+std::vector<SceneItemPoint> PointList(const SceneItemPointMap& points) {
+    std::vector<SceneItemPoint> list;
+    list.reserve(static_cast<std::size_t>(points.Count()));
+    for (const auto& entry : points) list.push_back(entry.second);
+    return list;
+}
+
+SceneItemPointMap& HubPoints() {
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    if (!hub.SceneItemPoints()) hub.SceneItemPoints(std::make_shared<SceneItemPointMap>());
+    return *hub.SceneItemPoints();
+}
+
+// The saved generated map of the role belongs to this map.
+bool LocalValid(CMainRole& role, std::int32_t nMapID) {
+    const AutoSceneDataInfo* info = role.GetCharInfo().m_autoSceneinfo;
+    if (info == nullptr || !info->CurAutoSceneData) return false;
+    const std::int32_t nSaved = info->CurAutoSceneData->m_nMapID;
+    if (nSaved == nMapID || nSaved == -1) return true;
+    const std::shared_ptr<const CWorldMapCfgPair> row = MapRow(nSaved);
+    return row && row->IsFightMap();
+}
+
+void MarkSaved(CMainRole& role, std::int32_t nMapID) {
+    if (AutoSceneDataInfo* info = role.GetCharInfo().m_autoSceneinfo) info->SavedMapInfo(nMapID);
+}
+
+void DropCurrentAutoScene(CMainRole& role) {
+    if (AutoSceneDataInfo* info = role.GetCharInfo().m_autoSceneinfo) info->ClearMapInfo();
+}
+
+void RecordMats(CMainRole& role, const std::vector<std::optional<S_SceneItemPoint>>& elements) {
+    BaseDataInfo* base = role.GetCharInfo().m_baseinfo;
+    if (base == nullptr) return;
+    for (const auto& element : elements) {
+        if (element) base->AddMat(element->m_iTileIndex, element->m_iID, element->m_nCnt);
+    }
+}
+
+// Every element as a point of the hub's map; the first point of a tile wins.
+void RegisterAll(const std::vector<std::optional<S_SceneItemPoint>>& elements) {
+    SceneItemPointMap& points = HubPoints();
+    for (const auto& element : elements) {
+        if (!element) continue;
+        SceneItemPoint point;
+        point.SetServerData(&*element);
+        points.TryAdd(point.m_iTileIndex, point);
+    }
+}
+
+bool IsZero(const stage::Vector3& v) {
+    return LogicCommon::CheckFloatZero(v.x) && LogicCommon::CheckFloatZero(v.y) && LogicCommon::CheckFloatZero(v.z);
+}
+
+// Recover set on a generated map: the elements laid out again where the
+// role's saved map does not hold them. False when no walkable tile is left.
+bool RecoverGeneratedMap(CMainRole& role, Msg_S_C_AckMapElement& msg) {
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    SceneItemPointMap& points = HubPoints();
+    points.Clear();
+    const bool bLocalValid = LocalValid(role, msg.nMapID);
+    if (!bLocalValid || role.IsNeedReResetPos(GameLogicManager::GetInstance().CurMapID())) {
+        hub.TmpScenePoints().clear();
+        const std::shared_ptr<TileMeshData::TileInfo> tile = hub.RandomGetWalkableTile(true);
+        if (!tile) {
+            LogAtRole("LogicCommonNet-OnMsgAckMapElement-RandomGetWalkableTile:null");
+            return false;
+        }
+        const stage::Vector3& at = tile->m_layerTile.vertices[3];
+        role.SetPos(at.x, at.z, 0.0f);
+        role.SavePos();
+        GameMainNet::Instance().SendReqMovePos(false, "LogicCommonNet-OnMsgAckMapElement-Recover");
+    }
+    bool bResynced = false;
+    if (msg.vecElement) {
+        for (const auto& element : *msg.vecElement) {
+            if (!element) continue;
+            SceneItemPoint point;
+            point.SetServerData(&*element);
+            if (!bLocalValid) {
+                const std::shared_ptr<TileMeshData::TileInfo> tile = hub.RandomGetWalkableTile(false);
+                if (!tile) {
+                    LogAtRole("LogicCommonNet-OnMsgAckMapElement-RandomGetWalkableTile_1:null");
+                    return false;
+                }
+                point.m_iTileIndex = tile->m_iTileIndex;
+                point.m_vTileCenter = tile->m_layerTile.vertices[3];
+                hub.TmpScenePoints().push_back(tile->m_layerTile.vCenter);
+            } else if (IsZero(stage::Vector3{element->m_fPosX, element->m_fPosY, element->m_fPosZ})) {
+                if (const std::shared_ptr<TileMeshData::TileInfo> tile = hub.RandomGetWalkableTile(false)) {
+                    point.m_vTileCenter = tile->m_layerTile.vertices[3];
+                    point.m_iRotate = stage::ChanceSource::GetInstance().Range(0, kRotationEnd);
+                }
+                LogAtRole("LogicCommonNet-OnMsgAckMapElement-bNeedSysPos:true");
+                bResynced = true;
+            }
+            points.TryAdd(point.m_iTileIndex, point);
+        }
+    }
+    MarkSaved(role, msg.nMapID);
+    if ((!bLocalValid || bResynced) && points.Count() > 0) {
+        const CMapInfo* record = FogRecord(&role, msg.nMapID);
+        LogicCommonNet::ReqSaveMapElement(PointList(points), record ? record->MaxCount() : -1, false);
+        LogAtRole("LogicCommonNet-OnMsgAckMapElement-UpdateSceneItemPoint");
+    }
+    return true;
+}
+
+// Takes a found thing out of its manager.
+void RemoveFromManager(const std::shared_ptr<CBiology>& thing) {
+    const std::uint64_t uId = thing->GetUid();
+    if (std::dynamic_pointer_cast<CItem>(thing)) {
+        GameItemMgr::GetInstance().RemoveItem(uId);
+        GameDropItemMgr::GetInstance().RemoveItem(uId);
+    } else if (std::dynamic_pointer_cast<CNpc>(thing)) {
+        HostSlot<WorldCreatureHost>::Get().RemoveNpc(uId);
+    } else if (std::dynamic_pointer_cast<CMonster>(thing)) {
+        GameMonsterMgr::GetInstance().RemoveMonster(uId);
+    }
+}
+
+bool InProbeState() { return StateIsOneOf({GameMain::eProbe, GameMain::eTreasureHouse, GameMain::ePetProbe}); }
+
+std::int32_t PointLeaveTalk(std::int32_t nMapPointID) {
+    const std::shared_ptr<CMapPointTable>& table = CMapPointTable::Instance();
+    const auto row = table ? table->GetMapPointPair(nMapPointID) : nullptr;
+    return row ? row->m_nLeaveTalkID : 0;
+}
+
+// The leave talk of a deleted NPC or monster on an extended exploration
+// map; true when one was shown.
+bool ShowLeaveTalkOf(const std::shared_ptr<CBiology>& thing, std::int32_t nMapPointID, bool bProbeMap) {
+    WorldNetHost& host = WorldNetHostSlot::Get();
+    if (const auto npc = std::dynamic_pointer_cast<CNpc>(thing)) {
+        if (!bProbeMap) return false;
+        if (const std::int32_t nTalk = PointLeaveTalk(nMapPointID); nTalk > 0) {
+            host.ShowLeaveTask(nTalk);
+            return true;
+        }
+        const std::shared_ptr<CNpcTable>& npcs = CNpcTable::Instance();
+        const auto row = npcs ? npcs->GetNpcPair(npc->NpcID()) : nullptr;
+        if (row && row->m_nLeaveTaskID > 0) {
+            host.ShowLeaveTask(row->m_nLeaveTaskID);
+            return true;
+        }
+        return false;
+    }
+    if (const auto monster = std::dynamic_pointer_cast<CMonster>(thing)) {
+        if (!bProbeMap || monster->PointIndex() < 1) return false;
+        if (const std::int32_t nTalk = PointLeaveTalk(monster->PointIndex()); nTalk >= 1) {
+            host.ShowLeaveTask(nTalk);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IsAltar(std::int32_t nNpcID) {
+    if (nNpcID < 1) return false;
+    const std::shared_ptr<CNpcTable>& npcs = CNpcTable::Instance();
+    const auto row = npcs ? npcs->GetNpcPair(nNpcID) : nullptr;
+    return row && CNpcTable::GetNPCType(row->m_strNPCType) == eNpc_NPCType::eNPCType_JiTan;
+}
+
+}  // namespace
+
+// ---- the elements of the map just loaded
+
+bool LogicCommonNet::OnMsgAckMapElement(Msg_S_C_AckMapElement& msg) {
+    const std::shared_ptr<CMainRole> role = Role();
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    if (!role || msg.nMapID != hub.CurMapID()) return false;
+    const std::shared_ptr<const CWorldMapCfgPair> row = MapRow(msg.nMapID);
+    if (!row) return false;
+    if (row->IsFightMap()) return true;
+    if (msg.vecElement) WorldSettings::Cap(*msg.vecElement, "OnMsgAckMapElement vecElement");
+    hub.RecoverSceneMap(msg.bRecover);
+    const bool bGenerated = GameMain::IsAutoGenMap(msg.nMapID);
+    if (msg.bRecover) {
+        if (bGenerated) {
+            if (!RecoverGeneratedMap(*role, msg)) return false;
+        } else {
+            DropCurrentAutoScene(*role);
+            if (msg.vecElement) RecordMats(*role, *msg.vecElement);
+        }
+    } else if (role->UseServerMonster()) {
+        if (bGenerated) {
+            HubPoints().Clear();
+            if (msg.vecElement) {
+                RegisterAll(*msg.vecElement);
+                if (CMapInfo* record = FogRecord(role.get(), msg.nMapID)) record->MaxCount(msg.nElementMaxCount);
+            }
+            MarkSaved(*role, msg.nMapID);
+            LogAtRole("LogicCommonNet-OnMsgAckMapElement-UpdateSceneItemPoint-NewServer,bAutoGenMap: true");
+        } else {
+            DropCurrentAutoScene(*role);
+            if (msg.vecElement) {
+                RecordMats(*role, *msg.vecElement);
+                LogAtRole("LogicCommonNet-OnMsgAckMapElement-UpdateSceneItemPoint-NewServer,bAutoGenMap: true");
+            }
+        }
+    }
+    GameMain::GetInstance().UpdateAutoGenMap();
+    WorldNetHostSlot::Get().ShowDropTips();
+    if (!msg.bRecover) GameMainNet::Instance().SendReqMovePos(false, "OnMsgAckMapElement");
+    if (bGenerated) {
+        if (const CMapInfo* record = FogRecord(role.get(), msg.nMapID)) {
+            if (msg.bRecover) ReqSendMapKey(msg.nMapID, record->m_lMapKey);
+            else if (record->m_lMapKey == 0) ReqSendMapKey(msg.nMapID, 0);
+        }
+    }
+    m_nLastElementMapID = msg.nMapID;
+    return true;
+}
+
+// ---- the client's points of a generated map
 
 void LogicCommonNet::ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount, bool bCheck) {
     if (points.empty()) return;
     if (bCheck && !GameLogicManager::GetInstance().CheckScenePoint(&points)) return;
-    std::unique_ptr<Msg_C_S_ReqSaveMapElement> msg =
-        NetworkUtility::CreateMsg<Msg_C_S_ReqSaveMapElement>(Msg_C_S_ReqSaveMapElement::kMsgType);
+    std::unique_ptr<Msg_C_S_ReqSaveMapElement> msg = NewRequest<Msg_C_S_ReqSaveMapElement>();
     if (!msg) return;
     std::vector<std::optional<S_SceneItemPoint>> records;
     records.reserve(points.size());
@@ -19,7 +284,152 @@ void LogicCommonNet::ReqSaveMapElement(const std::vector<SceneItemPoint>& points
         S_SceneItemPoint& record = records.emplace_back(std::in_place).value();
         record.InitLocalData(&point);
     }
+    WorldSettings::Cap(records, "ReqSaveMapElement vecElement");
     msg->vecElement = std::move(records);
     msg->nElementMaxCount = nCount;
-    MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
+    Send(std::move(msg));
+}
+
+bool LogicCommonNet::OnMsgAckSaveMapElement(Msg_S_C_AckSaveMapElement& /*msg*/) {
+    const std::shared_ptr<CMainRole> role = Role();
+    if (!role || role->GetCharInfo().m_autoSceneinfo == nullptr) return true;
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    std::shared_ptr<const CWorldMapCfgPair> row = MapRow(hub.CurMapID());
+    if (row && !row->IsFightMap()) return true;
+    if (row) {
+        DebugCustom::LogError("OnMsgAckSaveMapElement, is fight map");
+        if (MapRow(hub.LastFlyMapID())) return true;
+    }
+    DebugCustom::LogError("OnMsgAckSaveMapElement, pTmpPair is null, map=" + std::to_string(hub.CurMapID()));
+    return false;
+}
+
+// ---- market and quest NPCs
+
+bool LogicCommonNet::OnMsgAckTryAddMarketNpc(Msg_S_C_AckTryAddMarketNpc& msg) {
+    if (msg.nNpcID <= 0) return true;
+    const std::optional<SceneItemPoint> point =
+        GameLogicManager::GetInstance().FillNpcItem(msg.nNpcID, Type::eMatchType_NPC, 1);
+    if (point) ReqSaveMapNpcElement(*point);
+    return true;
+}
+
+void LogicCommonNet::ReqSaveMapNpcElement(const SceneItemPoint& point) {
+    const std::shared_ptr<CMainRole> role = Role();
+    if (point.m_iTileIndex <= 0 || !role || !role->IsOpenDuBoNPC()) return;
+    auto msg = NewRequest<Msg_C_S_ReqSaveMapElementNpc>();
+    if (!msg) return;
+    msg->scenePoint.emplace().InitLocalData(&point);
+    Send(std::move(msg));
+}
+
+bool LogicCommonNet::OnMsgAckAddMarketNpc(Msg_S_C_AckAddMarketNpc& msg) {
+    if (msg.scenePoint) GameLogicManager::GetInstance().LoadNpcItemRes(&*msg.scenePoint);
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckTryAddQuestNpc(Msg_S_C_AckTryAddQuestNpc& msg) {
+    if (msg.nNpcID <= 0) return true;
+    const Type type = msg.nTypeID == 1 ? Type::eMatchType_NPC : Type::eMatchType_BOSS;
+    const std::optional<SceneItemPoint> point = GameLogicManager::GetInstance().FillNpcItem(msg.nNpcID, type, 1);
+    if (!point || point->m_iTileIndex < 1) return false;
+    auto req = NewRequest<Msg_C_S_ReqSaveMapElementTaskNpc>();
+    if (!req) return false;
+    req->scenePoint.emplace().InitLocalData(&*point);
+    Send(std::move(req));
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckAddQuestNpc(Msg_S_C_AckAddQuestNpc& msg) {
+    if (msg.scenePoint) GameLogicManager::GetInstance().LoadNpcItemRes(&*msg.scenePoint);
+    return true;
+}
+
+// ---- deleting an element
+
+void LogicCommonNet::ReqDelElement(std::int64_t lOnlyID, std::int32_t nElementPoint, bool bCancel, bool bSend) {
+    if (nElementPoint < 0) return;
+    if (const std::shared_ptr<CBiology> thing = GameMain::GetInstance().FindBiology(static_cast<std::uint64_t>(lOnlyID)))
+        RemoveFromManager(thing);
+    if (!bSend) return;
+    auto msg = NewRequest<Msg_C_S_ReqDelMapElement>();
+    if (!msg) return;
+    msg->lOnlyID = lOnlyID;
+    msg->nMapPointID = nElementPoint;
+    msg->bCancel = bCancel;
+    Send(std::move(msg));
+}
+
+bool LogicCommonNet::OnMsgAckDelMapElement(Msg_S_C_AckDelMapElement& msg) {
+    IsLock(false);
+    WorldNetHost& host = WorldNetHostSlot::Get();
+    host.ClearWaitServerResult();
+    if (!msg.bSucceed) return false;
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    const std::shared_ptr<const CWorldMapCfgPair> cur = MapRow(hub.CurMapID());
+    if (!cur) return false;
+    GameMain& main = GameMain::GetInstance();
+    const auto uOnlyID = static_cast<std::uint64_t>(msg.lOnlyID);
+    std::shared_ptr<CBiology> thing = main.FindBiology(uOnlyID);
+    if (!thing) thing = main.FindBiology(static_cast<std::uint64_t>(static_cast<std::int64_t>(msg.nMapPointID)));
+    if (!thing) thing = main.FindBiologyByMapPointID(msg.nMapPointID);
+    const bool bProbeMap = cur->IsExploreMapEx() && InProbeState();
+    bool bLeaveTalkShown = false;
+    if (thing) {
+        bLeaveTalkShown = ShowLeaveTalkOf(thing, msg.nMapPointID, bProbeMap);
+        RemoveFromManager(thing);
+    }
+    std::shared_ptr<const CWorldMapCfgPair> row = cur;
+    if (cur->IsFightMap()) {
+        row = MapRow(hub.LastFlyMapID());
+        if (!row) return false;
+    }
+    const bool bBossBox = hub.IsBossDropPoint(uOnlyID);
+    const std::shared_ptr<CMainRole> role = Role();
+    BaseDataInfo* base = role ? role->GetCharInfo().m_baseinfo : nullptr;
+    if (CMapInfo* record = FogRecord(role.get(), row->m_nMapId)) {
+        if (bBossBox) {
+            hub.RemoveSceneDropPoint(uOnlyID);
+            host.ClearMapPlot();
+            return true;
+        }
+        const bool bPoint = hub.RemoveScenePoint(msg.nMapPointID);
+        const bool bMat = base != nullptr && base->DelMat(msg.nMapPointID);
+        if (!bPoint && !bMat) {
+            host.ClearMapPlot();
+            return true;
+        }
+        record->Done(msg.nMapPointID, !IsAltar(msg.nNpcID));
+        if (bProbeMap) {
+            if (!bLeaveTalkShown) {
+                if (const std::int32_t nTalk = PointLeaveTalk(msg.nMapPointID); nTalk > 0) host.ShowLeaveTask(nTalk);
+            }
+            host.ShowBigMinimapAfresh();
+        }
+    } else if (bBossBox) {
+        hub.RemoveSceneDropPoint(uOnlyID);
+    } else {
+        hub.RemoveScenePoint(msg.nMapPointID);
+        if (base != nullptr) base->DelMat(msg.nMapPointID);
+        MasterDataInfo* master = role ? role->GetCharInfo().m_masterinfo : nullptr;
+        // The event box's id is the unique id cut to 32 bits, as the server keeps it.
+        if (master != nullptr) master->RemoveEventEquipBox(static_cast<std::int32_t>(msg.lOnlyID));
+    }
+    host.ClearMapPlot();
+    return true;
+}
+
+// ---- the map key
+
+void LogicCommonNet::ReqSendMapKey(std::int32_t nMapID, std::int64_t lMapKey) {
+    auto msg = NewRequest<Msg_C_S_SendMapKey>();
+    if (!msg) return;
+    msg->nMapID = nMapID;
+    msg->lMapKey = lMapKey;
+    Send(std::move(msg));
+}
+
+bool LogicCommonNet::OnMsgSendMapKey(Msg_S_C_SendMapKey& msg) {
+    LogicCommon::CheckMapKey(msg.nMapID, msg.lMapKey, msg.bReset);
+    return true;
 }

@@ -45,6 +45,7 @@
 #include "Utilites/Config/SettingsFile.h"
 #include "Utilites/Crypto/CipherSettings.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Tervalo/World/WorldSettings.h"
 #include "Utilites/Net/TransferSettings.h"
 #include "app/tervalo/GameStateNames.h"
 
@@ -52,13 +53,14 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Settings that belong to the lower layers' own readers, not to the game's
-// settings: the ciphers' keys, the cap on a chunked server transfer, the
-// camera's developer roam and the platform SDKs' deployment values.
+// Settings that belong to the layers' own readers, not to the game's
+// settings: the ciphers' keys, the caps on a chunked server transfer and on
+// the server's stored world arrays, the camera's developer roam and the
+// platform SDKs' deployment values.
 bool IsLowerLayerSetting(std::string_view name) {
     return name == CipherSettings::kConfigGeneralKey || name == CipherSettings::kConfigFileKey ||
            name == CipherSettings::kConfigIV || name == TransferSettings::kConfigMaxTotal ||
-           name == CameraSettings::kConfigDeveloperRoam ||
+           name == WorldSettings::kConfigMaxServerArray || name == CameraSettings::kConfigDeveloperRoam ||
            PlatformSdkSettings::IsSetting(name);
 }
 
@@ -114,6 +116,11 @@ ReadResult ClientStartup::ReadSettings(const std::string& path, GameSettings& se
         DebugCustom::LogError("tervalo: the settings file " + path + " gives " +
                               std::string(CameraSettings::kConfigDeveloperRoam) + " a value that cannot be used");
         return ReadResult::Refused(ReadRefusal::BadValue, 0, std::string(CameraSettings::kConfigDeveloperRoam));
+    }
+    if (!WorldSettings::SetFromConfig(*values)) {
+        DebugCustom::LogError("tervalo: the settings file " + path + " gives " +
+                              std::string(WorldSettings::kConfigMaxServerArray) + " a value that cannot be used");
+        return ReadResult::Refused(ReadRefusal::BadValue, 0, std::string(WorldSettings::kConfigMaxServerArray));
     }
     return {};
 }

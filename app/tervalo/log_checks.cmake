@@ -1,4 +1,4 @@
-# Checks of a run's log, shared by the *_run.cmake tests.
+# Checks of a run's log, and its fresh folder, shared by the *_run.cmake tests.
 
 # The regular expressions after `log`, in this order: the first match of
 # each (mode FIRST) or its only match (mode ONCE) after the one before.
@@ -26,4 +26,13 @@ function(write_char_record peer)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "char_transfer.py write failed")
   endif()
+endfunction()
+
+# A fresh run folder: DIR emptied, the game server's folder PEER with the
+# character record char_transfer.py writes and the peer script beside it.
+function(fresh_peer_folder)
+  file(REMOVE_RECURSE "${DIR}")
+  file(MAKE_DIRECTORY "${PEER}")
+  write_char_record("${PEER}")
+  file(COPY "${PEER_SCRIPT}" DESTINATION "${PEER}")
 endfunction()

@@ -13,7 +13,12 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/input/AppInfo.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Utilites/Core/SeamRegistry.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "app/tervalo/AutoLogin.h"
@@ -29,6 +34,8 @@ extern "C" void OnStopSignal(int) { ClientApp::RequestStop(); }
 // Not a game state: reached when the login road has brought the main role
 // into the loaded scene of its map.
 constexpr const char* kEnterWorldState = "enter-world";
+// World entry, then the server's elements of the town's map handled.
+constexpr const char* kTownState = "town";
 
 // The seam report: the game's composition as the root script runs it at
 // start-up, then one line a seam on standard output.
@@ -83,8 +90,9 @@ int main(int argc, char** argv) {
     cli.add_flag("--assume-control-reply", options.assumeControlReply,
                  "development: start as if the server's control reply had come (the AssumeControlReply setting)");
     cli.add_option("--until-state", options.untilState,
-                   "run until the game reaches this state (" + GameStateNames::List() + ", or enter-world" +
-                       "); exit code 0 when it does, 1 when not");
+                   "run until the game reaches this state (" + GameStateNames::List() +
+                       ", enter-world, or town: world entry with the town's elements from the server); exit "
+                       "code 0 when it does, 1 when not");
     cli.add_flag("--auto-login", options.autoLogin,
                  "development: press the consent, the minors' notice, the agreement tick, Enter and the create "
                  "button as each appears");
@@ -129,12 +137,13 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, OnStopSignal);
 
     std::optional<GameMain::eGameState> until;
-    const bool untilWorld = options.untilState == kEnterWorldState;
+    const bool untilTown = options.untilState == kTownState;
+    const bool untilWorld = options.untilState == kEnterWorldState || untilTown;
     if (!options.untilState.empty() && !untilWorld) {
         until = GameStateNames::Find(options.untilState);
         if (!until) {
             DebugCustom::LogError("tervalo: no game state is named " + options.untilState + "; the names are " +
-                                  GameStateNames::List() + ", and " + kEnterWorldState);
+                                  GameStateNames::List() + ", " + kEnterWorldState + " and " + kTownState);
             stage::LogSink::Flush();
             return 2;
         }
@@ -173,10 +182,19 @@ int main(int argc, char** argv) {
         app.SetGoal([&play] { return play.Done(); });
         app.SetGiveUp([&play, &startup] { return play.Failed() || startup.Failed(); });
     } else if (untilWorld) {
-        app.SetGoal([&role] {
+        app.SetGoal([&role, untilTown, logged = false]() mutable {
             const std::optional<std::uint32_t> scene = role->StandsInScene();
             if (!scene) return false;
-            DebugCustom::Log("tervalo: the main role stands in scene " + std::to_string(*scene));
+            if (!logged) DebugCustom::Log("tervalo: the main role stands in scene " + std::to_string(*scene));
+            logged = true;
+            if (!untilTown) return true;
+            const std::int32_t nMap = GameLogicManager::GetInstance().CurMapID();
+            if (GameMain::GetInstance().GetGameState() != GameMain::eGame || LogicCommonNet::LastElementMapID() != nMap)
+                return false;
+            const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().GetMaster();
+            const BaseDataInfo* base = master ? master->GetCharInfo().m_baseinfo : nullptr;
+            DebugCustom::Log("tervalo: the town's map " + std::to_string(nMap) + " holds " +
+                             std::to_string(base ? base->GetAllMat().Count() : 0) + " elements of the server");
             return true;
         });
         app.SetGiveUp([&startup] { return startup.Failed(); });

@@ -45,10 +45,7 @@ function(expect_code what want got log)
   endif()
 endfunction()
 
-file(REMOVE_RECURSE "${DIR}")
-file(MAKE_DIRECTORY "${PEER}")
-write_char_record("${PEER}")
-file(COPY "${PEER_SCRIPT}" DESTINATION "${PEER}")
+fresh_peer_folder()
 
 # The example's steps, each logged once as "play: LINE ..." in its order.
 set(world "${CONTENT}/play/world.play")

@@ -50,10 +50,7 @@ function(run_client out_log out_peer)
   set(${out_peer} "${peer}" PARENT_SCOPE)
 endfunction()
 
-file(REMOVE_RECURSE "${DIR}")
-file(MAKE_DIRECTORY "${PEER}")
-write_char_record("${PEER}")
-file(COPY "${PEER_SCRIPT}" DESTINATION "${PEER}")
+fresh_peer_folder()
 
 run_client(log peer)
 expect_in_order("the first run" ONCE "${log}"

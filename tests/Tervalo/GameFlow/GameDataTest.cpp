@@ -172,7 +172,7 @@ TEST_F(GameFlowTest, ModulesRegisterInTheOrderTheFramePassesAndTheLaunchChainRel
     // The network: the callbacks, the wiring and the socket layer, whose
     // start ran the handler registration.
     EXPECT_EQ(transport->InitCount(), 1);
-    EXPECT_EQ(NetworkUtility::ProcessMsgCount(), 290);
+    EXPECT_EQ(NetworkUtility::ProcessMsgCount(), 291);
     EXPECT_NE(NetworkBuffer::GetMsgByTypeCallBackValue(), nullptr);
     GameMain::GetInstance().SetGameState(GameMain::eGame);
     EXPECT_TRUE(NetworkHelper::CanDoProcessMsg(1003)) << "the state filter asks the state machine";

@@ -63,7 +63,7 @@ TEST(NetworkMsgTest, NumbersOutsideTheRangesGiveNothingSilently) {
 }
 
 TEST(NetworkMsgTest, GapsInsideTheRangesAreLogged) {
-    for (int n : {76, 77, 78, 79, 80, 153, 1012, 1272, 2719}) {
+    for (int n : {76, 77, 78, 79, 80, 153, 1012, 2719}) {
         LogCapture log;
         EXPECT_EQ(NetworkMsg::GetMsgByType(n), nullptr) << n;
         EXPECT_EQ(log.Messages(), std::vector<std::string>{"not find msg,type=" + std::to_string(n)});
@@ -87,12 +87,12 @@ TEST(NetworkMsgTest, SingleEntriesOfTheCatalogue) {
         EXPECT_FALSE(e->json);
         EXPECT_FALSE(e->registered);
     }
-    // 1272 has a class, but neither the factory nor the registry knows it.
+    // 1272, the quest NPC point, is made and registered like every routed reply.
     const MsgCatalogueEntry* late = MsgCatalogue::Find(1272);
     ASSERT_NE(late, nullptr);
     EXPECT_STREQ(late->className, "Msg_S_C_AckAddQuestNpc");
-    EXPECT_FALSE(late->inFactory);
-    EXPECT_FALSE(late->registered);
+    EXPECT_TRUE(late->inFactory);
+    EXPECT_TRUE(late->registered);
 }
 
 TEST(MsgCatalogueTest, BodyKindByNumber) {
@@ -109,7 +109,7 @@ TEST(MsgCatalogueTest, BodyKindByNumber) {
 
 TEST(MsgCatalogueTest, RegistrationList) {
     const auto registered = MsgCatalogue::RegisteredNumbers();
-    EXPECT_EQ(registered.size(), 290u);
+    EXPECT_EQ(registered.size(), 291u);
     std::set<int> expected = {4, 6};
     for (const MsgCatalogueEntry& e : MsgCatalogue::Entries()) {
         if (e.number >= 1002 && e.inFactory && e.number != 1627 && e.number != 1628 && e.number != 1632) expected.insert(e.number);
@@ -168,7 +168,7 @@ TEST(JasonMsgRoutesTest, RoutesByNumber) {
     for (const JasonMsgRoute& r : JasonMsgRoutes::All()) ignored += r.handler == JasonMsgHandler::Ignore;
     EXPECT_EQ(ignored, 24);
     // Every routed number has a class; the router's 1135 has none and can never arrive.
-    EXPECT_EQ(JasonMsgRoutes::All().size(), 253u + 24u);
+    EXPECT_EQ(JasonMsgRoutes::All().size(), 254u + 24u);
     EXPECT_EQ(JasonMsgRoutes::Find(1135), nullptr);
     for (int n : {1004, 1084, 1091, 1092}) EXPECT_TRUE(JasonMsgRoutes::IsHeldWhileLoading(n)) << n;
     EXPECT_FALSE(JasonMsgRoutes::IsHeldWhileLoading(1093));

@@ -81,18 +81,18 @@ protected:
 
 TEST_F(NetworkHelperTest, RegistryHoldsTheReceivedNumbers) {
     EXPECT_EQ(transport->InitCount(), 1);
-    EXPECT_EQ(NetworkUtility::ProcessMsgCount(), 290);
-    for (int n : {4, 6, 1002, 1003, 1285, 2720}) EXPECT_TRUE(NetworkUtility::HasProcessMsg(n)) << n;
-    // Client requests of the server range, a class the factory does not make,
-    // and other client requests get no handler.
-    for (int n : {1627, 1628, 1632, 1272, 2, 46, 94}) EXPECT_FALSE(NetworkUtility::HasProcessMsg(n)) << n;
+    EXPECT_EQ(NetworkUtility::ProcessMsgCount(), 291);
+    for (int n : {4, 6, 1002, 1003, 1272, 1285, 2720}) EXPECT_TRUE(NetworkUtility::HasProcessMsg(n)) << n;
+    // Client requests of the server range and other client requests get no
+    // handler.
+    for (int n : {1627, 1628, 1632, 2, 46, 94}) EXPECT_FALSE(NetworkUtility::HasProcessMsg(n)) << n;
     LogCapture log;
     state = 5;
     EXPECT_FALSE(NetworkUtility::ProcessMsg(Frame(1627, "")));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "1627 Not Find The Msg DoProcessMsg Funs!"));
     // Registering again keeps the first handlers.
     NetworkHelper::RegisterProcessMsg();
-    EXPECT_EQ(NetworkUtility::ProcessMsgCount(), 290);
+    EXPECT_EQ(NetworkUtility::ProcessMsgCount(), 291);
 }
 
 TEST_F(NetworkHelperTest, EachGameStatePassesItsNumbers) {
@@ -108,7 +108,7 @@ TEST_F(NetworkHelperTest, EachGameStatePassesItsNumbers) {
     EXPECT_EQ(PassedIn(2), std::set<int>{});
     EXPECT_EQ(PassedIn(3), created);
     for (int s = 4; s <= 12; ++s) EXPECT_EQ(PassedIn(s), later) << "state " << s;
-    EXPECT_EQ(later.size(), 289u);
+    EXPECT_EQ(later.size(), 290u);
 }
 
 TEST_F(NetworkHelperTest, FilterKeepsItsLatestDecisionAndWithoutASourceStartsInStateZero) {

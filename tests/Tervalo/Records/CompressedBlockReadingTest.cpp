@@ -20,6 +20,7 @@
 #include "Utilites/Crypto/CMD5DLL.h"
 #include "Utilites/Json/JsonBodyReader.h"
 #include "tests/Tervalo/Messages/BodyReadComparison.h"
+#include "tests/Utilites/ExternalTool.h"
 
 namespace {
 
@@ -69,6 +70,31 @@ TEST(CompressedBlockReadingTest, BlocksReadAsTheCheckedParseReadsThem) {
         stage::LogCapture quiet;
         EXPECT_EQ(Block(text), Checked(text)) << text;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A zlib stream (python3's zlib) that inflates one byte past the 4 MiB cap
+// is refused as a failed unpacking; the unpacking's buffer never grows past
+// the cap, and a stream of exactly the cap still unpacks.
+TEST(CompressedBlockCapTest, AStreamBeyondTheCapIsRefused) {
+    const auto packed = [](int n) {
+        const auto out = externaltool::TempPath("zeros");
+        externaltool::RunCommand(externaltool::Python() + " -c \"import sys,zlib; open(sys.argv[1],'wb').write(" +
+                                 "zlib.compress(bytes(" + std::to_string(n) + ")))\" \"" + out.string() + "\"");
+        return externaltool::ReadBytes(out);
+    };
+    const std::vector<std::uint8_t> over = packed(CompressedBlock::kMaxOutput + 1);
+    ASSERT_FALSE(over.empty());
+    stage::LogCapture log;
+    EXPECT_FALSE(CompressedBlock::GetServerUnCompress(over, 0).has_value());
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "GetServerUnCompress buff == null"));
+    const auto exact = CompressedBlock::GetServerUnCompress(packed(CompressedBlock::kMaxOutput), 0);
+    ASSERT_TRUE(exact.has_value());
+    EXPECT_EQ(exact->size(), static_cast<std::size_t>(CompressedBlock::kMaxOutput));
+    EXPECT_LE(exact->capacity(), static_cast<std::size_t>(CompressedBlock::kMaxOutput));
 }
 
 }  // namespace

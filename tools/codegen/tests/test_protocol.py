@@ -563,9 +563,9 @@ class ProjectDescriptionTest(unittest.TestCase):
     def test_catalogue_counts(self):
         m = self.model
         factory = [x for x in m.messages if x.factory]
-        self.assertEqual(len(factory), 525)
+        self.assertEqual(len(factory), 526)
         self.assertEqual(len([x for x in factory if x.number <= 402]), 234)
-        self.assertEqual(len([x for x in m.messages if x.receive]), 290)
+        self.assertEqual(len([x for x in m.messages if x.receive]), 291)
         self.assertEqual(len([x for x in m.messages if not x.json]), 38)
         # The records of the JSON bodies; binary-only records come on top.
         self.assertEqual(len([r for r in m.records if r.slots]), 108)

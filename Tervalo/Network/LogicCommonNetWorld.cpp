@@ -1,0 +1,263 @@
+// The shared world requests and replies of travel: the flight to a map
+// (46, 1076), the map-loaded report (47), the buildings (124, 1227, 1228,
+// 1275), the position log (205) and the server's data blobs.
+
+#include <cmath>
+
+#include "HaldenEngine/Scene/GeneratedMapHost.h"
+#include "HaldenEngine/Scene/Scene.h"
+#include "HaldenEngine/Scene/SceneManager.h"
+#include "MapGenerator/WeatherInstance.h"
+#include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/LandChangeHost.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/MainRoleSlots.h"
+#include "Tervalo/Messages/Msg_C_S_MapLoaded.h"
+#include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
+#include "Tervalo/Messages/Msg_C_S_ReqFlyBuild.h"
+#include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
+#include "Tervalo/Messages/Msg_S_C_AckFlyBuild.h"
+#include "Tervalo/Messages/Msg_S_C_AckFlyToMap.h"
+#include "Tervalo/Messages/Msg_S_C_InitBuildInfo.h"
+#include "Tervalo/Messages/Msg_S_C_SynBuildID.h"
+#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/Network/WorldNetHost.h"
+#include "Tervalo/PlayerData/AutoSceneDataInfo.h"
+#include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/Records/CompressedBlock.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/WorldSettings.h"
+#include "TervaloUtil/Tables/CFlyMapTable.h"
+#include "Utilites/Crypto/CMD5DLL.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+using namespace worldnet;
+
+namespace {
+
+constexpr std::int32_t eGuideType_GameMain = 1;
+constexpr std::int32_t eGuideType_EnterBuild = 3;
+constexpr float kCitySceneCacheTime = 180.0f;
+
+const char* TrueFalse(bool b) { return b ? "True" : "False"; }
+
+bool InWorldState() {
+    return StateIsOneOf({GameMain::eGame, GameMain::eProbe, GameMain::eTreasureHouse, GameMain::ePetProbe});
+}
+
+// The loaded scene is a generated one.
+bool CurSceneIsAutoGen() {
+    SceneManager& scenes = SceneManager::GetInstance();
+    return GeneratedMapHost::IsAutoGenMap(scenes.GetMapData(scenes.GetCurSceneID()).get());
+}
+
+}  // namespace
+
+// ---- travel to a map
+
+void LogicCommonNet::ReqFlyToMap(std::int32_t nMapID, bool bNewExploreMap) {
+    if (const std::shared_ptr<CMainRole> role = Role()) role->m_bIsFlyMap = true;
+    GameLogicManager::GetInstance().ClearBossScenePoint();
+    auto msg = NewRequest<Msg_C_S_ReqFlyToMap>();
+    if (!msg) return;
+    msg->nMapID = nMapID;
+    msg->bNewExploreMap = bNewExploreMap;
+    Send(std::move(msg));
+}
+
+bool LogicCommonNet::OnMsgAckFlyToMap(Msg_S_C_AckFlyToMap* msg) {
+    IsLock(false);
+    if (msg == nullptr) return false;
+    const std::int32_t nMapID = msg->nMapID;
+    const bool bNew = msg->bNewExploreMap;
+    LogAtRole(std::string("LogicCommonNet-OnMsgAckFlyToMap-m_bNewExploreMap:") + TrueFalse(bNew) +
+              "  :nMapID=" + std::to_string(nMapID));
+    const std::shared_ptr<CMainRole> role = Role();
+    if (role) role->m_bNewExploreMap = bNew;
+    if (nMapID < 1) {
+        ReqSendMapLoader(nMapID);
+        return true;
+    }
+    const std::shared_ptr<const CWorldMapCfgPair> row = MapRow(nMapID);
+    if (!row) return true;
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    WorldNetHost& host = WorldNetHostSlot::Get();
+    if (row->IsMainCity()) {
+        if (role) role->ClearEventInfo();
+        hub.ClearAllAutoSceneData();
+        if (hub.CurMapPointID() >= 1) host.ClearStartFightResult(false);
+        return true;
+    }
+    float x = row->m_fBronPointX;
+    float z = row->m_fBronPointY;
+    if (role) {
+        const float fView =
+            row->m_fDefineView > 0.0f ? row->m_fDefineView : mainrole_slot::Float(role->GetCharAttr(eCharAttr_View));
+        role->UpdateView(fView);
+        if (role->IsInMainCity() && (row->IsExploreMap() || row->IsBuildMap())) role->SetLastPos();
+        if (hub.CurMapID() != row->m_nMapId && !hub.IsAdventureMap()) {
+            if (role->IsEventMap(hub.CurMapID()) && row->m_bIsHideMap) role->SetLastExpPos();
+            else LogicCommon::CheckClearAutoGenMapByte();
+        }
+    }
+    if (bNew) {
+        if (row->IsExploreMap() && !row->IsExploreMapEx()) LogicCommon::ClearMapPointInfo(row->m_nMapId);
+        if (!row->IsPetSearchMap()) host.ClearPetMap();
+    }
+    if (role && role->IsInHideMap() && role->IsEventMap(row->m_nMapId)) {
+        const stage::Vector3 last = role->GetLastExpPos();
+        x = last.x;
+        z = last.z;
+    }
+    hub.SetCurAutoSceneData(row.get(), bNew);
+    hub.SetLastFlyMapID();
+    hub.SetCurMapID(nMapID);
+    GameMain::LandHost().SetCurSelWorldMapID(-1);
+    GameMain::GetInstance().ChangeLand(static_cast<std::uint32_t>(row->m_nSceneID), x, z, 0.0f, 0, true, true, false,
+                                       row->m_nMapId, 0, 0.0f);
+    ReqChangeMainRolePos("LogicCommonNet-OnMsgAckFlyToMap-ChangeLand", stage::Vector3{x, 0.0f, z});
+    return true;
+}
+
+void LogicCommonNet::ReqSendMapLoader(std::int32_t nMapID) {
+    UIUpdate::Instance().NowSaveData(true);
+    const std::shared_ptr<const CWorldMapCfgPair> row = MapRow(nMapID);
+    const bool bExplore = row && row->IsExploreMap();
+    const bool bGenerated = bExplore && CurSceneIsAutoGen();
+    const std::shared_ptr<CMainRole> role = Role();
+    AutoSceneDataInfo* autoScene = role ? role->GetCharInfo().m_autoSceneinfo : nullptr;
+    if (bGenerated && autoScene != nullptr) autoScene->SavedMapInfo(nMapID);
+
+    std::string strFresh = "bNewExp: false";
+    bool bNeedPos = false;
+    if (role && role->m_bNewExploreMap) {
+        role->m_bNewExploreMap = false;
+        strFresh = "bNewExp: true";
+        bNeedPos = bExplore;
+    }
+    stage::Vector3 pos = RolePos();
+    // On the birth point by the whole units, cut toward zero.
+    if (bExplore && !bNeedPos && std::trunc(pos.x) == std::trunc(row->m_fBronPointX) &&
+        std::trunc(pos.z) == std::trunc(row->m_fBronPointY))
+        bNeedPos = true;
+    std::string strPos = "NeedPlayerPos:false";
+    if (bGenerated && bNeedPos) {
+        pos = GameMain::GetInstance().RandomExploreMapPos();
+        strPos = "NeedPlayerPos:true";
+    }
+    if (auto msg = NewRequest<Msg_C_S_MapLoaded>()) {
+        msg->nMapID = nMapID;
+        msg->fPosX = pos.x;
+        msg->fPosY = pos.y;
+        msg->fPosZ = pos.z;
+        Send(std::move(msg));
+    }
+    if (role) role->m_bIsFlyMap = false;
+    GameMainNet::Instance().SendReqMovePos(false, "ReqSendMapLoader-" + strPos);
+    ReqChangeMainRolePos("LogicCommonNet-ReqSendMapLoader-" + strPos + " :" + strFresh, pos);
+    if (role) role->m_bIsLoadingMap = false;
+}
+
+// ---- buildings
+
+void LogicCommonNet::ReqFlyBuild(std::int32_t nFlyMapID, float x, float y, float z) {
+    if (const std::shared_ptr<CMainRole> role = Role()) {
+        role->m_bIsFlyMap = true;
+        role->FlyStopMove(true);
+    }
+    auto msg = NewRequest<Msg_C_S_ReqFlyBuild>();
+    if (!msg) return;
+    msg->nFlyMapID = nFlyMapID;
+    msg->fPosX = x;
+    msg->fPosY = y;
+    msg->fPosZ = z;
+    Send(std::move(msg));
+}
+
+bool LogicCommonNet::OnMsgAckFlyBuild(Msg_S_C_AckFlyBuild& msg) {
+    const std::shared_ptr<CMainRole> role = Role();
+    if (!role) return false;
+    if (msg.bReLoginCheck && role->m_bIsFlyMap) return false;
+    if (!InWorldState()) return false;
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    const std::shared_ptr<const CWorldMapCfgPair> row = MapRow(hub.CurMapID());
+    if (!row || row->IsFightMap()) return false;
+    if (msg.nResult == 0) {
+        WorldNetHost& host = WorldNetHostSlot::Get();
+        host.ClearGuideShowTime();
+        if (role->GetEnterBuildID() > 0) role->ClearFlyMapBuildInfo(true, true);
+        role->SetEnterBuildID(msg.nFlyMapID, true);
+        SceneManager& scenes = SceneManager::GetInstance();
+        const bool bIndoors = msg.nFlyMapID >= 1;
+        WeatherInstance::GetInstance().PauseWeather(bIndoors);
+        scenes.SetIsInRoom(bIndoors);
+        if (bIndoors && row->IsMainCity()) {
+            if (Scene* scene = scenes.GetCurScene()) scene->SetSceneCacheTime(true, kCitySceneCacheTime);
+        }
+        bool bEnterCity = false;
+        if (msg.nMapID != hub.CurMapID()) {
+            hub.SetCurMapID(msg.nMapID);
+            bEnterCity = msg.nMapID == 1;
+        }
+        role->FlyToMap(msg.fPosX, msg.fPosY, msg.fPosZ);
+        if (bEnterCity) GameMain::GetInstance().EnterMainCity(false, false);
+        GameTime::Instance().UpdateView();
+        host.ClearGuideCollider();
+        host.CheckGuide(msg.nFlyMapID > 0 ? eGuideType_EnterBuild : eGuideType_GameMain);
+        GameMainNet::Instance().SendReqMovePos(false, "OnMsgAckFlyBuild");
+        host.RefreshBuildBtn();
+        role->CheckShowTournTopOneEffect();
+    }
+    role->FlyStopMove(false);
+    role->m_bIsFlyMap = false;
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckInitBuildInfo(Msg_S_C_InitBuildInfo& msg) {
+    const std::shared_ptr<CMainRole> role = Role();
+    MasterDataInfo* master = role ? role->GetCharInfo().m_masterinfo : nullptr;
+    if (master == nullptr) return true;
+    const std::shared_ptr<CFlyMapTable>& table = CFlyMapTable::Instance();
+    if (!table || !table->GetFlyMapPair(msg.nFlyMapID)) return true;
+    WorldSettings::Cap(msg.lstMonsetIDs, "OnMsgAckInitBuildInfo lstMonsetIDs");
+    WorldSettings::Cap(msg.lstNpcIDs, "OnMsgAckInitBuildInfo lstNpcIDs");
+    master->InitEnterBuildMonster(&msg.lstMonsetIDs);
+    master->InitEnterBuildNpc(msg.nFlyMapID, &msg.lstNpcIDs);
+    return true;
+}
+
+bool LogicCommonNet::OnMsgSynBuildID(Msg_S_C_SynBuildID& msg) {
+    const std::shared_ptr<CMainRole> role = Role();
+    if (!role || msg.nBuildID == role->GetEnterBuildID()) return true;
+    if (role->GetEnterBuildID() > 0) role->ClearFlyMapBuildInfo(true, true);
+    role->SetEnterBuildID(msg.nBuildID, true);
+    return true;
+}
+
+// ---- the position log
+
+void LogicCommonNet::ReqChangeMainRolePos(const std::string& strInfo, const stage::Vector3& pos) {
+    const std::shared_ptr<CMainRole> role = Role();
+    if (!role || !role->IsOpenRolePosLog()) return;
+    auto msg = NewRequest<Msg_C_S_ReqChangeMainRolePos>();
+    if (!msg) return;
+    msg->strInfo = strInfo;
+    msg->fPosX = pos.x;
+    msg->fPosY = pos.y;
+    Send(std::move(msg));
+}
+
+// ---- blobs
+
+std::optional<std::vector<std::uint8_t>> LogicCommonNet::GetServerUnCompress(std::span<const std::uint8_t> bytes,
+                                                                             int nLength) {
+    return CompressedBlock::GetServerUnCompress(bytes, nLength);
+}
+
+std::optional<std::vector<std::uint8_t>> LogicCommonNet::GetServerCompress(std::span<const std::uint8_t> bytes) {
+    std::optional<std::vector<std::uint8_t>> buff = CMD5DLL::Compress(bytes, CompressedBlock::kMaxOutput);
+    if (!buff) DebugCustom::LogError("GetServerCompress buff == null");
+    return buff;
+}

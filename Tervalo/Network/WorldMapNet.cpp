@@ -1,0 +1,193 @@
+#include "Tervalo/Network/WorldMapNet.h"
+
+#include <memory>
+#include <string>
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Stage/nav/PathFollower.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Messages/Msg_C_S_ReqBindRelive.h"
+#include "Tervalo/Messages/Msg_C_S_ReqFlyToMapEx.h"
+#include "Tervalo/Messages/Msg_C_S_ReqFlyToPeachMap.h"
+#include "Tervalo/Messages/Msg_S_C_AckBindRelive.h"
+#include "Tervalo/Messages/Msg_S_C_AckFlyToMapEx.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_FlyToPeachMap.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_UnLock.h"
+#include "Tervalo/Messages/Routes/WorldMapNetRoutes.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "TervaloUtil/TableCore/TableText.h"
+#include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/CStationTable.h"
+#include "TervaloUtil/Tables/CWorldMapExporeCfgTable.h"
+
+using namespace worldnet;
+
+namespace {
+
+void ShowTip(const std::string& strText) {
+    if (strText.empty()) return;
+    if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(strText);
+}
+
+std::shared_ptr<const CStationPair> StationRow(std::int32_t nStationID) {
+    const std::shared_ptr<CStationTable>& stations = CStationTable::Instance();
+    return stations ? stations->GetStationPair(nStationID) : nullptr;
+}
+
+// The name of a world map above 0 with a row; null otherwise.
+std::shared_ptr<const CWorldMapCfgPair> NamedMap(std::int32_t nMapID) {
+    return nMapID > 0 ? MapRow(nMapID) : nullptr;
+}
+
+void SetFlying() {
+    if (const std::shared_ptr<CMainRole> role = Role()) role->m_bIsFlyMap = true;
+}
+
+// The tip of a peach or season flight's result; empty for none.
+std::string PeachTip(std::int32_t nResult, std::int32_t nMapID) {
+    using W = WorldMapNet;
+    switch (nResult) {
+        case 4: {
+            const std::int32_t nItem = CommonXML::Instance().m_nPeachMapNeedItemID;
+            const std::shared_ptr<CItemTable>& items = CItemTable::Instance();
+            const auto item = nItem > 0 && items ? items->GetItemPair(nItem) : nullptr;
+            if (!item) return {};
+            return TableText::Format(W::eEnumType_Missing, "{0}{1}", LogicCommon::TableString(W::eEnumType_Missing),
+                                     item->GetItemName());
+        }
+        case 13:
+            return TableText::Format(W::eEnumType_SeasonMapOpenLv, LogicCommon::TableString(W::eEnumType_SeasonMapOpenLv),
+                                     CommonXML::Instance().m_nSeasonMapOpenLv);
+        case 17: {
+            const auto map = NamedMap(nMapID);
+            if (!map) return {};
+            return TableText::Format(W::eEnumType_ExportMapNoUnLock,
+                                     LogicCommon::TableString(W::eEnumType_ExportMapNoUnLock), map->strMapName());
+        }
+        case 20:
+            return LogicCommon::TableString(W::eEnumType_ExpPeachMapMax);
+        case 24: {
+            const std::shared_ptr<CWorldMapExporeCfgTable>& explores = CWorldMapExporeCfgTable::Instance();
+            const auto explore = nMapID > 0 && explores ? explores->GetWorldMapExporeCfgPair(nMapID) : nullptr;
+            const auto pre = explore ? NamedMap(explore->m_nPreMapID) : nullptr;
+            if (!pre) return {};
+            return TableText::Format(W::eEnumType_NoPreExporeMapPass,
+                                     LogicCommon::TableString(W::eEnumType_NoPreExporeMapPass), pre->strMapName());
+        }
+        case 32:
+            return LogicCommon::TableString(W::eEnumType_NoOpenFunction);
+        case 33: {
+            const auto map = NamedMap(nMapID);
+            if (!map) return {};
+            return TableText::Format(W::eEnumType_NoBuyCard, "{0}{1}", map->strMapName(),
+                                     LogicCommon::TableString(W::eEnumType_NoBuyCard));
+        }
+        default:
+            return {};
+    }
+}
+
+}  // namespace
+
+WorldMapNet& WorldMapNet::Instance() {
+    static WorldMapNet instance;
+    return instance;
+}
+
+void WorldMapNet::ReqFlyStation(std::int32_t nSrcStationID, std::int32_t nDstStationID) {
+    SetFlying();
+    if (LogicCommonNet::IsLock()) return;
+    LogicCommonNet::IsLock(true);
+    auto msg = NewRequest<Msg_C_S_ReqFlyToMapEx>();
+    if (!msg) return;
+    msg->bStation = true;
+    msg->nCurStationID = nSrcStationID;
+    msg->nDstStationID = nDstStationID;
+    Send(std::move(msg));
+}
+
+void WorldMapNet::ReqBindRelive(std::int32_t nStationID, std::int32_t nID) {
+    if (LogicCommonNet::IsLock()) return;
+    LogicCommonNet::IsLock(true);
+    auto msg = NewRequest<Msg_C_S_ReqBindRelive>();
+    if (!msg) return;
+    msg->nStationID = nStationID;
+    msg->nID = nID;
+    Send(std::move(msg));
+}
+
+void WorldMapNet::ReqFlyToPeachMap(std::int32_t nMapID) {
+    SetFlying();
+    GameLogicManager::GetInstance().ClearBossScenePoint();
+    auto msg = NewRequest<Msg_C_S_ReqFlyToPeachMap>();
+    if (!msg) return;
+    msg->nMapID = nMapID;
+    Send(std::move(msg));
+}
+
+bool WorldMapNet::OnMsgAckFlyStation(Msg_S_C_AckFlyToMapEx& msg) {
+    if (msg.nResult != 0) {
+        ShowTip(LogicCommon::TableString(msg.nResult == 14 ? eEnumType_NoMoneyOrSilver : eEnumType_DataError_ReLogin));
+    } else if (const auto station = StationRow(msg.nStationID)) {
+        if (const auto row = MapRow(station->m_nMapID)) {
+            if (const std::shared_ptr<CMainRole> role = Role()) {
+                if (stage::PathFollower* agent = role->GetNav()) agent->SetEnabled(false);
+            }
+            GameMain::GetInstance().ChangeLand(static_cast<std::uint32_t>(row->m_nSceneID),
+                                               static_cast<float>(msg.nPosX), static_cast<float>(msg.nPosY), 0.0f, 0,
+                                               true, true, false, station->m_nMapID, 0, 0.0f);
+        }
+    }
+    LogicCommonNet::IsLock(false);
+    return true;
+}
+
+bool WorldMapNet::OnMsgAckBindRelive(Msg_S_C_AckBindRelive& msg) {
+    if (msg.nResult != 0) {
+        ShowTip(LogicCommon::TableString(eEnumType_DataError_ReLogin));
+    } else if (const auto station = StationRow(msg.nStationID)) {
+        ShowTip(TableText::Format(eEnumType_SetRelive, LogicCommon::TableString(eEnumType_SetRelive),
+                                  station->m_strName));
+    }
+    LogicCommonNet::IsLock(false);
+    return true;
+}
+
+bool WorldMapNet::AckUnLock(Msg_S_C_Ack_UnLock& msg) {
+    if (const std::shared_ptr<CMainRole> role = Role()) {
+        std::shared_ptr<CMapInfo> record;
+        if (WarOfFogDataInfo* fog = role->GetCharInfo().m_waroffoginfo) {
+            if (const std::shared_ptr<CMapInfo>* have = fog->m_MapData.Find(msg.nMapID)) record = *have;
+        }
+        if (!record) record = std::make_shared<CMapInfo>("", -1, nullptr);
+        // The record keeps map ids in 16 bits, as the server's records do.
+        record->MapID(static_cast<std::uint16_t>(msg.nMapID));
+        record->UnLock(msg.bUnLock);
+        record->SetDoneCount(msg.nDoneCount);
+        record->MaxCount(msg.nMaxCount);
+        record->bDoneFirstFullExplore(msg.bDoneFirstFullExplore);
+        record->bDoneFullExplore(msg.bDoneFullExplore);
+        role->UpdateMapInfo(record->MapID(), record, true);
+    }
+    LogicCommonNet::IsLock(false);
+    UIUpdate::Instance().NeedUpdateUI(true);
+    return true;
+}
+
+bool WorldMapNet::AckFlyToPeachMap(Msg_S_C_Ack_FlyToPeachMap& msg) {
+    ShowTip(PeachTip(msg.nResult, msg.nMapID));
+    LogicCommonNet::IsLock(false);
+    UIUpdate::Instance().NeedUpdateUI(true);
+    return true;
+}
+
+void WorldMapNet::InstallReplies() { WorldMapNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), Instance()); }

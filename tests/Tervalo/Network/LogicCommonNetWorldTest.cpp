@@ -1,0 +1,336 @@
+// The shared world requests of travel: the flight to a map and its reply,
+// the map-loaded report, the buildings, the position log, the server's data
+// blobs against python3's zlib, and the replies' routes.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "MapGenerator/WeatherInstance.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Messages/Msg_C_S_ReqFlyBuild.h"
+#include "Tervalo/Messages/Msg_S_C_AckFlyBuild.h"
+#include "Tervalo/Messages/Msg_S_C_AckFlyToMap.h"
+#include "Tervalo/Messages/Msg_S_C_SynBuildID.h"
+#include "Tervalo/Messages/JasonMsgHandlers.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/PlayerData/AutoSceneDataInfo.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "tests/Tervalo/Network/WorldNetTestSupport.h"
+
+namespace {
+
+using landtest::Kind;
+using stage::LogCapture;
+using stage::LogLevel;
+using worldnettest::WorldNetFixture;
+
+class LogicCommonNetWorldTest : public WorldNetFixture {
+protected:
+    void SetUp() override {
+        WorldNetFixture::SetUp();
+        Map(1, 1, Kind::City, 12.5f, 8.0f);
+        Map(5, 5, Kind::Explore, 20.0f, 30.0f);
+        Map(6, 6, Kind::Explore, 12.1f, 3.9f);
+        Map(7, 7, Kind::Fight);
+        Scene(1, "city");
+        Scene(5, "wood");
+        Scene(6, "maze", true);
+        Scene(7, "fight");
+    }
+    static Msg_S_C_AckFlyToMap Fly(std::int32_t nMap, bool bNew) {
+        Msg_S_C_AckFlyToMap msg;
+        msg.nMapID = nMap;
+        msg.bNewExploreMap = bNew;
+        return msg;
+    }
+};
+
+TEST_F(LogicCommonNetWorldTest, TheFlightRequestMarksTheRoleAndForgetsTheBossPoint) {
+    const auto role = Role();
+    LogicCommonNet::ReqFlyToMap(404, false);
+    EXPECT_TRUE(role->m_bIsFlyMap);
+    EXPECT_FALSE(Hub().BossScenePoint().has_value());
+    const auto sent = Sent<Msg_C_S_ReqFlyToMap>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(BodyPairs(*sent[0]), "1MD=\"404\" 2NP=\"0\"\n");
+}
+
+TEST_F(LogicCommonNetWorldTest, TheLandChangesAndTheNpcsFlightsLeaveThroughTheSameRequest) {
+    Role();
+    GameMain::LandHost().ReqFlyToMap(5, 1);
+    LandChangeHost base;
+    base.ReqFlyToMap(6, 0);
+    const auto sent = Sent<Msg_C_S_ReqFlyToMap>();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0]->nMapID, 5);
+    EXPECT_TRUE(sent[0]->bNewExploreMap);
+    EXPECT_EQ(sent[1]->nMapID, 6);
+}
+
+TEST_F(LogicCommonNetWorldTest, TheFlightReplyReleasesTheLockAndLogsWhileTheSwitchIsOn) {
+    LogicCommonNet::IsLock(true);
+    EXPECT_FALSE(LogicCommonNet::OnMsgAckFlyToMap(nullptr));
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+
+    const auto role = Role();
+    role->IsOpenRolePosLog(true);
+    auto msg = Fly(5, true);
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckFlyToMap(&msg));
+    const auto texts = PosLog();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "LogicCommonNet-OnMsgAckFlyToMap-m_bNewExploreMap:True  :nMapID=5");
+    EXPECT_TRUE(role->m_bNewExploreMap);
+
+    MsgMgrInstance::ResetInstance();
+    role->IsOpenRolePosLog(false);
+    auto again = Fly(5, false);
+    LogicCommonNet::OnMsgAckFlyToMap(&again);
+    EXPECT_TRUE(PosLog().empty());
+}
+
+TEST_F(LogicCommonNetWorldTest, MapZeroReportsTheMapAndTheCityChangesNoLand) {
+    const auto role = Role();
+    auto zero = Fly(0, false);
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckFlyToMap(&zero));
+    const auto loaded = Sent<Msg_C_S_MapLoaded>();
+    ASSERT_EQ(loaded.size(), 1u);
+    EXPECT_EQ(loaded[0]->nMapID, 0);
+    EXPECT_EQ(Main().NewMapID(), 0u);
+
+    AutoSceneDataInfo::CreateNewSceneData(6);
+    Hub().SetMapPointID(3, 0, 0);
+    auto city = Fly(1, false);
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckFlyToMap(&city));
+    EXPECT_FALSE(AutoSceneDataInfo::HasSavedSceneData(6));
+    EXPECT_EQ(screens->log, (worldnettest::Log{"fight start"}));
+    EXPECT_EQ(Main().NewMapID(), 0u) << "no land change";
+    EXPECT_EQ(Hub().CurMapID(), -1);
+}
+
+TEST_F(LogicCommonNetWorldTest, AnyOtherMapChangesLandToItsBirthPoint) {
+    const auto role = Role(1.0f, 1.0f);
+    role->IsOpenRolePosLog(true);
+    auto msg = Fly(5, false);
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckFlyToMap(&msg));
+    EXPECT_EQ(Hub().CurMapID(), 5);
+    EXPECT_EQ(Main().NewMapID(), 5u);
+    EXPECT_EQ(Main().NewSceneID(), 5u);
+    EXPECT_EQ(world->selected, std::vector<std::int32_t>{-1});
+    const auto sent = Sent<Msg_C_S_ReqChangeMainRolePos>();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_EQ(sent.back()->strInfo.Value(), "LogicCommonNet-OnMsgAckFlyToMap-ChangeLand");
+    EXPECT_FLOAT_EQ(sent.back()->fPosX, 20.0f);
+    EXPECT_FLOAT_EQ(sent.back()->fPosY, 0.0f) << "the log sends x and y of (x, 0, z)";
+}
+
+TEST_F(LogicCommonNetWorldTest, TheMapLoadedReportPlacesTheRoleOnAGeneratedMapEnteredAfresh) {
+    // Standing on the birth point by the whole units: (12.7, 3.2) on (12.1, 3.9).
+    const auto role = Role(12.7f, 3.2f);
+    role->IsOpenRolePosLog(true);
+    Hub().SetCurMapID(6);
+    StandInScene(6);
+    land->tile = std::vector<stage::Vector3>{{}, {}, {}, {30.0f, 0.0f, 40.0f}};
+    role->m_bNewExploreMap = true;
+    role->m_bIsFlyMap = true;
+    role->m_bIsLoadingMap = true;
+    LogicCommonNet::ReqSendMapLoader(6);
+    const auto sent = Sent<Msg_C_S_MapLoaded>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_FLOAT_EQ(sent[0]->fPosX, 30.0f);
+    EXPECT_FLOAT_EQ(sent[0]->fPosZ, 40.0f);
+    EXPECT_EQ(PosLog().back(), "LogicCommonNet-ReqSendMapLoader-NeedPlayerPos:true :bNewExp: true");
+    EXPECT_FALSE(role->m_bNewExploreMap);
+    EXPECT_FALSE(role->m_bIsFlyMap);
+    EXPECT_FALSE(role->m_bIsLoadingMap);
+}
+
+TEST_F(LogicCommonNetWorldTest, OnAFixedExplorationMapTheBirthPointMovesNobody) {
+    const auto role = Role(12.7f, 3.2f);
+    role->IsOpenRolePosLog(true);
+    Map(8, 5, Kind::Explore, 12.1f, 3.9f);
+    StandInScene(5);
+    LogicCommonNet::ReqSendMapLoader(8);
+    const auto sent = Sent<Msg_C_S_MapLoaded>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_FLOAT_EQ(sent[0]->fPosX, 12.7f);
+    EXPECT_EQ(PosLog().back(), "LogicCommonNet-ReqSendMapLoader-NeedPlayerPos:false :bNewExp: false");
+}
+
+TEST_F(LogicCommonNetWorldTest, ThePositionLogSendsXAndYOnlyWhileTheSwitchIsOn) {
+    const auto role = Role();
+    LogicCommonNet::ReqChangeMainRolePos("step", stage::Vector3{1.5f, 2.5f, 3.5f});
+    EXPECT_TRUE(PosLog().empty());
+    role->IsOpenRolePosLog(true);
+    LogicCommonNet::ReqChangeMainRolePos("step", stage::Vector3{1.5f, 2.5f, 3.5f});
+    const auto sent = Sent<Msg_C_S_ReqChangeMainRolePos>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(BodyPairs(*sent[0]), "1IO=\"step\" 2PX=\"1.5\" 3PY=\"2.5\"\n");
+}
+
+// ---- buildings
+
+class BuildingTest : public LogicCommonNetWorldTest {
+protected:
+    void SetUp() override {
+        LogicCommonNetWorldTest::SetUp();
+        role = Role();
+        Hub().SetCurMapID(1);
+        Main().SetGameState(GameMain::eGame);
+        LogicCommonNet::ReqFlyBuild(12, 1.0f, 2.0f, 3.0f);
+    }
+    static Msg_S_C_AckFlyBuild Reply(std::int32_t nResult) {
+        Msg_S_C_AckFlyBuild msg;
+        msg.nResult = nResult;
+        msg.nFlyMapID = 12;
+        msg.nMapID = 1;
+        return msg;
+    }
+    std::shared_ptr<CMainRole> role;
+};
+
+TEST_F(BuildingTest, TheRequestHoldsTheRole) {
+    EXPECT_TRUE(role->m_bIsFlyMap);
+    EXPECT_TRUE(role->FlyStopMove());
+    const auto sent = Sent<Msg_C_S_ReqFlyBuild>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->nFlyMapID, 12);
+}
+
+TEST_F(BuildingTest, IgnoredRepliesLeaveBothFlagsSet) {
+    auto relogin = Reply(0);
+    relogin.bReLoginCheck = true;
+    EXPECT_FALSE(LogicCommonNet::OnMsgAckFlyBuild(relogin));
+    Main().SetGameState(GameMain::eFight);
+    auto state = Reply(0);
+    EXPECT_FALSE(LogicCommonNet::OnMsgAckFlyBuild(state));
+    Main().SetGameState(GameMain::eGame);
+    Hub().SetCurMapID(7);
+    EXPECT_FALSE(LogicCommonNet::OnMsgAckFlyBuild(state)) << "a fight map";
+    Hub().SetCurMapID(99);
+    EXPECT_FALSE(LogicCommonNet::OnMsgAckFlyBuild(state)) << "no row";
+    EXPECT_TRUE(role->m_bIsFlyMap);
+    EXPECT_TRUE(role->FlyStopMove());
+    EXPECT_EQ(role->GetEnterBuildID(), 0);
+}
+
+TEST_F(BuildingTest, ResultZeroEntersTheBuildingIndoors) {
+    bool paused = false;
+    WeatherInstance::GetInstance().SetCallbackPauseWeather([&paused](bool b) { paused = b; });
+    auto msg = Reply(0);
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckFlyBuild(msg));
+    EXPECT_EQ(role->GetEnterBuildID(), 12);
+    EXPECT_TRUE(paused);
+    EXPECT_TRUE(SceneManager::GetInstance().IsInRoom());
+    EXPECT_EQ(screens->log, (worldnettest::Log{"guide time", "guide collider", "guide 3", "build buttons"}));
+    EXPECT_FALSE(role->m_bIsFlyMap);
+    EXPECT_FALSE(role->FlyStopMove());
+    WeatherInstance::ResetInstance();
+}
+
+TEST_F(BuildingTest, ANonZeroResultOnlyClearsTheFlags) {
+    auto msg = Reply(3);
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckFlyBuild(msg));
+    EXPECT_EQ(role->GetEnterBuildID(), 0);
+    EXPECT_TRUE(screens->log.empty());
+    EXPECT_FALSE(SceneManager::GetInstance().IsInRoom());
+    EXPECT_FALSE(role->m_bIsFlyMap);
+    EXPECT_FALSE(role->FlyStopMove());
+}
+
+TEST_F(BuildingTest, TheServersBuildingReplacesTheEnteredOne) {
+    Msg_S_C_SynBuildID msg;
+    msg.nBuildID = 4;
+    EXPECT_TRUE(LogicCommonNet::OnMsgSynBuildID(msg));
+    EXPECT_EQ(role->GetEnterBuildID(), 4);
+}
+
+// ---- blobs
+
+std::string PythonZlib(const std::string& code, const std::filesystem::path& in, const std::filesystem::path& out) {
+    return externaltool::RunCommand(externaltool::Python() + " -c \"import sys,zlib; " + code + "\" \"" +
+                                    in.string() + "\" \"" + out.string() + "\"")
+        .out;
+}
+
+TEST(LogicCommonNetBlobTest, TheBlobsAreZlibStreams) {
+    const std::string text = "the server's blob, the server's blob, the server's blob";
+    const std::vector<std::uint8_t> plain(text.begin(), text.end());
+    const auto packed = LogicCommonNet::GetServerCompress(plain);
+    ASSERT_TRUE(packed.has_value());
+    const auto in = externaltool::TempPath("blob-in");
+    const auto out = externaltool::TempPath("blob-out");
+    externaltool::WriteFile(in, *packed);
+    PythonZlib("open(sys.argv[2],'wb').write(zlib.decompress(open(sys.argv[1],'rb').read()))", in, out);
+    EXPECT_EQ(externaltool::ReadFile(out), text);
+
+    externaltool::WriteFile(in, plain);
+    PythonZlib("open(sys.argv[2],'wb').write(zlib.compress(open(sys.argv[1],'rb').read()))", in, out);
+    const std::vector<std::uint8_t> theirs = externaltool::ReadBytes(out);
+    EXPECT_EQ(LogicCommonNet::GetServerUnCompress(theirs, 0), plain) << "0 accepts any length";
+    EXPECT_EQ(LogicCommonNet::GetServerUnCompress(theirs, static_cast<int>(plain.size())), plain);
+    LogCapture log;
+    EXPECT_FALSE(LogicCommonNet::GetServerUnCompress(theirs, static_cast<int>(plain.size()) + 1).has_value());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "GetServerUnCompress " + std::to_string(plain.size()) +
+                                                  " != " + std::to_string(plain.size() + 1)));
+}
+
+// ---- the routes
+
+class LogicCommonNetRoutesTest : public ::testing::Test {
+protected:
+    void SetUp() override { Reset(); }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        JasonMsgRouter::ResetInstance();
+        LogicCommonNet::ResetInstance();
+        GamePlayerMgr::ResetInstance();
+        WorldNetHostSlot::Set(nullptr);
+        NetworkUtility::ResetToDefaults();
+        GameLogicManager::ResetInstance();
+        MsgMgr::ResetInstance();
+        MsgMgrInstance::ResetInstance();
+        UIUpdate::ResetInstance();
+        AutoSceneDataInfo::ClearAllAutoMapData();
+    }
+    static bool Route(MsgBase& msg) {
+        return JasonMsgRouter::Instance().Handlers().Call(JasonMsgHandler::LogicCommonNet_ProcessMsg, msg, nullptr);
+    }
+};
+
+TEST_F(LogicCommonNetRoutesTest, EachWorldReplyReachesItsHandlerAndTheOthersTheFallback) {
+    NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+    LogicCommonNet::InstallReplies();
+    for (int n : {1076, 1077, 1078, 1079, 1227, 1228, 1264, 1265, 1271, 1272, 1275, 1501}) {
+        auto msg = NetworkUtility::CreateMsg(n);
+        ASSERT_TRUE(msg) << n;
+        LogCapture log;
+        Route(*msg);
+        EXPECT_FALSE(log.Contains(LogLevel::Warning, "is not handled")) << n;
+    }
+    for (int n : {1080, 1089, 1226}) {
+        auto msg = NetworkUtility::CreateMsg(n);
+        LogCapture log;
+        EXPECT_FALSE(Route(*msg)) << n;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "reply " + std::to_string(n) + " is not handled")) << n;
+    }
+    // A reply whose class is not its number's is refused by the route.
+    Msg_S_C_AckFlyToMap wrong;
+    wrong.m_sMsgHead.m_stMsgType = 1077;
+    LogCapture log;
+    EXPECT_FALSE(Route(wrong));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "not its route's Msg_S_C_AckMapElement; refused"));
+}
+
+TEST_F(LogicCommonNetRoutesTest, EmptyAndNonNumericSlotsReadAsZero) {
+    auto msg = bodies::Reply<Msg_S_C_AckFlyToMap>(1076, R"({"1MD":"","2NP":"x"})");
+    ASSERT_TRUE(msg);
+    EXPECT_EQ(msg->nMapID, 0);
+    EXPECT_FALSE(msg->bNewExploreMap);
+    LogicCommonNet::IsLock(true);
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckFlyToMap(msg.get())) << "map 0: only the map-loaded report";
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+}
+
+}  // namespace

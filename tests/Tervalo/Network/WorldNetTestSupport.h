@@ -1,0 +1,122 @@
+#pragma once
+// The shared world requests and replies in a test: the land change's
+// fixture (rows, scenes, the main role with its data blocks, the queued
+// requests), a recording double of the screens the world replies ask, walkable
+// tiles handed out from a queue, and the request lock and the array cap
+// reset.
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Network/WorldNetHost.h"
+#include "Tervalo/PlayerData/AutoSceneDataInfo.h"
+#include "Tervalo/World/WorldSettings.h"
+#include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
+#include "tests/Tervalo/Messages/BodyFixtures.h"
+#include "tests/Utilites/ExternalTool.h"
+
+namespace worldnettest {
+
+using Log = std::vector<std::string>;
+
+class RecordingWorld : public WorldNetHost {
+public:
+    void ClearGuideShowTime() override { log.push_back("guide time"); }
+    void ClearGuideCollider() override { log.push_back("guide collider"); }
+    void CheckGuide(std::int32_t n) override { log.push_back("guide " + std::to_string(n)); }
+    void ShowLeaveTask(std::int32_t n) override { log.push_back("leave talk " + std::to_string(n)); }
+    void ClearPetMap() override { log.push_back("pet map"); }
+    void RefreshBuildBtn() override { log.push_back("build buttons"); }
+    void ShowBigMinimapAfresh() override { log.push_back("minimap"); }
+    void ClearMapPlot() override { log.push_back("map plot"); }
+    void ClearStartFightResult(bool) override { log.push_back("fight start"); }
+    void ShowDropTips() override { log.push_back("drop tips"); }
+    void ClearWaitServerResult() override { log.push_back("wait cleared"); }
+    Log log;
+};
+
+class Land : public landtest::RecordingLand {
+public:
+    void SetCurSelWorldMapID(std::int32_t n) override { selected.push_back(n); }
+    std::vector<std::int32_t> selected;
+};
+
+// Walkable tiles in order; none once used up. The vertex 3 of tile n is
+// (n, 0.5, 2n).
+class Tiles : public MapFightHost {
+public:
+    void Queue(std::int32_t nFirst, std::int32_t nCount) {
+        for (std::int32_t i = nFirst; i < nFirst + nCount; ++i) {
+            auto tile = std::make_shared<TileMeshData::TileInfo>();
+            tile->m_iTileIndex = i;
+            tile->m_layerTile.vertices[3] = {static_cast<float>(i), 0.5f, 2.0f * i};
+            tile->m_layerTile.vCenter = {i + 0.25f, 0.0f, 2.0f * i + 0.25f};
+            tiles.push_back(tile);
+        }
+    }
+    std::shared_ptr<TileMeshData::TileInfo> RandomGetWalkableTile(const std::vector<stage::Vector3>&) override {
+        if (tiles.empty()) return nullptr;
+        auto tile = tiles.front();
+        tiles.pop_front();
+        return tile;
+    }
+    bool HasCollision(const stage::Vector3&, const stage::Vector3&, float) override { return false; }
+    std::deque<std::shared_ptr<TileMeshData::TileInfo>> tiles;
+};
+
+class WorldNetFixture : public landtest::LandFixture {
+protected:
+    void SetUp() override {
+        LandFixture::SetUp();
+        auto mine = std::make_shared<Land>();
+        world = mine;
+        land = mine;
+        GameMain::SetLandChangeHost(mine);
+        LogicCommonNet::ResetInstance();
+        WorldSettings::ResetToDefaults();
+        screens = std::make_shared<RecordingWorld>();
+        WorldNetHostSlot::Set(screens);
+        tiles = std::make_shared<Tiles>();
+        GameLogicManager::SetMapFightHost(tiles);
+    }
+    void TearDown() override {
+        WorldNetHostSlot::Set(nullptr);
+        GameLogicManager::SetMapFightHost(nullptr);
+        LogicCommonNet::ResetInstance();
+        WorldSettings::ResetToDefaults();
+        AutoSceneDataInfo::ClearAllAutoMapData();
+        LandFixture::TearDown();
+    }
+
+    // The texts of the position log requests sent.
+    static std::vector<std::string> PosLog() {
+        std::vector<std::string> out;
+        for (const auto* m : Sent<Msg_C_S_ReqChangeMainRolePos>()) out.push_back(m->strInfo.Value());
+        return out;
+    }
+    // A request's JSON body as python3's json reads it: "key=value" pairs.
+    template <class M>
+    static std::string BodyPairs(const M& msg) {
+        const auto file = externaltool::TempPath("worldbody");
+        externaltool::WriteFile(file, bodies::Body(const_cast<M&>(msg)));
+        const std::string decoded =
+            externaltool::RunCommand(externaltool::Python() +
+                                     " -c \"import json,sys; d=json.load(open(sys.argv[1])); "
+                                     "print(' '.join(k + '=' + json.dumps(d[k]) for k in d))\" \"" +
+                                     file.string() + "\"")
+                .out;
+        std::filesystem::remove(file);
+        return decoded;
+    }
+
+    std::shared_ptr<Land> world;
+    std::shared_ptr<RecordingWorld> screens;
+    std::shared_ptr<Tiles> tiles;
+};
+
+}  // namespace worldnettest

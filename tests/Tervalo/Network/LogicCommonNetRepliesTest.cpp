@@ -426,6 +426,41 @@ TEST_F(LogicCommonNetRepliesTest, TheQuestValueRequestCarriesTheDecimalText) {
     EXPECT_EQ(BodyPairs(*sent[0]), "1TE=\"1\" 2TD=\"7\" 3VE=\"4294967297\"\n");
 }
 
+TEST_F(LogicCommonNetRepliesTest, TheOfferedRequestsCarryTheirSlotsAndNothingForEmptyLists) {
+    LogicCommonNet::ReqAddCollect({});
+    LogicCommonNet::ReqAddHunt({});
+    LogicCommonNet::ReqDelTrap({});
+    EXPECT_EQ(MsgMgrInstance::GetInstance().m_lstMsg.Count(), 0);
+
+    LogicCommonNet::ReqResetTaskCount(18);
+    LogicCommonNet::ReqTreasureReward(9);
+    LogicCommonNet::ReqAddCollect({4, 5});
+    LogicCommonNet::ReqAddHunt({6});
+    LogicCommonNet::ReqAddTrap(9000000000LL, {1.5f, -2.25f}, 3, 501);
+    LogicCommonNet::ReqDelTrap({9000000000LL});
+    LogicCommonNet::ReqTrapHunt(6, 77, true);
+    LogicCommonNet::ReqGetHunt(6);
+    LogicCommonNet::ReqUpdateHuntPos(6, 2);
+    std::vector<std::string> bodies;
+    const auto& queue = MsgMgrInstance::GetInstance().m_lstMsg;
+    for (int i = 0; i < queue.Count(); ++i) {
+        MsgBase& msg = *queue.Get(i);
+        bodies.push_back(std::to_string(msg.m_sMsgHead.m_stMsgType) + " " + BodyPairs(msg));
+    }
+    const std::string zeros8 = ", 0, 0, 0, 0, 0, 0, 0, 0";
+    EXPECT_EQ(bodies, (std::vector<std::string>{
+                          "58 1TD=\"18\"\n",
+                          "59 1PD=\"9\"\n",
+                          "90 1WE=\"0\" 2CD=[4, 5" + zeros8 + zeros8 + zeros8 + zeros8 + ", 0, 0, 0, 0, 0, 0]\n",
+                          "91 1WE=\"0\" 2HD=[6, 0" + zeros8 + "]\n",
+                          "92 1OD=\"9000000000\" 2PX=\"1.5\" 3PY=\"-2.25\" 4SD=\"3\" 5ID=\"501\"\n",
+                          "93 1TD=[9000000000, 0" + zeros8 + "]\n",
+                          "134 1HD=\"6\" 2TT=\"1\" 3TD=\"77\"\n",
+                          "135 1HD=\"6\"\n",
+                          "217 1HD=\"6\" 2UT=\"2\"\n",
+                      }));
+}
+
 TEST_F(LogicCommonNetRepliesTest, DeletionSendsOnlyATextAndNeverLogsIt) {
     stage::LogCapture capture;
     LogicCommonNet::ReqDeleteAccount("");

@@ -96,3 +96,5 @@ void GameMainRoleHost::SetCameraFollow(const std::shared_ptr<DynamicEntity>& ent
 void GameMainRoleHost::UpdateBufferTime() {
     if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->UpdateBufferTime();
 }
+
+void GameMainRoleHost::ReqCreateBoxShop(std::int32_t nNpcID) { LogicCommonNet::ReqCreateBoxShop(nNpcID); }

@@ -7,6 +7,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -43,4 +44,8 @@ std::vector<MapFightHost::RedMember> GameMapFightHost::RedMembers() {
 
 void GameMapFightHost::HideBattleAnim() {
     if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->ShowBattleAnim(false, 0.0f, 0.0f, 0.0f);
+}
+
+void GameMapFightHost::ReqCreateBossDropBox(std::int32_t nTileIndex, std::int32_t nMapID) {
+    LogicCommonNet::ReqCreateBossDropBox(nTileIndex, nMapID);
 }

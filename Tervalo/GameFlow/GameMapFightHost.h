@@ -9,7 +9,7 @@
 // verification, server-data and start requests for the fight managers
 // (FightVerifyMgr, DoneBattleNet), the battle result (drops, reward hero,
 // the result type and the beaten element) for the result screen
-// (DoneBattleLogic), the cut scene's load, the boss drop box request (52) for the world requests,
+// (DoneBattleLogic), the cut scene's load,
 // the speedy fight and fight call-back for the shared helpers' fight part,
 // the map plot for the story and the quest counts for the quests.
 
@@ -24,4 +24,6 @@ public:
     std::vector<RedMember> RedMembers() override;
     // The main town HUD's battle-start animation goes.
     void HideBattleAnim() override;
+    // Request 52 with the boxes of the beaten boss.
+    void ReqCreateBossDropBox(std::int32_t nTileIndex, std::int32_t nMapID) override;
 };

@@ -68,3 +68,7 @@ void GameMonsterHost::AddHitOutline(float fTime, CMonster& fighter) {
 void GameMonsterHost::ShowBattleAnim(const stage::Vector3& uiPos) {
     if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->ShowBattleAnim(true, uiPos.x, uiPos.y, uiPos.z);
 }
+
+void GameMonsterHost::ReqUpdateMonster(const std::vector<std::int32_t>& mapPoints) {
+    LogicCommonNet::ReqUpdateMonster(std::vector<std::int64_t>(mapPoints.begin(), mapPoints.end()));
+}

@@ -29,6 +29,8 @@ public:
     void SetMapPointID(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nCountLimit, float x,
                        float z) override;
     std::optional<SceneItemPoint> CreateBiology(std::int32_t nMapPointID, std::int32_t nMapID) override;
+    // Request 123 with the map points due.
+    void ReqUpdateMonster(const std::vector<std::int32_t>& mapPoints) override;
     void ReqSaveMapElement(const std::vector<SceneItemPoint>& points, std::int32_t nCount) override;
     void CreateMonster(std::int32_t nMonsterID, float x, float y, float fAngle) override;
     void SetMonsterCamp(std::int32_t nID) override;

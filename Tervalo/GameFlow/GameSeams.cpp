@@ -100,6 +100,10 @@ void Network(SeamRegistry& r) {
     AddHostSeam<WorldNetHost>(r, "WorldNetHost",
                               "the guide, the NPC dialogue, the pet map, the town HUD, the big minimap, the map plots "
                               "and the battle result");
+    r.AddWaiting("WorldNetHost.ResetTaskCounts/SetTaskServer/SetQuestServer", "quests and the daily counters");
+    r.AddWaiting("WorldNetHost.ResetNpcShop", "the shop purchases");
+    r.AddWaiting("WorldNetHost.InitGiftData/ClearGiftData/ToggleLevelReward", "the level-gift data and screen");
+    r.AddWaiting("WorldNetHost.AckDelAccount/AckDelRole", "the settings screen");
     r.Add("MsgOwnActions.PurchaseReport", "the recharge screen (shops and VIP)", [] { return MsgOwnActions::HasPurchaseReport(); });
     r.Add("MsgOwnActions.ShowReview", "the review prompt", [] { return MsgOwnActions::HasShowReview(); });
     r.Add("MsgOwnActions.ParsedAdsData", "the settings screen's adverts",
@@ -242,7 +246,6 @@ void FightWaiting(SeamRegistry& r) {
         {"MonsterHost.Roster", "the roster and hero manager"},
         {"MonsterHost.ShowMapPlot", "the story subsystem"},
         {"MonsterHost.HeroUseSkill", "the battle screen"},
-        {"MonsterHost.ReqUpdateMonster", "the world requests that are not built"},
         {"MonsterHost.FighterPet", "the pet manager"},
         // MainHeroState, FormationHeroes, GetHeroInjury, SetHeroInjury
         {"MapFightHost.Formation", "the roster and hero manager"},
@@ -255,7 +258,6 @@ void FightWaiting(SeamRegistry& r) {
         {"MapFightHost.SpeedyFight", "the shared helpers' speedy fight"},
         {"MapFightHost.MapPlotNpcOnlyID", "the story subsystem"},
         {"MapFightHost.RefreshBigMinimap", "the minimap"},
-        {"MapFightHost.ReqCreateBossDropBox", "the world requests that are not built"},
         // AddItemDamage, AddStatusDamage, GetStartFightStateID, GetRivalName
         {"FighterHost.FightManagers", "the fight managers"},
         // BattleHeroSkill, UpdateSpeWeaponAddDam and the hero's row, name, flag, values, skills,

@@ -11,6 +11,7 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_AdsBox.h"
 #include "Tervalo/Messages/Routes/LogicCommonNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LogicCommonNetTips.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_SideBarReward.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
@@ -20,6 +21,8 @@
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Time/CServerTime.h"
 #include "Utilites/Logging/DebugCustom.h"
+
+using worldnet::Tip;
 
 namespace {
 
@@ -115,18 +118,9 @@ bool LogicCommonNet::OnMsgAckSideBarReward(Msg_S_C_Ack_SideBarReward& msg) {
     if (msg.nResult == 0) UIUpdate::Instance().NeedUpdateUI(true);
     else if (msg.nResult == 8) nTip = eEnumType_NoDaysToGetReward;
     else if (msg.nResult == 4) nTip = eEnumType_Pack_NoEnoughtCount;
-    if (nTip == 0) return true;
-    if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(LogicCommon::TableString(nTip));
+    if (nTip != 0) Tip(nTip);
     return true;
 }
-
-namespace {
-
-void Tip(int nText) {
-    if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(LogicCommon::TableString(nText));
-}
-
-}  // namespace
 
 void LogicCommonNet::ReqAdvertiseMoney(std::int32_t eType) {
     auto msg = NetworkUtility::CreateMsg<Msg_C_S_AdvertiseMoney>(Msg_C_S_AdvertiseMoney::kMsgType);
@@ -172,7 +166,7 @@ bool LogicCommonNet::AckAdsBox(Msg_S_C_Ack_AdsBox* msg) {
                     const std::string text = TableText::Format(eEnumType_Missing, "{0}{1}",
                                                                LogicCommon::TableString(eEnumType_Missing),
                                                                item->strName());
-                    if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(text);
+                    worldnet::ShowTip(text);
                 }
             }
             break;

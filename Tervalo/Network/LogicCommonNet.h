@@ -39,6 +39,25 @@ class Msg_S_C_AckTryAddQuestNpc;
 class Msg_S_C_AckAddQuestNpc;
 class Msg_S_C_SynBuildID;
 class Msg_S_C_SendMapKey;
+class MSG_S_C_AckSetResetTaskCount;
+class Msg_S_C_AckQuest;
+class Msg_S_C_Tips;
+class Msg_S_C_Ack_ReName;
+class Msg_S_C_Ack_CreateBoxShop;
+class Msg_S_C_Ack_SetCollect;
+class Msg_S_C_Ack_SetHunt;
+class Msg_S_C_AckTrap;
+class Msg_S_C_AckUpdateMonster;
+class Msg_S_C_AckTrapHunt;
+class Msg_S_C_AckGetHunt;
+class Msg_S_C_AckLevelGift;
+class Msg_S_C_AckDeleteLevelGift;
+class Msg_S_C_AckAdsDaysReward;
+class Msg_S_C_AckAdsDaysEndTime;
+class Msg_S_C_DataError;
+class Msg_S_C_AckUpdateHuntPos;
+class Msg_S_C_Ack_Delete_Account;
+class Msg_S_C_Ack_Delete_Role;
 
 class LogicCommonNet {
 public:
@@ -140,9 +159,87 @@ public:
     // released whatever the result, also without a reply.
     static bool AckAdsBox(Msg_S_C_Ack_AdsBox* msg);
 
+    // ---- the server's small values, rewards and the account
+    // (LogicCommonNetRequests.cpp, LogicCommonNetReplies.cpp, LogicCommonNetBossBoxes.cpp).
+    // The kinds of request 51 and reply 1080.
+    static constexpr std::int16_t eQT_quest = 0;
+    static constexpr std::int16_t eQT_task = 1;
+    static constexpr std::int16_t eQT_time = 2;
+    // Request 51: one quest, counter or timer value for the server.
+    static void ReqSetQuest(std::int16_t eType, std::int32_t nTaskID, std::int64_t lValue);
+    // Request 52 with the boss drop boxes rolled around the last fly
+    // position; sent even with no box. The index is not used.
+    static void ReqCreateBossDropBox(std::int32_t nIndex, std::int32_t nMapID);
+    // Request 52 with the map point index, the known boss boxes of an
+    // extended exploration map first, at most 30 boxes in all.
+    static void ReqCreateBossDropBoxEx(std::int32_t nIndex, std::int32_t nMapID);
+    static void ReqResetTaskCount(std::int32_t nTaskID);       // 58
+    static void ReqTreasureReward(std::int32_t nPairID);       // 59
+    // Request 81: only while the role has no name, and for a name.
+    static void ReqReName(const std::string& strName);
+    static void ReqCreateBoxShop(std::int32_t nNpcID);         // 89
+    // Requests 90, 91, 93 and 123: nothing for an empty list.
+    static void ReqAddCollect(const std::vector<std::int32_t>& lstCollectID);
+    static void ReqAddHunt(const std::vector<std::int32_t>& lstHuntID);
+    static void ReqAddTrap(std::int64_t lOnlyID, const stage::Vector2& pos, std::int32_t nStationID,
+                           std::int32_t nItemID);              // 92
+    static void ReqDelTrap(const std::vector<std::int64_t>& lstTrapID);
+    static void ReqUpdateMonster(const std::vector<std::int64_t>& lstMonsterID);
+    static void ReqTrapHunt(std::int32_t nHuntID, std::int64_t lTrapID, bool bTrap);  // 134
+    static void ReqGetHunt(std::int32_t nHuntID);             // 135
+    static void ReqUpdateHuntPos(std::int32_t nHuntID, std::int32_t nUpdateType);  // 217
+    // Requests 185 and 332: nothing for an empty text; the text is never logged.
+    static void ReqDeleteAccount(const std::string& strConfirm);
+    static void ReqDeleteRole(const std::string& strConfirm);
+    // Text 282 in a confirm box titled 57 and as a floating tip.
+    static void ServerWorkError();
+
+    static bool OnMsgAckSetResetTaskCount(MSG_S_C_AckSetResetTaskCount& msg);
+    static bool OnMsgAckQuest(Msg_S_C_AckQuest& msg);
+    static bool OnMsgTips(Msg_S_C_Tips& msg);
+    // Releases the lock whatever the result.
+    static bool OnMsgAckName(Msg_S_C_Ack_ReName& msg);
+    static bool OnMsgAckCreateBoxShop(Msg_S_C_Ack_CreateBoxShop& msg);
+    static bool OnMsgAckSetCollect(Msg_S_C_Ack_SetCollect& msg);
+    static bool OnMsgAckSetHunt(Msg_S_C_Ack_SetHunt& msg);
+    // 1196 and 1328 release the lock only for a present reply.
+    static bool OnMsgAckTrap(Msg_S_C_AckTrap* msg);
+    static bool OnMsgAckUpdateMonster(Msg_S_C_AckUpdateMonster& msg);
+    static bool OnMsgAckTrapHunt(Msg_S_C_AckTrapHunt& msg);
+    static bool OnMsgAckGetHunt(Msg_S_C_AckGetHunt& msg);
+    static bool OnMsgAckActiveLevelGift(Msg_S_C_AckLevelGift& msg);
+    static bool OnMsgAckDeleteLevelGift(Msg_S_C_AckDeleteLevelGift& msg);
+    static bool OnMsgAckAdsDaysReward(Msg_S_C_AckAdsDaysReward& msg);
+    static bool OnMsgAckAdsDaysEndTime(Msg_S_C_AckAdsDaysEndTime& msg);
+    static bool OnMsgAckDataError();
+    static bool OnMsgAckUpdateHuntPos(Msg_S_C_AckUpdateHuntPos* msg);
+    static bool OnMsgAckDeleteAccount(Msg_S_C_Ack_Delete_Account& msg);
+    static bool OnMsgAckDeleteRole(Msg_S_C_Ack_Delete_Role& msg);
+    // The text of a rename result (1155).
+    static int ReNameResultText(std::int32_t nResult);
+
     // Enters the reply handler of the routing table (start-up); the replies
     // without an overload below are logged as not handled.
     static void InstallReplies();
+    bool ProcessMsg(MSG_S_C_AckSetResetTaskCount& msg) { return OnMsgAckSetResetTaskCount(msg); }
+    bool ProcessMsg(Msg_S_C_AckQuest& msg) { return OnMsgAckQuest(msg); }
+    bool ProcessMsg(Msg_S_C_Tips& msg) { return OnMsgTips(msg); }
+    bool ProcessMsg(Msg_S_C_Ack_ReName& msg) { return OnMsgAckName(msg); }
+    bool ProcessMsg(Msg_S_C_Ack_CreateBoxShop& msg) { return OnMsgAckCreateBoxShop(msg); }
+    bool ProcessMsg(Msg_S_C_Ack_SetCollect& msg) { return OnMsgAckSetCollect(msg); }
+    bool ProcessMsg(Msg_S_C_Ack_SetHunt& msg) { return OnMsgAckSetHunt(msg); }
+    bool ProcessMsg(Msg_S_C_AckTrap& msg) { return OnMsgAckTrap(&msg); }
+    bool ProcessMsg(Msg_S_C_AckUpdateMonster& msg) { return OnMsgAckUpdateMonster(msg); }
+    bool ProcessMsg(Msg_S_C_AckTrapHunt& msg) { return OnMsgAckTrapHunt(msg); }
+    bool ProcessMsg(Msg_S_C_AckGetHunt& msg) { return OnMsgAckGetHunt(msg); }
+    bool ProcessMsg(Msg_S_C_AckLevelGift& msg) { return OnMsgAckActiveLevelGift(msg); }
+    bool ProcessMsg(Msg_S_C_AckDeleteLevelGift& msg) { return OnMsgAckDeleteLevelGift(msg); }
+    bool ProcessMsg(Msg_S_C_AckAdsDaysReward& msg) { return OnMsgAckAdsDaysReward(msg); }
+    bool ProcessMsg(Msg_S_C_AckAdsDaysEndTime& msg) { return OnMsgAckAdsDaysEndTime(msg); }
+    bool ProcessMsg(Msg_S_C_DataError& /*msg*/) { return OnMsgAckDataError(); }
+    bool ProcessMsg(Msg_S_C_AckUpdateHuntPos& msg) { return OnMsgAckUpdateHuntPos(&msg); }
+    bool ProcessMsg(Msg_S_C_Ack_Delete_Account& msg) { return OnMsgAckDeleteAccount(msg); }
+    bool ProcessMsg(Msg_S_C_Ack_Delete_Role& msg) { return OnMsgAckDeleteRole(msg); }
     bool ProcessMsg(Msg_S_C_Ack_AdsBox& msg) { return AckAdsBox(&msg); }
     bool ProcessMsg(Msg_S_C_AckFlyToMap& msg) { return OnMsgAckFlyToMap(&msg); }
     bool ProcessMsg(Msg_S_C_AckMapElement& msg) { return OnMsgAckMapElement(msg); }

@@ -299,21 +299,23 @@ protected:
     }
 };
 
-TEST_F(LogicCommonNetRoutesTest, EachWorldReplyReachesItsHandlerAndTheOthersTheFallback) {
+TEST_F(LogicCommonNetRoutesTest, EachSharedReplyReachesItsHandler) {
     NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
     LogicCommonNet::InstallReplies();
-    for (int n : {1076, 1077, 1078, 1079, 1227, 1228, 1264, 1265, 1271, 1272, 1275, 1501}) {
+    for (int n : {1045, 1076, 1077, 1078, 1079, 1080, 1089, 1155, 1184, 1185, 1186, 1196, 1226, 1227, 1228, 1238,
+                  1239, 1264, 1265, 1268, 1269, 1271, 1272, 1273, 1274, 1275, 1301, 1328, 1501, 2301, 2326, 2353}) {
         auto msg = NetworkUtility::CreateMsg(n);
         ASSERT_TRUE(msg) << n;
         LogCapture log;
         Route(*msg);
         EXPECT_FALSE(log.Contains(LogLevel::Warning, "is not handled")) << n;
     }
-    for (int n : {1080, 1089, 1226}) {
-        auto msg = NetworkUtility::CreateMsg(n);
+    // A class without its own handler falls back to the warning.
+    {
+        auto msg = NetworkUtility::CreateMsg(1076);
         LogCapture log;
-        EXPECT_FALSE(Route(*msg)) << n;
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, "reply " + std::to_string(n) + " is not handled")) << n;
+        EXPECT_FALSE(LogicCommonNet::NotHandled(*msg));
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, "reply 1076 is not handled"));
     }
     // A reply whose class is not its number's is refused by the route.
     Msg_S_C_AckFlyToMap wrong;

@@ -46,7 +46,9 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCartData.h"
 #include "Tervalo/Messages/Msg_C_S_ReqGetWater.h"
+#include "Tervalo/Messages/Msg_S_C_AckAdsDaysReward.h"
 #include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/UI/AllUIDefines.h"
@@ -513,6 +515,20 @@ TEST_F(GameMainLogicTest, WithRechargeClosedTheShopAndGiftButtonsAndCardsHide) {
                           "Button_V3"})
         EXPECT_TRUE(Active(n)) << n;
     EXPECT_FALSE(Active("Button_speed")) << "three card rows";
+}
+
+TEST_F(GameMainLogicTest, TheAdvertDaysReplyRedrawsTheHudOnlyOnSuccess) {
+    LogicCommon::IsOpenRc(false);
+    hudLogic.Refresh();
+    ASSERT_FALSE(Active("Button_Rc"));
+    LogicCommon::IsOpenRc(true);
+    Msg_S_C_AckAdsDaysReward reply;
+    reply.nResult = 1;
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckAdsDaysReward(reply));
+    EXPECT_FALSE(Active("Button_Rc"));
+    reply.nResult = 0;
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckAdsDaysReward(reply));
+    EXPECT_TRUE(Active("Button_Rc"));
 }
 
 TEST_F(GameMainLogicTest, TheCreationGiftFollowsItsRewardCounter) {

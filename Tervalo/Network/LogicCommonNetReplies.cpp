@@ -1,0 +1,276 @@
+// The shared replies of the server's small values and rewards: the daily
+// reset (1045), quest, counter and timer values (1080), the server's texts
+// (1089), the rename (1155), box shops (1184), collecting, hunting and traps
+// (1185, 1186, 1196, 1238, 1239, 1328), monster refreshes (1226), the level
+// gift (1268, 1269), the advert days (1273, 1274), the data error (1301) and
+// the deletion of the account or the role (2301, 2353).
+
+#include <limits>
+
+#include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Logic/LogicCommonHost.h"
+#include "Tervalo/Messages/MSG_S_C_AckSetResetTaskCount.h"
+#include "Tervalo/Messages/Msg_S_C_AckAdsDaysEndTime.h"
+#include "Tervalo/Messages/Msg_S_C_AckAdsDaysReward.h"
+#include "Tervalo/Messages/Msg_S_C_AckDeleteLevelGift.h"
+#include "Tervalo/Messages/Msg_S_C_AckGetHunt.h"
+#include "Tervalo/Messages/Msg_S_C_AckLevelGift.h"
+#include "Tervalo/Messages/Msg_S_C_AckQuest.h"
+#include "Tervalo/Messages/Msg_S_C_AckTrap.h"
+#include "Tervalo/Messages/Msg_S_C_AckTrapHunt.h"
+#include "Tervalo/Messages/Msg_S_C_AckUpdateHuntPos.h"
+#include "Tervalo/Messages/Msg_S_C_AckUpdateMonster.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_CreateBoxShop.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_Delete_Account.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_Delete_Role.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_ReName.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_SetCollect.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_SetHunt.h"
+#include "Tervalo/Messages/Msg_S_C_Tips.h"
+#include "Tervalo/Network/LogicCommonNetTips.h"
+#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/Network/WorldNetHost.h"
+#include "Tervalo/PlayerData/CNpcShopDataInfo.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/GameMainLogic.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Net/MsgMgr.h"
+
+using namespace worldnet;
+
+namespace {
+
+// String table numbers.
+constexpr int eEnumType_DataError_ReLogin = 282;
+constexpr int eEnumType_NoLevel = 297;
+constexpr int eEnumType_NotReName = 320;
+constexpr int eEnumType_NotReName3 = 323;
+constexpr int eEnumType_NotReName4 = 341;
+constexpr int eEnumType_NotReName5 = 342;
+constexpr int eEnumType_HuntLevelUpSucc = 433;
+constexpr int eEnumType_NoFullInBagByLvReward = 714;
+constexpr int eEnumType_LevelRewardTimeOut = 715;
+
+constexpr std::int32_t eRT_OnlineToday = 39;
+constexpr std::int32_t eResetTaskID_View_TouTiao = 18;
+
+// Rename result code -> text; any other code is the data error.
+struct ReNameText {
+    std::int32_t nResult;
+    int nText;
+};
+constexpr ReNameText kReNameTexts[] = {
+    {13, eEnumType_NoLevel},    {25, eEnumType_NotReName5}, {26, eEnumType_NotReName},
+    {27, eEnumType_NotReName4}, {28, eEnumType_NotReName3},
+};
+
+void Dirty() { UIUpdate::Instance().NeedUpdateUI(true); }
+
+MasterDataInfo* Master() {
+    const std::shared_ptr<CMainRole> role = Role();
+    return role ? role->GetCharInfo().m_masterinfo : nullptr;
+}
+
+}  // namespace
+
+int LogicCommonNet::ReNameResultText(std::int32_t nResult) {
+    for (const ReNameText& row : kReNameTexts)
+        if (row.nResult == nResult) return row.nText;
+    return eEnumType_DataError_ReLogin;
+}
+
+void LogicCommonNet::ServerWorkError() {
+    const std::string text = LogicCommon::TableString(eEnumType_DataError_ReLogin);
+    MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm), text, false);
+    ShowTip(text);
+}
+
+bool LogicCommonNet::OnMsgAckSetResetTaskCount(MSG_S_C_AckSetResetTaskCount& /*msg*/) {
+    WorldNetHost& host = WorldNetHostSlot::Get();
+    host.ResetTaskCounts();
+    const std::shared_ptr<CMainRole> role = Role();
+    if (role) role->SetTime(eRT_OnlineToday, 0, false);
+    if (SystemSettingLogic* settings = SystemSettingLogic::GetInstance()) {
+        if (settings->AdsInfoData)
+            settings->AdsInfoData->CurByteDancePlayedCount = LogicCommon::Host().GetTaskCount(eResetTaskID_View_TouTiao);
+    }
+    host.ResetNpcShop();
+    Dirty();
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckQuest(Msg_S_C_AckQuest& msg) {
+    // Quest and counter values are 32-bit: the low half of the server's value.
+    const auto nLow = static_cast<std::int32_t>(static_cast<std::uint32_t>(msg.lValue & 0xFFFFFFFFLL));
+    switch (msg.stType) {
+        case eQT_time:
+            if (const std::shared_ptr<CMainRole> role = Role()) role->SetTime_Server(msg.nTaskID, msg.lValue);
+            break;
+        case eQT_task:
+            WorldNetHostSlot::Get().SetTaskServer(msg.nTaskID, nLow);
+            break;
+        case eQT_quest:
+            WorldNetHostSlot::Get().SetQuestServer(msg.nTaskID, nLow);
+            break;
+        default:
+            break;
+    }
+    Dirty();
+    return true;
+}
+
+bool LogicCommonNet::OnMsgTips(Msg_S_C_Tips& msg) {
+    // The text is the server's display text: shown as it stands, never
+    // formatted and never logged.
+    DebugCustom::Log(std::string("LogicCommonNet.OnMsgTips: a server text as ") + (msg.bTips ? "tip" : "box") +
+                     (msg.bNotClose ? ", the game stops" : ""));
+    const std::string text = msg.strText.Value();
+    if (msg.bTips) ShowTip(text);
+    else MessageBoxLogic::ShowConfirm(LogicCommon::TableString(eEnumType_WarmAlarm), text, msg.bNotClose);
+    if (msg.bNotClose) {
+        LoginNet::GetInstance().CloseNetwork();
+        LogicCommon::m_bNotGame = true;
+        MsgMgr::GetInstance().SetCanSendMsg(false);
+    }
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckName(Msg_S_C_Ack_ReName& msg) {
+    IsLock(false);
+    if (msg.nResult == 0) {
+        if (const std::shared_ptr<CMainRole> role = Role()) role->Name(msg.strName.Value());
+        Dirty();
+        return true;
+    }
+    const std::string text = LogicCommon::TableString(ReNameResultText(msg.nResult));
+    if (!text.empty()) ShowTip(text);
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckCreateBoxShop(Msg_S_C_Ack_CreateBoxShop& msg) {
+    const std::shared_ptr<CMainRole> role = Role();
+    OtherDataInfo* other = role ? role->GetCharInfo().m_otherinfo : nullptr;
+    if (other == nullptr || !msg.sShopData) return false;
+    auto record = std::make_shared<CNpcShopDataInfo>();
+    record->SetServerData(&*msg.sShopData);
+    // The first record of an NPC stays.
+    if (!other->HasBoxShop(record->GetNpcID())) other->AddBoxShop(std::move(record));
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckSetCollect(Msg_S_C_Ack_SetCollect& /*msg*/) { return true; }
+
+bool LogicCommonNet::OnMsgAckSetHunt(Msg_S_C_Ack_SetHunt& /*msg*/) { return true; }
+
+bool LogicCommonNet::OnMsgAckTrap(Msg_S_C_AckTrap* msg) {
+    if (msg == nullptr) return false;
+    IsLock(false);
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckUpdateMonster(Msg_S_C_AckUpdateMonster& msg) {
+    if (msg.nResult != 0) return true;
+    for (const std::int64_t lID : msg.lstMonsterID) {
+        if (lID < 1 || lID > std::numeric_limits<std::int32_t>::max()) {
+            DebugCustom::LogError("LogicCommonNet.OnMsgAckUpdateMonster: map point " + std::to_string(lID) +
+                                  " is out of range; skipped");
+            continue;
+        }
+        GameMonsterMgr::GetInstance().AckUpdateMonster(static_cast<std::int32_t>(lID));
+    }
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckTrapHunt(Msg_S_C_AckTrapHunt& msg) {
+    if (msg.nResult != 0) return true;
+    MasterDataInfo* master = Master();
+    if (master == nullptr) return false;
+    master->SetHuntIsBeTrap(msg.nHuntID, msg.bTrapHunt);
+    master->DelTrap(msg.lTrapID);
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckGetHunt(Msg_S_C_AckGetHunt& msg) {
+    MasterDataInfo* master = Master();
+    CHuntMapInfo* found = master ? master->GetHuntMapInfo(msg.nHuntID) : nullptr;
+    if (found == nullptr) return false;
+    CHuntMapInfo hunt = *found;
+    hunt.IsBeHunt(false);
+    hunt.SetTime(msg.lTime);
+    master->SetHuntMapInfo(hunt);
+    CTrapDataInfo& data = master->m_pHuntData;
+    const std::int32_t nOldLevel = data.GetLevel();
+    data.SetLevel(msg.nTrapLv);
+    data.SetExp(msg.nTrapExp);
+    if (nOldLevel != msg.nTrapLv) Tip(eEnumType_HuntLevelUpSucc);
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckUpdateHuntPos(Msg_S_C_AckUpdateHuntPos* msg) {
+    if (msg == nullptr) return false;
+    if (msg->sData && msg->sData->nTrapID > 0) {
+        if (MasterDataInfo* master = Master())
+            master->SetHuntPos(msg->sData->nTrapID, stage::Vector2{msg->sData->fPosX, msg->sData->fPosY});
+    }
+    IsLock(false);
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckActiveLevelGift(Msg_S_C_AckLevelGift& msg) {
+    if (!msg.levelGift) return false;
+    WorldNetHostSlot::Get().InitGiftData(*msg.levelGift);
+    Dirty();
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckDeleteLevelGift(Msg_S_C_AckDeleteLevelGift& msg) {
+    WorldNetHost& host = WorldNetHostSlot::Get();
+    if (msg.nResult == 0 || msg.nResult == 3) {
+        const std::shared_ptr<CMainRole> role = Role();
+        if (role && role->GetActiveGiftID() > 0) {
+            host.ClearGiftData(true);
+            if (msg.nResult == 3) Tip(eEnumType_LevelRewardTimeOut);
+        }
+    } else if (msg.nResult == 16) {
+        Tip(eEnumType_NoFullInBagByLvReward);
+        host.ClearGiftData(false);
+    }
+    host.ToggleLevelReward();
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckAdsDaysReward(Msg_S_C_AckAdsDaysReward& msg) {
+    if (msg.nResult == 0) {
+        if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->Refresh();
+    }
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckAdsDaysEndTime(Msg_S_C_AckAdsDaysEndTime& msg) {
+    const std::shared_ptr<CMainRole> role = Role();
+    if (!role) return false;
+    role->SetAdsDaysEndTime(msg.lEndTime);
+    Dirty();
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckDataError() {
+    GameError(false);
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckDeleteAccount(Msg_S_C_Ack_Delete_Account& msg) {
+    WorldNetHostSlot::Get().AckDelAccount(msg.nCode);
+    return true;
+}
+
+bool LogicCommonNet::OnMsgAckDeleteRole(Msg_S_C_Ack_Delete_Role& msg) {
+    WorldNetHostSlot::Get().AckDelRole(msg.nCode);
+    return true;
+}

@@ -1,0 +1,574 @@
+// The shared replies of the server's small values and rewards on a main
+// role: quest, counter and timer values, the daily reset, the rename, the
+// level gift, the advert days, box shops, hunting and traps, monster
+// refreshes, the account codes; the requests' bodies read back with
+// python3's json; and the boss drop boxes with scripted positions and rolls.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "Stage/core/ChanceSource.h"
+#include "Stage/core/LogSink.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/GameFlow/GameMapFightHost.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Messages/JasonMsgHandlers.h"
+#include "Tervalo/Messages/MSG_S_C_AckSetResetTaskCount.h"
+#include "Tervalo/Messages/Msg_C_S_CreateBossBox.h"
+#include "Tervalo/Messages/Msg_C_S_ReqCreateBoxShop.h"
+#include "Tervalo/Messages/Msg_C_S_ReqReName.h"
+#include "Tervalo/Messages/Msg_C_S_ReqUpdateMonster.h"
+#include "Tervalo/Messages/Msg_C_S_Req_Delete_Account.h"
+#include "Tervalo/Messages/Msg_C_S_Req_Delete_Role.h"
+#include "Tervalo/Messages/Msg_C_S_SetQuest.h"
+#include "Tervalo/Messages/Msg_S_C_AckAdsDaysEndTime.h"
+#include "Tervalo/Messages/Msg_S_C_AckDeleteLevelGift.h"
+#include "Tervalo/Messages/Msg_S_C_AckGetHunt.h"
+#include "Tervalo/Messages/Msg_S_C_AckLevelGift.h"
+#include "Tervalo/Messages/Msg_S_C_AckQuest.h"
+#include "Tervalo/Messages/Msg_S_C_AckTrap.h"
+#include "Tervalo/Messages/Msg_S_C_AckTrapHunt.h"
+#include "Tervalo/Messages/Msg_S_C_AckUpdateHuntPos.h"
+#include "Tervalo/Messages/Msg_S_C_AckUpdateMonster.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_CreateBoxShop.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_Delete_Account.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_Delete_Role.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_ReName.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/PlayerData/CNpcShopDataInfo.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "Tervalo/UI/Logic.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
+#include "TervaloUtil/Tables/CDropItemTable.h"
+#include "TervaloUtil/Tables/CStringTable.h"
+#include "tests/Tervalo/Network/WorldNetTestSupport.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
+
+namespace {
+
+using landtest::Kind;
+using worldnettest::WorldNetFixture;
+
+// The owners the replies reach that are not built: each call as a line.
+class Owners : public worldnettest::RecordingWorld {
+public:
+    void ResetTaskCounts() override { log.push_back("counters reset"); }
+    void SetTaskServer(std::int32_t id, std::int32_t v) override {
+        log.push_back("task " + std::to_string(id) + "=" + std::to_string(v));
+    }
+    void SetQuestServer(std::int32_t id, std::int32_t v) override {
+        log.push_back("quest " + std::to_string(id) + "=" + std::to_string(v));
+    }
+    void ResetNpcShop() override { log.push_back("npc shops"); }
+    void InitGiftData(const S_LevelGiftInfo& gift) override { log.push_back("gift " + std::to_string(gift.nID)); }
+    void ClearGiftData(bool b) override { log.push_back(std::string("clear gift ") + (b ? "granted" : "not granted")); }
+    void ToggleLevelReward() override { log.push_back("gift screen"); }
+    void AckDelAccount(std::int32_t n) override { log.push_back("del account " + std::to_string(n)); }
+    void AckDelRole(std::int32_t n) override { log.push_back("del role " + std::to_string(n)); }
+};
+
+// Positions from a queue (the origin once used up), with the radii asked.
+class Positions : public worldnettest::Tiles {
+public:
+    stage::Vector3 RandomPosInRange(const stage::Vector3& c, float r, float minR) override {
+        asked.push_back({c, r, minR});
+        if (queue.empty()) return {0.0f, 0.0f, 0.0f};
+        const stage::Vector3 p = queue.front();
+        queue.pop_front();
+        return p;
+    }
+    struct Ask {
+        stage::Vector3 centre;
+        float radius;
+        float minRadius;
+    };
+    std::deque<stage::Vector3> queue;
+    std::vector<Ask> asked;
+};
+
+class RefreshMonsters : public MonsterHost {
+public:
+    std::optional<SceneItemPoint> CreateBiology(std::int32_t nMapPointID, std::int32_t) override {
+        made.push_back(nMapPointID);
+        return std::nullopt;
+    }
+    std::vector<std::int32_t> made;
+};
+
+class OnMap : public MainRoleHost {
+public:
+    std::int32_t CurMapID() override { return 5; }
+};
+
+class LogicCommonNetRepliesTest : public WorldNetFixture {
+protected:
+    void SetUp() override {
+        WorldNetFixture::SetUp();
+        owners = std::make_shared<Owners>();
+        WorldNetHostSlot::Set(owners);
+        positions = std::make_shared<Positions>();
+        GameLogicManager::SetMapFightHost(positions);
+        tipsHost->registry[eUI_MessageTips] = &tips;
+        Logic::SetHost(tipsHost);
+        CStringTable::m_instance = std::make_shared<CStringTable>();
+        for (const auto& [n, text] : std::vector<std::pair<int, std::string>>{
+                 {282, "relogin"}, {297, "no level"}, {320, "taken"}, {323, "bad word"}, {341, "too long"},
+                 {342, "too short"}, {433, "hunt up"}, {714, "bag full"}, {715, "gift late"}}) {
+            auto row = std::make_shared<CStringPair>();
+            row->m_nID = n;
+            row->m_strInfo = text;
+            CStringTable::m_instance->m_dic.Set(n, row);
+        }
+        CDropItemTable::m_instance = drops = std::make_shared<CDropItemTable>();
+        role = Role();
+        UIUpdate::Instance().NeedUpdateUI(false);
+    }
+    void TearDown() override {
+        CMonster::SetHost(nullptr);
+        CMainRole::SetHost(nullptr);
+        Logic::SetHost(nullptr);
+        CStringTable::ResetStatics();
+        CDropItemTable::ResetStatics();
+        stage::ChanceSource::GetInstance().ClearQueuedDraws();
+        WorldNetFixture::TearDown();
+    }
+    std::vector<std::string> Tips() const { return {tips.Queue().begin(), tips.Queue().end()}; }
+    static bool Dirty() { return UIUpdate::Instance().NeedUpdateUI(); }
+    MasterDataInfo& Master() { return *role->GetCharInfo().m_masterinfo; }
+
+    // A drop that always rolls the item, or (item 0) one that rolls nothing.
+    void Drop(std::int32_t id, std::int32_t nItemID) {
+        auto row = std::make_shared<CDropItemPair>();
+        row->m_nID = id;
+        row->m_nMinNum = 1;
+        row->m_nMaxNum = nItemID > 0 ? 1 : 0;
+        row->m_lstElement.push_back({0, nItemID, 100000});
+        drops->m_dic.Set(id, row);
+    }
+    // Map nMap whose boss leaves the drops of scene map point row 70.
+    void BossMap(std::int32_t nMap, Kind kind, const std::vector<std::int32_t>& lstDrop) {
+        Map(nMap, nMap, kind)->m_nRandMonsterMaxLevel = 70;
+        auto row = std::make_shared<CSceneMapPointPair>();
+        row->m_nID = 70;
+        row->m_lstBossDrop = lstDrop;
+        points->m_dic.Set(70, row);
+    }
+    static SceneItemPoint KnownBox(std::int32_t nTile, std::int32_t nItem) {
+        SceneItemPoint p;
+        p.m_iTileIndex = nTile;
+        p.m_iID = nItem;
+        p.m_type = eMapPoint_MatchType::eMatchType_TreasureBoxBoss;
+        p.m_vTileCenter = {1.0f, 2.0f, 3.0f};
+        return p;
+    }
+    static std::vector<std::int32_t> Tiles(const Msg_C_S_CreateBossBox& msg) {
+        std::vector<std::int32_t> out;
+        for (const SBossBoxPoint& b : msg.lstBoxInfo) out.push_back(b.nTileIndex);
+        return out;
+    }
+    const Msg_C_S_CreateBossBox& OnlyBoxRequest() {
+        const auto sent = Sent<Msg_C_S_CreateBossBox>();
+        EXPECT_EQ(sent.size(), 1u);
+        return *sent.back();
+    }
+
+    std::shared_ptr<Owners> owners;
+    std::shared_ptr<Positions> positions;
+    std::shared_ptr<logictest::RecordingLogicHost> tipsHost = std::make_shared<logictest::RecordingLogicHost>();
+    MessageTipsLogic tips;
+    std::shared_ptr<CDropItemTable> drops;
+    std::shared_ptr<CMainRole> role;
+};
+
+TEST_F(LogicCommonNetRepliesTest, ServerValuesByKindTakeTheLowHalfAndAlwaysRefresh) {
+    const struct {
+        std::int16_t kind;
+        std::int64_t value;
+        std::vector<std::string> calls;
+    } cases[] = {
+        {LogicCommonNet::eQT_task, 4294967297LL, {"task 7=1"}},
+        {LogicCommonNet::eQT_quest, 0x1FFFFFFFFLL, {"quest 7=-1"}},
+        {LogicCommonNet::eQT_time, 4294967297LL, {}},
+        {5, 9, {}},
+    };
+    for (const auto& c : cases) {
+        owners->log.clear();
+        UIUpdate::Instance().NeedUpdateUI(false);
+        Msg_S_C_AckQuest msg;
+        msg.stType = c.kind;
+        msg.nTaskID = 7;
+        msg.lValue = c.value;
+        EXPECT_TRUE(LogicCommonNet::OnMsgAckQuest(msg));
+        EXPECT_EQ(owners->log, c.calls) << c.kind;
+        EXPECT_TRUE(Dirty()) << c.kind;
+    }
+    // The timer keeps all 64 bits.
+    EXPECT_EQ(role->GetTime(7), 4294967297LL);
+}
+
+TEST_F(LogicCommonNetRepliesTest, TheDailyResetZeroesCountersTodaysTimeAndShops) {
+    role->SetTime(39, 1234, false);
+    MSG_S_C_AckSetResetTaskCount msg;
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckSetResetTaskCount(msg));
+    EXPECT_EQ(owners->log, (worldnettest::Log{"counters reset", "npc shops"}));
+    EXPECT_EQ(role->GetTime(39), 0);
+    EXPECT_TRUE(Dirty());
+    EXPECT_TRUE(Sent<Msg_C_S_SetQuest>().empty());
+}
+
+TEST_F(LogicCommonNetRepliesTest, RenameResultsFollowTheirTableAndAlwaysReleaseTheLock) {
+    const struct {
+        std::int32_t result;
+        std::vector<std::string> tips;
+    } cases[] = {{13, {"no level"}}, {25, {"too short"}}, {26, {"taken"}},  {27, {"too long"}},
+                 {28, {"bad word"}}, {1, {"relogin"}},    {99, {"relogin"}}};
+    for (const auto& c : cases) {
+        tips.ClearlstTipsInfo();
+        LogicCommonNet::IsLock(true);
+        Msg_S_C_Ack_ReName msg;
+        msg.nResult = c.result;
+        msg.strName = "Wu";
+        EXPECT_TRUE(LogicCommonNet::OnMsgAckName(msg));
+        EXPECT_EQ(Tips(), c.tips) << c.result;
+        EXPECT_FALSE(LogicCommonNet::IsLock()) << c.result;
+        EXPECT_EQ(role->Name(), "") << c.result;
+    }
+    tips.ClearlstTipsInfo();
+    LogicCommonNet::IsLock(true);
+    Msg_S_C_Ack_ReName ok;
+    ok.strName = "Wu";
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckName(ok));
+    EXPECT_EQ(role->Name(), "Wu");
+    EXPECT_TRUE(Tips().empty());
+    EXPECT_TRUE(Dirty());
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+}
+
+TEST_F(LogicCommonNetRepliesTest, RenameRequestOnlyForANamelessRoleAndANewName) {
+    LogicCommonNet::ReqReName("");
+    LogicCommonNet::ReqReName("Lin");
+    role->Name("Lin");
+    LogicCommonNet::ReqReName("Wu");
+    const auto sent = Sent<Msg_C_S_ReqReName>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->strName.Value(), "Lin");
+}
+
+TEST_F(LogicCommonNetRepliesTest, LevelGiftRecordAndRemovalByResult) {
+    Msg_S_C_AckLevelGift none;
+    none.levelGift.reset();
+    EXPECT_FALSE(LogicCommonNet::OnMsgAckActiveLevelGift(none));
+    Msg_S_C_AckLevelGift gift;
+    gift.levelGift.emplace().nID = 4;
+    gift.bShowUI = false;
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckActiveLevelGift(gift));
+    EXPECT_EQ(owners->log, (worldnettest::Log{"gift 4"}));
+    EXPECT_TRUE(Dirty());
+
+    const struct {
+        std::int32_t active;
+        std::int32_t result;
+        std::vector<std::string> calls;
+        std::vector<std::string> tips;
+    } cases[] = {
+        {4, 0, {"clear gift granted", "gift screen"}, {}},
+        {4, 3, {"clear gift granted", "gift screen"}, {"gift late"}},
+        {0, 3, {"gift screen"}, {}},
+        {0, 0, {"gift screen"}, {}},
+        {4, 16, {"clear gift not granted", "gift screen"}, {"bag full"}},
+        {4, 2, {"gift screen"}, {}},
+    };
+    for (const auto& c : cases) {
+        owners->log.clear();
+        tips.ClearlstTipsInfo();
+        role->SetActiveGiftID(c.active);
+        Msg_S_C_AckDeleteLevelGift msg;
+        msg.nResult = c.result;
+        EXPECT_TRUE(LogicCommonNet::OnMsgAckDeleteLevelGift(msg));
+        EXPECT_EQ(owners->log, c.calls) << c.active << " " << c.result;
+        EXPECT_EQ(Tips(), c.tips) << c.active << " " << c.result;
+    }
+}
+
+TEST_F(LogicCommonNetRepliesTest, AdvertDaysEndTimeIsStored) {
+    Msg_S_C_AckAdsDaysEndTime msg;
+    msg.lEndTime = 1900000000LL;
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckAdsDaysEndTime(msg));
+    EXPECT_EQ(role->GetAdsDaysEndTime(), 1900000000LL);
+    EXPECT_TRUE(Dirty());
+}
+
+TEST_F(LogicCommonNetRepliesTest, ABoxShopKeepsTheFirstRecordOfAnNpc) {
+    Msg_S_C_Ack_CreateBoxShop first;
+    first.nResult = 5;  // not consulted
+    first.sShopData.emplace().nNpcID = 31;
+    first.sShopData->dicItemData.Set(501, 2);
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckCreateBoxShop(first));
+    Msg_S_C_Ack_CreateBoxShop second;
+    second.sShopData.emplace().nNpcID = 31;
+    second.sShopData->dicItemData.Set(777, 9);
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckCreateBoxShop(second));
+    Msg_S_C_Ack_CreateBoxShop empty;
+    EXPECT_FALSE(LogicCommonNet::OnMsgAckCreateBoxShop(empty));
+
+    auto& shops = role->GetCharInfo().m_otherinfo->GetBoxShopInfo();
+    ASSERT_EQ(shops.Count(), 1);
+    const auto* held = shops.Find(31);
+    ASSERT_NE(held, nullptr);
+    EXPECT_TRUE((*held)->dicItemData.ContainsKey(501));
+    EXPECT_FALSE((*held)->dicItemData.ContainsKey(777));
+
+    // The main role's box shop asks through the game's host.
+    GameMainRoleHost().ReqCreateBoxShop(31);
+    const auto sent = Sent<Msg_C_S_ReqCreateBoxShop>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(BodyPairs(*sent[0]), "1ND=\"31\"\n");
+}
+
+TEST_F(LogicCommonNetRepliesTest, HuntingAndTrapReplies) {
+    Master().m_pHuntData.AddHuntInfo(3, 100, {1.0f, 2.0f}, true, true);
+    Master().m_pHuntData.SetLevel(2);
+    Master().AddTrap(88, 3, 0, {0.0f, 0.0f}, 1);
+
+    // 1239: not caught, new time, new level and experience, a tip on a level change.
+    Msg_S_C_AckGetHunt get;
+    get.nResult = 7;  // not consulted
+    get.nHuntID = 3;
+    get.lTime = 555;
+    get.nTrapLv = 3;
+    get.nTrapExp = 40;
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckGetHunt(get));
+    const CHuntMapInfo* hunt = Master().GetHuntMapInfo(3);
+    ASSERT_NE(hunt, nullptr);
+    EXPECT_FALSE(hunt->IsBeHunt());
+    EXPECT_EQ(hunt->GetTime(), 555);
+    EXPECT_EQ(Master().GetHuntLevel(), 3);
+    EXPECT_EQ(Master().GetHuntExp(), 40);
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"hunt up"}));
+    tips.ClearlstTipsInfo();
+    get.nTrapExp = 45;
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckGetHunt(get));
+    EXPECT_TRUE(Tips().empty());
+    get.nHuntID = 9;
+    EXPECT_FALSE(LogicCommonNet::OnMsgAckGetHunt(get));
+
+    // 1238: only result 0 marks the entry and removes the trap.
+    Msg_S_C_AckTrapHunt trap;
+    trap.nResult = 1;
+    trap.nHuntID = 3;
+    trap.bTrapHunt = true;
+    trap.lTrapID = 88;
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckTrapHunt(trap));
+    EXPECT_NE(Master().GetTrapInfo(88), nullptr);
+    trap.nResult = 0;
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckTrapHunt(trap));
+    EXPECT_TRUE(Master().GetHuntMapInfo(3)->IsBeHunt());
+    EXPECT_EQ(Master().GetTrapInfo(88), nullptr);
+
+    // 1328 moves an entry with a trap id above 0; it and 1196 release the
+    // lock only for a present reply.
+    LogicCommonNet::IsLock(true);
+    EXPECT_FALSE(LogicCommonNet::OnMsgAckUpdateHuntPos(nullptr));
+    EXPECT_FALSE(LogicCommonNet::OnMsgAckTrap(nullptr));
+    EXPECT_TRUE(LogicCommonNet::IsLock());
+    Msg_S_C_AckUpdateHuntPos pos;
+    auto& data = pos.sData.emplace();
+    data.nTrapID = 3;
+    data.fPosX = 7.5f;
+    data.fPosY = -2.0f;
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckUpdateHuntPos(&pos));
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+    EXPECT_EQ(Master().GetHuntMapInfo(3)->GetVecPos(), (stage::Vector2{7.5f, -2.0f}));
+    LogicCommonNet::IsLock(true);
+    Msg_S_C_AckTrap ack;
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckTrap(&ack));
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+}
+
+TEST_F(LogicCommonNetRepliesTest, MonsterRefreshesFollowTheListOnlyForResultZero) {
+    auto monsters = std::make_shared<RefreshMonsters>();
+    CMonster::SetHost(monsters);
+    CMainRole::SetHost(std::make_shared<OnMap>());
+    CreatureWorld::Slots().findMainRole = [r = role] { return std::static_pointer_cast<CBiology>(r); };
+    Msg_S_C_AckUpdateMonster msg;
+    msg.nResult = 2;
+    msg.lstMonsterID = {12, 4};
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckUpdateMonster(msg));
+    EXPECT_TRUE(monsters->made.empty());
+    msg.nResult = 0;
+    msg.lstMonsterID = {12, 4, 8589934592LL, 9};
+    stage::LogCapture capture;
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckUpdateMonster(msg));
+    EXPECT_EQ(monsters->made, (std::vector<std::int32_t>{12, 4, 9}));
+}
+
+TEST_F(LogicCommonNetRepliesTest, TheMonsterRefreshRequestCarriesTheMapPoints) {
+    LogicCommonNet::ReqUpdateMonster({});
+    EXPECT_TRUE(Sent<Msg_C_S_ReqUpdateMonster>().empty());
+    GameMonsterHost().ReqUpdateMonster({21, 35});
+    const auto sent = Sent<Msg_C_S_ReqUpdateMonster>();
+    ASSERT_EQ(sent.size(), 1u);
+    // The protocol's fixed array of ten.
+    EXPECT_EQ(BodyPairs(*sent[0]), "1MD=[21, 35, 0, 0, 0, 0, 0, 0, 0, 0]\n");
+}
+
+TEST_F(LogicCommonNetRepliesTest, TheQuestValueRequestCarriesTheDecimalText) {
+    LogicCommonNet::ReqSetQuest(LogicCommonNet::eQT_task, 7, 4294967297LL);
+    const auto sent = Sent<Msg_C_S_SetQuest>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(BodyPairs(*sent[0]), "1TE=\"1\" 2TD=\"7\" 3VE=\"4294967297\"\n");
+}
+
+TEST_F(LogicCommonNetRepliesTest, TheOfferedRequestsCarryTheirSlotsAndNothingForEmptyLists) {
+    LogicCommonNet::ReqAddCollect({});
+    LogicCommonNet::ReqAddHunt({});
+    LogicCommonNet::ReqDelTrap({});
+    EXPECT_EQ(MsgMgrInstance::GetInstance().m_lstMsg.Count(), 0);
+
+    LogicCommonNet::ReqResetTaskCount(18);
+    LogicCommonNet::ReqTreasureReward(9);
+    LogicCommonNet::ReqAddCollect({4, 5});
+    LogicCommonNet::ReqAddHunt({6});
+    LogicCommonNet::ReqAddTrap(9000000000LL, {1.5f, -2.25f}, 3, 501);
+    LogicCommonNet::ReqDelTrap({9000000000LL});
+    LogicCommonNet::ReqTrapHunt(6, 77, true);
+    LogicCommonNet::ReqGetHunt(6);
+    LogicCommonNet::ReqUpdateHuntPos(6, 2);
+    std::vector<std::string> bodies;
+    const auto& queue = MsgMgrInstance::GetInstance().m_lstMsg;
+    for (int i = 0; i < queue.Count(); ++i) {
+        MsgBase& msg = *queue.Get(i);
+        bodies.push_back(std::to_string(msg.m_sMsgHead.m_stMsgType) + " " + BodyPairs(msg));
+    }
+    const std::string zeros8 = ", 0, 0, 0, 0, 0, 0, 0, 0";
+    EXPECT_EQ(bodies, (std::vector<std::string>{
+                          "58 1TD=\"18\"\n",
+                          "59 1PD=\"9\"\n",
+                          "90 1WE=\"0\" 2CD=[4, 5" + zeros8 + zeros8 + zeros8 + zeros8 + ", 0, 0, 0, 0, 0, 0]\n",
+                          "91 1WE=\"0\" 2HD=[6, 0" + zeros8 + "]\n",
+                          "92 1OD=\"9000000000\" 2PX=\"1.5\" 3PY=\"-2.25\" 4SD=\"3\" 5ID=\"501\"\n",
+                          "93 1TD=[9000000000, 0" + zeros8 + "]\n",
+                          "134 1HD=\"6\" 2TT=\"1\" 3TD=\"77\"\n",
+                          "135 1HD=\"6\"\n",
+                          "217 1HD=\"6\" 2UT=\"2\"\n",
+                      }));
+}
+
+TEST_F(LogicCommonNetRepliesTest, DeletionSendsOnlyATextAndNeverLogsIt) {
+    stage::LogCapture capture;
+    LogicCommonNet::ReqDeleteAccount("");
+    LogicCommonNet::ReqDeleteRole("");
+    EXPECT_TRUE(Sent<Msg_C_S_Req_Delete_Account>().empty());
+    EXPECT_TRUE(Sent<Msg_C_S_Req_Delete_Role>().empty());
+    LogicCommonNet::ReqDeleteAccount("secret-confirm");
+    LogicCommonNet::ReqDeleteRole("secret-confirm");
+    ASSERT_EQ(Sent<Msg_C_S_Req_Delete_Account>().size(), 1u);
+    ASSERT_EQ(Sent<Msg_C_S_Req_Delete_Role>().size(), 1u);
+    EXPECT_EQ(Sent<Msg_C_S_Req_Delete_Account>()[0]->szConfirmDelKey.Value(), "secret-confirm");
+    EXPECT_TRUE(capture.Contains(stage::LogLevel::Info, "SendMessage Success. [Msg_C_S_Req_Delete_Account]"));
+    for (const std::string& line : capture.Messages()) EXPECT_EQ(line.find("secret-confirm"), std::string::npos);
+
+    Msg_S_C_Ack_Delete_Account account;
+    account.nCode = 3;
+    Msg_S_C_Ack_Delete_Role roleCode;
+    roleCode.nCode = 0;
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckDeleteAccount(account));
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckDeleteRole(roleCode));
+    EXPECT_EQ(owners->log, (worldnettest::Log{"del account 3", "del role 0"}));
+}
+
+TEST_F(LogicCommonNetRepliesTest, RoutedRepliesReadEmptyAndNonNumericSlotsAsZero) {
+    LogicCommonNet::InstallReplies();
+    const auto ack = bodies::Reply<Msg_S_C_AckQuest>(Msg_S_C_AckQuest::kMsgType, R"({"1TE":"1","2TD":"x7","3VE":""})");
+    ASSERT_NE(ack, nullptr);
+    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*ack));
+    EXPECT_EQ(owners->log, (worldnettest::Log{"task 0=0"}));
+}
+
+// ---- boss drop boxes
+
+TEST_F(LogicCommonNetRepliesTest, BossBoxesAreNumberedFrom40001InDropOrder) {
+    BossMap(5, Kind::Explore, {11, 0, 12, 13, 14});
+    Drop(11, 501);
+    Drop(12, 0);  // rolls nothing
+    Drop(13, 503);
+    // 14 has no row
+    Hub().LastFlyPos({10.0f, 0.0f, 20.0f});
+    positions->queue = {{1.0f, 0.0f, 1.0f}, {2.0f, 0.0f, 2.0f}};
+    LogicCommonNet::ReqCreateBossDropBox(99, 5);
+    const auto& msg = OnlyBoxRequest();
+    EXPECT_EQ(msg.nMapPointID, 0);
+    ASSERT_EQ(msg.lstBoxInfo.size(), 2u);
+    EXPECT_EQ(Tiles(msg), (std::vector<std::int32_t>{40001, 40002}));
+    EXPECT_EQ(msg.lstBoxInfo[0].nPointID, 40001);
+    EXPECT_EQ(msg.lstBoxInfo[0].nID, 501);
+    EXPECT_EQ(msg.lstBoxInfo[1].nID, 503);
+    EXPECT_EQ(msg.lstBoxInfo[1].fPosX, 2.0f);
+    ASSERT_EQ(positions->asked.size(), 2u);
+    EXPECT_EQ(positions->asked[0].centre, (stage::Vector3{10.0f, 0.0f, 20.0f}));
+    EXPECT_EQ(positions->asked[0].radius, 4.0f);
+    EXPECT_EQ(positions->asked[0].minRadius, 2.0f);
+    EXPECT_EQ(BodyPairs(msg),
+              "1BO=[{\"1TX\": \"40001\", \"2PX\": \"1\", \"3PY\": \"0\", \"4PZ\": \"1\", \"5ID\": \"501\", "
+              "\"6PD\": \"40001\", \"7IT\": \"0\"}, {\"1TX\": \"40002\", \"2PX\": \"2\", \"3PY\": \"0\", "
+              "\"4PZ\": \"2\", \"5ID\": \"503\", \"6PD\": \"40002\", \"7IT\": \"0\"}] 2MD=\"0\"\n");
+}
+
+TEST_F(LogicCommonNetRepliesTest, AllFailedRollsStillSendAnEmptyBoxList) {
+    BossMap(5, Kind::Explore, {12});
+    Drop(12, 0);
+    GameMapFightHost().ReqCreateBossDropBox(3, 5);
+    const auto& msg = OnlyBoxRequest();
+    EXPECT_TRUE(msg.lstBoxInfo.empty());
+    EXPECT_EQ(msg.nMapPointID, 0);
+    // No map row, or a row without boss drops: nothing.
+    LogicCommonNet::ReqCreateBossDropBox(3, 404);
+    points->m_dic.Find(70)->get()->m_lstBossDrop.clear();
+    LogicCommonNet::ReqCreateBossDropBox(3, 5);
+    EXPECT_EQ(Sent<Msg_C_S_CreateBossBox>().size(), 1u);
+}
+
+TEST_F(LogicCommonNetRepliesTest, TheExtendedFormSkipsOriginPositions) {
+    BossMap(5, Kind::Explore, {11, 11, 11});
+    Drop(11, 501);
+    positions->queue = {{1.0f, 0.0f, 1.0f}, {0.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 3.0f}};
+    LogicCommonNet::ReqCreateBossDropBoxEx(6, 5);
+    const auto& msg = OnlyBoxRequest();
+    EXPECT_EQ(msg.nMapPointID, 6);
+    EXPECT_EQ(Tiles(msg), (std::vector<std::int32_t>{40001, 40002}));
+    EXPECT_EQ(msg.lstBoxInfo[1].fPosX, 3.0f);
+}
+
+TEST_F(LogicCommonNetRepliesTest, KnownBoxesComeFirstAndNewOnesTakeTheFreeTiles) {
+    BossMap(5, Kind::ExploreEx, {11, 11, 11});
+    Drop(11, 501);
+    Hub().LastFlyPos({10.0f, 0.0f, 20.0f});
+    Hub().BossDropItemPoints() = {KnownBox(40001, 601), KnownBox(0, 602), KnownBox(40003, 603)};
+    Hub().BossDropItemPoints()[1].m_type = eMapPoint_MatchType::eMatchType_BOSS;
+    LogicCommonNet::ReqCreateBossDropBoxEx(6, 5);
+    const auto& msg = OnlyBoxRequest();
+    EXPECT_EQ(Tiles(msg), (std::vector<std::int32_t>{40001, 40003, 40002, 40004, 40005}));
+    EXPECT_EQ(msg.lstBoxInfo[0].nID, 601);
+    EXPECT_EQ(msg.lstBoxInfo[0].fPosY, 2.0f);
+    EXPECT_TRUE(positions->asked.empty());  // the extended map draws its own positions
+}
+
+TEST_F(LogicCommonNetRepliesTest, ThirtyKnownBoxesLeaveNoRoomForANewOne) {
+    BossMap(5, Kind::ExploreEx, {11});
+    Drop(11, 501);
+    Hub().LastFlyPos({10.0f, 0.0f, 20.0f});
+    std::vector<SceneItemPoint> known;
+    for (int i = 1; i <= 30; ++i) known.push_back(KnownBox(40000 + i, 600 + i));
+    Hub().BossDropItemPoints() = known;
+    LogicCommonNet::ReqCreateBossDropBoxEx(6, 5);
+    EXPECT_EQ(OnlyBoxRequest().lstBoxInfo.size(), 30u);
+}
+
+}  // namespace

@@ -1,0 +1,150 @@
+// The server's own texts and boxes: a tip or a confirm box (1089), the box
+// that ends the game and stops all sending, the service error box, the
+// game-data error (1301); the daily reset's advert counter; and the advert
+// days' reward request (206) with its guards.
+
+#include <string>
+#include <vector>
+
+#include "Tervalo/Messages/MSG_S_C_AckSetResetTaskCount.h"
+#include "Tervalo/Messages/Msg_C_S_ReqAdsDaysReward.h"
+#include "Tervalo/Messages/Msg_S_C_DataError.h"
+#include "Tervalo/Messages/Msg_S_C_Tips.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
+#include "tests/Tervalo/Settings/SystemSettingAdsTestSupport.h"
+
+namespace {
+
+// The game-data error's services: only whether the game was stopped.
+class Stopper : public ILogicCommonNetServices {
+public:
+    void SetNotGame() override { stopped = true; }
+    bool HasMainRole() override { return false; }
+    std::string GetString(int) override { return {}; }
+    stage::NullableString GetGroupNumber() override { return stage::NullableString::Null(); }
+    std::string GetTmpAccount() override { return {}; }
+    void CancelLoginTimer() override {}
+    void ShowStopBox(const std::string&, const std::string&) override {}
+    bool stopped = false;
+};
+
+class LogicCommonNetServerTextTest : public adstest::AdsFixture {
+protected:
+    void SetUp() override {
+        AdsFixture::SetUp();
+        tablefixture::Install<CStringTable, CStringTableFixture>({
+            {{"m_nID", "57"}, {"m_strInfo", "Notice"}},
+            {{"m_nID", "282"}, {"m_strInfo", "relogin"}},
+            {{"m_nID", "732"}, {"m_strInfo", "no days"}},
+        });
+        Load(tips, "MessageTips");
+        Load(box, "MessageBox");
+        settings = std::make_unique<SystemSettingLogic>();
+        Load(*settings, "SystemSetting");
+        MsgMgrInstance::GetInstance().CanSendMsg = true;
+    }
+    void TearDown() override {
+        settings.reset();
+        LogicCommon::m_bNotGame = false;
+        AdsFixture::TearDown();
+    }
+    std::vector<std::string> Tips() const { return {tips.Queue().begin(), tips.Queue().end()}; }
+    static Msg_S_C_Tips ServerText(bool bTips, const std::string& text, bool bNotClose) {
+        Msg_S_C_Tips msg;
+        msg.bTips = bTips;
+        msg.strText = text;
+        msg.bNotClose = bNotClose;
+        return msg;
+    }
+
+    MessageTipsLogic tips;
+    MessageBoxLogic box;
+    std::unique_ptr<SystemSettingLogic> settings;
+};
+
+TEST_F(LogicCommonNetServerTextTest, AServerTextIsATipOrABoxShownAsItStands) {
+    auto tip = ServerText(true, "50% off {0} [ff0000]today[-]", false);
+    EXPECT_TRUE(LogicCommonNet::OnMsgTips(tip));
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"50% off {0} [ff0000]today[-]"}));
+    EXPECT_NE(Text("MessageBox/Label_MessageInfo"), "50% off {0} [ff0000]today[-]");
+
+    auto boxed = ServerText(false, "maintenance {1}", false);
+    EXPECT_TRUE(LogicCommonNet::OnMsgTips(boxed));
+    EXPECT_TRUE(Shown("MessageBox"));
+    EXPECT_EQ(Text("MessageBox/Label_Title"), "Notice");
+    EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "maintenance {1}");
+    EXPECT_FALSE(LogicCommon::m_bNotGame);
+    EXPECT_TRUE(MsgMgrInstance::GetInstance().CanSendMsg);
+    Click("MessageBox/Buttons/Button_Confirm");
+    EXPECT_FALSE(Shown("MessageBox"));
+}
+
+TEST_F(LogicCommonNetServerTextTest, ANotClosableTextEndsTheGameAlsoAsATip) {
+    for (const bool bTips : {false, true}) {
+        LogicCommon::m_bNotGame = false;
+        MsgMgrInstance::GetInstance().CanSendMsg = true;
+        box.ClearEnable();
+        auto msg = ServerText(bTips, "banned", true);
+        EXPECT_TRUE(LogicCommonNet::OnMsgTips(msg));
+        EXPECT_TRUE(LogicCommon::m_bNotGame) << bTips;
+        EXPECT_FALSE(MsgMgrInstance::GetInstance().CanSendMsg) << bTips;
+    }
+    // The box of the last round stays up when its button is clicked.
+    LogicCommon::m_bNotGame = false;
+    box.ClearEnable();
+    auto msg = ServerText(false, "banned", true);
+    LogicCommonNet::OnMsgTips(msg);
+    Click("MessageBox/Buttons/Button_Confirm");
+    EXPECT_TRUE(Shown("MessageBox"));
+}
+
+TEST_F(LogicCommonNetServerTextTest, TheServiceErrorIsABoxAndATip) {
+    LogicCommonNet::ServerWorkError();
+    EXPECT_EQ(Tips(), (std::vector<std::string>{"relogin"}));
+    EXPECT_EQ(Text("MessageBox/Label_Title"), "Notice");
+    EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "relogin");
+}
+
+TEST_F(LogicCommonNetServerTextTest, TheDataErrorReplyStopsTheGame) {
+    auto services = std::make_shared<Stopper>();
+    LogicCommonNet::SetServices(services);
+    LogicCommonNet::InstallReplies();
+    auto msg = NetworkUtility::CreateMsg<Msg_S_C_DataError>(Msg_S_C_DataError::kMsgType);
+    ASSERT_NE(msg, nullptr);
+    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*msg));
+    EXPECT_TRUE(services->stopped);
+}
+
+TEST_F(LogicCommonNetServerTextTest, TheDailyResetTakesTheAdvertCounter) {
+    ASSERT_EQ(SystemSettingLogic::GetInstance(), settings.get());
+    game->counters[18] = 6;
+    MSG_S_C_AckSetResetTaskCount msg;
+    EXPECT_TRUE(LogicCommonNet::OnMsgAckSetResetTaskCount(msg));
+    EXPECT_EQ(settings->AdsInfoData->CurByteDancePlayedCount, 6);
+}
+
+TEST_F(LogicCommonNetServerTextTest, TheAdvertDaysRewardAsksOnlyWithAQuestAndNoFreeRewardTaken) {
+    const struct {
+        int quest;
+        int freeTaken;
+        std::size_t sent;
+        std::vector<std::string> tips;
+    } cases[] = {{2939, 0, 1, {}}, {0, 0, 0, {}}, {2939, 1, 0, {"no days"}}, {-3, 1, 0, {}}};
+    for (const auto& c : cases) {
+        tips.ClearlstTipsInfo();
+        CommonXML::Instance().m_nAdsDaysQuestID = c.quest;
+        game->counters[23] = c.freeTaken;
+        LogicCommonNet::ReqAdsDaysReward();
+        const auto queued = TakeQueued();
+        ASSERT_EQ(queued.size(), c.sent) << c.quest << " " << c.freeTaken;
+        if (c.sent == 1) {
+            const auto* req = dynamic_cast<const Msg_C_S_ReqAdsDaysReward*>(queued[0].get());
+            ASSERT_NE(req, nullptr);
+            EXPECT_EQ(req->nQuestID, 2939);
+        }
+        EXPECT_EQ(Tips(), c.tips) << c.quest << " " << c.freeTaken;
+    }
+}
+
+}  // namespace

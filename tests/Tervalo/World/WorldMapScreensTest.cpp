@@ -838,3 +838,33 @@ TEST_F(WorldPeachMapLogicTest, LockedAndClosedEntriesRefuse) {
 }
 
 }  // namespace
+
+namespace {
+
+// Without their documents the controllers register nothing and every call
+// is a quiet no-op.
+TEST_F(WorldMapScreensTest, ControllersWithoutTheirDocumentsDoNothing) {
+    stage::LogCapture quiet;
+    WorldMapLogic map;
+    WorldExportMapLogic list;
+    WorldPeachMapLogic peach;
+    map.InitLogic("WorldMap");
+    list.InitLogic("WorldExportMap");
+    peach.InitLogic("WorldPeachMap");
+    map.Refresh();
+    map.ShowInfo(1, true);
+    map.Button_ExportMapExOnButtonClick(nullptr);
+    map.Button_RewardItemOnButtonClick(nullptr);
+    list.Refresh(true);
+    list.ExportMapPointOnButtonClick(nullptr);
+    peach.Refresh(true);
+    peach.UpdateUI(0.0f, 0.0f);
+    peach.PeachMapPointOnButtonClick(nullptr);
+    EXPECT_EQ(map.GetWorldMap(1), nullptr);
+    EXPECT_EQ(map.GetGoSearchFoodObj(50), nullptr);
+    EXPECT_EQ(peach.GetPeachItemByIndex(0), nullptr);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_TRUE(screens->calls.empty());
+}
+
+}  // namespace

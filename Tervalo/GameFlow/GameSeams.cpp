@@ -56,6 +56,7 @@
 #include "Tervalo/UI/UIUpdateHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogicHost.h"
+#include "Tervalo/World/WorldMapScreenHost.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
@@ -159,6 +160,8 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, quests, town buildings and feature screens "
                                    "of the main town HUD");
+    AddHostSeam<WorldMapScreenHost>(r, "WorldMapScreenHost",
+                                    "the hero search screen, the help window and the item tips");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     using Step = GameStateSteps::Step;
     struct StepSeam {

@@ -493,9 +493,12 @@ void HeroInfo::WritePackData(StreamWrapper& s, const CPack& pack) const {
     }
 }
 
+// A version it does not know, or a body it found damaged, leaves the rest
+// of the body unread, which the record reports as a block does.
 bool HeroInfo::ReadData(StreamWrapper& s, int nVersion) {
-    if (nVersion != 1) return false;
-    return Read1(s);
+    if (nVersion == 1 && Read1(s)) return true;
+    DeclineBody();
+    return false;
 }
 
 bool HeroInfo::Read1(StreamWrapper& s) {

@@ -194,7 +194,8 @@ public:
     bool WriteBlockData(StreamWrapper& kStream) override;
     // Version 1 reads the block form; any other reads nothing and gives
     // false. False too when a count passes the bytes that remain or the
-    // stream ends early (logged); what was read by then stays.
+    // stream ends early (logged); what was read by then stays. A false
+    // answer marks the body unread (DeclineBody).
     bool ReadData(StreamWrapper& kStream, int nVersion);
     bool Read1(StreamWrapper& kStream);
     void WritePackData(StreamWrapper& kStream, const CPack& pack) const;

@@ -335,6 +335,8 @@ TEST_F(HeroInfoTest, BlockFormMatchesTheStructSampleAndReadsBack) {
     StreamWrapper r2(fuller);
     EXPECT_FALSE(other->ReadData(r2, 2));
     EXPECT_EQ(r2.GetOffset(), 0);
+    EXPECT_TRUE(other->m_bBodyUnread);
+    EXPECT_FALSE(back->m_bBodyUnread);
 }
 
 TEST_F(HeroInfoTest, DamagedCountsAreRefusedBeforeAnythingIsMade) {
@@ -352,6 +354,7 @@ TEST_F(HeroInfoTest, DamagedCountsAreRefusedBeforeAnythingIsMade) {
         StreamWrapper r(bad);
         EXPECT_FALSE(back->ReadData(r, 1)) << at;
         EXPECT_TRUE(back->m_dicTrick.Empty()) << at;
+        EXPECT_TRUE(back->m_bBodyUnread) << at;
     }
     std::vector<std::uint8_t> cut(good.begin(), good.begin() + 200);
     auto back = Make();

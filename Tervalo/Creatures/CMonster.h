@@ -18,6 +18,7 @@
 #include "Stage/math/Vectors.h"
 #include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Items/enumPartId.h"
 
 class CFightingLV2;
 class CHero;
@@ -27,17 +28,6 @@ class CQuestPair;
 class CTaskPair;
 class MonsterHost;
 class SArenaHeroInfo;
-
-// The equipment parts of a hero or arena fighter's model.
-enum enumPartId : std::int32_t {
-    eShoePart = 0,
-    eArmourPart = 1,
-    eWeaponItemPart = 2,
-    eAccouterment = 3,
-    eRing = 4,
-    erBangle = 5,
-    eMaxPart = 6,
-};
 
 class CMonster : public CBiology {
 public:

@@ -21,6 +21,13 @@ void CCharJingMai::SetServerData(const S_CharJingMai& info) {
     m_bCover = info.bCover;
 }
 
+void S_CharJingMai::InitLocalData(const CCharJingMai* obj) {
+    if (obj == nullptr) return;
+    nJingMaiID = obj->m_nJingMaiID;
+    nXueWeiID = obj->m_nXueWeiID;
+    bCover = obj->m_bCover;
+}
+
 std::int32_t CCharJingMai::GetCurXueWeiCount() const {
     const auto row = RowOf(m_nJingMaiID);
     if (!row) return 0;

@@ -39,6 +39,15 @@ void CCharItem::SetServerData(const S_CharItem& info) {
     m_bIsLock = info.bLock;
 }
 
+void CCharItem::InitData(const CCharItem& info) {
+    if (&info == this) return;
+    const DataBlock header = *this;
+    *this = info;
+    static_cast<DataBlock&>(*this) = header;
+}
+
+void CCharItem::Clear() { InitData(CCharItem{}); }
+
 bool CCharItem::IsMakeEquip() const {
     return std::any_of(lstBasePro.begin(), lstBasePro.end(),
                        [](const CItemProperty& p) { return p.GetProValueMax() > 0; });

@@ -21,6 +21,10 @@ public:
     // random properties always get maximum 0.
     void SetServerData(const S_CharItem& info);
     void SetItemCount(int nValue, bool /*bUpdate*/) { m_nItemCount = nValue; }
+    // The item's data from another item; the block header stays.
+    void InitData(const CCharItem& info);
+    // An empty item (its data as made); the block header stays.
+    void Clear();
     // The number of an empty slot.
     static constexpr std::int32_t kNullItemID = 0xFFFF;
     bool IsNull() const { return m_nItemID < 1 || m_nItemID == kNullItemID; }

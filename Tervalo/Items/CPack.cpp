@@ -26,6 +26,16 @@ void CPack::SetServerData(const S_Pack* info) {
     });
 }
 
+void CPack::InitData(const CPack& info) {
+    if (&info == this) return;
+    m_ePackType = info.m_ePackType;
+    for (const auto& [onlyId, item] : info.m_dicPackItem) {
+        if (!item) continue;
+        auto copy = std::make_shared<CCharItem>(*item);
+        AddItem(std::move(copy));
+    }
+}
+
 void CPack::AddItem(std::shared_ptr<CCharItem> item) {
     if (!item) return;
     const std::int64_t onlyId = item->nOnlyInt;

@@ -27,6 +27,9 @@ public:
     // Nothing for a null record; else its type and a new item per entry.
     void SetServerData(const S_Pack* info);
     void Clear() { m_dicPackItem.Clear(); }
+    // The type and a fresh copy of each item of another bag, added as
+    // AddItem adds them.
+    void InitData(const CPack& info);
     // A repeated only id keeps the first item.
     void AddItem(std::shared_ptr<CCharItem> item);
     CCharItem* GetItemByOnlyeID(std::int64_t lOnlyID) const;

@@ -9,6 +9,10 @@ class CPetInfo {
 public:
     // Nothing for a null record.
     void SetServerData(const S_Pet* info);
+    // Nothing for a null source.
+    void InitData(const CPetInfo* info) {
+        if (info != nullptr) *this = *info;
+    }
 
     std::int64_t GetOnlyID() const { return dwOnlyID; }
     std::int32_t GetPetID() const { return ustPetID; }

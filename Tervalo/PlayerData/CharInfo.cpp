@@ -1,5 +1,7 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 
+#include "Fight/CFightingLV1.h"
+#include "Fight/CFightingLV2.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
@@ -71,6 +73,12 @@ std::unique_ptr<DataBlock> CharInfo::CreateDataBlock_Hero(int, int) { return Mak
 std::unique_ptr<DataBlock> CharInfo::CreateDataBlock_Other(int, int) { return Make<OtherDataInfo>(); }
 std::unique_ptr<DataBlock> CharInfo::CreateDataBlock_WarOfFog(int, int) { return Make<WarOfFogDataInfo>(); }
 std::unique_ptr<DataBlock> CharInfo::CreateDataBlock_CharItem(int, int) { return Make<CCharItem>(); }
+std::unique_ptr<DataBlock> CharInfo::CreateDataBlock_FightLV1(int, int) {
+    return std::make_unique<CFightingLV1>(strDBType::Name(eDB_FightLV1), eDB_FightLV1, &DataBlockFactoryManager::GetInstance());
+}
+std::unique_ptr<DataBlock> CharInfo::CreateDataBlock_FightLV2(int, int) {
+    return std::make_unique<CFightingLV2>(strDBType::Name(eDB_FightLV2), eDB_FightLV2, &DataBlockFactoryManager::GetInstance());
+}
 std::unique_ptr<DataBlock> CharInfo::CreateDataBlock_AutoScene(int, int) { return Make<AutoSceneDataInfo>(); }
 std::unique_ptr<DataBlock> CharInfo::CreateDataBlock_Master(int, int) { return Make<MasterDataInfo>(); }
 

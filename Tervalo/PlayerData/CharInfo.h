@@ -41,6 +41,10 @@ public:
     static std::unique_ptr<DataBlock> CreateDataBlock_Other(int nExr1, int nExr2);
     static std::unique_ptr<DataBlock> CreateDataBlock_WarOfFog(int nExr1, int nExr2);
     static std::unique_ptr<DataBlock> CreateDataBlock_CharItem(int nExr1, int nExr2);
+    // The two fight attribute blocks every hero record owns; never
+    // registered, never part of the file.
+    static std::unique_ptr<DataBlock> CreateDataBlock_FightLV1(int nExr1, int nExr2);
+    static std::unique_ptr<DataBlock> CreateDataBlock_FightLV2(int nExr1, int nExr2);
     static std::unique_ptr<DataBlock> CreateDataBlock_AutoScene(int nExr1, int nExr2);
     static std::unique_ptr<DataBlock> CreateDataBlock_Master(int nExr1, int nExr2);
 

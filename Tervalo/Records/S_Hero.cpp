@@ -5,6 +5,9 @@
 
 #include "Tervalo/Records/S_Hero.h"
 
+#include "Stage/runtime/Narrowing.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
+
 namespace {
 
 using GeniusEntries = std::vector<std::optional<S_GeniusInfo>>;
@@ -44,6 +47,11 @@ void CopyGenius(const std::optional<GeniusEntries>& from, std::optional<GeniusEn
     }
 }
 
+template <std::size_t N, class Get>
+void FillSlots(std::array<int32_t, N>& to, std::size_t count, Get get) {
+    for (std::size_t i = 0; i < count && i < N; ++i) to[i] = get(static_cast<int>(i));
+}
+
 }  // namespace
 
 void S_Hero::InitData(const S_Hero& other) {
@@ -53,4 +61,74 @@ void S_Hero::InitData(const S_Hero& other) {
     CopyRecord(other.pExpBag, pExpBag);
     CopyEntries(other.vecFaBao, vecFaBao);
     CopyRecord(other.sPet, sPet);
+}
+
+// The hero record as the server keeps it. The artifacts are not the
+// record's to give and stay unfilled.
+void S_Hero::InitLocalData(const HeroInfo* obj) {
+    if (obj == nullptr) return;
+    const HeroInfo& h = *obj;
+    for (const auto& skill : h.m_lstSkillID) {
+        if (skill) lstSkillID.emplace_back().InitLocalData(skill.get());
+    }
+    std::vector<std::optional<S_CharItem>> equip(h.m_vecEquip.size());
+    for (std::size_t i = 0; i < equip.size(); ++i) equip[i].emplace().InitLocalData(h.m_vecEquip[i].get());
+    vecEquip = std::move(equip);
+
+    FillSlots(vBaseAttr, h.m_vBaseAttr.size(), [&](int i) { return h.GetvBaseAttr(i); });
+    FillSlots(vAttr, h.m_vAttr.size(), [&](int i) { return h.GetvAttr(i); });
+    FillSlots(vSkillXiuWei, h.m_vSkillXiuWei.size(), [&](int i) { return h.GetXiuWei(i); });
+    FillSlots(vSkillWuXing, h.m_vSkillWuXing.size(), [&](int i) { return h.GetWuXing(i); });
+    FillSlots(vGrowUpAttr, h.m_vGrowUpAttr.size(), [&](int i) { return h.GetGrowUpAttr(i); });
+    FillSlots(vInitBaseAttr, h.m_vInitBaseAttr.size(), [&](int i) { return h.GetInitBaseAttr(i); });
+
+    if (!vGenius) vGenius.emplace(kGeniusSlots);
+    for (std::size_t i = 0; i < kGeniusSlots && i < h.m_lstGeniusID.size() && i < vGenius->size(); ++i) {
+        S_GeniusInfo& genius = (*vGenius)[i].emplace();
+        genius.InitLocalData(h.m_lstGeniusID[i].get());
+    }
+
+    dwOnlyID = h.m_dwOnlyID;
+    nID = h.m_nID;
+    nQuality = static_cast<uint16_t>(h.GetQuality());
+    nStarLevel = static_cast<uint16_t>(h.GetStarLevel());
+    nStarExp = h.GetStarExp();
+    ustLevel = static_cast<uint16_t>(h.GetLevel());
+    nExp = h.GetExp();
+    ustAge = static_cast<uint16_t>(h.GetAge());
+    ustSects = static_cast<int16_t>(h.GetSects());
+    ustSectOffer = static_cast<uint16_t>(h.GetSectOffer());
+    ustInjury = static_cast<uint16_t>(h.GetInjury());
+    ustHungry = static_cast<uint16_t>(h.GetHungry());
+    nGeniusLv = static_cast<uint16_t>(h.GetGeniusLv());
+    nGeniusExp = h.GetGeniusExp();
+    nAddPoint = static_cast<uint16_t>(h.GetAddPoint());
+    nAddPointSum = static_cast<uint16_t>(h.GetAddPointSum());
+    bState = h.m_bState;
+    bLock = h.m_bLock;
+    bMainRole = h.m_bMainRole;
+    eCamp = h.m_eCamp;
+    bDie = h.m_bDie;
+    nHP = h.m_nHP;
+    nMP = h.m_nMP;
+    nPosIndex = h.m_nPosIndex;
+    vSelSkill = h.m_vSelSkill;
+
+    for (const CCharJingMai& meridian : h.m_lstJingMai) lstJingMai.emplace_back().InitLocalData(&meridian);
+    nCurLevelUpXueWeiID = h.m_nCurLevelUpXueWeiID;
+    lLevelUpXueWeiTime = h.m_lLevelUpXueWeiTime;
+    lStartExperienceTime = h.m_lStartExperienceTime;
+    lEndExperienceTime = h.m_lEndExperienceTime;
+    nTuPoSkillID = h.m_nTuPoSkillID;
+    lTuPoTime = h.m_lTuPoTime;
+    lInjuryTime = h.m_lInjuryTime;
+    nHungryTime = h.m_nHungryTime;
+    for (const CHeroExperience& trip : h.m_lstHeroExperience) lstHeroExperience.emplace_back().InitLocalData(&trip);
+    if (!pExpBag) pExpBag.emplace();
+    pExpBag->InitLocalData(&h.m_pExpBag);
+    for (const auto& [skill, trick] : h.m_dicTrick) dicTrick.Set(skill, trick);
+    for (const auto& [pill, count] : h.m_dicDanYaoProLv1) dicDanYaoProLv1.Set(stage::LowI32(pill), stage::LowI32(count));
+    for (const auto& [pill, count] : h.m_dicDanYaoProLv2) dicDanYaoProLv2.Set(stage::LowI32(pill), stage::LowI32(count));
+    if (!sPet) sPet.emplace();
+    sPet->InitLocalData(&h.m_sPet);
 }

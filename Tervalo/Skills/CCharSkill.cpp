@@ -35,6 +35,18 @@ void CCharSkill::SetServerData(const S_CharSkill& info) {
     sSecretID = info.nSecretID;
 }
 
+// The stored id slot, also for a custom skill.
+void S_CharSkill::InitLocalData(const CCharSkill* obj) {
+    if (obj == nullptr) return;
+    nSkillID = stage::LowI32(obj->sSkillID);
+    nSkillLv = obj->GetSkillLv();
+    bCustomSkill = obj->bCustomSkill;
+    n64SkillOnlyID = obj->n64SkillOnlyID;
+    nSkillMaxLv = obj->GetSkillMaxLv();
+    nSkillStar = obj->GetSkillStar();
+    nSecretID = obj->GetSecretID();
+}
+
 void CCharSkill::Write(StreamWrapper& lf) const {
     lf.WriteLong(sSkillID);
     lf.WriteLong(sSkillLv);

@@ -9,7 +9,9 @@
 
 #include <vector>
 
+#include "Stage/anim/ControllerDescription.h"
 #include "Stage/anim/NameHash.h"
+#include "Stage/anim/StateAnimator.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/physics/BoxCollider.h"
 #include "Stage/physics/PhysicsBody.h"
@@ -32,6 +34,35 @@ protected:
     }
     stage::WorldFixture fx;
     std::vector<int> arrivals;
+};
+
+// Three states without transitions: the one played stays.
+constexpr const char* kMineController = R"(<?xml version="1.0" encoding="utf-8"?>
+<AnimatorControls>
+  <AnimatorParms/>
+  <AnimClips>
+    <AnimParam ClipName="idle" ClipTime="1"/>
+    <AnimParam ClipName="armed" ClipTime="1"/>
+    <AnimParam ClipName="boom" ClipTime="0.5"/>
+  </AnimClips>
+  <States>
+    <State StateName="idle" StateMachine="Base Layer">
+      <StateInfo bBlendTree="False" BlendTreeType="0"><AnimClipNames><Clip ClipName="idle"/></AnimClipNames></StateInfo>
+    </State>
+    <State StateName="armed" StateMachine="Base Layer">
+      <StateInfo bBlendTree="False" BlendTreeType="0"><AnimClipNames><Clip ClipName="armed"/></AnimClipNames></StateInfo>
+    </State>
+    <State StateName="boom" StateMachine="Base Layer">
+      <StateInfo bBlendTree="False" BlendTreeType="0"><AnimClipNames><Clip ClipName="boom"/></AnimClipNames></StateInfo>
+    </State>
+  </States>
+</AnimatorControls>)";
+
+class CountingSpikes : public TySpiked {
+public:
+    void Hurt() override { ++hurts; }
+    std::shared_ptr<stage::NodeComponent> Clone() const override { return std::make_shared<CountingSpikes>(*this); }
+    int hurts = 0;
 };
 
 TEST_F(MapMechanismsTest, TheMoverSnapsToANearTargetAndReportsTheTurnInTheNextFrame) {
@@ -192,6 +223,43 @@ TEST_F(MapMechanismsTest, TrapsBombsSpikesAndBreakablesKeepTheirRules) {
     EXPECT_TRUE(CToyMgr::CheckTigger(3));
     EXPECT_FALSE(CToyMgr::CheckTigger(4));
     EXPECT_FALSE(CToyMgr::CheckToyD(3));
+}
+
+// A landmine arms on entry and goes off only when the player leaves; it is
+// gone once its animation has played past its end. Spikes hurt after 2 s
+// and then every interval.
+TEST_F(MapMechanismsTest, ALandmineExplodesOnLeavingAndSpikesHurtOnTheirTimer) {
+    stage::SceneNode* mineNode = Node("Mine");
+    auto* anim = mineNode->AddComponent<stage::StateAnimator>();
+    anim->SetController(stage::ControllerDescription::Parse(kMineController));
+    TyBomb_Landmine* mine = mineNode->AddComponent<TyBomb_Landmine>();
+    mine->ActiveAnimName = "armed";
+    mine->BombAnimName = "boom";
+    stage::SceneNode* player = Node("Hero");
+    player->SetTag("Player");
+    fx.Step(2);
+    ASSERT_EQ(mine->pAnimObj, anim);
+    mine->OnTriggerEnter(*player);
+    fx.Step(2);
+    EXPECT_EQ(anim->GetCurrentAnimatorStateInfo(0).shortNameHash, stage::NameHash("armed"));
+    EXPECT_FALSE(mine->bIsTrigger);
+    mine->OnTriggerLeave(*player);
+    EXPECT_TRUE(mine->bIsTrigger);
+    fx.Step(5);
+    EXPECT_TRUE(mineNode->ActiveSelf()) << "the explosion still plays";
+    fx.StepSeconds(0.6);
+    EXPECT_FALSE(mineNode->ActiveSelf());
+
+    stage::SceneNode* spikeNode = Node("Spikes");
+    auto* spikes = spikeNode->AddComponent<CountingSpikes>();
+    spikes->bSustainedHurt = true;
+    spikes->fHurtInterval = 0.5f;
+    fx.StepSeconds(1.9);
+    EXPECT_EQ(spikes->hurts, 0);
+    fx.StepSeconds(0.2);
+    EXPECT_EQ(spikes->hurts, 1);
+    fx.StepSeconds(0.5);
+    EXPECT_EQ(spikes->hurts, 2);
 }
 
 }  // namespace

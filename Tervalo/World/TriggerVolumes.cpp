@@ -26,6 +26,7 @@
 #include "Tervalo/World/MapMechanisms.h"
 #include "Tervalo/World/TriggerController.h"
 #include "Tervalo/World/WorldKinds.h"
+#include "TervaloUtil/Common/HCMapPoint.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -199,4 +200,5 @@ void WorldKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<ManWangColliderCtrl>("ManWangColliderCtrl");
     factory.RegisterIfAbsent<BridgeController>("BridgeController");
     MapMechanismKinds::Register(factory);
+    factory.RegisterIfAbsent<HCMapPoint>("HCMapPoint");
 }

@@ -30,6 +30,7 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Tervalo/Records/S_SceneItemPoint.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 #include "Utilites/Core/HostSlot.h"
@@ -171,6 +172,35 @@ protected:
     std::shared_ptr<SpawnCreatures> creatures;
     std::shared_ptr<CMainRole> role;
 };
+
+// A point starts as no kind with count 1; both copies leave its unique id.
+TEST(SceneItemPoint, DefaultsAndCopiesKeepTheUniqueId) {
+    SceneItemPoint point;
+    EXPECT_EQ(point.m_type, eMapPoint_MatchType::eMatchType_Max);
+    EXPECT_EQ(point.m_nCnt, 1);
+    EXPECT_EQ(point.m_uOnlyID, 0u);
+    point.m_uOnlyID = 77;
+    S_SceneItemPoint server;
+    server.m_fPosX = 1.5f;
+    server.m_fPosZ = 2.5f;
+    server.m_iTileIndex = 9;
+    server.m_itype = 4;
+    server.m_iID = 3001;
+    server.m_nCnt = 2;
+    server.m_iRotate = 90;
+    point.SetServerData(&server);
+    EXPECT_EQ(point.m_vTileCenter, (stage::Vector3{1.5f, 0.0f, 2.5f}));
+    EXPECT_EQ(point.m_type, eMapPoint_MatchType::eMatchType_PickItem);
+    EXPECT_EQ(point.m_nCnt, 2);
+    EXPECT_EQ(point.m_iRotate, 90);
+    EXPECT_EQ(point.m_uOnlyID, 77u);
+    SceneItemPoint copy;
+    copy.m_uOnlyID = 5;
+    copy.SetLocalData(&point);
+    EXPECT_EQ(copy.m_iID, 3001);
+    EXPECT_EQ(copy.m_iTileIndex, 9);
+    EXPECT_EQ(copy.m_uOnlyID, 5u);
+}
 
 TEST_F(MapPointSpawnTest, AMonsterPointPlacesTheFirstBossOfItsListElseTheFirstMonster) {
     auto list = SceneRow(kListRow);

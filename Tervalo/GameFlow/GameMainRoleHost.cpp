@@ -17,6 +17,7 @@
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/TableCommonWorld.h"
 
 void GameMainRoleHost::ReqSynCharPos(bool bForce) { GameMainNet::Instance().ReqSynCharPos(bForce); }
 
@@ -73,6 +74,17 @@ void GameMainRoleHost::CreateTaskMonster(std::int32_t nStationID) {
 }
 
 void GameMainRoleHost::ClearOtherModel(bool bNative) { GameLogicManager::GetInstance().ClearOtherModel(bNative); }
+
+// The building's callers save the point the rule chose now; the rule's own
+// answer (an NPC chosen at random) does not decide that.
+bool GameMainRoleHost::CreateBiology(std::int32_t nMapPointID, std::int32_t nMapNumber, std::int32_t nIndex,
+                                     SceneItemPoint& point, bool bTime, bool bCreate) {
+    std::optional<SceneItemPoint> chosen;
+    TableCommonWorld::CreateBiology(nMapPointID, nMapNumber, nIndex, chosen, bTime, bCreate);
+    if (!chosen) return false;
+    point = *chosen;
+    return true;
+}
 
 void GameMainRoleHost::EnterMainCity(bool bFirst, bool bDirect) { GameMain::GetInstance().EnterMainCity(bFirst, bDirect); }
 

@@ -35,6 +35,9 @@ public:
     std::int64_t CreateOnlyID(std::int32_t nClass, bool bFlag, std::int64_t lBase) override;
     void CreateTaskMonster(std::int32_t nStationID) override;
     void ClearOtherModel(bool bNative) override;
+    // TableCommon.CreateBiology; a point to save is copied into `point`.
+    bool CreateBiology(std::int32_t nMapPointID, std::int32_t nMapNumber, std::int32_t nIndex, SceneItemPoint& point,
+                       bool bTime, bool bCreate) override;
     // The returns to town enter the current map; the position log goes
     // out as the land change sends it.
     void EnterMainCity(bool bFirst, bool bDirect) override;

@@ -149,7 +149,6 @@ void Flow(SeamRegistry& r) {
     r.AddWaiting("WorldCreatureHost.Npcs", "the NPC manager");
     r.AddWaiting("WorldCreatureHost.Grows", "the growing-plot manager");
     r.AddWaiting("WorldCreatureHost.Pets", "the pet manager");
-    r.AddWaiting("WorldCreatureHost.CreateMapPointBiology", "the table rules' map-point spawn, with the NPC manager");
     AddHostSeam<LogicCommonHost>(r, "LogicCommonHost", "the shared helpers' game answers");
     AddHostSeam<LogicHost>(r, "LogicHost", "the screen controllers' game host");
     AddHostSeam<UIUpdateHost>(r, "UIUpdateHost", "the screen updater's game host");

@@ -3,11 +3,13 @@
 #include <memory>
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ const WarOfFogDataInfo* Fog() {
     return role ? role->GetCharInfo().m_waroffoginfo : nullptr;
 }
 
-const CMapInfo* MapRecord(std::int32_t nMapID) {
+CMapInfo* MapRecord(std::int32_t nMapID) {
     const WarOfFogDataInfo* fog = Fog();
     return fog ? fog->GetMapInfoPair(nMapID) : nullptr;
 }
@@ -84,3 +86,24 @@ bool GameTableCommonPlayer::IsTaskNpcShowByID(std::int32_t nNpcID) const {
 std::int32_t GameTableCommonPlayer::VersionByServerContorl() const {
     return GameLogicManager::GetInstance().VersionByServerContorl();
 }
+
+bool GameTableCommonPlayer::HasRoleData() const {
+    const std::shared_ptr<CMainRole> role = Role();
+    return role && role->GetCharInfo().m_baseinfo != nullptr;
+}
+
+std::optional<bool> GameTableCommonPlayer::IsMapPointDone(std::int32_t nMapID, std::int32_t nPointID) const {
+    CMapInfo* record = MapRecord(nMapID);
+    if (record == nullptr) return std::nullopt;
+    return record->IsDone(nPointID);
+}
+
+bool GameTableCommonPlayer::IsExploreExPointDone(std::int32_t nPointID) const {
+    const auto& maps = CWorldMapCfgTable::Instance();
+    const auto row = maps ? maps->GetWorldMapCfgPair(GameLogicManager::GetInstance().CurMapID()) : nullptr;
+    if (!row || row->GetMapShowType() != eMapType_ExploreEx) return false;
+    CMapInfo* record = MapRecord(row->m_nMapId);
+    return record != nullptr && record->IsDone(nPointID);
+}
+
+std::int64_t GameTableCommonPlayer::GameClock() const { return GameTime::Instance().GetGameTime(); }

@@ -25,4 +25,9 @@ public:
     bool IsOpenSpeWeapon() const override;
     bool IsTaskNpcShowByID(std::int32_t nNpcID) const override;
     std::int32_t VersionByServerContorl() const override;
+
+    bool HasRoleData() const override;
+    std::optional<bool> IsMapPointDone(std::int32_t nMapID, std::int32_t nPointID) const override;
+    bool IsExploreExPointDone(std::int32_t nPointID) const override;
+    std::int64_t GameClock() const override;
 };

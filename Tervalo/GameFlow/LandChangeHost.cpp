@@ -20,6 +20,7 @@
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "Tervalo/World/GameEffectMgr.h"
+#include "Tervalo/World/TableCommonWorld.h"
 #include "Stage/render/CameraView.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 
@@ -97,7 +98,7 @@ void LandChangeHost::ClearMapPlot() {}
 void LandChangeHost::ShowAutoGenMapFogOfWar(bool) {}
 void LandChangeHost::CreateAutoGenerateMapTex() {}
 void LandChangeHost::ClearMapPointInfo(std::int32_t) {}
-void LandChangeHost::ClearPointSaveData(std::int32_t) {}
+void LandChangeHost::ClearPointSaveData(std::int32_t nMapID) { TableCommonWorld::ClearSaveData(nMapID); }
 void LandChangeHost::ShowTips(const std::string& strText) {
     if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(strText);
 }

@@ -22,6 +22,7 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Quests/CTaskMonster.h"
 #include "Tervalo/World/GameEffectMgr.h"
+#include "Tervalo/World/TableCommonWorld.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 
 namespace {
@@ -188,7 +189,9 @@ stage::Vector3 MapFightHost::RandomPosInRange(const stage::Vector3& pos, float f
     return SceneManager::RandomPosInRange(pos, fRadius, fMinRadius);
 }
 
-void MapFightHost::CheckHandPlacedMask(CMapInfo&, const stage::Vector3&) {}
+void MapFightHost::CheckHandPlacedMask(CMapInfo& record, const stage::Vector3& pos) {
+    TableCommonWorld::CheckMapPointIsMask(&record, pos);
+}
 
 // ---- world creatures and items
 

@@ -192,7 +192,8 @@ public:
     // the server takes only while its switch is on.
     virtual void ReqChangeMainRolePos(const std::string& /*strTag*/, const stage::Vector3& /*pos*/) {}
     // TableCommon.CreateBiology: makes what the map point stands for and
-    // gives back the point to save; false when nothing was made.
+    // gives back the point chosen now, to save; false when no point was
+    // chosen.
     virtual bool CreateBiology(std::int32_t /*nMapPointID*/, std::int32_t /*nMapNumber*/, std::int32_t /*nIndex*/,
                                SceneItemPoint& /*point*/, bool /*bTime*/, bool /*bCreate*/) {
         return false;

@@ -1,13 +1,19 @@
 #pragma once
-// The trigger control of a building slot placed in a world scene: the
-// building it stands for. The trigger's own frame behaviour comes with the
-// world's buildings.
+// The trigger volume of a building slot placed in a world scene: the
+// building it stands for. While active it offers itself to the main town
+// HUD each frame (through the main role, which passes on buildings above 0
+// in the game state); entries and exits are logged.
 
 #include "Stage/scene/NodeComponent.h"
 
 #include <cstdint>
 
-class BuildColliderCtrl : public stage::NodeComponent {
+class BuildColliderCtrl : public stage::CopyableComponent<BuildColliderCtrl> {
 public:
     std::int32_t m_nBuildID = 0;
+
+    void ReadSettings(const stage::SettingsReader& r) override;
+    void OnFrame() override;
+    void OnTriggerEnter(stage::SceneNode& other) override;
+    void OnTriggerLeave(stage::SceneNode& other) override;
 };

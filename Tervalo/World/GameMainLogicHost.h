@@ -62,6 +62,10 @@ public:
     // RereshFlyList and RefreshBuildList(0).
     virtual void RefreshTownButtons() {}
     virtual bool IsGuiding() { return false; }
+    // GuideData.ClearGuild: ends the running guide.
+    virtual void ClearGuild() {}
+    // ClearWineHouse: the wine-house models go before a flight out.
+    virtual void ClearWineHouse() {}
     virtual void CheckGuide(std::int32_t /*eGuideType*/) {}
 
     // ---- quests and tasks

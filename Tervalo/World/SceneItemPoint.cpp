@@ -13,9 +13,12 @@ void SceneItemPoint::SetServerData(const S_SceneItemPoint* info) {
     m_iRotate = info->m_iRotate;
 }
 
+// Every field but the unique id, which stays the thing placed for this point.
 void SceneItemPoint::SetLocalData(const SceneItemPoint* info) {
     if (info == nullptr) return;
+    const std::uint64_t uOnlyID = m_uOnlyID;
     *this = *info;
+    m_uOnlyID = uOnlyID;
 }
 
 void S_SceneItemPoint::InitLocalData(const SceneItemPoint* obj) {

@@ -25,6 +25,7 @@ class CDropItemPair;
 struct CDropItemElement;
 class CHero_XueWeiPair;
 class CItemPair;
+class CMapPointPair;
 class CNpcOperatePair;
 class CNpcPair;
 class CQuestPair;
@@ -41,6 +42,7 @@ public:
     using DropRoll = std::vector<const CDropItemElement*>;
     using EventList = std::vector<const CNpcEventInfo*>;
     using NeedItems = stage::OrderedMap<std::int32_t, std::int32_t>;
+    using MapPointList = std::vector<std::shared_ptr<const CMapPointPair>>;
 
     static TableCommon& Instance();
     // Tests only: a fresh instance with the neutral player view and services.
@@ -108,6 +110,16 @@ public:
                                    std::int32_t nCurMapAreaID) const;
     bool IsPassMapArena(std::int32_t nMapArenaMapID) const;
     bool IsPassMapArena(const CWorldMapAreaCfgPair* pPair) const;
+
+    // ---- map points and colliders ----
+    // The rows of the map's scene in table order (the rows are the table's
+    // own); with bCanDone and a role with data, done points, points whose
+    // pre-point is not done and navigation points are left out. Null for a
+    // map id below 1, a missing world-map row or a scene id below 1.
+    std::shared_ptr<MapPointList> GetListMapPoint(std::int32_t nMapID, bool bCanDone) const;
+    // Whether the role may pass the map collider; a refusal gives the row's
+    // text. True for a missing table or row.
+    bool IsCanPassCollider(std::int32_t nID, std::string& strText) const;
 
     // ---- skills ----
     // The skill's added attribute at its level (next level with bNext), as

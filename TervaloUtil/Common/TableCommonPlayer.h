@@ -56,4 +56,18 @@ public:
     virtual bool IsTaskNpcShowByID(std::int32_t /*nNpcID*/) const { return false; }
     // The feature version the server's switches set.
     virtual std::int32_t VersionByServerContorl() const { return 0; }
+
+    // ---- map points and colliders ----
+    // A main role with its character data.
+    virtual bool HasRoleData() const { return false; }
+    // Whether the point is done in the map's fog-of-war record; empty
+    // without a record of the map.
+    virtual std::optional<bool> IsMapPointDone(std::int32_t /*nMapID*/, std::int32_t /*nPointID*/) const {
+        return std::nullopt;
+    }
+    // The current map is an extended exploration map whose record has the
+    // point done.
+    virtual bool IsExploreExPointDone(std::int32_t /*nPointID*/) const { return false; }
+    // The day clock (GameTime.GetGameTime).
+    virtual std::int64_t GameClock() const { return 0; }
 };

@@ -39,6 +39,7 @@
 #include "Tervalo/Platform/PlatformSdkSettings.h"
 #include "Tervalo/Camera/CameraSettings.h"
 #include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/World/WorldKinds.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/SingletonManager.h"
@@ -199,6 +200,7 @@ bool ClientStartup::LoadStartScene() {
     stage::ComponentFactory& factory = stage::ComponentFactory::GetInstance();
     stage::UiKinds::Register(factory);
     GameUIKinds::Register(factory);
+    WorldKinds::Register(factory);
     stage::RenderKinds::Register(factory);
     stage::SoundVoice::Register(factory);
     stage::TimelineKinds::Register(factory, stage::TrackCatalog::GetInstance());

@@ -64,6 +64,18 @@ struct FakePlayer : TableCommonPlayer {
     bool IsTaskNpcShowByID(std::int32_t id) const override { return shownNpcs.contains(id); }
     bool IsOpenRank() const override { return openRank; }
     std::int32_t VersionByServerContorl() const override { return version; }
+    // map id to its record's done points; a map missing here has no record
+    bool roleData = true;
+    std::map<std::int32_t, std::set<std::int32_t>> done;
+    std::set<std::int32_t> exploreExDone;
+    std::int64_t clock = 0;
+    bool HasRoleData() const override { return roleData; }
+    std::optional<bool> IsMapPointDone(std::int32_t map, std::int32_t point) const override {
+        if (!done.contains(map)) return std::nullopt;
+        return done.at(map).contains(point);
+    }
+    bool IsExploreExPointDone(std::int32_t point) const override { return exploreExDone.contains(point); }
+    std::int64_t GameClock() const override { return clock; }
 };
 
 struct FakeServices : TableCommonServices {

@@ -58,7 +58,8 @@ TEST_F(ForeignRecordsTest, ASceneItemPointRoundTripsWithoutItsOnlyId) {
 
     SceneItemPoint copy;
     copy.SetLocalData(&point);
-    EXPECT_EQ(copy.m_uOnlyID, point.m_uOnlyID) << "a local copy takes every field";
+    EXPECT_EQ(copy.m_iID, point.m_iID);
+    EXPECT_EQ(copy.m_uOnlyID, 0u) << "a local copy keeps its own only id";
 }
 
 TEST_F(ForeignRecordsTest, TheAutoSceneRecordKeysItsPointsByTile) {

@@ -1,0 +1,32 @@
+#pragma once
+// A passage gate of a world scene: the map-collider row that decides whether
+// the role may pass and the visible barrier shown while it may not. The
+// role inside is told why once per entry and stopped; a pending map-collider
+// re-check (quest states changed) re-evaluates the gate it stands in.
+
+#include "Stage/math/Vectors.h"
+#include "Stage/scene/NodeComponent.h"
+#include "Stage/scene/NodeRef.h"
+
+#include <cstdint>
+
+class TriggerController : public stage::CopyableComponent<TriggerController> {
+public:
+    std::int32_t m_nMapColliderID = 0;
+    bool m_bAutoHide = false;
+    stage::NodeRef Appliiance;
+    stage::Vector3 m_vecReturnPos{0.0f, 0.0f, 0.0f};  // not used
+
+    bool IsIn = false;
+    bool m_bCanPass = false;
+    bool m_bShowTips = false;
+
+    void ReadSettings(const stage::SettingsReader& r) override;
+    void VisitReferences(stage::ReferenceVisitor& v) override { v.Visit(Appliiance); }
+    void OnFrame() override;
+    void OnTriggerEnter(stage::SceneNode& other) override;
+    void OnTriggerLeave(stage::SceneNode& other) override;
+
+private:
+    void Check();
+};

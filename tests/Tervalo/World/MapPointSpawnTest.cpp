@@ -1,0 +1,530 @@
+// The map points as the game places them: the content each kind of point
+// chooses and records, the scripted draws, the NPC rolls and their marks in
+// the fog-of-war record, the reveal around the role, forgetting a map and
+// the navigation-point volumes; and the callers that reach the rule through
+// the game's hosts.
+
+#include "Tervalo/World/TableCommonWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Stage/core/ChanceSource.h"
+#include "Stage/core/LogSink.h"
+#include "Tervalo/Creatures/CItem.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/GameDropItemMgr.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Creatures/NpcHost.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/GameFlow/GameWorldCreatureHost.h"
+#include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/PlayerData/AutoSceneDataInfo.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "Tervalo/Records/S_SceneItemPoint.h"
+#include "TervaloUtil/Tables/CMapPointTable.h"
+#include "TervaloUtil/Tables/CNpcTable.h"
+#include "Utilites/Core/HostSlot.h"
+#include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
+
+namespace {
+
+using landtest::Kind;
+
+constexpr std::int32_t kMap = 7;
+constexpr std::int32_t kScene = 70;
+constexpr std::int32_t kSceneRow = 5;  // the map's scene map point row
+constexpr std::int32_t kListRow = 6;   // a monster point's own list row
+
+// An NPC that keeps whether its name was last shown.
+class NamedNpc : public CNpc {
+public:
+    using CNpc::CNpc;
+    void ShowName(bool bShow) override {
+        shown = bShow;
+        CNpc::ShowName(bShow);
+    }
+    std::optional<bool> shown;
+};
+
+// The game's answers with an NPC manager that makes and keeps NPCs.
+class SpawnCreatures : public GameWorldCreatureHost {
+public:
+    using GameWorldCreatureHost::FindNpc;
+    std::shared_ptr<CNpc> CreateNpc(tEntity_Class, std::uint64_t uId, bool bArea) override {
+        areas.push_back(bArea);
+        if (!makeNpcs) return nullptr;
+        auto npc = std::make_shared<NamedNpc>(uId, bArea);
+        npcs[uId] = npc;
+        return npc;
+    }
+    std::shared_ptr<CBiology> FindNpc(std::uint64_t uId) override {
+        const auto it = npcs.find(uId);
+        return it == npcs.end() ? nullptr : it->second;
+    }
+    bool AddMapPointNpc(const std::shared_ptr<CNpc>&, std::int32_t nPoint) override {
+        registered.push_back(nPoint);
+        return true;
+    }
+    bool makeNpcs = true;
+    std::map<std::uint64_t, std::shared_ptr<NamedNpc>> npcs;
+    std::vector<bool> areas;
+    std::vector<std::int32_t> registered;
+};
+
+class Transports : public NpcHost {
+public:
+    void TransportCallBack(bool bPress) override { calls.push_back(bPress); }
+    std::vector<bool> calls;
+};
+
+class MapPointSpawnTest : public landtest::LandFixture {
+protected:
+    void SetUp() override {
+        LandFixture::SetUp();
+        stage::ChanceSource::ResetInstance();
+        CMapPointTable::m_instance = table = std::make_shared<CMapPointTable>();
+        // The table's texts name only some kinds; the others are known here.
+        CMapPointTable::LoadEnumType();
+        using M = eMapPoint_MatchType;
+        for (const auto& [name, kind] : {std::pair{"PickItem", M::eMatchType_PickItem},
+                                         {"Material", M::eMatchType_Material},
+                                         {"TaskNpc", M::eMatchType_TaskNpc},
+                                         {"QuYu", M::eMatchType_QuYu},
+                                         {"BoxShop", M::eMatchType_BoxShop},
+                                         {"HideMap", M::eMatchType_HideMap}}) {
+            CMapPointTable::m_dicMatchType.Set(name, kind);
+        }
+        CNpcTable::m_instance = npcTable = std::make_shared<CNpcTable>();
+        creatures = std::make_shared<SpawnCreatures>();
+        HostSlot<WorldCreatureHost>::Set(creatures);
+        Map(kMap, kScene, Kind::Explore)->m_nRandMonsterMaxLevel = kSceneRow;
+        SceneRow(kSceneRow);
+        role = Role(0.0f, 0.0f);
+    }
+    void TearDown() override {
+        GameMonsterMgr::GetInstance().CleanUp(false);
+        GameDropItemMgr::GetInstance().CleanUp(false);
+        GameMonsterMgr::ResetInstance();
+        GameDropItemMgr::ResetInstance();
+        HostSlot<WorldCreatureHost>::Set(nullptr);
+        HostSlot<NpcHost>::Set(nullptr);
+        CMapPointTable::ResetStatics();
+        CNpcTable::ResetStatics();
+        stage::ChanceSource::ResetInstance();
+        role.reset();
+        LandFixture::TearDown();
+    }
+
+    std::shared_ptr<CSceneMapPointPair> SceneRow(std::int32_t id) {
+        auto row = std::make_shared<CSceneMapPointPair>();
+        row->m_nID = id;
+        points->m_dic.Set(id, row);
+        points->m_lst.push_back(row);
+        return row;
+    }
+    std::shared_ptr<CMapPointPair> Point(std::int32_t id, const std::string& type, float x = 1.0f, float z = 1.0f,
+                                         std::int32_t scene = kScene) {
+        auto row = std::make_shared<CMapPointPair>();
+        row->m_nID = id;
+        row->m_nSceneID = scene;
+        row->m_strMatchType = type;
+        row->m_fX = x;
+        row->m_fY = z;
+        table->m_dic.Set(id, row);
+        table->m_lst.push_back(row);
+        return row;
+    }
+    void NpcRow(std::int32_t id, std::int32_t nShowRate) {
+        auto row = std::make_shared<CNpcPair>();
+        row->m_nID = id;
+        row->m_nShowRate = nShowRate;
+        npcTable->m_dic.Set(id, row);
+        npcTable->m_lst.push_back(row);
+    }
+    CMapInfo& Record() {
+        WarOfFogDataInfo& fog = *role->GetCharInfo().m_waroffoginfo;
+        fog.UnLock(kMap);
+        return *fog.GetMapInfoPair(kMap);
+    }
+    static void Draws(std::initializer_list<int> draws) { stage::ChanceSource::GetInstance().QueueDraws(draws); }
+    std::optional<std::pair<std::int32_t, std::int32_t>> Mat(std::int32_t nPoint) {
+        std::int32_t id = 0;
+        std::int32_t count = 0;
+        if (!role->GetCharInfo().m_baseinfo->GetMat(nPoint, id, count)) return std::nullopt;
+        return std::pair{id, count};
+    }
+    bool Create(std::int32_t nID, std::optional<SceneItemPoint>& info, std::int32_t nIndex = 0, bool bCreate = true) {
+        return TableCommonWorld::CreateBiology(nID, kMap, nIndex, info, true, bCreate);
+    }
+
+    std::shared_ptr<CMapPointTable> table;
+    std::shared_ptr<CNpcTable> npcTable;
+    std::shared_ptr<SpawnCreatures> creatures;
+    std::shared_ptr<CMainRole> role;
+};
+
+// A point starts as no kind with count 1; both copies leave its unique id.
+TEST(SceneItemPoint, DefaultsAndCopiesKeepTheUniqueId) {
+    SceneItemPoint point;
+    EXPECT_EQ(point.m_type, eMapPoint_MatchType::eMatchType_Max);
+    EXPECT_EQ(point.m_nCnt, 1);
+    EXPECT_EQ(point.m_uOnlyID, 0u);
+    point.m_uOnlyID = 77;
+    S_SceneItemPoint server;
+    server.m_fPosX = 1.5f;
+    server.m_fPosZ = 2.5f;
+    server.m_iTileIndex = 9;
+    server.m_itype = 4;
+    server.m_iID = 3001;
+    server.m_nCnt = 2;
+    server.m_iRotate = 90;
+    point.SetServerData(&server);
+    EXPECT_EQ(point.m_vTileCenter, (stage::Vector3{1.5f, 0.0f, 2.5f}));
+    EXPECT_EQ(point.m_type, eMapPoint_MatchType::eMatchType_PickItem);
+    EXPECT_EQ(point.m_nCnt, 2);
+    EXPECT_EQ(point.m_iRotate, 90);
+    EXPECT_EQ(point.m_uOnlyID, 77u);
+    SceneItemPoint copy;
+    copy.m_uOnlyID = 5;
+    copy.SetLocalData(&point);
+    EXPECT_EQ(copy.m_iID, 3001);
+    EXPECT_EQ(copy.m_iTileIndex, 9);
+    EXPECT_EQ(copy.m_uOnlyID, 5u);
+}
+
+TEST_F(MapPointSpawnTest, AMonsterPointPlacesTheFirstBossOfItsListElseTheFirstMonster) {
+    auto list = SceneRow(kListRow);
+    list->m_lstMonsterID = {801, 802};
+    list->m_lstBossID = {901, 902};
+    Point(40001, "Monster")->m_nNpcID = kListRow;
+    auto plain = SceneRow(kListRow + 1);
+    plain->m_lstMonsterID = {811};
+    Point(40002, "BOSS")->m_nNpcID = kListRow + 1;
+
+    for (const auto& [nPoint, nMonster, eType] : {std::tuple{40001, 901, eMapPoint_MatchType::eMatchType_Monster},
+                                                  std::tuple{40002, 811, eMapPoint_MatchType::eMatchType_BOSS}}) {
+        SCOPED_TRACE(nPoint);
+        std::optional<SceneItemPoint> info;
+        EXPECT_FALSE(Create(nPoint, info));
+        const auto monster = GameMonsterMgr::GetInstance().Get(static_cast<std::uint64_t>(nPoint));
+        ASSERT_TRUE(monster) << "the point id is the unique id";
+        EXPECT_EQ(monster->MonsterID(), nMonster);
+        EXPECT_TRUE(monster->IsOldMapPoint());
+        EXPECT_TRUE(monster->m_bCheckMessage);
+        EXPECT_EQ(GameMonsterMgr::GetInstance().FindMapPointMonster(nPoint), monster);
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->m_iTileIndex, nPoint);
+        EXPECT_EQ(info->m_iID, nMonster);
+        EXPECT_EQ(info->m_nCnt, 1);
+        EXPECT_EQ(info->m_type, eType);
+        EXPECT_EQ(info->m_uOnlyID, static_cast<std::uint64_t>(nPoint));
+        EXPECT_EQ(Mat(nPoint), (std::pair{nMonster, 1}));
+        std::optional<SceneItemPoint> again;
+        EXPECT_FALSE(Create(nPoint, again));
+        EXPECT_FALSE(again) << "a monster already on the point";
+    }
+    list->m_lstMonsterID.clear();
+    Point(40003, "Monster")->m_nNpcID = kListRow;
+    std::optional<SceneItemPoint> none;
+    Create(40003, none);
+    EXPECT_FALSE(GameMonsterMgr::GetInstance().Get(40003)) << "an empty monster list";
+}
+
+TEST_F(MapPointSpawnTest, MaterialsDrawTheirIdAndCountAndTheItemIdIsCutTo16Bits) {
+    auto scene = points->m_dic.Find(kSceneRow);
+    ASSERT_NE(scene, nullptr);
+    CSceneMapPointPair& row = **scene;
+    struct Case {
+        const char* name;
+        std::vector<std::int32_t> materials;
+        std::int32_t min, max;
+        std::initializer_list<int> draws;  // the list index, then the count
+        std::int32_t id, count;
+    };
+    const Case cases[] = {
+        {"range 2..2", {3001, 3002}, 2, 2, {1, 2}, 3002, 2},
+        {"range 1..3, the top of the range", {3001}, 1, 3, {0, 3}, 3001, 3},
+        {"range 1..3, the bottom", {3001}, 1, 3, {0, 1}, 3001, 1},
+        {"an item id past 16 bits", {70000}, 1, 1, {0, 1}, 70000, 1},
+    };
+    std::int32_t nPoint = 41000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        row.m_lstMaterialID = c.materials;
+        row.m_nMaterialCountMin = c.min;
+        row.m_nMaterialCountMax = c.max;
+        ++nPoint;
+        Point(nPoint, nPoint % 2 ? "Material" : "PickItem");
+        stage::ChanceSource::GetInstance().QueueDraws(c.draws);
+        std::optional<SceneItemPoint> info;
+        EXPECT_FALSE(Create(nPoint, info));
+        ASSERT_TRUE(info);
+        EXPECT_EQ(info->m_type, eMapPoint_MatchType::eMatchType_PickItem) << "both kinds are saved as type 4";
+        EXPECT_EQ(info->m_iID, c.id);
+        EXPECT_EQ(info->m_nCnt, c.count);
+        EXPECT_EQ(info->m_uOnlyID, static_cast<std::uint64_t>(nPoint));
+        EXPECT_EQ(Mat(nPoint), (std::pair{c.id, c.count}));
+        const auto item = GameDropItemMgr::GetInstance().Get(static_cast<std::uint64_t>(nPoint));
+        ASSERT_TRUE(item);
+        EXPECT_EQ(item->GetBaseID(), c.id % 65536);
+        EXPECT_EQ(item->GetCount(), c.count);
+        EXPECT_TRUE(item->IsOldMapPoint());
+    }
+    // The draw range is [min, max + 1): a range of 1..3 never draws 4.
+    row.m_lstMaterialID = {3001};
+    for (std::int32_t i = 0; i < 40; ++i) {
+        Point(++nPoint, "Material");
+        std::optional<SceneItemPoint> info;
+        Create(nPoint, info);
+        ASSERT_TRUE(info);
+        EXPECT_GE(info->m_nCnt, 1);
+        EXPECT_LE(info->m_nCnt, 3);
+    }
+}
+
+// An empty material list has nothing to draw from: nothing is placed and
+// the point is not marked done.
+TEST_F(MapPointSpawnTest, EmptyMaterialAndRandomNpcListsPlaceNothing) {
+    CMapInfo& record = Record();
+    record.Done(1, true);  // a record with entries, where IsDone reads them
+    Point(42001, "Material");
+    Point(42002, "NPC");
+    for (const std::int32_t nPoint : {42001, 42002}) {
+        SCOPED_TRACE(nPoint);
+        std::optional<SceneItemPoint> info;
+        EXPECT_FALSE(TableCommonWorld::CreateBiology(nPoint, kMap, -1, info, true, true));
+        EXPECT_FALSE(info);
+        EXPECT_FALSE(Mat(nPoint));
+        EXPECT_FALSE(record.IsDone(nPoint));
+    }
+    EXPECT_EQ(GameDropItemMgr::GetInstance().Count(), 0);
+    EXPECT_TRUE(creatures->npcs.empty());
+}
+
+TEST_F(MapPointSpawnTest, ARandomNpcDrawsItsIndexThenTwoRollsAndAFailedRollMarksThePointDone) {
+    CSceneMapPointPair& scene = **points->m_dic.Find(kSceneRow);
+    scene.m_lstNpcID = {501, 502, 503};
+    NpcRow(501, 5000);
+    NpcRow(502, 5000);
+    NpcRow(503, 5000);
+    CMapInfo& record = Record();
+    record.Done(1, true);
+
+    // The scene row's rate 0: the first roll always fails.
+    scene.m_nNPCRate = 0;
+    Point(43001, "NPC");
+    Draws({1, 0, 0});
+    std::optional<SceneItemPoint> info;
+    EXPECT_FALSE(TableCommonWorld::CreateBiology(43001, kMap, -1, info, true, true));
+    EXPECT_TRUE(record.IsDone(43001));
+    EXPECT_FALSE(info);
+    EXPECT_TRUE(creatures->npcs.empty());
+
+    // A given index past the list.
+    scene.m_nNPCRate = 10000;
+    Point(43002, "NPC");
+    EXPECT_FALSE(Create(43002, info, 3));
+    EXPECT_TRUE(creatures->npcs.empty());
+
+    // The NPC's own show rate refuses 5000 and passes 4999.
+    Point(43003, "ExpNpc");
+    Draws({2, 0, 5000});
+    EXPECT_FALSE(TableCommonWorld::CreateBiology(43003, kMap, -1, info, true, true));
+    EXPECT_TRUE(record.IsDone(43003));
+
+    Point(43004, "TaskNpc");
+    Draws({9999, 4999});  // with an index given, only the two rolls draw
+    EXPECT_TRUE(Create(43004, info, 2));
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->m_type, eMapPoint_MatchType::eMatchType_NPC);
+    EXPECT_EQ(info->m_iID, 503);
+    EXPECT_EQ(info->m_nCnt, 0);
+    EXPECT_EQ(info->m_uOnlyID, 43004u);
+    ASSERT_EQ(creatures->npcs.count(43004), 1u);
+    const auto& npc = creatures->npcs[43004];
+    EXPECT_EQ(npc->NpcID(), 503);
+    EXPECT_FALSE(npc->IsTransport());
+    EXPECT_TRUE(npc->IsOldMapPoint());
+    EXPECT_EQ(npc->shown, false) << "no record with the fog checks skipped";
+    EXPECT_EQ(creatures->registered, (std::vector<std::int32_t>{43004}));
+    EXPECT_EQ(Mat(43004), (std::pair{503, 0}));
+
+    // A fixed NPC is no random choice: no new point, false.
+    Point(43005, "NPC")->m_nNpcID = 520;
+    std::optional<SceneItemPoint> fixed;
+    EXPECT_FALSE(TableCommonWorld::CreateBiology(43005, kMap, -1, fixed, true, true));
+    EXPECT_FALSE(fixed);
+    ASSERT_EQ(creatures->npcs.count(43005), 1u);
+    EXPECT_EQ(creatures->npcs[43005]->shown, true) << "a record that has not revealed the point";
+}
+
+TEST_F(MapPointSpawnTest, TransportsFishingAreasAndBoxShopsMakeTheirNpcs) {
+    CommonXML::Instance().m_nFishAreaNpcID = 640;
+    Point(44001, "Transport");
+    Point(44002, "HideMap")->m_nFlyMapID = 3300;
+    auto fish = Point(44003, "Transport");
+    fish->m_strMatchType = "QuYu";
+    std::optional<SceneItemPoint> info;
+    for (const std::int32_t n : {44001, 44002, 44003}) EXPECT_FALSE(Create(n, info));
+    EXPECT_FALSE(info);
+    ASSERT_EQ(creatures->npcs.size(), 3u);
+    EXPECT_EQ(creatures->npcs[44001]->NpcID(), 1);
+    EXPECT_TRUE(creatures->npcs[44001]->IsTransport());
+    EXPECT_EQ(creatures->npcs[44002]->NpcID(), 1);
+    EXPECT_TRUE(creatures->npcs[44002]->IsTransport());
+    EXPECT_EQ(creatures->npcs[44002]->HideMapEnterID(), 3300);
+    EXPECT_EQ(creatures->npcs[44003]->NpcID(), 640);
+    EXPECT_TRUE(creatures->npcs[44003]->IsAreaNpc());
+    EXPECT_EQ(creatures->npcs[44003]->shown, false);
+    EXPECT_EQ(creatures->areas, (std::vector<bool>{false, false, true}));
+    CommonXML::Instance().m_nFishAreaNpcID = 0;
+    Point(44004, "QuYu");
+    Create(44004, info);
+    EXPECT_EQ(creatures->npcs.count(44004), 0u) << "no fishing NPC configured";
+}
+
+// The box shop records what the role may buy there whether or not the NPC
+// was made; only a made NPC records the point's content.
+TEST_F(MapPointSpawnTest, ABoxShopIsRecordedWhetherOrNotItsNpcWasMade) {
+    Point(45001, "BoxShop")->m_nNpcID = 530;
+    Point(45002, "BoxShop")->m_nNpcID = 531;
+    std::optional<SceneItemPoint> info;
+    EXPECT_FALSE(Create(45001, info));
+    EXPECT_EQ(creatures->npcs[45001]->NpcID(), 530);
+    EXPECT_EQ(Mat(45001), (std::pair{530, 0}));
+    creatures->makeNpcs = false;
+    EXPECT_FALSE(Create(45002, info));
+    EXPECT_FALSE(Mat(45002));
+    EXPECT_EQ(creatures->areas.size(), 2u) << "the creation was asked for both";
+}
+
+TEST_F(MapPointSpawnTest, TheChecksBeforeTheKindEndQuietly) {
+    CSceneMapPointPair& scene = **points->m_dic.Find(kSceneRow);
+    scene.m_lstMaterialID = {3001};
+    Point(46001, "Material", 100.0f, 100.0f);  // beyond the view distance of 30
+    Point(46002, "Material");
+    Point(46003, "Material")->m_nPrePointID = 46002;
+    std::optional<SceneItemPoint> info;
+    EXPECT_FALSE(Create(99999, info)) << "no row";
+    EXPECT_FALSE(TableCommonWorld::CreateBiology(46002, 999, 0, info, true, true)) << "no world-map row";
+    EXPECT_FALSE(Create(46001, info));
+    EXPECT_FALSE(info) << "out of view";
+    EXPECT_FALSE(TableCommonWorld::CreateBiology(46002, kMap, -1, info, true, true)) << "no fog record";
+    EXPECT_FALSE(info);
+    CMapInfo& record = Record();
+    record.Done(1, true);
+    EXPECT_FALSE(TableCommonWorld::CreateBiology(46003, kMap, -1, info, true, true));
+    EXPECT_FALSE(info) << "its pre-point is not done";
+    record.Done(46002, true);
+    EXPECT_FALSE(TableCommonWorld::CreateBiology(46002, kMap, -1, info, true, true));
+    EXPECT_FALSE(info) << "the point is done";
+    EXPECT_FALSE(TableCommonWorld::CreateBiology(46003, kMap, -1, info, true, true));
+    EXPECT_TRUE(info);
+    table->m_dic.Get(46002)->m_nStationID = 4;
+    info.reset();
+    EXPECT_FALSE(TableCommonWorld::CreateBiology(46002, kMap, 0, info, true, false)) << "another station";
+    EXPECT_FALSE(info);
+}
+
+TEST_F(MapPointSpawnTest, RevealingMasksThePointsWithinHalfTheViewAndShowsTheirNames) {
+    role->SetCharAttr(eCharAttr_View, 10);
+    Point(47001, "NPC", 3.0f, 4.0f)->m_nNpcID = 520;   // exactly 5 away
+    Point(47002, "NPC", 3.0f, 4.01f)->m_nNpcID = 521;  // just outside
+    Point(47003, "Material", -5.0f, 0.0f);
+    Point(47004, "ExpNpc", 0.0f, 0.0f, kScene + 1);  // another scene
+    creatures->npcs[47001] = std::make_shared<NamedNpc>(47001, false);
+    creatures->npcs[47002] = std::make_shared<NamedNpc>(47002, false);
+    CMapInfo& record = Record();
+    TableCommonWorld::CheckMapPointIsMask(&record, stage::Vector3{0.0f, 9.0f, 0.0f});
+    EXPECT_TRUE(record.IsMask(47001));
+    EXPECT_FALSE(record.IsMask(47002));
+    EXPECT_TRUE(record.IsMask(47003));
+    EXPECT_FALSE(record.IsMask(47004));
+    EXPECT_EQ(creatures->npcs[47001]->shown, true);
+    EXPECT_FALSE(creatures->npcs[47002]->shown);
+
+    // Through the map fights' hand-placed points, the same rule.
+    creatures->npcs[47001]->shown.reset();
+    MapFightHost().CheckHandPlacedMask(record, stage::Vector3{0.0f, 0.0f, 0.0f});
+    EXPECT_EQ(creatures->npcs[47001]->shown, true) << "an already masked point shows its name again";
+
+    // Once every row is masked, nothing more happens.
+    record.AddMask(47002);
+    record.AddMask(47004);
+    creatures->npcs[47001]->shown.reset();
+    TableCommonWorld::CheckMapPointIsMask(&record, stage::Vector3{0.0f, 0.0f, 0.0f});
+    EXPECT_FALSE(creatures->npcs[47001]->shown);
+    TableCommonWorld::CheckMapPointIsMask(nullptr, stage::Vector3{});
+}
+
+TEST_F(MapPointSpawnTest, ForgettingAMapDropsTheRecordsOfItsScenesPoints) {
+    Point(48001, "Material");
+    Point(48002, "Material", 0.0f, 0.0f, kScene + 1);
+    BaseDataInfo& base = *role->GetCharInfo().m_baseinfo;
+    base.AddMat(48001, 3001, 1);
+    base.AddMat(48002, 3002, 1);
+    LandChangeHost().ClearPointSaveData(kMap);
+    EXPECT_FALSE(Mat(48001));
+    EXPECT_EQ(Mat(48002), (std::pair{3002, 1}));
+}
+
+TEST_F(MapPointSpawnTest, ANavigationPointTransportsOnlyAfterTheRoleHasLeftItOnce) {
+    auto transports = std::make_shared<Transports>();
+    HostSlot<NpcHost>::Set(transports);
+    ASSERT_FALSE(role->m_bIsFristMoveing);
+    TableCommonWorld::ProcessCollider(nullptr, "NavPoint_01");
+    EXPECT_TRUE(transports->calls.empty());
+    TableCommonWorld::ProcessColliderExit(nullptr, "NavPoint_01_DropItem");
+    EXPECT_FALSE(role->m_bIsFristMoveing);
+    TableCommonWorld::ProcessColliderExit(nullptr, "NavPoint_01");
+    EXPECT_TRUE(role->m_bIsFristMoveing);
+    TableCommonWorld::ProcessCollider(nullptr, "NavPoint_01");
+    EXPECT_EQ(transports->calls, (std::vector<bool>{true}));
+
+    stage::LogCapture log;
+    for (const char* quiet : {"", "NavPoint_DropItem", "DropItem_3", "Monster_2"}) {
+        TableCommonWorld::ProcessCollider(nullptr, quiet);
+    }
+    EXPECT_EQ(transports->calls.size(), 1u);
+    EXPECT_FALSE(log.Contains(stage::LogLevel::Error, "错误的MapPoint类型"));
+    TableCommonWorld::ProcessCollider(nullptr, "Stone_1");
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "错误的MapPoint类型"));
+}
+
+// The hub's monster refresh and the main role's buildings reach the rule
+// through the game's hosts and see what it made.
+TEST_F(MapPointSpawnTest, TheCallersPlaceTheirPointsThroughTheGamesHosts) {
+    auto list = SceneRow(kListRow);
+    list->m_lstMonsterID = {801};
+    Point(49001, "Monster")->m_nNpcID = kListRow;
+    const std::optional<SceneItemPoint> point = GameMonsterHost().CreateBiology(49001, kMap);
+    ASSERT_TRUE(point);
+    EXPECT_EQ(point->m_iID, 801);
+    EXPECT_TRUE(GameMonsterMgr::GetInstance().Get(49001));
+
+    Point(49002, "NPC")->m_nNpcID = 520;
+    Point(49003, "Monster")->m_nNpcID = kListRow;
+    GameMainRoleHost host;
+    SceneItemPoint saved;
+    EXPECT_FALSE(host.CreateBiology(49002, kMap, 0, saved, false, true)) << "a fixed NPC gives no point to save";
+    EXPECT_EQ(creatures->npcs.count(49002), 1u);
+    EXPECT_TRUE(host.CreateBiology(49003, kMap, 1, saved, true, true));
+    EXPECT_EQ(saved.m_iTileIndex, 49003);
+    EXPECT_TRUE(GameMonsterMgr::GetInstance().Get(49003));
+
+    std::optional<SceneItemPoint> none;
+    EXPECT_EQ(HostSlot<WorldCreatureHost>::Get().CreateMapPointBiology(49001, kMap, 0, none, true, true), 0)
+        << "the monster is already there";
+}
+
+}  // namespace

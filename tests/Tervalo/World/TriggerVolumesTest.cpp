@@ -1,0 +1,304 @@
+// The trigger volumes of the world scenes on scripted trigger events: the
+// travel volume's request and its refusals, the building and travel volumes
+// offered to the main town HUD, the passage gate with its barrier, tip and
+// pending re-check, the named place, the bridge's poses and a scene document
+// that carries them.
+
+#include "Tervalo/World/TriggerController.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Stage/assets/NodeDocumentLoader.h"
+#include "Stage/core/LogSink.h"
+#include "Stage/input/AppInfo.h"
+#include "Stage/net/LoopbackTransport.h"
+#include "Stage/scene/ComponentFactory.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Logic/LogicCommonHost.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Messages/Msg_C_S_ReqFlyBuild.h"
+#include "Tervalo/UI/LogicInstance.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/BridgeController.h"
+#include "Tervalo/World/BuildColliderCtrl.h"
+#include "Tervalo/World/FlyColliderCtrl.h"
+#include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/GameMainLogicHost.h"
+#include "Tervalo/World/ManWangColliderCtrl.h"
+#include "Tervalo/World/WorldKinds.h"
+#include "TervaloUtil/Common/TableCommon.h"
+#include "TervaloUtil/Tables/CMapColliderTable.h"
+#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Net/CNetworkDLL.h"
+#include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
+
+namespace {
+
+struct Tips : LogicCommonHost {
+    void ShowTips(const std::string& text) override { tips.push_back(text); }
+    std::vector<std::string> tips;
+};
+
+struct Hud : GameMainLogicHost {
+    bool IsGuiding() override { return guiding; }
+    void ClearGuild() override { calls.push_back("guide cleared"); }
+    void ClearWineHouse() override { calls.push_back("wine house cleared"); }
+    bool guiding = true;
+    std::vector<std::string> calls;
+};
+
+struct Offers : MainRoleHost {
+    void AddFlyName(FlyColliderCtrl& ctrl) override { offered.push_back("fly " + std::to_string(ctrl.m_FlyMapID)); }
+    void AddBuildName(BuildColliderCtrl& ctrl) override { offered.push_back("build " + std::to_string(ctrl.m_nBuildID)); }
+    std::vector<std::string> offered;
+};
+
+struct Quests : TableCommonPlayer {
+    std::int32_t QuestCount(std::int32_t) const override { return state; }
+    std::int32_t state = 0;
+};
+
+class TriggerVolumesTest : public landtest::LandFixture {
+protected:
+    void SetUp() override {
+        LandFixture::SetUp();
+        logic = std::make_shared<logictest::RecordingLogicHost>();
+        Logic::SetHost(logic);
+        logic->registry[eUI_GameMain] = &hudLogic;
+        LogicInstanceCaches::ResetCaches();
+        HostSlot<GameMainLogicHost>::Set(hud);
+        LogicCommon::SetHost(tips);
+        auto player = std::make_unique<Quests>();
+        quests = player.get();
+        TableCommon::Instance().SetPlayer(std::move(player));
+        transport = std::make_shared<stage::LoopbackTransport>();
+        transport->SetConnectOutcome(stage::LoopbackTransport::ConnectOutcome::AcceptMain);
+        CNetworkDLL::SetTransport(transport);
+        NetworkUtility::ConnectServer("10.0.0.1", 9000, 0);
+        role = Role();
+        roleObj = role->GetEntity()->GetObject();
+        roleObj->SetTag("Player");
+        roleObj->SetName("Hero");
+    }
+    void TearDown() override {
+        NetworkUtility::Close(0);
+        CNetworkDLL::SetTransport(nullptr);
+        CMapColliderTable::ResetStatics();
+        TableCommon::ResetInstance();
+        LogicCommon::SetHost(nullptr);
+        HostSlot<GameMainLogicHost>::Set(nullptr);
+        Logic::SetHost(nullptr);
+        LogicInstanceCaches::ResetCaches();
+        stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::ViaLocalAreaNetwork);
+        role.reset();
+        LandFixture::TearDown();
+    }
+    template <class T>
+    T* Volume(const std::string& name) {
+        stage::SceneNode* node = stage::World::GetInstance().CreateNode(name);
+        return node->AddComponent<T>();
+    }
+    std::vector<const Msg_C_S_ReqFlyBuild*> Flights() { return Sent<Msg_C_S_ReqFlyBuild>(); }
+
+    std::shared_ptr<logictest::RecordingLogicHost> logic;
+    GameMainLogic hudLogic;
+    std::shared_ptr<Hud> hud = std::make_shared<Hud>();
+    std::shared_ptr<Tips> tips = std::make_shared<Tips>();
+    Quests* quests = nullptr;
+    std::shared_ptr<stage::LoopbackTransport> transport;
+    std::shared_ptr<CMainRole> role;
+    stage::SceneNode* roleObj = nullptr;
+};
+
+TEST_F(TriggerVolumesTest, ATravelVolumeSendsItsRequestAtHeightTenAndLogsItsPassage) {
+    ASSERT_TRUE(NetworkUtility::IsConnected(0));
+    auto* fly = Volume<FlyColliderCtrl>("Fly_12");
+    fly->m_FlyMapID = 12;
+    fly->m_vecPos = {4.0f, 3.0f, 5.0f};
+    fly->OnFrame();
+    EXPECT_EQ(fly->m_vecPos.y, 10.0f) << "the placement is raised";
+    stage::LogCapture log;
+    fly->OnTriggerEnter(*roleObj);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "Hero进入碰撞Fly_12"));
+    const auto sent = Flights();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->nFlyMapID, 12);
+    EXPECT_EQ(sent[0]->fPosY, 10.0f);
+    EXPECT_EQ(hud->calls, (std::vector<std::string>{"guide cleared", "wine house cleared"}));
+    EXPECT_TRUE(role->FlyStopMove()) << "the flight holds the role";
+
+    // A flight under way ignores a second entry.
+    fly->OnTriggerEnter(*roleObj);
+    EXPECT_EQ(Flights().size(), 1u);
+    fly->OnTriggerLeave(*roleObj);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "Hero离开碰撞Fly_12"));
+}
+
+TEST_F(TriggerVolumesTest, ATravelVolumeRefusesWithoutNetworkDuringAFightOrALoad) {
+    auto* fly = Volume<FlyColliderCtrl>("Fly_3");
+    fly->m_FlyMapID = 3;
+    stage::LogCapture log;
+    stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::NotReachable);
+    fly->OnTriggerEnter(*roleObj);
+    stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::ViaLocalAreaNetwork);
+    NetworkUtility::Close(0);
+    fly->OnTriggerEnter(*roleObj);
+    EXPECT_EQ(tips->tips.size(), 2u) << "the no-network tip, twice";
+    NetworkUtility::ConnectServer("10.0.0.1", 9000, 0);
+    ASSERT_TRUE(NetworkUtility::IsConnected(0));
+    role->m_lTrigMonster = 77;
+    fly->OnTriggerEnter(*roleObj);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "FlyColliderCtrl-------TrigMonsterID > 0"));
+    role->m_lTrigMonster = 0;
+    role->m_bIsLoadingMap = true;
+    fly->OnTriggerEnter(*roleObj);
+    role->m_bIsLoadingMap = false;
+    EXPECT_TRUE(Flights().empty());
+    EXPECT_TRUE(hud->calls.empty());
+
+    // A pet, or a "Player" collider that is not the role's model, does nothing.
+    stage::SceneNode* pet = stage::World::GetInstance().CreateNode("Pet");
+    pet->SetTag("Pet");
+    fly->OnTriggerEnter(*pet);
+    pet->SetTag("Player");
+    fly->OnTriggerEnter(*pet);
+    EXPECT_TRUE(Flights().empty());
+
+    // Without the main town HUD the volume only logs.
+    logic->registry.erase(eUI_GameMain);
+    LogicInstanceCaches::ResetCaches();
+    fly->OnTriggerEnter(*roleObj);
+    EXPECT_TRUE(Flights().empty());
+}
+
+TEST_F(TriggerVolumesTest, ABuildingVolumeWithIdZeroIsNeverOfferedATravelVolumeWithIdZeroIs) {
+    auto offers = std::make_shared<Offers>();
+    CMainRole::SetHost(offers);
+    GameMain::GetInstance().SetGameState(GameMain::eGame);
+    auto* build = Volume<BuildColliderCtrl>("Build_0");
+    auto* fly = Volume<FlyColliderCtrl>("Fly_0");
+    auto* build2 = Volume<BuildColliderCtrl>("Build_2");
+    build2->m_nBuildID = 2;
+    fly->m_FlyMapID = 0;
+    build->OnFrame();
+    fly->OnFrame();
+    build2->OnFrame();
+    build2->Node()->SetActive(false);
+    build2->OnFrame();
+    EXPECT_EQ(offers->offered, (std::vector<std::string>{"fly 0", "build 2"}));
+    CMainRole::SetHost(nullptr);
+}
+
+TEST_F(TriggerVolumesTest, AGateRefusesShowsItsTipOncePerEntryAndOpensAtThePendingReCheck) {
+    auto table = std::make_shared<CMapColliderTable>();
+    auto row = std::make_shared<CMapColliderPair>();
+    row->m_nID = 9;
+    row->m_strDesc = "closed by quest";
+    row->m_pConTask = CMapColliderCondition{1, 300, 2};
+    table->m_dic.Set(9, row);
+    table->m_lst.push_back(row);
+    CMapColliderTable::m_instance = table;
+
+    auto* gate = Volume<TriggerController>("Gate");
+    stage::SceneNode* barrier = stage::World::GetInstance().CreateNode("Barrier");
+    gate->Appliiance = stage::NodeRef(barrier);
+    gate->m_nMapColliderID = 9;
+    gate->OnFrame();
+    EXPECT_TRUE(barrier->ActiveSelf()) << "refused until its first check";
+
+    // Without auto-hide and with the role outside nothing re-checks.
+    quests->state = 2;
+    gate->OnFrame();
+    EXPECT_FALSE(gate->m_bCanPass);
+
+    quests->state = 0;
+    gate->OnTriggerEnter(*roleObj);
+    gate->OnFrame();
+    EXPECT_EQ(tips->tips, (std::vector<std::string>{"closed by quest"}));
+    EXPECT_TRUE(role->m_bColliderStopMove);
+    gate->OnFrame();
+    EXPECT_EQ(tips->tips.size(), 1u) << "once per entry";
+
+    quests->state = 2;
+    gate->OnFrame();
+    EXPECT_FALSE(gate->m_bCanPass) << "no re-check pending";
+    UIUpdate::Instance().NeedMapCollider(true);
+    gate->OnFrame();
+    EXPECT_TRUE(gate->m_bCanPass);
+    EXPECT_FALSE(UIUpdate::Instance().NeedMapCollider());
+    EXPECT_FALSE(barrier->ActiveSelf());
+
+    // A pet leaving changes nothing; the role leaving ends the stay.
+    stage::SceneNode* pet = stage::World::GetInstance().CreateNode("Pet");
+    pet->SetTag("Pet");
+    gate->OnTriggerLeave(*pet);
+    EXPECT_TRUE(gate->IsIn);
+    gate->OnTriggerLeave(*roleObj);
+    EXPECT_FALSE(gate->IsIn);
+    EXPECT_FALSE(gate->m_bShowTips);
+}
+
+TEST_F(TriggerVolumesTest, TheNamedPlaceLogsAndTheBridgeTakesItsTwoPoses) {
+    auto* place = Volume<ManWangColliderCtrl>("Cave");
+    stage::LogCapture log;
+    place->OnTriggerEnter(*roleObj);
+    place->OnTriggerLeave(*roleObj);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "Hero进入蛮王洞碰撞Cave"));
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "Hero离开蛮王洞碰撞Cave"));
+
+    auto* bridge = Volume<BridgeController>("Bridge");
+    const stage::Placement& p = bridge->Node()->GetPlacement();
+    bridge->IsOff();
+    EXPECT_EQ(p.LocalPosition(), (stage::Vector3{1.98f, -0.83f, 0.0f}));
+    EXPECT_NEAR(stage::Rotation::Dot(p.LocalRotation(), stage::Rotation::Euler({0.0f, 0.0f, -90.0f})), 1.0f, 1e-6f);
+    bridge->IsOn();
+    EXPECT_EQ(p.LocalPosition(), (stage::Vector3{1.0f, 0.0f, 0.0f}));
+    EXPECT_NEAR(stage::Rotation::Dot(p.LocalRotation(), stage::Rotation::Identity()), 1.0f, 1e-6f);
+}
+
+// The volumes come from a node-tree document; a setting of the wrong kind is
+// logged with the component and the field and the default kept.
+TEST_F(TriggerVolumesTest, ASceneDocumentCarriesTheVolumesAndRefusesABadSetting) {
+    stage::ComponentFactory factory;
+    WorldKinds::Register(factory);
+    const std::string doc = R"({"format": "stage.nodes/1", "root": {"name": "Town", "children": [
+        {"name": "Fly_5", "components": [{"type": "FlyColliderCtrl",
+            "settings": {"m_FlyMapID": 5, "m_vecPos": [1, 3, 2]}}]},
+        {"name": "Gate", "components": [{"type": "TriggerController",
+            "settings": {"m_nMapColliderID": "nine", "m_bAutoHide": true, "Appliiance": "Barrier"}}]},
+        {"name": "Barrier"},
+        {"name": "Build_2", "components": [{"type": "BuildColliderCtrl", "settings": {"m_nBuildID": 2}}]}]}})";
+    stage::LogCapture log;
+    const auto tmpl =
+        stage::NodeDocumentLoader(nullptr, &factory).Load(std::vector<std::uint8_t>(doc.begin(), doc.end()), "Town");
+    ASSERT_NE(tmpl, nullptr);
+    stage::SceneNode* scene = stage::World::GetInstance().Instantiate(tmpl->Root());
+    ASSERT_NE(scene, nullptr);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "Gate TriggerController: setting \"m_nMapColliderID\""));
+    auto* fly = scene->FindChild("Fly_5")->GetComponent<FlyColliderCtrl>();
+    ASSERT_NE(fly, nullptr);
+    EXPECT_EQ(fly->m_FlyMapID, 5);
+    EXPECT_EQ(fly->m_vecPos, (stage::Vector3{1.0f, 3.0f, 2.0f}));
+    auto* gate = scene->FindChild("Gate")->GetComponent<TriggerController>();
+    ASSERT_NE(gate, nullptr);
+    EXPECT_EQ(gate->m_nMapColliderID, 0) << "the default kept";
+    EXPECT_TRUE(gate->m_bAutoHide);
+    EXPECT_EQ(gate->Appliiance.Get(), scene->FindChild("Barrier"));
+    EXPECT_EQ(scene->FindChild("Build_2")->GetComponent<BuildColliderCtrl>()->m_nBuildID, 2);
+
+    // The loaded gate with no collider row passes at once and hides its barrier.
+    gate->OnFrame();
+    EXPECT_TRUE(gate->m_bCanPass);
+    EXPECT_FALSE(scene->FindChild("Barrier")->ActiveSelf());
+    fly->m_FlyMapID = 5;
+    fly->OnTriggerEnter(*roleObj);
+    ASSERT_EQ(Flights().size(), 1u);
+    EXPECT_EQ(Flights()[0]->nFlyMapID, 5);
+}
+
+}  // namespace

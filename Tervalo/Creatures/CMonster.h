@@ -18,7 +18,7 @@
 #include "Stage/math/Vectors.h"
 #include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/Creatures/CBiology.h"
-#include "Tervalo/Items/enumPartId.h"
+#include "TervaloUtil/Tables/enumPartId.h"
 
 class CFightingLV2;
 class CHero;

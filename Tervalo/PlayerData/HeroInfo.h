@@ -17,7 +17,7 @@
 #include "Tervalo/Heroes/CCharJingMai.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
-#include "Tervalo/Items/enumPartId.h"
+#include "TervaloUtil/Tables/enumPartId.h"
 #include "Tervalo/Pets/CPetInfo.h"
 #include "Tervalo/PlayerData/CGeniusInfo.h"
 #include "Tervalo/PlayerData/CHeroExperience.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The equipment slots of a hero.
+// The equipment parts of a hero: its equipment slots and its model's parts.
 
 #include <cstdint>
 

@@ -99,8 +99,8 @@ void Network(SeamRegistry& r) {
           [] { return JasonMsgRouter::Instance().HasServices(); });
     AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
     AddHostSeam<WorldNetHost>(r, "WorldNetHost",
-                              "the guide, the NPC dialogue, the pet map, the town HUD, the big minimap, the map plots "
-                              "and the battle result");
+                              "the guide, the NPC dialogue, the pet map, the town's building buttons, the big minimap, "
+                              "the map plots and the battle result");
     r.AddWaiting("WorldNetHost.ResetTaskCounts/SetTaskServer/SetQuestServer", "quests and the daily counters");
     r.AddWaiting("WorldNetHost.ResetNpcShop", "the shop purchases");
     r.AddWaiting("WorldNetHost.InitGiftData/ClearGiftData/ToggleLevelReward", "the level-gift data and screen");

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "AllocationCount.h"
+#include "BenchStates.h"
 #include "BenchCreature.h"
 #include "Fight/CCharSkillOther.h"
 #include "Fight/CCharaFightStatus.h"
@@ -72,16 +73,6 @@ public:
     bool AddDamageResult(const DamageResultPtr&) override { return true; }
     void DoStrike(const Ptr&, StrikeType) override {}
     std::shared_ptr<CFormularData> data;
-};
-
-// The states around the attack keep the creature where it is.
-class StayState : public ObjectState {
-public:
-    StayState(std::shared_ptr<CBiology> c, StateID id) : ObjectState(std::move(c)), id_(id) { m_aimStateID = id; }
-    StateID m_StateID() const override { return id_; }
-
-private:
-    StateID id_;
 };
 
 using Cells = std::vector<std::pair<std::string_view, std::string_view>>;
@@ -201,11 +192,7 @@ void BM_AttackHitPoint(benchmark::State& state) {
     Tables();
     SecretTables();
     ObjectState::ResetToDefaults();
-    for (StateID id : {StateID_Idle, StateID_BattleIng, StateID_Strike}) {
-        ObjectState::RegisterStateFunc(id, [id](const std::shared_ptr<CBiology>& c) {
-            return std::make_shared<StayState>(c, id);
-        });
-    }
+    benchstates::RegisterStayStates({StateID_Idle, StateID_BattleIng, StateID_Strike});
     creature_states::RegisterAttackStates();
 
     Fight fight(std::make_shared<fightharness::CyclingCards>(std::vector<std::int32_t>{17, 63, 8, 91, 40, 2, 55}));

@@ -15,6 +15,7 @@
 #include <nlohmann/json.hpp>
 
 #include "AllocationCount.h"
+#include "BenchStates.h"
 #include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Entity/EntityBaseInfo.h"
 #include "Stage/assets/NodeDocumentLoader.h"
@@ -39,18 +40,11 @@
 
 namespace {
 
+using benchstates::NotifiedModel;
+
 constexpr int kMonsters = 500;
 constexpr std::int32_t kProbe = 7;
 constexpr std::int32_t kMap = 9;
-
-class StayState : public ObjectState {
-public:
-    StayState(std::shared_ptr<CBiology> c, StateID id) : ObjectState(std::move(c)), id_(id) { m_aimStateID = id; }
-    StateID m_StateID() const override { return id_; }
-
-private:
-    StateID id_;
-};
 
 struct PlateHost : LogicHost {
     Logic* FindLogicModule(eAllUIs uiType) override { return uiType == eUI_BiologyHUD ? plate : nullptr; }
@@ -61,24 +55,12 @@ struct MapHost : MainRoleHost {
     std::int32_t CurMapID() override { return kMap; }
 };
 
-std::shared_ptr<DynamicEntity> NotifiedModel(std::uint32_t handle, float x, float z) {
-    auto info = std::make_shared<EntityBaseInfo>();
-    info->m_vPos = {x, 0.0f, z};
-    auto model = std::make_shared<DynamicEntity>(handle, nullptr, eDynamicEntity, info);
-    model->OnInited();
-    return model;
-}
-
 void BM_MonsterManagerFrame(benchmark::State& state) {
     stage::LogSinkOptions quiet;
     quiet.quiet = true;
     stage::LogSink::Configure(quiet);
     ObjectState::ResetToDefaults();
-    for (StateID id : {StateID_Born, StateID_Stand}) {
-        ObjectState::RegisterStateFunc(id, [id](const std::shared_ptr<CBiology>& c) {
-            return std::make_shared<StayState>(c, id);
-        });
-    }
+    benchstates::RegisterStayStates({StateID_Born, StateID_Stand});
     stage::UiKinds::Register();
     GameUIKinds::Register();
     std::ifstream in(std::string(TERVALO_CONTENT_DIR) + "/ui/screens/ui_BiologyHUD.json");

@@ -110,6 +110,7 @@ public:
     void ChangeParentObj(stage::SceneNode* obj, std::int32_t nSlot);
 
     std::int32_t PetID() const { return m_nPetID; }
+    void PetID(std::int32_t nPetID) { m_nPetID = nPetID; }
     std::int32_t PetResID() const { return m_nResID; }
     float PhotoScale() const { return m_fPhotoScale; }
     void PhotoScale(float f) { m_fPhotoScale = f; }

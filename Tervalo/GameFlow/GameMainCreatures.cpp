@@ -32,6 +32,7 @@
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Pets/GamePetPhotoMgr.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/HostSlot.h"
@@ -316,6 +317,8 @@ void GameMain::UpdateAfter(float fTime, float fDTime) {
     GamePlayerMgr::GetInstance().UpdateAfter(fTime, fDTime);
     Creatures().UpdatePetsAfter(fTime, fDTime);
     GameHeroPhotoMgr::GetInstance().UpdateAfter(fTime, fDTime);
+    // Pet copies are stepped like hero copies, so their pushed commands finish.
+    GamePetPhotoMgr::GetInstance().UpdateAfter(fTime, fDTime);
 }
 
 // ---- world operations

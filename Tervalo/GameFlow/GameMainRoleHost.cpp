@@ -1,19 +1,19 @@
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 
-#include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/GameFlow/LandChangeHost.h"
-
-#include "HaldenEngine/Scene/GeneratedMapHost.h"
 #include "HaldenEngine/Entity/Entity.h"
+#include "HaldenEngine/Scene/GeneratedMapHost.h"
 #include "HaldenEngine/Scene/Scene.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -110,3 +110,7 @@ void GameMainRoleHost::UpdateBufferTime() {
 }
 
 void GameMainRoleHost::ReqCreateBoxShop(std::int32_t nNpcID) { LogicCommonNet::ReqCreateBoxShop(nNpcID); }
+
+void GameMainRoleHost::RemovePet(std::int64_t lPetOnlyID) {
+    GamePetMgr::GetInstance().RemovePet(static_cast<std::uint64_t>(lPetOnlyID));
+}

@@ -53,4 +53,6 @@ public:
     // The main town HUD's buff time labels (the exploration screen's wait
     // for that screen).
     void UpdateBufferTime() override;
+    // GamePetMgr.RemovePet: the creature of the pet marked killed.
+    void RemovePet(std::int64_t lPetOnlyID) override;
 };

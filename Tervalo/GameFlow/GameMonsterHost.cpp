@@ -4,12 +4,14 @@
 #include "HaldenEngine/Scene/SceneInfo.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Utilites/Core/HostSlot.h"
@@ -71,4 +73,24 @@ void GameMonsterHost::ShowBattleAnim(const stage::Vector3& uiPos) {
 
 void GameMonsterHost::ReqUpdateMonster(const std::vector<std::int32_t>& mapPoints) {
     LogicCommonNet::ReqUpdateMonster(std::vector<std::int64_t>(mapPoints.begin(), mapPoints.end()));
+}
+
+void GameMonsterHost::FighterPet(std::int64_t petId, CMonster& fighter, PetAction action) {
+    const std::shared_ptr<CPet> pet = GamePetMgr::GetInstance().Get(static_cast<std::uint64_t>(petId));
+    if (!pet) return;
+    switch (action) {
+        case PetAction::Follow:
+            pet->StartSynMasterPos(std::static_pointer_cast<CMonster>(fighter.shared_from_this()));
+            break;
+        case PetAction::StopMove:
+            pet->StopMove();
+            break;
+        case PetAction::Restore:
+            pet->RestoreBattling(0.0f, 0.0f);
+            break;
+        case PetAction::Dead:
+            pet->Die(true);
+            pet->OnDead();
+            break;
+    }
 }

@@ -14,7 +14,7 @@
 // start-time check), the roster (heroes, their weapons, actions, levels,
 // deaths and arena set-up), the story's map plots, the battle screen's hero
 // skills
-// and fight end, the monster refresh request (123) and the fighters' pets.
+// and fight end, and the monster refresh request (123).
 
 #include "Tervalo/Creatures/MonsterHost.h"
 
@@ -42,4 +42,6 @@ public:
     void AddHitOutline(float fTime, CMonster& fighter) override;
     // The main town HUD's battle-start animation at the monster's screen point.
     void ShowBattleAnim(const stage::Vector3& uiPos) override;
+    // The pet manager's pet of the fighter.
+    void FighterPet(std::int64_t petId, CMonster& fighter, PetAction action) override;
 };

@@ -42,6 +42,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldNetHost.h"
+#include "Tervalo/Pets/PetScreensHost.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
 #include "Tervalo/PlayerData/AutoSceneSeams.h"
 #include "Tervalo/PlayerData/CharInfoHost.h"
@@ -148,7 +149,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<WorldCreatureHost>(r, "WorldCreatureHost", "the NPC, growing-plot and pet managers");
     r.AddWaiting("WorldCreatureHost.Npcs", "the NPC manager");
     r.AddWaiting("WorldCreatureHost.Grows", "the growing-plot manager");
-    r.AddWaiting("WorldCreatureHost.Pets", "the pet manager");
     AddHostSeam<LogicCommonHost>(r, "LogicCommonHost", "the shared helpers' game answers");
     AddHostSeam<LogicHost>(r, "LogicHost", "the screen controllers' game host");
     AddHostSeam<UIUpdateHost>(r, "UIUpdateHost", "the screen updater's game host");
@@ -159,8 +159,10 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, quests, town buildings and feature screens "
                                    "of the main town HUD");
-    AddHostSeam<WorldMapScreenHost>(r, "WorldMapScreenHost",
-                                    "the hero search screen, the help window and the item tips");
+    AddHostSeam<WorldMapScreenHost>(r, "WorldMapScreenHost", "the help window");
+    r.AddWaiting("WorldMapScreenHost.ShowSearch/ShowExporeMapID/ShowItemDetail",
+                 "the hero search screen and the item tips");
+    AddHostSeam<PetScreensHost>(r, "PetScreensHost", "the pet screen and the pet map");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     using Step = GameStateSteps::Step;
     struct StepSeam {
@@ -248,7 +250,6 @@ void FightWaiting(SeamRegistry& r) {
         {"MonsterHost.Roster", "the roster and hero manager"},
         {"MonsterHost.ShowMapPlot", "the story subsystem"},
         {"MonsterHost.HeroUseSkill", "the battle screen"},
-        {"MonsterHost.FighterPet", "the pet manager"},
         // MainHeroState, FormationHeroes, GetHeroInjury, SetHeroInjury
         {"MapFightHost.Formation", "the roster and hero manager"},
         // NeedFightVersify, CanLoadMonster, ReqServerFightData, ReqStartFight, UpdateFightInfo, SetVerifyWin

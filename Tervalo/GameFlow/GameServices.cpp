@@ -58,6 +58,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldMapNet.h"
+#include "Tervalo/Pets/PetNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/PlayerData/RWCharDataSeams.h"
 #include "Tervalo/Purchase/Purchase.h"
@@ -118,6 +119,7 @@ void GameServices::Install() {
     SystemSettingLogic::InstallMessageActions();
     LogicCommonNet::InstallReplies();
     WorldMapNet::InstallReplies();
+    PetNet::InstallReplies();
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());

@@ -11,12 +11,14 @@
 #include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
 #include "Tervalo/GameFlow/GameUICommonHost.h"
 #include "Tervalo/GameFlow/GameVerifyPlatform.h"
+#include "Tervalo/GameFlow/GameWorldMapScreenHost.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/WorldMapScreenHost.h"
 #include "Utilites/Core/HostSlot.h"
 
 void GameServices::InstallScreenHosts() {
@@ -26,6 +28,7 @@ void GameServices::InstallScreenHosts() {
     HostSlot<SystemSettingAdsHost>::Set(std::make_shared<GameSystemSettingAdsHost>());
     HostSlot<IVerifyPlatform>::Set(std::make_shared<GameVerifyPlatform>());
     HostSlot<FennicCallBackHost>::Set(std::make_shared<GameFennicCallBackHost>());
+    WorldMapScreenHostSlot::Set(std::make_shared<GameWorldMapScreenHost>());
     InstallHudSteps();
 }
 

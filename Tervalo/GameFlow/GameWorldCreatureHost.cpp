@@ -1,5 +1,7 @@
 #include "Tervalo/GameFlow/GameWorldCreatureHost.h"
 
+#include "Tervalo/Creatures/CPet.h"
+#include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/World/TableCommonWorld.h"
 
 std::int32_t GameWorldCreatureHost::CreateMapPointBiology(std::int32_t nRowID, std::int32_t nMapID,
@@ -11,3 +13,23 @@ std::int32_t GameWorldCreatureHost::CreateMapPointBiology(std::int32_t nRowID, s
 bool GameWorldCreatureHost::HasMat(std::int64_t lPointID, std::int32_t& nID, std::int32_t& nCount) {
     return TableCommonWorld::HasMat(lPointID, nID, nCount);
 }
+
+std::shared_ptr<CBiology> GameWorldCreatureHost::CreatePet(std::uint64_t uId) {
+    return GamePetMgr::GetInstance().Create(uId);
+}
+
+std::shared_ptr<CBiology> GameWorldCreatureHost::FindPet(std::uint64_t uId) { return GamePetMgr::GetInstance().Get(uId); }
+
+std::shared_ptr<CBiology> GameWorldCreatureHost::FindPet(const std::string& strName) {
+    return GamePetMgr::GetInstance().Get(strName);
+}
+
+void GameWorldCreatureHost::SetPetsHide(bool bHide, bool bNative) { GamePetMgr::GetInstance().SetHide(bHide, bNative); }
+
+void GameWorldCreatureHost::UpdatePets(float fTime, float fDTime) { GamePetMgr::GetInstance().Update(fTime, fDTime); }
+
+void GameWorldCreatureHost::UpdatePetsAfter(float fTime, float fDTime) {
+    GamePetMgr::GetInstance().UpdateAfter(fTime, fDTime);
+}
+
+void GameWorldCreatureHost::CleanUpPets(bool bNative) { GamePetMgr::GetInstance().CleanUp(bNative); }

@@ -37,6 +37,7 @@ class CSecretActiveInfo;
 class CSkillSecret;
 class CSkillSecretPair;
 class CItemPair;
+class CPetInfoEx;
 namespace stage {
 class ImageSprite;
 }
@@ -268,6 +269,10 @@ public:
     // By the quest rows: quest type asc, then life-skill quests first.
     static int ComQuest(const std::shared_ptr<CQuestInfo>& left, const std::shared_ptr<CQuestInfo>& right);
     static void SortQuest(std::vector<std::shared_ptr<CQuestInfo>>& list);
+
+    // Higher quality first, then higher level, then higher pet id.
+    static int ComPet(const std::shared_ptr<CPetInfoEx>& left, const std::shared_ptr<CPetInfoEx>& right);
+    static void SortPet(std::vector<std::shared_ptr<CPetInfoEx>>& list);
 
     using HeroList = std::vector<std::shared_ptr<CHero>>;
     static int SortComHero(const std::shared_ptr<CHero>& left, const std::shared_ptr<CHero>& right);

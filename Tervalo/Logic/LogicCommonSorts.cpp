@@ -11,6 +11,7 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Logic/LogicTableRows.h"
 #include "Tervalo/Logic/SortKey.h"
+#include "Tervalo/Pets/CPetInfo.h"
 #include "TervaloUtil/Tables/CEquipTable.h"
 #include "TervaloUtil/Tables/CExp_CollectTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
@@ -220,5 +221,26 @@ void LogicCommon::SortHero(HeroList& list) {
             copy.insert(copy.begin(), std::move(main));
         }
     }
+    list = std::move(copy);
+}
+
+namespace {
+
+std::int64_t PetQuality(const CPetInfo& p) { return p.GetQuality(); }
+std::int64_t PetLevel(const CPetInfo& p) { return p.GetLevel(); }
+std::int64_t PetID(const CPetInfo& p) { return p.GetPetID(); }
+constexpr std::array<SortKey<CPetInfo>, 3> kPet{{{PetQuality, true}, {PetLevel, true}, {PetID, true}}};
+
+}  // namespace
+
+int LogicCommon::ComPet(const std::shared_ptr<CPetInfoEx>& left, const std::shared_ptr<CPetInfoEx>& right) {
+    if (!left || !right || !left->pPet || !right->pPet) return 0;
+    return CompareKeys<CPetInfo>(*left->pPet, *right->pPet, kPet);
+}
+
+void LogicCommon::SortPet(std::vector<std::shared_ptr<CPetInfoEx>>& list) {
+    if (list.size() < 2) return;
+    auto copy = list;
+    stage::ListSort(copy, ComPet);
     list = std::move(copy);
 }

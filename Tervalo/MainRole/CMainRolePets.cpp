@@ -26,10 +26,11 @@ CPetInfo* CMainRole::GetPetByOnlyID(std::int64_t lOnlyID) const {
 void CMainRole::AddPet(const S_Pet* pData, bool bShowTips) {
     CPetPack* pack = GetPetBag();
     if (pData == nullptr || pack == nullptr) return;
-    CPetInfo pet;
-    pet.SetServerData(pData);
+    auto made = std::make_shared<CPetInfo>();
+    made->SetServerData(pData);
+    const CPetInfo& pet = *made;
     if (pack->GetPetByOnlyID(pet.GetOnlyID()) != nullptr) return;
-    pack->AddPet(pet);
+    pack->AddPet(made);
     // An empty pet stays out of the pack, and so gets no tip.
     if (!bShowTips || pack->GetPetByOnlyID(pet.GetOnlyID()) == nullptr) return;
     const std::shared_ptr<CPetTable>& table = CPetTable::Instance();

@@ -3,12 +3,14 @@
 // struct, json and zlib, and the round trips the message tests make with them.
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Tervalo/Messages/MsgCodec.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
+#include "tests/Utilites/ExternalTool.h"
 
 namespace bodies {
 
@@ -28,6 +30,21 @@ inline std::string Body(MsgBase& msg) {
     return std::string(frame.begin() + 17, frame.end());
 }
 inline std::string Body(MsgBase&& msg) { return Body(msg); }
+
+// A request's JSON body as python3's json reads it: "key=value" pairs, the
+// values as json.dumps writes them, one line.
+inline std::string BodyPairs(MsgBase& msg) {
+    const auto file = externaltool::TempPath("requestbody");
+    externaltool::WriteFile(file, Body(msg));
+    const std::string decoded =
+        externaltool::RunCommand(externaltool::Python() +
+                                 " -c \"import json,sys; d=json.load(open(sys.argv[1])); "
+                                 "print(' '.join(k + '=' + json.dumps(d[k]) for k in d))\" \"" +
+                                 file.string() + "\"")
+            .out;
+    std::filesystem::remove(file);
+    return decoded;
+}
 
 using msgtest::DecodeAs;
 

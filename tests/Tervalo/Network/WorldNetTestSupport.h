@@ -102,16 +102,7 @@ protected:
     // A request's JSON body as python3's json reads it: "key=value" pairs.
     template <class M>
     static std::string BodyPairs(const M& msg) {
-        const auto file = externaltool::TempPath("worldbody");
-        externaltool::WriteFile(file, bodies::Body(const_cast<M&>(msg)));
-        const std::string decoded =
-            externaltool::RunCommand(externaltool::Python() +
-                                     " -c \"import json,sys; d=json.load(open(sys.argv[1])); "
-                                     "print(' '.join(k + '=' + json.dumps(d[k]) for k in d))\" \"" +
-                                     file.string() + "\"")
-                .out;
-        std::filesystem::remove(file);
-        return decoded;
+        return bodies::BodyPairs(const_cast<M&>(msg));
     }
 
     std::shared_ptr<Land> world;

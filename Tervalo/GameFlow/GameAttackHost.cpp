@@ -6,6 +6,7 @@
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Input/GamePointMgr.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 
 bool GameAttackHost::IsCartFight() { return CMonster::Host().IsCartFight(); }
@@ -56,3 +57,25 @@ std::optional<AttackHost::CustomSkillValues> GameAttackHost::GetCustomSkillValue
 }
 
 void GameAttackHost::ShakeCamera(float x, float z, float fDuration) { GameLogicManager::ShakeCamera(x, z, fDuration); }
+
+std::int32_t GameAttackHost::GetExtraAtt(std::int32_t nLv, std::int32_t nExtra, float fMod, std::int32_t nAdd,
+                                         const stage::OrderedMap<std::int32_t, float>& dic) {
+    return LogicCommon::GetExtraAtt(nLv, nExtra, fMod, nAdd, &dic);
+}
+
+std::int32_t GameAttackHost::GetExtraDam_New(std::int32_t nLv, std::int32_t nExtra, float fMod) {
+    return LogicCommon::GetExtraDam_New(nLv, nExtra, fMod);
+}
+
+std::int32_t GameAttackHost::GetExtraValue(std::int32_t nLv, std::int32_t nExtra, std::int32_t nAdd) {
+    return LogicCommon::GetExtraValue(nLv, nExtra, nAdd);
+}
+
+std::int32_t GameAttackHost::GetExtraDam(std::int32_t nLv, std::int32_t nExtra, float fMod, std::int32_t nAdd) {
+    return LogicCommon::GetExtraDam(nLv, nExtra, fMod, nAdd);
+}
+
+float GameAttackHost::GetSkillDamPer(std::int32_t nLv, float fStart, float fStep, std::int32_t nSecretID,
+                                     std::int32_t nSecretLv) {
+    return LogicCommon::GetSkillDamPer(nLv, fStart, fStep, nSecretID, nSecretLv);
+}

@@ -4,15 +4,16 @@
 // asked of the monsters' host, so a fighter and its attack state always
 // agree; the hit outline is the pointer manager's, the heroes' damage cut
 // in a speedy fight the global configuration's (CommonXML.m_fMutDamDec),
-// the custom skills the custom-skill manager's records, and a hit's camera
-// shake the logic hub's shake of the main camera.
+// the custom skills the custom-skill manager's records, the skill values
+// the shared helper's (LogicCommon), and a hit's camera shake the logic
+// hub's shake of the main camera.
 //
 // Left to the base until their parts land: the fight managers' data,
 // double hits, counters and end checks (ServerFightMgr, ArenaFightMgr,
 // ServerFightMgrEx, FightVerifyMgr, with the fight detail and the chained
 // skills), the roster's skill types, values and special weapons, the
-// shared helpers' skill value formulas and speedy fight, and the hub's
-// passive roll and chained targets.
+// shared helpers' speedy fight, and the hub's passive roll and chained
+// targets.
 
 #include "Tervalo/Creatures/States/AttackHost.h"
 
@@ -30,4 +31,12 @@ public:
     bool CustomSkillIsLongRange(std::int64_t skillId) override;
     std::optional<CustomSkillValues> GetCustomSkillValues(std::int64_t skillId) override;
     void ShakeCamera(float x, float z, float fDuration) override;
+    // The shared helper's skill values.
+    std::int32_t GetExtraAtt(std::int32_t nLv, std::int32_t nExtra, float fMod, std::int32_t nAdd,
+                             const stage::OrderedMap<std::int32_t, float>& dic) override;
+    std::int32_t GetExtraDam_New(std::int32_t nLv, std::int32_t nExtra, float fMod) override;
+    std::int32_t GetExtraValue(std::int32_t nLv, std::int32_t nExtra, std::int32_t nAdd) override;
+    std::int32_t GetExtraDam(std::int32_t nLv, std::int32_t nExtra, float fMod, std::int32_t nAdd) override;
+    float GetSkillDamPer(std::int32_t nLv, float fStart, float fStep, std::int32_t nSecretID,
+                         std::int32_t nSecretLv) override;
 };

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 
@@ -13,18 +14,12 @@ FighterHost::SecretInfo GameFighterHost::GetSelSecretActiveInfo(CHero& hero, std
     return info;
 }
 
-// The shared helpers' number mappings of a table's type: the special
-// attributes run from 1 (damage to hit points) to 8 (a first-level
-// attribute), the unique skills' acts from 1 (being attacked) to 6
-// (attacking); any other number is none.
 eSkillSpeAttrType GameFighterHost::GetSpeAttrType(std::int32_t nTableType) {
-    return nTableType >= eSpeAttr_DamAddHP && nTableType < eSpeAttr_max ? static_cast<eSkillSpeAttrType>(nTableType)
-                                                                        : eSpeAttr_None;
+    return LogicCommon::GetSpeAttrType(nTableType);
 }
 
 eJueJiActType GameFighterHost::GetJueJiActType(std::int32_t nTableType) {
-    return nTableType >= eJueJiAct_BeAttacked && nTableType < eJueJiAct_max ? static_cast<eJueJiActType>(nTableType)
-                                                                            : eJueJiAct_None;
+    return LogicCommon::GetJueJiActType(nTableType);
 }
 
 std::optional<FighterHost::CustomSkill> GameFighterHost::GetCustomSkill(std::int64_t skillId) {

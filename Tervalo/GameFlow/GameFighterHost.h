@@ -1,8 +1,8 @@
 #pragma once
 // The game's answers to a fighting creature: the active secret of a hero's
 // selected skill is the main role's; a table's special-attribute and
-// unique-skill act types map to their kinds as the shared helpers map them
-// (LogicCommon's fight numbers, which these become once that part lands).
+// unique-skill act types map to their kinds by the shared helper's
+// mappings (LogicCommon).
 //
 // Left to the base until their parts land: the verification's item and
 // status damage (FightVerifyMgr), the normal-attack check (the hub answers

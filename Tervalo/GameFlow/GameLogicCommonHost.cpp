@@ -9,6 +9,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/Skills/CCharSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/World/GameMainLogic.h"
 
@@ -102,3 +103,15 @@ void GameLogicCommonHost::VersionByServerControl() {
     if (GameMainLogic* hud = GameMainLogic::GetInstance())
         hud->VersionByServerControl(GameLogicManager::GetInstance().VersionByServerContorl());
 }
+
+std::int32_t GameLogicCommonHost::GetSkillSecretCountByID(std::int32_t nSecretID) {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role ? role->GetSkillSecretCountByID(nSecretID) : 0;
+}
+
+const CSecretActiveInfo* GameLogicCommonHost::GetSecretActiveInfo(std::int32_t nSecretID) {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role ? role->GetSecretActiveInfo(nSecretID) : nullptr;
+}
+
+std::int32_t GameLogicCommonHost::GetBigLv(std::int32_t nLevel) { return CCharSkill::BigLvOfLevel(nLevel); }

@@ -2,7 +2,8 @@
 // The shared helpers' questions answered by the game: the main role, the
 // logic hub's current and generated maps and its scene-fitting record, the
 // scene manager's generator and the map entering; the custom skills' names
-// and levels are the custom-skill manager's. The roster, the quests and the
+// and levels are the custom-skill manager's, the secrets the main role's,
+// a skill level's tier the hero skill's rule. The roster, the quests and the
 // time stamps keep the base's answers until their owners are built.
 
 #include "Tervalo/Logic/LogicCommonHost.h"
@@ -31,4 +32,11 @@ public:
     std::int32_t GetCustomSkillLv(std::int64_t lOnlyID) override;
     // The main town HUD's answer to the server's version switch.
     void VersionByServerControl() override;
+    // The main role's secret stacks and fitting records; 0 and null
+    // without the role.
+    std::int32_t GetSkillSecretCountByID(std::int32_t nSecretID) override;
+    const CSecretActiveInfo* GetSecretActiveInfo(std::int32_t nSecretID) override;
+    // A skill level's tier by the hero skill's own rule (CCharSkill), which
+    // the roster's answer keeps.
+    std::int32_t GetBigLv(std::int32_t nLevel) override;
 };

@@ -271,8 +271,7 @@ void FightWaiting(SeamRegistry& r) {
         {"AttackHost.FightManagers", "the fight managers"},
         // HeroSkillType, GetHeroSkillValue, UpdateSpeWeaponAddDam
         {"AttackHost.Roster", "the roster and hero manager"},
-        // GetExtraAtt, GetExtraDam_New, GetExtraValue, GetExtraDam, GetSkillDamPer, IsSpeedFight
-        {"AttackHost.SkillValues", "the shared helpers' skill values and speedy fight"},
+        {"AttackHost.IsSpeedFight", "the shared helpers' speedy fight"},
         // CanConditionPassive, FillTargetsByPassiveEffect
         {"AttackHost.Passives", "the battle set-up"},
     };

@@ -19,8 +19,10 @@
 #include <string_view>
 #include <vector>
 
+#include "Fight/FightSkillTypes.h"
 #include "HaldenEngine/Scene/AreaSearch.h"
 #include "Stage/math/Vectors.h"
+#include "Stage/runtime/OrderedMap.h"
 #include "Stage/scene/NodeRef.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Logic/LogicCommonValues.h"
@@ -29,12 +31,14 @@
 #include "Utilites/Core/InstanceHolder.h"
 
 class CCharItem;
+class CCharSkill;
 class CCustomSkill;
 class CHero;
 class CHeroPair;
 class CQuestInfo;
 class CSecretActiveInfo;
 class CSkillSecret;
+class CSkillPair;
 class CSkillSecretPair;
 class CItemPair;
 class CPetInfoEx;
@@ -323,6 +327,86 @@ public:
     // nothing is found; "" without a current scene.
     static std::string GetAreaName(const stage::Vector3& pos, stage::SceneNode*& go, std::int32_t& nBuildID,
                                    AreaSearch::ColliderType& eControlType);
+
+    // ---- skill values, skill texts and secret checks
+    // (LogicCommonSkillValues.cpp). Pure arithmetic on the tables and the
+    // records, in single precision as the fights the server checks compute
+    // it; an integer part is taken toward zero (NaN and values out of range
+    // give int.MinValue, as the runtime's cast does) and integer sums and
+    // products wrap in 32 bits. nNext adds 1 to the level to show the next
+    // one.
+    // Level to strengthen factor, walked in its order.
+    using StrengthenTable = stage::OrderedMap<std::int32_t, float>;
+    // Property index to value (a skill's tricks, its special attributes).
+    using ProValueTable = stage::OrderedMap<std::int32_t, std::int32_t>;
+    // The skill attack at the level, times the factor of the last strengthen
+    // entry whose level is not above it (none without a table).
+    static std::int32_t GetExtraAtt(std::int32_t nLv, std::int32_t nExtraAtt, float fMod, std::int32_t nNext,
+                                    const StrengthenTable* pStrengthen);
+    // The skill damage with the skill-attack row (2) of the char-modulus
+    // table; the extra damage itself without that row.
+    static std::int32_t GetExtraDam(std::int32_t nLv, std::int32_t nExtraDam, float fMod, std::int32_t nNext);
+    // The base damage at level 1 or below, or with a modifier of 0 or less.
+    static std::int32_t GetExtraDam_New(std::int32_t nLv, std::int32_t nBaseDam, float fMod);
+    // The base modifier plus one level-up step per ten levels past the
+    // first, plus the secret's added power at its level when above 0.
+    static float GetSkillDamPer(std::int32_t nLv, float fBaseMod, float fLvUpMod, std::int32_t nSecretID,
+                                std::int32_t nSecretLv);
+    static std::int32_t GetExtraValue(std::int32_t nLv, std::int32_t nValue, std::int32_t nNext);
+    // A property a skill adds: the growth formula with the star row of
+    // (skill, quality, star) of the level-up table, then the tricks' and the
+    // special attributes' values of the property. 0 without the skill.
+    static std::int32_t GetExtraAddPro(const CCharSkill* pSkill, std::int32_t nProIndex, std::int32_t nProValue,
+                                       std::int32_t nNext, const ProValueTable* pTricks,
+                                       const ProValueTable* pSpeAttrs, std::int32_t nQuality, float fMod,
+                                       std::int32_t nStar);
+    // The tricks' value of a property type, and that value per thousand; 0
+    // without the table or the type.
+    static std::int32_t GetTrickValueByType(std::int32_t nType, const ProValueTable* pTricks);
+    static float GetTrickPerValueByType(std::int32_t nType, const ProValueTable* pTricks);
+    // The movement speed of a hero: the base (less the movement secret's
+    // decrease, not below its minimum) over 1 + the percent (not below 0) +
+    // a / (a + 3000) with a = value^0.8. The base alone for a value below 1.
+    static float GetHeroSpeed(float fBaseSpeed, std::int32_t nSpeedValue, float fSpeedPer, std::int32_t nSecretID,
+                              std::int32_t nSecretLv);
+
+    // The number mappings: a percent property to its flat property, a
+    // table's unique-skill act and special-attribute types to the fight's
+    // kinds, and a tool and a life-skill kind to their numbers (0 for any
+    // other kind).
+    static std::int32_t GetProIndexByPerIndex(std::int32_t nPerIndex);
+    static eJueJiActType GetJueJiActType(std::int32_t nTableType);
+    static eSkillSpeAttrType GetSpeAttrType(std::int32_t nTableType);
+    static std::int32_t GetSkillToolType(std::int32_t nKind);
+    static std::int32_t GetLiveSkillType(std::int32_t nKind);
+
+    // The damage text of a skill (target, damage percent and extra damage)
+    // and its special attribute's text at the level's tier, joined by ","
+    // on one line or by a line break; "" without the row. The custom
+    // skill's text takes the row of its icon and its own modifiers.
+    static std::string GetSkillSpeProInfo(const CSkillPair* pSkill, std::int32_t nLv, bool bOneLine,
+                                          std::int32_t nSecretID, std::int32_t nSecretLv);
+    static std::string GetSkillSpeProInfo_Custom(const CCustomSkill* pSkill, std::int32_t nLv, bool bOneLine,
+                                                 std::int32_t nSecretID, std::int32_t nSecretLv);
+    // The action-chain texts of an outer skill: its first and next actions'
+    // number words; "" for another kind or a missing word.
+    static std::string GetSkillActString(const CSkillPair* pSkill);
+    static std::string GetSkillActStartString(const CSkillPair* pSkill);
+    static std::string GetSkillActEndString(const CSkillPair* pSkill);
+
+    // The role holds the copies a secret needs to leave that level.
+    static bool IsCanLvUpSecret(std::int32_t nSecretID, std::int32_t nLevel);
+    // Some secret (of the type) can be raised from its activation level, or
+    // from 0 when it is not activated.
+    static bool IsHaveLvUpSecret();
+    static bool IsHaveLvUpSecretByType(std::int32_t nType);
+
+    // The rows of the string table the skill texts use.
+    static constexpr int eEnumType_SkillDamEffDesc = 891;
+    static constexpr int eEnumType_DiFangDanTi = 892;
+    static constexpr int eEnumType_SkillActInfo = 908;
+    static constexpr int eEnumType_SkillActStartInfo = 961;
+    static constexpr int eEnumType_SkillActEndInfo = 962;
 
     std::uint32_t CurBGSoundHandler() const { return m_curBGSoundHandler; }
     float TimeIntelVal() const { return m_fTimeIntelVal; }

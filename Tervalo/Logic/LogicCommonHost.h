@@ -17,6 +17,7 @@
 class CAdjustSceneInfo;
 class CMapInfo;
 class CHero;
+class CSecretActiveInfo;
 
 namespace stage {
 class SceneNode;
@@ -102,4 +103,12 @@ public:
     virtual void UpdateAutoGenMap() {}
     // MessageTipsLogic.ShowTips, when the tips screen exists.
     virtual void ShowTips(const std::string& strText);
+    // CMainRole.GetSkillSecretCountByID: the held copies of a secret.
+    virtual std::int32_t GetSkillSecretCountByID(std::int32_t /*nSecretID*/) { return 0; }
+    // CMainRole.GetSecretActiveInfo: the fitting record of a held secret;
+    // null without the role or the record.
+    virtual const CSecretActiveInfo* GetSecretActiveInfo(std::int32_t /*nSecretID*/) { return nullptr; }
+    // GameHeroMgr.GetBigLv: the tier of a skill level. The base knows no
+    // tiers (0), so a skill's special attribute has no stage to show.
+    virtual std::int32_t GetBigLv(std::int32_t /*nLevel*/) { return 0; }
 };

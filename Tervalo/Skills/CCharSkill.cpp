@@ -9,10 +9,9 @@ std::uint16_t CCharSkill::GetSkillMaxLv() const { return stage::LowU16(sSkillMax
 std::uint16_t CCharSkill::GetSkillStar() const { return stage::LowU16(sSkillStar); }
 std::int32_t CCharSkill::GetSecretID() const { return stage::LowU16(sSecretID); }
 
-std::int32_t CCharSkill::GetSkillBigLv() const {
-    const std::int32_t lv = GetSkillLv();
-    if (lv <= 10) return 1;
-    return lv / 10 + (lv % 10 != 0 ? 1 : 0);
+std::int32_t CCharSkill::BigLvOfLevel(std::int32_t nLevel) {
+    if (nLevel <= 10) return 1;
+    return nLevel / 10 + (nLevel % 10 != 0 ? 1 : 0);
 }
 
 void CCharSkill::InitData(const CCharSkill& info) {

@@ -25,7 +25,8 @@ public:
 
     // Levels come in tiers of ten: 1 up to level 10, else the level over 10
     // rounded up.
-    std::int32_t GetSkillBigLv() const;
+    std::int32_t GetSkillBigLv() const { return BigLvOfLevel(GetSkillLv()); }
+    static std::int32_t BigLvOfLevel(std::int32_t nLevel);
 
     void InitData(const CCharSkill& info);
     void SetServerData(const S_CharSkill& info);

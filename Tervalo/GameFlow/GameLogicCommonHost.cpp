@@ -7,6 +7,7 @@
 #include "MapGenerator/TileMeshData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Items/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Skills/CCharSkill.h"
@@ -40,6 +41,12 @@ std::int32_t GameLogicCommonHost::GetSliver() {
 std::int32_t GameLogicCommonHost::GetBagCount() {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     return role ? role->GetBagCount() : 0;
+}
+
+std::int32_t GameLogicCommonHost::GetSuitItemCount() {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const CPack* bag = role ? role->GetBag() : nullptr;
+    return bag != nullptr ? bag->GetSuitItemCount() : 0;
 }
 
 bool GameLogicCommonHost::IsActiveTuJian(std::int32_t nType, std::int32_t nID) {

@@ -15,6 +15,8 @@ public:
     std::int32_t GetMoney() override;
     std::int32_t GetSliver() override;
     std::int32_t GetBagCount() override;
+    // The suit items of the main role's bag.
+    std::int32_t GetSuitItemCount() override;
     bool IsActiveTuJian(std::int32_t nType, std::int32_t nID) override;
     stage::SceneNode* MapGenerator() override;
     // The hub's scene-fitting record, which the big minimap's capture fills.

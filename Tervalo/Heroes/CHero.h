@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+class CCharItem;
+
 class CHero {
 public:
     using Maker = std::function<std::unique_ptr<CHero>()>;
@@ -24,6 +26,11 @@ public:
     // The status ids the hero's geniuses add in fights, in slot order; the
     // keeping hero knows no genius table and has none.
     virtual std::vector<std::int32_t> GetGeniusStatus() const { return {}; }
+    // For each bonus of the suit, in table order, whether it is in force on
+    // the hero; the keeping hero has no active bonus.
+    virtual std::vector<bool> GetSuitActiveList(std::int32_t /*nSuitID*/) const { return {}; }
+    // The equipment in a slot (enumPartId); the keeping hero wears none.
+    virtual const CCharItem* GetEquip(std::int32_t /*nPart*/) const { return nullptr; }
 
     // A new hero through the installed maker (a keeping hero without one).
     static std::unique_ptr<CHero> Make();

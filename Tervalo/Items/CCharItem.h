@@ -6,8 +6,10 @@
 #include "Utilites/Data/DataBlock.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
+class CHero;
 class S_CharItem;
 
 class CCharItem : public DataBlock {
@@ -21,9 +23,11 @@ public:
     // random properties always get maximum 0.
     void SetServerData(const S_CharItem& info);
     void SetItemCount(int nValue, bool /*bUpdate*/) { m_nItemCount = nValue; }
-    // The item's data from another item; the block header stays.
+    // The values of another item; each of its lists replaces this item's
+    // only when it has entries. The block header stays.
     void InitData(const CCharItem& info);
-    // An empty item (its data as made); the block header stays.
+    // An empty item: id 65535, item level 1, every other value 0 and no
+    // lists. The block header stays.
     void Clear();
     // The number of an empty slot.
     static constexpr std::int32_t kNullItemID = 0xFFFF;
@@ -34,6 +38,64 @@ public:
     // (a scale of 1 or less, or no intensify row, counts as 1), rounded up
     // in single precision; 0 for a null property.
     static std::int32_t GetItemBaseProValue(const CItemProperty* pItemPro, std::int32_t nQiangHuaLv);
+
+    // ---- base properties (null is ignored; an index outside gives null)
+    void AddBasePro(const CItemProperty* pro);
+    void ClearBasePro() { lstBasePro.clear(); }
+    const std::vector<CItemProperty>& GetBasePro() const { return lstBasePro; }
+    std::int32_t GetBaseProCount() const { return static_cast<std::int32_t>(lstBasePro.size()); }
+    const CItemProperty* GetBaseProByIndex(std::int32_t nIndex) const;
+
+    // ---- random properties
+    void AddRandPro(const CItemProperty* pro);
+    void ClearRandPro() { lstRandPro.clear(); }
+    // Clears the random properties only.
+    void ClearPro() { lstRandPro.clear(); }
+    std::int32_t GetRandLength() const { return static_cast<std::int32_t>(lstRandPro.size()); }
+    std::int32_t GetRandProCnt(std::int32_t nProType) const;
+    const CItemProperty* GetRandPro(std::int32_t nIndex) const;
+    // The nIndex-th random property of the type, in list order; null when
+    // there is none.
+    const CItemProperty* GetRandProByType(std::int32_t nProType, std::int32_t nIndex) const;
+    // Rolls new random properties from the equipment row of nWeaponID and
+    // the quality row of the item's quality; a missing row changes nothing.
+    // A type can come twice, so at most 18 result. Always 0.
+    std::int32_t ResetRandPro(std::int32_t nWeaponID);
+
+    // ---- gem holes: a hole holds a gem's item id, 0 when empty; a negative
+    // value is no hole. Indexes are positions in lstHole.
+    void AddHole(std::int32_t nHole) { lstHole.push_back(nHole); }
+    void ClearHole() { lstHole.clear(); }
+    // The holes (values of 0 or more), in order.
+    std::vector<std::int32_t> GetHoleList() const;
+    // The gems (values above 0), in order.
+    std::vector<std::int32_t> GetHoleGemList() const;
+    bool HaveHoleGem() const;
+    std::int32_t GetHoleCount() const { return static_cast<std::int32_t>(GetHoleList().size()); }
+    // -1 for an index outside the list.
+    std::int32_t GetHoleIDByIndex(std::int32_t nIndex) const;
+    // Ignored for an index outside the list.
+    void SetHoleGem(std::int32_t nIndex, std::int32_t nGemID);
+    void RemoveAllGem();
+    // The item-table gold of the gems; holes of 0 or less, gems without a
+    // row and a negative gold add nothing.
+    std::int32_t GetHoleGemPrice() const;
+
+    // ---- the property texts of the item tips (rich text with colour tags)
+    std::string GetItemProInfo(bool bShowBase, bool bShowRand, bool bShowTitle, bool bOneLine,
+                               bool bShowNextIntensify, bool bAddColor, bool bShowGem, bool bShowSuit,
+                               bool bShowSuitAttr, const CHero* pHero, bool bShowNextSuit,
+                               bool bShowNextUpgrade) const;
+    std::string GetItemBaseProInfo(bool bShowTitle, bool bOneLine, bool bAddColor) const;
+    // Empty without random properties; only the title when none is above 0.
+    std::string GetItemRandProInfo(bool bShowTitle, bool bOneLine, bool bAddColor) const;
+    // Gems add no lines of their own: always empty.
+    std::string GetGemProInfo(bool, bool, bool) const { return {}; }
+    // Empty for an item of no suit.
+    std::string GetSuitProInfo(bool bShowTitle, bool bOneLine, bool bShowSuitAttr, const CHero* pHero, bool bShowColor,
+                               bool bTuJian) const;
+    // The value ranges of made equipment; empty without base properties.
+    std::string GetEquipmentProInfo(bool bShowTitle, bool bOneLine, bool bAddColor) const;
 
     std::int32_t m_nItemID = 0;
     std::int32_t m_nItemCount = 0;

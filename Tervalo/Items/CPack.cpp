@@ -1,11 +1,19 @@
 #include "Tervalo/Items/CPack.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Records/KeyedRefill.h"
 #include "Tervalo/Records/S_Pack.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "TervaloUtil/Tables/CEquipTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/CLiveSkillMatTable.h"
+#include "TervaloUtil/Tables/CSkillTable.h"
+#include "TervaloUtil/Tables/eLiveSkillEx_Type.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -15,7 +23,53 @@ std::shared_ptr<const CItemPair> Row(std::int32_t nItemID) {
     return items ? items->GetItemPair(nItemID) : nullptr;
 }
 
+std::shared_ptr<const CSkillPair> SkillRow(std::int32_t nItemID) {
+    const auto& skills = CSkillTable::Instance();
+    return skills ? skills->GetSkillPair(nItemID) : nullptr;
+}
+
+bool Listed(const std::vector<std::int32_t>& list, std::int32_t value) {
+    return std::find(list.begin(), list.end(), value) != list.end();
+}
+
+// The level an equipment item counts with: its equipment row's, or a
+// special weapon's own level while the main role's switch is on; none
+// without the row.
+std::optional<std::int32_t> EquipLevel(const CCharItem& item) {
+    const auto& equips = CEquipTable::Instance();
+    const auto row = equips ? equips->GetEquipPair(item.m_nItemID) : nullptr;
+    if (!row) return std::nullopt;
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (row->m_bIsSpeWeapon && role && role->IsOpenSpeWeapon()) return item.m_nLevel;
+    return row->m_nlevel;
+}
+
+// The material row's flag and the fallback child type of a making skill.
+bool TakesMaterial(std::int32_t eSkill, const CLiveSkillMatPair* mat, eItem_ChildType child) {
+    using S = eLiveSkillEx_Type;
+    using C = eItem_ChildType;
+    switch (static_cast<S>(eSkill)) {
+    case S::eType_DiaoZhuo: return (mat && mat->m_bIsDiaoZhuo) || child == C::eChildType_DiaoZhuo;
+    case S::eType_DanYao: return (mat && mat->m_bIsLianDan) || child == C::eChildType_LianDan;
+    case S::eType_PengRen: return (mat && mat->m_bIsPengRen) || child == C::eChildType_PengRen;
+    case S::eType_NiangJiu: return (mat && mat->m_bIsJiuMat) || child == C::eChildType_JiuMat;
+    default: return false;
+    }
+}
+
 }  // namespace
+
+// The items (held, not null) that pass the test, in container order; null
+// when none does.
+template <class Test>
+std::optional<CPack::ItemList> CPack::Select(Test test) const {
+    ItemList items;
+    for (const auto& entry : m_dicPackItem) {
+        if (entry.second && test(*entry.second)) items.push_back(entry.second);
+    }
+    if (items.empty()) return std::nullopt;
+    return items;
+}
 
 void CPack::SetServerData(const S_Pack* info) {
     if (info == nullptr) return;
@@ -32,14 +86,14 @@ void CPack::InitData(const CPack& info) {
     for (const auto& [onlyId, item] : info.m_dicPackItem) {
         if (!item) continue;
         auto copy = std::make_shared<CCharItem>(*item);
-        AddItem(std::move(copy));
+        InitBag(std::move(copy));
     }
 }
 
-void CPack::AddItem(std::shared_ptr<CCharItem> item) {
+void CPack::InitBag(std::shared_ptr<CCharItem> item) {
     if (!item) return;
     const std::int64_t onlyId = item->nOnlyInt;
-    m_dicPackItem.TryAdd(onlyId, std::move(item));
+    if (!m_dicPackItem.TryAdd(onlyId, std::move(item))) DebugCustom::LogError("has this item,onlyid = " + std::to_string(onlyId));
 }
 
 CCharItem* CPack::GetItemByOnlyeID(std::int64_t lOnlyID) const {
@@ -85,17 +139,6 @@ std::vector<std::shared_ptr<CCharItem>> CPack::GetPackItems() const {
     return items;
 }
 
-std::vector<std::shared_ptr<CCharItem>> CPack::getItemListByType(eItem_Type eType) const {
-    std::vector<std::shared_ptr<CCharItem>> items;
-    const std::shared_ptr<CItemTable>& table = CItemTable::Instance();
-    if (!table) return items;
-    for (const auto& entry : m_dicPackItem) {
-        if (!entry.second) continue;
-        const auto row = table->GetItemPair(entry.second->m_nItemID);
-        if (row && row->ItemType() == eType) items.push_back(entry.second);
-    }
-    return items;
-}
 
 std::int32_t CPack::PushItem(std::shared_ptr<CCharItem> item, bool /*bMovePack*/, bool /*bEquip*/, bool /*bCheck*/,
                              bool bHeroExper, bool bSys) {
@@ -117,15 +160,8 @@ std::int32_t CPack::PushItem(std::shared_ptr<CCharItem> item, bool /*bMovePack*/
         m_dicPackItem.TryAdd(onlyId, std::move(item));
         return kPushDone;
     }
-    CCharItem* stack = nullptr;
-    for (const auto& entry : m_dicPackItem) {
-        CCharItem* it = entry.second.get();
-        if (it == nullptr || it->m_nItemID != item->m_nItemID) continue;
-        if (item->m_nQuality >= 1 && it->m_nQuality != item->m_nQuality) continue;
-        if (!bHeroExper && std::int64_t{it->m_nItemCount} + item->m_nItemCount > kMaxStack) continue;
-        stack = it;
-        break;
-    }
+    CCharItem* stack = bHeroExper ? GetItemByItemID_Quality(item->m_nItemID, item->m_nQuality)
+                                  : GetCanAddItemByItemID(item->m_nItemID, item->m_nItemCount, item->m_nQuality);
     if (stack == nullptr || m_ePackType == eType_Market) {
         if (stack == nullptr && full) return kPackFull;
         if (held) return refuseHeld();
@@ -154,6 +190,225 @@ std::int32_t CPack::PopItemByID(std::uint16_t ustItemId, std::uint16_t ustCount,
 
 std::int32_t CPack::PopItemByOnlyID(std::int64_t lOnlyID, bool /*bMovePack*/, bool /*bEquip*/) {
     return m_dicPackItem.Remove(lOnlyID) ? kPushDone : kPopNotHeld;
+}
+
+std::int32_t CPack::PopItemCountByOnlyID(std::int64_t lOnlyID, std::int32_t ustCount, bool /*bMovePack*/,
+                                         bool /*bEquip*/) {
+    CCharItem* item = GetItemByOnlyeID(lOnlyID);
+    if (item == nullptr) return kPopNotHeld;
+    const auto row = Row(item->m_nItemID);
+    if (!row) return kBadItem;
+    if (!row->IsExclusive() && item->m_nItemCount > ustCount) {
+        item->m_nItemCount -= ustCount;
+        return kPushDone;
+    }
+    const bool shortOf = !row->IsExclusive() && item->m_nItemCount < ustCount;
+    m_dicPackItem.Remove(lOnlyID);
+    return shortOf ? kPopShort : kPushDone;
+}
+
+bool CPack::CanOverlap(const CCharItem* pDst, const CCharItem* pSrc) {
+    if (pDst == nullptr || pSrc == nullptr || pDst->IsNull() || pSrc->IsNull()) return false;
+    if (pDst->m_nItemID != pSrc->m_nItemID) return false;
+    const auto row = Row(pDst->m_nItemID);
+    return row && !row->IsExclusive();
+}
+
+CCharItem* CPack::GetItemByItemID(std::int32_t nItemID, std::int32_t eType) {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    if (!role) return nullptr;
+    if (eType == eType_Max) {
+        if (!Row(nItemID)) return nullptr;
+        eType = eType_Pack;
+    }
+    const CPack* pack = role->GetBagByType(eType);
+    return pack != nullptr ? pack->GetItemByItemID(nItemID) : nullptr;
+}
+
+CCharItem* CPack::FirstStack(std::int32_t nItemID, std::int32_t nQuality, std::optional<std::int32_t> nAddCount) const {
+    for (const auto& entry : m_dicPackItem) {
+        CCharItem* it = entry.second.get();
+        if (it == nullptr || it->m_nItemID != nItemID) continue;
+        if (nQuality >= 1 && it->m_nQuality != nQuality) continue;
+        if (nAddCount && std::int64_t{it->m_nItemCount} + *nAddCount > kMaxStack) continue;
+        return it;
+    }
+    return nullptr;
+}
+
+CCharItem* CPack::GetItemByItemID_Quality(std::int32_t nItemID, std::int32_t nQuality) const {
+    return FirstStack(nItemID, nQuality, std::nullopt);
+}
+
+CCharItem* CPack::GetCanAddItemByItemID(std::int32_t nItemID, std::int32_t nAddCount, std::int32_t nQuality) const {
+    return FirstStack(nItemID, nQuality, nAddCount);
+}
+
+CPack::ItemList CPack::GetItemListOfUseBattle() const {
+    return Select([](const CCharItem& item) {
+               const auto row = Row(item.m_nItemID);
+               return row && row->IsRestoreDanYao();
+           })
+        .value_or(ItemList{});
+}
+
+bool CPack::IsHaveEquipItem(std::int32_t eEquipType, std::int32_t nLevel) const {
+    const std::int32_t type = CItemTable::GetEquipTypeByPart(eEquipType);
+    if (type == 0) return false;
+    for (const auto& entry : m_dicPackItem) {
+        if (!entry.second) continue;
+        const auto row = Row(entry.second->m_nItemID);
+        if (!row || !row->IsEquip() || static_cast<std::int32_t>(row->EquipType()) != type) continue;
+        const std::optional<std::int32_t> level = EquipLevel(*entry.second);
+        if (level && *level <= nLevel) return true;
+    }
+    return false;
+}
+
+std::optional<CPack::ItemList> CPack::getItemListByPart(std::int32_t ePartType, std::int32_t nMaxLevel) const {
+    const std::int32_t type = CItemTable::GetEquipTypeByPart(ePartType);
+    if (type == 0) return std::nullopt;
+    return Select([type, nMaxLevel](const CCharItem& item) {
+        const auto row = Row(item.m_nItemID);
+        if (!row || !row->IsEquip() || static_cast<std::int32_t>(row->EquipType()) != type) return false;
+        if (nMaxLevel < 0) return true;
+        if (item.m_nSuitID > 0) return item.m_nLevel <= nMaxLevel;
+        const std::optional<std::int32_t> level = EquipLevel(item);
+        return level && *level <= nMaxLevel;
+    });
+}
+
+std::optional<CPack::ItemList> CPack::getItemListBySuit(std::int64_t nOnlyID) const {
+    const auto isSuit = [](const CCharItem& item) {
+        const auto row = Row(item.m_nItemID);
+        return row && row->IsEquip() && row->IsSuit();
+    };
+    if (!Select(isSuit)) return std::nullopt;
+    return Select([&](const CCharItem& item) { return isSuit(item) && item.nOnlyInt != nOnlyID && !item.m_bIsTempItem; })
+        .value_or(ItemList{});
+}
+
+std::optional<CPack::ItemList> CPack::GetBagSuitList() const {
+    return Select([](const CCharItem& item) { return item.m_nItemID >= 1 && item.m_nSuitID >= 1; });
+}
+
+std::optional<CPack::ItemList> CPack::getItemListByType(eItem_Type eCurType) const {
+    return Select([eCurType](const CCharItem& item) {
+        const auto row = Row(item.m_nItemID);
+        return row && (eCurType == eItem_Type::eType_Max || row->ItemType() == eCurType);
+    });
+}
+
+std::optional<CPack::ItemList> CPack::getItemListByID(std::int32_t nID, const std::vector<std::int64_t>* lstItemOnlyID) const {
+    return Select([nID, lstItemOnlyID](const CCharItem& item) {
+        if (item.m_nItemID != nID) return false;
+        return lstItemOnlyID == nullptr ||
+               std::find(lstItemOnlyID->begin(), lstItemOnlyID->end(), item.nOnlyInt) == lstItemOnlyID->end();
+    });
+}
+
+std::optional<CPack::ItemList> CPack::getItemListByChildType(eItem_ChildType eCurType) const {
+    return Select([eCurType](const CCharItem& item) {
+        const auto row = Row(item.m_nItemID);
+        if (!row) return false;
+        const eItem_ChildType child = row->ChildType();
+        return eCurType == eItem_ChildType::eChildType_Max ? child != eItem_ChildType::eChildType_None : child == eCurType;
+    });
+}
+
+std::optional<CPack::ItemList> CPack::getLiveSkillItemListByChildType(std::int32_t eCurType) const {
+    const auto& mats = CLiveSkillMatTable::Instance();
+    return Select([eCurType, &mats](const CCharItem& item) {
+        const auto row = Row(item.m_nItemID);
+        if (!row || !row->IsMaterial()) return false;
+        const auto mat = mats ? mats->GetLiveSkillMatPair(item.m_nItemID) : nullptr;
+        return TakesMaterial(eCurType, mat.get(), row->ChildType());
+    });
+}
+
+std::optional<CPack::ItemList> CPack::getItemListByList(const std::vector<std::int32_t>* lstSelItem) const {
+    if (lstSelItem == nullptr) return std::nullopt;
+    return Select([lstSelItem](const CCharItem& item) { return item.m_nItemID > 0 && Listed(*lstSelItem, item.m_nItemID); });
+}
+
+std::optional<CPack::ItemList> CPack::getSkillListByType(std::int32_t nSkillType, std::int32_t nSkillChildType) const {
+    return Select([nSkillType, nSkillChildType](const CCharItem& item) {
+        const auto row = Row(item.m_nItemID);
+        if (row && row->IsCustomSkill()) {
+            const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(item.nOnlyInt);
+            return custom != nullptr && custom->nSkillType == nSkillType &&
+                   (nSkillType != 1 || custom->nChildType == nSkillChildType);
+        }
+        const auto skill = SkillRow(item.m_nItemID);
+        if (!skill || static_cast<std::int32_t>(skill->m_eSkillType) != nSkillType) return false;
+        if (nSkillType == 1 && static_cast<std::int32_t>(CSkillTable::GetChildType(skill->m_strChildType)) != nSkillChildType)
+            return false;
+        return row && row->IsSkill();
+    });
+}
+
+std::optional<CPack::ItemList> CPack::GetSkillByQuality(std::int32_t nSkillType, std::int32_t nSkillChildType,
+                                                       const std::vector<std::int32_t>* lstQuality) const {
+    const std::optional<ItemList> books = getSkillListByType(nSkillType, nSkillChildType);
+    if (!books || lstQuality == nullptr) return std::nullopt;
+    ItemList items;
+    for (const auto& item : *books) {
+        if (Listed(*lstQuality, item->m_nQuality)) items.push_back(item);
+    }
+    if (items.empty()) return std::nullopt;
+    return items;
+}
+
+std::optional<CPack::ItemList> CPack::GetSkillListByQuality(std::int32_t nQuality) const {
+    return Select([nQuality](const CCharItem& item) { return SkillRow(item.m_nItemID) && item.m_nQuality < nQuality; });
+}
+
+std::optional<CPack::ItemList> CPack::GetSkillListByOnlyQuality(std::int32_t nQuality) const {
+    return Select([nQuality](const CCharItem& item) { return SkillRow(item.m_nItemID) && item.m_nQuality == nQuality; });
+}
+
+std::optional<CPack::ItemList> CPack::GetItemListByTypeQuality(eItem_Type type, const std::vector<std::int32_t>* lstQuality,
+                                                              std::int32_t& nGetMoney, bool bExcSuit, bool bExcLock) const {
+    nGetMoney = 0;
+    if (lstQuality == nullptr) return std::nullopt;
+    const std::optional<ItemList> ofType = getItemListByType(type);
+    if (!ofType) return std::nullopt;
+    ItemList items;
+    // Summed wide: price times count of large stacks passes the int32 range.
+    std::int64_t money = 0;
+    for (const auto& item : *ofType) {
+        if (item->m_nQuality <= 0 || !Listed(*lstQuality, item->m_nQuality)) continue;
+        if (bExcLock && item->m_bIsLock) continue;
+        const auto row = Row(item->m_nItemID);
+        if (bExcSuit && row && row->IsSuit()) continue;
+        items.push_back(item);
+        if (item->m_nPrice > 0 && item->m_nItemCount > 0) money += std::int64_t{item->m_nPrice} * item->m_nItemCount;
+    }
+    nGetMoney = static_cast<std::int32_t>(std::min<std::int64_t>(money, std::numeric_limits<std::int32_t>::max()));
+    return items;
+}
+
+std::int32_t CPack::GetSuitItemCount() const {
+    std::int32_t count = 0;
+    for (const auto& entry : m_dicPackItem) {
+        if (entry.second && entry.second->m_nSuitID > 0) ++count;
+    }
+    return count;
+}
+
+std::int32_t CPack::GetEquipIntensifyCntByLv(std::int32_t nIntensifyLv) const {
+    std::int32_t count = 0;
+    for (const auto& entry : m_dicPackItem) {
+        if (entry.second && entry.second->m_nQiangHuaLevel >= nIntensifyLv) ++count;
+    }
+    return count;
+}
+
+void CPack::SortBag() {
+    ItemList items = GetPackItems();
+    LogicCommon::SortItem(items);
+    m_dicPackItem.Clear();
+    for (auto& item : items) InitBag(std::move(item));
 }
 
 void S_Pack::InitLocalData(const CPack* obj) {

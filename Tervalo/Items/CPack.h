@@ -12,10 +12,12 @@
 #include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/ePackType.h"
+#include "TervaloUtil/Tables/eItem_ChildType.h"
 #include "TervaloUtil/Tables/eItem_Type.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class S_Pack;
@@ -28,10 +30,12 @@ public:
     void SetServerData(const S_Pack* info);
     void Clear() { m_dicPackItem.Clear(); }
     // The type and a fresh copy of each item of another bag, added as
-    // AddItem adds them.
+    // InitBag adds them.
     void InitData(const CPack& info);
-    // A repeated only id keeps the first item.
-    void AddItem(std::shared_ptr<CCharItem> item);
+    // Adds the item under its only id; an only id already held is logged
+    // and the first item kept; null is ignored.
+    void InitBag(std::shared_ptr<CCharItem> item);
+    void AddItem(std::shared_ptr<CCharItem> item) { InitBag(std::move(item)); }
     CCharItem* GetItemByOnlyeID(std::int64_t lOnlyID) const;
     // The summed count of every item with the number; 0 for a number below
     // 1 or 0xFFFF (an empty slot's number).
@@ -64,18 +68,85 @@ public:
     std::int32_t PopItemByID(std::uint16_t ustItemId, std::uint16_t ustCount, bool bMovePack = false,
                              bool bEquip = false);
     std::int32_t PopItemByOnlyID(std::int64_t lOnlyID, bool bMovePack = false, bool bEquip = false);
+    // Takes ustCount from the item: 4 when not held, 9 without its item
+    // row; an exclusive item goes whole, a larger stack is reduced, else the
+    // stack goes (2 when it held fewer).
+    std::int32_t PopItemCountByOnlyID(std::int64_t lOnlyID, std::int32_t ustCount, bool bMovePack = false,
+                                      bool bEquip = false);
+    // Both given and not empty, of one id, and that id's row is stackable.
+    static bool CanOverlap(const CCharItem* pDst, const CCharItem* pSrc);
     // The capacity for new entries: the bag's without the task room.
     std::int32_t Capacity() const;
     bool CanAddItem() const;
     // Never below 0.
     std::int32_t GetNullBagCount() const;
+    using ItemList = std::vector<std::shared_ptr<CCharItem>>;
+    // The lookups below that the callers tell apart give null (none held or
+    // nothing asked) or a list, possibly empty; all walk container order.
+
     CCharItem* GetItemByItemID(std::int32_t nItemID) const;
+    // Not this container's: the first item of the id in the main role's
+    // container of the type; type 5 (no container) means the bag, for an id
+    // the item table knows. Null without the role or the container.
+    static CCharItem* GetItemByItemID(std::int32_t nItemID, std::int32_t eType);
+    // The first item of the id and, for a quality of 1 or more, that quality.
+    CCharItem* GetItemByItemID_Quality(std::int32_t nItemID, std::int32_t nQuality) const;
+    // As GetItemByItemID_Quality, and with nAddCount added its count stays
+    // at most 999.
+    CCharItem* GetCanAddItemByItemID(std::int32_t nItemID, std::int32_t nAddCount, std::int32_t nQuality) const;
+    bool IsHaveItemById(std::int32_t nItemID) const { return GetItemByItemID(nItemID) != nullptr; }
     bool IsHaveItemByOnlyID(std::int64_t lOnlyID) const { return GetItemByOnlyeID(lOnlyID) != nullptr; }
-    std::vector<std::shared_ptr<CCharItem>> GetPackItems() const;
-    // The items whose item row has that type, in container order; none
-    // without the item table.
-    std::vector<std::shared_ptr<CCharItem>> getItemListByType(eItem_Type eType) const;
+    ItemList GetPackItems() const;
+    // Restoring pills; an empty list when none.
+    ItemList GetItemListOfUseBattle() const;
+    // Some equipment of the slot's equipment type whose level (the
+    // equipment row's, or a special weapon's own while the main role's
+    // switch is on) is at most nLevel.
+    bool IsHaveEquipItem(std::int32_t eEquipType, std::int32_t nLevel) const;
+    // Equipment of a slot (enumPartId 0 to 5); with nMaxLevel of 0 or more
+    // only up to that level (a suit item by its own level).
+    std::optional<ItemList> getItemListByPart(std::int32_t ePartType, std::int32_t nMaxLevel) const;
+    // Null without suit equipment; else the suit equipment but the item
+    // nOnlyID and the temporary items.
+    std::optional<ItemList> getItemListBySuit(std::int64_t nOnlyID) const;
+    std::optional<ItemList> GetBagSuitList() const;
+    // Items of the row type; eType_Max takes every item with a row.
+    std::optional<ItemList> getItemListByType(eItem_Type eCurType) const;
+    // Items of row nID whose only id is not in the list.
+    std::optional<ItemList> getItemListByID(std::int32_t nID, const std::vector<std::int64_t>* lstItemOnlyID) const;
+    // Items of the row child type; eChildType_Max takes every item whose row
+    // names a child type.
+    std::optional<ItemList> getItemListByChildType(eItem_ChildType eCurType) const;
+    // Materials a making skill (eLiveSkillEx_Type) takes: by the material
+    // row's flag, or else by the skill's child type.
+    std::optional<ItemList> getLiveSkillItemListByChildType(std::int32_t eCurType) const;
+    std::optional<ItemList> getItemListByList(const std::vector<std::int32_t>* lstSelItem) const;
+    // Skill books of a skill type (and for type 1 a child type); a custom
+    // skill book by its custom skill's record.
+    std::optional<ItemList> getSkillListByType(std::int32_t nSkillType, std::int32_t nSkillChildType) const;
+    std::optional<ItemList> GetSkillByQuality(std::int32_t nSkillType, std::int32_t nSkillChildType,
+                                              const std::vector<std::int32_t>* lstQuality) const;
+    // Skill items (by the skill table) below the quality, or of it.
+    std::optional<ItemList> GetSkillListByQuality(std::int32_t nQuality) const;
+    std::optional<ItemList> GetSkillListByOnlyQuality(std::int32_t nQuality) const;
+    // Items of the row type whose quality is above 0 and listed, without
+    // locked items (bExcLock) and suit items (bExcSuit); nGetMoney is their
+    // price times count, summed wide and held to the int32 maximum. Null for
+    // a null quality list or when no item of the type is held.
+    std::optional<ItemList> GetItemListByTypeQuality(eItem_Type type, const std::vector<std::int32_t>* lstQuality,
+                                                     std::int32_t& nGetMoney, bool bExcSuit, bool bExcLock) const;
+    std::int32_t GetSuitItemCount() const;
+    std::int32_t GetEquipIntensifyCntByLv(std::int32_t nIntensifyLv) const;
+    // Rebuilds the container in the shared item order.
+    void SortBag();
 
     ePackType m_ePackType;
     stage::OrderedMap<std::int64_t, std::shared_ptr<CCharItem>> m_dicPackItem;
+
+private:
+    // The first item of the id (and quality, when 1 or more) to which the
+    // count, when given, can be added within 999.
+    CCharItem* FirstStack(std::int32_t nItemID, std::int32_t nQuality, std::optional<std::int32_t> nAddCount) const;
+    template <class Test>
+    std::optional<ItemList> Select(Test test) const;
 };

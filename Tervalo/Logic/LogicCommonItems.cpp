@@ -179,7 +179,7 @@ void LogicCommon::UpdateItemPrice(CCharItem* pItem) {
     const auto add = table ? table->GetIntensifyPair(pItem->m_nQiangHuaLevel) : nullptr;
     // Single precision as the original: quality * gold * 0.6f, truncated.
     const float quality = static_cast<float>(pItem->m_nQuality) * static_cast<float>(row->m_nUseGold);
-    pItem->m_nPrice = (add ? add->m_nPriceAdd : 0) + stage::FloatToInt32(quality * 0.6f);
+    pItem->m_nPrice = (add ? add->m_nPriceAdd : 0) + pItem->GetHoleGemPrice() + stage::FloatToInt32(quality * 0.6f);
 }
 
 void LogicCommon::SetItemQuality(CCharItem* pItem, std::int32_t nQuality, bool bUpdatePrice) {

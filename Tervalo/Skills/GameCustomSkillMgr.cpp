@@ -52,7 +52,10 @@ void GameCustomSkillMgr::InitCustomSkillLv() {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     const CPack* bag = role ? role->GetBag() : nullptr;
     if (bag == nullptr) return;
-    for (const std::shared_ptr<CCharItem>& item : bag->getItemListByType(eItem_Type::eType_ZCWuXue)) AddBagLevel(item->nOnlyInt);
+    const auto books = bag->getItemListByType(eItem_Type::eType_ZCWuXue);
+    if (books) {
+        for (const std::shared_ptr<CCharItem>& item : *books) AddBagLevel(item->nOnlyInt);
+    }
 }
 
 void GameCustomSkillMgr::AddBagLevel(std::int64_t lOnlyID) {

@@ -95,6 +95,21 @@ TEST_F(LogicCommonItemsTest, EquipmentPriceIsKeptAtTheIntensifyLimitAndSinglePre
     EXPECT_EQ(axe.m_nPrice, 109);
 }
 
+TEST_F(LogicCommonItemsTest, TheEquipmentPriceAddsTheGemsInItsHoles) {
+    Install<CItemTable, CItemTableFixture>({
+        {{"m_nID", "2001"}, {"m_strName", "Axe"}, {"m_strType", "Equip"}, {"m_nUseGold", "3"}},
+        {{"m_nID", "6001"}, {"m_strName", "Jade"}, {"m_strType", "Material"}, {"m_nUseGold", "250"}},
+    });
+    Install<CIntensifyTable, CIntensifyTableFixture>({{{"m_nLevel", "0"}, {"m_nPriceAdd", "100"}}});
+    CommonXML::Instance().m_sEquipIntensify.nMaxLevel = 10;
+    CCharItem axe;
+    axe.m_nItemID = 2001;
+    axe.m_nQuality = 5;
+    axe.lstHole = {6001, 0, 6001, -1};
+    LogicCommon::UpdateItemPrice(&axe);
+    EXPECT_EQ(axe.m_nPrice, 100 + 500 + 9);
+}
+
 TEST_F(LogicCommonItemsTest, GainTipsNameTheItemAndAlwaysRefreshTheScreens) {
     LogicCommon::ShowGetItem(2, -30, true, 0, 0);
     LogicCommon::ShowGetItem(2, 0, true, 0, 0);

@@ -16,6 +16,8 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/World/BuildColliderCtrl.h"
+#include "Tervalo/World/FlyColliderCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
 
@@ -110,3 +112,19 @@ void GameMainRoleHost::UpdateBufferTime() {
 }
 
 void GameMainRoleHost::ReqCreateBoxShop(std::int32_t nNpcID) { LogicCommonNet::ReqCreateBoxShop(nNpcID); }
+
+void GameMainRoleHost::ClearLastMapName() {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->ClearLastMapName();
+}
+
+void GameMainRoleHost::AddFlyName(FlyColliderCtrl& ctrl) {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->AddFlyName(ctrl);
+}
+
+void GameMainRoleHost::AddBuildName(BuildColliderCtrl& ctrl) {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->AddBuildName(ctrl);
+}
+
+void GameMainRoleHost::CheckVisitModel() {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->CheckVisitModel();
+}

@@ -53,4 +53,10 @@ public:
     // The main town HUD's buff time labels (the exploration screen's wait
     // for that screen).
     void UpdateBufferTime() override;
+    // The main town HUD: the last map name, the volumes offering themselves,
+    // the visitor, visit-item, cart and pet-map models.
+    void ClearLastMapName() override;
+    void AddFlyName(FlyColliderCtrl& ctrl) override;
+    void AddBuildName(BuildColliderCtrl& ctrl) override;
+    void CheckVisitModel() override;
 };

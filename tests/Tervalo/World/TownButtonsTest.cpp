@@ -452,13 +452,17 @@ TEST_F(TownButtonsTest, ATravelClickNeedsTheNetworkAndAStillRoleAndSendsTheFligh
     ctrl->OnBuildButtonClick(nullptr);
     EXPECT_TRUE(Sent<Msg_C_S_ReqFlyBuild>().empty());
     role->FlyStopMove(false);
+    role->IsOpenRolePosLog(true);
     ctrl->OnBuildButtonClick(nullptr);
+    const auto logged = Sent<Msg_C_S_ReqChangeMainRolePos>();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0]->strInfo.Value(), "OnBuildButtonClick-EnterBuildID:5");
     const auto flights = Sent<Msg_C_S_ReqFlyBuild>();
     ASSERT_EQ(flights.size(), 1u);
     EXPECT_EQ(flights[0]->nFlyMapID, 5);
     EXPECT_EQ(flights[0]->fPosX, 3.0f);
     EXPECT_EQ(flights[0]->fPosZ, 4.0f);
-    (void)fly;
+    EXPECT_EQ(logged[0]->fPosX, fly->Node()->GetPlacement().WorldPosition().x);
 }
 
 TEST_F(TownButtonsTest, EachBuildingTypeOpensWhatItStandsFor) {

@@ -580,6 +580,14 @@ TEST_F(WineHouseTest, TheModelsAppearWithTheLastSlotAndTheSlotButtonsNameTheirHe
     EXPECT_EQ(box->size, stage::Vector3(100.0f, 20.0f, 30.0f));
     const std::string colour = CColor_Configure::Instance().getColorString(2 + 18);
     EXPECT_EQ(Label("build62"), colour + "Bo[-]");
+
+    // In the wine house every button takes the name offset.
+    CommonXML::Instance().m_vecModelNamePos = {0.0f, 50.0f, 0.0f};
+    BuildColliderCtrl* slot = hudLogic.GetBuildColliderCtrl(62);
+    slot->Node()->GetPlacement().SetLocalPosition({4.0f, 1.0f, 2.0f});
+    hudLogic.AddBuildName(*slot);
+    EXPECT_EQ(Button("build62")->GetPlacement().LocalPosition(),
+              role->WorldToUI({4.0f, 1.0f, 2.0f}) + stage::Vector3(0.0f, 50.0f, 0.0f));
 }
 
 TEST_F(WineHouseTest, ARecruitedHeroGoesAndAHeroOfTheSameLooksKeepsTheModel) {

@@ -3,6 +3,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/World/GameMainLogic.h"
 
 void GameMainNetGameHost::ReqChangeMainRolePos(const std::string& strInfo, const stage::Vector3& pos) {
     LogicCommonNet::ReqChangeMainRolePos(strInfo, pos);
@@ -16,4 +17,9 @@ IGameMainNetRole* GameMainNetGameHost::MainRole() {
     }
     if (!m_view || m_view->Role() != master) m_view = std::make_unique<MainRoleNetRole>(master);
     return m_view.get();
+}
+
+void GameMainNetGameHost::RefreshNpcVisit() {
+    GameMainLogic* hud = GameMainLogic::GetInstance();
+    if (hud && hud->IsShow()) hud->RefreshNpcVisit();
 }

@@ -1,9 +1,9 @@
 #pragma once
 // The game's answers to the player-state pushes: the main role is the player
 // manager's master, seen through MainRoleNetRole, and the position log is the
-// shared world request 205. The roster, the result screens and the town
-// screen's visit list belong to parts not built yet and keep the base's
-// answers.
+// shared world request 205, and a pushed visit refreshes the town HUD's
+// visit button and model while the HUD is shown. The roster and the result
+// screens belong to parts not built yet and keep the base's answers.
 
 #include <memory>
 
@@ -14,6 +14,7 @@ class GameMainNetGameHost : public GameMainNetHost {
 public:
     IGameMainNetRole* MainRole() override;
     void ReqChangeMainRolePos(const std::string& strInfo, const stage::Vector3& pos) override;
+    void RefreshNpcVisit() override;
 
 private:
     // The view of the current master; made again when the master changes.

@@ -16,6 +16,8 @@
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/World/BuildColliderCtrl.h"
+#include "Tervalo/World/FlyColliderCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
 
@@ -113,4 +115,20 @@ void GameMainRoleHost::ReqCreateBoxShop(std::int32_t nNpcID) { LogicCommonNet::R
 
 void GameMainRoleHost::RemovePet(std::int64_t lPetOnlyID) {
     GamePetMgr::GetInstance().RemovePet(static_cast<std::uint64_t>(lPetOnlyID));
+}
+
+void GameMainRoleHost::ClearLastMapName() {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->ClearLastMapName();
+}
+
+void GameMainRoleHost::AddFlyName(FlyColliderCtrl& ctrl) {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->AddFlyName(ctrl);
+}
+
+void GameMainRoleHost::AddBuildName(BuildColliderCtrl& ctrl) {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->AddBuildName(ctrl);
+}
+
+void GameMainRoleHost::CheckVisitModel() {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->CheckVisitModel();
 }

@@ -55,4 +55,10 @@ public:
     void UpdateBufferTime() override;
     // GamePetMgr.RemovePet: the creature of the pet marked killed.
     void RemovePet(std::int64_t lPetOnlyID) override;
+    // The main town HUD: the last map name, the volumes offering themselves,
+    // the visitor, visit-item, cart and pet-map models.
+    void ClearLastMapName() override;
+    void AddFlyName(FlyColliderCtrl& ctrl) override;
+    void AddBuildName(BuildColliderCtrl& ctrl) override;
+    void CheckVisitModel() override;
 };

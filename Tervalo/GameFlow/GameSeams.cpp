@@ -100,8 +100,8 @@ void Network(SeamRegistry& r) {
           [] { return JasonMsgRouter::Instance().HasServices(); });
     AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
     AddHostSeam<WorldNetHost>(r, "WorldNetHost",
-                              "the guide, the NPC dialogue, the pet map, the town's building buttons, the big minimap, "
-                              "the map plots and the battle result");
+                              "the guide, the NPC dialogue, the pet map, the big minimap, the map plots and the battle "
+                              "result");
     r.AddWaiting("WorldNetHost.ResetTaskCounts/SetTaskServer/SetQuestServer", "quests and the daily counters");
     r.AddWaiting("WorldNetHost.ResetNpcShop", "the shop purchases");
     r.AddWaiting("WorldNetHost.InitGiftData/ClearGiftData/ToggleLevelReward", "the level-gift data and screen");
@@ -157,8 +157,8 @@ void Flow(SeamRegistry& r) {
     r.AddWaiting("SkinHost.SwitchProbeSkin", "the exploration screen");
     AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
-                                   "the roster, carts, tournament, guide, quests, town buildings and feature screens "
-                                   "of the main town HUD");
+                                   "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
+                                   "feature screens of the main town HUD");
     AddHostSeam<WorldMapScreenHost>(r, "WorldMapScreenHost", "the help window");
     r.AddWaiting("WorldMapScreenHost.ShowSearch/ShowExporeMapID/ShowItemDetail",
                  "the hero search screen and the item tips");

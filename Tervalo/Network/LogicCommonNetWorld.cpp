@@ -23,6 +23,7 @@
 #include "Tervalo/Messages/Msg_S_C_SynBuildID.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Network/WorldNetHost.h"
+#include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
@@ -54,6 +55,10 @@ bool CurSceneIsAutoGen() {
 }
 
 }  // namespace
+
+void WorldNetHost::RefreshBuildBtn() {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->RefreshBuildBtn();
+}
 
 // ---- travel to a map
 

@@ -1,11 +1,12 @@
 #pragma once
 // What the shared world requests and replies ask of screens and managers
 // that come later: the guide and its overlay, the NPC dialogue's leave talk,
-// the pet map HUD, the town HUD's building buttons, the big minimap, the map
+// the pet map HUD, the big minimap, the map
 // plots and the battle result (its pending fight start, its drop tips and
 // its wait for the server); for the server's small values also the quest
 // manager and the daily counters, the NPC shops' counts, the level gift and
-// the settings screen's account half. The base does nothing; the game
+// the settings screen's account half. The base does nothing (but for the
+// town HUD's buttons, which it rebuilds); the game
 // installs its own (WorldNetHostSlot::Set), tests a recording double.
 
 #include <cstdint>
@@ -32,8 +33,9 @@ public:
     virtual void ShowLeaveTask(std::int32_t /*nTalkID*/) {}
     // MainPetMapLogic.Clear.
     virtual void ClearPetMap() {}
-    // GameMainLogic.RefreshBuildBtn.
-    virtual void RefreshBuildBtn() {}
+    // GameMainLogic.RefreshBuildBtn: the town HUD's buttons rebuilt (the
+    // base asks the HUD itself).
+    virtual void RefreshBuildBtn();
     // BigMinimapLogic: m_bFristShowMap set and InitWeightInfo.
     virtual void ShowBigMinimapAfresh() {}
     // MapPlotMgr.Clear.

@@ -22,6 +22,7 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GameRandEventMgr.h"
+#include "Tervalo/World/GuildArrowCtrl.h"
 #include "TervaloUtil/Screens/ScreenViewSupport.h"
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
@@ -129,6 +130,11 @@ void GameMainLogic::InitData() {
     RegisterButtons(before);
     InitClock();
     m_GuildArrow = stage::NodeRef(ui->GetGuildArrowObject());
+    if (stage::SceneNode* arrow = ui->GetGuildArrowObject()) {
+        // The guide's arrow component; the shipped document leaves it out.
+        GuildArrowCtrl* ctrl = arrow->GetComponent<GuildArrowCtrl>();
+        m_GuildArrowCtrl = stage::ComponentRef<GuildArrowCtrl>(ctrl ? ctrl : arrow->AddComponent<GuildArrowCtrl>());
+    }
     SetActive(ui->GetGuildArrowObject(), false);
     RegisterButtons(after);
     SetActive(NodeOf(ui->GetButton_LevelRewardObject()), false);
@@ -187,7 +193,7 @@ void GameMainLogic::SetVisible(bool b) {
     CheckWineHouseMap();
     ShowQuestInfo(m_bIsShowQuest);
     Refresh();
-    host.RefreshWineHouse();
+    RefreshWineHouse();
     host.UpdateQuestTime();
     CheckGuideOnShow();
     UIUpdate::Instance().NowUpdateAlert(true);
@@ -199,7 +205,7 @@ void GameMainLogic::SetVisible(bool b) {
 
 void GameMainLogic::CheckGuideOnShow() {
     GameMainLogicHost& host = Host();
-    if (GameMain::GetInstance().IsCheckGuide() && m_bInitBuild && !host.IsGuiding() && !host.IsWineHouseMap())
+    if (GameMain::GetInstance().IsCheckGuide() && m_bInitBuild && !host.IsGuiding() && !IsWineHouseMap())
         host.CheckGuide(1);
 }
 
@@ -231,7 +237,7 @@ void GameMainLogic::ResetInfo() {
 
 void GameMainLogic::CheckWineHouseMap() {
     if (!IsShow()) return;
-    if (Host().IsWineHouseMap()) {
+    if (IsWineHouseMap()) {
         ShowGameMainComBtn(false);
         if (Logic* wine = Logic::Host().FindLogicModule(eUI_WineHouseScene)) wine->SetVisible(true);
     } else {
@@ -267,22 +273,19 @@ void GameMainLogic::RefreshShow() {
     if (!gameUI || !gameUI->ActiveInHierarchy() || !m_bNeedRef) return;
     m_bNeedRef = false;
     Refresh();
-    Host().RefreshTownButtons();
+    RereshFlyList();
+    RefreshBuildList(0);
 }
 
 void GameMainLogic::UpdateUI(float, float) {
     GameMainLogicHost& host = Host();
-    if (GameMainUI* ui = GetUI()) {
-        stage::SceneNode* panel = ui->GetPanel_BuildBtnObject();
-        const std::int32_t map = GameLogicManager::GetInstance().CurMapID();
-        if (panel && panel->ActiveInHierarchy() && map > 0 && map != m_nOldMapID) {
-            host.RefreshTownButtons();
-            m_nOldMapID = map;
-        }
+    if (IsNeedRefreshBuildBtn()) {
+        RereshFlyList();
+        RefreshBuildList(0);
     }
     if (!m_bCheckGuide && m_bInitBuild) {
         m_bCheckGuide = true;
-        if (!host.IsGuiding() && !host.IsWineHouseMap()) host.CheckGuide(1);
+        if (!host.IsGuiding() && !IsWineHouseMap()) host.CheckGuide(1);
     }
     if (IsShow()) RefreshShow();
 }
@@ -342,8 +345,6 @@ void GameMainLogic::CheckPos() {
         if (node && node->ActiveSelf()) SetLocalY(node, y2);
     }
 }
-
-void GameMainLogic::CheckVisitModel() { Host().CheckVisitModel(); }
 
 void GameMainLogic::UIVisibleCallback() {
     if (m_CallbackCallbackUIVisible) m_CallbackCallbackUIVisible();

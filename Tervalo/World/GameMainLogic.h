@@ -12,14 +12,22 @@
 #include <string>
 #include <vector>
 
+#include "Stage/math/Vectors.h"
+#include "Stage/runtime/OrderedMap.h"
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/GameMainUI.h"
+#include "TervaloUtil/Tables/eBuild_BuildType.h"
 
+class BuildColliderCtrl;
+class ButtonBuildCtrl;
+class CPhotoPlayer;
 class CQuestInfo;
+class FlyColliderCtrl;
 class GameMainLogicHost;
+class GuildArrowCtrl;
 namespace stage {
 class TextLabel;
 }
@@ -65,7 +73,6 @@ public:
     void RefreshShow();
     void RefreshMainHero();
     void CheckPos();
-    void CheckVisitModel();
     void ClearLastMapName() { m_strLastMapName.clear(); }
     // Does nothing: the server's version switch changes nothing here.
     void VersionByServerControl(std::int32_t /*nVersion*/) {}
@@ -130,6 +137,65 @@ public:
     void UpdateAdvBtnEnable(bool bEnable);
     void ShowBattleAnim(bool b, float x, float y, float z);
 
+    // ---- floating building and travel buttons (GameMainLogicBuild.cpp)
+    void AddFlyName(FlyColliderCtrl& volume);
+    void AddBuildName(BuildColliderCtrl& volume);
+    void RereshFlyList();
+    // 0 or less: every registered building.
+    void RefreshBuildList(std::int32_t nBuildID);
+    void RefreshBuildBtn();
+    void RefreshNpcVisit();
+    bool IsNeedRefreshBuildBtn();
+    void UpdateFlyBtnPos(FlyColliderCtrl& volume);
+    void UpdateBuildBtnPos(BuildColliderCtrl& volume);
+    void UpdateObjPos(stage::SceneNode*& button, float x, float y, float z);
+    void RegisterBuildButtonOnClick(ButtonBuildCtrl& ctrl);
+    void RefreshFlyBoxShow(FlyColliderCtrl* volume);
+    void OpeBuildUI(std::int32_t nBuildID);
+    stage::SceneNode* GetEnterBuildObject(std::int32_t nFlyMapID) const;
+    stage::SceneNode* GetBuildObject(std::int32_t nBuildID) const;
+    FlyColliderCtrl* GetFlyColliderCtrl(std::int32_t nFlyMapID) const;
+    BuildColliderCtrl* GetBuildColliderCtrl(std::int32_t nBuildID) const;
+    stage::SceneNode* GetFlyColliderObj(std::int32_t nFlyMapID) const;
+    stage::SceneNode* GetBuildColliderObj(std::int32_t nBuildID) const;
+    ButtonBuildCtrl* GetNpcCtrlByType(eBuild_BuildType eType) const;
+    bool IsInitBuild() const { return m_bInitBuild; }
+    bool IsInitFly() const { return m_bInitFly; }
+    stage::SceneNode* GrowObj() const { return m_pGrowObj.Get(); }
+
+    // ---- wine-house hero models and town NPC models (GameMainLogicWineHouse.cpp)
+    bool IsWineHouseMap() const;
+    void SetWineHouseMapID(std::int32_t nMapID);
+    void AddWineHouseBuildID(std::int32_t nBuildID);
+    bool IsHaveBuildID(std::int32_t nBuildID) const;
+    void RefreshWineHouse();
+    void CheckUpdateWineHouse() { RefreshWineHouse(); }
+    void ShowWineHeroPhotoModel(std::int32_t nBuildID, stage::SceneNode* parent);
+    void ClearWineHouse();
+    void ClearHeroPhoto();
+    void ClearBuildCollider();
+    bool IsClearWineHouse() const { return m_bClearWineHouse; }
+    const std::vector<std::int32_t>& WineBuildIDs() const { return m_lstWineBuildID; }
+    // The model standing in a hero slot building; null without one.
+    CPhotoPlayer* WineHouseHeroModel(std::int32_t nBuildID) const;
+    void CheckVisitModel();
+    void RefreshNpcVisitModel();
+    void RefreshVisitItemModel();
+    void RefreshCartNpcModel();
+    void RefreshPetNpcModel();
+    std::uint64_t CurNpcVisitOnlyID() const { return m_lCurNpcVisitOnlyID; }
+    std::uint64_t CurVisitItemOnlyID() const { return m_lCurVisitItemOnlyID; }
+    std::uint64_t CurNpcCartOnlyID() const { return m_lCurNpcCartOnlyID; }
+    std::uint64_t CurNpcPetMapOnlyID() const { return m_lCurNpcPetMapOnlyID; }
+
+    // ---- guide arrow (GameMainLogicGuide.cpp)
+    bool ShowGuildArrowObj(stage::SceneNode* target);
+    bool ShowGuildArrow(float x, float y, float z, bool bShow);
+    bool CheckDistance(bool bFlag = false);
+    bool IsShowGuildArrow() const;
+    stage::SceneNode* GetGuideArrowObject() const;
+    GuildArrowCtrl* GetGuildArrowCtrl() const;
+
     // ---- quest tracker, buffs, water gauge, day clock, level gift
     void RefreshQuest(bool bReset);
     void Button_TaskInfoOnBtnClick(stage::SceneNode* obj) { Button_TaskOnButtonClick(obj); }
@@ -161,6 +227,14 @@ private:
     void PlaceAdvertButton();
     void CheckGuideOnShow();
     void InstallTimedPasses();
+    // The button of the number in the registry, made from the template
+    // "Button_Build" under the panel when missing; null without the panel or
+    // the template.
+    ButtonBuildCtrl* GetOrMakeButton(stage::OrderedMap<std::int32_t, stage::NodeRef>& buttons, std::int32_t n,
+                                     const char* prefix);
+    stage::SceneNode* BuildPanelTemplate(stage::SceneNode*& templ) const;
+    struct VisitModelRule;
+    void RefreshVisitModel(const VisitModelRule& rule);
 
     stage::ComponentRef<GameMainUI> m_GameMainUI;
     std::vector<stage::NodeRef> m_lstQuestObj;
@@ -170,13 +244,27 @@ private:
     bool m_bShowHero = false;
     std::string m_strLastMapName;
     eAllUIs m_eCurShowLogicUI = eUI_None;
-    stage::NodeRef m_GuildArrow;
+    stage::OrderedMap<std::int32_t, stage::ComponentRef<FlyColliderCtrl>> m_dicFlyObj;
+    stage::OrderedMap<std::int32_t, stage::ComponentRef<BuildColliderCtrl>> m_dicBuildObj;
+    stage::OrderedMap<std::int32_t, stage::NodeRef> m_mapFlyBtnObj;
+    stage::OrderedMap<std::int32_t, stage::NodeRef> m_mapBuildBtnObj;
+    stage::NodeRef m_pGrowObj;
     std::int32_t m_nOldMapID = 0;
+    stage::NodeRef m_GuildArrow;
+    stage::ComponentRef<GuildArrowCtrl> m_GuildArrowCtrl;
     bool m_bInitBuild = false;
+    bool m_bInitFly = false;
     bool m_bCheckGuide = false;
+    std::int32_t m_nWineHouseMapID = 0;
+    std::vector<std::int32_t> m_lstWineBuildID;
+    stage::OrderedMap<std::int32_t, std::shared_ptr<CPhotoPlayer>> m_dicWineHouseHeroModel;
     bool m_bClearWineHouse = false;
+    std::uint64_t m_lCurNpcVisitOnlyID = 0;
+    std::uint64_t m_lCurVisitItemOnlyID = 0;
     std::int32_t m_nRoomMapID = 0;
+    std::uint64_t m_lCurNpcCartOnlyID = 0;
     bool m_bIsReqMyCart = true;
+    std::uint64_t m_lCurNpcPetMapOnlyID = 0;
     CallbackUIVisible m_CallbackCallbackUIVisible;
     CallbackVersionByServerControl m_CallbackVersionByServerControl;
 };

@@ -373,8 +373,8 @@ void GameMainLogic::ChangeAlert() {
     UICommon::ShowAlert(NodeOf(ui->GetButton_FightObject()), host.IsHaveFightHero());
     UICommon::ShowAlert(NodeOf(ui->GetButton_RcObject()), IsLevelGiftOffered());
     UICommon::ShowAlert(NodeOf(ui->GetButton_FundObject()), host.FundCheckAlert());
-    UICommon::ShowAlert(host.GetBuildObject(kBuildTenConSkill), host.TenConSkillHasAlert());
-    UICommon::ShowAlert(host.GetBuildObject(kBuildSkillSecret), host.IsHaveLvUpSecret());
+    UICommon::ShowAlert(GetBuildObject(kBuildTenConSkill), host.TenConSkillHasAlert());
+    UICommon::ShowAlert(GetBuildObject(kBuildSkillSecret), host.IsHaveLvUpSecret());
     UICommon::ShowAlert(NodeOf(ui->GetButton_TreasureObbject()), host.HasFreeDig());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // What the main town HUD asks of the parts of the game that come after it:
-// the roster's main hero, the carts, the tournament, the guide, the quests
-// and tasks, the town's building buttons and models, and the feature
+// the roster's main hero, the carts, the tournament, the guide, the NPC
+// dialogue, the wine house's heroes, the quests and tasks, and the feature
 // screens whose data decide a button, a red dot or what a click opens. The
 // base answers as a game without those parts, but for what the built game
 // already does: the screen switch goes to the logic hub and the cart
@@ -52,21 +52,53 @@ public:
     virtual void ClearNeedShowTourn() {}
     virtual void TournFightCall() {}
 
-    // ---- town buildings, models and guide
-    virtual bool IsWineHouseMap() { return false; }
-    virtual void RefreshWineHouse() {}
-    // The visitor, visit-item, cart and pet-map models.
-    virtual void CheckVisitModel() {}
-    // The button of a building of the current map; null without one.
-    virtual stage::SceneNode* GetBuildObject(std::int32_t /*nBuildID*/) { return nullptr; }
-    // RereshFlyList and RefreshBuildList(0).
-    virtual void RefreshTownButtons() {}
+    // ---- the guide (GuideData, GuideLogic)
     virtual bool IsGuiding() { return false; }
     // GuideData.ClearGuild: ends the running guide.
     virtual void ClearGuild() {}
-    // ClearWineHouse: the wine-house models go before a flight out.
-    virtual void ClearWineHouse() {}
     virtual void CheckGuide(std::int32_t /*eGuideType*/) {}
+    // GuideData.IsGuideMove: the object is the current move step's target;
+    // with bDrop the guide lets go of that target.
+    virtual bool IsGuideMove(stage::SceneNode* /*obj*/, bool /*bDrop*/) { return false; }
+    virtual bool IsFinishGuildByID(std::int32_t /*nGuideID*/) { return false; }
+    // GuideData.ShowNextStepGuide.
+    virtual void ShowNextStepGuide() {}
+    // GuideLogic hidden; GuideLogic.ClearShowTime.
+    virtual void HideGuideScreen() {}
+    virtual void ClearGuideShowTime() {}
+    // GuideData.m_nGuideBuildHeroID: the hero slot building the guide waits
+    // for (0: none); clearing it shows the guide's step (ShowGuideStep(0, 0)).
+    virtual std::int32_t GuideBuildHeroID() { return 0; }
+    virtual void ClearGuideBuildHeroID() {}
+
+    // ---- the NPC dialogue and ask screens
+    // NpcChatDialogLogic.m_bShowEnd: the dialogue finished showing.
+    virtual bool IsNpcChatShowEnd() { return true; }
+    // NpcChatDialogLogic.ShowTask(nNpcID, true, 0, 0).
+    virtual void ShowNpcTask(std::int32_t /*nNpcID*/) {}
+    // NpcAskLogic.ShowBuildInfo: the bound NPC's building dialogue.
+    virtual void ShowBuildInfo(std::int32_t /*nBuildID*/) {}
+
+    // ---- the wine house's heroes
+    // GameHeroMgr.GetShopHeroByIndex: the hero offered in a slot.
+    struct ShopHero {
+        std::int32_t nHeroID = 0;
+        std::int64_t lOnlyID = 0;
+        std::int32_t nQuality = 0;
+    };
+    virtual std::optional<ShopHero> GetShopHeroByIndex(std::int32_t /*nSlot*/) { return std::nullopt; }
+
+    // ---- the screens the town's buildings open
+    // LiveSkillExLogic.SetCurLiveSkillType, which switches to the screen.
+    virtual void SetCurLiveSkillType(std::int32_t /*eType*/) {}
+    // EquipLogic.ShowEquip.
+    virtual void ShowEquip(std::int32_t /*eType*/) {}
+    // LiveSkillLogic.ShowGrowList.
+    virtual void ShowGrowList(std::int32_t /*nFrom*/, std::int32_t /*nTo*/, stage::SceneNode* /*field*/) {}
+    // HeroCommonLogic.ShowWineHouse: the hero of a wine-house slot.
+    virtual void ShowWineHouseHero(std::int32_t /*nSlot*/) {}
+    // TenConSkillLogic.CurShowType.
+    virtual void SetTenConShowType(std::int32_t /*eShowType*/) {}
 
     // ---- quests and tasks
     virtual void UpdateQuestTime() {}

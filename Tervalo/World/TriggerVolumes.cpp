@@ -22,6 +22,7 @@
 #include "Tervalo/World/FlyColliderCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/GameMainLogicHost.h"
+#include "Tervalo/World/GrowColliderCtrl.h"
 #include "Tervalo/World/ManWangColliderCtrl.h"
 #include "Tervalo/World/MapMechanisms.h"
 #include "Tervalo/World/TriggerController.h"
@@ -106,7 +107,7 @@ void FlyColliderCtrl::OnTriggerEnter(stage::SceneNode& other) {
     } else {
         GameMainLogicHost& host = GameMainLogic::Host();
         if (host.IsGuiding()) host.ClearGuild();
-        host.ClearWineHouse();
+        if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->ClearWineHouse();
         LogicCommonNet::ReqFlyBuild(m_FlyMapID, m_vecPos.x, m_vecPos.y, m_vecPos.z);
         LogicCommonNet::ReqChangeMainRolePos("FlyColliderCtrl-OnTriggerEnter-ReqFlyBuild-" + strID, m_vecPos);
     }
@@ -196,6 +197,7 @@ void BridgeController::IsOff() {
 void WorldKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<BuildColliderCtrl>("BuildColliderCtrl");
     factory.RegisterIfAbsent<FlyColliderCtrl>("FlyColliderCtrl");
+    factory.RegisterIfAbsent<GrowColliderCtrl>("GrowColliderCtrl");
     factory.RegisterIfAbsent<TriggerController>("TriggerController");
     factory.RegisterIfAbsent<ManWangColliderCtrl>("ManWangColliderCtrl");
     factory.RegisterIfAbsent<BridgeController>("BridgeController");

@@ -134,7 +134,9 @@ std::string SeamRegistry::OperationName(std::string_view signature) {
 
 void SeamRegistry::StandInAsked(std::type_index seam, std::string_view operation) {
     AskedLog& log = Asked();
-    if (!log.seenSites.emplace(seam, static_cast<const void*>(operation.data())).second) return;
+    // insert, not emplace: a site seen before (every frame's ask) makes no
+    // node.
+    if (!log.seenSites.insert({seam, static_cast<const void*>(operation.data())}).second) return;
     auto it = log.typeNames.find(seam);
     if (it == log.typeNames.end()) {
         // A seam the table does not name: its type's own name.

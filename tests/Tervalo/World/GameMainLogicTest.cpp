@@ -65,6 +65,8 @@
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GameRandEventMgr.h"
@@ -109,13 +111,6 @@ public:
         calls.push_back(std::string("cart ") + (bRefresh ? "1" : "0"));
         GameMainLogicHost::ReqCartData(bRefresh);
     }
-    bool IsWineHouseMap() override { return wineHouse; }
-    void RefreshWineHouse() override { calls.push_back("wine"); }
-    void CheckVisitModel() override { calls.push_back("visit"); }
-    stage::SceneNode* GetBuildObject(std::int32_t n) override {
-        auto it = builds.find(n);
-        return it == builds.end() ? nullptr : it->second;
-    }
     void CheckGuide(std::int32_t t) override { calls.push_back("guide " + std::to_string(t)); }
     void UpdateQuestTime() override { calls.push_back("questtime"); }
     const CTaskInfo* GetMainTask() override { return mainTask ? &task : nullptr; }
@@ -152,14 +147,12 @@ public:
     std::vector<std::string> calls;
     std::optional<MainHero> hero = MainHero{11, 20, 2, 50};
     bool needCart = false;
-    bool wineHouse = false;
     bool mainTask = false;
     std::int32_t questId = 501;
     CTaskInfo task;
     LevelGift gift;
     std::string giftTime;
     bool fund = false;
-    std::map<std::int32_t, stage::SceneNode*> builds;
     std::set<std::string> dots;
 };
 
@@ -305,12 +298,12 @@ TEST_F(GameMainLogicTest, ShowingWithACartPendingOpensTheCartOnceAndStillRefresh
     hud->needCart = true;
     hudLogic.SetVisible(true);
     EXPECT_FALSE(hud->needCart);
-    const std::vector<std::string> expected{"cart 1", "6>70", "wine", "questtime"};
+    const std::vector<std::string> expected{"cart 1", "6>70", "questtime"};
     EXPECT_EQ(hud->calls, expected);
     EXPECT_TRUE(UIUpdate::Instance().NowUpdateAlert());
     hud->calls.clear();
     hudLogic.SetVisible(true);
-    EXPECT_EQ(hud->calls, (std::vector<std::string>{"wine", "questtime"})) << "no second cart switch or request";
+    EXPECT_EQ(hud->calls, (std::vector<std::string>{"questtime"})) << "no second cart switch or request";
 }
 
 TEST_F(GameMainLogicTest, TheOwnCartIsAskedForOnceAndOnlyInTheGameState) {
@@ -345,7 +338,7 @@ TEST_F(GameMainLogicTest, TheRootFollowsTheGameState) {
     steps.Run(GameStateSteps::Step::HudRootShow);
     EXPECT_TRUE(root->ActiveSelf());
     steps.Run(GameStateSteps::Step::CheckVisitModel);
-    EXPECT_EQ(hud->calls, (std::vector<std::string>{"visit"}));
+    EXPECT_EQ(hudLogic.CurNpcVisitOnlyID(), 0u) << "no visit data: no visitor";
 }
 
 TEST_F(GameMainLogicTest, ThePortraitShowsNameLevelHeadAndBars) {
@@ -583,9 +576,22 @@ TEST_F(GameMainLogicTest, ThePetButtonFollowsThePetSwitch) {
 }
 
 TEST_F(GameMainLogicTest, EachRedDotFollowsItsCondition) {
-    stage::SceneNode* tenCon = fx.GetWorld().CreateNode("Build14", root);
-    stage::SceneNode* secret = fx.GetWorld().CreateNode("Build9", root);
-    hud->builds = {{14, tenCon}, {9, secret}};
+    // The two buildings' floating buttons, made as their volumes offer
+    // themselves.
+    tablefixture::Install<CBuildTable, CBuildTableFixture>(
+        {{{"m_nID", "14"}, {"m_strBuildType", "CangShuGe"}, {"m_nMapID", "1"}},
+         {{"m_nID", "9"}, {"m_strBuildType", "ZhuoZi"}, {"m_nMapID", "1"}}});
+    GameData::GetInstance().SetGameMainUI(root);
+    hudLogic.SetVisible(true);
+    for (std::int32_t n : {14, 9}) {
+        auto* volume = fx.GetWorld().CreateNode("volume" + std::to_string(n))->AddComponent<BuildColliderCtrl>();
+        volume->m_nBuildID = n;
+        hudLogic.AddBuildName(*volume);
+    }
+    stage::SceneNode* tenCon = hudLogic.GetBuildObject(14);
+    stage::SceneNode* secret = hudLogic.GetBuildObject(9);
+    ASSERT_NE(tenCon, nullptr);
+    ASSERT_NE(secret, nullptr);
     LogicCommon::IsOpenRc(true);
     struct Row {
         const char* dot;

@@ -47,7 +47,6 @@ struct Tips : LogicCommonHost {
 struct Hud : GameMainLogicHost {
     bool IsGuiding() override { return guiding; }
     void ClearGuild() override { calls.push_back("guide cleared"); }
-    void ClearWineHouse() override { calls.push_back("wine house cleared"); }
     bool guiding = true;
     std::vector<std::string> calls;
 };
@@ -129,7 +128,7 @@ TEST_F(TriggerVolumesTest, ATravelVolumeSendsItsRequestAtHeightTenAndLogsItsPass
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->nFlyMapID, 12);
     EXPECT_EQ(sent[0]->fPosY, 10.0f);
-    EXPECT_EQ(hud->calls, (std::vector<std::string>{"guide cleared", "wine house cleared"}));
+    EXPECT_EQ(hud->calls, (std::vector<std::string>{"guide cleared"}));
     EXPECT_TRUE(role->FlyStopMove()) << "the flight holds the role";
 
     // A flight under way ignores a second entry.

@@ -1,0 +1,87 @@
+// The HUD's guide arrow: when it shows, where it points (the target, or the
+// building's exit while the role is inside one), and the arrival that moves
+// the guide on.
+#include <memory>
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Stage/scene/SceneNode.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/GameMainLogicHost.h"
+#include "Tervalo/World/GuildArrowCtrl.h"
+
+stage::SceneNode* GuildArrowCtrl::GetSpriteArrow() const {
+    stage::SceneNode* node = Node();
+    if (!node) return nullptr;
+    stage::SceneNode* sprite = node->FindChild("Sprite_Arrow");
+    return sprite ? sprite : node;
+}
+
+GuildArrowCtrl* GameMainLogic::GetGuildArrowCtrl() const { return m_GuildArrowCtrl.Get(); }
+
+bool GameMainLogic::ShowGuildArrowObj(stage::SceneNode* target) {
+    GuildArrowCtrl* arrow = m_GuildArrowCtrl.Get();
+    if (!arrow) return false;
+    arrow->target = stage::NodeRef(target);
+    if (!target) {
+        ShowGuildArrow(0.0f, 0.0f, 0.0f, false);
+        return false;
+    }
+    const stage::Vector3 p = target->GetPlacement().LocalPosition();
+    return ShowGuildArrow(p.x, p.y, p.z, true);
+}
+
+bool GameMainLogic::ShowGuildArrow(float x, float y, float z, bool bShow) {
+    stage::SceneNode* obj = m_GuildArrow.Get();
+    if (!obj) return false;
+    obj->SetActive(bShow);
+    if (GuildArrowCtrl* arrow = m_GuildArrowCtrl.Get()) arrow->vecTarget = {x, y, z};
+    return bShow ? CheckDistance(false) : false;
+}
+
+bool GameMainLogic::CheckDistance(bool) {
+    stage::SceneNode* obj = m_GuildArrow.Get();
+    GuildArrowCtrl* arrow = m_GuildArrowCtrl.Get();
+    if (!obj || !arrow) return false;
+    if (arrow->vecTarget == stage::Vector3(0.0f)) return false;
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    if (!role) return false;
+    const std::int32_t building = role->GetEnterBuildID();
+    if (building < 1) {
+        const float radius = static_cast<float>(CommonXML::Instance().m_nGuideRadius);
+        if (role->IsInValidRadius(arrow->vecTarget.x, arrow->vecTarget.z, radius)) {
+            GameMainLogicHost& host = Host();
+            if (obj->ActiveSelf()) obj->SetActive(false);
+            host.ClearGuideShowTime();
+            stage::SceneNode* target = arrow->target.Get();
+            if (target && host.IsGuideMove(target, true)) {
+                host.HideGuideScreen();
+                host.ShowNextStepGuide();
+                role->m_bColliderStopMove = true;
+                return true;
+            }
+        } else {
+            obj->SetActive(true);
+        }
+        return false;
+    }
+    const stage::Vector3 exit = role->GetEnterBuildExitPos(building);
+    if (exit != stage::Vector3(0.0f)) {
+        arrow->vecTarget = exit;
+        obj->SetActive(true);
+    } else {
+        obj->SetActive(false);
+    }
+    return false;
+}
+
+bool GameMainLogic::IsShowGuildArrow() const {
+    const stage::SceneNode* obj = m_GuildArrow.Get();
+    return obj && obj->ActiveSelf();
+}
+
+stage::SceneNode* GameMainLogic::GetGuideArrowObject() const {
+    const GuildArrowCtrl* arrow = m_GuildArrowCtrl.Get();
+    return arrow ? arrow->GetSpriteArrow() : nullptr;
+}

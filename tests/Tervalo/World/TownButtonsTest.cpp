@@ -1,0 +1,746 @@
+// The main town HUD's floating buttons over the town's buildings and travel
+// points, what a building opens, the wine-house hero models, the town NPCs
+// and the guide arrow, on the shipped HUD document with a main role that
+// stands in the world.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/Config/CColor_Configure.h"
+#include "Stage/core/LogSink.h"
+#include "Stage/input/AppInfo.h"
+#include "Stage/net/LoopbackTransport.h"
+#include "Stage/physics/BoxCollider.h"
+#include "Stage/render/CameraView.h"
+#include "Stage/scene/ComponentFactory.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+#include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/PushButton.h"
+#include "Stage/ui/TextLabel.h"
+#include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/CPhotoModels.h"
+#include "Tervalo/Creatures/GameHeroPhotoMgr.h"
+#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameMainNetGameHost.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/GameFlow/WorldCreatureHost.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Logic/LogicCommonHost.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
+#include "Tervalo/Messages/Msg_C_S_ReqFlyBuild.h"
+#include "Tervalo/PlayerData/CNpcVisitData.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/UI/LogicHost.h"
+#include "Tervalo/World/BuildColliderCtrl.h"
+#include "Tervalo/World/ButtonBuildCtrl.h"
+#include "Tervalo/World/FlyColliderCtrl.h"
+#include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/GameMainLogicHost.h"
+#include "Tervalo/World/GrowColliderCtrl.h"
+#include "Tervalo/World/GuildArrowCtrl.h"
+#include "TervaloUtil/Screens/ScreenViews.h"
+#include "TervaloUtil/Tables/CBuildTable.h"
+#include "TervaloUtil/Tables/CBuildTableFixture.h"
+#include "TervaloUtil/Tables/CFlyMapTable.h"
+#include "TervaloUtil/Tables/CFlyMapTableFixture.h"
+#include "TervaloUtil/Tables/CHeroTable.h"
+#include "TervaloUtil/Tables/CHeroTableFixture.h"
+#include "TervaloUtil/Tables/CStringTable.h"
+#include "TervaloUtil/Tables/CStringTableFixture.h"
+#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Net/CNetworkDLL.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
+#include "tests/Tervalo/UI/ScreenDocumentSupport.h"
+
+namespace {
+
+using Calls = std::vector<std::string>;
+
+struct Tips : LogicCommonHost {
+    void ShowTips(const std::string& text) override { tips.push_back(text); }
+    std::vector<std::string> tips;
+};
+
+// The guide, the dialogues, the wine house's heroes and the feature screens,
+// recorded.
+struct Hud : GameMainLogicHost {
+    bool ChangeTo(eAllUIs from, eAllUIs to) override {
+        calls.push_back(std::to_string(from) + ">" + std::to_string(to));
+        return true;
+    }
+    std::optional<MainHero> GetMainHero() override { return hero; }
+    bool IsGuiding() override { return guiding; }
+    void ClearGuild() override { calls.push_back("guide cleared"); }
+    void CheckGuide(std::int32_t t) override { calls.push_back("guide " + std::to_string(t)); }
+    bool IsGuideMove(stage::SceneNode* obj, bool bDrop) override {
+        if (bDrop) calls.push_back("guide drops " + obj->Name());
+        return obj == moveTarget;
+    }
+    bool IsFinishGuildByID(std::int32_t) override { return flyGuideDone; }
+    void ShowNextStepGuide() override { calls.push_back("next step"); }
+    void HideGuideScreen() override { calls.push_back("guide hidden"); }
+    void ClearGuideShowTime() override { calls.push_back("overlay ended"); }
+    void ShowNpcTask(std::int32_t n) override { calls.push_back("task " + std::to_string(n)); }
+    void ShowBuildInfo(std::int32_t n) override { calls.push_back("ask " + std::to_string(n)); }
+    std::optional<ShopHero> GetShopHeroByIndex(std::int32_t slot) override {
+        const auto it = shop.find(slot);
+        if (it == shop.end()) return std::nullopt;
+        return it->second;
+    }
+    void SetCurLiveSkillType(std::int32_t t) override { calls.push_back("liveskill " + std::to_string(t)); }
+    void ShowEquip(std::int32_t t) override { calls.push_back("equip " + std::to_string(t)); }
+    void ShowGrowList(std::int32_t a, std::int32_t b, stage::SceneNode*) override {
+        calls.push_back("grow " + std::to_string(a) + " " + std::to_string(b));
+    }
+    void ShowWineHouseHero(std::int32_t slot) override { calls.push_back("wine hero " + std::to_string(slot)); }
+    void SetTenConShowType(std::int32_t t) override { calls.push_back("tencon " + std::to_string(t)); }
+
+    Calls calls;
+    std::optional<MainHero> hero = MainHero{11, 20, 2, 0};
+    bool guiding = false;
+    bool flyGuideDone = false;
+    stage::SceneNode* moveTarget = nullptr;
+    std::map<std::int32_t, ShopHero> shop;
+};
+
+// The NPC manager: what it made and removed.
+struct Npcs : WorldCreatureHost {
+    std::shared_ptr<CNpc> CreateNpc(tEntity_Class, std::uint64_t uId, bool bArea) override {
+        auto npc = std::make_shared<CNpc>(uId, bArea);
+        if (model) npc->m_ent = model();
+        made[uId] = npc;
+        return npc;
+    }
+    std::shared_ptr<CBiology> FindNpc(std::uint64_t uId) override {
+        const auto it = made.find(uId);
+        return it == made.end() ? nullptr : it->second;
+    }
+    void RemoveNpc(std::uint64_t uId) override {
+        log.push_back("removed " + std::to_string(NpcID(uId)));
+        made.erase(uId);
+    }
+    std::int32_t NpcID(std::uint64_t uId) {
+        const auto it = made.find(uId);
+        return it == made.end() ? 0 : it->second->NpcID();
+    }
+    std::map<std::uint64_t, std::shared_ptr<CNpc>> made;
+    Calls log;
+    std::function<std::shared_ptr<DynamicEntity>()> model;
+};
+
+// The main role's answers with a main hero of a given level.
+struct RoleHost : GameMainRoleHost {
+    std::shared_ptr<CHero> GetMainHero() override { return hero; }
+    std::int32_t GetHeroLevel(const CHero&) override { return 30; }
+    std::shared_ptr<CHero> hero = std::make_shared<CHero>();
+};
+
+class TownButtonsTest : public landtest::LandFixture {
+protected:
+    void SetUp() override {
+        LandFixture::SetUp();
+        logic = std::make_shared<logictest::RecordingLogicHost>();
+        Logic::SetHost(logic);
+        LogicInstanceCaches::ResetCaches();
+        HostSlot<GameMainLogicHost>::Set(hud);
+        HostSlot<WorldCreatureHost>::Set(npcs);
+        CMainRole::SetHost(roleHost);
+        LogicCommon::SetHost(tips);
+        ScreenViews::Register(stage::ComponentFactory::GetInstance());
+        root = screendoc::LoadScreen("GameMain");
+        ASSERT_NE(root, nullptr);
+        // The art gives the template its three children and a box.
+        stage::World& world = stage::World::GetInstance();
+        stage::SceneNode* templ = root->FindChild("Button_Build");
+        world.CreateNode("Sprite_BtnBg", templ)->AddComponent<stage::ImageSprite>();
+        world.CreateNode("tishi", templ)->AddComponent<stage::ImageSprite>();
+        world.CreateNode("Label_Name", templ)->AddComponent<stage::TextLabel>();
+        templ->AddComponent<stage::BoxCollider>()->size = {10.0f, 20.0f, 30.0f};
+        uiCamera = world.CreateNode("GameMainUICamera")->AddComponent<stage::CameraView>();
+        uiCamera->SetOrthographic(true);
+        GameData::GetInstance().InitData();
+        logic->registry[eUI_GameMain] = &hudLogic;
+        hudLogic.InitLogic("GameMain");
+        hudLogic.SetRootVisible(true);
+        GameData::GetInstance().SetGameMainUI(root);
+        Map(1, 404, landtest::Kind::City);
+        Map(2, 405, landtest::Kind::City);
+        Map(7, 406, landtest::Kind::Build);
+        tablefixture::Install<CStringTable, CStringTableFixture>({
+            {{"m_nID", "267"}, {"m_strInfo", "tower at {0}"}},
+            {{"m_nID", "675"}, {"m_strInfo", "closed"}},
+            {{"m_nID", "678"}, {"m_strInfo", "wine house at {0}"}},
+            {{"m_nID", "694"}, {"m_strInfo", "no net"}},
+            {{"m_nID", "1018"}, {"m_strInfo", "Jiu visitor"}},
+            {{"m_nID", "1019"}, {"m_strInfo", "Dan visitor"}},
+            {{"m_nID", "1029"}, {"m_strInfo", "pass {0} first"}},
+        });
+        tablefixture::Install<CFlyMapTable, CFlyMapTableFixture>({{{"m_nID", "5"}, {"m_strName", "Inn"}}});
+        tablefixture::Install<CHeroTable, CHeroTableFixture>({
+            {{"m_nID", "11"}, {"m_strName", "Main"}, {"m_nResID", "1"}},
+            {{"m_nID", "21"}, {"m_strName", "Ace"}, {"m_nResID", "7"}},
+            {{"m_nID", "22"}, {"m_strName", "Bo"}, {"m_nResID", "7"}},
+            {{"m_nID", "23"}, {"m_strName", "Cy"}, {"m_nResID", "8"}},
+        });
+        role = Role(0.0f, 0.0f);
+        transport = std::make_shared<stage::LoopbackTransport>();
+        transport->SetConnectOutcome(stage::LoopbackTransport::ConnectOutcome::AcceptMain);
+        CNetworkDLL::SetTransport(transport);
+        NetworkUtility::ConnectServer("10.0.0.1", 9000, 0);
+        // The visit features need a tool level of 0 here.
+        CommonXML::Instance().m_nNpcVisitToolLv = 0;
+        CommonXML::Instance().m_nVisitItemToolLv = 0;
+        npcs->model = [this] { return Shared(Make(kRoleModel)); };
+        Main().SetGameState(GameMain::eGame);
+        OnMap(1);
+        hudLogic.SetVisible(true);
+        hud->calls.clear();
+    }
+    void TearDown() override {
+        NetworkUtility::Close(0);
+        CNetworkDLL::SetTransport(nullptr);
+        stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::ViaLocalAreaNetwork);
+        HostSlot<GameMainLogicHost>::Set(nullptr);
+        HostSlot<WorldCreatureHost>::Set(nullptr);
+        CMainRole::SetHost(nullptr);
+        LogicCommon::SetHost(nullptr);
+        Logic::SetHost(nullptr);
+        LogicInstanceCaches::ResetCaches();
+        CBuildTable::m_instance = nullptr;
+        CFlyMapTable::m_instance = nullptr;
+        CHeroTable::m_instance = nullptr;
+        CStringTable::m_instance = nullptr;
+        GameHeroPhotoMgr::ResetInstance();
+        role.reset();
+        LandFixture::TearDown();
+    }
+
+    static void OnMap(std::int32_t n) { GameLogicManager::GetInstance().SetCurMapID(n); }
+    using Rows = std::vector<std::vector<std::pair<std::string_view, std::string_view>>>;
+    void Builds(const Rows& rows) {
+        tablefixture::Install<CBuildTable, CBuildTableFixture>(rows);
+    }
+    template <class T>
+    T* Volume(const std::string& name, float x = 0.0f, float z = 0.0f) {
+        stage::SceneNode* node = stage::World::GetInstance().CreateNode(name);
+        node->GetPlacement().SetLocalPosition({x, 0.0f, z});
+        return node->AddComponent<T>();
+    }
+    BuildColliderCtrl* Building(std::int32_t n, float x = 0.0f, float z = 0.0f) {
+        auto* v = Volume<BuildColliderCtrl>("Build_" + std::to_string(n), x, z);
+        v->m_nBuildID = n;
+        hudLogic.AddBuildName(*v);
+        return v;
+    }
+    FlyColliderCtrl* Travel(std::int32_t n) {
+        auto* v = Volume<FlyColliderCtrl>("Fly_" + std::to_string(n), 3.0f, 4.0f);
+        v->m_FlyMapID = n;
+        hudLogic.AddFlyName(*v);
+        return v;
+    }
+    stage::SceneNode* Button(const std::string& name) { return root->FindChild("Panel_BuildBtn/" + name); }
+    std::string Label(const std::string& name) {
+        return Button(name)->FindChild("Label_Name")->GetComponent<stage::TextLabel>()->Text();
+    }
+    ButtonBuildCtrl* Ctrl(const std::string& name) { return Button(name)->GetComponent<ButtonBuildCtrl>(); }
+    MasterDataInfo& Master() { return *role->GetCharInfo().m_masterinfo; }
+
+    std::shared_ptr<logictest::RecordingLogicHost> logic;
+    std::shared_ptr<Hud> hud = std::make_shared<Hud>();
+    std::shared_ptr<Npcs> npcs = std::make_shared<Npcs>();
+    std::shared_ptr<RoleHost> roleHost = std::make_shared<RoleHost>();
+    std::shared_ptr<Tips> tips = std::make_shared<Tips>();
+    std::shared_ptr<stage::LoopbackTransport> transport;
+    stage::CameraView* uiCamera = nullptr;
+    stage::SceneNode* root = nullptr;
+    std::shared_ptr<CMainRole> role;
+    GameMainLogic hudLogic;
+};
+
+// ---- the buttons
+
+TEST_F(TownButtonsTest, ATravelButtonShowsOnlyInTheTownWithTheRoleOutside) {
+    Travel(5);
+    Travel(0);
+    stage::SceneNode* fly = Button("fly5");
+    ASSERT_NE(fly, nullptr);
+    EXPECT_TRUE(fly->ActiveSelf());
+    EXPECT_EQ(Label("fly5"), "Inn");
+    EXPECT_FALSE(fly->FindChild("tishi")->ActiveSelf());
+    EXPECT_TRUE(Ctrl("fly5")->IsFly());
+    EXPECT_FALSE(Button("fly0")->ActiveSelf()) << "a travel number of 0 never shows";
+    EXPECT_FALSE(root->FindChild("Button_Build")->ActiveSelf()) << "the template stays hidden";
+    EXPECT_TRUE(hudLogic.IsInitFly());
+
+    role->SetEnterBuildID(3, false);
+    hudLogic.RereshFlyList();
+    EXPECT_FALSE(fly->ActiveSelf()) << "inside a building";
+    role->SetEnterBuildID(0, false);
+    OnMap(2);
+    hudLogic.RereshFlyList();
+    EXPECT_FALSE(fly->ActiveSelf()) << "outside the main town";
+}
+
+TEST_F(TownButtonsTest, BuildingsOfOtherMapsAreIgnoredAndAMissingRowGetsAnEmptyLabel) {
+    Builds({{{"m_nID", "31"}, {"m_strName", "Forge"}, {"m_strBuildType", "Intensify"}, {"m_nMapID", "1"}},
+            {{"m_nID", "32"}, {"m_strName", "Far"}, {"m_strBuildType", "Intensify"}, {"m_nMapID", "2"}}});
+    Building(31);
+    Building(32);
+    Building(99);
+    EXPECT_EQ(Label("build31"), "Forge");
+    EXPECT_EQ(Button("build32"), nullptr) << "another map's building";
+    EXPECT_EQ(hudLogic.GetBuildColliderCtrl(32), nullptr);
+    ASSERT_NE(Button("build99"), nullptr);
+    EXPECT_TRUE(Button("build99")->ActiveSelf());
+    EXPECT_EQ(Label("build99"), "");
+    EXPECT_EQ(hudLogic.GetBuildObject(99), nullptr) << "no row: not a building of this map";
+    EXPECT_EQ(hudLogic.GetBuildObject(31), Button("build31"));
+}
+
+TEST_F(TownButtonsTest, ASecondVolumeOfALiveNumberIsIgnoredUntilTheFirstIsDestroyed) {
+    Builds({{{"m_nID", "31"}, {"m_strName", "Forge"}, {"m_strBuildType", "Intensify"}, {"m_nMapID", "1"}}});
+    BuildColliderCtrl* first = Building(31);
+    auto* second = Volume<BuildColliderCtrl>("Second", 9.0f, 9.0f);
+    second->m_nBuildID = 31;
+    hudLogic.AddBuildName(*second);
+    EXPECT_EQ(hudLogic.GetBuildColliderCtrl(31), first);
+    Label("build31");
+    Button("build31")->FindChild("Label_Name")->GetComponent<stage::TextLabel>()->SetText("stale");
+    stage::World::GetInstance().Destroy(first->Node());
+    stage::World::GetInstance().FlushDestroys();
+    EXPECT_EQ(hudLogic.GetBuildColliderCtrl(31), nullptr) << "the entry reads as empty";
+    hudLogic.AddBuildName(*second);
+    EXPECT_EQ(hudLogic.GetBuildColliderCtrl(31), second);
+    EXPECT_EQ(Label("build31"), "Forge") << "the button was initialised again";
+    EXPECT_EQ(Button("build31")->Parent()->ChildCount(), 1u) << "one button, reused";
+}
+
+TEST_F(TownButtonsTest, TheBuildingsAreCompleteWithTheLastButtonOfTheMapAndTheGuideRestarts) {
+    Builds({{{"m_nID", "1"}, {"m_strBuildType", "Intensify"}, {"m_nMapID", "1"}},
+            {{"m_nID", "2"}, {"m_strBuildType", "Intensify"}, {"m_nMapID", "1"}},
+            {{"m_nID", "3"}, {"m_strBuildType", "Intensify"}, {"m_nMapID", "1"}},
+            {{"m_nID", "4"}, {"m_strBuildType", "Intensify"}, {"m_nMapID", "1"}}});
+    hud->guiding = true;
+    for (std::int32_t n : {1, 2, 3}) Building(n);
+    EXPECT_FALSE(hudLogic.IsInitBuild());
+    EXPECT_TRUE(hud->calls.empty());
+    Building(4);
+    EXPECT_TRUE(hudLogic.IsInitBuild());
+    EXPECT_EQ(hud->calls, (Calls{"guide cleared", "guide 1"}));
+}
+
+TEST_F(TownButtonsTest, TheVisitButtonShowsTheVisitorsNameOrHides) {
+    Builds({{{"m_nID", "40"}, {"m_strBuildType", "NpcVisit"}, {"m_nMapID", "1"}}});
+    role->m_bOpenNpcVisit = true;
+    Master().m_pNiangJiuData.SetLevel(1);
+    struct Case {
+        std::int32_t type;
+        bool shown;
+        const char* label;
+    };
+    for (const Case& c : {Case{1, true, "Jiu visitor"}, Case{2, true, "Dan visitor"}, Case{3, false, ""}}) {
+        Master().m_pNpcVisitData.m_nVisitType = c.type;
+        if (!hudLogic.GetBuildColliderCtrl(40)) Building(40);
+        hudLogic.RefreshBuildList(40);
+        EXPECT_EQ(Button("build40")->ActiveSelf(), c.shown) << c.type;
+        if (c.shown) {
+            EXPECT_EQ(Label("build40"), c.label);
+        }
+    }
+}
+
+TEST_F(TownButtonsTest, ButtonsHangOverTheirVolumesWithTheNameOffsetsOfTheirKind) {
+    CommonXML::Instance().m_vecModelNamePos = {0.0f, 50.0f, 0.0f};
+    CommonXML::Instance().m_vecModelCartPos = {0.0f, 80.0f, 0.0f};
+    Builds({{{"m_nID", "31"}, {"m_strBuildType", "Intensify"}, {"m_nMapID", "1"}},
+            {{"m_nID", "32"}, {"m_strBuildType", "Cart"}, {"m_nMapID", "1"}},
+            {{"m_nID", "33"}, {"m_strBuildType", "VisitItem"}, {"m_nMapID", "1"}}});
+    role->m_bOpenVisitItem = true;
+    role->m_bIsOpenCart = true;
+    BuildColliderCtrl* plain = Building(31, 6.0f, 2.0f);
+    BuildColliderCtrl* cart = Building(32, 6.0f, 2.0f);
+    BuildColliderCtrl* item = Building(33, 6.0f, 2.0f);
+    ASSERT_TRUE(Button("build33")->ActiveSelf());
+    auto placed = [&](BuildColliderCtrl* v, const std::string& name) {
+        hudLogic.AddBuildName(*v);
+        return Button(name)->GetPlacement().LocalPosition();
+    };
+    const stage::Vector3 base = placed(plain, "build31");
+    const stage::Vector3 expected = role->WorldToUI({6.0f, 0.0f, 2.0f});
+    EXPECT_EQ(Button("build31")->GetPlacement().WorldPosition(), expected);
+    EXPECT_EQ(placed(cart, "build32"), base + stage::Vector3(0.0f, 80.0f, 0.0f));
+    EXPECT_EQ(placed(item, "build33"), base + stage::Vector3(0.0f, 50.0f, 0.0f));
+    EXPECT_EQ(placed(plain, "build31"), base) << "placed again each frame, not moved on";
+
+    // Without the UI camera the buttons stay where they are.
+    uiCamera->SetOrthographic(false);
+    EXPECT_EQ(placed(item, "build33"), base + stage::Vector3(0.0f, 50.0f, 0.0f));
+}
+
+TEST_F(TownButtonsTest, TheTravelBoxShowsOnceTheTravelGuideIsDone) {
+    CommonXML::Instance().m_nFlyGuideID = 8;
+    FlyColliderCtrl* fly = Travel(5);
+    auto* box = fly->Node()->AddComponent<stage::BoxCollider>();
+    auto* push = Button("fly5")->GetComponent<stage::PushButton>();
+    hudLogic.RefreshFlyBoxShow(fly);
+    EXPECT_EQ(box->center, stage::Vector3(0.0f, -100.0f, 0.0f));
+    EXPECT_FALSE(push->IsEnabledState());
+    hud->flyGuideDone = true;
+    hudLogic.RefreshFlyBoxShow(fly);
+    EXPECT_EQ(box->center, stage::Vector3(0.0f));
+    EXPECT_TRUE(push->IsEnabledState());
+}
+
+TEST_F(TownButtonsTest, AChangedMapRebuildsBothListsOnTheNextFrame) {
+    Builds({{{"m_nID", "31"}, {"m_strName", "Forge"}, {"m_strBuildType", "Intensify"}, {"m_nMapID", "1"}}});
+    Travel(5);
+    Building(31);
+    hudLogic.UpdateUI(0.0f, 0.0f);
+    EXPECT_TRUE(Button("fly5")->ActiveSelf());
+    OnMap(2);
+    EXPECT_TRUE(hudLogic.IsNeedRefreshBuildBtn());
+    hudLogic.UpdateUI(0.0f, 0.0f);
+    EXPECT_FALSE(Button("fly5")->ActiveSelf());
+    EXPECT_FALSE(Button("build31")->ActiveSelf());
+    EXPECT_FALSE(hudLogic.IsNeedRefreshBuildBtn());
+}
+
+// A scene's volume reaches its button through the main role and the game's
+// main-role host.
+TEST_F(TownButtonsTest, AVolumeOfTheSceneReachesItsButtonThroughTheMainRole) {
+    Builds({{{"m_nID", "31"}, {"m_strName", "Forge"}, {"m_strBuildType", "Intensify"}, {"m_nMapID", "1"}}});
+    auto* build = Volume<BuildColliderCtrl>("Build_31");
+    build->m_nBuildID = 31;
+    auto* fly = Volume<FlyColliderCtrl>("Fly_5");
+    fly->m_FlyMapID = 5;
+    build->OnFrame();
+    fly->OnFrame();
+    ASSERT_NE(Button("build31"), nullptr);
+    EXPECT_EQ(Label("build31"), "Forge");
+    ASSERT_NE(Button("fly5"), nullptr);
+    EXPECT_EQ(Label("fly5"), "Inn");
+}
+
+// ---- the clicks
+
+TEST_F(TownButtonsTest, ATravelClickNeedsTheNetworkAndAStillRoleAndSendsTheFlight) {
+    FlyColliderCtrl* fly = Travel(5);
+    ButtonBuildCtrl* ctrl = Ctrl("fly5");
+    stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::NotReachable);
+    ctrl->OnBuildButtonClick(nullptr);
+    stage::AppInfo::GetInstance().SetReachability(stage::NetworkReachability::ViaLocalAreaNetwork);
+    NetworkUtility::Close(0);
+    ctrl->OnBuildButtonClick(nullptr);
+    EXPECT_EQ(tips->tips, (std::vector<std::string>{"no net", "no net"}));
+    NetworkUtility::ConnectServer("10.0.0.1", 9000, 0);
+    role->FlyStopMove(true);
+    ctrl->OnBuildButtonClick(nullptr);
+    EXPECT_TRUE(Sent<Msg_C_S_ReqFlyBuild>().empty());
+    role->FlyStopMove(false);
+    role->IsOpenRolePosLog(true);
+    ctrl->OnBuildButtonClick(nullptr);
+    const auto logged = Sent<Msg_C_S_ReqChangeMainRolePos>();
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_EQ(logged[0]->strInfo.Value(), "OnBuildButtonClick-EnterBuildID:5");
+    const auto flights = Sent<Msg_C_S_ReqFlyBuild>();
+    ASSERT_EQ(flights.size(), 1u);
+    EXPECT_EQ(flights[0]->nFlyMapID, 5);
+    EXPECT_EQ(flights[0]->fPosX, 3.0f);
+    EXPECT_EQ(flights[0]->fPosZ, 4.0f);
+    EXPECT_EQ(logged[0]->fPosX, fly->Node()->GetPlacement().WorldPosition().x);
+}
+
+TEST_F(TownButtonsTest, EachBuildingTypeOpensWhatItStandsFor) {
+    Builds({
+        {{"m_nID", "1"}, {"m_strBuildType", "Kitchen"}, {"m_nMapID", "1"}},
+        {{"m_nID", "2"}, {"m_strBuildType", "Intensify"}, {"m_nMapID", "1"}},
+        {{"m_nID", "4"}, {"m_strBuildType", "LiveRoom"}, {"m_nMapID", "1"}, {"m_nFlyMapID", "7"}},
+        {{"m_nID", "41"}, {"m_strBuildType", "LiveRoom"}, {"m_nMapID", "1"}, {"m_nBingNpcID", "300"}},
+        {{"m_nID", "5"}, {"m_strBuildType", "LianDan"}, {"m_nMapID", "1"}},
+        {{"m_nID", "8"}, {"m_strBuildType", "Chuang"}, {"m_nMapID", "1"}, {"m_nBingNpcID", "301"}},
+        {{"m_nID", "10"}, {"m_strBuildType", "ShuJia"}, {"m_nMapID", "1"}},
+        {{"m_nID", "11"}, {"m_strBuildType", "CangKu"}, {"m_nMapID", "1"}, {"m_nBingNpcID", "0"}},
+        {{"m_nID", "14"}, {"m_strBuildType", "CangShuGe"}, {"m_nMapID", "1"}},
+        {{"m_nID", "16"}, {"m_strBuildType", "Hero"}, {"m_nMapID", "1"}, {"m_nEnterBuildID", "2"}},
+        {{"m_nID", "17"}, {"m_strBuildType", "NpcVisit"}, {"m_nMapID", "1"}},
+        {{"m_nID", "19"}, {"m_strBuildType", "Cart"}, {"m_nMapID", "1"}},
+        {{"m_nID", "20"}, {"m_strBuildType", "PaTa"}, {"m_nMapID", "1"}},
+        {{"m_nID", "21"}, {"m_strBuildType", "PetMap"}, {"m_nMapID", "1"}, {"m_nBingNpcID", "302"}},
+    });
+    CommonXML& xml = CommonXML::Instance();
+    xml.m_nOpenWineHouseLv = 25;
+    xml.m_nOpenTenConLv = 10;
+    xml.m_nOpenPaTaLv = 30;
+    xml.m_nPaTaMapArenaID = 0;
+    role->m_bIsOpenCart = true;
+    role->m_bOpenPet = false;
+    struct Case {
+        std::int32_t build;
+        Calls calls;
+        std::vector<std::string> tips;
+    };
+    const std::vector<Case> cases{
+        {1, {"liveskill 3"}, {}},
+        {2, {"equip 1"}, {}},
+        {4, {}, {"wine house at 25"}},
+        {41, {"ask 41"}, {}},
+        {5, {"liveskill 2"}, {}},
+        {8, {"task 301"}, {}},
+        {10, {}, {"closed"}},
+        {11, {"6>28"}, {}},
+        {14, {"tencon 1", "6>56"}, {}},
+        {16, {"wine hero 2"}, {}},
+        {17, {}, {"closed"}},
+        {19, {}, {}},
+        {20, {}, {"closed"}},
+        {21, {}, {"closed"}},
+        {99, {}, {}},
+    };
+    for (const Case& c : cases) {
+        hud->calls.clear();
+        tips->tips.clear();
+        hudLogic.OpeBuildUI(c.build);
+        EXPECT_EQ(hud->calls, c.calls) << c.build;
+        EXPECT_EQ(tips->tips, c.tips) << c.build;
+    }
+    EXPECT_FALSE(root->FindChild("Panel_GameMain")->ActiveSelf()) << "the kitchen hides the HUD panel";
+
+    // The tower's gates in their order.
+    role->m_bOpenPaTa = true;
+    hud->calls.clear();
+    tips->tips.clear();
+    hudLogic.OpeBuildUI(20);
+    xml.m_nOpenPaTaLv = 10;
+    xml.m_nPaTaMapArenaID = 3;
+    areas->m_dic.Set(3, std::make_shared<CWorldMapAreaCfgPair>());
+    areas->m_dic.Get(3)->m_strName = "Valley";
+    hudLogic.OpeBuildUI(20);
+    EXPECT_EQ(tips->tips, (std::vector<std::string>{"tower at 30", "pass Valley first"}));
+}
+
+TEST_F(TownButtonsTest, AGrowingFieldOpensItsListOnlyWhenItsNameIsANumber) {
+    Builds({{{"m_nID", "3"}, {"m_strBuildType", "Grow"}, {"m_nMapID", "1"}}});
+    auto* field = Volume<BuildColliderCtrl>("Field");
+    field->Node()->AddComponent<GrowColliderCtrl>();
+    field->m_nBuildID = 3;
+    hudLogic.AddBuildName(*field);
+    ASSERT_EQ(hudLogic.GrowObj(), field->Node());
+    stage::LogCapture log;
+    hudLogic.OpeBuildUI(3);
+    EXPECT_TRUE(hud->calls.empty());
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "growing field \"Field\" is not numbered"));
+    field->Node()->SetName("12");
+    hudLogic.OpeBuildUI(3);
+    EXPECT_EQ(hud->calls, (Calls{"grow 12 12"}));
+}
+
+// ---- the wine house
+
+class WineHouseTest : public TownButtonsTest {
+protected:
+    void SetUp() override {
+        TownButtonsTest::SetUp();
+        Builds({
+            {{"m_nID", "61"}, {"m_strBuildType", "Hero"}, {"m_nMapID", "7"}, {"m_nEnterBuildID", "0"}},
+            {{"m_nID", "62"}, {"m_strBuildType", "Hero"}, {"m_nMapID", "7"}, {"m_nEnterBuildID", "1"}},
+            {{"m_nID", "63"}, {"m_strBuildType", "Hero"}, {"m_nMapID", "7"}, {"m_nEnterBuildID", "2"}},
+            {{"m_nID", "64"}, {"m_strBuildType", "Hero"}, {"m_nMapID", "7"}, {"m_nEnterBuildID", "3"}},
+        });
+        hud->shop = {{0, {21, 501, 1}}, {1, {22, 502, 2}}, {2, {23, 503, 3}}, {3, {21, 504, 1}}};
+        OnMap(7);
+    }
+};
+
+TEST_F(WineHouseTest, TheModelsAppearWithTheLastSlotAndTheSlotButtonsNameTheirHeroes) {
+    ASSERT_EQ(CBuildTable::Instance()->m_nHeroCount, 4);
+    for (std::int32_t n : {61, 62, 63}) Building(n);
+    EXPECT_TRUE(hudLogic.IsWineHouseMap());
+    EXPECT_EQ(hudLogic.WineHouseHeroModel(61), nullptr) << "not before the fourth slot";
+    Building(64);
+    for (std::int32_t n : {61, 62, 63, 64}) ASSERT_NE(hudLogic.WineHouseHeroModel(n), nullptr) << n;
+    EXPECT_EQ(hudLogic.WineHouseHeroModel(62)->HeroID(), 22);
+    EXPECT_EQ(hudLogic.WineHouseHeroModel(62)->WineHouseHeroPos(), 1);
+    auto* box = Button("build62")->GetComponent<stage::BoxCollider>();
+    EXPECT_EQ(box->center, stage::Vector3(30.0f, -40.0f, 0.0f));
+    EXPECT_EQ(box->size, stage::Vector3(100.0f, 20.0f, 30.0f));
+    const std::string colour = CColor_Configure::Instance().getColorString(2 + 18);
+    EXPECT_EQ(Label("build62"), colour + "Bo[-]");
+
+    // In the wine house every button takes the name offset.
+    CommonXML::Instance().m_vecModelNamePos = {0.0f, 50.0f, 0.0f};
+    BuildColliderCtrl* slot = hudLogic.GetBuildColliderCtrl(62);
+    slot->Node()->GetPlacement().SetLocalPosition({4.0f, 1.0f, 2.0f});
+    hudLogic.AddBuildName(*slot);
+    EXPECT_EQ(Button("build62")->GetPlacement().LocalPosition(),
+              role->WorldToUI({4.0f, 1.0f, 2.0f}) + stage::Vector3(0.0f, 50.0f, 0.0f));
+}
+
+TEST_F(WineHouseTest, ARecruitedHeroGoesAndAHeroOfTheSameLooksKeepsTheModel) {
+    for (std::int32_t n : {61, 62, 63, 64}) Building(n);
+    CPhotoPlayer* first = hudLogic.WineHouseHeroModel(61);
+    CPhotoPlayer* third = hudLogic.WineHouseHeroModel(63);
+    hud->shop[0] = {22, 601, 2};  // same model resource as hero 21
+    hud->shop.erase(2);           // recruited
+    hudLogic.RefreshWineHouse();
+    EXPECT_EQ(hudLogic.WineHouseHeroModel(61), first) << "kept";
+    EXPECT_EQ(first->HeroID(), 22);
+    EXPECT_EQ(Label("build61"), CColor_Configure::Instance().getColorString(20) + "Bo[-]");
+    EXPECT_EQ(hudLogic.WineHouseHeroModel(63), nullptr);
+    EXPECT_FALSE(Button("build63")->ActiveSelf());
+    (void)third;
+    hud->shop[0] = {23, 602, 3};  // other looks
+    hudLogic.RefreshWineHouse();
+    ASSERT_NE(hudLogic.WineHouseHeroModel(61), nullptr);
+    EXPECT_NE(hudLogic.WineHouseHeroModel(61), first);
+}
+
+TEST_F(WineHouseTest, LeavingClearsTheModelsAndNoSlotRegistersUntilTheHudIsShown) {
+    for (std::int32_t n : {61, 62, 63, 64}) Building(n);
+    hudLogic.ClearWineHouse();
+    EXPECT_TRUE(GameHeroPhotoMgr::GetInstance().Photos().empty());
+    for (std::int32_t n : {61, 62, 63, 64}) {
+        EXPECT_EQ(hudLogic.WineHouseHeroModel(n), nullptr);
+        EXPECT_FALSE(Button("build" + std::to_string(n))->ActiveSelf());
+        EXPECT_EQ(hudLogic.GetBuildColliderCtrl(n), nullptr);
+    }
+    EXPECT_TRUE(hudLogic.WineBuildIDs().empty());
+    Building(61);
+    EXPECT_EQ(hudLogic.GetBuildColliderCtrl(61), nullptr) << "cleared: no slot registers";
+    hudLogic.SetVisible(true);
+    EXPECT_FALSE(hudLogic.IsClearWineHouse());
+    Building(61);
+    EXPECT_NE(hudLogic.GetBuildColliderCtrl(61), nullptr);
+}
+
+// ---- the town NPCs
+
+TEST_F(TownButtonsTest, TheVisitorChangesWithTheVisitAndAllGoOutsideTheTown) {
+    CommonXML& xml = CommonXML::Instance();
+    xml.m_nVistNpcDanID = 201;
+    xml.m_nVistNpcJiuID = 202;
+    xml.m_nNpcVistLevel = 0;
+    xml.m_nNpcVisitToolLv = 0;
+    Builds({{{"m_nID", "40"}, {"m_strBuildType", "NpcVisit"}, {"m_nMapID", "1"}},
+            {{"m_nID", "41"}, {"m_strBuildType", "PetMap"}, {"m_nMapID", "1"}, {"m_nBingNpcID", "210"}}});
+    role->m_bOpenNpcVisit = true;
+    role->m_bOpenPet = true;
+    Master().m_pNiangJiuData.SetLevel(1);
+    Master().m_pNpcVisitData.m_nVisitType = 2;
+    Building(40, 5.0f, 6.0f);
+    Building(41, 10.0f, 3.0f);
+    const std::uint64_t dan = hudLogic.CurNpcVisitOnlyID();
+    ASSERT_NE(dan, 0u);
+    EXPECT_EQ(npcs->NpcID(dan), 201);
+    const std::uint64_t pet = hudLogic.CurNpcPetMapOnlyID();
+    ASSERT_NE(pet, 0u);
+    hudLogic.RefreshPetNpcModel();  // a kept NPC is moved to its place
+    EXPECT_EQ(hudLogic.CurNpcPetMapOnlyID(), pet);
+    EXPECT_EQ(npcs->made[pet]->GetPos().x, 8.0f) << "two units left of its volume";
+    EXPECT_EQ(npcs->made[pet]->GetPos().z, 3.0f);
+
+    Master().m_pNpcVisitData.m_nVisitType = 1;
+    hudLogic.CheckVisitModel();
+    EXPECT_EQ(npcs->log, (Calls{"removed 201"}));
+    EXPECT_EQ(npcs->NpcID(hudLogic.CurNpcVisitOnlyID()), 202);
+
+    npcs->log.clear();
+    OnMap(2);
+    hudLogic.CheckVisitModel();
+    EXPECT_EQ(npcs->log, (Calls{"removed 202", "removed 210"}));
+    EXPECT_EQ(hudLogic.CurNpcVisitOnlyID(), 0u);
+    EXPECT_EQ(hudLogic.CurNpcPetMapOnlyID(), 0u);
+    EXPECT_FALSE(Button("build40")->ActiveSelf());
+    EXPECT_FALSE(Button("build41")->ActiveSelf());
+}
+
+TEST_F(TownButtonsTest, APushedVisitRefreshesTheVisitorWhileTheHudShows) {
+    CommonXML::Instance().m_nVistNpcDanID = 201;
+    CommonXML::Instance().m_nNpcVistLevel = 0;
+    CommonXML::Instance().m_nNpcVisitToolLv = 0;
+    Builds({{{"m_nID", "40"}, {"m_strBuildType", "NpcVisit"}, {"m_nMapID", "1"}}});
+    role->m_bOpenNpcVisit = true;
+    Master().m_pNiangJiuData.SetLevel(1);
+    Building(40);
+    EXPECT_EQ(hudLogic.CurNpcVisitOnlyID(), 0u) << "no visit yet";
+    Master().m_pNpcVisitData.m_nVisitType = 2;
+    GameMainNetGameHost game;
+    hudLogic.SetRootVisible(false);
+    game.RefreshNpcVisit();
+    EXPECT_EQ(hudLogic.CurNpcVisitOnlyID(), 0u) << "not while the HUD is hidden";
+    hudLogic.SetRootVisible(true);
+    game.RefreshNpcVisit();
+    EXPECT_EQ(npcs->NpcID(hudLogic.CurNpcVisitOnlyID()), 201);
+}
+
+// ---- the guide arrow
+
+TEST_F(TownButtonsTest, TheArrowHidesWithinTheGuideRadiusAndShowsOutsideIt) {
+    CommonXML::Instance().m_nGuideRadius = 3;
+    role->CBiology::SetPos(stage::Vector3{11.0f, 0.0f, 11.0f});
+    EXPECT_FALSE(hudLogic.ShowGuildArrow(10.0f, 0.0f, 10.0f, true)) << "a plain position";
+    EXPECT_FALSE(hudLogic.IsShowGuildArrow());
+    EXPECT_EQ(hud->calls, (Calls{"overlay ended"})) << "the guide does not move on";
+    role->CBiology::SetPos(stage::Vector3{20.0f, 0.0f, 20.0f});
+    EXPECT_FALSE(hudLogic.CheckDistance());
+    EXPECT_TRUE(hudLogic.IsShowGuildArrow());
+}
+
+TEST_F(TownButtonsTest, ArrivingAtAVolumeTargetMovesTheGuideOnAndStopsTheRole) {
+    CommonXML::Instance().m_nGuideRadius = 3;
+    FlyColliderCtrl* fly = Travel(5);
+    hud->moveTarget = fly->Node();
+    role->CBiology::SetPos(stage::Vector3{30.0f, 0.0f, 30.0f});
+    EXPECT_FALSE(hudLogic.ShowGuildArrowObj(fly->Node()));
+    EXPECT_TRUE(hudLogic.IsShowGuildArrow());
+    role->CBiology::SetPos(stage::Vector3{3.0f, 0.0f, 4.0f});
+    hud->calls.clear();
+    hudLogic.AddFlyName(*fly);  // the volume's frame checks the arrival
+    EXPECT_EQ(hud->calls, (Calls{"overlay ended", "guide drops Fly_5", "guide hidden", "next step"}));
+    EXPECT_TRUE(role->m_bColliderStopMove);
+    EXPECT_FALSE(hudLogic.IsShowGuildArrow());
+
+    EXPECT_FALSE(hudLogic.ShowGuildArrowObj(nullptr));
+    EXPECT_FALSE(hudLogic.IsShowGuildArrow());
+    EXPECT_EQ(hudLogic.GetGuildArrowCtrl()->target.Get(), nullptr);
+    EXPECT_EQ(hudLogic.GetGuildArrowCtrl()->vecTarget, stage::Vector3(0.0f));
+}
+
+TEST_F(TownButtonsTest, InsideABuildingTheArrowPointsAtItsExit) {
+    stage::World& world = stage::World::GetInstance();
+    stage::SceneNode* scene = world.CreateNode("Scene");
+    struct SceneHost : RoleHost {
+        stage::SceneNode* CurSceneModelObject() override { return scene; }
+        stage::SceneNode* scene = nullptr;
+    };
+    auto host = std::make_shared<SceneHost>();
+    host->scene = scene;
+    CMainRole::SetHost(host);
+    role->SetEnterBuildID(4, false);
+    hudLogic.ShowGuildArrow(50.0f, 0.0f, 50.0f, true);
+    EXPECT_FALSE(hudLogic.IsShowGuildArrow()) << "no exit volume";
+    stage::SceneNode* enter = world.CreateNode("EnterBuild_4", world.CreateNode("EnterBuild", scene));
+    stage::SceneNode* exit = world.CreateNode("Exit", enter);
+    exit->AddComponent<FlyColliderCtrl>();
+    exit->GetPlacement().SetLocalPosition({7.0f, 0.0f, 8.0f});
+    hudLogic.CheckDistance();
+    EXPECT_TRUE(hudLogic.IsShowGuildArrow());
+    EXPECT_EQ(hudLogic.GetGuildArrowCtrl()->vecTarget, stage::Vector3(7.0f, 0.0f, 8.0f));
+    CMainRole::SetHost(roleHost);
+}
+
+}  // namespace

@@ -17,6 +17,7 @@
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/MainProbeLogic.h"
 #include "Utilites/Core/HostSlot.h"
 
 void GameServices::InstallScreenHosts() {
@@ -29,7 +30,7 @@ void GameServices::InstallScreenHosts() {
     InstallHudSteps();
 }
 
-// The main town HUD's steps of the logic hub's state switch.
+// The HUDs' steps of the logic hub's state switch.
 void GameServices::InstallHudSteps() {
     using Step = GameStateSteps::Step;
     GameStateSteps& steps = GameLogicManager::GetInstance().Steps();
@@ -41,5 +42,9 @@ void GameServices::InstallHudSteps() {
     });
     steps.Install(Step::CheckVisitModel, [] {
         if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->CheckVisitModel();
+    });
+    // The exploration HUD's tips queued while another screen covered it.
+    steps.Install(Step::ShowFullExploreTips, [] {
+        if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->ShowFullExploreTips();
     });
 }

@@ -33,6 +33,7 @@
 #include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Core/HostSlot.h"
+#include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 
@@ -145,10 +146,14 @@ void MainProbeLogic::ReturnMainCityCallBack(bool bYes) {
 // ---- request 53 and reply 1084
 
 void MainProbeLogic::ReqReturnMainCity(bool bDie, bool bUseSilver, bool bStuck, bool bAds) {
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->m_bIsFlyMap = true;
     std::unique_ptr<Msg_C_S_ReturnMainCity> msg =
         NetworkUtility::CreateMsg<Msg_C_S_ReturnMainCity>(Msg_C_S_ReturnMainCity::kMsgType);
-    if (!msg) return;
+    // No request, no reply to end the travel: the role is not marked.
+    if (!msg) {
+        DebugCustom::LogError("MainProbeLogic-ReqReturnMainCity: no request 53");
+        return;
+    }
+    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->m_bIsFlyMap = true;
     msg->bDie = bDie;
     msg->bUseSilver = bUseSilver;
     msg->bStuck = bStuck;

@@ -8,12 +8,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <tuple>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/Scene/GeneratedMapHost.h"
 #include "HaldenEngine/Scene/SceneManager.h"
+#include "MapGenerator/MeshGenerator.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/scene/ComponentFactory.h"
@@ -44,6 +47,7 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_AdsBuff.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Items/CPack.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CAdjustSceneInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
@@ -51,6 +55,7 @@
 #include "Tervalo/PlayerData/MapStateSeams.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
+#include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIMessageManager.h"
@@ -75,6 +80,7 @@
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkBuffer.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
@@ -429,6 +435,41 @@ TEST_F(ExplorationTest, ARefusedReturnOnlyEndsTheTravelAndClosesThePanel) {
     EXPECT_TRUE(PosLogs().empty());
 }
 
+TEST_F(ExplorationTest, WithoutRequestFiftyThreeTheRoleIsNotMarkedTravelling) {
+    NetworkBuffer::ResetToDefaults();  // no message factory
+    stage::LogCapture log;
+    probe->ReqReturnMainCity(false, false, false, false);
+    NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+    EXPECT_FALSE(role->m_bIsFlyMap);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "no request 53"));
+}
+
+TEST_F(ExplorationTest, AReturnDropsTheListedBagItemsAndTheOkButtonUsesAHeldReturnItem) {
+    const std::int64_t kept = role->AddItemByID(7, 1, eType_Pack, false);
+    const std::int64_t spoil = role->AddItemByID(8, 1, eType_Pack, false);
+    ASSERT_GT(spoil, 0);
+    ASSERT_TRUE(probe->OnMsgAckReturnMainCity(Reply(true, false, {spoil})));
+    EXPECT_EQ(role->GetItemCount(8), 0);
+    EXPECT_EQ(role->GetItemCount(7), 1);
+    EXPECT_GT(kept, 0);
+    CommonXML& xml = CommonXML::Instance();
+    const std::int32_t item = xml.m_nReturnCityItemID;
+    xml.m_nReturnCityItemID = 7;
+    MsgMgrInstance::GetInstance().m_lstMsg.Clear();
+    probe->Button_RerurnOKOnButtonClick(nullptr);
+    EXPECT_EQ(SentFlags(), (std::vector<std::string>{"0000"})) << "the item in the bag pays, no question";
+    xml.m_nReturnCityItemID = item;
+}
+
+TEST_F(ExplorationTest, TheScreenRegistryMakesTheThreeControllers) {
+    stage::LogCapture quiet;  // the other screens find no roots here
+    probe.reset();            // the registry's controller takes the routes
+    AllUIDefines registry;
+    EXPECT_NE(dynamic_cast<MainProbeLogic*>(registry.GetLogic(eUI_MainProbe)), nullptr);
+    EXPECT_NE(dynamic_cast<BigMinimapLogic*>(registry.GetLogic(eUI_BigMinimap)), nullptr);
+    EXPECT_NE(dynamic_cast<BoomBirthTipsLogic*>(registry.GetLogic(eUI_BoomBirthTips)), nullptr);
+}
+
 TEST_F(ExplorationTest, TheAdvertBuffReplyRefreshesTipsOrStaysSilentAndAlwaysReleasesTheLock) {
     struct Case {
         std::int32_t nResult;
@@ -555,6 +596,49 @@ TEST_F(MinimapTest, HidingMarksTheBorderAndTheNextScaleChangeRebuildsIt) {
     minimap->SetMinimapScale(false);
     EXPECT_TRUE(minimap->NeedReBuildBorder) << "a 3D border without all its resources stays marked";
     EXPECT_EQ(minimap->BorderLineCount(), 0u);
+}
+
+TEST_F(MinimapTest, MarkersTakeTheScaleOfTheirForm) {
+    CommonXML& xml = CommonXML::Instance();
+    xml.m_fBigMapBtnScale = 2.0f;
+    xml.m_fMapBtnScale = 0.5f;
+    minimap->SetVisible(true);
+    stage::SceneNode* marker = minimap->Marker(static_cast<std::int64_t>(role->GetUid()));
+    ASSERT_NE(marker, nullptr);
+    minimap->SetMinimapScale(true);
+    EXPECT_EQ(marker->GetPlacement().LocalScale().x, 2.0f);
+    minimap->SetMinimapScale(false);
+    EXPECT_EQ(marker->GetPlacement().LocalScale().x, 0.5f);
+    xml.m_fBigMapBtnScale = 1.0f;
+    xml.m_fMapBtnScale = 1.0f;
+}
+
+// Outside a 2D generated scene: one line per border object that is not
+// ground, from its position; all resources loaded clears the flag.
+TEST_F(MinimapTest, TheBorderHasOneLinePerWallObject) {
+    GeneratedMapHost& gen = SceneManager::GetInstance().GenMap();
+    stage::SceneNode* holder = fx.GetWorld().CreateNode("MeshGenerator");
+    auto* mesh = holder->AddComponent<MeshGenerator>();
+    gen.m_MeshGenerator = stage::ComponentRef<MeshGenerator>(mesh);
+    for (const auto& [x, z, ground] : {std::tuple{-50.0f, 100.0f, false}, std::tuple{0.0f, 0.0f, true},
+                                       std::tuple{150.0f, 500.0f, false}}) {
+        auto o = std::make_shared<MeshGenerator::MapGameObjeInfo>();
+        o->m_vPos = stage::Vector3{x, 0.0f, z};
+        o->m_GameObjType = ground ? MeshGenerator::BorderObjType_Ground : MeshGenerator::BorderObjType_Wall;
+        mesh->m_lstBorderObjects.push_back(o);
+    }
+    gen.bOnAllBorderResLoaded = true;
+    minimap->SetVisible(true);
+    EXPECT_EQ(minimap->BorderLineCount(), 2u);
+    EXPECT_FALSE(minimap->NeedReBuildBorder);
+    std::vector<float> xs;
+    for (const auto& line : M("Sprite_Bian")->Children())
+        if (line->ActiveSelf()) xs.push_back(line->GetPlacement().LocalPosition().x);
+    EXPECT_EQ(xs, (std::vector<float>{-1024.0f, 1024.0f}));
+    minimap->SetMinimapScale(true);
+    EXPECT_EQ(minimap->BorderLineCount(), 2u) << "not rebuilt until the screen is hidden";
+    gen.m_MeshGenerator = stage::ComponentRef<MeshGenerator>();
+    gen.bOnAllBorderResLoaded = false;
 }
 
 TEST_F(MinimapTest, AMissingSceneIsLoggedAndTheMaskIsShownWithTheTexture) {

@@ -351,7 +351,8 @@ TEST_F(ExplorationTest, RequestFiftyThreeCarriesItsFourFlagsAndTakesNoLock) {
     MsgMgrInstance::GetInstance().m_lstMsg.Clear();
     HostSlot<LandChangeHost>::Get().ReqReturnMainCity(false, false, true, false);
     HostSlot<SystemSettingAdsHost>::Get().ReqReturnMainCity(true, true, false, true);
-    EXPECT_EQ(SentFlags(), (std::vector<std::string>{"0010", "1101"}));
+    hud->ReqReturnMainCity(false, false, false, false);  // the main town HUD's return
+    EXPECT_EQ(SentFlags(), (std::vector<std::string>{"0010", "1101", "0000"}));
     EXPECT_TRUE(HostSlot<SystemSettingAdsHost>::Get().HasMainProbe());
 }
 

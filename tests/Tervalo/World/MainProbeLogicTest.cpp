@@ -30,6 +30,9 @@
 #include "Stage/ui/ScrollArea.h"
 #include "Stage/ui/SpriteAtlas.h"
 #include "Stage/ui/TextLabel.h"
+#include "Stage/ui/TextureImage.h"
+#include "Stage/render/PixelImage.h"
+#include "Tervalo/Environment/IFogOfWarHost.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -650,9 +653,23 @@ TEST_F(MinimapTest, AMissingSceneIsLoggedAndTheMaskIsShownWithTheTexture) {
     const std::string atlas = "Scene-" + std::to_string(SceneManager::GetInstance().GetCurSceneID()) + "_Atlas";
     EXPECT_NE(M("Sprite_BigMinimap")->FindChild(atlas), nullptr);
     EXPECT_EQ(minimap->CurAtlas()->Name(), atlas);
+}
+
+// The fog of war's mask reaches the minimap through its game host; it is
+// shown with the texture, but not on the pet map (nor the treasure house).
+TEST_F(MinimapTest, TheFogMaskTakesTheTextureAndHidesOnThePetMap) {
+    auto* image = M("Texture_Mask")->AddComponent<stage::TextureImage>();
+    auto mask = std::make_shared<stage::PixelImage>(4, 4, stage::PixelFormat::RGBA32, false, "FogMask");
     M("Texture_Mask")->SetActive(false);
-    minimap->ChangeMask(nullptr);
+    HostSlot<IFogOfWarHost>::Find()->ChangeMask(mask);
     EXPECT_TRUE(M("Texture_Mask")->ActiveSelf());
+    EXPECT_EQ(image->Texture(), "FogMask");
+    CommonXML& xml = CommonXML::Instance();
+    const std::int32_t pet = xml.m_sPetCfg.nPetMapID;
+    xml.m_sPetCfg.nPetMapID = kMap;
+    HostSlot<IFogOfWarHost>::Find()->ChangeMask(mask);
+    EXPECT_FALSE(M("Texture_Mask")->ActiveSelf());
+    xml.m_sPetCfg.nPetMapID = pet;
 }
 
 // ---- the burst tip and the random events

@@ -645,7 +645,7 @@ TEST_F(MinimapTest, TheBorderHasOneLinePerWallObject) {
     gen.bOnAllBorderResLoaded = false;
 }
 
-TEST_F(MinimapTest, AMissingSceneIsLoggedAndTheMaskIsShownWithTheTexture) {
+TEST_F(MinimapTest, AMissingSceneIsLoggedAndTheSceneAtlasIsMade) {
     stage::LogCapture log;
     minimap->ChangeBigMiniMap();
     EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "The Scene no Find Id="));

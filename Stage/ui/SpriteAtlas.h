@@ -47,6 +47,11 @@ public:
     const Sprite* GetSprite(std::string_view name) const;
     bool HasSprite(std::string_view name) const { return GetSprite(name) != nullptr; }
     const std::vector<Sprite>& Sprites() const { return sprites_; }
+    // No sprites left (an atlas whose one sprite follows its texture).
+    void ClearSprites() {
+        sprites_.clear();
+        index_.clear();
+    }
     std::vector<std::string> SpriteNames() const;
 
     const std::string& Texture() const { return texture_; }

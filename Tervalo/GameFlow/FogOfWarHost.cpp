@@ -2,6 +2,7 @@
 
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/World/BigMinimapLogic.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 
 std::optional<IFogOfWarHost::MapRecord> FogOfWarHost::CurrentMap() {
@@ -14,3 +15,7 @@ std::optional<IFogOfWarHost::MapRecord> FogOfWarHost::CurrentMap() {
 std::uint32_t FogOfWarHost::CurrentSceneID() { return SceneManager::GetInstance().GetCurSceneID(); }
 
 CAdjustSceneInfo* FogOfWarHost::CurAdjustSceneInfo() { return &GameLogicManager::GetInstance().CurAdjustSceneInfo(); }
+
+void FogOfWarHost::ChangeMask(const std::shared_ptr<stage::Texture>& mask) {
+    if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) minimap->ChangeMask(mask);
+}

@@ -16,9 +16,12 @@
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/BoomBirthTipsLogic.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/FlyColliderCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
 
 void GameMainRoleHost::ReqSynCharPos(bool bForce) { GameMainNet::Instance().ReqSynCharPos(bForce); }
@@ -107,11 +110,11 @@ void GameMainRoleHost::InitCustomSkillLv() { GameCustomSkillMgr::GetInstance().I
 
 void GameMainRoleHost::SetCameraFollow(const std::shared_ptr<DynamicEntity>& ent) { GameMainCamera::ent = ent; }
 
-void GameMainRoleHost::UpdateBufferTime() {
-    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->UpdateBufferTime();
-}
-
 void GameMainRoleHost::ReqCreateBoxShop(std::int32_t nNpcID) { LogicCommonNet::ReqCreateBoxShop(nNpcID); }
+
+void GameMainRoleHost::BuildMinimapBorder() {
+    if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) minimap->BuildBorder();
+}
 
 void GameMainRoleHost::RemovePet(std::int64_t lPetOnlyID) {
     GamePetMgr::GetInstance().RemovePet(static_cast<std::uint64_t>(lPetOnlyID));
@@ -131,4 +134,24 @@ void GameMainRoleHost::AddBuildName(BuildColliderCtrl& ctrl) {
 
 void GameMainRoleHost::CheckVisitModel() {
     if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->CheckVisitModel();
+}
+
+bool GameMainRoleHost::IsBigMinimapShown() {
+    BigMinimapLogic* minimap = BigMinimapLogic::GetInstance();
+    return minimap != nullptr && minimap->IsShow();
+}
+
+void GameMainRoleHost::UpdateMinimapMarker(std::uint64_t uId, const stage::Vector3& pos) {
+    if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance())
+        minimap->UpdateMainRoleGameObject(uId, pos.x, pos.y, pos.z);
+}
+
+bool GameMainRoleHost::IsBoomTipsShown() {
+    BoomBirthTipsLogic* tips = BoomBirthTipsLogic::GetInstance();
+    return tips != nullptr && tips->IsShow();
+}
+
+void GameMainRoleHost::UpdateBufferTime() {
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->UpdateBufferTime();
+    if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->UpdateBufferTime();
 }

@@ -4,8 +4,9 @@
 // logic hub's; the generated map's border objects are the scene manager's;
 // the quest and task counters are the ones the shared logic reads
 // (LogicCommon's host); the custom skills are cleared and loaded by the
-// custom-skill manager. The roster, the guide, the
-// minimap, the map plots, the chat commands, the server fights, the
+// custom-skill manager; the big minimap and the burst tip are their screens'.
+// The roster, the guide, the
+// map plots, the chat commands, the server fights, the
 // exchange, the cart and tournament data and the settings screen
 // belong to parts not built yet: until they land their questions keep the
 // base's answers.
@@ -21,6 +22,11 @@ public:
     void PlaySound(std::int32_t nSoundID) override;
     void PlantBorderObjects(const stage::Vector3& pos, bool bComCore) override;
     bool IsAllBorderResLoaded() override;
+    // The big minimap and the burst tip.
+    void BuildMinimapBorder() override;
+    bool IsBigMinimapShown() override;
+    void UpdateMinimapMarker(std::uint64_t uId, const stage::Vector3& pos) override;
+    bool IsBoomTipsShown() override;
     std::int32_t GetQuestCount(std::int32_t nQuest) override;
     void SetQuestCount(std::int32_t nQuest, std::int32_t nValue, bool bSend) override;
     std::int32_t GetTaskCount(std::int32_t taskId) override;
@@ -50,8 +56,7 @@ public:
     void InitCustomSkillLv() override;
     // The main camera follows the role's model.
     void SetCameraFollow(const std::shared_ptr<DynamicEntity>& ent) override;
-    // The main town HUD's buff time labels (the exploration screen's wait
-    // for that screen).
+    // The buff time labels of the main town and exploration HUDs.
     void UpdateBufferTime() override;
     // GamePetMgr.RemovePet: the creature of the pet marked killed.
     void RemovePet(std::int64_t lPetOnlyID) override;

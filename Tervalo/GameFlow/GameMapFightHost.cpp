@@ -8,6 +8,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -48,4 +49,11 @@ void GameMapFightHost::HideBattleAnim() {
 
 void GameMapFightHost::ReqCreateBossDropBox(std::int32_t nTileIndex, std::int32_t nMapID) {
     LogicCommonNet::ReqCreateBossDropBox(nTileIndex, nMapID);
+}
+
+void GameMapFightHost::RefreshBigMinimap() {
+    BigMinimapLogic* minimap = BigMinimapLogic::GetInstance();
+    if (!minimap) return;
+    minimap->FristShowMap(true);
+    minimap->InitWeightInfo();
 }

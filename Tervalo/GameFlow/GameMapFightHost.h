@@ -24,6 +24,8 @@ public:
     std::vector<RedMember> RedMembers() override;
     // The main town HUD's battle-start animation goes.
     void HideBattleAnim() override;
+    // The big minimap's points rebuilt at once.
+    void RefreshBigMinimap() override;
     // Request 52 with the boxes of the beaten boss.
     void ReqCreateBossDropBox(std::int32_t nTileIndex, std::int32_t nMapID) override;
 };

@@ -57,6 +57,7 @@
 #include "Tervalo/UI/UIUpdateHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogicHost.h"
+#include "Tervalo/World/MainProbeLogicHost.h"
 #include "Tervalo/World/WorldMapScreenHost.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -135,7 +136,6 @@ void Account(SeamRegistry& r) {
     AddHostSeam<SystemSettingAdsHost>(r, "SystemSettingAdsHost", "the main role and the server clock for the adverts");
     r.AddWaiting("SystemSettingAdsHost.GetTaskCount/SetTaskCount", "the daily counters (GameTaskCountMgr)");
     r.AddWaiting("SystemSettingAdsHost.IsQuestDone", "quests");
-    r.AddWaiting("SystemSettingAdsHost.HasMainProbe/ReqReturnMainCity/ReqAddAdsBuff", "the exploration screen");
 }
 
 void Flow(SeamRegistry& r) {
@@ -154,7 +154,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<UIUpdateHost>(r, "UIUpdateHost", "the screen updater's game host");
     AddHostSeam<UICommonHost>(r, "UICommonHost", "the main role's bags and money for item cells");
     AddHostSeam<SkinHost>(r, "SkinHost", "the sound and entity managers for the skin switch");
-    r.AddWaiting("SkinHost.SwitchProbeSkin", "the exploration screen");
     AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
@@ -163,6 +162,9 @@ void Flow(SeamRegistry& r) {
     r.AddWaiting("WorldMapScreenHost.ShowSearch/ShowExporeMapID/ShowItemDetail",
                  "the hero search screen and the item tips");
     AddHostSeam<PetScreensHost>(r, "PetScreensHost", "the pet screen and the pet map");
+    AddHostSeam<MainProbeLogicHost>(r, "MainProbeLogicHost",
+                                    "the battle result screen, the map plots, the formation screen, the hero photo "
+                                    "and the settings screen's advert flow");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     using Step = GameStateSteps::Step;
     struct StepSeam {
@@ -260,7 +262,6 @@ void FightWaiting(SeamRegistry& r) {
         {"MapFightHost.AddDropFish", "the life skills"},
         {"MapFightHost.SpeedyFight", "the shared helpers' speedy fight"},
         {"MapFightHost.MapPlotNpcOnlyID", "the story subsystem"},
-        {"MapFightHost.RefreshBigMinimap", "the minimap"},
         // AddItemDamage, AddStatusDamage, GetStartFightStateID, GetRivalName
         {"FighterHost.FightManagers", "the fight managers"},
         // BattleHeroSkill, UpdateSpeWeaponAddDam and the hero's row, name, flag, values, skills,

@@ -18,6 +18,7 @@
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/WorldMapScreenHost.h"
 #include "Utilites/Core/HostSlot.h"
 
@@ -32,7 +33,7 @@ void GameServices::InstallScreenHosts() {
     InstallHudSteps();
 }
 
-// The main town HUD's steps of the logic hub's state switch.
+// The HUDs' steps of the logic hub's state switch.
 void GameServices::InstallHudSteps() {
     using Step = GameStateSteps::Step;
     GameStateSteps& steps = GameLogicManager::GetInstance().Steps();
@@ -44,5 +45,9 @@ void GameServices::InstallHudSteps() {
     });
     steps.Install(Step::CheckVisitModel, [] {
         if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->CheckVisitModel();
+    });
+    // The exploration HUD's tips queued while another screen covered it.
+    steps.Install(Step::ShowFullExploreTips, [] {
+        if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->ShowFullExploreTips();
     });
 }

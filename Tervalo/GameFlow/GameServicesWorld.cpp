@@ -20,6 +20,8 @@
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/MapStateSeams.h"
+#include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/MainProbeLogic.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -56,6 +58,17 @@ void GameServices::InstallWorldHosts() {
     map.curAdjustSceneInfo = []() -> const CAdjustSceneInfo* {
         return &GameLogicManager::GetInstance().CurAdjustSceneInfo();
     };
-    // The exploration screen's refresh and full-exploration check and the
-    // minimap's point marker come with those screens.
+    // The exploration HUD (while shown) takes the new percentage; its
+    // full-exploration check runs whether shown or not; the minimap hides a
+    // done point's marker.
+    map.refreshExplore = [](float fExplore) {
+        MainProbeLogic* probe = MainProbeLogic::GetInstance();
+        if (probe && probe->IsShow()) probe->Refeash_Explore(static_cast<std::int32_t>(fExplore));
+    };
+    map.checkFullExplore = [](std::uint16_t nMapID) {
+        if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->CheckFullExplore(nMapID);
+    };
+    map.processMapPoint = [](std::int32_t nID) {
+        if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) minimap->ProcessMapPoint(nID);
+    };
 }

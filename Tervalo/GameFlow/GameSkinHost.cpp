@@ -7,8 +7,11 @@
 #include "HaldenEngine/Entity/EntityManager.h"
 #include "HaldenEngine/Resource/ResInfo.h"
 #include "HaldenEngine/Sound/SoundManager.h"
+#include "Stage/scene/SceneNode.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/MainProbeLogic.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 bool GameSkinHost::IsCloseBgMusic() { return SoundManager::GetInstance().IsCloseBgMusic(); }
@@ -42,4 +45,11 @@ void GameSkinHost::InstallMainScreenCallbacks(VisibleCallback versionControl, st
     if (!hud) return;
     hud->SetCallbackVersionByServerControl(std::move(versionControl));
     hud->SetCallbackCallbackUIVisible(std::move(uiVisible));
+}
+
+void GameSkinHost::SwitchProbeSkin(bool bOn) {
+    if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->SwitchSkin(bOn);
+    BigMinimapLogic* minimap = BigMinimapLogic::GetInstance();
+    BigMinimapUI* view = minimap ? minimap->GetUI() : nullptr;
+    if (stage::SceneNode* node = view ? view->GetBigMinimapObject() : nullptr) node->SetActive(!bOn);
 }

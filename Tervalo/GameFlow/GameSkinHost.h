@@ -16,6 +16,9 @@ public:
     // The main town HUD's server-control and visible callbacks.
     void InstallMainScreenCallbacks(VisibleCallback versionControl, std::function<void()> uiVisible) override;
     void InstallAfterLandChange(std::function<void()> afterLandChange) override;
+    // The exploration HUD's feature buttons, and the big minimap's view
+    // shown only in the normal skin.
+    void SwitchProbeSkin(bool bOn) override;
     // A bone entity of the resource's number; loaded hears of the entity's
     // scene object once it has loaded (none for an entity without one).
     void CreateBoneEntity(const std::shared_ptr<ResInfo>& info, LoadedCallback loaded) override;

@@ -5,6 +5,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/MainProbeLogic.h"
 #include "Utilites/Time/CServerTime.h"
 
 bool GameSystemSettingAdsHost::HasMainRole() { return GameMain::MainPlayer() != nullptr; }
@@ -51,4 +52,14 @@ bool GameSystemSettingAdsHost::IsEndAdsBuff() {
 
 void GameSystemSettingAdsHost::UpdateAdvBtnEnable(bool bEnable) {
     if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->UpdateAdvBtnEnable(bEnable);
+}
+
+bool GameSystemSettingAdsHost::HasMainProbe() { return MainProbeLogic::GetInstance() != nullptr; }
+
+void GameSystemSettingAdsHost::ReqReturnMainCity(bool bDie, bool bUseSilver, bool bStuck, bool bAds) {
+    if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->ReqReturnMainCity(bDie, bUseSilver, bStuck, bAds);
+}
+
+void GameSystemSettingAdsHost::ReqAddAdsBuff() {
+    if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->ReqAddAdsBuff();
 }

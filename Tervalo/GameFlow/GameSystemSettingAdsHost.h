@@ -2,9 +2,9 @@
 // The game's answers to the advert half of the settings controller: the
 // main role (account, unique id, time stamps, free-advert days, bag,
 // advert-buff switch) and, with the server clock, whether the advert buff
-// has run out. The daily counters, the quests, the exploration screen's
-// presence and return to town keep the base's answers until the counters,
-// the quests and that screen exist; the advert button is the main town HUD's.
+// has run out. The daily counters and the quests keep the base's answers
+// until they exist; the advert button is the main town HUD's, the return to
+// town and the advert buff the exploration HUD's.
 
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 
@@ -24,4 +24,9 @@ public:
     bool IsEndAdsBuff() override;
     // The main town HUD's advert button.
     void UpdateAdvBtnEnable(bool bEnable) override;
+    // The exploration HUD: its controller exists, and it sends the return
+    // to town and the advert buff.
+    bool HasMainProbe() override;
+    void ReqReturnMainCity(bool bDie, bool bUseSilver, bool bStuck, bool bAds) override;
+    void ReqAddAdsBuff() override;
 };

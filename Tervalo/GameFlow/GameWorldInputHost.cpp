@@ -1,6 +1,7 @@
 #include "Tervalo/GameFlow/GameWorldInputHost.h"
 
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/World/BigMinimapLogic.h"
 
 void GameWorldInputHost::ProcessRayCheck() { GameMain::GetInstance().ProcessRayCheck(); }
 
@@ -11,3 +12,8 @@ std::optional<WorldInputHost::Pick> GameWorldInputHost::GetRayCheckResult() {
 }
 
 bool GameWorldInputHost::IsFocusInUI() { return GameMain::GetInstance().IsFocusInUI(); }
+
+bool GameWorldInputHost::IsShowBigMap() {
+    BigMinimapLogic* minimap = BigMinimapLogic::GetInstance();
+    return minimap != nullptr && minimap->IsShow() && minimap->IsShowBigMap();
+}

@@ -1,7 +1,7 @@
 #pragma once
 // The game's answers to the pointer on the world: the pick under the
 // pointer, its result and the UI focus are GameMain's. The fight questions
-// and the large map keep the base's answers until their parts land.
+// keep the base's answers until their parts land.
 
 #include "Tervalo/Input/WorldInputHost.h"
 
@@ -10,4 +10,6 @@ public:
     void ProcessRayCheck() override;
     std::optional<Pick> GetRayCheckResult() override;
     bool IsFocusInUI() override;
+    // The big minimap is shown with its large form open.
+    bool IsShowBigMap() override;
 };

@@ -2,6 +2,8 @@
 
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/MainProbeLogic.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 
 namespace {
@@ -50,3 +52,19 @@ std::optional<std::vector<stage::Vector3>> HubLandChangeHost::RandomWalkableTile
     const auto& vertices = tile->m_layerTile.vertices;
     return std::vector<stage::Vector3>(vertices.begin(), vertices.end());
 }
+
+void HubLandChangeHost::ReqReturnMainCity(bool b1, bool b2, bool b3, bool b4) {
+    if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->ReqReturnMainCity(b1, b2, b3, b4);
+}
+
+void HubLandChangeHost::BuildMinimapBorder() {
+    if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) minimap->BuildBorder();
+}
+
+void HubLandChangeHost::InitMinimapWeights() {
+    if (BigMinimapLogic* minimap = BigMinimapLogic::GetInstance()) minimap->InitWeightInfo();
+}
+
+void HubLandChangeHost::SetCurSelWorldMapID(std::int32_t nMapID) { BigMapData::GetInstance().CurSelWorldMapID(nMapID); }
+
+void HubLandChangeHost::SetProbeCanShowTips(bool bShow) { MainProbeData::GetInstance().IsCanShowTips(bShow); }

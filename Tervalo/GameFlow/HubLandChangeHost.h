@@ -28,4 +28,11 @@ public:
     void ReqCheckBossBoxPos() override;
     void LoadBossDropTreasureMapPointResource() override;
     std::optional<std::vector<stage::Vector3>> RandomWalkableTileVertices() override;
+    // The exploration HUD's return to town and entry tip, the big minimap's
+    // border, points and selected world map.
+    void ReqReturnMainCity(bool b1, bool b2, bool b3, bool b4) override;
+    void BuildMinimapBorder() override;
+    void InitMinimapWeights() override;
+    void SetCurSelWorldMapID(std::int32_t nMapID) override;
+    void SetProbeCanShowTips(bool bShow) override;
 };

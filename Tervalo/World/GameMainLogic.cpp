@@ -23,6 +23,7 @@
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GameRandEventMgr.h"
 #include "Tervalo/World/GuildArrowCtrl.h"
+#include "Tervalo/World/HudPortrait.h"
 #include "TervaloUtil/Screens/ScreenViewSupport.h"
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
@@ -35,10 +36,6 @@ stage::SceneNode* NodeOf(const stage::NodeComponent* c) { return c ? c->Node() :
 
 void SetActive(stage::SceneNode* node, bool b) {
     if (node) node->SetActive(b);
-}
-
-void SetText(stage::TextLabel* label, std::string text) {
-    if (label) label->SetText(std::move(text));
 }
 
 void SetLocalY(stage::SceneNode* node, float y) {
@@ -292,35 +289,7 @@ void GameMainLogic::UpdateUI(float, float) {
 
 void GameMainLogic::RefreshMainHero() {
     GameMainUI* ui = GetUI();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    const std::optional<GameMainLogicHost::MainHero> hero = Host().GetMainHero();
-    if (!ui || !role || !hero) return;
-    const auto& heroes = CHeroTable::Instance();
-    const auto heroRow = heroes ? heroes->GetHeroPair(hero->nHeroID) : nullptr;
-    if (!heroRow) return;
-    if (stage::TextLabel* name = ui->GetLabel_NameObject()) {
-        const std::string roleName = role->Name();
-        name->SetText(roleName.empty() ? heroRow->m_strName : roleName);
-        name->SetColour(CColor_Configure::Instance().getColorex(hero->nQuality + kNameColourBase));
-    }
-    SetText(ui->GetLabel_LevelObject(), "Lv" + std::to_string(hero->nLevel));
-    if (stage::ImageSprite* head = ui->GetSprite_HeroHeadObject())
-        head->SetSpriteName(role->Sex() == 1 ? "roleHeadEx" : "roleHead");
-    const auto& qualities = CQualityTable::Instance();
-    if (const auto quality = qualities ? qualities->GetQualityPair(hero->nQuality) : nullptr) {
-        const auto& exps = CExp_HeroTable::Instance();
-        const auto next = exps ? exps->GetExp_HeroPair(hero->nLevel + 1) : nullptr;
-        float value = 1.0f;
-        if (hero->nLevel != quality->m_nHeroMaxLv && next)
-            value = static_cast<float>(static_cast<double>(hero->lExp) / static_cast<double>(next->m_nNeedExp));
-        if (stage::ValueSlider* exp = ui->GetSlider_ExpObject()) exp->SetValue(value);
-    }
-    SetText(ui->GetExp_ValueObject(), "");
-    const std::int32_t tpVar = CommonXML::Instance().m_nTPVar;
-    const std::int32_t tp = role->GetTP();
-    const float energy = (tpVar < 1 || tp < 1) ? 1.0f : static_cast<float>(tp) / static_cast<float>(tpVar);
-    if (stage::ValueSlider* bar = ui->GetSlider_JingLiObject()) bar->SetValue(energy);
-    SetText(ui->GetJingLi_ValueObject(), "");
+    if (!ui || !hudportrait::Refresh(*ui, kNameColourBase)) return;
     ShowCard();
     ShowTournTopOne();
 }

@@ -31,6 +31,7 @@
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/GameMainLogicHost.h"
+#include "Tervalo/World/HudBuffIcons.h"
 #include "Utilites/Time/CServerTime.h"
 
 namespace {
@@ -114,10 +115,7 @@ void GameMainLogic::RefreshBuffer() {
         const std::int32_t id = record.nStatusID;
         // The champion's buff shows on its own badge, never as an icon.
         if (id == topOne) continue;
-        CMainRoleStatusInfo info;
-        info.SetStatusID(record.nStatusID);
-        info.SetActualTime(record.nActualTime);
-        info.SetTime(record.dwRealStartTime);
+        const CMainRoleStatusInfo info = hudbuffs::StatusInfo(record);
         if (auto it = m_mapBuffer.find(id); it != m_mapBuffer.end() && it->second) {
             if (auto* ctrl = it->second->GetComponent<Btn_buffCtrl>()) ctrl->InitBufferData(&info);
             stale.erase(id);
@@ -148,27 +146,10 @@ void GameMainLogic::RefreshBuffer() {
 void GameMainLogic::ClearAll() {
     GameMainUI* ui = GetUI();
     if (stage::GridLayout* grid = ui ? ui->GetGrid_BuffObject() : nullptr) grid->Reposition();
-    for (auto& [id, icon] : m_mapBuffer) {
-        if (stage::SceneNode* node = icon.Get()) stage::World::GetInstance().Destroy(node);
-    }
-    m_mapBuffer.clear();
+    hudbuffs::DestroyAll(m_mapBuffer);
 }
 
-void GameMainLogic::UpdateBufferTime() {
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    if (!role) return;
-    for (const auto& [cls, record] : role->GetAllBuffer()) {
-        auto it = m_mapBuffer.find(record.nStatusID);
-        stage::SceneNode* icon = it == m_mapBuffer.end() ? nullptr : it->second.Get();
-        Btn_buffCtrl* ctrl = icon ? icon->GetComponent<Btn_buffCtrl>() : nullptr;
-        if (!ctrl) continue;
-        CMainRoleStatusInfo info;
-        info.SetStatusID(record.nStatusID);
-        info.SetActualTime(record.nActualTime);
-        info.SetTime(record.dwRealStartTime);
-        ctrl->UpdateTime(&info);
-    }
-}
+void GameMainLogic::UpdateBufferTime() { hudbuffs::UpdateTimes(m_mapBuffer); }
 
 void GameMainLogic::ShowWaterInfo(bool b) {
     GameMainUI* ui = GetUI();

@@ -5,6 +5,8 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCartData.h"
 #include "Tervalo/UI/AllUIDefines.h"
+#include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/MainProbeLogic.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 
@@ -22,3 +24,9 @@ void GameMainLogicHost::ReqCartData(bool bRefresh) {
 }
 
 void GameMainLogicHost::OpenFormation() { ChangeTo(eUI_GameMain, eUI_HeroBattle); }
+
+void GameMainLogicHost::SetCurSelWorldMapID(std::int32_t nMapID) { BigMapData::GetInstance().CurSelWorldMapID(nMapID); }
+
+void GameMainLogicHost::ReqReturnMainCity(bool bDie, bool bUseSilver, bool bStuck, bool bAds) {
+    if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->ReqReturnMainCity(bDie, bUseSilver, bStuck, bAds);
+}

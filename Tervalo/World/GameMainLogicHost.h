@@ -4,9 +4,10 @@
 // dialogue, the wine house's heroes, the quests and tasks, and the feature
 // screens whose data decide a button, a red dot or what a click opens. The
 // base answers as a game without those parts, but for what the built game
-// already does: the screen switch goes to the logic hub and the cart
-// request is sent. The game installs its answers with
-// HostSlot<GameMainLogicHost>::Set; tests a recording double.
+// already does: the screen switch goes to the logic hub, the cart and
+// return requests are sent and the selected world map is stored. The game
+// installs its answers with HostSlot<GameMainLogicHost>::Set; tests a
+// recording double.
 
 #include <cstdint>
 #include <optional>
@@ -128,10 +129,12 @@ public:
     virtual void CloseHeroDetail() {}
     // HeroBattleData.SetCurOpenType(eType_None): the formation screen.
     virtual void OpenFormation();
-    virtual void SetCurSelWorldMapID(std::int32_t /*nMapID*/) {}
+    // BigMapData.CurSelWorldMapID.
+    virtual void SetCurSelWorldMapID(std::int32_t nMapID);
     virtual void TryBattle() {}
     virtual void SetShopType(std::int32_t /*eShelfType*/) {}
-    virtual void ReqReturnMainCity(bool /*bDie*/, bool /*bUseSilver*/, bool /*bStuck*/, bool /*bAds*/) {}
+    // The exploration HUD's request 53.
+    virtual void ReqReturnMainCity(bool bDie, bool bUseSilver, bool bStuck, bool bAds);
 
     // ---- red dots of other screens
     virtual bool IsHaveFinishTask() { return false; }

@@ -1,0 +1,51 @@
+#include "Tervalo/World/BoomBirthTipsLogic.h"
+
+#include "Stage/scene/SceneNode.h"
+#include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/PositionTween.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/World/WorldMapScreenRules.h"
+#include "TervaloUtil/Common/TableCommon.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+
+void BoomBirthTipsLogic::InitLogic(const std::string& strRootName) {
+    Logic::InitLogic(strRootName);
+    InitData();
+}
+
+void BoomBirthTipsLogic::InitData() {
+    if (stage::SceneNode* root = GetRootObj())
+        m_BoomBirthTipsUI = stage::ComponentRef<BoomBirthTipsUI>(BoomBirthTipsUI::Attach(*root));
+}
+
+void BoomBirthTipsLogic::UpdateUI(float, float) {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    if (!role || !role->m_bBoomStopMove) return;
+    role->m_bBoomStopMove = false;
+    SetVisible(true);
+}
+
+void BoomBirthTipsLogic::SetVisible(bool b) {
+    SetTweenInfo(b);
+    Logic::SetVisible(b);
+}
+
+void BoomBirthTipsLogic::SetTweenInfo(bool bStart) {
+    BoomBirthTipsUI* ui = GetUI();
+    stage::ImageSprite* sprite = ui ? ui->GetSprite_StartObject() : nullptr;
+    auto* tween = sprite ? sprite->Node()->GetComponent<stage::PositionTween>() : nullptr;
+    if (!bStart || !tween) return;
+    tween->ResetToBeginning();
+    tween->PlayForward();
+    tween->onFinished.Set([this] { DoneBoom(); });
+}
+
+void BoomBirthTipsLogic::DoneBoom() {
+    SetVisible(false);
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    const auto row = worldmapscreens::WorldMapRow(hub.CurMapID());
+    if (!row) return;
+    hub.SetRandMonsterID(TableCommon::RandMonsterMaxLevel(row.get()), 0, false, false, 0, kBurstNpcType, false, 0);
+}

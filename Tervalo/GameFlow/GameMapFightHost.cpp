@@ -51,9 +51,4 @@ void GameMapFightHost::ReqCreateBossDropBox(std::int32_t nTileIndex, std::int32_
     LogicCommonNet::ReqCreateBossDropBox(nTileIndex, nMapID);
 }
 
-void GameMapFightHost::RefreshBigMinimap() {
-    BigMinimapLogic* minimap = BigMinimapLogic::GetInstance();
-    if (!minimap) return;
-    minimap->FristShowMap(true);
-    minimap->InitWeightInfo();
-}
+void GameMapFightHost::RefreshBigMinimap() { BigMinimapLogic::ShowAfresh(); }

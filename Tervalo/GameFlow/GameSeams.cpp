@@ -101,7 +101,7 @@ void Network(SeamRegistry& r) {
           [] { return JasonMsgRouter::Instance().HasServices(); });
     AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
     AddHostSeam<WorldNetHost>(r, "WorldNetHost",
-                              "the guide, the NPC dialogue, the pet map, the big minimap, the map plots and the battle "
+                              "the guide, the NPC dialogue, the pet map, the map plots and the battle "
                               "result");
     r.AddWaiting("WorldNetHost.ResetTaskCounts/SetTaskServer/SetQuestServer", "quests and the daily counters");
     r.AddWaiting("WorldNetHost.ResetNpcShop", "the shop purchases");

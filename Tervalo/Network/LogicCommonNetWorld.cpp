@@ -29,6 +29,7 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/Records/CompressedBlock.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/WorldSettings.h"
 #include "TervaloUtil/Tables/CFlyMapTable.h"
 #include "Utilites/Crypto/CMD5DLL.h"
@@ -59,6 +60,8 @@ bool CurSceneIsAutoGen() {
 void WorldNetHost::RefreshBuildBtn() {
     if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->RefreshBuildBtn();
 }
+
+void WorldNetHost::ShowBigMinimapAfresh() { BigMinimapLogic::ShowAfresh(); }
 
 // ---- travel to a map
 

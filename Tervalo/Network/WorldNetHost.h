@@ -36,8 +36,9 @@ public:
     // GameMainLogic.RefreshBuildBtn: the town HUD's buttons rebuilt (the
     // base asks the HUD itself).
     virtual void RefreshBuildBtn();
-    // BigMinimapLogic: m_bFristShowMap set and InitWeightInfo.
-    virtual void ShowBigMinimapAfresh() {}
+    // BigMinimapLogic: m_bFristShowMap set and InitWeightInfo (the base asks
+    // the minimap itself).
+    virtual void ShowBigMinimapAfresh();
     // MapPlotMgr.Clear.
     virtual void ClearMapPlot() {}
 

@@ -528,3 +528,10 @@ void BigMinimapLogic::ChangeMask(const std::shared_ptr<stage::Texture>& texture)
     if (auto* image = mask->GetComponent<stage::TextureImage>())
         image->SetTexture(texture ? texture->Name() : std::string());
 }
+
+void BigMinimapLogic::ShowAfresh() {
+    BigMinimapLogic* minimap = GetInstance();
+    if (!minimap) return;
+    minimap->FristShowMap(true);
+    minimap->InitWeightInfo();
+}

@@ -93,6 +93,9 @@ public:
     static bool UpdatePos(float x, float z, float& mx, float& my);
 
     void InitWeightInfo();
+    // The points shown afresh: the first-show mark set and the weights
+    // rebuilt, on the registered minimap; nothing without one.
+    static void ShowAfresh();
     void InitBigMiniMapWeightInfo();
     void SetMinimapScale(bool bBig);
     void AdJustMapInfoScale(bool bBig);

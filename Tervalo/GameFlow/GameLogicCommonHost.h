@@ -31,4 +31,8 @@ public:
     std::int32_t GetCustomSkillLv(std::int64_t lOnlyID) override;
     // The main town HUD's answer to the server's version switch.
     void VersionByServerControl() override;
+    // The roster's heroes.
+    std::optional<HeroView> FindHero(std::int64_t lOnlyID) override;
+    HeroKeys GetHeroKeys(const CHero& hero) override;
+    std::shared_ptr<CHero> GetMainHero() override;
 };

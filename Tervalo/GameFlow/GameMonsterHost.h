@@ -42,4 +42,8 @@ public:
     void AddHitOutline(float fTime, CMonster& fighter) override;
     // The main town HUD's battle-start animation at the monster's screen point.
     void ShowBattleAnim(const stage::Vector3& uiPos) override;
+    // The roster's heroes.
+    std::shared_ptr<CHero> FindHero(std::int64_t heroId) override;
+    std::optional<std::int32_t> MainHeroLevel() override;
+    void SetHeroDie(CHero& hero) override;
 };

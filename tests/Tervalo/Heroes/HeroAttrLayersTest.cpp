@@ -1,0 +1,166 @@
+// The hero's attribute layers: level and star growth of the base, the ways
+// the recompute writes (add, accumulate with its all-zero records, the HP and
+// MP companions), the pet, the hero-XML conversions and the HP check.
+
+#include <gtest/gtest.h>
+
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "TervaloUtil/Hero/HeroXML.h"
+#include "TervaloUtil/Tables/CExp_HeroStarTable.h"
+#include "TervaloUtil/Tables/CExp_HeroStarTableFixture.h"
+#include "TervaloUtil/Tables/CPetTable.h"
+#include "TervaloUtil/Tables/CPetTableFixture.h"
+#include "TervaloUtil/Tables/CPet_PromoteTable.h"
+#include "TervaloUtil/Tables/CPet_PromoteTableFixture.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
+
+namespace {
+
+using DW = DataWeight;
+
+class HeroAttrLayersTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        tablefixture::Install<CExp_HeroStarTable, CExp_HeroStarTableFixture>({
+            {{"m_nIndex", "1"}, {"m_nQuality", "3"}, {"m_nStar", "1"}, {"m_fAddAttack", "0.2"}, {"m_fAddHP", "0"}},
+            {{"m_nIndex", "2"}, {"m_nQuality", "3"}, {"m_nStar", "2"}, {"m_fAddAttack", "0.5"}},
+            {{"m_nIndex", "3"}, {"m_nQuality", "3"}, {"m_nStar", "3"}, {"m_fAddAttack", "-0.5"}},
+        });
+        tablefixture::Install<CPetTable, CPetTableFixture>({
+            {{"m_nID", "4"}, {"m_strBaseAttr", "3*100"}, {"m_strBuffAttr", "6*7"}},
+        });
+        tablefixture::Install<CPet_PromoteTable, CPet_PromoteTableFixture>({
+            {{"m_nIndex", "1"}, {"m_nQuality", "2"}, {"m_nValue", "5"}, {"m_fBasisAddAttr", "0.2"}, {"m_fQualityMod", "0.1"}},
+            {{"m_nIndex", "2"}, {"m_nQuality", "2"}, {"m_nValue", "8"}, {"m_fBloodAddAttr", "1.5"}},
+        });
+    }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        CExp_HeroStarTable::ResetStatics();
+        CPetTable::ResetStatics();
+        CPet_PromoteTable::ResetStatics();
+        HeroXML::ResetInstance();
+        GameMain::ResetInstance();
+        GameHeroMgr::ResetInstance();
+    }
+    static std::int32_t Layer2(CHero& hero, std::int32_t a, int layer) {
+        return hero.GetHeroInfo().m_cFightLV2->GetData(a, layer);
+    }
+    static std::shared_ptr<CHero> Hero(std::int32_t quality, std::int32_t level, std::int32_t star,
+                                       std::int32_t attack = 50) {
+        S_Hero r = rostertest::Record(1, 2, eHS_Normal);
+        r.nQuality = static_cast<std::uint16_t>(quality);
+        r.ustLevel = static_cast<std::uint16_t>(level);
+        r.nStarLevel = static_cast<std::uint16_t>(star);
+        r.vAttr[eFightingLV2_Attack] = attack;
+        r.vAttr[eFightingLV2_HPMax] = 1000;
+        std::shared_ptr<CHero> hero = CHero::Make();
+        hero->SetServerData(r, true);
+        return hero;
+    }
+    static void Wear(CHero& hero, std::int32_t slot, std::vector<std::pair<std::int32_t, std::int32_t>> base) {
+        CCharItem& item = *hero.GetEquip(slot);
+        item.m_nItemID = 3000 + slot;
+        for (const auto& [type, value] : base) item.lstBasePro.emplace_back().SetPro(type, value, 0);
+    }
+};
+
+TEST_F(HeroAttrLayersTest, LevelAndStarGrowthOfTheBase) {
+    const auto plain = Hero(3, 10, 0);
+    EXPECT_EQ(Layer2(*plain, eFightingLV2_Attack, DW::DataFlag_Base), 77) << "50 + 9 x 3";
+    EXPECT_EQ(Layer2(*plain, eFightingLV2_HPMax, DW::DataFlag_Base), 1000 + 324) << "12 x 9 x 3";
+    const auto starred = Hero(3, 10, 1);
+    EXPECT_EQ(Layer2(*starred, eFightingLV2_Attack, DW::DataFlag_Base), 92) << "trunc(1.2 x 77)";
+    EXPECT_EQ(Layer2(*starred, eFightingLV2_HPMax, DW::DataFlag_Base), 1324) << "a factor of 0 leaves it";
+    EXPECT_EQ(Layer2(*Hero(3, 10, 3), eFightingLV2_Attack, DW::DataFlag_Base), 77) << "a factor below 0 leaves it";
+    EXPECT_EQ(starred->GetNextStarAddValue(eFightingLV2_Attack), 115 - 92) << "trunc(1.5 x 77) less the base";
+    EXPECT_EQ(plain->GetNextStarAddValue(eFightingLV2_Attack), 92 - 77);
+    EXPECT_EQ(plain->GetNextStarAddValue(eFightingLV2_Hit), 0);
+    EXPECT_EQ(Hero(3, 10, 2)->GetNextStarAddValue(eFightingLV2_Attack), 77 - 115)
+        << "a next factor below 0 counts as 0, against the grown base";
+}
+
+TEST_F(HeroAttrLayersTest, EquipmentAccumulatesWithTheHpAndMpCompanions) {
+    const auto hero = Hero(1, 1, 0);
+    Wear(*hero, 0, {{eFightingLV2_Attack, 10}, {eFightingLV2_HPMax, 100}, {eFightingLV2_MPMax, 30}});
+    Wear(*hero, 1, {{eFightingLV2_Attack, 10}, {eFightingLV2_HPMax, 100}, {eFightingLV2_MPMax, 40}});
+    hero->GetEquip(1)->lstRandPro.emplace_back().SetPro(eFightingLV2_Attack, 5, 0);
+    hero->HP(0);
+    hero->Update();
+    EXPECT_EQ(Layer2(*hero, eFightingLV2_Attack, DW::DataFlag_item), 25);
+    EXPECT_EQ(Layer2(*hero, eFightingLV2_HPMax, DW::DataFlag_item), 200);
+    EXPECT_EQ(Layer2(*hero, eFightingLV2_MPMax, DW::DataFlag_item), 40) << "the accumulate keeps only the last";
+    EXPECT_EQ(Layer2(*hero, eFightingLV2_MP, DW::DataFlag_item), 40) << "the MP companion outlasts the recompute";
+    const auto& hp = hero->GetHeroInfo().m_cFightLV2->Record(eFightingLV2_HP);
+    EXPECT_EQ(hp.nbase, hero->HP()) << "HP ends as a whole record of the current HP";
+    EXPECT_EQ(hp.item_extra, 0);
+    EXPECT_EQ(hero->HP(), 1200) << "a living hero with HP 0 is refilled";
+    hero->Update();
+    EXPECT_EQ(Layer2(*hero, eFightingLV2_Attack, DW::DataFlag_item), 25) << "rebuilt, not added again";
+}
+
+TEST_F(HeroAttrLayersTest, APetGivesItsAttributesOnlyWithBothPromotionRows) {
+    const auto hero = Hero(1, 1, 0);
+    CPetInfo& pet = hero->GetHeroInfo().m_sPet;
+    pet.ustPetID = 4;
+    pet.nQuality = 2;
+    pet.ustLevel = 3;
+    pet.ustBasis = 5;
+    pet.ustBlood = 9;
+    hero->Update();
+    EXPECT_EQ(Layer2(*hero, eFightingLV2_Attack, DW::DataFlag_item), 0) << "no row for the blood: nothing at all";
+    pet.ustBlood = 8;
+    hero->Update();
+    EXPECT_EQ(Layer2(*hero, eFightingLV2_Attack, DW::DataFlag_item), 144) << "trunc(1.2 x (100 + 2 x 0.1 x 100))";
+    EXPECT_EQ(Layer2(*hero, eFightingLV2_Hit, DW::DataFlag_item), 8) << "trunc(7 + 1.5)";
+}
+
+TEST_F(HeroAttrLayersTest, HeroXmlConversionsWalkTheEntries) {
+    HeroXML::Instance().LoadXML(stage::NullableString(std::string(
+        "<hero><fightlv1><attr lv1=\"4\" lv2=\"3\" value=\"1.5\"/><remark/>"
+        "<attr lv1=\"5\" lv2=\"3\" value=\"2\"/><attr lv1=\"4\" lv2=\"20\" value=\"9\"/>"
+        "<attr lv1=\"4\" lv2=\"4\" value=\"0.5\"/></fightlv1></hero>")));
+    S_Hero r = rostertest::Record(1);
+    r.vBaseAttr[4] = 11;
+    r.vBaseAttr[5] = 7;
+    r.vGrowUpAttr[4] = 50;
+    r.vAttr[eFightingLV2_Attack] = 10;
+    CHero hero;
+    hero.SetServerData(r, true);
+    EXPECT_EQ(Layer2(hero, eFightingLV2_Attack, DW::DataFlag_auras), 14)
+        << "the last entry of attack wins (2 x 7), the one after the other child counts";
+    EXPECT_EQ(Layer2(hero, eFightingLV2_Def, DW::DataFlag_auras), 8) << "trunc(0.5 x 1.5 x 11)";
+    EXPECT_EQ(Layer2(hero, 20, DW::DataFlag_auras), 0) << "a target outside 1..13 is skipped";
+    EXPECT_EQ(hero.GetAddProLV2(HeroXML::Instance().GetAttrAdd_Index(0), 4), 9) << "trunc(1.5 x 1.5 x 4)";
+}
+
+TEST_F(HeroAttrLayersTest, TheHpCheckRefillsOrClamps) {
+    const auto hero = Hero(1, 1, 0);
+    hero->SetHP(700);
+    hero->Update();
+    EXPECT_EQ(hero->HP(), 700) << "outside the main state a living hero keeps its HP";
+    hero->SetHP(5000);
+    hero->CheckHP(false);
+    EXPECT_EQ(hero->HP(), 1000) << "at most the maximum";
+    hero->GetHeroInfo().m_bState = eHS_Experience;
+    hero->SetHP(0);
+    hero->CheckHP(false);
+    EXPECT_EQ(hero->HP(), 0) << "a hero on a trip is only clamped";
+    hero->GetHeroInfo().m_bState = eHS_Normal;
+    GameMain::GetInstance().SetGameState(GameMain::eGame);
+    hero->SetHP(300);
+    hero->MP(20);
+    hero->Update();
+    EXPECT_EQ(hero->HP(), 1000) << "in the world every recompute of a hero at home refills it";
+    EXPECT_EQ(hero->MP(), 0);
+    Wear(*hero, 3, {{eFightingLV2_HPMaxPer, 500}});
+    hero->Update();
+    EXPECT_EQ(hero->HP(), 1500) << "the maximum with its per-mille percentage";
+}
+
+}  // namespace

@@ -24,14 +24,9 @@ GameHeroMgr& Roster() { return GameHeroMgr::Instance(); }
 
 // ---- the main role
 
-bool GameMainRoleHost::IsAllHeroDeath() {
-    const GameHeroMgr::HeroList* fight = Roster().GetHeroListByState(eHS_Fight);
-    if (fight == nullptr) return true;
-    for (const GameHeroMgr::HeroPtr& hero : *fight) {
-        if (hero && !hero->Die()) return false;
-    }
-    return true;
-}
+// The roster's flag of the last all-dead check (on the way into the world),
+// as the movement and the fights read it.
+bool GameMainRoleHost::IsAllHeroDeath() { return Roster().IsAllDeath(); }
 
 bool GameMainRoleHost::IsMainHeroFighting() {
     const GameHeroMgr::HeroPtr hero = Roster().GetMainHero();

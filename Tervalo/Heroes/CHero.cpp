@@ -6,6 +6,7 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Records/S_HeroProData.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -341,3 +342,12 @@ bool CHero::IsCanExperience() const {
 }
 
 void CHero::Update(float /*fTime*/, float /*fElsp*/) { ++m_nTripTicks; }
+
+// The hero's only id and its fight attributes 1..11, truncated.
+void S_HeroProData::InitLocalData(const CHero* obj) {
+    if (obj == nullptr) return;
+    lHeroOnlyID = obj->OnlyID();
+    for (std::size_t i = 0; i < lstHeroProLv2.size(); ++i) {
+        lstHeroProLv2[i] = obj->GetAttribute(static_cast<std::int32_t>(i) + 1);
+    }
+}

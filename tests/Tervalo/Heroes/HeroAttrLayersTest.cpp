@@ -8,6 +8,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Records/S_HeroProData.h"
 #include "TervaloUtil/Hero/HeroXML.h"
 #include "TervaloUtil/Tables/CExp_HeroStarTable.h"
 #include "TervaloUtil/Tables/CExp_HeroStarTableFixture.h"
@@ -161,6 +162,35 @@ TEST_F(HeroAttrLayersTest, TheHpCheckRefillsOrClamps) {
     Wear(*hero, 3, {{eFightingLV2_HPMaxPer, 500}});
     hero->Update();
     EXPECT_EQ(hero->HP(), 1500) << "the maximum with its per-mille percentage";
+}
+
+TEST_F(HeroAttrLayersTest, TheFightRecordCarriesTheOnlyIdAndElevenTruncatedAttributes) {
+    S_Hero r = rostertest::Record(640000000001LL);
+    for (std::size_t i = 1; i <= 13; ++i) r.vAttr[i] = static_cast<std::int32_t>(10 * i);
+    CHero hero;
+    hero.SetServerData(r, true);
+    Wear(hero, 0, {{eFightingLV2_AttackPer, 250}});
+    hero.Update();
+    S_HeroProData made;
+    made.InitLocalData(&hero);
+    S_HeroProData expected;
+    expected.lHeroOnlyID = 640000000001LL;
+    for (std::size_t i = 0; i < 11; ++i) expected.lstHeroProLv2[i] = static_cast<std::int32_t>(10 * (i + 1));
+    expected.lstHeroProLv2[eFightingLV2_Attack - 1] = 37;  // trunc(30 x 1.25)
+    expected.lstHeroProLv2[eFightingLV2_MPMax - 1] = 0;    // the fight value of the MP maximum is 0
+    EXPECT_EQ(made.lHeroOnlyID, expected.lHeroOnlyID);
+    EXPECT_EQ(made.lstHeroProLv2, expected.lstHeroProLv2);
+    made.WriteJson();
+    expected.WriteJson();
+    std::string madeText;
+    std::string expectedText;
+    made.WriteJsonBody(madeText);
+    expected.WriteJsonBody(expectedText);
+    EXPECT_EQ(madeText, expectedText);
+    EXPECT_NE(madeText.find("\"1HD\":\"640000000001\""), std::string::npos) << madeText;
+    S_HeroProData none;
+    none.InitLocalData(nullptr);
+    EXPECT_EQ(none.lHeroOnlyID, 0);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameMainHubHost.h"
 #include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -289,6 +290,15 @@ TEST_F(GameHeroMgrTest, ClearingForgetsTheRoleButKeepsTheTavern) {
     EXPECT_TRUE(block.m_lstHero.empty());
     EXPECT_EQ(Roster().ShopHeroes().size(), 1u);
     EXPECT_FALSE(Roster().IsInited());
+}
+
+TEST_F(GameHeroMgrTest, TheFramesHeroSlotIsTheRostersStep) {
+    Saved({Record(1, 2, eHS_Experience)});
+    Roster().InitHeroMgr();
+    ASSERT_TRUE(CServerTime::Instance().OnAckServerTime("Sun Feb 29 23:58:30 2032", 1700000000000));
+    GameMainHubHost hub;
+    hub.UpdateWorldManager(GameMainHost::WorldManager::Hero, 0.1f, 0.1f);
+    EXPECT_EQ(Roster().FindHero(1, false)->TripTicks(), 1);
 }
 
 }  // namespace

@@ -16,6 +16,13 @@
 #include "TervaloUtil/Tables/CPetTableFixture.h"
 #include "TervaloUtil/Tables/CPet_PromoteTable.h"
 #include "TervaloUtil/Tables/CPet_PromoteTableFixture.h"
+#include "TervaloUtil/Tables/CSkillSpeAttrTable.h"
+#include "TervaloUtil/Tables/CSkillSpeAttrTableFixture.h"
+#include "TervaloUtil/Tables/CSkillTable.h"
+#include "TervaloUtil/Tables/CSkillTableFixture.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 
@@ -45,6 +52,9 @@ protected:
         CExp_HeroStarTable::ResetStatics();
         CPetTable::ResetStatics();
         CPet_PromoteTable::ResetStatics();
+        CSkillTable::ResetStatics();
+        CSkillSpeAttrTable::ResetStatics();
+        GamePlayerMgr::ResetInstance();
         HeroXML::ResetInstance();
         GameMain::ResetInstance();
         GameHeroMgr::ResetInstance();
@@ -191,6 +201,60 @@ TEST_F(HeroAttrLayersTest, TheFightRecordCarriesTheOnlyIdAndElevenTruncatedAttri
     S_HeroProData none;
     none.InitLocalData(nullptr);
     EXPECT_EQ(none.lHeroOnlyID, 0);
+}
+
+TEST_F(HeroAttrLayersTest, SkillSpecialAttributesByTierAndSlot) {
+    tablefixture::Install<CSkillTable, CSkillTableFixture>({
+        {{"m_nID", "700"}, {"m_strType", "WaiGong"}, {"m_nSpeAttrID", "9"}},
+        {{"m_nID", "701"}, {"m_strType", "XinFa"}, {"m_nSpeAttrID", "9"}},
+        {{"m_nID", "702"}, {"m_strType", "WaiGong"}, {"m_nSpeAttrID", "10"}},
+    });
+    tablefixture::Install<CSkillSpeAttrTable, CSkillSpeAttrTableFixture>({
+        {{"m_nID", "9"}, {"m_strType", "AttrLv1"}, {"m_strSpeAttr", "4*1500|5*2500|6*1000"}, {"m_nAttrIndex", "3"}},
+        {{"m_nID", "10"}, {"m_strType", "AttrLv1"}, {"m_strSpeAttr", "4*1500"}, {"m_nAttrIndex", "4"}},
+    });
+    struct Case {
+        std::int32_t level;
+        std::int32_t attack;
+    };
+    // Arm strength 5, composure 1, luck 7: tier 1 trunc(7.5 + 0.5), tier 2
+    // trunc(2.5 + 0.5) (not the ties-to-even 2), tier 3 7.
+    for (const Case c : {Case{10, 8}, Case{20, 3}, Case{21, 7}}) {
+        S_Hero r = rostertest::Record(1);
+        r.vBaseAttr = {0, 0, 0, 0, 5, 1, 7, 0, 0};
+        for (std::int32_t id : {700, 701, 702}) {
+            S_CharSkill s;
+            s.nSkillID = id;
+            s.nSkillLv = c.level;
+            r.lstSkillID.push_back(s);
+        }
+        CHero hero;
+        hero.SetServerData(r, true);
+        hero.SetSelSkill(eSel_WaiGong, 700);
+        hero.SetSelSkill(eSel_WaiGong1, 702);
+        hero.SetSelSkill(eSel_XinFa, 701);
+        hero.Update();
+        EXPECT_EQ(Layer2(hero, eFightingLV2_Attack, DW::DataFlag_skill), c.attack)
+            << "level " << c.level << ": only the inner art's row adds to attack";
+        EXPECT_EQ(Layer2(hero, eFightingLV2_Def, DW::DataFlag_skill), c.level <= 10 ? 8 : 0)
+            << "an external art's row of defence counts; its row has one tier";
+    }
+}
+
+TEST_F(HeroAttrLayersTest, TheMainHerosRecomputeStartsTheMoveSpeedBonusesAfresh) {
+    DataBlockFactoryManager::ResetInstance();
+    CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(1001);
+    role->SetAddMoveSpeed(40);
+    role->SetAddMoveSpeedPer(0.5f);
+    const auto hero = Hero(1, 1, 0);
+    hero->Update();
+    EXPECT_FLOAT_EQ(role->GetAddMoveSpeedPer(), 0.5f) << "another hero leaves them";
+    hero->IsMainHero(true);
+    hero->Update();
+    EXPECT_FLOAT_EQ(role->GetAddMoveSpeedPer(), 0.0f);
+    GamePlayerMgr::ResetInstance();
+    DataBlockFactoryManager::ResetInstance();
 }
 
 }  // namespace

@@ -492,7 +492,7 @@ void GameHeroMgr::InstallStateSteps(GameStateSteps& steps) {
     steps.Install(Step::CheckAllDeath, [] {
         GameHeroMgr& roster = Instance();
         roster.CheckFightHeroList();
-        if (roster.IsAllDeath()) HeroRosterHost::Host().AllDeathAction();
+        if (roster.IsAllDeath()) HeroRosterHost::Host("CheckAllDeath").AllDeathAction();
     });
     steps.Install(Step::SetFullHP, [] { Instance().SetFullHP(); });
     steps.Install(Step::ShowHeroLevelUpTips, [] { Instance().ShowHeroLevelUpTips(); });

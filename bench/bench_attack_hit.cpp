@@ -21,8 +21,9 @@
 #include <vector>
 
 #include "AllocationCount.h"
-#include "BenchStates.h"
 #include "BenchCreature.h"
+#include "BenchStates.h"
+#include "BenchTables.h"
 #include "Fight/CCharSkillOther.h"
 #include "Fight/CCharaFightStatus.h"
 #include "Fight/CFightingLV2.h"
@@ -75,18 +76,7 @@ public:
     std::shared_ptr<CFormularData> data;
 };
 
-using Cells = std::vector<std::pair<std::string_view, std::string_view>>;
-
-template <class Table, class Fixture>
-void Install(const std::vector<Cells>& rows) {
-    Fixture f;
-    for (const Cells& r : rows) f.Row(r);
-    const std::string text = f.Text();
-    auto table = std::static_pointer_cast<Table>(Table::CreateTable());
-    table->Load(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                stage::TextEncoding::Utf8, Table::kCsvName);
-    Table::m_instance = table;
-}
+using benchtables::Install;
 
 void Tables() {
     Install<CSkillTable, CSkillTableFixture>(

@@ -250,9 +250,9 @@ void CreateLogic::AckCreate(const std::string& strName, std::int32_t nSex, std::
     heroes.InitHeroMgr();
     role.SetName(strName);
     role.SetSex(nSex);
-    if (GameHeroMgrHost::MainHero* hero = heroes.GetMainHero()) {
-        hero->SetID(nSex);
-        hero->SetGeniusID(0, nGeniusID, true);
+    if (const std::shared_ptr<CHero> hero = heroes.GetMainHero()) {
+        hero->ID(nSex);
+        hero->GetHeroInfo().SetGeniusID(0, nGeniusID);
     } else {
         DebugCustom::LogError("mainhero is null");
     }

@@ -23,4 +23,13 @@ public:
     eJueJiActType GetJueJiActType(std::int32_t nTableType) override;
     // The custom-skill manager's record; none without it.
     std::optional<CustomSkill> GetCustomSkill(std::int64_t skillId) override;
+    // The roster hero's identity, attribute blocks, selected skills and
+    // cultivation.
+    std::int32_t HeroID(CHero& hero) override;
+    std::string HeroName(CHero& hero) override;
+    bool IsMainHero(CHero& hero) override;
+    std::shared_ptr<CFightingLV2> HeroFightLV2(CHero& hero) override;
+    HeroSelSkill GetSelSkill(CHero& hero, std::int32_t nSelType) override;
+    std::int32_t GetAttrLv1(CHero& hero, std::int32_t nAttr) override;
+    std::int32_t GetXiuWei(CHero& hero, std::int32_t nChildType) override;
 };

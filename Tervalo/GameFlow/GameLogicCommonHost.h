@@ -41,4 +41,8 @@ public:
     // A skill level's tier by the hero skill's own rule (CCharSkill), which
     // the roster's answer keeps.
     std::int32_t GetBigLv(std::int32_t nLevel) override;
+    // The roster's heroes.
+    std::optional<HeroView> FindHero(std::int64_t lOnlyID) override;
+    HeroKeys GetHeroKeys(const CHero& hero) override;
+    std::shared_ptr<CHero> GetMainHero() override;
 };

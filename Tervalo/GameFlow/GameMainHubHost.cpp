@@ -10,6 +10,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -51,6 +52,7 @@ void GameMainHubHost::UpdateWorldManager(WorldManager which, float fTime, float 
         case WorldManager::Monster: GameMonsterMgr::GetInstance().Update(fTime, fDTime); break;
         case WorldManager::OtherPlayer: GamePlayerMgr::GetInstance().Update(fTime, fDTime); break;
         case WorldManager::GroundItem: GameItemMgr::GetInstance().Update(fTime, fDTime); break;
+        case WorldManager::Hero: GameHeroMgr::Instance().Update(fTime, fDTime); break;
         case WorldManager::SceneItem: GameSceneItemMgr::Update(fTime, fDTime); break;
         case WorldManager::Pet: HostSlot<WorldCreatureHost>::Get().UpdatePets(fTime, fDTime); break;
         case WorldManager::Npc: HostSlot<WorldCreatureHost>::Get().UpdateNpcs(fTime, fDTime); break;

@@ -19,4 +19,6 @@ public:
 private:
     // The view of the current master; made again when the master changes.
     std::unique_ptr<MainRoleNetRole> m_view;
+    // The roster hero's recompute.
+    void UpdateHero(std::int64_t lHeroOnlyID) override;
 };

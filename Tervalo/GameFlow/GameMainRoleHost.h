@@ -66,4 +66,21 @@ public:
     void AddFlyName(FlyColliderCtrl& ctrl) override;
     void AddBuildName(BuildColliderCtrl& ctrl) override;
     void CheckVisitModel() override;
+    // ---- the roster's answers (GameHeroMgr, CHero)
+    bool IsAllHeroDeath() override;
+    bool IsMainHeroFighting() override;
+    bool IsMainHeroOnlyID(std::int64_t onlyId) override;
+    std::int32_t GetHeroCntByWuXin(std::int32_t value) override;
+    std::int32_t GetHeroCntByStar(std::int32_t star) override;
+    std::int32_t GetHeroItemCount(std::int32_t nItemID) override;
+    void ClearHeroes() override;
+    void UsePseudoRandPlus(bool bUse) override;
+    void UpdateAllHeroes() override;
+    void UpdateMainHero() override;
+    std::shared_ptr<CHero> GetMainHero() override;
+    std::int32_t GetHeroLevel(const CHero& hero) override;
+    const CPetInfo* GetHeroPetItem(const CHero& hero) override;
+    std::int32_t GetHeroSelSkill(const CHero& hero, std::int32_t nSelType) override;
+    std::optional<std::int32_t> GetHeroSkillSecretID(const CHero& hero, std::int32_t nSkillID) override;
+    void SimFakeMainHero(CHero& hero) override;
 };

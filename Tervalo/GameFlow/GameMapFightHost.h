@@ -28,4 +28,9 @@ public:
     void RefreshBigMinimap() override;
     // Request 52 with the boxes of the beaten boss.
     void ReqCreateBossDropBox(std::int32_t nTileIndex, std::int32_t nMapID) override;
+    // The roster's main hero, formation and injuries.
+    std::optional<std::int32_t> MainHeroState() override;
+    std::vector<FightHero> FormationHeroes() override;
+    std::optional<std::int32_t> GetHeroInjury(std::int64_t lOnlyID) override;
+    void SetHeroInjury(std::int64_t lOnlyID, std::int32_t nInjury) override;
 };

@@ -44,4 +44,8 @@ public:
     void ShowBattleAnim(const stage::Vector3& uiPos) override;
     // The pet manager's pet of the fighter.
     void FighterPet(std::int64_t petId, CMonster& fighter, PetAction action) override;
+    // The roster's heroes.
+    std::shared_ptr<CHero> FindHero(std::int64_t heroId) override;
+    std::optional<std::int32_t> MainHeroLevel() override;
+    void SetHeroDie(CHero& hero) override;
 };

@@ -33,7 +33,7 @@
 #include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
-#include "Tervalo/Heroes/GameHeroMgrHost.h"
+#include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Input/WorldInputHost.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
@@ -119,7 +119,7 @@ void Account(SeamRegistry& r) {
     AddHostSeam<CharInfoHost>(r, "CharInfoHost", "the main role's character record");
     AddHostSeam<AccountServices>(r, "AccountServices", "the account screens' platform services");
     r.AddWaiting("AccountServices.ShowBg/ShowLoadText", "the settings screen's login progress");
-    AddHostSeam<GameHeroMgrHost>(r, "GameHeroMgrHost", "the roster and hero manager");
+    AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the life skills, the verified fight manager and the battle result");
     AddHostSeam<ServerControlHost>(r, "ServerControlHost", "the keeper of the server's switches, then the main role");
     AddHostSeam<IPurchase>(r, "IPurchase", "the purchase bridge's login answers");
     AddHostSeam<PurchaseHost>(r, "PurchaseHost", "the purchase bridge's game host");
@@ -247,13 +247,10 @@ void FightWaiting(SeamRegistry& r) {
         // IsCanServerFight, ServerFightCheckNextAttack, AddDieHero, ArenaCheckNextAttack
         {"MonsterHost.FightManagers", "the fight managers"},
         {"MonsterHost.CheckStartFightTime", "the battle set-up"},
-        // FindHero, MainHeroLevel, HeroWeaponItemID, HeroWeaponType, HeroWeaponTypeAction,
-        // HeroSkillTypeAction, InitArenaHero, SetHeroDie
-        {"MonsterHost.Roster", "the roster and hero manager"},
+        // HeroWeaponItemID, HeroWeaponType, HeroWeaponTypeAction, HeroSkillTypeAction, InitArenaHero
+        {"MonsterHost.HeroEquipment", "the hero equipment and the arena copies"},
         {"MonsterHost.ShowMapPlot", "the story subsystem"},
         {"MonsterHost.HeroUseSkill", "the battle screen"},
-        // MainHeroState, FormationHeroes, GetHeroInjury, SetHeroInjury
-        {"MapFightHost.Formation", "the roster and hero manager"},
         // NeedFightVersify, CanLoadMonster, ReqServerFightData, ReqStartFight, UpdateFightInfo, SetVerifyWin
         {"MapFightHost.FightManagers", "the fight managers"},
         // ClearBattleDrops, MarkBoomFight, SetDoneBattleType, SetBeatenElement, RewardHero,
@@ -264,14 +261,13 @@ void FightWaiting(SeamRegistry& r) {
         {"MapFightHost.MapPlotNpcOnlyID", "the story subsystem"},
         // AddItemDamage, AddStatusDamage, GetStartFightStateID, GetRivalName
         {"FighterHost.FightManagers", "the fight managers"},
-        // BattleHeroSkill, UpdateSpeWeaponAddDam and the hero's row, name, flag, values, skills,
-        // attributes, cultivation, suppression, life-skill bonuses and equipment
-        {"FighterHost.Roster", "the roster and hero manager"},
+        // BattleHeroSkill, UpdateSpeWeaponAddDam, GetSkillYaZhi, GetLiveSkillAddPro, GetHeroEquipResInfo
+        {"FighterHost.HeroSkills", "the hero skills, equipment and life-skill bonuses"},
         // The server, arena and seeded fights' data, double hits, counters and end checks, the
         // verification's data and chained skills, the fight detail
         {"AttackHost.FightManagers", "the fight managers"},
         // HeroSkillType, GetHeroSkillValue, UpdateSpeWeaponAddDam
-        {"AttackHost.Roster", "the roster and hero manager"},
+        {"AttackHost.HeroSkills", "the skill progression numbers and the hero equipment"},
         {"AttackHost.IsSpeedFight", "the shared helpers' speedy fight"},
         // CanConditionPassive, FillTargetsByPassiveEffect
         {"AttackHost.Passives", "the battle set-up"},

@@ -35,6 +35,7 @@
 #include "Tervalo/GameFlow/GameGroundItemHost.h"
 #include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/GameFlow/GameLogicCommonNetServices.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -112,6 +113,7 @@ void GameServices::Install() {
     CreateNet::Install();
     LoginNetHost::SetHost(std::make_shared<MainRoleLoginNetHost>());
     MainRoleAccountHost::InstallEnterWorldStep(GameLogicManager::GetInstance().Steps());
+    GameHeroMgr::InstallStateSteps(GameLogicManager::GetInstance().Steps());
     // The server's switches are kept here until the main role is made and
     // takes them over as their holder.
     ServerControlHost::SetHost(std::make_shared<ServerControlHost>());

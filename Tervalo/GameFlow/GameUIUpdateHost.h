@@ -14,4 +14,5 @@ public:
     std::int32_t GetSliver() override;
     std::int32_t GetTP() override;
     std::int32_t GetSecretMoney() override;
+    bool HasHeroMgr() override { return true; }
 };

@@ -1,42 +1,256 @@
 #pragma once
-// A hero character, as the hero data block holds it. The roster builds the
-// full hero (its per-hero record, derived attributes, equipment) and installs
-// its maker here; until then a hero keeps the server record it was given,
-// which is also what the block hands back to the server's record.
+// One hero character of the player's roster around its saved record: typed
+// access to the record, the limits of a few setters, the state with its
+// notice to the roster, the six selected-skill slots, and the recompute of
+// the two layered attribute blocks from every source the game has.
+//
+// The recompute (Update) must give the game server's numbers exactly: its
+// float steps are single precision in the written order and go through the
+// runtime's saturating float-to-int.
 
+#include "Fight/FightSkillTypes.h"
+#include "Tervalo/PlayerData/EScriptKeyWord.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Records/S_Hero.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
+struct AttrAdd;
 class CCharItem;
+class CCustomSkill;
 
-class CHero {
+class CHero : public std::enable_shared_from_this<CHero> {
 public:
     using Maker = std::function<std::unique_ptr<CHero>()>;
+    using SStoreIntData = DataWeight::SStoreIntData;
+    using AttrMap = stage::OrderedMap<std::int32_t, std::int32_t>;
 
-    virtual ~CHero() = default;
+    static constexpr std::int32_t kMaxInjury = 99;
+
+    CHero();
+    virtual ~CHero();
+    CHero(const CHero&) = delete;
+    CHero& operator=(const CHero&) = delete;
+
+    // A fresh hero; equipment, pet, lock, main-hero flag, formation place,
+    // elixir and trick maps and the trip data stay.
+    void Init();
+    // An independent hero with a deep copy of the record, recomputed.
+    std::shared_ptr<CHero> ToCopy() const;
 
     // Loads the server's hero record; bUpdate recomputes the derived values.
     virtual void SetServerData(const S_Hero& record, bool bUpdate);
     // The hero as the server's record.
     virtual void FillServerRecord(S_Hero& out) const;
-    // The status ids the hero's geniuses add in fights, in slot order; the
-    // keeping hero knows no genius table and has none.
+    // The status ids the hero's geniuses add in fights, in slot order; none
+    // until the genius effects are built.
     virtual std::vector<std::int32_t> GetGeniusStatus() const { return {}; }
     // For each bonus of the suit, in table order, whether it is in force on
     // the hero; the keeping hero has no active bonus.
     virtual std::vector<bool> GetSuitActiveList(std::int32_t /*nSuitID*/) const { return {}; }
-    // The equipment in a slot (enumPartId); the keeping hero wears none.
-    virtual const CCharItem* GetEquip(std::int32_t /*nPart*/) const { return nullptr; }
 
-    // A new hero through the installed maker (a keeping hero without one).
+    // A new hero through the installed maker (a plain hero without one).
     static std::unique_ptr<CHero> Make();
-    // Null goes back to the keeping hero.
+    // Null goes back to the plain hero.
     static void SetMaker(Maker maker);
 
+    HeroInfo& GetHeroInfo() { return *m_HeroInfo; }
+    const HeroInfo& GetHeroInfo() const { return *m_HeroInfo; }
+
+    // ---- accessors
+    std::int64_t OnlyID() const { return m_HeroInfo->m_dwOnlyID; }
+    void OnlyID(std::int64_t v) { m_HeroInfo->m_dwOnlyID = v; }
+    std::int32_t ID() const { return m_HeroInfo->m_nID; }
+    void ID(std::int32_t v) { m_HeroInfo->m_nID = v; }
+    std::int32_t GetQuality() const { return m_HeroInfo->GetQuality(); }
+    void SetQuality(std::int32_t v) { m_HeroInfo->SetQuality(v); }
+    std::int32_t GetStarLevel() const { return m_HeroInfo->GetStarLevel(); }
+    void SetStarLevel(std::int32_t v) { m_HeroInfo->SetStarLevel(v); }
+    std::int32_t GetStarExp() const { return m_HeroInfo->GetStarExp(); }
+    void SetStarExp(std::int32_t v) { m_HeroInfo->SetStarExp(v); }
+    std::int32_t GetLevel() const { return m_HeroInfo->GetLevel(); }
+    void SetLevel(std::int32_t v) { m_HeroInfo->SetLevel(v); }
+    std::int64_t GetExp() const { return m_HeroInfo->GetExp(); }
+    void SetExp(std::int64_t v) { m_HeroInfo->SetExp(v); }
+    std::int32_t GetAge() const { return m_HeroInfo->GetAge(); }
+    void SetAge(std::int32_t v) { m_HeroInfo->SetAge(v); }
+    std::int32_t GetSects() const { return m_HeroInfo->GetSects(); }
+    void SetSects(std::int32_t v) { m_HeroInfo->SetSects(v); }
+    std::int32_t GetSectOffer() const { return m_HeroInfo->GetSectOffer(); }
+    void SetSectOffer(std::int32_t v) { m_HeroInfo->SetSectOffer(v); }
+    std::int32_t GetInjury() const { return m_HeroInfo->GetInjury(); }
+    // At most 99; below 1 clears the injury and its time; the time of a new
+    // injury is stamped once.
+    void SetInjury(std::int32_t value);
+    std::int32_t GetHungry() const { return m_HeroInfo->GetHungry(); }
+    // At most 100; with bShowTips a rise shows the hero's name and text 682.
+    void SetHungry(std::int32_t value, bool bShowTips);
+    std::int32_t GetGeniusLv() const { return m_HeroInfo->GetGeniusLv(); }
+    void SetGeniusLv(std::int32_t v) { m_HeroInfo->SetGeniusLv(v); }
+    std::int32_t GetGeniusExp() const { return m_HeroInfo->GetGeniusExp(); }
+    void SetGeniusExp(std::int32_t v) { m_HeroInfo->SetGeniusExp(v); }
+    std::int32_t GetAddPoint() const { return m_HeroInfo->GetAddPoint(); }
+    void SetAddPoint(std::int32_t v) { m_HeroInfo->SetAddPoint(v); }
+    // Set, add (also to the points granted) or subtract; a negative value is
+    // refused, a subtraction past 0 leaves 0; both logged.
+    void SetAddPoint(std::int32_t value, std::int32_t eType);
+    std::int32_t GetAddPointSum() const { return m_HeroInfo->GetAddPointSum(); }
+    void SetAddPointSum(std::int32_t v) { m_HeroInfo->SetAddPointSum(v); }
+    void ResetPoint() { m_HeroInfo->SetAddPoint(GetAddPointSum()); }
+    // Attributes 3..7 back to their initial values, the points back.
+    void ClearBaseAttribute();
+
+    std::int32_t State() const { return m_HeroInfo->m_bState; }
+    // Stores the state and tells the roster.
+    void State(std::int32_t eState);
+    // Dead, in the dead list, HP 0.
+    void SetDie();
+    bool Die() const { return m_HeroInfo->m_bDie; }
+    void Die(bool v) { m_HeroInfo->m_bDie = v; }
+    bool IsLock() const { return m_HeroInfo->m_bLock; }
+    void IsLock(bool v) { m_HeroInfo->m_bLock = v; }
+    bool IsMainHero() const { return m_HeroInfo->m_bMainRole; }
+    void IsMainHero(bool v) { m_HeroInfo->m_bMainRole = v; }
+    std::int32_t Camp() const { return m_HeroInfo->m_eCamp; }
+    void Camp(std::int32_t v) { m_HeroInfo->m_eCamp = v; }
+    std::int32_t HP() const { return m_HeroInfo->m_nHP; }
+    void HP(std::int32_t v) { m_HeroInfo->m_nHP = v; }
+    std::int32_t MP() const { return m_HeroInfo->m_nMP; }
+    void MP(std::int32_t v) { m_HeroInfo->m_nMP = v; }
+    std::int32_t PosIndex() const { return m_HeroInfo->m_nPosIndex; }
+    void PosIndex(std::int32_t v) { m_HeroInfo->m_nPosIndex = v; }
+    bool IsButlerHero() const { return ID() == 1; }
+    const CPetInfo* GetPetItem() const { return &m_HeroInfo->m_sPet; }
+    std::int32_t GetEquipPartCount() const { return m_HeroInfo->GetEquipPartCount(); }
+    // The item of an equipment slot 0..5; null outside.
+    CCharItem* GetEquip(std::int32_t nPart) const;
+    // The worn item with that only id; null when none.
+    CCharItem* GetEquipByOnlyID(std::int64_t lOnlyID) const;
+
+    std::int32_t GetBaseAttribute(std::int32_t e) const;
+    void SetBaseAttribute(std::int32_t e, std::int32_t v);
+    std::int32_t GetInitBaseAttribute(std::int32_t e) const;
+    std::int32_t GetGrowUpAttr(std::int32_t e) const;
+    void SetGrowUpAttr(std::int32_t e, std::int32_t v);
+    std::int32_t GetSkillWuXing(std::int32_t e) const;
+    void SetSkillWuXing(std::int32_t e, std::int32_t v);
+    float GetWuXing() const { return static_cast<float>(m_HeroInfo->GetvBaseAttr(1)) / 100.0f; }
+    // Sum of the layers of level-one attribute 1..8; 0 outside.
+    std::int32_t GetFightLv1(std::int32_t e) const;
+    // The record of level-one attribute 3..7; all zero otherwise.
+    SStoreIntData GetAttrLv1(std::int32_t n) const;
+    SStoreIntData GetAttr(std::int32_t n) const { return m_HeroInfo->GetAttr(n); }
+    // Fight attribute e with its percentage companion applied.
+    float GetFloatAttr(std::int32_t e) const;
+    std::int32_t GetAttribute(std::int32_t e) const;
+
+    // ---- learnt skills and the selected-skill slots
+    // The learnt skill of that id or custom only id; null for ids below 1.
+    CCharSkill* GetSkillByID(std::int64_t id) const;
+    bool HaveThisSkill(std::int64_t id) const { return GetSkillByID(id) != nullptr; }
+    std::int64_t GetSelSkill(std::int32_t eType) const;
+    void SetSelSkill(std::int32_t eType, std::int64_t id);
+    bool IsSelSkill(std::int64_t id) const;
+    std::int32_t GetSelSkillIndex(std::int64_t id) const;
+    std::int32_t GetEmptySkillIndex() const;
+    std::int32_t GetSelSkillCount() const;
+    std::int32_t GetWaiGongSelSkillCount() const;
+    std::int32_t GetSelectSkillLevel(std::int32_t eType) const;
+    std::int32_t GetSelSkillMaxLevel() const;
+    std::int32_t GetSelSkillChildType() const;
+    // Files every learnt skill under its type; the non-external ones are
+    // the passive list.
+    void InitManulSkill();
+    // Quality from the comprehension table's row; 1 without one.
+    void CheckQuality();
+
+    // ---- attribute layers
+    void ApplyBaseData(bool bCheckPoint);
+    void ApplyLevelAddValue();
+    void ApplyLevelAddValue(std::int32_t eType);
+    void ApplyStarLevelAddValue();
+    void ApplyStarLevelAddValue(std::int32_t eType);
+    std::int32_t GetNextStarAddValue(std::int32_t eType) const;
+    // The full recompute of every extra layer.
+    void Update();
+    // The frame tick of a hero on an experience trip.
+    void Update(float fTime, float fElsp);
+    void CheckHP(bool bReset);
+    void SetHP(std::int32_t nHP);
+    void UpdatePassiveSkill();
+    void RefreshSkillAffect();
+    std::int32_t GetAddProLV2(const AttrAdd* pInfo, std::int32_t nValue) const;
+    std::int32_t GetAddProLV2ByType(std::int32_t eType, std::int32_t nValue) const;
+    const stage::OrderedMap<std::int64_t, std::int64_t>& GetDanYaoAddProLv1() const {
+        return m_HeroInfo->m_dicDanYaoProLv1;
+    }
+    const stage::OrderedMap<std::int64_t, std::int64_t>& GetDanYaoAddProLv2() const {
+        return m_HeroInfo->m_dicDanYaoProLv2;
+    }
+    // Null without a main role or for a skill not learnt.
+    std::unique_ptr<AttrMap> GetAddTrickProInfo(std::int64_t nSkillID, bool bLv1, bool bOtherUpdate) const;
+    AttrMap GetAddTrickProLv1(std::int64_t /*nSkillID*/) const { return {}; }
+    void ApplyFightingLv1Value(const AttrAdd* pEntry);
+    void ApplyFightingLv1ValueByType(std::int32_t eType);
+    bool IsCanExperience() const;
+
+    // ---- what other parts of the hero fill in (nothing yet)
+    AttrMap GetSuitActiveProInfo(std::int32_t /*nKind*/) const { return {}; }
+    void ClearPassiveSkill() {}
+    void ApplyPassiveSkill() {}
+    bool ApplyGeniusLv1() { return false; }
+    bool ApplyGeniusLv2() { return false; }
+    void ApplyGeniusMoveSpeedPer() {}
+    bool IsEquipSpeWeapon() const { return false; }
+    std::vector<std::int32_t> GetLearnTrickList(std::int64_t /*nSkillID*/) const { return {}; }
+    void UnAllEquip() {}
+
+    // Tests only: counts the trip ticks.
+    std::int32_t TripTicks() const { return m_nTripTicks; }
+
+    bool m_bHaveBaseProperty = false;
+    bool m_bHaveSkill = false;
+    bool m_bHaveAddPoint = false;
+    bool m_bHaveJingMai = false;
+    bool m_bHaveLearnSkill = false;
+    bool m_bWaiGongLvlUpSkill = false;
+    bool m_bShenFaLvlUpSkill = false;
+    bool m_bXinFaLvlUpSkill = false;
+    float m_fDelayTime = 1.0f;
+    std::int32_t m_nExpIntervalTime = 0;
+    std::int32_t m_nExpIntervalJuQingTime = 0;
+    bool m_bWaitServerMsg = false;
+
 private:
-    S_Hero m_sRecord;
+    // The three ways of writing a fight attribute.
+    void AddLv2(std::int32_t a, std::int32_t v, int layer, bool bCompanions);
+    void AccumulateLv2(std::int32_t a, std::int32_t v, int layer, bool bCompanions);
+    // An altar buff's fight attributes 1..13, with companions; whether any.
+    bool AccumulateBuff(const AttrMap* pro, int layer);
+    void ApplyJingMaiLv1();
+    void ApplyXueWeiPro();
+    void ApplyEquipPro();
+    void ApplySuitPro();
+    void ApplyPetPro();
+    void ApplyTrickProLv1();
+    void ApplyDanYaoProLv1();
+    bool ApplyTrickPro();
+    void ApplyTrickOther();
+    void ApplyLiveSkillMoveSpeedPer();
+    void ApplyLiveSkillPro();
+    void ApplySkillSpeAttrPro();
+    void ApplySpeWeaponPro();
+    bool ApplyZuiJiuBuffPro();
+    bool ApplyDanYaoProLv2();
+    bool ApplyHungryBuffProLv2();
+    bool ApplySecretProLv2();
+    void WriteHPRecord();
+    std::string TipName() const;
+
+    std::unique_ptr<HeroInfo> m_HeroInfo;
+    std::int32_t m_nTripTicks = 0;
 };

@@ -14,7 +14,6 @@
 #include "HaldenEngine/Scene/CRandom.h"
 #include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/Creatures/CPlayer.h"
-#include "Tervalo/Heroes/GameHeroMgrHost.h"
 #include "Tervalo/Items/ePackType.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleControlText.h"
@@ -390,7 +389,7 @@ public:
     static RWCharData& SaveFile();
 
     // The roster's main hero (the roster owns it), taken at world entry.
-    GameHeroMgrHost::MainHero* m_pMainHero = nullptr;
+    std::shared_ptr<CHero> m_pMainHero;
     // The start of the running save, in milliseconds of the monotonic clock.
     static inline std::int64_t s_lLastTime = 0;
     static constexpr std::int32_t kTextSaveFileError = 977;

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "Stage/math/Vectors.h"
-#include "Tervalo/Heroes/GameHeroMgrHost.h"
 #include "Tervalo/MainRole/MainRoleControlText.h"
 
 class CCharItem;
@@ -103,7 +102,7 @@ public:
     virtual void AnalyticsProfileSignIn(const std::string& /*userId*/) {}
     // The alternate content's main hero: state eHS_Fight, level 64, skill
     // 1774 one level up, formation position 1.
-    virtual void SimFakeMainHero(GameHeroMgrHost::MainHero& /*hero*/) {}
+    virtual void SimFakeMainHero(CHero& /*hero*/) {}
 
     // ---- bags and items
     // CMainRole.AddTuJian: activates a codex entry; false when it was active.

@@ -97,12 +97,12 @@ DataWeight::SStoreIntData HeroInfo::GetAttr(std::int32_t nType) const {
     }
 }
 
-const HeroInfo::SkillList* HeroInfo::GetSkillLstByType(eSkill_Type eType) const {
+const HeroInfo::SkillList* HeroInfo::GetSkillLstByType(eHeroSkillType eType) const {
     if (eType == eType_All) return &m_lstSkillID;
     return m_dicSkillList.Find(eType);
 }
 
-void HeroInfo::InsertTypeSkill(eSkill_Type eType, const SkillPtr& skill) {
+void HeroInfo::InsertTypeSkill(eHeroSkillType eType, const SkillPtr& skill) {
     if (!skill) return;
     if (const SkillList* list = m_dicSkillList.Find(eType)) {
         SkillList grown = *list;
@@ -113,7 +113,7 @@ void HeroInfo::InsertTypeSkill(eSkill_Type eType, const SkillPtr& skill) {
     m_dicSkillList.Set(eType, SkillList{skill});
 }
 
-void HeroInfo::DeleteTypeSkill(eSkill_Type eType, const SkillPtr& skill) {
+void HeroInfo::DeleteTypeSkill(eHeroSkillType eType, const SkillPtr& skill) {
     const SkillList* list = m_dicSkillList.Find(eType);
     if (!skill || list == nullptr) return;
     const auto at = std::find(list->begin(), list->end(), skill);

@@ -33,8 +33,9 @@
 class DataBlockFile;
 class S_Hero;
 
-// Skill lists of a hero by kind; 0 names the list of every learnt skill.
-enum eSkill_Type : std::int32_t {
+// Skill lists of a hero by kind (the skill types; 0 names the list of every
+// learnt skill).
+enum eHeroSkillType : std::int32_t {
     eType_All = 0,
     eType_WaiGong = 1,
     eType_ShenFa = 2,
@@ -141,10 +142,10 @@ public:
     bool HasDamageSkill() const { return m_dicSkillList.Find(eType_WaiGong) != nullptr; }
     // Type 0 is the list of every learnt skill; another type's list, or null
     // when the hero has none of that type.
-    const SkillList* GetSkillLstByType(eSkill_Type eType) const;
+    const SkillList* GetSkillLstByType(eHeroSkillType eType) const;
     // A null skill is ignored.
-    void InsertTypeSkill(eSkill_Type eType, const SkillPtr& skill);
-    void DeleteTypeSkill(eSkill_Type eType, const SkillPtr& skill);
+    void InsertTypeSkill(eHeroSkillType eType, const SkillPtr& skill);
+    void DeleteTypeSkill(eHeroSkillType eType, const SkillPtr& skill);
 
     CCharJingMai* GetJingMaiByID(std::int32_t nJingMaiID);
     std::int32_t GetJingMaiCount() const { return static_cast<std::int32_t>(m_lstJingMai.size()); }

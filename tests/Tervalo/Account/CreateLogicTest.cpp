@@ -29,26 +29,11 @@
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "tests/Stage/TempDir.h"
 #include "tests/Tervalo/Account/AccountTestSupport.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 
 namespace {
 
 using tablefixture::Install;
-
-struct Hero : GameHeroMgrHost::MainHero {
-    void SetID(std::int32_t n) override { calls.push_back("SetID " + std::to_string(n)); }
-    void SetGeniusID(std::int32_t slot, std::int32_t id, bool) override {
-        calls.push_back("SetGeniusID " + std::to_string(slot) + " " + std::to_string(id));
-    }
-    std::vector<std::string> calls;
-};
-
-struct Roster : GameHeroMgrHost {
-    void InitHeroMgr() override { ++inits; }
-    MainHero* GetMainHero() override { return withHero ? &hero : nullptr; }
-    Hero hero;
-    bool withHero = true;
-    int inits = 0;
-};
 
 struct Ads : AccountServices {
     bool HasTouTiaoAds() override { return true; }
@@ -71,14 +56,20 @@ protected:
             "<root_Ming_Gril><i str=\"花\"/><i str=\"月\"/><i str=\"雪\"/></root_Ming_Gril></r>"));
         UndueWordXML::ResetInstance();
         UndueWordXML::Instance().LoadXML(stage::NullableString("<r><word str=\"坏\"/></r>"));
-        GameHeroMgrHost::SetHost(roster);
+        GameHeroMgr::ResetInstance();
+        // The roster of the created role: its main hero with two genius slots.
+        S_Hero main = rostertest::Record(501, 0, eHS_Fight);
+        main.bMainRole = true;
+        main.vGenius.emplace();
+        for (int slot = 0; slot < 2; ++slot) main.vGenius->emplace_back().emplace();
+        hero = GameHeroMgr::Instance().AddHero(&main, eHS_Fight);
         AccountServices::SetHost(ads);
         Load(screen, "Create");
         Load(login, "Login");
         screen.SetVisible(false);
     }
     void TearDown() override {
-        GameHeroMgrHost::SetHost(nullptr);
+        GameHeroMgr::ResetInstance();
         AccountServices::SetHost(nullptr);
         BaiJiaXingXML::ResetInstance();
         UndueWordXML::ResetInstance();
@@ -112,7 +103,7 @@ protected:
 
     CreateLogic screen;
     LoginLogic login;
-    std::shared_ptr<Roster> roster = std::make_shared<Roster>();
+    std::shared_ptr<CHero> hero;
     std::shared_ptr<Ads> ads = std::make_shared<Ads>();
 };
 
@@ -194,10 +185,10 @@ TEST_F(CreateLogicTest, AckCreateNamesTheRoleSetsTheMainHeroAndEnters) {
     role->onlyID = 1001;
     Reply(0);
     EXPECT_EQ(ads->roles, std::vector<std::string>{"1001"});
-    EXPECT_EQ(roster->inits, 1);
-    EXPECT_EQ(roster->hero.calls, (std::vector<std::string>{"SetID 1", "SetGeniusID 0 3002"}));
+    EXPECT_EQ(hero->ID(), 1) << "the sex is the main hero's table id";
+    EXPECT_EQ(hero->GetHeroInfo().GetGeniusID(0), 3002);
     EXPECT_EQ(role->calls, (std::vector<std::string>{"SetName 张三", "SetSex 1", "EnterScene_Before", "EnterMainCity 11"}));
-    roster->withHero = false;
+    GameHeroMgr::ResetInstance();
     role->calls.clear();
     stage::LogCapture log;
     Reply(0);

@@ -19,7 +19,8 @@
 #include "Tervalo/GameFlow/GamePlayerHost.h"
 #include "Tervalo/GameFlow/GameStateHost.h"
 #include "Tervalo/GameFlow/GameUICommonHost.h"
-#include "Tervalo/Heroes/GameHeroMgrHost.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/ServerControlHost.h"
@@ -33,23 +34,13 @@
 #include "TervaloUtil/Tables/CSkillInfoTable.h"
 #include "TervaloUtil/Tables/CSkillInfoTableFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 
 namespace {
 
 constexpr std::int64_t kOnlyID = (std::int64_t{1} << 40) + 17;
 constexpr std::int32_t kIcon = 4100;
-
-struct RosterLevels : GameHeroMgrHost {
-    CustomSkillLevels GetAllCustomSkillLevel() override {
-        CustomSkillLevels levels;
-        SSkillLevel l;
-        l.lHeroOnlyID = 3;
-        l.nSkillLv = 6;
-        levels.Set(kOnlyID, l);
-        return levels;
-    }
-};
 
 class GameCustomSkillHostsTest : public ::testing::Test {
 protected:
@@ -58,7 +49,7 @@ protected:
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GamePlayerMgr::ResetInstance();
         GameCustomSkillMgr::ResetInstance();
-        GameHeroMgrHost::SetHost(std::make_shared<RosterLevels>());
+        GameHeroMgr::ResetInstance();
         CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
         LogicCommon::SetHost(std::make_shared<GameLogicCommonHost>());
         StateHost::Set(std::make_shared<GameStateHost>());
@@ -76,6 +67,12 @@ protected:
         made.nExtraCrit = 12;
         made.mapStrengthenMe.Set(9, 0.5f);
         role->GetCharInfo().m_iteminfo->AddCustomSkill(&made);
+        // Hero 3 of the saved roster has learnt the skill at level 6.
+        S_Hero learnt = rostertest::Record(3);
+        learnt.lstSkillID.push_back(rostertest::CustomSkill(kOnlyID, 6));
+        std::shared_ptr<CHero> hero = CHero::Make();
+        hero->SetServerData(learnt, false);
+        role->GetCharInfo().m_heroinfo->m_lstHero.push_back(hero);
         auto book = std::make_shared<CCharItem>();
         book->m_nItemID = 6001;
         book->nOnlyInt = 88;
@@ -88,7 +85,7 @@ protected:
         StateHost::Set(nullptr);
         LogicCommon::SetHost(nullptr);
         CMainRole::SetHost(nullptr);
-        GameHeroMgrHost::SetHost(nullptr);
+        GameHeroMgr::ResetInstance();
         CItemTable::ResetStatics();
         CSkillInfoTable::ResetStatics();
         DataBlockFactoryManager::ResetInstance();

@@ -10,7 +10,7 @@
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicCommonHost.h"
-#include "Tervalo/Heroes/GameHeroMgrHost.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -40,7 +40,7 @@ protected:
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GamePlayerMgr::ResetInstance();
         GameCustomSkillMgr::ResetInstance();
-        GameHeroMgrHost::SetHost(std::make_shared<GameHeroMgrHost>());
+        GameHeroMgr::ResetInstance();
         LogicCommon::SetHost(std::make_shared<GameLogicCommonHost>());
         tablefixture::Install<CItemTable, CItemTableFixture>({
             {{"m_nID", "10"}, {"m_strType", "Material"}},
@@ -58,7 +58,7 @@ protected:
         GamePlayerMgr::ResetInstance();
         GameCustomSkillMgr::ResetInstance();
         LogicCommon::SetHost(nullptr);
-        GameHeroMgrHost::SetHost(nullptr);
+        GameHeroMgr::ResetInstance();
         CItemTable::ResetStatics();
         CEquipTable::ResetStatics();
         DataBlockFactoryManager::ResetInstance();

@@ -29,12 +29,13 @@ struct HeroDouble : CHero {
     std::vector<bool> GetSuitActiveList(std::int32_t nSuitID) const override {
         return nSuitID == kSuit ? active : std::vector<bool>{};
     }
-    const CCharItem* GetEquip(std::int32_t nPart) const override {
-        auto it = worn.find(nPart);
-        return it == worn.end() ? nullptr : &it->second;
+    // The item worn in a slot, made on first use.
+    CCharItem& Worn(std::int32_t nPart) {
+        std::shared_ptr<CCharItem>& slot = GetHeroInfo().m_vecEquip.at(static_cast<std::size_t>(nPart));
+        if (!slot) slot = std::make_shared<CCharItem>();
+        return *slot;
     }
     std::vector<bool> active;
-    std::map<std::int32_t, CCharItem> worn;
 };
 
 class SuitTextTest : public logiccommontest::LogicCommonFixture {
@@ -91,8 +92,8 @@ TEST_F(SuitTextTest, WithoutAHeroEveryBonusIsNotMetAndEveryPiecePlain) {
 TEST_F(SuitTextTest, AHerosActiveBonusesAndWornPiecesTakeTheirColours) {
     HeroDouble hero;
     hero.active = {false, true};  // the third bonus has no flag
-    hero.worn[eWeaponItemPart].m_nItemID = kBlade;
-    hero.worn[eRing].m_nItemID = 99;  // another item in the ring's slot
+    hero.Worn(eWeaponItemPart).m_nItemID = kBlade;
+    hero.Worn(eRing).m_nItemID = 99;  // another item in the ring's slot
     EXPECT_EQ(ItemInfoTipsLogic::GetSuitString(kSuit, true, &hero, true, false, true, false),
               "[c16]HP+30[-][c16](2pc L4 Q3)[-]  "
               "[c15]Final50[-][c15](3pc L1 Q1)[-]  "
@@ -113,8 +114,8 @@ TEST_F(SuitTextTest, EntriesWithoutTextKeepTheirSeparatorAndHighAttributesFormat
 
 TEST_F(SuitTextTest, ThePieceLineHasEightForms) {
     HeroDouble hero;
-    hero.worn[eWeaponItemPart].m_nItemID = kBlade;
-    hero.worn[eWeaponItemPart].m_nQuality = 6;
+    hero.Worn(eWeaponItemPart).m_nItemID = kBlade;
+    hero.Worn(eWeaponItemPart).m_nQuality = 6;
     struct Case {
         bool oneLine, gods, colour;
         const char* text;
@@ -130,10 +131,10 @@ TEST_F(SuitTextTest, ThePieceLineHasEightForms) {
             << c.oneLine << c.gods << c.colour;
     }
     // A gods piece counts as worn from quality 6; an empty item never.
-    hero.worn[eWeaponItemPart].m_nQuality = 5;
+    hero.Worn(eWeaponItemPart).m_nQuality = 5;
     EXPECT_EQ(ItemInfoTipsLogic::GetSuitPartString(kBlade, &hero, true, false, true), "[323325]GodsBlade\n");
     EXPECT_EQ(ItemInfoTipsLogic::GetSuitPartString(kBlade, &hero, false, false, true), "[c20]Blade\n");
-    hero.worn[eWeaponItemPart].Clear();
+    hero.Worn(eWeaponItemPart).Clear();
     EXPECT_EQ(ItemInfoTipsLogic::GetSuitPartString(kBlade, &hero, false, false, true), "[323325]Blade\n");
     EXPECT_EQ(ItemInfoTipsLogic::GetSuitPartString(kBlade, nullptr, false, false, true), "[323325]Blade\n");
     EXPECT_EQ(ItemInfoTipsLogic::GetSuitPartString(404, &hero, false, false, true), "");

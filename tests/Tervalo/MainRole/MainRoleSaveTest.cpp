@@ -34,7 +34,8 @@
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
-#include "Tervalo/Heroes/GameHeroMgrHost.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
@@ -76,7 +77,7 @@ struct RecordingHost : MainRoleHost {
     void InitQuestByType() override { calls.push_back("InitQuestByType"); }
     void CheckAutoUseSkill() override { calls.push_back("CheckAutoUseSkill"); }
     std::int32_t GetBuyFightSpeed() override { return 3; }
-    void SimFakeMainHero(GameHeroMgrHost::MainHero& hero) override { faked.push_back(&hero); }
+    void SimFakeMainHero(CHero& hero) override { faked.push_back(&hero); }
     std::int32_t GetTaskCount(std::int32_t id) override { return id == 18 ? 4 : -1; }
     void SetAdvertsPlayedToday(std::int32_t count) override { calls.push_back("adverts " + std::to_string(count)); }
     void SetAdvertUserID(const std::string& id) override { calls.push_back("advert id " + id); }
@@ -85,17 +86,7 @@ struct RecordingHost : MainRoleHost {
 
     bool adventure = false;
     std::vector<std::string> calls;
-    std::vector<GameHeroMgrHost::MainHero*> faked;
-};
-
-struct Hero : GameHeroMgrHost::MainHero {
-    void SetID(std::int32_t) override {}
-    void SetGeniusID(std::int32_t, std::int32_t, bool) override {}
-};
-
-struct Roster : GameHeroMgrHost {
-    MainHero* GetMainHero() override { return hero; }
-    MainHero* hero = nullptr;
+    std::vector<CHero*> faked;
 };
 
 constexpr std::int32_t kFirstMap = 1301;  // the fixture Common.xml's "firstmap"
@@ -147,7 +138,7 @@ protected:
         AccountRoleHost::SetHost(nullptr);
         LoginNetHost::SetHost(nullptr);
         RoleDataTransfer::SetHost(nullptr);
-        GameHeroMgrHost::SetHost(nullptr);
+        GameHeroMgr::ResetInstance();
         GameCredentials::Install(nullptr);
         RWCharDataSeams::ResetToDefaults();
         GamePlayerMgr::ResetInstance();
@@ -419,19 +410,18 @@ TEST_F(MainRoleSaveTest, AMissingMainHeroIsLoggedAndTheRestOfTheSetUpGoesOn) {
     EXPECT_TRUE(Fog().IsUnLock(kFirstMap));
 
     // With a roster the main hero is taken, and the alternate skin makes it strong.
-    auto roster = std::make_shared<Roster>();
-    Hero hero;
-    roster->hero = &hero;
-    GameHeroMgrHost::SetHost(roster);
+    S_Hero mainRecord = rostertest::Record(7, 0, eHS_Fight);
+    mainRecord.bMainRole = true;
+    const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().AddHero(&mainRecord, eHS_Fight);
     role->SimFakeData();
     EXPECT_TRUE(host->faked.empty()) << "no main hero yet";
     role->ApplyDataFile();
-    EXPECT_EQ(role->m_pMainHero, &hero);
+    EXPECT_EQ(role->m_pMainHero, hero);
     role->SimFakeData();
     EXPECT_TRUE(host->faked.empty()) << "neither the alternate content nor the forced skin";
     LogicCommon::bAlwaysSkin = true;
     role->SimFakeData();
-    EXPECT_EQ(host->faked, (std::vector<GameHeroMgrHost::MainHero*>{&hero}));
+    EXPECT_EQ(host->faked, (std::vector<CHero*>{hero.get()}));
 }
 
 TEST_F(MainRoleSaveTest, ClearingEmptiesTheBlocksAndTheLoginStateButNotTheWorldEntry) {
@@ -446,8 +436,7 @@ TEST_F(MainRoleSaveTest, ClearingEmptiesTheBlocksAndTheLoginStateButNotTheWorldE
     role->m_nVIPAddFightSpeed = 2;
     role->GetCharInfo().m_masterinfo->SetEventID(12);
     role->GetMainRoleStatus().m_lstStatusID = {4, 5};
-    Hero hero;
-    role->m_pMainHero = &hero;
+    role->m_pMainHero = std::make_shared<CHero>();
 
     role->ClearCharData(false);
     EXPECT_EQ(Base().m_strCharName, "");

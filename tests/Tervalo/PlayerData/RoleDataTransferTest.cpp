@@ -81,7 +81,7 @@ TEST_F(RoleDataTransferTest, TheWholeCharacterIsGatheredReadAndApplied) {
     EXPECT_EQ(info.m_masterinfo->GetEnterBuildID(), 31);
     EXPECT_EQ(info.m_otherinfo->m_Data_Quest[2], 7);
     EXPECT_EQ(info.m_iteminfo->m_lstTakeRestoreItem, (std::array<std::int32_t, 2>{3, 4}));
-    EXPECT_EQ(info.m_heroinfo->m_lstHero.size(), 2u);
+    EXPECT_EQ(info.m_heroinfo->m_lstHero.size(), 4u);
     EXPECT_TRUE(info.m_waroffoginfo->IsUnLock(5));
     // Neither the role's password field nor the text's ever reaches the log.
     for (const char* secret : {"secret pass", "hunter2"}) {
@@ -105,7 +105,7 @@ TEST_F(RoleDataTransferTest, EachHalfAppliesItsOwnBlocks) {
     EXPECT_FALSE(Live().m_waroffoginfo->IsUnLock(5));
 
     EXPECT_EQ(Send<Msg_S_C_Ack_CharInfo_Qovu>("second"), (std::vector<bool>{true}));
-    EXPECT_EQ(Live().m_heroinfo->m_lstHero.size(), 2u);
+    EXPECT_EQ(Live().m_heroinfo->m_lstHero.size(), 4u);
     EXPECT_EQ(Live().m_iteminfo->m_lstTakeRestoreItem[1], 4);
     EXPECT_TRUE(Live().m_waroffoginfo->IsUnLock(5));
     EXPECT_EQ(Live().m_masterinfo->GetEnterBuildID(), 31);

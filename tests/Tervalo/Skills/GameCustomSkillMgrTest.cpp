@@ -12,7 +12,6 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
-#include "Tervalo/Heroes/GameHeroMgrHost.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -26,21 +25,10 @@
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 
 namespace {
-
-// The roster's levels of the custom skills its heroes know.
-struct RosterLevels : GameHeroMgrHost {
-    CustomSkillLevels GetAllCustomSkillLevel() override { return levels; }
-    void Learnt(std::int64_t lOnlyID, std::int64_t lHero, std::int32_t nLv) {
-        SSkillLevel l;
-        l.lHeroOnlyID = lHero;
-        l.nSkillLv = nLv;
-        levels.Set(lOnlyID, l);
-    }
-    CustomSkillLevels levels;
-};
 
 S_CustomSkill Made(std::int64_t lOnlyID, const std::string& strName) {
     S_CustomSkill s;
@@ -58,8 +46,8 @@ protected:
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         GamePlayerMgr::ResetInstance();
         GameCustomSkillMgr::ResetInstance();
-        roster = std::make_shared<RosterLevels>();
-        GameHeroMgrHost::SetHost(roster);
+        roster = std::make_shared<rostertest::LearntSkills>();
+        roster->Clear();
         tablefixture::Install<CItemTable, CItemTableFixture>({
             {{"m_nID", std::to_string(CommonXML::Instance().m_nCustomItemID)}, {"m_strType", "ZCWuXue"},
              {"m_strDesc", "A skill of your own."}},
@@ -76,7 +64,7 @@ protected:
     void TearDown() override {
         GameCustomSkillMgr::ResetInstance();
         GamePlayerMgr::ResetInstance();
-        GameHeroMgrHost::SetHost(nullptr);
+        GameHeroMgr::ResetInstance();
         CItemTable::ResetStatics();
         CStringTable::ResetStatics();
         DataBlockFactoryManager::ResetInstance();
@@ -90,7 +78,7 @@ protected:
         role.GetBag()->AddItem(item);
     }
     GameCustomSkillMgr& Mgr() { return GameCustomSkillMgr::GetInstance(); }
-    std::shared_ptr<RosterLevels> roster;
+    std::shared_ptr<rostertest::LearntSkills> roster;
 };
 
 TEST_F(GameCustomSkillMgrTest, ATableSkillIsNoCustomSkill) {
@@ -169,7 +157,7 @@ TEST_F(GameCustomSkillMgrTest, TheLevelMapIsTheRostersThenTheBagsBooks) {
     EXPECT_EQ(Mgr().GetCustomSkillLv(600), 1);
     EXPECT_EQ(log.Count(stage::LogLevel::Warning), 1u);
 
-    roster->levels.Clear();
+    roster->Clear();
     role->GetBag()->Clear();
     Mgr().InitCustomSkillLv();
     EXPECT_TRUE(Mgr().GetAllCustomSkillLevel().Empty()) << "rebuilt, not merged";

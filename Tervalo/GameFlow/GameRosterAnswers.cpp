@@ -1,0 +1,189 @@
+// The roster's answers to the hosts of the main role, the shared helpers,
+// the player data replies, the screens' refresh, the map fight and the fight
+// creatures: each reads the hero roster and its heroes.
+
+#include "Tervalo/GameFlow/GameFighterHost.h"
+#include "Tervalo/GameFlow/GameLogicCommonHost.h"
+#include "Tervalo/GameFlow/GameMainNetGameHost.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/GameFlow/GameMapFightHost.h"
+#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/CHeroRows.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+
+namespace {
+
+constexpr std::int64_t kFakeSkill = 1774;
+constexpr std::int32_t kFakeLevel = 64;
+constexpr std::int32_t kWeaponSlot = 2;
+
+GameHeroMgr& Roster() { return GameHeroMgr::Instance(); }
+
+}  // namespace
+
+// ---- the main role
+
+// The roster's flag of the last all-dead check (on the way into the world),
+// as the movement and the fights read it.
+bool GameMainRoleHost::IsAllHeroDeath() { return Roster().IsAllDeath(); }
+
+bool GameMainRoleHost::IsMainHeroFighting() {
+    const GameHeroMgr::HeroPtr hero = Roster().GetMainHero();
+    return hero && hero->State() == eHS_Fight;
+}
+
+bool GameMainRoleHost::IsMainHeroOnlyID(std::int64_t onlyId) {
+    const GameHeroMgr::HeroPtr hero = Roster().GetMainHero();
+    return hero && hero->OnlyID() == onlyId;
+}
+
+std::int32_t GameMainRoleHost::GetHeroCntByWuXin(std::int32_t value) {
+    return Roster().GetHeroCntByWuXin(static_cast<float>(value));
+}
+
+std::int32_t GameMainRoleHost::GetHeroCntByStar(std::int32_t star) { return Roster().GetHeroCntByStar(star); }
+
+std::int32_t GameMainRoleHost::GetHeroItemCount(std::int32_t nItemID) { return Roster().GetItemCount(nItemID); }
+
+void GameMainRoleHost::ClearHeroes() { Roster().ClearAll(); }
+
+void GameMainRoleHost::UsePseudoRandPlus(bool bUse) { Roster().UsePseudoRandPlus(bUse); }
+
+void GameMainRoleHost::UpdateAllHeroes() { Roster().UpdateAll(); }
+
+void GameMainRoleHost::UpdateMainHero() {
+    if (const GameHeroMgr::HeroPtr hero = Roster().GetMainHero()) hero->Update();
+}
+
+std::shared_ptr<CHero> GameMainRoleHost::GetMainHero() { return Roster().GetMainHero(); }
+
+std::int32_t GameMainRoleHost::GetHeroLevel(const CHero& hero) { return hero.GetLevel(); }
+
+const CPetInfo* GameMainRoleHost::GetHeroPetItem(const CHero& hero) { return hero.GetPetItem(); }
+
+std::int32_t GameMainRoleHost::GetHeroSelSkill(const CHero& hero, std::int32_t nSelType) {
+    return stage::LowI32(hero.GetSelSkill(nSelType));
+}
+
+std::optional<std::int32_t> GameMainRoleHost::GetHeroSkillSecretID(const CHero& hero, std::int32_t nSkillID) {
+    const CCharSkill* skill = hero.GetSkillByID(nSkillID);
+    if (skill == nullptr) return std::nullopt;
+    return skill->GetSecretID();
+}
+
+void GameMainRoleHost::SimFakeMainHero(CHero& hero) {
+    hero.State(eHS_Fight);
+    hero.SetLevel(kFakeLevel);
+    if (CCharSkill* skill = hero.GetSkillByID(kFakeSkill)) skill->SetSkillLv(skill->GetSkillLv() + 1);
+    hero.PosIndex(1);
+}
+
+// ---- the shared helpers
+
+std::optional<LogicCommonHost::HeroView> GameLogicCommonHost::FindHero(std::int64_t lOnlyID) {
+    const GameHeroMgr::HeroPtr hero = Roster().FindHero(lOnlyID, false);
+    if (!hero) return std::nullopt;
+    HeroView view;
+    view.nHeroID = hero->ID();
+    view.nQuality = hero->GetQuality();
+    return view;
+}
+
+LogicCommonHost::HeroKeys GameLogicCommonHost::GetHeroKeys(const CHero& hero) {
+    HeroKeys keys;
+    keys.nQuality = hero.GetQuality();
+    keys.nStarLevel = hero.GetStarLevel();
+    keys.nLevel = hero.GetLevel();
+    keys.lOnlyID = hero.OnlyID();
+    keys.bMainHero = hero.IsMainHero();
+    return keys;
+}
+
+std::shared_ptr<CHero> GameLogicCommonHost::GetMainHero() { return Roster().GetMainHero(); }
+
+// ---- the player data replies
+
+void GameMainNetGameHost::UpdateHero(std::int64_t lHeroOnlyID) {
+    if (const GameHeroMgr::HeroPtr hero = Roster().FindHero(lHeroOnlyID, true)) hero->Update();
+}
+
+// ---- the map fight
+
+std::optional<std::int32_t> GameMapFightHost::MainHeroState() {
+    const GameHeroMgr::HeroPtr hero = Roster().GetMainHero();
+    if (!hero) return std::nullopt;
+    return hero->State();
+}
+
+std::vector<MapFightHost::FightHero> GameMapFightHost::FormationHeroes() {
+    std::vector<FightHero> out;
+    const GameHeroMgr::HeroList* fight = Roster().GetHeroListByState(eHS_Fight);
+    if (fight == nullptr) return out;
+    for (const GameHeroMgr::HeroPtr& hero : *fight) {
+        if (!hero) continue;
+        FightHero& f = out.emplace_back();
+        f.lOnlyID = hero->OnlyID();
+        f.nHeroID = hero->ID();
+        f.bMainHero = hero->IsMainHero();
+        const CCharItem* weapon = hero->GetEquip(kWeaponSlot);
+        f.bHasWeapon = weapon != nullptr && !weapon->IsNull();
+        f.nWaiGongSkills = hero->GetWaiGongSelSkillCount();
+    }
+    return out;
+}
+
+std::optional<std::int32_t> GameMapFightHost::GetHeroInjury(std::int64_t lOnlyID) {
+    const GameHeroMgr::HeroPtr hero = Roster().FindHero(lOnlyID, false);
+    if (!hero) return std::nullopt;
+    return hero->GetInjury();
+}
+
+void GameMapFightHost::SetHeroInjury(std::int64_t lOnlyID, std::int32_t nInjury) {
+    if (const GameHeroMgr::HeroPtr hero = Roster().FindHero(lOnlyID, false)) hero->SetInjury(nInjury);
+}
+
+// ---- the fight creatures
+
+std::shared_ptr<CHero> GameMonsterHost::FindHero(std::int64_t heroId) { return Roster().FindHero(heroId, true); }
+
+std::optional<std::int32_t> GameMonsterHost::MainHeroLevel() {
+    const GameHeroMgr::HeroPtr hero = Roster().GetMainHero();
+    if (!hero) return std::nullopt;
+    return hero->GetLevel();
+}
+
+void GameMonsterHost::SetHeroDie(CHero& hero) { hero.SetDie(); }
+
+std::int32_t GameFighterHost::HeroID(CHero& hero) { return hero.ID(); }
+
+std::string GameFighterHost::HeroName(CHero& hero) {
+    const CHeroPair* row = hero_rows::HeroRow(hero.ID());
+    return row ? hero_rows::HeroName(*row) : std::string();
+}
+
+bool GameFighterHost::IsMainHero(CHero& hero) { return hero.IsMainHero(); }
+
+std::shared_ptr<CFightingLV2> GameFighterHost::HeroFightLV2(CHero& hero) {
+    // The hero owns its block: the pointer shares the hero's life when the
+    // roster holds it.
+    return std::shared_ptr<CFightingLV2>(hero.weak_from_this().lock(), hero.GetHeroInfo().m_cFightLV2.get());
+}
+
+FighterHost::HeroSelSkill GameFighterHost::GetSelSkill(CHero& hero, std::int32_t nSelType) {
+    HeroSelSkill out;
+    out.nSkillID = hero.GetSelSkill(nSelType);
+    out.nLevel = hero.GetSelectSkillLevel(nSelType);
+    if (const CCharSkill* skill = hero.GetSkillByID(out.nSkillID)) {
+        out.bHeld = true;
+        out.nStar = skill->GetSkillStar();
+        out.nBigLv = skill->GetSkillBigLv();
+    }
+    return out;
+}
+
+std::int32_t GameFighterHost::GetAttrLv1(CHero& hero, std::int32_t nAttr) { return hero.GetAttrLv1(nAttr).Sum(); }
+
+std::int32_t GameFighterHost::GetXiuWei(CHero& hero, std::int32_t nChildType) {
+    return hero.GetHeroInfo().GetXiuWei(nChildType);
+}

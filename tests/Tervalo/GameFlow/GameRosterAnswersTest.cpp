@@ -1,0 +1,100 @@
+// The game's hosts answer from the roster: the formation's deaths, the map
+// fight's formation, the fight creatures' heroes and the sorted hero lists.
+
+#include <gtest/gtest.h>
+
+#include "Tervalo/GameFlow/GameFighterHost.h"
+#include "Tervalo/GameFlow/GameLogicCommonHost.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/GameFlow/GameMapFightHost.h"
+#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
+
+namespace {
+
+using rostertest::Record;
+
+class GameRosterAnswersTest : public ::testing::Test {
+protected:
+    void SetUp() override { GameHeroMgr::ResetInstance(); }
+    void TearDown() override {
+        LogicCommon::SetHost(nullptr);
+        GameHeroMgr::ResetInstance();
+    }
+    static std::shared_ptr<CHero> Add(S_Hero r) { return GameHeroMgr::Instance().AddHero(&r, r.bState); }
+};
+
+TEST_F(GameRosterAnswersTest, AllDeadIsTheRostersCheckOfTheFormation) {
+    GameMainRoleHost host;
+    EXPECT_FALSE(host.IsAllHeroDeath()) << "before any check";
+    GameHeroMgr& roster = GameHeroMgr::Instance();
+    roster.CheckFightHeroList();
+    EXPECT_TRUE(host.IsAllHeroDeath()) << "no formation at all";
+    const auto a = Add(Record(1, 2, eHS_Fight));
+    Add(Record(3, 2, eHS_Normal));
+    roster.CheckFightHeroList();
+    EXPECT_FALSE(host.IsAllHeroDeath());
+    a->SetDie();
+    roster.ResetHeroList();
+    roster.CheckFightHeroList();
+    EXPECT_TRUE(host.IsAllHeroDeath()) << "every formation hero died";
+    roster.SetFullHP();
+    EXPECT_FALSE(host.IsAllHeroDeath()) << "revived on the way into the world";
+}
+
+TEST_F(GameRosterAnswersTest, TheMapFightSeesTheFormationInOrder) {
+    S_Hero main = Record(5, 1, eHS_Fight);
+    main.bMainRole = true;
+    Add(Record(4, 2, eHS_Fight))->GetEquip(2)->m_nItemID = 3001;
+    Add(main);
+    Add(Record(6, 2, eHS_Normal));
+    GameMapFightHost host;
+    const auto heroes = host.FormationHeroes();
+    ASSERT_EQ(heroes.size(), 2u);
+    EXPECT_EQ(heroes[0].lOnlyID, 4);
+    EXPECT_TRUE(heroes[0].bHasWeapon);
+    EXPECT_EQ(heroes[1].lOnlyID, 5);
+    EXPECT_TRUE(heroes[1].bMainHero);
+    EXPECT_FALSE(heroes[1].bHasWeapon);
+    EXPECT_EQ(host.MainHeroState(), eHS_Fight);
+    host.SetHeroInjury(4, 30);
+    EXPECT_EQ(host.GetHeroInjury(4), 30);
+    EXPECT_EQ(host.GetHeroInjury(99), std::nullopt);
+}
+
+TEST_F(GameRosterAnswersTest, FightCreaturesFindTheirHeroesAndMarkThemDead) {
+    const auto hero = Add(Record(8, 2, eHS_Fight));
+    hero->GetHeroInfo().SetvAttr(eFightingLV2_Attack, 40);
+    hero->ApplyBaseData(false);
+    hero->Update();
+    GameMonsterHost monsters;
+    ASSERT_EQ(monsters.FindHero(8), hero);
+    monsters.SetHeroDie(*hero);
+    EXPECT_TRUE(hero->Die());
+    EXPECT_EQ(GameHeroMgr::Instance().GetHeroListCount(eHS_Dead), 1);
+    GameFighterHost fighters;
+    const std::shared_ptr<CFightingLV2> lv2 = fighters.HeroFightLV2(*hero);
+    EXPECT_EQ(lv2.get(), hero->GetHeroInfo().m_cFightLV2.get()) << "the hero's own block";
+    EXPECT_EQ(lv2->GetData(eFightingLV2_Attack, DataWeight::DataFlag_Max), 40);
+    EXPECT_EQ(fighters.HeroID(*hero), 2);
+}
+
+TEST_F(GameRosterAnswersTest, SortedHeroesPutTheMainHeroFirst) {
+    LogicCommon::SetHost(std::make_shared<GameLogicCommonHost>());
+    S_Hero strong = Record(1, 2, eHS_Normal);
+    strong.nQuality = 5;
+    S_Hero main = Record(2, 1, eHS_Normal);
+    main.bMainRole = true;
+    S_Hero mid = Record(3, 2, eHS_Normal);
+    mid.nQuality = 3;
+    LogicCommon::HeroList list{Add(mid), Add(main), Add(strong)};
+    LogicCommon::SortHero(list);
+    ASSERT_EQ(list.size(), 3u);
+    EXPECT_EQ(list[0]->OnlyID(), 2);
+    EXPECT_EQ(list[1]->OnlyID(), 1);
+    EXPECT_EQ(list[2]->OnlyID(), 3);
+}
+
+}  // namespace

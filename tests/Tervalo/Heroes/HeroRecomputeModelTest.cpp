@@ -1,0 +1,130 @@
+// The recompute of the fixture hero against the independent float32 model
+// (tests/fixtures/fight_float32_hero.py): every layer of every attribute of
+// both blocks, and the HP the check leaves.
+
+#include <gtest/gtest.h>
+
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "TervaloUtil/Hero/HeroXML.h"
+#include "TervaloUtil/Tables/CExp_HeroStarTable.h"
+#include "TervaloUtil/Tables/CExp_HeroStarTableFixture.h"
+#include "TervaloUtil/Tables/CHero_JingMaiTable.h"
+#include "TervaloUtil/Tables/CHero_JingMaiTableFixture.h"
+#include "TervaloUtil/Tables/CPetTable.h"
+#include "TervaloUtil/Tables/CPetTableFixture.h"
+#include "TervaloUtil/Tables/CPet_PromoteTable.h"
+#include "TervaloUtil/Tables/CPet_PromoteTableFixture.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Utilites/ExternalTool.h"
+
+#include <sstream>
+
+namespace {
+
+using DW = DataWeight;
+
+class HeroRecomputeModelTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Reset();
+        tablefixture::Install<CExp_HeroStarTable, CExp_HeroStarTableFixture>({{{"m_nIndex", "1"},
+                                                                               {"m_nQuality", "3"},
+                                                                               {"m_nStar", "1"},
+                                                                               {"m_fAddAttack", "0.2"},
+                                                                               {"m_fAddDef", "0.3"},
+                                                                               {"m_fAddHP", "0.15"}}});
+        tablefixture::Install<CHero_JingMaiTable, CHero_JingMaiTableFixture>(
+            {{{"m_nID", "1"}, {"m_strFightLv1", "3*5|4*3"}}, {{"m_nID", "2"}, {"m_strFightLv1", "5*50"}}});
+        tablefixture::Install<CPetTable, CPetTableFixture>(
+            {{{"m_nID", "4"}, {"m_strBaseAttr", "3*100|1*50"}, {"m_strBuffAttr", "6*7"}}});
+        tablefixture::Install<CPet_PromoteTable, CPet_PromoteTableFixture>({
+            {{"m_nIndex", "1"}, {"m_nQuality", "2"}, {"m_nValue", "5"}, {"m_fBasisAddAttr", "0.2"}, {"m_fQualityMod", "0.1"}},
+            {{"m_nIndex", "2"}, {"m_nQuality", "2"}, {"m_nValue", "8"}, {"m_fBloodAddAttr", "1.5"}},
+        });
+        HeroXML::Instance().LoadXML(stage::NullableString(std::string(
+            "<hero><fightlv1><attr lv1=\"4\" lv2=\"3\" value=\"1.5\"/><remark/><attr lv1=\"5\" lv2=\"4\" value=\"0.5\"/>"
+            "<attr lv1=\"3\" lv2=\"3\" value=\"2\"/><attr lv1=\"4\" lv2=\"20\" value=\"9\"/></fightlv1></hero>")));
+    }
+    void TearDown() override { Reset(); }
+    static void Reset() {
+        CExp_HeroStarTable::ResetStatics();
+        CHero_JingMaiTable::ResetStatics();
+        CPetTable::ResetStatics();
+        CPet_PromoteTable::ResetStatics();
+        HeroXML::ResetInstance();
+        GameMain::ResetInstance();
+        GameHeroMgr::ResetInstance();
+    }
+    static void Wear(CHero& hero, std::int32_t slot, std::vector<std::pair<std::int32_t, std::int32_t>> base,
+                     std::vector<std::pair<std::int32_t, std::int32_t>> rand) {
+        CCharItem& item = *hero.GetEquip(slot);
+        item.m_nItemID = 3000 + slot;
+        for (const auto& [type, value] : base) item.lstBasePro.emplace_back().SetPro(type, value, 0);
+        for (const auto& [type, value] : rand) item.lstRandPro.emplace_back().SetPro(type, value, 0);
+    }
+    // The fixture hero of the model.
+    static std::shared_ptr<CHero> Fixture() {
+        S_Hero r = rostertest::Record(1);
+        r.nQuality = 3;
+        r.ustLevel = 10;
+        r.nStarLevel = 1;
+        r.vBaseAttr = {0, 500, 60, 11, 13, 9, 7, 5, 4};
+        r.vAttr = {0, 900, 100, 50, 30, 12, 14, 8, 6, 3, 2, 1, 5, 20};
+        r.vGrowUpAttr[4] = 40;
+        std::shared_ptr<CHero> hero = CHero::Make();
+        hero->SetServerData(r, false);
+        HeroInfo& h = hero->GetHeroInfo();
+        h.m_lstJingMai.push_back(CCharJingMai{1, 0, true});
+        h.m_lstJingMai.push_back(CCharJingMai{2, 0, false});  // not covered: nothing
+        Wear(*hero, 0, {{1, 100}, {3, 10}, {2, 30}}, {{4, 4}, {3, 2}});
+        Wear(*hero, 1, {{3, 10}, {1, 100}, {2, 40}, {26, 120}}, {{3, 3}, {5, 6}});
+        CPetInfo& pet = h.m_sPet;
+        pet.ustPetID = 4;
+        pet.nQuality = 2;
+        pet.ustLevel = 3;
+        pet.ustBasis = 5;
+        pet.ustBlood = 8;
+        hero->ApplyBaseData(false);
+        hero->InitManulSkill();
+        hero->Update();
+        return hero;
+    }
+};
+
+TEST_F(HeroRecomputeModelTest, EveryLayerEqualsTheModel) {
+    // Item base properties in a different order than the model lists them:
+    // the sums do not depend on it, the MP maximum's last value does.
+    const std::shared_ptr<CHero> hero = Fixture();
+    const externaltool::CommandResult run = externaltool::RunCommand(
+        externaltool::Python() + " " + externaltool::Fixture("fight_float32_hero.py"));
+    ASSERT_EQ(run.status, 0) << run.out;
+    std::istringstream lines(run.out);
+    std::string kind;
+    int rows = 0;
+    while (lines >> kind) {
+        if (kind == "HP") {
+            std::int32_t hp = 0;
+            std::int32_t mp = 0;
+            lines >> hp >> mp;
+            EXPECT_EQ(hero->HP(), hp);
+            EXPECT_EQ(hero->MP(), mp);
+            continue;
+        }
+        int a = 0;
+        std::int32_t want[6] = {};
+        lines >> a;
+        for (std::int32_t& v : want) lines >> v;
+        for (int layer = DW::DataFlag_Base; layer < DW::DataFlag_Max; ++layer) {
+            const std::int32_t got = kind == "LV1" ? hero->GetHeroInfo().m_cFightLV1->GetData(a, layer)
+                                                   : hero->GetHeroInfo().m_cFightLV2->GetData(a, layer);
+            EXPECT_EQ(got, want[layer]) << kind << " attribute " << a << " layer " << layer;
+        }
+        ++rows;
+    }
+    EXPECT_EQ(rows, 8 + 34);
+}
+
+}  // namespace

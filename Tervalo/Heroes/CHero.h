@@ -125,6 +125,8 @@ public:
     void PosIndex(std::int32_t v) { m_HeroInfo->m_nPosIndex = v; }
     bool IsButlerHero() const { return ID() == 1; }
     const CPetInfo* GetPetItem() const { return &m_HeroInfo->m_sPet; }
+    // The hero carries a pet: its record is not empty.
+    bool HasPet() const { return !m_HeroInfo->m_sPet.IsNull(); }
     std::int32_t GetEquipPartCount() const { return m_HeroInfo->GetEquipPartCount(); }
     // The item of an equipment slot 0..5; null outside.
     CCharItem* GetEquip(std::int32_t nPart) const;

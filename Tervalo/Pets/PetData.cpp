@@ -2,12 +2,15 @@
 
 #include "Stage/runtime/NumberText.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Pets/CPetInfo.h"
 #include "Tervalo/Pets/CPetPack.h"
 #include "Tervalo/Pets/GamePetPhotoMgr.h"
-#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CExp_PetTable.h"
 #include "TervaloUtil/Tables/CPetTable.h"
@@ -34,6 +37,13 @@ PetData::Entry MakeEntry(std::shared_ptr<CPetInfo> pet, std::int64_t lPetOnlyID,
 
 const CPetInfo* Record(const PetData::Entry& entry) { return entry ? entry->pPet.get() : nullptr; }
 
+// The hero's carried record, sharing the hero's ownership; null when it
+// carries none.
+std::shared_ptr<CPetInfo> CarriedPet(const std::shared_ptr<CHero>& hero) {
+    if (!hero || !hero->HasPet()) return nullptr;
+    return std::shared_ptr<CPetInfo>(hero, &hero->GetHeroInfo().m_sPet);
+}
+
 }  // namespace
 
 PetData& PetData::Instance() {
@@ -46,6 +56,38 @@ void PetData::ResetInstance() { Slot().reset(); }
 void PetData::Clear() {
     m_lSelPetOnlyID = 0;
     m_lSelPetMasterOnlyID = 0;
+}
+
+PetData::EntryList PetData::GetAllHeroPet() const {
+    EntryList list;
+    const std::unique_ptr<GameHeroMgr::HeroList> heroes = GameHeroMgr::GetInstance().GetAllHeroList();
+    if (!heroes) return list;
+    for (const std::shared_ptr<CHero>& hero : *heroes) {
+        if (std::shared_ptr<CPetInfo> pet = CarriedPet(hero)) {
+            const std::int64_t onlyId = pet->GetOnlyID();
+            list.push_back(MakeEntry(std::move(pet), onlyId, hero->OnlyID()));
+        }
+    }
+    return list;
+}
+
+PetData::Entry PetData::GetHeroPet(std::int64_t lHeroOnlyID) const {
+    std::shared_ptr<CPetInfo> pet = CarriedPet(GameHeroMgr::GetInstance().FindHero(lHeroOnlyID, true));
+    if (!pet) return nullptr;
+    const std::int64_t onlyId = pet->GetOnlyID();
+    return MakeEntry(std::move(pet), onlyId, lHeroOnlyID);
+}
+
+PetData::Entry PetData::GetSelectPet(std::int64_t lHeroOnlyID, std::int64_t lPetOnlyID) const {
+    std::shared_ptr<CPetInfo> pet;
+    if (const std::shared_ptr<CHero> hero = GameHeroMgr::GetInstance().FindHero(lHeroOnlyID, false)) {
+        pet = CarriedPet(hero);
+    } else if (const CPetPack* pack = Pack()) {
+        pet = pack->GetPetPtr(lPetOnlyID);
+    }
+    if (!pet || pet->IsNull()) return nullptr;
+    const std::int64_t onlyId = pet->GetOnlyID();
+    return MakeEntry(std::move(pet), onlyId, lHeroOnlyID);
 }
 
 PetData::EntryList PetData::GetAllBagPet() const {

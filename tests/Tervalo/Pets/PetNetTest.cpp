@@ -14,6 +14,9 @@
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/JasonMsgHandlers.h"
@@ -41,6 +44,7 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 
@@ -357,6 +361,45 @@ TEST_F(PetNetTest, ThePetCopyIsKeptForOneModelAndReplacedForAnother) {
     data.ShowPetPhotoModel(nullptr, nullptr, &bear);
     EXPECT_FALSE(data.PetPhoto());
     EXPECT_TRUE(GamePetPhotoMgr::GetInstance().Photos().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PetNetTest, HeroPetsAreTheLiveRecordsOfTheRosterAndAHerosPetWinsTheSelection) {
+    GameHeroMgr& roster = GameHeroMgr::GetInstance();
+    for (std::int64_t id : {70, 71, 72}) {
+        S_Hero record = rostertest::Record(id);
+        roster.AddHero(&record, eHS_Fight);
+    }
+    roster.FindHero(70, false)->GetHeroInfo().m_sPet.SetPetID(3);
+    roster.FindHero(70, false)->GetHeroInfo().m_sPet.SetOnlyID(500);
+    roster.FindHero(72, false)->GetHeroInfo().m_sPet.SetPetID(4);
+    roster.FindHero(72, false)->GetHeroInfo().m_sPet.SetOnlyID(501);
+    AddToPack(5, 600, 1, 1);
+
+    PetData& data = PetData::Instance();
+    std::vector<std::string> pets;
+    for (const auto& e : data.GetAllHeroPet()) pets.push_back(std::to_string(e->lHeroOnlyID) + ":" + std::to_string(e->lPetOnlyID));
+    EXPECT_EQ(pets, (std::vector<std::string>{"70:500", "72:501"}));
+    EXPECT_FALSE(data.GetHeroPet(71)) << "no pet";
+    EXPECT_FALSE(data.GetHeroPet(99)) << "no hero";
+    auto carried = data.GetHeroPet(70);
+    ASSERT_TRUE(carried);
+    carried->pPet->SetLevel(9);
+    EXPECT_EQ(roster.FindHero(70, false)->GetHeroInfo().m_sPet.GetLevel(), 9) << "the live record";
+
+    const auto fromHero = data.GetSelectPet(72, 600);
+    ASSERT_TRUE(fromHero);
+    EXPECT_EQ(fromHero->pPet->GetPetID(), 4) << "the hero's pet whatever pet id is given";
+    const auto fromPack = data.GetSelectPet(99, 600);
+    ASSERT_TRUE(fromPack);
+    EXPECT_EQ(fromPack->pPet->GetPetID(), 5);
+    EXPECT_EQ(fromPack->lHeroOnlyID, 99);
+    EXPECT_FALSE(data.GetSelectPet(71, 600)) << "an existing hero without a pet";
+    EXPECT_FALSE(data.GetSelectPet(0, 601));
+    GameHeroMgr::ResetInstance();
 }
 
 }  // namespace

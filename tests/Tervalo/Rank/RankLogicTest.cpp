@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "Stage/render/LightSource.h"
+#include "Stage/render/SceneLook.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Tervalo/Messages/Msg_S_C_AckTopRankReward.h"
@@ -12,6 +14,9 @@
 #include "Tervalo/Messages/Msg_S_C_AckTop_PaTa.h"
 #include "Tervalo/Messages/Msg_S_C_AckTop_XiuWei.h"
 #include "Tervalo/Rank/RankInfoItemCtrl.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Time/CServerTime.h"
+#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Rank/RankTestSupport.h"
 
 namespace {
@@ -215,6 +220,40 @@ TEST_F(RankLogicTest, HelpCloseLightAndTheUpdaterRows) {
     EXPECT_FALSE(Shown("Rank/Panel_HelpTips"));
     EXPECT_TRUE(static_cast<bool>(UIUpdate::Instance().RedrawRow(RankLogic::kUpdateRow).call));
     EXPECT_EQ(UIUpdate::Instance().RedrawRow(RankLogic::kUpdateRow).ui, eUI_Rank);
+}
+
+TEST_F(RankLogicTest, TheAmbientLightIsWhiteWhileShown) {
+    stage::SceneNode* node = stage::World::GetInstance().CreateNode("GameMainLight");
+    GlobleConfig::s_MainLight = stage::ComponentRef(node->AddComponent<stage::LightSource>());
+    stage::SceneLook& look = stage::SceneLook::GetInstance();
+    look.ambientLight = stage::Colour{0.3f, 0.2f, 0.1f, 1.0f};
+    Towers({1});
+    screen.SetVisible(true);
+    EXPECT_FLOAT_EQ(look.ambientLight.g, 1.0f);
+    GlobleConfig::s_MainLight = {};
+}
+
+// The daily countdown runs over a day from reference time 40, the weekly
+// one over a week from reference time 46, with its days.
+TEST_F(RankLogicTest, TheOneSecondPassShowsTheDailyAndWeeklyCountdowns) {
+    auto clock = std::make_shared<logiccommontest::RecordingHost>();
+    LogicCommon::SetHost(clock);
+    const stage::DateTime now{2026, 12, 28, 15, 30, 0};
+    CServerTime& server = CServerTime::Instance();
+    server.m_NowRealServerTime = now;
+    server.m_NowServerTime = now;
+    server.m_bInit = true;
+    auto stamp = [](const stage::DateTime& t) { return stage::DateTime::FromServerTime(t).ToUnixTimeSeconds(); };
+    clock->stamps[40] = stamp(now.AddSeconds(-3600));
+    clock->stamps[46] = stamp(now.AddSeconds(-86400 - 60));
+    Towers({1});
+    screen.SetVisible(true);
+    EXPECT_EQ(Text("Rank/Label_RankTime"), "23:00:00");
+    EXPECT_EQ(Text("Rank/Label_RankWeekTime"), "5T113423:59:00");
+    clock->stamps[40] = stamp(now.AddSeconds(-3610));
+    UIUpdate::Instance().RefeashUI(true);
+    EXPECT_EQ(Text("Rank/Label_RankTime"), "22:59:50");
+    LogicCommon::SetHost(nullptr);
 }
 
 }  // namespace

@@ -291,7 +291,7 @@ void RankData::ResetData() {
 
 void RankData::Reset() {
     ResetData();
-    const RankLogic* screen = RankLogic::GetInstance();
-    if (screen == nullptr || !const_cast<RankLogic*>(screen)->IsShow()) return;
+    RankLogic* screen = RankLogic::GetInstance();
+    if (screen == nullptr || !screen->IsShow()) return;
     CheckTop(screen->ShowType(), screen->SkillType(), screen->SectType());
 }

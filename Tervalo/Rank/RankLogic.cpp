@@ -146,18 +146,26 @@ void RankLogic::InitData() {
         {NodeOf(v->GetButton_CloseTipsObject()), [this](stage::SceneNode* o) { Button_CloseTipsOnButtonClick(o); }},
         {NodeOf(v->GetButton_CloseAllObject()), [this](stage::SceneNode* o) { Button_CloseAllOnButtonClick(o); }},
     };
-    for (std::size_t i = 0; i < kSects.size(); ++i) {
-        const auto sect = static_cast<std::int32_t>(i + 1);
-        buttons.push_back({NodeOf((v->*kSects[i])()), [this, sect](stage::SceneNode*) { SectlOnCheckBoxChecked(sect); }});
-    }
-    for (std::size_t i = 0; i < kSkills.size(); ++i) {
-        const auto type = static_cast<std::int32_t>(i + 1);
-        buttons.push_back({NodeOf((v->*kSkills[i])()), [this, type](stage::SceneNode*) { SkillOnButtonClick(type); }});
-    }
-    for (ButtonGetter pattern : {&RankUI::GetRankInfoItemObject, &RankUI::GetXiuWeiRankInfoItemObject,
-                                 &RankUI::GetLevelRankInfoItemObject, &RankUI::GetLayerRankInfoItemObject}) {
-        buttons.push_back({NodeOf((v->*pattern)()), [this](stage::SceneNode* o) { RankInfoItemOnButtonClick(o); }});
-    }
+    using Handler = void (RankLogic::*)(stage::SceneNode*);
+    static constexpr std::array<Handler, 7> kSectHandlers{
+        &RankLogic::Sectl_1OnCheckBoxChecked, &RankLogic::Sectl_2OnCheckBoxChecked,
+        &RankLogic::Sectl_3OnCheckBoxChecked, &RankLogic::Sectl_4OnCheckBoxChecked,
+        &RankLogic::Sectl_5OnCheckBoxChecked, &RankLogic::Sectl_6OnCheckBoxChecked,
+        &RankLogic::Sectl_7OnCheckBoxChecked};
+    static constexpr std::array<Handler, 7> kSkillHandlers{
+        &RankLogic::Skill_BojiOnButtonClick,     &RankLogic::Skill_KnifeOnButtonClick,
+        &RankLogic::Skill_GunOnButtonClick,      &RankLogic::Skill_SwordOnButtonClick,
+        &RankLogic::Skill_QingGongOnButtonClick, &RankLogic::Skill_NeiGongOnButtonClick,
+        &RankLogic::Skill_QiOnButtonClick};
+    auto add = [this, &buttons](stage::SceneNode* node, Handler handler) {
+        buttons.push_back({node, [this, handler](stage::SceneNode* o) { (this->*handler)(o); }});
+    };
+    for (std::size_t i = 0; i < kSects.size(); ++i) add(NodeOf((v->*kSects[i])()), kSectHandlers[i]);
+    for (std::size_t i = 0; i < kSkills.size(); ++i) add(NodeOf((v->*kSkills[i])()), kSkillHandlers[i]);
+    add(NodeOf(v->GetRankInfoItemObject()), &RankLogic::RankInfoItemOnButtonClick);
+    add(NodeOf(v->GetXiuWeiRankInfoItemObject()), &RankLogic::XiuWeiRankInfoItemOnButtonClick);
+    add(NodeOf(v->GetLevelRankInfoItemObject()), &RankLogic::LevelRankInfoItemOnButtonClick);
+    add(NodeOf(v->GetLayerRankInfoItemObject()), &RankLogic::LayerRankInfoItemOnButtonClick);
     RegisterButtons(buttons);
     WidgetNodes::SetActive(NodeOf(v->GetButton_HelpObject()), false);
     for (stage::SceneNode* node :

@@ -67,14 +67,33 @@ public:
     void Button_XiuWeiOnCheckBoxChecked(stage::SceneNode* obj);
     void Button_LevelOnCheckBoxChecked(stage::SceneNode* obj);
     void Button_MapLayerOnCheckBoxChecked(stage::SceneNode* obj);
+    // A sect toggle (1..7) and a cultivation toggle (type 1..7).
     void SectlOnCheckBoxChecked(std::int32_t eSect);
     void SkillOnButtonClick(std::int32_t eSkillType);
+    void Sectl_1OnCheckBoxChecked(stage::SceneNode*) { SectlOnCheckBoxChecked(1); }
+    void Sectl_2OnCheckBoxChecked(stage::SceneNode*) { SectlOnCheckBoxChecked(2); }
+    void Sectl_3OnCheckBoxChecked(stage::SceneNode*) { SectlOnCheckBoxChecked(3); }
+    void Sectl_4OnCheckBoxChecked(stage::SceneNode*) { SectlOnCheckBoxChecked(4); }
+    void Sectl_5OnCheckBoxChecked(stage::SceneNode*) { SectlOnCheckBoxChecked(5); }
+    void Sectl_6OnCheckBoxChecked(stage::SceneNode*) { SectlOnCheckBoxChecked(6); }
+    void Sectl_7OnCheckBoxChecked(stage::SceneNode*) { SectlOnCheckBoxChecked(7); }
+    void Skill_BojiOnButtonClick(stage::SceneNode*) { SkillOnButtonClick(1); }
+    void Skill_KnifeOnButtonClick(stage::SceneNode*) { SkillOnButtonClick(2); }
+    void Skill_GunOnButtonClick(stage::SceneNode*) { SkillOnButtonClick(3); }
+    void Skill_SwordOnButtonClick(stage::SceneNode*) { SkillOnButtonClick(4); }
+    void Skill_QingGongOnButtonClick(stage::SceneNode*) { SkillOnButtonClick(5); }
+    void Skill_NeiGongOnButtonClick(stage::SceneNode*) { SkillOnButtonClick(6); }
+    void Skill_QiOnButtonClick(stage::SceneNode*) { SkillOnButtonClick(7); }
     void Button_RewardOnButtonClick(stage::SceneNode*) { TryGetReward(); }
     void Button_WeekRewardOnButtonClick(stage::SceneNode*) { TryGetReward(); }
     void Button_HelpOnButtonClick(stage::SceneNode*) { ShowHelpInfo(true); }
     void Button_CloseTipsOnButtonClick(stage::SceneNode*) { ShowHelpInfo(false); }
     void Button_CloseAllOnButtonClick(stage::SceneNode* obj);
+    // The row templates' clicks do nothing.
     void RankInfoItemOnButtonClick(stage::SceneNode*) {}
+    void XiuWeiRankInfoItemOnButtonClick(stage::SceneNode*) {}
+    void LevelRankInfoItemOnButtonClick(stage::SceneNode*) {}
+    void LayerRankInfoItemOnButtonClick(stage::SceneNode*) {}
     // The equipment of the first player's card; no widget is wired to them.
     void HeroEquip_WeaponOnButtonClick(stage::SceneNode* obj);
     void HeroEquip_ArmourOnButtonClick(stage::SceneNode* obj);

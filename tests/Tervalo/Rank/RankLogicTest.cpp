@@ -209,7 +209,7 @@ TEST_F(RankLogicTest, AShorterListKeepsTheSurplusRowsHidden) {
     EXPECT_EQ(Rows(kLevelGrid), (std::vector<std::string>{"7", "8", "-3", "-4"}));
 }
 
-TEST_F(RankLogicTest, HelpCloseLightAndTheUpdaterRows) {
+TEST_F(RankLogicTest, TheHelpPanelAndTheUpdaterRows) {
     Towers({1});
     screen.SetVisible(true);
     EXPECT_FALSE(Shown("Rank/Button_Help"));

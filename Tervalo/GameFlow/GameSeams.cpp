@@ -50,6 +50,7 @@
 #include "Tervalo/PlayerData/MapStateSeams.h"
 #include "Tervalo/PlayerData/RWCharDataSeams.h"
 #include "Tervalo/Purchase/PurchaseHost.h"
+#include "Tervalo/Rank/RankHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/SkinHost.h"
@@ -107,6 +108,7 @@ void Network(SeamRegistry& r) {
     r.AddWaiting("WorldNetHost.ResetNpcShop", "the shop purchases");
     r.AddWaiting("WorldNetHost.InitGiftData/ClearGiftData/ToggleLevelReward", "the level-gift data and screen");
     r.AddWaiting("WorldNetHost.AckDelAccount/AckDelRole", "the settings screen");
+    AddHostSeam<RankHost>(r, "RankHost", "the quest manager's counters and the item tips screen");
     r.Add("MsgOwnActions.PurchaseReport", "the recharge screen (shops and VIP)", [] { return MsgOwnActions::HasPurchaseReport(); });
     r.Add("MsgOwnActions.ShowReview", "the review prompt", [] { return MsgOwnActions::HasShowReview(); });
     r.Add("MsgOwnActions.ParsedAdsData", "the settings screen's adverts",

@@ -24,6 +24,7 @@
 #include "Tervalo/GameFlow/FogOfWarHost.h"
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Rank/RankNet.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/GameFlow/GameBackDownLoadHost.h"
@@ -122,6 +123,7 @@ void GameServices::Install() {
     LogicCommonNet::InstallReplies();
     WorldMapNet::InstallReplies();
     PetNet::InstallReplies();
+    RankNet::Install();
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());

@@ -1,0 +1,145 @@
+#pragma once
+// The rankings' tests share: the ranking screen on its document, a
+// recording quest counter and item tips, the replies routed as the server
+// sends them, and the ranking requests queued.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Stage/ui/AtlasLibrary.h"
+#include "Stage/ui/SpriteAtlas.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Messages/Msg_C_S_ReqTop.h"
+#include "Tervalo/Messages/Msg_C_S_ReqTopRankReward.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/NetworkHelper.h"
+#include "Tervalo/Rank/RankData.h"
+#include "Tervalo/Rank/RankHost.h"
+#include "Tervalo/Rank/RankLogic.h"
+#include "Tervalo/Rank/RankNet.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/Account/AccountTestSupport.h"
+#include "tests/Tervalo/Messages/BodyFixtures.h"
+
+namespace ranktest {
+
+class RecordingRankHost : public RankHost {
+public:
+    std::int32_t GetQuestCount(std::int32_t nQuestID) override {
+        asked.push_back(nQuestID);
+        return count;
+    }
+    void RefeashItemInfo(const CCharItem& item, std::int32_t eShowType, bool bReset, bool bShowStoreItem) override {
+        std::string s = "type " + std::to_string(eShowType) + " item " + std::to_string(item.m_nItemID) + " q " +
+                        std::to_string(item.m_nQuality) + " lv " + std::to_string(item.m_nQiangHuaLevel);
+        for (const CItemProperty& p : item.lstBasePro)
+            s += " base " + std::to_string(p.GetProType()) + ":" + std::to_string(p.GetProValue()) + ":" +
+                 std::to_string(p.GetProValueMax());
+        for (const CItemProperty& p : item.lstRandPro)
+            s += " rand " + std::to_string(p.GetProType()) + ":" + std::to_string(p.GetProValue()) + ":" +
+                 std::to_string(p.GetProValueMax());
+        for (std::int32_t h : item.lstHole) s += " hole " + std::to_string(h);
+        s += bReset ? " reset" : "";
+        s += bShowStoreItem ? " store" : "";
+        tips.push_back(s);
+    }
+    std::int32_t count = 0;
+    std::vector<std::int32_t> asked;
+    std::vector<std::string> tips;
+};
+
+class RankFixture : public accounttest::AccountFixture {
+protected:
+    void SetUp() override {
+        AccountFixture::SetUp();
+        Strings({343, 704, 705, 706, 707, 708, 709, 710, 711, 712, 721, 1134, 1136});
+        CommonXML::ResetInstance();
+        MsgMgrInstance::ResetInstance();
+        NetworkHelper::InstallCallBacks();
+        JasonMsgRouter::ResetInstance();
+        UIUpdate::ResetInstance();
+        RankData::ResetInstance();
+        RankNet::ResetInstance();
+        RankNet::Install();
+        HostSlot<RankHost>::Set(rankHost);
+        auto atlas = std::make_shared<stage::SpriteAtlas>("Rank");
+        for (int i = 1; i <= 3; ++i) {
+            atlas->AddSprite(stage::SpriteAtlas::Sprite{.name = "RankNum" + std::to_string(i),
+                                                        .width = 30 + i,
+                                                        .height = 20,
+                                                        .paddingLeft = 2,
+                                                        .paddingBottom = 1,
+                                                        .paddingRight = 3,
+                                                        .paddingTop = 4});
+        }
+        stage::AtlasLibrary::GetInstance().Add(atlas);
+        Load(screen, "Rank");
+        screen.SetVisible(false);
+    }
+    void TearDown() override {
+        HostSlot<RankHost>::Set(nullptr);
+        RankNet::ResetInstance();
+        RankData::ResetInstance();
+        CommonXML::ResetInstance();
+        MsgMgrInstance::ResetInstance();
+        JasonMsgRouter::ResetInstance();
+        UIUpdate::ResetInstance();
+        AccountFixture::TearDown();
+    }
+    static RankData& Data() { return RankData::GetInstance(); }
+    // The ranking requests queued, as "143 <nTopIndex> <nSectIndex>" or
+    // "203 ...", in order.
+    static std::vector<std::string> Sent() {
+        std::vector<std::string> out;
+        for (MsgBase* m : QueuedMsgs()) {
+            if (auto* r = dynamic_cast<Msg_C_S_ReqTop*>(m))
+                out.push_back("143 " + std::to_string(r->nTopIndex) + " " + std::to_string(r->nSectIndex));
+            if (auto* r = dynamic_cast<Msg_C_S_ReqTopRankReward*>(m))
+                out.push_back("203 " + std::to_string(r->nTopIndex) + " " + std::to_string(r->nSectIndex));
+        }
+        return out;
+    }
+    static void ClearSent() { MsgMgrInstance::GetInstance().m_lstMsg.Clear(); }
+    template <class M>
+    static void Route(M& reply) {
+        JasonMsgRouter::Instance().ProcessJasonMsg(reply);
+    }
+    template <class Entry>
+    static Entry At(std::int32_t nRanking, const std::string& name, std::int32_t value = 0) {
+        Entry e;
+        e.nRanking = nRanking;
+        e.nAccountID = 1000 + nRanking;
+        e.szPlayerName = stage::NullableString(name);
+        if constexpr (requires { e.nValue; }) e.nValue = value;
+        if constexpr (requires { e.nLev; }) e.nLev = value;
+        if constexpr (requires { e.nLayer; }) e.nLayer = value * 10;
+        return e;
+    }
+    static STopCharData Card(std::int32_t nAccountID) {
+        STopCharData c;
+        c.nAccountID = nAccountID;
+        c.szCharName = stage::NullableString("first");
+        return c;
+    }
+    // The rows of a grid, shown or not, as "<name>" or "-<name>" when hidden.
+    std::vector<std::string> Rows(const std::string& grid) const {
+        std::vector<std::string> out;
+        stage::SceneNode* g = Node("Rank/" + grid);
+        if (g == nullptr) return {"<no grid>"};
+        for (std::size_t i = 0; i < g->ChildCount(); ++i)
+            out.push_back((g->Child(i)->ActiveSelf() ? "" : "-") + g->Child(i)->Name());
+        return out;
+    }
+
+    std::shared_ptr<RecordingRankHost> rankHost = std::make_shared<RecordingRankHost>();
+    RankLogic screen;
+};
+
+}  // namespace ranktest

@@ -50,6 +50,7 @@
 #include "Tervalo/PlayerData/RWCharDataSeams.h"
 #include "Tervalo/Purchase/PurchaseHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
+#include "Tervalo/Town/THouseScreensHost.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/SkinHost.h"
 #include "Tervalo/UI/UICommonHost.h"
@@ -162,6 +163,8 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<WorldMapScreenHost>(r, "WorldMapScreenHost",
                                     "the hero search screen, the help window and the item tips");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
+    AddHostSeam<THouseScreensHost>(r, "THouseScreensHost",
+                                   "the dig screen, the box opening screen, the treasure bag and the big minimap");
     using Step = GameStateSteps::Step;
     struct StepSeam {
         Step step;

@@ -13,6 +13,8 @@
 #include "Tervalo/GameFlow/GameVerifyPlatform.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
+#include "Tervalo/Town/MainTreasureNet.h"
+#include "Tervalo/Town/THouseData.h"
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
@@ -27,6 +29,9 @@ void GameServices::InstallScreenHosts() {
     HostSlot<IVerifyPlatform>::Set(std::make_shared<GameVerifyPlatform>());
     HostSlot<FennicCallBackHost>::Set(std::make_shared<GameFennicCallBackHost>());
     InstallHudSteps();
+    // The treasure house: its replies, and its made-up players on entry.
+    MainTreasureNet::Install();
+    THouseData::InstallEnterStep(GameLogicManager::GetInstance().Steps());
 }
 
 // The main town HUD's steps of the logic hub's state switch.

@@ -8,6 +8,7 @@
 #include "Tervalo/Creatures/UISceneCreatureStateCtrl.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/HUD/UIHUDConfig.h"
+#include "Tervalo/Town/SortItemCtrl.h"
 #include "Tervalo/UI/CenterEffectUI.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/ShowItemCtrl.h"
@@ -51,6 +52,7 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<UICustomWrapContent>("UICustomWrapContent");
     factory.RegisterIfAbsent<Btn_buffCtrl>("Btn_buffCtrl");
     factory.RegisterIfAbsent<NeedMaterialItemCtrl>("NeedMaterialItemCtrl");
+    factory.RegisterIfAbsent<SortItemCtrl>("SortItemCtrl");
     EventNotify::InstallForwarder();
 }
 

@@ -8,6 +8,7 @@
 #include "Tervalo/Creatures/UISceneCreatureStateCtrl.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/HUD/UIHUDConfig.h"
+#include "Tervalo/Town/ExchangeItemCtrl.h"
 #include "Tervalo/Town/SortItemCtrl.h"
 #include "Tervalo/UI/CenterEffectUI.h"
 #include "Tervalo/UI/EventNotify.h"
@@ -52,6 +53,7 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<UICustomWrapContent>("UICustomWrapContent");
     factory.RegisterIfAbsent<Btn_buffCtrl>("Btn_buffCtrl");
     factory.RegisterIfAbsent<NeedMaterialItemCtrl>("NeedMaterialItemCtrl");
+    factory.RegisterIfAbsent<ExchangeItemCtrl>("ExchangeItemCtrl");
     factory.RegisterIfAbsent<SortItemCtrl>("SortItemCtrl");
     EventNotify::InstallForwarder();
 }

@@ -164,7 +164,7 @@ void Flow(SeamRegistry& r) {
                                     "the hero search screen, the help window and the item tips");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     AddHostSeam<THouseScreensHost>(r, "THouseScreensHost",
-                                   "the dig screen, the box opening screen, the treasure bag and the big minimap");
+                                   "the dig screen, the box opening screen and the big minimap");
     using Step = GameStateSteps::Step;
     struct StepSeam {
         Step step;

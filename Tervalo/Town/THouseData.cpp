@@ -16,6 +16,7 @@
 #include "Tervalo/Town/CTreasureHouseData.h"
 #include "Tervalo/Town/MainTreasureNet.h"
 #include "Tervalo/Town/THouseScreensHost.h"
+#include "Tervalo/Town/TreasureBagLogic.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CTreasureHouseBoxItemTable.h"
 #include "Utilites/Core/HostSlot.h"
@@ -276,7 +277,7 @@ void THouseData::AckTHouseOpe_ExChangeSpeItem(const Msg_S_C_AckTHouseOpe& msg) {
         ShowFailTip(msg);
         return;
     }
-    Screens().CloseBagSingleItem();
+    if (TreasureBagLogic* bag = TreasureBagLogic::GetInstance()) bag->Button_CloseSingleOnButtonClick(nullptr);
 }
 
 void THouseData::AckTHouseOpe_MoveItem(const Msg_S_C_AckTHouseOpe& msg) { AckTHouseOpe_ExChangeSpeItem(msg); }

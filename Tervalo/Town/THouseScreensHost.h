@@ -1,8 +1,8 @@
 #pragma once
 // What the treasure-house replies and client state ask of the screens that
 // show them: the dig screen's new boxes and bulletin ticker, the box
-// opening screen's result, the bag screen's single-item panel and the big
-// minimap's treasure-house sound switch. The base does nothing and keeps
+// opening screen's result and the big minimap's treasure-house sound
+// switch. The base does nothing and keeps
 // the sound on; the screens fill it in as they come.
 
 #include <array>
@@ -27,9 +27,6 @@ public:
         (void)bAutoOver;
     }
     virtual void CloseResult() {}
-    // The bag screen's single-item panel, closed after a successful
-    // exchange or take-out.
-    virtual void CloseBagSingleItem() {}
     // The big minimap's switch: true turns the treasure-house sounds off.
     virtual bool IsCloseTHouseSound() { return false; }
 };

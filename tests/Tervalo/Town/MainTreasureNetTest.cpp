@@ -145,12 +145,7 @@ TEST_F(MainTreasureNetTest, OperationsThatChangeTheRecordWhateverTheResult) {
     EXPECT_EQ(Record().vBoxCount[0], 2);
 }
 
-TEST_F(MainTreasureNetTest, BagSuccessClosesItsPanelAndAFailedOpenClosesTheShownResult) {
-    Ack(0, eTHOT_ExChangeAll);
-    Ack(0, eTHOT_GetOne);
-    Ack(1, eTHOT_GetAll);
-    EXPECT_EQ(screens->log, (std::vector<std::string>{"CloseBagSingleItem", "CloseBagSingleItem"}));
-    screens->log.clear();
+TEST_F(MainTreasureNetTest, AFailedOpenClosesTheResultOnlyWhileTheBoxScreenIsShown) {
     Ack(16, eTHOT_Open);
     EXPECT_TRUE(screens->log.empty()) << "the box screen is hidden";
     screens->boxShown = true;

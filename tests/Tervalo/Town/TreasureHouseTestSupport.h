@@ -83,7 +83,6 @@ public:
         opened.push_back({item, index, bAutoOver});
     }
     void CloseResult() override { log.push_back("CloseResult"); }
-    void CloseBagSingleItem() override { log.push_back("CloseBagSingleItem"); }
     bool IsCloseTHouseSound() override { return soundOff; }
 
     struct Opened {

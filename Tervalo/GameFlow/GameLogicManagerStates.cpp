@@ -9,13 +9,11 @@
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/Messages/Msg_C_S_ReqTHouseOpe.h"
+#include "Tervalo/Town/MainTreasureNet.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/Logic.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Logging/DebugCustom.h"
-#include "Utilites/Net/MsgMgr.h"
-#include "Utilites/Net/NetworkUtility.h"
 
 namespace {
 
@@ -129,15 +127,8 @@ void GameLogicManager::OpenTreasureHouse(bool bTreasureHouse) {
     m_steps.Run(Step::ShowPetAndChampion);
 }
 
-// MainTreasureNet.ReqTHouseOpe(eTHOT_ReqData, 0): the treasure house's data.
-void GameLogicManager::ReqTHouseData() {
-    std::unique_ptr<Msg_C_S_ReqTHouseOpe> msg =
-        NetworkUtility::CreateMsg<Msg_C_S_ReqTHouseOpe>(Msg_C_S_ReqTHouseOpe::kMsgType);
-    if (!msg) return;
-    msg->nOpe = 0;
-    msg->nValue = 0;
-    MsgMgr::GetInstance().InsertMsg(std::move(msg));
-}
+// The treasure house's data, before its screens open.
+void GameLogicManager::ReqTHouseData() { MainTreasureNet::Instance().ReqTHouseOpe(eTHOT_ReqData, 0); }
 
 void GameLogicManager::PlaceMainRole(bool bGame) {
     if (!GameMain::Host().HasMainRole()) return;

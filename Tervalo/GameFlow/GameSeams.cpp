@@ -52,6 +52,7 @@
 #include "Tervalo/Purchase/PurchaseHost.h"
 #include "Tervalo/Rank/RankHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
+#include "Tervalo/Town/THouseScreensHost.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/SkinHost.h"
 #include "Tervalo/UI/UICommonHost.h"
@@ -168,6 +169,10 @@ void Flow(SeamRegistry& r) {
                                     "the battle result screen, the map plots, the formation screen, the hero photo "
                                     "and the settings screen's advert flow");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
+    AddHostSeam<THouseScreensHost>(r, "THouseScreensHost", "the big minimap's treasure-house sound");
+    r.AddWaiting("THouseScreensHost.UpdateBoxModel/CheckFullBullTips/CheckShowBull/IsBoxScreenShown/OpenResult/"
+                 "CloseResult",
+                 "the dig screen and the box opening screen");
     using Step = GameStateSteps::Step;
     struct StepSeam {
         Step step;

@@ -9,11 +9,15 @@
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameSkinHost.h"
 #include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
+#include "Tervalo/GameFlow/GameTHouseScreensHost.h"
 #include "Tervalo/GameFlow/GameUICommonHost.h"
 #include "Tervalo/GameFlow/GameVerifyPlatform.h"
 #include "Tervalo/GameFlow/GameWorldMapScreenHost.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
+#include "Tervalo/Town/MainTreasureNet.h"
+#include "Tervalo/Town/THouseData.h"
+#include "Tervalo/Town/THouseScreensHost.h"
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
@@ -30,7 +34,11 @@ void GameServices::InstallScreenHosts() {
     HostSlot<IVerifyPlatform>::Set(std::make_shared<GameVerifyPlatform>());
     HostSlot<FennicCallBackHost>::Set(std::make_shared<GameFennicCallBackHost>());
     WorldMapScreenHostSlot::Set(std::make_shared<GameWorldMapScreenHost>());
+    HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
     InstallHudSteps();
+    // The treasure house: its replies, and its made-up players on entry.
+    MainTreasureNet::Install();
+    THouseData::InstallEnterStep(GameLogicManager::GetInstance().Steps());
 }
 
 // The HUDs' steps of the logic hub's state switch.

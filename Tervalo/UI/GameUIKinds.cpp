@@ -9,6 +9,8 @@
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/HUD/UIHUDConfig.h"
 #include "Tervalo/Rank/RankInfoItemCtrl.h"
+#include "Tervalo/Town/ExchangeItemCtrl.h"
+#include "Tervalo/Town/SortItemCtrl.h"
 #include "Tervalo/UI/CenterEffectUI.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/ShowItemCtrl.h"
@@ -54,6 +56,8 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<NeedMaterialItemCtrl>("NeedMaterialItemCtrl");
     factory.RegisterIfAbsent<RankInfoItemCtrl>("RankInfoItemCtrl");
     factory.RegisterIfAbsent<RankItemCtrl>("RankItemCtrl");
+    factory.RegisterIfAbsent<ExchangeItemCtrl>("ExchangeItemCtrl");
+    factory.RegisterIfAbsent<SortItemCtrl>("SortItemCtrl");
     EventNotify::InstallForwarder();
 }
 

@@ -16,8 +16,12 @@
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
+#include "Tervalo/Town/THouseData.h"
 #include "TervaloUtil/Tables/CFormularTable.h"
 #include "TervaloUtil/Tables/CFormularTableFixture.h"
+#include "TervaloUtil/Tables/CHeroTable.h"
+#include "TervaloUtil/Tables/CHeroTableFixture.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
 
 namespace {
 
@@ -170,6 +174,19 @@ TEST_F(GameLogicManagerTest, EachStateSwapsItsScreensAndRunsItsStepsInOrder) {
     ASSERT_NE(req, nullptr);
     EXPECT_EQ(req->nOpe, 0);
     EXPECT_EQ(req->nValue, 0);
+}
+
+TEST_F(GameLogicManagerTest, TheTreasureHousesStepMakesItsPlayersOnceItsDataIsAskedFor) {
+    NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+    tablefixture::Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "1"}, {"m_nResID", "9001"}}});
+    BuildScreens();
+    InstallRecorders();
+    THouseData::InstallEnterStep(Hub().Steps());
+    Hub().SwitchGameStateUI(GameMain::eTreasureHouse);
+    EXPECT_EQ(THouseData::Instance().GetPlayerData().size(), 20u);
+    EXPECT_EQ(MsgMgrInstance::GetInstance().m_lstMsg.Count(), 1) << "one request for the data";
+    THouseData::ResetInstance();
+    CHeroTable::m_instance = nullptr;
 }
 
 TEST_F(GameLogicManagerTest, LoginShowsItsScreenBetweenItsLogsAndTheOtherStatesOnlyClose) {

@@ -9,6 +9,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/Skills/CSecretActiveInfo.h"
@@ -61,12 +62,6 @@ float StarFactorOf(std::int32_t quality, std::int32_t star, std::int32_t e) {
     if (!row) return 0.0f;
     const float f = StarFactor(*row, e);
     return f > 0.0f ? f : 0.0f;
-}
-
-// The base attribute of a percentage attribute (19..26); others stay.
-std::int32_t ProIndexByPerIndex(std::int32_t k) {
-    static constexpr std::int32_t kBase[] = {5, 16, 4, 3, 6, 7, 14, 1};
-    return k >= 19 && k <= 26 ? kBase[k - 19] : k;
 }
 
 std::int32_t MapValue(const CHero::AttrMap& map, std::int32_t key) {
@@ -346,7 +341,7 @@ std::unique_ptr<CHero::AttrMap> CHero::GetAddTrickProInfo(std::int64_t nSkillID,
         } else if (k < 19) {
             value = trick.nAttrValue;
         } else {
-            k = ProIndexByPerIndex(k);
+            k = LogicCommon::GetProIndexByPerIndex(k);
             const std::int32_t add =
                 stage::FloatToInt32(CFormula::Formular_SkillProAdd(0, learnt->GetSkillLv(), skill->fChengZhangMod, k, 0, 0));
             value = add * trick.nAttrValue / 1000;

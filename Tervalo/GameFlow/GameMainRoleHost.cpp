@@ -16,12 +16,15 @@
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/FlyColliderCtrl.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
 
 void GameMainRoleHost::ReqSynCharPos(bool bForce) { GameMainNet::Instance().ReqSynCharPos(bForce); }
+
+bool GameMainRoleHost::IsTournFight() { return TournData::Instance().IsTournFight(); }
 
 void GameMainRoleHost::ReqSynCharLastPos() { GameMainNet::Instance().ReqSynCharLastPos(); }
 

@@ -43,6 +43,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/Pets/PetScreensHost.h"
+#include "Tervalo/Tourn/TournHost.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
 #include "Tervalo/PlayerData/AutoSceneSeams.h"
 #include "Tervalo/PlayerData/CharInfoHost.h"
@@ -163,6 +164,7 @@ void Flow(SeamRegistry& r) {
     r.AddWaiting("WorldMapScreenHost.ShowSearch/ShowExporeMapID/ShowItemDetail",
                  "the hero search screen and the item tips");
     AddHostSeam<PetScreensHost>(r, "PetScreensHost", "the pet screen and the pet map");
+    AddHostSeam<TournHost>(r, "TournHost", "the tournament screen and the battle set-up");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     using Step = GameStateSteps::Step;
     struct StepSeam {
@@ -241,7 +243,7 @@ void FightWaiting(SeamRegistry& r) {
         const char* filler;
     };
     static constexpr Waiting kWaiting[] = {
-        // IsBeFight, IsTournFight, IsCartFight, IsWaitServerResult, NeedFightVersify, AddVerifyMonster,
+        // IsBeFight, IsCartFight, IsWaitServerResult, NeedFightVersify, AddVerifyMonster,
         // IsCanServerFight, ServerFightCheckNextAttack, AddDieHero, ArenaCheckNextAttack
         {"MonsterHost.FightManagers", "the fight managers"},
         {"MonsterHost.CheckStartFightTime", "the battle set-up"},

@@ -43,6 +43,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/Pets/PetScreensHost.h"
+#include "Tervalo/Tourn/TournHeroPosHost.h"
 #include "Tervalo/Tourn/TournHost.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
 #include "Tervalo/PlayerData/AutoSceneSeams.h"
@@ -165,6 +166,7 @@ void Flow(SeamRegistry& r) {
                  "the hero search screen and the item tips");
     AddHostSeam<PetScreensHost>(r, "PetScreensHost", "the pet screen and the pet map");
     AddHostSeam<TournHost>(r, "TournHost", "the tournament screen and the battle set-up");
+    AddHostSeam<TournHeroPosHost>(r, "TournHeroPosHost", "the roster and its hero cells");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     using Step = GameStateSteps::Step;
     struct StepSeam {

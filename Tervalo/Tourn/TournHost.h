@@ -2,8 +2,7 @@
 // What the tournament's state and replies ask of the parts that come later:
 // the battle set-up's fight time limit (GameMain.FightLimitTime), the
 // tournament screen's entry and game views, its challenge panel and its
-// pending fight (TournamentLogic), and the formation screen's rebuild after
-// a new formation. The base does nothing and answers "hidden"; the game
+// pending fight (TournamentLogic). The base does nothing and answers "hidden"; the game
 // installs the screens' answers (TournHostSlot::Set), tests a recorder.
 
 #include <cstdint>
@@ -27,9 +26,6 @@ public:
     // The fight the server computed, kept until the countdown of nSeconds ends.
     virtual void SetPendingFight(const SArenaFightDataEx& /*sData*/, bool /*bBeFight*/, std::int64_t /*nDstDBID*/,
                                  std::int32_t /*nSeconds*/) {}
-
-    // TournHeroPosLogic.Clear: selection dropped, places rebuilt from the record.
-    virtual void ClearHeroPos() {}
 };
 
 using TournHostSlot = HostSlot<TournHost>;

@@ -22,6 +22,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Tourn/TournData.h"
+#include "Tervalo/Tourn/TournHeroPosLogic.h"
 #include "Tervalo/Tourn/TournHost.h"
 #include "Tervalo/UI/UIUpdate.h"
 
@@ -184,7 +185,7 @@ bool TournNet::ProcessMsg(Msg_S_C_AckTournSetHeroPos& msg) {
         return true;
     }
     TournData::Instance().SetAllHeroPos(msg.sHero ? &*msg.sHero : nullptr);
-    Host().ClearHeroPos();
+    if (TournHeroPosLogic* screen = TournHeroPosLogic::GetInstance()) screen->Clear();
     Refresh();
     return true;
 }

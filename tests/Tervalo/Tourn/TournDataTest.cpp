@@ -86,6 +86,14 @@ TEST_F(TournDataTest, ThePhaseOfTheDayFollowsTheFourConfiguredTimesOnTheServersD
             EXPECT_EQ(data.GetTournTimeType(), eTournT_Join) << t;
         }
     }
+    // A time of day that does not exist fails its window tests, logged.
+    const STournCfg bad = Cfg(22, 0, 19, 30, 24, 0, 21, 0);
+    data.UseTournCfg(&bad);
+    SetNow(stage::DateTime(2031, 5, 17, 20, 30, 0));
+    EXPECT_FALSE(data.IsInRedayTime());
+    EXPECT_FALSE(data.IsInTournTime());
+    EXPECT_EQ(data.GetTournTimeType(), eTournT_End);
+
     data.UseTournCfg(nullptr);
     EXPECT_FALSE(data.IsInTournJoinTime());
     EXPECT_FALSE(data.IsInRedayTime());

@@ -164,7 +164,7 @@ TEST_F(TournNetTest, SuccessfulRepliesUpdateTheStateAndTheTournamentScreens) {
     Msg_S_C_Ack_TournTeam refused;
     refused.nResult = 4;
     Handle(refused);
-    EXPECT_EQ(tourn->log, (Log{"clear places"})) << "a refused team reply leaves the entry state";
+    EXPECT_TRUE(tourn->log.empty()) << "a refused team reply leaves the entry state";
     Msg_S_C_Ack_TournTeam team;
     team.lstMember = {Member(1, 3, 1), Member(2, 9, 2)};
     team.strJ2.emplace();
@@ -181,7 +181,7 @@ TEST_F(TournNetTest, SuccessfulRepliesUpdateTheStateAndTheTournamentScreens) {
     }
     ASSERT_EQ(TournData::Instance().ChallLst().size(), 1u);
     EXPECT_EQ(TournData::Instance().ChallLst()[0]->nDBID, 33) << "operation 3 replaced the list, 0 did not";
-    EXPECT_EQ(tourn->log, (Log{"clear places", "enter", "chall shown", "chall shown"}));
+    EXPECT_EQ(tourn->log, (Log{"enter", "chall shown", "chall shown"}));
 }
 
 TEST_F(TournNetTest, FightDataIsKeptOnlyByTheTournamentScreenInItsTournamentState) {

@@ -34,7 +34,6 @@ struct RecordingTournHost : TournHost {
     void SetPendingFight(const SArenaFightDataEx&, bool bBeFight, std::int64_t nDstDBID, std::int32_t n) override {
         log.push_back("fight " + std::to_string(bBeFight) + " " + std::to_string(nDstDBID) + " " + std::to_string(n));
     }
-    void ClearHeroPos() override { log.push_back("clear places"); }
     bool shown = false;
     bool entered = false;
     Log log;

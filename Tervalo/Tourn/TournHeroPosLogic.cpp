@@ -34,11 +34,6 @@ constexpr std::int32_t eEnumType_TournTip6 = 1212;
 
 TournHeroPosHost& Roster() { return TournHeroPosHostSlot::Get(); }
 
-void ShowTip(std::int32_t nText) {
-    const std::string text = LogicCommon::TableString(nText);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
-}
-
 stage::SceneNode* NodeOf(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
 
 }  // namespace
@@ -171,21 +166,21 @@ bool TournHeroPosLogic::CanAddFight(std::int64_t lOnlyID) {
     const std::int32_t nMax = MaxFightHero();
     const auto nCount = static_cast<std::int32_t>(list->size());
     if (nCount >= nMax) {
-        ShowTip(eEnumType_Hero_FightMax);
+        TournNet::ShowTip(eEnumType_Hero_FightMax);
         return false;
     }
     if (nCount < nMax - 1) return true;
     const std::shared_ptr<CHero> main = LogicCommon::Host().GetMainHero();
     const std::int64_t lMainID = main ? OnlyID(*main) : 0;
     if ((lMainID > 0 && data.IsFight(lMainID)) || lOnlyID == lMainID) return true;
-    ShowTip(eEnumType_MainHeroMustFight);
+    TournNet::ShowTip(eEnumType_MainHeroMustFight);
     return false;
 }
 
 void TournHeroPosLogic::ClickHeroPos(std::int32_t nPlace) {
     if (!IsPlace(nPlace)) return;
     if (m_bOnlySwapPos) {
-        ShowTip(eEnumType_TournTip6);
+        TournNet::ShowTip(eEnumType_TournTip6);
         UpdateHeroPos();
         return;
     }

@@ -72,12 +72,6 @@ std::int32_t Lookup(const std::array<ResultTip, N>& table, std::int32_t nResult,
     return it != table.end() ? it->nText : nOther;
 }
 
-void ShowTip(std::int32_t nText) {
-    if (nText == 0) return;
-    const std::string text = LogicCommon::TableString(nText);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
-}
-
 void Refresh() { UIUpdate::Instance().NeedUpdateUI(true); }
 
 // Releases the request lock when the handler leaves, on every path.
@@ -119,6 +113,12 @@ void TournNet::ReqTournSetHeroPos(std::int64_t lHeroOnlyID, std::int32_t nPos, b
     msg->nPosIndex = nPos;
     msg->bCancle = bCancel;
     worldnet::Send(std::move(msg));
+}
+
+void TournNet::ShowTip(std::int32_t nText) {
+    if (nText == 0) return;
+    const std::string text = LogicCommon::TableString(nText);
+    if (!text.empty()) LogicCommon::Host().ShowTips(text);
 }
 
 std::int32_t TournNet::TournDataTip(std::int32_t nResult) {

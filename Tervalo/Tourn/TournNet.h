@@ -41,6 +41,10 @@ public:
     static std::int32_t TournSetHeroPosTip(std::int32_t nResult);
     static std::int32_t TournChallTip(std::int32_t nResult, std::int32_t nOpe);
 
+    // A floating tip with a text of the string table; nothing for 0 or an
+    // empty text.
+    static void ShowTip(std::int32_t nText);
+
     // False for none (the lock is released all the same); true for every
     // message, also one it does not handle.
     bool ProcessMsg(MsgBase* msg);

@@ -128,8 +128,8 @@ TEST_F(TournHeroPosLogicTest, TheLastFreePlaceIsKeptForTheMainHeroAndAFullFormat
     screen.ClickHeroState(3, true);
     EXPECT_EQ(Selected(), 3);
     EXPECT_EQ(roster->log, (Log{"mark 3", "light HeroPosInfo2"})) << "its place is highlighted";
-    screen.ClickHeroState(3, true);
-    EXPECT_EQ(Selected(), 0) << "a second press deselects";
+    UIMessageManager::GetInstance().OnClick(screen.ShowHero().at(3).Get());
+    EXPECT_EQ(Selected(), 0) << "a second press on its head cell deselects";
 }
 
 TEST_F(TournHeroPosLogicTest, PressesOnPlacesSendTheOccupantOutOrTheSelectedHeroIn) {

@@ -6,12 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "Stage/scene/World.h"
+#include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CPhotoModels.h"
+#include "Tervalo/Creatures/GameHeroPhotoMgr.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "tests/Tervalo/Tourn/TournTestSupport.h"
+#include "TervaloUtil/Tables/CHeroTableFixture.h"
 #include "tests/Utilites/ExternalTool.h"
 
 namespace {
@@ -249,6 +254,41 @@ TEST_F(TournDataTest, ChallengesAreAskedOnlyInTheStartPhaseAgainstAnOpponentWith
     EXPECT_FALSE(data.GetChallTargetData(7));
     data.SetChallList(nullptr);
     EXPECT_TRUE(data.ChallLst().empty());
+}
+
+TEST_F(TournDataTest, TheChampionsPortraitIsRemadeOnlyForAModelOfAnotherResource) {
+    tablefixture::Install<CHeroTable, CHeroTableFixture>({
+        {{"m_nID", "21"}, {"m_strName", "Ace"}, {"m_nResID", "7"}},
+        {{"m_nID", "22"}, {"m_strName", "Bo"}, {"m_nResID", "7"}},
+        {{"m_nID", "23"}, {"m_strName", "Cy"}, {"m_nResID", "8"}},
+    });
+    GameHeroPhotoMgr::ResetInstance();
+    stage::WorldFixture fx;
+    stage::SceneNode* parent = stage::World::GetInstance().CreateNode("TopOne");
+    TournData& data = TournData::Instance();
+    auto champion = [&](std::int64_t dbid, std::int16_t heroId) {
+        auto top = std::make_shared<STournMemberInfo>();
+        top->nDBID = dbid;
+        top->nLevel = heroId;
+        data.SetTopOneData(top);
+        data.ShowHeroPhotoModel(parent, nullptr);
+        return data.HeroPhoto();
+    };
+    EXPECT_FALSE(champion(0, 21)) << "no portrait below id 1";
+    const auto first = champion(5, 21);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->HeroID(), 21);
+    EXPECT_EQ(champion(5, 22), first) << "the same resource keeps the model";
+    EXPECT_EQ(first->HeroID(), 22);
+    const auto third = champion(5, 23);
+    ASSERT_TRUE(third);
+    EXPECT_NE(third, first);
+    EXPECT_EQ(GameHeroPhotoMgr::GetInstance().Photos().size(), 1u);
+    data.SetTopOneData(nullptr);
+    data.ShowHeroPhotoModel(parent, nullptr);
+    EXPECT_FALSE(data.HeroPhoto());
+    EXPECT_TRUE(GameHeroPhotoMgr::GetInstance().Photos().empty());
+    GameHeroPhotoMgr::ResetInstance();
 }
 
 }  // namespace

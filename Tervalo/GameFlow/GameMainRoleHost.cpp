@@ -16,6 +16,7 @@
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/BoomBirthTipsLogic.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
@@ -25,6 +26,8 @@
 #include "Tervalo/World/TableCommonWorld.h"
 
 void GameMainRoleHost::ReqSynCharPos(bool bForce) { GameMainNet::Instance().ReqSynCharPos(bForce); }
+
+bool GameMainRoleHost::IsTournFight() { return TournData::Instance().IsTournFight(); }
 
 void GameMainRoleHost::ReqSynCharLastPos() { GameMainNet::Instance().ReqSynCharLastPos(); }
 

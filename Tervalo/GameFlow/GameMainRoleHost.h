@@ -4,10 +4,10 @@
 // logic hub's; the generated map's border objects are the scene manager's;
 // the quest and task counters are the ones the shared logic reads
 // (LogicCommon's host); the custom skills are cleared and loaded by the
-// custom-skill manager; the big minimap and the burst tip are their screens'.
-// The roster, the guide, the
+// custom-skill manager; the big minimap and the burst tip are their screens';
+// whether a tournament fight is on is the tournament state's. The guide, the
 // map plots, the chat commands, the server fights, the
-// exchange, the cart and tournament data and the settings screen
+// exchange, the cart data and the settings screen
 // belong to parts not built yet: until they land their questions keep the
 // base's answers.
 
@@ -17,6 +17,8 @@ class GameMainRoleHost : public MainRoleHost {
 public:
     void ReqSynCharPos(bool bForce) override;
     void ReqSynCharLastPos() override;
+    // The tournament state's answer.
+    bool IsTournFight() override;
     void RaiseStartBoom() override;
     std::int32_t CurMapID() override;
     void PlaySound(std::int32_t nSoundID) override;

@@ -12,6 +12,7 @@
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Pets/GamePetMgr.h"
+#include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Utilites/Core/HostSlot.h"
@@ -20,6 +21,8 @@ Fight* GameMonsterHost::Running() {
     const CreatureWorld& slots = CreatureWorld::Slots();
     return slots.runningFight ? slots.runningFight() : nullptr;
 }
+
+bool GameMonsterHost::IsTournFight() { return TournData::Instance().IsTournFight(); }
 
 void GameMonsterHost::CallBackByCountDown() { GameLogicManager::GetInstance().CallBackByCountDown(); }
 

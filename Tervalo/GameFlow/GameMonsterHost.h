@@ -9,7 +9,7 @@
 // town HUD.
 //
 // Left to the base until their parts land: the fight managers (arena
-// replay, tournament and cart fights, the awaited result, verification,
+// replay, cart fights, the awaited result, verification,
 // the server-computed fight with its next attacks and dead heroes, the
 // start-time check), the roster (heroes, their weapons, actions, levels,
 // deaths and arena set-up), the story's map plots, the battle screen's hero
@@ -25,6 +25,8 @@ public:
     static Fight* Running();
 
     Fight* RunningFight() override { return Running(); }
+    // The tournament state's answer.
+    bool IsTournFight() override;
     void CallBackByCountDown() override;
     void SetMapPointID(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nCountLimit, float x,
                        float z) override;

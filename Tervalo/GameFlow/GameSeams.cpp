@@ -43,6 +43,8 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/Pets/PetScreensHost.h"
+#include "Tervalo/Tourn/TournHeroPosHost.h"
+#include "Tervalo/Tourn/TournHost.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
 #include "Tervalo/PlayerData/AutoSceneSeams.h"
 #include "Tervalo/PlayerData/CharInfoHost.h"
@@ -168,6 +170,8 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<MainProbeLogicHost>(r, "MainProbeLogicHost",
                                     "the battle result screen, the map plots, the formation screen, the hero photo "
                                     "and the settings screen's advert flow");
+    AddHostSeam<TournHost>(r, "TournHost", "the tournament screen and the battle set-up");
+    AddHostSeam<TournHeroPosHost>(r, "TournHeroPosHost", "the roster and its hero cells");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     AddHostSeam<THouseScreensHost>(r, "THouseScreensHost", "the big minimap's treasure-house sound");
     r.AddWaiting("THouseScreensHost.UpdateBoxModel/CheckFullBullTips/CheckShowBull/IsBoxScreenShown/OpenResult/"
@@ -250,7 +254,7 @@ void FightWaiting(SeamRegistry& r) {
         const char* filler;
     };
     static constexpr Waiting kWaiting[] = {
-        // IsBeFight, IsTournFight, IsCartFight, IsWaitServerResult, NeedFightVersify, AddVerifyMonster,
+        // IsBeFight, IsCartFight, IsWaitServerResult, NeedFightVersify, AddVerifyMonster,
         // IsCanServerFight, ServerFightCheckNextAttack, AddDieHero, ArenaCheckNextAttack
         {"MonsterHost.FightManagers", "the fight managers"},
         {"MonsterHost.CheckStartFightTime", "the battle set-up"},

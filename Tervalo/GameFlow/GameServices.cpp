@@ -61,6 +61,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldMapNet.h"
 #include "Tervalo/Pets/PetNet.h"
+#include "Tervalo/Tourn/TournNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/PlayerData/RWCharDataSeams.h"
 #include "Tervalo/Purchase/Purchase.h"
@@ -124,6 +125,7 @@ void GameServices::Install() {
     WorldMapNet::InstallReplies();
     PetNet::InstallReplies();
     RankNet::Install();
+    TournNet::InstallReplies();
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());

@@ -2,6 +2,7 @@
 
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
@@ -28,6 +29,7 @@ void HubLandChangeHost::FillSceneMapPointRandom_Server(bool bResetPos) { Hub().F
 void HubLandChangeHost::UpdateSceneMapPoint(bool bFlag) { Hub().UpdateSceneMapPoint(bFlag); }
 void HubLandChangeHost::SaveAutoMapInfo() { Hub().SaveAutoMapInfo(); }
 void HubLandChangeHost::LoadSceneMapPointResource() { Hub().LoadSceneMapPointResource(); }
+bool HubLandChangeHost::IsTournFight() { return TournData::Instance().IsTournFight(); }
 bool HubLandChangeHost::IsAdventureMap() { return Hub().IsAdventureMap(); }
 void HubLandChangeHost::ChangeMapInfo(bool) { Hub().ChangeMapInfo(nullptr); }
 std::vector<SceneItemPoint>* HubLandChangeHost::BossDropItemPoints() { return &Hub().BossDropItemPoints(); }

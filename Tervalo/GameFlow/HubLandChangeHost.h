@@ -1,7 +1,8 @@
 #pragma once
 // The land change's questions of the logic hub, answered by the hub: the
 // generated map's points, its save record and fog record, the boss boxes
-// and the walkable tiles. Everything else keeps the base's answers.
+// and the walkable tiles; whether a tournament fight is on is the
+// tournament state's. Everything else keeps the base's answers.
 
 #include "Tervalo/GameFlow/LandChangeHost.h"
 
@@ -18,6 +19,8 @@ public:
     void SaveAutoMapInfo() override;
     void LoadSceneMapPointResource() override;
     bool IsAdventureMap() override;
+    // The tournament state's answer.
+    bool IsTournFight() override;
     // The hub takes the current map's record from the role's fog data.
     void ChangeMapInfo(bool bHasFogRecord) override;
     std::vector<SceneItemPoint>* BossDropItemPoints() override;

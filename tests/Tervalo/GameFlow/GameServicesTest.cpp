@@ -252,11 +252,11 @@ TEST_F(GameServicesTest, TheRoutersTableReachesTheServerClockAndLogsAnOwnerWitho
     EXPECT_EQ(CServerTime::Instance().GetServerTime().ToString("yyyy-MM-dd HH:mm:ss"), "2026-01-05 10:00:00");
 
     stage::LogCapture capture(false);
-    std::unique_ptr<MsgBase> unowned = NetworkMsg::GetMsgByType(1545);
+    std::unique_ptr<MsgBase> unowned = NetworkMsg::GetMsgByType(1341);
     ASSERT_NE(unowned, nullptr);
     unowned->Init(0);
     EXPECT_FALSE(JasonMsgRouter::Instance().ProcessJasonMsg(*unowned));
-    EXPECT_TRUE(capture.Contains(stage::LogLevel::Warning, "no handler installed for TournNet.ProcessMsg (reply 1545)"));
+    EXPECT_TRUE(capture.Contains(stage::LogLevel::Warning, "no handler installed for FundNet.ProcessMsg (reply 1341)"));
 }
 
 TEST_F(GameServicesTest, TheBackgroundDownloaderWaitsForTheHubAndTheRoleAndALocalNetwork) {

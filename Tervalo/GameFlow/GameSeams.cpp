@@ -43,6 +43,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/Pets/PetScreensHost.h"
+#include "Tervalo/Town/WineHouseHost.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
 #include "Tervalo/PlayerData/AutoSceneSeams.h"
 #include "Tervalo/PlayerData/CharInfoHost.h"
@@ -163,6 +164,7 @@ void Flow(SeamRegistry& r) {
     r.AddWaiting("WorldMapScreenHost.ShowSearch/ShowExporeMapID/ShowItemDetail",
                  "the hero search screen and the item tips");
     AddHostSeam<PetScreensHost>(r, "PetScreensHost", "the pet screen and the pet map");
+    AddHostSeam<WineHouseHost>(r, "WineHouseHost", "the roster's tavern slots, the hero detail screen and the shop");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     using Step = GameStateSteps::Step;
     struct StepSeam {

@@ -59,6 +59,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldMapNet.h"
 #include "Tervalo/Pets/PetNet.h"
+#include "Tervalo/Town/WineHouseNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/PlayerData/RWCharDataSeams.h"
 #include "Tervalo/Purchase/Purchase.h"
@@ -120,6 +121,7 @@ void GameServices::Install() {
     LogicCommonNet::InstallReplies();
     WorldMapNet::InstallReplies();
     PetNet::InstallReplies();
+    WineHouseNet::InstallReplies();
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());

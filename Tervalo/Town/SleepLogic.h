@@ -1,0 +1,47 @@
+#pragma once
+// The rest screen: a short full-screen animation after a paid rest at an
+// NPC, which closes the screen by itself when it ends (the roster's
+// HeroAnim.CloseSleepCallBack, called by name from the play-animation's
+// finish list). Show makes the screen visible too; a root without a
+// play-animation closes through the same callback after a set time.
+
+#include <string>
+
+#include "Stage/scene/ComponentRef.h"
+#include "Tervalo/UI/Logic.h"
+#include "Tervalo/UI/LogicInstance.h"
+#include "TervaloUtil/Screens/SleepUI.h"
+
+#include "Tervalo/Heroes/HeroAnim.h"
+
+class SleepLogic : public Logic, public LogicInstance<SleepLogic, eUI_Sleep> {
+public:
+    static constexpr float kDefaultCloseSeconds = 2.0f;
+
+    SleepLogic() : Logic(eUI_Sleep) {}
+
+    void InitLogic(const std::string& strRootName) override;
+    void SetVisible(bool bVisable) override;
+    // Counts the timed close down while it runs.
+    void UpdateUI(float fTime, float fDTime) override;
+
+    // Shows the screen, enables the root's animation and plays its
+    // play-animation forward; without one the timed close starts.
+    void Show();
+
+    // How long a screen without a play-animation stays up (above 0).
+    static float CloseSeconds() { return s_fCloseSeconds; }
+    // Refuses, logged, a time of 0 or less and keeps the old one.
+    static bool SetCloseSeconds(float fSeconds);
+
+    SleepUI* GetSleepUI() const { return m_SleepUI.Get(); }
+    HeroAnim* GetHeroAnim() const { return m_HeroAnim.Get(); }
+
+private:
+    void InitData();
+
+    stage::ComponentRef<SleepUI> m_SleepUI;
+    stage::ComponentRef<HeroAnim> m_HeroAnim;
+    float m_fCloseLeft = 0.0f;
+    static inline float s_fCloseSeconds = kDefaultCloseSeconds;
+};

@@ -9,7 +9,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <vector>
 
 #include "Tervalo/Records/S_Hero.h"
@@ -38,10 +37,10 @@ public:
     virtual void RandShopHeroPos() {}
     // GameHeroMgr.GetShopHeroPos: the seat of a slot.
     virtual std::int32_t GetShopHeroPos(std::int32_t /*nSlot*/) { return 0; }
-    // GameHeroMgr.GetHeroListByState(eHS_WineHouse): the tavern list in slot
-    // order, an entry the hero-table id of the slot's hero (0 or less for an
-    // empty slot); nothing without a list.
-    virtual std::optional<std::vector<std::int32_t>> GetWineHouseHeroIDs() { return std::nullopt; }
+    // GameHeroMgr.GetHeroListByState(eHS_WineHouse).Count: the length of the
+    // tavern list, whose entry i is slot i's hero (GetShopHeroByIndex); 0
+    // without a list.
+    virtual std::int32_t GetWineHouseHeroCount() { return 0; }
     // HeroDetailLogic.ShowHeroInfo.
     virtual void ShowHeroInfo(std::int64_t /*lOnlyID*/, bool /*bNew*/, bool /*bReset*/, bool /*bFirstReward*/) {}
     // ShopLogic.ShowByItem(row, no item, false), the shop shown first when hidden.

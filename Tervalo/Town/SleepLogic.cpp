@@ -6,7 +6,17 @@
 #include "Stage/ui/WidgetAnimation.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/UI/LogicView.h"
-#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Config/WholeNumberSetting.h"
+
+namespace {
+
+WholeNumberSetting& CloseSetting() {
+    static WholeNumberSetting close("SleepLogic", SleepLogic::kConfigCloseMilliseconds, "a rest screen close time",
+                                    SleepLogic::kDefaultCloseMilliseconds);
+    return close;
+}
+
+}  // namespace
 
 void SleepLogic::InitLogic(const std::string& strRootName) {
     Logic::InitLogic(strRootName);
@@ -34,7 +44,7 @@ void SleepLogic::Show() {
     if (root == nullptr) return;
     if (auto* anim = root->GetComponent<stage::WidgetAnimation>()) anim->SetEnabled(true);
     auto* play = root->GetComponent<stage::PlayAnimationTrigger>();
-    if (play == nullptr || !play->PlayForward()) m_fCloseLeft = s_fCloseSeconds;
+    if (play == nullptr || !play->PlayForward()) m_fCloseLeft = static_cast<float>(CloseMilliseconds()) / 1000.0f;
 }
 
 void SleepLogic::UpdateUI(float /*fTime*/, float fDTime) {
@@ -49,11 +59,12 @@ void SleepLogic::UpdateUI(float /*fTime*/, float fDTime) {
     }
 }
 
-bool SleepLogic::SetCloseSeconds(float fSeconds) {
-    if (!(fSeconds > 0.0f)) {
-        DebugCustom::LogError("SleepLogic: a close time of " + std::to_string(fSeconds) + " s is refused");
-        return false;
-    }
-    s_fCloseSeconds = fSeconds;
-    return true;
+std::int64_t SleepLogic::CloseMilliseconds() { return CloseSetting().Get(); }
+
+bool SleepLogic::SetCloseMilliseconds(std::int64_t nMilliseconds) { return CloseSetting().Set(nMilliseconds); }
+
+bool SleepLogic::SetFromConfig(const std::map<std::string, std::string, std::less<>>& values) {
+    return CloseSetting().SetFromConfig(values);
 }
+
+void SleepLogic::ResetToDefaults() { CloseSetting().ResetToDefault(); }

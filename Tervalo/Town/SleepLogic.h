@@ -5,7 +5,10 @@
 // finish list). Show makes the screen visible too; a root without a
 // play-animation closes through the same callback after a set time.
 
+#include <cstdint>
+#include <map>
 #include <string>
+#include <string_view>
 
 #include "Stage/scene/ComponentRef.h"
 #include "Tervalo/UI/Logic.h"
@@ -16,7 +19,9 @@
 
 class SleepLogic : public Logic, public LogicInstance<SleepLogic, eUI_Sleep> {
 public:
-    static constexpr float kDefaultCloseSeconds = 2.0f;
+    // The setting of how long a screen without a play-animation stays up.
+    static constexpr std::int64_t kDefaultCloseMilliseconds = 2000;
+    static constexpr std::string_view kConfigCloseMilliseconds = "Sleep.CloseMilliseconds";
 
     SleepLogic() : Logic(eUI_Sleep) {}
 
@@ -29,10 +34,13 @@ public:
     // play-animation forward; without one the timed close starts.
     void Show();
 
-    // How long a screen without a play-animation stays up (above 0).
-    static float CloseSeconds() { return s_fCloseSeconds; }
-    // Refuses, logged, a time of 0 or less and keeps the old one.
-    static bool SetCloseSeconds(float fSeconds);
+    static std::int64_t CloseMilliseconds();
+    // Refuses, logged, a time below 1 ms and keeps the old one.
+    static bool SetCloseMilliseconds(std::int64_t nMilliseconds);
+    // Takes the value under kConfigCloseMilliseconds when present; false
+    // when it is no whole number or is refused.
+    static bool SetFromConfig(const std::map<std::string, std::string, std::less<>>& values);
+    static void ResetToDefaults();
 
     SleepUI* GetSleepUI() const { return m_SleepUI.Get(); }
     HeroAnim* GetHeroAnim() const { return m_HeroAnim.Get(); }
@@ -43,5 +51,4 @@ private:
     stage::ComponentRef<SleepUI> m_SleepUI;
     stage::ComponentRef<HeroAnim> m_HeroAnim;
     float m_fCloseLeft = 0.0f;
-    static inline float s_fCloseSeconds = kDefaultCloseSeconds;
 };

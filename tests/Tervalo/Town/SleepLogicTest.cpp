@@ -17,7 +17,7 @@ using stage::LogCapture;
 class SleepLogicTest : public boxtest::PopupFixture {
 protected:
     void TearDown() override {
-        SleepLogic::SetCloseSeconds(SleepLogic::kDefaultCloseSeconds);
+        SleepLogic::ResetToDefaults();
         PopupFixture::TearDown();
     }
     static bool Logged(const LogCapture& log, const std::string& line) {
@@ -57,8 +57,11 @@ TEST_F(SleepLogicTest, ARootWithoutAPlayAnimationClosesAfterTheSetTime) {
     host->registry[sleep.GetLogicType()] = &sleep;
     ASSERT_EQ(sleep.GetRootObj(), root);
     sleep.SetVisible(false);
-    EXPECT_FALSE(SleepLogic::SetCloseSeconds(0.0f));
-    ASSERT_TRUE(SleepLogic::SetCloseSeconds(1.0f));
+    EXPECT_EQ(SleepLogic::CloseMilliseconds(), 2000);
+    EXPECT_FALSE(SleepLogic::SetCloseMilliseconds(0));
+    ASSERT_TRUE(SleepLogic::SetFromConfig({{"Sleep.CloseMilliseconds", "1000"}}));
+    EXPECT_FALSE(SleepLogic::SetFromConfig({{"Sleep.CloseMilliseconds", "soon"}}));
+    EXPECT_EQ(SleepLogic::CloseMilliseconds(), 1000);
     sleep.Show();
     EXPECT_TRUE(sleep.IsShow());
     LogCapture log;

@@ -45,6 +45,7 @@
 #include "Tervalo/Pets/PetScreensHost.h"
 #include "Tervalo/Tourn/TournHeroPosHost.h"
 #include "Tervalo/Tourn/TournHost.h"
+#include "Tervalo/Town/WineHouseHost.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
 #include "Tervalo/PlayerData/AutoSceneSeams.h"
 #include "Tervalo/PlayerData/CharInfoHost.h"
@@ -172,6 +173,7 @@ void Flow(SeamRegistry& r) {
                                     "and the settings screen's advert flow");
     AddHostSeam<TournHost>(r, "TournHost", "the tournament screen and the battle set-up");
     AddHostSeam<TournHeroPosHost>(r, "TournHeroPosHost", "the roster and its hero cells");
+    AddHostSeam<WineHouseHost>(r, "WineHouseHost", "the roster's tavern slots, the hero detail screen and the shop");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     AddHostSeam<THouseScreensHost>(r, "THouseScreensHost", "the big minimap's treasure-house sound");
     r.AddWaiting("THouseScreensHost.UpdateBoxModel/CheckFullBullTips/CheckShowBull/IsBoxScreenShown/OpenResult/"

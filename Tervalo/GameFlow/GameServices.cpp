@@ -62,6 +62,7 @@
 #include "Tervalo/Network/WorldMapNet.h"
 #include "Tervalo/Pets/PetNet.h"
 #include "Tervalo/Tourn/TournNet.h"
+#include "Tervalo/Town/WineHouseNet.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
 #include "Tervalo/PlayerData/RWCharDataSeams.h"
 #include "Tervalo/Purchase/Purchase.h"
@@ -126,6 +127,7 @@ void GameServices::Install() {
     PetNet::InstallReplies();
     RankNet::Install();
     TournNet::InstallReplies();
+    WineHouseNet::InstallReplies();
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());

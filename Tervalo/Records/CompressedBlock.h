@@ -36,9 +36,15 @@ public:
     static std::optional<R> ReadRecord(std::span<const uint8_t> bySrc, int nDataLength, const char* what) {
         std::optional<std::vector<uint8_t>> bytes = GetServerUnCompress(bySrc, nDataLength);
         if (!bytes) return std::nullopt;
+        return ParseRecord<R>(*bytes, what);
+    }
+
+    // Unpacked bytes read as one record of type R, as ReadRecord reads them.
+    template <class R>
+    static std::optional<R> ParseRecord(const std::vector<uint8_t>& bytes, const char* what) {
         R record{JsonRaw{}};
         const bool read = ReadBlock(
-            *bytes, what, [&](const simdjson::dom::element& body, JsonReadContext& context) {
+            bytes, what, [&](const simdjson::dom::element& body, JsonReadContext& context) {
                 return record.ReadJsonDom(body, context);
             },
             [&](const nlohmann::json& body, JsonReadContext& context) { return record.ReadJsonBody(body, context); });

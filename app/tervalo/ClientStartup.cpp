@@ -46,6 +46,7 @@
 #include "Utilites/Config/SettingsFile.h"
 #include "Utilites/Crypto/CipherSettings.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Tervalo/Town/SleepLogic.h"
 #include "Tervalo/World/WorldSettings.h"
 #include "Utilites/Net/TransferSettings.h"
 #include "app/tervalo/GameStateNames.h"
@@ -62,6 +63,7 @@ bool IsLowerLayerSetting(std::string_view name) {
     return name == CipherSettings::kConfigGeneralKey || name == CipherSettings::kConfigFileKey ||
            name == CipherSettings::kConfigIV || name == TransferSettings::kConfigMaxTotal ||
            name == WorldSettings::kConfigMaxServerArray || name == CameraSettings::kConfigDeveloperRoam ||
+           name == SleepLogic::kConfigCloseMilliseconds ||
            PlatformSdkSettings::IsSetting(name);
 }
 
@@ -122,6 +124,11 @@ ReadResult ClientStartup::ReadSettings(const std::string& path, GameSettings& se
         DebugCustom::LogError("tervalo: the settings file " + path + " gives " +
                               std::string(WorldSettings::kConfigMaxServerArray) + " a value that cannot be used");
         return ReadResult::Refused(ReadRefusal::BadValue, 0, std::string(WorldSettings::kConfigMaxServerArray));
+    }
+    if (!SleepLogic::SetFromConfig(*values)) {
+        DebugCustom::LogError("tervalo: the settings file " + path + " gives " +
+                              std::string(SleepLogic::kConfigCloseMilliseconds) + " a value that cannot be used");
+        return ReadResult::Refused(ReadRefusal::BadValue, 0, std::string(SleepLogic::kConfigCloseMilliseconds));
     }
     return {};
 }

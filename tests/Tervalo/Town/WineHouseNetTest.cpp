@@ -1,0 +1,278 @@
+// The wine house's requests and replies: the refresh and recruit requests
+// under the request lock, the refresh reply read from frames that
+// tests/fixtures/wine_house_frames.py builds with python3's json, zlib and
+// struct (the four records equal to python's, and every damaged variant
+// dropped whole with one error line and the lock free), the result tips, the
+// recruit replies and the routes. Then the town's building records.
+
+#include <memory>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "Stage/core/LogSink.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Messages/JasonMsgHandlers.h"
+#include "Tervalo/Messages/MSG_S_C_AckTryHeroRecruit.h"
+#include "Tervalo/Messages/MSG_S_C_AckTryUpdateHero.h"
+#include "Tervalo/Messages/Msg_C_S_ReqTryHeroRecruit.h"
+#include "Tervalo/Messages/Msg_C_S_ReqTryUpdateHero.h"
+#include "Tervalo/Messages/Msg_S_C_AckTryHeroRecruitEx.h"
+#include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/Town/CCtiy.h"
+#include "Tervalo/Town/WineHouseHost.h"
+#include "Tervalo/Town/WineHouseNet.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
+#include "tests/Tervalo/Messages/MsgTestSupport.h"
+#include "tests/Utilites/ExternalTool.h"
+
+namespace {
+
+using Log = std::vector<std::string>;
+using stage::LogCapture;
+using stage::LogLevel;
+
+std::string Script(const std::string& args) {
+    return externaltool::RunCommand("\"" + std::string(TERVALO_PYTHON) + "\" \"" + TERVALO_FIXTURES_DIR +
+                                    "/wine_house_frames.py\" " + args)
+        .out;
+}
+
+template <class T>
+std::unique_ptr<T> Frame(const std::string& name) {
+    return msgtest::DecodeAs<T>(msgtest::FromHex(Script("frame " + name)));
+}
+
+struct RecordingRoster : WineHouseHost {
+    void SetShopRandHero(const std::vector<S_Hero>& h) override {
+        heroes = h;
+        log.push_back("shop heroes " + std::to_string(h.size()));
+    }
+    void AckRecruitHero(std::int64_t lOnlyID) override { log.push_back("recruited " + std::to_string(lOnlyID)); }
+    std::vector<S_Hero> heroes;
+    Log log;
+};
+
+class WineHouseNetTest : public logiccommontest::LogicCommonFixture {
+protected:
+    void SetUp() override {
+        LogicCommonFixture::SetUp();
+        ResetWorld();
+        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
+        roster = std::make_shared<RecordingRoster>();
+        WineHouseHostSlot::Set(roster);
+        Strings({{"282", "relogin"}, {"300", "no money"}});
+    }
+    void TearDown() override {
+        WineHouseHostSlot::Set(nullptr);
+        if (role) role->Destroy();
+        role.reset();
+        ResetWorld();
+        LogicCommonFixture::TearDown();
+    }
+    static void ResetWorld() {
+        GamePlayerMgr::ResetInstance();
+        GameMain::ResetInstance();
+        MsgMgr::ResetInstance();
+        MsgMgrInstance::ResetInstance();
+        NetworkUtility::ResetToDefaults();
+        DataBlockFactoryManager::ResetInstance();
+        LogicCommonNet::ResetInstance();
+        JasonMsgRouter::ResetInstance();
+    }
+    std::shared_ptr<CMainRole> role;
+    std::shared_ptr<RecordingRoster> roster;
+};
+
+TEST_F(WineHouseNetTest, RefreshAndRecruitRequestsCarryTheirSlotAndTakeTheLock) {
+    WineHouseNet::ReqTryUpdateHero(true);
+    WineHouseNet::ReqTryUpdateHero(false);  // refused: the first holds the lock
+    EXPECT_TRUE(LogicCommonNet::IsLock());
+    LogicCommonNet::IsLock(false);
+    WineHouseNet::ReqTryUpdateHero(false);
+    LogicCommonNet::IsLock(false);
+    WineHouseNet::ReqTryHeroRecruit(3);
+    WineHouseNet::ReqTryHeroRecruit(1);
+    const auto sent = msgtest::TakeQueued();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(msgtest::Slots(*sent[0], "1MY"), "32|1MY=1");
+    EXPECT_EQ(msgtest::Slots(*sent[1], "1MY"), "32|1MY=0");
+    EXPECT_EQ(msgtest::Slots(*sent[2], "1IX"), "33|1IX=3");
+}
+
+TEST_F(WineHouseNetTest, TheRefreshReplyHandsTheFourRecordsToTheRosterAndFreesTheLock) {
+    JasonMsgRouter::ResetInstance();
+    WineHouseNet::InstallReplies();
+    auto msg = Frame<MSG_S_C_AckTryUpdateHero>("refresh");
+    ASSERT_NE(msg, nullptr);
+    LogicCommonNet::IsLock(true);
+    EXPECT_TRUE(JasonMsgRouter::Instance().Handlers().Call(JasonMsgHandler::WineHouseNet_ProcessMsg, *msg, nullptr));
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+    ASSERT_EQ(roster->log, Log{"shop heroes 4"});
+    const nlohmann::json expected = nlohmann::json::parse(Script("heroes"));
+    ASSERT_EQ(expected.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        const S_Hero& h = roster->heroes[i];
+        const nlohmann::json& e = expected[i];
+        EXPECT_EQ(std::to_string(h.dwOnlyID), e["10OD"].get<std::string>()) << i;
+        EXPECT_EQ(std::to_string(h.nID), e["11ID"].get<std::string>()) << i;
+        EXPECT_EQ(std::to_string(h.nQuality), e["12QY"].get<std::string>()) << i;
+        EXPECT_EQ(std::to_string(h.nStarLevel), e["13SL"].get<std::string>()) << i;
+        EXPECT_EQ(std::to_string(h.nStarExp), e["14SP"].get<std::string>()) << i;
+        EXPECT_EQ(std::to_string(h.ustLevel), e["15LL"].get<std::string>()) << i;
+        EXPECT_EQ(std::to_string(h.nExp), e["16EP"].get<std::string>()) << i;
+        EXPECT_EQ(std::to_string(h.ustAge), e["17AE"].get<std::string>()) << i;
+        for (std::size_t k = 0; k < 9; ++k) EXPECT_EQ(h.vBaseAttr[k], e["3BR"][k].get<int>()) << i << " " << k;
+    }
+}
+
+TEST_F(WineHouseNetTest, DamagedRefreshRepliesAreDroppedWholeWithOneErrorAndTheLockFree) {
+    // A damaged stream also has the unpacker's own line under the block's.
+    const std::vector<std::tuple<std::string, std::string, std::size_t>> cases{
+        {"short_sum", "AckTryUpdateHero: the hero records take", 1},
+        {"damaged", "GetServerUnCompress buff == null", 2},
+        {"negative", "AckTryUpdateHero: hero record 1 has length -3", 1},
+        {"past_end", "AckTryUpdateHero: hero record 3 has length", 1},
+        {"not_json", "S_Hero: the unpacked block is not a JSON object", 1},
+    };
+    for (const auto& [name, reason, errors] : cases) {
+        auto msg = Frame<MSG_S_C_AckTryUpdateHero>(name);
+        ASSERT_NE(msg, nullptr) << name;
+        LogicCommonNet::IsLock(true);
+        LogCapture log;
+        EXPECT_TRUE(WineHouseNet::Instance().ProcessMsg(*msg));
+        EXPECT_FALSE(LogicCommonNet::IsLock()) << name;
+        EXPECT_EQ(log.Count(LogLevel::Error), errors) << name << ": " << testing::PrintToString(log.Messages());
+        bool named = false;
+        for (const std::string& line : log.Messages()) named = named || line.rfind(reason, 0) == 0;
+        EXPECT_TRUE(named) << name;
+        EXPECT_TRUE(roster->log.empty()) << name;
+        EXPECT_TRUE(host->tips.empty()) << name;
+    }
+}
+
+TEST_F(WineHouseNetTest, ARecordWithBadUtf8BytesIsReadWithReplacementCharacters) {
+    auto msg = Frame<MSG_S_C_AckTryUpdateHero>("bad_utf8");
+    ASSERT_NE(msg, nullptr);
+    WineHouseNet::Instance().ProcessMsg(*msg);
+    ASSERT_EQ(roster->heroes.size(), 4u);
+    EXPECT_EQ(roster->heroes[0].strJ17.Value(), "1\xEF\xBF\xBD" "8");
+    EXPECT_EQ(roster->heroes[1].nID, 22);
+}
+
+TEST_F(WineHouseNetTest, FailedResultsShowTheirTipAndReleaseTheLock) {
+    struct Case {
+        std::string frame;
+        Log tips;
+    };
+    for (const Case& c : std::vector<Case>{{"refresh_34", {"no money"}}, {"refresh_5", {"relogin"}}}) {
+        host->tips.clear();
+        LogicCommonNet::IsLock(true);
+        auto msg = Frame<MSG_S_C_AckTryUpdateHero>(c.frame);
+        ASSERT_NE(msg, nullptr);
+        WineHouseNet::Instance().ProcessMsg(*msg);
+        EXPECT_EQ(host->tips, c.tips) << c.frame;
+        EXPECT_FALSE(LogicCommonNet::IsLock());
+    }
+    for (const auto& [result, tips] : std::vector<std::pair<int, Log>>{
+             {8, {}}, {14, {"no money"}}, {15, {"no money"}}, {3, {"relogin"}}}) {
+        host->tips.clear();
+        LogicCommonNet::IsLock(true);
+        Msg_S_C_AckTryHeroRecruitEx ex;
+        ex.nResult = result;
+        ex.lOnlyID = 5;
+        WineHouseNet::Instance().ProcessMsg(ex);
+        EXPECT_EQ(host->tips, tips) << result;
+        EXPECT_FALSE(LogicCommonNet::IsLock());
+    }
+    EXPECT_TRUE(roster->log.empty());
+}
+
+TEST_F(WineHouseNetTest, ARecruitSucceedsOnlyThroughTheJsonReply) {
+    JasonMsgRouter::ResetInstance();
+    WineHouseNet::InstallReplies();
+    auto bin = Frame<MSG_S_C_AckTryHeroRecruit>("recruit_0");
+    ASSERT_NE(bin, nullptr);
+    EXPECT_EQ(bin->m_lOnlyID, 880003);
+    LogicCommonNet::IsLock(true);
+    EXPECT_TRUE(JasonMsgRouter::Instance().Handlers().Call(JasonMsgHandler::WineHouseNet_ProcessMsg, *bin, nullptr));
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+    EXPECT_TRUE(roster->log.empty());
+    auto ex = msgtest::DecodeAs<Msg_S_C_AckTryHeroRecruitEx>(
+        msgtest::JsonFrame(1229, R"({"1RT":"0","2IX":"2","3OD":"9007199254740993"})"));
+    ASSERT_NE(ex, nullptr);
+    LogicCommonNet::IsLock(true);
+    EXPECT_TRUE(JasonMsgRouter::Instance().Handlers().Call(JasonMsgHandler::WineHouseNet_ProcessMsg, *ex, nullptr));
+    EXPECT_EQ(roster->log, Log{"recruited 9007199254740993"});
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+}
+
+TEST_F(WineHouseNetTest, ARefreshBeforeTheMainRoleExistsOnlyFreesTheLock) {
+    role->Destroy();
+    role.reset();
+    GamePlayerMgr::ResetInstance();
+    auto msg = Frame<MSG_S_C_AckTryUpdateHero>("refresh");
+    LogicCommonNet::IsLock(true);
+    WineHouseNet::Instance().ProcessMsg(*msg);
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+    EXPECT_TRUE(roster->log.empty());
+}
+
+// ---- the town's buildings
+
+TEST(CCtiyTest, LevelUpAddsMissingBuildingsAndRaisesPresentOnes) {
+    UIUpdate::ResetInstance();
+    CCtiy city;
+    city.BuildLevelUp(7, false);
+    EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
+    ASSERT_NE(city.GetBuild(7), nullptr);
+    EXPECT_EQ(city.GetBuild(7)->m_nLevel, 0);
+    UIUpdate::Instance().NeedUpdateUI(false);
+    city.BuildLevelUp(7, false);
+    EXPECT_EQ(city.GetBuild(7)->m_nLevel, 1);
+    EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
+    city.BuildLevelUp(9, true);
+    EXPECT_EQ(city.GetBuild(9)->m_nLevel, 1);
+    EXPECT_EQ(city.GetBuild(9)->m_nBuildID, 9);
+    EXPECT_EQ(city.GetBuild(8), nullptr);
+
+    city.GetBuild(9)->m_nWorkerCnt = 12;
+    EXPECT_EQ(city.GetWorkerByIndex(9), 12);
+    EXPECT_EQ(city.GetWorkerByIndex(8), 0);
+    city.CurWorkerCount(5);
+    city.Clear();
+    EXPECT_EQ(city.CurWorkerCount(), 0);
+    EXPECT_EQ(city.GetBuild(9), nullptr);
+    UIUpdate::ResetInstance();
+}
+
+TEST(CCtiyTest, ABuildingAtTheTopLevelStaysThereWithOneLogLine) {
+    UIUpdate::ResetInstance();
+    CCtiy city;
+    city.BuildLevelUp(3, true);
+    city.GetBuild(3)->m_nLevel = 65535;
+    UIUpdate::Instance().NeedUpdateUI(false);
+    LogCapture log;
+    city.BuildLevelUp(3, true);
+    EXPECT_EQ(city.GetBuild(3)->m_nLevel, 65535);
+    EXPECT_EQ(log.Messages().size(), 1u);
+    EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
+    UIUpdate::ResetInstance();
+}
+
+}  // namespace

@@ -9,7 +9,7 @@
 
 #include "Fight/CCharacterBodyStatus.h"
 #include "Fight/CFightingLV2.h"
-#include "Fight/DataWeight.h"
+#include "HaldenEngine/DataWeight.h"
 #include "Fight/ESpecialStatusFlag.h"
 #include "Fight/enumStatusAnim.h"
 #include "Stage/runtime/OrderedMap.h"

@@ -1,6 +1,6 @@
 #include "Fight/CFormula.h"
 
-#include "Fight/DataWeight.h"
+#include "HaldenEngine/DataWeight.h"
 #include "Fight/enumFightingLV2.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #include "Fight/CStatusAddData.h"
 
-#include "Fight/DataWeight.h"
+#include "HaldenEngine/DataWeight.h"
 
 void CStatusAddData::Clear() {
     m_fDamPer = 0.0f;

@@ -5,7 +5,7 @@
 // values never travel through a block file (the owners rebuild them), so no
 // block operation is overridden.
 
-#include "Fight/DataWeight.h"
+#include "HaldenEngine/DataWeight.h"
 #include "Utilites/Data/DataBlock.h"
 
 #include <array>

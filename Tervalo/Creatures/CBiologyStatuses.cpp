@@ -14,7 +14,7 @@
 
 #include "Fight/CAttTargetDamResult.h"
 #include "Fight/CFormularData.h"
-#include "Fight/DataWeight.h"
+#include "HaldenEngine/DataWeight.h"
 #include "Fight/Fight.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/core/FrameClock.h"

@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Fight/DataWeight.h"
+#include "HaldenEngine/DataWeight.h"
 #include "Fight/enumFightingLV2.h"
 #include "Stage/runtime/OrderedMap.h"
 #include "TervaloUtil/Common/TableCommonPlayer.h"

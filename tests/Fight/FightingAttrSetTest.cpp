@@ -1,6 +1,6 @@
 #include "Fight/CFightingLV1.h"
 #include "Fight/CFightingLV2.h"
-#include "Fight/DataWeight.h"
+#include "HaldenEngine/DataWeight.h"
 
 #include "Stage/core/LogSink.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"

@@ -12,7 +12,7 @@
 #include "Fight/CCharOtherData.h"
 #include "Fight/CFightingLV2.h"
 #include "Fight/CFormularData.h"
-#include "Fight/DataWeight.h"
+#include "HaldenEngine/DataWeight.h"
 #include "Fight/enumFightingLV2.h"
 #include "HaldenEngine/Animation/AnimatorHasID.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"

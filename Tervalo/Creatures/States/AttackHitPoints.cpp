@@ -12,7 +12,7 @@
 #include "Fight/CFormularData.h"
 #include "Fight/CPhalanx.h"
 #include "Fight/CSkillData.h"
-#include "Fight/DataWeight.h"
+#include "HaldenEngine/DataWeight.h"
 #include "Fight/Fight.h"
 #include "ImitatorLib/HitPointFeedbackParam.h"
 #include "ImitatorLib/eHitType.h"

@@ -16,7 +16,7 @@
 #include "Fight/CFormularData.h"
 #include "Fight/CPhalanx.h"
 #include "Fight/CSecretStatusData.h"
-#include "Fight/DataWeight.h"
+#include "HaldenEngine/DataWeight.h"
 #include "Fight/Fight.h"
 #include "Fight/SResult.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"

@@ -150,44 +150,51 @@ void AttackState::CheckSkillTargetDataByID(CSkillData& skillData, std::int64_t l
     if (src.row) SetActCount(skillData, *src.row);
 }
 
-void AttackState::CheckSkillData(CSkillData& skillData) {
-    if (!m_obj) return;
-    const std::shared_ptr<CCharOtherData> other = OtherData(*m_obj);
-    if (!other) return;
+void AttackState::PrepareSkillData(CSkillData& skillData, const CCharOtherData& other, CCharSkillOther* slot,
+                                   std::int64_t lHeroID, bool bSpeWeaponFighter, bool bLogNamedSlotOnly) {
     skillData.m_fSkillDamPer = 0.0f;
-    CCharSkillOther* slot = other->GetCurAttackSkill();
     if (slot != nullptr) {
         const std::int64_t id = skillData.m_nID;
-        if (id != slot->m_nSkillID && id != other->m_nDefSkillID && id != other->m_nDogSkillID &&
-            id != other->m_nStrikeID) {
+        const bool bNamed = !bLogNamedSlotOnly || slot->m_nSkillID > 0;
+        if (bNamed && id != slot->m_nSkillID && id != other.m_nDefSkillID && id != other.m_nDogSkillID &&
+            id != other.m_nStrikeID) {
             DebugCustom::LogError("attack skill error,cur skillid=" + std::to_string(id) +
                                   ",new skillid=" + std::to_string(slot->m_nSkillID));
         }
         CheckSkillDataByID(skillData, slot->m_nSkillID, slot->m_nSkillLv, slot->m_nSecretID, slot->m_nSecretlevel);
         skillData.m_bHaveSkillWeapon = slot->m_bHaveSkillWeapon;
     }
-    CheckSkillDataByID(skillData, other->m_nDefSkillID, other->m_nDefSkillLv, other->m_nDefSkillSecretID,
-                       other->m_nDefSkillSecretLv);
-    CheckSkillDataByID(skillData, other->m_nDogSkillID, other->m_nDogSkillLv, other->m_nDogSkillSecretID,
-                       other->m_nDogSkillSecretLv);
+    const bool bCustomSlot = slot != nullptr && slot->m_bCustomSkill;
+    CheckSkillDataByID(skillData, other.m_nDefSkillID, other.m_nDefSkillLv, other.m_nDefSkillSecretID,
+                       other.m_nDefSkillSecretLv);
+    CheckSkillDataByID(skillData, other.m_nDogSkillID, other.m_nDogSkillLv, other.m_nDogSkillSecretID,
+                       other.m_nDogSkillSecretLv);
     if (skillData.m_fSkillDamPer < 1.0f) skillData.m_fSkillDamPer = 1.0f;
 
     AttackHost& host = AttackHost::Get();
-    auto* monster = dynamic_cast<CMonster*>(m_obj.get());
-    const bool bHero = monster != nullptr && monster->HeroMonsterID() >= 1;
+    const bool bHero = lHeroID >= 1;
     if (host.IsSpeedFight() && bHero) skillData.m_fMutDamDec = host.MutDamDec();
 
     skillData.m_bAddDamPer = false;
     skillData.m_nAddDam = 0;
-    if (!other->IsCustomSkill() && m_obj->IsBaseMonster() && bHero) {
+    if (!bCustomSlot && bSpeWeaponFighter && bHero) {
         auto* role = dynamic_cast<CMainRole*>(CreatureWorld::MainRole().get());
-        // The bonus is looked up with the dodge skill's id.
+        // The bonus is looked up with the dodge skill's id (kept for server
+        // compatibility: the verified fight does the same).
         if (role != nullptr && role->IsOpenSpeWeapon()) {
-            host.UpdateSpeWeaponAddDam(monster->HeroMonsterID(), other->m_nDogSkillID, skillData.m_bAddDamPer,
-                                       skillData.m_nAddDam);
+            host.UpdateSpeWeaponAddDam(lHeroID, other.m_nDogSkillID, skillData.m_bAddDamPer, skillData.m_nAddDam);
         }
     }
     if (slot != nullptr) skillData.m_lv2 = slot->m_lv2;
+}
+
+void AttackState::CheckSkillData(CSkillData& skillData) {
+    if (!m_obj) return;
+    const std::shared_ptr<CCharOtherData> other = OtherData(*m_obj);
+    if (!other) return;
+    auto* monster = dynamic_cast<CMonster*>(m_obj.get());
+    const std::int64_t lHeroID = monster != nullptr ? monster->HeroMonsterID() : 0;
+    PrepareSkillData(skillData, *other, other->GetCurAttackSkill(), lHeroID, m_obj->IsBaseMonster(), false);
 }
 
 void AttackState::CheckSkillData_Target(CSkillData& skillData) {

@@ -25,6 +25,8 @@ struct HitPointFeedbackParam;
 class CSkillPair;
 class CSpecialPassivePair;
 struct CSkillData;
+class CCharOtherData;
+class CCharSkillOther;
 
 // Plays the attack action with the weapon and combo variants of the skill's
 // row (the skill id and its kind of target objects).
@@ -262,6 +264,13 @@ public:
     // skills' contributions (added to what the record holds), a damage factor
     // of at least 1, the special-weapon bonus and the slot's attribute set.
     void CheckSkillData(CSkillData& skillData);
+    // The steps of CheckSkillData over one fighter's other data and one
+    // attack slot, shared with the verified fight so both compute the same
+    // numbers: lHeroID is the hero's id (0 for no hero), bSpeWeaponFighter
+    // whether the fighter may carry the special-weapon bonus;
+    // bLogNamedSlotOnly logs a mismatched slot only when it names a skill.
+    static void PrepareSkillData(CSkillData& skillData, const CCharOtherData& other, CCharSkillOther* slot,
+                                 std::int64_t lHeroID, bool bSpeWeaponFighter, bool bLogNamedSlotOnly);
     // The target side's: the main target's slot, defence and dodge skills.
     void CheckSkillData_Target(CSkillData& skillData);
     // Adds one skill's contribution; a missing row or custom skill adds nothing.

@@ -17,6 +17,9 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Records/SVersifyFightCharData.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "TervaloUtil/Tables/CMonsterPair.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "TervaloUtil/Tables/CSpecialPassivePair.h"
@@ -320,6 +323,138 @@ TEST_F(AttackSkillDataTest, AChainReplacesTheTargetsWithTheChainedFighters) {
     ASSERT_EQ(m->Targets_FormularData()->size(), 2u);
     EXPECT_EQ(m->Targets_FormularData()->at(1), third->GetFormularData());
     EXPECT_EQ(data->m_fSkillDamPer, 1.0f);  // the attacker's record was checked
+}
+
+// The verified fight's per-slot values: hit and damage share from the level
+// and secret, the quick-resolve decrease and the special-weapon bonus.
+class VerifiedSkillValuesHost : public SkillValuesHost {
+public:
+    std::int32_t GetExtraValue(std::int32_t nLv, std::int32_t, std::int32_t) override { return nLv * 15; }
+    float GetSkillDamPer(std::int32_t, float, float, std::int32_t nSecretID, std::int32_t) override {
+        return static_cast<float>(nSecretID) / 10.0f;
+    }
+    bool IsSpeedFight() override { return speedFight; }
+    float MutDamDec() override { return 0.35f; }
+    void UpdateSpeWeaponAddDam(std::int64_t heroId, std::int64_t skillId, bool& bAddDamPer,
+                               std::int32_t& nAddDam) override {
+        bonusAsked.emplace_back(heroId, skillId);
+        bAddDamPer = true;
+        nAddDam = 77;
+    }
+    bool speedFight = false;
+    std::vector<std::pair<std::int64_t, std::int64_t>> bonusAsked;
+};
+
+void ExpectSameSkillData(const CSkillData& a, const CSkillData& b) {
+    EXPECT_EQ(a.m_nExtraAtt, b.m_nExtraAtt);
+    EXPECT_EQ(a.m_nExtraDam, b.m_nExtraDam);
+    EXPECT_EQ(a.m_nExtraHit, b.m_nExtraHit);
+    EXPECT_EQ(a.m_nExtraDamDeepen, b.m_nExtraDamDeepen);
+    EXPECT_EQ(a.m_nExtraCrit, b.m_nExtraCrit);
+    EXPECT_EQ(a.m_nExtraWard, b.m_nExtraWard);
+    EXPECT_EQ(a.m_nExtraDodge, b.m_nExtraDodge);
+    EXPECT_EQ(a.m_nAddSkillTypeDamPer, b.m_nAddSkillTypeDamPer);
+    EXPECT_EQ(a.m_nCount, b.m_nCount);
+    EXPECT_EQ(a.m_bHaveSkillWeapon, b.m_bHaveSkillWeapon);
+    EXPECT_EQ(a.m_fMutDamDec, b.m_fMutDamDec);
+    EXPECT_EQ(a.m_fSkillDamPer, b.m_fSkillDamPer);
+    EXPECT_EQ(a.m_bAddDamPer, b.m_bAddDamPer);
+    EXPECT_EQ(a.m_nAddDam, b.m_nAddDam);
+    EXPECT_EQ(a.m_lv2, b.m_lv2);
+}
+
+TEST_F(AttackSkillDataTest, TheVerifiedFightPreparesTheSameSkillDataAsTheAttackState) {
+    auto verified = std::make_shared<VerifiedSkillValuesHost>();
+    AttackHost::Set(verified);
+    auto role = std::make_shared<CMainRole>(9001);
+    role->IsOpenSpeWeapon(true);
+    CreatureWorld::Slots().findMainRole = [role] { return role; };
+    struct Case {
+        std::int64_t skill;
+        std::int64_t hero;
+        bool speedFight;
+        bool custom;
+    };
+    const Case cases[] = {{kSlotSkill, 0, false, false}, {kSlotSkill, 5, true, false}, {kPlainSkill, 6, false, false},
+                          {kSlotSkill, 7, true, true},   {777, 0, false, false}};
+    std::uint64_t uid = 80;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.skill * 100 + c.hero);
+        verified->speedFight = c.speedFight;
+        auto m = Fighter(uid++, c.skill);
+        m->HeroMonsterID(c.hero);
+        CCharOtherData& other = *m->GetFormularData()->m_charother;
+        other.m_lstSkill[0]->m_nSecretID = 6;
+        other.m_lstSkill[0]->m_bCustomSkill = c.custom;
+        auto state = Cast(m, c.skill, Fighter(uid++, kPlainSkill));
+        CSkillData local;
+        local.m_nID = c.skill;
+        state->CheckSkillData(local);
+        CSkillData server;
+        server.m_nID = c.skill;
+        ServerFightMgrEx::CheckRectifyCharSkillDataByType(server, m->GetFormularData(), 0, c.hero);
+        ExpectSameSkillData(local, server);
+        EXPECT_EQ(server.m_fMutDamDec, c.speedFight && c.hero > 0 ? 0.35f : 0.0f);
+        EXPECT_EQ(server.m_nAddDam, c.hero > 0 && !c.custom ? 77 : 0);
+    }
+    // Looked up with the dodge skill's id, once from each fight.
+    ASSERT_EQ(verified->bonusAsked.size(), 4u);
+    EXPECT_EQ(verified->bonusAsked.back(), std::make_pair(std::int64_t{6}, kDogSkill));
+    CreatureWorld::Slots().findMainRole = nullptr;
+}
+
+TEST_F(AttackSkillDataTest, TheVerifiedFighterGetsOneSkillDataPerSlotItsRecordNames) {
+    auto verified = std::make_shared<VerifiedSkillValuesHost>();
+    AttackHost::Set(verified);
+    auto m = Fighter(90, kSlotSkill);
+    CCharOtherData& other = *m->GetFormularData()->m_charother;
+    auto named = std::make_shared<CCharSkillOther>(*other.m_lstSkill[0]);
+    other.m_lstSkill[2] = named;  // the formula data names a skill in slot 2 ...
+    other.m_lstSkill[0]->m_nSecretID = 6;
+    other.m_nDefSkillSecretID = 4;
+    other.m_nDogSkillSecretID = 4;
+    other.m_nDogSkillID = 0;  // no dodge skill: it adds nothing
+
+    SVersifyFightCharData info;
+    info.formulardata = m->GetFormularData();
+    info.lstSkillID = {kSlotSkill, 0, 0, 0};  // ... but the record leaves slot 2 empty
+    stage::LogCapture logs;
+    ServerFightMgrEx::CheckRectifyCharSkillData(info);
+    for (const auto& data : info.lstSkillData) ASSERT_TRUE(data);
+    const CSkillData& first = *info.lstSkillData[0];
+    EXPECT_EQ(first.m_nID, kSlotSkill);
+    // Extra hit: 2 x 15 from the slot, 1 x 15 from the defence skill.
+    EXPECT_EQ(first.m_nExtraHit, 45);
+    // The shares 0.6 and 0.4 add up to the floor.
+    EXPECT_EQ(first.m_fSkillDamPer, 0.6f + 0.4f);
+    const CSkillData fresh;
+    ExpectSameSkillData(*info.lstSkillData[2], fresh);
+    EXPECT_EQ(info.lstSkillData[2]->m_nID, fresh.m_nID);
+    EXPECT_FALSE(logs.Contains(stage::LogLevel::Error, "attack skill error"));
+
+    // 0.6 + 0.4 + 0.4 = 1.4 stays 1.4; shares below 1 are raised to 1.
+    other.m_nDogSkillID = kDogSkill;
+    CSkillData all;
+    all.m_nID = kSlotSkill;
+    ServerFightMgrEx::CheckRectifyCharSkillDataByType(all, info.formulardata, 0, 0);
+    EXPECT_EQ(all.m_fSkillDamPer, (0.6f + 0.4f) + 0.4f);
+    other.m_lstSkill[0]->m_nSecretID = 1;
+    other.m_nDefSkillSecretID = 1;
+    other.m_nDogSkillSecretID = 1;
+    CSkillData low;
+    low.m_nID = kSlotSkill;
+    ServerFightMgrEx::CheckRectifyCharSkillDataByType(low, info.formulardata, 0, 0);
+    EXPECT_EQ(low.m_fSkillDamPer, 1.0f);
+
+    // A slot skill other than the record's id is logged, with both ids.
+    CSkillData wrong;
+    wrong.m_nID = 999;
+    ServerFightMgrEx::CheckRectifyCharSkillDataByType(wrong, info.formulardata, 0, 0);
+    EXPECT_TRUE(logs.Contains(stage::LogLevel::Error, "attack skill error,cur skillid=999,new skillid=201"));
+    // No formula data: nothing changes.
+    CSkillData untouched;
+    ServerFightMgrEx::CheckRectifyCharSkillDataByType(untouched, nullptr, 0, 0);
+    ExpectSameSkillData(untouched, fresh);
 }
 
 }  // namespace

@@ -7,10 +7,19 @@
 #include "Fight/CSkillData.h"
 #include "Utilites/Config/GlobleConfig.h"
 
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <vector>
+
+// The fight numbers must round as the server's do: IEEE single precision,
+// every float operation evaluated in float (no wider intermediates). The
+// build also keeps -ffp-contract=off, so no multiply-add is fused.
+static_assert(std::numeric_limits<float>::is_iec559, "the fight formulas need IEEE 754 single precision");
+#if !defined(FLT_EVAL_METHOD) || FLT_EVAL_METHOD != 0
+#error "the fight formulas need FLT_EVAL_METHOD == 0 (float expressions evaluated in float)"
+#endif
 
 namespace formulamath {
 

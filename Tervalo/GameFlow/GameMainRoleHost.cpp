@@ -60,6 +60,10 @@ bool GameMainRoleHost::AddTuJian(std::int32_t nType, std::int32_t nID) {
     return role && role->AddTuJian(nType, nID);
 }
 
+void GameMainRoleHost::TryClearZuiJiuBuff() {
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->TryClearZuiJiuBuff();
+}
+
 bool GameMainRoleHost::HasCurScene() { return SceneManager::GetInstance().GetCurScene() != nullptr; }
 
 stage::SceneNode* GameMainRoleHost::CurSceneModelObject() {

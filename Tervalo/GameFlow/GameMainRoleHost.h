@@ -34,6 +34,7 @@ public:
     std::int32_t GetTaskCount(std::int32_t taskId) override;
     // The codex of the player manager's main role.
     bool AddTuJian(std::int32_t nType, std::int32_t nID) override;
+    void TryClearZuiJiuBuff() override;
     void ReqCreateBoxShop(std::int32_t nNpcID) override;
     // The scene manager's current scene, its model and block.
     bool HasCurScene() override;

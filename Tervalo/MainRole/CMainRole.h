@@ -15,6 +15,7 @@
 #include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Items/ePackType.h"
+#include "Tervalo/LifeSkills/MainRoleLiveSkills.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleControlText.h"
 #include "Tervalo/MainRole/CMainRoleStatus.h"
@@ -839,6 +840,51 @@ public:
     void AddLiveSkill(std::int32_t nType, std::int32_t nItemID, bool bShowTips, bool bShowKnown);
     bool IsHaveLiveSkill(std::int32_t nType, std::int32_t nItemID, bool bFlag) const;
     std::vector<std::int32_t>* GetLiveSkillList(std::int32_t nType) const;
+    // ---- life-skill levels and experience (the life skills' own rules)
+    MainRoleLiveSkills& LiveSkills() { return m_liveSkills; }
+    std::int32_t GetCollectLevel() const { return m_liveSkills.GetCollectLevel(); }
+    std::int32_t GetCollectKuangLevel() const { return m_liveSkills.GetCollectKuangLevel(); }
+    CFishDataInfo* GetFishData() const { return m_liveSkills.GetFishData(); }
+    std::int32_t GetFishLevel() const { return m_liveSkills.GetFishLevel(); }
+    std::int32_t GetFishExp() const { return m_liveSkills.GetFishExp(); }
+    std::int32_t GetGrowLevel() const { return m_liveSkills.GetGrowLevel(); }
+    std::int32_t GetGrowExp() const { return m_liveSkills.GetGrowExp(); }
+    std::int32_t GetHuntLevel() const { return m_liveSkills.GetHuntLevel(); }
+    std::int32_t GetHuntExp() const { return m_liveSkills.GetHuntExp(); }
+    std::int32_t GetLiveSkillLevel(eLiveSkillEx_Type type) const { return m_liveSkills.GetLiveSkillLevel(type); }
+    std::int32_t GetLiveSkillExp(eLiveSkillEx_Type type) const { return m_liveSkills.GetLiveSkillExp(type); }
+    std::int32_t GetLiveSkillLevel(eLiveSkill_Type type) { return m_liveSkills.GetLiveSkillLevel(type); }
+    void GetLiveSkillExp(eLiveSkill_Type type, std::int32_t& nLevel, std::int32_t& nExp, std::int32_t& nMaxExp) {
+        m_liveSkills.GetLiveSkillExp(type, nLevel, nExp, nMaxExp);
+    }
+    std::int32_t GetLiveSkillToolLevel(eLiveSkillEx_Type type) const { return m_liveSkills.GetLiveSkillToolLevel(type); }
+    void AddFishExp(std::int32_t nExp) { m_liveSkills.AddFishExp(nExp); }
+    void AddGrowExp(std::int32_t nExp) { m_liveSkills.AddGrowExp(nExp); }
+    void AddHuntExp(std::int32_t nExp) { m_liveSkills.AddHuntExp(nExp); }
+    // A cooking level-up re-applies the heroes' hunger buffs.
+    void AddLiveSkillExExp(eLiveSkillEx_Type eType, std::int32_t nExp);
+    void InitLiveInfo() { m_liveSkills.InitLiveInfo(); }
+    CBookExpInfo* GetBookExpInfo(std::int32_t nType) { return m_liveSkills.GetBookExpInfo(nType); }
+    std::int32_t GetBookLevel(std::int32_t eType) { return m_liveSkills.GetBookLevel(eType); }
+    std::int32_t GetZuiJiuLevel() const { return m_liveSkills.GetZuiJiuLevel(); }
+    std::int32_t GetZuiJiuExp() const { return m_liveSkills.GetZuiJiuExp(); }
+    std::int32_t GetZuiJiuValue() const { return m_liveSkills.GetZuiJiuValue(); }
+    bool IsZuiJiu() const { return m_liveSkills.IsZuiJiu(); }
+    void InitBookExpInfo() { m_liveSkills.InitBookExpInfo(); }
+    // A level-up recomputes the main hero.
+    void AddBookExp(std::int32_t eType, std::int32_t nExp);
+    void SetBookExp(std::int32_t eType, std::int32_t nAddExp, std::int32_t nExp, std::int32_t nLevel);
+    void AddZuiJiuExp(std::int32_t nExp) { m_liveSkills.AddZuiJiuExp(nExp); }
+    // At the threshold the level's buff is applied to the role.
+    void AddZuiJiuValue(std::int32_t nAddValue);
+    void AckZuiJiuData(std::int32_t nAddExp, std::int32_t nZuiJiuExp, std::int32_t nZuiJiuLv, std::int32_t nZuiJiuValue,
+                       std::int32_t nBuffID);
+    std::int32_t GetHungryBuff() const { return m_liveSkills.GetHungryBuff(); }
+    // Reading runs from the server's start to ClearBook.
+    bool IsStartBook() const { return m_nBookID >= 1 && m_nBookTime > 0; }
+    // Once the drink's status has left the role, the drink record's buff and
+    // value go.
+    void TryClearZuiJiuBuff();
     std::int32_t GetManWangEnterCount() const;
     std::int32_t GetLeftCountEnteryManWang() const;
     // A screen whose opening fulfilled a quest step hides the guide.
@@ -1068,4 +1114,5 @@ private:
 
     std::unique_ptr<CharInfo> m_charinfo;
     std::unique_ptr<CMainRoleStatus> m_cMainRoleStatus;
+    MainRoleLiveSkills m_liveSkills{[this] { return m_charinfo ? m_charinfo->m_masterinfo : nullptr; }};
 };

@@ -168,6 +168,9 @@ public:
     virtual void TryClearZuiJiuBuff() {}
     // CHero.Update of the roster's main hero, when there is one.
     virtual void UpdateMainHero() {}
+    // GameHeroMgr.CheckHungryBuff: the hero characters take the hunger buff
+    // of the cooking level anew.
+    virtual void CheckHungryBuff() {}
     // GameMainLogic.UpdateBufferTime and MainProbeLogic.UpdateBufferTime:
     // the buff time labels of the town and exploration screens.
     virtual void UpdateBufferTime() {}

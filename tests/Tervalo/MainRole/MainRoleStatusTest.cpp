@@ -39,7 +39,10 @@ struct StatusHost : MainRoleHost {
         quests[q] = v;
         sends.push_back(bSend);
     }
-    void TryClearZuiJiuBuff() override { ++drinkChecks; }
+    void TryClearZuiJiuBuff() override {
+        ++drinkChecks;
+        if (drinker != nullptr) drinker->TryClearZuiJiuBuff();
+    }
     void UpdateMainHero() override { ++heroUpdates; }
     void UpdateBufferTime() override { ++bufferTimes; }
     bool IsCartFight() override { return cartFight; }
@@ -52,6 +55,8 @@ struct StatusHost : MainRoleHost {
     int drinkChecks = 0, heroUpdates = 0, bufferTimes = 0;
     bool cartFight = false, tournFight = false;
     std::int32_t bought = 0;
+    // The role the game's answer reaches, when a test wants it reached.
+    CMainRole* drinker = nullptr;
 };
 
 using effecttest::LookupWorld;
@@ -413,6 +418,32 @@ TEST_F(MainRoleStatusTest, TheDrinkBuffGoesWithItsStatus) {
     EXPECT_EQ(role->GetZuiJiuBuff(), 40);
     role->CheckCharaBodyStatusClear(0.0f, 0.25f);
     EXPECT_EQ(roles->bufferTimes, 3) << "nothing live: no check";
+}
+
+TEST_F(MainRoleStatusTest, TheDrinkRecordGoesOnceItsStatusIsNoLongerOnTheRole) {
+    Master().m_pZuiJiuData.SetBuffID(17);
+    Master().m_pZuiJiuData.SetZuiJiuValue(49);
+    Master().m_dicMainRoleStatus.Set(17, CMainRoleStatusInfo{});
+    role->TryClearZuiJiuBuff();
+    EXPECT_EQ(role->GetZuiJiuBuff(), 17) << "the saved status is still there";
+
+    // Without status 17 the buff and the value go, also when the check comes
+    // from a saved status leaving, through the role's host.
+    Master().m_dicMainRoleStatus.Remove(17);
+    role->TryClearZuiJiuBuff();
+    EXPECT_EQ(role->GetZuiJiuBuff(), 0);
+    EXPECT_EQ(Master().m_pZuiJiuData.GetValue(), 0);
+    Master().m_pZuiJiuData.SetBuffID(17);
+    Master().m_pZuiJiuData.SetZuiJiuValue(5);
+    roles->drinker = role.get();
+    roles->TryClearZuiJiuBuff();
+    EXPECT_EQ(role->GetZuiJiuBuff(), 0);
+    EXPECT_EQ(Master().m_pZuiJiuData.GetValue(), 0);
+
+    // Buff 0 leaves the value alone.
+    Master().m_pZuiJiuData.SetZuiJiuValue(8);
+    role->TryClearZuiJiuBuff();
+    EXPECT_EQ(Master().m_pZuiJiuData.GetValue(), 8);
 }
 
 TEST_F(MainRoleStatusTest, TheFrameStepRunsTheRolesSweepEveryQuarterSecond) {

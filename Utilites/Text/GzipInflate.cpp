@@ -19,9 +19,11 @@ struct DecompressorFree {
 
 }  // namespace
 
-// libdeflate checks the CRC-32 and the length itself, so what it accepts is
-// byte for byte what zlib gives. It passes over a header checksum unchecked,
-// so a header with one goes the streaming way.
+// libdeflate checks the CRC-32 and the length itself, so what both it and
+// zlib accept is byte for byte the same. It also decodes some streams whose
+// code tables zlib refuses; their CRC-32 and length still check, so it takes
+// them. It passes over a header checksum unchecked, so a header with one goes
+// the streaming way.
 std::optional<std::vector<uint8_t>> GzipInflate::Whole(std::span<const uint8_t> data, std::size_t maxOutput) {
     constexpr std::size_t kTrailer = 8;
     constexpr uint8_t kHeaderChecksumFlag = 0x02;

@@ -1,6 +1,8 @@
-// The whole-buffer inflate against zlib's streaming one: whatever the
-// whole-buffer inflate takes, the streaming inflate takes too, with the same
-// bytes. The first input byte, when odd, makes the input a real gzip stream
+// The whole-buffer inflate against zlib's streaming one: what both take
+// they take with the same bytes. libdeflate also takes some streams whose code
+// tables zlib refuses to decode; its own CRC-32 and length checks still hold
+// for them, so the whole-buffer inflate may take more than zlib (a kept input
+// is tests/fixtures/gzip_unbuilt_code.gz). The first input byte, when odd, makes the input a real gzip stream
 // of the rest (so the accepting path is reached at once); the fuzzer damages
 // it from there.
 
@@ -25,6 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto whole = GzipInflate::Whole(packed, kCap);
     if (!whole) return 0;
     const auto streamed = GzipInflate::Streaming(packed, kCap);
-    if (!streamed || *streamed != *whole) std::abort();
+    if (streamed && *streamed != *whole) std::abort();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "Utilites/Text/Helper.h"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -240,6 +241,26 @@ TEST_F(DecompressTest, WholeBufferInflateMatchesTheStreamingOne) {
         EXPECT_EQ(Helper::DecompressData(c.data), streamed) << c.name;
         EXPECT_EQ(log.Messages(), streamedLines) << c.name;
     }
+}
+
+// A stream whose code table zlib refuses to decode ("invalid literal/length
+// code", python3's zlib too) while libdeflate decodes it: the whole-buffer
+// inflate takes it because its CRC-32 and length check, so the unpacked bytes
+// are the ones the sender checksummed.
+TEST_F(DecompressTest, AStreamOnlyLibdeflateDecodesIsTakenWhenItsChecksumHolds) {
+    std::ifstream in(std::string(TERVALO_FIXTURES_DIR) + "/gzip_unbuilt_code.gz", std::ios::binary);
+    const Bytes data(std::istreambuf_iterator<char>(in), {});
+    ASSERT_GT(data.size(), 18u);
+    const auto whole = GzipInflate::Whole(data, Helper::kDefaultDecompressLimit);
+    ASSERT_TRUE(whole.has_value());
+    LogCapture log;
+    EXPECT_FALSE(GzipInflate::Streaming(data, Helper::kDefaultDecompressLimit).has_value());
+    const std::uint32_t crc = static_cast<std::uint32_t>(::crc32(0L, whole->data(), static_cast<uInt>(whole->size())));
+    const std::size_t n = data.size();
+    const std::uint32_t trailerCrc = static_cast<std::uint32_t>(data[n - 8]) | data[n - 7] << 8 | data[n - 6] << 16 |
+                                     static_cast<std::uint32_t>(data[n - 5]) << 24;
+    EXPECT_EQ(crc, trailerCrc);
+    EXPECT_EQ(Helper::DecompressData(data), whole);
 }
 
 }  // namespace

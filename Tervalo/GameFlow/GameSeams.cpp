@@ -125,7 +125,8 @@ void Account(SeamRegistry& r) {
     AddHostSeam<CharInfoHost>(r, "CharInfoHost", "the main role's character record");
     AddHostSeam<AccountServices>(r, "AccountServices", "the account screens' platform services");
     r.AddWaiting("AccountServices.ShowBg/ShowLoadText", "the settings screen's login progress");
-    AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the life skills, the verified fight manager and the battle result");
+    AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the main role's life skills");
+    r.AddWaiting("HeroRosterHost.GetFightServerVer/AllDeathAction", "the verified fight manager and the battle result");
     AddHostSeam<ServerControlHost>(r, "ServerControlHost", "the keeper of the server's switches, then the main role");
     AddHostSeam<IPurchase>(r, "IPurchase", "the purchase bridge's login answers");
     AddHostSeam<PurchaseHost>(r, "PurchaseHost", "the purchase bridge's game host");

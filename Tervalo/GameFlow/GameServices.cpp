@@ -31,6 +31,7 @@
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameFrame.h"
 #include "Tervalo/GameFlow/GameFrameHost.h"
+#include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameGroundItemHost.h"
@@ -125,6 +126,7 @@ void GameServices::Install() {
     LogicCommonNet::InstallReplies();
     WorldMapNet::InstallReplies();
     PetNet::InstallReplies();
+    HeroRosterHost::SetHost(std::make_shared<GameHeroRosterHost>());
     RankNet::Install();
     TournNet::InstallReplies();
     WineHouseNet::InstallReplies();

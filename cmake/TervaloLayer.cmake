@@ -26,7 +26,7 @@ function(tervalo_add_layer name)
     endif()
     if(NOT TARGET ${dep})
       message(FATAL_ERROR "layer ${name} links ${dep}, which is no layer declared below it "
-                          "(the declarations run bottom to top; see README, \"Layout and dependency direction\")")
+                          "(the declarations run bottom to top; see CONTRIBUTING.md, \"Layout and dependency direction\")")
     endif()
     get_property(dep_tests_only GLOBAL PROPERTY TERVALO_TESTS_ONLY_${dep})
     if(dep_tests_only AND NOT L_TESTS_ONLY)

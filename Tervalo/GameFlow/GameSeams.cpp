@@ -176,10 +176,8 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<TournHeroPosHost>(r, "TournHeroPosHost", "the roster and its hero cells");
     AddHostSeam<WineHouseHost>(r, "WineHouseHost", "the roster's tavern slots, the hero detail screen and the shop");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
-    AddHostSeam<THouseScreensHost>(r, "THouseScreensHost", "the big minimap's treasure-house sound");
-    r.AddWaiting("THouseScreensHost.UpdateBoxModel/CheckFullBullTips/CheckShowBull/IsBoxScreenShown/OpenResult/"
-                 "CloseResult",
-                 "the dig screen and the box opening screen");
+    AddHostSeam<THouseScreensHost>(r, "THouseScreensHost", "the dig screen and the big minimap's treasure-house sound");
+    r.AddWaiting("THouseScreensHost.IsBoxScreenShown/OpenResult/CloseResult", "the box opening screen");
     using Step = GameStateSteps::Step;
     struct StepSeam {
         Step step;

@@ -241,22 +241,35 @@ void THouseData::AckTHouseOpe_ReqData(const Msg_S_C_AckTHouseOpe& msg) {
     if (record != nullptr && msg.sTHouseData) record->SetServerData(&*msg.sTHouseData);
 }
 
+const STHouseBoxCfg* THouseData::GetBoxCfg(std::int32_t nBoxID) {
+    for (const STHouseBoxCfg& box : CommonXML::Instance().GetTHouseCfg().sBox) {
+        if (box.nBoxID == nBoxID) return &box;
+    }
+    return nullptr;
+}
+
 void THouseData::AckTHouseOpe_Dig(const Msg_S_C_AckTHouseOpe& msg) {
+    THouseScreensHost& screens = Screens();
     if (msg.nRet != 0) {
         ShowFailTip(msg);
+        screens.DigAnsweredWithoutBoxes();
         return;
     }
-    if (!msg.sTHouseData) return;
-    CTreasureHouseData server;
-    server.SetServerData(&*msg.sTHouseData);
-    THouseDiffData diff;
-    if (!GetTHouseDiffData(&server, &diff)) return;
     std::vector<std::pair<std::int32_t, std::int32_t>> boxes;
-    for (std::size_t i = 0; i < diff.vBoxCount.size(); ++i) {
-        if (diff.vBoxCount[i] > 0) boxes.emplace_back(static_cast<std::int32_t>(i) + 1, diff.vBoxCount[i]);
+    if (msg.sTHouseData) {
+        CTreasureHouseData server;
+        server.SetServerData(&*msg.sTHouseData);
+        THouseDiffData diff;
+        if (GetTHouseDiffData(&server, &diff)) {
+            for (std::size_t i = 0; i < diff.vBoxCount.size(); ++i) {
+                if (diff.vBoxCount[i] > 0) boxes.emplace_back(static_cast<std::int32_t>(i) + 1, diff.vBoxCount[i]);
+            }
+        }
     }
-    if (boxes.empty()) return;
-    THouseScreensHost& screens = Screens();
+    if (boxes.empty()) {
+        screens.DigAnsweredWithoutBoxes();
+        return;
+    }
     if (!screens.IsCloseTHouseSound()) GameLogicManager::GetInstance().PlaySound(kDigSound, nullptr, false, 1.0f);
     screens.UpdateBoxModel(boxes);
 }

@@ -19,6 +19,7 @@
 class CMainRole;
 class GameStateSteps;
 class CTreasureHouseData;
+struct STHouseBoxCfg;
 class Msg_S_C_AckTHouseOpe;
 class S_TreasureHouseData;
 
@@ -87,6 +88,8 @@ public:
                                   THouseDiffData* pDiffData);
     bool GetTHouseDiffData(const CTreasureHouseData* pServerData, THouseDiffData* pDiffData) const;
 
+    // The first box setting with that id; null for none.
+    static const STHouseBoxCfg* GetBoxCfg(std::int32_t nBoxID);
     // The tip text of a failed operation; 0 for none.
     static std::int32_t FailTipText(std::int32_t nRet, std::int32_t nOpe);
 

@@ -16,6 +16,8 @@ public:
 
     // The dig screen: the new boxes as (box id, count) pairs in box order.
     virtual void UpdateBoxModel(const std::vector<std::pair<std::int32_t, std::int32_t>>& lstBoxes) { (void)lstBoxes; }
+    // A dig reply that failed or brought no new box.
+    virtual void DigAnsweredWithoutBoxes() {}
     virtual void CheckFullBullTips() {}
     virtual void CheckShowBull() {}
     // The box opening screen.

@@ -10,6 +10,7 @@
 #include "Tervalo/Creatures/HUD/UIHUDConfig.h"
 #include "Tervalo/Rank/RankInfoItemCtrl.h"
 #include "Tervalo/Town/ExchangeItemCtrl.h"
+#include "Tervalo/Town/Icon_BoxCtrl.h"
 #include "Tervalo/Town/SortItemCtrl.h"
 #include "Tervalo/UI/CenterEffectUI.h"
 #include "Tervalo/UI/EventNotify.h"
@@ -57,6 +58,7 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<RankInfoItemCtrl>("RankInfoItemCtrl");
     factory.RegisterIfAbsent<RankItemCtrl>("RankItemCtrl");
     factory.RegisterIfAbsent<ExchangeItemCtrl>("ExchangeItemCtrl");
+    factory.RegisterIfAbsent<Icon_BoxCtrl>("Icon_BoxCtrl");
     factory.RegisterIfAbsent<SortItemCtrl>("SortItemCtrl");
     EventNotify::InstallForwarder();
 }

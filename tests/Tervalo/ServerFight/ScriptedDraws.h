@@ -2,7 +2,8 @@
 // The verified fight's list of numbers for tests: hands out the given
 // numbers in order as the server's list does (a percent draw takes the
 // remainder 100), records the step of every draw, and fails the test on a
-// draw past the numbers or a number left over.
+// draw past the numbers, a number left over, or a step drawing in the
+// wrong form (percent or raw).
 
 #include "Tervalo/ServerFight/FightDraws.h"
 
@@ -37,7 +38,8 @@ public:
 
     std::int32_t GetFightRandMod(bool b100, std::int32_t nMax, eFightDraw site) override {
         m_sites.push_back(site);
-        m_percent.push_back(b100);
+        // Only the damage-buff draw takes the number unchanged.
+        EXPECT_EQ(b100, site != eFightDraw::DamBuff) << DrawName(site);
         if (m_numbers.empty()) {
             ADD_FAILURE() << "a draw too many at " << DrawName(site);
             return 0;
@@ -56,12 +58,10 @@ public:
         for (eFightDraw s : m_sites) text += (text.empty() ? "" : ",") + std::string(DrawName(s));
         return text;
     }
-    const std::vector<bool>& Percent() const { return m_percent; }
 
 private:
     std::deque<std::int32_t> m_numbers;
     std::vector<eFightDraw> m_sites;
-    std::vector<bool> m_percent;
 };
 
 }  // namespace serverfighttest

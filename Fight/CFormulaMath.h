@@ -66,6 +66,9 @@ inline float Max(float a, float b) {
     return a > b ? a : b;
 }
 
+// v limited to lo ... hi (a NaN stays NaN).
+inline float Limit(float v, float lo, float hi) { return v > hi ? hi : (v < lo ? lo : v); }
+
 inline float PerMille(std::int32_t value) { return static_cast<float>(value) / GlobleConfig::RatePer_1000(); }
 
 }  // namespace formulamath

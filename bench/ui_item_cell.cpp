@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include "AllocationCount.h"
+#include "BenchItemCells.h"
 
 #include <memory>
 #include <span>
@@ -30,15 +31,6 @@ namespace {
 
 constexpr int kCells = 200;
 
-class AtlasHost : public LogicHost {
-public:
-    explicit AtlasHost(Logic* atlases) : atlases_(atlases) {}
-    Logic* FindLogicModule(eAllUIs ui) override { return ui == eUI_ComAtlas ? atlases_ : nullptr; }
-
-private:
-    Logic* atlases_;
-};
-
 class BagHost : public UICommonHost {
 public:
     const CPack* GetBag() override { return &bag; }
@@ -59,11 +51,7 @@ void LoadItems() {
         f.Row({{"m_nID", cells[cells.size() - 3]}, {"m_strType", "Prop"}, {"m_strIconFile", cells[cells.size() - 2]},
                {"m_strSuiPianIcon", cells.back()}});
     }
-    const std::string text = f.Text();
-    auto t = std::static_pointer_cast<CItemTable>(CItemTable::CreateTable());
-    t->Load(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-            stage::TextEncoding::Utf8, CItemTable::kCsvName);
-    CItemTable::m_instance = t;
+    benchcells::LoadItemTable(f);
 }
 
 stage::SceneNode* MakeCell(stage::World& w, stage::SceneNode* parent, int i,
@@ -93,7 +81,7 @@ void BM_FillBagScreen(benchmark::State& state) {
     stage::SceneNode* atlasRoot = fx.MakeNode("ComAtlas");
     atlasRoot->AddComponent<ComAtlasUI>()->m_Atlas_Item = {atlas};
     ComAtlasLogic atlases;
-    Logic::SetHost(std::make_shared<AtlasHost>(&atlases));
+    Logic::SetHost(std::make_shared<benchcells::AtlasHost>(&atlases));
     atlases.InitLogic("ComAtlas");
     auto bagHost = std::make_shared<BagHost>();
     for (int r = 1; r <= kCells; ++r) {

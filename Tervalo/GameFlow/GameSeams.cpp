@@ -35,6 +35,7 @@
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Input/WorldInputHost.h"
+#include "Tervalo/Items/ItemInfoTipsHost.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -160,6 +161,9 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<LogicHost>(r, "LogicHost", "the screen controllers' game host");
     AddHostSeam<UIUpdateHost>(r, "UIUpdateHost", "the screen updater's game host");
     AddHostSeam<UICommonHost>(r, "UICommonHost", "the main role's bags and money for item cells");
+    AddHostSeam<ItemTipsBagHost>(r, "ItemTipsBagHost", "the bag screen");
+    AddHostSeam<ItemTipsSkillHost>(r, "ItemTipsSkillHost",
+                                   "the hero skill tooltip texts and the custom-skill making page");
     AddHostSeam<SkinHost>(r, "SkinHost", "the sound and entity managers for the skin switch");
     AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",

@@ -1,20 +1,116 @@
 #pragma once
-// The item tips screen's controller. The suit text of an item's tips reads
-// no state of the screen (only its arguments, the tables and the given
-// hero), so its two builders are static: the item's own property texts
-// call them as well as the screen.
+// The item tips screen: one item with its icon cell, level, type, detail
+// text, price, exchange need and, when the bag opens it, the operation
+// buttons. Two layouts: beside the bag (bShowStoreItem false: operation
+// buttons, no background or close button) and as a popup (true).
+//
+// The suit text of an item's tips reads no state of the screen (only its
+// arguments, the tables and the given hero), so its two builders are
+// static: the item's own property texts call them as well as the screen.
+// The equipment detail text is built here for the hero equipment screen too.
+//
+// The screen holds the item it shows alive: a bag item (the bag owns it) or
+// a temporary item made for display, replaced by the next opening. Main
+// thread only.
 
 #include <cstdint>
+#include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "Stage/math/Vectors.h"
+#include "Stage/scene/ComponentRef.h"
+#include "Stage/scene/NodeRef.h"
+#include "Tervalo/Items/ItemShowType.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
+#include "TervaloUtil/Screens/ItemInfoTipsUI.h"
 
+class CCharItem;
 class CHero;
+class CItemPair;
+class StoreItemCtrl;
+
+namespace stage {
+class TextLabel;
+}
 
 class ItemInfoTipsLogic : public Logic, public LogicInstance<ItemInfoTipsLogic, eUI_ItemInfoTips> {
 public:
+    // The dirty-screen redraw row of the shown screen; the pending row is
+    // UIUpdate::kPendingTipsRow.
+    static constexpr std::size_t kRedrawRow = 7;
+    // The grid's cell width with fewer than three buttons shown, and with three.
+    static constexpr float kWideCell = 210.0f;
+    static constexpr float kNarrowCell = 170.0f;
+
     ItemInfoTipsLogic() : Logic(eUI_ItemInfoTips) {}
+
+    void InitLogic(const std::string& strRootName) override;
+    void SetVisible(bool bShow) override;
+    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
+
+    // Builds the view, binds the buttons, hides the intensify panel and
+    // keeps the tips panel's design position for the bag layout.
+    void InitData();
+
+    // The item shown; writing stores its unique id too (0 for none).
+    const std::shared_ptr<CCharItem>& CurICharItem() const { return m_pCurCharItem; }
+    void CurICharItem(std::shared_ptr<CCharItem> pItem);
+
+    // Opens the screen on a held item (null clears the display).
+    void RefeashItemInfo(std::shared_ptr<CCharItem> pItem, ItemShowType eShowType, std::shared_ptr<CHero> pHero,
+                         bool bReset, bool bShowStoreItem);
+    // Opens the screen on an item the player does not hold, by table id.
+    void RefeashItemInfo(std::uint16_t ustItemID, std::int32_t nItemCnt, ItemShowType eShowType,
+                         std::shared_ptr<CHero> pHero, bool bReset, bool bShowStoreItem, bool bRandQuality,
+                         bool bShowBagCount, bool bItemWarm);
+    void ClearShowItemInfo();
+    // true: the popup layout; false: the bag layout.
+    void SetItemVisable(bool bVisable);
+    // Writes the equipment detail text into the label; nothing without the
+    // item, the view, the label or an equipment or suit-equipment row.
+    // bShowNext adds nothing: every caller passes false.
+    void RefeashEquipDetailInfo(const CCharItem* pItem, stage::TextLabel* pTextLable, bool bShowNext, bool bSHowName,
+                                std::shared_ptr<CHero> pHero, bool bReset, bool bOneLine, bool bIsSkillWeapon,
+                                bool bShowColor, bool bShowDesc);
+    void ShowItemEff(bool bShow);
+    // The dirty-screen refresh.
+    void Refeash();
+    void UpdateItemShow();
+    std::int32_t GetCurSelIndex(const CCharItem& item) const;
+    void UpdateBagIndex(const CCharItem* pItem);
+
+    // ---- the intensify panel (its fill and actions come with the item actions)
+    void SetEquipIntensifyVisable(bool bVisable, bool bPlayerEquipAnim);
+    void ClearAllSelObj();
+    void RefeashIntensify() {}
+
+    // ---- the button handlers
+    void Button_CloseOnButtonClick(stage::SceneNode* obj);
+    void Button_UseOnButtonClick(stage::SceneNode* obj);
+    void Button_ItemSellOnButtonClick(stage::SceneNode* obj);
+    void Button_QuickSellOnButtonClick(stage::SceneNode* obj);
+    void Button_IntensifyCloseOnButtonClick(stage::SceneNode* obj);
+    void Button_EquipIntensifyOKOnButtonClick(stage::SceneNode* obj);
+    void EquipNeedItemOnButtonClick(stage::SceneNode* /*obj*/) {}
+    void Button_TrapSetOnButtonClick(stage::SceneNode* obj);
+
+    ItemInfoTipsUI* GetItemInfoTipsUI() const { return m_ItemInfoTipsUI.Get(); }
+    ItemShowType CurShowType() const { return m_eCurShowType; }
+    std::int64_t LastOnlyID() const { return m_nLastOnlyID; }
+    const std::shared_ptr<CHero>& CurSelHero() const { return m_pCurSelHero; }
+    bool EquipLevelUpPage() const { return m_bEquipLevelUpPage; }
+    void EquipLevelUpPage(bool b) { m_bEquipLevelUpPage = b; }
+    bool ShowStoreItemTips() const { return m_bShowStoreItemTips; }
+    const stage::Vector3& PackShowPos() const { return vecPackShowPos; }
+    const stage::Vector3& NormalShowPos() const { return vecNormalShowPos; }
+    std::int32_t RefreshIndex() const { return m_nRefreshIndex; }
+    void RefreshIndex(std::int32_t n) { m_nRefreshIndex = n; }
+    std::int32_t SellCount() const { return m_nSellCount; }
+    std::vector<std::shared_ptr<CCharItem>>& SelItems() { return m_lstSelItem; }
+    std::map<std::int64_t, stage::NodeRef>& EquipLevelUpRows() { return m_dicEquipLevelUp; }
 
     // The suit's bonus block (with bShowSuitAttr; each bonus in the met
     // colour when the hero has it active), its name line and its six piece
@@ -31,4 +127,37 @@ public:
     // The colours of the texts.
     static constexpr const char* kPlainColor = "[323325]";
     static constexpr const char* kTitleColor = "[6B4C30]";
+    static constexpr const char* kDescColor = "[000000]";
+    static constexpr const char* kWhiteColor = "[FFFFFF]";
+
+private:
+    // The icon cell's controller, added when missing; null without the cell.
+    StoreItemCtrl* IconCell() const;
+    // The description text of a held item (not equipment shown in the
+    // equipment contexts). False when the refresh stops after the detail text.
+    bool SetDescText(const CItemPair& row, bool& bBoxPosKnown);
+    std::string SkillItemText(const CItemPair& row) const;
+    std::string CustomSkillItemText() const;
+    void SetOperationButtons(const CItemPair& row, bool bBoxPosKnown);
+    void SetLevelLabel(const CCharItem& item, const CItemPair& row);
+    void SetTypeLabel(const CCharItem& item, const CItemPair& row);
+    void SetSkillActLabel(const CItemPair& row);
+    void SetOperationGrid(bool bShow);
+    // The tips panel's common opening: the item, the type, the hero, the layout.
+    void OpenOn(std::shared_ptr<CCharItem> pItem, ItemShowType eShowType, std::shared_ptr<CHero> pHero,
+                bool bShowStoreItem);
+
+    stage::ComponentRef<ItemInfoTipsUI> m_ItemInfoTipsUI;
+    std::shared_ptr<CCharItem> m_pCurCharItem;
+    std::int64_t m_nLastOnlyID = 0;
+    ItemShowType m_eCurShowType = ItemShowType::eType_ShowMax;
+    std::shared_ptr<CHero> m_pCurSelHero;
+    bool m_bEquipLevelUpPage = false;
+    std::map<std::int64_t, stage::NodeRef> m_dicEquipLevelUp;
+    std::vector<std::shared_ptr<CCharItem>> m_lstSelItem;
+    stage::Vector3 vecPackShowPos{0.0f};
+    stage::Vector3 vecNormalShowPos{0.0f};
+    bool m_bShowStoreItemTips = true;
+    std::int32_t m_nRefreshIndex = -1;
+    std::int32_t m_nSellCount = 1;
 };

@@ -8,6 +8,8 @@
 #include "Tervalo/Creatures/UISceneCreatureStateCtrl.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/HUD/UIHUDConfig.h"
+#include "Tervalo/Items/ItemDescCtrl.h"
+#include "Tervalo/Items/StoreItemCtrl.h"
 #include "Tervalo/Rank/RankInfoItemCtrl.h"
 #include "Tervalo/Town/ExchangeItemCtrl.h"
 #include "Tervalo/Town/Icon_BoxCtrl.h"
@@ -60,6 +62,8 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<ExchangeItemCtrl>("ExchangeItemCtrl");
     factory.RegisterIfAbsent<Icon_BoxCtrl>("Icon_BoxCtrl");
     factory.RegisterIfAbsent<SortItemCtrl>("SortItemCtrl");
+    factory.RegisterIfAbsent<StoreItemCtrl>("StoreItemCtrl");
+    factory.RegisterIfAbsent<ItemDescCtrl>("ItemDescCtrl");
     EventNotify::InstallForwarder();
 }
 

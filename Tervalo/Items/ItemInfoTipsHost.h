@@ -1,0 +1,38 @@
+#pragma once
+// What the item tips screen asks of parts of the game that come later. The
+// bag screen's answers (ItemTipsBagHost): whether it is in give mode or on a
+// quick-sell page, a cell's index and selecting a cell again. The skill
+// tooltip texts of the hero manager (ItemTipsSkillHost). The bases answer
+// as a game without those parts would: no bag screen shown, empty texts;
+// the game installs its own (HostSlot).
+
+#include <cstdint>
+#include <string>
+
+class CCharItem;
+
+class ItemTipsBagHost {
+public:
+    virtual ~ItemTipsBagHost() = default;
+    // StoreLogic.Give: the bag is in give mode.
+    virtual bool Give() { return false; }
+    // StoreLogic.IsQuickSellPage.
+    virtual bool IsQuickSellPage() { return false; }
+    // StoreLogic.ShowItemTipsInfo while the bag screen is shown: selects the
+    // cell at that index again (the last one past the end).
+    virtual void ShowItemTipsInfo(std::int32_t /*nIndex*/) {}
+    // StoreLogic.GetItemShowIndex while the bag screen is shown; -1 otherwise.
+    virtual std::int32_t GetItemShowIndex(const CCharItem& /*item*/) { return -1; }
+};
+
+class ItemTipsSkillHost {
+public:
+    virtual ~ItemTipsSkillHost() = default;
+    // GameHeroMgr.GetSkillAddProInfo: the attribute bonus text of a skill
+    // (a table skill id or a custom skill's only id).
+    virtual std::string GetSkillAddProInfo(std::int64_t /*lSkillID*/) { return {}; }
+    // GameHeroMgr.GetSkillKeZhiInfo: the skill's relation text.
+    virtual std::string GetSkillKeZhiInfo(std::int64_t /*lSkillID*/) { return {}; }
+    // GameHeroMgr.GetCustomTrickAddProInfoEx: a custom skill's trick text.
+    virtual std::string GetCustomTrickAddProInfoEx(std::int64_t /*lOnlyID*/) { return {}; }
+};

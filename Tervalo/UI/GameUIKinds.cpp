@@ -8,6 +8,8 @@
 #include "Tervalo/Creatures/UISceneCreatureStateCtrl.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Creatures/HUD/UIHUDConfig.h"
+#include "Tervalo/Heroes/HeroHeadCtrl.h"
+#include "Tervalo/Heroes/HeroPosCtrl.h"
 #include "Tervalo/Rank/RankInfoItemCtrl.h"
 #include "Tervalo/Town/ExchangeItemCtrl.h"
 #include "Tervalo/Town/SortItemCtrl.h"
@@ -58,6 +60,10 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<RankItemCtrl>("RankItemCtrl");
     factory.RegisterIfAbsent<ExchangeItemCtrl>("ExchangeItemCtrl");
     factory.RegisterIfAbsent<SortItemCtrl>("SortItemCtrl");
+    factory.RegisterIfAbsent<HeroHeadCtrl>("HeroHeadCtrl");
+    factory.RegisterIfAbsent<HeroHeadInfoCtrl>("HeroHeadInfoCtrl");
+    factory.RegisterIfAbsent<HeroPosCtrl>("HeroPosCtrl");
+    factory.RegisterIfAbsent<HeroPosExCtrl>("HeroPosExCtrl");
     EventNotify::InstallForwarder();
 }
 

@@ -11,6 +11,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
+#include "Tervalo/GameFlow/GameTournHeroPosHost.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
 #include "Tervalo/UI/UICommonCell.h"
@@ -169,6 +170,27 @@ TEST_F(HeroCellsTest, TheModelIsKeptForTheSameModelResourceAndTurnedToTheCamera)
     model->UpdateData(1, nullptr);
     EXPECT_EQ(model->GetHeroPhoto(), nullptr);
     EXPECT_FALSE(model->GetSprite_ModelBgObj()->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The tournament formation screen's cells, as the game answers them.
+TEST_F(HeroCellsTest, TheGameDrawsTheTournamentCellsWithTheRosterAndItsCells) {
+    const auto hero = AddHero(2, eHS_Fight, 1);
+    GameTournHeroPosHost game;
+    EXPECT_EQ(game.FindHero(2), hero);
+    ASSERT_EQ(game.HeroesInState(eHS_Fight).size(), 1u);
+    stage::SceneNode* place = Pos(4);
+    game.InitTournHeroInfo(*place, 4, hero.get(), "");
+    EXPECT_EQ(place->GetComponent<HeroPosCtrl>()->GetIndex(), 4);
+    game.SetSelect(*place, true);
+    EXPECT_EQ(place->GetComponent<stage::PushButton>()->NormalColour(), HeroPosExCtrl::kGrey) << "an empty model cell";
+    stage::SceneNode* cell = Child(*root, "obj_posNew");
+    game.InitTournHeroData(*cell, *hero, hero.get());
+    ASSERT_NE(cell->GetComponent<HeroHeadInfoCtrl>(), nullptr) << "attached when missing";
+    EXPECT_EQ(cell->GetComponent<HeroHeadInfoCtrl>()->GetOnlyID(), 2);
 }
 
 }  // namespace

@@ -63,6 +63,7 @@
 #include "Tervalo/UI/UIUpdateHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogicHost.h"
+#include "Tervalo/Heroes/HeroBattleHost.h"
 #include "Tervalo/World/MainProbeLogicHost.h"
 #include "Tervalo/World/WorldMapScreenHost.h"
 #include "Tervalo/World/GameEffectMgr.h"
@@ -178,6 +179,9 @@ void Flow(SeamRegistry& r) {
                                     "and the settings screen's advert flow");
     AddHostSeam<TournHost>(r, "TournHost", "the tournament screen and the battle set-up");
     AddHostSeam<TournHeroPosHost>(r, "TournHeroPosHost", "the roster and its hero cells");
+    AddHostSeam<HeroBattleHost>(r, "HeroBattleHost",
+                                "the hero screens' state, the battle screen and its item cells, the speedy fight, "
+                                "the escort carts and the quest manager");
     AddHostSeam<WineHouseHost>(r, "WineHouseHost", "the roster's tavern slots, the hero detail screen and the shop");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     AddHostSeam<THouseScreensHost>(r, "THouseScreensHost", "the dig screen and the big minimap's treasure-house sound");

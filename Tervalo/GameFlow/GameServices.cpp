@@ -71,6 +71,8 @@
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
+#include "Tervalo/Heroes/HeroBattleNet.h"
+#include "Tervalo/GameFlow/GameTournHeroPosHost.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/SeamRegistry.h"
@@ -129,6 +131,8 @@ void GameServices::Install() {
     HeroRosterHost::SetHost(std::make_shared<GameHeroRosterHost>());
     RankNet::Install();
     TournNet::InstallReplies();
+    HeroBattleNet::Install();
+    TournHeroPosHostSlot::Set(std::make_shared<GameTournHeroPosHost>());
     WineHouseNet::InstallReplies();
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());

@@ -10,6 +10,8 @@
 #include "Tervalo/Creatures/HUD/UIHUDConfig.h"
 #include "Tervalo/Items/ItemDescCtrl.h"
 #include "Tervalo/Items/StoreItemCtrl.h"
+#include "Tervalo/Heroes/HeroHeadCtrl.h"
+#include "Tervalo/Heroes/HeroPosCtrl.h"
 #include "Tervalo/Rank/RankInfoItemCtrl.h"
 #include "Tervalo/Town/ExchangeItemCtrl.h"
 #include "Tervalo/Town/Icon_BoxCtrl.h"
@@ -64,6 +66,10 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<SortItemCtrl>("SortItemCtrl");
     factory.RegisterIfAbsent<StoreItemCtrl>("StoreItemCtrl");
     factory.RegisterIfAbsent<ItemDescCtrl>("ItemDescCtrl");
+    factory.RegisterIfAbsent<HeroHeadCtrl>("HeroHeadCtrl");
+    factory.RegisterIfAbsent<HeroHeadInfoCtrl>("HeroHeadInfoCtrl");
+    factory.RegisterIfAbsent<HeroPosCtrl>("HeroPosCtrl");
+    factory.RegisterIfAbsent<HeroPosExCtrl>("HeroPosExCtrl");
     EventNotify::InstallForwarder();
 }
 

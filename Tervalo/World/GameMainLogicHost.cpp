@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Heroes/HeroBattleData.h"
+#include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCartData.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/World/BigMinimapLogic.h"
@@ -23,7 +25,11 @@ void GameMainLogicHost::ReqCartData(bool bRefresh) {
     MsgMgr::GetInstance().InsertMsg(std::move(msg));
 }
 
-void GameMainLogicHost::OpenFormation() { ChangeTo(eUI_GameMain, eUI_HeroBattle); }
+void GameMainLogicHost::OpenFormation() { HeroBattleData::GetInstance().SetCurOpenType(eType_None); }
+
+void GameMainLogicHost::TryBattle() {
+    if (HeroBattleLogic* screen = HeroBattleLogic::GetInstance()) screen->TryBattle();
+}
 
 void GameMainLogicHost::SetCurSelWorldMapID(std::int32_t nMapID) { BigMapData::GetInstance().CurSelWorldMapID(nMapID); }
 

@@ -131,7 +131,8 @@ public:
     virtual void OpenFormation();
     // BigMapData.CurSelWorldMapID.
     virtual void SetCurSelWorldMapID(std::int32_t nMapID);
-    virtual void TryBattle() {}
+    // HeroBattleLogic.TryBattle.
+    virtual void TryBattle();
     virtual void SetShopType(std::int32_t /*eShelfType*/) {}
     // The exploration HUD's request 53.
     virtual void ReqReturnMainCity(bool bDie, bool bUseSilver, bool bStuck, bool bAds);

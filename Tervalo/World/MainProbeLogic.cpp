@@ -22,6 +22,7 @@
 #include "Tervalo/MainRole/CMainRoleStatusInfo.h"
 #include "Tervalo/Messages/Routes/MainProbeLogicRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Heroes/HeroBattleData.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -88,7 +89,7 @@ MainProbeLogic::~MainProbeLogic() {
 
 MainProbeLogicHost& MainProbeLogic::Host(const char* at) { return HostSlot<MainProbeLogicHost>::Get(at); }
 
-void MainProbeLogicHost::OpenFormationFromProbe() { GameMainLogic::Host().ChangeTo(eUI_MainProbe, eUI_HeroBattle); }
+void MainProbeLogicHost::OpenFormationFromProbe() { HeroBattleData::GetInstance().SetCurOpenType(eType_FromProbe); }
 
 const std::vector<MainProbeLogic::ClickRow>& MainProbeLogic::ClickTable() {
     using L = MainProbeLogic;

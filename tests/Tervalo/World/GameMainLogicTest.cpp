@@ -104,6 +104,7 @@ public:
         calls.push_back(std::to_string(from) + ">" + std::to_string(to));
         return true;
     }
+    void OpenFormation() override { calls.push_back("formation"); }
     std::optional<MainHero> GetMainHero() override { return hero; }
     bool IsNeedShowCart() override { return needCart; }
     void ClearNeedShowCart() override { needCart = false; }
@@ -412,7 +413,7 @@ TEST_F(GameMainLogicTest, EachClickReachesTheHandlerNamedAfterItsWidget) {
     const std::vector<Case> cases{
         {"Button_ExperienceMeu", 1, {}, {"6>30"}, {}},
         {"Button_ExperienceMeu", 5, {}, {}, {"inbuild"}},
-        {"Button_Fight", 1, {}, {"6>17"}, {}},
+        {"Button_Fight", 1, {}, {"formation"}, {}},
         {"Button_Skill", 1, {}, {"page 1", "6>26", "closedetail"}, {}},
         {"Button_Hero", 1, {}, {"page 0", "6>26", "closedetail"}, {}},
         {"Button_PlayerDetail", 1, {}, {"nosel", "page 0", "6>26", "closedetail"}, {}},

@@ -1,0 +1,194 @@
+#include "Tervalo/Heroes/HeroBattleNet.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroBattleHost.h"
+#include "Tervalo/Heroes/HeroBattleLogic.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Messages/MSG_S_C_AckSetRestoreItemInBattle.h"
+#include "Tervalo/Messages/Msg_C_S_ReqEnterEctypeMap.h"
+#include "Tervalo/Messages/Msg_C_S_ReqSetHeroFightAndPos.h"
+#include "Tervalo/Messages/Msg_C_S_ReqSetRestoreItemInBattle.h"
+#include "Tervalo/Messages/Msg_S_C_AckEnterEctypeMap.h"
+#include "Tervalo/Messages/Msg_S_C_AckHeroDie.h"
+#include "Tervalo/Messages/Msg_S_C_AckSetHeroFightAndPos.h"
+#include "Tervalo/Messages/Routes/HeroBattleNetRoutes.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "Tervalo/World/BigMinimapLogic.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+namespace {
+
+struct ResultTip {
+    std::int32_t nResult;
+    std::int32_t nText;
+};
+
+constexpr std::int32_t eEnumType_DataError_ReLogin = 282;
+constexpr std::int32_t kNoTip = 0;
+
+constexpr std::array<ResultTip, 5> kSetHeroFightTips{{
+    {5, 265},   // eEnumType_ExpNoCanOperation
+    {9, 151},   // eEnumType_MainHeroMustFight
+    {10, 51},   // eEnumType_Hero_FightMax
+    {17, 290},  // eEnumType_NoFindHero
+    {19, 616},  // eEnumType_NoChangeMainRole
+}};
+
+constexpr std::array<ResultTip, 4> kEnterEctypeMapTips{{
+    {3, 594},   // eEnumType_OperateType_Map_Quest
+    {13, 593},  // eEnumType_OperateType_Map_Level
+    {14, 300},  // eEnumType_NoMoneyOrSilver
+    {15, 11},   // eEnumType_notsliver
+}};
+
+constexpr std::array<ResultTip, 2> kSetRestoreItemTips{{
+    {1, 292},     // eEnumType_NoItem
+    {2, kNoTip},  // the server refused silently
+}};
+
+template <std::size_t N>
+std::int32_t Lookup(const std::array<ResultTip, N>& table, std::int32_t nResult) {
+    if (nResult == 0) return kNoTip;
+    const auto it = std::find_if(table.begin(), table.end(), [nResult](const ResultTip& r) { return r.nResult == nResult; });
+    return it != table.end() ? it->nText : eEnumType_DataError_ReLogin;
+}
+
+// Releases the request lock when the handler leaves, on every path.
+struct LockRelease {
+    LockRelease() = default;
+    LockRelease(const LockRelease&) = delete;
+    LockRelease& operator=(const LockRelease&) = delete;
+    ~LockRelease() { LogicCommonNet::IsLock(false); }
+};
+
+std::unique_ptr<HeroBattleNet>& Holder() {
+    static std::unique_ptr<HeroBattleNet> holder;
+    return holder;
+}
+
+// A new request under the shared lock: null (nothing sent) while it is set.
+template <class M>
+std::unique_ptr<M> LockedRequest() {
+    if (LogicCommonNet::IsLock()) return nullptr;
+    auto msg = worldnet::NewRequest<M>();
+    if (msg) LogicCommonNet::IsLock(true);
+    return msg;
+}
+
+}  // namespace
+
+HeroBattleNet& HeroBattleNet::Instance() {
+    auto& holder = Holder();
+    if (!holder) holder = std::make_unique<HeroBattleNet>();
+    return *holder;
+}
+
+void HeroBattleNet::ResetInstance() {
+    HeroBattleNetRoutes::Unregister(JasonMsgRouter::Instance().Handlers());
+    Holder().reset();
+}
+
+void HeroBattleNet::Install() { HeroBattleNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), Instance()); }
+
+std::int32_t HeroBattleNet::SetHeroFightTip(std::int32_t nResult) { return Lookup(kSetHeroFightTips, nResult); }
+std::int32_t HeroBattleNet::EnterEctypeMapTip(std::int32_t nResult) { return Lookup(kEnterEctypeMapTips, nResult); }
+std::int32_t HeroBattleNet::SetRestoreItemTip(std::int32_t nResult) { return Lookup(kSetRestoreItemTips, nResult); }
+
+void HeroBattleNet::ShowTip(std::int32_t nText) {
+    if (nText == kNoTip) return;
+    const std::string text = LogicCommon::TableString(nText);
+    if (!text.empty()) LogicCommon::Host().ShowTips(text);
+}
+
+void HeroBattleNet::ReqSetHeroFightAndPosIndex(std::int64_t lOnlyID, std::int32_t nIndex, bool bCancle) {
+    auto msg = LockedRequest<Msg_C_S_ReqSetHeroFightAndPos>();
+    if (!msg) return;
+    msg->m_lOnlyID = lOnlyID;
+    msg->m_nPosIndex = nIndex;
+    msg->m_bCancle = bCancle;
+    worldnet::Send(std::move(msg));
+}
+
+void HeroBattleNet::ReqSetRestoreItemInBattle(std::int32_t nItemID, std::int32_t nIndex) {
+    auto msg = LockedRequest<Msg_C_S_ReqSetRestoreItemInBattle>();
+    if (!msg) return;
+    msg->m_nItemID = nItemID;
+    msg->m_nIndex = nIndex;
+    worldnet::Send(std::move(msg));
+}
+
+void HeroBattleNet::ReqEnterEctypeMap(std::int32_t nID, std::int32_t nMapID) {
+    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->m_bIsFlyMap = true;
+    auto msg = LockedRequest<Msg_C_S_ReqEnterEctypeMap>();
+    if (!msg) return;
+    msg->nID = nID;
+    msg->nMapID = nMapID;
+    worldnet::Send(std::move(msg));
+}
+
+bool HeroBattleNet::ProcessMsg(Msg_S_C_AckSetHeroFightAndPos& msg) {
+    LockRelease release;
+    if (msg.m_nResult != 0) {
+        ShowTip(SetHeroFightTip(msg.m_nResult));
+        return true;
+    }
+    if (HeroBattleLogic* screen = HeroBattleLogic::GetInstance())
+        screen->AckSetHeroFight(msg.m_lFightOnlyID, msg.m_lCancleOnlyID, msg.m_nFightIndex, msg.m_bNewAdd);
+    return true;
+}
+
+bool HeroBattleNet::ProcessMsg(MSG_S_C_AckSetRestoreItemInBattle& msg) {
+    LockRelease release;
+    if (msg.m_nResult != 0) {
+        ShowTip(SetRestoreItemTip(msg.m_nResult));
+        return true;
+    }
+    if (msg.m_nIndex < 0 || msg.m_nIndex > 1) {
+        DebugCustom::LogError("restore slot " + std::to_string(msg.m_nIndex) + " of the server is no slot");
+        return true;
+    }
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    if (!role) return true;
+    if (msg.m_nItemID < 1) {
+        role->RemoveRestoreItemByIndex(msg.m_nIndex);
+    } else {
+        role->AddRestoreItem(msg.m_nItemID, msg.m_nIndex);
+    }
+    UIUpdate::Instance().NeedUpdateUI(true);
+    return true;
+}
+
+bool HeroBattleNet::ProcessMsg(Msg_S_C_AckHeroDie& msg) {
+    LockRelease release;
+    const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(msg.lOnlyID, true);
+    if (!hero) return true;
+    hero->SetDie();
+    hero->SetInjury(hero->GetInjury() + CommonXML::Instance().m_nInjuryValueMax);
+    HeroBattleHostSlot::Get().UpdateHeroState(msg.lOnlyID);
+    UIUpdate::Instance().NeedUpdateUI(true);
+    return true;
+}
+
+bool HeroBattleNet::ProcessMsg(Msg_S_C_AckEnterEctypeMap& msg) {
+    LockRelease release;
+    if (msg.nResult != 0) {
+        ShowTip(EnterEctypeMapTip(msg.nResult));
+        return true;
+    }
+    BigMapData::GetInstance().CurSelWorldMapID(msg.nMapID);
+    if (HeroBattleLogic* screen = HeroBattleLogic::GetInstance()) screen->TryBattle();
+    return true;
+}

@@ -1,0 +1,61 @@
+#include "Tervalo/Heroes/HeroCellLooks.h"
+
+#include "HaldenEngine/Config/CColor_Configure.h"
+#include "Stage/runtime/NumberText.h"
+#include "Stage/runtime/TextFormat.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/TextLabel.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/UI/ComAtlasLogic.h"
+#include "Tervalo/UI/UICommonCell.h"
+#include "TervaloUtil/Tables/CHeroTable.h"
+
+namespace herocell {
+
+std::string CampSprite(std::int32_t nCamp) {
+    switch (nCamp) {
+        case 3:
+            return std::string(kCampPic) + "Xie";
+        case 2:
+            return std::string(kCampPic) + "Zheng";
+        case 1:
+            return std::string(kCampPic) + "Zhong";
+        default:
+            return kCampPic;
+    }
+}
+
+std::string StarText(std::int32_t nStarLevel) {
+    return stage::Format("{0}{1}", nStarLevel, LogicCommon::TableString(eEnumType_steps));
+}
+
+stage::Colour QualityColour(std::int32_t nQuality) { return CColor_Configure::Instance().getColorex(nQuality + 18); }
+
+void SetHeadPicture(stage::ImageSprite* sprite, const CHeroPair& row) {
+    if (sprite == nullptr) return;
+    if (auto atlas = uicommoncell::ItemAtlas(row.m_strSmallIconName, eShowType_HeroHead)) sprite->SetAtlas(atlas);
+    sprite->SetSpriteName(row.m_strSmallIconName);
+}
+
+void Show(stage::NodeComponent* widget, bool bShow) {
+    if (widget != nullptr) Show(widget->Node(), bShow);
+}
+
+void Show(stage::SceneNode* node, bool bShow) {
+    if (node != nullptr) node->SetActive(bShow);
+}
+
+void SetText(stage::TextLabel* label, const std::string& text) {
+    if (label != nullptr) label->SetText(text);
+}
+
+void SetSprite(stage::ImageSprite* sprite, const std::string& name) {
+    if (sprite != nullptr) sprite->SetSpriteName(name);
+}
+
+void SetColour(stage::ImageSprite* sprite, const stage::Colour& colour) {
+    if (sprite != nullptr) sprite->SetColour(colour);
+}
+
+}  // namespace herocell

@@ -1,0 +1,52 @@
+#pragma once
+// The picture rules that the hero cells share: the head picture in its
+// hero-head atlas, the quality frame, the level-quality colour, the camp
+// badge and the star-level text, and the small widget steps that skip a
+// missing widget.
+
+#include <cstdint>
+#include <string>
+
+#include "Stage/math/Colour.h"
+#include "Tervalo/UI/UICommonCell.h"
+
+class CHeroPair;
+
+namespace stage {
+class ImageSprite;
+class NodeComponent;
+class SceneNode;
+class TextLabel;
+}  // namespace stage
+
+namespace herocell {
+
+inline constexpr const char* kCampPic = "ZhenYing_";
+// The string-table text that follows a star level.
+inline constexpr std::int32_t eEnumType_steps = 9;
+
+// "ZhenYing_" with "Xie" (3), "Zheng" (2), "Zhong" (1) or nothing.
+std::string CampSprite(std::int32_t nCamp);
+// The dim tint of a dead or inactive hero.
+inline constexpr stage::Colour kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+
+// The widget of a direct child, or null.
+template <class T>
+T* Find(stage::SceneNode& node, const char* name) {
+    return uicommoncell::WidgetOf<T>(uicommoncell::Child(node, name));
+}
+
+// The star level followed by the "steps" text.
+std::string StarText(std::int32_t nStarLevel);
+// Entry quality + 18 of the colour table.
+stage::Colour QualityColour(std::int32_t nQuality);
+// The row's small icon as sprite, in the hero-head atlas that holds it.
+void SetHeadPicture(stage::ImageSprite* sprite, const CHeroPair& row);
+
+void Show(stage::NodeComponent* widget, bool bShow);
+void Show(stage::SceneNode* node, bool bShow);
+void SetText(stage::TextLabel* label, const std::string& text);
+void SetSprite(stage::ImageSprite* sprite, const std::string& name);
+void SetColour(stage::ImageSprite* sprite, const stage::Colour& colour);
+
+}  // namespace herocell

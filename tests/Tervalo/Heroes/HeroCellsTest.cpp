@@ -1,0 +1,196 @@
+// The formation's position cells and the roster's head cells on the shipped
+// formation document: the flat position look of living, dead and tournament
+// heroes, the model cell's colours, selection animation and model reuse, and
+// the head cells' three forms.
+
+#include <memory>
+#include <string>
+
+#include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/ProgressBar.h"
+#include "Stage/ui/PushButton.h"
+#include "Stage/ui/TextLabel.h"
+#include "Tervalo/Creatures/CPhotoModels.h"
+#include "Tervalo/GameFlow/GameTournHeroPosHost.h"
+#include "Tervalo/Heroes/HeroHeadCtrl.h"
+#include "Tervalo/Heroes/HeroPosCtrl.h"
+#include "Tervalo/UI/UICommonCell.h"
+#include "tests/Tervalo/Heroes/HeroBattleTestSupport.h"
+
+namespace {
+
+using uicommoncell::Child;
+
+class HeroCellsTest : public battletest::BattleFixture {
+protected:
+    template <class T>
+    static T* Part(stage::SceneNode* cell, const char* name) {
+        stage::SceneNode* node = Child(*cell, name);
+        return node ? node->GetComponent<T>() : nullptr;
+    }
+    static bool On(stage::SceneNode* cell, const char* name) {
+        stage::SceneNode* node = Child(*cell, name);
+        return node && node->ActiveSelf();
+    }
+    static bool Black(const stage::Colour& c) { return c.r == 0.0f && c.g == 0.0f && c.b == 0.0f; }
+    static bool White(const stage::Colour& c) { return c.r == 1.0f && c.g == 1.0f && c.b == 1.0f; }
+};
+
+TEST_F(HeroCellsTest, APositionCellDrawsLivingAndDeadHeroesAndTheEmptyPosition) {
+    const auto hero = AddHero(2, eHS_Fight, 1);
+    hero->SetStarLevel(3);
+    stage::SceneNode* cell = Pos(1);
+    auto* ctrl = cell->GetComponent<HeroPosCtrl>();
+    ctrl->InitBattleHeroInfo(1, hero.get(), "");
+    EXPECT_EQ(ctrl->GetIndex(), 1);
+    EXPECT_FALSE(On(cell, "Sprite_Pos"));
+    EXPECT_TRUE(ctrl->IsDragEnabled());
+    EXPECT_EQ(Part<stage::TextLabel>(cell, "Label_HeroName")->Text(), "Lin");
+    EXPECT_EQ(Part<stage::TextLabel>(cell, "Label_HeroStarLevel")->Text(), "3steps");
+    EXPECT_EQ(Part<stage::ImageSprite>(cell, "Sprite_Camp")->SpriteName(), "ZhenYing_Zheng");
+    EXPECT_EQ(Part<stage::ImageSprite>(cell, "Sprite_HeroHeadQuality")->SpriteName(), "QualityBg1");
+    EXPECT_TRUE(On(cell, "Slider_posHP"));
+    EXPECT_EQ(Part<stage::ProgressBar>(cell, "Slider_posHP")->Value(), 0.0f) << "a maximum HP of 0";
+    EXPECT_FALSE(On(cell, "Sprite_DeadState"));
+
+    const auto other = AddHero(3, eHS_Dead, 2, false, 3);
+    other->SetDie();
+    ctrl->InitBattleHeroInfo(2, other.get(), "");
+    EXPECT_TRUE(Black(Part<stage::ImageSprite>(cell, "Sprite_HeroHeadQuality")->GetColour()));
+    EXPECT_TRUE(White(Part<stage::ImageSprite>(cell, "Sprite_HeroLevelQuality")->GetColour()));
+    EXPECT_TRUE(On(cell, "Sprite_DeadState"));
+    EXPECT_FALSE(On(cell, "Slider_posHP")) << "the HP bar shows only while in the formation state";
+    EXPECT_FALSE(On(cell, "Label_HeroStarLevel"));
+    EXPECT_FALSE(On(cell, "Sprite_StarLevelBg"));
+    EXPECT_EQ(Part<stage::ImageSprite>(cell, "Sprite_Camp")->SpriteName(), "ZhenYing_");
+
+    other->State(eHS_Fight);
+    ctrl->InitBattleHeroInfo(2, other.get(), "");
+    EXPECT_TRUE(On(cell, "Slider_posHP")) << "a dead hero still in the formation state";
+
+    const auto main = AddHero(1, eHS_Fight, 5, true);
+    ctrl->InitBattleHeroInfo(5, main.get(), "Player");
+    EXPECT_EQ(Part<stage::TextLabel>(cell, "Label_HeroName")->Text(), "Player") << "the main hero's given name";
+
+    ctrl->InitBattleHeroInfo(4, nullptr, "");
+    EXPECT_TRUE(On(cell, "Sprite_Pos"));
+    EXPECT_FALSE(On(cell, "Sprite_HeroHead"));
+    EXPECT_FALSE(ctrl->IsDragEnabled());
+}
+
+TEST_F(HeroCellsTest, ATournamentRecordDecidesDeathLevelAndTheHPBar) {
+    const auto hero = AddHero(2, eHS_Normal);
+    SArenaHeroInfo slot = Slot(2, 3);
+    slot.nHP = 0;
+    slot.nLevel = 40;
+    TournData::Instance().SetMyData(Record(true, 1, {slot}));
+    stage::SceneNode* cell = Pos(3);
+    cell->GetComponent<HeroPosCtrl>()->InitTournHeroInfo(3, hero.get(), "");
+    EXPECT_TRUE(On(cell, "Sprite_DeadState"));
+    EXPECT_EQ(Part<stage::TextLabel>(cell, "Label_HeroLevel")->Text(), "40");
+    EXPECT_TRUE(On(cell, "Slider_posHP")) << "shown for a record on a position";
+
+    stage::SceneNode* head = screen.GetUI()->GetHeroHeadInfoObject()->Node();
+    auto* info = head->GetComponent<HeroHeadInfoCtrl>();
+    info->InitTournHeroData(hero.get(), hero.get());
+    EXPECT_TRUE(On(head, "Sprite_DeadState")) << "HP 0 in the record kills a living hero";
+    EXPECT_TRUE(On(head, "Sprite_BattleState"));
+    EXPECT_TRUE(info->IsSel());
+}
+
+TEST_F(HeroCellsTest, HeadCellsDrawTheBattleFormAndThePlainHead) {
+    const auto hero = AddHero(2, eHS_Fight, 1);
+    stage::SceneNode* head = screen.GetUI()->GetHeroHeadInfoObject()->Node();
+    auto* info = head->GetComponent<HeroHeadInfoCtrl>();
+    info->InitBattleHeroData(hero.get(), nullptr, true);
+    EXPECT_EQ(info->GetOnlyID(), 2);
+    EXPECT_FALSE(On(head, "Label_HeroStarLevel"));
+    EXPECT_FALSE(On(head, "Sprite_StarLevelBg"));
+    EXPECT_TRUE(White(Part<stage::ImageSprite>(head, "Sprite_HeroHeadQuality")->GetColour()));
+    EXPECT_TRUE(On(head, "Sprite_BattleState"));
+    EXPECT_FALSE(info->IsSel());
+    EXPECT_TRUE(On(Child(*head, "obj_Lock"), "Sprite_UnLock"));
+
+    hero->SetDie();
+    hero->SetStarLevel(2);
+    for (const bool bMainCity : {true, false}) {
+        info->InitBattleHeroData(hero.get(), hero.get(), bMainCity);
+        EXPECT_TRUE(Black(Part<stage::ImageSprite>(head, "Sprite_HeroHeadQuality")->GetColour())) << bMainCity;
+        EXPECT_TRUE(Black(Part<stage::ImageSprite>(head, "Sprite_StarLevelBg")->GetColour())) << bMainCity;
+        EXPECT_TRUE(On(head, "Sprite_DeadState"));
+        EXPECT_TRUE(info->IsSel());
+    }
+
+    HeroHeadCtrl plain;
+    plain.InitHeroHead(2, 3);
+    EXPECT_EQ(plain.GetHeroID(), 0);
+    plain.InitHeroHeadEx(4, 3, false);
+    EXPECT_EQ(plain.GetHeroID(), 4);
+}
+
+TEST_F(HeroCellsTest, TheModelCellColoursByStateAndShowsTheAnimationOnlyWhileEmpty) {
+    const auto hero = AddHero(2, eHS_Fight, 1);
+    stage::SceneNode* cell = Pos(1);
+    auto* model = cell->GetComponent<HeroPosExCtrl>();
+    auto* button = cell->GetComponent<stage::PushButton>();
+    model->UpdateData(1, nullptr);
+    EXPECT_EQ(button->NormalColour(), HeroPosExCtrl::kGrey);
+    EXPECT_EQ(button->disabledColour, HeroPosExCtrl::kGrey);
+
+    screen.m_pMoveHero = hero;
+    model->UpdateData(1, hero);
+    EXPECT_EQ(button->NormalColour(), stage::Colour::White()) << "white until selected";
+    model->SetSelect(true);
+    EXPECT_EQ(button->NormalColour(), HeroPosExCtrl::kYellow);
+    EXPECT_FALSE(On(cell, "SelAnim"));
+    screen.m_pMoveHero.reset();
+
+    model->UpdateData(1, nullptr);
+    model->SetSelect(true);
+    EXPECT_TRUE(On(cell, "SelAnim")) << "an empty selected cell";
+    model->UpdateData(1, hero);
+    fx.Step();
+    EXPECT_FALSE(On(cell, "SelAnim")) << "hidden at the next frame once a hero stands there";
+}
+
+TEST_F(HeroCellsTest, TheModelIsKeptForTheSameModelResourceAndTurnedToTheCamera) {
+    const auto lin = AddHero(2, eHS_Fight, 1, false, 2);
+    const auto bai = AddHero(3, eHS_Fight, 2, false, 3);
+    const auto qiu = AddHero(4, eHS_Fight, 3, false, 4);
+    auto* model = Pos(1)->GetComponent<HeroPosExCtrl>();
+    model->UpdateData(1, lin);
+    const std::shared_ptr<CPhotoPlayer> photo = model->GetHeroPhoto();
+    ASSERT_NE(photo, nullptr);
+    EXPECT_NEAR(photo->ParterObj()->GetPlacement().LocalEulerAngles().y, 335.0f, 1e-3f) << "turned by -25";
+    model->UpdateData(1, bai);
+    EXPECT_EQ(model->GetHeroPhoto(), photo) << "model resource 200 for both";
+    EXPECT_EQ(photo->HeroID(), 3);
+    model->UpdateData(1, qiu);
+    EXPECT_NE(model->GetHeroPhoto(), photo);
+    model->UpdateData(1, nullptr);
+    EXPECT_EQ(model->GetHeroPhoto(), nullptr);
+    EXPECT_FALSE(model->GetSprite_ModelBgObj()->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+// The tournament formation screen's cells, as the game answers them.
+TEST_F(HeroCellsTest, TheGameDrawsTheTournamentCellsWithTheRosterAndItsCells) {
+    const auto hero = AddHero(2, eHS_Fight, 1);
+    GameTournHeroPosHost game;
+    EXPECT_EQ(game.FindHero(2), hero);
+    ASSERT_EQ(game.HeroesInState(eHS_Fight).size(), 1u);
+    stage::SceneNode* place = Pos(4);
+    game.InitTournHeroInfo(*place, 4, hero.get(), "");
+    EXPECT_EQ(place->GetComponent<HeroPosCtrl>()->GetIndex(), 4);
+    game.SetSelect(*place, true);
+    EXPECT_EQ(place->GetComponent<stage::PushButton>()->NormalColour(), HeroPosExCtrl::kGrey) << "an empty model cell";
+    stage::SceneNode* cell = Child(*root, "obj_posNew");
+    game.InitTournHeroData(*cell, *hero, hero.get());
+    ASSERT_NE(cell->GetComponent<HeroHeadInfoCtrl>(), nullptr) << "attached when missing";
+    EXPECT_EQ(cell->GetComponent<HeroHeadInfoCtrl>()->GetOnlyID(), 2);
+}
+
+}  // namespace

@@ -2,6 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
 #include <string>
 
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -42,6 +45,7 @@
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskMgr.h"
 #include "Tervalo/Quests/QuestHost.h"
+#include "Stage/runtime/Utf8.h"
 #include "Tervalo/Records/CompressedBlock.h"
 #include "Tervalo/Records/S_MapPointNpcShowInfo.h"
 #include "Tervalo/Records/S_QuestInfo.h"
@@ -65,6 +69,24 @@ void ShowTip(const std::string& text) {
 void Dirty() { UIUpdate::Instance().NeedUpdateUI(true); }
 
 void Unlock() { LogicCommonNet::IsLock(false); }
+
+// A compressed record of the server: unpacked to its stated length and read
+// as UTF-8 JSON, the same bytes giving the same text on every machine. Text
+// that is not valid UTF-8 is refused whole rather than read with
+// replacement characters, so that a damaged record changes nothing.
+template <class R>
+std::optional<R> ReadServerRecord(const SCompressData& data, const char* what, const char* reply) {
+    const std::optional<std::vector<std::uint8_t>> bytes =
+        CompressedBlock::GetServerUnCompress(std::span<const std::uint8_t>(data.m_nDataInfo), data.nDataLength);
+    std::optional<R> record;
+    if (bytes && stage::IsValidUtf8(std::string_view(reinterpret_cast<const char*>(bytes->data()), bytes->size()))) {
+        record = CompressedBlock::ParseRecord<R>(*bytes, what);
+    } else if (bytes) {
+        DebugCustom::LogError(std::string(reply) + ": the " + what + " text is not valid UTF-8");
+    }
+    if (!record) DebugCustom::LogError(std::string(reply) + " dropped: nothing is changed");
+    return record;
+}
 
 std::shared_ptr<const CQuestPair> QuestRow(std::int32_t nID) {
     const std::shared_ptr<CQuestTable>& table = CQuestTable::Instance();
@@ -216,12 +238,8 @@ bool TaskPoolNet::TakeQuest(const S_QuestInfo& info) {
 }
 
 bool TaskPoolNet::TakeQuest(const SCompressData& data, const char* reply) {
-    const std::optional<S_QuestInfo> info = CompressedBlock::ReadRecord<S_QuestInfo>(data, "S_QuestInfo");
-    if (!info) {
-        DebugCustom::LogError(std::string(reply) + " dropped: the quests are left as they are");
-        return false;
-    }
-    return TakeQuest(*info);
+    const std::optional<S_QuestInfo> info = ReadServerRecord<S_QuestInfo>(data, "S_QuestInfo", reply);
+    return info && TakeQuest(*info);
 }
 
 bool TaskPoolNet::ProcessMsg(MSG_S_C_AckAddQuest& msg) {
@@ -278,11 +296,8 @@ bool TaskPoolNet::ProcessMsg(MSG_S_C_AckCreateTaskMonster& msg) {
 bool TaskPoolNet::ProcessMsg(MSG_S_C_AckMapPointNpcShow& msg) {
     Unlock();
     const std::optional<S_MapPointNpcShowInfo> info =
-        CompressedBlock::ReadRecord<S_MapPointNpcShowInfo>(msg.sData, "S_MapPointNpcShowInfo");
-    if (!info) {
-        DebugCustom::LogError("AckMapPointNpcShow dropped: the map-point NPCs are left as they are");
-        return true;
-    }
+        ReadServerRecord<S_MapPointNpcShowInfo>(msg.sData, "S_MapPointNpcShowInfo", "AckMapPointNpcShow");
+    if (!info) return true;
     stage::OrderedMap<std::int32_t, bool> shown;
     for (const auto& [point, flag] : info->dicNpcShow) shown.Set(point, flag != 0);
     if (shown.Empty()) return true;

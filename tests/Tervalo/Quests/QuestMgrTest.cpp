@@ -56,7 +56,9 @@ protected:
             {{"m_nID", "702"}, {"m_strType", "Level"}, {"m_nTargetID", "0"}, {"m_nCount", "5"}},
             {{"m_nID", "703"}, {"m_strType", "OpenUI"}, {"m_nTargetID", "12"}, {"m_nCount", "1"}},
             {{"m_nID", "704"}, {"m_strType", "Talk"}, {"m_nTargetID", "77"}, {"m_nCount", "0"}, {"m_nTaskID", "1"}},
-            {{"m_nID", "705"}, {"m_strType", "Area"}, {"m_nTargetID", "0"}, {"m_strArea", "10*20*5"}},
+            {{"m_nID", "705"}, {"m_strType", "Area"}, {"m_nTargetID", "0"}, {"m_strArea", "3*4*5"}},
+            {{"m_nID", "707"}, {"m_strType", "Area"}, {"m_nTargetID", "0"}, {"m_strArea", "3*4*4.99"}},
+            {{"m_nID", "708"}, {"m_strType", "Area"}, {"m_nTargetID", "0"}, {"m_strArea", "-3*0*3"}},
             {{"m_nID", "706"}, {"m_strType", "Use"}, {"m_nTargetID", "302"}, {"m_nBuildID", "12"}},
         });
         quests7 = {
@@ -73,7 +75,6 @@ protected:
         };
         Quests(quests7);
     }
-    void Place(float x, float z) { role->SetPos(x, z, 0.0f); }
     // The sent 114s as "type target count x z require achieve".
     static std::vector<std::string> Checks() {
         std::vector<std::string> out;
@@ -135,13 +136,13 @@ TEST_F(QuestMgrTest, TheServerResettingTheGuideQuestStartsTheGuideUnlessAScreenO
     EXPECT_EQ(quests->log, (questtest::Log{"guide 1", "time scale"}));
 }
 
+// The main role stands at the origin: it has no model in these tests.
 TEST_F(QuestMgrTest, AnActionMatchingAnActiveQuestSendsOneCheckWithCountOne) {
-    Place(2.5f, -3.25f);
     Active(7, 1, {{701, 0}});
     EXPECT_TRUE(Mgr().CheckQuest(Type::eType_Use, 301, 5, true, false, 0));
     // Through the main role's host as well.
     EXPECT_TRUE(GameMainRoleHost().CheckQuest(4, 301, 3, false, true, 7));
-    EXPECT_EQ(Checks(), (std::vector<std::string>{"4 301 1 2.5 -3.25 1 0", "4 301 1 2.5 -3.25 0 1"}));
+    EXPECT_EQ(Checks(), (std::vector<std::string>{"4 301 1 0 0 1 0", "4 301 1 0 0 0 1"}));
     // With a main quest active an action matching nothing sends nothing.
     EXPECT_FALSE(Mgr().CheckQuest(Type::eType_Use, 999, 1, true, false, 0));
     EXPECT_TRUE(Checks().empty());
@@ -169,7 +170,6 @@ TEST_F(QuestMgrTest, WithoutAMainQuestAnUnmatchedActionRunsTheOfferAndAsksTheSer
 }
 
 TEST_F(QuestMgrTest, AnOfferMatchesAnyTargetForTargetZeroAndReportsPassOrFail) {
-    Place(2.5f, -3.25f);
     {
         LogCapture log;
         Mgr().CheckRequire(Type::eType_Talk, 0, 3);
@@ -181,8 +181,8 @@ TEST_F(QuestMgrTest, AnOfferMatchesAnyTargetForTargetZeroAndReportsPassOrFail) {
     EXPECT_EQ(sent[0]->m_nReqType, 2);
     EXPECT_EQ(sent[0]->m_nTargetID, 0);
     EXPECT_EQ(sent[0]->m_nCount, 3);
-    EXPECT_EQ(sent[0]->m_fPosX, 2.5f);
-    EXPECT_EQ(sent[0]->m_fPosY, -3.25f);
+    EXPECT_EQ(sent[0]->m_fPosX, 0.0f);
+    EXPECT_EQ(sent[0]->m_fPosY, 0.0f);
     EXPECT_EQ(quests->log, questtest::Log{"talk 6 row 90"});
     // A row the table rules refuse (a hero level the player lacks): no talk,
     // the server is asked all the same.
@@ -202,18 +202,19 @@ TEST_F(QuestMgrTest, AnOfferMatchesAnyTargetForTargetZeroAndReportsPassOrFail) {
 }
 
 TEST_F(QuestMgrTest, BuildingAndAreaConditionsHoldOnTheGroundPlane) {
-    Active(8, 1, {{705, 0}, {706, 0}});
     struct Case {
-        float x, z;
+        std::int32_t requirement;
         bool inside;
     };
-    // Squared distance to (10, 20) against 25.
-    for (const Case c : {Case{13.0f, 24.0f, true}, Case{10.0f, 15.0f, true}, Case{13.0f, 24.1f, false},
-                         Case{16.0f, 20.0f, false}}) {
-        Place(c.x, c.z);
-        EXPECT_EQ(Mgr().CheckQuest(Type::eType_Area, 0, 1, false, false, 0), c.inside) << c.x << " " << c.z;
+    // The role at the origin: squared distance 25 to (3, 4) against the
+    // squared radius, 9 to (-3, 0).
+    for (const Case c : {Case{705, true}, Case{707, false}, Case{708, true}}) {
+        Other().m_dicQuest.Clear();
+        Active(8, 1, {{c.requirement, 0}});
+        EXPECT_EQ(Mgr().CheckQuest(Type::eType_Area, 0, 1, false, false, 0), c.inside) << c.requirement;
     }
     // Requirement 706 wants building 12; the role is in none.
+    Active(8, 1, {{706, 0}});
     EXPECT_FALSE(Mgr().CheckQuest(Type::eType_Use, 302, 1, false, false, 0));
 }
 

@@ -67,7 +67,6 @@ protected:
 };
 
 TEST_F(TaskPoolNetTest, EveryRequestBodyEqualsPythonsExpectation) {
-    TaskPoolNet::ReqDoneTask(3);
     TaskPoolNet::ReqCheckQuest(4, 301, 1, stage::Vector3{2.5f, 9.0f, -3.25f}, true, false);
     TaskPoolNet::ReqChangeQuest(7);
     TaskPoolNet::ReqCheckRequire(2, 0, 1, stage::Vector3{2.5f, 9.0f, -3.25f});
@@ -75,10 +74,11 @@ TEST_F(TaskPoolNetTest, EveryRequestBodyEqualsPythonsExpectation) {
     TaskPoolNet::ReqQuestProcess(70);
     TaskPoolNet::ReqAddQuest(71);
     TaskPoolNet::ReqAreaCollider(5, 2);
+    TaskPoolNet::ReqDoneTask(3);  // last: it takes the lock, which 114 honours
     const auto sent = msgtest::TakeQueued();
     const std::vector<std::pair<int, const char*>> expected = {
-        {31, "done_task"}, {114, "check_quest"}, {115, "change_quest"}, {117, "check_require"},
-        {118, "give_item"}, {119, "quest_process"}, {120, "add_quest"}, {136, "area_collider"}};
+        {114, "check_quest"}, {115, "change_quest"}, {117, "check_require"}, {118, "give_item"},
+        {119, "quest_process"}, {120, "add_quest"}, {136, "area_collider"}, {31, "done_task"}};
     ASSERT_EQ(sent.size(), expected.size());
     for (std::size_t i = 0; i < sent.size(); ++i) {
         EXPECT_EQ(sent[i]->m_sMsgHead.m_stMsgType, expected[i].first);

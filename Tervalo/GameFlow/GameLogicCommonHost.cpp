@@ -10,6 +10,8 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Skills/CCharSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -122,3 +124,15 @@ const CSecretActiveInfo* GameLogicCommonHost::GetSecretActiveInfo(std::int32_t n
 }
 
 std::int32_t GameLogicCommonHost::GetBigLv(std::int32_t nLevel) { return CCharSkill::BigLvOfLevel(nLevel); }
+
+std::int32_t GameLogicCommonHost::GetTaskCount(std::int32_t nCounter) {
+    return GameTaskCountMgr::GetInstance().GetTaskCount(nCounter);
+}
+
+std::int32_t GameLogicCommonHost::GetQuestCount(std::int32_t nQuest) {
+    return GameQuestMgr::GetInstance().GetQuestCount(nQuest);
+}
+
+void GameLogicCommonHost::SetQuestCount(std::int32_t nQuest, std::int32_t nValue) {
+    GameQuestMgr::GetInstance().SetQuestCount(nQuest, nValue, false);
+}

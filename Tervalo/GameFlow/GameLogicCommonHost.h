@@ -3,8 +3,9 @@
 // logic hub's current and generated maps and its scene-fitting record, the
 // scene manager's generator and the map entering; the custom skills' names
 // and levels are the custom-skill manager's, the secrets the main role's,
-// a skill level's tier the hero skill's rule. The roster, the quests and the
-// time stamps keep the base's answers until their owners are built.
+// a skill level's tier the hero skill's rule, the task counters and quest
+// states the quest managers'. The roster and the time stamps keep the base's
+// answers until their owners are built.
 
 #include "Tervalo/Logic/LogicCommonHost.h"
 
@@ -45,4 +46,8 @@ public:
     std::optional<HeroView> FindHero(std::int64_t lOnlyID) override;
     HeroKeys GetHeroKeys(const CHero& hero) override;
     std::shared_ptr<CHero> GetMainHero() override;
+    // GameTaskCountMgr and GameQuestMgr.
+    std::int32_t GetTaskCount(std::int32_t nCounter) override;
+    std::int32_t GetQuestCount(std::int32_t nQuest) override;
+    void SetQuestCount(std::int32_t nQuest, std::int32_t nValue) override;
 };

@@ -1,3 +1,4 @@
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 
 #include "HaldenEngine/Entity/Entity.h"
@@ -45,12 +46,24 @@ void GameMainRoleHost::PlantBorderObjects(const stage::Vector3& pos, bool bComCo
 
 bool GameMainRoleHost::IsAllBorderResLoaded() { return SceneManager::GetInstance().GenMap().IsAllBorderResLoaded(); }
 
-// The quest manager answers both through the shared logic's host; the
-// request that also sets the server's count comes with it.
+// The quest manager answers through the shared logic's host; a count that
+// the server sets as well goes to the manager with its send flag.
 std::int32_t GameMainRoleHost::GetQuestCount(std::int32_t nQuest) { return LogicCommon::Host().GetQuestCount(nQuest); }
 
-void GameMainRoleHost::SetQuestCount(std::int32_t nQuest, std::int32_t nValue, bool /*bSend*/) {
-    LogicCommon::Host().SetQuestCount(nQuest, nValue);
+void GameMainRoleHost::SetQuestCount(std::int32_t nQuest, std::int32_t nValue, bool bSend) {
+    if (bSend) {
+        GameQuestMgr::GetInstance().SetQuestCount(nQuest, nValue, true);
+    } else {
+        LogicCommon::Host().SetQuestCount(nQuest, nValue);
+    }
+}
+
+void GameMainRoleHost::InitQuestByType() { GameQuestMgr::GetInstance().InitQuestByType(); }
+
+bool GameMainRoleHost::CheckQuest(std::int32_t nType, std::int32_t nTarget, std::int32_t nCount, bool bRequire,
+                                  bool bAchieve, std::int32_t nQuestID) {
+    return GameQuestMgr::GetInstance().CheckQuest(static_cast<eRequirement_Type>(nType), nTarget, nCount, bRequire,
+                                                  bAchieve, nQuestID);
 }
 
 std::int32_t GameMainRoleHost::GetTaskCount(std::int32_t taskId) { return LogicCommon::Host().GetTaskCount(taskId); }

@@ -2,8 +2,8 @@
 // The game's answers to the main role: the position messages go out through
 // GameMainNet; the map context, the outbreak flag and the sounds are the
 // logic hub's; the generated map's border objects are the scene manager's;
-// the quest and task counters are the ones the shared logic reads
-// (LogicCommon's host); the custom skills are cleared and loaded by the
+// the quest states, the reported actions and the task counters are the
+// quest managers'; the custom skills are cleared and loaded by the
 // custom-skill manager; the big minimap and the burst tip are their screens';
 // whether a tournament fight is on is the tournament state's. The guide, the
 // map plots, the chat commands, the server fights, the
@@ -32,6 +32,9 @@ public:
     std::int32_t GetQuestCount(std::int32_t nQuest) override;
     void SetQuestCount(std::int32_t nQuest, std::int32_t nValue, bool bSend) override;
     std::int32_t GetTaskCount(std::int32_t taskId) override;
+    void InitQuestByType() override;
+    bool CheckQuest(std::int32_t nType, std::int32_t nTarget, std::int32_t nCount, bool bRequire, bool bAchieve,
+                    std::int32_t nQuestID) override;
     // The codex of the player manager's main role.
     bool AddTuJian(std::int32_t nType, std::int32_t nID) override;
     void TryClearZuiJiuBuff() override;

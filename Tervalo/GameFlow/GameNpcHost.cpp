@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -37,4 +38,8 @@ bool GameNpcHost::IsInHideMap() {
 std::int32_t GameNpcHost::GetEventMapID() {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     return role ? role->GetEventMapID() : 0;
+}
+
+std::int32_t GameNpcHost::GetQuestOpeType(std::int32_t nNpcId) {
+    return GameQuestMgr::GetInstance().GetQuestOpeType(nNpcId);
 }

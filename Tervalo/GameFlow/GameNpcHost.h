@@ -3,9 +3,9 @@
 // maps are the role's own, the return to town is GameMain's, the adventure's
 // return to town is the shared helpers' flag, and the flight to a hidden map
 // (request 46) and the map-element delete (request 49) are the shared world
-// requests'. The NPC manager's talk, hidden-map and transport callbacks and
-// the quest marks belong to parts not built yet (the NPC manager, the
-// quests) and keep the base's answers; the message box is the base's
+// requests'; the quest marks are the quest manager's. The NPC manager's
+// talk, hidden-map and transport callbacks belong to a part not built yet
+// and keep the base's answers; the message box is the base's
 // game-wide box.
 
 #include "Tervalo/Creatures/NpcHost.h"
@@ -20,4 +20,5 @@ public:
     bool IsSpeEventHideMapID(std::int32_t nMapId) override;
     bool IsInHideMap() override;
     std::int32_t GetEventMapID() override;
+    std::int32_t GetQuestOpeType(std::int32_t nNpcId) override;
 };

@@ -53,6 +53,7 @@
 #include "Tervalo/PlayerData/GameMainNetHost.h"
 #include "Tervalo/PlayerData/MapStateSeams.h"
 #include "Tervalo/PlayerData/RWCharDataSeams.h"
+#include "Tervalo/Quests/QuestHost.h"
 #include "Tervalo/Purchase/PurchaseHost.h"
 #include "Tervalo/Rank/RankHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
@@ -107,10 +108,12 @@ void Network(SeamRegistry& r) {
     r.Add("IJasonMsgServices", "the reply router's game services",
           [] { return JasonMsgRouter::Instance().HasServices(); });
     AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
-    AddHostSeam<WorldNetHost>(r, "WorldNetHost",
-                              "the guide, the NPC dialogue, the pet map, the map plots and the battle "
-                              "result");
-    r.AddWaiting("WorldNetHost.ResetTaskCounts/SetTaskServer/SetQuestServer", "quests and the daily counters");
+    AddHostSeam<WorldNetHost>(r, "WorldNetHost", "the quest managers' states and counters");
+    r.AddWaiting("WorldNetHost.ClearGuideShowTime/ClearGuideCollider/CheckGuide", "the guide");
+    r.AddWaiting("WorldNetHost.ShowLeaveTask", "the NPC dialogue");
+    r.AddWaiting("WorldNetHost.ClearPetMap", "the pet map");
+    r.AddWaiting("WorldNetHost.ClearMapPlot", "the map plots");
+    r.AddWaiting("WorldNetHost.ClearStartFightResult/ShowDropTips/ClearWaitServerResult", "the battle result");
     r.AddWaiting("WorldNetHost.ResetNpcShop", "the shop purchases");
     r.AddWaiting("WorldNetHost.InitGiftData/ClearGiftData/ToggleLevelReward", "the level-gift data and screen");
     r.AddWaiting("WorldNetHost.AckDelAccount/AckDelRole", "the settings screen");
@@ -143,8 +146,6 @@ void Account(SeamRegistry& r) {
     AddHostSeam<IVerifyPlatform>(r, "IVerifyPlatform", "the platform bridge of the verification puzzles");
     AddHostSeam<FennicCallBackHost>(r, "FennicCallBackHost", "the main role's answers to the publisher SDK");
     AddHostSeam<SystemSettingAdsHost>(r, "SystemSettingAdsHost", "the main role and the server clock for the adverts");
-    r.AddWaiting("SystemSettingAdsHost.GetTaskCount/SetTaskCount", "the daily counters (GameTaskCountMgr)");
-    r.AddWaiting("SystemSettingAdsHost.IsQuestDone", "quests");
 }
 
 void Flow(SeamRegistry& r) {
@@ -224,7 +225,14 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<MonsterHost>(r, "MonsterHost", "the fight managers, the roster, the story and the world requests");
     AddHostSeam<NpcHost>(r, "NpcHost", "the NPC manager, the quests and the world requests");
     r.AddWaiting("NpcHost.TalkAndTransportCallBacks", "the NPC manager");
-    r.AddWaiting("NpcHost.GetQuestOpeType", "quests");
+    AddHostSeam<QuestHost>(r, "QuestHost", "the roster's main hero and the main role's fight speed for the quests");
+    r.AddWaiting("QuestHost.MainHeroSkillLevel/MainHeroGeniusPointsPer/AddExp_Quest/AddHero",
+                 "the hero skills, geniuses and roster rewards");
+    r.AddWaiting("QuestHost.ShowTalk/UpdateNpcQuest/UpdateMapPointNpcShow/GetNpcPos", "the NPC manager");
+    r.AddWaiting("QuestHost.CheckGuide/NeedCheck/IsGuiding", "the guide");
+    r.AddWaiting("QuestHost.IsNpcScreenShown", "the NPC dialogue and ask screens");
+    r.AddWaiting("QuestHost.IsBattleScreenShown", "the battle screen");
+    r.AddWaiting("QuestHost.UpDateQuestTime/RefreshQuest", "the main town HUD's quest tracker and the task pool screen");
     AddHostSeam<PetHost>(r, "PetHost", "the pet manager and the follow camera");
     AddHostSeam<FighterHost>(r, "FighterHost", "the fight managers and the roster");
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");

@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -35,3 +36,5 @@ void GameServerTimeServices::InitStatusTime() {
 }
 
 void GameServerTimeServices::GameTimeAddTime(float fDTime, bool bInitTime) { GameTime::Instance().AddTime(fDTime, bInitTime); }
+
+void GameServerTimeServices::ResetTaskCount() { GameTaskCountMgr::GetInstance().Reset(); }

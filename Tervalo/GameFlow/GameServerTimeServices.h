@@ -30,6 +30,7 @@ public:
     void SetRoleTimeNoSend(int, std::int64_t) override {}
     std::int64_t GetOnlyID() override { return 0; }
     void SetOnlyID(std::int64_t) override {}
-    void ResetTaskCount() override {}
+    // The daily reset: every task counter back to 0.
+    void ResetTaskCount() override;
     void SetNeedUpdateUI() override;
 };

@@ -49,6 +49,10 @@
 #include "Tervalo/GameFlow/GameSeams.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 #include "Tervalo/GameFlow/GameUIUpdateHost.h"
+#include "Tervalo/GameFlow/GameQuestHost.h"
+#include "Tervalo/GameFlow/GameWorldNetHost.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/GameFlow/GameTableCommonPreloader.h"
 #include "Tervalo/GameFlow/GameTimeHost.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
@@ -134,6 +138,15 @@ void GameServices::Install() {
     HeroBattleNet::Install();
     TournHeroPosHostSlot::Set(std::make_shared<GameTournHeroPosHost>());
     WineHouseNet::InstallReplies();
+    // Quests: their requests and replies, the server's states and counters
+    // through the shared world replies, and the guide marker's counter of a
+    // new save, which the server keeps.
+    TaskPoolNet::Install();
+    QuestHostSlot::Set(std::make_shared<GameQuestHost>());
+    WorldNetHostSlot::Set(std::make_shared<GameWorldNetHost>());
+    RWCharDataSeams::Slots().setGuildQuestCount = [](std::int32_t nValue) {
+        GameQuestMgr::GetInstance().SetQuestCount(CommonXML::Instance().m_nGuildQuestID, nValue, true);
+    };
     BackDownLoadMgr::SetHost(std::make_shared<GameBackDownLoadHost>());
     Logic::SetHost(std::make_shared<GameUILogicHost>());
     GameMain::SetHost(std::make_shared<GameMainHubHost>());

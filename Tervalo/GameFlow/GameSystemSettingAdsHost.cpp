@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -63,3 +65,13 @@ void GameSystemSettingAdsHost::ReqReturnMainCity(bool bDie, bool bUseSilver, boo
 void GameSystemSettingAdsHost::ReqAddAdsBuff() {
     if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->ReqAddAdsBuff();
 }
+
+std::int32_t GameSystemSettingAdsHost::GetTaskCount(std::int32_t nCounter) {
+    return GameTaskCountMgr::GetInstance().GetTaskCount(nCounter);
+}
+
+void GameSystemSettingAdsHost::SetTaskCount(std::int32_t nCounter, std::int32_t nValue) {
+    GameTaskCountMgr::GetInstance().SetTaskCount(nCounter, nValue, false);
+}
+
+bool GameSystemSettingAdsHost::IsQuestDone(std::int32_t nQuestID) { return GameQuestMgr::GetInstance().IsDone(nQuestID); }

@@ -2,8 +2,8 @@
 // The game's answers to the advert half of the settings controller: the
 // main role (account, unique id, time stamps, free-advert days, bag,
 // advert-buff switch) and, with the server clock, whether the advert buff
-// has run out. The daily counters and the quests keep the base's answers
-// until they exist; the advert button is the main town HUD's, the return to
+// has run out; the daily counters and the quest states are the quest
+// managers'. The advert button is the main town HUD's, the return to
 // town and the advert buff the exploration HUD's.
 
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
@@ -29,4 +29,8 @@ public:
     bool HasMainProbe() override;
     void ReqReturnMainCity(bool bDie, bool bUseSilver, bool bStuck, bool bAds) override;
     void ReqAddAdsBuff() override;
+    // GameTaskCountMgr and GameQuestMgr.
+    std::int32_t GetTaskCount(std::int32_t nCounter) override;
+    void SetTaskCount(std::int32_t nCounter, std::int32_t nValue) override;
+    bool IsQuestDone(std::int32_t nQuestID) override;
 };

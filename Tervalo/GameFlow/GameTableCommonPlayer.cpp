@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "TervaloUtil/Tables/CQuestPair.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -107,3 +109,22 @@ bool GameTableCommonPlayer::IsExploreExPointDone(std::int32_t nPointID) const {
 }
 
 std::int64_t GameTableCommonPlayer::GameClock() const { return GameTime::Instance().GetGameTime(); }
+
+std::int32_t GameTableCommonPlayer::QuestCount(std::int32_t nQuestID) const {
+    return GameQuestMgr::GetInstance().GetQuestCount(nQuestID);
+}
+
+std::int32_t GameTableCommonPlayer::QuestsInProgress() const {
+    return static_cast<std::int32_t>(GameQuestMgr::GetInstance().GetQuestInfo().size());
+}
+
+bool GameTableCommonPlayer::HaveQuestSects() const { return GameQuestMgr::GetInstance().HaveQuestSects(); }
+
+std::int32_t GameTableCommonPlayer::SectsQuestID() const {
+    const CQuestPair* row = nullptr;
+    return GameQuestMgr::GetInstance().HaveQuestSects(&row) && row != nullptr ? row->m_nID : 0;
+}
+
+bool GameTableCommonPlayer::CheckFinishReq(const CQuestPair& quest) const {
+    return GameQuestMgr::GetInstance().CheckFinishReq(quest.m_nQuestID);
+}

@@ -2,10 +2,10 @@
 // The game's view of the player for the shared table rules: the player
 // manager's main role (its base block's name and sex, its prestige, bag,
 // map records, switches, event and task NPCs) and the logic hub's feature
-// version. Without a main role every answer is the base's. The main hero
-// and the roster's heroes belong to the hero roster, and the quest counts,
-// the quests in progress, the sect quest and the finish requirements to the
-// quest manager, both not built yet: they keep the base's answers.
+// version; the quest states, the quests in progress, the sect quest and the
+// finish requirements are the quest manager's. Without a main role every
+// answer is the base's. The main hero and the roster's heroes belong to the
+// hero roster, not built yet: they keep the base's answers.
 
 #include "TervaloUtil/Common/TableCommonPlayer.h"
 
@@ -15,6 +15,12 @@ public:
     std::string Name() const override;
     std::int32_t Sex() const override;
     std::int32_t EventID() const override;
+
+    std::int32_t QuestCount(std::int32_t nQuestID) const override;
+    std::int32_t QuestsInProgress() const override;
+    bool HaveQuestSects() const override;
+    std::int32_t SectsQuestID() const override;
+    bool CheckFinishReq(const CQuestPair& quest) const override;
 
     std::int32_t BagCount(std::int32_t nItemID) const override;
     bool HasMapRecord(std::int32_t nMapID) const override;

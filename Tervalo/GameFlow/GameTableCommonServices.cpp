@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Tervalo/Quests/TaskPoolNet.h"
 #include "Fight/CFormula.h"
 #include "Tervalo/Account/BaiJiaXingXML.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
@@ -25,4 +26,9 @@ double GameTableCommonServices::Formular_SkillProAdd(std::int32_t nBase, std::in
                                                      std::int32_t nSkillStarLvUpScale) const {
     return CFormula::Formular_SkillProAdd(nBase, nLevel, fMod, nProIndex, nAddSkillStarValue,
                                           static_cast<float>(nSkillStarLvUpScale));
+}
+
+void GameTableCommonServices::ReqGiveItem(std::int32_t nNpcID, std::int32_t nItemID, std::int32_t nCount,
+                                          bool bExchange) {
+    TaskPoolNet::ReqGiveItem(nNpcID, nItemID, nCount, bExchange);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The game's services for the shared table rules: the floating tips of the
 // tips screen with the text table's entry, the generated name of the name
-// lists and the skill bonus formula of the fight library. The give request
-// and the quest order belong to the quest pool and the quest manager, and
+// lists, the skill bonus formula of the fight library and the give request
+// of the quest requests. The quest order belongs to the NPC manager, and
 // the battle screen's hero to the battle screens and the roster, all not
 // built yet: they keep the base's answers.
 
@@ -13,6 +13,8 @@ public:
     // Nothing for a text the table lacks or before the tips screen exists.
     void ShowTips(std::int32_t nTextID) override;
     std::string GetBornName() const override;
+    // Request 118.
+    void ReqGiveItem(std::int32_t nNpcID, std::int32_t nItemID, std::int32_t nCount, bool bExchange) override;
     double Formular_SkillProAdd(std::int32_t nBase, std::int32_t nLevel, float fMod, std::int32_t nProIndex,
                                 std::int32_t nAddSkillStarValue, std::int32_t nSkillStarLvUpScale) const override;
 };

@@ -1,6 +1,8 @@
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
 
+#include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/World/BigMinimapLogic.h"
@@ -70,3 +72,7 @@ void HubLandChangeHost::InitMinimapWeights() {
 void HubLandChangeHost::SetCurSelWorldMapID(std::int32_t nMapID) { BigMapData::GetInstance().CurSelWorldMapID(nMapID); }
 
 void HubLandChangeHost::SetProbeCanShowTips(bool bShow) { MainProbeData::GetInstance().IsCanShowTips(bShow); }
+
+std::int32_t HubLandChangeHost::ReliveQuestCount() {
+    return GameQuestMgr::GetInstance().GetQuestCount(CommonXML::Instance().m_nReliveQuestID);
+}

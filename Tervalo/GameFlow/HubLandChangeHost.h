@@ -2,7 +2,8 @@
 // The land change's questions of the logic hub, answered by the hub: the
 // generated map's points, its save record and fog record, the boss boxes
 // and the walkable tiles; whether a tournament fight is on is the
-// tournament state's. Everything else keeps the base's answers.
+// tournament state's; the revive count is the quest manager's. Everything
+// else keeps the base's answers.
 
 #include "Tervalo/GameFlow/LandChangeHost.h"
 
@@ -38,4 +39,6 @@ public:
     void InitMinimapWeights() override;
     void SetCurSelWorldMapID(std::int32_t nMapID) override;
     void SetProbeCanShowTips(bool bShow) override;
+    // The quest state of CommonXML.m_nReliveQuestID.
+    std::int32_t ReliveQuestCount() override;
 };

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
 #include "Utilites/Core/HostSlot.h"
 
@@ -17,11 +18,12 @@ void ServerControlHost::SetFlag(Flag flag, bool bOn) { m_flags.at(static_cast<st
 bool ServerControlHost::GetFlag(Flag flag) const { return m_flags.at(static_cast<std::size_t>(flag)); }
 
 std::int32_t ServerControlHost::GetTaskCount(std::int32_t nType) {
-    auto it = m_taskCounts.find(nType);
-    return it == m_taskCounts.end() ? 0 : it->second;
+    return GameTaskCountMgr::GetInstance().GetTaskCount(nType);
 }
 
-void ServerControlHost::SetTaskCountLocal(std::int32_t nType, std::int32_t nCount) { m_taskCounts[nType] = nCount; }
+void ServerControlHost::SetTaskCountLocal(std::int32_t nType, std::int32_t nCount) {
+    GameTaskCountMgr::GetInstance().SetTaskCount(nType, nCount, false);
+}
 
 void ServerControlHost::SendActiveLog(std::int32_t nType, std::int32_t nValue1, std::int32_t nValue2,
                                       std::int32_t nValue3, std::int32_t nValue4, std::int32_t nValue5,

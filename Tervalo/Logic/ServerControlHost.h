@@ -5,8 +5,9 @@
 // the bag, the task counters, and the account's action log. The game
 // installs its own answers (ServerControlHost::SetHost); tests install a
 // recording double. This base stands in until then: it keeps the switches
-// and the task counters itself, has no heroes, skills or items, and sends
-// the action log as request 189.
+// itself, has no heroes, skills or items, and sends the action log as
+// request 189. The task counters are the task counter manager's for every
+// holder, so that they live in one place.
 
 #include <array>
 #include <cstdint>
@@ -58,5 +59,4 @@ public:
 
 private:
     std::array<bool, static_cast<std::size_t>(Flag::kCount)> m_flags{};
-    std::map<std::int32_t, std::int32_t> m_taskCounts;
 };

@@ -1,5 +1,7 @@
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
 
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -176,4 +178,9 @@ void MainRoleLoginNetHost::SetUseSplitCharData(bool bUse) {
 
 void MainRoleLoginNetHost::ReLoadGameData() {
     if (const auto role = MainRoleAccountHost::Role()) role->ReLoadGameData();
+}
+
+void MainRoleAccountHost::ClearAllManagers() {
+    GameTaskCountMgr::GetInstance().ClearAll();
+    GameQuestMgr::GetInstance().ClearAll();
 }

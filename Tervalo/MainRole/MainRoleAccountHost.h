@@ -59,6 +59,9 @@ public:
     // The current map and position stored, then the exit save.
     void SendExitMsg() override;
     bool HasTaskCountMgr() override { return HasMainRole(); }
+    // The task counters and the quests forget the main role; the other
+    // managers add theirs as they land.
+    void ClearAllManagers() override;
 
     CharInfo* GetCharInfo() override;
 

@@ -8,6 +8,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 
 namespace {
 
@@ -55,4 +56,8 @@ void GameCutSceneHost::FightStartPause(bool bHero) {
 
 void GameCutSceneHost::FightResetTimeManger(bool bHero) {
     if (Fight* fight = RunningFight()) fight->ResetTimeManger(bHero);
+}
+
+void GameCutSceneHost::CheckRequire(int requireType, int target, int count) {
+    GameQuestMgr::GetInstance().CheckRequire(static_cast<eRequirement_Type>(requireType), target, count);
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The game's answers to the cut scenes: the main role (its entity, the cut
 // scenes it has played, its move flag, view refresh, walk and turn) and the
-// running fight's clocks. The quest requirement and the fight-end screen
-// keep the base's answers until the quests and that screen exist.
+// running fight's clocks; a track's quest requirement goes to the quest
+// manager. The fight-end screen keeps the base's answer until it exists.
 
 #include "TervaloEx/CutScene/CutSceneHost.h"
 
@@ -18,4 +18,6 @@ public:
     // Without a running fight nothing is paused or reset.
     void FightStartPause(bool bHero) override;
     void FightResetTimeManger(bool bHero) override;
+    // GameQuestMgr.CheckRequire.
+    void CheckRequire(int requireType, int target, int count) override;
 };

@@ -45,6 +45,8 @@ struct ClientOptions {
     std::optional<int> loginPort;
     // Over the settings' AssumeControlReply when given.
     bool assumeControlReply = false;
+    // The developer setting (DeveloperTools), off by default.
+    bool developer = false;
     // Run until the game reaches this state (a name of GameStateNames); the
     // exit code then says whether it did.
     std::string untilState;

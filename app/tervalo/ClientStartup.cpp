@@ -31,6 +31,7 @@
 #include "Stage/timeline/TrackCatalog.h"
 #include "Stage/ui/PointerRouter.h"
 #include "Stage/ui/UiKinds.h"
+#include "Tervalo/Settings/DeveloperTools.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLauncherFlow.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -63,7 +64,7 @@ bool IsLowerLayerSetting(std::string_view name) {
     return name == CipherSettings::kConfigGeneralKey || name == CipherSettings::kConfigFileKey ||
            name == CipherSettings::kConfigIV || name == TransferSettings::kConfigMaxTotal ||
            name == WorldSettings::kConfigMaxServerArray || name == CameraSettings::kConfigDeveloperRoam ||
-           name == SleepLogic::kConfigCloseMilliseconds ||
+           name == SleepLogic::kConfigCloseMilliseconds || name == DeveloperTools::kConfigName ||
            PlatformSdkSettings::IsSetting(name);
 }
 
@@ -78,7 +79,7 @@ ClientStartup::ClientStartup(const ClientOptions& options) : options_(options) {
 
 ClientStartup::~ClientStartup() { Detach(); }
 
-ReadResult ClientStartup::ReadSettings(const std::string& path, GameSettings& settings) {
+ReadResult ClientStartup::ReadSettings(const std::string& path, GameSettings& settings, bool bUserFile) {
     const std::optional<SettingsFile::Values> values = SettingsFile::Read(path);
     if (!values) return ReadResult::Refused(ReadRefusal::Unreadable, 0, path);  // logged by the reader
     for (const auto& [name, text] : *values) {
@@ -125,6 +126,14 @@ ReadResult ClientStartup::ReadSettings(const std::string& path, GameSettings& se
                               std::string(WorldSettings::kConfigMaxServerArray) + " a value that cannot be used");
         return ReadResult::Refused(ReadRefusal::BadValue, 0, std::string(WorldSettings::kConfigMaxServerArray));
     }
+    if (values->contains(DeveloperTools::kConfigName) && !bUserFile) {
+        DebugCustom::LogWarning("tervalo: " + path + " names " + std::string(DeveloperTools::kConfigName) +
+                                ", which only the command line or a --settings file sets; it is left off");
+    } else if (!DeveloperTools::SetFromConfig(*values)) {
+        DebugCustom::LogError("tervalo: the settings file " + path + " gives " +
+                              std::string(DeveloperTools::kConfigName) + " a value that cannot be used");
+        return ReadResult::Refused(ReadRefusal::BadValue, 0, std::string(DeveloperTools::kConfigName));
+    }
     if (!SleepLogic::SetFromConfig(*values)) {
         DebugCustom::LogError("tervalo: the settings file " + path + " gives " +
                               std::string(SleepLogic::kConfigCloseMilliseconds) + " a value that cannot be used");
@@ -142,7 +151,9 @@ bool ClientStartup::Prepare() {
     } else {
         DebugCustom::LogWarning("tervalo: no " + own.string() + "; the root script keeps its own settings");
     }
-    if (!options_.settingsFile.empty() && !ReadSettings(options_.settingsFile, settings_)) return false;
+    if (!options_.settingsFile.empty() && !ReadSettings(options_.settingsFile, settings_, true)) return false;
+    if (options_.developer) DeveloperTools::SetOn(true);
+    if (DeveloperTools::IsOn()) DebugCustom::LogWarning("tervalo: the developer tools are on");
     if (settings_.m_bDebugMoney) ReadLoginParameter();
     if (!options_.loginServer.empty()) settings_.LoginServer = options_.loginServer;
     if (options_.loginPort) settings_.LoginServerPort = *options_.loginPort;

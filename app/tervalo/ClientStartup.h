@@ -43,8 +43,9 @@ public:
     // settings' field names, or the ciphers' keys) into `settings`. Refuses
     // an unknown name, a value not of its setting's kind, the login
     // parameter and unusable keys, with one logged error naming the file and
-    // the setting.
-    static ReadResult ReadSettings(const std::string& path, GameSettings& settings);
+    // the setting. The developer setting is taken only from a file the
+    // user names (bUserFile); the content's own file cannot turn it on.
+    static ReadResult ReadSettings(const std::string& path, GameSettings& settings, bool bUserFile = false);
     const GameSettings& Settings() const { return settings_; }
 
     // The world, the asset loads and the downloads on the loop, the

@@ -89,6 +89,9 @@ int main(int argc, char** argv) {
     auto* loginPortOpt = cli.add_option("--login-port", loginPort, "its port, 1 to 65535 (the LoginServerPort setting)");
     cli.add_flag("--assume-control-reply", options.assumeControlReply,
                  "development: start as if the server's control reply had come (the AssumeControlReply setting)");
+    cli.add_flag("--developer", options.developer,
+                 "development: turn the developer tools on (the DeveloperTools setting, also settable in the "
+                 "--settings file; off by default)");
     cli.add_option("--until-state", options.untilState,
                    "run until the game reaches this state (" + GameStateNames::List() +
                        ", enter-world, or town: world entry with the town's elements from the server); exit "

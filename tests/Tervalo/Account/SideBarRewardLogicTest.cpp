@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
+
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Account/ISystemSettingLogic.h"
@@ -23,6 +26,14 @@
 
 namespace {
 
+// The task counters of the server's control texts, kept by the test (the
+// game keeps them in the player's data).
+struct CounterControl : ServerControlHost {
+    std::int32_t GetTaskCount(std::int32_t n) override { return counts[n]; }
+    void SetTaskCountLocal(std::int32_t n, std::int32_t v) override { counts[n] = v; }
+    std::map<std::int32_t, std::int32_t> counts;
+};
+
 class SideBarRewardLogicTest : public accounttest::AccountFixture {
 protected:
     void SetUp() override {
@@ -33,6 +44,7 @@ protected:
         NetworkHelper::InstallCallBacks();
         JasonMsgRouter::ResetInstance();
         LogicCommon::IsOpenSideBarReward(true);
+        ServerControlHost::SetHost(std::make_shared<CounterControl>());
         Load(screen, "SideBarReward");
         screen.SetVisible(false);
     }

@@ -63,7 +63,11 @@ TEST_F(GameRoleHostsTest, TheRolesMapOutbreakAndCountersAreTheGames) {
 
     auto counters = std::make_shared<Counters>();
     LogicCommon::SetHost(counters);
-    roleHost.SetQuestCount(4, 9, true);
+    roleHost.SetQuestCount(4, 9, false);
+    EXPECT_EQ(counters->quests[4], 9);
+    // A count the server sets as well goes to the quest manager, which asks
+    // the server and writes nothing itself.
+    roleHost.SetQuestCount(4, 2, true);
     EXPECT_EQ(counters->quests[4], 9);
     EXPECT_EQ(roleHost.GetQuestCount(4), 9);
     EXPECT_EQ(roleHost.GetTaskCount(18), 3);

@@ -88,6 +88,14 @@ TEST_F(OverlayLogicTest, WaitingGetInstanceIsTheRegisteredController) {
     EXPECT_EQ(WaitingVPLogic::GetInstance(), &pay);
 }
 
+// The task counters of the server's control texts, kept by the test (the
+// game keeps them in the player's data).
+struct CounterControl : ServerControlHost {
+    std::int32_t GetTaskCount(std::int32_t n) override { return counts[n]; }
+    void SetTaskCountLocal(std::int32_t n, std::int32_t v) override { counts[n] = v; }
+    std::map<std::int32_t, std::int32_t> counts;
+};
+
 class BullLogicTest : public OverlayLogicTest {
 protected:
     void SetUp() override {
@@ -97,6 +105,11 @@ protected:
         bull.SetVisible(false);
         box.SetVisible(false);
         game->hasRole = true;
+        ServerControlHost::SetHost(std::make_shared<CounterControl>());
+    }
+    void TearDown() override {
+        ServerControlHost::SetHost(nullptr);
+        OverlayLogicTest::TearDown();
     }
     void Frame(GameMain::eGameState state) {
         GameMain::GetInstance().SetGameState(state);

@@ -1,0 +1,17 @@
+#pragma once
+// The game's answers to the quests: the main hero's level, sect and sect
+// contribution are the roster's, the fight speed the main role's host's.
+// The hero skills, the genius share, quest experience and hero rewards, the
+// NPC manager, the guide, the NPC and battle screens and the quest timers'
+// screens belong to parts not built yet and keep the base's answers.
+
+#include "Tervalo/Quests/QuestHost.h"
+
+class GameQuestHost : public QuestHost {
+public:
+    bool HasMainHero() override;
+    std::int32_t MainHeroLevel() override;
+    std::int32_t MainHeroSects() override;
+    std::int32_t MainHeroSectOffer() override;
+    void CheckTimeScale(bool bValue) override;
+};

@@ -1,0 +1,14 @@
+#include "Tervalo/GameFlow/GameWorldNetHost.h"
+
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
+
+void GameWorldNetHost::ResetTaskCounts() { GameTaskCountMgr::GetInstance().Reset(); }
+
+void GameWorldNetHost::SetTaskServer(std::int32_t nTaskID, std::int32_t nValue) {
+    GameTaskCountMgr::GetInstance().SetTask_Server(nTaskID, nValue);
+}
+
+void GameWorldNetHost::SetQuestServer(std::int32_t nQuestID, std::int32_t nValue) {
+    GameQuestMgr::GetInstance().SetQuest_Server(nQuestID, nValue);
+}

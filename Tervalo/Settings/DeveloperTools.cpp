@@ -1,0 +1,24 @@
+#include "Tervalo/Settings/DeveloperTools.h"
+
+#include "Utilites/Logging/DebugCustom.h"
+
+bool DeveloperTools::Allow(std::string_view entry) {
+    if (s_bOn) return true;
+    DebugCustom::LogWarning(std::string(entry) + ": a developer tool, and the developer setting is off");
+    return false;
+}
+
+bool DeveloperTools::SetFromConfig(const std::map<std::string, std::string, std::less<>>& values) {
+    const auto found = values.find(kConfigName);
+    if (found == values.end()) return true;
+    const std::string& text = found->second;
+    if (text == "true" || text == "1") {
+        s_bOn = true;
+    } else if (text == "false" || text == "0") {
+        s_bOn = false;
+    } else {
+        DebugCustom::LogError("DeveloperTools: " + std::string(kConfigName) + " is neither true nor false");
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,50 @@
+// The developer setting: off by default, taken from a settings file's
+// "DeveloperTools" as true/false or 1/0 (anything else refused, the setting
+// kept), and the entry points it guards log once while it is off.
+
+#include <map>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "Stage/core/LogSink.h"
+#include "Tervalo/Settings/DeveloperTools.h"
+
+namespace {
+
+using Values = std::map<std::string, std::string, std::less<>>;
+
+class DeveloperToolsTest : public ::testing::Test {
+protected:
+    void TearDown() override { DeveloperTools::ResetToDefaults(); }
+};
+
+TEST_F(DeveloperToolsTest, TheSettingIsOffByDefaultAndReadsOnlyItsFourTexts) {
+    EXPECT_FALSE(DeveloperTools::IsOn());
+    EXPECT_TRUE(DeveloperTools::SetFromConfig(Values{{"Other", "1"}}));
+    EXPECT_FALSE(DeveloperTools::IsOn());
+    struct Case {
+        const char* text;
+        bool accepted;
+        bool on;
+    };
+    for (const Case c : {Case{"true", true, true}, Case{"0", true, false}, Case{"1", true, true},
+                         Case{"yes", false, true}, Case{"false", true, false}, Case{"True", false, false}}) {
+        stage::LogCapture log;
+        EXPECT_EQ(DeveloperTools::SetFromConfig(Values{{"DeveloperTools", c.text}}), c.accepted) << c.text;
+        EXPECT_EQ(DeveloperTools::IsOn(), c.on) << c.text;
+        EXPECT_EQ(log.Count(stage::LogLevel::Error), c.accepted ? 0u : 1u) << c.text;
+    }
+}
+
+TEST_F(DeveloperToolsTest, AnEntryPointIsRefusedWithOneLineWhileTheSettingIsOff) {
+    stage::LogCapture log;
+    EXPECT_FALSE(DeveloperTools::Allow("Chat.SetQuestState"));
+    EXPECT_EQ(log.Count(), 1u);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "Chat.SetQuestState"));
+    DeveloperTools::SetOn(true);
+    EXPECT_TRUE(DeveloperTools::Allow("Chat.SetQuestState"));
+    EXPECT_EQ(log.Count(), 1u);
+}
+
+}  // namespace

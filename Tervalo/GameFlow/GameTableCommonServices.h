@@ -2,8 +2,7 @@
 // The game's services for the shared table rules: the floating tips of the
 // tips screen with the text table's entry, the generated name of the name
 // lists and the skill bonus formula of the fight library. The give request
-// and the quest order belong to the quest pool and the quest manager, and
-// the battle screen's hero to the battle screens and the roster, all not
+// and the quest order belong to the quest pool and the quest manager, not
 // built yet: they keep the base's answers.
 
 #include "TervaloUtil/Common/TableCommonServices.h"
@@ -15,4 +14,6 @@ public:
     std::string GetBornName() const override;
     double Formular_SkillProAdd(std::int32_t nBase, std::int32_t nLevel, float fMod, std::int32_t nProIndex,
                                 std::int32_t nAddSkillStarValue, std::int32_t nSkillStarLvUpScale) const override;
+    // The roster's value of the skill for the battle screen's hero.
+    std::optional<std::int32_t> BattleHeroSkillValue(std::int64_t nSkillID) const override;
 };

@@ -22,6 +22,7 @@
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/Logic.h"
+#include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "TervaloUtil/Tables/CEquipTable.h"
 #include "TervaloUtil/Tables/CEquipTableFixture.h"
@@ -81,10 +82,13 @@ protected:
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         tipsHost->registry[eUI_MessageTips] = &tips;
         Logic::SetHost(tipsHost);
+        LogicInstanceCaches::ResetCaches();
         HeroRosterHost::SetHost(screens);
     }
     void TearDown() override {
         Logic::SetHost(nullptr);
+        // The tips screen's cached instance is this fixture's.
+        LogicInstanceCaches::ResetCaches();
         Reset();
         DataBlockFactoryManager::ResetInstance();
     }

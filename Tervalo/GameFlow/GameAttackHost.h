@@ -11,8 +11,7 @@
 // Left to the base until their parts land: the fight managers' data,
 // double hits, counters and end checks (ServerFightMgr, ArenaFightMgr,
 // ServerFightMgrEx, FightVerifyMgr, with the fight detail and the chained
-// skills), the roster's skill types, values and special weapons, the
-// shared helpers' speedy fight, and the hub's passive roll and chained
+// skills), the shared helpers' speedy fight, and the hub's passive roll and chained
 // targets.
 
 #include "Tervalo/Creatures/States/AttackHost.h"
@@ -39,4 +38,9 @@ public:
     std::int32_t GetExtraDam(std::int32_t nLv, std::int32_t nExtra, float fMod, std::int32_t nAdd) override;
     float GetSkillDamPer(std::int32_t nLv, float fStart, float fStep, std::int32_t nSecretID,
                          std::int32_t nSecretLv) override;
+    // The roster's skill classes, skill values and special weapons.
+    std::int32_t HeroSkillType(CHero& hero) override;
+    std::int32_t GetHeroSkillValue(std::int64_t skillId, std::uint32_t level) override;
+    void UpdateSpeWeaponAddDam(std::int64_t heroId, std::int64_t skillId, bool& bAddDamPer,
+                               std::int32_t& nAddDam) override;
 };

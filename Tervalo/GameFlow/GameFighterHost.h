@@ -7,11 +7,8 @@
 // Left to the base until their parts land: the verification's item and
 // status damage (FightVerifyMgr), the normal-attack check (the hub answers
 // false for every skill, as the base does), the battle screen's hero and
-// everything the roster knows of a hero (its row, name, main-hero flag,
-// fight values, selected skills, first-level attributes, cultivation,
-// skill suppression, life-skill bonuses and equipment models), the special
-// weapons, and the server and arena fights' start
-// statuses and rival names.
+// the life-skill bonuses, and the server and arena fights' start statuses
+// and rival names.
 
 #include "Tervalo/Creatures/FighterHost.h"
 
@@ -32,4 +29,10 @@ public:
     HeroSelSkill GetSelSkill(CHero& hero, std::int32_t nSelType) override;
     std::int32_t GetAttrLv1(CHero& hero, std::int32_t nAttr) override;
     std::int32_t GetXiuWei(CHero& hero, std::int32_t nChildType) override;
+    // The battle screen's hero: its strengthening and its value of the skill.
+    std::optional<HeroSkill> BattleHeroSkill(std::int64_t skillId) override;
+    // The roster's special-weapon bonus of the battle screen's hero.
+    SpeWeaponBonus UpdateSpeWeaponAddDam(std::int64_t skillId) override;
+    std::optional<stage::OrderedMap<int, float>> GetSkillYaZhi(CHero& hero) override;
+    std::vector<std::pair<std::int32_t, std::int32_t>> GetHeroEquipResInfo(CHero& hero) override;
 };

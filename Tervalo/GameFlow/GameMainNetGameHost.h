@@ -21,4 +21,6 @@ private:
     std::unique_ptr<MainRoleNetRole> m_view;
     // The roster hero's recompute.
     void UpdateHero(std::int64_t lHeroOnlyID) override;
+    // The roster hero's worn piece of that only id.
+    CCharItem* FindHeroEquip(std::int64_t lHeroOnlyID, std::int64_t lItemOnlyID) override;
 };

@@ -50,4 +50,10 @@ public:
     std::shared_ptr<CHero> FindHero(std::int64_t heroId) override;
     std::optional<std::int32_t> MainHeroLevel() override;
     void SetHeroDie(CHero& hero) override;
+    // The hero's worn weapon and the animation suffixes of its weapon and
+    // skill classes.
+    std::int32_t HeroWeaponItemID(CHero& hero) override;
+    std::int32_t HeroWeaponType(CHero& hero) override;
+    std::string HeroWeaponTypeAction(CHero& hero, const std::string& strAction, bool bInBattle, bool bCombo) override;
+    std::string HeroSkillTypeAction(CHero& hero, const std::string& strAction, bool bInBattle, bool bCombo) override;
 };

@@ -2,15 +2,18 @@
 // the player data replies, the screens' refresh, the map fight and the fight
 // creatures: each reads the hero roster and its heroes.
 
+#include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameFlow/GameFighterHost.h"
 #include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMapFightHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/GameFlow/GameTableCommonServices.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroRosterHost.h"
 
 namespace {
 
@@ -19,6 +22,16 @@ constexpr std::int32_t kFakeLevel = 64;
 constexpr std::int32_t kWeaponSlot = 2;
 
 GameHeroMgr& Roster() { return GameHeroMgr::Instance(); }
+
+// The hero the battle screen shows; null without one.
+GameHeroMgr::HeroPtr BattleHero() { return Roster().FindHero(HeroRosterHost::Host().BattleHeroOnlyID(), false); }
+
+// The roster's value of a learnt skill at the hero's level, with the
+// bonuses of its learnt tricks.
+std::int32_t HeroSkillValue(const CHero& hero, std::int64_t skillId) {
+    const std::unique_ptr<CHero::AttrMap> tricks = hero.GetAddTrickProInfo(skillId, false, false);
+    return GameHeroMgr::GetHeroSkillValue(skillId, hero.GetSkillLevel(skillId), tricks.get(), 1);
+}
 
 }  // namespace
 
@@ -174,6 +187,7 @@ FighterHost::HeroSelSkill GameFighterHost::GetSelSkill(CHero& hero, std::int32_t
     HeroSelSkill out;
     out.nSkillID = hero.GetSelSkill(nSelType);
     out.nLevel = hero.GetSelectSkillLevel(nSelType);
+    out.bHaveWeapon = hero.HaveSkillWeapon(out.nSkillID);
     if (const CCharSkill* skill = hero.GetSkillByID(out.nSkillID)) {
         out.bHeld = true;
         out.nStar = skill->GetSkillStar();
@@ -186,4 +200,74 @@ std::int32_t GameFighterHost::GetAttrLv1(CHero& hero, std::int32_t nAttr) { retu
 
 std::int32_t GameFighterHost::GetXiuWei(CHero& hero, std::int32_t nChildType) {
     return hero.GetHeroInfo().GetXiuWei(nChildType);
+}
+
+std::optional<FighterHost::HeroSkill> GameFighterHost::BattleHeroSkill(std::int64_t skillId) {
+    const GameHeroMgr::HeroPtr hero = BattleHero();
+    if (!hero || !hero->HaveThisSkill(skillId)) return std::nullopt;
+    HeroSkill out;
+    out.fJiaCheng = hero->GetSkillJiaCheng();
+    out.nSkillValue = HeroSkillValue(*hero, skillId);
+    return out;
+}
+
+FighterHost::SpeWeaponBonus GameFighterHost::UpdateSpeWeaponAddDam(std::int64_t skillId) {
+    SpeWeaponBonus out;
+    const GameHeroMgr::HeroPtr hero = BattleHero();
+    if (!hero) return out;
+    std::int32_t amount = 0;
+    Roster().UpdateSpeWeaponAddDam(hero->OnlyID(), skillId, out.bPercent, amount);
+    out.fValue = static_cast<float>(amount);
+    return out;
+}
+
+std::optional<stage::OrderedMap<int, float>> GameFighterHost::GetSkillYaZhi(CHero& hero) { return hero.GetSkillYaZhi(); }
+
+std::vector<std::pair<std::int32_t, std::int32_t>> GameFighterHost::GetHeroEquipResInfo(CHero& hero) {
+    return hero.GetHeroEquipResInfo();
+}
+
+std::int32_t GameMonsterHost::HeroWeaponItemID(CHero& hero) {
+    const CCharItem* weapon = hero.GetEquip(kWeaponSlot);
+    return weapon != nullptr && !weapon->IsNull() ? weapon->m_nItemID : 0;
+}
+
+std::int32_t GameMonsterHost::HeroWeaponType(CHero& hero) { return hero.GetWeaponType(); }
+
+std::string GameMonsterHost::HeroWeaponTypeAction(CHero& hero, const std::string& strAction, bool bInBattle,
+                                                  bool bCombo) {
+    return hero.GetWeaponTypeAction(strAction, bInBattle, bCombo);
+}
+
+std::string GameMonsterHost::HeroSkillTypeAction(CHero& hero, const std::string& strAction, bool bInBattle,
+                                                 bool bCombo) {
+    return hero.GetSkillTypeAction(strAction, bInBattle, bCombo);
+}
+
+// ---- the attack state
+
+std::int32_t GameAttackHost::HeroSkillType(CHero& hero) { return hero.GetSkillType(); }
+
+std::int32_t GameAttackHost::GetHeroSkillValue(std::int64_t skillId, std::uint32_t level) {
+    return GameHeroMgr::GetHeroSkillValue(skillId, static_cast<std::int32_t>(level), nullptr, 1);
+}
+
+void GameAttackHost::UpdateSpeWeaponAddDam(std::int64_t heroId, std::int64_t skillId, bool& bAddDamPer,
+                                           std::int32_t& nAddDam) {
+    Roster().UpdateSpeWeaponAddDam(heroId, skillId, bAddDamPer, nAddDam);
+}
+
+// ---- the shared table rules
+
+std::optional<std::int32_t> GameTableCommonServices::BattleHeroSkillValue(std::int64_t nSkillID) const {
+    const GameHeroMgr::HeroPtr hero = BattleHero();
+    if (!hero || !hero->HaveThisSkill(nSkillID)) return std::nullopt;
+    return HeroSkillValue(*hero, nSkillID);
+}
+
+// ---- the player data replies: a worn piece
+
+CCharItem* GameMainNetGameHost::FindHeroEquip(std::int64_t lHeroOnlyID, std::int64_t lItemOnlyID) {
+    const GameHeroMgr::HeroPtr hero = Roster().FindHero(lHeroOnlyID, false);
+    return hero ? hero->GetEquipByOnlyID(lItemOnlyID) : nullptr;
 }

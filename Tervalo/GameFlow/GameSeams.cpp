@@ -132,6 +132,9 @@ void Account(SeamRegistry& r) {
     r.AddWaiting("AccountServices.ShowBg/ShowLoadText", "the settings screen's login progress");
     AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the main role's life skills");
     r.AddWaiting("HeroRosterHost.GetFightServerVer/AllDeathAction", "the verified fight manager and the battle result");
+    r.AddWaiting("HeroRosterHost.CurSelSkillType/UpdateHeroEffect/PlaySkillLvUpEffect",
+                 "the hero-screen state and the hero detail screen");
+    r.AddWaiting("HeroRosterHost.BattleHeroOnlyID", "the battle screen");
     AddHostSeam<ServerControlHost>(r, "ServerControlHost", "the keeper of the server's switches, then the main role");
     AddHostSeam<IPurchase>(r, "IPurchase", "the purchase bridge's login answers");
     AddHostSeam<PurchaseHost>(r, "PurchaseHost", "the purchase bridge's game host");
@@ -275,8 +278,7 @@ void FightWaiting(SeamRegistry& r) {
         // IsCanServerFight, ServerFightCheckNextAttack, AddDieHero, ArenaCheckNextAttack
         {"MonsterHost.FightManagers", "the fight managers"},
         {"MonsterHost.CheckStartFightTime", "the battle set-up"},
-        // HeroWeaponItemID, HeroWeaponType, HeroWeaponTypeAction, HeroSkillTypeAction, InitArenaHero
-        {"MonsterHost.HeroEquipment", "the hero equipment and the arena copies"},
+        {"MonsterHost.InitArenaHero", "the arena copies"},
         {"MonsterHost.ShowMapPlot", "the story subsystem"},
         {"MonsterHost.HeroUseSkill", "the battle screen"},
         // NeedFightVersify, CanLoadMonster, ReqServerFightData, ReqStartFight, UpdateFightInfo, SetVerifyWin
@@ -289,13 +291,10 @@ void FightWaiting(SeamRegistry& r) {
         {"MapFightHost.MapPlotNpcOnlyID", "the story subsystem"},
         // AddItemDamage, AddStatusDamage, GetStartFightStateID, GetRivalName
         {"FighterHost.FightManagers", "the fight managers"},
-        // BattleHeroSkill, UpdateSpeWeaponAddDam, GetSkillYaZhi, GetLiveSkillAddPro, GetHeroEquipResInfo
-        {"FighterHost.HeroSkills", "the hero skills, equipment and life-skill bonuses"},
+        {"FighterHost.GetLiveSkillAddPro", "the life-skill bonuses"},
         // The server, arena and seeded fights' data, double hits, counters and end checks, the
         // verification's data and chained skills, the fight detail
         {"AttackHost.FightManagers", "the fight managers"},
-        // HeroSkillType, GetHeroSkillValue, UpdateSpeWeaponAddDam
-        {"AttackHost.HeroSkills", "the skill progression numbers and the hero equipment"},
         {"AttackHost.IsSpeedFight", "the shared helpers' speedy fight"},
         // CanConditionPassive, FillTargetsByPassiveEffect
         {"AttackHost.Passives", "the battle set-up"},

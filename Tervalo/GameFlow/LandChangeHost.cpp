@@ -12,6 +12,7 @@
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -104,7 +105,9 @@ void LandChangeHost::ShowTips(const std::string& strText) {
 }
 bool LandChangeHost::IsTournFight() { return false; }
 std::int32_t LandChangeHost::ReliveQuestCount() { return 0; }
-void LandChangeHost::UpdateMainHeroEquipModel() {}
+void LandChangeHost::UpdateMainHeroEquipModel() {
+    if (const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().GetMainHero()) hero->UpdateEquipModel();
+}
 bool LandChangeHost::IsPassMapArena(std::int32_t nArenaID) { return TableCommon::Instance().IsPassMapArena(nArenaID); }
 std::string LandChangeHost::TreasureHouseLockedText(const std::string& strAreaName) {
     constexpr int kTextTHouseLocked = 1029;

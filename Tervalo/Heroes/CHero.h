@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -201,15 +202,105 @@ public:
     bool IsCanExperience() const;
 
     // ---- what other parts of the hero fill in (nothing yet)
-    AttrMap GetSuitActiveProInfo(std::int32_t /*nKind*/) const { return {}; }
-    void ClearPassiveSkill() {}
-    void ApplyPassiveSkill() {}
     bool ApplyGeniusLv1() { return false; }
     bool ApplyGeniusLv2() { return false; }
     void ApplyGeniusMoveSpeedPer() {}
-    bool IsEquipSpeWeapon() const { return false; }
-    std::vector<std::int32_t> GetLearnTrickList(std::int64_t /*nSkillID*/) const { return {}; }
-    void UnAllEquip() {}
+    // The genius reductions of skill experience and breakthrough time of a
+    // child type, as fractions; none until the genius effects.
+    float GetGeniusSkilExpPer(std::int32_t /*nChildType*/) const { return 0.0f; }
+    float GetGeniusTuPoCDPer(std::int32_t /*nChildType*/) const { return 0.0f; }
+
+    // ---- equipment (CHeroEquip.cpp)
+    // The slot of a worn only id; 6 when none.
+    std::int32_t GetEquipPart(std::int64_t lItemOnlyID) const;
+    // Makes the item and puts it on; an id the item table lacks is logged.
+    void AddEquip(std::int32_t nPart, std::int32_t nEquipID);
+    // Puts a copy of the item on (the worn piece goes back to the bag first),
+    // takes the item from the bag and recomputes; false for a bad slot or null.
+    bool AddEquip(std::int32_t nPart, const CCharItem* pItem);
+    // Takes the piece into the bag; false for a bad slot or an empty one.
+    bool UnEquip(std::int32_t nPart, bool bUpdate);
+    void UnAllEquip();
+    using ResInfo = std::vector<std::pair<std::int32_t, std::int32_t>>;
+    // Slot to model resource of each worn piece, in slot order.
+    ResInfo GetHeroEquipResInfo() const;
+    // Dresses the main role's model with this hero's weapon and armour.
+    void UpdateEquipModel() const;
+    // The weapon class of the weapon slot; 7 for none.
+    std::int32_t GetWeaponType() const;
+    // The weapon class of the skill the hero uses in the running fight; 7
+    // outside a fight.
+    std::int32_t GetSkillType() const;
+    static bool IsWeaponAction(const std::string& strAction);
+    std::string GetWeaponTypeAction(const std::string& strAction, bool inBattle, bool bComb) const;
+    std::string GetSkillTypeAction(const std::string& strAction, bool inBattle, bool bComb) const;
+    bool IsEquipSpeWeapon() const;
+    // Attribute to summed value of the suit bonuses of that kind in force.
+    AttrMap GetSuitActiveProInfo(std::int32_t nSuitType) const;
+    bool IsHaveEquipItem(const std::vector<std::shared_ptr<CCharItem>>* lstItems) const;
+    bool IsCanOpePeiYang() const;
+    bool IsCanShowBaseTips(const std::vector<std::shared_ptr<CCharItem>>* lstItems) const;
+    // Child type of a skill to the weapon class it fights with.
+    static std::int32_t WeaponTypeOfChildType(std::int32_t nChildType);
+    // The slot of an item's equipment type; 6 for none.
+    static std::int32_t PartOfEquipType(std::int32_t nEquipType);
+
+    // ---- skills (CHeroSkills.cpp)
+    std::int32_t GetSkillCount() const { return static_cast<std::int32_t>(m_HeroInfo->m_lstSkillID.size()); }
+    std::int32_t GetSkillLevel(std::int64_t id) const;
+    std::int32_t GetSkillMaxLevel(std::int64_t id) const;
+    std::int32_t GetSkillBigLv(std::int64_t id) const;
+    std::int32_t GetCustomSkillLevel(std::int64_t onlyId) const;
+    bool HaveThisCustomSkill(std::int64_t onlyId) const;
+    bool HasDamageSkill() const { return m_HeroInfo->HasDamageSkill(); }
+    bool IsSkillLimiteMaxLevel(std::int32_t level) const;
+    std::int32_t GetCurMaxSkillCount(std::int32_t eCurType) const;
+    // Nothing for an id already learnt.
+    void AddSkill(std::int64_t id, std::int32_t level, std::int32_t maxLv);
+    bool IsCanLearnSkill(std::int64_t id, bool bShow) const;
+    static bool IsCanLearnCustomSkill(const CHero* pHero, std::int64_t onlyId, bool bShow);
+    // Learns from the bag's manual without the server: the manual first,
+    // then the experience.
+    bool LearnSkill(std::int64_t id);
+    bool IsHaveLearnSkill() const;
+    bool IsCanDeleteSkill(std::int64_t id, bool bShowMessage) const;
+    bool TryDelSkill(std::int64_t id, std::int32_t selType, bool bConItem) const;
+    // Forgets the skill on the server's word, with the cultivation loss.
+    void DelSkill(std::int64_t id);
+    // The cultivation a skill of that tier and quality loses when forgotten.
+    static std::int64_t ForgetXiuWeiLoss(std::int32_t nBigLv, std::int32_t nQuality);
+    bool IsCanLevelUpSkill(std::int64_t id, bool bShowTips, bool bConMaxLv) const;
+    void SkillLevelUp(std::int64_t id);
+    void ActiveJingMai_Skill(std::int64_t id, std::int32_t level);
+    void SetSkillLvMax(std::int64_t id, std::int32_t maxLv);
+    void SetSkillStar(std::int64_t id, std::int32_t star);
+    bool IsHaveLevelUpSkill();
+    bool IsHaveOpeSkill() { return IsHaveLevelUpSkill() || m_bHaveLearnSkill; }
+    bool IsCanShowTips(const std::vector<std::shared_ptr<CCharItem>>* lstItems);
+    // The meridian and attribute-point red dots; none until meridians land.
+    bool IsHaveAddPoint() const { return false; }
+    bool IsHaveOpeJingMai() const { return false; }
+    bool IsTuPo(std::int64_t id) const { return id > 0 && m_HeroInfo->m_nTuPoSkillID == id; }
+
+    // ---- tricks
+    void AddTrickSkill(std::int64_t id, std::int32_t trick) { m_HeroInfo->m_dicTrick.Set(id, trick); }
+    std::int32_t GetTrickBySkillID(std::int64_t id) const;
+    void DelTrick(std::int64_t id) { m_HeroInfo->m_dicTrick.Remove(id); }
+    // The skill's tricks up to the learnt one; none without a stored trick;
+    // a stored trick the skill lacks is dropped and the list is empty.
+    std::optional<std::vector<std::int32_t>> GetLearnTrickList(std::int64_t nSkillID) const;
+    bool LearnTrick(std::int64_t /*id*/) { return false; }
+    void TryLearnTrick() {}
+
+    // ---- passive bonuses and bonus dictionaries
+    void ClearPassiveSkill();
+    void ApplyPassiveSkill();
+    void ApplyPassiveSkill_Using();
+    std::optional<AttrMap> GetSpeAttrProInfo(std::int64_t id, bool bLv1, bool bOtherUpdate) const;
+    float GetSkillJiaCheng() const;
+    float GetSpeSkillJiaCheng() const;
+    std::optional<stage::OrderedMap<int, float>> GetSkillYaZhi() const;
+    bool HaveSkillWeapon(std::int64_t id) const;
 
     // Tests only: counts the trip ticks.
     std::int32_t TripTicks() const { return m_nTripTicks; }
@@ -252,6 +343,10 @@ private:
     bool ApplySecretProLv2();
     void WriteHPRecord();
     std::string TipName() const;
+    // The hero's sex: the player's for the main role, else its row's.
+    std::int32_t HeroSex() const;
+    void ApplyPassiveOf(const CCharSkill& skill);
+    std::int32_t NeedExpOf(std::int64_t id, std::int32_t level) const;
 
     std::unique_ptr<HeroInfo> m_HeroInfo;
     std::int32_t m_nTripTicks = 0;

@@ -329,7 +329,7 @@ std::unique_ptr<CHero::AttrMap> CHero::GetAddTrickProInfo(std::int64_t nSkillID,
     auto out = std::make_unique<AttrMap>();
     const CCustomSkill* skill = custom.GetCustomSkill(nSkillID);
     if (skill == nullptr) return out;
-    const std::vector<std::int32_t> learntTricks = GetLearnTrickList(nSkillID);
+    const std::vector<std::int32_t> learntTricks = GetLearnTrickList(nSkillID).value_or(std::vector<std::int32_t>{});
     for (const CCustomTrick& trick : skill->vecTrick) {
         if (std::find(learntTricks.begin(), learntTricks.end(), trick.nTrickID) == learntTricks.end()) continue;
         if (trick.nTrickAttrType != 2 && trick.nTrickAttrType != 3) continue;

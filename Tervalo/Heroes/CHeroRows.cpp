@@ -7,13 +7,11 @@
 
 namespace hero_rows {
 
-namespace {
 std::shared_ptr<const CSkillPair> SkillRow(std::int64_t nSkillID) {
     const std::shared_ptr<CSkillTable>& table = CSkillTable::Instance();
     if (!table || nSkillID < INT32_MIN || nSkillID > INT32_MAX) return nullptr;
     return table->GetSkillPair(static_cast<std::int32_t>(nSkillID));
 }
-}  // namespace
 
 const CHeroPair* HeroRow(std::int32_t nHeroID) {
     const std::shared_ptr<CHeroTable>& table = CHeroTable::Instance();

@@ -3,14 +3,20 @@
 // own skill-type enumeration cannot meet the hero record's in one file.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class CCustomSkill;
 class CHeroPair;
+class CSkillPair;
 
 namespace hero_rows {
+
+// The skill table's row of a table skill id; null without the table or the
+// row, and for ids outside the table's 32-bit keys.
+std::shared_ptr<const CSkillPair> SkillRow(std::int64_t nSkillID);
 
 // The hero table's row, or null.
 const CHeroPair* HeroRow(std::int32_t nHeroID);

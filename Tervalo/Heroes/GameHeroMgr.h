@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,17 @@
 class CMainRole;
 class GameStateSteps;
 class CCharItem;
+class CCustomSkill;
 struct SAttrProInfo;
+struct CSkillProInfo;
+
+// A skill manual of the bag that a hero may learn on the current page.
+struct CCanLearnSkill {
+    std::int64_t nSkillID = 0;  // table id, or a custom skill's only id
+    bool bCanLearnSkill = false;
+    std::int32_t m_nQuality = 0;
+    std::int32_t m_nSkillChildType = 0;
+};
 
 class GameHeroMgr : public InstanceHolder<GameHeroMgr> {
 public:
@@ -111,6 +122,54 @@ public:
     // Every custom skill a roster hero has learnt: its only id to the hero
     // and the skill's level.
     CustomSkillLevels GetAllCustomSkillLevel() const;
+
+    // ---- skill progression numbers
+    using StrengthenList = stage::OrderedMap<std::int32_t, float>;
+    using TrickValues = stage::OrderedMap<std::int32_t, std::int32_t>;
+    // The tier of a skill level (1 up to 10, then by tens rounded up) and the
+    // level within it (10 at a multiple of ten).
+    static std::int32_t GetBigLv(std::int32_t nLevel);
+    static std::int32_t GetLittleLv(std::int32_t nLevel);
+    // Training experience to raise a table skill from nLevel (0: to learn
+    // it); -1 for a null hero or a missing row. The server checks these
+    // numbers: single and double precision as the formula has them.
+    static std::int32_t GetLevelUpNeedExpEx(const CHero* pHero, std::int32_t nLevel, std::int64_t nSkillID, bool bShow,
+                                            std::int32_t nSecretID, std::int32_t nSecretLevel);
+    static std::int32_t GetLevelUpNeedExpEx_Custom(const CHero* pHero, std::int32_t nLevel, const CCustomSkill* pSkill,
+                                                   std::int32_t nSecretID, std::int32_t nSecretLevel);
+    // Seconds of the breakthrough at that level; -1 for a null hero or an
+    // unknown skill.
+    static std::int32_t GetTuPoTime(const CHero* pHero, std::int32_t nLevel, std::int64_t nSkillID);
+    // The extra attack of a skill at a level, with the trick bonus under
+    // key -1; 0 for an unknown skill.
+    static std::int32_t GetHeroSkillValue(std::int64_t nSkillID, std::int32_t nSkillLv, const TrickValues* lstTrickID,
+                                          std::int32_t nIndex);
+    // The bonus of the special weapon the skill names, when the hero wears
+    // it; both outputs stay as given otherwise.
+    void UpdateSpeWeaponAddDam(std::int64_t lOnlyID, std::int64_t nSkillID, bool& bAddDamPer, std::int32_t& nAddDam) const;
+    // Skill id to the fraction by which skill lID strengthens it; none for
+    // an unknown skill or a table skill that strengthens nothing.
+    static std::optional<StrengthenList> GetStrengthenSkillList(std::int64_t lID);
+    // The bag's manuals the hero may learn on the current skill page.
+    std::vector<CCanLearnSkill> GetCanLearnSkill(const std::shared_ptr<CHero>& pHero) const;
+    static std::int32_t GetLevelUpNeedExp(std::int32_t, std::int32_t, float) { return 0; }
+    static std::int32_t GetAddTPValueByAwakenSkill() { return 0; }
+
+    // ---- skill tooltip texts
+    std::string GetSkillAddProInfo(std::int64_t lOnlyID, bool bShowTitle, std::int32_t nMaxPro, std::int32_t nStartIndex,
+                                   bool bOneLine, bool bShowColor) const;
+    std::string GetSkillAddProInfo_Custom(std::int64_t lOnlyID, bool bShowTitle, bool bOneLine, std::int32_t nMaxPro,
+                                          std::int32_t nStartIndex, bool bShowColor) const;
+    static std::string GetSkillAddProInfoText(bool bShowTitle, bool bOneLine, std::int32_t nMaxPro,
+                                              std::int32_t nStartIndex, std::int32_t nExtraAtt, std::int64_t nExtraDamage,
+                                              std::int32_t nExtraHit, float fChengZhangMod, std::int32_t nExtraDamDeepen,
+                                              std::int32_t nExtraCrit, const std::vector<CSkillProInfo>& lstAddPro,
+                                              bool bShowColor);
+    static std::string GetSkillKeZhiInfo(bool bOneLine, std::int64_t lID, bool bComTip, bool bBagInfo, bool bShowTitle,
+                                         bool bStrengthenSkill, bool bKeZhiSkill);
+    static std::string GetHeroSkillValueText(const CHero* pHero, std::int64_t nSkillID);
+    static std::string GetCustomTrickAddProInfo(std::int64_t, bool, bool) { return {}; }
+    static std::string GetCustomTrickAddProInfoEx(std::int64_t, bool, bool) { return {}; }
 
     // ---- post-fight HP
     void SynHeroHP();

@@ -1,11 +1,14 @@
 #pragma once
 // What the hero recompute and the roster ask of parts built later: the main
 // role's life-skill levels and hunger buff, the verified fight's server
-// version and the battle's lost-fight handling. The base answers: no levels,
-// no buff, version 0, nothing done.
+// version, the battle's lost-fight handling, the hero screens' skill page,
+// special-weapon effect and level-up effect, and the battle screen's hero.
+// The base answers: no levels, no buff, version 0, no screen state, nothing
+// done.
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class HeroRosterHost {
 public:
@@ -27,4 +30,13 @@ public:
     // The lost-fight handling of the battle when no formation hero is left
     // on the way back into the world.
     virtual void AllDeathAction() {}
+    // HeroData.CurSelSkillType: the skill type of the current skill page;
+    // none without hero-screen state.
+    virtual std::optional<std::int32_t> CurSelSkillType() { return std::nullopt; }
+    // HeroData.UpdateHeroEffect: the hero screens' special-weapon effect.
+    virtual void UpdateHeroEffect() {}
+    // HeroDetailLogic.PlaySkillLvUpEffect.
+    virtual void PlaySkillLvUpEffect(std::int64_t /*nSkillID*/) {}
+    // MainBattleLogic.OnlyID: the hero the battle screen shows; 0 for none.
+    virtual std::int64_t BattleHeroOnlyID() { return 0; }
 };

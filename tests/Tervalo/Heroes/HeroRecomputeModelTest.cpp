@@ -4,10 +4,19 @@
 
 #include <gtest/gtest.h>
 
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/Records/S_CustomSkill.h"
+#include "Tervalo/Skills/CCustomSkill.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "TervaloUtil/Hero/HeroXML.h"
+#include "TervaloUtil/Tables/CSkillLvUpTable.h"
+#include "TervaloUtil/Tables/CSkillLvUpTableFixture.h"
+#include "TervaloUtil/Tables/CSkillTable.h"
+#include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "TervaloUtil/Tables/CExp_HeroStarTable.h"
 #include "TervaloUtil/Tables/CExp_HeroStarTableFixture.h"
 #include "TervaloUtil/Tables/CHero_JingMaiTable.h"
@@ -18,6 +27,7 @@
 #include "TervaloUtil/Tables/CPet_PromoteTableFixture.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Utilites/ExternalTool.h"
 
 #include <sstream>
@@ -25,6 +35,8 @@
 namespace {
 
 using DW = DataWeight;
+
+constexpr std::int64_t kCustomSkill = 900'000'000'001;
 
 class HeroRecomputeModelTest : public ::testing::Test {
 protected:
@@ -47,6 +59,39 @@ protected:
         HeroXML::Instance().LoadXML(stage::NullableString(std::string(
             "<hero><fightlv1><attr lv1=\"4\" lv2=\"3\" value=\"1.5\"/><remark/><attr lv1=\"5\" lv2=\"4\" value=\"0.5\"/>"
             "<attr lv1=\"3\" lv2=\"3\" value=\"2\"/><attr lv1=\"4\" lv2=\"20\" value=\"9\"/></fightlv1></hero>")));
+        tablefixture::Install<CSkillTable, CSkillTableFixture>({
+            {{"m_nID", "300"}, {"m_strType", "XinFa"}, {"m_nQuality", "3"}, {"m_fChengZhangMod", "1.25"},
+             {"m_strAddPro", "1*40|3*12"}},
+            {{"m_nID", "301"}, {"m_strType", "ShenFa"}, {"m_nQuality", "2"}, {"m_fChengZhangMod", "0.8"},
+             {"m_strAddPro", "4*20|26*50"}},
+        });
+        tablefixture::Install<CSkillLvUpTable, CSkillLvUpTableFixture>({
+            {{"m_nID", "1"}, {"m_nQuality", "3"}, {"m_nStarLevel", "2"}, {"m_fBaseValuePer", "0.1"}, {"m_nAttack", "9"},
+             {"m_nHP", "30"}},
+            {{"m_nID", "2"}, {"m_nQuality", "2"}, {"m_nStarLevel", "1"}, {"m_nDef", "4"}},
+        });
+        // The custom skill's tricks count for a hero of the main role's roster.
+        DataBlockFactoryManager::ResetInstance();
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        GamePlayerMgr::GetInstance().CreateMaster(1001);
+        S_CustomSkill made;
+        made.lOnlyID = kCustomSkill;
+        made.strSkillName = "Own Fist";
+        GameCustomSkillMgr::GetInstance().AddCustomSkill(&made);
+        CCustomSkill& skill = *GameCustomSkillMgr::GetInstance().GetCustomSkill(kCustomSkill);
+        skill.nSkillType = 1;
+        skill.nQuality = 4;
+        skill.fChengZhangMod = 1.1f;
+        skill.lstAddPro = {{2, 15}};
+        skill.vecTrick.resize(2);
+        skill.vecTrick[0].nTrickID = 1;
+        skill.vecTrick[0].nAttrID = 3;
+        skill.vecTrick[0].nAttrValue = 25;
+        skill.vecTrick[0].nTrickAttrType = 2;
+        skill.vecTrick[1].nTrickID = 2;
+        skill.vecTrick[1].nAttrID = 32;
+        skill.vecTrick[1].nAttrValue = 6;
+        skill.vecTrick[1].nTrickAttrType = 3;
     }
     void TearDown() override { Reset(); }
     static void Reset() {
@@ -54,6 +99,11 @@ protected:
         CHero_JingMaiTable::ResetStatics();
         CPetTable::ResetStatics();
         CPet_PromoteTable::ResetStatics();
+        CSkillTable::ResetStatics();
+        CSkillLvUpTable::ResetStatics();
+        GameCustomSkillMgr::ResetInstance();
+        GamePlayerMgr::ResetInstance();
+        DataBlockFactoryManager::ResetInstance();
         HeroXML::ResetInstance();
         GameMain::ResetInstance();
         GameHeroMgr::ResetInstance();
@@ -74,6 +124,20 @@ protected:
         r.vBaseAttr = {0, 500, 60, 11, 13, 9, 7, 5, 4};
         r.vAttr = {0, 900, 100, 50, 30, 12, 14, 8, 6, 3, 2, 1, 5, 20};
         r.vGrowUpAttr[4] = 40;
+        const auto learnt = [&](std::int64_t id, std::int32_t level, std::uint16_t star) {
+            S_CharSkill& s = r.lstSkillID.emplace_back();
+            if (id == kCustomSkill) {
+                s.bCustomSkill = true;
+                s.n64SkillOnlyID = id;
+            } else {
+                s.nSkillID = static_cast<std::int32_t>(id);
+            }
+            s.nSkillLv = level;
+            s.nSkillStar = star;
+        };
+        learnt(300, 14, 2);
+        learnt(301, 7, 1);
+        learnt(kCustomSkill, 5, 0);
         std::shared_ptr<CHero> hero = CHero::Make();
         hero->SetServerData(r, false);
         HeroInfo& h = hero->GetHeroInfo();
@@ -89,6 +153,8 @@ protected:
         pet.ustBlood = 8;
         hero->ApplyBaseData(false);
         hero->InitManulSkill();
+        hero->SetSelSkill(eSel_WaiGong, kCustomSkill);
+        hero->AddTrickSkill(kCustomSkill, 2);
         hero->Update();
         return hero;
     }

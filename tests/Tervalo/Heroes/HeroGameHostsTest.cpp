@@ -1,0 +1,92 @@
+// The game's answers that read the roster's skills and equipment: the
+// monsters', fighters' and attack state's questions, the player-data reply's
+// worn piece, the shared table rule's battle hero and the land change's
+// main-hero model.
+
+#include <gtest/gtest.h>
+
+#include "Tervalo/GameFlow/GameAttackHost.h"
+#include "Tervalo/GameFlow/GameFighterHost.h"
+#include "Tervalo/GameFlow/GameMainNetGameHost.h"
+#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/GameFlow/GameTableCommonServices.h"
+#include "Tervalo/GameFlow/LandChangeHost.h"
+#include "tests/Tervalo/Heroes/HeroSkillTestSupport.h"
+
+namespace {
+
+using heroskilltest::World;
+
+class HeroGameHostsTest : public World {
+protected:
+    void SetUp() override {
+        World::SetUp();
+        tablefixture::Install<CSkillTable, CSkillTableFixture>(
+            {{{"m_nID", "300"}, {"m_strType", "WaiGong"}, {"m_nExtraAtt", "20"}, {"m_fWeiLiMod", "1"},
+              {"m_strSpeWeaponAddDam", "5001*0*30"}, {"m_nNeedWeapon", "3"}}});
+        tablefixture::Install<CItemTable, CItemTableFixture>(
+            {{{"m_nID", "5001"}, {"m_strType", "Equip"}, {"m_strEquipType", "Weapon"}, {"m_nWeaponKind", "3"}}});
+        tablefixture::Install<CEquipTable, CEquipTableFixture>({{{"m_nID", "5001"}, {"m_nResID", "71"}}});
+    }
+};
+
+TEST_F(HeroGameHostsTest, TheFightersAskTheRoster) {
+    const auto hero = Hero({{300, 5}});
+    hero->SetSelSkill(eSel_WaiGong, 300);
+    GameMonsterHost monsters;
+    EXPECT_EQ(monsters.HeroWeaponType(*hero), 7) << "an empty weapon slot";
+    EXPECT_EQ(monsters.HeroWeaponItemID(*hero), 0);
+    const auto spear = Put(5001, 801);
+    hero->AddEquip(eWeaponItemPart, spear.get());
+    EXPECT_EQ(monsters.HeroWeaponType(*hero), 3);
+    EXPECT_EQ(monsters.HeroWeaponItemID(*hero), 5001);
+    EXPECT_EQ(monsters.HeroWeaponTypeAction(*hero, "warn", true, false), "_weapons");
+
+    Role()->IsOpenSpeWeapon(true);
+    bool per = true;
+    std::int32_t dam = 0;
+    GameAttackHost attack;
+    attack.UpdateSpeWeaponAddDam(hero->OnlyID(), 300, per, dam);
+    EXPECT_FALSE(per);
+    EXPECT_EQ(dam, 30);
+    EXPECT_EQ(attack.GetHeroSkillValue(300, 5), GameHeroMgr::GetHeroSkillValue(300, 5, nullptr, 1));
+    EXPECT_GT(attack.GetHeroSkillValue(300, 5), 0);
+    EXPECT_EQ(attack.HeroSkillType(*hero), 7) << "outside a fight";
+
+    GameFighterHost fighters;
+    EXPECT_FALSE(fighters.BattleHeroSkill(300).has_value()) << "the battle screen shows nobody";
+    screens->battleHero = hero->OnlyID();
+    const auto battle = fighters.BattleHeroSkill(300);
+    ASSERT_TRUE(battle.has_value());
+    EXPECT_EQ(battle->nSkillValue, GameHeroMgr::GetHeroSkillValue(300, 5, nullptr, 1));
+    const FighterHost::SpeWeaponBonus bonus = fighters.UpdateSpeWeaponAddDam(300);
+    EXPECT_FALSE(bonus.bPercent);
+    EXPECT_FLOAT_EQ(bonus.fValue, 30.0f);
+    EXPECT_TRUE(fighters.GetSelSkill(*hero, eSel_WaiGong).bHaveWeapon) << "the spear is the skill's weapon";
+    EXPECT_EQ(fighters.GetHeroEquipResInfo(*hero), (CHero::ResInfo{{eWeaponItemPart, 71}}));
+    GameTableCommonServices services;
+    EXPECT_EQ(services.BattleHeroSkillValue(300), battle->nSkillValue);
+    EXPECT_FALSE(services.BattleHeroSkillValue(301).has_value()) << "not learnt";
+}
+
+TEST_F(HeroGameHostsTest, AWornPieceByTheTwoOnlyIds) {
+    const auto hero = Hero();
+    hero->AddEquip(eWeaponItemPart, Put(5001, 801).get());
+    GameMainNetGameHost net;
+    GameMainNetHost& host = net;
+    ASSERT_NE(host.FindHeroEquip(1, 801), nullptr);
+    EXPECT_EQ(host.FindHeroEquip(1, 801)->m_nItemID, 5001);
+    EXPECT_EQ(host.FindHeroEquip(1, 802), nullptr) << "not worn";
+    EXPECT_EQ(host.FindHeroEquip(2, 801), nullptr) << "no such hero";
+}
+
+TEST_F(HeroGameHostsTest, TheLandChangeDressesTheMainRoleWithTheMainHero) {
+    const auto hero = Hero();
+    hero->IsMainHero(true);
+    hero->AddEquip(eWeaponItemPart, Put(5001, 801).get());
+    LandChangeHost land;
+    land.UpdateMainHeroEquipModel();
+    SUCCEED() << "dressed without a model entity";
+}
+
+}  // namespace

@@ -1,146 +1,138 @@
-// The headless client's idle frame as `tervalo --no-launcher` runs it: the
-// content's start scene under the world, the asset loads and the pointer
-// router on one frame loop, its root script registering the game's modules
-// and running the frame passes. Time and heap allocations per idle frame
-// (which must be zero), counted after the start-up has settled.
+// The real client's frame: `tervalo` itself, started as the run command
+// starts it (the bundled content, the scripted game server of
+// app/gamepeer/world_peer.txt beside it, a fresh data folder), staying in
+// the login state or, with --auto-login, in the world. The client measures
+// the frames of the stay's second half (--measure-frames: the main thread's
+// heap allocations and the time of each frame) and the benchmark reports
+// its figures: the time is the client's microseconds per steady frame,
+// `allocs_per_frame` must be 0. The extra-component cases add components
+// without hooks (the frame must not grow) and with a frame hook (it grows
+// linearly). The start-up cases report the seconds from the start to the
+// login state (the client's summary) at the default rate and unlimited.
+//
+// `reference_us` beside each frame figure is the frame before the passes
+// followed the work (210 us at the login state, 242 us in the world);
+// `bound_us` is what it must stay within (30 and 40 us).
 
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
-#include "AllocationCount.h"
-
-#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
-#include <memory>
+#include <regex>
+#include <sstream>
 #include <string>
-#include <vector>
-
-#include "SceneScripts/GameSettings.h"
-#include "SceneScripts/SceneScriptKinds.h"
-#include "Stage/assets/AssetLoader.h"
-#include "Stage/assets/NodeDocumentLoader.h"
-#include "Stage/audio/SoundVoice.h"
-#include "Stage/core/FrameClock.h"
-#include "Stage/core/FrameLoop.h"
-#include "Stage/core/LogSink.h"
-#include "Stage/input/AppInfo.h"
-#include "Stage/prefs/AppFolders.h"
-#include "Stage/render/RenderKinds.h"
-#include "Stage/scene/ComponentFactory.h"
-#include "Stage/scene/NodeTemplate.h"
-#include "Stage/scene/SceneNode.h"
-#include "Stage/scene/World.h"
-#include "Stage/ui/PointerRouter.h"
-#include "Stage/ui/UiKinds.h"
-#include "Tervalo/UI/GameUIKinds.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// The content's own settings file, key=value lines.
-GameSettings ContentSettings(const fs::path& content) {
-    GameSettings settings;
-    std::ifstream in(content / "Game.settings");
-    for (std::string line; std::getline(in, line);) {
-        const std::size_t eq = line.find('=');
-        if (line.empty() || line[0] == '#' || eq == std::string::npos) continue;
-        const auto trim = [](std::string s) {
-            s.erase(0, s.find_first_not_of(' '));
-            s.erase(s.find_last_not_of(' ') + 1);
-            return s;
-        };
-        (void)settings.Set(trim(line.substr(0, eq)), trim(line.substr(eq + 1)));
-    }
-    return settings;
+const fs::path kSource = TERVALO_SOURCE_DIR;
+
+std::string Quoted(const std::string& s) { return "'" + s + "'"; }
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
 }
 
-std::shared_ptr<stage::NodeTemplate> StartScene(const fs::path& content) {
-    stage::ComponentFactory& factory = stage::ComponentFactory::GetInstance();
-    stage::UiKinds::Register(factory);
-    GameUIKinds::Register(factory);
-    stage::RenderKinds::Register(factory);
-    stage::SoundVoice::Register(factory);
-    SceneScriptKinds::Register(factory, ContentSettings(content));
-    std::ifstream in(content / "scenes/StartScene.json", std::ios::binary);
-    const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), {}};
-    stage::NodeDocumentLoader loader(nullptr, &factory);
-    return loader.Load(bytes, "StartScene");
+// The game server's folder, made once: its script and the character record
+// the script sends.
+const fs::path& PeerFolder() {
+    static const fs::path folder = [] {
+        const fs::path dir = fs::temp_directory_path() / ("tervalo-bench-frame-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "peer");
+        fs::copy_file(kSource / "app/gamepeer/world_peer.txt", dir / "peer/world_peer.txt");
+        const std::string write = "python3 " + Quoted((kSource / "tests/fixtures/char_transfer.py").string()) +
+                                  " write " + Quoted((dir / "peer").string()) + " >/dev/null";
+        if (std::system(write.c_str()) != 0) std::fprintf(stderr, "char_transfer.py write failed\n");
+        return dir;
+    }();
+    return folder;
 }
 
-constexpr double kFrame = 1.0 / 30.0;
-
-// The client as the app starts it, once for the program: Google Benchmark
-// calls a benchmark several times, and a second start-up's frames would run
-// inside the first one's count.
-class Client {
-public:
-    bool Start() {
-        stage::LogSinkOptions quiet;
-        quiet.quiet = true;
-        stage::LogSink::Configure(quiet);
-        const fs::path content = TERVALO_CONTENT_DIR;
-        stage::AppFolders::SetDataPath(content);
-        stage::AppFolders::SetPersistentDataPath(data_);
-        stage::AppFolders::SetTemporaryCachePath(data_ / "cache");
-        (void)stage::AppFolders::Ensure(data_);
-        stage::AppInfo::GetInstance().SetDataPath(content.string());
-        scene_ = StartScene(content);
-        if (!scene_) return false;
-        stage::World& world = stage::World::GetInstance();
-        world.Attach(loop_);
-        stage::AssetLoader::GetInstance().Attach(loop_);
-        stage::PointerRouter::GetInstance().Attach(loop_);
-        if (stage::SceneNode* root = world.Instantiate(*scene_)) root->SetPersistent();
-        // The start-up's frames (the root script's registration, the tables)
-        // stay out of the count.
-        loop_.StepFrames(90, kFrame);
-        return true;
-    }
-
-    void Stop() {
-        stage::PointerRouter::GetInstance().Detach();
-        stage::AssetLoader::GetInstance().Detach();
-        stage::World::GetInstance().Detach();
-        std::error_code ec;
-        fs::remove_all(data_, ec);
-    }
-
-    stage::FrameLoop& Loop() { return loop_; }
-
-private:
-    const fs::path data_ = fs::temp_directory_path() / "tervalo_bench_client_frame";
-    std::shared_ptr<stage::NodeTemplate> scene_;
-    stage::FrameLoop loop_{stage::FrameClock::GetInstance()};
-};
-
-Client* g_client = nullptr;
-
-void BM_IdleClientFrame(benchmark::State& state) {
-    stage::FrameLoop& loop = g_client->Loop();
-    const std::uint64_t before = benchalloc::Count();
-    for (auto _ : state) loop.Step(kFrame);
-    const std::uint64_t allocations = benchalloc::Count() - before;
-    state.counters["allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+// One run of the client beside the game server; its log.
+std::string RunClient(const std::string& options) {
+    const fs::path dir = PeerFolder();
+    fs::remove_all(dir / "data");
+    fs::remove_all(dir / "cache");
+    const fs::path log = dir / "client.txt";
+    const std::string command =
+        "python3 " + Quoted((kSource / "app/gamepeer/with_peer.py").string()) + " " + Quoted(TERVALO_GAMEPEER) +
+        " --script " + Quoted((dir / "peer/world_peer.txt").string()) + " -- " + Quoted(TERVALO_CLIENT) +
+        " --content " + Quoted((kSource / "content").string()) + " --data-dir " + Quoted((dir / "data").string()) +
+        " --cache-dir " + Quoted((dir / "cache").string()) +
+        " --login-server 127.0.0.1 --login-port {port} --timeout 120 " + options + " >" + Quoted(log.string()) +
+        " 2>&1";
+    if (std::system(command.c_str()) != 0) return {};
+    return ReadAll(log);
 }
-BENCHMARK(BM_IdleClientFrame)->Unit(benchmark::kMicrosecond);
+
+// The client's frame at a state, with extra components.
+void ClientFrame(benchmark::State& state, const char* until, int idle, int hooked, double referenceUs, double boundUs) {
+    const std::regex steady("steady frames: ([0-9]+) frames, ([0-9]+) allocations, ([0-9.]+) us a frame");
+    for (auto _ : state) {
+        const std::string log = RunClient(std::string(until) + " --rate 200 --stay 3 --measure-frames" +
+                                          " --extra-components " + std::to_string(idle) + " --extra-frame-hooks " +
+                                          std::to_string(hooked));
+        std::smatch m;
+        if (!std::regex_search(log, m, steady)) {
+            state.SkipWithError("the client did not report its steady frames (a sanitizer build counts nothing)");
+            return;
+        }
+        const double frames = std::stod(m[1]);
+        state.SetIterationTime(std::stod(m[3]) * 1.0e-6);
+        state.counters["frames"] = frames;
+        state.counters["allocs_per_frame"] = std::stod(m[2]) / frames;
+        state.counters["reference_us"] = referenceUs;
+        state.counters["bound_us"] = boundUs;
+    }
+}
+
+void StartupToLogin(benchmark::State& state, const char* rate) {
+    const std::regex summary("summary: state eLogin, UILoadStep 3, ([0-9]+) frames, ([0-9.]+) s");
+    for (auto _ : state) {
+        std::smatch m;
+        const std::string log = RunClient(std::string("--until-state login --rate ") + rate);
+        if (!std::regex_search(log, m, summary)) {
+            state.SkipWithError("the client did not reach the login state");
+            return;
+        }
+        state.SetIterationTime(std::stod(m[2]));
+        state.counters["frames"] = std::stod(m[1]);
+    }
+}
+
+constexpr const char* kLogin = "--until-state login";
+constexpr const char* kWorld = "--auto-login --until-state enter-world";
 
 }  // namespace
+
+BENCHMARK_CAPTURE(ClientFrame, login, kLogin, 0, 0, 210.0, 30.0)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, login_100_idle, kLogin, 100, 0, 210.0, 30.0)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, login_1000_idle, kLogin, 1000, 0, 210.0, 30.0)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, login_100_hooked, kLogin, 0, 100, 210.0, 30.0)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, world, kWorld, 0, 0, 242.0, 40.0)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, world_100_idle, kWorld, 100, 0, 242.0, 40.0)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, world_1000_idle, kWorld, 1000, 0, 242.0, 40.0)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, world_100_hooked, kWorld, 0, 100, 242.0, 40.0)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+// The start-up to the login state: the reference is 7.7 s at the default
+// rate (30 frames a second) and 0.24 s unlimited; the bound is 2 s plus the
+// network's own waits.
+BENCHMARK_CAPTURE(StartupToLogin, default_rate, "30")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(StartupToLogin, unlimited, "0")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    Client client;
-    if (!client.Start()) {
-        std::fprintf(stderr, "the content's start scene does not load\n");
-        return 1;
-    }
-    g_client = &client;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    client.Stop();
+    std::error_code ec;
+    fs::remove_all(PeerFolder(), ec);
     return 0;
 }

@@ -10,6 +10,7 @@ namespace stage {
 void DeferredCalls::Invoke(std::string name, float delay) {
     if (!std::isfinite(delay) || delay < 0.0f) delay = 0.0f;
     calls_.push_back({std::move(name), clock_->TimeAsDouble() + delay, 0.0, nextOrder_++});
+    if (listener_) listener_(listenerContext_);
 }
 
 void DeferredCalls::InvokeRepeating(std::string name, float delay, float rate) {
@@ -19,6 +20,7 @@ void DeferredCalls::InvokeRepeating(std::string name, float delay, float rate) {
     }
     if (!std::isfinite(delay) || delay < 0.0f) delay = 0.0f;
     calls_.push_back({std::move(name), clock_->TimeAsDouble() + delay, rate, nextOrder_++});
+    if (listener_) listener_(listenerContext_);
 }
 
 void DeferredCalls::Cancel(std::string_view name) {

@@ -20,6 +20,12 @@ public:
     explicit DeferredCalls(FrameClock& clock = FrameClock::GetInstance()) : clock_(&clock) {}
 
     void SetClock(FrameClock& clock) { clock_ = &clock; }
+    // Told (with `context`) each time a call is asked for, so that an
+    // owner's frame pass visits only objects that have calls waiting.
+    void SetWaitingListener(void (*listener)(void*), void* context) {
+        listener_ = listener;
+        listenerContext_ = context;
+    }
 
     // Calls `name` once, `delay` seconds from now (a negative delay counts as 0).
     void Invoke(std::string name, float delay);
@@ -50,6 +56,8 @@ private:
     std::vector<std::pair<double, std::uint64_t>> dueKeys_;
     std::uint64_t nextOrder_ = 0;
     bool firing_ = false;
+    void (*listener_)(void*) = nullptr;
+    void* listenerContext_ = nullptr;
 };
 
 }  // namespace stage

@@ -24,6 +24,7 @@ RoutineHost::Id RoutineHost::Start(Routine routine) {
     const bool ended = e->routine.Done();
     if (ended) e->stopped = true;
     if (depth_ == 0) Sweep();
+    if (!ended && listener_) listener_(listenerContext_);
     return ended ? 0 : id;
 }
 

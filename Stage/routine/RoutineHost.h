@@ -25,6 +25,12 @@ public:
     ~RoutineHost();
 
     void SetClock(FrameClock& clock) { clock_ = &clock; }
+    // Told (with `context`) each time a started routine is left waiting, so
+    // that an owner's frame pass visits only hosts that hold one.
+    void SetWaitingListener(void (*listener)(void*), void* context) {
+        listener_ = listener;
+        listenerContext_ = context;
+    }
 
     // Runs the routine to its first wait; returns its id (0 when it already
     // ended there or was empty).
@@ -49,6 +55,8 @@ private:
     std::vector<std::unique_ptr<Entry>> entries_;
     Id nextId_ = 1;
     int depth_ = 0;  // > 0 while a routine of this host is running
+    void (*listener_)(void*) = nullptr;
+    void* listenerContext_ = nullptr;
 };
 
 }  // namespace stage

@@ -15,7 +15,9 @@
 //   OnTriggerEnter / OnTriggerLeave, once per pair
 //   OnAppQuit / OnAppFocus / OnAppPause
 // Frame hooks reach enabled components of active nodes only, in creation
-// order.
+// order. The world keeps one list per per-frame hook (physics step, frame,
+// late frame) of the live components whose class overrides it, so a
+// component without such hooks costs nothing per frame.
 //
 // A component that can be copied (templates, instantiation) derives from
 // CopyableComponent<Derived>; one that refers to nodes or components lists
@@ -28,6 +30,7 @@
 #include "Stage/scene/NodeRef.h"
 #include "Stage/scene/ReferenceVisitor.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -119,8 +122,20 @@ private:
     friend class SceneNode;
     friend class NodeTemplate;
 
+    // Bits of the per-frame hooks the dynamic type overrides (World's lists).
+    enum HookBit : std::uint8_t {
+        kHookPhysicsStep = 1,
+        kHookFrame = 2,
+        kHookLateFrame = 4,
+        kListRoutines = 8,
+        kListDeferred = 16,
+    };
+    std::uint8_t OverriddenHooks() const;
+
     SceneNode* node_ = nullptr;
     std::string typeName_;
+    std::uint8_t hooks_ = 0;   // HookBit of the overridden per-frame hooks
+    std::uint8_t listed_ = 0;  // HookBit of the world's lists that hold it
     bool enabled_ = true;
     bool created_ = false;   // OnCreated delivered
     bool live_ = false;      // OnEnabled delivered, OnDisabled not yet

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <exception>
+#include <new>
 
 namespace stage {
 
@@ -22,23 +23,41 @@ std::unique_ptr<World>& Slot() {
 // for the shared world get the one they live in, not a new empty one.
 World* g_dyingWorld = nullptr;
 
+// Lists that destroying fills, kept from one destroy to the next so that a
+// frame that destroys allocates nothing once they have grown; taken out
+// while in use, so a destroy inside a destroyed hook gets lists of its own.
+// One slot per use (Tag).
+// Never destroyed: the shared world may be torn down during the program's
+// exit, after the function statics made later than it are gone. What it
+// holds at exit is an empty list.
+template <int Tag, class T>
+std::vector<T>& ScratchSlot() {
+    alignas(std::vector<T>) static unsigned char storage[sizeof(std::vector<T>)];
+    static std::vector<T>* const kept = ::new (static_cast<void*>(storage)) std::vector<T>();
+    return *kept;
+}
+
+template <int Tag, class T>
+std::vector<T> TakeScratch() {
+    std::vector<T> list = std::move(ScratchSlot<Tag, T>());
+    list.clear();
+    return list;
+}
+
+template <int Tag, class T>
+void ReturnScratch(std::vector<T>& list) {
+    list.clear();
+    if (list.capacity() > ScratchSlot<Tag, T>().capacity()) ScratchSlot<Tag, T>() = std::move(list);
+}
+
+using NodeList = std::vector<std::shared_ptr<SceneNode>>;
+using ComponentList = std::vector<std::shared_ptr<NodeComponent>>;
+
 void CollectPreOrder(SceneNode& n, std::vector<std::shared_ptr<SceneNode>>& out) {
     out.push_back(n.shared_from_this());
     for (auto& ch : n.Children()) CollectPreOrder(*ch, out);
 }
 
-bool WalkActive(SceneNode& n, const std::function<bool(SceneNode&)>& visit) {
-    if (!n.ActiveSelf() || n.IsDestroyed()) return true;
-    if (!visit(n)) return false;
-    // By index, holding each child: a visitor may change the hierarchy, and
-    // a search must not allocate per node.
-    const auto& children = n.Children();
-    for (std::size_t i = 0; i < children.size(); ++i) {
-        std::shared_ptr<SceneNode> ch = children[i];
-        if (!WalkActive(*ch, visit)) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -55,6 +74,8 @@ World::~World() {
     auto roots = roots_;
     for (auto& r : roots) DestroyNow(*r);
     roots_.clear();
+    for (PassList* list : {&physicsHooks_, &frameHooks_, &lateHooks_, &routineHosts_, &deferredHosts_}) list->items.clear();
+    components_.clear();
     graveComponents_.clear();
     graveNodes_.clear();
 }
@@ -97,12 +118,93 @@ void World::Guard(NodeComponent& c, const char* hook, F&& f) {
 
 template <class F>
 void World::ForLive(F&& f, const char* hook) {
-    const std::size_t n = components_.size();  // components added now wait for the next pass
-    for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
-        auto c = components_[i].lock();
-        if (!c || !c->live_ || c->destroyed_) continue;
+    const std::uint64_t newest = newestComponent_;  // components added now wait for the next pass
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        NodeComponent* c = components_[i];
+        if (c->creationIndex_ > newest) break;
+        if (!c->live_ || c->destroyed_) continue;
         Guard(*c, hook, [&] { f(*c); });
     }
+}
+
+template <class F>
+void World::ForList(PassList& list, const char* hook, F&& f) {
+    // Components registered during the pass wait for the next one; the list
+    // is in creation order, so they are all at its end.
+    const std::uint64_t newest = newestComponent_;
+    std::size_t i = 0;
+    struct Restore {
+        PassList& list;
+        std::size_t* outer;
+        ~Restore() { list.cursor = outer; }
+    } restore{list, list.cursor};
+    list.cursor = &i;
+    for (; i < list.items.size(); ++i) {
+        NodeComponent* c = list.items[i];
+        if (c->creationIndex_ > newest) break;
+        if (c->destroyed_) continue;
+        f(*c, hook);
+    }
+}
+
+void World::Enlist(PassList& list, NodeComponent& c, std::uint8_t bit) {
+    if ((c.listed_ & bit) != 0) return;
+    c.listed_ = static_cast<std::uint8_t>(c.listed_ | bit);
+    auto& items = list.items;
+    // Mostly the newest component, which goes at the end.
+    auto at = items.end();
+    if (!items.empty() && items.back()->creationIndex_ > c.creationIndex_) {
+        at = std::upper_bound(items.begin(), items.end(), c.creationIndex_,
+                              [](std::uint64_t index, const NodeComponent* x) { return index < x->creationIndex_; });
+    }
+    const auto pos = static_cast<std::size_t>(at - items.begin());
+    items.insert(at, &c);
+    if (list.cursor && pos <= *list.cursor) ++*list.cursor;
+}
+
+void World::Compact(PassList& list, std::uint8_t bit, bool (*keep)(const NodeComponent&)) {
+    if (list.cursor) return;  // not while a pass walks it
+    std::erase_if(list.items, [&](NodeComponent* c) {
+        if (keep(*c)) return false;
+        c->listed_ = static_cast<std::uint8_t>(c->listed_ & ~bit);
+        return true;
+    });
+    list.stale = false;
+}
+
+void World::CompactHooks() {
+    const auto live = [](const NodeComponent& c) { return c.live_ && !c.destroyed_; };
+    if (physicsHooks_.stale) Compact(physicsHooks_, NodeComponent::kHookPhysicsStep, live);
+    if (frameHooks_.stale) Compact(frameHooks_, NodeComponent::kHookFrame, live);
+    if (lateHooks_.stale) Compact(lateHooks_, NodeComponent::kHookLateFrame, live);
+}
+
+void World::CompactAll() {
+    physicsHooks_.stale = frameHooks_.stale = lateHooks_.stale = true;
+    CompactHooks();
+    Compact(routineHosts_, NodeComponent::kListRoutines,
+            [](const NodeComponent& c) { return !c.destroyed_ && c.routines_ && c.routines_->Count() > 0; });
+    Compact(deferredHosts_, NodeComponent::kListDeferred,
+            [](const NodeComponent& c) { return !c.destroyed_ && c.deferred_ && c.deferred_->IsInvoking(); });
+}
+
+void World::NoteNotLive(NodeComponent& c) {
+    if ((c.listed_ & NodeComponent::kHookPhysicsStep) != 0) physicsHooks_.stale = true;
+    if ((c.listed_ & NodeComponent::kHookFrame) != 0) frameHooks_.stale = true;
+    if ((c.listed_ & NodeComponent::kHookLateFrame) != 0) lateHooks_.stale = true;
+}
+
+void World::NoteRoutinesWaiting(void* component) {
+    auto* c = static_cast<NodeComponent*>(component);
+    // Only a component this world registered (a template's copy is not).
+    if (c->destroyed_ || c->creationIndex_ == 0 || !c->node_ || !c->node_->world_) return;
+    c->node_->world_->Enlist(c->node_->world_->routineHosts_, *c, NodeComponent::kListRoutines);
+}
+
+void World::NoteCallsWaiting(void* component) {
+    auto* c = static_cast<NodeComponent*>(component);
+    if (c->destroyed_ || c->creationIndex_ == 0 || !c->node_ || !c->node_->world_) return;
+    c->node_->world_->Enlist(c->node_->world_->deferredHosts_, *c, NodeComponent::kListDeferred);
 }
 
 // --- creation ----------------------------------------------------------------
@@ -135,9 +237,17 @@ void World::UnlinkRoot(SceneNode& node) {
 
 void World::RegisterComponent(NodeComponent& c) {
     c.creationIndex_ = NextCreationIndex();
-    components_.push_back(c.weak_from_this());
-    if (c.routines_) c.routines_->SetClock(*clock_);
-    if (c.deferred_) c.deferred_->SetClock(*clock_);
+    newestComponent_ = c.creationIndex_;
+    c.hooks_ = c.OverriddenHooks();
+    components_.push_back(&c);
+    if (c.routines_) {
+        c.routines_->SetClock(*clock_);
+        if (c.routines_->Count() > 0) Enlist(routineHosts_, c, NodeComponent::kListRoutines);
+    }
+    if (c.deferred_) {
+        c.deferred_->SetClock(*clock_);
+        if (c.deferred_->IsInvoking()) Enlist(deferredHosts_, c, NodeComponent::kListDeferred);
+    }
 }
 
 void World::RegisterTree(SceneNode& node) {
@@ -159,6 +269,9 @@ void World::RefreshComponent(NodeComponent& c) {
     const bool live = nodeActive && c.enabled_ && !c.removalPending_ && n->ActiveInHierarchy();
     if (live && !c.live_) {
         c.live_ = true;
+        if ((c.hooks_ & NodeComponent::kHookPhysicsStep) != 0) Enlist(physicsHooks_, c, NodeComponent::kHookPhysicsStep);
+        if ((c.hooks_ & NodeComponent::kHookFrame) != 0) Enlist(frameHooks_, c, NodeComponent::kHookFrame);
+        if ((c.hooks_ & NodeComponent::kHookLateFrame) != 0) Enlist(lateHooks_, c, NodeComponent::kHookLateFrame);
         if (!c.started_ && !c.startQueued_) {
             c.startQueued_ = true;
             startQueue_.push_back(c.weak_from_this());
@@ -167,6 +280,7 @@ void World::RefreshComponent(NodeComponent& c) {
         Guard(c, "OnEnabled", [&] { c.OnEnabled(); });
     } else if (!live && c.live_) {
         c.live_ = false;
+        NoteNotLive(c);
         if (c.routines_) c.routines_->StopAll();
         auto keep = c.shared_from_this();
         Guard(c, "OnDisabled", [&] { c.OnDisabled(); });
@@ -266,26 +380,30 @@ void World::DestroyImmediate(SceneNode* node) {
 
 void World::DestroyNow(SceneNode& node) {
     if (node.destroyed_) return;
-    std::vector<std::shared_ptr<SceneNode>> nodes;
+    NodeList nodes = TakeScratch<0, std::shared_ptr<SceneNode>>();
+    ComponentList comps = TakeScratch<1, std::shared_ptr<NodeComponent>>();
     CollectPreOrder(node, nodes);
     // First every live component turns off, then the destroyed hooks run,
     // so a destroyed hook never sees a sibling that is still enabled.
     for (auto& n : nodes) {
-        auto comps = n->components_;
+        comps.assign(n->components_.begin(), n->components_.end());
         for (auto& c : comps) {
             if (c->live_) {
                 c->live_ = false;
+                NoteNotLive(*c);
                 if (c->routines_) c->routines_->StopAll();
                 Guard(*c, "OnDisabled", [&] { c->OnDisabled(); });
             }
         }
     }
     for (auto& n : nodes) {
-        auto comps = n->components_;
+        comps.assign(n->components_.begin(), n->components_.end());
         for (auto& c : comps) {
             if (c->created_ && !c->destroyed_) Guard(*c, "OnDestroyed", [&] { c->OnDestroyed(); });
         }
     }
+    ReturnScratch<1>(comps);
+    destroyedSinceFlush_ = true;
     for (auto& n : nodes) {
         n->destroyed_ = true;
         for (auto& c : n->components_) {
@@ -305,6 +423,7 @@ void World::DestroyNow(SceneNode& node) {
         UnlinkRoot(node);
     }
     graveNodes_.push_back(self);
+    ReturnScratch<0>(nodes);
 }
 
 void World::RemoveComponentNow(NodeComponent& c) {
@@ -313,11 +432,13 @@ void World::RemoveComponentNow(NodeComponent& c) {
     c.removalPending_ = true;
     if (c.live_) {
         c.live_ = false;
+        NoteNotLive(c);
         if (c.routines_) c.routines_->StopAll();
         Guard(c, "OnDisabled", [&] { c.OnDisabled(); });
     }
     if (c.created_) Guard(c, "OnDestroyed", [&] { c.OnDestroyed(); });
     c.destroyed_ = true;
+    destroyedSinceFlush_ = true;
     if (c.deferred_) c.deferred_->CancelAll();
     if (SceneNode* n = c.node_) {
         std::erase_if(n->components_, [&](const auto& p) { return p.get() == &c; });
@@ -326,35 +447,54 @@ void World::RemoveComponentNow(NodeComponent& c) {
 }
 
 void World::FlushDestroys() {
+    const bool stale = physicsHooks_.stale || frameHooks_.stale || lateHooks_.stale;
+    if (pendingDestroys_.empty() && pendingRemovals_.empty() && !destroyedSinceFlush_ && !stale &&
+        graveComponents_.empty() && graveNodes_.empty()) {
+        return;  // the steady frame: nothing was destroyed
+    }
     const double now = clock_->TimeAsDouble();
     // Destroyed hooks may destroy more; those go in the same flush, within
     // bounds so that a hook that always destroys again cannot hang the frame.
     for (int round = 0; round < 16; ++round) {
-        std::vector<std::shared_ptr<SceneNode>> nodes;
-        std::vector<PendingDestroy> later;
-        for (auto& p : pendingDestroys_) {
+        NodeList nodes = TakeScratch<2, std::shared_ptr<SceneNode>>();
+        // The ones not due yet stay, in order, without a new list.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < pendingDestroys_.size(); ++i) {
+            PendingDestroy& p = pendingDestroys_[i];
             auto n = p.node.lock();
             if (!n || n->destroyed_) continue;
             if (p.due > now) {
-                later.push_back(p);
+                if (kept != i) pendingDestroys_[kept] = std::move(p);
+                ++kept;
             } else {
-                nodes.push_back(n);
+                nodes.push_back(std::move(n));
             }
         }
-        pendingDestroys_ = std::move(later);
-        std::vector<std::shared_ptr<NodeComponent>> comps;
+        pendingDestroys_.erase(pendingDestroys_.begin() + static_cast<std::ptrdiff_t>(kept), pendingDestroys_.end());
+        ComponentList comps = TakeScratch<3, std::shared_ptr<NodeComponent>>();
         for (auto& w : pendingRemovals_) {
             if (auto c = w.lock()) comps.push_back(c);
         }
         pendingRemovals_.clear();
-        if (nodes.empty() && comps.empty()) break;
+        const bool none = nodes.empty() && comps.empty();
         for (auto& n : nodes) DestroyNow(*n);
         for (auto& c : comps) RemoveComponentNow(*c);
+        ReturnScratch<2>(nodes);
+        ReturnScratch<3>(comps);
+        if (none) break;
     }
-    std::erase_if(components_, [](const auto& w) {
-        auto c = w.lock();
-        return !c || c->destroyed_;
-    });
+    // A pass that is walking a list (a flush called from a hook) keeps the
+    // lists and the memory of what it may still reach until the next flush.
+    const bool walking = physicsHooks_.cursor || frameHooks_.cursor || lateHooks_.cursor || routineHosts_.cursor ||
+                         deferredHosts_.cursor;
+    if (walking) return;
+    if (destroyedSinceFlush_) {
+        std::erase_if(components_, [](const NodeComponent* c) { return c->destroyed_; });
+        CompactAll();
+        destroyedSinceFlush_ = false;
+    } else {
+        CompactHooks();
+    }
     graveComponents_.clear();
     graveNodes_.clear();
 }
@@ -369,13 +509,6 @@ void World::ChangeScene(std::string sceneName) {
 }
 
 // --- searches ----------------------------------------------------------------
-
-void World::Walk(const std::function<bool(SceneNode&)>& visit) const {
-    for (std::size_t i = 0; i < roots_.size(); ++i) {
-        std::shared_ptr<SceneNode> r = roots_[i];
-        if (!WalkActive(*r, visit)) return;
-    }
-}
 
 SceneNode* World::Find(std::string_view nameOrPath) const {
     if (nameOrPath.empty()) return nullptr;
@@ -446,38 +579,50 @@ void World::Detach() {
 }
 
 void World::RunPhysicsStep() {
-    ForLive([](NodeComponent& c) { if (c.started_) c.OnPhysicsStep(); }, "OnPhysicsStep");
+    ForList(physicsHooks_, "OnPhysicsStep", [this](NodeComponent& c, const char* hook) {
+        if (c.live_ && c.started_) Guard(c, hook, [&] { c.OnPhysicsStep(); });
+    });
 }
 
 void World::RunFrame() {
-    std::vector<std::shared_ptr<NodeComponent>> starting;
-    for (auto& w : startQueue_) {
-        if (auto c = w.lock()) starting.push_back(c);
+    if (!startQueue_.empty()) {
+        std::vector<std::shared_ptr<NodeComponent>> starting;
+        for (auto& w : startQueue_) {
+            if (auto c = w.lock()) starting.push_back(c);
+        }
+        startQueue_.clear();
+        std::sort(starting.begin(), starting.end(),
+                  [](const auto& a, const auto& b) { return a->creationIndex_ < b->creationIndex_; });
+        for (auto& c : starting) {
+            c->startQueued_ = false;
+            if (c->started_ || c->destroyed_ || !c->live_) continue;
+            c->started_ = true;
+            Guard(*c, "OnStart", [&] { c->OnStart(); });
+        }
     }
-    startQueue_.clear();
-    std::sort(starting.begin(), starting.end(),
-              [](const auto& a, const auto& b) { return a->creationIndex_ < b->creationIndex_; });
-    for (auto& c : starting) {
-        c->startQueued_ = false;
-        if (c->started_ || c->destroyed_ || !c->live_) continue;
-        c->started_ = true;
-        Guard(*c, "OnStart", [&] { c->OnStart(); });
-    }
-    ForLive([](NodeComponent& c) { if (c.started_) c.OnFrame(); }, "OnFrame");
+    ForList(frameHooks_, "OnFrame", [this](NodeComponent& c, const char* hook) {
+        if (c.live_ && c.started_) Guard(c, hook, [&] { c.OnFrame(); });
+    });
 }
 
 void World::RunRoutines() {
-    ForLive([](NodeComponent& c) { if (c.routines_) c.routines_->ResumeDue(); }, "routine");
-    const std::size_t n = components_.size();
-    for (std::size_t i = 0; i < n && i < components_.size(); ++i) {
-        auto c = components_[i].lock();
-        if (!c || c->destroyed_ || !c->deferred_) continue;
-        Guard(*c, "delayed call", [&] { c->deferred_->FireDue(c->Methods()); });
-    }
+    ForList(routineHosts_, "routine", [this](NodeComponent& c, const char* hook) {
+        if (c.live_ && c.routines_) Guard(c, hook, [&] { c.routines_->ResumeDue(); });
+    });
+    ForList(deferredHosts_, "delayed call", [this](NodeComponent& c, const char* hook) {
+        if (c.deferred_) Guard(c, hook, [&] { c.deferred_->FireDue(c.Methods()); });
+    });
+    // Hosts whose routines and calls are over leave until they start more.
+    Compact(routineHosts_, NodeComponent::kListRoutines,
+            [](const NodeComponent& c) { return !c.destroyed_ && c.routines_ && c.routines_->Count() > 0; });
+    Compact(deferredHosts_, NodeComponent::kListDeferred,
+            [](const NodeComponent& c) { return !c.destroyed_ && c.deferred_ && c.deferred_->IsInvoking(); });
 }
 
 void World::RunLateFrame() {
-    ForLive([](NodeComponent& c) { if (c.started_) c.OnLateFrame(); }, "OnLateFrame");
+    ForList(lateHooks_, "OnLateFrame", [this](NodeComponent& c, const char* hook) {
+        if (c.live_ && c.started_) Guard(c, hook, [&] { c.OnLateFrame(); });
+    });
 }
 
 void World::RunRender() {
@@ -511,12 +656,15 @@ void World::SendTriggerLeave(SceneNode& node, SceneNode& other) {
 }
 
 std::size_t World::LiveComponentCount() const {
-    std::size_t n = 0;
-    for (auto& w : components_) {
-        auto c = w.lock();
-        if (c && c->live_) ++n;
-    }
-    return n;
+    return static_cast<std::size_t>(
+        std::count_if(components_.begin(), components_.end(), [](const NodeComponent* c) { return c->live_; }));
 }
+
+std::size_t World::FrameHookCount() const {
+    return static_cast<std::size_t>(std::count_if(frameHooks_.items.begin(), frameHooks_.items.end(),
+                                                  [](const NodeComponent* c) { return c->live_; }));
+}
+
+std::size_t World::RoutineHostCount() const { return routineHosts_.items.size(); }
 
 }  // namespace stage

@@ -9,6 +9,11 @@
 //   - Destroy takes effect at the end of the frame (FlushDestroys);
 //   - hooks run in the order of FrameLoop's phases, components in creation
 //     order within each.
+// The per-frame passes walk lists that follow the work: one per hook of the
+// live components whose class overrides it, and the components whose
+// routines or delayed calls wait. The world owns every component and a
+// destroyed one leaves the lists only at the flush, so the lists hold plain
+// pointers that stay valid for the whole frame.
 // An exception escaping a hook is logged with the node's path and the
 // component's type; the other components still get theirs.
 
@@ -86,8 +91,15 @@ public:
         return out;
     }
     // Active nodes depth-first, pre-order, roots in creation order; the
-    // visitor returns false to stop.
-    void Walk(const std::function<bool(SceneNode&)>& visit) const;
+    // visitor returns false to stop. A template, so that a search wraps its
+    // visitor in nothing that allocates.
+    template <class F>
+    void Walk(F&& visit) const {
+        for (std::size_t i = 0; i < roots_.size(); ++i) {
+            std::shared_ptr<SceneNode> r = roots_[i];
+            if (!WalkActive(*r, visit)) return;
+        }
+    }
 
     const std::vector<std::shared_ptr<SceneNode>>& Roots() const { return roots_; }
     std::size_t RootCount() const { return roots_.size(); }
@@ -114,6 +126,15 @@ public:
     void SendTriggerLeave(SceneNode& node, SceneNode& other);
 
     std::size_t LiveComponentCount() const;
+    // How many components each per-frame pass visits (for tests and
+    // benchmarks): the live ones with a frame hook, those whose routines
+    // wait.
+    std::size_t FrameHookCount() const;
+    std::size_t RoutineHostCount() const;
+
+    // The listeners of the components' routine hosts and delayed calls.
+    static void NoteRoutinesWaiting(void* component);
+    static void NoteCallsWaiting(void* component);
 
     // The render step (see RenderPass); null until one is installed.
     RenderPass* GetRenderPass() const { return renderPass_.get(); }
@@ -145,6 +166,18 @@ private:
     friend class NodeTemplate;
 
     static std::uint64_t NextCreationIndex();
+    template <class F>
+    static bool WalkActive(SceneNode& n, F& visit) {
+        if (!n.ActiveSelf() || n.IsDestroyed()) return true;
+        if (!visit(n)) return false;
+        // By index, holding each child: a visitor may change the hierarchy.
+        const auto& children = n.Children();
+        for (std::size_t i = 0; i < children.size(); ++i) {
+            std::shared_ptr<SceneNode> ch = children[i];
+            if (!WalkActive(*ch, visit)) return false;
+        }
+        return true;
+    }
 
     void LinkRoot(const std::shared_ptr<SceneNode>& node);
     void UnlinkRoot(SceneNode& node);
@@ -155,6 +188,20 @@ private:
     void DestroyNow(SceneNode& node);
     void RemoveComponentNow(NodeComponent& c);
     SceneNode* LinkCopy(const std::shared_ptr<SceneNode>& copy, SceneNode* parent);
+    // Components in creation order, with the index of the pass walking it
+    // (insertions during the pass keep that pass on the right element).
+    struct PassList {
+        std::vector<NodeComponent*> items;
+        std::size_t* cursor = nullptr;
+        bool stale = false;  // holds components that no longer belong
+    };
+    void Enlist(PassList& list, NodeComponent& c, std::uint8_t bit);
+    void Compact(PassList& list, std::uint8_t bit, bool (*keep)(const NodeComponent&));
+    void CompactHooks();
+    void CompactAll();
+    void NoteNotLive(NodeComponent& c);
+    template <class F>
+    void ForList(PassList& list, const char* hook, F&& f);
     template <class F>
     void ForLive(F&& f, const char* hook);
     template <class F>
@@ -170,7 +217,16 @@ private:
     // First, so it outlives the nodes whose components leave it.
     std::unique_ptr<RenderPass> renderPass_;
     std::vector<std::shared_ptr<SceneNode>> roots_;
-    std::vector<std::weak_ptr<NodeComponent>> components_;  // creation order
+    // Every registered component, creation order; the destroyed ones leave
+    // at the flush.
+    std::vector<NodeComponent*> components_;
+    PassList physicsHooks_;
+    PassList frameHooks_;
+    PassList lateHooks_;
+    PassList routineHosts_;
+    PassList deferredHosts_;
+    std::uint64_t newestComponent_ = 0;  // creation index of the last registered
+    bool destroyedSinceFlush_ = false;
     std::vector<std::weak_ptr<NodeComponent>> startQueue_;
     std::vector<PendingDestroy> pendingDestroys_;
     std::vector<std::weak_ptr<NodeComponent>> pendingRemovals_;

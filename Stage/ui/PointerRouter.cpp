@@ -18,6 +18,8 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <typeinfo>
+#include <unordered_map>
 
 namespace stage {
 
@@ -45,20 +47,73 @@ constexpr std::array<KeyCode, 11> kEditingKeys{KeyCode::Backspace, KeyCode::Dele
                                                KeyCode::RightArrow, KeyCode::UpArrow,   KeyCode::DownArrow,
                                                KeyCode::Home,      KeyCode::End};
 
+// What a component is to the hit test, by its dynamic type: asked once per
+// type, so that the walk over every active node does not cast every
+// component every frame.
+enum class HitKind : std::uint8_t { None, Collider, Widget };
+
+HitKind KindOf(const NodeComponent& c) {
+    static std::unordered_map<const std::type_info*, HitKind> kinds;
+    const std::type_info* type = &typeid(c);
+    const auto it = kinds.find(type);
+    if (it != kinds.end()) return it->second;
+    const HitKind kind = dynamic_cast<const UiCollider*>(&c) ? HitKind::Collider
+                         : dynamic_cast<const Widget*>(&c)   ? HitKind::Widget
+                                                             : HitKind::None;
+    kinds.emplace(type, kind);
+    return kind;
+}
+
+// The live candidates of the hit test on the active nodes, depth-first,
+// pre-order, roots in creation order (the order of World::Walk). Only
+// pointers are collected and nothing changes the tree meanwhile, so the walk
+// holds no reference of its own to each node.
+void CollectCandidates(const SceneNode& n, std::vector<UiCollider*>& colliders, std::vector<Widget*>& targets) {
+    if (!n.ActiveSelf() || n.IsDestroyed()) return;
+    for (const auto& c : n.Components()) {
+        NodeComponent* raw = c.get();
+        if (!raw->Enabled()) continue;
+        switch (KindOf(*raw)) {
+            case HitKind::Collider: {
+                auto* col = static_cast<UiCollider*>(raw);
+                if (col->IsLive()) colliders.push_back(col);
+                break;
+            }
+            case HitKind::Widget: {
+                auto* w = static_cast<Widget*>(raw);
+                if (w->RaycastTarget() && w->IsLive()) targets.push_back(w);
+                break;
+            }
+            case HitKind::None: break;
+        }
+    }
+    for (const auto& ch : n.Children()) CollectCandidates(*ch, colliders, targets);
+}
+
 // The depth that orders a node's hit: its own widget's, else the highest
 // of the widgets below it.
-std::pair<int, int> HitDepth(const SceneNode& node) {
-    for (Widget* w : node.GetComponents<Widget>()) {
-        if (w->IsLive()) return {w->PanelDepth(), w->Depth()};
-    }
-    std::pair<int, int> best{INT_MIN, INT_MIN};
-    bool any = false;
-    for (Widget* w : node.GetComponentsInChildren<Widget>()) {
-        if (!w->IsLive()) continue;
+// Walks the components in place: a hit test runs for every pointer every
+// frame and fills no list.
+void HighestBelow(const SceneNode& node, std::pair<int, int>& best, bool& any) {
+    if (!node.ActiveInHierarchy()) return;
+    for (const auto& c : node.Components()) {
+        const auto* w = dynamic_cast<const Widget*>(c.get());
+        if (!w || !w->IsLive()) continue;
         const std::pair<int, int> d{w->PanelDepth(), w->Depth()};
         if (!any || d > best) best = d;
         any = true;
     }
+    for (const auto& ch : node.Children()) HighestBelow(*ch, best, any);
+}
+
+std::pair<int, int> HitDepth(const SceneNode& node) {
+    for (const auto& c : node.Components()) {
+        const auto* w = dynamic_cast<const Widget*>(c.get());
+        if (w && w->IsLive()) return {w->PanelDepth(), w->Depth()};
+    }
+    std::pair<int, int> best{INT_MIN, INT_MIN};
+    bool any = false;
+    HighestBelow(node, best, any);
     if (any) return best;
     const ClipPanel* p = node.GetComponentInParent<ClipPanel>();
     return {p ? p->Depth() : 0, INT_MIN};
@@ -193,18 +248,7 @@ void PointerRouter::CollectHits(const Vector2& screen, std::vector<Hit>& hits) c
     std::vector<Widget*>& targets = targets_;
     colliders.clear();
     targets.clear();
-    GetWorld().Walk([&](SceneNode& n) {
-        for (const auto& c : n.Components()) {
-            NodeComponent* raw = c.get();
-            if (!raw->Enabled()) continue;
-            if (auto* col = dynamic_cast<UiCollider*>(raw)) {
-                if (col->IsLive()) colliders.push_back(col);
-            } else if (auto* w = dynamic_cast<Widget*>(raw)) {
-                if (w->RaycastTarget() && w->IsLive()) targets.push_back(w);
-            }
-        }
-        return true;
-    });
+    for (const auto& root : GetWorld().Roots()) CollectCandidates(*root, colliders, targets);
     for (UiCamera* cam : cameras) {
         if (!cam->ContainsScreenPoint(screen)) continue;
         const Ray ray = cam->ScreenPointToRay(screen);
@@ -516,11 +560,17 @@ void PointerRouter::ProcessKeyboard() {
 
 bool PointerRouter::CanReceive(const SceneNode& node) {
     if (node.IsDestroyed() || !node.ActiveInHierarchy()) return false;
-    const auto colliders = node.GetComponents<UiCollider>();
-    if (!colliders.empty() &&
-        std::none_of(colliders.begin(), colliders.end(), [](const UiCollider* c) { return c->Enabled(); })) {
-        return false;
+    // In place: the development auto-login asks this every frame.
+    bool anyCollider = false;
+    bool anyEnabled = false;
+    for (const auto& c : node.Components()) {
+        if (c->IsDestroyed() || c->Node() == nullptr) continue;
+        if (const auto* col = dynamic_cast<const UiCollider*>(c.get())) {
+            anyCollider = true;
+            anyEnabled = anyEnabled || col->Enabled();
+        }
     }
+    if (anyCollider && !anyEnabled) return false;
     if (const PushButton* b = node.GetComponent<PushButton>(); b && !b->IsEnabledState()) return false;
     return true;
 }

@@ -102,11 +102,27 @@ GamePlayerMgr::PlayerPtr GamePlayerMgr::GetDanceTeamer(std::int32_t nTeam) const
     return team == m_dicDanceTeamPlayer.end() || team->second.empty() ? nullptr : team->second.front();
 }
 
+// The players in the kept buffer, taken out while it is walked (a nested
+// walk gets a buffer of its own): a player's update may add or drop one.
+std::vector<GamePlayerMgr::PlayerPtr> GamePlayerMgr::TakeWalk() {
+    std::vector<PlayerPtr> walk = std::move(m_walk);
+    walk.clear();
+    for (const auto& entry : m_dicPlayer) walk.push_back(entry.second);
+    return walk;
+}
+
+void GamePlayerMgr::ReturnWalk(std::vector<PlayerPtr> walk) {
+    walk.clear();
+    m_walk = std::move(walk);
+}
+
 void GamePlayerMgr::Update(float fTime, float fDeltaTime) {
-    for (const PlayerPtr& player : Snapshot(m_dicPlayer)) {
+    std::vector<PlayerPtr> walk = TakeWalk();
+    for (const PlayerPtr& player : walk) {
         player->Update(fTime, fDeltaTime);
         if (player->Killed()) bekills.push_back(player);
     }
+    ReturnWalk(std::move(walk));
     for (const PlayerPtr& player : bekills) {
         DecreaseRenderPlayer(player);
         RemoveDance(player);
@@ -117,7 +133,9 @@ void GamePlayerMgr::Update(float fTime, float fDeltaTime) {
 }
 
 void GamePlayerMgr::UpdateAfter(float fTime, float fDeltaTime) {
-    for (const PlayerPtr& player : Snapshot(m_dicPlayer)) player->MakeSureStateProcessInOneFrame(fTime, fDeltaTime);
+    std::vector<PlayerPtr> walk = TakeWalk();
+    for (const PlayerPtr& player : walk) player->MakeSureStateProcessInOneFrame(fTime, fDeltaTime);
+    ReturnWalk(std::move(walk));
 }
 
 void GamePlayerMgr::CleanUp(bool bNative) {

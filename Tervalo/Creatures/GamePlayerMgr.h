@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/Creatures/tEntity_Class.h"
@@ -74,4 +75,9 @@ private:
     std::uint32_t m_dwAccountID = 0;
     std::map<std::uint32_t, std::uint64_t> m_dicDBIDPlayer;
     bool m_bShield = false;
+    // The frame passes' snapshot of the players, kept so that a steady
+    // frame allocates nothing (see TakeWalk).
+    std::vector<PlayerPtr> m_walk;
+    std::vector<PlayerPtr> TakeWalk();
+    void ReturnWalk(std::vector<PlayerPtr> walk);
 };

@@ -84,11 +84,15 @@ void MouseStateManager::SingletonBeforeUpdate(float fTime, float fDTime) {
     // The "Mouse ScrollWheel" axis.
     const float fWheel = in.MouseScrollDelta().y;
     const stage::Vector3 pos = in.MousePosition();
-    // A handler may register or drop one: walk a snapshot, keeping each alive.
-    std::vector<std::shared_ptr<MouseState>> states;
-    states.reserve(m_mapFunMouse.size());
+    // A handler may register or drop one: walk a snapshot, keeping each
+    // alive, in the kept buffer (taken out while it is walked, so that a
+    // nested walk has its own).
+    std::vector<std::shared_ptr<MouseState>> states = std::move(m_walk);
+    states.clear();
     for (const auto& entry : m_mapFunMouse) states.push_back(entry.second);
     for (const std::shared_ptr<MouseState>& state : states) {
         if (state->IsMouse(fWheel != 0.0f)) state->Invoke(pos, -fWheel, fTime, fDTime);
     }
+    states.clear();
+    m_walk = std::move(states);
 }

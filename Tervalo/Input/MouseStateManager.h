@@ -85,4 +85,7 @@ private:
     static inline std::uint32_t ms_nAutoHandle = 0;
     bool m_bPass = false;
     std::map<std::uint32_t, std::shared_ptr<MouseState>> m_mapFunMouse;
+    // The frame's walk over the registrations, kept so that it allocates
+    // nothing from frame to frame.
+    std::vector<std::shared_ptr<MouseState>> m_walk;
 };

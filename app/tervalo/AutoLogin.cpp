@@ -6,6 +6,7 @@
 #include "Stage/scene/World.h"
 #include "Stage/ui/PointerRouter.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -60,6 +61,12 @@ void AutoLogin::Detach() {
 }
 
 void AutoLogin::Press() {
+    // In the world the login road is behind it: nothing is looked for until
+    // the game leaves the world again.
+    if (GameMain::GetInstance().GetGameState() == GameMain::eGame) {
+        m_pressed.clear();
+        return;
+    }
     std::set<const stage::SceneNode*> shown;
     for (const Step& step : kSteps) {
         stage::SceneNode* node = FindShown(step.tag, step.name);

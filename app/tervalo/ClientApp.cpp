@@ -15,6 +15,7 @@
 #include "Stage/core/FrameLoop.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "app/tervalo/FrameMeter.h"
 
 ClientApp::ClientApp(ClientOptions options) : options_(std::move(options)) {}
 
@@ -70,6 +71,13 @@ bool ClientApp::OptionsUsable() const {
     if (!(options_.stay >= 0.0 && options_.stay <= ClientOptions::kMaxSeconds)) {
         DebugCustom::LogError(fmt::format("tervalo: the stay must be from 0 to {} seconds, not {}",
                                           ClientOptions::kMaxSeconds, options_.stay));
+        return false;
+    }
+    if (options_.extraComponents < 0 || options_.extraComponents > ClientOptions::kMaxExtraComponents ||
+        options_.extraFrameHooks < 0 || options_.extraFrameHooks > ClientOptions::kMaxExtraComponents) {
+        DebugCustom::LogError(fmt::format("tervalo: the extra components must be from 0 to {}, not {} and {}",
+                                          ClientOptions::kMaxExtraComponents, options_.extraComponents,
+                                          options_.extraFrameHooks));
         return false;
     }
     if (options_.frames && *options_.frames < 0) {
@@ -159,7 +167,12 @@ int ClientApp::Run() {
             break;
         }
 
+        // The steady frames: the second half of the stay.
+        const bool measured = meter_ != nullptr && stayUntil &&
+                              secondsSince(SteadyClock::now()) >= *stayUntil - options_.stay / 2.0;
+        if (measured) meter_->Start();
         RunFrame(loop);
+        if (measured) meter_->Stop();
         ++framesRun_;
 
         if (period > SteadyClock::duration::zero()) {
@@ -184,6 +197,7 @@ int ClientApp::Run() {
 
     loop.RunQuitHandlers();
     if (detach_) detach_();
+    if (meter_) meter_->Report();
     secondsRun_ = secondsSince(SteadyClock::now());
     if (s_stop != 0) {
         DebugCustom::Log("tervalo: stop requested");

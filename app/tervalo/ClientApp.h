@@ -10,6 +10,8 @@
 
 #include "app/tervalo/ClientOptions.h"
 
+class FrameMeter;
+
 namespace stage {
 class FrameLoop;
 }
@@ -31,6 +33,9 @@ public:
     // the default run time does not apply.
     void SetGoal(std::function<bool()> reached) { goal_ = std::move(reached); }
     void SetGiveUp(std::function<bool()> failed) { giveUp_ = std::move(failed); }
+    // Measures the frames of the second half of the stay once the goal is
+    // reached, and reports them at the end.
+    void SetMeter(FrameMeter* meter) { meter_ = meter; }
 
     // Runs to the end and returns the process exit code.
     int Run();
@@ -59,6 +64,7 @@ private:
     std::function<bool()> startupDone_;
     std::function<bool()> goal_;
     std::function<bool()> giveUp_;
+    FrameMeter* meter_ = nullptr;
     std::int64_t framesRun_ = 0;
     std::int64_t framesFailed_ = 0;
     double secondsRun_ = 0.0;

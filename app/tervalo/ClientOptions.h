@@ -61,6 +61,13 @@ struct ClientOptions {
     // Once the state is reached, keep running this many seconds (the game
     // idles in it; the time-out no longer applies).
     double stay = 0.0;
+    // Development: measure the frames of the second half of the stay (their
+    // time and the main thread's heap allocations, FrameMeter), and put
+    // extra components without hooks or with a frame hook in the world.
+    bool measureFrames = false;
+    int extraComponents = 0;
+    int extraFrameHooks = 0;
+    static constexpr int kMaxExtraComponents = 1000000;
 
     static constexpr double kDefaultSeconds = 3.0;
     // Without limits the client first waits for the launcher, at most this long.

@@ -12,6 +12,7 @@
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/input/AppInfo.h"
+#include "Stage/scene/World.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -24,6 +25,7 @@
 #include "app/tervalo/AutoLogin.h"
 #include "app/tervalo/ClientApp.h"
 #include "app/tervalo/ClientStartup.h"
+#include "app/tervalo/FrameMeter.h"
 #include "app/tervalo/GameStateNames.h"
 #include "app/tervalo/PlayRun.h"
 
@@ -82,7 +84,10 @@ int main(int argc, char** argv) {
                    "and the ciphers' keys Cipher.GeneralKey, Cipher.FileKey, Cipher.IV (a JSON object or "
                    "key=value lines)");
     cli.add_flag("--offline", options.offline, "the network check answers that the internet is not reachable");
-    cli.add_flag("--no-launcher", noLauncher, "run the frame passes without the launcher");
+    cli.add_flag("--no-launcher", noLauncher,
+                 "run the frame passes without the launcher and its file server: the load chain then never "
+                 "gets its package, so the game stays in its first state (with --until-state, --auto-login "
+                 "or --play it is refused)");
     int loginPort = 0;
     cli.add_option("--login-server", options.loginServer,
                    "the game server whose control reply starts the game (the LoginServer setting)");
@@ -107,6 +112,13 @@ int main(int argc, char** argv) {
         cli.add_option("--play-timeout", playTimeout, "a play step's time-out in seconds of game time (default 10)");
     cli.add_option("--stay", options.stay,
                    "with --until-state: once the state is reached, keep running this many seconds");
+    cli.add_flag("--measure-frames", options.measureFrames,
+                 "development: with --stay, measure the frames of the stay's second half (time and the main "
+                 "thread's heap allocations) and log them");
+    cli.add_option("--extra-components", options.extraComponents,
+                   "development: put this many components without per-frame hooks in the world");
+    cli.add_option("--extra-frame-hooks", options.extraFrameHooks,
+                   "development: put this many components with a frame hook in the world");
     bool seams = false;
     cli.add_flag("--seams", seams,
                  "print every seam of the game after the start-up has installed the game's answers: its name, "
@@ -160,6 +172,20 @@ int main(int argc, char** argv) {
     const std::shared_ptr<MainRoleAccountHost> role = MainRoleAccountHost::Install();
     AutoLogin autoLogin;
     PlayRun play;
+    if (!options.launcher && (!options.untilState.empty() || !options.play.empty() || options.autoLogin)) {
+        // The tables, the necessary resources and the game UI come through
+        // the launcher's package and file server: without them the game
+        // never leaves eLoadGameFirstData, so no goal could be reached.
+        DebugCustom::LogError(
+            "tervalo: --no-launcher runs the frame passes only: without the launcher the load chain gets no "
+            "package and the game stays in eLoadGameFirstData, so --until-state, --auto-login and --play "
+            "cannot be used with it");
+        stage::LogSink::Flush();
+        return 2;
+    }
+    if (!options.launcher) {
+        DebugCustom::Log("tervalo: no launcher: the frame passes run, the game stays in eLoadGameFirstData");
+    }
     if (!options.play.empty() && !options.untilState.empty()) {
         DebugCustom::LogError("tervalo: --play and --until-state do not go together; a script waits with wait state");
         stage::LogSink::Flush();
@@ -169,8 +195,11 @@ int main(int argc, char** argv) {
         stage::LogSink::Flush();
         return 2;
     }
+    FrameMeter meter;
+    if (options.measureFrames) app.SetMeter(&meter);
     app.SetAttach([&startup, &autoLogin, &play, &options](stage::FrameLoop& loop) {
         startup.Attach(loop);
+        FrameMeter::AddComponents(stage::World::GetInstance(), options.extraComponents, options.extraFrameHooks);
         if (options.autoLogin) autoLogin.Attach(loop);
         play.Attach(loop);
     });

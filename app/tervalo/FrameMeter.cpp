@@ -1,0 +1,115 @@
+#include "app/tervalo/FrameMeter.h"
+
+#include <fmt/format.h>
+
+#include <chrono>
+#include <cstddef>
+
+#include "Stage/scene/NodeComponent.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TERVALO_COUNT_ALLOCATIONS 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define TERVALO_COUNT_ALLOCATIONS 0
+#endif
+#endif
+#if !defined(TERVALO_COUNT_ALLOCATIONS) && defined(__GLIBC__)
+#define TERVALO_COUNT_ALLOCATIONS 1
+#endif
+#if !defined(TERVALO_COUNT_ALLOCATIONS)
+#define TERVALO_COUNT_ALLOCATIONS 0
+#endif
+
+namespace {
+// Plain thread-locals of the program itself: static TLS, which a malloc may
+// read without allocating.
+thread_local bool t_counting = false;
+thread_local std::uint64_t t_count = 0;
+}  // namespace
+
+#if TERVALO_COUNT_ALLOCATIONS
+// The program's malloc family stands in front of glibc's, as a preloaded
+// counter would; only the main thread's calls during a measured frame count.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+
+void* malloc(std::size_t size) {
+    if (t_counting) ++t_count;
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+    if (t_counting) ++t_count;
+    return __libc_calloc(count, size);
+}
+void* realloc(void* p, std::size_t size) {
+    if (t_counting) ++t_count;
+    return __libc_realloc(p, size);
+}
+}
+#endif
+
+bool FrameMeter::CountsAllocations() { return TERVALO_COUNT_ALLOCATIONS != 0; }
+
+std::uint64_t FrameMeter::Counted() { return t_count; }
+
+void FrameMeter::Start() {
+    countAtStart_ = t_count;
+    startTicks_ = std::chrono::steady_clock::now().time_since_epoch().count();
+    t_counting = true;
+}
+
+void FrameMeter::Stop() {
+    t_counting = false;
+    const std::int64_t end = std::chrono::steady_clock::now().time_since_epoch().count();
+    allocations_ += t_count - countAtStart_;
+    seconds_ += std::chrono::duration<double>(std::chrono::steady_clock::duration(end - startTicks_)).count();
+    ++frames_;
+}
+
+double FrameMeter::MicrosecondsPerFrame() const {
+    return frames_ > 0 ? seconds_ * 1.0e6 / static_cast<double>(frames_) : 0.0;
+}
+
+void FrameMeter::Report() const {
+    if (frames_ == 0) {
+        DebugCustom::Log("tervalo: steady frames: none measured (they are the second half of a stay in the state)");
+        return;
+    }
+    if (!CountsAllocations()) {
+        DebugCustom::Log(fmt::format("tervalo: steady frames: {} frames, allocations not counted in this build, {:.1f} us a frame",
+                                     frames_, MicrosecondsPerFrame()));
+        return;
+    }
+    DebugCustom::Log(fmt::format("tervalo: steady frames: {} frames, {} allocations, {:.1f} us a frame", frames_,
+                                 allocations_, MicrosecondsPerFrame()));
+}
+
+namespace {
+
+class IdleComponent : public stage::NodeComponent {};
+
+class FrameHookComponent : public stage::NodeComponent {
+public:
+    void OnFrame() override { ++frames_; }
+
+private:
+    std::uint64_t frames_ = 0;
+};
+
+}  // namespace
+
+void FrameMeter::AddComponents(stage::World& world, int idle, int hooked) {
+    if (idle <= 0 && hooked <= 0) return;
+    stage::SceneNode* root = world.CreateNode("MeasuredComponents");
+    if (root == nullptr) return;
+    root->SetPersistent();
+    for (int i = 0; i < idle; ++i) root->AddComponent<IdleComponent>();
+    for (int i = 0; i < hooked; ++i) root->AddComponent<FrameHookComponent>();
+    DebugCustom::Log(fmt::format("tervalo: {} components without hooks and {} with a frame hook added", idle, hooked));
+}

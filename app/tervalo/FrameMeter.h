@@ -1,0 +1,47 @@
+#pragma once
+// Development measurement of the steady frame (--measure-frames): the heap
+// allocations the main thread makes during each measured frame and the
+// frame's time, for the run tests and bench_client_frame. It counts every
+// malloc, calloc and realloc of the main thread (operator new included);
+// in a sanitizer build, whose runtime owns the allocator, nothing is counted
+// and the report says so.
+//
+// It also puts extra components in the world (--extra-components,
+// --extra-frame-hooks) so that a run shows how the frame grows with them.
+
+#include <cstdint>
+
+namespace stage {
+class World;
+}
+
+class FrameMeter {
+public:
+    // False where the allocations cannot be counted (sanitizer builds).
+    static bool CountsAllocations();
+    // The main thread's allocations so far while counting was on.
+    static std::uint64_t Counted();
+
+    // Around one measured frame, on the main thread.
+    void Start();
+    void Stop();
+
+    std::int64_t Frames() const { return frames_; }
+    std::uint64_t Allocations() const { return allocations_; }
+    double MicrosecondsPerFrame() const;
+    // One log line: "tervalo: steady frames: N frames, A allocations, X us a
+    // frame" (or that none were measured, or that allocations are not
+    // counted in this build).
+    void Report() const;
+
+    // A persistent root holding `idle` components without per-frame hooks
+    // and `hooked` with a frame hook.
+    static void AddComponents(stage::World& world, int idle, int hooked);
+
+private:
+    std::int64_t frames_ = 0;
+    std::uint64_t allocations_ = 0;
+    double seconds_ = 0.0;
+    std::uint64_t countAtStart_ = 0;
+    std::int64_t startTicks_ = 0;
+};

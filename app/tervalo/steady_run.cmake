@@ -1,0 +1,41 @@
+# Runs the client beside the scripted game server (app/gamepeer/world_peer.txt)
+# to the login state, staying a while with --measure-frames: the steady
+# frames of the stay's second half must allocate nothing on the main thread
+# (a sanitizer build, whose allocator is its runtime's, only reports that it
+# does not count). The same in the world, with --auto-login, is measured and
+# shown, not yet required: a few allocations in some seconds remain there.
+#   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
+#         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... -P steady_run.cmake
+
+include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
+
+set(PEER "${DIR}/peer")
+
+function(steady_frames label required)
+  file(REMOVE_RECURSE "${DIR}/data")
+  execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt" -- "${TERVALO}"
+                          --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}"
+                          --data-dir "${DIR}/data" --cache-dir "${DIR}/cache" --rate 200 --timeout 60 --stay 2
+                          --measure-frames ${ARGN}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${label}: tervalo exited with ${code}:\n${out}${err}")
+  endif()
+  if("${out}${err}" MATCHES "tervalo: steady frames: ([0-9]+) frames, allocations not counted in this build")
+    message(STATUS "${label}: ${CMAKE_MATCH_1} steady frames; allocations are not counted in this build")
+  elseif("${out}${err}" MATCHES "tervalo: steady frames: ([0-9]+) frames, ([0-9]+) allocations, ([0-9.]+) us a frame")
+    if(CMAKE_MATCH_1 LESS 10)
+      message(FATAL_ERROR "${label}: only ${CMAKE_MATCH_1} steady frames were measured:\n${out}${err}")
+    endif()
+    if(required AND NOT CMAKE_MATCH_2 EQUAL 0)
+      message(FATAL_ERROR "${label}: ${CMAKE_MATCH_2} allocations in ${CMAKE_MATCH_1} steady frames:\n${out}${err}")
+    endif()
+    message(STATUS "${label}: ${CMAKE_MATCH_1} steady frames, ${CMAKE_MATCH_2} allocations, ${CMAKE_MATCH_3} us a frame")
+  else()
+    message(FATAL_ERROR "${label}: no steady-frame report:\n${out}${err}")
+  endif()
+endfunction()
+
+fresh_peer_folder()
+steady_frames("the login state" TRUE --until-state login)
+steady_frames("the world" FALSE --auto-login --until-state enter-world)

@@ -1,0 +1,142 @@
+// The frame passes walk only the components that take part: the live ones
+// whose class overrides a hook, and the hosts whose routines or delayed
+// calls wait; the order rules stay those of the full walk.
+#include "SceneTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace scenetest;
+using stage::NodeComponent;
+using stage::SceneNode;
+
+namespace {
+
+class Silent : public NodeComponent {};
+// A class between the base and the hook: its override calls the base's.
+class Between : public NodeComponent {};
+class Framed : public Between {
+public:
+    explicit Framed(int* frames) : frames_(frames) {}
+    void OnFrame() override {
+        Between::OnFrame();
+        ++*frames_;
+    }
+
+private:
+    int* frames_;
+};
+class LateOnly : public NodeComponent {
+public:
+    int late = 0;
+    void OnLateFrame() override { ++late; }
+};
+
+TEST(FramePassLists, OnlyLiveComponentsWhoseClassOverridesAHookAreVisited) {
+    Rig rig;
+    SceneNode* n = rig.world.CreateNode("n");
+    for (int i = 0; i < 100; ++i) n->AddComponent<Silent>();
+    int frames = 0;
+    auto* framed = n->AddComponent<Framed>(&frames);
+    auto* late = n->AddComponent<LateOnly>();
+    EXPECT_EQ(rig.world.FrameHookCount(), 1u);
+    rig.Step(2);
+    EXPECT_EQ(frames, 2);
+    EXPECT_EQ(late->late, 2);
+
+    framed->SetEnabled(false);
+    rig.Step();
+    EXPECT_EQ(rig.world.FrameHookCount(), 0u);
+    n->SetActive(false);
+    n->SetActive(true);
+    framed->SetEnabled(true);
+    rig.Step();
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(late->late, 4);
+    EXPECT_EQ(rig.world.FrameHookCount(), 1u);
+
+    rig.world.Destroy(n);
+    rig.Step();
+    EXPECT_EQ(rig.world.FrameHookCount(), 0u);
+    EXPECT_EQ(rig.world.LiveComponentCount(), 0u);
+}
+
+// Runs a step of its own in its frame hook, before recording.
+class Actor : public Recorder {
+public:
+    using Recorder::Recorder;
+    std::function<void()> act;
+    void OnFrame() override {
+        Recorder::OnFrame();
+        if (act) std::exchange(act, nullptr)();
+    }
+};
+
+TEST(FramePassLists, ChangesDuringThePassKeepTheCreationOrderRules) {
+    Rig rig;
+    auto log = std::make_shared<Log>();
+    SceneNode* n = rig.world.CreateNode("n");
+    auto* early = n->AddComponent<Recorder>(log, "early");
+    auto* actor = n->AddComponent<Actor>(log, "actor");
+    auto* later = n->AddComponent<Recorder>(log, "later");
+    auto* gone = n->AddComponent<Recorder>(log, "gone");
+    auto* kept = n->AddComponent<Recorder>(log, "kept");
+    rig.Step();
+    early->SetEnabled(false);
+    later->SetEnabled(false);
+    rig.Step();
+    log->clear();
+    // In its frame hook the actor enables one before it and one after it,
+    // destroys one at once, asks one destroyed at the frame's end and adds
+    // a new one.
+    actor->act = [&] {
+        early->SetEnabled(true);
+        later->SetEnabled(true);
+        rig.world.Destroy(kept);
+        rig.world.DestroyImmediate(rig.world.CreateNode("spare"));
+        n->AddComponent<Recorder>(log, "new");
+        gone->SetEnabled(false);
+    };
+    rig.Step();
+    EXPECT_EQ(*log, (Log{"actor:physics", "gone:physics", "kept:physics", "actor:frame", "early:enabled", "later:enabled", "new:created", "new:enabled",
+                         "gone:disabled", "later:frame", "kept:frame", "early:late", "actor:late", "later:late",
+                         "kept:late", "kept:disabled", "kept:destroyed"}));
+    log->clear();
+    rig.Step();
+    EXPECT_EQ(*log, (Log{"early:physics", "actor:physics", "later:physics", "new:start", "early:frame", "actor:frame", "later:frame", "new:frame", "early:late",
+                         "actor:late", "later:late", "new:late"}));
+}
+
+class Waiter : public NodeComponent {
+public:
+    int calls = 0;
+    stage::Routine TwoFrames() {
+        co_await stage::NextFrame{};
+        co_await stage::NextFrame{};
+    }
+
+protected:
+    void RegisterMethods(stage::MethodTable& t) override { t.Add("Call", [this] { ++calls; }); }
+};
+
+TEST(FramePassLists, RoutineHostsAreVisitedOnlyWhileARoutineWaits) {
+    Rig rig;
+    SceneNode* n = rig.world.CreateNode("n");
+    for (int i = 0; i < 10; ++i) n->AddComponent<Silent>();
+    auto* waiter = n->AddComponent<Waiter>();
+    rig.Step();
+    EXPECT_EQ(rig.world.RoutineHostCount(), 0u);
+    waiter->StartRoutine(waiter->TwoFrames());
+    EXPECT_EQ(rig.world.RoutineHostCount(), 1u);
+    rig.Step(3);
+    EXPECT_EQ(rig.world.RoutineHostCount(), 0u);
+    EXPECT_EQ(waiter->Routines().Count(), 0u);
+    // A delayed call still fires on a disabled component, and only once.
+    waiter->Invoke("Call", 0.0f);
+    waiter->SetEnabled(false);
+    rig.Step(2);
+    EXPECT_EQ(waiter->calls, 1);
+}
+
+}  // namespace

@@ -19,6 +19,7 @@
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/UI/Logic.h"
+#include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CGrowTableFixture.h"
@@ -69,6 +70,7 @@ protected:
         LogicCommonFixture::SetUp();
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        LogicInstanceCaches::ResetCaches();
         tipsHost->registry[eUI_MessageTips] = &tips;
         Logic::SetHost(tipsHost);
         Strings({{"441", "finished {0}"}});
@@ -97,6 +99,7 @@ protected:
         role.reset();
         LiveSkillHost::SetHost(nullptr);
         Logic::SetHost(nullptr);
+        LogicInstanceCaches::ResetCaches();
         CGrowTable::m_instance = nullptr;
         DataBlockFactoryManager::ResetInstance();
         LogicCommonFixture::TearDown();

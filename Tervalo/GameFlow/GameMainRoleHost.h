@@ -83,6 +83,9 @@ public:
     void UsePseudoRandPlus(bool bUse) override;
     void UpdateAllHeroes() override;
     void UpdateMainHero() override;
+    // GameHeroMgr.CheckHungryBuff: each formation hero with hunger left is
+    // recomputed, so that a changed cooking level's hunger buff applies.
+    void CheckHungryBuff() override;
     std::shared_ptr<CHero> GetMainHero() override;
     std::int32_t GetHeroLevel(const CHero& hero) override;
     const CPetInfo* GetHeroPetItem(const CHero& hero) override;

@@ -69,6 +69,17 @@ void GameMainRoleHost::UpdateMainHero() {
     if (const GameHeroMgr::HeroPtr hero = Roster().GetMainHero()) hero->Update();
 }
 
+void GameMainRoleHost::CheckHungryBuff() {
+    const GameHeroMgr::HeroList* fight = Roster().GetHeroListByState(eHS_Fight);
+    if (fight == nullptr) return;
+    // A copy: a recompute does not move heroes between lists, but the walk
+    // does not rely on that.
+    const GameHeroMgr::HeroList heroes = *fight;
+    for (const GameHeroMgr::HeroPtr& hero : heroes) {
+        if (hero && hero->GetHungry() > 0) hero->Update();
+    }
+}
+
 std::shared_ptr<CHero> GameMainRoleHost::GetMainHero() { return Roster().GetMainHero(); }
 
 std::int32_t GameMainRoleHost::GetHeroLevel(const CHero& hero) { return hero.GetLevel(); }

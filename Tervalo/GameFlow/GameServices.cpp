@@ -24,6 +24,7 @@
 #include "Tervalo/GameFlow/FogOfWarHost.h"
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
 #include "Tervalo/Rank/RankNet.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -163,6 +164,7 @@ void GameServices::Install() {
     CPlayer::SetHost(std::make_shared<GamePlayerHost>());
     WorldInputHostSlot::Set(std::make_shared<GameWorldInputHost>());
     UIUpdate::SetHost(std::make_shared<GameUIUpdateHost>());
+    MainRoleLiveSkillOps::InstallGrowTimer(UIUpdate::Instance(), [] { return GameMain::MainPlayer(); });
     GameLogicManager::InstallAutoSceneSeams();
     GameLogicManager::InstallBossBoxReplies();
     GroundItemHostSlot::Set(std::make_shared<GameGroundItemHost>());

@@ -9,6 +9,7 @@
 #include "Tervalo/GameFlow/GameMapFightHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 
@@ -42,6 +43,32 @@ TEST_F(GameRosterAnswersTest, AllDeadIsTheRostersCheckOfTheFormation) {
     EXPECT_TRUE(host.IsAllHeroDeath()) << "every formation hero died";
     roster.SetFullHP();
     EXPECT_FALSE(host.IsAllHeroDeath()) << "revived on the way into the world";
+}
+
+TEST_F(GameRosterAnswersTest, TheHungerCheckRecomputesTheFormationHeroesWithHungerLeft) {
+    // The recompute asks for the hunger buff of a fed hero in the formation.
+    struct Counting : HeroRosterHost {
+        std::int32_t GetHungryBuff() override {
+            ++asked;
+            return 0;
+        }
+        int asked = 0;
+    };
+    const auto counting = std::make_shared<Counting>();
+    HeroRosterHost::SetHost(counting);
+    const auto fed = Add(Record(1, 2, eHS_Fight));
+    const auto starving = Add(Record(2, 2, eHS_Fight));
+    const auto idle = Add(Record(3, 2, eHS_Normal));
+    fed->SetHungry(50, false);
+    starving->SetHungry(0, false);
+    idle->SetHungry(50, false);
+    counting->asked = 0;
+    GameMainRoleHost().CheckHungryBuff();
+    EXPECT_EQ(counting->asked, 1);
+    GameHeroMgr::ResetInstance();
+    GameMainRoleHost().CheckHungryBuff();
+    EXPECT_EQ(counting->asked, 1) << "no formation";
+    HeroRosterHost::SetHost(nullptr);
 }
 
 TEST_F(GameRosterAnswersTest, TheMapFightSeesTheFormationInOrder) {

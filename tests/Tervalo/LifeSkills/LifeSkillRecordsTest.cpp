@@ -332,3 +332,39 @@ TEST(LifeSkillRecordsTest, ACutOrDamagedStreamIsRefusedAndChangesNothing) {
         EXPECT_TRUE(refused(r.hunt, withCount(huntBytes, 60, count), huntBytes.size())) << count;
     }
 }
+
+TEST(LifeSkillRecordsTest, ACopiedPlotPacksItsEventAnewAndTheStreamKeepsWideTimesAndFloats) {
+    CServerTime::ResetInstance();
+    ASSERT_TRUE(CServerTime::Instance().SetServerTime("Sun Feb 29 23:58:30 2032"));
+    CServerTime& clock = CServerTime::Instance();
+    const int64_t now = clock.GetNowTime(false);
+    CGrowDataInfo source;
+    source.AddGrowMapInfo(3, 12, 2, now + 95, 4, -7, {0.1f, -0.5f}, 6);
+    ASSERT_EQ(source.GetGrowMapInfo(3)->GetPackedEvent(), 954);
+    // 40 s later the copy takes the end time first, then packs the event
+    // against it and the clock of now.
+    clock.m_NowRealServerTime = clock.m_NowRealServerTime.AddSeconds(40);
+    CGrowDataInfo copy;
+    copy.InitData(&source);
+    ASSERT_NE(copy.GetGrowMapInfo(3), nullptr);
+    EXPECT_EQ(copy.GetGrowMapInfo(3)->GetTime(), now + 95);
+    EXPECT_EQ(copy.GetGrowMapInfo(3)->GetPackedEvent(), 554);
+    EXPECT_EQ(copy.GetGrowMapInfo(3)->GetHealth(), -7);
+    CServerTime::ResetInstance();
+
+    // An end time above 2^32, a negative health and the float 0.1 go out as
+    // python's struct writes them and come back the same.
+    CGrowDataInfo wide;
+    wide.SetData(2, 0);
+    wide.AddGrowMapInfo(1, 12, 3, (int64_t{1} << 32) + 5, 2, -7, {0.1f, 2.5f}, 9);
+    const auto bytes = storedform::Stored([&](StreamWrapper& s) { wide.WriteData(s); });
+    EXPECT_EQ(storedform::Hex(bytes),
+              storedform::PythonPack("<qqi" "iqqqqqffi", "2, 0, 1, 1, 12, 3, 4294967301, 2, -7, 0.1, 2.5, 9"));
+    CGrowDataInfo back;
+    StreamWrapper in(bytes);
+    ASSERT_TRUE(back.ReadData(in));
+    ASSERT_NE(back.GetGrowMapInfo(1), nullptr);
+    EXPECT_EQ(back.GetGrowMapInfo(1)->GetTime(), (int64_t{1} << 32) + 5);
+    EXPECT_EQ(back.GetGrowMapInfo(1)->GetHealth(), -7);
+    EXPECT_EQ(back.GetGrowMapInfo(1)->GetPos().x, 0.1f);
+}

@@ -14,6 +14,7 @@
 #include "Tervalo/LifeSkills/MainRoleLiveSkills.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/UI/Logic.h"
+#include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "TervaloUtil/Tables/CExp_CollectTableFixture.h"
 #include "TervaloUtil/Tables/CStringTable.h"
@@ -43,6 +44,8 @@ protected:
     }
     void TearDown() override {
         Logic::SetHost(nullptr);
+        // The tip screen found through the host goes with this test.
+        LogicInstanceCaches::ResetCaches();
         CStringTable::ResetStatics();
         CExp_CollectTable::m_instance = nullptr;
     }

@@ -1,0 +1,55 @@
+#pragma once
+// What the main role's life skills ask of the parts of the game that come
+// later: the life-skill requests (LiveSkillNet), the crops standing for the
+// plots in the world (GameGrowMgr, CGrow) and the life-skill screen
+// (LiveSkillLogic). The base answers as a game without them: it sends
+// nothing, holds no crop and shows no screen. The game installs its own
+// (LiveSkillHost::SetHost), tests a double.
+
+#include <cstdint>
+#include <memory>
+#include <utility>
+
+#include "Utilites/Core/HostSlot.h"
+
+class CGrowMapInfo;
+
+class LiveSkillHost {
+public:
+    virtual ~LiveSkillHost() = default;
+
+    static void SetHost(std::shared_ptr<LiveSkillHost> host) { HostSlot<LiveSkillHost>::Set(std::move(host)); }
+    static LiveSkillHost& Host(const char* at = __builtin_FUNCTION()) { return HostSlot<LiveSkillHost>::Get(at); }
+
+    // ---- requests
+    // LiveSkillNet.ReqGrowStart: plant the seed item on the plot, with the
+    // crop, the station the role stands in and the 3D position.
+    virtual void ReqGrowStart(std::int32_t /*nItemID*/, std::int32_t /*nGrowID*/, std::int32_t /*nGrowMapID*/,
+                              std::int32_t /*nStationID*/, float /*fX*/, float /*fY*/, float /*fZ*/) {}
+    // LiveSkillNet.UpdateGrowInfo: ask the server to advance a plot whose
+    // state ran out (map id, health, event id and state).
+    virtual void UpdateGrowInfo(const CGrowMapInfo& /*info*/) {}
+
+    // ---- the crops in the world
+    // GameGrowMgr.RemoveGrow: the crop of that unique id leaves the world.
+    virtual void RemoveGrow(std::uint64_t /*uId*/) {}
+    // GameGrowMgr.Get, then CGrow.ShowEventEff: the crop, when the world
+    // holds it, shows the effect of the event.
+    virtual void ShowGrowEventEff(std::uint64_t /*uId*/, std::int32_t /*nEventID*/) {}
+
+    // ---- the life-skill screen
+    // LiveSkillLogic.IsPlayGrowOpeAnim: the growing page plays a tending
+    // animation on that plot (or waits for its reply).
+    virtual bool IsPlayGrowOpeAnim(std::int32_t /*nGrowMapID*/) { return false; }
+    // LiveSkillLogic.ResetBookTotalTime: the reading page's time bar starts
+    // over the interval.
+    virtual void ResetBookTotalTime(float /*fTotalTime*/) {}
+    // LiveSkillLogic.ClearBookTime: the reading page's timer stops and its
+    // bar hides.
+    virtual void ClearBookTime() {}
+    // LiveSkillLogic.StopBook past its ClearBook: the reading page offers
+    // its start button again.
+    virtual void StopBook() {}
+    // LiveSkillLogic.CloseLiveSkill: the life-skill screen closes.
+    virtual void CloseLiveSkill() {}
+};

@@ -127,8 +127,8 @@ const Frames& MixFrames() {
     return frames;
 }
 
-void BM_EncodeMix(benchmark::State& state) {
-    auto mix = MakeMix();
+// The same messages encoded again and again into one frame buffer.
+void EncodeAgain(benchmark::State& state, std::vector<std::unique_ptr<MsgBase>> mix) {
     std::vector<uint8_t> frame;
     for (auto _ : state) {
         for (auto& msg : mix) {
@@ -138,9 +138,104 @@ void BM_EncodeMix(benchmark::State& state) {
     }
     state.counters["frames_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations() * mix.size()), benchmark::Counter::kIsRate);
+}
+
+void BM_EncodeMix(benchmark::State& state) {
+    EncodeAgain(state, MakeMix());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * MixFrames().bytes));
 }
 BENCHMARK(BM_EncodeMix);
+
+const std::vector<std::string>& ItemTexts();
+
+// The JSON messages of the mix encoded into their frames (typed fields into
+// slots, the body appended, the frame written), against nlohmann's dump of
+// the same values: each body parsed once into a document outside the loop.
+std::vector<std::unique_ptr<MsgBase>> JsonMix() {
+    std::vector<std::unique_ptr<MsgBase>> json;
+    for (auto& msg : MakeMix()) {
+        if (msg->AsJason() != nullptr) json.push_back(std::move(msg));
+    }
+    return json;
+}
+
+void BM_EncodeJsonFrames(benchmark::State& state) { EncodeAgain(state, JsonMix()); }
+BENCHMARK(BM_EncodeJsonFrames);
+
+// The same, each message made afresh as the game sends them: no buffer of an
+// earlier encode to reuse.
+void BM_EncodeJsonFramesFresh(benchmark::State& state) {
+    std::vector<uint8_t> frame;
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto mix = JsonMix();
+        state.ResumeTiming();
+        for (auto& msg : mix) {
+            MsgCodec::Encode(*msg, frame);
+            benchmark::DoNotOptimize(frame.data());
+        }
+        frames += mix.size();
+        state.PauseTiming();
+        mix.clear();
+        state.ResumeTiming();
+    }
+    state.counters["frames_per_second"] = benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_EncodeJsonFramesFresh);
+
+void BM_NlohmannDumpSameValues(benchmark::State& state) {
+    std::vector<nlohmann::json> documents;
+    for (auto& msg : JsonMix()) {
+        std::vector<uint8_t> frame;
+        MsgCodec::Encode(*msg, frame);
+        documents.push_back(nlohmann::json::parse(msg->AsJason()->m_szJason.Value()));
+    }
+    for (auto _ : state) {
+        for (const auto& document : documents) {
+            const std::string text = document.dump();
+            benchmark::DoNotOptimize(text.data());
+        }
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * documents.size()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_NlohmannDumpSameValues);
+
+// One item record written (typed fields into slots, then the body), against
+// the dump of a document holding its values.
+void BM_ItemRecordWrite(benchmark::State& state) {
+    S_CharItem item;
+    const auto& text = ItemTexts().front();
+    S_CharItem read{JsonRaw{}};
+    JsonReadContext context;
+    nlohmann::json body;
+    std::string error;
+    if (!JsonBodyReader::Parse(text, body, error) || !read.ReadJsonBody(body, context)) state.SkipWithError("refused");
+    read.InitJson();
+    item.InitData(read);
+    std::string written;
+    for (auto _ : state) {
+        item.WriteJson();
+        written.clear();
+        item.WriteJsonBody(written);
+        benchmark::DoNotOptimize(written.data());
+    }
+    state.counters["records_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ItemRecordWrite);
+
+void BM_ItemNlohmannDump(benchmark::State& state) {
+    const nlohmann::json document = nlohmann::json::parse(ItemTexts().front());
+    for (auto _ : state) {
+        const std::string text = document.dump();
+        benchmark::DoNotOptimize(text.data());
+    }
+    state.counters["records_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_ItemNlohmannDump);
 
 void BM_DecodeMix(benchmark::State& state) {
     const Frames& f = MixFrames();
@@ -393,6 +488,22 @@ public:
         const double decodeMix = rates_["BM_DecodeMix"];
         if (encode > 0 && decodeMix > 0) {
             std::printf("whole mix: encode %.0f, decode %.0f frames per second\n", encode, decodeMix);
+        }
+        const double encodeJson = rates_["BM_EncodeJsonFrames"];
+        const double encodeFresh = rates_["BM_EncodeJsonFramesFresh"];
+        const double dumpJson = rates_["BM_NlohmannDumpSameValues"];
+        if (encodeJson > 0 && dumpJson > 0) {
+            std::printf("JSON frames encoded per second: %.0f (made afresh: %.0f); nlohmann dump of the same values: "
+                        "%.0f; encode time / dump time = %.2f (afresh %.2f)\n",
+                        encodeJson, encodeFresh, dumpJson, dumpJson / encodeJson,
+                        encodeFresh > 0 ? dumpJson / encodeFresh : 0.0);
+        }
+        const double itemWrite = rates_["BM_ItemRecordWrite"];
+        const double itemDump = rates_["BM_ItemNlohmannDump"];
+        if (itemWrite > 0 && itemDump > 0) {
+            std::printf("S_CharItem written per second: %.0f; nlohmann dump of its values: %.0f; write time / dump "
+                        "time = %.2f\n",
+                        itemWrite, itemDump, itemDump / itemWrite);
         }
         const double record = rates_["BM_ItemRecordRoundTrip"];
         const double dump = rates_["BM_ItemPlainParseAndDump"];

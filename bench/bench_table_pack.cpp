@@ -6,10 +6,13 @@
 // measured in the same run, how many times each floor's time it takes
 // ("x_zlib", "x_libdeflate"; the ms of each beside them), and the processor
 // time of the walking thread alone ("load_thread_ms": the bodies of the
-// next entries open on a worker meanwhile).
+// next entries open on a worker meanwhile). The bundled content's small pack
+// is measured the same way against its own floor.
 
 #include "HaldenEngine/Config/CsvManager.h"
 #include "HaldenEngine/Config/TablePackParser.h"
+#include "Stage/assets/BundleFile.h"
+#include "Stage/assets/TextAsset.h"
 #include "TervaloUtil/Tables/AllTableDefines.h"
 #include "Utilites/Crypto/AESHelper.h"
 #include "Utilites/Crypto/CipherSettings.h"
@@ -24,6 +27,8 @@
 #include <ctime>
 #include <cstdint>
 #include <cstring>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <span>
 #include <string>
@@ -165,6 +170,40 @@ std::size_t LibdeflateInflate(std::span<const std::uint8_t> packed, std::vector<
     return out;
 }
 
+// The bundled table pack (content/config/csv.bundle): its one text asset and
+// the enciphered bodies in it, read from the container's fields.
+const Pack& BundledPack() {
+    static const Pack pack = [] {
+        Pack p;
+        const auto bundle = stage::BundleFile::Open(std::string(TERVALO_CONTENT_DIR) + "/config/csv.bundle");
+        const auto assets = bundle ? bundle->LoadAllAssets() : std::vector<std::shared_ptr<stage::Asset>>{};
+        const auto text = assets.size() == 1 ? std::dynamic_pointer_cast<stage::TextAsset>(assets.front()) : nullptr;
+        if (!text) {
+            std::fprintf(stderr, "the bundled table pack has no text asset\n");
+            std::abort();
+        }
+        p.bytes = text->Bytes();
+        std::size_t at = 0;
+        const auto word = [&p, &at] {
+            std::uint32_t v = 0;
+            for (int i = 0; i < 4 && at < p.bytes.size(); ++i) v |= static_cast<std::uint32_t>(p.bytes[at++]) << (8 * i);
+            return v;
+        };
+        const std::uint32_t count = word();
+        for (std::uint32_t e = 0; e < count && at < p.bytes.size(); ++e) {
+            word();
+            at += word();
+            const std::uint32_t size = word();
+            if (at + size > p.bytes.size()) break;
+            p.bodies.emplace_back(p.bytes.begin() + static_cast<std::ptrdiff_t>(at),
+                                  p.bytes.begin() + static_cast<std::ptrdiff_t>(at + size));
+            at += size;
+        }
+        return p;
+    }();
+    return pack;
+}
+
 using Inflate = std::size_t (*)(std::span<const std::uint8_t>, std::vector<std::uint8_t>&);
 
 // A floor: each body deciphered by OpenSSL and inflated, nothing else.
@@ -242,11 +281,10 @@ static void BM_DecipherAndInflateOnly(benchmark::State& state, Inflate inflater)
 BENCHMARK_CAPTURE(BM_DecipherAndInflateOnly, zlib, ZlibInflate)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_DecipherAndInflateOnly, libdeflate, LibdeflateInflate)->Unit(benchmark::kMillisecond);
 
-static void BM_TablePackLoad(benchmark::State& state, void (*registerTables)()) {
+static void TablePackLoad(benchmark::State& state, const Pack& pack, void (*registerTables)()) {
     DebugCustom::EnableLog = false;
     // The random cells are no well-formed lists for the real classes' parsers.
     DebugCustom::EnableLogError = false;
-    const Pack& pack = ThePack();
     for (auto _ : state) {
         state.PauseTiming();
         registerTables();
@@ -259,12 +297,12 @@ static void BM_TablePackLoad(benchmark::State& state, void (*registerTables)()) 
     std::vector<std::uint8_t> plain, text;
     const auto floorWith = [&](Inflate inflater) {
         return SecondsOf([] {}, [&] { benchmark::DoNotOptimize(DecipherAndInflate(pack, plain, text, inflater)); },
-                         10);
+                         100);
     };
     const double zlibFloor = floorWith(ZlibInflate);
     const double libdeflateFloor = floorWith(LibdeflateInflate);
     double loadThread = 0;
-    const double load = SecondsOf(registerTables, [&] { LoadPack(pack); }, 10, &loadThread);
+    const double load = SecondsOf(registerTables, [&] { LoadPack(pack); }, 100, &loadThread);
     state.counters["load_ms"] = load * 1e3;
     state.counters["load_thread_ms"] = loadThread * 1e3;
     state.counters["zlib_ms"] = zlibFloor * 1e3;
@@ -272,12 +310,20 @@ static void BM_TablePackLoad(benchmark::State& state, void (*registerTables)()) 
     state.counters["x_zlib"] = load / zlibFloor;
     state.counters["x_libdeflate"] = load / libdeflateFloor;
     state.counters["pack_MB"] = static_cast<double>(pack.bytes.size()) / 1e6;
-    state.counters["text_MB"] = static_cast<double>(pack.textBytes) / 1e6;
+    if (pack.textBytes > 0) state.counters["text_MB"] = static_cast<double>(pack.textBytes) / 1e6;
     CsvManager::ResetInstance();
     DebugCustom::EnableLog = true;
     DebugCustom::EnableLogError = true;
 }
+static void BM_TablePackLoad(benchmark::State& state, void (*registerTables)()) {
+    TablePackLoad(state, ThePack(), registerTables);
+}
 BENCHMARK_CAPTURE(BM_TablePackLoad, stand_in, RegisterTables)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_TablePackLoad, real_classes, RegisterRealTables)->Unit(benchmark::kMillisecond);
+
+// The bundled pack of ten small tables: what is paid per pack and per table
+// whatever its size shows here against the same floor.
+static void BM_BundledPackLoad(benchmark::State& state) { TablePackLoad(state, BundledPack(), RegisterRealTables); }
+BENCHMARK(BM_BundledPackLoad)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -104,8 +104,9 @@ struct Cave {
 // The component's fill of 45 leaves few rooms; 50 makes many more, where the
 // connection's search is costlier.
 Cave& CaveOf(std::int32_t width, std::int32_t fill = 45) {
-    static std::map<std::pair<std::int32_t, std::int32_t>, std::unique_ptr<Cave>> caves;
-    auto& cave = caves[{width, fill}];
+    // Kept to the end of the process: the world they live in goes first.
+    static auto* const caves = new std::map<std::pair<std::int32_t, std::int32_t>, std::unique_ptr<Cave>>;
+    auto& cave = (*caves)[{width, fill}];
     if (!cave) {
         cave = std::make_unique<Cave>(width, fill);
         // The pruned search's figures mean nothing unless it joins the rooms

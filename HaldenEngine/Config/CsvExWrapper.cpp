@@ -73,7 +73,8 @@ bool CsvExWrapper::FinishLoad(bool loaded) {
     }
     _Load();
     m_csv->Clear();
-    DebugCustom::Log("csv: load succeed,type = " + TypeName());
+    // The class name is worked out only for a line that is written.
+    if (DebugCustom::EnableLog.load(std::memory_order_relaxed)) DebugCustom::Log("csv: load succeed,type = " + TypeName());
     return true;
 }
 

@@ -49,10 +49,13 @@ TablePackParser::Result TablePackParser::Parse() {
 TablePackParser::Result TablePackParser::WalkEntries() {
     // Destroyed, its worker joined, before the walk can release the pack.
     PackBodyPrefetch ahead(Helper::GetDecompressLimit());
+    // A small pack opens its bodies on the walk's own thread: the hand-over
+    // to a worker costs more than the bodies take.
+    const bool prefetch = m_pack.size() >= m_prefetchBytes;
     const int start = m_iLastIdx;
     while (m_iLastIdx < m_origCount) {
         const int next = m_iLastIdx + 1;
-        if (!HandleEntry(m_iLastIdx, next < m_origCount && next - start < kLoopCount, ahead)) break;
+        if (!HandleEntry(m_iLastIdx, prefetch && next < m_origCount && next - start < kLoopCount, ahead)) break;
         ++m_iLastIdx;
         if (m_iLastIdx == m_origCount) break;
         if (m_iLastIdx - start == kLoopCount) return Result::Paused;

@@ -13,7 +13,8 @@
 // entry was handled.
 //
 // While one table parses, the next entry's body is deciphered and inflated
-// on a worker (PackBodyPrefetch), within the same call's entries only; a
+// on a worker (PackBodyPrefetch), within the same call's entries only and
+// only in a pack of at least kPrefetchBytes (SetPrefetchBytes); a
 // body the worker cannot open is opened on the walk's own path, so results,
 // log lines and their order are those of a walk without it.
 //
@@ -38,6 +39,9 @@ class TablePackParser : public ConfigPackParser {
 public:
     // The most entries handled in one call.
     static constexpr int kLoopCount = 188;
+    // The smallest pack whose next bodies open on a worker, unless set.
+    static constexpr std::size_t kPrefetchBytes = 256 * 1024;
+    void SetPrefetchBytes(std::size_t bytes) noexcept { m_prefetchBytes = bytes; }
 
     enum class Result {
         Finished,  // ran to the end of the entries, or had nothing left to do
@@ -95,6 +99,7 @@ private:
     ConfigPackCursor m_cursor;
     int m_iLastIdx = 0;
     int m_origCount = 0;
+    std::size_t m_prefetchBytes = kPrefetchBytes;
     bool m_open = false;
     bool m_parsed = false;
     bool m_finished = false;

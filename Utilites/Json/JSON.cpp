@@ -4,10 +4,25 @@
 
 void JSON::AppendQuoted(std::string& out, std::string_view text) {
     static constexpr char kHex[] = "0123456789abcdef";
-    const std::string valid = stage::ToValidUtf8(text);
+    // Most texts are plain ASCII or well-formed UTF-8: they are escaped in
+    // place, the runs between escapes appended whole; only an ill-formed
+    // text is copied to its repaired form first.
+    // Short texts are mostly ASCII: a plain look at the bytes is cheaper
+    // than the validator's call.
+    bool ascii = true;
+    for (const char ch : text) ascii = ascii && static_cast<unsigned char>(ch) < 0x80;
+    std::string repaired;
+    if (!ascii && !stage::IsValidUtf8(text)) {
+        repaired = stage::ToValidUtf8(text);
+        text = repaired;
+    }
     out += '"';
-    for (char ch : valid) {
-        const auto c = static_cast<unsigned char>(ch);
+    std::size_t run = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto c = static_cast<unsigned char>(text[i]);
+        if (c >= 0x20 && c != '"' && c != '\\') continue;
+        out.append(text.data() + run, i - run);
+        run = i + 1;
         switch (c) {
             case '"': out += "\\\""; break;
             case '\\': out += "\\\\"; break;
@@ -17,15 +32,12 @@ void JSON::AppendQuoted(std::string& out, std::string_view text) {
             case '\r': out += "\\r"; break;
             case '\t': out += "\\t"; break;
             default:
-                if (c < 0x20) {
-                    out += "\\u00";
-                    out += kHex[c >> 4];
-                    out += kHex[c & 15];
-                } else {
-                    out += ch;
-                }
+                out += "\\u00";
+                out += kHex[c >> 4];
+                out += kHex[c & 15];
         }
     }
+    out.append(text.data() + run, text.size() - run);
     out += '"';
 }
 

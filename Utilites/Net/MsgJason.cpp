@@ -74,9 +74,14 @@ int MsgJason::Length() {
 
 void MsgJason::WriteMsg() {
     WriteJson();
-    std::string text;
+    // The body is written into the text's own buffer, kept from the last
+    // write; a new message starts at the size of the last body written here.
+    static thread_local std::size_t lastBody = 0;
+    std::string& text = m_szJason.Mutable();
+    text.clear();
+    text.reserve(lastBody);
     WriteJsonBody(text);
-    m_szJason = std::move(text);
+    lastBody = text.size();
     Length();
 }
 

@@ -167,8 +167,8 @@ TEST_F(TablePackParserTest, EntriesThatDoNotOpenAreSkippedAndReported) {
     EXPECT_FALSE(Table(3)->IsLoaded());
 }
 
-// The next body opens on a worker while a table parses; a one-entry walk
-// has no next body. Walking the entries together must load, report and log
+// The next body opens on a worker while a table parses (in a large pack;
+// this one is made to count as large); a one-entry walk has no next body. Walking the entries together must load, report and log
 // exactly what walking each alone does, in the same order, for bodies the
 // worker's fast path opens and for those it leaves to the walk.
 TEST_F(TablePackParserTest, OpeningAheadChangesNoResultNorLogLine) {
@@ -200,6 +200,7 @@ TEST_F(TablePackParserTest, OpeningAheadChangesNoResultNorLogLine) {
         auto d = PackDescription("csv");
         for (const auto& e : part) d["entries"].push_back(e);
         TablePackParser parser(cftest::MakePack(dir, d));
+        parser.SetPrefetchBytes(0);
         LogCapture log;
         EXPECT_EQ(parser.Parse(), Result::Finished);
         static const std::regex kIndex("entry [0-9]+ \\(");

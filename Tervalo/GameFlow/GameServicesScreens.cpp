@@ -9,6 +9,7 @@
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameSkinHost.h"
 #include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
+#include "Tervalo/GameFlow/GameRankHost.h"
 #include "Tervalo/GameFlow/GameTHouseScreensHost.h"
 #include "Tervalo/GameFlow/GameUICommonHost.h"
 #include "Tervalo/GameFlow/GameVerifyPlatform.h"
@@ -17,6 +18,7 @@
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/Town/MainTreasureNet.h"
 #include "Tervalo/Town/THouseData.h"
+#include "Tervalo/Rank/RankHost.h"
 #include "Tervalo/Town/THouseScreensHost.h"
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UICommon.h"
@@ -35,6 +37,7 @@ void GameServices::InstallScreenHosts() {
     HostSlot<FennicCallBackHost>::Set(std::make_shared<GameFennicCallBackHost>());
     WorldMapScreenHostSlot::Set(std::make_shared<GameWorldMapScreenHost>());
     HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
+    HostSlot<RankHost>::Set(std::make_shared<GameRankHost>());
     InstallHudSteps();
     // The treasure house: its replies, and its made-up players on entry.
     MainTreasureNet::Install();

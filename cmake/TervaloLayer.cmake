@@ -1,4 +1,5 @@
 # The layers of the client and how they may link.
+include(${CMAKE_CURRENT_LIST_DIR}/TervaloPch.cmake)
 #
 #   tervalo_add_layer(<name> [DIR <sub-folder>] [TESTS_ONLY] DEPS <what it uses>...)
 #
@@ -34,12 +35,15 @@ function(tervalo_add_layer name)
     endif()
   endforeach()
   set_property(GLOBAL PROPERTY TERVALO_TESTS_ONLY_${name} ${L_TESTS_ONLY})
+  tervalo_reach(reach ${L_DEPS})
+  set_property(GLOBAL PROPERTY TERVALO_REACH_${name} "${reach}")
 
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   file(GLOB_RECURSE hdrs CONFIGURE_DEPENDS ${dir}/*.h)
   if(srcs)
     add_library(${name} STATIC ${srcs} ${hdrs})
     target_link_libraries(${name} PUBLIC tervalo_flags ${L_DEPS})
+    tervalo_precompile(${name} ${reach})
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE tervalo_flags ${L_DEPS})
@@ -57,6 +61,8 @@ function(tervalo_add_group name)
   endforeach()
   add_library(${name} INTERFACE)
   target_link_libraries(${name} INTERFACE ${G_DEPS})
+  tervalo_reach(reach ${G_DEPS})
+  set_property(GLOBAL PROPERTY TERVALO_REACH_${name} "${reach}")
 endfunction()
 
 # Links a program with the layers its sources include, and nothing else: an
@@ -101,4 +107,5 @@ function(tervalo_link_used_layers target)
   endwhile()
   list(REMOVE_DUPLICATES layers)
   target_link_libraries(${target} PRIVATE tervalo_flags ${layers})
+  set_property(TARGET ${target} PROPERTY TERVALO_LAYERS ${layers})
 endfunction()

@@ -23,10 +23,16 @@ import os
 import sys
 
 
+PHASES = ("Frontend", "Backend", "PerformPendingInstantiations", "CodeGen Function", "OptModule")
+
+
 def read_traces(folder):
-    """Per header: [inclusive µs summed over units, units]; per unit: µs."""
+    """Per header: [inclusive µs summed over units, units]; per unit: µs;
+    per phase: µs; per template (name without arguments): [µs, times]."""
     headers = collections.defaultdict(lambda: [0, 0])
     units = {}
+    phases = collections.Counter()
+    templates = collections.defaultdict(lambda: [0, 0])
     for root, _dirs, files in os.walk(folder):
         for name in files:
             if not name.endswith(".o.json") and not name.endswith(".cpp.json"):
@@ -41,6 +47,14 @@ def read_traces(folder):
             seen = set()
             for ev in events:
                 name_ = ev.get("name")
+                if name_ in PHASES:
+                    phases[name_] += ev.get("dur", 0)
+                elif name_ in ("InstantiateClass", "InstantiateFunction"):
+                    # Templates by their name without arguments.
+                    detail = ev.get("args", {}).get("detail", "")
+                    t = templates[detail.split("<", 1)[0]]
+                    t[0] += ev.get("dur", 0)
+                    t[1] += 1
                 if name_ == "Source":
                     header = os.path.normpath(ev.get("args", {}).get("detail", ""))
                     # A header read twice in one unit (a second include is cut
@@ -52,7 +66,7 @@ def read_traces(folder):
                         h[1] += 1
                 elif name_ == "ExecuteCompiler":
                     units[path[: -len(".json")]] = ev.get("dur", 0)
-    return headers, units
+    return headers, units, phases, templates
 
 
 def short(path, roots):
@@ -85,8 +99,15 @@ def read_ninja_log(folder):
             if len(parts) < 4:
                 continue
             start, end, output = int(parts[0]), int(parts[1]), parts[3]
-            entries[output] = (end - start) / 1000.0
-    return entries
+            entries[output] = ((end - start) / 1000.0, (start, end, parts[4] if len(parts) > 4 else output))
+    # A step with several outputs (a code generator's) is logged once per
+    # output: keep one.
+    steps, seen = {}, set()
+    for output, (secs, key) in entries.items():
+        if key not in seen:
+            seen.add(key)
+            steps[output] = secs
+    return steps
 
 
 def kind(output):
@@ -96,6 +117,9 @@ def kind(output):
         return "archive"
     if output.endswith(".gch") or output.endswith(".pch"):
         return "pch"
+    base = os.path.basename(output)
+    if output.startswith("gen/") or "." in base:
+        return "other"
     return "link"
 
 
@@ -135,12 +159,16 @@ def main():
     if not args.traces and not args.ninja_log:
         ap.error("give --traces DIR or --ninja-log DIR")
     if args.traces:
-        headers, units = read_traces(args.traces)
+        headers, units, phases, templates = read_traces(args.traces)
         if not units:
             print(f"build_profile: no time traces under {args.traces}", file=sys.stderr)
             return 1
         roots = [os.path.abspath(args.source) + "/", os.path.abspath(args.traces) + "/"]
         print_headers(headers, units, args.top, roots)
+        print("\nphases: " + ", ".join(f"{k} {v / 1e6:.0f} s" for k, v in phases.most_common()))
+        print(f"\ntemplates by instantiation time (nested times count in each, top {args.top}):")
+        for name, (us, n) in sorted(templates.items(), key=lambda kv: -kv[1][0])[: args.top]:
+            print(f"  {us / 1e6:8.1f} s {n:7d}x  {name[:110]}")
         print(f"\nslowest units (top {args.top}):")
         for us, unit in sorted(((v, k) for k, v in units.items()), reverse=True)[: args.top]:
             print(f"  {us / 1e6:7.1f} s  {short(unit, roots)}")

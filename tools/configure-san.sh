@@ -7,5 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 # Warnings are errors in the release build (gcc); clang's own warnings are
 # not made errors here, so a clang-only warning never hides a sanitizer run.
+# The libraries at -O1 with line tables only: a sanitizer report still names
+# file and line of every frame, and the build takes half the time of -O2 -g.
 cmake -S . -B build-san -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
   -DTERVALO_SANITIZE=ON -DTERVALO_FUZZ=ON -DTERVALO_WERROR=OFF -DTERVALO_BENCH=OFF "$@"

@@ -7,7 +7,7 @@ packages=(
   libcpp-httplib-dev libasio-dev libzip-dev libglm-dev libspdlog-dev libfmt-dev
   libcli11-dev libdeflate-dev libicu-dev libsimdjson-dev tzdata libgtest-dev libgmock-dev libbenchmark-dev librecast-dev libstb-dev python3-pil
   python3-scipy python3-networkx python3-skimage
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev lld mold
 )
 missing=()
 for p in "${packages[@]}"; do

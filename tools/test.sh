@@ -7,20 +7,23 @@
 # harnesses that tools/fuzz.sh runs, so CI compiles the sources twice.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/steps.sh
 bash tools/setup-deps.sh
 jobs=$(nproc)
 
-# The test programs are linked without their debug sections (the objects keep
-# theirs): linking and writing them is much of the build's time, and a failure
-# report still names its functions.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_EXE_LINKER_FLAGS=-Wl,--strip-debug
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+# The programs are linked without debug sections and their units compiled
+# without debug information: writing and linking it is a third of the build's
+# time, and a failure report still names its functions. For a debugger,
+# configure a build folder of your own with the defaults.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVALO_DEBUG_INFO=OFF \
+  -DCMAKE_EXE_LINKER_FLAGS=-Wl,--strip-debug
+step "release build" cmake --build build -j "$jobs"
+step "release tests" ctest --test-dir build --output-on-failure -j "$jobs"
 
 if [ "${TERVALO_SKIP_SANITIZE:-0}" != "1" ]; then
   bash tools/configure-san.sh
-  cmake --build build-san -j "$jobs"
+  step "sanitizer build" cmake --build build-san -j "$jobs"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    ctest --test-dir build-san --output-on-failure -j "$jobs"
+    step "sanitizer tests" ctest --test-dir build-san --output-on-failure -j "$jobs"
 fi
-echo "all tests passed"
+echo "all tests passed: $(steps_line)"

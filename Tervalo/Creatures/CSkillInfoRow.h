@@ -1,10 +1,13 @@
 #pragma once
 // The row of a skill as a creature's skill cast reads it: the skill and the
-// kind of objects it acts on (eSkill_SkilObjectType).
+// kind of objects it acts on (the skill table's eSkill_SkilObjectType).
 
 #include <cstdint>
 
-enum eSkill_SkilObjectType : std::int32_t {
+// The values of the skill table's eSkill_SkilObjectType as plain numbers, as
+// the cast compares them. Unnamed: the name is the table's scoped enum, and
+// one program must not give one name two types.
+enum : std::int32_t {
     eSkilObjectType_None = 0,
     eSkilObjectType_DiFangDanTi = 1,   // one enemy
     eSkilObjectType_DiFangQuanTi = 2,  // the whole enemy side

@@ -3,6 +3,7 @@
 #include "Utilites/Streams/MemoryByteStream.h"
 #include "Utilites/Streams/NativeCursor.h"
 #include "Utilites/Streams/StreamWrapper.h"
+#include "tests/TestPaths.h"
 
 #include <gtest/gtest.h>
 

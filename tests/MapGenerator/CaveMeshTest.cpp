@@ -6,6 +6,7 @@
 #include "MapGenerator/TilesDetail.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/physics/EdgeCollider2D.h"
+#include "tests/TestPaths.h"
 
 #include <sstream>
 

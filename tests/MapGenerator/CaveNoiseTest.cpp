@@ -5,6 +5,7 @@
 #include "MapGenerator/Noise.h"
 #include "MapGenerator/TilesDetail.h"
 #include "Stage/core/LogSink.h"
+#include "tests/TestPaths.h"
 
 #include <sstream>
 

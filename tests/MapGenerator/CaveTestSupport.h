@@ -13,6 +13,7 @@
 #include "Stage/render/SurfaceRenderer.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "tests/TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 #include "MapGenerator/Delaunay2D.h"
 #include "MapGenerator/Prim.h"
 #include "Stage/core/ChanceSource.h"
+#include "tests/TestPaths.h"
 
 #include <gtest/gtest.h>
 

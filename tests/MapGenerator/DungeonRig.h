@@ -16,6 +16,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/testkit/WorldFixture.h"
+#include "tests/TestPaths.h"
 
 #include <gtest/gtest.h>
 

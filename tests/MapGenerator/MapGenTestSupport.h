@@ -4,6 +4,7 @@
 // temporary file.
 
 #include "MapGenerator/Vertex.h"
+#include "tests/TestPaths.h"
 
 #include <gtest/gtest.h>
 

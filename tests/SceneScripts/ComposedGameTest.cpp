@@ -15,10 +15,11 @@
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Utilites/Core/SeamRegistry.h"
 #include "tests/Tervalo/GameFlow/GameFlowTestSupport.h"
+#include "tests/TestPaths.h"
 
 namespace {
 
-constexpr const char* kWaitingList = TERVALO_FIXTURES_DIR "/waiting_seams.txt";
+const std::string kWaitingList = std::string(TERVALO_FIXTURES_DIR) + "/waiting_seams.txt";
 
 // The list's lines without its comments and blank lines.
 std::vector<std::string> ReadWaitingList() {

@@ -28,6 +28,7 @@
 #include "TervaloEx/CutScene/TLManager.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/SceneScripts/GameTestSupport.h"
+#include "tests/TestPaths.h"
 
 namespace {
 

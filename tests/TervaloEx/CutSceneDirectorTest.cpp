@@ -11,6 +11,7 @@
 #include "MapGenerator/WeatherInstance.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/ui/TextLabel.h"
+#include "tests/TestPaths.h"
 
 namespace {
 

@@ -5,6 +5,7 @@
 #include "TablesTestSupport.h"
 
 #include "Stage/core/LogSink.h"
+#include "tests/TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "Stage/runtime/HexText.h"
+#include "tests/TestPaths.h"
 
 namespace externaltool {
 

@@ -26,6 +26,7 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "tests/TestPaths.h"
 
 #include <gtest/gtest.h>
 

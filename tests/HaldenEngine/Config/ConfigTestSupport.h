@@ -4,6 +4,7 @@
 
 #include "Utilites/Crypto/AESHelper.h"
 #include "Utilites/Crypto/CipherSettings.h"
+#include "tests/TestPaths.h"
 #include "tests/Utilites/ExternalTool.h"
 
 #include <cstdint>

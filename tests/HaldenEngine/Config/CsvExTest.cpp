@@ -3,6 +3,7 @@
 #include "ConfigTestSupport.h"
 #include "Stage/core/LogSink.h"
 #include "Utilites/Streams/MemoryByteStream.h"
+#include "tests/TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -21,6 +21,7 @@
 #include "Stage/runtime/SafePath.h"
 #include "tests/HaldenEngine/Download/DownloadTestSupport.h"
 #include "tests/Stage/net/NetTestSupport.h"
+#include "tests/TestPaths.h"
 
 using launchertest::ReadFile;
 using launchertest::RecordingFlow;

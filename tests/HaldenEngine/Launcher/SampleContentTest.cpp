@@ -11,6 +11,7 @@
 
 #include "LauncherTestSupport.h"
 #include "tests/Stage/net/NetTestSupport.h"
+#include "tests/TestPaths.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "HaldenEngine/Resource/ResInfosResourceManager.h"
 #include "ResourceTestSupport.h"
 #include "Stage/assets/BundleFile.h"
+#include "tests/TestPaths.h"
 
 using restest::ResourceTest;
 using stage::LogCapture;

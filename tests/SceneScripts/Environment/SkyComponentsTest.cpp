@@ -27,6 +27,7 @@
 #include "Stage/runtime/FloatMath.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/testkit/WorldFixture.h"
+#include "tests/TestPaths.h"
 
 namespace {
 

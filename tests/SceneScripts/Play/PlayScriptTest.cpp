@@ -6,6 +6,7 @@
 #include "SceneScripts/Play/PlayScript.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/input/InputState.h"
+#include "tests/TestPaths.h"
 
 namespace {
 
@@ -184,7 +185,7 @@ TEST(PlayScriptReader, AFileThatCannotBeReadIsRefused) {
     PlayScript script;
     std::string error;
     const ReadResult r =
-        PlayScriptReader::ReadFile(TERVALO_FIXTURES_DIR "/no-such.play", TestNames(), script, error);
+        PlayScriptReader::ReadFile(std::string(TERVALO_FIXTURES_DIR) + "/no-such.play", TestNames(), script, error);
     EXPECT_EQ(r.Reason(), ReadRefusal::Unreadable);
     EXPECT_NE(error.find("no-such.play: the play script cannot be read"), std::string::npos);
     const ReadResult folder = PlayScriptReader::ReadFile(TERVALO_FIXTURES_DIR, TestNames(), script, error);
@@ -196,7 +197,7 @@ TEST(PlayScriptReader, TheBundledExamplesRead) {
         SCOPED_TRACE(name);
         PlayScript script;
         std::string error;
-        EXPECT_TRUE(PlayScriptReader::ReadFile(std::string(TERVALO_SOURCE_DIR "/content/play/") + name, {}, script,
+        EXPECT_TRUE(PlayScriptReader::ReadFile(std::string(TERVALO_SOURCE_DIR) + "/content/play/" + name, {}, script,
                                                error))
             << error;
         EXPECT_FALSE(script.steps.empty());

@@ -8,6 +8,7 @@
 #include "Stage/assets/TextAsset.h"
 #include "Stage/scene/ComponentFactory.h"
 #include "Stage/testkit/MemoryEntries.h"
+#include "tests/TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/AtomicFile.h"
 #include "Stage/prefs/KeyValueStore.h"
+#include "tests/TestPaths.h"
 
 #include <gtest/gtest.h>
 

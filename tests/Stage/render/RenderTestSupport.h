@@ -8,6 +8,7 @@
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/testkit/WorldFixture.h"
+#include "tests/TestPaths.h"
 
 #include <gtest/gtest.h>
 

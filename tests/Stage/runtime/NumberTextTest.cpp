@@ -2,6 +2,7 @@
 #include "Stage/runtime/FixedText.h"
 
 #include "Stage/runtime/Exceptions.h"
+#include "tests/TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 // Shared by the date-time and server-clock tests: a scoped device zone and the
 // python3 reference answers of tests/fixtures/time_reference.py.
 
+#include "tests/TestPaths.h"
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>

@@ -12,6 +12,7 @@
 #include "Stage/timeline/TimelineKinds.h"
 #include "Stage/tween/TweenKinds.h"
 #include "Stage/tween/ValueTweener.h"
+#include "tests/TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 #include "Stage/tween/EaseCurve.h"
 #include "Stage/tween/PathMover.h"
 #include "Stage/tween/ValueTweener.h"
+#include "tests/TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -14,6 +14,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ToggleGroup.h"
 #include "Stage/ui/UiRoot.h"
+#include "tests/TestPaths.h"
 
 #include <gtest/gtest.h>
 

@@ -23,6 +23,7 @@
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/UI/GameUIKinds.h"
 #include "tests/Tervalo/Creatures/CreatureTestSupport.h"
+#include "tests/TestPaths.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 
 #include "Stage/assets/NodeDocumentLoader.h"
 #include "Stage/scene/World.h"
+#include "tests/TestPaths.h"
 
 namespace platetest {
 

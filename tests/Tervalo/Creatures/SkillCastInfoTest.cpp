@@ -2,7 +2,7 @@
 
 #include "CreatureTestSupport.h"
 
-#include "Tervalo/Creatures/SkillCfg.h"
+#include "TervaloUtil/Hero/SkillCfg.h"
 #include "Tervalo/Creatures/SkillElement.h"
 
 namespace crttest {

@@ -36,6 +36,7 @@
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "tests/Stage/TempDir.h"
 #include "tests/Stage/render/RenderTestSupport.h"
+#include "tests/TestPaths.h"
 
 namespace {
 

@@ -47,6 +47,7 @@
 #include "TervaloUtil/Tables/CTaskTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Time/CServerTime.h"
+#include "tests/TestPaths.h"
 
 namespace composedtest {
 

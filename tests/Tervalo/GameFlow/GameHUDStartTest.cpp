@@ -19,6 +19,7 @@
 #include "Stage/ui/AtlasLibrary.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
+#include "tests/TestPaths.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "tests/HaldenEngine/Sound/SoundTestSupport.h"
+#include "tests/TestPaths.h"
 
 namespace {
 

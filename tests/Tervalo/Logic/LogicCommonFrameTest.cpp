@@ -10,6 +10,7 @@
 
 #include "Stage/device/HostAddresses.h"
 #include "Stage/input/AppInfo.h"
+#include "tests/TestPaths.h"
 #include "tests/Utilites/ExternalTool.h"
 #include "Tervalo/Messages/MsgCodec.h"
 #include "Tervalo/Messages/Msg_C_S_ComCore_StepsEx1.h"

@@ -27,6 +27,7 @@
 #include "Tervalo/Records/SArenaFightDetail.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
+#include "tests/TestPaths.h"
 #include "tests/Utilites/ExternalTool.h"
 
 namespace {

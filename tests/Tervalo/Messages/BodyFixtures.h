@@ -10,6 +10,7 @@
 
 #include "Tervalo/Messages/MsgCodec.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
+#include "tests/TestPaths.h"
 #include "tests/Utilites/ExternalTool.h"
 
 namespace bodies {

@@ -12,6 +12,7 @@
 #include "Tervalo/Messages/MsgCodec.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Streams/LittleEndian.h"
+#include "tests/TestPaths.h"
 #include "tests/Utilites/ExternalTool.h"
 
 namespace msgtest {

@@ -10,6 +10,7 @@
 #include "Tervalo/Messages/JasonMsgRoutes.h"
 #include "Tervalo/Messages/MsgCatalogue.h"
 #include "Tervalo/Messages/NetworkMsg.h"
+#include "tests/TestPaths.h"
 
 namespace {
 

@@ -37,6 +37,7 @@
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
+#include "tests/TestPaths.h"
 #include "tests/Utilites/ExternalTool.h"
 
 namespace {

@@ -22,6 +22,7 @@
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Utilites/Config/CVexaGlobalCfg.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "tests/TestPaths.h"
 
 namespace logictest {
 

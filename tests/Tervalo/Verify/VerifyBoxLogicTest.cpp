@@ -30,6 +30,7 @@
 #include "Tervalo/Network/NetworkWiring.h"
 #include "tests/Tervalo/Network/QuietJasonServices.h"
 #include "tests/Tervalo/Verify/VerifyBoxFixture.h"
+#include "tests/TestPaths.h"
 #include "tests/Utilites/ExternalTool.h"
 
 namespace {

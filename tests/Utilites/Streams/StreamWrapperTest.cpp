@@ -3,6 +3,7 @@
 #include "Stage/core/LogSink.h"
 #include "Utilites/Streams/FileByteStream.h"
 #include "Utilites/Streams/MemoryByteStream.h"
+#include "tests/TestPaths.h"
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>

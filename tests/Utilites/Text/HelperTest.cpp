@@ -17,6 +17,7 @@
 #include "Utilites/Containers/Arrays.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Text/GzipInflate.h"
+#include "tests/TestPaths.h"
 
 namespace {
 

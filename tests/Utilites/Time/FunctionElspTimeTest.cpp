@@ -12,6 +12,7 @@
 
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
+#include "tests/TestPaths.h"
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<std::uint8_t>;

@@ -18,6 +18,7 @@
 #include "TervaloUtil/Tables/CCharModulusTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
+#include "TervaloUtil/TableCore/TableInstall.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 #include <benchmark/benchmark.h>
@@ -33,14 +34,9 @@ namespace {
 constexpr std::int64_t kSkill = 101;
 
 void InstallSkills() {
-    CSkillTableFixture f;
-    f.Row({{"m_nID", "101"}, {"m_strType", "WaiGong"}, {"m_strChildType", "DaoFa"},
-           {"m_strSkilObjectType", "DiFangDanTi"}, {"m_strAction", "3|5"}, {"m_nNextActID", "0"}});
-    const std::string text = f.Text();
-    auto table = std::static_pointer_cast<CSkillTable>(CSkillTable::CreateTable());
-    table->Load(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                stage::TextEncoding::Utf8, CSkillTable::kCsvName);
-    CSkillTable::m_instance = table;
+    tableinstall::Install<CSkillTable, CSkillTableFixture>(
+        {{{"m_nID", "101"}, {"m_strType", "WaiGong"}, {"m_strChildType", "DaoFa"},
+          {"m_strSkilObjectType", "DiFangDanTi"}, {"m_strAction", "3|5"}, {"m_nNextActID", "0"}}});
     CCharModulusTable::m_instance = nullptr;
 }
 

@@ -8,6 +8,10 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/routine/RoutineHost.h"
+#include "Tervalo/GameFlow/GameFighterHost.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/Records/SServerFightData_v2.h"
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
@@ -337,6 +341,35 @@ TEST_F(ServerFightMgrExTest, SetOverEndsTheFightOnlyOnceTheActionsMayEndIt) {
     mgr.SetOverEx();
     ASSERT_EQ(host->ends.size(), 1u);
     EXPECT_FALSE(host->ends[0]);  // over type 1, no server record
+}
+
+}  // namespace
+
+namespace {
+
+// The game's answers of the creatures, the fighters, the main role and the
+// land change reach the process's manager.
+TEST(ServerFightGameAnswers, TheSeamsAskTheManager) {
+    ServerFightMgrEx& mgr = ServerFightMgrEx::Instance();
+    GameMainRoleHost role;
+    role.ServerFightInitServerDataEx("2|1|1|15");
+    EXPECT_EQ(mgr.GetFightServerVer(), 2);
+    EXPECT_EQ(mgr.GetSameActSkillConnectRate(), 15);
+    GameMonsterHost monsters;
+    EXPECT_FALSE(monsters.IsCanServerFight());
+    // Over type 1 and the actions not ready: the frame counts the wait down.
+    EXPECT_FALSE(mgr.CanSendWin());
+    role.UpdateServerFight(0.0f, 1.0f);
+    EXPECT_FLOAT_EQ(mgr.GetOverWaitTime(), 4.0f);
+    GameFighterHost fighters;
+    EXPECT_TRUE(fighters.GetStartFightStateID(3).empty());
+    // No roster hero: nothing to record, nothing to revive.
+    monsters.AddDieHero(77);
+    HubLandChangeHost land;
+    land.CheckDieHero();
+    role.ServerFightInitServerDataEx("1|0|0|10");
+    mgr.ClearData();
+    EXPECT_EQ(mgr.GetFightServerVer(), 1);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "Tervalo/Creatures/CBiology.h"
 
+#include "Fight/FightShares.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -582,7 +584,7 @@ void CBiology::CheckFightCDTimeChange(bool bClear) {
     auto* monster = dynamic_cast<CMonster*>(this);
     if (!member || !monster) return;
     const float cd = monster->m_fSkillCDTime;
-    const float fShare = static_cast<float>(a) / GlobleConfig::RatePer_1000() - b;
+    const float fShare = fightshares::CDTimeShare(a, b);
     member->m_fCDTime = cd + cd * fShare;
     member->m_bAddCDTime = a != 0 || b != 0.0f;
     member->FinalCDTime();

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -32,4 +33,8 @@ std::optional<FighterHost::CustomSkill> GameFighterHost::GetCustomSkill(std::int
     out.nQuality = skill->nQuality;
     out.nSkillIcon = skill->nSkillIcon;
     return out;
+}
+
+std::vector<std::int32_t> GameFighterHost::GetStartFightStateID(std::uint64_t uId) {
+    return ServerFightMgrEx::Instance().GetStartFightStateID(uId).value_or(std::vector<std::int32_t>{});
 }

@@ -23,6 +23,7 @@ public:
     // The roster hero's identity, attribute blocks, selected skills and
     // cultivation.
     std::int32_t HeroID(CHero& hero) override;
+    std::vector<std::int32_t> GetStartFightStateID(std::uint64_t uId) override;
     std::string HeroName(CHero& hero) override;
     bool IsMainHero(CHero& hero) override;
     std::shared_ptr<CFightingLV2> HeroFightLV2(CHero& hero) override;

@@ -1,4 +1,5 @@
 #include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 
 #include "HaldenEngine/Entity/Entity.h"
@@ -174,4 +175,12 @@ bool GameMainRoleHost::IsBoomTipsShown() {
 void GameMainRoleHost::UpdateBufferTime() {
     if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->UpdateBufferTime();
     if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->UpdateBufferTime();
+}
+
+void GameMainRoleHost::UpdateServerFight(float fTime, float fDeltaTime) {
+    ServerFightMgrEx::Instance().Update(fTime, fDeltaTime);
+}
+
+void GameMainRoleHost::ServerFightInitServerDataEx(const std::string& strText) {
+    ServerFightMgrEx::Instance().InitServerDataEx(strText);
 }

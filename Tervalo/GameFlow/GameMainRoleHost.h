@@ -17,6 +17,8 @@ class GameMainRoleHost : public MainRoleHost {
 public:
     void ReqSynCharPos(bool bForce) override;
     void ReqSynCharLastPos() override;
+    void UpdateServerFight(float fTime, float fDeltaTime) override;
+    void ServerFightInitServerDataEx(const std::string& strText) override;
     // The tournament state's answer.
     bool IsTournFight() override;
     void RaiseStartBoom() override;

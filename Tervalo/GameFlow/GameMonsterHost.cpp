@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneInfo.h"
 #include "HaldenEngine/Scene/SceneManager.h"
@@ -23,6 +24,10 @@ Fight* GameMonsterHost::Running() {
 }
 
 bool GameMonsterHost::IsTournFight() { return TournData::Instance().IsTournFight(); }
+
+bool GameMonsterHost::IsCanServerFight() { return ServerFightMgrEx::Instance().IsCanServerFight(); }
+
+void GameMonsterHost::AddDieHero(std::int64_t heroId) { ServerFightMgrEx::Instance().AddDieHero(heroId); }
 
 void GameMonsterHost::CallBackByCountDown() { GameLogicManager::GetInstance().CallBackByCountDown(); }
 

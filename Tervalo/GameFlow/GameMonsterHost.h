@@ -27,6 +27,8 @@ public:
     Fight* RunningFight() override { return Running(); }
     // The tournament state's answer.
     bool IsTournFight() override;
+    bool IsCanServerFight() override;
+    void AddDieHero(std::int64_t heroId) override;
     void CallBackByCountDown() override;
     void SetMapPointID(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nCountLimit, float x,
                        float z) override;

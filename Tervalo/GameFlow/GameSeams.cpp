@@ -278,7 +278,8 @@ void FightWaiting(SeamRegistry& r) {
     };
     static constexpr Waiting kWaiting[] = {
         // IsBeFight, IsCartFight, IsWaitServerResult, NeedFightVersify, AddVerifyMonster,
-        // IsCanServerFight, ServerFightCheckNextAttack, AddDieHero, ArenaCheckNextAttack
+        // ServerFightCheckNextAttack, ArenaCheckNextAttack (IsCanServerFight and AddDieHero
+        // are the verified fight's manager's)
         {"MonsterHost.FightManagers", "the fight managers"},
         {"MonsterHost.CheckStartFightTime", "the battle set-up"},
         {"MonsterHost.InitArenaHero", "the arena copies"},
@@ -292,7 +293,8 @@ void FightWaiting(SeamRegistry& r) {
         {"MapFightHost.AddDropFish", "the life skills"},
         {"MapFightHost.SpeedyFight", "the shared helpers' speedy fight"},
         {"MapFightHost.MapPlotNpcOnlyID", "the story subsystem"},
-        // AddItemDamage, AddStatusDamage, GetStartFightStateID, GetRivalName
+        // AddItemDamage, AddStatusDamage, GetRivalName (GetStartFightStateID is the verified
+        // fight's manager's)
         {"FighterHost.FightManagers", "the fight managers"},
         {"FighterHost.GetLiveSkillAddPro", "the life-skill bonuses"},
         // The server, arena and seeded fights' data, double hits, counters and end checks, the

@@ -9,6 +9,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMapFightHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/GameFlow/GameServerFightHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/World/GameEffectMgr.h"
 
@@ -18,4 +19,5 @@ void GameServices::InstallFightHosts() {
     GameLogicManager::SetMapFightHost(std::make_shared<GameMapFightHost>());
     AttackHost::Set(std::make_shared<GameAttackHost>());
     FighterHost::Set(std::make_shared<GameFighterHost>());
+    ServerFightMgrEx::SetHost(std::make_shared<GameServerFightHost>());
 }

@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
 
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -76,3 +77,5 @@ void HubLandChangeHost::SetProbeCanShowTips(bool bShow) { MainProbeData::GetInst
 std::int32_t HubLandChangeHost::ReliveQuestCount() {
     return GameQuestMgr::GetInstance().GetQuestCount(CommonXML::Instance().m_nReliveQuestID);
 }
+
+void HubLandChangeHost::CheckDieHero() { ServerFightMgrEx::Instance().CheckDieHero(); }

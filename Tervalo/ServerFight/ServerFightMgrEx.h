@@ -10,10 +10,17 @@
 // precision in the written order, and the order and number of draws are
 // part of the result.
 
+#include "Stage/routine/Routine.h"
+#include "Stage/runtime/NullableString.h"
+#include "Stage/runtime/OrderedMap.h"
 #include "Tervalo/ServerFight/FightDraws.h"
+#include "Tervalo/ServerFight/FightRandList.h"
+#include "Tervalo/ServerFight/FightSimulation.h"
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <span>
 #include <vector>
 
 class CBiology;
@@ -21,7 +28,44 @@ class CFormularData;
 class SVersifyFightCharData;
 class SVersifyFightDetail;
 class SVersifyFightResult;
+class SVersifyFightData;
+class SServerFightData_v2;
 struct CSkillData;
+
+enum E_ServerFightWaitType : std::int32_t { eSFW_normal = 0, eSFW_AllMiss = 1, eSFW_MinRand = 2, eSFW_max = 3 };
+enum E_ServerFightOverType : std::int32_t { eSFWO_normal = 0, eSFWO_WaitTen = 1, eSFWO_local = 2, eSFWO_max = 3 };
+
+// What the manager asks of the rest of the game; the neutral answers stand
+// until their owners are built.
+class ServerFightHost {
+public:
+    virtual ~ServerFightHost() = default;
+    // The fight-start request is still out.
+    virtual bool IsReqBattle() { return false; }
+    // A cart or tournament fight: never verified this way.
+    virtual bool IsCartOrTournamentFight() { return false; }
+    virtual bool HasMainRole() { return true; }
+    // The diagnostic report (request 205 when the server asks for it).
+    virtual void ReportFightState(const std::string& /*text*/) {}
+    // Request 328 without asking CanSendWin again.
+    virtual void ReqFightVerify(bool /*bCall*/) {}
+    // The display's attack queue from the verified actions; true once
+    // installed.
+    virtual bool CheckFightAttackQueueEx() { return false; }
+    // The on-screen fight ends: its end flag and the count-down call-back.
+    virtual void EndFight(bool /*bWin*/) {}
+    // The roster: a hero's HP, whether it is marked dead, and its revival.
+    virtual std::optional<std::int32_t> GetHeroHP(std::int64_t /*lOnlyID*/) { return std::nullopt; }
+    virtual bool IsHeroDead(std::int64_t /*lOnlyID*/) { return false; }
+    virtual void ReviveHero(std::int64_t /*lOnlyID*/, std::int32_t /*nHP*/) {}
+    // The routine host of the main screen: stops its running fight routine
+    // and starts this one; false without a host.
+    virtual bool StartFightRoutine(stage::Routine /*routine*/) { return false; }
+    virtual void StopFightRoutine() {}
+    // The fight's game time since its start, in milliseconds.
+    virtual std::int32_t GetFightTimeEx() { return 0; }
+    virtual std::shared_ptr<const IFightCustomSkills> CustomSkills() { return nullptr; }
+};
 
 class ServerFightMgrEx {
 public:
@@ -30,8 +74,107 @@ public:
     using Mods = std::vector<float>;  // a row of the character modulus table
 
     // draws none: every draw answers 0, as an empty list does.
-    explicit ServerFightMgrEx(std::shared_ptr<IFightDraws> draws = nullptr) : m_pDraws(std::move(draws)) {}
+    explicit ServerFightMgrEx(std::shared_ptr<IFightDraws> draws = nullptr);
     void SetFightDraws(std::shared_ptr<IFightDraws> draws) { m_pDraws = std::move(draws); }
+
+    // ---- the manager of the game's verified fight ------------------------------------------
+    // The process-wide instance, drawing from its own list.
+    static ServerFightMgrEx& Instance();
+    // The game's answers; none: the neutral ones.
+    static void SetHost(std::shared_ptr<ServerFightHost> host);
+    static ServerFightHost& Host();
+
+    // "version|wait type|over type|connect rate"; a null or empty text
+    // changes nothing; an item that does not read keeps its value.
+    void InitServerDataEx(const stage::NullableString& text);
+    std::int32_t GetFightServerVer() const { return m_nFightServerVer; }
+    E_ServerFightWaitType GetWaitType() const { return m_eSFWaitType; }
+    E_ServerFightOverType GetOverType() const { return m_eSFOverType; }
+    std::int32_t GetSameActSkillConnectRate() const { return m_nSameActSkillConnectRate; }
+
+    // The list of message 1402; nothing for none.
+    void InitFightRandMod(const std::optional<std::vector<std::int32_t>>& values);
+    std::int32_t GetFightRandMod(bool b100, std::int32_t nMax, bool bLog = false);
+    const FightRandList& RandList() const { return *m_pRandList; }
+
+    // The fighters as their models load.
+    void AddMonster(const std::shared_ptr<SVersifyFightCharData>& pData, bool bMy,
+                    const std::shared_ptr<CBiology>& pMonster);
+    // The record's fighter taken as it is (formula and skill data made).
+    bool AddFighter(const std::shared_ptr<SVersifyFightCharData>& pData, bool bMy, std::uint64_t uCreature);
+    bool AddTeamMember(std::int32_t nPos, std::uint64_t id);
+    std::uint64_t GetMemberID(std::int32_t nPos) const;
+    void DelTeamMember(std::int32_t /*nPos*/) {}
+    void SortList();
+
+    void SetStartFight();
+    void SimulationFight();
+    void CreateFightCoroutine();
+    bool SetServerFightData_v2(const std::shared_ptr<SServerFightData_v2>& pData);
+    void VersifyFightData();
+    void ClearData();
+    void ClearData_Re();
+
+    std::int32_t GetServerFightState() const;
+    bool IsCanServerFight() const;
+    bool IsNeedWait() const;
+    std::int32_t GetNeedWaitLv() const;
+    bool IsAllDie(bool bMy) const;
+    bool IsLocalWin() const;
+    bool IsServerWin() const;
+    void SetOver(bool bWin);
+    void SetOverEx() { SetOver(IsServerWin()); }
+    bool CanSendWin();
+    void Update(float fTime, float fDTime);
+    void OverWait();
+    std::int64_t GetServerFightKey() const;
+    std::int32_t GetServerFightRound() const { return m_nSumFightRound; }
+    std::int64_t GetFightRealTime() const;
+    void AddDieHero(std::int64_t lOnlyID);
+    void CheckDieHero();
+
+    // The simulation routine: the start, one turn per resume, 10 ms of
+    // engine time apart, and the end of the run.
+    stage::Routine AutoFight();
+    // The whole run at once (tests and tools).
+    void RunFightNow();
+    // The end of a run: the count, the check or the wait for the result.
+    void FinishRun(const ServerFightRun& run);
+
+    const std::shared_ptr<SVersifyFightData>& GetFightData() const { return m_pFightData; }
+    const std::shared_ptr<SServerFightData_v2>& GetServerData() const { return m_pServerFightData; }
+    bool IsCheckSucc() const { return m_bCheckSucc; }
+    bool IsNeedWaitAutoFight() const { return m_bNeedWaitAtuoFight; }
+    bool IsSynAttackQueue() const { return m_bSynAccackQueue; }
+    // Installed by the display once the verified actions drive the fight.
+    void SetAttackQueueSet(bool b) { m_bSetAccackQueue = b; }
+    float GetOverWaitTime() const { return m_fOverWaitTime; }
+    const stage::OrderedMap<std::int32_t, std::int32_t>& UseItemRounds() const { return m_dicUseItemRound; }
+    void AddUseItemRound(std::int32_t nRound, std::int32_t nItemID) { m_dicUseItemRound.Set(nRound, nItemID); }
+
+    // ---- skill secrets and statuses ---------------------------------------------------------
+    static bool bHaveCrit;
+    static bool bHaveWard;
+    static bool bHaveMiss;
+    void ClearStartFightState() { m_dicStartFightState.Clear(); }
+    void ProcessSecretState_StartFight(Fighter* hero);
+    // Empty for uid 0 or no fighter recorded; none when others are recorded
+    // but not this one.
+    std::optional<std::vector<std::int32_t>> GetStartFightStateID(std::uint64_t uOnlyID) const;
+    void ProcessSecretState_AllTargets_ByServerFight(Fighter* attacker, const Fighters& targets,
+                                                      SVersifyFightDetail* detail, bool bMainRole);
+    static void CheckSecretData_ByServerFight(Fighter* fighter);
+    void ProcessHitPoint_AllTargets_ByServerFight(Fighter* attacker, Fighter* mainTarget, const Fighters& targets,
+                                                  const Fighters& lstRedHero, SVersifyFightDetail* detail);
+    void CheckSecretAddState(std::size_t i, Fighter* attacker, Fighter* target, const Fighters& targets,
+                             const Fighters& lstRedHero, SVersifyFightDetail* detail);
+    static void CheckStatusClearByType(std::int32_t clearType, Fighter* attacker, Fighter* target);
+    // Puts a status on fighter F; false when it is not added.
+    static bool AddStatus_ByServerFight(Fighter& F, std::int32_t nStatusID, std::uint64_t uMasterID,
+                                        std::uint64_t uAttackID, const Fighter* pBiology,
+                                        const Fighter* pAttackBiology, bool bWaiGong, std::int32_t nAddCount,
+                                        std::int32_t nMaxClear, bool bIsTarget, bool bCanRepeatAdd);
+    static void CheckFightCDTimeChange(Fighter& F, bool bClear);
 
     // The coefficients of the verified fight: row 2 of the character
     // modulus table; none without that row.
@@ -100,4 +243,42 @@ private:
                            bool bIsMutAtt, bool bLog);
 
     std::shared_ptr<IFightDraws> m_pDraws;
+
+    std::int32_t m_nFightServerVer = 1;
+    E_ServerFightWaitType m_eSFWaitType = eSFW_normal;
+    E_ServerFightOverType m_eSFOverType = eSFWO_normal;
+    std::int32_t m_nSameActSkillConnectRate = 10;
+    std::shared_ptr<SServerFightData_v2> m_pServerFightData;
+    std::shared_ptr<FightRandList> m_pRandList = std::make_shared<FightRandList>();
+    std::shared_ptr<SVersifyFightData> m_pFightData;
+    std::shared_ptr<SVersifyFightData> m_pFightDataEx;
+    std::shared_ptr<SVersifyFightData> m_pTmpFightData;
+    std::int64_t m_lStartFightTime = 0;
+    std::vector<std::shared_ptr<SVersifyFightCharData>> m_lstAllList;
+    std::int32_t m_nSumFightRound = 0;
+    stage::OrderedMap<std::int32_t, std::uint64_t> m_dicMemberID;
+    std::int32_t m_nFightIndex = -1;
+    bool m_bNeedStrike = false;
+    bool m_bNeedWaitAtuoFight = false;
+    bool m_bCheckSucc = false;
+    bool m_bSetAccackQueue = false;
+    bool m_bSynAccackQueue = false;
+    float m_fOverWaitTime = 0.0f;
+    stage::OrderedMap<std::int32_t, std::int32_t> m_dicUseItemRound;
+    bool m_bReCalculate = false;
+    bool m_bReFight = false;
+    bool m_bWaitRefreshUF = false;
+    stage::OrderedMap<std::int64_t, std::int32_t> m_dicDieHero;
+    stage::OrderedMap<std::uint64_t, std::vector<std::int32_t>> m_dicStartFightState;
+};
+
+// The record of the battle field a fight belongs to; no fight flow reads it.
+struct StCharBattle {
+    StCharBattle() { Init(); }
+    void Init() {
+        enmBattleType = 2;
+        nBattleID = -1;
+    }
+    std::int32_t enmBattleType = 2;  // 0 godliness, 1 guild, 2 none
+    std::int32_t nBattleID = -1;
 };

@@ -3,13 +3,18 @@
 // a coefficient row or formula texts, and cards per deck or a seed).
 //
 //   fightsim [--json] DESCRIPTION
+//   fightsim --verified [--json] FIGHT
 //
 // Prints one line per finished result, then the outcome, the frames run and
-// the fight time; --json prints the same as one JSON object. A description
-// that cannot be read or is refused gives one error line and exit code 2,
-// and nothing is run.
+// the fight time; --json prints the same as one JSON object. With
+// --verified the file is a verified fight (the server's random list, the
+// fighters and the rows they use): it prints the trace line of every action,
+// then the action count, the win flag and the number of draws. A
+// description that cannot be read or is refused gives one error line and
+// exit code 2, and nothing is run.
 
 #include "Fight/Harness/FightReport.h"
+#include "Tervalo/ServerFight/VerifiedFightDescription.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 #include <CLI/CLI.hpp>
@@ -38,14 +43,35 @@ int main(int argc, char** argv) {
     CLI::App app{"Runs a whole fight from a JSON description and prints its results."};
     std::string path;
     bool json = false;
+    bool verified = false;
     app.add_option("description", path, "the fight description (JSON)")->required();
     app.add_flag("--json", json, "print the results as one JSON object");
+    app.add_flag("--verified", verified, "the file is a verified fight on the server's random list");
     CLI11_PARSE(app, argc, argv);
 
     const std::optional<std::string> text = ReadText(path);
     if (!text) {
         std::cerr << "fightsim: cannot read " << path << '\n';
         return kRefused;
+    }
+    if (verified) {
+        FightInput input;
+        std::string error;
+        DebugCustom::EnableLogError = false;
+        const bool read = ReadVerifiedFight(*text, input, error);
+        if (!read) {
+            DebugCustom::EnableLogError = true;
+            std::cerr << "fightsim: " << path << " refused: " << error << '\n';
+            return kRefused;
+        }
+        const FightOutput out = simulate(input);
+        DebugCustom::EnableLogError = true;
+        if (json) {
+            std::cout << VerifiedFightJson(out) << '\n';
+        } else {
+            for (const std::string& line : VerifiedFightLines(out)) std::cout << line << '\n';
+        }
+        return 0;
     }
     fightharness::FightDescription description;
     // The refusal is this one line; the reader's own log line would repeat it.

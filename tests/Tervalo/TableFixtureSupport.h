@@ -4,29 +4,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <memory>
-#include <span>
-#include <string>
-#include <string_view>
-#include <utility>
 #include <vector>
 
-#include "Stage/runtime/TextReader.h"
+#include "TervaloUtil/TableCore/TableInstall.h"
 
 namespace tablefixture {
 
-using Cells = std::vector<std::pair<std::string_view, std::string_view>>;
+using Cells = tableinstall::Cells;
 
 template <class Table, class Fixture>
 void Install(const std::vector<Cells>& rows) {
-    Fixture f;
-    for (const Cells& r : rows) f.Row(r);
-    const std::string text = f.Text();
-    auto table = std::static_pointer_cast<Table>(Table::CreateTable());
-    ASSERT_TRUE(table->Load(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                            stage::TextEncoding::Utf8, Table::kCsvName));
-    Table::m_instance = table;
+    ASSERT_TRUE((tableinstall::Install<Table, Fixture>(rows)));
 }
 
 }  // namespace tablefixture

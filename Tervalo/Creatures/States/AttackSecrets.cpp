@@ -18,6 +18,7 @@
 #include "Fight/CSecretStatusData.h"
 #include "HaldenEngine/DataWeight.h"
 #include "Fight/Fight.h"
+#include "Fight/FightShares.h"
 #include "Fight/SResult.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "Stage/runtime/TextFormat.h"
@@ -99,8 +100,7 @@ bool AtLastAct(const CCharSkillOther& slot) { return slot.m_nCurActIndex >= slot
 // HP ÷ max HP × 100 in single precision, in this order, against the
 // threshold: 30 of 100 is 30.0000019 and so above a threshold of 30.
 bool HpShareAtMost(CBiology& c, std::int32_t nThreshold) {
-    const float fShare = static_cast<float>(c.GetHp()) / static_cast<float>(c.GetMaxHp()) * 100.0f;
-    return fShare <= static_cast<float>(nThreshold);
+    return fightshares::HpShareAtMost(c.GetHp(), c.GetMaxHp(), nThreshold);
 }
 
 void RefreshIcons(CBiology& c) {

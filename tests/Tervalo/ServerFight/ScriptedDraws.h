@@ -25,6 +25,11 @@ inline const char* DrawName(eFightDraw site) {
         case eFightDraw::Parry: return "parry";
         case eFightDraw::DamBuff: return "dambuff";
         case eFightDraw::Absorb: return "absorb";
+        case eFightDraw::Status: return "status";
+        case eFightDraw::DoubleHit: return "double";
+        case eFightDraw::Counter: return "counter";
+        case eFightDraw::Connect: return "connect";
+        case eFightDraw::Unique: return "unique";
     }
     return "?";
 }
@@ -38,8 +43,7 @@ public:
 
     std::int32_t GetFightRandMod(bool b100, std::int32_t nMax, eFightDraw site) override {
         m_sites.push_back(site);
-        // Only the damage-buff draw takes the number unchanged.
-        EXPECT_EQ(b100, site != eFightDraw::DamBuff) << DrawName(site);
+        EXPECT_EQ(b100, !IsRawFightDraw(site)) << DrawName(site);
         if (m_numbers.empty()) {
             ADD_FAILURE() << "a draw too many at " << DrawName(site);
             return 0;

@@ -1,0 +1,73 @@
+#include "Tervalo/GameFlow/GameServerFightHost.h"
+
+#include "Fight/Fight.h"
+#include "Fight/FightFlags.h"
+#include "Stage/scene/SceneNode.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/UI/UIGameMainUI.h"
+
+namespace {
+
+constexpr std::int32_t kHeroFighting = 1;
+
+UIGameMainUI* MainUI() {
+    stage::SceneNode* root = GameData::GetInstance().GetGameMainUI();
+    return root != nullptr ? root->GetComponent<UIGameMainUI>() : nullptr;
+}
+
+}  // namespace
+
+bool GameServerFightHost::IsCartOrTournamentFight() {
+    return CMonster::Host().IsCartFight() || CMonster::Host().IsTournFight();
+}
+
+bool GameServerFightHost::HasMainRole() { return GameLogicManager::FightHost().HasMainRole(); }
+
+void GameServerFightHost::ReportFightState(const std::string& text) {
+    LogicCommonNet::ReqChangeMainRolePos(text, stage::Vector3(0.0f, 0.0f, 0.0f));
+}
+
+void GameServerFightHost::EndFight(bool bWin) {
+    Fight* fight = GameMonsterHost::Running();
+    if (fight == nullptr) return;
+    fight->SetEndFlag(bWin ? eWinOrLos_Win : eWinOrLos_Los);
+    GameLogicManager::GetInstance().CallBackByCountDown();
+}
+
+std::optional<std::int32_t> GameServerFightHost::GetHeroHP(std::int64_t lOnlyID) {
+    const auto hero = GameHeroMgr::Instance().FindHero(lOnlyID, false);
+    if (hero == nullptr) return std::nullopt;
+    return hero->HP();
+}
+
+bool GameServerFightHost::IsHeroDead(std::int64_t lOnlyID) {
+    const auto hero = GameHeroMgr::Instance().FindHero(lOnlyID, false);
+    return hero != nullptr && hero->Die();
+}
+
+void GameServerFightHost::ReviveHero(std::int64_t lOnlyID, std::int32_t nHP) {
+    const auto hero = GameHeroMgr::Instance().FindHero(lOnlyID, false);
+    if (hero == nullptr) return;
+    hero->Die(false);
+    hero->State(kHeroFighting);
+    hero->HP(nHP);
+}
+
+bool GameServerFightHost::StartFightRoutine(stage::Routine routine) {
+    UIGameMainUI* ui = MainUI();
+    if (ui == nullptr) return false;
+    ui->CreateFightCoroutine(std::move(routine));
+    return true;
+}
+
+void GameServerFightHost::StopFightRoutine() {
+    if (UIGameMainUI* ui = MainUI()) ui->StopFightCoroutine();
+}

@@ -1,0 +1,238 @@
+#include "Tervalo/ServerFight/VerifiedFightDescription.h"
+
+#include "Fight/CCharOtherData.h"
+#include "Fight/CCharSkillOther.h"
+#include "Fight/CFightingLV2.h"
+#include "Fight/CFormularData.h"
+#include "Fight/Harness/FightHarness.h"
+#include "Tervalo/Records/SVersifyFightCharData.h"
+#include "Tervalo/Records/SVersifyFightData.h"
+#include "TervaloUtil/Tables/CCharModulusTable.h"
+#include "TervaloUtil/Tables/CSkillTable.h"
+#include "TervaloUtil/Tables/CSkillTableFixture.h"
+#include "TervaloUtil/Tables/CStatusTable.h"
+#include "TervaloUtil/Tables/CStatusTableFixture.h"
+#include "TervaloUtil/TableCore/TableInstall.h"
+
+#include <nlohmann/json.hpp>
+
+#include <initializer_list>
+#include <set>
+
+namespace {
+
+using json = nlohmann::json;
+using Cells = tableinstall::Cells;
+
+constexpr int kFirstMonsterPos = 10;
+constexpr std::size_t kSlots = 4;
+constexpr int kLastAttr = 35;
+
+bool Fields(const json& object, std::initializer_list<const char*> known, const std::string& where, std::string& error) {
+    if (!object.is_object()) {
+        error = where + " is not an object";
+        return false;
+    }
+    for (const auto& [key, value] : object.items()) {
+        bool found = false;
+        for (const char* k : known) found = found || key == k;
+        if (!found) {
+            error = where + ": unknown field \"" + key + "\"";
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Int(const json& object, const char* key, std::int64_t& out, const std::string& where, std::string& error,
+         bool required = true) {
+    if (!object.contains(key)) {
+        if (!required) return true;
+        error = where + ": \"" + key + "\" is missing";
+        return false;
+    }
+    if (!object[key].is_number_integer()) {
+        error = where + ": \"" + key + "\" is not an integer";
+        return false;
+    }
+    out = object[key].get<std::int64_t>();
+    return true;
+}
+
+bool Text(const json& object, const char* key, std::string& out, const std::string& where, std::string& error) {
+    if (!object.contains(key)) return true;
+    if (!object[key].is_string()) {
+        error = where + ": \"" + key + "\" is not a text";
+        return false;
+    }
+    out = object[key].get<std::string>();
+    return true;
+}
+
+}  // namespace
+
+bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& error) {
+    const json doc = json::parse(text, nullptr, false);
+    if (doc.is_discarded()) {
+        error = "not valid JSON";
+        return false;
+    }
+    if (!Fields(doc, {"connectRate", "randList", "skills", "statuses", "fighters"}, "the description", error)) {
+        return false;
+    }
+    FightInput in;
+    std::int64_t rate = 10;
+    if (!Int(doc, "connectRate", rate, "the description", error, false)) return false;
+    in.nSameActSkillConnectRate = static_cast<std::int32_t>(rate);
+    if (doc.contains("randList")) {
+        if (!doc["randList"].is_array()) {
+            error = "\"randList\" is not a list";
+            return false;
+        }
+        for (const json& v : doc["randList"]) {
+            if (!v.is_number_integer()) {
+                error = "\"randList\" holds a value that is not an integer";
+                return false;
+            }
+            in.randList.push_back(static_cast<std::int32_t>(v.get<std::int64_t>()));
+        }
+    }
+    // The rows' texts live as long as the tables are loaded from them.
+    std::vector<std::vector<std::string>> skillTexts;
+    std::vector<std::vector<std::string>> statusTexts;
+    const json skills = doc.value("skills", json::array());
+    const json statuses = doc.value("statuses", json::array());
+    const json fighters = doc.value("fighters", json::array());
+    if (!skills.is_array() || !statuses.is_array() || !fighters.is_array()) {
+        error = "\"skills\", \"statuses\" and \"fighters\" are lists";
+        return false;
+    }
+    for (const json& s : skills) {
+        const std::string where = "a skill";
+        if (!Fields(s, {"id", "child", "object", "actions", "next", "status", "longRange"}, where, error)) return false;
+        std::int64_t id = 0;
+        std::int64_t next = 0;
+        std::string child = "DaoFa", object = "DiFangDanTi", actions = "3", status;
+        if (!Int(s, "id", id, where, error) || !Int(s, "next", next, where, error, false) ||
+            !Text(s, "child", child, where, error) || !Text(s, "object", object, where, error) ||
+            !Text(s, "actions", actions, where, error) || !Text(s, "status", status, where, error)) {
+            return false;
+        }
+        if (s.contains("longRange") && !s["longRange"].is_boolean()) {
+            error = where + ": \"longRange\" is not true or false";
+            return false;
+        }
+        const bool longRange = s.value("longRange", false);
+        skillTexts.push_back({std::to_string(id), child, object, actions, std::to_string(next), status,
+                              longRange ? "True" : "False"});
+    }
+    for (const json& s : statuses) {
+        const std::string where = "a status";
+        if (!Fields(s, {"id", "keep", "interval"}, where, error)) return false;
+        std::int64_t id = 0, keep = 0, interval = 0;
+        if (!Int(s, "id", id, where, error) || !Int(s, "keep", keep, where, error, false) ||
+            !Int(s, "interval", interval, where, error, false)) {
+            return false;
+        }
+        statusTexts.push_back({std::to_string(id), std::to_string(keep), std::to_string(interval)});
+    }
+    in.record = std::make_shared<SVersifyFightData>();
+    std::set<std::int64_t> taken;
+    for (const json& f : fighters) {
+        const std::string where = "a fighter";
+        if (!Fields(f, {"pos", "hp", "cd", "skills", "attrs"}, where, error)) return false;
+        std::int64_t pos = 0, hp = 0, cd = 0;
+        if (!Int(f, "pos", pos, where, error) || !Int(f, "hp", hp, where, error) || !Int(f, "cd", cd, where, error)) {
+            return false;
+        }
+        if (pos < 1 || pos > 255 || !taken.insert(pos).second) {
+            error = where + ": position " + std::to_string(pos) + " is out of range or taken";
+            return false;
+        }
+        auto c = std::make_shared<SVersifyFightCharData>();
+        c->nPosition = static_cast<std::uint8_t>(pos);
+        c->lOnlyID = pos;
+        c->nHP = c->nMaxHP = c->nBeginHP = static_cast<std::int32_t>(hp);
+        c->nCDTime = c->nInitCDTime = c->nTempFightTime = static_cast<std::int32_t>(cd);
+        c->formulardata = fightharness::MakeRecord(pos, hp);
+        const json slots = f.value("skills", json::array());
+        if (!slots.is_array() || slots.size() > kSlots) {
+            error = where + ": \"skills\" is a list of at most 4 skill ids";
+            return false;
+        }
+        for (std::size_t i = 0; i < kSlots; ++i) {
+            auto slot = std::make_shared<CCharSkillOther>();
+            if (i < slots.size()) {
+                if (!slots[i].is_number_integer()) {
+                    error = where + ": a skill id is not an integer";
+                    return false;
+                }
+                slot->m_nSkillID = slots[i].get<std::int64_t>();
+                c->lstSkillID[i] = slot->m_nSkillID;
+            }
+            c->formulardata->m_charother->m_lstSkill[i] = slot;
+            c->lstSkillData[i] = fightharness::MakeSkill();
+        }
+        if (f.contains("attrs")) {
+            if (!f["attrs"].is_object()) {
+                error = where + ": \"attrs\" is not an object";
+                return false;
+            }
+            for (const auto& [key, value] : f["attrs"].items()) {
+                int attr = 0;
+                try {
+                    attr = std::stoi(key);
+                } catch (...) {
+                    attr = -1;
+                }
+                if (attr < 1 || attr > kLastAttr || !value.is_number_integer()) {
+                    error = where + ": attribute \"" + key + "\" is not a number 1 to 35 with an integer";
+                    return false;
+                }
+                c->formulardata->m_lv2->Record(attr).nbase = static_cast<std::int32_t>(value.get<std::int64_t>());
+            }
+        }
+        (pos < kFirstMonsterPos ? in.record->lstHero : in.record->lstMonster).push_back(c);
+    }
+    std::vector<Cells> skillRows;
+    for (const auto& t : skillTexts) {
+        skillRows.push_back({{"m_nID", t[0]}, {"m_strType", "WaiGong"}, {"m_strChildType", t[1]},
+                             {"m_strSkilObjectType", t[2]}, {"m_strAction", t[3]}, {"m_nNextActID", t[4]},
+                             {"m_strAddStatuTarget", t[5]}, {"m_bIsLongRange", t[6]}});
+    }
+    std::vector<Cells> statusRows;
+    for (const auto& t : statusTexts) {
+        statusRows.push_back({{"m_nID", t[0]}, {"m_nKeepTimeOfStatus", t[1]}, {"m_nEffectIntervalTime", t[2]}});
+    }
+    try {
+        if (!tableinstall::Install<CSkillTable, CSkillTableFixture>(skillRows) ||
+            !tableinstall::Install<CStatusTable, CStatusTableFixture>(statusRows)) {
+            error = "a skill or status row does not read";
+            return false;
+        }
+    } catch (const std::exception& e) {
+        error = std::string("a row does not read: ") + e.what();
+        return false;
+    }
+    CCharModulusTable::m_instance = nullptr;
+    in.bTrace = true;
+    out = std::move(in);
+    return true;
+}
+
+std::vector<std::string> VerifiedFightLines(const FightOutput& out) {
+    std::vector<std::string> lines = out.lines;
+    lines.push_back("nRounds: " + std::to_string(out.nRounds));
+    lines.push_back(std::string("bWin: ") + (out.bWin ? "true" : "false"));
+    lines.push_back("draws: " + std::to_string(out.nDraws));
+    return lines;
+}
+
+std::string VerifiedFightJson(const FightOutput& out) {
+    json j;
+    j["lines"] = out.lines;
+    j["nRounds"] = out.nRounds;
+    j["bWin"] = out.bWin;
+    j["draws"] = out.nDraws;
+    return j.dump();
+}

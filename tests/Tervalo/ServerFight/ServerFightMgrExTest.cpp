@@ -1,0 +1,375 @@
+// The verified fight's manager: the settings text, the server's list, the
+// start and the check against the server's result, the outcome, the delayed
+// request, the heroes that die, and the routine that runs the simulation a
+// turn per frame.
+
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
+
+#include "Stage/core/FrameClock.h"
+#include "Stage/core/LogSink.h"
+#include "Stage/routine/RoutineHost.h"
+#include "Tervalo/GameFlow/GameFighterHost.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/GameFlow/HubLandChangeHost.h"
+#include "Tervalo/Records/SServerFightData_v2.h"
+#include "Tervalo/Records/SVersifyFightData.h"
+#include "Tervalo/Records/SVersifyFightDetail.h"
+#include "tests/Tervalo/ServerFight/ServerFightSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using serverfighttest::Detail;
+using serverfighttest::Fighter;
+using serverfighttest::FightTables;
+
+struct RecordingHost : ServerFightHost {
+    bool IsReqBattle() override { return reqBattle; }
+    bool IsCartOrTournamentFight() override { return cart; }
+    void ReportFightState(const std::string& text) override { reports.push_back(text); }
+    void ReqFightVerify(bool bCall) override { verifies.push_back(bCall); }
+    bool CheckFightAttackQueueEx() override {
+        ++queues;
+        return true;
+    }
+    void EndFight(bool bWin) override { ends.push_back(bWin); }
+    std::optional<std::int32_t> GetHeroHP(std::int64_t id) override {
+        auto it = hp.find(id);
+        return it == hp.end() ? std::nullopt : std::optional<std::int32_t>(it->second);
+    }
+    bool IsHeroDead(std::int64_t id) override { return dead[id]; }
+    void ReviveHero(std::int64_t id, std::int32_t nHP) override { revived[id] = nHP; }
+    bool StartFightRoutine(stage::Routine routine) override {
+        ++starts;
+        running = routines.Start(std::move(routine));
+        return true;
+    }
+    void StopFightRoutine() override {
+        if (running != 0) routines.Stop(running);
+        running = 0;
+    }
+
+    bool reqBattle = false;
+    bool cart = false;
+    std::vector<std::string> reports;
+    std::vector<bool> verifies;
+    int queues = 0;
+    std::vector<bool> ends;
+    std::map<std::int64_t, std::int32_t> hp;
+    std::map<std::int64_t, bool> dead;
+    std::map<std::int64_t, std::int32_t> revived;
+    int starts = 0;
+    stage::FrameClock clock;
+    stage::RoutineHost routines{clock};
+    stage::RoutineHost::Id running = 0;
+};
+
+class ServerFightMgrExTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tables.Install();
+        host = std::make_shared<RecordingHost>();
+        ServerFightMgrEx::SetHost(host);
+        mgr.InitServerDataEx("2|0|1|10");
+    }
+    void TearDown() override { ServerFightMgrEx::SetHost(nullptr); }
+
+    // A hero at 1 and a monster at 11 that falls to its third hit.
+    void AddFighters() {
+        mgr.AddFighter(Fighter(11, 3, 900, {FightTables::kOneHit}), false, 511);
+        mgr.AddFighter(Fighter(1, 50, 800, {FightTables::kOneHit}), true, 501);
+    }
+    // Frames of 20 ms until the routine ends.
+    int Pump(float frame = 0.02f) {
+        int frames = 0;
+        while (host->routines.Count() > 0 && frames < 100000) {
+            host->clock.Advance(frame);
+            host->routines.ResumeDue();
+            ++frames;
+        }
+        return frames;
+    }
+    static std::shared_ptr<SServerFightData_v2> Server(std::int64_t key, bool win, std::int32_t rounds) {
+        auto s = std::make_shared<SServerFightData_v2>();
+        s->lKey = key;
+        s->bWin = win;
+        s->nRounds = rounds;
+        return s;
+    }
+    std::vector<std::string> Details() const {
+        std::vector<std::string> out;
+        for (const auto& d : mgr.GetFightData()->lstFightDetail) out.push_back(Detail(*d));
+        return out;
+    }
+
+    FightTables tables;
+    std::shared_ptr<RecordingHost> host;
+    ServerFightMgrEx mgr;
+};
+
+TEST_F(ServerFightMgrExTest, TheSettingsTextReadsWhatItCanAndKeepsTheRest) {
+    struct Case {
+        stage::NullableString text;
+        std::int32_t ver, wait, over, rate;
+        bool logs;
+    };
+    const Case cases[] = {
+        {"2|1|1|15", 2, 1, 1, 15, false},
+        {stage::NullableString::Null(), 1, 0, 0, 10, false},
+        {"", 1, 0, 0, 10, false},
+        {"3|x", 3, 0, 0, 10, true},
+    };
+    for (const Case& c : cases) {
+        stage::LogCapture log;
+        ServerFightMgrEx m;
+        m.InitServerDataEx(c.text);
+        EXPECT_EQ(m.GetFightServerVer(), c.ver) << c.text.Value();
+        EXPECT_EQ(m.GetWaitType(), c.wait);
+        EXPECT_EQ(m.GetOverType(), c.over);
+        EXPECT_EQ(m.GetSameActSkillConnectRate(), c.rate);
+        EXPECT_EQ(log.Count(stage::LogLevel::Error), c.logs ? 1u : 0u);
+    }
+}
+
+TEST_F(ServerFightMgrExTest, AListBeforeTheStartWaitsAndAShortListWithoutEndMarkIsLogged) {
+    // The models still load: the fight-start request is out.
+    host->reqBattle = true;
+    AddFighters();
+    stage::LogCapture log;
+    mgr.InitFightRandMod(std::vector<std::int32_t>{0, 0, 0});
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "3 numbers without an end mark"));
+    EXPECT_EQ(host->starts, 0);
+    EXPECT_EQ(host->reports, std::vector<std::string>{"InitFightRandMod Fail LoadCount:2"});
+    mgr.SetStartFight();
+    EXPECT_EQ(host->starts, 1);
+    Pump();
+    EXPECT_TRUE(mgr.GetFightData()->bCanFight);
+    EXPECT_EQ(mgr.GetServerFightRound(), static_cast<std::int32_t>(mgr.GetFightData()->lstFightDetail.size()));
+    EXPECT_GE(mgr.GetFightRealTime(), 0);
+    // No server record yet: the fight may be ended from the actions.
+    EXPECT_TRUE(mgr.IsSynAttackQueue());
+}
+
+TEST_F(ServerFightMgrExTest, TheListAfterTheStartSimulatesUnlessTheStartRequestIsOut) {
+    AddFighters();
+    EXPECT_EQ(mgr.GetFightRealTime(), -1);
+    mgr.SetStartFight();
+    EXPECT_TRUE(mgr.IsNeedWaitAutoFight());
+    host->reqBattle = true;
+    mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
+    EXPECT_EQ(host->starts, 0);
+    ASSERT_EQ(host->reports.size(), 1u);
+    EXPECT_EQ(host->reports[0], "InitFightRandMod Fail LoadCount:2");
+    // The next list finds the start answered.
+    host->reqBattle = false;
+    mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
+    EXPECT_EQ(host->starts, 1);
+    EXPECT_EQ(host->reports.back(), "InitFightRandMod.SimulationFight Succ LoadCount:2");
+}
+
+TEST_F(ServerFightMgrExTest, TheCheckLogsWhatDiffersAndStillSucceeds) {
+    AddFighters();
+    mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
+    mgr.SetStartFight();
+    Pump();
+    const std::int32_t local = mgr.GetServerFightRound();
+    ASSERT_EQ(local, 5);
+    stage::LogCapture log;
+    EXPECT_TRUE(mgr.SetServerFightData_v2(Server(77, false, 12)));
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "VersifyFightData result no same"));
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "VersifyFightData round err, server: 12, local: 5"));
+    EXPECT_TRUE(mgr.IsCheckSucc());
+    EXPECT_EQ(host->queues, 1);
+    EXPECT_TRUE(mgr.IsCanServerFight());
+    EXPECT_EQ(mgr.GetServerFightState(), 3);
+    // The same key again changes nothing.
+    EXPECT_FALSE(mgr.SetServerFightData_v2(Server(77, true, 5)));
+    EXPECT_EQ(host->queues, 1);
+}
+
+TEST_F(ServerFightMgrExTest, ADifferentKeyNeverUsesTheActions) {
+    AddFighters();
+    mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
+    mgr.SetStartFight();
+    Pump();
+    EXPECT_TRUE(mgr.SetServerFightData_v2(Server(5, true, 5)));
+    EXPECT_TRUE(mgr.IsCheckSucc());
+    // Key err: a record is taken, its key goes to the fight, and the check
+    // compares a key the fight does not have.
+    ServerFightMgrEx other;
+    other.InitServerDataEx("2|0|0|10");
+    other.AddFighter(Fighter(11, 3, 900, {FightTables::kOneHit}), false, 511);
+    other.AddFighter(Fighter(1, 50, 800, {FightTables::kOneHit}), true, 501);
+    other.InitFightRandMod(std::vector<std::int32_t>{0, -1});
+    other.SetStartFight();
+    Pump();
+    other.SetServerFightData_v2(Server(8, true, 5));
+    other.GetFightData()->lKey = 9;
+    stage::LogCapture log;
+    other.VersifyFightData();
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "VersifyFightData key err"));
+}
+
+TEST_F(ServerFightMgrExTest, ASecondListResetsAndSimulatesTheSameFightAgain) {
+    AddFighters();
+    mgr.InitFightRandMod(std::vector<std::int32_t>{0, 3, 0, 0, -1});
+    mgr.SetStartFight();
+    Pump();
+    const std::vector<std::string> first = Details();
+    ASSERT_FALSE(first.empty());
+    mgr.InitFightRandMod(std::vector<std::int32_t>{0, 3, 0, 0, -1});
+    Pump(0.5f);  // long frames: still one turn a resume
+    EXPECT_EQ(Details(), first);
+    // The same through the plain call.
+    mgr.ClearData_Re();
+    mgr.InitFightRandMod(std::vector<std::int32_t>{0, 3, 0, 0, -1});
+    Pump(0.003f);
+    EXPECT_EQ(Details(), first);
+}
+
+TEST_F(ServerFightMgrExTest, TheRoutineTakesAtLeastAFramePerTurnAndMatchesTheWholeRun) {
+    AddFighters();
+    mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
+    mgr.SetStartFight();
+    const int frames = Pump();
+    EXPECT_GE(frames, 5);
+
+    FightInput in;
+    in.record = std::make_shared<SVersifyFightData>();
+    in.record->lstHero.push_back(Fighter(1, 50, 800, {FightTables::kOneHit}));
+    in.record->lstMonster.push_back(Fighter(11, 3, 900, {FightTables::kOneHit}));
+    in.randList = {0, -1};
+    const FightOutput out = simulate(in);
+    std::vector<std::string> whole;
+    for (const auto& d : out.details) whole.push_back(Detail(*d));
+    EXPECT_EQ(Details(), whole);
+}
+
+TEST_F(ServerFightMgrExTest, ATakenPositionRefusesTheSecondFighter) {
+    stage::LogCapture log;
+    EXPECT_TRUE(mgr.AddFighter(Fighter(1, 50, 800, {FightTables::kOneHit}), true, 501));
+    EXPECT_FALSE(mgr.AddFighter(Fighter(1, 70, 800, {FightTables::kOneHit}), true, 502));
+    EXPECT_EQ(mgr.GetMemberID(1), 501u);
+    EXPECT_EQ(mgr.GetMemberID(2), 0u);
+    EXPECT_EQ(mgr.GetFightData()->lstHero.size(), 1u);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "AddTeamMember, same key:1"));
+}
+
+TEST_F(ServerFightMgrExTest, CartFightsNeverSimulate) {
+    host->reqBattle = true;
+    AddFighters();
+    host->cart = true;
+    mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
+    mgr.SetStartFight();
+    EXPECT_EQ(host->starts, 0);
+    EXPECT_EQ(mgr.GetFightRealTime(), -1);
+}
+
+TEST_F(ServerFightMgrExTest, OverTypeOneHoldsTheRequestFiveSeconds) {
+    EXPECT_FALSE(mgr.CanSendWin());
+    EXPECT_EQ(mgr.GetOverWaitTime(), 5.0f);
+    for (int i = 0; i < 49; ++i) mgr.Update(0.0f, 0.1f);
+    EXPECT_TRUE(host->verifies.empty());  // 4.9 s
+    mgr.Update(0.0f, 0.11f);
+    ASSERT_EQ(host->verifies.size(), 1u);
+    EXPECT_TRUE(host->verifies[0]);
+    // Ready in between: nothing is sent.
+    AddFighters();
+    mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
+    mgr.SetStartFight();
+    Pump();
+    EXPECT_FALSE(mgr.CanSendWin());
+    mgr.SetServerFightData_v2(Server(3, true, 5));
+    for (int i = 0; i < 60; ++i) mgr.Update(0.0f, 0.1f);
+    EXPECT_EQ(host->verifies.size(), 1u);
+    EXPECT_TRUE(mgr.CanSendWin());
+}
+
+TEST_F(ServerFightMgrExTest, TheServerFlagDecidesUnlessAnItemWasUsed) {
+    ServerFightMgrEx off;
+    EXPECT_TRUE(off.IsServerWin());  // version 1
+    AddFighters();
+    EXPECT_FALSE(mgr.IsServerWin());  // no record, over type 1
+    mgr.InitServerDataEx("2|0|2|10");
+    EXPECT_FALSE(mgr.IsServerWin());  // local outcome: not simulated yet
+    mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
+    mgr.SetStartFight();
+    Pump();
+    EXPECT_TRUE(mgr.IsLocalWin());
+    EXPECT_TRUE(mgr.IsServerWin());
+    mgr.SetServerFightData_v2(Server(3, false, 5));
+    EXPECT_FALSE(mgr.IsServerWin());
+    mgr.AddUseItemRound(2, 9001);
+    EXPECT_TRUE(mgr.IsServerWin());
+}
+
+TEST_F(ServerFightMgrExTest, AServerWinWithAnEnemyAliveIsLogged) {
+    AddFighters();
+    mgr.SetServerFightData_v2(Server(3, true, 5));
+    stage::LogCapture log;
+    EXPECT_TRUE(mgr.IsServerWin());
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "IsServerWin, monster not alldie"));
+}
+
+TEST_F(ServerFightMgrExTest, AHeroKeepsTheHpOfItsFirstDeathAndComesBack) {
+    host->hp[42] = 300;
+    mgr.AddDieHero(42);
+    host->hp[42] = 0;
+    mgr.AddDieHero(42);
+    host->dead[42] = true;
+    mgr.CheckDieHero();
+    EXPECT_EQ(host->revived[42], 300);
+    host->revived.clear();
+    mgr.CheckDieHero();  // the record is emptied
+    EXPECT_TRUE(host->revived.empty());
+}
+
+TEST_F(ServerFightMgrExTest, SetOverEndsTheFightOnlyOnceTheActionsMayEndIt) {
+    mgr.SetOver(true);
+    EXPECT_TRUE(host->ends.empty());
+    AddFighters();
+    mgr.InitFightRandMod(std::vector<std::int32_t>{0, -1});
+    mgr.SetStartFight();
+    Pump();
+    mgr.SetOverEx();
+    ASSERT_EQ(host->ends.size(), 1u);
+    EXPECT_FALSE(host->ends[0]);  // over type 1, no server record
+}
+
+}  // namespace
+
+namespace {
+
+// The game's answers of the creatures, the fighters, the main role and the
+// land change reach the process's manager.
+TEST(ServerFightGameAnswers, TheSeamsAskTheManager) {
+    ServerFightMgrEx& mgr = ServerFightMgrEx::Instance();
+    GameMainRoleHost role;
+    role.ServerFightInitServerDataEx("2|1|1|15");
+    EXPECT_EQ(mgr.GetFightServerVer(), 2);
+    EXPECT_EQ(mgr.GetSameActSkillConnectRate(), 15);
+    GameMonsterHost monsters;
+    EXPECT_FALSE(monsters.IsCanServerFight());
+    // Over type 1 and the actions not ready: the frame counts the wait down.
+    EXPECT_FALSE(mgr.CanSendWin());
+    role.UpdateServerFight(0.0f, 1.0f);
+    EXPECT_FLOAT_EQ(mgr.GetOverWaitTime(), 4.0f);
+    GameFighterHost fighters;
+    EXPECT_TRUE(fighters.GetStartFightStateID(3).empty());
+    // No roster hero: nothing to record, nothing to revive.
+    monsters.AddDieHero(77);
+    HubLandChangeHost land;
+    land.CheckDieHero();
+    role.ServerFightInitServerDataEx("1|0|0|10");
+    mgr.ClearData();
+    EXPECT_EQ(mgr.GetFightServerVer(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,131 @@
+#pragma once
+// Fighters, tables and a compact form of the details for the verified
+// fight's tests.
+
+#include "Fight/CCharOtherData.h"
+#include "Fight/CCharSkillOther.h"
+#include "Fight/CFightingLV2.h"
+#include "Fight/CFormularData.h"
+#include "Fight/Harness/FightHarness.h"
+#include "Tervalo/Records/SVersifyFightCharData.h"
+#include "Tervalo/Records/SVersifyFightDetail.h"
+#include "Tervalo/Records/SVersifyFightResult.h"
+#include "TervaloUtil/Tables/CCharModulusTable.h"
+#include "TervaloUtil/Tables/CSkillSecretTable.h"
+#include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
+#include "TervaloUtil/Tables/CSkillTable.h"
+#include "TervaloUtil/Tables/CSkillTableFixture.h"
+#include "TervaloUtil/Tables/CStatusTable.h"
+#include "TervaloUtil/Tables/CStatusTableFixture.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace serverfighttest {
+
+// A fighter at a position with its HP, interval and the skills of its
+// slots (0: none); every slot has a skill data, so the formulas run.
+inline std::shared_ptr<SVersifyFightCharData> Fighter(int pos, std::int32_t hp, std::int32_t cd,
+                                                      std::initializer_list<std::int64_t> skills) {
+    auto f = std::make_shared<SVersifyFightCharData>();
+    f->nPosition = static_cast<std::uint8_t>(pos);
+    f->lOnlyID = 1000 + pos;
+    f->nHP = f->nMaxHP = f->nBeginHP = hp;
+    f->nCDTime = f->nInitCDTime = f->nTempFightTime = cd;
+    f->formulardata = fightharness::MakeRecord(f->lOnlyID, hp);
+    std::size_t i = 0;
+    for (std::int64_t id : skills) {
+        if (i >= 4) break;
+        auto slot = std::make_shared<CCharSkillOther>();
+        slot->m_nSkillID = id;
+        f->formulardata->m_charother->m_lstSkill[i] = slot;
+        f->lstSkillID[i] = id;
+        ++i;
+    }
+    for (std::size_t s = 0; s < 4; ++s) {
+        if (f->formulardata->m_charother->m_lstSkill[s] == nullptr) {
+            f->formulardata->m_charother->m_lstSkill[s] = std::make_shared<CCharSkillOther>();
+        }
+        f->lstSkillData[s] = fightharness::MakeSkill();
+    }
+    return f;
+}
+
+inline void SetAttr(SVersifyFightCharData& f, int attr, std::int32_t v) { f.formulardata->m_lv2->Record(attr).nbase = v; }
+
+// "t<time> p<attacker> s<slot> d<hit>[ x<multiplier>][ heal] [<pos>:<value>=<hp> ...]" and the marks.
+inline std::string Detail(const SVersifyFightDetail& d) {
+    std::string s = "t" + std::to_string(d.nFightTime) + " p" + std::to_string(d.nAttackPos) + " s" +
+                    std::to_string(d.nSkillIndex) + " d" + std::to_string(d.nCurDanIndex);
+    if (d.nDamCount > 1) s += " x" + std::to_string(d.nDamCount);
+    if (d.bJiaXue) s += " heal";
+    s += " [";
+    for (std::size_t i = 0; i < d.lstResult.size(); ++i) {
+        const SVersifyFightResult& r = *d.lstResult[i];
+        s += (i ? " " : "") + std::to_string(r.nTargetPos) + ":" + std::to_string(r.nTargetValue) + "=" +
+             std::to_string(r.nTagHP);
+        if (r.bMiss) s += "m";
+        if (r.bCriticalHit) s += "c";
+        if (r.bWard) s += "w";
+    }
+    s += "]";
+    if (d.bNeedDoubleHit) s += " double";
+    if (d.bNeedStrike) s += " strike";
+    if (d.bConnect) s += " connect";
+    return s;
+}
+
+// The skill and status rows of the tests; no coefficient row, so a hit
+// that lands deals 1. The tables before are put back afterwards.
+struct FightTables {
+    static constexpr std::int64_t kOneHit = 101;
+    static constexpr std::int64_t kTwoHits = 102;
+    static constexpr std::int64_t kThreeHits = 103;
+    static constexpr std::int64_t kWholeSide = 104;
+    static constexpr std::int64_t kConnects = 105;
+    static constexpr std::int64_t kHeal = 106;
+    static constexpr std::int64_t kPoison = 107;
+
+    void Install(const std::vector<tablefixture::Cells>& statuses = {},
+                 const std::vector<tablefixture::Cells>& secrets = {}) {
+        savedSkills = CSkillTable::m_instance;
+        savedStatuses = CStatusTable::m_instance;
+        savedSecrets = CSkillSecretTable::m_instance;
+        savedMods = CCharModulusTable::m_instance;
+        CCharModulusTable::m_instance = nullptr;
+        const auto row = [](const char* id, const char* child, const char* object, const char* actions,
+                            const char* next, const char* status = "") {
+            return tablefixture::Cells{{"m_nID", id},          {"m_strType", "WaiGong"},
+                                       {"m_strChildType", child}, {"m_strSkilObjectType", object},
+                                       {"m_strAction", actions}, {"m_nNextActID", next},
+                                       {"m_strAddStatuTarget", status}};
+        };
+        tablefixture::Install<CSkillTable, CSkillTableFixture>(
+            {row("101", "DaoFa", "DiFangDanTi", "3", "4"), row("102", "DaoFa", "DiFangDanTi", "3|5", "0"),
+             row("103", "DaoFa", "DiFangDanTi", "3|5|6", "0"), row("104", "DaoFa", "DiFangQuanTi", "3|5", "0"),
+             row("105", "DaoFa", "DiFangDanTi", "4", "0"), row("106", "YiLiao", "WoFangDanTi", "3", "0"),
+             row("107", "DaoFa", "DiFangDanTi", "3", "0", "201*60")});
+        std::vector<tablefixture::Cells> st{{{"m_nID", "201"}, {"m_nKeepTimeOfStatus", "3000"},
+                                             {"m_nEffectIntervalTime", "1000"}}};
+        st.insert(st.end(), statuses.begin(), statuses.end());
+        tablefixture::Install<CStatusTable, CStatusTableFixture>(st);
+        if (!secrets.empty()) tablefixture::Install<CSkillSecretTable, CSkillSecretTableFixture>(secrets);
+    }
+    ~FightTables() {
+        CSkillTable::m_instance = savedSkills;
+        CStatusTable::m_instance = savedStatuses;
+        CSkillSecretTable::m_instance = savedSecrets;
+        CCharModulusTable::m_instance = savedMods;
+    }
+
+    std::shared_ptr<CSkillTable> savedSkills;
+    std::shared_ptr<CStatusTable> savedStatuses;
+    std::shared_ptr<CSkillSecretTable> savedSecrets;
+    std::shared_ptr<CCharModulusTable> savedMods;
+};
+
+}  // namespace serverfighttest

@@ -66,6 +66,7 @@
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/Heroes/HeroBattleHost.h"
+#include "Tervalo/Items/ItemInfoNetHost.h"
 #include "Tervalo/World/MainProbeLogicHost.h"
 #include "Tervalo/World/WorldMapScreenHost.h"
 #include "Tervalo/World/GameEffectMgr.h"
@@ -168,6 +169,8 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<UIUpdateHost>(r, "UIUpdateHost", "the screen updater's game host");
     AddHostSeam<UICommonHost>(r, "UICommonHost", "the main role's bags and money for item cells");
     AddHostSeam<ItemTipsBagHost>(r, "ItemTipsBagHost", "the bag screen");
+    AddHostSeam<ItemInfoNetHost>(r, "ItemInfoNetHost",
+                                 "the bag screen's cells, the hero's pill record and the forging screen");
     AddHostSeam<ItemTipsSkillHost>(r, "ItemTipsSkillHost",
                                    "the hero skill tooltip texts and the custom-skill making page");
     AddHostSeam<SkinHost>(r, "SkinHost", "the sound and entity managers for the skin switch");

@@ -77,6 +77,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
 #include "Tervalo/Heroes/HeroBattleNet.h"
+#include "Tervalo/Items/ItemInfoNet.h"
 #include "Tervalo/GameFlow/GameTournHeroPosHost.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
@@ -137,6 +138,7 @@ void GameServices::Install() {
     RankNet::Install();
     TournNet::InstallReplies();
     HeroBattleNet::Install();
+    ItemInfoNet::Install();
     TournHeroPosHostSlot::Set(std::make_shared<GameTournHeroPosHost>());
     WineHouseNet::InstallReplies();
     // Quests: their requests and replies, the server's states and counters

@@ -23,11 +23,15 @@
 #include "Tervalo/Messages/Msg_S_C_AckSetHeroFightAndPos.h"
 #include "Tervalo/Messages/Routes/HeroBattleNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Utilites/Logging/DebugCustom.h"
+
+using worldnet::LockRelease;
+using worldnet::LockedRequest;
 
 namespace {
 
@@ -66,26 +70,9 @@ std::int32_t Lookup(const std::array<ResultTip, N>& table, std::int32_t nResult)
     return it != table.end() ? it->nText : eEnumType_DataError_ReLogin;
 }
 
-// Releases the request lock when the handler leaves, on every path.
-struct LockRelease {
-    LockRelease() = default;
-    LockRelease(const LockRelease&) = delete;
-    LockRelease& operator=(const LockRelease&) = delete;
-    ~LockRelease() { LogicCommonNet::IsLock(false); }
-};
-
 std::unique_ptr<HeroBattleNet>& Holder() {
     static std::unique_ptr<HeroBattleNet> holder;
     return holder;
-}
-
-// A new request under the shared lock: null (nothing sent) while it is set.
-template <class M>
-std::unique_ptr<M> LockedRequest() {
-    if (LogicCommonNet::IsLock()) return nullptr;
-    auto msg = worldnet::NewRequest<M>();
-    if (msg) LogicCommonNet::IsLock(true);
-    return msg;
 }
 
 }  // namespace

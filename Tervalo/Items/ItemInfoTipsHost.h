@@ -1,7 +1,8 @@
 #pragma once
 // What the item tips screen asks of parts of the game that come later. The
 // bag screen's answers (ItemTipsBagHost): whether it is in give mode or on a
-// quick-sell page, a cell's index and selecting a cell again. The skill
+// quick-sell page, a cell's index, selecting a cell again and opening the
+// quick-sell screen. The skill
 // tooltip texts of the hero manager (ItemTipsSkillHost). The bases answer
 // as a game without those parts would: no bag screen shown, empty texts;
 // the game installs its own (HostSlot).
@@ -23,6 +24,9 @@ public:
     virtual void ShowItemTipsInfo(std::int32_t /*nIndex*/) {}
     // StoreLogic.GetItemShowIndex while the bag screen is shown; -1 otherwise.
     virtual std::int32_t GetItemShowIndex(const CCharItem& /*item*/) { return -1; }
+    // QuickSellLogic.ShowQuickSellItem: the quick-sell screen for an item
+    // type (equipment 10, skill 11).
+    virtual void ShowQuickSellItem(std::int32_t /*nItemType*/) {}
 };
 
 class ItemTipsSkillHost {

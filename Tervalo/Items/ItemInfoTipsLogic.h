@@ -14,6 +14,7 @@
 // thread only.
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -82,6 +83,27 @@ public:
     std::int32_t GetCurSelIndex(const CCharItem& item) const;
     void UpdateBagIndex(const CCharItem* pItem);
 
+    // ---- the server's confirmations
+    // A use of the shown item went through: the multiplier tips, the
+    // learnt recipe, the exchange's tip; the screen closes when the bag
+    // holds none of the item any more.
+    void AckUseItem();
+    // The intensify of a bag item (hero 0) or of a hero's equipment went
+    // through: the new level, its sound, the forging screen's effect and
+    // the hero's recompute. Nothing when the hero or the item is missing.
+    void AckIntensifyItem(std::int64_t lHeroOnlyID, std::int64_t lEquipOnlyID, std::int32_t nLevel);
+
+    // ---- selling and destroying the shown item
+    // Makes the item the shown one and asks to sell nCount of it.
+    void TrySellItem(std::shared_ptr<CCharItem> pItem, std::int32_t nCount);
+    // A locked item is refused; one never intensified below the selling
+    // quality sells at once, any other asks first.
+    void CheckSellItem();
+    void SellItemCallBack(bool bYes);
+    // Destroying always asks, by the intensify level, then the quality.
+    void CheckDestroyItem();
+    void DestroyItemCallBack(bool bYes);
+
     // ---- the intensify panel (its fill and actions come with the item actions)
     void SetEquipIntensifyVisable(bool bVisable, bool bPlayerEquipAnim);
     void ClearAllSelObj();
@@ -146,6 +168,13 @@ private:
     // The tips panel's common opening: the item, the type, the hero, the layout.
     void OpenOn(std::shared_ptr<CCharItem> pItem, ItemShowType eShowType, std::shared_ptr<CHero> pHero,
                 bool bShowStoreItem);
+    // Hides the screen, keeping the bag cell to select next, once the bag
+    // holds none of the item.
+    void HideWhenGone(std::int32_t nItemID);
+    // A warning box with yes and no; nothing without the box or a text.
+    void Ask(const std::string& strText, std::function<void(bool)> callback);
+    // A confirmed sale or destruction of an item that has left the bag.
+    void ItemGoneClose();
 
     stage::ComponentRef<ItemInfoTipsUI> m_ItemInfoTipsUI;
     std::shared_ptr<CCharItem> m_pCurCharItem;

@@ -635,8 +635,6 @@ void ItemInfoTipsLogic::ClearAllSelObj() {
 
 void ItemInfoTipsLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) { SetVisible(false); }
 void ItemInfoTipsLogic::Button_UseOnButtonClick(stage::SceneNode* /*obj*/) {}
-void ItemInfoTipsLogic::Button_ItemSellOnButtonClick(stage::SceneNode* /*obj*/) {}
-void ItemInfoTipsLogic::Button_QuickSellOnButtonClick(stage::SceneNode* /*obj*/) {}
 void ItemInfoTipsLogic::Button_IntensifyCloseOnButtonClick(stage::SceneNode* /*obj*/) {}
 void ItemInfoTipsLogic::Button_EquipIntensifyOKOnButtonClick(stage::SceneNode* /*obj*/) {}
 void ItemInfoTipsLogic::Button_TrapSetOnButtonClick(stage::SceneNode* /*obj*/) {}

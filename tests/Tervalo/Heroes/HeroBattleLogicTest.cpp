@@ -11,10 +11,13 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
 #include "Tervalo/Messages/Msg_S_C_AckEnterEctypeMap.h"
 #include "Tervalo/Messages/Msg_S_C_AckHeroDie.h"
 #include "Tervalo/Messages/Msg_S_C_AckSetHeroFightAndPos.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "tests/Tervalo/Heroes/HeroBattleTestSupport.h"
 
 namespace {
@@ -331,6 +334,58 @@ TEST_F(HeroBattleLogicTest, TryBattleStartsWhatTheSituationAsks) {
     BigMapData::GetInstance().CurSelWorldMapID(7);
     screen.TryBattle();
     ASSERT_EQ(Sent<Msg_C_S_ReqFlyToMap>().size(), 1u) << "no world-map row: travel";
+}
+
+// The role's world: the map it stands on.
+struct StandingRole : MainRoleHost {
+    std::int32_t CurMapID() override { return mapID; }
+    std::int32_t mapID = 1;
+};
+
+TEST_F(HeroBattleLogicTest, AnExplorationMapClosedToTheCityIsNotFlownToFromTheCity) {
+    tablefixture::Install<CWorldMapCfgTable, CWorldMapCfgTableFixture>({
+        {{"m_nMapId", "7"}, {"m_nFightBack", "5"}},
+        {{"m_nMapId", "8"}, {"m_nFightBack", "5"}, {"m_bCanCityIn", "True"}},
+        {{"m_nMapId", "9"}, {"m_nFightBack", "-1"}},
+        {{"m_nMapId", "10"}, {"m_nFightBack", "0"}},
+        {{"m_nMapId", "11"}, {"m_nFightBack", "5"}, {"m_fFightTitleSize", "1"}, {"m_fTitleRow", "8"},
+         {"m_fTitleCol", "8"}},
+    });
+    auto world = std::make_shared<StandingRole>();
+    CMainRole::SetHost(world);
+    AddHero(1, eHS_Fight, 5, true);
+    struct Case {
+        std::int32_t selected;
+        std::int32_t standingOn;
+        bool flies;
+        const char* what;
+    };
+    const std::vector<Case> cases = {
+        {7, 1, false, "an exploration map closed to the city, from the city"},
+        {7, 0, false, "the same from the city's map 0"},
+        {7, 2, true, "the same from outside the city"},
+        {8, 1, true, "an exploration map open to the city"},
+        {9, 1, true, "a building map"},
+        {10, 1, true, "the main city"},
+        {11, 1, true, "a fight map"},
+    };
+    for (const Case& c : cases) {
+        MsgMgrInstance::GetInstance().m_lstMsg.Clear();
+        role->m_bIsFlyMap = false;
+        world->mapID = c.standingOn;
+        BigMapData::GetInstance().CurSelWorldMapID(c.selected);
+        screen.TryBattle();
+        const auto sent = Sent<Msg_C_S_ReqFlyToMap>();
+        EXPECT_EQ(sent.size(), c.flies ? 1u : 0u) << c.what;
+        EXPECT_EQ(role->m_bIsFlyMap, c.flies) << c.what;
+        if (c.flies && !sent.empty()) {
+            EXPECT_EQ(sent[0]->nMapID, c.selected) << c.what;
+            EXPECT_TRUE(sent[0]->bNewExploreMap) << c.what;
+        }
+    }
+    EXPECT_TRUE(host->tips.empty()) << "a refused flight shows nothing";
+    CMainRole::SetHost(nullptr);
+    CWorldMapCfgTable::ResetStatics();
 }
 
 TEST_F(HeroBattleLogicTest, ReplyToAnNpcMapFightSelectsTheMapAndStartsOrShowsItsText) {

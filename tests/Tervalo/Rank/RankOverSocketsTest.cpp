@@ -24,6 +24,7 @@
 #include "Utilites/Net/CNetworkDLL.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "tests/Tervalo/Account/LoginScreensDouble.h"
+#include "tests/Tervalo/Network/OverSocketsSupport.h"
 #include "tests/Tervalo/Rank/RankTestSupport.h"
 
 namespace {
@@ -36,23 +37,10 @@ protected:
         port = std::getenv("TERVALO_GAMEPEER_PORT");
         if (port == nullptr) GTEST_SKIP() << "runs beside gamepeer: ctest -R rank_over_sockets";
         RankFixture::SetUp();
-        logintest::ResetLoginNetwork();
-        stage::StreamTransportOptions o;
-        o.connectTimeout = 2000ms;
-        CNetworkDLL::SetTransport(std::make_shared<stage::StreamTransport>(o));
-        NetworkHelper::InstallCallBacks();
-        NetworkUtility::InitSocket();
-        NetworkHelper::SetGameStateSource([] { return static_cast<int>(GameMain::eGame); });
-        NetworkWiring::Install();
-        MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
-        JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());
+        peertest::WireToGamePeer(port, GameMain::eGame);
         RankNet::Install();
         // The selected server is the one the deployment's file names.
         host->registry[eUI_SelectServer] = &select;
-        ServerListXML::Instance().LoadXML(stage::NullableString(
-            std::string("<ServerList><server area=\"1\" id=\"1\" name=\"file\" ip=\"127.0.0.1\" port=\"") + port +
-            "\" Backip=\"127.0.0.1\" Backport=\"" + port + "\" ip1=\"\" port1=\"0\" ver=\"0\" new=\"0\" defsel=\"1\"/>"
-            "</ServerList>"));
     }
     void TearDown() override {
         if (port == nullptr) return;

@@ -41,6 +41,7 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Account/LoginScreensDouble.h"
+#include "tests/Tervalo/Network/OverSocketsSupport.h"
 #include "tests/Tervalo/UI/MessageBoxTestSupport.h"
 
 namespace {
@@ -53,24 +54,10 @@ protected:
         const char* port = std::getenv("TERVALO_GAMEPEER_PORT");
         if (port == nullptr) GTEST_SKIP() << "runs beside gamepeer: ctest -R treasure_dig_over_sockets";
         PopupFixture::SetUp();
-        logintest::ResetLoginNetwork();
-        stage::StreamTransportOptions o;
-        o.connectTimeout = 2000ms;
-        CNetworkDLL::SetTransport(std::make_shared<stage::StreamTransport>(o));
-        NetworkHelper::InstallCallBacks();
-        NetworkUtility::InitSocket();
-        NetworkHelper::SetGameStateSource([] { return static_cast<int>(GameMain::eTreasureHouse); });
-        NetworkWiring::Install();
-        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+        peertest::WireToGamePeer(port, GameMain::eTreasureHouse);
         MsgMgr::SetMillisecondClock([this] { return now; });
-        MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
-        JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());
         MainTreasureNet::Install();
         HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
-        ServerListXML::Instance().LoadXML(stage::NullableString(
-            std::string("<ServerList><server area=\"1\" id=\"1\" name=\"file\" ip=\"127.0.0.1\" port=\"") + port +
-            "\" Backip=\"127.0.0.1\" Backport=\"" + port + "\" ip1=\"\" port1=\"0\" ver=\"0\" new=\"0\" defsel=\"1\"/>"
-            "</ServerList>"));
         CommonXML& xml = CommonXML::Instance();
         xml.m_nBagMaxCount = 10;
         xml.m_sTHouseCfg.nDigNeedItem = 2;

@@ -37,6 +37,7 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Account/LoginScreensDouble.h"
+#include "tests/Tervalo/Network/OverSocketsSupport.h"
 #include "tests/Tervalo/UI/MessageBoxTestSupport.h"
 
 namespace {
@@ -54,23 +55,9 @@ protected:
         const char* port = std::getenv("TERVALO_GAMEPEER_PORT");
         if (port == nullptr) GTEST_SKIP() << "runs beside gamepeer: ctest -R wine_house_over_sockets";
         PopupFixture::SetUp();
-        logintest::ResetLoginNetwork();
-        stage::StreamTransportOptions o;
-        o.connectTimeout = 2000ms;
-        CNetworkDLL::SetTransport(std::make_shared<stage::StreamTransport>(o));
-        NetworkHelper::InstallCallBacks();
-        NetworkUtility::InitSocket();
-        NetworkHelper::SetGameStateSource([] { return static_cast<int>(GameMain::eGame); });
-        NetworkWiring::Install();
-        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+        peertest::WireToGamePeer(port, GameMain::eGame);
         MsgMgr::SetMillisecondClock([this] { return now; });
-        MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
-        JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());
         WineHouseNet::InstallReplies();
-        ServerListXML::Instance().LoadXML(stage::NullableString(
-            std::string("<ServerList><server area=\"1\" id=\"1\" name=\"file\" ip=\"127.0.0.1\" port=\"") + port +
-            "\" Backip=\"127.0.0.1\" Backport=\"" + port + "\" ip1=\"\" port1=\"0\" ver=\"0\" new=\"0\" defsel=\"1\"/>"
-            "</ServerList>"));
         DataBlockFactoryManager::ResetInstance();
         CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
         role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);

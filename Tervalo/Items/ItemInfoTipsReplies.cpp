@@ -1,0 +1,116 @@
+// The item tips screen's part of the server's confirmed use and intensify.
+
+#include <memory>
+#include <string>
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/CPack.h"
+#include "Tervalo/Items/ItemInfoNetHost.h"
+#include "Tervalo/Items/ItemInfoTipsLogic.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/UI/UICommonCell.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "TervaloUtil/TableCore/TableText.h"
+#include "TervaloUtil/Tables/CItemPair.h"
+
+namespace {
+
+constexpr std::int32_t eEnumType_GetMutExpInfo = 104;
+constexpr std::int32_t eEnumType_GetMutExpInfo1 = 216;
+constexpr std::int32_t eEnumType_GetMutLiLianExpInfo = 207;
+constexpr std::int32_t eEnumType_GetMutLiLianExpInfo1 = 217;
+constexpr std::int32_t eEnumType_ExChangeSucInfo = 125;
+constexpr std::int32_t kIntensifySound = 22;
+
+template <class... Args>
+void Tip(std::int32_t nText, const Args&... args) {
+    const std::string text = LogicCommon::TableString(nText);
+    if (text.empty()) return;
+    LogicCommon::Host().ShowTips(TableText::Format(nText, text, args...));
+}
+
+// The multiplier's tip: with a type the short text {0} = multiplier, else
+// the long one {0} = duration, {1} = multiplier.
+void MultiplierTip(const CMutExpItem& mut, std::int32_t nType, std::int32_t nShort, std::int32_t nLong) {
+    if (nType != 0) {
+        Tip(nShort, mut.m_nMutExp);
+    } else {
+        Tip(nLong, mut.m_nHoldTime, mut.m_nMutExp);
+    }
+}
+
+// The recipe's life-skill type: its child type number; 0 for no recipe.
+std::int32_t RecipeType(const CItemPair& row) {
+    if (row.IsDanFang() || row.IsTuZhi() || row.IsCaiPu() || row.IsJiuPu()) return static_cast<std::int32_t>(row.ChildType());
+    return 0;
+}
+
+}  // namespace
+
+void ItemInfoTipsLogic::HideWhenGone(std::int32_t nItemID) {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    if (role && role->GetItemCount(nItemID) > 0) return;
+    const std::int32_t nIndex = m_pCurCharItem ? GetCurSelIndex(*m_pCurCharItem) : -1;
+    SetVisible(false);
+    m_nRefreshIndex = nIndex;
+}
+
+void ItemInfoTipsLogic::AckUseItem() {
+    const std::shared_ptr<CCharItem> item = m_pCurCharItem;
+    if (item == nullptr) {
+        UIUpdate::Instance().NeedUpdateUI(true);
+        return;
+    }
+    const CommonXML& xml = CommonXML::Instance();
+    const std::shared_ptr<const CItemPair> row = uicommoncell::ItemRow(item->m_nItemID);
+    const bool bExchange = row && row->IsExChange();
+    const std::int32_t nRecipe = row ? RecipeType(*row) : 0;
+    if (const CMutExpItem* mut = xml.GetMutExpItem(item->m_nItemID)) {
+        HideWhenGone(item->m_nItemID);
+        MultiplierTip(*mut, xml.m_nMutExpType, eEnumType_GetMutExpInfo1, eEnumType_GetMutExpInfo);
+    }
+    if (!bExchange) {
+        if (const CMutExpItem* mut = xml.GetMutLiLianExpItem(item->m_nItemID)) {
+            HideWhenGone(item->m_nItemID);
+            MultiplierTip(*mut, xml.m_nMutLiLianType, eEnumType_GetMutLiLianExpInfo1, eEnumType_GetMutLiLianExpInfo);
+        }
+    }
+    if (row && !bExchange && nRecipe == 0) HideWhenGone(row->m_nID);
+    if (row && nRecipe != 0) {
+        if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->AddLiveSkill(nRecipe, row->m_nID, false, false);
+        UpdateBagIndex(item.get());
+    }
+    if (bExchange) {
+        m_nRefreshIndex = GetCurSelIndex(*item);
+        if (const auto target = uicommoncell::ItemRow(row->m_nExChangeItemID))
+            Tip(eEnumType_ExChangeSucInfo, target->strName(), 1);
+    }
+    UIUpdate::Instance().NeedUpdateUI(true);
+}
+
+void ItemInfoTipsLogic::AckIntensifyItem(std::int64_t lHeroOnlyID, std::int64_t lEquipOnlyID, std::int32_t nLevel) {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    if (!role) return;
+    CCharItem* item = nullptr;
+    GameHeroMgr::HeroPtr hero;
+    if (lHeroOnlyID < 1) {
+        if (CPack* bag = role->GetBag()) item = bag->GetItemByOnlyeID(lEquipOnlyID);
+    } else {
+        hero = GameHeroMgr::Instance().FindHero(lHeroOnlyID, true);
+        if (!hero) return;
+        item = hero->GetEquip(hero->GetEquipPart(lEquipOnlyID));
+    }
+    if (item == nullptr) return;
+    role->SetEquipItemIntensify(item, nLevel);
+    GameLogicManager::GetInstance().PlaySound(kIntensifySound, nullptr, false, 1.0f);
+    ItemInfoNetHost& host = ItemInfoNetHostSlot::Get();
+    host.ShowIntensifyEff();
+    if (hero) hero->Update();
+    host.RefreshEquip();
+}

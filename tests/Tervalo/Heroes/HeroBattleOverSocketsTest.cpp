@@ -1,0 +1,121 @@
+// The battle formation end to end over real sockets against the scripted
+// game server (app/gamepeer): a roster of the main hero (in the formation)
+// and three idle heroes; the main HUD's fight button opens the formation,
+// picking an idle hero and clicking position 5 sends the formation change,
+// whose reply puts the hero on 5; the picker puts a restore elixir into
+// slot 0 through its request and reply; the battle button then asks for
+// the flight to the selected map.
+//
+// It runs beside the server that tests/fixtures/hero_battle_over_sockets.py
+// starts (ctest: hero_battle_over_sockets), which names the port in
+// TERVALO_GAMEPEER_PORT and then checks the server's log and the bodies it
+// kept.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "Stage/ui/PushButton.h"
+#include "Tervalo/Account/SelectServerLogic.h"
+#include "Tervalo/World/GameMainLogic.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/Account/LoginScreensDouble.h"
+#include "tests/Tervalo/Heroes/HeroBattleTestSupport.h"
+#include "tests/Tervalo/Network/OverSocketsSupport.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::int64_t kMain = 7000000001;
+constexpr std::int64_t kIdle = 7000000002;
+constexpr std::int32_t kElixir = 5;
+constexpr std::int32_t kSelectedMap = 7;
+
+class HeroBattleOverSocketsTest : public battletest::BattleFixture {
+protected:
+    void SetUp() override {
+        port = std::getenv("TERVALO_GAMEPEER_PORT");
+        if (port == nullptr) GTEST_SKIP() << "runs beside gamepeer: ctest -R hero_battle_over_sockets";
+        BattleFixture::SetUp();
+        peertest::WireToGamePeer(port, GameMain::eGame);
+        MsgMgr::SetMillisecondClock([this] { return now; });
+        HeroBattleNet::Install();
+        logic->registry[eUI_SelectServer] = &select;
+        hudRoot = screendoc::LoadScreen("GameMain");
+        ASSERT_NE(hudRoot, nullptr);
+        hud.InitLogic("GameMain");
+        logic->registry[eUI_GameMain] = &hud;
+
+        AddHero(kMain, eHS_Fight, 1, true);
+        for (std::int64_t id = kIdle; id < kIdle + 3; ++id) AddHero(id, eHS_Normal);
+        AddBagItem(kElixir, 501);
+        BigMapData::GetInstance().CurSelWorldMapID(kSelectedMap);
+    }
+    void TearDown() override {
+        if (port == nullptr) return;
+        NetworkUtility::Close(0);
+        logic->registry.erase(eUI_GameMain);
+        logintest::ResetLoginNetwork();
+        BattleFixture::TearDown();
+    }
+    // Frames of 20 ms: the network, then the screen.
+    template <class Condition>
+    bool RunUntil(Condition condition, std::chrono::milliseconds timeout = 10s) {
+        const auto deadline = std::chrono::steady_clock::now() + timeout;
+        while (std::chrono::steady_clock::now() < deadline) {
+            now += 20;
+            MsgMgr::GetInstance().SingletonBeforeUpdate(0.0f, 0.02f);
+            NetworkUtility::RecvMessage(0);
+            fx.Step();
+            if (condition()) return true;
+            std::this_thread::sleep_for(2ms);
+        }
+        return false;
+    }
+
+    const char* port = nullptr;
+    std::int64_t now = 1'000'000;
+    SelectServerLogic select;
+    stage::SceneNode* hudRoot = nullptr;
+    GameMainLogic hud;
+};
+
+TEST_F(HeroBattleOverSocketsTest, TheFormationTakesAHeroAndAnElixirThenAsksForTheFlight) {
+    MsgMgr::GetInstance().ConnectServer();
+    ASSERT_TRUE(RunUntil([] { return NetworkUtility::IsConnected(0); }));
+
+    Click(hudRoot->FindChild("Button_Fight"));
+    ASSERT_TRUE(screen.IsShow()) << "the fight button opens the formation";
+    ASSERT_TRUE(screen.ShowHero().ContainsKey(kIdle));
+    Click(screen.ShowHero().Get(kIdle).Get());
+    ASSERT_EQ(Picked(), kIdle);
+    Click(Pos(5));
+    EXPECT_TRUE(LogicCommonNet::IsLock()) << "the change waits for the server";
+    const auto hero = GameHeroMgr::Instance().FindHero(kIdle, false);
+    ASSERT_TRUE(RunUntil([&] { return !LogicCommonNet::IsLock(); }));
+    EXPECT_EQ(hero->State(), eHS_Fight);
+    EXPECT_EQ(hero->PosIndex(), 5);
+    ASSERT_TRUE(screen.BattleHero(5));
+    EXPECT_EQ(screen.BattleHero(5)->OnlyID(), kIdle);
+    EXPECT_EQ(screen.BattleHero(1)->OnlyID(), kMain);
+
+    Click(screen.GetUI()->GetBattle_Item1Object());
+    ASSERT_TRUE(screen.GetUI()->GetPanel_SelRestoreItemObject()->ActiveSelf());
+    Click(screen.GetUI()->GetButton_RestoreOKObject());
+    EXPECT_TRUE(LogicCommonNet::IsLock());
+    ASSERT_TRUE(RunUntil([] { return !LogicCommonNet::IsLock(); }));
+    EXPECT_EQ(role->GetRestoreItemID(0), kElixir);
+    EXPECT_EQ(role->GetRestoreItemID(1), 0);
+
+    Click(screen.GetUI()->GetButton_BattleObject());
+    EXPECT_TRUE(role->m_bIsFlyMap) << "the role is travelling";
+    // Let the last frames reach the server before the connection closes.
+    RunUntil([] { return false; }, 300ms);
+}
+
+}  // namespace

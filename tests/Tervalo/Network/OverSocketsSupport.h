@@ -1,0 +1,50 @@
+#pragma once
+// The end-to-end tests that run beside the scripted game server
+// (app/gamepeer, started by their tests/fixtures/*_over_sockets.py) share
+// the client's network over real sockets: a fresh login network, the
+// stream transport, the game's message services and the one server of the
+// list on the port the driver names in TERVALO_GAMEPEER_PORT.
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "Stage/net/StreamTransport.h"
+#include "Tervalo/Account/ServerListXML.h"
+#include "Tervalo/GameFlow/GameJasonMsgServices.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameMsgMgrServices.h"
+#include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/NetworkHelper.h"
+#include "Tervalo/Network/NetworkWiring.h"
+#include "Utilites/Net/CNetworkDLL.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/Account/LoginScreensDouble.h"
+
+namespace peertest {
+
+// The network of a client in the game state, headed for the server on the
+// port; the feature's replies are installed after it.
+inline void WireToGamePeer(const std::string& port, GameMain::eGameState state) {
+    using namespace std::chrono_literals;
+    logintest::ResetLoginNetwork();
+    stage::StreamTransportOptions o;
+    o.connectTimeout = 2000ms;
+    CNetworkDLL::SetTransport(std::make_shared<stage::StreamTransport>(o));
+    NetworkHelper::InstallCallBacks();
+    NetworkUtility::InitSocket();
+    NetworkHelper::SetGameStateSource([state] { return static_cast<int>(state); });
+    NetworkWiring::Install();
+    NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+    MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
+    JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());
+    // The selected server is the one the deployment's file names.
+    ServerListXML::Instance().LoadXML(stage::NullableString(
+        "<ServerList><server area=\"1\" id=\"1\" name=\"file\" ip=\"127.0.0.1\" port=\"" + port +
+        "\" Backip=\"127.0.0.1\" Backport=\"" + port + "\" ip1=\"\" port1=\"0\" ver=\"0\" new=\"0\" defsel=\"1\"/>"
+        "</ServerList>"));
+}
+
+}  // namespace peertest

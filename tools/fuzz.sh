@@ -9,8 +9,9 @@
 #   tools/fuzz.sh --long SECONDS          every harness for SECONDS
 #   tools/fuzz.sh [--long SECONDS] NAME…  only these harnesses (csv, xml, ...)
 #
-# TERVALO_FUZZ_JOBS sets how many harnesses run at once (default: 4, or half
-# the processors when fewer). The corpus each run grows is kept in
+# TERVALO_FUZZ_JOBS sets how many harnesses run at once (default: one per
+# processor, at most 8; a harness is one thread of a few hundred megabytes).
+# The corpus each run grows is kept in
 # build-san/fuzz/corpus/<name> and used again by the next run; a failing
 # input is written to build-san/fuzz/artifacts/<name>/ and can be replayed with
 # `build-san/tests/fuzz/fuzz_<name> FILE` (TERVALO_FUZZ_LOG=1 shows the
@@ -47,7 +48,7 @@ main() {
 
   bash tools/setup-deps.sh
   cpus=$(nproc)
-  jobs=${TERVALO_FUZZ_JOBS:-$(( cpus / 2 < 4 ? (cpus / 2 > 0 ? cpus / 2 : 1) : 4 ))}
+  jobs=${TERVALO_FUZZ_JOBS:-$(( cpus < 8 ? cpus : 8 ))}
 
   build=build-san
   bash tools/configure-san.sh >/dev/null

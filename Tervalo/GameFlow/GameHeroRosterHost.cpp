@@ -2,6 +2,7 @@
 
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 
 std::int32_t GameHeroRosterHost::GetLiveSkillLevel(std::int32_t eType) {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
@@ -12,3 +13,5 @@ std::int32_t GameHeroRosterHost::GetHungryBuff() {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     return role ? role->GetHungryBuff() : 0;
 }
+
+std::int32_t GameHeroRosterHost::GetFightServerVer() { return ServerFightMgrEx::Instance().GetFightServerVer(); }

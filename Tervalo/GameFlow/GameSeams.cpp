@@ -133,7 +133,7 @@ void Account(SeamRegistry& r) {
     AddHostSeam<AccountServices>(r, "AccountServices", "the account screens' platform services");
     r.AddWaiting("AccountServices.ShowBg/ShowLoadText", "the settings screen's login progress");
     AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the main role's life skills");
-    r.AddWaiting("HeroRosterHost.GetFightServerVer/AllDeathAction", "the verified fight manager and the battle result");
+    r.AddWaiting("HeroRosterHost.AllDeathAction", "the battle result");
     r.AddWaiting("HeroRosterHost.CurSelSkillType/UpdateHeroEffect/PlaySkillLvUpEffect",
                  "the hero-screen state and the hero detail screen");
     r.AddWaiting("HeroRosterHost.BattleHeroOnlyID", "the battle screen");

@@ -1,5 +1,6 @@
 # The layers of the client and how they may link.
 include(${CMAKE_CURRENT_LIST_DIR}/TervaloPch.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/TervaloUnity.cmake)
 #
 #   tervalo_add_layer(<name> [DIR <sub-folder>] [TESTS_ONLY] DEPS <what it uses>...)
 #
@@ -44,6 +45,7 @@ function(tervalo_add_layer name)
     add_library(${name} STATIC ${srcs} ${hdrs})
     target_link_libraries(${name} PUBLIC tervalo_flags ${L_DEPS})
     tervalo_precompile(${name} ${reach})
+    tervalo_unity(${name} ${srcs})
   else()
     add_library(${name} INTERFACE)
     target_link_libraries(${name} INTERFACE tervalo_flags ${L_DEPS})

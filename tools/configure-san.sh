@@ -11,4 +11,4 @@ cd "$(dirname "$0")/.."
 # file and line of every frame, and the build takes half the time of -O2 -g.
 cmake -S . -B build-san -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-  -DTERVALO_SANITIZE=ON -DTERVALO_FUZZ=ON -DTERVALO_WERROR=OFF -DTERVALO_BENCH=OFF "$@"
+  -DTERVALO_SANITIZE=ON -DTERVALO_FUZZ=ON -DTERVALO_WERROR=OFF -DTERVALO_BENCH=OFF -DTERVALO_UNITY_LAYERS=ON "$@"

@@ -3,6 +3,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/StringSplit.h"
 #include "Stage/runtime/TextFormat.h"
+#include "Stage/runtime/TextReader.h"
 #include "Stage/runtime/Utf8.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/MemoryByteStream.h"

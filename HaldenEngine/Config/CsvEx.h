@@ -25,7 +25,7 @@
 // makes no string per cell. A view from GetData stays valid until the table
 // is changed (a load, AddRow, SetData, Clear).
 
-#include "Stage/runtime/TextReader.h"
+#include "Stage/runtime/TextEncoding.h"
 #include "Utilites/Streams/StreamWrapper.h"
 
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The base of an INI file reader: a reader class parses the whole text in
 // ParseIni. No INI syntax is fixed here; each reader class defines its own.
 
-#include "Stage/runtime/TextReader.h"
+#include "Stage/runtime/TextEncoding.h"
 
 #include <cstdint>
 #include <span>

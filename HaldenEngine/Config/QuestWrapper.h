@@ -4,7 +4,7 @@
 // (ParseQuestFromBytes); a raw file is parsed at once. No quest syntax is
 // fixed here; each reader class defines its own.
 
-#include "Stage/runtime/TextReader.h"
+#include "Stage/runtime/TextEncoding.h"
 
 #include <cstdint>
 #include <span>

@@ -2,7 +2,7 @@
 // The receiver of XML configuration texts: every file's whole text is handed
 // on with its name through AddFile. Parsing is each file's reader's business.
 
-#include "Stage/runtime/TextReader.h"
+#include "Stage/runtime/TextEncoding.h"
 
 #include <cstdint>
 #include <span>

@@ -15,6 +15,8 @@
 //
 // Files are opened for reading only.
 
+#include "Stage/runtime/TextEncoding.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -23,15 +25,6 @@
 #include <string_view>
 
 namespace stage {
-
-enum class TextEncoding {
-    Default,  // the platform's default text encoding; UTF-8 on the device
-    Utf8,
-    Utf16LE,
-    Utf16BE,
-    Utf32LE,
-    Utf32BE,
-};
 
 class TextReader {
 public:

@@ -4,6 +4,7 @@
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/AtomicFile.h"
 #include "Stage/runtime/TextOps.h"
+#include "Stage/runtime/TextReader.h"
 #include "Tervalo/PlayerData/GameCredentials.h"
 #include "Utilites/Logging/DebugCustom.h"
 

@@ -10,7 +10,7 @@
 // is ever written, and a legacy line's value moves into the vault.
 
 #include "Stage/runtime/OrderedMap.h"
-#include "Stage/runtime/TextReader.h"
+#include "Stage/runtime/TextEncoding.h"
 
 #include <filesystem>
 #include <optional>

@@ -2,7 +2,7 @@
 // A configuration table made from fixture rows becomes the process's table
 // of its kind (the tools that replay a described fight, the benchmarks).
 
-#include "Stage/runtime/TextReader.h"
+#include "Stage/runtime/TextEncoding.h"
 
 #include <cstdint>
 #include <memory>

@@ -58,4 +58,6 @@ function(tervalo_generate target)
   add_custom_target(${target}_${G_SET}_generated DEPENDS ${stamp})
   add_dependencies(${target} ${target}_${G_SET}_generated)
   target_sources(${target} PRIVATE ${sources})
+  # The generator already writes its classes in batches of a size it chose.
+  set_source_files_properties(${sources} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
 endfunction()

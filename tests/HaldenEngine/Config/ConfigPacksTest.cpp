@@ -9,6 +9,7 @@
 
 #include "ConfigTestSupport.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/runtime/TextReader.h"
 #include "Utilites/Config/GlobleConfig.h"
 
 #include <gtest/gtest.h>

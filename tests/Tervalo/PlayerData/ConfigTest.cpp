@@ -6,6 +6,7 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/device/CredentialVault.h"
 #include "Stage/prefs/AppFolders.h"
+#include "Stage/runtime/TextReader.h"
 #include "Tervalo/PlayerData/Config.h"
 #include "Tervalo/PlayerData/GameCredentials.h"
 #include "tests/Stage/TempDir.h"

@@ -16,7 +16,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "Stage/ui/PushButton.h"
 #include "Tervalo/Account/SelectServerLogic.h"
@@ -66,16 +65,7 @@ protected:
     // Frames of 20 ms: the network, then the screen.
     template <class Condition>
     bool RunUntil(Condition condition, std::chrono::milliseconds timeout = 10s) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < deadline) {
-            now += 20;
-            MsgMgr::GetInstance().SingletonBeforeUpdate(0.0f, 0.02f);
-            NetworkUtility::RecvMessage(0);
-            fx.Step();
-            if (condition()) return true;
-            std::this_thread::sleep_for(2ms);
-        }
-        return false;
+        return peertest::RunFrames(fx, now, condition, timeout);
     }
 
     const char* port = nullptr;

@@ -26,6 +26,10 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_NpcGiveItem.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_RandEventHero.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_StartDuBo.h"
+#include "TervaloUtil/Tables/CEventItemSpeTable.h"
+#include "TervaloUtil/Tables/CEventItemSpeTableFixture.h"
+#include "TervaloUtil/Tables/CEventSpeTable.h"
+#include "TervaloUtil/Tables/CEventSpeTableFixture.h"
 #include "tests/Tervalo/Heroes/HeroSearchTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 
@@ -55,6 +59,11 @@ protected:
     bool IsContent(const stage::TextLabel* label) const {
         return label->GetColour() == stage::Colour{0.0f, 1.0f, 0.0f, 1.0f} &&
                label->GetEffect() == stage::TextLabel::Effect::Outline;
+    }
+    void TearDown() override {
+        CEventItemSpeTable::m_instance = nullptr;
+        CEventSpeTable::m_instance = nullptr;
+        SearchFixture::TearDown();
     }
     bool IsHint(const stage::TextLabel* label) const {
         return label->GetColour() == stage::Colour{0.5f, 0.5f, 0.5f, 1.0f} &&
@@ -87,6 +96,19 @@ TEST_F(HeroSearchTest, ThePreviewDrawsContentInColourAndHintsInGrey) {
     EXPECT_EQ(TextOf(Ui().GetLabel_NeedTPObject()), "30");
     EXPECT_FALSE(Shown(Ui().GetLabel_FoodObject())) << "a filled slot hides its caption";
     EXPECT_TRUE(Shown(Ui().GetLabel_Item1Object()));
+
+    tablefixture::Install<CEventItemSpeTable, CEventItemSpeTableFixture>({{{"m_nID", "803"}, {"m_strEventInfo", "31|32"}}});
+    tablefixture::Install<CEventSpeTable, CEventSpeTableFixture>(
+        {{{"m_nID", "31"}, {"m_strSpeEventType", "DuBo"}, {"m_strDesc", "a gamble"}},
+         {{"m_nID", "32"}, {"m_strSpeEventType", "HideMap"}, {"m_strDesc", "a hidden map"}}});
+    tablefixture::Install<CEventQualityTable, CEventQualityTableFixture>(
+        {{{"m_nID", "1"}, {"m_strEventRateDesc", "common"}}, {{"m_nID", "2"}, {"m_strEventRateDesc", "rare"}}});
+    AddBagItem(kJade, 503, 2);
+    OpenSearch({501, 502, 503, 503, 0});
+    EXPECT_EQ(TextOf(Ui().GetLabel_SpeEventObject()), "a gamble\na hidden map")
+        << "one jade in each item slot binds its first and its second special event";
+    EXPECT_TRUE(IsContent(Ui().GetLabel_SpeEventObject()));
+    EXPECT_FALSE(Shown(Ui().GetLabel_Item2Object()));
 }
 
 TEST_F(HeroSearchTest, ShowSearchPreselectsTheFirstStackOfTheFood) {
@@ -401,6 +423,37 @@ TEST_F(HeroSearchTest, TheExplorationStartRefusesWithTheMapsNameOrFlies) {
             EXPECT_EQ(Sent<Msg_C_S_ReqFlyToMap>().size(), 1u);
         }
     }
+}
+
+TEST_F(HeroSearchTest, TheScreensButtonsCloseSwitchAndHelp) {
+    battletest::RecordingScreen list(eUI_WorldExportMap), world(eUI_WorldMap), formation(eUI_HeroBattle);
+    logic->registry[eUI_WorldExportMap] = &list;
+    logic->registry[eUI_WorldMap] = &world;
+    Logic* battleScreen = logic->registry[eUI_HeroBattle];
+    logic->registry[eUI_HeroBattle] = &formation;
+    AddBagItem(kFood, 501);
+    OpenSearch({501, 0, 0, 0, 0});
+    Click(Ui().GetButton_ChangPosObject());
+    EXPECT_FALSE(screen.IsShow());
+    EXPECT_EQ(formation.log, Log{"show"});
+    EXPECT_EQ(HeroBattleData::GetInstance().CurOpenType(), eType_FromSearch);
+
+    OpenSearch({501, 0, 0, 0, 0});
+    Click(Ui().GetButton_MapObject());
+    EXPECT_FALSE(screen.IsShow());
+    EXPECT_EQ(world.log, Log{"show"});
+
+    OpenSearch({501, 0, 0, 0, 0});
+    Click(Ui().GetButton_CloseObject());
+    EXPECT_FALSE(screen.IsShow());
+    EXPECT_TRUE(list.log.empty()) << "search mode closes to where it was";
+    EXPECT_EQ(Data().GetSearchItem(), (std::vector<std::int64_t>{0, 0, 0, 0, 0}));
+
+    Data().ShowExporeMapID(kExploreMap);
+    Click(Ui().GetButton_CloseObject());
+    EXPECT_EQ(list.log, Log{"show"}) << "explore mode goes back to the exploration list";
+    for (eAllUIs n : {eUI_WorldExportMap, eUI_WorldMap}) logic->registry.erase(n);
+    logic->registry[eUI_HeroBattle] = battleScreen;
 }
 
 // ---- the formation

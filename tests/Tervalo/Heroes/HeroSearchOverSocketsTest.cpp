@@ -15,48 +15,27 @@
 #include <cstdlib>
 
 #include "Stage/ui/PushButton.h"
-#include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/GameFlow/GameWorldMapScreenHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Account/LoginScreensDouble.h"
 #include "tests/Tervalo/Heroes/HeroSearchTestSupport.h"
-#include "tests/Tervalo/Network/OverSocketsSupport.h"
+#include "tests/Tervalo/Heroes/HeroOverSocketsSupport.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-class HeroSearchOverSocketsTest : public searchtest::SearchFixture {
+class HeroSearchOverSocketsTest : public heropeertest::BesidePeer<searchtest::SearchFixture> {
 protected:
     void SetUp() override {
-        port = std::getenv("TERVALO_GAMEPEER_PORT");
-        if (port == nullptr) GTEST_SKIP() << "runs beside gamepeer: ctest -R hero_search_over_sockets";
-        SearchFixture::SetUp();
-        peertest::WireToGamePeer(port, GameMain::eGame);
-        MsgMgr::SetMillisecondClock([this] { return now; });
+        BesidePeer::SetUp();
+        if (port == nullptr) return;
         HeroSearchNet::Install();
-        logic->registry[eUI_SelectServer] = &select;
         AddBagItem(searchtest::kFood, 7000000501);
         role->SetEventEquipBoxList({9});
     }
-    void TearDown() override {
-        if (port == nullptr) return;
-        NetworkUtility::Close(0);
-        logic->registry.erase(eUI_SelectServer);
-        logintest::ResetLoginNetwork();
-        SearchFixture::TearDown();
-    }
-    // Frames of 20 ms: the network, then the screen.
-    template <class Condition>
-    bool RunUntil(Condition condition, std::chrono::milliseconds timeout = 10s) {
-        return peertest::RunFrames(fx, now, condition, timeout);
-    }
-
-    const char* port = nullptr;
-    std::int64_t now = 1'000'000;
-    SelectServerLogic select;
 };
 
 TEST_F(HeroSearchOverSocketsTest, TheBaitGoesOutAndTheEventBringsTheFlight) {

@@ -37,6 +37,7 @@
 #include "Tervalo/UI/UICommonCell.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/World/WorldMapScreenRules.h"
+#include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CEventFoodPair.h"
 #include "TervaloUtil/Tables/CEventFoodTable.h"
 #include "TervaloUtil/Tables/CEventJiuPair.h"
@@ -260,7 +261,7 @@ void HeroSearchLogic::RefreshPreview() {
     const auto quality = qualities && nQuality >= 1 ? qualities->GetEventQualityPair(nQuality) : nullptr;
     if (quality) {
         SetLine(ui->GetLabel_RandEventObject(),
-                stage::Format(Text(eEnumType_EventQualityInfo), quality->m_strEventRateDesc), true);
+                TableText::Format(eEnumType_EventQualityInfo, Text(eEnumType_EventQualityInfo), quality->m_strEventRateDesc), true);
     } else {
         SetLine(ui->GetLabel_RandEventObject(), Text(eEnumType_JiuDescWarm), false);
     }

@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "Stage/runtime/NumberText.h"
-#include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/GameItemMgr.h"
@@ -35,6 +34,7 @@
 #include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
 
 using worldnet::LockRelease;
@@ -225,11 +225,9 @@ bool HeroSearchNet::ProcessMsg(Msg_S_C_Ack_NpcGiveItem& msg) {
         if (row && row->m_nLeaveTaskID > 0) HeroSearchHostSlot::Get().ShowLeaveTask(row->m_nLeaveTaskID);
         RemoveEventNpc(*npc);
         if (row && msg.nAddFriend > 0) {
-            std::string tip;
-            if (stage::TryFormat(tip, LogicCommon::TableString(eEnumType_AddFriend), row->strName(),
-                                 stage::IntegerToString(msg.nAddFriend)) &&
-                !tip.empty())
-                LogicCommon::Host().ShowTips(tip);
+            const std::string tip = TableText::Format(eEnumType_AddFriend, LogicCommon::TableString(eEnumType_AddFriend),
+                                                      row->strName(), stage::IntegerToString(msg.nAddFriend));
+            if (!tip.empty()) LogicCommon::Host().ShowTips(tip);
         }
     }
     if (msg.nDropID > 0 && !msg.bRandDrop) ShowTip(eEnumType_HaveHeroToRewardIten);

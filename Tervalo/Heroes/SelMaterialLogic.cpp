@@ -22,6 +22,7 @@
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "Tervalo/UI/UIMessageManager.h"
+#include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CEventPair.h"
 #include "TervaloUtil/Tables/CEventTable.h"
 #include "TervaloUtil/Tables/CHeroPair.h"
@@ -138,7 +139,7 @@ void SelMaterialLogic::RefreshSelMatInfo() {
     if (eSlot == eSearchSel_NpcGive) {
         SetText(ui->GetLabel_SelTipsObject(), LogicCommon::TableString(eEnumType_AddFriendItem));
     } else {
-        SetText(ui->GetLabel_SelTipsObject(), stage::Format(LogicCommon::TableString(eEnumType_SelMaterilTips), strType));
+        SetText(ui->GetLabel_SelTipsObject(), TableText::Format(eEnumType_SelMaterilTips, LogicCommon::TableString(eEnumType_SelMaterilTips), strType));
     }
 }
 

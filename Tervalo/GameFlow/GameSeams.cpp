@@ -66,6 +66,7 @@
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/Heroes/HeroBattleHost.h"
+#include "Tervalo/Heroes/HeroSearchHost.h"
 #include "Tervalo/Items/ItemInfoNetHost.h"
 #include "Tervalo/World/MainProbeLogicHost.h"
 #include "Tervalo/World/WorldMapScreenHost.h"
@@ -178,15 +179,15 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
                                    "feature screens of the main town HUD");
-    AddHostSeam<WorldMapScreenHost>(r, "WorldMapScreenHost", "the help window");
-    r.AddWaiting("WorldMapScreenHost.ShowSearch/ShowExporeMapID/ShowItemDetail",
-                 "the hero search screen and the item tips");
+    AddHostSeam<WorldMapScreenHost>(r, "WorldMapScreenHost", "the help window and the hero search screen");
+    r.AddWaiting("WorldMapScreenHost.ShowItemDetail", "the item tips");
     AddHostSeam<PetScreensHost>(r, "PetScreensHost", "the pet screen and the pet map");
     AddHostSeam<MainProbeLogicHost>(r, "MainProbeLogicHost",
                                     "the battle result screen, the map plots, the formation screen, the hero photo "
                                     "and the settings screen's advert flow");
     AddHostSeam<TournHost>(r, "TournHost", "the tournament screen and the battle set-up");
     AddHostSeam<TournHeroPosHost>(r, "TournHeroPosHost", "the roster and its hero cells");
+    AddHostSeam<HeroSearchHost>(r, "HeroSearchHost", "the NPC dialogue and ask screens and the item tips");
     AddHostSeam<HeroBattleHost>(r, "HeroBattleHost",
                                 "the hero screens' state, the battle screen and its item cells, the speedy fight, "
                                 "the escort carts and the quest manager");

@@ -77,6 +77,7 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
 #include "Tervalo/Heroes/HeroBattleNet.h"
+#include "Tervalo/Heroes/HeroSearchNet.h"
 #include "Tervalo/Items/ItemInfoNet.h"
 #include "Tervalo/GameFlow/GameTournHeroPosHost.h"
 #include "TervaloUtil/Common/TableCommon.h"
@@ -138,6 +139,7 @@ void GameServices::Install() {
     RankNet::Install();
     TournNet::InstallReplies();
     HeroBattleNet::Install();
+    HeroSearchNet::Install();
     ItemInfoNet::Install();
     TournHeroPosHostSlot::Set(std::make_shared<GameTournHeroPosHost>());
     WineHouseNet::InstallReplies();

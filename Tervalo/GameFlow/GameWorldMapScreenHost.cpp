@@ -1,6 +1,13 @@
 #include "Tervalo/GameFlow/GameWorldMapScreenHost.h"
 
+#include "Tervalo/Heroes/HeroSearchData.h"
 #include "Tervalo/Settings/HelpLogic.h"
+
+void GameWorldMapScreenHost::ShowSearch(std::int32_t nFoodID) { HeroSearchData::GetInstance().ShowSearch(nFoodID); }
+
+void GameWorldMapScreenHost::ShowExporeMapID(std::int32_t nMapID) {
+    HeroSearchData::GetInstance().ShowExporeMapID(nMapID);
+}
 
 void GameWorldMapScreenHost::ShowHelp(const std::string& strTitle, const std::string& strText) {
     if (HelpLogic* help = HelpLogic::GetInstance()) help->ShowHelp(strTitle, strText);

@@ -1,11 +1,13 @@
 #pragma once
 // The game's answers to what the world map screens ask of later screens:
-// the help window is HelpLogic's. The hero search screen and the item tips
-// keep the base's answers until their parts land.
+// the help window is HelpLogic's, the hero search screen HeroSearchData's.
+// The item tips keep the base's answer until their part lands.
 
 #include "Tervalo/World/WorldMapScreenHost.h"
 
 class GameWorldMapScreenHost : public WorldMapScreenHost {
 public:
+    void ShowSearch(std::int32_t nFoodID) override;
+    void ShowExporeMapID(std::int32_t nMapID) override;
     void ShowHelp(const std::string& strTitle, const std::string& strText) override;
 };

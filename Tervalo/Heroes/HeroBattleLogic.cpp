@@ -142,15 +142,17 @@ void HeroBattleLogic::Clear() {
     HideSelHeroPos();
 }
 
-void HeroBattleLogic::SynHeroPos() {
-    m_vBattleHero.fill(nullptr);
+void HeroBattleLogic::SynHeroPos() { ReadFormation(m_vBattleHero); }
+
+void HeroBattleLogic::ReadFormation(std::array<std::shared_ptr<CHero>, kPositions>& formation) {
+    formation.fill(nullptr);
     for (const std::int32_t state : {eHS_Fight, eHS_Dead}) {
         const GameHeroMgr::HeroList* list = Roster().GetHeroListByState(state);
         if (list == nullptr) continue;
         for (const GameHeroMgr::HeroPtr& hero : *list) {
             if (!hero) continue;
             if (IsPos(hero->PosIndex())) {
-                m_vBattleHero[Index(hero->PosIndex())] = hero;
+                formation[Index(hero->PosIndex())] = hero;
             } else {
                 hero->PosIndex(0);
             }

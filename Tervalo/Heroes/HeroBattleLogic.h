@@ -59,6 +59,10 @@ public:
     void Refresh(bool bSort, bool bReset);
     void Clear();
     void SynHeroPos();
+    // The formation by position from the roster's fighting and dead heroes
+    // (a later hero on a taken position wins); a hero of these states
+    // standing on no position 1 to 9 gets position 0.
+    static void ReadFormation(std::array<std::shared_ptr<CHero>, kPositions>& formation);
     void UpdateHeroData(bool bSort);
     void ResetShowHeroInfo(const HeroList& list);
     void UpdateHeroPos();

@@ -12,6 +12,7 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroBattleHost.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
+#include "Tervalo/Heroes/ResultTips.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/MSG_S_C_AckSetRestoreItemInBattle.h"
@@ -35,13 +36,10 @@ using worldnet::LockedRequest;
 
 namespace {
 
-struct ResultTip {
-    std::int32_t nResult;
-    std::int32_t nText;
-};
+using resulttips::ResultTip;
 
 constexpr std::int32_t eEnumType_DataError_ReLogin = 282;
-constexpr std::int32_t kNoTip = 0;
+constexpr std::int32_t kNoTip = resulttips::kNoTip;
 
 constexpr std::array<ResultTip, 5> kSetHeroFightTips{{
     {5, 265},   // eEnumType_ExpNoCanOperation
@@ -65,9 +63,7 @@ constexpr std::array<ResultTip, 2> kSetRestoreItemTips{{
 
 template <std::size_t N>
 std::int32_t Lookup(const std::array<ResultTip, N>& table, std::int32_t nResult) {
-    if (nResult == 0) return kNoTip;
-    const auto it = std::find_if(table.begin(), table.end(), [nResult](const ResultTip& r) { return r.nResult == nResult; });
-    return it != table.end() ? it->nText : eEnumType_DataError_ReLogin;
+    return resulttips::Lookup(table, nResult, eEnumType_DataError_ReLogin);
 }
 
 std::unique_ptr<HeroBattleNet>& Holder() {
@@ -94,11 +90,7 @@ std::int32_t HeroBattleNet::SetHeroFightTip(std::int32_t nResult) { return Looku
 std::int32_t HeroBattleNet::EnterEctypeMapTip(std::int32_t nResult) { return Lookup(kEnterEctypeMapTips, nResult); }
 std::int32_t HeroBattleNet::SetRestoreItemTip(std::int32_t nResult) { return Lookup(kSetRestoreItemTips, nResult); }
 
-void HeroBattleNet::ShowTip(std::int32_t nText) {
-    if (nText == kNoTip) return;
-    const std::string text = LogicCommon::TableString(nText);
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
-}
+void HeroBattleNet::ShowTip(std::int32_t nText) { resulttips::Show(nText); }
 
 void HeroBattleNet::ReqSetHeroFightAndPosIndex(std::int64_t lOnlyID, std::int32_t nIndex, bool bCancle) {
     auto msg = LockedRequest<Msg_C_S_ReqSetHeroFightAndPos>();

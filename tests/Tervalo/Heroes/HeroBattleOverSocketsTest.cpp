@@ -16,7 +16,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <string>
-#include <thread>
 
 #include "Stage/ui/PushButton.h"
 #include "Tervalo/Account/SelectServerLogic.h"
@@ -25,7 +24,7 @@
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Account/LoginScreensDouble.h"
 #include "tests/Tervalo/Heroes/HeroBattleTestSupport.h"
-#include "tests/Tervalo/Network/OverSocketsSupport.h"
+#include "tests/Tervalo/Heroes/HeroOverSocketsSupport.h"
 
 namespace {
 
@@ -36,16 +35,12 @@ constexpr std::int64_t kIdle = 7000000002;
 constexpr std::int32_t kElixir = 5;
 constexpr std::int32_t kSelectedMap = 7;
 
-class HeroBattleOverSocketsTest : public battletest::BattleFixture {
+class HeroBattleOverSocketsTest : public heropeertest::BesidePeer<battletest::BattleFixture> {
 protected:
     void SetUp() override {
-        port = std::getenv("TERVALO_GAMEPEER_PORT");
-        if (port == nullptr) GTEST_SKIP() << "runs beside gamepeer: ctest -R hero_battle_over_sockets";
-        BattleFixture::SetUp();
-        peertest::WireToGamePeer(port, GameMain::eGame);
-        MsgMgr::SetMillisecondClock([this] { return now; });
+        BesidePeer::SetUp();
+        if (port == nullptr) return;
         HeroBattleNet::Install();
-        logic->registry[eUI_SelectServer] = &select;
         hudRoot = screendoc::LoadScreen("GameMain");
         ASSERT_NE(hudRoot, nullptr);
         hud.InitLogic("GameMain");
@@ -57,30 +52,10 @@ protected:
         BigMapData::GetInstance().CurSelWorldMapID(kSelectedMap);
     }
     void TearDown() override {
-        if (port == nullptr) return;
-        NetworkUtility::Close(0);
-        logic->registry.erase(eUI_GameMain);
-        logintest::ResetLoginNetwork();
-        BattleFixture::TearDown();
-    }
-    // Frames of 20 ms: the network, then the screen.
-    template <class Condition>
-    bool RunUntil(Condition condition, std::chrono::milliseconds timeout = 10s) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < deadline) {
-            now += 20;
-            MsgMgr::GetInstance().SingletonBeforeUpdate(0.0f, 0.02f);
-            NetworkUtility::RecvMessage(0);
-            fx.Step();
-            if (condition()) return true;
-            std::this_thread::sleep_for(2ms);
-        }
-        return false;
+        if (port != nullptr) logic->registry.erase(eUI_GameMain);
+        BesidePeer::TearDown();
     }
 
-    const char* port = nullptr;
-    std::int64_t now = 1'000'000;
-    SelectServerLogic select;
     stage::SceneNode* hudRoot = nullptr;
     GameMainLogic hud;
 };

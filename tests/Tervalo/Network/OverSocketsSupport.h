@@ -8,8 +8,10 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "Stage/net/StreamTransport.h"
+#include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/Account/ServerListXML.h"
 #include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -45,6 +47,23 @@ inline void WireToGamePeer(const std::string& port, GameMain::eGameState state) 
         "<ServerList><server area=\"1\" id=\"1\" name=\"file\" ip=\"127.0.0.1\" port=\"" + port +
         "\" Backip=\"127.0.0.1\" Backport=\"" + port + "\" ip1=\"\" port1=\"0\" ver=\"0\" new=\"0\" defsel=\"1\"/>"
         "</ServerList>"));
+}
+
+// Frames of 20 ms until the condition holds (true) or the time runs out:
+// the message clock `now` and the network, then the world's frame.
+template <class Condition>
+bool RunFrames(stage::WorldFixture& fx, std::int64_t& now, Condition condition,
+               std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        now += 20;
+        MsgMgr::GetInstance().SingletonBeforeUpdate(0.0f, 0.02f);
+        NetworkUtility::RecvMessage(0);
+        fx.Step();
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
 }
 
 }  // namespace peertest

@@ -1,0 +1,267 @@
+#include "Tervalo/Heroes/HeroSearchNet.h"
+
+#include <algorithm>
+#include <array>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "Stage/runtime/NumberText.h"
+#include "Tervalo/Creatures/CItem.h"
+#include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Creatures/GameItemMgr.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/HeroSearchData.h"
+#include "Tervalo/Heroes/HeroSearchHost.h"
+#include "Tervalo/Heroes/HeroSearchLogic.h"
+#include "Tervalo/Heroes/ResultTips.h"
+#include "Tervalo/Heroes/SelMaterialLogic.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Messages/Msg_C_S_ReqDuBoSpeEvent.h"
+#include "Tervalo/Messages/Msg_C_S_ReqHeroSearch.h"
+#include "Tervalo/Messages/Msg_C_S_ReqNpcGiveItem.h"
+#include "Tervalo/Messages/Msg_C_S_ReqNpcGiveMoney.h"
+#include "Tervalo/Messages/Msg_C_S_ReqRandEventHero.h"
+#include "Tervalo/Messages/Msg_C_S_ReqStartDuBo.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_DuBoSpeEvent.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_HeroSearch.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_NpcGiveItem.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_RandEventHero.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_StartDuBo.h"
+#include "Tervalo/Messages/Routes/HeroSearchNetRoutes.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LockedRequest.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "TervaloUtil/TableCore/TableText.h"
+#include "TervaloUtil/Tables/CNpcTable.h"
+
+using worldnet::LockRelease;
+using worldnet::LockedRequest;
+
+namespace {
+
+using resulttips::ResultTip;
+
+constexpr std::array<ResultTip, 1> kHeroSearchTips{{{17, HeroSearchNet::eEnumType_NeedTP}}};
+
+constexpr std::array<ResultTip, 6> kNpcGiveItemTips{{
+    {1, HeroSearchNet::eEnumType_NoItem},
+    {4, HeroSearchNet::eEnumType_NoMaterial},
+    {8, HeroSearchNet::eEnumType_NeedGetHeroByFriend},
+    {14, HeroSearchNet::eEnumType_NoMoneyOrSilver},
+    {15, HeroSearchNet::eEnumType_notsliver},
+    {22, HeroSearchNet::eEnumType_NoneNeed},
+}};
+
+constexpr std::array<ResultTip, 2> kRandEventHeroTips{{
+    {4, HeroSearchNet::eEnumType_NoFriend},
+    {8, HeroSearchNet::eEnumType_RandEventHero},
+}};
+
+// Results without a text of their own show nothing.
+template <std::size_t N>
+std::int32_t Lookup(const std::array<ResultTip, N>& table, std::int32_t nResult) {
+    return resulttips::Lookup(table, nResult, resulttips::kNoTip);
+}
+
+std::unique_ptr<HeroSearchNet>& Holder() {
+    static std::unique_ptr<HeroSearchNet> holder;
+    return holder;
+}
+
+std::shared_ptr<CMainRole> Role() { return GameMain::MainPlayer(); }
+
+// The NPC the last event request was made at, while it is still in the
+// world on a map point.
+std::shared_ptr<CNpc> EventNpc() {
+    const std::uint64_t id = HeroSearchData::GetInstance().CurNpcOnlyID();
+    if (id == 0) return nullptr;
+    auto npc = std::dynamic_pointer_cast<CNpc>(GameMain::GetInstance().FindBiology(id));
+    return npc && npc->PointIndex() >= 1 ? npc : nullptr;
+}
+
+std::shared_ptr<const CNpcPair> NpcRow(const CNpc& npc) {
+    if (npc.GetNpcPair()) return npc.GetNpcPair();
+    const auto& table = CNpcTable::Instance();
+    return table ? table->GetNpcPair(npc.NpcID()) : nullptr;
+}
+
+// Takes the NPC off its map point and tells the server so.
+void RemoveEventNpc(const CNpc& npc) {
+    HeroSearchData& data = HeroSearchData::GetInstance();
+    const std::int64_t id = static_cast<std::int64_t>(data.CurNpcOnlyID());
+    const std::int32_t point = npc.PointIndex();
+    data.CurNpcOnlyID(0);
+    LogicCommonNet::ReqDelElement(id, point, false, true);
+}
+
+void HideSelMaterial() {
+    if (SelMaterialLogic* picker = SelMaterialLogic::GetInstance()) picker->SetVisible(false);
+}
+
+}  // namespace
+
+HeroSearchNet& HeroSearchNet::Instance() {
+    auto& holder = Holder();
+    if (!holder) holder = std::make_unique<HeroSearchNet>();
+    return *holder;
+}
+
+void HeroSearchNet::ResetInstance() {
+    HeroSearchNetRoutes::Unregister(JasonMsgRouter::Instance().Handlers());
+    Holder().reset();
+}
+
+void HeroSearchNet::Install() { HeroSearchNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), Instance()); }
+
+std::int32_t HeroSearchNet::HeroSearchTip(std::int32_t nResult) { return Lookup(kHeroSearchTips, nResult); }
+std::int32_t HeroSearchNet::NpcGiveItemTip(std::int32_t nResult) { return Lookup(kNpcGiveItemTips, nResult); }
+std::int32_t HeroSearchNet::RandEventHeroTip(std::int32_t nResult) { return Lookup(kRandEventHeroTips, nResult); }
+
+void HeroSearchNet::ShowTip(std::int32_t nText) { resulttips::Show(nText); }
+
+// ---- requests
+
+bool HeroSearchNet::ReqHeroSearch(const std::vector<std::int64_t>& lstSearchItem) {
+    auto msg = LockedRequest<Msg_C_S_ReqHeroSearch>();
+    if (!msg) return false;
+    msg->lstSearchItemID.assign(lstSearchItem.begin(),
+                                lstSearchItem.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(
+                                                            lstSearchItem.size(), HeroSearchData::kSlots)));
+    worldnet::Send(std::move(msg));
+    return true;
+}
+
+void HeroSearchNet::ReqNpcGiveItem(std::int32_t nEventID, std::int64_t lOnlyID) {
+    auto msg = worldnet::NewRequest<Msg_C_S_ReqNpcGiveItem>();
+    if (!msg) return;
+    msg->nEventID = nEventID;
+    msg->lOnlyID = lOnlyID;
+    worldnet::Send(std::move(msg));
+}
+
+void HeroSearchNet::ReqRandEventHero(std::int32_t nEventID) {
+    auto msg = worldnet::NewRequest<Msg_C_S_ReqRandEventHero>();
+    if (!msg) return;
+    msg->nEventID = nEventID;
+    worldnet::Send(std::move(msg));
+}
+
+void HeroSearchNet::ReqDuBoSpeEvent(std::int32_t nSpeEventID, std::int32_t nNpcID, bool bClose) {
+    auto msg = worldnet::NewRequest<Msg_C_S_ReqDuBoSpeEvent>();
+    if (!msg) return;
+    msg->nSpeEventID = nSpeEventID;
+    msg->nNpcID = nNpcID;
+    msg->bClose = bClose;
+    worldnet::Send(std::move(msg));
+}
+
+void HeroSearchNet::ReqStartDuBo(std::int32_t nSpeEventID, std::int32_t nNpcID, bool bBig) {
+    HeroSearchHostSlot::Get().ClearFinishDuBo();
+    auto msg = worldnet::NewRequest<Msg_C_S_ReqStartDuBo>();
+    if (!msg) return;
+    msg->nSpeEventID = nSpeEventID;
+    msg->nNpcID = nNpcID;
+    msg->bBig = bBig;
+    worldnet::Send(std::move(msg));
+}
+
+void HeroSearchNet::ReqNpcGiveMoney(std::int32_t nEventID, std::int32_t nNpcID, std::int32_t nNpcOpeID) {
+    auto msg = worldnet::NewRequest<Msg_C_S_ReqNpcGiveMoney>();
+    if (!msg) return;
+    msg->nEventID = nEventID;
+    msg->nNpcID = nNpcID;
+    msg->nNpcOpeID = nNpcOpeID;
+    worldnet::Send(std::move(msg));
+}
+
+// ---- replies
+
+bool HeroSearchNet::ProcessMsg(Msg_S_C_Ack_HeroSearch& msg) {
+    LockRelease release;
+    if (msg.nResult != 0) {
+        ShowTip(HeroSearchTip(msg.nResult));
+        return true;
+    }
+    if (const std::shared_ptr<CMainRole> role = Role()) {
+        role->SetEventID(msg.nEventID);
+        role->SetEventMapID(msg.nEventMapID);
+        for (std::size_t i = 0; i < msg.lstSpeEventID.size(); ++i)
+            role->SetSpeEventID(static_cast<std::int32_t>(i), msg.lstSpeEventID[i]);
+        std::vector<std::int32_t> boxes;
+        for (const std::int32_t id : msg.lstEventEquipBox) {
+            if (id > 0) boxes.push_back(id);
+        }
+        // The boxes of the previous event that this one does not keep leave the ground.
+        const std::vector<std::int32_t> previous = role->GetEventEquipBoxList();
+        for (const std::int32_t id : previous) {
+            if (std::find(msg.lstEventEquipBox.begin(), msg.lstEventEquipBox.end(), id) != msg.lstEventEquipBox.end())
+                continue;
+            const auto uId = static_cast<std::uint64_t>(static_cast<std::int64_t>(id));
+            if (std::dynamic_pointer_cast<CItem>(GameMain::GetInstance().FindBiology(uId)))
+                GameItemMgr::GetInstance().RemoveItem(uId);
+        }
+        role->SetEventEquipBoxList(boxes);
+        LogicCommonNet::ReqFlyToMap(msg.nEventMapID, true);
+    }
+    if (HeroSearchLogic* screen = HeroSearchLogic::GetInstance()) screen->SetVisible(false);
+    HeroSearchData::GetInstance().ClearSearchItem();
+    return true;
+}
+
+bool HeroSearchNet::ProcessMsg(Msg_S_C_Ack_NpcGiveItem& msg) {
+    if (msg.nResult != 0) {
+        ShowTip(NpcGiveItemTip(msg.nResult));
+        return true;
+    }
+    if (const std::shared_ptr<CMainRole> role = Role()) {
+        role->SetEventID(0);
+        if (msg.nHeroID > 0) role->SetFriend(msg.nHeroID, msg.nHeroFriend);
+    }
+    if (const std::shared_ptr<CNpc> npc = EventNpc()) {
+        const auto row = NpcRow(*npc);
+        if (row && row->m_nLeaveTaskID > 0) HeroSearchHostSlot::Get().ShowLeaveTask(row->m_nLeaveTaskID);
+        RemoveEventNpc(*npc);
+        if (row && msg.nAddFriend > 0) {
+            const std::string tip = TableText::Format(eEnumType_AddFriend, LogicCommon::TableString(eEnumType_AddFriend),
+                                                      row->strName(), stage::IntegerToString(msg.nAddFriend));
+            if (!tip.empty()) LogicCommon::Host().ShowTips(tip);
+        }
+    }
+    if (msg.nDropID > 0 && !msg.bRandDrop) ShowTip(eEnumType_HaveHeroToRewardIten);
+    HideSelMaterial();
+    return true;
+}
+
+bool HeroSearchNet::ProcessMsg(Msg_S_C_Ack_RandEventHero& msg) {
+    if (msg.nResult != 0) {
+        ShowTip(RandEventHeroTip(msg.nResult));
+        return true;
+    }
+    if (const std::shared_ptr<CMainRole> role = Role()) {
+        role->SetEventID(0);
+        role->SetFriend(msg.nHeroID, msg.nHeroFriend);
+    }
+    if (const std::shared_ptr<CNpc> npc = EventNpc()) {
+        const auto row = NpcRow(*npc);
+        if (row && row->m_nZhaoMuLeaveTaskID > 0) {
+            HeroSearchHostSlot::Get().SetCurNpc(row->m_nID);
+            HeroSearchHostSlot::Get().ShowLeaveTask(row->m_nZhaoMuLeaveTaskID);
+        }
+        RemoveEventNpc(*npc);
+    }
+    return true;
+}
+
+bool HeroSearchNet::ProcessMsg(Msg_S_C_Ack_DuBoSpeEvent& msg) {
+    if (msg.nResult != 0) return true;
+    if (const std::shared_ptr<CMainRole> role = Role()) role->SetSpeEventIDByID(msg.nSpeEventID, 0);
+    return true;
+}
+
+bool HeroSearchNet::ProcessMsg(Msg_S_C_Ack_StartDuBo& msg) {
+    if (msg.nResult == 0) HeroSearchHostSlot::Get().SetFinishDuBo(msg.bSucc, msg.bBig);
+    return true;
+}

@@ -9,6 +9,7 @@
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameQuestHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -174,6 +175,23 @@ TEST_F(HeroGrowthTest, LevelUpTipsWaitForTheWorldHudAndShowOnce) {
     EXPECT_EQ(TipsSince(before).size(), 3u);
     EXPECT_TRUE(Roster().LevelUpWaitTips().empty());
     EXPECT_EQ(main->GetLevel(), 10);
+}
+
+TEST_F(HeroGrowthTest, QuestExperienceGoesToEveryFormationHero) {
+    tablefixture::Install<CGeniusProTable, CGeniusProTableFixture>({{{"m_nID", "1"}, {"m_fSectPointPer", "0.3"}}});
+    const GameHeroMgr::HeroPtr main = Main(20);
+    const GameHeroMgr::HeroPtr fighting = Add(2, 1);
+    const GameHeroMgr::HeroPtr idle = Add(3, 1, eHS_Normal);
+    auto slot = std::make_shared<CGeniusInfo>();
+    slot->nGeniusID = 1;
+    main->GetHeroInfo().m_lstGeniusID.push_back(slot);
+    GameQuestHost quests;
+    quests.AddExp_Quest(15);
+    EXPECT_EQ(fighting->GetLevel(), 2);
+    EXPECT_EQ(fighting->GetExp(), 5);
+    EXPECT_EQ(idle->GetLevel(), 1);
+    EXPECT_EQ(idle->GetExp(), 0);
+    EXPECT_FLOAT_EQ(quests.MainHeroGeniusPointsPer(), 0.3f);
 }
 
 TEST_F(HeroGrowthTest, StarExperienceRaisesStarsAndDropsTheSurplusAtTheTop) {

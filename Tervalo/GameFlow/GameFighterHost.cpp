@@ -4,6 +4,7 @@
 
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
@@ -37,4 +38,10 @@ std::optional<FighterHost::CustomSkill> GameFighterHost::GetCustomSkill(std::int
 
 std::vector<std::int32_t> GameFighterHost::GetStartFightStateID(std::uint64_t uId) {
     return ServerFightMgrEx::Instance().GetStartFightStateID(uId).value_or(std::vector<std::int32_t>{});
+}
+
+std::vector<std::pair<std::int32_t, std::int32_t>> GameFighterHost::GetLiveSkillAddPro(CHero& hero) {
+    std::vector<std::pair<std::int32_t, std::int32_t>> out;
+    for (const auto& [attr, value] : hero.GetLiveSkillAddPro()) out.emplace_back(attr, value);
+    return out;
 }

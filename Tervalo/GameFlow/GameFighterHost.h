@@ -6,8 +6,7 @@
 //
 // Left to the base until their parts land: the verification's item and
 // status damage (FightVerifyMgr), the normal-attack check (the hub answers
-// false for every skill, as the base does), the battle screen's hero and
-// the life-skill bonuses, and the server and arena fights' start statuses
+// false for every skill, as the base does), the battle screen's hero, and the server and arena fights' start statuses
 // and rival names.
 
 #include "Tervalo/Creatures/FighterHost.h"
@@ -36,4 +35,6 @@ public:
     SpeWeaponBonus UpdateSpeWeaponAddDam(std::int64_t skillId) override;
     std::optional<stage::OrderedMap<int, float>> GetSkillYaZhi(CHero& hero) override;
     std::vector<std::pair<std::int32_t, std::int32_t>> GetHeroEquipResInfo(CHero& hero) override;
+    // CHero.GetLiveSkillAddPro in its map order.
+    std::vector<std::pair<std::int32_t, std::int32_t>> GetLiveSkillAddPro(CHero& hero) override;
 };

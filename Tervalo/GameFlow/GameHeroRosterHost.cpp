@@ -2,6 +2,9 @@
 
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 
 std::int32_t GameHeroRosterHost::GetLiveSkillLevel(std::int32_t eType) {
@@ -15,3 +18,13 @@ std::int32_t GameHeroRosterHost::GetHungryBuff() {
 }
 
 std::int32_t GameHeroRosterHost::GetFightServerVer() { return ServerFightMgrEx::Instance().GetFightServerVer(); }
+
+void GameHeroRosterHost::CheckLevelQuest(std::int32_t nLevel) {
+    GameQuestMgr::GetInstance().CheckQuest(eRequirement_Type::eType_Level, 0, nLevel, true, false, 0);
+}
+
+bool GameHeroRosterHost::IsWorldHudShown() {
+    MainProbeLogic* probe = MainProbeLogic::GetInstance();
+    GameMainLogic* town = GameMainLogic::GetInstance();
+    return (probe != nullptr && probe->IsShow()) || (town != nullptr && town->IsShow());
+}

@@ -1,8 +1,10 @@
 #pragma once
 // The game's answers to the hero recompute: the life-skill levels and the
 // hunger buff are the main role's, the fight server's version the verified
-// fight manager's. The battle's lost-fight handling keeps the base's answer
-// until the battle result lands.
+// fight manager's. The level quests are the quest manager's, the world HUDs the
+// exploration and town screens'. The battle's lost-fight handling, the
+// hero screens' state and effects and the hero requests keep the base's
+// answers until their parts land.
 
 #include "Tervalo/Heroes/HeroRosterHost.h"
 
@@ -14,4 +16,8 @@ public:
     std::int32_t GetHungryBuff() override;
     // ServerFightMgrEx.GetFightServerVer (entry 1110's settings text).
     std::int32_t GetFightServerVer() override;
+    // GameQuestMgr.CheckQuest of the level requirement.
+    void CheckLevelQuest(std::int32_t nLevel) override;
+    // The exploration HUD or the main town HUD is shown.
+    bool IsWorldHudShown() override;
 };

@@ -7,6 +7,7 @@
 #include "MapGenerator/TileMeshData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
@@ -44,6 +45,8 @@ std::int32_t GameLogicCommonHost::GetBagCount() {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     return role ? role->GetBagCount() : 0;
 }
+
+std::int32_t GameLogicCommonHost::GetGeniusBagCount() { return GameHeroMgr::Instance().GetGeniusBagCount(); }
 
 std::int32_t GameLogicCommonHost::GetSuitItemCount() {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();

@@ -4,7 +4,8 @@
 // scene manager's generator and the map entering; the custom skills' names
 // and levels are the custom-skill manager's, the secrets the main role's,
 // a skill level's tier the hero skill's rule, the task counters and quest
-// states the quest managers'. The roster and the time stamps keep the base's
+// states the quest managers'. The roster's genius bag cells are the main hero's; the rest of the
+// roster and the time stamps keep the base's
 // answers until their owners are built.
 
 #include "Tervalo/Logic/LogicCommonHost.h"
@@ -16,6 +17,8 @@ public:
     std::int32_t GetMoney() override;
     std::int32_t GetSliver() override;
     std::int32_t GetBagCount() override;
+    // The roster's main hero's genius bag cells.
+    std::int32_t GetGeniusBagCount() override;
     // The suit items of the main role's bag.
     std::int32_t GetSuitItemCount() override;
     bool IsActiveTuJian(std::int32_t nType, std::int32_t nID) override;

@@ -20,6 +20,13 @@ std::int32_t GameQuestHost::MainHeroLevel() {
     return hero ? hero->GetLevel() : 0;
 }
 
+float GameQuestHost::MainHeroGeniusPointsPer() {
+    const std::shared_ptr<CHero> hero = MainHero();
+    return hero ? hero->GetGeniusPointsPer() : 0.0f;
+}
+
+void GameQuestHost::AddExp_Quest(std::int32_t nExp) { GameHeroMgr::Instance().AddExp_Quest(nExp); }
+
 std::int32_t GameQuestHost::MainHeroSects() {
     const std::shared_ptr<CHero> hero = MainHero();
     return hero ? hero->GetSects() : 0;

@@ -138,6 +138,8 @@ void Account(SeamRegistry& r) {
     r.AddWaiting("HeroRosterHost.CurSelSkillType/UpdateHeroEffect/PlaySkillLvUpEffect",
                  "the hero-screen state and the hero detail screen");
     r.AddWaiting("HeroRosterHost.BattleHeroOnlyID", "the battle screen");
+    r.AddWaiting("HeroRosterHost.ReqCoverEnd/LockedGeniuses/PlayGeniusSkillEffect/PlayJingMaiEff",
+                 "the hero-screen state, the hero requests and the hero detail and meridian screens");
     AddHostSeam<ServerControlHost>(r, "ServerControlHost", "the keeper of the server's switches, then the main role");
     AddHostSeam<IPurchase>(r, "IPurchase", "the purchase bridge's login answers");
     AddHostSeam<PurchaseHost>(r, "PurchaseHost", "the purchase bridge's game host");
@@ -236,8 +238,7 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<NpcHost>(r, "NpcHost", "the NPC manager, the quests and the world requests");
     r.AddWaiting("NpcHost.TalkAndTransportCallBacks", "the NPC manager");
     AddHostSeam<QuestHost>(r, "QuestHost", "the roster's main hero and the main role's fight speed for the quests");
-    r.AddWaiting("QuestHost.MainHeroSkillLevel/MainHeroGeniusPointsPer/AddExp_Quest/AddHero",
-                 "the hero skills, geniuses and roster rewards");
+    r.AddWaiting("QuestHost.MainHeroSkillLevel/AddHero", "the hero skills and roster rewards");
     r.AddWaiting("QuestHost.ShowTalk/UpdateNpcQuest/UpdateMapPointNpcShow/GetNpcPos", "the NPC manager");
     r.AddWaiting("QuestHost.CheckGuide/NeedCheck/IsGuiding", "the guide");
     r.AddWaiting("QuestHost.IsNpcScreenShown", "the NPC dialogue and ask screens");
@@ -300,7 +301,6 @@ void FightWaiting(SeamRegistry& r) {
         // AddItemDamage, AddStatusDamage, GetRivalName (GetStartFightStateID is the verified
         // fight's manager's)
         {"FighterHost.FightManagers", "the fight managers"},
-        {"FighterHost.GetLiveSkillAddPro", "the life-skill bonuses"},
         // The server, arena and seeded fights' data, double hits, counters and end checks, the
         // verification's data and chained skills, the fight detail
         {"AttackHost.FightManagers", "the fight managers"},

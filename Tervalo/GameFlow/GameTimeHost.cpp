@@ -3,6 +3,7 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/MapStateSeams.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -54,6 +55,11 @@ void GameTimeHost::TranslateLightMap(int iFrom, int iTo, int transType, int iSec
 int GameTimeHost::GetCurStationID() {
     const auto& station = MapStateSeams::Slots().curStationID;
     return station ? station() : 0;
+}
+
+int GameTimeHost::GetGeniusViewRange() {
+    const GameHeroMgr::HeroPtr main = GameHeroMgr::Instance().GetMainHero();
+    return main ? main->GetGeniusViewRange() : 0;
 }
 
 bool GameTimeHost::IsMainScreenShown() {

@@ -21,7 +21,8 @@ public:
     bool SetHeroLight(float range, float intensity, float time, bool lerp) override;
     bool SetHeroExploreLight(float range, float intensity, float time, bool lerp) override;
     int GetCurStationID() override;
-    int GetGeniusViewRange() override { return 0; }
+    // The roster's main hero's genius view range; 0 without one.
+    int GetGeniusViewRange() override;
     bool IsExploreMap() override { return false; }
     bool IsBuildingMap() override { return false; }
     // The main town HUD.

@@ -23,6 +23,17 @@
 struct AttrAdd;
 class CCharItem;
 class CCustomSkill;
+class CItemPair;
+
+// The values of an arena fighter record that a hero copy takes.
+struct ArenaHeroFields {
+    std::int32_t nHeroID = 0;
+    std::int32_t nQuality = 0;
+    std::int32_t nLevel = 0;
+    std::int32_t nPosition = 0;
+    std::int64_t vSkillID[6] = {};
+    std::int64_t GetSkillID(std::int32_t i) const { return i >= 0 && i < 6 ? vSkillID[i] : 0; }
+};
 
 class CHero : public std::enable_shared_from_this<CHero> {
 public:
@@ -47,17 +58,20 @@ public:
     virtual void SetServerData(const S_Hero& record, bool bUpdate);
     // The hero as the server's record.
     virtual void FillServerRecord(S_Hero& out) const;
-    // The status ids the hero's geniuses add in fights, in slot order; none
-    // until the genius effects are built.
-    virtual std::vector<std::int32_t> GetGeniusStatus() const { return {}; }
+    // The status ids the hero's geniuses add in fights, in slot order: those
+    // of geniuses whose fetters are met, up to the first one whose are not.
+    virtual std::vector<std::int32_t> GetGeniusStatus() const;
     // For each bonus of the suit, in table order, whether it is in force on
-    // the hero; the keeping hero has no active bonus.
-    virtual std::vector<bool> GetSuitActiveList(std::int32_t /*nSuitID*/) const { return {}; }
+    // the hero; empty when the hero wears no piece of it or the row is missing.
+    virtual std::vector<bool> GetSuitActiveList(std::int32_t nSuitID) const;
 
     // A new hero through the installed maker (a plain hero without one).
     static std::unique_ptr<CHero> Make();
     // Null goes back to the plain hero.
     static void SetMaker(Maker maker);
+
+    // The name tips show: the hero row's, or the player's for the main hero.
+    std::string TipName() const;
 
     HeroInfo& GetHeroInfo() { return *m_HeroInfo; }
     const HeroInfo& GetHeroInfo() const { return *m_HeroInfo; }
@@ -128,6 +142,11 @@ public:
     const CPetInfo* GetPetItem() const { return &m_HeroInfo->m_sPet; }
     // The hero carries a pet: its record is not empty.
     bool HasPet() const { return !m_HeroInfo->m_sPet.IsNull(); }
+    // Puts a pet of the main role's pet bag on the hero (a carried one goes
+    // back first, unless the bag is full); false without the bag or the pet.
+    bool AddEquipPet(std::int64_t lPetOnlyID);
+    // The carried pet back into the pet bag; its only id, or 0.
+    std::int64_t UnEquipPet();
     std::int32_t GetEquipPartCount() const { return m_HeroInfo->GetEquipPartCount(); }
     // The item of an equipment slot 0..5; null outside.
     CCharItem* GetEquip(std::int32_t nPart) const;
@@ -201,14 +220,44 @@ public:
     void ApplyFightingLv1ValueByType(std::int32_t eType);
     bool IsCanExperience() const;
 
-    // ---- what other parts of the hero fill in (nothing yet)
-    bool ApplyGeniusLv1() { return false; }
-    bool ApplyGeniusLv2() { return false; }
-    void ApplyGeniusMoveSpeedPer() {}
-    // The genius reductions of skill experience and breakthrough time of a
-    // child type, as fractions; none until the genius effects.
-    float GetGeniusSkilExpPer(std::int32_t /*nChildType*/) const { return 0.0f; }
-    float GetGeniusTuPoCDPer(std::int32_t /*nChildType*/) const { return 0.0f; }
+    // ---- geniuses (CHeroGenius.cpp)
+    using RatioMap = stage::OrderedMap<std::int32_t, float>;
+    // Whether the companions a fetter names all stand in the formation (each
+    // hero table id counts once); never for a genius without fetters.
+    static bool IsFetterMet(const std::vector<std::int32_t>& lstFetters);
+    // The level-one bonuses of the geniuses with met fetters into the auras
+    // layer (cleared first); whether any was added.
+    bool ApplyGeniusLv1();
+    // The fight bonuses of the geniuses with met fetters into the skill
+    // layer; whether any was written.
+    bool ApplyGeniusLv2();
+    // The main hero's genius move speed onto the main role's.
+    void ApplyGeniusMoveSpeedPer();
+    // Per-mille sums over the geniuses as fractions. The skill damage is 0
+    // once a genius with unmet fetters comes first.
+    float GetGeniusSkillDamPer(std::int32_t nType) const;
+    float GetGeniusSkilExpPer(std::int32_t nChildType) const;
+    float GetGeniusTuPoCDPer(std::int32_t nChildType) const;
+    // Sums of the positive fractions of every genius.
+    float GetGeniusJingMaiPer() const;
+    float GetGeniusPickPer(std::int32_t eType) const;
+    float GetGeniusPickGrassPer() const;
+    float GetGeniusPickOrePer() const;
+    float GetGeniusAddExpPer() const;
+    float GetGeniusMoneyPer() const;
+    float GetGeniusLiLianPer() const;
+    float GetGeniusPointsPer() const;
+    float GetGeniusInjuryPer() const;
+    // Sums of the counts that are 0 or more.
+    std::int32_t GetGeniusViewRange() const;
+    std::int32_t GetGeniusBagCount() const;
+    // Key to per-mille sum as a fraction; none once a genius with unmet
+    // fetters comes first.
+    std::optional<RatioMap> GetGeniusSexDamPer() const;
+    std::optional<RatioMap> GetGeniusRaceDamPer() const;
+    std::int32_t GetGeniusCount() const;
+    bool IsActivedGenius(std::int32_t nValue) const;
+    bool IsLockGenius(std::int32_t nValue) const;
 
     // ---- equipment (CHeroEquip.cpp)
     // The slot of a worn only id; 6 when none.
@@ -277,10 +326,77 @@ public:
     bool IsHaveLevelUpSkill();
     bool IsHaveOpeSkill() { return IsHaveLevelUpSkill() || m_bHaveLearnSkill; }
     bool IsCanShowTips(const std::vector<std::shared_ptr<CCharItem>>* lstItems);
-    // The meridian and attribute-point red dots; none until meridians land.
-    bool IsHaveAddPoint() const { return false; }
-    bool IsHaveOpeJingMai() const { return false; }
     bool IsTuPo(std::int64_t id) const { return id > 0 && m_HeroInfo->m_nTuPoSkillID == id; }
+
+    // ---- timed development (CHeroTiming.cpp)
+    // "hh:mm:ss" of a span of whole seconds; the hours hold every whole hour,
+    // so a day and an hour read "25:00:00". Negative spans read as 0.
+    static std::string SpanText(std::int64_t lSeconds);
+    static constexpr const char* kNoSpanText = "--:--:--";
+    std::int64_t GetTuPoSkillID() const { return m_HeroInfo->m_nTuPoSkillID; }
+    // Seconds of the running breakthrough; 0 when its skill is not learnt.
+    std::int32_t GetTuPoTime() const;
+    // Whether the breakthrough is over; the time left ("" once past).
+    bool CheckTime_TuPo(std::string& strTime);
+    // Completes the breakthrough locally: level, cultivation and trick.
+    void ReqTuPoSkill();
+    // Adds the cultivation a breakthrough to that level gives.
+    void SetXiuWei(std::int64_t nSkillID, std::int32_t nLevel);
+    // At most 99999; child types outside 0..11 are ignored.
+    void SetSkillXiuWei(std::int32_t nChildType, std::int64_t nValue);
+    std::int64_t GetSkillXiuWei(std::int32_t nChildType) const;
+    // The meridian being worked on; meridian 1 is given to a hero holding none.
+    std::int32_t GetCurJingMaiID();
+    bool AddLearnJingMai(std::int32_t nJingMaiID);
+    std::int32_t GetCurXueWeiID();
+    std::int32_t GetCanLearnXueWeiID();
+    std::int32_t GetCanLearnXueWeiID(std::int32_t nJingMaiID);
+    bool IsLearnXueWeiByID(std::int32_t nXueWeiID);
+    bool IsLevelUpXueWei(std::int32_t nID) const { return nID > 0 && m_HeroInfo->m_nCurLevelUpXueWeiID == nID; }
+    std::int32_t GetLevelUpXueWeiID() const { return m_HeroInfo->m_nCurLevelUpXueWeiID; }
+    bool AddLearnXueWei(std::int32_t nXueWeiID);
+    void ShowFinishSucc(std::int32_t nXueWeiID) const;
+    bool CoverJingMai(std::int32_t nJingMaiID);
+    void ShowJingMaiCoverSucc(std::int32_t nJingMaiID) const;
+    bool IsCoverJingMai(std::int32_t nJingMaiID);
+    // Seconds the running cover lasts: (1 - genius share) of the meridian's
+    // time, single precision, truncated; none without a running cover.
+    std::optional<std::int32_t> GetCoverTime() const;
+    // One silver per started minute left of the running cover.
+    std::int32_t GetNeedSilverOfLevelUpXueWei();
+    // Whether the running cover is over; with bLevelUp a finished one asks
+    // the server once (marked only when the request went out).
+    bool CheckTimeOfLevelUpXueWei(std::string& strTime, bool bLevelUp);
+    // Pays the silver to finish the running cover.
+    bool TryAddXueWei(bool bShowMessage);
+    // The meridian and attribute-point red dots.
+    bool IsHaveOpeJingMai();
+    bool IsHaveAddPoint() const;
+    AttrMap GetAddJingMaiPro() const;
+    AttrMap GetAddJingMaiLv1() const;
+    std::int32_t GetAddPointMax(std::int32_t eType) const;
+    // Whether healing periods passed; how many (the next starts now).
+    bool CheckTime_Injury(std::string& strTime, std::int32_t& nCount);
+    // The injury healing period in seconds, at least 1.
+    float GetInjuryPeriod() const;
+
+    // ---- elixirs, life skills, suits, stars, arena (CHeroBonus.cpp)
+    std::int64_t GetDanYaoUseCount(const CItemPair& item) const;
+    // Capped at the quality's maximum; ignored for other item kinds.
+    void AddDanYaoCount(const CItemPair& item, std::int64_t nCount, bool bSet);
+    std::int64_t GetDanYaoUseCountByType(std::int32_t eType) const;
+    float GetLiveSkillInjuryPer() const;
+    float GetLiveSkillAddDamPer() const;
+    float GetLiveSkillDecDamPer() const;
+    // Attribute to the life skills' bonus; empty outside the formation.
+    AttrMap GetLiveSkillAddPro() const;
+    using SuitPieces = stage::OrderedMap<std::int32_t, std::vector<const CCharItem*>>;
+    SuitPieces GetSuitItemInfo() const;
+    float GetSuitSkillJiaCheng() const;
+    float GetSuitJiaCheng() const;
+    float GetSkillLvUpStarAddDamPer() const;
+    // Makes the hero a copy of an arena fighter record.
+    void InitArena(const ArenaHeroFields* pRecord, std::uint64_t uOnlyID);
 
     // ---- tricks
     void AddTrickSkill(std::int64_t id, std::int32_t trick) { m_HeroInfo->m_dicTrick.Set(id, trick); }
@@ -342,11 +458,13 @@ private:
     bool ApplyHungryBuffProLv2();
     bool ApplySecretProLv2();
     void WriteHPRecord();
-    std::string TipName() const;
     // The hero's sex: the player's for the main role, else its row's.
     std::int32_t HeroSex() const;
     void ApplyPassiveOf(const CCharSkill& skill);
     std::int32_t NeedExpOf(std::int64_t id, std::int32_t level) const;
+    // The start of a timer, moved to now (and stored) when it lies ahead.
+    std::int64_t RepairedStart(std::int64_t lStored, void (HeroInfo::*save)());
+    std::optional<std::int64_t> CoverEnd();
 
     std::unique_ptr<HeroInfo> m_HeroInfo;
     std::int32_t m_nTripTicks = 0;

@@ -269,16 +269,7 @@ bool CHero::IsEquipSpeWeapon() const {
 // ---- suits
 
 CHero::AttrMap CHero::GetSuitActiveProInfo(std::int32_t nSuitType) const {
-    stage::OrderedMap<std::int32_t, std::vector<const CCharItem*>> groups;
-    for (std::int32_t part = 0; part < eMaxPart; ++part) {
-        const CCharItem* item = GetEquip(part);
-        if (item == nullptr || item->m_nItemID <= 0 || item->m_nSuitID <= 0) continue;
-        if (std::vector<const CCharItem*>* group = groups.Find(item->m_nSuitID)) {
-            group->push_back(item);
-        } else {
-            groups.Add(std::int32_t{item->m_nSuitID}, std::vector<const CCharItem*>{item});
-        }
-    }
+    const SuitPieces groups = GetSuitItemInfo();
     AttrMap out;
     const std::shared_ptr<CSuitTable>& table = CSuitTable::Instance();
     if (!table) return out;

@@ -1,9 +1,11 @@
 #include "Tervalo/Heroes/CHeroRows.h"
 
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CHero_WuXingTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace hero_rows {
 
@@ -38,6 +40,12 @@ std::optional<std::int32_t> SkillSpeAttrID(std::int64_t nSkillID) {
     return row->m_nSpeAttrID;
 }
 
+std::optional<std::int32_t> SkillQuality(std::int64_t nSkillID) {
+    const std::shared_ptr<const CSkillPair> row = SkillRow(nSkillID);
+    if (!row) return std::nullopt;
+    return row->m_nQuality;
+}
+
 std::int32_t CustomSkillType(const CCustomSkill& skill) { return skill.nSkillType; }
 std::int32_t CustomChildType(const CCustomSkill& skill) { return skill.nChildType; }
 
@@ -49,6 +57,20 @@ std::optional<std::int32_t> WuXingQualityMax(std::int32_t nWuXing) {
 }
 
 }  // namespace hero_rows
+
+std::string hero_rows::FormatText(int nText, std::span<const stage::FormatArg> args) {
+    const std::string format = LogicCommon::TableString(nText);
+    std::string out;
+    if (!stage::TryFormatArgs(out, format, args)) {
+        DebugCustom::LogError("hero: text " + std::to_string(nText) + " does not format");
+        return format;
+    }
+    return out;
+}
+
+void hero_rows::ShowTip(const std::string& strText) {
+    if (!strText.empty()) LogicCommon::Host().ShowTips(strText);
+}
 
 std::vector<std::int32_t> hero_rows::CanRandSkills() {
     const std::shared_ptr<CSkillTable>& table = CSkillTable::Instance();

@@ -36,6 +36,13 @@ struct CCanLearnSkill {
     std::int32_t m_nSkillChildType = 0;
 };
 
+// One formation hero's share of a fight reward worked out on the client.
+struct CDoneBattleHeroLevelUp {
+    std::int64_t m_lOnlyID = 0;
+    std::int32_t m_nAddExpValue = 0;
+    bool m_bLevelUpSucc = false;
+};
+
 class GameHeroMgr : public InstanceHolder<GameHeroMgr> {
 public:
     using HeroPtr = std::shared_ptr<CHero>;
@@ -177,8 +184,41 @@ public:
     void CheckDelHeroLvUpHP(std::int64_t lOnlyID) { m_dicWaitSynHeroHP.Remove(lOnlyID); }
     void SetFullHP();
     const stage::OrderedMap<std::int64_t, std::int32_t>& WaitSynHeroHP() const { return m_dicWaitSynHeroHP; }
-    // The waiting level-up tips; shown by the experience part.
-    void ShowHeroLevelUpTips() {}
+    // ---- experience and stars (GameHeroMgrGrowth.cpp)
+    // Experience for a roster hero, levelling it within its quality's and
+    // the main hero's level; whether its level data changed.
+    bool AddExp(std::int64_t lOnlyID, std::int32_t nAddValue, bool bShowMaxTips);
+    // What follows a level change: base data, sight, the queued tip, HP and
+    // for the main hero the level quests and the monster names.
+    void UpdateLevelUpHeroData(const HeroPtr& pHero);
+    // The queued level-up tips, each once, with the level-up effect.
+    void ShowHeroLevelUpTips();
+    const std::vector<std::string>& LevelUpWaitTips() const { return m_lstLvUpWaitTips; }
+    // Quest experience for every formation hero, each gain shown.
+    void AddExp_Quest(std::int32_t nValue);
+    bool AddStarExp(std::int64_t lOnlyID, std::int32_t nAddValue);
+    // The client's own fight rewards over the defeated monsters: formation
+    // experience (the monsters' sum is returned), the player's training
+    // experience and the money.
+    using LevelUps = stage::OrderedMap<std::int64_t, CDoneBattleHeroLevelUp>;
+    std::int32_t CalculateExp(LevelUps& dicAddExp);
+    std::int32_t CalculatePlayerExp();
+    std::int32_t CalculatePlayerMoney();
+
+    // ---- genius levels and fetters
+    bool AddGeniusExp(std::int64_t lOnlyID, std::int32_t nAddValue, bool bShowMaxTips);
+    // nCount distinct ids of the level's range that the hero does not hold
+    // (the whole rest of the range when it holds fewer); none for a count
+    // below 1 or when nothing is left to draw.
+    static std::optional<std::vector<std::int32_t>> RandGenius(const std::vector<std::int32_t>& lstHeroGennius,
+                                                               std::int32_t nCount, std::int32_t nLevel);
+    // Re-rolls every genius slot but the first and the locked ones.
+    bool ResetGenius(const HeroPtr& pHero);
+    bool IsActive(const CHero* pHero, std::int32_t nGeniusID) const;
+    // The bonuses of the hero's geniuses up to the first with unmet fetters.
+    void ApplyFetters(CHero& hero) const;
+    // The main hero's extra bag cells; 0 without a main hero.
+    std::int32_t GetGeniusBagCount() const;
 
     // The roster's steps of the state screens: the all-dead check (with the
     // battle's lost-fight handling), the refill and the level-up tips.

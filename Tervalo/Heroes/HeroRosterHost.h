@@ -9,6 +9,11 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
+
+#include "Stage/runtime/OrderedMap.h"
+
+class CHero;
 
 class HeroRosterHost {
 public:
@@ -39,4 +44,20 @@ public:
     virtual void PlaySkillLvUpEffect(std::int64_t /*nSkillID*/) {}
     // MainBattleLogic.OnlyID: the hero the battle screen shows; 0 for none.
     virtual std::int64_t BattleHeroOnlyID() { return 0; }
+    // HeroNet.ReqCoverEnd: asks the server to end a meridian's cover (the
+    // time-out form, or the paid one); whether the request went out.
+    virtual bool ReqCoverEnd(std::int64_t /*lHeroOnlyID*/, std::int32_t /*nJingMaiID*/, bool /*bTimeOut*/) {
+        return false;
+    }
+    // HeroData.m_lstLock: the genius ids locked on the hero screen.
+    virtual std::vector<std::int32_t> LockedGeniuses() { return {}; }
+    // HeroDetailLogic.PlayGeniusSkillEffect: slot to new genius id.
+    virtual void PlayGeniusSkillEffect(const CHero& /*hero*/, const stage::OrderedMap<std::int32_t, std::int32_t>& /*slots*/) {}
+    // HeroDetailLogic.PlayJingMaiEff.
+    virtual void PlayJingMaiEff(std::int32_t /*nType*/) {}
+    // GameQuestMgr.CheckQuest for the level requirement with the main hero's
+    // new level.
+    virtual void CheckLevelQuest(std::int32_t /*nLevel*/) {}
+    // Whether the exploration HUD or the main town HUD is shown.
+    virtual bool IsWorldHudShown() { return false; }
 };

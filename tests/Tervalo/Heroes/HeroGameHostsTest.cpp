@@ -8,7 +8,11 @@
 #include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameFlow/GameFighterHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
+#include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/GameFlow/GameTimeHost.h"
+#include "TervaloUtil/Tables/CGeniusProTable.h"
+#include "TervaloUtil/Tables/CGeniusProTableFixture.h"
 #include "Tervalo/GameFlow/GameTableCommonServices.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
 #include "tests/Tervalo/Heroes/HeroSkillTestSupport.h"
@@ -87,6 +91,31 @@ TEST_F(HeroGameHostsTest, TheLandChangeDressesTheMainRoleWithTheMainHero) {
     LandChangeHost land;
     land.UpdateMainHeroEquipModel();
     SUCCEED() << "dressed without a model entity";
+}
+
+TEST_F(HeroGameHostsTest, TheBagAndTheHeroLightReadTheMainHerosGeniuses) {
+    tablefixture::Install<CGeniusProTable, CGeniusProTableFixture>(
+        {{{"m_nID", "1"}, {"m_nBagCount", "6"}, {"m_nViewRange", "3"}}, {{"m_nID", "2"}, {"m_nViewRange", "2"}}});
+    const auto other = Hero({}, 2);
+    const auto main = Hero({}, 3);
+    const auto give = [](CHero& hero, std::int32_t id) {
+        auto slot = std::make_shared<CGeniusInfo>();
+        slot->nGeniusID = id;
+        hero.GetHeroInfo().m_lstGeniusID.push_back(slot);
+    };
+    give(*other, 2);
+    give(*main, 1);
+    give(*main, 2);
+    GameLogicCommonHost common;
+    GameTimeHost clock;
+    EXPECT_EQ(common.GetGeniusBagCount(), 0) << "no main hero";
+    EXPECT_EQ(clock.GetGeniusViewRange(), 0);
+    main->IsMainHero(true);
+    EXPECT_EQ(common.GetGeniusBagCount(), 6);
+    EXPECT_EQ(clock.GetGeniusViewRange(), 5);
+    CGeniusProTable::ResetStatics();
+    GameFighterHost fighters;
+    EXPECT_TRUE(fighters.GetLiveSkillAddPro(*main).empty()) << "no life skills";
 }
 
 }  // namespace

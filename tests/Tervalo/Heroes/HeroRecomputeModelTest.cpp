@@ -1,6 +1,7 @@
 // The recompute of the fixture hero against the independent float32 model
 // (tests/fixtures/fight_float32_hero.py): every layer of every attribute of
-// both blocks, and the HP the check leaves.
+// both blocks, and the HP the check leaves. The hero's geniuses include one
+// with met fetters, one with a companion missing and a plain one.
 
 #include <gtest/gtest.h>
 
@@ -19,6 +20,8 @@
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "TervaloUtil/Tables/CExp_HeroStarTable.h"
 #include "TervaloUtil/Tables/CExp_HeroStarTableFixture.h"
+#include "TervaloUtil/Tables/CGeniusProTable.h"
+#include "TervaloUtil/Tables/CGeniusProTableFixture.h"
 #include "TervaloUtil/Tables/CHero_JingMaiTable.h"
 #include "TervaloUtil/Tables/CHero_JingMaiTableFixture.h"
 #include "TervaloUtil/Tables/CPetTable.h"
@@ -92,10 +95,22 @@ protected:
         skill.vecTrick[1].nAttrID = 32;
         skill.vecTrick[1].nAttrValue = 6;
         skill.vecTrick[1].nTrickAttrType = 3;
+        // The geniuses: companions 5 and 7 stand in the formation, 8 does not.
+        tablefixture::Install<CGeniusProTable, CGeniusProTableFixture>({
+            {{"m_nID", "1"}, {"m_strHeroID", "5|7"}, {"m_strFightLv1", "4*6|5*2"}, {"m_strFightLv2", "3*11|8*5"},
+             {"m_strFightLv2Per", "26*30"}},
+            {{"m_nID", "2"}, {"m_strHeroID", "5|8"}, {"m_strFightLv1", "3*100"}, {"m_strFightLv2", "4*100"}},
+            {{"m_nID", "3"}, {"m_strFightLv1", "6*50"}, {"m_strFightLv2", "1*50"}},
+        });
+        for (const auto& [only, id] : {std::pair<std::int64_t, std::int32_t>{51, 5}, {52, 7}, {53, 5}}) {
+            const S_Hero companion = rostertest::Record(only, id, eHS_Fight);
+            GameHeroMgr::Instance().AddHero(&companion, eHS_Fight);
+        }
     }
     void TearDown() override { Reset(); }
     static void Reset() {
         CExp_HeroStarTable::ResetStatics();
+        CGeniusProTable::ResetStatics();
         CHero_JingMaiTable::ResetStatics();
         CPetTable::ResetStatics();
         CPet_PromoteTable::ResetStatics();
@@ -155,6 +170,11 @@ protected:
         hero->InitManulSkill();
         hero->SetSelSkill(eSel_WaiGong, kCustomSkill);
         hero->AddTrickSkill(kCustomSkill, 2);
+        for (const std::int32_t id : {1, 2, 3}) {
+            auto slot = std::make_shared<CGeniusInfo>();
+            slot->nGeniusID = id;
+            h.m_lstGeniusID.push_back(slot);
+        }
         hero->Update();
         return hero;
     }

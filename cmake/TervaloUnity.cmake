@@ -5,7 +5,9 @@
 # leaves them off.
 #
 # A file's batch is fixed by its place among all the files of its folder,
-# those compiled alone included: marking a file alone never moves another.
+# those compiled alone included: marking a file alone never moves another,
+# and a new file moves only the later files of its folder. The test programs
+# are batched the same way (tests/CMakeLists.txt).
 option(TERVALO_UNITY_LAYERS "Compile each folder's sources of a layer in batches" OFF)
 set(TERVALO_UNITY_LAYER_BATCH 8 CACHE STRING "Sources of a folder in one batch")
 
@@ -46,6 +48,7 @@ set(tervalo_sources_alone
   Tervalo/Creatures/States/AttackServerModes.cpp
   Tervalo/GameFlow/GameTimeHost.cpp
   Tervalo/Heroes/CHeroSkills.cpp
+  Tervalo/Heroes/GameHeroMgrGrowth.cpp
   Tervalo/Heroes/HeroBattleLogicRestore.cpp
   Tervalo/Heroes/HeroBattleNet.cpp
   Tervalo/Heroes/HeroHeadCtrl.cpp
@@ -94,10 +97,10 @@ set(tervalo_sources_alone
   Utilites/Net/TransferSettings.cpp
 )
 
-function(tervalo_unity target)
-  if(NOT TERVALO_UNITY_LAYERS)
-    return()
-  endif()
+# Compiles <target>'s sources in batches of <size> files of one folder; the
+# files named in the list <alone> (paths from the source tree's root) compile
+# alone, as do sources outside the list given (generated ones).
+function(tervalo_batch_sources target size alone)
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
   set(folder "")
   set(place 0)
@@ -107,14 +110,20 @@ function(tervalo_unity target)
       set(folder ${src_folder})
       set(place 0)
     endif()
-    math(EXPR batch "${place} / ${TERVALO_UNITY_LAYER_BATCH}")
+    math(EXPR batch "${place} / ${size}")
     math(EXPR place "${place} + 1")
     file(RELATIVE_PATH rel ${PROJECT_SOURCE_DIR} ${src})
-    if(rel IN_LIST tervalo_sources_alone)
+    if(rel IN_LIST ${alone})
       continue()
     endif()
     file(RELATIVE_PATH rel_folder ${PROJECT_SOURCE_DIR} ${src_folder})
     string(MAKE_C_IDENTIFIER "${rel_folder}_${batch}" group)
     set_source_files_properties(${src} PROPERTIES UNITY_GROUP ${group})
   endforeach()
+endfunction()
+
+function(tervalo_unity target)
+  if(TERVALO_UNITY_LAYERS)
+    tervalo_batch_sources(${target} ${TERVALO_UNITY_LAYER_BATCH} tervalo_sources_alone ${ARGN})
+  endif()
 endfunction()

@@ -43,7 +43,6 @@ namespace {
 // The attacker position of an item's action: no fighter stands there.
 constexpr std::uint8_t kItemPosition = 99;
 constexpr std::int32_t kUniqueSlot = 3;
-constexpr std::int32_t kHealChildType = 8;
 
 // One fighter's HP while the actions are replayed up to the switch point.
 struct SynHPData {
@@ -239,7 +238,7 @@ bool ServerFightMgrEx::GetServerFightData(CMonster& pAttack, Results& listResult
     if (d->nCurDanIndex == 0 && (d->bConnect || d->nSkillIndex == kUniqueSlot)) {
         Verify().SetConnectSkill(&pAttack, pAttack.m_SkillCastInfo.uSkillID, d->nTriggerMod);
     }
-    const bool bHealSkill = static_cast<std::int32_t>(CSkillTable::GetChildType(row->m_strChildType)) == kHealChildType;
+    const bool bHealSkill = CSkillTable::GetChildType(row->m_strChildType) == eSkill_ChildType::eChildType_YiLiao;
     for (const auto& res : d->lstResult) {
         if (res == nullptr || res->nTargetPos == 0) break;
         CMonster* target = CreatureAt(res->nTargetPos);

@@ -7,6 +7,9 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Records/SVersifyFightDetail.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 
 bool GameAttackHost::IsCartFight() { return CMonster::Host().IsCartFight(); }
@@ -21,6 +24,32 @@ bool GameAttackHost::ArenaCheckNextAttack(std::int32_t nAttackerPos, std::int32_
 
 bool GameAttackHost::ServerFightExCheckNextAttack(std::int32_t nAttackerPos, std::int32_t nTargetPos) {
     return CMonster::Host().ServerFightCheckNextAttack(nAttackerPos, nTargetPos);
+}
+
+bool GameAttackHost::GetServerFightData(CMonster& monster, Results& results) {
+    return ServerFightMgrEx::Instance().GetServerFightData(monster, results);
+}
+
+void GameAttackHost::ServerFightExCheckOver() { ServerFightMgrEx::Instance().CheckOver(); }
+
+bool GameAttackHost::ServerFightExNeedDoubleHit(CMonster& monster) {
+    return ServerFightMgrEx::Instance().NeedDoubleHit(monster);
+}
+
+bool GameAttackHost::ServerFightExIsNeedStrike() { return ServerFightMgrEx::Instance().IsNeedStrike(); }
+
+void GameAttackHost::ServerFightExClearNeedStrike() { ServerFightMgrEx::Instance().ClearNeedStrike(); }
+
+std::shared_ptr<SVersifyFightDetail> GameAttackHost::GetFightDetail() {
+    return ServerFightMgrEx::Instance().GetFightDetail(false, false);
+}
+
+void GameAttackHost::AddFightData(CBiology& monster, bool bMuchAtt, bool bLaterHit, std::int32_t index) {
+    FightVerifyMgr::Instance().AddFightData(monster, bMuchAtt, bLaterHit, index);
+}
+
+void GameAttackHost::SetConnectSkill(CMonster& monster, std::int64_t skillId, std::int32_t nTriggerRand) {
+    FightVerifyMgr::Instance().SetConnectSkill(&monster, skillId, nTriggerRand);
 }
 
 void GameAttackHost::AddHitOutline(float fTime, CBiology& target) {

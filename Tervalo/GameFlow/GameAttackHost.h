@@ -8,11 +8,14 @@
 // the shared helper's (LogicCommon), and a hit's camera shake the logic
 // hub's shake of the main camera.
 //
-// Left to the base until their parts land: the fight managers' data,
-// double hits, counters and end checks (ServerFightMgr, ArenaFightMgr,
-// ServerFightMgrEx, FightVerifyMgr, with the fight detail and the chained
-// skills), the shared helpers' speedy fight, and the hub's passive roll and chained
-// targets.
+// The verified fight's hit points, double hits, counters, end check and
+// fight detail are its manager's (ServerFightMgrEx), the logged hits and
+// chained skills the fight log's (FightVerifyMgr).
+//
+// Left to the base until their parts land: the replayed and arena fights'
+// data, double hits, counters and end checks (ServerFightMgr,
+// ArenaFightMgr), the shared helpers' speedy fight, and the hub's passive
+// roll and chained targets.
 
 #include "Tervalo/Creatures/States/AttackHost.h"
 
@@ -23,6 +26,14 @@ public:
     bool IsCanServerFight() override;
     bool ArenaCheckNextAttack(std::int32_t nAttackerPos, std::int32_t nTargetPos) override;
     bool ServerFightExCheckNextAttack(std::int32_t nAttackerPos, std::int32_t nTargetPos) override;
+    bool GetServerFightData(CMonster& monster, Results& results) override;
+    void ServerFightExCheckOver() override;
+    bool ServerFightExNeedDoubleHit(CMonster& monster) override;
+    bool ServerFightExIsNeedStrike() override;
+    void ServerFightExClearNeedStrike() override;
+    std::shared_ptr<SVersifyFightDetail> GetFightDetail() override;
+    void AddFightData(CBiology& monster, bool bMuchAtt, bool bLaterHit, std::int32_t index) override;
+    void SetConnectSkill(CMonster& monster, std::int64_t skillId, std::int32_t nTriggerRand) override;
     void AddHitOutline(float fTime, CBiology& target) override;
     float MutDamDec() override;
     // The custom-skill manager's records; none without one.

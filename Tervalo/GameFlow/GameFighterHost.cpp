@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -14,6 +15,14 @@ FighterHost::SecretInfo GameFighterHost::GetSelSecretActiveInfo(CHero& hero, std
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster())
         role->GetSelSecretActiveInfo(&hero, nSelType, info.nID, info.nLevel);
     return info;
+}
+
+void GameFighterHost::AddItemDamage(CBiology& creature, std::int32_t nChange, std::int32_t nHp) {
+    FightVerifyMgr::Instance().AddItemDamage(creature, nChange, nHp);
+}
+
+void GameFighterHost::AddStatusDamage(CBiology& target, const CAttTargetResult& result) {
+    FightVerifyMgr::Instance().AddStatusDamage(target, result);
 }
 
 eSkillSpeAttrType GameFighterHost::GetSpeAttrType(std::int32_t nTableType) {

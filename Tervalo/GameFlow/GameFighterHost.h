@@ -2,11 +2,12 @@
 // The game's answers to a fighting creature: the active secret of a hero's
 // selected skill is the main role's; a table's special-attribute and
 // unique-skill act types map to their kinds by the shared helper's
-// mappings (LogicCommon).
+// mappings (LogicCommon); the item and status damage go to the fight log
+// (FightVerifyMgr).
 //
-// Left to the base until their parts land: the verification's item and
-// status damage (FightVerifyMgr), the normal-attack check (the hub answers
-// false for every skill, as the base does), the battle screen's hero, and the server and arena fights' start statuses
+// Left to the base until their parts land: the normal-attack check (the hub answers
+// false for every skill, as the base does), the battle screen's hero, and the server and
+// arena fights' start statuses
 // and rival names.
 
 #include "Tervalo/Creatures/FighterHost.h"
@@ -15,6 +16,8 @@ class GameFighterHost : public FighterHost {
 public:
     // CMainRole.GetSelSecretActiveInfo; none without a main role.
     SecretInfo GetSelSecretActiveInfo(CHero& hero, std::int32_t nSelType) override;
+    void AddItemDamage(CBiology& creature, std::int32_t nChange, std::int32_t nHp) override;
+    void AddStatusDamage(CBiology& target, const CAttTargetResult& result) override;
     eSkillSpeAttrType GetSpeAttrType(std::int32_t nTableType) override;
     eJueJiActType GetJueJiActType(std::int32_t nTableType) override;
     // The custom-skill manager's record; none without it.

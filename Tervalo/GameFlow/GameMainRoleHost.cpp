@@ -1,4 +1,5 @@
 #include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 
@@ -180,6 +181,12 @@ void GameMainRoleHost::UpdateBufferTime() {
 void GameMainRoleHost::UpdateServerFight(float fTime, float fDeltaTime) {
     ServerFightMgrEx::Instance().Update(fTime, fDeltaTime);
 }
+
+void GameMainRoleHost::FightVerifyInitServerData(const std::string& strText) {
+    FightVerifyMgr::Instance().InitServerData(strText);
+}
+
+bool GameMainRoleHost::NeedFightVersify() { return FightVerifyMgr::Instance().NeedFightVersify(); }
 
 void GameMainRoleHost::ServerFightInitServerDataEx(const std::string& strText) {
     ServerFightMgrEx::Instance().InitServerDataEx(strText);

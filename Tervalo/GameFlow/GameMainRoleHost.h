@@ -19,6 +19,9 @@ public:
     void ReqSynCharLastPos() override;
     void UpdateServerFight(float fTime, float fDeltaTime) override;
     void ServerFightInitServerDataEx(const std::string& strText) override;
+    // The fight log's settings (entry 1106) and whether a fight is logged.
+    void FightVerifyInitServerData(const std::string& strText) override;
+    bool NeedFightVersify() override;
     // The tournament state's answer.
     bool IsTournFight() override;
     void RaiseStartBoom() override;

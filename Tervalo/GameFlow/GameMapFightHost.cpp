@@ -1,5 +1,7 @@
 #include "Tervalo/GameFlow/GameMapFightHost.h"
 
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
+
 #include <memory>
 #include <utility>
 
@@ -52,3 +54,9 @@ void GameMapFightHost::ReqCreateBossDropBox(std::int32_t nTileIndex, std::int32_
 }
 
 void GameMapFightHost::RefreshBigMinimap() { BigMinimapLogic::ShowAfresh(); }
+
+bool GameMapFightHost::CanLoadMonster(std::int32_t nPointID, std::int32_t nNpcID) {
+    return FightVerifyMgr::Instance().CanLoadMonster(nPointID, nNpcID);
+}
+
+void GameMapFightHost::SetVerifyWin(bool bWin) { FightVerifyMgr::Instance().SetWin(bWin); }

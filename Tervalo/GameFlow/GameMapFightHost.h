@@ -1,13 +1,14 @@
 #pragma once
 // The game's answers to the hub's map fights that its base leaves neutral:
 // the end flag, the count-down call-back and the player's side are the
-// running fight's (the hub's battle core, as the monsters see it).
+// running fight's (the hub's battle core, as the monsters see it); the
+// verification and the server's monster teams the fight log's
+// (FightVerifyMgr).
 //
 // Everything else keeps the base's answers: the main role, the scene and
 // its generated map, the world's creatures and items come from what is
 // built; the formation and injuries wait for the roster (GameHeroMgr), the
-// verification, server-data and start requests for the fight managers
-// (FightVerifyMgr, DoneBattleNet), the battle result (drops, reward hero,
+// server-data and start requests for the fight managers (DoneBattleNet), the battle result (drops, reward hero,
 // the result type and the beaten element) for the result screen
 // (DoneBattleLogic), the cut scene's load,
 // the speedy fight and fight call-back for the shared helpers' fight part,
@@ -33,4 +34,9 @@ public:
     std::vector<FightHero> FormationHeroes() override;
     std::optional<std::int32_t> GetHeroInjury(std::int64_t lOnlyID) override;
     void SetHeroInjury(std::int64_t lOnlyID, std::int32_t nInjury) override;
+    // The fight log: the server's monster team of the point and the outcome.
+    // Whether a map fight waits for the team (NeedFightVersify) stays the
+    // base's until the fight messages deliver the teams (1303, 1304).
+    bool CanLoadMonster(std::int32_t nPointID, std::int32_t nNpcID) override;
+    void SetVerifyWin(bool bWin) override;
 };

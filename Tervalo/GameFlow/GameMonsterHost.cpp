@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "HaldenEngine/Scene/SceneData.h"
 #include "HaldenEngine/Scene/SceneInfo.h"
@@ -28,6 +29,14 @@ bool GameMonsterHost::IsTournFight() { return TournData::Instance().IsTournFight
 bool GameMonsterHost::IsCanServerFight() { return ServerFightMgrEx::Instance().IsCanServerFight(); }
 
 void GameMonsterHost::AddDieHero(std::int64_t heroId) { ServerFightMgrEx::Instance().AddDieHero(heroId); }
+
+bool GameMonsterHost::ServerFightCheckNextAttack(std::int32_t nAttackerPos, std::int32_t nTargetPos) {
+    return ServerFightMgrEx::Instance().CheckNextAttack(nAttackerPos, nTargetPos);
+}
+
+bool GameMonsterHost::NeedFightVersify() { return FightVerifyMgr::Instance().NeedFightVersify(); }
+
+void GameMonsterHost::AddVerifyMonster(CMonster& monster, bool bRed) { FightVerifyMgr::Instance().AddMonster(&monster, bRed); }
 
 void GameMonsterHost::CallBackByCountDown() { GameLogicManager::GetInstance().CallBackByCountDown(); }
 

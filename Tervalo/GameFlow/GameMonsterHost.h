@@ -9,9 +9,7 @@
 // town HUD.
 //
 // Left to the base until their parts land: the fight managers (arena
-// replay, cart fights, the awaited result, verification,
-// the server-computed fight with its next attacks and dead heroes, the
-// start-time check), the roster (heroes, their weapons, actions, levels,
+// replay, cart fights, the awaited result, the start-time check), the roster (heroes, their weapons, actions, levels,
 // deaths and arena set-up), the story's map plots, the battle screen's hero
 // skills
 // and fight end, and the monster refresh request (123).
@@ -29,6 +27,10 @@ public:
     bool IsTournFight() override;
     bool IsCanServerFight() override;
     void AddDieHero(std::int64_t heroId) override;
+    // The verified fight's next action, and the fight log's fighters.
+    bool ServerFightCheckNextAttack(std::int32_t nAttackerPos, std::int32_t nTargetPos) override;
+    bool NeedFightVersify() override;
+    void AddVerifyMonster(CMonster& monster, bool bRed) override;
     void CallBackByCountDown() override;
     void SetMapPointID(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nCountLimit, float x,
                        float z) override;

@@ -282,15 +282,15 @@ void FightWaiting(SeamRegistry& r) {
         const char* filler;
     };
     static constexpr Waiting kWaiting[] = {
-        // IsBeFight, IsCartFight, IsWaitServerResult, NeedFightVersify, AddVerifyMonster,
-        // ServerFightCheckNextAttack, ArenaCheckNextAttack (IsCanServerFight and AddDieHero
-        // are the verified fight's manager's)
+        // IsBeFight, IsCartFight, IsWaitServerResult, ArenaCheckNextAttack (the verified
+        // fight's answers are its manager's and the fight log's)
         {"MonsterHost.FightManagers", "the fight managers"},
         {"MonsterHost.CheckStartFightTime", "the battle set-up"},
         {"MonsterHost.InitArenaHero", "the arena copies"},
         {"MonsterHost.ShowMapPlot", "the story subsystem"},
         {"MonsterHost.HeroUseSkill", "the battle screen"},
-        // NeedFightVersify, CanLoadMonster, ReqServerFightData, ReqStartFight, UpdateFightInfo, SetVerifyWin
+        // NeedFightVersify (until the fight messages deliver the server's teams), ReqServerFightData,
+        // ReqStartFight, UpdateFightInfo (CanLoadMonster and SetVerifyWin are the fight log's)
         {"MapFightHost.FightManagers", "the fight managers"},
         // ClearBattleDrops, MarkBoomFight, SetDoneBattleType, SetBeatenElement, RewardHero,
         // CreateRewardHero, AddDropEquip, AddDropItem
@@ -298,11 +298,11 @@ void FightWaiting(SeamRegistry& r) {
         {"MapFightHost.AddDropFish", "the life skills"},
         {"MapFightHost.SpeedyFight", "the shared helpers' speedy fight"},
         {"MapFightHost.MapPlotNpcOnlyID", "the story subsystem"},
-        // AddItemDamage, AddStatusDamage, GetRivalName (GetStartFightStateID is the verified
-        // fight's manager's)
+        // GetRivalName (GetStartFightStateID is the verified fight's manager's, AddItemDamage and
+        // AddStatusDamage the fight log's)
         {"FighterHost.FightManagers", "the fight managers"},
-        // The server, arena and seeded fights' data, double hits, counters and end checks, the
-        // verification's data and chained skills, the fight detail
+        // The replayed and arena fights' data, double hits, counters and end checks (the seeded
+        // fight's are its manager's, the logged hits and chained skills the fight log's)
         {"AttackHost.FightManagers", "the fight managers"},
         {"AttackHost.IsSpeedFight", "the shared helpers' speedy fight"},
         // CanConditionPassive, FillTargetsByPassiveEffect

@@ -35,6 +35,8 @@ void GameServerFightHost::ReportFightState(const std::string& text) {
     LogicCommonNet::ReqChangeMainRolePos(text, stage::Vector3(0.0f, 0.0f, 0.0f));
 }
 
+Fight* GameServerFightHost::RunningFight() { return GameMonsterHost::Running(); }
+
 void GameServerFightHost::EndFight(bool bWin) {
     Fight* fight = GameMonsterHost::Running();
     if (fight == nullptr) return;

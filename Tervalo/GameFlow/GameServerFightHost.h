@@ -11,6 +11,7 @@ public:
     bool HasMainRole() override;
     void ReportFightState(const std::string& text) override;
     void EndFight(bool bWin) override;
+    Fight* RunningFight() override;
     std::optional<std::int32_t> GetHeroHP(std::int64_t lOnlyID) override;
     bool IsHeroDead(std::int64_t lOnlyID) override;
     void ReviveHero(std::int64_t lOnlyID, std::int32_t nHP) override;

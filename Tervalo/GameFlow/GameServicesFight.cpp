@@ -5,6 +5,7 @@
 #include "Tervalo/Creatures/States/AttackHost.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameFlow/GameEffectWorld.h"
+#include "Tervalo/GameFlow/GameFightVerifyHost.h"
 #include "Tervalo/GameFlow/GameFighterHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMapFightHost.h"
@@ -20,4 +21,5 @@ void GameServices::InstallFightHosts() {
     AttackHost::Set(std::make_shared<GameAttackHost>());
     FighterHost::Set(std::make_shared<GameFighterHost>());
     ServerFightMgrEx::SetHost(std::make_shared<GameServerFightHost>());
+    FightVerifyMgr::SetHost(std::make_shared<GameFightVerifyHost>());
 }

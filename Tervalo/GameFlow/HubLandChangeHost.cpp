@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
 
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -79,3 +80,5 @@ std::int32_t HubLandChangeHost::ReliveQuestCount() {
 }
 
 void HubLandChangeHost::CheckDieHero() { ServerFightMgrEx::Instance().CheckDieHero(); }
+
+void HubLandChangeHost::ClearFightVerifyData() { FightVerifyMgr::Instance().ClearData(false); }

@@ -11,6 +11,7 @@ class HubLandChangeHost : public LandChangeHost {
 public:
     std::int32_t CurSceneMapPointID() override;
     void CheckDieHero() override;
+    void ClearFightVerifyData() override;
     void SetCurAutoSceneData(std::int32_t nMapID, bool bFlag) override;
     bool RecoverSceneMap(bool bCheck) override;
     bool RecoverSceneMapFlag() override;

@@ -112,6 +112,7 @@ void ServerFightRun::Start() {
     m_pAttackData = m_pTargetData = nullptr;
     m_pTargetVec = nullptr;
     m_nIndex = 0;
+    m_nIdleTurns = 0;
     m_bIsStrike = m_bIsDoubleHit = m_bIsTargetUnique = m_bUniqueStrike = false;
     m_nTargetPosID = 0;
     m_detailRandIndex.clear();
@@ -129,6 +130,14 @@ void ServerFightRun::Append(const std::shared_ptr<SVersifyFightDetail>& detail, 
     ++m_nIndex;
     m_detailRandIndex.push_back(m_draws.GetRandIndex());
     m_detailSkillHit.push_back(bSkillHit);
+}
+
+void ServerFightRun::TryUseItem() {
+    if (!m_mgr.IsReFight() || !m_mgr.UF_TryUseItem(m_pFightData, m_nIndex)) return;
+    // The item's action is in the record; it counts as an action and draws nothing.
+    ++m_nIndex;
+    m_detailRandIndex.push_back(m_draws.GetRandIndex());
+    m_detailSkillHit.push_back(false);
 }
 
 FighterPtr ServerFightRun::GetServerFightAttack() const {
@@ -170,7 +179,16 @@ bool ServerFightRun::Turn() {
     if (Alive(m_pAttackData.get())) {
         if (CCharOtherData* o = Other(m_pAttackData.get())) o->m_eCurAttackType = eJueJiAct_None;
     }
+    const std::int32_t nBefore = m_nIndex;
     SlotPasses();
+    // Fighters none of whom can act (no usable skill) would turn forever:
+    // after more idle turns in a row than any fight of 1,000 actions takes,
+    // the run ends as a loss.
+    m_nIdleTurns = m_nIndex != nBefore ? 0 : m_nIdleTurns + 1;
+    if (m_nIdleTurns > kMaxLength * static_cast<std::int32_t>(m_lstAllList.size())) {
+        DebugCustom::LogError("ServerFightRun, no fighter can act; the run ends");
+        m_bRunEnding = true;
+    }
     if (!m_bUniqueStrike) {
         m_pAttackData->nTempFightTime = DataWeight::WrapAdd(m_pAttackData->nTempFightTime, m_pAttackData->nCDTime);
     }
@@ -224,6 +242,7 @@ void ServerFightRun::SlotPasses() {
                 m_bRunEnding = true;
                 break;
             }
+            TryUseItem();
             std::int32_t nTime = 1;
             bool bNeedTarget = false;
             if (!m_bUniqueStrike) {
@@ -330,6 +349,7 @@ void ServerFightRun::ExtraStep() {
         m_bOver = true;
         return;
     }
+    TryUseItem();
     if (m_bIsStrike) {
         std::swap(m_pAttackData, m_pTargetData);
         m_nDamCount = 1;

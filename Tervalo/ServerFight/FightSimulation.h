@@ -116,6 +116,8 @@ private:
     void SlotPasses();
     void ExtraStep();
     void Append(const std::shared_ptr<SVersifyFightDetail>& detail, bool bSkillHit);
+    // In a re-simulation: the item used at this round, before a hit or an extra step.
+    void TryUseItem();
     // Appends the detail; true (the win flag written) when a side is wiped out.
     bool AppendAndCheckOver(const std::shared_ptr<SVersifyFightDetail>& detail, bool bSkillHit);
     // The double hit, else the target's counter-attack, after the last hit;
@@ -142,6 +144,7 @@ private:
     std::shared_ptr<SVersifyFightCharData> m_pTargetData;
     Fighters* m_pTargetVec = nullptr;
     std::int32_t m_nIndex = 0;
+    std::int32_t m_nIdleTurns = 0;
     bool m_bIsStrike = false;
     bool m_bIsDoubleHit = false;
     bool m_bIsTargetUnique = false;

@@ -10,6 +10,7 @@
 // precision in the written order, and the order and number of draws are
 // part of the result.
 
+#include "Fight/CTimeManger.h"
 #include "Stage/routine/Routine.h"
 #include "Stage/runtime/NullableString.h"
 #include "Stage/runtime/OrderedMap.h"
@@ -18,6 +19,7 @@
 #include "Tervalo/ServerFight/FightSimulation.h"
 
 #include <cstdint>
+#include <list>
 #include <memory>
 #include <optional>
 #include <span>
@@ -25,6 +27,11 @@
 
 class CBiology;
 class CFormularData;
+class CMonster;
+class Fight;
+class FightVerifyMgr;
+class Msg_C_S_ReqFightVersify1;
+struct CAttTargetResult;
 class SVersifyFightCharData;
 class SVersifyFightDetail;
 class SVersifyFightResult;
@@ -37,6 +44,8 @@ enum E_ServerFightOverType : std::int32_t { eSFWO_normal = 0, eSFWO_WaitTen = 1,
 
 // What the manager asks of the rest of the game; the neutral answers stand
 // until their owners are built.
+class ServerFightMgrEx;
+
 class ServerFightHost {
 public:
     virtual ~ServerFightHost() = default;
@@ -49,9 +58,11 @@ public:
     virtual void ReportFightState(const std::string& /*text*/) {}
     // Request 328 without asking CanSendWin again.
     virtual void ReqFightVerify(bool /*bCall*/) {}
-    // The display's attack queue from the verified actions; true once
-    // installed.
-    virtual bool CheckFightAttackQueueEx() { return false; }
+    // The running fight whose time line plays the verified actions; none
+    // outside fights.
+    virtual Fight* RunningFight() { return nullptr; }
+    // GameMain.ServerFightOverCommand: the time line's queue has run out.
+    virtual void ServerFightOverCommand(ServerFightMgrEx& mgr);
     // The on-screen fight ends: its end flag and the count-down call-back.
     virtual void EndFight(bool /*bWin*/) {}
     // The roster: a hero's HP, whether it is marked dead, and its revival.
@@ -141,13 +152,58 @@ public:
     // The end of a run: the count, the check or the wait for the result.
     void FinishRun(const ServerFightRun& run);
 
+    // ---- the verified actions on the display ---------------------------------------------------
+    using Results = std::vector<std::shared_ptr<CAttTargetResult>>;
+    using AttackQueue = std::list<CTimeManger::CAttackData>;
+    // The log whose round is the switch point; none: its process-wide instance.
+    void SetVerifyMgr(FightVerifyMgr* verify) { m_pVerify = verify; }
+    FightVerifyMgr& Verify() const;
+    // The running fight's time line plays the remaining actions; true once installed.
+    bool CheckFightAttackQueueEx();
+    // False without actions.
+    bool GetAttackQueue(AttackQueue& list);
+    // Every fighter's HP as after action nIndex, each difference shown as one hit.
+    void SynRoundHP(std::int32_t nIndex);
+    // True when the list holds this hit's results, to be played; false: the
+    // hit is computed locally.
+    bool GetServerFightData(CMonster& pAttack, Results& listResult);
+    bool CheckAttack(std::int32_t nPosition, bool bNext);
+    std::shared_ptr<SVersifyFightDetail> GetFightDetail(bool bNext, bool bLast) const;
+    bool NeedDoubleHit(CMonster& pAttack);
+    bool IsNeedStrike() const { return m_bNeedStrike; }
+    void ClearNeedStrike() { m_bNeedStrike = false; }
+    void ClearStrike() { m_uStrikeTarget = 0; }
+    bool IsOver(bool bCheckNext) const;
+    void CheckOver();
+    void SkipAttack();
+    void CheckSkipAttack();
+    // The next action is by the attacker at nAttPostion on the target at nTagPostin.
+    bool CheckNextAttack(std::int32_t nAttPostion, std::int32_t nTagPostin) const;
+    std::int32_t GetFightIndex() const { return m_nFightIndex; }
+
+    // ---- fight items ----------------------------------------------------------------------------
+    void UseFightItem(std::int32_t nItemID);
+    void UF_Refresh();
+    void UF_ReAutoFight();
+    void UF_CopyFightDataBegin();
+    // In a re-simulation: true when the item used at round nIndex + 1 was inserted.
+    bool UF_TryUseItem(const std::shared_ptr<SVersifyFightData>& pFightData, std::int32_t nIndex);
+    bool UF_AddUseFightItem(const std::shared_ptr<SVersifyFightData>& pFightData, std::int32_t nItemID);
+    // The rounds and the items in order of use; both lists left alone when none was used.
+    void GetUseFightItemList(std::vector<std::int32_t>& lstItemID, std::vector<std::int32_t>& lstRound) const;
+    bool CanUseItem() const;
+    // Request 328 as the fight's end reports it.
+    void FillFightVerifyRequest(Msg_C_S_ReqFightVersify1& req) const;
+    bool IsReFight() const { return m_bReFight; }
+    bool IsReCalculate() const { return m_bReCalculate; }
+    bool IsWaitRefreshUF() const { return m_bWaitRefreshUF; }
+    const std::shared_ptr<SVersifyFightData>& GetFightDataEx() const { return m_pFightDataEx; }
+
     const std::shared_ptr<SVersifyFightData>& GetFightData() const { return m_pFightData; }
     const std::shared_ptr<SServerFightData_v2>& GetServerData() const { return m_pServerFightData; }
     bool IsCheckSucc() const { return m_bCheckSucc; }
     bool IsNeedWaitAutoFight() const { return m_bNeedWaitAtuoFight; }
     bool IsSynAttackQueue() const { return m_bSynAccackQueue; }
-    // Installed by the display once the verified actions drive the fight.
-    void SetAttackQueueSet(bool b) { m_bSetAccackQueue = b; }
     float GetOverWaitTime() const { return m_fOverWaitTime; }
     const stage::OrderedMap<std::int32_t, std::int32_t>& UseItemRounds() const { return m_dicUseItemRound; }
     void AddUseItemRound(std::int32_t nRound, std::int32_t nItemID) { m_dicUseItemRound.Set(nRound, nItemID); }
@@ -238,6 +294,9 @@ public:
 
 private:
     std::int32_t Draw(eFightDraw site, bool b100);
+    // The creature of a fighter's position; none when it is gone.
+    CMonster* CreatureAt(std::int32_t nPos) const;
+    std::shared_ptr<SVersifyFightDetail> DetailAt(std::int32_t i) const;
     // The damage of a regular hit that lands, from the spread draw on.
     float RegularHitDamage(Fighter& attacker, Fighter& target, SVersifyFightResult& result, const Mods& mods,
                            bool bIsMutAtt, bool bLog);
@@ -258,6 +317,8 @@ private:
     std::int32_t m_nSumFightRound = 0;
     stage::OrderedMap<std::int32_t, std::uint64_t> m_dicMemberID;
     std::int32_t m_nFightIndex = -1;
+    FightVerifyMgr* m_pVerify = nullptr;
+    std::uint64_t m_uStrikeTarget = 0;
     bool m_bNeedStrike = false;
     bool m_bNeedWaitAtuoFight = false;
     bool m_bCheckSucc = false;

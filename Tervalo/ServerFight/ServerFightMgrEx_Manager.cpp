@@ -206,9 +206,13 @@ void ServerFightMgrEx::RunFightNow() {
 
 void ServerFightMgrEx::FinishRun(const ServerFightRun& run) {
     m_nSumFightRound = run.Index();
-    if (m_bReCalculate) {
+    if (m_bReFight) {
+        // The re-simulation's record, the same fighters with the items in
+        // their rounds, becomes the fight's; the queue follows from the
+        // round on screen.
+        m_pFightData->SetDataEx(m_pFightDataEx);
         m_bReCalculate = false;
-        if (Host().CheckFightAttackQueueEx()) m_bSetAccackQueue = m_bSynAccackQueue = true;
+        CheckFightAttackQueueEx();
         return;
     }
     m_pFightData->bCanFight = true;
@@ -243,10 +247,12 @@ void ServerFightMgrEx::VersifyFightData() {
                               ", local: " + std::to_string(m_nSumFightRound));
     }
     m_bCheckSucc = true;
-    if (Host().CheckFightAttackQueueEx()) m_bSetAccackQueue = m_bSynAccackQueue = true;
-    // An item used before the check: the re-simulation with it belongs to
-    // the fight items, which start it from here.
-    if (m_bWaitRefreshUF) m_bWaitRefreshUF = false;
+    CheckFightAttackQueueEx();
+    // An item used before the check: simulate again with it.
+    if (m_bWaitRefreshUF) {
+        m_bWaitRefreshUF = false;
+        UF_Refresh();
+    }
 }
 
 void ServerFightMgrEx::ClearData() {
@@ -264,6 +270,7 @@ void ServerFightMgrEx::ClearData() {
     m_nSumFightRound = 0;
     m_dicMemberID.Clear();
     m_nFightIndex = -1;
+    m_uStrikeTarget = 0;
     m_dicUseItemRound.Clear();
     m_dicDieHero.Clear();
 }
@@ -278,6 +285,7 @@ void ServerFightMgrEx::ClearData_Re() {
     m_bNeedStrike = m_bCheckSucc = m_bSetAccackQueue = m_bSynAccackQueue = false;
     m_bReCalculate = m_bReFight = m_bWaitRefreshUF = false;
     m_nFightIndex = -1;
+    m_uStrikeTarget = 0;
 }
 
 // ---- states and outcome ------------------------------------------------------------------------------

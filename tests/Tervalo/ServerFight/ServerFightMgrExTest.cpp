@@ -5,6 +5,7 @@
 
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 
+#include "Fight/Fight.h"
 #include "Stage/core/FrameClock.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/routine/RoutineHost.h"
@@ -36,9 +37,10 @@ struct RecordingHost : ServerFightHost {
     bool IsCartOrTournamentFight() override { return cart; }
     void ReportFightState(const std::string& text) override { reports.push_back(text); }
     void ReqFightVerify(bool bCall) override { verifies.push_back(bCall); }
-    bool CheckFightAttackQueueEx() override {
+    // The queue goes to this fight's time line.
+    Fight* RunningFight() override {
         ++queues;
-        return true;
+        return &fight;
     }
     void EndFight(bool bWin) override { ends.push_back(bWin); }
     std::optional<std::int32_t> GetHeroHP(std::int64_t id) override {
@@ -62,6 +64,7 @@ struct RecordingHost : ServerFightHost {
     std::vector<std::string> reports;
     std::vector<bool> verifies;
     int queues = 0;
+    Fight fight;
     std::vector<bool> ends;
     std::map<std::int64_t, std::int32_t> hp;
     std::map<std::int64_t, bool> dead;

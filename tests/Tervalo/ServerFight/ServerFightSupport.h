@@ -6,10 +6,14 @@
 #include "Fight/CCharSkillOther.h"
 #include "Fight/CFightingLV2.h"
 #include "Fight/CFormularData.h"
+#include "Fight/Fight.h"
 #include "Fight/Harness/FightHarness.h"
+#include "Stage/core/FrameClock.h"
+#include "Stage/routine/RoutineHost.h"
 #include "Tervalo/Records/SVersifyFightCharData.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
 #include "Tervalo/Records/SVersifyFightResult.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "TervaloUtil/Tables/CCharModulusTable.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
@@ -78,6 +82,33 @@ inline std::string Detail(const SVersifyFightDetail& d) {
     if (d.bConnect) s += " connect";
     return s;
 }
+
+// The verified fight's game answers for tests: the simulation routine runs
+// on its own routine host (Pump: 20 ms frames until it ends), the queue goes
+// to `fight`'s time line and the fight's ends are kept.
+struct RoutineFightHost : ServerFightHost {
+    Fight* RunningFight() override { return fight; }
+    void EndFight(bool bWin) override { ends.push_back(bWin); }
+    bool StartFightRoutine(stage::Routine routine) override {
+        running = routines.Start(std::move(routine));
+        return true;
+    }
+    void StopFightRoutine() override {
+        if (running != 0) routines.Stop(running);
+        running = 0;
+    }
+    void Pump() {
+        for (int frames = 0; routines.Count() > 0 && frames < 100000; ++frames) {
+            clock.Advance(0.02f);
+            routines.ResumeDue();
+        }
+    }
+    Fight* fight = nullptr;
+    std::vector<bool> ends;
+    stage::FrameClock clock;
+    stage::RoutineHost routines{clock};
+    stage::RoutineHost::Id running = 0;
+};
 
 // The skill and status rows of the tests; no coefficient row, so a hit
 // that lands deals 1. The tables before are put back afterwards.

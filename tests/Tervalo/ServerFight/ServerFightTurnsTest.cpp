@@ -12,6 +12,7 @@
 #include "Fight/CFormularData.h"
 #include "Fight/Harness/FightHarness.h"
 #include "Fight/enumFightingLV2.h"
+#include "Stage/core/LogSink.h"
 #include "Tervalo/Records/SVersifyFightCharData.h"
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
@@ -232,6 +233,17 @@ TEST_F(ServerFightTurns, AHealAtFullHpStaysAtMaxAndEndlessFightsStopAtTheCapAsAL
     EXPECT_FALSE(out.bWin);
     EXPECT_EQ(Detail(*out.details[0]), "t700 p11 s0 d0 heal [11:0=10]");
     EXPECT_EQ(Detail(*out.details[1]), "t800 p1 s0 d0 heal [1:-40=100]");
+}
+
+TEST_F(ServerFightTurns, FightersThatCannotActEndTheRunAsALossInsteadOfTurningForever) {
+    auto record = std::make_shared<SVersifyFightData>();
+    record->lstHero.push_back(Fighter(1, 100, 800, {}));
+    record->lstMonster.push_back(Fighter(11, 10, 700, {999}));  // a skill without a row
+    stage::LogCapture log;
+    const FightOutput out = Run(record);
+    EXPECT_EQ(out.nRounds, 0);
+    EXPECT_FALSE(out.bWin);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "no fighter can act"));
 }
 
 TEST(ServerFightOver, ASideWipedOutEndsTheRunAndBothWipedOutIsALoss) {

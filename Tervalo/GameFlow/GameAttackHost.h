@@ -11,8 +11,7 @@
 // Left to the base until their parts land: the fight managers' data,
 // double hits, counters and end checks (ServerFightMgr, ArenaFightMgr,
 // ServerFightMgrEx, FightVerifyMgr, with the fight detail and the chained
-// skills), the shared helpers' speedy fight, and the hub's passive roll and chained
-// targets.
+// skills).
 
 #include "Tervalo/Creatures/States/AttackHost.h"
 
@@ -25,6 +24,13 @@ public:
     bool ServerFightExCheckNextAttack(std::int32_t nAttackerPos, std::int32_t nTargetPos) override;
     void AddHitOutline(float fTime, CBiology& target) override;
     float MutDamDec() override;
+    // The shared helper's speedy fight.
+    bool IsSpeedFight() override;
+    // The hub's passive roll and chained targets.
+    bool CanConditionPassive(const CSpecialPassivePair& row) override;
+    void FillTargetsByPassiveEffect(std::int32_t nChainLength, bool bMutAttack,
+                                    const std::shared_ptr<CFormularData>& target,
+                                    stage::OrderedMap<std::int32_t, std::vector<std::uint64_t>>& chain) override;
     // The custom-skill manager's records; none without one.
     bool IsCustomSkill(std::int64_t skillId) override;
     bool CustomSkillIsLongRange(std::int64_t skillId) override;

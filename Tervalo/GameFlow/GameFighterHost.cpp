@@ -4,6 +4,7 @@
 
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
@@ -38,3 +39,5 @@ std::optional<FighterHost::CustomSkill> GameFighterHost::GetCustomSkill(std::int
 std::vector<std::int32_t> GameFighterHost::GetStartFightStateID(std::uint64_t uId) {
     return ServerFightMgrEx::Instance().GetStartFightStateID(uId).value_or(std::vector<std::int32_t>{});
 }
+
+bool GameFighterHost::IsNormalAttack(std::int64_t skillId) { return GameLogicManager::IsNormalAttack(skillId); }

@@ -14,6 +14,8 @@
 
 class GameFighterHost : public FighterHost {
 public:
+    // The hub's rule: no skill counts as a normal attack.
+    bool IsNormalAttack(std::int64_t skillId) override;
     // CMainRole.GetSelSecretActiveInfo; none without a main role.
     SecretInfo GetSelSecretActiveInfo(CHero& hero, std::int32_t nSelType) override;
     eSkillSpeAttrType GetSpeAttrType(std::int32_t nTableType) override;

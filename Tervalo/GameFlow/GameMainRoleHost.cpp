@@ -184,3 +184,7 @@ void GameMainRoleHost::UpdateServerFight(float fTime, float fDeltaTime) {
 void GameMainRoleHost::ServerFightInitServerDataEx(const std::string& strText) {
     ServerFightMgrEx::Instance().InitServerDataEx(strText);
 }
+
+void GameMainRoleHost::CheckAutoUseSkill() { GameLogicManager::GetInstance().CheckAutoUseSkill(); }
+
+void GameMainRoleHost::CheckTimeScale(bool bOpen) { LogicCommon::CheckTimeScale(bOpen); }

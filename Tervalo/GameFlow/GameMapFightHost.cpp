@@ -7,6 +7,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -52,3 +53,7 @@ void GameMapFightHost::ReqCreateBossDropBox(std::int32_t nTileIndex, std::int32_
 }
 
 void GameMapFightHost::RefreshBigMinimap() { BigMinimapLogic::ShowAfresh(); }
+
+void GameMapFightHost::FightCallBack(bool bWin) { LogicCommon::GetInstance().FightCallBack(bWin); }
+
+bool GameMapFightHost::IsSpeedFight() { return LogicCommon::GetInstance().IsSpeedFight(); }

@@ -10,8 +10,7 @@
 //
 // Left to the base until their parts land: the fight managers (arena
 // replay, cart fights, the awaited result, verification,
-// the server-computed fight with its next attacks and dead heroes, the
-// start-time check), the roster (heroes, their weapons, actions, levels,
+// the server-computed fight with its next attacks and dead heroes,), the roster (heroes, their weapons, actions, levels,
 // deaths and arena set-up), the story's map plots, the battle screen's hero
 // skills
 // and fight end, and the monster refresh request (123).
@@ -28,6 +27,8 @@ public:
     // The tournament state's answer.
     bool IsTournFight() override;
     bool IsCanServerFight() override;
+    // The battle set-up's fight clock.
+    void CheckStartFightTime(std::uint64_t uId) override;
     void AddDieHero(std::int64_t heroId) override;
     void CallBackByCountDown() override;
     void SetMapPointID(std::int32_t nMapPointID, std::int32_t nBossID, std::int32_t nCountLimit, float x,

@@ -359,9 +359,11 @@ public:
     // when none was set.
     static constexpr float kFightLimitSeconds = 300.0f;
     static constexpr float kDefaultFightStartTime = 20.0f;
-    // Pets stand beside their fighters: own side (x + 0.66 + 0.53, z), rival
-    // side (x - 1, z + 1); a world pet at (x + 2.7, z - 0.5) of the role.
-    static constexpr float kOwnPetOffsetX = 0.66f + 0.53f;
+    // Pets stand beside their fighters: own side (x + 0.66 + 0.53, z), added
+    // in that order in single precision, rival side (x - 1, z + 1); a world
+    // pet at (x + 2.7, z - 0.5) of the role.
+    static constexpr float kOwnPetOffsetX1 = 0.66f;
+    static constexpr float kOwnPetOffsetX2 = 0.53f;
     static constexpr float kWorldPetOffsetX = 2.7f;
     static constexpr float kWorldPetOffsetZ = -0.5f;
     // The current-turn marker stands this high over the cell.

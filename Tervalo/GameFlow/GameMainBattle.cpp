@@ -14,6 +14,7 @@
 #include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "HaldenEngine/Scene/CRandom.h"
 #include "ImitatorLib/StateID.h"
+#include "Stage/nav/PathFollower.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/runtime/NumberText.h"
@@ -617,7 +618,7 @@ void GameMain::LoadBattlePet(CMonster& fighter, std::int32_t nPetID, std::int64_
     pet->PushCommand(StateID_Stand);
     pet->InBattle = true;
     const stage::Vector2 born = fighter.BornPos();
-    const float x = bRed ? born.x + kOwnPetOffsetX : born.x - 1.0f;
+    const float x = bRed ? born.x + kOwnPetOffsetX1 + kOwnPetOffsetX2 : born.x - 1.0f;
     const float z = bRed ? born.y : born.y + 1.0f;
     EnterScene(pet, x, z, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     pet->SetBornPos(x, z);
@@ -640,6 +641,9 @@ void GameMain::LoadPet(std::int32_t nPetID, std::int64_t lPetOnlyID) {
     EnterScene(pet, at.x + kWorldPetOffsetX, at.z + kWorldPetOffsetZ, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     pet->FaceToLockTarget(std::static_pointer_cast<CBiology>(role));
     pet->BornDir(pet->GetRotate());
+    stage::PathFollower* agent = pet->GetNav();
+    const stage::PathFollower* roleAgent = role->GetNav();
+    if (agent != nullptr && roleAgent != nullptr) agent->speed = roleAgent->speed;
 }
 
 void GameMain::UpdateFightTitle(const CTurnBased::CElement& element) {

@@ -188,3 +188,7 @@ void GameMainRoleHost::ServerFightInitServerDataEx(const std::string& strText) {
 void GameMainRoleHost::CheckAutoUseSkill() { GameLogicManager::GetInstance().CheckAutoUseSkill(); }
 
 void GameMainRoleHost::CheckTimeScale(bool bOpen) { LogicCommon::CheckTimeScale(bOpen); }
+
+void GameMainRoleHost::LoadPet(CMainRole& /*role*/, std::int32_t nPetID, std::int64_t lPetOnlyID) {
+    GameMain::GetInstance().LoadPet(nPetID, lPetOnlyID);
+}

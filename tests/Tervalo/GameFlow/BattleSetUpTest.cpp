@@ -27,6 +27,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
@@ -436,6 +437,24 @@ TEST_F(BattleSetUpTest, TheCurrentTurnMarkerGoesToTheActingFightersCell) {
         Main().UpdateFightTitle(element);
         EXPECT_EQ(current->GetPlacement().WorldPosition(), expected) << uId;
         EXPECT_TRUE(current->ActiveSelf());
+    }
+}
+
+TEST_F(BattleSetUpTest, PetsStandBesideTheirFightersBySide) {
+    MakeRole();
+    for (const auto& [bRed, x, z] : {std::tuple{true, 4.0f + 0.66f + 0.53f, 6.0f}, {false, 3.0f, 7.0f}}) {
+        const std::shared_ptr<CMonster> fighter = ArmedMonster(bRed ? 31 : 32, tEntity_Class_Monster, {});
+        fighter->SetBornPos(4.0f, 6.0f);
+        Main().LoadBattlePet(*fighter, 7, bRed ? 0 : 950, bRed);
+        ASSERT_GE(fighter->PetOnlyID(), 1) << "a pet without a number gets a fresh one";
+        const auto pet = std::dynamic_pointer_cast<CPet>(Main().FindBiology(static_cast<std::uint64_t>(fighter->PetOnlyID())));
+        ASSERT_NE(pet, nullptr) << bRed;
+        EXPECT_EQ(pet->BornPos(), (stage::Vector2{x, z})) << bRed;
+        EXPECT_EQ(pet->PetID(), 7);
+        EXPECT_TRUE(pet->InBattle);
+        if (!bRed) {
+            EXPECT_EQ(fighter->PetOnlyID(), 950);
+        }
     }
 }
 

@@ -73,6 +73,7 @@ set(tervalo_sources_alone
   Tervalo/Quests/TaskPoolNet.cpp
   Tervalo/Rank/RankLogic.cpp
   Tervalo/Rank/RankNet.cpp
+  Tervalo/ServerFight/ServerFightMgrEx_Manager.cpp
   Tervalo/ServerFight/ServerFightMgrEx_Secrets.cpp
   Tervalo/Tourn/TournHeroPosLogic.cpp
   Tervalo/Tourn/TournNet.cpp

@@ -108,3 +108,15 @@ float GameAttackHost::GetSkillDamPer(std::int32_t nLv, float fStart, float fStep
                                      std::int32_t nSecretLv) {
     return LogicCommon::GetSkillDamPer(nLv, fStart, fStep, nSecretID, nSecretLv);
 }
+
+bool GameAttackHost::IsSpeedFight() { return LogicCommon::GetInstance().IsSpeedFight(); }
+
+bool GameAttackHost::CanConditionPassive(const CSpecialPassivePair& row) {
+    return GameLogicManager::CanConditionPassive(&row);
+}
+
+void GameAttackHost::FillTargetsByPassiveEffect(std::int32_t nChainLength, bool bMutAttack,
+                                                const std::shared_ptr<CFormularData>& target,
+                                                stage::OrderedMap<std::int32_t, std::vector<std::uint64_t>>& chain) {
+    GameLogicManager::GetInstance().FillTargetsByPassiveEffect(nChainLength, bMutAttack, target, &chain);
+}

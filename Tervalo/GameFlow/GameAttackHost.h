@@ -10,12 +10,12 @@
 //
 // The verified fight's hit points, double hits, counters, end check and
 // fight detail are its manager's (ServerFightMgrEx), the logged hits and
-// chained skills the fight log's (FightVerifyMgr).
+// chained skills the fight log's (FightVerifyMgr); the speedy fight is the
+// shared helper's, the passive roll and chained targets the hub's.
 //
 // Left to the base until their parts land: the replayed and arena fights'
 // data, double hits, counters and end checks (ServerFightMgr,
-// ArenaFightMgr), the shared helpers' speedy fight, and the hub's passive
-// roll and chained targets.
+// ArenaFightMgr).
 
 #include "Tervalo/Creatures/States/AttackHost.h"
 
@@ -36,6 +36,13 @@ public:
     void SetConnectSkill(CMonster& monster, std::int64_t skillId, std::int32_t nTriggerRand) override;
     void AddHitOutline(float fTime, CBiology& target) override;
     float MutDamDec() override;
+    // The shared helper's speedy fight.
+    bool IsSpeedFight() override;
+    // The hub's passive roll and chained targets.
+    bool CanConditionPassive(const CSpecialPassivePair& row) override;
+    void FillTargetsByPassiveEffect(std::int32_t nChainLength, bool bMutAttack,
+                                    const std::shared_ptr<CFormularData>& target,
+                                    stage::OrderedMap<std::int32_t, std::vector<std::uint64_t>>& chain) override;
     // The custom-skill manager's records; none without one.
     bool IsCustomSkill(std::int64_t skillId) override;
     bool CustomSkillIsLongRange(std::int64_t skillId) override;

@@ -6,6 +6,7 @@
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
@@ -54,3 +55,5 @@ std::vector<std::pair<std::int32_t, std::int32_t>> GameFighterHost::GetLiveSkill
     for (const auto& [attr, value] : hero.GetLiveSkillAddPro()) out.emplace_back(attr, value);
     return out;
 }
+
+bool GameFighterHost::IsNormalAttack(std::int64_t skillId) { return GameLogicManager::IsNormalAttack(skillId); }

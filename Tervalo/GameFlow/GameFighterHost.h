@@ -5,15 +5,17 @@
 // mappings (LogicCommon); the item and status damage go to the fight log
 // (FightVerifyMgr).
 //
-// Left to the base until their parts land: the normal-attack check (the hub answers
-// false for every skill, as the base does), the battle screen's hero, and the server and
-// arena fights' start statuses
-// and rival names.
+// The normal-attack check is the hub's.
+//
+// Left to the base until their parts land: the battle screen's hero, and the
+// server and arena fights' start statuses and rival names.
 
 #include "Tervalo/Creatures/FighterHost.h"
 
 class GameFighterHost : public FighterHost {
 public:
+    // The hub's rule: no skill counts as a normal attack.
+    bool IsNormalAttack(std::int64_t skillId) override;
     // CMainRole.GetSelSecretActiveInfo; none without a main role.
     SecretInfo GetSelSecretActiveInfo(CHero& hero, std::int32_t nSelType) override;
     void AddItemDamage(CBiology& creature, std::int32_t nChange, std::int32_t nHp) override;

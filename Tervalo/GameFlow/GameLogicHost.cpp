@@ -6,6 +6,7 @@
 #include "HaldenEngine/Sound/SoundManager.h"
 #include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "TervaloUtil/Tables/CFormularTable.h"
 
 GameLogicHost::~GameLogicHost() = default;
@@ -48,7 +49,7 @@ void GameLogicHost::ChangeMapIDAndPos(std::int32_t, const stage::Vector3&) {}
 
 void GameLogicHost::ReqChangeMainRolePos(const std::string&, float, float, float) {}
 
-void GameLogicHost::LoadBattleTeam() {}
+void GameLogicHost::LoadBattleTeam() { GameMain::GetInstance().LoadBattleTeam(); }
 
 void GameLogicHost::ChangeMainRoleAndAvatar(std::int32_t) {}
 

@@ -42,6 +42,7 @@ void GameLogicManager::InitAllLogicsData() {
     if (!m_Fight) {
         m_Fight = Host().MakeFight();
         if (m_Fight) m_Fight->Init(Host().Formulas());
+        InstallTurnCommands();
     }
     m_bInited = true;
 }

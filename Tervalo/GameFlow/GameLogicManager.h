@@ -17,6 +17,7 @@
 #include "HaldenEngine/Scene/CRandom.h"
 #include "MapGenerator/TileMeshData.h"
 #include "Stage/runtime/OrderedMap.h"
+#include "Fight/CTurnBased.h"
 #include "Tervalo/Creatures/tEntity_Class.h"
 #include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/Logic/ServerControlText.h"
@@ -30,6 +31,12 @@
 class AllUIDefines;
 class S_SceneItemPoint;
 class CMapInfo;
+class CBiology;
+class CFightingLV2;
+class CFormularData;
+class CSkillData;
+class CSpecialPassivePair;
+class Fight;
 class CSceneMapPointPair;
 class MapFightHost;
 class Msg_S_C_AckBossBox;
@@ -217,6 +224,7 @@ public:
     std::int32_t CurMapPointID() const { return m_nCurMapPointID; }
     std::int32_t CurRandMonsterID() const { return m_nCurRandMonsterID; }
     const MonsterTeam& CurBattleRival() const { return m_dicCurBattleRival; }
+    void SetCurBattleRival(MonsterTeam team) { m_dicCurBattleRival = std::move(team); }
     std::int32_t CurSceneMapPointID() const { return m_nCurSceneMapPointID; }
     void CurSceneMapPointID(std::int32_t v) { m_nCurSceneMapPointID = v; }
     bool IsAdventureMap();
@@ -246,6 +254,82 @@ public:
     // Sounds of a fight's end.
     static constexpr std::int32_t kWinSound = 19;
     static constexpr std::int32_t kLoseSound = 15;
+
+    // ---- turn commands and target rules
+    // The formation kinds whose team positions are laid out by a table.
+    enum CampFlag : std::int32_t {
+        eCamp_Zero = 0,
+        eCamp_One = 1,
+        eCamp_Two = 2,
+        eCamp_Triangle = 3,
+        eCamp_Square = 4,
+        eCamp_FivePointedStar = 5,
+        eCamp_Hexagram = 6,
+        eCamp_Max = 7,
+    };
+    // A player's PK modes; any mode above PKMODE_PERSONAL counts as free.
+    enum PKMode : std::int32_t {
+        PKMODE_UnKonw = 0,
+        PKMODE_NEW = 1,
+        PKMODE_PEACE = 2,
+        PKMODE_FREE = 3,
+        PKMODE_TEAM = 4,
+        PKMODE_FAMILY = 5,
+        PKMODE_CAMP = 6,
+        PKMODE_PERSONAL = 7,
+    };
+    using TurnElement = CTurnBased::CElement;
+    using TargetMap = stage::OrderedMap<std::int32_t, std::vector<std::uint64_t>>;
+    // The skill used when an approach walk ends without a queued element.
+    static constexpr std::int64_t kFallbackSkillID = 1800;
+    // The running fight's engine (the battle core's); null without one.
+    ::Fight* RunningFight() const;
+    // Both queues' command callbacks go to DoneAttackCommand and
+    // DoneAttackCommand_Hero (the battle core's set-up).
+    void InstallTurnCommands();
+    // The fight queue's action: turn, walk into reach, use the skill.
+    void DoneAttackCommand(const TurnElement& element);
+    // Where an attacker walks before its skill: none when it strikes at once
+    // (an ally skill, a monster's long-range skill, or within nReach on the
+    // ground); else 1.8 times both interaction radii short of the target.
+    static std::optional<stage::Vector3> ApproachGoal(const stage::Vector3& from, const stage::Vector3& to,
+                                                      float fRadii, std::int32_t nObjectType, bool bLongRange,
+                                                      bool bMonster, std::int32_t nReach);
+    // The hero queue's action: paused for the player, or played at once.
+    void DoneAttackCommand_Hero(const TurnElement& element);
+    // The main role's avatar acts on the element in front of its target.
+    void AutoUseSkill(const TurnElement& element);
+    // The end of an approach walk: the queued skill, or the fallback one.
+    void MoveToPosCallBack(CBiology* creature, bool bArrived);
+    // Releases a side after its action: its time line goes on and its queue
+    // and the hub drop the element.
+    void ResetTimeManger(bool bHero);
+    void CheckAutoUseSkill() { m_bIsAutoUseHeroSkill = false; }
+    bool IsAutoUseHeroSkill() const { return m_bIsAutoUseHeroSkill; }
+    void IsAutoUseHeroSkill(bool v) { m_bIsAutoUseHeroSkill = v; }
+    bool IsAutoUseEnemyHeroSkill() const { return m_bIsAutoUseEnemyHeroSkill; }
+    void IsAutoUseEnemyHeroSkill(bool v) { m_bIsAutoUseEnemyHeroSkill = v; }
+    const std::optional<TurnElement>& TurnBasedElement() const { return m_curTurnBasedElement; }
+    const std::optional<TurnElement>& TurnBaseElementByMonster() const { return m_curTurnBasedElementByMonster; }
+    // The rival side's skill cool-downs from their monster rows; nothing in
+    // cart and tournament fights.
+    void ApplyPhalanx(const CFightingLV2* pAttacker, const CFightingLV2* pTarget);
+    // The current target's side mates as extra targets: one list under key
+    // 0, or (bNext) one list per position.
+    void FillTargetsByPassiveEffect(std::int32_t nNeed, bool bNext, const std::shared_ptr<CFormularData>& target,
+                                    TargetMap* pTargets);
+    // A percentage condition against the first draw of a fresh CRandom(100).
+    static bool CanConditionPassive(const CSpecialPassivePair* row);
+    // Who may be attacked (the show flag has no effect).
+    static bool IsTargetCanPK(CBiology* creature, bool bShow, bool bNeedTarget);
+    static bool IsTargetCanCalcDamge(CBiology* attacker, const std::shared_ptr<CBiology>& target,
+                                     const std::shared_ptr<CSkillData>& data);
+    // Keeps only the valid targets of the creature for the skill.
+    static void CheckByIsValidTarget(std::vector<std::shared_ptr<CBiology>>& list, CBiology* creature,
+                                     const std::shared_ptr<CSkillData>& data);
+    static std::int32_t GetCampPosIndex(CampFlag eKind, std::int32_t nIndex);
+    static bool IsNormalAttack(std::int64_t /*skillId*/) { return false; }
+    static bool InSingleRoleFB() { return false; }
 
     // ---- world models, unique ids and world helpers
     // The other models of a town station or an exploration map: the
@@ -291,6 +375,11 @@ public:
     static constexpr const char* kStrongholdName = "Stronghold";
 
 private:
+    // turn commands
+    std::optional<TurnElement> m_curTurnBasedElement;
+    std::optional<TurnElement> m_curTurnBasedElementByMonster;
+    bool m_bIsAutoUseHeroSkill = false;
+    bool m_bIsAutoUseEnemyHeroSkill = true;
     // world models
     void DeactivateOtherStrongholds(std::int32_t nDiffLevel);
     bool m_bEnterGame = false;

@@ -191,3 +191,11 @@ bool GameMainRoleHost::NeedFightVersify() { return FightVerifyMgr::Instance().Ne
 void GameMainRoleHost::ServerFightInitServerDataEx(const std::string& strText) {
     ServerFightMgrEx::Instance().InitServerDataEx(strText);
 }
+
+void GameMainRoleHost::CheckAutoUseSkill() { GameLogicManager::GetInstance().CheckAutoUseSkill(); }
+
+void GameMainRoleHost::CheckTimeScale(bool bOpen) { LogicCommon::CheckTimeScale(bOpen); }
+
+void GameMainRoleHost::LoadPet(CMainRole& /*role*/, std::int32_t nPetID, std::int64_t lPetOnlyID) {
+    GameMain::GetInstance().LoadPet(nPetID, lPetOnlyID);
+}

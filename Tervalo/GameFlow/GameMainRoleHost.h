@@ -25,6 +25,11 @@ public:
     // The tournament state's answer.
     bool IsTournFight() override;
     void RaiseStartBoom() override;
+    // The hub's automatic hero skills and the shared helper's time scale.
+    void CheckAutoUseSkill() override;
+    // The battle set-up's pet beside the role.
+    void LoadPet(CMainRole& role, std::int32_t nPetID, std::int64_t lPetOnlyID) override;
+    void CheckTimeScale(bool bOpen) override;
     std::int32_t CurMapID() override;
     void PlaySound(std::int32_t nSoundID) override;
     void PlantBorderObjects(const stage::Vector3& pos, bool bComCore) override;

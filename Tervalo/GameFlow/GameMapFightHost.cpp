@@ -9,6 +9,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -60,3 +61,7 @@ bool GameMapFightHost::CanLoadMonster(std::int32_t nPointID, std::int32_t nNpcID
 }
 
 void GameMapFightHost::SetVerifyWin(bool bWin) { FightVerifyMgr::Instance().SetWin(bWin); }
+
+void GameMapFightHost::FightCallBack(bool bWin) { LogicCommon::GetInstance().FightCallBack(bWin); }
+
+bool GameMapFightHost::IsSpeedFight() { return LogicCommon::GetInstance().IsSpeedFight(); }

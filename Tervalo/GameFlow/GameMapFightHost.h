@@ -11,7 +11,6 @@
 // server-data and start requests for the fight managers (DoneBattleNet), the battle result (drops, reward hero,
 // the result type and the beaten element) for the result screen
 // (DoneBattleLogic), the cut scene's load,
-// the speedy fight and fight call-back for the shared helpers' fight part,
 // the map plot for the story and the quest counts for the quests.
 
 #include "Tervalo/GameFlow/MapFightHost.h"
@@ -23,6 +22,9 @@ public:
     void SetCountDownFun(std::function<void()> fun) override;
     // The red side in its order, each with its creature's hit points.
     std::vector<RedMember> RedMembers() override;
+    // The shared helper's speedy fight and fight end.
+    void FightCallBack(bool bWin) override;
+    bool IsSpeedFight() override;
     // The main town HUD's battle-start animation goes.
     void HideBattleAnim() override;
     // The big minimap's points rebuilt at once.

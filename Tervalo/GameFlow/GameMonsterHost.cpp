@@ -28,6 +28,8 @@ bool GameMonsterHost::IsTournFight() { return TournData::Instance().IsTournFight
 
 bool GameMonsterHost::IsCanServerFight() { return ServerFightMgrEx::Instance().IsCanServerFight(); }
 
+void GameMonsterHost::CheckStartFightTime(std::uint64_t uId) { GameMain::GetInstance().CheckStartFightTime(uId); }
+
 void GameMonsterHost::AddDieHero(std::int64_t heroId) { ServerFightMgrEx::Instance().AddDieHero(heroId); }
 
 bool GameMonsterHost::ServerFightCheckNextAttack(std::int32_t nAttackerPos, std::int32_t nTargetPos) {

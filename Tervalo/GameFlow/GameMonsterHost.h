@@ -9,7 +9,7 @@
 // town HUD.
 //
 // Left to the base until their parts land: the fight managers (arena
-// replay, cart fights, the awaited result, the start-time check), the roster (heroes, their weapons, actions, levels,
+// replay, cart fights, the awaited result), the roster (heroes, their weapons, actions, levels,
 // deaths and arena set-up), the story's map plots, the battle screen's hero
 // skills
 // and fight end, and the monster refresh request (123).
@@ -26,6 +26,8 @@ public:
     // The tournament state's answer.
     bool IsTournFight() override;
     bool IsCanServerFight() override;
+    // The battle set-up's fight clock.
+    void CheckStartFightTime(std::uint64_t uId) override;
     void AddDieHero(std::int64_t heroId) override;
     // The verified fight's next action, and the fight log's fighters.
     bool ServerFightCheckNextAttack(std::int32_t nAttackerPos, std::int32_t nTargetPos) override;

@@ -24,6 +24,7 @@
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/Environment/IFogOfWarHost.h"
 #include "Tervalo/Environment/IGameTimeHost.h"
+#include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
@@ -247,6 +248,7 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<PetHost>(r, "PetHost", "the pet manager and the follow camera");
     AddHostSeam<FighterHost>(r, "FighterHost", "the fight managers and the roster");
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
+    AddHostSeam<BattleHost>(r, "BattleHost", "the fight managers, the verified fight and the tournament");
     AddHostSeam<StateHost>(r, "StateHost", "the custom skills and the guide's resumed move");
     r.AddWaiting("StateHost.ContineMove", "the guide");
     AddHostSeam<GroundItemHost>(r, "GroundItemHost", "the ground items' world answers");
@@ -285,7 +287,6 @@ void FightWaiting(SeamRegistry& r) {
         // IsBeFight, IsCartFight, IsWaitServerResult, ArenaCheckNextAttack (the verified
         // fight's answers are its manager's and the fight log's)
         {"MonsterHost.FightManagers", "the fight managers"},
-        {"MonsterHost.CheckStartFightTime", "the battle set-up"},
         {"MonsterHost.InitArenaHero", "the arena copies"},
         {"MonsterHost.ShowMapPlot", "the story subsystem"},
         {"MonsterHost.HeroUseSkill", "the battle screen"},
@@ -296,7 +297,6 @@ void FightWaiting(SeamRegistry& r) {
         // CreateRewardHero, AddDropEquip, AddDropItem
         {"MapFightHost.BattleResult", "the battle result"},
         {"MapFightHost.AddDropFish", "the life skills"},
-        {"MapFightHost.SpeedyFight", "the shared helpers' speedy fight"},
         {"MapFightHost.MapPlotNpcOnlyID", "the story subsystem"},
         // GetRivalName (GetStartFightStateID is the verified fight's manager's, AddItemDamage and
         // AddStatusDamage the fight log's)
@@ -304,9 +304,14 @@ void FightWaiting(SeamRegistry& r) {
         // The replayed and arena fights' data, double hits, counters and end checks (the seeded
         // fight's are its manager's, the logged hits and chained skills the fight log's)
         {"AttackHost.FightManagers", "the fight managers"},
-        {"AttackHost.IsSpeedFight", "the shared helpers' speedy fight"},
-        // CanConditionPassive, FillTargetsByPassiveEffect
-        {"AttackHost.Passives", "the battle set-up"},
+        // The replays of fights the server computed and of arena, cart and tournament fights,
+        // the verification's server monsters, start stamp and sorted fighters, the battle
+        // request lock
+        {"BattleHost.FightManagers", "the fight managers"},
+        {"BattleHost.ShowBattleAnim/ShowLastHitEffect", "the battle screen"},
+        {"BattleHost.InPaTaFight/PaTaFightLimitTime/EndPaTaFight", "the challenge tower"},
+        {"BattleHost.SetCartTargetDBID", "the escort carts"},
+        {"BattleHost.IsMapPlot/MapPlotFightWin", "the map plots"},
     };
     for (const Waiting& w : kWaiting) r.AddWaiting(w.name, w.filler);
 }

@@ -20,7 +20,6 @@
 #include "Tervalo/Creatures/HUD/GameHUDMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
-#include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/GameFlow/FogOfWarHost.h"
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -37,6 +36,7 @@
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameGroundItemHost.h"
 #include "Tervalo/GameFlow/GameLogicCommonHost.h"
+#include "Fight/Fight.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
@@ -191,17 +191,14 @@ void GameServices::InstallCreatureWorld() {
     slots.gameState = [] { return static_cast<std::int32_t>(GameMain::GetInstance().GetGameState()); };
     // The monsters' time line of the running fight.
     slots.isFightPaused = [] {
-        auto* core = dynamic_cast<BattleCore*>(GameLogicManager::GetInstance().FightLogic());
-        return core != nullptr && core->Engine().Pause(false);
+        const Fight* fight = GameLogicManager::GetInstance().RunningFight();
+        return fight != nullptr && fight->Pause(false);
     };
     slots.fightPhalanx = []() -> const CPhalanx* {
-        auto* core = dynamic_cast<BattleCore*>(GameLogicManager::GetInstance().FightLogic());
-        return core != nullptr ? &core->Engine().Phalanx() : nullptr;
+        Fight* fight = GameLogicManager::GetInstance().RunningFight();
+        return fight != nullptr ? &fight->Phalanx() : nullptr;
     };
-    slots.runningFight = []() -> Fight* {
-        auto* core = dynamic_cast<BattleCore*>(GameLogicManager::GetInstance().FightLogic());
-        return core != nullptr ? &core->Engine() : nullptr;
-    };
+    slots.runningFight = []() -> Fight* { return GameLogicManager::GetInstance().RunningFight(); };
     // A creature's floating numbers go with it, when a scene holds the HUD manager.
     slots.deleteHUDEffect = [](std::uint64_t uId) {
         if (GameHUDMgr* hud = GameHUDMgr::getSingleton()) hud->DeleteHUDEffect(uId);

@@ -3,7 +3,9 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/FighterHost.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
+#include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
+#include "Tervalo/GameFlow/GameBattleHost.h"
 #include "Tervalo/GameFlow/GameEffectWorld.h"
 #include "Tervalo/GameFlow/GameFightVerifyHost.h"
 #include "Tervalo/GameFlow/GameFighterHost.h"
@@ -12,7 +14,9 @@
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GameServerFightHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/World/GameEffectMgr.h"
+#include "Utilites/Core/HostSlot.h"
 
 void GameServices::InstallFightHosts() {
     GameEffectMgr::SetWorld(std::make_shared<GameEffectWorld>());
@@ -22,4 +26,9 @@ void GameServices::InstallFightHosts() {
     FighterHost::Set(std::make_shared<GameFighterHost>());
     ServerFightMgrEx::SetHost(std::make_shared<GameServerFightHost>());
     FightVerifyMgr::SetHost(std::make_shared<GameFightVerifyHost>());
+    HostSlot<BattleHost>::Set(std::make_shared<GameBattleHost>());
+    // Towns and maps run at the normal speed; a battle at the role's own.
+    GameStateSteps& steps = GameLogicManager::GetInstance().Steps();
+    steps.Install(GameStateSteps::Step::CheckTimeScale, [] { LogicCommon::CheckTimeScale(false); });
+    steps.Install(GameStateSteps::Step::SetBattleTimeScale, [] { LogicCommon::CheckTimeScale(true); });
 }

@@ -32,18 +32,9 @@ void GameServices::InstallWorldHosts() {
     HostSlot<WorldCreatureHost>::Set(std::make_shared<GameWorldCreatureHost>());
 
     CreatureWorld& slots = CreatureWorld::Slots();
-    // GameLogicManager.ResetTimeManger: the side's time line of the running
-    // fight goes on and its queue drops the element just played.
-    slots.resetTimeManger = [](bool bHero) {
-        const CreatureWorld& world = CreatureWorld::Slots();
-        Fight* fight = world.runningFight ? world.runningFight() : nullptr;
-        if (fight == nullptr) {
-            DebugCustom::LogError("NULL指针，请仔细检测相关代码!");
-            return;
-        }
-        fight->ResetTimeManger(bHero);
-        fight->ResetTurnBased(bHero);
-    };
+    // The side's time line of the running fight goes on, and its queue and
+    // the hub drop the element just played.
+    slots.resetTimeManger = [](bool bHero) { GameLogicManager::GetInstance().ResetTimeManger(bHero); };
     // The pointer manager's target follows the main role's.
     GamePointMgr::InstallWorldSlots();
     slots.isBlockInBlockSpace = [](std::int32_t x, std::int32_t z) {

@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/GameWorldInputHost.h"
 
+#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/World/BigMinimapLogic.h"
 
@@ -17,3 +18,7 @@ bool GameWorldInputHost::IsShowBigMap() {
     BigMinimapLogic* minimap = BigMinimapLogic::GetInstance();
     return minimap != nullptr && minimap->IsShow() && minimap->IsShowBigMap();
 }
+
+bool GameWorldInputHost::IsTargetCanPK(CBiology& target) { return GameLogicManager::IsTargetCanPK(&target, false, true); }
+
+bool GameWorldInputHost::InSingleRoleFB() { return GameLogicManager::InSingleRoleFB(); }

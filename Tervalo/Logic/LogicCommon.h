@@ -408,11 +408,50 @@ public:
     static constexpr int eEnumType_SkillActStartInfo = 961;
     static constexpr int eEnumType_SkillActEndInfo = 962;
 
+    // ---- fight starts and the time scale
+    // The end of a pending speedy fight: the operation index and the result.
+    using CALLFightOver = std::function<void(std::int32_t nOPIndex, bool bWin)>;
+    static constexpr int eEnumType_UseLasterBattle = 69;
+    // The arena, solo-arena and cart fights' map.
+    static constexpr std::int32_t kArenaFightMapID = 2;
+    // The tower's challenge: keeps an earlier callback when none is given;
+    // with the warning the player confirms first.
+    void SpeedyFight(std::int32_t nDifficulty, std::int32_t nOPIndex, std::int32_t nMonsterID, CALLFightOver call,
+                     bool bShowWarning);
+    // Yes starts the battle from the formation screen, no opens it.
+    void ReturnBattleCallBack(bool bPressedYes);
+    // The pending speedy fight's map fight.
+    void StartSpeedFight();
+    bool IsSpeedFight() const { return static_cast<bool>(m_pCall); }
+    // The end of every fight: the map plot hears it, the pending callback
+    // fires with the stored index, then the speedy fight is cleared.
+    void FightCallBack(bool bWin);
+    void ClearSpeedFight();
+    std::int32_t LastOPIndex() const { return m_nLastOPIndex; }
+    std::int32_t SpeedyMonster() const { return m_nSpeedyMonster; }
+    std::int32_t SpeedyDifficulty() const { return m_nDifficulty; }
+    void ArenaFight(std::int32_t nRanking);
+    void SoloArenaFight(std::int32_t nSoloID);
+    void CartFight(std::int64_t lTargetDBID);
+    void TournFight(std::int64_t lTargetDBID);
+    // The role's fight speed in tenths as the engine's scale (at most 5, 1
+    // for 0 or less); 1 without a role.
+    static float GetTimeScale(bool bAddBuff);
+    // The engine's time scale, set only when it differs: 1 when not
+    // allowed, else the test speed when its switch is on, else the role's.
+    static void CheckTimeScale(bool bCanOpen);
+
     std::uint32_t CurBGSoundHandler() const { return m_curBGSoundHandler; }
     float TimeIntelVal() const { return m_fTimeIntelVal; }
     bool NeedPlay() const { return m_bNeedPlay; }
 
 private:
+    // Enters a fight map from where the role stands now.
+    static void EnterFight(std::int32_t nFightMapID);
+    CALLFightOver m_pCall;
+    std::int32_t m_nDifficulty = 0;
+    std::int32_t m_nLastOPIndex = -1;
+    std::int32_t m_nSpeedyMonster = 0;
     std::uint32_t m_curBGSoundHandler = 0xFFFFFFFFu;
     float m_fTimeIntelVal = 0.0f;
     bool m_bNeedPlay = false;

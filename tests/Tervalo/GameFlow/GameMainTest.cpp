@@ -214,7 +214,12 @@ TEST_F(LoadingStepTest, TheMapsShowTypeChoosesTheState) {
         EXPECT_EQ(GameLogicManager::GetInstance().MapShowType(), c.show);
         EXPECT_FALSE(logo->ActiveSelf());
         EXPECT_EQ(*mainLog, (Log{"SwitchGameStateUI " + std::to_string(c.state) + " 1", "CheckShowDownloadFailed"}));
-        EXPECT_EQ(log.Count(LogLevel::Error), c.map == 99 ? 1u : 0u);
+        // The unknown map has no row; the fight map's battle set-up finds no
+        // formation of heroes.
+        EXPECT_EQ(log.Count(LogLevel::Error), c.map == 99 || c.map == 1 ? 1u : 0u);
+        if (c.map == 1) {
+            EXPECT_TRUE(log.Contains(LogLevel::Error, "info.m_dicTeamInfo.Count <= 0"));
+        }
     }
 }
 

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "Fight/CCharOtherData.h"
+#include "Fight/CFormularData.h"
 #include "Fight/Fight.h"
 #include "HaldenEngine/Scene/Scene.h"
 #include "Stage/core/LogSink.h"
@@ -23,6 +25,7 @@
 #include "Tervalo/Creatures/CPet.h"
 #include "Tervalo/Creatures/PetHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/GameFlow/FightCore.h"
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
@@ -37,11 +40,13 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CEventSpeTable.h"
 #include "TervaloUtil/Tables/CEventSpeTableFixture.h"
+#include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/SeamRegistry.h"
 #include "Utilites/Time/CServerTime.h"
 #include "tests/Tervalo/Creatures/NpcTestSupport.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
 
 namespace {
 
@@ -88,6 +93,15 @@ TEST_F(GameWorldHostsTest, ACreaturesDoneActionReleasesItsSideOfTheRunningFight)
     Hub().InitAllLogicsData();
     ASSERT_TRUE(world.runningFight && world.runningFight());
     ::Fight& fight = *world.runningFight();
+    // The two fighters of the queued attack, with their fight data, and its
+    // skill, so the hub plays the attack and the side waits for its end.
+    tablefixture::Install<CSkillTable, CSkillTableFixture>(
+        {{{"m_nID", "101"}, {"m_strType", "WaiGong"}, {"m_strSkilObjectType", "DiFangDanTi"}}});
+    for (const std::uint64_t uId : {1ull, 2ull}) {
+        const auto fighter = GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster, uId, true);
+        fighter->m_formulardata = std::make_shared<CFormularData>();
+        fighter->m_formulardata->m_charother = std::make_shared<CCharOtherData>();
+    }
     for (const bool bHero : {false, true}) {
         SCOPED_TRACE(bHero ? "hero side" : "monster side");
         CTurnBased& queue = bHero ? fight.TurnBased_Hero() : fight.TurnBased();
@@ -102,6 +116,9 @@ TEST_F(GameWorldHostsTest, ACreaturesDoneActionReleasesItsSideOfTheRunningFight)
         EXPECT_FALSE(queue.CurElement());
         EXPECT_FALSE(world.isFightPaused());
     }
+    GameMonsterMgr::GetInstance().CleanUp(false);
+    GameMonsterMgr::ResetInstance();
+    CSkillTable::ResetStatics();
 }
 
 // The content a map point remembers counts only while the current generated

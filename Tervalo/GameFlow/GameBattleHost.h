@@ -1,0 +1,20 @@
+#pragma once
+// The game's answers to the battle set-up, the turn commands and the fight
+// starts: the extended server fight's start and end are the verified fight
+// manager's (ServerFightMgrEx), the tournament's countdown and target the
+// tournament data's (TournData).
+//
+// Left to the base until their parts land: the replay managers of fights
+// the server computed and of arena, cart and tournament fights, the fight
+// verification and the battle request lock, the battle screen, the tower,
+// the carts and the map plots.
+
+#include "Tervalo/GameFlow/BattleHost.h"
+
+class GameBattleHost : public BattleHost {
+public:
+    void ServerFightExSetOver() override;
+    void ServerFightExSetStartFight() override;
+    void TournFightLimitTime() override;
+    void SetTournTargetDBID(std::int64_t lDBID) override;
+};

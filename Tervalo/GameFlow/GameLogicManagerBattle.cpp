@@ -1,0 +1,300 @@
+// The hub's side of the battle core's two turn queues: each queued element
+// becomes a turn, an approach walk and a skill of the creatures in the
+// world, and the side is released again once its action is over. Beside
+// them the target rules the attack states ask.
+
+#include <array>
+#include <string>
+
+#include "Fight/CCharOtherData.h"
+#include "Fight/CFormularData.h"
+#include "Fight/Fight.h"
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/CommonXML/enumCharAttr.h"
+#include "HaldenEngine/Scene/CRandom.h"
+#include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CreatureEnums.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/Creatures/States/AttackState.h"
+#include "Tervalo/GameFlow/BattleCore.h"
+#include "Tervalo/GameFlow/BattleHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "TervaloUtil/Tables/CMonsterTable.h"
+#include "TervaloUtil/Tables/CSkillTable.h"
+#include "TervaloUtil/Tables/CSpecialPassiveTable.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+namespace {
+
+// What a turn needs of its skill: whom it targets and whether it strikes
+// from afar.
+struct TurnSkill {
+    std::int32_t nObjectType = 0;
+    bool bLongRange = false;
+};
+
+std::optional<TurnSkill> FindTurnSkill(std::int64_t lSkillID) {
+    if (GameCustomSkillMgr::GetInstance().IsCustomSkill(lSkillID)) {
+        const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(lSkillID);
+        if (custom == nullptr) return std::nullopt;
+        return TurnSkill{custom->nSkillObjectType, custom->bIsLongRange};
+    }
+    const std::shared_ptr<CSkillTable>& table = CSkillTable::Instance();
+    const auto row = table ? table->GetSkillPair(static_cast<std::int32_t>(lSkillID)) : nullptr;
+    if (!row) return std::nullopt;
+    return TurnSkill{static_cast<std::int32_t>(CSkillTable::GetSkilObjectType(row->m_strSkilObjectType)),
+                     row->m_bIsLongRange};
+}
+
+bool IsAllyKind(std::int32_t nObjectType) {
+    return nObjectType == static_cast<std::int32_t>(eSkill_SkilObjectType::eSkilObjectType_WoFangDanTi) ||
+           nObjectType == static_cast<std::int32_t>(eSkill_SkilObjectType::eSkilObjectType_WoFangQuanTi);
+}
+
+std::string MissingText(const char* head, std::uint64_t uAttacker, std::uint64_t uTarget) {
+    return std::string(head) + std::to_string(uAttacker) + "TargetID=" + std::to_string(uTarget);
+}
+
+std::shared_ptr<const CMonsterPair> MonsterRow(const CMonster& monster) {
+    if (monster.MonsterInfo()) return monster.MonsterInfo();
+    const std::shared_ptr<CMonsterTable>& table = CMonsterTable::Instance();
+    return table ? table->GetMonsterPair(monster.MonsterID()) : nullptr;
+}
+
+}  // namespace
+
+::Fight* GameLogicManager::RunningFight() const {
+    auto* core = dynamic_cast<BattleCore*>(m_Fight.get());
+    return core != nullptr ? &core->Engine() : nullptr;
+}
+
+void GameLogicManager::InstallTurnCommands() {
+    ::Fight* fight = RunningFight();
+    if (fight == nullptr) return;
+    fight->TurnBased().SetDoneAttackCommandFun([this](const TurnElement& e) { DoneAttackCommand(e); });
+    fight->TurnBased_Hero().SetDoneAttackCommandFun([this](const TurnElement& e) { DoneAttackCommand_Hero(e); });
+}
+
+void GameLogicManager::DoneAttackCommand(const TurnElement& element) {
+    if (element.IsEmpty()) return;
+    GameMain& main = GameMain::GetInstance();
+    main.UpdateFightTitle(element);
+    m_curTurnBasedElementByMonster = element;
+
+    const std::shared_ptr<CBiology> attacker = main.FindBiology(element.m_nAttackerID);
+    const std::shared_ptr<CBiology> target = main.FindBiology(element.m_nTargeterID);
+    if (!attacker || !target) {
+        ResetTimeManger(false);
+        BattleHost& host = HostSlot<BattleHost>::Get();
+        if (CMonster::Host().IsCanServerFight()) {
+            host.ServerFightExCheckSkipAttack();
+        } else if (CMonster::Host().IsCartFight() || CMonster::Host().IsTournFight()) {
+            host.ArenaCheckSkipAttack();
+        }
+        DebugCustom::LogError(
+            MissingText("士兵找不到攻击对象或攻击目标!AttackerID=", element.m_nAttackerID, element.m_nTargeterID));
+        return;
+    }
+    // A missing skill or formula data would leave the side paused until the
+    // countdown ends the fight: the side is released, so the next fighter acts.
+    const std::optional<TurnSkill> skill = FindTurnSkill(element.m_nSkillID);
+    const std::shared_ptr<CFormularData> data = attacker->GetFormularData();
+    if (!skill || !data || !data->m_charother) {
+        DebugCustom::LogError("no skill or fight data for the turn of " + std::to_string(element.m_nAttackerID) +
+                              ", skill " + std::to_string(element.m_nSkillID));
+        ResetTimeManger(false);
+        return;
+    }
+    data->m_charother->m_eAttackSkillType = static_cast<eSelSkillType>(element.m_nCurAttSkillIndex);
+
+    if (::Fight* fight = RunningFight()) fight->StartPause(false);
+    attacker->SetTarget(target);
+    attacker->FaceToLockTarget(target);
+    const std::optional<stage::Vector3> goal =
+        ApproachGoal(attacker->GetPos(), target->GetPos(), attacker->fInteractiveRadius + target->fInteractiveRadius,
+                     skill->nObjectType, skill->bLongRange, attacker->IsMonster(),
+                     CommonXML::Instance().CheckDistanceInBattle);
+    if (goal) {
+        attacker->MoveToPos(goal->x, goal->z, eCM_mouse, -1,
+                            [this](CBiology* creature, bool bArrived) { MoveToPosCallBack(creature, bArrived); }, false);
+        if (auto* monster = dynamic_cast<CMonster*>(attacker.get())) monster->CheckPetFollowInBattle(goal->x, goal->z);
+        HostSlot<BattleHost>::Get().ShowBattleAnim(element.m_nAttackerID);
+        return;
+    }
+    attacker->UseSkill(element.m_nSkillID, static_cast<std::uint32_t>(element.m_nSkillLevel), 0, false);
+    HostSlot<BattleHost>::Get().ShowBattleAnim(element.m_nAttackerID);
+}
+
+std::optional<stage::Vector3> GameLogicManager::ApproachGoal(const stage::Vector3& from, const stage::Vector3& to,
+                                                             float fRadii, std::int32_t nObjectType, bool bLongRange,
+                                                             bool bMonster, std::int32_t nReach) {
+    if (IsAllyKind(nObjectType) || (bMonster && bLongRange)) return std::nullopt;
+    const float dx = from.x - to.x;
+    const float dz = from.z - to.z;
+    const auto reach = static_cast<float>(nReach);
+    if (!(dx * dx + dz * dz > reach * reach)) return std::nullopt;
+    const stage::Vector3 dir = stage::vec::Normalized(from - (to + stage::Vector3{0.01f, 0.0f, 0.01f}));
+    return to + dir * fRadii * 1.8f;
+}
+
+void GameLogicManager::DoneAttackCommand_Hero(const TurnElement& element) {
+    ::Fight* fight = RunningFight();
+    if (element.IsEmpty() || fight == nullptr) return;
+    m_curTurnBasedElement = element;
+    fight->StartPause(true);
+    if (m_bIsAutoUseHeroSkill) AutoUseSkill(element);
+}
+
+void GameLogicManager::AutoUseSkill(const TurnElement& element) {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const std::shared_ptr<CBiology> avatar = role ? role->AvatarBiology() : nullptr;
+    const std::shared_ptr<CBiology> target = GameMain::GetInstance().FindBiology(element.m_nTargeterID);
+    if (!avatar || !target) {
+        ResetTimeManger(false);
+        DebugCustom::LogError(
+            MissingText("英雄找不到攻击对象或攻击目标!AttackerID=", element.m_nAttackerID, element.m_nTargeterID));
+        return;
+    }
+    if (const std::shared_ptr<CFormularData> data = avatar->GetFormularData(); data && data->m_charother) {
+        data->m_charother->m_eAttackSkillType = static_cast<eSelSkillType>(element.m_nCurAttSkillIndex);
+    }
+    DebugCustom::LogWarning("SrcBiology m_eAttackSkillType =" + std::to_string(element.m_nCurAttSkillIndex));
+    const stage::Vector3 front =
+        target->GetPos() + target->GetRotate() * stage::vec::Forward * avatar->fInteractiveRadius * 2.0f;
+    avatar->SetPos(front);
+    avatar->SetTarget(target);
+    avatar->UseSkill(element.m_nSkillID, static_cast<std::uint32_t>(element.m_nSkillLevel), 0, false);
+}
+
+void GameLogicManager::MoveToPosCallBack(CBiology* creature, bool /*bArrived*/) {
+    if (creature == nullptr) {
+        DebugCustom::LogError("pBiology == null，ResetTimeManger");
+        ResetTimeManger(false);
+        return;
+    }
+    if (GlobleConfig::m_bLogAllState) DebugCustom::Log("士兵Step3");
+    if (m_curTurnBasedElementByMonster) {
+        creature->UseSkill(m_curTurnBasedElementByMonster->m_nSkillID,
+                           static_cast<std::uint32_t>(m_curTurnBasedElementByMonster->m_nSkillLevel), 0, false);
+    } else {
+        creature->UseSkill(kFallbackSkillID, 1, 0, false);
+    }
+}
+
+void GameLogicManager::ResetTimeManger(bool bHero) {
+    ::Fight* fight = RunningFight();
+    if (fight == nullptr) {
+        DebugCustom::LogError("NULL指针，请仔细检测相关代码!");
+        return;
+    }
+    fight->ResetTimeManger(bHero);
+    fight->ResetTurnBased(bHero);
+    (bHero ? m_curTurnBasedElement : m_curTurnBasedElementByMonster).reset();
+}
+
+void GameLogicManager::ApplyPhalanx(const CFightingLV2* pAttacker, const CFightingLV2* pTarget) {
+    ::Fight* fight = RunningFight();
+    if (pAttacker == nullptr || pTarget == nullptr || fight == nullptr) return;
+    if (CMonster::Host().IsCartFight() || CMonster::Host().IsTournFight()) return;
+    for (const CPhalanx::Member& member : fight->Phalanx().Bule()) {
+        if (!member) continue;
+        const std::shared_ptr<CMonster> monster = GameMonsterMgr::GetInstance().Get(member->m_nOnlyID);
+        const CTimeManger::Member timed = fight->TimeManger().GetMember(member->m_nOnlyID, true);
+        if (!monster || !timed) continue;
+        const std::shared_ptr<const CMonsterPair> row = MonsterRow(*monster);
+        if (!row) continue;
+        for (CFightSkill& slot : timed->m_lstFightSkill) slot.m_fCDTime = row->GetSkillCDTime();
+        timed->FinalCDTime();
+    }
+}
+
+void GameLogicManager::FillTargetsByPassiveEffect(std::int32_t nNeed, bool bNext,
+                                                  const std::shared_ptr<CFormularData>& target, TargetMap* pTargets) {
+    ::Fight* fight = RunningFight();
+    if (nNeed < 1 || fight == nullptr || !target) return;
+    const auto uCurrent = static_cast<std::uint64_t>(target->GetCharAttr(eCharAttr_OnlyID));
+    const CPhalanx& phalanx = fight->Phalanx();
+    if (!phalanx.GetMember(uCurrent)) return;
+    const CPhalanx::Members& side = phalanx.GetMembers(uCurrent);
+    if (side.empty() || pTargets == nullptr) return;
+    const std::size_t count = std::min(side.size(), static_cast<std::size_t>(nNeed));
+    std::vector<std::uint64_t> all;
+    for (std::size_t i = 0; i < count; ++i) {
+        const CPhalanx::Member& m = side[i];
+        if (!m || m->m_nOnlyID == 0 || m->m_nOnlyID == uCurrent) continue;
+        if (!bNext) {
+            all.push_back(m->m_nOnlyID);
+        } else {
+            pTargets->TryAdd(static_cast<std::int32_t>(i), std::vector<std::uint64_t>{m->m_nOnlyID});
+        }
+    }
+    if (!bNext) pTargets->TryAdd(0, std::move(all));
+}
+
+bool GameLogicManager::CanConditionPassive(const CSpecialPassivePair* row) {
+    if (row == nullptr) return false;
+    CRandom deck(100);
+    return AttackState::PassiveConditionHolds(*row, deck.GetRandom());
+}
+
+bool GameLogicManager::IsTargetCanPK(CBiology* creature, bool /*bShow*/, bool bNeedTarget) {
+    if (!bNeedTarget) return true;
+    if (creature == nullptr || creature->Die()) return false;
+    const CThing& t = *creature;
+    if (t.IsMonster() || t.IsBoss() || t.IsUnique() || t.IsBreakItem() || t.IsTruck()) return true;
+    if (t.IsSlavePerson() || t.IsCollection() || t.IsTrap() || t.IsBox() || t.IsDropItem() || t.IsSceneItem() ||
+        t.IsChunnel() || t.IsNpc() || t.IsFamilyGuard() || t.IsSoul() || t.IsBlockItem() || creature->IsNative()) {
+        return false;
+    }
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    switch (creature->GetPKMode()) {
+        case PKMODE_UnKonw:
+        case PKMODE_NEW:
+        case PKMODE_PEACE:
+        case PKMODE_TEAM:
+            return false;
+        case PKMODE_FAMILY: {
+            const std::int32_t family = creature->GetFamily();
+            return family == -1 || !role || family != role->GetFamily();
+        }
+        case PKMODE_CAMP: {
+            const std::int32_t camp = creature->GetCampId();
+            return camp == -1 || !role || camp != role->GetCampId();
+        }
+        default:
+            return true;
+    }
+}
+
+bool GameLogicManager::IsTargetCanCalcDamge(CBiology* attacker, const std::shared_ptr<CBiology>& target,
+                                            const std::shared_ptr<CSkillData>& data) {
+    if (attacker == nullptr || !target || !data) return false;
+    return attacker->IsValidTarget(target, false, data);
+}
+
+void GameLogicManager::CheckByIsValidTarget(std::vector<std::shared_ptr<CBiology>>& list, CBiology* creature,
+                                            const std::shared_ptr<CSkillData>& data) {
+    if (list.empty()) return;
+    std::erase_if(list, [&](const std::shared_ptr<CBiology>& entry) {
+        return !(data && creature != nullptr && entry && creature->IsValidTarget(entry, false, data));
+    });
+}
+
+std::int32_t GameLogicManager::GetCampPosIndex(CampFlag eKind, std::int32_t nIndex) {
+    static constexpr std::array<std::int32_t, 6> kHexagram{2, 3, 4, 5, 0, 1};
+    static constexpr std::array<std::int32_t, 5> kStar{2, 3, 4, 0, 1};
+    const auto at = [nIndex](const auto& table) {
+        return nIndex >= 0 && static_cast<std::size_t>(nIndex) < table.size() ? table[static_cast<std::size_t>(nIndex)]
+                                                                              : 0;
+    };
+    if (eKind == eCamp_Hexagram) return at(kHexagram);
+    if (eKind == eCamp_FivePointedStar) return at(kStar);
+    return 0;
+}

@@ -1,0 +1,727 @@
+// The battle on a loaded fight map: the fight scene's formation markers,
+// both sides on their three-by-three grids with their pets, the fight's two
+// sides and time line, and the fight clock once every fighter's model has
+// loaded. Which fighters stand depends on the kind of fight: a replayed
+// server fight, an arena, cart or tournament replay, or a map fight whose
+// monsters come from the verification or from the hub's rivals.
+
+#include <algorithm>
+#include <string>
+
+#include "Fight/CFightingLV2.h"
+#include "Fight/CPhalanx.h"
+#include "Fight/Fight.h"
+#include "HaldenEngine/CutScene/CutSceneMgr.h"
+#include "HaldenEngine/Scene/CRandom.h"
+#include "ImitatorLib/StateID.h"
+#include "Stage/nav/PathFollower.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+#include "Stage/runtime/NumberText.h"
+#include "Stage/runtime/TextFormat.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CPet.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Creatures/MonsterHost.h"
+#include "Tervalo/GameFlow/BattleHost.h"
+#include "Tervalo/GameFlow/GameLogicHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/CHeroRows.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
+#include "Tervalo/Records/SArenaHeroInfo.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "TervaloUtil/Tables/CHeroTable.h"
+#include "TervaloUtil/Tables/CMonsterTable.h"
+#include "TervaloUtil/Tables/CSceneMapPointTable.h"
+#include "TervaloUtil/Tables/CSkillTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Utilites/Config/CGlobalVariables.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Streams/UnManagedHelper.h"
+
+namespace {
+
+constexpr const char* kOwnMissing = "未找到己方英雄的位置！Index=";
+constexpr const char* kTournMissing = "未找到侠客的位置！Index=";
+constexpr const char* kRivalMissing = "未找到敌方怪物的位置！Index=";
+constexpr const char* kSoldierMissing = "未找到敌方士兵的位置！Index=";
+constexpr const char* kNoTeam = "null == info.m_dicTeamInfo or info.m_dicTeamInfo.Count <= 0";
+// A skill slot that has no usable skill waits this long.
+constexpr float kEmptySlotCDTime = 7.0f;
+constexpr std::int32_t kRivalOffset = 10;
+constexpr std::int32_t kMaxFightTitles = 20;
+// The hero attributes of the movement speed.
+constexpr std::int32_t kSpeedAttr = 14;
+constexpr std::int32_t kSpeedPerAttr = 25;
+
+float PerMille(std::int32_t n) { return static_cast<float>(n) / GlobleConfig::RatePer_1000(); }
+
+// The slot's flag from the skill's object kind: enemies 1 and 2 off, allies
+// 3 and 4 on, any other kind leaves it.
+void ApplyObjectType(CFightSkill& slot, std::int32_t nType) {
+    if (nType == 1 || nType == 2) slot.m_bAvail = false;
+    if (nType == 3 || nType == 4) slot.m_bAvail = true;
+}
+
+std::shared_ptr<const CSkillPair> SkillRow(std::int64_t lSkillID) {
+    const std::shared_ptr<CSkillTable>& table = CSkillTable::Instance();
+    return table ? table->GetSkillPair(static_cast<std::int32_t>(lSkillID)) : nullptr;
+}
+
+std::optional<std::int32_t> RowObjectType(std::int64_t lSkillID) {
+    const auto row = SkillRow(lSkillID);
+    if (!row) return std::nullopt;
+    return static_cast<std::int32_t>(CSkillTable::GetSkilObjectType(row->m_strSkilObjectType));
+}
+
+// The object kind of a custom skill when the number is one, else of its row.
+std::optional<std::int32_t> AnyObjectType(std::int64_t lSkillID) {
+    GameCustomSkillMgr& custom = GameCustomSkillMgr::GetInstance();
+    if (custom.IsCustomSkill(lSkillID)) {
+        const CCustomSkill* skill = custom.GetCustomSkill(lSkillID);
+        if (skill == nullptr) return std::nullopt;
+        return skill->nSkillObjectType;
+    }
+    return RowObjectType(lSkillID);
+}
+
+std::shared_ptr<const CMonsterPair> MonsterRow(std::int32_t nMonsterID) {
+    const std::shared_ptr<CMonsterTable>& table = CMonsterTable::Instance();
+    return table ? table->GetMonsterPair(nMonsterID) : nullptr;
+}
+
+// The four slots of a monster from its row.
+void MonsterSkills(const CMonsterPair& row, std::array<std::optional<CFightSkill>, 4>& out) {
+    for (std::size_t i = 0; i < out.size() && i < row.m_lstSkillID.size(); ++i) {
+        CFightSkill slot;
+        if (const auto type = RowObjectType(row.m_lstSkillID[i])) ApplyObjectType(slot, *type);
+        slot.m_fCDTime = row.GetSkillCDTime();
+        slot.m_nSkillID = row.m_lstSkillID[i];
+        if (i < row.m_lstSkillLv.size()) slot.m_nSkillLevel = row.m_lstSkillLv[i];
+        out[i] = slot;
+    }
+}
+
+// The four slots of an arena record: level 1, cool-down vAttr[0].
+void ArenaSkills(const SArenaHeroInfo& info, std::array<std::optional<CFightSkill>, 4>& out) {
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        CFightSkill slot;
+        slot.m_nSkillID = info.vSkillID[i];
+        slot.m_nSkillLevel = 1;
+        if (const auto type = RowObjectType(slot.m_nSkillID)) ApplyObjectType(slot, *type);
+        slot.m_fCDTime = PerMille(info.vAttr[0]);
+        out[i] = slot;
+    }
+}
+
+::Fight* RunningFight() { return GameLogicManager::GetInstance().RunningFight(); }
+
+BattleHost& Battle() { return HostSlot<BattleHost>::Get(); }
+
+}  // namespace
+
+// What one loader asks of the placing of one fighter.
+struct GameMain::FighterPlan {
+    std::uint64_t uOnlyID = 0;
+    std::int32_t nMonsterID = 0;
+    std::int64_t lHeroMonsterID = 0;
+    std::optional<std::int32_t> nPosition;
+    std::int32_t nMarker = 0;
+    std::int32_t nPosIndex = 0;
+    stage::Vector2 point{0.0f, 0.0f};
+    eCampFlag eFlag = eCamp_Red;
+    bool bStand = false;
+    const char* strMissing = "";
+    std::int32_t nShownIndex = 0;
+    enum class Replay { None, Server, Arena } eReplay = Replay::None;
+    std::optional<std::pair<std::int32_t, std::int32_t>> hp;
+    std::array<std::optional<CFightSkill>, 4> skills;
+    float fCDTime = 0.0f;
+    std::shared_ptr<SArenaHeroInfo> arena;
+    bool bArenaMonster = false;
+    // A fighter whose creature is missing still joins the sides.
+    bool bRegisterWithoutCreature = false;
+};
+
+stage::Vector2 GameMain::PhalanxPoint(std::int32_t nPosition) {
+    std::int32_t cell = nPosition - 1;
+    if (cell > 8) cell = nPosition - kRivalOffset;
+    return {static_cast<float>(cell / 3), static_cast<float>(cell % 3)};
+}
+
+void GameMain::GetNineGrid(std::int32_t& x, std::int32_t& y, std::int32_t nIndex) {
+    const std::int32_t cell = nIndex > 8 ? nIndex - 9 : nIndex;
+    x = cell / 3;
+    y = cell % 3;
+}
+
+bool GameMain::GetFightTitle(std::int32_t nIndex, float& x, float& z) const {
+    const auto it = g_VecFightTitle.find(nIndex);
+    if (it == g_VecFightTitle.end()) return false;
+    x = it->second.x;
+    z = it->second.z;
+    return true;
+}
+
+void GameMain::LoadBattleTeam() {
+    const std::shared_ptr<CMainRole> role = MainPlayer();
+    const BaseDataInfo* base = role ? role->GetCharInfo().m_baseinfo : nullptr;
+    if (base != nullptr && base->m_bFirstGame) return;
+    PlayCut(true, false);
+    if (::Fight* fight = RunningFight()) fight->Reset();
+    BattleHost& host = Battle();
+    if (host.InPaTaFight()) {
+        host.PaTaFightLimitTime();
+    } else if (CMonster::Host().IsTournFight()) {
+        host.TournFightLimitTime();
+    } else {
+        FightLimitTime(kFightLimitSeconds);
+    }
+    LoadTeamFlag(false);
+    LoadTeamMember();
+    if (m_CallbackAfterChangeLand) m_CallbackAfterChangeLand();
+}
+
+void GameMain::LoadTeamFlag(bool /*bReset*/) {
+    const std::shared_ptr<CMainRole> role = MainPlayer();
+    if (!role) return;
+    const BaseDataInfo* base = role->GetCharInfo().m_baseinfo;
+    const bool bFirstGame = base != nullptr && base->m_bFirstGame;
+    g_VecFightTitle.clear();
+    for (stage::SceneNode* node : stage::World::GetInstance().FindAllWithTag(kFightTitleTag)) {
+        if (node->Name() == kCurFightTitleName) {
+            node->SetActive(false);
+            if (!bFirstGame) g_goCurFightTitle = stage::NodeRef(node);
+            continue;
+        }
+        std::int32_t number = 0;
+        // A marker whose name is no number is scene data made by mistake.
+        if (!stage::TryParseInt32(node->Name(), number)) continue;
+        if (number == kRivalOffset || number == 2 * kRivalOffset) node->SetActive(false);
+        g_VecFightTitle.try_emplace(number, node->GetPlacement().WorldPosition());
+    }
+    if (g_VecFightTitle.empty()) return;
+
+    const std::shared_ptr<CWorldMapCfgTable>& maps = CWorldMapCfgTable::Instance();
+    if (const auto row = maps ? maps->GetWorldMapCfgPair(GameLogicManager::GetInstance().CurMapID()) : nullptr) {
+        CGlobalVariables::g_fFightTitleSize = row->m_fFightTitleSize;
+        if (::Fight* fight = RunningFight()) {
+            if (row->m_fTitleRow > 0.0f && row->m_fTitleCol > 0.0f) {
+                fight->Phalanx().SetTitle({row->m_fTitleRow, row->m_fTitleCol});
+            } else {
+                DebugCustom::LogError(
+                    stage::Format("加载战斗地图格子行列数错误!row={0},col={1}", row->m_fTitleRow, row->m_fTitleCol));
+            }
+        } else {
+            DebugCustom::LogError("加载战斗阵型错误!");
+        }
+    }
+    const auto p2 = g_VecFightTitle.find(2);
+    const auto p12 = g_VecFightTitle.find(12);
+    if (p2 == g_VecFightTitle.end() || p12 == g_VecFightTitle.end()) return;
+    const stage::Vector3 middle = (p2->second + p12->second) / 2.0f;
+    role->CBiology::SetPos(middle);
+    GameLogicManager::Host().ReqChangeMainRolePos("LoadTeamFlag", middle.x, middle.y, middle.z);
+    role->FaceToLockTarget(p12->second);
+}
+
+void GameMain::LoadTeamMember() {
+    const std::shared_ptr<CMainRole> role = MainPlayer();
+    if (role) role->CheckFightSpeedScale();
+    BattleHost& host = Battle();
+    MonsterHost& fights = CMonster::Host();
+    const bool bServer = role && role->CanUseServerFight();
+    if (bServer) {
+        if (!host.ServerFightHasData()) {
+            host.SetServerFightNeedLoadTeam(true);
+            return;
+        }
+        host.SetServerFightNeedLoadTeam(false);
+    }
+    m_lstNeedLoadFightModel.clear();
+    m_lstFightModelInited.clear();
+
+    const bool bTourn = fights.IsTournFight();
+    const bool bCart = fights.IsCartFight();
+    if (bServer) {
+        LoadServerFightHero();
+    } else if (bTourn) {
+        LoadTournHero();
+    } else {
+        LoadBattleHero();
+    }
+    if (::Fight* fight = RunningFight()) {
+        fight->TimeManger().SetArenaFight(bCart || bTourn || bServer);
+        if (bTourn) fight->TimeManger().SetTournFight(true);
+    }
+    if (bServer) {
+        LoadServerFightRival();
+    } else if (bCart || bTourn) {
+        LoadArenaRival();
+    } else if (host.UseServerMonster()) {
+        LoadServerMonsterRival();
+    } else {
+        LoadBattleRival(GameLogicManager::GetInstance().CurBattleRival());
+    }
+    if (bServer) {
+        CheckFightAttackQueue();
+    } else {
+        const CFightingLV2 attacker("", -1, nullptr);
+        const CFightingLV2 target("", -1, nullptr);
+        GameLogicManager::GetInstance().ApplyPhalanx(&attacker, &target);
+    }
+    host.SetStartFightTime();
+}
+
+std::shared_ptr<CMonster> GameMain::PlaceFighter(const FighterPlan& plan) {
+    const std::shared_ptr<CBiology> made = CreateMonster(tEntity_Class_Monster, tEntity_Class_Monster, plan.uOnlyID, true);
+    std::shared_ptr<CMonster> fighter = made ? GameMonsterMgr::GetInstance().Get(plan.uOnlyID) : nullptr;
+    if (!fighter && !plan.bRegisterWithoutCreature) return nullptr;
+    BattleHost& host = Battle();
+    if (fighter) {
+        if (plan.bStand) fighter->PushCommand(StateID_Stand);
+        fighter->MonsterID(plan.nMonsterID);
+        if (plan.lHeroMonsterID != 0) fighter->HeroMonsterID(plan.lHeroMonsterID);
+        if (plan.arena) fighter->SetArenaHero(plan.bArenaMonster, plan.arena);
+        if (plan.nPosition) fighter->Position(*plan.nPosition);
+    }
+    if (plan.eReplay == FighterPlan::Replay::Server) host.ServerFightAddTeamMember(plan.nMarker, plan.uOnlyID);
+    if (plan.eReplay == FighterPlan::Replay::Arena) host.ArenaAddTeamMember(plan.nMarker, plan.uOnlyID);
+    if (fighter) {
+        float x = 0.0f;
+        float z = 0.0f;
+        if (!GetFightTitle(plan.nMarker, x, z)) {
+            DebugCustom::LogError(std::string(plan.strMissing) + std::to_string(plan.nShownIndex));
+        }
+        EnterScene(fighter, x, z, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        fighter->SetBornPos(x, z);
+        if (const std::shared_ptr<CMainRole> role = MainPlayer()) fighter->FaceToLockTarget(role);
+        fighter->BornDir(fighter->GetRotate());
+        if (plan.hp) {
+            fighter->SetMaxHp(plan.hp->first);
+            fighter->SetHp(plan.hp->second);
+        }
+    }
+    ::Fight* fight = RunningFight();
+    if (fight != nullptr) {
+        auto member = std::make_shared<CPhalanx::CMember>();
+        member->m_eFlag = plan.eFlag;
+        member->m_nOnlyID = plan.uOnlyID;
+        member->m_nCount = 1;
+        member->m_vecPhalanxPoint = plan.point;
+        fight->Phalanx().AddMember(member);
+        if (fighter) fighter->ChangeHPSilder();
+
+        auto timed = std::make_shared<CTimeMember>();
+        timed->m_nOnlyID = plan.uOnlyID;
+        timed->m_nPosIndex = plan.nPosIndex;
+        m_lstNeedLoadFightModel.push_back(plan.uOnlyID);
+        for (std::size_t i = 0; i < plan.skills.size(); ++i) {
+            if (!plan.skills[i]) continue;
+            timed->m_lstFightSkill[i] = *plan.skills[i];
+            timed->m_lstFightSkill[i].m_fTime = 0.0f;
+        }
+        timed->m_bWaitUseSkill = false;
+        timed->m_fCDTime = plan.fCDTime;
+        timed->FinalCDTime();
+        fight->TimeManger().AddMember(timed);
+        if (fighter) fighter->m_fSkillCDTime = timed->m_fCDTime;
+    }
+    return fighter;
+}
+
+void GameMain::LoadServerFightHero() {
+    BattleHost& host = Battle();
+    const std::vector<BattleHost::ServerFighter> heroes = host.ServerFightHeroes();
+    if (heroes.empty()) return;
+    GameHeroMgr::HeroList* team = GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight);
+    if (team == nullptr || team->empty()) {
+        DebugCustom::LogError(kNoTeam);
+        return;
+    }
+    for (const BattleHost::ServerFighter& info : heroes) {
+        if (hero_rows::HeroRow(info.nID) == nullptr) continue;
+        FighterPlan plan;
+        plan.uOnlyID = static_cast<std::uint64_t>(info.lOnlyID);
+        plan.nMonsterID = 1;
+        plan.lHeroMonsterID = info.lOnlyID;
+        plan.nPosition = info.nPosition;
+        plan.nMarker = info.nPosition;
+        plan.nPosIndex = info.nPosition - 1;
+        plan.point = PhalanxPoint(info.nPosition);
+        plan.strMissing = kOwnMissing;
+        plan.nShownIndex = info.nPosition;
+        plan.eReplay = FighterPlan::Replay::Server;
+        plan.hp = std::pair{info.nMaxHP, info.nHP};
+        plan.bRegisterWithoutCreature = true;
+        for (std::size_t i = 0; i < plan.skills.size(); ++i) {
+            CFightSkill slot;
+            slot.m_nSkillID = i < info.lstSkillID.size() ? info.lstSkillID[i] : 0;
+            slot.m_nSkillLevel = i < info.lstSkillLv.size() ? info.lstSkillLv[i] : 0;
+            slot.m_fCDTime = PerMille(info.nCDTime);
+            if (const auto type = AnyObjectType(slot.m_nSkillID)) ApplyObjectType(slot, *type);
+            plan.skills[i] = slot;
+        }
+        plan.fCDTime = PerMille(info.nCDTime);
+        PlaceFighter(plan);
+    }
+}
+
+void GameMain::LoadTournHero() {
+    BattleHost& host = Battle();
+    const BattleHost::ArenaList heroes = host.ArenaHeroRival();
+    if (heroes.empty()) return;
+    const bool bDefend = CMonster::Host().IsBeFight();
+    for (const std::shared_ptr<SArenaHeroInfo>& info : heroes) {
+        if (!info) continue;
+        FighterPlan plan;
+        plan.uOnlyID = bDefend ? GameLogicManager::GetInstance().CreateOnlyID(
+                                     tEntity_Class_Monster, true, static_cast<std::uint64_t>(info->nHeroID))
+                               : static_cast<std::uint64_t>(info->nOnlyID);
+        plan.nMonsterID = info->nHeroID;
+        if (!bDefend) plan.lHeroMonsterID = info->nOnlyID;
+        plan.arena = info;
+        plan.bArenaMonster = false;
+        plan.nPosition = info->nPosition;
+        plan.nMarker = info->nPosition;
+        plan.nPosIndex = info->nPosition;
+        plan.point = PhalanxPoint(info->nPosition);
+        plan.strMissing = kTournMissing;
+        plan.nShownIndex = info->nPosition;
+        plan.eReplay = FighterPlan::Replay::Arena;
+        ArenaSkills(*info, plan.skills);
+        plan.fCDTime = PerMille(info->vAttr[0]);
+        const std::shared_ptr<CMonster> fighter = PlaceFighter(plan);
+        if (fighter && info->nPetID > 0) LoadBattlePet(*fighter, info->nPetID, 0, true);
+    }
+}
+
+void GameMain::LoadBattleHero() {
+    GameHeroMgr::HeroList* team = GameHeroMgr::GetInstance().GetHeroListByState(eHS_Fight);
+    if (team == nullptr || team->empty()) {
+        DebugCustom::LogError(kNoTeam);
+        return;
+    }
+    GameHeroMgr::HeroList heroes = *team;
+    std::stable_sort(heroes.begin(), heroes.end(), [](const auto& a, const auto& b) {
+        return a && b && a->PosIndex() < b->PosIndex();
+    });
+    const std::shared_ptr<CMainRole> role = MainPlayer();
+    const float fBuffCD = role ? role->GetBufferCDTimeChange() : 0.0f;
+    MonsterHost& fights = CMonster::Host();
+    const bool bServer = role && role->CanUseServerFight();
+    const bool bArena = fights.IsCartFight() || fights.IsTournFight();
+    for (const std::shared_ptr<CHero>& hero : heroes) {
+        if (!hero || hero->Die()) continue;
+        const CHeroPair* row = hero_rows::HeroRow(hero->ID());
+        if (row == nullptr) continue;
+        FighterPlan plan;
+        plan.uOnlyID = static_cast<std::uint64_t>(hero->OnlyID());
+        plan.nMonsterID = 1;
+        plan.lHeroMonsterID = hero->OnlyID();
+        if (bServer || bArena) plan.nPosition = hero->PosIndex();
+        plan.nMarker = hero->PosIndex();
+        plan.nPosIndex = hero->PosIndex() - 1;
+        plan.point = PhalanxPoint(hero->PosIndex());
+        plan.bStand = true;
+        plan.strMissing = kOwnMissing;
+        plan.nShownIndex = hero->PosIndex();
+        if (bServer) plan.eReplay = FighterPlan::Replay::Server;
+        else if (bArena) plan.eReplay = FighterPlan::Replay::Arena;
+        for (std::int32_t i = 0; i < static_cast<std::int32_t>(plan.skills.size()); ++i) {
+            CFightSkill slot;
+            const std::int64_t lSkill = hero->GetSelSkill(i);
+            GameCustomSkillMgr& custom = GameCustomSkillMgr::GetInstance();
+            if (custom.IsCustomSkill(lSkill)) {
+                if (const CCustomSkill* skill = custom.GetCustomSkill(lSkill)) {
+                    slot.m_fCDTime = skill->fSpeed * (1.0f + fBuffCD);
+                    ApplyObjectType(slot, skill->nSkillObjectType);
+                } else {
+                    slot.m_fCDTime = kEmptySlotCDTime;
+                }
+                slot.m_nSkillID = lSkill;
+                slot.m_nSkillLevel = hero->GetSelectSkillLevel(i);
+            } else {
+                const auto skillRow = SkillRow(lSkill);
+                const std::int32_t child =
+                    skillRow ? static_cast<std::int32_t>(CSkillTable::GetChildType(skillRow->m_strChildType)) : 0;
+                if (!skillRow || child == 5 || child == 6) {
+                    slot.m_fCDTime = kEmptySlotCDTime;
+                } else {
+                    slot.m_fCDTime = skillRow->m_fSpeed * (1.0f + fBuffCD);
+                    ApplyObjectType(slot, static_cast<std::int32_t>(
+                                              CSkillTable::GetSkilObjectType(skillRow->m_strSkilObjectType)));
+                    slot.m_nSkillID = lSkill;
+                    slot.m_nSkillLevel = hero->GetSelectSkillLevel(i);
+                }
+            }
+            plan.skills[static_cast<std::size_t>(i)] = slot;
+        }
+        std::int32_t nSecretID = 0;
+        std::int32_t nSecretLv = 0;
+        if (role) role->GetSelSecretActiveInfo(hero.get(), eSel_ShenFa, nSecretID, nSecretLv);
+        plan.fCDTime = LogicCommon::GetHeroSpeed(row->m_fSpeed, hero->GetAttribute(kSpeedAttr),
+                                                 hero->GetFloatAttr(kSpeedPerAttr), nSecretID, nSecretLv);
+        const std::shared_ptr<CMonster> fighter = PlaceFighter(plan);
+        if (fighter && hero->HasPet()) {
+            const CPetInfo* pet = hero->GetPetItem();
+            LoadBattlePet(*fighter, pet->GetPetID(), pet->GetOnlyID(), true);
+        }
+    }
+}
+
+void GameMain::LoadServerFightRival() {
+    const std::vector<BattleHost::ServerFighter> rivals = Battle().ServerFightRivals();
+    for (const BattleHost::ServerFighter& info : rivals) {
+        if (info.lOnlyID <= 0) continue;
+        FighterPlan plan;
+        plan.uOnlyID = static_cast<std::uint64_t>(info.lOnlyID);
+        plan.nMonsterID = info.nID;
+        plan.nPosition = info.nPosition + kRivalOffset;
+        plan.nMarker = info.nPosition + kRivalOffset;
+        plan.nPosIndex = info.nPosition;
+        plan.point = PhalanxPoint(info.nPosition);
+        plan.eFlag = eCamp_Bule;
+        plan.strMissing = kRivalMissing;
+        plan.nShownIndex = info.nPosition;
+        plan.eReplay = FighterPlan::Replay::Server;
+        plan.hp = std::pair{info.nMaxHP, info.nHP};
+        for (std::size_t i = 0; i < plan.skills.size(); ++i) {
+            const std::int64_t id = i < info.lstSkillID.size() ? info.lstSkillID[i] : 0;
+            if (i >= info.lstSkillLv.size() || id < 1 || info.lstSkillLv[i] < 1) continue;
+            CFightSkill slot;
+            slot.m_nSkillID = id;
+            slot.m_nSkillLevel = info.lstSkillLv[i];
+            slot.m_fCDTime = PerMille(info.nCDTime);
+            if (const auto type = AnyObjectType(id)) ApplyObjectType(slot, *type);
+            plan.skills[i] = slot;
+        }
+        plan.fCDTime = PerMille(info.nCDTime);
+        PlaceFighter(plan);
+    }
+}
+
+void GameMain::LoadArenaRival() {
+    BattleHost& host = Battle();
+    const BattleHost::ArenaList rivals = host.ArenaRival();
+    if (rivals.empty()) return;
+    const bool bDefend = CMonster::Host().IsBeFight();
+    const bool bMonster = host.ArenaIsMonster();
+    for (const std::shared_ptr<SArenaHeroInfo>& info : rivals) {
+        if (!info) continue;
+        FighterPlan plan;
+        plan.uOnlyID = bDefend ? static_cast<std::uint64_t>(info->nOnlyID)
+                               : GameLogicManager::GetInstance().CreateOnlyID(
+                                     tEntity_Class_Monster, true, static_cast<std::uint64_t>(info->nHeroID));
+        plan.nMonsterID = info->nHeroID;
+        if (bDefend) plan.lHeroMonsterID = info->nOnlyID;
+        plan.arena = info;
+        plan.bArenaMonster = bMonster;
+        plan.nPosition = info->nPosition + kRivalOffset;
+        plan.nMarker = info->nPosition + kRivalOffset;
+        plan.nPosIndex = info->nPosition + kRivalOffset;
+        plan.point = PhalanxPoint(info->nPosition);
+        plan.eFlag = eCamp_Bule;
+        plan.strMissing = kRivalMissing;
+        plan.nShownIndex = info->nPosition;
+        plan.eReplay = FighterPlan::Replay::Arena;
+        ArenaSkills(*info, plan.skills);
+        plan.fCDTime = PerMille(info->vAttr[0]);
+        const std::shared_ptr<CMonster> fighter = PlaceFighter(plan);
+        if (fighter && info->nPetID > 0) LoadBattlePet(*fighter, info->nPetID, 0, false);
+    }
+    if (RunningFight() != nullptr) InstallArenaAttackQueue(host.ArenaAttackQueue());
+}
+
+void GameMain::LoadServerMonsterRival() {
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    const auto monsters = Battle().GetServerFMonster(hub.CurMapPointID());
+    if (!monsters || monsters->empty()) return;
+    RivalTeam team;
+    for (const BattleHost::ServerMonster& info : *monsters) {
+        const auto row = MonsterRow(info.nMonsterID);
+        if (!row) continue;
+        if (std::int32_t* count = team.Find(info.nMonsterID)) {
+            ++*count;
+        } else {
+            team.Add(std::int32_t{info.nMonsterID}, 1);
+        }
+        FighterPlan plan;
+        plan.uOnlyID = info.nOnlyID;
+        plan.nMonsterID = info.nMonsterID;
+        plan.nPosition = info.nPos + kRivalOffset;
+        plan.nMarker = info.nPos + kRivalOffset;
+        plan.nPosIndex = info.nPos + 9;
+        plan.point = PhalanxPoint(info.nPos);
+        plan.eFlag = eCamp_Bule;
+        plan.bStand = true;
+        plan.strMissing = kSoldierMissing;
+        plan.nShownIndex = info.nPos;
+        MonsterSkills(*row, plan.skills);
+        plan.fCDTime = row->m_fSpeed;
+        PlaceFighter(plan);
+    }
+    hub.SetCurBattleRival(std::move(team));
+}
+
+void GameMain::LoadBattleRival(const RivalTeam& rivals) {
+    if (rivals.Empty()) return;
+    std::int32_t nTotal = 0;
+    for (const auto& [id, count] : rivals) nTotal += std::max(0, count);
+    CRandom deck(9);
+    std::vector<std::int32_t> cells;
+    for (std::int32_t i = 0; i < nTotal; ++i) cells.push_back(deck.GetRandom());
+    std::sort(cells.begin(), cells.end());
+    std::size_t next = 0;
+    for (const auto& [id, count] : rivals) {
+        const auto row = MonsterRow(id);
+        for (std::int32_t n = 0; n < count && next < cells.size(); ++n) {
+            const std::int32_t cell = cells[next++];
+            if (!row) continue;
+            FighterPlan plan;
+            plan.uOnlyID = GameLogicManager::GetInstance().CreateOnlyID(tEntity_Class_Monster, true,
+                                                                        static_cast<std::uint64_t>(row->m_nID));
+            plan.nMonsterID = id;
+            plan.nPosition = cell + 11;
+            plan.nMarker = cell + 11;
+            plan.nPosIndex = cell + kRivalOffset;
+            plan.point = {static_cast<float>(cell / 3), static_cast<float>(cell % 3)};
+            plan.eFlag = eCamp_Bule;
+            plan.bStand = true;
+            plan.strMissing = kSoldierMissing;
+            plan.nShownIndex = cell + 1;
+            MonsterSkills(*row, plan.skills);
+            plan.fCDTime = row->m_fSpeed;
+            PlaceFighter(plan);
+        }
+    }
+}
+
+void GameMain::LoadBattlePet(CMonster& fighter, std::int32_t nPetID, std::int64_t lPetOnlyID, bool bRed) {
+    const std::shared_ptr<CMainRole> role = MainPlayer();
+    if (!role) return;
+    const std::uint64_t uOnlyID = lPetOnlyID < 1 ? static_cast<std::uint64_t>(UnManagedHelper::CreateOnlyID())
+                                                 : static_cast<std::uint64_t>(lPetOnlyID);
+    const std::shared_ptr<CPet> pet = std::dynamic_pointer_cast<CPet>(CreatePet(tEntity_Class_Pet, uOnlyID));
+    if (!pet) return;
+    fighter.PetOnlyID(static_cast<std::int64_t>(uOnlyID));
+    pet->PetID(nPetID);
+    pet->PushCommand(StateID_Stand);
+    pet->InBattle = true;
+    const stage::Vector2 born = fighter.BornPos();
+    const float x = bRed ? born.x + kOwnPetOffsetX1 + kOwnPetOffsetX2 : born.x - 1.0f;
+    const float z = bRed ? born.y : born.y + 1.0f;
+    EnterScene(pet, x, z, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    pet->SetBornPos(x, z);
+    pet->FaceToLockTarget(std::static_pointer_cast<CBiology>(role));
+    pet->BornDir(pet->GetRotate());
+    pet->SetRed(bRed);
+}
+
+void GameMain::LoadPet(std::int32_t nPetID, std::int64_t lPetOnlyID) {
+    const std::shared_ptr<CMainRole> role = MainPlayer();
+    if (!role) return;
+    const auto uOnlyID = static_cast<std::uint64_t>(lPetOnlyID);
+    const std::shared_ptr<CPet> pet = std::dynamic_pointer_cast<CPet>(CreatePet(tEntity_Class_Pet, uOnlyID));
+    if (!pet) return;
+    role->PetOnlyID(lPetOnlyID);
+    pet->PetID(nPetID);
+    pet->PushCommand(StateID_Stand);
+    pet->InBattle = false;
+    const stage::Vector3 at = role->GetPos();
+    EnterScene(pet, at.x + kWorldPetOffsetX, at.z + kWorldPetOffsetZ, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    pet->FaceToLockTarget(std::static_pointer_cast<CBiology>(role));
+    pet->BornDir(pet->GetRotate());
+    stage::PathFollower* agent = pet->GetNav();
+    const stage::PathFollower* roleAgent = role->GetNav();
+    if (agent != nullptr && roleAgent != nullptr) agent->speed = roleAgent->speed;
+}
+
+void GameMain::UpdateFightTitle(const CTurnBased::CElement& element) {
+    ::Fight* fight = RunningFight();
+    if (fight == nullptr) return;
+    const CPhalanx::Member member = fight->Phalanx().GetMember(element.m_nAttackerID);
+    stage::SceneNode* marker = g_goCurFightTitle.Get();
+    if (!member || marker == nullptr || g_VecFightTitle.empty()) return;
+    const std::int32_t key = (member->m_eFlag == eCamp_Bule ? 11 : 1) +
+                             static_cast<std::int32_t>(member->m_vecPhalanxPoint.x * 3.0f + member->m_vecPhalanxPoint.y);
+    const auto it = g_VecFightTitle.find(key);
+    if (key < 1 || key > kMaxFightTitles || g_VecFightTitle.size() > static_cast<std::size_t>(kMaxFightTitles) ||
+        it == g_VecFightTitle.end()) {
+        return;
+    }
+    stage::Placement& place = marker->GetPlacement();
+    place.SetWorldPosition(it->second + stage::Vector3{0.0f, kCurTitleRaise, 0.0f});
+    stage::Vector3 local = place.LocalPosition();
+    local.z = kCurTitleLocalZ;
+    place.SetLocalPosition(local);
+    if (!marker->ActiveSelf()) marker->SetActive(true);
+}
+
+void GameMain::CheckStartFightTime(std::uint64_t uId) {
+    if (m_lstNeedLoadFightModel.empty()) return;
+    m_lstFightModelInited.push_back(uId);
+    if (m_lstFightModelInited.size() != m_lstNeedLoadFightModel.size()) return;
+    if (::Fight* fight = RunningFight()) {
+        CTimeManger& line = fight->TimeManger();
+        if (!(line.StartTime() > 0.0f)) line.SetStartTime(kDefaultFightStartTime);
+        line.SortList();
+    }
+    m_lstNeedLoadFightModel.clear();
+    m_lstFightModelInited.clear();
+    BattleHost& host = Battle();
+    host.SortVerifyList();
+    host.ServerFightExSetStartFight();
+    host.ReleaseBattleRequest();
+}
+
+void GameMain::InstallArenaAttackQueue(const CTimeManger::AttackQueue& queue) {
+    ::Fight* fight = RunningFight();
+    if (fight == nullptr || !queue) return;
+    fight->TimeManger().SetArenaAttackQueue(queue);
+    fight->TimeManger().SetOverFightCommandFun([this] { ServerFightOverCommand(); });
+}
+
+void GameMain::CheckFightAttackQueue() { InstallArenaAttackQueue(Battle().ServerFightAttackQueue()); }
+
+void GameMain::ServerFightOverCommand() {
+    BattleHost& host = Battle();
+    MonsterHost& fights = CMonster::Host();
+    const std::shared_ptr<CMainRole> role = MainPlayer();
+    if (role && role->CanUseServerFight()) {
+        DebugCustom::Log("SetOver fight");
+        host.ServerFightSetOver();
+    } else if (fights.IsCartFight() || fights.IsTournFight()) {
+        host.ArenaSetOverEx();
+    } else if (fights.IsCanServerFight()) {
+        DebugCustom::Log("SetOver Ex fight");
+        host.ServerFightExSetOver();
+    }
+}
+
+void GameMain::FightLimitTime(float fSeconds) {
+    if (::Fight* fight = RunningFight()) fight->SetCountDownTime(fSeconds);
+    GameLogicManager::GetInstance().SetCallBackFunByCountDown();
+}
+
+bool GameMain::PlayCut(bool bBeforeFight, bool /*bFightWin*/) {
+    const std::shared_ptr<CSceneMapPointTable>& table = CSceneMapPointTable::Instance();
+    const auto row = table ? table->GetSceneMapPointPair(GameLogicManager::GetInstance().CurSceneMapPointID()) : nullptr;
+    if (!row) return false;
+    if (bBeforeFight) {
+        if (row->m_strCutBeforeFight.empty()) return false;
+        return CutSceneMgr::Instance().PlayCut(row->m_strCutBeforeFight);
+    }
+    if (!row->m_strCutAfterFight.empty()) return CutSceneMgr::Instance().PlayCut(row->m_strCutAfterFight);
+    Battle().ShowLastHitEffect();
+    return false;
+}

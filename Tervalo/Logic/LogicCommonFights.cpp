@@ -1,0 +1,114 @@
+// The shared helper's fight starts: the tower's speedy fight with its end
+// callback, the arena, solo-arena, cart and tournament fights, and the
+// engine's time scale during fights.
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Stage/core/FrameClock.h"
+#include "Tervalo/GameFlow/BattleHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/HeroBattleLogic.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
+#include "Tervalo/UI/eShowYesOrNoType.h"
+#include "Utilites/Core/HostSlot.h"
+
+namespace {
+
+// The speedy fight's map fight: no NPC, NPC type 4, no task monster, no map
+// point.
+constexpr std::int32_t kSpeedyNpcType = 4;
+
+}  // namespace
+
+void LogicCommon::SpeedyFight(std::int32_t nDifficulty, std::int32_t nOPIndex, std::int32_t nMonsterID,
+                              CALLFightOver call, bool bShowWarning) {
+    if (call) m_pCall = std::move(call);
+    m_nDifficulty = nDifficulty;
+    m_nLastOPIndex = nOPIndex;
+    m_nSpeedyMonster = nMonsterID;
+    if (!bShowWarning) {
+        ReturnBattleCallBack(true);
+        return;
+    }
+    if (MessageBoxLogic* box = MessageBoxLogic::GetInstance()) {
+        box->Show(TableString(eEnumType_WarmAlarm), TableString(eEnumType_UseLasterBattle),
+                  [this](bool bYes) { ReturnBattleCallBack(bYes); }, eTypeYesNo);
+    }
+}
+
+void LogicCommon::ReturnBattleCallBack(bool bPressedYes) {
+    HeroBattleLogic* formation = HeroBattleLogic::GetInstance();
+    if (formation == nullptr) return;
+    if (bPressedYes) {
+        formation->TryBattle();
+    } else {
+        formation->SetVisible(true);
+    }
+}
+
+void LogicCommon::StartSpeedFight() {
+    const bool bPaTa = HostSlot<BattleHost>::Get().InPaTaFight();
+    GameLogicManager::GetInstance().SetRandMonsterID(m_nDifficulty, m_nSpeedyMonster, false, bPaTa, 0,
+                                                      kSpeedyNpcType, false, 0);
+}
+
+void LogicCommon::FightCallBack(bool bWin) {
+    BattleHost& host = HostSlot<BattleHost>::Get();
+    if (host.IsMapPlot()) host.MapPlotFightWin(bWin);
+    // A copy, so the callback may store another one while it runs.
+    if (const CALLFightOver call = m_pCall) call(m_nLastOPIndex, bWin);
+    ClearSpeedFight();
+}
+
+void LogicCommon::ClearSpeedFight() {
+    m_pCall = nullptr;
+    m_nLastOPIndex = -1;
+    m_nSpeedyMonster = 0;
+    BattleHost& host = HostSlot<BattleHost>::Get();
+    if (host.InPaTaFight()) host.EndPaTaFight();
+}
+
+void LogicCommon::EnterFight(std::int32_t nFightMapID) {
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    hub.LastFlyMapID(-1);
+    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) hub.LastFlyPos(role->GetPos());
+    GameMain::GetInstance().EnterFightMap(nFightMapID);
+}
+
+void LogicCommon::ArenaFight(std::int32_t nRanking) {
+    BattleHost& host = HostSlot<BattleHost>::Get();
+    host.SetCurFightRanking(nRanking);
+    EnterFight(kArenaFightMapID);
+    host.SetIsArenaFight(true);
+}
+
+void LogicCommon::SoloArenaFight(std::int32_t /*nSoloID*/) { EnterFight(kArenaFightMapID); }
+
+void LogicCommon::CartFight(std::int64_t lTargetDBID) {
+    HostSlot<BattleHost>::Get().SetCartTargetDBID(lTargetDBID);
+    EnterFight(kArenaFightMapID);
+}
+
+void LogicCommon::TournFight(std::int64_t lTargetDBID) {
+    HostSlot<BattleHost>::Get().SetTournTargetDBID(lTargetDBID);
+    EnterFight(CommonXML::Instance().m_sTournCfg.nFightMapID);
+}
+
+float LogicCommon::GetTimeScale(bool bAddBuff) {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    if (!role) return 1.0f;
+    return CMainRole::Host().GetTimeScale(role->GetCurFightSpeed(bAddBuff));
+}
+
+void LogicCommon::CheckTimeScale(bool bCanOpen) {
+    float fScale = 1.0f;
+    if (bCanOpen) {
+        const CommonXML& common = CommonXML::Instance();
+        fScale = common.m_bTestOpenSpeed ? common.m_fTestFightSpeed : GetTimeScale(true);
+    }
+    stage::FrameClock& clock = stage::FrameClock::GetInstance();
+    if (clock.TimeScale() != fScale) clock.SetTimeScale(fScale);
+}

@@ -1,0 +1,664 @@
+// The battle in the composed game: both sides on their formation grids from
+// the fight scene's markers, the fight clock, the current-turn marker and
+// the pets; the turn queues' commands as turns, approach walks and skills;
+// the target rules; and the shared helper's fight starts and time scale.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "FightHostsTestSupport.h"
+#include "Fight/CCharAttr.h"
+#include "Fight/CCharOtherData.h"
+#include "Fight/CFormularData.h"
+#include "GameFlowTestSupport.h"
+#include "HubTestSupport.h"
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/CommonXML/enumCharAttr.h"
+#include "Stage/core/FrameClock.h"
+#include "Stage/core/LogSink.h"
+#include "Stage/math/Vectors.h"
+#include "Stage/runtime/NumberText.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CPet.h"
+#include "Tervalo/Creatures/CPlayer.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/BattleCore.h"
+#include "Tervalo/GameFlow/BattleHost.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Creatures/States/AttackHost.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/Records/SArenaHeroInfo.h"
+#include "TervaloUtil/Tables/CMonsterTableFixture.h"
+#include "TervaloUtil/Tables/CSkillTableFixture.h"
+#include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/HostSlot.h"
+#include "tests/Fight/Float32Model.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
+
+namespace {
+
+constexpr char kBattleCoolDownModel[] = "battle_float32.py";
+
+// A rival of monster 501 in a server-computed fight record.
+BattleHost::ServerFighter ServerRivalRecord(std::int64_t lOnlyID, std::int32_t nPosition, std::int32_t nCDTime,
+                                            std::int32_t nMaxHP = 0, std::int32_t nHP = 0) {
+    BattleHost::ServerFighter f;
+    f.lOnlyID = lOnlyID;
+    f.nID = 501;
+    f.nPosition = nPosition;
+    f.nCDTime = nCDTime;
+    f.nMaxHP = nMaxHP;
+    f.nHP = nHP;
+    f.lstSkillID = {101};
+    f.lstSkillLv = {1};
+    return f;
+}
+
+// What the battle asks of the fight managers and screens, recorded.
+class RecordingBattleHost : public BattleHost {
+public:
+    std::vector<std::string> calls;
+    std::vector<ServerFighter> rivals;
+    ArenaList arenaHeroes;
+    ArenaList arenaRivals;
+    bool bPaTa = false;
+    bool bHasServerData = true;
+    std::optional<bool> needLoad;
+
+    bool ServerFightHasData() override { return bHasServerData; }
+    void SetServerFightNeedLoadTeam(bool bNeed) override { needLoad = bNeed; }
+    std::vector<ServerFighter> ServerFightRivals() override { return rivals; }
+    void ServerFightAddTeamMember(std::int32_t nPos, std::uint64_t uId) override {
+        calls.push_back("server " + std::to_string(nPos) + "=" + std::to_string(uId));
+    }
+    ArenaList ArenaHeroRival() override { return arenaHeroes; }
+    ArenaList ArenaRival() override { return arenaRivals; }
+    void ServerFightExSetStartFight() override { calls.push_back("start"); }
+    void ReleaseBattleRequest() override { calls.push_back("release"); }
+    void ShowBattleAnim(std::uint64_t uId) override { calls.push_back("anim " + std::to_string(uId)); }
+    bool InPaTaFight() override { return bPaTa; }
+    void PaTaFightLimitTime() override { calls.push_back("tower countdown"); }
+    void EndPaTaFight() override { calls.push_back("tower end"); }
+    void TournFightLimitTime() override { calls.push_back("tourn countdown"); }
+    void SetCurFightRanking(std::int32_t n) override { calls.push_back("ranking " + std::to_string(n)); }
+    void SetIsArenaFight(bool b) override { calls.push_back(std::string("arena ") + (b ? "on" : "off")); }
+    bool IsMapPlot() override { return true; }
+    void MapPlotFightWin(bool bWin) override { calls.push_back(std::string("plot ") + (bWin ? "won" : "lost")); }
+};
+
+// The game's monster host with the fight kind chosen by the test.
+class KindMonsterHost : public GameMonsterHost {
+public:
+    bool bTourn = false;
+    bool bBeFight = false;
+    bool IsTournFight() override { return bTourn; }
+    bool IsBeFight() override { return bBeFight; }
+    bool IsCanServerFight() override { return false; }
+};
+
+// A player whose PK mode and camp the test sets.
+class PkPlayer : public CPlayer {
+public:
+    PkPlayer(std::int32_t nMode, std::int32_t nCamp) : CPlayer(tEntity_Class_Player, 900), m_nMode(nMode), m_nCamp(nCamp) {}
+    std::int32_t GetPKMode() override { return m_nMode; }
+    std::int32_t GetCampId() override { return m_nCamp; }
+
+private:
+    std::int32_t m_nMode;
+    std::int32_t m_nCamp;
+};
+
+class BattleSetUpTest : public hubtest::HubTest {
+protected:
+    void SetUp() override {
+        HubTest::SetUp();
+        GameLogicManager::SetHost(nullptr);
+        fighthosttest::RegisterDataBlocks();
+        GameServices::Install();
+        HostSlot<BattleHost>::Set(battle);
+        CMonster::SetHost(kinds);
+        BuildScreens();
+        Running().Phalanx().SetTitle({3.0f, 3.0f});
+        GlobleConfig::m_bLogAllState = true;
+    }
+    void TearDown() override {
+        GlobleConfig::m_bLogAllState = false;
+        Fight::SetCountDownFun(nullptr);
+        fighthosttest::ResetCreaturesAndFightHosts();
+        HostSlot<BattleHost>::Set(nullptr);
+        CMonsterTable::ResetStatics();
+        CSkillTable::ResetStatics();
+        CommonXML::ResetInstance();
+        HubTest::TearDown();
+    }
+    static Fight& Running() { return *Hub().RunningFight(); }
+    static GameMain& Main() { return GameMain::GetInstance(); }
+    stage::SceneNode* Marker(const std::string& name, const stage::Vector3& pos) {
+        stage::SceneNode* node = fx.MakeNode(name);
+        node->SetTag(GameMain::kFightTitleTag);
+        node->GetPlacement().SetWorldPosition(pos);
+        return node;
+    }
+    // The main role, past its first game.
+    static std::shared_ptr<CMainRole> MakeRole() {
+        const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
+        EXPECT_NE(role, nullptr);
+        if (role && role->GetCharInfo().m_baseinfo != nullptr) role->GetCharInfo().m_baseinfo->m_bFirstGame = false;
+        return role;
+    }
+    static std::shared_ptr<CMonster> Fighter(std::uint64_t uId) { return GameMonsterMgr::GetInstance().Get(uId); }
+    static CTimeManger::Member Timed(std::uint64_t uId) {
+        for (const CTimeManger::Member& m : Running().TimeManger().Members()) {
+            if (m && m->m_nOnlyID == uId) return m;
+        }
+        return nullptr;
+    }
+    static std::shared_ptr<CMonster> ArmedMonster(std::uint64_t uId, tEntity_Class eChild, const stage::Vector3& pos) {
+        auto made = std::dynamic_pointer_cast<CMonster>(
+            Main().CreateMonster(tEntity_Class_Monster, eChild, uId, true));
+        made->m_formulardata = std::make_shared<CFormularData>();
+        made->m_formulardata->m_charattr = std::make_shared<CCharAttr>();
+        made->m_formulardata->m_charother = std::make_shared<CCharOtherData>();
+        made->SetPos(pos);
+        return made;
+    }
+    static void InstallSkills() {
+        using Cells = std::vector<std::pair<std::string_view, std::string_view>>;
+        const auto row = [](const char* id, const char* object, const char* longRange) {
+            return Cells{{"m_nID", id}, {"m_strType", "WaiGong"}, {"m_strSkilObjectType", object},
+                         {"m_bIsLongRange", longRange}, {"m_fSpeed", "1.5"}};
+        };
+        tablefixture::Install<CSkillTable, CSkillTableFixture>(
+            {row("101", "DiFangDanTi", "0"), row("102", "DiFangDanTi", "1"), row("103", "WoFangDanTi", "0")});
+    }
+    static void InstallMonsters() {
+        tablefixture::Install<CMonsterTable, CMonsterTableFixture>(
+            {{{"m_nID", "501"}, {"m_strSkillID", "101|103"}, {"m_strSkillLv", "2"}, {"m_fSpeed", "0.0025"}},
+             {{"m_nID", "502"}, {"m_strSkillID", "102"}, {"m_strSkillLv", "1"}, {"m_fSpeed", "0.0035"}}});
+    }
+
+    std::shared_ptr<RecordingBattleHost> battle = std::make_shared<RecordingBattleHost>();
+    std::shared_ptr<KindMonsterHost> kinds = std::make_shared<KindMonsterHost>();
+};
+
+TEST_F(BattleSetUpTest, RecordPositionsBecomeFormationPointsCellsAndMarkers) {
+    for (const auto& [nPosition, x, y] : {std::tuple{1, 0.0f, 0.0f}, {5, 1.0f, 1.0f}, {9, 2.0f, 2.0f}, {14, 1.0f, 1.0f}}) {
+        EXPECT_EQ(GameMain::PhalanxPoint(nPosition), (stage::Vector2{x, y})) << nPosition;
+    }
+    // A rival record's position 4 stands on marker 14 at formation point
+    // (1, 0); position 5 has no marker and stands at the origin.
+    Marker("14", {5.0f, 0.0f, 7.0f});
+    Marker("2", {0.0f, 0.0f, 0.0f});
+    MakeRole();
+    Main().LoadTeamFlag(false);
+    battle->rivals = {ServerRivalRecord(701, 4, 1500, 90, 60), ServerRivalRecord(702, 5, 1500),
+                      ServerRivalRecord(0, 6, 1500)};
+    stage::LogCapture capture;
+    Main().LoadServerFightRival();
+    EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "未找到敌方怪物的位置！Index=5"));
+
+    const std::shared_ptr<CMonster> rival = Fighter(701);
+    ASSERT_NE(rival, nullptr);
+    EXPECT_EQ(rival->Position(), 14);
+    EXPECT_EQ(rival->BornPos(), (stage::Vector2{5.0f, 7.0f}));
+    const CPhalanx::Member member = Running().Phalanx().GetMember(701);
+    ASSERT_NE(member, nullptr);
+    EXPECT_EQ(member->m_eFlag, eCamp_Bule);
+    EXPECT_EQ(member->m_vecPhalanxPoint, (stage::Vector2{1.0f, 0.0f}));
+    ASSERT_NE(Timed(701), nullptr);
+    EXPECT_EQ(Timed(701)->m_nPosIndex, 4);
+    ASSERT_NE(Fighter(702), nullptr);
+    EXPECT_EQ(Fighter(702)->BornPos(), (stage::Vector2{0.0f, 0.0f}));
+    EXPECT_EQ(Fighter(0), nullptr) << "a record without a number is skipped";
+    EXPECT_EQ(battle->calls, (std::vector<std::string>{"server 14=701", "server 15=702"}));
+    EXPECT_EQ(Main().NeedLoadFightModels(), (std::vector<std::uint64_t>{701, 702}));
+}
+
+TEST_F(BattleSetUpTest, TheDefenderOfATournamentMakesItsOwnNumbersAndTheAttackerTheRivals) {
+    const auto record = [](std::int64_t lOnlyID, std::int32_t nHeroID, std::int32_t nPosition) {
+        auto info = std::make_shared<SArenaHeroInfo>();
+        info->nOnlyID = lOnlyID;
+        info->nHeroID = nHeroID;
+        info->nPosition = nPosition;
+        info->vAttr[0] = 2000;
+        info->vSkillID[0] = 101;
+        return info;
+    };
+    kinds->bTourn = true;
+    for (const bool bDefend : {true, false}) {
+        SCOPED_TRACE(bDefend ? "defends" : "attacks");
+        GameMonsterMgr::GetInstance().CleanUp(false);
+        Running().Reset();
+        Running().Phalanx().SetTitle({3.0f, 3.0f});
+        kinds->bBeFight = bDefend;
+        battle->arenaHeroes = {record(31, 7, 1)};
+        battle->arenaRivals = {record(41, 8, 2)};
+        Main().LoadTeamMember();
+
+        std::vector<std::uint64_t> red;
+        std::vector<std::uint64_t> blue;
+        for (const auto& m : Running().Phalanx().Red()) red.push_back(m->m_nOnlyID);
+        for (const auto& m : Running().Phalanx().Bule()) blue.push_back(m->m_nOnlyID);
+        ASSERT_EQ(red.size(), 1u);
+        ASSERT_EQ(blue.size(), 1u);
+        EXPECT_EQ(red[0] == 31, !bDefend);
+        EXPECT_EQ(blue[0] == 41, bDefend);
+        EXPECT_TRUE(Running().TimeManger().IsTournFight());
+        ASSERT_NE(Timed(red[0]), nullptr);
+        EXPECT_FLOAT_EQ(Timed(red[0])->m_fCDTime, 2.0f);
+    }
+}
+
+TEST_F(BattleSetUpTest, TheFightClockStartsWithTheLastModelAndKeepsAStartTimeSet) {
+    for (const float fStart : {0.0f, 7.0f}) {
+        battle->calls.clear();
+        Running().TimeManger().SetStartTime(fStart);
+        Main().CheckStartFightTime(5) ;
+        EXPECT_TRUE(Main().FightModelsInited().empty()) << "nothing is awaited yet";
+        Main().AddNeedLoadFightModel(5);
+        Main().AddNeedLoadFightModel(6);
+        Main().CheckStartFightTime(5);
+        EXPECT_FLOAT_EQ(Running().TimeManger().StartTime(), fStart) << "one model still loads";
+        EXPECT_TRUE(battle->calls.empty());
+        Main().CheckStartFightTime(6);
+        EXPECT_FLOAT_EQ(Running().TimeManger().StartTime(), fStart > 0.0f ? fStart : 20.0f);
+        EXPECT_TRUE(Main().NeedLoadFightModels().empty());
+        EXPECT_EQ(battle->calls, (std::vector<std::string>{"start", "release"}));
+    }
+    // The game's monster host reports a loaded fighter to the set-up.
+    CMonster::SetHost(std::make_shared<GameMonsterHost>());
+    Main().AddNeedLoadFightModel(8);
+    CMonster::Host().CheckStartFightTime(8);
+    EXPECT_TRUE(Main().NeedLoadFightModels().empty());
+}
+
+TEST_F(BattleSetUpTest, TheCountdownIsTheTowersTheTournamentsOrFiveMinutes) {
+    for (const auto& [bPaTa, bTourn, expected] :
+         {std::tuple{true, false, "tower countdown"}, {false, true, "tourn countdown"}, {false, false, ""}}) {
+        battle->calls.clear();
+        battle->bPaTa = bPaTa;
+        kinds->bTourn = bTourn;
+        Running().SetCountDownTime(1.0f);
+        Main().LoadBattleTeam();
+        EXPECT_EQ(std::count(battle->calls.begin(), battle->calls.end(), std::string(expected)),
+                  *expected ? 1 : 0);
+        EXPECT_EQ(Running().CountDownTime() == 300.0f, !*expected) << expected;
+    }
+}
+
+TEST_F(BattleSetUpTest, CoolDownsAreWholeMillisecondsAsTheFloat32ModelRoundsThem) {
+    InstallMonsters();
+    const auto check = [](float fSeconds, const std::string& bits, const std::string& ms, const std::string& what) {
+        EXPECT_EQ(float32model::Bits(fSeconds), bits) << what;
+        CTimeMember member;
+        member.m_fCDTime = fSeconds;
+        member.FinalCDTime();
+        EXPECT_EQ(std::to_string(member.m_nCDTime), ms) << what;
+    };
+    const std::string& out = float32model::OutputOf<kBattleCoolDownModel>();
+    std::uint64_t uId = 800;
+    const std::vector<std::string> perMille = float32model::RowsIn(out, "PERMILLE");
+    ASSERT_FALSE(perMille.empty());
+    for (const std::string& line : perMille) {
+        std::istringstream cells(line);
+        std::int32_t n = 0;
+        std::string bits;
+        std::string ms;
+        cells >> n >> bits >> ms;
+        battle->rivals = {ServerRivalRecord(static_cast<std::int64_t>(++uId), 1, n)};
+        Main().LoadServerFightRival();
+        const auto member = Timed(uId);
+        ASSERT_NE(member, nullptr);
+        check(member->m_fCDTime, bits, ms, line);
+        EXPECT_EQ(std::to_string(member->m_nCDTime), ms) << line;
+    }
+    // A table's speed text, halves to even: 2.5 ms is 2 and 3.5 ms is 4.
+    const std::vector<std::string> rows = float32model::RowsIn(out, "SECONDS");
+    ASSERT_GE(rows.size(), 2u);
+    Main().LoadBattleRival(GameMain::RivalTeam{});
+    EXPECT_EQ(Main().NeedLoadFightModels().size(), perMille.size()) << "no rivals, nobody more";
+    Running().TimeManger().Reset();
+    GameMain::RivalTeam team;
+    team.Add(501, 1);
+    team.Add(502, 1);
+    Main().LoadBattleRival(team);
+    for (const auto& [nMonsterID, line] : {std::pair{501, rows[0]}, {502, rows[1]}}) {
+        std::istringstream cells(line);
+        std::string text;
+        std::string bits;
+        std::string ms;
+        cells >> text >> bits >> ms;
+        for (const auto& m : Running().TimeManger().Members()) {
+            const std::shared_ptr<CMonster> rival = Fighter(m->m_nOnlyID);
+            if (rival && rival->MonsterID() == nMonsterID) check(m->m_fCDTime, bits, ms, line);
+        }
+    }
+    for (const std::string& line : rows) {
+        std::istringstream cells(line);
+        std::string text;
+        std::string bits;
+        std::string ms;
+        cells >> text >> bits >> ms;
+        float f = 0.0f;
+        ASSERT_TRUE(stage::TryParseFloat(text, f));
+        check(f, bits, ms, line);
+    }
+}
+
+TEST_F(BattleSetUpTest, RivalsOfTwoKindsTakeDistinctRandomCellsTheLowestByTheFirstKind) {
+    InstallMonsters();
+    GameMain::RivalTeam team;
+    team.Add(501, 3);
+    team.Add(502, 2);
+    Main().LoadBattleRival(team);
+    std::vector<std::int32_t> first;
+    std::vector<std::int32_t> second;
+    for (const auto& m : Running().Phalanx().Bule()) {
+        const std::shared_ptr<CMonster> rival = Fighter(m->m_nOnlyID);
+        ASSERT_NE(rival, nullptr);
+        const std::int32_t cell = rival->Position() - 11;
+        EXPECT_EQ(m->m_vecPhalanxPoint, (stage::Vector2{static_cast<float>(cell / 3), static_cast<float>(cell % 3)}));
+        (rival->MonsterID() == 501 ? first : second).push_back(rival->Position());
+    }
+    ASSERT_EQ(first.size(), 3u);
+    ASSERT_EQ(second.size(), 2u);
+    std::vector<std::int32_t> all = first;
+    all.insert(all.end(), second.begin(), second.end());
+    std::sort(all.begin(), all.end());
+    EXPECT_EQ(std::adjacent_find(all.begin(), all.end()), all.end()) << "five distinct cells";
+    EXPECT_GE(all.front(), 11);
+    EXPECT_LE(all.back(), 19);
+    EXPECT_LT(*std::max_element(first.begin(), first.end()), *std::min_element(second.begin(), second.end()));
+    // The rows' skills: an enemy skill is not available, an ally skill is.
+    const auto timed = Timed(Running().Phalanx().Bule()[0]->m_nOnlyID);
+    ASSERT_NE(timed, nullptr);
+    EXPECT_EQ(timed->m_lstFightSkill[0].m_nSkillID, 101);
+    EXPECT_EQ(timed->m_lstFightSkill[0].m_nSkillLevel, 2);
+    EXPECT_EQ(timed->m_lstFightSkill[1].m_nSkillID, 103);
+}
+
+TEST_F(BattleSetUpTest, AServerFightWithoutItsRecordWaitsAndPlacesNobody) {
+    const std::shared_ptr<CMainRole> role = MakeRole();
+    ASSERT_NE(role, nullptr);
+    // A fight the server computes: on for the role, and not verified.
+    class UnverifiedRoleHost : public GameMainRoleHost {
+    public:
+        bool NeedFightVersify() override { return false; }
+    };
+    CMainRole::SetHost(std::make_shared<UnverifiedRoleHost>());
+    role->IsOpenServerFight(true);
+    ASSERT_TRUE(role->CanUseServerFight());
+    battle->bHasServerData = false;
+    battle->rivals = {ServerRivalRecord(701, 1, 1000)};
+    Main().LoadTeamMember();
+    EXPECT_EQ(battle->needLoad, true);
+    EXPECT_TRUE(Running().Phalanx().Bule().empty());
+}
+
+TEST_F(BattleSetUpTest, TheCurrentTurnMarkerGoesToTheActingFightersCell) {
+    MakeRole();
+    stage::SceneNode* current = Marker(GameMain::kCurFightTitleName, {0.0f, 0.0f, 0.0f});
+    Marker("1", {1.0f, 0.0f, 2.0f});
+    Marker("19", {6.0f, 0.0f, 8.0f});
+    stage::SceneNode* ten = Marker("10", {0.0f, 0.0f, 0.0f});
+    Main().LoadTeamFlag(false);
+    EXPECT_FALSE(current->ActiveSelf());
+    EXPECT_FALSE(ten->ActiveSelf());
+    EXPECT_EQ(Main().CurFightTitle(), current);
+    Running().Phalanx().SetTitle({3.0f, 3.0f});
+    for (const auto& [uId, flag, x, y] : {std::tuple{1ull, eCamp_Red, 0.0f, 0.0f}, {2ull, eCamp_Bule, 2.0f, 2.0f}}) {
+        auto member = std::make_shared<CPhalanx::CMember>();
+        member->m_nOnlyID = uId;
+        member->m_eFlag = flag;
+        member->m_vecPhalanxPoint = {x, y};
+        Running().Phalanx().AddMember(member);
+    }
+    for (const auto& [uId, expected] : {std::pair{2ull, stage::Vector3{6.0f, 0.5f, 0.065f}},
+                                        {1ull, stage::Vector3{1.0f, 0.5f, 0.065f}}}) {
+        CTurnBased::CElement element;
+        element.m_nAttackerID = uId;
+        Main().UpdateFightTitle(element);
+        EXPECT_EQ(current->GetPlacement().WorldPosition(), expected) << uId;
+        EXPECT_TRUE(current->ActiveSelf());
+    }
+}
+
+TEST_F(BattleSetUpTest, PetsStandBesideTheirFightersBySide) {
+    MakeRole();
+    for (const auto& [bRed, x, z] : {std::tuple{true, 4.0f + 0.66f + 0.53f, 6.0f}, {false, 3.0f, 7.0f}}) {
+        const std::shared_ptr<CMonster> fighter = ArmedMonster(bRed ? 31 : 32, tEntity_Class_Monster, {});
+        fighter->SetBornPos(4.0f, 6.0f);
+        Main().LoadBattlePet(*fighter, 7, bRed ? 0 : 950, bRed);
+        ASSERT_GE(fighter->PetOnlyID(), 1) << "a pet without a number gets a fresh one";
+        const auto pet = std::dynamic_pointer_cast<CPet>(Main().FindBiology(static_cast<std::uint64_t>(fighter->PetOnlyID())));
+        ASSERT_NE(pet, nullptr) << bRed;
+        EXPECT_EQ(pet->BornPos(), (stage::Vector2{x, z})) << bRed;
+        EXPECT_EQ(pet->PetID(), 7);
+        EXPECT_TRUE(pet->InBattle);
+        if (!bRed) {
+            EXPECT_EQ(fighter->PetOnlyID(), 950);
+        }
+    }
+}
+
+TEST(BattleTurnApproach, ATurnWalksIntoReachOrStrikesByDistanceKindAndReach) {
+    constexpr std::int32_t kEnemy = 1;
+    constexpr std::int32_t kAlly = 3;
+    constexpr std::int32_t kAllAllies = 4;
+    struct Case {
+        const char* what;
+        float fDistance;
+        std::int32_t nObjectType;
+        bool bLongRange;
+        bool bMonster;
+        bool bWalks;
+    };
+    const Case cases[] = {
+        {"melee far", 10.0f, kEnemy, false, true, true},
+        {"melee near", 2.0f, kEnemy, false, true, false},
+        {"melee at the reach", 3.0f, kEnemy, false, true, false},
+        {"a monster's long range", 10.0f, kEnemy, true, true, false},
+        {"another fighter's long range", 10.0f, kEnemy, true, false, true},
+        {"an ally skill", 10.0f, kAlly, false, false, false},
+        {"an all-allies skill", 10.0f, kAllAllies, false, true, false},
+    };
+    for (const Case& c : cases) {
+        const auto goal = GameLogicManager::ApproachGoal({c.fDistance, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, 2.0f,
+                                                         c.nObjectType, c.bLongRange, c.bMonster, 3);
+        EXPECT_EQ(goal.has_value(), c.bWalks) << c.what;
+    }
+    // The goal: the target plus the unit direction from (0.01, 0, 0.01) past
+    // it to the attacker, times both radii times 1.8.
+    const auto goal = GameLogicManager::ApproachGoal({10.0f, 0.0f, 4.0f}, {2.0f, 0.0f, 1.0f}, 1.5f, kEnemy, false,
+                                                     true, 3);
+    ASSERT_TRUE(goal);
+    const stage::Vector3 dir = stage::vec::Normalized(stage::Vector3{7.99f, 0.0f, 2.99f});
+    EXPECT_FLOAT_EQ(goal->x, 2.0f + dir.x * 1.5f * 1.8f);
+    EXPECT_FLOAT_EQ(goal->z, 1.0f + dir.z * 1.5f * 1.8f);
+}
+
+TEST_F(BattleSetUpTest, ATurnInReachStrikesAtOnceWithTheSidePausedUntilReleased) {
+    InstallSkills();
+    const std::shared_ptr<CMonster> attacker = ArmedMonster(11, tEntity_Class_Monster, {0.0f, 0.0f, 0.0f});
+    const std::shared_ptr<CMonster> target = ArmedMonster(12, tEntity_Class_Monster, {0.0f, 0.0f, 0.0f});
+    stage::LogCapture capture;
+    Hub().DoneAttackCommand(CTurnBased::CElement{11, 12, 101, 1, 1.0f, false, 0, 2});
+    EXPECT_TRUE(capture.Contains(stage::LogLevel::Info, "士兵Step4")) << "the skill is used";
+    EXPECT_TRUE(Running().Pause(false));
+    EXPECT_EQ(attacker->m_formulardata->m_charother->m_eAttackSkillType, 2);
+    ASSERT_TRUE(Hub().TurnBaseElementByMonster());
+    EXPECT_EQ(battle->calls, (std::vector<std::string>{"anim 11"}));
+    Hub().ResetTimeManger(false);
+    EXPECT_FALSE(Hub().TurnBaseElementByMonster());
+    EXPECT_FALSE(Running().Pause(false));
+}
+
+TEST_F(BattleSetUpTest, AMissingFighterOrSkillReleasesTheSideWithAnError) {
+    InstallSkills();
+    const std::shared_ptr<CMonster> attacker = ArmedMonster(11, tEntity_Class_Monster, {0.0f, 0.0f, 0.0f});
+    const std::shared_ptr<CMonster> target = ArmedMonster(12, tEntity_Class_Monster, {1.0f, 0.0f, 0.0f});
+    struct Case {
+        std::uint64_t uTarget;
+        std::int64_t lSkill;
+        const char* text;
+    };
+    for (const Case& c : {Case{99, 101, "士兵找不到攻击对象或攻击目标!AttackerID=11TargetID=99"},
+                          Case{12, 4040, "no skill or fight data"}}) {
+        Running().StartPause(false);
+        stage::LogCapture capture;
+        Hub().DoneAttackCommand(CTurnBased::CElement{11, c.uTarget, c.lSkill, 1, 1.0f, false, 0, 0});
+        EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, c.text)) << c.text;
+        EXPECT_FALSE(Running().Pause(false)) << "the side goes on: " << c.text;
+        EXPECT_FALSE(Hub().TurnBaseElementByMonster());
+    }
+    // The hero queue waits for the player; the avatar acts when asked and
+    // a missing one releases the side.
+    Hub().DoneAttackCommand_Hero(CTurnBased::CElement{11, 12, 101, 1, 1.0f, false, 0, 0});
+    EXPECT_TRUE(Running().Pause(true));
+    ASSERT_TRUE(Hub().TurnBasedElement());
+    stage::LogCapture capture;
+    Hub().AutoUseSkill(*Hub().TurnBasedElement());
+    EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "英雄找不到攻击对象或攻击目标!AttackerID=11TargetID=12"));
+    // The creatures' release reaches the hub.
+    Running().StartPause(false);
+    CreatureWorld::Slots().resetTimeManger(false);
+    EXPECT_FALSE(Running().Pause(false));
+}
+
+TEST_F(BattleSetUpTest, AnApproachEndsWithTheQueuedSkillOrSkill1800) {
+    const std::shared_ptr<CMonster> walker = ArmedMonster(11, tEntity_Class_Monster, {0.0f, 0.0f, 0.0f});
+    Hub().MoveToPosCallBack(walker.get(), true);
+    EXPECT_EQ(walker->m_SkillCastInfo.uSkillID, GameLogicManager::kFallbackSkillID);
+    EXPECT_EQ(walker->m_SkillCastInfo.uSkillLevel, 1u);
+    stage::LogCapture capture;
+    Hub().MoveToPosCallBack(nullptr, true);
+    EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "pBiology == null，ResetTimeManger"));
+}
+
+TEST_F(BattleSetUpTest, TheTargetRules) {
+    // A player in the camp mode by its camp against the role's (0).
+    MakeRole();
+    for (const auto& [nMode, nCamp, bCan] :
+         {std::tuple<std::int32_t, std::int32_t, bool>{GameLogicManager::PKMODE_CAMP, 0, false},
+          {GameLogicManager::PKMODE_CAMP, 3, true},
+          {GameLogicManager::PKMODE_CAMP, -1, true}, {GameLogicManager::PKMODE_PEACE, 3, false},
+          {GameLogicManager::PKMODE_TEAM, 3, false}, {GameLogicManager::PKMODE_FREE, 0, true},
+          {GameLogicManager::PKMODE_PERSONAL + 1, 0, true}}) {
+        PkPlayer player(nMode, nCamp);
+        EXPECT_EQ(GameLogicManager::IsTargetCanPK(&player, false, true), bCan) << nMode << " " << nCamp;
+        EXPECT_TRUE(GameLogicManager::IsTargetCanPK(&player, false, false)) << "no target needed";
+    }
+    EXPECT_FALSE(GameLogicManager::IsTargetCanPK(nullptr, false, true));
+    const std::shared_ptr<CMonster> monster = ArmedMonster(11, tEntity_Class_Monster, {0.0f, 0.0f, 0.0f});
+    EXPECT_TRUE(GameLogicManager::IsTargetCanPK(monster.get(), false, true));
+
+    for (const auto& [eKind, nIndex, nPos] :
+         {std::tuple{GameLogicManager::eCamp_Hexagram, 6, 0}, {GameLogicManager::eCamp_FivePointedStar, 3, 0},
+          {GameLogicManager::eCamp_Hexagram, 3, 5}, {GameLogicManager::eCamp_Hexagram, 0, 2},
+          {GameLogicManager::eCamp_FivePointedStar, 4, 1}, {GameLogicManager::eCamp_Square, 1, 0},
+          {GameLogicManager::eCamp_Hexagram, -1, 0}}) {
+        EXPECT_EQ(GameLogicManager::GetCampPosIndex(eKind, nIndex), nPos) << eKind << " " << nIndex;
+    }
+}
+
+TEST_F(BattleSetUpTest, ChainedTargetsAreTheCurrentTargetsSideMates) {
+    Running().Phalanx().SetTitle({3.0f, 3.0f});
+    for (const auto& [uId, x] : {std::pair{21ull, 0.0f}, {22ull, 1.0f}, {23ull, 2.0f}}) {
+        auto member = std::make_shared<CPhalanx::CMember>();
+        member->m_nOnlyID = uId;
+        member->m_eFlag = eCamp_Bule;
+        member->m_vecPhalanxPoint = {x, 0.0f};
+        Running().Phalanx().AddMember(member);
+    }
+    auto target = std::make_shared<CFormularData>();
+    target->m_charattr = std::make_shared<CCharAttr>();
+    target->m_charattr->SetCharAttr(eCharAttr_OnlyID, 22);
+    GameLogicManager::TargetMap one;
+    Hub().FillTargetsByPassiveEffect(3, false, target, &one);
+    ASSERT_EQ(one.Count(), 1);
+    EXPECT_EQ(*one.Find(0), (std::vector<std::uint64_t>{21, 23}));
+    GameLogicManager::TargetMap each;
+    Hub().FillTargetsByPassiveEffect(2, true, target, &each);
+    ASSERT_EQ(each.Count(), 1) << "only the first two positions, the target's own skipped";
+    EXPECT_EQ(*each.Find(0), (std::vector<std::uint64_t>{21}));
+    GameLogicManager::TargetMap none;
+    Hub().FillTargetsByPassiveEffect(0, false, target, &none);
+    EXPECT_TRUE(none.Empty());
+}
+
+TEST_F(BattleSetUpTest, ASpeedyFightKeepsItsCallbackUntilTheFightEnds) {
+    LogicCommon& common = LogicCommon::GetInstance();
+    std::vector<std::pair<std::int32_t, bool>> fired;
+    common.SpeedyFight(3, 17, 501, [&](std::int32_t n, bool b) { fired.emplace_back(n, b); }, false);
+    common.SpeedyFight(4, 18, 502, nullptr, false);
+    EXPECT_TRUE(common.IsSpeedFight()) << "no callback keeps the earlier one";
+    EXPECT_TRUE(GameLogicManager::FightHost().IsSpeedFight()) << "the map fights ask the helper";
+    EXPECT_TRUE(AttackHost::Get().IsSpeedFight()) << "the attack state asks the helper";
+    battle->bPaTa = true;
+    GameLogicManager::FightHost().FightCallBack(true);
+    EXPECT_EQ(fired, (std::vector<std::pair<std::int32_t, bool>>{{18, true}}));
+    EXPECT_FALSE(common.IsSpeedFight());
+    EXPECT_EQ(common.LastOPIndex(), -1);
+    EXPECT_EQ(common.SpeedyMonster(), 0);
+    EXPECT_EQ(battle->calls, (std::vector<std::string>{"plot won", "tower end"}));
+}
+
+TEST_F(BattleSetUpTest, EachFightStartLeavesFromWhereTheRoleStands) {
+    const std::shared_ptr<CMainRole> role = MakeRole();
+    ASSERT_NE(role, nullptr);
+    role->CBiology::SetPos(stage::Vector3{4.0f, 0.0f, 9.0f});
+    Hub().LastFlyMapID(12);
+    LogicCommon::GetInstance().ArenaFight(5);
+    EXPECT_EQ(Hub().LastFlyMapID(), -1);
+    EXPECT_EQ(Hub().LastFlyPos().x, role->GetPos().x);
+    EXPECT_EQ(Hub().LastFlyPos().z, role->GetPos().z);
+    EXPECT_EQ(battle->calls, (std::vector<std::string>{"ranking 5", "arena on"}));
+}
+
+TEST_F(BattleSetUpTest, TheTimeScaleIsTheRolesFightSpeedAndChangesOnlyWhenItDiffers) {
+    MainRoleHost& host = CMainRole::Host();
+    EXPECT_FLOAT_EQ(host.GetTimeScale(65), 5.0f);
+    EXPECT_FLOAT_EQ(host.GetTimeScale(0), 1.0f);
+    EXPECT_FLOAT_EQ(host.GetTimeScale(15), 1.5f);
+    EXPECT_FLOAT_EQ(LogicCommon::GetTimeScale(true), 1.0f) << "1 without a role";
+
+    stage::FrameClock& clock = stage::FrameClock::GetInstance();
+    CommonXML::Instance().m_bTestOpenSpeed = true;
+    CommonXML::Instance().m_fTestFightSpeed = 2.5f;
+    Hub().Steps().Run(GameStateSteps::Step::SetBattleTimeScale);
+    EXPECT_FLOAT_EQ(clock.TimeScale(), 2.5f);
+    Hub().Steps().Run(GameStateSteps::Step::CheckTimeScale);
+    EXPECT_FLOAT_EQ(clock.TimeScale(), 1.0f);
+    CMainRole::Host().CheckTimeScale(true);
+    EXPECT_FLOAT_EQ(clock.TimeScale(), 2.5f) << "the role's fight-speed check reaches the helper";
+}
+
+TEST_F(BattleSetUpTest, AFightMapsShowTypeLoadsTheBattleTeam) {
+    InstallMonsters();
+    GameLogicManager& hub = Hub();
+    GameMain::RivalTeam team;
+    team.Add(501, 2);
+    hub.SetCurBattleRival(team);
+    hub.SetMapShowType(eMapType_Fight);
+    EXPECT_EQ(Main().NeedLoadFightModels().size(), 2u) << "both rivals await their models";
+    EXPECT_FLOAT_EQ(Running().CountDownTime(), 300.0f);
+}
+
+}  // namespace

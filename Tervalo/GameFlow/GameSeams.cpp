@@ -169,9 +169,10 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<UIUpdateHost>(r, "UIUpdateHost", "the screen updater's game host");
     AddHostSeam<UICommonHost>(r, "UICommonHost", "the main role's bags and money for item cells");
     AddHostSeam<ItemTipsBagHost>(r, "ItemTipsBagHost", "the bag screen");
-    r.AddWaiting("ItemTipsBagHost.Give/IsQuickSellPage/ShowItemTipsInfo/GetItemShowIndex", "the bag screen");
     AddHostSeam<ItemInfoNetHost>(r, "ItemInfoNetHost",
                                  "the bag screen's cells, the hero's pill record and the forging screen");
+    r.AddWaiting("ItemInfoNetHost.AddDanYaoCount", "the hero's pill record");
+    r.AddWaiting("ItemInfoNetHost.ShowIntensifyEff/RefreshEquip", "the forging screen");
     AddHostSeam<ItemTipsSkillHost>(r, "ItemTipsSkillHost",
                                    "the hero skill tooltip texts and the custom-skill making page");
     AddHostSeam<ItemUseHost>(r, "ItemUseHost",

@@ -40,6 +40,7 @@ void GameServices::InstallScreenHosts() {
     HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
     HostSlot<RankHost>::Set(std::make_shared<GameRankHost>());
     HostSlot<ItemTipsBagHost>::Set(std::make_shared<GameItemTipsBagHost>());
+    ItemInfoNetHostSlot::Set(std::make_shared<GameItemInfoNetHost>());
     InstallHudSteps();
     // The treasure house: its replies, and its made-up players on entry.
     MainTreasureNet::Install();

@@ -21,12 +21,19 @@
 #include "Tervalo/Items/ItemInfoNet.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Items/ItemInfoTipsParts.h"
+#include "Tervalo/Items/ItemTipsText.h"
 #include "Tervalo/Items/StoreItemCtrl.h"
 #include "Tervalo/Items/StoreNet.h"
 #include "Tervalo/Items/ePackType.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/PlayerData/CNpcGiveData.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
+#include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/LogicHost.h"
@@ -34,7 +41,11 @@
 #include "Tervalo/UI/UICommonCell.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/TableCore/TableText.h"
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/CNpcTable.h"
+#include "TervaloUtil/Tables/CQuestTable.h"
 
 namespace {
 
@@ -46,6 +57,19 @@ using uicommoncell::SetShown;
 constexpr std::int32_t eEnumType_NoSelItemEx = 753;
 constexpr std::int32_t eEnumType_LockItem = 754;
 constexpr std::int32_t eEnumType_UnLockItem = 755;
+constexpr std::int32_t eEnumType_NoneNeed = 591;
+constexpr std::int32_t eEnumType_QuestMax = 568;
+constexpr std::int32_t eEnumType_NeedFinishTask = 803;
+constexpr std::int32_t eEnumType_NoNpcExchangeTreasureBox = 802;
+constexpr std::int32_t eEnumType_Pack_NoEnoughtCount = 49;
+constexpr std::int32_t eEnumType_HeroMax = 56;
+// The most quests held at once.
+constexpr std::size_t kMaxQuests = 10;
+// The NPC kinds of an exchange.
+constexpr std::int32_t kNpcQuest = 1;
+constexpr std::int32_t kNpcItem = 2;
+constexpr std::int32_t kNpcHero = 3;
+constexpr std::int32_t kNpcOther = 4;
 
 // The layout beside the warehouse, and without it.
 constexpr float kPackXWarehouse = 360.0f;
@@ -122,6 +146,12 @@ void StoreLogic::InitLogic(const std::string& strRootName) {
         {NodeOf(ui->GetButton_SortBagObject()), [this](stage::SceneNode*) { SortBag(); }, close},
         {NodeOf(ui->GetButton_LockObject()), [this](stage::SceneNode*) { ReqStartLockItem(); }},
         {NodeOf(ui->GetButton_UnLockObject()), [this](stage::SceneNode*) { ReqStartUnLockItem(); }},
+        {NodeOf(ui->GetButton_GiveObject()), [this](stage::SceneNode*) { TryStartGive(); }},
+        {NodeOf(ui->GetButton_DecObject()), [this](stage::SceneNode*) { DecGiveCount(); }},
+        {NodeOf(ui->GetButton_AddObject()), [this](stage::SceneNode*) { AddGiveCount(); }},
+        {NodeOf(ui->GetButton_AllObject()), [this](stage::SceneNode*) { AllGiveCount(); }},
+        {NodeOf(ui->GetButton_NpcGiveObject()), [this](stage::SceneNode*) { TryStartNpcGive(); }},
+        {NodeOf(ui->GetButton_NpcCloseObject()), [this](stage::SceneNode*) { ShowGiveInfo(false); }},
     });
     SetShown(NodeOf(ui->GetStoreItemObject()), false);
     if (IsShow()) Logic::SetVisible(false);
@@ -147,7 +177,7 @@ void StoreLogic::SetVisible(bool bShow) {
     } else {
         ShowItemTipsInfo(0);
     }
-    if (StoreUI* ui = GetStoreUI()) SetShown(ui->GetPanel_GiveObject(), false);
+    ShowGiveInfo(false);
 }
 
 void StoreLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
@@ -404,4 +434,181 @@ void StoreLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {
     if (ItemInfoTipsLogic* tips = ItemInfoTipsLogic::GetInstance()) tips->SetVisible(false);
     m_bIsGive = false;
     LogicCommonNet::IsLock(false);
+}
+
+// ---- give mode
+
+namespace {
+
+std::shared_ptr<CCharItem> TipsItem() {
+    ItemInfoTipsLogic* tips = ItemInfoTipsLogic::GetInstance();
+    return tips ? tips->CurICharItem() : nullptr;
+}
+
+}  // namespace
+
+void StoreLogic::ShowGive(std::int32_t nNpcID) {
+    m_bIsGive = true;
+    _nNpcID = nNpcID;
+    if (AllUIDefines* registry = GameLogicManager::GetInstance().UILogic()) registry->ChangeTo(eUI_GameMain, eUI_Store);
+}
+
+void StoreLogic::TryStartGive() {
+    const std::shared_ptr<CCharItem> item = TipsItem();
+    if (!item) return;
+    if (TableCommon::Instance().CheckGiveItem(_nNpcID, item->m_nItemID, item->m_nItemCount)) {
+        Button_CloseOnButtonClick(nullptr);
+        return;
+    }
+    ShowGiveInfo(true);
+}
+
+void StoreLogic::ShowGiveInfo(bool bShow) {
+    StoreUI* ui = GetStoreUI();
+    if (ui == nullptr) return;
+    SetShown(ui->GetPanel_GiveObject(), bShow);
+    if (bShow) RefeshGiveInfo(true);
+}
+
+void StoreLogic::RefeshGiveInfo(bool /*bReset*/) {
+    const std::shared_ptr<CCharItem> item = TipsItem();
+    if (!item) {
+        ShowGiveInfo(false);
+        return;
+    }
+    m_nCurCount = 1;
+    RefreshGiveCount();
+    if (StoreUI* ui = GetStoreUI())
+        UICommon::SetItemBaseIcon(NodeOf(ui->GetGiveItemInfoObject()), static_cast<std::uint16_t>(item->m_nItemID),
+                                  item.get(), false, true, true, false, true, false);
+}
+
+void StoreLogic::RefreshGiveCount() {
+    StoreUI* ui = GetStoreUI();
+    const std::shared_ptr<CCharItem> item = TipsItem();
+    if (ui == nullptr) return;
+    SetText(ui->GetLabel_CountObject(), std::to_string(m_nCurCount));
+    const std::int32_t nHeld = item ? item->m_nItemCount : 0;
+    if (stage::PushButton* dec = ui->GetButton_DecObject()) dec->SetEnabledState(m_nCurCount > 1);
+    if (stage::PushButton* add = ui->GetButton_AddObject()) add->SetEnabledState(m_nCurCount < nHeld);
+    if (stage::PushButton* give = ui->GetButton_NpcGiveObject()) give->SetEnabledState(m_nCurCount > 0);
+}
+
+void StoreLogic::DecGiveCount() {
+    if (m_nCurCount > 1) --m_nCurCount;
+    RefreshGiveCount();
+}
+
+void StoreLogic::AddGiveCount() {
+    const std::shared_ptr<CCharItem> item = TipsItem();
+    const std::int32_t nHeld = item ? item->m_nItemCount : 0;
+    if (nHeld < 1) {
+        m_nCurCount = 0;
+        return;
+    }
+    m_nCurCount = std::clamp(m_nCurCount, 0, nHeld - 1) + 1;
+    RefreshGiveCount();
+}
+
+void StoreLogic::AllGiveCount() {
+    const std::shared_ptr<CCharItem> item = TipsItem();
+    const std::shared_ptr<CMainRole> role = Role();
+    const std::int32_t nAll = item && role ? role->GetItemCount(item->m_nItemID, false) : 0;
+    if (nAll < 1) {
+        ShowGiveInfo(false);
+        return;
+    }
+    m_nCurCount = nAll;
+    RefreshGiveCount();
+}
+
+void StoreLogic::TryStartNpcGive() {
+    const std::shared_ptr<CCharItem> item = TipsItem();
+    if (!item) return;
+    if (m_nCurCount > item->m_nItemCount) m_nCurCount = item->m_nItemCount;
+    const std::int32_t nNpcID = _nNpcID;
+    const std::int32_t nItemID = item->m_nItemID;
+    const std::int32_t nCount = m_nCurCount;
+    ShowGiveInfo(false);
+    Button_CloseOnButtonClick(nullptr);
+    const auto send = [&] { TaskPoolNet::ReqGiveItem(nNpcID, nItemID, nCount, true); };
+    const auto& npcs = CNpcTable::Instance();
+    const auto npc = npcs && nNpcID >= 1 ? npcs->GetNpcPair(nNpcID) : nullptr;
+    if (!npc) {
+        ItemInfoNet::ShowTip(eEnumType_NoneNeed);
+        return;
+    }
+    const CNpcExchangeItemInfo* ex = npc->GetNpcExchangeItem();
+    if (ex == nullptr || ex->m_nSrcItemID < 1 || ex->m_nSrcCount < 1 || ex->m_nTargetCount < 1) {
+        if (npc->m_bAllGive) {
+            send();
+        } else {
+            ItemInfoNet::ShowTip(eEnumType_NoneNeed);
+        }
+        return;
+    }
+    if (!npc->m_bAllGive && nItemID != ex->m_nSrcItemID) {
+        ItemInfoNet::ShowTip(eEnumType_NoneNeed);
+        return;
+    }
+    const std::shared_ptr<CMainRole> role = Role();
+    const CNpcGiveData* given = role ? role->GetNpcGiveDataByID(nNpcID) : nullptr;
+    const std::int32_t nTotal = nCount + (given ? given->m_nItemCount : 0);
+    if (nTotal < ex->m_nSrcCount) {
+        send();
+        return;
+    }
+    const CommonXML& xml = CommonXML::Instance();
+    switch (ex->m_nNpcType) {
+        case kNpcQuest: {
+            if (!role) return;
+            if (GameQuestMgr::GetInstance().GetQuestInfo().size() >= kMaxQuests) {
+                ItemInfoNet::ShowTip(eEnumType_QuestMax);
+                return;
+            }
+            if (CMainRole::Host().GetQuestCount(xml.m_nHeroExclusiveOpenSysVar) == 0) {
+                send();
+                return;
+            }
+            const auto& quests = CQuestTable::Instance();
+            if (const auto quest = quests ? quests->GetQuestPair(ex->m_nTargetItemID) : nullptr)
+                itemtipstext::Tip(eEnumType_NeedFinishTask, quest->m_strQuestName);
+            return;
+        }
+        case kNpcItem: {
+            const auto row = uicommoncell::ItemRow(nItemID);
+            if (!row || !role) return;
+            std::int32_t n = nTotal / ex->m_nSrcCount;
+            if (ex->m_nTargetItemID >= 1 && xml.IsTreasureBoxItem(ex->m_nTargetItemID) && xml.m_nTreasureBoxCount >= 1) {
+                const std::int32_t nUsed = GameTaskCountMgr::GetInstance().GetTaskCount(eResetTaskID_TreasureBox);
+                if (nUsed >= xml.m_nTreasureBoxCount) {
+                    itemtipstext::Tip(eEnumType_NoNpcExchangeTreasureBox, row->strName());
+                    return;
+                }
+                n = std::min(n, xml.m_nTreasureBoxCount - nUsed);
+            }
+            if (n < 1) return;
+            std::int32_t nCells = 0;
+            if (row->IsExclusive()) {
+                nCells = n * ex->m_nTargetCount;
+            } else if (role->GetItemCount(ex->m_nTargetItemID) < 1) {
+                nCells = 1;
+            }
+            if (nCells == 0 || role->HaveNullBagCount(nCells)) {
+                send();
+            } else {
+                ItemInfoNet::ShowTip(eEnumType_Pack_NoEnoughtCount);
+            }
+            return;
+        }
+        case kNpcHero:
+            if (GameHeroMgr::Instance().IsMax()) {
+                ItemInfoNet::ShowTip(eEnumType_HeroMax);
+            } else {
+                send();
+            }
+            return;
+        case kNpcOther: send(); return;
+        default: return;
+    }
 }

@@ -6,7 +6,8 @@
 // (or, with the warehouse shown beside the bag, moves the item across);
 // the screen sorts the bag, locks and unlocks the selected item, and takes
 // the updates of the item replies after a sale, a destruction or a quick
-// sell. Give mode (ShowGive and its panel) comes with the NPC giving. Main
+// sell. In give mode (ShowGive, called by the NPC manager) the tips item
+// goes to an NPC: to its quest, or by the NPC's exchange record. Main
 // thread only.
 
 #include <cstdint>
@@ -57,6 +58,25 @@ public:
     bool Give() const { return m_bIsGive; }
     void SortBag();
 
+    // ---- give mode
+    // Enters give mode for the NPC and switches the main HUD to the bag.
+    void ShowGive(std::int32_t nNpcID);
+    // The give button: to a quest of the NPC that takes the item (the bag
+    // then closes), else the give panel opens.
+    void TryStartGive();
+    // The give panel on the tips item; it closes without one.
+    void ShowGiveInfo(bool bShow);
+    void RefeshGiveInfo(bool bReset);
+    void RefreshGiveCount();
+    void DecGiveCount();
+    // Clamped to 0 .. the stack's count - 1, then one more.
+    void AddGiveCount();
+    // Every stack of the item id held.
+    void AllGiveCount();
+    // The panel's give button: the NPC's exchange rules, then the request.
+    void TryStartNpcGive();
+    std::int32_t GiveCount() const { return m_nCurCount; }
+
     // Lock and unlock the selected item (texts 753, 754, 755 when they do not fit).
     void ReqStartLockItem();
     void ReqStartUnLockItem();
@@ -100,6 +120,8 @@ private:
     std::vector<std::shared_ptr<CCharItem>> m_lstAllItem;
     std::vector<stage::NodeRef> m_mapShowItem;
     bool m_bIsGive = false;
+    std::int32_t _nNpcID = 0;
+    std::int32_t m_nCurCount = 1;
     eStoreShowType m_eCurShowType = eStoreShowType::eShowType_Other;
     float m_height = 0.0f;
     std::int32_t m_cellHeight = 0;

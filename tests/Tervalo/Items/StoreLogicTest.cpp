@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,9 +16,16 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/ScrollArea.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/StoreLogic.h"
 #include "Tervalo/Items/StoreNet.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Messages/Msg_C_S_ReqGiveItem.h"
 #include "Tervalo/Messages/Msg_C_S_ReqLockItem.h"
+#include "Tervalo/Quests/GameTaskCountMgr.h"
+#include "TervaloUtil/Tables/CNpcTableFixture.h"
+#include "TervaloUtil/Tables/CQuestTableFixture.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "Tervalo/Messages/Msg_C_S_ReqMoveItemToBag.h"
 #include "tests/Tervalo/Items/ItemTipsTestSupport.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
@@ -61,6 +69,10 @@ protected:
     }
     void TearDown() override {
         StoreNet::ResetInstance();
+        CMainRole::SetHost(nullptr);
+        CNpcTable::ResetStatics();
+        CQuestTable::ResetStatics();
+        GameTaskCountMgr::ResetInstance();
         TipsScreenFixture::TearDown();
     }
     void HoldMany(std::int32_t id, std::int32_t n, std::int64_t firstOnlyID) {
@@ -78,6 +90,9 @@ protected:
         for (const auto& m : msgtest::TakeQueued()) {
             if (auto* l = dynamic_cast<Msg_C_S_ReqLockItem*>(m.get()))
                 out.push_back("lock " + std::to_string(l->lItemOnlyID) + (l->bIsLock ? " on" : " off"));
+            if (auto* g = dynamic_cast<Msg_C_S_ReqGiveItem*>(m.get()))
+                out.push_back("give " + std::to_string(g->m_nNpcID) + " " + std::to_string(g->m_nItemID) + " x" +
+                              std::to_string(g->m_nCount));
             if (auto* v = dynamic_cast<Msg_C_S_ReqMoveItemToBag*>(m.get()))
                 out.push_back("move " + std::to_string(v->m_lOnlyItemID) + " " + std::to_string(v->m_eSrcPackType) +
                               ">" + std::to_string(v->m_eDesPackType));
@@ -221,6 +236,98 @@ TEST_F(StoreLogicTest, AfterASaleTheCellHidesAndTheIndexStaysWithinTheShownCells
     EXPECT_TRUE(bag.DeleteItemList(&sold));
     EXPECT_FALSE(bag.DeleteItemList(nullptr));
     EXPECT_EQ(role->GetBag()->m_dicPackItem.Count(), 1);
+}
+
+// The exclusive-items quest counter, open or not.
+struct OpenSysVarDouble : MainRoleHost {
+    std::int32_t GetQuestCount(std::int32_t quest) override { return quest == 490 ? value : 0; }
+    std::int32_t value = 0;
+};
+
+TEST_F(StoreLogicTest, AllCanGiveMoreThanTheStackAndAddBringsItBack) {
+    Hold(1001, 3, 101);
+    Hold(1001, 4, 102);
+    bag.SetVisible(true);
+    ASSERT_EQ(screen.LastOnlyID(), 101);
+    bag.ShowGiveInfo(true);
+    EXPECT_EQ(bag.GiveCount(), 1);
+    bag.AllGiveCount();
+    EXPECT_EQ(bag.GiveCount(), 7) << "every stack of the id";
+    bag.AddGiveCount();
+    EXPECT_EQ(bag.GiveCount(), 3) << "back to the touched stack";
+    bag.DecGiveCount();
+    EXPECT_EQ(bag.GiveCount(), 2);
+}
+
+TEST_F(StoreLogicTest, TheNpcsExchangeRulesDecideAGive) {
+    auto role_host = std::make_shared<OpenSysVarDouble>();
+    CMainRole::SetHost(role_host);
+    Strings({{"49", "bag short"}, {"56", "roster full"}, {"123", "bag full"}, {"591", "not needed"},
+             {"802", "no more boxes for {0}"}, {"803", "finish {0} first"}});
+    itemtipstest::Install<CItemTable, CItemTableFixture>({
+        {{"m_nID", "1001"}, {"m_strName", "Jade"}, {"m_strType", "Prop"}},
+        {{"m_nID", "2001"}, {"m_strType", "Equip"}, {"m_strEquipType", "Armor"}},
+    });
+    itemtipstest::Install<CQuestTable, CQuestTableFixture>({{{"m_nID", "7001"}, {"m_nQuestID", "7001"}, {"m_strQuestName", "The Well"}}});
+    itemtipstest::Install<CNpcTable, CNpcTableFixture>({
+        {{"m_nID", "1"}},
+        {{"m_nID", "2"}, {"m_bAllGive", "True"}},
+        {{"m_nID", "3"}, {"m_strExchangItem", "2:1001*10#7001*1"}},
+        {{"m_nID", "4"}, {"m_strExchangItem", "1:1001*2#7001*1"}},
+        {{"m_nID", "5"}, {"m_strExchangItem", "2:1001*2#7001*1"}},
+        {{"m_nID", "6"}, {"m_strExchangItem", "3:1001*2#7001*1"}},
+        {{"m_nID", "7"}, {"m_strExchangItem", "4:1001*2#7001*1"}},
+    });
+    CommonXML::Instance().m_nTreasureBoxItemID = 7001;
+    Hold(1001, 3, 101);
+    Hold(2001, 1, 201);
+    struct Case {
+        const char* what;
+        std::int32_t npc;
+        std::int64_t item;
+        std::function<void()> setUp;
+        Texts sent;
+        Texts tip;
+    };
+    const auto none = [] {};
+    const std::vector<Case> cases = {
+        {"no NPC", 0, 101, none, {}, {"not needed"}},
+        {"no exchange", 1, 101, none, {}, {"not needed"}},
+        {"no exchange, takes all", 2, 101, none, {"give 2 1001 x3"}, {}},
+        {"another item", 3, 201, none, {}, {"not needed"}},
+        {"below the needed total", 3, 101, none, {"give 3 1001 x3"}, {}},
+        {"quest, exclusive items open", 4, 101, none, {"give 4 1001 x3"}, {}},
+        {"quest, exclusive items shut", 4, 101, [&] { role_host->value = 1; }, {}, {"finish The Well first"}},
+        {"item, no box limit", 5, 101, none, {"give 5 1001 x3"}, {}},
+        {"item, boxes used up", 5, 101,
+         [&] {
+             CommonXML::Instance().m_nTreasureBoxCount = 2;
+             GameTaskCountMgr::GetInstance().SetTaskCount(eResetTaskID_TreasureBox, 2, false);
+         },
+         {}, {"no more boxes for Jade"}},
+        {"item, bag full", 5, 101, [&] { tips->genius = -1000; }, {}, {"bag full", "bag short"}},
+        {"hero", 6, 101, none, {"give 6 1001 x3"}, {}},
+        {"any other kind", 7, 101, none, {"give 7 1001 x3"}, {}},
+    };
+    bag.SetVisible(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        role_host->value = 0;
+        CommonXML::Instance().m_nTreasureBoxCount = 0;
+        tips->genius = 0;
+        c.setUp();
+        bag.ShowGive(c.npc);
+        screen.RefeashItemInfo(role->GetBag()->m_dicPackItem.Find(c.item) ? *role->GetBag()->m_dicPackItem.Find(c.item)
+                                                                          : nullptr,
+                               ItemShowType::eType_StorePack, nullptr, false, false);
+        bag.ShowGiveInfo(true);
+        bag.AllGiveCount();
+        tips->tips.clear();
+        bag.TryStartNpcGive();
+        EXPECT_EQ(Sent(), c.sent);
+        EXPECT_EQ(tips->tips, c.tip);
+        EXPECT_FALSE(bag.Give()) << "the give ends the give mode";
+    }
 }
 
 }  // namespace

@@ -307,6 +307,14 @@ TEST_F(StoreLogicTest, TheNpcsExchangeRulesDecideAGive) {
          {}, {"no more boxes for Jade"}},
         {"item, bag full", 5, 101, [&] { tips->genius = -1000; }, {}, {"bag full", "bag short"}},
         {"hero", 6, 101, none, {"give 6 1001 x3"}, {}},
+        {"hero, roster full", 6, 101,
+         [&] {
+             for (std::int64_t id = 1; id <= GameHeroMgr::kMaxHeroes + 1; ++id) {
+                 S_Hero r = rostertest::Record(id, 2, eHS_Normal);
+                 GameHeroMgr::Instance().AddHero(&r, eHS_Fight);
+             }
+         },
+         {}, {"roster full"}},
         {"any other kind", 7, 101, none, {"give 7 1001 x3"}, {}},
     };
     bag.SetVisible(true);

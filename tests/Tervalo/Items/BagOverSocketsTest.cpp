@@ -13,7 +13,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
-#include <thread>
 
 #include "Stage/ui/PushButton.h"
 #include "Tervalo/Account/SelectServerLogic.h"
@@ -78,18 +77,6 @@ protected:
         logintest::ResetLoginNetwork();
         PopupFixture::TearDown();
     }
-    template <class Condition>
-    static bool RunUntil(Condition condition, std::chrono::milliseconds timeout = 10s) {
-        const auto deadline = std::chrono::steady_clock::now() + timeout;
-        while (std::chrono::steady_clock::now() < deadline) {
-            MsgMgr::GetInstance().SingletonBeforeUpdate(0.0f, 0.02f);
-            NetworkUtility::RecvMessage(0);
-            if (condition()) return true;
-            std::this_thread::sleep_for(2ms);
-        }
-        return false;
-    }
-
     std::int64_t now = 1'000'000;
     std::shared_ptr<CMainRole> role;
     SelectServerLogic select;
@@ -99,7 +86,7 @@ protected:
 
 TEST_F(BagOverSocketsTest, TheLockButtonLocksAndABagCellMovesToTheWarehouse) {
     MsgMgr::GetInstance().ConnectServer();
-    ASSERT_TRUE(RunUntil([] { return NetworkUtility::IsConnected(0); }));
+    ASSERT_TRUE(peertest::RunUntil([] { return NetworkUtility::IsConnected(0); }));
     bag.SetVisible(true);
     ASSERT_GE(bag.Cells().size(), 2u);
     UIMessageManager::GetInstance().OnClick(bag.Cells()[0].Get());
@@ -109,16 +96,16 @@ TEST_F(BagOverSocketsTest, TheLockButtonLocksAndABagCellMovesToTheWarehouse) {
     UIMessageManager::GetInstance().OnClick(bag.GetStoreUI()->GetButton_LockObject()->Node());
     EXPECT_TRUE(LogicCommonNet::IsLock());
     CCharItem* locked = role->GetBag()->GetItemByOnlyeID(101);
-    ASSERT_TRUE(RunUntil([locked] { return locked->m_bIsLock; }));
+    ASSERT_TRUE(peertest::RunUntil([locked] { return locked->m_bIsLock; }));
     EXPECT_FALSE(LogicCommonNet::IsLock());
 
     warehouse.SetVisible(true);
     ASSERT_TRUE(bag.IsShow());
     UIMessageManager::GetInstance().OnClick(bag.Cells()[1].Get());
-    ASSERT_TRUE(RunUntil([this] { return role->GetCangkuBag()->IsHaveItemByOnlyID(102); }));
+    ASSERT_TRUE(peertest::RunUntil([this] { return role->GetCangkuBag()->IsHaveItemByOnlyID(102); }));
     EXPECT_FALSE(role->GetBag()->IsHaveItemByOnlyID(102));
     // Let the last frames reach the server before the connection closes.
-    RunUntil([] { return false; }, 300ms);
+    peertest::RunUntil([] { return false; }, 300ms);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "Stage/net/StreamTransport.h"
 #include "Tervalo/Account/ServerListXML.h"
@@ -45,6 +46,20 @@ inline void WireToGamePeer(const std::string& port, GameMain::eGameState state) 
         "<ServerList><server area=\"1\" id=\"1\" name=\"file\" ip=\"127.0.0.1\" port=\"" + port +
         "\" Backip=\"127.0.0.1\" Backport=\"" + port + "\" ip1=\"\" port1=\"0\" ver=\"0\" new=\"0\" defsel=\"1\"/>"
         "</ServerList>"));
+}
+
+// Pumps the message queue and the socket until the condition holds (true)
+// or the time runs out (false).
+template <class Condition>
+bool RunUntil(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        MsgMgr::GetInstance().SingletonBeforeUpdate(0.0f, 0.02f);
+        NetworkUtility::RecvMessage(0);
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
 }
 
 }  // namespace peertest

@@ -175,8 +175,12 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<ItemTipsBagHost>(r, "ItemTipsBagHost", "the bag screen");
     AddHostSeam<ItemInfoNetHost>(r, "ItemInfoNetHost",
                                  "the bag screen's cells, the hero's pill record and the forging screen");
+    r.AddWaiting("ItemInfoNetHost.AddDanYaoCount", "the hero's pill record");
+    r.AddWaiting("ItemInfoNetHost.ShowIntensifyEff/RefreshEquip", "the forging screen");
     AddHostSeam<ItemTipsSkillHost>(r, "ItemTipsSkillHost",
                                    "the hero skill tooltip texts and the custom-skill making page");
+    AddHostSeam<ItemUseHost>(r, "ItemUseHost",
+                             "the life-skill reading page, the hero's pill record and the hero equipment rows");
     AddHostSeam<SkinHost>(r, "SkinHost", "the sound and entity managers for the skin switch");
     AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",

@@ -79,6 +79,7 @@
 #include "Tervalo/Heroes/HeroBattleNet.h"
 #include "Tervalo/Heroes/HeroSearchNet.h"
 #include "Tervalo/Items/ItemInfoNet.h"
+#include "Tervalo/Items/StoreNet.h"
 #include "Tervalo/GameFlow/GameTournHeroPosHost.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
@@ -141,6 +142,7 @@ void GameServices::Install() {
     HeroBattleNet::Install();
     HeroSearchNet::Install();
     ItemInfoNet::Install();
+    StoreNet::Install();
     TournHeroPosHostSlot::Set(std::make_shared<GameTournHeroPosHost>());
     WineHouseNet::InstallReplies();
     // Quests: their requests and replies, the server's states and counters

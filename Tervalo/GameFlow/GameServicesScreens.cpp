@@ -9,6 +9,7 @@
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameSkinHost.h"
 #include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
+#include "Tervalo/GameFlow/GameItemTipsBagHost.h"
 #include "Tervalo/GameFlow/GameRankHost.h"
 #include "Tervalo/GameFlow/GameTHouseScreensHost.h"
 #include "Tervalo/GameFlow/GameUICommonHost.h"
@@ -38,6 +39,8 @@ void GameServices::InstallScreenHosts() {
     WorldMapScreenHostSlot::Set(std::make_shared<GameWorldMapScreenHost>());
     HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
     HostSlot<RankHost>::Set(std::make_shared<GameRankHost>());
+    HostSlot<ItemTipsBagHost>::Set(std::make_shared<GameItemTipsBagHost>());
+    ItemInfoNetHostSlot::Set(std::make_shared<GameItemInfoNetHost>());
     InstallHudSteps();
     // The treasure house: its replies, and its made-up players on entry.
     MainTreasureNet::Install();

@@ -1,6 +1,8 @@
 #include "Tervalo/Heroes/HeroAnim.h"
 
 #include "Tervalo/Town/SleepLogic.h"
+#include "Tervalo/UI/Logic.h"
+#include "Tervalo/UI/LogicHost.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 void HeroAnim::CloseSleepCallBack() {
@@ -8,4 +10,13 @@ void HeroAnim::CloseSleepCallBack() {
     if (SleepLogic* sleep = SleepLogic::GetInstance()) sleep->SetVisible(false);
 }
 
-void HeroAnim::RegisterMethods(stage::MethodTable& t) { t.Add(kCloseSleepCallBack, [this] { CloseSleepCallBack(); }); }
+void HeroAnim::CloseEquipIntensify() {
+    if (!s_bCloseEquipIntensify) return;
+    s_bCloseEquipIntensify = false;
+    if (Logic* tips = Logic::Host().FindLogicModule(eUI_ItemInfoTips)) tips->SetVisible(false);
+}
+
+void HeroAnim::RegisterMethods(stage::MethodTable& t) {
+    t.Add(kCloseSleepCallBack, [this] { CloseSleepCallBack(); });
+    t.Add(kCloseEquipIntensify, [this] { CloseEquipIntensify(); });
+}

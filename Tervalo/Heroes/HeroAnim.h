@@ -8,10 +8,22 @@
 class HeroAnim : public stage::CopyableComponent<HeroAnim> {
 public:
     static constexpr const char* kCloseSleepCallBack = "CloseSleepCallBack";
+    static constexpr const char* kCloseEquipIntensify = "CloseEquipIntensify";
 
     // The rest animation ended: the rest screen is hidden.
     void CloseSleepCallBack();
+    // An animation of the item tips' intensify panel ended: when it was the
+    // closing one (the close flag), the flag clears and the tips screen hides.
+    void CloseEquipIntensify();
+
+    // The hero screens' close flag of the intensify panel: set while its
+    // closing animation plays.
+    static bool IsCloseEquipIntensify() { return s_bCloseEquipIntensify; }
+    static void IsCloseEquipIntensify(bool b) { s_bCloseEquipIntensify = b; }
 
 protected:
     void RegisterMethods(stage::MethodTable& t) override;
+
+private:
+    static inline bool s_bCloseEquipIntensify = false;
 };

@@ -11,6 +11,12 @@
 #include <string>
 
 class CCharItem;
+class CHero;
+class CItemPair;
+
+namespace stage {
+class SceneNode;
+}
 
 class ItemTipsBagHost {
 public:
@@ -39,4 +45,18 @@ public:
     virtual std::string GetSkillKeZhiInfo(std::int64_t /*lSkillID*/) { return {}; }
     // GameHeroMgr.GetCustomTrickAddProInfoEx: a custom skill's trick text.
     virtual std::string GetCustomTrickAddProInfoEx(std::int64_t /*lOnlyID*/) { return {}; }
+};
+
+class ItemUseHost {
+public:
+    virtual ~ItemUseHost() = default;
+    // LiveSkillLogic.ShowLiveSkill(eLiveSkill_Book, book, no parent, reset):
+    // the life-skill screen opens on reading the book.
+    virtual void ShowReadingPage(std::int32_t /*nBookID*/) {}
+    // CHero.GetDanYaoUseCount: how often the hero has taken the pill.
+    virtual std::int32_t GetDanYaoUseCount(const CHero& /*hero*/, const CItemPair& /*row*/) { return 0; }
+    // HeroEquipItemCtrl.UpdateHeroEquipInfo on a level-up row, and its
+    // selection sprite.
+    virtual void FillEquipRow(stage::SceneNode& /*row*/, const CCharItem& /*item*/) {}
+    virtual void SetEquipRowPicked(stage::SceneNode& /*row*/, bool /*bPicked*/) {}
 };

@@ -17,6 +17,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@
 class CCharItem;
 class CHero;
 class CItemPair;
+class HeroAnim;
 class StoreItemCtrl;
 
 namespace stage {
@@ -104,10 +106,62 @@ public:
     void CheckDestroyItem();
     void DestroyItemCallBack(bool bYes);
 
-    // ---- the intensify panel (its fill and actions come with the item actions)
+    // ---- using the shown item
+    // The use button: the dispatch when an item with a row is shown.
+    void TryUse();
+    // The use dispatch; the gathering screen calls it when its timed use of
+    // an item ends. The quest step of a use follows every case but the
+    // treasure box and an exchange ticket with a full bag.
+    void TryUseItem();
+    void TryCheckTreasureBox(std::int32_t nItemID);
+    void UseExpItemCallBack(bool bYes);
+    void UseLiLianItemCallBack(bool bYes);
+    // Reading a book: the reading page below 1000 experience, else text 441.
+    void Button_BookOnButtonClick(stage::SceneNode* obj);
+    void TryUseDanYao(std::shared_ptr<CCharItem> pItem, const CItemPair& itemPair);
+    // An attribute pill for a hero (the hero detail screen calls it too);
+    // true exactly when the request went out.
+    bool TryUseDanYaoPro(std::shared_ptr<CHero> pHero, std::shared_ptr<CCharItem> pItem, const CItemPair* itemPair);
+    void TryUseOther(const CCharItem& item, const CItemPair& itemPair);
+    void TryUseDaoJu(const CCharItem& item, const CItemPair& itemPair) { TryUseOther(item, itemPair); }
+    void TryLiveSkill(const CCharItem& item, const CItemPair& itemPair);
+    // Feeding a hero: true when a request went out or the row feeds nothing.
+    bool TryUseFood(const CHero* pHero, const CCharItem* pItem, const CItemPair* itemPair);
+
+    // ---- the intensify panel beside the tips panel
+    // Hiding with bPlayerEquipAnim plays the closing animation, whose end
+    // closes the whole screen; showing plays the opening one and fills it.
     void SetEquipIntensifyVisable(bool bVisable, bool bPlayerEquipAnim);
+    // The panel's animation, the close relay on the screen root and its
+    // finish call (set-up).
+    void InitEquipIntensifyAnim();
+    void PlayEquipIntensifyAnim(bool bForward);
     void ClearAllSelObj();
-    void RefeashIntensify() {}
+    void ClearSelItem() { m_lstSelItem.clear(); }
+    void RefeashIntensify();
+    void RefeashIntensifyOKBtn();
+    void RefeashEquipIntensifyDetailInfo(const CCharItem& item);
+    // Checks and sends the intensify of the shown item; the quest step of an
+    // intensify runs first, whatever follows.
+    void ReqIntensifyEquip();
+    // The level-up page of suit equipment: other suit items picked as
+    // experience.
+    void SetEquipLevelUpVisable(bool bVisable);
+    std::optional<std::vector<std::shared_ptr<CCharItem>>> UpdateItemListByEquipLevelUp() const;
+    void RefeashEquipLevelUp(const std::optional<std::vector<std::shared_ptr<CCharItem>>>& lstItem, bool bReset);
+    void EquipLevelUpOnBtnClick(stage::SceneNode* obj);
+    void RefeashSilder_EquipLevelUp();
+    std::int32_t BlanceCurNeedValue() const;
+    std::int32_t BlanceSelCharItem() const;
+    // The client-side breakdown of the shown equipment: money, materials and
+    // the intensify return without the server. Bound to nothing; acts only
+    // with the developer setting on.
+    void ResolveEquipInfo();
+    // The intensify level the shown item may reach: nMaxLevelEx at quality
+    // 6, else nMaxLevel.
+    static std::int32_t IntensifyCap(const CCharItem& item);
+    // A recipe's life-skill type: its child type number; 0 for no recipe.
+    static std::int32_t RecipeType(const CItemPair& row);
 
     // ---- the button handlers
     void Button_CloseOnButtonClick(stage::SceneNode* obj);
@@ -162,6 +216,9 @@ private:
     std::string CustomSkillItemText() const;
     void SetOperationButtons(const CItemPair& row, bool bBoxPosKnown);
     void SetLevelLabel(const CCharItem& item, const CItemPair& row);
+    // The equipment level the tips show: a suit item's or an open special
+    // weapon's own level, else the equipment row's (1 without one).
+    static std::int32_t ShownEquipLevel(const CCharItem& item, const CItemPair& row);
     void SetTypeLabel(const CCharItem& item, const CItemPair& row);
     void SetSkillActLabel(const CItemPair& row);
     void SetOperationGrid(bool bShow);
@@ -173,10 +230,15 @@ private:
     void HideWhenGone(std::int32_t nItemID);
     // A warning box with yes and no; nothing without the box or a text.
     void Ask(const std::string& strText, std::function<void(bool)> callback);
+    // The multiplier items' use: at once without a running multiplier, else
+    // after the box of the text.
+    void TryUseMultiplier(std::int32_t nItemID, std::int32_t nQuest, std::int32_t nText, void (ItemInfoTipsLogic::*callback)(bool));
+    void UseMultiplier(bool bYes, bool bLiLian);
     // A confirmed sale or destruction of an item that has left the bag.
     void ItemGoneClose();
 
     stage::ComponentRef<ItemInfoTipsUI> m_ItemInfoTipsUI;
+    stage::ComponentRef<HeroAnim> m_pHeroAnim;
     std::shared_ptr<CCharItem> m_pCurCharItem;
     std::int64_t m_nLastOnlyID = 0;
     ItemShowType m_eCurShowType = ItemShowType::eType_ShowMax;

@@ -12,6 +12,7 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemInfoNetHost.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
+#include "Tervalo/Items/ItemTipsText.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/UICommonCell.h"
@@ -28,12 +29,7 @@ constexpr std::int32_t eEnumType_GetMutLiLianExpInfo1 = 217;
 constexpr std::int32_t eEnumType_ExChangeSucInfo = 125;
 constexpr std::int32_t kIntensifySound = 22;
 
-template <class... Args>
-void Tip(std::int32_t nText, const Args&... args) {
-    const std::string text = LogicCommon::TableString(nText);
-    if (text.empty()) return;
-    LogicCommon::Host().ShowTips(TableText::Format(nText, text, args...));
-}
+using itemtipstext::Tip;
 
 // The multiplier's tip: with a type the short text {0} = multiplier, else
 // the long one {0} = duration, {1} = multiplier.
@@ -43,12 +39,6 @@ void MultiplierTip(const CMutExpItem& mut, std::int32_t nType, std::int32_t nSho
     } else {
         Tip(nLong, mut.m_nHoldTime, mut.m_nMutExp);
     }
-}
-
-// The recipe's life-skill type: its child type number; 0 for no recipe.
-std::int32_t RecipeType(const CItemPair& row) {
-    if (row.IsDanFang() || row.IsTuZhi() || row.IsCaiPu() || row.IsJiuPu()) return static_cast<std::int32_t>(row.ChildType());
-    return 0;
 }
 
 }  // namespace
@@ -70,7 +60,7 @@ void ItemInfoTipsLogic::AckUseItem() {
     const CommonXML& xml = CommonXML::Instance();
     const std::shared_ptr<const CItemPair> row = uicommoncell::ItemRow(item->m_nItemID);
     const bool bExchange = row && row->IsExChange();
-    const std::int32_t nRecipe = row ? RecipeType(*row) : 0;
+    const std::int32_t nRecipe = row ? ItemInfoTipsLogic::RecipeType(*row) : 0;
     if (const CMutExpItem* mut = xml.GetMutExpItem(item->m_nItemID)) {
         HideWhenGone(item->m_nItemID);
         MultiplierTip(*mut, xml.m_nMutExpType, eEnumType_GetMutExpInfo1, eEnumType_GetMutExpInfo);

@@ -20,6 +20,8 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemInfoTipsHost.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
+#include "Tervalo/Items/ItemInfoTipsParts.h"
+#include "Tervalo/Items/ItemTipsText.h"
 #include "Tervalo/Items/StoreItemCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -45,6 +47,13 @@
 
 namespace {
 
+using itemtipsparts::BagCount;
+using itemtipsparts::Colour;
+using itemtipsparts::EffectFor;
+using itemtipsparts::NodeOf;
+using itemtipsparts::Role;
+using itemtipsparts::SetText;
+using itemtipstext::Text;
 using uicommoncell::SetShown;
 
 // The child type of a skill that may be used with every weapon.
@@ -59,19 +68,6 @@ constexpr std::int32_t kLastItemID = 65534;
 
 ItemTipsBagHost& Bag() { return HostSlot<ItemTipsBagHost>::Get(); }
 ItemTipsSkillHost& Skills() { return HostSlot<ItemTipsSkillHost>::Get(); }
-
-std::shared_ptr<CMainRole> Role() { return GameMain::MainPlayer(); }
-
-stage::SceneNode* NodeOf(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
-
-template <class... Args>
-std::string TableFormat(int nTextID, const Args&... args) {
-    return TableText::Format(nTextID, LogicCommon::TableString(nTextID), args...);
-}
-
-std::string Colour(std::int32_t eColor) { return CColor_Configure::Instance().getColorString(eColor); }
-
-bool EffectFor(std::int32_t nQuality) { return nQuality >= CommonXML::Instance().m_nShowEffQuality; }
 
 std::shared_ptr<const CSkillPair> SkillRow(std::int64_t nId) {
     const auto& skills = CSkillTable::Instance();
@@ -88,19 +84,9 @@ std::string HeroSpeSkillText(std::int32_t nSkillID) {
     return heroes ? heroes->GetHeroSpeSkillInfo(nSkillID, true, false) : std::string();
 }
 
-std::int32_t BagCount(std::int32_t nItemID) {
-    const std::shared_ptr<CMainRole> role = Role();
-    const CPack* bag = role != nullptr ? role->GetBag() : nullptr;
-    return bag != nullptr ? bag->GetItemCount(nItemID) : 0;
-}
-
 bool AdventureOpen() {
     const std::shared_ptr<CMainRole> role = Role();
     return role != nullptr && role->IsOpenAdventure();
-}
-
-void SetText(stage::TextLabel* label, const std::string& text) {
-    if (label != nullptr) label->SetText(text);
 }
 
 }  // namespace
@@ -140,6 +126,7 @@ void ItemInfoTipsLogic::InitData() {
          [this](stage::SceneNode* o) { Button_EquipIntensifyOKOnButtonClick(o); }},
         {NodeOf(ui->GetEquipNeedItemObject()), [this](stage::SceneNode* o) { EquipNeedItemOnButtonClick(o); }},
     });
+    InitEquipIntensifyAnim();
     SetEquipIntensifyVisable(false, false);
     if (stage::SceneNode* panel = ui->GetItemTipsInfoObject()) vecPackShowPos = panel->GetPlacement().LocalPosition();
     vecNormalShowPos = stage::Vector3(0.0f, 40.0f, 0.0f);
@@ -276,7 +263,7 @@ void ItemInfoTipsLogic::RefeashItemInfo(std::shared_ptr<CCharItem> pItem, ItemSh
         const std::int32_t held = BagCount(item->m_nItemID);
         const bool bNeed = row->m_nNeedNumber > 0 && held < row->m_nNeedNumber;
         SetShown(exchange->Node(), bNeed);
-        if (bNeed) exchange->SetText(TableFormat(eEnumType_ExchangeNeedInfo, held, row->m_nNeedNumber));
+        if (bNeed) exchange->SetText(Text(eEnumType_ExchangeNeedInfo, held, row->m_nNeedNumber));
     }
     SetOperationButtons(*row, bBoxPosKnown);
 }
@@ -335,7 +322,7 @@ void ItemInfoTipsLogic::RefeashItemInfo(std::uint16_t ustItemID, std::int32_t nI
         if (bItemWarm && nKind >= kFirstTuJianType && nKind <= kLastTuJianType) {
             const auto& codex = CTuJianTable::Instance();
             const auto entry = codex ? codex->GetTuJianItemPair(static_cast<eTuJian_Type>(nKind), ustItemID) : nullptr;
-            if (entry) text = TableFormat(eEnumType_HeroGetWayInfo, entry->m_strDesc);
+            if (entry) text = Text(eEnumType_HeroGetWayInfo, entry->m_strDesc);
         }
         warm->SetText(text);
     }
@@ -345,22 +332,21 @@ void ItemInfoTipsLogic::RefeashItemInfo(std::uint16_t ustItemID, std::int32_t nI
 
 // ---- the labels
 
+std::int32_t ItemInfoTipsLogic::ShownEquipLevel(const CCharItem& item, const CItemPair& row) {
+    const auto& equips = CEquipTable::Instance();
+    const auto equip = equips ? equips->GetEquipPair(row.m_nID) : nullptr;
+    const std::shared_ptr<CMainRole> role = Role();
+    const bool bSpeWeapon = equip && equip->m_bIsSpeWeapon && role != nullptr && role->IsOpenSpeWeapon();
+    if (row.IsSuit() || bSpeWeapon) return item.m_nLevel;
+    return equip ? equip->m_nlevel : 1;
+}
+
 void ItemInfoTipsLogic::SetLevelLabel(const CCharItem& item, const CItemPair& row) {
     ItemInfoTipsUI* ui = GetItemInfoTipsUI();
     stage::TextLabel* level = ui ? ui->GetItem_DecObject() : nullptr;
     if (level == nullptr) return;
     SetShown(level->Node(), row.IsEquip());
-    const auto& equips = CEquipTable::Instance();
-    const auto equip = equips ? equips->GetEquipPair(row.m_nID) : nullptr;
-    const std::shared_ptr<CMainRole> role = Role();
-    const bool bSpeWeapon = equip && equip->m_bIsSpeWeapon && role != nullptr && role->IsOpenSpeWeapon();
-    std::int32_t nLevel = 1;
-    if (row.IsSuit() || bSpeWeapon) {
-        nLevel = item.m_nLevel;
-    } else if (equip) {
-        nLevel = equip->m_nlevel;
-    }
-    level->SetText(std::to_string(nLevel));
+    level->SetText(std::to_string(ShownEquipLevel(item, row)));
 }
 
 void ItemInfoTipsLogic::SetTypeLabel(const CCharItem& item, const CItemPair& row) {
@@ -454,7 +440,7 @@ bool ItemInfoTipsLogic::SetDescText(const CItemPair& row, bool& bBoxPosKnown) {
             const auto& stations = CStationTable::Instance();
             const auto station = stations ? stations->GetStationPair(box->m_nStationID) : nullptr;
             const std::string where =
-                TableFormat(eEnumType_TreasureBoxPosInfo, station ? station->m_strName : std::string(), box->m_nPosX,
+                Text(eEnumType_TreasureBoxPosInfo, station ? station->m_strName : std::string(), box->m_nPosX,
                             box->m_nPosY);
             if (!where.empty()) {
                 text += "\n" + where;
@@ -609,32 +595,8 @@ void ItemInfoTipsLogic::UpdateBagIndex(const CCharItem* pItem) {
     UIUpdate::Instance().NeedUpdateUI(true);
 }
 
-// ---- the intensify panel
-
-void ItemInfoTipsLogic::SetEquipIntensifyVisable(bool bVisable, bool /*bPlayerEquipAnim*/) {
-    m_bEquipLevelUpPage = false;
-    ItemInfoTipsUI* ui = GetItemInfoTipsUI();
-    if (ui == nullptr) return;
-    SetShown(ui->GetItemTipsInfoObject(), !bVisable);
-    stage::SceneNode* panel = NodeOf(ui->GetEquipIntensifyInfoObject());
-    if (panel == nullptr && !bVisable) return;
-    SetShown(panel, bVisable);
-    if (bVisable) RefeashIntensify();
-}
-
-void ItemInfoTipsLogic::ClearAllSelObj() {
-    m_lstSelItem.clear();
-    for (auto& [id, row] : m_dicEquipLevelUp) {
-        if (stage::SceneNode* node = row.Get()) stage::World::GetInstance().Destroy(node);
-    }
-    m_dicEquipLevelUp.clear();
-}
-
-// ---- the buttons: the use, sell, quick-sell and intensify actions come
-// with the item actions.
+// ---- the buttons: the use, sell, quick-sell and intensify actions have
+// their own files.
 
 void ItemInfoTipsLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) { SetVisible(false); }
-void ItemInfoTipsLogic::Button_UseOnButtonClick(stage::SceneNode* /*obj*/) {}
-void ItemInfoTipsLogic::Button_IntensifyCloseOnButtonClick(stage::SceneNode* /*obj*/) {}
-void ItemInfoTipsLogic::Button_EquipIntensifyOKOnButtonClick(stage::SceneNode* /*obj*/) {}
 void ItemInfoTipsLogic::Button_TrapSetOnButtonClick(stage::SceneNode* /*obj*/) {}

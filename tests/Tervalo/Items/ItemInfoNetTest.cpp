@@ -1,6 +1,6 @@
 // The item requests and replies: the shared lock on every request but the
-// quick sell, the bodies as python3's json reads them, and the replies as
-// the router hands them over, result by result, with what each does to the
+// quick sell, the bodies as python3's json reads them, and the replies,
+// their bodies built by python3's json, as the router hands them over, result by result, with what each does to the
 // bag, the money, the drinking record and the lock.
 
 #include <gtest/gtest.h>
@@ -34,6 +34,7 @@
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
+#include "tests/Tervalo/Items/ItemBodiesSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 
@@ -113,12 +114,7 @@ protected:
         role->GetBag()->AddItem(item);
     }
     bool Holds(std::int64_t onlyID) const { return role->GetBag()->IsHaveItemByOnlyID(onlyID); }
-    // The reply of the number with the JSON body, through the router.
-    static void Route(std::int16_t number, const std::string& body) {
-        std::unique_ptr<MsgBase> msg = MsgCodec::Decode(msgtest::JsonFrame(number, body));
-        ASSERT_TRUE(msg) << number << " " << body;
-        JasonMsgRouter::Instance().ProcessJasonMsg(*msg);
-    }
+    static void Route(std::int16_t number, const std::string& slots) { itembodies::Route(number, slots); }
     static std::vector<std::shared_ptr<MsgBase>> Queued() { return msgtest::TakeQueued(); }
 
     std::shared_ptr<CMainRole> role;
@@ -180,50 +176,50 @@ TEST_F(ItemInfoNetTest, RequestBodiesHoldTheirSlotsAsDecimalTexts) {
 TEST_F(ItemInfoNetTest, ResultCodesShowTheirTextsAndReleaseTheLock) {
     struct Case {
         std::int16_t number;
-        const char* body;
+        const char* slots;
         const char* tip;  // "" for none
     };
     const std::vector<Case> cases = {
-        {1034, R"({"1OD":"77","5RT":"3"})", "locked sell"},
-        {1034, R"({"1OD":"77","5RT":"7"})", "failed"},
-        {1034, R"({"1OD":"77","5RT":"8"})", "data error"},
-        {1035, R"({"1RT":"1"})", ""},
-        {1035, R"({"1RT":"2"})", "data error"},
-        {1035, R"({"1RT":"3"})", "locked by item"},
-        {1035, R"({"1RT":"4"})", "no material"},
-        {1035, R"({"1RT":"5"})", "bag max"},
-        {1035, R"({"1RT":"6"})", "no item"},
-        {1035, R"({"1RT":"7"})", "failed"},
-        {1035, R"({"1RT":"9"})", "work max"},
-        {1035, R"({"1RT":"13"})", "low level"},
-        {1035, R"({"1RT":"16"})", "bag short"},
-        {1035, R"({"1RT":"21"})", "replaced"},
-        {1035, R"({"1RT":"29"})", "pets full"},
-        {1036, R"({"2ED":"77","4RT":"4"})", "no material"},
-        {1036, R"({"2ED":"77","4RT":"8"})", "max level"},
-        {1036, R"({"2ED":"77","4RT":"14"})", "no money"},
-        {1036, R"({"2ED":"77","4RT":"17"})", "no hero"},
-        {1036, R"({"2ED":"77","4RT":"2"})", "data error"},
-        {1194, R"({"1RT":"3","2OD":"77"})", "locked destroy"},
-        {1194, R"({"1RT":"7","2OD":"77"})", "failed"},
-        {1194, R"({"1RT":"9","2OD":"77"})", "data error"},
-        {1195, R"({"1RT":"6"})", "no item"},
-        {1195, R"({"1RT":"13"})", "low level"},
-        {1195, R"({"1RT":"33"})", "drunk"},
-        {1195, R"({"1RT":"1"})", "data error"},
-        {1516, R"({"1RT":"1"})", "no quality"},
-        {1516, R"({"1RT":"2"})", "no type"},
-        {1516, R"({"1RT":"3"})", "no count"},
-        {1516, R"({"1RT":"16"})", "bag short"},
-        {1516, R"({"1RT":"5"})", ""},
+        {1034, "OD=77 RT=3", "locked sell"},
+        {1034, "OD=77 RT=7", "failed"},
+        {1034, "OD=77 RT=8", "data error"},
+        {1035, "RT=1", ""},
+        {1035, "RT=2", "data error"},
+        {1035, "RT=3", "locked by item"},
+        {1035, "RT=4", "no material"},
+        {1035, "RT=5", "bag max"},
+        {1035, "RT=6", "no item"},
+        {1035, "RT=7", "failed"},
+        {1035, "RT=9", "work max"},
+        {1035, "RT=13", "low level"},
+        {1035, "RT=16", "bag short"},
+        {1035, "RT=21", "replaced"},
+        {1035, "RT=29", "pets full"},
+        {1036, "ED=77 RT=4", "no material"},
+        {1036, "ED=77 RT=8", "max level"},
+        {1036, "ED=77 RT=14", "no money"},
+        {1036, "ED=77 RT=17", "no hero"},
+        {1036, "ED=77 RT=2", "data error"},
+        {1194, "RT=3 OD=77", "locked destroy"},
+        {1194, "RT=7 OD=77", "failed"},
+        {1194, "RT=9 OD=77", "data error"},
+        {1195, "RT=6", "no item"},
+        {1195, "RT=13", "low level"},
+        {1195, "RT=33", "drunk"},
+        {1195, "RT=1", "data error"},
+        {1516, "RT=1", "no quality"},
+        {1516, "RT=2", "no type"},
+        {1516, "RT=3", "no count"},
+        {1516, "RT=16", "bag short"},
+        {1516, "RT=5", ""},
     };
     Hold(5, 77);
     for (const Case& c : cases) {
         host->tips.clear();
         LogicCommonNet::IsLock(true);
-        Route(c.number, c.body);
-        EXPECT_EQ(host->tips, c.tip[0] ? Log{c.tip} : Log{}) << c.number << " " << c.body;
-        EXPECT_FALSE(LogicCommonNet::IsLock()) << c.number << " " << c.body;
+        Route(c.number, c.slots);
+        EXPECT_EQ(host->tips, c.tip[0] ? Log{c.tip} : Log{}) << c.number << " " << c.slots;
+        EXPECT_FALSE(LogicCommonNet::IsLock()) << c.number << " " << c.slots;
     }
     EXPECT_TRUE(Holds(77)) << "no refusal above takes the item";
     EXPECT_TRUE(net->log.empty());
@@ -231,9 +227,9 @@ TEST_F(ItemInfoNetTest, ResultCodesShowTheirTextsAndReleaseTheLock) {
 
 TEST_F(ItemInfoNetTest, AnItemTheServerDoesNotKnowLeavesTheBag) {
     for (const auto& [number, body] : std::vector<std::pair<std::int16_t, std::string>>{
-             {1034, R"({"1OD":"71","5RT":"6"})"},
-             {1194, R"({"1RT":"6","2OD":"72"})"},
-             {1036, R"({"1HD":"0","2ED":"73","4RT":"1"})"}}) {
+             {1034, "OD=71 RT=6"},
+             {1194, "RT=6 OD=72"},
+             {1036, "HD=0 ED=73 RT=1"}}) {
         const std::int64_t id = 71 + (number == 1194) + 2 * (number == 1036);
         Hold(5, id);
         UIUpdate::Instance().NeedUpdateUI(false);
@@ -244,22 +240,22 @@ TEST_F(ItemInfoNetTest, AnItemTheServerDoesNotKnowLeavesTheBag) {
         EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI()) << number;
     }
     Hold(5, 74);
-    Route(1035, R"({"1RT":"6"})");
+    Route(1035, "RT=6");
     EXPECT_TRUE(Holds(74)) << "a use names no item";
 }
 
 TEST_F(ItemInfoNetTest, ASaleAddsItsMoneyAndADestructionItsItem) {
     role->SetMoney(100, SKW_SET, false);
-    Route(1034, R"({"1OD":"77","2GY":"250","3GD":"5","4GT":"2","5RT":"0","6ST":"2"})");
+    Route(1034, "OD=77 GY=250 GD=5 GT=2 RT=0 ST=2");
     EXPECT_EQ(role->GetMoney(), 350);
     EXPECT_EQ(role->GetItemCount(5), 0) << "a sale's gained item is not read";
-    Route(1034, R"({"1OD":"78","2GY":"0","5RT":"0"})");
+    Route(1034, "OD=78 GY=0 RT=0");
     EXPECT_EQ(role->GetMoney(), 350);
     EXPECT_EQ(net->log, (Log{"cell 77 -1", "cell 78 -1"})) << "the bag screen hides each cell";
 
-    Route(1194, R"({"1RT":"0","2OD":"79","3GD":"5","4GT":"0"})");
+    Route(1194, "RT=0 OD=79 GD=5 GT=0");
     EXPECT_EQ(role->GetItemCount(5), 0) << "a count of 0 adds nothing";
-    Route(1194, R"({"1RT":"0","2OD":"80","3GD":"5","4GT":"2"})");
+    Route(1194, "RT=0 OD=80 GD=5 GT=2");
     EXPECT_EQ(role->GetItemCount(5), 2);
     EXPECT_EQ(net->log.size(), 4u);
     EXPECT_FALSE(LogicCommonNet::IsLock());
@@ -269,7 +265,7 @@ TEST_F(ItemInfoNetTest, AQuickSaleTakesEveryListedItemOut) {
     Hold(5, 81);
     Hold(5, 82);
     Hold(5, 83);
-    Route(1516, R"({"1RT":"0","2SD":["81","0","83","-4"]})");
+    Route(1516, "RT=0 SD=81,0,83,-4");
     EXPECT_FALSE(Holds(81));
     EXPECT_TRUE(Holds(82));
     EXPECT_FALSE(Holds(83));
@@ -280,27 +276,27 @@ TEST_F(ItemInfoNetTest, APillAnswerNamesTheAttributeAndLeavesTheLock) {
     S_Hero r = rostertest::Record(12, 2, eHS_Normal);
     GameHeroMgr::Instance().AddHero(&r, eHS_Fight);
     LogicCommonNet::IsLock(true);
-    Route(1198, R"({"1HD":"12","2ID":"40","3UT":"1"})");
-    Route(1198, R"({"1HD":"12","2ID":"41","3UT":"2"})");
-    Route(1198, R"({"1HD":"12","2ID":"42","3UT":"1"})");
-    Route(1198, R"({"1HD":"99","2ID":"40","3UT":"1"})");
-    Route(1198, R"({"1HD":"12","2ID":"999","3UT":"1"})");
+    Route(1198, "HD=12 ID=40 UT=1");
+    Route(1198, "HD=12 ID=41 UT=2");
+    Route(1198, "HD=12 ID=42 UT=1");
+    Route(1198, "HD=99 ID=40 UT=1");
+    Route(1198, "HD=12 ID=999 UT=1");
     EXPECT_EQ(host->tips, (Log{"Lin: strength +3", "Lin: hit +9"})) << "166 + 2 and 14 + 3";
     EXPECT_EQ(net->log, (Log{"pill 12 40 x1", "pill 12 41 x2"})) << "a buff pill changes no hero";
     EXPECT_TRUE(LogicCommonNet::IsLock()) << "left to its safety time";
 }
 
 TEST_F(ItemInfoNetTest, DrinkingAndTheStoredRecords) {
-    Route(1195, R"({"1RT":"0","2AP":"5","3TP":"40","4ZL":"2","5ZE":"30","6BD":"0","7CR":"0"})");
+    Route(1195, "RT=0 AP=5 TP=40 ZL=2 ZE=30 BD=0 CR=0");
     EXPECT_EQ(role->GetZuiJiuExp(), 40);
     EXPECT_EQ(role->GetZuiJiuValue(), 30);
-    Route(1195, R"({"1RT":"0","7CR":"1"})");
+    Route(1195, "RT=0 CR=1");
     EXPECT_EQ(role->GetZuiJiuValue(), 0) << "the clear flag clears the drink";
     EXPECT_EQ(role->GetZuiJiuExp(), 40);
 
     UIUpdate::Instance().NeedUpdateUI(false);
     LogicCommonNet::IsLock(true);
-    Route(1318, R"({"1RT":"3","2BD":{"1ID":"7001","2PX":"4","3PY":"5","4SD":"3","5TD":"2"}})");
+    Route(1318, "RT=3 BD=7001,4,5,3,2");
     EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI()) << "stored whatever the result";
     EXPECT_FALSE(LogicCommonNet::IsLock());
 }

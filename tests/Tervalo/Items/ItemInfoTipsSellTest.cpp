@@ -45,18 +45,14 @@ struct QuickSellBagDouble : itemtipstest::BagScreenDouble {
     std::vector<std::int32_t> quickSell;
 };
 
-class ItemInfoTipsSellTest : public itemtipstest::ItemTipsFixture {
+class ItemInfoTipsSellTest : public itemtipstest::TipsScreenFixture {
 protected:
     void SetUp() override {
-        ItemTipsFixture::SetUp();
+        TipsScreenFixture::SetUp();
         bag = std::make_shared<QuickSellBagDouble>();
         bag->index = 3;
         HostSlot<ItemTipsBagHost>::Set(bag);
-        LogicCommon::SetHost(tips);
         ItemInfoNetHostSlot::Set(forging);
-        MsgMgrInstance::ResetInstance();
-        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
-        LogicCommonNet::IsLock(false);
         itemtipstest::Install<CItemTable, CItemTableFixture>({
             {{"m_nID", "1001"}, {"m_strType", "Prop"}, {"m_bIsCanSellNpc", "True"}, {"m_strSellBtnDesc", "Sell"}},
             {{"m_nID", "1002"}, {"m_strType", "Prop"}, {"m_strSellBtnDesc", "Scrap"}},
@@ -78,24 +74,10 @@ protected:
                  {"757", "locked sell"},
                  {"125", "got {0} x{1}"}});
         CommonXML::Instance().m_nSellItemQuality = 4;
-        ASSERT_NE(screendoc::LoadScreen("ItemInfoTips"), nullptr);
-        screen.InitLogic("ItemInfoTips");
-        host->registry[eUI_ItemInfoTips] = &screen;
-        boxRoot = screendoc::LoadScreen("MessageBox");
-        ASSERT_NE(boxRoot, nullptr);
-        box.InitLogic("MessageBox");
-        host->registry[eUI_MessageBox] = &box;
-        box.SetVisible(false);
     }
     void TearDown() override {
-        LogicCommon::SetHost(nullptr);
         ItemInfoNetHostSlot::Set(nullptr);
-        GameHeroMgr::ResetInstance();
-        MsgMgrInstance::ResetInstance();
-        MsgMgr::ResetInstance();
-        NetworkUtility::ResetToDefaults();
-        LogicCommonNet::IsLock(false);
-        ItemTipsFixture::TearDown();
+        TipsScreenFixture::TearDown();
     }
     // A bag item shown in the bag layout, in place of an earlier one of the id.
     std::shared_ptr<CCharItem> Show(std::int32_t id, std::int32_t quality, std::int32_t intensify,
@@ -119,19 +101,10 @@ protected:
         LogicCommonNet::IsLock(false);
         return out;
     }
-    // The warning box's text while it is shown, "" otherwise.
-    std::string Asked() {
-        stage::SceneNode* label = boxRoot->FindChild("Label_MessageInfo");
-        return box.IsShow() && label ? label->GetComponent<stage::TextLabel>()->Text() : "";
-    }
     void Sell() { screen.Button_ItemSellOnButtonClick(nullptr); }
 
     std::shared_ptr<QuickSellBagDouble> bag;
     std::shared_ptr<ForgingDouble> forging = std::make_shared<ForgingDouble>();
-    std::shared_ptr<logiccommontest::RecordingHost> tips = std::make_shared<logiccommontest::RecordingHost>();
-    ItemInfoTipsLogic screen;
-    MessageBoxLogic box;
-    stage::SceneNode* boxRoot = nullptr;
 };
 
 TEST_F(ItemInfoTipsSellTest, ASaleGoesAtOnceOrAsksByIntensifyAndQuality) {

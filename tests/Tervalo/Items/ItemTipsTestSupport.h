@@ -2,7 +2,9 @@
 // The item cell's and the item tips' tests share: the item cell's tables,
 // atlases and colours, a main role with a bag, the string table, colour
 // texts "[c<n>]" and recording doubles of the bag screen and of the hero
-// skill texts.
+// skill texts; the tips screen's action tests add the shipped documents of
+// the tips and the warning box, the floating tips and an empty request
+// queue with the lock free.
 
 #include <gtest/gtest.h>
 
@@ -16,16 +18,28 @@
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Stage/ui/TextLabel.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/ItemInfoTipsHost.h"
+#include "Tervalo/Items/ItemInfoTipsLogic.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/MsgMgrInstance.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/UI/ItemCellTestSupport.h"
+#include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 
 namespace itemtipstest {
 
@@ -110,6 +124,46 @@ protected:
     std::shared_ptr<CMainRole> role;
     std::shared_ptr<BagScreenDouble> bagScreen;
     std::shared_ptr<SkillTextsDouble> skillTexts;
+};
+
+// The tips screen and the warning box on their shipped documents, the
+// floating tips recorded, requests queued for msgtest::TakeQueued.
+class TipsScreenFixture : public ItemTipsFixture {
+protected:
+    void SetUp() override {
+        ItemTipsFixture::SetUp();
+        LogicCommon::SetHost(tips);
+        MsgMgrInstance::ResetInstance();
+        NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
+        LogicCommonNet::IsLock(false);
+        ASSERT_NE(screendoc::LoadScreen("ItemInfoTips"), nullptr);
+        screen.InitLogic("ItemInfoTips");
+        host->registry[eUI_ItemInfoTips] = &screen;
+        boxRoot = screendoc::LoadScreen("MessageBox");
+        ASSERT_NE(boxRoot, nullptr);
+        box.InitLogic("MessageBox");
+        host->registry[eUI_MessageBox] = &box;
+        box.SetVisible(false);
+    }
+    void TearDown() override {
+        LogicCommon::SetHost(nullptr);
+        GameHeroMgr::ResetInstance();
+        MsgMgrInstance::ResetInstance();
+        MsgMgr::ResetInstance();
+        NetworkUtility::ResetToDefaults();
+        LogicCommonNet::IsLock(false);
+        ItemTipsFixture::TearDown();
+    }
+    // The warning box's text while it is shown, "" otherwise.
+    std::string Asked() {
+        stage::SceneNode* label = boxRoot->FindChild("Label_MessageInfo");
+        return box.IsShow() && label ? label->GetComponent<stage::TextLabel>()->Text() : "";
+    }
+
+    std::shared_ptr<logiccommontest::RecordingHost> tips = std::make_shared<logiccommontest::RecordingHost>();
+    ItemInfoTipsLogic screen;
+    MessageBoxLogic box;
+    stage::SceneNode* boxRoot = nullptr;
 };
 
 }  // namespace itemtipstest

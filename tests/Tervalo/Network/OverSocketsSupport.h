@@ -66,4 +66,18 @@ bool RunFrames(stage::WorldFixture& fx, std::int64_t& now, Condition condition,
     return false;
 }
 
+// Pumps the message queue and the socket until the condition holds (true)
+// or the time runs out (false).
+template <class Condition>
+bool RunUntil(Condition condition, std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < deadline) {
+        MsgMgr::GetInstance().SingletonBeforeUpdate(0.0f, 0.02f);
+        NetworkUtility::RecvMessage(0);
+        if (condition()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return false;
+}
+
 }  // namespace peertest

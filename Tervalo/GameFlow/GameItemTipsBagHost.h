@@ -1,0 +1,26 @@
+#pragma once
+// The game's answers to what the item tips screen and the item replies ask
+// of the bag's screens: the bag screen's give mode, quick-sell page, cells
+// and updates after sales (StoreLogic) and the quick-sell screen.
+
+#include "Tervalo/Items/ItemInfoNetHost.h"
+#include "Tervalo/Items/ItemInfoTipsHost.h"
+
+class GameItemTipsBagHost : public ItemTipsBagHost {
+public:
+    bool Give() override;
+    bool IsQuickSellPage() override;
+    // Both only while the bag screen is shown.
+    void ShowItemTipsInfo(std::int32_t nIndex) override;
+    std::int32_t GetItemShowIndex(const CCharItem& item) override;
+    // Nothing before the quick-sell screen exists.
+    void ShowQuickSellItem(std::int32_t nItemType) override;
+};
+
+// The bag screen's part of the item replies; the pill record and the
+// forging screen keep their base answers until they land.
+class GameItemInfoNetHost : public ItemInfoNetHost {
+public:
+    std::int32_t DeleteItem(std::int64_t lOnlyID, std::int32_t nRefreshIndex) override;
+    void DeleteItemList(const std::vector<std::int64_t>& lstOnlyID) override;
+};

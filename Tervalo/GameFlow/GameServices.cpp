@@ -78,6 +78,7 @@
 #include "Tervalo/Verify/VerifyBoxNet.h"
 #include "Tervalo/Heroes/HeroBattleNet.h"
 #include "Tervalo/Items/ItemInfoNet.h"
+#include "Tervalo/Items/TuJianNet.h"
 #include "Tervalo/GameFlow/GameTournHeroPosHost.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
@@ -139,6 +140,7 @@ void GameServices::Install() {
     TournNet::InstallReplies();
     HeroBattleNet::Install();
     ItemInfoNet::Install();
+    TuJianNet::Install();
     TournHeroPosHostSlot::Set(std::make_shared<GameTournHeroPosHost>());
     WineHouseNet::InstallReplies();
     // Quests: their requests and replies, the server's states and counters

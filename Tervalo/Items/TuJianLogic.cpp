@@ -246,59 +246,66 @@ void TuJianLogic::RefreshList(const ListParts& parts, std::size_t nEntries, bool
     if (wrap != nullptr) wrap->SortAlphabetically();
 }
 
+namespace {
+
+// Fills the cells of row object wrapIndex with the entries of list row
+// `row`: a cell past the entries is hidden; the first cell filled becomes
+// the selection when there is none; the selected cell becomes `current`.
+template <class Row, class Fill>
+void FillRowCells(const std::vector<stage::NodeRef>& cells, const std::vector<std::shared_ptr<const Row>>& entries,
+                  std::int32_t n, int wrapIndex, std::int32_t row, std::int32_t& nSel, stage::NodeRef& current,
+                  Fill fill) {
+    for (std::int32_t k = 0; k < n; ++k) {
+        const auto c = static_cast<std::size_t>(wrapIndex * n + k);
+        stage::SceneNode* cell = c < cells.size() ? cells[c].Get() : nullptr;
+        if (cell == nullptr) continue;
+        const auto e = static_cast<std::size_t>(row * n + k);
+        if (e >= entries.size()) {
+            Show(cell, false);
+            continue;
+        }
+        Show(cell, true);
+        const std::shared_ptr<const Row>& shown = entries[e];
+        const Row& entry = *shown;
+        cell->SetName(std::to_string(entry.m_nID));
+        if (nSel < 1) nSel = entry.m_nID;
+        const bool selected = entry.m_nID == nSel;
+        fill(*cell, shown, selected);
+        if (selected) current = stage::NodeRef(cell);
+    }
+}
+
+}  // namespace
+
 void TuJianLogic::UpdateScrollItemCallBack(stage::SceneNode& /*go*/, int wrapIndex, int realIndex) {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     if (realIndex > 0 || !role) return;
     TuJianData& data = TuJianData::GetInstance();
     const auto kind = static_cast<std::int32_t>(data.CurShowTuJianType());
-    const std::int32_t n = CellsPerRow();
-    const std::int32_t row = -realIndex;
-    for (std::int32_t k = 0; k < n; ++k) {
-        const auto c = static_cast<std::size_t>(wrapIndex * n + k);
-        stage::SceneNode* cell = c < m_lstTuJianItem.size() ? m_lstTuJianItem[c].Get() : nullptr;
-        if (cell == nullptr) continue;
-        const auto e = static_cast<std::size_t>(row * n + k);
-        if (e >= m_lstItem.size()) {
-            Show(cell, false);
-            continue;
-        }
-        Show(cell, true);
-        const std::shared_ptr<const CItemPair>& entry = m_lstItem[e];
-        auto* ctrl = cell->GetComponent<StoreItemCtrl>();
-        if (ctrl != nullptr) ctrl->InitItemDataEx(entry, !role->IsActiveTuJian(kind, entry->m_nID));
-        cell->SetName(std::to_string(entry->m_nID));
-        if (data.SelItemID() < 1) data.SelItemID(entry->m_nID);
-        const bool selected = entry->m_nID == data.SelItemID();
-        if (ctrl != nullptr) ctrl->SetSelect(selected);
-        if (selected) m_pCurSelItemCtrl = stage::NodeRef(cell);
-    }
+    std::int32_t nSel = data.SelItemID();
+    FillRowCells(m_lstTuJianItem, m_lstItem, CellsPerRow(), wrapIndex, -realIndex, nSel, m_pCurSelItemCtrl,
+                 [&](stage::SceneNode& cell, const std::shared_ptr<const CItemPair>& entry, bool selected) {
+                     auto* ctrl = cell.GetComponent<StoreItemCtrl>();
+                     if (ctrl == nullptr) return;
+                     ctrl->InitItemDataEx(entry, !role->IsActiveTuJian(kind, entry->m_nID));
+                     ctrl->SetSelect(selected);
+                 });
+    data.SelItemID(nSel);
 }
 
 void TuJianLogic::UpdateScrollHeroCallBack(stage::SceneNode& /*go*/, int wrapIndex, int realIndex) {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     if (realIndex > 0 || !role) return;
     TuJianData& data = TuJianData::GetInstance();
-    const std::int32_t n = CellsPerRow();
-    const std::int32_t row = -realIndex;
-    for (std::int32_t k = 0; k < n; ++k) {
-        const auto c = static_cast<std::size_t>(wrapIndex * n + k);
-        stage::SceneNode* cell = c < m_lstTuJianHero.size() ? m_lstTuJianHero[c].Get() : nullptr;
-        if (cell == nullptr) continue;
-        const auto e = static_cast<std::size_t>(row * n + k);
-        if (e >= m_lstHero.size()) {
-            Show(cell, false);
-            continue;
-        }
-        Show(cell, true);
-        const std::shared_ptr<const CHeroPair>& entry = m_lstHero[e];
-        auto* ctrl = cell->GetComponent<HeroHeadCtrl>();
-        if (ctrl != nullptr) ctrl->InitHeroHeadEx(entry->m_nID, entry->GetQuality(), role->IsActiveTuJian(kHero, entry->m_nID));
-        cell->SetName(std::to_string(entry->m_nID));
-        if (data.SelHeroID() < 1) data.SelHeroID(entry->m_nID);
-        const bool selected = entry->m_nID == data.SelHeroID();
-        if (ctrl != nullptr) ctrl->SetSelHero(selected);
-        if (selected) m_pCurSelHeadCtrl = stage::NodeRef(cell);
-    }
+    std::int32_t nSel = data.SelHeroID();
+    FillRowCells(m_lstTuJianHero, m_lstHero, CellsPerRow(), wrapIndex, -realIndex, nSel, m_pCurSelHeadCtrl,
+                 [&](stage::SceneNode& cell, const std::shared_ptr<const CHeroPair>& entry, bool selected) {
+                     auto* ctrl = cell.GetComponent<HeroHeadCtrl>();
+                     if (ctrl == nullptr) return;
+                     ctrl->InitHeroHeadEx(entry->m_nID, entry->GetQuality(), role->IsActiveTuJian(kHero, entry->m_nID));
+                     ctrl->SetSelHero(selected);
+                 });
+    data.SelHeroID(nSel);
 }
 
 void TuJianLogic::RefreshRewardInfo(std::int32_t eType) {

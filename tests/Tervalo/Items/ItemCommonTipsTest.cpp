@@ -67,11 +67,7 @@ protected:
         root = screendoc::LoadScreen("ItemCommonTips");
         ASSERT_NE(root, nullptr);
         // The cell's name label shows the quality given.
-        stage::World& w = fx.GetWorld();
-        stage::SceneNode* cellNode = root->FindChild("ItemInfo");
-        ASSERT_NE(cellNode, nullptr);
-        w.CreateNode(UICommon::s_strName, cellNode)->AddComponent<stage::TextLabel>();
-        w.CreateNode(UICommon::s_strIcon, cellNode)->AddComponent<stage::ImageSprite>();
+        ASSERT_NE(root->FindChild("ItemInfo/Item_name"), nullptr);
         screen.InitLogic("ItemCommonTips");
         host->registry[eUI_ItemCommonTips] = &screen;
         boxRoot = screendoc::LoadScreen("MessageBox");
@@ -132,7 +128,9 @@ TEST_F(ItemCommonTipsTest, ATableItemShowsItsFirstQualityAndItsSourceChoosesTheA
     EXPECT_EQ(Ui().GetLabel_ItemTypeObject()->Text(), "Food");
     EXPECT_EQ(Clip().y, -3.0f);
     EXPECT_EQ(Clip().w, 330.0f);
-    EXPECT_EQ(screen.DescRows().size(), 1u);
+    ASSERT_EQ(screen.DescRows().size(), 1u);
+    EXPECT_EQ(screen.DescRows()[0].Get()->FindChild("Label_Desc")->GetComponent<stage::TextLabel>()->Text(),
+              "Cooked at Hill");
     // A missing row or an id below 1 closes the window.
     for (const std::int32_t id : {4242, 0, -5}) {
         screen.ShowItemDetail(1001, 0, 1);

@@ -46,6 +46,7 @@ set(tervalo_sources_alone
   Tervalo/Account/RegisterLogic.cpp
   Tervalo/Creatures/CMonster.cpp
   Tervalo/Creatures/States/AttackServerModes.cpp
+  Tervalo/GameFlow/GameMainCreatures.cpp
   Tervalo/GameFlow/GameTimeHost.cpp
   Tervalo/Heroes/CHeroSkills.cpp
   Tervalo/Heroes/GameHeroMgrGrowth.cpp
@@ -60,6 +61,7 @@ set(tervalo_sources_alone
   Tervalo/Items/ItemInfoTipsLogic.cpp
   Tervalo/Items/ItemInfoTipsReplies.cpp
   Tervalo/Items/ItemInfoTipsScreen.cpp
+  Tervalo/Items/QuickSellLogic.cpp
   Tervalo/Logic/LogicCommonItems.cpp
   Tervalo/Logic/LogicCommonSkillValues.cpp
   Tervalo/Logic/LogicCommonSorts.cpp

@@ -36,6 +36,7 @@
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Input/WorldInputHost.h"
+#include "Tervalo/Items/CodexHost.h"
 #include "Tervalo/Items/ItemInfoTipsHost.h"
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
@@ -181,6 +182,7 @@ void Flow(SeamRegistry& r) {
                                    "the hero skill tooltip texts and the custom-skill making page");
     AddHostSeam<ItemUseHost>(r, "ItemUseHost",
                              "the life-skill reading page, the hero's pill record and the hero equipment rows");
+    AddHostSeam<CodexHost>(r, "CodexHost", "the common hero panel, the skill secret requests and the skill relation texts");
     AddHostSeam<SkinHost>(r, "SkinHost", "the sound and entity managers for the skin switch");
     AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",

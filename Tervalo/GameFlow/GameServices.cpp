@@ -80,6 +80,7 @@
 #include "Tervalo/Heroes/HeroSearchNet.h"
 #include "Tervalo/Items/ItemInfoNet.h"
 #include "Tervalo/Items/StoreNet.h"
+#include "Tervalo/Items/TuJianNet.h"
 #include "Tervalo/GameFlow/GameTournHeroPosHost.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
@@ -143,6 +144,7 @@ void GameServices::Install() {
     HeroSearchNet::Install();
     ItemInfoNet::Install();
     StoreNet::Install();
+    TuJianNet::Install();
     TournHeroPosHostSlot::Set(std::make_shared<GameTournHeroPosHost>());
     WineHouseNet::InstallReplies();
     // Quests: their requests and replies, the server's states and counters

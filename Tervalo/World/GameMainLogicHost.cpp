@@ -5,6 +5,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/HeroBattleData.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
+#include "Tervalo/Items/TuJianData.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCartData.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/World/BigMinimapLogic.h"
@@ -15,6 +16,12 @@
 bool GameMainLogicHost::ChangeTo(eAllUIs from, eAllUIs to) {
     AllUIDefines* registry = GameLogicManager::GetInstance().UILogic();
     return registry != nullptr && registry->ChangeTo(from, to);
+}
+
+void GameMainLogicHost::ShowTuJian() { TuJianData::GetInstance().ShowTuJian(); }
+
+bool GameMainLogicHost::TuJianHasReward() {
+    return TuJianData::GetInstance().IsHaveReward(static_cast<std::int32_t>(eTuJian_Type::eType_Max));
 }
 
 void GameMainLogicHost::ReqCartData(bool bRefresh) {

@@ -120,8 +120,9 @@ public:
     virtual bool FundCheckAlert() { return false; }
     // CardLogic.ShowCard(n): shown only when the card row exists.
     virtual void ShowCard(std::int32_t /*nCard*/) {}
-    virtual void ShowTuJian() {}
-    virtual bool TuJianHasReward() { return false; }
+    // TuJianData.ShowTuJian, and its red-dot test over every kind.
+    virtual void ShowTuJian();
+    virtual bool TuJianHasReward();
 
     // ---- heroes and the formation
     virtual void SetHeroDetailPage(std::int32_t /*eShowType*/) {}

@@ -19,6 +19,7 @@
 #include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "Tervalo/Records/S_HeroFrontExpEvent.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
+#include "TervaloUtil/Records/SAttrProInfo.h"
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
 #include "TervaloUtil/Tables/CExp_HeroTableFixture.h"
 #include "TervaloUtil/Tables/CItemTable.h"
@@ -402,6 +403,24 @@ TEST_F(HeroTripTest, TheOneSecondPassRunsTheRejoinClock) {
     ui.HeroMgrUpDateTime();
     EXPECT_EQ(recording->saved, (std::vector<std::int32_t>{19}));
     LogicCommon::SetHost(nullptr);
+}
+
+TEST(HeroRandAttrValueTest, ARangeRollsBothEndsOnlyWhenAskedTo) {
+    stage::ChanceSource::GetInstance().QueueDraws({9, 3});
+    const SAttrProInfo single{5, 5};
+    const SAttrProInfo range{3, 9};
+    EXPECT_EQ(GameHeroMgr::RandAttrValue(&single, true), 5);
+    EXPECT_EQ(GameHeroMgr::RandAttrValue(&single, false), 5);
+    EXPECT_EQ(GameHeroMgr::RandAttrValue(&range, false), 0) << "a range without rolls";
+    EXPECT_EQ(stage::ChanceSource::GetInstance().QueuedDraws(), 2u) << "no draw without a range to roll";
+    EXPECT_EQ(GameHeroMgr::RandAttrValue(&range, true), 9) << "the upper end is reachable";
+    EXPECT_EQ(GameHeroMgr::RandAttrValue(&range, true), 3);
+    EXPECT_EQ(GameHeroMgr::RandAttrValue(nullptr, true), 0);
+    for (int i = 0; i < 200; ++i) {
+        const std::int32_t v = GameHeroMgr::RandAttrValue(&range, true);
+        EXPECT_TRUE(v >= 3 && v <= 9) << v;
+    }
+    stage::ChanceSource::ResetInstance();
 }
 
 }  // namespace herotriptest

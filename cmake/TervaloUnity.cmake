@@ -57,11 +57,14 @@ set(tervalo_sources_alone
   Tervalo/Input/GamePointMgr.cpp
   Tervalo/Items/CCharItemTexts.cpp
   Tervalo/Items/CPack.cpp
+  Tervalo/Items/ItemCommonTipsLogic.cpp
   Tervalo/Items/ItemInfoNet.cpp
   Tervalo/Items/ItemInfoTipsLogic.cpp
   Tervalo/Items/ItemInfoTipsReplies.cpp
   Tervalo/Items/ItemInfoTipsScreen.cpp
+  Tervalo/Items/ItemInfoTipsSell.cpp
   Tervalo/Items/QuickSellLogic.cpp
+  Tervalo/Items/TuJianLogic.cpp
   Tervalo/Logic/LogicCommonItems.cpp
   Tervalo/Logic/LogicCommonSkillValues.cpp
   Tervalo/Logic/LogicCommonSorts.cpp

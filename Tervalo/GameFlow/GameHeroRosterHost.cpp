@@ -23,6 +23,10 @@ void GameHeroRosterHost::CheckLevelQuest(std::int32_t nLevel) {
     GameQuestMgr::GetInstance().CheckQuest(eRequirement_Type::eType_Level, 0, nLevel, true, false, 0);
 }
 
+void GameHeroRosterHost::CheckJoinSectQuest() {
+    GameQuestMgr::GetInstance().CheckNextState(eRequirement_Type::eType_AddSect);
+}
+
 bool GameHeroRosterHost::IsWorldHudShown() {
     MainProbeLogic* probe = MainProbeLogic::GetInstance();
     GameMainLogic* town = GameMainLogic::GetInstance();

@@ -18,6 +18,7 @@ public:
     std::int32_t GetFightServerVer() override;
     // GameQuestMgr.CheckQuest of the level requirement.
     void CheckLevelQuest(std::int32_t nLevel) override;
+    void CheckJoinSectQuest() override;
     // The exploration HUD or the main town HUD is shown.
     bool IsWorldHudShown() override;
 };

@@ -96,6 +96,8 @@ public:
     // GameHeroMgr.CheckHungryBuff: each formation hero with hunger left is
     // recomputed, so that a changed cooking level's hunger buff applies.
     void CheckHungryBuff() override;
+    // GameHeroMgr.MoveSpeedInjury: the main hero's injury slow-down.
+    float MoveSpeedInjury() override;
     std::shared_ptr<CHero> GetMainHero() override;
     std::int32_t GetHeroLevel(const CHero& hero) override;
     const CPetInfo* GetHeroPetItem(const CHero& hero) override;

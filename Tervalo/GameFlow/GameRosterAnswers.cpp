@@ -69,16 +69,9 @@ void GameMainRoleHost::UpdateMainHero() {
     if (const GameHeroMgr::HeroPtr hero = Roster().GetMainHero()) hero->Update();
 }
 
-void GameMainRoleHost::CheckHungryBuff() {
-    const GameHeroMgr::HeroList* fight = Roster().GetHeroListByState(eHS_Fight);
-    if (fight == nullptr) return;
-    // A copy: a recompute does not move heroes between lists, but the walk
-    // does not rely on that.
-    const GameHeroMgr::HeroList heroes = *fight;
-    for (const GameHeroMgr::HeroPtr& hero : heroes) {
-        if (hero && hero->GetHungry() > 0) hero->Update();
-    }
-}
+void GameMainRoleHost::CheckHungryBuff() { Roster().CheckHungryBuff(); }
+
+float GameMainRoleHost::MoveSpeedInjury() { return Roster().MoveSpeedInjury(); }
 
 std::shared_ptr<CHero> GameMainRoleHost::GetMainHero() { return Roster().GetMainHero(); }
 

@@ -31,6 +31,8 @@ void GameServerTimeServices::SetNeedUpdateUI() { UIUpdate::Instance().NeedUpdate
 
 void GameServerTimeServices::AddOnlineToday(float fDTime) { GameHeroMgr::Instance().AddOnlineToday(fDTime); }
 
+void GameServerTimeServices::CheckHungry() { GameHeroMgr::Instance().CheckHungry(); }
+
 void GameServerTimeServices::InitStatusTime() {
     if (const auto role = MainRoleAccountHost::Role()) role->InitStatusTime();
 }

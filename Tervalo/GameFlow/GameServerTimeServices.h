@@ -3,8 +3,8 @@
 // refreshes and save check and the redraw request are the screen updater's;
 // the main role is the one the updater's host knows, the login state comes
 // from the state machine and request 94 goes out through the network
-// wiring; the online-time count is the roster's. The day clock is GameTime. The hunger
-// hook, the login data flag and the role's stored times belong to parts not
+// wiring; the online-time count and the hunger hook are the roster's. The day
+// clock is GameTime. The login data flag and the role's stored times belong to parts not
 // built yet: until they land the data is not loaded and the times read 0.
 
 #include "Utilites/Time/IServerTimeServices.h"
@@ -21,7 +21,7 @@ public:
     void GameTimeAddTime(float fDTime, bool bInitTime) override;
     void AddOnlineToday(float fDTime) override;
     void CheckSave() override;
-    void CheckHungry() override {}
+    void CheckHungry() override;
 
     // The main role's one-second resend of finished hero-trip events.
     void CheckMoneyChangeTime(bool bSend, float fDTime) override;

@@ -1,6 +1,7 @@
 #include "Tervalo/GameFlow/GameUIUpdateHost.h"
 
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 
@@ -39,3 +40,5 @@ std::int32_t GameUIUpdateHost::GetSecretMoney() {
     const auto role = Role();
     return role ? role->GetSecretMoney() : 0;
 }
+
+void GameUIUpdateHost::HeroMgrUpDateTime() { GameHeroMgr::Instance().UpDateTime(); }

@@ -15,4 +15,6 @@ public:
     std::int32_t GetTP() override;
     std::int32_t GetSecretMoney() override;
     bool HasHeroMgr() override { return true; }
+    // GameHeroMgr.UpDateTime: the sect re-join cool-down clock.
+    void HeroMgrUpDateTime() override;
 };

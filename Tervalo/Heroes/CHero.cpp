@@ -341,8 +341,6 @@ bool CHero::IsCanExperience() const {
     return state != eHS_Experience && state != eHS_ExperienceDead && state != eHS_WaitPickUp;
 }
 
-void CHero::Update(float /*fTime*/, float /*fElsp*/) { ++m_nTripTicks; }
-
 // The hero's only id and its fight attributes 1..11, truncated.
 void S_HeroProData::InitLocalData(const CHero* obj) {
     if (obj == nullptr) return;

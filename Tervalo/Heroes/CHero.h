@@ -22,6 +22,7 @@
 
 struct AttrAdd;
 class CCharItem;
+class CPack;
 class CCustomSkill;
 class CItemPair;
 
@@ -219,6 +220,62 @@ public:
     void ApplyFightingLv1Value(const AttrAdd* pEntry);
     void ApplyFightingLv1ValueByType(std::int32_t eType);
     bool IsCanExperience() const;
+
+    // ---- experience trips (CHeroTrip.cpp)
+    // Appends to the trip log, which keeps the newest 50.
+    void AddHeroExperienceList(const CHeroExperience& event);
+    // The event's HP loss and its rewards into the trip bag.
+    void ApplyExpEvent(const CHeroExperience& event);
+    // Rewards with an item row, in order, until the trip bag is full (one
+    // tip); the rest is dropped.
+    void AddItemByDropItem(const std::vector<CExperienceReward>& lstReward);
+    // Whether the trip bag has nCount free cells; tip 123 when not.
+    bool HaveNullBagCount(std::int32_t nCount);
+    // A new item into the trip bag; its only id, or -1.
+    std::int64_t AddItemByID(std::int32_t nItemID, std::int32_t nCount, bool bShowTips, std::int32_t nMaxQuality,
+                             std::int32_t nQuality);
+    CPack* GetHeroBag();
+    // One item of the trip bag to the player: bag items into the player's
+    // bag (taken from the trip bag only once the bag took them), item 4 as
+    // hero experience, the others as materials. The bag type takes no part.
+    bool MoveItemToBag(const CCharItem* pItem, std::int32_t eBagType);
+    // Every item of the trip bag to the player when the bag has room for
+    // all of them, stopping at the first that does not move; tip 123 when
+    // items stay.
+    void GetExperienceItem();
+    // The trip's running time as span text; false (and "--:--:--") unless
+    // the clock is known, the hero is on or back from a trip and it started.
+    bool CheckTimeOfExperience(std::string& strTime);
+    // The end of the newest event that is not a story, with the event gap
+    // added when bNext.
+    std::int64_t GetLiveTime(bool bNext, bool bClear);
+    // The time from which a story event may show; 0 when the newest event
+    // is a story or there is none.
+    std::int64_t GetShowJuQingLiveTime(bool bClear);
+    // The drawn gaps between events, kept until cleared.
+    std::int32_t GetExpIntervalTime();
+    void ClearExpIntervalTime() { m_nExpIntervalTime = 0; }
+    std::int32_t GetExpIntervalJuQingTime();
+    void ClearExpIntervalJuQingTime() { m_nExpIntervalJuQingTime = 0; }
+    std::int64_t GetExperienceStartTime() const { return m_HeroInfo->m_lStartExperienceTime; }
+    std::int64_t GetExperienceEndTime() const { return m_HeroInfo->m_lEndExperienceTime; }
+    void SetExperienceStartTime(std::int64_t lTime) { m_HeroInfo->m_lStartExperienceTime = lTime; }
+    void SetExperienceEndTime(std::int64_t lTime) { m_HeroInfo->m_lEndExperienceTime = lTime; }
+    void SaveExperienceStartTime() { m_HeroInfo->SaveExperienceStartTime(); }
+    // Now when lTime is below 1.
+    void SaveExperienceEndTime(std::int64_t lTime);
+    void ClearExperienceStartTime() { m_HeroInfo->ClearExperienceStartTime(); }
+    void ClearEndExperienceTime() { m_HeroInfo->ClearEndExperienceTime(); }
+    void ClearHeroExpList() { m_HeroInfo->m_lstHeroExperience.clear(); }
+    void ClearHeroBag() { m_HeroInfo->m_pExpBag.Clear(); }
+    // Both times and the log; with bClearBag also the trip bag, and HP anew.
+    void ClearExperience(bool bClearBag);
+    // The server decides the trips: these do nothing on the client.
+    void StartExperience(bool /*bReset*/) {}
+    void RandomExperience() {}
+    void RandomExperienceStart() {}
+    void RandomExperienceJuQing() {}
+    void HeroAutoExperience() {}
 
     // ---- geniuses (CHeroGenius.cpp)
     using RatioMap = stage::OrderedMap<std::int32_t, float>;

@@ -59,7 +59,8 @@ void GameHeroMgr::AddOnlineToday(float fDTime) {
 
 std::int32_t GameHeroMgr::RandAttrValue(const SAttrProInfo* pInfo, bool bRand) {
     if (pInfo == nullptr) return 0;
-    if (!bRand || pInfo->nMin == pInfo->nMax) return pInfo->nMin;
+    if (pInfo->nMin == pInfo->nMax) return pInfo->nMin;
+    if (!bRand) return 0;
     return UnManagedHelper::rand(pInfo->nMin, pInfo->nMax + 1);
 }
 

@@ -22,6 +22,9 @@
 #include "Utilites/Core/InstanceHolder.h"
 
 class CMainRole;
+class CHeroFrontExpEvent;
+class S_HeroFrontExpEvent;
+class HeroDataInfo;
 class GameStateSteps;
 class CCharItem;
 class CCustomSkill;
@@ -62,7 +65,8 @@ public:
     // over the limit or outside the hours, raises the protect flag and the
     // box that cannot be closed.
     void AddOnlineToday(float fDTime);
-    // 0 for no range; with bRand a uniform value of [nMin, nMax], else nMin.
+    // 0 for no range; a single value as it stands; a range with bRand a
+    // uniform value of [nMin, nMax], else 0.
     static std::int32_t RandAttrValue(const SAttrProInfo* pInfo, bool bRand);
 
     // ---- life cycle
@@ -220,6 +224,35 @@ public:
     // The main hero's extra bag cells; 0 without a main hero.
     std::int32_t GetGeniusBagCount() const;
 
+    // ---- experience-trip queues and the main hero's conditions
+    // (GameHeroMgrTrips.cpp)
+    // Merges the server's events into the hero's queue, skipping those that
+    // wait for the server's confirmation; the queue stays in index order.
+    void AddFrontExpEvent(std::int64_t lHeroOnlyID, const S_HeroFrontExpEvent* pData);
+    bool HaveFrontExpEvent(std::int64_t lHeroOnlyID) const;
+    CHeroFrontExpEvent* GetFrontExpEvent(std::int64_t lHeroOnlyID) const;
+    // The start time of the first pending event; 0 without one.
+    std::int64_t GetNextEventTime(std::int64_t lHeroOnlyID) const;
+    // Takes the first pending event and marks it waiting for sync; the entry
+    // of a hero whose queue empties goes.
+    std::optional<CHeroExperience> GetExpEvent(std::int64_t lHeroOnlyID);
+    void ClearExpEvent(std::int64_t lHeroOnlyID);
+    // The sect tests of the NPC dialogues: they tell, send nothing and
+    // change no sect.
+    void JoinSects(std::int32_t nID);
+    void LeaveSects();
+    // Runs the re-join cool-down clock of a main hero that left its sect.
+    void UpDateTime();
+    void SetSectsOffer(std::int32_t /*nID*/) {}
+    void CheckSectsOffer() {}
+    // The main hero's injury slow-down of the walking speed.
+    float MoveSpeedInjury() const;
+    // Formation heroes with hunger below 1; the others are added to nFullCnt.
+    std::int32_t GetHungryCnt(std::int32_t& nFullCnt);
+    // Recomputes every formation hero with hunger left (food bonuses).
+    void CheckHungryBuff();
+    void CheckHungry();
+
     // The roster's steps of the state screens: the all-dead check (with the
     // battle's lost-fight handling), the refill and the level-up tips.
     static void InstallStateSteps(GameStateSteps& steps);
@@ -229,6 +262,7 @@ public:
 
 private:
     HeroList* SavedHeroes() const;
+    HeroDataInfo* HeroBlock() const;
     template <class F>
     void ForEachEquip(F&& f) const;
 

@@ -58,6 +58,9 @@ public:
     // GameQuestMgr.CheckQuest for the level requirement with the main hero's
     // new level.
     virtual void CheckLevelQuest(std::int32_t /*nLevel*/) {}
+    // GameQuestMgr.CheckNextState for the quest that waits for joining a
+    // sect (whether its rewards fit into the bag).
+    virtual void CheckJoinSectQuest() {}
     // Whether the exploration HUD or the main town HUD is shown.
     virtual bool IsWorldHudShown() { return false; }
 };

@@ -49,11 +49,14 @@ set(tervalo_sources_alone
   Tervalo/GameFlow/GameMainCreatures.cpp
   Tervalo/GameFlow/GameTimeHost.cpp
   Tervalo/Heroes/CHeroSkills.cpp
+  Tervalo/Heroes/CHeroTrip.cpp
   Tervalo/Heroes/GameHeroMgrGrowth.cpp
   Tervalo/Heroes/HeroBattleLogicRestore.cpp
   Tervalo/Heroes/HeroBattleNet.cpp
   Tervalo/Heroes/HeroHeadCtrl.cpp
   Tervalo/Heroes/HeroPosCtrl.cpp
+  Tervalo/Heroes/HeroSearchNet.cpp
+  Tervalo/Heroes/SelMaterialLogic.cpp
   Tervalo/Input/GamePointMgr.cpp
   Tervalo/Items/CCharItemTexts.cpp
   Tervalo/Items/CPack.cpp
@@ -63,7 +66,9 @@ set(tervalo_sources_alone
   Tervalo/Items/ItemInfoTipsReplies.cpp
   Tervalo/Items/ItemInfoTipsScreen.cpp
   Tervalo/Items/ItemInfoTipsSell.cpp
+  Tervalo/Items/ItemInfoTipsUse.cpp
   Tervalo/Items/QuickSellLogic.cpp
+  Tervalo/Items/StoreItemCtrl.cpp
   Tervalo/Items/TuJianLogic.cpp
   Tervalo/Logic/LogicCommonItems.cpp
   Tervalo/Logic/LogicCommonSkillValues.cpp

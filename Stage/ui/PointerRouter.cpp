@@ -243,12 +243,19 @@ void PointerRouter::CollectHits(const Vector2& screen, std::vector<Hit>& hits) c
     const std::vector<UiCamera*>& cameras = cameras_;
     if (cameras.empty()) return;
     // One walk over the active nodes for both kinds of candidates, without
-    // the per-node lists of the component searches.
+    // the per-node lists of the component searches, and only after the tree
+    // changed: every change that could add, remove or reorder a candidate
+    // moves the world's tree version.
     std::vector<UiCollider*>& colliders = colliders_;
     std::vector<Widget*>& targets = targets_;
-    colliders.clear();
-    targets.clear();
-    for (const auto& root : GetWorld().Roots()) CollectCandidates(*root, colliders, targets);
+    const World& world = GetWorld();
+    if (candidatesWorld_ != &world || candidatesVersion_ != world.TreeVersion()) {
+        colliders.clear();
+        targets.clear();
+        for (const auto& root : world.Roots()) CollectCandidates(*root, colliders, targets);
+        candidatesWorld_ = &world;
+        candidatesVersion_ = world.TreeVersion();
+    }
     for (UiCamera* cam : cameras) {
         if (!cam->ContainsScreenPoint(screen)) continue;
         const Ray ray = cam->ScreenPointToRay(screen);
@@ -275,8 +282,6 @@ void PointerRouter::CollectHits(const Vector2& screen, std::vector<Hit>& hits) c
     for (auto it = hits.begin(); it != hits.end(); ++it) {
         std::rotate(std::upper_bound(hits.begin(), it, *it, before), it, it + 1);
     }
-    colliders.clear();
-    targets.clear();
 }
 
 std::optional<PointerRouter::Hit> PointerRouter::Raycast(const Vector2& screen) const {

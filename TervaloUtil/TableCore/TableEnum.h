@@ -28,13 +28,38 @@ struct TableEnumTraits;
 class TableEnum {
 public:
     // LoadEnumType's step for one map: emptied, then every member that a cell
-    // can name, in declaration order.
+    // can name, in declaration order. A map that already holds exactly what
+    // that leaves (every load after the first) is left as it is.
     template <class E>
     static void Load(stage::OrderedMap<std::string, E>& map) {
+        if (Holds(map)) return;
         map.Clear();
+        Fill(map);
+    }
+
+    // Every member that a cell can name, in declaration order.
+    template <class E>
+    static void Fill(stage::OrderedMap<std::string, E>& map) {
         for (const TableEnumEntry& e : TableEnumTraits<E>::Entries()) {
             if (e.hasCsv) map.TryAdd(std::string(e.csv), static_cast<E>(e.value));
         }
+    }
+
+    // Whether the map holds what a load leaves in it, in the same order.
+    template <class E>
+    static bool Holds(const stage::OrderedMap<std::string, E>& map) {
+        static const stage::OrderedMap<std::string, E> loaded = [] {
+            stage::OrderedMap<std::string, E> fresh;
+            Fill(fresh);
+            return fresh;
+        }();
+        if (map.Empty() || map.Count() != loaded.Count()) return false;
+        auto it = map.begin();
+        for (const auto& [name, member] : loaded) {
+            if (it->first != name || it->second != member) return false;
+            ++it;
+        }
+        return true;
     }
 
     // The member a cell text names, compared exactly. An empty text, and any

@@ -12,7 +12,8 @@
 //
 // `reference_us` beside each frame figure is the frame before the passes
 // followed the work (210 us at the login state, 242 us in the world);
-// `bound_us` is what it must stay within (30 and 40 us).
+// `bound_us` is what it must stay within (30 and 40 us). The frames are
+// paced at 200 a second, as a running game's are, except the unpaced cases.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -74,10 +75,11 @@ std::string RunClient(const std::string& options) {
 }
 
 // The client's frame at a state, with extra components.
-void ClientFrame(benchmark::State& state, const char* until, int idle, int hooked, double referenceUs, double boundUs) {
+void ClientFrame(benchmark::State& state, const char* until, int idle, int hooked, double referenceUs, double boundUs,
+                 const char* rate = "200") {
     const std::regex steady("steady frames: ([0-9]+) frames, ([0-9]+) allocations, ([0-9.]+) us a frame");
     for (auto _ : state) {
-        const std::string log = RunClient(std::string(until) + " --rate 200 --stay 3 --measure-frames" +
+        const std::string log = RunClient(std::string(until) + " --rate " + rate + " --stay 3 --measure-frames" +
                                           " --extra-components " + std::to_string(idle) + " --extra-frame-hooks " +
                                           std::to_string(hooked));
         std::smatch m;
@@ -121,6 +123,10 @@ BENCHMARK_CAPTURE(ClientFrame, world, kWorld, 0, 0, 242.0, 40.0)->UseManualTime(
 BENCHMARK_CAPTURE(ClientFrame, world_100_idle, kWorld, 100, 0, 242.0, 40.0)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClientFrame, world_1000_idle, kWorld, 1000, 0, 242.0, 40.0)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClientFrame, world_100_hooked, kWorld, 0, 100, 242.0, 40.0)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+// Unpaced (--rate 0): the frame's own work, without the caches that the
+// pause between paced frames lets the machine's other processes empty.
+BENCHMARK_CAPTURE(ClientFrame, login_unpaced, kLogin, 0, 0, 210.0, 30.0, "0")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, world_unpaced, kWorld, 0, 0, 242.0, 40.0, "0")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 // The start-up to the login state: the reference is 7.7 s at the default
 // rate (30 frames a second) and 0.24 s unlimited; the bound is 2 s plus the
 // network's own waits.

@@ -154,6 +154,14 @@ void CsvEx::SplitCells(std::string_view line, std::vector<std::string>& cells) {
 }
 
 bool CsvEx::NoSame(const std::vector<std::string>& entries) {
+    // Mostly there is no repeat: a sorted copy of the names tells so without
+    // comparing every pair; only a repeat is looked for pair by pair, so
+    // that the first one in column order is the one named.
+    if (entries.size() > 8) {
+        std::vector<std::string_view> sorted(entries.begin(), entries.end());
+        std::sort(sorted.begin(), sorted.end());
+        if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) return true;
+    }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         for (std::size_t j = i + 1; j < entries.size(); ++j) {
             if (entries[i] == entries[j]) {

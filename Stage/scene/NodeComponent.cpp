@@ -1,50 +1,23 @@
 #include "Stage/scene/NodeComponent.h"
 
+#include "Stage/core/VirtualOverride.h"
+
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 
 #include <spdlog/spdlog.h>
 
 #include <cstdint>
-#include <cstring>
 #include <typeinfo>
 
 namespace stage {
 
 namespace {
 
-// The function a virtual member resolves to on the object's dynamic type,
-// read through the Itanium C++ ABI that gcc and clang use on x86-64: a
-// pointer to a virtual member holds 1 + its offset in the table of virtual
-// functions. Null where the ABI is another, and every hook then counts as
-// overridden.
-template <class F>
-const void* ResolvedTarget(const NodeComponent& object, F member) {
-#if defined(__GXX_ABI_VERSION) && (defined(__x86_64__) || defined(__i386__))
-    struct Representation {
-        std::uintptr_t pointer;
-        std::ptrdiff_t adjustment;
-    };
-    static_assert(sizeof(F) == sizeof(Representation));
-    Representation rep;
-    std::memcpy(&rep, &member, sizeof rep);
-    if ((rep.pointer & 1u) == 0) return nullptr;
-    const char* self = reinterpret_cast<const char*>(&object) + rep.adjustment;
-    const void* const* table = nullptr;
-    std::memcpy(&table, self, sizeof table);
-    return table[(rep.pointer - 1) / sizeof(void*)];
-#else
-    (void)object;
-    (void)member;
-    return nullptr;
-#endif
-}
-
 template <class F>
 bool Overrides(const NodeComponent& object, F member) {
     static const NodeComponent base;
-    const void* own = ResolvedTarget(object, member);
-    return own == nullptr || own != ResolvedTarget(base, member);
+    return OverridesVirtual(object, base, member);
 }
 
 }  // namespace

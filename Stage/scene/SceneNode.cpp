@@ -97,6 +97,7 @@ bool SceneNode::SetParent(SceneNode* parent, bool keepWorld) {
         world_->UnlinkRoot(*this);
     }
     parent_ = parent;
+    if (world_) world_->NoteTreeChanged();
     if (parent) {
         parent->children_.push_back(self);
     } else if (world_) {
@@ -133,6 +134,7 @@ void SceneNode::SetSiblingIndex(std::size_t index) {
     sib.erase(std::remove(sib.begin(), sib.end(), self), sib.end());
     if (index > sib.size()) index = sib.size();
     sib.insert(sib.begin() + static_cast<std::ptrdiff_t>(index), self);
+    if (world_) world_->NoteTreeChanged();
 }
 
 void SceneNode::SetAsLastSibling() {

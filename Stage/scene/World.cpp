@@ -66,6 +66,11 @@ std::uint64_t World::NextCreationIndex() {
     return next++;
 }
 
+std::uint64_t World::NextTreeVersion() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
+
 World::World(FrameClock& clock) : clock_(&clock) {}
 
 World::~World() {
@@ -215,6 +220,7 @@ SceneNode* World::CreateNode(std::string name, SceneNode* parent) {
         return nullptr;
     }
     auto node = std::make_shared<SceneNode>(SceneNode::Key{}, this, std::move(name));
+    NoteTreeChanged();
     if (parent) {
         node->parent_ = parent;
         parent->children_.push_back(node);
@@ -229,9 +235,11 @@ void World::LinkRoot(const std::shared_ptr<SceneNode>& node) {
     auto it = std::upper_bound(roots_.begin(), roots_.end(), node->creationIndex_,
                                [](std::uint64_t idx, const auto& r) { return idx < r->creationIndex_; });
     roots_.insert(it, node);
+    NoteTreeChanged();
 }
 
 void World::UnlinkRoot(SceneNode& node) {
+    NoteTreeChanged();
     std::erase_if(roots_, [&](const auto& r) { return r.get() == &node; });
 }
 
@@ -258,6 +266,7 @@ void World::RegisterTree(SceneNode& node) {
 
 void World::RefreshComponent(NodeComponent& c) {
     if (c.destroyed_) return;
+    NoteTreeChanged();
     SceneNode* n = c.node_;
     const bool nodeActive = n && n->world_ == this && !n->destroyed_ && n->ActiveInHierarchy();
     if (!c.created_ && nodeActive) {
@@ -288,6 +297,7 @@ void World::RefreshComponent(NodeComponent& c) {
 }
 
 void World::RefreshTree(SceneNode& node) {
+    NoteTreeChanged();
     auto keep = node.shared_from_this();
     auto comps = node.components_;
     for (auto& c : comps) RefreshComponent(*c);
@@ -380,6 +390,7 @@ void World::DestroyImmediate(SceneNode* node) {
 
 void World::DestroyNow(SceneNode& node) {
     if (node.destroyed_) return;
+    NoteTreeChanged();
     NodeList nodes = TakeScratch<0, std::shared_ptr<SceneNode>>();
     ComponentList comps = TakeScratch<1, std::shared_ptr<NodeComponent>>();
     CollectPreOrder(node, nodes);
@@ -428,6 +439,7 @@ void World::DestroyNow(SceneNode& node) {
 
 void World::RemoveComponentNow(NodeComponent& c) {
     if (c.destroyed_ || !c.node_) return;
+    NoteTreeChanged();
     auto keep = c.shared_from_this();
     c.removalPending_ = true;
     if (c.live_) {

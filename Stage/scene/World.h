@@ -132,6 +132,14 @@ public:
     std::size_t FrameHookCount() const;
     std::size_t RoutineHostCount() const;
 
+    // A number that changes whenever a node or a component joins, leaves,
+    // moves, turns on or off in the hierarchy (and when a caller notes a
+    // change of its own through NoteTreeChanged). Numbers are never reused
+    // across worlds, so a cache keyed on it stays safe when a world is
+    // replaced at the same address.
+    std::uint64_t TreeVersion() const { return treeVersion_; }
+    void NoteTreeChanged() { treeVersion_ = NextTreeVersion(); }
+
     // The listeners of the components' routine hosts and delayed calls.
     static void NoteRoutinesWaiting(void* component);
     static void NoteCallsWaiting(void* component);
@@ -166,6 +174,7 @@ private:
     friend class NodeTemplate;
 
     static std::uint64_t NextCreationIndex();
+    static std::uint64_t NextTreeVersion();
     template <class F>
     static bool WalkActive(SceneNode& n, F& visit) {
         if (!n.ActiveSelf() || n.IsDestroyed()) return true;
@@ -226,6 +235,7 @@ private:
     PassList routineHosts_;
     PassList deferredHosts_;
     std::uint64_t newestComponent_ = 0;  // creation index of the last registered
+    std::uint64_t treeVersion_ = NextTreeVersion();
     bool destroyedSinceFlush_ = false;
     std::vector<std::weak_ptr<NodeComponent>> startQueue_;
     std::vector<PendingDestroy> pendingDestroys_;

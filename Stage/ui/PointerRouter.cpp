@@ -20,6 +20,8 @@
 #include <memory>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 namespace stage {
 
@@ -119,15 +121,54 @@ std::pair<int, int> HitDepth(const SceneNode& node) {
     return {p ? p->Depth() : 0, INT_MIN};
 }
 
+// The world matrices and rotations of the nodes of one hit test. The
+// candidates come in tree order, so each shares most of its parents with
+// the one before: the poses of the last candidate's parents are kept, and
+// only what lies below the shared part is worked out, with the same
+// products as Placement's LocalToWorld and WorldRotation.
+class WorldPoses {
+public:
+    void Clear() { chain_.clear(); }
+
+    const std::pair<Matrix4, Rotation>& Of(const SceneNode& node) {
+        path_.clear();
+        for (const SceneNode* n = &node; n; n = n->Parent()) path_.push_back(n);
+        std::size_t shared = 0;
+        while (shared < chain_.size() && shared < path_.size() &&
+               chain_[shared].node == path_[path_.size() - 1 - shared]) {
+            ++shared;
+        }
+        chain_.resize(shared);
+        for (std::size_t k = shared; k < path_.size(); ++k) {
+            const Placement& pl = path_[path_.size() - 1 - k]->GetPlacement();
+            if (k == 0) {
+                chain_.push_back({path_.back(), {pl.LocalMatrix(), pl.LocalRotation()}});
+            } else {
+                const auto& up = chain_[k - 1].pose;
+                chain_.push_back({path_[path_.size() - 1 - k],
+                                  {up.first * pl.LocalMatrix(), (up.second * pl.LocalRotation()).Normalized()}});
+            }
+        }
+        return chain_.back().pose;
+    }
+
+private:
+    struct Link {
+        const SceneNode* node;
+        std::pair<Matrix4, Rotation> pose;
+    };
+    std::vector<Link> chain_;  // root first
+    std::vector<const SceneNode*> path_;
+};
+
 std::optional<PointerRouter::Hit> HitRect(const UiCamera& cam, const Ray& ray, SceneNode& node, const Rect& rect,
-                                          float localZ) {
+                                          float localZ, WorldPoses& poses) {
     if (rect.width <= 0.0f || rect.height <= 0.0f) return std::nullopt;
-    // One walk up the parents for the node's matrix; the way back into
-    // local units comes from it.
-    const Placement& pl = node.GetPlacement();
-    const Matrix4 toWorld = pl.LocalToWorld();
+    // The node's matrix (the way back into local units comes from it) and
+    // its rotation, from the poses its parents share with other candidates.
+    const auto& [toWorld, rotation] = poses.Of(node);
     const Vector3 origin = mat::MultiplyPoint3x4(toWorld, {0.0f, 0.0f, localZ});
-    const Vector3 normal = pl.TransformDirection(vec::Forward);
+    const Vector3 normal = rotation * vec::Forward;
     const float denom = vec::Dot(ray.Direction(), normal);
     if (std::fabs(denom) < 1e-6f) return std::nullopt;
     const float t = vec::Dot(origin - ray.Origin(), normal) / denom;
@@ -243,25 +284,35 @@ void PointerRouter::CollectHits(const Vector2& screen, std::vector<Hit>& hits) c
     const std::vector<UiCamera*>& cameras = cameras_;
     if (cameras.empty()) return;
     // One walk over the active nodes for both kinds of candidates, without
-    // the per-node lists of the component searches.
+    // the per-node lists of the component searches, and only after the tree
+    // changed: every change that could add, remove or reorder a candidate
+    // moves the world's tree version.
     std::vector<UiCollider*>& colliders = colliders_;
     std::vector<Widget*>& targets = targets_;
-    colliders.clear();
-    targets.clear();
-    for (const auto& root : GetWorld().Roots()) CollectCandidates(*root, colliders, targets);
+    const World& world = GetWorld();
+    if (candidatesWorld_ != &world || candidatesVersion_ != world.TreeVersion()) {
+        colliders.clear();
+        targets.clear();
+        for (const auto& root : world.Roots()) CollectCandidates(*root, colliders, targets);
+        candidatesWorld_ = &world;
+        candidatesVersion_ = world.TreeVersion();
+    }
+    // Only this call uses the poses, and it runs no game code meanwhile.
+    static WorldPoses poses;
+    poses.Clear();
     for (UiCamera* cam : cameras) {
         if (!cam->ContainsScreenPoint(screen)) continue;
         const Ray ray = cam->ScreenPointToRay(screen);
         for (UiCollider* c : colliders) {
             SceneNode* n = c->Node();
             if (!n || !cam->ReceivesEventsOn(n->Layer())) continue;
-            if (auto h = HitRect(*cam, ray, *n, c->LocalRect(), c->LocalZ())) hits.push_back(*h);
+            if (auto h = HitRect(*cam, ray, *n, c->LocalRect(), c->LocalZ(), poses)) hits.push_back(*h);
         }
         for (Widget* w : targets) {
             SceneNode* n = w->Node();
             if (!n || !cam->ReceivesEventsOn(n->Layer())) continue;
             if (std::any_of(hits.begin(), hits.end(), [n](const Hit& h) { return h.node == n; })) continue;
-            if (auto h = HitRect(*cam, ray, *n, w->LocalRect(), 0.0f)) hits.push_back(*h);
+            if (auto h = HitRect(*cam, ray, *n, w->LocalRect(), 0.0f, poses)) hits.push_back(*h);
         }
         if (!hits.empty()) break;
     }
@@ -275,8 +326,6 @@ void PointerRouter::CollectHits(const Vector2& screen, std::vector<Hit>& hits) c
     for (auto it = hits.begin(); it != hits.end(); ++it) {
         std::rotate(std::upper_bound(hits.begin(), it, *it, before), it, it + 1);
     }
-    colliders.clear();
-    targets.clear();
 }
 
 std::optional<PointerRouter::Hit> PointerRouter::Raycast(const Vector2& screen) const {

@@ -165,10 +165,13 @@ private:
     float tooltipTimer_ = 0.0f;
     NodeRef generic_;
     std::optional<Hit> lastHit_;
-    // The lists of the current ray cast, kept from frame to frame.
+    // The lists of the current ray cast, kept from frame to frame. The
+    // candidates stay until the world's tree changes (its tree version).
     mutable std::vector<UiCamera*> cameras_;
     mutable std::vector<UiCollider*> colliders_;
     mutable std::vector<Widget*> targets_;
+    mutable const World* candidatesWorld_ = nullptr;
+    mutable std::uint64_t candidatesVersion_ = 0;
     mutable std::vector<Hit> hits_;
     std::vector<std::pair<ObserverId, Observer>> observers_;
     ObserverId nextObserver_ = 0;

@@ -2,6 +2,7 @@
 
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
+#include "Stage/scene/World.h"
 #include "Stage/ui/ClipPanel.h"
 #include "Stage/ui/UiSettings.h"
 
@@ -16,7 +17,14 @@ void Widget::ReadSettings(const SettingsReader& s) {
     if (s.Has("colour")) colour_ = s.GetColour("colour", colour_);
     else if (s.Has("color")) colour_ = s.GetColour("color", colour_);
     if (s.Has("alpha")) SetAlpha(s.GetFloat("alpha", colour_.a));
-    raycastTarget_ = s.GetBool("raycastTarget", raycastTarget_);
+    SetRaycastTarget(s.GetBool("raycastTarget", raycastTarget_));
+}
+
+void Widget::SetRaycastTarget(bool r) {
+    if (raycastTarget_ == r) return;
+    raycastTarget_ = r;
+    // The pointer's hit test keeps its candidates until the tree changes.
+    if (World* w = GetWorld()) w->NoteTreeChanged();
 }
 
 void Widget::SetWidth(int w) {

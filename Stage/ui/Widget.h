@@ -66,7 +66,7 @@ public:
     void SetDrawRegion(const Vector4& r);
 
     bool RaycastTarget() const { return raycastTarget_; }
-    void SetRaycastTarget(bool r) { raycastTarget_ = r; }
+    void SetRaycastTarget(bool r);
 
     // The nearest panel at or above this widget's node; null when none.
     ClipPanel* Panel() const;

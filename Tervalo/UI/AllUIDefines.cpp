@@ -3,6 +3,8 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/Registry/AllUIRegistration.h"
 
+#include "Stage/core/VirtualOverride.h"
+
 AllUIDefines::AllUIDefines() {
     for (const AllUIRegistration& row : AllUIRegistrations()) m_dic.Add(row.number, std::string(row.root));
     RegisterAllLogics();
@@ -16,6 +18,9 @@ void AllUIDefines::RegisterAllLogics() {
         std::unique_ptr<Logic> logic = row.create();
         logic->InitLogic(row.root);
         m_dicLogics.Add(row.number, logic.get());
+        // The frame pass visits only the controllers with frame work of their own.
+        static const Logic base(eUI_None);
+        if (stage::OverridesVirtual(*logic, base, &Logic::UpdateUI)) m_updating.push_back(logic.get());
         m_logics.push_back(std::move(logic));
     }
     CloseAllUI();
@@ -55,5 +60,5 @@ void AllUIDefines::CloseAllUI() {
 }
 
 void AllUIDefines::Update(float fTime, float fDTime) {
-    for (const auto& logic : m_logics) logic->UpdateUI(fTime, fDTime);
+    for (Logic* logic : m_updating) logic->UpdateUI(fTime, fDTime);
 }

@@ -36,7 +36,8 @@ public:
     // either has no controller.
     bool ChangeTo(eAllUIs from, eAllUIs to);
     void CloseAllUI();
-    // Every controller's UpdateUI, shown or not, in registration order.
+    // Every controller's UpdateUI, shown or not, in registration order (the
+    // controllers whose class keeps the base's empty one are skipped).
     void Update(float fTime, float fDTime);
 
     std::size_t NameCount() const { return m_dic.Count(); }
@@ -47,4 +48,6 @@ private:
     DictionaryView<eAllUIs, Logic*> m_dicLogics;
     // The controllers themselves, in registration order.
     std::vector<std::unique_ptr<Logic>> m_logics;
+    // Those whose class has an UpdateUI of its own, in the same order.
+    std::vector<Logic*> m_updating;
 };

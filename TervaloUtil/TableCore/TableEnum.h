@@ -28,13 +28,50 @@ struct TableEnumTraits;
 class TableEnum {
 public:
     // LoadEnumType's step for one map: emptied, then every member that a cell
-    // can name, in declaration order.
+    // can name, in declaration order. The members are made into a map once;
+    // an empty map takes a copy of it (no name is hashed again), and a map
+    // that already holds it (every load after the first) is left as it is.
     template <class E>
     static void Load(stage::OrderedMap<std::string, E>& map) {
+        const stage::OrderedMap<std::string, E>& loaded = Loaded<E>();
+        if (map.Empty()) {
+            map = loaded;
+            return;
+        }
+        if (Holds(map, loaded)) return;
         map.Clear();
+        Fill(map);
+    }
+
+    // Every member that a cell can name, in declaration order.
+    template <class E>
+    static void Fill(stage::OrderedMap<std::string, E>& map) {
         for (const TableEnumEntry& e : TableEnumTraits<E>::Entries()) {
             if (e.hasCsv) map.TryAdd(std::string(e.csv), static_cast<E>(e.value));
         }
+    }
+
+    // The map a load leaves.
+    template <class E>
+    static const stage::OrderedMap<std::string, E>& Loaded() {
+        static const stage::OrderedMap<std::string, E> loaded = [] {
+            stage::OrderedMap<std::string, E> fresh;
+            Fill(fresh);
+            return fresh;
+        }();
+        return loaded;
+    }
+
+    // Whether the map holds what a load leaves in it, in the same order.
+    template <class E>
+    static bool Holds(const stage::OrderedMap<std::string, E>& map, const stage::OrderedMap<std::string, E>& loaded) {
+        if (map.Count() != loaded.Count()) return false;
+        auto it = map.begin();
+        for (const auto& [name, member] : loaded) {
+            if (it->first != name || it->second != member) return false;
+            ++it;
+        }
+        return true;
     }
 
     // The member a cell text names, compared exactly. An empty text, and any

@@ -32,6 +32,19 @@ TEST(TextTables, TheTextNamesAreTheDescribedEnumeration) {
     CStringTable::LoadEnumType();
     EXPECT_EQ(CStringTable::m_dicEnumType.Count(), 1270);
     EXPECT_EQ(CStringTable::GetEnumType("HeroUpStarExpMax"), eEnumType_HeroUpStarExpMax);
+
+    // A load after a change to the map gives the full map again, in order;
+    // one after a load leaves it as it is.
+    const auto first = [] { return CStringTable::m_dicEnumType.begin()->first; };
+    CStringTable::m_dicEnumType.Remove(first());
+    CStringTable::m_dicEnumType.Set("Extra", eEnumType_Quality1);
+    CStringTable::LoadEnumType();
+    EXPECT_EQ(CStringTable::m_dicEnumType.Count(), 1270);
+    EXPECT_EQ(first(), "Quality1");
+    EXPECT_EQ(CStringTable::m_dicEnumType.Find("Extra"), nullptr);
+    const std::uint32_t stamp = CStringTable::m_dicEnumType.Stamp();
+    CStringTable::LoadEnumType();
+    EXPECT_EQ(CStringTable::m_dicEnumType.Stamp(), stamp);
 }
 
 TEST(TextTables, GetStringGivesTheTextWithLineBreaksOrTheEmptyText) {

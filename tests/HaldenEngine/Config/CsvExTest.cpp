@@ -92,6 +92,9 @@ TEST(CsvExRead, HeaderFailures) {
         {"a,b,a\nid,name,x\nint,int,int\n", {"第0列a和第2列a重复", "表头第一行重复！读取失败!"}},
         {"a,b,c\nid,name,id\nint,int,int\n", {"第0列id和第2列id重复", "表头第二行重复！读取失败!"}},
         {"a,,\nid,name,x\nint,int,int\n", {"第1列和第2列重复", "表头第一行重复！读取失败!"}},
+        // A wide header: of two repeats, the one whose first column comes first.
+        {"k,b,c,d,e,f,g,h,a,j,a,k\nid,name,x\nint,int,int\n", {"第0列k和第11列k重复", "表头第一行重复！读取失败!"}},
+        {"a,b,c,d,e,f,g,h,i,j,k,l\n1,2,3,4,5,6,7,8,9,6,0,9\nint\n", {"第5列6和第9列6重复", "表头第二行重复！读取失败!"}},
         {"a,b,c\nid,name\nint,int,int\n", {"表头字段长度不符！读取失败!"}},
         {"a,b\nid,name\nint,int,int\n1,2\n", {"表头字段长度不符！读取失败!"}},
     };

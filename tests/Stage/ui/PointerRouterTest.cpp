@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 using namespace stage;
 using Events = std::vector<std::string>;
 
@@ -137,6 +141,41 @@ TEST(UiPointer, HitsFollowPanelDepthWidgetDepthEventMasksAndCameraDepth) {
     // A disabled collider takes no hits.
     front->GetComponent<UiCollider>()->SetEnabled(false);
     EXPECT_FALSE(rig.router.IsOverUi(uitest::UiRig::Screen(30, 0)));
+}
+
+// The router keeps its candidates between hit tests; each kind of change to
+// the tree in between must show in the next one, ties in tree order.
+TEST(UiPointer, HitsFollowEveryTreeChangeBetweenTwoTests) {
+    uitest::UiRig rig;
+    SceneNode* holder = rig.W().CreateNode("Holder");
+    SceneNode* a = rig.Box("A", 0, 0, 100, 100, holder);
+    SceneNode* b = rig.Box("B", 0, 0, 100, 100, holder);
+    SceneNode* plain = rig.W().CreateNode("Plain", holder);
+    auto* plainWidget = plain->AddComponent<Widget>();
+    plainWidget->SetDimensions(100, 100);
+    const auto names = [&] {
+        std::string out;
+        for (const auto& h : rig.router.RaycastAll(uitest::UiRig::Screen(0, 0))) out += h.node->Name() + " ";
+        return out;
+    };
+    EXPECT_EQ(names(), "A B ");
+    const std::vector<std::pair<std::function<void()>, std::string>> steps{
+        {[&] { plainWidget->SetRaycastTarget(true); }, "A B Plain "},
+        {[&] { b->SetSiblingIndex(0); }, "B A Plain "},
+        {[&] { plainWidget->SetRaycastTarget(false); }, "B A "},
+        {[&] { b->SetActive(false); }, "A "},
+        {[&] { b->SetActive(true); }, "B A "},
+        {[&] { b->SetParent(nullptr); }, "A B "},
+        {[&] { rig.W().Destroy(a->GetComponent<UiCollider>()); rig.Step(); }, "B "},
+        {[&] { a->GetComponent<Widget>()->SetRaycastTarget(true); }, "B A "},
+        {[&] { a->GetComponent<Widget>()->SetEnabled(false); }, "B "},
+        {[&] { rig.W().Destroy(b); rig.Step(); }, ""},
+        {[&] { rig.Box("C", 0, 0, 100, 100, holder); }, "C "},
+    };
+    for (const auto& [change, expected] : steps) {
+        change();
+        EXPECT_EQ(names(), expected);
+    }
 }
 
 TEST(UiPointer, TooltipsWheelAndTheOverWidgetQuestion) {

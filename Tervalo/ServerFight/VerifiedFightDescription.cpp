@@ -8,6 +8,8 @@
 #include "Tervalo/Records/SVersifyFightCharData.h"
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "TervaloUtil/Tables/CCharModulusTable.h"
+#include "TervaloUtil/Tables/CSkillSecretTable.h"
+#include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "TervaloUtil/Tables/CStatusTable.h"
@@ -16,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <deque>
 #include <initializer_list>
 #include <set>
 
@@ -69,6 +72,17 @@ bool Text(const json& object, const char* key, std::string& out, const std::stri
     return true;
 }
 
+// A true or false field as the tables write it ("True", "False").
+bool Flag(const json& object, const char* key, std::string& out, const std::string& where, std::string& error) {
+    if (!object.contains(key)) return true;
+    if (!object[key].is_boolean()) {
+        error = where + ": \"" + key + "\" is not true or false";
+        return false;
+    }
+    out = object[key].get<bool>() ? "True" : "False";
+    return true;
+}
+
 }  // namespace
 
 bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& error) {
@@ -77,7 +91,8 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
         error = "not valid JSON";
         return false;
     }
-    if (!Fields(doc, {"connectRate", "randList", "skills", "statuses", "fighters"}, "the description", error)) {
+    if (!Fields(doc, {"connectRate", "randList", "skills", "statuses", "secrets", "fighters"}, "the description",
+                error)) {
         return false;
     }
     FightInput in;
@@ -99,12 +114,16 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
     }
     // The rows' texts live as long as the tables are loaded from them.
     std::vector<std::vector<std::string>> skillTexts;
-    std::vector<std::vector<std::string>> statusTexts;
+    std::deque<std::string> cellTexts;
+    const auto keep = [&cellTexts](std::string text) -> std::string_view { return cellTexts.emplace_back(std::move(text)); };
+    std::vector<Cells> statusRows;
+    std::vector<Cells> secretRows;
     const json skills = doc.value("skills", json::array());
     const json statuses = doc.value("statuses", json::array());
+    const json secrets = doc.value("secrets", json::array());
     const json fighters = doc.value("fighters", json::array());
-    if (!skills.is_array() || !statuses.is_array() || !fighters.is_array()) {
-        error = "\"skills\", \"statuses\" and \"fighters\" are lists";
+    if (!skills.is_array() || !statuses.is_array() || !secrets.is_array() || !fighters.is_array()) {
+        error = "\"skills\", \"statuses\", \"secrets\" and \"fighters\" are lists";
         return false;
     }
     for (const json& s : skills) {
@@ -128,19 +147,43 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
     }
     for (const json& s : statuses) {
         const std::string where = "a status";
-        if (!Fields(s, {"id", "keep", "interval"}, where, error)) return false;
-        std::int64_t id = 0, keep = 0, interval = 0;
-        if (!Int(s, "id", id, where, error) || !Int(s, "keep", keep, where, error, false) ||
-            !Int(s, "interval", interval, where, error, false)) {
+        if (!Fields(s, {"id", "keep", "interval", "good", "lv2", "max"}, where, error)) return false;
+        std::int64_t id = 0, keepTime = 0, interval = 0, most = 1;
+        std::string good = "False", lv2;
+        if (!Int(s, "id", id, where, error) || !Int(s, "keep", keepTime, where, error, false) ||
+            !Int(s, "interval", interval, where, error, false) || !Int(s, "max", most, where, error, false) ||
+            !Flag(s, "good", good, where, error) || !Text(s, "lv2", lv2, where, error)) {
             return false;
         }
-        statusTexts.push_back({std::to_string(id), std::to_string(keep), std::to_string(interval)});
+        Cells row{{"m_nID", keep(std::to_string(id))},
+                  {"m_nKeepTimeOfStatus", keep(std::to_string(keepTime))},
+                  {"m_nEffectIntervalTime", keep(std::to_string(interval))}};
+        // A buff, its attribute layer ("SpeedPer#100") and its most stacks only where given.
+        if (s.contains("good")) row.emplace_back("m_bIfStatusAdvantageous", keep(good));
+        if (s.contains("lv2")) row.emplace_back("m_strLV2Attr", keep(lv2));
+        if (s.contains("max")) row.emplace_back("m_nMaxCount", keep(std::to_string(most)));
+        statusRows.push_back(std::move(row));
+    }
+    for (const json& s : secrets) {
+        const std::string where = "a secret";
+        if (!Fields(s, {"id", "active", "double", "effect", "cancel"}, where, error)) return false;
+        std::int64_t id = 0, cancel = 0;
+        std::string active, twice, effect;
+        if (!Int(s, "id", id, where, error) || !Int(s, "cancel", cancel, where, error, false) ||
+            !Text(s, "active", active, where, error) || !Text(s, "double", twice, where, error) ||
+            !Text(s, "effect", effect, where, error)) {
+            return false;
+        }
+        Cells row{{"m_nID", keep(std::to_string(id))}, {"m_strActiveType", keep(active)}, {"m_strEffect", keep(effect)},
+                  {"m_nCancleCount", keep(std::to_string(cancel))}};
+        if (!twice.empty()) row.emplace_back("m_strActDoubleType", keep(twice));
+        secretRows.push_back(std::move(row));
     }
     in.record = std::make_shared<SVersifyFightData>();
     std::set<std::int64_t> taken;
     for (const json& f : fighters) {
         const std::string where = "a fighter";
-        if (!Fields(f, {"pos", "hp", "cd", "skills", "attrs"}, where, error)) return false;
+        if (!Fields(f, {"pos", "hp", "cd", "skills", "attrs", "secret"}, where, error)) return false;
         std::int64_t pos = 0, hp = 0, cd = 0;
         if (!Int(f, "pos", pos, where, error) || !Int(f, "hp", hp, where, error) || !Int(f, "cd", cd, where, error)) {
             return false;
@@ -173,6 +216,23 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
             c->formulardata->m_charother->m_lstSkill[i] = slot;
             c->lstSkillData[i] = fightharness::MakeSkill();
         }
+        if (f.contains("secret")) {
+            // The secret of one slot: {"slot": 0, "id": 2, "level": 1}.
+            const json& s = f["secret"];
+            std::int64_t at = 0, id = 0, level = 1;
+            if (!Fields(s, {"slot", "id", "level"}, where + "'s secret", error) ||
+                !Int(s, "slot", at, where, error) || !Int(s, "id", id, where, error) ||
+                !Int(s, "level", level, where, error, false)) {
+                return false;
+            }
+            if (at < 0 || at >= static_cast<std::int64_t>(kSlots)) {
+                error = where + ": the secret's slot is not 0 to 3";
+                return false;
+            }
+            CCharSkillOther& slot = *c->formulardata->m_charother->m_lstSkill[static_cast<std::size_t>(at)];
+            slot.m_nSecretID = static_cast<std::int32_t>(id);
+            slot.m_nSecretlevel = static_cast<std::int32_t>(level);
+        }
         if (f.contains("attrs")) {
             if (!f["attrs"].is_object()) {
                 error = where + ": \"attrs\" is not an object";
@@ -200,14 +260,13 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
                              {"m_strSkilObjectType", t[2]}, {"m_strAction", t[3]}, {"m_nNextActID", t[4]},
                              {"m_strAddStatuTarget", t[5]}, {"m_bIsLongRange", t[6]}});
     }
-    std::vector<Cells> statusRows;
-    for (const auto& t : statusTexts) {
-        statusRows.push_back({{"m_nID", t[0]}, {"m_nKeepTimeOfStatus", t[1]}, {"m_nEffectIntervalTime", t[2]}});
-    }
+    // The status rows name their attributes; the names are read once per process.
+    CFightingLV2::LoadString();
     try {
         if (!tableinstall::Install<CSkillTable, CSkillTableFixture>(skillRows) ||
-            !tableinstall::Install<CStatusTable, CStatusTableFixture>(statusRows)) {
-            error = "a skill or status row does not read";
+            !tableinstall::Install<CStatusTable, CStatusTableFixture>(statusRows) ||
+            !tableinstall::Install<CSkillSecretTable, CSkillSecretTableFixture>(secretRows)) {
+            error = "a skill, status or secret row does not read";
             return false;
         }
     } catch (const std::exception& e) {

@@ -5,13 +5,18 @@
 //   {"connectRate": 10, "randList": [0, 7, -1],
 //    "skills": [{"id": 101, "child": "DaoFa", "object": "DiFangDanTi",
 //                "actions": "3|5", "next": 0, "status": "201*60", "longRange": false}],
-//    "statuses": [{"id": 201, "keep": 3000, "interval": 1000}],
+//    "statuses": [{"id": 201, "keep": 3000, "interval": 1000},
+//                 {"id": 301, "good": true, "lv2": "SpeedPer#100", "max": 5}],
+//    "secrets": [{"id": 2, "active": "UseSkill", "double": "Crit", "effect": "301", "cancel": 0}],
 //    "fighters": [{"pos": 1, "hp": 100, "cd": 800, "skills": [101, 0, 0, 0],
-//                  "attrs": {"32": 50}}]}
+//                  "attrs": {"32": 50}, "secret": {"slot": 0, "id": 2, "level": 1}}]}
 //
-// Positions 1 to 9 are the player's side. The skill and status rows become
-// the process's skill and status tables; without a coefficient row every
-// hit that lands deals 1.
+// Positions 1 to 9 are the player's side. The skill, status and secret rows
+// become the process's skill, status and skill-secret tables (a status's
+// "good", "lv2" and "max" are its beneficial flag, attribute bonuses and most
+// stacks; a secret's texts are the table's names); a fighter's "secret" is the
+// skill secret of one slot. Without a coefficient row every hit that lands
+// deals 1.
 
 #include "Tervalo/ServerFight/FightSimulation.h"
 

@@ -168,6 +168,15 @@ void TileMeshData::UpdateMultiLayerTileMeshUV(std::int32_t iTextureLayerIndex, s
     if (MultiLayerTile* quad = it->second.Find(iStartVertexIndex)) quad->uvs[corner] = uv;
 }
 
+void TileMeshData::UpdateMultiLayerTileMeshUVs(std::int32_t iTextureLayerIndex, std::int32_t iStartVertexIndex,
+                                               const std::array<stage::Vector2, 4>& uvs) {
+    const auto it = m_AllMultiLayerMesh.find(iTextureLayerIndex);
+    if (it == m_AllMultiLayerMesh.end()) return;
+    if (MultiLayerTile* quad = it->second.Find(iStartVertexIndex)) {
+        for (std::size_t k = 0; k < 4; ++k) quad->uvs[k] = uvs[k];
+    }
+}
+
 void TileMeshData::UpdateBaseTileMeshUV(std::int32_t iStartVertexIndex, std::int32_t corner, const stage::Vector2& uv) {
     const std::int32_t index = iStartVertexIndex / 4;
     if (iStartVertexIndex < 0 || index >= TileCount() || corner < 0 || corner > 3) return;

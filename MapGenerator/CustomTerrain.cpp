@@ -87,9 +87,13 @@ std::uint32_t CustomTerrain::getRandBlock(std::uint32_t texture) {
         next = m_draws.column();
     } else {
         // A generator seeded afresh per call: tiles painted within one
-        // millisecond share a column.
-        stage::ChanceSource platform(static_cast<std::uint32_t>(stage::FrameClock::GetInstance().TickCount()));
-        next = static_cast<std::int32_t>(platform.NextUInt32() >> 1);
+        // millisecond share a column, so the draw is kept per tick.
+        const std::int32_t tick = stage::FrameClock::GetInstance().TickCount();
+        if (!m_column.known || m_column.tick != tick) {
+            stage::ChanceSource platform(static_cast<std::uint32_t>(tick));
+            m_column = {true, tick, static_cast<std::int32_t>(platform.NextUInt32() >> 1)};
+        }
+        next = m_column.draw;
     }
     const float r = m_draws.row ? m_draws.row() : stage::ChanceSource::GetInstance().Range(0.0f, 10.0f);
     const std::uint32_t column = static_cast<std::uint32_t>(next) % 4u;
@@ -198,21 +202,35 @@ const CustomTerrain::TextureCoord& CustomTerrain::CoordOf(std::uint32_t texture,
 }
 
 void CustomTerrain::updateTile(Tile& tile, std::uint32_t layer) {
+    // Every slot of the layer writes the same corners, so the last one decides
+    // and the quad is added (with the coordinates it had) before any is written.
+    const Tile::TextureTileInfo* last = nullptr;
     for (const auto& slot : tile.mTexture[layer]) {
-        if (slot.mTextureIndex != layer) continue;
-        if (layer == 0) {
-            UpdateTexUV(tile, 0, TopLeft, vTopLeft);
-            UpdateTexUV(tile, 0, TopRight, vTopRight);
-            UpdateTexUV(tile, 0, BottomLeft, vBottomLeft);
-            UpdateTexUV(tile, 0, BottomRight, vBottomRight);
-            continue;
-        }
-        const TextureCoord& coord = CoordOf(layer, slot.mCalcutedBlock);
-        if (m_meshData) m_meshData->AddMultiLayerTileMesh(static_cast<std::int32_t>(layer), tile.m_iTileStartVertexIndex);
-        UpdateTexUV(tile, static_cast<std::int32_t>(layer), TopLeft, coord.members[1]);
-        UpdateTexUV(tile, static_cast<std::int32_t>(layer), TopRight, coord.members[0]);
-        UpdateTexUV(tile, static_cast<std::int32_t>(layer), BottomLeft, coord.members[3]);
-        UpdateTexUV(tile, static_cast<std::int32_t>(layer), BottomRight, coord.members[2]);
+        if (slot.mTextureIndex == layer) last = &slot;
+    }
+    if (last == nullptr) return;
+    if (layer == 0) {
+        SetTexUVs(tile, 0, {vTopLeft, vTopRight, vBottomLeft, vBottomRight});
+        return;
+    }
+    const TextureCoord& coord = CoordOf(layer, last->mCalcutedBlock);
+    if (m_meshData) m_meshData->AddMultiLayerTileMesh(static_cast<std::int32_t>(layer), tile.m_iTileStartVertexIndex);
+    SetTexUVs(tile, static_cast<std::int32_t>(layer),
+              {coord.members[1], coord.members[0], coord.members[3], coord.members[2]});
+}
+
+void CustomTerrain::SetTexUVs(Tile& tile, std::int32_t layer, const std::array<stage::Vector2, 4>& uvs) {
+    if (!m_meshData || layer < 0 || layer >= static_cast<std::int32_t>(kMeshTextureSets)) return;
+    const std::int32_t start = tile.m_iTileStartVertexIndex;
+    auto& set = m_meshData->uvs[layer];
+    for (std::int32_t k = 0; k < 4; ++k) {
+        const std::int32_t vertex = start + k;
+        if (vertex >= 0 && static_cast<std::size_t>(vertex) < set.size()) set[vertex] = uvs[k];
+    }
+    if (layer < 1) {
+        for (std::int32_t k = 0; k < 4; ++k) m_meshData->UpdateBaseTileMeshUV(start, k, uvs[k]);
+    } else {
+        m_meshData->UpdateMultiLayerTileMeshUVs(layer, start, uvs);
     }
 }
 

@@ -109,6 +109,14 @@ private:
     void updateTileTexture(Tile& tile, TileCorner corner, std::uint32_t texture);
     void updateTile(Tile& tile, std::uint32_t layer);
     const TextureCoord& CoordOf(std::uint32_t texture, std::uint32_t cell) const;
+    // The four corners at once, in the order top-left, top-right, bottom-left, bottom-right.
+    void SetTexUVs(Tile& tile, std::int32_t layer, const std::array<stage::Vector2, 4>& uvs);
 
     BlockDraws m_draws;
+    // The platform column draw of the last tick it was made for.
+    struct ColumnDraw {
+        bool known = false;
+        std::int32_t tick = 0;
+        std::int32_t draw = 0;
+    } m_column;
 };

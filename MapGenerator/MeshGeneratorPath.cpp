@@ -252,6 +252,15 @@ public:
         return dx * dx + dy * dy;
     }
 
+    // The least squared distance a tile of the join can have from any point of the box.
+    float JoinNearest(std::uint32_t join, const Bounds& box) const {
+        const Bounds& b = joins_[join];
+        if (b.maxX < b.minX || box.maxX < box.minX) return std::numeric_limits<float>::max();
+        const auto dx = static_cast<float>(std::max({0, b.minX - box.maxX, box.minX - b.maxX}));
+        const auto dy = static_cast<float>(std::max({0, b.minY - box.maxY, box.minY - b.maxY}));
+        return dx * dx + dy * dy;
+    }
+
     // Calls visit(mi) for every main tile within squared distance `limit` of
     // (x, y), and maybe some more; in no particular order.
     template <class Visit>
@@ -308,6 +317,28 @@ struct Partner {
         return least;
     }
     bool Beats(float od, std::uint32_t omi) const { return !found || od < d || (od == d && omi < mi); }
+};
+
+// A lower bound on the bounds of all the tiles of one cluster: the least of
+// them when they were last all looked at, lowered by every join since (as
+// seen from the cluster's box), so a cluster that cannot matter is passed over
+// without touching its tiles.
+struct SegmentBound {
+    Bounds box;
+    float floor = 0.0f;
+    float fresh = std::numeric_limits<float>::max();
+    std::uint32_t joins = 0;
+
+    float Least(const MainTiles& main) {
+        for (; joins < main.Joins(); ++joins) fresh = std::min(fresh, main.JoinNearest(joins, box));
+        return std::min(floor, fresh);
+    }
+    // All its tiles were just looked at: `least` is the least of their bounds.
+    void Settle(const MainTiles& main, float least) {
+        floor = least;
+        fresh = std::numeric_limits<float>::max();
+        joins = main.Joins();
+    }
 };
 
 struct Candidate {
@@ -443,35 +474,68 @@ void MeshGenerator::MergeSegments(const TileMeshData& data, std::vector<Segment>
     // Before any pair is tried, the grid distance to the main cluster bounds
     // every tile's pairs; after that, the boxes of the joins since.
     std::vector<std::vector<Partner>> partners;
+    std::vector<SegmentBound> bounds(segments.size());
     partners.reserve(segments.size());
-    for (const Segment& s : segments) {
-        partners.emplace_back(s.tiles.size());
-        for (std::size_t ti = 0; ti < s.tiles.size(); ++ti) partners.back()[ti].fresh = tiles.Nearest(*s.tiles[ti]);
+    for (std::size_t s = 0; s < segments.size(); ++s) {
+        partners.emplace_back(segments[s].tiles.size());
+        float floor = std::numeric_limits<float>::max();
+        for (std::size_t ti = 0; ti < segments[s].tiles.size(); ++ti) {
+            const TileMeshData::TileInfo& t = *segments[s].tiles[ti];
+            partners.back()[ti].fresh = tiles.Nearest(t);
+            floor = std::min(floor, partners.back()[ti].Least(tiles));
+            bounds[s].box.Take(t.m_SmallGridX, t.m_SmallGridY);
+        }
+        bounds[s].Settle(tiles, floor);
     }
-    std::vector<Candidate> heap;
-    while (!segments.empty()) {
+    // Brings every tile of the cluster up to date; the least of their bounds.
+    const auto settle = [&](std::size_t s) {
         float least = std::numeric_limits<float>::max();
+        for (std::size_t ti = 0; ti < segments[s].tiles.size(); ++ti) {
+            Partner& p = partners[s][ti];
+            p.Follow(tiles, *segments[s].tiles[ti]);
+            least = std::min(least, p.Least(tiles));
+        }
+        bounds[s].Settle(tiles, least);
+        return least;
+    };
+    std::vector<Candidate> heap;
+    std::vector<float> lower(segments.size());
+    while (!segments.empty()) {
+        // The least bound of all tiles: the clusters whose bound cannot be
+        // below the least found so far are not looked into.
+        std::size_t start = 0;
         for (std::size_t s = 0; s < segments.size(); ++s) {
-            for (std::size_t ti = 0; ti < segments[s].tiles.size(); ++ti) {
-                Partner& p = partners[s][ti];
-                p.Follow(tiles, *segments[s].tiles[ti]);
-                least = std::min(least, p.Least(tiles));
-            }
+            lower[s] = bounds[s].Least(tiles);
+            if (lower[s] < lower[start]) start = s;
+        }
+        float least = std::numeric_limits<float>::max();
+        for (std::size_t k = 0; k < segments.size(); ++k) {
+            const std::size_t s = (start + k) % segments.size();
+            if (lower[s] > least) continue;
+            least = std::min(least, settle(s));
         }
         Pair best;
         // The tiles that may be nearest first: their pair passes over most of the rest.
         for (int pass = 0; pass < 2; ++pass) {
             for (std::size_t s = 0; s < segments.size(); ++s) {
+                const float floor = bounds[s].Least(tiles);
+                if (pass == 0 ? floor > least : best.Found() && floor > best.d) continue;
                 const TileList& seg = segments[s].tiles;
+                float after = std::numeric_limits<float>::max();
                 for (std::size_t ti = 0; ti < seg.size(); ++ti) {
                     Partner& p = partners[s][ti];
+                    p.Follow(tiles, *seg[ti]);
                     const float bound = p.Least(tiles);
-                    if ((bound == least) != (pass == 0)) continue;
-                    if (best.Found() && bound > best.d) continue;
+                    if ((bound == least) != (pass == 0) || (best.Found() && bound > best.d)) {
+                        after = std::min(after, bound);
+                        continue;
+                    }
                     const float limit = best.Found() ? best.d : std::numeric_limits<float>::max();
                     if (bound < p.d || !p.found) CatchUp(grid, tiles, *seg[ti], limit, p, heap);
                     if (p.found && best.Beaten(p.d, s, p.mi, ti)) best = Pair{p.d, s, p.mi, ti};
+                    after = std::min(after, p.Least(tiles));
                 }
+                bounds[s].Settle(tiles, after);
             }
         }
         if (!best.Found()) return;  // nothing left within a straight walkable line
@@ -492,5 +556,6 @@ void MeshGenerator::MergeSegments(const TileMeshData& data, std::vector<Segment>
         tiles.EndJoin(first);
         segments.erase(segments.begin() + static_cast<std::ptrdiff_t>(best.s));
         partners.erase(partners.begin() + static_cast<std::ptrdiff_t>(best.s));
+        bounds.erase(bounds.begin() + static_cast<std::ptrdiff_t>(best.s));
     }
 }

@@ -3,12 +3,16 @@
 #include "MapGenerator/TileQuadMesh.h"
 
 MultiLayerTile* MultiLayerTileMeshMgr::Find(std::int32_t startVertex) {
-    const auto it = m_index.find(startVertex);
-    return it == m_index.end() ? nullptr : &m_MultiLayerMesh[it->second].second;
+    const std::uint32_t slot = Slot(startVertex);
+    return slot == 0 ? nullptr : &m_MultiLayerMesh[slot - 1].second;
 }
 
 void MultiLayerTileMeshMgr::Add(std::int32_t startVertex, const MultiLayerTile& tile) {
-    if (m_index.emplace(startVertex, m_MultiLayerMesh.size()).second) m_MultiLayerMesh.emplace_back(startVertex, tile);
+    if (startVertex < 0 || Contains(startVertex)) return;
+    const auto at = static_cast<std::size_t>(startVertex);
+    if (at >= m_index.size()) m_index.resize(at + 1, 0);
+    m_MultiLayerMesh.emplace_back(startVertex, tile);
+    m_index[at] = static_cast<std::uint32_t>(m_MultiLayerMesh.size());
 }
 
 std::shared_ptr<stage::GeometryBuffer> MultiLayerTileMeshMgr::CreateMesh() const {

@@ -7,13 +7,12 @@
 
 #include <cstdint>
 #include <memory>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 class MultiLayerTileMeshMgr {
 public:
-    bool Contains(std::int32_t startVertex) const { return m_index.contains(startVertex); }
+    bool Contains(std::int32_t startVertex) const { return Slot(startVertex) != 0; }
     // Null when there is no quad at the vertex.
     MultiLayerTile* Find(std::int32_t startVertex);
     // Keeps an existing quad.
@@ -27,6 +26,11 @@ public:
                                                              float fMapStartY) const;
 
 private:
+    // One past the quad's place in m_MultiLayerMesh, by start vertex; 0 for none.
+    std::uint32_t Slot(std::int32_t startVertex) const {
+        return startVertex >= 0 && static_cast<std::size_t>(startVertex) < m_index.size() ? m_index[startVertex] : 0;
+    }
+
     std::vector<std::pair<std::int32_t, MultiLayerTile>> m_MultiLayerMesh;
-    std::unordered_map<std::int32_t, std::size_t> m_index;
+    std::vector<std::uint32_t> m_index;
 };

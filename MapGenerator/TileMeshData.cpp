@@ -19,6 +19,10 @@ TileMeshData::TileMeshData(std::int32_t iGridCount, Array2D<std::int32_t> tileCo
     triangles.resize(count * 6);
     for (auto& set : uvs) set.resize(count * 4);
     m_tileInfos.resize(count);
+    // Every tile is recorded once: the tables grow once, not as they fill.
+    m_allMeshedTileInfo.reserve(count / 4 + 1);
+    m_bigTileWalkableListed.reserve(count / 4 + 1);
+    m_walkableTiles.reserve(count);
 }
 
 void TileMeshData::AddTriangle(std::int32_t a, std::int32_t b, std::int32_t c) {
@@ -45,13 +49,17 @@ void TileMeshData::UpdateTileInfo(std::int32_t iTileIndex, std::int32_t iTileSta
     tile->m_bWalkable = bWalkable;
     m_tileInfos[iTileIndex] = tile;
     const std::int32_t bigTile = iOrigGridX + iOrigGridY * GridWidth();
-    m_allMeshedTileInfo[bigTile].push_back(tile);
+    auto& quarters = m_allMeshedTileInfo[bigTile];
+    if (quarters.empty()) quarters.reserve(4);
+    quarters.push_back(tile);
     if (bWalkable) AddWalkable(tile, bigTile);
 }
 
 void TileMeshData::AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32_t bigTile) {
     m_walkableTiles.push_back(tile);
-    m_DicWalkableTiles[tile->m_SmallGridX].try_emplace(tile->m_SmallGridY, tile);
+    const auto [column, fresh] = m_DicWalkableTiles.try_emplace(tile->m_SmallGridX);
+    if (fresh) column->second.reserve(2 * static_cast<std::size_t>(std::max(GridHeight(), 0)));
+    column->second.try_emplace(tile->m_SmallGridY, tile);
     const auto& list = m_allMeshedTileInfo[bigTile];
     if (list.size() != 4 || !std::all_of(list.begin(), list.end(), [](const auto& t) { return t->m_bWalkable; })) {
         return;
@@ -166,6 +174,15 @@ void TileMeshData::UpdateMultiLayerTileMeshUV(std::int32_t iTextureLayerIndex, s
     const auto it = m_AllMultiLayerMesh.find(iTextureLayerIndex);
     if (it == m_AllMultiLayerMesh.end() || corner < 0 || corner > 3) return;
     if (MultiLayerTile* quad = it->second.Find(iStartVertexIndex)) quad->uvs[corner] = uv;
+}
+
+void TileMeshData::UpdateMultiLayerTileMeshUVs(std::int32_t iTextureLayerIndex, std::int32_t iStartVertexIndex,
+                                               const std::array<stage::Vector2, 4>& uvs) {
+    const auto it = m_AllMultiLayerMesh.find(iTextureLayerIndex);
+    if (it == m_AllMultiLayerMesh.end()) return;
+    if (MultiLayerTile* quad = it->second.Find(iStartVertexIndex)) {
+        for (std::size_t k = 0; k < 4; ++k) quad->uvs[k] = uvs[k];
+    }
 }
 
 void TileMeshData::UpdateBaseTileMeshUV(std::int32_t iStartVertexIndex, std::int32_t corner, const stage::Vector2& uv) {

@@ -73,6 +73,9 @@ public:
     void AddMultiLayerTileMesh(std::int32_t iTextureLayerIndex, std::int32_t iStartVertexIndex);
     void UpdateMultiLayerTileMeshUV(std::int32_t iTextureLayerIndex, std::int32_t iStartVertexIndex,
                                     std::int32_t corner, const stage::Vector2& uv);
+    // All four corners of the quad, in corner order.
+    void UpdateMultiLayerTileMeshUVs(std::int32_t iTextureLayerIndex, std::int32_t iStartVertexIndex,
+                                     const std::array<stage::Vector2, 4>& uvs);
     void UpdateBaseTileMeshUV(std::int32_t iStartVertexIndex, std::int32_t corner, const stage::Vector2& uv);
 
     void SetGridInfo(std::int32_t, std::int32_t, float size) { m_fSquareSize = size; }

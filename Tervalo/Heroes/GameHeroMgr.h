@@ -29,6 +29,7 @@ class GameStateSteps;
 class CCharItem;
 class CCustomSkill;
 struct SAttrProInfo;
+class CHeroPair;
 struct CSkillProInfo;
 
 // A skill manual of the bag that a hero may learn on the current page.
@@ -68,6 +69,25 @@ public:
     // 0 for no range; a single value as it stands; a range with bRand a
     // uniform value of [nMin, nMax], else 0.
     static std::int32_t RandAttrValue(const SAttrProInfo* pInfo, bool bRand);
+
+    // ---- new hero characters (GameHeroMgrMaker.cpp): records the client
+    // makes for the tavern, rewards and display, never owned heroes
+    // Resets pHero and fills it as a tavern hero of row nHeroID, or of a
+    // random row of the silver pool (bSliver) or the money pool for nHeroID
+    // below 0, with a new only id and rolled attributes; false for a null
+    // record or no row (the record stays reset).
+    static bool RandHero(CHero* pHero, bool bMoney, bool bSliver, std::int32_t nHeroID);
+    // The fixed values of row nHeroID for display: no only id, no rolls
+    // (ranged attributes stay 0).
+    static bool CreateHeroPair(CHero* pHero, std::int32_t nHeroID);
+    // A new record of the specific-hero row; null, logged, without the row.
+    static HeroPtr GetSpecificHero(std::int32_t nSpecificID);
+    // The attribute fillers; nothing for a null record or row.
+    static void SetInitFightLv1(CHero* pHero, const CHeroPair* pPair, bool bRand);
+    static void SetInitGrowUp(CHero* pHero, const CHeroPair* pPair, bool bRand);
+    static void SetInitWuXue(CHero* pHero, const CHeroPair* pPair, bool bRand);
+    static void RandWuXin(CHero* pHero, const CHeroPair* pPair, bool bRand);
+    static void SetAttribute(CHero* pHero, const CHeroPair* pPair, bool bRand);
 
     // ---- life cycle
     // Binds to the main role and fills the roster from its saved data.
@@ -261,6 +281,7 @@ public:
     const stage::OrderedMap<std::int64_t, HeroPtr>& Heroes() const { return m_mapHero; }
 
 private:
+    static void FillNewHero(CHero& hero, const CHeroPair& row, bool bRand);
     HeroList* SavedHeroes() const;
     HeroDataInfo* HeroBlock() const;
     template <class F>

@@ -89,6 +89,20 @@ public:
     static void RandWuXin(CHero* pHero, const CHeroPair* pPair, bool bRand);
     static void SetAttribute(CHero* pHero, const CHeroPair* pPair, bool bRand);
 
+    // ---- the tavern slots (GameHeroMgrTavern.cpp)
+    // The server's refresh into the slots (records past them are ignored),
+    // then new standing places.
+    void SetShopRandHero(const std::vector<S_Hero>& lstRandHero);
+    // Every slot a random standing place 0..3; two slots may share one.
+    void RandShopHeroPos();
+    // The saved place of a slot; appended when the list is shorter.
+    void SetShopHeroPos(std::int32_t nIndex, std::int32_t npos);
+    // 0 without the saved list, past its end or for a negative entry.
+    std::int32_t GetShopHeroPos(std::int32_t nIndex) const;
+    // Entry nIndex of the tavern state list; null outside it.
+    HeroPtr GetShopHeroByIndex(std::int32_t nIndex);
+    static void ClearShopHero(CHero* pHero);
+
     // ---- life cycle
     // Binds to the main role and fills the roster from its saved data.
     void InitHeroMgr();

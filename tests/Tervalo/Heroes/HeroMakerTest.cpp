@@ -1,5 +1,6 @@
 // New hero characters made on the client from the hero table: the tavern's
-// rolled ones, the display record of a row and the specific-hero rewards.
+// rolled ones, the display record of a row and the specific-hero rewards,
+// and the tavern's slots with their standing places.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
@@ -22,6 +25,7 @@
 #include "TervaloUtil/Tables/CSpecificHeroTable.h"
 #include "TervaloUtil/Tables/CSpecificHeroTableFixture.h"
 #include "tests/Tervalo/Heroes/HeroGrowthSupport.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
 
 namespace heromakertest {
@@ -210,6 +214,39 @@ TEST_F(HeroMakerTest, RefillingARecordNeverHandsItsWeaponToThePlayer) {
     ASSERT_TRUE(GameHeroMgr::CreateHeroPair(&hero, 10));
     EXPECT_EQ(bag->GetNullBagCount(), free);
     EXPECT_EQ(hero.GetEquip(2)->m_nItemID, 2001);
+}
+
+TEST_F(HeroMakerTest, ARefreshFillsOnlyTheTavernsSlotsAndRerollsTheirPlaces) {
+    HeroDataInfo& block = *role->GetCharInfo().m_heroinfo;
+    block.m_lstShopHero = {std::make_shared<CHero>(), std::make_shared<CHero>()};
+    GameHeroMgr& roster = GameHeroMgr::Instance();
+    roster.InitHeroMgr();
+    std::vector<S_Hero> records;
+    for (std::int64_t id : {501, 502, 503, 504}) records.push_back(rostertest::Record(id, 20, eHS_WineHouse));
+    Draws({3, 0, 2, 1});
+    roster.SetShopRandHero(records);
+    ASSERT_EQ(roster.ShopHeroes().size(), 2u) << "the list of two slots takes two records";
+    EXPECT_EQ(std::make_tuple(roster.ShopHeroes()[0]->OnlyID(), roster.ShopHeroes()[1]->OnlyID()),
+              std::make_tuple(std::int64_t{501}, std::int64_t{502}));
+    EXPECT_EQ(block.m_lstShopHero[1]->OnlyID(), 502) << "the slots are the saved records";
+    EXPECT_EQ(block.m_lstShopHeroPos, (std::vector<std::int32_t>{3, 0, 2, 1}));
+    EXPECT_EQ(std::make_tuple(roster.GetShopHeroPos(0), roster.GetShopHeroPos(3), roster.GetShopHeroPos(5),
+                              roster.GetShopHeroPos(-1)),
+              std::make_tuple(3, 1, 0, 0));
+    roster.SetShopHeroPos(2, -4);
+    EXPECT_EQ(roster.GetShopHeroPos(2), 0) << "a negative place reads as 0";
+    block.m_lstShopHeroPos.clear();
+    roster.SetShopHeroPos(3, 2);
+    EXPECT_EQ(block.m_lstShopHeroPos, (std::vector<std::int32_t>{2})) << "a short list is appended to";
+
+    EXPECT_EQ(roster.GetShopHeroByIndex(1), roster.ShopHeroes()[1]);
+    EXPECT_EQ(roster.GetShopHeroByIndex(2), nullptr);
+    EXPECT_EQ(roster.GetShopHeroByIndex(-1), nullptr);
+    GameHeroMgr::ClearShopHero(roster.ShopHeroes()[0].get());
+    GameHeroMgr::ClearShopHero(nullptr);
+    EXPECT_EQ(std::make_tuple(roster.ShopHeroes()[0]->ID(), roster.ShopHeroes()[0]->State()),
+              std::make_tuple(0, static_cast<std::int32_t>(eHS_WineHouse)))
+        << "a hired slot keeps a reset record";
 }
 
 }  // namespace heromakertest

@@ -102,6 +102,17 @@ public:
     // Entry nIndex of the tavern state list; null outside it.
     HeroPtr GetShopHeroByIndex(std::int32_t nIndex);
     static void ClearShopHero(CHero* pHero);
+    // The client's own rolls; each refuses a slot outside 0..3, logged.
+    void RandShopHero(bool bMoney, bool bSliver);
+    void RandShopHero(std::int32_t nIndex);
+    // Rolls slot nIndex from a random row (new records fill the list up to
+    // it) and gives it a new standing place.
+    void RandHero(std::int32_t nIndex, bool bMoney, bool bSliver);
+    // Into slot nIndex when it holds a record, else a new record appended.
+    void SetServerShopRandHero(const S_Hero& heroinfo, std::int32_t nIndex);
+    // Into the slot and the saved tavern list (appended when short), then
+    // the state lists are rebuilt.
+    void SetShopHero(std::int32_t nIndex, const HeroPtr& pHero);
 
     // ---- life cycle
     // Binds to the main role and fills the roster from its saved data.

@@ -249,4 +249,32 @@ TEST_F(HeroMakerTest, ARefreshFillsOnlyTheTavernsSlotsAndRerollsTheirPlaces) {
         << "a hired slot keeps a reset record";
 }
 
+TEST_F(HeroMakerTest, AClientRollFillsTheTavernUpToItsSlotAndRefusesOthers) {
+    GameHeroMgr& roster = GameHeroMgr::Instance();
+    HeroDataInfo& block = *role->GetCharInfo().m_heroinfo;
+    ASSERT_TRUE(roster.ShopHeroes().empty());
+    Draws({29, 2});  // the money pool's row 20, then the slot's place
+    roster.RandHero(1, true, false);
+    EXPECT_EQ(DrawsLeft(), 0u);
+    ASSERT_EQ(roster.ShopHeroes().size(), 2u);
+    EXPECT_EQ(block.m_lstShopHero, roster.ShopHeroes()) << "the saved list follows";
+    EXPECT_EQ(roster.ShopHeroes()[0]->ID(), 0) << "a reset record below the rolled slot";
+    EXPECT_EQ(roster.ShopHeroes()[1]->ID(), 20);
+    EXPECT_NE(roster.ShopHeroes()[1]->OnlyID(), 0);
+    EXPECT_EQ(roster.GetShopHeroByIndex(1), roster.ShopHeroes()[1]) << "the state lists were rebuilt";
+
+    stage::LogCapture log;
+    roster.RandHero(4, true, false);
+    roster.SetServerShopRandHero(rostertest::Record(601, 30, eHS_WineHouse), -1);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "shophero: index out of range,index = 4"));
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "shophero: index out of range,index = -1"));
+    EXPECT_EQ(roster.ShopHeroes().size(), 2u);
+
+    roster.SetServerShopRandHero(rostertest::Record(601, 30, eHS_WineHouse), 0);
+    roster.SetServerShopRandHero(rostertest::Record(602, 30, eHS_WineHouse), 3);
+    ASSERT_EQ(roster.ShopHeroes().size(), 3u) << "a slot past the list appends";
+    EXPECT_EQ(std::make_tuple(roster.ShopHeroes()[0]->OnlyID(), roster.ShopHeroes()[2]->OnlyID()),
+              std::make_tuple(std::int64_t{601}, std::int64_t{602}));
+}
+
 }  // namespace heromakertest

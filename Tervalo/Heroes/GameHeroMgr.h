@@ -29,6 +29,7 @@ class GameStateSteps;
 class CCharItem;
 class CCustomSkill;
 struct SAttrProInfo;
+class CHeroPair;
 struct CSkillProInfo;
 
 // A skill manual of the bag that a hero may learn on the current page.
@@ -68,6 +69,50 @@ public:
     // 0 for no range; a single value as it stands; a range with bRand a
     // uniform value of [nMin, nMax], else 0.
     static std::int32_t RandAttrValue(const SAttrProInfo* pInfo, bool bRand);
+
+    // ---- new hero characters (GameHeroMgrMaker.cpp): records the client
+    // makes for the tavern, rewards and display, never owned heroes
+    // Resets pHero and fills it as a tavern hero of row nHeroID, or of a
+    // random row of the silver pool (bSliver) or the money pool for nHeroID
+    // below 0, with a new only id and rolled attributes; false for a null
+    // record or no row (the record stays reset).
+    static bool RandHero(CHero* pHero, bool bMoney, bool bSliver, std::int32_t nHeroID);
+    // The fixed values of row nHeroID for display: no only id, no rolls
+    // (ranged attributes stay 0).
+    static bool CreateHeroPair(CHero* pHero, std::int32_t nHeroID);
+    // A new record of the specific-hero row; null, logged, without the row.
+    static HeroPtr GetSpecificHero(std::int32_t nSpecificID);
+    // The attribute fillers; nothing for a null record or row.
+    static void SetInitFightLv1(CHero* pHero, const CHeroPair* pPair, bool bRand);
+    static void SetInitGrowUp(CHero* pHero, const CHeroPair* pPair, bool bRand);
+    static void SetInitWuXue(CHero* pHero, const CHeroPair* pPair, bool bRand);
+    static void RandWuXin(CHero* pHero, const CHeroPair* pPair, bool bRand);
+    static void SetAttribute(CHero* pHero, const CHeroPair* pPair, bool bRand);
+
+    // ---- the tavern slots (GameHeroMgrTavern.cpp)
+    // The server's refresh into the slots (records past them are ignored),
+    // then new standing places.
+    void SetShopRandHero(const std::vector<S_Hero>& lstRandHero);
+    // Every slot a random standing place 0..3; two slots may share one.
+    void RandShopHeroPos();
+    // The saved place of a slot; appended when the list is shorter.
+    void SetShopHeroPos(std::int32_t nIndex, std::int32_t npos);
+    // 0 without the saved list, past its end or for a negative entry.
+    std::int32_t GetShopHeroPos(std::int32_t nIndex) const;
+    // Entry nIndex of the tavern state list; null outside it.
+    HeroPtr GetShopHeroByIndex(std::int32_t nIndex);
+    static void ClearShopHero(CHero* pHero);
+    // The client's own rolls; each refuses a slot outside 0..3, logged.
+    void RandShopHero(bool bMoney, bool bSliver);
+    void RandShopHero(std::int32_t nIndex);
+    // Rolls slot nIndex from a random row (new records fill the list up to
+    // it) and gives it a new standing place.
+    void RandHero(std::int32_t nIndex, bool bMoney, bool bSliver);
+    // Into slot nIndex when it holds a record, else a new record appended.
+    void SetServerShopRandHero(const S_Hero& heroinfo, std::int32_t nIndex);
+    // Into the slot and the saved tavern list (appended when short), then
+    // the state lists are rebuilt.
+    void SetShopHero(std::int32_t nIndex, const HeroPtr& pHero);
 
     // ---- life cycle
     // Binds to the main role and fills the roster from its saved data.
@@ -261,6 +306,7 @@ public:
     const stage::OrderedMap<std::int64_t, HeroPtr>& Heroes() const { return m_mapHero; }
 
 private:
+    static void FillNewHero(CHero& hero, const CHeroPair& row, bool bRand);
     HeroList* SavedHeroes() const;
     HeroDataInfo* HeroBlock() const;
     template <class F>

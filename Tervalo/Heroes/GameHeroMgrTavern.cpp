@@ -1,0 +1,113 @@
+// The tavern's four slots: their records, loaded from the server's refresh,
+// and the standing place of each slot in the tavern scene and the town.
+
+#include "Tervalo/Heroes/GameHeroMgr.h"
+
+#include "Tervalo/PlayerData/HeroDataInfo.h"
+#include "Tervalo/Records/S_Hero.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Streams/UnManagedHelper.h"
+
+namespace {
+constexpr std::int32_t kStandingPlaces = 4;
+
+bool IsShopSlot(std::int32_t nIndex) {
+    if (nIndex >= 0 && nIndex < static_cast<std::int32_t>(GameHeroMgr::kShopSlots)) return true;
+    DebugCustom::LogError("shophero: index out of range,index = " + std::to_string(nIndex));
+    return false;
+}
+}  // namespace
+
+void GameHeroMgr::SetShopRandHero(const std::vector<S_Hero>& lstRandHero) {
+    // Records past the slots are ignored; a slot without a record gets a new
+    // one, which joins the state lists at their next rebuild.
+    for (std::size_t i = 0; i < lstRandHero.size() && i < m_lstShopHero.size(); ++i) {
+        HeroPtr& slot = m_lstShopHero[i];
+        if (!slot) slot = HeroPtr(CHero::Make());
+        slot->SetServerData(lstRandHero[i], true);
+    }
+    RandShopHeroPos();
+}
+
+void GameHeroMgr::RandShopHeroPos() {
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(kShopSlots); ++i) {
+        SetShopHeroPos(i, UnManagedHelper::rand(0, kStandingPlaces));
+    }
+}
+
+void GameHeroMgr::SetShopHeroPos(std::int32_t nIndex, std::int32_t npos) {
+    HeroDataInfo* block = HeroBlock();
+    if (block == nullptr || nIndex < 0) return;
+    std::vector<std::int32_t>& places = block->m_lstShopHeroPos;
+    if (static_cast<std::size_t>(nIndex) < places.size()) {
+        places[static_cast<std::size_t>(nIndex)] = npos;
+    } else {
+        places.push_back(npos);
+    }
+}
+
+std::int32_t GameHeroMgr::GetShopHeroPos(std::int32_t nIndex) const {
+    const HeroDataInfo* block = HeroBlock();
+    if (block == nullptr || nIndex < 0) return 0;
+    const std::vector<std::int32_t>& places = block->m_lstShopHeroPos;
+    if (static_cast<std::size_t>(nIndex) >= places.size()) return 0;
+    const std::int32_t place = places[static_cast<std::size_t>(nIndex)];
+    return place < 0 ? 0 : place;
+}
+
+GameHeroMgr::HeroPtr GameHeroMgr::GetShopHeroByIndex(std::int32_t nIndex) {
+    const HeroList* list = GetHeroListByState(eHS_WineHouse);
+    if (nIndex < 0 || list == nullptr || static_cast<std::size_t>(nIndex) >= list->size()) return nullptr;
+    return (*list)[static_cast<std::size_t>(nIndex)];
+}
+
+void GameHeroMgr::ClearShopHero(CHero* pHero) {
+    if (pHero != nullptr) pHero->Init();
+}
+
+// ---- the client's own rolls of the slots
+
+void GameHeroMgr::RandShopHero(bool bMoney, bool bSliver) {
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(kShopSlots); ++i) RandHero(i, bMoney, bSliver);
+}
+
+void GameHeroMgr::RandShopHero(std::int32_t nIndex) { RandHero(nIndex, false, false); }
+
+void GameHeroMgr::RandHero(std::int32_t nIndex, bool bMoney, bool bSliver) {
+    if (!IsShopSlot(nIndex)) return;
+    // A slot the list does not reach yet gets new records up to it.
+    while (m_lstShopHero.size() <= static_cast<std::size_t>(nIndex)) {
+        SetShopHero(static_cast<std::int32_t>(m_lstShopHero.size()), HeroPtr(CHero::Make()));
+    }
+    HeroPtr& slot = m_lstShopHero[static_cast<std::size_t>(nIndex)];
+    if (!slot) SetShopHero(nIndex, HeroPtr(CHero::Make()));
+    if (!RandHero(slot.get(), bMoney, bSliver, -1)) DebugCustom::LogError("create shop hero error");
+    slot->InitManulSkill();
+    slot->Update();
+    SetShopHeroPos(nIndex, UnManagedHelper::rand(0, kStandingPlaces));
+}
+
+void GameHeroMgr::SetServerShopRandHero(const S_Hero& heroinfo, std::int32_t nIndex) {
+    if (!IsShopSlot(nIndex)) return;
+    if (static_cast<std::size_t>(nIndex) < m_lstShopHero.size() && m_lstShopHero[static_cast<std::size_t>(nIndex)]) {
+        m_lstShopHero[static_cast<std::size_t>(nIndex)]->SetServerData(heroinfo, true);
+        return;
+    }
+    m_lstShopHero.push_back(HeroPtr(CHero::Make()));
+    m_lstShopHero.back()->SetServerData(heroinfo, true);
+}
+
+void GameHeroMgr::SetShopHero(std::int32_t nIndex, const HeroPtr& pHero) {
+    if (!IsShopSlot(nIndex)) return;
+    const auto at = static_cast<std::size_t>(nIndex);
+    const auto put = [&](HeroList& list) {
+        if (at < list.size()) {
+            list[at] = pHero;
+        } else {
+            list.push_back(pHero);
+        }
+    };
+    put(m_lstShopHero);
+    if (HeroDataInfo* block = HeroBlock()) put(block->m_lstShopHero);
+    ResetHeroList();
+}

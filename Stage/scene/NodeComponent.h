@@ -159,4 +159,7 @@ public:
     }
 };
 
+// The node `component` is on; null for no component or a destroyed one.
+inline SceneNode* NodeOf(const NodeComponent* component) { return component ? component->Node() : nullptr; }
+
 }  // namespace stage

@@ -37,8 +37,6 @@ namespace {
 HeroBattleHost& BattleHost() { return HeroBattleHostSlot::Get(); }
 GameHeroMgr& Roster() { return GameHeroMgr::Instance(); }
 
-stage::SceneNode* NodeOf(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
-
 void Show(stage::SceneNode* node, bool bShow) {
     if (node != nullptr) node->SetActive(bShow);
 }

@@ -25,8 +25,6 @@ namespace {
 
 HeroBattleHost& BattleHost() { return HeroBattleHostSlot::Get(); }
 
-stage::SceneNode* NodeOf(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
-
 CPack* Bag() {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     return role ? role->GetBag() : nullptr;

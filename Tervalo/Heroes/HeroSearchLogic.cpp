@@ -54,8 +54,6 @@ namespace {
 
 HeroSearchData& Data() { return HeroSearchData::GetInstance(); }
 
-stage::SceneNode* NodeOf(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
-
 void Show(stage::SceneNode* node, bool bShow) {
     if (node != nullptr) node->SetActive(bShow);
 }

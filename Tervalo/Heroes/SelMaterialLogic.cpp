@@ -34,8 +34,6 @@ namespace {
 
 HeroSearchData& Data() { return HeroSearchData::GetInstance(); }
 
-stage::SceneNode* NodeOf(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
-
 void Show(const stage::NodeComponent* c, bool bShow) {
     if (stage::SceneNode* node = NodeOf(c)) node->SetActive(bShow);
 }

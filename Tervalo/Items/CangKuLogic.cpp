@@ -26,7 +26,6 @@
 
 namespace {
 
-using itemtipsparts::NodeOf;
 using itemtipsparts::Role;
 
 constexpr std::int32_t kFilterEquip = 1;

@@ -41,8 +41,6 @@ constexpr std::int32_t kActiveSkill = 1;
 constexpr std::int32_t kInnerSkill = 4;
 constexpr std::int32_t kColourBase = 18;
 
-stage::SceneNode* NodeOf(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
-
 void Show(stage::SceneNode* node, bool bShow) {
     if (node != nullptr && node->ActiveSelf() != bShow) node->SetActive(bShow);
 }

@@ -52,7 +52,6 @@
 namespace {
 
 using itemtipsparts::Colour;
-using itemtipsparts::NodeOf;
 using itemtipsparts::Role;
 using itemtipsparts::SetText;
 using itemtipstext::Tip;

@@ -25,8 +25,6 @@ inline std::int32_t BagCount(std::int32_t nItemID) {
     return bag != nullptr ? bag->GetItemCount(nItemID) : 0;
 }
 
-inline stage::SceneNode* NodeOf(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
-
 inline std::string Colour(std::int32_t eColor) { return CColor_Configure::Instance().getColorString(eColor); }
 
 // An item of the quality shows its quality effect.

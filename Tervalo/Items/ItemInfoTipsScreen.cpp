@@ -50,7 +50,6 @@ namespace {
 using itemtipsparts::BagCount;
 using itemtipsparts::Colour;
 using itemtipsparts::EffectFor;
-using itemtipsparts::NodeOf;
 using itemtipsparts::Role;
 using itemtipsparts::SetText;
 using itemtipstext::Text;

@@ -21,7 +21,6 @@
 
 namespace {
 
-using itemtipsparts::NodeOf;
 using itemtipsparts::Role;
 using itemtipsparts::SetText;
 

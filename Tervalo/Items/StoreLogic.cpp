@@ -49,7 +49,6 @@
 
 namespace {
 
-using itemtipsparts::NodeOf;
 using itemtipsparts::Role;
 using itemtipsparts::SetText;
 using uicommoncell::SetShown;

@@ -38,8 +38,6 @@ namespace {
 constexpr std::int32_t kHero = 1;
 constexpr std::int32_t kRewardColourBase = 18;
 
-stage::SceneNode* NodeOf(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
-
 void Show(stage::SceneNode* node, bool bShow) {
     if (node != nullptr && node->ActiveSelf() != bShow) node->SetActive(bShow);
 }

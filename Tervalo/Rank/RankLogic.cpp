@@ -73,8 +73,6 @@ struct ListWidgets {
     std::vector<stage::NodeRef> RankLogic::*rows;
 };
 
-stage::SceneNode* NodeOf(const stage::NodeComponent* w) { return WidgetNodes::NodeOf(w); }
-
 void SetLabel(stage::TextLabel* label, const std::string& text) {
     if (label != nullptr) label->SetText(text);
 }

@@ -34,8 +34,6 @@ constexpr std::int32_t eEnumType_TournTip6 = 1212;
 
 TournHeroPosHost& Roster() { return TournHeroPosHostSlot::Get(); }
 
-stage::SceneNode* NodeOf(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
-
 }  // namespace
 
 std::int64_t TournHeroPosLogic::OnlyID(const CHero& hero) { return LogicCommon::Host().GetHeroKeys(hero).lOnlyID; }

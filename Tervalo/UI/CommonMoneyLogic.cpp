@@ -15,8 +15,6 @@
 
 namespace {
 
-stage::SceneNode* NodeOf(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
-
 void SetText(stage::TextLabel* label, std::string text) {
     if (label) label->SetText(std::move(text));
 }

@@ -51,8 +51,6 @@ namespace {
 
 using Type = eMapPoint_MatchType;
 
-stage::SceneNode* NodeOf(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
-
 void SetActive(stage::SceneNode* node, bool b) {
     if (node) node->SetActive(b);
 }

@@ -32,8 +32,6 @@
 
 namespace {
 
-stage::SceneNode* NodeOf(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
-
 void SetActive(stage::SceneNode* node, bool b) {
     if (node) node->SetActive(b);
 }

@@ -47,8 +47,6 @@ constexpr std::int32_t kBuildSkillSecret = 9;
 constexpr std::int32_t kMonthCardRows = 3;
 const stage::Vector3 kAdvBtnFallback{51.0f, -128.0f, 0.0f};
 
-stage::SceneNode* NodeOf(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
-
 void SetActive(stage::SceneNode* node, bool b) {
     if (node) node->SetActive(b);
 }

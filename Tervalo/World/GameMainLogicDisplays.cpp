@@ -43,8 +43,6 @@ constexpr std::int32_t eRT_RestoreWaterTime = 43;
 const stage::Colour kClockDim{0.051f, 0.051f, 0.039f, 1.0f};
 const stage::Colour kClockDimOutline{0.4627f, 0.4588f, 0.4392f, 1.0f};
 
-stage::SceneNode* NodeOf(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
-
 // The effective gauge maximum: the configured one, or 10 below 1.
 std::int32_t WaterMax() {
     const std::int32_t max = CommonXML::Instance().m_nWaterMax;

@@ -47,8 +47,6 @@ namespace w = worldmapscreens;
 
 namespace {
 
-stage::SceneNode* NodeOf(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
-
 void SetActive(stage::SceneNode* node, bool b) {
     if (node) node->SetActive(b);
 }

@@ -14,6 +14,7 @@
 #include "FuzzSupport.h"
 #include "HaldenEngine/Config/CsvEx.h"
 #include "HaldenEngine/Config/CsvExWrapper.h"
+#include "Stage/runtime/TextReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietLogs();

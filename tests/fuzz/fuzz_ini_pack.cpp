@@ -14,6 +14,7 @@
 #include "FuzzSupport.h"
 #include "HaldenEngine/Config/IniManager.h"
 #include "HaldenEngine/Config/IniPackParser.h"
+#include "Stage/runtime/TextReader.h"
 
 namespace {
 

@@ -14,6 +14,7 @@
 #include "FuzzSupport.h"
 #include "HaldenEngine/Config/QuestManager.h"
 #include "HaldenEngine/Config/QuestPackParser.h"
+#include "Stage/runtime/TextReader.h"
 
 namespace {
 

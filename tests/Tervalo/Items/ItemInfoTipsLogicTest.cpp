@@ -31,8 +31,6 @@ using itemtipstest::ItemTipsFixture;
 constexpr std::int32_t kBox = 7001;
 const stage::Vector3 kDesignPos{-180.0f, 12.0f, 0.0f};
 
-stage::SceneNode* NodeOf(const stage::NodeComponent* c) { return c ? c->Node() : nullptr; }
-
 class ItemInfoTipsTest : public ItemTipsFixture {
 protected:
     void SetUp() override {

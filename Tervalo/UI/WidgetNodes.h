@@ -6,9 +6,7 @@
 #include "Stage/scene/SceneNode.h"
 
 struct WidgetNodes {
-    static stage::SceneNode* NodeOf(const stage::NodeComponent* widget) {
-        return widget != nullptr ? widget->Node() : nullptr;
-    }
+    static stage::SceneNode* NodeOf(const stage::NodeComponent* widget) { return stage::NodeOf(widget); }
     static void SetActive(stage::SceneNode* node, bool bActive) {
         if (node != nullptr) node->SetActive(bActive);
     }

@@ -3,7 +3,8 @@
 # pressed in this order, and the login settings then hold the account, the
 # server and the agreement but no password. A second run on the same folder
 # shows no notice (the same day) and fills the inputs from the settings and
-# the vault, so the saved account stays; a legacy password line moves into
+# the vault, so the saved account stays (the runs start on a fixed clock, so
+# they never cross midnight between them); a legacy password line moves into
 # the vault and reaches no log.
 #   cmake -DTERVALO=... -DCONTENT=... -DDATA=... -DCACHE=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -P login_run.cmake
@@ -14,6 +15,7 @@ function(run_client out_log)
   execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" -- "${TERVALO}"
                           --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}"
                           --cache-dir "${CACHE}" --rate 200 --timeout 60 --auto-login --until-state login --stay 2
+                          --clock "2026-06-01 10:00:00"
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT code EQUAL 0)
     message(FATAL_ERROR "tervalo --auto-login exited with ${code}:\n${out}${err}")

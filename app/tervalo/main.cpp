@@ -2,6 +2,7 @@
 // script's settings, then runs the start scene's frames at a fixed rate.
 #include <CLI/CLI.hpp>
 
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -12,6 +13,7 @@
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/input/AppInfo.h"
+#include "Stage/runtime/DateTime.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -50,6 +52,22 @@ int PrintSeams() {
     GamePlayerMgr::ResetInstance();
     stage::LogSink::Flush();
     return 0;
+}
+
+// --clock: the wall clock reads the given instant at start-up and moves with
+// the steady clock from there.
+bool StartClockAt(const std::string& text) {
+    const auto start = stage::DateTime::TryParseExact(text, "yyyy-MM-dd HH:mm:ss", stage::DateTimeKind::Utc);
+    if (!start) {
+        std::fprintf(stderr, "tervalo: --clock wants \"yyyy-MM-dd HH:mm:ss\", not \"%s\"\n", text.c_str());
+        return false;
+    }
+    const auto origin = std::chrono::steady_clock::now();
+    stage::DateTime::SetUtcClock([ticks = start->Ticks(), origin] {
+        const auto elapsed = std::chrono::steady_clock::now() - origin;
+        return ticks + std::chrono::duration_cast<std::chrono::nanoseconds>(elapsed).count() / 100;
+    });
+    return true;
 }
 
 }  // namespace
@@ -123,6 +141,10 @@ int main(int argc, char** argv) {
     cli.add_flag("--seams", seams,
                  "print every seam of the game after the start-up has installed the game's answers: its name, "
                  "game or stand-in, and for a stand-in the part of the game that will fill it; then exit");
+    std::string clockStart;
+    cli.add_option("--clock", clockStart,
+                   "the wall clock starts at this UTC instant, \"yyyy-MM-dd HH:mm:ss\", and runs on from there "
+                   "(for runs that must not cross a day)");
     double timeout = 0.0;
     auto* timeoutOpt = cli.add_option("--timeout", timeout, "give up after this many seconds: exit code 1");
     cli.footer(
@@ -138,6 +160,7 @@ int main(int argc, char** argv) {
     options.launcher = !noLauncher;
 
     if (seams) return PrintSeams();
+    if (!clockStart.empty() && !StartClockAt(clockStart)) return 2;
 
     stage::LogSinkOptions logOptions;
     logOptions.quiet = options.quiet;

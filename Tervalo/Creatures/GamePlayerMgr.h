@@ -15,6 +15,7 @@
 #include "Tervalo/Creatures/tEntity_Class.h"
 #include "Utilites/Core/InstanceHolder.h"
 
+class CBiology;
 class CPlayer;
 class CMainRole;
 
@@ -38,6 +39,10 @@ public:
     PlayerPtr GetByDBID(std::uint32_t dbId) const;
     PlayerPtr GetDB(std::int32_t nId) const;
     std::size_t Count() const { return m_dicPlayer.Count(); }
+    // Players never answer the nearest-creature search of the fight.
+    PlayerPtr GetNearestBiology(const std::shared_ptr<CBiology>& /*creature*/, float /*fRadius*/) const {
+        return nullptr;
+    }
 
     // Marks the player killed; Update removes it.
     void RemovePlayer(const PlayerPtr& player);

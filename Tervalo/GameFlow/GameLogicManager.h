@@ -327,7 +327,25 @@ public:
     // Keeps only the valid targets of the creature for the skill.
     static void CheckByIsValidTarget(std::vector<std::shared_ptr<CBiology>>& list, CBiology* creature,
                                      const std::shared_ptr<CSkillData>& data);
+    // An aura (by id, 0 for none) reaches any target unless attacker,
+    // target and aura are all given; then the target must be valid.
+    static bool IsTargetCanApplyAuras(CBiology* attacker, const std::shared_ptr<CBiology>& target,
+                                      std::uint32_t aurasId);
+    // The skill's target cap is not applied on the client.
+    static void CheckBySkillMaxTargetNum(std::vector<std::shared_ptr<CBiology>>& /*list*/, CBiology* /*creature*/,
+                                         const std::shared_ptr<CSkillData>& /*data*/) {}
+    // The balance of a skill's targets leaves the list as it is: the list
+    // when the creature (or the skill data) is given, else none.
+    static const std::vector<std::shared_ptr<CBiology>>* GetSkillBalanceBiology(
+        const std::vector<std::shared_ptr<CBiology>>& list, CBiology* creature, std::int64_t skillId,
+        std::int32_t skillLevel, std::int32_t castKind);
+    static const std::vector<std::shared_ptr<CBiology>>* GetSkillBalanceBiology(
+        const std::vector<std::shared_ptr<CBiology>>& list, CBiology* creature, const std::shared_ptr<CSkillData>& data,
+        std::int32_t castKind, float defaultX, float defaultZ);
     static std::int32_t GetCampPosIndex(CampFlag eKind, std::int32_t nIndex);
+    // The nearest pet within the radius, else the nearest player, else the
+    // nearest monster; none without a source.
+    static std::shared_ptr<CBiology> GetNearestBiology(const std::shared_ptr<CBiology>& source, float fRadius);
     static bool IsNormalAttack(std::int64_t /*skillId*/) { return false; }
     static bool InSingleRoleFB() { return false; }
 

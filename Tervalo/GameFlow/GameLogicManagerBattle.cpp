@@ -14,8 +14,11 @@
 #include "HaldenEngine/Scene/CRandom.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CPet.h"
+#include "Tervalo/Creatures/CPlayer.h"
 #include "Tervalo/Creatures/CreatureEnums.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/GameFlow/BattleCore.h"
@@ -23,6 +26,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
@@ -285,6 +289,31 @@ void GameLogicManager::CheckByIsValidTarget(std::vector<std::shared_ptr<CBiology
     std::erase_if(list, [&](const std::shared_ptr<CBiology>& entry) {
         return !(data && creature != nullptr && entry && creature->IsValidTarget(entry, false, data));
     });
+}
+
+bool GameLogicManager::IsTargetCanApplyAuras(CBiology* attacker, const std::shared_ptr<CBiology>& target,
+                                             std::uint32_t aurasId) {
+    if (attacker == nullptr || !target || aurasId == 0) return true;
+    return attacker->IsValidTarget(target, false, nullptr);
+}
+
+const std::vector<std::shared_ptr<CBiology>>* GameLogicManager::GetSkillBalanceBiology(
+    const std::vector<std::shared_ptr<CBiology>>& list, CBiology* creature, std::int64_t /*skillId*/,
+    std::int32_t /*skillLevel*/, std::int32_t /*castKind*/) {
+    return creature != nullptr ? &list : nullptr;
+}
+
+const std::vector<std::shared_ptr<CBiology>>* GameLogicManager::GetSkillBalanceBiology(
+    const std::vector<std::shared_ptr<CBiology>>& list, CBiology* /*creature*/, const std::shared_ptr<CSkillData>& data,
+    std::int32_t /*castKind*/, float /*defaultX*/, float /*defaultZ*/) {
+    return data ? &list : nullptr;
+}
+
+std::shared_ptr<CBiology> GameLogicManager::GetNearestBiology(const std::shared_ptr<CBiology>& source, float fRadius) {
+    if (!source) return nullptr;
+    if (auto pet = GamePetMgr::GetInstance().GetNearestBiology(source, fRadius)) return pet;
+    if (auto player = GamePlayerMgr::GetInstance().GetNearestBiology(source, fRadius)) return player;
+    return GameMonsterMgr::GetInstance().GetNearestBiology(source, fRadius);
 }
 
 std::int32_t GameLogicManager::GetCampPosIndex(CampFlag eKind, std::int32_t nIndex) {

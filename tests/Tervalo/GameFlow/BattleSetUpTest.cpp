@@ -569,6 +569,17 @@ TEST_F(BattleSetUpTest, TheTargetRules) {
     const std::shared_ptr<CMonster> monster = ArmedMonster(11, tEntity_Class_Monster, {0.0f, 0.0f, 0.0f});
     EXPECT_TRUE(GameLogicManager::IsTargetCanPK(monster.get(), false, true));
 
+    const std::shared_ptr<CMonster> near = ArmedMonster(12, tEntity_Class_Monster, {1.0f, 0.0f, 1.0f});
+    EXPECT_EQ(GameLogicManager::GetNearestBiology(near, 0.0f), nullptr) << "nothing is nearer than 0";
+    EXPECT_EQ(GameLogicManager::GetNearestBiology(nullptr, 100.0f), nullptr);
+    // An aura needs a valid target only when attacker, target and aura are all given.
+    EXPECT_TRUE(GameLogicManager::IsTargetCanApplyAuras(nullptr, near, 5));
+    EXPECT_TRUE(GameLogicManager::IsTargetCanApplyAuras(monster.get(), near, 0));
+    const std::vector<std::shared_ptr<CBiology>> targets{near};
+    EXPECT_EQ(GameLogicManager::GetSkillBalanceBiology(targets, monster.get(), 1800, 1, 0), &targets);
+    EXPECT_EQ(GameLogicManager::GetSkillBalanceBiology(targets, nullptr, 1800, 1, 0), nullptr);
+    EXPECT_EQ(GameLogicManager::GetSkillBalanceBiology(targets, monster.get(), nullptr, 0, 0.0f, 0.0f), nullptr);
+
     for (const auto& [eKind, nIndex, nPos] :
          {std::tuple{GameLogicManager::eCamp_Hexagram, 6, 0}, {GameLogicManager::eCamp_FivePointedStar, 3, 0},
           {GameLogicManager::eCamp_Hexagram, 3, 5}, {GameLogicManager::eCamp_Hexagram, 0, 2},

@@ -201,6 +201,7 @@ void Flow(SeamRegistry& r) {
                                 "the hero screens' state, the battle screen and its item cells, the speedy fight, "
                                 "the escort carts and the quest manager");
     AddHostSeam<WineHouseHost>(r, "WineHouseHost", "the roster's tavern slots, the hero detail screen and the shop");
+    r.AddWaiting("WineHouseHost.ShowHeroInfo/ShowShopByItem", "the hero detail screen and the shop screen");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     AddHostSeam<THouseScreensHost>(r, "THouseScreensHost", "the dig screen and the big minimap's treasure-house sound");
     r.AddWaiting("THouseScreensHost.IsBoxScreenShown/OpenResult/CloseResult", "the box opening screen");

@@ -32,6 +32,8 @@
 #include "Tervalo/GameFlow/GameFrame.h"
 #include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
+#include "Tervalo/GameFlow/GameWineHouseHost.h"
+#include "Tervalo/Town/WineHouseHost.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameGroundItemHost.h"
@@ -147,6 +149,7 @@ void GameServices::Install() {
     TuJianNet::Install();
     TournHeroPosHostSlot::Set(std::make_shared<GameTournHeroPosHost>());
     WineHouseNet::InstallReplies();
+    WineHouseHostSlot::Set(std::make_shared<GameWineHouseHost>());
     // Quests: their requests and replies, the server's states and counters
     // through the shared world replies, and the guide marker's counter of a
     // new save, which the server keeps.

@@ -11,6 +11,7 @@
 // machine's own update calls Update (its WorldManager::Hero slot).
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -113,6 +114,20 @@ public:
     // Into the slot and the saved tavern list (appended when short), then
     // the state lists are rebuilt.
     void SetShopHero(std::int32_t nIndex, const HeroPtr& pHero);
+    // Some tavern hero reaches CommonXML's alert quality.
+    bool HaveGoodShopHero();
+    // Hiring: the slot and the callback are remembered (replacing an earlier
+    // hiring's) before any check; a silver price asks first, a money price
+    // sends request 33 at once; shortfalls and a full roster are tips.
+    using TryHeroRecruitCallBack = std::function<void(const HeroPtr& pNewHero)>;
+    void TryHeroRecruit(std::int32_t nIndex, TryHeroRecruitCallBack callback);
+    // The silver confirmation's answer: yes sends request 33 for the
+    // remembered slot (the funds are not tested again).
+    void UseSilerCallBack(bool bPressOK);
+    // The server hired the hero: the slot is emptied, the pending callback
+    // runs once with the new hero and the slot gets a new standing place,
+    // then the town's tavern is refreshed.
+    void AckRecruitHero(std::int64_t lOnlyID);
 
     // ---- life cycle
     // Binds to the main role and fills the roster from its saved data.
@@ -327,5 +342,6 @@ private:
     bool m_bAllDeath = false;
     bool m_bInited = false;
     std::int32_t m_nSelIndex = 0;
+    TryHeroRecruitCallBack m_TryHeroRecruitCallBackInvoker;
     stage::OrderedMap<std::int64_t, std::int32_t> m_dicWaitSynHeroHP;
 };

@@ -1,10 +1,22 @@
 // The tavern's four slots: their records, loaded from the server's refresh,
-// and the standing place of each slot in the tavern scene and the town.
+// the standing place of each slot in the tavern scene and the town, and the
+// hiring of a slot's hero.
 
 #include "Tervalo/Heroes/GameHeroMgr.h"
 
+#include <algorithm>
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/Config/CColor_Configure.h"
+#include "Tervalo/Heroes/CHeroRows.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "Tervalo/Records/S_Hero.h"
+#include "Tervalo/Town/WineHouseNet.h"
+#include "Tervalo/UI/MessageBoxLogic.h"
+#include "Tervalo/UI/eShowYesOrNoType.h"
+#include "Tervalo/World/GameMainLogic.h"
+#include "TervaloUtil/Tables/CQualityTable.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 
@@ -110,4 +122,93 @@ void GameHeroMgr::SetShopHero(std::int32_t nIndex, const HeroPtr& pHero) {
     put(m_lstShopHero);
     if (HeroDataInfo* block = HeroBlock()) put(block->m_lstShopHero);
     ResetHeroList();
+}
+
+// ---- hiring
+
+namespace {
+constexpr int kHireNoMoney = 10;     // eEnumType_notmoney
+constexpr int kHireNoSliver = 11;    // eEnumType_notsliver
+constexpr int kHireHeroMax = 56;      // eEnumType_HeroMax
+constexpr int kHireTitle = 57;    // eEnumType_WarmAlarm
+constexpr int kHireSureText = 103; // eEnumType_YouSureBuyCurHero
+constexpr std::int32_t kQualityColourBase = 18;
+
+std::shared_ptr<const CQualityPair> QualityRow(const CHero& hero) {
+    const std::shared_ptr<CQualityTable>& table = CQualityTable::Instance();
+    return table ? table->GetQualityPair(hero.GetQuality()) : nullptr;
+}
+
+// The tip of a shortfall: the text directly followed by the missing amount.
+void ShowShortfall(int nText, std::int32_t nMissing) {
+    hero_rows::ShowTip(hero_rows::TipText(nText) + std::to_string(nMissing));
+}
+}  // namespace
+
+bool GameHeroMgr::HaveGoodShopHero() {
+    const HeroList* list = GetHeroListByState(eHS_WineHouse);
+    if (list == nullptr) return false;
+    const std::int32_t nAlert = CommonXML::Instance().m_nAlertQuality;
+    return std::any_of(list->begin(), list->end(),
+                       [nAlert](const HeroPtr& hero) { return hero && hero->GetQuality() >= nAlert; });
+}
+
+void GameHeroMgr::TryHeroRecruit(std::int32_t nIndex, TryHeroRecruitCallBack callback) {
+    m_nSelIndex = nIndex;
+    m_TryHeroRecruitCallBackInvoker = std::move(callback);
+    if (nIndex < 0) return;
+    if (IsMax()) {
+        hero_rows::ShowTip(hero_rows::TipText(kHireHeroMax));
+        return;
+    }
+    const HeroPtr hero = GetShopHeroByIndex(nIndex);
+    const std::shared_ptr<const CQualityPair> price = hero ? QualityRow(*hero) : nullptr;
+    if (!price) return;
+    const std::shared_ptr<CMainRole> role = m_pMaster.lock();
+    const std::int32_t nSliver = role ? role->GetSliver() : 0;
+    const std::int32_t nMoney = role ? role->GetMoney() : 0;
+    if (price->m_nSprice >= 1) {
+        if (static_cast<float>(price->m_nSprice) > static_cast<float>(nSliver)) {
+            ShowShortfall(kHireNoSliver, price->m_nSprice - nSliver);
+            return;
+        }
+        const CHeroPair* row = hero_rows::HeroRow(hero->ID());
+        MessageBoxLogic* box = MessageBoxLogic::GetInstance();
+        if (row == nullptr || box == nullptr) return;
+        const std::string colour =
+            CColor_Configure::Instance().getColorString(hero->GetQuality() + kQualityColourBase);
+        box->Show(hero_rows::TipText(kHireTitle),
+                  hero_rows::TipText(kHireSureText, price->m_nSprice, colour, hero_rows::HeroName(*row)),
+                  [this](bool bPress) { UseSilerCallBack(bPress); }, eTypeYesNo);
+        return;
+    }
+    if (price->m_nMprice >= 1) {
+        if (static_cast<float>(price->m_nMprice) > static_cast<float>(nMoney)) {
+            ShowShortfall(kHireNoMoney, price->m_nMprice - nMoney);
+            return;
+        }
+        WineHouseNet::ReqTryHeroRecruit(m_nSelIndex);
+        return;
+    }
+    DebugCustom::LogError("hero:recruit error, not find money");
+}
+
+void GameHeroMgr::UseSilerCallBack(bool bPressOK) {
+    if (!bPressOK || m_nSelIndex < 0) return;
+    const HeroPtr hero = GetShopHeroByIndex(m_nSelIndex);
+    if (hero && QualityRow(*hero)) WineHouseNet::ReqTryHeroRecruit(m_nSelIndex);
+}
+
+void GameHeroMgr::AckRecruitHero(std::int64_t lOnlyID) {
+    if (const HeroPtr slot = GetShopHeroByIndex(m_nSelIndex)) slot->Init();
+    const HeroPtr hero = FindHero(lOnlyID, true);
+    if (!hero) return;
+    if (m_TryHeroRecruitCallBackInvoker) {
+        // Forgotten before the call: the callback may start a new hiring.
+        const TryHeroRecruitCallBack callback = std::move(m_TryHeroRecruitCallBackInvoker);
+        m_TryHeroRecruitCallBackInvoker = nullptr;
+        callback(hero);
+        SetShopHeroPos(m_nSelIndex, UnManagedHelper::rand(0, kStandingPlaces));
+    }
+    if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->RefreshWineHouse();
 }

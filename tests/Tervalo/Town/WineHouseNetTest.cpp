@@ -35,6 +35,14 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/PlayerData/HeroDataInfo.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
+#include "TervaloUtil/Tables/CQualityTable.h"
+#include "TervaloUtil/Tables/CQualityTableFixture.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/TestPaths.h"
@@ -260,6 +268,99 @@ TEST(CCtiyTest, LevelUpAddsMissingBuildingsAndRaisesPresentOnes) {
     EXPECT_EQ(city.CurWorkerCount(), 0);
     EXPECT_EQ(city.GetBuild(9), nullptr);
     UIUpdate::ResetInstance();
+}
+
+// Hiring a tavern slot on the roster: the prices of the slot hero's quality
+// row, the shortfall tips, the request for the remembered slot and the
+// server's answer.
+class TavernHiringTest : public WineHouseNetTest {
+protected:
+    void SetUp() override {
+        WineHouseNetTest::SetUp();
+        Strings({{"10", "no money:"}, {"11", "no silver:"}, {"56", "roster full"}});
+        tablefixture::Install<CQualityTable, CQualityTableFixture>(
+            {{{"m_nQuality", "1"}, {"m_nSprice", "100"}, {"m_nMprice", "0"}},
+             {{"m_nQuality", "2"}, {"m_nSprice", "0"}, {"m_nMprice", "50"}},
+             {{"m_nQuality", "3"}, {"m_nSprice", "0"}, {"m_nMprice", "0"}}});
+        HeroDataInfo& block = *role->GetCharInfo().m_heroinfo;
+        for (std::int32_t quality : {1, 2, 3}) {
+            auto hero = std::make_shared<CHero>();
+            hero->SetServerData(rostertest::Record(500 + quality, 10, eHS_WineHouse), true);
+            hero->SetQuality(quality);
+            block.m_lstShopHero.push_back(hero);
+        }
+        GameHeroMgr::Instance().InitHeroMgr();
+        role->SetSliver(60, SKW_SET, false);
+        role->SetMoney(50, SKW_SET, false);
+    }
+    void TearDown() override {
+        GameHeroMgr::ResetInstance();
+        CQualityTable::m_instance = nullptr;
+        WineHouseNetTest::TearDown();
+    }
+    static std::vector<std::string> SentSlots() {
+        std::vector<std::string> out;
+        for (const auto& msg : msgtest::TakeQueued()) out.push_back(msgtest::Slots(*msg, "1IX"));
+        LogicCommonNet::IsLock(false);
+        return out;
+    }
+};
+
+TEST_F(TavernHiringTest, ThePriceRowDecidesBetweenATipARequestAndAnError) {
+    GameHeroMgr& roster = GameHeroMgr::Instance();
+    LogCapture log;
+    roster.TryHeroRecruit(0, nullptr);  // silver 100 against 60
+    EXPECT_EQ(host->tips, Log{"no silver:40"});
+    roster.TryHeroRecruit(1, nullptr);  // money 50 against 50: sent at once
+    EXPECT_EQ(SentSlots(), Log{"33|1IX=1"});
+    roster.TryHeroRecruit(2, nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "hero:recruit error, not find money"));
+    role->SetMoney(20, SKW_SET, false);
+    roster.TryHeroRecruit(1, nullptr);
+    roster.TryHeroRecruit(-1, nullptr);
+    roster.TryHeroRecruit(7, nullptr);  // no such slot: silent
+    EXPECT_EQ(host->tips, (Log{"no silver:40", "no money:30"}));
+    EXPECT_TRUE(SentSlots().empty());
+
+    // The confirmation's yes sends the remembered slot; the funds are not
+    // tested again.
+    roster.TryHeroRecruit(0, nullptr);
+    roster.UseSilerCallBack(false);
+    EXPECT_TRUE(SentSlots().empty());
+    roster.UseSilerCallBack(true);
+    EXPECT_EQ(SentSlots(), Log{"33|1IX=0"});
+}
+
+TEST_F(TavernHiringTest, AFullRosterStopsBeforeThePrices) {
+    GameHeroMgr& roster = GameHeroMgr::Instance();
+    for (std::int64_t id = 1; id <= GameHeroMgr::kMaxHeroes + 1; ++id) {
+        const S_Hero record = rostertest::Record(id);
+        roster.AddHero(&record, eHS_Normal);
+    }
+    ASSERT_TRUE(roster.IsMax());
+    roster.TryHeroRecruit(1, nullptr);
+    EXPECT_EQ(host->tips, Log{"roster full"});
+    EXPECT_TRUE(SentSlots().empty());
+}
+
+TEST_F(TavernHiringTest, TheServersAnswerEmptiesTheSlotAndRunsTheCallbackOnce) {
+    GameHeroMgr& roster = GameHeroMgr::Instance();
+    std::vector<std::int64_t> hired;
+    roster.TryHeroRecruit(1, [&](const GameHeroMgr::HeroPtr& hero) { hired.push_back(hero->OnlyID()); });
+    EXPECT_EQ(SentSlots(), Log{"33|1IX=1"});
+    roster.AckRecruitHero(900);  // the new hero has not arrived (1046): the callback waits
+    EXPECT_TRUE(hired.empty());
+    EXPECT_EQ(roster.GetShopHeroByIndex(1)->ID(), 0) << "the slot is reset at once";
+    const S_Hero record = rostertest::Record(900);
+    roster.AddHero(&record, eHS_Normal);
+    roster.AckRecruitHero(900);
+    roster.AckRecruitHero(900);
+    EXPECT_EQ(hired, (std::vector<std::int64_t>{900}));
+
+    CommonXML::Instance().m_nAlertQuality = 3;
+    EXPECT_TRUE(roster.HaveGoodShopHero());
+    CommonXML::Instance().m_nAlertQuality = 4;
+    EXPECT_FALSE(roster.HaveGoodShopHero());
 }
 
 TEST(CCtiyTest, ABuildingAtTheTopLevelStaysThereWithOneLogLine) {

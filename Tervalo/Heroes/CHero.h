@@ -24,6 +24,8 @@ struct AttrAdd;
 class CCharItem;
 class CPack;
 class CCustomSkill;
+class CFormularData;
+class CSkillData;
 class CItemPair;
 
 // The values of an arena fighter record that a hero copy takes.
@@ -271,6 +273,17 @@ public:
     // Both times and the log; with bClearBag also the trip bag, and HP anew.
     void ClearExperience(bool bClearBag);
     // The server decides the trips: these do nothing on the client.
+    // ---- the trip fight (CHeroTripFight.cpp)
+    // One fight of a trip against monster nMonsterID, simulated on the fight
+    // records with no display: the outputs are written only when the fight
+    // can be set up. The hero's HP becomes its HP after the fight.
+    void AutoFight(std::int32_t& nLostHP, float& fTime, bool& bWin, std::int32_t nMonsterID);
+    // The hero's fight record, kept and refilled on each call.
+    std::shared_ptr<CFormularData> GetHeroFormularData();
+    // A new fight record of a monster row; none without the row.
+    static std::shared_ptr<CFormularData> GetMonsterFormularData(std::int32_t nMonsterID);
+    // The attack's extra values of the attacker's current skill.
+    void CheckSkillData(CSkillData& skillData, const CFormularData& attacker, bool bHeroAttack) const;
     void StartExperience(bool /*bReset*/) {}
     void RandomExperience() {}
     void RandomExperienceStart() {}
@@ -525,4 +538,5 @@ private:
 
     std::unique_ptr<HeroInfo> m_HeroInfo;
     std::int32_t m_nTripTicks = 0;
+    std::shared_ptr<CFormularData> m_pFormularData;
 };

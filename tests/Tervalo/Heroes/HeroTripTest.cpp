@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Fight/CFormularData.h"
+#include "Fight/FightSkillTypes.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/CommonXML/enumCharAttr.h"
+#include "HaldenEngine/DataWeight.h"
 #include "Stage/core/ChanceSource.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameUIUpdateHost.h"
@@ -24,6 +28,10 @@
 #include "TervaloUtil/Tables/CExp_HeroTableFixture.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
+#include "TervaloUtil/Tables/CMonsterTable.h"
+#include "TervaloUtil/Tables/CMonsterTableFixture.h"
+#include "TervaloUtil/Tables/CSkillTable.h"
+#include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
 #include "TervaloUtil/Tables/CQualityTableFixture.h"
 #include "TervaloUtil/Tables/CStringTable.h"
@@ -421,6 +429,73 @@ TEST(HeroRandAttrValueTest, ARangeRollsBothEndsOnlyWhenAskedTo) {
         EXPECT_TRUE(v >= 3 && v <= 9) << v;
     }
     stage::ChanceSource::ResetInstance();
+}
+
+// ---- the trip fight
+
+class HeroTripFightTest : public HeroTripTest {
+protected:
+    void SetUp() override {
+        HeroTripTest::SetUp();
+        tablefixture::Install<CMonsterTable, CMonsterTableFixture>(
+            {{{"m_nID", "7"}, {"m_nHP", "900"}, {"m_nAttack", "40"}, {"m_nDef", "12"}, {"m_nCrit", "5"},
+              {"m_strSkillID", "301"}, {"m_strSkillLv", "2"}}});
+        tablefixture::Install<CSkillTable, CSkillTableFixture>(
+            {{{"m_nID", "301"}, {"m_strType", "WaiGong"}, {"m_strChildType", "DaoFa"}, {"m_fSpeed", "2"}},
+             {{"m_nID", "302"}, {"m_strType", "WaiGong"}, {"m_strChildType", "YiLiao"}, {"m_fSpeed", "1.5"}}});
+        hero->AddSkill(301, 1, 10);
+        hero->AddSkill(302, 1, 10);
+    }
+    void TearDown() override {
+        CMonsterTable::ResetStatics();
+        CSkillTable::ResetStatics();
+        HeroTripTest::TearDown();
+    }
+};
+
+TEST_F(HeroTripFightTest, AMonstersRecordTakesItsRowsValuesAndSkills) {
+    EXPECT_EQ(CHero::GetMonsterFormularData(8), nullptr);
+    const auto data = CHero::GetMonsterFormularData(7);
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(std::make_tuple(data->m_lv2->GetData(eFightingLV2_HPMax, DataWeight::DataFlag_Base),
+                              data->m_lv2->GetData(eFightingLV2_Attack, DataWeight::DataFlag_Base),
+                              data->m_lv2->GetData(eFightingLV2_CritMut, DataWeight::DataFlag_Base)),
+              std::make_tuple(900, 40, 2));
+    EXPECT_EQ(std::make_tuple(data->GetCharAttr(eCharAttr_HPMax), data->GetCharAttr(eCharAttr_HP)),
+              std::make_tuple(std::int64_t{900}, std::int64_t{900}));
+    EXPECT_NE(data->GetCharAttr(eCharAttr_OnlyID), 0);
+    EXPECT_EQ(std::make_tuple(data->m_charother->GetCurAttackSkillID(), data->m_charother->GetCurAttackSkillLv()),
+              std::make_tuple(std::int64_t{301}, 2));
+    EXPECT_FALSE(data->m_charother->m_dicSkillYaZhi);
+}
+
+TEST_F(HeroTripFightTest, TheHerosRecordIsRefilledFromItsSelectedSkillsAndThePlayersBuffs) {
+    hero->SetSelSkill(eSel_WaiGong, 301);
+    const auto first = hero->GetHeroFormularData();
+    EXPECT_EQ(first->m_charother->GetCurAttackSkillID(), 301);
+    EXPECT_EQ(first->m_charother->m_lstSkill[0]->m_nGongFaType, static_cast<std::int32_t>(eSkill_ChildType::eChildType_DaoFa));
+    hero->SetSelSkill(eSel_WaiGong, 302);
+    EXPECT_EQ(hero->GetHeroFormularData(), first) << "one record, refilled";
+    EXPECT_EQ(first->m_charother->GetCurAttackSkillID(), 302);
+    EXPECT_LE(first->GetCharAttr(eCharAttr_HP), first->GetCharAttr(eCharAttr_HPMax));
+}
+
+TEST_F(HeroTripFightTest, AHealingArtLosesAtOnceAndAMissingRowWritesNothing) {
+    std::int32_t nLost = -5;
+    float fTime = -5.0f;
+    bool bWin = true;
+    hero->SetSelSkill(eSel_WaiGong, 302);
+    hero->AutoFight(nLost, fTime, bWin, 8);  // no monster row
+    EXPECT_EQ(std::make_tuple(nLost, fTime, bWin), std::make_tuple(-5, -5.0f, true));
+    hero->SetSelSkill(eSel_WaiGong, 0);  // no attack skill
+    hero->AutoFight(nLost, fTime, bWin, 7);
+    EXPECT_EQ(std::make_tuple(nLost, fTime, bWin), std::make_tuple(-5, -5.0f, true));
+
+    hero->SetSelSkill(eSel_WaiGong, 302);
+    const std::int32_t nHP = static_cast<std::int32_t>(hero->GetHeroFormularData()->GetCharAttr(eCharAttr_HP));
+    hero->AutoFight(nLost, fTime, bWin, 7);
+    EXPECT_EQ(std::make_tuple(nLost, fTime, bWin), std::make_tuple(nHP, 0.0f, false));
+    EXPECT_EQ(hero->HP(), 0);
 }
 
 }  // namespace herotriptest

@@ -2,7 +2,7 @@
 
 #include "Stage/runtime/OrderedMap.h"
 
-BattleCore::BattleCore() {
+BattleCore::BattleCore(std::shared_ptr<IFormulaCards> cards) : m_Fight(std::move(cards)) {
     m_Fight.TurnBased().SetDoneAttackCommandFun([this](const CTurnBased::CElement&) { m_Fight.StartPause(false); });
     m_Fight.TurnBased_Hero().SetDoneAttackCommandFun(
         [this](const CTurnBased::CElement&) { m_Fight.StartPause(true); });

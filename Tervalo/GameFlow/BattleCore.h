@@ -8,11 +8,13 @@
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 
 class BattleCore : public FightCore {
 public:
-    BattleCore();
+    // cards: tests only, a scripted source in place of the engine's decks.
+    explicit BattleCore(std::shared_ptr<IFormulaCards> cards = nullptr);
     void Init(const std::map<std::int32_t, std::string>& formulas) override;
     void Update(float fTime, float fDTime) override { m_Fight.Update(fTime, fDTime); }
     bool IsFightOver() const override { return m_Fight.IsOver(); }

@@ -237,6 +237,11 @@ void CHero::AutoFight(std::int32_t& nLostHP, float& fTime, bool& bWin, std::int3
     std::int32_t nMonsterCount = 1;
     std::shared_ptr<CFormularData> lastTarget = monster;
     auto skillData = std::make_shared<CSkillData>();
+    // The formula counts nothing without both sides' skill records and their
+    // attribute sets: the attack takes its slot's set, as the fight's attack
+    // does, and the target side an empty record.
+    auto targetSkill = std::make_shared<CSkillData>();
+    targetSkill->m_lv2 = CFightingLV2::MakeEmpty();
     while (nStartHP >= 1) {
         if (TripHP(*lastTarget) <= 0) break;
         if (nHeroCount + nMonsterCount - 2 >= kMaxTripAttacks) {
@@ -251,10 +256,12 @@ void CHero::AutoFight(std::int32_t& nLostHP, float& fTime, bool& bWin, std::int3
         (bHeroAttacks ? nHeroCount : nMonsterCount) += 1;
 
         skillData->m_nID = attacker->m_charother->GetCurAttackSkillID();
+        const CCharSkillOther* slot = attacker->m_charother->GetCurAttackSkill();
+        skillData->m_lv2 = slot != nullptr && slot->m_lv2 ? slot->m_lv2 : CFightingLV2::MakeEmpty();
         CheckSkillData(*skillData, *attacker, bHeroAttacks);
         CFormula::Results results;
         fight->Formula().OnceCalcByLocalVersion({lastTarget}, attacker, skillData, &results, false, mods.get(),
-                                                bMuchAtt, nullptr);
+                                                bMuchAtt, targetSkill);
         for (const CAttTargetResult& result : results) {
             const std::int32_t nMax = static_cast<std::int32_t>(lastTarget->GetCharAttr(eCharAttr_HPMax));
             lastTarget->SetCharAttr(eCharAttr_HP, std::min(nMax, result.nTagHp));

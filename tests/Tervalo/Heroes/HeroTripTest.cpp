@@ -7,6 +7,11 @@
 
 #include "Fight/CFormularData.h"
 #include "Fight/FightSkillTypes.h"
+#include "Fight/Harness/CyclingCards.h"
+#include "Tervalo/GameFlow/BattleCore.h"
+#include "Tervalo/GameFlow/GameLogicHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "tests/Fight/FightHarness.h"
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "HaldenEngine/DataWeight.h"
@@ -28,6 +33,8 @@
 #include "TervaloUtil/Tables/CExp_HeroTableFixture.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
+#include "TervaloUtil/Tables/CCharModulusTable.h"
+#include "TervaloUtil/Tables/CCharModulusTableFixture.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CMonsterTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
@@ -496,6 +503,51 @@ TEST_F(HeroTripFightTest, AHealingArtLosesAtOnceAndAMissingRowWritesNothing) {
     hero->AutoFight(nLost, fTime, bWin, 7);
     EXPECT_EQ(std::make_tuple(nLost, fTime, bWin), std::make_tuple(nHP, 0.0f, false));
     EXPECT_EQ(hero->HP(), 0);
+}
+
+// The hub's running fight on scripted cards, for the trip fight's formula.
+struct CardsLogicHost : GameLogicHost {
+    std::unique_ptr<FightCore> MakeFight() override {
+        return std::make_unique<BattleCore>(std::make_shared<fightharness::CyclingCards>(std::vector<std::int32_t>{50}));
+    }
+};
+
+TEST_F(HeroTripFightTest, AttacksFollowTheirTimesWithTheHeroFirstOnATie) {
+    fightharness::LoadCaptions();
+    // The damage factors of FighterActionsTest's duel (columns 2 to 24).
+    tablefixture::Install<CCharModulusTable, CCharModulusTableFixture>(
+        {{{"m_nID", "2"}, {"m_fAttMod1", "0.1"}, {"m_fKouXueMod1", "1"}, {"m_fHitMod1", "1"}, {"m_fHitMod2", "100"},
+          {"m_fXiuWeiMod2", "1"}}});
+    GameLogicManager::SetHost(std::make_shared<CardsLogicHost>());
+    GameLogicManager::GetInstance().InitAllLogicsData();
+    ASSERT_NE(GameLogicManager::GetInstance().RunningFight(), nullptr);
+    hero->SetSelSkill(eSel_WaiGong, 301);
+    hero->GetHeroInfo().m_cFightLV2->UpdateSingleData(eFightingLV2_HPMax, DataWeight::SingleUnion::FromInt(100),
+                                                      DataWeight::DataFlag_Base, true);
+    hero->GetHeroInfo().m_cFightLV2->Updatefinal();
+    // A hero of 1 HP falls to the monster's first blow: the time tells how
+    // often the hero struck before it.
+    for (const auto& [heroSpeed, monsterSpeed, fWant] :
+         {std::tuple{"1.5", "2", 1.5f}, {"2", "2", 2.0f}, {"1", "2", 2.0f}, {"2.5", "2", 0.0f}}) {
+        CSkillTable::ResetStatics();
+        tablefixture::Install<CSkillTable, CSkillTableFixture>(
+            {{{"m_nID", "301"}, {"m_strType", "WaiGong"}, {"m_strChildType", "DaoFa"}, {"m_fSpeed", heroSpeed}},
+             {{"m_nID", "302"}, {"m_strType", "WaiGong"}, {"m_strChildType", "DaoFa"}, {"m_fSpeed", monsterSpeed}}});
+        CMonsterTable::ResetStatics();
+        tablefixture::Install<CMonsterTable, CMonsterTableFixture>(
+            {{{"m_nID", "7"}, {"m_nHP", "1000000"}, {"m_nAttack", "1000"}, {"m_nHit", "500"}, {"m_strSkillID", "302"},
+              {"m_strSkillLv", "1"}}});
+        hero->SetHP(1);
+        std::int32_t nLost = 0;
+        float fTime = -1.0f;
+        bool bWin = true;
+        hero->AutoFight(nLost, fTime, bWin, 7);
+        EXPECT_EQ(std::make_tuple(fTime, bWin, hero->HP()), std::make_tuple(fWant, false, 0))
+            << heroSpeed << " against " << monsterSpeed;
+    }
+    GameLogicManager::ResetInstance();
+    GameLogicManager::SetHost(nullptr);
+    CCharModulusTable::ResetStatics();
 }
 
 }  // namespace herotriptest

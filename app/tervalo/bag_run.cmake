@@ -36,6 +36,9 @@ if(NOT code EQUAL 0)
 endif()
 expect_in_order("bag.play" FIRST "${log}"
     "play: [0-9]+ press GameMain/Button_Store"
+    # The item without a table row is named in a logged error, and its cell
+    # shows on the first tab only.
+    "error itemid : 9999"
     "play: [0-9]+ press Store/PackObject/Button_Lock"
     "play: [0-9]+ wait node Grid_StoreItem/5001/Sprite_Lock"
     "play: [0-9]+ open CangKu"

@@ -19,6 +19,7 @@
 #include "Tervalo/Input/CFingerMgr.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/Logic.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
 #include "Utilites/Core/SingletonManager.h"
@@ -156,6 +157,29 @@ bool GamePlayHost::Touch(std::string_view name, std::string& why) {
         return false;
     }
     return true;
+}
+
+bool GamePlayHost::OpenScreen(std::string_view name, std::string& why) {
+    GameLogicManager* hub = Hub();
+    AllUIDefines* registry = hub != nullptr ? hub->UILogic() : nullptr;
+    if (registry == nullptr) {
+        why = "the logic hub has no screens yet";
+        return false;
+    }
+    Logic* hud = hub->FindLogicModule(eUI_GameMain);
+    if (hud == nullptr || !hud->IsShow()) {
+        why = "the main town HUD is not shown; the open screens are " + OpenScreens();
+        return false;
+    }
+    for (std::int32_t n = 1; n <= eUI_SelectServer; ++n) {
+        if (!NamesScreen(n, name)) continue;
+        // The switch the HUD makes for a building's button.
+        if (registry->ChangeTo(eUI_GameMain, static_cast<eAllUIs>(n))) return true;
+        why = fmt::format("the hub has no screen {}", name);
+        return false;
+    }
+    why = fmt::format("no screen is called {}", name);
+    return false;
 }
 
 PlayHost::SaveOutcome GamePlayHost::Save(std::string& why) {

@@ -1,6 +1,6 @@
 #pragma once
 // The game's answers to a play script's game steps: the state of GameMain,
-// the screens of the logic hub, the main role of the player manager, its
+// the screens of the logic hub (and the main town HUD's switch to one), the main role of the player manager, its
 // walk through the finger manager's move command (the one the game's own
 // scripts call), a tap on a creature as the pointer's pick and the tap
 // action take it, and the main role's own save. The game's singletons are
@@ -40,6 +40,7 @@ public:
     bool RoleWalking() override;
     std::optional<Touchable> FindTouchable(std::string_view name) override;
     bool Touch(std::string_view name, std::string& why) override;
+    bool OpenScreen(std::string_view name, std::string& why) override;
     SaveOutcome Save(std::string& why) override;
 
     // The screen names a script may give: the enumerator without "eUI_"

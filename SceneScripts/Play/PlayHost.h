@@ -44,6 +44,10 @@ public:
     // Taps it as a player does; false (with `why`) when the tap is refused.
     virtual bool Touch(std::string_view name, std::string& why) = 0;
 
+    // The main town HUD opens the screen of this name as a building's button
+    // does; false (with `why`) while it cannot, the HUD not shown, say.
+    virtual bool OpenScreen(std::string_view name, std::string& why) = 0;
+
     // The game's own save now: Saved, NotYet (no main role or no player data
     // yet), or Failed with `why`.
     enum class SaveOutcome { Saved, NotYet, Failed };

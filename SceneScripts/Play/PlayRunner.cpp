@@ -198,6 +198,15 @@ PlayRunner::Result PlayRunner::Run(const PlayStep& step, double now) {
         case Kind::Move:
         case Kind::Touch:
         case Kind::Save: return RunRole(step, now);
+        case Kind::Open: {
+            std::string why;
+            if (!host_.OpenScreen(step.target, why)) {
+                found_ = why;
+                return Result::Wait;
+            }
+            acting_ = true;
+            return Result::Done;
+        }
         case Kind::ExpectNode:
         case Kind::ExpectText:
         case Kind::ExpectLog:

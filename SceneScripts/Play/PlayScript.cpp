@@ -43,7 +43,7 @@ struct StepForm {
     bool waits = false;  // it waits for the game: maybe may go before it
 };
 
-constexpr std::array<StepForm, 22> kForms{{
+constexpr std::array<StepForm, 23> kForms{{
     {Kind::Press, "press", Args::Path, "press PATH", true},
     {Kind::Hold, "hold", Args::PathSeconds, "hold PATH SECONDS", true},
     {Kind::Drag, "drag", Args::PathXY, "drag PATH DX DY", true},
@@ -58,6 +58,7 @@ constexpr std::array<StepForm, 22> kForms{{
     {Kind::WaitSeconds, "wait seconds", Args::Seconds, "wait seconds S"},
     {Kind::Move, "move", Args::XY, "move X Z"},
     {Kind::Touch, "touch", Args::Name, "touch NAME", true},
+    {Kind::Open, "open", Args::Screen, "open NAME", true},
     {Kind::ExpectNode, "expect node", Args::PathActive, "expect node PATH active|inactive"},
     {Kind::ExpectText, "expect text", Args::PathText, "expect text PATH TEXT"},
     {Kind::ExpectLog, "expect log", Args::Text, "expect log TEXT"},

@@ -24,6 +24,9 @@
 //   move X Z                   the main role walks to the point
 //   touch NAME                 the main role walks to the named creature or
 //                              scene object and touches it
+//   open NAME                  the main town HUD opens the screen (as wait
+//                              screen names it) as the buttons of the town's
+//                              buildings do: the warehouse, CangKu, say
 //   expect node PATH active|inactive
 //   expect text PATH TEXT      the label's shown text, markup stripped
 //   expect log TEXT
@@ -79,6 +82,7 @@ struct PlayStep {
         WaitSeconds,
         Move,
         Touch,
+        Open,
         ExpectNode,
         ExpectText,
         ExpectLog,

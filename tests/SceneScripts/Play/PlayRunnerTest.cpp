@@ -62,6 +62,15 @@ public:
         touched.emplace_back(name);
         return true;
     }
+    // The HUD opens a screen while it is shown.
+    bool OpenScreen(std::string_view name, std::string& why) override {
+        if (std::find(open.begin(), open.end(), "GameMain") == open.end()) {
+            why = "the main town HUD is not shown";
+            return false;
+        }
+        open = {std::string(name)};
+        return true;
+    }
     SaveOutcome Save(std::string& why) override {
         if (saves.empty()) return SaveOutcome::Saved;
         const SaveOutcome o = saves.front();
@@ -367,6 +376,18 @@ TEST(PlayRunner, TouchWalksToTheCreatureThenTapsIt) {
     EXPECT_EQ(rig.runner->Failure(),
               "s1.play line 2: touch Nobody timeout=0.2: not done within 0.2 s; no creature or scene object is "
               "called Nobody");
+}
+
+TEST(PlayRunner, OpenWaitsForTheHudThenOpensTheScreen) {
+    PlayRig rig;
+    rig.Start("open CangKu\nwait screen CangKu\nopen Store timeout=0.2\n");
+    rig.Step(5);
+    EXPECT_FALSE(rig.runner->Ended()) << "the HUD is not shown yet";
+    rig.game.open = {"GameMain"};
+    ASSERT_TRUE(rig.RunToEnd());
+    EXPECT_EQ(rig.game.open, (std::vector<std::string>{"CangKu"}));
+    EXPECT_EQ(rig.runner->Failure(),
+              "s1.play line 3: open Store timeout=0.2: not done within 0.2 s; the main town HUD is not shown");
 }
 
 TEST(PlayRunner, SaveWaitsForTheDataAndAFailedSaveEndsTheRun) {

@@ -76,6 +76,7 @@ TEST(PlayScriptReader, ReadsEveryStepAndWritesItBackAsTheSameStep) {
         {"wait seconds 0", Step(Kind::WaitSeconds)},
         {"move -3 7.25", With(Step(Kind::Move), -3, 7.25)},
         {"touch Smith", Step(Kind::Touch, "Smith")},
+        {"open Login", Step(Kind::Open, "Login")},
         {"expect node Login/Panel inactive", inactive},
         {"expect text Login/Label \"\"", Step(Kind::ExpectText, "Login/Label", "")},
         {"expect text Login/Label [b]Hi[/b] there", Step(Kind::ExpectText, "Login/Label", "[b]Hi[/b] there")},
@@ -128,7 +129,7 @@ struct Refused {
 TEST(PlayScriptReader, RefusesALineWithWhereAndWhatIsWrong) {
     const std::vector<Refused> cases = {
         {"jump Login", "no step is called \"jump\"; the steps are press, hold, drag, type, key, tap, move, touch, "
-                       "mark, save, quit, wait …, expect …"},
+                       "open, mark, save, quit, wait …, expect …"},
         {"wait for Login", "\"wait\" is followed by one of state, screen, node, log, reply, seconds, not \"for\""},
         {"press", "press PATH: too few words"},
         {"press a b", "press PATH: too many words, from \"b\""},

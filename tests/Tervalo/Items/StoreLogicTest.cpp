@@ -20,6 +20,7 @@
 #include "Tervalo/Items/StoreLogic.h"
 #include "Tervalo/Items/StoreNet.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/Messages/Msg_C_S_ReqGiveItem.h"
 #include "Tervalo/Messages/Msg_C_S_ReqLockItem.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
@@ -57,12 +58,12 @@ protected:
         Strings({{"753", "select one"}, {"754", "already locked"}, {"755", "not locked"}});
         root = screendoc::LoadScreen("Store");
         ASSERT_NE(root, nullptr);
-        stage::SceneNode* scroll = root->FindChild("ScrollView_StoreItem");
+        stage::SceneNode* scroll = root->FindChild("PackObject/ScrollView_StoreItem");
         ASSERT_NE(scroll, nullptr);
         auto* panel = scroll->GetComponent<stage::ClipPanel>();
         ASSERT_NE(panel, nullptr);
         panel->SetBaseClipRegion(stage::Vector4(0.0f, 0.0f, 500.0f, 4 * kCell));
-        root->FindChild("Grid_StoreItem")->GetComponent<stage::GridLayout>()->cellHeight = kCell;
+        scroll->FindChild("Grid_StoreItem")->GetComponent<stage::GridLayout>()->cellHeight = kCell;
         bag.InitLogic("Store");
         host->registry[eUI_Store] = &bag;
         host->registry[eUI_CangKu] = &warehouse;
@@ -262,8 +263,8 @@ TEST_F(StoreLogicTest, AllCanGiveMoreThanTheStackAndAddBringsItBack) {
 TEST_F(StoreLogicTest, TheNpcsExchangeRulesDecideAGive) {
     auto role_host = std::make_shared<OpenSysVarDouble>();
     CMainRole::SetHost(role_host);
-    Strings({{"49", "bag short"}, {"56", "roster full"}, {"123", "bag full"}, {"591", "not needed"},
-             {"802", "no more boxes for {0}"}, {"803", "finish {0} first"}});
+    Strings({{"49", "bag short"}, {"56", "roster full"}, {"123", "bag full"}, {"568", "too many quests"},
+             {"591", "not needed"}, {"802", "no more boxes for {0}"}, {"803", "finish {0} first"}});
     itemtipstest::Install<CItemTable, CItemTableFixture>({
         {{"m_nID", "1001"}, {"m_strName", "Jade"}, {"m_strType", "Prop"}},
         {{"m_nID", "2001"}, {"m_strType", "Equip"}, {"m_strEquipType", "Armor"}},
@@ -298,6 +299,15 @@ TEST_F(StoreLogicTest, TheNpcsExchangeRulesDecideAGive) {
         {"below the needed total", 3, 101, none, {"give 3 1001 x3"}, {}},
         {"quest, exclusive items open", 4, 101, none, {"give 4 1001 x3"}, {}},
         {"quest, exclusive items shut", 4, 101, [&] { role_host->value = 1; }, {}, {"finish The Well first"}},
+        {"quest, ten quests held", 4, 101,
+         [&] {
+             OtherDataInfo& other = *role->GetCharInfo().m_otherinfo;
+             for (std::int32_t id = 1; id <= 10; ++id) {
+                 other.m_Data_Quest[static_cast<std::size_t>(id)] = 1;
+                 other.AddQuest(id, {}, 0, false);
+             }
+         },
+         {}, {"too many quests"}},
         {"item, no box limit", 5, 101, none, {"give 5 1001 x3"}, {}},
         {"item, boxes used up", 5, 101,
          [&] {

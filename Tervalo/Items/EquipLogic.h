@@ -95,6 +95,10 @@ public:
     // The property description with the base properties and the one named next flag.
     static std::string GetItemProText(const CCharItem* pItem, bool bNextIntensify, bool bNextSuit, bool bNextUpgrade);
 
+    // The bag's own handle on a bag item (the selection compares instances);
+    // null below 1 or when the bag does not hold it.
+    static std::shared_ptr<CCharItem> BagItem(std::int64_t lOnlyID);
+
     // ---- the forge caps
     // The carving tool's level, never below 1.
     static std::int32_t GetToolLevel();

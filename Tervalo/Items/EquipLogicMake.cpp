@@ -41,15 +41,6 @@ CPack* EquipMakeBag() {
     return role ? role->GetBag() : nullptr;
 }
 
-// The bag's own handle on an item, for the selection (which compares instances).
-std::shared_ptr<CCharItem> EquipBagShared(std::int64_t lOnlyID) {
-    const CPack* bag = EquipMakeBag();
-    if (bag == nullptr || lOnlyID < 1) return nullptr;
-    for (const std::shared_ptr<CCharItem>& item : bag->GetPackItems())
-        if (item && item->nOnlyInt == lOnlyID) return item;
-    return nullptr;
-}
-
 std::string EquipMetColour(bool bMet) { return Colour(bMet ? CC_Meet_Color : CC_NotMeet_Color); }
 
 // One walk of the make check over a dictionary of item id -> count: whether
@@ -76,6 +67,14 @@ bool EquipAllHeld(const stage::OrderedMap<std::int32_t, std::int32_t>& needs, co
 }  // namespace
 
 // ---- slot queries
+
+std::shared_ptr<CCharItem> EquipLogic::BagItem(std::int64_t lOnlyID) {
+    const CPack* bag = EquipMakeBag();
+    if (bag == nullptr || lOnlyID < 1) return nullptr;
+    for (const std::shared_ptr<CCharItem>& item : bag->GetPackItems())
+        if (item && item->nOnlyInt == lOnlyID) return item;
+    return nullptr;
+}
 
 void EquipLogic::ClearSpeMaterial() {
     m_lstSpeMaterial = {0, 0};
@@ -222,7 +221,7 @@ void EquipLogic::TryAddSpeMaterial(std::int32_t nIndex) {
     if (GetSpeMaterialID(nIndex) == 0) return;
     ClearSelSpeMaterialID(nIndex);
     if (IsHaveMaterial()) {
-        m_pSelItem = EquipBagShared(m_lstSpeMaterial[0] != 0 ? m_lstSpeMaterial[0] : m_lstSpeMaterial[1]);
+        m_pSelItem = BagItem(m_lstSpeMaterial[0] != 0 ? m_lstSpeMaterial[0] : m_lstSpeMaterial[1]);
     } else {
         m_nMakeItemID = 0;
         m_pSelEquipPair = nullptr;

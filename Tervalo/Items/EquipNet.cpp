@@ -73,14 +73,6 @@ CPack* EquipNetBag() {
     return role ? role->GetBag() : nullptr;
 }
 
-std::shared_ptr<CCharItem> EquipNetBagItem(std::int64_t lOnlyID) {
-    const CPack* bag = EquipNetBag();
-    if (bag == nullptr || lOnlyID < 1) return nullptr;
-    for (const std::shared_ptr<CCharItem>& item : bag->GetPackItems())
-        if (item && item->nOnlyInt == lOnlyID) return item;
-    return nullptr;
-}
-
 // The hero's own handle on a worn piece.
 std::shared_ptr<CCharItem> EquipNetWorn(const CHero& hero, const CCharItem* piece) {
     // An empty slot's item is no piece.
@@ -105,7 +97,7 @@ GameHeroMgr::HeroPtr EquipNetWearer(std::int64_t lHeroOnlyID, const char* reply)
 std::shared_ptr<CCharItem> EquipNetSuitPiece(std::int64_t lHeroOnlyID, std::int64_t lItemOnlyID,
                                              const std::int32_t* pPart, const char* reply,
                                              GameHeroMgr::HeroPtr& hero) {
-    if (lHeroOnlyID < 1) return EquipNetBagItem(lItemOnlyID);
+    if (lHeroOnlyID < 1) return EquipLogic::BagItem(lItemOnlyID);
     hero = EquipNetWearer(lHeroOnlyID, reply);
     if (!hero) return nullptr;
     if (pPart == nullptr) return EquipNetWorn(*hero, hero->GetEquipByOnlyID(lItemOnlyID));
@@ -245,7 +237,7 @@ bool EquipNet::ProcessMsg(Msg_S_C_AckMakeEquip& msg) {
         EquipTip(eMake, msg.nResult);
         return true;
     }
-    if (const std::shared_ptr<CCharItem> item = msg.lItemOnlyID > 0 ? EquipNetBagItem(msg.lItemOnlyID) : nullptr) {
+    if (const std::shared_ptr<CCharItem> item = msg.lItemOnlyID > 0 ? EquipLogic::BagItem(msg.lItemOnlyID) : nullptr) {
         if (ItemInfoTipsLogic* tips = ItemInfoTipsLogic::GetInstance()) {
             tips->RefeashItemInfo(item, ItemShowType::eType_SpoilPack, nullptr, true, true);
             tips->ShowItemEff(true);

@@ -13,6 +13,7 @@
 #include "Stage/ui/CheckToggle.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
+#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqMakeEquip.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
@@ -344,6 +345,31 @@ TEST_F(EquipLogicTest, TheToolTabShowsBothLevelsAndItsNeeds) {
     EXPECT_FALSE(ui->GetButton_ZaoTaiLevelUpObject()->IsEnabledState());
     EXPECT_FALSE(Active(ui->GetLabel_Need1Object())) << "a need without an entry is hidden";
     EXPECT_FALSE(Active(ui->GetSprite_Need2Object()));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EquipLogicTest, TheGameListsTheFightingHeroesEquipmentFirst) {
+    S_Hero idle = rostertest::Record(60, 2, eHS_Normal);
+    auto resting = GameHeroMgr::Instance().AddHero(&idle, eHS_Normal);
+    auto fighting = Wearer(61, 2);
+    auto a = Item(2002, 1, 71);
+    a->m_nSuitID = 5;
+    resting->GetHeroInfo().m_vecEquip[0] = a;
+    fighting->GetHeroInfo().m_vecEquip[1] = Item(2001, 1, 72);
+    GameEquipHost game;
+    EquipHost::WearerMap map;
+    std::vector<std::int64_t> ids;
+    for (const auto& item : game.GetHeroALLEquip(map, false)) ids.push_back(item->nOnlyInt);
+    EXPECT_EQ(ids, (std::vector<std::int64_t>{72, 71}));
+    EXPECT_EQ(map, (EquipHost::WearerMap{{71, 60}, {72, 61}}));
+    map.clear();
+    const auto suits = game.GetHeroALLEquip(map, true);
+    ASSERT_EQ(suits.size(), 1u);
+    EXPECT_EQ(suits[0], a);
+    EXPECT_EQ(map.size(), 1u);
 }
 
 }  // namespace

@@ -57,6 +57,12 @@ TEST_F(EquipLogicTest, OpeningFromTheTownListsWornThenBagAndSelectsTheFirstCell)
     equip.Refresh(false);
     EXPECT_EQ(equip.SelItem(), sword) << "a redraw re-clicks the selected item's cell";
     EXPECT_EQ(Shown().size(), 3u);
+
+    EquipInfoCtrl* first = equip.SelCtrl();
+    UIMessageManager::GetInstance().OnClick(equip.EquipCells().at(2).Get());
+    EXPECT_EQ(equip.SelItem()->nOnlyInt, 13) << "a touched cell becomes the selection";
+    EXPECT_FALSE(first->IsSelected());
+    EXPECT_FALSE(Active(ui->GetLabel_HeroNameObject())) << "a bag item has no wearer";
 }
 
 TEST_F(EquipLogicTest, EachTabShowsItsWidgets) {
@@ -200,7 +206,7 @@ TEST_F(EquipLogicTest, ARecipeAtTheCapIsMadeAndOneAboveIsRefusedOnEveryDraw) {
     EXPECT_EQ(Slots(), (std::vector<std::int64_t>{11, 12}));
     EXPECT_TRUE(MakeEnabled()) << "level 2 at cap 2";
     EXPECT_TRUE(Tips().empty());
-    equip.ReqMakeEquip();
+    UIMessageManager::GetInstance().OnClick(ui->GetButton_MakeObject()->Node());
     const auto sent = msgtest::TakeQueued();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(msgtest::Slots(*sent[0], "1ND 2ND 3SL"), "104|1ND=0|2ND=900|3SL=['11', '12']");
@@ -242,8 +248,9 @@ TEST_F(EquipLogicTest, MaterialsTakeSlotsAndComeBack) {
     equip.ChooseMakeMaterial(equip.MakeCandidates().empty() ? shell : equip.MakeCandidates().front());
     EXPECT_EQ(Tips(), std::vector<std::string>{"slots full"});
 
-    equip.TryAddSpeMaterial(0);
-    EXPECT_EQ(Slots(), (std::vector<std::int64_t>{0, 22}));
+    UIMessageManager::GetInstance().OnClick(ui->GetMaterialAddItem1Object()->Node());
+    EXPECT_EQ(Slots(), (std::vector<std::int64_t>{0, 22})) << "a touched slot gives its material back";
+    EXPECT_EQ(equip.SelMaterialIndex(), 0);
     EXPECT_EQ(equip.SelItem()->nOnlyInt, 22) << "the other material becomes the chosen one";
     EXPECT_EQ(equip.MakeItemID(), 902);
     EXPECT_EQ(Candidates(), (std::vector<std::int64_t>{21, 23}));

@@ -15,7 +15,7 @@ EquipHost::ItemList GameEquipHost::GetHeroALLEquip(WearerMap& dicHeroEquip, bool
             if (!hero) continue;
             for (const std::shared_ptr<CCharItem>& item : hero->GetHeroInfo().m_vecEquip) {
                 // Ids 1 to 65,534: an empty slot's number is no item.
-                if (!item || item->IsNull()) continue;
+                if (!item || item->IsNull() || item->m_nItemID > CCharItem::kNullItemID) continue;
                 if (bOnlySuit && item->m_nSuitID <= 0) continue;
                 out.push_back(item);
                 dicHeroEquip[item->nOnlyInt] = hero->OnlyID();

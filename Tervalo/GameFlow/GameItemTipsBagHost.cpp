@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/GameItemTipsBagHost.h"
 
+#include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/Items/QuickSellLogic.h"
 #include "Tervalo/Items/StoreLogic.h"
 
@@ -44,4 +45,12 @@ std::int32_t GameItemInfoNetHost::DeleteItem(std::int64_t lOnlyID, std::int32_t 
 
 void GameItemInfoNetHost::DeleteItemList(const std::vector<std::int64_t>& lstOnlyID) {
     if (StoreLogic* bag = StoreLogic::GetInstance()) bag->DeleteItemList(&lstOnlyID);
+}
+
+void GameItemInfoNetHost::ShowIntensifyEff() {
+    if (EquipLogic* forge = EquipLogic::GetInstance()) forge->ShowIntensifyEff(true);
+}
+
+void GameItemInfoNetHost::RefreshEquip() {
+    if (EquipLogic* forge = EquipLogic::GetInstance()) forge->Refresh(false);
 }

@@ -17,10 +17,12 @@ public:
     void ShowQuickSellItem(std::int32_t nItemType) override;
 };
 
-// The bag screen's part of the item replies; the pill record and the
-// forging screen keep their base answers until they land.
+// The bag screen's and the forging screen's part of the item replies; the
+// pill record keeps its base answer until it lands.
 class GameItemInfoNetHost : public ItemInfoNetHost {
 public:
     std::int32_t DeleteItem(std::int64_t lOnlyID, std::int32_t nRefreshIndex) override;
     void DeleteItemList(const std::vector<std::int64_t>& lstOnlyID) override;
+    void ShowIntensifyEff() override;
+    void RefreshEquip() override;
 };

@@ -69,6 +69,7 @@
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/Heroes/HeroBattleHost.h"
 #include "Tervalo/Heroes/HeroSearchHost.h"
+#include "Tervalo/Items/EquipHost.h"
 #include "Tervalo/Items/ItemInfoNetHost.h"
 #include "Tervalo/World/MainProbeLogicHost.h"
 #include "Tervalo/World/WorldMapScreenHost.h"
@@ -177,7 +178,8 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<ItemInfoNetHost>(r, "ItemInfoNetHost",
                                  "the bag screen's cells, the hero's pill record and the forging screen");
     r.AddWaiting("ItemInfoNetHost.AddDanYaoCount", "the hero's pill record");
-    r.AddWaiting("ItemInfoNetHost.ShowIntensifyEff/RefreshEquip", "the forging screen");
+    AddHostSeam<EquipHost>(r, "EquipHost", "the roster's worn equipment and the making screen's tool page");
+    r.AddWaiting("EquipHost.StartZaoTaiLevelUp", "the making screen's tool page");
     AddHostSeam<ItemTipsSkillHost>(r, "ItemTipsSkillHost",
                                    "the hero skill tooltip texts and the custom-skill making page");
     AddHostSeam<ItemUseHost>(r, "ItemUseHost",

@@ -9,12 +9,14 @@
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameSkinHost.h"
 #include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
+#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameItemTipsBagHost.h"
 #include "Tervalo/GameFlow/GameRankHost.h"
 #include "Tervalo/GameFlow/GameTHouseScreensHost.h"
 #include "Tervalo/GameFlow/GameUICommonHost.h"
 #include "Tervalo/GameFlow/GameVerifyPlatform.h"
 #include "Tervalo/GameFlow/GameWorldMapScreenHost.h"
+#include "Tervalo/Items/EquipNet.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/Town/MainTreasureNet.h"
@@ -41,6 +43,9 @@ void GameServices::InstallScreenHosts() {
     HostSlot<RankHost>::Set(std::make_shared<GameRankHost>());
     HostSlot<ItemTipsBagHost>::Set(std::make_shared<GameItemTipsBagHost>());
     ItemInfoNetHostSlot::Set(std::make_shared<GameItemInfoNetHost>());
+    // The forging screen: the roster's worn equipment, and the forging replies.
+    EquipHostSlot::Set(std::make_shared<GameEquipHost>());
+    EquipNet::Install();
     InstallHudSteps();
     // The treasure house: its replies, and its made-up players on entry.
     MainTreasureNet::Install();

@@ -1,0 +1,26 @@
+#include "Tervalo/GameFlow/GameEquipHost.h"
+
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
+
+EquipHost::ItemList GameEquipHost::GetHeroALLEquip(WearerMap& dicHeroEquip, bool bOnlySuit) {
+    ItemList out;
+    GameHeroMgr& roster = GameHeroMgr::GetInstance();
+    for (const std::int32_t eState : {eHS_Fight, eHS_Normal}) {
+        const GameHeroMgr::HeroList* heroes = roster.GetHeroListByState(eState);
+        if (heroes == nullptr) continue;
+        for (const GameHeroMgr::HeroPtr& hero : *heroes) {
+            if (!hero) continue;
+            for (const std::shared_ptr<CCharItem>& item : hero->GetHeroInfo().m_vecEquip) {
+                // Ids 1 to 65,534: an empty slot's number is no item.
+                if (!item || item->IsNull() || item->m_nItemID > CCharItem::kNullItemID) continue;
+                if (bOnlySuit && item->m_nSuitID <= 0) continue;
+                out.push_back(item);
+                dicHeroEquip[item->nOnlyInt] = hero->OnlyID();
+            }
+        }
+    }
+    return out;
+}

@@ -1,0 +1,172 @@
+#pragma once
+// The forging screen's and the forging replies' tests share: the screen on
+// its shipped document over the item tips fixture, small equipment,
+// suit-equipment, tool, life-skill and hero tables, doubles of the worn
+// equipment and of the main hero, and heroes in the roster.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Stage/ui/TextLabel.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/EquipHost.h"
+#include "Tervalo/Items/EquipLogic.h"
+#include "Tervalo/Items/EquipNet.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Items/EquipInfoCtrl.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "TervaloUtil/Tables/CEquipTableFixture.h"
+#include "TervaloUtil/Tables/CHeroTableFixture.h"
+#include "TervaloUtil/Tables/CItemTableFixture.h"
+#include "TervaloUtil/Tables/CLiveSkillTableFixture.h"
+#include "TervaloUtil/Tables/CLiveSkillToolTableFixture.h"
+#include "TervaloUtil/Tables/CSuitEquipTableFixture.h"
+#include "TervaloUtil/Tables/eItem_Type.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
+#include "tests/Tervalo/Items/ItemTipsTestSupport.h"
+
+namespace equiptest {
+
+// The worn equipment as the roster screen would list it.
+struct WornDouble : EquipHost {
+    ItemList GetHeroALLEquip(WearerMap& map, bool bOnlySuit) override {
+        ItemList out;
+        for (const auto& [item, hero] : worn) {
+            if (bOnlySuit && item->m_nSuitID <= 0) continue;
+            out.push_back(item);
+            map[item->nOnlyInt] = hero;
+        }
+        return out;
+    }
+    void StartZaoTaiLevelUp(std::int32_t eType) override { levelUps.push_back(eType); }
+    std::vector<std::pair<std::shared_ptr<CCharItem>, std::int64_t>> worn;
+    std::vector<std::int32_t> levelUps;
+};
+
+struct MainHeroDouble : MainRoleHost {
+    std::shared_ptr<CHero> GetMainHero() override { return hero; }
+    std::shared_ptr<CHero> hero;
+};
+
+// Items: 2001 and 2003 equipment, 2002 a suit piece (suit 5, three suit
+// rows), 6001 to 6004 and 6009 making materials (no recipe uses 6009), 7001 the needed item, 8001 and 8002
+// the tool's upgrade materials. Recipes: 900 (level 2: 6001 and 6002), 901
+// (level 3, above the cap), 902 (two of 6003, a needed item and money 50).
+// Tool levels 1 and 2 (the last); forge caps at level 1: 5, 2, 4, 6.
+class EquipFixture : public itemtipstest::TipsScreenFixture {
+protected:
+    void SetUp() override {
+        TipsScreenFixture::SetUp();
+        Strings({{"10", "no money"},      {"54", "short {0} {1}"},  {"123", "bag full"},   {"282", "data error"},
+                 {"279", "level max"},    {"289", "no material"},   {"290", "no hero"},    {"292", "no item"},
+                 {"300", "no silver"},    {"373", "no recipe"},     {"380", "slots full"}, {"440", "max"},
+                 {"614", "inlaid"},       {"675", "not open"},      {"745", "no suit"},    {"746", "no type"},
+                 {"829", "tool {0}"},     {"834", "intensify {0}"}, {"835", "make {0}"},   {"836", "level {0}"},
+                 {"837", "upgrade {0}"},  {"839", "cap make"}});
+        itemtipstest::Install<CItemTable, CItemTableFixture>({
+            {{"m_nID", "2001"}, {"m_strType", "Equip"}, {"m_strName", "Sword"}},
+            {{"m_nID", "2002"}, {"m_strType", "Equip"}, {"m_strName", "Helm"}, {"m_nSuitID", "5"}},
+            {{"m_nID", "2003"}, {"m_strType", "Equip"}, {"m_strName", "Axe"}},
+            {{"m_nID", "6001"}, {"m_strType", "Equipment"}, {"m_strName", "Ore"}},
+            {{"m_nID", "6002"}, {"m_strType", "Equipment"}, {"m_strName", "Wood"}},
+            {{"m_nID", "6003"}, {"m_strType", "Equipment"}, {"m_strName", "Jade"}},
+            {{"m_nID", "6004"}, {"m_strType", "Equipment"}, {"m_strName", "Pebble"}},
+            {{"m_nID", "6009"}, {"m_strType", "Equipment"}, {"m_strName", "Shell"}},
+            {{"m_nID", "7001"}, {"m_strType", "Prop"}, {"m_strName", "Seal"}, {"m_strIconFile", "icon_7001"}},
+            {{"m_nID", "8001"}, {"m_strType", "Prop"}, {"m_strName", "Nail"}, {"m_strIconFile", "icon_8001"}},
+            {{"m_nID", "8002"}, {"m_strType", "Prop"}, {"m_strName", "Glue"}, {"m_strIconFile", "icon_8002"}},
+        });
+        // The making materials' type has no name of its own in the item table.
+        CItemTable::m_dicType.Add(std::string("Equipment"), eItem_Type::eType_Equipment);
+        itemtipstest::Install<CEquipTable, CEquipTableFixture>({
+            {{"m_nID", "900"}, {"m_nlevel", "2"}, {"m_strNeedMaterial", "6001*1|6002*1"}},
+            {{"m_nID", "901"}, {"m_nlevel", "3"}, {"m_strNeedMaterial", "6004*1"}},
+            {{"m_nID", "902"}, {"m_nlevel", "1"}, {"m_strNeedMaterial", "6003*2"}, {"m_strNeedItem", "7001*1"},
+             {"m_nNeedMoney", "50"}},
+        });
+        itemtipstest::Install<CSuitEquipTable, CSuitEquipTableFixture>({
+            {{"m_nIndex", "1"}, {"m_nID", "2002"}, {"m_nlevel", "1"}},
+            {{"m_nIndex", "2"}, {"m_nID", "2002"}, {"m_nlevel", "2"}},
+            {{"m_nIndex", "3"}, {"m_nID", "2002"}, {"m_nlevel", "3"}},
+        });
+        itemtipstest::Install<CLiveSkillToolTable, CLiveSkillToolTableFixture>({
+            {{"m_nID", "1"}, {"m_strDuanZaoQualityRate", "5|2|4|6"}, {"m_strDuanZaoNeed", "8002*3|9999*1|8001*1"}},
+            {{"m_nID", "2"}, {"m_strDuanZaoQualityRate", "6|3|5"}},
+        });
+        itemtipstest::Install<CLiveSkillTable, CLiveSkillTableFixture>(
+            {{{"m_nID", "1"}, {"m_strType", "DiaoZhuo"}, {"m_strToolName", "Chisel"}}});
+        itemtipstest::Install<CHeroTable, CHeroTableFixture>(
+            {{{"m_nID", "1"}, {"m_strName", "Butler"}}, {{"m_nID", "2"}, {"m_strName", "Lin"}}});
+        worn = std::make_shared<WornDouble>();
+        EquipHostSlot::Set(worn);
+        mainHero = std::make_shared<MainHeroDouble>();
+        CMainRole::SetHost(mainHero);
+        S_Hero r = rostertest::Record(40, 2, eHS_Normal);
+        mainHero->hero = GameHeroMgr::Instance().AddHero(&r, eHS_Normal);
+        ASSERT_NE(screendoc::LoadScreen("Equip"), nullptr);
+        equip.InitLogic("Equip");
+        host->registry[eUI_Equip] = &equip;
+        equip.SetVisible(false);
+        ui = equip.GetEquipUI();
+        ASSERT_NE(ui, nullptr);
+    }
+    void TearDown() override {
+        EquipNet::ResetInstance();
+        EquipHostSlot::Set(nullptr);
+        CMainRole::SetHost(nullptr);
+        mainHero.reset();
+        CEquipTable::ResetStatics();
+        CSuitEquipTable::ResetStatics();
+        CLiveSkillToolTable::ResetStatics();
+        CLiveSkillTable::ResetStatics();
+        TipsScreenFixture::TearDown();
+    }
+    // An item in the bag.
+    std::shared_ptr<CCharItem> Bag(std::int32_t id, std::int64_t onlyID, std::int32_t count = 1) {
+        return Hold(id, count, onlyID);
+    }
+    // A hero of the roster wearing the item in part nPart.
+    std::shared_ptr<CHero> Wearer(std::int64_t onlyID, std::int32_t nHeroID) {
+        S_Hero r = rostertest::Record(onlyID, nHeroID, eHS_Fight);
+        return GameHeroMgr::Instance().AddHero(&r, eHS_Fight);
+    }
+    std::shared_ptr<CCharItem> Wear(CHero& hero, std::int32_t nPart, std::int32_t id, std::int64_t onlyID) {
+        auto item = Item(id, 1, onlyID);
+        hero.GetHeroInfo().m_vecEquip[static_cast<std::size_t>(nPart)] = item;
+        worn->worn.push_back({item, hero.OnlyID()});
+        return item;
+    }
+    void SetToolLevel(std::int32_t nLevel) {
+        if (MasterDataInfo* master = role->GetCharInfo().m_masterinfo) master->SetLiveSkillToolLv(3, nLevel);
+    }
+    // The only ids of the shown cells of the equipment grid, in order.
+    std::vector<std::int64_t> Shown() const {
+        std::vector<std::int64_t> out;
+        for (const stage::NodeRef& ref : equip.EquipCells()) {
+            stage::SceneNode* cell = ref.Get();
+            if (cell == nullptr || !cell->ActiveSelf()) continue;
+            const auto* ctrl = cell->GetComponent<EquipInfoCtrl>();
+            out.push_back(ctrl && ctrl->GetCharItem() ? ctrl->GetCharItem()->nOnlyInt : 0);
+        }
+        return out;
+    }
+    static std::string Text(const stage::TextLabel* label) { return label ? label->Text() : "<none>"; }
+    static bool Active(const stage::SceneNode* node) { return node != nullptr && node->ActiveSelf(); }
+    static bool Active(const stage::NodeComponent* widget) { return widget != nullptr && Active(widget->Node()); }
+
+    EquipLogic equip;
+    EquipUI* ui = nullptr;
+    std::shared_ptr<WornDouble> worn;
+    std::shared_ptr<MainHeroDouble> mainHero;
+};
+
+}  // namespace equiptest

@@ -44,6 +44,7 @@ class CItemPair;
 class CPetInfoEx;
 namespace stage {
 class ImageSprite;
+class SceneNode;
 }
 
 class LogicCommon : public InstanceHolder<LogicCommon> {
@@ -440,6 +441,18 @@ public:
     // The engine's time scale, set only when it differs: 1 when not
     // allowed, else the test speed when its switch is on, else the role's.
     static void CheckTimeScale(bool bCanOpen);
+
+    // ---- the defending-hero cell (HeroDefendInfoCtrl)
+    static void InitAllHeroDefend() {}
+    // Attaches the cell to the object (nothing for null).
+    static void InitHeroDefend(stage::SceneNode* obj);
+    // The object's cell shows the defender of the building type, or the hero.
+    static void RefreshDefendHero(stage::SceneNode* obj, std::int32_t eDefendType);
+    static void RefreshDefendHero(stage::SceneNode* obj, const CHero* pHero);
+    // Nothing for a hero the roster does not hold.
+    static void RefreshDefendHeroByID(stage::SceneNode* obj, std::int64_t lHeroOnlyID);
+    // The cell's hero button; null without a cell.
+    static stage::SceneNode* GetDefendHeroBtn(stage::SceneNode* obj);
 
     std::uint32_t CurBGSoundHandler() const { return m_curBGSoundHandler; }
     float TimeIntelVal() const { return m_fTimeIntelVal; }

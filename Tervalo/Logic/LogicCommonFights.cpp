@@ -7,7 +7,10 @@
 #include "Tervalo/GameFlow/BattleHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Stage/scene/SceneNode.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
+#include "Tervalo/Heroes/HeroDefendInfoCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -111,4 +114,36 @@ void LogicCommon::CheckTimeScale(bool bCanOpen) {
     }
     stage::FrameClock& clock = stage::FrameClock::GetInstance();
     if (clock.TimeScale() != fScale) clock.SetTimeScale(fScale);
+}
+
+// ---- the defending-hero cell
+
+namespace {
+HeroDefendInfoCtrl* DefendCell(stage::SceneNode* obj) {
+    return obj != nullptr ? obj->GetComponent<HeroDefendInfoCtrl>() : nullptr;
+}
+}  // namespace
+
+void LogicCommon::InitHeroDefend(stage::SceneNode* obj) {
+    if (obj != nullptr) obj->AddComponent<HeroDefendInfoCtrl>();
+}
+
+void LogicCommon::RefreshDefendHero(stage::SceneNode* obj, std::int32_t eDefendType) {
+    if (HeroDefendInfoCtrl* cell = DefendCell(obj)) cell->UpdateDefendInfo(static_cast<::eDefendType>(eDefendType));
+}
+
+void LogicCommon::RefreshDefendHero(stage::SceneNode* obj, const CHero* pHero) {
+    HeroDefendInfoCtrl* cell = DefendCell(obj);
+    if (cell != nullptr && pHero != nullptr) cell->UpdateDefendInfo(pHero, eDB_None);
+}
+
+void LogicCommon::RefreshDefendHeroByID(stage::SceneNode* obj, std::int64_t lHeroOnlyID) {
+    if (const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(lHeroOnlyID, false)) {
+        RefreshDefendHero(obj, hero.get());
+    }
+}
+
+stage::SceneNode* LogicCommon::GetDefendHeroBtn(stage::SceneNode* obj) {
+    HeroDefendInfoCtrl* cell = DefendCell(obj);
+    return cell != nullptr ? cell->GetButton_HeroObject() : nullptr;
 }

@@ -12,7 +12,11 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/GameFlow/GameTournHeroPosHost.h"
+#include "Tervalo/Heroes/HeroDefendInfoCtrl.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "TervaloUtil/Tables/CExp_HeroTable.h"
+#include "TervaloUtil/Tables/CExp_HeroTableFixture.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "tests/Tervalo/Heroes/HeroBattleTestSupport.h"
@@ -191,6 +195,49 @@ TEST_F(HeroCellsTest, TheGameDrawsTheTournamentCellsWithTheRosterAndItsCells) {
     game.InitTournHeroData(*cell, *hero, hero.get());
     ASSERT_NE(cell->GetComponent<HeroHeadInfoCtrl>(), nullptr) << "attached when missing";
     EXPECT_EQ(cell->GetComponent<HeroHeadInfoCtrl>()->GetOnlyID(), 2);
+}
+
+// The defending-hero cell, attached through the shared helpers to a cell
+// made of its named children.
+TEST_F(HeroCellsTest, TheDefendingHeroCellShowsNameLevelBarAndStars) {
+    Strings({{"74", "no defender"}});
+    tablefixture::Install<CExp_HeroTable, CExp_HeroTableFixture>(
+        {{{"m_nLevel", "1"}, {"m_nNeedExp", "0"}}, {{"m_nLevel", "3"}, {"m_nNeedExp", "200"}}});
+    stage::SceneNode* cell = fx.MakeNode("DefendCell");
+    for (const char* name : {"Label_HeroName", "Label_HeroIntensify", "Label_HeroLevel"}) {
+        fx.MakeNode(std::string("DefendCell/") + name)->AddComponent<stage::TextLabel>();
+    }
+    for (int n = 1; n <= 9; ++n) {
+        fx.MakeNode("DefendCell/Sprite_Star" + std::to_string(n))->AddComponent<stage::ImageSprite>();
+    }
+    fx.MakeNode("DefendCell/Slider_HeroLevel")->AddComponent<stage::ProgressBar>();
+    fx.MakeNode("DefendCell/Button_Hero")->AddComponent<stage::PushButton>();
+    EXPECT_EQ(LogicCommon::GetDefendHeroBtn(cell), nullptr) << "no cell yet";
+    LogicCommon::InitHeroDefend(cell);
+    EXPECT_EQ(LogicCommon::GetDefendHeroBtn(cell), Child(*cell, "Button_Hero"));
+
+    const auto hero = AddHero(2, eHS_Normal);
+    hero->GetHeroInfo().SetLevel(2);
+    hero->GetHeroInfo().SetExp(50);
+    hero->SetStarLevel(12);
+    LogicCommon::RefreshDefendHeroByID(cell, 2);
+    EXPECT_EQ(Part<stage::TextLabel>(cell, "Label_HeroLevel")->Text(), "Lv2");
+    EXPECT_EQ(Part<stage::ProgressBar>(cell, "Slider_HeroLevel")->Value(), 0.25f);
+    for (int n = 1; n <= 9; ++n) EXPECT_TRUE(On(cell, ("Sprite_Star" + std::to_string(n)).c_str())) << n;
+
+    // The butler hero: string 74 and no quality text; no experience row for
+    // level 4 keeps the bar; star level 0 hides every star.
+    const auto butler = AddHero(9, eHS_Normal, 0, false, 1);
+    butler->GetHeroInfo().SetLevel(3);
+    butler->SetStarLevel(0);
+    LogicCommon::RefreshDefendHero(cell, butler.get());
+    EXPECT_EQ(Part<stage::TextLabel>(cell, "Label_HeroName")->Text(), "no defender");
+    EXPECT_EQ(Part<stage::TextLabel>(cell, "Label_HeroIntensify")->Text(), "");
+    EXPECT_EQ(Part<stage::ProgressBar>(cell, "Slider_HeroLevel")->Value(), 0.25f);
+    for (int n = 1; n <= 9; ++n) EXPECT_FALSE(On(cell, ("Sprite_Star" + std::to_string(n)).c_str())) << n;
+    LogicCommon::RefreshDefendHeroByID(cell, 77);  // not in the roster: nothing
+    EXPECT_EQ(Part<stage::TextLabel>(cell, "Label_HeroName")->Text(), "no defender");
+    CExp_HeroTable::ResetStatics();
 }
 
 }  // namespace

@@ -28,8 +28,8 @@
 #include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "TervaloUtil/Tables/CHeroPair.h"
@@ -334,7 +334,8 @@ void MainBattleLogic::UpdateMultiplier(const Multiplier& m, BattleHeroCtrl* ctrl
     Show(card, bShown);
     if (!bShown || ctrl == nullptr) return;
     const CommonXML& xml = CommonXML::Instance();
-    GameQuestMgr& quests = GameQuestMgr::GetInstance();
+    // The quest counters as the hub's multiplier rule reads them.
+    LogicCommonHost& quests = LogicCommon::Host();
     if (m.nType == 1) {
         if (stage::ValueSlider* slider = ctrl->GetSlider()) slider->SetValue(0.0f);
         const std::int32_t k = quests.GetQuestCount(m.nMutID);

@@ -13,7 +13,12 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
+#include "Tervalo/GameFlow/GameHeroBattleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
+#include "Stage/ui/PositionTween.h"
+#include "HaldenEngine/CommonXML/CMutExpItem.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "Utilites/Defines/CommonDefine.h"
@@ -267,13 +272,12 @@ TEST_F(MainBattleTest, ARestoreItemIsCheckedOnTheClientThenSentUnderTheLock) {
     EXPECT_FALSE(Shown(UI().GetSlider_UseItem2Object()));
 
     TheFight().SetCurUseItemTime(0.0f);
-    if (ServerFightMgrEx::Instance().CanUseItem()) {
-        Click(UI().GetButton_UseItem1Object());
-        EXPECT_EQ(UseRequests(), (std::vector<std::int32_t>{0}));
-        EXPECT_TRUE(LogicCommonNet::IsLock());
-        Click(UI().GetButton_UseItem1Object());
-        EXPECT_EQ(UseRequests().size(), 1u) << "dropped while the lock is set";
-    }
+    ASSERT_TRUE(ServerFightMgrEx::Instance().CanUseItem());
+    Click(UI().GetButton_UseItem1Object());
+    EXPECT_EQ(UseRequests(), (std::vector<std::int32_t>{0}));
+    EXPECT_TRUE(LogicCommonNet::IsLock());
+    Click(UI().GetButton_UseItem1Object());
+    EXPECT_EQ(UseRequests().size(), 1u) << "dropped while the lock is set";
     // The reply applies the item: the cool-down restarts, the lock is released.
     Msg_S_C_UseFightItem reply;
     reply.nItemID = 5;
@@ -357,6 +361,96 @@ TEST_F(MainBattleTest, TheActingHeroShowsItsNameAndSkillOrTheStrike) {
     // No skill of the tables and no strike: an empty text hides the label.
     GameMonsterHost().HeroUseSkill(41, 0, "");
     EXPECT_FALSE(Shown(label));
+}
+
+struct SpeedDouble : MainRoleHost {
+    std::int32_t GetQuestCount(std::int32_t) override { return speed; }
+    std::int32_t speed = 0;
+};
+
+TEST_F(MainBattleTest, TheSpeedSpriteShowsTheFightSpeedWithOneForAnythingBelowTwo) {
+    auto speed = std::make_shared<SpeedDouble>();
+    CMainRole::SetHost(speed);
+    for (const auto& [s, sprite] : {std::pair{0, "speed1"}, std::pair{1, "speed1"}, std::pair{3, "speed3"}}) {
+        speed->speed = s;
+        screen.UpdateUI(0.0f, 0.0f);
+        EXPECT_EQ(UI().GetSprite_speedBgObject()->SpriteName(), sprite) << s;
+    }
+    CMainRole::SetHost(nullptr);
+}
+
+TEST_F(MainBattleTest, ATimedMultiplierCountsDownOnItsCardAndACountBoundOneDrawsItsItem) {
+    SetNow(stage::DateTime(2026, 5, 1, 12, 0, 0));
+    CommonXML& xml = CommonXML::Instance();
+    const std::int64_t now = CServerTime::Instance().GetNowTime(false);
+    xml.m_nMutExpType = 0;
+    xml.m_dicMutExpItem.Set(5, CMutExpItem{5, 2, 2});  // keyed by its item
+    host->quests[xml.m_nMutExpID] = 2;
+    host->quests[xml.m_nHoldTimeByMutExp] = 2;
+    role->SetTime(MainBattleLogic::eRT_MutExp, now + 1800, false);
+    BattleHeroCtrl* card = UI().GetCountDownObject()->Node()->GetComponent<BattleHeroCtrl>();
+    ASSERT_NE(card, nullptr);
+    screen.UpdateUI(0.0f, 0.0f);
+    EXPECT_TRUE(Shown(UI().GetCountDownObject()));
+    EXPECT_FLOAT_EQ(card->GetSlider()->Value(), 0.25f);
+    auto part = [&](const char* n) { return uicommoncell::Child(*card->Node(), n); };
+    EXPECT_EQ(part("Label_BattleHeroLevel")->GetComponent<stage::TextLabel>()->Text(), "30m");
+    EXPECT_TRUE(Shown(part("Sprite_BattleHeroLock")));
+    EXPECT_TRUE(Shown(part("Sprite_HeroHeadIcon"))) << "the item of two hours";
+
+    // Without hours left: only the lock mark goes.
+    SetNow(stage::DateTime(2026, 5, 1, 12, 32, 0));
+    host->quests[xml.m_nHoldTimeByMutExp] = 0;
+    role->SetTime(MainBattleLogic::eRT_MutExp, CServerTime::Instance().GetNowTime(false) + 60, false);
+    screen.UpdateUI(0.0f, 0.0f);
+    EXPECT_TRUE(Shown(UI().GetCountDownObject()));
+    EXPECT_FALSE(Shown(part("Sprite_BattleHeroLock")));
+    EXPECT_EQ(part("Label_BattleHeroLevel")->GetComponent<stage::TextLabel>()->Text(), "30m") << "unchanged";
+
+    // Bound to a count (after a flight): the slider empty, the item of the multiplier.
+    xml.m_nMutExpType = 1;
+    GameLogicManager::GetInstance().LastFlyMapID(7);
+    part("Sprite_HeroHeadIcon")->SetActive(false);
+    screen.UpdateUI(0.0f, 0.0f);
+    EXPECT_EQ(card->GetSlider()->Value(), 0.0f);
+    EXPECT_TRUE(Shown(part("Sprite_HeroHeadIcon")));
+    // No multiplier: the card is hidden.
+    host->quests[xml.m_nMutExpID] = 1;
+    screen.UpdateUI(0.0f, 0.0f);
+    EXPECT_FALSE(Shown(UI().GetCountDownObject()));
+}
+
+TEST_F(MainBattleTest, CardClicksActForTheHeroInFightsAndTheTweenReplaysForTheAttacker) {
+    AddHero(61, eHS_Fight);
+    screen.Refresh();
+    Click(UI().GetBattleHero1Object());
+    EXPECT_EQ(screen.ClickSkillIndex(), 0);
+    TheFight().StartPause(true);
+    Click(UI().GetBattleHero2Object());
+    EXPECT_EQ(screen.ClickSkillIndex(), 1);
+    EXPECT_FALSE(TheFight().Pause(true)) << "no pending action: the hero time line goes on";
+
+    auto* tween = UI().GetBattleHero1Object()->Node()->GetComponent<stage::PositionTween>();
+    ASSERT_NE(tween, nullptr);
+    screen.ShowBattleAnim(61);
+    EXPECT_TRUE(tween->Enabled());
+    screen.ResetBattleAnim(61);
+    EXPECT_FALSE(tween->Enabled());
+    EXPECT_EQ(UI().GetBattleHero1Object()->Node()->GetPlacement().LocalPosition(), tween->from);
+
+    // The formation screen redraws a dead hero's card through the game's answer.
+    GameHeroMgr::Instance().FindHero(61, false)->SetDie();
+    GameHeroBattleHost().UpdateHeroState(61);
+    EXPECT_TRUE(Shown(screen.Card(0)->getSpriteDead()));
+}
+
+TEST_F(MainBattleTest, AVerifiedFightLogsAStatusItemsUse) {
+    const std::int32_t before = FightVerifyMgr::Instance().GetFightRound();
+    EXPECT_TRUE(screen.UseFightItem(6));
+    EXPECT_EQ(FightVerifyMgr::Instance().GetFightRound(), before + 1);
+    TheFight().SetCurUseItemTime(0.0f);
+    EXPECT_TRUE(screen.UseFightItem(5)) << "an item without a status";
+    EXPECT_EQ(FightVerifyMgr::Instance().GetFightRound(), before + 1);
 }
 
 }  // namespace

@@ -179,7 +179,9 @@ void MainBattleLogic::SetVisible(bool bShow) {
     if (!bShow) return;
     if (MainBattleUI* ui = CurUI()) {
         const bool bButtons = !IsArenaKindFight();
-        ShowGiveUp(bButtons);
+        // Hidden for a cart or tournament fight, not given up: it stays enabled.
+        if (stage::PushButton* giveUp = ui->GetButton_GiveUpObject()) giveUp->SetEnabledState(true);
+        Show(ui->GetButton_GiveUpObject(), bButtons);
         Show(ui->GetButton_UseItem1Object(), bButtons);
         Show(ui->GetButton_UseItem2Object(), bButtons);
     }

@@ -323,6 +323,11 @@ TEST_F(MainBattleTest, CartAndTournamentFightsHideGiveUpAndItemsAndIgnoreTheSpee
     EXPECT_FALSE(Shown(UI().GetButton_GiveUpObject()));
     EXPECT_FALSE(Shown(UI().GetButton_UseItem1Object()));
     EXPECT_FALSE(Shown(UI().GetButton_UseItem2Object()));
+    EXPECT_FALSE(screen.IsGiveUp()) << "hidden, not given up";
+    TheFight().SetCurUseItemTime(0.0f);
+    const std::int32_t before = role->GetCurVipAddSpeed();
+    Click(UI().GetButton_speedObject());
+    EXPECT_EQ(role->GetCurVipAddSpeed(), before) << "the speed button does nothing";
     TournData::Instance().SetTournTargetDBID(0);
     screen.SetVisible(true);
     EXPECT_TRUE(Shown(UI().GetButton_GiveUpObject()));

@@ -26,6 +26,8 @@
 #include "Tervalo/Messages/Msg_S_C_UseFightItem.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
+#include "TervaloUtil/Tables/CSkillTable.h"
+#include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "tests/TestPaths.h"
 #include "tests/Tervalo/Battle/MainBattleTestSupport.h"
 
@@ -364,6 +366,11 @@ TEST_F(MainBattleTest, TheActingHeroShowsItsNameAndSkillOrTheStrike) {
     GameMonsterHost().HeroUseSkill(41, 0, "Gale");
     EXPECT_EQ(label->Text(), "Hero of the Hills uses Gale") << "the main hero takes the role's name";
     // No skill of the tables and no strike: an empty text hides the label.
+    // The skill's name from the skill table when no strike is given.
+    tablefixture::Install<CSkillTable, CSkillTableFixture>({{{"m_nID", "900"}, {"m_strName", "Slash"}}});
+    GameMonsterHost().HeroUseSkill(42, 0, "");
+    EXPECT_EQ(label->Text(), "Bai uses Slash");
+    CSkillTable::m_instance = nullptr;
     GameMonsterHost().HeroUseSkill(41, 0, "");
     EXPECT_FALSE(Shown(label));
 }

@@ -6,7 +6,7 @@
 //
 // Left to the base until their parts land: the replay managers of fights
 // the server computed and of arena, cart and tournament fights, the fight
-// verification and the battle request lock, the battle screen, the tower,
+// verification and the battle request lock, the tower,
 // the carts and the map plots.
 
 #include "Tervalo/GameFlow/BattleHost.h"
@@ -17,4 +17,7 @@ public:
     void ServerFightExSetStartFight() override;
     void TournFightLimitTime() override;
     void SetTournTargetDBID(std::int64_t lDBID) override;
+    // The battle screen's card animation and last-hit effect.
+    void ShowBattleAnim(std::uint64_t uAttackerID) override;
+    void ShowLastHitEffect() override;
 };

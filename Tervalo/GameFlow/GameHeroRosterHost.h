@@ -21,4 +21,6 @@ public:
     void CheckJoinSectQuest() override;
     // The exploration HUD or the main town HUD is shown.
     bool IsWorldHudShown() override;
+    // The battle screen's acting hero.
+    std::int64_t BattleHeroOnlyID() override;
 };

@@ -10,9 +10,8 @@
 //
 // Left to the base until their parts land: the fight managers (arena
 // replay, cart fights, the awaited result), the roster (heroes, their weapons, actions, levels,
-// deaths and arena set-up), the story's map plots, the battle screen's hero
-// skills
-// and fight end, and the monster refresh request (123).
+// deaths and arena set-up), the story's map plots and the monster refresh
+// request (123).
 
 #include "Tervalo/Creatures/MonsterHost.h"
 
@@ -50,6 +49,9 @@ public:
     void AddHitOutline(float fTime, CMonster& fighter) override;
     // The main town HUD's battle-start animation at the monster's screen point.
     void ShowBattleAnim(const stage::Vector3& uiPos) override;
+    // The battle screen's acting hero and its fight end.
+    void HeroUseSkill(std::int64_t heroId, std::uint32_t uTrick, const std::string& strName) override;
+    bool IsFightOver() override;
     // The pet manager's pet of the fighter.
     void FighterPet(std::int64_t petId, CMonster& fighter, PetAction action) override;
     // The roster's heroes.

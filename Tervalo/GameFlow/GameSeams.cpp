@@ -67,6 +67,7 @@
 #include "Tervalo/UI/UIUpdateHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogicHost.h"
+#include "Tervalo/Battle/MainBattleHost.h"
 #include "Tervalo/Heroes/HeroBattleHost.h"
 #include "Tervalo/Heroes/HeroSearchHost.h"
 #include "Tervalo/Items/EquipHost.h"
@@ -140,7 +141,6 @@ void Account(SeamRegistry& r) {
     r.AddWaiting("HeroRosterHost.AllDeathAction", "the battle result");
     r.AddWaiting("HeroRosterHost.CurSelSkillType/UpdateHeroEffect/PlaySkillLvUpEffect",
                  "the hero-screen state and the hero detail screen");
-    r.AddWaiting("HeroRosterHost.BattleHeroOnlyID", "the battle screen");
     r.AddWaiting("HeroRosterHost.ReqCoverEnd/LockedGeniuses/PlayGeniusSkillEffect/PlayJingMaiEff",
                  "the hero-screen state, the hero requests and the hero detail and meridian screens");
     AddHostSeam<ServerControlHost>(r, "ServerControlHost", "the keeper of the server's switches, then the main role");
@@ -199,9 +199,12 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<TournHost>(r, "TournHost", "the tournament screen and the battle set-up");
     AddHostSeam<TournHeroPosHost>(r, "TournHeroPosHost", "the roster and its hero cells");
     AddHostSeam<HeroSearchHost>(r, "HeroSearchHost", "the NPC dialogue and ask screens and the item tips");
-    AddHostSeam<HeroBattleHost>(r, "HeroBattleHost",
-                                "the hero screens' state, the battle screen and its item cells, the speedy fight, "
-                                "the escort carts and the quest manager");
+    AddHostSeam<HeroBattleHost>(r, "HeroBattleHost", "the battle screen and its item cells");
+    r.AddWaiting("HeroBattleHost.GetSelOnlyID/SetSelOnlyID", "the hero screens' state");
+    r.AddWaiting("HeroBattleHost.IsSpeedFight/StartSpeedFight/ClearSpeedFight", "the speedy fight");
+    r.AddWaiting("HeroBattleHost.IsCartFight/ReqStartCartFight/LeaveCartFight", "the escort carts");
+    r.AddWaiting("HeroBattleHost.CheckQuest", "the quest manager");
+    AddHostSeam<MainBattleHost>(r, "MainBattleHost", "the guide");
     AddHostSeam<WineHouseHost>(r, "WineHouseHost", "the roster's tavern slots, the hero detail screen and the shop");
     r.AddWaiting("WineHouseHost.ShowHeroInfo/ShowShopByItem", "the hero detail screen and the shop screen");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
@@ -252,7 +255,6 @@ void Creatures(SeamRegistry& r) {
     r.AddWaiting("QuestHost.ShowTalk/UpdateNpcQuest/UpdateMapPointNpcShow/GetNpcPos", "the NPC manager");
     r.AddWaiting("QuestHost.CheckGuide/NeedCheck/IsGuiding", "the guide");
     r.AddWaiting("QuestHost.IsNpcScreenShown", "the NPC dialogue and ask screens");
-    r.AddWaiting("QuestHost.IsBattleScreenShown", "the battle screen");
     r.AddWaiting("QuestHost.UpDateQuestTime/RefreshQuest", "the main town HUD's quest tracker and the task pool screen");
     AddHostSeam<PetHost>(r, "PetHost", "the pet manager and the follow camera");
     AddHostSeam<FighterHost>(r, "FighterHost", "the fight managers and the roster");
@@ -298,7 +300,6 @@ void FightWaiting(SeamRegistry& r) {
         {"MonsterHost.FightManagers", "the fight managers"},
         {"MonsterHost.InitArenaHero", "the arena copies"},
         {"MonsterHost.ShowMapPlot", "the story subsystem"},
-        {"MonsterHost.HeroUseSkill", "the battle screen"},
         // NeedFightVersify (until the fight messages deliver the server's teams), ReqServerFightData,
         // ReqStartFight, UpdateFightInfo (CanLoadMonster and SetVerifyWin are the fight log's)
         {"MapFightHost.FightManagers", "the fight managers"},
@@ -317,7 +318,6 @@ void FightWaiting(SeamRegistry& r) {
         // the verification's server monsters, start stamp and sorted fighters, the battle
         // request lock
         {"BattleHost.FightManagers", "the fight managers"},
-        {"BattleHost.ShowBattleAnim/ShowLastHitEffect", "the battle screen"},
         {"BattleHost.InPaTaFight/PaTaFightLimitTime/EndPaTaFight", "the challenge tower"},
         {"BattleHost.SetCartTargetDBID", "the escort carts"},
         {"BattleHost.IsMapPlot/MapPlotFightWin", "the map plots"},

@@ -143,6 +143,7 @@ void GameServices::Install() {
     RankNet::Install();
     TournNet::InstallReplies();
     HeroBattleNet::Install();
+    InstallBattleScreen();
     HeroSearchNet::Install();
     ItemInfoNet::Install();
     StoreNet::Install();

@@ -31,4 +31,7 @@ public:
     static void InstallScreenHosts();
     // The main town HUD's steps of the logic hub's state switch.
     static void InstallHudSteps();
+    // The battle screen's reply, its answers to the formation screen and
+    // its step of the state switch.
+    static void InstallBattleScreen();
 };

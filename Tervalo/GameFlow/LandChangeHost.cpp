@@ -4,6 +4,7 @@
 #include "HaldenEngine/Entity/EntityManager.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
 #include "HaldenEngine/Scene/Scene.h"
+#include "Tervalo/Battle/MainBattleLogic.h"
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "MapGenerator/WeatherInstance.h"
 #include "Tervalo/Camera/CameraZoom.h"
@@ -88,7 +89,9 @@ void LandChangeHost::ShowBattleAnim(bool bShow) {
     if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->ShowBattleAnim(bShow, 0.0f, 0.0f, 0.0f);
 }
 void LandChangeHost::SetPlayEndCut(bool) {}
-void LandChangeHost::ShowLastHitEffect(bool) {}
+void LandChangeHost::ShowLastHitEffect(bool bShow) {
+    if (MainBattleLogic* screen = MainBattleLogic::GetInstance()) screen->ShowLastHitEffect(bShow);
+}
 void LandChangeHost::ClearFightVerifyData() {}
 void LandChangeHost::CheckDieHero() {}
 void LandChangeHost::BuildMinimapBorder() {}

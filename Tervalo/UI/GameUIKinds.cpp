@@ -2,6 +2,9 @@
 
 #include "Stage/scene/ComponentFactory.h"
 #include "Tervalo/UI/ComAtlasUI.h"
+#include "Tervalo/Battle/BattleHeroCtrl.h"
+#include "Tervalo/Battle/BattleItemInfoCtrl.h"
+#include "Tervalo/Battle/MainBattleAnimCtrl.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/Creatures/UISceneCreatureChatCtrl.h"
 #include "Tervalo/Creatures/UISceneCreatureNameCtrl.h"
@@ -69,6 +72,9 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<HeroHeadCtrl>("HeroHeadCtrl");
     factory.RegisterIfAbsent<HeroHeadInfoCtrl>("HeroHeadInfoCtrl");
     factory.RegisterIfAbsent<HeroPosCtrl>("HeroPosCtrl");
+    factory.RegisterIfAbsent<BattleHeroCtrl>("BattleHeroCtrl");
+    factory.RegisterIfAbsent<BattleItemInfoCtrl>("BattleItemInfoCtrl");
+    factory.RegisterIfAbsent<MainBattleAnimCtrl>("MainBattleAnimCtrl");
     factory.RegisterIfAbsent<HeroPosExCtrl>("HeroPosExCtrl");
     EventNotify::InstallForwarder();
 }

@@ -68,6 +68,7 @@
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/Heroes/HeroBattleHost.h"
+#include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/Heroes/HeroSearchHost.h"
 #include "Tervalo/Items/ItemInfoNetHost.h"
 #include "Tervalo/World/MainProbeLogicHost.h"
@@ -196,6 +197,8 @@ void Flow(SeamRegistry& r) {
                                     "and the settings screen's advert flow");
     AddHostSeam<TournHost>(r, "TournHost", "the tournament screen and the battle set-up");
     AddHostSeam<TournHeroPosHost>(r, "TournHeroPosHost", "the roster and its hero cells");
+    AddHostSeam<HeroDetailHost>(r, "HeroDetailHost",
+                                "the hero-screen state, the hero requests and the hero detail screen's other pages");
     AddHostSeam<HeroSearchHost>(r, "HeroSearchHost", "the NPC dialogue and ask screens and the item tips");
     AddHostSeam<HeroBattleHost>(r, "HeroBattleHost",
                                 "the hero screens' state, the battle screen and its item cells, the speedy fight, "

@@ -16,7 +16,9 @@
 
 #include "Utilites/Core/HostSlot.h"
 
+class CCharItem;
 class CHero;
+class CPetInfo;
 
 namespace stage {
 class SceneNode;
@@ -79,6 +81,20 @@ public:
     virtual void ResetCustomSkill() {}
     virtual std::int32_t GetCustomMatCount() { return 0; }
     virtual bool IsHaveDanYaoItem() { return false; }
+    // HeroData.UpdateDanYaoProList and GetDanYaoProItem: the bag's first
+    // attribute pill of a base attribute, or null.
+    virtual void UpdateDanYaoProList() {}
+    virtual std::shared_ptr<CCharItem> GetDanYaoProItem(std::int32_t /*eType*/) { return nullptr; }
+    // HeroData.m_lstLock.Count: the geniuses locked for the next re-roll.
+    virtual std::int32_t LockedGeniusCount() { return 0; }
+
+    // ---- the genius cells (HeroDetailSkillInfoCtrl)
+    // UpdateGeniusData(id, slot) of the cell's controller (added when missing).
+    virtual void UpdateGeniusCell(stage::SceneNode& /*cell*/, std::int32_t /*nID*/, std::int32_t /*nSlot*/) {}
+    // GetButton_LockObj of the cell's controller; null without one.
+    virtual stage::SceneNode* GeniusLockButton(stage::SceneNode& /*cell*/) { return nullptr; }
+    // LockGeniusOnClick of the cell's controller.
+    virtual void LockGeniusOnClick(stage::SceneNode& /*cell*/) {}
 
     // ---- the photo model
     virtual void ShowHeroPhotoModel(stage::SceneNode* /*picBg*/, stage::SceneNode* /*eff*/) {}
@@ -89,6 +105,15 @@ public:
 
     // HeroStarCtrl.UpDateStar on the star strip (the widget added when missing).
     virtual void UpDateStar(stage::SceneNode* /*strip*/, const CHero& /*hero*/) {}
+
+    // ---- the pet slot and the equipment screen
+    // The button's PetHeadInfoCtrl (added when missing) shows the pet, or is
+    // cleared for null.
+    virtual void FillPetHead(stage::SceneNode& /*button*/, const CPetInfo* /*pet*/) {}
+    // PetLogic.SetFromHeroShow: the pet screen for this hero.
+    virtual void SetFromHeroShow(std::int64_t /*lHeroOnlyID*/) {}
+    // HeroEquipLogic.RefeashEquipShow(hero, slot, true, true).
+    virtual void RefeashEquipShow(CHero& /*hero*/, std::int32_t /*ePart*/) {}
 
     // ---- HeroNet requests
     virtual void ReqHeroLock(std::int64_t /*lOnlyID*/) {}

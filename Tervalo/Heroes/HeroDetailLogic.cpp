@@ -12,6 +12,7 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
+#include "Stage/scene/World.h"
 #include "Stage/ui/CheckToggle.h"
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/ImageSprite.h"
@@ -22,6 +23,13 @@
 #include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/CPack.h"
+#include "Tervalo/Items/ItemInfoTipsLogic.h"
+#include "Tervalo/Items/ItemShowType.h"
+#include "Tervalo/Items/StoreItemCtrl.h"
+#include "Tervalo/Pets/CPetInfo.h"
+#include "Tervalo/Pets/CPetPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
@@ -40,7 +48,11 @@
 #include "TervaloUtil/Hero/HeroXML.h"
 #include "TervaloUtil/Tables/CExp_HeroPair.h"
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
+#include "TervaloUtil/Tables/CGeniusPair.h"
+#include "TervaloUtil/Tables/CGeniusTable.h"
 #include "TervaloUtil/Tables/CHeroPair.h"
+#include "TervaloUtil/Tables/CItemPair.h"
+#include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CQualityPair.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
@@ -77,8 +89,8 @@ void ShowDetailNode(stage::SceneNode* node, bool bShow) {
 }
 
 // The node of a bound widget of the view by its name: the object itself or
-// the node of its button, toggle, sprite or label; null when the view
-// lacks it.
+// the node of its button, toggle, sprite, label or slider; null when the
+// view lacks it.
 stage::SceneNode* DetailWidgetNode(const HeroDetailUI& ui, std::string_view name) {
     const ScreenView::Widget* w = ui.FindWidget(name);
     const void* p = w != nullptr ? ui.Read(*w) : nullptr;
@@ -89,6 +101,7 @@ stage::SceneNode* DetailWidgetNode(const HeroDetailUI& ui, std::string_view name
         case WidgetKind::Toggle: return static_cast<const stage::CheckToggle*>(p)->Node();
         case WidgetKind::Sprite: return static_cast<const stage::ImageSprite*>(p)->Node();
         case WidgetKind::Label: return static_cast<const stage::TextLabel*>(p)->Node();
+        case WidgetKind::Slider: return static_cast<const stage::ValueSlider*>(p)->Node();
         default: return nullptr;
     }
 }
@@ -117,6 +130,29 @@ void SetDetailEnabled(stage::SceneNode* node, bool bEnable) {
     auto* button = node != nullptr ? node->GetComponent<stage::PushButton>() : nullptr;
     if (button != nullptr) button->SetEnabledState(bEnable);
 }
+
+// The equipment slots in the order they are drawn.
+struct EquipSlot {
+    std::int32_t part;
+    std::string_view button;
+};
+constexpr std::array<EquipSlot, 6> kEquipSlots{{
+    {1, "HeroEquip_Armour"}, {0, "HeroEquip_Shoe"}, {3, "HeroEquip_Necklace"},
+    {4, "HeroEquip_Ring"},   {2, "HeroEquip_Weapon"}, {5, "HeroEquip_Access"},
+}};
+
+// The pills page's widgets of each attribute.
+struct PillRow {
+    enumFightingLV1 type;
+    std::string_view button, value, count, bar;
+};
+constexpr std::array<PillRow, 5> kPillRows{{
+    {eFightingLV1_GenGu, "Button_Gengu", "Label_GenGu", "Label_GenGuCount", "Slider_GenGu"},
+    {eFightingLV1_BiLi, "Button_BiLi", "Label_BiLi", "Label_BiliCount", "Slider_BiLi"},
+    {eFightingLV1_DingLi, "Button_DingLi", "Label_DingLi", "Label_DingLiCount", "Slider_DingLi"},
+    {eFightingLV1_YunQi, "Button_YunQi", "Label_YunQi", "Label_YunQiCount", "Slider_YunQi"},
+    {eFightingLV1_JiMing, "Button_JiMin", "Label_JiMin", "Label_JiMinCount", "Slider_JiMin"},
+}};
 
 // The colour of a planned point's "+n".
 constexpr std::int32_t kPlanColour = 20;
@@ -269,6 +305,11 @@ void HeroDetailLogic::Dispatch(const BindingRow& row, Event ev, stage::SceneNode
         if (widget == "Button_JingMai") return OnTab(eShowType_JingMai);
         if (widget == "Button_CustomSkill") return OnTab(eShowType_Custom);
         if (widget == "Button_Add") return AddPoint();
+        for (const PillRow& p : kPillRows)
+            if (widget == p.button) return TryUseDanYao(p.type);
+        for (const EquipSlot& e : kEquipSlots)
+            if (widget == e.button) return ClickHeroEquipShow(e.part);
+        if (widget == "HeroEquip_Pet") return ClickHeroEquipPet();
         if (widget == "Button_ResetAll") return ResetAllPoint();
         if (widget == "Button_ResetGenius") {
             if (Host().HasState()) Host().ResetGenius();
@@ -782,6 +823,8 @@ void HeroDetailLogic::ClearAddPointEff() {
 void HeroDetailLogic::RefreshBaseProperty(CHero& hero) {
     RefreshHeroInfo(hero);
     RefreshF2(hero);
+    RefreshXiuWei(hero);
+    RefreshEquip(hero);
 }
 
 void HeroDetailLogic::RefreshHeroInfo(CHero& hero) {
@@ -1098,5 +1141,273 @@ void HeroDetailLogic::ReturnResetAllPointCallBack(bool bPressYes) {
     }
     host.ReqResetHeroPoint(hero->OnlyID());
 }
-void HeroDetailLogic::RefreshGenius(CHero& /*hero*/) {}
-void HeroDetailLogic::RefreshDanYao(CHero& /*hero*/) {}
+// ---- the genius page
+
+void HeroDetailLogic::RefreshGenius(CHero& hero) {
+    RefreshGeniusLv(hero);
+    RefreshGeniusOther(hero);
+    RefreshHeroInfo(hero);
+    RefreshEquip(hero);
+}
+
+void HeroDetailLogic::RefreshGeniusLv(CHero& hero) {
+    HeroDetailHost& host = Host();
+    HeroDetailUI* ui = GetUI();
+    if (!host.HasState() || ui == nullptr) return;
+    stage::GridLayout* grid = ui->GetGrid_GeniusObject();
+    stage::PushButton* tmpl = ui->GetGeniusSkillInfoObject();
+    if (grid == nullptr || tmpl == nullptr) return;
+    tmpl->Node()->SetActive(false);
+    std::vector<std::int32_t> ids = hero.GetHeroInfo().GetGeniusList();
+    if (!hero.IsMainHero()) {
+        const auto& heroes = CHeroTable::Instance();
+        if (const auto row = heroes ? heroes->GetHeroPair(hero.ID()) : nullptr) ids = row->m_lstFetters;
+    }
+    for (std::size_t i = 0; i < kGeniusCells; ++i) {
+        stage::SceneNode* cell = i < m_lstGeniusObj.size() ? m_lstGeniusObj[i].Get() : nullptr;
+        if (cell == nullptr) {
+            cell = stage::World::GetInstance().Instantiate(*tmpl->Node(), grid->Node());
+            if (cell == nullptr) continue;
+            RegisterGeniusBtnOnClick(*cell, host.GeniusLockButton(*cell));
+            if (i < m_lstGeniusObj.size()) m_lstGeniusObj[i] = stage::NodeRef(cell);
+            else m_lstGeniusObj.emplace_back(cell);
+        }
+        cell->SetName(std::to_string(i));
+        cell->SetActive(true);
+        host.UpdateGeniusCell(*cell, i < ids.size() ? ids[i] : 0, static_cast<std::int32_t>(i) + 1);
+    }
+    grid->Reposition();
+}
+
+void HeroDetailLogic::RegisterGeniusBtnOnClick(stage::SceneNode& cell, stage::SceneNode* obj) {
+    if (obj == nullptr) return;
+    RegisterEventClick(obj, obj->GetComponent<EventNotify>());
+    UIMessageManager& router = UIMessageManager::GetInstance();
+    stage::NodeRef ref(&cell);
+    router.AddClickNotify(obj, [ref](stage::SceneNode*) {
+        if (stage::SceneNode* c = ref.Get()) Host().LockGeniusOnClick(*c);
+    });
+    router.AddPressNotify(obj, [this](stage::SceneNode* o, bool bDown) { OnBtnPress(o, bDown); });
+}
+
+std::int32_t HeroDetailLogic::GeniusNeed(const CHero& hero, std::int32_t nLocks) {
+    const auto& genius = CGeniusTable::Instance();
+    const auto row = genius ? genius->GetGeniusPair(hero.GetGeniusLv()) : nullptr;
+    if (!row) return -1;
+    // A lock count beyond the configured entries costs nothing extra.
+    const auto& locks = CommonXML::Instance().m_nLockGenius;
+    const std::int32_t nLockCost =
+        nLocks >= 1 && static_cast<std::size_t>(nLocks) <= locks.size() ? locks[static_cast<std::size_t>(nLocks - 1)] : 0;
+    return row->m_nCount + nLockCost;
+}
+
+void HeroDetailLogic::RefreshGeniusOther(CHero& hero) {
+    HeroDetailHost& host = Host();
+    HeroDetailUI* ui = GetUI();
+    if (!host.HasState() || ui == nullptr) return;
+    const bool bShow = !hero.GetHeroInfo().GetGeniusIDList().empty() && hero.IsMainHero();
+    if (stage::TextLabel* label = ui->GetLabel_ReGeniusNeedObject()) {
+        label->Node()->SetActive(bShow);
+        std::string text;
+        std::int32_t nColour = CC_NotMeet_Color;
+        const auto& genius = CGeniusTable::Instance();
+        if (const auto row = genius ? genius->GetGeniusPair(hero.GetGeniusLv()) : nullptr) {
+            const std::int32_t nNeed = GeniusNeed(hero, host.LockedGeniusCount());
+            const auto& items = CItemTable::Instance();
+            if (const auto item = items ? items->GetItemPair(row->m_nItemID) : nullptr)
+                text = stage::Format("{0}x{1}", item->GetItemName(), nNeed);
+            CMainRole* role = DetailRole();
+            const CPack* bag = role != nullptr ? role->GetBag() : nullptr;
+            if (bag != nullptr && bag->GetItemCount(row->m_nItemID) >= nNeed) nColour = CC_Meet_Color;
+        }
+        label->SetText(text);
+        label->SetColour(CColor_Configure::Instance().getColorex(nColour));
+    }
+    ShowDetailNode(Widget("Button_ResetGenius"), bShow);
+}
+
+// ---- the equipment slots
+
+void HeroDetailLogic::RefreshEquip(CHero& hero) {
+    HeroDetailHost& host = Host();
+    if (!host.HasState()) return;
+    const bool t = host.IsWineHouseHero();
+    for (const EquipSlot& e : kEquipSlots) {
+        stage::SceneNode* button = Widget(std::string(e.button));
+        if (button == nullptr) continue;
+        SetDetailEnabled(button, !t);
+        if (t) {
+            SetCanEquip(*button, false, true, false);
+            UICommon::ShowAlert(button, false);
+        } else {
+            RefreshSingleEquip(hero, *button, e.part);
+        }
+    }
+    stage::SceneNode* pet = Widget("HeroEquip_Pet");
+    if (pet == nullptr) return;
+    SetDetailEnabled(pet, !t);
+    CMainRole* role = DetailRole();
+    const CPetPack* pets = role != nullptr ? role->GetPetBag() : nullptr;
+    const bool bPetsInBag = pets != nullptr && pets->GetPetCount() > 0;
+    bool has = false;
+    bool can = false;
+    if (!t && role != nullptr && role->IsOpenPet()) {
+        host.FillPetHead(*pet, hero.HasPet() ? hero.GetPetItem() : nullptr);
+        has = hero.HasPet();
+        can = !has && bPetsInBag;
+    } else if (!t) {
+        can = bPetsInBag;
+    }
+    SetCanEquip(*pet, can, !has, has);
+    UICommon::ShowAlert(pet, can);
+}
+
+void HeroDetailLogic::RefreshSingleEquip(CHero& hero, stage::SceneNode& button, std::int32_t ePartID) {
+    const bool a = IsCanEquip(ePartID, 0);
+    UICommon::ShowAlert(&button, a);
+    const auto& worn = hero.GetHeroInfo().m_vecEquip;
+    const std::shared_ptr<CCharItem> p =
+        ePartID >= 0 && static_cast<std::size_t>(ePartID) < worn.size() ? worn[static_cast<std::size_t>(ePartID)] : nullptr;
+    auto* cell = button.GetComponent<StoreItemCtrl>();
+    if (cell == nullptr) cell = button.AddComponent<StoreItemCtrl>();
+    CMainRole* role = DetailRole();
+    const bool bGem = role != nullptr && role->m_bOpenEquipGem;
+    if (bGem) cell->InitItemData(p, ItemShowType::eType_HeroEquip, false, false, false, false);
+    else cell->HideEquipGem();
+    const bool bEmpty = !p || p->IsNull();
+    if (bEmpty) {
+        if (!bGem) UICommon::ClearItemIcon(&button, true, false);
+        cell->ClearItemInfo();
+        SetCanEquip(button, a, !a, true);
+    } else {
+        if (!bGem)
+            UICommon::SetItemBaseIcon(&button, static_cast<std::uint16_t>(p->m_nItemID), p.get(),
+                                      p->m_nQuality >= CommonXML::Instance().m_nShowEffQuality, false, true, false, false,
+                                      false);
+        SetCanEquip(button, false, false, true);
+    }
+    if (ePartID >= 0 && static_cast<std::size_t>(ePartID) < m_lstCanEquip.size())
+        m_lstCanEquip[static_cast<std::size_t>(ePartID)] = bEmpty && a;
+}
+
+void HeroDetailLogic::SetCanEquip(stage::SceneNode& button, bool bCanEquip, bool bShowPart, bool bHasEquip) {
+    if (!bHasEquip) {
+        UICommon::ClearItemIcon(&button, true, false);
+        auto* cell = button.GetComponent<StoreItemCtrl>();
+        if (cell == nullptr) cell = button.AddComponent<StoreItemCtrl>();
+        cell->HideEquipGem();
+    }
+    ShowDetailNode(button.FindChild(m_strAddEquipName), bCanEquip);
+    ShowDetailNode(button.FindChild(m_strItemPart), bShowPart);
+}
+
+bool HeroDetailLogic::IsCanEquip(std::int32_t eEquipType, std::int32_t /*nLevel*/) {
+    HeroDetailHost& host = Host();
+    const std::shared_ptr<CHero> hero = host.HasState() ? host.SelHero() : nullptr;
+    CMainRole* role = DetailRole();
+    const CPack* bag = role != nullptr ? role->GetBag() : nullptr;
+    if (!hero || bag == nullptr) return false;
+    const std::optional<CPack::ItemList> fitting = bag->getItemListByPart(eEquipType, -1);
+    return hero->IsHaveEquipItem(fitting ? &*fitting : nullptr);
+}
+
+void HeroDetailLogic::ClickHeroEquipShow(std::int32_t eEquipType) {
+    HeroDetailHost& host = Host();
+    const std::shared_ptr<CHero> hero = host.HasState() ? host.SelHero() : nullptr;
+    if (!hero || eEquipType < 0 || eEquipType >= static_cast<std::int32_t>(m_lstCanEquip.size())) return;
+    const CCharItem* worn = hero->GetEquip(eEquipType);
+    if ((worn != nullptr && !worn->IsNull()) || m_lstCanEquip[static_cast<std::size_t>(eEquipType)]) {
+        host.RefeashEquipShow(*hero, eEquipType);
+        return;
+    }
+    const auto& items = CItemTable::Instance();
+    const std::string name = items ? items->GetEquipTypeShow(CItemTable::GetEquipTypeByPart(eEquipType)) : std::string();
+    DetailTip(stage::Format(DetailText(eEnumType_NoCanEquipType), name));
+}
+
+void HeroDetailLogic::ClickHeroEquipPet() {
+    HeroDetailHost& host = Host();
+    const std::shared_ptr<CHero> hero = host.HasState() ? host.SelHero() : nullptr;
+    if (!hero) return;
+    CMainRole* role = DetailRole();
+    if (role == nullptr || !role->IsOpenPet()) {
+        DetailTip(DetailText(eEnumType_NoOpenFunction));
+        return;
+    }
+    const std::int32_t nOpen = CommonXML::Instance().m_sPetCfg.nOpenPetLv;
+    if (hero->GetLevel() < nOpen) {
+        DetailTip(stage::Format(DetailText(eEnumType_NoLvOpenJuBaoPen), nOpen));
+        return;
+    }
+    const CPetPack* pets = role->GetPetBag();
+    if (hero->HasPet() || (pets != nullptr && pets->GetPetCount() > 0)) host.SetFromHeroShow(hero->OnlyID());
+}
+
+void HeroDetailLogic::RefreshXiuWei(CHero& hero) {
+    HeroDetailUI* ui = GetUI();
+    if (ui == nullptr) return;
+    using U = HeroDetailUI;
+    static constexpr std::array<stage::TextLabel* (U::*)() const, 6> kLabels{
+        &U::GetLabel_BoxingObject, &U::GetLabel_KnifeObject,  &U::GetLabel_GunObject,
+        &U::GetLabel_SwordObject,  &U::GetLabel_QiGongObject, &U::GetLabel_NeiGongObject};
+    for (std::size_t i = 0; i < kLabels.size(); ++i)
+        SetDetailText((ui->*kLabels[i])(),
+                      stage::IntegerToString(hero.GetHeroInfo().GetXiuWei(static_cast<std::int32_t>(i) + 1)));
+}
+
+// ---- the pills page
+
+void HeroDetailLogic::RefreshDanYao(CHero& hero) {
+    if (Host().HasState()) Host().UpdateDanYaoProList();
+    RefreshDanYaoBtnShow();
+    RefreshDanYaoF1(hero);
+    RefreshAddPointF2(hero);
+}
+
+std::int32_t HeroDetailLogic::DanYaoLimit(const CHero* hero) {
+    const auto& qualities = CQualityTable::Instance();
+    return hero != nullptr && qualities ? qualities->GetMaxCount(hero->GetQuality()) : 0;
+}
+
+void HeroDetailLogic::RefreshDanYaoBtnShow() {
+    HeroDetailHost& host = Host();
+    if (!host.HasState()) return;
+    const std::shared_ptr<CHero> hero = host.SelHero();
+    const std::int32_t nMax = DanYaoLimit(hero.get());
+    const auto& items = CItemTable::Instance();
+    for (const PillRow& p : kPillRows) {
+        stage::SceneNode* button = Widget(std::string(p.button));
+        if (button == nullptr) continue;
+        const std::shared_ptr<CCharItem> pill = host.GetDanYaoProItem(p.type);
+        const auto row = pill && pill->m_nItemID >= 1 && items ? items->GetItemPair(pill->m_nItemID) : nullptr;
+        const bool bShow = row && hero && hero->GetDanYaoUseCount(*row) < nMax;
+        button->SetActive(bShow);
+        UICommon::ShowAlert(button, bShow);
+    }
+}
+
+void HeroDetailLogic::RefreshDanYaoF1(CHero& hero) {
+    if (!Host().HasState()) return;
+    const std::int32_t nMax = DanYaoLimit(&hero);
+    for (const PillRow& p : kPillRows) {
+        if (stage::SceneNode* value = Widget(std::string(p.value)))
+            if (auto* label = value->GetComponent<stage::TextLabel>())
+                label->SetText(stage::IntegerToString(hero.GetFightLv1(p.type)));
+        const std::int64_t nCount = hero.GetDanYaoUseCountByType(p.type);
+        if (stage::SceneNode* count = Widget(std::string(p.count)))
+            if (auto* label = count->GetComponent<stage::TextLabel>())
+                label->SetText(stage::Format("({0}/{1})", nCount, nMax));
+        if (stage::SceneNode* bar = Widget(std::string(p.bar)))
+            if (auto* slider = bar->GetComponent<stage::ValueSlider>()) slider->SetValue(BarShare(nCount, nMax));
+    }
+}
+
+void HeroDetailLogic::TryUseDanYao(std::int32_t lvPro1) {
+    HeroDetailHost& host = Host();
+    if (!host.HasState()) return;
+    const std::shared_ptr<CHero> hero = host.SelHero();
+    const std::shared_ptr<CCharItem> pill = host.GetDanYaoProItem(lvPro1);
+    const auto& items = CItemTable::Instance();
+    const auto row = pill && pill->m_nItemID > 0 && items ? items->GetItemPair(pill->m_nItemID) : nullptr;
+    if (ItemInfoTipsLogic* tips = ItemInfoTipsLogic::GetInstance()) tips->TryUseDanYaoPro(hero, pill, row.get());
+}

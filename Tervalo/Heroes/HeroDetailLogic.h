@@ -58,6 +58,9 @@ public:
     static constexpr std::int32_t eEnumType_DeleteHeroInfo = 199;
     static constexpr std::int32_t eEnumType_SpeWeaponNameInfo = 277;
     static constexpr std::int32_t eEnumType_notsliver = 11;
+    static constexpr std::int32_t eEnumType_NoCanEquipType = 63;
+    static constexpr std::int32_t eEnumType_NoOpenFunction = 675;
+    static constexpr std::int32_t eEnumType_NoLvOpenJuBaoPen = 970;
     static constexpr std::int32_t eEnumType_NoNeedResetAllPoint = 222;
     static constexpr std::int32_t eEnumType_ResetAllPoint = 223;
     static constexpr std::int32_t eEnumType_ResetPointLvInfo = 695;
@@ -75,6 +78,7 @@ public:
     static constexpr float kAddPointEffTotalTime = 0.3f;
     static constexpr float kCustomEffTotalTime = 3.0f;
     static constexpr float kHoldTotalTime = 0.1f;
+    static constexpr std::size_t kGeniusCells = 3;
     // The local x of objFightingLV1 on the points page and on the pills page.
     static constexpr float kFightingLV1XAddPoint = 103.0f;
     static constexpr float kFightingLV1XDanYao = 44.0f;
@@ -100,7 +104,8 @@ public:
 
     HeroDetailUI* GetUI() const { return m_HeroDetailUI.Get(); }
     // The node of a widget of the view by its name (the object, or the node
-    // of its button, toggle, sprite or label); null when the view lacks it.
+    // of its button, toggle, sprite, label or slider); null when the view
+    // lacks it.
     stage::SceneNode* Widget(const std::string& name) const;
 
     // ---- the spine
@@ -160,7 +165,29 @@ public:
     void RefreshF2(CHero& hero);
     void RefreshAddPoint(CHero& hero);
     void RefreshGenius(CHero& hero);
+    void RefreshGeniusLv(CHero& hero);
+    void RefreshGeniusOther(CHero& hero);
+    void RegisterGeniusBtnOnClick(stage::SceneNode& cell, stage::SceneNode* obj);
+    // The re-roll's material count with n locks: the genius row's count plus
+    // entry n - 1 of the lock costs (an entry not configured counts as 0);
+    // -1 without a genius row.
+    static std::int32_t GeniusNeed(const CHero& hero, std::int32_t nLocks);
+    // ---- the equipment slots and the pet slot
+    void RefreshEquip(CHero& hero);
+    void RefreshSingleEquip(CHero& hero, stage::SceneNode& button, std::int32_t ePartID);
+    void SetCanEquip(stage::SceneNode& button, bool bCanEquip, bool bShowPart, bool bHasEquip);
+    bool IsCanEquip(std::int32_t eEquipType, std::int32_t nLevel);
+    void ClickHeroEquipShow(std::int32_t eEquipType);
+    void ClickHeroEquipPet();
+    void RefreshXiuWei(CHero& hero);
+    bool CanEquip(std::int32_t ePart) const { return m_lstCanEquip.at(static_cast<std::size_t>(ePart)); }
+
     void RefreshDanYao(CHero& hero);
+    void RefreshDanYaoBtnShow();
+    void RefreshDanYaoF1(CHero& hero);
+    void TryUseDanYao(std::int32_t lvPro1);
+    // The pills a hero of that quality may take of one pill item; 0 without a row.
+    static std::int32_t DanYaoLimit(const CHero* hero);
 
     // ---- the tips of the attribute widgets, shown while pressed
     void ShowTips(bool bShow, std::int32_t eType, stage::SceneNode* obj);
@@ -188,6 +215,8 @@ private:
     void StopHoldOf(enumFightingLV1 eType);
 
     stage::ComponentRef<HeroDetailUI> m_HeroDetailUI;
+    std::string m_strAddEquipName = "Sprite_AddEquip";
+    std::string m_strItemPart = "Item_Part";
     std::array<bool, 6> m_lstCanEquip{};
     float m_fAddPointEffTime = 0.0f;
     float m_fAddPointEffTotalTime = kAddPointEffTotalTime;
@@ -195,6 +224,7 @@ private:
     float m_fCustomEffTotalTime = kCustomEffTotalTime;
     enumFightingLV1 m_eCurAttrType = eFightingLV1_None;
     std::vector<stage::NodeRef> m_lstSkillObj;
+    std::vector<stage::NodeRef> m_lstGeniusObj;
     std::deque<enumFightingLV1> m_lstAddPointEff;
     bool m_bShowTips = false;
     float m_fHoldTime = 0.0f;

@@ -26,7 +26,17 @@
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
+#include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Stage/scene/World.h"
+#include "HaldenEngine/Config/CColor_Configure.h"
+#include "Stage/ui/ValueSlider.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/CGeniusInfo.h"
+#include "Tervalo/PlayerData/HeroInfo.h"
+#include "TervaloUtil/Tables/CGeniusTable.h"
+#include "TervaloUtil/Tables/CGeniusTableFixture.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
 #include "TervaloUtil/Tables/CQualityTableFixture.h"
 #include "tests/Tervalo/Heroes/HeroBattleTestSupport.h"
@@ -89,6 +99,15 @@ struct DetailStateDouble : HeroDetailHost {
         log.push_back(text);
     }
     void ReqResetHeroPoint(std::int64_t id) override { log.push_back("reset " + std::to_string(id)); }
+    void UpdateDanYaoProList() override { ++pillLists; }
+    std::shared_ptr<CCharItem> GetDanYaoProItem(std::int32_t t) override {
+        const auto it = pills.find(t);
+        return it != pills.end() ? it->second : nullptr;
+    }
+    std::int32_t LockedGeniusCount() override { return locks; }
+    void UpdateGeniusCell(stage::SceneNode& cell, std::int32_t id, std::int32_t slot) override {
+        cells.push_back(cell.Name() + ":" + std::to_string(id) + "@" + std::to_string(slot));
+    }
     bool IsAddPoint() override { return adding; }
     void IsAddPoint(bool b) override { adding = b; }
     bool IsDecPoint() override { return removing; }
@@ -102,6 +121,11 @@ struct DetailStateDouble : HeroDetailHost {
     void RefreshPage(std::int32_t p, CHero&, bool bReset) override {
         log.push_back("page " + std::to_string(p) + (bReset ? " reset" : ""));
     }
+    void FillPetHead(stage::SceneNode&, const CPetInfo* pet) override { log.push_back(pet ? "pet head" : "no pet head"); }
+    void SetFromHeroShow(std::int64_t id) override { log.push_back("pet screen " + std::to_string(id)); }
+    void RefeashEquipShow(CHero& hero, std::int32_t part) override {
+        log.push_back("equipment " + std::to_string(hero.OnlyID()) + " " + std::to_string(part));
+    }
     void OnPageWidget(const std::string& handler, stage::SceneNode*, bool) override { widgets.push_back(handler); }
     void CustomEffectEnded() override { ++customEnded; }
 
@@ -111,6 +135,9 @@ struct DetailStateDouble : HeroDetailHost {
     std::int64_t skillID = 0;
     std::map<std::int32_t, std::int64_t> skills;
     std::map<std::int32_t, std::int32_t> plan;
+    std::map<std::int32_t, std::shared_ptr<CCharItem>> pills;
+    std::int32_t pillLists = 0, locks = 0;
+    DetailLog cells;
     bool tavern = false, firstReward = false, comDetail = false, adding = false, removing = false;
     DetailLog log, widgets;
 };
@@ -144,7 +171,7 @@ protected:
                  {"200", "points at {0}"}, {"201", "{0} is full"},    {"208", "upgrade at {0}"},
                  {"340", "not idle"},      {"744", "materials placed"}, {"958", "custom at {0}"},
                  {"959", "custom needs {0}"}, {"1201", "in the tournament"}, {"277", "Lv.{0}{1}"},
-                 {"632", "experience"}, {"11", "short of silver "}, {"222", "nothing spent"},
+                 {"632", "experience"}, {"63", "no {0} in the bag"}, {"675", "not open"}, {"970", "pets at {0}"}, {"11", "short of silver "}, {"222", "nothing spent"},
                  {"223", "reset for {0}?"}, {"695", "free up to {0}"}, {"649", "arm strength"}, {"666", "free points"}, {"1017", "counter"}});
         tablefixture::Install<CQualityTable, CQualityTableFixture>(
             {{{"m_nQuality", "1"}, {"m_nRemoveHeroMoney", "250"}}});
@@ -176,6 +203,7 @@ protected:
         HeroDetailHostSlot::Set(nullptr);
         CMainRole::SetHost(nullptr);
         CQualityTable::m_instance = nullptr;
+        CGeniusTable::m_instance = nullptr;
         CommonXML::ResetInstance();
         BattleFixture::TearDown();
     }
@@ -700,6 +728,127 @@ TEST_F(HeroDetailTest, ResettingIsFreeUpToLevelFortyAndCostsSilverAbove) {
     role->SetSliver(500, 0, false);
     detail.ReturnResetAllPointCallBack(true);
     EXPECT_EQ(state->log.back(), "reset 200");
+}
+
+TEST_F(HeroDetailTest, TheGeniusPageShowsThreeCellsAndTheMainHerosReRollCost) {
+    tablefixture::Install<CHeroTable, CHeroTableFixture>(
+        {{{"m_nID", "1"}, {"m_strName", "Main"}}, {{"m_nID", "2"}, {"m_strName", "Lin"}, {"m_strFetters", "41|42"}}});
+    tablefixture::Install<CGeniusTable, CGeniusTableFixture>(
+        {{{"m_nLevel", "0"}, {"m_strReset", "901*3"}}, {{"m_nLevel", "1"}, {"m_strReset", "901*3"}}});
+    tablefixture::Install<CItemTable, CItemTableFixture>({{{"m_nID", "901"}, {"m_strName", "Seed"}}});
+    CommonXML::Instance().m_nLockGenius = {2, 5};
+    CColor_Configure::Instance().m_color_configure.Set(15, stage::Colour{0.0f, 1.0f, 0.0f, 1.0f});
+    CColor_Configure::Instance().m_color_configure.Set(16, stage::Colour{1.0f, 0.0f, 0.0f, 1.0f});
+    // Another hero: its row's fetters, no cost, no re-roll.
+    detail.ShowHeroInfo(kDetailLin, false, true, false);
+    state->cells.clear();
+    ClickW("Button_Genius");
+    EXPECT_EQ(state->cells, (DetailLog{"0:41@1", "1:42@2", "2:0@3"}));
+    EXPECT_FALSE(Active("Label_ReGeniusNeed"));
+    EXPECT_FALSE(Active("Button_ResetGenius"));
+    // The main hero without genius slots: three empty cells, no cost.
+    detail.ShowHeroInfo(kDetailMain, false, true, false);
+    state->cells.clear();
+    ClickW("Button_Genius");
+    EXPECT_EQ(state->cells, (DetailLog{"0:0@1", "1:0@2", "2:0@3"}));
+    EXPECT_FALSE(Active("Button_ResetGenius"));
+    // More than three geniuses: the first three.
+    HeroInfo& info = state->hero->GetHeroInfo();
+    for (std::int32_t i = 0; i < 4; ++i) info.m_lstGeniusID.push_back(std::make_shared<CGeniusInfo>());
+    for (std::int32_t i = 0; i < 4; ++i) info.SetGeniusID(i, 51 + i);
+    state->cells.clear();
+    detail.Refresh(false);
+    EXPECT_EQ(state->cells, (DetailLog{"0:51@1", "1:52@2", "2:53@3"}));
+    EXPECT_TRUE(Active("Button_ResetGenius"));
+    // The cost: the row's count plus the lock entry, met exactly at the bag's count.
+    stage::TextLabel* cost = detail.GetUI()->GetLabel_ReGeniusNeedObject();
+    struct Case {
+        std::int32_t locks, bag;
+        const char* text;
+        bool met;
+    };
+    for (const Case& c : std::vector<Case>{{0, 3, "Seedx3", true}, {1, 4, "Seedx5", false}, {1, 5, "Seedx5", true},
+                                           {2, 8, "Seedx8", true}, {3, 3, "Seedx3", true}}) {
+        SCOPED_TRACE(c.locks);
+        state->locks = c.locks;
+        role->GetBag()->Clear();
+        AddBagItem(901, 9001, c.bag);
+        detail.Refresh(false);
+        EXPECT_EQ(cost->Text(), c.text);
+        EXPECT_EQ(cost->GetColour().g == 1.0f, c.met);
+    }
+    EXPECT_EQ(HeroDetailLogic::GeniusNeed(*state->hero, 9), 3);  // beyond the configured entries
+}
+
+TEST_F(HeroDetailTest, ThePillsPageCountsIntakeAgainstTheQualityLimit) {
+    tablefixture::Install<CItemTable, CItemTableFixture>(
+        {{{"m_nID", "701"}, {"m_strName", "Bone pill"}}, {{"m_nID", "702"}, {"m_strName", "Arm pill"}}});
+    tablefixture::Install<CQualityTable, CQualityTableFixture>({{{"m_nQuality", "1"}, {"m_nMaxCount", "4"}}});
+    auto pill = std::make_shared<CCharItem>();
+    pill->m_nItemID = 702;
+    pill->nOnlyInt = 7020;
+    state->pills[eFightingLV1_BiLi] = pill;
+    detail.ShowHeroInfo(kDetailLin, false, true, false);
+    ClickW("Button_HeroDanYao");
+    EXPECT_GT(state->pillLists, 0);
+    EXPECT_TRUE(Active("Button_BiLi"));
+    for (const char* none : {"Button_Gengu", "Button_DingLi", "Button_YunQi", "Button_JiMin"})
+        EXPECT_FALSE(Active(none)) << none;
+    EXPECT_EQ(detail.GetUI()->GetLabel_BiliCountObject()->Text(), "(0/4)");
+    // A hero of a quality without a row: limit 0, empty bars, no button.
+    state->hero->SetQuality(9);
+    detail.Refresh(false);
+    EXPECT_FALSE(Active("Button_BiLi"));
+    EXPECT_EQ(detail.GetUI()->GetLabel_BiliCountObject()->Text(), "(0/0)");
+    EXPECT_EQ(detail.GetUI()->GetLabel_GenGuCountObject()->Text(), "(0/0)");
+    EXPECT_FLOAT_EQ(W("Slider_BiLi")->GetComponent<stage::ValueSlider>()->Value(), 0.0f);
+}
+
+TEST_F(HeroDetailTest, EquipmentSlotsShowAnAddMarkForAFittingPieceAndOpenTheEquipmentScreen) {
+    tablefixture::Install<CItemTable, CItemTableFixture>(
+        {{{"m_nID", "5001"}, {"m_strType", "Equip"}, {"m_strEquipType", "Weapon"}, {"m_nWeaponKind", "3"}},
+         {{"m_nID", "5002"}, {"m_strType", "Equip"}, {"m_strEquipType", "Ring"}, {"m_strEquipShow", "ring"}}});
+    auto shown = [this](const char* slot, const char* child) {
+        stage::SceneNode* n = W(slot)->FindChild(child);
+        return n != nullptr && n->ActiveSelf();
+    };
+    // The slot buttons' marks: the add mark, the outline and the red dot.
+    for (const char* slot : {"HeroEquip_Weapon", "HeroEquip_Ring", "HeroEquip_Shoe", "HeroEquip_Pet"})
+        for (const char* child : {"Sprite_AddEquip", "Item_Part", UICommon::s_strAlert})
+            if (W(slot)->FindChild(child) == nullptr) stage::World::GetInstance().CreateNode(child, W(slot));
+    // A tavern hero: disabled, empty, outlines, no add mark, no red dot.
+    detail.ShowHeroInfo(kDetailLin, true, true, false);
+    for (const char* slot : {"HeroEquip_Weapon", "HeroEquip_Ring", "HeroEquip_Shoe"}) {
+        EXPECT_FALSE(Enabled(slot)) << slot;
+        EXPECT_TRUE(shown(slot, "Item_Part")) << slot;
+        EXPECT_FALSE(shown(slot, "Sprite_AddEquip")) << slot;
+        EXPECT_FALSE(shown(slot, UICommon::s_strAlert)) << slot;
+    }
+    EXPECT_FALSE(shown("HeroEquip_Pet", "Sprite_AddEquip"));
+    // An owned hero with a weapon in the bag and no ring.
+    AddBagItem(5001, 9101);
+    detail.ShowHeroInfo(kDetailLin, false, true, false);
+    EXPECT_TRUE(Enabled("HeroEquip_Weapon"));
+    EXPECT_TRUE(shown("HeroEquip_Weapon", "Sprite_AddEquip"));
+    EXPECT_FALSE(shown("HeroEquip_Weapon", "Item_Part"));
+    EXPECT_TRUE(shown("HeroEquip_Weapon", UICommon::s_strAlert));
+    EXPECT_TRUE(detail.CanEquip(2));
+    EXPECT_TRUE(shown("HeroEquip_Ring", "Item_Part"));
+    EXPECT_FALSE(detail.CanEquip(4));
+    ClickW("HeroEquip_Weapon");
+    EXPECT_EQ(state->log.back(), "equipment 200 2");
+    ClickW("HeroEquip_Ring");
+    EXPECT_EQ(host->tips.back(), "no ring in the bag");
+    // The pet slot: closed feature with pets in the bag, then the opening level.
+    role->IsOpenPet(false);
+    detail.Refresh(false);
+    EXPECT_FALSE(shown("HeroEquip_Pet", "Sprite_AddEquip"));
+    ClickW("HeroEquip_Pet");
+    EXPECT_EQ(host->tips.back(), "not open");
+    role->IsOpenPet(true);
+    CommonXML::Instance().m_sPetCfg.nOpenPetLv = 30;
+    ClickW("HeroEquip_Pet");
+    EXPECT_EQ(host->tips.back(), "pets at 30");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Utilites/Core/HostSlot.h"
 
@@ -105,6 +106,19 @@ public:
 
     // HeroStarCtrl.UpDateStar on the star strip (the widget added when missing).
     virtual void UpDateStar(stage::SceneNode* /*strip*/, const CHero& /*hero*/) {}
+
+    // ---- the upgrade page's material choice
+    // HeroData.m_lstSelectList: the chosen materials in order.
+    virtual std::vector<std::int64_t> SelectList() { return {}; }
+    virtual void SelMatHeroOnlyID(std::int64_t /*lOnlyID*/) {}
+    virtual std::int32_t WaitAddValue() { return 0; }
+    virtual void WaitAddValue(std::int32_t /*n*/) {}
+    // The upgrade page's OnUpgradeStar: the tapped material taken (or not).
+    virtual void OnUpgradeStar(bool /*bYes*/) {}
+    // The head cell's HeroHeadInfoCtrl: selected, its selection mark, its own click.
+    virtual bool IsHeadSelected(stage::SceneNode& /*cell*/) { return false; }
+    virtual void SetHeadSelPic(stage::SceneNode& /*cell*/, bool /*bShow*/) {}
+    virtual void HeadClicked(stage::SceneNode& /*cell*/) {}
 
     // ---- the pet slot and the equipment screen
     // The button's PetHeadInfoCtrl (added when missing) shows the pet, or is

@@ -47,6 +47,8 @@
 #include "TervaloUtil/Hero/AttrAdd.h"
 #include "TervaloUtil/Hero/HeroXML.h"
 #include "TervaloUtil/Tables/CExp_HeroPair.h"
+#include "TervaloUtil/Tables/CExp_HeroStarPair.h"
+#include "TervaloUtil/Tables/CExp_HeroStarTable.h"
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
 #include "TervaloUtil/Tables/CGeniusPair.h"
 #include "TervaloUtil/Tables/CGeniusTable.h"
@@ -1224,6 +1226,78 @@ void HeroDetailLogic::RefreshGeniusOther(CHero& hero) {
         label->SetColour(CColor_Configure::Instance().getColorex(nColour));
     }
     ShowDetailNode(Widget("Button_ResetGenius"), bShow);
+}
+
+// ---- the upgrade page's material hero cells
+
+void HeroDetailLogic::RegisterHeroHeadBtnOnClick(stage::SceneNode* cell, stage::SceneNode* obj) {
+    if (cell == nullptr || obj == nullptr) return;
+    RegisterEventClick(obj, obj->GetComponent<EventNotify>());
+    UIMessageManager& router = UIMessageManager::GetInstance();
+    stage::NodeRef ref(cell);
+    router.AddClickNotify(obj, [ref](stage::SceneNode*) {
+        if (stage::SceneNode* c = ref.Get()) Host().HeadClicked(*c);
+    });
+    router.AddPressNotify(obj, [this](stage::SceneNode* o, bool bDown) { OnBtnPress_SelectHero(o, bDown); });
+}
+
+void HeroDetailLogic::ClearAllHero() {
+    HeroDetailUI* ui = GetUI();
+    stage::GridLayout* grid = ui != nullptr ? ui->GetGrid_HeroUpgradeObject() : nullptr;
+    if (grid == nullptr) return;
+    for (std::int32_t i = 0; i < static_cast<std::int32_t>(m_mapShowHero.size()); ++i) {
+        const auto it = m_mapShowHero.find(i);
+        if (it != m_mapShowHero.end()) ShowDetailNode(it->second.Get(), false);
+    }
+    grid->Reposition();
+}
+
+stage::SceneNode* HeroDetailLogic::ActiveHeroCell(std::int64_t lOnlyID) const {
+    const std::string name = std::to_string(lOnlyID);
+    for (const auto& [index, ref] : m_mapShowHero) {
+        stage::SceneNode* cell = ref.Get();
+        if (cell != nullptr && cell->ActiveSelf() && cell->Name() == name) return cell;
+    }
+    return nullptr;
+}
+
+void HeroDetailLogic::RefreshSelectHero(bool bReset) {
+    HeroDetailHost& host = Host();
+    if (!host.HasState()) return;
+    if (bReset) host.WaitAddValue(0);
+    const auto& stars = CExp_HeroStarTable::Instance();
+    for (const std::int64_t lOnlyID : host.SelectList()) {
+        stage::SceneNode* cell = ActiveHeroCell(lOnlyID);
+        if (cell == nullptr) continue;
+        host.SetHeadSelPic(*cell, true);
+        if (!bReset) continue;
+        const GameHeroMgr::HeroPtr mat = GameHeroMgr::Instance().FindHero(lOnlyID, false);
+        const auto row = mat && stars ? stars->GetExp_HeroStarPair(mat->GetQuality(), mat->GetStarLevel()) : nullptr;
+        if (row && row->m_nGetExp > 0) host.WaitAddValue(host.WaitAddValue() + row->m_nGetExp);
+    }
+}
+
+void HeroDetailLogic::ClickHeroState(std::int64_t lHeroOnlyID) {
+    HeroDetailHost& host = Host();
+    if (!host.HasState()) return;
+    stage::SceneNode* cell = ActiveHeroCell(lHeroOnlyID);
+    if (cell == nullptr) return;
+    const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(lHeroOnlyID, false);
+    if (!hero || hero->State() == eHS_Fight) return;
+    CMainRole* role = DetailRole();
+    if (role == nullptr || !role->HaveNullBagCount(hero->GetEquipPartCount())) return;
+    if (host.SelectList().size() >= kMaxUpgradeMaterials) {
+        DetailTip(DetailText(eEnumType_StarSelMax));
+        return;
+    }
+    host.SelMatHeroOnlyID(lHeroOnlyID);
+    if ((hero->GetQuality() <= kPlainMaterialQuality && hero->GetStarLevel() < 1) || host.IsHeadSelected(*cell)) {
+        host.OnUpgradeStar(true);
+        return;
+    }
+    if (MessageBoxLogic* box = MessageBoxLogic::GetInstance())
+        box->Show(DetailText(eEnumType_WarmAlarm), DetailText(eEnumType_HeroUpgradeStarTips),
+                  [](bool bYes) { Host().OnUpgradeStar(bYes); }, eTypeYesNo);
 }
 
 // ---- the equipment slots

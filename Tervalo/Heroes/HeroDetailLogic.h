@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -59,6 +60,12 @@ public:
     static constexpr std::int32_t eEnumType_SpeWeaponNameInfo = 277;
     static constexpr std::int32_t eEnumType_notsliver = 11;
     static constexpr std::int32_t eEnumType_NoCanEquipType = 63;
+    static constexpr std::int32_t eEnumType_HeroUpgradeStarTips = 102;
+    static constexpr std::int32_t eEnumType_StarSelMax = 283;
+    static constexpr std::int32_t eHS_Fight = 1;
+    // At most this many upgrade materials; up to this quality a starless one is taken without asking.
+    static constexpr std::size_t kMaxUpgradeMaterials = 300;
+    static constexpr std::int32_t kPlainMaterialQuality = 5;
     static constexpr std::int32_t eEnumType_NoOpenFunction = 675;
     static constexpr std::int32_t eEnumType_NoLvOpenJuBaoPen = 970;
     static constexpr std::int32_t eEnumType_NoNeedResetAllPoint = 222;
@@ -172,6 +179,14 @@ public:
     // entry n - 1 of the lock costs (an entry not configured counts as 0);
     // -1 without a genius row.
     static std::int32_t GeniusNeed(const CHero& hero, std::int32_t nLocks);
+    // ---- the upgrade page's material hero cells, keyed by cell index in
+    // ShowHeroCells, each named by its hero's only id
+    std::map<std::int32_t, stage::NodeRef>& ShowHeroCells() { return m_mapShowHero; }
+    void RegisterHeroHeadBtnOnClick(stage::SceneNode* cell, stage::SceneNode* obj);
+    void ClearAllHero();
+    void RefreshSelectHero(bool bReset);
+    void ClickHeroState(std::int64_t lHeroOnlyID);
+
     // ---- the equipment slots and the pet slot
     void RefreshEquip(CHero& hero);
     void RefreshSingleEquip(CHero& hero, stage::SceneNode& button, std::int32_t ePartID);
@@ -211,6 +226,8 @@ private:
     void Dispatch(const BindingRow& row, Event ev, stage::SceneNode* obj, bool b);
     void OnTab(std::int32_t ePage);
     stage::SceneNode* AddPointEffSprite(enumFightingLV1 eType) const;
+    // The active material cell named by the only id, or null.
+    stage::SceneNode* ActiveHeroCell(std::int64_t lOnlyID) const;
     // Both hold flags are cleared when the attribute is the held one.
     void StopHoldOf(enumFightingLV1 eType);
 
@@ -225,6 +242,7 @@ private:
     enumFightingLV1 m_eCurAttrType = eFightingLV1_None;
     std::vector<stage::NodeRef> m_lstSkillObj;
     std::vector<stage::NodeRef> m_lstGeniusObj;
+    std::map<std::int32_t, stage::NodeRef> m_mapShowHero;
     std::deque<enumFightingLV1> m_lstAddPointEff;
     bool m_bShowTips = false;
     float m_fHoldTime = 0.0f;

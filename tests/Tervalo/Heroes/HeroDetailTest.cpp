@@ -126,6 +126,10 @@ struct DetailStateDouble : HeroDetailHost {
     void RefeashEquipShow(CHero& hero, std::int32_t part) override {
         log.push_back("equipment " + std::to_string(hero.OnlyID()) + " " + std::to_string(part));
     }
+    std::vector<std::int64_t> SelectList() override { return selected; }
+    void SelMatHeroOnlyID(std::int64_t id) override { log.push_back("material " + std::to_string(id)); }
+    void OnUpgradeStar(bool b) override { log.push_back(b ? "taken" : "not taken"); }
+    bool IsHeadSelected(stage::SceneNode& cell) override { return cell.Name() == selectedCell; }
     void OnPageWidget(const std::string& handler, stage::SceneNode*, bool) override { widgets.push_back(handler); }
     void CustomEffectEnded() override { ++customEnded; }
 
@@ -138,6 +142,8 @@ struct DetailStateDouble : HeroDetailHost {
     std::map<std::int32_t, std::shared_ptr<CCharItem>> pills;
     std::int32_t pillLists = 0, locks = 0;
     DetailLog cells;
+    std::vector<std::int64_t> selected;
+    std::string selectedCell;
     bool tavern = false, firstReward = false, comDetail = false, adding = false, removing = false;
     DetailLog log, widgets;
 };
@@ -171,7 +177,7 @@ protected:
                  {"200", "points at {0}"}, {"201", "{0} is full"},    {"208", "upgrade at {0}"},
                  {"340", "not idle"},      {"744", "materials placed"}, {"958", "custom at {0}"},
                  {"959", "custom needs {0}"}, {"1201", "in the tournament"}, {"277", "Lv.{0}{1}"},
-                 {"632", "experience"}, {"63", "no {0} in the bag"}, {"675", "not open"}, {"970", "pets at {0}"}, {"11", "short of silver "}, {"222", "nothing spent"},
+                 {"632", "experience"}, {"102", "use a fine hero?"}, {"283", "300 at most"}, {"63", "no {0} in the bag"}, {"675", "not open"}, {"970", "pets at {0}"}, {"11", "short of silver "}, {"222", "nothing spent"},
                  {"223", "reset for {0}?"}, {"695", "free up to {0}"}, {"649", "arm strength"}, {"666", "free points"}, {"1017", "counter"}});
         tablefixture::Install<CQualityTable, CQualityTableFixture>(
             {{{"m_nQuality", "1"}, {"m_nRemoveHeroMoney", "250"}}});
@@ -849,6 +855,39 @@ TEST_F(HeroDetailTest, EquipmentSlotsShowAnAddMarkForAFittingPieceAndOpenTheEqui
     CommonXML::Instance().m_sPetCfg.nOpenPetLv = 30;
     ClickW("HeroEquip_Pet");
     EXPECT_EQ(host->tips.back(), "pets at 30");
+}
+
+TEST_F(HeroDetailTest, UpgradeMaterialCellsAskBeforeTakingAValuableHero) {
+    detail.ShowHeroInfo(kDetailMain, false, true, false);
+    constexpr std::int64_t kFine = 400, kFighter = 500;
+    AddHero(kFine, eHS_Normal);
+    AddHero(kFighter, eHS_Fight, 2);
+    GameHeroMgr::Instance().FindHero(kFine, false)->SetQuality(6);
+    std::int32_t i = 0;
+    for (std::int64_t id : {kDetailLin, kFine, kFighter}) {
+        stage::SceneNode* cell = stage::World::GetInstance().CreateNode(std::to_string(id));
+        detail.ShowHeroCells()[i++] = stage::NodeRef(cell);
+    }
+    detail.ClickHeroState(kDetailLin);
+    EXPECT_EQ(state->log.back(), "taken");
+    EXPECT_FALSE(box.IsShow());
+    state->log.clear();
+    detail.ClickHeroState(kFighter);
+    EXPECT_TRUE(state->log.empty());
+    detail.ClickHeroState(kFine);
+    EXPECT_TRUE(box.IsShow());
+    EXPECT_EQ(state->log, (DetailLog{"material 400"}));
+    box.SetVisible(false);
+    state->selectedCell = "400";
+    detail.ClickHeroState(kFine);
+    EXPECT_EQ(state->log.back(), "taken");
+    state->log.clear();
+    state->selected.assign(300, 1);
+    detail.ClickHeroState(kDetailLin);
+    EXPECT_EQ(host->tips.back(), "300 at most");
+    EXPECT_TRUE(state->log.empty());
+    detail.ClearAllHero();
+    EXPECT_FALSE(detail.ShowHeroCells()[0].Get()->ActiveSelf());
 }
 
 }  // namespace

@@ -35,6 +35,8 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/PlayerData/CGeniusInfo.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
+#include "TervaloUtil/Hero/AttrAdd.h"
+#include "TervaloUtil/Hero/HeroXML.h"
 #include "TervaloUtil/Tables/CGeniusTable.h"
 #include "TervaloUtil/Tables/CGeniusTableFixture.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
@@ -888,6 +890,52 @@ TEST_F(HeroDetailTest, UpgradeMaterialCellsAskBeforeTakingAValuableHero) {
     EXPECT_TRUE(state->log.empty());
     detail.ClearAllHero();
     EXPECT_FALSE(detail.ShowHeroCells()[0].Get()->ActiveSelf());
+}
+
+TEST_F(HeroDetailTest, ThePreviewOfAPlanTakesTheWholePartOfTheSinglePrecisionProduct) {
+    // Golden values of the float32 model (python3: struct 'f' round trips):
+    // 0.7f * 10 is 7.0 in single precision, 6.99999988 in double.
+    HeroXML::ResetInstance();
+    HeroXML::Instance().m_dicAttr.Set(0, AttrAdd{eFightingLV1_BiLi, 3, 0.7f});
+    HeroXML::Instance().m_dicAttr.Set(1, AttrAdd{eFightingLV1_GenGu, 1, 1.1f});
+    SetLevel(kDetailLin, 12);
+    detail.ShowHeroInfo(kDetailLin, false, true, false);
+    ClickW("Button_AddPoint");
+    state->plan = {{eFightingLV1_BiLi, 10}, {eFightingLV1_GenGu, 3}};
+    detail.Refresh(false);
+    EXPECT_EQ(detail.GetUI()->GetLabel_AddAttackObject()->Text(), "+7");
+    EXPECT_EQ(detail.GetUI()->GetLabel_AddHpObject()->Text(), "+3");
+    EXPECT_EQ(detail.GetUI()->GetLabel_AddDefObject()->Text(), "");
+    // An entry raised and lowered back to 0 still shows the plan but no "+".
+    state->plan = {{eFightingLV1_BiLi, 0}};
+    detail.Refresh(false);
+    EXPECT_EQ(detail.GetUI()->GetLabel_AddAttackObject()->Text(), "");
+    HeroXML::ResetInstance();
+}
+
+TEST_F(HeroDetailTest, TheGeniusTabSelectsNothingThenTheFirstSlot) {
+    detail.ShowHeroInfo(kDetailMain, false, true, false);
+    HeroInfo& info = state->hero->GetHeroInfo();
+    info.m_lstGeniusID.push_back(std::make_shared<CGeniusInfo>());
+    info.SetGeniusID(0, 61);
+    state->log.clear();
+    ClickW("Button_Genius");
+    const DetailLog picks = [&] {
+        DetailLog out;
+        for (const std::string& l : state->log)
+            if (l.starts_with("genius ")) out.push_back(l);
+        return out;
+    }();
+    EXPECT_EQ(picks, (DetailLog{"genius 0", "genius 61"}));
+}
+
+TEST_F(HeroDetailTest, DeletingTheLastHeroClosesTheScreen) {
+    detail.ShowHeroInfo(kDetailLin, false, true, false);
+    state->tavern = true;
+    detail.DeleteHero(GameHeroMgr::Instance().FindHero(kDetailMain, false), false);
+    EXPECT_FALSE(detail.IsShow());
+    EXPECT_EQ(state->sel, kDetailLin);
+    EXPECT_EQ(std::count(state->log.begin(), state->log.end(), "grow and skill cleared"), 1);
 }
 
 }  // namespace

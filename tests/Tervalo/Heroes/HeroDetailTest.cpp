@@ -37,6 +37,8 @@
 #include "Tervalo/PlayerData/HeroInfo.h"
 #include "TervaloUtil/Hero/AttrAdd.h"
 #include "TervaloUtil/Hero/HeroXML.h"
+#include "TervaloUtil/Tables/CExp_HeroTable.h"
+#include "TervaloUtil/Tables/CExp_HeroTableFixture.h"
 #include "TervaloUtil/Tables/CGeniusTable.h"
 #include "TervaloUtil/Tables/CGeniusTableFixture.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
@@ -623,8 +625,22 @@ TEST_F(HeroDetailTest, TheBasePageShowsLevelExperienceAndSpeed) {
     EXPECT_EQ(ui->GetLabel_ValueObject()->Text(), "MAX");
     EXPECT_EQ(ui->GetLabel_SkillSpeedObject()->Text(), "0.00");
     EXPECT_TRUE(Active("Button_Lock"));
+    // With the next level's row: experience over need, the bar in single precision.
+    tablefixture::Install<CExp_HeroTable, CExp_HeroTableFixture>({{{"m_nLevel", "8"}, {"m_nNeedExp", "3"}}});
+    tablefixture::Install<CQualityTable, CQualityTableFixture>({{{"m_nQuality", "1"}, {"m_nHeroMaxLv", "50"}}});
+    state->hero->GetHeroInfo().SetExp(1);
+    detail.Refresh(false);
+    EXPECT_EQ(ui->GetLabel_ValueObject()->Text(), "1/3");
+    EXPECT_EQ(W("Slider_HeroLevelUp")->GetComponent<stage::ValueSlider>()->Value(), 1.0f / 3.0f);
+    // Exploring, the HP label shows the current over the maximum.
+    state->hero->HP(5);
+    GameMain::GetInstance().SetGameState(GameMain::eProbe);
+    detail.Refresh(false);
+    EXPECT_EQ(ui->GetLabel_HPObject()->Text(), "5/" + LogicCommon::GetAbbrNumber(state->hero->GetAttribute(1)));
+    GameMain::GetInstance().SetGameState(GameMain::eGame);
     detail.ShowHeroInfo(kDetailMain, false, true, false);
     EXPECT_FALSE(Active("Button_Lock"));
+    CExp_HeroTable::m_instance = nullptr;
 }
 
 TEST_F(HeroDetailTest, TipsSitBesideTheirWidgetWhilePressed) {

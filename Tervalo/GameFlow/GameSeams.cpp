@@ -69,6 +69,7 @@
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/Battle/MainBattleHost.h"
 #include "Tervalo/Heroes/HeroBattleHost.h"
+#include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/Heroes/HeroSearchHost.h"
 #include "Tervalo/Items/EquipHost.h"
 #include "Tervalo/Items/ItemInfoNetHost.h"
@@ -198,6 +199,8 @@ void Flow(SeamRegistry& r) {
                                     "and the settings screen's advert flow");
     AddHostSeam<TournHost>(r, "TournHost", "the tournament screen and the battle set-up");
     AddHostSeam<TournHeroPosHost>(r, "TournHeroPosHost", "the roster and its hero cells");
+    AddHostSeam<HeroDetailHost>(r, "HeroDetailHost",
+                                "the hero-screen state, the hero requests and the hero detail screen's other pages");
     AddHostSeam<HeroSearchHost>(r, "HeroSearchHost", "the NPC dialogue and ask screens and the item tips");
     AddHostSeam<HeroBattleHost>(r, "HeroBattleHost", "the battle screen and its item cells");
     r.AddWaiting("HeroBattleHost.GetSelOnlyID/SetSelOnlyID", "the hero screens' state");

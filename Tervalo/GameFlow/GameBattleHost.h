@@ -13,6 +13,9 @@
 
 class GameBattleHost : public BattleHost {
 public:
+    // MapPlotMgr.IsMapPlot and FightWin.
+    bool IsMapPlot() override;
+    void MapPlotFightWin(bool bWin) override;
     void ServerFightExSetOver() override;
     void ServerFightExSetStartFight() override;
     void TournFightLimitTime() override;

@@ -39,6 +39,9 @@ public:
     bool IsBigMinimapShown() override;
     void UpdateMinimapMarker(std::uint64_t uId, const stage::Vector3& pos) override;
     bool IsBoomTipsShown() override;
+    // MapPlotMgr.IsShow and IsDuBo.
+    bool IsMapPlotShown() override;
+    bool IsDuBo() override;
     std::int32_t GetQuestCount(std::int32_t nQuest) override;
     void SetQuestCount(std::int32_t nQuest, std::int32_t nValue, bool bSend) override;
     std::int32_t GetTaskCount(std::int32_t taskId) override;

@@ -17,6 +17,8 @@
 
 class GameMapFightHost : public MapFightHost {
 public:
+    // The talk number of the map plot whose fight runs or was just won.
+    std::optional<std::uint64_t> MapPlotNpcOnlyID() override;
     std::int32_t FightEndFlag() override;
     // The fight's count-down call-back; dropped outside fights.
     void SetCountDownFun(std::function<void()> fun) override;

@@ -10,6 +10,8 @@
 class GameWorldNetHost : public WorldNetHost {
 public:
     void ResetTaskCounts() override;
+    // MapPlotMgr.Clear.
+    void ClearMapPlot() override;
     void SetTaskServer(std::int32_t nTaskID, std::int32_t nValue) override;
     void SetQuestServer(std::int32_t nQuestID, std::int32_t nValue) override;
 };

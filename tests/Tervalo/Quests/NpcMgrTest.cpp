@@ -6,7 +6,10 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/GameFlow/GameNpcHost.h"
 #include "Tervalo/GameFlow/GameWorldCreatureHost.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/CPack.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "TervaloUtil/Tables/CEventTable.h"
 #include "TervaloUtil/Tables/CEventTableFixture.h"
@@ -300,26 +303,39 @@ TEST_F(NpcMgrTest, AltarsStopAtTheFirstShortItemAndStationsActivateTheirQuest) {
     Ope(7, 20, npc);
     EXPECT_EQ(host->tips, std::vector<std::string>{"Bring offerings"});
     EXPECT_TRUE(host->Take().empty());
+    // Item ids count as 16 bits: 65637 is item 101.
+    for (std::int32_t id : {101, 1002}) {
+        auto item = std::make_shared<CCharItem>();
+        item->m_nItemID = id;
+        item->m_nItemCount = 1;
+        item->nOnlyInt = 900 + id;
+        master->GetBag()->AddItem(item);
+    }
+    Ope(7, 20, npc);
+    EXPECT_EQ(host->Take(), Calls{"del 701 12 send"});
+    host->tips.clear();
 
     Ope(8);
     EXPECT_EQ(GameQuestMgr::GetInstance().GetQuestCount(70), 1);
     EXPECT_EQ(host->tips.back(), "Station Ferry on");
     EXPECT_EQ(host->Take(), Calls{"world map 1 3"});
     Mgr().CheckActiveStation(3);
-    EXPECT_EQ(host->tips.size(), 2u) << "an active quest is left alone";
+    EXPECT_EQ(host->tips.size(), 1u) << "an active quest is left alone";
 }
 
 TEST_F(NpcMgrTest, RecruitingAnEventHeroNeedsFriendshipAndAHeroNotOwned) {
     Install<CEventTable, CEventTableFixture>({{{"m_nID", "31"}, {"m_strEventType", "Hero"}, {"m_nHeroID", "5"}},
-                                              {{"m_nID", "32"}, {"m_nHeroID", "5"}}});
-    Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "5"}, {"m_nFriendMax", "0"}}});
+                                              {{"m_nID", "32"}, {"m_nHeroID", "5"}},
+                                              {{"m_nID", "33"}, {"m_strEventType", "Hero"}, {"m_nHeroID", "6"}}});
+    Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "5"}, {"m_nFriendMax", "0"}}, {{"m_nID", "6"}, {"m_nFriendMax", "10"}}});
     host->ownedHero = 5;
     Mgr().ReqGetRandEventHero(31, 77);
     host->ownedHero = 0;
     Mgr().ReqGetRandEventHero(31, 77);
     Mgr().ReqGetRandEventHero(32, 77);
     Mgr().ReqGetRandEventHero(0, 77);
-    EXPECT_EQ(host->tips, std::vector<std::string>{"Owned"});
+    Mgr().ReqGetRandEventHero(33, 77);
+    EXPECT_EQ(host->tips, (std::vector<std::string>{"Owned", "NoFriend"}));
     EXPECT_EQ(host->Take(), (Calls{"recruit 31", "npc uid 77", "hide ask"}));
 }
 
@@ -404,6 +420,11 @@ TEST_F(NpcMgrTest, MapPointNpcsShowOnlyInWorldStatesAndDoneNpcFinishesThePoint) 
     Mgr().UpdateMapPointNpcShow(points);
     EXPECT_TRUE(shown->Killed());
     EXPECT_EQ(host->Take(), (Calls{"spawn 61 100", "spawn 62 100"}));
+    // Inside building 4 only the points that fly into it are shown.
+    master->GetCharInfo().m_masterinfo->SetEnterBuildID(4);
+    Mgr().UpdateMapPointNpcShow(points);
+    EXPECT_EQ(host->Take(), Calls{"spawn 61 100"});
+    master->GetCharInfo().m_masterinfo->SetEnterBuildID(0);
 
     // DoneNpc: the temporary quest rises by one and the point's NPC goes.
     auto story = Registered(21, {}, 702, 9);
@@ -414,8 +435,14 @@ TEST_F(NpcMgrTest, MapPointNpcsShowOnlyInWorldStatesAndDoneNpcFinishesThePoint) 
     EXPECT_EQ(GameQuestMgr::GetInstance().GetQuestCount(50), 2);
     EXPECT_EQ(Mgr().TmpTaskID(), 0);
     EXPECT_FALSE(story->Killed()) << "after a fight the NPC stays";
+    auto record = std::make_shared<CMapInfo>();
+    record->m_nMaxCount = 100;
+    master->UpdateMapInfo(GameLogicManager::GetInstance().CurMapID(), record, true);
+    host->Take();
     Mgr().DoneNpc(9, false);
     EXPECT_TRUE(story->Killed());
+    EXPECT_TRUE(record->IsDone(9)) << "the point is done in the current map's record";
+    EXPECT_EQ(host->Take(), Calls{"scene point 9"});
     EXPECT_EQ(GameQuestMgr::GetInstance().GetQuestCount(50), 2);
 }
 

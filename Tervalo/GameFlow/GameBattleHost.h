@@ -2,12 +2,12 @@
 // The game's answers to the battle set-up, the turn commands and the fight
 // starts: the extended server fight's start and end are the verified fight
 // manager's (ServerFightMgrEx), the tournament's countdown and target the
-// tournament data's (TournData).
+// tournament data's (TournData), the plot fight's result the map plots'.
 //
 // Left to the base until their parts land: the replay managers of fights
 // the server computed and of arena, cart and tournament fights, the fight
 // verification and the battle request lock, the battle screen, the tower,
-// the carts and the map plots.
+// and the carts.
 
 #include "Tervalo/GameFlow/BattleHost.h"
 

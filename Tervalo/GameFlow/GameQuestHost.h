@@ -1,9 +1,9 @@
 #pragma once
 // The game's answers to the quests: the main hero's level, sect and sect
 // contribution, its genius share of sect points and the quest experience
-// are the roster's, the quest talks, markers and NPC places the NPC manager's, the fight speed the main role's host's. The hero
-// skills and hero rewards, the
-// guide, the NPC and battle screens and the quest timers'
+// are the roster's, the quest talks, markers and NPC places the NPC
+// manager's, the fight speed the main role's host's. The hero skills and
+// hero rewards, the guide, the NPC and battle screens and the quest timers'
 // screens belong to parts not built yet and keep the base's answers.
 
 #include "Tervalo/Quests/QuestHost.h"

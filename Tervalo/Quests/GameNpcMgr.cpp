@@ -321,7 +321,8 @@ void GameNpcMgr::DoEvent(const CNpcEventInfo& pInfo, const std::shared_ptr<CNpc>
         CHeroTable* heroes = npd::Table<CHeroTable>();
         const std::shared_ptr<const CHeroPair> hero = heroes ? heroes->GetHeroPair(row->m_nHeroID) : nullptr;
         const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-        if (hero && role && role->GetFriend(row->m_nHeroID) >= hero->m_nFriendMax && !npd::Host().HasHero(row->m_nHeroID)) {
+        if (hero && role && role->GetFriend(row->m_nHeroID) >= hero->m_nFriendMax &&
+            !npd::Host().HasHero(row->m_nHeroID)) {
             npd::Tip(npd::Text(npd::kTextNeedGetHeroByFriend));
             return;
         }
@@ -436,10 +437,13 @@ void GameNpcMgr::OpAsk(const CNpcOperatePair& row, std::int32_t nNpcID, const st
             return;
         }
     }
-    npd::Host().ShowAskOperation(row, nNpcID, row.m_nDefineTaskID, price, silver, CommonXML::Instance().IsSectPoint(row.m_nID));
+    npd::Host().ShowAskOperation(row, nNpcID, row.m_nDefineTaskID, price, silver,
+                                 CommonXML::Instance().IsSectPoint(row.m_nID));
 }
 
-void GameNpcMgr::OpTaskPool(const CNpcOperatePair&, std::int32_t, const std::shared_ptr<CNpc>&) { npd::Host().OpenTaskPool(); }
+void GameNpcMgr::OpTaskPool(const CNpcOperatePair&, std::int32_t, const std::shared_ptr<CNpc>&) {
+    npd::Host().OpenTaskPool();
+}
 
 void GameNpcMgr::OpAddSects(const CNpcOperatePair& row, std::int32_t, const std::shared_ptr<CNpc>&) {
     npd::Host().JoinSects(row.m_nSectsID);
@@ -468,7 +472,8 @@ void GameNpcMgr::OpTaskSects(const CNpcOperatePair& row, std::int32_t nNpcID, co
     }
     const std::shared_ptr<const CQuestPair> quest = TableCommon::Instance().RandSectsQuest(nNpcID);
     if (!quest) return;
-    npd::Host().ShowQuestTalk(quest->m_nTalk, quest, [](const auto& q) { GameNpcMgr::GetInstance().CallQuestProcess(q); },
+    npd::Host().ShowQuestTalk(
+        quest->m_nTalk, quest, [](const auto& q) { GameNpcMgr::GetInstance().CallQuestProcess(q); },
                          nullptr);
 }
 
@@ -496,7 +501,9 @@ void GameNpcMgr::OpSleep(const CNpcOperatePair& row, std::int32_t, const std::sh
     if (CostCheck(row)) npd::Host().ReqSleep(row.m_nID);
 }
 
-void GameNpcMgr::OpHideAsk(const CNpcOperatePair&, std::int32_t, const std::shared_ptr<CNpc>&) { npd::Host().HideAsk(); }
+void GameNpcMgr::OpHideAsk(const CNpcOperatePair&, std::int32_t, const std::shared_ptr<CNpc>&) {
+    npd::Host().HideAsk();
+}
 
 void GameNpcMgr::OpMonster(const CNpcOperatePair& row, std::int32_t, const std::shared_ptr<CNpc>&) {
     MonsterFight(row, 0);
@@ -518,7 +525,9 @@ void GameNpcMgr::OpStation(const CNpcOperatePair& row, std::int32_t, const std::
     npd::Host().ShowWorldMap(true, row.m_nStationID);
 }
 
-void GameNpcMgr::OpSlider(const CNpcOperatePair& row, std::int32_t, const std::shared_ptr<CNpc>&) { npd::Host().TrySlider(row); }
+void GameNpcMgr::OpSlider(const CNpcOperatePair& row, std::int32_t, const std::shared_ptr<CNpc>&) {
+    npd::Host().TrySlider(row);
+}
 
 void GameNpcMgr::OpIntensify(const CNpcOperatePair&, std::int32_t, const std::shared_ptr<CNpc>&) {
     npd::Host().ShowEquip(npd::eType_QiangHua);
@@ -564,7 +573,8 @@ void GameNpcMgr::OpDuBo(const CNpcOperatePair& row, std::int32_t nNpcID, const s
         DebugCustom::Log("GameNpcMgr.CheckNpcAsk: a gamble without an NPC object removes no element");
         return;
     }
-    npd::Host().StartDuBoAnim(row.m_nID, CNpcOperateTable::GetOperateType(row.m_strOperateType) == npd::Op::eOperateType_DuBoBig);
+    const bool big = CNpcOperateTable::GetOperateType(row.m_strOperateType) == npd::Op::eOperateType_DuBoBig;
+    npd::Host().StartDuBoAnim(row.m_nID, big);
     npd::Host().ReqDelElement(pNpc->GetUid(), pNpc->PointIndex(), false, true);
 }
 
@@ -678,7 +688,8 @@ void GameNpcMgr::StartMapFight(std::int32_t nNpcOpeID, std::int32_t nMapID) {
     }
     if (row->m_nNeedQuestID >= 1 && npd::QuestState(row->m_nNeedQuestID) != GameQuestMgr::kQuestDone) {
         const std::shared_ptr<const CQuestPair> quest = npd::QuestRowByQuest(row->m_nNeedQuestID);
-        npd::Tip(TableText::Format(npd::kTextMapQuest, npd::Text(npd::kTextMapQuest), quest ? quest->m_strQuestName : std::string()));
+        const std::string name = quest ? quest->m_strQuestName : std::string();
+        npd::Tip(TableText::Format(npd::kTextMapQuest, npd::Text(npd::kTextMapQuest), name));
         return;
     }
     if (row->m_bIsGem) {
@@ -687,7 +698,8 @@ void GameNpcMgr::StartMapFight(std::int32_t nNpcOpeID, std::int32_t nMapID) {
         const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
         const std::int32_t have = role ? (silver ? role->GetSliver() : role->GetMoney()) : 0;
         if (have < price) {
-            npd::Tip(npd::Text(silver ? npd::kTextNotSliver : npd::kTextNotMoney) + stage::IntegerToString(price - have));
+            const int text = silver ? npd::kTextNotSliver : npd::kTextNotMoney;
+            npd::Tip(npd::Text(text) + stage::IntegerToString(price - have));
             return;
         }
     }
@@ -710,8 +722,11 @@ void GameNpcMgr::CheckActiveStation(std::int32_t nStationID) {
     if (!row || npd::QuestState(row->m_nTaskID) != 0) return;
     GameQuestMgr::GetInstance().SetQuestCount(row->m_nTaskID, 1, false);
     CStationTable* stations = npd::Table<CStationTable>();
-    const std::shared_ptr<const CStationPair> station = stations ? stations->GetStationPair(row->m_nStationID) : nullptr;
-    if (station) npd::Tip(TableText::Format(npd::kTextActiveStation, npd::Text(npd::kTextActiveStation), station->m_strName));
+    const std::shared_ptr<const CStationPair> station =
+        stations ? stations->GetStationPair(row->m_nStationID) : nullptr;
+    if (station) {
+        npd::Tip(TableText::Format(npd::kTextActiveStation, npd::Text(npd::kTextActiveStation), station->m_strName));
+    }
 }
 
 void GameNpcMgr::TryOpeAltar(const CNpcOperatePair& pPair, const std::shared_ptr<CNpc>& pNpc) {
@@ -789,7 +804,8 @@ void GameNpcMgr::ShowTalk(std::int32_t nTaskID, const std::shared_ptr<const CQue
 void GameNpcMgr::CallQuestProcess(const std::shared_ptr<const CQuestPair>& pPair) {
     if (!pPair) return;
     const std::int32_t state = npd::QuestState(pPair->m_nQuestID);
-    if ((state == GameQuestMgr::kQuestDone || state == 0) && GameQuestMgr::GetInstance().IsMaxQuest(pPair.get(), true)) {
+    const bool notTaken = state == GameQuestMgr::kQuestDone || state == 0;
+    if (notTaken && GameQuestMgr::GetInstance().IsMaxQuest(pPair.get(), true)) {
         return;
     }
     npd::Host().ReqQuestProcess(pPair->m_nID);
@@ -851,7 +867,9 @@ void GameNpcMgr::TransportQiYuCallBack(bool bPressOK) {
 
 void GameNpcMgr::TransportHideCallBack(bool bPressOK) {
     if (!bPressOK) return;
-    if (m_pHideMapEnter) npd::Host().ReqDelElement(m_pHideMapEnter->GetUid(), m_pHideMapEnter->PointIndex(), false, true);
+    if (m_pHideMapEnter) {
+        npd::Host().ReqDelElement(m_pHideMapEnter->GetUid(), m_pHideMapEnter->PointIndex(), false, true);
+    }
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     const std::int32_t map = role ? role->GetEventMapID() : 0;
     if (map > 0) npd::Host().ReqFlyToMap(map, false);

@@ -155,12 +155,15 @@ void MapPlotMgr::ShowDuBoFinishMapPlotCallBack() {
     }
     if (held < need) {
         if (stake.known) {
-            mpd::Host().ShowTips(TableText::Format(stake.shortfall, LogicCommon::TableString(stake.shortfall), need - held));
+            const std::string text = LogicCommon::TableString(stake.shortfall);
+            mpd::Host().ShowTips(TableText::Format(stake.shortfall, text, need - held));
         }
         if (row->m_lstBindTaskID.size() >= 2) {
             mpd::Host().ShowMapPlot(
                 row->m_lstBindTaskID[1],
-                [](const auto& task, const auto& quest) { MapPlotMgr::GetInstance().CallDuBoFailTaskOverEx(task, quest); },
+                [](const auto& task, const auto& quest) {
+                    MapPlotMgr::GetInstance().CallDuBoFailTaskOverEx(task, quest);
+                },
                 false, false);
         } else {
             Clear();

@@ -164,7 +164,8 @@ TEST_F(NpcMgrTest, ATouchTalksWithinTheDialogRadiusInclusiveAndWalksUpToTheNpcBe
     Mgr().TryTalkWithNpc(beyond);
     EXPECT_TRUE(host->Take().empty());
 
-    const stage::Vector3 to = GameNpcMgr::TalkWalkTarget({1.0f, 0.0f, 1.0f}, stage::Rotation::Euler(0.0f, 90.0f, 0.0f), 1.0f);
+    const stage::Vector3 to =
+        GameNpcMgr::TalkWalkTarget({1.0f, 0.0f, 1.0f}, stage::Rotation::Euler(0.0f, 90.0f, 0.0f), 1.0f);
     EXPECT_NEAR(to.x, 6.0f, 1e-5f);
     EXPECT_NEAR(to.z, 1.0f, 1e-5f);
 
@@ -270,7 +271,8 @@ TEST_F(NpcMgrTest, CostsShowTheShortfallAndStopBeforeTheRequest) {
 
 TEST_F(NpcMgrTest, MonsterFightsRefuseInOrderAndFightOperationsHonourTheirConditions) {
     Operations({{{"m_nID", "5"}, {"m_strOperateType", "Monster"}, {"m_nDiffLevel", "8"}},
-                {{"m_nID", "6"}, {"m_strOperateType", "Fight"}, {"m_nDiffLevel", "8"}, {"m_strOpeCondition", "1*60*2"}}});
+                {{"m_nID", "6"}, {"m_strOperateType", "Fight"}, {"m_nDiffLevel", "8"},
+                 {"m_strOpeCondition", "1*60*2"}}});
     Install<CSceneMapPointTable, CSceneMapPointTableFixture>({{{"m_nID", "8"}, {"m_strBossIDs", "88|89"}}});
     Install<CMapPointTable, CMapPointTableFixture>({{{"m_nID", "44"}, {"m_nNpcID", "20"}, {"m_strMatchType", "NPC"}}});
     roleHost->fighting = false;
@@ -327,7 +329,8 @@ TEST_F(NpcMgrTest, RecruitingAnEventHeroNeedsFriendshipAndAHeroNotOwned) {
     Install<CEventTable, CEventTableFixture>({{{"m_nID", "31"}, {"m_strEventType", "Hero"}, {"m_nHeroID", "5"}},
                                               {{"m_nID", "32"}, {"m_nHeroID", "5"}},
                                               {{"m_nID", "33"}, {"m_strEventType", "Hero"}, {"m_nHeroID", "6"}}});
-    Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "5"}, {"m_nFriendMax", "0"}}, {{"m_nID", "6"}, {"m_nFriendMax", "10"}}});
+    Install<CHeroTable, CHeroTableFixture>(
+        {{{"m_nID", "5"}, {"m_nFriendMax", "0"}}, {{"m_nID", "6"}, {"m_nFriendMax", "10"}}});
     host->ownedHero = 5;
     Mgr().ReqGetRandEventHero(31, 77);
     host->ownedHero = 0;
@@ -360,9 +363,23 @@ TEST_F(NpcMgrTest, TheAdventurePriceFollowsCounterRowAndVipMultiplier) {
     EXPECT_EQ(need, 105);
 }
 
+TEST_F(NpcMgrTest, AnAskOperationReopensTheAskScreenWithItsPrice) {
+    Operations({{{"m_nID", "10"}, {"m_strOperateType", "Ask"}, {"m_bIsGem", "True"}, {"m_nDefineTaskID", "5"}},
+                {{"m_nID", "11"}, {"m_strOperateType", "Ask"}, {"m_nNeedSliver", "30"}, {"m_nDefineTaskID", "6"}}});
+    Install<CRefreshConsumeTable, CRefreshConsumeTableFixture>({{{"m_nid", "0"}, {"m_nAdventureSliver", "40"}}});
+    master->SetSliver(10, SKW_SET, false);
+    Ope(10);
+    Ope(11);
+    EXPECT_EQ(host->Take(), Calls{"ask ope 10 20 5 40 silver"});
+    EXPECT_EQ(host->tips, std::vector<std::string>{"NoSilverX20"});
+    master->SetSliver(30, SKW_SET, false);
+    Ope(11);
+    EXPECT_EQ(host->Take(), Calls{"ask ope 11 20 6 0 money"});
+}
+
 TEST_F(NpcMgrTest, TheAdventurePriceIsTheFloat32ModelsForEveryCase) {
-    std::istringstream lines(
-        externaltool::RunCommand(externaltool::Python() + " " + externaltool::Fixture("item_float32.py") + " adventure").out);
+    const std::string command = externaltool::Python() + " " + externaltool::Fixture("item_float32.py") + " adventure";
+    std::istringstream lines(externaltool::RunCommand(command).out);
     std::string mult;
     std::int32_t base = 0, expected = 0;
     int cases = 0;

@@ -38,7 +38,8 @@ struct RecordingMgrHost : NpcMgrHost {
     }
     void ShowAskOperation(const CNpcOperatePair& row, std::int32_t npc, std::int32_t talk, std::int32_t price,
                           bool silver, bool) override {
-        Note("ask ope " + N(row.m_nID) + " " + N(npc) + " " + N(talk) + " " + N(price) + (silver ? " silver" : " money"));
+        Note("ask ope " + N(row.m_nID) + " " + N(npc) + " " + N(talk) + " " + N(price) +
+             (silver ? " silver" : " money"));
     }
     void HideAsk() override { Note("hide ask"); }
     void ReqSleep(std::int32_t id) override { Note("sleep " + N(id)); }

@@ -11,6 +11,8 @@
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "TervaloUtil/Tables/CEventSpeTable.h"
+#include "TervaloUtil/Tables/CEventSpeTableFixture.h"
 #include "TervaloUtil/Tables/CEventTable.h"
 #include "TervaloUtil/Tables/CEventTableFixture.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
@@ -240,6 +242,68 @@ TEST_F(NpcMgrTest, EveryOperationKindIsDispatchedOrListedAsDoingNothing) {
     }
     EXPECT_FALSE(GameNpcMgr::IsOperationDispatched(static_cast<eNpcOperate_OperateType>(55)));
     EXPECT_FALSE(GameNpcMgr::IsOperationDispatched(static_cast<eNpcOperate_OperateType>(-1)));
+}
+
+TEST_F(NpcMgrTest, EachOperationKindReachesItsScreenOrRequest) {
+    struct Case {
+        const char* type;
+        Cells more;
+        Calls calls;
+    };
+    // The main hero is of sect 3; quest 90 is not taken; the main role's dice
+    // event 77 belongs to NPC 40, its search event is 66.
+    const std::vector<Case> cases = {
+        {"BuKuai", {}, {"task pool"}},
+        {"AddSects", {{"m_nSectsID", "4"}}, {"join 4"}},
+        {"LeaveSects", {{"m_nSectsID", "3"}}, {"leave"}},
+        {"LeaveSects", {{"m_nSectsID", "4"}, {"m_nDefineTaskID", "12"}}, {"talk 12"}},
+        {"SkillSects", {{"m_nSectsID", "3"}}, {}},
+        {"SkillSects", {{"m_nSectsID", "4"}, {"m_nDefineTaskID", "13"}}, {"talk 13"}},
+        {"OfferSects", {{"m_nSectsID", "3"}}, {"offer"}},
+        {"Give", {}, {"give 40"}},
+        {"Close", {}, {"hide ask"}},
+        {"Search", {}, {"hide ask"}},
+        {"Slider", {}, {"slider 1"}},
+        {"SliderPoint", {}, {"slider 1"}},
+        {"Intensify", {}, {"forge 0"}},
+        {"Make", {}, {"forge 1"}},
+        {"LianDan", {}, {"making 2"}},
+        {"DiaoZhuo", {}, {"making 1"}},
+        {"PengRen", {}, {"making 3"}},
+        {"ZhongZhi", {}, {"making 4"}},
+        {"NiangJiu", {}, {"making 5"}},
+        {"Relive", {{"m_nStationID", "6"}}, {"relive 6 1"}},
+        {"FlyMap", {}, {"fly ope 1"}},
+        {"DuBoBig", {}, {"dice 1 big", "del 701 12 send"}},
+        {"DuBoSmall", {}, {"dice 1 small", "del 701 12 send"}},
+        {"CloseDuBo", {}, {"hide ask", "dice event 77 40 close", "del 701 12 send"}},
+        {"EventItem", {}, {"npc uid 701", "give money 66 40 1"}},
+        {"AddItem", {{"m_nTaskID", "90"}}, {"hide ask", "operation 1"}},
+        {"Cart", {}, {"screen 6>70"}},
+        {"CartShop", {}, {"shelf 2", "screen 6>3"}},
+        {"SecretGet", {}, {"draw page 2", "screen 6>56"}},
+        {"SecretLvUp", {}, {"secret page 1", "screen 6>75"}},
+        {"SecretBag", {}, {"secret page 2", "screen 6>75"}},
+        {"SecretShop", {}, {"shelf 3", "screen 56>3"}},
+        {"Shop", {}, {}},
+        {"Rank", {}, {}},
+    };
+    host->hero = NpcMgrHost::MainHero{20, 3, 5, 1001};
+    CommonXML::Instance().m_nReliveQuestID = 1;
+    master->IsOpenSkillSecret(true);
+    Install<CEventSpeTable, CEventSpeTableFixture>(
+        {{{"m_nID", "77"}, {"m_strSpeEventType", "DuBo"}, {"m_nNpcID", "40"}}});
+    master->GetCharInfo().m_masterinfo->SetSpeEventID(0, 77);
+    master->GetCharInfo().m_masterinfo->SetEventID(66);
+    auto npc = Registered(20, {}, 701, 12);
+    for (const Case& c : cases) {
+        Cells row = c.more;
+        row.push_back({"m_nID", "1"});
+        row.push_back({"m_strOperateType", c.type});
+        Operations({row});
+        Ope(1, 40, npc);
+        EXPECT_EQ(host->Take(), c.calls) << c.type;
+    }
 }
 
 TEST_F(NpcMgrTest, CostsShowTheShortfallAndStopBeforeTheRequest) {

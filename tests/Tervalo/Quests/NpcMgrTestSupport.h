@@ -42,6 +42,34 @@ struct RecordingMgrHost : NpcMgrHost {
              (silver ? " silver" : " money"));
     }
     void HideAsk() override { Note("hide ask"); }
+    void TrySlider(const CNpcOperatePair& row) override { Note("slider " + N(row.m_nID)); }
+    void StartDuBoAnim(std::int32_t id, bool big) override { Note("dice " + N(id) + (big ? " big" : " small")); }
+    void ReqFlyMap(std::int32_t id) override { Note("fly ope " + N(id)); }
+    void ReqNpcOperation(std::int32_t id) override { Note("operation " + N(id)); }
+    void JoinSects(std::int32_t id) override { Note("join " + N(id)); }
+    void LeaveSects() override { Note("leave"); }
+    void CheckSectsOffer() override { Note("offer"); }
+    void ReqDuBoSpeEvent(std::int32_t spe, std::int32_t npc, bool close) override {
+        Note("dice event " + N(spe) + " " + N(npc) + (close ? " close" : ""));
+    }
+    void ReqNpcGiveMoney(std::int32_t event, std::int32_t npc, std::int32_t id) override {
+        Note("give money " + N(event) + " " + N(npc) + " " + N(id));
+    }
+    void StartShowEvent(std::int32_t event, std::uint64_t uid) override {
+        Note("materials " + N(event) + " " + N(static_cast<std::int64_t>(uid)));
+    }
+    void ReqBindRelive(std::int32_t station, std::int32_t id) override { Note("relive " + N(station) + " " + N(id)); }
+    bool CanOpenCart() override { return cart; }
+    void ShowGive(std::int32_t npc) override { Note("give " + N(npc)); }
+    bool ChangeTo(std::int32_t from, std::int32_t to) override {
+        Note("screen " + N(from) + ">" + N(to));
+        return true;
+    }
+    void ShowEquip(std::int32_t tab) override { Note("forge " + N(tab)); }
+    void SetCurLiveSkillType(std::int32_t type) override { Note("making " + N(type)); }
+    void SetShopType(std::int32_t shelf) override { Note("shelf " + N(shelf)); }
+    void SetTenConShowType(std::int32_t type) override { Note("draw page " + N(type)); }
+    void SetSkillSecretShowType(std::int32_t type) override { Note("secret page " + N(type)); }
     void ReqSleep(std::int32_t id) override { Note("sleep " + N(id)); }
     void ShowQuestTalk(std::int32_t talk, const std::shared_ptr<const CQuestPair>& quest, QuestCallBack onQuest,
                        OverCallBack onOver) override {
@@ -100,6 +128,7 @@ struct RecordingMgrHost : NpcMgrHost {
     std::int32_t ownedHero = 0;
     std::int32_t state = 7;
     std::int32_t vipCount = 0;
+    bool cart = true;
     QuestCallBack lastQuest;
     OverCallBack lastOver;
 };

@@ -97,7 +97,7 @@ void MapPlotMgr::CallTaskOverEx(const std::shared_ptr<const CTaskPair>& pPair,
     m_pTaskPair = pPair;
     if (pPair->m_nBOSS < 1) {
         // A quest talk outside any plot names no element: it only clears.
-        if (m_bStory) AddReward(false);
+        if (m_bStory && m_bIn) AddReward(false);
         ShowOutPlot();
         return;
     }
@@ -210,6 +210,7 @@ void MapPlotMgr::FightWin(bool bWin) {
     m_bNeedShowMapPlot = bWin;
     m_bIn = false;
     m_bMapPlot = false;
+    m_bStory = false;
 }
 
 void MapPlotMgr::ShowOutPlot() {

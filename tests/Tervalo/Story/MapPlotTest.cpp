@@ -90,6 +90,11 @@ TEST_F(MapPlotTest, AStoryPlotWithABossFightsItAndAWonFightClosesAtTheNextScreen
     EXPECT_FALSE(Plots().IsNeedShowMapPlot()) << "a lost fight shows no close";
     EXPECT_FALSE(Plots().IsShow());
     EXPECT_EQ(GameMapFightHost().MapPlotNpcOnlyID(), std::nullopt);
+    // A quest talk after the lost fight names no element of the old plot.
+    Mgr().ShowTalk(6, nullptr);
+    EXPECT_EQ(host->Take(), Calls{"talk 6 +q +over"});
+    EndTalk(70);
+    EXPECT_TRUE(host->Take().empty());
 
     Plots().ShowMapPlot(12, 71);
     EndTalk(71);

@@ -2,6 +2,7 @@
 
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Tourn/TournData.h"
+#include "Tervalo/Story/MapPlotMgr.h"
 
 void GameBattleHost::ServerFightExSetOver() { ServerFightMgrEx::Instance().SetOverEx(); }
 
@@ -10,3 +11,7 @@ void GameBattleHost::ServerFightExSetStartFight() { ServerFightMgrEx::Instance()
 void GameBattleHost::TournFightLimitTime() { TournData::Instance().FightLimitTime(); }
 
 void GameBattleHost::SetTournTargetDBID(std::int64_t lDBID) { TournData::Instance().SetTournTargetDBID(lDBID); }
+
+bool GameBattleHost::IsMapPlot() { return MapPlotMgr::GetInstance().IsMapPlot(); }
+
+void GameBattleHost::MapPlotFightWin(bool bWin) { MapPlotMgr::GetInstance().FightWin(bWin); }

@@ -27,6 +27,7 @@
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
+#include "Tervalo/Story/MapPlotMgr.h"
 
 void GameMainRoleHost::ReqSynCharPos(bool bForce) { GameMainNet::Instance().ReqSynCharPos(bForce); }
 
@@ -199,3 +200,7 @@ void GameMainRoleHost::CheckTimeScale(bool bOpen) { LogicCommon::CheckTimeScale(
 void GameMainRoleHost::LoadPet(CMainRole& /*role*/, std::int32_t nPetID, std::int64_t lPetOnlyID) {
     GameMain::GetInstance().LoadPet(nPetID, lPetOnlyID);
 }
+
+bool GameMainRoleHost::IsMapPlotShown() { return MapPlotMgr::GetInstance().IsShow(); }
+
+bool GameMainRoleHost::IsDuBo() { return MapPlotMgr::GetInstance().IsDuBo(); }

@@ -5,8 +5,9 @@
 // the quest states, the reported actions and the task counters are the
 // quest managers'; the custom skills are cleared and loaded by the
 // custom-skill manager; the big minimap and the burst tip are their screens';
-// whether a tournament fight is on is the tournament state's. The guide, the
-// map plots, the chat commands, the server fights, the
+// whether a tournament fight is on is the tournament state's; the shown
+// plot and its gamble are the map plots'. The guide, the chat commands, the
+// server fights, the
 // exchange, the cart data and the settings screen
 // belong to parts not built yet: until they land their questions keep the
 // base's answers.
@@ -39,6 +40,9 @@ public:
     bool IsBigMinimapShown() override;
     void UpdateMinimapMarker(std::uint64_t uId, const stage::Vector3& pos) override;
     bool IsBoomTipsShown() override;
+    // MapPlotMgr.IsShow and IsDuBo.
+    bool IsMapPlotShown() override;
+    bool IsDuBo() override;
     std::int32_t GetQuestCount(std::int32_t nQuest) override;
     void SetQuestCount(std::int32_t nQuest, std::int32_t nValue, bool bSend) override;
     std::int32_t GetTaskCount(std::int32_t taskId) override;

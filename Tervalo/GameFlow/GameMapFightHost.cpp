@@ -14,6 +14,7 @@
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Tervalo/Story/MapPlotMgr.h"
 
 std::int32_t GameMapFightHost::FightEndFlag() {
     const Fight* fight = GameMonsterHost::Running();
@@ -65,3 +66,9 @@ void GameMapFightHost::SetVerifyWin(bool bWin) { FightVerifyMgr::Instance().SetW
 void GameMapFightHost::FightCallBack(bool bWin) { LogicCommon::GetInstance().FightCallBack(bWin); }
 
 bool GameMapFightHost::IsSpeedFight() { return LogicCommon::GetInstance().IsSpeedFight(); }
+
+std::optional<std::uint64_t> GameMapFightHost::MapPlotNpcOnlyID() {
+    const MapPlotMgr& plots = MapPlotMgr::GetInstance();
+    if (!plots.IsMapPlot() && !plots.IsNeedShowMapPlot()) return std::nullopt;
+    return static_cast<std::uint64_t>(plots.GetNpcOnlyID());
+}

@@ -3,20 +3,22 @@
 // the end flag, the count-down call-back and the player's side are the
 // running fight's (the hub's battle core, as the monsters see it); the
 // verification and the server's monster teams the fight log's
-// (FightVerifyMgr).
+// (FightVerifyMgr); the element of a won plot fight is the map plots'.
 //
 // Everything else keeps the base's answers: the main role, the scene and
 // its generated map, the world's creatures and items come from what is
 // built; the formation and injuries wait for the roster (GameHeroMgr), the
 // server-data and start requests for the fight managers (DoneBattleNet), the battle result (drops, reward hero,
 // the result type and the beaten element) for the result screen
-// (DoneBattleLogic), the cut scene's load,
-// the map plot for the story and the quest counts for the quests.
+// (DoneBattleLogic), the cut scene's load and the quest counts for the
+// quests.
 
 #include "Tervalo/GameFlow/MapFightHost.h"
 
 class GameMapFightHost : public MapFightHost {
 public:
+    // The talk number of the map plot whose fight runs or was just won.
+    std::optional<std::uint64_t> MapPlotNpcOnlyID() override;
     std::int32_t FightEndFlag() override;
     // The fight's count-down call-back; dropped outside fights.
     void SetCountDownFun(std::function<void()> fun) override;

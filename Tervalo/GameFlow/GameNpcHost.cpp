@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -43,3 +45,13 @@ std::int32_t GameNpcHost::GetEventMapID() {
 std::int32_t GameNpcHost::GetQuestOpeType(std::int32_t nNpcId) {
     return GameQuestMgr::GetInstance().GetQuestOpeType(nNpcId);
 }
+
+void GameNpcHost::TryTalkWithNpc(const std::shared_ptr<CNpc>& npc) { GameNpcMgr::GetInstance().TryTalkWithNpc(npc); }
+
+void GameNpcHost::HideMapEnter(const std::shared_ptr<CNpc>& npc) { GameNpcMgr::GetInstance().HideMapEnter(npc); }
+
+void GameNpcHost::TransportCallBack(bool bPress) { GameNpcMgr::GetInstance().TransportCallBack(bPress); }
+
+void GameNpcHost::TransportHideCallBack(bool bPress) { GameNpcMgr::GetInstance().TransportHideCallBack(bPress); }
+
+void GameNpcHost::TransportQiYuCallBack(bool bPress) { GameNpcMgr::GetInstance().TransportQiYuCallBack(bPress); }

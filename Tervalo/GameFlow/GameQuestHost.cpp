@@ -6,6 +6,8 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
+#include "TervaloUtil/Tables/CQuestTable.h"
 
 namespace {
 
@@ -38,3 +40,19 @@ std::int32_t GameQuestHost::MainHeroSectOffer() {
 }
 
 void GameQuestHost::CheckTimeScale(bool bValue) { CMainRole::Host().CheckTimeScale(bValue); }
+
+void GameQuestHost::ShowTalk(std::int32_t nTalkID, const CQuestPair& row) {
+    // The dialogue keeps the table's own row, so the talk outlives the caller's.
+    const std::shared_ptr<CQuestTable>& table = CQuestTable::Instance();
+    std::shared_ptr<const CQuestPair> kept = table ? table->GetQuestPair(row.m_nID) : nullptr;
+    if (!kept) kept = std::make_shared<const CQuestPair>(row);
+    GameNpcMgr::GetInstance().ShowTalk(nTalkID, kept);
+}
+
+void GameQuestHost::UpdateNpcQuest() { GameNpcMgr::GetInstance().UpdateNpcQuest(); }
+
+void GameQuestHost::UpdateMapPointNpcShow(const stage::OrderedMap<std::int32_t, bool>& shown) {
+    GameNpcMgr::GetInstance().UpdateMapPointNpcShow(shown);
+}
+
+stage::Vector3 GameQuestHost::GetNpcPos(std::int32_t nNpcID) { return GameNpcMgr::GetInstance().GetNpcPos(nNpcID); }

@@ -1,9 +1,9 @@
 #pragma once
 // The game's answers to the quests: the main hero's level, sect and sect
 // contribution, its genius share of sect points and the quest experience
-// are the roster's, the fight speed the main role's host's. The hero
-// skills and hero rewards, the
-// NPC manager, the guide, the NPC screens and the quest timers'
+// are the roster's, the quest talks, markers and NPC places the NPC
+// manager's, the fight speed the main role's host's. The hero skills and
+// hero rewards, the guide, the NPC screens and the quest timers'
 // screens belong to parts not built yet and keep the base's answers.
 
 #include "Tervalo/Quests/QuestHost.h"
@@ -19,4 +19,9 @@ public:
     float MainHeroGeniusPointsPer() override;
     void AddExp_Quest(std::int32_t nExp) override;
     void CheckTimeScale(bool bValue) override;
+    // The NPC manager.
+    void ShowTalk(std::int32_t nTalkID, const CQuestPair& row) override;
+    void UpdateNpcQuest() override;
+    void UpdateMapPointNpcShow(const stage::OrderedMap<std::int32_t, bool>& shown) override;
+    stage::Vector3 GetNpcPos(std::int32_t nNpcID) override;
 };

@@ -56,6 +56,7 @@
 #include "Tervalo/PlayerData/GameMainNetHost.h"
 #include "Tervalo/PlayerData/MapStateSeams.h"
 #include "Tervalo/PlayerData/RWCharDataSeams.h"
+#include "Tervalo/Quests/NpcMgrHost.h"
 #include "Tervalo/Quests/QuestHost.h"
 #include "Tervalo/Purchase/PurchaseHost.h"
 #include "Tervalo/Rank/RankHost.h"
@@ -120,7 +121,6 @@ void Network(SeamRegistry& r) {
     r.AddWaiting("WorldNetHost.ClearGuideShowTime/ClearGuideCollider/CheckGuide", "the guide");
     r.AddWaiting("WorldNetHost.ShowLeaveTask", "the NPC dialogue");
     r.AddWaiting("WorldNetHost.ClearPetMap", "the pet map");
-    r.AddWaiting("WorldNetHost.ClearMapPlot", "the map plots");
     r.AddWaiting("WorldNetHost.ClearStartFightResult/ShowDropTips/ClearWaitServerResult", "the battle result");
     r.AddWaiting("WorldNetHost.ResetNpcShop", "the shop purchases");
     r.AddWaiting("WorldNetHost.InitGiftData/ClearGiftData/ToggleLevelReward", "the level-gift data and screen");
@@ -169,7 +169,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<MapFightHost>(r, "MapFightHost", "the hub's own fight");
     AddHostSeam<LandChangeHost>(r, "LandChangeHost", "the land change's hub answers");
     AddHostSeam<WorldCreatureHost>(r, "WorldCreatureHost", "the NPC, growing-plot and pet managers");
-    r.AddWaiting("WorldCreatureHost.Npcs", "the NPC manager");
     r.AddWaiting("WorldCreatureHost.Grows", "the growing-plot manager");
     AddHostSeam<LogicCommonHost>(r, "LogicCommonHost", "the shared helpers' game answers");
     AddHostSeam<LogicHost>(r, "LogicHost", "the screen controllers' game host");
@@ -252,10 +251,15 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<PlayerHost>(r, "PlayerHost", "the players' game host");
     AddHostSeam<MonsterHost>(r, "MonsterHost", "the fight managers, the roster, the story and the world requests");
     AddHostSeam<NpcHost>(r, "NpcHost", "the NPC manager, the quests and the world requests");
-    r.AddWaiting("NpcHost.TalkAndTransportCallBacks", "the NPC manager");
+    AddHostSeam<NpcMgrHost>(r, "NpcMgrHost",
+                            "the roster, the hero search, the world requests and the town HUD for the NPC manager "
+                            "and the map plots");
+    r.AddWaiting("NpcMgrHost.AskAndDialogue", "the NPC dialogue and ask screens");
+    r.AddWaiting("NpcMgrHost.FeatureScreens", "the forging, making, shop and skill-secret screens");
+    r.AddWaiting("NpcMgrHost.CanOpenCart", "the escort carts");
+    r.AddWaiting("NpcMgrHost.ReturnMainCity/ChangeMapBack", "the battle result");
     AddHostSeam<QuestHost>(r, "QuestHost", "the roster's main hero and the main role's fight speed for the quests");
     r.AddWaiting("QuestHost.MainHeroSkillLevel/AddHero", "the hero skills and roster rewards");
-    r.AddWaiting("QuestHost.ShowTalk/UpdateNpcQuest/UpdateMapPointNpcShow/GetNpcPos", "the NPC manager");
     r.AddWaiting("QuestHost.CheckGuide/NeedCheck/IsGuiding", "the guide");
     r.AddWaiting("QuestHost.IsNpcScreenShown", "the NPC dialogue and ask screens");
     r.AddWaiting("QuestHost.UpDateQuestTime/RefreshQuest", "the main town HUD's quest tracker and the task pool screen");
@@ -310,7 +314,6 @@ void FightWaiting(SeamRegistry& r) {
         // CreateRewardHero, AddDropEquip, AddDropItem
         {"MapFightHost.BattleResult", "the battle result"},
         {"MapFightHost.AddDropFish", "the life skills"},
-        {"MapFightHost.MapPlotNpcOnlyID", "the story subsystem"},
         // GetRivalName (GetStartFightStateID is the verified fight's manager's, AddItemDamage and
         // AddStatusDamage the fight log's)
         {"FighterHost.FightManagers", "the fight managers"},
@@ -323,7 +326,6 @@ void FightWaiting(SeamRegistry& r) {
         {"BattleHost.FightManagers", "the fight managers"},
         {"BattleHost.InPaTaFight/PaTaFightLimitTime/EndPaTaFight", "the challenge tower"},
         {"BattleHost.SetCartTargetDBID", "the escort carts"},
-        {"BattleHost.IsMapPlot/MapPlotFightWin", "the map plots"},
     };
     for (const Waiting& w : kWaiting) r.AddWaiting(w.name, w.filler);
 }

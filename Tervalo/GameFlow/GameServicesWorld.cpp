@@ -24,12 +24,20 @@
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Tervalo/GameFlow/GameNpcMgrHost.h"
+#include "Tervalo/Story/MapPlotMgr.h"
 
 void GameServices::InstallWorldHosts() {
     CNpc::SetHost(std::make_shared<GameNpcHost>());
     CPet::SetHost(std::make_shared<GamePetHost>());
     StateHost::Set(std::make_shared<GameStateHost>());
     HostSlot<WorldCreatureHost>::Set(std::make_shared<GameWorldCreatureHost>());
+    NpcMgrHostSlot::Set(std::make_shared<GameNpcMgrHost>());
+    // The won map plot closes when the game screens come back.
+    GameLogicManager::GetInstance().Steps().Install(GameStateSteps::Step::ShowMapPlot, [] {
+        MapPlotMgr& plots = MapPlotMgr::GetInstance();
+        if (plots.IsNeedShowMapPlot()) plots.ShowOutPlot();
+    });
 
     CreatureWorld& slots = CreatureWorld::Slots();
     // The side's time line of the running fight goes on, and its queue and

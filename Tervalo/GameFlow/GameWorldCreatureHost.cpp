@@ -1,6 +1,8 @@
 #include "Tervalo/GameFlow/GameWorldCreatureHost.h"
 
+#include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/CPet.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/World/TableCommonWorld.h"
 
@@ -33,3 +35,27 @@ void GameWorldCreatureHost::UpdatePetsAfter(float fTime, float fDTime) {
 }
 
 void GameWorldCreatureHost::CleanUpPets(bool bNative) { GamePetMgr::GetInstance().CleanUp(bNative); }
+
+std::shared_ptr<CNpc> GameWorldCreatureHost::CreateNpc(tEntity_Class eClass, std::uint64_t uId, bool bArea) {
+    return GameNpcMgr::GetInstance().Create(static_cast<std::int32_t>(eClass), uId, bArea);
+}
+
+std::shared_ptr<CBiology> GameWorldCreatureHost::FindNpc(std::uint64_t uId) { return GameNpcMgr::GetInstance().Get(uId); }
+
+std::shared_ptr<CBiology> GameWorldCreatureHost::FindNpc(const std::string& strName) {
+    return GameNpcMgr::GetInstance().Get(strName);
+}
+
+bool GameWorldCreatureHost::AddMapPointNpc(const std::shared_ptr<CNpc>& npc, std::int32_t nPointIndex) {
+    return GameNpcMgr::GetInstance().AddMapPointNpc(npc, nPointIndex);
+}
+
+void GameWorldCreatureHost::RemoveNpc(std::uint64_t uId) { GameNpcMgr::GetInstance().RemoveNpc(uId); }
+
+void GameWorldCreatureHost::CheckActiveStation(std::int32_t nStationID) {
+    GameNpcMgr::GetInstance().CheckActiveStation(nStationID);
+}
+
+void GameWorldCreatureHost::UpdateNpcs(float fTime, float fDTime) { GameNpcMgr::GetInstance().Update(fTime, fDTime); }
+
+void GameWorldCreatureHost::CleanUpNpcs(bool bNative) { GameNpcMgr::GetInstance().CleanUp(bNative); }

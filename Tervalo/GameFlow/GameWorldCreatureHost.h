@@ -1,15 +1,24 @@
 #pragma once
 // The game's answers to the world creatures: the map-point spawn and the
 // remembered content of a map point are the table rules' world part
-// (TableCommonWorld: the main role's save, the creature managers). The NPC
-// and growing-plot managers belong to parts not built yet and keep the
-// base's answers: no manager makes or holds anything, so NPC points make no
-// NPC yet. The pets are the pet manager's.
+// (TableCommonWorld: the main role's save, the creature managers). The NPCs
+// are the NPC manager's and the pets the pet manager's. The growing-plot
+// manager belongs to a part not built yet and keeps the base's answers.
 
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
 
 class GameWorldCreatureHost : public WorldCreatureHost {
 public:
+    // GameNpcMgr.
+    std::shared_ptr<CNpc> CreateNpc(tEntity_Class eClass, std::uint64_t uId, bool bArea) override;
+    std::shared_ptr<CBiology> FindNpc(std::uint64_t uId) override;
+    std::shared_ptr<CBiology> FindNpc(const std::string& strName) override;
+    bool AddMapPointNpc(const std::shared_ptr<CNpc>& npc, std::int32_t nPointIndex) override;
+    void RemoveNpc(std::uint64_t uId) override;
+    void CheckActiveStation(std::int32_t nStationID) override;
+    void UpdateNpcs(float fTime, float fDTime) override;
+    void CleanUpNpcs(bool bNative) override;
+
     // TableCommon.CreateBiology: 1 when an NPC was chosen at random.
     std::int32_t CreateMapPointBiology(std::int32_t nRowID, std::int32_t nMapID, std::int32_t nIndex,
                                        std::optional<SceneItemPoint>& point, bool bTime, bool bCreate) override;

@@ -1,8 +1,8 @@
 #pragma once
 // The game's answers to the shared world replies: the server's quest states
 // and task counters (1080) and the daily reset of the counters go to the
-// quest managers. The guide, the NPC dialogue, the pet map, the map plots,
-// the battle result, the NPC shops, the level gift and the settings screen
+// quest managers, and the removal reply ends the map plot. The guide, the
+// NPC dialogue, the pet map, the battle result, the NPC shops, the level gift and the settings screen
 // keep the base's answers until they exist.
 
 #include "Tervalo/Network/WorldNetHost.h"
@@ -10,6 +10,8 @@
 class GameWorldNetHost : public WorldNetHost {
 public:
     void ResetTaskCounts() override;
+    // MapPlotMgr.Clear.
+    void ClearMapPlot() override;
     void SetTaskServer(std::int32_t nTaskID, std::int32_t nValue) override;
     void SetQuestServer(std::int32_t nQuestID, std::int32_t nValue) override;
 };

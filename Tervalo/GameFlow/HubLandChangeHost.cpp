@@ -10,6 +10,7 @@
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Tervalo/Story/MapPlotMgr.h"
 
 namespace {
 
@@ -82,3 +83,5 @@ std::int32_t HubLandChangeHost::ReliveQuestCount() {
 void HubLandChangeHost::CheckDieHero() { ServerFightMgrEx::Instance().CheckDieHero(); }
 
 void HubLandChangeHost::ClearFightVerifyData() { FightVerifyMgr::Instance().ClearData(false); }
+
+void HubLandChangeHost::ClearMapPlot() { MapPlotMgr::GetInstance().Clear(); }

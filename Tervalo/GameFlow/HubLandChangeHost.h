@@ -10,6 +10,8 @@
 class HubLandChangeHost : public LandChangeHost {
 public:
     std::int32_t CurSceneMapPointID() override;
+    // MapPlotMgr.Clear.
+    void ClearMapPlot() override;
     void CheckDieHero() override;
     void ClearFightVerifyData() override;
     void SetCurAutoSceneData(std::int32_t nMapID, bool bFlag) override;

@@ -10,6 +10,7 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Tervalo/Story/MapPlotMgr.h"
 
 std::shared_ptr<MainRoleAccountHost> MainRoleAccountHost::Install() {
     auto host = std::make_shared<MainRoleAccountHost>();
@@ -183,4 +184,5 @@ void MainRoleLoginNetHost::ReLoadGameData() {
 void MainRoleAccountHost::ClearAllManagers() {
     GameTaskCountMgr::GetInstance().ClearAll();
     GameQuestMgr::GetInstance().ClearAll();
+    MapPlotMgr::GetInstance().ClearAll();
 }

@@ -1,0 +1,561 @@
+#include <gtest/gtest.h>
+
+#include <set>
+#include <sstream>
+
+#include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Tervalo/GameFlow/GameNpcHost.h"
+#include "Tervalo/GameFlow/GameWorldCreatureHost.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/CPack.h"
+#include "Tervalo/PlayerData/EScriptKeyWord.h"
+#include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "TervaloUtil/Tables/CEventSpeTable.h"
+#include "TervaloUtil/Tables/CEventSpeTableFixture.h"
+#include "TervaloUtil/Tables/CEventTable.h"
+#include "TervaloUtil/Tables/CEventTableFixture.h"
+#include "TervaloUtil/Tables/CHeroTable.h"
+#include "TervaloUtil/Tables/CHeroTableFixture.h"
+#include "TervaloUtil/Tables/CMapPointTable.h"
+#include "TervaloUtil/Tables/CMapPointTableFixture.h"
+#include "TervaloUtil/Tables/CRefreshConsumeTable.h"
+#include "TervaloUtil/Tables/CRefreshConsumeTableFixture.h"
+#include "TervaloUtil/Tables/CStationTable.h"
+#include "TervaloUtil/Tables/CStationTableFixture.h"
+#include "Stage/core/LogSink.h"
+#include "tests/Utilites/ExternalTool.h"
+#include "tests/Tervalo/Quests/NpcMgrTestSupport.h"
+
+namespace {
+
+using namespace npcmgrtest;
+using Calls = std::vector<std::string>;
+using stage::LogCapture;
+using stage::LogLevel;
+
+// NPC rows: 20 an ask NPC, 21 a story NPC of quest 50 (talks 7, 8, -1 by
+// state, default 9), 22 a gamble NPC without a first talk, 23 a gamble NPC,
+// 24 a constable, 25 an NPC of a type the tables do not know.
+class NpcMgrTest : public NpcMgrFixture {
+protected:
+    void SetUp() override {
+        NpcMgrFixture::SetUp();
+        NpcRows({
+            {{"m_nID", "20"}, {"m_strNPCType", "Ask"}, {"m_strName", "Clerk"}},
+            {{"m_nID", "21"}, {"m_strNPCType", "JuQing"}, {"m_nTaskID", "50"}, {"m_strBindTaskID", "7|8|-1"},
+             {"m_nDefineTaskID", "9"}},
+            {{"m_nID", "22"}, {"m_strNPCType", "DuBo"}, {"m_strBindTaskID", "-1|4"}},
+            {{"m_nID", "23"}, {"m_strNPCType", "DuBo"}, {"m_strBindTaskID", "4"}},
+            {{"m_nID", "24"}, {"m_strNPCType", "BuKuai"}},
+            {{"m_nID", "25"}, {"m_strNPCType", "Juggler"}},
+        });
+        Strings({{"10", "NoMoney"}, {"11", "NoSilver"}, {"151", "HeroOut"}, {"595", "NoSkill"},
+                 {"596", "NoWeapon"}, {"612", "Station {0} on"}, {"856", "NoFriend"}, {"857", "Owned"},
+                 {"593", "Level {0}"}, {"568", "too many quests"}});
+    }
+    void TearDown() override {
+        CRefreshConsumeTable::m_instance = nullptr;
+        CStationTable::m_instance = nullptr;
+        CEventTable::m_instance = nullptr;
+        CHeroTable::m_instance = nullptr;
+        CMapPointTable::m_instance = nullptr;
+        NpcMgrFixture::TearDown();
+    }
+    static void Operations(const std::vector<Cells>& rows) { Install<CNpcOperateTable, CNpcOperateTableFixture>(rows); }
+    void Ope(std::int32_t id, std::int32_t npc = 20, const std::shared_ptr<CNpc>& obj = nullptr) {
+        Mgr().CheckNpcAsk({id, eEventType_Operate}, npc, obj);
+    }
+};
+
+// ---- frame pass
+
+TEST_F(NpcMgrTest, TheFramePassLightsPlatesStrictlyInsideSixUnitsAndRefreshesMarksOnce) {
+    Mgr().Update(1.0f, 0.1f);
+    EXPECT_TRUE(Mgr().NeedsQuestRefresh()) << "an empty registry skips the whole pass";
+
+    auto far = Registered(20, {6.0f, 0.0f, 0.0f}, 701);
+    auto near = Registered(20, {0.0f, 0.0f, 5.99f}, 702);
+    for (const auto& n : {far, near}) {
+        n->m_bShowHUD = false;
+        n->NeedShowNpcName(true);
+    }
+    Mgr().Update(1.0f, 0.1f);
+    EXPECT_FALSE(far->m_bShowHUD);
+    EXPECT_TRUE(near->m_bShowHUD);
+    EXPECT_FALSE(Mgr().NeedsQuestRefresh());
+    Mgr().UpdateNpcQuest();
+    EXPECT_TRUE(Mgr().NeedsQuestRefresh());
+    Mgr().Update(1.1f, 0.1f);
+    EXPECT_FALSE(Mgr().NeedsQuestRefresh());
+    EXPECT_EQ(Mgr().GetNpcCount(), 2);
+}
+
+// An NPC that kills another during its own update, and one that counts
+// its destruction.
+struct KillerNpc : CNpc {
+    using CNpc::CNpc;
+    void Update(float, float) override {
+        if (victim) victim->beKilled = true;
+    }
+    std::shared_ptr<CNpc> victim;
+};
+struct CountedNpc : CNpc {
+    using CNpc::CNpc;
+    void Destroy() override {
+        ++destroyed;
+        CNpc::Destroy();
+    }
+    int destroyed = 0;
+};
+
+TEST_F(NpcMgrTest, AnNpcKilledDuringThePassLeavesAfterItAndIsDestroyedOnce) {
+    auto victim = std::make_shared<CountedNpc>(801, false);
+    auto killer = std::make_shared<KillerNpc>(800, false);
+    for (const std::shared_ptr<CNpc>& n : {std::shared_ptr<CNpc>(killer), std::shared_ptr<CNpc>(victim)}) {
+        n->NpcID(20);
+        ASSERT_TRUE(n->InitConfigureAndChangeModel());
+        ASSERT_TRUE(Mgr().Register(n));
+    }
+    Deliver();
+    killer->victim = victim;
+    EXPECT_FALSE(Mgr().Register(victim)) << "a registered uid is not replaced";
+    Mgr().Update(1.0f, 0.1f);
+    EXPECT_EQ(Mgr().Get(801), nullptr);
+    EXPECT_EQ(Mgr().Get(800), killer);
+    EXPECT_EQ(victim->destroyed, 1);
+    Mgr().Update(1.1f, 0.1f);
+    EXPECT_EQ(victim->destroyed, 1);
+    // Removal marks the NPC; it goes on the next pass.
+    Mgr().RemoveNpc(800);
+    EXPECT_TRUE(killer->Killed());
+    Mgr().Update(1.2f, 0.1f);
+    EXPECT_EQ(Mgr().GetNpcCount(), 0);
+}
+
+TEST_F(NpcMgrTest, TheGamesWorldCreatureHostMakesFindsUpdatesAndCleansUpThroughTheManager) {
+    GameWorldCreatureHost world;
+    const std::shared_ptr<CNpc> made = world.CreateNpc(tEntity_Class_Npc, 900, true);
+    ASSERT_TRUE(made);
+    EXPECT_TRUE(made->IsAreaNpc());
+    EXPECT_EQ(world.CreateNpc(tEntity_Class_Npc, 900, false), made);
+    EXPECT_EQ(world.FindNpc(900), made);
+    made->NpcID(20);
+    ASSERT_TRUE(made->InitConfigureAndChangeModel());
+    Deliver();
+    EXPECT_EQ(world.FindNpc("clerk"), made) << "names compare without regard to case";
+    EXPECT_TRUE(world.AddMapPointNpc(made, 33));
+    EXPECT_FALSE(world.AddMapPointNpc(Registered(20, {}, 901), 33)) << "a map point keeps its first NPC";
+    EXPECT_EQ(Mgr().FindMapPointNpc(33), made);
+    world.RemoveNpc(900);
+    world.UpdateNpcs(1.0f, 0.1f);
+    EXPECT_EQ(world.FindNpc(900), nullptr);
+    world.CleanUpNpcs(false);
+    EXPECT_EQ(Mgr().GetNpcCount(), 0);
+    EXPECT_EQ(host->Take().back(), "visit models");
+}
+
+// ---- touch
+
+TEST_F(NpcMgrTest, ATouchTalksWithinTheDialogRadiusInclusiveAndWalksUpToTheNpcBeyondIt) {
+    CommonXML::Instance().m_nDialogRadius = 2;
+    auto at = Registered(20, {2.0f, 0.0f, 0.0f}, 701);
+    Mgr().TryTalkWithNpc(at);
+    EXPECT_EQ(host->Take(), Calls{"ask 20 npc"});
+    auto beyond = Registered(20, {0.0f, 0.0f, 2.01f}, 702);
+    Mgr().TryTalkWithNpc(beyond);
+    EXPECT_TRUE(host->Take().empty());
+
+    const stage::Vector3 to =
+        GameNpcMgr::TalkWalkTarget({1.0f, 0.0f, 1.0f}, stage::Rotation::Euler(0.0f, 90.0f, 0.0f), 1.0f);
+    EXPECT_NEAR(to.x, 6.0f, 1e-5f);
+    EXPECT_NEAR(to.z, 1.0f, 1e-5f);
+
+    // Transport points and hidden-map entrances answer by their own check,
+    // a visiting NPC belongs to the visits.
+    auto gate = Registered(20, {1.0f, 0.0f, 0.0f}, 703);
+    gate->IsTransport(true);
+    Mgr().TryTalkWithNpc(gate);
+    auto cave = Registered(20, {1.0f, 0.0f, 0.0f}, 704);
+    cave->HideMapEnterID(900);
+    Mgr().TryTalkWithNpc(cave);
+    CommonXML::Instance().m_nVistNpcJiuID = 20;
+    Mgr().TryTalkWithNpc(at);
+    EXPECT_TRUE(host->Take().empty());
+    CommonXML::Instance().m_nVistNpcJiuID = 0;
+
+    // The NPCs' own touch reaches the manager through the game's host.
+    GameNpcHost().TryTalkWithNpc(at);
+    EXPECT_EQ(host->Take(), Calls{"ask 20 npc"});
+}
+
+// ---- NPC types
+
+TEST_F(NpcMgrTest, AStoryNpcPicksItsTalkByQuestState) {
+    struct Case {
+        std::int32_t state;
+        std::string plot;
+        std::int32_t tmp;
+    };
+    for (const Case& c : {Case{-1, "plot 7 +over", 50}, Case{0, "plot 7 +over", 50}, Case{1, "plot 8 +over", 50},
+                          Case{2, "plot 9 +over", 0}, Case{3, "plot 9 +over", 0}, Case{9, "plot 9 +over", 0}}) {
+        SetQuest(50, c.state);
+        Mgr().CheckNpcDialog(Registered(21, {}, 701, 5));
+        EXPECT_EQ(host->Take(), Calls{c.plot}) << c.state;
+        EXPECT_EQ(Mgr().TmpTaskID(), c.tmp) << c.state;
+        EXPECT_EQ(Plots().PointIndex(), 5);
+        Plots().Clear();
+    }
+}
+
+TEST_F(NpcMgrTest, GamblesNeedAFirstTalkAndTheByIdCheckOpensOnlyAskBoxAndConstable) {
+    Mgr().CheckNpcDialog(Registered(22, {}, 701));
+    EXPECT_TRUE(host->Take().empty());
+    Mgr().CheckNpcDialog(Registered(23, {}, 702));
+    EXPECT_EQ(host->Take(), Calls{"plot 4 dubo"});
+    EXPECT_TRUE(Plots().IsDuBo());
+    Plots().Clear();
+    Mgr().CheckNpcDialog(Registered(24, {}, 703));
+    EXPECT_EQ(host->Take(), Calls{"task pool"});
+
+    for (std::int32_t id : {21, 22, 23, 25, 999}) Mgr().CheckNpcDialogByID(id);
+    EXPECT_TRUE(host->Take().empty());
+    Mgr().CheckNpcDialogByID(20);
+    Mgr().CheckNpcDialogByID(24);
+    EXPECT_EQ(host->Take(), (Calls{"ask 20 none", "task pool"}));
+    // An NPC of an unknown type, or without a row, starts nothing.
+    Mgr().CheckNpcDialog(Registered(25, {}, 704));
+    auto ghost = Registered(20, {}, 705);
+    ghost->NpcID(999);
+    Mgr().CheckNpcDialog(ghost);
+    Mgr().CheckNpcDialog(nullptr);
+    EXPECT_TRUE(host->Take().empty());
+}
+
+// ---- offers and operations
+
+TEST_F(NpcMgrTest, EveryOperationKindIsDispatchedOrListedAsDoingNothing) {
+    const std::set<std::int32_t> nothing = {0, 3, 4, 5, 6, 7, 16, 19, 25, 28, 29, 34, 35, 36, 39, 54};
+    for (std::int32_t i = 0; i < GameNpcMgr::kOperateTypeCount; ++i) {
+        EXPECT_EQ(GameNpcMgr::IsOperationDispatched(static_cast<eNpcOperate_OperateType>(i)), !nothing.contains(i))
+            << i;
+    }
+    EXPECT_FALSE(GameNpcMgr::IsOperationDispatched(static_cast<eNpcOperate_OperateType>(55)));
+    EXPECT_FALSE(GameNpcMgr::IsOperationDispatched(static_cast<eNpcOperate_OperateType>(-1)));
+}
+
+TEST_F(NpcMgrTest, EachOperationKindReachesItsScreenOrRequest) {
+    struct Case {
+        const char* type;
+        Cells more;
+        Calls calls;
+    };
+    // The main hero is of sect 3; quest 90 is not taken; the main role's dice
+    // event 77 belongs to NPC 40, its search event is 66.
+    const std::vector<Case> cases = {
+        {"BuKuai", {}, {"task pool"}},
+        {"AddSects", {{"m_nSectsID", "4"}}, {"join 4"}},
+        {"LeaveSects", {{"m_nSectsID", "3"}}, {"leave"}},
+        {"LeaveSects", {{"m_nSectsID", "4"}, {"m_nDefineTaskID", "12"}}, {"talk 12"}},
+        {"SkillSects", {{"m_nSectsID", "3"}}, {}},
+        {"SkillSects", {{"m_nSectsID", "4"}, {"m_nDefineTaskID", "13"}}, {"talk 13"}},
+        {"OfferSects", {{"m_nSectsID", "3"}}, {"offer"}},
+        {"Give", {}, {"give 40"}},
+        {"Close", {}, {"hide ask"}},
+        {"Search", {}, {"hide ask"}},
+        {"Slider", {}, {"slider 1"}},
+        {"SliderPoint", {}, {"slider 1"}},
+        {"Intensify", {}, {"forge 0"}},
+        {"Make", {}, {"forge 1"}},
+        {"LianDan", {}, {"making 2"}},
+        {"DiaoZhuo", {}, {"making 1"}},
+        {"PengRen", {}, {"making 3"}},
+        {"ZhongZhi", {}, {"making 4"}},
+        {"NiangJiu", {}, {"making 5"}},
+        {"Relive", {{"m_nStationID", "6"}}, {"relive 6 1"}},
+        {"FlyMap", {}, {"fly ope 1"}},
+        {"DuBoBig", {}, {"dice 1 big", "del 701 12 send"}},
+        {"DuBoSmall", {}, {"dice 1 small", "del 701 12 send"}},
+        {"CloseDuBo", {}, {"hide ask", "dice event 77 40 close", "del 701 12 send"}},
+        {"EventItem", {}, {"npc uid 701", "give money 66 40 1"}},
+        {"AddItem", {{"m_nTaskID", "90"}}, {"hide ask", "operation 1"}},
+        {"Cart", {}, {"screen 6>70"}},
+        {"CartShop", {}, {"shelf 2", "screen 6>3"}},
+        {"SecretGet", {}, {"draw page 2", "screen 6>56"}},
+        {"SecretLvUp", {}, {"secret page 1", "screen 6>75"}},
+        {"SecretBag", {}, {"secret page 2", "screen 6>75"}},
+        {"SecretShop", {}, {"shelf 3", "screen 56>3"}},
+        {"Shop", {}, {}},
+        {"Rank", {}, {}},
+    };
+    host->hero = NpcMgrHost::MainHero{20, 3, 5, 1001};
+    CommonXML::Instance().m_nReliveQuestID = 1;
+    master->IsOpenSkillSecret(true);
+    Install<CEventSpeTable, CEventSpeTableFixture>(
+        {{{"m_nID", "77"}, {"m_strSpeEventType", "DuBo"}, {"m_nNpcID", "40"}}});
+    master->GetCharInfo().m_masterinfo->SetSpeEventID(0, 77);
+    master->GetCharInfo().m_masterinfo->SetEventID(66);
+    auto npc = Registered(20, {}, 701, 12);
+    for (const Case& c : cases) {
+        Cells row = c.more;
+        row.push_back({"m_nID", "1"});
+        row.push_back({"m_strOperateType", c.type});
+        Operations({row});
+        Ope(1, 40, npc);
+        EXPECT_EQ(host->Take(), c.calls) << c.type;
+    }
+}
+
+TEST_F(NpcMgrTest, CostsShowTheShortfallAndStopBeforeTheRequest) {
+    Operations({{{"m_nID", "1"}, {"m_strOperateType", "Sleep"}, {"m_nNeedSliver", "100"}},
+                {{"m_nID", "2"}, {"m_strOperateType", "Sleep"}, {"m_nNeedMoney", "30"}, {"m_nNeedSliver", "100"}},
+                {{"m_nID", "3"}, {"m_strOperateType", "Map"}, {"m_bIsGem", "True"}, {"m_nMapID", "77"}},
+                {{"m_nID", "4"}, {"m_strOperateType", "Map"}, {"m_nNeedLevel", "30"}, {"m_nMapID", "77"}}});
+    Install<CRefreshConsumeTable, CRefreshConsumeTableFixture>({{{"m_nid", "0"}, {"m_nAdventureMoney", "50"}}});
+    master->SetSliver(40, SKW_SET, false);
+    master->SetMoney(20, SKW_SET, false);
+    Ope(1);
+    Ope(2);
+    Ope(3);
+    Ope(4);
+    EXPECT_EQ(host->tips, (std::vector<std::string>{"NoSilverX60", "NoMoneyX10", "NoMoney30", "Level 30"}));
+    EXPECT_TRUE(host->Take().empty());
+    master->SetSliver(100, SKW_SET, false);
+    master->SetMoney(50, SKW_SET, false);
+    Ope(1);
+    Ope(3);
+    EXPECT_EQ(host->Take(), (Calls{"sleep 1", "enter 3 77"}));
+    // Without a main hero or a row an operation does nothing.
+    host->hero.reset();
+    Ope(1);
+    host->hero = NpcMgrHost::MainHero{};
+    Ope(99);
+    EXPECT_TRUE(host->Take().empty());
+}
+
+TEST_F(NpcMgrTest, MonsterFightsRefuseInOrderAndFightOperationsHonourTheirConditions) {
+    Operations({{{"m_nID", "5"}, {"m_strOperateType", "Monster"}, {"m_nDiffLevel", "8"}},
+                {{"m_nID", "6"}, {"m_strOperateType", "Fight"}, {"m_nDiffLevel", "8"},
+                 {"m_strOpeCondition", "1*60*2"}}});
+    Install<CSceneMapPointTable, CSceneMapPointTableFixture>({{{"m_nID", "8"}, {"m_strBossIDs", "88|89"}}});
+    Install<CMapPointTable, CMapPointTableFixture>({{{"m_nID", "44"}, {"m_nNpcID", "20"}, {"m_strMatchType", "NPC"}}});
+    roleHost->fighting = false;
+    Ope(5);
+    roleHost->fighting = true;
+    host->hero = NpcMgrHost::MainHero{20, 0, 0, 1001};
+    Ope(5);
+    host->hero = NpcMgrHost::MainHero{20, 0, 5, 0xFFFF};
+    Ope(5);
+    EXPECT_EQ(host->tips, (std::vector<std::string>{"HeroOut", "NoSkill", "NoWeapon"}));
+    host->hero = NpcMgrHost::MainHero{20, 0, 5, 1001};
+    Ope(5);
+    EXPECT_EQ(host->Take(), Calls{"monster 8 88 boss npc 5 type 2 point 0"});
+
+    host->tips.clear();
+    Ope(6);
+    EXPECT_TRUE(host->Take().empty());
+    EXPECT_TRUE(host->tips.empty()) << "failed show conditions give no tip";
+    SetQuest(60, 2);
+    Ope(6);
+    EXPECT_EQ(host->Take(), Calls{"monster 8 88 boss npc 6 type 2 point 44"});
+}
+
+TEST_F(NpcMgrTest, AltarsStopAtTheFirstShortItemAndStationsActivateTheirQuest) {
+    Operations({{{"m_nID", "7"}, {"m_strOperateType", "JiTan"}, {"m_strRemoveItem", "65637*1|1002*1"},
+                 {"m_strNeedWarning", "Bring offerings"}},
+                {{"m_nID", "8"}, {"m_strOperateType", "Station"}, {"m_nTaskID", "70"}, {"m_nStationID", "3"}}});
+    Install<CStationTable, CStationTableFixture>({{{"m_nID", "3"}, {"m_strName", "Ferry"}}});
+    auto npc = Registered(20, {}, 701, 12);
+    Ope(7, 20, npc);
+    EXPECT_EQ(host->tips, std::vector<std::string>{"Bring offerings"});
+    EXPECT_TRUE(host->Take().empty());
+    // Item ids count as 16 bits: 65637 is item 101.
+    for (std::int32_t id : {101, 1002}) {
+        auto item = std::make_shared<CCharItem>();
+        item->m_nItemID = id;
+        item->m_nItemCount = 1;
+        item->nOnlyInt = 900 + id;
+        master->GetBag()->AddItem(item);
+    }
+    Ope(7, 20, npc);
+    EXPECT_EQ(host->Take(), Calls{"del 701 12 send"});
+    host->tips.clear();
+
+    Ope(8);
+    EXPECT_EQ(GameQuestMgr::GetInstance().GetQuestCount(70), 1);
+    EXPECT_EQ(host->tips.back(), "Station Ferry on");
+    EXPECT_EQ(host->Take(), Calls{"world map 1 3"});
+    Mgr().CheckActiveStation(3);
+    EXPECT_EQ(host->tips.size(), 1u) << "an active quest is left alone";
+}
+
+TEST_F(NpcMgrTest, RecruitingAnEventHeroNeedsFriendshipAndAHeroNotOwned) {
+    Install<CEventTable, CEventTableFixture>({{{"m_nID", "31"}, {"m_strEventType", "Hero"}, {"m_nHeroID", "5"}},
+                                              {{"m_nID", "32"}, {"m_nHeroID", "5"}},
+                                              {{"m_nID", "33"}, {"m_strEventType", "Hero"}, {"m_nHeroID", "6"}}});
+    Install<CHeroTable, CHeroTableFixture>(
+        {{{"m_nID", "5"}, {"m_nFriendMax", "0"}}, {{"m_nID", "6"}, {"m_nFriendMax", "10"}}});
+    host->ownedHero = 5;
+    Mgr().ReqGetRandEventHero(31, 77);
+    host->ownedHero = 0;
+    Mgr().ReqGetRandEventHero(31, 77);
+    Mgr().ReqGetRandEventHero(32, 77);
+    Mgr().ReqGetRandEventHero(0, 77);
+    Mgr().ReqGetRandEventHero(33, 77);
+    EXPECT_EQ(host->tips, (std::vector<std::string>{"Owned", "NoFriend"}));
+    EXPECT_EQ(host->Take(), (Calls{"recruit 31", "npc uid 77", "hide ask"}));
+}
+
+// ---- adventure price
+
+TEST_F(NpcMgrTest, TheAdventurePriceFollowsCounterRowAndVipMultiplier) {
+    Install<CRefreshConsumeTable, CRefreshConsumeTableFixture>(
+        {{{"m_nid", "0"}, {"m_nAdventureSliver", "40"}}, {{"m_nid", "1"}, {"m_nAdventureMoney", "70"}}});
+    std::int32_t need = -1;
+    EXPECT_TRUE(Mgr().GetMapLevelNeedMoney(need));
+    EXPECT_EQ(need, 40) << "without the multiplier map the multiplier is 1";
+    CommonXML::Instance().m_dicVipCount.Set(3, 1.5f);
+    host->vipCount = 2;
+    EXPECT_TRUE(Mgr().GetMapLevelNeedMoney(need));
+    EXPECT_EQ(need, 0) << "a count missing from a present map multiplies by 0";
+    host->vipCount = 3;
+    EXPECT_TRUE(Mgr().GetMapLevelNeedMoney(need));
+    EXPECT_EQ(need, 60);
+    // A counter value the table does not list takes its last row.
+    GameTaskCountMgr::GetInstance().SetTaskCount(14, 9, false);
+    EXPECT_FALSE(Mgr().GetMapLevelNeedMoney(need));
+    EXPECT_EQ(need, 105);
+}
+
+TEST_F(NpcMgrTest, AnAskOperationReopensTheAskScreenWithItsPrice) {
+    Operations({{{"m_nID", "10"}, {"m_strOperateType", "Ask"}, {"m_bIsGem", "True"}, {"m_nDefineTaskID", "5"}},
+                {{"m_nID", "11"}, {"m_strOperateType", "Ask"}, {"m_nNeedSliver", "30"}, {"m_nDefineTaskID", "6"}}});
+    Install<CRefreshConsumeTable, CRefreshConsumeTableFixture>({{{"m_nid", "0"}, {"m_nAdventureSliver", "40"}}});
+    master->SetSliver(10, SKW_SET, false);
+    Ope(10);
+    Ope(11);
+    EXPECT_EQ(host->Take(), Calls{"ask ope 10 20 5 40 silver"});
+    EXPECT_EQ(host->tips, std::vector<std::string>{"NoSilverX20"});
+    master->SetSliver(30, SKW_SET, false);
+    Ope(11);
+    EXPECT_EQ(host->Take(), Calls{"ask ope 11 20 6 0 money"});
+}
+
+TEST_F(NpcMgrTest, TheAdventurePriceIsTheFloat32ModelsForEveryCase) {
+    const std::string command = externaltool::Python() + " " + externaltool::Fixture("item_float32.py") + " adventure";
+    std::istringstream lines(externaltool::RunCommand(command).out);
+    std::string mult;
+    std::int32_t base = 0, expected = 0;
+    int cases = 0;
+    while (lines >> mult >> base >> expected) {
+        EXPECT_EQ(GameNpcMgr::AdventurePrice(std::stof(mult), base), expected) << mult << " " << base;
+        ++cases;
+    }
+    EXPECT_GE(cases, 6);
+}
+
+// ---- quest callbacks
+
+TEST_F(NpcMgrTest, QuestTalksCarryTheirCallbacksAndTheProcessRequestRespectsTheQuestLimit) {
+    Install<CQuestTable, CQuestTableFixture>({{{"m_nID", "119"}, {"m_nQuestID", "40"}, {"m_nTalk", "6"}},
+                                              {{"m_nID", "120"}, {"m_nQuestID", "41"}, {"m_nTalk", "3"},
+                                               {"m_bSpecialRequire", "True"}}});
+    const auto row = CQuestTable::Instance()->GetQuestPair(119);
+    Mgr().ShowTalk(6, row);
+    EXPECT_EQ(host->Take(), Calls{"talk 6 quest 119 +q +over"});
+    OtherDataInfo& other = *master->GetCharInfo().m_otherinfo;
+    for (std::int32_t q = 100; q < 110; ++q) {
+        other.m_Data_Quest[static_cast<std::size_t>(q)] = 1;
+        other.AddQuest(q, {}, 0, false);
+    }
+    Mgr().CallQuestProcess(row);
+    EXPECT_TRUE(host->Take().empty()) << "a new quest past ten active sends nothing";
+    SetQuest(40, 1);
+    Mgr().CallQuestProcess(row);
+    EXPECT_EQ(host->Take(), Calls{"process 119"});
+
+    Mgr().CallCheckRequire(CQuestTable::Instance()->GetQuestPair(120));
+    EXPECT_EQ(host->Take(), (Calls{"talk 3 quest 120 +q +over", "clear off"}));
+    Mgr().CallCheckRequire(row);
+    Mgr().CallCheckRequire(nullptr);
+    EXPECT_TRUE(host->Take().empty());
+}
+
+// ---- map points
+
+TEST_F(NpcMgrTest, MapPointNpcsShowOnlyInWorldStatesAndDoneNpcFinishesThePoint) {
+    Install<CMapPointTable, CMapPointTableFixture>({{{"m_nID", "61"}, {"m_nFlyMapID", "4"}}});
+    auto shown = Registered(20, {}, 60);
+    stage::OrderedMap<std::int32_t, bool> points;
+    points.Set(0, true);
+    points.Set(60, false);
+    points.Set(61, true);
+    points.Set(62, true);
+    for (std::int32_t s : {0, 6, 8, 9}) {
+        host->state = s;
+        Mgr().UpdateMapPointNpcShow(points);
+    }
+    EXPECT_TRUE(host->Take().empty());
+    EXPECT_FALSE(shown->Killed());
+    host->state = 5;
+    Mgr().UpdateMapPointNpcShow(points);
+    EXPECT_TRUE(shown->Killed());
+    EXPECT_EQ(host->Take(), (Calls{"spawn 61 100", "spawn 62 100"}));
+    // Inside building 4 only the points that fly into it are shown.
+    master->GetCharInfo().m_masterinfo->SetEnterBuildID(4);
+    Mgr().UpdateMapPointNpcShow(points);
+    EXPECT_EQ(host->Take(), Calls{"spawn 61 100"});
+    master->GetCharInfo().m_masterinfo->SetEnterBuildID(0);
+
+    // DoneNpc: the temporary quest rises by one and the point's NPC goes.
+    auto story = Registered(21, {}, 702, 9);
+    SetQuest(50, 1);
+    Mgr().CheckNpcDialog(story);
+    host->Take();
+    Mgr().DoneNpc(9, true);
+    EXPECT_EQ(GameQuestMgr::GetInstance().GetQuestCount(50), 2);
+    EXPECT_EQ(Mgr().TmpTaskID(), 0);
+    EXPECT_FALSE(story->Killed()) << "after a fight the NPC stays";
+    auto record = std::make_shared<CMapInfo>();
+    record->m_nMaxCount = 100;
+    master->UpdateMapInfo(GameLogicManager::GetInstance().CurMapID(), record, true);
+    host->Take();
+    Mgr().DoneNpc(9, false);
+    EXPECT_TRUE(story->Killed());
+    EXPECT_TRUE(record->IsDone(9)) << "the point is done in the current map's record";
+    EXPECT_EQ(host->Take(), Calls{"scene point 9"});
+    EXPECT_EQ(GameQuestMgr::GetInstance().GetQuestCount(50), 2);
+}
+
+TEST_F(NpcMgrTest, TransportAnswersFlyOnGoHomeOrLeaveTheHiddenMap) {
+    Mgr().TransportCallBack(false);
+    Mgr().TransportCallBack(true);
+    GameLogicManager::GetInstance().SetCurMapID(101);
+    Mgr().TransportCallBack(true);
+    GameLogicManager::GetInstance().CurRandAdventureID(5);
+    Mgr().TransportQiYuCallBack(true);
+    EXPECT_EQ(GameLogicManager::GetInstance().CurRandAdventureID(), 0);
+    auto exit = Registered(20, {}, 703, 14);
+    GameNpcHost().HideMapEnter(exit);
+    Mgr().TransportHideCallBack(true);
+    EXPECT_EQ(host->Take(), (Calls{"fly 101 new", "clear gen map", "home", "back", "del 703 14 send"}));
+}
+
+TEST_F(NpcMgrTest, BadIdsChangeNothingAndABrokenFormatShowsRawWithOneError) {
+    Operations({{{"m_nID", "9"}, {"m_strOperateType", "Map"}, {"m_nNeedLevel", "30"}}});
+    Strings({{"593", "Level {5}"}});
+    Mgr().CheckNpcAsk({404, eEventType_Operate}, 20, nullptr);
+    Mgr().CheckNpcAsk({404, eEventType_Quest}, 20, nullptr);
+    Mgr().CheckNpcAsk({404, eEventType_RandEvent}, 20, nullptr);
+    stage::OrderedMap<std::int32_t, bool> none;
+    none.Set(0, true);
+    host->state = 5;
+    Mgr().UpdateMapPointNpcShow(none);
+    EXPECT_TRUE(host->Take().empty());
+    LogCapture log;
+    Ope(9);
+    EXPECT_EQ(host->tips, std::vector<std::string>{"Level {5}"});
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+
+#include "Tervalo/GameFlow/GameBattleHost.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/GameFlow/GameMapFightHost.h"
+#include "Tervalo/GameFlow/GameWorldNetHost.h"
+#include "Tervalo/GameFlow/HubLandChangeHost.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/CPack.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/PlayerData/OtherDataInfo.h"
+#include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/CItemTableFixture.h"
+#include "tests/Tervalo/Quests/NpcMgrTestSupport.h"
+
+namespace {
+
+using namespace npcmgrtest;
+using Calls = std::vector<std::string>;
+
+// Talk rows: 70 ends without boss, 71 with boss 8 (scene row 8, bosses 88
+// and 89). NPC rows: 30 a gamble staking 3 materials with two bound talks,
+// 31 the same with one, 32 a gamble staking nothing, 33 an encounter, 34 a
+// trick teacher.
+class MapPlotTest : public NpcMgrFixture {
+protected:
+    void SetUp() override {
+        NpcMgrFixture::SetUp();
+        Install<CTaskTable, CTaskTableFixture>({{{"m_nID", "70"}}, {{"m_nID", "71"}, {"m_nBOSS", "8"}}});
+        Install<CSceneMapPointTable, CSceneMapPointTableFixture>({{{"m_nID", "8"}, {"m_strBossIDs", "88|89"}}});
+        NpcRows({
+            {{"m_nID", "30"}, {"m_strNPCType", "DuBo"}, {"m_strBindTaskID", "4|5"}, {"m_strNeedType", "Material"},
+             {"m_nNeedInfo", "3"}, {"m_nDefineTaskID", "6"}},
+            {{"m_nID", "31"}, {"m_strNPCType", "DuBo"}, {"m_strBindTaskID", "4"}, {"m_strNeedType", "Material"},
+             {"m_nNeedInfo", "3"}},
+            {{"m_nID", "32"}, {"m_strNPCType", "DuBo"}, {"m_strBindTaskID", "4"}},
+            {{"m_nID", "33"}, {"m_strNPCType", "QiYu"}, {"m_nDefineTaskID", "3"}},
+            {{"m_nID", "34"}, {"m_strNPCType", "ZhaoShi"}, {"m_nDefineTaskID", "2"}},
+            {{"m_nID", "35"}, {"m_strNPCType", "JiTan"}},
+        });
+        Strings({{"247", "Short of {0} materials"}});
+        Install<CItemTable, CItemTableFixture>({{{"m_nID", "1001"}, {"m_strType", "CaiLiao"}}});
+        CItemTable::m_dicType.Set(std::string("CaiLiao"), eItem_Type::eType_CaiLiao);
+    }
+    void TearDown() override {
+        CItemTable::ResetStatics();
+        NpcMgrFixture::TearDown();
+    }
+    static std::shared_ptr<const CTaskPair> Talk(std::int32_t id) { return CTaskTable::Instance()->GetTaskPair(id); }
+    // Ends the talk the dialogue was last asked to play on the row.
+    void EndTalk(std::int32_t row, const std::shared_ptr<const CQuestPair>& quest = nullptr) {
+        ASSERT_TRUE(host->lastOver);
+        auto over = std::exchange(host->lastOver, nullptr);
+        over(Talk(row), quest);
+    }
+    std::int32_t nextItem = 0;
+    void Materials(std::int32_t entries) {
+        for (std::int32_t i = 0; i < entries; ++i) {
+            auto item = std::make_shared<CCharItem>();
+            item->m_nItemID = 1001;
+            item->m_nItemCount = 1;
+            item->nOnlyInt = 500 + nextItem++;
+            master->GetBag()->AddItem(item);
+        }
+    }
+};
+
+TEST_F(MapPlotTest, AStoryPlotWithoutBossRemovesItsPointsNpcOnceAndEndsAtOnce) {
+    auto npc = Registered(20, {}, 701, 12);
+    ASSERT_TRUE(Mgr().AddMapPointNpc(npc, 12));
+    Plots().ShowMapPlot(12, 70);
+    EXPECT_TRUE(Plots().IsShow());
+    EXPECT_TRUE(GameMainRoleHost().IsMapPlotShown());
+    EXPECT_EQ(Plots().GetNpcOnlyID(), 70) << "the talk number, not an NPC uid";
+    EndTalk(70);
+    EXPECT_EQ(host->Take(), (Calls{"plot 70 +over", "del 701 12 send"}));
+    EXPECT_FALSE(Plots().IsShow());
+    EXPECT_FALSE(GameMainRoleHost().IsMapPlotShown());
+}
+
+TEST_F(MapPlotTest, AStoryPlotWithABossFightsItAndAWonFightClosesAtTheNextScreenSwitch) {
+    Plots().ShowMapPlot(12, 71);
+    host->Take();
+    EndTalk(71);
+    EXPECT_EQ(host->Take(), (Calls{"map point 12 0 0 -10000 -10000", "monster 8 88 boss npc 71 type 1 point 0"}));
+    EXPECT_TRUE(GameBattleHost().IsMapPlot());
+    EXPECT_EQ(GameMapFightHost().MapPlotNpcOnlyID(), std::optional<std::uint64_t>(71));
+
+    GameBattleHost().MapPlotFightWin(false);
+    EXPECT_FALSE(Plots().IsNeedShowMapPlot()) << "a lost fight shows no close";
+    EXPECT_FALSE(Plots().IsShow());
+    EXPECT_EQ(GameMapFightHost().MapPlotNpcOnlyID(), std::nullopt);
+    // A quest talk after the lost fight names no element of the old plot.
+    Mgr().ShowTalk(6, nullptr);
+    EXPECT_EQ(host->Take(), Calls{"talk 6 +q +over"});
+    EndTalk(70);
+    EXPECT_TRUE(host->Take().empty());
+
+    Plots().ShowMapPlot(12, 71);
+    EndTalk(71);
+    GameBattleHost().MapPlotFightWin(true);
+    EXPECT_TRUE(Plots().IsNeedShowMapPlot());
+    EXPECT_EQ(GameMapFightHost().MapPlotNpcOnlyID(), std::optional<std::uint64_t>(71));
+    Plots().WinStrings() = {"Boss down"};
+    Plots().ShowOutPlot();
+    EXPECT_EQ(host->tips, std::vector<std::string>{"Boss down"});
+    EXPECT_FALSE(Plots().IsNeedShowMapPlot());
+    EXPECT_EQ(Plots().GetNpcOnlyID(), 0);
+}
+
+TEST_F(MapPlotTest, ABossOfAQuestNotActiveAtTheQuestLimitIsNotFoughtAndThePlotEnds) {
+    Install<CQuestTable, CQuestTableFixture>({{{"m_nID", "119"}, {"m_nQuestID", "40"}}});
+    OtherDataInfo& other = *master->GetCharInfo().m_otherinfo;
+    for (std::int32_t q = 100; q < 110; ++q) {
+        other.m_Data_Quest[static_cast<std::size_t>(q)] = 1;
+        other.AddQuest(q, {}, 0, false);
+    }
+    Plots().ShowMapPlot(12, 71);
+    host->Take();
+    EndTalk(71, CQuestTable::Instance()->GetQuestPair(119));
+    EXPECT_TRUE(host->Take().empty());
+    EXPECT_FALSE(Plots().IsShow()) << "the plot no longer stays shown";
+    EXPECT_FALSE(Plots().IsMapPlot());
+}
+
+TEST_F(MapPlotTest, AQuestTalkWithoutBossOutsideAnyPlotOnlyClears) {
+    Registered(20, {}, 700, 0);
+    ASSERT_TRUE(Mgr().AddMapPointNpc(Mgr().Get(700), 0));
+    Mgr().ShowTalk(6, nullptr);
+    host->Take();
+    EndTalk(70);
+    EXPECT_TRUE(host->Take().empty()) << "no element removal for point 0";
+    EXPECT_FALSE(Plots().IsShow());
+}
+
+TEST_F(MapPlotTest, AGambleShortOfMaterialsShowsTheShortfallAndPlaysItsSecondTalk) {
+    Materials(1);
+    auto npc = Registered(30, {}, 702, 15);
+    Mgr().CheckNpcDialog(npc);
+    EXPECT_EQ(host->Take(), Calls{"plot 4 dubo"});
+    EXPECT_TRUE(GameMainRoleHost().IsDuBo());
+    Plots().ShowDuBoFinishMapPlotCallBack();
+    EXPECT_EQ(host->tips, std::vector<std::string>{"Short of 2 materials"});
+    EXPECT_EQ(host->Take(), Calls{"plot 5 +over"});
+    EndTalk(70);
+    EXPECT_EQ(host->Take(), Calls{"del 702 15 cancel send"});
+    EXPECT_FALSE(Plots().IsShow());
+}
+
+TEST_F(MapPlotTest, GamblesThatCannotGoOnEndThePlot) {
+    // A shortfall with one bound talk.
+    Materials(1);
+    Mgr().CheckNpcDialog(Registered(31, {}, 703, 16));
+    Plots().ShowDuBoFinishMapPlotCallBack();
+    EXPECT_FALSE(Plots().IsShow());
+    // A stake of nothing with nothing counted.
+    Mgr().CheckNpcDialog(Registered(32, {}, 704, 17));
+    Plots().ShowDuBoFinishMapPlotCallBack();
+    EXPECT_FALSE(Plots().IsShow());
+    // A gamble without question text asks nothing.
+    Mgr().CheckNpcDialog(Registered(32, {}, 705, 18));
+    bool asked = false;
+    Plots().AskDuBo([&asked](const std::string&) { asked = true; });
+    EXPECT_FALSE(asked);
+    EXPECT_FALSE(Plots().IsShow());
+    host->Take();
+
+    // Enough stake: the element goes and the server's reply ends the plot.
+    Materials(2);
+    Mgr().CheckNpcDialog(Registered(30, {}, 706, 19));
+    host->Take();
+    Plots().ShowDuBoFinishMapPlotCallBack();
+    EXPECT_EQ(host->Take(), Calls{"del 706 19 send"});
+    EXPECT_TRUE(Plots().IsShow());
+    GameWorldNetHost().ClearMapPlot();
+    EXPECT_FALSE(Plots().IsShow());
+    // "No" plays the default talk, whose end cancels the element.
+    Mgr().CheckNpcDialog(Registered(30, {}, 707, 20));
+    host->Take();
+    Plots().ShowDuBoMapPlotCallBack();
+    EXPECT_EQ(host->Take(), Calls{"plot 6 +over"});
+    EndTalk(70);
+    EXPECT_EQ(host->Take(), Calls{"del 707 20 cancel send"});
+}
+
+TEST_F(MapPlotTest, EncountersLeaveTheMapTricksOnlyTalkAndClosedFeaturesRemoveTheTouchedNpc) {
+    master->IsOpenAdventure(true);
+    LogicCommon::GetInstance().IsMainCityAdventure(true);
+    Mgr().CheckNpcDialog(Registered(33, {}, 710, 21));
+    EXPECT_EQ(host->Take(), Calls{"plot 3 +over"});
+    EndTalk(70);
+    EXPECT_FALSE(LogicCommon::GetInstance().IsMainCityAdventure());
+    EXPECT_EQ(host->Take(), Calls{"del 710 21 send"});
+    HubLandChangeHost().ClearMapPlot();
+    EXPECT_FALSE(Plots().IsShow());
+
+    Mgr().CheckNpcDialog(Registered(34, {}, 711, 22));
+    EXPECT_EQ(host->Take(), Calls{"plot 2 trick +over"});
+    EndTalk(70);
+    EXPECT_TRUE(host->Take().empty());
+    Plots().DoneLearnTrick();
+    EXPECT_FALSE(Plots().IsShow());
+
+    // With the feature closed the touched NPC's element goes, not the
+    // recorded plot's.
+    master->IsOpenAdventure(false);
+    Plots().ShowQiYuMapPlot(40, 3, true, Registered(33, {}, 712, 40));
+    host->Take();
+    Mgr().CheckNpcDialog(Registered(33, {}, 713, 23));
+    Mgr().CheckNpcDialog(Registered(35, {}, 714, 24));
+    EXPECT_EQ(host->Take(), (Calls{"del 713 23 cancel send", "del 714 24 cancel send"}));
+}
+
+}  // namespace

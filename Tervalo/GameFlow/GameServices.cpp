@@ -32,6 +32,7 @@
 #include "Tervalo/GameFlow/GameFrame.h"
 #include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
+#include "Tervalo/Heroes/HeroNet.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameGroundItemHost.h"
@@ -142,6 +143,7 @@ void GameServices::Install() {
     TournNet::InstallReplies();
     HeroBattleNet::Install();
     HeroSearchNet::Install();
+    HeroNet::Install();
     ItemInfoNet::Install();
     StoreNet::Install();
     TuJianNet::Install();

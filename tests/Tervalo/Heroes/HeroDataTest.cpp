@@ -6,16 +6,20 @@
 
 #include "Tervalo/Creatures/CPhotoModels.h"
 #include "Tervalo/Creatures/GameHeroPhotoMgr.h"
+#include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAddGrowPoint.h"
+#include "Tervalo/Messages/Msg_C_S_ReqCoverEnd.h"
 #include "Tervalo/Messages/Msg_C_S_ReqResetGenius.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSetHeroCurSkill.h"
 #include "TervaloUtil/Tables/CGeniusProTable.h"
 #include "TervaloUtil/Tables/CGeniusProTableFixture.h"
 #include "TervaloUtil/Tables/CGeniusTable.h"
 #include "TervaloUtil/Tables/CGeniusTableFixture.h"
+#include "TervaloUtil/Tables/CHero_JingMaiTable.h"
+#include "TervaloUtil/Tables/CHero_JingMaiTableFixture.h"
 #include "tests/Tervalo/Heroes/HeroDataTestSupport.h"
 
 namespace herodatatest {
@@ -176,6 +180,10 @@ TEST_F(HeroDataTest, TickingAQualityChoosesAtMostThreeHundredMaterials) {
     locked.nQuality = 2;
     locked.bLock = true;
     GameHeroMgr::Instance().AddHero(&locked, eHS_Normal);
+    S_Hero main = rostertest::Record(6, 3, eHS_Normal);
+    main.nQuality = 2;
+    main.bMainRole = true;
+    GameHeroMgr::Instance().AddHero(&main, eHS_Normal);
     Select(1);
     Data().SetSelQuality(3, true);
     Data().CheckUpgradeList();
@@ -188,7 +196,10 @@ TEST_F(HeroDataTest, TickingAQualityChoosesAtMostThreeHundredMaterials) {
     EXPECT_EQ(Data().m_lstSelectList.back(), 309);
     EXPECT_EQ(LastTip(), "300 max");
     EXPECT_EQ(Data().m_lstAllHeroList.size(), 300u);
-    for (const std::int64_t id : Data().m_lstSelectList) EXPECT_NE(id, 5) << "locked heroes are no material";
+    for (const std::int64_t id : Data().m_lstSelectList) {
+        EXPECT_NE(id, 5) << "locked heroes are no material";
+        EXPECT_NE(id, 6) << "nor is the main hero";
+    }
 }
 
 TEST_F(HeroDataTest, CustomSkillSlotsAndStarRaiseSlots) {
@@ -362,6 +373,63 @@ TEST_F(HeroDataTest, GeniusRepliesWriteTheirSlotsOnly) {
     hooks->log.clear();
     Data().AckSkillLvUpStar(1, 300, -1);
     EXPECT_TRUE(hooks->log.empty()) << "star -1 is ignored";
+}
+
+TEST_F(HeroDataTest, TheRostersQuestionsAreAnsweredByTheHeroScreenState) {
+    GameHeroRosterHost answers;
+    Data().m_eCurSelSkillType = eType_XinFa;
+    Data().m_lstLock = {11, 12};
+    EXPECT_EQ(answers.CurSelSkillType(), std::optional<std::int32_t>{eType_XinFa});
+    EXPECT_EQ(answers.LockedGeniuses(), (std::vector<std::int32_t>{11, 12}));
+    EXPECT_TRUE(answers.ReqCoverEnd(1, 7, false));
+    EXPECT_FALSE(answers.ReqCoverEnd(1, 7, false)) << "the lock is held: nothing queued";
+    EXPECT_EQ(Sent<Msg_C_S_ReqCoverEnd>().size(), 1u);
+    answers.PlaySkillLvUpEffect(300);
+    EXPECT_EQ(hooks->log, (Log{"button 5 off", "level effect 300"}));
+}
+
+TEST_F(HeroDataTest, TheOperationsNoScreenCallsYetWorkAsTheyStand) {
+    auto voices = std::make_shared<VoiceHost>();
+    GameLogicManager::SetHost(voices);
+    tablefixture::Install<CHero_JingMaiTable, CHero_JingMaiTableFixture>(
+        {{{"m_nID", "8"}, {"m_strName", "Ren Mai"}, {"m_strXueWeiPos", "81|82"}, {"m_strNeedItem", "95*2"}}});
+    const auto hero = Hero({}, 1);
+    Hero({}, 2);
+    Select(1);
+    // The local star upgrade.
+    Data().StartHeroUpgrade();
+    EXPECT_EQ(LastTip(), "pick heroes");
+    Data().m_lstSelectList = {2};
+    Data().m_nWaitAddValue = 5;
+    Data().StartHeroUpgrade();
+    EXPECT_EQ(GameHeroMgr::Instance().FindHero(2, false), nullptr);
+    EXPECT_EQ(voices->played, std::vector<std::int32_t>{220}) << "sound 22";
+    EXPECT_TRUE(Data().m_lstSelectList.empty());
+    EXPECT_TRUE(Redrawn());
+    // The meridian page: a meridian the hero lacks shows its first acupoint.
+    Data().SetShowJingMaiInfo(8);
+    EXPECT_FALSE(Data().m_bIsShowCurJingMai);
+    EXPECT_EQ(Data().m_nShowJingMainID, 8);
+    Data().m_eCurShowHeroDetalState = HeroData::eShowType_JingMai;
+    Data().ShowNextPage();
+    EXPECT_EQ(hooks->log, Log{"page 2"});
+    EXPECT_FALSE(Data().CheckCoverNeedItem());
+    EXPECT_EQ(LastTip(), "need items");
+    tablefixture::Install<CItemTable, CItemTableFixture>({{{"m_nID", "95"}, {"m_strType", "DanYao"}}});
+    Put(95, 9500, 3);
+    EXPECT_TRUE(Data().CheckCoverNeedItem());
+    EXPECT_EQ(Bag().GetItemCount(95), 1) << "the needed two taken";
+    Data().ClearJingMaiInfo();
+    EXPECT_TRUE(Data().m_bIsShowCurJingMai);
+    // The alerts and the trips' rewards.
+    EXPECT_FALSE(Data().IsHaveDanYaoItem());
+    EXPECT_TRUE(Data().UpdateDanYaoProList().Empty());
+    EXPECT_EQ(Data().GetDanYaoProItem(1), nullptr);
+    CommonXML::Instance().m_nTreasureCount = 3;
+    EXPECT_TRUE(Data().IsHaveTreasureCnt()) << "no treasure dug today";
+    EXPECT_FALSE(Data().IsHaveFightHero()) << "no main hero";
+    EXPECT_TRUE(Data().TryHeroExperience());
+    GameLogicManager::SetHost(nullptr);
 }
 
 }  // namespace herodatatest

@@ -128,6 +128,13 @@ TEST_F(HeroNetTest, TheBodiesAsPythonsJsonReadsThem) {
     Net().ReqSkillQualityLvUp({8, 9});
     LogicCommonNet::IsLock(false);
     Net().ReqEventSpeItemMake(4, {8});
+    LogicCommonNet::IsLock(false);
+    // The requests no screen sends yet.
+    Net().ReqChangeHeroState(77, eHS_Fight);
+    LogicCommonNet::IsLock(false);
+    Net().ReqTuPoSkillOver(77, 300);
+    Net().ReqRestoreInjury(77, 5);
+    Net().ReqHeroTuPoSpeed(77, 300, 6);
     std::vector<std::string> decoded;
     for (const auto& m : msgtest::TakeQueued()) decoded.push_back(bodies::BodyPairs(*m));
     const std::vector<std::string> expected{
@@ -141,6 +148,10 @@ TEST_F(HeroNetTest, TheBodiesAsPythonsJsonReadsThem) {
         "1HD=\"77\" 2SD=\"300\" 3ST=[\"8\", \"0\", \"0\", \"0\"]",
         "1ST=[\"8\", \"9\", \"0\", \"0\", \"0\", \"0\", \"0\", \"0\", \"0\", \"0\"]",
         "1MD=\"4\" 2ID=[\"8\", \"0\", \"0\", \"0\", \"0\", \"0\", \"0\", \"0\", \"0\", \"0\"]",
+        "1OD=\"77\" 2HE=\"1\"",
+        "1HD=\"77\" 2SD=\"300\"",
+        "1HD=\"77\" 2ID=\"5\"",
+        "1HD=\"77\" 2SD=\"300\" 3ID=\"6\"",
     };
     ASSERT_EQ(decoded.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(decoded[i], expected[i] + "\n") << i;

@@ -1,6 +1,10 @@
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
 
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/HeroData.h"
+#include "Tervalo/Heroes/HeroNet.h"
+#include "Tervalo/Heroes/HeroScreenHooks.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -32,3 +36,24 @@ bool GameHeroRosterHost::IsWorldHudShown() {
     GameMainLogic* town = GameMainLogic::GetInstance();
     return (probe != nullptr && probe->IsShow()) || (town != nullptr && town->IsShow());
 }
+
+std::optional<std::int32_t> GameHeroRosterHost::CurSelSkillType() { return HeroData::GetInstance().m_eCurSelSkillType; }
+
+void GameHeroRosterHost::UpdateHeroEffect() { HeroData::GetInstance().UpdateHeroEffect(); }
+
+std::vector<std::int32_t> GameHeroRosterHost::LockedGeniuses() { return HeroData::GetInstance().m_lstLock; }
+
+bool GameHeroRosterHost::ReqCoverEnd(std::int64_t lHeroOnlyID, std::int32_t nJingMaiID, bool bTimeOut) {
+    return HeroNet::Instance().ReqCoverEnd(lHeroOnlyID, nJingMaiID, bTimeOut);
+}
+
+void GameHeroRosterHost::PlaySkillLvUpEffect(std::int64_t nSkillID) {
+    HostSlot<HeroDetailHooks>::Get().PlaySkillLvUpEffect(nSkillID);
+}
+
+void GameHeroRosterHost::PlayGeniusSkillEffect(const CHero& hero,
+                                               const stage::OrderedMap<std::int32_t, std::int32_t>& slots) {
+    HostSlot<HeroDetailHooks>::Get().PlayGeniusSkillEffect(hero, slots);
+}
+
+void GameHeroRosterHost::PlayJingMaiEff(std::int32_t nType) { HostSlot<HeroDetailHooks>::Get().PlayJingMaiEff(nType); }

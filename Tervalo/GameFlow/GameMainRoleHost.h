@@ -96,6 +96,9 @@ public:
     void ClearHeroes() override;
     void UsePseudoRandPlus(bool bUse) override;
     void UpdateAllHeroes() override;
+    // HeroData's special-weapon effect on the hero photo model.
+    void UpdateHeroEffect() override;
+    void DeleteSpeWeaponEffect() override;
     void UpdateMainHero() override;
     // GameHeroMgr.CheckHungryBuff: each formation hero with hunger left is
     // recomputed, so that a changed cooking level's hunger buff applies.

@@ -13,6 +13,7 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
 
 namespace {
@@ -64,6 +65,10 @@ void GameMainRoleHost::ClearHeroes() { Roster().ClearAll(); }
 void GameMainRoleHost::UsePseudoRandPlus(bool bUse) { Roster().UsePseudoRandPlus(bUse); }
 
 void GameMainRoleHost::UpdateAllHeroes() { Roster().UpdateAll(); }
+
+void GameMainRoleHost::UpdateHeroEffect() { HeroData::GetInstance().UpdateHeroEffect(); }
+
+void GameMainRoleHost::DeleteSpeWeaponEffect() { HeroData::GetInstance().DeleteSpeWeaponEffect(); }
 
 void GameMainRoleHost::UpdateMainHero() {
     if (const GameHeroMgr::HeroPtr hero = Roster().GetMainHero()) hero->Update();

@@ -35,6 +35,7 @@
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
+#include "Tervalo/Heroes/HeroScreenHooks.h"
 #include "Tervalo/Input/WorldInputHost.h"
 #include "Tervalo/Items/CodexHost.h"
 #include "Tervalo/Items/ItemInfoTipsHost.h"
@@ -140,10 +141,16 @@ void Account(SeamRegistry& r) {
     r.AddWaiting("AccountServices.ShowBg/ShowLoadText", "the settings screen's login progress");
     AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the main role's life skills");
     r.AddWaiting("HeroRosterHost.AllDeathAction", "the battle result");
-    r.AddWaiting("HeroRosterHost.CurSelSkillType/UpdateHeroEffect/PlaySkillLvUpEffect",
-                 "the hero-screen state and the hero detail screen");
-    r.AddWaiting("HeroRosterHost.ReqCoverEnd/LockedGeniuses/PlayGeniusSkillEffect/PlayJingMaiEff",
-                 "the hero-screen state, the hero requests and the hero detail and meridian screens");
+    // The hero screens install their hooks when they are built.
+    AddHostSeam<HeroDetailHooks>(r, "HeroDetailHooks", "the hero detail screen");
+    AddHostSeam<HeroLogicHooks>(r, "HeroLogicHooks", "the roster screen");
+    AddHostSeam<HeroInfoCtrlHooks>(r, "HeroInfoCtrlHooks", "the roster screen's hero cells");
+    AddHostSeam<TuPoHooks>(r, "TuPoHooks", "the breakthrough screen");
+    AddHostSeam<LearnJingMaiHooks>(r, "LearnJingMaiHooks", "the learn-meridian screen");
+    AddHostSeam<LevelUpSkillQualityHooks>(r, "LevelUpSkillQualityHooks", "the skill quality screen");
+    AddHostSeam<LevelUpSkillStarHooks>(r, "LevelUpSkillStarHooks", "the skill star-raise screen");
+    AddHostSeam<FirstChHooks>(r, "FirstChHooks", "the first-charge screen");
+    AddHostSeam<GuideHooks>(r, "GuideHooks", "the guide");
     AddHostSeam<ServerControlHost>(r, "ServerControlHost", "the keeper of the server's switches, then the main role");
     AddHostSeam<IPurchase>(r, "IPurchase", "the purchase bridge's login answers");
     AddHostSeam<PurchaseHost>(r, "PurchaseHost", "the purchase bridge's game host");

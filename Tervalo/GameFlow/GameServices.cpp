@@ -34,6 +34,7 @@
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/GameFlow/GameWineHouseHost.h"
 #include "Tervalo/Town/WineHouseHost.h"
+#include "Tervalo/Heroes/HeroNet.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLaunchHost.h"
 #include "Tervalo/GameFlow/GameGroundItemHost.h"
@@ -145,6 +146,7 @@ void GameServices::Install() {
     HeroBattleNet::Install();
     InstallBattleScreen();
     HeroSearchNet::Install();
+    HeroNet::Install();
     ItemInfoNet::Install();
     StoreNet::Install();
     TuJianNet::Install();

@@ -5,12 +5,17 @@
 #include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/MapFightHost.h"
+#include "Tervalo/Messages/Msg_C_S_ReqBattleResult.h"
+#include "Tervalo/Messages/Msg_C_S_ReqFightVersify1.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersifyEx1.h"
 #include "Tervalo/Messages/Msg_S_C_AckFightData.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_FightVerify1.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_StartFight.h"
 #include "Tervalo/Messages/Msg_S_C_FightMonsterID.h"
 #include "Tervalo/Messages/Msg_S_C_FightMonsterID_Single.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Messages/Msg_S_C_SendFightHeroHP.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/DoneBattleHost.h"
 #include "Tervalo/Network/DoneBattleNet.h"
@@ -22,6 +27,7 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 
@@ -59,6 +65,7 @@ protected:
     static void ResetWorld() {
         GameMain::ResetInstance();
         GameLogicManager::ResetInstance();
+        GameHeroMgr::ResetInstance();
         MsgMgr::ResetInstance();
         MsgMgrInstance::ResetInstance();
         CacheMsg::ResetInstance();
@@ -190,6 +197,61 @@ TEST_F(DoneBattleNetTest, TheFightLogGoesOutWithTheVerificationKey) {
     auto* msg = dynamic_cast<Msg_C_S_ReqFightVersifyEx1*>(sent[0].get());
     ASSERT_NE(msg, nullptr);
     EXPECT_EQ(msg->sData.lKey, 91);
+}
+
+TEST_F(DoneBattleNetTest, TheStartRequestCarriesItsArgumentsAndIsHeldWhileFighting) {
+    GameMain::GetInstance().SetGameState(GameMain::eFight);
+    net().ReqStartFight(31, 402, 9, 4, 2, true);
+    EXPECT_TRUE(msgtest::TakeQueued().empty());
+    EXPECT_FALSE(net().IsReqBattle());
+    GameMain::GetInstance().SetGameState(GameMain::eProbe);
+    net().ReqStartFight(31, 402, 9, 4, 2, true);
+    EXPECT_TRUE(net().IsReqBattle());
+    const auto sent = msgtest::TakeQueued();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(msgtest::Slots(*sent[0], "1ED 2HV 3MD 4ND 5NE 6NR 7HD"),
+              "201|1ED=31|2HV=402|3MD=9|4ND=4|5NE=2|6NR=1|7HD=None");  // no formation hero
+}
+
+TEST_F(DoneBattleNetTest, TheServersHeroHpRevivesKillsOrLeavesHeroes) {
+    GameHeroMgr& roster = GameHeroMgr::Instance();
+    for (auto [id, state] : {std::pair{801, MapFightHost::eHS_Dead}, std::pair{802, MapFightHost::eHS_Dead},
+                             std::pair{803, MapFightHost::eHS_Fight}}) {
+        const S_Hero r = rostertest::Record(id, 2, state);
+        roster.AddHero(&r, state);
+    }
+    ASSERT_NE(roster.FindHero(801, false), nullptr);
+    roster.FindHero(803, false)->HP(500);
+    Msg_S_C_SendFightHeroHP reply;
+    for (auto [id, hp] : {std::pair{801, 120}, std::pair{802, 0}, std::pair{803, 0}, std::pair{999, 5}}) {
+        CUpdateHeroHP entry;
+        entry.m_lOnlyID = id;
+        entry.m_nHP = hp;
+        reply.vHeroHP.push_back(entry);
+    }
+    EXPECT_TRUE(net().ProcessMsg(reply));
+    EXPECT_EQ(roster.FindHero(801, false)->State(), MapFightHost::eHS_Fight);
+    EXPECT_EQ(roster.FindHero(801, false)->HP(), 120);
+    EXPECT_EQ(roster.FindHero(802, false)->State(), MapFightHost::eHS_Dead);
+    EXPECT_EQ(roster.FindHero(803, false)->State(), MapFightHost::eHS_Dead);
+    EXPECT_EQ(roster.FindHero(803, false)->HP(), 0);
+}
+
+TEST_F(DoneBattleNetTest, AnAcceptedStartWritesItsKeyIntoTheCachedRequests) {
+    auto verify = std::make_shared<Msg_C_S_ReqFightVersify1>();
+    verify->m_sMsgHead.m_stMsgType = Msg_C_S_ReqFightVersify1::kMsgType;
+    verify->lKey = 3;
+    auto result45 = std::make_shared<Msg_C_S_ReqBattleResult>();
+    result45->m_sMsgHead.m_stMsgType = Msg_C_S_ReqBattleResult::kMsgType;
+    CacheMsg::Instance().PushCacheMsg(verify);
+    CacheMsg::Instance().PushCacheMsg(result45);
+    Msg_S_C_Ack_StartFight reply;
+    reply.nResult = 0;
+    reply.lFightKey = 4242;
+    EXPECT_TRUE(net().ProcessMsg(reply));
+    EXPECT_EQ(FightVerifyMgr::Instance().GetKey(), 4242);
+    EXPECT_EQ(verify->lKey, 4242);
+    EXPECT_EQ(result45->lKey, 4242);
 }
 
 }  // namespace

@@ -6,6 +6,10 @@
 #include "Fight/Fight.h"
 #include "Fight/Harness/FightHarness.h"
 #include "Stage/core/LogSink.h"
+#include "Tervalo/GameFlow/GameAttackHost.h"
+#include "Tervalo/GameFlow/GameBattleHost.h"
+#include "Tervalo/GameFlow/GameFighterHost.h"
+#include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/Records/SServerFightData.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/ServerFight/FightReplay.h"
@@ -437,6 +441,39 @@ TEST_F(FightReplayTest, ArenaDropsWrongAttackersAndClosedSwitches) {
     arena().GetArenaFightData(*creature[1], results);
     EXPECT_EQ(arena().FightIndex(), index);
     EXPECT_TRUE(results.empty());
+}
+
+TEST_F(FightReplayTest, TheGamesAnswersAskTheReplayManagers) {
+    auto marked = Recorded(11, {{1, 50}});
+    marked.bNeedStrike = true;
+    ASSERT_TRUE(Load({marked, Recorded(1, {}), Recorded(2, {{11, 10}})}));
+    GameBattleHost battle;
+    for (const auto& [pos, m] : creature) battle.ServerFightAddTeamMember(pos, m->GetUid());
+    EXPECT_TRUE(battle.ServerFightHasData());
+    ASSERT_NE(battle.ServerFightAttackQueue(), nullptr);
+    EXPECT_EQ(battle.ServerFightAttackQueue()->size(), 2u);
+    ASSERT_EQ(battle.ServerFightHeroes().size(), 2u);
+    EXPECT_EQ(battle.ServerFightRivals().at(0).lOnlyID, 9001);
+    GameAttackHost attack;
+    AttackHost::Results results;
+    EXPECT_TRUE(attack.GetAttackFightData(*creature[11], results));
+    EXPECT_TRUE(attack.ServerFightIsNeedStrike());
+    attack.ServerFightClearNeedStrike();
+    EXPECT_FALSE(ServerFightMgr::Instance().IsNeedStrike());
+
+    auto r = std::make_shared<SArenaFightDataEx>();
+    r->strCharName = "Opponent";
+    r->szSrcCharName = "Challenger";
+    r->sFightDetail = ReplayDetails{Recorded(1, {{11, 10, 990}}), Recorded(2, {{11, 10, 980}})};
+    arena().SetServerFightDataTourn(r, true);
+    for (const auto& [pos, m] : creature) battle.ArenaAddTeamMember(pos, m->GetUid());
+    EXPECT_TRUE(GameMonsterHost().IsBeFight());
+    EXPECT_EQ(GameFighterHost().GetRivalName(false), "Opponent");
+    EXPECT_TRUE(attack.GetArenaFightData(*creature[1], results));
+    EXPECT_EQ(results.size(), 1u);
+    EXPECT_TRUE(GameMonsterHost().ArenaCheckNextAttack(2, 11));
+    battle.ArenaSetOverEx();
+    EXPECT_EQ(host->fight.EndFlag(), eWinOrLos_Win);  // the challenger lost
 }
 
 }  // namespace

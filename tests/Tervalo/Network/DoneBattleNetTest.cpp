@@ -10,6 +10,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersify1.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersifyEx1.h"
 #include "Tervalo/Messages/Msg_S_C_AckFightData.h"
+#include "Tervalo/Messages/Msg_S_C_AckFightDataEx.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_FightVerify1.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_StartFight.h"
 #include "Tervalo/Messages/Msg_S_C_FightMonsterID.h"
@@ -30,6 +31,8 @@
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
+#include "tests/TestPaths.h"
+#include "tests/Utilites/ExternalTool.h"
 
 #include <gtest/gtest.h>
 
@@ -252,6 +255,19 @@ TEST_F(DoneBattleNetTest, AnAcceptedStartWritesItsKeyIntoTheCachedRequests) {
     EXPECT_EQ(FightVerifyMgr::Instance().GetKey(), 4242);
     EXPECT_EQ(verify->lKey, 4242);
     EXPECT_EQ(result45->lKey, 4242);
+}
+
+TEST_F(DoneBattleNetTest, AComputedFightShorterThanItsRecordIsRefusedBeforeItsHandler) {
+    const std::string cmd = "\"" + std::string(TERVALO_PYTHON) + "\" \"" + TERVALO_FIXTURES_DIR +
+                            "/msg2_binary.py\" fight_data_ex";
+    std::vector<std::uint8_t> frame = msgtest::FromHex(externaltool::RunCommand(cmd).out);
+    ASSERT_GT(frame.size(), 1000u);
+    ASSERT_NE(msgtest::DecodeAs<Msg_S_C_AckFightDataEx>(frame), nullptr);
+    frame.resize(frame.size() - 500);
+    const auto length = static_cast<std::uint32_t>(frame.size());
+    for (int i = 0; i < 4; ++i) frame[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(length >> (8 * i));
+    EXPECT_EQ(msgtest::DecodeAs<Msg_S_C_AckFightDataEx>(frame), nullptr);
+    EXPECT_EQ(ServerFightMgr::Instance().GetKey(), 0);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "Tervalo/Messages/Msg_C_S_ReqBattleResult.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersify1.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersifyEx1.h"
+#include "Tervalo/Messages/MSG_S_C_AckBattleResult.h"
 #include "Tervalo/Messages/Msg_S_C_AckFightData.h"
+#include "Tervalo/Messages/Msg_S_C_AckFightResult.h"
 #include "Tervalo/Messages/Msg_S_C_AckFightDataEx.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_FightVerify1.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_StartFight.h"
@@ -45,6 +47,9 @@ struct RecordingResult : DoneBattleHost {
     void DoneFight() override { log.push_back("done fight"); }
     void DelMonsterMapPoint(std::int32_t n) override { log.push_back("del point " + std::to_string(n)); }
     void WaitServerResult(bool b) override { log.push_back(b ? "wait" : "stop wait"); }
+    void AddBattleResult(const MSG_S_C_AckBattleResult&) override { log.push_back("battle result"); }
+    void AddServerFightResult(const Msg_S_C_AckFightResult&) override { log.push_back("server result"); }
+    void ClearElement() override { log.push_back("clear element"); }
     bool NeedDone() override { return needDone; }
     std::vector<std::string> log;
     bool needDone = false;
@@ -268,6 +273,23 @@ TEST_F(DoneBattleNetTest, AComputedFightShorterThanItsRecordIsRefusedBeforeItsHa
     for (int i = 0; i < 4; ++i) frame[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(length >> (8 * i));
     EXPECT_EQ(msgtest::DecodeAs<Msg_S_C_AckFightDataEx>(frame), nullptr);
     EXPECT_EQ(ServerFightMgr::Instance().GetKey(), 0);
+}
+
+TEST_F(DoneBattleNetTest, AResultReplyGoesToTheResultScreenAndFreesTheLock) {
+    LogicCommonNet::IsLock(true);
+    MSG_S_C_AckBattleResult battle;
+    EXPECT_TRUE(net().ProcessMsg(battle));
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+    EXPECT_EQ(result->log, (std::vector<std::string>{"battle result", "clear element", "stop wait"}));
+    result->log.clear();
+    result->needDone = true;
+    LogicCommonNet::IsLock(true);
+    Msg_S_C_AckFightResult server;
+    stage::LogCapture log;
+    net().ProcessMsg(server);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "ServerResult->DoneFight"));
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+    EXPECT_EQ(result->log, (std::vector<std::string>{"server result", "done fight", "clear element", "stop wait"}));
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "Tervalo/GameFlow/GameAttackHost.h"
 
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgr.h"
+
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CMonster.h"
@@ -21,6 +24,34 @@ bool GameAttackHost::IsCanServerFight() { return CMonster::Host().IsCanServerFig
 bool GameAttackHost::ArenaCheckNextAttack(std::int32_t nAttackerPos, std::int32_t nTargetPos) {
     return CMonster::Host().ArenaCheckNextAttack(nAttackerPos, nTargetPos);
 }
+
+bool GameAttackHost::GetAttackFightData(CMonster& monster, Results& results) {
+    return ServerFightMgr::Instance().GetAttackFightData(monster, results);
+}
+
+void GameAttackHost::ServerFightCheckOver() { ServerFightMgr::Instance().CheckOver(); }
+
+bool GameAttackHost::ServerFightNeedDoubleHit(CMonster& monster) {
+    return ServerFightMgr::Instance().NeedDoubleHit(monster);
+}
+
+bool GameAttackHost::ServerFightIsNeedStrike() { return ServerFightMgr::Instance().IsNeedStrike(); }
+
+void GameAttackHost::ServerFightClearNeedStrike() { ServerFightMgr::Instance().IsNeedStrike(false); }
+
+// The arena replay's results are always taken: an empty list is its answer.
+bool GameAttackHost::GetArenaFightData(CMonster& monster, Results& results) {
+    ArenaFightMgr::Instance().GetArenaFightData(monster, results);
+    return true;
+}
+
+void GameAttackHost::ArenaCheckOver() { ArenaFightMgr::Instance().CheckOver(); }
+
+bool GameAttackHost::ArenaNeedDoubleHit(CMonster& monster) { return ArenaFightMgr::Instance().NeedDoubleHit(monster); }
+
+bool GameAttackHost::ArenaNeedStrike() { return ArenaFightMgr::Instance().IsNeedStrike(); }
+
+void GameAttackHost::ArenaClearNeedStrike() { ArenaFightMgr::Instance().IsNeedStrike(false); }
 
 bool GameAttackHost::ServerFightExCheckNextAttack(std::int32_t nAttackerPos, std::int32_t nTargetPos) {
     return CMonster::Host().ServerFightCheckNextAttack(nAttackerPos, nTargetPos);

@@ -12,10 +12,9 @@
 // fight detail are its manager's (ServerFightMgrEx), the logged hits and
 // chained skills the fight log's (FightVerifyMgr); the speedy fight is the
 // shared helper's, the passive roll and chained targets the hub's.
-//
-// Left to the base until their parts land: the replayed and arena fights'
-// data, double hits, counters and end checks (ServerFightMgr,
-// ArenaFightMgr).
+// The replayed server fight's and the cart and tournament replays' hit
+// points, double hits, counters and end checks are their managers'
+// (ServerFightMgr, ArenaFightMgr).
 
 #include "Tervalo/Creatures/States/AttackHost.h"
 
@@ -25,6 +24,16 @@ public:
     bool IsTournFight() override;
     bool IsCanServerFight() override;
     bool ArenaCheckNextAttack(std::int32_t nAttackerPos, std::int32_t nTargetPos) override;
+    bool GetAttackFightData(CMonster& monster, Results& results) override;
+    void ServerFightCheckOver() override;
+    bool ServerFightNeedDoubleHit(CMonster& monster) override;
+    bool ServerFightIsNeedStrike() override;
+    void ServerFightClearNeedStrike() override;
+    bool GetArenaFightData(CMonster& monster, Results& results) override;
+    void ArenaCheckOver() override;
+    bool ArenaNeedDoubleHit(CMonster& monster) override;
+    bool ArenaNeedStrike() override;
+    void ArenaClearNeedStrike() override;
     bool ServerFightExCheckNextAttack(std::int32_t nAttackerPos, std::int32_t nTargetPos) override;
     bool GetServerFightData(CMonster& monster, Results& results) override;
     void ServerFightExCheckOver() override;

@@ -1,5 +1,9 @@
 #include "Tervalo/GameFlow/GameBattleHost.h"
 
+#include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/Records/SArenaHeroInfo.h"
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/Story/MapPlotMgr.h"
@@ -15,3 +19,85 @@ void GameBattleHost::SetTournTargetDBID(std::int64_t lDBID) { TournData::Instanc
 bool GameBattleHost::IsMapPlot() { return MapPlotMgr::GetInstance().IsMapPlot(); }
 
 void GameBattleHost::MapPlotFightWin(bool bWin) { MapPlotMgr::GetInstance().FightWin(bWin); }
+namespace {
+
+std::vector<BattleHost::ServerFighter> ToServerFighters(const ServerFightMgr::Rivals& rivals) {
+    std::vector<BattleHost::ServerFighter> out;
+    for (const SServerFightCharData& f : rivals) {
+        BattleHost::ServerFighter s;
+        s.lOnlyID = f.lOnlyID;
+        s.nID = f.nID;
+        s.nPosition = f.nPosition;
+        s.nMaxHP = f.nMaxHP;
+        s.nHP = f.nHP;
+        s.nCDTime = f.nCDTime;
+        s.lstSkillID.assign(f.lstSkillID.begin(), f.lstSkillID.end());
+        s.lstSkillLv.assign(f.lstSkillLv.begin(), f.lstSkillLv.end());
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+}  // namespace
+
+bool GameBattleHost::ServerFightHasData() { return ServerFightMgr::Instance().HasData(); }
+
+void GameBattleHost::SetServerFightNeedLoadTeam(bool bNeed) { ServerFightMgr::Instance().NeedLoadTeam(bNeed); }
+
+std::vector<BattleHost::ServerFighter> GameBattleHost::ServerFightHeroes() {
+    ServerFightMgr::Rivals list;
+    ServerFightMgr::Instance().GetHeroRival(list);
+    return ToServerFighters(list);
+}
+
+std::vector<BattleHost::ServerFighter> GameBattleHost::ServerFightRivals() {
+    ServerFightMgr::Rivals list;
+    ServerFightMgr::Instance().GetMonsterRival(list);
+    return ToServerFighters(list);
+}
+
+void GameBattleHost::ServerFightAddTeamMember(std::int32_t nPos, std::uint64_t uOnlyID) {
+    ServerFightMgr::Instance().AddTeamMember(nPos, uOnlyID);
+}
+
+CTimeManger::AttackQueue GameBattleHost::ServerFightAttackQueue() {
+    auto queue = std::make_shared<std::list<CTimeManger::CAttackData>>();
+    if (!ServerFightMgr::Instance().GetAttackQueue(*queue)) return nullptr;
+    return queue;
+}
+
+void GameBattleHost::ServerFightSetOver() { ServerFightMgr::Instance().SetOver(false); }
+
+BattleHost::ArenaList GameBattleHost::ArenaHeroRival() {
+    ArenaList list;
+    ArenaFightMgr::Instance().GetArenaHeroRival(list);
+    return list;
+}
+
+BattleHost::ArenaList GameBattleHost::ArenaRival() {
+    ArenaList list;
+    ArenaFightMgr::Instance().GetArenaRival(list);
+    return list;
+}
+
+bool GameBattleHost::ArenaIsMonster() { return ArenaFightMgr::Instance().IsMonster(); }
+
+void GameBattleHost::ArenaAddTeamMember(std::int32_t nPos, std::uint64_t uOnlyID) {
+    ArenaFightMgr::Instance().AddTeamMember(nPos, uOnlyID);
+}
+
+CTimeManger::AttackQueue GameBattleHost::ArenaAttackQueue() {
+    auto queue = std::make_shared<std::list<CTimeManger::CAttackData>>();
+    if (!ArenaFightMgr::Instance().GetAttackQueue(*queue)) return nullptr;
+    return queue;
+}
+
+void GameBattleHost::ArenaSetOverEx() { ArenaFightMgr::Instance().SetOverEx(); }
+
+void GameBattleHost::ArenaCheckSkipAttack() { ArenaFightMgr::Instance().CheckSkipAttack(); }
+
+void GameBattleHost::SetCurFightRanking(std::int32_t nRanking) { ArenaFightMgr::Instance().SetCurFightRanking(nRanking); }
+
+void GameBattleHost::SetIsArenaFight(bool bArena) { ArenaFightMgr::Instance().IsArenaFight(bArena); }
+
+void GameBattleHost::ReleaseBattleRequest() { DoneBattleNet::Instance().IsReqBattle(false); }

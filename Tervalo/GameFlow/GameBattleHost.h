@@ -2,12 +2,12 @@
 // The game's answers to the battle set-up, the turn commands and the fight
 // starts: the extended server fight's start and end are the verified fight
 // manager's (ServerFightMgrEx), the tournament's countdown and target the
-// tournament data's (TournData), the plot fight's result the map plots'.
+// tournament data's (TournData), the replays of fights the server computed
+// and of cart and tournament fights their managers' (ServerFightMgr,
+// ArenaFightMgr), the plot fight's result the map plots'.
 //
-// Left to the base until their parts land: the replay managers of fights
-// the server computed and of arena, cart and tournament fights, the fight
-// verification and the battle request lock, the tower
-// and the carts.
+// Left to the base until their parts land: the fight verification's server
+// monsters, start stamp and sorted fighters, the tower and the carts.
 
 #include "Tervalo/GameFlow/BattleHost.h"
 
@@ -16,6 +16,24 @@ public:
     // MapPlotMgr.IsMapPlot and FightWin.
     bool IsMapPlot() override;
     void MapPlotFightWin(bool bWin) override;
+    bool ServerFightHasData() override;
+    void SetServerFightNeedLoadTeam(bool bNeed) override;
+    std::vector<ServerFighter> ServerFightHeroes() override;
+    std::vector<ServerFighter> ServerFightRivals() override;
+    void ServerFightAddTeamMember(std::int32_t nPos, std::uint64_t uOnlyID) override;
+    CTimeManger::AttackQueue ServerFightAttackQueue() override;
+    void ServerFightSetOver() override;
+    ArenaList ArenaHeroRival() override;
+    ArenaList ArenaRival() override;
+    bool ArenaIsMonster() override;
+    void ArenaAddTeamMember(std::int32_t nPos, std::uint64_t uOnlyID) override;
+    CTimeManger::AttackQueue ArenaAttackQueue() override;
+    void ArenaSetOverEx() override;
+    void ArenaCheckSkipAttack() override;
+    void SetCurFightRanking(std::int32_t nRanking) override;
+    void SetIsArenaFight(bool bArena) override;
+    // The fight messages' start request is done loading.
+    void ReleaseBattleRequest() override;
     void ServerFightExSetOver() override;
     void ServerFightExSetStartFight() override;
     void TournFightLimitTime() override;

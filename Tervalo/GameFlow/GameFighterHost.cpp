@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -57,3 +58,5 @@ std::vector<std::pair<std::int32_t, std::int32_t>> GameFighterHost::GetLiveSkill
 }
 
 bool GameFighterHost::IsNormalAttack(std::int64_t skillId) { return GameLogicManager::IsNormalAttack(skillId); }
+
+std::string GameFighterHost::GetRivalName(bool bRed) { return ArenaFightMgr::Instance().GetRivalName(bRed); }

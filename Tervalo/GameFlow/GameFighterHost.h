@@ -7,8 +7,11 @@
 //
 // The normal-attack check is the hub's.
 //
+// The rival's name over an opponent is the cart and tournament replay's
+// (ArenaFightMgr).
+//
 // Left to the base until their parts land: the battle screen's hero, and the
-// server and arena fights' start statuses and rival names.
+// server and arena fights' start statuses.
 
 #include "Tervalo/Creatures/FighterHost.h"
 
@@ -28,6 +31,7 @@ public:
     // cultivation.
     std::int32_t HeroID(CHero& hero) override;
     std::vector<std::int32_t> GetStartFightStateID(std::uint64_t uId) override;
+    std::string GetRivalName(bool bRed) override;
     std::string HeroName(CHero& hero) override;
     bool IsMainHero(CHero& hero) override;
     std::shared_ptr<CFightingLV2> HeroFightLV2(CHero& hero) override;

@@ -3,12 +3,13 @@
 // the end flag, the count-down call-back and the player's side are the
 // running fight's (the hub's battle core, as the monsters see it); the
 // verification and the server's monster teams the fight log's
-// (FightVerifyMgr); the element of a won plot fight is the map plots'.
+// (FightVerifyMgr); the server-data and start requests and the stored
+// start the fight messages' (DoneBattleNet); the element of a won plot
+// fight is the map plots'.
 //
 // Everything else keeps the base's answers: the main role, the scene and
 // its generated map, the world's creatures and items come from what is
-// built; the formation and injuries wait for the roster (GameHeroMgr), the
-// server-data and start requests for the fight managers (DoneBattleNet), the battle result (drops, reward hero,
+// built; the formation and injuries wait for the roster (GameHeroMgr), the battle result (drops, reward hero,
 // the result type and the beaten element) for the result screen
 // (DoneBattleLogic), the cut scene's load and the quest counts for the
 // quests.
@@ -38,9 +39,17 @@ public:
     std::vector<FightHero> FormationHeroes() override;
     std::optional<std::int32_t> GetHeroInjury(std::int64_t lOnlyID) override;
     void SetHeroInjury(std::int64_t lOnlyID, std::int32_t nInjury) override;
-    // The fight log: the server's monster team of the point and the outcome.
-    // Whether a map fight waits for the team (NeedFightVersify) stays the
-    // base's until the fight messages deliver the teams (1303, 1304).
+    // The fight log: whether a map fight is verified (not a cart or
+    // tournament fight) and waits for the server's team of the point (1303,
+    // 1304), and the outcome.
+    bool NeedFightVersify() override;
     bool CanLoadMonster(std::int32_t nPointID, std::int32_t nNpcID) override;
     void SetVerifyWin(bool bWin) override;
+    // Requests 140 and 201, and the start remembered for the server's answer.
+    void ReqServerFightData(std::int32_t nPointID, std::int32_t nRowID, std::int32_t nMonsterID, std::int32_t nNpcID,
+                            std::int32_t nNpcType) override;
+    void ReqStartFight(std::int32_t nPointID, std::int32_t nRowID, std::int32_t nMonsterID, std::int32_t nNpcID,
+                       std::int32_t nNpcType, bool bNeedMonster) override;
+    void UpdateFightInfo(const CSceneMapPointPair* row, std::int32_t nBossID, bool bCanLoad, bool bBoss,
+                         bool bPaTaBoss) override;
 };

@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "HaldenEngine/Scene/SceneData.h"
@@ -31,6 +32,12 @@ bool GameMonsterHost::IsCanServerFight() { return ServerFightMgrEx::Instance().I
 void GameMonsterHost::CheckStartFightTime(std::uint64_t uId) { GameMain::GetInstance().CheckStartFightTime(uId); }
 
 void GameMonsterHost::AddDieHero(std::int64_t heroId) { ServerFightMgrEx::Instance().AddDieHero(heroId); }
+
+bool GameMonsterHost::IsBeFight() { return ArenaFightMgr::Instance().IsBeFight(); }
+
+bool GameMonsterHost::ArenaCheckNextAttack(std::int32_t nAttackerPos, std::int32_t nTargetPos) {
+    return ArenaFightMgr::Instance().CheckNextAttack(nAttackerPos, nTargetPos);
+}
 
 bool GameMonsterHost::ServerFightCheckNextAttack(std::int32_t nAttackerPos, std::int32_t nTargetPos) {
     return ServerFightMgrEx::Instance().CheckNextAttack(nAttackerPos, nTargetPos);

@@ -8,8 +8,11 @@
 // skills of the custom-skill manager and the battle animation of the main
 // town HUD.
 //
-// Left to the base until their parts land: the fight managers (arena
-// replay, cart fights, the awaited result), the roster (heroes, their weapons, actions, levels,
+// Whether the player defends and the next recorded attack of a cart or
+// tournament replay are its manager's (ArenaFightMgr).
+//
+// Left to the base until their parts land: the fight managers (cart
+// fights, the awaited result), the roster (heroes, their weapons, actions, levels,
 // deaths and arena set-up), the story's map plots and the monster refresh
 // request (123).
 
@@ -30,6 +33,8 @@ public:
     void AddDieHero(std::int64_t heroId) override;
     // The verified fight's next action, and the fight log's fighters.
     bool ServerFightCheckNextAttack(std::int32_t nAttackerPos, std::int32_t nTargetPos) override;
+    bool IsBeFight() override;
+    bool ArenaCheckNextAttack(std::int32_t nAttackerPos, std::int32_t nTargetPos) override;
     bool NeedFightVersify() override;
     void AddVerifyMonster(CMonster& monster, bool bRed) override;
     void CallBackByCountDown() override;

@@ -44,10 +44,12 @@
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/MsgOwnActions.h"
+#include "Tervalo/Network/DoneBattleHost.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldNetHost.h"
 #include "Tervalo/Pets/PetScreensHost.h"
+#include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/Tourn/TournHeroPosHost.h"
 #include "Tervalo/Tourn/TournHost.h"
 #include "Tervalo/Town/WineHouseHost.h"
@@ -122,7 +124,8 @@ void Network(SeamRegistry& r) {
     r.AddWaiting("WorldNetHost.ClearGuideShowTime/ClearGuideCollider/CheckGuide", "the guide");
     r.AddWaiting("WorldNetHost.ShowLeaveTask", "the NPC dialogue");
     r.AddWaiting("WorldNetHost.ClearPetMap", "the pet map");
-    r.AddWaiting("WorldNetHost.ClearStartFightResult/ShowDropTips/ClearWaitServerResult", "the battle result");
+    r.AddWaiting("WorldNetHost.ShowDropTips/ClearWaitServerResult", "the battle result");
+    AddHostSeam<DoneBattleHost>(r, "DoneBattleHost", "the battle result screen");
     r.AddWaiting("WorldNetHost.ResetNpcShop", "the shop purchases");
     r.AddWaiting("WorldNetHost.InitGiftData/ClearGiftData/ToggleLevelReward", "the level-gift data and screen");
     r.AddWaiting("WorldNetHost.AckDelAccount/AckDelRole", "the settings screen");
@@ -240,7 +243,7 @@ void Flow(SeamRegistry& r) {
         {Step::ShowFullExploreTips, "ShowFullExploreTips", "the exploration screen"},
         {Step::ShowGuideEffect, "ShowGuideEffect", "the guide"},
         {Step::ShowPetAndChampion, "ShowPetAndChampion", "the main role's world entry"},
-        {Step::ClearArenaAndTower, "ClearArenaAndTower", "the arena and the tower"},
+        {Step::ClearArenaAndTower, "ClearArenaAndTower", "the arena replay"},
         {Step::ShowMapPlot, "ShowMapPlot", "the story subsystem"},
         {Step::InitTHouseData, "InitTHouseData", "the treasure house"},
         {Step::ShowLeaveTalk, "ShowLeaveTalk", "the battle result and the NPC dialogue"},
@@ -274,6 +277,8 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<FighterHost>(r, "FighterHost", "the fight managers and the roster");
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
     AddHostSeam<BattleHost>(r, "BattleHost", "the fight managers, the verified fight and the tournament");
+    r.Add("ReplayHost", "the hub's fight, the main role and the roster for the replays",
+          [] { return ReplayHost::Installed(); }, [] { ReplayHost::Set(nullptr); });
     AddHostSeam<StateHost>(r, "StateHost", "the custom skills and the guide's resumed move");
     r.AddWaiting("StateHost.ContineMove", "the guide");
     AddHostSeam<GroundItemHost>(r, "GroundItemHost", "the ground items' world answers");
@@ -309,30 +314,21 @@ void FightWaiting(SeamRegistry& r) {
         const char* filler;
     };
     static constexpr Waiting kWaiting[] = {
-        // IsBeFight, IsCartFight, IsWaitServerResult, ArenaCheckNextAttack (the verified
-        // fight's answers are its manager's and the fight log's)
+        // IsCartFight, IsWaitServerResult (the verified fight's answers are its manager's and
+        // the fight log's, the replay's its manager's)
         {"MonsterHost.FightManagers", "the fight managers"},
         {"MonsterHost.InitArenaHero", "the arena copies"},
         {"MonsterHost.ShowMapPlot", "the story subsystem"},
-        // NeedFightVersify (until the fight messages deliver the server's teams), ReqServerFightData,
-        // ReqStartFight, UpdateFightInfo (CanLoadMonster and SetVerifyWin are the fight log's)
-        {"MapFightHost.FightManagers", "the fight managers"},
         // ClearBattleDrops, MarkBoomFight, SetDoneBattleType, SetBeatenElement, RewardHero,
         // CreateRewardHero, AddDropEquip, AddDropItem
         {"MapFightHost.BattleResult", "the battle result"},
         {"MapFightHost.AddDropFish", "the life skills"},
-        // GetRivalName (GetStartFightStateID is the verified fight's manager's, AddItemDamage and
-        // AddStatusDamage the fight log's)
-        {"FighterHost.FightManagers", "the fight managers"},
-        // The replayed and arena fights' data, double hits, counters and end checks (the seeded
-        // fight's are its manager's, the logged hits and chained skills the fight log's)
-        {"AttackHost.FightManagers", "the fight managers"},
-        // The replays of fights the server computed and of arena, cart and tournament fights,
-        // the verification's server monsters, start stamp and sorted fighters, the battle
-        // request lock
+        // The verification's server monsters, start stamp and sorted fighters (the replays'
+        // answers are their managers', the request lock the fight messages')
         {"BattleHost.FightManagers", "the fight managers"},
         {"BattleHost.InPaTaFight/PaTaFightLimitTime/EndPaTaFight", "the challenge tower"},
         {"BattleHost.SetCartTargetDBID", "the escort carts"},
+        {"GameStateSteps.ClearArenaAndTower.Tower", "the challenge tower"},
     };
     for (const Waiting& w : kWaiting) r.AddWaiting(w.name, w.filler);
 }

@@ -11,6 +11,7 @@
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/UI/UIGameMainUI.h"
 
@@ -73,3 +74,7 @@ bool GameServerFightHost::StartFightRoutine(stage::Routine routine) {
 void GameServerFightHost::StopFightRoutine() {
     if (UIGameMainUI* ui = MainUI()) ui->StopFightCoroutine();
 }
+
+bool GameServerFightHost::IsReqBattle() { return DoneBattleNet::Instance().IsReqBattle(); }
+
+void GameServerFightHost::ReqFightVerify(bool bCall) { DoneBattleNet::Instance().ReqFightVerify_v2(bCall); }

@@ -8,6 +8,9 @@
 class GameServerFightHost : public ServerFightHost {
 public:
     bool IsCartOrTournamentFight() override;
+    // The fight messages' start request and request 328.
+    bool IsReqBattle() override;
+    void ReqFightVerify(bool bCall) override;
     bool HasMainRole() override;
     void ReportFightState(const std::string& text) override;
     void EndFight(bool bWin) override;

@@ -12,9 +12,11 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMapFightHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/GameFlow/GameReplayHost.h"
 #include "Tervalo/GameFlow/GameServerFightHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Utilites/Core/HostSlot.h"
 
@@ -27,8 +29,11 @@ void GameServices::InstallFightHosts() {
     ServerFightMgrEx::SetHost(std::make_shared<GameServerFightHost>());
     FightVerifyMgr::SetHost(std::make_shared<GameFightVerifyHost>());
     HostSlot<BattleHost>::Set(std::make_shared<GameBattleHost>());
+    ReplayHost::Set(std::make_shared<GameReplayHost>());
     // Towns and maps run at the normal speed; a battle at the role's own.
     GameStateSteps& steps = GameLogicManager::GetInstance().Steps();
     steps.Install(GameStateSteps::Step::CheckTimeScale, [] { LogicCommon::CheckTimeScale(false); });
     steps.Install(GameStateSteps::Step::SetBattleTimeScale, [] { LogicCommon::CheckTimeScale(true); });
+    // Back on the map no arena fight runs (the tower's half is its own).
+    steps.Install(GameStateSteps::Step::ClearArenaAndTower, [] { ArenaFightMgr::Instance().IsArenaFight(false); });
 }

@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 
+#include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Story/MapPlotMgr.h"
@@ -15,3 +16,4 @@ void GameWorldNetHost::SetQuestServer(std::int32_t nQuestID, std::int32_t nValue
 }
 
 void GameWorldNetHost::ClearMapPlot() { MapPlotMgr::GetInstance().Clear(); }
+void GameWorldNetHost::ClearStartFightResult(bool bFlag) { DoneBattleNet::Instance().ClearStartFightResult(bFlag); }

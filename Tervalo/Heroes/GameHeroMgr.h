@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Stage/runtime/OrderedMap.h"
+#include "Tervalo/Records/CDoneBattleHeroLevelUp.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Records/SSkillLevel.h"
 #include "Utilites/Core/InstanceHolder.h"
@@ -41,12 +42,6 @@ struct CCanLearnSkill {
     std::int32_t m_nSkillChildType = 0;
 };
 
-// One formation hero's share of a fight reward worked out on the client.
-struct CDoneBattleHeroLevelUp {
-    std::int64_t m_lOnlyID = 0;
-    std::int32_t m_nAddExpValue = 0;
-    bool m_bLevelUpSucc = false;
-};
 
 class GameHeroMgr : public InstanceHolder<GameHeroMgr> {
 public:

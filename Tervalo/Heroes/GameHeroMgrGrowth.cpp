@@ -231,7 +231,11 @@ std::int32_t GameHeroMgr::CalculateExp(LevelUps& dicAddExp) {
         const std::int64_t share = std::max<std::int64_t>(1, hero->GetLevel() * monsters / levels);
         const std::int32_t amount = Clamp32(share * mut + hero->GetAttribute(eFightingLV2_AddExpEx));
         const bool levelled = AddExp(hero->OnlyID(), amount, false);
-        dicAddExp.Set(hero->OnlyID(), CDoneBattleHeroLevelUp{hero->OnlyID(), amount, levelled});
+        CDoneBattleHeroLevelUp reward;
+        reward.m_lOnlyID = hero->OnlyID();
+        reward.m_nAddExpValue = amount;
+        reward.m_bLevelUpSucc = levelled;
+        dicAddExp.Set(hero->OnlyID(), reward);
         const std::int32_t money = hero->GetAttribute(eFightingLV2_AddMoneyEx);
         if (money >= 1 && role) role->SetMoney(money, SKW_SETADD, true);
         if (levelled) continue;

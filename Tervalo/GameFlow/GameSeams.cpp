@@ -116,7 +116,6 @@ void Network(SeamRegistry& r) {
     AddHostSeam<WorldNetHost>(r, "WorldNetHost", "the quest managers' states and counters");
     r.AddWaiting("WorldNetHost.ClearGuideShowTime/ClearGuideCollider/CheckGuide", "the guide");
     r.AddWaiting("WorldNetHost.ShowLeaveTask", "the NPC dialogue");
-    r.AddWaiting("WorldNetHost.ClearPetMap", "the pet map");
     r.AddWaiting("WorldNetHost.ClearMapPlot", "the map plots");
     r.AddWaiting("WorldNetHost.ClearStartFightResult/ShowDropTips/ClearWaitServerResult", "the battle result");
     r.AddWaiting("WorldNetHost.ResetNpcShop", "the shop purchases");

@@ -10,6 +10,7 @@
 #include "Tervalo/GameFlow/GameSkinHost.h"
 #include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
 #include "Tervalo/GameFlow/GameItemTipsBagHost.h"
+#include "Tervalo/GameFlow/GamePetScreensHost.h"
 #include "Tervalo/GameFlow/GameRankHost.h"
 #include "Tervalo/GameFlow/GameTHouseScreensHost.h"
 #include "Tervalo/GameFlow/GameUICommonHost.h"
@@ -19,6 +20,7 @@
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/Town/MainTreasureNet.h"
 #include "Tervalo/Town/THouseData.h"
+#include "Tervalo/Pets/PetScreensHost.h"
 #include "Tervalo/Rank/RankHost.h"
 #include "Tervalo/Town/THouseScreensHost.h"
 #include "Tervalo/UI/Skin.h"
@@ -39,6 +41,7 @@ void GameServices::InstallScreenHosts() {
     WorldMapScreenHostSlot::Set(std::make_shared<GameWorldMapScreenHost>());
     HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
     HostSlot<RankHost>::Set(std::make_shared<GameRankHost>());
+    PetScreensHostSlot::Set(std::make_shared<GamePetScreensHost>());
     HostSlot<ItemTipsBagHost>::Set(std::make_shared<GameItemTipsBagHost>());
     ItemInfoNetHostSlot::Set(std::make_shared<GameItemInfoNetHost>());
     InstallHudSteps();

@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 
+#include "Tervalo/Pets/MainPetMapLogic.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 
@@ -11,4 +12,8 @@ void GameWorldNetHost::SetTaskServer(std::int32_t nTaskID, std::int32_t nValue) 
 
 void GameWorldNetHost::SetQuestServer(std::int32_t nQuestID, std::int32_t nValue) {
     GameQuestMgr::GetInstance().SetQuest_Server(nQuestID, nValue);
+}
+
+void GameWorldNetHost::ClearPetMap() {
+    if (MainPetMapLogic* map = MainPetMapLogic::GetInstance()) map->Clear();
 }

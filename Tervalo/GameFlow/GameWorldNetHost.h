@@ -1,7 +1,8 @@
 #pragma once
 // The game's answers to the shared world replies: the server's quest states
 // and task counters (1080) and the daily reset of the counters go to the
-// quest managers. The guide, the NPC dialogue, the pet map, the map plots,
+// quest managers; the pet map forgets its search spot on a flight elsewhere.
+// The guide, the NPC dialogue, the map plots,
 // the battle result, the NPC shops, the level gift and the settings screen
 // keep the base's answers until they exist.
 
@@ -12,4 +13,5 @@ public:
     void ResetTaskCounts() override;
     void SetTaskServer(std::int32_t nTaskID, std::int32_t nValue) override;
     void SetQuestServer(std::int32_t nQuestID, std::int32_t nValue) override;
+    void ClearPetMap() override;
 };

@@ -12,6 +12,7 @@
 #include "Tervalo/Items/StoreItemCtrl.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
+#include "Tervalo/Pets/PetHeadInfoCtrl.h"
 #include "Tervalo/Rank/RankInfoItemCtrl.h"
 #include "Tervalo/Town/ExchangeItemCtrl.h"
 #include "Tervalo/Town/Icon_BoxCtrl.h"
@@ -70,6 +71,8 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<HeroHeadInfoCtrl>("HeroHeadInfoCtrl");
     factory.RegisterIfAbsent<HeroPosCtrl>("HeroPosCtrl");
     factory.RegisterIfAbsent<HeroPosExCtrl>("HeroPosExCtrl");
+    factory.RegisterIfAbsent<PetHeadInfoCtrl>("PetHeadInfoCtrl");
+    factory.RegisterIfAbsent<Pet_AttrInfoCtrl>("Pet_AttrInfoCtrl");
     EventNotify::InstallForwarder();
 }
 

@@ -12,6 +12,8 @@
 #include "Stage/scene/ComponentFactory.h"
 #include "Stage/scene/World.h"
 #include "Stage/testkit/WorldFixture.h"
+#include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"

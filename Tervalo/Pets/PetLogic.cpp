@@ -348,43 +348,51 @@ void PetLogic::ShowPetModel(const CPetPair* row) {
     data.ResetPhotoModelAngle();
 }
 
+namespace {
+
+// One of the two line lists: the pet row's pairs under the layout, each line
+// filled from its pair; with any of pet, template, layout, pet row or
+// promotion row missing, the lines are destroyed.
+template <class Layout, class Pairs, class Promote, class Fill>
+void RefreshLines(std::vector<stage::NodeRef>& cells, stage::SceneNode* pattern, Layout* layout, const CPetInfo* pet,
+                  Pairs pairsOf, Promote promoteOf, Fill fill) {
+    const auto row = pet != nullptr ? PetRowOf(pet->GetPetID()) : nullptr;
+    const auto promote = pet != nullptr ? promoteOf(*pet) : nullptr;
+    if (pattern == nullptr || layout == nullptr || layout->Node() == nullptr || !row || !promote) {
+        Lay(layout);
+        DestroyLines(cells);
+        return;
+    }
+    FillLines(cells, *layout->Node(), *pattern, pairsOf(*row),
+              [&](Pet_AttrInfoCtrl& ctrl, std::int32_t index, std::int32_t value) { fill(ctrl, *promote, index, value); });
+    layout->Reposition();
+}
+
+}  // namespace
+
 void PetLogic::RefreshAttr(const CPetInfo* pet) {
     const PetUI* v = m_PetUI.Get();
     if (v == nullptr) return;
-    stage::SceneNode* pattern = v->GetPet_AttrInfoObject();
-    stage::GridLayout* grid = v->GetGrid_PetAttrObject();
-    const auto row = pet != nullptr ? PetRowOf(pet->GetPetID()) : nullptr;
-    const auto promote = pet != nullptr ? PromoteRowOf(pet->GetQuality(), pet->GetBasis()) : nullptr;
-    if (pattern == nullptr || grid == nullptr || grid->Node() == nullptr || !row || !promote) {
-        Lay(grid);
-        DestroyLines(m_lstShowAttr);
-        return;
-    }
-    FillLines(m_lstShowAttr, *grid->Node(), *pattern, row->m_dicBaseAttr,
-              [&](Pet_AttrInfoCtrl& ctrl, std::int32_t index, std::int32_t value) {
-                  ctrl.InitPetAttr(index, CPetInfo::GetBaseAttr(value, promote->m_fQualityMod, pet->GetLevel(),
-                                                                promote->m_fBasisAddAttr));
-              });
-    grid->Reposition();
+    RefreshLines(
+        m_lstShowAttr, v->GetPet_AttrInfoObject(), v->GetGrid_PetAttrObject(), pet,
+        [](const CPetPair& row) -> const auto& { return row.m_dicBaseAttr; },
+        [](const CPetInfo& p) { return PromoteRowOf(p.GetQuality(), p.GetBasis()); },
+        [pet](Pet_AttrInfoCtrl& ctrl, const CPet_PromotePair& promote, std::int32_t index, std::int32_t value) {
+            ctrl.InitPetAttr(index, CPetInfo::GetBaseAttr(value, promote.m_fQualityMod, pet->GetLevel(),
+                                                          promote.m_fBasisAddAttr));
+        });
 }
 
 void PetLogic::RefreshFetter(const CPetInfo* pet) {
     const PetUI* v = m_PetUI.Get();
     if (v == nullptr) return;
-    stage::SceneNode* pattern = v->GetPet_FetterInfoObject();
-    stage::TableLayout* table = v->GettableObject();
-    const auto row = pet != nullptr ? PetRowOf(pet->GetPetID()) : nullptr;
-    const auto promote = pet != nullptr ? PromoteRowOf(pet->GetQuality(), pet->GetBlood()) : nullptr;
-    if (pattern == nullptr || table == nullptr || table->Node() == nullptr || !row || !promote) {
-        Lay(table);
-        DestroyLines(m_lstShowFetter);
-        return;
-    }
-    FillLines(m_lstShowFetter, *table->Node(), *pattern, row->m_dicBuffAttr,
-              [&](Pet_AttrInfoCtrl& ctrl, std::int32_t index, std::int32_t value) {
-                  ctrl.InitPerBuffAttr(index, CPetInfo::GetBuffAttr(value, promote->m_fBloodAddAttr));
-              });
-    table->Reposition();
+    RefreshLines(
+        m_lstShowFetter, v->GetPet_FetterInfoObject(), v->GettableObject(), pet,
+        [](const CPetPair& row) -> const auto& { return row.m_dicBuffAttr; },
+        [](const CPetInfo& p) { return PromoteRowOf(p.GetQuality(), p.GetBlood()); },
+        [](Pet_AttrInfoCtrl& ctrl, const CPet_PromotePair& promote, std::int32_t index, std::int32_t value) {
+            ctrl.InitPerBuffAttr(index, CPetInfo::GetBuffAttr(value, promote.m_fBloodAddAttr));
+        });
 }
 
 void PetLogic::RefreshCom() {
@@ -524,28 +532,23 @@ void PetLogic::TryLockPet() {
                       nullptr);
 }
 
-void PetLogic::AfterEquipChange(std::int64_t lHeroOnlyID) {
-    GameHeroMgr::GetInstance().UpdateSinght(lHeroOnlyID);
+template <class Change>
+void PetLogic::AfterEquipChange(std::int64_t lHeroOnlyID, Change change) {
+    if (const std::shared_ptr<CHero> hero = GameHeroMgr::GetInstance().FindHero(lHeroOnlyID, true)) {
+        change(*hero);
+        GameHeroMgr::GetInstance().UpdateSinght(lHeroOnlyID);
+    }
+    CloseScreen();
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    if (role && role->IsMainHero(lHeroOnlyID)) role->CheckShowPetModel();
 }
 
 void PetLogic::AckEquipPet(std::int64_t lHeroOnlyID, std::int64_t lPetOnlyID) {
-    if (const std::shared_ptr<CHero> hero = GameHeroMgr::GetInstance().FindHero(lHeroOnlyID, true)) {
-        hero->AddEquipPet(lPetOnlyID);
-        AfterEquipChange(lHeroOnlyID);
-    }
-    CloseScreen();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    if (role && role->IsMainHero(lHeroOnlyID)) role->CheckShowPetModel();
+    AfterEquipChange(lHeroOnlyID, [lPetOnlyID](CHero& hero) { hero.AddEquipPet(lPetOnlyID); });
 }
 
 void PetLogic::AckUnEquipPet(std::int64_t lHeroOnlyID) {
-    if (const std::shared_ptr<CHero> hero = GameHeroMgr::GetInstance().FindHero(lHeroOnlyID, true)) {
-        hero->UnEquipPet();
-        AfterEquipChange(lHeroOnlyID);
-    }
-    CloseScreen();
-    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    if (role && role->IsMainHero(lHeroOnlyID)) role->CheckShowPetModel();
+    AfterEquipChange(lHeroOnlyID, [](CHero& hero) { hero.UnEquipPet(); });
 }
 
 void PetLogic::AckUseItem(std::int64_t lHeroOnlyID, std::int64_t lPetOnlyID, std::int32_t nLevel, std::int64_t nExp) {
@@ -570,22 +573,25 @@ void PetLogic::HidePromote() {
     promote->SetVisible(false);
 }
 
-void PetLogic::AckBasis(std::int64_t lHeroOnlyID, std::int64_t lPetOnlyID, std::int32_t nBasis) {
+void PetLogic::AckGrade(std::int64_t lHeroOnlyID, std::int64_t lPetOnlyID, std::int32_t nValue, bool bBasis) {
     const PetData::Entry entry = PetData::Instance().GetSelectPet(lHeroOnlyID, lPetOnlyID);
     if (!entry || !entry->pPet) return;
-    entry->pPet->SetBasis(nBasis);
-    Logic::Host().PlaySound(kBasisSound, nullptr, false, 1.0f);
-    CenterEffectUI::ShowEffect(CenterEffectUI::e_effect_HeroStar);
+    if (bBasis) {
+        entry->pPet->SetBasis(nValue);
+    } else {
+        entry->pPet->SetBlood(nValue);
+    }
+    Logic::Host().PlaySound(bBasis ? kBasisSound : kBloodSound, nullptr, false, 1.0f);
+    CenterEffectUI::ShowEffect(bBasis ? CenterEffectUI::e_effect_HeroStar : CenterEffectUI::e_effect_LevelUpSucceed);
     HidePromote();
 }
 
+void PetLogic::AckBasis(std::int64_t lHeroOnlyID, std::int64_t lPetOnlyID, std::int32_t nBasis) {
+    AckGrade(lHeroOnlyID, lPetOnlyID, nBasis, true);
+}
+
 void PetLogic::AckBlood(std::int64_t lHeroOnlyID, std::int64_t lPetOnlyID, std::int32_t nBlood) {
-    const PetData::Entry entry = PetData::Instance().GetSelectPet(lHeroOnlyID, lPetOnlyID);
-    if (!entry || !entry->pPet) return;
-    entry->pPet->SetBlood(nBlood);
-    Logic::Host().PlaySound(kBloodSound, nullptr, false, 1.0f);
-    CenterEffectUI::ShowEffect(CenterEffectUI::e_effect_LevelUpSucceed);
-    HidePromote();
+    AckGrade(lHeroOnlyID, lPetOnlyID, nBlood, false);
 }
 
 void PetLogic::AckLock(std::int64_t lHeroOnlyID, std::int64_t lPetOnlyID, bool bLock) {

@@ -97,8 +97,13 @@ private:
     void ShowPetModel(const CPetPair* row);
     PetData::Entry SelectedEntry() const;
     PetHeadInfoCtrl* CellOf(std::int64_t lPetOnlyID) const;
-    // After a reply: the entry's record takes the change, then the screen.
-    void AfterEquipChange(std::int64_t lHeroOnlyID);
+    // After an equip reply: the hero takes the change, the screen closes and
+    // the main hero's following pet matches.
+    template <class Change>
+    void AfterEquipChange(std::int64_t lHeroOnlyID, Change change);
+    // A basis or blood reply: the record takes the value, sound and effect
+    // play and the promotion window closes.
+    void AckGrade(std::int64_t lHeroOnlyID, std::int64_t lPetOnlyID, std::int32_t nValue, bool bBasis);
     void HidePromote();
 
     stage::ComponentRef<PetUI> m_PetUI;

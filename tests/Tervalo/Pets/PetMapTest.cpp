@@ -25,7 +25,7 @@
 #include "TervaloUtil/Tables/CRefreshConsumeTableFixture.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
-#include "PetScreensSupport.h"
+#include "tests/Tervalo/Pets/PetScreensSupport.h"
 
 namespace pettest {
 namespace {

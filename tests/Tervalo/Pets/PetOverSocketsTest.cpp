@@ -23,7 +23,7 @@
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "tests/Tervalo/Network/OverSocketsSupport.h"
-#include "PetScreensSupport.h"
+#include "tests/Tervalo/Pets/PetScreensSupport.h"
 
 namespace pettest {
 namespace {

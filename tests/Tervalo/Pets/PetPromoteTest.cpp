@@ -10,7 +10,7 @@
 #include "Tervalo/Pets/PetHeadInfoCtrl.h"
 #include "Tervalo/Pets/PetLogic.h"
 #include "Tervalo/Pets/PetPromoteLogic.h"
-#include "PetScreensSupport.h"
+#include "tests/Tervalo/Pets/PetScreensSupport.h"
 
 namespace pettest {
 namespace {

@@ -15,7 +15,7 @@
 #include "Tervalo/Pets/PetLogic.h"
 #include "Tervalo/Pets/PetPromoteLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
-#include "PetScreensSupport.h"
+#include "tests/Tervalo/Pets/PetScreensSupport.h"
 
 namespace pettest {
 namespace {

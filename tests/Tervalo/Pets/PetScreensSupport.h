@@ -73,6 +73,23 @@ inline std::string Ope(const Msg_C_S_ReqPetOpe& m) {
     return s;
 }
 
+// The singletons and tables the pet tests set up, back to their start.
+inline void ResetPetWorld() {
+    GameHeroMgr::ResetInstance();
+    GamePlayerMgr::ResetInstance();
+    GameMain::ResetInstance();
+    PetData::ResetInstance();
+    GamePetPhotoMgr::ResetInstance();
+    MsgMgr::ResetInstance();
+    MsgMgrInstance::ResetInstance();
+    NetworkUtility::ResetToDefaults();
+    DataBlockFactoryManager::ResetInstance();
+    LogicCommonNet::ResetInstance();
+    CPetTable::m_instance = nullptr;
+    CExp_PetTable::m_instance = nullptr;
+    CPet_PromoteTable::m_instance = nullptr;
+}
+
 class PetScreensTest : public logiccommontest::LogicCommonFixture {
 protected:
     PetScreensTest() : fx(UiOptions()) {}
@@ -125,21 +142,7 @@ protected:
         ResetWorld();
         LogicCommonFixture::TearDown();
     }
-    static void ResetWorld() {
-        GameHeroMgr::ResetInstance();
-        GamePlayerMgr::ResetInstance();
-        GameMain::ResetInstance();
-        PetData::ResetInstance();
-        GamePetPhotoMgr::ResetInstance();
-        MsgMgr::ResetInstance();
-        MsgMgrInstance::ResetInstance();
-        NetworkUtility::ResetToDefaults();
-        DataBlockFactoryManager::ResetInstance();
-        LogicCommonNet::ResetInstance();
-        CPetTable::m_instance = nullptr;
-        CExp_PetTable::m_instance = nullptr;
-        CPet_PromoteTable::m_instance = nullptr;
-    }
+    static void ResetWorld() { ResetPetWorld(); }
     template <class L>
     void Open(L& screen, const char* name, eAllUIs ui) {
         stage::SceneNode* root = screendoc::LoadScreen(name);

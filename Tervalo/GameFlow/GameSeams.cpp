@@ -46,6 +46,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldNetHost.h"
+#include "Tervalo/Pets/PetPromoteHost.h"
 #include "Tervalo/Pets/PetScreensHost.h"
 #include "Tervalo/Tourn/TournHeroPosHost.h"
 #include "Tervalo/Tourn/TournHost.h"
@@ -190,6 +191,7 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<WorldMapScreenHost>(r, "WorldMapScreenHost", "the help window and the hero search screen");
     r.AddWaiting("WorldMapScreenHost.ShowItemDetail", "the item tips");
     AddHostSeam<PetScreensHost>(r, "PetScreensHost", "the pet screen and the pet map");
+    AddHostSeam<PetPromoteHost>(r, "PetPromoteHost", "the roster's experience item cell");
     AddHostSeam<MainProbeLogicHost>(r, "MainProbeLogicHost",
                                     "the battle result screen, the map plots, the formation screen, the hero photo "
                                     "and the settings screen's advert flow");

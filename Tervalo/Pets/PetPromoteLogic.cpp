@@ -16,6 +16,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Pets/PetHeadInfoCtrl.h"
 #include "Tervalo/Pets/PetNet.h"
+#include "Tervalo/Pets/PetPromoteHost.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -159,7 +160,21 @@ void PetPromoteLogic::RefreshLevelUp() {
     PromoteText(v->GetLabel_TitleObject(), LogicCommon::TableString(eEnumType_PetPromoteTitle1));
     PromoteText(v->GetLabel_ValueObject(), ValueText(eEnumType_Level, m_pPetEx.pPet->GetLevel()));
     PromoteText(v->GetLabel_UseCountObject(), stage::IntegerToString(m_nSelCount));
-    RefreshExp();
+    if (RefreshExp()) RefreshUseItem();
+}
+
+void PetPromoteLogic::RefreshUseItem() {
+    const PetPromoteUI* v = m_PetPromoteUI.Get();
+    if (v == nullptr) return;
+    const stage::PushButton* items[kSlots] = {v->GetItem1Object(), v->GetItem2Object(), v->GetItem3Object()};
+    const std::shared_ptr<CItemTable>& table = CItemTable::Instance();
+    for (std::size_t k = 0; k < kSlots; ++k) {
+        stage::SceneNode* node = PromoteNodeOf(items[k]);
+        if (node == nullptr || ExpItems().size() <= k) continue;
+        const auto row = table ? table->GetItemPair(ExpItems()[k]) : nullptr;
+        if (!row) return;
+        PetPromoteHostSlot::Get().UpdateLvUpItem(*node, *row, static_cast<std::int32_t>(k) == m_nSelItemIndex);
+    }
 }
 
 std::string PetPromoteLogic::ExpText(std::int64_t nExp, std::int64_t nWait, std::int64_t lNeedExp) {

@@ -91,7 +91,9 @@ private:
     void SetCurShowUI();
     void RefreshCommon();
     void RefreshLevelUp();
+    // False when the refresh stops (no usable level row).
     bool RefreshExp();
+    void RefreshUseItem();
     void RefreshBasis();
     void RefreshBlood();
     void RefreshMaterial();

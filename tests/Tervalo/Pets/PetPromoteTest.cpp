@@ -9,11 +9,19 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Pets/PetHeadInfoCtrl.h"
 #include "Tervalo/Pets/PetLogic.h"
+#include "Tervalo/Pets/PetPromoteHost.h"
 #include "Tervalo/Pets/PetPromoteLogic.h"
 #include "tests/Tervalo/Pets/PetScreensSupport.h"
 
 namespace pettest {
 namespace {
+
+struct ItemCells : PetPromoteHost {
+    void UpdateLvUpItem(stage::SceneNode& obj, const CItemPair& row, bool bSelected) override {
+        log.push_back(obj.Name() + " " + std::to_string(row.m_nID) + (bSelected ? " selected" : ""));
+    }
+    std::vector<std::string> log;
+};
 
 class PetPromoteTest : public PetScreensTest {
 protected:
@@ -28,6 +36,12 @@ protected:
         box.SetVisible(false);
         Open(promote, "PetPromote", eUI_PetPromote);
         promote.SetVisible(false);
+        cells = std::make_shared<ItemCells>();
+        PetPromoteHostSlot::Set(cells);
+    }
+    void TearDown() override {
+        PetPromoteHostSlot::Set(nullptr);
+        PetScreensTest::TearDown();
     }
     void Own(std::int32_t nItemID, std::int32_t nCount) {
         auto item = std::make_shared<CCharItem>();
@@ -58,6 +72,7 @@ protected:
 
     MessageBoxLogic box;
     PetPromoteLogic promote;
+    std::shared_ptr<ItemCells> cells;
 };
 
 TEST_F(PetPromoteTest, ABloodOrBasisWithoutAPromotionRowLeavesTheWindowClosed) {
@@ -101,6 +116,9 @@ TEST_F(PetPromoteTest, CountsFollowTheOwnedItemsUpTo999) {
     EXPECT_NE(Exp().find("+2997000000["), std::string::npos) << Exp();
     promote.SelectItem(5);
     EXPECT_EQ(promote.m_nSelItemIndex, 1) << "outside the list";
+    cells->log.clear();
+    promote.Refresh(false);
+    EXPECT_EQ(cells->log, (std::vector<std::string>{"Item1 601", "Item2 602 selected"})) << "two configured items";
 }
 
 TEST_F(PetPromoteTest, TheExperienceTextAndTheTopLevel) {

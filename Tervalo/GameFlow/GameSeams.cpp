@@ -48,6 +48,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldNetHost.h"
+#include "Tervalo/Pets/PetPromoteHost.h"
 #include "Tervalo/Pets/PetScreensHost.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/Tourn/TournHeroPosHost.h"
@@ -123,7 +124,6 @@ void Network(SeamRegistry& r) {
     AddHostSeam<WorldNetHost>(r, "WorldNetHost", "the quest managers' states and counters");
     r.AddWaiting("WorldNetHost.ClearGuideShowTime/ClearGuideCollider/CheckGuide", "the guide");
     r.AddWaiting("WorldNetHost.ShowLeaveTask", "the NPC dialogue");
-    r.AddWaiting("WorldNetHost.ClearPetMap", "the pet map");
     r.AddWaiting("WorldNetHost.ShowDropTips/ClearWaitServerResult", "the battle result");
     AddHostSeam<DoneBattleHost>(r, "DoneBattleHost", "the battle result screen");
     r.AddWaiting("WorldNetHost.ResetNpcShop", "the shop purchases");
@@ -203,6 +203,7 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<WorldMapScreenHost>(r, "WorldMapScreenHost", "the help window and the hero search screen");
     r.AddWaiting("WorldMapScreenHost.ShowItemDetail", "the item tips");
     AddHostSeam<PetScreensHost>(r, "PetScreensHost", "the pet screen and the pet map");
+    AddHostSeam<PetPromoteHost>(r, "PetPromoteHost", "the roster's experience item cell");
     AddHostSeam<MainProbeLogicHost>(r, "MainProbeLogicHost",
                                     "the battle result screen, the map plots, the formation screen, the hero photo "
                                     "and the settings screen's advert flow");

@@ -11,6 +11,7 @@
 #include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameItemTipsBagHost.h"
+#include "Tervalo/GameFlow/GamePetScreensHost.h"
 #include "Tervalo/GameFlow/GameRankHost.h"
 #include "Tervalo/GameFlow/GameTHouseScreensHost.h"
 #include "Tervalo/GameFlow/GameUICommonHost.h"
@@ -21,6 +22,7 @@
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/Town/MainTreasureNet.h"
 #include "Tervalo/Town/THouseData.h"
+#include "Tervalo/Pets/PetScreensHost.h"
 #include "Tervalo/Rank/RankHost.h"
 #include "Tervalo/Town/THouseScreensHost.h"
 #include "Tervalo/UI/Skin.h"
@@ -41,6 +43,7 @@ void GameServices::InstallScreenHosts() {
     WorldMapScreenHostSlot::Set(std::make_shared<GameWorldMapScreenHost>());
     HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
     HostSlot<RankHost>::Set(std::make_shared<GameRankHost>());
+    PetScreensHostSlot::Set(std::make_shared<GamePetScreensHost>());
     HostSlot<ItemTipsBagHost>::Set(std::make_shared<GameItemTipsBagHost>());
     ItemInfoNetHostSlot::Set(std::make_shared<GameItemInfoNetHost>());
     // The forging screen: the roster's worn equipment, and the forging replies.

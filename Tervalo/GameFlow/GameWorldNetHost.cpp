@@ -1,6 +1,7 @@
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 
 #include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/Pets/MainPetMapLogic.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Story/MapPlotMgr.h"
@@ -17,3 +18,6 @@ void GameWorldNetHost::SetQuestServer(std::int32_t nQuestID, std::int32_t nValue
 
 void GameWorldNetHost::ClearMapPlot() { MapPlotMgr::GetInstance().Clear(); }
 void GameWorldNetHost::ClearStartFightResult(bool bFlag) { DoneBattleNet::Instance().ClearStartFightResult(bFlag); }
+void GameWorldNetHost::ClearPetMap() {
+    if (MainPetMapLogic* map = MainPetMapLogic::GetInstance()) map->Clear();
+}

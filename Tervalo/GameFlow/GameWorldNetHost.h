@@ -2,8 +2,9 @@
 // The game's answers to the shared world replies: the server's quest states
 // and task counters (1080) and the daily reset of the counters go to the
 // quest managers, and the removal reply ends the map plot; an undone fight
-// start is the fight messages' (DoneBattleNet). The guide, the NPC dialogue,
-// the pet map, the battle result's drop tips and wait, the NPC shops, the level gift and the settings screen
+// start is the fight messages' (DoneBattleNet); the pet map forgets its
+// search spot on a flight elsewhere. The guide, the NPC dialogue,
+// the battle result's drop tips and wait, the NPC shops, the level gift and the settings screen
 // keep the base's answers until they exist.
 
 #include "Tervalo/Network/WorldNetHost.h"
@@ -16,4 +17,5 @@ public:
     void SetTaskServer(std::int32_t nTaskID, std::int32_t nValue) override;
     void SetQuestServer(std::int32_t nQuestID, std::int32_t nValue) override;
     void ClearStartFightResult(bool bFlag) override;
+    void ClearPetMap() override;
 };

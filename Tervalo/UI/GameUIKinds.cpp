@@ -15,6 +15,7 @@
 #include "Tervalo/Items/StoreItemCtrl.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
+#include "Tervalo/Pets/PetHeadInfoCtrl.h"
 #include "Tervalo/Rank/RankInfoItemCtrl.h"
 #include "Tervalo/Town/ExchangeItemCtrl.h"
 #include "Tervalo/Town/Icon_BoxCtrl.h"
@@ -76,6 +77,8 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<BattleItemInfoCtrl>("BattleItemInfoCtrl");
     factory.RegisterIfAbsent<MainBattleAnimCtrl>("MainBattleAnimCtrl");
     factory.RegisterIfAbsent<HeroPosExCtrl>("HeroPosExCtrl");
+    factory.RegisterIfAbsent<PetHeadInfoCtrl>("PetHeadInfoCtrl");
+    factory.RegisterIfAbsent<Pet_AttrInfoCtrl>("Pet_AttrInfoCtrl");
     EventNotify::InstallForwarder();
 }
 

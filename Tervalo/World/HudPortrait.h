@@ -27,11 +27,12 @@
 namespace hudportrait {
 
 // The experience bar's value: full at the quality's top level or without a
-// row for the next level, else the experience over that row's need.
+// row for the next level (a need of 0 or less counts as none), else the
+// experience over that row's need.
 inline float ExpValue(std::int32_t nLevel, std::int64_t lExp, std::int32_t nHeroMaxLv) {
     const auto& exps = CExp_HeroTable::Instance();
     const auto next = exps ? exps->GetExp_HeroPair(nLevel + 1) : nullptr;
-    if (nLevel == nHeroMaxLv || !next) return 1.0f;
+    if (nLevel == nHeroMaxLv || !next || next->m_nNeedExp <= 0) return 1.0f;
     return static_cast<float>(static_cast<double>(lExp) / static_cast<double>(next->m_nNeedExp));
 }
 

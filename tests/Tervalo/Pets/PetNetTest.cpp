@@ -47,6 +47,7 @@
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
+#include "tests/Tervalo/Pets/PetScreensSupport.h"
 
 namespace {
 
@@ -95,19 +96,7 @@ protected:
         ResetWorld();
         LogicCommonFixture::TearDown();
     }
-    static void ResetWorld() {
-        GamePlayerMgr::ResetInstance();
-        GameMain::ResetInstance();
-        PetData::ResetInstance();
-        GamePetPhotoMgr::ResetInstance();
-        MsgMgr::ResetInstance();
-        MsgMgrInstance::ResetInstance();
-        NetworkUtility::ResetToDefaults();
-        DataBlockFactoryManager::ResetInstance();
-        LogicCommonNet::ResetInstance();
-        CPetTable::m_instance = nullptr;
-        CExp_PetTable::m_instance = nullptr;
-    }
+    static void ResetWorld() { pettest::ResetPetWorld(); }
     template <class M>
     static std::vector<M*> Sent() {
         std::vector<M*> out;

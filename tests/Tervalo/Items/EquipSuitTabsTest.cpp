@@ -15,6 +15,7 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/ValueSlider.h"
+#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/StoreItemCtrl.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -149,6 +150,14 @@ TEST_F(EquipSuitTabsTest, IntensifyRunsTheForgeCapThenTheQuestStepThenItsRefusal
     EXPECT_EQ(Tips().back(), "cap int");
     EXPECT_TRUE(mainHero->steps.empty()) << "the forge cap is tested before the quest step";
     EXPECT_TRUE(msgtest::TakeQueued().empty());
+}
+
+TEST_F(EquipSuitTabsTest, TheGamesForgeBuildingOpensTheIntensifyTabOnTheFirstPiece) {
+    auto sword = Bag(2001, 11);
+    GameMainLogicGameHost().ShowEquip(eType_QiangHua);
+    EXPECT_EQ(equip.CurShowType(), eType_QiangHua);
+    EXPECT_EQ(equip.SelItem(), sword);
+    EXPECT_EQ(Text(ui->GetItem_IntensifyLevelObject()), "Int +0");
 }
 
 TEST_F(EquipSuitTabsTest, IntensifySendsTheWearerOfAWornPiece) {

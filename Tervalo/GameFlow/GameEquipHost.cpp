@@ -3,6 +3,7 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
 
 EquipHost::ItemList GameEquipHost::GetHeroALLEquip(WearerMap& dicHeroEquip, bool bOnlySuit) {
@@ -23,4 +24,8 @@ EquipHost::ItemList GameEquipHost::GetHeroALLEquip(WearerMap& dicHeroEquip, bool
         }
     }
     return out;
+}
+
+void GameMainLogicGameHost::ShowEquip(std::int32_t eType) {
+    if (EquipLogic* forge = EquipLogic::GetInstance()) forge->ShowEquip(eType);
 }

@@ -200,6 +200,9 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
                                    "feature screens of the main town HUD");
+    r.AddWaiting("GameMainLogicHost.all but ShowEquip",
+                 "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and feature screens "
+                 "of the main town HUD");
     AddHostSeam<WorldMapScreenHost>(r, "WorldMapScreenHost", "the help window and the hero search screen");
     r.AddWaiting("WorldMapScreenHost.ShowItemDetail", "the item tips");
     AddHostSeam<PetScreensHost>(r, "PetScreensHost", "the pet screen and the pet map");

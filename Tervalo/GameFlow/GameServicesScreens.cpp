@@ -29,6 +29,7 @@
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
 #include "Tervalo/World/GameMainLogic.h"
+#include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/WorldMapScreenHost.h"
 #include "Utilites/Core/HostSlot.h"
@@ -49,6 +50,8 @@ void GameServices::InstallScreenHosts() {
     // The forging screen: the roster's worn equipment, and the forging replies.
     EquipHostSlot::Set(std::make_shared<GameEquipHost>());
     EquipNet::Install();
+    // The main town HUD's forge building opens it.
+    HostSlot<GameMainLogicHost>::Set(std::make_shared<GameMainLogicGameHost>());
     InstallHudSteps();
     // The treasure house: its replies, and its made-up players on entry.
     MainTreasureNet::Install();

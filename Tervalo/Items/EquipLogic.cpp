@@ -83,10 +83,9 @@ void EquipLogic::InitData() {
         {NodeOf(ui->GetToggle_UpgradeEquipObject()), [this](stage::SceneNode*) { SetCurEquipUpgradeType(eType_UpgradeEquip); }},
         {NodeOf(ui->GetToggle_MatEquipObject()), [this](stage::SceneNode*) { SetCurEquipUpgradeType(eType_MatEquip); }},
         {NodeOf(ui->GetButton_MakeObject()), [this](stage::SceneNode*) { ReqMakeEquip(); }},
-        // The intensify, level-up and upgrade presses belong to their tabs.
-        {NodeOf(ui->GetButton_IntensifyObject()), nothing},
-        {NodeOf(ui->GetButton_levelUpObject()), nothing},
-        {NodeOf(ui->GetButton_UpgradeEquipObject()), nothing},
+        {NodeOf(ui->GetButton_IntensifyObject()), [this](stage::SceneNode*) { ReqIntensifyEquip(); }},
+        {NodeOf(ui->GetButton_levelUpObject()), [this](stage::SceneNode*) { ReqSuitEquipLevelUp(); }},
+        {NodeOf(ui->GetButton_UpgradeEquipObject()), [this](stage::SceneNode*) { ReqSuitEquipUpgrade(); }},
         {NodeOf(ui->GetMaterialAddItem1Object()), [this](stage::SceneNode*) { TryAddSpeMaterial(0); }},
         {NodeOf(ui->GetMaterialAddItem2Object()), [this](stage::SceneNode*) { TryAddSpeMaterial(1); }},
         {NodeOf(ui->GetEquipInfoObject()), nothing},
@@ -140,8 +139,11 @@ void EquipLogic::SetCurShowType(std::int32_t eType) {
 }
 
 void EquipLogic::SetCurEquipUpgradeType(std::int32_t eType) {
-    // The upgrade modes' own redraw comes with the upgrade tab.
-    m_eCurSuitEquipType = eType;
+    if (eType != m_eCurSuitEquipType) {
+        m_eCurSuitEquipType = eType;
+        RefreshSuitEquipList(true);
+        RefeashUpgrade(m_pSelItem);
+    }
     RefeshEquipUpgradeShow();
 }
 
@@ -166,8 +168,9 @@ void EquipLogic::RefreshQiangHuaInfo(bool bReset) { RefreshQHEquipList(bReset); 
 
 void EquipLogic::RefreshLevelUpInfo(bool bReset) { RefreshLvUpEquipList(bReset); }
 
-void EquipLogic::RefreshUpgradeInfo(bool /*bReset*/) {
-    // The upgrade grid and its detail are the upgrade tab's own.
+void EquipLogic::RefreshUpgradeInfo(bool bReset) {
+    RefreshSuitEquipList(bReset);
+    RefeashUpgrade(m_pSelItem);
 }
 
 void EquipLogic::RefreshShow() {
@@ -217,21 +220,37 @@ bool EquipLogic::HasGrid() const {
     return grid != nullptr && grid->Node() != nullptr && NodeOf(ui->GetEquipInfoObject()) != nullptr;
 }
 
-stage::SceneNode* EquipLogic::EquipCell(std::size_t n, stage::SceneNode& grid, stage::SceneNode& tmpl) {
-    if (n < m_lstEquipObj.size()) {
-        if (stage::SceneNode* cell = m_lstEquipObj[n].Get()) return cell;
+stage::SceneNode* EquipLogic::PooledCell(std::vector<stage::NodeRef>& pool, std::size_t n, stage::SceneNode& grid,
+                                         stage::SceneNode& tmpl, void (*prepare)(stage::SceneNode&),
+                                         void (EquipLogic::*onClick)(stage::SceneNode*)) {
+    if (n < pool.size()) {
+        if (stage::SceneNode* cell = pool[n].Get()) return cell;
     }
     stage::SceneNode* cell = stage::World::GetInstance().Instantiate(tmpl, &grid);
     if (cell == nullptr) return nullptr;
     cell->SetActive(true);
-    if (cell->GetComponent<EquipInfoCtrl>() == nullptr) cell->AddComponent<EquipInfoCtrl>();
-    RegisterButtons({{cell, [this](stage::SceneNode* o) { EquipItemOnButtonClick(o); }}});
-    if (n < m_lstEquipObj.size()) {
-        m_lstEquipObj[n] = stage::NodeRef(cell);
+    prepare(*cell);
+    RegisterButtons({{cell, [this, onClick](stage::SceneNode* o) { (this->*onClick)(o); }}});
+    if (n < pool.size()) {
+        pool[n] = stage::NodeRef(cell);
     } else {
-        m_lstEquipObj.push_back(stage::NodeRef(cell));
+        pool.push_back(stage::NodeRef(cell));
     }
     return cell;
+}
+
+stage::SceneNode* EquipLogic::EquipCell(std::size_t n, stage::SceneNode& grid, stage::SceneNode& tmpl) {
+    const auto prepare = [](stage::SceneNode& cell) {
+        if (cell.GetComponent<EquipInfoCtrl>() == nullptr) cell.AddComponent<EquipInfoCtrl>();
+    };
+    return PooledCell(m_lstEquipObj, n, grid, tmpl, prepare, &EquipLogic::EquipItemOnButtonClick);
+}
+
+stage::SceneNode* EquipLogic::ShowDetailItem(std::shared_ptr<CCharItem> pItem, stage::SceneNode* big) {
+    m_pSelItem = std::move(pItem);
+    RefreshHeroName(m_pSelItem.get());
+    if (big != nullptr) SetBigItemCell(big, m_pSelItem, false);
+    return big;
 }
 
 void EquipLogic::ShowEquipList(const ItemList& lst, bool bMakeList, bool bReset, bool bClickFirst) {
@@ -262,6 +281,8 @@ void EquipLogic::ShowEquipList(const ItemList& lst, bool bMakeList, bool bReset,
             EquipItemOnButtonClick(first);
         } else if (m_eCurShowType == eType_LevelUp) {
             RefeashLevelUp(nullptr);
+        } else if (m_eCurShowType == eType_QiangHua) {
+            RefeashQiangHua(nullptr);
         }
     }
     grid->Reposition();
@@ -320,28 +341,12 @@ void EquipLogic::EquipItemOnButtonClick(stage::SceneNode* obj) {
 
 void EquipLogic::EquipItem_QiangHuaOnButtonClick(stage::SceneNode* obj) {
     auto* ctrl = obj ? obj->GetComponent<EquipInfoCtrl>() : nullptr;
-    if (ctrl == nullptr) return;
-    // The intensify tab's own lines come with that tab; the shared part of
-    // its detail is drawn here.
-    m_pSelItem = ctrl->GetCharItem();
-    RefreshHeroName(m_pSelItem.get());
-    EquipUI* ui = GetEquipUI();
-    SetBigItemCell(ui ? NodeOf(ui->GetItemEquipInfoObject()) : nullptr, m_pSelItem, false);
+    RefeashQiangHua(ctrl ? ctrl->GetCharItem() : nullptr);
 }
 
 void EquipLogic::EquipItem_LevelUpOnButtonClick(stage::SceneNode* obj) {
     auto* ctrl = obj ? obj->GetComponent<EquipInfoCtrl>() : nullptr;
-    if (ctrl == nullptr) return;
-    m_pSelItem = ctrl->GetCharItem();
-    RefeashLevelUp(m_pSelItem);
-}
-
-void EquipLogic::RefeashLevelUp(std::shared_ptr<CCharItem> pItem) {
-    // The level-up lines come with the level-up tab; the shared part of
-    // its detail is drawn here.
-    RefreshHeroName(pItem.get());
-    EquipUI* ui = GetEquipUI();
-    SetBigItemCell(ui ? NodeOf(ui->GetItemEquipInfoObject()) : nullptr, pItem, false);
+    RefeashLevelUp(ctrl ? ctrl->GetCharItem() : nullptr);
 }
 
 std::int64_t EquipLogic::GetHeroIDByEquip(std::int64_t lItemID) const {

@@ -85,7 +85,16 @@ public:
     void EquipItem_QiangHuaOnButtonClick(stage::SceneNode* obj);
     void EquipItem_LevelUpOnButtonClick(stage::SceneNode* obj);
     std::int64_t GetHeroIDByEquip(std::int64_t lItemID) const;
+
+    // ---- the intensify tab
+    void RefeashQiangHua(std::shared_ptr<CCharItem> pItem);
+    void ReqIntensifyEquip();
+
+    // ---- the suit level-up tab
     void RefeashLevelUp(std::shared_ptr<CCharItem> pItem);
+    void ReqSuitEquipLevelUp();
+    stage::TextLabel* GetNeedMaterialLabel(std::int32_t i) const;
+    stage::ImageSprite* GetNeedMaterialSprite(std::int32_t i) const;
 
     // ---- shared detail rules
     // The wearer label "Label_HeroName" for the item.
@@ -132,8 +141,26 @@ public:
     bool IsHaveSpeMaterial() const;
     std::int32_t GetSpeMaterialCount(std::int32_t nItemID) const;
 
-    // ---- the upgrade tab's choices
+    // ---- the suit upgrade tab
+    // At most this many materials go into one upgrade.
+    static constexpr std::size_t kMaxSuitMaterials = 16;
+    // The highest quality chosen materials may carry a piece to.
+    static constexpr std::int32_t kMaxSuitMaterialQuality = 5;
     void ClearSelSuitList() { m_lstSelSuitEquip.clear(); }
+    void RefreshSuitEquipList(bool bReset);
+    void ItemEquipMatOnButtonClick(stage::SceneNode* obj);
+    void EquipItem_UpgradeOnButtonClick(stage::SceneNode* obj);
+    void SuitItemSelectMatCallBack(bool bPress);
+    void RefeashUpgrade(std::shared_ptr<CCharItem> pItem);
+    void UpdateSuitEquipExp();
+    void ReqSuitEquipUpgrade();
+    bool IsHaveSelItem(std::int64_t lOnlyID) const;
+    void AddSelItem(std::int64_t lOnlyID);
+    void RemoveSelItem(std::int64_t lOnlyID);
+    std::int32_t GetSelItemCount() const { return static_cast<std::int32_t>(m_lstSelSuitEquip.size()); }
+    // The experience the chosen materials still in the bag give.
+    std::int32_t GetSelItemAddExp() const;
+    const std::vector<stage::NodeRef>& EquipMatCells() const { return m_lstEquipMatObj; }
 
     // ---- widget getters by index; null for other indexes
     stage::PushButton* GetSpeMaterialObj(std::int32_t i) const;
@@ -172,6 +199,16 @@ private:
     // Fills the pool from the list; with bClickFirst the first shown cell is clicked when none is selected.
     void ShowEquipList(const ItemList& lst, bool bMakeList, bool bReset, bool bClickFirst);
     bool HasGrid() const;
+    // The pool's cell for the n-th shown entry, made from the template under the grid (active, given
+    // its cell script by prepare and bound to onClick) when the pool is short.
+    stage::SceneNode* PooledCell(std::vector<stage::NodeRef>& pool, std::size_t n, stage::SceneNode& grid,
+                                 stage::SceneNode& tmpl, void (*prepare)(stage::SceneNode&),
+                                 void (EquipLogic::*onClick)(stage::SceneNode*));
+    // A tab's detail starts alike: the item becomes the selection, the wearer label and the big
+    // cell show it. The big cell, null when the view has none (nothing further is drawn).
+    stage::SceneNode* ShowDetailItem(std::shared_ptr<CCharItem> pItem, stage::SceneNode* big);
+    // The item of an upgrade-grid cell whose name is its unique id; null otherwise.
+    static std::shared_ptr<CCharItem> EquipMatItem(stage::SceneNode* obj);
     // The forging check every operation starts with: the tool row and the cap k.
     static bool ToolAllows(std::int32_t nLevel, std::int32_t k);
 

@@ -54,11 +54,22 @@ struct WornDouble : EquipHost {
 
 struct MainHeroDouble : MainRoleHost {
     std::shared_ptr<CHero> GetMainHero() override { return hero; }
+    // The quest steps as "type target count".
+    bool CheckQuest(std::int32_t type, std::int32_t target, std::int32_t count, bool require, bool achieve,
+                    std::int32_t quest) override {
+        steps.push_back(std::to_string(type) + " " + std::to_string(target) + " " + std::to_string(count) +
+                        (require ? " r" : "") + (achieve ? " a" : "") + (quest != 0 ? " q" : ""));
+        return true;
+    }
     std::shared_ptr<CHero> hero;
+    std::vector<std::string> steps;
 };
 
 // Items: 2001 and 2003 equipment, 2002 a suit piece (suit 5, three suit
-// rows), 6001 to 6004 and 6009 making materials (no recipe uses 6009), 7001 the needed item, 8001 and 8002
+// rows; level 1 needs one 8002 and two 8001, level 3 the last needs one
+// 8001), 2011 to 2016 suit pieces of the six equipment types and 2017 one of
+// none (one suit row each, needing one 8001; 2013's needs one 8002 and two
+// 8001 and has a second row without materials), 6001 to 6004 and 6009 making materials (no recipe uses 6009), 7001 the needed item, 8001 and 8002
 // the tool's upgrade materials. Recipes: 900 (level 2: 6001 and 6002), 901
 // (level 3, above the cap), 902 (two of 6003, a needed item and money 50).
 // Tool levels 1 and 2 (the last); forge caps at level 1: 5, 2, 4, 6.
@@ -71,7 +82,13 @@ protected:
                  {"300", "no silver"},    {"373", "no recipe"},     {"380", "slots full"}, {"440", "max"},
                  {"614", "inlaid"},       {"675", "not open"},      {"745", "no suit"},    {"746", "no type"},
                  {"829", "tool {0}"},     {"834", "intensify {0}"}, {"835", "make {0}"},   {"836", "level {0}"},
-                 {"837", "upgrade {0}"},  {"839", "cap make"}});
+                 {"837", "upgrade {0}"},  {"839", "cap make"},     {"12", "missing"},     {"13", "lv {0}"},
+                 {"57", "warn"},          {"61", "int max"},        {"108", "Int"},        {"150", "W"},
+                 {"283", "sel max"},      {"713", "no sel"},        {"749", "not suit"},   {"750", "suit max"},
+                 {"764", "has exp {0}"},  {"772", "quality {0}"},   {"838", "cap int"},    {"840", "cap lv"},
+                 {"841", "cap up"},       {"873", "q {0}"},         {"874", "q max"},      {"1", "Q1"},
+                 {"2", "Q2"},             {"3", "Q3"},              {"4", "Q4"},           {"5", "Q5"},
+                 {"6", "Q6"}});
         itemtipstest::Install<CItemTable, CItemTableFixture>({
             {{"m_nID", "2001"}, {"m_strType", "Equip"}, {"m_strName", "Sword"}},
             {{"m_nID", "2002"}, {"m_strType", "Equip"}, {"m_strName", "Helm"}, {"m_nSuitID", "5"}},
@@ -84,6 +101,13 @@ protected:
             {{"m_nID", "7001"}, {"m_strType", "Prop"}, {"m_strName", "Seal"}, {"m_strIconFile", "icon_7001"}},
             {{"m_nID", "8001"}, {"m_strType", "Prop"}, {"m_strName", "Nail"}, {"m_strIconFile", "icon_8001"}},
             {{"m_nID", "8002"}, {"m_strType", "Prop"}, {"m_strName", "Glue"}, {"m_strIconFile", "icon_8002"}},
+            {{"m_nID", "2011"}, {"m_strType", "Equip"}, {"m_strName", "Bangle"}, {"m_nSuitID", "5"}, {"m_strEquipType", "Accessory"}},
+            {{"m_nID", "2012"}, {"m_strType", "Equip"}, {"m_strName", "Ring"}, {"m_nSuitID", "5"}, {"m_strEquipType", "Ring"}},
+            {{"m_nID", "2013"}, {"m_strType", "Equip"}, {"m_strName", "Blade"}, {"m_nSuitID", "5"}, {"m_strEquipType", "Weapon"}},
+            {{"m_nID", "2014"}, {"m_strType", "Equip"}, {"m_strName", "Chain"}, {"m_nSuitID", "5"}, {"m_strEquipType", "Necklace"}},
+            {{"m_nID", "2015"}, {"m_strType", "Equip"}, {"m_strName", "Mail"}, {"m_nSuitID", "5"}, {"m_strEquipType", "Armor"}},
+            {{"m_nID", "2016"}, {"m_strType", "Equip"}, {"m_strName", "Boot"}, {"m_nSuitID", "5"}, {"m_strEquipType", "Shoe"}},
+            {{"m_nID", "2017"}, {"m_strType", "Equip"}, {"m_strName", "Odd"}, {"m_nSuitID", "5"}},
         });
         // The making materials' type has no name of its own in the item table.
         CItemTable::m_dicType.Add(std::string("Equipment"), eItem_Type::eType_Equipment);
@@ -94,9 +118,17 @@ protected:
              {"m_nNeedMoney", "50"}},
         });
         itemtipstest::Install<CSuitEquipTable, CSuitEquipTableFixture>({
-            {{"m_nIndex", "1"}, {"m_nID", "2002"}, {"m_nlevel", "1"}},
+            {{"m_nIndex", "1"}, {"m_nID", "2002"}, {"m_nlevel", "1"}, {"m_strNeedMateril", "8002*1|8001*2"}},
             {{"m_nIndex", "2"}, {"m_nID", "2002"}, {"m_nlevel", "2"}},
-            {{"m_nIndex", "3"}, {"m_nID", "2002"}, {"m_nlevel", "3"}},
+            {{"m_nIndex", "3"}, {"m_nID", "2002"}, {"m_nlevel", "3"}, {"m_strNeedMateril", "8001*1"}},
+            {{"m_nIndex", "11"}, {"m_nID", "2011"}, {"m_nlevel", "1"}, {"m_strNeedMateril", "8001*1"}},
+            {{"m_nIndex", "12"}, {"m_nID", "2012"}, {"m_nlevel", "1"}, {"m_strNeedMateril", "8001*1"}},
+            {{"m_nIndex", "13"}, {"m_nID", "2013"}, {"m_nlevel", "1"}, {"m_strNeedMateril", "8002*1|8001*2"}},
+            {{"m_nIndex", "18"}, {"m_nID", "2013"}, {"m_nlevel", "2"}},
+            {{"m_nIndex", "14"}, {"m_nID", "2014"}, {"m_nlevel", "1"}, {"m_strNeedMateril", "8001*1"}},
+            {{"m_nIndex", "15"}, {"m_nID", "2015"}, {"m_nlevel", "1"}, {"m_strNeedMateril", "8001*1"}},
+            {{"m_nIndex", "16"}, {"m_nID", "2016"}, {"m_nlevel", "1"}, {"m_strNeedMateril", "8001*1"}},
+            {{"m_nIndex", "17"}, {"m_nID", "2017"}, {"m_nlevel", "1"}, {"m_strNeedMateril", "8001*1"}},
         });
         itemtipstest::Install<CLiveSkillToolTable, CLiveSkillToolTableFixture>({
             {{"m_nID", "1"}, {"m_strDuanZaoQualityRate", "5|2|4|6"}, {"m_strDuanZaoNeed", "8002*3|9999*1|8001*1"}},

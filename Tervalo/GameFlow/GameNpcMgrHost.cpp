@@ -13,6 +13,7 @@
 #include "Tervalo/Heroes/HeroSearchNet.h"
 #include "Tervalo/Heroes/SelMaterialLogic.h"
 #include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/Items/StoreLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -124,6 +125,10 @@ void GameNpcMgrHost::CheckVisitModel() {
 
 void GameNpcMgrHost::ShowGive(std::int32_t nNpcID) {
     if (StoreLogic* bag = StoreLogic::GetInstance()) bag->ShowGive(nNpcID);
+}
+
+void GameNpcMgrHost::ShowEquip(std::int32_t eTab) {
+    if (EquipLogic* forge = EquipLogic::GetInstance()) forge->ShowEquip(eTab);
 }
 
 bool GameNpcMgrHost::ChangeTo(std::int32_t eFrom, std::int32_t eTo) {

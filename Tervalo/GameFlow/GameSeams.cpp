@@ -200,7 +200,7 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
                                    "feature screens of the main town HUD");
-    r.AddWaiting("GameMainLogicHost.all but ShowEquip",
+    r.AddWaiting("GameMainLogicHost.Roster/Carts/Tourn/Guide/NpcDialogue/WineHouse/Quests/FeatureScreens",
                  "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and feature screens "
                  "of the main town HUD");
     AddHostSeam<WorldMapScreenHost>(r, "WorldMapScreenHost", "the help window and the hero search screen");
@@ -269,7 +269,7 @@ void Creatures(SeamRegistry& r) {
                             "the roster, the hero search, the world requests and the town HUD for the NPC manager "
                             "and the map plots");
     r.AddWaiting("NpcMgrHost.AskAndDialogue", "the NPC dialogue and ask screens");
-    r.AddWaiting("NpcMgrHost.FeatureScreens", "the forging, making, shop and skill-secret screens");
+    r.AddWaiting("NpcMgrHost.FeatureScreens", "the making, shop and skill-secret screens");
     r.AddWaiting("NpcMgrHost.CanOpenCart", "the escort carts");
     r.AddWaiting("NpcMgrHost.ReturnMainCity/ChangeMapBack", "the battle result");
     AddHostSeam<QuestHost>(r, "QuestHost", "the roster's main hero and the main role's fight speed for the quests");

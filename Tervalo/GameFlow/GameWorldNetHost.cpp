@@ -2,6 +2,7 @@
 
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
+#include "Tervalo/Shops/LevelRewardData.h"
 
 void GameWorldNetHost::ResetTaskCounts() { GameTaskCountMgr::GetInstance().Reset(); }
 
@@ -12,3 +13,7 @@ void GameWorldNetHost::SetTaskServer(std::int32_t nTaskID, std::int32_t nValue) 
 void GameWorldNetHost::SetQuestServer(std::int32_t nQuestID, std::int32_t nValue) {
     GameQuestMgr::GetInstance().SetQuest_Server(nQuestID, nValue);
 }
+
+void GameWorldNetHost::InitGiftData(const S_LevelGiftInfo& gift) { LevelRewardData::GetInstance().InitGiftData(gift); }
+
+void GameWorldNetHost::ClearGiftData(bool bGranted) { LevelRewardData::GetInstance().ClearGiftData(bGranted); }

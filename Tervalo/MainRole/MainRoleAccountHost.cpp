@@ -9,6 +9,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/RoleDataTransfer.h"
+#include "Tervalo/Shops/LevelRewardData.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 std::shared_ptr<MainRoleAccountHost> MainRoleAccountHost::Install() {
@@ -183,4 +184,5 @@ void MainRoleLoginNetHost::ReLoadGameData() {
 void MainRoleAccountHost::ClearAllManagers() {
     GameTaskCountMgr::GetInstance().ClearAll();
     GameQuestMgr::GetInstance().ClearAll();
+    LevelRewardData::GetInstance().ClearGiftData(true);
 }

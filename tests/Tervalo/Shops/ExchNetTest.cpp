@@ -12,6 +12,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqUsePropsCard1.h"
 #include "Tervalo/Messages/Msg_S_C_AckUsePropsCard.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_ActiveRewardInfo.h"
+#include "Tervalo/GameFlow/GameJasonMsgServices.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "tests/Tervalo/Shops/ShopsTestSupport.h"
 
@@ -185,14 +186,39 @@ TEST_F(ExchNetTest, AQueueBoxReplacedByAnotherBoxOpensAgainAfterIt) {
     EXPECT_EQ(ConfirmAll(), (std::vector<std::string>{"row91|Card [ff0000]3[-]:row91"}));
 }
 
-TEST_F(ExchNetTest, TheRouterHandsTheRepliesToTheirHandlers) {
+TEST_F(ExchNetTest, TheRouterHoldsAcceptedCodesWhileAWorldLoadsAndTheQueueShowsThemInPlay) {
     MakeRole();
-    State(GameMain::eGame);
+    JasonMsgRouter& router = JasonMsgRouter::Instance();
+    router.SetServices(std::make_shared<GameJasonMsgServices>());
+    State(GameMain::eLoading);
+    for (int i = 0; i < 2; ++i) {
+        auto accepted = NetworkUtility::CreateMsg<MsgAckCardItem>(MsgAckCardItem::kMsgType);
+        ASSERT_NE(accepted, nullptr);
+        router.ProcessJasonMsg(*accepted);
+    }
     auto refused = NetworkUtility::CreateMsg<Msg_S_C_AckUsePropsCard>(Msg_S_C_AckUsePropsCard::kMsgType);
-    ASSERT_NE(refused, nullptr);
     refused->ePCardType = 2;
-    JasonMsgRouter::Instance().ProcessJasonMsg(*refused);
+    router.ProcessJasonMsg(*refused);  // not held: shown at once
     EXPECT_EQ(BoxText(), "row93");
+    Confirm();
+    for (int i = 0; i < 3; ++i) {
+        router.Update(0.0f, 0.02f);
+        Frame();
+    }
+    EXPECT_TRUE(ExchData::Instance().m_lstWaitShow.empty());
+    EXPECT_FALSE(BoxShown());
+
+    State(GameMain::eGame);
+    std::vector<std::string> seen;
+    for (int i = 0; i < 12; ++i) {
+        router.Update(0.0f, 0.02f);
+        Frame();
+        if (BoxShown()) {
+            seen.push_back(BoxText());
+            Confirm();
+        }
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"Card [ff0000]1[-]:row91", "Card [ff0000]2[-]:row91"}));
 }
 
 }  // namespace

@@ -41,10 +41,11 @@ std::unique_ptr<ExchNet>& ExchNetHolder() {
     return holder;
 }
 
-std::shared_ptr<CMainRole> MainRole() { return GamePlayerMgr::GetInstance().GetMaster(); }
+std::shared_ptr<CMainRole> CardRole() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
-void ShowBox(const std::string& strTitle, const std::string& strText) {
-    if (MessageBoxLogic* box = MessageBoxLogic::GetInstance()) box->Show(strTitle, strText, nullptr, eTypeConfirm, false, false);
+void ShowCardBox(const std::string& strTitle, const std::string& strText) {
+    MessageBoxLogic* box = MessageBoxLogic::GetInstance();
+    if (box != nullptr) box->Show(strTitle, strText, nullptr, eTypeConfirm, false, false);
 }
 
 // The refusal text of a card type: 1 to 7 are rows 92 to 98, 99 its own row.
@@ -80,7 +81,7 @@ void ExchNet::ReqCardMsg(const std::string& strInfo) {
     }
     auto msg = NetworkUtility::CreateMsg<Msg_C_S_ReqUsePropsCard1>(Msg_C_S_ReqUsePropsCard1::kMsgType);
     if (!msg) return;
-    const std::shared_ptr<CMainRole> role = MainRole();
+    const std::shared_ptr<CMainRole> role = CardRole();
     msg->m_szItemCard = strInfo;
     msg->m_lOnlyID = role ? role->OnlyID() : 0;
     msg->m_lOnlyID1 = 0;
@@ -92,7 +93,7 @@ bool ExchNet::ProcessMsg(Msg_S_C_AckUsePropsCard& msg) { return OnMsgAckCDCodeEr
 bool ExchNet::ProcessMsg(Msg_S_C_Ack_ActiveRewardInfo& msg) { return OnMsgAckActiveRewardInfo(msg); }
 
 bool ExchNet::OnMsgAckCDCode(const MsgAckCardItem& /*msg*/) {
-    if (!MainRole()) return false;
+    if (!CardRole()) return false;
     const std::string title = LogicCommon::TableString(eEnumType_EPCARDTYPE_Success);
     ExchData& queue = ExchData::Instance();
     queue.AddWaitInfo(title, title, "", true);
@@ -108,18 +109,18 @@ bool ExchNet::OnMsgAckCDCodeError(const Msg_S_C_AckUsePropsCard& msg) {
     const int row = CardErrorRow(msg.ePCardType);
     if (row == 0) return true;
     const std::string text = LogicCommon::TableString(row);
-    if (!text.empty()) ShowBox(LogicCommon::TableString(eEnumType_WarmAlarm), text);
+    if (!text.empty()) ShowCardBox(LogicCommon::TableString(eEnumType_WarmAlarm), text);
     return true;
 }
 
 bool ExchNet::OnMsgAckActiveRewardInfo(const Msg_S_C_Ack_ActiveRewardInfo& msg) {
-    if (!MainRole()) return false;
+    if (!CardRole()) return false;
     if (msg.nResult == 0) {
         std::string text;
         const std::string format = LogicCommon::TableString(eEnumType_ExperirnceRewardInfo);
         // A table text that is no valid format is shown as it stands.
         if (!stage::TryFormat(text, format, msg.szText)) text = format;
-        ShowBox(LogicCommon::TableString(eEnumType_EPCARDTYPE_Success), text);
+        ShowCardBox(LogicCommon::TableString(eEnumType_EPCARDTYPE_Success), text);
         return true;
     }
     int row = eEnumType_DataError_ReLogin;
@@ -129,6 +130,6 @@ bool ExchNet::OnMsgAckActiveRewardInfo(const Msg_S_C_Ack_ActiveRewardInfo& msg) 
         row = eEnumType_EPCARDTYPE_PCardHaveUsed;
     }
     const std::string text = LogicCommon::TableString(row);
-    if (!text.empty()) ShowBox(LogicCommon::TableString(eEnumType_WarmAlarm), text);
+    if (!text.empty()) ShowCardBox(LogicCommon::TableString(eEnumType_WarmAlarm), text);
     return true;
 }

@@ -10,11 +10,10 @@
 
 namespace {
 
-constexpr auto NodeOf = &WidgetNodes::NodeOf;
 
-std::string ValueOf(const stage::TextField* input) { return input != nullptr ? input->Value() : std::string(); }
+std::string InputValue(const stage::TextField* input) { return input != nullptr ? input->Value() : std::string(); }
 
-void Empty(stage::TextField* input) {
+void EmptyInput(stage::TextField* input) {
     if (input != nullptr) input->SetValue(std::string());
 }
 
@@ -31,13 +30,14 @@ void ExchangeLogic::InitData() {
     m_ExchangeUI = stage::ComponentRef<ExchangeUI>(ExchangeUI::Attach(*root));
     const ExchangeUI* v = m_ExchangeUI.Get();
     if (v == nullptr) return;
+    using Node = stage::SceneNode;
     RegisterButtons({
-        {NodeOf(v->GetButton_CloseObject()), [this](stage::SceneNode* o) { Button_CloseOnButtonClick(o); },
+        {WidgetNodes::NodeOf(v->GetButton_CloseObject()), [this](Node* o) { Button_CloseOnButtonClick(o); },
          PressSlot::OnBtnCloseWindowPress},
-        {NodeOf(v->GetButton_OKObject()), [this](stage::SceneNode* o) { Button_OKOnButtonClick(o); }},
-        {NodeOf(v->GetButton_DownLoadObject()), [this](stage::SceneNode* o) { Button_DownLoadOnButtonClick(o); }},
-        {NodeOf(v->GetCheckBox_LookPassObject()),
-         [this](stage::SceneNode* o) { CheckBox_LookPassOnCheckBoxChecked(o); }},
+        {WidgetNodes::NodeOf(v->GetButton_OKObject()), [this](Node* o) { Button_OKOnButtonClick(o); }},
+        {WidgetNodes::NodeOf(v->GetButton_DownLoadObject()), [this](Node* o) { Button_DownLoadOnButtonClick(o); }},
+        {WidgetNodes::NodeOf(v->GetCheckBox_LookPassObject()),
+         [this](Node* o) { CheckBox_LookPassOnCheckBoxChecked(o); }},
     });
     ShowCtrl(false);
     ClearLookPass();
@@ -52,7 +52,7 @@ void ExchangeLogic::ShowCtrl(bool bDownload) {
 
 void ExchangeLogic::ShowCDKey() {
     if (!IsShow()) SetVisible(true);
-    if (const ExchangeUI* v = m_ExchangeUI.Get()) Empty(v->GetLabel_InputExchangeObject());
+    if (const ExchangeUI* v = m_ExchangeUI.Get()) EmptyInput(v->GetLabel_InputExchangeObject());
     ShowCtrl(false);
 }
 
@@ -65,7 +65,7 @@ void ExchangeLogic::ClearLookPass() {
     const ExchangeUI* v = m_ExchangeUI.Get();
     if (v == nullptr || v->GetCheckBox_LookPassObject() == nullptr) return;
     v->GetCheckBox_LookPassObject()->Set(false, false);
-    CheckBox_LookPassOnCheckBoxChecked(NodeOf(v->GetCheckBox_LookPassObject()));
+    CheckBox_LookPassOnCheckBoxChecked(WidgetNodes::NodeOf(v->GetCheckBox_LookPassObject()));
 }
 
 void ExchangeLogic::CheckBox_LookPassOnCheckBoxChecked(stage::SceneNode* /*obj*/) {
@@ -77,7 +77,7 @@ void ExchangeLogic::CheckBox_LookPassOnCheckBoxChecked(stage::SceneNode* /*obj*/
 void ExchangeLogic::Button_OKOnButtonClick(stage::SceneNode* /*obj*/) {
     const ExchangeUI* v = m_ExchangeUI.Get();
     if (v == nullptr) return;
-    const std::string code = ValueOf(v->GetLabel_InputExchangeObject());
+    const std::string code = InputValue(v->GetLabel_InputExchangeObject());
     if (code.empty()) return;
     ExchNet::Instance().ReqCardMsg(code);
     SetVisible(false);
@@ -86,21 +86,21 @@ void ExchangeLogic::Button_OKOnButtonClick(stage::SceneNode* /*obj*/) {
 void ExchangeLogic::Button_DownLoadOnButtonClick(stage::SceneNode* /*obj*/) {
     const ExchangeUI* v = m_ExchangeUI.Get();
     if (v == nullptr) return;
-    const std::string id = ValueOf(v->GetLabel_InputIDObject());
-    const std::string key = ValueOf(v->GetLabel_InputKeyObject());
+    const std::string id = InputValue(v->GetLabel_InputIDObject());
+    const std::string key = InputValue(v->GetLabel_InputKeyObject());
     if (id.empty() || key.empty()) return;
     LoginNet::GetInstance().InputCall(id, key);
     // The key is a password: once handed over it is not kept on the screen.
-    Empty(v->GetLabel_InputKeyObject());
+    EmptyInput(v->GetLabel_InputKeyObject());
     SetVisible(false);
 }
 
 void ExchangeLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {
     ShowCtrl(false);
     if (const ExchangeUI* v = m_ExchangeUI.Get()) {
-        Empty(v->GetLabel_InputExchangeObject());
-        Empty(v->GetLabel_InputIDObject());
-        Empty(v->GetLabel_InputKeyObject());
+        EmptyInput(v->GetLabel_InputExchangeObject());
+        EmptyInput(v->GetLabel_InputIDObject());
+        EmptyInput(v->GetLabel_InputKeyObject());
     }
     ClearLookPass();
     SetVisible(false);

@@ -58,10 +58,10 @@ TEST(LuckyDraw, TheFormIsPythonsStructAndReadsBackWithTheIdCutAtAWholeCharacter)
     };
     const std::string cjk = std::string(62, 'x') + "\xE4\xB8\xAD\xE6\x96\x87";
     const Case cases[] = {
-        {"plain", MakeDraw("dev-01", 3, 500, 70012), "dev-01"},      // trailing zeros dropped
+        {"plain", MakeDraw("dev-01", 3, 500, 70012), "dev-01"},  // trailing zeros dropped
         {"exact", MakeDraw(std::string(64, 'E'), 1, 2, 3), std::string(64, 'E')},
         {"long", MakeDraw(std::string(70, 'L'), -1, 0, 2147483647), std::string(64, 'L')},
-        {"cjk", MakeDraw(cjk, 4, 5, 6), std::string(62, 'x')},      // never half a character
+        {"cjk", MakeDraw(cjk, 4, 5, 6), std::string(62, 'x')},  // never half a character
     };
     ASSERT_EQ(DrawSamples().size(), 5u);
     for (const Case& c : cases) {

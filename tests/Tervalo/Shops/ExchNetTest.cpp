@@ -75,9 +75,9 @@ TEST_F(ExchNetTest, ACodeGoesByItsUtf16LengthAndNeverWaitsForTheLock) {
         {"ABC%DEF", 0},
         {Repeat("A", 19), 9},
         {Repeat("A", 20), 8},
-        {Repeat(kHan, 10), 9},                           // ten CJK characters count 10
+        {Repeat(kHan, 10), 9},          // ten CJK characters count 10
         {Repeat(kHan, 20), 8},
-        {Repeat("A", 18) + kEmoji, 8},                   // an emoji counts 2
+        {Repeat("A", 18) + kEmoji, 8},  // an emoji counts 2
         {Repeat("A", 17) + kEmoji, 9},
     };
     for (const Case& c : cases) {
@@ -125,7 +125,8 @@ TEST_F(ExchNetTest, ShortCodeResultsShowTheirBoxOnlyWithAMainRole) {
     EXPECT_EQ(BoxTitle(), "row91");
     EXPECT_EQ(BoxText(), "got T!");
     Confirm();
-    const std::pair<int, std::string> errors[] = {{1, "row93"}, {2, "row93"}, {5, "row95"}, {3, "row282"}, {-7, "row282"}};
+    const std::pair<int, std::string> errors[] = {
+        {1, "row93"}, {2, "row93"}, {5, "row95"}, {3, "row282"}, {-7, "row282"}};
     for (const auto& [result, text] : errors) {
         EXPECT_TRUE(ShortResult(result));
         EXPECT_EQ(BoxTitle(), "row57") << result;

@@ -38,7 +38,9 @@ protected:
     stage::TextField* Input(const std::string& name) const {
         return Node("Exchange/" + name)->GetComponent<stage::TextField>();
     }
-    stage::CheckToggle* Toggle() const { return Node("Exchange/CheckBox_LookPass")->GetComponent<stage::CheckToggle>(); }
+    stage::CheckToggle* Toggle() const {
+        return Node("Exchange/CheckBox_LookPass")->GetComponent<stage::CheckToggle>();
+    }
     void Look(bool on) const {
         Toggle()->Set(on, false);
         Click("Exchange/CheckBox_LookPass");

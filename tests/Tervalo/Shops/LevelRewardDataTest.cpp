@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -134,7 +135,8 @@ TEST_F(LevelRewardDataTest, TheCountdownIsTheServerClocksTimeLeftWithoutDays) {
         "    print('%02d:%02d:%02d' % (s//3600, s%3600//60, s%60))\n";
     const auto path = externaltool::TempPath("countdown");
     externaltool::WriteFile(path, script);
-    std::istringstream expected(externaltool::RunCommand(externaltool::Python() + " \"" + path.string() + "\"" + args).out);
+    const std::string command = externaltool::Python() + " \"" + path.string() + "\"" + args;
+    std::istringstream expected(externaltool::RunCommand(command).out);
     for (const Case& c : shown) {
         Data().InitGiftData(Gift(3, "", 0, c.need, c.start));
         std::string line;

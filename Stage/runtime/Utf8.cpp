@@ -139,4 +139,15 @@ std::string FromUtf16(std::u16string_view units) {
     return out;
 }
 
+std::string_view CutUtf8(std::string_view utf8, std::size_t maxBytes) {
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        std::size_t len = WellFormedLength(utf8, pos);
+        if (len == 0) len = 1;
+        if (len > maxBytes - pos) break;
+        pos += len;
+    }
+    return utf8.substr(0, pos);
+}
+
 }  // namespace stage

@@ -26,6 +26,11 @@ std::size_t WellFormedLength(std::string_view bytes, std::size_t pos);
 // counts two; each replacement character counts one).
 std::size_t Utf16Length(std::string_view utf8);
 
+// The longest prefix of the text that fits into maxBytes and ends at a
+// character boundary: a fixed-width field is cut after the last whole
+// character, never inside one. An ill-formed byte counts as one character.
+std::string_view CutUtf8(std::string_view utf8, std::size_t maxBytes);
+
 // Appends the UTF-8 form of one code point (surrogates and values above
 // U+10FFFF append U+FFFD).
 void AppendUtf8(std::string& out, char32_t cp);

@@ -1,6 +1,7 @@
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Tervalo/Shops/ExchData.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 
 #include "HaldenEngine/Entity/Entity.h"
@@ -188,6 +189,8 @@ void GameMainRoleHost::FightVerifyInitServerData(const std::string& strText) {
 }
 
 bool GameMainRoleHost::NeedFightVersify() { return FightVerifyMgr::Instance().NeedFightVersify(); }
+
+void GameMainRoleHost::UpdateExchData() { ExchData::Instance().Update(); }
 
 void GameMainRoleHost::ServerFightInitServerDataEx(const std::string& strText) {
     ServerFightMgrEx::Instance().InitServerDataEx(strText);

@@ -19,6 +19,8 @@ public:
     void ReqSynCharPos(bool bForce) override;
     void ReqSynCharLastPos() override;
     void UpdateServerFight(float fTime, float fDeltaTime) override;
+    // The result-box queue opens its next box.
+    void UpdateExchData() override;
     void ServerFightInitServerDataEx(const std::string& strText) override;
     // The fight log's settings (entry 1106) and whether a fight is logged.
     void FightVerifyInitServerData(const std::string& strText) override;

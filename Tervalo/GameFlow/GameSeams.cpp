@@ -127,7 +127,7 @@ void Network(SeamRegistry& r) {
     r.AddWaiting("WorldNetHost.ShowDropTips/ClearWaitServerResult", "the battle result");
     AddHostSeam<DoneBattleHost>(r, "DoneBattleHost", "the battle result screen");
     r.AddWaiting("WorldNetHost.ResetNpcShop", "the shop purchases");
-    r.AddWaiting("WorldNetHost.InitGiftData/ClearGiftData/ToggleLevelReward", "the level-gift data and screen");
+    r.AddWaiting("WorldNetHost.ToggleLevelReward", "the level-gift screen");
     r.AddWaiting("WorldNetHost.AckDelAccount/AckDelRole", "the settings screen");
     AddHostSeam<RankHost>(r, "RankHost", "the quest manager's counters and the item tips screen");
     r.Add("MsgOwnActions.PurchaseReport", "the recharge screen (shops and VIP)", [] { return MsgOwnActions::HasPurchaseReport(); });

@@ -78,6 +78,7 @@
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/Purchase/PurchaseLoginAnswers.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
+#include "Tervalo/Shops/ExchNet.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
 #include "Tervalo/Heroes/HeroBattleNet.h"
@@ -137,6 +138,7 @@ void GameServices::Install() {
     // takes them over as their holder.
     ServerControlHost::SetHost(std::make_shared<ServerControlHost>());
     VerifyBoxNet::Install();
+    ExchNet::Install();
     SystemSettingLogic::InstallMessageActions();
     LogicCommonNet::InstallReplies();
     WorldMapNet::InstallReplies();

@@ -5,6 +5,7 @@
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Story/MapPlotMgr.h"
+#include "Tervalo/Shops/LevelRewardData.h"
 
 void GameWorldNetHost::ResetTaskCounts() { GameTaskCountMgr::GetInstance().Reset(); }
 
@@ -21,3 +22,7 @@ void GameWorldNetHost::ClearStartFightResult(bool bFlag) { DoneBattleNet::Instan
 void GameWorldNetHost::ClearPetMap() {
     if (MainPetMapLogic* map = MainPetMapLogic::GetInstance()) map->Clear();
 }
+
+void GameWorldNetHost::InitGiftData(const S_LevelGiftInfo& gift) { LevelRewardData::GetInstance().InitGiftData(gift); }
+
+void GameWorldNetHost::ClearGiftData(bool bGranted) { LevelRewardData::GetInstance().ClearGiftData(bGranted); }

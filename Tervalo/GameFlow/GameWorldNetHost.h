@@ -3,9 +3,10 @@
 // and task counters (1080) and the daily reset of the counters go to the
 // quest managers, and the removal reply ends the map plot; an undone fight
 // start is the fight messages' (DoneBattleNet); the pet map forgets its
-// search spot on a flight elsewhere. The guide, the NPC dialogue,
-// the battle result's drop tips and wait, the NPC shops, the level gift and the settings screen
-// keep the base's answers until they exist.
+// search spot on a flight elsewhere; the level gift's opening and withdrawal
+// go to the level-gift data. The guide, the NPC dialogue, the battle
+// result's drop tips and wait, the NPC shops, the level-gift screen and the
+// settings screen keep the base's answers until they exist.
 
 #include "Tervalo/Network/WorldNetHost.h"
 
@@ -18,4 +19,6 @@ public:
     void SetQuestServer(std::int32_t nQuestID, std::int32_t nValue) override;
     void ClearStartFightResult(bool bFlag) override;
     void ClearPetMap() override;
+    void InitGiftData(const S_LevelGiftInfo& gift) override;
+    void ClearGiftData(bool bGranted) override;
 };

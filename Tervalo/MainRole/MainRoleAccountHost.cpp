@@ -9,6 +9,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/RoleDataTransfer.h"
+#include "Tervalo/Shops/LevelRewardData.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 
@@ -185,4 +186,5 @@ void MainRoleAccountHost::ClearAllManagers() {
     GameTaskCountMgr::GetInstance().ClearAll();
     GameQuestMgr::GetInstance().ClearAll();
     MapPlotMgr::GetInstance().ClearAll();
+    LevelRewardData::GetInstance().ClearGiftData(true);
 }

@@ -59,8 +59,8 @@ public:
     // The current map and position stored, then the exit save.
     void SendExitMsg() override;
     bool HasTaskCountMgr() override { return HasMainRole(); }
-    // The task counters and the quests forget the main role; the other
-    // managers add theirs as they land.
+    // The task counters and the quests forget the main role and the level
+    // gift is cleared; the other managers add theirs as they land.
     void ClearAllManagers() override;
 
     CharInfo* GetCharInfo() override;

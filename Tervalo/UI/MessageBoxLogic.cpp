@@ -25,16 +25,23 @@ void MessageBoxLogic::InitLogic(const std::string& strRootName) {
     RegisterButtons(messagebox::ButtonEvents(*m_MessageBoxUI.Get(), *this));
 }
 
-void MessageBoxLogic::Show(const std::string& strTitleInfo, const std::string& strInfo,
-                           MessageBoxBtnClickCallBack callback, int eType, bool bNoClick, bool bDisableNeedCall) {
-    if (m_bNoClick || !m_MessageBoxUI) return;
+std::uint64_t MessageBoxLogic::Show(const std::string& strTitleInfo, const std::string& strInfo,
+                                    MessageBoxBtnClickCallBack callback, int eType, bool bNoClick,
+                                    bool bDisableNeedCall) {
+    if (m_bNoClick || !m_MessageBoxUI) return 0;
     m_bNoClick = bNoClick;
     m_bDisableNeedCall = bDisableNeedCall;
     SetLabel(m_MessageBoxUI->GetLabel_TitleObject(), strTitleInfo);
     SetLabel(m_MessageBoxUI->GetLabel_MessageInfoObject(), strInfo);
     SetBtnShowType(eType);
     m_MessageBoxOnClickCallBackInvoker = std::move(callback);
+    m_nShownTicket = ++m_nLastTicket;
     SetVisible(true);
+    return m_nShownTicket;
+}
+
+bool MessageBoxLogic::IsShownTicket(std::uint64_t nTicket) const {
+    return nTicket != 0 && nTicket == m_nShownTicket;
 }
 
 void MessageBoxLogic::ShowConfirm(const std::string& strTitle, const std::string& strText, bool bNoClick) {
@@ -63,7 +70,10 @@ void MessageBoxLogic::ClearEnable() {
 void MessageBoxLogic::SetVisible(bool bVisable) {
     GameMainHost& game = GameMain::Host();
     if (!m_bIsCanCloseUI && game.HasMainRole() && game.IsMainRoleDied() && IsShow()) return;
-    if (bVisable || !m_bNoClick) Logic::SetVisible(bVisable);
+    if (bVisable || !m_bNoClick) {
+        Logic::SetVisible(bVisable);
+        if (!bVisable) m_nShownTicket = 0;
+    }
 }
 
 void MessageBoxLogic::OnBtnClick(bool bPress) {

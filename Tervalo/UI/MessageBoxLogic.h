@@ -3,7 +3,10 @@
 // sets; the callback learns whether a confirming or a declining button was
 // clicked. A no-click box (fatal errors, a second login, the play-time
 // limit) is not closed by its buttons; only ClearEnable takes it away.
+// Each box shown gets a ticket, so that a caller can tell whether its box is
+// still the one on screen or was replaced or closed.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -21,8 +24,13 @@ public:
     MessageBoxLogic() : Logic(eUI_MessageBox) {}
 
     void InitLogic(const std::string& strRootName) override;
-    void Show(const std::string& strTitleInfo, const std::string& strInfo, MessageBoxBtnClickCallBack callback,
-              int eType, bool bNoClick = false, bool bDisableNeedCall = false);
+    // The box's ticket (above 0), or 0 when a no-click box kept its place.
+    std::uint64_t Show(const std::string& strTitleInfo, const std::string& strInfo,
+                       MessageBoxBtnClickCallBack callback, int eType, bool bNoClick = false,
+                       bool bDisableNeedCall = false);
+    // True while the box of that ticket is shown: false once another box
+    // took its place or the box was closed.
+    bool IsShownTicket(std::uint64_t nTicket) const;
     // The confirm button alone and no callback, as the network layers report.
     static void ShowConfirm(const std::string& strTitle, const std::string& strText, bool bNoClick);
     void SetBtnShowType(int eType);
@@ -44,5 +52,7 @@ private:
     bool m_bIsCanCloseUI = false;
     bool m_bNoClick = false;
     bool m_bDisableNeedCall = false;
+    std::uint64_t m_nLastTicket = 0;
+    std::uint64_t m_nShownTicket = 0;
     MessageBoxBtnClickCallBack m_MessageBoxOnClickCallBackInvoker;
 };

@@ -35,6 +35,28 @@ TEST(Utf8, ReplacesEachMaximalIllFormedSubpartOnce) {
     }
 }
 
+TEST(Utf8, CutEndsAfterTheLastWholeCharacterThatFits) {
+    struct Cut {
+        std::string in;
+        std::size_t max;
+        std::string out;
+    };
+    const std::string han = "\xE4\xB8\xAD";           // 3 bytes
+    const std::string emoji = "\xF0\x9F\x98\x80";     // 4 bytes
+    const Cut cases[] = {
+        {"abc", 3, "abc"},                  // filled exactly
+        {"abcd", 3, "abc"},
+        {"ab" + han, 4, "ab"},              // never inside a character
+        {"ab" + han, 5, "ab" + han},
+        {"a" + emoji + "b", 4, "a"},
+        {"a" + emoji + "b", 5, "a" + emoji},
+        {"a\xFF" "b", 2, "a\xFF"},         // an ill-formed byte is one unit
+        {"", 4, ""},
+        {"abc", 0, ""},
+    };
+    for (const Cut& c : cases) EXPECT_EQ(stage::CutUtf8(c.in, c.max), c.out) << c.in << " " << c.max;
+}
+
 TEST(Utf8, AppendRefusesSurrogatesAndOutOfRange) {
     std::string s;
     stage::AppendUtf8(s, 0xD800);

@@ -1,10 +1,12 @@
 // The message box on its shipped document: the button sets, a click's hide
 // and callback, a second Show replacing the first, the no-click modes, the
 // guard while the main role is dead, a callback that shows the next box,
-// and the confirm-only boxes of the network layers.
+// the confirm-only boxes of the network layers, and the tickets that tell
+// whether a box is still the one shown.
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -90,6 +92,30 @@ TEST_F(MessageBoxLogicTest, ASecondShowReplacesTextButtonsAndCallback) {
     ClickButton("Confirm");
     EXPECT_TRUE(first.empty());
     EXPECT_EQ(calls, (std::vector<std::string>{"true"}));
+}
+
+TEST_F(MessageBoxLogicTest, EachBoxHasATicketThatHoldsOnlyWhileItIsShown) {
+    const std::uint64_t first = box.Show("One", "first", Record(), eTypeConfirm);
+    EXPECT_GT(first, 0u);
+    EXPECT_TRUE(box.IsShownTicket(first));
+    const std::uint64_t second = box.Show("Two", "second", Record(), eTypeConfirm);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(box.IsShownTicket(first));  // replaced
+    EXPECT_TRUE(box.IsShownTicket(second));
+    ClickButton("Confirm");
+    EXPECT_FALSE(box.IsShownTicket(second));  // closed by its button
+    EXPECT_FALSE(box.IsShownTicket(0));
+
+    const std::uint64_t hidden = box.Show("Three", "third", Record(), eTypeConfirm);
+    box.SetVisible(false);
+    EXPECT_FALSE(box.IsShownTicket(hidden));
+
+    // A no-click box keeps its place: the refused box gets no ticket.
+    const std::uint64_t fatal = box.Show("Fatal", "lost", Record(), eTypeConfirm, true);
+    EXPECT_EQ(box.Show("Other", "dropped", Record(), eTypeConfirm), 0u);
+    EXPECT_TRUE(box.IsShownTicket(fatal));
+    box.ClearEnable();
+    EXPECT_FALSE(box.IsShownTicket(fatal));
 }
 
 TEST_F(MessageBoxLogicTest, ANoClickBoxStaysDropsShowsAndRefusesAHideUntilClearEnable) {

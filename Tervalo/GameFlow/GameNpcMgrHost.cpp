@@ -18,6 +18,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/World/CartData.h"
 #include "Tervalo/Network/WorldMapNet.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/UI/AllUIDefines.h"
@@ -125,6 +126,8 @@ void GameNpcMgrHost::CheckVisitModel() {
 void GameNpcMgrHost::ShowGive(std::int32_t nNpcID) {
     if (StoreLogic* bag = StoreLogic::GetInstance()) bag->ShowGive(nNpcID);
 }
+
+bool GameNpcMgrHost::CanOpenCart() { return CartData::GetInstance().CanOpenCart(true, false); }
 
 bool GameNpcMgrHost::ChangeTo(std::int32_t eFrom, std::int32_t eTo) {
     AllUIDefines* screens = GameLogicManager::GetInstance().UILogic();

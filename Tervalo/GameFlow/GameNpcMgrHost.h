@@ -42,5 +42,7 @@ public:
     void CheckVisitModel() override;
     void ShowGive(std::int32_t nNpcID) override;
     bool ChangeTo(std::int32_t eFrom, std::int32_t eTo) override;
+    // The escort carts' opening check with its tips.
+    bool CanOpenCart() override;
     std::int32_t BuyVIPCount() override;
 };

@@ -6,6 +6,7 @@
 #include "Tervalo/ServerFight/ServerFightMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Tourn/TournData.h"
+#include "Tervalo/World/CartData.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 
 void GameBattleHost::ServerFightExSetOver() { ServerFightMgrEx::Instance().SetOverEx(); }
@@ -15,6 +16,8 @@ void GameBattleHost::ServerFightExSetStartFight() { ServerFightMgrEx::Instance()
 void GameBattleHost::TournFightLimitTime() { TournData::Instance().FightLimitTime(); }
 
 void GameBattleHost::SetTournTargetDBID(std::int64_t lDBID) { TournData::Instance().SetTournTargetDBID(lDBID); }
+
+void GameBattleHost::SetCartTargetDBID(std::int64_t lDBID) { CartData::GetInstance().SetCartTargetDBID(lDBID); }
 
 bool GameBattleHost::IsMapPlot() { return MapPlotMgr::GetInstance().IsMapPlot(); }
 

@@ -38,6 +38,8 @@ public:
     void ServerFightExSetStartFight() override;
     void TournFightLimitTime() override;
     void SetTournTargetDBID(std::int64_t lDBID) override;
+    // The escort carts' robbery target.
+    void SetCartTargetDBID(std::int64_t lDBID) override;
     // The battle screen's card animation and last-hit effect.
     void ShowBattleAnim(std::uint64_t uAttackerID) override;
     void ShowLastHitEffect() override;

@@ -12,6 +12,8 @@
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GameQuestHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/Network/CartNet.h"
+#include "Tervalo/World/CartData.h"
 
 void GameMonsterHost::HeroUseSkill(std::int64_t heroId, std::uint32_t uTrick, const std::string& strName) {
     if (MainBattleLogic* screen = MainBattleLogic::GetInstance())
@@ -70,4 +72,18 @@ void GameServices::InstallBattleScreen() {
     GameLogicManager::GetInstance().Steps().Install(GameStateSteps::Step::SetFightOver, [] {
         if (MainBattleLogic* screen = MainBattleLogic::GetInstance()) screen->SetFightOver();
     });
+}
+
+bool GameHeroBattleHost::IsCartFight() { return CartData::GetInstance().IsCartFight(); }
+
+void GameHeroBattleHost::ReqStartCartFight() {
+    const std::optional<SCartDataServer>& selected = CartData::GetInstance().SelCartData();
+    if (!selected || !selected->sDataBase) return;
+    CartNet::Instance().ReqCartFight(selected->sDataBase->m_nDBID, selected->sDataBase->m_nAccountID);
+}
+
+void GameHeroBattleHost::LeaveCartFight() {
+    CartData& data = CartData::GetInstance();
+    data.IsNeedShowCart(true);
+    data.ClearCartFightData();
 }

@@ -25,12 +25,15 @@
 #include "Tervalo/World/BoomBirthTipsLogic.h"
 #include "Tervalo/World/BuildColliderCtrl.h"
 #include "Tervalo/World/FlyColliderCtrl.h"
+#include "Tervalo/World/CartData.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 
 void GameMainRoleHost::ReqSynCharPos(bool bForce) { GameMainNet::Instance().ReqSynCharPos(bForce); }
+
+bool GameMainRoleHost::IsCartFight() { return CartData::GetInstance().IsCartFight(); }
 
 bool GameMainRoleHost::IsTournFight() { return TournData::Instance().IsTournFight(); }
 

@@ -27,6 +27,8 @@ public:
     bool NeedFightVersify() override;
     // The tournament state's answer.
     bool IsTournFight() override;
+    // The escort carts' answer.
+    bool IsCartFight() override;
     void RaiseStartBoom() override;
     // The hub's automatic hero skills and the shared helper's time scale.
     void CheckAutoUseSkill() override;

@@ -16,6 +16,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/Tourn/TournData.h"
+#include "Tervalo/World/CartData.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Utilites/Core/HostSlot.h"
@@ -24,6 +25,8 @@ Fight* GameMonsterHost::Running() {
     const CreatureWorld& slots = CreatureWorld::Slots();
     return slots.runningFight ? slots.runningFight() : nullptr;
 }
+
+bool GameMonsterHost::IsCartFight() { return CartData::GetInstance().IsCartFight(); }
 
 bool GameMonsterHost::IsTournFight() { return TournData::Instance().IsTournFight(); }
 

@@ -27,6 +27,8 @@ public:
     Fight* RunningFight() override { return Running(); }
     // The tournament state's answer.
     bool IsTournFight() override;
+    // The escort carts' answer.
+    bool IsCartFight() override;
     bool IsCanServerFight() override;
     // The battle set-up's fight clock.
     void CheckStartFightTime(std::uint64_t uId) override;

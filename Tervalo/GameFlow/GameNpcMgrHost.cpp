@@ -19,6 +19,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/World/CartData.h"
 #include "Tervalo/Network/WorldMapNet.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/UI/AllUIDefines.h"
@@ -130,6 +131,8 @@ void GameNpcMgrHost::ShowGive(std::int32_t nNpcID) {
 void GameNpcMgrHost::ShowEquip(std::int32_t eTab) {
     if (EquipLogic* forge = EquipLogic::GetInstance()) forge->ShowEquip(eTab);
 }
+
+bool GameNpcMgrHost::CanOpenCart() { return CartData::GetInstance().CanOpenCart(true, false); }
 
 bool GameNpcMgrHost::ChangeTo(std::int32_t eFrom, std::int32_t eTo) {
     AllUIDefines* screens = GameLogicManager::GetInstance().UILogic();

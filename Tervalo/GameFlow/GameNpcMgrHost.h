@@ -44,5 +44,7 @@ public:
     bool ChangeTo(std::int32_t eFrom, std::int32_t eTo) override;
     // The forge on the tab the NPC names.
     void ShowEquip(std::int32_t eTab) override;
+    // The escort carts' opening check with its tips.
+    bool CanOpenCart() override;
     std::int32_t BuyVIPCount() override;
 };

@@ -71,6 +71,7 @@
 #include "Tervalo/UI/UICommonHost.h"
 #include "Tervalo/UI/UIUpdateHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
+#include "Tervalo/World/CartHost.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/Battle/MainBattleHost.h"
 #include "Tervalo/Heroes/HeroBattleHost.h"
@@ -197,6 +198,7 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<CodexHost>(r, "CodexHost", "the common hero panel, the skill secret requests and the skill relation texts");
     AddHostSeam<SkinHost>(r, "SkinHost", "the sound and entity managers for the skin switch");
     AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
+    AddHostSeam<CartHost>(r, "CartHost", "the cart screens: the escort map and the cart creation screen");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
                                    "feature screens of the main town HUD");
@@ -218,7 +220,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<HeroBattleHost>(r, "HeroBattleHost", "the battle screen and its item cells");
     r.AddWaiting("HeroBattleHost.GetSelOnlyID/SetSelOnlyID", "the hero screens' state");
     r.AddWaiting("HeroBattleHost.IsSpeedFight/StartSpeedFight/ClearSpeedFight", "the speedy fight");
-    r.AddWaiting("HeroBattleHost.IsCartFight/ReqStartCartFight/LeaveCartFight", "the escort carts");
     r.AddWaiting("HeroBattleHost.CheckQuest", "the quest manager");
     AddHostSeam<MainBattleHost>(r, "MainBattleHost", "the guide");
     AddHostSeam<WineHouseHost>(r, "WineHouseHost", "the roster's tavern slots, the hero detail screen and the shop");
@@ -270,7 +271,6 @@ void Creatures(SeamRegistry& r) {
                             "and the map plots");
     r.AddWaiting("NpcMgrHost.AskAndDialogue", "the NPC dialogue and ask screens");
     r.AddWaiting("NpcMgrHost.FeatureScreens", "the making, shop and skill-secret screens");
-    r.AddWaiting("NpcMgrHost.CanOpenCart", "the escort carts");
     r.AddWaiting("NpcMgrHost.ReturnMainCity/ChangeMapBack", "the battle result");
     AddHostSeam<QuestHost>(r, "QuestHost", "the roster's main hero and the main role's fight speed for the quests");
     r.AddWaiting("QuestHost.MainHeroSkillLevel/AddHero", "the hero skills and roster rewards");
@@ -318,7 +318,7 @@ void FightWaiting(SeamRegistry& r) {
         const char* filler;
     };
     static constexpr Waiting kWaiting[] = {
-        // IsCartFight, IsWaitServerResult (the verified fight's answers are its manager's and
+        // IsWaitServerResult (the verified fight's answers are its manager's and
         // the fight log's, the replay's its manager's)
         {"MonsterHost.FightManagers", "the fight managers"},
         {"MonsterHost.InitArenaHero", "the arena copies"},
@@ -331,7 +331,6 @@ void FightWaiting(SeamRegistry& r) {
         // answers are their managers', the request lock the fight messages')
         {"BattleHost.FightManagers", "the fight managers"},
         {"BattleHost.InPaTaFight/PaTaFightLimitTime/EndPaTaFight", "the challenge tower"},
-        {"BattleHost.SetCartTargetDBID", "the escort carts"},
         {"GameStateSteps.ClearArenaAndTower.Tower", "the challenge tower"},
     };
     for (const Waiting& w : kWaiting) r.AddWaiting(w.name, w.filler);

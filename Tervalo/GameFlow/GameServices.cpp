@@ -66,6 +66,7 @@
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
 #include "Tervalo/Messages/MsgOwnActions.h"
+#include "Tervalo/Network/CartNet.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -157,6 +158,7 @@ void GameServices::Install() {
     WineHouseNet::InstallReplies();
     WineHouseHostSlot::Set(std::make_shared<GameWineHouseHost>());
     DoneBattleNet::InstallReplies();
+    CartNet::InstallReplies();
     // Quests: their requests and replies, the server's states and counters
     // through the shared world replies, and the guide marker's counter of a
     // new save, which the server keeps.

@@ -6,9 +6,10 @@
 #include "Tervalo/Heroes/HeroBattleData.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Items/TuJianData.h"
-#include "Tervalo/Messages/Msg_C_S_ReqCartData.h"
+#include "Tervalo/Network/CartNet.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/World/BigMinimapLogic.h"
+#include "Tervalo/World/CartData.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
@@ -24,13 +25,11 @@ bool GameMainLogicHost::TuJianHasReward() {
     return TuJianData::GetInstance().IsHaveReward(static_cast<std::int32_t>(eTuJian_Type::eType_Max));
 }
 
-void GameMainLogicHost::ReqCartData(bool bRefresh) {
-    std::unique_ptr<Msg_C_S_ReqCartData> msg =
-        NetworkUtility::CreateMsg<Msg_C_S_ReqCartData>(Msg_C_S_ReqCartData::kMsgType);
-    if (!msg) return;
-    msg->bRefresh = bRefresh;
-    MsgMgr::GetInstance().InsertMsg(std::move(msg));
-}
+bool GameMainLogicHost::IsNeedShowCart() { return CartData::GetInstance().IsNeedShowCart(); }
+
+void GameMainLogicHost::ClearNeedShowCart() { CartData::GetInstance().IsNeedShowCart(false); }
+
+void GameMainLogicHost::ReqCartData(bool bRefresh) { CartNet::Instance().ReqCartData(bRefresh); }
 
 void GameMainLogicHost::OpenFormation() { HeroBattleData::GetInstance().SetCurOpenType(eType_None); }
 

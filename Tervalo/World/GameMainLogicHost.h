@@ -45,8 +45,9 @@ public:
     virtual std::optional<MainHero> GetMainHero() { return std::nullopt; }
 
     // ---- carts and tournament
-    virtual bool IsNeedShowCart() { return false; }
-    virtual void ClearNeedShowCart() {}
+    // CartData.IsNeedShowCart and clearing it.
+    virtual bool IsNeedShowCart();
+    virtual void ClearNeedShowCart();
     // CartNet.ReqCartData: request 314 with the refresh flag.
     virtual void ReqCartData(bool bRefresh);
     virtual bool IsNeedShowTourn() { return false; }

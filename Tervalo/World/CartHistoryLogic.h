@@ -1,0 +1,39 @@
+#pragma once
+// The escort history screen (screen 72): the entries of the player's own
+// cart, newest slot first, one line each; lines are made from the template
+// on first use and reused. "Button_Close" hides the screen.
+
+#include <string>
+#include <vector>
+
+#include "Stage/scene/ComponentRef.h"
+#include "Stage/scene/NodeRef.h"
+#include "Tervalo/UI/Logic.h"
+#include "Tervalo/UI/LogicInstance.h"
+#include "TervaloUtil/Screens/CartHistoryUI.h"
+
+class SCartHistoryInfo;
+class SCartDataServer;
+
+class CartHistoryLogic : public Logic, public LogicInstance<CartHistoryLogic, eUI_CartHistory> {
+public:
+    CartHistoryLogic() : Logic(eUI_CartHistory) {}
+
+    void InitLogic(const std::string& strRootName) override;
+    void SetVisible(bool bShow) override;
+    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
+
+    void Refresh(bool bReset);
+    void Button_CloseOnButtonClick(stage::SceneNode* obj);
+
+    // The entries a cart's history shows, in line order: slots 29 down to
+    // 0, without empty slots and start times of 0 or less.
+    static std::vector<const SCartHistoryInfo*> ShownEntries(const SCartDataServer& sData);
+
+    const CartHistoryUI* View() const { return m_CartHistoryUI.Get(); }
+    const std::vector<stage::NodeRef>& Lines() const { return m_lstHistoryObj; }
+
+private:
+    stage::ComponentRef<CartHistoryUI> m_CartHistoryUI;
+    std::vector<stage::NodeRef> m_lstHistoryObj;
+};

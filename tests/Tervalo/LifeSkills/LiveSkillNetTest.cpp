@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -42,7 +43,9 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_GrowOpe.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_LiveSkillToolLevelUp.h"
 #include "Tervalo/Messages/NetworkMsg.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Messages/MsgCodec.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -54,6 +57,7 @@
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
+#include "tests/Utilites/ExternalTool.h"
 
 namespace {
 
@@ -622,6 +626,59 @@ TEST_F(LiveSkillNetTest, APlotUpdateRebuildsTheCropOnlyWhenItsModelChanges) {
     o = Handle(msg);
     EXPECT_TRUE(o.calls.empty());
     EXPECT_EQ(Master().m_pGrowData.GetGrowMapInfo(4)->GetState(), 2) << "the record is stored before the row is looked up";
+}
+
+TEST_F(LiveSkillNetTest, PythonBuiltReplyBodiesComeThroughTheRoutes) {
+    Master().m_pNiangJiuData.SetData(7, 0);
+    JasonMsgRouter::ResetInstance();
+    LiveSkillNet::InstallReplies();
+    std::istringstream lines(
+        externaltool::RunCommand(externaltool::Python() + " \"" + externaltool::Fixture("liveskill_bodies.py") + "\"")
+            .out);
+    struct Want {
+        int number;
+        Log tips, calls;
+    };
+    const std::vector<Want> wants = {
+        {1197, {}, {"read 2 3001 30"}},
+        {1206, {"brewing +15", "brewing up"}, {"succ eff", "item 900", "start shown"}},
+        {1211, {"fish up"}, {"fish 5"}},
+        {1212, {}, {"sown 5 2 7 4 -9 9000000001 3"}},
+        {1213, {}, {"harvest 1 20 4 1"}},
+        {1329, {"no material"}, {}},
+        {1330, {}, {"land panel"}},
+        {1331, {}, {}},
+        {1332, {"no material"}, {"tend free 3"}},
+    };
+    std::size_t seen = 0;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t space = line.find(' ');
+        const int number = std::stoi(line.substr(0, space));
+        std::unique_ptr<MsgBase> msg =
+            MsgCodec::Decode(msgtest::JsonFrame(static_cast<std::int16_t>(number), line.substr(space + 1)));
+        ASSERT_TRUE(msg) << number;
+        if (auto* get = dynamic_cast<Msg_S_C_AckLiveSkillGet*>(msg.get())) {
+            EXPECT_EQ(get->lRefreshTime, 9000000000LL);
+        }
+        if (auto* sown = dynamic_cast<Msg_S_C_AckGrowStart*>(msg.get())) {
+            EXPECT_FLOAT_EQ(sown->fPosX, 4.5f);
+            EXPECT_FLOAT_EQ(sown->fPosY, -9.25f);
+        }
+        if (auto* update = dynamic_cast<Msg_S_C_Ack_AckUpdateGrowInfo*>(msg.get())) {
+            EXPECT_EQ(update->lTime, 9000000002LL);
+        }
+        ASSERT_LT(seen, wants.size());
+        const Want& want = wants[seen++];
+        EXPECT_EQ(number, want.number);
+        host->tips.clear();
+        screens->calls.clear();
+        EXPECT_TRUE(JasonMsgRouter::Instance().Handlers().Call(JasonMsgHandler::LiveSkillNet_ProcessMsg, *msg, nullptr));
+        EXPECT_EQ(host->tips, want.tips) << number;
+        EXPECT_EQ(screens->calls, want.calls) << number;
+    }
+    EXPECT_EQ(seen, wants.size());
+    EXPECT_EQ(Master().m_pNiangJiuData.GetLevel(), 8);
+    JasonMsgRouter::ResetInstance();
 }
 
 }  // namespace

@@ -48,6 +48,7 @@
 #include "Tervalo/Environment/FogOfWarPlayer.h"
 #include "Tervalo/Environment/FogRevealShape.h"
 #include "Tervalo/Environment/RadiaBlur.h"
+#include "Tervalo/LifeSkills/PlotZones.h"
 #include "Tervalo/Platform/AnalyticsApp.h"
 #include "Tervalo/Platform/GameAds.h"
 #include "Tervalo/Platform/TXAds.h"
@@ -102,6 +103,8 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<TXAds>("TXAds");
     factory.Register<BiologyObjectHelper>("BiologyObjectHelper");
     factory.Register<GoThroughCheck>("GoThroughCheck");
+    factory.Register<GrowColliderCtrl>("GrowColliderCtrl");
+    factory.Register<FishColliderCtrl>("FishColliderCtrl");
     CutSceneKinds::Register(factory, stage::TrackCatalog::GetInstance());
 
     // The creature templates' own actions.

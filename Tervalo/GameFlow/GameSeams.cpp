@@ -180,7 +180,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<MapFightHost>(r, "MapFightHost", "the hub's own fight");
     AddHostSeam<LandChangeHost>(r, "LandChangeHost", "the land change's hub answers");
     AddHostSeam<WorldCreatureHost>(r, "WorldCreatureHost", "the NPC, growing-plot and pet managers");
-    r.AddWaiting("WorldCreatureHost.Grows", "the growing-plot manager");
     AddHostSeam<LogicCommonHost>(r, "LogicCommonHost", "the shared helpers' game answers");
     AddHostSeam<LogicHost>(r, "LogicHost", "the screen controllers' game host");
     AddHostSeam<UIUpdateHost>(r, "UIUpdateHost", "the screen updater's game host");
@@ -261,8 +260,8 @@ void Flow(SeamRegistry& r) {
 
 void Creatures(SeamRegistry& r) {
     AddHostSeam<MainRoleHost>(r, "MainRoleHost", "the main role's game host");
-    AddHostSeam<LiveSkillHost>(r, "LiveSkillHost",
-                               "the life-skill requests, the crops in the world and the life-skill screen");
+    AddHostSeam<LiveSkillHost>(r, "LiveSkillHost", "the life-skill requests and the crops in the world");
+    r.AddWaiting("LiveSkillHost.Screens", "the life-skill, collect and making screens");
     AddHostSeam<PlayerHost>(r, "PlayerHost", "the players' game host");
     AddHostSeam<MonsterHost>(r, "MonsterHost", "the fight managers, the roster, the story and the world requests");
     AddHostSeam<NpcHost>(r, "NpcHost", "the NPC manager, the quests and the world requests");

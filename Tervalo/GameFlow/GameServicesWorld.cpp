@@ -16,7 +16,9 @@
 #include "Tervalo/GameFlow/GamePetHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameStateHost.h"
+#include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/GameFlow/GameWorldCreatureHost.h"
+#include "Tervalo/LifeSkills/LiveSkillNet.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/MapStateSeams.h"
@@ -32,6 +34,8 @@ void GameServices::InstallWorldHosts() {
     CPet::SetHost(std::make_shared<GamePetHost>());
     StateHost::Set(std::make_shared<GameStateHost>());
     HostSlot<WorldCreatureHost>::Set(std::make_shared<GameWorldCreatureHost>());
+    LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
+    LiveSkillNet::InstallReplies();
     NpcMgrHostSlot::Set(std::make_shared<GameNpcMgrHost>());
     // The won map plot closes when the game screens come back.
     GameLogicManager::GetInstance().Steps().Install(GameStateSteps::Step::ShowMapPlot, [] {

@@ -2,6 +2,8 @@
 
 #include "Tervalo/Creatures/CNpc.h"
 #include "Tervalo/Creatures/CPet.h"
+#include "Tervalo/LifeSkills/CGrow.h"
+#include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/World/TableCommonWorld.h"
@@ -15,6 +17,20 @@ std::int32_t GameWorldCreatureHost::CreateMapPointBiology(std::int32_t nRowID, s
 bool GameWorldCreatureHost::HasMat(std::int64_t lPointID, std::int32_t& nID, std::int32_t& nCount) {
     return TableCommonWorld::HasMat(lPointID, nID, nCount);
 }
+
+std::shared_ptr<CBiology> GameWorldCreatureHost::CreateGrow(tEntity_Class eClass, std::uint64_t uId,
+                                                            std::int32_t nGrowID, std::int32_t nState) {
+    const std::shared_ptr<CGrow> grow = GameGrowMgr::GetInstance().Create(static_cast<std::int32_t>(eClass), uId);
+    if (!grow) return nullptr;
+    grow->CurGrowState(static_cast<eGrowState>(nState));
+    grow->GrowID(nGrowID);
+    grow->NeedShowGrowName(false);
+    return grow;
+}
+
+void GameWorldCreatureHost::UpdateGrows(float fTime, float fDTime) { GameGrowMgr::GetInstance().Update(fTime, fDTime); }
+
+void GameWorldCreatureHost::CleanUpGrows(bool bNative) { GameGrowMgr::GetInstance().CleanUp(bNative); }
 
 std::shared_ptr<CBiology> GameWorldCreatureHost::CreatePet(std::uint64_t uId) {
     return GamePetMgr::GetInstance().Create(uId);

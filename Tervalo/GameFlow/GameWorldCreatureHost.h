@@ -2,8 +2,8 @@
 // The game's answers to the world creatures: the map-point spawn and the
 // remembered content of a map point are the table rules' world part
 // (TableCommonWorld: the main role's save, the creature managers). The NPCs
-// are the NPC manager's and the pets the pet manager's. The growing-plot
-// manager belongs to a part not built yet and keeps the base's answers.
+// are the NPC manager's, the crops the growing-plot manager's and the pets
+// the pet manager's.
 
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
 
@@ -18,6 +18,12 @@ public:
     void CheckActiveStation(std::int32_t nStationID) override;
     void UpdateNpcs(float fTime, float fDTime) override;
     void CleanUpNpcs(bool bNative) override;
+
+    // GameGrowMgr: the plot's crop in the state, its name plate off.
+    std::shared_ptr<CBiology> CreateGrow(tEntity_Class eClass, std::uint64_t uId, std::int32_t nGrowID,
+                                         std::int32_t nState) override;
+    void UpdateGrows(float fTime, float fDTime) override;
+    void CleanUpGrows(bool bNative) override;
 
     // TableCommon.CreateBiology: 1 when an NPC was chosen at random.
     std::int32_t CreateMapPointBiology(std::int32_t nRowID, std::int32_t nMapID, std::int32_t nIndex,

@@ -16,6 +16,7 @@
 namespace {
 
 HeroData& DetailState() { return HeroData::GetInstance(); }
+HeroDetailLogic* DetailScreen() { return HeroDetailLogic::GetInstance(); }
 
 template <class T>
 T& DetailCellOf(stage::SceneNode& node) {
@@ -105,11 +106,16 @@ void GameHeroDetailHost::ReqAddHeroPoint(std::int64_t lOnlyID, const std::array<
 }
 void GameHeroDetailHost::ReqResetHeroPoint(std::int64_t lOnlyID) { HeroNet::Instance().ReqResetHeroPoint(lOnlyID); }
 
-// ---- the screen's answers to the hero state and replies
+void GameHeroDetailHost::ShowSkillType(std::int32_t eSkillType) {
+    HeroData& state = DetailState();
+    if (state.m_eCurSelSkillType != eSkillType) {
+        state.m_eCurSelSkillType = eSkillType;
+        state.UpdateSelSkillID();
+    }
+    if (HeroDetailLogic* s = DetailScreen()) s->Refresh(true);
+}
 
-namespace {
-HeroDetailLogic* DetailScreen() { return HeroDetailLogic::GetInstance(); }
-}  // namespace
+// ---- the screen's answers to the hero state and replies
 
 bool GameHeroDetailHooks::IsShow() {
     HeroDetailLogic* s = DetailScreen();
@@ -138,6 +144,7 @@ void GameHeroDetailHooks::Refresh(bool bAll) {
 void GameHeroDetailHooks::ShowHeroInfo(std::int64_t lOnlyID, bool bShow, bool bRoster, bool bWineHouse) {
     if (HeroDetailLogic* s = DetailScreen()) s->ShowHeroInfo(lOnlyID, bShow, bRoster, bWineHouse);
 }
+void GameHeroDetailHooks::ShowSkillType(std::int32_t eSkillType) { HeroDetailHostSlot::Get().ShowSkillType(eSkillType); }
 void GameHeroDetailHooks::SetCurShowType(std::int32_t eState) {
     if (HeroDetailLogic* s = DetailScreen()) s->SetCurShowType(eState);
 }

@@ -70,6 +70,10 @@ public:
     void ReqDeleteHero(std::int64_t lOnlyID) override;
     void ReqAddHeroPoint(std::int64_t lOnlyID, const std::array<std::int32_t, 9>& vBaseAttr) override;
     void ReqResetHeroPoint(std::int64_t lOnlyID) override;
+
+    // The skills page on another skill type: the type and its selected skill
+    // change, and the screen redraws.
+    void ShowSkillType(std::int32_t eSkillType) override;
 };
 
 class GameHeroDetailHooks : public HeroDetailHooks {
@@ -84,4 +88,5 @@ public:
     void Refresh(bool bAll) override;
     void ShowHeroInfo(std::int64_t lOnlyID, bool bShow, bool bRoster, bool bWineHouse) override;
     void SetCurShowType(std::int32_t eState) override;
+    void ShowSkillType(std::int32_t eSkillType) override;
 };

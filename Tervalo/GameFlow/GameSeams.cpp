@@ -146,7 +146,7 @@ void Account(SeamRegistry& r) {
     r.AddWaiting("HeroRosterHost.AllDeathAction", "the battle result");
     // The hero screens install their hooks when they are built.
     AddHostSeam<HeroDetailHooks>(r, "HeroDetailHooks", "the hero detail screen");
-    r.AddWaiting("HeroDetailHooks.ShowSkillType/PlaySkillLvUpEffect/PlayGeniusSkillEffect",
+    r.AddWaiting("HeroDetailHooks.PlaySkillLvUpEffect/PlayGeniusSkillEffect",
                  "the hero detail skills page");
     r.AddWaiting("HeroDetailHooks.PlayXueWeiEff/PlayJingMaiEff/UpdateEarnings", "the hero detail meridian page");
     AddHostSeam<HeroLogicHooks>(r, "HeroLogicHooks", "the roster screen");
@@ -214,7 +214,7 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<TournHeroPosHost>(r, "TournHeroPosHost", "the roster and its hero cells");
     AddHostSeam<HeroDetailHost>(r, "HeroDetailHost",
                                 "the hero-screen state, the hero requests and the hero detail screen's other pages");
-    r.AddWaiting("HeroDetailHost.ShowSkillType/UpdateGeniusCell/GeniusLockButton/LockGeniusOnClick",
+    r.AddWaiting("HeroDetailHost.UpdateGeniusCell/GeniusLockButton/LockGeniusOnClick",
                  "the hero detail skills page and its skill cell");
     r.AddWaiting("HeroDetailHost.RefreshPage/OnPageWidget/ShowJingMaiPage/OnUpgradeStar/CustomEffectEnded",
                  "the skills, meridian, star upgrade and custom-skill pages");

@@ -39,6 +39,16 @@ TEST_F(GameHeroDetailHostTest, TheScreensQuestionsReachTheHeroState) {
     host.WaitAddValue(5);
     EXPECT_EQ(Data().m_nWaitAddValue, 5);
 
+    // Another skill type selects that type's skill; the same type keeps the selection.
+    host.IsShowComDetail(false);
+    Data().m_eCurSelSkillType = 2;
+    Data().m_nCurSelSkillID = 99;
+    host.ShowSkillType(2);
+    EXPECT_EQ(Data().m_nCurSelSkillID, 99);
+    host.ShowSkillType(1);
+    EXPECT_EQ(Data().m_eCurSelSkillType, 1);
+    EXPECT_EQ(Data().m_nCurSelSkillID, 0) << "the hero has no skill of that type";
+
     host.ReqResetHeroPoint(7);
     EXPECT_EQ(TakeNumbers().size(), 1u) << "the request goes out through HeroNet";
     EXPECT_TRUE(LogicCommonNet::IsLock());

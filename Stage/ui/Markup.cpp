@@ -80,6 +80,17 @@ std::string Markup::Strip(std::string_view text) {
     return out;
 }
 
+std::string Markup::Escape(std::string_view text) {
+    static constexpr std::string_view kJoiner = "\xE2\x80\x8D";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        out.push_back(c);
+        if (c == '[') out.append(kJoiner);
+    }
+    return out;
+}
+
 std::vector<Markup::Run> Markup::Parse(std::string_view text, const Colour& base) {
     std::vector<Run> runs;
     std::vector<Colour> colours{base};

@@ -67,6 +67,11 @@ public:
     static std::optional<Tag> ReadTag(std::string_view text, std::size_t pos);
     // The text without its tags.
     static std::string Strip(std::string_view text);
+    // The text made safe to compose into markup: every '[' is followed by a
+    // zero-width joiner (U+200D), so no tag can start in it; labels show and
+    // measure it as the same characters. For texts that come from outside
+    // (player-chosen names), never for the string table's own texts.
+    static std::string Escape(std::string_view text);
     // The text as runs; colours start at `base` and a pop never goes below it.
     static std::vector<Run> Parse(std::string_view text, const Colour& base = Colour::White());
     // "[RRGGBB]" (or "[RRGGBBAA]" with alpha), the form labels read back.

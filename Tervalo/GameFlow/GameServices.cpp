@@ -32,6 +32,7 @@
 #include "Tervalo/GameFlow/GameFrame.h"
 #include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
+#include "Tervalo/Skills/LearnSkillNet.h"
 #include "Tervalo/GameFlow/GameWineHouseHost.h"
 #include "Tervalo/Town/WineHouseHost.h"
 #include "Tervalo/Heroes/HeroNet.h"
@@ -151,6 +152,7 @@ void GameServices::Install() {
     InstallBattleScreen();
     HeroSearchNet::Install();
     HeroNet::Install();
+    LearnSkillNet::Install();
     ItemInfoNet::Install();
     StoreNet::Install();
     TuJianNet::Install();

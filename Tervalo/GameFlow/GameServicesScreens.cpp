@@ -5,6 +5,7 @@
 #include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/GameFlow/GameAccountServices.h"
 #include "Tervalo/GameFlow/GameFennicCallBackHost.h"
+#include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameSkinHost.h"
@@ -45,6 +46,10 @@ void GameServices::InstallScreenHosts() {
     HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
     HostSlot<RankHost>::Set(std::make_shared<GameRankHost>());
     PetScreensHostSlot::Set(std::make_shared<GamePetScreensHost>());
+    // The hero detail screen: the shared hero state and requests, and the
+    // screen's own answers to the hero replies.
+    HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
+    HostSlot<HeroDetailHooks>::Set(std::make_shared<GameHeroDetailHooks>());
     HostSlot<ItemTipsBagHost>::Set(std::make_shared<GameItemTipsBagHost>());
     ItemInfoNetHostSlot::Set(std::make_shared<GameItemInfoNetHost>());
     // The forging screen: the roster's worn equipment, and the forging replies.

@@ -39,6 +39,8 @@ public:
     virtual void PlayGeniusSkillEffect(const CHero& /*hero*/,
                                        const stage::OrderedMap<std::int32_t, std::int32_t>& /*slots*/) {}
     virtual void SetCurShowType(std::int32_t /*eState*/) {}
+    // The skills page showing one skill type (the skill-type SetCurShowType).
+    virtual void ShowSkillType(std::int32_t /*eSkillType*/) {}
 };
 
 // HeroLogic: the roster screen.

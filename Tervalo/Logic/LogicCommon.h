@@ -32,6 +32,7 @@
 
 class CCharItem;
 class CCharSkill;
+struct CCanLearnSkill;
 class CCustomSkill;
 class CHero;
 class CHeroPair;
@@ -278,6 +279,19 @@ public:
     // Higher quality first, then higher level, then higher pet id.
     static int ComPet(const std::shared_ptr<CPetInfoEx>& left, const std::shared_ptr<CPetInfoEx>& right);
     static void SortPet(std::vector<std::shared_ptr<CPetInfoEx>>& list);
+
+    // A hero's learnt skills: quality (of the custom skill or the table row)
+    // desc, level desc, id desc; 0 when either quality is unknown.
+    using CharSkillList = std::vector<std::shared_ptr<CCharSkill>>;
+    static int ComCharSkill(const std::shared_ptr<CCharSkill>& left, const std::shared_ptr<CCharSkill>& right);
+    // In place: the skills of lstSelID in that order (the first skill of each
+    // id above 0, each skill once), then the others by ComCharSkill.
+    static void SortSkill(CharSkillList& list, const std::vector<std::int64_t>& lstSelID);
+    // Learnable books: quality desc, then skill id desc.
+    static int ComLearnSkill(const CCanLearnSkill& left, const CCanLearnSkill& right);
+    // In place: learnable before not learnable, each by ComLearnSkill; with a
+    // child type other than 0 the entries of that child type come first.
+    static void SortLearnSkill(std::vector<CCanLearnSkill>& list, std::int32_t nChildType);
 
     using HeroList = std::vector<std::shared_ptr<CHero>>;
     static int SortComHero(const std::shared_ptr<CHero>& left, const std::shared_ptr<CHero>& right);

@@ -58,6 +58,32 @@ TEST(UiMarkup, ParseKeepsAColourStackAndLinks) {
     EXPECT_EQ(Markup::EncodeColour(Colour{1.0f, 0.0f, 0.0f, 1.0f}), "[FF0000]");
 }
 
+// A player's name composed into a coloured label shows its brackets as
+// text: no tag starts inside it, and it measures as the plain characters.
+TEST(UiMarkup, EscapedTextOpensNoTag) {
+    const std::string name = "[ff0000]x[-][b]";
+    const std::string escaped = Markup::Escape(name);
+    const std::string line = "[00ff00]" + escaped + "[-] wins";
+    const auto runs = Markup::Parse(line, Colour::White());
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].colour, Colour::Green());
+    EXPECT_FALSE(runs[0].bold);
+    const auto visible = [](std::string s) {
+        for (std::size_t at; (at = s.find("\xE2\x80\x8D")) != std::string::npos;) s.erase(at, 3);
+        return s;
+    };
+    EXPECT_EQ(visible(runs[0].text), name);
+    EXPECT_EQ(visible(Markup::Strip(line)), name + " wins");
+    TextMeasure::Style st;
+    st.fontSize = 20;
+    st.spacingX = 2;
+    TextMeasure::Style plain = st;
+    plain.markup = false;
+    EXPECT_FLOAT_EQ(TextMeasure(st).LineWidth(escaped), TextMeasure(plain).LineWidth(name));
+    EXPECT_EQ(Markup::Escape("plain name"), "plain name");
+    EXPECT_EQ(Markup::Escape(""), "");
+}
+
 TEST(UiText, BuiltInWidthsFollowTheCharacterClassesAtThePrintSize) {
     TextMeasure::Style st;
     st.fontSize = 20;  // built-in font: narrow 10, wide 20, line 20

@@ -4,8 +4,13 @@
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 
 #include <algorithm>
+#include <string_view>
+#include <utility>
 
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Skills/CCharSkill.h"
+#include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "Tervalo/Quests/CQuestInfo.h"
 #include "TervaloUtil/Tables/CQuestTableFixture.h"
 #include "Tervalo/Skills/CCustomSkill.h"
@@ -237,6 +242,71 @@ TEST_F(LogicCommonSortsTest, CodexSecretAndCustomSkillComparisons) {
     EXPECT_LT(LogicCommon::SortSkillSecret(one, two), 0);
     EXPECT_EQ(LogicCommon::SortSkillSecret(none, two), 0);
     CSkillSecretTable::m_instance = nullptr;
+}
+
+std::shared_ptr<CCharSkill> LearntSkill(std::int64_t id, std::int64_t level) {
+    auto skill = std::make_shared<CCharSkill>();
+    skill->sSkillID = id;
+    skill->sSkillLv = level;
+    return skill;
+}
+
+std::vector<std::int64_t> SkillIDs(const LogicCommon::CharSkillList& list) {
+    std::vector<std::int64_t> ids;
+    for (const auto& s : list) ids.push_back(s->GetSkillID());
+    return ids;
+}
+
+TEST_F(LogicCommonSortsTest, SelectedSkillsFirstThenQualityLevelAndID) {
+    const auto row = [](const char* id, const char* quality) {
+        return std::vector<std::pair<std::string_view, std::string_view>>{{"m_nID", id}, {"m_nQuality", quality}};
+    };
+    Install<CSkillTable, CSkillTableFixture>(
+        {row("3", "2"), row("7", "1"), row("10", "5"), row("11", "3"), row("12", "3"), row("13", "3")});
+    LogicCommon::CharSkillList list{LearntSkill(10, 1), LearntSkill(3, 1), LearntSkill(11, 2), LearntSkill(7, 1),
+                                    LearntSkill(12, 4), LearntSkill(13, 4)};
+    LogicCommon::SortSkill(list, {7, 3});
+    // Quality 5, then quality 3 by level (4, 4, 2) and id among equal levels.
+    EXPECT_EQ(SkillIDs(list), (std::vector<std::int64_t>{7, 3, 10, 13, 12, 11}));
+
+    // A selected id twice or of 0 takes its skill once; an id the list lacks adds nothing.
+    LogicCommon::SortSkill(list, {0, 11, 11, 99});
+    EXPECT_EQ(SkillIDs(list), (std::vector<std::int64_t>{11, 10, 13, 12, 3, 7}));
+
+    // Skills without a row compare equal: the sort keeps them all, in bounds.
+    LogicCommon::CharSkillList holes;
+    for (std::int64_t id = 100; id < 140; ++id) holes.push_back(LearntSkill(id % 3 == 0 ? 10 : id, id % 5));
+    LogicCommon::SortSkill(holes, {});
+    EXPECT_EQ(holes.size(), 40u);
+    EXPECT_EQ(std::count_if(holes.begin(), holes.end(), [](const auto& s) { return s->GetSkillID() == 10; }), 13);
+    CSkillTable::m_instance = nullptr;
+}
+
+TEST_F(LogicCommonSortsTest, LearnableSkillsGroupedByLearnableAndChildType) {
+    const auto entry = [](std::int64_t id, bool can, std::int32_t quality, std::int32_t child) {
+        CCanLearnSkill e;
+        e.nSkillID = id;
+        e.bCanLearnSkill = can;
+        e.m_nQuality = quality;
+        e.m_nSkillChildType = child;
+        return e;
+    };
+    const std::vector<CCanLearnSkill> books{entry(1, false, 5, 2), entry(2, true, 3, 1), entry(3, true, 3, 2),
+                                            entry(4, false, 6, 1), entry(5, true, 4, 2), entry(6, true, 3, 3)};
+    const auto ids = [](const std::vector<CCanLearnSkill>& list) {
+        std::vector<std::int64_t> out;
+        for (const auto& e : list) out.push_back(e.nSkillID);
+        return out;
+    };
+    auto none = books;
+    LogicCommon::SortLearnSkill(none, 0);
+    EXPECT_EQ(ids(none), (std::vector<std::int64_t>{5, 6, 3, 2, 4, 1}));
+    auto two = books;
+    LogicCommon::SortLearnSkill(two, 2);
+    EXPECT_EQ(ids(two), (std::vector<std::int64_t>{5, 3, 1, 6, 2, 4}));
+    std::vector<CCanLearnSkill> empty;
+    LogicCommon::SortLearnSkill(empty, 2);
+    EXPECT_TRUE(empty.empty());
 }
 
 }  // namespace

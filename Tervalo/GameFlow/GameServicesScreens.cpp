@@ -17,6 +17,8 @@
 #include "Tervalo/GameFlow/GameUICommonHost.h"
 #include "Tervalo/GameFlow/GameVerifyPlatform.h"
 #include "Tervalo/GameFlow/GameWorldMapScreenHost.h"
+#include "Tervalo/Heroes/HeroLogic.h"
+#include "Tervalo/Heroes/LvUpItemCtrl.h"
 #include "Tervalo/Items/EquipNet.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
@@ -44,10 +46,12 @@ void GameServices::InstallScreenHosts() {
     HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
     HostSlot<RankHost>::Set(std::make_shared<GameRankHost>());
     PetScreensHostSlot::Set(std::make_shared<GamePetScreensHost>());
+    PetPromoteHostSlot::Set(std::make_shared<GamePetPromoteHost>());
     HostSlot<ItemTipsBagHost>::Set(std::make_shared<GameItemTipsBagHost>());
     ItemInfoNetHostSlot::Set(std::make_shared<GameItemInfoNetHost>());
     // The forging screen: the roster's worn equipment, and the forging replies.
     EquipHostSlot::Set(std::make_shared<GameEquipHost>());
+    HeroLogic::InstallHooks();
     EquipNet::Install();
     InstallHudSteps();
     // The treasure house: its replies, and its made-up players on entry.

@@ -10,6 +10,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
@@ -242,6 +243,54 @@ stage::SceneNode* HeroLogic::GetHeroInfoByIndex(std::int32_t nCurIndex) const {
 stage::SceneNode* HeroLogic::GetButton_CloseObject() const {
     HeroUI* ui = GetUI();
     return ui ? NodeOf(ui->GetButton_CloseObject()) : nullptr;
+}
+
+// ---- the worn equipment
+
+namespace {
+
+// Each worn piece of the formation heroes, then of the idle ones.
+template <class Visit>
+void WalkWornEquipment(Visit visit) {
+    for (const std::int32_t state : {eHS_Fight, eHS_Normal}) {
+        const GameHeroMgr::HeroList* list = RosterMgr().GetHeroListByState(state);
+        if (list == nullptr) continue;
+        for (const GameHeroMgr::HeroPtr& hero : *list) {
+            if (!hero) continue;
+            for (std::size_t part = 0; part < HeroInfo::kEquipSlots; ++part) {
+                CCharItem* item = hero->GetEquip(static_cast<std::int32_t>(part));
+                if (item != nullptr && !item->IsNull()) visit(*hero, *item);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+HeroLogic::EquipList HeroLogic::GetHeroALLEquip() {
+    EquipList out;
+    WalkWornEquipment([&](const CHero&, CCharItem& item) { out.push_back(&item); });
+    return out;
+}
+
+HeroLogic::EquipList HeroLogic::GetHeroALLEquip(EquipWearers& dicHeroEquip, bool bSuitEquip) {
+    EquipList out;
+    WalkWornEquipment([&](const CHero& hero, CCharItem& item) {
+        if (bSuitEquip && item.m_nSuitID <= 0) return;
+        out.push_back(&item);
+        dicHeroEquip.Set(item.nOnlyInt, hero.OnlyID());
+    });
+    return out;
+}
+
+HeroLogic::EquipList HeroLogic::GetHeroALLEquip(std::optional<EquipWearers>& dicHeroEquip) {
+    if (!dicHeroEquip) dicHeroEquip.emplace();
+    EquipList out;
+    WalkWornEquipment([&](const CHero& hero, CCharItem& item) {
+        out.push_back(&item);
+        if (!dicHeroEquip->ContainsKey(item.nOnlyInt)) dicHeroEquip->Set(item.nOnlyInt, hero.ID());
+    });
+    return out;
 }
 
 // ---- the hooks

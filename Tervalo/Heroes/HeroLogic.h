@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/HeroUI.h"
 
+class CCharItem;
 class CHero;
 class HeroInfoCtrl;
 
@@ -54,6 +56,17 @@ public:
     stage::SceneNode* GetAddPointHeroObj(std::int32_t nPoint) const;
     stage::SceneNode* GetHeroInfoByIndex(std::int32_t nCurIndex) const;
     stage::SceneNode* GetButton_CloseObject() const;
+    // The equipment worn by the formation heroes, then the idle ones, slot by
+    // slot (pieces with an item id of 1 to 65534).
+    using EquipList = std::vector<CCharItem*>;
+    using EquipWearers = stage::OrderedMap<std::int64_t, std::int64_t>;
+    static EquipList GetHeroALLEquip();
+    // The same, only suit pieces when bSuitEquip; piece only id -> wearer's
+    // only id.
+    static EquipList GetHeroALLEquip(EquipWearers& dicHeroEquip, bool bSuitEquip);
+    // The same walk; piece only id -> the first wearer's hero table id (the
+    // map is made when absent).
+    static EquipList GetHeroALLEquip(std::optional<EquipWearers>& dicHeroEquip);
 
     void Button_CloseOnClick(stage::SceneNode* obj);
 

@@ -3,6 +3,7 @@
 // cell's marks, a click, and closing.
 
 #include <map>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "Tervalo/Heroes/HeroInfoCtrl.h"
 #include "Tervalo/Heroes/HeroLogic.h"
 #include "Tervalo/Heroes/HeroScreenHooks.h"
+#include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/UI/GameUIKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
@@ -280,6 +282,39 @@ TEST_F(HeroRosterScreenTest, TheGuidesQueriesFindTheirCells) {
     EXPECT_EQ(screen.GetHeroInfoByIndex(0), Button(2));
     EXPECT_EQ(screen.GetHeroInfoByIndex(9), nullptr);
     EXPECT_TRUE(HostSlot<HeroLogicHooks>::Get().IsShow());
+}
+
+TEST_F(HeroRosterScreenTest, TheEquipmentWalksGoFormationFirstSlotBySlot) {
+    auto idle = AddHero(1, eHS_Normal, 3);
+    auto fight = AddHero(2, eHS_Fight, 2);
+    AddHero(3, eHS_Dead, 4);
+    auto wear = [](const std::shared_ptr<CHero>& h, std::int32_t part, std::int32_t item, std::int64_t only,
+                   std::int32_t suit) {
+        CCharItem* e = h->GetEquip(part);
+        ASSERT_NE(e, nullptr);
+        e->m_nItemID = item;
+        e->nOnlyInt = only;
+        e->m_nSuitID = suit;
+    };
+    wear(idle, 0, 10, 500, 0);
+    wear(idle, 1, 0xFFFF, 501, 0);  // a cleared slot
+    wear(fight, 2, 11, 502, 4);
+    wear(fight, 0, 12, 503, 0);
+    auto ids = [](const HeroLogic::EquipList& l) {
+        std::vector<std::int64_t> out;
+        for (const CCharItem* e : l) out.push_back(e->nOnlyInt);
+        return out;
+    };
+    EXPECT_EQ(ids(HeroLogic::GetHeroALLEquip()), (std::vector<std::int64_t>{503, 502, 500}));
+    HeroLogic::EquipWearers wearers;
+    EXPECT_EQ(ids(HeroLogic::GetHeroALLEquip(wearers, true)), std::vector<std::int64_t>{502});
+    EXPECT_EQ(wearers.Count(), 1);
+    EXPECT_EQ(wearers.Get(502), 2) << "the wearer's only id";
+    std::optional<HeroLogic::EquipWearers> byTable;
+    EXPECT_EQ(ids(HeroLogic::GetHeroALLEquip(byTable)), (std::vector<std::int64_t>{503, 502, 500}));
+    ASSERT_TRUE(byTable.has_value()) << "the map is made when absent";
+    EXPECT_EQ(byTable->Get(500), 3) << "the wearer's hero table id";
+    EXPECT_FALSE(byTable->ContainsKey(501)) << "a cleared slot is no piece";
 }
 
 struct AnimForwards : HeroAnimHost {

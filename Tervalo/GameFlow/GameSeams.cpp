@@ -76,7 +76,9 @@
 #include "Tervalo/Battle/MainBattleHost.h"
 #include "Tervalo/Heroes/HeroBattleHost.h"
 #include "Tervalo/Heroes/HeroDetailHost.h"
+#include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/Heroes/HeroSearchHost.h"
+#include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/Items/EquipHost.h"
 #include "Tervalo/Items/ItemInfoNetHost.h"
 #include "Tervalo/World/MainProbeLogicHost.h"
@@ -152,6 +154,8 @@ void Account(SeamRegistry& r) {
     r.AddWaiting("HeroDetailHooks.PlayXueWeiEff/PlayJingMaiEff/UpdateEarnings", "the hero detail meridian page");
     AddHostSeam<HeroLogicHooks>(r, "HeroLogicHooks", "the roster screen");
     AddHostSeam<HeroInfoCtrlHooks>(r, "HeroInfoCtrlHooks", "the roster screen's hero cells");
+    AddHostSeam<TouchMoveHost>(r, "TouchMoveHost", "the hero detail screen's meridian page");
+    AddHostSeam<HeroAnimHost>(r, "HeroAnimHost", "the life-skill, making, battle result and NPC dialogue screens");
     AddHostSeam<TuPoHooks>(r, "TuPoHooks", "the breakthrough screen");
     AddHostSeam<LearnJingMaiHooks>(r, "LearnJingMaiHooks", "the learn-meridian screen");
     AddHostSeam<LevelUpSkillQualityHooks>(r, "LevelUpSkillQualityHooks", "the skill quality screen");

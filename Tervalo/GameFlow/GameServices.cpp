@@ -84,6 +84,8 @@
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
 #include "Tervalo/Heroes/HeroBattleNet.h"
+#include "Tervalo/Heroes/HeroQuickLvUpNet.h"
+#include "Tervalo/Heroes/HeroWuXingNet.h"
 #include "Tervalo/Heroes/HeroSearchNet.h"
 #include "Tervalo/Items/ItemInfoNet.h"
 #include "Tervalo/Items/StoreNet.h"
@@ -149,6 +151,8 @@ void GameServices::Install() {
     RankNet::Install();
     TournNet::InstallReplies();
     HeroBattleNet::Install();
+    HeroWuXingNet::Install();
+    HeroQuickLvUpNet::Install();
     InstallBattleScreen();
     HeroSearchNet::Install();
     HeroNet::Install();

@@ -18,6 +18,8 @@
 #include "Tervalo/GameFlow/GameUICommonHost.h"
 #include "Tervalo/GameFlow/GameVerifyPlatform.h"
 #include "Tervalo/GameFlow/GameWorldMapScreenHost.h"
+#include "Tervalo/Heroes/HeroLogic.h"
+#include "Tervalo/Heroes/LvUpItemCtrl.h"
 #include "Tervalo/Items/EquipNet.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
@@ -50,10 +52,12 @@ void GameServices::InstallScreenHosts() {
     // screen's own answers to the hero replies.
     HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
     HostSlot<HeroDetailHooks>::Set(std::make_shared<GameHeroDetailHooks>());
+    PetPromoteHostSlot::Set(std::make_shared<GamePetPromoteHost>());
     HostSlot<ItemTipsBagHost>::Set(std::make_shared<GameItemTipsBagHost>());
     ItemInfoNetHostSlot::Set(std::make_shared<GameItemInfoNetHost>());
     // The forging screen: the roster's worn equipment, and the forging replies.
     EquipHostSlot::Set(std::make_shared<GameEquipHost>());
+    HeroLogic::InstallHooks();
     EquipNet::Install();
     // The main town HUD's forge building opens it.
     HostSlot<GameMainLogicHost>::Set(std::make_shared<GameMainLogicGameHost>());

@@ -1,22 +1,118 @@
 #include "Tervalo/Heroes/HeroAnim.h"
 
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/HeroCellLooks.h"
+#include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Town/SleepLogic.h"
+#include "Tervalo/Town/WineHouseSceneLogic.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicHost.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
+
+namespace {
+
+HeroAnimHost& AnimForward() { return HostSlot<HeroAnimHost>::Get(); }
+
+// Clears a set close flag; whether it was set.
+bool TakeCloseFlag(bool& flag) {
+    if (!flag) return false;
+    flag = false;
+    return true;
+}
+
+}  // namespace
+
+void HeroAnim::CloseHeroHead() {
+    HeroData& data = HeroData::GetInstance();
+    if (data.m_eCurShowHeroDetalType == HeroData::eType_HeroDetail || !TakeCloseFlag(data.m_bIsCloseHeroHead)) return;
+    const bool bProbe = GameMain::GetInstance().GetGameState() == GameMain::eProbe;
+    herocell::SwitchScreen(eUI_Hero, bProbe ? eUI_MainProbe : eUI_GameMain);
+    herocell::ShowScreen(eUI_HeroDetail, false);
+    herocell::ShowScreen(eUI_CommonMoney, true);
+}
+
+void HeroAnim::CloseEquipIntensify() {
+    if (!TakeCloseFlag(s_bCloseEquipIntensify)) return;
+    herocell::ShowScreen(eUI_ItemInfoTips, false);
+}
+
+void HeroAnim::CloseHeroEquip() {
+    if (TakeCloseFlag(HeroData::GetInstance().m_bIsCloseHeroEquip)) herocell::ShowScreen(eUI_HeroEquip, false);
+}
+
+void HeroAnim::CloseShop() {
+    if (!TakeCloseFlag(HeroData::GetInstance().m_bIsCloseShop)) return;
+    WineHouseSceneLogic* tavern = WineHouseSceneLogic::GetInstance();
+    if (tavern != nullptr && tavern->IsShow()) {
+        herocell::ShowScreen(eUI_Shop, false);
+    } else {
+        herocell::SwitchScreen(eUI_Shop, eUI_GameMain);
+    }
+}
+
+void HeroAnim::CloseTaskPool() { herocell::SwitchScreen(eUI_TaskPool, eUI_GameMain); }
+
+void HeroAnim::CloseAchievement() { herocell::SwitchScreen(eUI_Achievement, eUI_GameMain); }
+
+void HeroAnim::CloseWineHouse() { TakeCloseFlag(HeroData::GetInstance().m_bIsCloseWineHouse); }
+
+void HeroAnim::FishAnimCallBack() { AnimForward().PlayFishAnimCallBack(); }
+
+void HeroAnim::EndFishAnimCallBack() { AnimForward().EndFishAnimCallBack(); }
+
+void HeroAnim::GrowOpeCallBack() {
+    DebugCustom::Log("GrowOpeCallBack");
+    AnimForward().GrowOpeCallBack();
+}
 
 void HeroAnim::CloseSleepCallBack() {
     DebugCustom::Log("CloseSleepCallBack");
     if (SleepLogic* sleep = SleepLogic::GetInstance()) sleep->SetVisible(false);
 }
 
-void HeroAnim::CloseEquipIntensify() {
-    if (!s_bCloseEquipIntensify) return;
-    s_bCloseEquipIntensify = false;
-    if (Logic* tips = Logic::Host().FindLogicModule(eUI_ItemInfoTips)) tips->SetVisible(false);
+void HeroAnim::CloseDoneBattle() {
+    DebugCustom::Log("CloseDoneBattle");
+    AnimForward().CloseDoneBattle();
+}
+
+void HeroAnim::OnWriterEnd() {
+    DebugCustom::Log("OnWriterEnd");
+    AnimForward().OnWriterEnd();
+}
+
+void HeroAnim::OnNpcAsk_End() {
+    DebugCustom::Log("OnNpcAsk_End");
+    AnimForward().OnNpcAsk_End();
+}
+
+void HeroAnim::OnDuBoAnim_End() {
+    DebugCustom::Log("OnDuBoAnim_End");
+    AnimForward().DuBoAnimCallBack();
+}
+
+void HeroAnim::CookSuccAnimCallBack() {
+    DebugCustom::Log("CookSuccAnimCallBack");
+    AnimForward().CookSuccAnimCallBack();
 }
 
 void HeroAnim::RegisterMethods(stage::MethodTable& t) {
-    t.Add(kCloseSleepCallBack, [this] { CloseSleepCallBack(); });
+    t.Add(kCloseHeroHead, [this] { CloseHeroHead(); });
     t.Add(kCloseEquipIntensify, [this] { CloseEquipIntensify(); });
+    t.Add(kCloseHeroEquip, [this] { CloseHeroEquip(); });
+    t.Add(kCloseShop, [this] { CloseShop(); });
+    t.Add(kCloseTaskPool, [this] { CloseTaskPool(); });
+    t.Add(kCloseAchievement, [this] { CloseAchievement(); });
+    t.Add(kCloseAdventure, [this] { CloseAdventure(); });
+    t.Add(kCloseMarket, [this] { CloseMarket(); });
+    t.Add(kCloseWineHouse, [this] { CloseWineHouse(); });
+    t.Add(kFishAnimCallBack, [this] { FishAnimCallBack(); });
+    t.Add(kEndFishAnimCallBack, [this] { EndFishAnimCallBack(); });
+    t.Add(kGrowOpeCallBack, [this] { GrowOpeCallBack(); });
+    t.Add(kCloseSleepCallBack, [this] { CloseSleepCallBack(); });
+    t.Add(kCloseDoneBattle, [this] { CloseDoneBattle(); });
+    t.Add(kOnWriterEnd, [this] { OnWriterEnd(); });
+    t.Add(kOnNpcAsk_End, [this] { OnNpcAsk_End(); });
+    t.Add(kOnDuBoAnim_End, [this] { OnDuBoAnim_End(); });
+    t.Add(kCookSuccAnimCallBack, [this] { CookSuccAnimCallBack(); });
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicHost.h"
 
@@ -10,17 +11,6 @@ namespace {
 std::unique_ptr<HeroBattleData>& Holder() {
     static std::unique_ptr<HeroBattleData> holder;
     return holder;
-}
-
-// The registry's screen switch: the source hides, the target shows; nothing
-// unless both screens exist.
-void ChangeTo(eAllUIs from, eAllUIs to) {
-    LogicHost& host = Logic::Host();
-    Logic* source = host.FindLogicModule(from);
-    Logic* target = host.FindLogicModule(to);
-    if (source == nullptr || target == nullptr) return;
-    source->SetVisible(false);
-    target->SetVisible(true);
 }
 
 }  // namespace
@@ -37,10 +27,10 @@ void HeroBattleData::SetCurOpenType(eOpenType_HeroBattle e) {
     m_eCurOpenType = e;
     switch (e) {
         case eType_FromSearch:
-            ChangeTo(eUI_HeroSearch, eUI_HeroBattle);
+            herocell::SwitchScreen(eUI_HeroSearch, eUI_HeroBattle);
             break;
         case eType_FromProbe:
-            ChangeTo(eUI_MainProbe, eUI_HeroBattle);
+            herocell::SwitchScreen(eUI_MainProbe, eUI_HeroBattle);
             break;
         default:
             if (Logic* screen = Logic::Host().FindLogicModule(eUI_HeroBattle)) screen->SetVisible(true);
@@ -51,13 +41,13 @@ void HeroBattleData::SetCurOpenType(eOpenType_HeroBattle e) {
 void HeroBattleData::CloseHeroBattle() {
     switch (m_eCurOpenType) {
         case eType_FromSearch:
-            ChangeTo(eUI_HeroBattle, eUI_HeroSearch);
+            herocell::SwitchScreen(eUI_HeroBattle, eUI_HeroSearch);
             break;
         case eType_FromProbe:
-            ChangeTo(eUI_HeroBattle, eUI_MainProbe);
+            herocell::SwitchScreen(eUI_HeroBattle, eUI_MainProbe);
             break;
         default:
-            ChangeTo(eUI_HeroBattle, eUI_GameMain);
+            herocell::SwitchScreen(eUI_HeroBattle, eUI_GameMain);
             break;
     }
 }

@@ -8,6 +8,8 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/ComAtlasLogic.h"
+#include "Tervalo/UI/Logic.h"
+#include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 
@@ -56,6 +58,19 @@ void SetSprite(stage::ImageSprite* sprite, const std::string& name) {
 
 void SetColour(stage::ImageSprite* sprite, const stage::Colour& colour) {
     if (sprite != nullptr) sprite->SetColour(colour);
+}
+
+void ShowScreen(eAllUIs ui, bool bShow) {
+    if (Logic* screen = Logic::Host().FindLogicModule(ui)) screen->SetVisible(bShow);
+}
+
+void SwitchScreen(eAllUIs from, eAllUIs to) {
+    LogicHost& host = Logic::Host();
+    Logic* source = host.FindLogicModule(from);
+    Logic* target = host.FindLogicModule(to);
+    if (source == nullptr || target == nullptr) return;
+    source->SetVisible(false);
+    target->SetVisible(true);
 }
 
 }  // namespace herocell

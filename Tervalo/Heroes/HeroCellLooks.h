@@ -8,6 +8,7 @@
 #include <string>
 
 #include "Stage/math/Colour.h"
+#include "TervaloUtil/Screens/eAllUIs.h"
 #include "Tervalo/UI/UICommonCell.h"
 
 class CHeroPair;
@@ -48,5 +49,11 @@ void Show(stage::SceneNode* node, bool bShow);
 void SetText(stage::TextLabel* label, const std::string& text);
 void SetSprite(stage::ImageSprite* sprite, const std::string& name);
 void SetColour(stage::ImageSprite* sprite, const stage::Colour& colour);
+
+// The hero screens' steps on the screen registry: a screen shown or hidden
+// (nothing without its controller), and a switch that hides one screen and
+// shows another (nothing unless both exist).
+void ShowScreen(eAllUIs ui, bool bShow);
+void SwitchScreen(eAllUIs from, eAllUIs to);
 
 }  // namespace herocell

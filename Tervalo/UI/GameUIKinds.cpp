@@ -14,7 +14,9 @@
 #include "Tervalo/Items/ItemDescCtrl.h"
 #include "Tervalo/Items/StoreItemCtrl.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
+#include "Tervalo/Heroes/HeroInfoCtrl.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
+#include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/Pets/PetHeadInfoCtrl.h"
 #include "Tervalo/Rank/RankInfoItemCtrl.h"
 #include "Tervalo/Town/ExchangeItemCtrl.h"
@@ -77,6 +79,9 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<BattleItemInfoCtrl>("BattleItemInfoCtrl");
     factory.RegisterIfAbsent<MainBattleAnimCtrl>("MainBattleAnimCtrl");
     factory.RegisterIfAbsent<HeroPosExCtrl>("HeroPosExCtrl");
+    factory.RegisterIfAbsent<HeroInfoCtrl>("HeroInfoCtrl");
+    factory.RegisterIfAbsent<HeroStarCtrl>("HeroStarCtrl");
+    factory.RegisterIfAbsent<TouchMove>("TouchMove");
     factory.RegisterIfAbsent<PetHeadInfoCtrl>("PetHeadInfoCtrl");
     factory.RegisterIfAbsent<Pet_AttrInfoCtrl>("Pet_AttrInfoCtrl");
     EventNotify::InstallForwarder();

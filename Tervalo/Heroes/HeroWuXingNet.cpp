@@ -1,0 +1,82 @@
+#include "Tervalo/Heroes/HeroWuXingNet.h"
+
+#include <array>
+#include <memory>
+
+#include "Fight/enumFightingLV1.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/ResultTips.h"
+#include "Tervalo/Messages/MSG_S_C_AckOpeHeroWuXing.h"
+#include "Tervalo/Messages/Msg_C_S_ReqOpeHeroWuXing.h"
+#include "Tervalo/Messages/Routes/HeroWuXingNetRoutes.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LockedRequest.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "TervaloUtil/Tables/CHero_WuXingTable.h"
+
+namespace {
+
+constexpr std::array<resulttips::ResultTip, 5> kWuXingTips{{
+    {2, 289},   // eEnumType_NoMaterial
+    {4, 289},   // eEnumType_NoMaterial
+    {5, 265},   // eEnumType_ExpNoCanOperation
+    {17, 290},  // eEnumType_NoFindHero
+    {20, 158},  // eEnumType_MaxWuXingDesc
+}};
+
+std::unique_ptr<HeroWuXingNet>& WuXingNetHolder() {
+    static std::unique_ptr<HeroWuXingNet> holder;
+    return holder;
+}
+
+}  // namespace
+
+HeroWuXingNet& HeroWuXingNet::Instance() {
+    auto& holder = WuXingNetHolder();
+    if (!holder) holder = std::make_unique<HeroWuXingNet>();
+    return *holder;
+}
+
+void HeroWuXingNet::ResetInstance() {
+    HeroWuXingNetRoutes::Unregister(JasonMsgRouter::Instance().Handlers());
+    WuXingNetHolder().reset();
+}
+
+void HeroWuXingNet::Install() { HeroWuXingNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), Instance()); }
+
+std::int32_t HeroWuXingNet::ResultTip(std::int32_t nResult) {
+    return resulttips::Lookup(kWuXingTips, nResult, 282);  // eEnumType_DataError_ReLogin
+}
+
+void HeroWuXingNet::ReqOpeHeroWuXing(std::int64_t lOnlyID) {
+    auto msg = worldnet::LockedRequest<Msg_C_S_ReqOpeHeroWuXing>();
+    if (!msg) return;
+    msg->m_lHeroOnlyID = lOnlyID;
+    worldnet::Send(std::move(msg));
+}
+
+bool HeroWuXingNet::ProcessMsg(MSG_S_C_AckOpeHeroWuXing& msg) {
+    AskOpeHeroWuXing(msg);
+    return true;
+}
+
+void HeroWuXingNet::AskOpeHeroWuXing(const MSG_S_C_AckOpeHeroWuXing& msg) {
+    worldnet::LockRelease release;
+    if (msg.m_nResult != 0) {
+        resulttips::Show(ResultTip(msg.m_nResult));
+        return;
+    }
+    if (!GameMain::MainPlayer()) return;
+    const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().FindHero(msg.m_lOnlyID, true);
+    const std::shared_ptr<CHero_WuXingTable>& table = CHero_WuXingTable::Instance();
+    if (!hero || !table || !table->GetHero_WuXingPair(msg.m_nWuXingValue)) return;
+    hero->SetBaseAttribute(eFightingLV1_WuXin, msg.m_nWuXingValue);
+    hero->SetQuality(msg.m_nQuality);
+    hero->ApplyBaseData(true);
+    hero->Update();
+    UIUpdate::Instance().NeedUpdateUI(true);
+}

@@ -1,5 +1,7 @@
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
 
+#include "Tervalo/Battle/DoneBattleLogic.h"
+
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroNet.h"
@@ -57,3 +59,7 @@ void GameHeroRosterHost::PlayGeniusSkillEffect(const CHero& hero,
 }
 
 void GameHeroRosterHost::PlayJingMaiEff(std::int32_t nType) { HostSlot<HeroDetailHooks>::Get().PlayJingMaiEff(nType); }
+
+void GameHeroRosterHost::AllDeathAction() {
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->Button_DoneBattleFailureOnButtonClick(nullptr);
+}

@@ -43,4 +43,6 @@ public:
     void ShowGive(std::int32_t nNpcID) override;
     bool ChangeTo(std::int32_t eFrom, std::int32_t eTo) override;
     std::int32_t BuyVIPCount() override;
+    void ReturnMainCity() override;
+    void ChangeMapBack() override;
 };

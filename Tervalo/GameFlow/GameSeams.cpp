@@ -45,6 +45,7 @@
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/MsgOwnActions.h"
 #include "Tervalo/Network/DoneBattleHost.h"
+#include "Tervalo/Battle/DoneBattleLogicHost.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldNetHost.h"
@@ -124,8 +125,8 @@ void Network(SeamRegistry& r) {
     AddHostSeam<WorldNetHost>(r, "WorldNetHost", "the quest managers' states and counters");
     r.AddWaiting("WorldNetHost.ClearGuideShowTime/ClearGuideCollider/CheckGuide", "the guide");
     r.AddWaiting("WorldNetHost.ShowLeaveTask", "the NPC dialogue");
-    r.AddWaiting("WorldNetHost.ShowDropTips/ClearWaitServerResult", "the battle result");
     AddHostSeam<DoneBattleHost>(r, "DoneBattleHost", "the battle result screen");
+    AddHostSeam<DoneBattleLogicHost>(r, "DoneBattleLogicHost", "the escort carts and the roster screen's hero cells");
     r.AddWaiting("WorldNetHost.ResetNpcShop", "the shop purchases");
     r.AddWaiting("WorldNetHost.InitGiftData/ClearGiftData/ToggleLevelReward", "the level-gift data and screen");
     r.AddWaiting("WorldNetHost.AckDelAccount/AckDelRole", "the settings screen");
@@ -143,7 +144,6 @@ void Account(SeamRegistry& r) {
     AddHostSeam<AccountServices>(r, "AccountServices", "the account screens' platform services");
     r.AddWaiting("AccountServices.ShowBg/ShowLoadText", "the settings screen's login progress");
     AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the main role's life skills");
-    r.AddWaiting("HeroRosterHost.AllDeathAction", "the battle result");
     // The hero screens install their hooks when they are built.
     AddHostSeam<HeroDetailHooks>(r, "HeroDetailHooks", "the hero detail screen");
     AddHostSeam<HeroLogicHooks>(r, "HeroLogicHooks", "the roster screen");
@@ -268,7 +268,6 @@ void Creatures(SeamRegistry& r) {
     r.AddWaiting("NpcMgrHost.AskAndDialogue", "the NPC dialogue and ask screens");
     r.AddWaiting("NpcMgrHost.FeatureScreens", "the forging, making, shop and skill-secret screens");
     r.AddWaiting("NpcMgrHost.CanOpenCart", "the escort carts");
-    r.AddWaiting("NpcMgrHost.ReturnMainCity/ChangeMapBack", "the battle result");
     AddHostSeam<QuestHost>(r, "QuestHost", "the roster's main hero and the main role's fight speed for the quests");
     r.AddWaiting("QuestHost.MainHeroSkillLevel/AddHero", "the hero skills and roster rewards");
     r.AddWaiting("QuestHost.CheckGuide/NeedCheck/IsGuiding", "the guide");
@@ -315,14 +314,11 @@ void FightWaiting(SeamRegistry& r) {
         const char* filler;
     };
     static constexpr Waiting kWaiting[] = {
-        // IsCartFight, IsWaitServerResult (the verified fight's answers are its manager's and
+        // IsCartFight (the verified fight's answers are its manager's and
         // the fight log's, the replay's its manager's)
         {"MonsterHost.FightManagers", "the fight managers"},
         {"MonsterHost.InitArenaHero", "the arena copies"},
         {"MonsterHost.ShowMapPlot", "the story subsystem"},
-        // ClearBattleDrops, MarkBoomFight, SetDoneBattleType, SetBeatenElement, RewardHero,
-        // CreateRewardHero, AddDropEquip, AddDropItem
-        {"MapFightHost.BattleResult", "the battle result"},
         {"MapFightHost.AddDropFish", "the life skills"},
         // The verification's server monsters, start stamp and sorted fighters (the replays'
         // answers are their managers', the request lock the fight messages')

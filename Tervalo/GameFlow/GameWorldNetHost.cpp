@@ -1,5 +1,7 @@
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 
+#include "Tervalo/Battle/DoneBattleLogic.h"
+
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/Pets/MainPetMapLogic.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -20,4 +22,12 @@ void GameWorldNetHost::ClearMapPlot() { MapPlotMgr::GetInstance().Clear(); }
 void GameWorldNetHost::ClearStartFightResult(bool bFlag) { DoneBattleNet::Instance().ClearStartFightResult(bFlag); }
 void GameWorldNetHost::ClearPetMap() {
     if (MainPetMapLogic* map = MainPetMapLogic::GetInstance()) map->Clear();
+}
+
+void GameWorldNetHost::ShowDropTips() {
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->ShowDropTips();
+}
+
+void GameWorldNetHost::ClearWaitServerResult() {
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->m_bWaitServerResult = false;
 }

@@ -18,4 +18,6 @@ public:
     void SetQuestServer(std::int32_t nQuestID, std::int32_t nValue) override;
     void ClearStartFightResult(bool bFlag) override;
     void ClearPetMap() override;
+    void ShowDropTips() override;
+    void ClearWaitServerResult() override;
 };

@@ -1,5 +1,6 @@
 #include "Tervalo/Heroes/HeroAnim.h"
 
+#include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Town/SleepLogic.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicHost.h"
@@ -16,7 +17,13 @@ void HeroAnim::CloseEquipIntensify() {
     if (Logic* tips = Logic::Host().FindLogicModule(eUI_ItemInfoTips)) tips->SetVisible(false);
 }
 
+void HeroAnim::CloseDoneBattle() {
+    DebugCustom::Log("CloseDoneBattle");
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->CloseDoneBattle();
+}
+
 void HeroAnim::RegisterMethods(stage::MethodTable& t) {
     t.Add(kCloseSleepCallBack, [this] { CloseSleepCallBack(); });
     t.Add(kCloseEquipIntensify, [this] { CloseEquipIntensify(); });
+    t.Add(kCloseDoneBattle, [this] { CloseDoneBattle(); });
 }

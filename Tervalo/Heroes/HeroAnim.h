@@ -9,12 +9,15 @@ class HeroAnim : public stage::CopyableComponent<HeroAnim> {
 public:
     static constexpr const char* kCloseSleepCallBack = "CloseSleepCallBack";
     static constexpr const char* kCloseEquipIntensify = "CloseEquipIntensify";
+    static constexpr const char* kCloseDoneBattle = "CloseDoneBattle";
 
     // The rest animation ended: the rest screen is hidden.
     void CloseSleepCallBack();
     // An animation of the item tips' intensify panel ended: when it was the
     // closing one (the close flag), the flag clears and the tips screen hides.
     void CloseEquipIntensify();
+    // The battle result's animation ended: the result screen closes.
+    void CloseDoneBattle();
 
     // The hero screens' close flag of the intensify panel: set while its
     // closing animation plays.

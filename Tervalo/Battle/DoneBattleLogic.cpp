@@ -321,7 +321,7 @@ void DoneBattleLogic::Button_DiamondReliveOnButtonClick(stage::SceneNode*) {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     const std::int32_t nSilver = role ? role->GetSliver() : 0;
     if (nSilver < nPrice) {
-        w::ShowTip(w::Text(eEnumType_notsliver) + std::to_string(nPrice - nSilver));
+        LogicCommon::Host().ShowTips(w::Text(eEnumType_notsliver) + std::to_string(nPrice - nSilver));
         return;
     }
     ClearOtherData();

@@ -26,6 +26,7 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/MSG_S_C_AckBattleResult.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
@@ -311,11 +312,9 @@ void DoneBattleLogic::RefeashItem() {
                                       false, false, false);
         }
     }
-    for (std::int32_t slot = m_mapRewardItemInfo.NextSlot(-1); slot >= 0; slot = m_mapRewardItemInfo.NextSlot(slot)) {
-        const auto& [pos, ref] = m_mapRewardItemInfo.SlotValue(slot);
+    for (const auto& [pos, ref] : m_mapRewardItemInfo)
         if (pos >= nPos)
             if (stage::SceneNode* cell = ref.Get()) cell->SetActive(false);
-    }
     grid->Reposition();
     UICommon::SetScrollViewInitPos(grid->Node(), false);
     if (stage::UiViewport* viewport = ui->GetCamera_SpoilObject())
@@ -402,7 +401,7 @@ void DoneBattleLogic::ShowDropTips() {
                 tip = stage::Format("{0}{1}[-]",
                                     CColor_Configure::Instance().getColorString(hero->GetQuality() + kHeroNameColourBase),
                                     name);
-            w::ShowTip(tip + w::Text(eEnumType_AddExpInfo, std::to_string(record->m_nAddExpValue)));
+            LogicCommon::Host().ShowTips(tip + w::Text(eEnumType_AddExpInfo, std::to_string(record->m_nAddExpValue)));
         }
     }
     if (m_nGetLiLian > 0) LogicCommon::ShowGetItem(kLiLianItemID, m_nGetLiLian, true, -1, -1);

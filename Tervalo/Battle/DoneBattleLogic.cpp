@@ -3,6 +3,8 @@
 // relive, and the change back to the map the fight started from.
 #include "Tervalo/Battle/DoneBattleLogic.h"
 
+#include <array>
+
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "MapGenerator/WeatherInstance.h"
@@ -216,56 +218,43 @@ void DoneBattleLogic::ReqResult(bool bServer) {
 
 // ---- the hero cells
 
+namespace {
+
+// Position n (0 to 4) of a widget numbered 1 to 5; none for any other n.
+template <class T>
+T* Numbered(const DoneBattleUI* ui, std::int32_t n, const std::array<T* (DoneBattleUI::*)() const, 5>& getters) {
+    if (ui == nullptr || n < 0 || n >= DoneBattleLogic::kHeroCells) return nullptr;
+    return (ui->*getters[static_cast<std::size_t>(n)])();
+}
+
+}  // namespace
+
 stage::SceneNode* DoneBattleLogic::GetBattleHeroInfo(std::int32_t n) const {
-    DoneBattleUI* ui = GetUI();
-    if (ui == nullptr) return nullptr;
-    switch (n) {
-        case 0: return ui->GetHeroInfo1Object();
-        case 1: return ui->GetHeroInfo2Object();
-        case 2: return ui->GetHeroInfo3Object();
-        case 3: return ui->GetHeroInfo4Object();
-        case 4: return ui->GetHeroInfo5Object();
-        default: return nullptr;
-    }
+    return Numbered<stage::SceneNode>(GetUI(), n,
+                                      {&DoneBattleUI::GetHeroInfo1Object, &DoneBattleUI::GetHeroInfo2Object,
+                                       &DoneBattleUI::GetHeroInfo3Object, &DoneBattleUI::GetHeroInfo4Object,
+                                       &DoneBattleUI::GetHeroInfo5Object});
 }
 
 stage::ValueSlider* DoneBattleLogic::GetSliderHeroInfo(std::int32_t n) const {
-    DoneBattleUI* ui = GetUI();
-    if (ui == nullptr) return nullptr;
-    switch (n) {
-        case 0: return ui->GetSlider_HeroExp1Object();
-        case 1: return ui->GetSlider_HeroExp2Object();
-        case 2: return ui->GetSlider_HeroExp3Object();
-        case 3: return ui->GetSlider_HeroExp4Object();
-        case 4: return ui->GetSlider_HeroExp5Object();
-        default: return nullptr;
-    }
+    return Numbered<stage::ValueSlider>(GetUI(), n,
+                                        {&DoneBattleUI::GetSlider_HeroExp1Object, &DoneBattleUI::GetSlider_HeroExp2Object,
+                                         &DoneBattleUI::GetSlider_HeroExp3Object, &DoneBattleUI::GetSlider_HeroExp4Object,
+                                         &DoneBattleUI::GetSlider_HeroExp5Object});
 }
 
 stage::TextLabel* DoneBattleLogic::GetHeroExpInfo(std::int32_t n) const {
-    DoneBattleUI* ui = GetUI();
-    if (ui == nullptr) return nullptr;
-    switch (n) {
-        case 0: return ui->GetLabel_HeroExp1Object();
-        case 1: return ui->GetLabel_HeroExp2Object();
-        case 2: return ui->GetLabel_HeroExp3Object();
-        case 3: return ui->GetLabel_HeroExp4Object();
-        case 4: return ui->GetLabel_HeroExp5Object();
-        default: return nullptr;
-    }
+    return Numbered<stage::TextLabel>(GetUI(), n,
+                                      {&DoneBattleUI::GetLabel_HeroExp1Object, &DoneBattleUI::GetLabel_HeroExp2Object,
+                                       &DoneBattleUI::GetLabel_HeroExp3Object, &DoneBattleUI::GetLabel_HeroExp4Object,
+                                       &DoneBattleUI::GetLabel_HeroExp5Object});
 }
 
 stage::ImageSprite* DoneBattleLogic::GetHeroLvlUpBg(std::int32_t n) const {
-    DoneBattleUI* ui = GetUI();
-    if (ui == nullptr) return nullptr;
-    switch (n) {
-        case 0: return ui->GetSprite_LvlUpBg1Object();
-        case 1: return ui->GetSprite_LvlUpBg2Object();
-        case 2: return ui->GetSprite_LvlUpBg3Object();
-        case 3: return ui->GetSprite_LvlUpBg4Object();
-        case 4: return ui->GetSprite_LvlUpBg5Object();
-        default: return nullptr;
-    }
+    return Numbered<stage::ImageSprite>(GetUI(), n,
+                                        {&DoneBattleUI::GetSprite_LvlUpBg1Object, &DoneBattleUI::GetSprite_LvlUpBg2Object,
+                                         &DoneBattleUI::GetSprite_LvlUpBg3Object, &DoneBattleUI::GetSprite_LvlUpBg4Object,
+                                         &DoneBattleUI::GetSprite_LvlUpBg5Object});
 }
 
 void DoneBattleLogic::InitBattleHeroInfo() {

@@ -151,6 +151,7 @@ private:
     bool AddBagDrop(std::int64_t lOnlyID);
     void AddHeroExpRecords(const std::vector<std::optional<CDoneBattleHeroLevelUp>>& list);
     void AddDroppedIDs(const std::vector<std::int64_t>& nDropItemID);
+    void BeginResult();
     void FinishBooty();
     stage::SceneNode* RewardCell(std::int32_t nPos, stage::SceneNode* grid, stage::SceneNode* tmpl);
     void FillHeroCell(std::int32_t n, const std::shared_ptr<CHero>& hero);

@@ -161,8 +161,9 @@ void DoneBattleLogic::FinishBooty() {
     RefeashItem();
 }
 
-void DoneBattleLogic::AddBattleResult(const MSG_S_C_AckBattleResult* msg) {
-    if (ServerFightMgrEx::Instance().GetFightServerVer() <= 1) GameHeroMgr::Instance().SynHeroHPEx();
+// What every result reply does before its booty: the burst ends, the
+// fight-over call reports a win, the map point and the booty are reset.
+void DoneBattleLogic::BeginResult() {
     GameLogicManager& hub = GameLogicManager::GetInstance();
     if (hub.StartBoom()) hub.SetStartBoomEnd(true);
     LogicCommon::GetInstance().FightCallBack(true);
@@ -171,6 +172,12 @@ void DoneBattleLogic::AddBattleResult(const MSG_S_C_AckBattleResult* msg) {
     ClearDropEquip();
     ClearDropItem();
     ClearAddHeroExp();
+}
+
+void DoneBattleLogic::AddBattleResult(const MSG_S_C_AckBattleResult* msg) {
+    if (ServerFightMgrEx::Instance().GetFightServerVer() <= 1) GameHeroMgr::Instance().SynHeroHPEx();
+    BeginResult();
+    GameLogicManager& hub = GameLogicManager::GetInstance();
     if (msg == nullptr) return;
     if (msg->sBattleHeroExp) AddHeroExpRecords(*msg->sBattleHeroExp);
     if (msg->nMaterial) ReadMaterials(*msg->nMaterial);
@@ -182,14 +189,7 @@ void DoneBattleLogic::AddBattleResult(const MSG_S_C_AckBattleResult* msg) {
 void DoneBattleLogic::AddServerFightResult(const std::vector<std::optional<CDoneBattleHeroLevelUp>>* sBattleHeroExp,
                                            const std::vector<std::int32_t>* nMaterial,
                                            const std::vector<std::int64_t>& nDropItemID) {
-    GameLogicManager& hub = GameLogicManager::GetInstance();
-    if (hub.StartBoom()) hub.SetStartBoomEnd(true);
-    LogicCommon::GetInstance().FightCallBack(true);
-    hub.SetMapPointID(-1, 0, 0, -10000.0f, -10000.0f);
-    GameNpcMgr::GetInstance().ClearTemp();
-    ClearDropEquip();
-    ClearDropItem();
-    ClearAddHeroExp();
+    BeginResult();
     if (sBattleHeroExp != nullptr) {
         AddHeroExpRecords(*sBattleHeroExp);
         if (nMaterial) ReadMaterials(*nMaterial);

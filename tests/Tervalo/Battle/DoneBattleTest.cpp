@@ -16,6 +16,8 @@
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/GameFlow/GameDoneBattleHost.h"
+#include "Tervalo/GameFlow/GameHeroRosterHost.h"
+#include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Messages/MSG_S_C_AckBattleResult.h"
 #include "Tervalo/Messages/Msg_C_S_ReqBattleResult.h"
@@ -341,6 +343,19 @@ TEST_F(DoneBattleTest, ACartOrTournamentDefeatForgetsItsTargetAndReturnsToTown) 
     done.Button_DoneBattleFailureOnButtonClick(nullptr);
     EXPECT_EQ(result->forgotCart, 1);
     EXPECT_EQ(Sent<Msg_C_S_ReturnMainCity>().size(), 1u);
+}
+
+TEST_F(DoneBattleTest, AStateSwitchWithEveryHeroDeadRunsTheDefeatAction) {
+    HeroRosterHost::SetHost(std::make_shared<GameHeroRosterHost>());
+    GameStateSteps& steps = GameLogicManager::GetInstance().Steps();
+    GameHeroMgr::InstallStateSteps(steps);
+    steps.Run(GameStateSteps::Step::CheckAllDeath);
+    EXPECT_TRUE(Sent<Msg_C_S_ReturnMainCity>().empty()) << "a roster without heroes lost no fight";
+    AddHero(11, eHS_Dead);
+    steps.Run(GameStateSteps::Step::CheckAllDeath);
+    ASSERT_EQ(Sent<Msg_C_S_ReturnMainCity>().size(), 1u);
+    EXPECT_TRUE(Sent<Msg_C_S_ReturnMainCity>()[0]->bDie);
+    HeroRosterHost::SetHost(nullptr);
 }
 
 // ---- the hero cells

@@ -20,7 +20,6 @@ namespace {
 
 void RegisterUpperSeams(SeamRegistry& r) {
     AddHostSeam<CutSceneHost>(r, "CutSceneHost", "the main role, the quests and the fight for the cut scenes");
-    r.AddWaiting("CutSceneHost.OnDoneBattle", "the fight-end screen");
     AddHostSeam<TapTapLoginScreen>(r, "TapTapLoginScreen", "the login screen's game-platform answers");
 }
 

@@ -38,11 +38,10 @@
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Streams/UnManagedHelper.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
 
 namespace {
 
-// The done-battle type of a lost fight.
-constexpr std::int32_t eDoneBattleType_Failure = 1;
 constexpr stage::Colour kGreen{0.0f, 1.0f, 0.0f, 1.0f};
 
 void ShowTip(const std::string& text) {

@@ -1,5 +1,8 @@
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
 
+#include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroNet.h"
@@ -57,3 +60,10 @@ void GameHeroRosterHost::PlayGeniusSkillEffect(const CHero& hero,
 }
 
 void GameHeroRosterHost::PlayJingMaiEff(std::int32_t nType) { HostSlot<HeroDetailHooks>::Get().PlayJingMaiEff(nType); }
+
+// A roster that holds no hero at all (its list has not come, as on a fresh
+// character) lost no fight: only dead heroes send the player back to town.
+void GameHeroRosterHost::AllDeathAction() {
+    if (GameHeroMgr::Instance().GetHeroCount() < 1) return;
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->Button_DoneBattleFailureOnButtonClick(nullptr);
+}

@@ -34,4 +34,6 @@ public:
     void PlaySkillLvUpEffect(std::int64_t nSkillID) override;
     void PlayGeniusSkillEffect(const CHero& hero, const stage::OrderedMap<std::int32_t, std::int32_t>& slots) override;
     void PlayJingMaiEff(std::int32_t nType) override;
+    // The battle result's defeat action.
+    void AllDeathAction() override;
 };

@@ -1,5 +1,7 @@
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 
+#include "Tervalo/Battle/DoneBattleLogic.h"
+
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
@@ -22,4 +24,9 @@ IGameMainNetRole* GameMainNetGameHost::MainRole() {
 void GameMainNetGameHost::RefreshNpcVisit() {
     GameMainLogic* hud = GameMainLogic::GetInstance();
     if (hud && hud->IsShow()) hud->RefreshNpcVisit();
+}
+
+bool GameMainNetGameHost::IsWaitServerResult() {
+    const DoneBattleLogic* screen = DoneBattleLogic::GetInstance();
+    return screen != nullptr && screen->m_bWaitServerResult;
 }

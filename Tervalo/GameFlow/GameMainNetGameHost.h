@@ -23,4 +23,5 @@ private:
     void UpdateHero(std::int64_t lHeroOnlyID) override;
     // The roster hero's worn piece of that only id.
     CCharItem* FindHeroEquip(std::int64_t lHeroOnlyID, std::int64_t lItemOnlyID) override;
+    bool IsWaitServerResult() override;
 };

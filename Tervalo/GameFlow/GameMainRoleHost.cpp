@@ -1,4 +1,6 @@
 #include "Tervalo/Quests/GameQuestMgr.h"
+
+#include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Shops/ExchData.h"
@@ -210,3 +212,7 @@ void GameMainRoleHost::LoadPet(CMainRole& /*role*/, std::int32_t nPetID, std::in
 bool GameMainRoleHost::IsMapPlotShown() { return MapPlotMgr::GetInstance().IsShow(); }
 
 bool GameMainRoleHost::IsDuBo() { return MapPlotMgr::GetInstance().IsDuBo(); }
+
+void GameMainRoleHost::AddDropItemTips(std::int32_t nItemID, std::int32_t nCount) {
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->AddDropItemTips(nItemID, nCount);
+}

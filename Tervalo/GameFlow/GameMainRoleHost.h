@@ -115,4 +115,6 @@ public:
     std::int32_t GetHeroSelSkill(const CHero& hero, std::int32_t nSelType) override;
     std::optional<std::int32_t> GetHeroSkillSecretID(const CHero& hero, std::int32_t nSkillID) override;
     void SimFakeMainHero(CHero& hero) override;
+    // The fight's gains reach the battle result's booty.
+    void AddDropItemTips(std::int32_t nItemID, std::int32_t nCount) override;
 };

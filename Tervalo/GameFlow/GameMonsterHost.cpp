@@ -1,5 +1,7 @@
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 
+#include "Tervalo/Battle/DoneBattleLogic.h"
+
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
@@ -122,4 +124,9 @@ void GameMonsterHost::FighterPet(std::int64_t petId, CMonster& fighter, PetActio
             pet->OnDead();
             break;
     }
+}
+
+bool GameMonsterHost::IsWaitServerResult() {
+    const DoneBattleLogic* screen = DoneBattleLogic::GetInstance();
+    return screen != nullptr && screen->m_bWaitServerResult;
 }

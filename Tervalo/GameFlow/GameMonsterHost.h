@@ -71,4 +71,6 @@ public:
     std::int32_t HeroWeaponType(CHero& hero) override;
     std::string HeroWeaponTypeAction(CHero& hero, const std::string& strAction, bool bInBattle, bool bCombo) override;
     std::string HeroSkillTypeAction(CHero& hero, const std::string& strAction, bool bInBattle, bool bCombo) override;
+    // The battle result screen waits for the server's result.
+    bool IsWaitServerResult() override;
 };

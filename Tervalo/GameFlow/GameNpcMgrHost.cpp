@@ -1,5 +1,7 @@
 #include "Tervalo/GameFlow/GameNpcMgrHost.h"
 
+#include "Tervalo/Battle/DoneBattleLogic.h"
+
 #include <optional>
 
 #include "Fight/FightSkillTypes.h"
@@ -140,3 +142,11 @@ bool GameNpcMgrHost::ChangeTo(std::int32_t eFrom, std::int32_t eTo) {
 }
 
 std::int32_t GameNpcMgrHost::BuyVIPCount() { return CMainRole::Host().BuyVIPCount(); }
+
+void GameNpcMgrHost::ReturnMainCity() {
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->ReturnMainCtiy();
+}
+
+void GameNpcMgrHost::ChangeMapBack() {
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->ChangeMap(false);
+}

@@ -47,4 +47,6 @@ public:
     // The escort carts' opening check with its tips.
     bool CanOpenCart() override;
     std::int32_t BuyVIPCount() override;
+    void ReturnMainCity() override;
+    void ChangeMapBack() override;
 };

@@ -45,6 +45,7 @@
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/MsgOwnActions.h"
 #include "Tervalo/Network/DoneBattleHost.h"
+#include "Tervalo/Battle/DoneBattleLogicHost.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldNetHost.h"
@@ -127,8 +128,8 @@ void Network(SeamRegistry& r) {
     AddHostSeam<WorldNetHost>(r, "WorldNetHost", "the quest managers' states and counters");
     r.AddWaiting("WorldNetHost.ClearGuideShowTime/ClearGuideCollider/CheckGuide", "the guide");
     r.AddWaiting("WorldNetHost.ShowLeaveTask", "the NPC dialogue");
-    r.AddWaiting("WorldNetHost.ShowDropTips/ClearWaitServerResult", "the battle result");
     AddHostSeam<DoneBattleHost>(r, "DoneBattleHost", "the battle result screen");
+    AddHostSeam<DoneBattleLogicHost>(r, "DoneBattleLogicHost", "the escort carts and the roster screen's hero cells");
     r.AddWaiting("WorldNetHost.ResetNpcShop", "the shop purchases");
     r.AddWaiting("WorldNetHost.ToggleLevelReward", "the level-gift screen");
     r.AddWaiting("WorldNetHost.AckDelAccount/AckDelRole", "the settings screen");
@@ -146,7 +147,6 @@ void Account(SeamRegistry& r) {
     AddHostSeam<AccountServices>(r, "AccountServices", "the account screens' platform services");
     r.AddWaiting("AccountServices.ShowBg/ShowLoadText", "the settings screen's login progress");
     AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the main role's life skills");
-    r.AddWaiting("HeroRosterHost.AllDeathAction", "the battle result");
     // The hero screens install their hooks when they are built.
     AddHostSeam<HeroDetailHooks>(r, "HeroDetailHooks", "the hero detail screen");
     r.AddWaiting("HeroDetailHooks.PlaySkillLvUpEffect/PlayGeniusSkillEffect",
@@ -155,7 +155,7 @@ void Account(SeamRegistry& r) {
     AddHostSeam<HeroLogicHooks>(r, "HeroLogicHooks", "the roster screen");
     AddHostSeam<HeroInfoCtrlHooks>(r, "HeroInfoCtrlHooks", "the roster screen's hero cells");
     AddHostSeam<TouchMoveHost>(r, "TouchMoveHost", "the hero detail screen's meridian page");
-    AddHostSeam<HeroAnimHost>(r, "HeroAnimHost", "the life-skill, making, battle result and NPC dialogue screens");
+    AddHostSeam<HeroAnimHost>(r, "HeroAnimHost", "the life-skill, making and NPC dialogue screens");
     AddHostSeam<TuPoHooks>(r, "TuPoHooks", "the breakthrough screen");
     AddHostSeam<LearnJingMaiHooks>(r, "LearnJingMaiHooks", "the learn-meridian screen");
     AddHostSeam<LevelUpSkillQualityHooks>(r, "LevelUpSkillQualityHooks", "the skill quality screen");
@@ -283,7 +283,6 @@ void Creatures(SeamRegistry& r) {
                             "and the map plots");
     r.AddWaiting("NpcMgrHost.AskAndDialogue", "the NPC dialogue and ask screens");
     r.AddWaiting("NpcMgrHost.FeatureScreens", "the making, shop and skill-secret screens");
-    r.AddWaiting("NpcMgrHost.ReturnMainCity/ChangeMapBack", "the battle result");
     AddHostSeam<QuestHost>(r, "QuestHost", "the roster's main hero and the main role's fight speed for the quests");
     r.AddWaiting("QuestHost.MainHeroSkillLevel/AddHero", "the hero skills and roster rewards");
     r.AddWaiting("QuestHost.CheckGuide/NeedCheck/IsGuiding", "the guide");
@@ -330,14 +329,8 @@ void FightWaiting(SeamRegistry& r) {
         const char* filler;
     };
     static constexpr Waiting kWaiting[] = {
-        // IsWaitServerResult (the verified fight's answers are its manager's and
-        // the fight log's, the replay's its manager's)
-        {"MonsterHost.FightManagers", "the fight managers"},
         {"MonsterHost.InitArenaHero", "the arena copies"},
         {"MonsterHost.ShowMapPlot", "the story subsystem"},
-        // ClearBattleDrops, MarkBoomFight, SetDoneBattleType, SetBeatenElement, RewardHero,
-        // CreateRewardHero, AddDropEquip, AddDropItem
-        {"MapFightHost.BattleResult", "the battle result"},
         {"MapFightHost.AddDropFish", "the life skills"},
         // The verification's server monsters, start stamp and sorted fighters (the replays'
         // answers are their managers', the request lock the fight messages')

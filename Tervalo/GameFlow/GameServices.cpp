@@ -69,6 +69,7 @@
 #include "Tervalo/Messages/MsgOwnActions.h"
 #include "Tervalo/Network/CartNet.h"
 #include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/GameFlow/GameDoneBattleHost.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/WorldMapNet.h"
@@ -165,6 +166,7 @@ void GameServices::Install() {
     WineHouseHostSlot::Set(std::make_shared<GameWineHouseHost>());
     DoneBattleNet::InstallReplies();
     CartNet::InstallReplies();
+    GameDoneBattleHost::Install();
     // Quests: their requests and replies, the server's states and counters
     // through the shared world replies, and the guide marker's counter of a
     // new save, which the server keeps.

@@ -1,5 +1,7 @@
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 
+#include "Tervalo/Battle/DoneBattleLogic.h"
+
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/Pets/MainPetMapLogic.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -26,3 +28,11 @@ void GameWorldNetHost::ClearPetMap() {
 void GameWorldNetHost::InitGiftData(const S_LevelGiftInfo& gift) { LevelRewardData::GetInstance().InitGiftData(gift); }
 
 void GameWorldNetHost::ClearGiftData(bool bGranted) { LevelRewardData::GetInstance().ClearGiftData(bGranted); }
+
+void GameWorldNetHost::ShowDropTips() {
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->ShowDropTips();
+}
+
+void GameWorldNetHost::ClearWaitServerResult() {
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->m_bWaitServerResult = false;
+}

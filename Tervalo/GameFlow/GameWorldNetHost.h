@@ -21,4 +21,6 @@ public:
     void ClearPetMap() override;
     void InitGiftData(const S_LevelGiftInfo& gift) override;
     void ClearGiftData(bool bGranted) override;
+    void ShowDropTips() override;
+    void ClearWaitServerResult() override;
 };

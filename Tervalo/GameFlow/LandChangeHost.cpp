@@ -1,5 +1,7 @@
 #include "Tervalo/GameFlow/LandChangeHost.h"
 
+#include "Tervalo/Battle/DoneBattleLogic.h"
+
 #include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "HaldenEngine/Entity/EntityManager.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
@@ -88,7 +90,9 @@ float LandChangeHost::UICameraOrthographicSize() {
 void LandChangeHost::ShowBattleAnim(bool bShow) {
     if (GameMainLogic* hud = GameMainLogic::GetInstance()) hud->ShowBattleAnim(bShow, 0.0f, 0.0f, 0.0f);
 }
-void LandChangeHost::SetPlayEndCut(bool) {}
+void LandChangeHost::SetPlayEndCut(bool bPlay) {
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->PlayEndCut = bPlay;
+}
 void LandChangeHost::ShowLastHitEffect(bool bShow) {
     if (MainBattleLogic* screen = MainBattleLogic::GetInstance()) screen->ShowLastHitEffect(bShow);
 }

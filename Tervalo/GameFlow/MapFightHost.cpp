@@ -5,6 +5,7 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Stage/physics/CollisionWorld.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Creatures/CItem.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GameDropItemMgr.h"
@@ -255,3 +256,44 @@ void MapFightHost::LoadCut(const std::string& strName) { CutSceneMgr::GetInstanc
 std::int32_t MapFightHost::GetQuestCount(std::int32_t nQuestID) { return LogicCommon::Host().GetQuestCount(nQuestID); }
 
 void MapFightHost::ShowTips(const std::string& strText) { LogicCommon::Host().ShowTips(strText); }
+
+// ---- the battle result: the result screen keeps the fight's end and booty
+
+namespace {
+DoneBattleLogic* ResultScreen() { return DoneBattleLogic::GetInstance(); }
+}  // namespace
+
+void MapFightHost::ClearBattleDrops() {
+    if (DoneBattleLogic* screen = ResultScreen()) {
+        screen->ClearDropEquip();
+        screen->ClearDropItem();
+    }
+}
+void MapFightHost::MarkBoomFight() {
+    if (DoneBattleLogic* screen = ResultScreen()) screen->m_bBoomFight = true;
+}
+void MapFightHost::SetDoneBattleType(std::int32_t nType) {
+    if (DoneBattleLogic* screen = ResultScreen()) screen->DoneBattleType(nType);
+}
+void MapFightHost::SetBeatenElement(std::uint64_t uOnlyID, std::int32_t nPointID) {
+    if (DoneBattleLogic* screen = ResultScreen()) {
+        screen->m_lElementOnlyID = uOnlyID;
+        screen->m_nElementPointID = nPointID;
+    }
+}
+std::int32_t MapFightHost::RewardHero() {
+    const DoneBattleLogic* screen = ResultScreen();
+    return screen ? screen->m_TestFieldRewardHero : 0;
+}
+void MapFightHost::CreateRewardHero(std::int32_t nHeroID) {
+    if (DoneBattleLogic* screen = ResultScreen()) {
+        screen->m_TestFieldRewardHero = nHeroID;
+        screen->CerateRewardHero();
+    }
+}
+void MapFightHost::AddDropEquip(std::int64_t lOnlyID) {
+    if (DoneBattleLogic* screen = ResultScreen()) screen->AddDropEquip(lOnlyID);
+}
+void MapFightHost::AddDropItem(std::int32_t nItemID, std::int32_t nCount) {
+    if (DoneBattleLogic* screen = ResultScreen()) screen->AddDropItem(nItemID, nCount);
+}

@@ -6,8 +6,8 @@
 // is built (the player manager's main role, the scene manager, the physics
 // world, GameMain's creators, the item manager) and stand in neutrally for
 // what is not: no fight is verified or computed by the server, the roster
-// has no formation, the battle result keeps nothing and no request 52 goes
-// out. Tests install a double
+// has no formation and no request 52 goes out; the battle result screen
+// keeps the fight's end and booty. Tests install a double
 // (GameLogicManager::SetMapFightHost).
 
 #include <cstdint>
@@ -157,20 +157,20 @@ public:
     virtual void LoadCut(const std::string& strName);
     virtual void SetVerifyWin(bool /*bWin*/) {}
     // DoneBattleLogic.ClearDropEquip and ClearDropItem.
-    virtual void ClearBattleDrops() {}
-    virtual void MarkBoomFight() {}
-    virtual void SetDoneBattleType(std::int32_t /*nType*/) {}
+    virtual void ClearBattleDrops();
+    virtual void MarkBoomFight();
+    virtual void SetDoneBattleType(std::int32_t nType);
     // LogicCommon.FightCallBack.
     virtual void FightCallBack(bool /*bWin*/) {}
     virtual bool IsSpeedFight() { return false; }
     // The plot NPC's unique id while a map plot runs.
     virtual std::optional<std::uint64_t> MapPlotNpcOnlyID() { return std::nullopt; }
-    virtual void SetBeatenElement(std::uint64_t /*uOnlyID*/, std::int32_t /*nPointID*/) {}
-    virtual std::int32_t RewardHero() { return 0; }
+    virtual void SetBeatenElement(std::uint64_t uOnlyID, std::int32_t nPointID);
+    virtual std::int32_t RewardHero();
     // The id becomes the reward hero and DoneBattleLogic.CerateRewardHero runs.
-    virtual void CreateRewardHero(std::int32_t /*nHeroID*/) {}
-    virtual void AddDropEquip(std::int64_t /*lOnlyID*/) {}
-    virtual void AddDropItem(std::int32_t /*nItemID*/, std::int32_t /*nCount*/) {}
+    virtual void CreateRewardHero(std::int32_t nHeroID);
+    virtual void AddDropEquip(std::int64_t lOnlyID);
+    virtual void AddDropItem(std::int32_t nItemID, std::int32_t nCount);
     // LiveSkillLogic.AddDropFish.
     virtual void AddDropFish(std::int32_t /*nItemID*/, std::int32_t /*nCount*/) {}
     // Fight.EndFlag (an eWinOrLosFlag).

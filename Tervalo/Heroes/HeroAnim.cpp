@@ -3,6 +3,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Heroes/HeroData.h"
+#include "Tervalo/Battle/DoneBattleLogic.h"
 #include "Tervalo/Town/SleepLogic.h"
 #include "Tervalo/Town/WineHouseSceneLogic.h"
 #include "Tervalo/UI/Logic.h"
@@ -73,7 +74,7 @@ void HeroAnim::CloseSleepCallBack() {
 
 void HeroAnim::CloseDoneBattle() {
     DebugCustom::Log("CloseDoneBattle");
-    AnimForward().CloseDoneBattle();
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->CloseDoneBattle();
 }
 
 void HeroAnim::OnWriterEnd() {

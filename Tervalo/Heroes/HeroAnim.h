@@ -18,8 +18,6 @@ public:
     virtual void PlayFishAnimCallBack() {}
     virtual void EndFishAnimCallBack() {}
     virtual void GrowOpeCallBack() {}
-    // DoneBattleLogic.CloseDoneBattle.
-    virtual void CloseDoneBattle() {}
     // NpcChatDialogLogic.OnWriterEnd; NpcAskLogic.OnNpcAsk_End and DuBoAnimCallBack.
     virtual void OnWriterEnd() {}
     virtual void OnNpcAsk_End() {}

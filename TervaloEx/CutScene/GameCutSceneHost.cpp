@@ -1,5 +1,7 @@
 #include "TervaloEx/CutScene/GameCutSceneHost.h"
 
+#include "Tervalo/Battle/DoneBattleLogic.h"
+
 #include "Fight/Fight.h"
 #include "HaldenEngine/Entity/DynamicEntity.h"
 #include "Tervalo/Creatures/CreatureEnums.h"
@@ -60,4 +62,8 @@ void GameCutSceneHost::FightResetTimeManger(bool bHero) {
 
 void GameCutSceneHost::CheckRequire(int requireType, int target, int count) {
     GameQuestMgr::GetInstance().CheckRequire(static_cast<eRequirement_Type>(requireType), target, count);
+}
+
+void GameCutSceneHost::OnDoneBattle() {
+    if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->OnDoneBattle();
 }

@@ -2,7 +2,7 @@
 // The game's answers to the cut scenes: the main role (its entity, the cut
 // scenes it has played, its move flag, view refresh, walk and turn) and the
 // running fight's clocks; a track's quest requirement goes to the quest
-// manager. The fight-end screen keeps the base's answer until it exists.
+// manager. The fight-end screen shows when its track asks.
 
 #include "TervaloEx/CutScene/CutSceneHost.h"
 
@@ -20,4 +20,6 @@ public:
     void FightResetTimeManger(bool bHero) override;
     // GameQuestMgr.CheckRequire.
     void CheckRequire(int requireType, int target, int count) override;
+    // The battle result screen's show after the cut scene.
+    void OnDoneBattle() override;
 };

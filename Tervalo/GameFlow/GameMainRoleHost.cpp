@@ -28,6 +28,7 @@
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
 #include "Tervalo/Story/MapPlotMgr.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
 
 void GameMainRoleHost::ReqSynCharPos(bool bForce) { GameMainNet::Instance().ReqSynCharPos(bForce); }
 
@@ -204,3 +205,7 @@ void GameMainRoleHost::LoadPet(CMainRole& /*role*/, std::int32_t nPetID, std::in
 bool GameMainRoleHost::IsMapPlotShown() { return MapPlotMgr::GetInstance().IsShow(); }
 
 bool GameMainRoleHost::IsDuBo() { return MapPlotMgr::GetInstance().IsDuBo(); }
+
+void GameMainRoleHost::ShowDownLoadButton(bool bShow) {
+    if (SystemSettingLogic* screen = SystemSettingLogic::GetInstance()) screen->ShowDownLoadButton(bShow);
+}

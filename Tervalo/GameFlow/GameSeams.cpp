@@ -128,7 +128,6 @@ void Network(SeamRegistry& r) {
     AddHostSeam<DoneBattleHost>(r, "DoneBattleHost", "the battle result screen");
     r.AddWaiting("WorldNetHost.ResetNpcShop", "the shop purchases");
     r.AddWaiting("WorldNetHost.InitGiftData/ClearGiftData/ToggleLevelReward", "the level-gift data and screen");
-    r.AddWaiting("WorldNetHost.AckDelAccount/AckDelRole", "the settings screen");
     AddHostSeam<RankHost>(r, "RankHost", "the quest manager's counters and the item tips screen");
     r.Add("MsgOwnActions.PurchaseReport", "the recharge screen (shops and VIP)", [] { return MsgOwnActions::HasPurchaseReport(); });
     r.Add("MsgOwnActions.ShowReview", "the review prompt", [] { return MsgOwnActions::HasShowReview(); });
@@ -141,7 +140,6 @@ void Account(SeamRegistry& r) {
     AddHostSeam<AccountRoleHost>(r, "AccountRoleHost", "the main role's account answers");
     AddHostSeam<CharInfoHost>(r, "CharInfoHost", "the main role's character record");
     AddHostSeam<AccountServices>(r, "AccountServices", "the account screens' platform services");
-    r.AddWaiting("AccountServices.ShowBg/ShowLoadText", "the settings screen's login progress");
     AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the main role's life skills");
     r.AddWaiting("HeroRosterHost.AllDeathAction", "the battle result");
     // The hero screens install their hooks when they are built.
@@ -164,7 +162,7 @@ void Account(SeamRegistry& r) {
     AddSelfInstalledHostSeam<IBindAccountLogic>(r, "IBindAccountLogic",
                                                 "installed by the account binding screen's controller");
     AddHostSeam<ICollectLogic>(r, "ICollectLogic", "the collect screen");
-    AddHostSeam<ISystemSettingLogic>(r, "ISystemSettingLogic", "the settings screen");
+    AddSelfInstalledHostSeam<ISystemSettingLogic>(r, "ISystemSettingLogic", "installed by the settings screen's controller");
     AddHostSeam<IVerifyPlatform>(r, "IVerifyPlatform", "the platform bridge of the verification puzzles");
     AddHostSeam<FennicCallBackHost>(r, "FennicCallBackHost", "the main role's answers to the publisher SDK");
     AddHostSeam<SystemSettingAdsHost>(r, "SystemSettingAdsHost", "the main role and the server clock for the adverts");

@@ -5,6 +5,7 @@
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Story/MapPlotMgr.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
 
 void GameWorldNetHost::ResetTaskCounts() { GameTaskCountMgr::GetInstance().Reset(); }
 
@@ -20,4 +21,12 @@ void GameWorldNetHost::ClearMapPlot() { MapPlotMgr::GetInstance().Clear(); }
 void GameWorldNetHost::ClearStartFightResult(bool bFlag) { DoneBattleNet::Instance().ClearStartFightResult(bFlag); }
 void GameWorldNetHost::ClearPetMap() {
     if (MainPetMapLogic* map = MainPetMapLogic::GetInstance()) map->Clear();
+}
+
+void GameWorldNetHost::AckDelAccount(std::int32_t nCode) {
+    if (SystemSettingLogic* screen = SystemSettingLogic::GetInstance()) screen->AckDelAccount(nCode);
+}
+
+void GameWorldNetHost::AckDelRole(std::int32_t nCode) {
+    if (SystemSettingLogic* screen = SystemSettingLogic::GetInstance()) screen->AckDelRole(nCode);
 }

@@ -4,8 +4,9 @@
 // quest managers, and the removal reply ends the map plot; an undone fight
 // start is the fight messages' (DoneBattleNet); the pet map forgets its
 // search spot on a flight elsewhere. The guide, the NPC dialogue,
-// the battle result's drop tips and wait, the NPC shops, the level gift and the settings screen
-// keep the base's answers until they exist.
+// the battle result's drop tips and wait, the NPC shops and the level gift
+// keep the base's answers until they exist; the deletion replies go to the
+// settings screen.
 
 #include "Tervalo/Network/WorldNetHost.h"
 
@@ -18,4 +19,6 @@ public:
     void SetQuestServer(std::int32_t nQuestID, std::int32_t nValue) override;
     void ClearStartFightResult(bool bFlag) override;
     void ClearPetMap() override;
+    void AckDelAccount(std::int32_t nCode) override;
+    void AckDelRole(std::int32_t nCode) override;
 };

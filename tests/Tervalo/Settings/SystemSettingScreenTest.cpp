@@ -226,4 +226,65 @@ TEST_F(SystemSettingScreenTest, TheUploadStampAllowsWorkAfterSixtySeconds) {
     EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "T132");
 }
 
+// Only an http or https address opens, and only on Android or a
+// development desktop; an empty record text hides the button.
+TEST_F(SystemSettingScreenTest, TheRecordPageOpensOnlyAnHttpAddressWhereABrowserBelongs) {
+    stage::AppInfo& app = stage::AppInfo::GetInstance();
+    app.SetEditor(false);
+    struct Case {
+        const char* url;
+        stage::PlatformKind platform;
+        bool editor;
+        bool opens;
+    };
+    const Case cases[] = {
+        {"https://example.org/123", stage::PlatformKind::Android, false, true},
+        {"http://example.org/123", stage::PlatformKind::LinuxPlayer, true, true},
+        {"javascript:alert(1)", stage::PlatformKind::Android, false, false},
+        {"file:///etc/passwd", stage::PlatformKind::Android, true, false},
+        {"https://example.org/123", stage::PlatformKind::LinuxPlayer, false, false},
+        {"", stage::PlatformKind::Android, false, false},
+    };
+    for (const Case& c : cases) {
+        stage::AppInfo::ResetInstance();
+        stage::AppInfo& info = stage::AppInfo::GetInstance();
+        info.SetPlatform(c.platform);
+        info.SetEditor(c.editor);
+        CommonXML::Instance().m_strRecordNum_Url = c.url;
+        stage::LogCapture log;
+        Press(View().GetButton_RecordNumberObject());
+        EXPECT_EQ(info.OpenedURLs().size(), c.opens ? 1u : 0u) << c.url;
+        EXPECT_FALSE(log.Contains(stage::LogLevel::Warning, "alert") || log.Contains(stage::LogLevel::Warning, "passwd"))
+            << c.url;
+    }
+    CommonXML::Instance().m_strRecordNum_App = "";
+    logic.SetVisible(true);
+    EXPECT_FALSE(ShownSelf(View().GetButton_RecordNumberObject()));
+    CommonXML::Instance().m_strRecordNum_App = "ICP 123";
+    logic.InitRecordNumber();
+    EXPECT_TRUE(ShownSelf(View().GetButton_RecordNumberObject()));
+    EXPECT_EQ(View().GetLabel_RecordNumberObject()->Text(), "ICP 123");
+}
+
+// Gift codes show only with a main role, the switch on, a build other than
+// the iOS one and a device that is not an iPhone.
+TEST_F(SystemSettingScreenTest, TheGiftCodeButtonNeedsARoleTheSwitchAndNoIPhone) {
+    game->cdKeyOpen = true;
+    logic.InitShow();
+    EXPECT_TRUE(ShownSelf(View().GetButton_CDKeyObject()));
+    stage::DeviceFacts phone;
+    phone.model = "iPhone12,1";
+    stage::AppInfo::GetInstance().SetDevice(phone);
+    logic.InitShow();
+    EXPECT_FALSE(ShownSelf(View().GetButton_CDKeyObject()));
+    stage::AppInfo::ResetInstance();
+    MsgMgrInstance::PlatForm = 1;
+    logic.InitShow();
+    EXPECT_FALSE(ShownSelf(View().GetButton_CDKeyObject()));
+    MsgMgrInstance::PlatForm = 0;
+    game->hasRole = false;
+    logic.InitShow();
+    EXPECT_FALSE(ShownSelf(View().GetButton_CDKeyObject()));
+}
+
 }  // namespace

@@ -349,6 +349,9 @@ public:
     // At start: the server choice and the three stored test values (whatever
     // the developer setting says; only a developer run writes them).
     static void ReadProfileCommand();
+    // Tests only: the three values, the message layer's test version and the
+    // server choice back to their start values.
+    static void ResetProfile();
     static inline std::int32_t VerPatch = 0;
     static inline std::string miniVerPatch;
     static inline std::int32_t testVer = 0;

@@ -70,3 +70,11 @@ void SystemSettingLogic::ReadProfileCommand() {
     DebugCustom::Log("VerPatch:" + std::to_string(VerPatch) + " miniVerPatch:" + miniVerPatch +
                      " testVer:" + std::to_string(testVer));
 }
+
+void SystemSettingLogic::ResetProfile() {
+    VerPatch = 0;
+    miniVerPatch.clear();
+    testVer = 0;
+    MsgMgrInstance::testVer = 0;
+    SelectServerLogic::ChangeServer = 0;
+}

@@ -39,11 +39,7 @@ TEST(GameRootHostProfileTest, TheNextStartReadsTheStoredProfileIntoTheScreenTheM
     LauncherGameFlow flow;
     EXPECT_EQ(flow.VerPatch(), 3);
 
-    SystemSettingLogic::VerPatch = 0;
-    SystemSettingLogic::miniVerPatch.clear();
-    SystemSettingLogic::testVer = 0;
-    MsgMgrInstance::testVer = 0;
-    SelectServerLogic::ChangeServer = 0;
+    SystemSettingLogic::ResetProfile();
     stage::KeyValueStore::ResetInstance();
     stage::AppFolders::ResetToDefaults();
 }

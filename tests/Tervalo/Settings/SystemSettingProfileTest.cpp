@@ -32,11 +32,7 @@ protected:
     void TearDown() override {
         DeveloperTools::ResetToDefaults();
         DebugCustom::ResetToDefaults();
-        SystemSettingLogic::VerPatch = 0;
-        SystemSettingLogic::miniVerPatch.clear();
-        SystemSettingLogic::testVer = 0;
-        MsgMgrInstance::testVer = 0;
-        SelectServerLogic::ChangeServer = 0;
+        SystemSettingLogic::ResetProfile();
         stage::KeyValueStore::ResetInstance();
         stage::AppFolders::ResetToDefaults();
         AdsFixture::TearDown();

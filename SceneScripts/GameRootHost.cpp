@@ -4,13 +4,14 @@
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Purchase/Purchase.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/UI/WaitingVPLogic.h"
 #include "Tervalo/Platform/FennicSdk.h"
 #include "Tervalo/UI/Skin.h"
 
 GameRootHost::~GameRootHost() = default;
 
-void GameRootHost::ReadProfileCommand() {}
+void GameRootHost::ReadProfileCommand() { SystemSettingLogic::ReadProfileCommand(); }
 void GameRootHost::SetIgnoreSkin(bool bIgnore) { Skin::bIgnoreSkin = bIgnore; }
 void GameRootHost::SetSdkPlatform(PLATFORM platform) { FennicSdk::g_platform = platform; }
 void GameRootHost::SetAdvertPlatform(AdvertisePlatform platform) { FennicSdk::AdvtisePlatform = platform; }

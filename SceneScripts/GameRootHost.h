@@ -4,9 +4,9 @@
 // web-view and analytics bridges, the login's debug parameter and the
 // scene's navigation data. The game installs its own answers (passed to
 // Game); tests install a recording double. This base stands in until then:
-// it sets the skin switch and the SDK bridge's two platform flags, hands the
-// login's debug parameter to LoginNet, passes the pay-page switch to the
-// purchase bridge, finds the payment web view (GameWebView) on the root
+// it reads the settings screen's stored profile, sets the skin switch and
+// the SDK bridge's two platform flags, hands the login's debug parameter to
+// LoginNet, passes the pay-page switch to the purchase bridge, finds the payment web view (GameWebView) on the root
 // object it is given, hides the payment waiting box, and does nothing else.
 
 #include <string>

@@ -30,6 +30,14 @@ bool GameAccountServices::IsSystemSettingShown() {
     return screen != nullptr && screen->IsShow();
 }
 
+void GameAccountServices::ShowBg(bool bShow) {
+    if (SystemSettingLogic* screen = SystemSettingLogic::GetInstance()) screen->ShowBg(bShow);
+}
+
+void GameAccountServices::ShowLoadText(const std::string& strText) {
+    if (SystemSettingLogic* screen = SystemSettingLogic::GetInstance()) screen->ShowLoadText(strText);
+}
+
 std::int32_t GameAccountServices::HeroPhotoResID() { return m_photo != nullptr ? m_photo->HeroResID() : 0; }
 
 void GameAccountServices::SetHeroPhotoID(std::int32_t nHeroID) {

@@ -3,9 +3,9 @@
 // and the analytics registration event (when their components are on the
 // root object), the real-name screen's visibility, whether the settings
 // screen shows, and the create screen's one hero model through the hero
-// photo manager. The settings screen's background and load text keep the
-// base's answers until that screen has them; the purchase object and the
-// server list are the base's, which asks their owners.
+// photo manager, and the settings screen's background and load text while
+// the login moves the player's data; the purchase object and the server
+// list are the base's, which asks their owners.
 
 #include <memory>
 
@@ -21,6 +21,8 @@ public:
     void AnalyticsRegister() override;
     void ShowRegister(bool bShow) override;
     bool IsSystemSettingShown() override;
+    void ShowBg(bool bShow) override;
+    void ShowLoadText(const std::string& strText) override;
 
     bool HasHeroPhoto() override { return m_photo != nullptr; }
     std::int32_t HeroPhotoResID() override;

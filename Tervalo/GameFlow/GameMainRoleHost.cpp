@@ -32,6 +32,7 @@
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/TableCommonWorld.h"
 #include "Tervalo/Story/MapPlotMgr.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
 
 void GameMainRoleHost::ReqSynCharPos(bool bForce) { GameMainNet::Instance().ReqSynCharPos(bForce); }
 
@@ -215,4 +216,8 @@ bool GameMainRoleHost::IsDuBo() { return MapPlotMgr::GetInstance().IsDuBo(); }
 
 void GameMainRoleHost::AddDropItemTips(std::int32_t nItemID, std::int32_t nCount) {
     if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->AddDropItemTips(nItemID, nCount);
+}
+
+void GameMainRoleHost::ShowDownLoadButton(bool bShow) {
+    if (SystemSettingLogic* screen = SystemSettingLogic::GetInstance()) screen->ShowDownLoadButton(bShow);
 }

@@ -8,7 +8,7 @@
 // whether a tournament fight is on is the tournament state's; the shown
 // plot and its gamble are the map plots'. The guide, the chat commands, the
 // server fights, the
-// exchange, the cart data and the settings screen
+// exchange and the cart data
 // belong to parts not built yet: until they land their questions keep the
 // base's answers.
 
@@ -42,6 +42,8 @@ public:
     // The big minimap and the burst tip.
     void BuildMinimapBorder() override;
     bool IsBigMinimapShown() override;
+    // The settings screen's save-download button.
+    void ShowDownLoadButton(bool bShow) override;
     void UpdateMinimapMarker(std::uint64_t uId, const stage::Vector3& pos) override;
     bool IsBoomTipsShown() override;
     // MapPlotMgr.IsShow and IsDuBo.

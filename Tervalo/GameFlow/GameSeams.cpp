@@ -132,7 +132,6 @@ void Network(SeamRegistry& r) {
     AddHostSeam<DoneBattleLogicHost>(r, "DoneBattleLogicHost", "the escort carts and the roster screen's hero cells");
     r.AddWaiting("WorldNetHost.ResetNpcShop", "the shop purchases");
     r.AddWaiting("WorldNetHost.ToggleLevelReward", "the level-gift screen");
-    r.AddWaiting("WorldNetHost.AckDelAccount/AckDelRole", "the settings screen");
     AddHostSeam<RankHost>(r, "RankHost", "the quest manager's counters and the item tips screen");
     r.Add("MsgOwnActions.PurchaseReport", "the recharge screen (shops and VIP)", [] { return MsgOwnActions::HasPurchaseReport(); });
     r.Add("MsgOwnActions.ShowReview", "the review prompt", [] { return MsgOwnActions::HasShowReview(); });
@@ -145,7 +144,6 @@ void Account(SeamRegistry& r) {
     AddHostSeam<AccountRoleHost>(r, "AccountRoleHost", "the main role's account answers");
     AddHostSeam<CharInfoHost>(r, "CharInfoHost", "the main role's character record");
     AddHostSeam<AccountServices>(r, "AccountServices", "the account screens' platform services");
-    r.AddWaiting("AccountServices.ShowBg/ShowLoadText", "the settings screen's login progress");
     AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the main role's life skills");
     // The hero screens install their hooks when they are built.
     AddHostSeam<HeroDetailHooks>(r, "HeroDetailHooks", "the hero detail screen");
@@ -172,7 +170,7 @@ void Account(SeamRegistry& r) {
     AddSelfInstalledHostSeam<IBindAccountLogic>(r, "IBindAccountLogic",
                                                 "installed by the account binding screen's controller");
     AddHostSeam<ICollectLogic>(r, "ICollectLogic", "the collect screen");
-    AddHostSeam<ISystemSettingLogic>(r, "ISystemSettingLogic", "the settings screen");
+    AddSelfInstalledHostSeam<ISystemSettingLogic>(r, "ISystemSettingLogic", "installed by the settings screen's controller");
     AddHostSeam<IVerifyPlatform>(r, "IVerifyPlatform", "the platform bridge of the verification puzzles");
     AddHostSeam<FennicCallBackHost>(r, "FennicCallBackHost", "the main role's answers to the publisher SDK");
     AddHostSeam<SystemSettingAdsHost>(r, "SystemSettingAdsHost", "the main role and the server clock for the adverts");

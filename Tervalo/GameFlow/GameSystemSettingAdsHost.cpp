@@ -75,3 +75,34 @@ void GameSystemSettingAdsHost::SetTaskCount(std::int32_t nCounter, std::int32_t 
 }
 
 bool GameSystemSettingAdsHost::IsQuestDone(std::int32_t nQuestID) { return GameQuestMgr::GetInstance().IsDone(nQuestID); }
+
+std::int32_t GameSystemSettingAdsHost::GetCharAttr(std::int32_t nAttr) {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role != nullptr ? static_cast<std::int32_t>(role->GetCharAttr(static_cast<enumCharAttr>(nAttr))) : 0;
+}
+
+void GameSystemSettingAdsHost::SetCharAttr(std::int32_t nAttr, std::int32_t nValue) {
+    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
+        role->SetCharAttr(static_cast<enumCharAttr>(nAttr), nValue);
+    }
+}
+
+bool GameSystemSettingAdsHost::IsOpenBindAcc() {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role != nullptr && role->IsOpenBindAcc();
+}
+
+bool GameSystemSettingAdsHost::IsBindAccount() {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role != nullptr && role->IsBindAccount();
+}
+
+bool GameSystemSettingAdsHost::IsOpenCDKeyReward() {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role != nullptr && role->IsOpenCDKeyReward();
+}
+
+bool GameSystemSettingAdsHost::IsOpenAds() {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    return role != nullptr && role->IsOpenAds();
+}

@@ -8,6 +8,7 @@
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/Shops/LevelRewardData.h"
+#include "Tervalo/Settings/SystemSettingLogic.h"
 
 void GameWorldNetHost::ResetTaskCounts() { GameTaskCountMgr::GetInstance().Reset(); }
 
@@ -35,4 +36,12 @@ void GameWorldNetHost::ShowDropTips() {
 
 void GameWorldNetHost::ClearWaitServerResult() {
     if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->m_bWaitServerResult = false;
+}
+
+void GameWorldNetHost::AckDelAccount(std::int32_t nCode) {
+    if (SystemSettingLogic* screen = SystemSettingLogic::GetInstance()) screen->AckDelAccount(nCode);
+}
+
+void GameWorldNetHost::AckDelRole(std::int32_t nCode) {
+    if (SystemSettingLogic* screen = SystemSettingLogic::GetInstance()) screen->AckDelRole(nCode);
 }

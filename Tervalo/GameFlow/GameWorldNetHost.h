@@ -4,9 +4,10 @@
 // quest managers, and the removal reply ends the map plot; an undone fight
 // start is the fight messages' (DoneBattleNet); the pet map forgets its
 // search spot on a flight elsewhere; the level gift's opening and withdrawal
-// go to the level-gift data. The guide, the NPC dialogue, the battle
-// result's drop tips and wait, the NPC shops, the level-gift screen and the
-// settings screen keep the base's answers until they exist.
+// go to the level-gift data, the battle result's drop tips and wait to the
+// result screen, the deletion replies to the settings screen. The guide, the
+// NPC dialogue, the NPC shops and the level-gift screen keep the base's
+// answers until they exist.
 
 #include "Tervalo/Network/WorldNetHost.h"
 
@@ -23,4 +24,6 @@ public:
     void ClearGiftData(bool bGranted) override;
     void ShowDropTips() override;
     void ClearWaitServerResult() override;
+    void AckDelAccount(std::int32_t nCode) override;
+    void AckDelRole(std::int32_t nCode) override;
 };

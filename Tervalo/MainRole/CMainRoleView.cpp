@@ -20,6 +20,7 @@
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Config/DeveloperTools.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -217,7 +218,7 @@ bool CMainRole::IsClickMoveInvalid() const {
 // ---- developer commands
 
 void CMainRole::SendCommand() {
-    if (!s_bDeveloperCommands) {
+    if (!DeveloperTools::IsOn()) {
         DebugCustom::Log("SendCommand: developer commands are off");
         return;
     }

@@ -22,7 +22,7 @@
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Quests/QuestHost.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
-#include "Tervalo/Settings/DeveloperTools.h"
+#include "Utilites/Config/DeveloperTools.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CNpcTable.h"

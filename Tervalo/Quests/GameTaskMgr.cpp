@@ -8,7 +8,7 @@
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
-#include "Tervalo/Settings/DeveloperTools.h"
+#include "Utilites/Config/DeveloperTools.h"
 #include "TervaloUtil/Tables/CTaskPoolExTable.h"
 #include "Utilites/Logging/DebugCustom.h"
 

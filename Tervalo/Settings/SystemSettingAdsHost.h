@@ -16,7 +16,9 @@ public:
     static constexpr std::int32_t eResetTaskID_View_All = 19;
     static constexpr std::int32_t eResetTaskID_FreeAds = 23;
     static constexpr std::int32_t eResetTaskID_AdsBox = 32;
+    static constexpr std::int32_t eResetTaskID_ResetPassword = 40;
     // The main role's time stamps (server seconds).
+    static constexpr std::int32_t eRT_LastUpLoadDataTime = 29;
     static constexpr std::int32_t eRT_AdsBuffEndTime = 35;
     static constexpr std::int32_t eRT_LastAdsTime = 36;
     static constexpr std::int32_t eRT_ReqAdsBoxTime = 45;
@@ -33,6 +35,19 @@ public:
     virtual bool GetFreeAdsDays() { return false; }
     virtual std::int32_t GetItemCount(std::int32_t /*nItemID*/) { return 0; }
     virtual bool IsOpenAdsBuff() { return false; }
+    // The settings screen's part of the main role: its attributes (11
+    // background music off, 12 sound effects off), the account switches
+    // and the redeem screen's code entry.
+    static constexpr std::int32_t eCharAttr_CloseBGSound = 11;
+    static constexpr std::int32_t eCharAttr_CloseSoundEffect = 12;
+    virtual std::int32_t GetCharAttr(std::int32_t /*nAttr*/) { return 0; }
+    virtual void SetCharAttr(std::int32_t /*nAttr*/, std::int32_t /*nValue*/) {}
+    virtual bool IsOpenBindAcc() { return false; }
+    virtual bool IsBindAccount() { return false; }
+    virtual bool IsOpenCDKeyReward() { return false; }
+    virtual bool IsOpenAds() { return false; }
+    // ExchangeLogic.ShowCDKey; false while the redeem screen does not exist.
+    virtual bool ShowCDKey() { return false; }
 
     // ---- counters and quests
     virtual std::int32_t GetTaskCount(std::int32_t /*nCounter*/) { return 0; }

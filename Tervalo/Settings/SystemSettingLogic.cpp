@@ -3,6 +3,7 @@
 #include "Stage/core/FrameClock.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Stage/ui/CheckToggle.h"
 #include "Stage/ui/PushButton.h"
 #include "Tervalo/Messages/MsgOwnActions.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_AdsUserInfo.h"
@@ -16,11 +17,16 @@
 #include "Tervalo/Messages/Routes/SystemSettingLogicRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Purchase/Purchase.h"
+#include "Utilites/Core/HostSlot.h"
+#include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/WidgetNodes.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Time/CServerTime.h"
 
 namespace {
+
+constexpr std::size_t kRedrawRow = 13;
+constexpr std::size_t kClockRow = 4;
 
 const char* AdsTypeName(ADSType type) {
     switch (type) {
@@ -50,9 +56,14 @@ SystemSettingLogic::SystemSettingLogic()
       CurAdsStrategyData(std::make_unique<AdsStrategyData>()) {
     // One controller takes the routes; a second one (a test's) leaves them.
     m_bRoutesRegistered = SystemSettingLogicRoutes::Register(JasonMsgRouter::Instance().Handlers(), *this);
+    // The account change and the share texts reach the screen through it.
+    HostSlot<ISystemSettingLogic>::SetBorrowed(this);
 }
 
 SystemSettingLogic::~SystemSettingLogic() {
+    if (HostSlot<ISystemSettingLogic>::Installed() && &HostSlot<ISystemSettingLogic>::Get() == this) {
+        HostSlot<ISystemSettingLogic>::Set(nullptr);
+    }
     if (m_bRoutesRegistered) SystemSettingLogicRoutes::Unregister(JasonMsgRouter::Instance().Handlers());
 }
 
@@ -69,6 +80,14 @@ float SystemSettingLogic::GameClock() { return stage::FrameClock::GetInstance().
 
 void SystemSettingLogic::InitLogic(const std::string& strRootName) {
     Logic::InitLogic(strRootName);
+    // The screen updater's rows of this screen: the dirty pass's full
+    // refresh and the once-a-second advert-box cool-down.
+    UIUpdate::Instance().SetRedrawCall(kRedrawRow, [](Logic* logic, bool) {
+        if (auto* screen = dynamic_cast<SystemSettingLogic*>(logic)) screen->Refeash();
+    });
+    UIUpdate::Instance().SetClockCall(kClockRow, [](Logic* logic, bool) {
+        if (auto* screen = dynamic_cast<SystemSettingLogic*>(logic)) screen->UpDateTime();
+    });
     InitData();
 }
 
@@ -78,12 +97,41 @@ void SystemSettingLogic::InitData() {
     m_SystemSettingUI = stage::ComponentRef<SystemSettingUI>(SystemSettingUI::Attach(*root));
     const SystemSettingUI* view = m_SystemSettingUI.Get();
     if (view == nullptr) return;
-    RegisterButtons({
-        {WidgetNodes::NodeOf(view->GetButton_AdvertiseObject()),
-         [this](stage::SceneNode* o) { Button_AdvertiseOnButtonClick(o); }},
-        {WidgetNodes::NodeOf(view->GetButton_AdvBoxObject()),
-         [this](stage::SceneNode* o) { Button_AdvBoxOnButtonClick(o); }},
-    });
+    using W = WidgetNodes;
+    auto on = [this](void (SystemSettingLogic::*handler)(stage::SceneNode*)) {
+        return [this, handler](stage::SceneNode* o) { (this->*handler)(o); };
+    };
+    auto hide = [](stage::SceneNode* node) {
+        if (node != nullptr) node->SetActive(false);
+    };
+    auto wire = [this](stage::SceneNode* node, UIMessageManager::UIMsgClickNotify click,
+                       PressSlot press = PressSlot::OnBtnPress) { RegisterButtons({{node, std::move(click), press}}); };
+    // In the screen's order; help, gift codes and the server list are hidden
+    // right after their wiring.
+    wire(W::NodeOf(view->GetButton_CloseObject()), on(&SystemSettingLogic::Button_CloseOnButtonClick),
+         PressSlot::OnBtnCloseWindowPress);
+    wire(W::NodeOf(view->GetButton_AdvertiseObject()), on(&SystemSettingLogic::Button_AdvertiseOnButtonClick));
+    wire(W::NodeOf(view->GetButton_MusicObject()), on(&SystemSettingLogic::Button_MusicOnCheckBoxChecked));
+    wire(W::NodeOf(view->GetButton_SoundObject()), on(&SystemSettingLogic::Button_SoundOnCheckBoxChecked));
+    wire(W::NodeOf(view->GetButton_CopyIDObject()), on(&SystemSettingLogic::Button_CopyIDOnButtonClick));
+    wire(W::NodeOf(view->GetButton_BindAccountObject()), on(&SystemSettingLogic::Button_BindAccountOnButtonClick));
+    wire(W::NodeOf(view->GetButton_ChangePassObject()), on(&SystemSettingLogic::Button_ChangePassOnButtonClick));
+    wire(W::NodeOf(view->GetButton_DelAccountObject()), on(&SystemSettingLogic::Button_DelAccountOnButtonClick));
+    wire(W::NodeOf(view->GetButton_AdvBoxObject()), on(&SystemSettingLogic::Button_AdvBoxOnButtonClick));
+    wire(W::NodeOf(view->GetButton_HelpObject()), on(&SystemSettingLogic::Button_HelpOnButtonClick));
+    hide(W::NodeOf(view->GetButton_HelpObject()));
+    wire(W::NodeOf(view->GetButton_RecordNumberObject()), on(&SystemSettingLogic::Button_RecordNumberOnButtonClick));
+    wire(W::NodeOf(view->GetButton_CDKeyObject()), on(&SystemSettingLogic::Button_CDKeyOnButtonClick));
+    hide(W::NodeOf(view->GetButton_CDKeyObject()));
+    wire(W::NodeOf(view->GetButton_GuardAgreeLook1Object()),
+         on(&SystemSettingLogic::Button_GuardAgreeLook1OnButtonClick));
+    wire(W::NodeOf(view->GetButton_GuardAgreeLook2Object()),
+         on(&SystemSettingLogic::Button_GuardAgreeLook2OnButtonClick));
+    wire(W::NodeOf(view->GetButton_LogOutObject()), on(&SystemSettingLogic::Button_LogOutOnButtonClick));
+    wire(W::NodeOf(view->GetButton_DelRoleObject()), on(&SystemSettingLogic::Button_DelRoleOnButtonClick));
+    wire(W::NodeOf(view->GetButton_SelServerObject()), on(&SystemSettingLogic::Button_SelServerOnButtonClick));
+    hide(W::NodeOf(view->GetButton_SelServerObject()));
+    ShowBg(false);
 }
 
 void SystemSettingLogic::ParsedAdsDataCallBack(const std::string& data, const std::string& dataEx,

@@ -20,6 +20,7 @@
 #include "Stage/runtime/DateTime.h"
 #include "Stage/runtime/NullableString.h"
 #include "Stage/scene/ComponentRef.h"
+#include "Tervalo/Account/ISystemSettingLogic.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/SystemSettingUI.h"
@@ -51,7 +52,9 @@ enum eFuncAdsType : std::int32_t {
     FAT_max = 5,
 };
 
-class SystemSettingLogic : public Logic, public LogicInstance<SystemSettingLogic, eUI_SystemSetting> {
+class SystemSettingLogic : public Logic,
+                           public LogicInstance<SystemSettingLogic, eUI_SystemSetting>,
+                           public ISystemSettingLogic {
 public:
     // Which display an update concerns.
     enum eAdsState {
@@ -167,8 +170,17 @@ public:
     SystemSettingLogic& operator=(const SystemSettingLogic&) = delete;
 
     void InitLogic(const std::string& strRootName) override;
-    // Binds the advert and advert-box buttons of the screen's view.
+    // Wires the screen's 18 widgets (the advert half's two among them)
+    // and installs the controller as the account's ISystemSettingLogic.
     void InitData();
+    // On show: the full refresh and the record number.
+    void SetVisible(bool bVisable) override;
+    void UpdateUI(float /*fTime*/, float /*fDTime*/) override {}
+    // The default visibility (also after the share texts load).
+    void InitShow() override;
+    // The full refresh, also on every dirty pass while shown.
+    void Refeash();
+    void InitRecordNumber();
 
     // ---- control texts (message 1014) ----
     // 1201: "rotation|fail-over|count[*silver]|limit*window[|1*cap]...".
@@ -261,6 +273,88 @@ public:
     static inline ParsedAdsData m_ParsedAdsDataCallBack;
     static inline AdsUserInfoCallback m_AdsUserInfoCallback;
     static inline ShowFriendShare m_ShowFriendShreCallBack;  // never set or called
+
+    // ---- the settings share
+    // The role-deletion and account-deletion texts (string table).
+    static constexpr int eEnumType_DeleteAccount_Tips_1 = 932;
+    static constexpr int eEnumType_DeleteAccount_Tips_2 = 933;
+    static constexpr int eEnumType_DeleteAccount_Tips_Success = 934;
+    static constexpr int eEnumType_DeleteAccount_Tips_Err_ConfirmKey = 935;
+    static constexpr int eEnumType_DeleteAccount_ConfirmKey = 936;
+    static constexpr int eEnumType_LogOutTip = 1152;
+    static constexpr int eEnumType_DeleteRole_Tips_1 = 1153;
+    static constexpr int eEnumType_DeleteRole_Tips_2 = 1154;
+    static constexpr int eEnumType_DeleteRole_Tips_Success = 1155;
+    static constexpr int eEnumType_DeleteRole_Tips_Err_ConfirmKey = 1156;
+    static constexpr int eEnumType_DeleteRole_ConfirmKey = 1157;
+    static constexpr int eEnumType_DataDownLoadSucceed = 131;
+    static constexpr int eEnumType_DataDownLoadFaild = 132;
+    static constexpr int eEnumType_CopySucceed = 135;
+    static constexpr int eEnumType_WorkTooMuch = 136;
+
+    void ShowBg(bool bShow);
+    void ShowID(bool bShow);
+    void ShowLoadText(const std::string& strText);
+    void ShowDownLoadButton(bool bShow);
+    void SetDownLoadButtonEnabled(bool bEnabled) override;
+    bool CanShowView() const { return true; }
+    // The panel's play-animation in that direction; its end backwards hides
+    // the screen. Without one the screen hides at once.
+    void PlayAnim(bool bForward);
+
+    void Button_CloseOnButtonClick(stage::SceneNode* obj);
+    void Button_CopyIDOnButtonClick(stage::SceneNode* obj);
+    void Button_LogOutOnButtonClick(stage::SceneNode* obj);
+    void Button_DelRoleOnButtonClick(stage::SceneNode* obj);
+    void Button_DelAccountOnButtonClick(stage::SceneNode* obj);
+    void Button_HelpOnButtonClick(stage::SceneNode* /*obj*/) {}
+    void Button_MusicOnCheckBoxChecked(stage::SceneNode* obj);
+    void Button_SoundOnCheckBoxChecked(stage::SceneNode* obj);
+    void Button_BindAccountOnButtonClick(stage::SceneNode* obj);
+    void Button_ChangePassOnButtonClick(stage::SceneNode* obj) { Button_BindAccountOnButtonClick(obj); }
+    void Button_RecordNumberOnButtonClick(stage::SceneNode* obj);
+    void Button_CDKeyOnButtonClick(stage::SceneNode* obj);
+    void Button_GuardAgreeLook1OnButtonClick(stage::SceneNode* obj);
+    void Button_GuardAgreeLook2OnButtonClick(stage::SceneNode* obj);
+    void Button_SelServerOnButtonClick(stage::SceneNode* obj);
+    // Gift codes: a main role, the switch on, not the iOS build, not an iPhone.
+    static bool CanShowCDKey();
+
+    // The deletion replies: 0 moves the save aside and keeps up a locked
+    // box whose button quits; any other code is a tip and play goes on.
+    void AckDelRole(std::int32_t nCode);
+    void AckDelAccount(std::int32_t nCode);
+
+    // Save-transfer hooks (nothing starts a transfer yet).
+    void OnDownLoadFileEnd(bool bSucceed);
+    void OnUpLoadFileEnd(const std::string& /*msg*/) {}
+    // False (with a tip) within 60 s of the last upload stamp.
+    bool CheckCanWorkData();
+
+    void _callBackLogOut(bool bPress);
+    void _callBackDeleteRole(bool bPress);
+    void AgainDelRoleCallBack(bool bPress);
+    void _callBackDeleteAccount(bool bPress);
+    void AgainDelAccountCallBack(bool bPress);
+    void DelAccountQuitCallBack(bool bPress);
+
+    // ---- the developer's profile command
+    // A text typed into the role-deletion box, read as a profile command
+    // only while the developer setting is on: "VerPatch n", "miniVerPatch t"
+    // or "testVer n" stores that preference for the next start. True when
+    // the text was taken as a command (nothing more is done with it); false
+    // sends it on to the confirmation comparison. With the setting off it
+    // takes nothing, stores nothing and logs nothing.
+    bool ProfileCommand(const std::string& val);
+    // At start: the server choice and the three stored test values (whatever
+    // the developer setting says; only a developer run writes them).
+    static void ReadProfileCommand();
+    // Tests only: the three values, the message layer's test version and the
+    // server choice back to their start values.
+    static void ResetProfile();
+    static inline std::int32_t VerPatch = 0;
+    static inline std::string miniVerPatch;
+    static inline std::int32_t testVer = 0;
 
     const SystemSettingUI* View() const { return m_SystemSettingUI.Get(); }
 

@@ -58,6 +58,9 @@ public:
     // The store platform the build was made for (the root script's PLTType
     // setting, 0 the editor); the login requests carry it.
     static inline int PlatForm = 0;
+    // The test version the developer's profile command stored, read at
+    // start (0 unless a developer run set it).
+    static inline std::int32_t testVer = 0;
 
     // --- state, in the system's order
     ListView<std::shared_ptr<MsgBase>> m_lstMsg;       // channel 0, oldest first

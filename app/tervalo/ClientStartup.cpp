@@ -31,7 +31,7 @@
 #include "Stage/timeline/TrackCatalog.h"
 #include "Stage/ui/PointerRouter.h"
 #include "Stage/ui/UiKinds.h"
-#include "Tervalo/Settings/DeveloperTools.h"
+#include "Utilites/Config/DeveloperTools.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/GameFlow/GameLauncherFlow.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -127,9 +127,14 @@ ReadResult ClientStartup::ReadSettings(const std::string& path, GameSettings& se
         return ReadResult::Refused(ReadRefusal::BadValue, 0, std::string(WorldSettings::kConfigMaxServerArray));
     }
     if (values->contains(DeveloperTools::kConfigName) && !bUserFile) {
-        DebugCustom::LogWarning("tervalo: " + path + " names " + std::string(DeveloperTools::kConfigName) +
-                                ", which only the command line or a --settings file sets; it is left off");
-    } else if (!DeveloperTools::SetFromConfig(*values)) {
+        // The content's own settings never open the developer tools: the
+        // name is refused there as an unknown setting is.
+        DebugCustom::LogError("tervalo: the settings file " + path + " names no setting " +
+                              std::string(DeveloperTools::kConfigName) +
+                              " (only --developer or a --settings file sets it)");
+        return ReadResult::Refused(ReadRefusal::UnknownPart, 0, std::string(DeveloperTools::kConfigName));
+    }
+    if (!DeveloperTools::SetFromConfig(*values)) {
         DebugCustom::LogError("tervalo: the settings file " + path + " gives " +
                               std::string(DeveloperTools::kConfigName) + " a value that cannot be used");
         return ReadResult::Refused(ReadRefusal::BadValue, 0, std::string(DeveloperTools::kConfigName));

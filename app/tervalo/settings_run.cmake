@@ -35,4 +35,42 @@ foreach(c ${cases})
     message(FATAL_ERROR "${name}: the client ran:\n${log}")
   endif()
 endforeach()
+
+# The content's own settings never turn the developer tools on: a
+# DeveloperTools line there is refused as an unknown setting, with one error.
+set(content "${DIR}/developer-content")
+file(REMOVE_RECURSE "${content}")
+file(COPY "${CONTENT}/" DESTINATION "${content}")
+file(APPEND "${content}/Game.settings" "DeveloperTools=true\n")
+execute_process(COMMAND "${TERVALO}" --frames 1 --content "${content}" --data-dir "${DATA}" --cache-dir "${CACHE}"
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+file(REMOVE_RECURSE "${content}")
+set(log "${out}${err}")
+if(NOT code EQUAL 2)
+  message(FATAL_ERROR "content DeveloperTools: exit code ${code}, not 2:\n${log}")
+endif()
+string(REGEX MATCHALL "names no setting DeveloperTools" lines "${log}")
+list(LENGTH lines count)
+if(NOT count EQUAL 1 OR log MATCHES "developer tools are on")
+  message(FATAL_ERROR "content DeveloperTools: not refused with one error line:\n${log}")
+endif()
+
+# --developer and a --settings file's DeveloperTools=true turn the setting on,
+# logged once; a run without either has it off.
+file(WRITE "${DIR}/settings-developer.txt" "DeveloperTools=true\n")
+foreach(args "--developer" "--settings;${DIR}/settings-developer.txt" "")
+  execute_process(COMMAND "${TERVALO}" --frames 1 --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}"
+                          ${args}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(log "${out}${err}")
+  string(REGEX MATCHALL "the developer tools are on" lines "${log}")
+  list(LENGTH lines count)
+  set(want 1)
+  if(args STREQUAL "")
+    set(want 0)
+  endif()
+  if(NOT code EQUAL 0 OR NOT count EQUAL want)
+    message(FATAL_ERROR "developer '${args}': exit code ${code}, ${count} lines of the setting, not ${want}:\n${log}")
+  endif()
+endforeach()
 message(STATUS "unusable settings stop the client")

@@ -31,7 +31,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Pets/CPetPack.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
-#include "Tervalo/Settings/DeveloperTools.h"
+#include "Utilites/Config/DeveloperTools.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Tables/CEquipTableFixture.h"
 #include "TervaloUtil/Tables/CIntensifyTableFixture.h"

@@ -21,6 +21,7 @@
 #include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Utilites/Config/DeveloperTools.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 
 namespace crttest {
@@ -100,7 +101,7 @@ protected:
         GamePlayerMgr::ResetInstance();
         CMainRole::SetHost(nullptr);
         CPlayer::SetHost(nullptr);
-        CMainRole::s_bDeveloperCommands = false;
+        DeveloperTools::ResetToDefaults();
         CWorldMapCfgTable::ResetStatics();
         DataBlockFactoryManager::ResetInstance();
         CreatureTest::TearDown();
@@ -295,7 +296,7 @@ TEST_F(MainRoleViewTest, PicksFightMapsAndTheDeveloperCommand) {
         EXPECT_TRUE(world->commands.empty());
         EXPECT_EQ(log.Messages().size(), 1u);
     }
-    CMainRole::s_bDeveloperCommands = true;
+    DeveloperTools::SetOn(true);
     role->SendCommand();
     EXPECT_EQ(world->commands, std::vector<std::string>{"addmoney 100"});
 }

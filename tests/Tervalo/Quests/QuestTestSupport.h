@@ -28,7 +28,7 @@
 #include "Tervalo/Quests/GameTaskMgr.h"
 #include "Tervalo/Quests/QuestHost.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
-#include "Tervalo/Settings/DeveloperTools.h"
+#include "Utilites/Config/DeveloperTools.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CNpcOperateTable.h"
 #include "TervaloUtil/Tables/CNpcOperateTableFixture.h"

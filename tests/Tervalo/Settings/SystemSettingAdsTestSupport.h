@@ -58,6 +58,12 @@ public:
     }
     void ReqAddAdsBuff() override { calls.push_back("buff"); }
     void UpdateAdvBtnEnable(bool bEnable) override { townButton = bEnable ? 1 : 0; }
+    std::int32_t GetCharAttr(std::int32_t nAttr) override { return attrs[nAttr]; }
+    void SetCharAttr(std::int32_t nAttr, std::int32_t nValue) override { attrs[nAttr] = nValue; }
+    bool IsOpenBindAcc() override { return bindOpen; }
+    bool IsBindAccount() override { return bound; }
+    bool IsOpenCDKeyReward() override { return cdKeyOpen; }
+    bool IsOpenAds() override { return adsOpen; }
 
     bool hasRole = true;
     bool freeDays = false;
@@ -66,6 +72,11 @@ public:
     bool endAdsBuff = true;
     int doneQuest = 0;
     int townButton = -1;
+    bool bindOpen = false;
+    bool bound = false;
+    bool cdKeyOpen = false;
+    bool adsOpen = false;
+    std::map<std::int32_t, std::int32_t> attrs;
     std::map<std::int32_t, std::int64_t> times;
     std::map<std::int32_t, std::int32_t> items;
     std::map<std::int32_t, std::int32_t> counters;

@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "Stage/core/LogSink.h"
-#include "Tervalo/Settings/DeveloperTools.h"
+#include "Utilites/Config/DeveloperTools.h"
 
 namespace {
 

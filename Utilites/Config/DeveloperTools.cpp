@@ -1,4 +1,4 @@
-#include "Tervalo/Settings/DeveloperTools.h"
+#include "Utilites/Config/DeveloperTools.h"
 
 #include "Utilites/Logging/DebugCustom.h"
 

@@ -61,6 +61,7 @@
 #include "Tervalo/PlayerData/MapStateSeams.h"
 #include "Tervalo/PlayerData/RWCharDataSeams.h"
 #include "Tervalo/Quests/NpcMgrHost.h"
+#include "Tervalo/Quests/NpcScreensHost.h"
 #include "Tervalo/Quests/QuestHost.h"
 #include "Tervalo/Purchase/PurchaseHost.h"
 #include "Tervalo/Rank/RankHost.h"
@@ -123,7 +124,6 @@ void Network(SeamRegistry& r) {
     AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
     AddHostSeam<WorldNetHost>(r, "WorldNetHost", "the quest managers' states and counters");
     r.AddWaiting("WorldNetHost.ClearGuideShowTime/ClearGuideCollider/CheckGuide", "the guide");
-    r.AddWaiting("WorldNetHost.ShowLeaveTask", "the NPC dialogue");
     r.AddWaiting("WorldNetHost.ShowDropTips/ClearWaitServerResult", "the battle result");
     AddHostSeam<DoneBattleHost>(r, "DoneBattleHost", "the battle result screen");
     r.AddWaiting("WorldNetHost.ResetNpcShop", "the shop purchases");
@@ -265,14 +265,13 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<NpcMgrHost>(r, "NpcMgrHost",
                             "the roster, the hero search, the world requests and the town HUD for the NPC manager "
                             "and the map plots");
-    r.AddWaiting("NpcMgrHost.AskAndDialogue", "the NPC dialogue and ask screens");
+    AddHostSeam<NpcScreensHost>(r, "NpcScreensHost", "the guide and the collect screen for the NPC screens");
     r.AddWaiting("NpcMgrHost.FeatureScreens", "the forging, making, shop and skill-secret screens");
     r.AddWaiting("NpcMgrHost.CanOpenCart", "the escort carts");
     r.AddWaiting("NpcMgrHost.ReturnMainCity/ChangeMapBack", "the battle result");
     AddHostSeam<QuestHost>(r, "QuestHost", "the roster's main hero and the main role's fight speed for the quests");
     r.AddWaiting("QuestHost.MainHeroSkillLevel/AddHero", "the hero skills and roster rewards");
     r.AddWaiting("QuestHost.CheckGuide/NeedCheck/IsGuiding", "the guide");
-    r.AddWaiting("QuestHost.IsNpcScreenShown", "the NPC dialogue and ask screens");
     r.AddWaiting("QuestHost.UpDateQuestTime/RefreshQuest", "the main town HUD's quest tracker and the task pool screen");
     AddHostSeam<PetHost>(r, "PetHost", "the pet manager and the follow camera");
     AddHostSeam<FighterHost>(r, "FighterHost", "the fight managers and the roster");
@@ -319,7 +318,6 @@ void FightWaiting(SeamRegistry& r) {
         // the fight log's, the replay's its manager's)
         {"MonsterHost.FightManagers", "the fight managers"},
         {"MonsterHost.InitArenaHero", "the arena copies"},
-        {"MonsterHost.ShowMapPlot", "the story subsystem"},
         // ClearBattleDrops, MarkBoomFight, SetDoneBattleType, SetBeatenElement, RewardHero,
         // CreateRewardHero, AddDropEquip, AddDropItem
         {"MapFightHost.BattleResult", "the battle result"},

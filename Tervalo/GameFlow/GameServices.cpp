@@ -56,6 +56,7 @@
 #include "Tervalo/GameFlow/GameQuestHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/NpcAskNet.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/GameFlow/GameTableCommonPreloader.h"
 #include "Tervalo/GameFlow/GameTimeHost.h"
@@ -159,6 +160,7 @@ void GameServices::Install() {
     // through the shared world replies, and the guide marker's counter of a
     // new save, which the server keeps.
     TaskPoolNet::Install();
+    NpcAskNet::Install();
     QuestHostSlot::Set(std::make_shared<GameQuestHost>());
     WorldNetHostSlot::Set(std::make_shared<GameWorldNetHost>());
     RWCharDataSeams::Slots().setGuildQuestCount = [](std::int32_t nValue) {

@@ -4,6 +4,7 @@
 #include "Tervalo/Pets/MainPetMapLogic.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 
 void GameWorldNetHost::ResetTaskCounts() { GameTaskCountMgr::GetInstance().Reset(); }
@@ -20,4 +21,8 @@ void GameWorldNetHost::ClearMapPlot() { MapPlotMgr::GetInstance().Clear(); }
 void GameWorldNetHost::ClearStartFightResult(bool bFlag) { DoneBattleNet::Instance().ClearStartFightResult(bFlag); }
 void GameWorldNetHost::ClearPetMap() {
     if (MainPetMapLogic* map = MainPetMapLogic::GetInstance()) map->Clear();
+}
+
+void GameWorldNetHost::ShowLeaveTask(std::int32_t nTalkID) {
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance()) dialog->ShowLeaveTask(nTalkID);
 }

@@ -224,7 +224,8 @@ void NpcAskLogic::RefreshNpcInfo() {
         AskPlace(label->Node(), std::nullopt, bNamed ? 125.0f : 140.0f);
     }
     AskPlace(ui->GetNpcAskInfoObject(), atlas ? -291.0f : -314.0f, std::nullopt);
-    if (label != nullptr && label->Text() != greeting) {
+    if (label != nullptr && greeting != m_strGreeting) {
+        m_strGreeting = greeting;
         label->SetText(greeting);
         if (auto* writer = label->Node()->GetComponent<stage::TypewriterText>()) writer->ResetToBeginning();
     }

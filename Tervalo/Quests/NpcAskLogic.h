@@ -91,6 +91,8 @@ private:
     std::vector<stage::NodeRef> m_lstObj;
     std::vector<CNpcEventInfo> m_lstEvent;
     std::int32_t m_nDefineTaskID = 0;
+    // The greeting set last (the label shows the typed part of it).
+    std::string m_strGreeting;
     std::int32_t m_nNeedSliver = 0;
     bool m_bTalkEnd = false;
     bool m_bSliver = false;

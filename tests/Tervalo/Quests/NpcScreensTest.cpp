@@ -18,7 +18,9 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/TypewriterText.h"
+#include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAddQuest.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyMap.h"
@@ -108,6 +110,7 @@ protected:
         NpcAskNet::Uninstall();
         NpcScreensHostSlot::Set(nullptr);
         GameHeroMgr::ResetInstance();
+        GameTime::ResetInstance();
         CTaskTable::m_instance = nullptr;
         CommonDefine::m_bComCore = false;
         CommonDefine::m_bComCore1 = false;
@@ -285,6 +288,19 @@ TEST_F(NpcScreensTest, TheKeptQuestRowRunsItsCallbackOnceMore) {
     dialog.ShowMapPlot(6, nullptr, false, false);
     dialog.CallTaskLua(0);
     EXPECT_EQ(second, 1) << "a later talk does not run the old quest callback";
+}
+
+TEST_F(NpcScreensTest, ABeatenMonstersLeaveTalkPlaysThenRunsItsCompletion) {
+    int done = 0;
+    GameMonsterHost().ShowMapPlot(5, [&] { ++done; });
+    ASSERT_TRUE(dialog.IsShow());
+    EXPECT_EQ(dialog.CurTaskID(), 5);
+    EXPECT_EQ(done, 0);
+    for (int i = 0; i < 6 && dialog.IsShow(); ++i) Next();
+    ASSERT_TRUE(dialog.IsShow()) << "line 3 waits for an option";
+    dialog.AskInfoOnButtonClick(ShownOptions().front());
+    EXPECT_FALSE(dialog.IsShow());
+    EXPECT_EQ(done, 1);
 }
 
 TEST_F(NpcScreensTest, AGambleTalkWithoutAQuestionClosesWithoutCallbacks) {
@@ -478,6 +494,29 @@ TEST_F(NpcScreensTest, TheRepliesReachTheirOwnHandlersShowTipsAndReleaseTheLock)
     EXPECT_EQ(dialog.Quest() ? dialog.Quest()->m_nID : 0, 70) << "the quest talk of quest 7";
     show.nTaskID = 99;
     EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(show)) << "no row: logged, nothing shown";
+}
+
+TEST_F(NpcScreensTest, TheSleepAndFlightSuccessesTakeTheirOwnPaths) {
+    stage::LogCapture log;
+    LogicCommonNet::IsLock(true);
+    Msg_S_C_AckSleep sleep;
+    sleep.m_sMsgHead.m_stMsgType = 1230;
+    sleep.nResult = 0;
+    sleep.nCurGameTime = 600;
+    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(sleep));
+    EXPECT_TRUE(host->tips.empty()) << "a rest that worked shows no tip";
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+    LogicCommonNet::IsLock(true);
+    Msg_S_C_AckFlyMap fly;
+    fly.m_sMsgHead.m_stMsgType = 1285;
+    fly.nResult = 0;
+    fly.nOprateID = 999;
+    EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(fly));
+    bool logged = false;
+    for (const std::string& m : log.Messages()) logged = logged || m == "AckFlyMap: operation 999 has no row";
+    EXPECT_TRUE(logged);
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+    EXPECT_TRUE(host->tips.empty());
 }
 
 TEST_F(NpcScreensTest, TheDeveloperHooksActOnlyWithTheDeveloperSetting) {

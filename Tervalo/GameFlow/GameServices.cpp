@@ -21,6 +21,7 @@
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/FogOfWarHost.h"
+#include "Tervalo/GameFlow/GameHeroSearchHost.h"
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
@@ -148,6 +149,7 @@ void GameServices::Install() {
     HeroBattleNet::Install();
     InstallBattleScreen();
     HeroSearchNet::Install();
+    HeroSearchHostSlot::Set(std::make_shared<GameHeroSearchHost>());
     HeroNet::Install();
     ItemInfoNet::Install();
     StoreNet::Install();

@@ -1,3 +1,4 @@
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 
 #include "Tervalo/Battle/DoneBattleLogic.h"
@@ -129,4 +130,18 @@ void GameMonsterHost::FighterPet(std::int64_t petId, CMonster& fighter, PetActio
 bool GameMonsterHost::IsWaitServerResult() {
     const DoneBattleLogic* screen = DoneBattleLogic::GetInstance();
     return screen != nullptr && screen->m_bWaitServerResult;
+}
+
+void GameMonsterHost::ShowMapPlot(std::int32_t nTalkID, std::function<void()> onComplete) {
+    NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance();
+    if (dialog == nullptr) {
+        if (onComplete) onComplete();
+        return;
+    }
+    dialog->ShowMapPlot(
+        nTalkID,
+        [done = std::move(onComplete)](const std::shared_ptr<const CTaskPair>&, const std::shared_ptr<const CQuestPair>&) {
+            if (done) done();
+        },
+        false, false);
 }

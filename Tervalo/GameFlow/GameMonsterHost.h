@@ -56,6 +56,8 @@ public:
     void AddHitOutline(float fTime, CMonster& fighter) override;
     // The main town HUD's battle-start animation at the monster's screen point.
     void ShowBattleAnim(const stage::Vector3& uiPos) override;
+    // The NPC dialogue plays the leave talk, then the completion runs.
+    void ShowMapPlot(std::int32_t nTalkID, std::function<void()> onComplete) override;
     // The battle screen's acting hero and its fight end.
     void HeroUseSkill(std::int64_t heroId, std::uint32_t uTrick, const std::string& strName) override;
     bool IsFightOver() override;

@@ -23,11 +23,56 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/Network/WorldMapNet.h"
+#include "Tervalo/Quests/NpcAskLogic.h"
+#include "Tervalo/Quests/NpcAskNet.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/WorldMapLogic.h"
 #include "Utilites/Core/HostSlot.h"
+
+void GameNpcMgrHost::ShowAskInfo(std::int32_t nNpcID, const std::shared_ptr<CNpc>& npc) {
+    if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->ShowInfo(nNpcID, npc);
+}
+
+void GameNpcMgrHost::ShowAskOperation(const CNpcOperatePair& row, std::int32_t nNpcID, std::int32_t nTalkID,
+                                      std::int32_t nPrice, bool bSilver, bool bSectPoint) {
+    if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->ShowInfo(row, nNpcID, nTalkID, nPrice, bSilver, bSectPoint);
+}
+
+void GameNpcMgrHost::HideAsk() {
+    if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->SetVisible(false);
+}
+
+void GameNpcMgrHost::TrySlider(const CNpcOperatePair& row) {
+    if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->TrySlider(row);
+}
+
+void GameNpcMgrHost::StartDuBoAnim(std::int32_t nOpeID, bool bBig) {
+    if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->StartDuBoAnim(nOpeID, bBig);
+}
+
+void GameNpcMgrHost::ReqSleep(std::int32_t nOpeID) { NpcAskNet::ReqSleep(nOpeID); }
+
+void GameNpcMgrHost::ReqFlyMap(std::int32_t nOpeID) { NpcAskNet::ReqFlyMap(nOpeID); }
+
+void GameNpcMgrHost::ReqNpcOperation(std::int32_t nOpeID) { NpcAskNet::ReqNpcOperation(nOpeID); }
+
+void GameNpcMgrHost::ShowQuestTalk(std::int32_t nTalkID, const std::shared_ptr<const CQuestPair>& quest,
+                                   QuestCallBack onQuest, OverCallBack onOver) {
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance())
+        dialog->ShowQuestTalk(nTalkID, quest, std::move(onQuest), std::move(onOver));
+}
+
+void GameNpcMgrHost::ShowMapPlot(std::int32_t nTalkID, OverCallBack onOver, bool bDuBo, bool bTrick) {
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance())
+        dialog->ShowMapPlot(nTalkID, std::move(onOver), bDuBo, bTrick);
+}
+
+void GameNpcMgrHost::SetDialogueClear(bool bClear) {
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance()) dialog->SetClear(bClear);
+}
 
 std::optional<NpcMgrHost::MainHero> GameNpcMgrHost::GetMainHero() {
     const auto hero = GameHeroMgr::GetInstance().GetMainHero();

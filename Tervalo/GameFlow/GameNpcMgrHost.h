@@ -4,8 +4,8 @@
 // request, the shared world requests, the world map screen and its relive
 // request, the battle formation's map request, the logic hub's fights and
 // scene points, the town HUD's task pool and visit models, the bag's give
-// mode, the screen switches and the bought VIP count. The NPC ask and
-// dialogue screens and their requests, the forging, making, shop and
+// mode, the screen switches, the bought VIP count, and the NPC ask and
+// dialogue screens and their requests. The forging, making, shop and
 // skill-secret screens, the escort carts and the battle result keep the
 // base's answers until they land.
 
@@ -13,6 +13,19 @@
 
 class GameNpcMgrHost : public NpcMgrHost {
 public:
+    void ShowAskInfo(std::int32_t nNpcID, const std::shared_ptr<CNpc>& npc) override;
+    void ShowAskOperation(const CNpcOperatePair& row, std::int32_t nNpcID, std::int32_t nTalkID, std::int32_t nPrice,
+                          bool bSilver, bool bSectPoint) override;
+    void HideAsk() override;
+    void TrySlider(const CNpcOperatePair& row) override;
+    void StartDuBoAnim(std::int32_t nOpeID, bool bBig) override;
+    void ReqSleep(std::int32_t nOpeID) override;
+    void ReqFlyMap(std::int32_t nOpeID) override;
+    void ReqNpcOperation(std::int32_t nOpeID) override;
+    void ShowQuestTalk(std::int32_t nTalkID, const std::shared_ptr<const CQuestPair>& quest, QuestCallBack onQuest,
+                       OverCallBack onOver) override;
+    void ShowMapPlot(std::int32_t nTalkID, OverCallBack onOver, bool bDuBo, bool bTrick) override;
+    void SetDialogueClear(bool bClear) override;
     std::optional<MainHero> GetMainHero() override;
     bool HasHero(std::int32_t nHeroID) override;
     void JoinSects(std::int32_t nSectsID) override;

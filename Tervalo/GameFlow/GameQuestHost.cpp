@@ -6,6 +6,8 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/Quests/NpcAskLogic.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Quests/GameNpcMgr.h"
 #include "TervaloUtil/Tables/CQuestTable.h"
 
@@ -47,6 +49,12 @@ void GameQuestHost::ShowTalk(std::int32_t nTalkID, const CQuestPair& row) {
     std::shared_ptr<const CQuestPair> kept = table ? table->GetQuestPair(row.m_nID) : nullptr;
     if (!kept) kept = std::make_shared<const CQuestPair>(row);
     GameNpcMgr::GetInstance().ShowTalk(nTalkID, kept);
+}
+
+bool GameQuestHost::IsNpcScreenShown() {
+    NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance();
+    NpcAskLogic* ask = NpcAskLogic::GetInstance();
+    return (dialog && dialog->IsShow()) || (ask && ask->IsShow());
 }
 
 void GameQuestHost::UpdateNpcQuest() { GameNpcMgr::GetInstance().UpdateNpcQuest(); }

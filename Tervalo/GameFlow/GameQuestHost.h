@@ -13,6 +13,7 @@ public:
     bool HasMainHero() override;
     // The battle screen is shown.
     bool IsBattleScreenShown() override;
+    bool IsNpcScreenShown() override;
     std::int32_t MainHeroLevel() override;
     std::int32_t MainHeroSects() override;
     std::int32_t MainHeroSectOffer() override;

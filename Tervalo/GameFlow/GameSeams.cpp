@@ -62,6 +62,7 @@
 #include "Tervalo/PlayerData/MapStateSeams.h"
 #include "Tervalo/PlayerData/RWCharDataSeams.h"
 #include "Tervalo/Quests/NpcMgrHost.h"
+#include "Tervalo/Quests/NpcScreensHost.h"
 #include "Tervalo/Quests/QuestHost.h"
 #include "Tervalo/Purchase/PurchaseHost.h"
 #include "Tervalo/Rank/RankHost.h"
@@ -127,7 +128,6 @@ void Network(SeamRegistry& r) {
     AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
     AddHostSeam<WorldNetHost>(r, "WorldNetHost", "the quest managers' states and counters");
     r.AddWaiting("WorldNetHost.ClearGuideShowTime/ClearGuideCollider/CheckGuide", "the guide");
-    r.AddWaiting("WorldNetHost.ShowLeaveTask", "the NPC dialogue");
     AddHostSeam<DoneBattleHost>(r, "DoneBattleHost", "the battle result screen");
     AddHostSeam<DoneBattleLogicHost>(r, "DoneBattleLogicHost", "the escort carts and the roster screen's hero cells");
     r.AddWaiting("WorldNetHost.ResetNpcShop", "the shop purchases");
@@ -153,7 +153,7 @@ void Account(SeamRegistry& r) {
     AddHostSeam<HeroLogicHooks>(r, "HeroLogicHooks", "the roster screen");
     AddHostSeam<HeroInfoCtrlHooks>(r, "HeroInfoCtrlHooks", "the roster screen's hero cells");
     AddHostSeam<TouchMoveHost>(r, "TouchMoveHost", "the hero detail screen's meridian page");
-    AddHostSeam<HeroAnimHost>(r, "HeroAnimHost", "the life-skill, making and NPC dialogue screens");
+    AddHostSeam<HeroAnimHost>(r, "HeroAnimHost", "the life-skill and making screens");
     AddHostSeam<TuPoHooks>(r, "TuPoHooks", "the breakthrough screen");
     AddHostSeam<LearnJingMaiHooks>(r, "LearnJingMaiHooks", "the learn-meridian screen");
     AddHostSeam<LevelUpSkillQualityHooks>(r, "LevelUpSkillQualityHooks", "the skill quality screen");
@@ -279,12 +279,11 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<NpcMgrHost>(r, "NpcMgrHost",
                             "the roster, the hero search, the world requests and the town HUD for the NPC manager "
                             "and the map plots");
-    r.AddWaiting("NpcMgrHost.AskAndDialogue", "the NPC dialogue and ask screens");
+    AddHostSeam<NpcScreensHost>(r, "NpcScreensHost", "the guide and the collect screen for the NPC screens");
     r.AddWaiting("NpcMgrHost.FeatureScreens", "the making, shop and skill-secret screens");
     AddHostSeam<QuestHost>(r, "QuestHost", "the roster's main hero and the main role's fight speed for the quests");
     r.AddWaiting("QuestHost.MainHeroSkillLevel/AddHero", "the hero skills and roster rewards");
     r.AddWaiting("QuestHost.CheckGuide/NeedCheck/IsGuiding", "the guide");
-    r.AddWaiting("QuestHost.IsNpcScreenShown", "the NPC dialogue and ask screens");
     r.AddWaiting("QuestHost.UpDateQuestTime/RefreshQuest", "the main town HUD's quest tracker and the task pool screen");
     AddHostSeam<PetHost>(r, "PetHost", "the pet manager and the follow camera");
     AddHostSeam<FighterHost>(r, "FighterHost", "the fight managers and the roster");
@@ -328,7 +327,6 @@ void FightWaiting(SeamRegistry& r) {
     };
     static constexpr Waiting kWaiting[] = {
         {"MonsterHost.InitArenaHero", "the arena copies"},
-        {"MonsterHost.ShowMapPlot", "the story subsystem"},
         {"MapFightHost.AddDropFish", "the life skills"},
         // The verification's server monsters, start stamp and sorted fighters (the replays'
         // answers are their managers', the request lock the fight messages')

@@ -21,6 +21,7 @@
 #include "Tervalo/Environment/FogOfWar3D.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/FogOfWarHost.h"
+#include "Tervalo/GameFlow/GameHeroSearchHost.h"
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
@@ -57,6 +58,7 @@
 #include "Tervalo/GameFlow/GameQuestHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/NpcAskNet.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/GameFlow/GameTableCommonPreloader.h"
 #include "Tervalo/GameFlow/GameTimeHost.h"
@@ -156,6 +158,7 @@ void GameServices::Install() {
     HeroQuickLvUpNet::Install();
     InstallBattleScreen();
     HeroSearchNet::Install();
+    HeroSearchHostSlot::Set(std::make_shared<GameHeroSearchHost>());
     HeroNet::Install();
     LearnSkillNet::Install();
     ItemInfoNet::Install();
@@ -171,6 +174,7 @@ void GameServices::Install() {
     // through the shared world replies, and the guide marker's counter of a
     // new save, which the server keeps.
     TaskPoolNet::Install();
+    NpcAskNet::Install();
     QuestHostSlot::Set(std::make_shared<GameQuestHost>());
     WorldNetHostSlot::Set(std::make_shared<GameWorldNetHost>());
     RWCharDataSeams::Slots().setGuildQuestCount = [](std::int32_t nValue) {

@@ -7,6 +7,8 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -127,4 +129,11 @@ std::int32_t GameTableCommonPlayer::SectsQuestID() const {
 
 bool GameTableCommonPlayer::CheckFinishReq(const CQuestPair& quest) const {
     return GameQuestMgr::GetInstance().CheckFinishReq(quest.m_nQuestID);
+}
+
+bool GameTableCommonPlayer::HasMainHero() const { return GameHeroMgr::GetInstance().GetMainHero() != nullptr; }
+
+std::int32_t GameTableCommonPlayer::MainHeroSects() const {
+    const auto hero = GameHeroMgr::GetInstance().GetMainHero();
+    return hero ? hero->GetSects() : 0;
 }

@@ -11,6 +11,9 @@
 
 class GameTableCommonPlayer : public TableCommonPlayer {
 public:
+    // The roster's main hero and its sect.
+    bool HasMainHero() const override;
+    std::int32_t MainHeroSects() const override;
     std::int32_t Prestige() const override;
     std::string Name() const override;
     std::int32_t Sex() const override;

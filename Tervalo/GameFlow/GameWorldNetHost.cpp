@@ -6,6 +6,7 @@
 #include "Tervalo/Pets/MainPetMapLogic.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
@@ -44,4 +45,8 @@ void GameWorldNetHost::AckDelAccount(std::int32_t nCode) {
 
 void GameWorldNetHost::AckDelRole(std::int32_t nCode) {
     if (SystemSettingLogic* screen = SystemSettingLogic::GetInstance()) screen->AckDelRole(nCode);
+}
+
+void GameWorldNetHost::ShowLeaveTask(std::int32_t nTalkID) {
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance()) dialog->ShowLeaveTask(nTalkID);
 }

@@ -16,6 +16,8 @@ public:
     void ResetTaskCounts() override;
     // MapPlotMgr.Clear.
     void ClearMapPlot() override;
+    // The NPC dialogue plays the leave talk.
+    void ShowLeaveTask(std::int32_t nTalkID) override;
     void SetTaskServer(std::int32_t nTaskID, std::int32_t nValue) override;
     void SetQuestServer(std::int32_t nQuestID, std::int32_t nValue) override;
     void ClearStartFightResult(bool bFlag) override;

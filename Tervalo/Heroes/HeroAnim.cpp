@@ -4,6 +4,8 @@
 #include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/Quests/NpcAskLogic.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Town/SleepLogic.h"
 #include "Tervalo/Town/WineHouseSceneLogic.h"
 #include "Tervalo/UI/Logic.h"
@@ -79,17 +81,17 @@ void HeroAnim::CloseDoneBattle() {
 
 void HeroAnim::OnWriterEnd() {
     DebugCustom::Log("OnWriterEnd");
-    AnimForward().OnWriterEnd();
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance()) dialog->OnWriterEnd();
 }
 
 void HeroAnim::OnNpcAsk_End() {
     DebugCustom::Log("OnNpcAsk_End");
-    AnimForward().OnNpcAsk_End();
+    if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->OnNpcAsk_End();
 }
 
 void HeroAnim::OnDuBoAnim_End() {
     DebugCustom::Log("OnDuBoAnim_End");
-    AnimForward().DuBoAnimCallBack();
+    if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->DuBoAnimCallBack();
 }
 
 void HeroAnim::CookSuccAnimCallBack() {

@@ -18,10 +18,6 @@ public:
     virtual void PlayFishAnimCallBack() {}
     virtual void EndFishAnimCallBack() {}
     virtual void GrowOpeCallBack() {}
-    // NpcChatDialogLogic.OnWriterEnd; NpcAskLogic.OnNpcAsk_End and DuBoAnimCallBack.
-    virtual void OnWriterEnd() {}
-    virtual void OnNpcAsk_End() {}
-    virtual void DuBoAnimCallBack() {}
     // LiveSkillExLogic.CookSuccAnimCallBack.
     virtual void CookSuccAnimCallBack() {}
 };

@@ -321,9 +321,6 @@ struct AnimForwards : HeroAnimHost {
     void PlayFishAnimCallBack() override { log.push_back("fish"); }
     void EndFishAnimCallBack() override { log.push_back("fish end"); }
     void GrowOpeCallBack() override { log.push_back("grow"); }
-    void OnWriterEnd() override { log.push_back("writer"); }
-    void OnNpcAsk_End() override { log.push_back("ask"); }
-    void DuBoAnimCallBack() override { log.push_back("dice"); }
     void CookSuccAnimCallBack() override { log.push_back("cook"); }
     Log log;
 };
@@ -340,8 +337,8 @@ TEST_F(HeroRosterScreenTest, EveryCallbackIsCalledByItsNameAndTheRosterClosesToI
                              "OnWriterEnd", "OnNpcAsk_End", "OnDuBoAnim_End", "CookSuccAnimCallBack"})
         EXPECT_TRUE(call(name)) << name;
     EXPECT_FALSE(call("CloseEverything")) << "an unknown name is a logged no-op";
-    EXPECT_EQ(forwards->log, (Log{"fish", "fish end", "grow", "writer", "ask", "dice", "cook"}))
-        << "the battle result closes the result screen itself";
+    EXPECT_EQ(forwards->log, (Log{"fish", "fish end", "grow", "cook"}))
+        << "the battle result and the NPC screens take their callbacks themselves";
 
     // The roster: nothing while the detail screen is in front or without the flag.
     ASSERT_NE(root->GetComponent<HeroAnim>(), nullptr) << "the roster's root carries the callbacks";

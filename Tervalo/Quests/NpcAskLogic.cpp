@@ -25,7 +25,7 @@
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/NpcAskNet.h"
 #include "Tervalo/Quests/NpcScreensHost.h"
-#include "Tervalo/Settings/DeveloperTools.h"
+#include "Utilites/Config/DeveloperTools.h"
 #include "Tervalo/UI/ComAtlasLogic.h"
 #include "Tervalo/UI/LogicView.h"
 #include "Tervalo/UI/UICommon.h"

@@ -36,7 +36,7 @@
 #include "Tervalo/Quests/NpcAskNet.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Quests/NpcScreensHost.h"
-#include "Tervalo/Settings/DeveloperTools.h"
+#include "Utilites/Config/DeveloperTools.h"
 #include "Tervalo/UI/GameUIKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/LogicInstance.h"

@@ -5,7 +5,8 @@
 # role to its point (the server hears request 141), saves and quits with
 # exit code 0, one log line per step; a second run on the same folder leaves
 # out what a returning player is not shown; content/play/hud.play then sees
-# the main town HUD shown and one cart request (314). A failing expect exits 3 with
+# the main town HUD shown and one cart request (314), and content/play/roster.play
+# opens the roster from the HUD's hero button. A failing expect exits 3 with
 # the line, the step and the shown text; a time-out exits 3 naming the step
 # and the nearest existing path; a script that cannot be read exits 2 before
 # the client starts, with the line and what is wrong.
@@ -111,6 +112,14 @@ list(LENGTH carts count)
 if(NOT count EQUAL 1)
   message(FATAL_ERROR "hud.play: the server heard ${count} requests 314, not 1:\n${peer}")
 endif()
+
+# The roster from the main town HUD's hero button (content/play/roster.play).
+run_play(code log peer "${CONTENT}/play/roster.play")
+expect_code("roster.play" 0 "${code}" "${log}")
+expect_in_order("roster.play" FIRST "${log}"
+    "play: [0-9]+ press GameMain/Button_Hero"
+    "play: [0-9]+ expect node Hero active"
+    "play: quit")
 
 # A failed expect: the line, the step, the shown text and the last log lines.
 file(WRITE "${DIR}/expect.play" "wait state login timeout=120\nwait screen Login\n# the server list's name\nexpect text Login/Label_LastServer Nobody\nquit\n")

@@ -303,10 +303,8 @@ public:
     void InitBattleSoldiersList() {}
 
     // Runs the configured default chat command, only while the developer
-    // commands are on; otherwise one log line and nothing else.
+    // setting (DeveloperTools) is on; otherwise one log line and nothing else.
     void SendCommand();
-    // The developer-tools switch of SendCommand; off by default.
-    static inline bool s_bDeveloperCommands = false;
 
     static constexpr std::int32_t kFootSoundID = 23;
     static constexpr float kFogMaskScale = 0.125f;

@@ -148,6 +148,8 @@ void Launcher::OnMainVersionFileLoaded_First(const std::shared_ptr<Resource>& re
         std::string& base = GlobleConfig_IP::s_FileServerBasePath;
         if (!base.empty()) base.pop_back();
         base += "Test/";
+        DebugCustom::Log("Launcher: VerPatch " + std::to_string(GameFlow().VerPatch()) +
+                         ", the file server's test folder " + base);
     }
     if (m_bDownload) {
         std::shared_ptr<ResInfo> info =

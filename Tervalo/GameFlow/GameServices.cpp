@@ -6,6 +6,7 @@
 #include "HaldenEngine/Download/BackDownLoadMgr.h"
 #include "HaldenEngine/Entity/MeshCookHelperManager.h"
 #include "Tervalo/Account/CreateNet.h"
+#include "Stage/net/HttpClient.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Camera/GameMainCamera.h"
 #include "Tervalo/Creatures/CNpc.h"
@@ -65,6 +66,7 @@
 #include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/GameFlow/GameWorldInputHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Utilites/Logging/DebugCustom.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/Messages/ControlMsgHooks.h"
@@ -116,6 +118,17 @@ void GameServices::InstallControlHooks() {
     ControlMsgHooks::Install(std::move(hooks));
 }
 
+void GameServices::InstallClearCache() {
+    // The role's data is the server's and the local save is the save file's
+    // own, so clearing the role data deletes no file; the downloaded files are
+    // the shared client's download cache.
+    LogicCommon::GetInstance().SetCallbackClearCache([](bool bClearCharData, bool bClearAllDownloadedFiles) {
+        if (bClearCharData) DebugCustom::Log("ClearCache: the role's data stays on the server; no local file is deleted");
+        if (bClearAllDownloadedFiles && !stage::HttpClient::GetInstance().ClearCache())
+            DebugCustom::LogWarning("ClearCache: some downloaded files could not be removed");
+    });
+}
+
 void GameServices::Install() {
     GameSeams::Register(SeamRegistry::Instance());
     // The frame driver's and the load chain's hosts answer from parts that
@@ -124,6 +137,7 @@ void GameServices::Install() {
     if (!HostSlot<GameFrameHost>::Installed()) GameFrame::SetHost(std::make_shared<GameFrameHost>());
     if (!HostSlot<GameLaunchHost>::Installed()) GameLaunch::SetHost(std::make_shared<GameLaunchHost>());
     InstallControlHooks();
+    InstallClearCache();
     MsgMgr::GetInstance().SetServices(std::make_shared<GameMsgMgrServices>());
     LogicCommonNet::SetServices(std::make_shared<GameLogicCommonNetServices>());
     JasonMsgRouter::Instance().SetServices(std::make_shared<GameJasonMsgServices>());

@@ -13,6 +13,8 @@ public:
     // LogicCommon.m_bRecvedLoginInfo. The module registration installs them
     // too, so the start-up chain hears the first control reply.
     static void InstallControlHooks();
+    // The settings screen's cache clearing: the downloaded files.
+    static void InstallClearCache();
     // The creature base's questions of the game: the game state, whether
     // the running fight's monsters are paused and the fight's phalanx (the creature managers fill
     // the lookups when they exist).

@@ -4,6 +4,7 @@
 
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
+#include "Tervalo/Shops/ExchangeLogic.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -64,6 +65,13 @@ void GameSystemSettingAdsHost::ReqReturnMainCity(bool bDie, bool bUseSilver, boo
 
 void GameSystemSettingAdsHost::ReqAddAdsBuff() {
     if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->ReqAddAdsBuff();
+}
+
+bool GameSystemSettingAdsHost::ShowCDKey() {
+    ExchangeLogic* exchange = ExchangeLogic::GetInstance();
+    if (exchange == nullptr) return false;
+    exchange->ShowCDKey();
+    return true;
 }
 
 std::int32_t GameSystemSettingAdsHost::GetTaskCount(std::int32_t nCounter) {

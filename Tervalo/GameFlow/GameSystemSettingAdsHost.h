@@ -30,14 +30,15 @@ public:
     void ReqReturnMainCity(bool bDie, bool bUseSilver, bool bStuck, bool bAds) override;
     void ReqAddAdsBuff() override;
     // The settings screen's part: the sound attributes and the account,
-    // gift-code and advert switches of the main role; the redeem screen
-    // keeps the base's answer until it exists.
+    // gift-code and advert switches of the main role; the redeem screen's
+    // code mode.
     std::int32_t GetCharAttr(std::int32_t nAttr) override;
     void SetCharAttr(std::int32_t nAttr, std::int32_t nValue) override;
     bool IsOpenBindAcc() override;
     bool IsBindAccount() override;
     bool IsOpenCDKeyReward() override;
     bool IsOpenAds() override;
+    bool ShowCDKey() override;
     // GameTaskCountMgr and GameQuestMgr.
     std::int32_t GetTaskCount(std::int32_t nCounter) override;
     void SetTaskCount(std::int32_t nCounter, std::int32_t nValue) override;

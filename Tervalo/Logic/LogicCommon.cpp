@@ -40,6 +40,10 @@ void LogicCommon::SetTextToClipBoard(const std::string& text) {
     if (!text.empty() && m_CallbackClipBoard) m_CallbackClipBoard(text);
 }
 
+void LogicCommon::ClearCache(bool bClearCharData, bool bClearAllDownloadedFiles) {
+    if (m_CallbackClearCache) m_CallbackClearCache(bClearCharData, bClearAllDownloadedFiles);
+}
+
 std::string LogicCommon::StepText(std::string_view identifier, std::string_view text) {
     const std::size_t dot = identifier.rfind('.');
     std::string_view part = dot == std::string_view::npos ? identifier : identifier.substr(dot + 1);

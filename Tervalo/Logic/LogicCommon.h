@@ -59,6 +59,8 @@ public:
     using CallbackRepeat = std::function<void()>;
     using CallbackClipBoard = std::function<void(const std::string& text)>;
     using CallbackUpdateSpriteAtlas = std::function<void(stage::ImageSprite& sprite)>;
+    // Clear role data, clear every downloaded file.
+    using CallbackClearCache = std::function<void(bool bClearCharData, bool bClearAllDownloadedFiles)>;
 
     // The step report's message number.
     static constexpr int kStepsMsgType = 1632;
@@ -91,6 +93,7 @@ public:
     void SetCallbackBuyResultWithURL(CallbackBuyResultURL cb) { m_CallbackOpenBuyResultURL = std::move(cb); }
     void SetCallbackRepeat(CallbackRepeat cb) { m_CallbackRepeat = std::move(cb); }
     void SetCallbackClipBoard(CallbackClipBoard cb) { m_CallbackClipBoard = std::move(cb); }
+    void SetCallbackClearCache(CallbackClearCache cb) { m_CallbackClearCache = std::move(cb); }
     // The skin switch moves sprites filled at run time to the current skin.
     void SetCallbackUpdateSpriteAtlas(CallbackUpdateSpriteAtlas cb) { m_CallbackUpdateSpriteAtlas = std::move(cb); }
     static void UpdateSpriteAtlas(stage::ImageSprite* sprite);
@@ -110,6 +113,8 @@ public:
     void CloseWebView();
     // A null or empty text does not reach the clipboard.
     void SetTextToClipBoard(const std::string& text);
+    // Hands both flags to the clear-cache callback; nothing without one.
+    void ClearCache(bool bClearCharData, bool bClearAllDownloadedFiles);
 
     // The step report of the alternate mode: nothing unless the server
     // switched it on and the always-skin switch is off; otherwise request
@@ -491,6 +496,7 @@ private:
     CallbackBuyResultURL m_CallbackOpenBuyResultURL;
     CallbackRepeat m_CallbackRepeat;
     CallbackClipBoard m_CallbackClipBoard;
+    CallbackClearCache m_CallbackClearCache;
     ServerControlText::VersionMap m_dicVersionByServerContorl;
     stage::NodeRef m_FogOfWarCamera_AutoGenMap;
     stage::NodeRef m_FogOfWarPlane_AutoGenMap;

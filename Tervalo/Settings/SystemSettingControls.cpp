@@ -139,6 +139,14 @@ void SystemSettingLogic::_callBackLogOut(bool bPress) {
     if (LoginLogic* login = LoginLogic::GetInstance()) login->LogOut();
 }
 
+void SystemSettingLogic::Button_ClearCacheOnButtonClick(stage::SceneNode* /*obj*/) {
+    Ask(eEnumType_ClearCacheMsg, eTypeYesNo, [this](bool bPress) { _callBackClearCache(bPress); });
+}
+
+void SystemSettingLogic::_callBackClearCache(bool bPress) {
+    if (bPress) LogicCommon::GetInstance().ClearCache(true, true);
+}
+
 // ---- role deletion
 
 void SystemSettingLogic::Button_DelRoleOnButtonClick(stage::SceneNode* /*obj*/) {

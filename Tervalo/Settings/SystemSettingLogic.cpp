@@ -130,6 +130,7 @@ void SystemSettingLogic::InitData() {
     wire(W::NodeOf(view->GetButton_LogOutObject()), on(&SystemSettingLogic::Button_LogOutOnButtonClick));
     wire(W::NodeOf(view->GetButton_DelRoleObject()), on(&SystemSettingLogic::Button_DelRoleOnButtonClick));
     wire(W::NodeOf(view->GetButton_SelServerObject()), on(&SystemSettingLogic::Button_SelServerOnButtonClick));
+    wire(W::NodeOf(view->GetButton_ClearCacheObject()), on(&SystemSettingLogic::Button_ClearCacheOnButtonClick));
     hide(W::NodeOf(view->GetButton_SelServerObject()));
     ShowBg(false);
 }

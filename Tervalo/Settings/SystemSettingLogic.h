@@ -282,6 +282,7 @@ public:
     static constexpr int eEnumType_DeleteAccount_Tips_Err_ConfirmKey = 935;
     static constexpr int eEnumType_DeleteAccount_ConfirmKey = 936;
     static constexpr int eEnumType_LogOutTip = 1152;
+    static constexpr int eEnumType_ClearCacheMsg = 1191;
     static constexpr int eEnumType_DeleteRole_Tips_1 = 1153;
     static constexpr int eEnumType_DeleteRole_Tips_2 = 1154;
     static constexpr int eEnumType_DeleteRole_Tips_Success = 1155;
@@ -317,6 +318,8 @@ public:
     void Button_GuardAgreeLook1OnButtonClick(stage::SceneNode* obj);
     void Button_GuardAgreeLook2OnButtonClick(stage::SceneNode* obj);
     void Button_SelServerOnButtonClick(stage::SceneNode* obj);
+    // Yes/no box 1191; yes clears the role's data and every downloaded file.
+    void Button_ClearCacheOnButtonClick(stage::SceneNode* obj);
     // Gift codes: a main role, the switch on, not the iOS build, not an iPhone.
     static bool CanShowCDKey();
 
@@ -337,6 +340,7 @@ public:
     void _callBackDeleteAccount(bool bPress);
     void AgainDelAccountCallBack(bool bPress);
     void DelAccountQuitCallBack(bool bPress);
+    void _callBackClearCache(bool bPress);
 
     // ---- the developer's profile command
     // A text typed into the role-deletion box, read as a profile command

@@ -25,15 +25,7 @@ file(READ "${PEER_SCRIPT}" road)
 file(READ "${BAG_PEER}" bag)
 file(WRITE "${PEER}/bag_peer.txt" "${road}\n${bag}")
 
-execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/bag_peer.txt"
-                        --log "${PEER}/peer.jsonl" -- "${TERVALO}"
-                        --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}"
-                        --cache-dir "${DIR}/cache" --timeout 120 --play "${PLAY}"
-                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-set(log "${out}${err}")
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "tervalo --play bag.play exited with ${code}:\n${log}")
-endif()
+play_beside_peer("${PEER}/bag_peer.txt" "${PEER}/peer.jsonl" "${DATA}" "${PLAY}")
 expect_in_order("bag.play" FIRST "${log}"
     "play: [0-9]+ press GameMain/Button_Store"
     # The item without a table row is named in a logged error, and its cell

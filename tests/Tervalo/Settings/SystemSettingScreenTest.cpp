@@ -7,12 +7,23 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
+
 #include "Stage/input/AppInfo.h"
+#include "Stage/net/CurlHttpClient.h"
+#include "Stage/net/DownloadCache.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/prefs/KeyValueStore.h"
 #include "Stage/ui/CheckToggle.h"
 #include "Stage/ui/TextField.h"
 #include "Tervalo/Account/LoginNet.h"
+#include "Tervalo/GameFlow/GameAccountServices.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
+#include "Tervalo/Shops/ExchangeLogic.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_Delete_Role.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/UI/InputMessageBoxLogic.h"
@@ -48,6 +59,7 @@ protected:
             {{"m_nID", "131"}, {"m_strInfo", "T131"}},
             {{"m_nID", "132"}, {"m_strInfo", "T132"}},
             {{"m_nID", "136"}, {"m_strInfo", "T136"}},
+            {{"m_nID", "1191"}, {"m_strInfo", "T1191"}},
         });
         Load(tips, "MessageTips");
         Load(box, "MessageBox");
@@ -288,3 +300,51 @@ TEST_F(SystemSettingScreenTest, TheGiftCodeButtonNeedsARoleTheSwitchAndNoIPhone)
 }
 
 }  // namespace
+
+TEST_F(SystemSettingScreenTest, ClearingTheCacheEmptiesTheDownloadsAndKeepsTheSave) {
+    namespace fs = std::filesystem;
+    const fs::path cache = folder.Path() / "DownloadCache";
+    const fs::path save = folder.Path() / "save" / "charinfo.bytes";
+    fs::create_directories(save.parent_path());
+    std::ofstream(save, std::ios::binary) << "role";
+    stage::HttpClientOptions options;
+    options.cacheFolder = cache;
+    stage::HttpClient::SetInstance(std::make_shared<stage::CurlHttpClient>(options));
+    GameServices::InstallClearCache();
+    stage::DownloadCache downloads(cache);
+    ASSERT_TRUE(downloads.Store("ui_main.bundle", 3, {1, 2, 3}));
+
+    Press(View().GetButton_ClearCacheObject());
+    ASSERT_TRUE(box.IsShow());
+    EXPECT_EQ(Text("MessageBox/Label_MessageInfo"), "T1191");
+    Click("MessageBox/Buttons/Button_No");
+    EXPECT_TRUE(downloads.Has("ui_main.bundle", 3));
+
+    Press(View().GetButton_ClearCacheObject());
+    Click("MessageBox/Buttons/Button_Yes");
+    EXPECT_FALSE(downloads.Has("ui_main.bundle", 3));
+    EXPECT_TRUE(fs::exists(save));
+
+    LogicCommon::GetInstance().SetCallbackClearCache(nullptr);
+    stage::HttpClient::ResetInstance();
+}
+
+TEST_F(SystemSettingScreenTest, TheLoginsBackgroundAndLoadingTextReachTheScreenThroughTheGame) {
+    GameAccountServices services;
+    services.ShowBg(true);
+    EXPECT_TRUE(ShownSelf(View().GetSprite_ServerDataBgObject()));
+    services.ShowLoadText("读取中");
+    EXPECT_EQ(View().GetLabel_infoObject()->Text(), "读取中");
+    services.ShowBg(false);
+    EXPECT_FALSE(ShownSelf(View().GetSprite_ServerDataBgObject()));
+}
+
+TEST_F(SystemSettingScreenTest, TheGameOpensTheRedeemScreenInCodeMode) {
+    GameSystemSettingAdsHost host;
+    EXPECT_FALSE(host.ShowCDKey()) << "no redeem screen yet";
+    ExchangeLogic exchange;
+    Load(exchange, "Exchange");
+    exchange.SetVisible(false);
+    EXPECT_TRUE(host.ShowCDKey());
+    EXPECT_TRUE(exchange.IsShow());
+}

@@ -305,6 +305,22 @@ bool GuideData::IsCanGuideFightSpeed(eGuide_Type type) {
 }
 
 void GuideData::CheckGuide(eGuide_GuideType eType) {
+    // A guide finished as soon as it is chosen makes the next check at once;
+    // a chain of such guides that comes back to itself (a fight guide whose
+    // main-town guide has no steps) would never end.
+    const std::shared_ptr<CGuideTable>& rows = CGuideTable::Instance();
+    if (rows && m_nCheckDepth > rows->GetGuideCount()) {
+        DebugCustom::LogError("GuideData.CheckGuide: the guides finished at once come back to guide " +
+                              std::to_string(m_pCurGuildPair ? m_pCurGuildPair->m_nID : 0) + "; the check stops");
+        m_pCurGuildPair.reset();
+        return;
+    }
+    ++m_nCheckDepth;
+    CheckGuideOnce(eType);
+    --m_nCheckDepth;
+}
+
+void GuideData::CheckGuideOnce(eGuide_GuideType eType) {
     DebugCustom::LogWarning("CheckGuide-------------------------");
     GuideHost& host = Host();
     if (host.IsInGame() && host.EnterBuildID() >= 1) eType = eGuide_GuideType::eGuideType_EnterBuild;

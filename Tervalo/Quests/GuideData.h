@@ -99,6 +99,7 @@ public:
 
 private:
     static GuideHost& Host();
+    void CheckGuideOnce(eGuide_GuideType eType);
     stage::OrderedMap<std::int32_t, std::int32_t>* Map() const;
     // Stores −1 for the running guide, only when its key is present.
     void StoreCurFinished();
@@ -126,6 +127,8 @@ private:
     bool m_bHeroLvUp = false;
     std::int32_t m_nGuideBuildHeroID = 0;
     bool m_bChecked = false;
+    // How deep CheckGuide runs inside itself.
+    std::int32_t m_nCheckDepth = 0;
 };
 
 // Lower case, ASCII letters only: the step commands' texts.

@@ -356,6 +356,24 @@ TEST_F(GuideChoiceTest, AnUnfinishedFightGuideRestartsTheNearestMainTownGuideOfI
     EXPECT_EQ(G().GetGuideStepIndex(3), 0);
 }
 
+TEST_F(GuideChoiceTest, AFightGuideWhoseMainTownGuideHasNoStepsStopsWithAnErrorInsteadOfLoopingForever) {
+    Guides({{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", ""}},
+            {{"m_nID", "2"}, {"m_strType", "Level"}, {"m_strGuideType", "Fight"}, {"m_nNeedPreID", "1"},
+             {"m_strSteps", "1"}}});
+    Marker() = 2;
+    Map().Set(1, -1);
+    Map().Set(2, 1);
+    LogCapture log;
+    G().CheckGuide(eGuide_GuideType::eGuideType_GameMain);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "come back to guide 1"));
+    EXPECT_FALSE(G().CurGuildPair());
+    EXPECT_EQ(Stored(), (Entries{{1, -1}, {2, 0}}));
+    // The next check starts over.
+    log.Clear();
+    G().CheckGuide(eGuide_GuideType::eGuideType_GameMain);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
 TEST_F(GuideChoiceTest, AFinishedConditionIsStoredEvenWhenTheGuideMayNotStart) {
     Guides({{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_nLevel", "50"}, {"m_strGuideType", "GameMain"},
              {"m_strSteps", "1"}, {"m_strFinishType", "MainLevel"}, {"m_nFinishCount", "1"}},

@@ -8,7 +8,13 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/GameFlow/GameEquipHost.h"
+#include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/GameFlow/GameQuestHost.h"
+#include "Tervalo/GameFlow/GameWorldNetHost.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/CPack.h"
 #include "Tervalo/GameFlow/GameStateHost.h"
 #include "Tervalo/Creatures/States/StateSupport.h"
 #include "Tervalo/Messages/Msg_C_S_SetQuest.h"
@@ -21,6 +27,10 @@
 #include "TervaloUtil/Tables/CGuideStepCfgTableFixture.h"
 #include "TervaloUtil/Tables/CGuideTable.h"
 #include "TervaloUtil/Tables/CGuideTableFixture.h"
+#include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/CItemTableFixture.h"
+#include "TervaloUtil/Tables/CSkillTable.h"
+#include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "TervaloUtil/Tables/CTaskTable.h"
 #include "TervaloUtil/Tables/CTaskTableFixture.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
@@ -159,6 +169,8 @@ protected:
         CGuideStepCfgTable::ResetStatics();
         CBuildTable::ResetStatics();
         CTaskTable::ResetStatics();
+        CItemTable::ResetStatics();
+        CSkillTable::ResetStatics();
         QuestFixture::TearDown();
         stage::World::ResetInstance();
     }
@@ -873,6 +885,57 @@ TEST_F(GuideTest, TheCollectIdsComeFromTheNpcAndCollectSteps) {
     G().ClearGuideCollect();
     EXPECT_EQ(G().NeedCollectID(), 0);
     EXPECT_EQ(guide->log.back(), "hide");
+}
+
+}  // namespace
+
+namespace {
+
+// ---- the game's answers ---------------------------------------------------
+
+TEST_F(GuideTest, TheGameAnswersAskTheGuide) {
+    Guides({{{"m_nID", "1"}, {"m_strType", "Level"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "1"}}});
+    Steps({{{"m_nIndex", "1"}, {"m_strCtrlName", "getmainheroinfo"}}});
+    GameQuestHost().NeedCheck();
+    GameNpcScreensHost npcScreens;
+    EXPECT_TRUE(npcScreens.TakeGuideCheck());
+    EXPECT_FALSE(npcScreens.TakeGuideCheck()) << "taken once";
+    GameGuideHooks().SetHeroLvUp(true);
+    EXPECT_TRUE(G().HeroLvUp());
+    GameWorldNetHost().CheckGuide(1);
+    EXPECT_TRUE(GameQuestHost().IsGuiding());
+    EXPECT_TRUE(npcScreens.IsGuiding());
+    EXPECT_FALSE(G().HeroLvUp()) << "cleared when a guide starts";
+    G().SetGuideFinish(1);
+    EXPECT_TRUE(GameMainLogicGameHost().IsFinishGuildByID(1));
+    GameMainLogicGameHost().ClearGuild();
+    EXPECT_FALSE(G().IsGuiding());
+    EXPECT_FALSE(GameMainBattleGuideHost().IsCanGuideFightSpeed(7)) << "no battle screen";
+}
+
+TEST_F(GuideTest, TheGameHostReadsTheSkillBooksOfTheBag) {
+    CItemTable::LoadEnumType();
+    CSkillTable::LoadEnumType();
+    Install<CItemTable, CItemTableFixture>({{{"m_nID", "401"}, {"m_strType", "Skill"}},
+                                            {{"m_nID", "402"}, {"m_strType", "Skill"}}});
+    Install<CSkillTable, CSkillTableFixture>({{{"m_nID", "401"}, {"m_strType", "WaiGong"}}});
+    GameGuideHost host;
+    EXPECT_FALSE(host.HasSkillBook(false));
+    auto add = [&](std::int32_t id) {
+        auto item = std::make_shared<CCharItem>();
+        item->m_nItemID = id;
+        item->m_nItemCount = 2;
+        item->nOnlyInt = 900 + id;
+        role->GetBag()->AddItem(item);
+    };
+    add(402);
+    EXPECT_TRUE(host.HasSkillBook(false));
+    EXPECT_FALSE(host.HasSkillBook(true)) << "402 names no external-art skill";
+    add(401);
+    EXPECT_TRUE(host.HasSkillBook(true));
+    EXPECT_EQ(host.ItemCount(401), 2);
+    EXPECT_TRUE(host.HasMainRole());
+    EXPECT_FALSE(host.HasMainHero());
 }
 
 }  // namespace

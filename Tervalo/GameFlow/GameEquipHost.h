@@ -17,4 +17,14 @@ public:
 class GameMainLogicGameHost : public GameMainLogicHost {
 public:
     void ShowEquip(std::int32_t eType) override;
+    // The guide (GuideData), answered in GameGuideHost.cpp; the overlay's
+    // questions keep the base's answers.
+    bool IsGuiding() override;
+    void ClearGuild() override;
+    void CheckGuide(std::int32_t eGuideType) override;
+    bool IsGuideMove(stage::SceneNode* obj, bool bDrop) override;
+    bool IsFinishGuildByID(std::int32_t nGuideID) override;
+    void ShowNextStepGuide() override;
+    std::int32_t GuideBuildHeroID() override;
+    void ClearGuideBuildHeroID() override;
 };

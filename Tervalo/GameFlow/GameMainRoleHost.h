@@ -6,7 +6,8 @@
 // quest managers'; the custom skills are cleared and loaded by the
 // custom-skill manager; the big minimap and the burst tip are their screens';
 // whether a tournament fight is on is the tournament state's; the shown
-// plot and its gamble are the map plots'. The guide, the chat commands, the
+// plot and its gamble are the map plots'; the guide's questions are the
+// guide's (answered in GameGuideHost.cpp). The chat commands, the
 // server fights, the
 // exchange and the cart data
 // belong to parts not built yet: until they land their questions keep the
@@ -36,6 +37,9 @@ public:
     void LoadPet(CMainRole& role, std::int32_t nPetID, std::int64_t lPetOnlyID) override;
     void CheckTimeScale(bool bOpen) override;
     std::int32_t CurMapID() override;
+    bool IsGuideOverOrRunning() override;
+    bool MainHeroHasSkill() override;
+    void CheckGuideGameMain() override;
     void PlaySound(std::int32_t nSoundID) override;
     void PlantBorderObjects(const stage::Vector3& pos, bool bComCore) override;
     bool IsAllBorderResLoaded() override;

@@ -3,8 +3,8 @@
 // contribution, its genius share of sect points and the quest experience
 // are the roster's, the quest talks, markers and NPC places the NPC
 // manager's, the fight speed the main role's host's. The hero skills and
-// hero rewards, the guide, the NPC screens and the quest timers'
-// screens belong to parts not built yet and keep the base's answers.
+// hero rewards and the quest timers' screens belong to parts not built yet
+// and keep the base's answers; the guide's questions are the guide's.
 
 #include "Tervalo/Quests/QuestHost.h"
 
@@ -25,4 +25,8 @@ public:
     void UpdateNpcQuest() override;
     void UpdateMapPointNpcShow(const stage::OrderedMap<std::int32_t, bool>& shown) override;
     stage::Vector3 GetNpcPos(std::int32_t nNpcID) override;
+    // The guide (GuideData), answered in GameGuideHost.cpp.
+    void CheckGuide(std::int32_t nGuideType) override;
+    void NeedCheck() override;
+    bool IsGuiding() override;
 };

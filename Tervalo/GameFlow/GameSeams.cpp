@@ -62,6 +62,7 @@
 #include "Tervalo/PlayerData/MapStateSeams.h"
 #include "Tervalo/PlayerData/RWCharDataSeams.h"
 #include "Tervalo/Quests/NpcMgrHost.h"
+#include "Tervalo/Quests/GuideHost.h"
 #include "Tervalo/Quests/NpcScreensHost.h"
 #include "Tervalo/Quests/QuestHost.h"
 #include "Tervalo/Purchase/PurchaseHost.h"
@@ -127,7 +128,7 @@ void Network(SeamRegistry& r) {
           [] { return JasonMsgRouter::Instance().HasServices(); });
     AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
     AddHostSeam<WorldNetHost>(r, "WorldNetHost", "the quest managers' states and counters");
-    r.AddWaiting("WorldNetHost.ClearGuideShowTime/ClearGuideCollider/CheckGuide", "the guide");
+    r.AddWaiting("WorldNetHost.ClearGuideShowTime", "the guide overlay");
     AddHostSeam<DoneBattleHost>(r, "DoneBattleHost", "the battle result screen");
     AddHostSeam<DoneBattleLogicHost>(r, "DoneBattleLogicHost", "the escort carts and the roster screen's hero cells");
     r.AddWaiting("WorldNetHost.ResetNpcShop", "the shop purchases");
@@ -206,9 +207,9 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
                                    "feature screens of the main town HUD");
-    r.AddWaiting("GameMainLogicHost.Roster/Carts/Tourn/Guide/NpcDialogue/WineHouse/Quests/FeatureScreens",
-                 "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and feature screens "
-                 "of the main town HUD");
+    r.AddWaiting("GameMainLogicHost.Roster/Carts/Tourn/GuideOverlay/NpcDialogue/WineHouse/Quests/FeatureScreens",
+                 "the roster, carts, tournament, guide overlay, NPC dialogue, wine-house heroes, quests and feature "
+                 "screens of the main town HUD");
     AddHostSeam<WorldMapScreenHost>(r, "WorldMapScreenHost", "the help window and the hero search screen");
     r.AddWaiting("WorldMapScreenHost.ShowItemDetail", "the item tips");
     AddHostSeam<PetScreensHost>(r, "PetScreensHost", "the pet screen and the pet map");
@@ -256,7 +257,7 @@ void Flow(SeamRegistry& r) {
         {Step::ShowDropTips, "ShowDropTips", "the battle result"},
         {Step::ShowHeroLevelUpTips, "ShowHeroLevelUpTips", "the roster and hero manager"},
         {Step::ShowFullExploreTips, "ShowFullExploreTips", "the exploration screen"},
-        {Step::ShowGuideEffect, "ShowGuideEffect", "the guide"},
+        {Step::ShowGuideEffect, "ShowGuideEffect", "the guide overlay"},
         {Step::ShowPetAndChampion, "ShowPetAndChampion", "the main role's world entry"},
         {Step::ClearArenaAndTower, "ClearArenaAndTower", "the arena replay"},
         {Step::ShowMapPlot, "ShowMapPlot", "the story subsystem"},
@@ -280,10 +281,17 @@ void Creatures(SeamRegistry& r) {
                             "the roster, the hero search, the world requests and the town HUD for the NPC manager "
                             "and the map plots");
     AddHostSeam<NpcScreensHost>(r, "NpcScreensHost", "the guide and the collect screen for the NPC screens");
+    r.AddWaiting("NpcScreensHost.ShowNpcOperate", "the collect screen");
+    AddHostSeam<GuideHost>(r, "GuideHost", "the roster, the main role, the main town HUD and the screens for the guide");
+    r.AddWaiting("GuideHost.IsGuideShown/ShowGroup/SetShowTime/ClearShowTime/HideGuide", "the guide overlay");
+    r.AddWaiting("GuideHost.GetLearnSkillByID/GetStudySkill/GetOneOpeBtn/SetGuideOneOpe/GetSelItem",
+                 "the learn-skill screen, the hero detail skills page, the skill-secret screen and the bag screen's "
+                 "item pick");
+    r.AddWaiting("GuideHost.GetFirstGrowOpeBtn/GetFirstGrowItem/GetCookMat/ShowDragRoot",
+                 "the life-skill growing page and the making screen");
     r.AddWaiting("NpcMgrHost.FeatureScreens", "the making, shop and skill-secret screens");
     AddHostSeam<QuestHost>(r, "QuestHost", "the roster's main hero and the main role's fight speed for the quests");
     r.AddWaiting("QuestHost.MainHeroSkillLevel/AddHero", "the hero skills and roster rewards");
-    r.AddWaiting("QuestHost.CheckGuide/NeedCheck/IsGuiding", "the guide");
     r.AddWaiting("QuestHost.UpDateQuestTime/RefreshQuest", "the main town HUD's quest tracker and the task pool screen");
     AddHostSeam<PetHost>(r, "PetHost", "the pet manager and the follow camera");
     AddHostSeam<FighterHost>(r, "FighterHost", "the fight managers and the roster");
@@ -292,7 +300,6 @@ void Creatures(SeamRegistry& r) {
     r.Add("ReplayHost", "the hub's fight, the main role and the roster for the replays",
           [] { return ReplayHost::Installed(); }, [] { ReplayHost::Set(nullptr); });
     AddHostSeam<StateHost>(r, "StateHost", "the custom skills and the guide's resumed move");
-    r.AddWaiting("StateHost.ContineMove", "the guide");
     AddHostSeam<GroundItemHost>(r, "GroundItemHost", "the ground items' world answers");
     AddHostSeam<WorldInputHost>(r, "WorldInputHost", "the pointer's game answers");
     r.Add("EffectWorld", "the creatures for the world effects", [] { return GameEffectMgr::HasWorld(); });

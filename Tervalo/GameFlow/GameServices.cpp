@@ -56,6 +56,7 @@
 #include "Tervalo/GameFlow/GameSeams.h"
 #include "Tervalo/GameFlow/GameServerTimeServices.h"
 #include "Tervalo/GameFlow/GameUIUpdateHost.h"
+#include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/GameFlow/GameQuestHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
@@ -190,6 +191,7 @@ void GameServices::Install() {
     TaskPoolNet::Install();
     NpcAskNet::Install();
     QuestHostSlot::Set(std::make_shared<GameQuestHost>());
+    GameGuideHost::Install();
     WorldNetHostSlot::Set(std::make_shared<GameWorldNetHost>());
     RWCharDataSeams::Slots().setGuildQuestCount = [](std::int32_t nValue) {
         GameQuestMgr::GetInstance().SetQuestCount(CommonXML::Instance().m_nGuildQuestID, nValue, true);

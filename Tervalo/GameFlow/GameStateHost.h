@@ -1,8 +1,6 @@
 #pragma once
 // The game's answers to the creature states: the custom skills are the
-// custom-skill manager's. The guide's resumed move (GuideData.ContineMove)
-// belongs to the guide, not built yet: until it lands that question keeps
-// the base's answer, a game without a guide.
+// custom-skill manager's, the resumed move the guide's.
 
 #include "Tervalo/Creatures/States/StateSupport.h"
 
@@ -10,4 +8,6 @@ class GameStateHost : public StateHost {
 public:
     bool IsCustomSkill(std::int64_t skillId) override;
     bool GetCustomSkillIcon(std::int64_t skillId, std::int32_t& icon) override;
+    // GuideData.ContineMove.
+    void ContineMove() override;
 };

@@ -7,37 +7,37 @@
 
 namespace {
 
-std::shared_ptr<CMainRole> Role() { return GamePlayerMgr::GetInstance().GetMaster(); }
+std::shared_ptr<CMainRole> UpdateHostRole() { return GamePlayerMgr::GetInstance().GetMaster(); }
 
 }  // namespace
 
 bool GameUIUpdateHost::IsFirstGame() {
-    const auto role = Role();
+    const auto role = UpdateHostRole();
     const BaseDataInfo* base = role ? role->GetCharInfo().m_baseinfo : nullptr;
     return base != nullptr && base->m_bFirstGame;
 }
 
 void GameUIUpdateHost::SaveDataFile() {
-    if (const auto role = Role()) role->SaveDataFile();
+    if (const auto role = UpdateHostRole()) role->SaveDataFile();
 }
 
 std::int32_t GameUIUpdateHost::GetMoney() {
-    const auto role = Role();
+    const auto role = UpdateHostRole();
     return role ? role->GetMoney() : 0;
 }
 
 std::int32_t GameUIUpdateHost::GetSliver() {
-    const auto role = Role();
+    const auto role = UpdateHostRole();
     return role ? role->GetSliver() : 0;
 }
 
 std::int32_t GameUIUpdateHost::GetTP() {
-    const auto role = Role();
+    const auto role = UpdateHostRole();
     return role ? role->GetTP() : 0;
 }
 
 std::int32_t GameUIUpdateHost::GetSecretMoney() {
-    const auto role = Role();
+    const auto role = UpdateHostRole();
     return role ? role->GetSecretMoney() : 0;
 }
 

@@ -5,9 +5,10 @@
 // start is the fight messages' (DoneBattleNet); the pet map forgets its
 // search spot on a flight elsewhere; the level gift's opening and withdrawal
 // go to the level-gift data, the battle result's drop tips and wait to the
-// result screen, the deletion replies to the settings screen. The guide, the
-// NPC dialogue, the NPC shops and the level-gift screen keep the base's
-// answers until they exist.
+// result screen, the deletion replies to the settings screen, the guide's
+// check and collider to the guide. The guide overlay, the NPC dialogue, the
+// NPC shops and the level-gift screen keep the base's answers until they
+// exist.
 
 #include "Tervalo/Network/WorldNetHost.h"
 
@@ -28,4 +29,7 @@ public:
     void ClearWaitServerResult() override;
     void AckDelAccount(std::int32_t nCode) override;
     void AckDelRole(std::int32_t nCode) override;
+    // The guide (GuideData), answered in GameGuideHost.cpp.
+    void ClearGuideCollider() override;
+    void CheckGuide(std::int32_t nGuideType) override;
 };

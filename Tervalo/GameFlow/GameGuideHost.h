@@ -1,0 +1,106 @@
+#pragma once
+// The game's answers to the tutorial guide and to those who ask it: the
+// main hero and the roster are the hero manager's, the maps, bag and life
+// skills the main role's, the arrow and trigger zones the main town HUD's,
+// the step targets those of the screens that exist (the formation, roster
+// and world map screens, the NPC ask screen), the simulated events the
+// hub's. The overlay, the learn-skill, study-skill, skill-secret, bag-pick
+// and life-skill targets belong to screens not built yet and keep the
+// base's answers.
+
+#include "Tervalo/Battle/MainBattleHost.h"
+#include "Tervalo/Heroes/HeroScreenHooks.h"
+#include "Tervalo/Quests/GuideHost.h"
+#include "Tervalo/Quests/NpcScreensHost.h"
+
+class GameGuideHost : public GuideHost {
+public:
+    bool HasMainHero() override;
+    std::int32_t MainHeroLevel() override;
+    std::int32_t MainHeroSkillCount() override;
+    std::int32_t MainHeroSelSkillCount() override;
+    std::int32_t MainHeroWaiGongSelSkillCount() override;
+    std::int32_t MainHeroEquipCount() override;
+    std::int32_t MainHeroMaxSelSkillLevel() override;
+    bool MainHeroHasSkill(std::int32_t nSkillID) override;
+    bool MainHeroIsSelSkill(std::int32_t nSkillID) override;
+    bool MainHeroHasAddPoint() override;
+    bool MainHeroWaiGongLvlUpSkill(bool bCheck) override;
+    bool MainHeroCanLearnSkill(std::int32_t nItemID) override;
+    std::int32_t HeroCount() override;
+    std::int32_t FightHeroCount() override;
+    std::int32_t NormalHeroCount() override;
+    bool FightHeroHasPoints(std::int32_t nPoints) override;
+
+    bool HasMainRole() override;
+    bool IsInGame() override;
+    std::int32_t EnterBuildID() override;
+    std::int32_t GrowExp() override;
+    std::int32_t CookExp() override;
+    std::int32_t SpeedUpLevel() override;
+    bool HasMap(std::int32_t nMapID) override;
+    float MapExplored(std::int32_t nMapID) override;
+    bool MapFirstExplored(std::int32_t nMapID) override;
+    bool IsMapUnlocked(std::int32_t nMapID) override;
+    std::int32_t CurMapID() override;
+    std::int32_t ItemCount(std::int32_t nItemID) override;
+    bool HasSkillBook(bool bWaiGong) override;
+
+    bool IsNpcScreenShown() override;
+    bool IsBattleScreenShown() override;
+    void ShowTask(std::int32_t nTaskID) override;
+    std::int32_t ScreenType(const std::string& strLogic) override;
+    bool ScreenRootTag(std::int32_t nType, std::string& tag) override;
+    void ShowScreen(std::int32_t nType) override;
+
+    stage::SceneNode* GetGoSearchFoodObj(std::int32_t n) override;
+    stage::SceneNode* GetWorldMap(std::int32_t n) override;
+    stage::SceneNode* GetEnterBuildObject(std::int32_t n) override;
+    stage::SceneNode* GetBuildObject(std::int32_t n) override;
+    stage::SceneNode* GetEmptyHeroPos() override;
+    stage::SceneNode* GetCanFightHero(std::int32_t n) override;
+    stage::SceneNode* GetHeroPosObjByIndex(std::int32_t n) override;
+    stage::SceneNode* GetNpcOperationObj(std::int32_t n) override;
+    stage::SceneNode* GetMainHeroInfoObj() override;
+    stage::SceneNode* GetAddPointHeroObj(std::int32_t n) override;
+
+    stage::SceneNode* GetBuildColliderObj(std::int32_t nBuildID) override;
+    stage::SceneNode* GetFlyColliderObj(std::int32_t nFlyMapID) override;
+    bool ShowGuildArrowObj(stage::SceneNode* target) override;
+    stage::SceneNode* GetGuideArrowObject() override;
+    void CheckDistance() override;
+    void PointerPress() override;
+
+    void SimulateClick(stage::SceneNode* target) override;
+    void SimulateDrop(stage::SceneNode* source, stage::SceneNode* target) override;
+    std::int64_t CollectOnlyID(std::int32_t nCollectID) override;
+
+    // The guide's host and the answers of those who ask the guide
+    // (the battle screen, the hero replies, the NPC screens).
+    static void Install();
+};
+
+// The battle screen's fight-speed guide.
+class GameMainBattleGuideHost : public MainBattleHost {
+public:
+    bool IsCanGuideFightSpeed(std::int32_t nType) override;
+    void CheckGuide(std::int32_t nGuideType) override;
+};
+
+// The hero reply that grants attribute points.
+class GameGuideHooks : public GuideHooks {
+public:
+    void SetHeroLvUp(bool bValue) override;
+};
+
+// The NPC ask and dialogue screens' guide; the collect screen's operation
+// keeps the base's answer until that screen exists.
+class GameNpcScreensHost : public NpcScreensHost {
+public:
+    bool TakeGuideCheck() override;
+    void CheckGuide(std::int32_t nGuideType) override;
+    bool IsGuiding() override;
+    void CallTask() override;
+    void ShowNextStepGuide() override;
+    void HideGuideForDialog() override;
+};

@@ -1,7 +1,9 @@
-// A fight the server computed, replayed on screen through the real attack
-// state and the game's answers to it: each hit takes its results from the
-// record's next action (the target's HP from the creature's own), and the
-// last action ends the fight with the record's flag.
+// Fights the server computed, replayed on screen through the real attack
+// state and the game's answers to it: a map fight's hits take their results
+// from the record's next action (the target's HP from the creature's own)
+// and the last action ends the fight with the record's flag; a cart
+// robbery's hits set the recorded HP, and an action without fight time
+// ends the playback.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +11,7 @@
 #include "Fight/CCharSkillOther.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/ServerFight/ServerFightMgr.h"
 
@@ -24,6 +27,7 @@ struct ReplayWorld : ReplayHost {
     Fight* RunningFight() override { return fight; }
     void EndFight(bool bWin) override { ends.push_back(bWin); }
     bool HasMainRole() override { return true; }
+    bool IsOpenCart() override { return true; }
     std::vector<std::int64_t> FightingHeroes() override { return {801}; }
     std::optional<std::int32_t> HeroPosIndex(std::int64_t) override { return 1; }
     Fight* fight = nullptr;
@@ -82,6 +86,7 @@ protected:
     void TearDown() override {
         ReplayHost::Set(nullptr);
         ServerFightMgr::ResetInstance();
+        ArenaFightMgr::ResetInstance();
         AttackFightTest::TearDown();
     }
     // The attacker's skill plays to its hit point.
@@ -118,6 +123,40 @@ TEST_F(ReplayFightScenarioTest, EachHitPlaysTheRecordsNextActionAndTheLastEndsWi
     EXPECT_EQ(blue->GetHp(), 0);
     EXPECT_EQ(world->ends, std::vector<bool>{true}) << "the record was won";
     EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "server fight over"));
+}
+
+TEST_F(ReplayFightScenarioTest, ACartRecordSetsTheRecordedHpAndEndsAtTheActionWithoutFightTime) {
+    // A cart fight is never a server-run map fight.
+    role->IsOpenServerFight(false);
+    monsterHost->cart = true;
+    auto record = std::make_shared<SArenaFightData>();
+    record->bWin = true;
+    record->bCanFight = true;
+    record->strCharName = "Escort";
+    SArenaFightDetail first = Blow(1, kMonsterPos, 30);
+    first.nAttackHP = 100;
+    (*first.sResult)[0]->nTargetHP = 64;  // the server's HP, not 100 - 30
+    SArenaFightDetail second = Blow(kMonsterPos, 1, 5);
+    second.nAttackHP = 64;
+    (*second.sResult)[0]->nTargetHP = 93;
+    SArenaFightDetail end;  // no fight time: the record is used up
+    record->sFightDetail = std::vector<std::optional<SArenaFightDetail>>{first, second, end};
+    ArenaFightMgr& cart = ArenaFightMgr::Instance();
+    cart.SetServerFightData(record, {0, 2, 0, 0, 1}, {5001});
+    cart.AddTeamMember(1, red->GetUid());
+    cart.AddTeamMember(kMonsterPos, blue->GetUid());
+    std::list<CTimeManger::CAttackData> queue;
+    ASSERT_TRUE(cart.GetAttackQueue(queue));
+    EXPECT_EQ(queue.size(), 2u);
+
+    stage::LogCapture log;
+    Hit(red, blue);
+    EXPECT_EQ(blue->GetHp(), 64);
+    EXPECT_TRUE(world->ends.empty()) << "a live action follows";
+    Hit(blue, red);
+    EXPECT_EQ(red->GetHp(), 93);
+    EXPECT_EQ(world->ends, std::vector<bool>{true});
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "arena fight over"));
 }
 
 }  // namespace

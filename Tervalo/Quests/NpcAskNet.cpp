@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "Stage/nav/PathFollower.h"
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -109,7 +110,14 @@ bool NpcAskNet::ProcessMsg(Msg_S_C_AckFlyMap& msg) {
         const auto map = maps ? maps->GetWorldMapCfgPair(nMap) : nullptr;
         if (!row) {
             DebugCustom::LogError("AckFlyMap: operation " + std::to_string(msg.nOprateID) + " has no row");
-        } else if (map) {
+        } else {
+            // The move is a jump: the walk on the navigation mesh must not
+            // pull the role back to where it stood.
+            if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
+                if (stage::PathFollower* agent = role->GetNav()) agent->SetEnabled(false);
+            }
+        }
+        if (row && map) {
             GameMain::GetInstance().ChangeLand(static_cast<std::uint32_t>(map->m_nSceneID), row->m_vecMapPos.x,
                                                row->m_vecMapPos.z, 0.0f, 0, true, true, false, nMap, 0, 0.0f);
         }

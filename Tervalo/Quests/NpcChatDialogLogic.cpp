@@ -276,11 +276,15 @@ void NpcChatDialogLogic::RereshShowInfo(const CTaskPair& pPair) {
     DialogShow(NodeOfWidget(pic), false);
     bool bSmallHead = false;
     std::string strIcon = pPair.m_strPlayerIcon == kNpc ? strNpcIcon : pPair.m_strPlayerIcon;
+    // Only an NPC portrait of this line fills the large picture: an earlier
+    // line's portrait must not stay on it.
+    const std::shared_ptr<stage::SpriteAtlas> atlas = bRole ? nullptr : DialogAtlas(strIcon, eShowType_NPC);
+    if (!atlas && pic != nullptr) pic->SetSpriteName(std::string());
     if (bRole) {
         const auto row = MainHeroRow();
         strIcon = row ? row->m_strSmallIconName : std::string();
         bSmallHead = DialogAtlas(strIcon, eShowType_HeroHead) != nullptr;
-    } else if (auto atlas = DialogAtlas(strIcon, eShowType_NPC)) {
+    } else if (atlas) {
         if (pic != nullptr) {
             pic->SetAtlas(atlas);
             pic->SetSpriteName(strIcon);

@@ -2,13 +2,16 @@
 // verified start, read back with python3's json, and the replies that feed
 // the replay and verification managers and the result screen.
 
+#include "HaldenEngine/CutScene/CutSceneMgr.h"
 #include "Stage/core/LogSink.h"
+#include "Tervalo/GameFlow/GameReplayHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqBattleResult.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersify1.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersifyEx1.h"
+#include "Tervalo/Messages/Msg_C_S_ReqStartFight.h"
 #include "Tervalo/Messages/MSG_S_C_AckBattleResult.h"
 #include "Tervalo/Messages/Msg_S_C_AckFightData.h"
 #include "Tervalo/Messages/Msg_S_C_AckFightResult.h"
@@ -18,7 +21,11 @@
 #include "Tervalo/Messages/Msg_S_C_FightMonsterID.h"
 #include "Tervalo/Messages/Msg_S_C_FightMonsterID_Single.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Messages/Msg_C_S_ReqUpdateHP.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_FightVerify.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_VersifyHeroAttr.h"
 #include "Tervalo/Messages/Msg_S_C_SendFightHeroHP.h"
+#include "Tervalo/Messages/Msg_S_C_Send_ServerFightResult.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/Network/DoneBattleHost.h"
 #include "Tervalo/Network/DoneBattleNet.h"
@@ -26,12 +33,19 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Tervalo/ServerFight/FightRandList.h"
+#include "Tervalo/UI/MessageTipsLogic.h"
+#include "TervaloUtil/Tables/CSceneMapPointTable.h"
+#include "TervaloUtil/Tables/CStringTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Net/CacheMsg.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
+#include "tests/Tervalo/UI/LogicTestSupport.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/TestPaths.h"
 #include "tests/Utilites/ExternalTool.h"
@@ -55,6 +69,11 @@ struct RecordingResult : DoneBattleHost {
     bool needDone = false;
 };
 
+struct RecordingVerify : FightVerifyHost {
+    void GameError() override { ++errors; }
+    int errors = 0;
+};
+
 class DoneBattleNetTest : public logiccommontest::LogicCommonFixture {
 protected:
     void SetUp() override {
@@ -64,9 +83,26 @@ protected:
         result = std::make_shared<RecordingResult>();
         DoneBattleHostSlot::Set(result);
         GameMain::GetInstance().SetGameState(GameMain::eProbe);
+        tipsHost->registry[eUI_MessageTips] = &tips;
+        Logic::SetHost(tipsHost);
+        CStringTable::m_instance = std::make_shared<CStringTable>();
+        for (const auto& [n, text] : std::vector<std::pair<int, std::string>>{{282, "relogin"}, {768, "refused"}}) {
+            auto row = std::make_shared<CStringPair>();
+            row->m_nID = n;
+            row->m_strInfo = text;
+            CStringTable::m_instance->m_dic.Set(n, row);
+        }
     }
     void TearDown() override {
         DoneBattleHostSlot::Set(nullptr);
+        ReplayHost::Set(nullptr);
+        FightVerifyMgr::SetHost(nullptr);
+        Logic::SetHost(nullptr);
+        CStringTable::ResetStatics();
+        ServerFightMgrEx& fight = ServerFightMgrEx::Instance();
+        fight.InitServerDataEx(stage::NullableString("1|0|0|10"));
+        fight.ClearData();
+        LogicCommon::GetInstance().ClearSpeedFight();
         ResetWorld();
         LogicCommonFixture::TearDown();
     }
@@ -83,9 +119,43 @@ protected:
         DoneBattleNet::ResetInstance();
         ServerFightMgr::ResetInstance();
         FightVerifyMgr::Instance().ClearData(true);
+        CWorldMapCfgTable::ResetStatics();
+        CSceneMapPointTable::ResetStatics();
+        CutSceneMgr::ResetInstance();
+    }
+    // Heroes of the roster in the formation (state 1).
+    static void Formation(std::initializer_list<std::int64_t> ids) {
+        for (const std::int64_t id : ids) {
+            const S_Hero r = rostertest::Record(id, 2, MapFightHost::eHS_Fight);
+            GameHeroMgr::Instance().AddHero(&r, MapFightHost::eHS_Fight);
+        }
+    }
+    static std::shared_ptr<CWorldMapCfgPair> MapRow(std::int32_t id, const char* type, std::int32_t fightBack) {
+        if (!CWorldMapCfgTable::m_instance) {
+            CWorldMapCfgTable::LoadEnumType();
+            CWorldMapCfgTable::m_instance = std::make_shared<CWorldMapCfgTable>();
+        }
+        auto row = std::make_shared<CWorldMapCfgPair>();
+        row->m_nMapId = id;
+        row->m_nSceneID = id;
+        row->m_strMapType = type;
+        row->m_nFightBack = fightBack;
+        CWorldMapCfgTable::m_instance->m_dic.Set(id, row);
+        CWorldMapCfgTable::m_instance->m_lst.push_back(row);
+        return row;
     }
     static DoneBattleNet& net() { return DoneBattleNet::Instance(); }
+    std::vector<std::string> TakeTips() {
+        std::vector<std::string> out(tips.Queue().begin(), tips.Queue().end());
+        tips.ClearlstTipsInfo();
+        return out;
+    }
+    static void FightSettings(const char* text) {
+        ServerFightMgrEx::Instance().InitServerDataEx(stage::NullableString(std::string(text)));
+    }
     std::shared_ptr<RecordingResult> result;
+    std::shared_ptr<logictest::RecordingLogicHost> tipsHost = std::make_shared<logictest::RecordingLogicHost>();
+    MessageTipsLogic tips;
 };
 
 TEST_F(DoneBattleNetTest, TheServerFightRequestCarriesItsFiveArgumentsOutsideFights) {
@@ -290,6 +360,215 @@ TEST_F(DoneBattleNetTest, AResultReplyGoesToTheResultScreenAndFreesTheLock) {
     EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "ServerResult->DoneFight"));
     EXPECT_FALSE(LogicCommonNet::IsLock());
     EXPECT_EQ(result->log, (std::vector<std::string>{"server result", "done fight", "clear element", "stop wait"}));
+}
+
+TEST_F(DoneBattleNetTest, AnAcceptedServerRecordLoadsTheCutScenesEntersTheFightMapAndLoadsTheTeam) {
+    ReplayHost::Set(std::make_shared<GameReplayHost>());
+    Formation({801});
+    MapRow(2, "ZhanDou", 0);
+    CSceneMapPointTable::m_instance = std::make_shared<CSceneMapPointTable>();
+    auto point = std::make_shared<CSceneMapPointPair>();
+    point->m_nID = 402;
+    point->m_strCutBeforeFight = "cut_before";
+    point->m_strCutAfterFight = "cut_after";
+    CSceneMapPointTable::m_instance->m_dic.Set(402, point);
+    GameLogicManager& hub = GameLogicManager::GetInstance();
+    auto record = [](std::int64_t key) {
+        SServerFightData data;
+        data.lKey = key;
+        data.bCanFight = true;
+        SServerFightCharData hero;
+        hero.lOnlyID = 801;
+        hero.nPosition = 3;
+        data.vHero = std::vector<std::optional<SServerFightCharData>>{hero};
+        return data;
+    };
+    // 1236 with result 0, then 1247 with result 1: both are accepted alike.
+    for (const std::int32_t code : {0, 1}) {
+        hub.CurSceneMapPointID(402);
+        hub.SetCurMapID(1);
+        ServerFightMgr::Instance().NeedLoadTeam(true);
+        stage::LogCapture log;
+        if (code == 0) {
+            Msg_S_C_AckFightData reply;
+            reply.nResult = code;
+            reply.sFightData.emplace();
+            static_cast<SServerFightData&>(*reply.sFightData) = record(61);
+            reply.sFightData->sFightDetail = std::vector<std::optional<SArenaFightDetail>>{};
+            EXPECT_TRUE(net().ProcessMsg(reply));
+        } else {
+            Msg_S_C_AckFightDataEx reply;
+            reply.nResult = code;
+            static_cast<SServerFightData&>(reply.sFightData) = record(62);
+            EXPECT_TRUE(net().ProcessMsg(reply));
+        }
+        EXPECT_EQ(ServerFightMgr::Instance().GetKey(), 61 + code) << code;
+        EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "cut_before")) << code;
+        EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "cut_after")) << code;
+        EXPECT_EQ(hub.CurMapID(), 2) << code;
+        EXPECT_FALSE(ServerFightMgr::Instance().NeedLoadTeam()) << code;
+        EXPECT_EQ(GameHeroMgr::Instance().FindHero(801, false)->PosIndex(), 3) << "the record's position";
+        EXPECT_TRUE(result->log.empty()) << code;
+    }
+}
+
+TEST_F(DoneBattleNetTest, TheVerificationAnswersShowTheDataErrorByVersionAndCode) {
+    auto verify = std::make_shared<RecordingVerify>();
+    FightVerifyMgr::SetHost(verify);
+    struct Case {
+        const char* settings;
+        bool v2;  // 1403, else 1267
+        std::int32_t code;
+        std::vector<std::string> tips;
+        int errors;  // a refused fight with the kill flag ends the game
+    };
+    const Case cases[] = {
+        {"2|0|0|10", false, 5, {}, 0},          // 1267 belongs to version 1
+        {"1|0|0|10", false, 5, {"relogin"}, 1},
+        {"1|0|0|10", false, 0, {}, 0},
+        {"2|0|0|10", true, 8, {}, 1},           // 8: no tip, still a failure
+        {"2|0|0|10", true, 3, {"relogin"}, 1},
+        {"2|0|0|10", true, 0, {}, 0},
+    };
+    for (const Case& c : cases) {
+        FightSettings(c.settings);
+        verify->errors = 0;
+        if (c.v2) {
+            Msg_S_C_Ack_FightVerify1 reply;
+            reply.nResult = c.code;
+            reply.bKill = true;
+            EXPECT_TRUE(net().ProcessMsg(reply));
+        } else {
+            Msg_S_C_Ack_FightVerify reply;
+            reply.nResult = c.code;
+            reply.bKill = true;
+            EXPECT_TRUE(net().ProcessMsg(reply));
+        }
+        EXPECT_EQ(TakeTips(), c.tips) << c.settings << " " << c.v2 << " " << c.code;
+        EXPECT_EQ(verify->errors, c.errors) << c.settings << " " << c.v2 << " " << c.code;
+    }
+}
+
+TEST_F(DoneBattleNetTest, TheServersRandomListComesBeforeItsRecord) {
+    FightSettings("2|0|0|10");
+    ServerFightMgrEx& fight = ServerFightMgrEx::Instance();
+    fight.GetFightData()->lKey = 73;
+    fight.GetFightData()->bCanFight = true;
+    Msg_S_C_Send_ServerFightResult reply;
+    reply.strJ1 = std::vector<std::int32_t>{5, 17, 42, FightRandList::kEnd};
+    SServerFightData_v2 record;
+    record.lKey = 73;
+    reply.sData = record;
+    EXPECT_TRUE(net().ProcessMsg(reply));
+    ASSERT_GE(fight.RandList().Numbers().size(), 3u);
+    EXPECT_EQ(std::vector<std::int32_t>(fight.RandList().Numbers().begin(), fight.RandList().Numbers().begin() + 3),
+              (std::vector<std::int32_t>{5, 17, 42}));
+    ASSERT_NE(fight.GetServerData(), nullptr);
+    EXPECT_EQ(fight.GetServerData()->lKey, 73);
+    // The list resets the check; only a record taken after it leaves it checked.
+    EXPECT_TRUE(fight.IsCheckSucc());
+}
+
+TEST_F(DoneBattleNetTest, TheHeroCheckRecomputesTheFormationAndSendsTheStartAgain) {
+    Formation({801});
+    net().ReqStartFight(31, 402, 9, 4, 2, false);
+    auto sent = msgtest::TakeQueued();
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string keys = "1ED 2HV 3MD 4ND 5NE 6NR";
+    const std::string first = msgtest::Slots(*sent[0], keys);
+    EXPECT_EQ(first, "201|1ED=31|2HV=402|3MD=9|4ND=4|5NE=2|6NR=0");
+    EXPECT_EQ(dynamic_cast<Msg_C_S_ReqStartFight&>(*sent[0]).lstHeroProData.size(), 1u);
+    stage::LogCapture log;
+    Msg_S_C_Ack_VersifyHeroAttr check;
+    EXPECT_TRUE(net().ProcessMsg(check));
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "-------------------AckVersifyHeroAttr---------------"));
+    sent = msgtest::TakeQueued();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(msgtest::Slots(*sent[0], keys), first);
+    EXPECT_EQ(dynamic_cast<Msg_C_S_ReqStartFight&>(*sent[0]).lstHeroProData.size(), 1u);
+}
+
+TEST_F(DoneBattleNetTest, TheVerifiedResultCarriesItsItemUsesAndWaitsForTheServersActions) {
+    // Over type 1 and no server actions yet: the result waits unless the
+    // wait itself sends it.
+    FightSettings("2|0|1|10");
+    ServerFightMgrEx& fight = ServerFightMgrEx::Instance();
+    fight.AddUseItemRound(3, 9001);
+    fight.AddUseItemRound(5, 9002);
+    net().ReqFightVerify_v2(false);
+    EXPECT_TRUE(msgtest::TakeQueued().empty());
+    net().ReqFightVerify_v2(true);
+    auto sent = msgtest::TakeQueued();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(msgtest::Slots(*sent[0], "6UM 7UD 8UD"), "328|6UM=1|7UD=[9001, 9002]|8UD=[3, 5]");
+    fight.ClearData();
+    net().ReqFightVerify_v2(true);
+    sent = msgtest::TakeQueued();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(msgtest::Slots(*sent[0], "6UM 7UD 8UD"), "328|6UM=0|7UD=[]|8UD=[]");
+}
+
+TEST_F(DoneBattleNetTest, TheHeroHpGoesOutOnlyForAFormation) {
+    net().ReqUpdateHeroHP(12);
+    EXPECT_TRUE(msgtest::TakeQueued().empty());
+    Formation({801, 802});
+    GameHeroMgr::Instance().FindHero(801, false)->HP(120);
+    net().ReqUpdateHeroHP(12);
+    const auto sent = msgtest::TakeQueued();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(msgtest::Slots(*sent[0], "1HP 2ED"), "50|1HP=[{'1OD': '801', '2HP': '120'}, {'1OD': '802', '2HP': '0'}]|2ED=12");
+}
+
+TEST_F(DoneBattleNetTest, TheBattleResultReportsACityFightOnlyFromAMainCityOrAnUnknownMap) {
+    MapRow(1, "ZhuCheng", 0);
+    MapRow(3001, "TanSuo", 1);
+    struct Case {
+        std::int32_t startMap;
+        bool quick;
+        int city;
+    };
+    const Case cases[] = {{1, true, 1}, {99, true, 1}, {3001, true, 0}, {1, false, 0}, {99, false, 0}};
+    LogicCommon& common = LogicCommon::GetInstance();
+    for (const Case& c : cases) {
+        common.ClearSpeedFight();
+        if (c.quick) common.SpeedyFight(3, 17, 501, [](std::int32_t, bool) {}, false);
+        ASSERT_EQ(common.IsSpeedFight(), c.quick);
+        GameLogicManager::GetInstance().LastFlyMapID(c.startMap);
+        msgtest::TakeQueued();  // what the quick fight's start sent
+        net().ReqBatleResult(12, false);
+        const auto sent = msgtest::TakeQueued();
+        ASSERT_EQ(sent.size(), 1u) << c.startMap;
+        EXPECT_EQ(msgtest::Slots(*sent[0], "2CT"), "45|2CT=" + std::to_string(c.city)) << c.startMap << " " << c.quick;
+    }
+}
+
+TEST_F(DoneBattleNetTest, TheFightLogRequestReadsBackWithPythonsStruct) {
+    FightVerifyMgr& verify = FightVerifyMgr::Instance();
+    verify.SetKey(31415926535);
+    verify.SetWin(true);
+    auto hero = std::make_shared<SVersifyFightCharData>();
+    hero->lOnlyID = 801;
+    hero->nID = 302;
+    hero->nPosition = 2;
+    hero->nHP = 500;
+    verify.FightLog()->lstHero.push_back(hero);
+    net().ReqFightVerify();
+    const auto sent = msgtest::TakeQueued();
+    ASSERT_EQ(sent.size(), 1u);
+    auto& msg = dynamic_cast<Msg_C_S_ReqFightVersifyEx1&>(*sent[0]);
+    std::vector<std::uint8_t> frame;
+    ASSERT_TRUE(MsgCodec::Encode(msg, frame));
+    const std::string script =
+        "import struct,sys; b=bytes.fromhex(sys.argv[1]); n,=struct.unpack_from('<h',b,9); o=17; "
+        "key,win,heroes=struct.unpack_from('<qBB',b,o); o+=10; oid,hid,pos,hp=struct.unpack_from('<qhBi',b,o); "
+        "o+=105*heroes; monsters,=struct.unpack_from('<B',b,o); o+=1+105*monsters; details,=struct.unpack_from('<h',b,o); "
+        "o+=2; real,game=struct.unpack_from('<ii',b,o); o+=8; "
+        "print(n,key,win,heroes,oid,hid,pos,hp,monsters,details,real,game,o==len(b))";
+    const std::string out = externaltool::RunCommand("\"" + std::string(TERVALO_PYTHON) + "\" -c \"" + script + "\" " +
+                                                     msgtest::Hex(frame))
+                                .out;
+    EXPECT_EQ(out, "235 31415926535 1 1 801 302 2 500 0 0 " + std::to_string(msg.nFightRealTime) + " " +
+                       std::to_string(msg.nFightTime) + " True\n");
 }
 
 }  // namespace

@@ -46,6 +46,10 @@
 #include "TervaloUtil/Tables/CTaskTable.h"
 #include "TervaloUtil/Tables/CTaskTableFixture.h"
 #include "Utilites/Defines/CommonDefine.h"
+#include "HaldenEngine/CommonXML/enumCharAttr.h"
+#include "Stage/ui/SpriteAtlas.h"
+#include "Tervalo/UI/ComAtlasLogic.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Quests/QuestTestSupport.h"
 #include "tests/Tervalo/UI/LogicTestSupport.h"
@@ -62,6 +66,8 @@ struct RecordingScreens : NpcScreensHost {
     bool IsGuiding() override { return guiding; }
     void CallTask() override { log.push_back("guide story"); }
     void ShowNextStepGuide() override { log.push_back("guide next"); }
+    void HideGuideForDialog() override { ++guideHidden; }
+    int guideHidden = 0;
     bool owed = false;
     bool guiding = false;
     std::vector<std::string> log;
@@ -544,6 +550,113 @@ TEST_F(NpcScreensTest, TheDeveloperHooksActOnlyWithTheDeveloperSetting) {
     DeveloperTools::SetOn(true);
     ask.TestDuBoAnim(true, true);
     EXPECT_TRUE(ask.IsShow());
+}
+
+// ---- pictures, names and the sect panel
+
+TEST_F(NpcScreensTest, APortraitOrASmallHeadChoosesTheLayoutOfALine) {
+    Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "2"}, {"m_strName", "Lin"}, {"m_strIconFile", "hero_small*hero_big"}}});
+    stage::SceneNode* atlasRoot = fx.GetWorld().CreateNode("ComAtlas");
+    ComAtlasUI* atlasUi = atlasRoot->AddComponent<ComAtlasUI>();
+    auto atlas = [](const char* name, std::initializer_list<std::pair<const char*, int>> sprites) {
+        auto a = std::make_shared<stage::SpriteAtlas>(name);
+        for (const auto& [sprite, size] : sprites) {
+            stage::SpriteAtlas::Sprite s;
+            s.name = sprite;
+            s.width = size;
+            s.height = size + 1;
+            a->AddSprite(s);
+        }
+        return a;
+    };
+    atlasUi->m_Atlas_NPC = {atlas("Npcs", {{"npc_big", 300}})};
+    atlasUi->m_Atlas_HeroHead = {atlas("Heads", {{"head_30", 40}, {"hero_small", 50}})};
+    ComAtlasLogic atlases;
+    atlases.InitLogic("ComAtlas");
+    logicHost->registry[eUI_ComAtlas] = &atlases;
+    const auto line = [](const char* id, const char* index, const char* speaker, const char* icon) {
+        return Cells{{"m_nID", id}, {"m_nPlotID", "8"}, {"m_nIndex", index}, {"m_strPlayerName", speaker},
+                     {"m_strPlayerIcon", icon}, {"m_strQuest", "Line"}};
+    };
+    Talks({line("11", "1", "npc", "npc_big"), line("12", "2", "npc", "head_30"), line("13", "3", "role", ""),
+           line("14", "4", "npc", "nothing")});
+    NpcChatDialogUI* ui = dialog.GetNpcChatDialogUI();
+    stage::ImageSprite* pic = ui->GetSprite_NpcPicObject();
+    stage::ImageSprite* npcHead = ui->GetSprite_NpcHeadPicObject();
+    stage::ImageSprite* playerHead = ui->GetSprite_PlayerHeadPicObject();
+    ASSERT_TRUE(pic && npcHead && playerHead);
+
+    // The NPC's portrait from the NPC atlas, at its own size.
+    dialog.ShowTask(8, 1, false, false);
+    EXPECT_TRUE(pic->Node()->ActiveSelf());
+    EXPECT_EQ(pic->SpriteName(), "npc_big");
+    EXPECT_EQ(pic->Width(), 300);
+    EXPECT_EQ(pic->Height(), 301);
+    EXPECT_FALSE(npcHead->Node()->ActiveSelf());
+    EXPECT_EQ(DialogText()->Width(), 666);
+    EXPECT_EQ(X(ui->GetNpcChatInfoObject()), -314.0f);
+
+    // A small head of the hero heads: no portrait, the text moves over.
+    dialog.ShowTask(8, 2, false, false);
+    EXPECT_FALSE(pic->Node()->ActiveSelf());
+    EXPECT_TRUE(npcHead->Node()->ActiveSelf());
+    EXPECT_EQ(npcHead->SpriteName(), "head_30");
+    EXPECT_EQ(DialogText()->Width(), 566);
+    EXPECT_EQ(X(ui->GetNpcChatInfoObject()), -234.0f);
+
+    // The role's line: the main hero's small head on the player's side.
+    dialog.ShowTask(8, 3, false, false);
+    EXPECT_TRUE(playerHead->Node()->ActiveSelf());
+    EXPECT_EQ(playerHead->SpriteName(), "hero_small");
+    EXPECT_FALSE(npcHead->Node()->ActiveSelf());
+    EXPECT_EQ(DialogText()->Width(), 566);
+
+    // An icon in neither atlas: no picture (the first line's portrait is not
+    // kept) and no head.
+    dialog.ShowTask(8, 4, false, false);
+    EXPECT_FALSE(pic->Node()->ActiveSelf());
+    EXPECT_FALSE(npcHead->Node()->ActiveSelf());
+    EXPECT_FALSE(playerHead->Node()->ActiveSelf());
+    EXPECT_EQ(DialogText()->Width(), 666);
+    logicHost->registry.erase(eUI_ComAtlas);
+}
+
+TEST_F(NpcScreensTest, ARoleWithoutANameSpeaksWithTheBornName) {
+    const std::string id = std::to_string(eEnumType_BornName);
+    Strings({{id.c_str(), "Wanderer"}});
+    role->Name("");
+    dialog.ShowTask(5, 2, false, false);
+    EXPECT_EQ(DialogName()->Text(), "[D0CC11]Wanderer[-]");
+}
+
+TEST_F(NpcScreensTest, BothScreensHideTheGuideWhenTheyOpen) {
+    ask.ShowInfo(*CNpcOperateTable::Instance()->GetNpcOperatePair(44), 30, 0, 0, false, false);
+    ASSERT_TRUE(ask.IsShow());
+    EXPECT_EQ(screens->guideHidden, 1);
+    dialog.ShowTask(5, 1, false, false);
+    EXPECT_EQ(screens->guideHidden, 2);
+}
+
+TEST_F(NpcScreensTest, TheSectPanelShowsTheRolesPointsOnlyWhenAsked) {
+    role->SetCharAttr(eCharAttr_SumPoints, 120);
+    const auto ope = CNpcOperateTable::Instance()->GetNpcOperatePair(44);
+    ASSERT_NE(ope, nullptr);
+    NpcAskUI* ui = ask.GetNpcAskUI();
+    ASSERT_NE(ui->GetSectInfoObject(), nullptr);
+    ask.ShowInfo(*ope, 30, 0, 0, false, true);
+    EXPECT_TRUE(ui->GetSectInfoObject()->ActiveSelf());
+    ASSERT_NE(ui->GetLabel_CurSectCountObject(), nullptr);
+    EXPECT_EQ(ui->GetLabel_CurSectCountObject()->Text(), "120");
+    EXPECT_TRUE(ui->GetLabel_CurSectCountObject()->Node()->ActiveSelf());
+    if (stage::TextLabel* next = ui->GetLabel_NextSectCountObject()) {
+        EXPECT_FALSE(next->Node()->ActiveSelf());
+    }
+    ask.SetVisible(false);
+    ask.ShowInfo(*ope, 30, 0, 0, false, false);
+    EXPECT_FALSE(ui->GetSectInfoObject()->ActiveSelf());
+    ask.SetVisible(false);
+    ask.ShowInfo(30, nullptr);
+    EXPECT_FALSE(ui->GetSectInfoObject()->ActiveSelf()) << "an NPC's own page never shows it";
 }
 
 }  // namespace

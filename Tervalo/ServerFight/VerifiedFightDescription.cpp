@@ -4,6 +4,7 @@
 #include "Fight/CCharSkillOther.h"
 #include "Fight/CFightingLV2.h"
 #include "Fight/CFormularData.h"
+#include "Fight/CSkillData.h"
 #include "Fight/Harness/FightHarness.h"
 #include "Tervalo/Records/SVersifyFightCharData.h"
 #include "Tervalo/Records/SVersifyFightData.h"
@@ -166,16 +167,17 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
     }
     for (const json& s : secrets) {
         const std::string where = "a secret";
-        if (!Fields(s, {"id", "active", "double", "effect", "cancel"}, where, error)) return false;
-        std::int64_t id = 0, cancel = 0;
+        if (!Fields(s, {"id", "active", "double", "effect", "cancel", "need"}, where, error)) return false;
+        std::int64_t id = 0, cancel = 0, need = 0;
         std::string active, twice, effect;
         if (!Int(s, "id", id, where, error) || !Int(s, "cancel", cancel, where, error, false) ||
+            !Int(s, "need", need, where, error, false) ||
             !Text(s, "active", active, where, error) || !Text(s, "double", twice, where, error) ||
             !Text(s, "effect", effect, where, error)) {
             return false;
         }
         Cells row{{"m_nID", keep(std::to_string(id))}, {"m_strActiveType", keep(active)}, {"m_strEffect", keep(effect)},
-                  {"m_nCancleCount", keep(std::to_string(cancel))}};
+                  {"m_nCancleCount", keep(std::to_string(cancel))}, {"m_nActNeedCount", keep(std::to_string(need))}};
         if (!twice.empty()) row.emplace_back("m_strActDoubleType", keep(twice));
         secretRows.push_back(std::move(row));
     }
@@ -183,9 +185,10 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
     std::set<std::int64_t> taken;
     for (const json& f : fighters) {
         const std::string where = "a fighter";
-        if (!Fields(f, {"pos", "hp", "cd", "skills", "attrs", "secret"}, where, error)) return false;
-        std::int64_t pos = 0, hp = 0, cd = 0;
-        if (!Int(f, "pos", pos, where, error) || !Int(f, "hp", hp, where, error) || !Int(f, "cd", cd, where, error)) {
+        if (!Fields(f, {"pos", "hp", "cd", "skills", "attrs", "secret", "defSecret", "skillAtt"}, where, error)) return false;
+        std::int64_t pos = 0, hp = 0, cd = 0, skillAtt = 0;
+        if (!Int(f, "pos", pos, where, error) || !Int(f, "hp", hp, where, error) || !Int(f, "cd", cd, where, error) ||
+            !Int(f, "skillAtt", skillAtt, where, error, false)) {
             return false;
         }
         if (pos < 1 || pos > 255 || !taken.insert(pos).second) {
@@ -215,6 +218,8 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
             }
             c->formulardata->m_charother->m_lstSkill[i] = slot;
             c->lstSkillData[i] = fightharness::MakeSkill();
+            // The skill's extra attack: what a healing skill gives back.
+            c->lstSkillData[i]->m_nExtraAtt = static_cast<std::int32_t>(skillAtt);
         }
         if (f.contains("secret")) {
             // The secret of one slot: {"slot": 0, "id": 2, "level": 1}.
@@ -232,6 +237,17 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
             CCharSkillOther& slot = *c->formulardata->m_charother->m_lstSkill[static_cast<std::size_t>(at)];
             slot.m_nSecretID = static_cast<std::int32_t>(id);
             slot.m_nSecretlevel = static_cast<std::int32_t>(level);
+        }
+        if (f.contains("defSecret")) {
+            // The secret of the defence skill: {"id": 5, "level": 1}.
+            const json& s = f["defSecret"];
+            std::int64_t id = 0, level = 1;
+            if (!Fields(s, {"id", "level"}, where + "'s defence secret", error) || !Int(s, "id", id, where, error) ||
+                !Int(s, "level", level, where, error, false)) {
+                return false;
+            }
+            c->formulardata->m_charother->m_nDefSkillSecretID = static_cast<std::int32_t>(id);
+            c->formulardata->m_charother->m_nDefSkillSecretLv = static_cast<std::int32_t>(level);
         }
         if (f.contains("attrs")) {
             if (!f["attrs"].is_object()) {

@@ -185,7 +185,7 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
     std::set<std::int64_t> taken;
     for (const json& f : fighters) {
         const std::string where = "a fighter";
-        if (!Fields(f, {"pos", "hp", "cd", "skills", "attrs", "secret", "defSecret", "skillAtt"}, where, error)) return false;
+        if (!Fields(f, {"pos", "hp", "cd", "skills", "attrs", "secret", "defSecret", "skillAtt", "unique"}, where, error)) return false;
         std::int64_t pos = 0, hp = 0, cd = 0, skillAtt = 0;
         if (!Int(f, "pos", pos, where, error) || !Int(f, "hp", hp, where, error) || !Int(f, "cd", cd, where, error) ||
             !Int(f, "skillAtt", skillAtt, where, error, false)) {
@@ -248,6 +248,22 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
             }
             c->formulardata->m_charother->m_nDefSkillSecretID = static_cast<std::int32_t>(id);
             c->formulardata->m_charother->m_nDefSkillSecretLv = static_cast<std::int32_t>(level);
+        }
+        if (f.contains("unique")) {
+            // The unique skill of slot 4: its trigger kind (1 be attacked, 2
+            // dodge, 3 miss, 4 critical, 5 counter, 6 attack) and its rate.
+            const json& u = f["unique"];
+            std::int64_t kind = 0, rate = 0;
+            if (!Fields(u, {"kind", "rate"}, where + "'s unique skill", error) || !Int(u, "kind", kind, where, error) ||
+                !Int(u, "rate", rate, where, error, false)) {
+                return false;
+            }
+            if (kind < eJueJiAct_None || kind > eJueJiAct_Attack) {
+                error = where + ": the unique skill's kind is not 0 to 6";
+                return false;
+            }
+            c->formulardata->m_charother->m_eJueJiType = static_cast<eJueJiActType>(kind);
+            c->formulardata->m_charother->m_nJueJiRate = static_cast<std::int32_t>(rate);
         }
         if (f.contains("attrs")) {
             if (!f["attrs"].is_object()) {

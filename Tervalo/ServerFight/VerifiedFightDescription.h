@@ -11,7 +11,8 @@
 //                {"id": 5, "active": "HeroHP", "need": 50, "effect": "301"}],
 //    "fighters": [{"pos": 1, "hp": 100, "cd": 800, "skills": [101, 0, 0, 0],
 //                  "attrs": {"32": 50}, "secret": {"slot": 0, "id": 2, "level": 1},
-//                  "defSecret": {"id": 5, "level": 1}, "skillAtt": 0}]}
+//                  "defSecret": {"id": 5, "level": 1}, "skillAtt": 0,
+//                  "unique": {"kind": 6, "rate": 50}}]}
 //
 // Positions 1 to 9 are the player's side. The skill, status and secret rows
 // become the process's skill, status and skill-secret tables (a status's
@@ -19,7 +20,8 @@
 // stacks; a secret's texts are the table's names, its "need" the HP percent
 // of the low-HP kind); a fighter's "secret" is the skill secret of one slot,
 // its "defSecret" the secret of its defence skill, its "skillAtt" the extra
-// attack of its skill data (what a healing skill gives back). Without a
+// attack of its skill data (what a healing skill gives back), its "unique"
+// the trigger kind and rate of the unique skill in its fourth slot. Without a
 // coefficient row every hit that lands deals 1.
 
 #include "Tervalo/ServerFight/FightSimulation.h"

@@ -9,6 +9,7 @@
 #include "Tervalo/Records/SVersifyFightCharData.h"
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "TervaloUtil/Tables/CCharModulusTable.h"
+#include "TervaloUtil/Tables/CCharModulusTableFixture.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
@@ -19,6 +20,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <charconv>
 #include <deque>
 #include <initializer_list>
 #include <set>
@@ -31,6 +34,13 @@ using Cells = tableinstall::Cells;
 constexpr int kFirstMonsterPos = 10;
 constexpr std::size_t kSlots = 4;
 constexpr int kLastAttr = 35;
+// The coefficient row the verified fight reads, and its 23 columns in order.
+constexpr const char* kModulusRow = "2";
+constexpr std::array<const char*, 23> kModulusColumns{
+    "m_fDefMod",      "m_fAttMod1",     "m_fPoJiMod1",    "m_fCriMod1",       "m_fGongFaYaZhiMod", "m_fKouXueMod1",
+    "m_fSpeedMod",    "m_fMoveSpeedMod", "m_fSkillDamageMod", "m_fMuchAttackMod", "m_fHitMod1",     "m_fHitMod2",
+    "m_fBaoJiMod1",   "m_fBaoJiMod2",   "m_fGeDangMod1",  "m_fGeDangMod2",    "m_fCritDamMod1",    "m_fGeDangDamMod1",
+    "m_fXiuWeiMod1",  "m_fXiuWeiMod2",  "m_fWeaponMod",   "m_fCritMutMod1",   "m_fCritMutMod2"};
 
 bool Fields(const json& object, std::initializer_list<const char*> known, const std::string& where, std::string& error) {
     if (!object.is_object()) {
@@ -92,8 +102,8 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
         error = "not valid JSON";
         return false;
     }
-    if (!Fields(doc, {"connectRate", "randList", "skills", "statuses", "secrets", "fighters"}, "the description",
-                error)) {
+    if (!Fields(doc, {"connectRate", "randList", "mods", "skills", "statuses", "secrets", "fighters"},
+                "the description", error)) {
         return false;
     }
     FightInput in;
@@ -111,6 +121,26 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
                 return false;
             }
             in.randList.push_back(static_cast<std::int32_t>(v.get<std::int64_t>()));
+        }
+    }
+    // The coefficient row: 23 numbers, each read as single precision.
+    std::vector<std::string> modTexts;
+    if (doc.contains("mods")) {
+        const json& mods = doc["mods"];
+        if (!mods.is_array() || mods.size() != kModulusColumns.size()) {
+            error = "\"mods\" is not a list of 23 numbers";
+            return false;
+        }
+        for (const json& v : mods) {
+            if (!v.is_number()) {
+                error = "\"mods\" holds a value that is not a number";
+                return false;
+            }
+            // The shortest text that reads back as the same single-precision value.
+            std::array<char, 32> buffer{};
+            const float f = static_cast<float>(v.get<double>());
+            const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), f).ptr;
+            modTexts.emplace_back(buffer.data(), end);
         }
     }
     // The rows' texts live as long as the tables are loaded from them.
@@ -306,6 +336,20 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
         return false;
     }
     CCharModulusTable::m_instance = nullptr;
+    if (!modTexts.empty()) {
+        Cells row{{"m_nID", kModulusRow}, {"m_strType", "JiNengGongJi"}};
+        for (std::size_t i = 0; i < kModulusColumns.size(); ++i) row.emplace_back(kModulusColumns[i], modTexts[i]);
+        bool read = false;
+        try {
+            read = tableinstall::Install<CCharModulusTable, CCharModulusTableFixture>({row});
+        } catch (const std::exception&) {
+            read = false;
+        }
+        if (!read) {
+            error = "the coefficient row does not read";
+            return false;
+        }
+    }
     in.bTrace = true;
     out = std::move(in);
     return true;

@@ -2,7 +2,7 @@
 // A verified fight described in JSON, for replaying a captured fight
 // headless (fightsim --verified):
 //
-//   {"connectRate": 10, "randList": [0, 7, -1],
+//   {"connectRate": 10, "randList": [0, 7, -1], "mods": [0.6, 0.12, ... 23 numbers],
 //    "skills": [{"id": 101, "child": "DaoFa", "object": "DiFangDanTi",
 //                "actions": "3|5", "next": 0, "status": "201*60", "longRange": false}],
 //    "statuses": [{"id": 201, "keep": 3000, "interval": 1000},
@@ -21,8 +21,10 @@
 // of the low-HP kind); a fighter's "secret" is the skill secret of one slot,
 // its "defSecret" the secret of its defence skill, its "skillAtt" the extra
 // attack of its skill data (what a healing skill gives back), its "unique"
-// the trigger kind and rate of the unique skill in its fourth slot. Without a
-// coefficient row every hit that lands deals 1.
+// the trigger kind and rate of the unique skill in its fourth slot. "mods" is
+// the coefficient row of the hit formulas (row 2 of the character modulus
+// table, each number read as single precision); without it every hit that
+// lands deals 1.
 
 #include "Tervalo/ServerFight/FightSimulation.h"
 

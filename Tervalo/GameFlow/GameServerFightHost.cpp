@@ -13,6 +13,7 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/UIGameMainUI.h"
 
 namespace {
@@ -23,6 +24,24 @@ UIGameMainUI* MainUI() {
     stage::SceneNode* root = GameData::GetInstance().GetGameMainUI();
     return root != nullptr ? root->GetComponent<UIGameMainUI>() : nullptr;
 }
+
+// A custom skill as the verified fight reads it: its icon skill's rows, its
+// school, its target kind and its reach.
+class GameFightCustomSkills : public IFightCustomSkills {
+public:
+    bool IsCustomSkill(std::int64_t nSkillID) const override {
+        return GameCustomSkillMgr::GetInstance().IsCustomSkill(nSkillID);
+    }
+    bool GetCustomSkill(std::int64_t nSkillID, FightCustomSkill& out) const override {
+        const CCustomSkill* skill = GameCustomSkillMgr::GetInstance().GetCustomSkill(nSkillID);
+        if (skill == nullptr) return false;
+        out.nSkillIcon = skill->nSkillIcon;
+        out.nChildType = skill->nChildType;
+        out.nSkillObjectType = skill->nSkillObjectType;
+        out.bIsLongRange = skill->bIsLongRange;
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -78,3 +97,8 @@ void GameServerFightHost::StopFightRoutine() {
 bool GameServerFightHost::IsReqBattle() { return DoneBattleNet::Instance().IsReqBattle(); }
 
 void GameServerFightHost::ReqFightVerify(bool bCall) { DoneBattleNet::Instance().ReqFightVerify_v2(bCall); }
+
+std::shared_ptr<const IFightCustomSkills> GameServerFightHost::CustomSkills() {
+    static const auto skills = std::make_shared<const GameFightCustomSkills>();
+    return skills;
+}

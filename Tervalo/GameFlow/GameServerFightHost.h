@@ -20,4 +20,6 @@ public:
     void ReviveHero(std::int64_t lOnlyID, std::int32_t nHP) override;
     bool StartFightRoutine(stage::Routine routine) override;
     void StopFightRoutine() override;
+    // The player's custom skills, asked of the custom-skill manager.
+    std::shared_ptr<const IFightCustomSkills> CustomSkills() override;
 };

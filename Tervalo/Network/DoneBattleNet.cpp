@@ -1,8 +1,11 @@
 #include "Tervalo/Network/DoneBattleNet.h"
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "HaldenEngine/CutScene/CutSceneMgr.h"
+#include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -407,7 +410,15 @@ bool DoneBattleNet::ProcessMsg(Msg_S_C_FightMonsterID_Single& msg) {
 
 bool DoneBattleNet::ProcessMsg(Msg_S_C_Send_ServerFightResult& msg) {
     ServerFightMgrEx& fight = ServerFightMgrEx::Instance();
-    fight.InitFightRandMod(msg.strJ1);
+    // The list is the message's 100 entries, zeros after the values sent;
+    // the list ends at the first -1. Whether the server may send a short list
+    // without -1 is not known: such a list is played with its zeros, and said.
+    if (msg.strJ1.has_value() && msg.strJ1->size() < msg.vFightRandMod.size() &&
+        std::find(msg.strJ1->begin(), msg.strJ1->end(), FightRandList::kEnd) == msg.strJ1->end()) {
+        DebugCustom::LogError(stage::Format("AckServerFightResult_v2, {0} numbers without an end mark, zeros follow",
+                                            static_cast<std::int32_t>(msg.strJ1->size())));
+    }
+    fight.InitFightRandMod(std::vector<std::int32_t>(msg.vFightRandMod.begin(), msg.vFightRandMod.end()));
     if (msg.sData.has_value()) fight.SetServerFightData_v2(std::make_shared<SServerFightData_v2>(*msg.sData));
     return true;
 }

@@ -117,6 +117,15 @@ void ServerFightRun::Start() {
     m_nTargetPosID = 0;
     m_detailRandIndex.clear();
     m_detailSkillHit.clear();
+    m_lines.clear();
+    if (m_bLog) {
+        for (const FighterPtr& h : m_pFightData->lstHero) {
+            if (h != nullptr) m_lines.push_back(FormatFightChar(*h, true));
+        }
+        for (const FighterPtr& m : m_pFightData->lstMonster) {
+            if (m != nullptr) m_lines.push_back(FormatFightChar(*m, false));
+        }
+    }
 }
 
 bool ServerFightRun::Win() const { return m_pFightData != nullptr && m_pFightData->bWin; }
@@ -130,6 +139,11 @@ void ServerFightRun::Append(const std::shared_ptr<SVersifyFightDetail>& detail, 
     ++m_nIndex;
     m_detailRandIndex.push_back(m_draws.GetRandIndex());
     m_detailSkillHit.push_back(bSkillHit);
+    if (m_bLog) {
+        for (std::string& line : FormatFightResult(*detail, m_nIndex - 1, m_draws.GetRandIndex(), bSkillHit)) {
+            m_lines.push_back(std::move(line));
+        }
+    }
 }
 
 void ServerFightRun::TryUseItem() {
@@ -138,6 +152,31 @@ void ServerFightRun::TryUseItem() {
     ++m_nIndex;
     m_detailRandIndex.push_back(m_draws.GetRandIndex());
     m_detailSkillHit.push_back(false);
+    if (m_bLog && !m_pFightData->lstFightDetail.empty() && m_pFightData->lstFightDetail.back() != nullptr) {
+        for (std::string& line :
+             FormatFightResult(*m_pFightData->lstFightDetail.back(), m_nIndex - 1, m_draws.GetRandIndex(), false)) {
+            m_lines.push_back(std::move(line));
+        }
+    }
+}
+
+void ServerFightRun::LogAttackerChoice() {
+    if (!m_bLog) return;
+    m_lines.emplace_back("------------Start Time: ");
+    for (std::size_t i = 0; i < m_lstAllList.size(); ++i) {
+        const Fighter* f = m_lstAllList[i].get();
+        if (!Alive(f)) continue;
+        m_lines.push_back(stage::Format("FightMember{0},  Pos:{1},  FightTime:{2},  CDTime:{3}  InitTime:{4}",
+                                        static_cast<std::int32_t>(i), static_cast<std::int32_t>(f->nPosition),
+                                        f->nTempFightTime, f->nCDTime, f->nInitCDTime));
+    }
+}
+
+void ServerFightRun::LogTurnEnd(std::int32_t nAddTime) {
+    if (!m_bLog || m_pAttackData == nullptr) return;
+    m_lines.push_back(stage::Format("******************* pAttackData Pos:{0}   FightTime:{1}   AddTime:{2}",
+                                    static_cast<std::int32_t>(m_pAttackData->nPosition),
+                                    m_pAttackData->nTempFightTime, nAddTime));
 }
 
 FighterPtr ServerFightRun::GetServerFightAttack() const {
@@ -171,6 +210,7 @@ bool ServerFightRun::Turn() {
             m_bOver = true;
             return false;
         }
+        LogAttackerChoice();
     }
     if (m_pAttackData == nullptr) {
         m_bOver = true;
@@ -191,6 +231,9 @@ bool ServerFightRun::Turn() {
     }
     if (!m_bUniqueStrike) {
         m_pAttackData->nTempFightTime = DataWeight::WrapAdd(m_pAttackData->nTempFightTime, m_pAttackData->nCDTime);
+        LogTurnEnd(m_pAttackData->nCDTime);
+    } else {
+        LogTurnEnd(0);
     }
     m_nTargetPosID = 0;
     m_bUniqueStrike = false;
@@ -685,6 +728,16 @@ std::vector<std::string> FormatFightResult(const SVersifyFightDetail& d, std::in
     return lines;
 }
 
+std::string FormatFightChar(const SVersifyFightCharData& f, bool bHero) {
+    std::string attrs;
+    for (int i = 0; i < eFightingLV2_Max; ++i) {
+        if (i > 0) attrs += ", ";
+        attrs += std::to_string(Attribute(&f, i));
+    }
+    return stage::Format(bHero ? "hero--[Pos:{0}, id:{1}, hp:{3}, attr:[{2}]]" : "monster--[Pos:{0}, id:{1}, hp:{3}, attr:[{2}]]",
+                         static_cast<std::int32_t>(f.nPosition), f.lOnlyID, attrs, f.nHP);
+}
+
 FightOutput simulate(const FightInput& input) {
     FightOutput out;
     auto list = std::make_shared<FightRandList>(input.randList);
@@ -693,6 +746,7 @@ FightOutput simulate(const FightInput& input) {
     ServerFightMgrEx mgr(draws);
     ServerFightRun run(mgr, *draws, input.record, input.nSameActSkillConnectRate, input.bMainRole,
                        input.customSkills);
+    run.SetTrace(input.bTrace);
     run.Start();
     while (run.Turn()) {
     }
@@ -702,12 +756,8 @@ FightOutput simulate(const FightInput& input) {
     if (input.record != nullptr) out.details = input.record->lstFightDetail;
     if (input.bTrace) {
         out.draws = list->Trace();
-        for (std::size_t i = 0; i < out.details.size(); ++i) {
-            for (std::string& line : FormatFightResult(*out.details[i], static_cast<std::int32_t>(i),
-                                                       run.DetailRandIndex()[i], run.DetailSkillHit()[i])) {
-                out.lines.push_back(std::move(line));
-            }
-        }
+        out.lines = run.Lines();
+        out.lines.push_back(std::string("autofight win=") + BoolText(out.bWin) + ", round=" + std::to_string(out.nRounds));
     }
     return out;
 }

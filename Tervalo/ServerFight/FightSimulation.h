@@ -88,6 +88,10 @@ public:
     const std::vector<std::int32_t>& DetailRandIndex() const { return m_detailRandIndex; }
     // Whether each detail is a hit of a skill (else an extra step).
     const std::vector<bool>& DetailSkillHit() const { return m_detailSkillHit; }
+    // The trace lines (off in the game): every fighter at the start, every
+    // attacker choice, every action and every turn's end, in that order.
+    void SetTrace(bool bLog) { m_bLog = bLog; }
+    const std::vector<std::string>& Lines() const { return m_lines; }
 
     // ---- the rules (public for the tests) -------------------------------------------------
     bool CheckCharSkill(std::int64_t nSkillID, bool& bJiaXue, bool& bMuchAtt, std::int32_t& nDamCount);
@@ -124,6 +128,8 @@ private:
     // true when one follows (the last detail is marked).
     bool TryFollowUp(SVersifyFightCharData* A, SVersifyFightCharData* T);
     Fighters& SideActedOn(bool bMyAttacker, bool bHeal);
+    void LogAttackerChoice();
+    void LogTurnEnd(std::int32_t nAddTime);
 
     ServerFightMgrEx& m_mgr;
     IFightDraws& m_draws;
@@ -152,8 +158,13 @@ private:
     std::int32_t m_nTargetPosID = 0;
     std::vector<std::int32_t> m_detailRandIndex;
     std::vector<bool> m_detailSkillHit;
+    bool m_bLog = false;
+    std::vector<std::string> m_lines;
 };
 
 // The trace lines of one detail: its head line, then one line per result.
 std::vector<std::string> FormatFightResult(const SVersifyFightDetail& detail, std::int32_t nRound,
                                            std::int32_t nRandIndex, bool bSkillHit);
+// The trace line of one fighter: position, id, HP and its 35 second-level
+// attributes over all layers.
+std::string FormatFightChar(const SVersifyFightCharData& fighter, bool bHero);

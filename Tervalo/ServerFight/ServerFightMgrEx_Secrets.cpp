@@ -17,6 +17,7 @@
 #include "Tervalo/Records/SVersifyFightCharData.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
 #include "Tervalo/Records/SVersifyFightResult.h"
+#include "Tervalo/Skills/SecretStatusRules.h"
 #include "TervaloUtil/Tables/CSkillSecretPair.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
 #include "TervaloUtil/Tables/CStatusPair.h"
@@ -106,10 +107,7 @@ void AddBySecret(Fighter& to, const Secret& s, std::int32_t statusId, const Figh
                                               s.row->m_nCancleCount, s.row->m_bIsTargetState, s.row->m_bIsRepeat);
 }
 
-void CountOne(CCharaFightStatus& store, std::int32_t id) {
-    const auto body = store.GetStateDataByID(id);
-    if (body != nullptr && body->nBeAttackCount < body->nBeAttackMaxCount) ++body->nBeAttackCount;
-}
+using secretrules::CountHit;
 
 void MoveShown(std::vector<std::int32_t>& from, std::vector<std::int32_t>& to) {
     if (from.empty()) return;
@@ -123,26 +121,8 @@ CCharaFightStatus* Store(const Fighter* f) {
 
 // The collected statuses go; one that may not come again is finished.
 void RemoveStatuses(Fighter& f, const std::vector<std::int32_t>& ids) {
-    CCharaFightStatus* store = Store(&f);
-    if (store == nullptr) return;
-    for (std::int32_t id : ids) {
-        if (id < 1) continue;
-        const auto body = store->GetStateDataByID(id);
-        if (body != nullptr && !body->bCanRepeatAdd && f.formulardata->m_secretData != nullptr) {
-            f.formulardata->m_secretData->AddFinishSecretStatus(id);
-        }
-        store->DelStatus(id);
-    }
-}
-
-std::vector<std::int32_t> AtTheirCount(CCharaFightStatus& store, bool bCountPoison) {
-    std::vector<std::int32_t> ids;
-    for (const auto& [id, body] : store.GetFightStatus()) {
-        if (body == nullptr || body->nBeAttackMaxCount < 1) continue;
-        if (bCountPoison && body->nSpeType == kZhongDu) ++body->nBeAttackCount;
-        if (body->nBeAttackCount >= body->nBeAttackMaxCount) ids.push_back(id);
-    }
-    return ids;
+    if (f.formulardata == nullptr) return;
+    for (std::int32_t id : ids) secretrules::RemoveFinished(*f.formulardata, id);
 }
 
 }  // namespace
@@ -223,47 +203,7 @@ std::optional<std::vector<std::int32_t>> ServerFightMgrEx::GetStartFightStateID(
 // ---- the secret data -----------------------------------------------------------------------------
 
 void ServerFightMgrEx::CheckSecretData_ByServerFight(Fighter* F) {
-    if (F == nullptr || F->formulardata == nullptr || F->formulardata->m_secretData == nullptr) return;
-    CSecretStatusData& secret = *F->formulardata->m_secretData;
-    secret.Clear(false);
-    const CCharSkillOther* slot = Slot(F);
-    CCharaFightStatus* store = Store(F);
-    if (slot == nullptr || store == nullptr) return;
-    const std::int32_t g = slot->m_nGongFaType;
-    std::int32_t sum = 0;
-    for (const auto& [id, body] : store->GetFightStatus()) {
-        if (body == nullptr || body->StatusID < 1 || body->iLevel < 1) continue;
-        const auto row = StatusRow(body->StatusID);
-        if (row == nullptr) continue;
-        const std::int32_t n = std::min(body->nMaxCount, body->nCount);
-        switch (SpecialOf(*row)) {
-            case kHeroPro: {
-                const std::int32_t v = row->m_nSpecialValue * n;
-                if (row->m_nNeedTargetStateID < 1) {
-                    for (int k = kFirstClass; k <= kLastClass; ++k) secret.AddProByType(k, row->m_nSpecialIndex, v);
-                } else {
-                    secret.AddProByType(row->m_nNeedTargetStateID, row->m_nSpecialIndex, v);
-                }
-                break;
-            }
-            case kDamagePer: {
-                const bool good = row->m_bIfStatusAdvantageous ? row->m_nSpecialValue > 0 : row->m_nSpecialValue < 0;
-                if (!good) break;
-                const float p = static_cast<float>(row->m_nSpecialValue * n) / GlobleConfig::RatePer_1000();
-                if (row->m_nNeedTargetStateID >= 1) {
-                    secret.AddDamPer(row->m_nNeedTargetStateID, p);
-                } else {
-                    for (int k = kFirstClass; k <= kLastClass; ++k) secret.AddDamPer(k, p);
-                }
-                break;
-            }
-            case kXiuWei:
-                if (row->m_nSpecialIndex == g) sum += row->m_nSpecialValue * n;
-                break;
-            default: break;
-        }
-    }
-    secret.m_nAddSkillXiuWei = sum;
+    if (F != nullptr && F->formulardata != nullptr) secretrules::RebuildSecretData(*F->formulardata);
 }
 
 // ---- before a hit ---------------------------------------------------------------------------------
@@ -345,7 +285,7 @@ void ServerFightMgrEx::ProcessSecretState_AllTargets_ByServerFight(Fighter* A, c
                                     fightshares::HpShareAtMost(A->nHP, A->nMaxHP, s->row->m_nActNeedCount));
                 if (fires && E >= 1 && IsBuff(E)) AddBySecret(*A, *s, E, *A, *A, A, A, 1);
                 if (E >= 1 && s->row->m_nCancleCount >= 1 && s->ClearType() == kClearAttack) {
-                    if (CCharaFightStatus* store = Store(A)) CountOne(*store, E);
+                    if (CCharaFightStatus* store = Store(A)) CountHit(*store, E);
                 }
             }
             for (const auto& T : targets) {
@@ -513,25 +453,25 @@ void ServerFightMgrEx::CheckStatusClearByType(std::int32_t c, Fighter* A, Fighte
             for (const std::optional<Secret>& s : GuardSecrets(T)) {
                 if (s && s->ClearType() == c && s->nEffect >= 1 && IsBuff(s->nEffect) &&
                     store.GetStateDataByID(s->nEffect) != nullptr) {
-                    CountOne(store, s->nEffect);
+                    CountHit(store, s->nEffect);
                 }
             }
         }
-        RemoveStatuses(*T, AtTheirCount(store, true));
+        RemoveStatuses(*T, secretrules::AtClearCount(store, true));
     }
     if (Alive(A) && Store(A) != nullptr && Other(A) != nullptr && Store(A)->GetEanbleStatusNum() >= 1) {
         CCharaFightStatus& store = *Store(A);
         if (c == kClearAttack) {
-            RemoveStatuses(*A, AtTheirCount(store, false));
+            RemoveStatuses(*A, secretrules::AtClearCount(store, false));
         } else if (c == kClearCrit) {
             bool any = false;
             for (const std::optional<Secret>& s : GuardSecrets(A)) {
                 if (s && s->nEffect >= 1 && s->row->m_nCancleCount >= 1 && s->ClearType() == kClearCrit) {
                     any = true;
-                    CountOne(store, s->nEffect);
+                    CountHit(store, s->nEffect);
                 }
             }
-            if (any) RemoveStatuses(*A, AtTheirCount(store, false));
+            if (any) RemoveStatuses(*A, secretrules::AtClearCount(store, false));
         }
     }
 }

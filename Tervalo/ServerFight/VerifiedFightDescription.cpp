@@ -4,10 +4,12 @@
 #include "Fight/CCharSkillOther.h"
 #include "Fight/CFightingLV2.h"
 #include "Fight/CFormularData.h"
+#include "Fight/CSkillData.h"
 #include "Fight/Harness/FightHarness.h"
 #include "Tervalo/Records/SVersifyFightCharData.h"
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "TervaloUtil/Tables/CCharModulusTable.h"
+#include "TervaloUtil/Tables/CCharModulusTableFixture.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
@@ -18,6 +20,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <array>
+#include <charconv>
 #include <deque>
 #include <initializer_list>
 #include <set>
@@ -30,6 +34,13 @@ using Cells = tableinstall::Cells;
 constexpr int kFirstMonsterPos = 10;
 constexpr std::size_t kSlots = 4;
 constexpr int kLastAttr = 35;
+// The coefficient row the verified fight reads, and its 23 columns in order.
+constexpr const char* kModulusRow = "2";
+constexpr std::array<const char*, 23> kModulusColumns{
+    "m_fDefMod",      "m_fAttMod1",     "m_fPoJiMod1",    "m_fCriMod1",       "m_fGongFaYaZhiMod", "m_fKouXueMod1",
+    "m_fSpeedMod",    "m_fMoveSpeedMod", "m_fSkillDamageMod", "m_fMuchAttackMod", "m_fHitMod1",     "m_fHitMod2",
+    "m_fBaoJiMod1",   "m_fBaoJiMod2",   "m_fGeDangMod1",  "m_fGeDangMod2",    "m_fCritDamMod1",    "m_fGeDangDamMod1",
+    "m_fXiuWeiMod1",  "m_fXiuWeiMod2",  "m_fWeaponMod",   "m_fCritMutMod1",   "m_fCritMutMod2"};
 
 bool Fields(const json& object, std::initializer_list<const char*> known, const std::string& where, std::string& error) {
     if (!object.is_object()) {
@@ -91,8 +102,8 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
         error = "not valid JSON";
         return false;
     }
-    if (!Fields(doc, {"connectRate", "randList", "skills", "statuses", "secrets", "fighters"}, "the description",
-                error)) {
+    if (!Fields(doc, {"connectRate", "randList", "mods", "skills", "statuses", "secrets", "fighters"},
+                "the description", error)) {
         return false;
     }
     FightInput in;
@@ -110,6 +121,26 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
                 return false;
             }
             in.randList.push_back(static_cast<std::int32_t>(v.get<std::int64_t>()));
+        }
+    }
+    // The coefficient row: 23 numbers, each read as single precision.
+    std::vector<std::string> modTexts;
+    if (doc.contains("mods")) {
+        const json& mods = doc["mods"];
+        if (!mods.is_array() || mods.size() != kModulusColumns.size()) {
+            error = "\"mods\" is not a list of 23 numbers";
+            return false;
+        }
+        for (const json& v : mods) {
+            if (!v.is_number()) {
+                error = "\"mods\" holds a value that is not a number";
+                return false;
+            }
+            // The shortest text that reads back as the same single-precision value.
+            std::array<char, 32> buffer{};
+            const float f = static_cast<float>(v.get<double>());
+            const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), f).ptr;
+            modTexts.emplace_back(buffer.data(), end);
         }
     }
     // The rows' texts live as long as the tables are loaded from them.
@@ -166,16 +197,17 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
     }
     for (const json& s : secrets) {
         const std::string where = "a secret";
-        if (!Fields(s, {"id", "active", "double", "effect", "cancel"}, where, error)) return false;
-        std::int64_t id = 0, cancel = 0;
+        if (!Fields(s, {"id", "active", "double", "effect", "cancel", "need"}, where, error)) return false;
+        std::int64_t id = 0, cancel = 0, need = 0;
         std::string active, twice, effect;
         if (!Int(s, "id", id, where, error) || !Int(s, "cancel", cancel, where, error, false) ||
+            !Int(s, "need", need, where, error, false) ||
             !Text(s, "active", active, where, error) || !Text(s, "double", twice, where, error) ||
             !Text(s, "effect", effect, where, error)) {
             return false;
         }
         Cells row{{"m_nID", keep(std::to_string(id))}, {"m_strActiveType", keep(active)}, {"m_strEffect", keep(effect)},
-                  {"m_nCancleCount", keep(std::to_string(cancel))}};
+                  {"m_nCancleCount", keep(std::to_string(cancel))}, {"m_nActNeedCount", keep(std::to_string(need))}};
         if (!twice.empty()) row.emplace_back("m_strActDoubleType", keep(twice));
         secretRows.push_back(std::move(row));
     }
@@ -183,9 +215,10 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
     std::set<std::int64_t> taken;
     for (const json& f : fighters) {
         const std::string where = "a fighter";
-        if (!Fields(f, {"pos", "hp", "cd", "skills", "attrs", "secret"}, where, error)) return false;
-        std::int64_t pos = 0, hp = 0, cd = 0;
-        if (!Int(f, "pos", pos, where, error) || !Int(f, "hp", hp, where, error) || !Int(f, "cd", cd, where, error)) {
+        if (!Fields(f, {"pos", "hp", "cd", "skills", "attrs", "secret", "defSecret", "skillAtt", "unique"}, where, error)) return false;
+        std::int64_t pos = 0, hp = 0, cd = 0, skillAtt = 0;
+        if (!Int(f, "pos", pos, where, error) || !Int(f, "hp", hp, where, error) || !Int(f, "cd", cd, where, error) ||
+            !Int(f, "skillAtt", skillAtt, where, error, false)) {
             return false;
         }
         if (pos < 1 || pos > 255 || !taken.insert(pos).second) {
@@ -215,6 +248,8 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
             }
             c->formulardata->m_charother->m_lstSkill[i] = slot;
             c->lstSkillData[i] = fightharness::MakeSkill();
+            // The skill's extra attack: what a healing skill gives back.
+            c->lstSkillData[i]->m_nExtraAtt = static_cast<std::int32_t>(skillAtt);
         }
         if (f.contains("secret")) {
             // The secret of one slot: {"slot": 0, "id": 2, "level": 1}.
@@ -232,6 +267,33 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
             CCharSkillOther& slot = *c->formulardata->m_charother->m_lstSkill[static_cast<std::size_t>(at)];
             slot.m_nSecretID = static_cast<std::int32_t>(id);
             slot.m_nSecretlevel = static_cast<std::int32_t>(level);
+        }
+        if (f.contains("defSecret")) {
+            // The secret of the defence skill: {"id": 5, "level": 1}.
+            const json& s = f["defSecret"];
+            std::int64_t id = 0, level = 1;
+            if (!Fields(s, {"id", "level"}, where + "'s defence secret", error) || !Int(s, "id", id, where, error) ||
+                !Int(s, "level", level, where, error, false)) {
+                return false;
+            }
+            c->formulardata->m_charother->m_nDefSkillSecretID = static_cast<std::int32_t>(id);
+            c->formulardata->m_charother->m_nDefSkillSecretLv = static_cast<std::int32_t>(level);
+        }
+        if (f.contains("unique")) {
+            // The unique skill of slot 4: its trigger kind (1 be attacked, 2
+            // dodge, 3 miss, 4 critical, 5 counter, 6 attack) and its rate.
+            const json& u = f["unique"];
+            std::int64_t kind = 0, rate = 0;
+            if (!Fields(u, {"kind", "rate"}, where + "'s unique skill", error) || !Int(u, "kind", kind, where, error) ||
+                !Int(u, "rate", rate, where, error, false)) {
+                return false;
+            }
+            if (kind < eJueJiAct_None || kind > eJueJiAct_Attack) {
+                error = where + ": the unique skill's kind is not 0 to 6";
+                return false;
+            }
+            c->formulardata->m_charother->m_eJueJiType = static_cast<eJueJiActType>(kind);
+            c->formulardata->m_charother->m_nJueJiRate = static_cast<std::int32_t>(rate);
         }
         if (f.contains("attrs")) {
             if (!f["attrs"].is_object()) {
@@ -274,6 +336,20 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
         return false;
     }
     CCharModulusTable::m_instance = nullptr;
+    if (!modTexts.empty()) {
+        Cells row{{"m_nID", kModulusRow}, {"m_strType", "JiNengGongJi"}};
+        for (std::size_t i = 0; i < kModulusColumns.size(); ++i) row.emplace_back(kModulusColumns[i], modTexts[i]);
+        bool read = false;
+        try {
+            read = tableinstall::Install<CCharModulusTable, CCharModulusTableFixture>({row});
+        } catch (const std::exception&) {
+            read = false;
+        }
+        if (!read) {
+            error = "the coefficient row does not read";
+            return false;
+        }
+    }
     in.bTrace = true;
     out = std::move(in);
     return true;

@@ -2,21 +2,29 @@
 // A verified fight described in JSON, for replaying a captured fight
 // headless (fightsim --verified):
 //
-//   {"connectRate": 10, "randList": [0, 7, -1],
+//   {"connectRate": 10, "randList": [0, 7, -1], "mods": [0.6, 0.12, ... 23 numbers],
 //    "skills": [{"id": 101, "child": "DaoFa", "object": "DiFangDanTi",
 //                "actions": "3|5", "next": 0, "status": "201*60", "longRange": false}],
 //    "statuses": [{"id": 201, "keep": 3000, "interval": 1000},
 //                 {"id": 301, "good": true, "lv2": "SpeedPer#100", "max": 5}],
-//    "secrets": [{"id": 2, "active": "UseSkill", "double": "Crit", "effect": "301", "cancel": 0}],
+//    "secrets": [{"id": 2, "active": "UseSkill", "double": "Crit", "effect": "301", "cancel": 0},
+//                {"id": 5, "active": "HeroHP", "need": 50, "effect": "301"}],
 //    "fighters": [{"pos": 1, "hp": 100, "cd": 800, "skills": [101, 0, 0, 0],
-//                  "attrs": {"32": 50}, "secret": {"slot": 0, "id": 2, "level": 1}}]}
+//                  "attrs": {"32": 50}, "secret": {"slot": 0, "id": 2, "level": 1},
+//                  "defSecret": {"id": 5, "level": 1}, "skillAtt": 0,
+//                  "unique": {"kind": 6, "rate": 50}}]}
 //
 // Positions 1 to 9 are the player's side. The skill, status and secret rows
 // become the process's skill, status and skill-secret tables (a status's
 // "good", "lv2" and "max" are its beneficial flag, attribute bonuses and most
-// stacks; a secret's texts are the table's names); a fighter's "secret" is the
-// skill secret of one slot. Without a coefficient row every hit that lands
-// deals 1.
+// stacks; a secret's texts are the table's names, its "need" the HP percent
+// of the low-HP kind); a fighter's "secret" is the skill secret of one slot,
+// its "defSecret" the secret of its defence skill, its "skillAtt" the extra
+// attack of its skill data (what a healing skill gives back), its "unique"
+// the trigger kind and rate of the unique skill in its fourth slot. "mods" is
+// the coefficient row of the hit formulas (row 2 of the character modulus
+// table, each number read as single precision); without it every hit that
+// lands deals 1.
 
 #include "Tervalo/ServerFight/FightSimulation.h"
 
@@ -28,6 +36,8 @@
 // fighter at a taken position.
 bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& error);
 
-// The trace lines, then "nRounds: N", "bWin: true|false" and "draws: N".
+// The trace lines (every fighter, then each turn's attacker choice, actions
+// and end, then the run's outcome), then "nRounds: N", "bWin: true|false"
+// and "draws: N".
 std::vector<std::string> VerifiedFightLines(const FightOutput& out);
 std::string VerifiedFightJson(const FightOutput& out);

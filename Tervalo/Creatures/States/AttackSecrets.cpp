@@ -28,6 +28,7 @@
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Creatures/States/AttackState.h"
 #include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Skills/SecretStatusRules.h"
 #include "TervaloUtil/Tables/CSkillPair.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
 #include "TervaloUtil/Tables/CStatusTable.h"
@@ -41,9 +42,6 @@ using Active = eSkillSecret_ActiveType;
 using Double = eSkillSecret_ActDoubleType;
 using Clear = eSkillSecret_ClearType;
 using Special = eStatus_SpecialType;
-
-// The weapon classes a bonus without a class of its own goes to.
-constexpr std::int32_t kFirstClass = 1, kLastClass = 4;
 
 std::shared_ptr<const CStatusPair> StatusRow(std::int32_t id) {
     const auto& table = CStatusTable::Instance();
@@ -130,31 +128,14 @@ void AddSecretStatus(CBiology& to, const Secret& s, std::int32_t nStatusId, cons
 
 void AddSecretStatus(CBiology& to, const Secret& s, const AddArgs& a) { AddSecretStatus(to, s, s.nStatusId, a); }
 
-// A status counts a hit until it reaches its most.
-void CountHit(CCharaFightStatus& store, std::int32_t nStatusId) {
-    const std::shared_ptr<CCharacterBodyStatus> entry = store.GetStateDataByID(nStatusId);
-    if (entry && entry->nBeAttackCount < entry->nBeAttackMaxCount) ++entry->nBeAttackCount;
-}
+using secretrules::CountHit;
 
-// The statuses of a store that have taken their most hits, in map order.
-std::vector<std::int32_t> Exhausted(CCharaFightStatus& store, bool bCountPoison) {
-    std::vector<std::int32_t> ids;
-    for (const auto& [id, entry] : store.GetFightStatus()) {
-        if (!entry || entry->nBeAttackMaxCount < 1) continue;
-        if (bCountPoison && AttackState::IsAttackStateType(entry->nSpeType)) ++entry->nBeAttackCount;
-        if (entry->nBeAttackCount >= entry->nBeAttackMaxCount) ids.push_back(id);
-    }
-    return ids;
-}
-
-// Finished statuses go; one that may not come again is remembered as run
-// its course for the rest of the fight.
+// Finished statuses go (the rules the verified fight shares), and the icons
+// follow each removal.
 void Finish(CBiology& c, CFormularData& data, const std::vector<std::int32_t>& ids) {
     for (const std::int32_t id : ids) {
         if (id < 1) continue;
-        const std::shared_ptr<CCharacterBodyStatus> entry = data.m_status->GetStateDataByID(id);
-        if (entry && !entry->bCanRepeatAdd && data.m_secretData) data.m_secretData->AddFinishSecretStatus(id);
-        data.m_status->DelStatus(id);
+        secretrules::RemoveFinished(data, id);
         RefreshIcons(c);
     }
 }
@@ -335,51 +316,7 @@ void AttackState::ProcessSecretState_AllTargets(const std::shared_ptr<CBiology>&
 
 void AttackState::CheckSecretData(CBiology* creature) {
     if (!creature || !dynamic_cast<CMonster*>(creature)) return;
-    const std::shared_ptr<CFormularData> data = creature->GetFormularData();
-    if (!data || !data->m_charother || !data->m_secretData) return;
-    CSecretStatusData& secrets = *data->m_secretData;
-    secrets.Clear(false);
-    const CCharSkillOther* slot = data->m_charother->GetCurAttackSkill();
-    if (!slot) return;
-    std::int32_t nXiuWei = 0;
-    if (data->m_status && data->m_status->GetEanbleStatusNum() > 0) {
-        for (const auto& [key, entry] : data->m_status->GetFightStatus()) {
-            if (!entry || entry->StatusID < 1 || entry->iLevel < 1) continue;
-            const std::shared_ptr<const CStatusPair> row = StatusRow(entry->StatusID);
-            if (!row) continue;
-            const std::int32_t nStacks = std::min(entry->nCount, entry->nMaxCount);
-            const std::int32_t nValue = DataWeight::WrapMul(row->m_nSpecialValue, nStacks);
-            const std::int32_t nOnly = row->m_nNeedTargetStateID;
-            switch (SpecialOf(*row)) {
-                case Special::eSpecialType_HeroPro:
-                    if (nOnly < 1) {
-                        for (std::int32_t c = kFirstClass; c <= kLastClass; ++c) {
-                            secrets.AddProByType(c, row->m_nSpecialIndex, nValue);
-                        }
-                    } else {
-                        secrets.AddProByType(nOnly, row->m_nSpecialIndex, nValue);
-                    }
-                    break;
-                case Special::eSpecialType_DamagePer: {
-                    const bool bGain = row->m_bIfStatusAdvantageous ? row->m_nSpecialValue > 0 : row->m_nSpecialValue < 0;
-                    if (!bGain) break;
-                    const float fPer = static_cast<float>(nValue) / GlobleConfig::RatePer_1000();
-                    if (nOnly < 1) {
-                        for (std::int32_t c = kFirstClass; c <= kLastClass; ++c) secrets.AddDamPer(c, fPer);
-                    } else {
-                        secrets.AddDamPer(nOnly, fPer);
-                    }
-                    break;
-                }
-                case Special::eSpecialType_XiuWei:
-                    if (row->m_nSpecialIndex == slot->m_nGongFaType) nXiuWei = DataWeight::WrapAdd(nXiuWei, nValue);
-                    break;
-                default:
-                    break;
-            }
-        }
-    }
-    secrets.m_nAddSkillXiuWei = nXiuWei;
+    if (const std::shared_ptr<CFormularData> data = creature->GetFormularData()) secretrules::RebuildSecretData(*data);
 }
 
 bool AttackState::IsAttackStateType(std::int32_t nSpecialType) {
@@ -507,7 +444,7 @@ void AttackState::CheckStatusClearByType(std::int32_t nClearType, const std::sha
                     if (s && s->ClearType() == type && s->IsBuff()) CountHit(store, s->nStatusId);
                 }
             }
-            Finish(*mainTarget, *tData, Exhausted(store, true));
+            Finish(*mainTarget, *tData, secretrules::AtClearCount(store, true));
         }
         if (!attacker) return;
     }
@@ -515,7 +452,7 @@ void AttackState::CheckStatusClearByType(std::int32_t nClearType, const std::sha
     if (!aData) return;
     CCharaFightStatus& store = *aData->m_status;
     if (type == Clear::eClearType_Attack) {
-        Finish(*attacker, *aData, Exhausted(store, false));
+        Finish(*attacker, *aData, secretrules::AtClearCount(store, false));
     } else if (type == Clear::eClearType_Crit) {
         const std::optional<Secret> s = FindSecret(aData->m_charother->m_nDefSkillSecretID,
                                                    aData->m_charother->m_nDefSkillSecretLv);
@@ -527,7 +464,7 @@ void AttackState::CheckStatusClearByType(std::int32_t nClearType, const std::sha
                 bQualified = true;
             }
         }
-        if (bQualified) Finish(*attacker, *aData, Exhausted(store, false));
+        if (bQualified) Finish(*attacker, *aData, secretrules::AtClearCount(store, false));
     }
 }
 

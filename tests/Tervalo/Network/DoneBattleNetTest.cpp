@@ -52,6 +52,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -569,6 +570,36 @@ TEST_F(DoneBattleNetTest, TheFightLogRequestReadsBackWithPythonsStruct) {
                                 .out;
     EXPECT_EQ(out, "235 31415926535 1 1 801 302 2 500 0 0 " + std::to_string(msg.nFightRealTime) + " " +
                        std::to_string(msg.nFightTime) + " True\n");
+TEST_F(DoneBattleNetTest, TheServersRandomListKeepsTheMessagesHundredEntriesUpToItsEndMark) {
+    struct Case {
+        const char* body;
+        std::vector<std::int32_t> head;
+        std::size_t size;
+        bool logged;
+    };
+    const Case cases[] = {
+        {R"({"1FD":[5,6,7,-1]})", {5, 6, 7}, 3, false},
+        // Without the end mark the message's zeros follow the three values.
+        {R"({"1FD":[5,6,7]})", {5, 6, 7, 0}, 100, true},
+        // A list holding a text is refused as a whole (the reader logs it):
+        // the message's 100 zeros stand, and the fight still runs on them.
+        {R"({"1FD":["x","y",-1]})", {0}, 100, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.body);
+        auto msg = msgtest::DecodeAs<Msg_S_C_Send_ServerFightResult>(msgtest::JsonFrame(1402, c.body));
+        ASSERT_NE(msg, nullptr);
+        stage::LogCapture log;
+        EXPECT_TRUE(net().ProcessMsg(*msg));
+        const std::vector<std::int32_t>& numbers = ServerFightMgrEx::Instance().RandList().Numbers();
+        ASSERT_EQ(numbers.size(), c.size);
+        EXPECT_EQ(std::vector<std::int32_t>(numbers.begin(), numbers.begin() + static_cast<std::ptrdiff_t>(c.head.size())),
+                  c.head);
+        EXPECT_TRUE(std::all_of(numbers.begin() + static_cast<std::ptrdiff_t>(c.head.size()), numbers.end(),
+                                [](std::int32_t v) { return v == 0; }));
+        EXPECT_EQ(log.Contains(stage::LogLevel::Error, "3 numbers without an end mark"), c.logged);
+    }
+    ServerFightMgrEx::Instance().ClearData();
 }
 
 }  // namespace

@@ -13,10 +13,12 @@
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/GameFlow/GameServerFightHost.h"
 #include "Tervalo/GameFlow/HubLandChangeHost.h"
 #include "Tervalo/Records/SServerFightData_v2.h"
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "Tervalo/Records/SVersifyFightDetail.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "tests/Tervalo/ServerFight/ServerFightSupport.h"
 
 #include <gtest/gtest.h>
@@ -376,6 +378,31 @@ TEST(ServerFightGameAnswers, TheSeamsAskTheManager) {
     role.ServerFightInitServerDataEx("1|0|0|10");
     mgr.ClearData();
     EXPECT_EQ(mgr.GetFightServerVer(), 1);
+}
+
+// The game's custom skills are the custom-skill manager's records.
+TEST(ServerFightGameAnswers, TheCustomSkillsAreTheManagersRecords) {
+    GameCustomSkillMgr::ResetInstance();
+    constexpr std::int64_t kMade = 1'000'000'000'077;
+    CCustomSkill made;
+    made.lOnlyID = kMade;
+    made.nSkillIcon = 3001;
+    made.nChildType = 8;
+    made.nSkillObjectType = 4;
+    made.bIsLongRange = true;
+    GameCustomSkillMgr::GetInstance().GetAllCustomSkillList().Add(kMade, made);
+    const std::shared_ptr<const IFightCustomSkills> custom = GameServerFightHost().CustomSkills();
+    ASSERT_NE(custom, nullptr);
+    FightCustomSkill out;
+    EXPECT_TRUE(custom->IsCustomSkill(kMade));
+    ASSERT_TRUE(custom->GetCustomSkill(kMade, out));
+    EXPECT_EQ(out.nSkillIcon, 3001);
+    EXPECT_EQ(out.nChildType, 8);
+    EXPECT_EQ(out.nSkillObjectType, 4);
+    EXPECT_TRUE(out.bIsLongRange);
+    EXPECT_FALSE(custom->IsCustomSkill(3001)) << "a table skill";
+    EXPECT_FALSE(custom->GetCustomSkill(3001, out));
+    GameCustomSkillMgr::ResetInstance();
 }
 
 }  // namespace

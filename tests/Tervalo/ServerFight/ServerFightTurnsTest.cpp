@@ -27,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -278,8 +279,26 @@ TEST_F(ServerFightTurns, ARunIsTheSameAgainAndTheTraceLinesNameTheListIndex) {
     ASSERT_EQ(first.lines, second.lines);
     EXPECT_EQ(first.nDraws, second.nDraws);
     EXPECT_EQ(first.nRounds, static_cast<std::int32_t>(first.details.size()));
-    ASSERT_FALSE(first.lines.empty());
-    EXPECT_EQ(first.lines[0].rfind("-----round: 0, AttackPos:11, skillindex:0, modindex:", 0), 0u) << first.lines[0];
+    // Every fighter first, then the attacker choice of the first turn, its
+    // action, the turn's end, and the run's outcome last.
+    ASSERT_GE(first.lines.size(), 8u);
+    EXPECT_EQ(first.lines[0].rfind("hero--[Pos:1, id:", 0), 0u) << first.lines[0];
+    // The monster's 35 attributes: its counter chance is attribute 31.
+    const std::string& monsterLine = first.lines[1];
+    EXPECT_EQ(monsterLine.rfind("monster--[Pos:11, id:", 0), 0u) << monsterLine;
+    EXPECT_NE(monsterLine.find(", hp:30, attr:["), std::string::npos) << monsterLine;
+    EXPECT_EQ(monsterLine.substr(monsterLine.size() - 15), ", 40, 0, 0, 0]]") << monsterLine;
+    EXPECT_EQ(std::count(monsterLine.begin(), monsterLine.end(), ','), 3 + 34) << monsterLine;
+    EXPECT_EQ(first.lines[2], "------------Start Time: ");
+    EXPECT_EQ(first.lines[3], "FightMember0,  Pos:1,  FightTime:800,  CDTime:800  InitTime:800");
+    EXPECT_EQ(first.lines[4], "FightMember1,  Pos:11,  FightTime:650,  CDTime:650  InitTime:650");
+    EXPECT_EQ(first.lines[5].rfind("-----round: 0, AttackPos:11, skillindex:0, modindex:", 0), 0u) << first.lines[5];
+    const auto end = std::find_if(first.lines.begin(), first.lines.end(),
+                                  [](const std::string& l) { return l.rfind("*******************", 0) == 0; });
+    ASSERT_NE(end, first.lines.end());
+    EXPECT_EQ(*end, "******************* pAttackData Pos:11   FightTime:1300   AddTime:650");
+    EXPECT_EQ(first.lines.back(), std::string("autofight win=") + (first.bWin ? "True" : "False") +
+                                      ", round=" + std::to_string(first.nRounds));
 }
 
 TEST(ServerFightTargets, TheMainTargetIsTheFirstLivingUnlessOneInTheAttackersColumnSharesItsRow) {

@@ -1,8 +1,9 @@
 // The common hero panel on its shipped document: the table form (a shop
 // cell's price by shelf, ranges as "???", the codex's where-to-obtain row,
 // the row's skills), the hero form of a tavern hero (its hiring price, the
-// level bar, the four skill slots), hiring and its callback, and the tavern
-// slot without a hero.
+// level bar, the four skill slots), hiring and its callback, the tavern
+// slot without a hero, and the game's openers (codex, tavern seat) with a
+// skill cell's tips.
 
 #include <memory>
 #include <string>
@@ -13,21 +14,27 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
+#include "Tervalo/GameFlow/GameCodexHost.h"
+#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroCommonData.h"
 #include "Tervalo/Heroes/HeroCommonLogic.h"
+#include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTryHeroRecruit.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
+#include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
 #include "TervaloUtil/Tables/CExp_HeroTableFixture.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
+#include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "TervaloUtil/Tables/CQualityTable.h"
 #include "TervaloUtil/Tables/CQualityTableFixture.h"
 #include "TervaloUtil/Tables/CShopPair.h"
@@ -259,6 +266,38 @@ TEST_F(HeroCommonTest, AnEmptyTavernSlotKeepsAShownPanelAndAHiddenOneHidden) {
     EXPECT_EQ(HeroCommonData::GetInstance().CurSelIndex(), 0);
     panel.Button_CloseOnButtonClick(nullptr);
     EXPECT_FALSE(panel.IsShow());
+}
+
+TEST_F(HeroCommonTest, TheCodexAndTheTavernSeatOpenThePanelAndASkillCellOpensItsTips) {
+    Tavern({1});
+    tablefixture::Install<CItemTable, CItemTableFixture>({{{"m_nID", "11"}, {"m_strName", "Palm"}}});
+    ItemCommonTipsLogic tips;
+    ASSERT_NE(screendoc::LoadScreen("ItemCommonTips"), nullptr);
+    tips.InitLogic("ItemCommonTips");
+    logic->registry[eUI_ItemCommonTips] = &tips;
+    tips.SetVisible(false);
+
+    GameCodexHost().ShowHeroInfo(10);
+    ASSERT_TRUE(panel.IsShow());
+    EXPECT_EQ(HeroCommonData::GetInstance().CurHeroID(), 10);
+    EXPECT_FALSE(HeroCommonData::GetInstance().IsBuyHero());
+    UIMessageManager::GetInstance().OnClick(Ui().GetSkillItem1Object()->Node());
+    EXPECT_TRUE(tips.IsShow()) << "skill 11's tips";
+
+    tips.SetVisible(false);
+    GameMainLogicGameHost().ShowWineHouseHero(0);
+    EXPECT_TRUE(HeroCommonData::GetInstance().IsHeroRecruit());
+    EXPECT_EQ(HeroCommonData::GetInstance().CurSelHero(), GameHeroMgr::Instance().GetShopHeroByIndex(0));
+    // A player-made skill's id fits no item cell: the cell is emptied and
+    // its click opens nothing.
+    const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().GetShopHeroByIndex(0);
+    hero->GetHeroInfo().m_vSelSkill[0] = 70000;
+    panel.RefreshEx(false);
+    EXPECT_EQ(Ui().GetSkillItem1Object()->Node()->Name(), "70000");
+    UIMessageManager::GetInstance().OnClick(Ui().GetSkillItem1Object()->Node());
+    EXPECT_FALSE(tips.IsShow());
+    logic->registry.erase(eUI_ItemCommonTips);
+    CItemTable::m_instance = nullptr;
 }
 
 }  // namespace

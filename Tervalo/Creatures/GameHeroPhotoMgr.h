@@ -29,6 +29,11 @@ public:
     // Releases the copy's model and forgets it (also one not made here);
     // nothing for none.
     void RemovePhoto(const std::shared_ptr<CPhotoPlayer>& photo);
+    // The hero screens' model of hero nHeroID in photo: kept and given the
+    // id while the hero row's resource is the model's (or there is no row),
+    // else released and made anew, seated pose off, layer changed.
+    void ShowPhoto(std::shared_ptr<CPhotoPlayer>& photo, std::int32_t nHeroID, std::int64_t lHeroOnlyID,
+                   stage::SceneNode* parterObj, stage::SceneNode* parterEffObj);
     void UpdateAfter(float fTime, float fDeltaTime);
 
     const std::list<std::shared_ptr<CPhotoPlayer>>& Photos() const { return m_lstHeroPhoto; }

@@ -2,7 +2,8 @@
 // The game's answers to what the fight messages ask of the battle result
 // screen: the result replies' booty, the close, the fought map point and
 // the wait for the server's result all go to DoneBattleLogic. Install also
-// puts the result screen's step (the booty tips back in town) on the hub.
+// puts the result screen's steps on the hub: the booty tips back in town and
+// the leave talk of the fought map point back on the exploration map.
 
 #include "Tervalo/Network/DoneBattleHost.h"
 

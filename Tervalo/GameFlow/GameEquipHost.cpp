@@ -2,6 +2,7 @@
 
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroCommonLogic.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
@@ -28,4 +29,8 @@ EquipHost::ItemList GameEquipHost::GetHeroALLEquip(WearerMap& dicHeroEquip, bool
 
 void GameMainLogicGameHost::ShowEquip(std::int32_t eType) {
     if (EquipLogic* forge = EquipLogic::GetInstance()) forge->ShowEquip(eType);
+}
+
+void GameMainLogicGameHost::ShowWineHouseHero(std::int32_t nSlot) {
+    if (HeroCommonLogic* panel = HeroCommonLogic::GetInstance()) panel->ShowWineHouse(nSlot);
 }

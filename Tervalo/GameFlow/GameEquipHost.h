@@ -3,8 +3,9 @@
 // the roster's heroes in the fight and normal states. The making screen's
 // tool level-up keeps its base answer until that screen lands. And the
 // main town HUD's answer that leads to it: the forge building opens the
-// forging screen on the tab it names; the HUD's other operations keep the
-// base's answers until their screens land.
+// forging screen on the tab it names, and a tavern seat opens the common
+// hero panel on its slot's hero; the HUD's other operations keep the base's
+// answers until their screens land.
 
 #include "Tervalo/Items/EquipHost.h"
 #include "Tervalo/World/GameMainLogicHost.h"
@@ -27,4 +28,5 @@ public:
     void ShowNextStepGuide() override;
     std::int32_t GuideBuildHeroID() override;
     void ClearGuideBuildHeroID() override;
+    void ShowWineHouseHero(std::int32_t nSlot) override;
 };

@@ -201,6 +201,7 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<ItemUseHost>(r, "ItemUseHost",
                              "the life-skill reading page, the hero's pill record and the hero equipment rows");
     AddHostSeam<CodexHost>(r, "CodexHost", "the common hero panel, the skill secret requests and the skill relation texts");
+    r.AddWaiting("CodexHost.ReqSellSecret/GetSkillRelationInfo", "the skill secret requests and the skill relation texts");
     AddHostSeam<SkinHost>(r, "SkinHost", "the sound and entity managers for the skin switch");
     AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
     AddHostSeam<CartHost>(r, "CartHost", "the cart screens: the escort map and the cart creation screen");
@@ -217,6 +218,8 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<MainProbeLogicHost>(r, "MainProbeLogicHost",
                                     "the battle result screen, the map plots, the formation screen, the hero photo "
                                     "and the settings screen's advert flow");
+    r.AddWaiting("MainProbeLogicHost.ShowMapPlot/OpenFormationFromProbe/ResetHeroPhotoAngle/StartAdvert/ShowAdsBuffInfo",
+                 "the map plots, the formation screen, the hero photo and the settings screen's advert flow");
     AddHostSeam<TournHost>(r, "TournHost", "the tournament screen and the battle set-up");
     AddHostSeam<TournHeroPosHost>(r, "TournHeroPosHost", "the roster and its hero cells");
     AddHostSeam<HeroDetailHost>(r, "HeroDetailHost",

@@ -4,6 +4,7 @@
 
 #include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/GameFlow/GameAccountServices.h"
+#include "Tervalo/GameFlow/GameCodexHost.h"
 #include "Tervalo/GameFlow/GameFennicCallBackHost.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -61,6 +62,7 @@ void GameServices::InstallScreenHosts() {
     EquipNet::Install();
     // The main town HUD's forge building opens it.
     HostSlot<GameMainLogicHost>::Set(std::make_shared<GameMainLogicGameHost>());
+    HostSlot<CodexHost>::Set(std::make_shared<GameCodexHost>());
     InstallHudSteps();
     // The treasure house: its replies, and its made-up players on entry.
     MainTreasureNet::Install();

@@ -6,12 +6,16 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/TextLabel.h"
+#include "Stage/ui/ValueSlider.h"
+#include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/ComAtlasLogic.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UICommonCell.h"
+#include "TervaloUtil/Tables/CExp_HeroTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
+#include "TervaloUtil/Tables/CQualityTable.h"
 
 namespace herocell {
 
@@ -46,6 +50,19 @@ void Show(stage::NodeComponent* widget, bool bShow) {
 
 void Show(stage::SceneNode* node, bool bShow) {
     if (node != nullptr) node->SetActive(bShow);
+}
+
+void ShowLevelProgress(stage::ValueSlider* bar, stage::TextLabel* label, const CHero& hero) {
+    const auto& exps = CExp_HeroTable::Instance();
+    const auto exp = exps ? exps->GetExp_HeroPair(hero.GetLevel() + 1) : nullptr;
+    const auto& qualities = CQualityTable::Instance();
+    const auto quality = qualities ? qualities->GetQualityPair(hero.GetQuality()) : nullptr;
+    if (bar != nullptr && quality) {
+        if (!exp || hero.GetLevel() == quality->m_nHeroMaxLv) bar->SetValue(1.0f);
+        else if (exp->m_nNeedExp < 1) bar->SetValue(0.0f);
+        else bar->SetValue(static_cast<float>(hero.GetExp()) / static_cast<float>(exp->m_nNeedExp));
+    }
+    SetText(label, exp ? stage::Format("{0}/{1}", hero.GetExp(), exp->m_nNeedExp) : std::string("MAX"));
 }
 
 void SetText(stage::TextLabel* label, const std::string& text) {

@@ -11,6 +11,7 @@
 #include "TervaloUtil/Screens/eAllUIs.h"
 #include "Tervalo/UI/UICommonCell.h"
 
+class CHero;
 class CHeroPair;
 
 namespace stage {
@@ -18,6 +19,7 @@ class ImageSprite;
 class NodeComponent;
 class SceneNode;
 class TextLabel;
+class ValueSlider;
 }  // namespace stage
 
 namespace herocell {
@@ -49,6 +51,10 @@ void Show(stage::SceneNode* node, bool bShow);
 void SetText(stage::TextLabel* label, const std::string& text);
 void SetSprite(stage::ImageSprite* sprite, const std::string& name);
 void SetColour(stage::ImageSprite* sprite, const stage::Colour& colour);
+// The level bar and its "{0}/{1}" experience text ("MAX" without a row for
+// the next level); the bar is full at the quality's highest level or
+// without that row, and left alone without the quality's row.
+void ShowLevelProgress(stage::ValueSlider* bar, stage::TextLabel* label, const CHero& hero);
 
 // The hero screens' steps on the screen registry: a screen shown or hidden
 // (nothing without its controller), and a switch that hides one screen and

@@ -349,17 +349,7 @@ void HeroData::ShowHeroPhotoModel(stage::SceneNode* parentObj, stage::SceneNode*
         RemovePhoto();
         return;
     }
-    const std::int32_t heroID = m_pHero->ID();
-    if (m_pHeroPhoto) {
-        const auto row = herodata::HeroRow(heroID);
-        if (row && row->m_nResID != m_pHeroPhoto->HeroResID()) RemovePhoto();
-        else m_pHeroPhoto->HeroID(heroID);
-    }
-    if (!m_pHeroPhoto) {
-        m_pHeroPhoto = GameHeroPhotoMgr::GetInstance().CreatePhoto(heroID, parentObj, effectObj, m_pHero->OnlyID(),
-                                                                   false, true);
-        if (m_pHeroPhoto) m_pHeroPhoto->HeroID(heroID);
-    }
+    GameHeroPhotoMgr::GetInstance().ShowPhoto(m_pHeroPhoto, m_pHero->ID(), m_pHero->OnlyID(), parentObj, effectObj);
 }
 
 void HeroData::ResetPhotoModelAngle() {

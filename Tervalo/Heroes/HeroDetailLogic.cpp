@@ -49,6 +49,7 @@
 #include "TervaloUtil/Tables/CExp_HeroPair.h"
 #include "TervaloUtil/Tables/CExp_HeroStarPair.h"
 #include "TervaloUtil/Tables/CExp_HeroStarTable.h"
+#include "Tervalo/Heroes/HeroCellLooks.h"
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
 #include "TervaloUtil/Tables/CGeniusPair.h"
 #include "TervaloUtil/Tables/CGeniusTable.h"
@@ -838,16 +839,7 @@ void HeroDetailLogic::RefreshHeroInfo(CHero& hero) {
     SetDetailText(ui->GetLabel_LvObject(), stage::Format(DetailText(eEnumType_SpeWeaponNameInfo), hero.GetLevel(), ""));
     Host().UpDateStar(ui->GetHeroBaseStarObject(), hero);
     SetDetailText(ui->GetLabel_WuXinObject(), stage::FloatToString(hero.GetWuXing()));
-    const auto& exps = CExp_HeroTable::Instance();
-    const auto exp = exps ? exps->GetExp_HeroPair(hero.GetLevel() + 1) : nullptr;
-    const auto& qualities = CQualityTable::Instance();
-    const auto quality = qualities ? qualities->GetQualityPair(hero.GetQuality()) : nullptr;
-    if (stage::ValueSlider* bar = ui->GetSlider_HeroLevelUpObject(); bar != nullptr && quality) {
-        if (!exp || hero.GetLevel() == quality->m_nHeroMaxLv) bar->SetValue(1.0f);
-        else bar->SetValue(BarShare(hero.GetExp(), exp->m_nNeedExp));
-    }
-    SetDetailText(ui->GetLabel_ValueObject(),
-                  exp ? stage::Format("{0}/{1}", hero.GetExp(), exp->m_nNeedExp) : std::string("MAX"));
+    herocell::ShowLevelProgress(ui->GetSlider_HeroLevelUpObject(), ui->GetLabel_ValueObject(), hero);
     if (stage::SceneNode* lock = Widget("Button_Lock")) {
         lock->SetActive(!hero.IsMainHero());
         if (auto* toggle = lock->GetComponent<stage::CheckToggle>()) toggle->Set(hero.IsLock(), false);

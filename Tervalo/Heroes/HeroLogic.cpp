@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/GridLayout.h"
@@ -227,6 +228,30 @@ stage::SceneNode* HeroLogic::GetAddPointHeroObj(std::int32_t nPoint) const {
     for (const GameHeroMgr::HeroPtr& hero : *list) {
         if (!hero || hero->GetAddPoint() < nPoint) continue;
         if (const stage::NodeRef* cell = m_mapShowHero.Find(hero->OnlyID())) return ButtonOf(*cell);
+    }
+    return nullptr;
+}
+
+bool HeroLogic::IsHaveHeroActiveJingMai() {
+    const std::int32_t nOpenLevel = CommonXML::Instance().m_nJingMaiOpenLevel;
+    for (const std::int32_t eState : {eHS_Fight, eHS_Normal}) {
+        const GameHeroMgr::HeroList* list = RosterMgr().GetHeroListByState(eState);
+        if (list == nullptr) continue;
+        for (const GameHeroMgr::HeroPtr& hero : *list)
+            if (hero && hero->GetLevel() >= nOpenLevel) return true;
+    }
+    return false;
+}
+
+stage::SceneNode* HeroLogic::GetHaveHeroActiveJingMai() const {
+    const std::int32_t nOpenLevel = CommonXML::Instance().m_nJingMaiOpenLevel;
+    for (const std::int32_t eState : {eHS_Fight, eHS_Normal}) {
+        const GameHeroMgr::HeroList* list = RosterMgr().GetHeroListByState(eState);
+        if (list == nullptr) continue;
+        for (const GameHeroMgr::HeroPtr& hero : *list) {
+            if (!hero || hero->GetLevel() < nOpenLevel) continue;
+            if (const stage::NodeRef* cell = m_mapShowHero.Find(hero->OnlyID()); cell && cell->Get()) return cell->Get();
+        }
     }
     return nullptr;
 }

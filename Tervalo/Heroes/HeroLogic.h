@@ -56,6 +56,10 @@ public:
     stage::SceneNode* GetAddPointHeroObj(std::int32_t nPoint) const;
     stage::SceneNode* GetHeroInfoByIndex(std::int32_t nCurIndex) const;
     stage::SceneNode* GetButton_CloseObject() const;
+    // A formation hero, else an idle one, has reached the meridians' opening
+    // level; and the cell of the first such hero that has a cell.
+    static bool IsHaveHeroActiveJingMai();
+    stage::SceneNode* GetHaveHeroActiveJingMai() const;
     // The equipment worn by the formation heroes, then the idle ones, slot by
     // slot (pieces with an item id of 1 to 65534).
     using EquipList = std::vector<CCharItem*>;

@@ -17,6 +17,7 @@
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/GameFlow/GameDoneBattleHost.h"
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
+#include "Tervalo/GameFlow/GameMainProbeLogicHost.h"
 #include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Messages/MSG_S_C_AckBattleResult.h"
@@ -26,13 +27,17 @@
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersify1.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFightVersifyEx1.h"
 #include "Tervalo/Messages/Msg_C_S_ReturnMainCity.h"
+#include "Tervalo/Messages/Msg_S_C_AckReturnMainCity.h"
 #include "Tervalo/Network/DoneBattleHost.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/MasterDataInfo.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/World/MainProbeLogic.h"
+#include "Tervalo/World/MainProbeLogicHost.h"
+#include "Utilites/Core/HostSlot.h"
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
 #include "TervaloUtil/Tables/CExp_HeroTableFixture.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
@@ -41,6 +46,8 @@
 #include "TervaloUtil/Tables/CQualityTableFixture.h"
 #include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CStationTableFixture.h"
+#include "TervaloUtil/Tables/CTaskTable.h"
+#include "TervaloUtil/Tables/CTaskTableFixture.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "Utilites/Defines/CommonDefine.h"
@@ -83,7 +90,7 @@ protected:
             {{{"m_nID", "1"}, {"m_nMapID", "1"}, {"m_vecRelivePos", "11|22|0"}},
              {{"m_nID", "5"}, {"m_nMapID", "1"}, {"m_vecRelivePos", "55|66|0"}}});
         tablefixture::Install<CMapPointTable, CMapPointTableFixture>(
-            {{{"m_nID", "600"}, {"m_nSceneID", "400"}, {"m_nRefTime", "600"}},
+            {{{"m_nID", "600"}, {"m_nSceneID", "400"}, {"m_nRefTime", "600"}, {"m_nLeaveTalkID", "31"}},
              {{"m_nID", "601"}, {"m_nSceneID", "400"}}});
         tablefixture::Install<CQualityTable, CQualityTableFixture>(
             {{{"m_nQuality", "0"}, {"m_nHeroMaxLv", "10"}}, {{"m_nQuality", "1"}, {"m_nHeroMaxLv", "10"}}});
@@ -108,6 +115,7 @@ protected:
     void TearDown() override {
         DoneBattleHostSlot::Set(nullptr);
         DoneBattleLogicHostSlot::Set(nullptr);
+        HostSlot<MainProbeLogicHost>::Set(nullptr);
         CMonster::SetHost(nullptr);
         DoneBattleNet::ResetInstance();
         ArenaFightMgr::ResetInstance();
@@ -319,6 +327,33 @@ TEST_F(DoneBattleTest, ADefeatSendsTheReturnToTownAtOnceAndHoldsItsReplyUntilThe
     EXPECT_FALSE(done.m_bWaitFailAnim);
 }
 
+TEST_F(DoneBattleTest, TheExplorationHoldsTheReturnReplyUntilTheDefeatAnimationEndsThenHidesTheScreen) {
+    HostSlot<MainProbeLogicHost>::Set(std::make_shared<GameMainProbeLogicHost>());
+    done.DoneBattleType(eDoneBattleType_Failure);
+    done.UpdateUI(0.0f, 0.0f);
+    ASSERT_TRUE(done.IsShow());
+    Msg_S_C_AckReturnMainCity reply;
+    reply.bCanReturn = true;
+    reply.bReturnBindPos = true;
+    EXPECT_FALSE(probe.OnMsgAckReturnMainCity(reply));
+    EXPECT_TRUE(probe.HasHeldReturnReply());
+    EXPECT_TRUE(done.IsShow()) << "the defeat still plays";
+    EXPECT_TRUE(Sent<Msg_C_S_ReqChangeMainRolePos>().empty());
+
+    done.CloseDoneBattle();
+    EXPECT_FALSE(probe.HasHeldReturnReply());
+    EXPECT_FALSE(done.IsShow()) << "the return hides the result screen";
+    ASSERT_FALSE(Sent<Msg_C_S_ReqChangeMainRolePos>().empty());
+    EXPECT_EQ(Sent<Msg_C_S_ReqChangeMainRolePos>().back()->strInfo.Value(),
+              "MainProbeLogic-OnMsgAckReturnMainCity-BindRelivePos");
+    EXPECT_EQ(GameLogicManager::GetInstance().CurMapID(), kTown) << "at the relive station's map";
+
+    // Without a defeat playing, a reply is applied at once.
+    done.SetVisible(true);
+    EXPECT_TRUE(probe.OnMsgAckReturnMainCity(reply));
+    EXPECT_FALSE(done.IsShow());
+}
+
 TEST_F(DoneBattleTest, TheReliveForSilverChecksThePriceAndColoursIt) {
     const std::int32_t price = CommonXML::Instance().m_nReliveDiamond;
     role->SetCharAttr(eCharAttr_Sliver, mainrole_slot::WithInt32(0, price - 3));
@@ -473,6 +508,39 @@ TEST_F(DoneBattleTest, TheFoughtMapPointIsRemovedAndItsRefreshRecordedOnce) {
     done.m_nDelMapPointID = 0;
     done.DelMonsterMapPoint(600);
     EXPECT_EQ(done.m_nDelMapPointID, 0) << "nothing during a burst";
+}
+
+TEST_F(DoneBattleTest, BackOnAnExplorationMapTheFoughtPointsLeaveTalkShowsOnce) {
+    NpcChatDialogLogic dialog;
+    ASSERT_NE(screendoc::LoadScreen("NpcChatDialog"), nullptr);
+    dialog.InitLogic("NpcChatDialog");
+    logic->registry[eUI_NpcChatDialog] = &dialog;
+    dialog.SetVisible(false);
+    tablefixture::Install<CTaskTable, CTaskTableFixture>(
+        {{{"m_nID", "1"}, {"m_nPlotID", "31"}, {"m_nIndex", "1"}, {"m_strPlayerName", "npc"}, {"m_strQuest", "Farewell"}}});
+    GameDoneBattleHost::Install();
+    const GameStateSteps& steps = GameLogicManager::GetInstance().Steps();
+    struct Case {
+        std::int32_t point;
+        std::int32_t map;
+        bool shown;
+    };
+    // Point 600 has a leave talk, 601 none; the vale is an extended
+    // exploration map, the town is not.
+    for (const Case& c : {Case{0, kVale, false}, Case{600, kTown, false}, Case{601, kVale, false},
+                          Case{600, kVale, true}}) {
+        dialog.Close();
+        done.m_nDelMapPointID = c.point;
+        GameLogicManager::GetInstance().SetCurMapID(c.map);
+        steps.Run(GameStateSteps::Step::ShowLeaveTalk);
+        EXPECT_EQ(dialog.IsShow(), c.shown) << c.point << " on " << c.map;
+        EXPECT_EQ(done.m_nDelMapPointID, 0) << "read once";
+    }
+    dialog.Close();
+    steps.Run(GameStateSteps::Step::ShowLeaveTalk);
+    EXPECT_FALSE(dialog.IsShow()) << "a second run finds no point";
+    logic->registry.erase(eUI_NpcChatDialog);
+    CTaskTable::m_instance = nullptr;
 }
 
 TEST_F(DoneBattleTest, TheTipsInTownShowTheBootyInOrderAndEmptyIt) {

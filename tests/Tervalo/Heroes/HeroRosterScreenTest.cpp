@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/testkit/WorldFixture.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/TextLabel.h"
@@ -282,6 +283,24 @@ TEST_F(HeroRosterScreenTest, TheGuidesQueriesFindTheirCells) {
     EXPECT_EQ(screen.GetHeroInfoByIndex(0), Button(2));
     EXPECT_EQ(screen.GetHeroInfoByIndex(9), nullptr);
     EXPECT_TRUE(HostSlot<HeroLogicHooks>::Get().IsShow());
+}
+
+TEST_F(HeroRosterScreenTest, TheMeridianQueryLooksAtTheFormationThenTheIdleHeroes) {
+    const std::int32_t saved = CommonXML::Instance().m_nJingMaiOpenLevel;
+    CommonXML::Instance().m_nJingMaiOpenLevel = 10;
+    AddHero(1, eHS_Fight, 2, 1, 0, 9);
+    AddHero(2, eHS_Dead, 2, 1, 0, 30);
+    EXPECT_FALSE(HeroLogic::IsHaveHeroActiveJingMai()) << "a dead hero is in neither list";
+    AddHero(3, eHS_Normal, 2, 1, 0, 10);
+    EXPECT_TRUE(HeroLogic::IsHaveHeroActiveJingMai());
+    EXPECT_EQ(screen.GetHaveHeroActiveJingMai(), nullptr) << "no cells before the screen opens";
+    AddHero(4, eHS_Fight, 2, 1, 0, 12);
+    Open();
+    EXPECT_EQ(screen.GetHaveHeroActiveJingMai(), screen.Cell(4)->Node()) << "the formation first";
+    CommonXML::Instance().m_nJingMaiOpenLevel = 40;
+    EXPECT_FALSE(HeroLogic::IsHaveHeroActiveJingMai());
+    EXPECT_EQ(screen.GetHaveHeroActiveJingMai(), nullptr);
+    CommonXML::Instance().m_nJingMaiOpenLevel = saved;
 }
 
 TEST_F(HeroRosterScreenTest, TheEquipmentWalksGoFormationFirstSlotBySlot) {

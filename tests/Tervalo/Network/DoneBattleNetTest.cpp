@@ -50,9 +50,9 @@
 #include "tests/TestPaths.h"
 #include "tests/Utilites/ExternalTool.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -570,6 +570,8 @@ TEST_F(DoneBattleNetTest, TheFightLogRequestReadsBackWithPythonsStruct) {
                                 .out;
     EXPECT_EQ(out, "235 31415926535 1 1 801 302 2 500 0 0 " + std::to_string(msg.nFightRealTime) + " " +
                        std::to_string(msg.nFightTime) + " True\n");
+}
+
 TEST_F(DoneBattleNetTest, TheServersRandomListKeepsTheMessagesHundredEntriesUpToItsEndMark) {
     struct Case {
         const char* body;

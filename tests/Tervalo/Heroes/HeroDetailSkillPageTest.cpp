@@ -336,6 +336,47 @@ TEST_F(HeroDetailSkillPageTest, TheLevelUpEffectSitsOnTheSelectedSkillsCellInFro
     (void)before;
 }
 
+TEST_F(HeroDetailSkillPageTest, TheScreensRefreshAndWidgetsReachThePage) {
+    Shown({{kA, 10}, {kB, 10}, {kInner, 10}}, 1, kA);
+    Data().m_eCurShowHeroDetalState = HeroDetailLogic::eShowType_Skill;
+    detail.Refresh(true);
+    EXPECT_EQ(ShownCells(), (std::vector<std::string>{"101", "102"}));
+    UIMessageManager::GetInstance().OnClick(W("Button_UseSkill"));  // slot 0 is free
+    EXPECT_EQ(TakeNumbers(), std::vector<int>{27});
+    LogicCommonNet::IsLock(false);
+    UIMessageManager::GetInstance().OnClick(W("CurStudySkill2"));  // the inner-art tab
+    EXPECT_EQ(Data().m_eCurSelSkillType, 3);
+    EXPECT_EQ(Data().m_nCurSelSkillID, kInner);
+    EXPECT_EQ(ShownCells(), std::vector<std::string>{"301"});
+    UIMessageManager::GetInstance().OnClick(W("UseSkill_Wai1"));  // an empty slot does nothing
+    EXPECT_EQ(Data().m_eCurSelSkillType, 3);
+    UIMessageManager::GetInstance().OnClick(W("Button_AddSecret"));
+    EXPECT_EQ(later->log, Log{"secrets"});
+}
+
+TEST_F(HeroDetailSkillPageTest, GeniusEffectsPlayOnTheUnlockedSlotsAndStopOnTheOthers) {
+    Shown({}, 1, 0);
+    stage::SceneNode* tmpl = detail.Widget("GeniusSkillInfo");
+    Dress(*tmpl);
+    detail.RefreshGeniusLv(*hero);
+    ASSERT_EQ(detail.GeniusCells().size(), 3u);
+    Data().m_lstLock = {62};
+    stage::OrderedMap<std::int32_t, std::int32_t> slots;
+    slots.Add(0, 61);
+    slots.Add(1, 62);  // locked: no effect
+    slots.Add(2, 0);
+    Page().PlayGeniusSkillEffect(*hero, slots);
+    const auto& effects = detail.GeniusEffCells();
+    ASSERT_EQ(effects.size(), 3u);
+    EXPECT_EQ(effects[0].Get()->Name(), "Sprite_GeniusEff_0");
+    EXPECT_TRUE(effects[0].Get()->ActiveSelf());
+    EXPECT_FALSE(effects[1].Get()->ActiveSelf());
+    EXPECT_FALSE(effects[2].Get()->ActiveSelf());
+    EXPECT_FLOAT_EQ(effects[0].Get()->GetPlacement().WorldPosition().x,
+                    detail.GeniusCells()[0].Get()->GetPlacement().WorldPosition().x);
+    EXPECT_FLOAT_EQ(effects[0].Get()->GetPlacement().LocalPosition().z, HeroDetailSkillPage::kEffectDepth);
+}
+
 // ---- the cell
 
 TEST_F(HeroDetailSkillPageTest, StarsShowUpToTwelveAndAMissingRowEmptiesTheIcon) {

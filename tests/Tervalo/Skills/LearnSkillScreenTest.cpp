@@ -149,38 +149,41 @@ TEST_F(LearnSkillScreenTest, ScrollingByHalfACellOrMoreRebindsTheCells) {
 }
 
 TEST_F(LearnSkillScreenTest, AnOuterArtOfAnotherWeaponAsksFirstAndTheCapRefuses) {
+    // Comprehension 100 allows nine skills, three of a type.
+    tablefixture::Install<CHero_WuXingTable, CHero_WuXingTableFixture>(
+        {{{"m_nWuXingValue", "100"}, {"m_nSkillCntMax", "9"}}});
     Books({408, 409});
     const auto hero = Shown({{401, 1}});
     hero->SetSelSkill(0, 401);  // the hero fights with a sabre art
+    ASSERT_EQ(hero->GetCurMaxSkillCount(1), 3);
     screen.SetVisible(true);
-    LearnSkillData& data = LearnSkillData::GetInstance();
-    data.SetSelSkill(408);
-    screen.Refresh();
+    ASSERT_EQ(LearnSkillData::GetInstance().GetSelSkillID(), 408);
     EXPECT_TRUE(screen.GetUI()->GetLabel_SkillTypeWarmObject()->Node()->ActiveSelf());
-    const std::int32_t cap = hero->GetCurMaxSkillCount(1);
     screen.Button_LearnOnButtonClick(nullptr);
-    if (cap <= 1) {
-        EXPECT_EQ(LastTip(), "no room for 408");
-        EXPECT_TRUE(TakeNumbers().empty());
-    } else {
-        EXPECT_TRUE(box.IsShow());
-        EXPECT_TRUE(TakeNumbers().empty()) << "nothing before the answer";
-        screen.LearnSkillCallBack(true);
-        EXPECT_EQ(TakeNumbers(), std::vector<int>{28});
-    }
-    // An inner art never asks.
+    EXPECT_TRUE(box.IsShow());
+    EXPECT_TRUE(TakeNumbers().empty()) << "nothing before the answer";
+    screen.LearnSkillCallBack(false);
+    EXPECT_TRUE(TakeNumbers().empty());
+    screen.LearnSkillCallBack(true);
+    EXPECT_EQ(TakeNumbers(), std::vector<int>{28});
     LogicCommonNet::IsLock(false);
+
+    // At the type's cap the name is told and nothing is sent.
+    hero->AddSkill(402, 1, 10);
+    hero->AddSkill(403, 1, 10);
+    screen.Button_LearnOnButtonClick(nullptr);
+    EXPECT_EQ(LastTip(), "no room for 408");
+    EXPECT_TRUE(TakeNumbers().empty());
+
+    // An inner art never asks.
     box.SetVisible(false);
     screens->page = 3;
     screen.SetVisible(true);
-    data.SetSelSkill(409);
-    screen.Refresh();
+    ASSERT_EQ(LearnSkillData::GetInstance().GetSelSkillID(), 409);
     EXPECT_FALSE(screen.GetUI()->GetLabel_SkillTypeWarmObject()->Node()->ActiveSelf());
-    if (hero->GetCurMaxSkillCount(3) >= 1) {
-        screen.Button_LearnOnButtonClick(nullptr);
-        EXPECT_FALSE(box.IsShow());
-        EXPECT_EQ(TakeNumbers(), std::vector<int>{28});
-    }
+    screen.Button_LearnOnButtonClick(nullptr);
+    EXPECT_FALSE(box.IsShow());
+    EXPECT_EQ(TakeNumbers(), std::vector<int>{28});
 }
 
 TEST_F(LearnSkillScreenTest, RequirementLines) {

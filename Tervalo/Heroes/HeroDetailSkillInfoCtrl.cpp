@@ -273,11 +273,13 @@ void HeroDetailSkillInfoCtrl::TrickOnClick(stage::SceneNode* /*obj*/) {
     UIUpdate::Instance().NeedUpdateUI(true);
 }
 
-stage::Vector3 HeroDetailSkillInfoCtrl::GetIconPos() const {
+stage::Vector3 HeroDetailSkillInfoCtrl::GetIconPos() {
+    Bind();
     const stage::SceneNode* bg = m_Item_Bg != nullptr ? m_Item_Bg->Node() : nullptr;
     return bg != nullptr ? bg->GetPlacement().WorldPosition() : stage::Vector3{};
 }
 
-stage::SceneNode* HeroDetailSkillInfoCtrl::GetButton_LockObj() const {
+stage::SceneNode* HeroDetailSkillInfoCtrl::GetButton_LockObj() {
+    Bind();
     return m_Button_Lock != nullptr ? m_Button_Lock->Node() : nullptr;
 }

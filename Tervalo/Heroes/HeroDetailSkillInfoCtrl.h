@@ -89,8 +89,9 @@ public:
 
     std::int64_t GetSkillID() const { return m_ustSkillID; }
     // The world position of the background; zero without it.
-    stage::Vector3 GetIconPos() const;
-    stage::SceneNode* GetButton_LockObj() const;
+    stage::Vector3 GetIconPos();
+    // Asked before the cell is first shown: the children are found first.
+    stage::SceneNode* GetButton_LockObj();
 
 private:
     void FillSkill(const CCharSkill& skill, bool bSlot, const std::vector<std::int64_t>* lstSelSkillID,

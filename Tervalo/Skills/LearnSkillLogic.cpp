@@ -376,7 +376,9 @@ void LearnSkillLogic::RefreshRow(std::size_t nCount, bool bReset, const Bind& bi
     stage::PushButton* tmpl = ui != nullptr ? ui->GetLearnSkillItemObject() : nullptr;
     if (!LearnHero() || grid == nullptr || tmpl == nullptr) return;
     tmpl->Node()->SetActive(false);
-    const auto first = static_cast<std::size_t>(std::floor(std::max(0.0f, -ScrollX()) / static_cast<float>(m_cellWidth)));
+    // A scroll far out of range cannot overflow the index.
+    const auto first = static_cast<std::size_t>(
+        std::max(0, stage::FloatToInt32(std::floor(std::max(0.0f, -ScrollX()) / static_cast<float>(m_cellWidth)))));
     const std::size_t count = std::min(nCount, first + static_cast<std::size_t>(std::max(0, m_maxLine)));
     auto ctrlOf = [](stage::SceneNode& cell) -> LearnSkillItemCtrl& {
         auto* ctrl = cell.GetComponent<LearnSkillItemCtrl>();

@@ -375,6 +375,9 @@ TEST_F(HeroDetailSkillPageTest, GeniusEffectsPlayOnTheUnlockedSlotsAndStopOnTheO
     EXPECT_FLOAT_EQ(effects[0].Get()->GetPlacement().WorldPosition().x,
                     detail.GeniusCells()[0].Get()->GetPlacement().WorldPosition().x);
     EXPECT_FLOAT_EQ(effects[0].Get()->GetPlacement().LocalPosition().z, HeroDetailSkillPage::kEffectDepth);
+    // The genius cells' lock buttons reach their cells.
+    UIMessageManager::GetInstance().OnClick(ChildOf(detail.GeniusCells()[0].Get(), "Button_Lock"));
+    EXPECT_EQ(Data().m_lstLock.size(), 2u);
 }
 
 // ---- the cell

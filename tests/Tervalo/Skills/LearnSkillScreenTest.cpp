@@ -13,9 +13,11 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/ui/GridLayout.h"
+#include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Heroes/CHeroRows.h"
+#include "Tervalo/Heroes/HeroSkillScreensHost.h"
 #include "Tervalo/Skills/LearnSkillData.h"
 #include "Tervalo/Skills/LearnSkillItemCtrl.h"
 #include "Tervalo/Skills/LearnSkillLogic.h"
@@ -61,6 +63,7 @@ protected:
         std::vector<Row> items;
         for (const char* id : {"401", "402", "403", "404", "405", "406", "407", "408", "409"})
             items.push_back({{"m_nID", id}, {"m_strType", "Skill"}});
+        items.push_back({{"m_nID", "5000"}, {"m_strType", "ZCWuXue"}});
         tablefixture::Install<CItemTable, CItemTableFixture>(items);
         for (const char* name : {"LearnSkill", "MessageBox"}) ASSERT_NE(screendoc::LoadScreen(name), nullptr);
         box.InitLogic("MessageBox");
@@ -75,6 +78,7 @@ protected:
         tipsHost->registry.erase(eUI_MessageBox);
         LearnSkillNet::ResetInstance();
         LearnSkillData::ResetInstance();
+        HeroSkillScreensHostSlot::Set(nullptr);
         UiFixture::TearDown();
     }
     std::shared_ptr<CHero> Shown(std::vector<std::pair<std::int64_t, std::int32_t>> skills = {}) {
@@ -237,6 +241,27 @@ TEST_F(LearnSkillScreenTest, TheMaterialButtonPlacesTakesOutOrAsksForCultivation
     screen.Button_CustomSkillOnButtonClick(nullptr);  // the slot's own book comes out
     EXPECT_EQ(Data().GetCustomSkillOnlyID(0), 0);
     (void)sabre;
+}
+
+TEST_F(LearnSkillScreenTest, APlayerNamedBookShowsItsNameLiterallyAndTheGuideClosesTheScreenAfterLearning) {
+    struct Guide : HeroSkillScreensHost {
+        bool IsGuideRunning() override { return true; }
+    };
+    HeroSkillScreensHostSlot::Set(std::make_shared<Guide>());
+    CCustomSkill& custom = Custom(9001);
+    custom.strSkillName = std::string("[ff0000]x[-]");
+    custom.nSkillIcon = 401;
+    custom.nQuality = 4;
+    custom.nChildType = 2;
+    Put(5000, 9001);
+    Shown();
+    screen.SetVisible(true);
+    ASSERT_EQ(LearnSkillData::GetInstance().GetSelSkillID(), 9001);
+    const std::string name = screen.GetUI()->GetLabel_SkillNameObject()->Text();
+    EXPECT_NE(name.find(stage::Markup::Escape("[ff0000]x[-]")), std::string::npos) << name;
+    screen.LearnSkillCallBack(true);
+    EXPECT_EQ(TakeNumbers(), std::vector<int>{28});
+    EXPECT_FALSE(screen.IsShow());
 }
 
 TEST_F(LearnSkillScreenTest, TheTutorialFindsACellBySkill) {

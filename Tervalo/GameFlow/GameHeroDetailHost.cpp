@@ -6,6 +6,8 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
+#include "Tervalo/Heroes/HeroDetailSkillInfoCtrl.h"
+#include "Tervalo/Heroes/HeroDetailSkillPage.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Heroes/HeroNet.h"
 #include "Tervalo/Items/CCharItem.h"
@@ -115,6 +117,24 @@ void GameHeroDetailHost::ShowSkillType(std::int32_t eSkillType) {
     if (HeroDetailLogic* s = DetailScreen()) s->Refresh(true);
 }
 
+void GameHeroDetailHost::UpdateGeniusCell(stage::SceneNode& cell, std::int32_t nID, std::int32_t nSlot) {
+    DetailCellOf<HeroDetailSkillInfoCtrl>(cell).UpdateGeniusData(nID, nSlot);
+}
+stage::SceneNode* GameHeroDetailHost::GeniusLockButton(stage::SceneNode& cell) {
+    return DetailCellOf<HeroDetailSkillInfoCtrl>(cell).GetButton_LockObj();
+}
+void GameHeroDetailHost::LockGeniusOnClick(stage::SceneNode& cell) {
+    DetailCellOf<HeroDetailSkillInfoCtrl>(cell).LockGeniusOnClick(&cell);
+}
+
+void GameHeroDetailHost::RefreshPage(std::int32_t ePage, CHero& hero, bool bReset) {
+    if (ePage != HeroDetailLogic::eShowType_Skill) return;
+    if (auto page = HeroDetailSkillPage::OfScreen()) page->RefreshSkill(hero, bReset);
+}
+void GameHeroDetailHost::OnPageWidget(const std::string& strHandler, stage::SceneNode* obj, bool b) {
+    if (auto page = HeroDetailSkillPage::OfScreen()) page->OnWidget(strHandler, obj, b);
+}
+
 // ---- the screen's answers to the hero state and replies
 
 bool GameHeroDetailHooks::IsShow() {
@@ -147,4 +167,11 @@ void GameHeroDetailHooks::ShowHeroInfo(std::int64_t lOnlyID, bool bShow, bool bR
 void GameHeroDetailHooks::ShowSkillType(std::int32_t eSkillType) { HeroDetailHostSlot::Get().ShowSkillType(eSkillType); }
 void GameHeroDetailHooks::SetCurShowType(std::int32_t eState) {
     if (HeroDetailLogic* s = DetailScreen()) s->SetCurShowType(eState);
+}
+void GameHeroDetailHooks::PlaySkillLvUpEffect(std::int64_t nSkillID) {
+    if (auto page = HeroDetailSkillPage::OfScreen()) page->PlaySkillLvUpEffect(nSkillID);
+}
+void GameHeroDetailHooks::PlayGeniusSkillEffect(const CHero& hero,
+                                                const stage::OrderedMap<std::int32_t, std::int32_t>& slots) {
+    if (auto page = HeroDetailSkillPage::OfScreen()) page->PlayGeniusSkillEffect(hero, slots);
 }

@@ -2,9 +2,9 @@
 // The game's answer to what the hero detail screen asks: the shared hero
 // state (HeroData), the hero requests (HeroNet), and the material head
 // cells and the pet cell. GameHeroDetailHooks is the screen's answer to the hero state and
-// replies: it forwards to the registered HeroDetailLogic. The skills page,
-// the skill cells of the genius page and the other pages keep the base
-// answers until they are built.
+// replies: it forwards to the registered HeroDetailLogic. The skills page
+// and the genius page's cells are drawn by the skill cell and the skills
+// page; the other pages keep the base answers until they are built.
 
 #include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/Heroes/HeroScreenHooks.h"
@@ -74,6 +74,14 @@ public:
     // The skills page on another skill type: the type and its selected skill
     // change, and the screen redraws.
     void ShowSkillType(std::int32_t eSkillType) override;
+
+    // The genius cells are skill cells (HeroDetailSkillInfoCtrl).
+    void UpdateGeniusCell(stage::SceneNode& cell, std::int32_t nID, std::int32_t nSlot) override;
+    stage::SceneNode* GeniusLockButton(stage::SceneNode& cell) override;
+    void LockGeniusOnClick(stage::SceneNode& cell) override;
+    // The skills page (HeroDetailSkillPage); the other pages keep the base answers.
+    void RefreshPage(std::int32_t ePage, CHero& hero, bool bReset) override;
+    void OnPageWidget(const std::string& strHandler, stage::SceneNode* obj, bool b) override;
 };
 
 class GameHeroDetailHooks : public HeroDetailHooks {
@@ -89,4 +97,6 @@ public:
     void ShowHeroInfo(std::int64_t lOnlyID, bool bShow, bool bRoster, bool bWineHouse) override;
     void SetCurShowType(std::int32_t eState) override;
     void ShowSkillType(std::int32_t eSkillType) override;
+    void PlaySkillLvUpEffect(std::int64_t nSkillID) override;
+    void PlayGeniusSkillEffect(const CHero& hero, const stage::OrderedMap<std::int32_t, std::int32_t>& slots) override;
 };

@@ -211,6 +211,12 @@ public:
     static std::int32_t TipTypeOf(std::string_view widget);
     bool IsShowTips() const { return m_bShowTips; }
 
+    // ---- the cells of the skills page (HeroDetailSkillPage) and the
+    // genius effects, made on demand and kept for the screen's life
+    std::vector<stage::NodeRef>& SkillCells() { return m_lstSkillObj; }
+    const std::vector<stage::NodeRef>& GeniusCells() const { return m_lstGeniusObj; }
+    std::vector<stage::NodeRef>& GeniusEffCells() { return m_lstGeniusEffObj; }
+
     // ---- read by tests
     // The handler that the last widget event reached (the binding table's name).
     const std::string& LastHandler() const { return m_strLastHandler; }
@@ -242,6 +248,7 @@ private:
     enumFightingLV1 m_eCurAttrType = eFightingLV1_None;
     std::vector<stage::NodeRef> m_lstSkillObj;
     std::vector<stage::NodeRef> m_lstGeniusObj;
+    std::vector<stage::NodeRef> m_lstGeniusEffObj;
     std::map<std::int32_t, stage::NodeRef> m_mapShowHero;
     std::deque<enumFightingLV1> m_lstAddPointEff;
     bool m_bShowTips = false;

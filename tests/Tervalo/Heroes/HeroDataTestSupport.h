@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroNet.h"
 #include "Tervalo/Heroes/HeroScreenHooks.h"
@@ -139,6 +140,19 @@ protected:
 
     std::shared_ptr<ScreenHooks> hooks;
     std::shared_ptr<FirstChShown> firstCh = std::make_shared<FirstChShown>();
+};
+
+// The same with a world that runs the widget toolkit, for the screens
+// loaded from their documents.
+class UiFixture : public Fixture {
+protected:
+    UiFixture() : fx(UiOptions()) {}
+    static stage::WorldFixture::Options UiOptions() {
+        stage::WorldFixture::Options o;
+        o.ui = true;
+        return o;
+    }
+    stage::WorldFixture fx;
 };
 
 }  // namespace herodatatest

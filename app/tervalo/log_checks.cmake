@@ -36,3 +36,46 @@ function(fresh_peer_folder)
   write_char_record("${PEER}")
   file(COPY "${PEER_SCRIPT}" DESTINATION "${PEER}")
 endfunction()
+
+# A play run on a character of its own: DIR emptied, the game server's
+# folder PEER with the record `char_transfer.py <record> PEER` writes and the
+# script `script` (the login road of PEER_SCRIPT, then the file `requests`);
+# then the client plays PLAY beside the server. The run's log goes into the
+# caller's variable `log_var`; a run that fails stops the test.
+function(play_on_record record requests script log_var)
+  file(REMOVE_RECURSE "${DIR}")
+  file(MAKE_DIRECTORY "${PEER}")
+  execute_process(COMMAND "${PYTHON}" "${CHAR_TRANSFER}" ${record} "${PEER}" RESULT_VARIABLE code)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "char_transfer.py ${record} failed")
+  endif()
+  file(READ "${PEER_SCRIPT}" road)
+  file(READ "${requests}" more)
+  file(WRITE "${PEER}/${script}" "${road}\n${more}")
+  get_filename_component(play_name "${PLAY}" NAME)
+  execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/${script}"
+                          --log "${PEER}/peer.jsonl" -- "${TERVALO}"
+                          --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}"
+                          --cache-dir "${DIR}/cache" --timeout 120 --play "${PLAY}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "tervalo --play ${play_name} exited with ${code}:\n${out}${err}")
+  endif()
+  set(${log_var} "${out}${err}" PARENT_SCOPE)
+endfunction()
+
+# Members of the requests the server kept beside its script in PEER: each
+# argument "file|key|value".
+function(expect_kept_members)
+  foreach(check ${ARGN})
+    string(REPLACE "|" ";" parts "${check}")
+    list(GET parts 0 file)
+    list(GET parts 1 key)
+    list(GET parts 2 want)
+    file(READ "${PEER}/${file}" body)
+    string(JSON got ERROR_VARIABLE missing GET "${body}" "${key}")
+    if(NOT got STREQUAL want)
+      message(FATAL_ERROR "${file}: ${key} is \"${got}\", not \"${want}\": ${body}")
+    endif()
+  endforeach()
+endfunction()

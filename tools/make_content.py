@@ -197,9 +197,9 @@ def xml_entries(sizes):
 # The necessary resources of the load chain (content/source/res): label and id.
 NECESSARY = [("vfx_guangquan01", "特效", 201), ("mdl_scene-001", MODEL_LABEL, 202),
              ("cut_package", "CutScene管理", 203)]
-# The sounds of the sound table (csv/Sound): a button's click and the role
-# creation's music.
-SOUNDS = [("mus_click", "声音", 205), ("mus_create", "声音", 206)]
+# The sounds of the sound table (csv/Sound): a button's click, the role
+# creation's music and the forge's intensify.
+SOUNDS = [("mus_click", "声音", 205), ("mus_create", "声音", 206), ("mus_forge", "声音", 209)]
 # The main city's scene (scene 1 of csv/Scene): its configuration and the
 # models its entity list places. Each model is content/source/res/<name>.json.
 SCENE_CFG = ("cfg_scene-001", "地图配置", 208)

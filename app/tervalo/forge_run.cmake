@@ -4,10 +4,10 @@
 # forge stones in the bag, money, and a suit piece worn by the main hero).
 # The town's forge building opens the forge on its intensify tab with the
 # worn piece selected; "Button_Intensify" sends request 36 with the wearer
-# and the piece, and the server's 1036 raises its intensify level, which the
-# tab shows; on the level-up tab "Button_levelUp" sends 208 with the wearer,
-# the part and the piece, and the server's 1276 raises its suit level to
-# the last one.
+# and the piece, and the server's 1036 raises its intensify level with the
+# intensify's sound, which the tab shows; on the level-up tab
+# "Button_levelUp" sends 208 with the wearer, the part and the piece, and
+# the server's 1276 raises its suit level to the last one.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DFORGE_PEER=... -DCHAR_TRANSFER=... -DPLAY=... -P forge_run.cmake
 

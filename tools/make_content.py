@@ -218,7 +218,8 @@ def scene_cfg(name, models):
     """A scene configuration data-block file: type 2147483647, the name,
     version 1, flag 0; the blocks lights, shadow, cameradata, entityList,
     rendersetting and mapPoint (version 1 each); then "end" and 0. The entity
-    list places each model (id, position) as a static entity of a 2 m box."""
+    list places each model (id, position) as a static entity (resource type
+    3, a model) of a 2 m box."""
     def text(t):
         b = t.encode("utf-8")
         return struct.pack("<i", len(b)) + b
@@ -239,7 +240,7 @@ def scene_cfg(name, models):
     for model, number, pos in models:
         records += floats(*pos) + floats(1, 1, 1) + floats(0, 0, 0, 1) + struct.pack("<i", 0)
         records += struct.pack("<????I", True, False, False, False, number) + text(model)
-        records += struct.pack("<ii", 4, 0) + floats(2, 2, 2) + floats(*pos)
+        records += struct.pack("<ii", 3, 0) + floats(2, 2, 2) + floats(*pos)
     entities = struct.pack("<i", len(models)) + records
     render = (struct.pack("<i", -1) + floats(*white) + floats(0) + struct.pack("<?", False) + floats(0, 0, 0, 0)
               + floats(0, 0) + struct.pack("<H", 0) + floats(0, 0))

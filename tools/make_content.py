@@ -197,15 +197,58 @@ def xml_entries(sizes):
 # The necessary resources of the load chain (content/source/res): label and id.
 NECESSARY = [("vfx_guangquan01", "特效", 201), ("mdl_scene-001", MODEL_LABEL, 202),
              ("cut_package", "CutScene管理", 203)]
-# The sounds of the sound table (csv/Sound): a button's click and the role
-# creation's music.
-SOUNDS = [("mus_click", "声音", 205), ("mus_create", "声音", 206)]
+# The sounds of the sound table (csv/Sound): a button's click, the role
+# creation's music and the forge's intensify.
+SOUNDS = [("mus_click", "声音", 205), ("mus_create", "声音", 206), ("mus_forge", "声音", 209)]
+# The main city's scene (scene 1 of csv/Scene): its configuration and the
+# models its entity list places. Each model is content/source/res/<name>.json.
+SCENE_CFG = ("cfg_scene-001", "地图配置", 208)
+# name, id, position: the forge building's trigger volume (BuildColliderCtrl
+# of building 1 of csv/Build) beside the role's place in the town.
+TOWN_MODELS = [("mdl_build_forge", 207, (2.0, 0.0, 1.0))]
 UI_LABEL = "UI"
 UI_FIRST_ID = 300
 HUD_BUNDLE = "hud_package.bundle"
 # The floating numbers' record: a UI record named after the manager's
 # template, which the game loads right after the main UI.
 HUD_RECORD = ("gamehud", 204)
+
+
+def scene_cfg(name, models):
+    """A scene configuration data-block file: type 2147483647, the name,
+    version 1, flag 0; the blocks lights, shadow, cameradata, entityList,
+    rendersetting and mapPoint (version 1 each); then "end" and 0. The entity
+    list places each model (id, position) as a static entity (resource type
+    3, a model) of a 2 m box."""
+    def text(t):
+        b = t.encode("utf-8")
+        return struct.pack("<i", len(b)) + b
+
+    def floats(*values):
+        return struct.pack("<%df" % len(values), *values)
+
+    def block(block_name, data):
+        return text(block_name) + struct.pack("<I", 1) + data
+
+    white, black = (1, 1, 1, 1), (0, 0, 0, 1)
+    lights = floats(*white) + floats(1) + struct.pack("<IIiI", 0, 10, -1, 1) + floats(0, 0, 0, 1)
+    shadow = struct.pack("<H", 1) + floats(0.3, 0.05, 4, 1)
+    camera = (floats(45, 1000, 0.3) + struct.pack("<i", -1) + floats(1.5, 0.5, 1, 0.5) + struct.pack("<i?", 2, False)
+              + floats(*black) + floats(*black) + floats(*black) + floats(0) + floats(*black) + floats(*black)
+              + floats(0))
+    records = b""
+    for model, number, pos in models:
+        records += floats(*pos) + floats(1, 1, 1) + floats(0, 0, 0, 1) + struct.pack("<i", 0)
+        records += struct.pack("<????I", True, False, False, False, number) + text(model)
+        records += struct.pack("<ii", 3, 0) + floats(2, 2, 2) + floats(*pos)
+    entities = struct.pack("<i", len(models)) + records
+    render = (struct.pack("<i", -1) + floats(*white) + floats(0) + struct.pack("<?", False) + floats(0, 0, 0, 0)
+              + floats(0, 0) + struct.pack("<H", 0) + floats(0, 0))
+    blocks = (block("lights", lights) + block("shadow", shadow) + block("cameradata", camera)
+              + block("entityList", entities) + block("rendersetting", render)
+              + block("mapPoint", struct.pack("<i", 0)))
+    return struct.pack("<i", 2147483647) + text(name) + struct.pack("<i", 1) + b"\x00" + blocks + text("end") + \
+        struct.pack("<i", 0)
 
 
 def screen_documents(tmp):
@@ -224,6 +267,13 @@ def package_resources(package):
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
         records.append({"label": label, "url": f"res/{name}.bundle", "name": name, "id": number})
+    for name, number, _ in TOWN_MODELS:
+        with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
+            write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
+        records.append({"label": MODEL_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number})
+    cfg_name, cfg_label, cfg_number = SCENE_CFG
+    write_bundle(os.path.join(package, "res", cfg_name + ".bundle"), cfg_name, scene_cfg(cfg_name, TOWN_MODELS))
+    records.append({"label": cfg_label, "url": f"res/{cfg_name}.bundle", "name": cfg_name, "id": cfg_number})
     with tempfile.TemporaryDirectory() as tmp:
         names = screen_bundles.pack(screen_documents(tmp), os.path.join(ROOT, "content", "ui", "screens"),
                                     os.path.join(package, "res"))

@@ -14,18 +14,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
 set(DATA "${DIR}/data")
 set(PEER "${DIR}/peer")
-file(REMOVE_RECURSE "${DIR}")
-file(MAKE_DIRECTORY "${PEER}")
-execute_process(COMMAND "${PYTHON}" "${CHAR_TRANSFER}" bag "${PEER}" RESULT_VARIABLE code)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "char_transfer.py bag failed")
-endif()
-# The login road's script, then the bag's requests.
-file(READ "${PEER_SCRIPT}" road)
-file(READ "${BAG_PEER}" bag)
-file(WRITE "${PEER}/bag_peer.txt" "${road}\n${bag}")
-
-play_beside_peer("${PEER}/bag_peer.txt" "${PEER}/peer.jsonl" "${DATA}" "${PLAY}")
+play_on_record(bag "${BAG_PEER}" bag_peer.txt log)
 expect_in_order("bag.play" FIRST "${log}"
     "play: [0-9]+ press GameMain/Button_Store"
     # The item without a table row is named in a logged error, and its cell
@@ -46,16 +35,10 @@ expect_in_order("the requests" ONCE "${peer}"
     "\"dir\":\"out\",\"number\":1037,")
 # What they asked: the stack's lock, and the suit piece from the bag (0) to
 # the warehouse (1).
-foreach(check "lock_request.json|1ID|5001" "lock_request.json|2LK|1"
-              "move_request.json|1OD|5003" "move_request.json|2SE|0" "move_request.json|3DE|1")
-  string(REPLACE "|" ";" parts "${check}")
-  list(GET parts 0 file)
-  list(GET parts 1 key)
-  list(GET parts 2 want)
-  file(READ "${PEER}/${file}" body)
-  string(JSON got ERROR_VARIABLE missing GET "${body}" "${key}")
-  if(NOT got STREQUAL want)
-    message(FATAL_ERROR "${file}: ${key} is \"${got}\", not \"${want}\": ${body}")
-  endif()
-endforeach()
+expect_kept_members(
+    "lock_request.json|1ID|5001"
+    "lock_request.json|2LK|1"
+    "move_request.json|1OD|5003"
+    "move_request.json|2SE|0"
+    "move_request.json|3DE|1")
 message(STATUS "tervalo --play bag.play: the bag opens from the HUD, locks an item and moves one into the warehouse")

@@ -52,3 +52,38 @@ function(play_beside_peer script peer_log data_folder play)
     message(FATAL_ERROR "tervalo --play ${name} exited with ${code}:\n${out}${err}")
   endif()
 endfunction()
+
+# A play run on a character of its own: DIR emptied, the game server's
+# folder PEER with the record `char_transfer.py <record> PEER` writes and the
+# script `script` (the login road of PEER_SCRIPT, then the file `requests`);
+# then the client plays PLAY beside the server. The run's log goes into the
+# caller's variable `log_var`; a run that fails stops the test.
+function(play_on_record record requests script log_var)
+  file(REMOVE_RECURSE "${DIR}")
+  file(MAKE_DIRECTORY "${PEER}")
+  execute_process(COMMAND "${PYTHON}" "${CHAR_TRANSFER}" ${record} "${PEER}" RESULT_VARIABLE code)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "char_transfer.py ${record} failed")
+  endif()
+  file(READ "${PEER_SCRIPT}" road)
+  file(READ "${requests}" more)
+  file(WRITE "${PEER}/${script}" "${road}\n${more}")
+  play_beside_peer("${PEER}/${script}" "${PEER}/peer.jsonl" "${DATA}" "${PLAY}")
+  set(${log_var} "${log}" PARENT_SCOPE)
+endfunction()
+
+# Members of the requests the server kept beside its script in PEER: each
+# argument "file|key|value".
+function(expect_kept_members)
+  foreach(check ${ARGN})
+    string(REPLACE "|" ";" parts "${check}")
+    list(GET parts 0 file)
+    list(GET parts 1 key)
+    list(GET parts 2 want)
+    file(READ "${PEER}/${file}" body)
+    string(JSON got ERROR_VARIABLE missing GET "${body}" "${key}")
+    if(NOT got STREQUAL want)
+      message(FATAL_ERROR "${file}: ${key} is \"${got}\", not \"${want}\": ${body}")
+    endif()
+  endforeach()
+endfunction()

@@ -10,6 +10,8 @@
 #include "HaldenEngine/Scene/RenderSettingData.h"
 #include "HaldenEngine/Scene/ShadowData.h"
 #include "SceneTestSupport.h"
+#include "Stage/assets/BundleFile.h"
+#include "Stage/assets/TextAsset.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/render/CameraView.h"
 #include "Stage/render/LightSource.h"
@@ -18,6 +20,10 @@
 #include "Stage/scene/World.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/TestPaths.h"
 
 namespace {
 
@@ -152,6 +158,33 @@ TEST_F(SceneCfgFile, TheRichFileRoundTripsByteForByteBothWays) {
     EXPECT_EQ(list[1].m_nLm[1], -1);
     EXPECT_EQ(back.GetMapPointDataBlock()->ListPoints[2].type, 255);
     EXPECT_TRUE(back.GetCamBlendSkyBoxData()->m_bBlendMode);
+}
+
+// The main city's configuration that tools/make_content.py writes into the
+// bundled content: one static model, the forge's trigger volume, in a 2 m
+// box at its place in the town.
+TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheForgeVolume) {
+    const auto bundle = stage::BundleFile::Open(std::filesystem::path(TERVALO_SOURCE_DIR) / "content/res/cfg_scene-001.bundle");
+    ASSERT_NE(bundle, nullptr);
+    const auto assets = bundle->LoadAllAssets();
+    ASSERT_EQ(assets.size(), 1u);
+    const auto text = std::dynamic_pointer_cast<stage::TextAsset>(assets.front());
+    ASSERT_NE(text, nullptr);
+    SceneCfg cfg;
+    ASSERT_TRUE(Read(cfg, text->Bytes()));
+    EXPECT_TRUE(cfg.IsGood());
+    EXPECT_EQ(cfg.GetName(), "cfg_scene-001");
+    const auto& list = cfg.GetEntityInfoListModel()->m_ListAllEntityBaseInfo;
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_EQ(list[0].m_strName.Value(), "mdl_build_forge");
+    EXPECT_EQ(list[0].m_nResID, 207u);
+    EXPECT_EQ(list[0].m_eResType, eRT_Model);
+    EXPECT_EQ(list[0].m_vPos, Vector3(2, 0, 1));
+    EXPECT_EQ(list[0].m_vCenter, Vector3(2, 0, 1));
+    EXPECT_EQ(list[0].m_vSize, Vector3(2, 2, 2));
+    EXPECT_TRUE(list[0].m_bStatic);
+    EXPECT_GT(cfg.GetCamBlendSkyBoxData()->m_fFar, 100.0f) << "the main camera sees the town";
+    EXPECT_FLOAT_EQ(cfg.GetDirLightData()->m_fIntensity, 1.0f);
 }
 
 TEST_F(SceneCfgFile, BoneRecordsGoToTheBoneList) {

@@ -1,6 +1,7 @@
 // The pets end to end over real sockets against the scripted game server
-// (app/gamepeer): in hero mode the pet screen's "Button_Battle" sends the
-// pack pet into battle with the hero, the server's success moves the pet
+// (app/gamepeer): the client logs in and loads a character whose hero
+// carries a pet and whose pack holds two more; in hero mode the pet
+// screen's "Button_Battle" sends a pack pet into battle with the hero, the server's success moves the pet
 // onto the hero and closes the screen; the pet-map dialog's "Button_Enter"
 // then asks to enter and the server's success asks for the flight.
 //
@@ -12,6 +13,8 @@
 
 #include <cstdlib>
 
+#include "Stage/input/AppInfo.h"
+#include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Account/SelectServerLogic.h"
 #include "Tervalo/GameFlow/GamePetScreensHost.h"
 #include "Tervalo/Pets/MainPetMapLogic.h"
@@ -22,6 +25,8 @@
 #include "TervaloUtil/Tables/CRefreshConsumeTableFixture.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
+#include "Tervalo/PlayerData/CharInfoHost.h"
+#include "Tervalo/PlayerData/RoleDataTransfer.h"
 #include "tests/Tervalo/Network/OverSocketsSupport.h"
 #include "tests/Tervalo/Pets/PetScreensSupport.h"
 
@@ -30,13 +35,28 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The live data the character transfer fills: the main role's.
+struct RoleData : CharInfoHost {
+    explicit RoleData(std::shared_ptr<CMainRole> r) : role(std::move(r)) {}
+    CharInfo* GetCharInfo() override { return &role->GetCharInfo(); }
+    std::shared_ptr<CMainRole> role;
+};
+
 class PetOverSocketsTest : public PetScreensTest {
 protected:
     void SetUp() override {
         port = std::getenv("TERVALO_GAMEPEER_PORT");
         if (port == nullptr) GTEST_SKIP() << "runs beside gamepeer: ctest -R pet_over_sockets";
         PetScreensTest::SetUp();
-        peertest::WireToGamePeer(port, GameMain::eGame);
+        peertest::WireToGamePeer(port, GameMain::eLogin);
+        NetworkHelper::SetGameStateSource([this] { return static_cast<int>(state); });
+        LoginNet::Install();
+        stage::AppInfo::GetInstance().SetVersion("1.2.3");
+        CommonDefine::m_strBundleID = "com.tervalo.test";
+        screens = std::make_shared<logintest::Screens>();
+        logintest::InstallLoginSeams(screens);
+        RoleDataTransfer::SetHost(std::make_shared<RoleData>(role));
+        GameMain::SetHost(std::make_shared<logintest::WithMainRole>());
         PetNet::InstallReplies();
         PetScreensHostSlot::Set(std::make_shared<GamePetScreensHost>());
         // The selected server is the one the deployment's file names.
@@ -55,6 +75,9 @@ protected:
     void TearDown() override {
         if (port == nullptr) return;
         NetworkUtility::Close(0);
+        logintest::ClearLoginSeams();
+        RoleDataTransfer::SetHost(nullptr);
+        GameMain::SetHost(nullptr);
         logintest::ResetLoginNetwork();
         PetScreensHostSlot::Set(nullptr);
         CWorldMapCfgTable::m_instance = nullptr;
@@ -62,24 +85,44 @@ protected:
         PetScreensTest::TearDown();
     }
 
+    stage::SceneNode* Cell(std::int64_t id) {
+        const stage::NodeRef* ref = pet.Cells().Find(id);
+        return ref ? ref->Get() : nullptr;
+    }
+
     const char* port = nullptr;
+    GameMain::eGameState state = GameMain::eLogin;
+    std::shared_ptr<logintest::Screens> screens;
     SelectServerLogic select;
     PetLogic pet;
     PetMapAskLogic ask;
 };
 
-TEST_F(PetOverSocketsTest, ABattleRequestMovesThePetOntoTheHeroAndTheMapEntryAsksForTheFlight) {
-    const std::shared_ptr<CHero> hero = AddHero(41, 30);
+TEST_F(PetOverSocketsTest, ALoggedInHeroTakesAPackPetIntoBattleAndTheMapEntryAsksForTheFlight) {
+    // The typed login: verify, then request 2 as a new account and the character.
+    LoginNet::GetInstance().ReqLoginNew("wn23456789", "a2b3c4");
+    ASSERT_TRUE(peertest::RunUntil([] { return LoginNet::GetInstance().m_bDataLoaded; }));
+    GameHeroMgr::Instance().InitHeroMgr();
+    state = GameMain::eGame;
+    const std::shared_ptr<CHero> hero = GameHeroMgr::Instance().GetMainHero();
+    ASSERT_NE(hero, nullptr);
+    ASSERT_EQ(hero->OnlyID(), 77001);
+    ASSERT_TRUE(hero->HasPet());
+    EXPECT_EQ(hero->GetPetItem()->GetOnlyID(), 800);
+    ASSERT_NE(role->GetPetBag()->GetPetPtr(700), nullptr);
+    ASSERT_NE(role->GetPetBag()->GetPetPtr(701), nullptr);
     role->m_pMainHero = hero;
     role->IsOpenPet(true);
-    AddToPack(1, 700, 3, 1);
-    pet.SetFromHeroShow(41);
+
+    pet.SetFromHeroShow(77001);
     ASSERT_TRUE(pet.IsShow());
-    ASSERT_EQ(PetData::Instance().SelPetOnlyID(), 700) << "the pack pet is the first listed";
+    ASSERT_EQ(PetData::Instance().SelPetOnlyID(), 800) << "the hero's own pet is selected first";
+    Click(Cell(700));
+    ASSERT_EQ(PetData::Instance().SelPetOnlyID(), 700);
     Click(pet.View()->GetButton_BattleObject()->Node());
-    ASSERT_TRUE(peertest::RunUntil([&] { return hero->HasPet(); }));
-    EXPECT_EQ(hero->GetPetItem()->GetOnlyID(), 700);
+    ASSERT_TRUE(peertest::RunUntil([&] { return hero->GetPetItem()->GetOnlyID() == 700; }));
     EXPECT_EQ(role->GetPetBag()->GetPetPtr(700), nullptr);
+    EXPECT_NE(role->GetPetBag()->GetPetPtr(800), nullptr) << "the carried pet went back to the pack";
     EXPECT_FALSE(pet.IsShow());
 
     ask.SetVisible(true);

@@ -5,12 +5,16 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "Stage/render/SceneLook.h"
 #include "Stage/render/LightSource.h"
 #include "Stage/ui/CheckToggle.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/CPack.h"
 #include "Tervalo/Pets/PetHeadInfoCtrl.h"
 #include "Tervalo/Pets/PetLogic.h"
 #include "Tervalo/Pets/PetPromoteLogic.h"
@@ -282,28 +286,86 @@ TEST_F(PetLogicTest, AttributesAndFettersComeFromThePromotionRowsAndAMissingBloo
     EXPECT_EQ(pet.AttrCells().size(), 2u) << "the attributes stay";
 }
 
+// Which button of the two screens sends which operation with which pet,
+// hero, item, count and materials: each row sets up its screen, presses the
+// button by its node and reads what went out ("ope pet hero item count",
+// then the material pets).
 TEST_F(PetLogicTest, TheRequestTable) {
     AddHero(41, 49);
-    AddToPack(1, 700);
-    pet.SetFromHeroShow(41);
-    pet.TryBattle();
-    EXPECT_TRUE(SentOpes().empty());
-    EXPECT_EQ(host->tips, (std::vector<std::string>{"opens at 50"}));
-    GameHeroMgr::GetInstance().FindHero(41, false)->GetHeroInfo().SetLevel(50);
-    pet.TryBattle();
-    EXPECT_EQ(SentOpes(), (std::vector<std::string>{"1 700 41 0 0"}));
-    pet.TryUnBattle();
-    EXPECT_TRUE(SentOpes().empty()) << "the hero carries none";
-    pet.TryLockPet();
-    EXPECT_EQ(SentOpes(), (std::vector<std::string>{"7 700 0 0 0"}));
-    role->GetPetBag()->GetPetPtr(700)->bLock = true;
-    pet.TryLockPet();
-    EXPECT_EQ(SentOpes(), (std::vector<std::string>{"8 700 0 0 0"}));
-
     AddHero(42, 60, 2, 900);
-    PetData::Instance().FromHeroOnlyID(42);
-    pet.TryUnBattle();
-    EXPECT_EQ(SentOpes(), (std::vector<std::string>{"2 900 42 0 0"}));
+    auto bear = AddToPack(1, 700);
+    AddToPack(1, 711);
+    auto item = std::make_shared<CCharItem>();
+    item->m_nItemID = 501;
+    item->m_nItemCount = 3;
+    item->nOnlyInt = 9501;
+    role->GetBag()->AddItem(item);
+    CommonXML::Instance().m_sPetCfg.lstPetAddExpItem = {501};
+    const PetPromoteUI& up = *promote.View();
+    // The promotion window of the pack pet on its tab. For the basis and
+    // blood rows it opens at 10, whose row asks for one material slot, the
+    // candidate 711 fills it, and the pet goes back to 1.
+    auto promoteOn = [&](ePetShowType eType) {
+        PetData::Instance().SelPetOnlyID(700);
+        if (eType == ePST_Basis) bear->SetBasis(10);
+        if (eType == ePST_Blood) bear->SetBlood(10);
+        promote.ShowPetOpeType(eType, 0, 700);
+        if (eType == ePST_LvUp) return;
+        promote.ClickSelPet(0);
+        for (const auto& cell : promote.Candidates()) {
+            if (cell.Get() != nullptr && cell.Get()->ActiveSelf() && cell.Get()->Name() == "711") Click(cell.Get());
+        }
+        bear->SetBasis(1);
+        bear->SetBlood(1);
+    };
+    struct Row {
+        const char* what;
+        std::function<stage::SceneNode*()> press;
+        bool bConfirm;
+        std::vector<std::string> sent;
+    };
+    const Row rows[] = {
+        {"battle below the opening level", [&] { pet.SetFromHeroShow(41); return V().GetButton_BattleObject()->Node(); },
+         false, {}},
+        {"battle",
+         [&] {
+             GameHeroMgr::GetInstance().FindHero(41, false)->GetHeroInfo().SetLevel(50);
+             pet.SetFromHeroShow(41);
+             return V().GetButton_BattleObject()->Node();
+         },
+         false, {"1 700 41 0 0"}},
+        {"unbattle", [&] { pet.SetFromHeroShow(42); return V().GetButton_UnBattleObject()->Node(); }, false,
+         {"2 900 42 0 0"}},
+        {"lock",
+         [&] {
+             PetData::Instance().FromHeroOnlyID(0);
+             pet.SetVisible(true);
+             Click(Cell(700));
+             return V().GetButton_LockObject()->Node();
+         },
+         false, {"7 700 0 0 0"}},
+        {"unlock", [&] { bear->bLock = true; return V().GetButton_LockObject()->Node(); }, false, {"8 700 0 0 0"}},
+        {"release after yes", [&] { bear->bLock = false; return V().GetButton_DeleteObject()->Node(); }, true,
+         {"6 700 0 0 0"}},
+        {"experience item", [&] { promoteOn(ePST_LvUp); return up.GetButton_UseItemObject()->Node(); }, false,
+         {"3 700 0 501 1"}},
+        {"basis", [&] { promoteOn(ePST_Basis); return up.GetButton_LevelUpObject()->Node(); }, false,
+         {"4 700 0 0 0 m711"}},
+        {"blood", [&] { promoteOn(ePST_Blood); return up.GetButton_LevelUpObject()->Node(); }, false,
+         {"5 700 0 0 0 m711"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        stage::SceneNode* button = row.press();
+        ASSERT_NE(button, nullptr);
+        Click(button);
+        if (row.bConfirm) {
+            ASSERT_TRUE(box.IsShow());
+            box.Button_YesOnButtonClick(nullptr);
+        }
+        EXPECT_EQ(SentOpes(), row.sent);
+    }
+    EXPECT_EQ(host->tips, (std::vector<std::string>{"opens at 50"}));
 }
 
 TEST_F(PetLogicTest, ReleaseAsksWithEveryReturnedItemAndYesSendsSix) {

@@ -457,6 +457,8 @@ TEST_F(DoneBattleNetTest, TheServersRandomListComesBeforeItsRecord) {
     fight.GetFightData()->bCanFight = true;
     Msg_S_C_Send_ServerFightResult reply;
     reply.strJ1 = std::vector<std::int32_t>{5, 17, 42, FightRandList::kEnd};
+    // The decoder copies the list into the message's 100 entries.
+    std::copy(reply.strJ1->begin(), reply.strJ1->end(), reply.vFightRandMod.begin());
     SServerFightData_v2 record;
     record.lKey = 73;
     reply.sData = record;

@@ -5,6 +5,10 @@
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/HeroData.h"
+#include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
+#include "Tervalo/Heroes/HeroDetailUpgradePage.h"
+#include "Tervalo/Heroes/HeroEquipLogic.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Heroes/HeroNet.h"
@@ -99,6 +103,11 @@ void GameHeroDetailHost::SetFromHeroShow(std::int64_t lHeroOnlyID) {
     if (PetLogic* pet = PetLogic::GetInstance()) pet->SetFromHeroShow(lHeroOnlyID);
 }
 
+void GameHeroDetailHost::RefeashEquipShow(CHero& hero, std::int32_t ePart) {
+    if (HeroEquipLogic* screen = HeroEquipLogic::GetInstance())
+        screen->RefeashEquipShow(GameHeroMgr::Instance().FindHero(hero.OnlyID(), false), ePart, true, true);
+}
+
 void GameHeroDetailHost::ReqHeroLock(std::int64_t lOnlyID) { HeroNet::Instance().ReqHeroLock(lOnlyID); }
 void GameHeroDetailHost::ReqDeleteHero(std::int64_t lOnlyID) { HeroNet::Instance().ReqDeleteHero(lOnlyID); }
 void GameHeroDetailHost::ReqAddHeroPoint(std::int64_t lOnlyID, const std::array<std::int32_t, 9>& vBaseAttr) {
@@ -113,6 +122,26 @@ void GameHeroDetailHost::ShowSkillType(std::int32_t eSkillType) {
         state.UpdateSelSkillID();
     }
     if (HeroDetailLogic* s = DetailScreen()) s->Refresh(true);
+}
+
+void GameHeroDetailHost::ShowJingMaiPage() {
+    if (HeroDetailJingMaiPage* page = HeroDetailJingMaiPage::Current()) page->SetCurShowPage(0, false);
+}
+void GameHeroDetailHost::RefreshPage(std::int32_t ePage, CHero& hero, bool bReset) {
+    if (ePage == HeroDetailLogic::eShowType_JingMai) {
+        if (HeroDetailJingMaiPage* meridians = HeroDetailJingMaiPage::Current()) meridians->RefreshJingMai(hero, bReset);
+    } else if (ePage == HeroDetailLogic::eShowType_HeroUpgrade) {
+        if (HeroDetailUpgradePage* upgrade = HeroDetailUpgradePage::Current()) upgrade->RefreshHeroUpgrade(hero, bReset);
+    }
+}
+void GameHeroDetailHost::OnPageWidget(const std::string& strHandler, stage::SceneNode* obj, bool /*b*/) {
+    HeroDetailJingMaiPage* meridians = HeroDetailJingMaiPage::Current();
+    if (meridians != nullptr && meridians->OnWidget(strHandler, obj)) return;
+    HeroDetailUpgradePage* upgrade = HeroDetailUpgradePage::Current();
+    if (upgrade != nullptr && upgrade->OnWidget(strHandler, obj)) return;
+}
+void GameHeroDetailHost::OnUpgradeStar(bool bYes) {
+    if (HeroDetailUpgradePage* upgrade = HeroDetailUpgradePage::Current()) upgrade->OnUpgradeStar(bYes);
 }
 
 // ---- the screen's answers to the hero state and replies
@@ -148,3 +177,10 @@ void GameHeroDetailHooks::ShowSkillType(std::int32_t eSkillType) { HeroDetailHos
 void GameHeroDetailHooks::SetCurShowType(std::int32_t eState) {
     if (HeroDetailLogic* s = DetailScreen()) s->SetCurShowType(eState);
 }
+void GameHeroDetailHooks::PlayXueWeiEff(bool bPlay, std::int32_t nXueWeiID) {
+    if (HeroDetailJingMaiPage* page = HeroDetailJingMaiPage::Current()) page->PlayXueWeiEff(bPlay, nXueWeiID);
+}
+void GameHeroDetailHooks::PlayJingMaiEff(std::int32_t nType) {
+    if (HeroDetailJingMaiPage* page = HeroDetailJingMaiPage::Current()) page->PlayJingMaiEff(nType != 0);
+}
+void GameHeroDetailHooks::UpdateEarnings() { HeroDetailJingMaiPage::UpdateEarnings(DetailScreen()); }

@@ -65,6 +65,7 @@ public:
 
     void FillPetHead(stage::SceneNode& button, const CPetInfo* pet) override;
     void SetFromHeroShow(std::int64_t lHeroOnlyID) override;
+    void RefeashEquipShow(CHero& hero, std::int32_t ePart) override;
 
     void ReqHeroLock(std::int64_t lOnlyID) override;
     void ReqDeleteHero(std::int64_t lOnlyID) override;
@@ -74,6 +75,13 @@ public:
     // The skills page on another skill type: the type and its selected skill
     // change, and the screen redraws.
     void ShowSkillType(std::int32_t eSkillType) override;
+
+    // The meridian (2) and star upgrade (4) pages draw themselves; their
+    // widgets go to them.
+    void ShowJingMaiPage() override;
+    void OnUpgradeStar(bool bYes) override;
+    void RefreshPage(std::int32_t ePage, CHero& hero, bool bReset) override;
+    void OnPageWidget(const std::string& strHandler, stage::SceneNode* obj, bool b) override;
 };
 
 class GameHeroDetailHooks : public HeroDetailHooks {
@@ -89,4 +97,7 @@ public:
     void ShowHeroInfo(std::int64_t lOnlyID, bool bShow, bool bRoster, bool bWineHouse) override;
     void SetCurShowType(std::int32_t eState) override;
     void ShowSkillType(std::int32_t eSkillType) override;
+    void PlayXueWeiEff(bool bPlay, std::int32_t nXueWeiID) override;
+    void PlayJingMaiEff(std::int32_t nType) override;
+    void UpdateEarnings() override;
 };

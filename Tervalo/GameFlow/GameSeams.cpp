@@ -149,7 +149,6 @@ void Account(SeamRegistry& r) {
     AddHostSeam<HeroDetailHooks>(r, "HeroDetailHooks", "the hero detail screen");
     r.AddWaiting("HeroDetailHooks.PlaySkillLvUpEffect/PlayGeniusSkillEffect",
                  "the hero detail skills page");
-    r.AddWaiting("HeroDetailHooks.PlayXueWeiEff/PlayJingMaiEff/UpdateEarnings", "the hero detail meridian page");
     AddHostSeam<HeroLogicHooks>(r, "HeroLogicHooks", "the roster screen");
     AddHostSeam<HeroInfoCtrlHooks>(r, "HeroInfoCtrlHooks", "the roster screen's hero cells");
     AddHostSeam<TouchMoveHost>(r, "TouchMoveHost", "the hero detail screen's meridian page");
@@ -222,10 +221,8 @@ void Flow(SeamRegistry& r) {
                                 "the hero-screen state, the hero requests and the hero detail screen's other pages");
     r.AddWaiting("HeroDetailHost.UpdateGeniusCell/GeniusLockButton/LockGeniusOnClick",
                  "the hero detail skills page and its skill cell");
-    r.AddWaiting("HeroDetailHost.RefreshPage/OnPageWidget/ShowJingMaiPage/OnUpgradeStar/CustomEffectEnded",
-                 "the skills, meridian, star upgrade and custom-skill pages");
+    r.AddWaiting("HeroDetailHost.RefreshPage/OnPageWidget/CustomEffectEnded", "the skills and custom-skill pages");
     r.AddWaiting("HeroDetailHost.UpDateStar/GiveTouchMovePhoto", "the hero star strip and the drag-to-turn photo");
-    r.AddWaiting("HeroDetailHost.RefeashEquipShow", "the hero equipment screen");
     AddHostSeam<HeroSearchHost>(r, "HeroSearchHost", "the NPC dialogue and ask screens and the item tips");
     AddHostSeam<HeroBattleHost>(r, "HeroBattleHost", "the battle screen and its item cells");
     r.AddWaiting("HeroBattleHost.GetSelOnlyID/SetSelOnlyID", "the hero screens' state");

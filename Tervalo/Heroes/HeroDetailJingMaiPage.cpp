@@ -320,20 +320,19 @@ void HeroDetailJingMaiPage::Button_AllJingMainOnButtonClick() { herocell::ShowSc
 // ---- the cover watch
 
 void HeroDetailJingMaiPage::UpdateEarnings(HeroDetailLogic* detail) {
-    // One text for the whole pass: the span texts fit in place.
-    static std::string s_strTime;
+    // The roster pass makes no text: nothing is allocated per hero.
     for (const auto& entry : GameHeroMgr::Instance().Heroes()) {
         CHero* hero = entry.second.get();
         if (hero == nullptr) continue;
         const HeroInfo& info = hero->GetHeroInfo();
-        if (info.m_nCurLevelUpXueWeiID > 0 && info.m_lLevelUpXueWeiTime > 0)
-            hero->CheckTimeOfLevelUpXueWei(s_strTime, true);
+        if (info.m_nCurLevelUpXueWeiID > 0 && info.m_lLevelUpXueWeiTime > 0) hero->IsCoverOver(true);
     }
     if (detail == nullptr || !detail->IsShow()) return;
     const std::shared_ptr<CHero> hero = HeroData::GetInstance().m_pHero;
     if (!hero) return;
-    hero->CheckTimeOfLevelUpXueWei(s_strTime, false);
-    JmSetText(detail->Widget("Label_JingMaiTime"), s_strTime);
+    std::string strTime;
+    hero->CheckTimeOfLevelUpXueWei(strTime, false);
+    JmSetText(detail->Widget("Label_JingMaiTime"), strTime);
     if (stage::TextLabel* money = JmLabelOf(detail->Widget("Label_JingMaiMoney"))) {
         const std::int32_t need = hero->GetNeedSilverOfLevelUpXueWei();
         money->SetText(std::to_string(need));

@@ -27,7 +27,12 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/ScaleTween.h"
 #include "Stage/ui/TextLabel.h"
+#include "HaldenEngine/DataWeight.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
+#include "Tervalo/GameFlow/GameHeroDevelopmentHosts.h"
+#include "Tervalo/Messages/Msg_S_C_AckLearnJingMai.h"
+#include "Fight/CFightingLV1.h"
+#include "Fight/CFightingLV2.h"
 #include "Tervalo/GameFlow/GameUIUpdateHost.h"
 #include "Tervalo/Heroes/AddjingMainInfoLogic.h"
 #include "Tervalo/Heroes/HeroDetailHost.h"
@@ -137,6 +142,7 @@ protected:
              {{"m_nID", "190"}, {"m_strInfo", "meridians at {0}"}},
              {{"m_nID", "372"}, {"m_strInfo", "{0} is being covered"}},
              {{"m_nID", "609"}, {"m_strInfo", "no meridian items"}},
+             {{"m_nID", "683"}, {"m_strInfo", "{1} learnt"}},
              {{"m_nID", "169"}, {"m_strInfo", "GenGu"}}, {{"m_nID", "170"}, {"m_strInfo", "BiLi"}},
              {{"m_nID", "171"}, {"m_strInfo", "DingLi"}}, {{"m_nID", "172"}, {"m_strInfo", "YunQi"}},
              {{"m_nID", "173"}, {"m_strInfo", "JiMin"}}, {{"m_nID", "15"}, {"m_strInfo", "HP"}},
@@ -474,9 +480,18 @@ TEST_F(JingMaiPageTest, TheLearnScreenListsTheItemsForMeridiansTheHeroLacks) {
     learn.LearnJingMai();
     learn.LearnJingMai();
     EXPECT_EQ(TakeNumbers(), (std::vector<int>{137, 137}));
-    learn.Clear();
+    // The successful reply, through the game's hook, clears the choice.
+    HostSlot<LearnJingMaiHooks>::Set(std::make_shared<GameLearnJingMaiHooks>());
+    Msg_S_C_AckLearnJingMai ack;
+    ack.lHeroOnlyID = kHero, ack.nJingMaiID = 2, ack.nResult = 0;
+    HeroNet::Instance().ProcessMsg(ack);
+    EXPECT_EQ(learn.JingMaiID(), 0);
+    EXPECT_EQ(learn.ItemID(), 0);
+    EXPECT_EQ(LastTip(), "Du learnt");
     learn.LearnJingMai();
     EXPECT_TRUE(TakeNumbers().empty());
+    learn.Refresh(false);
+    EXPECT_EQ(LearnJingMaiLogic::GetCanLearnJingMai(*hero).size(), 1u) << "meridian 2 is held now";
 }
 
 TEST_F(JingMaiPageTest, TheLearnButtonWithoutItemsShowsItsTip) {
@@ -493,6 +508,17 @@ TEST_F(JingMaiPageTest, TheSummaryListsBothColumnsWithZeros) {
     EXPECT_EQ(lv1, "GenGu +0\nBiLi +0\nDingLi +0\nYunQi +0\nJiMin +0\n");
     const std::string lv2 = summary.GetUI()->GetLabel_AddJingMaiInfo1Object()->Text();
     EXPECT_EQ(lv2, "HP +0\nAtt +0\nDef +0\nDodge +0\nHit +0\nCrit +0\nCritDef +0\nDeepen +0\nCut +0\nSpeed +0\n");
+    hero->GetHeroInfo().m_cFightLV2->UpdateSingleData(3, DataWeight::SingleUnion::FromInt(120),
+                                                      DataWeight::DataFlag_other, true);
+    hero->GetHeroInfo().m_cFightLV2->UpdateSingleData(2, DataWeight::SingleUnion::FromInt(40),
+                                                      DataWeight::DataFlag_other, true);
+    hero->GetHeroInfo().m_cFightLV1->UpdateSingleData(4, DataWeight::SingleUnion::FromInt(5),
+                                                      DataWeight::DataFlag_other, true);
+    summary.Refresh();
+    EXPECT_EQ(summary.GetUI()->GetLabel_AddJingMaiInfoObject()->Text(), "GenGu +0\nBiLi +5\nDingLi +0\nYunQi +0\nJiMin +0\n");
+    EXPECT_EQ(summary.GetUI()->GetLabel_AddJingMaiInfo1Object()->Text(),
+              "HP +0\nAtt +120\nDef +0\nDodge +0\nHit +0\nCrit +0\nCritDef +0\nDeepen +0\nCut +0\nSpeed +0\n")
+        << "attribute 2 has no line";
     Data().SelOnlyID(0);
     Data().m_pHero = nullptr;
     summary.SetVisible(true);

@@ -30,6 +30,8 @@
 #include "HaldenEngine/DataWeight.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/GameFlow/GameHeroDevelopmentHosts.h"
+#include "Tervalo/Messages/Msg_S_C_AckCover.h"
+#include "Tervalo/Messages/Msg_S_C_AckCoverEnd.h"
 #include "Tervalo/Messages/Msg_S_C_AckLearnJingMai.h"
 #include "Fight/CFightingLV1.h"
 #include "Fight/CFightingLV2.h"
@@ -64,6 +66,7 @@ struct CoverHost : heroskilltest::ScreensHost {
     bool ReqCoverEnd(std::int64_t lHero, std::int32_t nJingMai, bool bTimeOut) override {
         return HeroNet::Instance().ReqCoverEnd(lHero, nJingMai, bTimeOut);
     }
+    void PlayJingMaiEff(std::int32_t nType) override { HostSlot<HeroDetailHooks>::Get().PlayJingMaiEff(nType); }
 };
 
 stage::SceneNode* Make(const char* name, stage::SceneNode* parent) {
@@ -143,6 +146,7 @@ protected:
              {{"m_nID", "372"}, {"m_strInfo", "{0} is being covered"}},
              {{"m_nID", "609"}, {"m_strInfo", "no meridian items"}},
              {{"m_nID", "683"}, {"m_strInfo", "{1} learnt"}},
+             {{"m_nID", "371"}, {"m_strInfo", "{0} covers {1}"}},
              {{"m_nID", "169"}, {"m_strInfo", "GenGu"}}, {{"m_nID", "170"}, {"m_strInfo", "BiLi"}},
              {{"m_nID", "171"}, {"m_strInfo", "DingLi"}}, {{"m_nID", "172"}, {"m_strInfo", "YunQi"}},
              {{"m_nID", "173"}, {"m_strInfo", "JiMin"}}, {{"m_nID", "15"}, {"m_strInfo", "HP"}},
@@ -412,6 +416,48 @@ TEST_F(JingMaiPageTest, TheWatchAsksOnceForEveryRunOutCoverAndAgainAfterADrop) {
     const auto later = Sent<Msg_C_S_ReqCoverEnd>();
     ASSERT_EQ(later.size(), 1u);
     EXPECT_EQ(later[0]->lHeroOnlyID, 2);
+}
+
+// The whole road of a cover through the game's hosts: the button, the
+// server's start, the one-second pass once the time is over, the end.
+TEST_F(JingMaiPageTest, ACoverRunsFromTheButtonToTheCoveredMeridian) {
+    HostSlot<HeroDetailHooks>::Set(std::make_shared<GameHeroDetailHooks>());
+    UIUpdate::SetHost(std::make_shared<GameUIUpdateHost>());
+    Meridian(1).m_nXueWeiID = 109;
+    Redraw(true);
+    UIMessageManager::GetInstance().OnClick(W("Button_Cover"));
+    EXPECT_EQ(TakeNumbers(), (std::vector<int>{102}));
+    Msg_S_C_AckCover started;
+    started.nResult = 0, started.lHeroOnlyID = kHero, started.nJingMaiID = 1, started.lStartTime = Now();
+    HeroNet::Instance().ProcessMsg(started);
+    // The start (the server's time + 1) lies ahead of the clock: the watch
+    // the reply runs takes it back to now.
+    EXPECT_EQ(hero->GetLevelUpXueWeiID(), 1);
+    EXPECT_EQ(hero->GetHeroInfo().m_lLevelUpXueWeiTime, Now());
+    EXPECT_FALSE(LogicCommonNet::IsLock());
+    Redraw(false);
+    EXPECT_TRUE(Active("Button_Finish"));
+    EXPECT_EQ(Text("Label_JingMaiTime"), "02:00:00");
+
+    Advance(7199);
+    UIUpdate::Instance().RefreshEarnings();
+    EXPECT_TRUE(TakeNumbers().empty()) << "one second is left";
+    Advance(1);
+    UIUpdate::Instance().RefreshEarnings();
+    UIUpdate::Instance().RefreshEarnings();
+    const auto asked = Sent<Msg_C_S_ReqCoverEnd>();
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0]->bTimeOut);
+    EXPECT_EQ(TakeNumbers(), (std::vector<int>{103}));
+
+    Msg_S_C_AckCoverEnd ended;
+    ended.nResult = 0, ended.lHeroOnlyID = kHero, ended.nJingMaiID = 1;
+    HeroNet::Instance().ProcessMsg(ended);
+    EXPECT_TRUE(LastTip().ends_with("covers Ren")) << LastTip();
+    EXPECT_TRUE(Page().GetJingMaiEffBg(0)->ActiveSelf()) << "the finished cover's effect";
+    Redraw(false);
+    EXPECT_TRUE(Active("Label_Complete"));
+    EXPECT_FALSE(Active("OpeXueWeiInfo"));
 }
 
 TEST_F(JingMaiPageTest, EffectsSitOnTheAcupointButtons) {

@@ -22,6 +22,8 @@
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Tables/CExp_HeroStarTable.h"
 #include "TervaloUtil/Tables/CExp_HeroStarTableFixture.h"
+#include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "tests/Utilites/ExternalTool.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
@@ -692,6 +694,26 @@ TEST_F(UpgradePageTest, ConfirmingAsksOnlyAboveTheNeed) {
     Up().Button_HeroUpgradeOKOnButtonClick();
     EXPECT_TRUE(box.IsShow());
     EXPECT_TRUE(TakeNumbers().empty());
+}
+
+TEST_F(UpgradePageTest, AnExperienceItemCellSetsThePendingExperience) {
+    tablefixture::Install<CItemTable, CItemTableFixture>(
+        {{{"m_nID", "950"}, {"m_nAddStarExp", "40"}}, {{"m_nID", "951"}, {"m_nAddStarExp", "70"}}});
+    Redraw(true);
+    Up().RefreshLvItem();
+    stage::SceneNode* cell = nullptr;
+    for (const auto& [key, ref] : detail.ShowHeroCells())
+        if (key == 950) cell = ref.Get();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->Name(), "HeroUpgradeInfo_950");
+    UIMessageManager::GetInstance().OnClick(cell);
+    EXPECT_EQ(Data().m_nCurSelItemID, 950);
+    EXPECT_EQ(Data().m_nWaitAddValue, 40);
+    EXPECT_EQ(Data().m_lstSelectList, (std::vector<std::int64_t>{950}));
+    EXPECT_EQ(Text("Label_UpgradeValue"), "90/100");
+    Data().m_nWaitAddValue = 0;
+    UIMessageManager::GetInstance().OnClick(cell);
+    EXPECT_EQ(Data().m_nWaitAddValue, 0) << "the cell already chosen is ignored";
 }
 
 // The share in single precision, as the float32 model computes it.

@@ -5,6 +5,10 @@
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/HeroData.h"
+#include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
+#include "Tervalo/Heroes/HeroDetailUpgradePage.h"
+#include "Tervalo/Heroes/HeroEquipLogic.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroDetailSkillInfoCtrl.h"
 #include "Tervalo/Heroes/HeroDetailSkillPage.h"
@@ -101,6 +105,11 @@ void GameHeroDetailHost::SetFromHeroShow(std::int64_t lHeroOnlyID) {
     if (PetLogic* pet = PetLogic::GetInstance()) pet->SetFromHeroShow(lHeroOnlyID);
 }
 
+void GameHeroDetailHost::RefeashEquipShow(CHero& hero, std::int32_t ePart) {
+    if (HeroEquipLogic* screen = HeroEquipLogic::GetInstance())
+        screen->RefeashEquipShow(GameHeroMgr::Instance().FindHero(hero.OnlyID(), false), ePart, true, true);
+}
+
 void GameHeroDetailHost::ReqHeroLock(std::int64_t lOnlyID) { HeroNet::Instance().ReqHeroLock(lOnlyID); }
 void GameHeroDetailHost::ReqDeleteHero(std::int64_t lOnlyID) { HeroNet::Instance().ReqDeleteHero(lOnlyID); }
 void GameHeroDetailHost::ReqAddHeroPoint(std::int64_t lOnlyID, const std::array<std::int32_t, 9>& vBaseAttr) {
@@ -127,12 +136,28 @@ void GameHeroDetailHost::LockGeniusOnClick(stage::SceneNode& cell) {
     DetailCellOf<HeroDetailSkillInfoCtrl>(cell).LockGeniusOnClick(&cell);
 }
 
+void GameHeroDetailHost::ShowJingMaiPage() {
+    if (HeroDetailJingMaiPage* page = HeroDetailJingMaiPage::Current()) page->SetCurShowPage(0, false);
+}
 void GameHeroDetailHost::RefreshPage(std::int32_t ePage, CHero& hero, bool bReset) {
-    if (ePage != HeroDetailLogic::eShowType_Skill) return;
-    if (auto page = HeroDetailSkillPage::OfScreen()) page->RefreshSkill(hero, bReset);
+    if (ePage == HeroDetailLogic::eShowType_Skill) {
+        if (auto page = HeroDetailSkillPage::OfScreen()) page->RefreshSkill(hero, bReset);
+    } else if (ePage == HeroDetailLogic::eShowType_JingMai) {
+        if (HeroDetailJingMaiPage* meridians = HeroDetailJingMaiPage::Current()) meridians->RefreshJingMai(hero, bReset);
+    } else if (ePage == HeroDetailLogic::eShowType_HeroUpgrade) {
+        if (HeroDetailUpgradePage* upgrade = HeroDetailUpgradePage::Current()) upgrade->RefreshHeroUpgrade(hero, bReset);
+    }
 }
 void GameHeroDetailHost::OnPageWidget(const std::string& strHandler, stage::SceneNode* obj, bool b) {
+    HeroDetailJingMaiPage* meridians = HeroDetailJingMaiPage::Current();
+    if (meridians != nullptr && meridians->OnWidget(strHandler, obj)) return;
+    HeroDetailUpgradePage* upgrade = HeroDetailUpgradePage::Current();
+    if (upgrade != nullptr && upgrade->OnWidget(strHandler, obj)) return;
+    // The skills page ignores the names it does not own.
     if (auto page = HeroDetailSkillPage::OfScreen()) page->OnWidget(strHandler, obj, b);
+}
+void GameHeroDetailHost::OnUpgradeStar(bool bYes) {
+    if (HeroDetailUpgradePage* upgrade = HeroDetailUpgradePage::Current()) upgrade->OnUpgradeStar(bYes);
 }
 
 // ---- the screen's answers to the hero state and replies
@@ -175,3 +200,10 @@ void GameHeroDetailHooks::PlayGeniusSkillEffect(const CHero& hero,
                                                 const stage::OrderedMap<std::int32_t, std::int32_t>& slots) {
     if (auto page = HeroDetailSkillPage::OfScreen()) page->PlayGeniusSkillEffect(hero, slots);
 }
+void GameHeroDetailHooks::PlayXueWeiEff(bool bPlay, std::int32_t nXueWeiID) {
+    if (HeroDetailJingMaiPage* page = HeroDetailJingMaiPage::Current()) page->PlayXueWeiEff(bPlay, nXueWeiID);
+}
+void GameHeroDetailHooks::PlayJingMaiEff(std::int32_t nType) {
+    if (HeroDetailJingMaiPage* page = HeroDetailJingMaiPage::Current()) page->PlayJingMaiEff(nType != 0);
+}
+void GameHeroDetailHooks::UpdateEarnings() { HeroDetailJingMaiPage::UpdateEarnings(DetailScreen()); }

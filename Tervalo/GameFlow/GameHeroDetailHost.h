@@ -65,6 +65,7 @@ public:
 
     void FillPetHead(stage::SceneNode& button, const CPetInfo* pet) override;
     void SetFromHeroShow(std::int64_t lHeroOnlyID) override;
+    void RefeashEquipShow(CHero& hero, std::int32_t ePart) override;
 
     void ReqHeroLock(std::int64_t lOnlyID) override;
     void ReqDeleteHero(std::int64_t lOnlyID) override;
@@ -79,7 +80,10 @@ public:
     void UpdateGeniusCell(stage::SceneNode& cell, std::int32_t nID, std::int32_t nSlot) override;
     stage::SceneNode* GeniusLockButton(stage::SceneNode& cell) override;
     void LockGeniusOnClick(stage::SceneNode& cell) override;
-    // The skills page (HeroDetailSkillPage); the other pages keep the base answers.
+    // The skills (1), meridian (2) and star upgrade (4) pages draw
+    // themselves; their widgets go to them.
+    void ShowJingMaiPage() override;
+    void OnUpgradeStar(bool bYes) override;
     void RefreshPage(std::int32_t ePage, CHero& hero, bool bReset) override;
     void OnPageWidget(const std::string& strHandler, stage::SceneNode* obj, bool b) override;
 };
@@ -99,4 +103,7 @@ public:
     void ShowSkillType(std::int32_t eSkillType) override;
     void PlaySkillLvUpEffect(std::int64_t nSkillID) override;
     void PlayGeniusSkillEffect(const CHero& hero, const stage::OrderedMap<std::int32_t, std::int32_t>& slots) override;
+    void PlayXueWeiEff(bool bPlay, std::int32_t nXueWeiID) override;
+    void PlayJingMaiEff(std::int32_t nType) override;
+    void UpdateEarnings() override;
 };

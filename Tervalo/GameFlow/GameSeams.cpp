@@ -149,7 +149,6 @@ void Account(SeamRegistry& r) {
     AddHostSeam<HeroRosterHost>(r, "HeroRosterHost", "the main role's life skills");
     // The hero screens install their hooks when they are built.
     AddHostSeam<HeroDetailHooks>(r, "HeroDetailHooks", "the hero detail screen");
-    r.AddWaiting("HeroDetailHooks.PlayXueWeiEff/PlayJingMaiEff/UpdateEarnings", "the hero detail meridian page");
     AddHostSeam<HeroLogicHooks>(r, "HeroLogicHooks", "the roster screen");
     AddHostSeam<HeroInfoCtrlHooks>(r, "HeroInfoCtrlHooks", "the roster screen's hero cells");
     AddHostSeam<TouchMoveHost>(r, "TouchMoveHost", "the hero detail screen's meridian page");
@@ -223,13 +222,11 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<TournHeroPosHost>(r, "TournHeroPosHost", "the roster and its hero cells");
     AddHostSeam<HeroDetailHost>(r, "HeroDetailHost",
                                 "the hero-screen state, the hero requests and the hero detail screen's other pages");
-    r.AddWaiting("HeroDetailHost.RefreshPage/OnPageWidget/ShowJingMaiPage/OnUpgradeStar/CustomEffectEnded",
-                 "the meridian, star upgrade and custom-skill pages");
+    r.AddWaiting("HeroDetailHost.CustomEffectEnded", "the custom-skill page");
     AddHostSeam<HeroSkillScreensHost>(r, "HeroSkillScreensHost",
                                       "the secret cell, the secret, breakthrough, forget and star screens, the "
                                       "custom-skill detail and the guide");
     r.AddWaiting("HeroDetailHost.UpDateStar/GiveTouchMovePhoto", "the hero star strip and the drag-to-turn photo");
-    r.AddWaiting("HeroDetailHost.RefeashEquipShow", "the hero equipment screen");
     AddHostSeam<HeroSearchHost>(r, "HeroSearchHost", "the NPC dialogue and ask screens and the item tips");
     AddHostSeam<HeroBattleHost>(r, "HeroBattleHost", "the battle screen and its item cells");
     r.AddWaiting("HeroBattleHost.GetSelOnlyID/SetSelOnlyID", "the hero screens' state");

@@ -7,6 +7,7 @@
 #include "Tervalo/GameFlow/GameCodexHost.h"
 #include "Tervalo/GameFlow/GameFennicCallBackHost.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
+#include "Tervalo/GameFlow/GameHeroDevelopmentHosts.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameSkinHost.h"
@@ -53,6 +54,7 @@ void GameServices::InstallScreenHosts() {
     // screen's own answers to the hero replies.
     HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
     HostSlot<HeroDetailHooks>::Set(std::make_shared<GameHeroDetailHooks>());
+    gameherodevelopment::Install();
     PetPromoteHostSlot::Set(std::make_shared<GamePetPromoteHost>());
     HostSlot<ItemTipsBagHost>::Set(std::make_shared<GameItemTipsBagHost>());
     ItemInfoNetHostSlot::Set(std::make_shared<GameItemInfoNetHost>());

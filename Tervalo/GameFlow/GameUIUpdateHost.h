@@ -17,4 +17,6 @@ public:
     bool HasHeroMgr() override { return true; }
     // GameHeroMgr.UpDateTime: the sect re-join cool-down clock.
     void HeroMgrUpDateTime() override;
+    // The hero detail screen's cover watch.
+    void UpdateEarnings(Logic& heroDetail) override;
 };

@@ -437,6 +437,8 @@ public:
     // Whether the running cover is over; with bLevelUp a finished one asks
     // the server once (marked only when the request went out).
     bool CheckTimeOfLevelUpXueWei(std::string& strTime, bool bLevelUp);
+    // The same check without the text (the roster's once-a-second watch).
+    bool IsCoverOver(bool bLevelUp);
     // Pays the silver to finish the running cover.
     bool TryAddXueWei(bool bShowMessage);
     // The meridian and attribute-point red dots.

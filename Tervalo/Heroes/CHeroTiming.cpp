@@ -228,21 +228,24 @@ std::int32_t CHero::GetNeedSilverOfLevelUpXueWei() {
     return static_cast<std::int32_t>(std::max<std::int64_t>(0, left / 60 + (left % 60 != 0 ? 1 : 0)));
 }
 
+bool CHero::IsCoverOver(bool bLevelUp) {
+    const std::optional<std::int64_t> end = CoverEnd();
+    if (!end || Now() < *end) return false;
+    // Marked only when the request went out: one dropped under the request
+    // lock is asked again on the next check.
+    if (bLevelUp && !m_bWaitServerMsg &&
+        HeroRosterHost::Host().ReqCoverEnd(OnlyID(), m_HeroInfo->m_nCurLevelUpXueWeiID, true)) {
+        m_bWaitServerMsg = true;
+    }
+    return true;
+}
+
 bool CHero::CheckTimeOfLevelUpXueWei(std::string& strTime, bool bLevelUp) {
     strTime = kNoSpanText;
     const std::optional<std::int64_t> end = CoverEnd();
     if (!end) return false;
-    const std::int64_t now = Now();
-    if (now >= *end) {
-        // Marked only when the request went out: one dropped under the
-        // request lock is asked again on the next check.
-        if (bLevelUp && !m_bWaitServerMsg &&
-            HeroRosterHost::Host().ReqCoverEnd(OnlyID(), m_HeroInfo->m_nCurLevelUpXueWeiID, true)) {
-            m_bWaitServerMsg = true;
-        }
-        return true;
-    }
-    strTime = SpanText(*end - now);
+    if (IsCoverOver(bLevelUp)) return true;
+    strTime = SpanText(*end - Now());
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Stage/runtime/NumberText.h"
 #include "Stage/testkit/WorldFixture.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"

@@ -5,6 +5,7 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
+#include "Tervalo/Shops/ShopLogic.h"
 
 EquipHost::ItemList GameEquipHost::GetHeroALLEquip(WearerMap& dicHeroEquip, bool bOnlySuit) {
     ItemList out;
@@ -28,4 +29,8 @@ EquipHost::ItemList GameEquipHost::GetHeroALLEquip(WearerMap& dicHeroEquip, bool
 
 void GameMainLogicGameHost::ShowEquip(std::int32_t eType) {
     if (EquipLogic* forge = EquipLogic::GetInstance()) forge->ShowEquip(eType);
+}
+
+void GameMainLogicGameHost::SetShopType(std::int32_t eShelfType) {
+    if (ShopLogic* shop = ShopLogic::GetInstance()) shop->CurShopType(eShelfType);
 }

@@ -17,4 +17,6 @@ public:
 class GameMainLogicGameHost : public GameMainLogicHost {
 public:
     void ShowEquip(std::int32_t eType) override;
+    // The shelf the shop screen opens on.
+    void SetShopType(std::int32_t eShelfType) override;
 };

@@ -12,6 +12,7 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "Tervalo/Shops/MarketItemInfoCtrl.h"
@@ -27,10 +28,9 @@ namespace {
 
 namespace st = shoptexts;
 
-bool SwitchOn() {
-    const std::shared_ptr<CMainRole> role = st::Role();
-    return role && role->IsOpenDuBoNPC();
-}
+// The gambling-NPC switch, as the server's switches set it (the main role's
+// switch once the role holds them).
+bool SwitchOn() { return ServerControlHost::Host().GetFlag(ServerControlHost::Flag::IsOpenDuBoNPC); }
 
 }  // namespace
 

@@ -10,6 +10,7 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
+#include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Messages/MSG_S_C_AckTryUpdateMarket.h"
 #include "Tervalo/Messages/Msg_C_S_BuyMarketItem.h"
@@ -56,8 +57,8 @@ void MarketNet::ResetInstance() {
 void MarketNet::Install() { MarketNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), Instance()); }
 
 bool MarketNet::ReqTryUpdateMarket(bool bMoney) {
-    const std::shared_ptr<CMainRole> role = st::Role();
-    if (!role || !role->IsOpenDuBoNPC() || LogicCommonNet::IsLock()) return false;
+    if (!ServerControlHost::Host().GetFlag(ServerControlHost::Flag::IsOpenDuBoNPC) || LogicCommonNet::IsLock())
+        return false;
     LogicCommonNet::IsLock(true);
     auto msg = worldnet::NewRequest<Msg_C_S_ReqTryUpdateMarket>();
     if (!msg) return false;

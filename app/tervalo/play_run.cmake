@@ -7,7 +7,8 @@
 # out what a returning player is not shown; content/play/hud.play then sees
 # the main town HUD shown and one cart request (314), content/play/roster.play
 # opens the roster from the HUD's hero button, and content/play/shop.play buys
-# three of the first goods row from the shop (request 319, answered by 2338).
+# three of the first goods row from the shop (request 319, answered by 2338)
+# and content/play/market.play one offered item from the market (57, 1088).
 # A failing expect exits 3 with
 # the line, the step and the shown text; a time-out exits 3 naming the step
 # and the nearest existing path; a script that cannot be read exits 2 before
@@ -137,6 +138,17 @@ expect_in_order("shop.play" FIRST "${log}"
 if(NOT peer MATCHES "\"dir\":\"in\",\"number\":319,[^\n]*\"rule\"")
   message(FATAL_ERROR "shop.play: the server heard no purchase of three (319):\n${peer}")
 endif()
+
+# The market (content/play/market.play): the offer of the character record,
+# the first item bought by its only id (57, answered only for 6001) and
+# moved out of the offer.
+run_play(code log peer "${CONTENT}/play/market.play")
+expect_code("market.play" 0 "${code}" "${log}")
+expect_in_order("market.play" FIRST "${log}"
+    "play: [0-9]+ open Market"
+    "play: [0-9]+ wait reply 1088"
+    "play: [0-9]+ expect node Market/ScrollView_MarketInfo/Grid_MarketInfo/MarketItemInfo_2 inactive"
+    "play: quit")
 
 # A failed expect: the line, the step, the shown text and the last log lines.
 file(WRITE "${DIR}/expect.play" "wait state login timeout=120\nwait screen Login\n# the server list's name\nexpect text Login/Label_LastServer Nobody\nquit\n")

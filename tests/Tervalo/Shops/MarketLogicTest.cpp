@@ -7,6 +7,7 @@
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/Messages/MSG_S_C_AckTryUpdateMarket.h"
 #include "Tervalo/Messages/Msg_S_C_BuyMarketItem.h"
 #include "Tervalo/Shops/MarketItemInfoCtrl.h"
@@ -34,17 +35,19 @@ protected:
         tablefixture::Install<CRefreshConsumeTable, CRefreshConsumeTableFixture>(
             {{{"m_nid", "0"}, {"m_nShopSliver", "0"}}, {{"m_nid", "1"}, {"m_nShopSliver", "200"}}});
         Rich(1000);
-        role->IsOpenDuBoNPC(true);
+        Gambling(true);
         Offer(101, 1001, 3, 500, true);
         Offer(102, 1002, 6, 1000, false);
         Load(market, "Market");
     }
     void TearDown() override {
         MarketNet::ResetInstance();
+        Gambling(false);
         CItemTable::m_instance = nullptr;
         CRefreshConsumeTable::m_instance = nullptr;
         ShopScreenFixture::TearDown();
     }
+    static void Gambling(bool bOn) { ServerControlHost::Host().SetFlag(ServerControlHost::Flag::IsOpenDuBoNPC, bOn); }
     void Offer(std::int64_t only, std::int32_t id, std::int32_t quality, std::int32_t price, bool money) {
         auto item = std::make_shared<CCharItem>();
         item->nOnlyInt = only;
@@ -98,7 +101,7 @@ TEST_F(MarketLogicTest, TheOfferFillsNamedCellsInTheQualitysColour) {
 }
 
 TEST_F(MarketLogicTest, TheScreenDoesNotStayOpenWhileTheGamblingSwitchIsOff) {
-    role->IsOpenDuBoNPC(false);
+    Gambling(false);
     market.SetVisible(true);
     EXPECT_FALSE(market.IsShow());
     market.TryUpdate(false, 9);

@@ -130,9 +130,11 @@ TEST_F(ShopLogicTest, ItemGoodsNeedBagRoomAndGoAtOnceOnEveryShelf) {
     EXPECT_EQ(Sent(), Log{"319|1SD=4|2BT=1|3SE=1"});
 }
 
-TEST_F(ShopLogicTest, ALimitedRowAtItsLimitDoesNothingAtAll) {
+TEST_F(ShopLogicTest, ALimitedRowAtItsLimitOrARowOfAnotherShelfDoesNothingAtAll) {
     GameQuestMgr::GetInstance().SetQuestCount(500, 2, false);
     Buy(1, 3, 1);
+    Buy(1, 11, 1);  // a cart row on the normal shelf
+    Buy(2, 1, 1);
     EXPECT_TRUE(TakeTips().empty());
     EXPECT_TRUE(Sent().empty());
     GameQuestMgr::GetInstance().SetQuestCount(500, 1, false);

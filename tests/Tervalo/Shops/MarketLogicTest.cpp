@@ -8,6 +8,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Logic/ServerControlHost.h"
+#include "Utilites/Time/CServerTime.h"
 #include "Tervalo/Messages/MSG_S_C_AckTryUpdateMarket.h"
 #include "Tervalo/Messages/Msg_S_C_BuyMarketItem.h"
 #include "Tervalo/Shops/MarketItemInfoCtrl.h"
@@ -204,6 +205,25 @@ TEST_F(MarketLogicTest, TheRedrawReplyReplacesTheOfferAndFreesTheButton) {
     EXPECT_TRUE(MarketNet::Instance().ProcessMsg(msg));
     EXPECT_EQ(TakeTips(), (Log{"row300", "row282"}));
     EXPECT_EQ(role->GetMarketBag()->m_dicPackItem.Count(), 1) << "a refusal keeps the offer";
+}
+
+TEST_F(MarketLogicTest, TheDailyClockCountsDownOnItsLabel) {
+    const stage::DateTime now{2026, 12, 28, 15, 30, 0};
+    CServerTime& clock = CServerTime::Instance();
+    clock.m_NowRealServerTime = now;
+    clock.m_NowServerTime = now;
+    clock.m_bInit = true;
+    const std::int64_t stamp = stage::DateTime::FromServerTime(now).ToUnixTimeSeconds();
+    const std::int64_t day = MarketLogic::kDaySeconds;
+    tips->stamps[MarketLogic::eRT_ResetTime_22] = stamp + 90061 - day;
+    market.SetVisible(true);
+    EXPECT_EQ(Text("Market/Label_MarketTime"), "1row113401:01:01");
+    tips->stamps[MarketLogic::eRT_ResetTime_22] = stamp + 59 - day;
+    market.UpDateTime();
+    EXPECT_EQ(Text("Market/Label_MarketTime"), "00:00:59");
+    tips->stamps[MarketLogic::eRT_ResetTime_22] = stamp - day - 1;
+    market.UpDateTime();
+    EXPECT_EQ(Text("Market/Label_MarketTime"), "");
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 // show (each text is "row" + its number, so a tip names its row), a tip
 // recorder, the money bar and a plain main town screen to return to.
 
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,7 +42,12 @@ namespace shopstest {
 class ShopTipsHost : public GameLogicCommonHost {
 public:
     void ShowTips(const std::string& text) override { tips.push_back(text); }
+    std::optional<std::int64_t> GetTime(std::int32_t kind) override {
+        auto it = stamps.find(kind);
+        return it == stamps.end() ? std::nullopt : std::optional<std::int64_t>(it->second);
+    }
     std::vector<std::string> tips;
+    std::map<std::int32_t, std::int64_t> stamps;
 };
 
 class RecordingShopHost : public ShopHost {

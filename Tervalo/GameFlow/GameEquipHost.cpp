@@ -6,6 +6,7 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
+#include "Tervalo/Shops/ShopLogic.h"
 
 EquipHost::ItemList GameEquipHost::GetHeroALLEquip(WearerMap& dicHeroEquip, bool bOnlySuit) {
     ItemList out;
@@ -33,4 +34,8 @@ void GameMainLogicGameHost::ShowEquip(std::int32_t eType) {
 
 void GameMainLogicGameHost::ShowWineHouseHero(std::int32_t nSlot) {
     if (HeroCommonLogic* panel = HeroCommonLogic::GetInstance()) panel->ShowWineHouse(nSlot);
+}
+
+void GameMainLogicGameHost::SetShopType(std::int32_t eShelfType) {
+    if (ShopLogic* shop = ShopLogic::GetInstance()) shop->CurShopType(eShelfType);
 }

@@ -29,4 +29,6 @@ public:
     std::int32_t GuideBuildHeroID() override;
     void ClearGuideBuildHeroID() override;
     void ShowWineHouseHero(std::int32_t nSlot) override;
+    // The shelf the shop screen opens on.
+    void SetShopType(std::int32_t eShelfType) override;
 };

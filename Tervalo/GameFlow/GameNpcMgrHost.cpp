@@ -28,6 +28,7 @@
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/UI/AllUIDefines.h"
+#include "Tervalo/Shops/ShopLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/WorldMapLogic.h"
 #include "Utilites/Core/HostSlot.h"
@@ -187,6 +188,10 @@ bool GameNpcMgrHost::ChangeTo(std::int32_t eFrom, std::int32_t eTo) {
 }
 
 std::int32_t GameNpcMgrHost::BuyVIPCount() { return CMainRole::Host().BuyVIPCount(); }
+
+void GameNpcMgrHost::SetShopType(std::int32_t eShelf) {
+    if (ShopLogic* shop = ShopLogic::GetInstance()) shop->CurShopType(eShelf);
+}
 
 void GameNpcMgrHost::ReturnMainCity() {
     if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->ReturnMainCtiy();

@@ -60,6 +60,8 @@ public:
     // The escort carts' opening check with its tips.
     bool CanOpenCart() override;
     std::int32_t BuyVIPCount() override;
+    // The shelf the shop screen opens on.
+    void SetShopType(std::int32_t eShelf) override;
     void ReturnMainCity() override;
     void ChangeMapBack() override;
 };

@@ -81,6 +81,7 @@
 #include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/Heroes/HeroSkillScreensHost.h"
 #include "Tervalo/Heroes/HeroAnim.h"
+#include "Tervalo/Shops/ShopHost.h"
 #include "Tervalo/Heroes/HeroSearchHost.h"
 #include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/Items/EquipHost.h"
@@ -132,7 +133,6 @@ void Network(SeamRegistry& r) {
     r.AddWaiting("WorldNetHost.ClearGuideShowTime", "the guide overlay");
     AddHostSeam<DoneBattleHost>(r, "DoneBattleHost", "the battle result screen");
     AddHostSeam<DoneBattleLogicHost>(r, "DoneBattleLogicHost", "the escort carts and the roster screen's hero cells");
-    r.AddWaiting("WorldNetHost.ResetNpcShop", "the shop purchases");
     r.AddWaiting("WorldNetHost.ToggleLevelReward", "the level-gift screen");
     AddHostSeam<RankHost>(r, "RankHost", "the quest manager's counters and the item tips screen");
     r.Add("MsgOwnActions.PurchaseReport", "the recharge screen (shops and VIP)", [] { return MsgOwnActions::HasPurchaseReport(); });
@@ -234,7 +234,8 @@ void Flow(SeamRegistry& r) {
     r.AddWaiting("HeroBattleHost.CheckQuest", "the quest manager");
     AddHostSeam<MainBattleHost>(r, "MainBattleHost", "the guide");
     AddHostSeam<WineHouseHost>(r, "WineHouseHost", "the roster's tavern slots, the hero detail screen and the shop");
-    r.AddWaiting("WineHouseHost.ShowHeroInfo/ShowShopByItem", "the hero detail screen and the shop screen");
+    r.AddWaiting("WineHouseHost.ShowHeroInfo", "the hero detail screen");
+    AddHostSeam<ShopHost>(r, "ShopHost", "the common hero panel for the shop's hero goods");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     AddHostSeam<THouseScreensHost>(r, "THouseScreensHost", "the dig screen and the big minimap's treasure-house sound");
     r.AddWaiting("THouseScreensHost.IsBoxScreenShown/OpenResult/CloseResult", "the box opening screen");
@@ -289,7 +290,7 @@ void Creatures(SeamRegistry& r) {
                  "item pick");
     r.AddWaiting("GuideHost.GetFirstGrowOpeBtn/GetFirstGrowItem/GetCookMat/ShowDragRoot",
                  "the life-skill growing page and the making screen");
-    r.AddWaiting("NpcMgrHost.FeatureScreens", "the making, shop and skill-secret screens");
+    r.AddWaiting("NpcMgrHost.FeatureScreens", "the making and skill-secret screens");
     AddHostSeam<QuestHost>(r, "QuestHost", "the roster's main hero and the main role's fight speed for the quests");
     r.AddWaiting("QuestHost.MainHeroSkillLevel/AddHero", "the hero skills and roster rewards");
     r.AddWaiting("QuestHost.UpDateQuestTime/RefreshQuest", "the main town HUD's quest tracker and the task pool screen");

@@ -88,6 +88,8 @@
 #include "Tervalo/Purchase/PurchaseLoginAnswers.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/Shops/ExchNet.h"
+#include "Tervalo/Shops/MarketNet.h"
+#include "Tervalo/Shops/ShopNet.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
 #include "Tervalo/Heroes/HeroBattleNet.h"
@@ -162,6 +164,8 @@ void GameServices::Install() {
     ServerControlHost::SetHost(std::make_shared<ServerControlHost>());
     VerifyBoxNet::Install();
     ExchNet::Install();
+    ShopNet::Install();
+    MarketNet::Install();
     SystemSettingLogic::InstallMessageActions();
     LogicCommonNet::InstallReplies();
     WorldMapNet::InstallReplies();

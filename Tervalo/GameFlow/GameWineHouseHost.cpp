@@ -2,6 +2,7 @@
 
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Shops/ShopLogic.h"
 
 namespace {
 GameHeroMgr& Roster() { return GameHeroMgr::GetInstance(); }
@@ -30,4 +31,11 @@ std::int32_t GameWineHouseHost::GetShopHeroPos(std::int32_t nSlot) { return Rost
 std::int32_t GameWineHouseHost::GetWineHouseHeroCount() {
     const GameHeroMgr::HeroList* list = Roster().GetHeroListByState(eHS_WineHouse);
     return list ? static_cast<std::int32_t>(list->size()) : 0;
+}
+
+void GameWineHouseHost::ShowShopByItem(const CShopPair& row) {
+    ShopLogic* shop = ShopLogic::GetInstance();
+    if (shop == nullptr) return;
+    if (!shop->IsShow()) shop->SetVisible(true);
+    shop->ShowByItem(row, nullptr, false);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The roster's answers to the wine house: the tavern slots, their standing
-// places and the hiring. The hero detail screen and the shop it opens keep
-// their base answers until those screens answer here.
+// places and the hiring, and the shop's buy panel on the tavern's goods. The
+// hero detail screen keeps its base answer until it answers here.
 
 #include "Tervalo/Town/WineHouseHost.h"
 
@@ -14,4 +14,5 @@ public:
     void RandShopHeroPos() override;
     std::int32_t GetShopHeroPos(std::int32_t nSlot) override;
     std::int32_t GetWineHouseHeroCount() override;
+    void ShowShopByItem(const CShopPair& row) override;
 };

@@ -1,6 +1,8 @@
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 
 #include "Tervalo/Battle/DoneBattleLogic.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/Pets/MainPetMapLogic.h"
@@ -12,6 +14,10 @@
 #include "Tervalo/Settings/SystemSettingLogic.h"
 
 void GameWorldNetHost::ResetTaskCounts() { GameTaskCountMgr::GetInstance().Reset(); }
+
+void GameWorldNetHost::ResetNpcShop() {
+    if (const auto role = GamePlayerMgr::GetInstance().GetMaster()) role->ResetNpcShop();
+}
 
 void GameWorldNetHost::SetTaskServer(std::int32_t nTaskID, std::int32_t nValue) {
     GameTaskCountMgr::GetInstance().SetTask_Server(nTaskID, nValue);

@@ -6,15 +6,16 @@
 // search spot on a flight elsewhere; the level gift's opening and withdrawal
 // go to the level-gift data, the battle result's drop tips and wait to the
 // result screen, the deletion replies to the settings screen, the guide's
-// check and collider to the guide. The guide overlay, the NPC dialogue, the
-// NPC shops and the level-gift screen keep the base's answers until they
-// exist.
+// check and collider to the guide. The guide overlay, the NPC dialogue and
+// the level-gift screen keep the base's answers until they exist. The daily
+// reset clears the NPC shops' bought counts.
 
 #include "Tervalo/Network/WorldNetHost.h"
 
 class GameWorldNetHost : public WorldNetHost {
 public:
     void ResetTaskCounts() override;
+    void ResetNpcShop() override;
     // MapPlotMgr.Clear.
     void ClearMapPlot() override;
     // The NPC dialogue plays the leave talk.

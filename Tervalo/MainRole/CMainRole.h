@@ -21,6 +21,7 @@
 #include "Tervalo/MainRole/CMainRoleStatus.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/EScriptKeyWord.h"
+#include "Tervalo/Shops/MainRoleNpcShops.h"
 #include "Tervalo/Town/CTreasureHouseData.h"
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
@@ -838,6 +839,28 @@ public:
     void AddLiveSkill(std::int32_t nType, std::int32_t nItemID, bool bShowTips, bool bShowKnown);
     bool IsHaveLiveSkill(std::int32_t nType, std::int32_t nItemID, bool bFlag) const;
     std::vector<std::int32_t>* GetLiveSkillList(std::int32_t nType) const;
+    // ---- the NPC shops' stock (the shops' own rules)
+    MainRoleNpcShops& NpcShops() { return m_npcShops; }
+    std::optional<std::vector<CNpcShopInfo>> GetNpcShopInfo(std::int32_t nNpcID) const {
+        return m_npcShops.GetNpcShopInfo(nNpcID);
+    }
+    static std::int64_t GetSellItemCount(const MainRoleNpcShops::NpcShopMap* map, std::int32_t nNpcID,
+                                         std::int32_t nItemID) {
+        return MainRoleNpcShops::GetSellItemCount(map, nNpcID, nItemID);
+    }
+    std::int32_t GetNpcShopItemCount(std::int32_t nNpcID, std::int32_t nItemID) const {
+        return m_npcShops.GetNpcShopItemCount(nNpcID, nItemID);
+    }
+    std::optional<CNpcShopInfo> GetNpcShopItemByID(std::int32_t nNpcID, std::int32_t nItemID) const {
+        return m_npcShops.GetNpcShopItemByID(nNpcID, nItemID);
+    }
+    bool AddNpcShopCount(std::int32_t nNpcID, std::int32_t nItemID, std::int32_t nCount) {
+        return m_npcShops.AddNpcShopCount(nNpcID, nItemID, nCount);
+    }
+    void SetNpcShopCount(std::int32_t nNpcID, std::int32_t nItemID, std::int32_t nCount) {
+        m_npcShops.SetNpcShopCount(nNpcID, nItemID, nCount);
+    }
+    bool ResetNpcShop() { return m_npcShops.ResetNpcShop(); }
     // ---- life-skill levels and experience (the life skills' own rules)
     MainRoleLiveSkills& LiveSkills() { return m_liveSkills; }
     std::int32_t GetCollectLevel() const { return m_liveSkills.GetCollectLevel(); }
@@ -1113,4 +1136,5 @@ private:
     std::unique_ptr<CharInfo> m_charinfo;
     std::unique_ptr<CMainRoleStatus> m_cMainRoleStatus;
     MainRoleLiveSkills m_liveSkills{[this] { return m_charinfo ? m_charinfo->m_masterinfo : nullptr; }};
+    MainRoleNpcShops m_npcShops{[this] { return m_charinfo ? m_charinfo->m_otherinfo : nullptr; }};
 };

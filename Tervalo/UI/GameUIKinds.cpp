@@ -19,6 +19,9 @@
 #include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/Pets/PetHeadInfoCtrl.h"
 #include "Tervalo/Rank/RankInfoItemCtrl.h"
+#include "Tervalo/Shops/MarketInfoCtrl.h"
+#include "Tervalo/Shops/MarketItemInfoCtrl.h"
+#include "Tervalo/Shops/ShopItemInfoCtrl.h"
 #include "Tervalo/Town/ExchangeItemCtrl.h"
 #include "Tervalo/Town/Icon_BoxCtrl.h"
 #include "Tervalo/Town/SortItemCtrl.h"
@@ -68,6 +71,9 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<RankInfoItemCtrl>("RankInfoItemCtrl");
     factory.RegisterIfAbsent<RankItemCtrl>("RankItemCtrl");
     factory.RegisterIfAbsent<ExchangeItemCtrl>("ExchangeItemCtrl");
+    factory.RegisterIfAbsent<ShopItemInfoCtrl>("ShopItemInfoCtrl");
+    factory.RegisterIfAbsent<MarketItemInfoCtrl>("MarketItemInfoCtrl");
+    factory.RegisterIfAbsent<MarketInfoCtrl>("MarketInfoCtrl");
     factory.RegisterIfAbsent<Icon_BoxCtrl>("Icon_BoxCtrl");
     factory.RegisterIfAbsent<SortItemCtrl>("SortItemCtrl");
     factory.RegisterIfAbsent<StoreItemCtrl>("StoreItemCtrl");

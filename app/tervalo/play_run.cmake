@@ -5,8 +5,11 @@
 # role to its point (the server hears request 141), saves and quits with
 # exit code 0, one log line per step; a second run on the same folder leaves
 # out what a returning player is not shown; content/play/hud.play then sees
-# the main town HUD shown and one cart request (314), and content/play/roster.play
-# opens the roster from the HUD's hero button. A failing expect exits 3 with
+# the main town HUD shown and one cart request (314), content/play/roster.play
+# opens the roster from the HUD's hero button, and content/play/shop.play buys
+# three of the first goods row from the shop (request 319, answered by 2338)
+# and content/play/market.play one offered item from the market (57, 1088).
+# A failing expect exits 3 with
 # the line, the step and the shown text; a time-out exits 3 naming the step
 # and the nearest existing path; a script that cannot be read exits 2 before
 # the client starts, with the line and what is wrong.
@@ -119,6 +122,32 @@ expect_code("roster.play" 0 "${code}" "${log}")
 expect_in_order("roster.play" FIRST "${log}"
     "play: [0-9]+ press GameMain/Button_Hero"
     "play: [0-9]+ expect node Hero active"
+    "play: quit")
+
+# A purchase in the shop opened from the HUD's shop button
+# (content/play/shop.play): the server hears a count of 3 and its answer
+# comes back.
+run_play(code log peer "${CONTENT}/play/shop.play")
+expect_code("shop.play" 0 "${code}" "${log}")
+expect_in_order("shop.play" FIRST "${log}"
+    "play: [0-9]+ press GameMain/Button_Shop"
+    "play: [0-9]+ expect text Shop/Panel_Buy/Label_Count 3"
+    "play: [0-9]+ wait reply 2338"
+    "play: quit")
+# The server answers only a count of 3 (world_peer.txt), so a rule matched.
+if(NOT peer MATCHES "\"dir\":\"in\",\"number\":319,[^\n]*\"rule\"")
+  message(FATAL_ERROR "shop.play: the server heard no purchase of three (319):\n${peer}")
+endif()
+
+# The market (content/play/market.play): the offer of the character record,
+# the first item bought by its only id (57, answered only for 6001) and
+# moved out of the offer.
+run_play(code log peer "${CONTENT}/play/market.play")
+expect_code("market.play" 0 "${code}" "${log}")
+expect_in_order("market.play" FIRST "${log}"
+    "play: [0-9]+ open Market"
+    "play: [0-9]+ wait reply 1088"
+    "play: [0-9]+ expect node Market/ScrollView_MarketInfo/Grid_MarketInfo/MarketItemInfo_2 inactive"
     "play: quit")
 
 # A failed expect: the line, the step, the shown text and the last log lines.

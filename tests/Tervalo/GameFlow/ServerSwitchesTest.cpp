@@ -139,8 +139,9 @@ TEST_F(ServerSwitchesTest, TheFirstListIsFollowedByTheHeroesTheScreensAndThePets
 
     log->clear();
     control->packItem = 7;  // the item waiting for a name is in no bag
-    Show(eUI_Market);
+    // The market itself does not open while the switch is off.
     control->SetFlag(Flag::IsOpenDuBoNPC, true);
+    Show(eUI_Market);
     Hub().RefreshShowOtherUI();
     EXPECT_EQ(*log, (hubtest::Log{"CheckCustomSkillReName", "CheckCustomSkillTrickNeedActive"}));
     EXPECT_TRUE(Shown(eUI_Market));

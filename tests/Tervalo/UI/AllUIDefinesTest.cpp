@@ -14,7 +14,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/UI/Registry/AllUIRegistration.h"
-#include "Tervalo/UI/Registry/ShopLogic.h"
+#include "Tervalo/Shops/ShopLogic.h"
 #include "Tervalo/UI/WaitingLogic.h"
 
 namespace {

@@ -1,0 +1,140 @@
+#include "Tervalo/Shops/ShopNet.h"
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Logic/LogicCommonHost.h"
+#include "Tervalo/Messages/MSG_S_C_AckTryByShopItem.h"
+#include "Tervalo/Messages/MSG_S_C_AckTryByShopItemEx.h"
+#include "Tervalo/Messages/Msg_C_S_ReqTryByShopItem.h"
+#include "Tervalo/Messages/Msg_C_S_ReqTryByShopItemEx.h"
+#include "Tervalo/Messages/Routes/ShopNetRoutes.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Network/LogicCommonNetWorldSupport.h"
+#include "Tervalo/Shops/ShopHost.h"
+#include "Tervalo/Shops/ShopLogic.h"
+#include "Tervalo/Shops/ShopTexts.h"
+#include "Tervalo/Town/WineHouseSceneLogic.h"
+#include "Tervalo/UI/UIUpdate.h"
+
+namespace {
+
+namespace st = shoptexts;
+
+
+// The texts of the refusals: the two replies agree but at 24, 32 and 33,
+// which only the shelf reply (2338) names.
+struct ResultText {
+    std::int32_t nResult;
+    std::int32_t nRow1030;
+    std::int32_t nRow2338;
+};
+constexpr ResultText kResults[] = {
+    {1, st::eEnumType_NoItem, st::eEnumType_NoItem},
+    {4, st::eEnumType_NoItem, st::eEnumType_NoItem},
+    {8, st::eEnumType_HeroMax, st::eEnumType_HeroMax},
+    {15, st::eEnumType_NoMoneyOrSilver, st::eEnumType_NoMoneyOrSilver},
+    {16, st::eEnumType_PackIsFull, st::eEnumType_PackIsFull},
+    {24, st::eEnumType_DataError_ReLogin, st::eEnumType_notPrestige},
+    {32, st::eEnumType_DataError_ReLogin, st::eEnumType_ErrBuyCountOrHide},
+    {33, st::eEnumType_DataError_ReLogin, st::eEnumType_ErrShelfType},
+};
+
+std::unique_ptr<ShopNet>& ShopNetHolder() {
+    static std::unique_ptr<ShopNet> holder;
+    return holder;
+}
+
+// The lock is released when the reply handler leaves, by whatever path.
+struct ShopLockRelease {
+    ShopLockRelease() = default;
+    ShopLockRelease(const ShopLockRelease&) = delete;
+    ShopLockRelease& operator=(const ShopLockRelease&) = delete;
+    ~ShopLockRelease() { LogicCommonNet::IsLock(false); }
+};
+
+void ShowResultTip(bool bEx, std::int32_t nResult) { st::TipRow(ShopNet::ResultRow(bEx, nResult)); }
+
+}  // namespace
+
+ShopNet& ShopNet::Instance() {
+    auto& holder = ShopNetHolder();
+    if (!holder) holder = std::make_unique<ShopNet>();
+    return *holder;
+}
+
+void ShopNet::ResetInstance() {
+    ShopNetRoutes::Unregister(JasonMsgRouter::Instance().Handlers());
+    ShopNetHolder().reset();
+}
+
+void ShopNet::Install() { ShopNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), Instance()); }
+
+std::int32_t ShopNet::ResultRow(bool bEx, std::int32_t nResult) {
+    if (nResult == 0) return 0;
+    for (const ResultText& r : kResults) {
+        if (r.nResult == nResult) return bEx ? r.nRow2338 : r.nRow1030;
+    }
+    return st::eEnumType_DataError_ReLogin;
+}
+
+bool ShopNet::ReqTryByShopItemEx(std::int32_t nShopID, std::int32_t nBuyCount, std::int32_t nShopType) {
+    if (LogicCommonNet::IsLock()) return false;
+    LogicCommonNet::IsLock(true);
+    auto msg = worldnet::NewRequest<Msg_C_S_ReqTryByShopItemEx>();
+    if (!msg) return false;
+    msg->nShopID = nShopID;
+    msg->nBuyCount = nBuyCount;
+    msg->nShopType = nShopType;
+    worldnet::Send(std::move(msg));
+    return true;
+}
+
+bool ShopNet::ReqTryByShopItem(std::int32_t nShopID, std::int32_t nBuyCount) {
+    if (LogicCommonNet::IsLock()) return false;
+    LogicCommonNet::IsLock(true);
+    auto msg = worldnet::NewRequest<Msg_C_S_ReqTryByShopItem>();
+    if (!msg) return false;
+    msg->m_nShopID = nShopID;
+    msg->m_nByCount = nBuyCount;
+    worldnet::Send(std::move(msg));
+    return true;
+}
+
+bool ShopNet::ProcessMsg(MSG_S_C_AckTryByShopItem& msg) {
+    ShopLockRelease release;
+    if (msg.m_nResult != 0) {
+        ShowResultTip(false, msg.m_nResult);
+        return true;
+    }
+    if (GameMain::MainPlayer() == nullptr) return true;
+    if (ShopLogic* shop = ShopLogic::GetInstance()) shop->AckTryByShopItem(msg.m_nShopID, 1);
+    AckSuccess();
+    return true;
+}
+
+bool ShopNet::ProcessMsg(MSG_S_C_AckTryByShopItemEx& msg) {
+    ShopLockRelease release;
+    if (msg.m_nResult != 0) {
+        ShowResultTip(true, msg.m_nResult);
+        return true;
+    }
+    if (GameMain::MainPlayer() == nullptr) return true;
+    if (ShopLogic* shop = ShopLogic::GetInstance()) shop->AckTryByShopItemEx(msg.m_nShopID, 1, msg.m_nShopType);
+    AckSuccess();
+    return true;
+}
+
+void ShopNet::AckSuccess() {
+    WineHouseSceneLogic* tavern = WineHouseSceneLogic::GetInstance();
+    if (tavern != nullptr && tavern->IsShow()) {
+        if (ShopLogic* shop = ShopLogic::GetInstance()) shop->SetVisible(false);
+    }
+    ShopHost& host = ShopHostSlot::Get();
+    if (host.IsHeroInfoShown()) host.HideHeroInfo();
+    UIUpdate::Instance().NeedUpdateUI(true);
+}

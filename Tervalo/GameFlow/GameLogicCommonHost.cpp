@@ -41,6 +41,16 @@ std::int32_t GameLogicCommonHost::GetSliver() {
     return role ? role->GetSliver() : 0;
 }
 
+std::optional<std::int64_t> GameLogicCommonHost::GetTime(std::int32_t nKind) {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    if (!role) return std::nullopt;
+    return role->GetTime(nKind);
+}
+
+void GameLogicCommonHost::SaveTime(std::int32_t nKind) {
+    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->SaveTime(nKind);
+}
+
 std::int32_t GameLogicCommonHost::GetBagCount() {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     return role ? role->GetBagCount() : 0;

@@ -4,9 +4,9 @@
 // scene manager's generator and the map entering; the custom skills' names
 // and levels are the custom-skill manager's, the secrets the main role's,
 // a skill level's tier the hero skill's rule, the task counters and quest
-// states the quest managers'. The roster's genius bag cells are the main hero's; the rest of the
-// roster and the time stamps keep the base's
-// answers until their owners are built.
+// states the quest managers', the time stamps the main role's. The roster's
+// genius bag cells are the main hero's; the rest of the roster keeps the
+// base's answers until its owners are built.
 
 #include "Tervalo/Logic/LogicCommonHost.h"
 
@@ -16,6 +16,9 @@ public:
     std::string RoleName() override;
     std::int32_t GetMoney() override;
     std::int32_t GetSliver() override;
+    // The main role's reference-time slots; none without a role.
+    std::optional<std::int64_t> GetTime(std::int32_t nKind) override;
+    void SaveTime(std::int32_t nKind) override;
     std::int32_t GetBagCount() override;
     // The roster's main hero's genius bag cells.
     std::int32_t GetGeniusBagCount() override;

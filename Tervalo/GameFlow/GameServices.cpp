@@ -35,6 +35,7 @@
 #include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/Skills/LearnSkillNet.h"
+#include "Tervalo/GameFlow/GameShopHost.h"
 #include "Tervalo/GameFlow/GameWineHouseHost.h"
 #include "Tervalo/Town/WineHouseHost.h"
 #include "Tervalo/Heroes/HeroNet.h"
@@ -67,6 +68,7 @@
 #include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/GameFlow/GameWorldInputHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Shops/ShopHost.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Tervalo/Logic/ServerControlHost.h"
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
@@ -187,6 +189,7 @@ void GameServices::Install() {
     TournHeroPosHostSlot::Set(std::make_shared<GameTournHeroPosHost>());
     WineHouseNet::InstallReplies();
     WineHouseHostSlot::Set(std::make_shared<GameWineHouseHost>());
+    ShopHostSlot::Set(std::make_shared<GameShopHost>());
     DoneBattleNet::InstallReplies();
     CartNet::InstallReplies();
     GameDoneBattleHost::Install();

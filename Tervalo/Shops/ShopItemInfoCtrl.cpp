@@ -15,6 +15,10 @@
 #include "Tervalo/Shops/ShopTexts.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UICommonCell.h"
+#include "TervaloUtil/Tables/CCartShopTable.h"
+#include "TervaloUtil/Tables/CSecretShopTable.h"
+#include "TervaloUtil/Tables/CShopTable.h"
+#include "TervaloUtil/Tables/CTournShopTable.h"
 
 namespace {
 
@@ -107,8 +111,36 @@ void ShopItemInfoCtrl::UpdateShopItemInfo() {
     if (m_pGoods) UpdateShopItemInfo(*m_pGoods, m_pShopCharItem, m_nIndex, false);
 }
 
+namespace {
+
+// The row of this cell's goods in its shelf's table, when the cell is of
+// that shelf.
+template <class Table, class Pair, std::shared_ptr<const Pair> (Table::*Get)(std::int32_t) const>
+std::shared_ptr<const Pair> ShelfRow(const std::optional<ShopGoods>& goods, eShop_ShelfType shelf) {
+    const auto& table = Table::Instance();
+    if (!goods || goods->shelf != shelf || !table) return nullptr;
+    return ((*table).*Get)(goods->nID);
+}
+
+}  // namespace
+
+std::shared_ptr<const CShopPair> ShopItemInfoCtrl::GetShopPair() const {
+    return ShelfRow<CShopTable, CShopPair, &CShopTable::GetShopPair>(m_pGoods, ::eShelfType_Shop);
+}
+std::shared_ptr<const CCartShopPair> ShopItemInfoCtrl::GetCartShopPair() const {
+    return ShelfRow<CCartShopTable, CCartShopPair, &CCartShopTable::GetCartShopPair>(m_pGoods, ::eShelfType_Cart);
+}
+std::shared_ptr<const CSecretShopPair> ShopItemInfoCtrl::GetSecretShopPair() const {
+    return ShelfRow<CSecretShopTable, CSecretShopPair, &CSecretShopTable::GetSecretShopPair>(
+        m_pGoods, ::eShelfType_Secret);
+}
+std::shared_ptr<const CTournShopPair> ShopItemInfoCtrl::GetTournShopPair() const {
+    return ShelfRow<CTournShopTable, CTournShopPair, &CTournShopTable::GetTournShopPair>(
+        m_pGoods, ::eShelfType_Tourn);
+}
+
 void ShopItemInfoCtrl::OpenHeroInfo() {
-    ShopHostSlot::Get().ShowHeroInfo(m_pGoods->nSubjectMatterID,
+    ShopHostSlot::Get().ShowHeroInfo(m_pGoods->nSubjectMatterID, this,
                                      [self = stage::ComponentRef<ShopItemInfoCtrl>(this)] {
                                          if (ShopItemInfoCtrl* cell = self.Get()) cell->Button_ByItemOnButtonClick(nullptr);
                                      });

@@ -3,13 +3,16 @@
 // buy panel (index -1): the row's name, description and unit price, the
 // shelf's currency icon, the goods icon, the separator line on the first of
 // every five grid cells, and the buy and icon buttons. The cell finds its
-// direct children by name once, when it is created.
+// direct children by name once, when it is created. For hero goods it is
+// also the common hero panel's shop cell: the row of its shelf and its buy
+// panel.
 
 #include <cstdint>
 #include <memory>
 #include <optional>
 
 #include "Stage/scene/NodeComponent.h"
+#include "Tervalo/Heroes/HeroCommonData.h"
 #include "Tervalo/Shops/ShopShelf.h"
 
 class CCharItem;
@@ -20,7 +23,7 @@ class PushButton;
 class TextLabel;
 }  // namespace stage
 
-class ShopItemInfoCtrl : public stage::CopyableComponent<ShopItemInfoCtrl> {
+class ShopItemInfoCtrl : public stage::CopyableComponent<ShopItemInfoCtrl>, public HeroShopCell {
 public:
     static constexpr int kLineEvery = 5;
 
@@ -36,7 +39,11 @@ public:
     void UpdateShopItemInfo();
 
     const ShopGoods* GetGoods() const { return m_pGoods ? &*m_pGoods : nullptr; }
-    eShop_ShelfType GetShopType() const { return m_eShopType; }
+    std::int32_t GetShopType() const override { return m_eShopType; }
+    std::shared_ptr<const CShopPair> GetShopPair() const override;
+    std::shared_ptr<const CCartShopPair> GetCartShopPair() const override;
+    std::shared_ptr<const CSecretShopPair> GetSecretShopPair() const override;
+    std::shared_ptr<const CTournShopPair> GetTournShopPair() const override;
     std::int32_t GetIndex() const { return m_nIndex; }
     const std::shared_ptr<CCharItem>& GetShopCharItem() const { return m_pShopCharItem; }
     stage::SceneNode* GetButton_ShopByObj();
@@ -46,7 +53,7 @@ public:
     // item goods the buy panel.
     void Button_ShopByOnButtonClick(stage::SceneNode* obj);
     // The buy panel's buy button: the display item, then the purchase check.
-    void Button_ByItemOnButtonClick(stage::SceneNode* obj);
+    void Button_ByItemOnButtonClick(stage::SceneNode* obj) override;
     // The goods icon: the hero-info screen or the item details.
     void Button_ShopItemOnButtonClick(stage::SceneNode* obj);
 
@@ -66,6 +73,6 @@ private:
     std::optional<ShopGoods> m_pGoods;
     std::shared_ptr<CCharItem> m_pShopCharItem;
     std::int32_t m_nIndex = 0;
-    eShop_ShelfType m_eShopType = eShelfType_Shop;
+    eShop_ShelfType m_eShopType = ::eShelfType_Shop;
     bool m_bBound = false;
 };

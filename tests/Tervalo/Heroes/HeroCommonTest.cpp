@@ -16,6 +16,7 @@
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/GameFlow/GameCodexHost.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
+#include "Tervalo/GameFlow/GameShopHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroCommonData.h"
@@ -27,6 +28,8 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
+#include "Tervalo/Shops/ShopItemInfoCtrl.h"
+#include "Tervalo/Shops/ShopShelf.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
@@ -38,6 +41,8 @@
 #include "TervaloUtil/Tables/CQualityTable.h"
 #include "TervaloUtil/Tables/CQualityTableFixture.h"
 #include "TervaloUtil/Tables/CShopPair.h"
+#include "TervaloUtil/Tables/CShopTable.h"
+#include "TervaloUtil/Tables/CShopTableFixture.h"
 #include "TervaloUtil/Tables/CTournShopPair.h"
 #include "TervaloUtil/Tables/CTuJianTable.h"
 #include "TervaloUtil/Tables/CTuJianTableFixture.h"
@@ -157,6 +162,29 @@ TEST_F(HeroCommonTest, AShopHeroShowsItsShelfsPriceAndBuysThroughItsCell) {
     panel.Refresh(false);
     EXPECT_FALSE(Shown(Ui().GetLabel_BuyGoldObject()));
     panel.Button_BuyHeroOnButtonClick(nullptr);
+}
+
+// The game's shop host: the shop's own goods cell is the panel's shop cell,
+// with its shelf's row price, and its buy panel behind the panel's button.
+TEST_F(HeroCommonTest, TheShopsHeroGoodsCellOpensThePanelThroughTheGame) {
+    tablefixture::Install<CShopTable, CShopTableFixture>({{{"m_nID", "2"}, {"m_strName", "Lin"}, {"m_strType", "Hero"},
+                                                           {"m_nSubjectMatterID", "10"}, {"m_nPrice", "300"}}});
+    stage::SceneNode* goodsNode = fx.GetWorld().CreateNode("ShopItem");
+    auto* goods = goodsNode->AddComponent<ShopItemInfoCtrl>();
+    goods->UpdateShopItemInfo(ShopGoods::From(*CShopTable::m_instance->GetShopPair(2)), nullptr, 0, true);
+    ASSERT_NE(goods->GetShopPair(), nullptr);
+    EXPECT_EQ(goods->GetCartShopPair(), nullptr) << "the cell is of the shop's own shelf";
+
+    GameShopHost host;
+    EXPECT_FALSE(host.IsHeroInfoShown());
+    host.ShowHeroInfo(10, goods, nullptr);
+    EXPECT_TRUE(host.IsHeroInfoShown());
+    EXPECT_TRUE(Shown(Ui().GetHeroBuyObject()));
+    EXPECT_EQ(Text(Ui().GetLabel_BuyGoldObject()), "300");
+    EXPECT_EQ(HeroCommonData::GetInstance().CurShopItemCtrl(), goods);
+    host.HideHeroInfo();
+    EXPECT_FALSE(panel.IsShow());
+    CShopTable::m_instance = nullptr;
 }
 
 TEST_F(HeroCommonTest, ATableHeroShowsItsRangesAsUnknownAndItsRowSkills) {

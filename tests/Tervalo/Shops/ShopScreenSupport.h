@@ -52,7 +52,7 @@ public:
 
 class RecordingShopHost : public ShopHost {
 public:
-    void ShowHeroInfo(std::int32_t nHeroID, std::function<void()> onBuy) override {
+    void ShowHeroInfo(std::int32_t nHeroID, stage::NodeComponent* /*cell*/, std::function<void()> onBuy) override {
         heroInfo = nHeroID;
         shown = true;
         buy = std::move(onBuy);

@@ -4,6 +4,7 @@
 
 #include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/GameFlow/GameAccountServices.h"
+#include "Tervalo/GameFlow/GameCartHost.h"
 #include "Tervalo/GameFlow/GameFennicCallBackHost.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -45,6 +46,7 @@ void GameServices::InstallScreenHosts() {
     HostSlot<IVerifyPlatform>::Set(std::make_shared<GameVerifyPlatform>());
     HostSlot<FennicCallBackHost>::Set(std::make_shared<GameFennicCallBackHost>());
     WorldMapScreenHostSlot::Set(std::make_shared<GameWorldMapScreenHost>());
+    CartHostSlot::Set(std::make_shared<GameCartHost>());
     HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
     HostSlot<RankHost>::Set(std::make_shared<GameRankHost>());
     PetScreensHostSlot::Set(std::make_shared<GamePetScreensHost>());

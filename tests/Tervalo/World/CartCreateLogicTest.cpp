@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 #include "Tervalo/Heroes/HeroPosCtrl.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_CartQuality.h"
+#include "Tervalo/Messages/Msg_S_C_Ack_CreateCart.h"
+#include "Tervalo/Network/CartNet.h"
+#include "Tervalo/Network/JasonMsgRouter.h"
+#include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "TervaloUtil/Tables/CRefreshConsumePair.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/World/CartScreensSupport.h"
@@ -116,6 +121,26 @@ TEST_F(CartCreateLogicTest, ATitleThatDoesNotFormatLeavesItsLabelEmpty) {
     Strings({{"1068", "[{0}]"}});
     create.ShowLook(true);
     EXPECT_EQ(Text(V().GetLabel_CartTitleObject()), "[Silver cart]");
+}
+
+TEST_F(CartCreateLogicTest, TheRepliesOpenThePanelsThroughTheGamesAnswer) {
+    JasonMsgRouter::ResetInstance();
+    CartNet::InstallReplies();
+    const auto Route = [](auto msg) {
+        msg->m_sMsgHead.m_stMsgType = static_cast<std::int16_t>(std::decay_t<decltype(*msg)>::kMsgType);
+        EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(*msg));
+    };
+    Route(bodies::Reply<Msg_S_C_Ack_CartQuality>(Msg_S_C_Ack_CartQuality::kMsgType, R"({"1RT":"0"})"));
+    EXPECT_TRUE(create.IsShow());
+    EXPECT_TRUE(Shown(V().GetPanel_CartCreateObject()));
+    Data().SetMyCartData(Cart(1, 2, T0));
+    Route(bodies::Reply<Msg_S_C_Ack_CreateCart>(Msg_S_C_Ack_CreateCart::kMsgType, R"({"1RT":"0"})"));
+    EXPECT_EQ(Tips(), std::vector<std::string>{"开始押镖"});
+    EXPECT_TRUE(create.IsShow());
+    EXPECT_TRUE(Shown(V().GetPanel_CartDetailObject()));
+    EXPECT_FALSE(Shown(V().GetPanel_CartCreateObject()));
+    EXPECT_EQ(Text(V().GetLabel_LeftTimeObject()), "31 min");
+    JasonMsgRouter::ResetInstance();
 }
 
 class HeroViewShowTest : public cartscreentest::CartScreensFixture {

@@ -14,12 +14,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
 set(DATA "${DIR}/data")
 set(PEER "${DIR}/peer")
-file(REMOVE_RECURSE "${DIR}")
-file(MAKE_DIRECTORY "${PEER}")
-execute_process(COMMAND "${PYTHON}" "${CHAR_TRANSFER}" bag "${PEER}" RESULT_VARIABLE code)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "char_transfer.py bag failed")
-endif()
+bag_peer_folder()
 # The login road's script, then the bag's requests.
 file(READ "${PEER_SCRIPT}" road)
 file(READ "${BAG_PEER}" bag)

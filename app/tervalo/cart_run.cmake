@@ -12,14 +12,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
 set(DATA "${DIR}/data")
 set(PEER "${DIR}/peer")
-# A named role (the bag character of tests/fixtures/char_transfer.py), so
-# the road goes straight into the world.
-file(REMOVE_RECURSE "${DIR}")
-file(MAKE_DIRECTORY "${PEER}")
-execute_process(COMMAND "${PYTHON}" "${CHAR_TRANSFER}" bag "${PEER}" RESULT_VARIABLE code)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "char_transfer.py bag failed")
-endif()
+# The bag character: a named role, so the road goes straight into the world.
+bag_peer_folder()
 foreach(pair "cart_list_three|cart_list.frames" "cart_data|cart_data.frames")
   string(REPLACE "|" ";" parts "${pair}")
   list(GET parts 0 frame)

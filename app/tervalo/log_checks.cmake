@@ -37,6 +37,18 @@ function(fresh_peer_folder)
   file(COPY "${PEER_SCRIPT}" DESTINATION "${PEER}")
 endfunction()
 
+# A fresh run folder on the named role of tests/fixtures/char_transfer.py
+# bag (with its items): DIR emptied and the game server's folder PEER with
+# that character record, so the login road goes straight into the world.
+function(bag_peer_folder)
+  file(REMOVE_RECURSE "${DIR}")
+  file(MAKE_DIRECTORY "${PEER}")
+  execute_process(COMMAND "${PYTHON}" "${CHAR_TRANSFER}" bag "${PEER}" RESULT_VARIABLE code)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "char_transfer.py bag failed")
+  endif()
+endfunction()
+
 # Runs tervalo --play PLAY beside the scripted game server with the peer
 # script SCRIPT (its log in PEER_LOG) on the data folder DATA_FOLDER, with
 # any further client options after; the run must exit 0. Its output is

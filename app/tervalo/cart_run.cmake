@@ -4,7 +4,8 @@
 # message_bodies.py builds them. The escort map opened from the main town
 # HUD asks for the list (317), the three listed carts make it ask for the
 # cart data with the refresh flag (314, "1RH" "1"), and the own cart comes
-# first on the map.
+# first on the map; its look button opens the creation screen on the own
+# cart's detail panel with its history lines.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DCART_PEER=... -DCHAR_TRANSFER=... -DBODIES=... -DPLAY=... -P cart_run.cmake
 
@@ -37,6 +38,7 @@ expect_in_order("cart.play" FIRST "${log}"
     "play: [0-9]+ open Cart"
     "play: [0-9]+ wait reply 2335"
     "play: [0-9]+ wait reply 2332"
+    "play: [0-9]+ press Cart/Button_LookCart"
     "play: quit")
 
 # After the town's own data request, the list and then the data, each once
@@ -57,4 +59,4 @@ string(JSON refresh ERROR_VARIABLE missing GET "${body}" "1RH")
 if(NOT refresh STREQUAL "1")
   message(FATAL_ERROR "the cart data after the list asks without the refresh flag: ${body}")
 endif()
-message(STATUS "tervalo --play cart.play: the escort map asks for the list, then the data, and shows the own cart")
+message(STATUS "tervalo --play cart.play: the escort map asks for the list, then the data, shows the own cart and its detail panel")

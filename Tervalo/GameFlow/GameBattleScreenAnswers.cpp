@@ -12,8 +12,8 @@
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GameQuestHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/Network/CartNet.h"
 #include "Tervalo/World/CartData.h"
+#include "Tervalo/World/CartLogic.h"
 
 void GameMonsterHost::HeroUseSkill(std::int64_t heroId, std::uint32_t uTrick, const std::string& strName) {
     if (MainBattleLogic* screen = MainBattleLogic::GetInstance())
@@ -76,11 +76,7 @@ void GameServices::InstallBattleScreen() {
 
 bool GameHeroBattleHost::IsCartFight() { return CartData::GetInstance().IsCartFight(); }
 
-void GameHeroBattleHost::ReqStartCartFight() {
-    const std::optional<SCartDataServer>& selected = CartData::GetInstance().SelCartData();
-    if (!selected || !selected->sDataBase) return;
-    CartNet::Instance().ReqCartFight(selected->sDataBase->m_nDBID, selected->sDataBase->m_nAccountID);
-}
+void GameHeroBattleHost::ReqStartCartFight() { CartLogic::ReqStartCartFight(); }
 
 void GameHeroBattleHost::LeaveCartFight() {
     CartData& data = CartData::GetInstance();

@@ -5,6 +5,7 @@
 #include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/GameFlow/GameAccountServices.h"
 #include "Tervalo/GameFlow/GameCodexHost.h"
+#include "Tervalo/GameFlow/GameCartHost.h"
 #include "Tervalo/GameFlow/GameFennicCallBackHost.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/GameFlow/GameHeroDevelopmentHosts.h"
@@ -47,6 +48,7 @@ void GameServices::InstallScreenHosts() {
     HostSlot<IVerifyPlatform>::Set(std::make_shared<GameVerifyPlatform>());
     HostSlot<FennicCallBackHost>::Set(std::make_shared<GameFennicCallBackHost>());
     WorldMapScreenHostSlot::Set(std::make_shared<GameWorldMapScreenHost>());
+    CartHostSlot::Set(std::make_shared<GameCartHost>());
     HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
     HostSlot<RankHost>::Set(std::make_shared<GameRankHost>());
     PetScreensHostSlot::Set(std::make_shared<GamePetScreensHost>());

@@ -59,16 +59,6 @@ std::string NamedSum(int nText, const std::string& strName, std::int32_t nSum) {
     return {};
 }
 
-// The missing item of a robbery: "{0}{1}" of string 12 and the item's name;
-// empty without the item.
-std::string MissingItemTip() {
-    const std::int32_t nItem = CommonXML::Instance().m_nCartItemID;
-    const std::shared_ptr<CItemTable>& items = CItemTable::Instance();
-    const auto item = nItem > 0 && items ? items->GetItemPair(nItem) : nullptr;
-    if (!item) return {};
-    return TableText::Format(CartNet::eEnumType_Missing, "{0}{1}", LogicCommon::TableString(CartNet::eEnumType_Missing),
-                             item->GetItemName());
-}
 
 Logic* Screen(eAllUIs eUI) { return Logic::Host().FindLogicModule(eUI); }
 
@@ -93,6 +83,15 @@ void BackToCartScreen() {
 CartNet& CartNet::Instance() {
     static CartNet instance;
     return instance;
+}
+
+std::string CartNet::MissingItemTip() {
+    const std::int32_t nItem = CommonXML::Instance().m_nCartItemID;
+    const std::shared_ptr<CItemTable>& items = CItemTable::Instance();
+    const auto item = nItem > 0 && items ? items->GetItemPair(nItem) : nullptr;
+    if (!item) return {};
+    return TableText::Format(CartNet::eEnumType_Missing, "{0}{1}", LogicCommon::TableString(CartNet::eEnumType_Missing),
+                             item->GetItemName());
 }
 
 void CartNet::InstallReplies() { CartNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), Instance()); }

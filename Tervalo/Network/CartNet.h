@@ -7,6 +7,7 @@
 // Main thread only.
 
 #include <cstdint>
+#include <string>
 
 class Msg_S_C_Ack_CartDataEx;
 class Msg_S_C_Ack_CartFightData;
@@ -35,6 +36,9 @@ public:
     static constexpr std::int16_t kHisTypeFightSucc = 3;
 
     static CartNet& Instance();
+    // The tip of a robbery without the robbery item: "{0}{1}" of string 12
+    // and the item's name; empty when the item has no row.
+    static std::string MissingItemTip();
     // Registers the typed handlers of the replies routed here.
     static void InstallReplies();
 

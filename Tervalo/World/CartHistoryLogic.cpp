@@ -49,19 +49,23 @@ std::vector<const SCartHistoryInfo*> CartHistoryLogic::ShownEntries(const SCartD
 
 void CartHistoryLogic::Refresh(bool bReset) {
     const CartHistoryUI* v = m_CartHistoryUI.Get();
-    stage::TableLayout* table = v != nullptr ? v->GetTable_HistoryObject() : nullptr;
-    stage::SceneNode* pattern = v != nullptr ? v->GetCartHistoryInfoObject() : nullptr;
+    if (v == nullptr) return;
+    FillLines(m_lstHistoryObj, v->GetTable_HistoryObject(), v->GetCartHistoryInfoObject(), bReset);
+}
+
+void CartHistoryLogic::FillLines(std::vector<stage::NodeRef>& lines, stage::TableLayout* table,
+                                 stage::SceneNode* pattern, bool bReset) {
     if (pattern != nullptr) pattern->SetActive(false);
     if (table == nullptr || pattern == nullptr || table->Node() == nullptr) return;
     std::size_t n = 0;
     for (const SCartHistoryInfo* entry : ShownEntries(CartData::GetInstance().GetMyCartData())) {
         stage::SceneNode* line =
-            worldmapscreens::PooledCopy(m_lstHistoryObj, n++, *table->Node(), *pattern,
+            worldmapscreens::PooledCopy(lines, n++, *table->Node(), *pattern,
                                         [](stage::SceneNode& node) { node.AddComponent<CartHistoryInfoCtrl>(); });
         if (line == nullptr) continue;
         if (CartHistoryInfoCtrl* ctrl = line->GetComponent<CartHistoryInfoCtrl>()) ctrl->InitData(entry);
     }
-    worldmapscreens::HideFrom(m_lstHistoryObj, n);
+    worldmapscreens::HideFrom(lines, n);
     table->Reposition();
     if (bReset) UICommon::SetScrollViewInitPos(table->Node(), false);
 }

@@ -15,6 +15,10 @@
 class SCartHistoryInfo;
 class SCartDataServer;
 
+namespace stage {
+class TableLayout;
+}  // namespace stage
+
 class CartHistoryLogic : public Logic, public LogicInstance<CartHistoryLogic, eUI_CartHistory> {
 public:
     CartHistoryLogic() : Logic(eUI_CartHistory) {}
@@ -29,6 +33,11 @@ public:
     // The entries a cart's history shows, in line order: slots 29 down to
     // 0, without empty slots and start times of 0 or less.
     static std::vector<const SCartHistoryInfo*> ShownEntries(const SCartDataServer& sData);
+    // The own cart's lines under the table, made from the hidden template on
+    // first use (also for the creation screen's detail panel); lines beyond
+    // are hidden, and with reset the scroll view goes back to the start.
+    static void FillLines(std::vector<stage::NodeRef>& lines, stage::TableLayout* table, stage::SceneNode* pattern,
+                          bool bReset);
 
     const CartHistoryUI* View() const { return m_CartHistoryUI.Get(); }
     const std::vector<stage::NodeRef>& Lines() const { return m_lstHistoryObj; }

@@ -37,6 +37,18 @@ function(fresh_peer_folder)
   file(COPY "${PEER_SCRIPT}" DESTINATION "${PEER}")
 endfunction()
 
+# A fresh run folder for a character of its own: DIR emptied and the game
+# server's folder PEER with the record `char_transfer.py <record> PEER`
+# writes.
+function(record_peer_folder record)
+  file(REMOVE_RECURSE "${DIR}")
+  file(MAKE_DIRECTORY "${PEER}")
+  execute_process(COMMAND "${PYTHON}" "${CHAR_TRANSFER}" ${record} "${PEER}" RESULT_VARIABLE code)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "char_transfer.py ${record} failed")
+  endif()
+endfunction()
+
 # Runs tervalo --play PLAY beside the scripted game server with the peer
 # script SCRIPT (its log in PEER_LOG) on the data folder DATA_FOLDER, with
 # any further client options after; the run must exit 0. Its output is
@@ -59,12 +71,7 @@ endfunction()
 # then the client plays PLAY beside the server. The run's log goes into the
 # caller's variable `log_var`; a run that fails stops the test.
 function(play_on_record record requests script log_var)
-  file(REMOVE_RECURSE "${DIR}")
-  file(MAKE_DIRECTORY "${PEER}")
-  execute_process(COMMAND "${PYTHON}" "${CHAR_TRANSFER}" ${record} "${PEER}" RESULT_VARIABLE code)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "char_transfer.py ${record} failed")
-  endif()
+  record_peer_folder(${record})
   file(READ "${PEER_SCRIPT}" road)
   file(READ "${requests}" more)
   file(WRITE "${PEER}/${script}" "${road}\n${more}")

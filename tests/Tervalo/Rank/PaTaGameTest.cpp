@@ -20,14 +20,7 @@
 
 namespace {
 
-// The game's answers but for the counters and the battle team, which the
-// test sets.
-class TowerGameHost : public GamePaTaHost {
-public:
-    std::int32_t GetQuestCount(std::int32_t /*nQuestID*/) override { return cleared; }
-    bool IsCanFight(bool /*bShowTips*/) override { return true; }
-    std::int32_t cleared = 0;
-};
+using patatest::TowerGameHost;
 
 class PaTaGameTest : public patatest::PaTaFixture {
 protected:
@@ -44,7 +37,7 @@ TEST_F(PaTaGameTest, TheBattleCodeReadsTheTowerFlagsAndLimit) {
     Click("PaTa/Button_Challenge");
     EXPECT_TRUE(battle.InPaTaFight());
     battle.PaTaFightLimitTime();
-    EXPECT_EQ(host->calls.back(), "FightLimitTime 120");
+    EXPECT_EQ(pata->calls.back(), "FightLimitTime 120");
     battle.EndPaTaFight();
     EXPECT_FALSE(battle.InPaTaFight());
     EXPECT_FLOAT_EQ(tower.CountDownTime(), 0.0f);
@@ -73,7 +66,7 @@ TEST_F(PaTaGameTest, TheSpeedyFightsEndReportsTheWinAndClearsThePendingFight) {
 
 TEST_F(PaTaGameTest, TheMainCityStepClearsTheArenaFlagAndBringsTheTowerBack) {
     GameServices::InstallFightHosts();
-    HostSlot<PaTaHost>::Set(host);
+    HostSlot<PaTaHost>::Set(pata);
     const GameStateSteps& steps = GameLogicManager::GetInstance().Steps();
     ArenaFightMgr::Instance().IsArenaFight(true);
     steps.Run(GameStateSteps::Step::ClearArenaAndTower);

@@ -52,13 +52,13 @@ TEST_F(PaTaLogicTest, TheScreenOffersTheNextLayerAndAtTheTopTheLastAgain) {
                           Case{30, "L30", "Title30", "M530", "SpeedyFight 40 30 530 call"}}) {
         SCOPED_TRACE(c.cleared);
         Cleared(c.cleared);
-        host->calls.clear();
+        pata->calls.clear();
         tower.SetVisible(true);
         EXPECT_EQ(Text("PaTa/Label_PaTaTitle"), c.title);
         EXPECT_EQ(Text("PaTa/MonsterInfo/Label_LayerLv"), c.layer);
         EXPECT_EQ(Text("PaTa/MonsterInfo/Label_Name"), c.name);
         Click("PaTa/Button_Challenge");
-        EXPECT_EQ(host->calls, (std::vector<std::string>{"IsCanFight 1", c.fight}));
+        EXPECT_EQ(pata->calls, (std::vector<std::string>{"IsCanFight 1", c.fight}));
         EXPECT_TRUE(tower.InPaTaFight());
         EXPECT_TRUE(tower.IsPaTaBattle());
         tower.InPaTaFight(false);
@@ -72,56 +72,56 @@ TEST_F(PaTaLogicTest, TheScreenOffersTheNextLayerAndAtTheTopTheLastAgain) {
 }
 
 TEST_F(PaTaLogicTest, AChallengeIsRefusedWithoutARowOrAFightingTeam) {
-    host->canFight = false;
+    pata->canFight = false;
     tower.SetVisible(true);
     Click("PaTa/Button_Challenge");
-    EXPECT_EQ(host->calls, (std::vector<std::string>{"IsCanFight 1"}));
+    EXPECT_EQ(pata->calls, (std::vector<std::string>{"IsCanFight 1"}));
     EXPECT_FALSE(tower.InPaTaFight());
     EXPECT_FALSE(tower.IsPaTaBattle());
     // Above the top with the top's row gone: no layer to fight, not even asked.
-    host->canFight = true;
-    host->calls.clear();
+    pata->canFight = true;
+    pata->calls.clear();
     Cleared(40);
     Click("PaTa/Button_Challenge");
-    EXPECT_TRUE(host->calls.empty());
+    EXPECT_TRUE(pata->calls.empty());
     EXPECT_EQ(tower.GetNextPaTaLayer(), 0);
 }
 
 TEST_F(PaTaLogicTest, TheFightLoaderGetsTheLayersLimitOrNone) {
     EXPECT_FLOAT_EQ(tower.CountDownTime(), -1.0f);
     tower.FightLimitTime();  // no tower fight pending
-    EXPECT_TRUE(host->calls.empty());
+    EXPECT_TRUE(pata->calls.empty());
     Click("PaTa/Button_Challenge");
-    host->calls.clear();
+    pata->calls.clear();
     tower.FightLimitTime();
-    EXPECT_EQ(host->calls, (std::vector<std::string>{"FightLimitTime 120"}));
+    EXPECT_EQ(pata->calls, (std::vector<std::string>{"FightLimitTime 120"}));
     EXPECT_FLOAT_EQ(tower.CountDownTime(), 120.0f);
     Cleared(1);  // layer 2 has a limit of 0
-    host->calls.clear();
+    pata->calls.clear();
     tower.FightLimitTime();
-    EXPECT_TRUE(host->calls.empty());
+    EXPECT_TRUE(pata->calls.empty());
     EXPECT_FLOAT_EQ(tower.CountDownTime(), -1.0f);
 }
 
 TEST_F(PaTaLogicTest, OnlyAWonFightReportsTheLayerFoughtAndTakesTheLock) {
     Click("PaTa/Button_Challenge");
-    ASSERT_TRUE(host->fightOver);
-    host->fightOver(1, false);
+    ASSERT_TRUE(pata->fightOver);
+    pata->fightOver(1, false);
     EXPECT_TRUE(TowerSent().empty());
     EXPECT_FALSE(LogicCommonNet::IsLock());
     Cleared(5);  // the server moved on meanwhile
-    host->fightOver(1, true);
+    pata->fightOver(1, true);
     EXPECT_EQ(TowerSent(), (std::vector<std::string>{"74 1"}));
     EXPECT_TRUE(LogicCommonNet::IsLock());
     // A win reaches the server even while another request holds the lock.
-    host->fightOver(1, true);
+    pata->fightOver(1, true);
     EXPECT_EQ(TowerSent().size(), 2u);
 }
 
 TEST_F(PaTaLogicTest, TheSweepCostsTheRowOfItsCountOrTheLastRow) {
     Cleared(3);
-    host->tasks[PaTaLogic::kSaoDangTaskID] = 9;  // beyond the ids 0 and 1
-    host->silver = 150;
+    pata->tasks[PaTaLogic::kSaoDangTaskID] = 9;  // beyond the ids 0 and 1
+    pata->silver = 150;
     tower.SetVisible(true);
     EXPECT_EQ(Text("PaTa/Label_NeedDiamond"), Colour(CC_NotMeet_Color) + "200");
     EXPECT_FALSE(Enabled("PaTa/Button_Auto"));
@@ -130,7 +130,7 @@ TEST_F(PaTaLogicTest, TheSweepCostsTheRowOfItsCountOrTheLastRow) {
     tower.Button_AutoOnButtonClick(nullptr);
     EXPECT_TRUE(TowerSent().empty());
 
-    host->tasks[PaTaLogic::kSaoDangTaskID] = 0;
+    pata->tasks[PaTaLogic::kSaoDangTaskID] = 0;
     tower.Refresh(false);
     EXPECT_EQ(Text("PaTa/Label_NeedDiamond"), Colour(CC_Meet_Color) + "100");
     EXPECT_TRUE(Enabled("PaTa/Button_Auto"));
@@ -140,7 +140,7 @@ TEST_F(PaTaLogicTest, TheSweepCostsTheRowOfItsCountOrTheLastRow) {
 }
 
 TEST_F(PaTaLogicTest, NoSweepBeforeAClearedLayerOrWithoutACostRow) {
-    host->silver = 1000;
+    pata->silver = 1000;
     tower.SetVisible(true);
     EXPECT_FALSE(Enabled("PaTa/Button_Auto"));
     EXPECT_FALSE(tower.CanSaoDang());
@@ -209,14 +209,14 @@ TEST_F(PaTaLogicTest, TheFirstDropCellIsTheFirstClearRewardEvenWhenTheRowHasNone
     EXPECT_EQ(Drops(), (std::vector<std::string>{"101*", "102", "103"}));
     EXPECT_FALSE(Shown(std::string(kDropGrid) + "/DropItem"));
     Click(std::string(kDropGrid) + "/102");
-    EXPECT_EQ(host->calls, (std::vector<std::string>{"ShowItemDetail 102 1 1"}));
+    EXPECT_EQ(pata->calls, (std::vector<std::string>{"ShowItemDetail 102 1 1"}));
     // Layer 2: no first-clear reward (item 0), one drop; the third cell is kept hidden.
     Cleared(1);
     tower.Refresh(false);
     EXPECT_EQ(Drops(), (std::vector<std::string>{"0*", "104", "-103"}));
-    host->calls.clear();
+    pata->calls.clear();
     Click(std::string(kDropGrid) + "/0");
-    EXPECT_EQ(host->calls, (std::vector<std::string>{"ShowItemDetail 0 0 1"}));
+    EXPECT_EQ(pata->calls, (std::vector<std::string>{"ShowItemDetail 0 0 1"}));
 }
 
 TEST_F(PaTaLogicTest, AMissingMonsterRowLeavesTheLayerAsItWas) {
@@ -234,7 +234,7 @@ TEST_F(PaTaLogicTest, TheButtonsSwitchScreensAndShowTheHelp) {
     Click("PaTa/Button_PaTaRank");
     EXPECT_EQ(screen.ShowType(), 5);
     Click("PaTa/Button_Close");
-    EXPECT_EQ(host->calls, (std::vector<std::string>{"ChangeTo 79 80", "ChangeTo 79 6"}));
+    EXPECT_EQ(pata->calls, (std::vector<std::string>{"ChangeTo 79 80", "ChangeTo 79 6"}));
     screen.SetShowType(3);
     Click("PaTa/Button_PaTaReward");
     EXPECT_EQ(screen.ShowType(), 5);

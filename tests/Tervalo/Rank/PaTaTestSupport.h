@@ -16,6 +16,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Tervalo/Messages/Msg_C_S_Req_PaTaFightWin.h"
 #include "Tervalo/Messages/Msg_C_S_Req_SaoDang.h"
+#include "Tervalo/GameFlow/GamePaTaHost.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Rank/PaTaHost.h"
 #include "Tervalo/Rank/PaTaLogic.h"
@@ -64,12 +65,24 @@ public:
     std::vector<std::string> calls;
 };
 
+// The game's answers but for the counters, the silver and the battle
+// team, which the test sets.
+class TowerGameHost : public GamePaTaHost {
+public:
+    std::int32_t GetQuestCount(std::int32_t /*nQuestID*/) override { return cleared; }
+    std::int32_t GetTaskCount(std::int32_t /*nType*/) override { return 0; }
+    std::int32_t GetSliver() override { return silver; }
+    bool IsCanFight(bool /*bShowTips*/) override { return true; }
+    std::int32_t cleared = 0;
+    std::int32_t silver = 500;
+};
+
 class PaTaFixture : public ranktest::RankFixture {
 protected:
     void SetUp() override {
         RankFixture::SetUp();
         TowerStrings();
-        HostSlot<PaTaHost>::Set(host);
+        HostSlot<PaTaHost>::Set(pata);
         PaTaNet::ResetInstance();
         PaTaNet::Install();
         LogicCommonNet::IsLock(false);
@@ -160,7 +173,7 @@ protected:
             rows.push_back({{"m_nid", costKeep[k]}, {"m_nPaTaSilver", costKeep[k + 1]}});
         tablefixture::Install<CRefreshConsumeTable, CRefreshConsumeTableFixture>(rows);
     }
-    void Cleared(int nLayer) { host->quests[CommonXML::Instance().m_nPaTaTaskID] = nLayer; }
+    void Cleared(int nLayer) { pata->quests[CommonXML::Instance().m_nPaTaTaskID] = nLayer; }
     // The tower requests queued, as "74 <layer>" or "75 <layer>".
     static std::vector<std::string> TowerSent() {
         std::vector<std::string> out;
@@ -176,7 +189,7 @@ protected:
         return button != nullptr && button->IsEnabledState();
     }
 
-    std::shared_ptr<RecordingPaTaHost> host = std::make_shared<RecordingPaTaHost>();
+    std::shared_ptr<RecordingPaTaHost> pata = std::make_shared<RecordingPaTaHost>();
     std::vector<std::string> keep, monsterKeep, costKeep;
     PaTaLogic tower;
     PaTaRewardLogic reward;

@@ -11,6 +11,7 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_PaTaFightWin.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_SaoDang.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
+#include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Time/CServerTime.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
@@ -217,6 +218,18 @@ TEST_F(PaTaLogicTest, TheFirstDropCellIsTheFirstClearRewardEvenWhenTheRowHasNone
     pata->calls.clear();
     Click(std::string(kDropGrid) + "/0");
     EXPECT_EQ(pata->calls, (std::vector<std::string>{"ShowItemDetail 0 0 1"}));
+}
+
+TEST_F(PaTaLogicTest, AResetRefreshRestartsTheTowerEffect) {
+    stage::SceneNode* node = Node("PaTa/Sprite_PaTaEffect");
+    ASSERT_NE(node, nullptr);
+    auto* effect = node->GetComponent<UIEffectCtrl>();
+    ASSERT_NE(effect, nullptr);
+    effect->SetEnabled(false);
+    tower.Refresh(false);
+    EXPECT_FALSE(effect->Enabled());
+    tower.Refresh(true);
+    EXPECT_TRUE(effect->Enabled());
 }
 
 TEST_F(PaTaLogicTest, AMissingMonsterRowLeavesTheLayerAsItWas) {

@@ -1,6 +1,7 @@
 #include "Tervalo/GameFlow/GameBattleHost.h"
 
 #include "Tervalo/Network/DoneBattleNet.h"
+#include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgr.h"
@@ -14,6 +15,22 @@ void GameBattleHost::ServerFightExSetOver() { ServerFightMgrEx::Instance().SetOv
 void GameBattleHost::ServerFightExSetStartFight() { ServerFightMgrEx::Instance().SetStartFight(); }
 
 void GameBattleHost::TournFightLimitTime() { TournData::Instance().FightLimitTime(); }
+
+bool GameBattleHost::InPaTaFight() {
+    const PaTaLogic* tower = PaTaLogic::GetInstance();
+    return tower != nullptr && tower->InPaTaFight();
+}
+
+void GameBattleHost::PaTaFightLimitTime() {
+    if (PaTaLogic* tower = PaTaLogic::GetInstance()) tower->FightLimitTime();
+}
+
+void GameBattleHost::EndPaTaFight() {
+    PaTaLogic* tower = PaTaLogic::GetInstance();
+    if (tower == nullptr) return;
+    tower->InPaTaFight(false);
+    tower->CountDownTime(0.0f);
+}
 
 void GameBattleHost::SetTournTargetDBID(std::int64_t lDBID) { TournData::Instance().SetTournTargetDBID(lDBID); }
 

@@ -4,10 +4,11 @@
 // manager's (ServerFightMgrEx), the tournament's countdown and target the
 // tournament data's (TournData), the replays of fights the server computed
 // and of cart and tournament fights their managers' (ServerFightMgr,
-// ArenaFightMgr), the plot fight's result the map plots'.
+// ArenaFightMgr), the plot fight's result the map plots', the tower fight's
+// flags and time limit the tower screen's (PaTaLogic).
 //
 // Left to the base until their parts land: the fight verification's server
-// monsters, start stamp and sorted fighters, the tower and the carts.
+// monsters, start stamp and sorted fighters.
 
 #include "Tervalo/GameFlow/BattleHost.h"
 
@@ -37,6 +38,10 @@ public:
     void ServerFightExSetOver() override;
     void ServerFightExSetStartFight() override;
     void TournFightLimitTime() override;
+    // The tower screen's pending fight; false without the screen.
+    bool InPaTaFight() override;
+    void PaTaFightLimitTime() override;
+    void EndPaTaFight() override;
     void SetTournTargetDBID(std::int64_t lDBID) override;
     // The escort carts' robbery target.
     void SetCartTargetDBID(std::int64_t lDBID) override;

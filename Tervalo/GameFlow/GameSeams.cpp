@@ -66,6 +66,7 @@
 #include "Tervalo/Quests/NpcScreensHost.h"
 #include "Tervalo/Quests/QuestHost.h"
 #include "Tervalo/Purchase/PurchaseHost.h"
+#include "Tervalo/Rank/PaTaHost.h"
 #include "Tervalo/Rank/RankHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/Town/THouseScreensHost.h"
@@ -135,6 +136,9 @@ void Network(SeamRegistry& r) {
     AddHostSeam<DoneBattleLogicHost>(r, "DoneBattleLogicHost", "the escort carts and the roster screen's hero cells");
     r.AddWaiting("WorldNetHost.ToggleLevelReward", "the level-gift screen");
     AddHostSeam<RankHost>(r, "RankHost", "the quest manager's counters and the item tips screen");
+    AddHostSeam<PaTaHost>(r, "PaTaHost",
+                          "the quest and task counters, the main role's silver, the hub's fight check, the speedy "
+                          "fight and the item tips for the tower");
     r.Add("MsgOwnActions.PurchaseReport", "the recharge screen (shops and VIP)", [] { return MsgOwnActions::HasPurchaseReport(); });
     r.Add("MsgOwnActions.ShowReview", "the review prompt", [] { return MsgOwnActions::HasShowReview(); });
     r.Add("MsgOwnActions.ParsedAdsData", "the settings screen's adverts",
@@ -260,7 +264,7 @@ void Flow(SeamRegistry& r) {
         {Step::ShowFullExploreTips, "ShowFullExploreTips", "the exploration screen"},
         {Step::ShowGuideEffect, "ShowGuideEffect", "the guide overlay"},
         {Step::ShowPetAndChampion, "ShowPetAndChampion", "the main role's world entry"},
-        {Step::ClearArenaAndTower, "ClearArenaAndTower", "the arena replay"},
+        {Step::ClearArenaAndTower, "ClearArenaAndTower", "the arena replay and the challenge tower"},
         {Step::ShowMapPlot, "ShowMapPlot", "the story subsystem"},
         {Step::InitTHouseData, "InitTHouseData", "the treasure house"},
         {Step::ShowLeaveTalk, "ShowLeaveTalk", "the battle result and the NPC dialogue"},
@@ -339,8 +343,6 @@ void FightWaiting(SeamRegistry& r) {
         // The verification's server monsters, start stamp and sorted fighters (the replays'
         // answers are their managers', the request lock the fight messages')
         {"BattleHost.FightManagers", "the fight managers"},
-        {"BattleHost.InPaTaFight/PaTaFightLimitTime/EndPaTaFight", "the challenge tower"},
-        {"GameStateSteps.ClearArenaAndTower.Tower", "the challenge tower"},
     };
     for (const Waiting& w : kWaiting) r.AddWaiting(w.name, w.filler);
 }

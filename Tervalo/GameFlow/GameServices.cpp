@@ -26,6 +26,7 @@
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
+#include "Tervalo/Rank/PaTaNet.h"
 #include "Tervalo/Rank/RankNet.h"
 #include "Tervalo/UI/Btn_buffCtrl.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -174,6 +175,7 @@ void GameServices::Install() {
     PetNet::InstallReplies();
     HeroRosterHost::SetHost(std::make_shared<GameHeroRosterHost>());
     RankNet::Install();
+    PaTaNet::Install();
     TournNet::InstallReplies();
     HeroBattleNet::Install();
     HeroWuXingNet::Install();

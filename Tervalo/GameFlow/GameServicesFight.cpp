@@ -12,10 +12,13 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMapFightHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/GameFlow/GamePaTaHost.h"
 #include "Tervalo/GameFlow/GameReplayHost.h"
 #include "Tervalo/GameFlow/GameServerFightHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Rank/PaTaHost.h"
+#include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Utilites/Core/HostSlot.h"
@@ -34,6 +37,11 @@ void GameServices::InstallFightHosts() {
     GameStateSteps& steps = GameLogicManager::GetInstance().Steps();
     steps.Install(GameStateSteps::Step::CheckTimeScale, [] { LogicCommon::CheckTimeScale(false); });
     steps.Install(GameStateSteps::Step::SetBattleTimeScale, [] { LogicCommon::CheckTimeScale(true); });
-    // Back on the map no arena fight runs (the tower's half is its own).
-    steps.Install(GameStateSteps::Step::ClearArenaAndTower, [] { ArenaFightMgr::Instance().IsArenaFight(false); });
+    // Back in the main city no arena fight runs, and a tower battle brings
+    // the tower screen back.
+    steps.Install(GameStateSteps::Step::ClearArenaAndTower, [] {
+        ArenaFightMgr::Instance().IsArenaFight(false);
+        if (PaTaLogic* tower = PaTaLogic::GetInstance()) tower->ShowAfterBattle();
+    });
+    HostSlot<PaTaHost>::Set(std::make_shared<GamePaTaHost>());
 }

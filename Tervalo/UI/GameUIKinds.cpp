@@ -18,6 +18,8 @@
 #include "Tervalo/Heroes/HeroPosCtrl.h"
 #include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/Pets/PetHeadInfoCtrl.h"
+#include "Tervalo/Rank/PaTaDropItemCtrl.h"
+#include "Tervalo/Rank/PaTaRewardDetailCtrl.h"
 #include "Tervalo/Rank/RankInfoItemCtrl.h"
 #include "Tervalo/Shops/MarketInfoCtrl.h"
 #include "Tervalo/Shops/MarketItemInfoCtrl.h"
@@ -70,6 +72,8 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<NeedMaterialItemCtrl>("NeedMaterialItemCtrl");
     factory.RegisterIfAbsent<RankInfoItemCtrl>("RankInfoItemCtrl");
     factory.RegisterIfAbsent<RankItemCtrl>("RankItemCtrl");
+    factory.RegisterIfAbsent<PaTaDropItemCtrl>("PaTaDropItemCtrl");
+    factory.RegisterIfAbsent<PaTaRewardDetailCtrl>("PaTaRewardDetailCtrl");
     factory.RegisterIfAbsent<ExchangeItemCtrl>("ExchangeItemCtrl");
     factory.RegisterIfAbsent<ShopItemInfoCtrl>("ShopItemInfoCtrl");
     factory.RegisterIfAbsent<MarketItemInfoCtrl>("MarketItemInfoCtrl");

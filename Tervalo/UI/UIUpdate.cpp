@@ -43,7 +43,8 @@ constexpr std::array<RowKey, UIUpdate::kAlertRows> kAlert{{
 }};
 
 // The once-a-second refreshes; row 22 passes whether the server set the
-// clock (filled in by RefeashUI), row 23 tests its manager itself.
+// clock (filled in by RefeashUI), row 23 tests its manager itself. Row 26,
+// the tower screen's daily reset, is this client's own.
 constexpr RowKey kAlways{eUI_None, Cond::Always, false};
 constexpr std::array<RowKey, UIUpdate::kClockRows> kClock{{
     kAlways, S(eUI_WineHouseScene), S(eUI_Market), S(eUI_SystemSetting), S(eUI_MainProbe),
@@ -51,6 +52,7 @@ constexpr std::array<RowKey, UIUpdate::kClockRows> kClock{{
     S(eUI_LiveSkill), S(eUI_TenConSkill), S(eUI_NpcVisitItem), S(eUI_Cart), S(eUI_Rank),
     S(eUI_PaTaReward), S(eUI_VerifyBox), S(eUI_Tournament), S(eUI_PetMapAsk), kAlways,
     kAlways, S(eUI_GameMain), kAlways, {eUI_Cart, Cond::Exists, false}, {eUI_MainTreasure, Cond::Exists, false},
+    S(eUI_PaTa),
 }};
 
 template <std::size_t N>

@@ -22,7 +22,7 @@ class UIUpdate {
 public:
     static constexpr std::size_t kRedrawRows = 51;
     static constexpr std::size_t kAlertRows = 5;
-    static constexpr std::size_t kClockRows = 25;
+    static constexpr std::size_t kClockRows = 26;
     // Clock rows from this one on run before the server set the clock too.
     static constexpr std::size_t kEveryStepRow = 22;
     static constexpr std::int64_t kSaveIntervalMs = 60000;

@@ -239,10 +239,7 @@ TEST_F(RankLogicTest, TheOneSecondPassShowsTheDailyAndWeeklyCountdowns) {
     auto clock = std::make_shared<logiccommontest::RecordingHost>();
     LogicCommon::SetHost(clock);
     const stage::DateTime now{2026, 12, 28, 15, 30, 0};
-    CServerTime& server = CServerTime::Instance();
-    server.m_NowRealServerTime = now;
-    server.m_NowServerTime = now;
-    server.m_bInit = true;
+    ServerNow(now);
     auto stamp = [](const stage::DateTime& t) { return stage::DateTime::FromServerTime(t).ToUnixTimeSeconds(); };
     clock->stamps[40] = stamp(now.AddSeconds(-3600));
     clock->stamps[46] = stamp(now.AddSeconds(-86400 - 60));

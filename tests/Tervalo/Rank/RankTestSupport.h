@@ -25,6 +25,7 @@
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Time/CServerTime.h"
 #include "tests/Tervalo/Account/AccountTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 
@@ -107,6 +108,15 @@ protected:
         return out;
     }
     static void ClearSent() { MsgMgrInstance::GetInstance().m_lstMsg.Clear(); }
+    // The server's clock set to now, and the reference times of a recording
+    // host that the caller installs; returns now's stamp.
+    static std::int64_t ServerNow(const stage::DateTime& now) {
+        CServerTime& server = CServerTime::Instance();
+        server.m_NowRealServerTime = now;
+        server.m_NowServerTime = now;
+        server.m_bInit = true;
+        return stage::DateTime::FromServerTime(now).ToUnixTimeSeconds();
+    }
     template <class M>
     static void Route(M& reply) {
         JasonMsgRouter::Instance().ProcessJasonMsg(reply);

@@ -1,0 +1,87 @@
+// The tower in the game's composition: the battle code's tower answers,
+// the shared speedy fight's end through the real helper, and the main
+// city's state step that brings the tower screen back.
+
+#include <gtest/gtest.h>
+
+#include "Tervalo/GameFlow/GameBattleHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GamePaTaHost.h"
+#include "Tervalo/GameFlow/GameServices.h"
+#include "Tervalo/GameFlow/GameStateSteps.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Rank/PaTaLogic.h"
+#include "Tervalo/ServerFight/ArenaFightMgr.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Tervalo/ServerFight/FightReplay.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
+#include "tests/Tervalo/GameFlow/FightHostsTestSupport.h"
+#include "tests/Tervalo/Rank/PaTaTestSupport.h"
+
+namespace {
+
+using patatest::TowerGameHost;
+
+class PaTaGameTest : public patatest::PaTaFixture {
+protected:
+    void TearDown() override {
+        HostSlot<BattleHost>::Set(nullptr);
+        LogicCommon::ResetInstance();
+        PaTaFixture::TearDown();
+    }
+};
+
+TEST_F(PaTaGameTest, TheBattleCodeReadsTheTowerFlagsAndLimit) {
+    GameBattleHost battle;
+    EXPECT_FALSE(battle.InPaTaFight());
+    Click("PaTa/Button_Challenge");
+    EXPECT_TRUE(battle.InPaTaFight());
+    battle.PaTaFightLimitTime();
+    EXPECT_EQ(pata->calls.back(), "FightLimitTime 120");
+    battle.EndPaTaFight();
+    EXPECT_FALSE(battle.InPaTaFight());
+    EXPECT_FLOAT_EQ(tower.CountDownTime(), 0.0f);
+    EXPECT_TRUE(tower.IsPaTaBattle());
+}
+
+TEST_F(PaTaGameTest, TheSpeedyFightsEndReportsTheWinAndClearsThePendingFight) {
+    auto game = std::make_shared<TowerGameHost>();
+    HostSlot<PaTaHost>::Set(game);
+    HostSlot<BattleHost>::Set(std::make_shared<GameBattleHost>());
+    game->cleared = 4;
+    Click("PaTa/Button_Challenge");
+    ASSERT_TRUE(tower.InPaTaFight());
+    game->cleared = 5;
+    LogicCommon::GetInstance().FightCallBack(true);
+    EXPECT_EQ(TowerSent(), (std::vector<std::string>{"74 5"}));
+    EXPECT_FALSE(tower.InPaTaFight());
+    EXPECT_FLOAT_EQ(tower.CountDownTime(), 0.0f);
+    // A lost one sends nothing and clears the same.
+    ClearSent();
+    Click("PaTa/Button_Challenge");
+    LogicCommon::GetInstance().FightCallBack(false);
+    EXPECT_TRUE(TowerSent().empty());
+    EXPECT_FALSE(tower.InPaTaFight());
+}
+
+TEST_F(PaTaGameTest, TheMainCityStepClearsTheArenaFlagAndBringsTheTowerBack) {
+    GameServices::InstallFightHosts();
+    HostSlot<PaTaHost>::Set(pata);
+    const GameStateSteps& steps = GameLogicManager::GetInstance().Steps();
+    ArenaFightMgr::Instance().IsArenaFight(true);
+    steps.Run(GameStateSteps::Step::ClearArenaAndTower);
+    EXPECT_FALSE(ArenaFightMgr::Instance().IsArenaFight());
+    EXPECT_FALSE(tower.IsShow());
+    Click("PaTa/Button_Challenge");
+    steps.Run(GameStateSteps::Step::ClearArenaAndTower);
+    EXPECT_TRUE(tower.IsShow());
+    EXPECT_FALSE(tower.IsPaTaBattle());
+    fighthosttest::ResetFightHosts();
+    ServerFightMgrEx::SetHost(nullptr);
+    FightVerifyMgr::SetHost(nullptr);
+    ReplayHost::Set(nullptr);
+    ArenaFightMgr::ResetInstance();
+    GameLogicManager::ResetInstance();
+}
+
+}  // namespace

@@ -12,6 +12,8 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/scene/ComponentFactory.h"
 #include "Stage/scene/SceneNode.h"
+#include "Stage/ui/PointerEvent.h"
+#include "Stage/ui/PointerRouter.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
@@ -322,6 +324,29 @@ TEST_F(MakingCellsTest, ABagMaterialAboveTheLevelIsLockedAndCannotBeDragged) {
     MaterialItemInfoCtrl* bare = MakeCell("Bare")->AddComponent<MaterialItemInfoCtrl>();
     bare->InitData(101, 2, 4, false, 9, T::eType_PengRen);
     EXPECT_FALSE(bare->IsActive());
+}
+
+TEST_F(MakingCellsTest, OnlyAUsableMaterialFollowsTheDragAndItReturnsAtTheEnd) {
+    stage::SceneNode* node = MakeCell("MaterialItemInfo");
+    fx.GetWorld().CreateNode("Label_Active", node)->AddComponent<stage::TextLabel>();
+    node->AddComponent<UIDragItem>();
+    MaterialItemInfoCtrl* ctrl = node->AddComponent<MaterialItemInfoCtrl>();
+    node->GetPlacement().SetLocalPosition({5.0f, 6.0f, 0.0f});
+    stage::PointerRouter& router = stage::PointerRouter::GetInstance();
+    using K = stage::PointerEventKind;
+    const auto drag = [&] {
+        router.Simulate(*node, stage::PointerEvent::Make(K::DragStart));
+        router.Simulate(*node, stage::PointerEvent::DragBy({10.0f, -4.0f}));
+        return node->GetPlacement().LocalPosition();
+    };
+    ctrl->InitData(101, 2, 4, false, 1, eLiveSkillEx_Type::eType_PengRen);
+    EXPECT_EQ(drag(), stage::Vector3(5.0f, 6.0f, 0.0f)) << "locked: stays";
+    router.Simulate(*node, stage::PointerEvent::Make(K::DragEnd));
+
+    ctrl->InitData(101, 2, 4, false, 5, eLiveSkillEx_Type::eType_PengRen);
+    EXPECT_EQ(drag(), stage::Vector3(15.0f, 2.0f, 0.0f));
+    router.Simulate(*node, stage::PointerEvent::Make(K::DragEnd));
+    EXPECT_EQ(node->GetPlacement().LocalPosition(), stage::Vector3(5.0f, 6.0f, 0.0f));
 }
 
 TEST_F(MakingCellsTest, TheCellsAreMadeByTheirNames) {

@@ -2,6 +2,7 @@
 
 #include "Tervalo/LifeSkills/CGrow.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
+#include "Tervalo/LifeSkills/LiveSkillExData.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
 
 void GameLiveSkillHost::ReqGrowStart(std::int32_t nItemID, std::int32_t nGrowID, std::int32_t nGrowMapID,
@@ -16,3 +17,5 @@ void GameLiveSkillHost::RemoveGrow(std::uint64_t uId) { GameGrowMgr::GetInstance
 void GameLiveSkillHost::ShowGrowEventEff(std::uint64_t uId, std::int32_t nEventID) {
     if (const std::shared_ptr<CGrow> grow = GameGrowMgr::GetInstance().Get(uId)) grow->ShowEventEff(nEventID);
 }
+
+void GameLiveSkillHost::ClearAllMakeData() { LiveSkillExData::GetInstance().ClearAllMakeData(); }

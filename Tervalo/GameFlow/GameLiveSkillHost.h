@@ -1,6 +1,7 @@
 #pragma once
 // The game's answers to the main role's life skills: the plot requests go
-// out through LiveSkillNet and the crops are GameGrowMgr's. The screens the
+// out through LiveSkillNet, the crops are GameGrowMgr's and the make-all
+// bookkeeping is the making state's (LiveSkillExData). The screens the
 // replies reach (the life-skill, collect and making screens) belong to
 // parts not built yet and keep the base's answers.
 
@@ -13,4 +14,5 @@ public:
     void UpdateGrowInfo(const CGrowMapInfo& info) override;
     void RemoveGrow(std::uint64_t uId) override;
     void ShowGrowEventEff(std::uint64_t uId, std::int32_t nEventID) override;
+    void ClearAllMakeData() override;
 };

@@ -13,6 +13,9 @@
 #include "Tervalo/Creatures/HUD/UIHUDConfig.h"
 #include "Tervalo/Items/ItemDescCtrl.h"
 #include "Tervalo/Items/StoreItemCtrl.h"
+#include "Tervalo/LifeSkills/DanFangItemCtrl.h"
+#include "Tervalo/LifeSkills/DanLuInfoCtrl.h"
+#include "Tervalo/LifeSkills/MaterialItemInfoCtrl.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Heroes/HeroInfoCtrl.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
@@ -33,6 +36,7 @@
 #include "Tervalo/UI/UIBaseChat.h"
 #include "Tervalo/UI/UIBaseInput.h"
 #include "Tervalo/UI/UICustomWrapContent.h"
+#include "Tervalo/UI/UIDragItem.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UIGameMainUI.h"
@@ -82,6 +86,10 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<SortItemCtrl>("SortItemCtrl");
     factory.RegisterIfAbsent<StoreItemCtrl>("StoreItemCtrl");
     factory.RegisterIfAbsent<ItemDescCtrl>("ItemDescCtrl");
+    factory.RegisterIfAbsent<DanFangItemCtrl>("DanFangItemCtrl");
+    factory.RegisterIfAbsent<DanLuInfoCtrl>("DanLuInfoCtrl");
+    factory.RegisterIfAbsent<MaterialItemInfoCtrl>("MaterialItemInfoCtrl");
+    factory.RegisterIfAbsent<UIDragItem>("UIDragItem");
     factory.RegisterIfAbsent<HeroHeadCtrl>("HeroHeadCtrl");
     factory.RegisterIfAbsent<HeroHeadInfoCtrl>("HeroHeadInfoCtrl");
     factory.RegisterIfAbsent<HeroPosCtrl>("HeroPosCtrl");

@@ -55,6 +55,7 @@
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "tests/Tervalo/LifeSkills/MakingTestSupport.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Utilites/ExternalTool.h"
@@ -147,24 +148,10 @@ protected:
         ResetWorld();
         LogicCommonFixture::TearDown();
     }
-    static void ResetWorld() {
-        GamePlayerMgr::ResetInstance();
-        GameMain::ResetInstance();
-        GameLogicManager::ResetInstance();
-        MsgMgr::ResetInstance();
-        MsgMgrInstance::ResetInstance();
-        NetworkUtility::ResetToDefaults();
-        DataBlockFactoryManager::ResetInstance();
-        LogicCommonNet::ResetInstance();
-    }
+    static void ResetWorld() { makingtest::MakingWorld::Reset(); }
     template <class M>
     static std::vector<M*> Sent() {
-        std::vector<M*> out;
-        const auto& queue = MsgMgrInstance::GetInstance().m_lstMsg;
-        for (int i = 0; i < queue.Count(); ++i) {
-            if (auto* m = dynamic_cast<M*>(queue.Get(i).get())) out.push_back(m);
-        }
-        return out;
+        return makingtest::MakingWorld::Sent<M>();
     }
     static int SentCount() { return MsgMgrInstance::GetInstance().m_lstMsg.Count(); }
     MasterDataInfo& Master() { return *role->GetCharInfo().m_masterinfo; }

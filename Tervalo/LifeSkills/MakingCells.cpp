@@ -1,0 +1,31 @@
+#include "Tervalo/LifeSkills/MakingCells.h"
+
+#include <string>
+
+#include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/TextLabel.h"
+#include "Tervalo/UI/UICommon.h"
+#include "TervaloUtil/Tables/CItemPair.h"
+#include "TervaloUtil/Tables/CItemTable.h"
+
+std::shared_ptr<const CItemPair> makingcells::ItemRow(std::int32_t nItemID) {
+    const auto& table = CItemTable::Instance();
+    return table ? table->GetItemPair(nItemID) : nullptr;
+}
+
+void makingcells::FillIcon(stage::SceneNode* cell, std::int32_t nItemID, std::int32_t nQuality, std::int32_t nCount,
+                           bool bShowCount) {
+    UICommon::SetItemBaseIcon(cell, static_cast<std::uint16_t>(nItemID), nQuality, nCount, false, false, false,
+                              bShowCount, true, false, false, false);
+}
+
+bool makingcells::ItemCellWidgets::Take(stage::SceneNode& child) {
+    const std::string& name = child.Name();
+    if (name == "Item_Bg") m_Item_Bg = child.GetComponent<stage::ImageSprite>();
+    else if (name == "Item_Icon") m_Item_Icon = child.GetComponent<stage::ImageSprite>();
+    else if (name == "Item_Quality") m_Item_Quality = child.GetComponent<stage::ImageSprite>();
+    else if (name == "Label_Count") m_Label_Count = child.GetComponent<stage::TextLabel>();
+    else if (name == "Sprite_Sel") m_Sprite_Sel = child.GetComponent<stage::ImageSprite>();
+    else return false;
+    return true;
+}

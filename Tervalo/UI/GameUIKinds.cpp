@@ -25,6 +25,7 @@
 #include "Tervalo/Town/ExchangeItemCtrl.h"
 #include "Tervalo/Town/Icon_BoxCtrl.h"
 #include "Tervalo/Town/SortItemCtrl.h"
+#include "Tervalo/Tourn/TournMemberInfoCtrl.h"
 #include "Tervalo/UI/CenterEffectUI.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/ShowItemCtrl.h"
@@ -69,6 +70,7 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<Btn_buffCtrl>("Btn_buffCtrl");
     factory.RegisterIfAbsent<NeedMaterialItemCtrl>("NeedMaterialItemCtrl");
     factory.RegisterIfAbsent<RankInfoItemCtrl>("RankInfoItemCtrl");
+    factory.RegisterIfAbsent<TournMemberInfoCtrl>("TournMemberInfoCtrl");
     factory.RegisterIfAbsent<RankItemCtrl>("RankItemCtrl");
     factory.RegisterIfAbsent<ExchangeItemCtrl>("ExchangeItemCtrl");
     factory.RegisterIfAbsent<ShopItemInfoCtrl>("ShopItemInfoCtrl");

@@ -31,4 +31,8 @@ public:
     void ShowWineHouseHero(std::int32_t nSlot) override;
     // The shelf the shop screen opens on.
     void SetShopType(std::int32_t eShelfType) override;
+    // The tournament's reopening after a fight, answered in GameTournHost.cpp.
+    bool IsNeedShowTourn() override;
+    void ClearNeedShowTourn() override;
+    void TournFightCall() override;
 };

@@ -210,9 +210,9 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
                                    "feature screens of the main town HUD");
-    r.AddWaiting("GameMainLogicHost.Roster/Carts/Tourn/GuideOverlay/NpcDialogue/WineHouse/Quests/FeatureScreens",
-                 "the roster, carts, tournament, guide overlay, NPC dialogue, wine-house heroes, quests and feature "
-                 "screens of the main town HUD");
+    r.AddWaiting("GameMainLogicHost.Roster/Carts/GuideOverlay/NpcDialogue/WineHouse/Quests/FeatureScreens",
+                 "the roster, carts, guide overlay, NPC dialogue, wine-house heroes, quests and feature screens of the "
+                 "main town HUD");
     AddHostSeam<WorldMapScreenHost>(r, "WorldMapScreenHost", "the help window and the hero search screen");
     r.AddWaiting("WorldMapScreenHost.ShowItemDetail", "the item tips");
     AddHostSeam<PetScreensHost>(r, "PetScreensHost", "the pet screen and the pet map");

@@ -103,6 +103,7 @@
 #include "Tervalo/Items/StoreNet.h"
 #include "Tervalo/Items/TuJianNet.h"
 #include "Tervalo/GameFlow/GameTournHeroPosHost.h"
+#include "Tervalo/GameFlow/GameTournHost.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Core/SeamRegistry.h"
@@ -189,6 +190,7 @@ void GameServices::Install() {
     StoreNet::Install();
     TuJianNet::Install();
     TournHeroPosHostSlot::Set(std::make_shared<GameTournHeroPosHost>());
+    TournHostSlot::Set(std::make_shared<GameTournHost>());
     WineHouseNet::InstallReplies();
     WineHouseHostSlot::Set(std::make_shared<GameWineHouseHost>());
     ShopHostSlot::Set(std::make_shared<GameShopHost>());

@@ -58,6 +58,7 @@ public:
     static constexpr float kSwipe = 3.0f;
 
     void SetCurShowHeroPhoto(std::shared_ptr<CPhotoPlayer> photo) { m_pHeroPhoto = std::move(photo); }
+    const std::shared_ptr<CPhotoPlayer>& CurShowHeroPhoto() const { return m_pHeroPhoto; }
     void SetCurShowPetPhoto(std::shared_ptr<CPhotoPet> photo) { m_pPetPhoto = std::move(photo); }
 
     void OnDrag(const stage::Vector2& delta) override;

@@ -30,6 +30,7 @@
 #include "Tervalo/Town/ExchangeItemCtrl.h"
 #include "Tervalo/Town/Icon_BoxCtrl.h"
 #include "Tervalo/Town/SortItemCtrl.h"
+#include "Tervalo/Tourn/TournMemberInfoCtrl.h"
 #include "Tervalo/UI/CenterEffectUI.h"
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/ShowItemCtrl.h"
@@ -75,6 +76,7 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<Btn_buffCtrl>("Btn_buffCtrl");
     factory.RegisterIfAbsent<NeedMaterialItemCtrl>("NeedMaterialItemCtrl");
     factory.RegisterIfAbsent<RankInfoItemCtrl>("RankInfoItemCtrl");
+    factory.RegisterIfAbsent<TournMemberInfoCtrl>("TournMemberInfoCtrl");
     factory.RegisterIfAbsent<RankItemCtrl>("RankItemCtrl");
     factory.RegisterIfAbsent<PaTaDropItemCtrl>("PaTaDropItemCtrl");
     factory.RegisterIfAbsent<PaTaRewardDetailCtrl>("PaTaRewardDetailCtrl");

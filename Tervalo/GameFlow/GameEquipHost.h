@@ -31,4 +31,11 @@ public:
     void ShowWineHouseHero(std::int32_t nSlot) override;
     // The shelf the shop screen opens on.
     void SetShopType(std::int32_t eShelfType) override;
+    // The quests and the task pool, answered in GameTaskPoolHost.cpp.
+    void UpdateQuestTime() override;
+    const CTaskInfo* GetMainTask() override;
+    void FillTaskEntry(stage::SceneNode& entry, const CTaskInfo& task) override;
+    void UpdateQuestEntryTime(stage::SceneNode& entry, const CQuestInfo& quest, const std::string& strTime) override;
+    bool IsHaveFinishTask() override;
+    bool IsHaveFinishAchieve() override;
 };

@@ -7,7 +7,33 @@
 #include "Tervalo/PlayerData/CNpcVisitItem.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UICommonCell.h"
+#include "Tervalo/UI/ComAtlasLogic.h"
+#include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/CNpcTable.h"
+#include "TervaloUtil/Tables/CTaskTable.h"
+
+void NpcVisitHeader::Show(stage::ImageSprite* head, stage::TextLabel* name, const CNpcPair* npc) {
+    if (name != nullptr) name->SetText(npc != nullptr ? npc->strName() : std::string());
+    if (head == nullptr) return;
+    if (npc == nullptr) {
+        head->Node()->SetActive(false);
+        return;
+    }
+    const ComAtlasLogic* atlases = ComAtlasLogic::GetInstance();
+    const auto atlas =
+        atlases && !npc->m_strIcon.empty() ? atlases->GetItemAtlas(npc->m_strIcon, eShowType_HeroHead) : nullptr;
+    if (!atlas) return;
+    head->SetAtlas(atlas);
+    head->SetSpriteName(npc->m_strIcon);
+    head->Node()->SetActive(true);
+}
+
+std::string NpcVisitHeader::TaskTalk(std::int32_t nTaskID) {
+    const std::shared_ptr<CTaskTable>& tasks = CTaskTable::Instance();
+    const auto line = tasks ? tasks->GetTaskPair(nTaskID, 1) : nullptr;
+    return line ? TableCommon::Instance().GetTalk(line.get()) : std::string();
+}
 
 void NpcVisitItemInfoCtrl::Bind() {
     if (m_bBound || Node() == nullptr) return;

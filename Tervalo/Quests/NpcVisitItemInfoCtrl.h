@@ -5,14 +5,24 @@
 // only.
 
 #include <cstdint>
+#include <string>
 
 #include "Stage/scene/NodeComponent.h"
 
+class CNpcPair;
 class CNpcVisitItem;
 namespace stage {
 class ImageSprite;
 class TextLabel;
 }  // namespace stage
+
+// The two visitor screens' header: the NPC's head from the hero-head
+// atlases (left as it was when no atlas holds it, hidden without an NPC),
+// its name, and the talk text of step 1 of a task.
+struct NpcVisitHeader {
+    static void Show(stage::ImageSprite* head, stage::TextLabel* name, const CNpcPair* npc);
+    static std::string TaskTalk(std::int32_t nTaskID);
+};
 
 class NpcVisitItemInfoCtrl : public stage::CopyableComponent<NpcVisitItemInfoCtrl> {
 public:

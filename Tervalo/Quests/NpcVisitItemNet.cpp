@@ -3,9 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Tervalo/GameFlow/GameMain.h"
-#include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -20,10 +18,9 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
-#include "Tervalo/Quests/NpcChatDialogLogic.h"
+#include "Tervalo/Quests/NpcVisitItemLogic.h"
 #include "Tervalo/Quests/NpcVisitLogic.h"
 #include "Tervalo/UI/UIUpdate.h"
-#include "TervaloUtil/Tables/CNpcTable.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -47,11 +44,6 @@ void VisitRefusal(std::int32_t nResult, int nTextOf3) {
         case 33: VisitTip(NpcVisitItemNet::eEnumType_NoOpenFunction); break;
         default: break;
     }
-}
-
-void LeaveTalk(std::int32_t nTaskID) {
-    if (nTaskID <= 0) return;
-    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance()) dialog->ShowTask(nTaskID, 1, false, false);
 }
 
 }  // namespace
@@ -122,7 +114,7 @@ bool NpcVisitItemNet::ProcessMsg(Msg_S_C_Ack_NpcVisitItemData& msg) {
 bool NpcVisitItemNet::ProcessMsg(Msg_S_C_Ack_VisitItemReward& msg) {
     VisitLockRelease release;
     if (msg.m_nResult == 0) {
-        AckVisitItemReward();
+        NpcVisitItemLogic::AckVisitItemReward();
     } else {
         VisitRefusal(msg.m_nResult, eEnumType_NoCanReward);
     }
@@ -137,13 +129,4 @@ bool NpcVisitItemNet::ProcessMsg(Msg_S_C_Ack_NpcVisitQuality& msg) {
         VisitTip(eEnumType_NoOpenFunction);
     }
     return true;
-}
-
-void NpcVisitItemNet::AckVisitItemReward() {
-    herocell::SwitchScreen(eUI_NpcVisitItem, eUI_GameMain);
-    const std::int32_t nNpcID = CommonXML::Instance().m_nVistItemID;
-    if (nNpcID < 1) return;
-    const std::shared_ptr<CNpcTable>& npcs = CNpcTable::Instance();
-    const auto npc = npcs ? npcs->GetNpcPair(nNpcID) : nullptr;
-    if (npc) LeaveTalk(npc->m_nLeaveTaskID);
 }

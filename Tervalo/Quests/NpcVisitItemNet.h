@@ -33,9 +33,6 @@ public:
     bool ProcessMsg(Msg_S_C_Ack_VisitItemReward& msg);
     bool ProcessMsg(Msg_S_C_Ack_NpcVisitQuality& msg);
 
-    // The accepted reward: the screen closes and the NPC speaks its leave talk.
-    static void AckVisitItemReward();
-
     // Enters the replies in the routing table (start-up), and takes them out.
     static void Install();
     static void Uninstall();

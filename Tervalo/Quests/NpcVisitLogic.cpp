@@ -23,12 +23,9 @@
 #include "Tervalo/Quests/NpcVisitData.h"
 #include "Tervalo/Quests/NpcVisitItemInfoCtrl.h"
 #include "Tervalo/Quests/NpcVisitItemNet.h"
-#include "Tervalo/UI/ComAtlasLogic.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/WidgetNodes.h"
-#include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
-#include "TervaloUtil/Tables/CTaskTable.h"
 #include "TervaloUtil/Tables/CVisitQualityTable.h"
 #include "TervaloUtil/Tables/eNpcVisitType.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -146,29 +143,11 @@ void NpcVisitLogic::RefreshNpcInfo() {
     const std::shared_ptr<CMainRole> role = VisitRole();
     const CNpcVisitData* visit = VisitOf(role);
     const std::shared_ptr<const CNpcPair> npc = VisitNpc();
-    if (stage::ImageSprite* head = v->GetSprite_NpcHeadObject()) {
-        if (!npc) {
-            VisitShown(head->Node(), false);
-        } else {
-            const ComAtlasLogic* atlases = ComAtlasLogic::GetInstance();
-            const auto atlas = atlases && !npc->m_strIcon.empty()
-                                   ? atlases->GetItemAtlas(npc->m_strIcon, eShowType_HeroHead)
-                                   : nullptr;
-            if (atlas) {
-                head->SetAtlas(atlas);
-                head->SetSpriteName(npc->m_strIcon);
-                VisitShown(head->Node(), true);
-            }
-        }
-    }
-    if (stage::TextLabel* name = v->GetLabel_NpcNameObject()) name->SetText(npc ? npc->strName() : std::string());
+    NpcVisitHeader::Show(v->GetSprite_NpcHeadObject(), v->GetLabel_NpcNameObject(), npc.get());
     std::string talk;
     if (npc && visit != nullptr) {
         const auto row = VisitQualityRow(*visit);
-        const std::int32_t nTaskID = row ? row->GetTaskID(visit->m_nVisitType) : 0;
-        const std::shared_ptr<CTaskTable>& tasks = CTaskTable::Instance();
-        if (const auto line = tasks ? tasks->GetTaskPair(nTaskID, 1) : nullptr)
-            talk = TableCommon::Instance().GetTalk(line.get());
+        talk = NpcVisitHeader::TaskTalk(row ? row->GetTaskID(visit->m_nVisitType) : 0);
     }
     if (stage::TextLabel* desc = v->GetLabel_NpcDescObject()) desc->SetText(talk);
 

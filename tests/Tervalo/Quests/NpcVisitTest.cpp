@@ -24,11 +24,16 @@
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
+#include "Tervalo/Quests/NpcVisitItemLogic.h"
 #include "Tervalo/Quests/NpcVisitLogic.h"
+#include "Tervalo/Quests/NpcVisitItemInfoCtrl.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "TervaloUtil/Tables/CVisitQualityTable.h"
 #include "TervaloUtil/Tables/CVisitQualityTableFixture.h"
+#include "Tervalo/UI/WidgetNodes.h"
+#include "Stage/ui/PushButton.h"
+#include "Stage/ui/TextLabel.h"
 #include "tests/Tervalo/Quests/QuestScreenSupport.h"
 
 namespace {
@@ -45,7 +50,8 @@ protected:
         QuestScreenFixture::SetUp();
         NpcVisitItemNet::Install();
         Strings({{"49", "bag cells"},  {"297", "no level"}, {"675", "closed"}, {"1020", "given"},
-                 {"1022", "blocked"}, {"1025", "cook"}});
+                 {"1021", "no food"}, {"1022", "blocked"}, {"1023", "food"},
+                 {"1025", "cook"}});
         CItemTable::LoadEnumType();
         Install<CItemTable, CItemTableFixture>({{{"m_nID", "1001"}, {"m_strType", "HeJiu"}},
                                                 {{"m_nID", "1002"}, {"m_strType", "HeJiu"}},
@@ -100,7 +106,21 @@ protected:
         visitScreen.SetVisible(true);
     }
 
+    // Twelve wanted items 1001, 1002, …; the first `given` of them given.
+    void Wanted(int given) {
+        std::string list;
+        for (int i = 0; i < 12; ++i) list += (i ? "," : "") + Record(1001 + (i % 4), i < given);
+        ASSERT_TRUE(Receive<Msg_S_C_Ack_NpcVisitItemData>(2322, "{\"1RT\":\"0\",\"2VI\":[" + list + "]}"));
+    }
+    void OpenItems() {
+        Load(itemScreen, "NpcVisitItem");
+        itemScreen.SetVisible(true);
+    }
+    stage::SceneNode* VisitCell(std::size_t i) { return itemScreen.VisitCells().at(i).Get(); }
+    bool PanelShown() { return itemScreen.GetNpcVisitItemUI()->GetPanel_SelVisitItemObject()->ActiveSelf(); }
+
     NpcVisitLogic visitScreen;
+    NpcVisitItemLogic itemScreen;
     template <class T>
     bool Receive(std::int16_t number, const std::string& body) {
         std::unique_ptr<T> msg = bodies::Reply<T>(number, body);
@@ -294,6 +314,55 @@ TEST_F(NpcVisitTest, AClosedFeatureShowsItsTip) {
     visitScreen.StartOpeNpcVisit();
     EXPECT_EQ(host->tips, std::vector<std::string>{"closed"});
     EXPECT_TRUE(msgtest::TakeQueued().empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NpcVisitTest, TheRewardNeedsAllTwelveAndNoVisitQuestUnderWay) {
+    Wanted(11);
+    OpenItems();
+    Click(WidgetNodes::NodeOf(itemScreen.GetNpcVisitItemUI()->GetButton_OKObject()));
+    EXPECT_EQ(host->tips, std::vector<std::string>{"food"});
+    Wanted(12);
+    CommonXML::Instance().m_nVisitItemQuest = 900;
+    State(900) = 1;
+    host->tips.clear();
+    itemScreen.StartGetVisitItemReward();
+    EXPECT_EQ(host->tips, std::vector<std::string>{"blocked"});
+    EXPECT_TRUE(msgtest::TakeQueued().empty());
+    State(900) = 0;
+    itemScreen.StartGetVisitItemReward();
+    const auto sent = Sent<Msg_C_S_ReqVisitItemReward>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->nActCount, 12);
+}
+
+TEST_F(NpcVisitTest, AGivenVisitItemKeepsTheSelectionAndAWantedOneOpensItsMaterials) {
+    Wanted(1);  // item 0 (1001) given
+    OpenItems();
+    ASSERT_EQ(itemScreen.VisitCells().size(), 12u);
+    itemScreen.Button_VisitItemOnButtonClick(VisitCell(1));  // wants 1002
+    EXPECT_EQ(NpcVisitItemData::GetInstance().CurSelIndex(), 1);
+    EXPECT_TRUE(PanelShown());
+    ASSERT_FALSE(itemScreen.MatCells().empty());
+    EXPECT_TRUE(itemScreen.MatCells()[0].Get()->ActiveSelf());
+    itemScreen.Button_VisitItemOnButtonClick(VisitCell(0));  // given: tip, selection kept
+    EXPECT_EQ(host->tips, std::vector<std::string>{"given"});
+    EXPECT_EQ(NpcVisitItemData::GetInstance().CurSelIndex(), 1);
+    // No material picked: tip 1021; picked: 307 with the index and the id.
+    host->tips.clear();
+    itemScreen.StartSelVisitItem();
+    EXPECT_EQ(host->tips, std::vector<std::string>{"no food"});
+    itemScreen.Button_SelMatItemOnButtonClick(itemScreen.MatCells()[0].Get());
+    EXPECT_EQ(NpcVisitItemData::GetInstance().CurSelOnlyID(), 502);
+    itemScreen.StartSelVisitItem();
+    const auto sent = Sent<Msg_C_S_ReqVisitItem>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->nIndex, 1);
+    EXPECT_EQ(sent[0]->lOnlyID, 502);
+    EXPECT_FALSE(PanelShown());
 }
 
 }  // namespace

@@ -35,4 +35,11 @@ public:
     bool IsNeedShowTourn() override;
     void ClearNeedShowTourn() override;
     void TournFightCall() override;
+    // The quests and the task pool, answered in GameTaskPoolHost.cpp.
+    void UpdateQuestTime() override;
+    const CTaskInfo* GetMainTask() override;
+    void FillTaskEntry(stage::SceneNode& entry, const CTaskInfo& task) override;
+    void UpdateQuestEntryTime(stage::SceneNode& entry, const CQuestInfo& quest, const std::string& strTime) override;
+    bool IsHaveFinishTask() override;
+    bool IsHaveFinishAchieve() override;
 };

@@ -2,9 +2,10 @@
 // The game's answers to the quests: the main hero's level, sect and sect
 // contribution, its genius share of sect points and the quest experience
 // are the roster's, the quest talks, markers and NPC places the NPC
-// manager's, the fight speed the main role's host's. The hero skills and
-// hero rewards and the quest timers' screens belong to parts not built yet
-// and keep the base's answers; the guide's questions are the guide's.
+// manager's, the fight speed the main role's host's, the quest timers and
+// list the main town HUD's and the task pool's. The hero skills and hero
+// rewards belong to parts not built yet and keep the base's answers; the
+// guide's questions are the guide's.
 
 #include "Tervalo/Quests/QuestHost.h"
 
@@ -29,4 +30,8 @@ public:
     void CheckGuide(std::int32_t nGuideType) override;
     void NeedCheck() override;
     bool IsGuiding() override;
+    // The main town HUD's quest tracker and the task pool screen, answered
+    // in GameTaskPoolHost.cpp.
+    void UpDateQuestTime(const CQuestInfo& quest, const std::string& strNeedTime) override;
+    void RefreshQuest(bool bValue) override;
 };

@@ -210,9 +210,9 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
                                    "feature screens of the main town HUD");
-    r.AddWaiting("GameMainLogicHost.Roster/Carts/GuideOverlay/NpcDialogue/WineHouse/Quests/FeatureScreens",
-                 "the roster, carts, guide overlay, NPC dialogue, wine-house heroes, quests and feature screens of the "
-                 "main town HUD");
+    r.AddWaiting("GameMainLogicHost.Roster/Carts/GuideOverlay/NpcDialogue/WineHouse/FeatureScreens",
+                 "the roster, carts, guide overlay, NPC dialogue, wine-house heroes and feature screens of the main "
+                 "town HUD");
     AddHostSeam<WorldMapScreenHost>(r, "WorldMapScreenHost", "the help window and the hero search screen");
     r.AddWaiting("WorldMapScreenHost.ShowItemDetail", "the item tips");
     AddHostSeam<PetScreensHost>(r, "PetScreensHost", "the pet screen and the pet map");
@@ -297,7 +297,6 @@ void Creatures(SeamRegistry& r) {
     r.AddWaiting("NpcMgrHost.FeatureScreens", "the making and skill-secret screens");
     AddHostSeam<QuestHost>(r, "QuestHost", "the roster's main hero and the main role's fight speed for the quests");
     r.AddWaiting("QuestHost.MainHeroSkillLevel/AddHero", "the hero skills and roster rewards");
-    r.AddWaiting("QuestHost.UpDateQuestTime/RefreshQuest", "the main town HUD's quest tracker and the task pool screen");
     AddHostSeam<PetHost>(r, "PetHost", "the pet manager and the follow camera");
     AddHostSeam<FighterHost>(r, "FighterHost", "the fight managers and the roster");
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");

@@ -61,8 +61,10 @@
 #include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/GameFlow/GameQuestHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
+#include "Tervalo/Quests/AchievementNet.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/NpcAskNet.h"
+#include "Tervalo/Quests/NpcVisitItemNet.h"
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/GameFlow/GameTableCommonPreloader.h"
 #include "Tervalo/GameFlow/GameTimeHost.h"
@@ -203,6 +205,8 @@ void GameServices::Install() {
     // new save, which the server keeps.
     TaskPoolNet::Install();
     NpcAskNet::Install();
+    AchievementNet::Install();
+    NpcVisitItemNet::Install();
     QuestHostSlot::Set(std::make_shared<GameQuestHost>());
     GameGuideHost::Install();
     WorldNetHostSlot::Set(std::make_shared<GameWorldNetHost>());

@@ -1,5 +1,6 @@
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
 
+#include "Tervalo/Quests/GameAchieveMgr.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GameTaskCountMgr.h"
 #include "HaldenEngine/Scene/SceneManager.h"
@@ -185,6 +186,7 @@ void MainRoleLoginNetHost::ReLoadGameData() {
 void MainRoleAccountHost::ClearAllManagers() {
     GameTaskCountMgr::GetInstance().ClearAll();
     GameQuestMgr::GetInstance().ClearAll();
+    GameAchieveMgr::GetInstance().ClearAll();
     MapPlotMgr::GetInstance().ClearAll();
     LevelRewardData::GetInstance().ClearGiftData(true);
 }

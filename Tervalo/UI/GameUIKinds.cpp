@@ -21,6 +21,9 @@
 #include "Tervalo/Heroes/HeroPosCtrl.h"
 #include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/Pets/PetHeadInfoCtrl.h"
+#include "Tervalo/Quests/AchievementItemCtrl.h"
+#include "Tervalo/Quests/QuestInfoCtrl.h"
+#include "Tervalo/Quests/TaskItemCtrl.h"
 #include "Tervalo/Rank/PaTaDropItemCtrl.h"
 #include "Tervalo/Rank/PaTaRewardDetailCtrl.h"
 #include "Tervalo/Rank/RankInfoItemCtrl.h"
@@ -87,6 +90,9 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<Icon_BoxCtrl>("Icon_BoxCtrl");
     factory.RegisterIfAbsent<SortItemCtrl>("SortItemCtrl");
     factory.RegisterIfAbsent<StoreItemCtrl>("StoreItemCtrl");
+    factory.RegisterIfAbsent<TaskItemCtrl>("TaskItemCtrl");
+    factory.RegisterIfAbsent<AchievementItemCtrl>("AchievementItemCtrl");
+    factory.RegisterIfAbsent<QuestInfoCtrl>("QuestInfoCtrl");
     factory.RegisterIfAbsent<ItemDescCtrl>("ItemDescCtrl");
     factory.RegisterIfAbsent<DanFangItemCtrl>("DanFangItemCtrl");
     factory.RegisterIfAbsent<DanLuInfoCtrl>("DanLuInfoCtrl");

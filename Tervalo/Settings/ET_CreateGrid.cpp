@@ -28,6 +28,7 @@ void ET_CreateGrid::CreateObject() {
             ++m_index;
         }
     }
+    DebugCustom::Log("ET_CreateGrid: " + self->Name() + " made " + std::to_string(m_index) + " copies");
 }
 
 void ET_CreateGrid::ReadSettings(const stage::SettingsReader& s) {

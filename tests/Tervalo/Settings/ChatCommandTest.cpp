@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "Stage/core/LogSink.h"
+#include "Stage/input/AppInfo.h"
 #include "Tervalo/Messages/NetworkMsg.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfoHost.h"
@@ -136,11 +137,13 @@ using Lines = std::vector<std::string>;
 
 TEST_F(ChatCommandTest, WithTheDeveloperSettingOffEveryLineIsRefusedAndNothingRuns) {
     DeveloperTools::SetOn(false);
+    stage::AppInfo::GetInstance().SetEditor(true);  // as every desktop run sets it
     for (const char* line : {"#summonmonster 1022 1 2 1", "/ShowFight 5", "/tmpth 4", "/reqtapcert", "/addmoney 1"}) {
         EXPECT_FALSE(ChatCommand::CheckCommand(line)) << line;
     }
     EXPECT_TRUE(Take().empty());
     EXPECT_TRUE(TakeNumbers().empty());
+    stage::AppInfo::ResetInstance();
 }
 
 TEST_F(ChatCommandTest, ConsoleLinesRunTheirCommand) {

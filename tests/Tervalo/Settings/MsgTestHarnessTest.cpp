@@ -28,6 +28,7 @@
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
 #include "tests/Tervalo/Network/MsgMgrFixture.h"
+#include "tests/Utilites/ExternalTool.h"
 
 namespace msgharnesstest {
 
@@ -48,6 +49,7 @@ protected:
         MsgMgr::ResetInstance();
         MsgMgrInstance::ResetInstance();
         NetworkUtility::ResetToDefaults();
+        CommonDefine::ResetToDefaults();
     }
     // Both queues, channel 0 then channel 1, emptied.
     static std::vector<std::shared_ptr<MsgBase>> TakeAll() {
@@ -159,6 +161,7 @@ TEST_F(MsgTestHarnessTest, TheConsoleRunsTheHarnessTheStepLogAndTheAdvertData) {
     std::ofstream(folder / "asa.txt", std::ios::binary) << text;
     std::ofstream(folder / "big.txt", std::ios::binary) << std::string(CMsgTest::kMaxAsaBytes + 1, 'b');
     DeveloperTools::SetTestAsaFile((folder / "asa.txt").string());
+    CommonDefine::m_strBundleID = "com.tervalo.sample";
     EXPECT_TRUE(ChatCommand::CheckCommand("/testad"));
     const auto sent = TakeAll();
     ASSERT_EQ(sent.size(), 1u);
@@ -166,6 +169,13 @@ TEST_F(MsgTestHarnessTest, TheConsoleRunsTheHarnessTheStepLogAndTheAdvertData) {
     ASSERT_NE(asa, nullptr);
     EXPECT_EQ(asa->szGameName, CommonDefine::GetBundleID());
     EXPECT_EQ(asa->szInfo, text);
+    // The frame as python3's struct packs it: the header, the 64-byte and the
+    // 2048-byte text fields.
+    const std::string packed = externaltool::RunCommand(
+        externaltool::Python() + " -c \"import struct,sys; b=sys.argv[1].encode(); "
+        "f=struct.pack('<64s2048s', b, b'a'*100); "
+        "sys.stdout.write((struct.pack('<ibihhi', 17+len(f), 0, -1, 303, 0, -1)+f).hex())\" com.tervalo.sample").out;
+    EXPECT_EQ(msgtest::Hex(Frame(*sent[0])), packed);
     for (const char* name : {"none.txt", "big.txt"}) {
         stage::LogCapture log;
         DeveloperTools::SetTestAsaFile((folder / name).string());

@@ -106,10 +106,10 @@ void GameChatCommandHost::ClearBag() {
     if (CPack* bag = role != nullptr ? role->GetBagByType(eType_Pack) : nullptr) bag->Clear();
 }
 
-// The warehouse is the pack of kind 2.
+// The warehouse is the pack of kind 1 (the warehouse screen's).
 void GameChatCommandHost::ClearStoreBag() {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    if (CPack* bag = role != nullptr ? role->GetBagByType(eType_Shop) : nullptr) bag->Clear();
+    if (CPack* bag = role != nullptr ? role->GetBagByType(eType_Spoil) : nullptr) bag->Clear();
 }
 
 void GameChatCommandHost::SetRoleMoveSpeed(std::int32_t n) {

@@ -150,8 +150,16 @@ TEST_F(GameScreenHostsTest, TheDeveloperConsoleReachesTheMainRole) {
     item->m_nItemCount = 3;
     item->nOnlyInt = 77;
     role->GetBag()->AddItem(item);
+    auto stored = std::make_shared<CCharItem>();
+    stored->m_nItemID = 1001;
+    stored->m_nItemCount = 3;
+    stored->nOnlyInt = 78;
+    role->GetBagByType(eType_Spoil)->AddItem(stored);
     EXPECT_TRUE(ChatCommand::ClientCommand("/ClearBag", false));
     EXPECT_EQ(role->GetBag()->GetItemCount(1001, false), 0);
+    EXPECT_EQ(role->GetBagByType(eType_Spoil)->GetItemCount(1001, false), 3) << "the warehouse keeps its items";
+    EXPECT_TRUE(ChatCommand::ClientCommand("/ClearStoreBag", false));
+    EXPECT_EQ(role->GetBagByType(eType_Spoil)->GetItemCount(1001, false), 0);
     EXPECT_EQ(console.SuitPieces(1), std::nullopt) << "no suit table";
 }
 

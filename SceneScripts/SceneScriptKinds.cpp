@@ -54,6 +54,7 @@
 #include "Tervalo/Platform/TXAds.h"
 #include "Tervalo/Platform/TouTiaoAds.h"
 #include "Tervalo/Purchase/Purchase.h"
+#include "Tervalo/Settings/ET_CreateGrid.h"
 #include "TervaloEx/CutScene/CutSceneKinds.h"
 
 void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSettings& settings,
@@ -64,6 +65,7 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<TemplateList>("TemplateList");
     factory.Register<SplashScreen>("SplashScreen");
     factory.Register<EditorGlobleConfig>("EditorGlobleConfig");
+    factory.Register<ET_CreateGrid>("ET_CreateGrid");
     factory.Register<ResourceAsync>("ResourceAsync");
     factory.Register<UVAnimCtrl>("UVAnimCtrl");
     factory.Register<MyBillBoard>("MyBillBoard");

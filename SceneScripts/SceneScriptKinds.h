@@ -1,7 +1,8 @@
 #pragma once
 // The game's own components of the start scene, registered by class name
 // for node-tree documents: Game (made with the given settings and host),
-// Delay, FollowObject, TemplateList, EditorGlobleConfig, ResourceAsync, the
+// Delay, FollowObject, TemplateList, EditorGlobleConfig, the layout tool
+// ET_CreateGrid, ResourceAsync, the
 // environment's scene components, the platform SDKs' components
 // (AnalyticsApp, DedizeZivuException, TapTapData), the creature's motion
 // component and pass-through guard, the follow camera PlayerCamera; and

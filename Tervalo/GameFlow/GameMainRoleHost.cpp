@@ -18,6 +18,7 @@
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Settings/ChatCommand.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Pets/GamePetMgr.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
@@ -45,6 +46,8 @@ void GameMainRoleHost::ReqSynCharLastPos() { GameMainNet::Instance().ReqSynCharL
 void GameMainRoleHost::RaiseStartBoom() { GameLogicManager::GetInstance().StartBoom(true); }
 
 std::int32_t GameMainRoleHost::CurMapID() { return GameLogicManager::GetInstance().CurMapID(); }
+
+void GameMainRoleHost::CheckChatCommand(const std::string& command) { ChatCommand::CheckCommand(command); }
 
 void GameMainRoleHost::PlaySound(std::int32_t nSoundID) {
     GameLogicManager::GetInstance().PlaySound(nSoundID, ResourceLoadedCallBack{}, false, 1.0f);

@@ -41,6 +41,8 @@ public:
     bool MainHeroHasSkill() override;
     void CheckGuideGameMain() override;
     void PlaySound(std::int32_t nSoundID) override;
+    // The developer console (ChatCommand.CheckCommand).
+    void CheckChatCommand(const std::string& command) override;
     void PlantBorderObjects(const stage::Vector3& pos, bool bComCore) override;
     bool IsAllBorderResLoaded() override;
     // The big minimap and the burst tip.

@@ -68,6 +68,7 @@
 #include "Tervalo/Purchase/PurchaseHost.h"
 #include "Tervalo/Rank/PaTaHost.h"
 #include "Tervalo/Rank/RankHost.h"
+#include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/Town/THouseScreensHost.h"
 #include "Tervalo/UI/LogicHost.h"
@@ -177,6 +178,10 @@ void Account(SeamRegistry& r) {
     AddHostSeam<IVerifyPlatform>(r, "IVerifyPlatform", "the platform bridge of the verification puzzles");
     AddHostSeam<FennicCallBackHost>(r, "FennicCallBackHost", "the main role's answers to the publisher SDK");
     AddHostSeam<SystemSettingAdsHost>(r, "SystemSettingAdsHost", "the main role and the server clock for the adverts");
+    AddHostSeam<ChatCommandHost>(r, "ChatCommandHost", "the developer console's main role and services");
+    AddHostSeam<ChatCommandLaterHost>(r, "ChatCommandLaterHost",
+                                      "the hero roster and screens, NPC dialogue, plots and story, quests, the "
+                                      "world map, travel, renaming, the verified fight and the challenge tower");
 }
 
 void Flow(SeamRegistry& r) {

@@ -4,6 +4,7 @@
 
 #include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/GameFlow/GameAccountServices.h"
+#include "Tervalo/GameFlow/GameChatCommandHost.h"
 #include "Tervalo/GameFlow/GameCodexHost.h"
 #include "Tervalo/GameFlow/GameCartHost.h"
 #include "Tervalo/GameFlow/GameFennicCallBackHost.h"
@@ -25,6 +26,7 @@
 #include "Tervalo/Heroes/LvUpItemCtrl.h"
 #include "Tervalo/Items/EquipNet.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
+#include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/Town/MainTreasureNet.h"
 #include "Tervalo/Town/THouseData.h"
@@ -45,6 +47,7 @@ void GameServices::InstallScreenHosts() {
     Skin::SetHost(std::make_shared<GameSkinHost>());
     UICommon::SetHost(std::make_shared<GameUICommonHost>());
     HostSlot<SystemSettingAdsHost>::Set(std::make_shared<GameSystemSettingAdsHost>());
+    HostSlot<ChatCommandHost>::Set(std::make_shared<GameChatCommandHost>());
     HostSlot<IVerifyPlatform>::Set(std::make_shared<GameVerifyPlatform>());
     HostSlot<FennicCallBackHost>::Set(std::make_shared<GameFennicCallBackHost>());
     WorldMapScreenHostSlot::Set(std::make_shared<GameWorldMapScreenHost>());

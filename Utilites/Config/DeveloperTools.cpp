@@ -9,6 +9,12 @@ bool DeveloperTools::Allow(std::string_view entry) {
 }
 
 bool DeveloperTools::SetFromConfig(const std::map<std::string, std::string, std::less<>>& values) {
+    const auto take = [&values](std::string_view name, void (*set)(std::string)) {
+        if (const auto at = values.find(name); at != values.end()) set(at->second);
+    };
+    take(kTestFileName, &SetTestFile);
+    take(kTestAsaFileName, &SetTestAsaFile);
+    take(kTapCertTextName, &SetTapCertText);
     const auto found = values.find(kConfigName);
     if (found == values.end()) return true;
     const std::string& text = found->second;

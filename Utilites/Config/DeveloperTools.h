@@ -13,27 +13,55 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // The developer setting's values at start, written once.
 struct DeveloperToolsDefaults {
     bool bOn = false;
+    // The console's character-record file ("/testfile"), the harness's
+    // advert-data file and the certification text of "/reqtapcert". The
+    // paths are the developer's own choice; the text is never logged.
+    std::string strTestFile = "F://test.txt";
+    std::string strTestAsaFile = "F://testasa1.txt";
+    std::string strTapCertText = "Jivsb:4353764";
 };
 
 class DeveloperTools {
 public:
     static constexpr std::string_view kConfigName = "DeveloperTools";
+    static constexpr std::string_view kTestFileName = "DeveloperTestFile";
+    static constexpr std::string_view kTestAsaFileName = "DeveloperTestAsaFile";
+    static constexpr std::string_view kTapCertTextName = "DeveloperTapCertText";
     using Defaults = DeveloperToolsDefaults;
 
+    // The four names this holder reads from a settings file.
+    static bool IsSetting(std::string_view name) {
+        return name == kConfigName || name == kTestFileName || name == kTestAsaFileName || name == kTapCertTextName;
+    }
     static bool IsOn() { return s_bOn; }
     static void SetOn(bool bOn) { s_bOn = bOn; }
+    static const std::string& TestFile() { return Texts().strTestFile; }
+    static const std::string& TestAsaFile() { return Texts().strTestAsaFile; }
+    static const std::string& TapCertText() { return Texts().strTapCertText; }
+    static void SetTestFile(std::string path) { Texts().strTestFile = std::move(path); }
+    static void SetTestAsaFile(std::string path) { Texts().strTestAsaFile = std::move(path); }
+    static void SetTapCertText(std::string text) { Texts().strTapCertText = std::move(text); }
     // True while on; else one log line naming the entry point, and false.
     static bool Allow(std::string_view entry);
     // Takes the value under kConfigName when present ("true" or "false",
     // "1" or "0"); false, logged, for any other text (the setting is kept).
+    // The three texts are taken as they stand when present.
     static bool SetFromConfig(const std::map<std::string, std::string, std::less<>>& values);
     // Tests only: back to Defaults.
-    static void ResetToDefaults() { s_bOn = Defaults{}.bOn; }
+    static void ResetToDefaults() {
+        s_bOn = Defaults{}.bOn;
+        Texts() = Defaults{};
+    }
 
 private:
+    static Defaults& Texts() {
+        static Defaults texts;
+        return texts;
+    }
     static inline bool s_bOn = Defaults{}.bOn;
 };

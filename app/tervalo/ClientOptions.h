@@ -47,6 +47,16 @@ struct ClientOptions {
     bool assumeControlReply = false;
     // The developer setting (DeveloperTools), off by default.
     bool developer = false;
+    // Developer entries (DeveloperEntries), each refused unless the
+    // developer setting is on: console lines run once the main role exists,
+    // console lines read from standard input, the configured default
+    // command, a development scene loaded after the start-up and component
+    // operations called by name ("NODE:Component.Method").
+    std::vector<std::string> devCommands;
+    bool devConsole = false;
+    bool devSendDefault = false;
+    std::string devScene;
+    std::vector<std::string> devCalls;
     // Run until the game reaches this state (a name of GameStateNames); the
     // exit code then says whether it did.
     std::string untilState;

@@ -64,7 +64,7 @@ bool IsLowerLayerSetting(std::string_view name) {
     return name == CipherSettings::kConfigGeneralKey || name == CipherSettings::kConfigFileKey ||
            name == CipherSettings::kConfigIV || name == TransferSettings::kConfigMaxTotal ||
            name == WorldSettings::kConfigMaxServerArray || name == CameraSettings::kConfigDeveloperRoam ||
-           name == SleepLogic::kConfigCloseMilliseconds || name == DeveloperTools::kConfigName ||
+           name == SleepLogic::kConfigCloseMilliseconds || DeveloperTools::IsSetting(name) ||
            PlatformSdkSettings::IsSetting(name);
 }
 
@@ -126,13 +126,14 @@ ReadResult ClientStartup::ReadSettings(const std::string& path, GameSettings& se
                               std::string(WorldSettings::kConfigMaxServerArray) + " a value that cannot be used");
         return ReadResult::Refused(ReadRefusal::BadValue, 0, std::string(WorldSettings::kConfigMaxServerArray));
     }
-    if (values->contains(DeveloperTools::kConfigName) && !bUserFile) {
-        // The content's own settings never open the developer tools: the
-        // name is refused there as an unknown setting is.
-        DebugCustom::LogError("tervalo: the settings file " + path + " names no setting " +
-                              std::string(DeveloperTools::kConfigName) +
+    for (const auto& [name, text] : *values) {
+        if (!DeveloperTools::IsSetting(name) || bUserFile) continue;
+        // The content's own settings never open the developer tools nor
+        // choose their files: the name is refused there as an unknown
+        // setting is.
+        DebugCustom::LogError("tervalo: the settings file " + path + " names no setting " + name +
                               " (only --developer or a --settings file sets it)");
-        return ReadResult::Refused(ReadRefusal::UnknownPart, 0, std::string(DeveloperTools::kConfigName));
+        return ReadResult::Refused(ReadRefusal::UnknownPart, 0, name);
     }
     if (!DeveloperTools::SetFromConfig(*values)) {
         DebugCustom::LogError("tervalo: the settings file " + path + " gives " +

@@ -94,3 +94,25 @@ function(expect_kept_members)
     endif()
   endforeach()
 endfunction()
+
+# Runs the client beside the scripted game server on its script
+# ${PEER}/world_peer.txt (its log ${PEER}/peer.jsonl) with the data folder
+# DATA, standard input from `input`, and the client's further options after
+# it. The exit code, the client's output and the server's log go to the
+# three variables named first.
+function(run_beside_world_peer out_code out_log out_peer input)
+  file(REMOVE "${PEER}/peer.jsonl")
+  execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt"
+                          --log "${PEER}/peer.jsonl" -- "${TERVALO}"
+                          --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}"
+                          --cache-dir "${DIR}/cache" ${ARGN}
+                  INPUT_FILE "${input}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(peer "")
+  if(EXISTS "${PEER}/peer.jsonl")
+    file(READ "${PEER}/peer.jsonl" peer)
+  endif()
+  set(${out_code} "${code}" PARENT_SCOPE)
+  set(${out_log} "${out}${err}" PARENT_SCOPE)
+  set(${out_peer} "${peer}" PARENT_SCOPE)
+endfunction()

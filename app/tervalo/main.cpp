@@ -27,6 +27,7 @@
 #include "app/tervalo/AutoLogin.h"
 #include "app/tervalo/ClientApp.h"
 #include "app/tervalo/ClientStartup.h"
+#include "app/tervalo/DeveloperEntries.h"
 #include "app/tervalo/FrameMeter.h"
 #include "app/tervalo/GameStateNames.h"
 #include "app/tervalo/PlayRun.h"
@@ -115,6 +116,20 @@ int main(int argc, char** argv) {
     cli.add_flag("--developer", options.developer,
                  "development: turn the developer tools on (the DeveloperTools setting, also settable in the "
                  "--settings file; off by default)");
+    const char* const devRefused = " (refused with exit code 2 unless the developer setting is on)";
+    cli.add_option("--dev-command", options.devCommands,
+                   std::string("development: a console line (\"#...\" to the server, \"/...\" on the client), run in "
+                               "order once the main role exists; repeatable") + devRefused);
+    cli.add_flag("--dev-console", options.devConsole,
+                 std::string("development: console lines read from standard input, one a frame") + devRefused);
+    cli.add_flag("--dev-send-default", options.devSendDefault,
+                 std::string("development: the main role's default developer command once it exists") + devRefused);
+    cli.add_option("--dev-scene", options.devScene,
+                   std::string("development: a scene document loaded into the world after the start-up") +
+                       devRefused);
+    cli.add_option("--dev-call", options.devCalls,
+                   std::string("development: NODE:Component.Method, an operation called by name once the "
+                               "development scene is loaded; repeatable") + devRefused);
     cli.add_option("--until-state", options.untilState,
                    "run until the game reaches this state (" + GameStateNames::List() +
                        ", enter-world, or town: world entry with the town's elements from the server); exit "
@@ -218,15 +233,22 @@ int main(int argc, char** argv) {
         stage::LogSink::Flush();
         return 2;
     }
+    DeveloperEntries developer(options);
+    if (!developer.Check()) {
+        stage::LogSink::Flush();
+        return 2;
+    }
     FrameMeter meter;
     if (options.measureFrames) app.SetMeter(&meter);
-    app.SetAttach([&startup, &autoLogin, &play, &options](stage::FrameLoop& loop) {
+    app.SetAttach([&startup, &autoLogin, &play, &options, &developer](stage::FrameLoop& loop) {
         startup.Attach(loop);
+        developer.Attach(loop, [&startup] { return startup.Done(); });
         FrameMeter::AddComponents(stage::World::GetInstance(), options.extraComponents, options.extraFrameHooks);
         if (options.autoLogin) autoLogin.Attach(loop);
         play.Attach(loop);
     });
-    app.SetDetach([&startup, &autoLogin, &play, &role] {
+    app.SetDetach([&startup, &autoLogin, &play, &role, &developer] {
+        developer.Detach();
         role->SendExitMsg();
         play.Detach();
         autoLogin.Detach();

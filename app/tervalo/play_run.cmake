@@ -28,18 +28,9 @@ function(run_play out_code out_log out_peer)
   foreach(script ${ARGN})
     list(APPEND plays --play "${script}")
   endforeach()
-  file(REMOVE "${PEER}/peer.jsonl")
-  execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt"
-                          --log "${PEER}/peer.jsonl" -- "${TERVALO}"
-                          --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}" --data-dir "${DATA}"
-                          --cache-dir "${DIR}/cache" --timeout 120 ${plays}
-                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-  set(peer "")
-  if(EXISTS "${PEER}/peer.jsonl")
-    file(READ "${PEER}/peer.jsonl" peer)
-  endif()
+  run_beside_world_peer(code log peer /dev/null --timeout 120 ${plays})
   set(${out_code} "${code}" PARENT_SCOPE)
-  set(${out_log} "${out}${err}" PARENT_SCOPE)
+  set(${out_log} "${log}" PARENT_SCOPE)
   set(${out_peer} "${peer}" PARENT_SCOPE)
 endfunction()
 

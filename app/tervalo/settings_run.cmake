@@ -36,24 +36,28 @@ foreach(c ${cases})
   endif()
 endforeach()
 
-# The content's own settings never turn the developer tools on: a
-# DeveloperTools line there is refused as an unknown setting, with one error.
-set(content "${DIR}/developer-content")
-file(REMOVE_RECURSE "${content}")
-file(COPY "${CONTENT}/" DESTINATION "${content}")
-file(APPEND "${content}/Game.settings" "DeveloperTools=true\n")
-execute_process(COMMAND "${TERVALO}" --frames 1 --content "${content}" --data-dir "${DATA}" --cache-dir "${CACHE}"
-                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
-file(REMOVE_RECURSE "${content}")
-set(log "${out}${err}")
-if(NOT code EQUAL 2)
-  message(FATAL_ERROR "content DeveloperTools: exit code ${code}, not 2:\n${log}")
-endif()
-string(REGEX MATCHALL "names no setting DeveloperTools" lines "${log}")
-list(LENGTH lines count)
-if(NOT count EQUAL 1 OR log MATCHES "developer tools are on")
-  message(FATAL_ERROR "content DeveloperTools: not refused with one error line:\n${log}")
-endif()
+# The content's own settings never turn the developer tools on nor choose
+# their files: such a line there is refused as an unknown setting, with one
+# error.
+foreach(line "DeveloperTools=true" "DeveloperTestFile=/tmp/record.json")
+  string(REGEX REPLACE "=.*" "" name "${line}")
+  set(content "${DIR}/developer-content")
+  file(REMOVE_RECURSE "${content}")
+  file(COPY "${CONTENT}/" DESTINATION "${content}")
+  file(APPEND "${content}/Game.settings" "${line}\n")
+  execute_process(COMMAND "${TERVALO}" --frames 1 --content "${content}" --data-dir "${DATA}" --cache-dir "${CACHE}"
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  file(REMOVE_RECURSE "${content}")
+  set(log "${out}${err}")
+  if(NOT code EQUAL 2)
+    message(FATAL_ERROR "content ${name}: exit code ${code}, not 2:\n${log}")
+  endif()
+  string(REGEX MATCHALL "names no setting ${name}" lines "${log}")
+  list(LENGTH lines count)
+  if(NOT count EQUAL 1 OR log MATCHES "developer tools are on")
+    message(FATAL_ERROR "content ${name}: not refused with one error line:\n${log}")
+  endif()
+endforeach()
 
 # --developer and a --settings file's DeveloperTools=true turn the setting on,
 # logged once; a run without either has it off.
@@ -73,4 +77,12 @@ foreach(args "--developer" "--settings;${DIR}/settings-developer.txt" "")
     message(FATAL_ERROR "developer '${args}': exit code ${code}, ${count} lines of the setting, not ${want}:\n${log}")
   endif()
 endforeach()
+# A --settings file's DeveloperTools=true opens the developer entries as
+# --developer does.
+execute_process(COMMAND "${TERVALO}" --frames 1 --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}"
+                        --settings "${DIR}/settings-developer.txt" --dev-command "/addmoney 1"
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT code EQUAL 0)
+  message(FATAL_ERROR "--dev-command with the settings file's developer setting: exit code ${code}:\n${out}${err}")
+endif()
 message(STATUS "unusable settings stop the client")

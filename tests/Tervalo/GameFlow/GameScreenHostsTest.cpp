@@ -30,6 +30,8 @@
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Settings/ChatCommand.h"
+#include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Platform/FennicSDKBridge.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
@@ -66,6 +68,7 @@ protected:
         Skin::ResetToDefaults();
         UICommon::SetHost(nullptr);
         HostSlot<SystemSettingAdsHost>::Set(nullptr);
+        HostSlot<ChatCommandHost>::Set(nullptr);
         HostSlot<IVerifyPlatform>::Set(nullptr);
         HostSlot<FennicCallBackHost>::Set(nullptr);
         SoundManager::m_iSkinBgMusicID = -1;
@@ -121,6 +124,43 @@ TEST_F(GameScreenHostsTest, AReplacementModelIsABoneEntityOfItsResource) {
     Skin::Host().CreateBoneEntity(nullptr, [&](stage::SceneNode*) { loaded.push_back("made"); });
     Deliver();
     EXPECT_EQ(loaded.size(), 1u) << "no resource, no entity";
+}
+
+// The developer console's game answers reach the main role: money through
+// the server set, the switches, the HP and the bag.
+TEST_F(GameScreenHostsTest, TheDeveloperConsoleReachesTheMainRole) {
+    ChatCommandHost& console = HostSlot<ChatCommandHost>::Get();
+    EXPECT_FALSE(console.HasMainRole());
+    EXPECT_FALSE(ChatCommand::ServerCommand("#addmoney 500")) << "no main role";
+    const std::shared_ptr<CMainRole> role = MakeRole();
+    ASSERT_NE(role, nullptr);
+    EXPECT_TRUE(console.HasMainRole());
+    role->SetMoney(100, SKW_SET, false);
+    EXPECT_TRUE(ChatCommand::ServerCommand("#addmoney 500"));
+    EXPECT_EQ(role->GetMoney(), 600);
+    console.SetOpenSwitch(9, true);
+    console.SetOpenSwitch(11, true);
+    EXPECT_TRUE(role->IsOpenBoss());
+    EXPECT_FALSE(role->IsOpenDuBoNPC());
+    EXPECT_TRUE(role->IsOpenAltar());
+    console.SetBoomStopMove();
+    EXPECT_TRUE(role->m_bBoomStopMove);
+    auto item = std::make_shared<CCharItem>();
+    item->m_nItemID = 1001;
+    item->m_nItemCount = 3;
+    item->nOnlyInt = 77;
+    role->GetBag()->AddItem(item);
+    auto stored = std::make_shared<CCharItem>();
+    stored->m_nItemID = 1001;
+    stored->m_nItemCount = 3;
+    stored->nOnlyInt = 78;
+    role->GetBagByType(eType_Spoil)->AddItem(stored);
+    EXPECT_TRUE(ChatCommand::ClientCommand("/ClearBag", false));
+    EXPECT_EQ(role->GetBag()->GetItemCount(1001, false), 0);
+    EXPECT_EQ(role->GetBagByType(eType_Spoil)->GetItemCount(1001, false), 3) << "the warehouse keeps its items";
+    EXPECT_TRUE(ChatCommand::ClientCommand("/ClearStoreBag", false));
+    EXPECT_EQ(role->GetBagByType(eType_Spoil)->GetItemCount(1001, false), 0);
+    EXPECT_EQ(console.SuitPieces(1), std::nullopt) << "no suit table";
 }
 
 TEST_F(GameScreenHostsTest, TheItemCellCountsTheMainRolesBagAndMoney) {

@@ -47,4 +47,19 @@ TEST_F(DeveloperToolsTest, AnEntryPointIsRefusedWithOneLineWhileTheSettingIsOff)
     EXPECT_EQ(log.Count(), 1u);
 }
 
+TEST_F(DeveloperToolsTest, TheDeveloperFilesAndTheCertificationTextKeepTheirDefaultsUntilSet) {
+    EXPECT_EQ(DeveloperTools::TestFile(), "F://test.txt");
+    EXPECT_EQ(DeveloperTools::TestAsaFile(), "F://testasa1.txt");
+    EXPECT_EQ(DeveloperTools::TapCertText(), "Jivsb:4353764");
+    EXPECT_TRUE(DeveloperTools::SetFromConfig(Values{{"DeveloperTestFile", "/tmp/record.json"},
+                                                     {"DeveloperTapCertText", "Other:1"}}));
+    EXPECT_EQ(DeveloperTools::TestFile(), "/tmp/record.json");
+    EXPECT_EQ(DeveloperTools::TestAsaFile(), "F://testasa1.txt");
+    EXPECT_EQ(DeveloperTools::TapCertText(), "Other:1");
+    EXPECT_FALSE(DeveloperTools::IsOn()) << "the texts open nothing";
+    EXPECT_TRUE(DeveloperTools::IsSetting("DeveloperTestAsaFile"));
+    DeveloperTools::ResetToDefaults();
+    EXPECT_EQ(DeveloperTools::TestFile(), "F://test.txt");
+}
+
 }  // namespace

@@ -23,3 +23,8 @@ FAMILIES["screens"] = screens
 from . import screenregistry  # noqa: E402
 
 FAMILIES["screenregistry"] = screenregistry
+
+# The developer message harness's builders.
+from . import msgtest  # noqa: E402
+
+FAMILIES["msgtest"] = msgtest

@@ -1,0 +1,527 @@
+#include "Tervalo/Settings/ChatCommand.h"
+
+#include <array>
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "Stage/runtime/NumberText.h"
+#include "Stage/runtime/StringSplit.h"
+#include "Tervalo/Messages/Msg_C_S_ChatCommon.h"
+#include "Tervalo/Messages/Msg_C_S_ReqBattleResult.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/PlayerData/CharInfoHost.h"
+#include "Tervalo/Records/CompressedBlock.h"
+#include "Tervalo/Records/SCharInfo.h"
+#include "Tervalo/Settings/CMsgTest.h"
+#include "Tervalo/Settings/ChatCommandHost.h"
+#include "Utilites/Config/DeveloperTools.h"
+#include "Utilites/Core/HostSlot.h"
+#include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Text/StringHelper.h"
+
+// Each file of this folder is compiled in one batch with its neighbours:
+// the helpers keep a namespace of their own.
+namespace chatconsole {
+namespace {
+
+ChatCommandHost& Game(const char* at = __builtin_FUNCTION()) { return HostSlot<ChatCommandHost>::Get(at); }
+ChatCommandLaterHost& Later(const char* at = __builtin_FUNCTION()) {
+    return HostSlot<ChatCommandLaterHost>::Get(at);
+}
+
+// A command line's words and their arguments read by the command's rule.
+struct Line {
+    std::vector<std::string> words;
+
+    std::size_t Count() const { return words.size(); }
+    const std::string& Word(std::size_t i) const {
+        static const std::string empty;
+        return i < words.size() ? words[i] : empty;
+    }
+    bool Int(std::size_t i, std::int32_t& out) const { return i < words.size() && stage::TryParseInt32(words[i], out); }
+    bool Id(std::size_t i, std::uint16_t& out) const { return i < words.size() && stage::TryParseUInt16(words[i], out); }
+    bool Bool(std::size_t i, bool& out) const {
+        if (i >= words.size()) return false;
+        if (words[i] == "true") {
+            out = true;
+        } else if (words[i] == "false") {
+            out = false;
+        } else {
+            return false;
+        }
+        return true;
+    }
+};
+
+bool Matches(std::string_view name, const std::string& word) {
+    return !word.empty() && StringHelper::EngineFunc_Strncmp(std::string(name), word) == 0;
+}
+
+// What a command needs of its words before it runs.
+enum class Args : std::uint8_t {
+    None,
+    Int,         // word 2 a number
+    IntInt,      // words 2 and 3 numbers
+    IntOptInt,   // word 2 a number, word 3 one when present
+    SkipInt,     // word 3 a number, word 2 not read
+    Text,        // word 2 as it stands
+    BoolBool,    // words 2 and 3 flags
+    ItemCount,   // word 2 an item id, word 3 a number
+    ItemCountQ,  // word 2 an item id, words 3 and 4 numbers
+    Suit,        // word 2 a suit id; word 3 a number when the line has exactly three words
+};
+
+struct Read {
+    std::int32_t n[3] = {0, 0, 0};
+    std::uint16_t id = 0;
+    bool b[2] = {false, false};
+    std::string text;
+};
+
+bool ReadArgs(const Line& line, Args rule, Read& r) {
+    switch (rule) {
+        case Args::None: return true;
+        case Args::Int: return line.Int(1, r.n[0]);
+        case Args::IntInt: return line.Int(1, r.n[0]) && line.Int(2, r.n[1]);
+        case Args::IntOptInt: return line.Int(1, r.n[0]) && (line.Count() < 3 || line.Int(2, r.n[1]));
+        case Args::SkipInt: return line.Int(2, r.n[0]);
+        case Args::Text:
+            if (line.Count() < 2) return false;
+            r.text = line.Word(1);
+            return true;
+        case Args::BoolBool: return line.Bool(1, r.b[0]) && line.Bool(2, r.b[1]);
+        case Args::ItemCount: return line.Id(1, r.id) && line.Int(2, r.n[0]);
+        case Args::ItemCountQ: return line.Id(1, r.id) && line.Int(2, r.n[0]) && line.Int(3, r.n[1]);
+        case Args::Suit:
+            r.n[0] = 4;
+            return line.Id(1, r.id) && (line.Count() != 3 || line.Int(2, r.n[0]));
+    }
+    return false;
+}
+
+using Run = bool (*)(const Line&, const Read&);
+
+struct Command {
+    std::string_view name;
+    Args args;
+    Run run;
+    bool bClientOnly = false;
+};
+
+// Runs the first command of the table whose name matches word 1; a missing
+// or malformed argument runs nothing. nullopt when none matched.
+template <std::size_t N>
+std::optional<bool> RunTable(const std::array<Command, N>& table, const Line& line, bool bOnlyClient) {
+    for (const Command& c : table) {
+        if (c.bClientOnly && !bOnlyClient) continue;
+        if (!Matches(c.name, line.Word(0))) continue;
+        Read r;
+        if (!ReadArgs(line, c.args, r)) {
+            DebugCustom::LogWarning("ChatCommand: " + std::string(c.name) + " lacks an argument of its kind");
+            return true;
+        }
+        return c.run(line, r);
+    }
+    return std::nullopt;
+}
+
+bool Nothing(const Line&, const Read&) { return true; }
+bool ShowFight(const Line&, const Read& r) {
+    Game().ShowFightNumber(r.n[0]);
+    return true;
+}
+bool ClearMap(const Line&, const Read& r) {
+    Game().ClearMapPointInfo(r.n[0]);
+    return true;
+}
+bool ShowDialog(const Line&, const Read& r) {
+    Later().ShowTask(r.n[0], r.n[1]);
+    return true;
+}
+bool MapPlot(const Line&, const Read& r) {
+    Later().ShowInPlot(r.n[0]);
+    return true;
+}
+bool Story(const Line&, const Read& r) {
+    Later().PlayStory(r.text);
+    return true;
+}
+// A command of exactly two words, else false; a word 2 that is no number
+// runs nothing.
+bool TwoWordsNumber(const Line& line, void (*run)(std::int32_t)) {
+    if (line.Count() != 2) return false;
+    std::int32_t n = 0;
+    if (line.Int(1, n)) run(n);
+    return true;
+}
+bool PlayEffect(const Line& line, const Read&) {
+    return TwoWordsNumber(line, [](std::int32_t n) { Game().ShowCenterEffect(n); });
+}
+bool BoomAll(const Line&, const Read&) {
+    Game().StartBoom();
+    Game().SetBoomStopMove();
+    return true;
+}
+bool BoomStop(const Line&, const Read&) {
+    Game().SetBoomStopMove();
+    return true;
+}
+bool AddBuffer(const Line&, const Read& r) {
+    Game().AddBuffer(r.n[0]);
+    return true;
+}
+bool TestMsg(const Line&, const Read& r) {
+    CMsgTest::Instance().MsgTest(r.n[0] > 0);
+    return true;
+}
+bool TestFile(const Line&, const Read&) {
+    ChatCommand::ApplyTestFile(DeveloperTools::TestFile());
+    return true;
+}
+bool BattleTest(const Line&, const Read&) {
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_ReqBattleResult>(Msg_C_S_ReqBattleResult::kMsgType);
+    if (!msg) return true;
+    msg->bStartBoom = true;
+    msg->bCityFight = false;
+    msg->lstMonsterIDs.push_back(1001);
+    msg->nElementPointID = -1;
+    MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
+    return true;
+}
+bool FlyToMap(const Line&, const Read& r) {
+    Later().ReqFlyToMap(r.n[0]);
+    return true;
+}
+bool ReName(const Line&, const Read& r) {
+    Later().ReqReName(r.text);
+    return true;
+}
+bool Steps(const Line&, const Read&) {
+    CMsgTest::Instance().TM_ComCore_Steps(true);
+    return true;
+}
+bool LogOut(const Line&, const Read&) {
+    Game().LogOut();
+    return true;
+}
+bool DuBoAnim(const Line&, const Read& r) {
+    Later().TestDuBoAnim(r.b[0], r.b[1]);
+    return true;
+}
+bool TestAd(const Line&, const Read&) {
+    CMsgTest::Instance().TestAsa();
+    return true;
+}
+bool AddTime(const Line&, const Read& r) {
+    Game().AddTime(r.n[0]);
+    return true;
+}
+bool SetTime(const Line&, const Read& r) {
+    Game().SetTime(r.n[0]);
+    return true;
+}
+bool SynHP(const Line&, const Read&) {
+    Later().CheckFightAttackQueue();
+    return true;
+}
+bool TestBox(const Line&, const Read&) {
+    Game().TestVerifyBox();
+    return true;
+}
+bool TapCert(const Line&, const Read&) {
+    Game().ReqTapCert(DeveloperTools::TapCertText());
+    return true;
+}
+bool SetSpeed(const Line&, const Read& r) {
+    Game().SetRoleMoveSpeed(r.n[0]);
+    return true;
+}
+bool SetMD(const Line&, const Read& r) {
+    Game().SetMonsterRadius(r.n[0]);
+    return true;
+}
+bool THouse(const Line&, const Read& r) {
+    Game().ReqTHouseOpe(r.n[0], r.n[1]);
+    return true;
+}
+bool Tower(const Line&, const Read&) {
+    Later().TowerChallenge();
+    return true;
+}
+
+// The console's commands, in the order they are tried.
+constexpr std::array<Command, 29> kConsole{{
+    {"/ShowFight", Args::Int, &ShowFight},
+    {"/ClearMap", Args::Int, &ClearMap},
+    {"/ShowDialog", Args::IntInt, &ShowDialog},
+    {"/MapPlot", Args::Int, &MapPlot},
+    {"/story", Args::Text, &Story},
+    {"/PlayEffect", Args::None, &PlayEffect},
+    {"/SetTaskCount", Args::None, &Nothing},
+    {"/SetQuestCount", Args::None, &Nothing},
+    {"/boom", Args::None, &BoomAll},
+    {"/addbuffer", Args::Int, &AddBuffer},
+    {"/testmsg", Args::Int, &TestMsg},
+    {"/testfile", Args::None, &TestFile},
+    {"/test", Args::None, &BattleTest},
+    {"/flytomap", Args::Int, &FlyToMap},
+    {"/rename", Args::Text, &ReName},
+    {"/steps", Args::None, &Steps},
+    {"/logout", Args::None, &LogOut},
+    {"/top", Args::None, &Nothing},
+    {"/testDuBoAnim", Args::BoolBool, &DuBoAnim},
+    {"/testad", Args::None, &TestAd},
+    {"/AddTime", Args::Int, &AddTime},
+    {"/SetTime", Args::Int, &SetTime},
+    {"/synhp", Args::None, &SynHP},
+    {"/TestBox", Args::None, &TestBox},
+    {"/reqtapcert", Args::None, &TapCert},
+    {"/setspeed", Args::Int, &SetSpeed},
+    {"/setmd", Args::Int, &SetMD},
+    {"/tmpth", Args::IntOptInt, &THouse},
+    {"/tmppt", Args::None, &Tower},
+}};
+
+bool AddMoney(const Line&, const Read& r) {
+    Game().AddMoney(r.n[0]);
+    return true;
+}
+bool AddSilver(const Line&, const Read& r) {
+    Game().AddSilver(r.n[0]);
+    return true;
+}
+bool AddItem(const Line&, const Read& r) {
+    Game().AddItem(r.id, r.n[0]);
+    return true;
+}
+bool AddItemEx(const Line&, const Read& r) {
+    const std::int64_t only = Game().AddItem(r.id, r.n[0]);
+    if (only >= 0) Game().SetItemQuality(only, r.n[1]);
+    return true;
+}
+bool AddSuit(const Line&, const Read& r) {
+    const std::optional<std::array<std::int32_t, 6>> pieces = Game().SuitPieces(r.id);
+    if (!pieces) return true;
+    for (const std::int32_t piece : *pieces) {
+        if (piece <= 0 || piece == 65535) continue;
+        const std::int64_t only = Game().AddItem(static_cast<std::uint16_t>(piece), 1);
+        if (only >= 0) Game().SetItemQuality(only, r.n[0]);
+    }
+    return true;
+}
+bool UnLockMap(const Line&, const Read& r) {
+    Game().UnLockMap(r.n[0]);
+    return true;
+}
+bool UnLockMapEx(const Line&, const Read& r) {
+    Game().UnLockMapEx(r.n[0], r.n[1]);
+    return true;
+}
+bool AddExp(const Line&, const Read& r) {
+    Later().AddExpToMainHero(r.n[0]);
+    return true;
+}
+bool AddSpeHero(const Line& line, const Read&) {
+    return TwoWordsNumber(line, [](std::int32_t n) { Later().AddSpecificHero(n); });
+}
+bool AddHero(const Line& line, const Read&) {
+    return TwoWordsNumber(line, [](std::int32_t n) { Later().AddHero(n); });
+}
+bool DeleteHero(const Line& line, const Read&) {
+    return TwoWordsNumber(line, [](std::int32_t n) {
+        Later().DeleteHero(n);
+        Game().NeedUpdateUI();
+    });
+}
+bool ClearBag(const Line&, const Read&) {
+    Game().ClearBag();
+    Game().NeedUpdateUI();
+    return true;
+}
+bool ClearStoreBag(const Line&, const Read&) {
+    Game().ClearStoreBag();
+    Game().NeedUpdateUI();
+    return true;
+}
+bool ClearHero(const Line&, const Read&) {
+    Later().ClearHeroes();
+    Game().NeedUpdateUI();
+    return true;
+}
+bool RandTask(const Line&, const Read&) {
+    Later().ResetTasks();
+    Game().NeedUpdateUI();
+    return true;
+}
+bool ReLiveHero(const Line&, const Read&) {
+    Later().SetHeroesFullHP();
+    return true;
+}
+bool AddSkill(const Line&, const Read& r) {
+    Later().AddSkillToMainHero(r.n[0]);
+    return true;
+}
+bool OpenModel(const Line&, const Read& r) {
+    const bool on = r.n[1] != 0;
+    switch (r.n[0]) {
+        case 8:
+            Later().SetCanShowForget(on);
+            Game().NeedUpdateUI();
+            break;
+        case 9:
+        case 10:
+        case 11: Game().SetOpenSwitch(r.n[0], on); break;
+        default: break;
+    }
+    return true;
+}
+bool SetQuestState(const Line&, const Read& r) {
+    Later().SetQuestState(r.n[0], r.n[1]);
+    return true;
+}
+
+// The client set, in the order tried; the cheats marked client-only match
+// only when the caller asks for them.
+constexpr std::array<Command, 33> kClient{{
+    {"/addmoney", Args::Int, &AddMoney, true},
+    {"/addsliver", Args::Int, &AddSilver, true},
+    {"/additem", Args::ItemCount, &AddItem, true},
+    {"/additemEx", Args::ItemCountQ, &AddItemEx, true},
+    {"/addsuit", Args::Suit, &AddSuit, true},
+    {"/ShowFight", Args::Int, &ShowFight},
+    {"/UnLockMap", Args::Int, &UnLockMap},
+    {"/UnLockMapEx", Args::IntInt, &UnLockMapEx},
+    {"/ClearMap", Args::Int, &ClearMap},
+    {"/ShowDialog", Args::IntInt, &ShowDialog},
+    {"/MapPlot", Args::Int, &MapPlot},
+    {"/story", Args::Text, &Story},
+    {"/AddExp", Args::SkipInt, &AddExp},
+    {"/PlayEffect", Args::None, &PlayEffect},
+    {"/addspehero", Args::None, &AddSpeHero},
+    {"/addhero", Args::None, &AddHero},
+    {"/deletehero", Args::None, &DeleteHero},
+    {"/SetTaskCount", Args::None, &Nothing},
+    {"/SetQuestCount", Args::None, &Nothing},
+    {"/ClearBag", Args::None, &ClearBag},
+    {"/ClearStoreBag", Args::None, &ClearStoreBag},
+    {"/ClearHero", Args::None, &ClearHero},
+    {"/RandTask", Args::None, &RandTask},
+    {"/ReLiveHero", Args::None, &ReLiveHero},
+    {"/boom", Args::None, &BoomStop},
+    {"/addskill", Args::Int, &AddSkill},
+    {"/addbuffer", Args::Int, &AddBuffer},
+    {"/OpenModel", Args::IntInt, &OpenModel, true},
+    {"/AddTime", Args::Int, &AddTime},
+    {"/SetTime", Args::Int, &SetTime},
+    {"/SetQuestState", Args::IntInt, &SetQuestState},
+    {"/top", Args::None, &Nothing},
+    {"/testDuBoAnim", Args::BoolBool, &DuBoAnim},
+}};
+
+// The "#testgame" preset, run in this order through the client set.
+constexpr std::array<std::string_view, 25> kTestGame{{
+    "/additem 330 65534", "/additem 331 500", "/UnLockMap 4",   "/UnLockMap 5",   "/UnLockMap 6",
+    "/UnLockMap 7",       "/UnLockMap 8",     "/UnLockMap 30",  "/UnLockMap 31",  "/UnlockArms",
+    "/addspehero 48",     "/addspehero 49",   "/addspehero 50", "/addspehero 51", "/addspehero 52",
+    "/addspehero 53",     "/addsuit 1 6",     "/addsuit 2 6",   "/addsuit 3 6",   "/addsuit 4 6",
+    "/addsuit 4 6",       "/addsuit 5 6",     "/addsuit 5 6",   "/addsuit 6 6",   "/addsuit 6 6",
+}};
+
+Line Split(const std::string& text) { return Line{stage::Split(text, ' ')}; }
+
+}  // namespace
+}  // namespace chatconsole
+
+
+bool ChatCommand::CheckCommand(const std::string& strCommand) {
+    if (!DeveloperTools::Allow("ChatCommand")) return false;
+    if (strCommand.empty()) return false;
+    if (strCommand[0] == '#') {
+        GMCommand(strCommand);
+        return true;
+    }
+    if (strCommand[0] == '/') return GMCommand_Client(strCommand);
+    return false;
+}
+
+bool ChatCommand::GMCommand(const std::string& strCommand) {
+    auto msg = NetworkUtility::CreateMsg<Msg_C_S_ChatCommon>(Msg_C_S_ChatCommon::kMsgType);
+    if (!msg) return true;
+    msg->strChatCommon = strCommand;
+    msg->lOnlyID = chatconsole::Later().SelectedHeroOnlyID();
+    MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
+    return true;
+}
+
+bool ChatCommand::GMCommand_Client(const std::string& strCommand) {
+    const chatconsole::Line line = chatconsole::Split(strCommand);
+    if (chatconsole::Matches("/changeland", line.Word(0))) {
+        std::int32_t map = 0;
+        if (line.Int(1, map)) {
+            chatconsole::Later().SelectWorldMap(map);
+            chatconsole::Later().TryBattle();
+        }
+    }
+    return chatconsole::RunTable(chatconsole::kConsole, line, true).value_or(true);
+}
+
+bool ChatCommand::ClientCommand(const std::string& strCommand, bool bOnlyClient) {
+    const chatconsole::Line line = chatconsole::Split(strCommand);
+    const bool result = chatconsole::RunTable(chatconsole::kClient, line, bOnlyClient).value_or(true);
+    if (chatconsole::Matches("/setdie", line.Word(0))) chatconsole::Game().SetHPZero();
+    return result;
+}
+
+bool ChatCommand::ServerCommand(const std::string& strCommand) {
+    if (strCommand.empty() || !chatconsole::Game().HasMainRole()) return false;
+    const chatconsole::Line line = chatconsole::Split(strCommand);
+    if (chatconsole::Matches("#addvip", line.Word(0))) {
+        std::int32_t vip = 0;
+        (void)line.Int(1, vip);
+        return true;
+    }
+    if (chatconsole::Matches("#testgame", line.Word(0))) {
+        for (const std::string_view preset : chatconsole::kTestGame) ClientCommand(std::string(preset), true);
+        return true;
+    }
+    std::string client = strCommand;
+    for (char& c : client) {
+        if (c == '#') c = '/';
+    }
+    ClientCommand(client, true);
+    return true;
+}
+
+bool ChatCommand::ApplyTestFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        DebugCustom::LogError("ChatCommand: /testfile cannot read " + path + "; nothing changes");
+        return false;
+    }
+    std::vector<std::uint8_t> bytes;
+    char buffer[65536];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        bytes.insert(bytes.end(), buffer, buffer + in.gcount());
+        if (bytes.size() > kMaxTestFileBytes) {
+            DebugCustom::LogError("ChatCommand: /testfile " + path + " is larger than 4 MiB; nothing changes");
+            return false;
+        }
+    }
+    // The record reader logs its own line when the text is no record.
+    std::optional<SCharInfo> record = CompressedBlock::ParseRecord<SCharInfo>(bytes, "ChatCommand /testfile");
+    if (!record) return false;
+    CharInfo* info = HostSlot<CharInfoHost>::Get().GetCharInfo();
+    if (info == nullptr) {
+        DebugCustom::LogError("ChatCommand: /testfile has no character to apply the record to");
+        return false;
+    }
+    info->SetServerCharData(*record);
+    return true;
+}

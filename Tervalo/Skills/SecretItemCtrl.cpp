@@ -37,7 +37,7 @@ void DrawIcon(stage::ImageSprite* icon, const CSkillSecretPair* pPair, bool bBla
 
 namespace {
 
-void SetQualityBg(stage::ImageSprite* frame, std::int32_t nQuality) {
+void SecretQualityBg(stage::ImageSprite* frame, std::int32_t nQuality) {
     if (frame != nullptr) frame->SetSpriteName(uicommoncell::QualityBg(nQuality));
 }
 
@@ -83,7 +83,7 @@ void SecretItemCtrl::InitDataPair(const CSkillSecretPair* pPair, bool bSelect) {
 
 void SecretItemCtrl::DrawRow(const CSkillSecretPair* pPair) {
     secretcell::DrawIcon(m_Item_Icon, pPair, false);
-    SetQualityBg(m_Item_Quality, pPair != nullptr ? pPair->m_nQuality : 1);
+    SecretQualityBg(m_Item_Quality, pPair != nullptr ? pPair->m_nQuality : 1);
     herocell::SetText(m_Label_Name, pPair != nullptr ? pPair->m_strName : std::string());
 }
 
@@ -91,7 +91,7 @@ void SecretItemCtrl::ClearData() {
     Bind();
     m_nHeldID = 0;
     herocell::Show(m_Item_Icon, false);
-    SetQualityBg(m_Item_Quality, 1);
+    SecretQualityBg(m_Item_Quality, 1);
     herocell::Show(m_Label_Count, false);
     herocell::SetText(m_Label_Name, "");
     SetSelect(false);

@@ -33,17 +33,17 @@ std::shared_ptr<const CSkillSecretPair> LevelUpRow(std::int32_t nSecretID) {
     return table ? table->GetSkillSecretPair(nSecretID) : nullptr;
 }
 
-std::int32_t HeldCopies(std::int32_t nSecretID) {
+std::int32_t SecretCopiesHeld(std::int32_t nSecretID) {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     return role ? role->GetSkillSecretCountByID(nSecretID) : 0;
 }
 
-const CSecretActiveInfo* Progress(std::int32_t nSecretID) {
+const CSecretActiveInfo* SecretProgressOf(std::int32_t nSecretID) {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     return role ? role->GetSecretActiveInfo(nSecretID) : nullptr;
 }
 
-std::string StepText(std::int32_t nLevel) {
+std::string SecretStepText(std::int32_t nLevel) {
     return stage::Format("{0}{1}", nLevel, LogicCommon::TableString(SkillSecretLevelUpLogic::eEnumType_steps));
 }
 
@@ -102,7 +102,7 @@ void SkillSecretLevelUpLogic::RefreshDetail() {
     }
     SkillSecretLevelUpUI* ui = GetUI();
     if (ui == nullptr) return;
-    const CSecretActiveInfo* info = Progress(m_nSelectSecretID);
+    const CSecretActiveInfo* info = SecretProgressOf(m_nSelectSecretID);
     if (stage::PushButton* cell = ui->GetSelectSecretCtrlObject()) {
         SecretLvUpCtrl* ctrl = cell->Node()->GetComponent<SecretLvUpCtrl>();
         if (ctrl == nullptr) ctrl = cell->Node()->AddComponent<SecretLvUpCtrl>();
@@ -128,15 +128,15 @@ void SkillSecretLevelUpLogic::RefreshDetail() {
     }
     herocell::Show(ui->GetLabel_MaxLevelWarmObject(), bMax);
     if (stage::TextLabel* label = ui->GetLabel_NeedCountObject()) {
-        const std::int32_t nHeld = HeldCopies(m_nSelectSecretID);
+        const std::int32_t nHeld = SecretCopiesHeld(m_nSelectSecretID);
         label->SetText(nNeed >= 1 ? stage::Format("{0}/{1}", nHeld, nNeed) : std::string());
         label->SetColour(CColor_Configure::Instance().getColorex(nHeld >= nNeed ? CC_Meet_Color : CC_NotMeet_Color));
     }
     herocell::Show(ui->GetButton_ActiveObject(), !bMax && !bActive);
     herocell::Show(ui->GetButton_LevelUpObject(), !bMax && bActive);
-    herocell::SetText(ui->GetLabel_CurLevelObject(), bActive ? StepText(nLevel) : LogicCommon::TableString(eEnumType_NoBuyCard));
+    herocell::SetText(ui->GetLabel_CurLevelObject(), bActive ? SecretStepText(nLevel) : LogicCommon::TableString(eEnumType_NoBuyCard));
     herocell::Show(ui->GetLabel_NextLevelObject(), !bMax);
-    if (!bMax) herocell::SetText(ui->GetLabel_NextLevelObject(), StepText(nLevel + 1));
+    if (!bMax) herocell::SetText(ui->GetLabel_NextLevelObject(), SecretStepText(nLevel + 1));
 }
 
 void SkillSecretLevelUpLogic::TryStep(std::int32_t nLevel) {
@@ -149,7 +149,7 @@ void SkillSecretLevelUpLogic::TryStep(std::int32_t nLevel) {
         return;
     }
     const std::int32_t nNeed = row->GetNeedCount(nLevel);
-    const std::int32_t nHeld = HeldCopies(m_nSelectSecretID);
+    const std::int32_t nHeld = SecretCopiesHeld(m_nSelectSecretID);
     if (nHeld >= nNeed) {
         SkillSecretNet::Instance().ReqSkillSecretLvUp(m_nSelectSecretID);
         ShowLevelUpBtnEnable(false);
@@ -161,14 +161,14 @@ void SkillSecretLevelUpLogic::TryStep(std::int32_t nLevel) {
 
 void SkillSecretLevelUpLogic::StartSkillSecretLevelUp() {
     if (m_nSelectSecretID < 1) return;
-    const CSecretActiveInfo* info = Progress(m_nSelectSecretID);
+    const CSecretActiveInfo* info = SecretProgressOf(m_nSelectSecretID);
     if (info == nullptr || info->GetLevel() < 0) return;
     TryStep(info->GetLevel());
 }
 
 void SkillSecretLevelUpLogic::StartSkillSecretActive() {
     if (m_nSelectSecretID < 1) return;
-    const CSecretActiveInfo* info = Progress(m_nSelectSecretID);
+    const CSecretActiveInfo* info = SecretProgressOf(m_nSelectSecretID);
     if (info != nullptr && info->GetActive()) return;
     TryStep(0);
 }

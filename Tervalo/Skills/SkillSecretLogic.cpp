@@ -93,7 +93,7 @@ void SecretFormatTip(std::int32_t nText, const std::string& arg) {
 }
 
 template <class Ctrl>
-Ctrl* CtrlOn(stage::SceneNode* node) {
+Ctrl* SecretCtrlOn(stage::SceneNode* node) {
     if (node == nullptr) return nullptr;
     Ctrl* ctrl = node->GetComponent<Ctrl>();
     return ctrl != nullptr ? ctrl : node->AddComponent<Ctrl>();
@@ -393,7 +393,7 @@ void SkillSecretLogic::RefreshList(bool bReset, bool bHint, bool bKeep, bool bMa
             stage::SceneNode* cell = stage::World::GetInstance().AddChild(grid->Node(), *templ->Node());
             if (cell == nullptr) return;
             cell->SetActive(true);
-            CtrlOn<SecretLvUpCtrl>(cell);
+            SecretCtrlOn<SecretLvUpCtrl>(cell);
             RegisterSecretLvUpOnButtonClick(cell);
             if (i < m_lstSecretObj.size())
                 m_lstSecretObj[i] = cell->Ref();
@@ -409,7 +409,7 @@ void SkillSecretLogic::RefreshList(bool bReset, bool bHint, bool bKeep, bool bMa
         } else if (bMarkSelected && m_pSelSecretCtrl.Get() == cell) {
             bSelect = true;
         }
-        SecretLvUpCtrl* ctrl = CtrlOn<SecretLvUpCtrl>(cell);
+        SecretLvUpCtrl* ctrl = SecretCtrlOn<SecretLvUpCtrl>(cell);
         if (info != nullptr)
             ctrl->InitData(info, bSelect, true, false, bHint);
         else
@@ -436,7 +436,7 @@ void SkillSecretLogic::SetWarmVisable(bool bShow) {
 void SkillSecretLogic::RefreshLevelUpDetail(bool bReset) {
     SkillSecretUI* ui = GetUI();
     if (ui == nullptr) return;
-    SecretLvUpCtrl* detail = CtrlOn<SecretLvUpCtrl>(ui->GetSelectSecretCtrlObject());
+    SecretLvUpCtrl* detail = SecretCtrlOn<SecretLvUpCtrl>(ui->GetSelectSecretCtrlObject());
     SecretLvUpCtrl* selected = SelectedCell();
     std::int32_t nID = 0;
     const CSecretActiveInfo* info = selected != nullptr ? selected->GetSecretActiveInfo() : nullptr;
@@ -483,7 +483,7 @@ void SkillSecretLogic::RefreshBagInfo(bool bReset) {
             stage::SceneNode* cell = stage::World::GetInstance().AddChild(grid->Node(), *templ->Node());
             if (cell == nullptr) return;
             cell->SetActive(true);
-            CtrlOn<SecretItemCtrl>(cell);
+            SecretCtrlOn<SecretItemCtrl>(cell);
             RegisterSceterItemOnButtonClick(cell);
             if (i < m_lstSecretBagObj.size())
                 m_lstSecretBagObj[i] = cell->Ref();
@@ -498,7 +498,7 @@ void SkillSecretLogic::RefreshBagInfo(bool bReset) {
             m_pSelSecretItemCtrl = cell->Ref();
             bMark = true;
         }
-        CtrlOn<SecretItemCtrl>(cell)->InitData(held[i], bMark);
+        SecretCtrlOn<SecretItemCtrl>(cell)->InitData(held[i], bMark);
     }
     if (stage::TextLabel* empty = ui->GetLabel_NoItemInBagObject()) {
         empty->Node()->SetActive(held.empty());
@@ -522,7 +522,7 @@ SkillSecretLogic::Selected SkillSecretLogic::SelectedSkill() {
 void SkillSecretLogic::RefreshDelSecretDetail(bool bReset) {
     SkillSecretUI* ui = GetUI();
     if (ui == nullptr) return;
-    SecretLvUpCtrl* cell = CtrlOn<SecretLvUpCtrl>(SecretNode(ui->GetSelectGemSecretCtrlObject()));
+    SecretLvUpCtrl* cell = SecretCtrlOn<SecretLvUpCtrl>(SecretNode(ui->GetSelectGemSecretCtrlObject()));
     const Selected sel = SelectedSkill();
     CMainRole* role = SecretRole();
     const std::int32_t nSecretID = sel.skill != nullptr ? sel.skill->GetSecretID() : 0;

@@ -226,6 +226,13 @@ TEST_F(SkillSecretNetTest, TheDispatcherAnswersEveryReplyAndRefusesNull) {
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(JasonMsgRouter::Instance().Handlers().Call(JasonMsgHandler::SkillSecretNet_ProcessMsg, *frame, nullptr));
     EXPECT_EQ(LastTip(), "needs level 10");
+    auto lvUp = bodies::Reply<Msg_S_C_Ack_SecretLvUp>(
+        2342, R"({"1RT":"0","2SA":{"1SD":"101","2AE":"1","3LL":"1","4SD":"0"}})");
+    ASSERT_NE(lvUp, nullptr);
+    ASSERT_TRUE(lvUp->sSecretAct.has_value());
+    EXPECT_EQ(lvUp->sSecretAct->nSecretID, 101);
+    EXPECT_TRUE(lvUp->sSecretAct->bActive);
+    EXPECT_EQ(lvUp->sSecretAct->nLevel, 1);
 }
 
 }  // namespace

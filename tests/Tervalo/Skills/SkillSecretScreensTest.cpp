@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/ImageSprite.h"

@@ -21,6 +21,17 @@ const CSkillSecretPair* Row(std::int32_t nSecretID) {
     return table ? table->GetSkillSecretPair(nSecretID).get() : nullptr;
 }
 
+void BindCommon(stage::SceneNode& node, stage::ImageSprite*& bg, stage::ImageSprite*& icon,
+                stage::ImageSprite*& quality, stage::TextLabel*& count, stage::TextLabel*& name,
+                stage::ImageSprite*& select) {
+    bg = herocell::Find<stage::ImageSprite>(node, "Item_Bg");
+    icon = herocell::Find<stage::ImageSprite>(node, "Item_Icon");
+    quality = herocell::Find<stage::ImageSprite>(node, "Item_Quality");
+    count = herocell::Find<stage::TextLabel>(node, "Label_Count");
+    name = herocell::Find<stage::TextLabel>(node, "Label_Name");
+    select = herocell::Find<stage::ImageSprite>(node, "Sprite_Select");
+}
+
 void DrawIcon(stage::ImageSprite* icon, const CSkillSecretPair* pPair, bool bBlack) {
     if (icon == nullptr) return;
     if (pPair == nullptr) {
@@ -47,12 +58,7 @@ void SecretItemCtrl::Bind() {
     if (Node() == nullptr || m_pBoundTo == Node()) return;
     m_pBoundTo = Node();
     stage::SceneNode& node = *Node();
-    m_Item_Bg = herocell::Find<stage::ImageSprite>(node, "Item_Bg");
-    m_Item_Icon = herocell::Find<stage::ImageSprite>(node, "Item_Icon");
-    m_Item_Quality = herocell::Find<stage::ImageSprite>(node, "Item_Quality");
-    m_Label_Count = herocell::Find<stage::TextLabel>(node, "Label_Count");
-    m_Label_Name = herocell::Find<stage::TextLabel>(node, "Label_Name");
-    m_Sprite_Select = herocell::Find<stage::ImageSprite>(node, "Sprite_Select");
+    secretcell::BindCommon(node, m_Item_Bg, m_Item_Icon, m_Item_Quality, m_Label_Count, m_Label_Name, m_Sprite_Select);
 }
 
 void SecretItemCtrl::InitData(const CSkillSecret* pSkillSecret, bool bSelect) {

@@ -15,6 +15,7 @@ class CSkillSecretPair;
 
 namespace stage {
 class ImageSprite;
+class SceneNode;
 class TextLabel;
 }  // namespace stage
 
@@ -22,6 +23,10 @@ class TextLabel;
 namespace secretcell {
 // The table row of a secret, or null.
 const CSkillSecretPair* Row(std::int32_t nSecretID);
+// The six children both cells have, by name.
+void BindCommon(stage::SceneNode& node, stage::ImageSprite*& bg, stage::ImageSprite*& icon,
+                stage::ImageSprite*& quality, stage::TextLabel*& count, stage::TextLabel*& name,
+                stage::ImageSprite*& select);
 // The row's icon in its item atlas, shown and tinted; hidden without a row.
 void DrawIcon(stage::ImageSprite* icon, const CSkillSecretPair* pPair, bool bBlack);
 }  // namespace secretcell

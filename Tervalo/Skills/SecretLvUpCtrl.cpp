@@ -20,12 +20,7 @@ void SecretLvUpCtrl::Bind() {
     if (Node() == nullptr || m_pBoundTo == Node()) return;
     m_pBoundTo = Node();
     stage::SceneNode& node = *Node();
-    m_Item_Bg = herocell::Find<stage::ImageSprite>(node, "Item_Bg");
-    m_Item_Icon = herocell::Find<stage::ImageSprite>(node, "Item_Icon");
-    m_Item_Quality = herocell::Find<stage::ImageSprite>(node, "Item_Quality");
-    m_Label_Count = herocell::Find<stage::TextLabel>(node, "Label_Count");
-    m_Label_Name = herocell::Find<stage::TextLabel>(node, "Label_Name");
-    m_Sprite_Select = herocell::Find<stage::ImageSprite>(node, "Sprite_Select");
+    secretcell::BindCommon(node, m_Item_Bg, m_Item_Icon, m_Item_Quality, m_Label_Count, m_Label_Name, m_Sprite_Select);
     m_Sprite_tishi = herocell::Find<stage::ImageSprite>(node, "Sprite_tishi");
     m_Sprite_GemPic = herocell::Find<stage::ImageSprite>(node, "Sprite_GemPic");
 }

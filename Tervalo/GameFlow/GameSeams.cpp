@@ -82,6 +82,7 @@
 #include "Tervalo/Heroes/HeroBattleHost.h"
 #include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/Heroes/HeroSkillScreensHost.h"
+#include "Tervalo/Skills/SecretScreensHost.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/Shops/ShopHost.h"
 #include "Tervalo/Heroes/HeroSearchHost.h"
@@ -208,7 +209,7 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<ItemUseHost>(r, "ItemUseHost",
                              "the life-skill reading page, the hero's pill record and the hero equipment rows");
     AddHostSeam<CodexHost>(r, "CodexHost", "the common hero panel, the skill secret requests and the skill relation texts");
-    r.AddWaiting("CodexHost.ReqSellSecret/GetSkillRelationInfo", "the skill secret requests and the skill relation texts");
+    r.AddWaiting("CodexHost.GetSkillRelationInfo", "the skill relation texts");
     AddHostSeam<SkinHost>(r, "SkinHost", "the sound and entity managers for the skin switch");
     AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
     AddHostSeam<CartHost>(r, "CartHost", "the cart screens: the escort map and the cart creation screen");
@@ -235,6 +236,10 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<HeroSkillScreensHost>(r, "HeroSkillScreensHost",
                                       "the secret cell, the secret, breakthrough, forget and star screens, the "
                                       "custom-skill detail and the guide");
+    r.AddWaiting("HeroSkillScreensHost.ShowTupo/ShowDelSkill/ShowLevelUpSkillSucc/ShowLevelUpSkillStar/"
+                 "RefreshSelSkill_Custom/RefreshSkillPro_Custom/IsGuideRunning",
+                 "the breakthrough, forget and star screens, the custom-skill detail and the guide");
+    AddHostSeam<SecretScreensHost>(r, "SecretScreensHost", "the skill and secret draw screen");
     r.AddWaiting("HeroDetailHost.UpDateStar/GiveTouchMovePhoto", "the hero star strip and the drag-to-turn photo");
     AddHostSeam<HeroSearchHost>(r, "HeroSearchHost", "the NPC dialogue and ask screens and the item tips");
     AddHostSeam<HeroBattleHost>(r, "HeroBattleHost", "the battle screen and its item cells");
@@ -299,7 +304,7 @@ void Creatures(SeamRegistry& r) {
                  "item pick");
     r.AddWaiting("GuideHost.GetFirstGrowOpeBtn/GetFirstGrowItem/GetCookMat/ShowDragRoot",
                  "the life-skill growing page and the making screen");
-    r.AddWaiting("NpcMgrHost.FeatureScreens", "the making and skill-secret screens");
+    r.AddWaiting("NpcMgrHost.FeatureScreens", "the making screen");
     AddHostSeam<QuestHost>(r, "QuestHost", "the roster's main hero and the main role's fight speed for the quests");
     r.AddWaiting("QuestHost.MainHeroSkillLevel/AddHero", "the hero skills and roster rewards");
     AddHostSeam<PetHost>(r, "PetHost", "the pet manager and the follow camera");

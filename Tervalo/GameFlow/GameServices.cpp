@@ -23,6 +23,7 @@
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/FogOfWarHost.h"
 #include "Tervalo/GameFlow/GameHeroSearchHost.h"
+#include "Tervalo/GameFlow/GameHeroSkillScreensHost.h"
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
@@ -37,6 +38,7 @@
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/Skills/LearnSkillNet.h"
 #include "Tervalo/GameFlow/GameShopHost.h"
+#include "Tervalo/Skills/SkillSecretNet.h"
 #include "Tervalo/GameFlow/GameWineHouseHost.h"
 #include "Tervalo/Town/WineHouseHost.h"
 #include "Tervalo/Heroes/HeroNet.h"
@@ -188,6 +190,8 @@ void GameServices::Install() {
     HeroSearchHostSlot::Set(std::make_shared<GameHeroSearchHost>());
     HeroNet::Install();
     LearnSkillNet::Install();
+    SkillSecretNet::Install();
+    HeroSkillScreensHostSlot::Set(std::make_shared<GameHeroSkillScreensHost>());
     ItemInfoNet::Install();
     StoreNet::Install();
     TuJianNet::Install();

@@ -226,6 +226,9 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<HeroSkillScreensHost>(r, "HeroSkillScreensHost",
                                       "the secret cell, the secret, breakthrough, forget and star screens, the "
                                       "custom-skill detail and the guide");
+    r.AddWaiting("HeroSkillScreensHost.FillSecretCell/ShowSecretGem/RefreshSelSkill_Custom/RefreshSkillPro_Custom/"
+                 "IsGuideRunning",
+                 "the secret cell, the secret screen, the custom-skill detail and the guide");
     r.AddWaiting("HeroDetailHost.UpDateStar/GiveTouchMovePhoto", "the hero star strip and the drag-to-turn photo");
     AddHostSeam<HeroSearchHost>(r, "HeroSearchHost", "the NPC dialogue and ask screens and the item tips");
     AddHostSeam<HeroBattleHost>(r, "HeroBattleHost", "the battle screen and its item cells");

@@ -23,6 +23,7 @@
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/FogOfWarHost.h"
 #include "Tervalo/GameFlow/GameHeroSearchHost.h"
+#include "Tervalo/GameFlow/GameSkillScreensHosts.h"
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
@@ -181,6 +182,7 @@ void GameServices::Install() {
     HeroSearchHostSlot::Set(std::make_shared<GameHeroSearchHost>());
     HeroNet::Install();
     LearnSkillNet::Install();
+    gameskillscreens::Install();
     ItemInfoNet::Install();
     StoreNet::Install();
     TuJianNet::Install();

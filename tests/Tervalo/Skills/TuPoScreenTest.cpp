@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "Stage/core/LogSink.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
@@ -57,6 +58,7 @@ protected:
         tablefixture::Install<CSkillTuPoTable, CSkillTuPoTableFixture>({
             {{"m_nID", "2"}, {"m_strQuality3", "3*1|3*1"}, {"m_strQuality4", "4*2"}},
             {{"m_nID", "3"}, {"m_strQuality4", "4*1"}},
+            {{"m_nID", "4"}, {"m_strQuality3", "3*1|3*1|3*1|3*1"}},
         });
         ASSERT_NE(screendoc::LoadScreen("TuPo"), nullptr);
         screen.InitLogic("TuPo");
@@ -265,6 +267,18 @@ TEST_F(TuPoScreenTest, EveryOpeningStartsWithoutPicks) {
     Open(402);
     EXPECT_TRUE(Data().lstTuPoMat.empty());
     EXPECT_EQ(SlotIds(), Ids{0});
+}
+
+TEST_F(TuPoScreenTest, MoreMaterialsThanCellsAreLoggedOnceAtOpening) {
+    stage::LogCapture log;
+    Open(401, 35);
+    ASSERT_TRUE(screen.IsShow());
+    EXPECT_EQ(screen.Slots().size(), 4u);
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "lists 4 materials"));
+    EXPECT_EQ(log.Count(stage::LogLevel::Warning), 1u);
+    screen.Refresh(false);
+    EXPECT_EQ(log.Count(stage::LogLevel::Warning), 1u);
+    EXPECT_EQ(EmptyMarks(), (std::vector<bool>{true, true, true}));
 }
 
 TEST_F(TuPoScreenTest, NoRowForTheBigLevelKeepsTheScreenClosed) {

@@ -4,6 +4,7 @@
 
 #include "Tervalo/Skills/DeleteSkillLogic.h"
 #include "Tervalo/Skills/DeleteSkillNet.h"
+#include "Tervalo/Skills/LevelUpSkillQualityData.h"
 #include "Tervalo/Skills/LevelUpSkillStarLogic.h"
 #include "Tervalo/Skills/TuPoLogic.h"
 #include "Utilites/Core/HostSlot.h"
@@ -15,6 +16,14 @@ void GameTuPoHooks::SetVisible(bool bShow) {
 void GameLevelUpSkillStarHooks::AckSkillLvUpSucc(std::int64_t lHeroOnlyID, std::int64_t lSkillID) {
     if (LevelUpSkillStarLogic* screen = LevelUpSkillStarLogic::GetInstance())
         screen->AckSkillLvUpSucc(lHeroOnlyID, lSkillID);
+}
+
+void GameLevelUpSkillQualityHooks::AckSkillQualityLvUp(std::int64_t lSkillOnlyID) {
+    LevelUpSkillQualityData::GetInstance().AckSkillQualityLvUp(lSkillOnlyID);
+}
+
+void GameLevelUpSkillQualityHooks::AckEventSpeItemMake(std::int64_t lAddOnlyID) {
+    LevelUpSkillQualityData::GetInstance().AckEventSpeItemMake(lAddOnlyID);
 }
 
 void GameHeroSkillScreensHost::ShowTupo() {
@@ -38,6 +47,7 @@ void GameHeroSkillScreensHost::ShowLevelUpSkillStar() {
 void gameskillscreens::Install() {
     HostSlot<TuPoHooks>::Set(std::make_shared<GameTuPoHooks>());
     HostSlot<LevelUpSkillStarHooks>::Set(std::make_shared<GameLevelUpSkillStarHooks>());
+    HostSlot<LevelUpSkillQualityHooks>::Set(std::make_shared<GameLevelUpSkillQualityHooks>());
     HeroSkillScreensHostSlot::Set(std::make_shared<GameHeroSkillScreensHost>());
     DeleteSkillNet::Install();
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The game's answers that the skill screens give the skills page and the
 // hero replies: the forget, breakthrough and star screens opened from the
-// page, the breakthrough screen hidden by a successful start reply and the
-// star screen's success panel after a raise. The other questions of
+// page, the breakthrough screen hidden by a successful start reply, the
+// star screen's success panel after a raise and the bowl's result after a
+// quality raise or a make. The other questions of
 // HeroSkillScreensHost keep their base answers until their screens are
 // built.
 
@@ -19,6 +20,12 @@ public:
 class GameLevelUpSkillStarHooks : public LevelUpSkillStarHooks {
 public:
     void AckSkillLvUpSucc(std::int64_t lHeroOnlyID, std::int64_t lSkillID) override;
+};
+
+class GameLevelUpSkillQualityHooks : public LevelUpSkillQualityHooks {
+public:
+    void AckSkillQualityLvUp(std::int64_t lSkillOnlyID) override;
+    void AckEventSpeItemMake(std::int64_t lAddOnlyID) override;
 };
 
 class GameHeroSkillScreensHost : public HeroSkillScreensHost {

@@ -47,7 +47,8 @@ protected:
             {{"m_nID", "10"}, {"m_strInfo", "money short "}}, {{"m_nID", "11"}, {"m_strInfo", "silver short "}},
             {{"m_nID", "54"}, {"m_strInfo", "need {0} x{1}"}},  {{"m_nID", "675"}, {"m_strInfo", "not open"}},
             {{"m_nID", "952"}, {"m_strInfo", "too few"}},       {{"m_nID", "954"}, {"m_strInfo", "too good"}},
-            {{"m_nID", "1010"}, {"m_strInfo", "too few units"}},
+            {{"m_nID", "1010"}, {"m_strInfo", "too few units"}}, {{"m_nID", "49"}, {"m_strInfo", "no room"}},
+            {{"m_nID", "123"}, {"m_strInfo", "bag full"}},
         });
         tablefixture::Install<CSkillTable, CSkillTableFixture>({BowlArt("401", "1"), BowlArt("402", "3"),
                                                                BowlArt("403", "5"), BowlArt("404", "6")});
@@ -228,6 +229,24 @@ TEST_F(LevelUpSkillQualityScreenTest, TheEventPageFixesItsMaterialByTheFirstPick
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->nMakeItemID, 802);
     EXPECT_EQ(sent[0]->lstItemOnlyID, (Ids{8002, 8002, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST_F(LevelUpSkillQualityScreenTest, AFullBagRefusesARaiseAndAMake) {
+    Put(401, 1001, 5, 1);
+    Put(802, 8002, 2);
+    Role()->SetCharAttr(eCharAttr_Sliver, 100);
+    Role()->IsOpenBowlEventItem(true);
+    CommonXML::Instance().m_nBagMaxCount = 2;
+    screen.SetVisible(true);
+    for (int i = 0; i < 5; ++i) Pick(1001);
+    screen.StartOpe();
+    EXPECT_EQ(LastTip(), "bag full");
+    screen.SetCurSelType(LevelUpSkillQualityData::ePageType_EventSpe);
+    Pick(8002);
+    Pick(8002);
+    screen.StartOpe();
+    EXPECT_EQ(LastTip(), "no room");
+    EXPECT_TRUE(TakeNumbers().empty());
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // The game's answer to what the hero detail skills page asks of the skill
-// secret screens: the secret cell of a skill and the secret screen opened
-// for the selected skill. The breakthrough, forget and star screens, the
-// custom-skill detail and the guide keep the base answers until they land.
+// screens: the secret cell of a skill, the secret screen opened for the
+// selected skill, and the breakthrough, forget and star screens (their
+// bodies in GameSkillScreensHosts.cpp). The custom-skill detail and the
+// guide keep the base answers until they land.
 
 #include "Tervalo/Heroes/HeroSkillScreensHost.h"
 
@@ -10,4 +11,10 @@ class GameHeroSkillScreensHost : public HeroSkillScreensHost {
 public:
     void FillSecretCell(stage::SceneNode& cell, const CSecretActiveInfo* info) override;
     void ShowSecretGem() override;
+    void ShowTupo() override;
+    void ShowDelSkill() override;
+    // The skills page passes "show the base panel" as the star argument.
+    void ShowLevelUpSkillSucc(bool bShow, std::int64_t lHeroOnlyID, std::int64_t lSkillID, std::int32_t nStar,
+                              bool bMax) override;
+    void ShowLevelUpSkillStar() override;
 };

@@ -236,9 +236,8 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<HeroSkillScreensHost>(r, "HeroSkillScreensHost",
                                       "the secret cell, the secret, breakthrough, forget and star screens, the "
                                       "custom-skill detail and the guide");
-    r.AddWaiting("HeroSkillScreensHost.ShowTupo/ShowDelSkill/ShowLevelUpSkillSucc/ShowLevelUpSkillStar/"
-                 "RefreshSelSkill_Custom/RefreshSkillPro_Custom/IsGuideRunning",
-                 "the breakthrough, forget and star screens, the custom-skill detail and the guide");
+    r.AddWaiting("HeroSkillScreensHost.RefreshSelSkill_Custom/RefreshSkillPro_Custom/IsGuideRunning",
+                 "the custom-skill detail and the guide");
     AddHostSeam<SecretScreensHost>(r, "SecretScreensHost", "the skill and secret draw screen");
     r.AddWaiting("HeroDetailHost.UpDateStar/GiveTouchMovePhoto", "the hero star strip and the drag-to-turn photo");
     AddHostSeam<HeroSearchHost>(r, "HeroSearchHost", "the NPC dialogue and ask screens and the item tips");

@@ -24,6 +24,7 @@
 #include "Tervalo/GameFlow/FogOfWarHost.h"
 #include "Tervalo/GameFlow/GameHeroSearchHost.h"
 #include "Tervalo/GameFlow/GameHeroSkillScreensHost.h"
+#include "Tervalo/GameFlow/GameSkillScreensHosts.h"
 #include "Tervalo/GameFlow/GamePurchaseHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleLiveSkillOps.h"
@@ -191,7 +192,7 @@ void GameServices::Install() {
     HeroNet::Install();
     LearnSkillNet::Install();
     SkillSecretNet::Install();
-    HeroSkillScreensHostSlot::Set(std::make_shared<GameHeroSkillScreensHost>());
+    gameskillscreens::Install();
     ItemInfoNet::Install();
     StoreNet::Install();
     TuJianNet::Install();

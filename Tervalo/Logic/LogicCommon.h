@@ -292,6 +292,10 @@ public:
     // In place: the skills of lstSelID in that order (the first skill of each
     // id above 0, each skill once), then the others by ComCharSkill.
     static void SortSkill(CharSkillList& list, const std::vector<std::int64_t>& lstSelID);
+    // The forget screen's order: quality, level, then id, all ascending; 0
+    // when either quality is unknown.
+    static int ComDelCharSkill(const std::shared_ptr<CCharSkill>& left, const std::shared_ptr<CCharSkill>& right);
+    static void SortDeleteSkill(CharSkillList& list);
     // Learnable books: quality desc, then skill id desc.
     static int ComLearnSkill(const CCanLearnSkill& left, const CCanLearnSkill& right);
     // In place: learnable before not learnable, each by ComLearnSkill; with a

@@ -279,6 +279,23 @@ int LogicCommon::ComCharSkill(const std::shared_ptr<CCharSkill>& left, const std
     return Descending(left->GetSkillID(), right->GetSkillID());
 }
 
+int LogicCommon::ComDelCharSkill(const std::shared_ptr<CCharSkill>& left, const std::shared_ptr<CCharSkill>& right) {
+    if (!left || !right) return 0;
+    const std::optional<std::int64_t> l = CharSkillQuality(*left);
+    const std::optional<std::int64_t> r = CharSkillQuality(*right);
+    if (!l || !r) return 0;
+    if (const int c = Descending(*r, *l)) return c;
+    if (const int c = Descending(right->GetSkillLv(), left->GetSkillLv())) return c;
+    return Descending(right->GetSkillID(), left->GetSkillID());
+}
+
+void LogicCommon::SortDeleteSkill(CharSkillList& list) {
+    if (list.size() < 2) return;
+    auto copy = list;
+    stage::ListSort(copy, ComDelCharSkill);
+    list = std::move(copy);
+}
+
 void LogicCommon::SortSkill(CharSkillList& list, const std::vector<std::int64_t>& lstSelID) {
     CharSkillList selected;
     CharSkillList others;

@@ -1,0 +1,30 @@
+#pragma once
+// The game's answers that the skill screens give the hero replies: the
+// breakthrough screen hidden by a successful start reply, the star screen's
+// success panel after a raise and the bowl's result after a quality raise or
+// a make. The screens the skills page opens are GameHeroSkillScreensHost's.
+
+#include <cstdint>
+
+#include "Tervalo/Heroes/HeroScreenHooks.h"
+
+class GameTuPoHooks : public TuPoHooks {
+public:
+    void SetVisible(bool bShow) override;
+};
+
+class GameLevelUpSkillStarHooks : public LevelUpSkillStarHooks {
+public:
+    void AckSkillLvUpSucc(std::int64_t lHeroOnlyID, std::int64_t lSkillID) override;
+};
+
+class GameLevelUpSkillQualityHooks : public LevelUpSkillQualityHooks {
+public:
+    void AckSkillQualityLvUp(std::int64_t lSkillOnlyID) override;
+    void AckEventSpeItemMake(std::int64_t lAddOnlyID) override;
+};
+
+namespace gameskillscreens {
+// Installs the hosts and the forget reply's handler.
+void Install();
+}  // namespace gameskillscreens

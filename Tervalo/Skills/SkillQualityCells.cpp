@@ -1,0 +1,36 @@
+#include "Tervalo/Skills/SkillQualityCells.h"
+
+#include "Stage/scene/SceneNode.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/CPack.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/UI/UICommon.h"
+
+void SkillMatInfoCtrl::InitData(std::int32_t nIndex, std::int64_t lOnlyID) {
+    m_nIndex = nIndex;
+    m_lOnlyID = lOnlyID;
+    if (lOnlyID < 1) return ClearMatInfo();
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const CPack* bag = role ? role->GetBag() : nullptr;
+    const CCharItem* item = bag != nullptr ? bag->GetItemByOnlyeID(lOnlyID) : nullptr;
+    const std::int32_t itemID = item != nullptr ? item->m_nItemID : 0;
+    const std::int32_t quality = item != nullptr ? item->m_nQuality : 1;
+    if (itemID > 0)
+        UICommon::SetItemBaseIcon(Node(), static_cast<std::uint16_t>(itemID), quality, 1, false, false, false, false,
+                                  false, false, false, false);
+}
+
+void SkillMatInfoCtrl::ClearMatInfo() {
+    if (Node() != nullptr) UICommon::ClearItemIcon(Node(), true, false);
+}
+
+void SkillQualityLvUpCtrl::InitData(const std::shared_ptr<CCharItem>& pItem, std::int32_t nPicked) {
+    m_lOnlyID = pItem ? pItem->nOnlyInt : 0;
+    m_nCount = pItem ? pItem->m_nItemCount - nPicked : 0;
+    const bool bShow = m_lOnlyID > 0 && m_nCount > 0;
+    if (Node() != nullptr) Node()->SetActive(bShow);
+    if (!bShow) return;
+    UICommon::SetItemBaseIcon(Node(), static_cast<std::uint16_t>(pItem->m_nItemID), pItem->m_nQuality, m_nCount, false,
+                              false, false, m_nCount > 1, false, false, false, false);
+}

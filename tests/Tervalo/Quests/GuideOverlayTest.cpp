@@ -458,3 +458,45 @@ TEST_F(GuildArrowTest, TheArrowTurnsTowardsItsTargetPlusTheCameraAngle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GuideOverlayTest, TheEffectComesBackOnlyWithAResourceAndScenePositionModeFollowsOtherScreens) {
+    Show(target, 40.0f);
+    auto* eff = UI().GetTexture_GuildEffectObject()->GetComponent<UIEffectCtrl>();
+    eff->SetEnabled(false);
+    logic.ShowGuideEffet();
+    EXPECT_TRUE(eff->Enabled());
+    eff->SetEnabled(false);
+    eff->strResName.clear();
+    logic.ShowGuideEffet();
+    EXPECT_FALSE(eff->Enabled());
+
+    // Scene-position mode: no hole button, no mask; another screen opened
+    // over the overlay hides the hole at the next update.
+    GameMain::GetInstance().SetGameState(GameMain::eGame);
+    logic.ShowGroup(target, 0, "eff_guide", false, 2, "tip", true, {80, 80, 0}, {}, {}, 1.0f, 40.0f, false,
+                    nullptr, {}, 0.0f);
+    EXPECT_TRUE(logic.IsShow());
+    EXPECT_FALSE(Hole()->GetComponent<stage::UiCollider>()->Enabled());
+    EXPECT_FALSE(UI().Get2DSprite_GuideObject()->Node()->ActiveSelf());
+    struct Other : Logic {
+        Other() : Logic(eUI_Shop) {}
+    } other;
+    stage::World::GetInstance().CreateNode("OtherScreen");
+    other.InitLogic("OtherScreen");
+    GameUIManager::GetInstance().OpenUI(&logic);
+    GameUIManager::GetInstance().OpenUI(&other);
+    logic.UpdateGuideShow();
+    EXPECT_FALSE(logic.ShowGuide());
+    logic.UpdateUI(0.0f, 0.1f);
+    EXPECT_FALSE(Hole()->ActiveSelf());
+    EXPECT_FALSE(UI().GetGuildInfoObject()->ActiveSelf());
+    GameUIManager::GetInstance().CloseUI(&other);
+    logic.UpdateGuideShow();
+    EXPECT_TRUE(logic.ShowGuide());
+    logic.UpdateUI(0.0f, 0.1f);
+    EXPECT_TRUE(Hole()->ActiveSelf());
+}
+
+}  // namespace

@@ -19,7 +19,7 @@ class GameMainLogicGameHost : public GameMainLogicHost {
 public:
     void ShowEquip(std::int32_t eType) override;
     // The guide (GuideData), answered in GameGuideHost.cpp; the overlay's
-    // questions keep the base's answers.
+    // (GuideLogic) in GameGuideOverlay.cpp.
     bool IsGuiding() override;
     void ClearGuild() override;
     void CheckGuide(std::int32_t eGuideType) override;
@@ -28,6 +28,8 @@ public:
     void ShowNextStepGuide() override;
     std::int32_t GuideBuildHeroID() override;
     void ClearGuideBuildHeroID() override;
+    void HideGuideScreen() override;
+    void ClearGuideShowTime() override;
     void ShowWineHouseHero(std::int32_t nSlot) override;
     // The shelf the shop screen opens on.
     void SetShopType(std::int32_t eShelfType) override;

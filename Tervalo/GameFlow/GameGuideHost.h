@@ -4,9 +4,9 @@
 // skills the main role's, the arrow and trigger zones the main town HUD's,
 // the step targets those of the screens that exist (the formation, roster
 // and world map screens, the NPC ask screen), the simulated events the
-// hub's. The overlay, the learn-skill, study-skill, skill-secret, bag-pick
-// and life-skill targets belong to screens not built yet and keep the
-// base's answers.
+// hub's, the overlay GuideLogic's (GameGuideOverlay.cpp). The learn-skill,
+// study-skill, skill-secret, bag-pick and life-skill targets belong to
+// screens not built yet and keep the base's answers.
 
 #include "Tervalo/Battle/MainBattleHost.h"
 #include "Tervalo/Heroes/HeroScreenHooks.h"
@@ -31,6 +31,14 @@ public:
     std::int32_t FightHeroCount() override;
     std::int32_t NormalHeroCount() override;
     bool FightHeroHasPoints(std::int32_t nPoints) override;
+
+    bool IsGuideShown() override;
+    void ShowGroup(const GuideShowArgs& args) override;
+    void SetShowTime(std::int32_t nSeconds) override;
+    void ClearShowTime() override;
+    void HideGuide() override;
+    // The hub's ShowGuideEffect step (GuideLogic.ShowGuideEffet).
+    static void InstallOverlaySteps();
 
     bool HasMainRole() override;
     bool IsInGame() override;

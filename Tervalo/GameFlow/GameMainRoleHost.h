@@ -38,6 +38,8 @@ public:
     void CheckTimeScale(bool bOpen) override;
     std::int32_t CurMapID() override;
     bool IsGuideOverOrRunning() override;
+    // GuideLogic.SetVisible, answered in GameGuideOverlay.cpp.
+    void SetGuideVisible(bool bVisible) override;
     bool MainHeroHasSkill() override;
     void CheckGuideGameMain() override;
     void PlaySound(std::int32_t nSoundID) override;

@@ -133,7 +133,6 @@ void Network(SeamRegistry& r) {
           [] { return JasonMsgRouter::Instance().HasServices(); });
     AddHostSeam<GameMainNetHost>(r, "GameMainNetHost", "the player-state pushes' game host");
     AddHostSeam<WorldNetHost>(r, "WorldNetHost", "the quest managers' states and counters");
-    r.AddWaiting("WorldNetHost.ClearGuideShowTime", "the guide overlay");
     AddHostSeam<DoneBattleHost>(r, "DoneBattleHost", "the battle result screen");
     AddHostSeam<DoneBattleLogicHost>(r, "DoneBattleLogicHost", "the escort carts and the roster screen's hero cells");
     r.AddWaiting("WorldNetHost.ToggleLevelReward", "the level-gift screen");
@@ -216,9 +215,8 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
                                    "feature screens of the main town HUD");
-    r.AddWaiting("GameMainLogicHost.Roster/Carts/GuideOverlay/NpcDialogue/WineHouse/FeatureScreens",
-                 "the roster, carts, guide overlay, NPC dialogue, wine-house heroes and feature screens of the main "
-                 "town HUD");
+    r.AddWaiting("GameMainLogicHost.Roster/Carts/NpcDialogue/WineHouse/FeatureScreens",
+                 "the roster, carts, NPC dialogue, wine-house heroes and feature screens of the main town HUD");
     AddHostSeam<WorldMapScreenHost>(r, "WorldMapScreenHost", "the help window and the hero search screen");
     r.AddWaiting("WorldMapScreenHost.ShowItemDetail", "the item tips");
     AddHostSeam<PetScreensHost>(r, "PetScreensHost", "the pet screen and the pet map");
@@ -297,7 +295,6 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<NpcScreensHost>(r, "NpcScreensHost", "the guide and the collect screen for the NPC screens");
     r.AddWaiting("NpcScreensHost.ShowNpcOperate", "the collect screen");
     AddHostSeam<GuideHost>(r, "GuideHost", "the roster, the main role, the main town HUD and the screens for the guide");
-    r.AddWaiting("GuideHost.IsGuideShown/ShowGroup/SetShowTime/ClearShowTime/HideGuide", "the guide overlay");
     r.AddWaiting("GuideHost.GetLearnSkillByID/GetStudySkill/GetOneOpeBtn/SetGuideOneOpe/GetSelItem",
                  "the learn-skill screen, the hero detail skills page, the skill-secret screen and the bag screen's "
                  "item pick");

@@ -11,4 +11,6 @@ public:
     bool IsInited() override;
     void PlaySound(std::int32_t nSoundID, const ResourceLoadedCallBack& callback, bool bLoop, float fVolume) override;
     Logic* GuideLogic() override;
+    // GuideLogic.UpdateGuideShow, answered in GameGuideOverlay.cpp.
+    void UpdateGuideShow() override;
 };

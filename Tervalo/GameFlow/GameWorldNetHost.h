@@ -33,4 +33,6 @@ public:
     // The guide (GuideData), answered in GameGuideHost.cpp.
     void ClearGuideCollider() override;
     void CheckGuide(std::int32_t nGuideType) override;
+    // GuideLogic.ClearShowTime, answered in GameGuideOverlay.cpp.
+    void ClearGuideShowTime() override;
 };

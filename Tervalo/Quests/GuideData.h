@@ -38,6 +38,8 @@ public:
     void SetGuildQuestID(std::int32_t nValue);
     bool IsGuideOver() const { return GetGuildQuestID() == -1; }
     bool CheckCurGuideData();
+    // Stores −1 for the running guide, only when its key is present.
+    void StoreCurFinished();
 
     // ---- choosing and running a guide
     bool IsGuiding() const;
@@ -101,8 +103,6 @@ private:
     static GuideHost& Host();
     void CheckGuideOnce(eGuide_GuideType eType);
     stage::OrderedMap<std::int32_t, std::int32_t>* Map() const;
-    // Stores −1 for the running guide, only when its key is present.
-    void StoreCurFinished();
     bool ShowStepClick(const CGuideStepCfgPair& step);
     void ShowStepShow();
     stage::SceneNode* CommandTarget(const std::string& command, const CGuideStepCfgPair& step, bool bClick,

@@ -22,6 +22,8 @@
 #include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/Pets/PetHeadInfoCtrl.h"
 #include "Tervalo/Quests/AchievementItemCtrl.h"
+#include "Tervalo/Quests/GuideColliderCtrl.h"
+#include "Tervalo/Quests/QuestColliderCtrl.h"
 #include "Tervalo/Quests/QuestInfoCtrl.h"
 #include "Tervalo/Quests/TaskItemCtrl.h"
 #include "Tervalo/Rank/PaTaDropItemCtrl.h"
@@ -52,6 +54,7 @@
 #include "Tervalo/UI/UISpriteMask.h"
 #include "Tervalo/UI/UITypewriterEffect.h"
 #include "Tervalo/UI/UIWrapContentItem.h"
+#include "Tervalo/World/GuildArrowCtrl.h"
 
 void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<CenterEffectUI>("CenterEffectUI");
@@ -110,6 +113,11 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<TouchMove>("TouchMove");
     factory.RegisterIfAbsent<PetHeadInfoCtrl>("PetHeadInfoCtrl");
     factory.RegisterIfAbsent<Pet_AttrInfoCtrl>("Pet_AttrInfoCtrl");
+    factory.RegisterIfAbsent<GuildArrowCtrl>("GuildArrowCtrl");
+    factory.RegisterIfAbsent<QuestColliderCtrl>("QuestColliderCtrl");
+    factory.RegisterIfAbsent<AreaColliderCtrl>("AreaColliderCtrl");
+    factory.RegisterIfAbsent<GuideColliderCtrl>("GuideColliderCtrl");
+    factory.RegisterIfAbsent<GuideColliderList>("GuideColliderList");
     EventNotify::InstallForwarder();
 }
 

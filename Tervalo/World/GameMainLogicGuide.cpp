@@ -11,13 +11,6 @@
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GuildArrowCtrl.h"
 
-stage::SceneNode* GuildArrowCtrl::GetSpriteArrow() const {
-    stage::SceneNode* node = Node();
-    if (!node) return nullptr;
-    stage::SceneNode* sprite = node->FindChild("Sprite_Arrow");
-    return sprite ? sprite : node;
-}
-
 GuildArrowCtrl* GameMainLogic::GetGuildArrowCtrl() const { return m_GuildArrowCtrl.Get(); }
 
 bool GameMainLogic::ShowGuildArrowObj(stage::SceneNode* target) {

@@ -31,4 +31,7 @@ public:
     void ShowWineHouseHero(std::int32_t nSlot) override;
     // The shelf the shop screen opens on.
     void SetShopType(std::int32_t eShelfType) override;
+    // The draw screen's page and the draw building's red dot.
+    void SetTenConShowType(std::int32_t eShowType) override;
+    bool TenConSkillHasAlert() override;
 };

@@ -29,6 +29,7 @@
 #include "Tervalo/Quests/TaskPoolNet.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/Shops/ShopLogic.h"
+#include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/WorldMapLogic.h"
 #include "Utilites/Core/HostSlot.h"
@@ -191,6 +192,10 @@ std::int32_t GameNpcMgrHost::BuyVIPCount() { return CMainRole::Host().BuyVIPCoun
 
 void GameNpcMgrHost::SetShopType(std::int32_t eShelf) {
     if (ShopLogic* shop = ShopLogic::GetInstance()) shop->CurShopType(eShelf);
+}
+
+void GameNpcMgrHost::SetTenConShowType(std::int32_t nType) {
+    if (TenConSkillLogic* screen = TenConSkillLogic::GetInstance()) screen->CurShowType(nType);
 }
 
 void GameNpcMgrHost::ReturnMainCity() {

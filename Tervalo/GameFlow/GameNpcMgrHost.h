@@ -62,6 +62,8 @@ public:
     std::int32_t BuyVIPCount() override;
     // The shelf the shop screen opens on.
     void SetShopType(std::int32_t eShelf) override;
+    // The draw screen's page.
+    void SetTenConShowType(std::int32_t nType) override;
     void ReturnMainCity() override;
     void ChangeMapBack() override;
 };

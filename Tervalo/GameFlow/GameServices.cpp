@@ -36,6 +36,7 @@
 #include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/Skills/LearnSkillNet.h"
+#include "Tervalo/Skills/TenConSkillNet.h"
 #include "Tervalo/GameFlow/GameShopHost.h"
 #include "Tervalo/GameFlow/GameWineHouseHost.h"
 #include "Tervalo/Town/WineHouseHost.h"
@@ -185,6 +186,7 @@ void GameServices::Install() {
     HeroSearchHostSlot::Set(std::make_shared<GameHeroSearchHost>());
     HeroNet::Install();
     LearnSkillNet::Install();
+    TenConSkillNet::Install();
     ItemInfoNet::Install();
     StoreNet::Install();
     TuJianNet::Install();

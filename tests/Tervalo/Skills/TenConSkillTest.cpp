@@ -10,11 +10,14 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/PlayAnimationTrigger.h"
+#include "Stage/ui/WidgetAnimation.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSecretTenConSkill.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTenConSkill.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTenConSkillBox.h"
@@ -110,6 +113,11 @@ protected:
     template <class W>
     static bool Active(W* w) {
         return w != nullptr && w->Node()->ActiveSelf();
+    }
+    std::vector<bool> ShownIcons() {
+        std::vector<bool> out;
+        for (std::int32_t i = 0; i < 10; ++i) out.push_back(Active(screen.GetIconItemObject(i)));
+        return out;
     }
     std::vector<std::string> TakeTips() {
         std::vector<std::string> out = common->tips;
@@ -347,6 +355,33 @@ TEST_F(TenConSkillTest, ResultsRevealOneOrTenIconsAndSkippingFinishesTheEffect) 
     screen.Button_CloseEffOnButtonClick();
     EXPECT_FALSE(Active(Ui().GetPanel_TenShowEffObject()));
 
+    // With the ten-draw effect still playing the skip finishes it and
+    // reveals the icons at full alpha; the panel stays until pressed again.
+    auto* anim = ten->AddComponent<stage::WidgetAnimation>();
+    stage::WidgetAnimation::Clip reveal;
+    reveal.name = "Reveal";
+    reveal.length = 5.0f;
+    anim->AddClip(reveal);
+    anim->SetEnabled(false);
+    auto* trigger = ten->AddComponent<stage::PlayAnimationTrigger>();
+    trigger->SetTarget(anim);
+    trigger->clipName = "Reveal";
+    trigger->trigger = stage::PlayAnimationTrigger::Trigger::Manual;
+    for (std::int32_t i = 0; i < 10; ++i) screen.GetIconItemObject(i)->SetActive(false);
+    Route<Msg_S_C_Ack_TenConSkill>(1344, R"({"1RT":"0","2OT":"2","3SL":["401"]})");
+    EXPECT_TRUE(anim->Enabled());
+    ASSERT_TRUE(screen.IsPlayingEff());
+    screen.Button_CloseEffOnButtonClick();
+    EXPECT_FALSE(screen.IsPlayingEff());
+    EXPECT_TRUE(Active(Ui().GetPanel_TenShowEffObject()));
+    EXPECT_EQ(ShownIcons(), std::vector<bool>(10, true));
+    auto* sprite = screen.GetIconItemObject(9)->GetComponent<stage::ImageSprite>();
+    if (sprite != nullptr) {
+        EXPECT_FLOAT_EQ(sprite->Alpha(), 1.0f);
+    }
+    screen.Button_CloseEffOnButtonClick();
+    EXPECT_FALSE(Active(Ui().GetPanel_TenShowEffObject()));
+
     // Secret results: the icon and name from the secret row.
     Show(2);
     Route<Msg_S_C_Ack_SecretTenConSkill>(2340, R"({"1RT":"0","2OT":"7","3SL":["7"]})");
@@ -407,6 +442,10 @@ TEST_F(TenConSkillTest, PageLabelsCountdownAndAlert) {
     EXPECT_FALSE(TenConSkillLogic::IsHaveAlert());
     Put(kMaterial, 2, 6);
     EXPECT_TRUE(TenConSkillLogic::IsHaveAlert());
+    // A main hero below the opening level raises nothing.
+    Hero({}, 1, 2)->IsMainHero(true);
+    ASSERT_LT(GameHeroMgr::Instance().GetMainHero()->GetLevel(), CommonXML::Instance().m_nOpenTenConLv);
+    EXPECT_FALSE(TenConSkillLogic::IsHaveAlert());
 }
 
 }  // namespace

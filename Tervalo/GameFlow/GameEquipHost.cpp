@@ -7,6 +7,7 @@
 #include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Shops/ShopLogic.h"
+#include "Tervalo/Skills/TenConSkillLogic.h"
 
 EquipHost::ItemList GameEquipHost::GetHeroALLEquip(WearerMap& dicHeroEquip, bool bOnlySuit) {
     ItemList out;
@@ -39,3 +40,9 @@ void GameMainLogicGameHost::ShowWineHouseHero(std::int32_t nSlot) {
 void GameMainLogicGameHost::SetShopType(std::int32_t eShelfType) {
     if (ShopLogic* shop = ShopLogic::GetInstance()) shop->CurShopType(eShelfType);
 }
+
+void GameMainLogicGameHost::SetTenConShowType(std::int32_t eShowType) {
+    if (TenConSkillLogic* screen = TenConSkillLogic::GetInstance()) screen->CurShowType(eShowType);
+}
+
+bool GameMainLogicGameHost::TenConSkillHasAlert() { return TenConSkillLogic::IsHaveAlert(); }

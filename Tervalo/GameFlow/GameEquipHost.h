@@ -44,4 +44,7 @@ public:
     void UpdateQuestEntryTime(stage::SceneNode& entry, const CQuestInfo& quest, const std::string& strTime) override;
     bool IsHaveFinishTask() override;
     bool IsHaveFinishAchieve() override;
+    // The draw screen's page and the draw building's red dot.
+    void SetTenConShowType(std::int32_t eShowType) override;
+    bool TenConSkillHasAlert() override;
 };

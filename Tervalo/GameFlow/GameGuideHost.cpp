@@ -26,6 +26,7 @@
 #include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Quests/NpcAskLogic.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
+#include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/World/GameMainLogic.h"
@@ -246,6 +247,15 @@ stage::SceneNode* GameGuideHost::GetEnterBuildObject(std::int32_t n) {
 stage::SceneNode* GameGuideHost::GetBuildObject(std::int32_t n) {
     const GameMainLogic* town = Town();
     return town ? town->GetBuildObject(n) : nullptr;
+}
+
+stage::SceneNode* GameGuideHost::GetOneOpeBtn() {
+    const TenConSkillLogic* screen = TenConSkillLogic::GetInstance();
+    return screen != nullptr ? screen->GetOneOpeBtn() : nullptr;
+}
+
+void GameGuideHost::SetGuideOneOpe() {
+    if (TenConSkillLogic* screen = TenConSkillLogic::GetInstance()) screen->IsGuideOneOpe(true);
 }
 
 stage::SceneNode* GameGuideHost::GetEmptyHeroPos() {

@@ -65,6 +65,9 @@ public:
     stage::SceneNode* GetWorldMap(std::int32_t n) override;
     stage::SceneNode* GetEnterBuildObject(std::int32_t n) override;
     stage::SceneNode* GetBuildObject(std::int32_t n) override;
+    // The draw screen's one-draw button and the tutorial's flag on its request.
+    stage::SceneNode* GetOneOpeBtn() override;
+    void SetGuideOneOpe() override;
     stage::SceneNode* GetEmptyHeroPos() override;
     stage::SceneNode* GetCanFightHero(std::int32_t n) override;
     stage::SceneNode* GetHeroPosObjByIndex(std::int32_t n) override;

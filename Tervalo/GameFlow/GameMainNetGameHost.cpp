@@ -5,6 +5,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/LogicCommonNet.h"
+#include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
 
 void GameMainNetGameHost::ReqChangeMainRolePos(const std::string& strInfo, const stage::Vector3& pos) {
@@ -29,4 +30,9 @@ void GameMainNetGameHost::RefreshNpcVisit() {
 bool GameMainNetGameHost::IsWaitServerResult() {
     const DoneBattleLogic* screen = DoneBattleLogic::GetInstance();
     return screen != nullptr && screen->m_bWaitServerResult;
+}
+
+bool GameMainNetGameHost::IsReqTenConSkill() {
+    const TenConSkillLogic* screen = TenConSkillLogic::GetInstance();
+    return screen != nullptr && screen->IsReqTenConSkill();
 }

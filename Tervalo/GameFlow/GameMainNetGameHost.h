@@ -24,4 +24,6 @@ private:
     // The roster hero's worn piece of that only id.
     CCharItem* FindHeroEquip(std::int64_t lHeroOnlyID, std::int64_t lItemOnlyID) override;
     bool IsWaitServerResult() override;
+    // A skill draw waits for its answer (the draw screen's pending flag).
+    bool IsReqTenConSkill() override;
 };

@@ -30,6 +30,7 @@
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/Shops/ShopLogic.h"
 #include "Tervalo/Skills/SkillSecretLogic.h"
+#include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/WorldMapLogic.h"
 #include "Utilites/Core/HostSlot.h"
@@ -196,6 +197,10 @@ void GameNpcMgrHost::SetShopType(std::int32_t eShelf) {
 
 void GameNpcMgrHost::SetSkillSecretShowType(std::int32_t nType) {
     if (SkillSecretLogic* screen = SkillSecretLogic::GetInstance()) screen->CurShowType(nType);
+}
+
+void GameNpcMgrHost::SetTenConShowType(std::int32_t nType) {
+    if (TenConSkillLogic* screen = TenConSkillLogic::GetInstance()) screen->CurShowType(nType);
 }
 
 void GameNpcMgrHost::ReturnMainCity() {

@@ -64,6 +64,8 @@ public:
     void SetShopType(std::int32_t eShelf) override;
     // The page the skill secret screen opens on.
     void SetSkillSecretShowType(std::int32_t nType) override;
+    // The draw screen's page.
+    void SetTenConShowType(std::int32_t nType) override;
     void ReturnMainCity() override;
     void ChangeMapBack() override;
 };

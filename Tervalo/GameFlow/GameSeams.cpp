@@ -295,7 +295,7 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<NpcScreensHost>(r, "NpcScreensHost", "the guide and the collect screen for the NPC screens");
     r.AddWaiting("NpcScreensHost.ShowNpcOperate", "the collect screen");
     AddHostSeam<GuideHost>(r, "GuideHost", "the roster, the main role, the main town HUD and the screens for the guide");
-    r.AddWaiting("GuideHost.GetLearnSkillByID/GetStudySkill/GetOneOpeBtn/SetGuideOneOpe/GetSelItem",
+    r.AddWaiting("GuideHost.GetLearnSkillByID/GetStudySkill/GetSelItem",
                  "the learn-skill screen, the hero detail skills page, the skill-secret screen and the bag screen's "
                  "item pick");
     r.AddWaiting("GuideHost.GetFirstGrowOpeBtn/GetFirstGrowItem/GetCookMat/ShowDragRoot",

@@ -38,6 +38,7 @@
 #include "Tervalo/GameFlow/GameFrameHost.h"
 #include "Tervalo/GameFlow/GameHeroRosterHost.h"
 #include "Tervalo/Skills/LearnSkillNet.h"
+#include "Tervalo/Skills/TenConSkillNet.h"
 #include "Tervalo/GameFlow/GameShopHost.h"
 #include "Tervalo/Skills/SkillSecretNet.h"
 #include "Tervalo/GameFlow/GameWineHouseHost.h"
@@ -193,6 +194,7 @@ void GameServices::Install() {
     LearnSkillNet::Install();
     SkillSecretNet::Install();
     gameskillscreens::Install();
+    TenConSkillNet::Install();
     ItemInfoNet::Install();
     StoreNet::Install();
     TuJianNet::Install();

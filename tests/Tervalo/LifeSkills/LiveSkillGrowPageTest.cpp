@@ -13,6 +13,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameLiveSkillHost.h"
+#include "Tervalo/GameFlow/GameUIUpdateHost.h"
 #include "Tervalo/LifeSkills/CGrow.h"
 #include "Tervalo/LifeSkills/CGrowMapInfo.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
@@ -29,6 +30,9 @@
 #include "Tervalo/Messages/Msg_C_S_ReqGrowStart.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
+#include "Stage/ui/ValueSlider.h"
+#include "TervaloUtil/Tables/CExp_CollectTable.h"
+#include "TervaloUtil/Tables/CExp_CollectTableFixture.h"
 #include "TervaloUtil/Tables/CGrowTable.h"
 #include "TervaloUtil/Tables/CGrowTableFixture.h"
 #include "TervaloUtil/Tables/CStringTable.h"
@@ -111,6 +115,7 @@ protected:
         GameGrowMgr::GetInstance().CleanUp(true);
         GameGrowMgr::ResetInstance();
         CGrowTable::m_instance = nullptr;
+        CExp_CollectTable::m_instance = nullptr;
         CStringTable::ResetStatics();
         CommonXML::ResetInstance();
         world.TearDown();
@@ -395,6 +400,34 @@ TEST_F(LiveSkillGrowPageTest, TheSowingAndHarvestRepliesStoreThePlotAndTheLevel)
     EXPECT_EQ(Record(4), nullptr);
     EXPECT_EQ(world.role->GetGrowLevel(), 5);
     EXPECT_EQ(world.role->GetGrowExp(), 77);
+}
+
+TEST_F(LiveSkillGrowPageTest, TheHeaderReadsMaxAtTheTopLevelAndTheBarIsFullWithoutANeed) {
+    Install<CExp_CollectTable, CExp_CollectTableFixture>({{{"m_nLevel", "2"}, {"m_nGrowExp", "50"}},
+                                                          {{"m_nLevel", "3"}, {"m_nGrowExp", "80"}}});
+    LiveSkillUI* ui = page.GetLiveSkillUI();
+    ASSERT_NE(ui, nullptr);
+    const auto bar = [&] { return ui->GetSlider_GrowExpObject()->Value(); };
+    world.Master().m_pGrowData.SetExp(20);
+    SetLevel(1);
+    Open();
+    EXPECT_EQ(ui->GetLabel_GrowLvObject()->Text(), "1");
+    EXPECT_EQ(ui->GetLabel_GrowExpObject()->Text(), "20/50");
+    EXPECT_FLOAT_EQ(bar(), 0.4f);
+    SetLevel(3);  // the highest level with a need
+    page.Refresh(false);
+    EXPECT_EQ(ui->GetLabel_GrowExpObject()->Text(), "MAX");
+    EXPECT_FLOAT_EQ(bar(), 1.0f) << "no row 4: nothing needed";
+}
+
+TEST_F(LiveSkillGrowPageTest, AReleaseOverTheUiEndsTheSwipeThroughTheGamesAnswer) {
+    Open();
+    page.GrowItemOnBtnPress(page.GrowItemCells()[0].Get(), true);
+    ASSERT_NE(page.SelGrowObj(), nullptr);
+    GameUIUpdateHost().ClearSelGrow(page);
+    EXPECT_EQ(page.SelGrowObj(), nullptr);
+    page.SwipeOver(GrowButton(0));
+    EXPECT_TRUE(Sent<Msg_C_S_ReqGrowStart>().empty());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "Tervalo/GameFlow/GameEquipHost.h"
 
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
+
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroCommonLogic.h"
@@ -27,6 +29,10 @@ EquipHost::ItemList GameEquipHost::GetHeroALLEquip(WearerMap& dicHeroEquip, bool
         }
     }
     return out;
+}
+
+void GameMainLogicGameHost::ShowGrowList(std::int32_t nFrom, std::int32_t nTo, stage::SceneNode* field) {
+    if (LiveSkillLogic* page = LiveSkillLogic::GetInstance()) page->ShowGrowList(nFrom, nTo, field);
 }
 
 void GameMainLogicGameHost::ShowEquip(std::int32_t eType) {

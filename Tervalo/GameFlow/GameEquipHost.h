@@ -18,6 +18,8 @@ public:
 class GameMainLogicGameHost : public GameMainLogicHost {
 public:
     void ShowEquip(std::int32_t eType) override;
+    // The growing building opens the life-skill screen's growing page.
+    void ShowGrowList(std::int32_t nFrom, std::int32_t nTo, stage::SceneNode* field) override;
     // The guide (GuideData), answered in GameGuideHost.cpp; the overlay's
     // (GuideLogic) in GameGuideOverlay.cpp.
     bool IsGuiding() override;

@@ -1,5 +1,7 @@
 #include "Tervalo/GameFlow/GameGuideHost.h"
 
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
+
 #include <memory>
 
 #include "Stage/scene/SceneNode.h"
@@ -286,6 +288,16 @@ stage::SceneNode* GameGuideHost::GetMainHeroInfoObj() {
 stage::SceneNode* GameGuideHost::GetAddPointHeroObj(std::int32_t n) {
     const HeroLogic* roster = HeroLogic::GetInstance();
     return roster ? roster->GetAddPointHeroObj(n) : nullptr;
+}
+
+stage::SceneNode* GameGuideHost::GetFirstGrowOpeBtn(std::int32_t n, bool bClick) {
+    const LiveSkillLogic* page = LiveSkillLogic::GetInstance();
+    return page ? page->GetFirstGrowOpeBtn(n, bClick) : nullptr;
+}
+
+stage::SceneNode* GameGuideHost::GetFirstGrowItem() {
+    const LiveSkillLogic* page = LiveSkillLogic::GetInstance();
+    return page ? page->GetFirstGrowItem() : nullptr;
 }
 
 // ---- the main town's arrow and trigger zones

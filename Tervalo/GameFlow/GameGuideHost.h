@@ -74,6 +74,9 @@ public:
     stage::SceneNode* GetNpcOperationObj(std::int32_t n) override;
     stage::SceneNode* GetMainHeroInfoObj() override;
     stage::SceneNode* GetAddPointHeroObj(std::int32_t n) override;
+    // The life-skill growing page's plots and first item cell.
+    stage::SceneNode* GetFirstGrowOpeBtn(std::int32_t n, bool bClick) override;
+    stage::SceneNode* GetFirstGrowItem() override;
 
     stage::SceneNode* GetBuildColliderObj(std::int32_t nBuildID) override;
     stage::SceneNode* GetFlyColliderObj(std::int32_t nFlyMapID) override;

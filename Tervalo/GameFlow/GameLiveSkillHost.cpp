@@ -3,6 +3,7 @@
 #include "Tervalo/LifeSkills/CGrow.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/LifeSkills/LiveSkillExData.h"
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
 
 void GameLiveSkillHost::ReqGrowStart(std::int32_t nItemID, std::int32_t nGrowID, std::int32_t nGrowMapID,
@@ -19,3 +20,53 @@ void GameLiveSkillHost::ShowGrowEventEff(std::uint64_t uId, std::int32_t nEventI
 }
 
 void GameLiveSkillHost::ClearAllMakeData() { LiveSkillExData::GetInstance().ClearAllMakeData(); }
+
+// ---- the life-skill screen's growing page
+
+namespace {
+
+LiveSkillLogic* GrowPage() { return LiveSkillLogic::GetInstance(); }
+
+}  // namespace
+
+bool GameLiveSkillHost::IsPlayGrowOpeAnim(std::int32_t nGrowMapID) {
+    const LiveSkillLogic* page = GrowPage();
+    return page != nullptr && page->IsPlayGrowOpeAnim(nGrowMapID);
+}
+
+void GameLiveSkillHost::CloseLiveSkill() {
+    if (LiveSkillLogic* page = GrowPage()) page->CloseLiveSkill();
+}
+
+void GameLiveSkillHost::AckGrowStart(std::int32_t nGrowID, std::int32_t nGrowMapID, std::int32_t nStationID,
+                                     float fPosX, float fPosY, std::int64_t lStartTime, std::int32_t nEventID) {
+    if (LiveSkillLogic* page = GrowPage()) page->AckGrowStart(nGrowID, nGrowMapID, nStationID, fPosX, fPosY, lStartTime, nEventID);
+}
+
+void GameLiveSkillHost::AckRemoveGrow(std::int32_t nGrowMapID) {
+    if (LiveSkillLogic* page = GrowPage()) page->AckRemoveGrow(nGrowMapID);
+}
+
+void GameLiveSkillHost::AckGrowHarvest(std::int32_t nGrowMapID, std::int32_t nExp, std::int32_t nLevel,
+                                       bool bLevelUp) {
+    if (LiveSkillLogic* page = GrowPage()) page->AckGrowHarvest(nGrowMapID, nExp, nLevel, bLevelUp);
+}
+
+void GameLiveSkillHost::AckGrowOpe(std::int32_t nGrowMapID, std::int32_t nEventID, std::int32_t nState,
+                                   std::int64_t lTime, std::int32_t nFeiCount) {
+    if (LiveSkillLogic* page = GrowPage()) page->AckGrowOpe(nGrowMapID, nEventID, nState, lTime, nFeiCount);
+}
+
+void GameLiveSkillHost::AckGrowOpeRefused(std::int32_t nGrowMapID) {
+    if (LiveSkillLogic* page = GrowPage()) page->AckGrowOpeRefused(nGrowMapID);
+}
+
+void GameLiveSkillHost::RefreshTuDiLvUpInfo() {
+    LiveSkillLogic* page = GrowPage();
+    if (page != nullptr && page->IsShow() && page->IsGrow()) page->RefreshTuDiLvUpInfo();
+}
+
+void GameLiveSkillHost::RefreshGrow() {
+    LiveSkillLogic* page = GrowPage();
+    if (page != nullptr && page->IsShow()) page->RefreshGrow();
+}

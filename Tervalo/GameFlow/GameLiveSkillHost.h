@@ -1,9 +1,10 @@
 #pragma once
 // The game's answers to the main role's life skills: the plot requests go
 // out through LiveSkillNet, the crops are GameGrowMgr's and the make-all
-// bookkeeping is the making state's (LiveSkillExData). The screens the
-// replies reach (the life-skill, collect and making screens) belong to
-// parts not built yet and keep the base's answers.
+// bookkeeping is the making state's (LiveSkillExData). The growing replies
+// reach the life-skill screen's growing page (LiveSkillLogic); the fishing
+// and reading pages, the collect and the making screens keep the base's
+// answers until they land.
 
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
 
@@ -15,4 +16,15 @@ public:
     void RemoveGrow(std::uint64_t uId) override;
     void ShowGrowEventEff(std::uint64_t uId, std::int32_t nEventID) override;
     void ClearAllMakeData() override;
+    bool IsPlayGrowOpeAnim(std::int32_t nGrowMapID) override;
+    void CloseLiveSkill() override;
+    void AckGrowStart(std::int32_t nGrowID, std::int32_t nGrowMapID, std::int32_t nStationID, float fPosX, float fPosY,
+                      std::int64_t lStartTime, std::int32_t nEventID) override;
+    void AckRemoveGrow(std::int32_t nGrowMapID) override;
+    void AckGrowHarvest(std::int32_t nGrowMapID, std::int32_t nExp, std::int32_t nLevel, bool bLevelUp) override;
+    void AckGrowOpe(std::int32_t nGrowMapID, std::int32_t nEventID, std::int32_t nState, std::int64_t lTime,
+                    std::int32_t nFeiCount) override;
+    void AckGrowOpeRefused(std::int32_t nGrowMapID) override;
+    void RefreshTuDiLvUpInfo() override;
+    void RefreshGrow() override;
 };

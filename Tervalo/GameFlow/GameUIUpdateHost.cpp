@@ -2,6 +2,7 @@
 
 #include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -46,4 +47,8 @@ std::int32_t GameUIUpdateHost::GetSecretMoney() {
 void GameUIUpdateHost::HeroMgrUpDateTime() { GameHeroMgr::Instance().UpDateTime(); }
 void GameUIUpdateHost::UpdateEarnings(Logic& heroDetail) {
     HeroDetailJingMaiPage::UpdateEarnings(dynamic_cast<HeroDetailLogic*>(&heroDetail));
+}
+
+void GameUIUpdateHost::ClearSelGrow(Logic& liveSkill) {
+    if (auto* screen = dynamic_cast<LiveSkillLogic*>(&liveSkill)) screen->ClearSelGrow();
 }

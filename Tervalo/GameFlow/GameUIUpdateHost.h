@@ -19,4 +19,6 @@ public:
     void HeroMgrUpDateTime() override;
     // The hero detail screen's cover watch.
     void UpdateEarnings(Logic& heroDetail) override;
+    // The life-skill screen ends a swipe on a release over the UI.
+    void ClearSelGrow(Logic& liveSkill) override;
 };

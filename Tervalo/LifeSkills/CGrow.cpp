@@ -9,6 +9,7 @@
 #include "Tervalo/Creatures/BiologyHUDLogic.h"
 #include "Tervalo/Creatures/CreatureModels.h"
 #include "Tervalo/Creatures/CreatureUserString.h"
+#include "Tervalo/LifeSkills/GrowEvents.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/World/GameEffectMgr.h"
@@ -22,17 +23,9 @@ CGrow::CGrow(std::uint64_t uId) : CBiology(uId) {
 }
 
 CGrow::EventMark CGrow::EventMarkOf(std::int32_t nEventID) {
-    const CommonXML& xml = CommonXML::Instance();
-    // The tip rows do not follow the event order: drought shows 685 and
-    // fertiliser 686.
-    switch (nEventID) {
-        case 1: return {xml.m_nCaoEffID, 684};
-        case 2: return {xml.m_nShiFeiEffID, 686};
-        case 3: return {xml.m_nChongEffID, 687};
-        case 4: return {xml.m_nGanHanEffID, 685};
-        case 5: return {xml.m_nDongWuEffID, 688};
-        default: return {};
-    }
+    const GrowEventRow* row = growevents::Of(nEventID);
+    if (row == nullptr) return {};
+    return {CommonXML::Instance().*(row->pEffect), row->nWorldTip};
 }
 
 void CGrow::Destroy() {

@@ -250,13 +250,14 @@ void LiveSkillNet::ReqGrowStart(std::int64_t lOnlyID, std::int32_t nGrowID, std:
     worldnet::Send(std::move(msg));
 }
 
-void LiveSkillNet::ReqGrowHarvest(std::int32_t nGrowID, std::int32_t nGrowMapID, bool bRemove) {
+bool LiveSkillNet::ReqGrowHarvest(std::int32_t nGrowID, std::int32_t nGrowMapID, bool bRemove) {
     auto msg = worldnet::LockedRequest<Msg_C_S_ReqGrowHarvest>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->nGrowID = nGrowID;
     msg->nGrowMapID = nGrowMapID;
     msg->bRemove = bRemove;
     worldnet::Send(std::move(msg));
+    return true;
 }
 
 void LiveSkillNet::ReqAllGrowHarvest(std::int32_t nCount) {

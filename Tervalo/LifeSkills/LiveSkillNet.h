@@ -59,7 +59,8 @@ public:
     static void ReqFishResult(bool bFail, std::int32_t nLiveSkillID);
     static void ReqGrowStart(std::int64_t lOnlyID, std::int32_t nGrowID, std::int32_t nGrowMapID,
                              std::int32_t nStationID, const stage::Vector3& vPos);
-    static void ReqGrowHarvest(std::int32_t nGrowID, std::int32_t nGrowMapID, bool bRemove);
+    // True when the request was queued (the shared lock may drop it).
+    static bool ReqGrowHarvest(std::int32_t nGrowID, std::int32_t nGrowMapID, bool bRemove);
     static void ReqAllGrowHarvest(std::int32_t nCount);
     static void ReqGrowOpe(std::int32_t nGrowMapID, std::int32_t nEventID);
     // Nothing for a missing plot or while the growing page plays a tending

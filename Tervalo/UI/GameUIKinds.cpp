@@ -15,6 +15,9 @@
 #include "Tervalo/Items/StoreItemCtrl.h"
 #include "Tervalo/LifeSkills/DanFangItemCtrl.h"
 #include "Tervalo/LifeSkills/DanLuInfoCtrl.h"
+#include "Tervalo/LifeSkills/GrowItemCtrl.h"
+#include "Tervalo/LifeSkills/GrowListCtrl.h"
+#include "Tervalo/LifeSkills/LiveSkillOpeBtnCtrl.h"
 #include "Tervalo/LifeSkills/MaterialItemInfoCtrl.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Heroes/HeroInfoCtrl.h"
@@ -100,6 +103,9 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<DanFangItemCtrl>("DanFangItemCtrl");
     factory.RegisterIfAbsent<DanLuInfoCtrl>("DanLuInfoCtrl");
     factory.RegisterIfAbsent<MaterialItemInfoCtrl>("MaterialItemInfoCtrl");
+    factory.RegisterIfAbsent<GrowListCtrl>("GrowListCtrl");
+    factory.RegisterIfAbsent<LiveSkillOpeBtnCtrl>("LiveSkillOpeBtnCtrl");
+    factory.RegisterIfAbsent<GrowItemCtrl>("GrowItemCtrl");
     factory.RegisterIfAbsent<UIDragItem>("UIDragItem");
     factory.RegisterIfAbsent<HeroHeadCtrl>("HeroHeadCtrl");
     factory.RegisterIfAbsent<HeroHeadInfoCtrl>("HeroHeadInfoCtrl");

@@ -54,6 +54,7 @@
 #include "Tervalo/Platform/TXAds.h"
 #include "Tervalo/Platform/TouTiaoAds.h"
 #include "Tervalo/Purchase/Purchase.h"
+#include "Tervalo/Story/SceneAnimationKinds.h"
 #include "TervaloEx/CutScene/CutSceneKinds.h"
 
 void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSettings& settings,
@@ -106,6 +107,7 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<GrowColliderCtrl>("GrowColliderCtrl");
     factory.Register<FishColliderCtrl>("FishColliderCtrl");
     CutSceneKinds::Register(factory, stage::TrackCatalog::GetInstance());
+    SceneAnimationKinds::Register(factory);
 
     // The creature templates' own actions.
     stage::ActionCatalog& actions = stage::ActionCatalog::GetInstance();

@@ -13,6 +13,10 @@
 
 #include "HaldenEngine/Resource/SceneAnimationResource.h"
 #include "Stage/scene/ComponentFactory.h"
+#include "Tervalo/GameFlow/GameFrameHost.h"
+#include "Tervalo/GameFlow/GameLaunchHost.h"
+#include "Tervalo/GameFlow/NecessaryResDispatch.h"
+#include "Tervalo/Story/SceneAnimationLogicInterface.h"
 #include "Tervalo/Story/GameSceneAnimationMgr.h"
 #include "Tervalo/Story/SceneAnimationKinds.h"
 #include "tests/HaldenEngine/Resource/ResourceTestSupport.h"
@@ -141,6 +145,14 @@ TEST_F(StoryClipPackTest, TheClipsOfThePackPlayPauseAndEnd) {
     Mgr().Play("empty");
     EXPECT_EQ(Mgr().PlayingClip(), nullptr);
     EXPECT_EQ(host->restores, 4) << "the gap clip was ended before the empty one, which ended at once";
+}
+
+TEST_F(StoryClipPackTest, TheLoadChainHandsThePackOnAndTheGameInstallsItsCommandTarget) {
+    GameLaunchHost().OnNecessaryResource(eNecessaryAction::SceneAnimation, Pack("san_package"));
+    EXPECT_EQ(Mgr().Templates().size(), 7u);
+
+    GameFrameHost().InstallSceneAnimationInterface();
+    EXPECT_NE(dynamic_cast<SceneAnimationLogicInterface*>(SceneAnimCmdLogic::m_singleton.get()), nullptr);
 }
 
 }  // namespace

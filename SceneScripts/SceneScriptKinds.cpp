@@ -55,6 +55,7 @@
 #include "Tervalo/Platform/TouTiaoAds.h"
 #include "Tervalo/Purchase/Purchase.h"
 #include "Tervalo/Settings/ET_CreateGrid.h"
+#include "Tervalo/Story/SceneAnimationKinds.h"
 #include "TervaloEx/CutScene/CutSceneKinds.h"
 
 void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSettings& settings,
@@ -108,6 +109,7 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<GrowColliderCtrl>("GrowColliderCtrl");
     factory.Register<FishColliderCtrl>("FishColliderCtrl");
     CutSceneKinds::Register(factory, stage::TrackCatalog::GetInstance());
+    SceneAnimationKinds::Register(factory);
 
     // The creature templates' own actions.
     stage::ActionCatalog& actions = stage::ActionCatalog::GetInstance();

@@ -10,6 +10,7 @@
 #include "Tervalo/Input/MouseStateManager.h"
 #include "Tervalo/Input/InputMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Story/SceneAnimationLogicInterface.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Utilites/Core/SeamRegistry.h"
 
@@ -32,7 +33,7 @@ void GameFrameHost::ChangeMapIDAndPos(int nMapID, const stage::Vector3& pos) {
 }
 void GameFrameHost::ClearMainRole() { GameMain::Host().ClearMainRole(); }
 void GameFrameHost::InstallSceneAnimationInterface() {
-    SeamRegistry::StandInAsked(std::string_view("GameFrameHost.InstallSceneAnimationInterface"), __func__);
+    SceneAnimCmdLogic::m_singleton = std::make_shared<SceneAnimationLogicInterface>();
 }
 void GameFrameHost::RegisterAllStateFunc() { ObjectState::RegisterAllStateFunc(); }
 void GameFrameHost::InitAnimatorIds() { AnimatorHasID::Init(); }

@@ -9,8 +9,8 @@
 // machine's host knows (GameMain::Host), the creature states and the
 // animator's state table are filled (ObjectState.RegisterAllStateFunc,
 // AnimatorHasID.Init), the radius goes to the scene manager's quadtree and
-// there is no other table to fill. Only the story's scene-animation
-// commands are not built yet.
+// there is no other table to fill, and the story clips' command target is
+// the game's SceneAnimationLogicInterface.
 
 #include "Stage/math/Vectors.h"
 

@@ -10,6 +10,7 @@
 #include "HaldenEngine/Scene/SceneManager.h"
 #include "Tervalo/GameFlow/GameLaunch.h"
 #include "Tervalo/Purchase/Purchase.h"
+#include "Tervalo/Story/GameSceneAnimationMgr.h"
 #include "TervaloUtil/Common/TableCommon.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
 #include "TervaloUtil/Tables/CNecessaryResTable.h"
@@ -81,6 +82,7 @@ void GameLaunchHost::OnNecessaryResource(eNecessaryAction action, const std::sha
             StateMachinesResouceManager::GetInstance().OnStateMachinesResLoaded(res);
             break;
         case eNecessaryAction::CutScene: CutSceneMgr::GetInstance().OnResourceLoaded(res); break;
+        case eNecessaryAction::SceneAnimation: GameSceneAnimationMgr::GetInstance().OnResourceLoaded(res); break;
         default: break;
     }
 }

@@ -186,7 +186,6 @@ void Account(SeamRegistry& r) {
 
 void Flow(SeamRegistry& r) {
     AddHostSeam<GameFrameHost>(r, "GameFrameHost", "the frame driver's host");
-    r.AddWaiting("GameFrameHost.InstallSceneAnimationInterface", "the story subsystem's scene-animation commands");
     AddHostSeam<GameLaunchHost>(r, "GameLaunchHost", "the load chain's host");
     AddHostSeam<GameMainHost>(r, "GameMainHost", "the state machine's hub host");
     AddHostSeam<GameLogicHost>(r, "GameLogicHost", "the logic hub's tables, sounds and main role");

@@ -1,12 +1,82 @@
 #pragma once
-// The scripted scene animations of the story. Here only as the registry
-// entry the frame passes visit in its place ("SceneAnimationMgr"); the
-// animations come later.
+// The story clips: the templates by lower-case name, read once from the
+// launch resource "san_package", and the one clip being played. A clip hides
+// the screens while it plays; its end shows the game again (or, in the first
+// game, enters the main city) and gives the camera back its field of view.
+// Registered with the frame passes as "SceneAnimationMgr".
 
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "Tervalo/Story/SceneAnimationClip.h"
+
+class Resource;
 #include "Utilites/Core/InstanceHolder.h"
 #include "Utilites/Core/Singleton.h"
 
+// What a clip asks of the game around it; the base answers with the game's
+// own services, tests install a recording double.
+class SceneAnimationHost {
+public:
+    virtual ~SceneAnimationHost() = default;
+    virtual bool HasMainRole();
+    // AllUIDefines.CloseAllUI.
+    virtual void CloseAllUI();
+    // The main camera's field of view; 0 without a camera.
+    virtual float MainCameraFieldOfView();
+    virtual void SetMainCameraFieldOfView(float fDegrees);
+    // The player's base data marks the first game.
+    virtual bool IsFirstGame();
+    // The map id becomes -1 and the main city is entered first and direct.
+    virtual void EnterMainCityFirst();
+    // The screens of the current game state are shown again.
+    virtual void ShowGameStateUI();
+    // GameMonsterMgr.SetHide(false) and GameNpcMgr.SetHide(false).
+    virtual void ShowMonstersAndNpcs();
+};
+
 class GameSceneAnimationMgr : public Singleton, public InstanceHolder<GameSceneAnimationMgr> {
 public:
+    using SceneAnimationCallback = std::function<void(const std::string& name)>;
+    using ClipPtr = std::shared_ptr<SceneAnimationClip>;
+
     GameSceneAnimationMgr() : Singleton(true) {}
+
+    // Reads the templates out of the delivered pack's SceneAnimationHolder
+    // (see SceneAnimationKinds); a pack without clips changes nothing.
+    void OnResourceLoaded(const std::shared_ptr<Resource>& res);
+    // Stores each template under its lower-case name; a later template of a
+    // name replaces the earlier.
+    void AddTemplate(const std::string& strName, ClipPtr clip);
+    void Play(const std::string& strName);
+    bool IsPlaying() const { return m_PlayingClip && m_PlayingClip->isPlaying; }
+    void DialogClick(bool isContinue);
+    void Skip();
+    void SkipAll();
+    bool IsTheEnd() const { return m_PlayingClip && m_PlayingClip->IsTheEnd(); }
+    bool GetState() const { return m_PlayingClip && m_PlayingClip->GetState() == eSceneAnimStatus::eSAS_PLAY; }
+    void NextClip();
+    void OnClipPlayEnd(SceneAnimationClip& clip);
+
+    void SingletonUpdate(float fTime, float fDTime) override;
+
+    const std::map<std::string, ClipPtr>& Templates() const { return m_dicClips; }
+    const ClipPtr& PlayingClip() const { return m_PlayingClip; }
+
+    static SceneAnimationHost& Host();
+    static void SetHost(std::shared_ptr<SceneAnimationHost> host);
+    // Tests only: the game's host again.
+    static void ResetSeams() { SetHost(nullptr); }
+
+    std::map<std::string, ClipPtr> m_dicClips;
+    ClipPtr m_PlayingClip;
+    std::string animName;
+    std::string m_strUnDone;
+    float m_fViewDist = 0.0f;
+    SceneAnimationCallback onend;
+
+private:
+    static inline std::shared_ptr<SceneAnimationHost> s_host;
 };

@@ -1,0 +1,181 @@
+#include "Tervalo/Story/GameSceneAnimationMgr.h"
+
+#include "HaldenEngine/Resource/Resource.h"
+#include "Stage/render/CameraView.h"
+#include "Stage/scene/SceneNode.h"
+#include "Stage/scene/World.h"
+#include "Stage/runtime/TextOps.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/PlayerData/BaseDataInfo.h"
+#include "Tervalo/Quests/GameNpcMgr.h"
+#include "Tervalo/Story/SceneAnimationKinds.h"
+#include "Tervalo/UI/AllUIDefines.h"
+#include "Utilites/Logging/DebugCustom.h"
+
+bool SceneAnimationHost::HasMainRole() { return GamePlayerMgr::GetInstance().GetMaster() != nullptr; }
+
+void SceneAnimationHost::CloseAllUI() {
+    if (AllUIDefines* screens = GameLogicManager::GetInstance().UILogic()) screens->CloseAllUI();
+}
+
+float SceneAnimationHost::MainCameraFieldOfView() {
+    const stage::CameraView* camera = GameData::GetInstance().GetGameMainCamera();
+    return camera ? camera->FieldOfView() : 0.0f;
+}
+
+void SceneAnimationHost::SetMainCameraFieldOfView(float fDegrees) {
+    if (stage::CameraView* camera = GameData::GetInstance().GetGameMainCamera()) camera->SetFieldOfView(fDegrees);
+}
+
+bool SceneAnimationHost::IsFirstGame() {
+    const auto role = GamePlayerMgr::GetInstance().GetMaster();
+    const BaseDataInfo* base = role ? role->GetCharInfo().m_baseinfo : nullptr;
+    return base != nullptr && base->m_bFirstGame;
+}
+
+void SceneAnimationHost::EnterMainCityFirst() {
+    GameLogicManager::GetInstance().SetCurMapID(-1);
+    GameMain::GetInstance().EnterMainCity(true, true);
+}
+
+void SceneAnimationHost::ShowGameStateUI() {
+    GameLogicManager::GetInstance().SwitchGameStateUI(static_cast<std::int32_t>(GameMain::GetInstance().GetGameState()),
+                                                      false);
+}
+
+void SceneAnimationHost::ShowMonstersAndNpcs() {
+    GameMonsterMgr::GetInstance().SetHide(false);
+    GameNpcMgr::GetInstance().SetHide(false);
+}
+
+SceneAnimationHost& GameSceneAnimationMgr::Host() {
+    if (!s_host) s_host = std::make_shared<SceneAnimationHost>();
+    return *s_host;
+}
+
+void GameSceneAnimationMgr::SetHost(std::shared_ptr<SceneAnimationHost> host) { s_host = std::move(host); }
+
+void GameSceneAnimationMgr::OnResourceLoaded(const std::shared_ptr<Resource>& res) {
+    if (!res) return;
+    stage::SceneNode* pack = res->Instantiate();
+    if (pack == nullptr) {
+        DebugCustom::LogError("story clips: the pack has no document");
+        return;
+    }
+    if (auto* holder = pack->GetComponent<SceneAnimationHolder>()) {
+        for (const stage::NodeRef& ref : holder->arrAnimationClips) {
+            stage::SceneNode* node = ref.Get();
+            if (node == nullptr) continue;
+            auto* marker = node->GetComponent<SceneAnimationClipComponent>();
+            if (marker == nullptr) {
+                DebugCustom::LogError("story clips: " + node->Name() + " is no clip");
+                continue;
+            }
+            auto clip = std::make_shared<SceneAnimationClip>();
+            clip->m_name = stage::ToLowerAscii(node->Name());
+            for (int number : marker->m_lstRelatedResource)
+                clip->m_lstRelatedResource.push_back(static_cast<std::uint32_t>(number));
+            // Commands whose settings did not hold were logged and are left out.
+            for (SceneAnimCmdComponent* cmd : node->GetComponents<SceneAnimCmdComponent>())
+                if (cmd->Command()) clip->m_arrCommand.push_back(cmd->Command()->Clone());
+            AddTemplate(node->Name(), std::move(clip));
+        }
+    } else {
+        DebugCustom::LogError("story clips: the pack has no SceneAnimationHolder");
+    }
+    stage::World::GetInstance().Destroy(pack);
+}
+
+void GameSceneAnimationMgr::AddTemplate(const std::string& strName, ClipPtr clip) {
+    if (!clip) return;
+    m_dicClips.insert_or_assign(stage::ToLowerAscii(strName), std::move(clip));
+}
+
+void GameSceneAnimationMgr::Play(const std::string& strName) {
+    if (strName.empty()) return;
+    if (IsPlaying()) {
+        DebugCustom::LogError("Play error");
+        return;
+    }
+    const std::string name = stage::ToLowerAscii(strName);
+    const auto found = m_dicClips.find(name);
+    if (found == m_dicClips.end() || !found->second) return;
+    if (!Host().HasMainRole()) {
+        m_strUnDone = name;
+        return;
+    }
+    // A paused clip is ended before another takes its place, so that its
+    // creatures and effects go and the game is shown again.
+    if (m_PlayingClip) {
+        DebugCustom::LogWarning("story clip " + m_PlayingClip->m_name + " replaced by " + name);
+        SkipAll();
+        m_PlayingClip = nullptr;
+    }
+    animName = name;
+    m_strUnDone.clear();
+    ClipPtr clip = found->second->Instantiate();
+    clip->m_name = name;
+    m_PlayingClip = clip;
+    clip->Prepare();
+    clip->Play();
+    clip->EndEvent.emplace_back([this](SceneAnimationClip& ended) { OnClipPlayEnd(ended); });
+    Host().CloseAllUI();
+    m_fViewDist = Host().MainCameraFieldOfView();
+    NextClip();
+}
+
+void GameSceneAnimationMgr::DialogClick(bool isContinue) {
+    const ClipPtr clip = m_PlayingClip;
+    if (!clip) return;
+    if (!isContinue) {
+        clip->Pause();
+        return;
+    }
+    clip->Continue();
+    NextClip();
+}
+
+void GameSceneAnimationMgr::Skip() {
+    if (m_PlayingClip) m_PlayingClip->Skip();
+}
+
+void GameSceneAnimationMgr::SkipAll() {
+    const ClipPtr clip = m_PlayingClip;
+    if (!clip) return;
+    clip->SkipAll();
+    if (onend) onend(animName);
+}
+
+void GameSceneAnimationMgr::NextClip() {
+    const ClipPtr clip = m_PlayingClip;
+    if (!clip) return;
+    if (clip->isEnded() || clip->IsDestroyed()) {
+        m_PlayingClip = nullptr;
+        return;
+    }
+    clip->OnNextClip();
+}
+
+void GameSceneAnimationMgr::OnClipPlayEnd(SceneAnimationClip& clip) {
+    if (m_PlayingClip.get() != &clip) return;
+    SceneAnimationHost& host = Host();
+    if (host.IsFirstGame()) {
+        host.EnterMainCityFirst();
+    } else {
+        host.ShowGameStateUI();
+    }
+    host.ShowMonstersAndNpcs();
+    host.SetMainCameraFieldOfView(m_fViewDist);
+    m_PlayingClip = nullptr;
+    m_fViewDist = 0.0f;
+}
+
+void GameSceneAnimationMgr::SingletonUpdate(float fTime, float fDTime) {
+    const ClipPtr clip = m_PlayingClip;
+    if (clip) clip->UpdateClip(fTime, fDTime);
+}

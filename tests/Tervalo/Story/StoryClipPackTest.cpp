@@ -1,0 +1,159 @@
+// The story clips' pack "san_package" as python3 writes it: templates by
+// lower-case name, the later of one name, commands whose settings do not
+// hold left out with one error each, a pack without clips, and the clips of
+// the pack played on a frame clock.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "HaldenEngine/Resource/SceneAnimationResource.h"
+#include "Stage/scene/ComponentFactory.h"
+#include "Tervalo/GameFlow/GameFrameHost.h"
+#include "Tervalo/GameFlow/GameLaunchHost.h"
+#include "Tervalo/GameFlow/NecessaryResDispatch.h"
+#include "Tervalo/Story/SceneAnimationLogicInterface.h"
+#include "Tervalo/Story/GameSceneAnimationMgr.h"
+#include "Tervalo/Story/SceneAnimationKinds.h"
+#include "tests/HaldenEngine/Resource/ResourceTestSupport.h"
+#include "tests/Utilites/ExternalTool.h"
+
+namespace storypacktest {
+namespace {
+
+using stage::LogCapture;
+using stage::LogLevel;
+
+class TalkTarget : public SceneAnimCmdLogic {
+public:
+    void StartTalk(std::int32_t id) override { talks.push_back(id); }
+    std::vector<std::int32_t> talks;
+};
+
+class QuietHost : public SceneAnimationHost {
+public:
+    bool HasMainRole() override { return true; }
+    void CloseAllUI() override {}
+    float MainCameraFieldOfView() override { return 40.0f; }
+    void SetMainCameraFieldOfView(float) override { ++restores; }
+    bool IsFirstGame() override { return false; }
+    void EnterMainCityFirst() override {}
+    void ShowGameStateUI() override {}
+    void ShowMonstersAndNpcs() override {}
+    int restores = 0;
+};
+
+class StoryClipPackTest : public restest::ResourceTest {
+protected:
+    void SetUp() override {
+        ResourceTest::SetUp();
+        SceneAnimationKinds::Register(stage::ComponentFactory::GetInstance());
+        static const std::filesystem::path dir = [] {
+            const std::filesystem::path d = externaltool::TempPath("story_clips");
+            externaltool::RunCommand(externaltool::Python() + " " + externaltool::Fixture("story_clips.py") + " " +
+                                     d.string());
+            return d;
+        }();
+        folder = dir;
+        target = std::make_shared<TalkTarget>();
+        SceneAnimCmdLogic::m_singleton = target;
+        host = std::make_shared<QuietHost>();
+        GameSceneAnimationMgr::SetHost(host);
+    }
+    void TearDown() override {
+        GameSceneAnimationMgr::ResetSeams();
+        GameSceneAnimationMgr::ResetInstance();
+        SceneAnimCmdLogic::ResetStatics();
+        ResourceTest::TearDown();
+    }
+    std::shared_ptr<Resource> Pack(const std::string& name) {
+        auto res = std::make_shared<SceneAnimationResource>(Info(1, name, eRT_SceneAnim));
+        auto bundle = stage::BundleFile::FromBytes(externaltool::ReadBytes(folder / name), name);
+        EXPECT_NE(bundle, nullptr) << name;
+        res->ReadSetResource(bundle);
+        return res;
+    }
+    GameSceneAnimationMgr& Mgr() { return GameSceneAnimationMgr::GetInstance(); }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Mgr().SingletonUpdate(0.0f, 0.125f);
+    }
+    std::vector<std::int32_t> Indexes(const std::string& name) {
+        std::vector<std::int32_t> out;
+        for (const auto& cmd : Mgr().Templates().at(name)->m_arrCommand) out.push_back(cmd->getIndex());
+        return out;
+    }
+
+    std::filesystem::path folder;
+    std::shared_ptr<TalkTarget> target;
+    std::shared_ptr<QuietHost> host;
+};
+
+TEST_F(StoryClipPackTest, ThePackGivesTemplatesByLowerCaseNameAndLeavesOutBadCommands) {
+    LogCapture log;
+    Mgr().OnResourceLoaded(Pack("san_package"));
+    std::vector<std::string> names;
+    for (const auto& [name, clip] : Mgr().Templates()) names.push_back(name);
+    EXPECT_EQ(names, (std::vector<std::string>{"bad", "dup", "empty", "gap", "linked", "pause", "shared"}));
+    EXPECT_EQ(Indexes("linked"), (std::vector<std::int32_t>{0, 1}));
+    EXPECT_FLOAT_EQ(Mgr().Templates().at("linked")->m_arrCommand[0]->getTime(), 1.0f);
+    EXPECT_TRUE(Mgr().Templates().at("linked")->m_arrCommand[1]->m_isLink);
+    EXPECT_EQ(Indexes("bad"), (std::vector<std::int32_t>{0})) << "only the good talk stays";
+    EXPECT_EQ(log.Count(LogLevel::Error), 4u) << "one error for each bad command: "
+                                              << ::testing::PrintToString(log.Messages());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "unknown kind 14"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "negative m_index -1"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "missing m_isLink"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "kind 5 on a command of kind 11"));
+    EXPECT_TRUE(Mgr().Templates().at("empty")->m_arrCommand.empty());
+
+    Mgr().Play("Dup");
+    EXPECT_EQ(target->talks, (std::vector<std::int32_t>{9})) << "the later Dup";
+    Mgr().SkipAll();
+
+    LogCapture again;
+    Mgr().OnResourceLoaded(Pack("san_noclips"));
+    EXPECT_EQ(Mgr().Templates().size(), 7u) << "a holder without clips leaves the map";
+    EXPECT_EQ(again.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(StoryClipPackTest, TheClipsOfThePackPlayPauseAndEnd) {
+    Mgr().OnResourceLoaded(Pack("san_package"));
+    Mgr().Play("LINKED");
+    Frames(8);
+    EXPECT_EQ(target->talks, (std::vector<std::int32_t>{1, 2}));
+    Frames(4);
+    EXPECT_EQ(Mgr().PlayingClip(), nullptr);
+    EXPECT_EQ(host->restores, 1);
+
+    target->talks.clear();
+    Mgr().Play("shared");
+    Mgr().DialogClick(true);
+    Mgr().DialogClick(true);
+    EXPECT_EQ(target->talks, (std::vector<std::int32_t>{4, 6}));
+    EXPECT_EQ(Mgr().PlayingClip(), nullptr);
+
+    target->talks.clear();
+    Mgr().Play("gap");
+    Mgr().DialogClick(true);
+    Mgr().DialogClick(true);
+    EXPECT_EQ(target->talks, (std::vector<std::int32_t>{1}));
+    ASSERT_NE(Mgr().PlayingClip(), nullptr) << "paused at the gap";
+    Mgr().Play("empty");
+    EXPECT_EQ(Mgr().PlayingClip(), nullptr);
+    EXPECT_EQ(host->restores, 4) << "the gap clip was ended before the empty one, which ended at once";
+}
+
+TEST_F(StoryClipPackTest, TheLoadChainHandsThePackOnAndTheGameInstallsItsCommandTarget) {
+    GameLaunchHost().OnNecessaryResource(eNecessaryAction::SceneAnimation, Pack("san_package"));
+    EXPECT_EQ(Mgr().Templates().size(), 7u);
+
+    GameFrameHost().InstallSceneAnimationInterface();
+    EXPECT_NE(dynamic_cast<SceneAnimationLogicInterface*>(SceneAnimCmdLogic::m_singleton.get()), nullptr);
+}
+
+}  // namespace
+}  // namespace storypacktest

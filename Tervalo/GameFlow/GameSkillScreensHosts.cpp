@@ -7,6 +7,7 @@
 #include "Tervalo/Skills/DeleteSkillNet.h"
 #include "Tervalo/Skills/LevelUpSkillQualityData.h"
 #include "Tervalo/Skills/LevelUpSkillStarLogic.h"
+#include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/Skills/TuPoLogic.h"
 #include "Utilites/Core/HostSlot.h"
 
@@ -45,10 +46,15 @@ void GameHeroSkillScreensHost::ShowLevelUpSkillStar() {
     if (LevelUpSkillStarLogic* screen = LevelUpSkillStarLogic::GetInstance()) screen->SetVisible(true);
 }
 
+void GameSecretScreensHost::SetTenConShowType(std::int32_t nType) {
+    if (TenConSkillLogic* screen = TenConSkillLogic::GetInstance()) screen->CurShowType(nType);
+}
+
 void gameskillscreens::Install() {
     HostSlot<TuPoHooks>::Set(std::make_shared<GameTuPoHooks>());
     HostSlot<LevelUpSkillStarHooks>::Set(std::make_shared<GameLevelUpSkillStarHooks>());
     HostSlot<LevelUpSkillQualityHooks>::Set(std::make_shared<GameLevelUpSkillQualityHooks>());
     HeroSkillScreensHostSlot::Set(std::make_shared<GameHeroSkillScreensHost>());
+    SecretScreensHostSlot::Set(std::make_shared<GameSecretScreensHost>());
     DeleteSkillNet::Install();
 }

@@ -2,11 +2,13 @@
 // The game's answers that the skill screens give the hero replies: the
 // breakthrough screen hidden by a successful start reply, the star screen's
 // success panel after a raise and the bowl's result after a quality raise or
-// a make. The screens the skills page opens are GameHeroSkillScreensHost's.
+// a make; and the draw screen's page that the secret hub sets. The screens the
+// skills page opens are GameHeroSkillScreensHost's.
 
 #include <cstdint>
 
 #include "Tervalo/Heroes/HeroScreenHooks.h"
+#include "Tervalo/Skills/SecretScreensHost.h"
 
 class GameTuPoHooks : public TuPoHooks {
 public:
@@ -22,6 +24,11 @@ class GameLevelUpSkillQualityHooks : public LevelUpSkillQualityHooks {
 public:
     void AckSkillQualityLvUp(std::int64_t lSkillOnlyID) override;
     void AckEventSpeItemMake(std::int64_t lAddOnlyID) override;
+};
+
+class GameSecretScreensHost : public SecretScreensHost {
+public:
+    void SetTenConShowType(std::int32_t nType) override;
 };
 
 namespace gameskillscreens {

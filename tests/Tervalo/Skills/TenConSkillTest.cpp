@@ -17,6 +17,7 @@
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
+#include "Tervalo/GameFlow/GameSkillScreensHosts.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSecretTenConSkill.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTenConSkill.h"
@@ -472,6 +473,10 @@ TEST_F(TenConSkillTest, TheGamesHostsAnswerWithTheScreen) {
     screen.ReqTenConSkill(TenConSkillLogic::eTenConType_Free);
     screen.SetVisible(false);
     EXPECT_FALSE(quiet.IsReqTenConSkill());
+
+    // The secret hub opens the draw screen on its secret page.
+    GameSecretScreensHost().SetTenConShowType(TenConSkillLogic::eTenConShowType_Secret);
+    EXPECT_EQ(screen.CurShowType(), TenConSkillLogic::eTenConShowType_Secret);
 }
 
 }  // namespace

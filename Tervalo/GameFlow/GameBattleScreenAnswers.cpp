@@ -14,6 +14,7 @@
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/World/CartLogic.h"
+#include "Tervalo/Heroes/HeroData.h"
 
 void GameMonsterHost::HeroUseSkill(std::int64_t heroId, std::uint32_t uTrick, const std::string& strName) {
     if (MainBattleLogic* screen = MainBattleLogic::GetInstance())
@@ -83,3 +84,7 @@ void GameHeroBattleHost::LeaveCartFight() {
     data.IsNeedShowCart(true);
     data.ClearCartFightData();
 }
+
+std::int64_t GameHeroBattleHost::GetSelOnlyID() { return HeroData::GetInstance().SelOnlyID(); }
+
+void GameHeroBattleHost::SetSelOnlyID(std::int64_t lOnlyID) { HeroData::GetInstance().SelOnlyID(lOnlyID); }

@@ -10,6 +10,9 @@
 class GameHeroBattleHost : public HeroBattleHost {
 public:
     void UpdateHeroState(std::int64_t lOnlyID) override;
+    // The hero screens' selected hero (HeroData).
+    std::int64_t GetSelOnlyID() override;
+    void SetSelOnlyID(std::int64_t lOnlyID) override;
     void InitBattleItemCell(stage::SceneNode& cell, const CCharItem* item) override;
     void SetBattleItemCellSelect(stage::SceneNode& cell, bool bSelect) override;
     // The escort carts: the robbery flag, the robbery request for the cart

@@ -13,15 +13,30 @@
 #include "Tervalo/Environment/GameTime.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroBattleLogic.h"
+#include "Tervalo/Heroes/HeroData.h"
+#include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Items/ePackType.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/GameTaskMgr.h"
+#include "Tervalo/Quests/NpcAskLogic.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
+#include "Tervalo/Rank/PaTaLogic.h"
+#include "Tervalo/ServerFight/ServerFightMgrEx.h"
+#include "Tervalo/Story/GameSceneAnimationMgr.h"
+#include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/Town/MainTreasureNet.h"
 #include "Tervalo/UI/CenterEffectUI.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/Verify/VerifyBoxLogic.h"
+#include "Tervalo/World/BigMinimapLogic.h"
 #include "TervaloUtil/Tables/CSuitTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 
@@ -143,3 +158,76 @@ void GameChatCommandHost::ReqTHouseOpe(std::int32_t nOpe, std::int32_t nValue) {
 }
 
 void GameChatCommandHost::NeedUpdateUI() { UIUpdate::Instance().NeedUpdateUI(true); }
+
+// ---- the later parts
+
+std::int64_t GameChatCommandLaterHost::SelectedHeroOnlyID() {
+    const std::shared_ptr<CHero>& hero = HeroData::GetInstance().m_pHero;
+    return hero != nullptr ? hero->OnlyID() : 0;
+}
+
+void GameChatCommandLaterHost::AddExpToMainHero(std::int32_t n) {
+    GameHeroMgr& roster = GameHeroMgr::Instance();
+    if (const GameHeroMgr::HeroPtr hero = roster.GetMainHero()) roster.AddExp(hero->OnlyID(), n, false);
+}
+
+// The roster takes owned heroes only from the server's records, so a made
+// specific hero is not added; the detail screen then opens on it only when
+// the roster already holds that only id (it logs the miss otherwise).
+void GameChatCommandLaterHost::AddSpecificHero(std::int32_t nRowID) {
+    const GameHeroMgr::HeroPtr hero = GameHeroMgr::GetSpecificHero(nRowID);
+    if (hero == nullptr) return;
+    if (HeroDetailLogic* detail = HeroDetailLogic::GetInstance()) detail->ShowHeroInfo(hero->OnlyID(), true, true, false);
+}
+
+// The roster makes no hero of a table id alone: nothing to rebuild.
+void GameChatCommandLaterHost::AddHero(std::int32_t) {}
+
+void GameChatCommandLaterHost::DeleteHero(std::int32_t nHeroID) {
+    GameHeroMgr::Instance().DeleteHeroByID(nHeroID);
+    HeroData::GetInstance().m_pHero = nullptr;
+}
+
+void GameChatCommandLaterHost::ClearHeroes() { GameHeroMgr::Instance().ClearAll(); }
+
+void GameChatCommandLaterHost::SetHeroesFullHP() { GameHeroMgr::Instance().SetFullHP(); }
+
+void GameChatCommandLaterHost::AddSkillToMainHero(std::int32_t nSkillID) {
+    if (const GameHeroMgr::HeroPtr hero = GameHeroMgr::Instance().GetMainHero()) hero->AddSkill(nSkillID, 1, 100);
+}
+
+void GameChatCommandLaterHost::SetCanShowForget(bool bOn) { HeroData::GetInstance().IsCanShowForget(bOn); }
+
+void GameChatCommandLaterHost::TryBattle() {
+    if (HeroBattleLogic* battle = HeroBattleLogic::GetInstance()) battle->TryBattle();
+}
+
+void GameChatCommandLaterHost::TowerChallenge() {
+    if (PaTaLogic* tower = PaTaLogic::GetInstance()) tower->Button_ChallengeOnButtonClick(nullptr);
+}
+
+void GameChatCommandLaterHost::ShowTask(std::int32_t nTask, std::int32_t nStep) {
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance()) dialog->ShowTask(nTask, nStep, false, false);
+}
+
+void GameChatCommandLaterHost::ShowInPlot(std::int32_t nID) { MapPlotMgr::GetInstance().ShowInPlot(nID, 1); }
+
+void GameChatCommandLaterHost::PlayStory(const std::string& name) { GameSceneAnimationMgr::GetInstance().Play(name); }
+
+void GameChatCommandLaterHost::TestDuBoAnim(bool bSuccess, bool bBig) {
+    if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->TestDuBoAnim(bSuccess, bBig);
+}
+
+void GameChatCommandLaterHost::ResetTasks() { GameTaskMgr::GetInstance().ResetAll(); }
+
+void GameChatCommandLaterHost::SetQuestState(std::int32_t nQuest, std::int32_t nState) {
+    GameQuestMgr::GetInstance().SetQuestState(nQuest, nState);
+}
+
+void GameChatCommandLaterHost::SelectWorldMap(std::int32_t nMapID) { BigMapData::GetInstance().CurSelWorldMapID(nMapID); }
+
+void GameChatCommandLaterHost::ReqFlyToMap(std::int32_t nMapID) { LogicCommonNet::ReqFlyToMap(nMapID, true); }
+
+void GameChatCommandLaterHost::ReqReName(const std::string& name) { LogicCommonNet::ReqReName(name); }
+
+void GameChatCommandLaterHost::CheckFightAttackQueue() { ServerFightMgrEx::Instance().CheckFightAttackQueueEx(); }

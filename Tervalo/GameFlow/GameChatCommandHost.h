@@ -4,6 +4,10 @@
 // switches, HP, the bag and the warehouse), the fight numbers, the centre
 // effect, the map-point state, the game clock, the verification puzzle, the
 // login screen, the certification request and the treasure house.
+// GameChatCommandLaterHost answers for the later parts: the hero roster and
+// hero screens, the NPC dialogue and ask screens, the map plots and story
+// clips, the quests and tasks, the world map, travel and renaming, the
+// verified fight and the challenge tower.
 
 #include "Tervalo/Settings/ChatCommandHost.h"
 
@@ -36,4 +40,29 @@ public:
     void LogOut() override;
     void ReqTHouseOpe(std::int32_t nOpe, std::int32_t nValue) override;
     void NeedUpdateUI() override;
+};
+
+class GameChatCommandLaterHost : public ChatCommandLaterHost {
+public:
+    std::int64_t SelectedHeroOnlyID() override;
+    void AddExpToMainHero(std::int32_t n) override;
+    void AddSpecificHero(std::int32_t nRowID) override;
+    void AddHero(std::int32_t nHeroID) override;
+    void DeleteHero(std::int32_t nHeroID) override;
+    void ClearHeroes() override;
+    void SetHeroesFullHP() override;
+    void AddSkillToMainHero(std::int32_t nSkillID) override;
+    void SetCanShowForget(bool bOn) override;
+    void TryBattle() override;
+    void TowerChallenge() override;
+    void ShowTask(std::int32_t nTask, std::int32_t nStep) override;
+    void ShowInPlot(std::int32_t nID) override;
+    void PlayStory(const std::string& name) override;
+    void TestDuBoAnim(bool bSuccess, bool bBig) override;
+    void ResetTasks() override;
+    void SetQuestState(std::int32_t nQuest, std::int32_t nState) override;
+    void SelectWorldMap(std::int32_t nMapID) override;
+    void ReqFlyToMap(std::int32_t nMapID) override;
+    void ReqReName(const std::string& name) override;
+    void CheckFightAttackQueue() override;
 };

@@ -7,9 +7,14 @@
 #include "Tervalo/Heroes/HeroCommonLogic.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/EquipLogic.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
+#include "Tervalo/Quests/NpcAskLogic.h"
+#include "Tervalo/Quests/NpcChatDialogLogic.h"
+#include "Tervalo/Shops/LevelRewardData.h"
 #include "Tervalo/Shops/ShopLogic.h"
 #include "Tervalo/Skills/TenConSkillLogic.h"
+#include "Tervalo/Town/THouseData.h"
 
 EquipHost::ItemList GameEquipHost::GetHeroALLEquip(WearerMap& dicHeroEquip, bool bOnlySuit) {
     ItemList out;
@@ -52,3 +57,29 @@ void GameMainLogicGameHost::SetTenConShowType(std::int32_t eShowType) {
 }
 
 bool GameMainLogicGameHost::TenConSkillHasAlert() { return TenConSkillLogic::IsHaveAlert(); }
+
+// Without the dialogue screen nothing is showing, so it counts as ended.
+bool GameMainLogicGameHost::IsNpcChatShowEnd() {
+    const NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance();
+    return dialog == nullptr || dialog->IsShowEnd();
+}
+
+void GameMainLogicGameHost::ShowNpcTask(std::int32_t nNpcID) {
+    if (NpcChatDialogLogic* dialog = NpcChatDialogLogic::GetInstance()) dialog->ShowTask(nNpcID, 1, false, false);
+}
+
+void GameMainLogicGameHost::ShowBuildInfo(std::int32_t nBuildID) {
+    if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->ShowBuildInfo(nBuildID);
+}
+
+GameMainLogicHost::LevelGift GameMainLogicGameHost::GetLevelGiftInfo() {
+    const CLevelGiftInfo* gift = LevelRewardData::GetInstance().GetLevelGiftInfo();
+    if (gift == nullptr) return {};
+    return LevelGift{gift->m_nID, gift->m_strIcon};
+}
+
+std::string GameMainLogicGameHost::GetLevelRewardTime() { return LevelRewardData::GetInstance().GetLevelRewardTime(); }
+
+bool GameMainLogicGameHost::IsHaveLvUpSecret() { return LogicCommon::IsHaveLvUpSecret(); }
+
+bool GameMainLogicGameHost::HasFreeDig() { return THouseData::Instance().HasFreeDig(); }

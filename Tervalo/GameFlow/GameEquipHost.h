@@ -4,8 +4,11 @@
 // tool level-up keeps its base answer until that screen lands. And the
 // main town HUD's answer that leads to it: the forge building opens the
 // forging screen on the tab it names, and a tavern seat opens the common
-// hero panel on its slot's hero; the HUD's other operations keep the base's
-// answers until their screens land.
+// hero panel on its slot's hero. The HUD also reads the roster's main hero
+// and the hero screens' red dots, opens the hero screens, the NPC dialogue
+// and the wine house's heroes here, and the level gift, the secrets' and the
+// treasure house's dots; the making, fund, month-card and level-gift screens
+// keep the base's answers until they land.
 
 #include "Tervalo/Items/EquipHost.h"
 #include "Tervalo/World/GameMainLogicHost.h"
@@ -18,6 +21,24 @@ public:
 class GameMainLogicGameHost : public GameMainLogicHost {
 public:
     void ShowEquip(std::int32_t eType) override;
+    // The roster and the hero screens (GameRosterAnswers.cpp).
+    std::optional<MainHero> GetMainHero() override;
+    std::optional<ShopHero> GetShopHeroByIndex(std::int32_t nSlot) override;
+    void SetHeroDetailPage(std::int32_t eShowType) override;
+    void ClearSelHero() override;
+    void CloseHeroDetail() override;
+    bool IsHaveOpeHero() override;
+    bool IsHaveOpeSkill() override;
+    bool IsHaveFightHero() override;
+    // The NPC dialogue and ask screens.
+    bool IsNpcChatShowEnd() override;
+    void ShowNpcTask(std::int32_t nNpcID) override;
+    void ShowBuildInfo(std::int32_t nBuildID) override;
+    // The level gift's offer and countdown, the secrets' and the dig's dots.
+    LevelGift GetLevelGiftInfo() override;
+    std::string GetLevelRewardTime() override;
+    bool IsHaveLvUpSecret() override;
+    bool HasFreeDig() override;
     // The growing building opens the life-skill screen's growing page.
     void ShowGrowList(std::int32_t nFrom, std::int32_t nTo, stage::SceneNode* field) override;
     // The guide (GuideData), answered in GameGuideHost.cpp; the overlay's

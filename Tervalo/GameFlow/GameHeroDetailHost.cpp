@@ -14,6 +14,7 @@
 #include "Tervalo/Heroes/HeroDetailSkillPage.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Heroes/HeroNet.h"
+#include "Tervalo/Heroes/HeroStarCtrl.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Pets/CPetInfo.h"
 #include "Tervalo/Pets/PetHeadInfoCtrl.h"
@@ -83,6 +84,18 @@ void GameHeroDetailHost::ShowHeroPhotoModel(stage::SceneNode* picBg, stage::Scen
     DetailState().ShowHeroPhotoModel(picBg, eff);
 }
 void GameHeroDetailHost::ResetPhotoModelAngle() { DetailState().ResetPhotoModelAngle(); }
+
+void GameHeroDetailHost::GiveTouchMovePhoto(stage::SceneNode* sprite) {
+    if (TouchMove* drag = sprite != nullptr ? sprite->GetComponent<TouchMove>() : nullptr)
+        drag->SetCurShowHeroPhoto(DetailState().HeroPhoto());
+}
+
+void GameHeroDetailHost::UpDateStar(stage::SceneNode* strip, const CHero& hero) {
+    if (strip == nullptr) return;
+    HeroStarCtrl* stars = strip->GetComponent<HeroStarCtrl>();
+    if (stars == nullptr) stars = strip->AddComponent<HeroStarCtrl>();
+    stars->UpDateStar(hero);
+}
 
 std::vector<std::int64_t> GameHeroDetailHost::SelectList() { return DetailState().m_lstSelectList; }
 void GameHeroDetailHost::SelMatHeroOnlyID(std::int64_t lOnlyID) { DetailState().m_lSelMatHeroOnlyID = lOnlyID; }

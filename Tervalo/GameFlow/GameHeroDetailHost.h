@@ -54,6 +54,8 @@ public:
 
     void ShowHeroPhotoModel(stage::SceneNode* picBg, stage::SceneNode* eff) override;
     void ResetPhotoModelAngle() override;
+    void GiveTouchMovePhoto(stage::SceneNode* sprite) override;
+    void UpDateStar(stage::SceneNode* strip, const CHero& hero) override;
 
     std::vector<std::int64_t> SelectList() override;
     void SelMatHeroOnlyID(std::int64_t lOnlyID) override;

@@ -1,5 +1,12 @@
 #include "Tervalo/GameFlow/GameItemTipsBagHost.h"
 
+#include <algorithm>
+#include <limits>
+
+#include "Stage/scene/SceneNode.h"
+#include "Tervalo/Heroes/CHero.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroEquipLogic.h"
 #include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/Items/QuickSellLogic.h"
 #include "Tervalo/Items/StoreLogic.h"
@@ -53,4 +60,32 @@ void GameItemInfoNetHost::ShowIntensifyEff() {
 
 void GameItemInfoNetHost::RefreshEquip() {
     if (EquipLogic* forge = EquipLogic::GetInstance()) forge->Refresh(false);
+}
+
+// The server sends the pill's whole count: it replaces the record.
+void GameItemInfoNetHost::AddDanYaoCount(CHero& hero, const CItemPair& row, std::int32_t nCount) {
+    hero.AddDanYaoCount(row, nCount, true);
+}
+
+std::string GameItemTipsSkillHost::GetSkillAddProInfo(std::int64_t lSkillID) {
+    return GameHeroMgr::Instance().GetSkillAddProInfo(lSkillID, false, 0, 0, false, false);
+}
+
+std::string GameItemTipsSkillHost::GetSkillKeZhiInfo(std::int64_t lSkillID) {
+    return GameHeroMgr::GetSkillKeZhiInfo(false, lSkillID, false, true, true, true, true);
+}
+
+std::int32_t GameItemUseHost::GetDanYaoUseCount(const CHero& hero, const CItemPair& row) {
+    const std::int64_t n = hero.GetDanYaoUseCount(row);
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, std::numeric_limits<std::int32_t>::max()));
+}
+
+void GameItemUseHost::FillEquipRow(stage::SceneNode& row, const std::shared_ptr<CCharItem>& item) {
+    HeroEquipItemCtrl* cell = row.GetComponent<HeroEquipItemCtrl>();
+    if (cell == nullptr) cell = row.AddComponent<HeroEquipItemCtrl>();
+    if (cell != nullptr) cell->UpdateHeroEquipInfo(item);
+}
+
+void GameItemUseHost::SetEquipRowPicked(stage::SceneNode& row, bool bPicked) {
+    if (HeroEquipItemCtrl* cell = row.GetComponent<HeroEquipItemCtrl>()) cell->SetCurSelSprite(bPicked);
 }

@@ -17,12 +17,32 @@ public:
     void ShowQuickSellItem(std::int32_t nItemType) override;
 };
 
-// The bag screen's and the forging screen's part of the item replies; the
-// pill record keeps its base answer until it lands.
+// The bag screen's and the forging screen's part of the item replies, and
+// the hero's record of the attribute pills taken.
+// The hero manager's skill tooltip texts: a skill book's bonuses without a
+// title, in lines, without colour; its relations in lines, in the bag's
+// wording with titles, both kinds. A custom skill's trick text waits for
+// the custom-skill making page.
+class GameItemTipsSkillHost : public ItemTipsSkillHost {
+public:
+    std::string GetSkillAddProInfo(std::int64_t lSkillID) override;
+    std::string GetSkillKeZhiInfo(std::int64_t lSkillID) override;
+};
+
+// The hero's pill record and the hero equipment rows of the forging page;
+// the reading page waits for the life-skill screen's.
+class GameItemUseHost : public ItemUseHost {
+public:
+    std::int32_t GetDanYaoUseCount(const CHero& hero, const CItemPair& row) override;
+    void FillEquipRow(stage::SceneNode& row, const std::shared_ptr<CCharItem>& item) override;
+    void SetEquipRowPicked(stage::SceneNode& row, bool bPicked) override;
+};
+
 class GameItemInfoNetHost : public ItemInfoNetHost {
 public:
     std::int32_t DeleteItem(std::int64_t lOnlyID, std::int32_t nRefreshIndex) override;
     void DeleteItemList(const std::vector<std::int64_t>& lstOnlyID) override;
     void ShowIntensifyEff() override;
     void RefreshEquip() override;
+    void AddDanYaoCount(CHero& hero, const CItemPair& row, std::int32_t nCount) override;
 };

@@ -3,6 +3,7 @@
 // creatures: each reads the hero roster and its heroes.
 
 #include "Tervalo/GameFlow/GameAttackHost.h"
+#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameFighterHost.h"
 #include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
@@ -14,6 +15,7 @@
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroData.h"
+#include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
 
 namespace {
@@ -280,3 +282,33 @@ CCharItem* GameMainNetGameHost::FindHeroEquip(std::int64_t lHeroOnlyID, std::int
     const GameHeroMgr::HeroPtr hero = Roster().FindHero(lHeroOnlyID, false);
     return hero ? hero->GetEquipByOnlyID(lItemOnlyID) : nullptr;
 }
+
+// ---- the main town HUD
+
+std::optional<GameMainLogicHost::MainHero> GameMainLogicGameHost::GetMainHero() {
+    const GameHeroMgr::HeroPtr hero = Roster().GetMainHero();
+    if (!hero) return std::nullopt;
+    return MainHero{hero->ID(), hero->GetLevel(), hero->GetQuality(), hero->GetExp()};
+}
+
+std::optional<GameMainLogicHost::ShopHero> GameMainLogicGameHost::GetShopHeroByIndex(std::int32_t nSlot) {
+    const GameHeroMgr::HeroPtr hero = Roster().GetShopHeroByIndex(nSlot);
+    if (!hero) return std::nullopt;
+    return ShopHero{hero->ID(), hero->OnlyID(), hero->GetQuality()};
+}
+
+void GameMainLogicGameHost::SetHeroDetailPage(std::int32_t eShowType) {
+    HeroData::GetInstance().m_eCurShowHeroDetalState = eShowType;
+}
+
+void GameMainLogicGameHost::ClearSelHero() { HeroData::GetInstance().SelOnlyID(0); }
+
+void GameMainLogicGameHost::CloseHeroDetail() {
+    if (HeroDetailLogic* detail = HeroDetailLogic::GetInstance()) detail->Button_CloseOnButtonClick(nullptr);
+}
+
+bool GameMainLogicGameHost::IsHaveOpeHero() { return HeroData::GetInstance().IsHaveOpeHero(); }
+
+bool GameMainLogicGameHost::IsHaveOpeSkill() { return HeroData::GetInstance().IsHaveOpeSkill(); }
+
+bool GameMainLogicGameHost::IsHaveFightHero() { return HeroData::GetInstance().IsHaveFightHero(); }

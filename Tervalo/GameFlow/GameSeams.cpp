@@ -199,32 +199,29 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<ItemTipsBagHost>(r, "ItemTipsBagHost", "the bag screen");
     AddHostSeam<ItemInfoNetHost>(r, "ItemInfoNetHost",
                                  "the bag screen's cells, the hero's pill record and the forging screen");
-    r.AddWaiting("ItemInfoNetHost.AddDanYaoCount", "the hero's pill record");
     AddHostSeam<EquipHost>(r, "EquipHost", "the roster's worn equipment and the making screen's tool page");
     r.AddWaiting("EquipHost.StartZaoTaiLevelUp", "the making screen's tool page");
     AddHostSeam<ItemTipsSkillHost>(r, "ItemTipsSkillHost",
                                    "the hero skill tooltip texts and the custom-skill making page");
+    r.AddWaiting("ItemTipsSkillHost.GetCustomTrickAddProInfoEx", "the custom-skill making page");
     AddHostSeam<ItemUseHost>(r, "ItemUseHost",
                              "the life-skill reading page, the hero's pill record and the hero equipment rows");
+    r.AddWaiting("ItemUseHost.ShowReadingPage", "the life-skill reading page");
     AddHostSeam<CodexHost>(r, "CodexHost", "the common hero panel, the skill secret requests and the skill relation texts");
-    r.AddWaiting("CodexHost.GetSkillRelationInfo", "the skill relation texts");
     AddHostSeam<SkinHost>(r, "SkinHost", "the sound and entity managers for the skin switch");
     AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
     AddHostSeam<CartHost>(r, "CartHost", "the cart screens: the escort map and the cart creation screen");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
                                    "feature screens of the main town HUD");
-    r.AddWaiting("GameMainLogicHost.Roster/Carts/NpcDialogue/WineHouse/FeatureScreens",
-                 "the roster, carts, NPC dialogue, wine-house heroes and feature screens of the main town HUD");
+    r.AddWaiting("GameMainLogicHost.FeatureScreens",
+                 "the making, fund, month-card and level-gift screens of the main town HUD");
     AddHostSeam<WorldMapScreenHost>(r, "WorldMapScreenHost", "the help window and the hero search screen");
-    r.AddWaiting("WorldMapScreenHost.ShowItemDetail", "the item tips");
     AddHostSeam<PetScreensHost>(r, "PetScreensHost", "the pet screen and the pet map");
     AddHostSeam<PetPromoteHost>(r, "PetPromoteHost", "the roster's experience item cell");
     AddHostSeam<MainProbeLogicHost>(r, "MainProbeLogicHost",
                                     "the battle result screen, the map plots, the formation screen, the hero photo "
                                     "and the settings screen's advert flow");
-    r.AddWaiting("MainProbeLogicHost.ShowMapPlot/OpenFormationFromProbe/ResetHeroPhotoAngle/StartAdvert/ShowAdsBuffInfo",
-                 "the map plots, the formation screen, the hero photo and the settings screen's advert flow");
     AddHostSeam<TournHost>(r, "TournHost", "the tournament screen and the battle set-up");
     AddHostSeam<TournHeroPosHost>(r, "TournHeroPosHost", "the roster and its hero cells");
     AddHostSeam<HeroDetailHost>(r, "HeroDetailHost",
@@ -236,7 +233,6 @@ void Flow(SeamRegistry& r) {
     r.AddWaiting("HeroSkillScreensHost.RefreshSelSkill_Custom/RefreshSkillPro_Custom/IsGuideRunning",
                  "the custom-skill detail and the guide");
     AddHostSeam<SecretScreensHost>(r, "SecretScreensHost", "the skill and secret draw screen");
-    r.AddWaiting("HeroDetailHost.UpDateStar/GiveTouchMovePhoto", "the hero star strip and the drag-to-turn photo");
     AddHostSeam<HeroSearchHost>(r, "HeroSearchHost", "the NPC dialogue and ask screens and the item tips");
     AddHostSeam<HeroBattleHost>(r, "HeroBattleHost", "the battle screen and its item cells");
     r.AddWaiting("HeroBattleHost.IsSpeedFight/StartSpeedFight/ClearSpeedFight", "the speedy fight");

@@ -48,6 +48,7 @@ void GameServices::InstallScreenHosts() {
     UICommon::SetHost(std::make_shared<GameUICommonHost>());
     HostSlot<SystemSettingAdsHost>::Set(std::make_shared<GameSystemSettingAdsHost>());
     HostSlot<ChatCommandHost>::Set(std::make_shared<GameChatCommandHost>());
+    HostSlot<ChatCommandLaterHost>::Set(std::make_shared<GameChatCommandLaterHost>());
     HostSlot<IVerifyPlatform>::Set(std::make_shared<GameVerifyPlatform>());
     HostSlot<FennicCallBackHost>::Set(std::make_shared<GameFennicCallBackHost>());
     WorldMapScreenHostSlot::Set(std::make_shared<GameWorldMapScreenHost>());
@@ -63,6 +64,8 @@ void GameServices::InstallScreenHosts() {
     PetPromoteHostSlot::Set(std::make_shared<GamePetPromoteHost>());
     HostSlot<ItemTipsBagHost>::Set(std::make_shared<GameItemTipsBagHost>());
     ItemInfoNetHostSlot::Set(std::make_shared<GameItemInfoNetHost>());
+    HostSlot<ItemTipsSkillHost>::Set(std::make_shared<GameItemTipsSkillHost>());
+    HostSlot<ItemUseHost>::Set(std::make_shared<GameItemUseHost>());
     // The forging screen: the roster's worn equipment, and the forging replies.
     EquipHostSlot::Set(std::make_shared<GameEquipHost>());
     HeroLogic::InstallHooks();

@@ -8,6 +8,7 @@
 // the game installs its own (HostSlot).
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class CCharItem;
@@ -55,8 +56,8 @@ public:
     virtual void ShowReadingPage(std::int32_t /*nBookID*/) {}
     // CHero.GetDanYaoUseCount: how often the hero has taken the pill.
     virtual std::int32_t GetDanYaoUseCount(const CHero& /*hero*/, const CItemPair& /*row*/) { return 0; }
-    // HeroEquipItemCtrl.UpdateHeroEquipInfo on a level-up row, and its
-    // selection sprite.
-    virtual void FillEquipRow(stage::SceneNode& /*row*/, const CCharItem& /*item*/) {}
+    // HeroEquipItemCtrl.UpdateHeroEquipInfo on a level-up row (the widget
+    // added when missing; it keeps the bag's item), and its selection sprite.
+    virtual void FillEquipRow(stage::SceneNode& /*row*/, const std::shared_ptr<CCharItem>& /*item*/) {}
     virtual void SetEquipRowPicked(stage::SceneNode& /*row*/, bool /*bPicked*/) {}
 };

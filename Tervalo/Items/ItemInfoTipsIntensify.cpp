@@ -311,7 +311,7 @@ void ItemInfoTipsLogic::RefeashEquipLevelUp(const std::optional<std::vector<std:
                 m_dicEquipLevelUp[item->nOnlyInt] = stage::NodeRef(row);
             }
             row->SetActive(true);
-            UseHost().FillEquipRow(*row, *item);
+            UseHost().FillEquipRow(*row, item);
         }
         if (!lstItem->empty()) {
             if (bReset) UICommon::SetScrollViewInitPos(grid->Node(), false);

@@ -21,8 +21,8 @@ public:
     virtual void ShowExporeMapID(std::int32_t /*nMapID*/) {}
     // HelpLogic.ShowHelp.
     virtual void ShowHelp(const std::string& /*strTitle*/, const std::string& /*strText*/) {}
-    // ItemCommonTipsLogic.ShowItemDetail.
-    virtual void ShowItemDetail(std::int32_t /*nItemID*/, std::int32_t /*nCount*/, std::int32_t /*nShowType*/) {}
+    // ItemCommonTipsLogic.ShowItemDetail (quality 0: the item's first).
+    virtual void ShowItemDetail(std::int32_t /*nItemID*/, std::int32_t /*nQuality*/, std::int32_t /*nCount*/) {}
 };
 
 using WorldMapScreenHostSlot = HostSlot<WorldMapScreenHost>;

@@ -1,10 +1,17 @@
 // The game's answer to the hero detail screen: its questions reach the
 // shared hero state and the hero requests, and the screen's hooks stay
-// quiet while no detail screen is registered.
+// quiet while no detail screen is registered. The developer console's
+// answers reach the same roster, hero state and requests.
 
 #include <gtest/gtest.h>
 
+#include "Stage/testkit/WorldFixture.h"
+#include "Stage/ui/ImageSprite.h"
+#include "Tervalo/GameFlow/GameChatCommandHost.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
+#include "Tervalo/Heroes/HeroStarCtrl.h"
+#include "Tervalo/Messages/Msg_C_S_ChatCommon.h"
+#include "Tervalo/Settings/ChatCommand.h"
 #include "tests/Tervalo/Heroes/HeroDataTestSupport.h"
 
 namespace herodatatest {
@@ -63,6 +70,63 @@ TEST_F(GameHeroDetailHostTest, TheHooksWithoutAScreenDoNothing) {
     hooks.SetCurShowType(1);
     hooks.AckAddHeroPoint(7, {}, 0);
     EXPECT_TRUE(TakeNumbers().empty());
+}
+
+// The star strip gets its widget the first time and shows the hero's stars.
+TEST_F(GameHeroDetailHostTest, TheStarStripShowsTheHerosStars) {
+    stage::WorldFixture fx;
+    stage::SceneNode* strip = fx.MakeNode("HeroBaseStar");
+    std::vector<stage::SceneNode*> stars;
+    for (int n = 1; n <= HeroStarCtrl::kStars; ++n) {
+        stars.push_back(fx.MakeNode("HeroBaseStar/Sprite_Star" + std::to_string(n)));
+        stars.back()->AddComponent<stage::ImageSprite>();
+    }
+    const auto hero = Hero({}, 7);
+    hero->SetStarLevel(3);
+    GameHeroDetailHost host;
+    host.UpDateStar(strip, *hero);
+    ASSERT_NE(strip->GetComponent<HeroStarCtrl>(), nullptr);
+    for (int n = 1; n <= HeroStarCtrl::kStars; ++n) EXPECT_EQ(stars[n - 1]->ActiveSelf(), n <= 3) << n;
+    hero->SetStarLevel(1);
+    host.UpDateStar(strip, *hero);
+    EXPECT_FALSE(stars[1]->ActiveSelf()) << "the same widget, drawn again";
+    host.UpDateStar(nullptr, *hero);
+    host.GiveTouchMovePhoto(strip);  // no drag area on it: nothing happens
+}
+
+// The console's later commands through the game's answer: the selected
+// hero rides on a server command, the roster commands change the roster
+// and the hero state, travel and renaming are requests.
+TEST_F(GameHeroDetailHostTest, TheDeveloperConsoleReachesTheRosterAndTheRequests) {
+    HostSlot<ChatCommandHost>::Set(std::make_shared<GameChatCommandHost>());
+    HostSlot<ChatCommandLaterHost>::Set(std::make_shared<GameChatCommandLaterHost>());
+    Hero({}, 7, 2);
+    Hero({}, 8, 3);
+    Data().SelOnlyID(8);
+    ASSERT_NE(Data().m_pHero, nullptr);
+    EXPECT_TRUE(ChatCommand::GMCommand("#level 5"));
+    const auto chat = Sent<Msg_C_S_ChatCommon>();
+    ASSERT_EQ(chat.size(), 1u);
+    EXPECT_EQ(chat[0]->lOnlyID, 8);
+    TakeNumbers();
+
+    // The roster deletes from the role's saved list (its own tests); the hero
+    // screens let go of their hero whatever it was.
+    EXPECT_TRUE(ChatCommand::ClientCommand("/deletehero 3", false));
+    EXPECT_EQ(Data().m_pHero, nullptr);
+    EXPECT_TRUE(Redrawn());
+    EXPECT_TRUE(ChatCommand::ClientCommand("/OpenModel 8 1", true));
+    EXPECT_TRUE(Data().IsCanShowForget());
+    EXPECT_TRUE(ChatCommand::ClientCommand("/addhero 5", false));
+    EXPECT_EQ(GameHeroMgr::Instance().GetHeroListCount(-1), 2) << "the roster makes no hero of an id";
+
+    EXPECT_TRUE(ChatCommand::GMCommand_Client("/flytomap 4"));
+    EXPECT_TRUE(ChatCommand::GMCommand_Client("/rename Mei"));
+    EXPECT_EQ(TakeNumbers(), (std::vector<int>{46, 81}));
+    EXPECT_TRUE(ChatCommand::ClientCommand("/ClearHero", false));
+    EXPECT_EQ(GameHeroMgr::Instance().FindHero(7, false), nullptr);
+    HostSlot<ChatCommandHost>::Set(nullptr);
+    HostSlot<ChatCommandLaterHost>::Set(nullptr);
 }
 
 }  // namespace

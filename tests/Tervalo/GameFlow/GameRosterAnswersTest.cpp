@@ -1,14 +1,17 @@
 // The game's hosts answer from the roster: the formation's deaths, the map
-// fight's formation, the fight creatures' heroes and the sorted hero lists.
+// fight's formation, the fight creatures' heroes and the sorted hero lists;
+// the main town HUD's portrait, wine-house slots and hero-screen state.
 
 #include <gtest/gtest.h>
 
+#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameFighterHost.h"
 #include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMapFightHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
@@ -122,6 +125,39 @@ TEST_F(GameRosterAnswersTest, SortedHeroesPutTheMainHeroFirst) {
     EXPECT_EQ(list[0]->OnlyID(), 2);
     EXPECT_EQ(list[1]->OnlyID(), 1);
     EXPECT_EQ(list[2]->OnlyID(), 3);
+}
+
+// The HUD's portrait is the main hero's; the hero buttons set the detail
+// page and the portrait button lets go of the selection.
+TEST_F(GameRosterAnswersTest, TheTownHudReadsTheMainHeroAndSetsTheHeroScreens) {
+    GameMainLogicGameHost hud;
+    EXPECT_EQ(hud.GetMainHero(), std::nullopt);
+    S_Hero main = Record(5, 4, eHS_Fight);
+    main.bMainRole = true;
+    main.ustLevel = 12;
+    main.nQuality = 3;
+    main.nExp = 340;
+    Add(Record(6, 2, eHS_Normal));
+    Add(main);
+    const auto hero = hud.GetMainHero();
+    ASSERT_TRUE(hero.has_value());
+    EXPECT_EQ(hero->nHeroID, 4);
+    EXPECT_EQ(hero->nLevel, 12);
+    EXPECT_EQ(hero->nQuality, 3);
+    EXPECT_EQ(hero->lExp, 340);
+    EXPECT_EQ(hud.GetShopHeroByIndex(0), std::nullopt) << "no tavern hero";
+    EXPECT_EQ(hud.GetShopHeroByIndex(-1), std::nullopt);
+
+    HeroData::ResetInstance();
+    HeroData& data = HeroData::GetInstance();
+    hud.SetHeroDetailPage(HeroData::eShowType_Skill);
+    EXPECT_EQ(data.m_eCurShowHeroDetalState, HeroData::eShowType_Skill);
+    data.SelOnlyID(6);
+    ASSERT_NE(data.m_pHero, nullptr);
+    hud.ClearSelHero();
+    EXPECT_EQ(data.SelOnlyID(), 0);
+    hud.CloseHeroDetail();  // no detail screen: nothing to close
+    HeroData::ResetInstance();
 }
 
 }  // namespace

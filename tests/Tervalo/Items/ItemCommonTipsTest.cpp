@@ -1,7 +1,8 @@
 // The common item tips on their shipped document: the table item's cell,
 // source line and description area, the description pairs of equipment,
 // wines and event foods, a missing row closing the window, and a skill
-// secret's panel, counts and sale checks, with the warning box.
+// secret's panel, counts and sale checks, with the warning box; the world
+// map's reward cells open it through the game's answer.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "Stage/ui/ScrollArea.h"
 #include "Stage/ui/SpringPanel.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/GameFlow/GameWorldMapScreenHost.h"
 #include "Tervalo/Items/CodexHost.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/Skills/CSecretActiveInfo.h"
@@ -137,6 +139,12 @@ TEST_F(ItemCommonTipsTest, ATableItemShowsItsFirstQualityAndItsSourceChoosesTheA
         screen.ShowItemDetail(id, 0, 1);
         EXPECT_FALSE(screen.IsShow()) << id;
     }
+}
+
+TEST_F(ItemCommonTipsTest, TheWorldMapsRewardCellsOpenTheTips) {
+    GameWorldMapScreenHost().ShowItemDetail(1001, 0, 1);
+    EXPECT_TRUE(screen.IsShow());
+    EXPECT_EQ(CellName(), "item 1001 q3") << "quality 0 is the item's first";
 }
 
 TEST_F(ItemCommonTipsTest, DescriptionPairsOfEquipmentWinesAndEventFoods) {

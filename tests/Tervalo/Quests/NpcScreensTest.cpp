@@ -19,8 +19,11 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/TypewriterText.h"
 #include "Tervalo/Environment/GameTime.h"
+#include "Tervalo/GameFlow/GameChatCommandHost.h"
 #include "Tervalo/GameFlow/GameData.h"
+#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameHeroSearchHost.h"
+#include "Tervalo/GameFlow/GameMainProbeLogicHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAddQuest.h"
@@ -36,6 +39,7 @@
 #include "Tervalo/Quests/NpcAskNet.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Quests/NpcScreensHost.h"
+#include "Tervalo/Settings/ChatCommand.h"
 #include "Utilites/Config/DeveloperTools.h"
 #include "Tervalo/UI/GameUIKinds.h"
 #include "Tervalo/UI/GameUIManager.h"
@@ -295,6 +299,25 @@ TEST_F(NpcScreensTest, TheKeptQuestRowRunsItsCallbackOnceMore) {
     dialog.ShowMapPlot(6, nullptr, false, false);
     dialog.CallTaskLua(0);
     EXPECT_EQ(second, 1) << "a later talk does not run the old quest callback";
+}
+
+// The town HUD's bed building, the exploration's first map plot and the
+// console's "/ShowDialog" open the dialogue through the game's answers.
+TEST_F(NpcScreensTest, TheTownTheExplorationAndTheConsoleOpenTheDialogue) {
+    GameMainLogicGameHost hud;
+    hud.ShowNpcTask(9);
+    ASSERT_TRUE(dialog.IsShow());
+    EXPECT_EQ(dialog.CurTaskID(), 9);
+    EXPECT_EQ(DialogText()->Text(), "Welcome traveller");
+    GameMainProbeLogicHost().ShowMapPlot(6);
+    EXPECT_EQ(dialog.CurTaskID(), 6);
+    EXPECT_EQ(DialogText()->Text(), "A plain line.");
+    HostSlot<ChatCommandLaterHost>::Set(std::make_shared<GameChatCommandLaterHost>());
+    EXPECT_TRUE(ChatCommand::GMCommand_Client("/ShowDialog 5 2"));
+    EXPECT_EQ(DialogText()->Text(), "What is it?");
+    HostSlot<ChatCommandLaterHost>::Set(nullptr);
+    for (int i = 0; i < 6 && dialog.IsShow(); ++i) Next();
+    EXPECT_EQ(hud.IsNpcChatShowEnd(), dialog.IsShowEnd());
 }
 
 TEST_F(NpcScreensTest, ABeatenMonstersLeaveTalkPlaysThenRunsItsCompletion) {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Tervalo/GameFlow/GameBattleHost.h"
+#include "Tervalo/GameFlow/GameChatCommandHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GamePaTaHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
@@ -15,6 +16,7 @@
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/ServerFight/FightReplay.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
+#include "Tervalo/Settings/ChatCommand.h"
 #include "tests/Tervalo/GameFlow/FightHostsTestSupport.h"
 #include "tests/Tervalo/Rank/PaTaTestSupport.h"
 
@@ -62,6 +64,15 @@ TEST_F(PaTaGameTest, TheSpeedyFightsEndReportsTheWinAndClearsThePendingFight) {
     LogicCommon::GetInstance().FightCallBack(false);
     EXPECT_TRUE(TowerSent().empty());
     EXPECT_FALSE(tower.InPaTaFight());
+}
+
+// The console's "/tmppt" is the challenge button of the tower screen.
+TEST_F(PaTaGameTest, TheConsolesTowerCommandChallengesTheNextLayer) {
+    HostSlot<ChatCommandLaterHost>::Set(std::make_shared<GameChatCommandLaterHost>());
+    EXPECT_TRUE(ChatCommand::GMCommand_Client("/tmppt"));
+    EXPECT_TRUE(tower.InPaTaFight());
+    EXPECT_TRUE(tower.IsPaTaBattle());
+    HostSlot<ChatCommandLaterHost>::Set(nullptr);
 }
 
 TEST_F(PaTaGameTest, TheMainCityStepClearsTheArenaFlagAndBringsTheTowerBack) {

@@ -13,6 +13,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
+#include "Tervalo/GameFlow/GameMainProbeLogicHost.h"
 #include "Tervalo/Messages/Msg_C_S_AdvertiseMoney.h"
 #include "Tervalo/Messages/Msg_C_S_Adv_ErrLog.h"
 #include "Tervalo/Messages/Msg_S_C_Ack_AdsBox.h"
@@ -73,6 +74,22 @@ TEST_F(AdsPlayTest, AskingNeedsTheServerClockAndTheMainRole) {
     game->hasRole = true;
     PressAdvertise();
     EXPECT_EQ(TakeNumbers(), (std::vector<int>{148}));
+}
+
+// The exploration HUD's advert buttons play through this screen with the
+// purpose they name, which stays until the advert is rewarded.
+TEST_F(AdsPlayTest, TheExplorationsAdvertsPlayThroughThisScreenWithTheirPurpose) {
+    host->registry[eUI_SystemSetting] = logic.get();
+    LogicInstanceCaches::ResetCaches();
+    GameMainProbeLogicHost().StartAdvert(FAT_AdsReturnCity);
+    EXPECT_EQ(TakeNumbers(), (std::vector<int>{148}));
+    EXPECT_EQ(logic->m_eFuncAdsType, FAT_AdsReturnCity);
+    host->registry.erase(eUI_SystemSetting);
+    LogicInstanceCaches::ResetCaches();
+    logic->m_eFuncAdsType = FAT_Normal;
+    GameMainProbeLogicHost().StartAdvert(FAT_AdsBuff);
+    EXPECT_TRUE(TakeNumbers().empty()) << "no settings screen, no advert";
+    EXPECT_EQ(logic->m_eFuncAdsType, FAT_Normal);
 }
 
 TEST_F(AdsPlayTest, FreeAdvertDaysClaimTheDailyRewardInsteadOfAVideo) {

@@ -100,8 +100,11 @@ TEST_F(GameHeroDetailHostTest, TheStarStripShowsTheHerosStars) {
 TEST_F(GameHeroDetailHostTest, TheDeveloperConsoleReachesTheRosterAndTheRequests) {
     HostSlot<ChatCommandHost>::Set(std::make_shared<GameChatCommandHost>());
     HostSlot<ChatCommandLaterHost>::Set(std::make_shared<GameChatCommandLaterHost>());
-    Hero({}, 7, 2);
+    const auto fallen = Hero({}, 7, 2);
     Hero({}, 8, 3);
+    fallen->SetDie();
+    EXPECT_TRUE(ChatCommand::ClientCommand("/ReLiveHero", false));
+    EXPECT_FALSE(fallen->Die());
     Data().SelOnlyID(8);
     ASSERT_NE(Data().m_pHero, nullptr);
     EXPECT_TRUE(ChatCommand::GMCommand("#level 5"));

@@ -1,7 +1,8 @@
 // The level gift's data: the reward text with the product's diamonds, the
 // countdown on the server clock (checked against python3's datetime), the
 // quest counter that says it is on offer, what the role keeps, and the
-// game's answers to the gift's opening and withdrawal and to the log-out.
+// game's answers to the gift's opening and withdrawal and to the log-out,
+// and the town HUD's button and countdown through the game's answer.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
 #include "Tervalo/MainRole/MainRoleAccountHost.h"
 #include "Tervalo/Messages/Msg_S_C_AckDeleteLevelGift.h"
@@ -114,6 +116,17 @@ TEST_F(LevelRewardDataTest, TheProductsDiamondsJoinTheRewardsAsItemTwo) {
     EXPECT_EQ(ItemsOf(&*copy.m_dicRewardItem), (Items{{2, 150}}));
     EXPECT_EQ(copy.m_strIcon, "icon_gift");
     EXPECT_EQ(copy.m_nHeroID, 12);
+}
+
+TEST_F(LevelRewardDataTest, TheTownHudSeesTheOfferAndItsCountdown) {
+    GameMainLogicGameHost hud;
+    EXPECT_EQ(hud.GetLevelGiftInfo().nID, 0) << "no gift: no button";
+    EXPECT_EQ(hud.GetLevelRewardTime(), "");
+    Data().InitGiftData(Gift(3, "", 0, 100, kGiftNow - 10));
+    const GameMainLogicHost::LevelGift gift = hud.GetLevelGiftInfo();
+    EXPECT_EQ(gift.nID, 3);
+    EXPECT_EQ(gift.strIcon, "icon_gift");
+    EXPECT_EQ(hud.GetLevelRewardTime(), "00:01:30");
 }
 
 TEST_F(LevelRewardDataTest, TheCountdownIsTheServerClocksTimeLeftWithoutDays) {

@@ -42,6 +42,7 @@
 #include "Tervalo/Settings/ChatCommand.h"
 #include "Utilites/Config/DeveloperTools.h"
 #include "Tervalo/UI/GameUIKinds.h"
+#include "TervaloUtil/Tables/CBuildTableFixture.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "Tervalo/UI/UIMessageManager.h"
@@ -318,6 +319,14 @@ TEST_F(NpcScreensTest, TheTownTheExplorationAndTheConsoleOpenTheDialogue) {
     HostSlot<ChatCommandLaterHost>::Set(nullptr);
     for (int i = 0; i < 6 && dialog.IsShow(); ++i) Next();
     EXPECT_EQ(hud.IsNpcChatShowEnd(), dialog.IsShowEnd());
+
+    // A building with a bound NPC opens that NPC's ask screen.
+    Install<CBuildTable, CBuildTableFixture>({{{"m_nID", "14"}, {"m_strBuildType", "Room"}, {"m_nBingNpcID", "30"}}});
+    ask.CurNpc(nullptr);
+    hud.ShowBuildInfo(14);
+    ASSERT_NE(ask.CurNpc(), nullptr);
+    EXPECT_EQ(ask.CurNpc()->m_nID, 30);
+    CBuildTable::ResetStatics();
 }
 
 TEST_F(NpcScreensTest, ABeatenMonstersLeaveTalkPlaysThenRunsItsCompletion) {

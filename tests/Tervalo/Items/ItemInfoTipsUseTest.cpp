@@ -15,9 +15,11 @@
 #include "Stage/ui/ActiveAnimation.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
+#include "Tervalo/GameFlow/GameItemTipsBagHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroAnim.h"
+#include "Tervalo/Heroes/HeroEquipLogic.h"
 #include "Tervalo/Items/ItemInfoNet.h"
 #include "Tervalo/Items/ItemInfoNetHost.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
@@ -458,6 +460,25 @@ TEST_F(ItemInfoTipsUseTest, TheLevelUpPageSumsPickedSuitItemsOfQualityFourAndUp)
     click(601);
     EXPECT_EQ(pages->marks, (Log{"601 off"})) << "unpicked; an item no longer held is not picked again";
     EXPECT_EQ(screen.SelItems().size(), 0u);
+}
+
+// The game's rows are hero equipment cells that keep the bag's own items.
+TEST_F(ItemInfoTipsUseTest, TheGamesLevelUpRowsAreEquipmentCellsOfTheBagsItems) {
+    HostSlot<ItemUseHost>::Set(std::make_shared<GameItemUseHost>());
+    Show(2002, 1, 3);
+    auto held = Hold(2002, 1, 602);
+    held->m_nQuality = 4;
+    screen.SetEquipLevelUpVisable(true);
+    ASSERT_EQ(screen.EquipLevelUpRows().size(), 1u);
+    stage::SceneNode* row = screen.EquipLevelUpRows()[602].Get();
+    ASSERT_NE(row, nullptr);
+    const HeroEquipItemCtrl* cell = row->GetComponent<HeroEquipItemCtrl>();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(cell->GetEquipItem(), held);
+    screen.EquipLevelUpOnBtnClick(row);
+    EXPECT_EQ(screen.SelItems().size(), 1u);
+    screen.SetEquipLevelUpVisable(true);
+    EXPECT_EQ(row->GetComponents<HeroEquipItemCtrl>().size(), 1u) << "a row is filled again, not given a second cell";
 }
 
 TEST_F(ItemInfoTipsUseTest, TheBreakdownActsOnlyWithTheDeveloperSetting) {

@@ -1,19 +1,22 @@
 // The open-result and result screens on their shipped documents: the cells
 // of a result in the map's order, the 64-bit score, the redraw through the
-// box screen's own map, the item tips for items the treasure bag holds, and
-// the result window's buttons.
+// box screen's own map, the item tips for items the treasure bag holds, the
+// result window's buttons, and the ways back to the dig screen through the
+// game's screen registry.
 
 #include <gtest/gtest.h>
 
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/ItemInfoTipsLogic.h"
 #include "Tervalo/PlayerData/CReward.h"
 #include "Tervalo/Town/TreasureBoxLogic.h"
 #include "Tervalo/Town/TreasureOpenResultLogic.h"
 #include "Tervalo/Town/TreasureResultLogic.h"
+#include "Tervalo/UI/AllUIDefines.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "TreasureScreensSupport.h"
@@ -115,6 +118,37 @@ TEST_F(TreasureOpenResultLogicTest, TheResultWindowsOkAndIconDoNothing) {
     Click(window.View()->GetIcon_RewardItemObject()->Node());
     EXPECT_TRUE(window.IsShow());
     EXPECT_TRUE(static_cast<bool>(UIUpdate::Instance().RedrawRow(TreasureResultLogic::kRedrawRow).call));
+}
+
+TEST_F(TreasureOpenResultLogicTest, TheirButtonsGoBackToTheDigScreenThroughTheRegistry) {
+    ASSERT_NE(screendoc::LoadScreen("MainTreasure"), nullptr);
+    GameLogicManager::GetInstance().InitAllLogicsData();
+    AllUIDefines* registry = GameLogicManager::GetInstance().UILogic();
+    ASSERT_NE(registry, nullptr);
+    Logic* digScreen = registry->GetLogic(eUI_MainTreasure);
+    ASSERT_NE(digScreen, nullptr);
+    // The registry makes the hand-written screens.
+    EXPECT_NE(dynamic_cast<TreasureBoxLogic*>(registry->GetLogic(eUI_TreasureBox)), nullptr);
+    EXPECT_NE(dynamic_cast<TreasureOpenResultLogic*>(registry->GetLogic(eUI_TreasureOpenResult)), nullptr);
+    EXPECT_NE(dynamic_cast<TreasureResultLogic*>(registry->GetLogic(eUI_TreasureResult)), nullptr);
+    struct Case {
+        eAllUIs screen;
+        stage::SceneNode* button;
+    };
+    for (const Case& c : {Case{eUI_TreasureResult, window.View()->GetButton_CloseObject()->Node()},
+                          Case{eUI_TreasureOpenResult, result.View()->GetButton_OKObject()->Node()},
+                          Case{eUI_TreasureOpenResult, result.View()->GetButton_CloseObject()->Node()},
+                          Case{eUI_TreasureBox, box.View()->GetButton_CloseObject()->Node()}}) {
+        Logic* screen = registry->GetLogic(c.screen);
+        ASSERT_NE(screen, nullptr);
+        digScreen->SetVisible(false);
+        screen->SetVisible(true);
+        Click(c.button);
+        EXPECT_FALSE(screen->IsShow()) << c.screen;
+        EXPECT_TRUE(digScreen->IsShow()) << c.screen;
+    }
+    // The box screen left without a result opens no result screen.
+    EXPECT_FALSE(result.IsShow());
 }
 
 }  // namespace

@@ -243,7 +243,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<ShopHost>(r, "ShopHost", "the common hero panel for the shop's hero goods");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     AddHostSeam<THouseScreensHost>(r, "THouseScreensHost", "the dig screen and the big minimap's treasure-house sound");
-    r.AddWaiting("THouseScreensHost.IsBoxScreenShown/OpenResult/CloseResult", "the box opening screen");
     using Step = GameStateSteps::Step;
     struct StepSeam {
         Step step;

@@ -1,5 +1,6 @@
 #include "Tervalo/UI/GameUIKinds.h"
 
+#include "Stage/anim/ClipPlayer.h"
 #include "Stage/scene/ComponentFactory.h"
 #include "Tervalo/UI/ComAtlasUI.h"
 #include "Tervalo/Battle/BattleHeroCtrl.h"
@@ -37,6 +38,8 @@
 #include "Tervalo/Shops/ShopItemInfoCtrl.h"
 #include "Tervalo/Town/ExchangeItemCtrl.h"
 #include "Tervalo/Town/Icon_BoxCtrl.h"
+#include "Tervalo/Town/ScollItemMove.h"
+#include "Tervalo/Town/ScollToDrawCtrl.h"
 #include "Tervalo/Town/SortItemCtrl.h"
 #include "Tervalo/Tourn/TournMemberInfoCtrl.h"
 #include "Tervalo/UI/CenterEffectUI.h"
@@ -94,6 +97,11 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<MarketItemInfoCtrl>("MarketItemInfoCtrl");
     factory.RegisterIfAbsent<MarketInfoCtrl>("MarketInfoCtrl");
     factory.RegisterIfAbsent<Icon_BoxCtrl>("Icon_BoxCtrl");
+    // The box screen's columns carry the engine's clip player beside their
+    // play-animation.
+    stage::ClipPlayer::Register(factory);
+    factory.RegisterIfAbsent<ScollItemMove>("ScollItemMove");
+    factory.RegisterIfAbsent<ScollToDrawCtrl>("ScollToDrawCtrl");
     factory.RegisterIfAbsent<SortItemCtrl>("SortItemCtrl");
     factory.RegisterIfAbsent<StoreItemCtrl>("StoreItemCtrl");
     factory.RegisterIfAbsent<TaskItemCtrl>("TaskItemCtrl");

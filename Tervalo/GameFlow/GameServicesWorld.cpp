@@ -16,6 +16,8 @@
 #include "Tervalo/GameFlow/GamePetHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameStateHost.h"
+#include "Tervalo/GameFlow/GameHeroAnimHost.h"
+#include "Tervalo/GameFlow/GameItemUseHost.h"
 #include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/GameFlow/GameWorldCreatureHost.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
@@ -35,6 +37,9 @@ void GameServices::InstallWorldHosts() {
     StateHost::Set(std::make_shared<GameStateHost>());
     HostSlot<WorldCreatureHost>::Set(std::make_shared<GameWorldCreatureHost>());
     LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
+    // The fishing clips' ends and the book tips reach the life-skill screen.
+    HostSlot<HeroAnimHost>::Set(std::make_shared<GameHeroAnimHost>());
+    HostSlot<ItemUseHost>::Set(std::make_shared<GameItemUseHost>());
     LiveSkillNet::InstallReplies();
     NpcMgrHostSlot::Set(std::make_shared<GameNpcMgrHost>());
     // The won map plot closes when the game screens come back.

@@ -14,6 +14,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
@@ -87,6 +88,10 @@ void LiveSkillLogic::RegisterFishBookButtons(LiveSkillUI& ui) {
         {NodeOf(ui.GetButton_StartBookObject()), [this](stage::SceneNode* o) { Button_StartBookOnButtonClick(o); }},
         {NodeOf(ui.GetButton_StopBookObject()), [this](stage::SceneNode* o) { Button_StopBookOnButtonClick(o); }},
     });
+    // The fishing clips' end events reach the page through the animation
+    // callbacks of the fishing object.
+    if (stage::SceneNode* anim = ui.GetFishAnimObject(); anim != nullptr && anim->GetComponent<HeroAnim>() == nullptr)
+        anim->AddComponent<HeroAnim>();
 }
 
 void LiveSkillLogic::NewFishDeck() { m_pRandom = std::make_unique<CRandom>(fishbook::kDeckSize); }

@@ -27,6 +27,7 @@
 #include "Tervalo/Messages/Msg_S_C_AckLiveSkillGet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Quests/GameQuestMgr.h"
+#include "Tervalo/Quests/NpcAskLogic.h"
 #include "Tervalo/Quests/NpcScreensHost.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -141,6 +142,26 @@ TEST_F(CollectScreenTest, AnNpcOperationStartsHidesItsExitsAndAsksForItsResultWh
     EXPECT_EQ(screen->CurShowType(), CollectLogic::eType_Collect);
     EXPECT_EQ(screen->TotalCollectTime(), 0.0f);
     EXPECT_FALSE(screen->IsStartReqCollect()) << "the reset after the finish clears the time-up flag";
+}
+
+TEST_F(CollectScreenTest, TheNpcAskOpensTheWindowOnlyWithTheItemsAndATime) {
+    NpcAskLogic ask;
+    row.m_dicRemoveItem.Set(1001, 2);
+    row.m_strNeedWarning = "bring two stones";
+    world.Hold(1001, 1);
+    ClearSent();
+    ask.TrySlider(row);
+    EXPECT_FALSE(screen->IsShow());
+    EXPECT_EQ(Tips(), std::vector<std::string>{"bring two stones"});
+    world.Hold(1001, 1);
+    row.m_nNeedTime = 0;
+    ask.TrySlider(row);
+    EXPECT_FALSE(screen->IsShow());
+    row.m_nNeedTime = 3;
+    ask.TrySlider(row);
+    EXPECT_TRUE(screen->IsShow());
+    ASSERT_EQ(Sent<Msg_C_S_ReqLiveSkillGet>().size(), 1u);
+    EXPECT_EQ(screen->NpcOperatePair()->m_nID, 41);
 }
 
 TEST_F(CollectScreenTest, NpcOperationIntervalsAreWholeSecondsAndZeroNeverArrives) {

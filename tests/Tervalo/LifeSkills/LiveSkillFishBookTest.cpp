@@ -112,7 +112,7 @@ protected:
         animator = fishAnim->AddComponent<stage::StateAnimator>();
         animator->SetController(stage::ControllerDescription::Parse(kFishController));
         animator->SetClipData(stage::ClipData::FromText(kFishClips));
-        fishAnim->AddComponent<HeroAnim>();
+        ASSERT_NE(fishAnim->GetComponent<HeroAnim>(), nullptr) << "the page relays the clip ends";
     }
     void TearDown() override {
         page.SetVisible(false);

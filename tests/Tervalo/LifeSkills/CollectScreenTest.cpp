@@ -341,6 +341,26 @@ TEST_F(CollectScreenTest, ResultRepliesCloseByKind) {
     }
 }
 
+TEST_F(CollectScreenTest, ABareRootSkipsEveryWidgetStep) {
+    screen->SetVisible(false);
+    stage::SceneNode* bare = fx.GetWorld().CreateNode("Bare");
+    bare->SetTag("UI/Collect");
+    CollectLogic other;
+    other.InitLogic("Bare");
+    host->registry[eUI_Collect] = &other;
+    ClearSent();
+    other.ShowNpcOperate(&row);
+    EXPECT_EQ(Sent<Msg_C_S_ReqLiveSkillGet>().size(), 1u);
+    StartReply(eLiveSkill_NpcOperate, 1);
+    other.UpdateUI(0.0f, 0.5f);
+    other.Refresh(true);
+    other.Button_EndOnButtonClick(nullptr);
+    other.CloseShowUI();
+    other.CloseCollect();
+    EXPECT_FALSE(other.IsStartCollect());
+    host->registry[eUI_Collect] = screen.get();
+}
+
 class CollectInfoCtrlTest : public CollectScreenTest {
 protected:
     CollectInfoCtrl* Cell() {

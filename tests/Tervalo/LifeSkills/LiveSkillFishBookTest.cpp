@@ -465,4 +465,30 @@ TEST_F(LiveSkillFishBookTest, ClosingWhileReadingAsksAndYesStopsAndCloses) {
     EXPECT_FALSE(world.role->IsStartBook());
 }
 
+TEST_F(LiveSkillFishBookTest, ABareRootSkipsEveryWidgetStep) {
+    page.SetVisible(false);
+    stage::SceneNode* bare = fx.GetWorld().CreateNode("BareLiveSkill");
+    bare->SetTag("UI/LiveSkill");
+    LiveSkillLogic other;
+    other.InitLogic("BareLiveSkill");
+    host->registry[eUI_LiveSkill] = &other;
+    other.ShowLiveSkill(eLiveSkill_Fish, 9, nullptr, true);
+    other.SetCurFishState(eFishState_Start);
+    other.PlayFishAnim();
+    other.PlayFishAnimCallBack();
+    other.EndFishing();
+    other.SetServerFishResult(true);
+    other.UpdateUI(0.0f, 0.5f);
+    other.AddDropFish(CItemTable::Instance()->GetItemPair(kFish).get());
+    EXPECT_EQ(other.CurFishState(), eFishState_Succ) << "no clip plays, so none ends";
+    world.Master().AddBookDataInfo(kBook, 10);
+    other.ShowLiveSkill(eLiveSkill_Book, kBook, nullptr, true);
+    other.StartBook();
+    other.AckLiveSkillStart(eLiveSkill_Book, kBook, 3);
+    other.UpdateUI(0.0f, 0.5f);
+    other.StopBook();
+    EXPECT_FALSE(world.role->IsStartBook());
+    host->registry[eUI_LiveSkill] = &page;
+}
+
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,7 @@
 #include "Utilites/Core/HostSlot.h"
 #include "tests/Tervalo/LifeSkills/LifeSkillScreenSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
+#include "tests/Utilites/ExternalTool.h"
 
 namespace {
 
@@ -188,6 +190,30 @@ TEST_F(CollectScreenTest, NpcOperationIntervalsAreWholeSecondsAndZeroNeverArrive
     Frames(1, 0.1f);
     EXPECT_FALSE(screen->IsShow());
     EXPECT_EQ(Sent<Msg_C_S_ReqLiveSkillGet>().size(), 1u);
+}
+
+TEST_F(CollectScreenTest, TheProgressEndsAtTheFrameTheFloat32ModelCounts) {
+    const std::string command = externaltool::Python() + " " + externaltool::Fixture("item_float32.py") + " timer";
+    std::istringstream lines(externaltool::RunCommand(command).out);
+    std::string delta;
+    float total = 0.0f;
+    int shown = 0, up = 0, cases = 0;
+    while (lines >> delta >> total >> shown >> up) {
+        screen->SetVisible(true);
+        screen->StartCollect(total);
+        ASSERT_TRUE(screen->IsStartCollect()) << total;
+        int frames = 0;
+        while (screen->IsStartCollect() && frames < 10000) {
+            screen->UpdateUI(0.0f, std::stof(delta));
+            ++frames;
+        }
+        EXPECT_EQ(frames, up) << delta << " over " << total;
+        EXPECT_TRUE(screen->IsStartReqCollect());
+        EXPECT_TRUE(screen->IsShow()) << "a collect window stays after its time";
+        screen->CloseCollect();
+        ++cases;
+    }
+    EXPECT_GE(cases, 6);
 }
 
 TEST_F(CollectScreenTest, CollectRepliesInMillisecondsCloseBelowOneSecond) {

@@ -86,27 +86,24 @@ void CollectLogic::UpdateUI(float /*fTime*/, float fDTime) {
 
 void CollectLogic::ShowNpcOperate(const CNpcOperatePair* pair) {
     m_pNpcOperatePair = pair ? std::make_shared<const CNpcOperatePair>(*pair) : nullptr;
-    m_CurShowType = eType_NpcOprate;
-    if (!m_pNpcOperatePair) {
-        if (IsShow()) CloseCollect();
-        return;
-    }
-    if (!IsShow()) SetVisible(true);
-    SetCollectItemVisable(false);
-    Refresh(true);
-    StartNpcOperate();
+    if (OpenVariant(eType_NpcOprate, m_pNpcOperatePair != nullptr)) StartNpcOperate();
 }
 
 void CollectLogic::ShowUseItem(const CItemPair* pair) {
     m_pItemPair = pair ? std::make_shared<const CItemPair>(*pair) : nullptr;
-    m_CurShowType = eType_UseItem;
-    if (!m_pItemPair) {
+    OpenVariant(eType_UseItem, m_pItemPair != nullptr);
+}
+
+bool CollectLogic::OpenVariant(std::int32_t eType, bool bHaveRow) {
+    m_CurShowType = eType;
+    if (!bHaveRow) {
         if (IsShow()) CloseCollect();
-        return;
+        return false;
     }
     if (!IsShow()) SetVisible(true);
     SetCollectItemVisable(false);
     Refresh(true);
+    return true;
 }
 
 void CollectLogic::StartNpcOperate() {

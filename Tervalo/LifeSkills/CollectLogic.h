@@ -85,6 +85,10 @@ public:
     const CNpcOperatePair* NpcOperatePair() const { return m_pNpcOperatePair.get(); }
 
 private:
+    // Shows the window on a variant with its exits hidden; without its row
+    // a shown window closes (false).
+    bool OpenVariant(std::int32_t eType, bool bHaveRow);
+
     stage::ComponentRef<CollectUI> m_CollectUI;
     float m_fCollectTime = 0.0f;
     float m_fTotalCollectTime = 3.0f;

@@ -11,76 +11,38 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 
-#include "Tervalo/Account/SelectServerLogic.h"
-#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameGuideHost.h"
-#include "Tervalo/GameFlow/GameLiveSkillHost.h"
-#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/LifeSkills/CollectLogic.h"
-#include "Tervalo/LifeSkills/LiveSkillNet.h"
-#include "Tervalo/MainRole/CMainRole.h"
-#include "Tervalo/Network/LogicCommonNet.h"
-#include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Quests/NpcAskLogic.h"
 #include "Tervalo/Quests/NpcScreensHost.h"
 #include "TervaloUtil/Tables/CNpcOperatePair.h"
-#include "Utilites/Data/DataBlockFactoryManager.h"
-#include "Utilites/Net/MsgMgr.h"
-#include "Utilites/Net/NetworkUtility.h"
-#include "tests/Tervalo/Account/LoginScreensDouble.h"
-#include "tests/Tervalo/Network/OverSocketsSupport.h"
-#include "tests/Tervalo/UI/MessageBoxTestSupport.h"
+#include "tests/Tervalo/LifeSkills/LifeSkillSocketsSupport.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
-class CollectOverSocketsTest : public boxtest::PopupFixture {
+class CollectOverSocketsTest : public lifeskilltest::SocketsFixture {
 protected:
     void SetUp() override {
-        const char* port = std::getenv("TERVALO_GAMEPEER_PORT");
-        if (port == nullptr) GTEST_SKIP() << "runs beside gamepeer: ctest -R collect_over_sockets";
-        PopupFixture::SetUp();
-        peertest::WireToGamePeer(port, GameMain::eGame);
-        MsgMgr::SetMillisecondClock([this] { return now; });
-        LiveSkillNet::InstallReplies();
-        LogicCommonNet::InstallReplies();
-        LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
+        if (!Wire()) GTEST_SKIP() << "runs beside gamepeer: ctest -R collect_over_sockets";
         NpcScreensHostSlot::Set(std::make_shared<GameNpcScreensHost>());
-        DataBlockFactoryManager::ResetInstance();
-        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
-        role = GamePlayerMgr::GetInstance().CreateMaster(GameMain::kLocalPlayerUid);
-        game->hasRole = true;
-        host->registry[eUI_SelectServer] = &select;
         Load(collect, "Collect");
         collect.SetVisible(false);
     }
     void TearDown() override {
-        if (std::getenv("TERVALO_GAMEPEER_PORT") == nullptr) return;
-        NetworkUtility::Close(0);
         NpcScreensHostSlot::Set(nullptr);
-        LiveSkillHost::SetHost(nullptr);
-        if (role) role->Destroy();
-        role.reset();
-        GamePlayerMgr::ResetInstance();
-        DataBlockFactoryManager::ResetInstance();
-        logintest::ResetLoginNetwork();
-        PopupFixture::TearDown();
+        SocketsFixture::TearDown();
     }
 
-    std::int64_t now = 1'000'000;
-    std::shared_ptr<CMainRole> role;
-    SelectServerLogic select;
     CollectLogic collect;
     NpcAskLogic ask;
 };
 
 TEST_F(CollectOverSocketsTest, TheGrantedSecondRunsAndTheFullBarAsksForTheResult) {
-    MsgMgr::GetInstance().ConnectServer();
-    ASSERT_TRUE(peertest::RunUntil([] { return NetworkUtility::IsConnected(0); }));
+    Connect();
     CNpcOperatePair row;
     row.m_nID = 41;
     row.m_nNeedTime = 1;

@@ -107,10 +107,11 @@ public:
     void SetHeroLvUp(bool bValue) override;
 };
 
-// The NPC ask and dialogue screens' guide; the collect screen's operation
-// keeps the base's answer until that screen exists.
+// The NPC ask and dialogue screens' guide, and the collect screen's timed
+// operation (answered in GameLiveSkillHost.cpp).
 class GameNpcScreensHost : public NpcScreensHost {
 public:
+    void ShowNpcOperate(const CNpcOperatePair& row) override;
     bool TakeGuideCheck() override;
     void CheckGuide(std::int32_t nGuideType) override;
     bool IsGuiding() override;

@@ -3,6 +3,7 @@
 // of the bag's screens: the bag screen's give mode, quick-sell page, cells
 // and updates after sales (StoreLogic) and the quick-sell screen.
 
+#include "Tervalo/GameFlow/GameItemUseHost.h"
 #include "Tervalo/Items/ItemInfoNetHost.h"
 #include "Tervalo/Items/ItemInfoTipsHost.h"
 
@@ -27,15 +28,6 @@ class GameItemTipsSkillHost : public ItemTipsSkillHost {
 public:
     std::string GetSkillAddProInfo(std::int64_t lSkillID) override;
     std::string GetSkillKeZhiInfo(std::int64_t lSkillID) override;
-};
-
-// The hero's pill record and the hero equipment rows of the forging page;
-// the reading page waits for the life-skill screen's.
-class GameItemUseHost : public ItemUseHost {
-public:
-    std::int32_t GetDanYaoUseCount(const CHero& hero, const CItemPair& row) override;
-    void FillEquipRow(stage::SceneNode& row, const std::shared_ptr<CCharItem>& item) override;
-    void SetEquipRowPicked(stage::SceneNode& row, bool bPicked) override;
 };
 
 class GameItemInfoNetHost : public ItemInfoNetHost {

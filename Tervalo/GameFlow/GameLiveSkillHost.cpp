@@ -1,10 +1,16 @@
 #include "Tervalo/GameFlow/GameLiveSkillHost.h"
 
+#include "Tervalo/GameFlow/GameGuideHost.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/LifeSkills/CGrow.h"
+#include "Tervalo/LifeSkills/CollectLogic.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/LifeSkills/LiveSkillExData.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
+#include "TervaloUtil/Tables/CItemPair.h"
+#include "TervaloUtil/Tables/CItemTable.h"
 
 void GameLiveSkillHost::ReqGrowStart(std::int32_t nItemID, std::int32_t nGrowID, std::int32_t nGrowMapID,
                                      std::int32_t nStationID, float fX, float fY, float fZ) {
@@ -69,4 +75,61 @@ void GameLiveSkillHost::RefreshTuDiLvUpInfo() {
 void GameLiveSkillHost::RefreshGrow() {
     LiveSkillLogic* page = GrowPage();
     if (page != nullptr && page->IsShow()) page->RefreshGrow();
+}
+
+// ---- the fishing and reading pages
+
+void GameLiveSkillHost::ResetBookTotalTime(float fTotalTime) {
+    if (LiveSkillLogic* page = GrowPage()) page->ResetBookTotalTime(fTotalTime);
+}
+
+void GameLiveSkillHost::ClearBookTime() {
+    if (LiveSkillLogic* page = GrowPage()) page->ClearBookTime();
+}
+
+void GameLiveSkillHost::StopBook() {
+    if (LiveSkillLogic* page = GrowPage()) page->StopBook();
+}
+
+void GameLiveSkillHost::AckLiveSkillStart(std::int32_t nType, std::int32_t nID, std::int32_t nIntervalTime) {
+    if (LiveSkillLogic* page = GrowPage()) page->AckLiveSkillStart(nType, nID, nIntervalTime);
+}
+
+void GameLiveSkillHost::AckLiveSkillGet() {
+    if (LiveSkillLogic* page = GrowPage()) page->AckLiveSkillGet();
+}
+
+void GameLiveSkillHost::AckFishResult(std::int32_t nFishState) {
+    LiveSkillLogic* page = GrowPage();
+    if (page == nullptr) return;
+    page->SetCurFishState(nFishState);
+    page->AckFishResult();
+}
+
+// ---- the collect screen
+
+void GameLiveSkillHost::AckCollectStart(std::int32_t nType, std::int32_t nID, std::int32_t nIntervalTime) {
+    if (CollectLogic* screen = CollectLogic::GetInstance()) screen->AckCollectStart(nType, nID, nIntervalTime);
+}
+
+void GameLiveSkillHost::AckCollectRefused(std::int32_t nType) {
+    if (CollectLogic* screen = CollectLogic::GetInstance()) screen->AckCollectRefused(nType);
+}
+
+void GameNpcScreensHost::ShowNpcOperate(const CNpcOperatePair& row) {
+    if (CollectLogic* screen = CollectLogic::GetInstance()) screen->ShowNpcOperate(&row);
+}
+
+// ---- fish gained while the life-skill screen is shown
+
+bool GameMainRoleHost::IsLiveSkillShown() {
+    LiveSkillLogic* page = GrowPage();
+    return page != nullptr && page->IsShow();
+}
+
+void GameMainRoleHost::AddDropFish(const CCharItem& item) {
+    LiveSkillLogic* page = GrowPage();
+    const auto& items = CItemTable::Instance();
+    const auto row = items ? items->GetItemPair(item.m_nItemID) : nullptr;
+    if (page != nullptr && row) page->AddDropFish(row.get());
 }

@@ -1,10 +1,10 @@
 #pragma once
 // The game's answers to the main role's life skills: the plot requests go
 // out through LiveSkillNet, the crops are GameGrowMgr's and the make-all
-// bookkeeping is the making state's (LiveSkillExData). The growing replies
-// reach the life-skill screen's growing page (LiveSkillLogic); the fishing
-// and reading pages, the collect and the making screens keep the base's
-// answers until they land.
+// bookkeeping is the making state's (LiveSkillExData). The growing, fishing
+// and reading replies reach the life-skill screen (LiveSkillLogic), the
+// gathering and NPC-operation starts the collect screen (CollectLogic); the
+// making screen keeps the base's answers until it lands.
 
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
 
@@ -27,4 +27,12 @@ public:
     void AckGrowOpeRefused(std::int32_t nGrowMapID) override;
     void RefreshTuDiLvUpInfo() override;
     void RefreshGrow() override;
+    void ResetBookTotalTime(float fTotalTime) override;
+    void ClearBookTime() override;
+    void StopBook() override;
+    void AckLiveSkillStart(std::int32_t nType, std::int32_t nID, std::int32_t nIntervalTime) override;
+    void AckLiveSkillGet() override;
+    void AckFishResult(std::int32_t nFishState) override;
+    void AckCollectStart(std::int32_t nType, std::int32_t nID, std::int32_t nIntervalTime) override;
+    void AckCollectRefused(std::int32_t nType) override;
 };

@@ -28,6 +28,9 @@ public:
     bool NeedFightVersify() override;
     // The tournament state's answer.
     bool IsTournFight() override;
+    // The life-skill screen's (answered in GameLiveSkillHost.cpp).
+    bool IsLiveSkillShown() override;
+    void AddDropFish(const CCharItem& item) override;
     // The escort carts' answer.
     bool IsCartFight() override;
     void RaiseStartBoom() override;

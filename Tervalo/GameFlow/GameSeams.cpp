@@ -158,6 +158,7 @@ void Account(SeamRegistry& r) {
     AddHostSeam<HeroInfoCtrlHooks>(r, "HeroInfoCtrlHooks", "the roster screen's hero cells");
     AddHostSeam<TouchMoveHost>(r, "TouchMoveHost", "the hero detail screen's meridian page");
     AddHostSeam<HeroAnimHost>(r, "HeroAnimHost", "the life-skill and making screens");
+    r.AddWaiting("HeroAnimHost.CookSuccAnimCallBack", "the making screen");
     AddHostSeam<TuPoHooks>(r, "TuPoHooks", "the breakthrough screen");
     AddHostSeam<LearnJingMaiHooks>(r, "LearnJingMaiHooks", "the learn-meridian screen");
     AddHostSeam<LevelUpSkillQualityHooks>(r, "LevelUpSkillQualityHooks", "the skill quality screen");
@@ -173,7 +174,7 @@ void Account(SeamRegistry& r) {
     AddSelfInstalledHostSeam<IRegisterLogic>(r, "IRegisterLogic", "installed by the registration screen's controller");
     AddSelfInstalledHostSeam<IBindAccountLogic>(r, "IBindAccountLogic",
                                                 "installed by the account binding screen's controller");
-    AddHostSeam<ICollectLogic>(r, "ICollectLogic", "the collect screen");
+    AddSelfInstalledHostSeam<ICollectLogic>(r, "ICollectLogic", "installed by the collect screen's controller");
     AddSelfInstalledHostSeam<ISystemSettingLogic>(r, "ISystemSettingLogic", "installed by the settings screen's controller");
     AddHostSeam<IVerifyPlatform>(r, "IVerifyPlatform", "the platform bridge of the verification puzzles");
     AddHostSeam<FennicCallBackHost>(r, "FennicCallBackHost", "the main role's answers to the publisher SDK");
@@ -206,7 +207,6 @@ void Flow(SeamRegistry& r) {
     r.AddWaiting("ItemTipsSkillHost.GetCustomTrickAddProInfoEx", "the custom-skill making page");
     AddHostSeam<ItemUseHost>(r, "ItemUseHost",
                              "the life-skill reading page, the hero's pill record and the hero equipment rows");
-    r.AddWaiting("ItemUseHost.ShowReadingPage", "the life-skill reading page");
     AddHostSeam<CodexHost>(r, "CodexHost", "the common hero panel, the skill secret requests and the skill relation texts");
     AddHostSeam<SkinHost>(r, "SkinHost", "the sound and entity managers for the skin switch");
     AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
@@ -278,7 +278,7 @@ void Flow(SeamRegistry& r) {
 void Creatures(SeamRegistry& r) {
     AddHostSeam<MainRoleHost>(r, "MainRoleHost", "the main role's game host");
     AddHostSeam<LiveSkillHost>(r, "LiveSkillHost", "the life-skill requests and the crops in the world");
-    r.AddWaiting("LiveSkillHost.Screens", "the life-skill fishing and reading pages, the collect and making screens");
+    r.AddWaiting("LiveSkillHost.Screens", "the making screen");
     AddHostSeam<PlayerHost>(r, "PlayerHost", "the players' game host");
     AddHostSeam<MonsterHost>(r, "MonsterHost", "the fight managers, the roster, the story and the world requests");
     AddHostSeam<NpcHost>(r, "NpcHost", "the NPC manager, the quests and the world requests");
@@ -286,7 +286,6 @@ void Creatures(SeamRegistry& r) {
                             "the roster, the hero search, the world requests and the town HUD for the NPC manager "
                             "and the map plots");
     AddHostSeam<NpcScreensHost>(r, "NpcScreensHost", "the guide and the collect screen for the NPC screens");
-    r.AddWaiting("NpcScreensHost.ShowNpcOperate", "the collect screen");
     AddHostSeam<GuideHost>(r, "GuideHost", "the roster, the main role, the main town HUD and the screens for the guide");
     r.AddWaiting("GuideHost.GetLearnSkillByID/GetStudySkill/GetSelItem",
                  "the learn-skill screen, the hero detail skills page, the skill-secret screen and the bag screen's "
@@ -336,7 +335,6 @@ void FightWaiting(SeamRegistry& r) {
     };
     static constexpr Waiting kWaiting[] = {
         {"MonsterHost.InitArenaHero", "the arena copies"},
-        {"MapFightHost.AddDropFish", "the life skills"},
         // The verification's server monsters, start stamp and sorted fighters (the replays'
         // answers are their managers', the request lock the fight messages')
         {"BattleHost.FightManagers", "the fight managers"},

@@ -13,6 +13,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Items/ePackType.h"
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
@@ -24,6 +25,8 @@
 #include "Tervalo/Quests/CTaskMonster.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "Tervalo/World/TableCommonWorld.h"
+#include "TervaloUtil/Tables/CItemPair.h"
+#include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CMonsterTable.h"
 
 namespace {
@@ -296,4 +299,11 @@ void MapFightHost::AddDropEquip(std::int64_t lOnlyID) {
 }
 void MapFightHost::AddDropItem(std::int32_t nItemID, std::int32_t nCount) {
     if (DoneBattleLogic* screen = ResultScreen()) screen->AddDropItem(nItemID, nCount);
+}
+
+void MapFightHost::AddDropFish(std::int32_t nItemID, std::int32_t /*nCount*/) {
+    LiveSkillLogic* page = LiveSkillLogic::GetInstance();
+    const auto& items = CItemTable::Instance();
+    const auto row = items ? items->GetItemPair(nItemID) : nullptr;
+    if (page != nullptr && row) page->AddDropFish(row.get());
 }

@@ -171,8 +171,8 @@ public:
     virtual void CreateRewardHero(std::int32_t nHeroID);
     virtual void AddDropEquip(std::int64_t lOnlyID);
     virtual void AddDropItem(std::int32_t nItemID, std::int32_t nCount);
-    // LiveSkillLogic.AddDropFish.
-    virtual void AddDropFish(std::int32_t /*nItemID*/, std::int32_t /*nCount*/) {}
+    // LiveSkillLogic.AddDropFish: the fish's icon on the fishing page.
+    virtual void AddDropFish(std::int32_t nItemID, std::int32_t nCount);
     // Fight.EndFlag (an eWinOrLosFlag).
     virtual std::int32_t FightEndFlag() { return 0; }
     // Fight.SetCountDownFun.

@@ -15,10 +15,9 @@
 #include "TervaloUtil/Tables/CGrowPair.h"
 #include "TervaloUtil/Tables/CGrowTable.h"
 #include "TervaloUtil/Tables/CItemPair.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
-
-constexpr std::int32_t eEnumType_GrowNeedLv = 887;
 
 void SetLabel(stage::SceneNode* node, const std::string& text, const stage::Colour& colour) {
     auto* label = node ? node->GetComponent<stage::TextLabel>() : nullptr;

@@ -62,6 +62,8 @@ public:
     virtual void AckLiveSkillGet() {}
     // CollectLogic.AckCollectStart: a gathering or NPC operation runs for the interval.
     virtual void AckCollectStart(std::int32_t /*nType*/, std::int32_t /*nID*/, std::int32_t /*nIntervalTime*/) {}
+    // CollectLogic.AckCollectRefused: a start of that kind was refused.
+    virtual void AckCollectRefused(std::int32_t /*nType*/) {}
     // The fishing page's m_eCurFishState set (4 caught, 5 lost), then
     // LiveSkillLogic.AckFishResult.
     virtual void AckFishResult(std::int32_t /*nFishState*/) {}

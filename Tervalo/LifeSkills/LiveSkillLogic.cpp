@@ -52,22 +52,10 @@
 #include "TervaloUtil/Tables/CLiveSkillToolPair.h"
 #include "TervaloUtil/Tables/CLiveSkillToolTable.h"
 #include "TervaloUtil/Tables/eLiveSkillEx_Type.h"
+#include "TervaloUtil/Tables/eString_EnumType.h"
 
 namespace {
 
-constexpr std::int32_t eEnumType_Missing = 12;
-constexpr std::int32_t eEnumType_WarmAlarm = 57;
-constexpr std::int32_t eEnumType_BoZhongInfo = 417;
-constexpr std::int32_t eEnumType_NoNeedGrowLevel = 424;
-constexpr std::int32_t eEnumType_MaxLevel = 440;
-constexpr std::int32_t eEnumType_CloseBookInfo = 443;
-constexpr std::int32_t eEnumType_GrowLevelUpSucc = 483;
-constexpr std::int32_t eEnumType_LiveSkillToolDesc = 818;
-constexpr std::int32_t eEnumType_TuDiDescInfo = 842;
-constexpr std::int32_t eEnumType_NoCanShouHuoItem = 843;
-constexpr std::int32_t eEnumType_RemoveGrow = 882;
-constexpr std::int32_t eEnumType_NoGrowToRemove = 883;
-constexpr std::int32_t eEnumType_NoGrowToOpe = 884;
 // The growing skill's life-skill row, and the farmland as making kind and
 // as the tool table's column.
 constexpr std::int32_t kGrowSkillType = 4;
@@ -162,6 +150,7 @@ void LiveSkillLogic::InitLogic(const std::string& strRootName) {
         {NodeOf(ui->GetButton_OtherObject()), [this](stage::SceneNode*) { SetCurGrowOpeType(eOpeType_Other); }},
         {NodeOf(ui->GetButton_ZhongZiObject()), [this](stage::SceneNode*) { SetCurGrowOpeType(eOpeType_ZhongZi); }},
     });
+    RegisterFishBookButtons(*ui);
     if (auto* seeds = ui->GetButton_ZhongZiObject()) seeds->SetValue(true);
     InitGrowList();
     ShowTuDiLvUp(false);
@@ -227,11 +216,22 @@ void LiveSkillLogic::InitClip() {
 
 void LiveSkillLogic::SetVisible(bool bVisable) {
     Logic::SetVisible(bVisable);
-    if (!bVisable) ClearSelGrow();
+    if (bVisable) return;
+    m_bStartFishBalance = false;
+    m_fFishBalanceTime = 0.0f;
+    ClearSelGrow();
 }
 
-void LiveSkillLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
+void LiveSkillLogic::UpdateUI(float /*fTime*/, float fDTime) {
     if (!IsShow()) return;
+    if (m_bStartBook) {
+        m_fCurTime += fDTime;
+        UpdateBookTimeSlider();
+    }
+    if (m_bStartFishBalance) {
+        m_fFishBalanceTime += fDTime;
+        UpdateFishBalanceSlider();
+    }
     if (m_SelGrowObj.Get() != nullptr) UpdateStartGrow();
 }
 
@@ -252,9 +252,12 @@ void LiveSkillLogic::ShowLiveSkill(std::int32_t eType, std::int32_t nID, stage::
     m_eCurLiveSkillType = eType;
     m_nLiveSkillID = nID;
     m_pGrowParerntObj = growParentObj ? growParentObj->Ref() : stage::NodeRef();
+    m_bFirstFish = true;
+    NewFishDeck();
     if (!IsShow()) SetVisible(true);
     LiveSkillUI* ui = GetLiveSkillUI();
-    if (eType == eLiveSkill_Grow) ClearGrowEffect();
+    if (eType == eLiveSkill_Book) ClearBookTime();
+    else if (eType == eLiveSkill_Grow) ClearGrowEffect();
     else if (eType == eLiveSkill_Fish && ui != nullptr) Show(ui->GetFishAnimObject(), false);
     ShowTuDiLvUp(false);
     ShowLiveSkillCommon(false);
@@ -272,14 +275,12 @@ void LiveSkillLogic::UpdateBtnShow(bool /*bReset*/) {
     LiveSkillUI* ui = GetLiveSkillUI();
     if (ui == nullptr) return;
     Show(ui->GetFishInfoObject(), m_eCurLiveSkillType == eLiveSkill_Fish);
+    if (m_eCurLiveSkillType == eLiveSkill_Fish) UpdateFishBtn();
     Show(ui->GetGrowInfoObject(), m_eCurLiveSkillType == eLiveSkill_Grow);
     if (m_eCurLiveSkillType == eLiveSkill_Grow) RefreshGrowModel();
     Show(NodeOf(ui->GetSprite_LeftObject()), m_eCurLiveSkillType != eLiveSkill_Grow);
     Show(ui->GetBookInfoObject(), m_eCurLiveSkillType == eLiveSkill_Book);
-    if (m_eCurLiveSkillType == eLiveSkill_Book) {
-        Show(NodeOf(ui->GetButton_StartBookObject()), true);
-        Show(NodeOf(ui->GetButton_StopBookObject()), false);
-    }
+    if (m_eCurLiveSkillType == eLiveSkill_Book) UpdateBookBtn(true);
 }
 
 void LiveSkillLogic::Refresh(bool bReset) {
@@ -507,9 +508,7 @@ void LiveSkillLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {
     if (m_eCurLiveSkillType == eLiveSkill_Book && role && role->IsStartBook()) {
         if (MessageBoxLogic* box = MessageBoxLogic::GetInstance()) {
             box->Show(LogicCommon::TableString(eEnumType_WarmAlarm), LogicCommon::TableString(eEnumType_CloseBookInfo),
-                      [this](bool bPress) {
-                          if (bPress) CloseLiveSkill();
-                      },
+                      [this](bool bPress) { CloseBookCallBack(bPress); },
                       eTypeYesNo);
         }
         return;
@@ -524,6 +523,9 @@ void LiveSkillLogic::CloseLiveSkill() {
     if (AllUIDefines* registry = GameLogicManager::GetInstance().UILogic()) registry->ChangeTo(eUI_LiveSkill, eUI_GameMain);
     m_eCurLiveSkillType = eLiveSkill_Fish;
     m_nLiveSkillID = 0;
+    m_nWaitingCount = 0;
+    m_eCurFishState = eFishState_NoStart;
+    m_bFirstFish = true;
     m_bPlayGrowOpeAnim = false;
 }
 

@@ -8,8 +8,10 @@
 // plot or by swiping a held cell across plots, tending a plot's pending
 // event with its tool, harvesting one plot or all, clearing a plot; and the
 // growing replies of LiveSkillNet. Plots are numbered 0 to 7, the key of
-// the main role's plot records. The fishing and reading pages share the
-// frame (page switch, closing). Main thread only.
+// the main role's plot records. The fishing page plays an attempt as a
+// state machine of clips on "FishAnim" with a balance bar; the reading page
+// starts and stops one book with a time bar over the server's interval.
+// Main thread only.
 
 #include <cstdint>
 #include <memory>
@@ -24,6 +26,7 @@
 #include "TervaloUtil/Screens/LiveSkillUI.h"
 
 class CItemPair;
+class CRandom;
 class GrowItemCtrl;
 class GrowListCtrl;
 class LiveSkillOpeBtnCtrl;
@@ -34,6 +37,17 @@ enum eGrowOpeType : std::int32_t {
     eOpeType_Max = 3,
 };
 
+enum eFishingState : std::int32_t {
+    eFishState_WaitServer = -1,
+    eFishState_Start = 0,
+    eFishState_NoStart = 1,
+    eFishState_Waiting = 2,
+    eFishState_Balance = 3,
+    eFishState_Succ = 4,
+    eFishState_Fail = 5,
+    eFishState_FailByEat = 6,
+};
+
 class LiveSkillLogic : public Logic, public LogicInstance<LiveSkillLogic, eUI_LiveSkill> {
 public:
     static constexpr std::int32_t kPlots = 8;
@@ -42,7 +56,8 @@ public:
     static constexpr std::size_t kClockRow = 11;
     static constexpr std::size_t kRedrawRow = 24;
 
-    LiveSkillLogic() : Logic(eUI_LiveSkill) {}
+    LiveSkillLogic();
+    ~LiveSkillLogic() override;
 
     // ---- frame
     void InitLogic(const std::string& strRootName) override;
@@ -126,6 +141,60 @@ public:
     void AckRemoveGrow(std::int32_t nGrowMapID);
     void GrowOpeCallBack();
 
+    // ---- fishing
+    // The page has no opener: the start button does nothing.
+    void Button_StartFishOnButtonClick(stage::SceneNode* /*obj*/) {}
+    void StartFishing() {}
+    void Button_EndFishOnButtonClick(stage::SceneNode* /*obj*/) { EndFishing(); }
+    // Ends the attempt and reports it (request 111).
+    void EndFishing();
+    std::int32_t ResultFishState();
+    void UpdateFishBtn();
+    // Plays the clip of the current state on "FishAnim".
+    void PlayFishAnim();
+    // The end of a state clip ("FishAnimCallBack"): the next state.
+    void PlayFishAnimCallBack();
+    // Another wait or a bite.
+    void StartWaiting();
+    // The attempt ends on the client: idle again and the rod check.
+    void EndFishAnimCallBack();
+    // The fish-result reply, the state already set to 4 or 5.
+    void AckFishResult();
+    void SetServerFishResult(bool bSucc);
+    void UpdateFishBalanceSlider();
+    void SetSliderFishBalanceVisable(bool bShow);
+    // A fish item gained: its icon into "Sprite_FishBg"; nothing for null.
+    void AddDropFish(const CItemPair* pItemPair);
+    std::int32_t CurFishState() const { return m_eCurFishState; }
+    void SetCurFishState(std::int32_t eState) { m_eCurFishState = eState; }
+    bool IsFirstFish() const { return m_bFirstFish; }
+    std::int32_t WaitingCount() const { return m_nWaitingCount; }
+    bool IsStartFishBalance() const { return m_bStartFishBalance; }
+    float FishBalanceTime() const { return m_fFishBalanceTime; }
+
+    // ---- reading
+    void Button_StartBookOnButtonClick(stage::SceneNode* /*obj*/) { StartBook(); }
+    void Button_StopBookOnButtonClick(stage::SceneNode* /*obj*/) { StopBook(); }
+    void StartBook();
+    // Forgets the book on the main role; no request.
+    void StopBook();
+    void CloseBookCallBack(bool bPressYes);
+    void UpdateBookBtn(bool bStart);
+    void UpdateBookTimeSlider();
+    void SetSliderBookTimeVisable(bool bShow);
+    void ClearBookTime();
+    void ResetBookTotalTime(float fTotalTime);
+    // The life-skill type of a book kind: kinds 1 to 5 give 10 to 14,
+    // every other kind 12.
+    static std::int32_t GetBookType(std::int32_t nBookType);
+    // The reading replies: kind 2 with an interval stores the reading on
+    // the main role; the result only asks for a refresh.
+    void AckLiveSkillStart(std::int32_t nLiveSkillType, std::int32_t nLiveSkillID, std::int32_t nIntervalTime);
+    void AckLiveSkillGet();
+    bool IsStartBook() const { return m_bStartBook; }
+    float BookTotalTime() const { return m_fTotalTime; }
+    float BookCurTime() const { return m_fCurTime; }
+
     LiveSkillUI* GetLiveSkillUI() const { return m_LiveSkillUI.Get(); }
     std::int32_t CurLiveSkillType() const { return m_eCurLiveSkillType; }
     std::int32_t LiveSkillID() const { return m_nLiveSkillID; }
@@ -145,6 +214,9 @@ private:
     bool PlotPosition(std::int32_t n, stage::Vector3& pos) const;
     void SowAt(std::int32_t nItemID, std::int32_t n);
     std::string ToolDesc(std::int32_t nLevel) const;
+    void RegisterFishBookButtons(LiveSkillUI& ui);
+    void NewFishDeck();
+    void StopFishBalance();
 
     stage::ComponentRef<LiveSkillUI> m_LiveSkillUI;
     std::int32_t m_eCurLiveSkillType = eLiveSkill_Fish;
@@ -157,4 +229,14 @@ private:
     stage::NodeRef m_SelGrowObj;
     std::vector<stage::NodeRef> m_lstGrowHover;
     stage::NodeRef m_lastHit;
+    std::int32_t m_eCurFishState = eFishState_NoStart;
+    bool m_bFirstFish = true;
+    std::int32_t m_nWaitingCount = 0;
+    std::unique_ptr<CRandom> m_pRandom;
+    bool m_bStartBook = true;
+    bool m_bStartFishBalance = false;
+    float m_fFishBalanceTime = 0.0f;
+    float m_fFishBalanceTotalTime = 2.0f;
+    float m_fTotalTime = 0.0f;
+    float m_fCurTime = 0.0f;
 };

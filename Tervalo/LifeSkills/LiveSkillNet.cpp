@@ -391,6 +391,7 @@ bool LiveSkillNet::ProcessMsg(Msg_S_C_AckLiveSkillGet& msg) {
         return true;
     }
     ShowTip(GatherRefusalRow(msg.nResult));
+    Host().AckCollectRefused(msg.nLiveType);
     return true;
 }
 

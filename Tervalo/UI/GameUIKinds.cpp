@@ -14,6 +14,7 @@
 #include "Tervalo/Creatures/HUD/UIHUDConfig.h"
 #include "Tervalo/Items/ItemDescCtrl.h"
 #include "Tervalo/Items/StoreItemCtrl.h"
+#include "Tervalo/LifeSkills/CollectInfoCtrl.h"
 #include "Tervalo/LifeSkills/DanFangItemCtrl.h"
 #include "Tervalo/LifeSkills/DanLuInfoCtrl.h"
 #include "Tervalo/LifeSkills/GrowItemCtrl.h"
@@ -114,6 +115,7 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<GrowListCtrl>("GrowListCtrl");
     factory.RegisterIfAbsent<LiveSkillOpeBtnCtrl>("LiveSkillOpeBtnCtrl");
     factory.RegisterIfAbsent<GrowItemCtrl>("GrowItemCtrl");
+    factory.RegisterIfAbsent<CollectInfoCtrl>("CollectInfoCtrl");
     factory.RegisterIfAbsent<UIDragItem>("UIDragItem");
     factory.RegisterIfAbsent<HeroHeadCtrl>("HeroHeadCtrl");
     factory.RegisterIfAbsent<HeroHeadInfoCtrl>("HeroHeadInfoCtrl");

@@ -1,0 +1,15 @@
+#include "Tervalo/GameFlow/GameHeroAnimHost.h"
+
+#include "Tervalo/LifeSkills/LiveSkillLogic.h"
+
+void GameHeroAnimHost::PlayFishAnimCallBack() {
+    if (LiveSkillLogic* page = LiveSkillLogic::GetInstance()) page->PlayFishAnimCallBack();
+}
+
+void GameHeroAnimHost::EndFishAnimCallBack() {
+    if (LiveSkillLogic* page = LiveSkillLogic::GetInstance()) page->EndFishAnimCallBack();
+}
+
+void GameHeroAnimHost::GrowOpeCallBack() {
+    if (LiveSkillLogic* page = LiveSkillLogic::GetInstance()) page->GrowOpeCallBack();
+}

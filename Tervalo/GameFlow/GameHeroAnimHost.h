@@ -1,0 +1,14 @@
+#pragma once
+// The game's answers to the animation callbacks' forwards: the fishing
+// clips' ends and the tending clip reach the life-skill screen
+// (LiveSkillLogic). The making screen's cooking clip keeps the base's answer
+// until that screen lands.
+
+#include "Tervalo/Heroes/HeroAnim.h"
+
+class GameHeroAnimHost : public HeroAnimHost {
+public:
+    void PlayFishAnimCallBack() override;
+    void EndFishAnimCallBack() override;
+    void GrowOpeCallBack() override;
+};

@@ -1,0 +1,56 @@
+#pragma once
+// What the life-skill screens' tests share: the item cell fixture's tables
+// and atlases, the main role made as the login makes it, the floating tips
+// recorded, the game's life-skill answers installed, and the requests the
+// real queue holds.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Stage/scene/SceneNode.h"
+#include "Tervalo/GameFlow/GameLiveSkillHost.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "tests/Tervalo/LifeSkills/MakingTestSupport.h"
+#include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
+#include "tests/Tervalo/UI/ItemCellTestSupport.h"
+
+namespace lifeskilltest {
+
+class ScreenFixture : public itemcelltest::ItemCellFixture {
+protected:
+    void SetUp() override {
+        ItemCellFixture::SetUp();
+        world.SetUp();
+        tips = std::make_shared<logiccommontest::RecordingHost>();
+        LogicCommon::SetHost(tips);
+        LiveSkillHost::SetHost(std::make_shared<GameLiveSkillHost>());
+    }
+    void TearDown() override {
+        LiveSkillHost::SetHost(nullptr);
+        LogicCommon::SetHost(nullptr);
+        world.TearDown();
+        ItemCellFixture::TearDown();
+    }
+    static bool Active(stage::SceneNode* node) { return node != nullptr && node->ActiveSelf(); }
+    template <class W>
+    static bool Active(W* widget) {
+        return widget != nullptr && Active(widget->Node());
+    }
+    // The tips shown since the last call.
+    std::vector<std::string> Tips() {
+        std::vector<std::string> out;
+        out.swap(tips->tips);
+        return out;
+    }
+    template <class M>
+    static std::vector<M*> Sent() {
+        return makingtest::MakingWorld::Sent<M>();
+    }
+    static void ClearSent() { MsgMgrInstance::GetInstance().m_lstMsg.Clear(); }
+
+    makingtest::MakingWorld world;
+    std::shared_ptr<logiccommontest::RecordingHost> tips;
+};
+
+}  // namespace lifeskilltest

@@ -233,17 +233,13 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<HeroSkillScreensHost>(r, "HeroSkillScreensHost",
                                       "the secret cell, the secret, breakthrough, forget and star screens, the "
                                       "custom-skill detail and the guide");
-    r.AddWaiting("HeroSkillScreensHost.RefreshSelSkill_Custom/RefreshSkillPro_Custom/IsGuideRunning",
-                 "the custom-skill detail and the guide");
+    r.AddWaiting("HeroSkillScreensHost.RefreshSelSkill_Custom/RefreshSkillPro_Custom", "the custom-skill detail");
     AddHostSeam<SecretScreensHost>(r, "SecretScreensHost", "the skill and secret draw screen");
     r.AddWaiting("HeroDetailHost.UpDateStar/GiveTouchMovePhoto", "the hero star strip and the drag-to-turn photo");
     AddHostSeam<HeroSearchHost>(r, "HeroSearchHost", "the NPC dialogue and ask screens and the item tips");
     AddHostSeam<HeroBattleHost>(r, "HeroBattleHost", "the battle screen and its item cells");
-    r.AddWaiting("HeroBattleHost.IsSpeedFight/StartSpeedFight/ClearSpeedFight", "the speedy fight");
-    r.AddWaiting("HeroBattleHost.CheckQuest", "the quest manager");
     AddHostSeam<MainBattleHost>(r, "MainBattleHost", "the guide");
     AddHostSeam<WineHouseHost>(r, "WineHouseHost", "the roster's tavern slots, the hero detail screen and the shop");
-    r.AddWaiting("WineHouseHost.ShowHeroInfo", "the hero detail screen");
     AddHostSeam<ShopHost>(r, "ShopHost", "the common hero panel for the shop's hero goods");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     AddHostSeam<THouseScreensHost>(r, "THouseScreensHost", "the dig screen and the big minimap's treasure-house sound");
@@ -293,13 +289,9 @@ void Creatures(SeamRegistry& r) {
     AddHostSeam<NpcScreensHost>(r, "NpcScreensHost", "the guide and the collect screen for the NPC screens");
     r.AddWaiting("NpcScreensHost.ShowNpcOperate", "the collect screen");
     AddHostSeam<GuideHost>(r, "GuideHost", "the roster, the main role, the main town HUD and the screens for the guide");
-    r.AddWaiting("GuideHost.GetLearnSkillByID/GetStudySkill/GetSelItem",
-                 "the learn-skill screen, the hero detail skills page, the skill-secret screen and the bag screen's "
-                 "item pick");
     r.AddWaiting("GuideHost.GetCookMat/ShowDragRoot", "the making screen");
     r.AddWaiting("NpcMgrHost.FeatureScreens", "the making screen");
     AddHostSeam<QuestHost>(r, "QuestHost", "the roster's main hero and the main role's fight speed for the quests");
-    r.AddWaiting("QuestHost.MainHeroSkillLevel/AddHero", "the hero skills and roster rewards");
     AddHostSeam<PetHost>(r, "PetHost", "the pet manager and the follow camera");
     AddHostSeam<FighterHost>(r, "FighterHost", "the fight managers and the roster");
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
@@ -340,7 +332,6 @@ void FightWaiting(SeamRegistry& r) {
         const char* filler;
     };
     static constexpr Waiting kWaiting[] = {
-        {"MonsterHost.InitArenaHero", "the arena copies"},
         {"MapFightHost.AddDropFish", "the life skills"},
         // The verification's server monsters, start stamp and sorted fighters (the replays'
         // answers are their managers', the request lock the fight messages')

@@ -333,9 +333,6 @@ void FightWaiting(SeamRegistry& r) {
     };
     static constexpr Waiting kWaiting[] = {
         {"MapFightHost.AddDropFish", "the life skills"},
-        // The verification's server monsters, start stamp and sorted fighters (the replays'
-        // answers are their managers', the request lock the fight messages')
-        {"BattleHost.FightManagers", "the fight managers"},
     };
     for (const Waiting& w : kWaiting) r.AddWaiting(w.name, w.filler);
 }

@@ -19,8 +19,9 @@ void GameBattleHost::ServerFightExCheckSkipAttack() { ServerFightMgrEx::Instance
 
 bool GameBattleHost::UseServerMonster() { return FightVerifyMgr::UseServerMonster(); }
 
-std::optional<std::vector<BattleHost::ServerMonster>> GameBattleHost::GetServerFMonster(std::int32_t nFightPointID) {
-    const SFightMonsterID* team = FightVerifyMgr::Instance().GetServerFMonster(nFightPointID);
+std::optional<std::vector<BattleHost::ServerMonster>> GameBattleHost::GetServerFMonster() {
+    const FightVerifyMgr& verify = FightVerifyMgr::Instance();
+    const SFightMonsterID* team = verify.GetServerFMonster(verify.FightPointID());
     if (team == nullptr) return std::nullopt;
     std::vector<ServerMonster> out;
     out.reserve(team->lstMonster.size());

@@ -40,7 +40,7 @@ public:
     // The verification's monster teams of map points (always used), its
     // start stamp with the fighters re-sorted, and its sort at the start.
     bool UseServerMonster() override;
-    std::optional<std::vector<ServerMonster>> GetServerFMonster(std::int32_t nFightPointID) override;
+    std::optional<std::vector<ServerMonster>> GetServerFMonster() override;
     void SetStartFightTime() override;
     void SortVerifyList() override;
     void TournFightLimitTime() override;

@@ -664,14 +664,15 @@ TEST_F(BattleSetUpTest, TheTimeScaleIsTheRolesFightSpeedAndChangesOnlyWhenItDiff
     EXPECT_FLOAT_EQ(clock.TimeScale(), 2.5f) << "the role's fight-speed check reaches the helper";
 }
 
-// The game's answer: an ordinary fight's rivals are the verification's
-// team of the fight point, and the start stamp re-sorts its fighters.
+// The game's answer: an ordinary fight's rivals are the verification's team
+// of the fight point it prepared, whatever map point the hub stands on.
 TEST_F(BattleSetUpTest, TheGamesAnswerLoadsTheVerificationsTeamOfTheFightPoint) {
     InstallMonsters();
     FightVerifyMgr& verify = FightVerifyMgr::Instance();
     verify.NeedLoadTeam(false);
     SFightMonsterID team;
     team.nElementID = 40;
+    team.nNpcID = 3;
     for (const auto& [uId, nMonsterID, nPos] : {std::tuple{71, 501, 1}, {72, 502, 3}, {73, 999, 5}}) {
         SMonsterInfo m;
         m.nOnlyID = uId;
@@ -680,13 +681,14 @@ TEST_F(BattleSetUpTest, TheGamesAnswerLoadsTheVerificationsTeamOfTheFightPoint) 
         team.lstMonster.push_back(m);
     }
     verify.AckServerFightMonster_Single(team);
+    // The fight of point 40 was prepared with the team already there.
+    ASSERT_TRUE(verify.CanLoadMonster(40, 3));
     HostSlot<BattleHost>::Set(std::make_shared<GameBattleHost>());
     GameLogicManager& hub = Hub();
     GameMain::RivalTeam local;
     local.Add(501, 4);
     hub.SetCurBattleRival(local);
-    hub.SetMapPointID(40, 0, 0, 0.0f, 0.0f);
-    ASSERT_EQ(hub.CurMapPointID(), 40);
+    ASSERT_NE(hub.CurMapPointID(), 40);
     hub.SetMapShowType(eMapType_Fight);
     std::vector<std::uint64_t> loading = Main().NeedLoadFightModels();
     std::sort(loading.begin(), loading.end());

@@ -51,12 +51,7 @@ std::vector<std::shared_ptr<CHero>> TournHeroes() {
     if (!list) return out;
     for (const SArenaHeroInfo* entry : *list) {
         if (entry == nullptr || entry->nPosition < 1 || entry->nPosition > 9) continue;
-        ArenaHeroFields fields;
-        fields.nHeroID = entry->nHeroID;
-        fields.nQuality = entry->nQuality;
-        fields.nLevel = entry->nLevel;
-        fields.nPosition = entry->nPosition;
-        for (std::size_t i = 0; i < entry->vSkillID.size(); ++i) fields.vSkillID[i] = entry->vSkillID[i];
+        const ArenaHeroFields fields = ArenaHeroFields::Of(*entry);
         std::shared_ptr<CHero> hero = CHero::Make();
         hero->InitArena(&fields, static_cast<std::uint64_t>(entry->nOnlyID));
         out.push_back(std::move(hero));

@@ -69,12 +69,11 @@ public:
     virtual void ServerFightExSetOver() {}
     virtual void ServerFightExCheckSkipAttack() {}
     virtual void ServerFightExSetStartFight() {}
-    // FightVerifyMgr: the server's monsters of a fight point, the start stamp
-    // and the sorted fighters.
+    // FightVerifyMgr: the server's monsters of the fight point being
+    // prepared (the one whose team was asked for), the start stamp and the
+    // sorted fighters.
     virtual bool UseServerMonster() { return false; }
-    virtual std::optional<std::vector<ServerMonster>> GetServerFMonster(std::int32_t /*nFightPointID*/) {
-        return std::nullopt;
-    }
+    virtual std::optional<std::vector<ServerMonster>> GetServerFMonster() { return std::nullopt; }
     virtual void SetStartFightTime() {}
     virtual void SortVerifyList() {}
     // DoneBattleNet.m_bIsReqBattle := false.

@@ -4,6 +4,7 @@
 #include "Tervalo/Rank/PaTaLogic.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
 #include "Tervalo/ServerFight/ArenaFightMgr.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgr.h"
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "Tervalo/Tourn/TournData.h"
@@ -13,6 +14,30 @@
 void GameBattleHost::ServerFightExSetOver() { ServerFightMgrEx::Instance().SetOverEx(); }
 
 void GameBattleHost::ServerFightExSetStartFight() { ServerFightMgrEx::Instance().SetStartFight(); }
+
+void GameBattleHost::ServerFightExCheckSkipAttack() { ServerFightMgrEx::Instance().CheckSkipAttack(); }
+
+bool GameBattleHost::UseServerMonster() { return FightVerifyMgr::UseServerMonster(); }
+
+std::optional<std::vector<BattleHost::ServerMonster>> GameBattleHost::GetServerFMonster() {
+    const FightVerifyMgr& verify = FightVerifyMgr::Instance();
+    const SFightMonsterID* team = verify.GetServerFMonster(verify.FightPointID());
+    if (team == nullptr) return std::nullopt;
+    std::vector<ServerMonster> out;
+    out.reserve(team->lstMonster.size());
+    for (const SMonsterInfo& m : team->lstMonster) {
+        ServerMonster s;
+        s.nOnlyID = static_cast<std::uint64_t>(m.nOnlyID);
+        s.nMonsterID = m.nMonsterID;
+        s.nPos = m.nPos;
+        out.push_back(s);
+    }
+    return out;
+}
+
+void GameBattleHost::SetStartFightTime() { FightVerifyMgr::Instance().SetStartFightTime(true); }
+
+void GameBattleHost::SortVerifyList() { FightVerifyMgr::Instance().SortList(); }
 
 void GameBattleHost::TournFightLimitTime() { TournData::Instance().FightLimitTime(); }
 

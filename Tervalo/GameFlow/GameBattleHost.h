@@ -5,10 +5,9 @@
 // tournament data's (TournData), the replays of fights the server computed
 // and of cart and tournament fights their managers' (ServerFightMgr,
 // ArenaFightMgr), the plot fight's result the map plots', the tower fight's
-// flags and time limit the tower screen's (PaTaLogic).
-//
-// Left to the base until their parts land: the fight verification's server
-// monsters, start stamp and sorted fighters.
+// flags and time limit the tower screen's (PaTaLogic), the server's monster
+// teams, the start stamp and the sorted fighters the fight verification's
+// (FightVerifyMgr).
 
 #include "Tervalo/GameFlow/BattleHost.h"
 
@@ -36,7 +35,14 @@ public:
     // The fight messages' start request is done loading.
     void ReleaseBattleRequest() override;
     void ServerFightExSetOver() override;
+    void ServerFightExCheckSkipAttack() override;
     void ServerFightExSetStartFight() override;
+    // The verification's monster teams of map points (always used), its
+    // start stamp with the fighters re-sorted, and its sort at the start.
+    bool UseServerMonster() override;
+    std::optional<std::vector<ServerMonster>> GetServerFMonster() override;
+    void SetStartFightTime() override;
+    void SortVerifyList() override;
     void TournFightLimitTime() override;
     // The tower screen's pending fight; false without the screen.
     bool InPaTaFight() override;

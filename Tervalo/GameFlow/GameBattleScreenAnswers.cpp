@@ -15,6 +15,8 @@
 #include "Tervalo/World/CartData.h"
 #include "Tervalo/World/CartLogic.h"
 #include "Tervalo/Heroes/HeroData.h"
+#include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 
 void GameMonsterHost::HeroUseSkill(std::int64_t heroId, std::uint32_t uTrick, const std::string& strName) {
     if (MainBattleLogic* screen = MainBattleLogic::GetInstance())
@@ -88,3 +90,15 @@ void GameHeroBattleHost::LeaveCartFight() {
 std::int64_t GameHeroBattleHost::GetSelOnlyID() { return HeroData::GetInstance().SelOnlyID(); }
 
 void GameHeroBattleHost::SetSelOnlyID(std::int64_t lOnlyID) { HeroData::GetInstance().SelOnlyID(lOnlyID); }
+
+bool GameHeroBattleHost::IsSpeedFight() { return LogicCommon::GetInstance().IsSpeedFight(); }
+
+void GameHeroBattleHost::StartSpeedFight() { LogicCommon::GetInstance().StartSpeedFight(); }
+
+void GameHeroBattleHost::ClearSpeedFight() { LogicCommon::GetInstance().ClearSpeedFight(); }
+
+void GameHeroBattleHost::CheckQuest(std::int32_t nType, std::int32_t nTarget, std::int32_t nCount,
+                                    std::int32_t nParam1, std::int32_t nParam2, std::int32_t nParam3) {
+    GameQuestMgr::GetInstance().CheckQuest(static_cast<eRequirement_Type>(nType), nTarget, nCount, nParam1 != 0,
+                                           nParam2 != 0, nParam3);
+}

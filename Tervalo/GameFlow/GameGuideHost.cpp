@@ -3,6 +3,7 @@
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 
 #include <memory>
+#include <optional>
 
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
@@ -17,10 +18,12 @@
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
+#include "Tervalo/Heroes/HeroDetailSkillPage.h"
 #include "Tervalo/Heroes/HeroLogic.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
+#include "Tervalo/Items/StoreLogic.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -28,6 +31,7 @@
 #include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Quests/NpcAskLogic.h"
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
+#include "Tervalo/Skills/LearnSkillLogic.h"
 #include "Tervalo/Skills/TenConSkillLogic.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/Logic.h"
@@ -249,6 +253,21 @@ stage::SceneNode* GameGuideHost::GetEnterBuildObject(std::int32_t n) {
 stage::SceneNode* GameGuideHost::GetBuildObject(std::int32_t n) {
     const GameMainLogic* town = Town();
     return town ? town->GetBuildObject(n) : nullptr;
+}
+
+stage::SceneNode* GameGuideHost::GetLearnSkillByID(std::int32_t id) {
+    LearnSkillLogic* screen = LearnSkillLogic::GetInstance();
+    return screen != nullptr ? screen->GetLearnSkillByID(id) : nullptr;
+}
+
+stage::SceneNode* GameGuideHost::GetStudySkill(std::int32_t id) {
+    std::optional<HeroDetailSkillPage> page = HeroDetailSkillPage::OfScreen();
+    return page ? page->GetStudySkill(id) : nullptr;
+}
+
+stage::SceneNode* GameGuideHost::GetSelItem(std::int32_t n) {
+    const StoreLogic* bag = StoreLogic::GetInstance();
+    return bag != nullptr ? bag->GetSelItem(n) : nullptr;
 }
 
 stage::SceneNode* GameGuideHost::GetOneOpeBtn() {

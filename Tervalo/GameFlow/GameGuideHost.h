@@ -2,11 +2,11 @@
 // The game's answers to the tutorial guide and to those who ask it: the
 // main hero and the roster are the hero manager's, the maps, bag and life
 // skills the main role's, the arrow and trigger zones the main town HUD's,
-// the step targets those of the screens that exist (the formation, roster
-// and world map screens, the NPC ask screen), the simulated events the
-// hub's, the overlay GuideLogic's (GameGuideOverlay.cpp). The learn-skill,
-// study-skill, skill-secret, bag-pick and life-skill targets belong to
-// screens not built yet and keep the base's answers.
+// the step targets those of the screens that exist (the formation, roster,
+// world map, learn-skill, hero detail skills page and bag screens, the NPC
+// ask screen, the life-skill growing page), the simulated events the hub's,
+// the overlay GuideLogic's (GameGuideOverlay.cpp). The making screen's
+// targets keep the base's answers until that screen exists.
 
 #include "Tervalo/Battle/MainBattleHost.h"
 #include "Tervalo/Heroes/HeroScreenHooks.h"
@@ -61,6 +61,12 @@ public:
     bool ScreenRootTag(std::int32_t nType, std::string& tag) override;
     void ShowScreen(std::int32_t nType) override;
 
+    // The learn-skill screen's cell of a skill, the hero detail skills page's
+    // cell of a skill (its first cell for another), the bag's first cell of
+    // an item id.
+    stage::SceneNode* GetLearnSkillByID(std::int32_t id) override;
+    stage::SceneNode* GetStudySkill(std::int32_t id) override;
+    stage::SceneNode* GetSelItem(std::int32_t n) override;
     stage::SceneNode* GetGoSearchFoodObj(std::int32_t n) override;
     stage::SceneNode* GetWorldMap(std::int32_t n) override;
     stage::SceneNode* GetEnterBuildObject(std::int32_t n) override;

@@ -1,9 +1,9 @@
 #pragma once
 // The game's answers to the formation screen: the battle screen redraws a
-// hero's card, and the restore picker's cells are battle item cells.
-//
-// Left to the base until their parts land: the hero screens' selected
-// hero, the speedy fight and the quest manager's report.
+// hero's card, the restore picker's cells are battle item cells, the
+// selected hero is the hero screens' state, the pending speedy fight is the
+// shared helper's (LogicCommon) and a reached requirement goes to the quest
+// manager.
 
 #include "Tervalo/Heroes/HeroBattleHost.h"
 
@@ -21,4 +21,12 @@ public:
     bool IsCartFight() override;
     void ReqStartCartFight() override;
     void LeaveCartFight() override;
+    // The shared helper's pending speedy fight.
+    bool IsSpeedFight() override;
+    void StartSpeedFight() override;
+    void ClearSpeedFight() override;
+    // GameQuestMgr.CheckQuest: the first two extra values are the requirement
+    // and achievement checks, the third the quest.
+    void CheckQuest(std::int32_t nType, std::int32_t nTarget, std::int32_t nCount, std::int32_t nParam1,
+                    std::int32_t nParam2, std::int32_t nParam3) override;
 };

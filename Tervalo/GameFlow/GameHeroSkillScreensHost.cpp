@@ -1,6 +1,7 @@
 #include "Tervalo/GameFlow/GameHeroSkillScreensHost.h"
 
 #include "Stage/scene/SceneNode.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Skills/SecretLvUpCtrl.h"
 #include "Tervalo/Skills/SkillSecretLogic.h"
 
@@ -17,3 +18,5 @@ void GameHeroSkillScreensHost::FillSecretCell(stage::SceneNode& cell, const CSec
 void GameHeroSkillScreensHost::ShowSecretGem() {
     if (SkillSecretLogic* screen = SkillSecretLogic::GetInstance()) screen->ShowSecretGem();
 }
+
+bool GameHeroSkillScreensHost::IsGuideRunning() { return GuideData::GetInstance().IsGuiding(); }

@@ -2,8 +2,8 @@
 // The game's answer to what the hero detail skills page asks of the skill
 // screens: the secret cell of a skill, the secret screen opened for the
 // selected skill, and the breakthrough, forget and star screens (their
-// bodies in GameSkillScreensHosts.cpp). The custom-skill detail and the
-// guide keep the base answers until they land.
+// bodies in GameSkillScreensHosts.cpp), and whether the tutorial guide runs
+// (GuideData). The custom-skill detail keeps the base answers until it lands.
 
 #include "Tervalo/Heroes/HeroSkillScreensHost.h"
 
@@ -17,4 +17,5 @@ public:
     void ShowLevelUpSkillSucc(bool bShow, std::int64_t lHeroOnlyID, std::int64_t lSkillID, std::int32_t nStar,
                               bool bMax) override;
     void ShowLevelUpSkillStar() override;
+    bool IsGuideRunning() override;
 };

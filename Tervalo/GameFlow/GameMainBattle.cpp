@@ -544,7 +544,7 @@ void GameMain::LoadArenaRival() {
 
 void GameMain::LoadServerMonsterRival() {
     GameLogicManager& hub = GameLogicManager::GetInstance();
-    const auto monsters = Battle().GetServerFMonster(hub.CurMapPointID());
+    const auto monsters = Battle().GetServerFMonster();
     if (!monsters || monsters->empty()) return;
     RivalTeam team;
     for (const BattleHost::ServerMonster& info : *monsters) {

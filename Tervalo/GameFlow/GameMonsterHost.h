@@ -73,6 +73,8 @@ public:
     std::int32_t HeroWeaponType(CHero& hero) override;
     std::string HeroWeaponTypeAction(CHero& hero, const std::string& strAction, bool bInBattle, bool bCombo) override;
     std::string HeroSkillTypeAction(CHero& hero, const std::string& strAction, bool bInBattle, bool bCombo) override;
+    // An arena fighter's hero copy takes the record's values (CHero.InitArena).
+    void InitArenaHero(CHero& hero, const SArenaHeroInfo& record, std::uint64_t uId) override;
     // The battle result screen waits for the server's result.
     bool IsWaitServerResult() override;
 };

@@ -31,6 +31,13 @@ float GameQuestHost::MainHeroGeniusPointsPer() {
 
 void GameQuestHost::AddExp_Quest(std::int32_t nExp) { GameHeroMgr::Instance().AddExp_Quest(nExp); }
 
+std::int32_t GameQuestHost::MainHeroSkillLevel(std::int32_t nSkillID) {
+    const std::shared_ptr<CHero> hero = MainHero();
+    return hero ? hero->GetSkillLevel(nSkillID) : 0;
+}
+
+void GameQuestHost::AddHero(std::int32_t /*nHeroID*/) {}
+
 std::int32_t GameQuestHost::MainHeroSects() {
     const std::shared_ptr<CHero> hero = MainHero();
     return hero ? hero->GetSects() : 0;

@@ -255,6 +255,11 @@ std::string GameMonsterHost::HeroSkillTypeAction(CHero& hero, const std::string&
     return hero.GetSkillTypeAction(strAction, bInBattle, bCombo);
 }
 
+void GameMonsterHost::InitArenaHero(CHero& hero, const SArenaHeroInfo& record, std::uint64_t uId) {
+    const ArenaHeroFields fields = ArenaHeroFields::Of(record);
+    hero.InitArena(&fields, uId);
+}
+
 // ---- the attack state
 
 std::int32_t GameAttackHost::HeroSkillType(CHero& hero) { return hero.GetSkillType(); }

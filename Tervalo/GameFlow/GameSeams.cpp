@@ -230,16 +230,12 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<HeroSkillScreensHost>(r, "HeroSkillScreensHost",
                                       "the secret cell, the secret, breakthrough, forget and star screens, the "
                                       "custom-skill detail and the guide");
-    r.AddWaiting("HeroSkillScreensHost.RefreshSelSkill_Custom/RefreshSkillPro_Custom/IsGuideRunning",
-                 "the custom-skill detail and the guide");
+    r.AddWaiting("HeroSkillScreensHost.RefreshSelSkill_Custom/RefreshSkillPro_Custom", "the custom-skill detail");
     AddHostSeam<SecretScreensHost>(r, "SecretScreensHost", "the skill and secret draw screen");
     AddHostSeam<HeroSearchHost>(r, "HeroSearchHost", "the NPC dialogue and ask screens and the item tips");
     AddHostSeam<HeroBattleHost>(r, "HeroBattleHost", "the battle screen and its item cells");
-    r.AddWaiting("HeroBattleHost.IsSpeedFight/StartSpeedFight/ClearSpeedFight", "the speedy fight");
-    r.AddWaiting("HeroBattleHost.CheckQuest", "the quest manager");
     AddHostSeam<MainBattleHost>(r, "MainBattleHost", "the guide");
     AddHostSeam<WineHouseHost>(r, "WineHouseHost", "the roster's tavern slots, the hero detail screen and the shop");
-    r.AddWaiting("WineHouseHost.ShowHeroInfo", "the hero detail screen");
     AddHostSeam<ShopHost>(r, "ShopHost", "the common hero panel for the shop's hero goods");
     AddHostSeam<IFogOfWarHost>(r, "IFogOfWarHost", "the fog of war's game host");
     AddHostSeam<THouseScreensHost>(r, "THouseScreensHost", "the dig screen and the big minimap's treasure-house sound");
@@ -287,13 +283,9 @@ void Creatures(SeamRegistry& r) {
                             "and the map plots");
     AddHostSeam<NpcScreensHost>(r, "NpcScreensHost", "the guide and the collect screen for the NPC screens");
     AddHostSeam<GuideHost>(r, "GuideHost", "the roster, the main role, the main town HUD and the screens for the guide");
-    r.AddWaiting("GuideHost.GetLearnSkillByID/GetStudySkill/GetSelItem",
-                 "the learn-skill screen, the hero detail skills page, the skill-secret screen and the bag screen's "
-                 "item pick");
     r.AddWaiting("GuideHost.GetCookMat/ShowDragRoot", "the making screen");
     r.AddWaiting("NpcMgrHost.FeatureScreens", "the making screen");
     AddHostSeam<QuestHost>(r, "QuestHost", "the roster's main hero and the main role's fight speed for the quests");
-    r.AddWaiting("QuestHost.MainHeroSkillLevel/AddHero", "the hero skills and roster rewards");
     AddHostSeam<PetHost>(r, "PetHost", "the pet manager and the follow camera");
     AddHostSeam<FighterHost>(r, "FighterHost", "the fight managers and the roster");
     AddHostSeam<AttackHost>(r, "AttackHost", "the fight managers and the battle set-up");
@@ -324,22 +316,6 @@ void Creatures(SeamRegistry& r) {
     FunctionSlot(r, "CreatureWorld.freezePlayerPos", "the follow camera", &CreatureWorld::freezePlayerPos, world);
     FunctionSlot(r, "CreatureWorld.npcShowsName", "the NPCs' plates", &CreatureWorld::npcShowsName, world);
     FunctionSlot(r, "CreatureWorld.runningFight", "the hub's fight", &CreatureWorld::runningFight, world);
-}
-
-// What the game's answers to the monsters, the map fights, the fighters and
-// the attack state still leave to their bases, by the part that fills it.
-void FightWaiting(SeamRegistry& r) {
-    struct Waiting {
-        const char* name;
-        const char* filler;
-    };
-    static constexpr Waiting kWaiting[] = {
-        {"MonsterHost.InitArenaHero", "the arena copies"},
-        // The verification's server monsters, start stamp and sorted fighters (the replays'
-        // answers are their managers', the request lock the fight messages')
-        {"BattleHost.FightManagers", "the fight managers"},
-    };
-    for (const Waiting& w : kWaiting) r.AddWaiting(w.name, w.filler);
 }
 
 void PlayerData(SeamRegistry& r) {
@@ -377,6 +353,5 @@ void GameSeams::Register(SeamRegistry& registry) {
     Account(registry);
     Flow(registry);
     Creatures(registry);
-    FightWaiting(registry);
     PlayerData(registry);
 }

@@ -2,6 +2,7 @@
 
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Shops/ShopLogic.h"
 
 namespace {
@@ -31,6 +32,11 @@ std::int32_t GameWineHouseHost::GetShopHeroPos(std::int32_t nSlot) { return Rost
 std::int32_t GameWineHouseHost::GetWineHouseHeroCount() {
     const GameHeroMgr::HeroList* list = Roster().GetHeroListByState(eHS_WineHouse);
     return list ? static_cast<std::int32_t>(list->size()) : 0;
+}
+
+void GameWineHouseHost::ShowHeroInfo(std::int64_t lOnlyID, bool bNew, bool bReset, bool bFirstReward) {
+    if (HeroDetailLogic* detail = HeroDetailLogic::GetInstance())
+        detail->ShowHeroInfo(lOnlyID, bNew, bReset, bFirstReward);
 }
 
 void GameWineHouseHost::ShowShopByItem(const CShopPair& row) {

@@ -1,7 +1,7 @@
 #pragma once
 // The roster's answers to the wine house: the tavern slots, their standing
-// places and the hiring, and the shop's buy panel on the tavern's goods. The
-// hero detail screen keeps its base answer until it answers here.
+// places and the hiring, the hero detail screen opened on a hired hero, and
+// the shop's buy panel on the tavern's goods.
 
 #include "Tervalo/Town/WineHouseHost.h"
 
@@ -14,5 +14,7 @@ public:
     void RandShopHeroPos() override;
     std::int32_t GetShopHeroPos(std::int32_t nSlot) override;
     std::int32_t GetWineHouseHeroCount() override;
+    // The hero detail screen shows the hero (nothing without the screen).
+    void ShowHeroInfo(std::int64_t lOnlyID, bool bNew, bool bReset, bool bFirstReward) override;
     void ShowShopByItem(const CShopPair& row) override;
 };

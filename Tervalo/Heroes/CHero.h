@@ -27,6 +27,7 @@ class CCustomSkill;
 class CFormularData;
 class CSkillData;
 class CItemPair;
+class SArenaHeroInfo;
 
 // The values of an arena fighter record that a hero copy takes.
 struct ArenaHeroFields {
@@ -36,6 +37,8 @@ struct ArenaHeroFields {
     std::int32_t nPosition = 0;
     std::int64_t vSkillID[6] = {};
     std::int64_t GetSkillID(std::int32_t i) const { return i >= 0 && i < 6 ? vSkillID[i] : 0; }
+    // The values of an arena or tournament fighter record.
+    static ArenaHeroFields Of(const SArenaHeroInfo& record);
 };
 
 class CHero : public std::enable_shared_from_this<CHero> {

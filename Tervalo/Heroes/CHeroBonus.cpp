@@ -11,6 +11,7 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Pets/CPetPack.h"
+#include "Tervalo/Records/SArenaHeroInfo.h"
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "TervaloUtil/Tables/CItemTable.h"
@@ -194,6 +195,16 @@ float CHero::GetSkillLvUpStarAddDamPer() const {
 }
 
 // ---- arena copies
+
+ArenaHeroFields ArenaHeroFields::Of(const SArenaHeroInfo& record) {
+    ArenaHeroFields fields;
+    fields.nHeroID = record.nHeroID;
+    fields.nQuality = record.nQuality;
+    fields.nLevel = record.nLevel;
+    fields.nPosition = record.nPosition;
+    for (std::int32_t i = 0; i < 6; ++i) fields.vSkillID[i] = record.GetSkillID(i);
+    return fields;
+}
 
 void CHero::InitArena(const ArenaHeroFields* pRecord, std::uint64_t uOnlyID) {
     OnlyID(static_cast<std::int64_t>(uOnlyID));

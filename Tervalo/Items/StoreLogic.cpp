@@ -382,6 +382,15 @@ std::int32_t StoreLogic::GetItemShowIndex(const CCharItem& item) const {
     return -1;
 }
 
+stage::SceneNode* StoreLogic::GetSelItem(std::int32_t nItemID) const {
+    for (const stage::NodeRef& ref : m_mapShowItem) {
+        stage::SceneNode* cell = ref.Get();
+        const auto* ctrl = cell != nullptr ? cell->GetComponent<StoreItemCtrl>() : nullptr;
+        if (ctrl != nullptr && ctrl->GetCharItem() && ctrl->GetCharItem()->m_nItemID == nItemID) return cell;
+    }
+    return nullptr;
+}
+
 std::int32_t StoreLogic::ShownCells() const {
     return static_cast<std::int32_t>(std::count_if(m_mapShowItem.begin(), m_mapShowItem.end(), [](const stage::NodeRef& r) {
         const stage::SceneNode* cell = r.Get();

@@ -86,6 +86,9 @@ public:
     void ShowItemTipsInfo(std::int32_t nIndex);
     // The first shown cell named by the item's only id; -1 when none.
     std::int32_t GetItemShowIndex(const CCharItem& item) const;
+    // The tutorial's item pick: the first cell, shown or not, holding an item
+    // of that item-table id; null when none.
+    stage::SceneNode* GetSelItem(std::int32_t nItemID) const;
     // After a sale or destruction: the custom skill and the new mark go, the
     // item's cell hides, and nIndex is brought within the shown cells.
     bool DeleteItem(std::int64_t lOnlyID, std::int32_t& nIndex);

@@ -34,6 +34,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/BattleCore.h"
 #include "Tervalo/GameFlow/BattleHost.h"
+#include "Tervalo/GameFlow/GameBattleHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
 #include "Tervalo/GameFlow/GameServices.h"
@@ -45,6 +46,8 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
+#include "Tervalo/Records/SFightMonsterID.h"
+#include "Tervalo/ServerFight/FightVerifyMgr.h"
 #include "TervaloUtil/Tables/CMonsterTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "Utilites/Config/GlobleConfig.h"
@@ -659,6 +662,41 @@ TEST_F(BattleSetUpTest, TheTimeScaleIsTheRolesFightSpeedAndChangesOnlyWhenItDiff
     EXPECT_FLOAT_EQ(clock.TimeScale(), 1.0f);
     CMainRole::Host().CheckTimeScale(true);
     EXPECT_FLOAT_EQ(clock.TimeScale(), 2.5f) << "the role's fight-speed check reaches the helper";
+}
+
+// The game's answer: an ordinary fight's rivals are the verification's team
+// of the fight point it prepared, whatever map point the hub stands on.
+TEST_F(BattleSetUpTest, TheGamesAnswerLoadsTheVerificationsTeamOfTheFightPoint) {
+    InstallMonsters();
+    FightVerifyMgr& verify = FightVerifyMgr::Instance();
+    verify.NeedLoadTeam(false);
+    SFightMonsterID team;
+    team.nElementID = 40;
+    team.nNpcID = 3;
+    for (const auto& [uId, nMonsterID, nPos] : {std::tuple{71, 501, 1}, {72, 502, 3}, {73, 999, 5}}) {
+        SMonsterInfo m;
+        m.nOnlyID = uId;
+        m.nMonsterID = nMonsterID;
+        m.nPos = nPos;
+        team.lstMonster.push_back(m);
+    }
+    verify.AckServerFightMonster_Single(team);
+    // The fight of point 40 was prepared with the team already there.
+    ASSERT_TRUE(verify.CanLoadMonster(40, 3));
+    HostSlot<BattleHost>::Set(std::make_shared<GameBattleHost>());
+    GameLogicManager& hub = Hub();
+    GameMain::RivalTeam local;
+    local.Add(501, 4);
+    hub.SetCurBattleRival(local);
+    ASSERT_NE(hub.CurMapPointID(), 40);
+    hub.SetMapShowType(eMapType_Fight);
+    std::vector<std::uint64_t> loading = Main().NeedLoadFightModels();
+    std::sort(loading.begin(), loading.end());
+    EXPECT_EQ(loading, (std::vector<std::uint64_t>{71, 72})) << "monster 999 has no row";
+    ASSERT_NE(Fighter(72), nullptr);
+    EXPECT_EQ(Fighter(72)->MonsterID(), 502);
+    EXPECT_EQ(hub.CurBattleRival().Count(), 2) << "the server's team replaces the local one";
+    verify.DeleteServerFMonster(40);
 }
 
 TEST_F(BattleSetUpTest, AFightMapsShowTypeLoadsTheBattleTeam) {

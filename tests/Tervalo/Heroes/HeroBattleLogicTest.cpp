@@ -9,8 +9,11 @@
 
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/GameFlow/GameHeroBattleHost.h"
+#include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
 #include "Tervalo/Messages/Msg_S_C_AckEnterEctypeMap.h"
@@ -445,6 +448,32 @@ TEST_F(HeroBattleLogicTest, ClosingReleasesTheLockAndGoesBackWhereItCameFrom) {
     screen.Button_CloseOnButtonClick(nullptr);
     EXPECT_EQ(battle->log, (Log{"speed fight dropped", "back to cart"}));
     EXPECT_FALSE(screen.IsShow());
+}
+
+// The game's answer: the tower's speedy fight pending in the shared helper
+// starts from the formation as the stored difficulty's map fight, and
+// closing the formation drops it.
+TEST_F(HeroBattleLogicTest, TheGamesAnswerStartsAndDropsTheSharedHelpersSpeedyFight) {
+    GameLogicManager::ResetInstance();
+    LogicCommon::ResetInstance();
+    HeroBattleHostSlot::Set(std::make_shared<GameHeroBattleHost>());
+    AddHero(1, eHS_Fight, 5, true);
+    LogicCommon& common = LogicCommon::GetInstance();
+    std::vector<std::int32_t> ended;
+    common.SpeedyFight(3, 17, 501, [&](std::int32_t n, bool) { ended.push_back(n); }, false);
+    EXPECT_EQ(GameLogicManager::GetInstance().CurRandMonsterID(), 3) << "started at once from the formation";
+    EXPECT_TRUE(common.IsSpeedFight()) << "pending until the fight ends";
+    EXPECT_TRUE(Sent<Msg_C_S_ReqFlyToMap>().empty()) << "no travel for a speedy fight";
+
+    screen.SetVisible(true);
+    Click(screen.GetUI()->GetButton_CloseObject());
+    EXPECT_FALSE(common.IsSpeedFight());
+    EXPECT_EQ(common.LastOPIndex(), -1);
+    EXPECT_FALSE(screen.IsShow());
+    common.FightCallBack(true);
+    EXPECT_TRUE(ended.empty()) << "a dropped fight reports nothing";
+    LogicCommon::ResetInstance();
+    GameLogicManager::ResetInstance();
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
@@ -321,6 +322,8 @@ TEST_F(HeroDetailSkillPageTest, ClickingACellSelectsTheSkillAndItsFirstTrick) {
     // The guide finds the cell by its skill; an unknown one gives the first cell.
     EXPECT_EQ(Page().GetStudySkill(static_cast<std::int32_t>(kB)), Cell(kB));
     EXPECT_EQ(Page().GetStudySkill(999), detail.SkillCells().front().Get());
+    // The guide's step target, through the game's answer.
+    EXPECT_EQ(GameGuideHost().GetStudySkill(static_cast<std::int32_t>(kB)), Cell(kB));
 }
 
 TEST_F(HeroDetailSkillPageTest, TheLevelUpEffectSitsOnTheSelectedSkillsCellInFront) {

@@ -19,6 +19,7 @@
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/GameFlow/GameWineHouseHost.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
@@ -383,7 +384,10 @@ TEST_F(HeroDetailTest, PagesBehindTheirLevelsFallBackToTheBasePageOnOpening) {
 
 TEST_F(HeroDetailTest, ANewHeroShowsTheBasePageInTavernMode) {
     state->page = 3;
-    detail.ShowHeroInfo(kDetailLin, true, true, false);
+    // As the tavern opens it on a hired hero, through the game's answer.
+    GameWineHouseHost().ShowHeroInfo(kDetailLin, true, true, false);
+    EXPECT_TRUE(detail.IsShow());
+    EXPECT_EQ(state->sel, kDetailLin);
     EXPECT_EQ(state->page, 0);
     EXPECT_EQ(state->showType, HeroDetailLogic::eType_HeroDetail);
     EXPECT_TRUE(state->tavern);

@@ -10,11 +10,14 @@
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/GameFlow/GameQuestHost.h"
 #include "Tervalo/GameFlow/GameTimeHost.h"
 #include "TervaloUtil/Tables/CGeniusProTable.h"
 #include "TervaloUtil/Tables/CGeniusProTableFixture.h"
 #include "Tervalo/GameFlow/GameTableCommonServices.h"
 #include "Tervalo/GameFlow/LandChangeHost.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Records/SArenaHeroInfo.h"
 #include "tests/Tervalo/Heroes/HeroSkillTestSupport.h"
 
 namespace {
@@ -116,6 +119,44 @@ TEST_F(HeroGameHostsTest, TheBagAndTheHeroLightReadTheMainHerosGeniuses) {
     CGeniusProTable::ResetStatics();
     GameFighterHost fighters;
     EXPECT_TRUE(fighters.GetLiveSkillAddPro(*main).empty()) << "no life skills";
+}
+
+TEST_F(HeroGameHostsTest, TheQuestsReadTheMainHerosSkillLevelsAndAddNoHeroOfTheirOwn) {
+    const auto main = Hero({{300, 5}});
+    GameQuestHost quests;
+    EXPECT_EQ(quests.MainHeroSkillLevel(300), 0) << "no main hero";
+    main->IsMainHero(true);
+    EXPECT_EQ(quests.MainHeroSkillLevel(300), 5);
+    EXPECT_EQ(quests.MainHeroSkillLevel(301), 0) << "not learnt";
+    quests.AddHero(4);
+    EXPECT_EQ(GameHeroMgr::Instance().GetHeroByHeroID(4), nullptr) << "the server's hero-added reply brings it";
+}
+
+// A tournament fighter's hero is its arena copy, which the game's answer
+// fills from the fighter's record.
+TEST_F(HeroGameHostsTest, ATournamentFightersHeroIsACopyOfItsRecord) {
+    struct InTournament : GameMonsterHost {
+        bool IsTournFight() override { return true; }
+    };
+    CMonster::SetHost(std::make_shared<InTournament>());
+    auto record = std::make_shared<SArenaHeroInfo>();
+    record->nHeroID = 4;
+    record->nQuality = 3;
+    record->nLevel = 12;
+    record->nPosition = 7;
+    record->vSkillID = {300, 0, 301, 0, 0, 0};
+    auto fighter = std::make_shared<CMonster>(tEntity_Class_Monster, tEntity_Class_Monster, 60, true);
+    fighter->SetArenaHero(false, record);
+    const std::shared_ptr<CHero> copy = fighter->GetHero();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy->OnlyID(), 60) << "the fighter's creature id";
+    EXPECT_EQ(copy->ID(), 4);
+    EXPECT_EQ(copy->GetLevel(), 12);
+    EXPECT_EQ(copy->PosIndex(), 7);
+    EXPECT_EQ(copy->GetSkillCount(), 2);
+    EXPECT_EQ(copy->GetSelSkill(0), 300);
+    EXPECT_EQ(copy->GetSelSkill(2), 301);
+    CMonster::SetHost(nullptr);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/ScrollArea.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/GameFlow/GameGuideHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/StoreLogic.h"
 #include "Tervalo/Items/StoreNet.h"
@@ -159,6 +160,20 @@ TEST_F(StoreLogicTest, TabsListTheirTypesAndAnEmptyTabHidesEverything) {
     EXPECT_FALSE(screen.IsShow()) << "an empty tab hides the tips";
     for (const auto& cell : bag.Cells()) EXPECT_FALSE(cell.Get()->ActiveSelf());
     EXPECT_EQ(bag.GetStoreUI()->GetLable_SizeObject()->Text(), "3 / " + std::to_string(LogicCommon::GetBagCount()));
+}
+
+TEST_F(StoreLogicTest, TheGuidePicksTheFirstCellHoldingAnItemId) {
+    Hold(1001, 1, 101);
+    Hold(2001, 1, 201);
+    Hold(2001, 1, 202);
+    bag.SetVisible(true);
+    bag.SetStoreShowType(eStoreShowType::eShowType_Equip);
+    ASSERT_EQ(bag.Items().size(), 2u);
+    EXPECT_EQ(bag.GetSelItem(2001), Cell(0));
+    EXPECT_EQ(bag.GetSelItem(3001), nullptr) << "no cell holds it";
+    EXPECT_EQ(bag.GetSelItem(0), nullptr) << "a cell never filled holds no item";
+    // The guide's step target, through the game's answer.
+    EXPECT_EQ(GameGuideHost().GetSelItem(2001), Cell(0));
 }
 
 TEST_F(StoreLogicTest, ATouchSelectsAndTheLockButtonsCheckTheSelection) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "Stage/core/LogSink.h"
+#include "Tervalo/GameFlow/GameHeroBattleHost.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameNpcHost.h"
 #include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
@@ -142,7 +143,9 @@ TEST_F(QuestMgrTest, AnActionMatchingAnActiveQuestSendsOneCheckWithCountOne) {
     EXPECT_TRUE(Mgr().CheckQuest(Type::eType_Use, 301, 5, true, false, 0));
     // Through the main role's host as well.
     EXPECT_TRUE(GameMainRoleHost().CheckQuest(4, 301, 3, false, true, 7));
-    EXPECT_EQ(Checks(), (std::vector<std::string>{"4 301 1 0 0 1 0", "4 301 1 0 0 0 1"}));
+    // And through the formation's host, whose extra values are the two checks and the quest.
+    GameHeroBattleHost().CheckQuest(4, 301, 1, 1, 1, 7);
+    EXPECT_EQ(Checks(), (std::vector<std::string>{"4 301 1 0 0 1 0", "4 301 1 0 0 0 1", "4 301 1 0 0 1 1"}));
     // With a main quest active an action matching nothing sends nothing.
     EXPECT_FALSE(Mgr().CheckQuest(Type::eType_Use, 999, 1, true, false, 0));
     EXPECT_TRUE(Checks().empty());

@@ -16,14 +16,18 @@
 #include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/GameFlow/GameGuideHost.h"
+#include "Tervalo/GameFlow/GameHeroSkillScreensHost.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroSkillScreensHost.h"
+#include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Skills/LearnSkillData.h"
 #include "Tervalo/Skills/LearnSkillItemCtrl.h"
 #include "Tervalo/Skills/LearnSkillLogic.h"
 #include "Tervalo/Skills/LearnSkillNet.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
+#include "TervaloUtil/Tables/CGuideTable.h"
 #include "tests/Tervalo/Heroes/HeroDataTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 
@@ -244,10 +248,13 @@ TEST_F(LearnSkillScreenTest, TheMaterialButtonPlacesTakesOutOrAsksForCultivation
 }
 
 TEST_F(LearnSkillScreenTest, APlayerNamedBookShowsItsNameLiterallyAndTheGuideClosesTheScreenAfterLearning) {
-    struct Guide : HeroSkillScreensHost {
-        bool IsGuideRunning() override { return true; }
-    };
-    HeroSkillScreensHostSlot::Set(std::make_shared<Guide>());
+    // The game's answer, while the tutorial guide stands on the first of its two steps.
+    auto guide = std::make_shared<CGuidePair>();
+    guide->m_lstSteps = {1, 2};
+    GuideData::ResetInstance();
+    GuideData::GetInstance().CurGuildPair(guide);
+    GuideData::GetInstance().CurStepIndex(0);
+    HeroSkillScreensHostSlot::Set(std::make_shared<GameHeroSkillScreensHost>());
     CCustomSkill& custom = Custom(9001);
     custom.strSkillName = std::string("[ff0000]x[-]");
     custom.nSkillIcon = 401;
@@ -262,6 +269,14 @@ TEST_F(LearnSkillScreenTest, APlayerNamedBookShowsItsNameLiterallyAndTheGuideClo
     screen.LearnSkillCallBack(true);
     EXPECT_EQ(TakeNumbers(), std::vector<int>{28});
     EXPECT_FALSE(screen.IsShow());
+    // Past its last step the guide no longer runs: the screen stays.
+    GuideData::GetInstance().CurStepIndex(2);
+    screen.SetVisible(true);
+    LogicCommonNet::IsLock(false);
+    screen.LearnSkillCallBack(true);
+    EXPECT_EQ(TakeNumbers(), std::vector<int>{28});
+    EXPECT_TRUE(screen.IsShow());
+    GuideData::ResetInstance();
 }
 
 TEST_F(LearnSkillScreenTest, TheTutorialFindsACellBySkill) {
@@ -272,6 +287,8 @@ TEST_F(LearnSkillScreenTest, TheTutorialFindsACellBySkill) {
     ASSERT_NE(cell, nullptr);
     EXPECT_EQ(cell->GetComponent<LearnSkillItemCtrl>()->GetSkillID(), 402);
     EXPECT_EQ(screen.GetLearnSkillByID(999), nullptr);
+    // The guide's step target, through the game's answer.
+    EXPECT_EQ(GameGuideHost().GetLearnSkillByID(402), cell);
 }
 
 }  // namespace

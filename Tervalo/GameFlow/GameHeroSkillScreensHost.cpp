@@ -1,6 +1,7 @@
 #include "Tervalo/GameFlow/GameHeroSkillScreensHost.h"
 
 #include "Stage/scene/SceneNode.h"
+#include "Tervalo/Heroes/HeroDetailSkillPage.h"
 #include "Tervalo/Skills/SecretLvUpCtrl.h"
 #include "Tervalo/Skills/SkillSecretLogic.h"
 
@@ -16,4 +17,12 @@ void GameHeroSkillScreensHost::FillSecretCell(stage::SceneNode& cell, const CSec
 
 void GameHeroSkillScreensHost::ShowSecretGem() {
     if (SkillSecretLogic* screen = SkillSecretLogic::GetInstance()) screen->ShowSecretGem();
+}
+
+void GameHeroSkillScreensHost::RefreshSelSkill_Custom(CHero& hero, bool bReset) {
+    if (auto page = HeroDetailSkillPage::OfScreen()) page->RefreshSelSkill_Custom(hero, bReset);
+}
+
+void GameHeroSkillScreensHost::RefreshSkillPro_Custom(const CCharSkill& skill, CHero& hero) {
+    if (auto page = HeroDetailSkillPage::OfScreen()) page->RefreshSkillPro_Custom(skill, hero);
 }

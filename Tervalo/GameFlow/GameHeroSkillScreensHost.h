@@ -2,8 +2,8 @@
 // The game's answer to what the hero detail skills page asks of the skill
 // screens: the secret cell of a skill, the secret screen opened for the
 // selected skill, and the breakthrough, forget and star screens (their
-// bodies in GameSkillScreensHosts.cpp). The custom-skill detail and the
-// guide keep the base answers until they land.
+// bodies in GameSkillScreensHosts.cpp), and the custom-skill detail of the
+// skills page. The guide keeps the base answer until it lands.
 
 #include "Tervalo/Heroes/HeroSkillScreensHost.h"
 
@@ -17,4 +17,6 @@ public:
     void ShowLevelUpSkillSucc(bool bShow, std::int64_t lHeroOnlyID, std::int64_t lSkillID, std::int32_t nStar,
                               bool bMax) override;
     void ShowLevelUpSkillStar() override;
+    void RefreshSelSkill_Custom(CHero& hero, bool bReset) override;
+    void RefreshSkillPro_Custom(const CCharSkill& skill, CHero& hero) override;
 };

@@ -204,6 +204,7 @@ void Flow(SeamRegistry& r) {
     r.AddWaiting("EquipHost.StartZaoTaiLevelUp", "the making screen's tool page");
     AddHostSeam<ItemTipsSkillHost>(r, "ItemTipsSkillHost",
                                    "the hero skill tooltip texts and the custom-skill making page");
+    r.AddWaiting("ItemTipsSkillHost.GetSkillAddProInfo/GetSkillKeZhiInfo", "the hero skill tooltip texts");
     AddHostSeam<ItemUseHost>(r, "ItemUseHost",
                              "the life-skill reading page, the hero's pill record and the hero equipment rows");
     AddHostSeam<CodexHost>(r, "CodexHost", "the common hero panel, the skill secret requests and the skill relation texts");
@@ -229,12 +230,10 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<TournHeroPosHost>(r, "TournHeroPosHost", "the roster and its hero cells");
     AddHostSeam<HeroDetailHost>(r, "HeroDetailHost",
                                 "the hero-screen state, the hero requests and the hero detail screen's other pages");
-    r.AddWaiting("HeroDetailHost.CustomEffectEnded", "the custom-skill page");
     AddHostSeam<HeroSkillScreensHost>(r, "HeroSkillScreensHost",
                                       "the secret cell, the secret, breakthrough, forget and star screens, the "
                                       "custom-skill detail and the guide");
-    r.AddWaiting("HeroSkillScreensHost.RefreshSelSkill_Custom/RefreshSkillPro_Custom/IsGuideRunning",
-                 "the custom-skill detail and the guide");
+    r.AddWaiting("HeroSkillScreensHost.IsGuideRunning", "the guide");
     AddHostSeam<SecretScreensHost>(r, "SecretScreensHost", "the skill and secret draw screen");
     r.AddWaiting("HeroDetailHost.UpDateStar/GiveTouchMovePhoto", "the hero star strip and the drag-to-turn photo");
     AddHostSeam<HeroSearchHost>(r, "HeroSearchHost", "the NPC dialogue and ask screens and the item tips");

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "Tervalo/GameFlow/GameHeroSkillScreensHost.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Skills/CustomSkillNet.h"
 #include "Tervalo/Skills/DeleteSkillLogic.h"
 #include "Tervalo/Skills/DeleteSkillNet.h"
 #include "Tervalo/Skills/LevelUpSkillQualityData.h"
@@ -50,6 +52,10 @@ void GameSecretScreensHost::SetTenConShowType(std::int32_t nType) {
     if (TenConSkillLogic* screen = TenConSkillLogic::GetInstance()) screen->CurShowType(nType);
 }
 
+std::string GameItemTipsSkillHost::GetCustomTrickAddProInfoEx(std::int64_t lOnlyID) {
+    return GameHeroMgr::GetCustomTrickAddProInfoEx(lOnlyID, false, false);
+}
+
 void gameskillscreens::Install() {
     HostSlot<TuPoHooks>::Set(std::make_shared<GameTuPoHooks>());
     HostSlot<LevelUpSkillStarHooks>::Set(std::make_shared<GameLevelUpSkillStarHooks>());
@@ -57,4 +63,6 @@ void gameskillscreens::Install() {
     HeroSkillScreensHostSlot::Set(std::make_shared<GameHeroSkillScreensHost>());
     SecretScreensHostSlot::Set(std::make_shared<GameSecretScreensHost>());
     DeleteSkillNet::Install();
+    CustomSkillNet::Install();
+    HostSlot<ItemTipsSkillHost>::Set(std::make_shared<GameItemTipsSkillHost>());
 }

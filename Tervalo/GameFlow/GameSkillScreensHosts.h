@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "Tervalo/Heroes/HeroScreenHooks.h"
+#include "Tervalo/Items/ItemInfoTipsHost.h"
 #include "Tervalo/Skills/SecretScreensHost.h"
 
 class GameTuPoHooks : public TuPoHooks {
@@ -31,7 +32,14 @@ public:
     void SetTenConShowType(std::int32_t nType) override;
 };
 
+// The custom skill's trick text of the item tips; the other skill tooltip
+// texts keep their base answers until they land.
+class GameItemTipsSkillHost : public ItemTipsSkillHost {
+public:
+    std::string GetCustomTrickAddProInfoEx(std::int64_t lOnlyID) override;
+};
+
 namespace gameskillscreens {
-// Installs the hosts and the forget reply's handler.
+// Installs the hosts and the forget and custom-skill replies' handlers.
 void Install();
 }  // namespace gameskillscreens

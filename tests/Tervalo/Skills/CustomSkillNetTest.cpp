@@ -61,7 +61,7 @@ std::unique_ptr<Msg_S_C_AckCustomSkill> MakeReply(std::int32_t nResult, const st
 
 std::string SkillJson(std::int64_t id, const std::string& name, bool bCanReName) {
     return "{\"1OD\":\"" + std::to_string(id) + "\",\"2QY\":\"6\",\"3SE\":\"" + name + "\",\"4CE\":\"" +
-           (bCanReName ? "True" : "False") + "\",\"6SE\":\"1\"}";
+           (bCanReName ? "1" : "0") + "\",\"6SE\":\"1\"}";
 }
 
 class CustomSkillNetTest : public UiFixture {
@@ -207,6 +207,8 @@ TEST_F(CustomSkillNetTest, AMadeSkillIsRegisteredAndShownAtOnceWithoutTheEffect)
     const CCustomSkill* skill = GameCustomSkillMgr::GetInstance().GetCustomSkill(kSkill);
     ASSERT_NE(skill, nullptr);
     EXPECT_EQ(skill->strSkillName.Value(), "Crane");
+    EXPECT_TRUE(skill->bCanReName);
+    EXPECT_EQ(skill->nQuality, 6);
     EXPECT_EQ(GameCustomSkillMgr::GetInstance().GetCustomSkillLv(kSkill), 1);
     EXPECT_EQ(GameCustomSkillMgr::GetInstance().GetCustomSkillHeroOnlyID(kSkill), 0);
     EXPECT_TRUE(screen.IsShow());

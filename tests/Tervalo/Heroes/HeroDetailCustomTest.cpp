@@ -25,6 +25,9 @@
 #include "Tervalo/Heroes/HeroDetailSkillPage.h"
 #include "Tervalo/Heroes/HeroSkillScreensHost.h"
 #include "Tervalo/Heroes/SelCustomSkillInfoCtrl.h"
+#include "Tervalo/Items/ItemInfoTipsLogic.h"
+#include "Tervalo/Skills/LearnSkillData.h"
+#include "Tervalo/Skills/LearnSkillLogic.h"
 #include "Tervalo/Messages/Msg_C_S_Req_CustomSkill.h"
 #include "Tervalo/Records/S_SecretActiveInfo.h"
 #include "Tervalo/Skills/CustomSkillLogic.h"
@@ -327,6 +330,39 @@ TEST_F(HeroDetailCustomTest, TheEffectClockStandsWhileTheDetailScreenIsHidden) {
     EXPECT_FALSE(made.IsShow());
     Frames(kEffectLife);
     EXPECT_TRUE(made.IsShow());
+}
+
+TEST_F(HeroDetailCustomTest, TheCostCellsOpenTheTipsOnTheirPairAndAMissingPairIsEmpty) {
+    CommonXML::Instance().m_dicCustomNeedItem.Clear();
+    CommonXML::Instance().m_dicCustomNeedItem.Add(801, 2);
+    ItemInfoTipsLogic tips;
+    ASSERT_NE(screendoc::LoadScreen("ItemInfoTips"), nullptr);
+    tips.InitLogic("ItemInfoTips");
+    tipsHost->registry[eUI_ItemInfoTips] = &tips;
+    OpenPage();
+    Click("CustomItem1");
+    ASSERT_TRUE(tips.CurICharItem());
+    EXPECT_EQ(tips.CurICharItem()->m_nItemID, 801);
+    EXPECT_EQ(tips.CurICharItem()->m_nItemCount, 2);
+    Click("CustomItem2");
+    EXPECT_EQ(tips.CurICharItem()->m_nItemID, 0) << "one configured pair: the second cell is empty";
+    EXPECT_EQ(tips.CurICharItem()->m_nItemCount, 0);
+    tipsHost->registry.erase(eUI_ItemInfoTips);
+}
+
+TEST_F(HeroDetailCustomTest, TheLearnScreensMaterialModeOpensForACell) {
+    LearnSkillData::ResetInstance();
+    LearnSkillLogic learn;
+    ASSERT_NE(screendoc::LoadScreen("LearnSkill"), nullptr);
+    learn.InitLogic("LearnSkill");
+    tipsHost->registry[eUI_LearnSkill] = &learn;
+    learn.SetVisible(false);
+    Page().StartSelectCustomSkill(2);
+    EXPECT_EQ(LearnSkillData::GetInstance().CurSelSkillOpeType(), LearnSkillData::eOpeType_SelCustom);
+    EXPECT_EQ(LearnSkillData::GetInstance().SelCustomMatIndex(), 2);
+    learn.SetVisible(false);
+    tipsHost->registry.erase(eUI_LearnSkill);
+    LearnSkillData::ResetInstance();
 }
 
 // ---- the custom skill's detail on the skills page

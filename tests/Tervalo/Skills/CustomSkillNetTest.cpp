@@ -356,15 +356,27 @@ TEST_F(CustomSkillNetTest, RenameModeCannotBeLeftUntilTheNameIsTaken) {
     EXPECT_EQ(screen.GetUI()->GetNewSkillNameObject()->Value(), "");
 }
 
-TEST_F(CustomSkillNetTest, TheLoginOpensTheNamingForAnUnnamedSkillInTheBag) {
+TEST_F(CustomSkillNetTest, TheLoginOpensTheNamingForAnUnnamedSkillInTheBagOrTheWarehouse) {
     Custom(kSkill).bCanReName = true;  // in no bag
     GameLogicManager::GetInstance().RefreshShowOtherUI();
     EXPECT_FALSE(screen.IsShow());
-    Put(kCustomItem, kSkill);
+    // The warehouse counts as holding it.
+    auto stored = std::make_shared<CCharItem>();
+    stored->m_nItemID = kCustomItem;
+    stored->m_nItemCount = 1;
+    stored->nOnlyInt = kSkill;
+    ASSERT_NE(Role()->GetCangkuBag(), nullptr);
+    Role()->GetCangkuBag()->AddItem(stored);
     GameLogicManager::GetInstance().RefreshShowOtherUI();
     EXPECT_TRUE(screen.IsShow());
     EXPECT_TRUE(screen.IsShowReName());
     EXPECT_EQ(screen.ShowGetOnlyID(), kSkill);
+    screen.AckReName(kSkill, "Named");
+    screen.SetVisible(false);
+    Put(kCustomItem, kSkill + 5);
+    Custom(kSkill + 5).bCanReName = true;
+    GameLogicManager::GetInstance().RefreshShowOtherUI();
+    EXPECT_EQ(screen.ShowGetOnlyID(), kSkill + 5) << "and the bag";
     GameLogicManager::ResetInstance();
 }
 

@@ -120,10 +120,16 @@ void HeroDetailCustomPage::RefreshCustomSkill(CHero* /*pHero*/, bool bReset) {
     }
     for (std::int32_t i = 0; i < 2; ++i) {
         const auto [id, count] = CostPair(i);
-        const auto row = id > 0 ? uicommoncell::ItemRow(id) : nullptr;
+        stage::SceneNode* cell = W(kCostCellNames[i]);
+        // Fewer configured pairs: the cell of item 0 is an empty one.
+        if (id < 1) {
+            UICommon::ClearItemIcon(cell, true, true);
+            continue;
+        }
+        const auto row = uicommoncell::ItemRow(id);
         const std::int32_t quality = row ? row->GetFirstQuality() : 1;
-        UICommon::SetItemBaseIcon(W(kCostCellNames[i]), static_cast<std::uint16_t>(id), quality, count, false, false,
-                                  false, true, false, false, false, false);
+        UICommon::SetItemBaseIcon(cell, static_cast<std::uint16_t>(id), quality, count, false, false, false, true,
+                                  false, false, false, false);
     }
     herocell::SetText(m_pDetail != nullptr && m_pDetail->GetUI() != nullptr
                           ? m_pDetail->GetUI()->GetLabel_CustomSkillObject()

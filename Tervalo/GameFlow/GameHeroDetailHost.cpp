@@ -5,6 +5,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/HeroData.h"
+#include "Tervalo/Heroes/HeroDetailCustomPage.h"
 #include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
 #include "Tervalo/Heroes/HeroDetailUpgradePage.h"
 #include "Tervalo/Heroes/HeroEquipLogic.h"
@@ -19,6 +20,7 @@
 #include "Tervalo/Pets/CPetInfo.h"
 #include "Tervalo/Pets/PetHeadInfoCtrl.h"
 #include "Tervalo/Pets/PetLogic.h"
+#include "Tervalo/Skills/CustomSkillLogic.h"
 
 namespace {
 
@@ -159,6 +161,8 @@ void GameHeroDetailHost::RefreshPage(std::int32_t ePage, CHero& hero, bool bRese
         if (HeroDetailJingMaiPage* meridians = HeroDetailJingMaiPage::Current()) meridians->RefreshJingMai(hero, bReset);
     } else if (ePage == HeroDetailLogic::eShowType_HeroUpgrade) {
         if (HeroDetailUpgradePage* upgrade = HeroDetailUpgradePage::Current()) upgrade->RefreshHeroUpgrade(hero, bReset);
+    } else if (ePage == HeroDetailLogic::eShowType_Custom) {
+        if (HeroDetailCustomPage* custom = HeroDetailCustomPage::Current()) custom->RefreshCustomSkill(&hero, bReset);
     }
 }
 void GameHeroDetailHost::OnPageWidget(const std::string& strHandler, stage::SceneNode* obj, bool b) {
@@ -166,8 +170,16 @@ void GameHeroDetailHost::OnPageWidget(const std::string& strHandler, stage::Scen
     if (meridians != nullptr && meridians->OnWidget(strHandler, obj)) return;
     HeroDetailUpgradePage* upgrade = HeroDetailUpgradePage::Current();
     if (upgrade != nullptr && upgrade->OnWidget(strHandler, obj)) return;
+    HeroDetailCustomPage* custom = HeroDetailCustomPage::Current();
+    if (custom != nullptr && custom->OnWidget(strHandler, obj)) return;
     // The skills page ignores the names it does not own.
     if (auto page = HeroDetailSkillPage::OfScreen()) page->OnWidget(strHandler, obj, b);
+}
+void GameHeroDetailHost::CustomEffectEnded() {
+    HeroDetailLogic* detail = DetailScreen();
+    if (detail == nullptr || !detail->NeedShowCustom()) return;
+    if (CustomSkillLogic* screen = CustomSkillLogic::GetInstance()) screen->ShowCustom();
+    else detail->NeedShowCustom(false);
 }
 void GameHeroDetailHost::OnUpgradeStar(bool bYes) {
     if (HeroDetailUpgradePage* upgrade = HeroDetailUpgradePage::Current()) upgrade->OnUpgradeStar(bYes);

@@ -82,12 +82,14 @@ public:
     void UpdateGeniusCell(stage::SceneNode& cell, std::int32_t nID, std::int32_t nSlot) override;
     stage::SceneNode* GeniusLockButton(stage::SceneNode& cell) override;
     void LockGeniusOnClick(stage::SceneNode& cell) override;
-    // The skills (1), meridian (2) and star upgrade (4) pages draw
-    // themselves; their widgets go to them.
+    // The skills (1), meridian (2), star upgrade (4) and custom-skill (6)
+    // pages draw themselves; their widgets go to them.
     void ShowJingMaiPage() override;
     void OnUpgradeStar(bool bYes) override;
     void RefreshPage(std::int32_t ePage, CHero& hero, bool bReset) override;
     void OnPageWidget(const std::string& strHandler, stage::SceneNode* obj, bool b) override;
+    // The new custom skill that waited for the creation effect is shown.
+    void CustomEffectEnded() override;
 };
 
 class GameHeroDetailHooks : public HeroDetailHooks {

@@ -1,6 +1,7 @@
 #include "Tervalo/GameFlow/GameHeroSkillScreensHost.h"
 
 #include "Stage/scene/SceneNode.h"
+#include "Tervalo/Heroes/HeroDetailSkillPage.h"
 #include "Tervalo/Quests/GuideData.h"
 #include "Tervalo/Skills/SecretLvUpCtrl.h"
 #include "Tervalo/Skills/SkillSecretLogic.h"
@@ -20,3 +21,11 @@ void GameHeroSkillScreensHost::ShowSecretGem() {
 }
 
 bool GameHeroSkillScreensHost::IsGuideRunning() { return GuideData::GetInstance().IsGuiding(); }
+
+void GameHeroSkillScreensHost::RefreshSelSkill_Custom(CHero& hero, bool bReset) {
+    if (auto page = HeroDetailSkillPage::OfScreen()) page->RefreshSelSkill_Custom(hero, bReset);
+}
+
+void GameHeroSkillScreensHost::RefreshSkillPro_Custom(const CCharSkill& skill, CHero& hero) {
+    if (auto page = HeroDetailSkillPage::OfScreen()) page->RefreshSkillPro_Custom(skill, hero);
+}

@@ -2,8 +2,8 @@
 // The game's answer to what the hero detail skills page asks of the skill
 // screens: the secret cell of a skill, the secret screen opened for the
 // selected skill, and the breakthrough, forget and star screens (their
-// bodies in GameSkillScreensHosts.cpp), and whether the tutorial guide runs
-// (GuideData). The custom-skill detail keeps the base answers until it lands.
+// bodies in GameSkillScreensHosts.cpp), the custom-skill detail of the skills
+// page, and whether the tutorial guide runs (GuideData).
 
 #include "Tervalo/Heroes/HeroSkillScreensHost.h"
 
@@ -18,4 +18,6 @@ public:
                               bool bMax) override;
     void ShowLevelUpSkillStar() override;
     bool IsGuideRunning() override;
+    void RefreshSelSkill_Custom(CHero& hero, bool bReset) override;
+    void RefreshSkillPro_Custom(const CCharSkill& skill, CHero& hero) override;
 };

@@ -75,6 +75,10 @@ std::string GameItemTipsSkillHost::GetSkillKeZhiInfo(std::int64_t lSkillID) {
     return GameHeroMgr::GetSkillKeZhiInfo(false, lSkillID, false, true, true, true, true);
 }
 
+std::string GameItemTipsSkillHost::GetCustomTrickAddProInfoEx(std::int64_t lOnlyID) {
+    return GameHeroMgr::GetCustomTrickAddProInfoEx(lOnlyID, false, false);
+}
+
 std::int32_t GameItemUseHost::GetDanYaoUseCount(const CHero& hero, const CItemPair& row) {
     const std::int64_t n = hero.GetDanYaoUseCount(row);
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(n, 0, std::numeric_limits<std::int32_t>::max()));

@@ -22,12 +22,12 @@ public:
 // the hero's record of the attribute pills taken.
 // The hero manager's skill tooltip texts: a skill book's bonuses without a
 // title, in lines, without colour; its relations in lines, in the bag's
-// wording with titles, both kinds. A custom skill's trick text waits for
-// the custom-skill making page.
+// wording with titles, both kinds; a custom skill's trick text.
 class GameItemTipsSkillHost : public ItemTipsSkillHost {
 public:
     std::string GetSkillAddProInfo(std::int64_t lSkillID) override;
     std::string GetSkillKeZhiInfo(std::int64_t lSkillID) override;
+    std::string GetCustomTrickAddProInfoEx(std::int64_t lOnlyID) override;
 };
 
 class GameItemInfoNetHost : public ItemInfoNetHost {

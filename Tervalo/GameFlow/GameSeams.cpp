@@ -204,7 +204,6 @@ void Flow(SeamRegistry& r) {
     r.AddWaiting("EquipHost.StartZaoTaiLevelUp", "the making screen's tool page");
     AddHostSeam<ItemTipsSkillHost>(r, "ItemTipsSkillHost",
                                    "the hero skill tooltip texts and the custom-skill making page");
-    r.AddWaiting("ItemTipsSkillHost.GetCustomTrickAddProInfoEx", "the custom-skill making page");
     AddHostSeam<ItemUseHost>(r, "ItemUseHost",
                              "the life-skill reading page, the hero's pill record and the hero equipment rows");
     AddHostSeam<CodexHost>(r, "CodexHost", "the common hero panel, the skill secret requests and the skill relation texts");
@@ -226,11 +225,9 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<TournHeroPosHost>(r, "TournHeroPosHost", "the roster and its hero cells");
     AddHostSeam<HeroDetailHost>(r, "HeroDetailHost",
                                 "the hero-screen state, the hero requests and the hero detail screen's other pages");
-    r.AddWaiting("HeroDetailHost.CustomEffectEnded", "the custom-skill page");
     AddHostSeam<HeroSkillScreensHost>(r, "HeroSkillScreensHost",
                                       "the secret cell, the secret, breakthrough, forget and star screens, the "
                                       "custom-skill detail and the guide");
-    r.AddWaiting("HeroSkillScreensHost.RefreshSelSkill_Custom/RefreshSkillPro_Custom", "the custom-skill detail");
     AddHostSeam<SecretScreensHost>(r, "SecretScreensHost", "the skill and secret draw screen");
     AddHostSeam<HeroSearchHost>(r, "HeroSearchHost", "the NPC dialogue and ask screens and the item tips");
     AddHostSeam<HeroBattleHost>(r, "HeroBattleHost", "the battle screen and its item cells");

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "Tervalo/GameFlow/GameHeroSkillScreensHost.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Skills/CustomSkillNet.h"
 #include "Tervalo/Skills/DeleteSkillLogic.h"
 #include "Tervalo/Skills/DeleteSkillNet.h"
 #include "Tervalo/Skills/LevelUpSkillQualityData.h"
@@ -57,4 +59,5 @@ void gameskillscreens::Install() {
     HeroSkillScreensHostSlot::Set(std::make_shared<GameHeroSkillScreensHost>());
     SecretScreensHostSlot::Set(std::make_shared<GameSecretScreensHost>());
     DeleteSkillNet::Install();
+    CustomSkillNet::Install();
 }

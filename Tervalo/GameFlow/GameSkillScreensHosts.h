@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "Tervalo/Heroes/HeroScreenHooks.h"
+#include "Tervalo/Items/ItemInfoTipsHost.h"
 #include "Tervalo/Skills/SecretScreensHost.h"
 
 class GameTuPoHooks : public TuPoHooks {
@@ -32,6 +33,6 @@ public:
 };
 
 namespace gameskillscreens {
-// Installs the hosts and the forget reply's handler.
+// Installs the hosts and the forget and custom-skill replies' handlers.
 void Install();
 }  // namespace gameskillscreens

@@ -165,6 +165,11 @@ public:
     void ClearAddPointEff();
     // The custom-skill effect (re)starts: its timer from 0 with its life time.
     void StartCustomEff(float fLifeTime);
+    // The creation effect still runs (its clock advances only while shown).
+    bool IsShowCustomEff() const { return m_fCustomEffTime < m_fCustomEffTotalTime; }
+    // A new custom skill waits for the effect's end to be shown.
+    bool NeedShowCustom() const { return m_bNeedShowCustom; }
+    void NeedShowCustom(bool b) { m_bNeedShowCustom = b; }
 
     // ---- the page refreshes of this screen's own pages
     void RefreshBaseProperty(CHero& hero);
@@ -245,6 +250,7 @@ private:
     float m_fAddPointEffTotalTime = kAddPointEffTotalTime;
     float m_fCustomEffTime = 0.0f;
     float m_fCustomEffTotalTime = kCustomEffTotalTime;
+    bool m_bNeedShowCustom = false;
     enumFightingLV1 m_eCurAttrType = eFightingLV1_None;
     std::vector<stage::NodeRef> m_lstSkillObj;
     std::vector<stage::NodeRef> m_lstGeniusObj;

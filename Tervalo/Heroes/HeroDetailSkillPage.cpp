@@ -9,6 +9,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/runtime/TextFormat.h"
+#include "Stage/ui/Markup.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/GridLayout.h"
@@ -34,6 +35,7 @@
 #include "Tervalo/Skills/CCharSkill.h"
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/Skills/CSecretActiveInfo.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Skills/LearnSkillData.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
@@ -41,6 +43,9 @@
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CSkillLvUpTable.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
+#include "TervaloUtil/Tables/CItemPair.h"
+#include "TervaloUtil/Tables/CSkillTuPoPair.h"
+#include "TervaloUtil/Tables/CSkillTuPoTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 
 namespace {
@@ -117,6 +122,18 @@ bool Chains(std::int64_t a, std::int64_t b) {
 }
 
 }  // namespace
+
+HeroDetailSkillPage::FittedSecret HeroDetailSkillPage::FittedSecret::Of(const CCharSkill* R) {
+    FittedSecret out;
+    out.nID = R != nullptr ? R->GetSecretID() : 0;
+    if (out.nID < 1) return out;
+    if (CMainRole* role = PageRole()) out.info = role->GetSecretActiveInfo(out.nID);
+    const auto& secrets = CSkillSecretTable::Instance();
+    out.row = secrets ? secrets->GetSkillSecretPair(out.nID) : nullptr;
+    if (out.row) out.nQuality = out.row->m_nQuality;
+    out.nLevel = out.info != nullptr && out.info->GetActive() ? out.info->GetLevel() : 0;
+    return out;
+}
 
 std::optional<HeroDetailSkillPage> HeroDetailSkillPage::OfScreen() {
     HeroDetailLogic* screen = HeroDetailLogic::GetInstance();
@@ -285,19 +302,9 @@ void HeroDetailSkillPage::RefreshSelSkill(CHero& hero, bool bReset) {
     const std::shared_ptr<const CSkillPair> P = hero_rows::SkillRow(S);
     if (!P) return ClearSelSkillInfo();
 
-    // The fitted secret: its record, quality (1 without a row) and level (0 unless active).
-    const std::int32_t nSecretID = R != nullptr ? R->GetSecretID() : 0;
-    const CSecretActiveInfo* info = nullptr;
-    std::shared_ptr<const CSkillSecretPair> secretRow;
-    std::int32_t nSecretQuality = 1;
-    std::int32_t nSecretLv = 0;
-    if (nSecretID >= 1) {
-        if (CMainRole* role = PageRole()) info = role->GetSecretActiveInfo(nSecretID);
-        const auto& secrets = CSkillSecretTable::Instance();
-        secretRow = secrets ? secrets->GetSkillSecretPair(nSecretID) : nullptr;
-        if (secretRow) nSecretQuality = secretRow->m_nQuality;
-        nSecretLv = info != nullptr && info->GetActive() ? info->GetLevel() : 0;
-    }
+    const FittedSecret secret = FittedSecret::Of(R);
+    const std::int32_t nSecretID = secret.nID;
+    const std::int32_t nSecretLv = secret.nLevel;
 
     if (stage::TextLabel* name = LabelOf(W("Label_SkillName"))) {
         name->SetText(P->GetSkillName());
@@ -364,6 +371,15 @@ void HeroDetailSkillPage::RefreshSelSkill(CHero& hero, bool bReset) {
     ShowNode(W("Label_MaterialName"), false);
     ShowNode(W("Label_MaterialCount"), false);
     ShowNode(W("Button_TuPoSpeed"), false);
+    ShowNode(W("Button_SkillStarLvUp"), false);
+    RefreshUseAndSecret(hero, R, secret, bReset);
+}
+
+void HeroDetailSkillPage::RefreshUseAndSecret(CHero& hero, const CCharSkill* R, const FittedSecret& secret,
+                                              bool bReset) {
+    HeroData& state = HeroData::GetInstance();
+    const std::int64_t S = state.m_nCurSelSkillID;
+    const std::int32_t T = state.m_eCurSelSkillType;
     const bool bInUse = T != eType_JueJi && R != nullptr && hero.IsSelSkill(R->GetSkillID());
     if (stage::SceneNode* use = W("Button_UseSkill")) {
         use->SetActive(T != eType_JueJi && !bInUse);
@@ -372,8 +388,8 @@ void HeroDetailSkillPage::RefreshSelSkill(CHero& hero, bool bReset) {
     }
     ShowNode(W("Button_CanCleUseSkill"), bInUse);
     ShowNode(W("Button_DeleteSkill"), T != eType_JueJi);
-    ShowNode(W("Button_SkillStarLvUp"), false);
 
+    const CSecretActiveInfo* info = secret.info;
     const bool bHasSecret = info != nullptr && info->GetSecretID() > 0;
     if (stage::SceneNode* secretCell = W("UseSkill_Secret")) {
         secretCell->SetActive(T != eType_JueJi && bHasSecret);
@@ -381,8 +397,8 @@ void HeroDetailSkillPage::RefreshSelSkill(CHero& hero, bool bReset) {
     }
     ShowNode(W("Button_AddSecret"), !(T == eType_JueJi || S < 1) && !bHasSecret);
     if (stage::TextLabel* eff = LabelOf(W("Label_SecretEff"))) {
-        eff->SetText(nSecretID > 0 && secretRow ? secretRow->m_strName : std::string());
-        eff->SetColour(herocell::QualityColour(nSecretQuality));
+        eff->SetText(secret.nID > 0 && secret.row ? secret.row->m_strName : std::string());
+        eff->SetColour(herocell::QualityColour(secret.nQuality));
     }
     SetLabel(W("Label_SecretLevel"), info != nullptr && info->GetLevel() >= 1
                                          ? stage::Format("({0}{1})", info->GetLevel(), PageText(eEnumType_steps))
@@ -390,6 +406,97 @@ void HeroDetailSkillPage::RefreshSelSkill(CHero& hero, bool bReset) {
     RefreshSkillPro(R, &hero);
     if (bReset)
         if (stage::SceneNode* table = W("Table_SkillDetail")) UICommon::SetScrollViewInitPos(table, true);
+}
+
+// ---- the custom skill's detail
+
+void HeroDetailSkillPage::RefreshSelSkill_Custom(CHero& hero, bool bReset) {
+    HeroData& state = HeroData::GetInstance();
+    const std::int64_t S = state.m_nCurSelSkillID;
+    const std::int32_t T = state.m_eCurSelSkillType;
+    const CCharSkill* R = S >= 1 ? hero.GetSkillByID(S) : nullptr;
+    const CCustomSkill* K = R != nullptr && R->bCustomSkill ? GameCustomSkillMgr::GetInstance().GetCustomSkill(S) : nullptr;
+    if (K == nullptr) return ClearSelSkillInfo();
+    const std::int32_t L = R->GetSkillLv();
+    const FittedSecret secret = FittedSecret::Of(R);
+    const std::shared_ptr<const CSkillPair> M = K->nSkillIcon >= 1 ? hero_rows::SkillRow(K->nSkillIcon) : nullptr;
+
+    if (stage::TextLabel* name = LabelOf(W("Label_SkillName"))) {
+        // The player's own name shows literally: its brackets are no markup.
+        name->SetText(stage::Markup::Escape(K->strSkillName.Value()));
+        name->SetColour(herocell::QualityColour(K->nQuality));
+    }
+    if (stage::SceneNode* level = W("Label_SkillLevel")) {
+        const std::string text = CSkillTable::GetSkillLevelString(L, T == eType_JueJi);
+        SetLabel(level, text);
+        level->SetActive(!text.empty());
+    }
+    SetLabel(W("Label_SkillActStar"), M ? LogicCommon::GetSkillActStartString(M.get()) : std::string());
+    SetLabel(W("Label_SkillActEnd"), M ? LogicCommon::GetSkillActEndString(M.get()) : std::string());
+    std::string desc;
+    auto part = [&desc](const std::string& text) {
+        if (text.empty()) return;
+        if (!desc.empty()) desc += "\n";
+        desc += text;
+    };
+    if (K->nSkillType == eType_WaiGong)
+        part(LogicCommon::GetSkillSpeProInfo_Custom(K, L, true, secret.nID, secret.nLevel));
+    if (const auto& heroes = CHeroTable::Instance()) part(heroes->GetHeroSpeSkillInfo_Custom(&K->mapSpeHeroPro, true));
+    part(GameHeroMgr::GetSkillKeZhiInfo(false, K->lOnlyID, false, true, true, true, true));
+    if (K->nSkillType != eType_WaiGong && M) part(M->strDesc());
+    SetLabel(W("Label_SkillDesc"), desc);
+    // The strengthen and counter text stands in the description already.
+    if (stage::SceneNode* keZhi = W("Label_SkillKeZhi")) {
+        SetLabel(keZhi, std::string());
+        keZhi->SetActive(false);
+    }
+
+    const bool bTuPoing = hero.IsTuPo(S);
+    const bool bNeedTuPo = L >= 10 && L <= 99 && L % 10 == 0;
+    const bool bAtCap = L >= R->GetSkillMaxLv();
+    if (stage::SceneNode* maxLevel = W("Label_MaxLevel")) {
+        maxLevel->SetActive(bAtCap);
+        SetLabel(maxLevel, R->GetSkillMaxLv() <= 99 && M ? stage::Format(PageText(eEnumType_MaxLevelSect), M->m_strFrom)
+                                                          : PageText(eEnumType_MaxLevel));
+    }
+    CMainRole* role = PageRole();
+    if (stage::SceneNode* silver = W("Label_SkillSilver")) {
+        std::int32_t nInnerSecret = 0, nInnerLv = 0;
+        if (role != nullptr) role->GetSelSecretActiveInfo(&hero, eSel_XinFa, nInnerSecret, nInnerLv);
+        const std::int32_t need = GameHeroMgr::GetLevelUpNeedExpEx_Custom(&hero, L, K, nInnerSecret, nInnerLv);
+        const std::int64_t exp = role != nullptr ? role->GetLiLianExp() : 0;
+        if (stage::TextLabel* label = LabelOf(silver)) {
+            label->SetText(stage::Format("{0}/{1}", need, exp));
+            label->SetColour(uicommoncell::ConfigColour(exp >= need ? CC_Meet_Color : CC_NotMeet_Color));
+        }
+        silver->SetActive(!bAtCap && !bNeedTuPo && !bTuPoing);
+    }
+    if (stage::SceneNode* levelUp = W("Button_LevelUp")) {
+        EnableButton(levelUp, hero.IsCanLevelUpSkill(R->GetSkillID(), false, false));
+        levelUp->SetActive(T != eType_JueJi && !bAtCap && !bNeedTuPo && !bTuPoing);
+    }
+    if (stage::SceneNode* tuPo = W("Button_TuPo")) {
+        tuPo->SetActive(bNeedTuPo);
+        EnableButton(tuPo, !bTuPoing);
+        if (bNeedTuPo) {
+            const auto& tuPoTable = CSkillTuPoTable::Instance();
+            const auto tuPoRow = tuPoTable ? tuPoTable->GetSkillTuPoPair(R->GetSkillBigLv()) : nullptr;
+            std::int32_t nItemID = 0, nCount = 0;
+            if (tuPoRow) tuPoRow->GetNeedMaterialByQuality(K->nQuality, nItemID, nCount);
+            const auto item = uicommoncell::ItemRow(nItemID);
+            SetLabel(W("Label_MaterialName"), item ? item->GetItemName() : std::string());
+            const std::int32_t held = role != nullptr ? role->GetItemCount(nItemID) : 0;
+            if (stage::TextLabel* count = LabelOf(W("Label_MaterialCount"))) {
+                count->SetText(stage::Format("{0}/{1}", held, nCount));
+                count->SetColour(uicommoncell::ConfigColour(held >= nCount ? CC_Meet_Color : CC_NotMeet_Color));
+            }
+        }
+    }
+    ShowNode(W("Label_MaterialName"), false);
+    ShowNode(W("Label_MaterialCount"), false);
+    ShowNode(W("Button_TuPoSpeed"), false);
+    ShowNode(W("Button_SkillStarLvUp"), false);
+    RefreshUseAndSecret(hero, R, secret, bReset);
 }
 
 void HeroDetailSkillPage::ClearSelSkillInfo() {
@@ -426,16 +533,27 @@ void HeroDetailSkillPage::RefreshSkillPro(const CCharSkill* pSkill, CHero* pHero
 void HeroDetailSkillPage::RefreshSkillPro_Normal(const CCharSkill& skill, CHero& hero) {
     const std::shared_ptr<const CSkillPair> P = hero_rows::SkillRow(skill.GetSkillID());
     if (!P) return;
-    const std::unique_ptr<CHero::AttrMap> tricks = hero.GetAddTrickProInfo(P->m_nID, false, false);
-    const std::optional<CHero::AttrMap> spe = hero.GetSpeAttrProInfo(P->m_nID, false, false);
+    DrawProLines(skill, hero, P->m_nID, P->m_lstAddPro, P->m_nQuality, P->m_fChengZhangMod);
+}
+
+void HeroDetailSkillPage::RefreshSkillPro_Custom(const CCharSkill& skill, CHero& hero) {
+    const CCustomSkill* K = GameCustomSkillMgr::GetInstance().GetCustomSkill(skill.GetSkillID());
+    if (K == nullptr) return;
+    DrawProLines(skill, hero, K->lOnlyID, K->lstAddPro, K->nQuality, K->fChengZhangMod);
+}
+
+void HeroDetailSkillPage::DrawProLines(const CCharSkill& skill, CHero& hero, std::int64_t nID,
+                                       const std::vector<CSkillProInfo>& lstAddPro, std::int32_t nQuality,
+                                       float fChengZhangMod) {
+    const std::unique_ptr<CHero::AttrMap> tricks = hero.GetAddTrickProInfo(nID, false, false);
+    const std::optional<CHero::AttrMap> spe = hero.GetSpeAttrProInfo(nID, false, false);
     std::int32_t n = 0;
-    for (const CSkillProInfo& pro : P->m_lstAddPro) {
+    for (const CSkillProInfo& pro : lstAddPro) {
         // A fifth line is counted but has no label.
         if (n > kProLines) break;
         if (pro.m_nProValue <= 0) continue;
         const std::int32_t V = LogicCommon::GetExtraAddPro(&skill, pro.m_nProIndex, pro.m_nProValue, 0, tricks.get(),
-                                                           nullptr, P->m_nQuality, P->m_fChengZhangMod,
-                                                           skill.GetSkillStar());
+                                                           nullptr, nQuality, fChengZhangMod, skill.GetSkillStar());
         if (V <= 0) continue;
         if (stage::TextLabel* label = GetCurSkillProByIndex(n)) {
             const std::string name = PageText(eEnumType_PropertyName + pro.m_nProIndex);

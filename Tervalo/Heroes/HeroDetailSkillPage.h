@@ -13,13 +13,18 @@
 
 #include <cstdint>
 #include <optional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Stage/math/Vectors.h"
 #include "Stage/runtime/OrderedMap.h"
 
 class CCharSkill;
 class CHero;
+class CSecretActiveInfo;
+struct CSkillProInfo;
+class CSkillSecretPair;
 class HeroDetailLogic;
 class HeroDetailSkillInfoCtrl;
 
@@ -67,6 +72,10 @@ public:
     void ClearSelSkillInfo();
     void RefreshSkillPro(const CCharSkill* pSkill, CHero* pHero);
     void RefreshSkillPro_Normal(const CCharSkill& skill, CHero& hero);
+    // A custom skill's detail and property lines, from its record; the
+    // table rows it needs are those of its model skill (nSkillIcon).
+    void RefreshSelSkill_Custom(CHero& hero, bool bReset);
+    void RefreshSkillPro_Custom(const CCharSkill& skill, CHero& hero);
     stage::TextLabel* GetCurSkillProByIndex(std::int32_t nIndex) const;
     stage::TextLabel* GetNextSkillProByIndex(std::int32_t /*nIndex*/) const { return nullptr; }
     // Another skill type: its slot's skill (or its first) is selected and
@@ -88,7 +97,22 @@ public:
     void Button_AllSkillOnButtonClick();
 
 private:
+    // The secret fitted to a learnt skill: its record, row, quality (1
+    // without a row) and level (0 unless active); id 0 without one.
+    struct FittedSecret {
+        std::int32_t nID = 0;
+        const CSecretActiveInfo* info = nullptr;
+        std::shared_ptr<const CSkillSecretPair> row;
+        std::int32_t nQuality = 1;
+        std::int32_t nLevel = 0;
+        static FittedSecret Of(const CCharSkill* R);
+    };
     stage::SceneNode* W(const char* name) const;
+    // The use and secret widgets, the property lines and the scroll reset
+    // that both detail forms end with.
+    void RefreshUseAndSecret(CHero& hero, const CCharSkill* R, const FittedSecret& secret, bool bReset);
+    void DrawProLines(const CCharSkill& skill, CHero& hero, std::int64_t nID,
+                      const std::vector<CSkillProInfo>& lstAddPro, std::int32_t nQuality, float fChengZhangMod);
     // A use slot's skill selected with its type, then the screen redraws.
     void SelectSlot(std::int32_t eSel, std::int32_t eType);
     void PressTip(stage::SceneNode* obj, bool bDown, std::int32_t eTips);

@@ -11,6 +11,7 @@
 #include "Stage/runtime/StringSplit.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Messages/Msg_C_S_ReqDoneExpEvent.h"
@@ -20,6 +21,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
+#include "Tervalo/Skills/CustomSkillLogic.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/UI/BullLogic.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
@@ -58,6 +60,14 @@ public:
     void UpdateAllHeroes() override { CMainRole::Host().UpdateAllHeroes(); }
     void CheckShowPetModel() override { m_role.CheckShowPetModel(); }
     std::int64_t CheckCustomSkillReName() override { return GameCustomSkillMgr::GetInstance().CheckCustomSkillReName(); }
+    bool HasPackItem(std::int64_t onlyId) override {
+        for (const CPack* pack : {m_role.GetBag(), m_role.GetCangkuBag()})
+            if (pack != nullptr && pack->GetItemByOnlyeID(onlyId) != nullptr) return true;
+        return false;
+    }
+    void ShowSkillReName(std::int64_t onlyId) override {
+        if (CustomSkillLogic* screen = CustomSkillLogic::GetInstance()) screen->ShowSkillReName(onlyId);
+    }
     // The hub asks and does nothing with the answer.
     void CheckCustomSkillTrickNeedActive() override { GameCustomSkillMgr::GetInstance().CheckCustomSkillTrickNeedActive(); }
 

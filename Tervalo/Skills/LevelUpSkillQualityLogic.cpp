@@ -24,6 +24,7 @@
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Skills/LevelUpSkillQualityData.h"
 #include "Tervalo/Skills/SkillQualityCells.h"
+#include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/LogicView.h"
 #include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UIEffectCtrl.h"

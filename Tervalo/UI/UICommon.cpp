@@ -6,6 +6,7 @@
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
+#include "Stage/ui/Markup.h"
 #include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "Tervalo/UI/UICommonHost.h"
@@ -179,7 +180,9 @@ void UICommon::SetItemBaseIcon_Custom(stage::SceneNode* obj, std::int64_t lOnlyI
     SetSuiPianIcon(*obj, *row, bShowGray);
     Hide(*obj, s_strCount);
     const bool bName = IsExclusiveEquip(*row) || bShowItemName;
-    SetColorName(*obj, bName, bName ? Host().GetItemColorName(skill->strSkillName.Value(), skill->nQuality) : "");
+    // The player's own name shows literally: its brackets are no markup.
+    SetColorName(*obj, bName,
+                 bName ? Host().GetItemColorName(stage::Markup::Escape(skill->strSkillName.Value()), skill->nQuality) : "");
     SetEffect(*obj, bIsEffectEnable);
     Hide(*obj, s_strLock);
 }

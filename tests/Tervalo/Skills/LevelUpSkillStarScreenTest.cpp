@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSkillLvUpStar.h"

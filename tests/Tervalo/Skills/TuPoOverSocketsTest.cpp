@@ -16,6 +16,7 @@
 
 #include "Stage/ui/PushButton.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
+#include "Tervalo/GameFlow/GameHeroSkillScreensHost.h"
 #include "Tervalo/GameFlow/GameSkillScreensHosts.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"

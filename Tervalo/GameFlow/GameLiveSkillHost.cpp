@@ -3,6 +3,7 @@
 #include "Tervalo/LifeSkills/CGrow.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/LifeSkills/LiveSkillExData.h"
+#include "Tervalo/LifeSkills/LiveSkillExLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
 
@@ -69,4 +70,22 @@ void GameLiveSkillHost::RefreshTuDiLvUpInfo() {
 void GameLiveSkillHost::RefreshGrow() {
     LiveSkillLogic* page = GrowPage();
     if (page != nullptr && page->IsShow()) page->RefreshGrow();
+}
+
+// ---- the making screen
+
+void GameLiveSkillHost::ShowLianDanSuccEff() {
+    if (LiveSkillExLogic* making = LiveSkillExLogic::GetInstance()) making->ShowLianDanSuccEff();
+}
+
+void GameLiveSkillHost::ShowLianDanFailEff() {
+    if (LiveSkillExLogic* making = LiveSkillExLogic::GetInstance()) making->ShowLianDanFailEff();
+}
+
+void GameLiveSkillHost::ShowGetSuccItem(std::int32_t nItemID) {
+    if (LiveSkillExLogic* making = LiveSkillExLogic::GetInstance()) making->ShowGetSuccItem(nItemID);
+}
+
+void GameLiveSkillHost::SetStartBtnVisable(bool bVisible) {
+    if (LiveSkillExLogic* making = LiveSkillExLogic::GetInstance()) making->SetStartBtnVisable(bVisible);
 }

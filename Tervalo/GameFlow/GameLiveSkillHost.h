@@ -2,9 +2,9 @@
 // The game's answers to the main role's life skills: the plot requests go
 // out through LiveSkillNet, the crops are GameGrowMgr's and the make-all
 // bookkeeping is the making state's (LiveSkillExData). The growing replies
-// reach the life-skill screen's growing page (LiveSkillLogic); the fishing
-// and reading pages, the collect and the making screens keep the base's
-// answers until they land.
+// reach the life-skill screen's growing page (LiveSkillLogic) and the make
+// replies the making screen (LiveSkillExLogic); the fishing and reading
+// pages and the collect screen keep the base's answers until they land.
 
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
 
@@ -27,4 +27,8 @@ public:
     void AckGrowOpeRefused(std::int32_t nGrowMapID) override;
     void RefreshTuDiLvUpInfo() override;
     void RefreshGrow() override;
+    void ShowLianDanSuccEff() override;
+    void ShowLianDanFailEff() override;
+    void ShowGetSuccItem(std::int32_t nItemID) override;
+    void SetStartBtnVisable(bool bVisible) override;
 };

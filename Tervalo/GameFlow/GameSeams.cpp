@@ -201,7 +201,6 @@ void Flow(SeamRegistry& r) {
                                  "the bag screen's cells, the hero's pill record and the forging screen");
     r.AddWaiting("ItemInfoNetHost.AddDanYaoCount", "the hero's pill record");
     AddHostSeam<EquipHost>(r, "EquipHost", "the roster's worn equipment and the making screen's tool page");
-    r.AddWaiting("EquipHost.StartZaoTaiLevelUp", "the making screen's tool page");
     AddHostSeam<ItemTipsSkillHost>(r, "ItemTipsSkillHost",
                                    "the hero skill tooltip texts and the custom-skill making page");
     AddHostSeam<ItemUseHost>(r, "ItemUseHost",
@@ -283,7 +282,7 @@ void Flow(SeamRegistry& r) {
 void Creatures(SeamRegistry& r) {
     AddHostSeam<MainRoleHost>(r, "MainRoleHost", "the main role's game host");
     AddHostSeam<LiveSkillHost>(r, "LiveSkillHost", "the life-skill requests and the crops in the world");
-    r.AddWaiting("LiveSkillHost.Screens", "the life-skill fishing and reading pages, the collect and making screens");
+    r.AddWaiting("LiveSkillHost.Screens", "the life-skill fishing and reading pages and the collect screen");
     AddHostSeam<PlayerHost>(r, "PlayerHost", "the players' game host");
     AddHostSeam<MonsterHost>(r, "MonsterHost", "the fight managers, the roster, the story and the world requests");
     AddHostSeam<NpcHost>(r, "NpcHost", "the NPC manager, the quests and the world requests");
@@ -296,8 +295,6 @@ void Creatures(SeamRegistry& r) {
     r.AddWaiting("GuideHost.GetLearnSkillByID/GetStudySkill/GetSelItem",
                  "the learn-skill screen, the hero detail skills page, the skill-secret screen and the bag screen's "
                  "item pick");
-    r.AddWaiting("GuideHost.GetCookMat/ShowDragRoot", "the making screen");
-    r.AddWaiting("NpcMgrHost.FeatureScreens", "the making screen");
     AddHostSeam<QuestHost>(r, "QuestHost", "the roster's main hero and the main role's fight speed for the quests");
     r.AddWaiting("QuestHost.MainHeroSkillLevel/AddHero", "the hero skills and roster rewards");
     AddHostSeam<PetHost>(r, "PetHost", "the pet manager and the follow camera");

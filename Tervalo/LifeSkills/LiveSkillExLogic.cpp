@@ -315,6 +315,7 @@ void LiveSkillExLogic::RefreshBagMaterial(bool bReset) {
         stage::SceneNode* cell = CellAt(m_lstBagMaterialObj, k, *grid, *tpl, &LiveSkillExLogic::RegisterBagMaterialOnButtonClick);
         if (cell == nullptr) continue;
         ++k;
+        cell->SetName(stage::IntegerToString(e.id));
         auto* ctrl = cell->GetComponent<MaterialItemInfoCtrl>();
         if (ctrl == nullptr) continue;
         const std::int32_t* inSlots = placed.Find(e.id);

@@ -330,6 +330,7 @@ TEST_F(LiveSkillExLogicTest, DropsFillTheFirstFreeSlotAndUseTheHeldCount) {
     ASSERT_NE(BagOf(kRoot), nullptr);
     EXPECT_EQ(page.BagMaterialCells().size(), 2u);
     EXPECT_EQ(BagOf(kRoot)->GetComponent<MaterialItemInfoCtrl>()->GetCount(), 7);
+    EXPECT_EQ(BagOf(kRoot)->Name(), "102") << "a cell is named after its item";
 
     LiveSkillExData& data = LiveSkillExData::GetInstance();
     data.AddMaterial(kRoot, 0);

@@ -186,6 +186,7 @@ PlayRunner::Result PlayRunner::Run(const PlayStep& step, double now) {
         case Kind::Press:
         case Kind::Hold:
         case Kind::Drag:
+        case Kind::Drop:
         case Kind::Type:
         case Kind::Key:
         case Kind::Tap: return RunPointer(step, now);
@@ -357,6 +358,21 @@ PlayRunner::Result PlayRunner::RunPointer(const PlayStep& step, double now) {
             } else if (stage::PointerRouter::CanReceive(*node)) {
                 router_->Simulate(*node, PointerEvent::Make(PointerEventKind::Click));
             }
+            return Result::Done;
+        }
+        case Kind::Drop: {
+            // Both ends must be there; the target hears the drop before the
+            // dragged widget hears its drag end, as the router orders them.
+            stage::SceneNode* node = Pressable(step.target);
+            if (node == nullptr) return Result::Wait;
+            stage::SceneNode* target = Pressable(step.text);
+            if (target == nullptr) return Result::Wait;
+            acting_ = true;
+            router_->Simulate(*node, PointerEvent::WithFlag(PointerEventKind::Press, true));
+            router_->Simulate(*node, PointerEvent::Make(PointerEventKind::DragStart));
+            router_->Simulate(*node, PointerEvent::WithFlag(PointerEventKind::Press, false));
+            router_->Simulate(*target, PointerEvent::DropOf(node));
+            router_->Simulate(*node, PointerEvent::Make(PointerEventKind::DragEnd));
             return Result::Done;
         }
         case Kind::Type: {

@@ -43,10 +43,11 @@ struct StepForm {
     bool waits = false;  // it waits for the game: maybe may go before it
 };
 
-constexpr std::array<StepForm, 23> kForms{{
+constexpr std::array<StepForm, 24> kForms{{
     {Kind::Press, "press", Args::Path, "press PATH", true},
     {Kind::Hold, "hold", Args::PathSeconds, "hold PATH SECONDS", true},
     {Kind::Drag, "drag", Args::PathXY, "drag PATH DX DY", true},
+    {Kind::Drop, "drop", Args::PathText, "drop PATH TARGET", true},
     {Kind::Type, "type", Args::PathText, "type PATH TEXT", true},
     {Kind::Key, "key", Args::Key, "key NAME"},
     {Kind::Tap, "tap", Args::XY, "tap X Y"},
@@ -374,6 +375,7 @@ private:
                 step.target = args[0].value;
                 step.text = Text(args, 1);
                 if (!NotEmpty(step.target, "the path", why)) return false;
+                if (step.kind == Kind::Drop) return NotEmpty(step.text, "the target", why);
                 return step.kind != Kind::Type || NotEmpty(step.text, "the text", why);
             case Args::PathActive:
                 if (!Count(args, 2, why)) return false;

@@ -7,6 +7,9 @@
 //   press PATH                 click the widget at the node path
 //   hold PATH SECONDS          press, keep it down that long, release
 //   drag PATH DX DY            press, drag by DX, DY screen pixels, release
+//   drop PATH TARGET           press, drag and release the widget at PATH
+//                              onto the widget at TARGET, which receives it
+//                              as a drop
 //   type PATH TEXT             focus the text input and type the text
 //   key NAME                   a key down and up (a, 5, return, escape,
 //                              space, tab, backspace, delete, up, down,
@@ -71,6 +74,7 @@ struct PlayStep {
         Press,
         Hold,
         Drag,
+        Drop,
         Type,
         Key,
         Tap,
@@ -97,7 +101,8 @@ struct PlayStep {
     int line = 0;
     // The node path, or the name of a state, screen, key or creature.
     std::string target;
-    // The text of type, wait log, expect text and expect log.
+    // The text of type, wait log, expect text and expect log; drop: the
+    // target's path.
     std::string text;
     // hold: seconds; drag: DX, DY; tap: X, Y; move: X, Z; wait seconds: S.
     double a = 0.0;

@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/GameEquipHost.h"
 
+#include "Tervalo/LifeSkills/LiveSkillExLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 
 #include "Tervalo/Heroes/CHero.h"
@@ -38,6 +39,14 @@ EquipHost::ItemList GameEquipHost::GetHeroALLEquip(WearerMap& dicHeroEquip, bool
 
 void GameMainLogicGameHost::ShowGrowList(std::int32_t nFrom, std::int32_t nTo, stage::SceneNode* field) {
     if (LiveSkillLogic* page = LiveSkillLogic::GetInstance()) page->ShowGrowList(nFrom, nTo, field);
+}
+
+void GameEquipHost::StartZaoTaiLevelUp(std::int32_t eType) {
+    if (LiveSkillExLogic* making = LiveSkillExLogic::GetInstance()) making->StartZaoTaiLevelUp(eType);
+}
+
+void GameMainLogicGameHost::SetCurLiveSkillType(std::int32_t eType) {
+    if (LiveSkillExLogic* making = LiveSkillExLogic::GetInstance()) making->SetCurLiveSkillType(eType);
 }
 
 void GameMainLogicGameHost::ShowEquip(std::int32_t eType) {

@@ -1,7 +1,8 @@
 #pragma once
 // The game's answers to what the forging screen asks: the worn equipment of
-// the roster's heroes in the fight and normal states. The making screen's
-// tool level-up keeps its base answer until that screen lands. And the
+// the roster's heroes in the fight and normal states, and the tool level-up
+// of the making screen (LiveSkillExLogic), which the forge's tool tab and
+// the growing page's farmland button run too. And the
 // main town HUD's answer that leads to it: the forge building opens the
 // forging screen on the tab it names, and a tavern seat opens the common
 // hero panel on its slot's hero. The HUD also reads the roster's main hero
@@ -16,6 +17,7 @@
 class GameEquipHost : public EquipHost {
 public:
     ItemList GetHeroALLEquip(WearerMap& dicHeroEquip, bool bOnlySuit) override;
+    void StartZaoTaiLevelUp(std::int32_t eType) override;
 };
 
 class GameMainLogicGameHost : public GameMainLogicHost {
@@ -39,6 +41,8 @@ public:
     std::string GetLevelRewardTime() override;
     bool IsHaveLvUpSecret() override;
     bool HasFreeDig() override;
+    // The stove, furnace and vat buildings open the making screen.
+    void SetCurLiveSkillType(std::int32_t eType) override;
     // The growing building opens the life-skill screen's growing page.
     void ShowGrowList(std::int32_t nFrom, std::int32_t nTo, stage::SceneNode* field) override;
     // The guide (GuideData), answered in GameGuideHost.cpp; the overlay's

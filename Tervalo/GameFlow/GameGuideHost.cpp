@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/GameGuideHost.h"
 
+#include "Tervalo/LifeSkills/LiveSkillExLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 
 #include <memory>
@@ -317,6 +318,20 @@ stage::SceneNode* GameGuideHost::GetFirstGrowOpeBtn(std::int32_t n, bool bClick)
 stage::SceneNode* GameGuideHost::GetFirstGrowItem() {
     const LiveSkillLogic* page = LiveSkillLogic::GetInstance();
     return page ? page->GetFirstGrowItem() : nullptr;
+}
+
+stage::SceneNode* GameGuideHost::GetCookMat() {
+    const LiveSkillExLogic* making = LiveSkillExLogic::GetInstance();
+    return making ? making->GetCookMat() : nullptr;
+}
+
+void GameGuideHost::ShowDragRoot() {
+    LiveSkillExLogic* making = LiveSkillExLogic::GetInstance();
+    if (making != nullptr && making->IsShow()) {
+        making->ShowDragRoot();
+    } else if (LiveSkillLogic* page = LiveSkillLogic::GetInstance()) {
+        page->ShowDragRoot();
+    }
 }
 
 // ---- the main town's arrow and trigger zones

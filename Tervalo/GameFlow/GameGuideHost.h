@@ -83,6 +83,10 @@ public:
     // The life-skill growing page's plots and first item cell.
     stage::SceneNode* GetFirstGrowOpeBtn(std::int32_t n, bool bClick) override;
     stage::SceneNode* GetFirstGrowItem() override;
+    // The making screen's first bag material, and the drag root of the
+    // making screen when it is shown, else the life-skill screen's.
+    stage::SceneNode* GetCookMat() override;
+    void ShowDragRoot() override;
 
     stage::SceneNode* GetBuildColliderObj(std::int32_t nBuildID) override;
     stage::SceneNode* GetFlyColliderObj(std::int32_t nFlyMapID) override;

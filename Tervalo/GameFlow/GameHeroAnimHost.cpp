@@ -1,5 +1,6 @@
 #include "Tervalo/GameFlow/GameHeroAnimHost.h"
 
+#include "Tervalo/LifeSkills/LiveSkillExLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 
 void GameHeroAnimHost::PlayFishAnimCallBack() {
@@ -12,4 +13,8 @@ void GameHeroAnimHost::EndFishAnimCallBack() {
 
 void GameHeroAnimHost::GrowOpeCallBack() {
     if (LiveSkillLogic* page = LiveSkillLogic::GetInstance()) page->GrowOpeCallBack();
+}
+
+void GameHeroAnimHost::CookSuccAnimCallBack() {
+    if (LiveSkillExLogic* making = LiveSkillExLogic::GetInstance()) making->CookSuccAnimCallBack();
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The game's answers to the animation callbacks' forwards: the fishing
 // clips' ends and the tending clip reach the life-skill screen
-// (LiveSkillLogic). The making screen's cooking clip keeps the base's answer
-// until that screen lands.
+// (LiveSkillLogic), the cooking clip's end the making screen
+// (LiveSkillExLogic).
 
 #include "Tervalo/Heroes/HeroAnim.h"
 
@@ -11,4 +11,5 @@ public:
     void PlayFishAnimCallBack() override;
     void EndFishAnimCallBack() override;
     void GrowOpeCallBack() override;
+    void CookSuccAnimCallBack() override;
 };

@@ -7,6 +7,7 @@
 #include "Tervalo/LifeSkills/CollectLogic.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/LifeSkills/LiveSkillExData.h"
+#include "Tervalo/LifeSkills/LiveSkillExLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillNet.h"
 #include "TervaloUtil/Tables/CItemPair.h"
@@ -132,4 +133,22 @@ void GameMainRoleHost::AddDropFish(const CCharItem& item) {
     const auto& items = CItemTable::Instance();
     const auto row = items ? items->GetItemPair(item.m_nItemID) : nullptr;
     if (page != nullptr && row) page->AddDropFish(row.get());
+}
+
+// ---- the making screen
+
+void GameLiveSkillHost::ShowLianDanSuccEff() {
+    if (LiveSkillExLogic* making = LiveSkillExLogic::GetInstance()) making->ShowLianDanSuccEff();
+}
+
+void GameLiveSkillHost::ShowLianDanFailEff() {
+    if (LiveSkillExLogic* making = LiveSkillExLogic::GetInstance()) making->ShowLianDanFailEff();
+}
+
+void GameLiveSkillHost::ShowGetSuccItem(std::int32_t nItemID) {
+    if (LiveSkillExLogic* making = LiveSkillExLogic::GetInstance()) making->ShowGetSuccItem(nItemID);
+}
+
+void GameLiveSkillHost::SetStartBtnVisable(bool bVisible) {
+    if (LiveSkillExLogic* making = LiveSkillExLogic::GetInstance()) making->SetStartBtnVisable(bVisible);
 }

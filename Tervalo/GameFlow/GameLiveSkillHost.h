@@ -3,8 +3,8 @@
 // out through LiveSkillNet, the crops are GameGrowMgr's and the make-all
 // bookkeeping is the making state's (LiveSkillExData). The growing, fishing
 // and reading replies reach the life-skill screen (LiveSkillLogic), the
-// gathering and NPC-operation starts the collect screen (CollectLogic); the
-// making screen keeps the base's answers until it lands.
+// gathering and NPC-operation starts the collect screen (CollectLogic) and
+// the make replies the making screen (LiveSkillExLogic).
 
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
 
@@ -35,4 +35,8 @@ public:
     void AckFishResult(std::int32_t nFishState) override;
     void AckCollectStart(std::int32_t nType, std::int32_t nID, std::int32_t nIntervalTime) override;
     void AckCollectRefused(std::int32_t nType) override;
+    void ShowLianDanSuccEff() override;
+    void ShowLianDanFailEff() override;
+    void ShowGetSuccItem(std::int32_t nItemID) override;
+    void SetStartBtnVisable(bool bVisible) override;
 };

@@ -17,6 +17,7 @@
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/EquipLogic.h"
 #include "Tervalo/Items/StoreLogic.h"
+#include "Tervalo/LifeSkills/LiveSkillExLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
@@ -180,6 +181,10 @@ void GameNpcMgrHost::ShowGive(std::int32_t nNpcID) {
 
 void GameNpcMgrHost::ShowEquip(std::int32_t eTab) {
     if (EquipLogic* forge = EquipLogic::GetInstance()) forge->ShowEquip(eTab);
+}
+
+void GameNpcMgrHost::SetCurLiveSkillType(std::int32_t nType) {
+    if (LiveSkillExLogic* making = LiveSkillExLogic::GetInstance()) making->SetCurLiveSkillType(nType);
 }
 
 bool GameNpcMgrHost::CanOpenCart() { return CartData::GetInstance().CanOpenCart(true, false); }

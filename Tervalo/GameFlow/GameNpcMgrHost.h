@@ -5,8 +5,8 @@
 // request, the battle formation's map request, the logic hub's fights and
 // scene points, the town HUD's task pool and visit models, the bag's give
 // mode, the screen switches, the bought VIP count, and the NPC ask and
-// dialogue screens and their requests. The forging, making, shop and
-// skill-secret screens, the escort carts and the battle result keep the
+// dialogue screens and their requests, the forging, making, shop and
+// skill-secret screens. The escort carts and the battle result keep the
 // base's answers until they land.
 
 #include "Tervalo/Quests/NpcMgrHost.h"
@@ -57,6 +57,8 @@ public:
     bool ChangeTo(std::int32_t eFrom, std::int32_t eTo) override;
     // The forge on the tab the NPC names.
     void ShowEquip(std::int32_t eTab) override;
+    // The making screen for the operation's making type.
+    void SetCurLiveSkillType(std::int32_t nType) override;
     // The escort carts' opening check with its tips.
     bool CanOpenCart() override;
     std::int32_t BuyVIPCount() override;

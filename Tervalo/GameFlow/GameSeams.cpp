@@ -158,7 +158,6 @@ void Account(SeamRegistry& r) {
     AddHostSeam<HeroInfoCtrlHooks>(r, "HeroInfoCtrlHooks", "the roster screen's hero cells");
     AddHostSeam<TouchMoveHost>(r, "TouchMoveHost", "the hero detail screen's meridian page");
     AddHostSeam<HeroAnimHost>(r, "HeroAnimHost", "the life-skill and making screens");
-    r.AddWaiting("HeroAnimHost.CookSuccAnimCallBack", "the making screen");
     AddHostSeam<TuPoHooks>(r, "TuPoHooks", "the breakthrough screen");
     AddHostSeam<LearnJingMaiHooks>(r, "LearnJingMaiHooks", "the learn-meridian screen");
     AddHostSeam<LevelUpSkillQualityHooks>(r, "LevelUpSkillQualityHooks", "the skill quality screen");
@@ -201,7 +200,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<ItemInfoNetHost>(r, "ItemInfoNetHost",
                                  "the bag screen's cells, the hero's pill record and the forging screen");
     AddHostSeam<EquipHost>(r, "EquipHost", "the roster's worn equipment and the making screen's tool page");
-    r.AddWaiting("EquipHost.StartZaoTaiLevelUp", "the making screen's tool page");
     AddHostSeam<ItemTipsSkillHost>(r, "ItemTipsSkillHost",
                                    "the hero skill tooltip texts and the custom-skill making page");
     AddHostSeam<ItemUseHost>(r, "ItemUseHost",
@@ -271,7 +269,6 @@ void Flow(SeamRegistry& r) {
 void Creatures(SeamRegistry& r) {
     AddHostSeam<MainRoleHost>(r, "MainRoleHost", "the main role's game host");
     AddHostSeam<LiveSkillHost>(r, "LiveSkillHost", "the life-skill requests and the crops in the world");
-    r.AddWaiting("LiveSkillHost.Screens", "the making screen");
     AddHostSeam<PlayerHost>(r, "PlayerHost", "the players' game host");
     AddHostSeam<MonsterHost>(r, "MonsterHost", "the fight managers, the roster, the story and the world requests");
     AddHostSeam<NpcHost>(r, "NpcHost", "the NPC manager, the quests and the world requests");
@@ -280,8 +277,6 @@ void Creatures(SeamRegistry& r) {
                             "and the map plots");
     AddHostSeam<NpcScreensHost>(r, "NpcScreensHost", "the guide and the collect screen for the NPC screens");
     AddHostSeam<GuideHost>(r, "GuideHost", "the roster, the main role, the main town HUD and the screens for the guide");
-    r.AddWaiting("GuideHost.GetCookMat/ShowDragRoot", "the making screen");
-    r.AddWaiting("NpcMgrHost.FeatureScreens", "the making screen");
     AddHostSeam<QuestHost>(r, "QuestHost", "the roster's main hero and the main role's fight speed for the quests");
     AddHostSeam<PetHost>(r, "PetHost", "the pet manager and the follow camera");
     AddHostSeam<FighterHost>(r, "FighterHost", "the fight managers and the roster");

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
-#include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/input/InputState.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
@@ -472,20 +471,9 @@ void LiveSkillLogic::RefreshTuDiLvUpInfo() {
             bMax ? LogicCommon::TableString(eEnumType_MaxLevel) : stage::IntegerToString(nNext));
     SetText(ui->GetLabel_NextDescObject(), bMax ? LogicCommon::TableString(eEnumType_MaxLevel) : ToolDesc(nNext));
     if (tool) {
-        std::int32_t i = 0;
-        for (const auto& [id, count] : tool->GetNeedMaterial(kFarmlandColumn)) {
-            const auto row = ItemRow(id);
-            if (!row) continue;
-            stage::TextLabel* label = i == 0 ? ui->GetLabel_Need1Object() : i == 1 ? ui->GetLabel_Need2Object() : nullptr;
-            stage::ImageSprite* icon = i == 0 ? ui->GetSprite_Need1Object() : i == 1 ? ui->GetSprite_Need2Object() : nullptr;
-            ++i;
-            if (label != nullptr) {
-                label->SetText(stage::IntegerToString(count));
-                label->SetColour(CColor_Configure::Instance().getColorex(Held(id) >= count ? CC_Meet_Color
-                                                                                           : CC_NotMeet_Color));
-            }
-            if (icon != nullptr) icon->SetSpriteName(row->m_strIconFile);
-        }
+        makingcells::FillToolNeeds(tool->GetNeedMaterial(kFarmlandColumn),
+                                   {ui->GetLabel_Need1Object(), ui->GetLabel_Need2Object()},
+                                   {ui->GetSprite_Need1Object(), ui->GetSprite_Need2Object()});
     }
     if (auto* button = ui->GetButton_TuDiLevelUpObject()) button->SetEnabledState(!bMax);
 }

@@ -2,8 +2,13 @@
 
 #include <string>
 
+#include "HaldenEngine/Config/CColor_Configure.h"
+#include "HaldenEngine/Config/ColorConfigure.h"
+#include "Stage/runtime/NumberText.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/UI/UICommon.h"
 #include "TervaloUtil/Tables/CItemPair.h"
 #include "TervaloUtil/Tables/CItemTable.h"
@@ -17,6 +22,25 @@ void makingcells::FillIcon(stage::SceneNode* cell, std::int32_t nItemID, std::in
                            bool bShowCount) {
     UICommon::SetItemBaseIcon(cell, static_cast<std::uint16_t>(nItemID), nQuality, nCount, false, false, false,
                               bShowCount, true, false, false, false);
+}
+
+void makingcells::FillToolNeeds(const stage::OrderedMap<std::int32_t, std::int32_t>& needs,
+                                const std::array<stage::TextLabel*, 2>& labels,
+                                const std::array<stage::ImageSprite*, 2>& icons) {
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    std::size_t slot = 0;
+    for (const auto& [id, count] : needs) {
+        if (slot >= labels.size()) break;
+        const auto row = ItemRow(id);
+        if (!row) continue;
+        if (stage::TextLabel* label = labels[slot]) {
+            const std::int32_t held = role ? role->GetItemCount(id) : 0;
+            label->SetText(stage::IntegerToString(count));
+            label->SetColour(CColor_Configure::Instance().getColorex(held < count ? CC_NotMeet_Color : CC_Meet_Color));
+        }
+        if (stage::ImageSprite* icon = icons[slot]) icon->SetSpriteName(row->m_strIconFile);
+        ++slot;
+    }
 }
 
 bool makingcells::ItemCellWidgets::Take(stage::SceneNode& child) {

@@ -4,8 +4,11 @@
 // effect, no grey, no held count, no minus number, no plus sign, no
 // intensify level; the name shown).
 
+#include <array>
 #include <cstdint>
 #include <memory>
+
+#include "Stage/runtime/OrderedMap.h"
 
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/scene/SceneNode.h"
@@ -41,5 +44,12 @@ std::shared_ptr<const CItemPair> ItemRow(std::int32_t nItemID);
 
 void FillIcon(stage::SceneNode* cell, std::int32_t nItemID, std::int32_t nQuality, std::int32_t nCount,
               bool bShowCount);
+
+// The two need slots of a tool level-up (the making screen's tool page, the
+// growing page's land panel): the first two materials with an item row, in
+// the row's order, each a count coloured by whether the main role holds that
+// many and the item's icon. A slot without an entry keeps what it showed.
+void FillToolNeeds(const stage::OrderedMap<std::int32_t, std::int32_t>& needs,
+                   const std::array<stage::TextLabel*, 2>& labels, const std::array<stage::ImageSprite*, 2>& icons);
 
 }  // namespace makingcells

@@ -161,9 +161,9 @@ TEST_F(SceneCfgFile, TheRichFileRoundTripsByteForByteBothWays) {
 }
 
 // The main city's configuration that tools/make_content.py writes into the
-// bundled content: one static model, the forge's trigger volume, in a 2 m
-// box at its place in the town.
-TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheForgeVolume) {
+// bundled content: two static models, the trigger volumes of the forge and
+// the kitchen, each in a 2 m box at its place in the town.
+TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheBuildingVolumes) {
     const auto bundle = stage::BundleFile::Open(std::filesystem::path(TERVALO_SOURCE_DIR) / "content/res/cfg_scene-001.bundle");
     ASSERT_NE(bundle, nullptr);
     const auto assets = bundle->LoadAllAssets();
@@ -174,15 +174,23 @@ TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheForgeVolume) {
     ASSERT_TRUE(Read(cfg, text->Bytes()));
     EXPECT_TRUE(cfg.IsGood());
     EXPECT_EQ(cfg.GetName(), "cfg_scene-001");
+    struct Volume {
+        const char* name;
+        std::uint32_t resId;
+        Vector3 pos;
+    };
+    const Volume volumes[] = {{"mdl_build_forge", 207u, Vector3(2, 0, 1)}, {"mdl_build_kitchen", 210u, Vector3(4, 0, 1)}};
     const auto& list = cfg.GetEntityInfoListModel()->m_ListAllEntityBaseInfo;
-    ASSERT_EQ(list.size(), 1u);
-    EXPECT_EQ(list[0].m_strName.Value(), "mdl_build_forge");
-    EXPECT_EQ(list[0].m_nResID, 207u);
-    EXPECT_EQ(list[0].m_eResType, eRT_Model);
-    EXPECT_EQ(list[0].m_vPos, Vector3(2, 0, 1));
-    EXPECT_EQ(list[0].m_vCenter, Vector3(2, 0, 1));
-    EXPECT_EQ(list[0].m_vSize, Vector3(2, 2, 2));
-    EXPECT_TRUE(list[0].m_bStatic);
+    ASSERT_EQ(list.size(), std::size(volumes));
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].m_strName.Value(), volumes[i].name) << i;
+        EXPECT_EQ(list[i].m_nResID, volumes[i].resId) << i;
+        EXPECT_EQ(list[i].m_eResType, eRT_Model) << i;
+        EXPECT_EQ(list[i].m_vPos, volumes[i].pos) << i;
+        EXPECT_EQ(list[i].m_vCenter, volumes[i].pos) << i;
+        EXPECT_EQ(list[i].m_vSize, Vector3(2, 2, 2)) << i;
+        EXPECT_TRUE(list[i].m_bStatic) << i;
+    }
     EXPECT_GT(cfg.GetCamBlendSkyBoxData()->m_fFar, 100.0f) << "the main camera sees the town";
     EXPECT_FLOAT_EQ(cfg.GetDirLightData()->m_fIntensity, 1.0f);
 }

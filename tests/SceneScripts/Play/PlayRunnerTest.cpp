@@ -189,6 +189,19 @@ TEST(PlayRunner, HoldAndDragGoThroughThePressAndDragEvents) {
                                         "drag(8,-2)", "drag(8,-2)", "drag(8,-2)", "press(false)", "dragEnd"}));
 }
 
+TEST(PlayRunner, DropHandsTheWidgetToTheTargetBeforeItsDragEnds) {
+    PlayRig rig;
+    rig.Start("drop Login/Hidden Login/Enter\n");
+    rig.Step(5);
+    EXPECT_TRUE(rig.EventsOf("Enter").empty()) << "the dragged widget is not there yet";
+    rig.hidden->SetActive(true);
+    ASSERT_TRUE(rig.RunToEnd());
+    EXPECT_EQ(rig.runner->GetOutcome(), Outcome::Finished) << rig.runner->Failure();
+    EXPECT_EQ(rig.EventsOf("Hidden"), (std::vector<std::string>{"press(true)", "dragStart", "press(false)", "dragEnd"}));
+    EXPECT_EQ(rig.EventsOf("Enter"), (std::vector<std::string>{"drop(Hidden)"}));
+    EXPECT_TRUE(rig.Logged("play: 1 drop Login/Hidden Login/Enter"));
+}
+
 TEST(PlayRunner, TypeAndKeyReachTheFocusedFieldThroughTheInput) {
     PlayRig rig;
     rig.Start("type Login/Account wn 2\nkey backspace\nexpect text Login/Account \"wn \"\n");

@@ -59,6 +59,7 @@ TEST(PlayScriptReader, ReadsEveryStepAndWritesItBackAsTheSameStep) {
         {"  press \"Login/Two words\"  # a comment", Step(Kind::Press, "Login/Two words")},
         {"hold Login/Button 1.5", With(Step(Kind::Hold, "Login/Button"), 1.5)},
         {"drag Bag/Grid -40 +12.5", With(Step(Kind::Drag, "Bag/Grid"), -40, 12.5)},
+        {"drop Bag/Grid/7 Making/Furnace", Step(Kind::Drop, "Bag/Grid/7", "Making/Furnace")},
         // The text is the rest of the line as it stands, up to a comment.
         {"type Login/usename wn 2  a#b # typed", Step(Kind::Type, "Login/usename", "wn 2  a#b")},
         {"type Login/usename \" a \\\"b\\\" \\\\ # c \"", Step(Kind::Type, "Login/usename", " a \"b\" \\ # c ")},
@@ -128,7 +129,7 @@ struct Refused {
 
 TEST(PlayScriptReader, RefusesALineWithWhereAndWhatIsWrong) {
     const std::vector<Refused> cases = {
-        {"jump Login", "no step is called \"jump\"; the steps are press, hold, drag, type, key, tap, move, touch, "
+        {"jump Login", "no step is called \"jump\"; the steps are press, hold, drag, drop, type, key, tap, move, touch, "
                        "open, mark, save, quit, wait …, expect …"},
         {"wait for Login", "\"wait\" is followed by one of state, screen, node, log, reply, seconds, not \"for\""},
         {"press", "press PATH: too few words"},

@@ -34,6 +34,7 @@
 #include "Tervalo/Rank/RankInfoItemCtrl.h"
 #include "Tervalo/Shops/MarketInfoCtrl.h"
 #include "Tervalo/Shops/MarketItemInfoCtrl.h"
+#include "Tervalo/Shops/VPRcItemCtrl.h"
 #include "Tervalo/Shops/ShopItemInfoCtrl.h"
 #include "Tervalo/Town/ExchangeItemCtrl.h"
 #include "Tervalo/Town/Icon_BoxCtrl.h"
@@ -93,6 +94,7 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<ShopItemInfoCtrl>("ShopItemInfoCtrl");
     factory.RegisterIfAbsent<MarketItemInfoCtrl>("MarketItemInfoCtrl");
     factory.RegisterIfAbsent<MarketInfoCtrl>("MarketInfoCtrl");
+    factory.RegisterIfAbsent<VPRcItemCtrl>("VPRcItemCtrl");
     factory.RegisterIfAbsent<Icon_BoxCtrl>("Icon_BoxCtrl");
     factory.RegisterIfAbsent<SortItemCtrl>("SortItemCtrl");
     factory.RegisterIfAbsent<StoreItemCtrl>("StoreItemCtrl");

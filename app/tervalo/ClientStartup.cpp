@@ -38,6 +38,7 @@
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Platform/PlatformSdkSettings.h"
+#include "Tervalo/Shops/PaymentSettings.h"
 #include "Tervalo/Camera/CameraSettings.h"
 #include "Tervalo/UI/GameUIKinds.h"
 #include "Tervalo/World/WorldKinds.h"
@@ -65,7 +66,7 @@ bool IsLowerLayerSetting(std::string_view name) {
            name == CipherSettings::kConfigIV || name == TransferSettings::kConfigMaxTotal ||
            name == WorldSettings::kConfigMaxServerArray || name == CameraSettings::kConfigDeveloperRoam ||
            name == SleepLogic::kConfigCloseMilliseconds || DeveloperTools::IsSetting(name) ||
-           PlatformSdkSettings::IsSetting(name);
+           PlatformSdkSettings::IsSetting(name) || name == PaymentSettings::kConfigOrderMoney;
 }
 
 std::string WithoutTrailingSlashes(std::string address) {
@@ -144,6 +145,11 @@ ReadResult ClientStartup::ReadSettings(const std::string& path, GameSettings& se
         DebugCustom::LogError("tervalo: the settings file " + path + " gives " +
                               std::string(SleepLogic::kConfigCloseMilliseconds) + " a value that cannot be used");
         return ReadResult::Refused(ReadRefusal::BadValue, 0, std::string(SleepLogic::kConfigCloseMilliseconds));
+    }
+    if (!PaymentSettings::SetFromConfig(*values)) {
+        DebugCustom::LogError("tervalo: the settings file " + path + " gives " +
+                              std::string(PaymentSettings::kConfigOrderMoney) + " a value that cannot be used");
+        return ReadResult::Refused(ReadRefusal::BadValue, 0, std::string(PaymentSettings::kConfigOrderMoney));
     }
     return {};
 }

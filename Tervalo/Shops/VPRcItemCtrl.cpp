@@ -102,7 +102,8 @@ void VPRcItemCtrl::RefreshLevelRewardTime() {
 void VPRcItemCtrl::Button_BuyOnButtonClick(stage::SceneNode* /*obj*/) {
     if (!m_pRcItemPair) return;
     const std::int64_t now = CServerTime::Instance().GetNowTime(false);
-    if (now - m_lLastClickTime < kPressSeconds) {
+    // The first press is always taken, also while the server clock is unknown.
+    if (m_lLastClickTime && now - *m_lLastClickTime < kPressSeconds) {
         shoptexts::TipRow(VPRcLogic::eEnumType_WorkTooMuch);
         return;
     }

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "Stage/scene/NodeComponent.h"
@@ -52,6 +53,7 @@ private:
     stage::ImageSprite* m_Sprite_Limit = nullptr;
     stage::PushButton* m_Button_Buy = nullptr;
     std::shared_ptr<const CDiamondPair> m_pRcItemPair;
-    std::int64_t m_lLastClickTime = 0;
+    // Server seconds of the last accepted buy press; none before the first.
+    std::optional<std::int64_t> m_lLastClickTime;
     bool m_bBound = false;
 };

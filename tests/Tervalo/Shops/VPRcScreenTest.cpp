@@ -176,6 +176,9 @@ TEST_F(VPRcScreenTest, ABuyPressWithinThreeServerSecondsIsRefused) {
     CDiamondTable::Instance()->InitServerData("1");
     rc.SetVisible(true);
     const std::string buy = "VPRc/ScrollView_VPRc/Grid_VPRc/VPRcItem_1/Button_Buy";
+    CServerTime::ResetInstance();
+    Click(buy);
+    EXPECT_NE(OrderSent(), "<none>") << "the first press is taken also before the server clock is known";
     At(10900);
     Click(buy);
     EXPECT_NE(OrderSent(), "<none>");

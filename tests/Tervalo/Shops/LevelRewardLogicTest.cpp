@@ -7,6 +7,9 @@
 
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameWorldNetHost.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Heroes/HeroCommonData.h"
+#include "Tervalo/Heroes/HeroCommonLogic.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Records/S_LevelGiftInfo.h"
 #include "Tervalo/Shops/LevelRewardLogic.h"
@@ -138,6 +141,23 @@ TEST_F(LevelRewardLogicTest, TheRechargeScreensGiftCellOpensTheScreen) {
     Click("VPRc/Toggle_LevelGift");
     Click("VPRc/ScrollView_VPRc/Grid_VPRc/VPRcItem_8/Button_Buy");
     EXPECT_TRUE(gift.IsShow());
+}
+
+TEST_F(LevelRewardLogicTest, TheHeroCellShowsAPreviewHeroThatNeverJoinsTheRoster) {
+    HeroCommonLogic panel;
+    stage::World::GetInstance().CreateNode("HeroCommon");
+    panel.InitLogic("HeroCommon");
+    panel.SetVisible(false);
+    host->registry[eUI_HeroCommon] = &panel;
+    Offer("7*1", 12);
+    gift.ShowLevelReward(true);
+    const std::int32_t heroes = GameHeroMgr::Instance().GetHeroCount();
+    UIMessageManager::GetInstance().OnClick(gift.HeroCell());
+    EXPECT_TRUE(panel.IsShow());
+    EXPECT_EQ(HeroCommonData::GetInstance().CurHeroID(), 12);
+    EXPECT_EQ(GameHeroMgr::Instance().GetHeroCount(), heroes);
+    host->registry.erase(eUI_HeroCommon);
+    HeroCommonData::ResetInstance();
 }
 
 }  // namespace

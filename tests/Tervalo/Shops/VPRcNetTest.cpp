@@ -19,6 +19,7 @@
 #include "Tervalo/Messages/Msg_S_C_FirstChReward.h"
 #include "Tervalo/Messages/Msg_S_C_VIPReward.h"
 #include "Tervalo/Platform/DataAnalyst.h"
+#include "Tervalo/Platform/TouTiaoAds.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Tervalo/Shops/VPRcTestSupport.h"
 #include "tests/Utilites/ExternalTool.h"
@@ -66,28 +67,35 @@ TEST_F(VPRcNetTest, TheTransactionIdIsASigned64BitNumberOrNothingIsSent) {
 }
 
 TEST_F(VPRcNetTest, TheHuaweiReceiptsMatchPython) {
-    role->AccountName("账号名称账号名称账号名称账号名称账号名称账号名称ab");  // 40 bytes after 12 characters
-    Net().ReqHWRc("data", "sign", 3, "HW-1", false);
-    auto queued = TakeQueued();
-    ASSERT_EQ(queued.size(), 1u);
-    std::vector<uint8_t> frame;
-    ASSERT_TRUE(MsgCodec::Encode(*queued[0], frame));
-    ASSERT_EQ(frame.size(), 17u + 3202u);
-    const std::string script =
-        "import struct,sys; a='账号名称账号名称账号名称账号名称账号名称账号名称ab'.encode(); "
-        "a=a[:33].decode('utf-8','ignore').encode(); "
-        "print(struct.pack('<2048s1024s64s33sB4q', b'data', b'sign', b'HW-1', a, 1, 0, 0, 0, 0).hex())";
-    const auto file = externaltool::TempPath("hwrc.py");
-    externaltool::WriteFile(file, script);
-    std::string expected = externaltool::RunCommand(externaltool::Python() + " \"" + file.string() + "\"").out;
-    std::filesystem::remove(file);
-    while (!expected.empty() && (expected.back() == '\n' || expected.back() == '\r')) expected.pop_back();
-    EXPECT_EQ(msgtest::Hex(std::vector<uint8_t>(frame.begin() + 17, frame.end())), expected);
-    EXPECT_EQ(queued[0]->m_sMsgHead.m_nServerID, 3);
+    // 40 bytes each: ASCII is cut at byte 33, the CJK name ("a", then 3
+    // bytes a character) after its last whole character, at byte 31.
+    for (const std::string name : {"abcdefghijklmnopqrstuvwxyz0123456789ABCD",
+                                   "a账号名称账号名称账号名称账"}) {
+        SCOPED_TRACE(name);
+        role->AccountName(name);
+        Net().ReqHWRc("data", "sign", 3, "HW-1", false);
+        auto queued = TakeQueued();
+        ASSERT_EQ(queued.size(), 1u);
+        std::vector<uint8_t> frame;
+        ASSERT_TRUE(MsgCodec::Encode(*queued[0], frame));
+        ASSERT_EQ(frame.size(), 17u + 3202u);
+        EXPECT_EQ(queued[0]->m_sMsgHead.m_nServerID, 3);
+        const auto file = externaltool::TempPath("hwrc.py");
+        externaltool::WriteFile(file,
+                                "import struct,sys\n"
+                                "a=sys.argv[1].encode()[:33].decode('utf-8','ignore').encode()\n"
+                                "print(struct.pack('<2048s1024s64s33sB4q', b'data', b'sign', b'HW-1', a, 1, 0, 0, 0, "
+                                "0).hex())\n");
+        std::string expected =
+            externaltool::RunCommand(externaltool::Python() + " \"" + file.string() + "\" \"" + name + "\"").out;
+        std::filesystem::remove(file);
+        while (!expected.empty() && (expected.back() == '\n' || expected.back() == '\r')) expected.pop_back();
+        EXPECT_EQ(msgtest::Hex(std::vector<uint8_t>(frame.begin() + 17, frame.end())), expected);
+    }
 
     role->AccountName("acc1");
     Net().ReqHWRestoreRc("tok", "prod", "CNY", 600, "HW-2", "sig");
-    queued = TakeQueued();
+    auto queued = TakeQueued();
     ASSERT_EQ(queued.size(), 1u);
     EXPECT_EQ(msgtest::Slots(*queued[0], "1TN 2PD 3CY 4HD 5PE 6AE 7SN"),
               "158|1TN=tok|2PD=prod|3CY=CNY|4HD=HW-2|5PE=600|6AE=acc1|7SN=sig");
@@ -149,15 +157,36 @@ TEST_F(VPRcNetTest, TheServersPairsAreReadSkippingWhatIsBelowOne) {
     EXPECT_EQ(Announced(), "title973|bought Pack6: list name5X2,name7X1;");
 }
 
-TEST_F(VPRcNetTest, ARestoreIsToldAsATipAndABoxBeforeTheAnnouncement) {
+TEST_F(VPRcNetTest, ARestoreIsToldAsATipAndABoxBeforeTheAnnouncementAndNotReported) {
+    stage::World::GetInstance().CreateNode("Tervalo")->AddComponent<TouTiaoAds>();
+    auto reports = [](const stage::LogCapture& log) {
+        std::size_t n = 0;
+        for (const std::string& line : log.Messages()) n += line.find("FinishPurchase") != std::string::npos;
+        return n;
+    };
     Msg_S_C_Rc msg = Credit(1);
     msg.m_bBuy = false;
     msg.bRep = true;
-    Reply(msg);
+    {
+        stage::LogCapture log;
+        Reply(msg);
+        EXPECT_EQ(reports(log), 0u) << "a restore is not reported";
+    }
     EXPECT_EQ(TakeTips(), Log{"restored"});
     EXPECT_EQ(BoxText(), "restored");
     Confirm();
     EXPECT_EQ(Announced(), "title973|bought Pack6: ");
+    Confirm();
+
+    msg.m_bBuy = true;
+    for (const bool cdCard : {true, false}) {
+        msg.m_bCDCard = cdCard;
+        stage::LogCapture log;
+        Reply(msg);
+        EXPECT_EQ(reports(log), cdCard ? 0u : 1u) << cdCard;
+        Confirm();
+    }
+    TouTiaoAds::ResetStatics();
 }
 
 TEST_F(VPRcNetTest, AResultInAFightWaitsForPlay) {

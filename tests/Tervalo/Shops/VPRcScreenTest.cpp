@@ -10,6 +10,7 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Records/S_LevelGiftInfo.h"
 #include "Tervalo/Shops/VPRcItemCtrl.h"
+#include "Tervalo/UI/CommonMoneyLogic.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/Shops/VPRcTestSupport.h"
 
@@ -203,6 +204,27 @@ TEST_F(VPRcScreenTest, TheDetailPanelBuysItsProductAndCloses) {
     EXPECT_NE(OrderSent(), "<none>");
     EXPECT_FALSE(Shown("VPRc/Panel_RcDetail"));
     EXPECT_EQ(rc.SelectedCell(), nullptr);
+}
+
+TEST_F(VPRcScreenTest, ClosingShowsTheMoneyBarUnlessTheFirstChargeScreenIsOpen) {
+    CommonMoneyLogic money;
+    Load(money, "CommonMoney");
+    rc.SetVisible(true);
+    EXPECT_TRUE(money.IsShow()) << "opening shows the money bar";
+    Click("VPRc/Button_Close");
+    EXPECT_FALSE(rc.IsShow());
+    EXPECT_TRUE(money.IsShow());
+
+    shopstest::PlainScreen first{eUI_FirstCh};
+    stage::World::GetInstance().CreateNode("FirstCh");
+    first.InitLogic("FirstCh");
+    host->registry[eUI_FirstCh] = &first;
+    first.SetVisible(true);
+    rc.SetVisible(true);
+    Click("VPRc/Button_Close");
+    EXPECT_FALSE(money.IsShow());
+    host->registry.erase(eUI_FirstCh);
+    host->registry.erase(eUI_CommonMoney);
 }
 
 }  // namespace

@@ -59,8 +59,8 @@ namespace fs = std::filesystem;
 
 // Settings that belong to the layers' own readers, not to the game's
 // settings: the ciphers' keys, the caps on a chunked server transfer and on
-// the server's stored world arrays, the camera's developer roam and the
-// platform SDKs' deployment values.
+// the server's stored world arrays, the camera's developer roam, the
+// platform SDKs' deployment values and the money of real-money orders.
 bool IsLowerLayerSetting(std::string_view name) {
     return name == CipherSettings::kConfigGeneralKey || name == CipherSettings::kConfigFileKey ||
            name == CipherSettings::kConfigIV || name == TransferSettings::kConfigMaxTotal ||

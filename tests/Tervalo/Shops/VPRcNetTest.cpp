@@ -300,6 +300,13 @@ TEST_F(VPRcNetTest, TheGamesAnswersHandTheBridgesAndTheRolesCallsOn) {
     EXPECT_EQ(msgtest::Slots(*queued[0], "4OD 6OR"), "6|4OD=77|6OR=77");
     purchaseHost.BSucceed(1, false, 9);
     EXPECT_EQ(events, Log{"ClickedPaySuc"});
+    // The bridge's order end (1010) reports its success through the answer.
+    HostSlot<PurchaseHost>::Set(std::make_shared<GamePurchaseHost>());
+    purchase->UpdateReceiptInfo(9, 1001, 1, true, false);
+    EXPECT_EQ(events, (Log{"ClickedPaySuc", "ClickedPaySuc"}));
+    EXPECT_EQ(Numbers(), std::vector<int>{7});
+    HostSlot<PurchaseHost>::Set(nullptr);
+    events = {"ClickedPaySuc"};
 
     // The server control channel's pass (1009) of a restore reaches the
     // game's answer, which reports no analytics for it.

@@ -144,7 +144,8 @@ expect_in_order("market.play" FIRST "${log}"
 
 # A real-money purchase (content/play/recharge.play): the order text with the
 # order money reaches the server as request 13, the store's delivery sends
-# the receipt check (6), and the credit (1091) is announced in the result box.
+# the receipt check (6), the credit (1091) is announced in the result box,
+# and the order's end (1010) forgets the kept receipt.
 run_play(code log peer "${CONTENT}/play/recharge.play")
 expect_code("recharge.play" 0 "${code}" "${log}")
 expect_in_order("recharge.play" FIRST "${log}"
@@ -158,6 +159,11 @@ foreach(number 13 6)
     message(FATAL_ERROR "recharge.play: the server heard no request ${number}:\n${peer}")
   endif()
 endforeach()
+# The order's end (1010) forgot the receipt the bridge kept.
+file(READ "${DATA}/Check.ini" receipts)
+if(receipts MATCHES "TransID1001")
+  message(FATAL_ERROR "recharge.play: the credited receipt is still kept:\n${receipts}")
+endif()
 
 # A failed expect: the line, the step, the shown text and the last log lines.
 file(WRITE "${DIR}/expect.play" "wait state login timeout=120\nwait screen Login\n# the server list's name\nexpect text Login/Label_LastServer Nobody\nquit\n")

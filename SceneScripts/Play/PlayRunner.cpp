@@ -8,6 +8,7 @@
 
 #include "SceneScripts/Play/PlayHost.h"
 #include "Stage/core/FrameClock.h"
+#include "Stage/device/NamedObjectMessenger.h"
 #include "Stage/input/InputState.h"
 #include "Stage/input/ScreenInfo.h"
 #include "Stage/scene/SceneNode.h"
@@ -208,6 +209,13 @@ PlayRunner::Result PlayRunner::Run(const PlayStep& step, double now) {
             acting_ = true;
             return Result::Done;
         }
+        case Kind::Message:
+            if (!stage::NamedObjectMessenger::GetInstance().Send(step.target, step.method, step.text)) {
+                found_ = "no active object " + step.target + " takes " + step.method;
+                return Result::Wait;
+            }
+            acting_ = true;
+            return Result::Done;
         case Kind::ExpectNode:
         case Kind::ExpectText:
         case Kind::ExpectLog:

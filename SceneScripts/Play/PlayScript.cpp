@@ -30,6 +30,7 @@ enum class Args : std::uint8_t {
     State,        // NAME (a game state)
     Screen,       // NAME (a screen)
     Name,         // NAME
+    NameMethodText,  // NAME METHOD TEXT
     Text,         // TEXT
     Number,       // N
     Seconds,      // S
@@ -43,7 +44,7 @@ struct StepForm {
     bool waits = false;  // it waits for the game: maybe may go before it
 };
 
-constexpr std::array<StepForm, 24> kForms{{
+constexpr std::array<StepForm, 25> kForms{{
     {Kind::Press, "press", Args::Path, "press PATH", true},
     {Kind::Hold, "hold", Args::PathSeconds, "hold PATH SECONDS", true},
     {Kind::Drag, "drag", Args::PathXY, "drag PATH DX DY", true},
@@ -60,6 +61,7 @@ constexpr std::array<StepForm, 24> kForms{{
     {Kind::Move, "move", Args::XY, "move X Z"},
     {Kind::Touch, "touch", Args::Name, "touch NAME", true},
     {Kind::Open, "open", Args::Screen, "open NAME", true},
+    {Kind::Message, "message", Args::NameMethodText, "message NAME METHOD TEXT", true},
     {Kind::ExpectNode, "expect node", Args::PathActive, "expect node PATH active|inactive"},
     {Kind::ExpectText, "expect text", Args::PathText, "expect text PATH TEXT"},
     {Kind::ExpectLog, "expect log", Args::Text, "expect log TEXT"},
@@ -377,6 +379,15 @@ private:
                 if (!NotEmpty(step.target, "the path", why)) return false;
                 if (step.kind == Kind::Drop) return NotEmpty(step.text, "the target", why);
                 return step.kind != Kind::Type || NotEmpty(step.text, "the text", why);
+            case Args::NameMethodText:
+                if (args.size() < 3) {
+                    why = "too few words";
+                    return false;
+                }
+                step.target = args[0].value;
+                step.method = args[1].value;
+                step.text = Text(args, 2);
+                return NotEmpty(step.target, "the name", why) && NotEmpty(step.method, "the method", why);
             case Args::PathActive:
                 if (!Count(args, 2, why)) return false;
                 step.target = args[0].value;
@@ -486,6 +497,7 @@ std::string PlayStep::Describe() const {
         case Args::PathXY: out += " " + Word(target) + " " + FormatNumber(a) + " " + FormatNumber(b); break;
         case Args::PathText: out += " " + Word(target) + " " + RestText(text); break;
         case Args::PathActive: out += " " + Word(target) + (active ? " active" : " inactive"); break;
+        case Args::NameMethodText: out += " " + Word(target) + " " + Word(method) + " " + RestText(text); break;
         case Args::XY: out += " " + FormatNumber(a) + " " + FormatNumber(b); break;
         case Args::Text: out += " " + RestText(text); break;
         case Args::Number: out += " " + std::to_string(number); break;

@@ -27,6 +27,10 @@
 //   move X Z                   the main role walks to the point
 //   touch NAME                 the main role walks to the named creature or
 //                              scene object and touches it
+//   message NAME METHOD TEXT   the named scene object's METHOD gets the text,
+//                              as a platform's callback reaches the game
+//                              (the payment store's delivery, say); it
+//                              waits for the object
 //   open NAME                  the main town HUD opens the screen (as wait
 //                              screen names it) as the buttons of the town's
 //                              buildings do: the warehouse, CangKu, say
@@ -87,6 +91,7 @@ struct PlayStep {
         Move,
         Touch,
         Open,
+        Message,
         ExpectNode,
         ExpectText,
         ExpectLog,
@@ -101,9 +106,11 @@ struct PlayStep {
     int line = 0;
     // The node path, or the name of a state, screen, key or creature.
     std::string target;
-    // The text of type, wait log, expect text and expect log; drop: the
-    // target's path.
+    // The text of type, wait log, expect text, expect log and message; drop:
+    // the target's path.
     std::string text;
+    // message: the method named.
+    std::string method;
     // hold: seconds; drag: DX, DY; tap: X, Y; move: X, Z; wait seconds: S.
     double a = 0.0;
     double b = 0.0;

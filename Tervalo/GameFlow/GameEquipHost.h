@@ -74,4 +74,8 @@ public:
     // The draw screen's page and the draw building's red dot.
     void SetTenConShowType(std::int32_t eShowType) override;
     bool TenConSkillHasAlert() override;
+    // The level gift on offer and its screen, answered in GameRechargeAnswers.cpp.
+    LevelGift GetLevelGiftInfo() override;
+    std::string GetLevelRewardTime() override;
+    void ShowLevelReward() override;
 };

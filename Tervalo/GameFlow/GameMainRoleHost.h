@@ -130,4 +130,8 @@ public:
     void SimFakeMainHero(CHero& hero) override;
     // The fight's gains reach the battle result's booty.
     void AddDropItemTips(std::int32_t nItemID, std::int32_t nCount) override;
+    // The recharge flow's answers, in GameRechargeAnswers.cpp.
+    void BSucceed(std::int32_t nItemID, bool bRestore, const std::string& strOrderID) override;
+    std::int32_t GetBuyFightSpeed() override;
+    std::int32_t BuyVIPCount() override;
 };

@@ -2,9 +2,8 @@
 // The game's answers to the purchase bridge: the login screen, the main role
 // of the player manager and its restore counter, the product table's price,
 // the recharge table's recover count, the shared logic's open-URL callback
-// and the payment waiting box. The receipt verification request and its
-// success report belong to the recharge screen, which is not in the game
-// yet: until then receipts are verified through nothing and kept.
+// and the payment waiting box; the receipt verification request and its
+// success report are the recharge flow's (GameRechargeAnswers.cpp).
 
 #include "Tervalo/Purchase/PurchaseHost.h"
 
@@ -18,4 +17,6 @@ public:
     std::optional<std::int64_t> RoleOnlyID() override;
     int* RestoreCheckCount() override;
     int RecoverVipCount() override;
+    void ReqRc(const std::string& receipt, int serverID, const std::string& transID, bool restore) override;
+    void BSucceed(int itemID, bool restore, std::int64_t orderID) override;
 };

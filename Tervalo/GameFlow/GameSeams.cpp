@@ -135,7 +135,6 @@ void Network(SeamRegistry& r) {
     AddHostSeam<WorldNetHost>(r, "WorldNetHost", "the quest managers' states and counters");
     AddHostSeam<DoneBattleHost>(r, "DoneBattleHost", "the battle result screen");
     AddHostSeam<DoneBattleLogicHost>(r, "DoneBattleLogicHost", "the escort carts and the roster screen's hero cells");
-    r.AddWaiting("WorldNetHost.ToggleLevelReward", "the level-gift screen");
     AddHostSeam<RankHost>(r, "RankHost", "the quest manager's counters and the item tips screen");
     AddHostSeam<PaTaHost>(r, "PaTaHost",
                           "the quest and task counters, the main role's silver, the hub's fight check, the speedy "

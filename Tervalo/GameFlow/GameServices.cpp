@@ -98,6 +98,8 @@
 #include "Tervalo/Settings/SystemSettingLogic.h"
 #include "Tervalo/Shops/ExchNet.h"
 #include "Tervalo/Shops/MarketNet.h"
+#include "Tervalo/Shops/VPRcLogic.h"
+#include "Tervalo/Shops/VPRcNet.h"
 #include "Tervalo/Shops/ShopNet.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/Verify/VerifyBoxNet.h"
@@ -176,6 +178,11 @@ void GameServices::Install() {
     ExchNet::Install();
     ShopNet::Install();
     MarketNet::Install();
+    // The recharge replies, and the IAppPay result's confirmed purchase.
+    VPRcNet::Install();
+    MsgOwnActions::SetPurchaseReport([](std::int32_t nItemID, bool bRestore, std::int64_t n64OrderID) {
+        VPRcLogic::BSucceed(nItemID, bRestore, n64OrderID);
+    });
     SystemSettingLogic::InstallMessageActions();
     LogicCommonNet::InstallReplies();
     WorldMapNet::InstallReplies();

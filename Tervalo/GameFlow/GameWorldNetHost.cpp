@@ -11,6 +11,7 @@
 #include "Tervalo/Quests/NpcChatDialogLogic.h"
 #include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/Shops/LevelRewardData.h"
+#include "Tervalo/Shops/LevelRewardLogic.h"
 #include "Tervalo/Settings/SystemSettingLogic.h"
 
 void GameWorldNetHost::ResetTaskCounts() { GameTaskCountMgr::GetInstance().Reset(); }
@@ -36,6 +37,10 @@ void GameWorldNetHost::ClearPetMap() {
 void GameWorldNetHost::InitGiftData(const S_LevelGiftInfo& gift) { LevelRewardData::GetInstance().InitGiftData(gift); }
 
 void GameWorldNetHost::ClearGiftData(bool bGranted) { LevelRewardData::GetInstance().ClearGiftData(bGranted); }
+
+void GameWorldNetHost::ToggleLevelReward() {
+    if (LevelRewardLogic* gift = LevelRewardLogic::GetInstance()) gift->ShowLevelReward(false);
+}
 
 void GameWorldNetHost::ShowDropTips() {
     if (DoneBattleLogic* screen = DoneBattleLogic::GetInstance()) screen->ShowDropTips();

@@ -26,6 +26,7 @@ public:
     void ClearPetMap() override;
     void InitGiftData(const S_LevelGiftInfo& gift) override;
     void ClearGiftData(bool bGranted) override;
+    void ToggleLevelReward() override;
     void ShowDropTips() override;
     void ClearWaitServerResult() override;
     void AckDelAccount(std::int32_t nCode) override;

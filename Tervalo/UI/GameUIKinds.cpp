@@ -36,6 +36,7 @@
 #include "Tervalo/Rank/RankInfoItemCtrl.h"
 #include "Tervalo/Shops/MarketInfoCtrl.h"
 #include "Tervalo/Shops/MarketItemInfoCtrl.h"
+#include "Tervalo/Shops/VPRcItemCtrl.h"
 #include "Tervalo/Shops/ShopItemInfoCtrl.h"
 #include "Tervalo/Town/ExchangeItemCtrl.h"
 #include "Tervalo/Town/Icon_BoxCtrl.h"
@@ -97,6 +98,7 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<ShopItemInfoCtrl>("ShopItemInfoCtrl");
     factory.RegisterIfAbsent<MarketItemInfoCtrl>("MarketItemInfoCtrl");
     factory.RegisterIfAbsent<MarketInfoCtrl>("MarketInfoCtrl");
+    factory.RegisterIfAbsent<VPRcItemCtrl>("VPRcItemCtrl");
     factory.RegisterIfAbsent<Icon_BoxCtrl>("Icon_BoxCtrl");
     // The box screen's columns carry the engine's clip player beside their
     // play-animation.

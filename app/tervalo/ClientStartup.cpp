@@ -38,6 +38,7 @@
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Platform/PlatformSdkSettings.h"
+#include "Tervalo/Shops/PaymentSettings.h"
 #include "Tervalo/Camera/CameraSettings.h"
 #include "Tervalo/UI/GameUIKinds.h"
 #include "Tervalo/World/WorldKinds.h"
@@ -58,14 +59,14 @@ namespace fs = std::filesystem;
 
 // Settings that belong to the layers' own readers, not to the game's
 // settings: the ciphers' keys, the caps on a chunked server transfer and on
-// the server's stored world arrays, the camera's developer roam and the
-// platform SDKs' deployment values.
+// the server's stored world arrays, the camera's developer roam, the
+// platform SDKs' deployment values and the money of real-money orders.
 bool IsLowerLayerSetting(std::string_view name) {
     return name == CipherSettings::kConfigGeneralKey || name == CipherSettings::kConfigFileKey ||
            name == CipherSettings::kConfigIV || name == TransferSettings::kConfigMaxTotal ||
            name == WorldSettings::kConfigMaxServerArray || name == CameraSettings::kConfigDeveloperRoam ||
            name == SleepLogic::kConfigCloseMilliseconds || DeveloperTools::IsSetting(name) ||
-           PlatformSdkSettings::IsSetting(name);
+           PlatformSdkSettings::IsSetting(name) || name == PaymentSettings::kConfigOrderMoney;
 }
 
 std::string WithoutTrailingSlashes(std::string address) {
@@ -144,6 +145,11 @@ ReadResult ClientStartup::ReadSettings(const std::string& path, GameSettings& se
         DebugCustom::LogError("tervalo: the settings file " + path + " gives " +
                               std::string(SleepLogic::kConfigCloseMilliseconds) + " a value that cannot be used");
         return ReadResult::Refused(ReadRefusal::BadValue, 0, std::string(SleepLogic::kConfigCloseMilliseconds));
+    }
+    if (!PaymentSettings::SetFromConfig(*values)) {
+        DebugCustom::LogError("tervalo: the settings file " + path + " gives " +
+                              std::string(PaymentSettings::kConfigOrderMoney) + " a value that cannot be used");
+        return ReadResult::Refused(ReadRefusal::BadValue, 0, std::string(PaymentSettings::kConfigOrderMoney));
     }
     return {};
 }

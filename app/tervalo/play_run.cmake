@@ -8,7 +8,8 @@
 # the main town HUD shown and one cart request (314), content/play/roster.play
 # opens the roster from the HUD's hero button, and content/play/shop.play buys
 # three of the first goods row from the shop (request 319, answered by 2338)
-# and content/play/market.play one offered item from the market (57, 1088).
+# and content/play/market.play one offered item from the market (57, 1088),
+# content/play/recharge.play a silver product for real money (13, 6, 1091).
 # A failing expect exits 3 with
 # the line, the step and the shown text; a time-out exits 3 naming the step
 # and the nearest existing path; a script that cannot be read exits 2 before
@@ -140,6 +141,29 @@ expect_in_order("market.play" FIRST "${log}"
     "play: [0-9]+ wait reply 1088"
     "play: [0-9]+ expect node Market/ScrollView_MarketInfo/Grid_MarketInfo/MarketItemInfo_2 inactive"
     "play: quit")
+
+# A real-money purchase (content/play/recharge.play): the order text with the
+# order money reaches the server as request 13, the store's delivery sends
+# the receipt check (6), the credit (1091) is announced in the result box,
+# and the order's end (1010) forgets the kept receipt.
+run_play(code log peer "${CONTENT}/play/recharge.play")
+expect_code("recharge.play" 0 "${code}" "${log}")
+expect_in_order("recharge.play" FIRST "${log}"
+    "play: [0-9]+ press GameMain/Button_Rc"
+    "request string APPId=[^\n]*&Money=0\\.01&"
+    "play: [0-9]+ message Purchase ProvideContent"
+    "play: [0-9]+ wait reply 1091"
+    "play: quit")
+foreach(number 13 6)
+  if(NOT peer MATCHES "\"dir\":\"in\",\"number\":${number},")
+    message(FATAL_ERROR "recharge.play: the server heard no request ${number}:\n${peer}")
+  endif()
+endforeach()
+# The order's end (1010) forgot the receipt the bridge kept.
+file(READ "${DATA}/Check.ini" receipts)
+if(receipts MATCHES "TransID1001")
+  message(FATAL_ERROR "recharge.play: the credited receipt is still kept:\n${receipts}")
+endif()
 
 # A failed expect: the line, the step, the shown text and the last log lines.
 file(WRITE "${DIR}/expect.play" "wait state login timeout=120\nwait screen Login\n# the server list's name\nexpect text Login/Label_LastServer Nobody\nquit\n")

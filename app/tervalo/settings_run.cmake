@@ -1,5 +1,6 @@
 # A settings file that names no setting, gives a setting a value of another
-# kind, a transfer cap below 1, or names the login parameter stops the client before its first frame
+# kind, a transfer cap below 1, an order money that is no number at or
+# above 0, or names the login parameter stops the client before its first frame
 # with exit code 2 and one error naming the file and the setting.
 #   cmake -DTERVALO=... -DCONTENT=... -DDATA=... -DCACHE=... -DDIR=... -P settings_run.cmake
 
@@ -7,6 +8,7 @@ set(cases
   "unknown|m_bNoSuchSwitch = true|names no setting m_bNoSuchSwitch"
   "kind|m_bLocalVersion = sometimes|gives the setting m_bLocalVersion a value"
   "transfer|Transfer.MaxTotal = 0|gives Transfer.MaxTotal a value that cannot be used"
+  "money|Payment.OrderMoney = -1|gives Payment.OrderMoney a value that cannot be used"
   "secret|LoginParameter = bundle|1.0|42|hero|pw|names LoginParameter, which is never kept in a file")
 foreach(c ${cases})
   string(REPLACE "|" ";" parts "${c}")

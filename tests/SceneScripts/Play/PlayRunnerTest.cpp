@@ -12,6 +12,7 @@
 #include "SceneScripts/Play/PlayScript.h"
 #include "Stage/core/LogSink.h"
 #include "Stage/net/LoopbackTransport.h"
+#include "Stage/scene/World.h"
 #include "Stage/ui/TextField.h"
 #include "Stage/ui/TextLabel.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -425,3 +426,29 @@ TEST(PlayRunner, ScriptsRunOneAfterAnother) {
 }
 
 }  // namespace
+
+namespace {
+
+// Takes the text of its "Ping" operation, as a platform callback's receiver.
+class PingedObject : public stage::NodeComponent {
+public:
+    void RegisterMethods(stage::MethodTable& t) override {
+        t.Add("Ping", stage::MethodTable::Method([this](const std::string& text) { got.push_back(text); }));
+    }
+    std::vector<std::string> got;
+};
+
+}  // namespace
+
+TEST(PlayRunner, MessageWaitsForTheObjectThenHandsItsMethodTheText) {
+    PlayRig rig;
+    rig.Start("message Store Ping a  b\nmessage Nobody Ping x timeout=0.2\n");
+    rig.Step(3);
+    EXPECT_FALSE(rig.runner->Ended()) << "no object yet";
+    auto* pinged = stage::World::GetInstance().CreateNode("Store")->AddComponent<PingedObject>();
+    ASSERT_TRUE(rig.RunToEnd());
+    EXPECT_EQ(pinged->got, (std::vector<std::string>{"a  b"}));
+    EXPECT_EQ(rig.runner->Failure(),
+              "s1.play line 2: message Nobody Ping x timeout=0.2: not done within 0.2 s; no active object Nobody "
+              "takes Ping");
+}

@@ -39,6 +39,11 @@ PlayStep Numbered(PlayStep s, int number) {
     return s;
 }
 
+PlayStep Method(PlayStep s, std::string method) {
+    s.method = std::move(method);
+    return s;
+}
+
 struct Accepted {
     std::string line;
     PlayStep step;
@@ -78,6 +83,8 @@ TEST(PlayScriptReader, ReadsEveryStepAndWritesItBackAsTheSameStep) {
         {"move -3 7.25", With(Step(Kind::Move), -3, 7.25)},
         {"touch Smith", Step(Kind::Touch, "Smith")},
         {"open Login", Step(Kind::Open, "Login")},
+        {"message Purchase ProvideContent 1001Seperator a b", Method(Step(Kind::Message, "Purchase", "1001Seperator a b"),
+                                                                  "ProvideContent")},
         {"expect node Login/Panel inactive", inactive},
         {"expect text Login/Label \"\"", Step(Kind::ExpectText, "Login/Label", "")},
         {"expect text Login/Label [b]Hi[/b] there", Step(Kind::ExpectText, "Login/Label", "[b]Hi[/b] there")},
@@ -130,9 +137,10 @@ struct Refused {
 TEST(PlayScriptReader, RefusesALineWithWhereAndWhatIsWrong) {
     const std::vector<Refused> cases = {
         {"jump Login", "no step is called \"jump\"; the steps are press, hold, drag, drop, type, key, tap, move, touch, "
-                       "open, mark, save, quit, wait …, expect …"},
+                       "open, message, mark, save, quit, wait …, expect …"},
         {"wait for Login", "\"wait\" is followed by one of state, screen, node, log, reply, seconds, not \"for\""},
         {"press", "press PATH: too few words"},
+        {"message Purchase ProvideContent", "message NAME METHOD TEXT: too few words"},
         {"press a b", "press PATH: too many words, from \"b\""},
         {"press \"\"", "press PATH: the path is empty"},
         {"hold Login/B soon", "hold PATH SECONDS: SECONDS is no number: \"soon\""},

@@ -1,0 +1,46 @@
+// The recharge flow's answers to the purchase bridge and to the main role:
+// the receipt check goes out as request 6, a confirmed payment reaches the
+// analytics, and the main role reads the bought fight speed and VIP count.
+
+#include <cstdint>
+#include <string>
+
+#include "Stage/runtime/NumberText.h"
+#include "Tervalo/GameFlow/GameEquipHost.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
+#include "Tervalo/GameFlow/GamePurchaseHost.h"
+#include "Tervalo/Shops/LevelRewardData.h"
+#include "Tervalo/Shops/LevelRewardLogic.h"
+#include "Tervalo/Shops/VPRcLogic.h"
+#include "Tervalo/Shops/VPRcNet.h"
+
+void GamePurchaseHost::ReqRc(const std::string& receipt, int serverID, const std::string& transID, bool restore) {
+    VPRcNet::Instance().ReqRc(receipt, serverID, transID, restore);
+}
+
+void GamePurchaseHost::BSucceed(int itemID, bool restore, std::int64_t orderID) {
+    VPRcLogic::BSucceed(itemID, restore, orderID);
+}
+
+// The server control channel passes no order number: the empty text is 0.
+void GameMainRoleHost::BSucceed(std::int32_t nItemID, bool bRestore, const std::string& strOrderID) {
+    std::int64_t order = 0;
+    if (!strOrderID.empty() && !stage::TryParseInt64(strOrderID, order)) order = 0;
+    VPRcLogic::BSucceed(nItemID, bRestore, order);
+}
+
+std::int32_t GameMainRoleHost::GetBuyFightSpeed() { return VPRcLogic::GetBuyFightSpeed(); }
+
+std::int32_t GameMainRoleHost::BuyVIPCount() { return VPRcLogic::BuyVIPCount(); }
+
+GameMainLogicHost::LevelGift GameMainLogicGameHost::GetLevelGiftInfo() {
+    const CLevelGiftInfo* gift = LevelRewardData::GetInstance().GetLevelGiftInfo();
+    if (gift == nullptr) return {};
+    return LevelGift{gift->m_nID, gift->m_strIcon};
+}
+
+std::string GameMainLogicGameHost::GetLevelRewardTime() { return LevelRewardData::GetInstance().GetLevelRewardTime(); }
+
+void GameMainLogicGameHost::ShowLevelReward() {
+    if (LevelRewardLogic* gift = LevelRewardLogic::GetInstance()) gift->ShowLevelReward(true);
+}

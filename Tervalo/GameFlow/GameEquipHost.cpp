@@ -81,14 +81,6 @@ void GameMainLogicGameHost::ShowBuildInfo(std::int32_t nBuildID) {
     if (NpcAskLogic* ask = NpcAskLogic::GetInstance()) ask->ShowBuildInfo(nBuildID);
 }
 
-GameMainLogicHost::LevelGift GameMainLogicGameHost::GetLevelGiftInfo() {
-    const CLevelGiftInfo* gift = LevelRewardData::GetInstance().GetLevelGiftInfo();
-    if (gift == nullptr) return {};
-    return LevelGift{gift->m_nID, gift->m_strIcon};
-}
-
-std::string GameMainLogicGameHost::GetLevelRewardTime() { return LevelRewardData::GetInstance().GetLevelRewardTime(); }
-
 bool GameMainLogicGameHost::IsHaveLvUpSecret() { return LogicCommon::IsHaveLvUpSecret(); }
 
 bool GameMainLogicGameHost::HasFreeDig() { return THouseData::Instance().HasFreeDig(); }

@@ -36,9 +36,7 @@ public:
     bool IsNpcChatShowEnd() override;
     void ShowNpcTask(std::int32_t nNpcID) override;
     void ShowBuildInfo(std::int32_t nBuildID) override;
-    // The level gift's offer and countdown, the secrets' and the dig's dots.
-    LevelGift GetLevelGiftInfo() override;
-    std::string GetLevelRewardTime() override;
+    // The secrets' and the dig's dots.
     bool IsHaveLvUpSecret() override;
     bool HasFreeDig() override;
     // The stove, furnace and vat buildings open the making screen.

@@ -25,6 +25,7 @@
 #include "Tervalo/LifeSkills/GrowEvents.h"
 #include "Tervalo/LifeSkills/GrowItemCtrl.h"
 #include "Tervalo/LifeSkills/GrowListCtrl.h"
+#include "Tervalo/LifeSkills/LiveSkillExScreen.h"
 #include "Tervalo/LifeSkills/LiveSkillOpeBtnCtrl.h"
 #include "Tervalo/LifeSkills/MakingCells.h"
 #include "Tervalo/LifeSkills/PlotZones.h"
@@ -69,13 +70,11 @@ T* Comp(stage::SceneNode* node) {
     return node ? node->GetComponent<T>() : nullptr;
 }
 
-void Show(stage::SceneNode* node, bool bShow) {
-    if (node != nullptr) node->SetActive(bShow);
-}
-
-void SetText(stage::TextLabel* label, const std::string& text) {
-    if (label != nullptr) label->SetText(text);
-}
+using makingscreen::Formatted;
+using makingscreen::Held;
+using makingscreen::SetText;
+using makingscreen::Show;
+using makingscreen::Tip;
 
 // A name read whole as a decimal number; false otherwise.
 template <class N>
@@ -86,15 +85,6 @@ bool ParseName(const stage::SceneNode* obj, N& out) {
     return ec == std::errc() && end == s.data() + s.size() && !s.empty();
 }
 
-std::string Formatted(std::int32_t nRow, const auto&... args) {
-    std::string text;
-    if (!stage::TryFormat(text, LogicCommon::TableString(nRow), args...)) text = LogicCommon::TableString(nRow);
-    return text;
-}
-
-void Tip(const std::string& text) {
-    if (!text.empty()) LogicCommon::Host().ShowTips(text);
-}
 
 std::shared_ptr<const CItemPair> ItemRow(std::int32_t id) { return makingcells::ItemRow(id); }
 
@@ -108,11 +98,6 @@ std::shared_ptr<const CGrowPair> CropOfItem(std::int32_t nItemID) {
 std::int32_t GrowLevel() {
     const std::shared_ptr<CMainRole> role = Role();
     return role ? role->GetGrowLevel() : 0;
-}
-
-std::int32_t Held(std::int32_t nItemID) {
-    const std::shared_ptr<CMainRole> role = Role();
-    return role ? role->GetItemCount(nItemID, false) : 0;
 }
 
 std::int32_t FarmlandLevel() {

@@ -15,6 +15,8 @@
 #include "Stage/assets/NodeDocumentLoader.h"
 #include "Stage/audio/SoundVoice.h"
 #include "Stage/core/FrameLoop.h"
+#include "Stage/debugview/GizmoRecorder.h"
+#include "Stage/debugview/ImmediatePanel.h"
 #include "Stage/device/CredentialVault.h"
 #include "Stage/input/AppInfo.h"
 #include "Stage/net/CurlHttpClient.h"
@@ -159,7 +161,12 @@ bool ClientStartup::Prepare() {
     }
     if (!options_.settingsFile.empty() && !ReadSettings(options_.settingsFile, settings_, true)) return false;
     if (options_.developer) DeveloperTools::SetOn(true);
-    if (DeveloperTools::IsOn()) DebugCustom::LogWarning("tervalo: the developer tools are on");
+    if (DeveloperTools::IsOn()) {
+        DebugCustom::LogWarning("tervalo: the developer tools are on");
+        // The developer components' panel and gizmos run for developers only.
+        stage::ImmediatePanel::GetInstance().SetOn(true);
+        stage::GizmoRecorder::GetInstance().SetOn(true);
+    }
     if (settings_.m_bDebugMoney) ReadLoginParameter();
     if (!options_.loginServer.empty()) settings_.LoginServer = options_.loginServer;
     if (options_.loginPort) settings_.LoginServerPort = *options_.loginPort;

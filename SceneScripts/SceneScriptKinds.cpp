@@ -11,6 +11,7 @@
 #include "SceneScripts/DevTools/AloneRoamMainPlayerAI.h"
 #include "SceneScripts/DevTools/AloneRoamMapMarkCtrl.h"
 #include "SceneScripts/DevTools/FreelookCamera.h"
+#include "SceneScripts/DevTools/SkillEditor.h"
 #include "SceneScripts/EditorGlobleConfig.h"
 #include "SceneScripts/Environment/AloneLightRoundPlayer.h"
 #include "SceneScripts/Environment/AtmosphereFollow.h"
@@ -123,6 +124,7 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<AloneRoamMainPlayerAI>("AloneRoamMainPlayerAI");
     factory.Register<AloneRoamMapMarkCtrl>("AloneRoamMapMarkCtrl");
     factory.Register<AloneRoamCameraCtrl>("AloneRoamCameraCtrl");
+    factory.Register<SkillEditor>("SkillEditor");
     CutSceneKinds::Register(factory, stage::TrackCatalog::GetInstance());
     SceneAnimationKinds::Register(factory);
 

@@ -1,5 +1,6 @@
 #include "MapGenerator/MyMapGenerator.h"
 
+#include <functional>
 #include <string>
 
 #include "MapGenerator/MapGenerator.h"
@@ -20,6 +21,10 @@ void MyMapGenerator::OnCreated() {
     stage::ImmediatePanel::GetInstance().AddHook(*this, [this](stage::ImmediatePanel& gui) { OnGUI(gui); });
 }
 
+void MyMapGenerator::RegisterMethods(stage::MethodTable& methods) {
+    methods.Add("GenerateMap", std::function<void()>([this] { GenerateMap(); }));
+}
+
 void MyMapGenerator::OnGUI(stage::ImmediatePanel& gui) {
     if (gui.Button(stage::Rect{0.0f, 0.0f, 100.0f, 100.0f}, "GenMap")) GenerateMap();
 }
@@ -36,7 +41,10 @@ void MyMapGenerator::GenerateMap() {
     // otherwise give the same failing map again.
     const int attempts = DeveloperTools::MapGenAttempts();
     for (int attempt = 0; attempt < attempts; ++attempt) {
-        if (generator->GenerateAttempt(attempt)) return;
+        if (!generator->GenerateAttempt(attempt)) continue;
+        DebugCustom::Log("MyMapGenerator: a cave map of " + std::to_string(width) + " x " + std::to_string(height) +
+                         " after " + std::to_string(attempt + 1) + " attempts");
+        return;
     }
     DebugCustom::LogError("MyMapGenerator: no cave map after " + std::to_string(attempts) + " attempts; gave up");
 }

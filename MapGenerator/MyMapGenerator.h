@@ -38,4 +38,8 @@ public:
     // The vertices, triangles and first coordinate set become one quad;
     // the rest of the mesh data is left.
     static void Test(MeshData& meshData);
+
+protected:
+    // GenerateMap by name, for a developer run (--dev-call).
+    void RegisterMethods(stage::MethodTable& methods) override;
 };

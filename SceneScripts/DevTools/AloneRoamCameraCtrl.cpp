@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
-#include <variant>
 
 #include "HaldenEngine/Entity/DynamicEntity.h"
 #include "Stage/core/ChanceSource.h"
@@ -12,7 +11,7 @@
 #include "Stage/math/Approximately.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
-#include "Stage/tween/ValueTweener.h"
+#include "Tervalo/Camera/CameraRoamSteps.h"
 
 namespace {
 
@@ -151,18 +150,9 @@ void AloneRoamCameraCtrl::FightView() {
 void AloneRoamCameraCtrl::StartZoomTween() {
     stage::SceneNode* node = Node();
     if (!node) return;
-    stage::ValueTweener& tweens = stage::ValueTweener::For(*node);
-    tweens.Stop(CAMERA_ROLL);
-    stage::ComponentRef<AloneRoamCameraCtrl> self(this);
-    tweens.ValueTo(_distance, _targetDistance,
-                   stage::TweenOptions{.name = CAMERA_ROLL,
-                                       .speed = kRollSpeed,
-                                       .ease = kRollEase,
-                                       .onUpdateCallback = [self](const stage::MethodArgument& value) {
-                                           AloneRoamCameraCtrl* cam = self.Get();
-                                           if (const float* f = std::get_if<float>(&value); cam && f)
-                                               cam->ValueToUpdate(*f);
-                                       }});
+    camera_roam::StartRoll(*node, _distance, _targetDistance, [self = stage::ComponentRef<AloneRoamCameraCtrl>(this)](float f) {
+        if (AloneRoamCameraCtrl* cam = self.Get()) cam->ValueToUpdate(f);
+    });
 }
 
 // ---- the frame
@@ -250,22 +240,8 @@ void AloneRoamCameraCtrl::HalfRoamMode() {
     const stage::Vector3 base = followed ? followed->GetPlacement().LocalPosition() : GetPlayerPosition();
     const stage::Vector3 pivot = base + stage::Vector3{0.0f, roleCentreOffsetY, 0.0f};
     const stage::InputState& in = stage::InputState::GetInstance();
-    if (in.GetMouseButton(1)) {
-        const stage::Vector2 mouse = in.MouseAxes();
-        t->RotateAround(pivot, stage::vec::Up, mouse.x * half_RotationRate);
-        t->RotateAround(pivot, t->Right(), -std::clamp(mouse.y, -1.0f, 1.0f) * half_RotationRate);
-    }
-    t->LookAt(pivot);
-    const float pitch = t->LocalEulerAngles().x;
-    float correction = 0.0f;
-    if (pitch > 180.0f && pitch < 286.0f) correction = 286.0f - pitch;
-    else if (pitch > 74.0f && pitch < 180.0f) correction = 74.0f - pitch;
-    if (correction != 0.0f) {
-        t->RotateAround(pivot, t->Right(), correction);
-        t->LookAt(pivot);
-    }
-    const float distance = stage::vec::Distance(t->WorldPosition(), GetPlayerPosition());
-    if (distance != _distance) t->Translate(stage::vec::Forward * (distance - _distance), stage::Space::Self);
+    camera_roam::HalfRoam(*t, pivot, GetPlayerPosition(), _distance, half_RotationRate, in.MouseAxes(),
+                          in.GetMouseButton(1));
 }
 
 void AloneRoamCameraCtrl::FullRoamMode(float fDelta) {
@@ -274,27 +250,7 @@ void AloneRoamCameraCtrl::FullRoamMode(float fDelta) {
     const float wheel = in.MouseScrollDelta().y;
     if (!stage::Approximately(wheel, 0.0f)) Full_MoveRate = std::clamp(Full_MoveRate + wheel * 10.0f, 0.0f, 500.0f);
     const float step = Full_MoveRate * fDelta;
-    if (vAutoMove) {
-        const stage::Vector3 here = t->WorldPosition();
-        if (step >= stage::vec::Distance(here, v_Dest)) {
-            vAutoMove = false;
-            v_Dest = stage::Vector3{0.0f};
-            thisRoamMode = Normal;
-        } else {
-            t->SetWorldPosition(stage::vec::MoveTowards(here, v_Dest, step));
-            t->SetWorldRotation(q_forward);
-        }
-        return;
-    }
-    using K = stage::KeyCode;
-    if (in.GetKey(K::W)) t->Translate(stage::vec::Forward * step, stage::Space::Self);
-    if (in.GetKey(K::S)) t->Translate(stage::vec::Back * step, stage::Space::Self);
-    if (in.GetKey(K::A)) t->Translate(stage::vec::Left * step, stage::Space::Self);
-    if (in.GetKey(K::D)) t->Translate(stage::vec::Right * step, stage::Space::Self);
-    if (in.GetKey(K::Q)) t->Translate(stage::vec::Down * step, stage::Space::World);
-    if (in.GetKey(K::E)) t->Translate(stage::vec::Up * step, stage::Space::World);
-    if (in.GetMouseButton(1)) {
-        const stage::Vector2 mouse = in.MouseAxes();
-        t->Rotate(stage::Vector3{-mouse.y, mouse.x, 0.0f} * Full_RotateRate, stage::Space::Self);
-    }
+    if (camera_roam::FullRoam(*t, {vAutoMove, v_Dest, q_forward}, step, true, in.GetMouseButton(1), in.MouseAxes(),
+                              Full_RotateRate))
+        thisRoamMode = Normal;
 }

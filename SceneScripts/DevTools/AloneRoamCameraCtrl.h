@@ -29,9 +29,7 @@ class AloneRoamCameraCtrl : public stage::CopyableComponent<AloneRoamCameraCtrl>
 public:
     enum RoamMode : int { NormalReal = 0, Normal = 1, HalfRoam = 2, FullRoam = 3 };
 
-    static constexpr const char* CAMERA_ROLL = "CAMERA_ROLL";
-    static constexpr float kRollSpeed = 10.0f;
-    static constexpr int kRollEase = 13;  // out-sine
+    static constexpr const char* CAMERA_ROLL = "CAMERA_ROLL";  // the zoom tween (CameraRoamSteps)
     static constexpr float kDegToRad = 0.017453292f;
 
     // ---- class state

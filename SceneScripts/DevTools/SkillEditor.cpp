@@ -81,6 +81,7 @@ void SkillEditor::InitLogic() {
 }
 
 void SkillEditor::PrepareSkillData() {
+    m_bPrepared = true;
     if (const std::shared_ptr<CSkillInfoTable> table = Table()) {
         m_DicAllSkill = &table->m_dic;
         SyncSkillRecord(*m_DicAllSkill, m_DicCopyAllSkill);
@@ -158,7 +159,13 @@ void SkillEditor::PrepareWorldMapRecord() {
 
 // ---- the window's operations
 
+bool SkillEditor::Prepared(const char* operation) const {
+    if (!m_bPrepared) DebugCustom::LogError(std::string("SkillEditor: ") + operation + " before the tables are loaded");
+    return m_bPrepared;
+}
+
 void SkillEditor::SetCurrentSkill(std::int32_t uSkillID) {
+    if (!Prepared("SetCurrentSkill")) return;
     SyncSkillRecord(m_DicCopyAllSkill, *m_DicAllSkill);
     std::shared_ptr<CSkillInfoPair> row;
     if (!m_DicAllSkill->TryGetValue(uSkillID, row)) {
@@ -171,6 +178,7 @@ void SkillEditor::SetCurrentSkill(std::int32_t uSkillID) {
 
 void SkillEditor::ModifyCurSkill(std::int32_t uSkillID, const std::shared_ptr<CSkillInfoPair>& skillInfo,
                                  bool bModifyOriginal) {
+    if (!Prepared("ModifyCurSkill")) return;
     if (!m_DicAllSkill->ContainsKey(uSkillID)) {
         DebugCustom::LogError("技能不存在! ID:" + std::to_string(uSkillID));
         return;
@@ -181,6 +189,7 @@ void SkillEditor::ModifyCurSkill(std::int32_t uSkillID, const std::shared_ptr<CS
 }
 
 void SkillEditor::CreateSkill(std::int32_t uSkillID) {
+    if (!Prepared("CreateSkill")) return;
     if (m_DicAllSkill->ContainsKey(uSkillID)) {
         DebugCustom::LogError("新建技能已存在! ID:" + std::to_string(uSkillID));
         return;
@@ -193,6 +202,7 @@ void SkillEditor::CreateSkill(std::int32_t uSkillID) {
 }
 
 void SkillEditor::DeleteSkill(std::int32_t uSkillID) {
+    if (!Prepared("DeleteSkill")) return;
     if (!m_DicAllSkill->Remove(uSkillID)) {
         DebugCustom::LogError("技能不存在! ID:" + std::to_string(uSkillID));
         return;
@@ -201,6 +211,7 @@ void SkillEditor::DeleteSkill(std::int32_t uSkillID) {
 }
 
 bool SkillEditor::SaveSkillData() {
+    if (!Prepared("SaveSkillData")) return false;
     SyncSkillRecord(m_DicCopyAllSkill, *m_DicAllSkill);
     bool saved = true;
     if (const std::shared_ptr<CSkillInfoTable> table = Table()) {

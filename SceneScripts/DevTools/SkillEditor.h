@@ -60,7 +60,11 @@ public:
     const std::vector<std::string>& GetAllMonsterList() const { return m_MonsterNameList; }
     const std::vector<std::string>& GetAllHeroList() const { return m_HeroNameList; }
     const std::vector<std::string>& GetAllMapNameList() const { return m_mapName; }
+    // The frame step has run (the tables were there) / this editor's lists
+    // and maps are prepared. Before that the operations that change or save
+    // rows are refused with one line: they would empty the table's rows.
     bool IsPrepared() const { return m_bLoadedRes; }
+    bool HasData() const { return m_bPrepared; }
 
     void SetCurrentSkill(std::int32_t uSkillID);
     void ModifyCurSkill(std::int32_t uSkillID, const std::shared_ptr<CSkillInfoPair>& skillInfo, bool bModifyOriginal);
@@ -93,6 +97,7 @@ public:
 
 private:
     std::shared_ptr<CSkillInfoTable> Table() const;
+    bool Prepared(const char* operation) const;
 
     std::shared_ptr<CSkillInfoPair> m_CurrentSkillInfo;
     SkillMap m_ownSkills;  // the live map while there is no table
@@ -106,6 +111,7 @@ private:
     std::vector<std::string> m_HeroNameList;
     std::weak_ptr<CMainRole> m_pPlayerRole;
     bool m_bLoadedRes = false;
+    bool m_bPrepared = false;
     std::weak_ptr<CBiology> m_attacker;
     std::weak_ptr<CBiology> m_attTarget;
 };

@@ -11,6 +11,7 @@
 
 #include "HaldenEngine/Launcher/Launcher.h"
 #include "SceneScripts/SceneScriptKinds.h"
+#include "Stage/anim/AnimKinds.h"
 #include "Stage/assets/AssetLoader.h"
 #include "Stage/assets/NodeDocumentLoader.h"
 #include "Stage/audio/SoundVoice.h"
@@ -19,9 +20,11 @@
 #include "Stage/debugview/ImmediatePanel.h"
 #include "Stage/device/CredentialVault.h"
 #include "Stage/input/AppInfo.h"
+#include "Stage/nav/NavKinds.h"
 #include "Stage/net/CurlHttpClient.h"
 #include "Stage/net/HttpClient.h"
 #include "Stage/net/LocalFileServer.h"
+#include "Stage/physics/PhysicsKinds.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/render/RenderKinds.h"
 #include "Stage/runtime/TextReader.h"
@@ -233,6 +236,10 @@ bool ClientStartup::LoadStartScene() {
     GameUIKinds::Register(factory);
     WorldKinds::Register(factory);
     stage::RenderKinds::Register(factory);
+    // The development scenes place colliders, navigation and clip players.
+    stage::PhysicsKinds::Register(factory);
+    stage::NavKinds::Register(factory);
+    stage::AnimKinds::Register(factory);
     stage::SoundVoice::Register(factory);
     stage::TimelineKinds::Register(factory, stage::TrackCatalog::GetInstance());
     SceneScriptKinds::Register(factory, settings_);

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <string>
 
 #include "HaldenEngine/Scene/TervaloGizmosCircle.h"
@@ -12,6 +11,7 @@
 #include "Stage/debugview/GizmoRecorder.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/testkit/WorldFixture.h"
+#include "tests/MapGenerator/MapGenTestSupport.h"
 #include "tests/TestPaths.h"
 
 namespace {
@@ -29,12 +29,8 @@ int PythonPointCount(float theta) {
         "    a = f(a + t)\n"
         "print(n)\n";
     const std::string command = std::string(TERVALO_PYTHON) + " -c \"" + script + "\"";
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[64];
-        while (fgets(buf, sizeof buf, p)) out += buf;
-        pclose(p);
-    }
+    int status = 0;
+    const std::string out = mapgentest::Capture(command, &status);
     return out.empty() ? -1 : std::stoi(out);
 }
 

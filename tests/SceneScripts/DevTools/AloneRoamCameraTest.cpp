@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -15,6 +14,7 @@
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/testkit/WorldFixture.h"
+#include "tests/MapGenerator/MapGenTestSupport.h"
 #include "tests/TestPaths.h"
 
 namespace {
@@ -24,12 +24,8 @@ using stage::Vector3;
 
 std::vector<float> Python(const std::string& script) {
     const std::string command = std::string(TERVALO_PYTHON) + " -c '" + script + "'";
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[256];
-        while (fgets(buf, sizeof buf, p)) out += buf;
-        pclose(p);
-    }
+    int status = 0;
+    const std::string out = mapgentest::Capture(command, &status);
     std::vector<float> values;
     std::istringstream in(out);
     for (double v; in >> v;) values.push_back(static_cast<float>(v));

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -36,6 +35,7 @@
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
+#include "tests/MapGenerator/MapGenTestSupport.h"
 #include "tests/TestPaths.h"
 
 namespace {
@@ -107,6 +107,14 @@ protected:
 TEST_F(SkillEditorTest, NothingIsPreparedUntilTheTablesAreThereThenThePickListsAre) {
     fx.Step(2);
     EXPECT_FALSE(editor->IsPrepared()) << "the tables are not loaded";
+    {
+        // Saving now would empty the table's rows: refused.
+        stage::LogCapture log;
+        EXPECT_FALSE(editor->SaveSkillData());
+        editor->DeleteSkill(101);
+        EXPECT_EQ(log.Count(stage::LogLevel::Error), 2u);
+        EXPECT_EQ(Table()->m_lst.size(), 3u);
+    }
     GlobleConfig::m_bInitCsvOk = true;
     fx.Step();
     EXPECT_FALSE(editor->IsPrepared()) << "no skill table yet";
@@ -185,12 +193,8 @@ TEST_F(SkillEditorTest, ANewSkillTakesTheSlotOfADeletedOneInTheSavedFile) {
                                 " -c 'import csv,sys; r=list(csv.reader(open(sys.argv[1], encoding=\"utf-8-sig\")));"
                                 " print(len(r)); print(\" \".join(x[0] for x in r[3:])); print(r[4][2])' '" +
                                 saved.string() + "'";
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[256];
-        while (fgets(buf, sizeof buf, p)) out += buf;
-        pclose(p);
-    }
+    int status = 0;
+    const std::string out = mapgentest::Capture(command, &status);
     EXPECT_EQ(out, "6\n101 200 103\n新技能\n");
 }
 

@@ -35,7 +35,9 @@
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
+#include "Tervalo/Creatures/ObjectState.h"
 #include "tests/MapGenerator/MapGenTestSupport.h"
+#include "tests/Tervalo/Creatures/CreatureTestSupport.h"
 #include "tests/TestPaths.h"
 
 namespace {
@@ -244,6 +246,54 @@ TEST_F(SkillEditorTest, SmallAnswersForTheWindow) {
     const auto names = editor->GetPlayerAnimNameList(1001);
     ASSERT_TRUE(names.has_value());
     EXPECT_EQ(names->back(), " ");
+}
+
+// A state that only names itself.
+struct NamedState : ObjectState {
+    NamedState(std::shared_ptr<CBiology> obj, StateID id) : ObjectState(std::move(obj)), id_(id) {}
+    StateID m_StateID() const override { return id_; }
+    StateID id_;
+};
+
+// A creature that records the skills it is told to use.
+class Attacker : public crttest::TestCreature {
+public:
+    using TestCreature::TestCreature;
+    void UseSkill(std::int64_t skillId, std::uint32_t uLevel, std::uint32_t uTrick, bool bStrike) override {
+        used.push_back({skillId, uLevel, uTrick, bStrike});
+    }
+    struct Use {
+        std::int64_t skill;
+        std::uint32_t level;
+        std::uint32_t trick;
+        bool strike;
+    };
+    std::vector<Use> used;
+};
+
+TEST_F(SkillEditorTest, TheAttackerUsesTheSelectedSkillWhileAutoAttackIsOnAndItIsNotBusy) {
+    Prepare();
+    auto attacker = std::make_shared<Attacker>(71);
+    auto target = std::make_shared<Attacker>(72);
+    editor->SetAttackInfo(attacker, target);
+    EXPECT_EQ(attacker->Target(), target);
+    fx.Step();
+    EXPECT_TRUE(attacker->used.empty()) << "auto attack is off";
+    SkillEditor::bAutoAttack = true;
+    fx.Step();
+    ASSERT_EQ(attacker->used.size(), 1u);
+    EXPECT_EQ(attacker->used[0].skill, 101);
+    EXPECT_EQ(attacker->used[0].level, 1u);
+    EXPECT_EQ(attacker->used[0].trick, 0u);
+    EXPECT_FALSE(attacker->used[0].strike);
+    for (const StateID busy : {StateID_BattleIng, StateID_Guide, StateID_Attack, StateID_EndAttack}) {
+        attacker->CurStateSlot() = std::make_shared<NamedState>(attacker, busy);
+        fx.Step();
+        EXPECT_EQ(attacker->used.size(), 1u) << busy;
+    }
+    attacker->CurStateSlot() = std::make_shared<NamedState>(attacker, StateID_Move);
+    fx.Step();
+    EXPECT_EQ(attacker->used.size(), 2u);
 }
 
 }  // namespace

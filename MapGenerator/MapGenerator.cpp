@@ -12,6 +12,20 @@
 MapGenerator::MapGenerator()
     : m_fillSource([](std::uint32_t s) { return std::make_unique<stage::ChanceSource>(s); }) {}
 
+MapGenerator::MapGenerator(const MapGenerator& o)
+    : CopyableComponent(o),
+      width(o.width),
+      height(o.height),
+      seed(o.seed),
+      useRandomSeed(o.useRandomSeed),
+      randomFillPercent(o.randomFillPercent),
+      SquareSize(o.SquareSize),
+      SceneCfg(o.SceneCfg),
+      borderSize(o.borderSize),
+      WalkableGridExpandWidth(o.WalkableGridExpandWidth),
+      m_bLiteralRoomConnection(o.m_bLiteralRoomConnection),
+      m_fillSource(o.m_fillSource) {}
+
 MapGenerator::~MapGenerator() = default;
 
 std::uint32_t MapGenerator::SeedHash(std::string_view text) { return Fnv1a(text); }

@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-class MapGenerator : public stage::NodeComponent {
+class MapGenerator : public stage::CopyableComponent<MapGenerator> {
 public:
     using AutoSceneCfgInfo = ::AutoSceneCfgInfo;
     using BorderRes = ::BorderRes;
@@ -47,6 +47,9 @@ public:
     static constexpr std::int32_t kMaxAttempts = 100;
 
     MapGenerator();
+    // A copy (a scene document's object instantiated) takes the settings and
+    // the fill source; it generates its own map.
+    MapGenerator(const MapGenerator& o);
     ~MapGenerator() override;
 
     // FNV-1a of the text's UTF-8 bytes.

@@ -2,8 +2,16 @@
 
 #include "HaldenEngine/Resource/ResourceAsync.h"
 #include "HaldenEngine/Scene/ColorGrading.h"
+#include "HaldenEngine/Scene/TervaloGizmosCircle.h"
 #include "ImitatorLib/BiologyObjectHelper.h"
+#include "MapGenerator/MapGenerator.h"
+#include "MapGenerator/MyMapGenerator.h"
 #include "SceneScripts/Delay.h"
+#include "SceneScripts/DevTools/AloneRoamCameraCtrl.h"
+#include "SceneScripts/DevTools/AloneRoamMainPlayerAI.h"
+#include "SceneScripts/DevTools/AloneRoamMapMarkCtrl.h"
+#include "SceneScripts/DevTools/FreelookCamera.h"
+#include "SceneScripts/DevTools/SkillEditor.h"
 #include "SceneScripts/EditorGlobleConfig.h"
 #include "SceneScripts/Environment/AloneLightRoundPlayer.h"
 #include "SceneScripts/Environment/AtmosphereFollow.h"
@@ -108,6 +116,15 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<GoThroughCheck>("GoThroughCheck");
     factory.Register<GrowColliderCtrl>("GrowColliderCtrl");
     factory.Register<FishColliderCtrl>("FishColliderCtrl");
+    // The developer components, carried only by development scene documents.
+    factory.RegisterIfAbsent<MapGenerator>("MapGenerator");
+    factory.Register<MyMapGenerator>("MyMapGenerator");
+    factory.Register<FreelookCamera>("FreelookCamera");
+    factory.Register<TervaloGizmosCircle>("TervaloGizmosCircle");
+    factory.Register<AloneRoamMainPlayerAI>("AloneRoamMainPlayerAI");
+    factory.Register<AloneRoamMapMarkCtrl>("AloneRoamMapMarkCtrl");
+    factory.Register<AloneRoamCameraCtrl>("AloneRoamCameraCtrl");
+    factory.Register<SkillEditor>("SkillEditor");
     CutSceneKinds::Register(factory, stage::TrackCatalog::GetInstance());
     SceneAnimationKinds::Register(factory);
 

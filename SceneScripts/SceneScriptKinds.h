@@ -5,7 +5,9 @@
 // ET_CreateGrid, ResourceAsync, the
 // environment's scene components, the platform SDKs' components
 // (AnalyticsApp, DedizeZivuException, TapTapData), the creature's motion
-// component and pass-through guard, the follow camera PlayerCamera; and
+// component and pass-through guard, the follow camera PlayerCamera, the
+// developer components of the development scenes (roaming preview,
+// free-look camera, gizmo circle, map-generation button, skill editor); and
 // the creature templates' own actions in the action catalogue.
 
 #include <memory>

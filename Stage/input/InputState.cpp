@@ -60,6 +60,8 @@ void InputState::MoveMouse(const Vector2& screen) { pendingMouse_ = screen; }
 
 void InputState::Scroll(const Vector2& delta) { pendingScroll_ += delta; }
 
+void InputState::MoveMouseAxes(const Vector2& delta) { pendingAxes_ += delta; }
+
 void InputState::BeginTouch(int fingerId, const Vector2& screen) {
     auto it = std::find_if(pendingTouches_.begin(), pendingTouches_.end(),
                            [&](const PendingTouch& t) { return t.fingerId == fingerId && !t.ended; });
@@ -109,6 +111,7 @@ void InputState::Clear() {
     pendingMouseDown_.clear();
     pendingMouseUp_.clear();
     scroll_ = pendingScroll_ = Vector2(0.0f);
+    axes_ = pendingAxes_ = Vector2(0.0f);
     touches_.clear();
     pendingTouches_.clear();
     typed_.clear();
@@ -129,6 +132,8 @@ void InputState::BeginFrame() {
     mouse_ = pendingMouse_;
     scroll_ = pendingScroll_;
     pendingScroll_ = Vector2(0.0f);
+    axes_ = pendingAxes_;
+    pendingAxes_ = Vector2(0.0f);
     gyro_ = pendingGyro_;
     acceleration_ = pendingAcceleration_;
     typed_ = std::move(pendingTyped_);

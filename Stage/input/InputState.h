@@ -75,6 +75,9 @@ public:
     // Screen pixels, origin bottom-left; z is 0.
     Vector3 MousePosition() const { return {mouse_.x, mouse_.y, 0.0f}; }
     Vector2 MouseScrollDelta() const { return scroll_; }
+    // The raw mouse motion of this frame in axis units (x right, y up), as
+    // the device reports it, unsmoothed; zero when the mouse did not move.
+    Vector2 MouseAxes() const { return axes_; }
     int TouchCount() const { return static_cast<int>(touches_.size()); }
     const std::vector<Touch>& Touches() const { return touches_; }
     // An index outside 0..TouchCount()-1 is logged and gives an ended touch.
@@ -94,6 +97,7 @@ public:
     void ReleaseMouse(int button);
     void MoveMouse(const Vector2& screen);
     void Scroll(const Vector2& delta);
+    void MoveMouseAxes(const Vector2& delta);
     void BeginTouch(int fingerId, const Vector2& screen);
     void MoveTouch(int fingerId, const Vector2& screen);
     void EndTouch(int fingerId, bool cancelled = false);
@@ -126,6 +130,7 @@ private:
     std::set<int> mouseHeld_, mouseDown_, mouseUp_, pendingMouseHeld_, pendingMouseDown_, pendingMouseUp_;
     Vector2 mouse_{0.0f}, pendingMouse_{0.0f};
     Vector2 scroll_{0.0f}, pendingScroll_{0.0f};
+    Vector2 axes_{0.0f}, pendingAxes_{0.0f};
     std::vector<Touch> touches_;
     std::vector<PendingTouch> pendingTouches_;
     GyroState gyro_, pendingGyro_;

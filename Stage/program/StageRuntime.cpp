@@ -2,6 +2,7 @@
 
 #include "Stage/anim/AnimKinds.h"
 #include "Stage/audio/AudioKinds.h"
+#include "Stage/debugview/DebugViewKinds.h"
 #include "Stage/assets/AssetLoader.h"
 #include "Stage/input/AppInfo.h"
 #include "Stage/input/InputState.h"
@@ -31,6 +32,7 @@ StageRuntime::StageRuntime(bool realClocks) {
     AudioKinds::Attach(*loop_);
     TweenKinds::Attach(*loop_);
     TimelineKinds::Attach(*loop_);
+    DebugViewKinds::Attach(*loop_);
     InputState::GetInstance().Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);
     HttpClient::Attach(*loop_);

@@ -3,6 +3,9 @@
 #include "Stage/anim/AnimKinds.h"
 #include "Stage/audio/AudioKinds.h"
 #include "Stage/core/UncaughtErrors.h"
+#include "Stage/debugview/DebugViewKinds.h"
+#include "Stage/debugview/GizmoRecorder.h"
+#include "Stage/debugview/ImmediatePanel.h"
 #include "Stage/device/AccountSdk.h"
 #include "Stage/device/AnalyticsSdk.h"
 #include "Stage/device/Clipboard.h"
@@ -37,6 +40,8 @@ namespace stage {
 void WorldFixture::ResetShared() {
     // The world first: its destroyed hooks may still use the others.
     World::ResetInstance();
+    ImmediatePanel::ResetInstance();
+    GizmoRecorder::ResetInstance();
     PointerRouter::ResetInstance();
     AssetLoader::ResetInstance();
     RenderKinds::ResetShared();
@@ -87,6 +92,7 @@ WorldFixture::WorldFixture(Options options) : delta_(options.frameDelta), ui_(op
     AudioKinds::Attach(*loop_);
     TweenKinds::Attach(*loop_);
     TimelineKinds::Attach(*loop_);
+    DebugViewKinds::Attach(*loop_);
     InputState::GetInstance().Attach(*loop_);
     script_->Attach(*loop_);
     AssetLoader::GetInstance().Attach(*loop_);

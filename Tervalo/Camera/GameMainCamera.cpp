@@ -15,6 +15,7 @@
 #include "Stage/scene/SettingsReader.h"
 #include "Stage/scene/World.h"
 #include "Stage/tween/ValueTweener.h"
+#include "Tervalo/Camera/CameraRoamSteps.h"
 #include "Tervalo/Camera/CameraSettings.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -226,18 +227,9 @@ void GameMainCamera::StartZoomTween() {
         ValueToUpdate(_targetDistance);
         return;
     }
-    stage::ValueTweener& tweens = stage::ValueTweener::For(*node);
-    tweens.Stop(CAMERA_ROLL);
-    stage::ComponentRef<GameMainCamera> self(this);
-    tweens.ValueTo(_CurDistance, _targetDistance,
-                   stage::TweenOptions{.name = CAMERA_ROLL,
-                                       .speed = kRollSpeed,
-                                       .ease = kRollEase,
-                                       .onUpdateCallback = [self](const stage::MethodArgument& value) {
-                                           GameMainCamera* cam = self.Get();
-                                           if (const float* f = std::get_if<float>(&value); cam && f)
-                                               cam->ValueToUpdate(*f);
-                                       }});
+    camera_roam::StartRoll(*node, _CurDistance, _targetDistance, [self = stage::ComponentRef<GameMainCamera>(this)](float f) {
+        if (GameMainCamera* cam = self.Get()) cam->ValueToUpdate(f);
+    });
 }
 
 void GameMainCamera::ValueToUpdate(float value) {
@@ -465,21 +457,8 @@ void GameMainCamera::HalfRoamMode() {
     const stage::InputState& in = stage::InputState::GetInstance();
     FreeWheel();
     const stage::Vector3 pivot = ref->GetPlacement().LocalPosition() + stage::Vector3{0.0f, roleCentreOffsetY, 0.0f};
-    if (in.GetMouseButton(1) && !InputMgr::IsMobile()) {
-        t->RotateAround(pivot, stage::vec::Up, MouseDelta().x * half_RotationRate);
-        t->RotateAround(pivot, t->Right(), -std::clamp(MouseDelta().y, -1.0f, 1.0f) * half_RotationRate);
-    }
-    t->LookAt(pivot);
-    const float pitch = t->LocalEulerAngles().x;
-    float correction = 0.0f;
-    if (pitch > 74.0f && pitch < 180.0f) correction = 74.0f - pitch;
-    else if (pitch >= 180.0f && pitch < 286.0f) correction = 286.0f - pitch;
-    if (correction != 0.0f) {
-        t->RotateAround(pivot, t->Right(), correction);
-        t->LookAt(pivot);
-    }
-    const float gap = stage::vec::Distance(t->WorldPosition(), GetPlayerPosition()) - _CurDistance;
-    t->Translate(stage::vec::Forward * gap, stage::Space::Self);
+    camera_roam::HalfRoam(*t, pivot, GetPlayerPosition(), _CurDistance, half_RotationRate, MouseDelta(),
+                          in.GetMouseButton(1) && !InputMgr::IsMobile());
 }
 
 void GameMainCamera::FullRoamMode() {
@@ -488,26 +467,6 @@ void GameMainCamera::FullRoamMode() {
     const float wheel = in.MouseScrollDelta().y;
     if (!stage::Approximately(wheel, 0.0f)) Full_MoveRate = std::clamp(Full_MoveRate + wheel * 10.0f, 0.0f, 500.0f);
     const float step = Full_MoveRate * stage::FrameClock::GetInstance().UnscaledDeltaTime();
-    if (vAutoMove) {
-        const stage::Vector3 here = t->WorldPosition();
-        if (step >= stage::vec::Distance(here, v_Dest)) {
-            vAutoMove = false;
-            v_Dest = stage::vec::Zero;
-        } else {
-            t->SetWorldPosition(stage::vec::MoveTowards(here, v_Dest, step));
-            t->SetWorldRotation(q_forward);
-        }
-        return;
-    }
-    if (!HotKeyManager::GetInstance().IsPass()) {
-        using K = stage::KeyCode;
-        if (in.GetKey(K::W)) t->Translate(stage::vec::Forward * step, stage::Space::Self);
-        if (in.GetKey(K::S)) t->Translate(stage::vec::Back * step, stage::Space::Self);
-        if (in.GetKey(K::A)) t->Translate(stage::vec::Left * step, stage::Space::Self);
-        if (in.GetKey(K::D)) t->Translate(stage::vec::Right * step, stage::Space::Self);
-        if (in.GetKey(K::Q)) t->Translate(stage::vec::Down * step, stage::Space::World);
-        if (in.GetKey(K::E)) t->Translate(stage::vec::Up * step, stage::Space::World);
-    }
-    if (in.GetMouseButton(1) && !InputMgr::IsMobile())
-        t->Rotate(stage::Vector3{-MouseDelta().y, MouseDelta().x, 0.0f} * Full_RotateRate, stage::Space::Self);
+    camera_roam::FullRoam(*t, {vAutoMove, v_Dest, q_forward}, step, !HotKeyManager::GetInstance().IsPass(),
+                          in.GetMouseButton(1) && !InputMgr::IsMobile(), MouseDelta(), Full_RotateRate);
 }

@@ -1,5 +1,6 @@
 #include "Utilites/Config/DeveloperTools.h"
 
+#include "Stage/runtime/NumberText.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 bool DeveloperTools::Allow(std::string_view entry) {
@@ -15,6 +16,14 @@ bool DeveloperTools::SetFromConfig(const std::map<std::string, std::string, std:
     take(kTestFileName, &SetTestFile);
     take(kTestAsaFileName, &SetTestAsaFile);
     take(kTapCertTextName, &SetTapCertText);
+    if (const auto at = values.find(kMapGenAttemptsName); at != values.end()) {
+        std::int32_t attempts = 0;
+        if (!stage::TryParseInt32(at->second, attempts) || attempts < 1) {
+            DebugCustom::LogError("DeveloperTools: " + std::string(kMapGenAttemptsName) + " is no whole number from 1");
+            return false;
+        }
+        SetMapGenAttempts(attempts);
+    }
     const auto found = values.find(kConfigName);
     if (found == values.end()) return true;
     const std::string& text = found->second;

@@ -24,6 +24,9 @@ struct DeveloperToolsDefaults {
     std::string strTestFile = "F://test.txt";
     std::string strTestAsaFile = "F://testasa1.txt";
     std::string strTapCertText = "Jivsb:4353764";
+    // The cave generations the map-generation test button tries before it
+    // gives up, so a generator that keeps failing cannot hang the tool.
+    int iMapGenAttempts = 100;
 };
 
 class DeveloperTools {
@@ -32,11 +35,13 @@ public:
     static constexpr std::string_view kTestFileName = "DeveloperTestFile";
     static constexpr std::string_view kTestAsaFileName = "DeveloperTestAsaFile";
     static constexpr std::string_view kTapCertTextName = "DeveloperTapCertText";
+    static constexpr std::string_view kMapGenAttemptsName = "DeveloperMapGenAttempts";
     using Defaults = DeveloperToolsDefaults;
 
-    // The four names this holder reads from a settings file.
+    // The five names this holder reads from a settings file.
     static bool IsSetting(std::string_view name) {
-        return name == kConfigName || name == kTestFileName || name == kTestAsaFileName || name == kTapCertTextName;
+        return name == kConfigName || name == kTestFileName || name == kTestAsaFileName || name == kTapCertTextName ||
+               name == kMapGenAttemptsName;
     }
     static bool IsOn() { return s_bOn; }
     static void SetOn(bool bOn) { s_bOn = bOn; }
@@ -46,11 +51,14 @@ public:
     static void SetTestFile(std::string path) { Texts().strTestFile = std::move(path); }
     static void SetTestAsaFile(std::string path) { Texts().strTestAsaFile = std::move(path); }
     static void SetTapCertText(std::string text) { Texts().strTapCertText = std::move(text); }
+    static int MapGenAttempts() { return Texts().iMapGenAttempts; }
+    static void SetMapGenAttempts(int attempts) { Texts().iMapGenAttempts = attempts; }
     // True while on; else one log line naming the entry point, and false.
     static bool Allow(std::string_view entry);
     // Takes the value under kConfigName when present ("true" or "false",
     // "1" or "0"); false, logged, for any other text (the setting is kept).
-    // The three texts are taken as they stand when present.
+    // The three texts are taken as they stand when present; the attempts
+    // only as a whole number from 1 (else logged, false, kept).
     static bool SetFromConfig(const std::map<std::string, std::string, std::less<>>& values);
     // Tests only: back to Defaults.
     static void ResetToDefaults() {

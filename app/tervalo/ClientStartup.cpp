@@ -11,15 +11,20 @@
 
 #include "HaldenEngine/Launcher/Launcher.h"
 #include "SceneScripts/SceneScriptKinds.h"
+#include "Stage/anim/AnimKinds.h"
 #include "Stage/assets/AssetLoader.h"
 #include "Stage/assets/NodeDocumentLoader.h"
 #include "Stage/audio/SoundVoice.h"
 #include "Stage/core/FrameLoop.h"
+#include "Stage/debugview/GizmoRecorder.h"
+#include "Stage/debugview/ImmediatePanel.h"
 #include "Stage/device/CredentialVault.h"
 #include "Stage/input/AppInfo.h"
+#include "Stage/nav/NavKinds.h"
 #include "Stage/net/CurlHttpClient.h"
 #include "Stage/net/HttpClient.h"
 #include "Stage/net/LocalFileServer.h"
+#include "Stage/physics/PhysicsKinds.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/render/RenderKinds.h"
 #include "Stage/runtime/TextReader.h"
@@ -165,7 +170,12 @@ bool ClientStartup::Prepare() {
     }
     if (!options_.settingsFile.empty() && !ReadSettings(options_.settingsFile, settings_, true)) return false;
     if (options_.developer) DeveloperTools::SetOn(true);
-    if (DeveloperTools::IsOn()) DebugCustom::LogWarning("tervalo: the developer tools are on");
+    if (DeveloperTools::IsOn()) {
+        DebugCustom::LogWarning("tervalo: the developer tools are on");
+        // The developer components' panel and gizmos run for developers only.
+        stage::ImmediatePanel::GetInstance().SetOn(true);
+        stage::GizmoRecorder::GetInstance().SetOn(true);
+    }
     if (settings_.m_bDebugMoney) ReadLoginParameter();
     if (!options_.loginServer.empty()) settings_.LoginServer = options_.loginServer;
     if (options_.loginPort) settings_.LoginServerPort = *options_.loginPort;
@@ -232,6 +242,10 @@ bool ClientStartup::LoadStartScene() {
     GameUIKinds::Register(factory);
     WorldKinds::Register(factory);
     stage::RenderKinds::Register(factory);
+    // The development scenes place colliders, navigation and clip players.
+    stage::PhysicsKinds::Register(factory);
+    stage::NavKinds::Register(factory);
+    stage::AnimKinds::Register(factory);
     stage::SoundVoice::Register(factory);
     stage::TimelineKinds::Register(factory, stage::TrackCatalog::GetInstance());
     SceneScriptKinds::Register(factory, settings_);

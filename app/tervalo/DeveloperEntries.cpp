@@ -7,14 +7,19 @@
 #include <thread>
 #include <utility>
 
+#include "Stage/anim/AnimKinds.h"
 #include "Stage/assets/NodeDocumentLoader.h"
 #include "Stage/core/MainThreadQueue.h"
 #include "Stage/core/MethodTable.h"
+#include "Stage/debugview/DebugViewKinds.h"
+#include "Stage/nav/NavKinds.h"
+#include "Stage/physics/PhysicsStep.h"
 #include "Stage/runtime/TextReader.h"
 #include "Stage/scene/ComponentFactory.h"
 #include "Stage/scene/NodeTemplate.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Stage/tween/TweenKinds.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Settings/ChatCommand.h"
@@ -86,6 +91,9 @@ void DeveloperEntries::Attach(stage::FrameLoop& loop, std::function<bool()> star
 void DeveloperEntries::Detach() {
     if (loop_ != nullptr) loop_->RemoveHandler(handler_);
     loop_ = nullptr;
+    // The scene's components leave the navigation and physics services while
+    // those are still there, not when the process ends.
+    if (stage::SceneNode* root = sceneRoot_.Get()) stage::World::GetInstance().DestroyImmediate(root);
 }
 
 void DeveloperEntries::Step() {
@@ -136,6 +144,17 @@ void DeveloperEntries::LoadScene() {
         return;
     }
     stage::SceneNode* root = stage::World::GetInstance().Instantiate(*scene);
+    sceneRoot_ = stage::NodeRef(root);
+    // The developer components walk, fly, fade clips and draw their panel:
+    // a development run advances the passes that the client's own frames
+    // leave out.
+    if (loop_ != nullptr) {
+        stage::PhysicsStep::Attach(*loop_);
+        stage::NavKinds::Attach(*loop_);
+        stage::TweenKinds::Attach(*loop_);
+        stage::AnimKinds::Attach(*loop_);
+        stage::DebugViewKinds::Attach(*loop_);
+    }
     DebugCustom::Log("tervalo: the development scene " + options_.devScene + " is loaded" +
                      (root != nullptr ? " as " + root->Name() : std::string()));
 }

@@ -4,7 +4,8 @@
 // state), --dev-console (lines read from standard input by a reader thread,
 // handed to the main thread, at most one a frame from then on),
 // --dev-send-default (the main role's default developer command, then), --dev-scene (a development scene document loaded into
-// the world after the start-up, beside what is there) and --dev-call
+// the world after the start-up, beside what is there, with the physics,
+// navigation, tween, clip and debug passes its components need) and --dev-call
 // (NODE:Component.Method, a component's operation called by name once that
 // scene is loaded). Each is refused unless the developer setting is on.
 
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "Stage/core/FrameLoop.h"
+#include "Stage/scene/NodeRef.h"
 #include "app/tervalo/ClientOptions.h"
 
 class DeveloperEntries {
@@ -55,4 +57,5 @@ private:
     bool sceneDone_ = false;
     bool callsDone_ = false;
     std::shared_ptr<Console> console_;
+    stage::NodeRef sceneRoot_;
 };

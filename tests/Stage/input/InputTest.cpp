@@ -80,14 +80,18 @@ TEST(Input, MouseWheelTextAndGyro) {
     in.PressMouse(1);
     in.Scroll({0, 1});
     in.Scroll({0, 2});
+    in.MoveMouseAxes({1.5f, -2});
+    in.MoveMouseAxes({0.5f, 0});
     in.TypeText("ab");
     in.BeginFrame();
+    EXPECT_EQ(in.MouseAxes(), stage::Vector2(2, -2));
     EXPECT_EQ(in.MousePosition(), stage::Vector3(100, 50, 0));
     EXPECT_TRUE(in.GetMouseButtonDown(1));
     EXPECT_EQ(in.MouseScrollDelta(), stage::Vector2(0, 3));
     EXPECT_EQ(in.InputString(), "ab");
     in.BeginFrame();
     EXPECT_EQ(in.MouseScrollDelta(), stage::Vector2(0, 0));  // a wheel turn counts once
+    EXPECT_EQ(in.MouseAxes(), stage::Vector2(0, 0));         // and so does a motion
     EXPECT_EQ(in.InputString(), "");
     EXPECT_TRUE(in.GetMouseButton(1));
 

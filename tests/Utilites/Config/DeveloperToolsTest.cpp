@@ -62,4 +62,17 @@ TEST_F(DeveloperToolsTest, TheDeveloperFilesAndTheCertificationTextKeepTheirDefa
     EXPECT_EQ(DeveloperTools::TestFile(), "F://test.txt");
 }
 
+TEST_F(DeveloperToolsTest, TheMapGenerationAttemptsAreAWholeNumberFromOne) {
+    EXPECT_EQ(DeveloperTools::MapGenAttempts(), 100);
+    EXPECT_TRUE(DeveloperTools::IsSetting("DeveloperMapGenAttempts"));
+    EXPECT_TRUE(DeveloperTools::SetFromConfig(Values{{"DeveloperMapGenAttempts", " 7 "}}));
+    EXPECT_EQ(DeveloperTools::MapGenAttempts(), 7);
+    for (const char* bad : {"0", "-3", "many", ""}) {
+        stage::LogCapture log;
+        EXPECT_FALSE(DeveloperTools::SetFromConfig(Values{{"DeveloperMapGenAttempts", bad}})) << bad;
+        EXPECT_EQ(DeveloperTools::MapGenAttempts(), 7) << bad;
+        EXPECT_EQ(log.Count(stage::LogLevel::Error), 1u) << bad;
+    }
+}
+
 }  // namespace

@@ -161,9 +161,9 @@ TEST_F(SceneCfgFile, TheRichFileRoundTripsByteForByteBothWays) {
 }
 
 // The main city's configuration that tools/make_content.py writes into the
-// bundled content: one static model, the forge's trigger volume, in a 2 m
-// box at its place in the town.
-TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheForgeVolume) {
+// bundled content: two static models, the forge's trigger volume in a 2 m
+// box at its place in the town, then the town square's block around it.
+TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheForgeVolumeAndTheSquare) {
     const auto bundle = stage::BundleFile::Open(std::filesystem::path(TERVALO_SOURCE_DIR) / "content/res/cfg_scene-001.bundle");
     ASSERT_NE(bundle, nullptr);
     const auto assets = bundle->LoadAllAssets();
@@ -175,7 +175,7 @@ TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheForgeVolume) {
     EXPECT_TRUE(cfg.IsGood());
     EXPECT_EQ(cfg.GetName(), "cfg_scene-001");
     const auto& list = cfg.GetEntityInfoListModel()->m_ListAllEntityBaseInfo;
-    ASSERT_EQ(list.size(), 1u);
+    ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0].m_strName.Value(), "mdl_build_forge");
     EXPECT_EQ(list[0].m_nResID, 207u);
     EXPECT_EQ(list[0].m_eResType, eRT_Model);
@@ -183,6 +183,10 @@ TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheForgeVolume) {
     EXPECT_EQ(list[0].m_vCenter, Vector3(2, 0, 1));
     EXPECT_EQ(list[0].m_vSize, Vector3(2, 2, 2));
     EXPECT_TRUE(list[0].m_bStatic);
+    EXPECT_EQ(list[1].m_strName.Value(), "mdl_town_square");
+    EXPECT_EQ(list[1].m_nResID, 211u);
+    EXPECT_EQ(list[1].m_vCenter, Vector3(0, 0, 0));
+    EXPECT_EQ(list[1].m_vSize, Vector3(200, 40, 200));
     EXPECT_GT(cfg.GetCamBlendSkyBoxData()->m_fFar, 100.0f) << "the main camera sees the town";
     EXPECT_FLOAT_EQ(cfg.GetDirLightData()->m_fIntensity, 1.0f);
 }

@@ -23,7 +23,8 @@
 //   wait seconds S
 //   move X Z                   the main role walks to the point
 //   touch NAME                 the main role walks to the named creature or
-//                              scene object and touches it
+//                              scene object and touches it (an NPC from
+//                              where its talk starts)
 //   open NAME                  the main town HUD opens the screen (as wait
 //                              screen names it) as the buttons of the town's
 //                              buildings do: the warehouse, CangKu, say

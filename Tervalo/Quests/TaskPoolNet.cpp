@@ -233,6 +233,11 @@ bool TaskPoolNet::TakeQuest(const S_QuestInfo& info) {
         return false;
     }
     other->AddQuest(info.nQuestID, info.dicQuestReq, info.lStartTime, true);
+    std::string progress;
+    for (const auto& [reqId, value] : info.dicQuestReq) {
+        progress += ", requirement " + std::to_string(reqId) + " at " + std::to_string(value);
+    }
+    DebugCustom::Log("TaskPoolNet: the server's record of quest " + std::to_string(info.nQuestID) + progress);
     Dirty();
     return true;
 }

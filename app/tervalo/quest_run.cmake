@@ -31,6 +31,7 @@ expect_in_order("quest.play" FIRST "${log}"
     "play: [0-9]+ the main role touches "
     "play: [0-9]+ press NpcAsk/ScrollView_Ask/Grid_Ask/101"
     "play: [0-9]+ press NpcChatDialog/SelectList/ScrollView_Select/Grid_Select/1"
+    "TaskPoolNet: the record of quest 1 from the server, requirement 201 at 2"
     "CNpc: NPC 1001 shows quest mark 2"
     "play: quit")
 

@@ -2,9 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "HaldenEngine/CommonXML/CommonXML.h"
 #include "ImitatorLib/StateID.h"
 #include "SceneScripts/Play/PlayScript.h"
 #include "Stage/core/LogSink.h"
@@ -130,7 +132,11 @@ std::shared_ptr<CBiology> GamePlayHost::Creature(std::string_view name) {
 
 std::optional<PlayHost::Touchable> GamePlayHost::FindTouchable(std::string_view name) {
     if (const std::shared_ptr<CBiology> creature = Creature(name)) {
-        return Touchable{creature->GetPos(), creature->fInteractiveRadius};
+        // An NPC starts its talk once the role is within the dialogue radius,
+        // and the role stops there: the tap comes from that far.
+        float reach = creature->fInteractiveRadius;
+        if (creature->IsNpc()) reach = std::max(reach, static_cast<float>(CommonXML::Instance().m_nDialogRadius));
+        return Touchable{creature->GetPos(), reach};
     }
     // A scene object: the node of that name outside the screens.
     const stage::SceneNode* node = stage::World::GetInstance().Find(name);

@@ -26,7 +26,8 @@
 //   wait seconds S
 //   move X Z                   the main role walks to the point
 //   touch NAME                 the main role walks to the named creature or
-//                              scene object and touches it
+//                              scene object and touches it (an NPC from
+//                              where its talk starts)
 //   message NAME METHOD TEXT   the named scene object's METHOD gets the text,
 //                              as a platform's callback reaches the game
 //                              (the payment store's delivery, say); it

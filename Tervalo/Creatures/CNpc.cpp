@@ -170,6 +170,8 @@ void CNpc::UpdateTaskState() {
     if (kind == m_taskstate) return;
     DeleteModel(m_taskEnt);
     m_taskstate = static_cast<eNPCTipsType>(kind);
+    DebugCustom::Log("CNpc: NPC " + stage::IntegerToString(m_nNpcID) + " shows quest mark " +
+                     stage::IntegerToString(kind));
     std::uint32_t effect = 0;
     if (kind >= eNpcTips_QuestNotDone && kind <= eNpcTips_QuestDone) {
         effect = ShowId::TaskAccept_Effect;

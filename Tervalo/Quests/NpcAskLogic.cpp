@@ -270,6 +270,8 @@ void NpcAskLogic::RefreshOperate() {
         }
         ++i;
         obj->SetActive(true);
+        // A cell is named after its offer's id, as the dialogue's options are.
+        obj->SetName(std::to_string(offer.m_nID));
         if (auto* ctrl = obj->GetComponent<AskInfoCtrl>()) ctrl->UpdateData(offer);
         if (bGamble || offer.m_eType != eEventType_Operate) continue;
         if (const auto row = AskOpeRow(offer.m_nID)) {

@@ -233,6 +233,14 @@ bool TaskPoolNet::TakeQuest(const S_QuestInfo& info) {
         return false;
     }
     other->AddQuest(info.nQuestID, info.dicQuestReq, info.lStartTime, true);
+    // What the role's record of the quest now holds.
+    std::string progress;
+    if (const std::shared_ptr<CQuestInfo>* held = other->m_dicQuest.Find(info.nQuestID); held && *held) {
+        for (const auto& [reqId, value] : (*held)->m_dicReq) {
+            progress += ", requirement " + std::to_string(reqId) + " at " + std::to_string(value);
+        }
+    }
+    DebugCustom::Log("TaskPoolNet: the record of quest " + std::to_string(info.nQuestID) + " from the server" + progress);
     Dirty();
     return true;
 }

@@ -162,8 +162,9 @@ TEST_F(SceneCfgFile, TheRichFileRoundTripsByteForByteBothWays) {
 
 // The main city's configuration that tools/make_content.py writes into the
 // bundled content: two static models, the trigger volumes of the forge and
-// the kitchen, each in a 2 m box at its place in the town.
-TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheBuildingVolumes) {
+// the kitchen, each in a 2 m box at its place in the town, then the town
+// square's block around them.
+TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheBuildingVolumesAndTheSquare) {
     const auto bundle = stage::BundleFile::Open(std::filesystem::path(TERVALO_SOURCE_DIR) / "content/res/cfg_scene-001.bundle");
     ASSERT_NE(bundle, nullptr);
     const auto assets = bundle->LoadAllAssets();
@@ -181,8 +182,8 @@ TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheBuildingVolumes) {
     };
     const Volume volumes[] = {{"mdl_build_forge", 207u, Vector3(2, 0, 1)}, {"mdl_build_kitchen", 210u, Vector3(4, 0, 1)}};
     const auto& list = cfg.GetEntityInfoListModel()->m_ListAllEntityBaseInfo;
-    ASSERT_EQ(list.size(), std::size(volumes));
-    for (std::size_t i = 0; i < list.size(); ++i) {
+    ASSERT_EQ(list.size(), std::size(volumes) + 1);
+    for (std::size_t i = 0; i < std::size(volumes); ++i) {
         EXPECT_EQ(list[i].m_strName.Value(), volumes[i].name) << i;
         EXPECT_EQ(list[i].m_nResID, volumes[i].resId) << i;
         EXPECT_EQ(list[i].m_eResType, eRT_Model) << i;
@@ -191,6 +192,11 @@ TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheBuildingVolumes) {
         EXPECT_EQ(list[i].m_vSize, Vector3(2, 2, 2)) << i;
         EXPECT_TRUE(list[i].m_bStatic) << i;
     }
+    const auto& square = list[std::size(volumes)];
+    EXPECT_EQ(square.m_strName.Value(), "mdl_town_square");
+    EXPECT_EQ(square.m_nResID, 211u);
+    EXPECT_EQ(square.m_vCenter, Vector3(0, 0, 0));
+    EXPECT_EQ(square.m_vSize, Vector3(200, 40, 200));
     EXPECT_GT(cfg.GetCamBlendSkyBoxData()->m_fFar, 100.0f) << "the main camera sees the town";
     EXPECT_FLOAT_EQ(cfg.GetDirLightData()->m_fIntensity, 1.0f);
 }

@@ -2,7 +2,8 @@
 // are loaded by the start-up before any table is read, so a status row keeps
 // its attribute bonuses, a skill buffer names its attribute and the hub's
 // battle core knows the formulas' words; the shared table rules see the
-// player manager's main role and compute with the fight library's formula.
+// player manager's main role and compute with the fight library's formula;
+// the bundled tables hold the town's quest NPC and its quest road.
 
 #include "ComposedGameTestSupport.h"
 
@@ -16,7 +17,13 @@
 #include "Tervalo/GameFlow/GameLogicHost.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "TervaloUtil/Tables/CMapPointTable.h"
+#include "TervaloUtil/Tables/CNpcOperateTable.h"
+#include "TervaloUtil/Tables/CNpcTable.h"
+#include "TervaloUtil/Tables/CQuestTable.h"
+#include "TervaloUtil/Tables/CRequirementTable.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
+#include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CStatusTableFixture.h"
 #include "TervaloUtil/Tables/CTaskTableFixture.h"
 
@@ -116,6 +123,65 @@ TEST_F(ComposedGameTest, TheTableRulesSeeTheMainRole) {
     EXPECT_FALSE(player.IsMapFirstFullExplored(1001));
     GameLogicManager::GetInstance().VersionByServerContorl(3);
     EXPECT_EQ(player.VersionByServerContorl(), 3);
+}
+
+// The bundled town's quest road: the town square's block is station 1, whose
+// map point places quest NPC 1001; a role without quests is offered the
+// quest's row of state 0, whose talk reaches the quest's option on its third
+// line and ends a line later; the row of state 1 waits for five beaten
+// bandits.
+TEST_F(ComposedGameTest, TheBundledTownNpcOffersItsQuestAndTheTalkReachesItsOption) {
+    struct Reset {
+        ~Reset() {
+            CNpcTable::ResetStatics();
+            CNpcOperateTable::ResetStatics();
+            CQuestTable::ResetStatics();
+            CRequirementTable::ResetStatics();
+            CMapPointTable::ResetStatics();
+            CStationTable::ResetStatics();
+        }
+    } reset;
+    composedtest::LoadBundled<CNpcTable>();
+    composedtest::LoadBundled<CNpcOperateTable>();
+    composedtest::LoadBundled<CQuestTable>();
+    composedtest::LoadBundled<CRequirementTable>();
+    composedtest::LoadBundled<CTaskTable>();
+    composedtest::LoadBundled<CMapPointTable>();
+    composedtest::LoadBundled<CStationTable>();
+
+    EXPECT_EQ(CStationTable::Instance()->GetMapStationID("mdl_town_square"), 1);
+    const auto point = CMapPointTable::Instance()->GetMapPointPair(1101);
+    ASSERT_NE(point, nullptr);
+    EXPECT_EQ(point->m_nSceneID, 1);
+    EXPECT_EQ(point->m_nStationID, 1);
+    EXPECT_EQ(CMapPointTable::GetMatchType(point->m_strMatchType), eMapPoint_MatchType::eMatchType_NPC);
+    const auto npc = CNpcTable::Instance()->GetNpcPair(point->m_nNpcID);
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(npc->m_nResID, 212) << "the NPC model of make_content.py";
+    ASSERT_EQ(npc->m_lstOpeID.size(), 1u);
+    EXPECT_NE(CNpcOperateTable::Instance()->GetNpcOperatePair(npc->m_lstOpeID[0].m_nID), nullptr);
+    EXPECT_NE(CTaskTable::Instance()->GetTaskPair(npc->m_nDefineTaskID, 1), nullptr) << "the greeting";
+
+    ASSERT_NE(Role("Lin", 1), nullptr);
+    const auto offers = TableCommon::Instance().GetNpcQuest(npc->m_nID);
+    ASSERT_TRUE(offers.has_value());
+    ASSERT_EQ(offers->size(), 1u);
+    EXPECT_EQ((*offers)[0].m_nID, 101);
+    const auto quest = CQuestTable::Instance()->GetQuestPair(101);
+    ASSERT_NE(quest, nullptr);
+    const auto option = CTaskTable::Instance()->GetTaskPair(quest->m_nTalk, 3);
+    ASSERT_NE(option, nullptr);
+    EXPECT_EQ(option->m_lstQuest, (std::vector<std::int32_t>{quest->m_nQuestID}));
+    EXPECT_NE(CTaskTable::Instance()->GetTaskPair(quest->m_nTalk, 4), nullptr);
+    EXPECT_EQ(CTaskTable::Instance()->GetTaskPair(quest->m_nTalk, 5), nullptr) << "the talk ends after line 4";
+
+    const auto taken = CQuestTable::Instance()->GetQuestByStateID(quest->m_nQuestID, 1);
+    ASSERT_NE(taken, nullptr);
+    ASSERT_EQ(taken->m_lstFinish, (std::vector<std::int32_t>{201}));
+    const auto bandits = CRequirementTable::Instance()->GetRequirementPair(201);
+    ASSERT_NE(bandits, nullptr);
+    EXPECT_EQ(CRequirementTable::GetType(bandits->m_strType), eRequirement_Type::eType_Monster);
+    EXPECT_EQ(bandits->m_nCount, 5);
 }
 
 }  // namespace

@@ -470,6 +470,8 @@ TEST_F(NpcScreensTest, AGambleBeforeAnAddItemLeavesNextEnabledAndShowsTheDice) {
     ask.ShowInfo(*CNpcOperateTable::Instance()->GetNpcOperatePair(40), 30, 0, 0, true, false);
     NpcAskUI* ui = ask.GetNpcAskUI();
     if (ask.Offers().size() == 2) {
+        EXPECT_EQ(ask.Buttons()[0].Get()->Name(), "45") << "a cell is named after its offer";
+        EXPECT_EQ(ask.Buttons()[1].Get()->Name(), "46");
         EXPECT_TRUE(ui->GetButton_NextObject()->IsEnabledState());
         EXPECT_TRUE(ui->GetDuBoAnimObject()->ActiveSelf());
         // A silver shortfall with the dice shown closes with the tip.

@@ -25,9 +25,12 @@
 #include "Tervalo/Heroes/HeroDetailSkillInfoCtrl.h"
 #include "Tervalo/Heroes/HeroDetailSkillPage.h"
 #include "Tervalo/Heroes/HeroSkillScreensHost.h"
+#include "Tervalo/PlayerData/EScriptKeyWord.h"
 #include "Tervalo/UI/UIMessageManager.h"
 #include "TervaloUtil/Tables/CGeniusProTable.h"
 #include "TervaloUtil/Tables/CGeniusProTableFixture.h"
+#include "TervaloUtil/Tables/CSkillSpeAttrTable.h"
+#include "TervaloUtil/Tables/CSkillSpeAttrTableFixture.h"
 #include "tests/Tervalo/Heroes/HeroDataTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 
@@ -271,6 +274,52 @@ TEST_F(HeroDetailSkillPageTest, AtMostFourPropertyLinesShow) {
     EXPECT_FALSE(Active("Label_CurProperty1"));
     EXPECT_FALSE(Active("Button_DeleteSkill"));
     EXPECT_EQ(Text("Label_SkillName"), "");
+}
+
+TEST_F(HeroDetailSkillPageTest, TheExperienceLabelIsDrawnInTheMetOrTheUnmetColour) {
+    CColor_Configure::Instance().LoadXML(
+        R"(<c><configure id="15" color="255,0,200,0"/><configure id="16" color="255,200,0,0"/></c>)");
+    const stage::Colour met = CColor_Configure::Instance().getColorex(CC_Meet_Color);
+    const stage::Colour unmet = CColor_Configure::Instance().getColorex(CC_NotMeet_Color);
+    ASSERT_NE(met.g, unmet.g);
+    Shown({{kInner, 35}}, 3, kInner);
+    const std::int32_t need = GameHeroMgr::GetLevelUpNeedExpEx(hero.get(), 35, kInner, false, 0, 0);
+    ASSERT_GT(need, 1);
+    // Short by one, then exactly enough: the need first, then what the role has.
+    for (const auto& [exp, colour] : {std::pair{need - 1, unmet}, std::pair{need, met}}) {
+        Role()->SetLiLian(exp, SKW_SET);
+        Draw();
+        ASSERT_TRUE(Active("Label_SkillSilver"));
+        EXPECT_EQ(Text("Label_SkillSilver"), std::to_string(need) + "/" + std::to_string(exp));
+        const stage::Colour got = W("Label_SkillSilver")->GetComponent<stage::TextLabel>()->GetColour();
+        EXPECT_EQ(got.r, colour.r) << exp;
+        EXPECT_EQ(got.g, colour.g) << exp;
+    }
+}
+
+TEST_F(HeroDetailSkillPageTest, TheSpecialBonusAppearsInGreenOnlyWhenAboveZero) {
+    // Stage 1 of special attribute 9 gives half of base attribute 4 to property 3.
+    Skills({{{"m_nID", "502"}, {"m_strName", "Special"}, {"m_strType", "WaiGong"}, {"m_strChildType", "DaoFa"},
+             {"m_nQuality", "2"}, {"m_fChengZhangMod", "1"}, {"m_strAddPro", "3*10|4*10"}, {"m_nSpeAttrID", "9"}}});
+    tablefixture::Install<CSkillSpeAttrTable, CSkillSpeAttrTableFixture>(
+        {{{"m_nID", "9"}, {"m_strType", "AttrLv1"}, {"m_strSpeAttr", "4*500"}, {"m_nAttrIndex", "3"}}});
+    Shown({{502, 10}}, 1, 502);
+    hero->SetBaseAttribute(4, 40);
+    Draw();
+    const std::string first = Text("Label_CurProperty1");
+    EXPECT_EQ(first.rfind("[330E0E]attack +", 0), 0u) << first;
+    const std::string green = "[-][009900](+20)[-]";
+    ASSERT_GE(first.size(), green.size());
+    EXPECT_EQ(first.substr(first.size() - green.size()), green) << first;
+    EXPECT_EQ(stage::Markup::Strip(first).find("(+20)"), stage::Markup::Strip(first).size() - 5);
+    // The other property has no special value.
+    EXPECT_EQ(Text("Label_CurProperty2").rfind("[330E0E]defence +", 0), 0u);
+    EXPECT_EQ(Text("Label_CurProperty2").find("(+"), std::string::npos);
+
+    hero->SetBaseAttribute(4, 0);
+    Draw();  // a special value of 0 leaves the green part out
+    EXPECT_EQ(Text("Label_CurProperty1").rfind("[330E0E]attack +", 0), 0u);
+    EXPECT_EQ(Text("Label_CurProperty1").find("(+"), std::string::npos) << Text("Label_CurProperty1");
 }
 
 TEST_F(HeroDetailSkillPageTest, StarRaisingAndLearningTellWhyTheyCannotStart) {

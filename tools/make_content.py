@@ -203,10 +203,13 @@ SOUNDS = [("mus_click", "声音", 205), ("mus_create", "声音", 206), ("mus_for
 # The main city's scene (scene 1 of csv/Scene): its configuration and the
 # models its entity list places. Each model is content/source/res/<name>.json.
 SCENE_CFG = ("cfg_scene-001", "地图配置", 208)
-# name, id, position: the trigger volumes (BuildColliderCtrl) of the forge
-# (building 1 of csv/Build) and the kitchen (building 2) beside the role's
-# place in the town.
-TOWN_MODELS = [("mdl_build_forge", 207, (2.0, 0.0, 1.0)), ("mdl_build_kitchen", 210, (4.0, 0.0, 1.0))]
+# name, id, position and the placed object's name (the model's name when
+# None): the trigger volumes (BuildColliderCtrl) of the forge (building 1 of
+# csv/Build), the kitchen (building 2) and the growing field (building 3,
+# with its eight plot places as children), beside the role's place in the
+# town. A growing field's object is named by its growing area's number.
+TOWN_MODELS = [("mdl_build_forge", 207, (2.0, 0.0, 1.0), None), ("mdl_build_kitchen", 210, (4.0, 0.0, 1.0), None),
+               ("mdl_build_grow", 211, (6.0, 0.0, 1.0), "1")]
 UI_LABEL = "UI"
 UI_FIRST_ID = 300
 HUD_BUNDLE = "hud_package.bundle"
@@ -219,8 +222,8 @@ def scene_cfg(name, models):
     """A scene configuration data-block file: type 2147483647, the name,
     version 1, flag 0; the blocks lights, shadow, cameradata, entityList,
     rendersetting and mapPoint (version 1 each); then "end" and 0. The entity
-    list places each model (id, position) as a static entity (resource type
-    3, a model) of a 2 m box."""
+    list places each model (id, position, the placed object's name) as a
+    static entity (resource type 3, a model) of a 2 m box."""
     def text(t):
         b = t.encode("utf-8")
         return struct.pack("<i", len(b)) + b
@@ -238,9 +241,9 @@ def scene_cfg(name, models):
               + floats(*black) + floats(*black) + floats(*black) + floats(0) + floats(*black) + floats(*black)
               + floats(0))
     records = b""
-    for model, number, pos in models:
+    for model, number, pos, placed in models:
         records += floats(*pos) + floats(1, 1, 1) + floats(0, 0, 0, 1) + struct.pack("<i", 0)
-        records += struct.pack("<????I", True, False, False, False, number) + text(model)
+        records += struct.pack("<????I", True, False, False, False, number) + text(placed or model)
         records += struct.pack("<ii", 3, 0) + floats(2, 2, 2) + floats(*pos)
     entities = struct.pack("<i", len(models)) + records
     render = (struct.pack("<i", -1) + floats(*white) + floats(0) + struct.pack("<?", False) + floats(0, 0, 0, 0)
@@ -268,7 +271,7 @@ def package_resources(package):
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
         records.append({"label": label, "url": f"res/{name}.bundle", "name": name, "id": number})
-    for name, number, _ in TOWN_MODELS:
+    for name, number, _, _ in TOWN_MODELS:
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
         records.append({"label": MODEL_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number})

@@ -6,7 +6,8 @@
 # plot 2 sends request 112 with the seed's crop and the plot's place in the
 # town, and the server's 1212 sows it; the watering tool dropped onto plot 1
 # sends 221 with the drought event; the harvest button of plot 0 plays the
-# harvest clip and sends 113, and the server's 1213 clears the plot.
+# harvest clip and sends 113, and the server's 1213 clears the plot; the
+# page closes back to the town and opens again with the plots as they stand.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DGROW_PEER=... -DCHAR_TRANSFER=... -DPLAY=... -P grow_run.cmake
 
@@ -20,6 +21,7 @@ expect_in_order("grow.play" FIRST "${log}"
     "play: [0-9]+ drop LiveSkill/GrowInfo/ScrollView_GrowList/Grid_GrowList/3501"
     "play: [0-9]+ drop LiveSkill/GrowInfo/ScrollView_GrowList/Grid_GrowList/3405"
     "play: [0-9]+ press LiveSkill/GrowInfo/LiveSkillOpeBtn1/Button_Get"
+    "play: [0-9]+ press LiveSkill/Button_Close"
     "play: quit")
 
 # The server heard one sowing, one tending and one harvest, and answered each.

@@ -203,15 +203,18 @@ SOUNDS = [("mus_click", "声音", 205), ("mus_create", "声音", 206), ("mus_for
 # The main city's scene (scene 1 of csv/Scene): its configuration and the
 # models its entity list places. Each model is content/source/res/<name>.json.
 SCENE_CFG = ("cfg_scene-001", "地图配置", 208)
-# name, id, position, box size: the trigger volumes (BuildColliderCtrl) of
-# the forge (building 1 of csv/Build) and the kitchen (building 2) beside the
-# role's place in the town, then the town square, the scene block the whole
-# town stands in (the block name of station 1 of csv/Station, whose map
-# points place the town's NPCs). The role stands in the last block whose box
-# holds it.
-TOWN_MODELS = [("mdl_build_forge", 207, (2.0, 0.0, 1.0), (2.0, 2.0, 2.0)),
-               ("mdl_build_kitchen", 210, (4.0, 0.0, 1.0), (2.0, 2.0, 2.0)),
-               ("mdl_town_square", 211, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0))]
+# name, id, position, box size and the placed object's name (the model's
+# name when None): the trigger volumes (BuildColliderCtrl) of the forge
+# (building 1 of csv/Build), the kitchen (building 2) and the growing field
+# (building 3, with its eight plot places as children) beside the role's
+# place in the town, then the town square, the scene block the whole town
+# stands in (the block name of station 1 of csv/Station, whose map points
+# place the town's NPCs). The role stands in the last block whose box holds
+# it. A growing field's object is named by its growing area's number.
+TOWN_MODELS = [("mdl_build_forge", 207, (2.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
+               ("mdl_build_kitchen", 210, (4.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
+               ("mdl_build_grow", 213, (6.0, 0.0, 1.0), (2.0, 2.0, 2.0), "1"),
+               ("mdl_town_square", 211, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0), None)]
 # name, id: the NPC models (the m_nResID of csv/Npc), each
 # content/source/res/<name>.json.
 NPC_MODELS = [("mdl_npc_wang", 212)]
@@ -227,8 +230,8 @@ def scene_cfg(name, models):
     """A scene configuration data-block file: type 2147483647, the name,
     version 1, flag 0; the blocks lights, shadow, cameradata, entityList,
     rendersetting and mapPoint (version 1 each); then "end" and 0. The entity
-    list places each model (id, position) as a static entity (resource type
-    3, a model) in its box."""
+    list places each model (id, position, box size, the placed object's
+    name) as a static entity (resource type 3, a model) in its box."""
     def text(t):
         b = t.encode("utf-8")
         return struct.pack("<i", len(b)) + b
@@ -246,9 +249,9 @@ def scene_cfg(name, models):
               + floats(*black) + floats(*black) + floats(*black) + floats(0) + floats(*black) + floats(*black)
               + floats(0))
     records = b""
-    for model, number, pos, size in models:
+    for model, number, pos, size, placed in models:
         records += floats(*pos) + floats(1, 1, 1) + floats(0, 0, 0, 1) + struct.pack("<i", 0)
-        records += struct.pack("<????I", True, False, False, False, number) + text(model)
+        records += struct.pack("<????I", True, False, False, False, number) + text(placed or model)
         records += struct.pack("<ii", 3, 0) + floats(*size) + floats(*pos)
     entities = struct.pack("<i", len(models)) + records
     render = (struct.pack("<i", -1) + floats(*white) + floats(0) + struct.pack("<?", False) + floats(0, 0, 0, 0)

@@ -10,8 +10,12 @@
 #include <vector>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/scene/SceneNode.h"
+#include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "Stage/ui/UiCamera.h"
+#include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameLiveSkillHost.h"
 #include "Tervalo/GameFlow/GameUIUpdateHost.h"
 #include "Tervalo/LifeSkills/CGrow.h"
@@ -23,6 +27,8 @@
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
 #include "Tervalo/LifeSkills/LiveSkillOpeBtnCtrl.h"
 #include "Tervalo/LifeSkills/PlotZones.h"
+#include "Tervalo/LifeSkills/MainRoleLiveSkills.h"
+#include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAllGrowHarvest.h"
 #include "Tervalo/Messages/Msg_C_S_ReqGrowHarvest.h"
@@ -35,6 +41,10 @@
 #include "TervaloUtil/Tables/CExp_CollectTableFixture.h"
 #include "TervaloUtil/Tables/CGrowTable.h"
 #include "TervaloUtil/Tables/CGrowTableFixture.h"
+#include "TervaloUtil/Tables/CLiveSkillTable.h"
+#include "TervaloUtil/Tables/CLiveSkillTableFixture.h"
+#include "TervaloUtil/Tables/CLiveSkillToolTable.h"
+#include "TervaloUtil/Tables/CLiveSkillToolTableFixture.h"
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
 #include "tests/Tervalo/LifeSkills/MakingTestSupport.h"
@@ -116,6 +126,8 @@ protected:
         GameGrowMgr::ResetInstance();
         CGrowTable::m_instance = nullptr;
         CExp_CollectTable::m_instance = nullptr;
+        CLiveSkillTable::ResetStatics();
+        CLiveSkillToolTable::ResetStatics();
         CStringTable::ResetStatics();
         CommonXML::ResetInstance();
         world.TearDown();
@@ -428,6 +440,151 @@ TEST_F(LiveSkillGrowPageTest, AReleaseOverTheUiEndsTheSwipeThroughTheGamesAnswer
     EXPECT_EQ(page.SelGrowObj(), nullptr);
     page.SwipeOver(GrowButton(0));
     EXPECT_TRUE(Sent<Msg_C_S_ReqGrowStart>().empty());
+}
+
+TEST_F(LiveSkillGrowPageTest, TheLandPanelShowsBothLevelsAndTheNeedsAndStopsAtTheTop) {
+    Install<CLiveSkillTable, CLiveSkillTableFixture>(
+        {{{"m_nID", "4"}, {"m_strType", "ZhongZhi"}, {"m_strName", "Growing"}}});
+    Install<CLiveSkillToolTable, CLiveSkillToolTableFixture>({
+        {{"m_nID", "1"}, {"m_nTuDiAddExp", "3"}, {"m_strTuDiQualityRate", "10*2"}, {"m_strTuDiNeed", "602*2|603*1"}},
+        {{"m_nID", "2"}, {"m_nTuDiAddExp", "5"}, {"m_strTuDiQualityRate", "20*3"}, {"m_strTuDiNeed", "602*4"}},
+    });
+    Install<CStringTable, CStringTableFixture>({{{"m_nID", "440"}, {"m_strInfo", "top"}},
+                                                {{"m_nID", "818"}, {"m_strInfo", "{0} +{1}"}},
+                                                {{"m_nID", "842"}, {"m_strInfo", "rate {0} count {1}"}}});
+    world.Hold(kToolWeed, 3);  // two asked: met; no fertiliser
+    const auto farmland = MainRoleLiveSkills::ToolSlot(eLiveSkillEx_Type::eType_ZhongZhi);
+    world.Master().SetLiveSkillToolLv(farmland, 1);
+    Open();
+    LiveSkillUI* ui = page.GetLiveSkillUI();
+    ASSERT_NE(ui, nullptr);
+    page.ShowTuDiLvUp(true);
+    EXPECT_TRUE(ui->GetPanel_TuDiLvUpInfoObject()->ActiveSelf());
+    EXPECT_EQ(ui->GetLabel_CurLvObject()->Text(), "1");
+    EXPECT_EQ(ui->GetLabel_CurDescObject()->Text(), "Growing +3\nrate 10 count 2");
+    EXPECT_EQ(ui->GetLabel_NextLvObject()->Text(), "2");
+    EXPECT_EQ(ui->GetLabel_NextDescObject()->Text(), "Growing +5\nrate 20 count 3");
+    const CColor_Configure& colours = CColor_Configure::Instance();
+    EXPECT_EQ(ui->GetLabel_Need1Object()->Text(), "2");
+    EXPECT_EQ(ui->GetLabel_Need1Object()->GetColour(), colours.getColorex(CC_Meet_Color));
+    EXPECT_EQ(ui->GetLabel_Need2Object()->Text(), "1");
+    EXPECT_EQ(ui->GetLabel_Need2Object()->GetColour(), colours.getColorex(CC_NotMeet_Color));
+    EXPECT_NE(colours.getColorex(CC_Meet_Color), colours.getColorex(CC_NotMeet_Color));
+    EXPECT_TRUE(ui->GetButton_TuDiLevelUpObject()->IsEnabledState());
+
+    // At the top both next texts read the top-level row, the button is off,
+    // and the top row's needs are still shown.
+    world.Master().SetLiveSkillToolLv(farmland, 2);
+    page.ShowTuDiLvUp(true);
+    EXPECT_EQ(ui->GetLabel_CurLvObject()->Text(), "2");
+    EXPECT_EQ(ui->GetLabel_NextLvObject()->Text(), "top");
+    EXPECT_EQ(ui->GetLabel_NextDescObject()->Text(), "top");
+    EXPECT_EQ(ui->GetLabel_Need1Object()->Text(), "4");
+    EXPECT_EQ(ui->GetLabel_Need1Object()->GetColour(), colours.getColorex(CC_NotMeet_Color));
+    EXPECT_FALSE(ui->GetButton_TuDiLevelUpObject()->IsEnabledState());
+    page.ShowTuDiLvUp(false);
+    EXPECT_FALSE(ui->GetPanel_TuDiLvUpInfoObject()->ActiveSelf());
+}
+
+TEST_F(LiveSkillGrowPageTest, OpeningTheShownPageAgainRefreshesItWithTheListScrolledBack) {
+    Open();
+    ASSERT_TRUE(page.IsShow());
+    stage::SceneNode* scroll = Node("GrowInfo")->FindChild("ScrollView_GrowList");
+    ASSERT_NE(scroll, nullptr);
+    scroll->GetPlacement().SetLocalPosition({0.0f, 40.0f, 0.0f});
+    Plot(1, 6);
+    Open();
+    EXPECT_TRUE(page.IsShow());
+    EXPECT_FLOAT_EQ(scroll->GetPlacement().LocalPosition().y, 0.0f);
+    EXPECT_TRUE(RowPart(1, "Button_Get")->ActiveSelf()) << "the plots are drawn again";
+    EXPECT_EQ(ShownCells(), (std::vector<std::string>{"501", "502", "504"}));
+    // The tool tab's own refresh keeps the scroll where it is.
+    scroll->GetPlacement().SetLocalPosition({0.0f, 40.0f, 0.0f});
+    page.Refresh(false);
+    EXPECT_FLOAT_EQ(scroll->GetPlacement().LocalPosition().y, 40.0f);
+}
+
+TEST_F(LiveSkillGrowPageTest, TheHarvestClipEndsInTheHarvestRequestOnlyWithAFreeBagCell) {
+    Plot(0, 6);
+    Plot(1, 6);
+    Open();
+    LiveSkillOpeBtnCtrl* row = page.GetGrowOpeBtnCtrl(0);
+    row->Button_GetOnButtonClick(RowPart(0, "Button_Get"));
+    EXPECT_TRUE(Sent<Msg_C_S_ReqGrowHarvest>().empty()) << "the clip plays first";
+    ASSERT_TRUE(fx.StepUntil([] { return !Sent<Msg_C_S_ReqGrowHarvest>().empty(); }, 20));
+    auto sent = Sent<Msg_C_S_ReqGrowHarvest>();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0]->nGrowID, 5);
+    EXPECT_EQ(sent[0]->nGrowMapID, 0);
+    EXPECT_FALSE(sent[0]->bRemove);
+    EXPECT_NE(Record(0), nullptr) << "the reply clears the plot";
+
+    // A full bag: the clip ends without a request.
+    CommonXML::Instance().m_nBagMaxCount = 1;
+    world.Hold(kToolWeed, 1);
+    page.GetGrowOpeBtnCtrl(1)->Button_GetOnButtonClick(RowPart(1, "Button_Get"));
+    fx.Step(20);
+    EXPECT_EQ(Sent<Msg_C_S_ReqGrowHarvest>().size(), 1u);
+    EXPECT_FALSE(page.IsPlayGrowOpeAnim(1));
+}
+
+TEST_F(LiveSkillGrowPageTest, SettingTheSameStageTwiceKeepsItsEffectAndANewStageReloadsIt) {
+    Install<CGrowTable, CGrowTableFixture>({{{"m_nID", "5"}, {"m_nItemID", "501"}, {"m_nNeedLevel", "1"},
+                                             {"m_strFaYaIcon", "eff_sprout"}, {"m_strChengShuIcon", "eff_ripe"}}});
+    CGrowMapInfo& plot = Plot(0, 2);
+    Open();
+    GrowListCtrl* cell = page.GetGrowListCtrl(0);
+    stage::SceneNode* bg = Cell(0)->FindChild("Sprite_GrowBg");
+    auto* eff = bg->GetComponent<UIEffectCtrl>();
+    ASSERT_NE(eff, nullptr);
+    EXPECT_TRUE(bg->ActiveSelf());
+    EXPECT_EQ(cell->StageEffect(), "eff_sprout");
+    EXPECT_TRUE(eff->Enabled());
+    // A reload turns the effect off and on again; the same stage does not.
+    eff->SetEnabled(false);
+    cell->InitData();
+    EXPECT_FALSE(eff->Enabled()) << "the same stage was loaded again";
+    plot.SetState(6);
+    cell->InitData();
+    EXPECT_EQ(cell->StageEffect(), "eff_ripe");
+    EXPECT_TRUE(eff->Enabled());
+    // A stage without an icon hides the background and keeps the effect.
+    plot.SetState(3);
+    cell->InitData();
+    EXPECT_FALSE(bg->ActiveSelf());
+    EXPECT_EQ(cell->StageEffect(), "eff_ripe");
+    cell->ClearGrowEff();
+    EXPECT_EQ(cell->StageEffect(), "");
+}
+
+TEST_F(LiveSkillGrowPageTest, ASwipeFollowsThePointerThroughTheUiRayCast) {
+    stage::SceneNode* camNode = fx.GetWorld().CreateNode("GameUINsxCamera");
+    auto* camera = camNode->AddComponent<stage::UiCamera>();
+    camera->SetOrthographicSize(360.0f);
+    GameData::ResetInstance();
+    GameData::GetInstance().InitData();
+    Plot(1, 3);
+    Open();
+    fx.Step(1);
+    const auto point = [&](stage::Vector2 screen) {
+        fx.Input().MoveMouse(screen);
+        fx.Input().BeginFrame();
+        page.UpdateUI(0.0f, 0.05f);
+    };
+    const auto over = [&](int n) { point(camera->WorldToScreen(GrowButton(n)->GetPlacement().WorldPosition())); };
+    // No swipe under way: the pointer sows nothing.
+    over(0);
+    EXPECT_TRUE(Sent<Msg_C_S_ReqGrowStart>().empty());
+    page.GrowItemOnBtnPress(page.GrowItemCells()[0].Get(), true);
+    for (int n : {0, 0, 1, 2}) over(n);
+    point({-20.0f, -20.0f});  // off the screen's widgets
+    over(2);
+    auto sown = Sent<Msg_C_S_ReqGrowStart>();
+    ASSERT_EQ(sown.size(), 2u) << "plot 1 has a crop; each empty plot once";
+    EXPECT_EQ(sown[0]->nGrowMapID, 0);
+    EXPECT_EQ(sown[1]->nGrowMapID, 2);
+    EXPECT_FLOAT_EQ(sown[1]->fPosX, 2.0f);
+    GameData::ResetInstance();
 }
 
 }  // namespace

@@ -294,6 +294,7 @@ TEST_F(SkillEditorTest, TheAttackerUsesTheSelectedSkillWhileAutoAttackIsOnAndItI
     attacker->CurStateSlot() = std::make_shared<NamedState>(attacker, StateID_Move);
     fx.Step();
     EXPECT_EQ(attacker->used.size(), 2u);
+    attacker->CurStateSlot() = nullptr;  // the state holds its creature
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <string>
+
 #include "Stage/ui/CheckToggle.h"
 #include "Stage/ui/GridLayout.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -55,8 +58,10 @@ protected:
         return page;
     }
     static tablefixture::Cells Row(const char* id, const char* page) {
-        return {{"m_nID", id}, {"m_strName", std::string("P") + id}, {"m_strSendString", std::string("s") + id},
-                {"m_strShowType", page}};
+        static std::deque<std::string> texts;  // the cells only view their texts
+        const std::string& name = texts.emplace_back(std::string("P") + id);
+        const std::string& send = texts.emplace_back(std::string("s") + id);
+        return {{"m_nID", id}, {"m_strName", name}, {"m_strSendString", send}, {"m_strShowType", page}};
     }
     void Gift(std::int32_t nID, std::int32_t nDiamondID, std::int32_t needTime, std::int64_t start) {
         S_LevelGiftInfo gift;

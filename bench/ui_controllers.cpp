@@ -1,5 +1,5 @@
 // One frame of the screen layer at rest: the registry's UpdateUI pass over
-// 99 idle controllers and the world's frame over 2,000 idle EventNotify
+// 100 idle controllers and the world's frame over 2,000 idle EventNotify
 // components (no press in progress). Time and heap allocations per frame.
 
 #include <benchmark/benchmark.h>
@@ -26,7 +26,7 @@ void BM_IdleUIFrame(benchmark::State& state) {
     stage::WorldFixture fx;
     std::vector<std::unique_ptr<Logic>> controllers;
     for (int n = 1; n <= eUI_SelectServer; ++n) {
-        if (n == eUI_CreateGift || n == eUI_SideBarReward) continue;
+        if (n == eUI_SideBarReward) continue;
         controllers.push_back(std::make_unique<IdleLogic>(static_cast<eAllUIs>(n)));
     }
     stage::SceneNode* screen = fx.MakeNode("Screen");

@@ -8,8 +8,8 @@
 // hero panel on its slot's hero. The HUD also reads the roster's main hero
 // and the hero screens' red dots, opens the hero screens, the NPC dialogue
 // and the wine house's heroes here, and the level gift, the secrets' and the
-// treasure house's dots; the making, fund, month-card and level-gift screens
-// keep the base's answers until they land.
+// treasure house's dots, the making screen, the level gift, the fund and
+// the month cards.
 
 #include "Tervalo/Items/EquipHost.h"
 #include "Tervalo/World/GameMainLogicHost.h"
@@ -76,4 +76,8 @@ public:
     LevelGift GetLevelGiftInfo() override;
     std::string GetLevelRewardTime() override;
     void ShowLevelReward() override;
+    // The fund's button and red dot and the month cards.
+    bool IsShowFund() override;
+    bool FundCheckAlert() override;
+    void ShowCard(std::int32_t nCard) override;
 };

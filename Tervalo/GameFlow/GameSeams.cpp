@@ -210,8 +210,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",
                                    "the roster, carts, tournament, guide, NPC dialogue, wine-house heroes, quests and "
                                    "feature screens of the main town HUD");
-    r.AddWaiting("GameMainLogicHost.FeatureScreens",
-                 "the making, fund, month-card and level-gift screens of the main town HUD");
     AddHostSeam<WorldMapScreenHost>(r, "WorldMapScreenHost", "the help window and the hero search screen");
     AddHostSeam<PetScreensHost>(r, "PetScreensHost", "the pet screen and the pet map");
     AddHostSeam<PetPromoteHost>(r, "PetPromoteHost", "the roster's experience item cell");

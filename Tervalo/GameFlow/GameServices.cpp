@@ -75,6 +75,8 @@
 #include "Tervalo/GameFlow/GameUILogicHost.h"
 #include "Tervalo/GameFlow/GameWorldInputHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Shops/CreateGiftNet.h"
+#include "Tervalo/Shops/FundNet.h"
 #include "Tervalo/Shops/ShopHost.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Tervalo/Logic/ServerControlHost.h"
@@ -162,6 +164,7 @@ void GameServices::Install() {
     LoginNet::Install();
     HostSlot<IPurchase>::Set(std::make_shared<PurchaseLoginAnswers>());
     HostSlot<PurchaseHost>::Set(std::make_shared<GamePurchaseHost>());
+    gamerecharge::InstallFirstChHooks();
     CommonXML::Instance().SetPurchaseReader(&Purchase::ReadPurchaseInfo);
     // The server's review prompt (2101) goes to the payment component, when there is one.
     MsgOwnActions::SetShowReview([] {
@@ -180,6 +183,8 @@ void GameServices::Install() {
     MarketNet::Install();
     // The recharge replies, and the IAppPay result's confirmed purchase.
     VPRcNet::Install();
+    FundNet::Install();
+    CreateGiftNet::Install();
     MsgOwnActions::SetPurchaseReport([](std::int32_t nItemID, bool bRestore, std::int64_t n64OrderID) {
         VPRcLogic::BSucceed(nItemID, bRestore, n64OrderID);
     });

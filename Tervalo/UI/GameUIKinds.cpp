@@ -36,6 +36,7 @@
 #include "Tervalo/Rank/RankInfoItemCtrl.h"
 #include "Tervalo/Shops/MarketInfoCtrl.h"
 #include "Tervalo/Shops/MarketItemInfoCtrl.h"
+#include "Tervalo/Shops/FundItemCtrl.h"
 #include "Tervalo/Shops/VPRcItemCtrl.h"
 #include "Tervalo/Shops/ShopItemInfoCtrl.h"
 #include "Tervalo/Town/ExchangeItemCtrl.h"
@@ -99,6 +100,7 @@ void GameUIKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<MarketItemInfoCtrl>("MarketItemInfoCtrl");
     factory.RegisterIfAbsent<MarketInfoCtrl>("MarketInfoCtrl");
     factory.RegisterIfAbsent<VPRcItemCtrl>("VPRcItemCtrl");
+    factory.RegisterIfAbsent<FundItemCtrl>("FundItemCtrl");
     factory.RegisterIfAbsent<Icon_BoxCtrl>("Icon_BoxCtrl");
     // The box screen's columns carry the engine's clip player beside their
     // play-animation.

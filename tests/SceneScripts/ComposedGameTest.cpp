@@ -45,8 +45,8 @@ protected:
 
 TEST_F(ComposedGameTest, TheSeamsOnTheirStandInAreTheCheckedInList) {
     GameComposition::Install();
+    ASSERT_TRUE(std::ifstream(kWaitingList).good()) << kWaitingList;
     const std::vector<std::string> waiting = ReadWaitingList();
-    ASSERT_FALSE(waiting.empty()) << kWaitingList;
     EXPECT_EQ(SeamRegistry::Instance().StandInLines(), waiting)
         << "a seam was answered or added: bring " << kWaitingList << " up to date (tervalo --seams)";
 }

@@ -35,6 +35,7 @@
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/NetworkWiring.h"
+#include "Tervalo/Shops/FundNet.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicHost.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -251,6 +252,7 @@ TEST_F(GameServicesTest, TheRoutersTableReachesTheServerClockAndLogsAnOwnerWitho
     EXPECT_TRUE(JasonMsgRouter::Instance().ProcessJasonMsg(reply));
     EXPECT_EQ(CServerTime::Instance().GetServerTime().ToString("yyyy-MM-dd HH:mm:ss"), "2026-01-05 10:00:00");
 
+    FundNet::ResetInstance();  // the fund's entry out of the table: 1341 has no owner now
     stage::LogCapture capture(false);
     std::unique_ptr<MsgBase> unowned = NetworkMsg::GetMsgByType(1341);
     ASSERT_NE(unowned, nullptr);

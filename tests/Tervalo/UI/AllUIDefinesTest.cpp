@@ -34,15 +34,15 @@ protected:
     stage::SceneNode* main = nullptr;
 };
 
-TEST_F(AllUIDefinesTest, NinetyNineScreensEachUnderItsOwnNumberAndAllHidden) {
+TEST_F(AllUIDefinesTest, AHundredScreensEachUnderItsOwnNumberAndAllHidden) {
     MakeRoots();
     AllUIDefines registry;
-    EXPECT_EQ(registry.NameCount(), 99u);
-    EXPECT_EQ(registry.LogicCount(), 99u);
+    EXPECT_EQ(registry.NameCount(), 100u);
+    EXPECT_EQ(registry.LogicCount(), 100u);
     for (int n = 0; n <= eUI_SelectServer; ++n) {
         const eAllUIs number = static_cast<eAllUIs>(n);
         Logic* logic = registry.GetLogic(number);
-        const bool none = n == eUI_None || n == eUI_CreateGift || n == eUI_SideBarReward;
+        const bool none = n == eUI_None || n == eUI_SideBarReward;
         EXPECT_EQ(logic == nullptr, none) << n;
         EXPECT_EQ(registry.GetName(number).empty(), none) << n;
         if (logic == nullptr) continue;
@@ -64,7 +64,7 @@ TEST_F(AllUIDefinesTest, RootNamesAreFoundCaseSensitively) {
     EXPECT_EQ(registry.GetType("SelectServer"), eUI_SelectServer);
     EXPECT_EQ(registry.GetType("waiting"), eUI_None);
     EXPECT_EQ(registry.GetType(""), eUI_None);
-    EXPECT_EQ(registry.GetType("CreateGift"), eUI_None) << "81 has no root name";
+    EXPECT_EQ(registry.GetType("CreateGift"), eUI_CreateGift);
 }
 
 TEST_F(AllUIDefinesTest, ChangeToNeedsBothControllers) {
@@ -72,8 +72,11 @@ TEST_F(AllUIDefinesTest, ChangeToNeedsBothControllers) {
     AllUIDefines registry;
     Logic* waiting = registry.GetLogic(eUI_Waiting);
     waiting->SetVisible(true);
-    EXPECT_FALSE(registry.ChangeTo(eUI_Waiting, eUI_CreateGift));
+    EXPECT_FALSE(registry.ChangeTo(eUI_Waiting, eUI_SideBarReward));
     EXPECT_TRUE(waiting->IsShow()) << "nothing changed";
+    EXPECT_TRUE(registry.ChangeTo(eUI_Waiting, eUI_CreateGift));
+    EXPECT_FALSE(waiting->IsShow());
+    EXPECT_TRUE(registry.GetLogic(eUI_CreateGift)->IsShow()) << "the creation gift opens";
     EXPECT_FALSE(registry.ChangeTo(eUI_None, eUI_Waiting));
     EXPECT_TRUE(registry.ChangeTo(eUI_Login, eUI_Login));
     EXPECT_TRUE(registry.GetLogic(eUI_Login)->IsShow()) << "hidden, then shown again";
@@ -88,7 +91,7 @@ TEST_F(AllUIDefinesTest, ASecondRegistrationCreatesNothingAndHidesAgain) {
     Logic* shop = registry.GetLogic(eUI_Shop);
     shop->SetVisible(true);
     registry.RegisterAllLogics();
-    EXPECT_EQ(registry.LogicCount(), 99u);
+    EXPECT_EQ(registry.LogicCount(), 100u);
     EXPECT_EQ(registry.GetLogic(eUI_Shop), shop);
     EXPECT_FALSE(shop->IsShow());
 }

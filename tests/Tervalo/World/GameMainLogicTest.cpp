@@ -464,6 +464,16 @@ TEST_F(GameMainLogicTest, EachClickReachesTheHandlerNamedAfterItsWidget) {
         {"Button_Rc", 1, [this] { role->IsOpenFirstCh(true); }, {"6>58"}, {}},
         {"Button_Mail", 1, [this] { role->IsOpenBowl(true); CommonXML::Instance().m_nJuBaoPenOpenLv = 10; },
          {"show 60"}, {}},
+        // ComCore mode, and then a first-charge reward already taken, lead
+        // straight to the recharge screen.
+        {"Button_Rc", 1, [] { CommonDefine::m_bComCore = CommonDefine::m_bComCore1 = true; }, {"show 59"}, {}},
+        {"Button_Rc", 1, [] {
+             CommonDefine::m_bComCore = CommonDefine::m_bComCore1 = false;
+             struct Taken : GameMainRoleHost {
+                 std::int32_t GetQuestCount(std::int32_t) override { return -1; }
+             };
+             CMainRole::SetHost(std::make_shared<Taken>());
+         }, {"show 59"}, {}},
     };
     std::vector<Case> all = cases;
     all.insert(all.end(), shows.begin(), shows.end());

@@ -23,17 +23,17 @@ def generate(text: str) -> OutputSet:
 
 
 class ScreenRegistryTest(unittest.TestCase):
-    def test_the_shipped_rows_register_99_controllers_with_a_stub_each(self):
+    def test_the_shipped_rows_register_100_controllers_with_a_stub_each(self):
         entries = parse_file(os.path.join(ROOT, "TervaloUtil/Screens/screens.desc"), "screens.desc")
         out = OutputSet()
         screenregistry.generate(entries, out)
         stubs = [p for p in out.paths() if p.endswith("Logic.h")]
         handwritten = sum(1 for s in screenregistry.registered_screens(entries) if s.entry.attrs.get("handwritten"))
-        self.assertEqual(len(stubs), 99 - handwritten)
+        self.assertEqual(len(stubs), 100 - handwritten)
         rows = out.text(FOLDER + "AllUIRegistration.cpp")
-        self.assertEqual(rows.count("&Make<"), 99)
+        self.assertEqual(rows.count("&Make<"), 100)
         self.assertIn('{eUI_Waiting, "Waiting", &Make<WaitingLogic>},', rows)
-        self.assertNotIn("eUI_CreateGift", rows)
+        self.assertIn('{eUI_CreateGift, "CreateGift", &Make<CreateGiftLogic>},', rows)
         self.assertNotIn("eUI_SideBarReward", rows)
         self.assertLess(rows.index("eUI_Achievement,"), rows.index("eUI_SelectServer,"))
 

@@ -75,7 +75,7 @@ class ShippedScreensTest(unittest.TestCase):
         self.assertEqual(sum(1 for v in m["views"] if v["labelPass"]), 35)
         self.assertEqual(sum(len(v["members"]) for v in m["views"] if v["labelPass"]), 642)
         self.assertEqual([s["number"] for s in m["screens"] if s["view"] is None], [0, 14, 49])
-        self.assertEqual([s["number"] for s in m["screens"] if not s["registered"]], [0, 81, 83])
+        self.assertEqual([s["number"] for s in m["screens"] if not s["registered"]], [0, 83])
         documents = [p for p in self.out.paths() if p.startswith(DOCS)]
         self.assertEqual(len(documents), 102, "a document per screen and the main UI's")
         self.assertEqual(sum(1 for v in m["views"] if any(w["name"] == "Button_Close" for w in v["members"])), 68)

@@ -204,9 +204,10 @@ SOUNDS = [("mus_click", "声音", 205), ("mus_create", "声音", 206), ("mus_for
 # models its entity list places. Each model is content/source/res/<name>.json.
 SCENE_CFG = ("cfg_scene-001", "地图配置", 208)
 # name, id, position: the trigger volumes (BuildColliderCtrl) of the forge
-# (building 1 of csv/Build) and the kitchen (building 2) beside the role's
-# place in the town.
-TOWN_MODELS = [("mdl_build_forge", 207, (2.0, 0.0, 1.0)), ("mdl_build_kitchen", 210, (4.0, 0.0, 1.0))]
+# (building 1 of csv/Build), the kitchen (building 2) and the library of
+# the skill draws (building 3) beside the role's place in the town.
+TOWN_MODELS = [("mdl_build_forge", 207, (2.0, 0.0, 1.0)), ("mdl_build_kitchen", 210, (4.0, 0.0, 1.0)),
+               ("mdl_build_library", 217, (6.0, 0.0, 1.0))]
 UI_LABEL = "UI"
 UI_FIRST_ID = 300
 HUD_BUNDLE = "hud_package.bundle"

@@ -161,8 +161,8 @@ TEST_F(SceneCfgFile, TheRichFileRoundTripsByteForByteBothWays) {
 }
 
 // The main city's configuration that tools/make_content.py writes into the
-// bundled content: two static models, the trigger volumes of the forge and
-// the kitchen, each in a 2 m box at its place in the town.
+// bundled content: three static models, the trigger volumes of the forge,
+// the kitchen and the library, each in a 2 m box at its place in the town.
 TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheBuildingVolumes) {
     const auto bundle = stage::BundleFile::Open(std::filesystem::path(TERVALO_SOURCE_DIR) / "content/res/cfg_scene-001.bundle");
     ASSERT_NE(bundle, nullptr);
@@ -179,7 +179,8 @@ TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheBuildingVolumes) {
         std::uint32_t resId;
         Vector3 pos;
     };
-    const Volume volumes[] = {{"mdl_build_forge", 207u, Vector3(2, 0, 1)}, {"mdl_build_kitchen", 210u, Vector3(4, 0, 1)}};
+    const Volume volumes[] = {{"mdl_build_forge", 207u, Vector3(2, 0, 1)}, {"mdl_build_kitchen", 210u, Vector3(4, 0, 1)},
+                              {"mdl_build_library", 217u, Vector3(6, 0, 1)}};
     const auto& list = cfg.GetEntityInfoListModel()->m_ListAllEntityBaseInfo;
     ASSERT_EQ(list.size(), std::size(volumes));
     for (std::size_t i = 0; i < list.size(); ++i) {

@@ -3,9 +3,10 @@
 # tencon_world_peer.txt, on the character of tests/fixtures/char_transfer.py
 # tencon (5,000 silver, a main hero of level 20, today's free draw used, 4
 # draws towards the first box). The town's library opens the draw screen,
-# whose box progress reads the character's counters; two one-draws, each
-# request 232 of kind 1 answered by 1344, reveal the drawn book; the box
-# panel opens below its need.
+# whose box progress reads the character's counters and follows the
+# server's counter update; two one-draws, each request 232 of kind 1
+# answered by 1344, reveal the drawn book; the box panel opens below its
+# need.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DTENCON_PEER=... -DCHAR_TRANSFER=... -DPLAY=... -P tencon_run.cmake
 

@@ -205,15 +205,17 @@ SOUNDS = [("mus_click", "声音", 205), ("mus_create", "声音", 206), ("mus_for
 SCENE_CFG = ("cfg_scene-001", "地图配置", 208)
 # name, id, position, box size and the placed object's name (the model's
 # name when None): the trigger volumes (BuildColliderCtrl) of the forge
-# (building 1 of csv/Build), the kitchen (building 2) and the growing field
-# (building 3, with its eight plot places as children) beside the role's
-# place in the town, then the town square, the scene block the whole town
-# stands in (the block name of station 1 of csv/Station, whose map points
-# place the town's NPCs). The role stands in the last block whose box holds
-# it. A growing field's object is named by its growing area's number.
+# (building 1 of csv/Build), the kitchen (building 2), the growing field
+# (building 3, with its eight plot places as children) and the library of
+# the skill draws (building 4) beside the role's place in the town, then
+# the town square, the scene block the whole town stands in (the block name
+# of station 1 of csv/Station, whose map points place the town's NPCs). The
+# role stands in the last block whose box holds it. A growing field's
+# object is named by its growing area's number.
 TOWN_MODELS = [("mdl_build_forge", 207, (2.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_build_kitchen", 210, (4.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_build_grow", 213, (6.0, 0.0, 1.0), (2.0, 2.0, 2.0), "1"),
+               ("mdl_build_library", 217, (8.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_town_square", 211, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0), None)]
 # name, id: the NPC models (the m_nResID of csv/Npc), each
 # content/source/res/<name>.json.

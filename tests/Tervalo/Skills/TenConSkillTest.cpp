@@ -19,6 +19,12 @@
 #include "Tervalo/GameFlow/GameMainNetGameHost.h"
 #include "Tervalo/GameFlow/GameSkillScreensHosts.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Settings/HelpLogic.h"
+#include "Tervalo/Shops/ShopLogic.h"
+#include "Tervalo/UI/UIEffectCtrl.h"
+#include "Tervalo/UI/UIMessageManager.h"
+#include "Tervalo/UI/UIUpdate.h"
+#include "Utilites/Config/GlobleConfig.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSecretTenConSkill.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTenConSkill.h"
 #include "Tervalo/Messages/Msg_C_S_ReqTenConSkillBox.h"
@@ -53,7 +59,9 @@ protected:
             {{"m_nID", "11"}, {"m_strInfo", "no silver"}},  {{"m_nID", "12"}, {"m_strInfo", "missing "}},
             {{"m_nID", "49"}, {"m_strInfo", "bag full"}},   {{"m_nID", "297"}, {"m_strInfo", "level low"}},
             {{"m_nID", "911"}, {"m_strInfo", "no free"}},   {{"m_nID", "912"}, {"m_strInfo", "free in {0}"}},
-            {{"m_nID", "1134"}, {"m_strInfo", "d "}},
+            {{"m_nID", "1134"}, {"m_strInfo", "d "}},      {{"m_nID", "1184"}, {"m_strInfo", "secret help"}},
+            {{"m_nID", "1185"}, {"m_strInfo", "how secrets"}}, {{"m_nID", "1186"}, {"m_strInfo", "skill help"}},
+            {{"m_nID", "1187"}, {"m_strInfo", "how skills"}},
         });
         Items(true);
         tablefixture::Install<CSkillTenConBoxTable, CSkillTenConBoxTableFixture>({
@@ -477,6 +485,111 @@ TEST_F(TenConSkillTest, TheGamesHostsAnswerWithTheScreen) {
     // The secret hub opens the draw screen on its secret page.
     GameSecretScreensHost().SetTenConShowType(TenConSkillLogic::eTenConShowType_Secret);
     EXPECT_EQ(screen.CurShowType(), TenConSkillLogic::eTenConShowType_Secret);
+}
+
+}  // namespace
+}  // namespace herodatatest
+
+namespace herodatatest {
+namespace {
+
+// The name label and the icon sprite of an item cell of the result panel.
+std::string CellName(stage::SceneNode* cell) {
+    stage::SceneNode* name = cell != nullptr ? cell->FindChild("Item_name") : nullptr;
+    auto* label = name != nullptr ? name->GetComponent<stage::TextLabel>() : nullptr;
+    return label != nullptr && name->ActiveSelf() ? label->Text() : std::string();
+}
+bool CellIconShown(stage::SceneNode* cell) {
+    stage::SceneNode* icon = cell != nullptr ? cell->FindChild("Item_Icon") : nullptr;
+    return icon != nullptr && icon->ActiveSelf();
+}
+
+TEST_F(TenConSkillTest, ResultCellsClearPastTheIdsAndSecretsShowTheirColouredName) {
+    Show(1);
+    Route<Msg_S_C_Ack_TenConSkill>(1344, R"({"1RT":"0","2OT":"2","3SL":["401","402","403","404","405","401","402"]})");
+    std::vector<bool> icons;
+    for (std::int32_t i = 0; i < 10; ++i) icons.push_back(CellIconShown(screen.GetIconItemObject(i)));
+    EXPECT_EQ(icons, (std::vector<bool>{true, true, true, true, true, true, true, false, false, false}));
+    // A ten draw after one of ten: the last three cells lose the earlier books.
+    Route<Msg_S_C_Ack_TenConSkill>(
+        1344, R"({"1RT":"0","2OT":"3","3SL":["401","401","401","401","401","401","401","401","401","401"]})");
+    Route<Msg_S_C_Ack_TenConSkill>(1344, R"({"1RT":"0","2OT":"3","3SL":["402","402","402","402","402","402","402"]})");
+    for (std::int32_t i = 7; i < 10; ++i) {
+        EXPECT_FALSE(CellIconShown(screen.GetIconItemObject(i))) << i;
+        EXPECT_EQ(CellName(screen.GetIconItemObject(i)), "") << i;
+    }
+
+    Show(2);
+    Route<Msg_S_C_Ack_SecretTenConSkill>(2340, R"({"1RT":"0","2OT":"4","3SL":["7"]})");
+    EXPECT_EQ(CellName(Ui().GetIcon_OneItemObject()->Node()), "[c21]Iron Will[-]");  // quality 3 past colour 18
+    Route<Msg_S_C_Ack_SecretTenConSkill>(2340, R"({"1RT":"0","2OT":"5","3SL":["7","8"]})");  // 8 has no row
+    EXPECT_EQ(CellName(screen.GetIconItemObject(0)), "[c21]Iron Will[-]");
+    EXPECT_TRUE(Active(Ui().GetTenEffectObject()));
+}
+
+TEST_F(TenConSkillTest, TheOneSecondPassMovesTheCountdownAndPageTwoRestartsItsEffect) {
+    Show(1);
+    const stage::DateTime now{2026, 12, 28, 15, 30, 0};
+    CServerTime& clock = CServerTime::Instance();
+    clock.m_NowRealServerTime = now;
+    clock.m_NowServerTime = now;
+    clock.m_bInit = true;
+    common->stamps[40] = stage::DateTime::FromServerTime(now).ToUnixTimeSeconds() - 86400 + 61;
+    Ui().GetLabel_OneTimeObject()->SetText("");
+    UIUpdate::Instance().RefeashUI(true);
+    EXPECT_EQ(Ui().GetLabel_OneTimeObject()->Text(), "free in 00:01:01");
+    screen.SetVisible(false);
+    common->stamps[40] += 10;
+    UIUpdate::Instance().RefeashUI(true);  // a hidden screen is not counted down
+    EXPECT_EQ(Ui().GetLabel_OneTimeObject()->Text(), "free in 00:01:01");
+    CServerTime::ResetInstance();
+
+    // The secret page's effect starts again on every refresh with reset; an
+    // effect that cannot start yet (no tables) marks itself unloaded.
+    const bool csv = GlobleConfig::m_bInitCsvOk;
+    GlobleConfig::m_bInitCsvOk = false;
+    Show(2);
+    auto* eff = Ui().GetSprite_SecretEffObject()->Node()->AddComponent<UIEffectCtrl>();
+    eff->strResName = "fx_secret";
+    eff->SetEnabled(false);
+    eff->SetEnabled(true);
+    ASSERT_FALSE(eff->Loaded());
+    GlobleConfig::m_bInitCsvOk = true;
+    screen.Refresh(false);
+    EXPECT_FALSE(eff->Loaded()) << "only a reset restarts it";
+    screen.Refresh(true);
+    EXPECT_TRUE(eff->Loaded()) << "restarted";
+    GlobleConfig::m_bInitCsvOk = false;
+    screen.Refresh(true);
+    EXPECT_FALSE(eff->Loaded()) << "restarted again";
+    GlobleConfig::m_bInitCsvOk = csv;
+}
+
+TEST_F(TenConSkillTest, TheHelpButtonsOpenTheirPagesHelpAndTheSecretShopItsShelf) {
+    Show(1);
+    HelpLogic help;
+    ASSERT_NE(screendoc::LoadScreen("Help"), nullptr);
+    help.InitLogic("Help");
+    tipsHost->registry[eUI_Help] = &help;
+    ShopLogic shop;
+    shop.InitLogic("none");
+    tipsHost->registry[eUI_Shop] = &shop;
+    LogicInstanceCaches::ResetCaches();
+    auto text = [](stage::TextLabel* label) { return label != nullptr ? label->Text() : std::string("?"); };
+
+    UIMessageManager::GetInstance().OnClick(Ui().GetButton_TenConSkillHelpObject()->Node());
+    ASSERT_TRUE(help.IsShow());
+    EXPECT_EQ(text(help.GetHelpUI()->GetLabel_HelpTitleObject()), "skill help");
+    EXPECT_EQ(text(help.GetHelpUI()->GetLabel_HelpInfoObject()), "how skills");
+    screen.Button_TenConSecretHelpOnButtonClick();
+    EXPECT_EQ(text(help.GetHelpUI()->GetLabel_HelpTitleObject()), "secret help");
+    EXPECT_EQ(text(help.GetHelpUI()->GetLabel_HelpInfoObject()), "how secrets");
+
+    screen.Button_SecretShopOnButtonClick();
+    EXPECT_EQ(shop.CurShopType(), TenConSkillLogic::eShelfType_Secret);
+    tipsHost->registry.erase(eUI_Help);
+    tipsHost->registry.erase(eUI_Shop);
+    LogicInstanceCaches::ResetCaches();
 }
 
 }  // namespace

@@ -44,11 +44,7 @@ expect_in_order("cart.play" FIRST "${log}"
 # After the town's own data request, the list and then the data, each once
 # after the map opened.
 file(READ "${PEER}/peer.jsonl" peer)
-string(FIND "${peer}" "\"dir\":\"in\",\"number\":317," at)
-if(at EQUAL -1)
-  message(FATAL_ERROR "the cart list was never asked for:\n${peer}")
-endif()
-string(SUBSTRING "${peer}" ${at} -1 after)
+text_from(after "${peer}" "\"dir\":\"in\",\"number\":317," "the cart list was never asked for")
 expect_in_order("the requests" ONCE "${after}"
     "\"dir\":\"in\",\"number\":317,"
     "\"dir\":\"out\",\"number\":2335,"

@@ -19,6 +19,18 @@ function(expect_in_order what mode log)
   endforeach()
 endfunction()
 
+# The text from the first place of `step` (a plain text, not a regular
+# expression) on, into the caller's `out_var`; a text without it stops the
+# test with the message `what`.
+function(text_from out_var text step what)
+  string(FIND "${text}" "${step}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "${what}:\n${text}")
+  endif()
+  string(SUBSTRING "${text}" ${at} -1 from)
+  set(${out_var} "${from}" PARENT_SCOPE)
+endfunction()
+
 # The scripted game server's character record, written into `peer` by
 # tests/fixtures/char_transfer.py after the role the server kept, if any.
 function(write_char_record peer)

@@ -35,6 +35,7 @@ expect_in_order("cart_road.play" FIRST "${log}"
     "play: [0-9]+ expect text Animation/Label 开始押镖"
     "play: [0-9]+ press Cart/Panel_CartShow/Button_Fight"
     "play: [0-9]+ wait reply 2336"
+    "mdl_scene-002地图加载完成"
     "play: quit")
 
 # After the map opened: the list, the data, the quality, the creation and

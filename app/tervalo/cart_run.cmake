@@ -15,20 +15,13 @@ set(DATA "${DIR}/data")
 set(PEER "${DIR}/peer")
 # The bag character: a named role, so the road goes straight into the world.
 record_peer_folder(bag)
-foreach(pair "cart_list_three|cart_list.frames" "cart_data|cart_data.frames")
-  string(REPLACE "|" ";" parts "${pair}")
-  list(GET parts 0 frame)
-  list(GET parts 1 file)
-  execute_process(COMMAND "${PYTHON}" "${BODIES}" frame "${frame}" OUTPUT_VARIABLE hex RESULT_VARIABLE code)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "message_bodies.py frame ${frame} failed")
-  endif()
-  execute_process(COMMAND "${PYTHON}" -c "import sys; open(sys.argv[1], 'wb').write(bytes.fromhex(sys.argv[2]))"
-                          "${PEER}/${file}" "${hex}" RESULT_VARIABLE code)
-  if(NOT code EQUAL 0)
-    message(FATAL_ERROR "writing ${file} failed")
-  endif()
-endforeach()
+# The carts started ten minutes before the run, so that they are on their way.
+# The scripted server's clock text is universal time, which the client reads
+# as the time of the server's zone, eight hours ahead of universal time: the
+# client's clock stands eight hours behind the run's.
+string(TIMESTAMP now "%s" UTC)
+math(EXPR now "${now} - 8 * 3600")
+write_body_frames("${now}" "cart_list_now|cart_list.frames" "cart_data_now|cart_data.frames")
 file(READ "${PEER_SCRIPT}" road)
 file(READ "${CART_PEER}" cart)
 file(WRITE "${PEER}/cart_peer.txt" "${road}\n${cart}")
@@ -43,8 +36,7 @@ expect_in_order("cart.play" FIRST "${log}"
 
 # After the town's own data request, the list and then the data, each once
 # after the map opened.
-file(READ "${PEER}/peer.jsonl" peer)
-text_from(after "${peer}" "\"dir\":\"in\",\"number\":317," "the cart list was never asked for")
+peer_log_from(317 after)
 expect_in_order("the requests" ONCE "${after}"
     "\"dir\":\"in\",\"number\":317,"
     "\"dir\":\"out\",\"number\":2335,"

@@ -128,3 +128,36 @@ function(run_beside_world_peer out_code out_log out_peer input)
   set(${out_log} "${out}${err}" PARENT_SCOPE)
   set(${out_peer} "${peer}" PARENT_SCOPE)
 endfunction()
+
+# Frames of tests/fixtures/message_bodies.py (BODIES) as files of the game
+# server's folder PEER, each argument "frame|file"; `now` (seconds since 1970)
+# is handed to the frames made for a time.
+function(write_body_frames now)
+  foreach(pair ${ARGN})
+    string(REPLACE "|" ";" parts "${pair}")
+    list(GET parts 0 frame)
+    list(GET parts 1 file)
+    execute_process(COMMAND "${PYTHON}" "${BODIES}" frame "${frame}" "${now}" OUTPUT_VARIABLE hex RESULT_VARIABLE code)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "message_bodies.py frame ${frame} failed")
+    endif()
+    execute_process(COMMAND "${PYTHON}" -c "import sys; open(sys.argv[1], 'wb').write(bytes.fromhex(sys.argv[2]))"
+                            "${PEER}/${file}" "${hex}" RESULT_VARIABLE code)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "writing ${file} failed")
+    endif()
+  endforeach()
+endfunction()
+
+# The game server's log ${PEER}/peer.jsonl from the first request of the
+# number `number` on, into the caller's variable `out_var`; a log without
+# that request stops the test.
+function(peer_log_from number out_var)
+  file(READ "${PEER}/peer.jsonl" peer)
+  string(FIND "${peer}" "\"dir\":\"in\",\"number\":${number}," at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "request ${number} was never sent:\n${peer}")
+  endif()
+  string(SUBSTRING "${peer}" ${at} -1 after)
+  set(${out_var} "${after}" PARENT_SCOPE)
+endfunction()

@@ -11,9 +11,14 @@
 #include "TervaloUtil/Tables/CCartShopTableFixture.h"
 #include "TervaloUtil/Tables/CCartTableFixture.h"
 #include "TervaloUtil/Tables/CTournShopTableFixture.h"
+#include "tests/TestPaths.h"
 #include "Utilites/Defines/CommonDefine.h"
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 namespace {
 
@@ -110,6 +115,27 @@ TEST(CartTable, TheRewardWindowOfATime) {
         ASSERT_NE(window, nullptr) << c.time;
         EXPECT_EQ(window->m_nScale, c.scale) << c.time;
         EXPECT_EQ(window->IsInTime(c.time), c.inside) << c.time;
+    }
+}
+
+// The carts the client is shipped with: four qualities, each with its
+// rewards and the two windows of the day, read without a fault.
+TEST(CartTable, TheBundledCartsLoadWithoutAFault) {
+    CleanTables clean;
+    LogCapture log;
+    std::ifstream in(std::filesystem::path(TERVALO_SOURCE_DIR) / "content/source/csv/Cart.csv", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto t = Load<CCartTable>(text);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    EXPECT_EQ(t->GetMaxQuality(), 4);
+    for (std::int32_t quality = 1; quality <= 4; ++quality) {
+        const auto row = t->GetCartPair(quality);
+        ASSERT_TRUE(row) << quality;
+        EXPECT_GT(row->m_nNeedTime, 0) << quality;
+        EXPECT_GT(row->m_nRewardCartMoney, 0) << quality;
+        EXPECT_EQ(row->m_dicRewardItem.Count(), 1) << quality;
+        EXPECT_EQ(row->m_lstRewardScale.size(), 2u) << quality;
     }
 }
 

@@ -22,12 +22,16 @@ using commonxmltest::LoadText;
 
 std::string FixtureText() { return externaltool::ReadFile(externaltool::Fixture("Common.xml")); }
 
+// The game rules the client is shipped with.
+std::string BundledPath() { return std::string(TERVALO_SOURCE_DIR) + "/content/source/xml/Common.xml"; }
+
 // (element path, attribute) -> value of its last occurrence in document
-// order, as the standard library's parser reads the fixture.
-std::map<std::pair<std::string, std::string>, std::string> PythonAttributes() {
+// order, as the standard library's parser reads the file (the fixture unless
+// another is named).
+std::map<std::pair<std::string, std::string>, std::string> PythonAttributes(
+    const std::string& path = externaltool::Fixture("Common.xml")) {
     const auto run = externaltool::RunCommand(externaltool::Python() + " " +
-                                              externaltool::Fixture("common_xml_dump.py") + " " +
-                                              externaltool::Fixture("Common.xml"));
+                                              externaltool::Fixture("common_xml_dump.py") + " " + path);
     EXPECT_EQ(run.status, 0);
     std::map<std::pair<std::string, std::string>, std::string> out;
     std::istringstream lines(run.out);
@@ -92,6 +96,26 @@ TEST_F(CommonXMLTest, TheCompleteFixtureSetsEveryFieldToTheValueThatPythonReads)
     EXPECT_FLOAT_EQ(x.m_fOpenCustomWuXing, 1.01f);
     EXPECT_FLOAT_EQ(x.m_fMutDamDec, 0.45f);
     EXPECT_EQ(x.m_vecModelCartPos, stage::Vector3(-4, 5, -6));
+}
+
+// A section stops at its first missing attribute, and the reading with it:
+// every attribute the bundled file gives must arrive, the escort carts' among
+// them.
+TEST_F(CommonXMLTest, TheBundledRulesSetEveryFieldTheyGiveToTheValueThatPythonReads) {
+    const auto attributes = PythonAttributes(BundledPath());
+    ASSERT_FALSE(attributes.empty());
+    const auto loaded = LoadText(x, stage::NullableString(externaltool::ReadFile(BundledPath())));
+    EXPECT_TRUE(loaded.errors.empty()) << loaded.errors.front();
+    std::size_t checked = 0;
+    for (const CommonXMLField& f : CommonXMLSections::Fields()) {
+        const auto it = attributes.find({std::string(f.section), std::string(f.attribute)});
+        if (f.Value == nullptr || it == attributes.end()) continue;
+        EXPECT_EQ(f.Value(x), Expected(f, it->second)) << f.section << " " << f.attribute;
+        ++checked;
+    }
+    EXPECT_GE(checked, 11u) << "the escort carts alone give eleven";
+    EXPECT_EQ(x.m_nCartFreeCount, 3);
+    EXPECT_EQ(x.m_nCartFightMaxCount, 3);
 }
 
 TEST_F(CommonXMLTest, TheCompleteFixtureFillsEveryContainerAndRecord) {

@@ -1,0 +1,64 @@
+# Runs the client with --play tests/fixtures/cart_road.play beside the
+# scripted game server: world_peer.txt's login road continued by
+# cart_road_peer.txt, on the cart character of tests/fixtures/
+# char_transfer.py (its main hero fights with a weapon and a chosen skill),
+# with the cart frames of tests/fixtures/message_bodies.py made for the time
+# of the run. The escort map opened from the main town HUD lists three carts;
+# the player, without a cart, creates one (312 type 0, 2330, 313, 2331 with
+# the tip "开始押镖") and robs a listed one (318, 2337 result 0, 2336 into
+# the fight map). The server's log holds each request once, in that order.
+#   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
+#         -DPEER_SCRIPT=... -DCART_PEER=... -DCHAR_TRANSFER=... -DBODIES=... -DPLAY=... -P cart_road_run.cmake
+
+include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
+
+set(DATA "${DIR}/data")
+set(PEER "${DIR}/peer")
+record_peer_folder(cart)
+# The scripted server's clock text is universal time, which the client reads
+# as the time of the server's zone, eight hours ahead of universal time: the
+# client's clock stands eight hours behind the run's.
+string(TIMESTAMP now "%s" UTC)
+math(EXPR now "${now} - 8 * 3600")
+write_body_frames("${now}" "cart_list_now|cart_list.frames" "cart_data_none|cart_data.frames"
+                  "cart_fight_start|cart_fight.frames")
+file(READ "${PEER_SCRIPT}" road)
+file(READ "${CART_PEER}" cart)
+file(WRITE "${PEER}/cart_road_peer.txt" "${road}\n${cart}")
+
+play_beside_peer("${PEER}/cart_road_peer.txt" "${PEER}/peer.jsonl" "${DATA}" "${PLAY}")
+expect_in_order("cart_road.play" FIRST "${log}"
+    "play: [0-9]+ press Cart/Button_CreateCart"
+    "play: [0-9]+ wait reply 2330"
+    "play: [0-9]+ press CartCreate/Panel_CartCreate/Button_StartCreate"
+    "play: [0-9]+ wait reply 2331"
+    "play: [0-9]+ expect text Animation/Label 开始押镖"
+    "play: [0-9]+ press Cart/Panel_CartShow/Button_Fight"
+    "play: [0-9]+ wait reply 2336"
+    "mdl_scene-002地图加载完成"
+    "play: quit")
+
+# After the map opened: the list, the data, the quality, the creation and
+# the robbery, each once, with their replies.
+peer_log_from(317 after)
+expect_in_order("the requests" ONCE "${after}"
+    "\"dir\":\"in\",\"number\":317,"
+    "\"dir\":\"out\",\"number\":2335,"
+    "\"dir\":\"in\",\"number\":314,"
+    "\"dir\":\"out\",\"number\":2332,"
+    "\"dir\":\"in\",\"number\":312,"
+    "\"dir\":\"out\",\"number\":2330,"
+    "\"dir\":\"in\",\"number\":313,"
+    "\"dir\":\"out\",\"number\":2331,"
+    "\"dir\":\"in\",\"number\":318,"
+    "\"dir\":\"out\",\"number\":2337,"
+    "\"dir\":\"out\",\"number\":2336,")
+# The quality asked of a new cart (type 0), the quality the escort starts
+# with (the first: no raise was made), and the robbed cart: the first listed
+# one, its record and account numbers.
+expect_kept_members(
+    "cart_quality_request.json|1TE|0"
+    "create_cart_request.json|1QY|1"
+    "cart_fight_request.json|1DD|2002"
+    "cart_fight_request.json|2AD|1002")
+message(STATUS "tervalo --play cart_road.play: a cart created and started, a listed cart robbed into the fight map")

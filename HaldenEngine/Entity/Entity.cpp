@@ -3,6 +3,7 @@
 #include <iterator>
 #include <utility>
 
+#include "HaldenEngine/Entity/EntityManager.h"
 #include "HaldenEngine/Entity/EntityParentSingleton.h"
 #include "HaldenEngine/Resource/Resource.h"
 #include "HaldenEngine/Resource/ResourceManagerFactory.h"
@@ -433,8 +434,20 @@ stage::SceneNode* Entity::InstantiateGameObj(const std::shared_ptr<Resource>& re
 
 void Entity::AddChildRecord(stage::SceneNode* child, stage::SceneNode* origParent, Entity* ent) {
     if (child == nullptr) return;
-    m_ChildEntity.emplace(child, childRecord{stage::NodeRef(origParent), ent, stage::NodeRef(child)});
+    m_ChildEntity.emplace(child, childRecord{stage::NodeRef(origParent), ent, ent ? ent->GetEntityHandle() : 0u,
+                                             stage::NodeRef(child)});
 }
+
+namespace {
+// A child record's entity while the manager still holds it.
+Entity* LiveChildEntity(const Entity::childRecord& record) {
+    if (record.ent == nullptr) return nullptr;
+    for (const bool bStatic : {false, true}) {
+        if (EntityManager::GetEntity(record.entHandle, bStatic) == record.ent) return record.ent;
+    }
+    return nullptr;
+}
+}  // namespace
 
 void Entity::ReParent() {
     if (!GlobleConfig::m_bOptimzieLoad) return;
@@ -443,7 +456,7 @@ void Entity::ReParent() {
         stage::SceneNode* parent = entry.second.parent.Get();
         if (child == nullptr || parent == nullptr) continue;
         child->SetParent(parent, true);
-        Entity* ent = entry.second.ent;
+        Entity* ent = LiveChildEntity(entry.second);
         if (ent != nullptr && ent->GetEntityType() == eEffectEntity && s_hooks.stopEffect) s_hooks.stopEffect(*ent);
     }
 }

@@ -46,7 +46,10 @@ public:
     // The child bound under this entity's object and the parent it had.
     struct childRecord {
         stage::NodeRef parent;
+        // The child's entity, by handle too: it may be deleted before this
+        // one, and is then no longer asked anything.
         Entity* ent = nullptr;
+        std::uint32_t entHandle = 0;
         // The child itself, so one destroyed since is seen as gone.
         stage::NodeRef child;
     };

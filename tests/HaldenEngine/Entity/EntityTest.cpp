@@ -244,4 +244,23 @@ TEST_F(EntityTest, AnEffectChildHandedBackStopsItsParticles) {
     EXPECT_EQ(stopped, (std::vector<std::uint32_t>{hFx}));
 }
 
+// A selection ring bound under a creature's model and deleted first: the
+// model's own deletion later no longer asks the ring anything.
+TEST_F(EntityTest, AChildDeletedBeforeItsOwnerIsLeftAlone) {
+    auto effects = std::make_shared<enttest::ProbeFactory>(eEffectEntity);
+    EntityManager::AddFactory(effects);
+    std::vector<std::uint32_t> stopped;
+    Entity::SetEffectStopper([&](Entity& fx) { stopped.push_back(fx.GetEntityHandle()); });
+    const std::uint32_t hOwner = EntityManager::CreateEntity(eStaticEntity, nullptr, Record(1));
+    const std::uint32_t hFx = EntityManager::CreateEntity(eEffectEntity, nullptr, Record(2, false));
+    Deliver();
+    ProbeEntity* fx = Probe(hFx, false);
+    stage::SceneNode* folder = fx->GetObject()->Parent();
+    fx->GetObject()->SetParent(Probe(hOwner)->GetRootNode(), true);
+    Probe(hOwner)->AddChildRecord(fx->GetObject(), folder, fx);
+    EntityManager::DeleteEntity(hFx, false, false);
+    EntityManager::DeleteEntity(hOwner, true);
+    EXPECT_TRUE(stopped.empty());
+}
+
 }  // namespace

@@ -245,8 +245,13 @@ void CMonster::OnSeeDamage(float fTime, bool bCheckTime, bool bDirectFast) {
                                      CColor_Configure::Instance().getColorex(CC_PIAOZI_MONSTER));
             }
         }
-        // An arena replay applies the HP itself.
-        if (eType != FNT_Miss && !m_bArenaStatus) SetHp(result.nTagHp);
+        // A cart or tournament replay applies the HP itself (UpdateAttackHP).
+        // Other replays mark a fighter whose blow spread over several hits
+        // too, but apply no HP of their own: there the result's HP holds, or
+        // the fighter would take no damage for the rest of the fight.
+        if (eType != FNT_Miss && !(m_bArenaStatus && (Host().IsCartFight() || Host().IsTournFight()))) {
+            SetHp(result.nTagHp);
+        }
     }
     m_lstKill.clear();
 }

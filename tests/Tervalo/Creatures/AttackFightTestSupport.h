@@ -36,14 +36,20 @@
 
 namespace crttest {
 
-// A fighter that records the status effects shown on its plate.
+// A fighter that records the status effects shown on its plate and the
+// damage numbers filed for it.
 class ShowingFighter : public CMonster {
 public:
     ShowingFighter(std::uint64_t uid) : CMonster(tEntity_Class_Monster, tEntity_Class_Monster, uid, true) {}
     void UpdateStatusIcon(const std::vector<std::int32_t>& ids, std::int32_t nStatusId) override {
         if (ids.empty() && nStatusId != 0) shown.push_back(nStatusId);
     }
+    bool AddDamageResult(const DamageResultPtr& result) override {
+        if (result) shownDamage.push_back(result->result.stTagNum);
+        return CMonster::AddDamageResult(result);
+    }
     std::vector<std::int32_t> shown;
+    std::vector<std::int32_t> shownDamage;
 };
 
 // The fight managers of the server-supplied modes, as a test sets them,

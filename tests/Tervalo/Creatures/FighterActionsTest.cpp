@@ -404,12 +404,16 @@ TEST_F(FighterActionsTest, TheStyleFollowsTheAttackerAndTheHPIsTakenUnlessMissed
         }
         EXPECT_EQ(blue->GetHp(), c.hp);
     }
-    // An arena replay applies the HP itself.
-    blue->SetHp(100);
+    // A cart or tournament replay applies the HP itself; the mark of a blow
+    // of several hits keeps the result's HP elsewhere.
     blue->IsArenaStatus(true);
-    blue->AddDamageResult(Result(0.0f, 1, 0, 30, 60));
-    blue->OnSeeDamage(0.0f, true, false);
-    EXPECT_EQ(blue->GetHp(), 100);
+    for (const bool bTourn : {true, false}) {
+        fighters->tourn = bTourn;
+        blue->SetHp(100);
+        blue->AddDamageResult(Result(0.0f, 1, 0, 30, 60));
+        blue->OnSeeDamage(0.0f, true, false);
+        EXPECT_EQ(blue->GetHp(), bTourn ? 100 : 60) << bTourn;
+    }
 }
 
 TEST_F(FighterActionsTest, TheAttackHPPresetHoldsInCartAndTournamentFightsOnly) {

@@ -1,7 +1,8 @@
 // Fights the server computed, replayed on screen through the real attack
 // state and the game's answers to it: a map fight's hits take their results
-// from the record's next action (the target's HP from the creature's own)
-// and the last action ends the fight with the record's flag; a cart
+// from the record's next action (the target's HP from the creature's own,
+// a blow of several hits shown a share a hit and taken whole) and the last
+// action ends the fight with the record's flag; a cart
 // robbery's hits set the recorded HP, and an action without fight time
 // ends the playback.
 
@@ -34,11 +35,11 @@ struct ReplayWorld : ReplayHost {
     std::vector<bool> ends;
 };
 
-SArenaFightDetail Blow(std::int32_t attacker, std::int32_t target, std::int32_t value) {
+SArenaFightDetail Blow(std::int32_t attacker, std::int32_t target, std::int32_t value, std::int16_t hits = 1) {
     SArenaFightDetail d;
     d.nFightTime = 1000;
     d.nAttackPos = attacker;
-    d.nDamCount = 1;
+    d.nDamCount = hits;
     SArenaFightResult r;
     r.nTargetPos = target;
     r.nTargetValue = value;
@@ -74,9 +75,9 @@ protected:
         hero.nPosition = 1;
         record->vHero = std::vector<std::optional<SServerFightCharData>>{hero};
         auto details = std::make_shared<FightReplay::Details>();
-        details->push_back(Blow(1, kMonsterPos, 30));
+        details->push_back(Blow(1, kMonsterPos, 60, 3));
         details->push_back(Blow(kMonsterPos, 1, 5));
-        details->push_back(Blow(1, kMonsterPos, 70));
+        details->push_back(Blow(1, kMonsterPos, 40));
         ServerFightMgr& replay = ServerFightMgr::Instance();
         ASSERT_TRUE(replay.SetServerFightData(record, details));
         // The battle set-up registers each placed fighter by its position.
@@ -109,13 +110,15 @@ TEST_F(ReplayFightScenarioTest, EachHitPlaysTheRecordsNextActionAndTheLastEndsWi
     stage::LogCapture log;
     Hit(red, blue);
     EXPECT_EQ(replay.FightIndex(), 0);
-    EXPECT_EQ(blue->GetHp(), 70) << "the record's whole blow";
-    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "index=0,att=1,tar=11,dam=30,tarhp=70"));
+    EXPECT_EQ(blue->shownDamage, std::vector<std::int32_t>{20}) << "60 over three hits";
+    EXPECT_EQ(blue->GetHp(), 40) << "the record's whole blow";
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "index=0,att=1,tar=11,dam=60,tarhp=40"));
+    EXPECT_TRUE(red->IsArenaStatus()) << "its blow was of several hits";
     EXPECT_TRUE(world->ends.empty());
 
     Hit(blue, red);
     EXPECT_EQ(replay.FightIndex(), 1);
-    EXPECT_EQ(red->GetHp(), 95);
+    EXPECT_EQ(red->GetHp(), 95) << "the fighter of the blow of several hits still takes its damage";
     EXPECT_TRUE(world->ends.empty());
 
     Hit(red, blue);

@@ -197,6 +197,8 @@ def xml_entries(sizes):
 # The necessary resources of the load chain (content/source/res): label and id.
 NECESSARY = [("vfx_guangquan01", "特效", 201), ("mdl_scene-001", MODEL_LABEL, 202),
              ("cut_package", "CutScene管理", 203)]
+# The story clips' pack: the holder of the clip templates, one node document.
+NECESSARY.append(("san_package", "场景动画", 240))
 # The sounds of the sound table (csv/Sound): a button's click, the role
 # creation's music and the forge's intensify.
 SOUNDS = [("mus_click", "声音", 205), ("mus_create", "声音", 206), ("mus_forge", "声音", 209)]

@@ -21,6 +21,7 @@
 #include "Tervalo/Input/CFingerMgr.h"
 #include "Tervalo/Input/GamePointMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Story/GameSceneAnimationMgr.h"
 #include "Tervalo/UI/AllUIDefines.h"
 #include "Tervalo/UI/Logic.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
@@ -186,6 +187,21 @@ bool GamePlayHost::OpenScreen(std::string_view name, std::string& why) {
     }
     why = fmt::format("no screen is called {}", name);
     return false;
+}
+
+bool GamePlayHost::ContinueStory(std::string& why) {
+    GameSceneAnimationMgr& story = GameSceneAnimationMgr::GetInstance();
+    const GameSceneAnimationMgr::ClipPtr& clip = story.PlayingClip();
+    if (!clip) {
+        why = "no story clip plays";
+        return false;
+    }
+    if (clip->GetState() != eSceneAnimStatus::eSAS_PAUSE) {
+        why = "the story clip " + clip->m_name + " does not wait for the player";
+        return false;
+    }
+    story.DialogClick(true);
+    return true;
 }
 
 PlayHost::SaveOutcome GamePlayHost::Save(std::string& why) {

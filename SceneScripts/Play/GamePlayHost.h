@@ -41,6 +41,7 @@ public:
     std::optional<Touchable> FindTouchable(std::string_view name) override;
     bool Touch(std::string_view name, std::string& why) override;
     bool OpenScreen(std::string_view name, std::string& why) override;
+    bool ContinueStory(std::string& why) override;
     SaveOutcome Save(std::string& why) override;
 
     // The screen names a script may give: the enumerator without "eUI_"

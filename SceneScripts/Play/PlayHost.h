@@ -48,6 +48,13 @@ public:
     // does; false (with `why`) while it cannot, the HUD not shown, say.
     virtual bool OpenScreen(std::string_view name, std::string& why) = 0;
 
+    // The player's click on the story clip's dialogue while the clip waits
+    // for it; false (with `why`) while no clip waits.
+    virtual bool ContinueStory(std::string& why) {
+        why = "no story clip waits for the player";
+        return false;
+    }
+
     // The game's own save now: Saved, NotYet (no main role or no player data
     // yet), or Failed with `why`.
     enum class SaveOutcome { Saved, NotYet, Failed };

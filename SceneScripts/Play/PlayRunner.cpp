@@ -209,6 +209,15 @@ PlayRunner::Result PlayRunner::Run(const PlayStep& step, double now) {
             acting_ = true;
             return Result::Done;
         }
+        case Kind::StoryContinue: {
+            std::string why;
+            if (!host_.ContinueStory(why)) {
+                found_ = why;
+                return Result::Wait;
+            }
+            acting_ = true;
+            return Result::Done;
+        }
         case Kind::Message:
             if (!stage::NamedObjectMessenger::GetInstance().Send(step.target, step.method, step.text)) {
                 found_ = "no active object " + step.target + " takes " + step.method;

@@ -44,7 +44,7 @@ struct StepForm {
     bool waits = false;  // it waits for the game: maybe may go before it
 };
 
-constexpr std::array<StepForm, 25> kForms{{
+constexpr std::array<StepForm, 26> kForms{{
     {Kind::Press, "press", Args::Path, "press PATH", true},
     {Kind::Hold, "hold", Args::PathSeconds, "hold PATH SECONDS", true},
     {Kind::Drag, "drag", Args::PathXY, "drag PATH DX DY", true},
@@ -62,6 +62,7 @@ constexpr std::array<StepForm, 25> kForms{{
     {Kind::Touch, "touch", Args::Name, "touch NAME", true},
     {Kind::Open, "open", Args::Screen, "open NAME", true},
     {Kind::Message, "message", Args::NameMethodText, "message NAME METHOD TEXT", true},
+    {Kind::StoryContinue, "story continue", Args::None, "story continue", true},
     {Kind::ExpectNode, "expect node", Args::PathActive, "expect node PATH active|inactive"},
     {Kind::ExpectText, "expect text", Args::PathText, "expect text PATH TEXT"},
     {Kind::ExpectLog, "expect log", Args::Text, "expect log TEXT"},

@@ -35,6 +35,9 @@
 //   open NAME                  the main town HUD opens the screen (as wait
 //                              screen names it) as the buttons of the town's
 //                              buildings do: the warehouse, CangKu, say
+//   story continue             the player's click on the dialogue of the
+//                              story clip: a clip paused for the player
+//                              goes on; it waits for such a clip
 //   expect node PATH active|inactive
 //   expect text PATH TEXT      the label's shown text, markup stripped
 //   expect log TEXT
@@ -93,6 +96,7 @@ struct PlayStep {
         Touch,
         Open,
         Message,
+        StoryContinue,
         ExpectNode,
         ExpectText,
         ExpectLog,

@@ -4,6 +4,7 @@
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
+#include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextOps.h"
 #include "Tervalo/Creatures/GameMonsterMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
@@ -68,6 +69,7 @@ void GameSceneAnimationMgr::OnResourceLoaded(const std::shared_ptr<Resource>& re
         return;
     }
     if (auto* holder = pack->GetComponent<SceneAnimationHolder>()) {
+        std::size_t read = 0;
         for (const stage::NodeRef& ref : holder->arrAnimationClips) {
             stage::SceneNode* node = ref.Get();
             if (node == nullptr) continue;
@@ -84,7 +86,10 @@ void GameSceneAnimationMgr::OnResourceLoaded(const std::shared_ptr<Resource>& re
             for (SceneAnimCmdComponent* cmd : node->GetComponents<SceneAnimCmdComponent>())
                 if (cmd->Command()) clip->m_arrCommand.push_back(cmd->Command()->Clone());
             AddTemplate(node->Name(), std::move(clip));
+            ++read;
         }
+        DebugCustom::Log("story clips: " + std::to_string(read) + " templates from " + pack->Name() + ", " +
+                         std::to_string(m_dicClips.size()) + " known");
     } else {
         DebugCustom::LogError("story clips: the pack has no SceneAnimationHolder");
     }
@@ -126,6 +131,7 @@ void GameSceneAnimationMgr::Play(const std::string& strName) {
     clip->EndEvent.emplace_back([this](SceneAnimationClip& ended) { OnClipPlayEnd(ended); });
     Host().CloseAllUI();
     m_fViewDist = Host().MainCameraFieldOfView();
+    DebugCustom::Log("story clip " + name + " plays with the screens closed");
     NextClip();
 }
 
@@ -171,6 +177,8 @@ void GameSceneAnimationMgr::OnClipPlayEnd(SceneAnimationClip& clip) {
     }
     host.ShowMonstersAndNpcs();
     host.SetMainCameraFieldOfView(m_fViewDist);
+    DebugCustom::Log("story clip " + clip.m_name + " ended: the screens are back and the field of view is " +
+                     stage::FloatToString(m_fViewDist));
     m_PlayingClip = nullptr;
     m_fViewDist = 0.0f;
 }

@@ -6,10 +6,14 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "Stage/anim/ClipData.h"
+#include "Stage/anim/ClipPlayer.h"
 #include "Stage/math/Rotation.h"
 #include "Stage/math/Vectors.h"
+#include "Stage/scene/ComponentRef.h"
 
 class Logic;
 namespace stage {
@@ -104,11 +108,25 @@ public:
     }
 };
 
-// The camera clip of a story scene. The camera's own clip player is not
-// driven yet: Run and Skip leave the camera as it is.
+// The camera clip of a story scene. Run takes the main camera from its
+// controller (lock mode, then disabled) and plays the authored clip on the
+// clip player of the camera's object; Skip disables that player and gives
+// the camera back to its controller. Without a clip player on the camera
+// the command leaves the camera to its controller (logged), so that no
+// skip is needed to get it back.
 class SceneAnimCmd_MoveCamera : public SceneAnimCmdOf<SceneAnimCmd_MoveCamera> {
 public:
     SceneAnimCmd_MoveCamera() { m_eCmdType = eSceneAnimCmd::SAC_MoveCamera; }
+    // "clip": one clip of the clip-data form (name, length, loop, events).
+    void ReadFields(const stage::SettingsReader& s) override;
+    void Run() override;
+    void Skip() override;
+
+    std::optional<stage::ClipInfo> m_clip;
+    // The camera's clip player, held from Run; the controller is given back
+    // by Skip even when the player went with its object.
+    stage::ComponentRef<stage::ClipPlayer> cameraAnimation;
+    bool m_bTookCamera = false;
 };
 
 class SceneAnimCmd_CreateCreature : public SceneAnimCmdOf<SceneAnimCmd_CreateCreature> {

@@ -1,5 +1,7 @@
 #include "Tervalo/Story/SceneAnimationClip.h"
 
+#include <string>
+
 #include "Utilites/Logging/DebugCustom.h"
 
 std::shared_ptr<SceneAnimationClip> SceneAnimationClip::Instantiate() const {
@@ -46,6 +48,8 @@ void SceneAnimationClip::OnNextClip() {
     if (found != m_dicNeedPlayComand.end()) {
         sac = found->second;
         ++index;
+        DebugCustom::Log("story clip " + m_name + " runs command " + std::to_string(sac->m_index) + " of kind " +
+                         std::to_string(static_cast<int>(sac->m_eCmdType)));
         sac->Run();
         if (!sac->m_showplate) SceneAnimCmdLogic::Target().HideNamePlate();
     } else {

@@ -1,5 +1,7 @@
 #include "Tervalo/Story/SceneAnimationLogicInterface.h"
 
+#include <string>
+
 #include "HaldenEngine/Animation/AnimationAction.h"
 #include "HaldenEngine/Entity/DynamicEntity.h"
 #include "HaldenEngine/Scene/SceneManager.h"
@@ -16,6 +18,7 @@
 #include "Tervalo/Input/HotKeyManager.h"
 #include "Tervalo/World/GameEffectMgr.h"
 #include "TervaloUtil/Tables/CStoryTable.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
@@ -48,6 +51,7 @@ void SceneAnimationLogicInterface::CreateCreature(std::uint64_t uID, std::uint32
     item->SetRot(q);
     item->SetPos(vPosition.x, vPosition.z, 0.0f);
     if (bHide) item->SetHide(true, true);
+    DebugCustom::Log("story actor " + std::to_string(uID) + " made from story row " + std::to_string(uBaseID));
 }
 
 void SceneAnimationLogicInterface::DestoryCreature(std::uint64_t uID) {
@@ -56,6 +60,7 @@ void SceneAnimationLogicInterface::DestoryCreature(std::uint64_t uID) {
     if (stage::StateAnimator* animator = ModelAnimator(*item); animator && animator->cullingMode != 1)
         animator->cullingMode = 1;
     item->beKilled = true;
+    DebugCustom::Log("story actor " + std::to_string(uID) + " leaves");
 }
 
 void SceneAnimationLogicInterface::PlayAnimation(std::uint64_t uID, const std::string& strAnimationName,

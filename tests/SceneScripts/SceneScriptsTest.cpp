@@ -12,6 +12,8 @@
 #include "SceneScripts/Platform/DedizeZivuException.h"
 #include "SceneScripts/Platform/TapTapData.h"
 #include "SceneScripts/SceneScriptKinds.h"
+#include "Stage/anim/AnimKinds.h"
+#include "Stage/anim/ClipPlayer.h"
 #include "Stage/assets/NodeDocumentLoader.h"
 #include "Stage/audio/SoundVoice.h"
 #include "Stage/core/LogSink.h"
@@ -76,6 +78,7 @@ TEST_F(GameTest, TheBundledStartSceneHoldsTheRootScriptAndThePersistentObjects) 
     stage::UiKinds::Register(factory);
     stage::RenderKinds::Register(factory);
     stage::SoundVoice::Register(factory);
+    stage::AnimKinds::Register(factory);
     stage::TimelineKinds::Register(factory, stage::TrackCatalog::GetInstance());
     GameSettings settings;
     settings.m_UICamera = "GameMainUICamera";
@@ -94,6 +97,9 @@ TEST_F(GameTest, TheBundledStartSceneHoldsTheRootScriptAndThePersistentObjects) 
     ASSERT_NE(data.GetGameMainCamera(), nullptr);
     EXPECT_NE(data.GetGameMainCamera()->Node()->GetComponent<stage::CameraRigBrain>(), nullptr)
         << "cut scenes drive the main camera through its brain";
+    const auto* cameraClips = data.GetGameMainCamera()->Node()->GetComponent<stage::ClipPlayer>();
+    ASSERT_NE(cameraClips, nullptr) << "the story clips' camera command plays on it";
+    EXPECT_FALSE(cameraClips->Enabled());
     EXPECT_NE(root->FindChild("TLManager")->GetComponent<TLManager>(), nullptr);
     EXPECT_NE(data.GetGameMainUICamera(), nullptr);
     EXPECT_NE(data.GetGameUITipsCamera(), nullptr);

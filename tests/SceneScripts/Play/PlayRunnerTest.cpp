@@ -81,6 +81,19 @@ public:
         return o;
     }
 
+    // A story clip waits for the player's click this many times.
+    int storyWaits = 0;
+    int storyClicks = 0;
+    bool ContinueStory(std::string& why) override {
+        if (storyWaits == 0) {
+            why = "no story clip plays";
+            return false;
+        }
+        --storyWaits;
+        ++storyClicks;
+        return true;
+    }
+
     // One frame of the walk.
     void Walk() {
         if (!role || !walking) return;
@@ -402,6 +415,19 @@ TEST(PlayRunner, OpenWaitsForTheHudThenOpensTheScreen) {
     EXPECT_EQ(rig.game.open, (std::vector<std::string>{"CangKu"}));
     EXPECT_EQ(rig.runner->Failure(),
               "s1.play line 3: open Store timeout=0.2: not done within 0.2 s; the main town HUD is not shown");
+}
+
+TEST(PlayRunner, StoryContinueWaitsForAClipThatWaitsForThePlayerAndClicksOnce) {
+    PlayRig rig;
+    rig.Start("story continue\nstory continue timeout=0.2\n");
+    rig.Step(5);
+    EXPECT_FALSE(rig.runner->Ended()) << "no clip waits yet";
+    EXPECT_EQ(rig.game.storyClicks, 0);
+    rig.game.storyWaits = 1;
+    ASSERT_TRUE(rig.RunToEnd());
+    EXPECT_EQ(rig.game.storyClicks, 1);
+    EXPECT_EQ(rig.runner->Failure(),
+              "s1.play line 2: story continue timeout=0.2: not done within 0.2 s; no story clip plays");
 }
 
 TEST(PlayRunner, SaveWaitsForTheDataAndAFailedSaveEndsTheRun) {

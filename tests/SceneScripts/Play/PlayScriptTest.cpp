@@ -57,6 +57,9 @@ TEST(PlayScriptReader, ReadsEveryStepAndWritesItBackAsTheSameStep) {
     PlayStep optional = Step(Kind::Press, "Agreement/Button");
     optional.optional = true;
     optional.timeout = 0.5;
+    PlayStep optionalStory = Step(Kind::StoryContinue);
+    optionalStory.optional = true;
+    optionalStory.timeout = 2.0;
     PlayStep guarded = Step(Kind::Press, "Login/Tick");
     guarded.guard = PlayStep::Guard{"Login/Ticked", false};
     const std::vector<Accepted> cases = {
@@ -85,6 +88,8 @@ TEST(PlayScriptReader, ReadsEveryStepAndWritesItBackAsTheSameStep) {
         {"open Login", Step(Kind::Open, "Login")},
         {"message Purchase ProvideContent 1001Seperator a b", Method(Step(Kind::Message, "Purchase", "1001Seperator a b"),
                                                                   "ProvideContent")},
+        {"story continue", Step(Kind::StoryContinue)},
+        {"maybe story continue timeout=2", optionalStory},
         {"expect node Login/Panel inactive", inactive},
         {"expect text Login/Label \"\"", Step(Kind::ExpectText, "Login/Label", "")},
         {"expect text Login/Label [b]Hi[/b] there", Step(Kind::ExpectText, "Login/Label", "[b]Hi[/b] there")},

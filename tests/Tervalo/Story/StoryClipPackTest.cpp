@@ -20,6 +20,7 @@
 #include "Tervalo/Story/GameSceneAnimationMgr.h"
 #include "Tervalo/Story/SceneAnimationKinds.h"
 #include "tests/HaldenEngine/Resource/ResourceTestSupport.h"
+#include "tests/TestPaths.h"
 #include "tests/Utilites/ExternalTool.h"
 
 namespace storypacktest {
@@ -32,6 +33,20 @@ class TalkTarget : public SceneAnimCmdLogic {
 public:
     void StartTalk(std::int32_t id) override { talks.push_back(id); }
     std::vector<std::int32_t> talks;
+};
+
+// The actors' operations, one line each.
+class ActorTarget : public SceneAnimCmdLogic {
+public:
+    void CreateCreature(std::uint64_t uID, std::uint32_t uBaseID, std::int32_t, const stage::Vector3&,
+                        const stage::Rotation&, std::uint32_t, bool) override {
+        calls.push_back("create " + std::to_string(uID) + " row " + std::to_string(uBaseID));
+    }
+    void PlayAnimation(std::uint64_t uID, const std::string& name, std::int32_t, std::int32_t) override {
+        calls.push_back("play " + std::to_string(uID) + " " + name);
+    }
+    void DestoryCreature(std::uint64_t uID) override { calls.push_back("destroy " + std::to_string(uID)); }
+    std::vector<std::string> calls;
 };
 
 class QuietHost : public SceneAnimationHost {
@@ -145,6 +160,39 @@ TEST_F(StoryClipPackTest, TheClipsOfThePackPlayPauseAndEnd) {
     Mgr().Play("empty");
     EXPECT_EQ(Mgr().PlayingClip(), nullptr);
     EXPECT_EQ(host->restores, 4) << "the gap clip was ended before the empty one, which ended at once";
+}
+
+TEST_F(StoryClipPackTest, TheBundledSampleMakesItsActorWaitsForTheClickAndTakesItAway) {
+    auto res = std::make_shared<SceneAnimationResource>(Info(1, "san_package", eRT_SceneAnim));
+    const std::filesystem::path bundled = std::filesystem::path(TERVALO_SOURCE_DIR) / "content/res/san_package.bundle";
+    res->ReadSetResource(stage::BundleFile::FromBytes(externaltool::ReadBytes(bundled), "san_package"));
+    LogCapture log;
+    Mgr().OnResourceLoaded(res);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u) << ::testing::PrintToString(log.Messages());
+    ASSERT_EQ(Mgr().Templates().count("sample"), 1u);
+    EXPECT_EQ(Indexes("sample"), (std::vector<std::int32_t>{0, 1, 2, 3}));
+    const auto camera = std::dynamic_pointer_cast<SceneAnimCmd_MoveCamera>(Mgr().Templates().at("sample")->m_arrCommand[2]);
+    ASSERT_TRUE(camera && camera->m_clip);
+    EXPECT_EQ(camera->m_clip->name, "story_camera_pan");
+
+    auto actors = std::make_shared<ActorTarget>();
+    SceneAnimCmdLogic::m_singleton = actors;
+    Mgr().Play("Sample");
+    Frames(8);
+    EXPECT_EQ(actors->calls, (std::vector<std::string>{"create 5301 row 5300", "play 5301 stand"}));
+    ASSERT_NE(Mgr().PlayingClip(), nullptr);
+    EXPECT_EQ(Mgr().PlayingClip()->GetState(), eSceneAnimStatus::eSAS_PAUSE) << "the camera turn waits for the player";
+    Frames(8);
+    EXPECT_EQ(actors->calls.size(), 2u);
+
+    Mgr().DialogClick(true);
+    EXPECT_EQ(actors->calls.back(), "destroy 5301");
+    Frames(4);
+    EXPECT_EQ(Mgr().PlayingClip(), nullptr);
+    EXPECT_EQ(host->restores, 1);
+    EXPECT_EQ(actors->calls, (std::vector<std::string>{"create 5301 row 5300", "play 5301 stand", "destroy 5301",
+                                                       "destroy 5301"}))
+        << "the end skips every command: the creation's skip removes the actor again";
 }
 
 TEST_F(StoryClipPackTest, TheLoadChainHandsThePackOnAndTheGameInstallsItsCommandTarget) {

@@ -66,24 +66,44 @@ private:
         }
         m_peer.LogFrame(m_client, true, number, m_frame.size(), matched.empty() ? nullptr : &matched.front()->name);
         for (const PeerRule* rule : matched) {
-            if (rule->frame.kind == PeerFrame::Body::Drop) {
-                Drop();
+            if (rule->delay.count() > 0) {
+                Later(*rule, body);
+            } else if (!Act(*rule, body)) {
                 return;
-            }
-            if (rule->frame.kind == PeerFrame::Body::Keep) {
-                std::string error;
-                if (!PeerScript::Keep(rule->frame, body, error)) std::cerr << "gamepeer: " << rule->name << ": " << error << '\n';
-            } else if (rule->frame.kind == PeerFrame::Body::Frames) {
-                SendFrame(rule->frame, body);
-            } else {
-                Write(GamePeer::Frame(rule->frame.number, PeerScript::BodyOf(*rule, body)));
             }
         }
     }
 
+    // What one line does; false once it dropped the client.
+    bool Act(const PeerRule& rule, const std::vector<std::uint8_t>& body) {
+        switch (rule.frame.kind) {
+            case PeerFrame::Body::Drop: Drop(); return false;
+            case PeerFrame::Body::Keep: {
+                std::string error;
+                if (!PeerScript::Keep(rule.frame, body, error)) {
+                    std::cerr << "gamepeer: " << rule.name << ": " << error << '\n';
+                }
+                return true;
+            }
+            case PeerFrame::Body::Clock: m_peer.MoveClock(rule.frame.clockStep); return true;
+            case PeerFrame::Body::Frames: SendFrame(rule.frame, body); return true;
+            default:
+                Write(GamePeer::Frame(rule.frame.number, PeerScript::BodyOf(rule, body, m_peer.ClockAhead())));
+                return true;
+        }
+    }
+
+    // A delayed line: it acts when its time comes, unless the client went.
+    void Later(const PeerRule& rule, const std::vector<std::uint8_t>& body) {
+        auto timer = std::make_shared<asio::steady_timer>(m_socket.get_executor(), rule.delay);
+        timer->async_wait([self = shared_from_this(), timer, &rule, body](asio::error_code ec) {
+            if (!ec && !self->m_dropping && self->m_socket.is_open()) self->Act(rule, body);
+        });
+    }
+
     void SendFrame(const PeerFrame& frame, const std::vector<std::uint8_t>& received) {
         if (frame.kind != PeerFrame::Body::Frames) {
-            Write(GamePeer::Frame(frame.number, PeerScript::BodyOf(frame, received)));
+            Write(GamePeer::Frame(frame.number, PeerScript::BodyOf(frame, received, m_peer.ClockAhead())));
             return;
         }
         for (const auto& whole : frame.frames) Write(whole);

@@ -41,6 +41,9 @@ public:
     void LogFrame(int client, bool received, std::int16_t number, std::size_t length,
                   const std::string* rule = nullptr);
     const PeerScript& Script() const { return m_script; }
+    // How far the script's clock lines have moved the server's clock.
+    std::chrono::seconds ClockAhead() const { return m_clockAhead; }
+    void MoveClock(std::chrono::seconds step) { m_clockAhead += step; }
 
 private:
     void Listen();
@@ -53,4 +56,5 @@ private:
     std::chrono::steady_clock::time_point m_start = std::chrono::steady_clock::now();
     std::uint16_t m_port = 0;
     int m_clients = 0;
+    std::chrono::seconds m_clockAhead{0};
 };

@@ -131,9 +131,24 @@ std::string ReadKeep(std::istringstream& in, const Source& source, PeerFrame& fr
     return {};
 }
 
-// "frames <file>", "drop", "keep <file>" or "<number> <body>".
+// "clock +<seconds>": at most about ten years ahead.
+std::string ReadClock(std::istringstream& in, PeerFrame& frame) {
+    std::string step;
+    std::string rest;
+    long seconds = 0;
+    if (!(in >> step) || step.size() < 2 || step[0] != '+' || !ReadInt(step.substr(1), 0, 315360000, seconds)) {
+        return "\"clock\" needs +<seconds>";
+    }
+    if (in >> rest) return "\"clock\" takes one step";
+    frame.kind = PeerFrame::Body::Clock;
+    frame.clockStep = std::chrono::seconds(seconds);
+    return {};
+}
+
+// "frames <file>", "drop", "keep <file>", "clock +<seconds>" or "<number> <body>".
 std::string ReadSend(std::istringstream& in, const std::string& word, const Source& source, PeerFrame& frame) {
     if (word == "keep") return ReadKeep(in, source, frame);
+    if (word == "clock") return ReadClock(in, frame);
     if (word == "frames") {
         std::string file;
         if (!(in >> file)) return "\"frames\" needs a file";
@@ -196,6 +211,11 @@ std::string ParseOn(std::istringstream& in, const Source& source, PeerScript& sc
             std::pair<std::string, std::string> pair;
             if (!ReadPair(in, pair)) return "\"when\" needs <key>=<value>";
             rule.when = pair;
+        } else if (word == "delay") {
+            long seconds = 0;
+            std::string n;
+            if (!(in >> n) || !ReadInt(n, 1, 3600, seconds)) return "\"delay\" needs 1 to 3600 seconds";
+            rule.delay = std::chrono::seconds(seconds);
         } else if (word == "copy") {
             std::pair<std::string, std::string> pair;
             if (!ReadPair(in, pair)) return "\"copy\" needs <from>=<to>";
@@ -291,8 +311,9 @@ bool PeerRule::Matches(int nClient, const std::vector<std::uint8_t>& received) c
     return member->is_string() ? member->get<std::string>() == when->second : member->dump() == when->second;
 }
 
-std::vector<std::uint8_t> PeerScript::BodyOf(const PeerRule& rule, const std::vector<std::uint8_t>& received) {
-    std::vector<std::uint8_t> body = BodyOf(rule.frame, received);
+std::vector<std::uint8_t> PeerScript::BodyOf(const PeerRule& rule, const std::vector<std::uint8_t>& received,
+                                             std::chrono::seconds ahead) {
+    std::vector<std::uint8_t> body = BodyOf(rule.frame, received, ahead);
     if (rule.copies.empty()) return body;
     nlohmann::json reply = nlohmann::json::parse(body.begin(), body.end(), nullptr, false);
     const nlohmann::json request = ReceivedJson(received);
@@ -325,24 +346,27 @@ std::vector<std::vector<std::uint8_t>> PeerScript::ServerListPieces(const PeerFr
     return pieces;
 }
 
-std::vector<std::uint8_t> PeerScript::BodyOf(const PeerFrame& frame, const std::vector<std::uint8_t>& received) {
+std::vector<std::uint8_t> PeerScript::BodyOf(const PeerFrame& frame, const std::vector<std::uint8_t>& received,
+                                             std::chrono::seconds ahead) {
     switch (frame.kind) {
         case PeerFrame::Body::Echo: return received;
         case PeerFrame::Body::Bytes: return frame.bytes;
         case PeerFrame::Body::Frames:
         case PeerFrame::Body::Drop:
         case PeerFrame::Body::Keep:
+        case PeerFrame::Body::Clock:
         case PeerFrame::Body::ServerList: return {};
         case PeerFrame::Body::Json: break;
     }
-    const auto now = std::chrono::system_clock::now();
+    const auto now = std::chrono::system_clock::now() + ahead;
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm utc{};
     gmtime_r(&seconds, &utc);
     char timeText[32] = {};
     std::strftime(timeText, sizeof timeText, "%a %b %d %H:%M:%S %Y", &utc);
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count();
-    const std::string json = Replace(Replace(frame.json, "{time}", timeText), "{ms}", std::to_string(ms));
+    std::string json = Replace(frame.json, "{time}", timeText);
+    json = Replace(Replace(json, "{ms}", std::to_string(ms)), "{s}", std::to_string(static_cast<long long>(seconds)));
     return std::vector<std::uint8_t>(json.begin(), json.end());
 }
 

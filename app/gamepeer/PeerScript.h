@@ -12,28 +12,38 @@
 //     on <received> [<condition>...] frames <file>
 //     on <received> [<condition>...] drop
 //     on <received> [<condition>...] keep <file>
+//     on <received> [<condition>...] clock +<seconds>
 //
 // Every "on" line whose conditions hold answers the received frame, in file
 // order; "drop" closes the connection once what was queued before it is
 // written; "keep" sends nothing and writes the received frame's body, whole,
 // to a file beside the script (a plain file name, no folder), replacing
 // what it held: what the server keeps of a request, for later runs to read
-// (a role created by request 88, say). The conditions:
+// (a role created by request 88, say); "clock" sends nothing and moves the
+// server's clock ahead by that many seconds, for every later placeholder of
+// every connection (a long wait that the test does not sit through). The
+// conditions:
 //
 //     client <n>             only on the n-th accepted connection (from 1)
 //     when <key>=<value>     only when the received JSON body's member <key>
 //                            is the text <value>
 //     copy <from>=<to>       (json bodies) the reply's member <to> becomes
 //                            the received body's member <from>
+//     delay <seconds>        the line acts that many seconds (1 to 3600)
+//                            after the frame came, not at once; a body's
+//                            placeholders read the clock then
 //
 // with the body "empty", "echo" (the received frame's body), "hex <digits>"
 // (spaces between them allowed) or "json <text>", in which "{time}" becomes
-// the server time text ("Mon Dec 28 08:25:16 2026", UTC) and "{ms}" the
-// milliseconds since 1970. A frames file holds whole frames as the client
-// reads them (a relative name is read beside the script). Without a file:
+// the server time text ("Mon Dec 28 08:25:16 2026", UTC), "{ms}" the
+// milliseconds and "{s}" the seconds since 1970 of the server's clock (the
+// machine's, unless a clock line moved it). A frames file holds whole
+// frames as the client reads them (a relative name is read beside the
+// script). Without a file:
 // the control reply 2674 (work type 1, resource server 1), the ping 4
 // echoed and 94 answered with 1003.
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -42,7 +52,7 @@
 #include <vector>
 
 struct PeerFrame {
-    enum class Body { Bytes, Echo, Json, Frames, Drop, ServerList, Keep };
+    enum class Body { Bytes, Echo, Json, Frames, Drop, ServerList, Keep, Clock };
     std::int16_t number = 0;
     Body kind = Body::Bytes;
     std::vector<std::uint8_t> bytes;               // Bytes
@@ -51,6 +61,7 @@ struct PeerFrame {
     std::int32_t serverID = 0;                     // ServerList
     std::string serverName;                        // ServerList
     std::string keepPath;                          // Keep: the file beside the script
+    std::chrono::seconds clockStep{0};             // Clock: how far the clock moves ahead
 };
 
 // One "on" line: its conditions and what it sends.
@@ -59,6 +70,7 @@ struct PeerRule {
     int client = 0;    // 0: every connection
     std::optional<std::pair<std::string, std::string>> when;
     std::vector<std::pair<std::string, std::string>> copies;
+    std::chrono::seconds delay{0};  // 0: at once
     PeerFrame frame;
 
     bool Matches(int nClient, const std::vector<std::uint8_t>& received) const;
@@ -77,9 +89,11 @@ public:
                                            const std::string& folder = ".");
 
     // The body to send: echo copies `received`, json fills the placeholders
-    // and the copied members.
-    static std::vector<std::uint8_t> BodyOf(const PeerRule& rule, const std::vector<std::uint8_t>& received);
-    static std::vector<std::uint8_t> BodyOf(const PeerFrame& frame, const std::vector<std::uint8_t>& received);
+    // (from the machine's clock moved `ahead`) and the copied members.
+    static std::vector<std::uint8_t> BodyOf(const PeerRule& rule, const std::vector<std::uint8_t>& received,
+                                            std::chrono::seconds ahead = std::chrono::seconds(0));
+    static std::vector<std::uint8_t> BodyOf(const PeerFrame& frame, const std::vector<std::uint8_t>& received,
+                                            std::chrono::seconds ahead = std::chrono::seconds(0));
     // Keep: writes `received` to the frame's file through a temporary file
     // beside it; false, with `error` saying why, when it cannot.
     static bool Keep(const PeerFrame& frame, const std::vector<std::uint8_t>& received, std::string& error);

@@ -1,9 +1,9 @@
-// The meridian page of the hero detail screen on its shipped document (the
-// cell and map children added as an artist builds them): the widget states
-// of opening, ready, covering and covered meridians, choosing acupoints and
-// cells, the three steps and their refusals, the pooled map, the countdown
-// and silver, the one-second cover watch and the effects; then the
-// learn-meridian and bonus summary screens.
+// The meridian page of the hero detail screen on its shipped document, with
+// the cell, acupoint button and map children and the learn button's red dot
+// it gives: the widget states of opening, ready, covering and covered
+// meridians, choosing acupoints and cells, the three steps and their
+// refusals, the pooled map, the countdown and silver, the one-second cover
+// watch and the effects; then the learn-meridian and bonus summary screens.
 
 #include <gtest/gtest.h>
 
@@ -52,6 +52,7 @@
 #include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/UI/UIEffectCtrl.h"
 #include "Tervalo/UI/UIUpdateHost.h"
+#include "Tervalo/UI/UICommon.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "TervaloUtil/Tables/CHero_XueWeiTable.h"
 #include "TervaloUtil/Tables/CHero_XueWeiTableFixture.h"
@@ -92,7 +93,6 @@ protected:
         tipsHost->registry[eUI_LearnJingMai] = &learn;
         summary.InitLogic("AddjingMainInfo");
         tipsHost->registry[eUI_AddjingMainInfo] = &summary;
-        BuildChildren();
         hero = Hero({}, kHero);
         hero->GetHeroInfo().SetLevel(20);
         Data().SelOnlyID(kHero);
@@ -158,22 +158,13 @@ protected:
              {{"m_nID", "23"}, {"m_strInfo", "Deepen"}}, {{"m_nID", "24"}, {"m_strInfo", "Cut"}},
              {{"m_nID", "28"}, {"m_strInfo", "Speed"}}});
     }
-    // The children an artist gives the cell and button templates, and the
-    // map background under the map object.
-    void BuildChildren() {
-        stage::SceneNode* cell = W("JingMaiCell");
-        Make("Label_Name", cell)->AddComponent<stage::TextLabel>();
-        Make("Sprite_Sel", cell)->AddComponent<stage::ImageSprite>();
-        stage::SceneNode* btn = W("XueWeiBtn");
-        btn->AddComponent<stage::ScaleTween>();
-        stage::SceneNode* bg = Make("Sprite_BtnBg", btn);
-        bg->AddComponent<stage::ImageSprite>();
-        bg->AddComponent<stage::AlphaTween>();
-        Make("Label_Name", btn)->AddComponent<stage::TextLabel>()->SetEffectColour({0.5f, 0.25f, 0.0f, 1.0f});
-        ASSERT_TRUE(W("Sprite_HeroJingMainPicBg")->SetParent(W("JingMaiInfo"), false));
-    }
     stage::SceneNode* W(const std::string& name) { return detail.Widget(name); }
     bool Active(const std::string& name) { return W(name) != nullptr && W(name)->ActiveSelf(); }
+    // The red dot of the learn button, a child of the shipped document.
+    bool LearnAlert() {
+        stage::SceneNode* dot = uicommoncell::Child(*W("Button_NewJingMai"), UICommon::s_strAlert);
+        return dot != nullptr && dot->ActiveSelf();
+    }
     bool Enabled(const std::string& name) { return W(name)->GetComponent<stage::PushButton>()->IsEnabledState(); }
     std::string Text(const std::string& name) { return W(name)->GetComponent<stage::TextLabel>()->Text(); }
     HeroDetailJingMaiPage& Page() { return *HeroDetailJingMaiPage::Of(detail); }
@@ -465,8 +456,6 @@ TEST_F(JingMaiPageTest, ACoverRunsFromTheButtonToTheCoveredMeridian) {
 TEST_F(JingMaiPageTest, EffectsSitOnTheAcupointButtons) {
     Meridian(1).m_nXueWeiID = 109;
     Redraw(true);
-    for (std::int32_t i = 0; i < 9; ++i)
-        W("Sprite_JingMaiEff" + std::to_string(i + 1))->AddComponent<UIEffectCtrl>();
     Page().PlayJingMaiEff(true);
     const auto buttons = Page().MapCtrl()->GetXueWeiListObj();
     for (std::int32_t i = 0; i < 9; ++i) {
@@ -505,6 +494,14 @@ TEST_F(JingMaiPageTest, TheLearnScreenListsTheItemsForMeridiansTheHeroLacks) {
     Put(902, 7002);
     Put(901, 7001);
     Put(900, 7000);
+    // The screen hides the learn button; its red dot follows the items only
+    // while it is shown.
+    Redraw(false);
+    EXPECT_FALSE(Active("Button_NewJingMai"));
+    EXPECT_FALSE(LearnAlert());
+    W("Button_NewJingMai")->SetActive(true);
+    Redraw(false);
+    EXPECT_TRUE(LearnAlert());
     const auto items = LearnJingMaiLogic::GetCanLearnJingMai(*hero);
     ASSERT_EQ(items.size(), 2u);
     EXPECT_EQ(items[0]->m_nItemID, 902);
@@ -543,6 +540,10 @@ TEST_F(JingMaiPageTest, TheLearnScreenListsTheItemsForMeridiansTheHeroLacks) {
 }
 
 TEST_F(JingMaiPageTest, TheLearnButtonWithoutItemsShowsItsTip) {
+    Meridian(1);
+    W("Button_NewJingMai")->SetActive(true);
+    Redraw(false);
+    EXPECT_FALSE(LearnAlert());
     Page().Button_NewJingMaiOnButtonClick();
     EXPECT_EQ(LastTip(), "no meridian items");
     EXPECT_FALSE(learn.IsShow());

@@ -1,8 +1,9 @@
 // The hero equipment screen on its shipped document: the two layouts of a
 // slot, the weapon list ordered by the outer skill's weapon kind, choosing,
 // putting on and taking off with the bag check, the request bodies, the
-// replies' result tables with the lock released, the gem marks of a list
-// cell and the closing animation's finish call.
+// replies' result tables with the lock released, the special weapon's
+// effect gone with a take-off, the gem marks of a list cell and the closing
+// animation's finish call.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,12 @@
 #include "Stage/ui/PlayAnimationTrigger.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
+#include "HaldenEngine/Effect/EffectEntityFactory.h"
+#include "HaldenEngine/Entity/EntityManager.h"
+#include "HaldenEngine/Resource/EffectData.h"
+#include "Tervalo/Creatures/CPhotoModels.h"
+#include "Tervalo/Creatures/GameHeroPhotoMgr.h"
+#include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/Heroes/HeroAnim.h"
 #include "Tervalo/Heroes/HeroEquipLogic.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -24,6 +31,8 @@
 #include "Tervalo/Messages/Msg_C_S_ReqRemoveHeroEquip.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/UI/UICommonCell.h"
+#include "Tervalo/World/GameEffectMgr.h"
+#include "TervaloUtil/Tables/CEquipTable.h"
 #include "tests/Tervalo/Heroes/HeroDataTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 
@@ -67,6 +76,12 @@ protected:
     void TearDown() override {
         tipsHost->registry.erase(eUI_HeroEquip);
         HeroEquipNet::ResetInstance();
+        GameHeroPhotoMgr::ResetInstance();
+        GameEffectMgr::ResetSeams();
+        GameEffectMgr::ResetInstance();
+        CMonster::SetHost(nullptr);
+        CEquipTable::ResetStatics();
+        EntityManager::ResetToDefaults();
         Fixture::TearDown();
     }
     HeroEquipUI& UI() { return *equip.GetUI(); }
@@ -225,6 +240,55 @@ TEST_F(HeroEquipScreenTest, RepliesFollowTheirResultTablesAndReleaseTheLock) {
     HeroEquipNet::Instance().ProcessMsg(gone);
     EXPECT_EQ(LastTip(), "no such item");
     EXPECT_EQ(Bag().GetItemByOnlyeID(802), nullptr);
+}
+
+// The roster the hero copy asks for the wearer's weapon.
+struct WeaponRoster : MonsterHost {
+    std::shared_ptr<CHero> FindHero(std::int64_t id) override { return id == kWearer ? hero : nullptr; }
+    std::int32_t HeroWeaponItemID(CHero& h) override {
+        const CCharItem* worn = h.GetEquip(kWeapon);
+        return worn != nullptr ? worn->m_nItemID : 0;
+    }
+    std::shared_ptr<CHero> hero;
+};
+
+// A take-off of a special weapon removes its effect from the detail
+// screen's hero copy while the special weapons are switched on, and only
+// then.
+TEST_F(HeroEquipScreenTest, ATakeOffRemovesTheSpecialWeaponsEffectWhileTheyAreOn) {
+    auto equips = std::make_shared<CEquipTable>();
+    auto spe = std::make_shared<CEquipPair>();
+    spe->m_bIsSpeWeapon = true;
+    spe->m_nEquipEffect = 900;
+    equips->m_dic.Add(5002, spe);
+    CEquipTable::m_instance = equips;
+    auto roster = std::make_shared<WeaponRoster>();
+    roster->hero = hero;
+    CMonster::SetHost(roster);
+    EntityManager::AddFactory(std::make_shared<EffectEntityFactory>());
+    GameEffectMgr::SetTemplateSource([](std::uint32_t id) {
+        auto t = std::make_unique<EffectData>();
+        t->nEffectID = id;
+        return t;
+    });
+    Data().SelOnlyID(kWearer);
+    stage::World& world = stage::World::GetInstance();
+    Data().ShowHeroPhotoModel(world.CreateNode("photo"), world.CreateNode("photo_effect"));
+    ASSERT_NE(Data().HeroPhoto(), nullptr);
+    for (const bool bOn : {true, false}) {
+        SCOPED_TRACE(bOn);
+        Role()->IsOpenSpeWeapon(true);
+        Wear(5002, bOn ? 811 : 812);
+        Data().UpdateHeroEffect();
+        const std::uint32_t effect = Data().HeroPhoto()->EffectOnlyID();
+        ASSERT_NE(effect, 0u);
+        Role()->IsOpenSpeWeapon(bOn);
+        MSG_S_C_AckRemoveHeroEquip off;
+        off.m_lHeroOnlyID = kWearer, off.m_ePartId = kWeapon, off.m_nResult = 0;
+        HeroEquipNet::Instance().ProcessMsg(off);
+        EXPECT_TRUE(hero->GetEquip(kWeapon)->IsNull());
+        EXPECT_EQ(Data().HeroPhoto()->EffectOnlyID(), bOn ? 0u : effect);
+    }
 }
 
 TEST_F(HeroEquipScreenTest, GemMarksFollowTheHoles) {

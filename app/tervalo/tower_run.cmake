@@ -9,7 +9,8 @@
 # the fight map 2 loads in the fight state with the hero on its place 5 and
 # the guard on the rivals' place 15, and once both models stand the fight
 # clock runs; the layer's limit ends it lost and the defeat screen asks to
-# return to the main city.
+# return to the main city; back there, the main city's state switch shows
+# the tower screen again.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DTOWER_PEER=... -DCHAR_TRANSFER=... -DPLAY=... -P tower_run.cmake
 
@@ -24,9 +25,16 @@ expect_in_order("tower.play" FIRST "${log}"
     "play: [0-9]+ press PaTa/Button_Challenge"
     "play: [0-9]+ wait reply 1266"
     "mdl_scene-002地图加载完成"
-    "play: [0-9]+ wait screen DoneBattle"
     "play: [0-9]+ wait reply 1084"
+    "CloseDoneBattle"
+    "play: [0-9]+ wait screen PaTa timeout=30"
     "play: quit")
+# The defeat screen's end brings the role back to the town's scene before
+# the tower shows again.
+text_from(back "${log}" "CloseDoneBattle" "the defeat screen never closed")
+expect_in_order("after the defeat" FIRST "${back}"
+    "mdl_scene-001地图加载完成"
+    "play: [0-9]+ wait screen PaTa timeout=30")
 
 # After the challenge: the fight start and its two answers, then the return
 # to the main city and its answer, each once.
@@ -44,4 +52,4 @@ if(NOT won EQUAL -1)
 endif()
 expect_kept_members("start_fight.json|1ED|0" "start_fight.json|2HV|320" "start_fight.json|3MD|120"
                     "start_fight.json|5NE|4" "return_city.json|1DE|1")
-message(STATUS "tervalo --play tower.play: the tower's building opens layer 1, its challenge fights on the fight map until the layer's clock ends it")
+message(STATUS "tervalo --play tower.play: the tower's building opens layer 1, its challenge fights on the fight map until the layer's clock ends it, and back in the town the tower shows again")

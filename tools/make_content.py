@@ -209,7 +209,8 @@ SCENE_CFG = ("cfg_scene-001", "地图配置", 208)
 # name when None): the trigger volumes (BuildColliderCtrl) of the forge
 # (building 1 of csv/Build), the kitchen (building 2), the growing field
 # (building 3, with its eight plot places as children) and the library of
-# the skill draws (building 4) beside the role's place in the town, then
+# the skill draws (building 4) and the challenge tower (building 5) beside
+# the role's place in the town, then
 # the town square, the scene block the whole town stands in (the block name
 # of station 1 of csv/Station, whose map points place the town's NPCs). The
 # role stands in the last block whose box holds it. A growing field's
@@ -218,10 +219,22 @@ TOWN_MODELS = [("mdl_build_forge", 207, (2.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_build_kitchen", 210, (4.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_build_grow", 213, (6.0, 0.0, 1.0), (2.0, 2.0, 2.0), "1"),
                ("mdl_build_library", 217, (8.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
+               ("mdl_build_tower", 254, (10.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_town_square", 211, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0), None)]
 # name, id: the NPC models (the m_nResID of csv/Npc), each
 # content/source/res/<name>.json.
 NPC_MODELS = [("mdl_npc_wang", 212)]
+# The fight map's scene (scene 2 of csv/Scene, the scene of fight map 2 of
+# csv/WorldMapCfg): its configuration places the fight grid, whose markers
+# (tag FightTitle) named 1 to 9 are the own side's places and 11 to 19 the
+# rivals', around the map's born point.
+FIGHT_SCENE_CFG = ("cfg_scene-002", "地图配置", 251)
+FIGHT_MODELS = [("mdl_fight_grid", 250, (0.0, 0.0, 0.0), (40.0, 10.0, 40.0), None)]
+# name, id: the fighters' bone models (the m_nResID of csv/Monster and
+# csv/Hero), each content/source/res/<name>.json: the tower's guards and the
+# swordsman hero (hero 1).
+BONE_LABEL = "骨骼"
+MONSTER_BONES = [("skn_tower_guard", 252), ("skn_swordsman", 253)]
 UI_LABEL = "UI"
 UI_FIRST_ID = 300
 HUD_BUNDLE = "hud_package.bundle"
@@ -283,13 +296,17 @@ def package_resources(package):
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
         records.append({"label": label, "url": f"res/{name}.bundle", "name": name, "id": number})
-    for name, number in [(m[0], m[1]) for m in TOWN_MODELS] + NPC_MODELS:
+    for name, number in [(m[0], m[1]) for m in TOWN_MODELS] + NPC_MODELS + [(m[0], m[1]) for m in FIGHT_MODELS]:
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
         records.append({"label": MODEL_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number})
-    cfg_name, cfg_label, cfg_number = SCENE_CFG
-    write_bundle(os.path.join(package, "res", cfg_name + ".bundle"), cfg_name, scene_cfg(cfg_name, TOWN_MODELS))
-    records.append({"label": cfg_label, "url": f"res/{cfg_name}.bundle", "name": cfg_name, "id": cfg_number})
+    for name, number in MONSTER_BONES:
+        with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
+            write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
+        records.append({"label": BONE_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number})
+    for (cfg_name, cfg_label, cfg_number), models in ((SCENE_CFG, TOWN_MODELS), (FIGHT_SCENE_CFG, FIGHT_MODELS)):
+        write_bundle(os.path.join(package, "res", cfg_name + ".bundle"), cfg_name, scene_cfg(cfg_name, models))
+        records.append({"label": cfg_label, "url": f"res/{cfg_name}.bundle", "name": cfg_name, "id": cfg_number})
     with tempfile.TemporaryDirectory() as tmp:
         names = screen_bundles.pack(screen_documents(tmp), os.path.join(ROOT, "content", "ui", "screens"),
                                     os.path.join(package, "res"))

@@ -161,9 +161,9 @@ TEST_F(SceneCfgFile, TheRichFileRoundTripsByteForByteBothWays) {
 }
 
 // The main city's configuration that tools/make_content.py writes into the
-// bundled content: three static models, the trigger volumes of the forge,
-// the kitchen, the growing field and the library, each in a 2 m box at its
-// place in the town, then the town square's block around them.
+// bundled content: static models, the trigger volumes of the forge, the
+// kitchen, the growing field, the library and the tower, each in a 2 m box
+// at its place in the town, then the town square's block around them.
 TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheBuildingVolumesAndTheSquare) {
     const auto bundle = stage::BundleFile::Open(std::filesystem::path(TERVALO_SOURCE_DIR) / "content/res/cfg_scene-001.bundle");
     ASSERT_NE(bundle, nullptr);
@@ -183,7 +183,8 @@ TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheBuildingVolumesAndTheSquare) {
     const Volume volumes[] = {{"mdl_build_forge", 207u, Vector3(2, 0, 1)},
                               {"mdl_build_kitchen", 210u, Vector3(4, 0, 1)},
                               {"1", 213u, Vector3(6, 0, 1)},  // named by its growing area
-                              {"mdl_build_library", 217u, Vector3(8, 0, 1)}};
+                              {"mdl_build_library", 217u, Vector3(8, 0, 1)},
+                              {"mdl_build_tower", 254u, Vector3(10, 0, 1)}};
     const auto& list = cfg.GetEntityInfoListModel()->m_ListAllEntityBaseInfo;
     ASSERT_EQ(list.size(), std::size(volumes) + 1);
     for (std::size_t i = 0; i < std::size(volumes); ++i) {

@@ -46,14 +46,18 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Records/SArenaHeroInfo.h"
+#include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Records/SFightMonsterID.h"
 #include "Tervalo/ServerFight/FightVerifyMgr.h"
+#include "TervaloUtil/Tables/CHeroTable.h"
+#include "TervaloUtil/Tables/CHeroTableFixture.h"
 #include "TervaloUtil/Tables/CMonsterTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/HostSlot.h"
 #include "tests/Fight/Float32Model.h"
 #include "tests/Tervalo/TableFixtureSupport.h"
+#include "tests/Tervalo/Heroes/RosterTestSupport.h"
 
 namespace {
 
@@ -395,6 +399,37 @@ TEST_F(BattleSetUpTest, RivalsOfTwoKindsTakeDistinctRandomCellsTheLowestByTheFir
     EXPECT_EQ(timed->m_lstFightSkill[0].m_nSkillID, 101);
     EXPECT_EQ(timed->m_lstFightSkill[0].m_nSkillLevel, 2);
     EXPECT_EQ(timed->m_lstFightSkill[1].m_nSkillID, 103);
+}
+
+// A map fight's own side: the hero stands on its formation place, so its
+// loaded model is counted and the fight clock starts once both sides stand.
+TEST_F(BattleSetUpTest, AMapFightsHeroTakesItsPlaceAndTheClockStartsWithBothSides) {
+    InstallMonsters();
+    tablefixture::Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "2"}, {"m_strName", "Lin"}}});
+    const std::shared_ptr<CMainRole> role = MakeRole();
+    ASSERT_NE(role, nullptr);
+    S_Hero record = rostertest::Record(61, 2, eHS_Fight);
+    record.nPosIndex = 5;
+    GameHeroMgr::Instance().AddHero(&record, eHS_Fight);
+    GameLogicManager::MonsterTeam rivals;
+    rivals.Add(501, 1);
+    Hub().SetCurBattleRival(std::move(rivals));
+    Running().TimeManger().SetStartTime(0.0f);
+    Main().LoadTeamMember();
+
+    ASSERT_EQ(Running().Phalanx().Red().size(), 1u);
+    ASSERT_EQ(Running().Phalanx().Bule().size(), 1u);
+    const std::shared_ptr<CMonster> hero = Fighter(61);
+    ASSERT_NE(hero, nullptr);
+    EXPECT_EQ(hero->Position(), 5);
+    const std::uint64_t uRival = Running().Phalanx().Bule()[0]->m_nOnlyID;
+    ASSERT_EQ(Main().NeedLoadFightModels().size(), 2u);
+    Main().CheckStartFightTime(uRival);
+    EXPECT_FLOAT_EQ(Running().TimeManger().StartTime(), 0.0f) << "the hero's model still loads";
+    Main().CheckStartFightTime(61);
+    EXPECT_FLOAT_EQ(Running().TimeManger().StartTime(), 20.0f);
+    GameHeroMgr::ResetInstance();
+    CHeroTable::ResetStatics();
 }
 
 TEST_F(BattleSetUpTest, AServerFightWithoutItsRecordWaitsAndPlacesNobody) {

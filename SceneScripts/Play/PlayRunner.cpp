@@ -25,12 +25,35 @@ namespace {
 
 using Kind = PlayStep::Kind;
 
-// The child of this name, active or not, that is not destroyed.
-stage::SceneNode* ChildNamed(const stage::SceneNode& parent, std::string_view name) {
-    for (const auto& child : parent.Children()) {
-        if (!child->IsDestroyed() && child->Name() == name) return child.get();
+// What the rest of a path finds below a node whose name matched its part
+// `depth - 1`: the first active node at its end, else the first inactive
+// one, else the deepest node reached. Siblings of one name (the copies a
+// screen makes of a template) are each followed, in child order.
+struct PathMatch {
+    stage::SceneNode* active = nullptr;
+    stage::SceneNode* inactive = nullptr;
+    stage::SceneNode* partial = nullptr;
+    std::size_t partialDepth = 0;
+};
+
+void MatchBelow(stage::SceneNode& at, const std::vector<std::string_view>& parts, std::size_t depth, PathMatch& m) {
+    if (depth == parts.size()) {
+        if (at.ActiveInHierarchy()) {
+            m.active = &at;
+        } else if (m.inactive == nullptr) {
+            m.inactive = &at;
+        }
+        return;
     }
-    return nullptr;
+    if (depth > m.partialDepth) {
+        m.partial = &at;
+        m.partialDepth = depth;
+    }
+    for (const auto& child : at.Children()) {
+        if (child->IsDestroyed() || child->Name() != parts[depth]) continue;
+        MatchBelow(*child, parts, depth + 1, m);
+        if (m.active != nullptr) return;
+    }
 }
 
 std::vector<std::string_view> Split(std::string_view path) {
@@ -250,9 +273,7 @@ PlayRunner::Resolved PlayRunner::Resolve(const std::string& path) const {
     // World::Find takes it; else an inactive one; else the deepest partial
     // match is the nearest path.
     const bool fromRoot = path.front() == '/';
-    stage::SceneNode* inactive = nullptr;
-    stage::SceneNode* partial = nullptr;
-    std::size_t partialDepth = 0;
+    PathMatch match;
     std::vector<stage::SceneNode*> open;
     const auto& roots = router_->GetWorld().Roots();
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) open.push_back(it->get());
@@ -261,29 +282,18 @@ PlayRunner::Resolved PlayRunner::Resolve(const std::string& path) const {
         open.pop_back();
         if (n->IsDestroyed()) continue;
         if (n->Name() == parts[0]) {
-            stage::SceneNode* at = n;
-            std::size_t depth = 1;
-            for (; depth < parts.size(); ++depth) {
-                stage::SceneNode* next = ChildNamed(*at, parts[depth]);
-                if (next == nullptr) break;
-                at = next;
-            }
-            if (depth == parts.size() && at->ActiveInHierarchy()) {
-                out.node = at;
+            MatchBelow(*n, parts, 1, match);
+            if (match.active != nullptr) {
+                out.node = match.active;
                 return out;
-            }
-            if (depth == parts.size() && inactive == nullptr) inactive = at;
-            if (depth < parts.size() && depth > partialDepth) {
-                partial = at;
-                partialDepth = depth;
             }
         }
         if (fromRoot) continue;
         const auto& children = n->Children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) open.push_back(it->get());
     }
-    out.node = inactive;
-    if (out.node == nullptr && partial != nullptr) out.nearest = partial->Path();
+    out.node = match.inactive;
+    if (out.node == nullptr && match.partial != nullptr) out.nearest = match.partial->Path();
     return out;
 }
 
@@ -322,8 +332,14 @@ std::optional<std::string> PlayRunner::GuardFails(const PlayStep::Guard& guard) 
     return r.node->Path() + (active ? " is active" : " is inactive");
 }
 
+stage::SceneNode* PlayRunner::ActiveAt(const std::string& path) const {
+    if (stage::SceneNode* node = router_->GetWorld().Find(path)) return node;
+    stage::SceneNode* node = Resolve(path).node;
+    return node != nullptr && node->ActiveInHierarchy() ? node : nullptr;
+}
+
 stage::SceneNode* PlayRunner::Pressable(const std::string& path) {
-    stage::SceneNode* node = router_->GetWorld().Find(path);
+    stage::SceneNode* node = ActiveAt(path);
     if (node != nullptr && stage::PointerRouter::CanReceive(*node)) return node;
     found_ = NodeReport(path);
     return nullptr;
@@ -471,7 +487,7 @@ PlayRunner::Result PlayRunner::RunWait(const PlayStep& step, double now) {
             if (!done) found_ = "the open screens: " + host_.OpenScreens();
             break;
         case Kind::WaitNode:
-            done = router_->GetWorld().Find(step.target) != nullptr;
+            done = ActiveAt(step.target) != nullptr;
             if (!done) found_ = NodeReport(step.target);
             break;
         case Kind::WaitLog:
@@ -579,7 +595,7 @@ PlayRunner::Result PlayRunner::RunExpect(const PlayStep& step) {
             break;
         }
         case Kind::ExpectText: {
-            const stage::SceneNode* node = router_->GetWorld().Find(step.target);
+            const stage::SceneNode* node = ActiveAt(step.target);
             const stage::TextLabel* label = node != nullptr ? node->GetComponent<stage::TextLabel>() : nullptr;
             if (node == nullptr) {
                 found = NodeReport(step.target);

@@ -93,6 +93,9 @@ private:
     Result RunWait(const PlayStep& step, double now);
     Result RunRole(const PlayStep& step, double now);
     Result RunExpect(const PlayStep& step);
+    // The active node at the path (World::Find's, else the first active one
+    // among siblings of one name), or null.
+    stage::SceneNode* ActiveAt(const std::string& path) const;
     // Waits (with what was found) while the node cannot take a press.
     stage::SceneNode* Pressable(const std::string& path);
     // The node at the path, active or not, or the nearest path that exists.

@@ -63,7 +63,11 @@
 // step ends with "timeout=S". An expect checks at once. The log, the
 // replies and the requests are those since the last mark (or the start of
 // the run). A path is a node path from a root ("UIRoot/Login/Button_Enter"),
-// or from a screen's root ("Login/Button_Enter"). A TEXT is the rest of the
+// or from a screen's root ("Login/Button_Enter"). Where siblings share a
+// name (the copies a screen makes of a hidden template), the path goes on
+// through each in child order and reaches the first active node at its
+// end ("Grid_WorldExportMap/ExportMapPoint/Button_City": the first entry
+// shown). A TEXT is the rest of the
 // line, or one quoted text ("a \"b\" c", with \" and \\) where it has to
 // keep spaces at its ends, a " #" or a trailing "timeout=".
 

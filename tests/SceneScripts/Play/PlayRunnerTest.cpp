@@ -267,6 +267,40 @@ TEST(PlayRunner, WaitsAndChecksThatHold) {
     EXPECT_TRUE(rig.Logged("play: every step is done"));
 }
 
+// A list that a screen fills with copies of its hidden template: the
+// copies keep the template's name, so a path through them goes on to the
+// first copy whose end is active.
+TEST(PlayRunner, APathThroughCopiesOfOneNameReachesTheFirstActiveOne) {
+    PlayRig rig;
+    stage::SceneNode* list = rig.W().CreateNode("List", rig.login);
+    std::vector<stage::SceneNode*> rows;
+    for (const char* text : {"template", "copy without its button", "copy", "later copy"}) {
+        stage::SceneNode* row = rig.W().CreateNode("Row", list);
+        rig.Box("Go", 0.0f, -60.0f * static_cast<float>(rows.size()), 80, 40, row);
+        rig.W().CreateNode("Label", row)->AddComponent<stage::TextLabel>()->SetText(text);
+        rows.push_back(row);
+    }
+    rows[0]->SetActive(false);
+    rows[1]->FindChild("Go")->SetActive(false);
+    rig.Start(
+        "wait node List/Row/Go timeout=0.5\n"
+        "expect node List/Row/Go active\n"
+        "expect text List/Row/Label copy without its button\n"
+        "press List/Row/Go timeout=0.5\n");
+    ASSERT_TRUE(rig.RunToEnd());
+    EXPECT_EQ(rig.runner->GetOutcome(), Outcome::Finished) << rig.runner->Failure();
+    EXPECT_EQ(rig.EventsOf("Go"), (std::vector<std::string>{"press(true)", "select(true)", "press(false)", "click"}));
+
+    // With every copy hidden the report names the first of them.
+    PlayRig none;
+    stage::SceneNode* empty = none.W().CreateNode("List", none.login);
+    none.W().CreateNode("Row", empty)->SetActive(false);
+    none.W().CreateNode("Row", empty)->SetActive(false);
+    none.Start("expect node List/Row active\n");
+    ASSERT_TRUE(none.RunToEnd());
+    EXPECT_EQ(none.runner->Failure(), "s1.play line 1: expect node List/Row active: Login/List/Row is inactive");
+}
+
 struct Failing {
     std::string script;
     std::string failure;

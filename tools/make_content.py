@@ -200,9 +200,10 @@ NECESSARY = [("vfx_guangquan01", "特效", 201), ("mdl_scene-001", MODEL_LABEL, 
 # The sounds of the sound table (csv/Sound): a button's click, the role
 # creation's music and the forge's intensify.
 SOUNDS = [("mus_click", "声音", 205), ("mus_create", "声音", 206), ("mus_forge", "声音", 209)]
-# The main city's scene (scene 1 of csv/Scene): its configuration and the
-# models its entity list places. Each model is content/source/res/<name>.json.
-SCENE_CFG = ("cfg_scene-001", "地图配置", 208)
+# The scene configurations (the SceneCfgID of csv/Scene) and the models
+# their entity lists place, each model content/source/res/<name>.json: the
+# main city's (scene 1) and the woods' fight map's (scene 5).
+CFG_LABEL = "地图配置"
 # name, id, position, box size and the placed object's name (the model's
 # name when None): the trigger volumes (BuildColliderCtrl) of the forge
 # (building 1 of csv/Build), the kitchen (building 2), the growing field
@@ -217,9 +218,16 @@ TOWN_MODELS = [("mdl_build_forge", 207, (2.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_build_grow", 213, (6.0, 0.0, 1.0), (2.0, 2.0, 2.0), "1"),
                ("mdl_build_library", 217, (8.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_town_square", 211, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0), None)]
-# name, id: the NPC models (the m_nResID of csv/Npc), each
-# content/source/res/<name>.json.
-NPC_MODELS = [("mdl_npc_wang", 212)]
+# name, id: the creature models, each content/source/res/<name>.json: the
+# NPC models (the m_nResID of csv/Npc), the woods' bandit (csv/Monster 101)
+# and the fighters the heroes of csv/Hero field (rows 0 and 1).
+NPC_MODELS = [("mdl_npc_wang", 212), ("mdl_monster_bandit", 220), ("mdl_hero_youth", 221),
+              ("mdl_hero_heroine", 222)]
+# The woods' fight map: the clearing, whose children are the fight places
+# (tagged FightTitle, named by their position: 1 to 9 the player's side, 11
+# to 19 the rivals') the battle set-up stands the fighters on.
+FIGHT_MODELS = [("mdl_fight_clearing", 224, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0), None)]
+SCENE_CFGS = [("cfg_scene-001", 208, TOWN_MODELS), ("cfg_scene-005", 223, FIGHT_MODELS)]
 UI_LABEL = "UI"
 UI_FIRST_ID = 300
 HUD_BUNDLE = "hud_package.bundle"
@@ -281,13 +289,13 @@ def package_resources(package):
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
         records.append({"label": label, "url": f"res/{name}.bundle", "name": name, "id": number})
-    for name, number in [(m[0], m[1]) for m in TOWN_MODELS] + NPC_MODELS:
+    for name, number in [(m[0], m[1]) for m in TOWN_MODELS + FIGHT_MODELS] + NPC_MODELS:
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
         records.append({"label": MODEL_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number})
-    cfg_name, cfg_label, cfg_number = SCENE_CFG
-    write_bundle(os.path.join(package, "res", cfg_name + ".bundle"), cfg_name, scene_cfg(cfg_name, TOWN_MODELS))
-    records.append({"label": cfg_label, "url": f"res/{cfg_name}.bundle", "name": cfg_name, "id": cfg_number})
+    for cfg_name, cfg_number, models in SCENE_CFGS:
+        write_bundle(os.path.join(package, "res", cfg_name + ".bundle"), cfg_name, scene_cfg(cfg_name, models))
+        records.append({"label": CFG_LABEL, "url": f"res/{cfg_name}.bundle", "name": cfg_name, "id": cfg_number})
     with tempfile.TemporaryDirectory() as tmp:
         names = screen_bundles.pack(screen_documents(tmp), os.path.join(ROOT, "content", "ui", "screens"),
                                     os.path.join(package, "res"))

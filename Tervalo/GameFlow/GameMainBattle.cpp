@@ -428,7 +428,9 @@ void GameMain::LoadBattleHero() {
         plan.uOnlyID = static_cast<std::uint64_t>(hero->OnlyID());
         plan.nMonsterID = 1;
         plan.lHeroMonsterID = hero->OnlyID();
-        if (bServer || bArena) plan.nPosition = hero->PosIndex();
+        // Every fight's heroes stand on their formation positions: a fighter
+        // without one never reports its model loaded, and the clock would wait.
+        plan.nPosition = hero->PosIndex();
         plan.nMarker = hero->PosIndex();
         plan.nPosIndex = hero->PosIndex() - 1;
         plan.point = PhalanxPoint(hero->PosIndex());

@@ -98,12 +98,15 @@ def string(s):
     return i32(len(data)) + data
 
 
-def write_bundle(path, entry, data):
-    """One entry named `entry` holding `data`, through make_bundle."""
+def write_bundle(path, entry, data, more=None):
+    """One entry named `entry` holding `data`, and the entries of `more`
+    (entry name: bytes), through make_bundle."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
-        with open(os.path.join(tmp, entry + ".bytes"), "wb") as f:
-            f.write(data)
+        for name, body in [(entry, data)] + sorted((more or {}).items()):
+            os.makedirs(os.path.dirname(os.path.join(tmp, name + ".bytes")), exist_ok=True)
+            with open(os.path.join(tmp, name + ".bytes"), "wb") as f:
+                f.write(body)
         make_bundle.build(tmp, path, keep_ext=False, store=True)
     with open(path, "rb") as f:
         return len(f.read())
@@ -227,6 +230,11 @@ NPC_MODELS = [("mdl_npc_wang", 212), ("mdl_monster_bandit", 220), ("mdl_hero_you
 # (tagged FightTitle, named by their position: 1 to 9 the player's side, 11
 # to 19 the rivals') the battle set-up stands the fighters on.
 FIGHT_MODELS = [("mdl_fight_clearing", 224, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0), None)]
+# The fighters' clips (content/source/res/clips_fighter.json: stand, born,
+# run, hit, die and the attack whose events are the hit points of
+# csv/SkillInfo), the entry "clips/fighter" of each fighting model's bundle.
+FIGHTER_CLIPS = ("clips_fighter", "clips/fighter")
+FIGHTING_MODELS = {"mdl_monster_bandit", "mdl_hero_youth", "mdl_hero_heroine"}
 SCENE_CFGS = [("cfg_scene-001", 208, TOWN_MODELS), ("cfg_scene-005", 223, FIGHT_MODELS)]
 UI_LABEL = "UI"
 UI_FIRST_ID = 300
@@ -289,9 +297,12 @@ def package_resources(package):
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
         records.append({"label": label, "url": f"res/{name}.bundle", "name": name, "id": number})
+    with open(os.path.join(SOURCE, "res", FIGHTER_CLIPS[0] + ".json"), "rb") as f:
+        clips = {FIGHTER_CLIPS[1]: f.read()}
     for name, number in [(m[0], m[1]) for m in TOWN_MODELS + FIGHT_MODELS] + NPC_MODELS:
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
-            write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
+            write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read(),
+                         clips if name in FIGHTING_MODELS else None)
         records.append({"label": MODEL_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number})
     for cfg_name, cfg_number, models in SCENE_CFGS:
         write_bundle(os.path.join(package, "res", cfg_name + ".bundle"), cfg_name, scene_cfg(cfg_name, models))

@@ -73,7 +73,7 @@ expect_in_order("the fight's requests" ONCE "${fight}"
 # server's team already known; the verification carries the key, the win
 # and the simulation's five actions; the result the key and the point; the
 # land change back reports itself; the return to town is no death.
-expect_kept_members("fly.json|1MD|3001" "fly.json|2NP|1" "map_loaded.json|1MD|3001"
+expect_kept_members("fly.json|1MD|3001" "fly.json|2NP|1" "woods_loaded.json|1MD|3001"
     "start_fight.json|1ED|401" "start_fight.json|2HV|1" "start_fight.json|3MD|101" "start_fight.json|6NR|0"
     "verify.json|1KY|61" "verify.json|2WN|1" "verify.json|3RS|5"
     "result_request.json|8KY|61" "result_request.json|4ED|401"

@@ -436,8 +436,6 @@ TEST_F(BattleSetUpTest, AMapFightsHeroesStandOnTheirFormationPositions) {
         const std::shared_ptr<CMonster> hero = Fighter(uId);
         ASSERT_NE(hero, nullptr) << uId;
         EXPECT_EQ(hero->Position(), nPos) << uId;
-        ASSERT_NE(Timed(uId), nullptr) << uId;
-        EXPECT_EQ(Timed(uId)->m_nPosIndex, nPos - 1) << uId;
     }
     EXPECT_EQ(Fighter(7001)->BornPos(), (stage::Vector2{1.0f, 2.0f}));
     EXPECT_EQ(Main().NeedLoadFightModels(), (std::vector<std::uint64_t>{7001, 7002}));

@@ -98,12 +98,15 @@ def string(s):
     return i32(len(data)) + data
 
 
-def write_bundle(path, entry, data):
-    """One entry named `entry` holding `data`, through make_bundle."""
+def write_bundle(path, entry, data, more=None):
+    """One entry named `entry` holding `data`, and the entries of `more`
+    (entry name: bytes), through make_bundle."""
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with tempfile.TemporaryDirectory() as tmp:
-        with open(os.path.join(tmp, entry + ".bytes"), "wb") as f:
-            f.write(data)
+        for name, body in [(entry, data)] + sorted((more or {}).items()):
+            os.makedirs(os.path.dirname(os.path.join(tmp, name + ".bytes")), exist_ok=True)
+            with open(os.path.join(tmp, name + ".bytes"), "wb") as f:
+                f.write(body)
         make_bundle.build(tmp, path, keep_ext=False, store=True)
     with open(path, "rb") as f:
         return len(f.read())
@@ -202,9 +205,10 @@ NECESSARY.append(("san_package", "场景动画", 240))
 # The sounds of the sound table (csv/Sound): a button's click, the role
 # creation's music and the forge's intensify.
 SOUNDS = [("mus_click", "声音", 205), ("mus_create", "声音", 206), ("mus_forge", "声音", 209)]
-# The main city's scene (scene 1 of csv/Scene): its configuration and the
-# models its entity list places. Each model is content/source/res/<name>.json.
-SCENE_CFG = ("cfg_scene-001", "地图配置", 208)
+# The scene configurations (the SceneCfgID of csv/Scene) and the models
+# their entity lists place, each model content/source/res/<name>.json: the
+# main city's (scene 1) and the woods' fight map's (scene 5).
+CFG_LABEL = "地图配置"
 # name, id, position, box size and the placed object's name (the model's
 # name when None): the trigger volumes (BuildColliderCtrl) of the forge
 # (building 1 of csv/Build), the kitchen (building 2), the growing field
@@ -221,20 +225,31 @@ TOWN_MODELS = [("mdl_build_forge", 207, (2.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_build_library", 217, (8.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_build_tower", 254, (10.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_town_square", 211, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0), None)]
-# name, id: the NPC models (the m_nResID of csv/Npc), each
-# content/source/res/<name>.json.
-NPC_MODELS = [("mdl_npc_wang", 212)]
-# The fight map's scene (scene 2 of csv/Scene, the scene of fight map 2 of
-# csv/WorldMapCfg): its configuration places the fight grid, whose markers
-# (tag FightTitle) named 1 to 9 are the own side's places and 11 to 19 the
-# rivals', around the map's born point.
-FIGHT_SCENE_CFG = ("cfg_scene-002", "地图配置", 251)
-FIGHT_MODELS = [("mdl_fight_grid", 250, (0.0, 0.0, 0.0), (40.0, 10.0, 40.0), None)]
+# name, id: the creature models, each content/source/res/<name>.json: the
+# NPC models (the m_nResID of csv/Npc), the woods' bandit (csv/Monster 101)
+# and the fighters the heroes of csv/Hero field (rows 0 and 1).
+NPC_MODELS = [("mdl_npc_wang", 212), ("mdl_monster_bandit", 220), ("mdl_hero_youth", 221),
+              ("mdl_hero_heroine", 222)]
+# The fight maps' scenes: the arena's (scene 2 of csv/Scene, the scene of
+# fight map 2 of csv/WorldMapCfg), whose fight grid stands around the map's
+# born point, and the woods' clearing (scene 5, of fight map 2002). Their
+# children are the fight places (tagged FightTitle, named by their
+# position: 1 to 9 the player's side, 11 to 19 the rivals') the battle
+# set-up stands the fighters on.
+FIGHT_GRID_MODELS = [("mdl_fight_grid", 250, (0.0, 0.0, 0.0), (40.0, 10.0, 40.0), None)]
+FIGHT_MODELS = [("mdl_fight_clearing", 224, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0), None)]
 # name, id: the fighters' bone models (the m_nResID of csv/Monster and
 # csv/Hero), each content/source/res/<name>.json: the tower's guards and the
-# swordsman hero (hero 1).
+# swordsman.
 BONE_LABEL = "骨骼"
 MONSTER_BONES = [("skn_tower_guard", 252), ("skn_swordsman", 253)]
+# The fighters' clips (content/source/res/clips_fighter.json: stand, born,
+# run, hit, die and the attack whose events are the hit points of
+# csv/SkillInfo), the entry "clips/fighter" of each fighting model's bundle.
+FIGHTER_CLIPS = ("clips_fighter", "clips/fighter")
+FIGHTING_MODELS = {"mdl_monster_bandit", "mdl_hero_youth", "mdl_hero_heroine", "skn_tower_guard", "skn_swordsman"}
+SCENE_CFGS = [("cfg_scene-001", 208, TOWN_MODELS), ("cfg_scene-002", 251, FIGHT_GRID_MODELS),
+              ("cfg_scene-005", 223, FIGHT_MODELS)]
 UI_LABEL = "UI"
 UI_FIRST_ID = 300
 HUD_BUNDLE = "hud_package.bundle"
@@ -296,17 +311,21 @@ def package_resources(package):
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
         records.append({"label": label, "url": f"res/{name}.bundle", "name": name, "id": number})
-    for name, number in [(m[0], m[1]) for m in TOWN_MODELS] + NPC_MODELS + [(m[0], m[1]) for m in FIGHT_MODELS]:
+    with open(os.path.join(SOURCE, "res", FIGHTER_CLIPS[0] + ".json"), "rb") as f:
+        clips = {FIGHTER_CLIPS[1]: f.read()}
+    for name, number in [(m[0], m[1]) for m in TOWN_MODELS + FIGHT_GRID_MODELS + FIGHT_MODELS] + NPC_MODELS:
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
-            write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
+            write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read(),
+                         clips if name in FIGHTING_MODELS else None)
         records.append({"label": MODEL_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number})
     for name, number in MONSTER_BONES:
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
-            write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
+            write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read(),
+                         clips if name in FIGHTING_MODELS else None)
         records.append({"label": BONE_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number})
-    for (cfg_name, cfg_label, cfg_number), models in ((SCENE_CFG, TOWN_MODELS), (FIGHT_SCENE_CFG, FIGHT_MODELS)):
+    for cfg_name, cfg_number, models in SCENE_CFGS:
         write_bundle(os.path.join(package, "res", cfg_name + ".bundle"), cfg_name, scene_cfg(cfg_name, models))
-        records.append({"label": cfg_label, "url": f"res/{cfg_name}.bundle", "name": cfg_name, "id": cfg_number})
+        records.append({"label": CFG_LABEL, "url": f"res/{cfg_name}.bundle", "name": cfg_name, "id": cfg_number})
     with tempfile.TemporaryDirectory() as tmp:
         names = screen_bundles.pack(screen_documents(tmp), os.path.join(ROOT, "content", "ui", "screens"),
                                     os.path.join(package, "res"))

@@ -15,6 +15,7 @@
 #include "Stage/scene/World.h"
 #include "Tervalo/Account/LoginNet.h"
 #include "Tervalo/Creatures/CBiology.h"
+#include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -137,6 +138,8 @@ std::optional<PlayHost::Touchable> GamePlayHost::FindTouchable(std::string_view 
         // and the role stops there: the tap comes from that far.
         float reach = creature->fInteractiveRadius;
         if (creature->IsNpc()) reach = std::max(reach, static_cast<float>(CommonXML::Instance().m_nDialogRadius));
+        // A map monster likewise starts its fight at its trigger radius.
+        if (creature->IsMonster()) reach = std::max(reach, CMonster::TriggerRadius());
         return Touchable{creature->GetPos(), reach};
     }
     // A scene object: the node of that name outside the screens.

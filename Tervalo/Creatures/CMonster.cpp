@@ -422,8 +422,7 @@ void CMonster::CheckMainRoleDistance() {
     if (host.IsWaitServerResult()) return;
     if (!TriggersInState(CreatureWorld::GameState())) return;
     if (CMainRole::Host().IsAllHeroDeath()) return;
-    const std::int32_t configured = CommonXML::Instance().m_nMonsterRadius;
-    const float radius = configured < 1 ? kDefaultTriggerRadius : static_cast<float>(configured);
+    const float radius = TriggerRadius();
     CMainRole* main = MainRole();
     const stage::Vector3 pos = GetPos();
     GameMonsterMgr& mgr = GameMonsterMgr::GetInstance();
@@ -458,6 +457,11 @@ void CMonster::CheckMainRoleDistance() {
     }
     const std::int64_t ready = mgr.GetReadyFight();
     if (ready >= 1 && UnManagedHelper::HQ_TimeGetTime() - ready >= kReadyFightMs) mgr.SetReadyFight(true);
+}
+
+float CMonster::TriggerRadius() {
+    const std::int32_t configured = CommonXML::Instance().m_nMonsterRadius;
+    return configured < 1 ? kDefaultTriggerRadius : static_cast<float>(configured);
 }
 
 void CMonster::MapPointCallBack(const std::shared_ptr<const CTaskPair>& /*task*/,

@@ -164,6 +164,9 @@ public:
 
     // ---- the proximity trigger
     void CheckMainRoleDistance();
+    // How near the main role comes before a map monster starts its fight:
+    // the configured radius, or kDefaultTriggerRadius when that is below 1.
+    static float TriggerRadius();
     // The plot's completion: hands the fight to the game flow.
     void MapPointCallBack(const std::shared_ptr<const CTaskPair>& task, const std::shared_ptr<const CQuestPair>& quest);
 

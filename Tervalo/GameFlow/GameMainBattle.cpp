@@ -428,8 +428,8 @@ void GameMain::LoadBattleHero() {
         plan.uOnlyID = static_cast<std::uint64_t>(hero->OnlyID());
         plan.nMonsterID = 1;
         plan.lHeroMonsterID = hero->OnlyID();
-        // Every fight's hero stands on its place: the position is what counts
-        // its model among those the fight clock waits for.
+        // Every fight's heroes stand on their formation positions: a fighter
+        // without one never reports its model loaded, and the clock would wait.
         plan.nPosition = hero->PosIndex();
         plan.nMarker = hero->PosIndex();
         plan.nPosIndex = hero->PosIndex() - 1;

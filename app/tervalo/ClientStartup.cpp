@@ -272,6 +272,9 @@ void ClientStartup::Attach(stage::FrameLoop& loop) {
     world.Attach(loop);
     stage::AssetLoader::GetInstance().Attach(loop);
     stage::PointerRouter::GetInstance().Attach(loop);
+    // Clip players and animators advance every frame: their clip events are
+    // the fighters' hit points.
+    stage::AnimKinds::Attach(loop);
     if (options_.launcher) stage::HttpClient::Attach(loop);
     stage::AppInfo& app = stage::AppInfo::GetInstance();
     app.SetFocusListener([](bool focused) { stage::World::GetInstance().SendAppFocus(focused); });

@@ -56,8 +56,8 @@
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/HostSlot.h"
 #include "tests/Fight/Float32Model.h"
-#include "tests/Tervalo/TableFixtureSupport.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
+#include "tests/Tervalo/TableFixtureSupport.h"
 
 namespace {
 
@@ -448,6 +448,31 @@ TEST_F(BattleSetUpTest, AServerFightWithoutItsRecordWaitsAndPlacesNobody) {
     Main().LoadTeamMember();
     EXPECT_EQ(battle->needLoad, true);
     EXPECT_TRUE(Running().Phalanx().Bule().empty());
+}
+
+TEST_F(BattleSetUpTest, AMapFightsHeroesStandOnTheirFormationPositions) {
+    // A fighter without a position never reports its model loaded: a local
+    // map fight's heroes would keep the clock waiting for ever.
+    tablefixture::Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "2"}, {"m_fSpeed", "1"}}});
+    GameHeroMgr::ResetInstance();
+    for (const auto& [lOnlyID, nPos] : {std::pair{std::int64_t{7001}, 2}, {std::int64_t{7002}, 5}}) {
+        S_Hero record = rostertest::Record(lOnlyID, 2, eHS_Fight);
+        record.nPosIndex = nPos;
+        GameHeroMgr::Instance().AddHero(&record, record.bState);
+    }
+    Marker("2", {1.0f, 0.0f, 2.0f});
+    MakeRole();
+    Main().LoadTeamFlag(false);
+    Main().LoadBattleHero();
+    for (const auto& [uId, nPos] : {std::pair{std::uint64_t{7001}, 2}, {std::uint64_t{7002}, 5}}) {
+        const std::shared_ptr<CMonster> hero = Fighter(uId);
+        ASSERT_NE(hero, nullptr) << uId;
+        EXPECT_EQ(hero->Position(), nPos) << uId;
+    }
+    EXPECT_EQ(Fighter(7001)->BornPos(), (stage::Vector2{1.0f, 2.0f}));
+    EXPECT_EQ(Main().NeedLoadFightModels(), (std::vector<std::uint64_t>{7001, 7002}));
+    GameHeroMgr::ResetInstance();
+    CHeroTable::ResetStatics();
 }
 
 TEST_F(BattleSetUpTest, TheCurrentTurnMarkerGoesToTheActingFightersCell) {

@@ -29,11 +29,13 @@
 // with the body "empty", "echo" (the received frame's body), "hex <digits>"
 // (spaces between them allowed) or "json <text>", in which "{time}" becomes
 // the server time text ("Mon Dec 28 08:25:16 2026", UTC) and "{ms}" the
-// milliseconds since 1970. A frames file holds whole frames as the client
+// milliseconds since 1970, both of the wall clock or of the clock
+// StartClockAt placed. A frames file holds whole frames as the client
 // reads them (a relative name is read beside the script). Without a file:
 // the control reply 2674 (work type 1, resource server 1), the ping 4
 // echoed and 94 answered with 1003.
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -80,6 +82,11 @@ public:
     // and the copied members.
     static std::vector<std::uint8_t> BodyOf(const PeerRule& rule, const std::vector<std::uint8_t>& received);
     static std::vector<std::uint8_t> BodyOf(const PeerFrame& frame, const std::vector<std::uint8_t>& received);
+    // The server's clock reads `start` now and runs on with the steady
+    // clock from there (a run placed on a given day and hour); without it
+    // the server's clock is the wall clock.
+    static void StartClockAt(std::chrono::system_clock::time_point start);
+    static std::chrono::system_clock::time_point Now();
     // Keep: writes `received` to the frame's file through a temporary file
     // beside it; false, with `error` saying why, when it cannot.
     static bool Keep(const PeerFrame& frame, const std::vector<std::uint8_t>& received, std::string& error);

@@ -220,6 +220,14 @@ TOWN_MODELS = [("mdl_build_forge", 207, (2.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
 # name, id: the NPC models (the m_nResID of csv/Npc), each
 # content/source/res/<name>.json.
 NPC_MODELS = [("mdl_npc_wang", 212)]
+# The tournament's fight scene (scene 11 of csv/Scene, the scene of the
+# tournament's fight map 3030): its configuration places the ring, whose
+# children are the fight grid's markers (tag FightTitle) the battle set-up
+# stands the fighters on, in a box that holds the whole fight.
+FIGHT_SCENE_CFG = ("cfg_scene-011", "地图配置", 260)
+FIGHT_MODELS = [("mdl_fight_ring", 261, (0.0, 0.0, 0.0), (60.0, 20.0, 60.0), None)]
+# The tournament fighters' model (the m_nResID of hero 260 of csv/Hero).
+FIGHTER_MODELS = [("mdl_tourn_fighter", 262)]
 UI_LABEL = "UI"
 UI_FIRST_ID = 300
 HUD_BUNDLE = "hud_package.bundle"
@@ -281,12 +289,15 @@ def package_resources(package):
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
         records.append({"label": label, "url": f"res/{name}.bundle", "name": name, "id": number})
-    for name, number in [(m[0], m[1]) for m in TOWN_MODELS] + NPC_MODELS:
+    for name, number in [(m[0], m[1]) for m in TOWN_MODELS + FIGHT_MODELS] + NPC_MODELS + FIGHTER_MODELS:
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
         records.append({"label": MODEL_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number})
     cfg_name, cfg_label, cfg_number = SCENE_CFG
     write_bundle(os.path.join(package, "res", cfg_name + ".bundle"), cfg_name, scene_cfg(cfg_name, TOWN_MODELS))
+    records.append({"label": cfg_label, "url": f"res/{cfg_name}.bundle", "name": cfg_name, "id": cfg_number})
+    cfg_name, cfg_label, cfg_number = FIGHT_SCENE_CFG
+    write_bundle(os.path.join(package, "res", cfg_name + ".bundle"), cfg_name, scene_cfg(cfg_name, FIGHT_MODELS))
     records.append({"label": cfg_label, "url": f"res/{cfg_name}.bundle", "name": cfg_name, "id": cfg_number})
     with tempfile.TemporaryDirectory() as tmp:
         names = screen_bundles.pack(screen_documents(tmp), os.path.join(ROOT, "content", "ui", "screens"),

@@ -86,8 +86,9 @@ expect_in_order("tourn_fight.play" FIRST "${log}"
     "play: [0-9]+ wait state fight"
     "play: quit")
 # The battle set-up found a place on the ring for both fighters of the
-# record and a model for each.
-foreach(fault "未找到侠客的位置" "未找到敌方怪物的位置" "error monsterid" "not find fightmap")
+# record and a model for each, and the first attack its skill's rows.
+foreach(fault "未找到侠客的位置" "未找到敌方怪物的位置" "error monsterid" "not find fightmap"
+              "Can`t find skill info" "has no skinned renderer" "not found in res ID : 262")
   string(FIND "${log}" "${fault}" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "the tournament's fight logged \"${fault}\":\n${log}")

@@ -272,6 +272,9 @@ void ClientStartup::Attach(stage::FrameLoop& loop) {
     world.Attach(loop);
     stage::AssetLoader::GetInstance().Attach(loop);
     stage::PointerRouter::GetInstance().Attach(loop);
+    // The animators and clip players advance every frame: their clips'
+    // events (an attack's hit points) drive the fights.
+    stage::AnimKinds::Attach(loop);
     if (options_.launcher) stage::HttpClient::Attach(loop);
     stage::AppInfo& app = stage::AppInfo::GetInstance();
     app.SetFocusListener([](bool focused) { stage::World::GetInstance().SendAppFocus(focused); });

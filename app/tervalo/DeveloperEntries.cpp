@@ -7,7 +7,6 @@
 #include <thread>
 #include <utility>
 
-#include "Stage/anim/AnimKinds.h"
 #include "Stage/assets/NodeDocumentLoader.h"
 #include "Stage/core/MainThreadQueue.h"
 #include "Stage/core/MethodTable.h"
@@ -145,14 +144,13 @@ void DeveloperEntries::LoadScene() {
     }
     stage::SceneNode* root = stage::World::GetInstance().Instantiate(*scene);
     sceneRoot_ = stage::NodeRef(root);
-    // The developer components walk, fly, fade clips and draw their panel:
-    // a development run advances the passes that the client's own frames
-    // leave out.
+    // The developer components walk, fly, fade and draw their panel: a
+    // development run advances the passes that the client's own frames
+    // leave out (the client advances its animators itself).
     if (loop_ != nullptr) {
         stage::PhysicsStep::Attach(*loop_);
         stage::NavKinds::Attach(*loop_);
         stage::TweenKinds::Attach(*loop_);
-        stage::AnimKinds::Attach(*loop_);
         stage::DebugViewKinds::Attach(*loop_);
     }
     DebugCustom::Log("tervalo: the development scene " + options_.devScene + " is loaded" +

@@ -12,7 +12,10 @@
 # - the next day in the fighting hours (13:10) tests/fixtures/tourn_fight.play
 #   enters the tournament (337 operation 1), asks for the challenge list
 #   (operation 2), challenges its first row (operation 3 with its id) and
-#   is taken by the server's fight (1539) into the tournament's fight map.
+#   is taken by the server's fight (1539) into the tournament's fight map,
+#   where the fight plays the record back to its end; the result screen
+#   leads back to the town, which shows the tournament again in its
+#   in-tournament state (336 and 337 operation 1 again).
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DTOURN_PEER=... -DCHAR_TRANSFER=... -DTOURN_BODIES=...
 #         -DJOIN_PLAY=... -DFIGHT_PLAY=... -P tourn_run.cmake
@@ -84,11 +87,17 @@ expect_in_order("tourn_fight.play" FIRST "${log}"
     "play: [0-9]+ wait reply 1539"
     "mdl_scene-002地图加载完成"
     "play: [0-9]+ wait state fight"
+    "arena fight over"
+    "play: [0-9]+ press Button_DoneBattle"
+    "play: [0-9]+ wait state game"
+    "play: [0-9]+ wait screen Tournament"
     "play: quit")
 # The battle set-up found a place on the ring for both fighters of the
-# record and a model for each, and the first attack its skill's rows.
+# record and a model for each, each attack its skill's rows, and each hit
+# the record's action of its attacker.
 foreach(fault "未找到侠客的位置" "未找到敌方怪物的位置" "error monsterid" "not find fightmap"
-              "Can`t find skill info" "has no skinned renderer" "not found in res ID : 262")
+              "Can`t find skill info" "has no skinned renderer" "not found in res ID : 262"
+              "GetArenaFightData, attack pos err")
   string(FIND "${log}" "${fault}" at)
   if(NOT at EQUAL -1)
     message(FATAL_ERROR "the tournament's fight logged \"${fault}\":\n${log}")
@@ -96,7 +105,7 @@ foreach(fault "未找到侠客的位置" "未找到敌方怪物的位置" "error
 endforeach()
 file(READ "${PEER}/fight.jsonl" peer)
 text_from(after "${peer}" "\"dir\":\"in\",\"number\":336," "the tournament's record was never asked for")
-expect_in_order("the fight's requests" ONCE "${after}"
+expect_in_order("the fight's requests" FIRST "${after}"
     "\"number\":336,[^\n]*${data_rule}"
     "\"dir\":\"out\",\"number\":1535,"
     "\"number\":337,[^\n]*${enter_rule}"
@@ -105,5 +114,16 @@ expect_in_order("the fight's requests" ONCE "${after}"
     "\"dir\":\"out\",\"number\":1545,"
     "\"number\":337,[^\n]*${challenge_rule}"
     "\"dir\":\"out\",\"number\":1539,")
+# After the fight: the return asks for the record and enters once more,
+# and challenges nothing.
+text_from(back "${after}" "\"dir\":\"out\",\"number\":1539," "the server's fight was never sent")
+expect_in_order("the return's requests" ONCE "${back}"
+    "\"number\":336,[^\n]*${data_rule}"
+    "\"number\":337,[^\n]*${enter_rule}"
+    "\"dir\":\"out\",\"number\":1538,")
+string(FIND "${back}" "${challenge_rule}" again)
+if(NOT again EQUAL -1)
+  message(FATAL_ERROR "the return challenged again:\n${back}")
+endif()
 expect_kept_members("tourn_challenge.json|1OE|3" "tourn_challenge.json|2TD|9002")
-message(STATUS "tervalo --play tourn_join.play, tourn_fight.play: registered in the evening, the next day's challenge leads into the tournament's fight map")
+message(STATUS "tervalo --play tourn_join.play, tourn_fight.play: registered in the evening, the next day's challenge is fought in the tournament's fight map and leads back to the tournament")

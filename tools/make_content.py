@@ -248,8 +248,20 @@ MONSTER_BONES = [("skn_tower_guard", 252), ("skn_swordsman", 253)]
 # csv/SkillInfo), the entry "clips/fighter" of each fighting model's bundle.
 FIGHTER_CLIPS = ("clips_fighter", "clips/fighter")
 FIGHTING_MODELS = {"mdl_monster_bandit", "mdl_hero_youth", "mdl_hero_heroine", "skn_tower_guard", "skn_swordsman"}
+# The tournament's fight scene (scene 11 of csv/Scene, the scene of the
+# tournament's fight map 3030): its configuration places the ring, whose
+# children are the fight grid's markers in a box that holds the whole fight.
+RING_MODELS = [("mdl_fight_ring", 261, (0.0, 0.0, 0.0), (60.0, 20.0, 60.0), None)]
+# The tournament fighters' model (the m_nResID of hero 260 of csv/Hero):
+# the node document, its controller and its clips (content/source/res/
+# fighter), whose attack raises the hit point the skill information of
+# csv/SkillInfo names; and the animator configuration among the necessary
+# resources (csv/NecessaryRes), which holds the controller by its name.
+FIGHTER_MODEL = ("mdl_tourn_fighter", 262)
+ANIMATOR_CFG = ("ctr_animatorcfg_package", "动作配置", 263)
+FIGHTER_CONTROLLER = "tourn_fighter"
 SCENE_CFGS = [("cfg_scene-001", 208, TOWN_MODELS), ("cfg_scene-002", 251, FIGHT_GRID_MODELS),
-              ("cfg_scene-005", 223, FIGHT_MODELS)]
+              ("cfg_scene-005", 223, FIGHT_MODELS), ("cfg_scene-011", 260, RING_MODELS)]
 UI_LABEL = "UI"
 UI_FIRST_ID = 300
 HUD_BUNDLE = "hud_package.bundle"
@@ -303,6 +315,28 @@ def screen_documents(tmp):
     return os.path.join(tmp, "TervaloUtil", "Screens", "Documents")
 
 
+def fighter_resources(package):
+    """The fighters' model bundle and the animator configuration bundle;
+    their catalogue records."""
+    source = os.path.join(SOURCE, "res", "fighter")
+    controller = os.path.join(source, FIGHTER_CONTROLLER + ".xml")
+    name, number = FIGHTER_MODEL
+    cfg_name, cfg_label, cfg_number = ANIMATOR_CFG
+    parts = {name: {name + ".json": os.path.join(source, name + ".json"),
+                    "ctrl/" + FIGHTER_CONTROLLER + ".xml": controller,
+                    "clips/" + FIGHTER_CONTROLLER + ".json": os.path.join(source, FIGHTER_CONTROLLER + "_clips.json")},
+             cfg_name: {cfg_name + ".json": os.path.join(source, cfg_name + ".json"),
+                        FIGHTER_CONTROLLER + ".xml": controller}}
+    for bundle, files in parts.items():
+        with tempfile.TemporaryDirectory() as tmp:
+            for entry, path in files.items():
+                os.makedirs(os.path.dirname(os.path.join(tmp, entry)), exist_ok=True)
+                shutil.copyfile(path, os.path.join(tmp, entry))
+            make_bundle.build(tmp, os.path.join(package, "res", bundle + ".bundle"), keep_ext=False, store=True)
+    return [{"label": MODEL_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number},
+            {"label": cfg_label, "url": f"res/{cfg_name}.bundle", "name": cfg_name, "id": cfg_number}]
+
+
 def package_resources(package):
     """The necessary resources, the sounds and the UI bundles into the package's res/;
     returns their catalogue records (the same on both sides: never patched)."""
@@ -313,7 +347,7 @@ def package_resources(package):
         records.append({"label": label, "url": f"res/{name}.bundle", "name": name, "id": number})
     with open(os.path.join(SOURCE, "res", FIGHTER_CLIPS[0] + ".json"), "rb") as f:
         clips = {FIGHTER_CLIPS[1]: f.read()}
-    for name, number in [(m[0], m[1]) for m in TOWN_MODELS + FIGHT_GRID_MODELS + FIGHT_MODELS] + NPC_MODELS:
+    for name, number in [(m[0], m[1]) for m in TOWN_MODELS + FIGHT_GRID_MODELS + FIGHT_MODELS + RING_MODELS] + NPC_MODELS:
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read(),
                          clips if name in FIGHTING_MODELS else None)
@@ -326,6 +360,7 @@ def package_resources(package):
     for cfg_name, cfg_number, models in SCENE_CFGS:
         write_bundle(os.path.join(package, "res", cfg_name + ".bundle"), cfg_name, scene_cfg(cfg_name, models))
         records.append({"label": CFG_LABEL, "url": f"res/{cfg_name}.bundle", "name": cfg_name, "id": cfg_number})
+    records += fighter_resources(package)
     with tempfile.TemporaryDirectory() as tmp:
         names = screen_bundles.pack(screen_documents(tmp), os.path.join(ROOT, "content", "ui", "screens"),
                                     os.path.join(package, "res"))

@@ -25,6 +25,17 @@ constexpr std::size_t kMaxBody = kMaxFrame - kHeader;
 // The bytes of the server list each 2678 piece carries.
 constexpr std::size_t kListPiece = 60000;
 
+// The clock StartClockAt placed: its start and the steady clock's reading
+// then; unset, the wall clock.
+struct PlacedClock {
+    std::chrono::system_clock::time_point start;
+    std::chrono::steady_clock::time_point origin;
+};
+std::optional<PlacedClock>& Placed() {
+    static std::optional<PlacedClock> clock;
+    return clock;
+}
+
 // Parsing state of one script: its name, the frames files' folder, the line.
 struct Source {
     const std::string& name;
@@ -346,6 +357,17 @@ std::vector<std::vector<std::uint8_t>> PeerScript::ServerListPieces(const PeerFr
     return pieces;
 }
 
+void PeerScript::StartClockAt(std::chrono::system_clock::time_point start) {
+    Placed() = PlacedClock{start, std::chrono::steady_clock::now()};
+}
+
+std::chrono::system_clock::time_point PeerScript::Now() {
+    const std::optional<PlacedClock>& placed = Placed();
+    if (!placed) return std::chrono::system_clock::now();
+    return placed->start + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                               std::chrono::steady_clock::now() - placed->origin);
+}
+
 std::vector<std::uint8_t> PeerScript::BodyOf(const PeerFrame& frame, const std::vector<std::uint8_t>& received,
                                              std::chrono::seconds ahead) {
     switch (frame.kind) {
@@ -358,7 +380,7 @@ std::vector<std::uint8_t> PeerScript::BodyOf(const PeerFrame& frame, const std::
         case PeerFrame::Body::ServerList: return {};
         case PeerFrame::Body::Json: break;
     }
-    const auto now = std::chrono::system_clock::now() + ahead;
+    const auto now = Now() + ahead;
     const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
     std::tm utc{};
     gmtime_r(&seconds, &utc);

@@ -37,9 +37,9 @@
 // (spaces between them allowed) or "json <text>", in which "{time}" becomes
 // the server time text ("Mon Dec 28 08:25:16 2026", UTC), "{ms}" the
 // milliseconds and "{s}" the seconds since 1970 of the server's clock (the
-// machine's, unless a clock line moved it). A frames file holds whole
-// frames as the client reads them (a relative name is read beside the
-// script). Without a file:
+// wall clock or the clock StartClockAt placed, moved on by any clock line).
+// A frames file holds whole frames as the client reads them (a relative
+// name is read beside the script). Without a file:
 // the control reply 2674 (work type 1, resource server 1), the ping 4
 // echoed and 94 answered with 1003.
 
@@ -89,11 +89,16 @@ public:
                                            const std::string& folder = ".");
 
     // The body to send: echo copies `received`, json fills the placeholders
-    // (from the machine's clock moved `ahead`) and the copied members.
+    // (from the server's clock moved `ahead`) and the copied members.
     static std::vector<std::uint8_t> BodyOf(const PeerRule& rule, const std::vector<std::uint8_t>& received,
                                             std::chrono::seconds ahead = std::chrono::seconds(0));
     static std::vector<std::uint8_t> BodyOf(const PeerFrame& frame, const std::vector<std::uint8_t>& received,
                                             std::chrono::seconds ahead = std::chrono::seconds(0));
+    // The server's clock reads `start` now and runs on with the steady
+    // clock from there (a run placed on a given day and hour); without it
+    // the server's clock is the wall clock.
+    static void StartClockAt(std::chrono::system_clock::time_point start);
+    static std::chrono::system_clock::time_point Now();
     // Keep: writes `received` to the frame's file through a temporary file
     // beside it; false, with `error` saying why, when it cannot.
     static bool Keep(const PeerFrame& frame, const std::vector<std::uint8_t>& received, std::string& error);

@@ -5,8 +5,11 @@
 #include <CLI/CLI.hpp>
 
 #include <chrono>
+#include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "app/gamepeer/GamePeer.h"
 
@@ -14,6 +17,29 @@ namespace {
 
 std::chrono::steady_clock::duration Seconds(double s) {
     return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(s));
+}
+
+// "yyyy-MM-dd HH:mm:ss" as a UTC instant; nullopt for another form or a
+// date that does not exist.
+std::optional<std::chrono::system_clock::time_point> ParseClock(const std::string& text) {
+    int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, used = 0;
+    if (text.size() != 19 ||
+        std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d:%2d%n", &year, &month, &day, &hour, &minute, &second, &used) !=
+            6 ||
+        used != 19)
+        return std::nullopt;
+    if (hour > 23 || minute > 59 || second > 59) return std::nullopt;
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_sec = second;
+    const std::time_t seconds = timegm(&t);
+    // timegm carries a day past its month's end into the next month.
+    if (t.tm_year != year - 1900 || t.tm_mon != month - 1 || t.tm_mday != day) return std::nullopt;
+    return std::chrono::system_clock::from_time_t(seconds);
 }
 
 }  // namespace
@@ -25,6 +51,7 @@ int main(int argc, char** argv) {
     double listenAfter = 0.0;
     std::string scriptFile;
     std::string logFile;
+    std::string clockStart;
     cli.add_option("--port", port, "port on 127.0.0.1; 0 picks a free one")->check(CLI::Range(0, 65535));
     cli.add_option("--seconds", seconds, "stop after this many seconds; 0 runs until stopped")
         ->check(CLI::Range(0.0, 1.0e6));
@@ -35,7 +62,18 @@ int main(int argc, char** argv) {
                    "the frames to send on connect and the replies by message number (see PeerScript.h); default: "
                    "2674 on connect, ping 4 echoed, 94 answered with 1003");
     cli.add_option("--log", logFile, "write the JSON line of each frame here instead of standard output");
+    cli.add_option("--clock", clockStart,
+                   "the server's clock (the time of 1003) starts at this UTC instant, \"yyyy-MM-dd HH:mm:ss\", and "
+                   "runs on from there; default: the wall clock");
     CLI11_PARSE(cli, argc, argv);
+    if (!clockStart.empty()) {
+        const std::optional<std::chrono::system_clock::time_point> start = ParseClock(clockStart);
+        if (!start) {
+            std::cerr << "gamepeer: --clock wants \"yyyy-MM-dd HH:mm:ss\", not \"" << clockStart << "\"\n";
+            return 2;
+        }
+        PeerScript::StartClockAt(*start);
+    }
 
     PeerScript script = PeerScript::Default();
     if (!scriptFile.empty()) {

@@ -272,8 +272,8 @@ void ClientStartup::Attach(stage::FrameLoop& loop) {
     world.Attach(loop);
     stage::AssetLoader::GetInstance().Attach(loop);
     stage::PointerRouter::GetInstance().Attach(loop);
-    // Clip players and animators advance every frame: their clip events are
-    // the fighters' hit points.
+    // The animators and clip players advance every frame: their clips'
+    // events (an attack's hit points) drive the fights.
     stage::AnimKinds::Attach(loop);
     if (options_.launcher) stage::HttpClient::Attach(loop);
     stage::AppInfo& app = stage::AppInfo::GetInstance();

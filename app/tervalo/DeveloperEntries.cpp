@@ -144,9 +144,9 @@ void DeveloperEntries::LoadScene() {
     }
     stage::SceneNode* root = stage::World::GetInstance().Instantiate(*scene);
     sceneRoot_ = stage::NodeRef(root);
-    // The developer components walk, fly and draw their panel: a
+    // The developer components walk, fly, fade and draw their panel: a
     // development run advances the passes that the client's own frames
-    // leave out (the client advances the clip players itself).
+    // leave out (the client advances its animators itself).
     if (loop_ != nullptr) {
         stage::PhysicsStep::Attach(*loop_);
         stage::NavKinds::Attach(*loop_);

@@ -63,10 +63,12 @@ endfunction()
 
 # Runs tervalo --play PLAY beside the scripted game server with the peer
 # script SCRIPT (its log in PEER_LOG) on the data folder DATA_FOLDER, with
-# any further client options after; the run must exit 0. Its output is
+# any further client options after (and the server's own options in the
+# caller's list PEER_OPTIONS, if any); the run must exit 0. Its output is
 # `log` in the caller's scope.
 function(play_beside_peer script peer_log data_folder play)
   execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${script}" --log "${peer_log}"
+                          ${PEER_OPTIONS}
                           -- "${TERVALO}" --login-server 127.0.0.1 --login-port {port} --content "${CONTENT}"
                           --data-dir "${data_folder}" --cache-dir "${DIR}/cache" --timeout 120 --play "${play}" ${ARGN}
                   RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)

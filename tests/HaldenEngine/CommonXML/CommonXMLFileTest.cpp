@@ -2,6 +2,7 @@
 // compared with what Python's own XML parser finds in it; every default of a
 // fresh instance; files that are absent, malformed or carry a DTD.
 
+#include <array>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -116,6 +117,13 @@ TEST_F(CommonXMLTest, TheBundledRulesSetEveryFieldTheyGiveToTheValueThatPythonRe
     EXPECT_GE(checked, 11u) << "the escort carts alone give eleven";
     EXPECT_EQ(x.m_nCartFreeCount, 3);
     EXPECT_EQ(x.m_nCartFightMaxCount, 3);
+    // The tournament's day, read as clocks (no field of their own): the
+    // tournament run places the server's clock in these hours.
+    const STournCfg& t = x.m_sTournCfg;
+    EXPECT_EQ((std::array{t.nJoinStartHour, t.nJoinEndHour, t.nStartHour, t.nEndHour}), (std::array{21, 12, 13, 20}));
+    EXPECT_EQ((std::array{t.nJoinStartMinute, t.nJoinEndMinute, t.nStartMinute, t.nEndMinute}),
+              (std::array{0, 0, 0, 0}));
+    EXPECT_EQ(t.nFightMapID, 3030);
 }
 
 TEST_F(CommonXMLTest, TheCompleteFixtureFillsEveryContainerAndRecord) {

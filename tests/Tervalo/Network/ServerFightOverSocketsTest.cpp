@@ -220,7 +220,7 @@ TEST_F(ServerFightOverSocketsTest, TheComputedFightIsPlayedHitByHitAndItsBootyRe
     // and the land changes to its scene.
     EXPECT_EQ(hub.CurMapID(), kWoodsFightMap);
     EXPECT_EQ(GameMain::GetInstance().NewMapID(), static_cast<std::uint32_t>(kWoodsFightMap));
-    EXPECT_EQ(GameMain::GetInstance().NewSceneID(), 4u);
+    EXPECT_EQ(GameMain::GetInstance().NewSceneID(), 5u) << "the clearing, the woods fight map's scene";
 
     // The fight map stands: its show type loads both sides from the record.
     const auto fightMap = CWorldMapCfgTable::Instance()->GetWorldMapCfgPair(hub.CurMapID());

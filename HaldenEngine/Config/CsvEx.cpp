@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <optional>
 #include <fstream>
@@ -158,9 +159,23 @@ bool CsvEx::NoSame(const std::vector<std::string>& entries) {
     // comparing every pair; only a repeat is looked for pair by pair, so
     // that the first one in column order is the one named.
     if (entries.size() > 8) {
-        std::vector<std::string_view> sorted(entries.begin(), entries.end());
-        std::sort(sorted.begin(), sorted.end());
-        if (std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end()) return true;
+        // By hash: numbers sort without comparing texts; only names whose
+        // hashes meet are compared.
+        thread_local std::vector<std::pair<std::size_t, std::size_t>> hashes;
+        hashes.clear();
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            hashes.emplace_back(std::hash<std::string_view>{}(entries[i]), i);
+        }
+        std::sort(hashes.begin(), hashes.end());
+        bool repeat = false;
+        for (std::size_t k = 1; k < hashes.size() && !repeat; ++k) {
+            // Every earlier name of the same hash, so that a collision
+            // between them cannot hide a repeat.
+            for (std::size_t j = k; j-- > 0 && hashes[j].first == hashes[k].first && !repeat;) {
+                repeat = entries[hashes[j].second] == entries[hashes[k].second];
+            }
+        }
+        if (!repeat) return true;
     }
     for (std::size_t i = 0; i < entries.size(); ++i) {
         for (std::size_t j = i + 1; j < entries.size(); ++j) {

@@ -99,10 +99,15 @@ void AssetLoader::Attach(FrameLoop& loop) {
     loop_ = &loop;
     loopAlive_ = loop.AliveToken();
     handler_ = loop.AddHandler(FramePhase::Input, [this] { Update(); }, 100, "assets");
+    beforeRoutines_ =
+        loop.AddHandler(FramePhase::Routines, [this] { Update(); }, FrameLoop::kLoadsBeforeRoutines, "assets");
 }
 
 void AssetLoader::Detach() {
-    if (loop_ && !loopAlive_.expired()) loop_->RemoveHandler(handler_);
+    if (loop_ && !loopAlive_.expired()) {
+        loop_->RemoveHandler(handler_);
+        loop_->RemoveHandler(beforeRoutines_);
+    }
     loop_ = nullptr;
 }
 

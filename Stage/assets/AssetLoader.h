@@ -1,7 +1,9 @@
 #pragma once
-// Asynchronous loads: a request made in one frame completes at the start of
-// a later frame (the Input phase), never inside the call that made it, as
-// the game's loading code expects. Reads happen on the main thread when the
+// Asynchronous loads: a request completes in the loader's next pass, never
+// inside the call that made it, as the game's loading code expects. The
+// loader passes twice a frame: at its start (the Input phase) and just before
+// the routines resume, so a request made by a frame hook completes in time
+// for a routine waiting on it to go on in the same frame. Reads happen on the main thread when the
 // request completes, so results are the same on every run.
 
 #include "Stage/assets/AssetFolder.h"
@@ -81,6 +83,7 @@ private:
     FrameLoop* loop_ = nullptr;
     std::weak_ptr<const void> loopAlive_;
     FrameLoop::HandlerId handler_ = 0;
+    FrameLoop::HandlerId beforeRoutines_ = 0;
 };
 
 }  // namespace stage

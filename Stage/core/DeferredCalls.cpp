@@ -4,8 +4,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <deque>
+#include <string>
 
 namespace stage {
+namespace {
+
+// The names of the calls being fired, one kept buffer per nesting depth (a
+// call may fire another object's due calls): a deque keeps the outer ones in
+// place while a deeper one is added.
+thread_local std::deque<std::string> t_firingNames;
+thread_local std::size_t t_firingDepth = 0;
+
+}  // namespace
 
 void DeferredCalls::Invoke(std::string name, float delay) {
     if (!std::isfinite(delay) || delay < 0.0f) delay = 0.0f;
@@ -54,13 +65,21 @@ void DeferredCalls::FireDue(const MethodTable& methods) {
     if (keys.empty()) return;
     std::sort(keys.begin(), keys.end());
     firing_ = true;
+    if (t_firingNames.size() <= t_firingDepth) t_firingNames.emplace_back();
+    ++t_firingDepth;
+    struct Leave {
+        ~Leave() { --t_firingDepth; }
+    } leave;
     for (const auto& key : keys) {
         // A named copy rather than a structured binding: clang 14 does not
         // let a lambda capture a binding.
         const std::uint64_t order = key.second;
         auto it = std::find_if(calls_.begin(), calls_.end(), [&](const Call& c) { return c.order == order; });
         if (it == calls_.end() || it->cancelled) continue;
-        const std::string name = it->name;
+        // A copy (calls_ may grow while it runs) into a kept buffer: a
+        // repeating call fires without allocating once the name fits.
+        std::string& name = t_firingNames[t_firingDepth - 1];
+        name.assign(it->name);
         if (it->rate > 0.0) {
             // Keep the rhythm: the next time follows the previous due time,
             // not the moment of firing, but never falls behind by a backlog.

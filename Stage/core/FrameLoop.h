@@ -5,7 +5,8 @@
 //   2. advance the FrameClock (scaled delta = real delta x time scale)
 //   3. for each fixed step due: PhysicsStep handlers
 //   4. Frame handlers (start hooks of new components, then frame hooks)
-//   5. Routines handlers (routines whose waits are over, delayed calls)
+//   5. Routines handlers (the loaders' second pass, then routines whose
+//      waits are over, delayed calls)
 //   6. Tweens   7. Animation   8. LateFrame
 //   9. Render handlers (every camera by depth), then the clock's rendered-
 //      frame count grows by one
@@ -48,6 +49,10 @@ public:
     using HandlerId = std::uint64_t;
 
     static constexpr int kMaxFixedStepsPerFrame = 8;
+    // The order key, in the Routines phase, of the loaders' second pass of a
+    // frame: before the routines resume (order 0), so a load asked for by a
+    // frame hook and finished there goes on in the same frame.
+    static constexpr int kLoadsBeforeRoutines = -100;
 
     explicit FrameLoop(FrameClock& clock = FrameClock::GetInstance(),
                        MainThreadQueue& queue = MainThreadQueue::GetInstance());

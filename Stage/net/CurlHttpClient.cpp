@@ -125,6 +125,11 @@ void CurlHttpClient::StartTransfer(const std::shared_ptr<HttpRequest>& request, 
     t->inMulti = true;
     ++transfersStarted_;
     transfers_.push_back(std::move(t));
+    // The transfer starts now (name look-up, connection, request), so the
+    // reply can be there by the next poll; only Poll reads what finished,
+    // so nothing ends inside Get.
+    int running = 0;
+    curl_multi_perform(static_cast<CURLM*>(multi_), &running);
 }
 
 void CurlHttpClient::RemoveTransfer(Transfer& t) {

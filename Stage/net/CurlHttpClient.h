@@ -24,6 +24,8 @@ public:
 
     std::shared_ptr<HttpRequest> Get(const std::string& url, const HttpGetOptions& options = {}) override;
     void Poll() override;
+    // A whole poll: transfers advance too.
+    void PollBeforeRoutines() override { Poll(); }
     std::size_t ActiveCount() const override { return transfers_.size() + pending_.size(); }
     bool IsCached(std::string_view name, std::int32_t version) const override;
     bool RemoveCached(std::string_view name, std::int32_t version) override;

@@ -78,35 +78,56 @@ std::shared_ptr<HttpRequest> FakeHttpClient::Get(const std::string& url, const H
     return request;
 }
 
+bool FakeHttpClient::FinishWithoutTransfer(Running& run) {
+    HttpRequest& r = *run.request;
+    if (r.IsDisposed()) {
+        Fail(r, "disposed");
+        return true;
+    }
+    switch (run.kind) {
+        case Running::Kind::File: FinishFileRequest(r); return true;
+        case Running::Kind::Refused: Fail(r, "unsupported address"); return true;
+        case Running::Kind::Cache: {
+            auto it = cache_.find(run.cacheName);
+            if (it != cache_.end() && it->second.first == run.get.version) {
+                Succeed(r, it->second.second, 0, true);
+                return true;
+            }
+            // The copy went away since Get: fetch it after all.
+            requested_.push_back(r.Url());
+            run.kind = Running::Kind::Network;
+            run.reply = NextReply(r.Url());
+            run.pollsLeft = std::max(1, run.reply.polls);
+            return false;
+        }
+        case Running::Kind::Network: return false;
+    }
+    return false;
+}
+
+void FakeHttpClient::PollBeforeRoutines() {
+    std::vector<Running> work;
+    work.swap(running_);
+    for (Running& run : work) {
+        if (run.kind == Running::Kind::Network || !FinishWithoutTransfer(run)) running_.push_back(std::move(run));
+    }
+}
+
 void FakeHttpClient::Poll() {
     std::vector<Running> work;
     work.swap(running_);
     const std::chrono::nanoseconds now = Now();
     const double timeout = options_.stallTimeoutSeconds;
     for (Running& run : work) {
+        if (run.kind != Running::Kind::Network) {
+            // A cache entry gone since Get waits as a download from here on.
+            if (!FinishWithoutTransfer(run)) running_.push_back(std::move(run));
+            continue;
+        }
         HttpRequest& r = *run.request;
         if (r.IsDisposed()) {
             Fail(r, "disposed");
             continue;
-        }
-        switch (run.kind) {
-            case Running::Kind::File: FinishFileRequest(r); continue;
-            case Running::Kind::Refused: Fail(r, "unsupported address"); continue;
-            case Running::Kind::Cache: {
-                auto it = cache_.find(run.cacheName);
-                if (it != cache_.end() && it->second.first == run.get.version) {
-                    Succeed(r, it->second.second, 0, true);
-                    continue;
-                }
-                // The copy went away since Get: fetch it after all.
-                requested_.push_back(r.Url());
-                run.kind = Running::Kind::Network;
-                run.reply = NextReply(r.Url());
-                run.pollsLeft = std::max(1, run.reply.polls);
-                running_.push_back(std::move(run));
-                continue;
-            }
-            case Running::Kind::Network: break;
         }
         if (run.reply.stall) {
             if (timeout > 0 && std::isfinite(timeout) &&

@@ -71,6 +71,10 @@ public:
 
     std::shared_ptr<HttpRequest> Get(const std::string& url, const HttpGetOptions& options = {}) override;
     void Poll() override;
+    // Finishes package files, cache hits and refusals; scripted replies
+    // count only the polls at the start of frames, so their timing stays as
+    // scripted.
+    void PollBeforeRoutines() override;
     std::size_t ActiveCount() const override { return running_.size(); }
     bool IsCached(std::string_view name, std::int32_t version) const override;
     bool RemoveCached(std::string_view name, std::int32_t version) override;
@@ -87,6 +91,9 @@ private:
         std::chrono::nanoseconds startedAt{0};
     };
     FakeReply NextReply(const std::string& url);
+    // Finishes a request of a kind that needs no scripted reply; false when
+    // it waits for one (a download, or a cache entry gone since Get).
+    bool FinishWithoutTransfer(Running& run);
 
     std::map<std::string, std::deque<FakeReply>, std::less<>> scripts_;
     FakeReply default_ = FakeReply::Failed("HTTP 404", 404);

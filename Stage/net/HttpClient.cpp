@@ -20,6 +20,7 @@ struct Installed {
     std::shared_ptr<HttpClient> client;
     FrameLoop* loop = nullptr;
     FrameLoop::HandlerId handler = 0;
+    FrameLoop::HandlerId beforeRoutines = 0;
 };
 
 Installed& GetInstalled() {
@@ -74,13 +75,20 @@ void HttpClient::Attach(FrameLoop& loop) {
     Installed& in = GetInstalled();
     in.loop = &loop;
     in.handler = loop.AddHandler(FramePhase::Input, [] { HttpClient::GetInstance().Poll(); }, 0, "HttpClient.Poll");
+    in.beforeRoutines = loop.AddHandler(
+        FramePhase::Routines, [] { HttpClient::GetInstance().PollBeforeRoutines(); }, FrameLoop::kLoadsBeforeRoutines,
+        "HttpClient.PollBeforeRoutines");
 }
 
 void HttpClient::Detach() {
     Installed& in = GetInstalled();
-    if (in.loop) in.loop->RemoveHandler(in.handler);
+    if (in.loop) {
+        in.loop->RemoveHandler(in.handler);
+        in.loop->RemoveHandler(in.beforeRoutines);
+    }
     in.loop = nullptr;
     in.handler = 0;
+    in.beforeRoutines = 0;
 }
 
 bool HttpClient::IsFileUrl(std::string_view url) {

@@ -2,8 +2,10 @@
 // Downloads for the game: GETs of http and https addresses, reads of the
 // package folder through "file://" addresses, and the download cache keyed
 // by file name and version. Everything happens on the main thread: a request
-// is started by Get and advanced by Poll, which the frame loop calls once
-// per frame (Attach) and which never blocks.
+// is started by Get and advanced by Poll, which the frame loop calls at the
+// start of each frame (Attach) and which never blocks; PollBeforeRoutines
+// runs again just before the routines resume, so a read or download that a
+// frame hook asked for and that is finished by then goes on in that frame.
 //
 // Rules every client keeps:
 //   - a request finishes in a Poll after the Get that made it, never inside
@@ -79,7 +81,8 @@ public:
     static HttpClient& GetInstance();
     static void SetInstance(std::shared_ptr<HttpClient> client);
     static void ResetInstance();
-    // Polls the installed client in the Input phase of each frame.
+    // Polls the installed client in the Input phase of each frame, and again
+    // (PollBeforeRoutines) in the Routines phase before the routines resume.
     static void Attach(FrameLoop& loop);
     static void Detach();
 
@@ -87,6 +90,10 @@ public:
     virtual std::shared_ptr<HttpRequest> Get(const std::string& url, const HttpGetOptions& options = {}) = 0;
     // Advances every request; finished ones are marked done.
     virtual void Poll() = 0;
+    // The frame's second poll: finishes what needs no transfer (package
+    // files, cache hits, refused addresses); a client may advance its
+    // transfers here too.
+    virtual void PollBeforeRoutines() = 0;
     // Requests started and not yet finished.
     virtual std::size_t ActiveCount() const = 0;
 

@@ -268,8 +268,10 @@ CameraView* CameraView::Main(const World& world) {
     CameraView* found = nullptr;
     world.Walk([&found](SceneNode& n) {
         if (!n.CompareTag(kMainCameraTag)) return true;
-        for (CameraView* c : n.GetComponents<CameraView>()) {
-            if (c->IsLive()) {
+        // Asked every frame: the components are walked in place, not copied.
+        for (const auto& component : n.Components()) {
+            auto* c = dynamic_cast<CameraView*>(component.get());
+            if (c != nullptr && c->IsLive()) {
                 found = c;
                 return false;
             }

@@ -93,7 +93,7 @@ bool Routine::WaitOver() {
                 const bool value = w.fn ? w.fn() : true;
                 return value == w.wanted;
             } else if constexpr (std::is_same_v<W, Task>) {
-                return frame > w.frame && (!w.task || w.task->IsDone());
+                return !w.task || w.task->IsDone();
             } else {
                 return !w.routine || w.routine->Poll();
             }

@@ -11,13 +11,17 @@
 // A routine runs at once when started, up to its first wait; afterwards it is
 // resumed by its RoutineHost once per frame after the frame hooks, when its
 // wait is over. A wait never ends in the pass in which it began, so every
-// wait lasts at least until the next frame. Waits:
+// wait lasts at least until the next frame, except a wait for an
+// asynchronous task: it ends in the first pass that finds the task done,
+// also in the frame in which it began, so a load that finished before the
+// routines resume (the loaders' pass just before them) goes on in that same
+// frame. Waits:
 //   WaitSeconds{s}       scaled time (stands still while the time scale is 0)
 //   WaitRealSeconds{s}   real time
 //   NextFrame{}          the next pass
 //   WaitUntil{pred}      the first pass in which pred() is true
 //   WaitWhile{pred}      the first pass in which pred() is false
-//   a shared_ptr to an AsyncTask   the first pass after it is done
+//   a shared_ptr to an AsyncTask   the first pass in which it is done
 //   another Routine      runs it as a child and continues when it ends
 // An exception that escapes a routine is logged and ends that routine only.
 
@@ -92,7 +96,6 @@ public:
     };
     struct Task {
         std::shared_ptr<const AsyncTask> task;
-        std::int64_t frame;
     };
     struct Child {
         std::unique_ptr<Routine> routine;
@@ -119,7 +122,7 @@ public:
         template <class T>
             requires std::is_base_of_v<AsyncTask, T>
         Awaiter await_transform(std::shared_ptr<T> task) {
-            wait = Task{std::shared_ptr<const AsyncTask>(std::move(task)), Frame()};
+            wait = Task{std::shared_ptr<const AsyncTask>(std::move(task))};
             return {};
         }
     };

@@ -37,10 +37,15 @@ std::vector<T>& ScratchSlot() {
     return *kept;
 }
 
+// A first take reserves room for a small subtree, so that the first
+// destroys in a steady scene (a floating text ending) do not allocate.
+constexpr std::size_t kScratchReserve = 64;
+
 template <int Tag, class T>
 std::vector<T> TakeScratch() {
     std::vector<T> list = std::move(ScratchSlot<Tag, T>());
     list.clear();
+    if (list.capacity() < kScratchReserve) list.reserve(kScratchReserve);
     return list;
 }
 
@@ -71,7 +76,12 @@ std::uint64_t World::NextTreeVersion() {
     return next++;
 }
 
-World::World(FrameClock& clock) : clock_(&clock) {}
+World::World(FrameClock& clock) : clock_(&clock) {
+    pendingDestroys_.reserve(kScratchReserve);
+    pendingRemovals_.reserve(kScratchReserve);
+    graveNodes_.reserve(kScratchReserve);
+    graveComponents_.reserve(kScratchReserve);
+}
 
 World::~World() {
     Detach();

@@ -2,8 +2,9 @@
 # to the login state, staying a while with --measure-frames: the steady
 # frames of the stay's second half must allocate nothing on the main thread
 # (a sanitizer build, whose allocator is its runtime's, only reports that it
-# does not count). The same in the world, with --auto-login, is measured and
-# shown, not yet required: a few allocations in some seconds remain there.
+# does not count); and the same in the world, with --auto-login. (The
+# game's ping, every 10 s of the connection, makes its message; the second
+# measured here ends seconds before the first one.)
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... -P steady_run.cmake
 
@@ -38,4 +39,4 @@ endfunction()
 
 fresh_peer_folder()
 steady_frames("the login state" TRUE --until-state login)
-steady_frames("the world" FALSE --auto-login --until-state enter-world)
+steady_frames("the world" TRUE --auto-login --until-state enter-world)

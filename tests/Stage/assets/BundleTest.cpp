@@ -174,6 +174,41 @@ TEST_F(Bundles, LoadsCompleteInALaterFrameAndRoutinesCanWaitForThem) {
     EXPECT_NE(w->req->As<stage::NodeTemplate>(), nullptr);
 }
 
+TEST_F(Bundles, ALoadAskedForByAFrameHookCompletesBeforeTheRoutinesOfThatFrame) {
+    scenetest::Rig rig;
+    stage::AssetLoader loader;
+    loader.Attach(rig.loop);
+    struct Asker : stage::NodeComponent {
+        stage::AssetLoader* loader = nullptr;
+        std::filesystem::path path;
+        std::shared_ptr<stage::BundleRequest> req;
+        bool doneInsideCall = false;
+        std::int64_t doneFrame = -1;
+        void OnFrame() override {
+            if (req) return;
+            req = loader->LoadBundleAsync(path);
+            doneInsideCall = req->IsDone();
+            StartRoutine(Wait());
+        }
+        stage::Routine Wait() {
+            co_await req;
+            doneFrame = GetWorld()->Clock().FrameCount();
+        }
+    };
+    auto* a = rig.world.CreateNode("a")->AddComponent<Asker>();
+    a->loader = &loader;
+    a->path = MakeBundle("ui.bundle");
+    rig.Step();
+    EXPECT_FALSE(a->doneInsideCall);
+    EXPECT_TRUE(a->req->Succeeded());
+    EXPECT_EQ(a->doneFrame, 1);
+    loader.Detach();
+    rig.Step();  // no pass of a detached loader
+    auto late = loader.LoadBundleAsync(MakeBundle("ui.bundle"));
+    rig.Step();
+    EXPECT_FALSE(late->IsDone());
+}
+
 TEST_F(Bundles, RawFolderModeReadsTheSameFilesAndRefusesEscapes) {
     auto folder = std::make_shared<stage::AssetFolder>(dir / "src");
     auto tpl = std::dynamic_pointer_cast<stage::NodeTemplate>(folder->LoadAsset("ui_bag.json"));

@@ -9,7 +9,10 @@
 
 #include "Stage/core/LogSink.h"
 #include "Stage/net/DownloadCache.h"
+#include "Stage/net/FakeHttpClient.h"
+#include "Stage/routine/Routine.h"
 #include "tests/Stage/net/NetTestSupport.h"
+#include "tests/Stage/scene/SceneTestSupport.h"
 
 using nettest::LoopbackServer;
 using nettest::PollUntilDone;
@@ -304,6 +307,67 @@ TEST(CurlHttpClientFiles, FileAddressesReadThePackageFolderOnly) {
     EXPECT_FALSE(climbing->Succeeded());
     EXPECT_FALSE(elsewhere->Succeeded());
     EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "file address refused"));
+}
+
+}  // namespace
+
+namespace {
+
+// A frame hook asks for a package file and waits for it in a routine; the
+// client is polled at the start of each frame and again before the routines.
+class FileAsker : public stage::NodeComponent {
+public:
+    std::string url;
+    std::shared_ptr<stage::HttpRequest> request;
+    bool doneInsideGet = false;
+    std::int64_t askedAt = -1;
+    std::int64_t readAt = -1;
+    void OnFrame() override {
+        if (request) return;
+        request = stage::HttpClient::GetInstance().Get(url);
+        doneInsideGet = request->IsDone();
+        askedAt = GetWorld()->Clock().FrameCount();
+        StartRoutine(Wait());
+    }
+    stage::Routine Wait() {
+        co_await request;
+        readAt = GetWorld()->Clock().FrameCount();
+    }
+};
+
+TEST(HttpClientFrames, APackageFileAskedForByAFrameHookIsReadBeforeTheRoutinesOfThatFrame) {
+    TempDir dir;
+    nettest::WriteFile(dir / "package/res/ui_bag.bundle", "bag");
+    HttpClientOptions options;
+    options.packageFolder = dir / "package";
+    auto fake = std::make_shared<stage::FakeHttpClient>(options);
+    fake->Script("http://files.example/late.bundle", stage::FakeReply::Ok("late"));
+    const std::vector<std::pair<const char*, std::shared_ptr<stage::HttpClient>>> clients = {
+        {"curl", std::make_shared<CurlHttpClient>(options)}, {"fake", fake}};
+    for (const auto& [name, client] : clients) {
+        stage::HttpClient::SetInstance(client);
+        scenetest::Rig rig;
+        stage::HttpClient::Attach(rig.loop);
+        auto* asker = rig.world.CreateNode("asker")->AddComponent<FileAsker>();
+        asker->url = "file://res/ui_bag.bundle";
+        rig.Step();
+        EXPECT_FALSE(asker->doneInsideGet) << name;
+        EXPECT_EQ(asker->readAt, asker->askedAt) << name;
+        EXPECT_EQ(Text(asker->request->Bytes()), "bag") << name;
+        stage::HttpClient::ResetInstance();
+    }
+    // A scripted download keeps its timing: done at the start of the next frame.
+    stage::HttpClient::SetInstance(fake);
+    scenetest::Rig rig;
+    stage::HttpClient::Attach(rig.loop);
+    auto* asker = rig.world.CreateNode("asker")->AddComponent<FileAsker>();
+    asker->url = "http://files.example/late.bundle";
+    rig.Step();
+    EXPECT_EQ(asker->readAt, -1);
+    rig.Step();
+    EXPECT_EQ(asker->readAt, asker->askedAt + 1);
+    EXPECT_EQ(Text(asker->request->Bytes()), "late");
+    stage::HttpClient::ResetInstance();
 }
 
 }  // namespace

@@ -60,6 +60,42 @@ TEST(Routine, EachWaitEndsInTheRightFrame) {
     EXPECT_EQ(r->Routines().Count(), 0u);
 }
 
+// A frame hook starts a routine that waits, at once, for a task and for the
+// next frame; a handler that runs before the routines resume finishes the task.
+class Asker : public stage::NodeComponent {
+public:
+    std::shared_ptr<Flag> flag = std::make_shared<Flag>();
+    std::vector<std::string> log;
+    bool asked = false;
+    void OnFrame() override {
+        if (asked) return;
+        asked = true;
+        StartRoutine(Waits());
+        StartRoutine(NextFrames());
+    }
+    stage::Routine Waits() {
+        co_await flag;
+        log.push_back("task@" + std::to_string(GetWorld()->Clock().FrameCount()));
+        co_await flag;  // already done: the next pass, not this one again
+        log.push_back("again@" + std::to_string(GetWorld()->Clock().FrameCount()));
+    }
+    stage::Routine NextFrames() {
+        co_await stage::NextFrame{};
+        log.push_back("next@" + std::to_string(GetWorld()->Clock().FrameCount()));
+    }
+};
+
+TEST(Routine, ATaskFinishedBeforeTheRoutinesResumeGoesOnInTheSameFrame) {
+    Rig rig;
+    auto* a = rig.world.CreateNode("n")->AddComponent<Asker>();
+    rig.loop.AddHandler(
+        stage::FramePhase::Routines, [&] { a->flag->done = a->asked; }, stage::FrameLoop::kLoadsBeforeRoutines);
+    rig.Step();  // frame 1: asked by the frame hook, done before the routines
+    EXPECT_EQ(a->log, (std::vector<std::string>{"task@1"}));
+    rig.Step();
+    EXPECT_EQ(a->log, (std::vector<std::string>{"task@1", "again@2", "next@2"}));
+}
+
 stage::Routine Forever(int& ticks) {
     for (;;) {
         ++ticks;

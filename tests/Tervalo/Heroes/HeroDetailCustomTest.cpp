@@ -1,9 +1,10 @@
 // The custom-skill page of the hero detail screen on its shipped document
-// (the bag cell's children added as an artist builds them), with the real
-// hero-screen state, requests and custom-skill screen: the opening gate in
-// single precision, choosing and removing materials, the bag list's
-// candidates and counts, the making's ordered checks, the creation effect
-// against the making reply; then a custom skill's detail on the skills page.
+// (the page's cells and the bag cell's children as the document nests them),
+// with the real hero-screen state, requests and custom-skill screen: the
+// opening gate in single precision, choosing and removing materials, the bag
+// list's candidates and counts, the making's ordered checks, the creation
+// effect against the making reply; then a custom skill's detail on the
+// skills page.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +13,6 @@
 #include <vector>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
-#include "Stage/scene/World.h"
-#include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
@@ -59,6 +58,7 @@ protected:
         tablefixture::Install<CStringTable, CStringTableFixture>({
             {{"m_nID", "9"}, {"m_strInfo", " steps"}},          {{"m_nID", "17"}, {"m_strInfo", "attack"}},
             {{"m_nID", "18"}, {"m_strInfo", "defence"}},        {{"m_nID", "19"}, {"m_strInfo", "hit"}},
+            {{"m_nID", "219"}, {"m_strInfo", "strengthens {0}"}},
             {{"m_nID", "20"}, {"m_strInfo", "dodge"}},          {{"m_nID", "49"}, {"m_strInfo", "bag full"}},
             {{"m_nID", "440"}, {"m_strInfo", "at the top"}},    {{"m_nID", "741"}, {"m_strInfo", "{0} needs {1}"}},
             {{"m_nID", "742"}, {"m_strInfo", "{0} short"}},     {{"m_nID", "743"}, {"m_strInfo", "three books"}},
@@ -100,11 +100,6 @@ protected:
         made.InitLogic("CustomSkill");
         tipsHost->registry[eUI_CustomSkill] = &made;
         made.SetVisible(false);
-        stage::World& world = stage::World::GetInstance();
-        stage::SceneNode* tmpl = W("SelCustomSkillInfo");
-        for (const char* name : {"Item_Bg", "Item_Icon", "Item_Quality", "Item_SelectBg"})
-            world.CreateNode(name, tmpl)->AddComponent<stage::ImageSprite>();
-        for (const char* name : {"Label_Name", "Label_Count"}) world.CreateNode(name, tmpl)->AddComponent<stage::TextLabel>();
         auto* effect = W("Sprite_CustomEff")->GetComponent<UIEffectCtrl>();
         if (effect == nullptr) effect = W("Sprite_CustomEff")->AddComponent<UIEffectCtrl>();
         effect->fLifeTime = kEffectLife;
@@ -434,12 +429,17 @@ TEST_F(CustomDetailTest, LevelAndCapDecideTheButtons) {
 }
 
 TEST_F(CustomDetailTest, APassiveSkillEndsItsTextWithTheModelDescriptionAndLeavesTheCounterLabelEmpty) {
-    Learnt(15, 100).nSkillType = 3;
+    CCustomSkill& skill = Learnt(15, 100);
+    skill.nSkillType = 3;
+    skill.mapStrengthenSkill.Add(402, 0.25f);
     W("Label_SkillKeZhi")->GetComponent<stage::TextLabel>()->SetText("a table skill's counters");
     W("Label_SkillKeZhi")->SetActive(true);
     Draw();
+    // The strengthen and counter text, then the model skill's description.
     const std::string desc = Text("Label_SkillDesc");
-    EXPECT_EQ(desc.substr(desc.size() - 4), "calm") << desc;
+    const std::string tail = "strengthens 402 +25%\ncalm";
+    ASSERT_GE(desc.size(), tail.size()) << desc;
+    EXPECT_EQ(desc.substr(desc.size() - tail.size()), tail) << desc;
     EXPECT_EQ(Text("Label_SkillKeZhi"), "");
     EXPECT_FALSE(Active("Label_SkillKeZhi"));
 }

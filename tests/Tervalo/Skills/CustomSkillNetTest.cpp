@@ -13,7 +13,6 @@
 
 #include "HaldenEngine/Config/UndueCharXML.h"
 #include "HaldenEngine/Config/UndueWordXML.h"
-#include "Stage/scene/World.h"
 #include "Stage/ui/Markup.h"
 #include "Stage/ui/TextField.h"
 #include "Stage/ui/TextLabel.h"
@@ -100,10 +99,6 @@ protected:
         screen.InitLogic("CustomSkill");
         tipsHost->registry[eUI_CustomSkill] = &screen;
         screen.SetVisible(false);
-        // The item cell's name label, as an artist builds the cell.
-        stage::World::GetInstance()
-            .CreateNode("Item_name", screen.GetUI()->GetItemInfoObject())
-            ->AddComponent<stage::TextLabel>();
     }
     void TearDown() override {
         tipsHost->registry.erase(eUI_CustomSkill);

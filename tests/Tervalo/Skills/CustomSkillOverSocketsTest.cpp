@@ -14,8 +14,6 @@
 #include <chrono>
 #include <memory>
 
-#include "Stage/scene/World.h"
-#include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextField.h"
 #include "Stage/ui/TextLabel.h"
@@ -90,11 +88,6 @@ protected:
         made.SetVisible(false);
         HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
         HeroSkillScreensHostSlot::Set(std::make_shared<GameHeroSkillScreensHost>());
-        stage::SceneNode* tmpl = detail.Widget("SelCustomSkillInfo");
-        for (const char* name : {"Item_Bg", "Item_Icon", "Item_Quality", "Item_SelectBg"})
-            stage::World::GetInstance().CreateNode(name, tmpl)->AddComponent<stage::ImageSprite>();
-        for (const char* name : {"Label_Name", "Label_Count"})
-            stage::World::GetInstance().CreateNode(name, tmpl)->AddComponent<stage::TextLabel>();
         stage::SceneNode* eff = detail.Widget("Sprite_CustomEff");
         auto* ctrl = eff->GetComponent<UIEffectCtrl>();
         if (ctrl == nullptr) ctrl = eff->AddComponent<UIEffectCtrl>();

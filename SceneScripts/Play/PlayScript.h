@@ -65,7 +65,8 @@
 // the run). A path is a node path from a root ("UIRoot/Login/Button_Enter"),
 // or from a screen's root ("Login/Button_Enter"). A TEXT is the rest of the
 // line, or one quoted text ("a \"b\" c", with \" and \\) where it has to
-// keep spaces at its ends, a " #" or a trailing "timeout=".
+// keep spaces at its ends, a " #" or a trailing "timeout="; "\n" in it is a
+// line break (a label of two lines).
 
 #include <cstddef>
 #include <cstdint>

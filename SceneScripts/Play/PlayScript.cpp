@@ -127,6 +127,9 @@ bool Tokenize(std::string_view line, std::vector<Token>& tokens, std::string& wh
                 }
                 if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) {
                     t.value += line[i++];
+                } else if (c == '\\' && i < line.size() && line[i] == 'n') {
+                    t.value += '\n';
+                    ++i;
                 } else {
                     t.value += c;
                 }
@@ -184,6 +187,10 @@ bool NeedsQuotes(std::string_view s) {
 std::string Quoted(const std::string& s) {
     std::string out = "\"";
     for (const char c : s) {
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
         if (c == '"' || c == '\\') out += '\\';
         out += c;
     }

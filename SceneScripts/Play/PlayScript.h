@@ -69,7 +69,8 @@
 // end ("Grid_WorldExportMap/ExportMapPoint/Button_City": the first entry
 // shown). A TEXT is the rest of the
 // line, or one quoted text ("a \"b\" c", with \" and \\) where it has to
-// keep spaces at its ends, a " #" or a trailing "timeout=".
+// keep spaces at its ends, a " #" or a trailing "timeout="; "\n" in it is a
+// line break (a label of two lines).
 
 #include <cstddef>
 #include <cstdint>

@@ -199,7 +199,12 @@ void VPRcNet::AckVIPReward(Msg_S_C_VIPReward& msg) {
 void VPRcNet::OnMsgAckFirstChReward(Msg_S_C_FirstChReward& msg) {
     switch (msg.nResult) {
         case 0:
-            if (Logic* first = Logic::Host().FindLogicModule(eUI_FirstCh)) first->SetVisible(false);
+            // The screen was opened in the main screen's place: leaving it
+            // brings the main screen back, as its close button does.
+            if (Logic* first = Logic::Host().FindLogicModule(eUI_FirstCh); first != nullptr && first->IsShow()) {
+                first->SetVisible(false);
+                if (Logic* main = Logic::Host().FindLogicModule(eUI_GameMain)) main->SetVisible(true);
+            }
             HeroData::GetInstance().m_bFirstRewardHero = true;
             UIUpdate::Instance().NeedUpdateUI(true);
             break;

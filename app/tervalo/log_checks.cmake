@@ -19,6 +19,16 @@ function(expect_in_order what mode log)
   endforeach()
 endfunction()
 
+# Exactly `want` matches of the regular expression `re` in `text`; else the
+# test stops, naming `what`.
+function(expect_match_count what re text want)
+  string(REGEX MATCHALL "${re}" found "${text}")
+  list(LENGTH found count)
+  if(NOT count EQUAL want)
+    message(FATAL_ERROR "${what}: \"${re}\" appears ${count} times, not ${want}:\n${text}")
+  endif()
+endfunction()
+
 # The text from the first place of `step` (a plain text, not a regular
 # expression) on, into the caller's `out_var`; a text without it stops the
 # test with the message `what`.

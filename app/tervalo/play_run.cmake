@@ -102,11 +102,7 @@ expect_in_order("hud.play" FIRST "${log}"
     "play: [0-9]+ expect node GameMain/Panel_GameMain active"
     "play: [0-9]+ expect sent 314"
     "play: quit")
-string(REGEX MATCHALL "\"dir\":\"in\",\"number\":314,[^\n]*" carts "${peer}")
-list(LENGTH carts count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "hud.play: the server heard ${count} requests 314, not 1:\n${peer}")
-endif()
+expect_match_count("hud.play's cart requests" "\"dir\":\"in\",\"number\":314," "${peer}" 1)
 
 # The roster from the main town HUD's hero button (content/play/roster.play).
 run_play(code log peer "${CONTENT}/play/roster.play")

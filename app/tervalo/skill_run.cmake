@@ -48,11 +48,7 @@ foreach(check "in|28|2" "out|1028|2" "in|27|2" "out|1027|2" "in|26|1" "out|1026|
   list(GET parts 0 dir)
   list(GET parts 1 number)
   list(GET parts 2 want)
-  string(REGEX MATCHALL "\"dir\":\"${dir}\",\"number\":${number}," all "${peer}")
-  list(LENGTH all count)
-  if(NOT count EQUAL want)
-    message(FATAL_ERROR "${number} ${dir}: ${count} frames, not ${want}:\n${peer}")
-  endif()
+  expect_match_count("the frames ${dir} ${number}" "\"dir\":\"${dir}\",\"number\":${number}," "${peer}" ${want})
 endforeach()
 # What they asked: the main hero and the learnt skill, put into use (not
 # taken out of it) and levelled.

@@ -104,6 +104,8 @@ TEST(PlayScriptReader, ReadsEveryStepAndWritesItBackAsTheSameStep) {
         // A text that looks like a time-out or a comment is quoted to stay one.
         {"wait log \"after timeout=3\"", Step(Kind::WaitLog, {}, "after timeout=3")},
         {"wait log \"#1\"", Step(Kind::WaitLog, {}, "#1")},
+        // A line break in a quoted text.
+        {"expect text Card/Label_Info \"a\\nb\"", Step(Kind::ExpectText, "Card/Label_Info", "a\nb")},
     };
     for (const Accepted& c : cases) {
         SCOPED_TRACE(c.line);

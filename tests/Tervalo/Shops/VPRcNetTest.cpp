@@ -227,17 +227,29 @@ TEST_F(VPRcNetTest, TheFirstChargeRewardHoldsTheLockUntilItsReply) {
         EXPECT_EQ(TakeTips(), tips) << code;
         EXPECT_FALSE(LogicCommonNet::IsLock()) << code;
     }
+    // The taken reward closes the screen, which stood in the main screen's
+    // place, and brings the main screen back; a closed screen stays so.
     shopstest::PlainScreen first{eUI_FirstCh};
+    shopstest::PlainScreen main{eUI_GameMain};
     stage::World::GetInstance().CreateNode("FirstCh");
+    stage::World::GetInstance().CreateNode("GameMain");
     first.InitLogic("FirstCh");
+    main.InitLogic("GameMain");
     host->registry[eUI_FirstCh] = &first;
+    host->registry[eUI_GameMain] = &main;
     first.SetVisible(true);
+    main.SetVisible(false);
     Msg_S_C_FirstChReward reply;
     reply.nResult = 0;
     EXPECT_TRUE(Net().ProcessMsg(reply));
     EXPECT_FALSE(first.IsShow());
+    EXPECT_TRUE(main.IsShow());
     EXPECT_TRUE(HeroData::GetInstance().m_bFirstRewardHero);
+    main.SetVisible(false);
+    EXPECT_TRUE(Net().ProcessMsg(reply));
+    EXPECT_FALSE(main.IsShow()) << "no first-charge screen was shown";
     host->registry.erase(eUI_FirstCh);
+    host->registry.erase(eUI_GameMain);
 }
 
 TEST_F(VPRcNetTest, TheControlMessageSwitchesComCoreOnlyWithTheScreensTemplate) {

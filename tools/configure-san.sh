@@ -9,6 +9,9 @@ cd "$(dirname "$0")/.."
 # not made errors here, so a clang-only warning never hides a sanitizer run.
 # The libraries at -O1 with line tables only: a sanitizer report still names
 # file and line of every frame, and the build takes half the time of -O2 -g.
+# A suite's tests share a process, four at most (TERVALO_TESTS_BY_SUITE): a
+# process under the sanitizers takes a tenth of a second to start and stop.
 cmake -S . -B build-san -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-  -DTERVALO_SANITIZE=ON -DTERVALO_FUZZ=ON -DTERVALO_WERROR=OFF -DTERVALO_BENCH=OFF -DTERVALO_UNITY_LAYERS=ON "$@"
+  -DTERVALO_SANITIZE=ON -DTERVALO_FUZZ=ON -DTERVALO_WERROR=OFF -DTERVALO_BENCH=OFF -DTERVALO_UNITY_LAYERS=ON \
+  -DTERVALO_TESTS_BY_SUITE=ON "$@"

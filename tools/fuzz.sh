@@ -5,7 +5,7 @@
 # bounded time. Exits non-zero when a harness
 # finds a crash, a leak, a sanitizer report or a time-out.
 #
-#   tools/fuzz.sh                         every harness for 10 seconds (CI)
+#   tools/fuzz.sh                         every harness for 5 seconds (CI)
 #   tools/fuzz.sh --long SECONDS          every harness for SECONDS
 #   tools/fuzz.sh [--long SECONDS] NAME…  only these harnesses (csv, xml, ...)
 #
@@ -23,7 +23,9 @@ set -euo pipefail
 main() {
   cd "$(dirname "$0")/.."
 
-  seconds=10
+  # CI's bounded run: a harness first runs every seed whole (libFuzzer does
+  # not cut that pass short), then mutates them until the time is up.
+  seconds=5
   names=()
   while [ $# -gt 0 ]; do
     case "$1" in

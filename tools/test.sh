@@ -10,6 +10,10 @@ cd "$(dirname "$0")/.."
 source tools/steps.sh
 bash tools/setup-deps.sh
 jobs=$(nproc)
+# Most of the run tests' time is waiting (on the client's frames, the scripted
+# game server, a time-out), not computing: ctest runs twice as many tests at
+# once as there are processors.
+test_jobs=$(( jobs * 2 ))
 
 # The programs are linked without debug sections and their units compiled
 # without debug information: writing and linking it is a third of the build's
@@ -20,12 +24,12 @@ jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVALO_DEBUG_INFO=OFF \
   -DTERVALO_UNITY_LAYERS=ON -DCMAKE_EXE_LINKER_FLAGS=-Wl,--strip-debug
 step "release build" cmake --build build -j "$jobs"
-step "release tests" ctest --test-dir build --output-on-failure -j "$jobs"
+step "release tests" ctest --test-dir build --output-on-failure -j "$test_jobs"
 
 if [ "${TERVALO_SKIP_SANITIZE:-0}" != "1" ]; then
   bash tools/configure-san.sh
   step "sanitizer build" cmake --build build-san -j "$jobs"
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-    step "sanitizer tests" ctest --test-dir build-san --output-on-failure -j "$jobs"
+    step "sanitizer tests" ctest --test-dir build-san --output-on-failure -j "$test_jobs"
 fi
 echo "all tests passed: $(steps_line)"

@@ -20,6 +20,7 @@
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Pets/CPetInfo.h"
+#include "Tervalo/Pets/CPetPack.h"
 #include "Tervalo/Pets/PetHeadInfoCtrl.h"
 #include "Tervalo/Pets/PetNet.h"
 #include "Tervalo/Pets/PetPromoteLogic.h"

@@ -8,6 +8,7 @@
 #include "Stage/scene/World.h"
 #include "Stage/ui/CheckToggle.h"
 #include "Stage/ui/GridLayout.h"
+#include "Stage/ui/PushButton.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Quests/GameQuestMgr.h"

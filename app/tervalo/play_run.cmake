@@ -15,7 +15,13 @@
 # and the nearest existing path; a script that cannot be read exits 2 before
 # the client starts, with the line and what is wrong.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
-#         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... -P play_run.cmake
+#         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... [-DPART=...] -P play_run.cmake
+#
+# PART runs one share of it, so that ctest runs the shares side by side:
+# "road" (world.play new and returning, then hud.play), "screens" (roster.play
+# and shop.play), "buys" (market.play and recharge.play) and "failures" (the
+# failed expect, the time-out and the bad scripts), each of the last three
+# after its own world.play on a fresh folder. Without PART all of them run.
 
 include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
@@ -41,8 +47,14 @@ function(expect_code what want got log)
   endif()
 endfunction()
 
+cmake_policy(SET CMP0057 NEW)  # if(... IN_LIST ...)
+if(NOT DEFINED PART)
+  set(PART road screens buys failures)
+endif()
+
 fresh_peer_folder()
 
+if("road" IN_LIST PART)
 # The example's steps, each logged once as "play: LINE ..." in its order.
 set(world "${CONTENT}/play/world.play")
 file(STRINGS "${world}" lines)
@@ -103,6 +115,18 @@ expect_in_order("hud.play" FIRST "${log}"
     "play: [0-9]+ expect sent 314"
     "play: quit")
 expect_match_count("hud.play's cart requests" "\"dir\":\"in\",\"number\":314," "${peer}" 1)
+endif()
+
+# The shares after the road start where it leaves the returning player: the
+# role created by world.play on a fresh folder, the character record written
+# again.
+if(NOT "road" IN_LIST PART)
+  run_play(code log peer "${CONTENT}/play/world.play")
+  expect_code("world.play before ${PART}" 0 "${code}" "${log}")
+  write_char_record("${PEER}")
+endif()
+
+if("screens" IN_LIST PART)
 
 # The roster from the main town HUD's hero button (content/play/roster.play).
 run_play(code log peer "${CONTENT}/play/roster.play")
@@ -127,6 +151,9 @@ if(NOT peer MATCHES "\"dir\":\"in\",\"number\":319,[^\n]*\"rule\"")
   message(FATAL_ERROR "shop.play: the server heard no purchase of three (319):\n${peer}")
 endif()
 
+endif()
+
+if("buys" IN_LIST PART)
 # The market (content/play/market.play): the offer of the character record,
 # the first item bought by its only id (57, answered only for 6001) and
 # moved out of the offer.
@@ -161,6 +188,9 @@ if(receipts MATCHES "TransID1001")
   message(FATAL_ERROR "recharge.play: the credited receipt is still kept:\n${receipts}")
 endif()
 
+endif()
+
+if("failures" IN_LIST PART)
 # A failed expect: the line, the step, the shown text and the last log lines.
 file(WRITE "${DIR}/expect.play" "wait state login timeout=120\nwait screen Login\n# the server list's name\nexpect text Login/Label_LastServer Nobody\nquit\n")
 run_play(code log peer "${DIR}/expect.play")
@@ -196,4 +226,5 @@ foreach(case "bad.play:3: hold PATH SECONDS: SECONDS is no number: \"soon\"|${DI
     message(FATAL_ERROR "${script}: no \"${want}\" before the start:\n${log}")
   endif()
 endforeach()
+endif()
 message(STATUS "tervalo --play runs world.play to its quit, shows the HUD with hud.play, and reports a failed expect, a time-out and a bad script")

@@ -51,6 +51,10 @@ int PrintSeams() {
     GameComposition::Install();
     std::fputs(SeamRegistry::Instance().ReportText().c_str(), stdout);
     GamePlayerMgr::ResetInstance();
+    // Then the scene's objects, whose end hooks still reach the game's
+    // managers (a formation cell gives its hero photo back): at the process's
+    // exit those managers may already be gone.
+    stage::World::ResetInstance();
     stage::LogSink::Flush();
     return 0;
 }
@@ -289,6 +293,10 @@ int main(int argc, char** argv) {
     // The players go before the process's shared services: the main role
     // unhooks itself from the message router and the switches it holds.
     GamePlayerMgr::ResetInstance();
+    // Then the scene's objects, whose end hooks still reach the game's
+    // managers (a formation cell gives its hero photo back): at the process's
+    // exit those managers may already be gone.
+    stage::World::ResetInstance();
     stage::LogSink::Flush();
     return code;
 }

@@ -21,7 +21,12 @@ public:
     // The copy's release stage of the hero screens.
     static constexpr std::int32_t eRTBG_RoleProperty = 13;
 
-    GameHeroPhotoMgr() : Singleton(true) {}
+    GameHeroPhotoMgr() : Singleton(true) { Standing() = true; }
+    ~GameHeroPhotoMgr() override { Standing() = false; }
+    // False once the manager is gone: at the process's exit the scene's
+    // objects end after the managers, and a cell giving its photo back then
+    // has no manager to give it to.
+    static bool IsStanding() { return Standing(); }
 
     std::shared_ptr<CPhotoPlayer> CreatePhoto(std::int32_t nHeroID, stage::SceneNode* parterObj,
                                               stage::SceneNode* parterEffObj, std::int64_t lHeroOnlyID, bool bSitState,
@@ -39,5 +44,10 @@ public:
     const std::list<std::shared_ptr<CPhotoPlayer>>& Photos() const { return m_lstHeroPhoto; }
 
 private:
+    static bool& Standing() {
+        static bool standing = false;
+        return standing;
+    }
+
     std::list<std::shared_ptr<CPhotoPlayer>> m_lstHeroPhoto;
 };

@@ -167,7 +167,7 @@ void HeroPosExCtrl::OnDestroyed() { RemovePhoto(); }
 
 void HeroPosExCtrl::RemovePhoto() {
     if (!m_pHeroPhoto) return;
-    GameHeroPhotoMgr::GetInstance().RemovePhoto(m_pHeroPhoto);
+    if (GameHeroPhotoMgr::IsStanding()) GameHeroPhotoMgr::GetInstance().RemovePhoto(m_pHeroPhoto);
     m_pHeroPhoto.reset();
 }
 

@@ -9,6 +9,7 @@
 #include "Tervalo/UI/EventNotify.h"
 #include "Tervalo/UI/GameUIManager.h"
 #include "Tervalo/UI/LogicHost.h"
+#include "Tervalo/UI/LogicInstance.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -26,7 +27,9 @@ enum PressSound : std::int32_t {
 
 }  // namespace
 
-Logic::~Logic() = default;
+// A controller that goes takes every cached GetInstance answer with it, so
+// none is ever a controller that is gone.
+Logic::~Logic() { LogicInstanceCaches::ResetCaches(); }
 
 void Logic::SetHost(std::shared_ptr<LogicHost> host) { HostSlot<LogicHost>::Set(std::move(host)); }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "SceneScripts/GameComposition.h"
 #include "Stage/core/ChanceSource.h"
@@ -15,6 +16,7 @@
 #include "Stage/input/AppInfo.h"
 #include "Stage/runtime/DateTime.h"
 #include "Stage/scene/World.h"
+#include "Tervalo/Creatures/GameHeroPhotoMgr.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -50,11 +52,12 @@ int PrintSeams() {
     stage::LogSink::Configure(logOptions);
     GameComposition::Install();
     std::fputs(SeamRegistry::Instance().ReportText().c_str(), stdout);
+    // A creature's state holds the creature: ending each one breaks that
+    // ring, so nothing outlives the run unreleased.
+    GamePlayerMgr::GetInstance().CleanUp(false);
+    GameHeroPhotoMgr& photos = GameHeroPhotoMgr::GetInstance();
+    for (const auto& photo : std::vector(photos.Photos().begin(), photos.Photos().end())) photos.RemovePhoto(photo);
     GamePlayerMgr::ResetInstance();
-    // Then the scene's objects, whose end hooks still reach the game's
-    // managers (a formation cell gives its hero photo back): at the process's
-    // exit those managers may already be gone.
-    stage::World::ResetInstance();
     stage::LogSink::Flush();
     return 0;
 }
@@ -292,11 +295,12 @@ int main(int argc, char** argv) {
     startup.Summarise(app.FramesRun(), app.SecondsRun());
     // The players go before the process's shared services: the main role
     // unhooks itself from the message router and the switches it holds.
+    // A creature's state holds the creature: ending each one breaks that
+    // ring, so nothing outlives the run unreleased.
+    GamePlayerMgr::GetInstance().CleanUp(false);
+    GameHeroPhotoMgr& photos = GameHeroPhotoMgr::GetInstance();
+    for (const auto& photo : std::vector(photos.Photos().begin(), photos.Photos().end())) photos.RemovePhoto(photo);
     GamePlayerMgr::ResetInstance();
-    // Then the scene's objects, whose end hooks still reach the game's
-    // managers (a formation cell gives its hero photo back): at the process's
-    // exit those managers may already be gone.
-    stage::World::ResetInstance();
     stage::LogSink::Flush();
     return code;
 }

@@ -38,7 +38,10 @@ std::vector<MeshGenerator::WalkableLineSegment> SplitRuns(std::int32_t key, Tile
     return runs;
 }
 
-// The walkable small tiles as a dense grid: the merge tests many lines.
+// The walkable small tiles as a dense grid: the merge tests many lines. Each
+// cell keeps its clearance, the chessboard distance to the nearest cell that
+// is not walkable (outside the grid counting as not walkable): 0 for such a
+// cell, and every cell nearer than its clearance is walkable.
 class WalkableGrid {
 public:
     explicit WalkableGrid(const TileMeshData& data) {
@@ -48,19 +51,35 @@ public:
             w = std::max(w, t->m_SmallGridX + 1);
             h = std::max(h, t->m_SmallGridY + 1);
         }
-        cells_ = Array2D<std::uint8_t>(w, h);
+        clearance_ = Array2D<std::uint16_t>(w, h);
         for (const TilePtr& t : data.m_walkableTiles) {
-            if (t->m_SmallGridX >= 0 && t->m_SmallGridY >= 0) cells_.At(t->m_SmallGridX, t->m_SmallGridY) = 1;
+            if (t->m_SmallGridX >= 0 && t->m_SmallGridY >= 0) {
+                clearance_.At(t->m_SmallGridX, t->m_SmallGridY) = std::numeric_limits<std::uint16_t>::max();
+            }
+        }
+        // Two passes, each taking the neighbours already visited in its order.
+        const auto relax = [&](std::int32_t x, std::int32_t y, std::int32_t s) {
+            std::uint16_t& c = clearance_.At(x, y);
+            if (c == 0) return;
+            const std::int32_t least =
+                std::min({Clearance(x - s, y - s), Clearance(x - s, y), Clearance(x - s, y + s), Clearance(x, y - s)});
+            c = static_cast<std::uint16_t>(std::min<std::int32_t>(c, least + 1));
+        };
+        for (std::int32_t x = 0; x < w; ++x) {
+            for (std::int32_t y = 0; y < h; ++y) relax(x, y, 1);
+        }
+        for (std::int32_t x = w - 1; x >= 0; --x) {
+            for (std::int32_t y = h - 1; y >= 0; --y) relax(x, y, -1);
         }
     }
-    std::int32_t Width() const { return cells_.GetLength(0); }
-    std::int32_t Height() const { return cells_.GetLength(1); }
-    bool Walkable(std::int32_t x, std::int32_t y) const {
-        return x >= 0 && y >= 0 && x < cells_.GetLength(0) && y < cells_.GetLength(1) && cells_.At(x, y) != 0;
+    std::int32_t Width() const { return clearance_.GetLength(0); }
+    std::int32_t Height() const { return clearance_.GetLength(1); }
+    std::int32_t Clearance(std::int32_t x, std::int32_t y) const {
+        return x >= 0 && y >= 0 && x < clearance_.GetLength(0) && y < clearance_.GetLength(1) ? clearance_.At(x, y) : 0;
     }
 
 private:
-    Array2D<std::uint8_t> cells_;
+    Array2D<std::uint16_t> clearance_;
 };
 
 // The straight line from one tile toward another, one unit step at a time.
@@ -85,10 +104,16 @@ struct Line {
                 static_cast<std::int32_t>(static_cast<float>(fromY) + uy * static_cast<float>(i))};
     }
 
+    // Every step's point is walkable. A unit step moves each coordinate by at
+    // most one, so k steps on from a point move it by at most k + 1 cells
+    // (truncation adds the one): from a point of clearance c the next c - 2
+    // steps are known walkable and are passed over.
     bool Walkable(const WalkableGrid& grid, std::int32_t fromX, std::int32_t fromY) const {
-        for (std::int32_t i = 1; i <= n; ++i) {
+        for (std::int32_t i = 1; i <= n;) {
             const auto [x, y] = At(fromX, fromY, i);
-            if (!grid.Walkable(x, y)) return false;
+            const std::int32_t c = grid.Clearance(x, y);
+            if (c == 0) return false;
+            i += std::max(1, c - 1);
         }
         return true;
     }

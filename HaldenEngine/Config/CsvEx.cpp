@@ -103,25 +103,20 @@ std::uint32_t MarkBits(const char* p) noexcept {
 #endif
 }
 
-// The entries of a header line: one more than its commas.
-std::size_t CsvHeaderEntries(std::string_view line) noexcept {
-    return static_cast<std::size_t>(std::count(line.begin(), line.end(), ',')) + 1;
-}
-
-// A header line split at every comma (empty entries kept), into `out` sized
-// once for them.
+// A header line split at every comma (empty entries kept) into `out`, in one
+// pass over its bytes (header entries are short: a search call per entry
+// costs more than it finds).
 void SplitCsvHeaderLine(std::string_view line, std::vector<std::string_view>& out) {
     out.clear();
-    out.reserve(CsvHeaderEntries(line));
-    for (std::size_t start = 0;;) {
-        const std::size_t at = line.find(',', start);
-        if (at == std::string_view::npos) {
-            out.emplace_back(line.substr(start));
-            return;
+    const char* const text = line.data();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (text[i] == ',') {
+            out.emplace_back(text + start, i - start);
+            start = i + 1;
         }
-        out.emplace_back(line.substr(start, at - start));
-        start = at + 1;
     }
+    out.emplace_back(text + start, line.size() - start);
 }
 
 // A name's length and its first and last eight bytes, mixed; the duplicate
@@ -254,13 +249,15 @@ bool CsvEx::ReadText(stage::TextReader& reader, bool inStore) {
     }
     if (!reader.ReadLine(line) || line.empty()) return stop(true);
     m_IndexType.clear();
-    m_IndexType.reserve(CsvHeaderEntries(line));
-    for (std::size_t start = 0;;) {
-        const std::size_t at = line.find(',', start);
-        m_IndexType.push_back(String2Type(line.substr(start, at == std::string_view::npos ? at : at - start)));
-        if (at == std::string_view::npos) break;
-        start = at + 1;
+    m_IndexType.reserve(names.size());
+    std::size_t typeStart = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == ',') {
+            m_IndexType.push_back(String2Type(line.substr(typeStart, i - typeStart)));
+            typeStart = i + 1;
+        }
     }
+    m_IndexType.push_back(String2Type(line.substr(typeStart)));
     m_bHasHeader = true;
     if (captions.size() != names.size() || names.size() != m_IndexType.size()) {
         DebugCustom::LogError("表头字段长度不符！读取失败!");

@@ -13,7 +13,6 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <limits>
 #include <optional>
 #include <fstream>
@@ -104,6 +103,37 @@ std::uint32_t MarkBits(const char* p) noexcept {
 #endif
 }
 
+// A header line split at every comma (empty entries kept) into `out`, in one
+// pass over its bytes (header entries are short: a search call per entry
+// costs more than it finds).
+void SplitCsvHeaderLine(std::string_view line, std::vector<std::string_view>& out) {
+    out.clear();
+    const char* const text = line.data();
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (text[i] == ',') {
+            out.emplace_back(text + start, i - start);
+            start = i + 1;
+        }
+    }
+    out.emplace_back(text + start, line.size() - start);
+}
+
+// A name's length and its first and last eight bytes, mixed; the duplicate
+// check compares the names whose slots meet, so the hash only has to spread
+// them (names of a header mostly differ in length, start or end).
+std::size_t ColumnNameHash(std::string_view name) noexcept {
+    std::uint64_t head = 0;
+    std::uint64_t tail = 0;
+    const std::size_t n = name.size();
+    std::memcpy(&head, name.data(), std::min<std::size_t>(n, 8));
+    if (n > 8) std::memcpy(&tail, name.data() + n - std::min<std::size_t>(n - 8, 8), std::min<std::size_t>(n - 8, 8));
+    std::uint64_t h = (head * 0x9E3779B97F4A7C15ull) ^ (tail + n) * 0xC2B2AE3D27D4EB4Full;
+    h ^= h >> 31;
+    h *= 0x94D049BB133111EBull;
+    return static_cast<std::size_t>(h ^ (h >> 29));
+}
+
 // Each entry followed by "、", as the row check's messages list them.
 template <typename Entries>
 std::string ListWithMarks(const Entries& entries) {
@@ -154,25 +184,29 @@ void CsvEx::SplitCells(std::string_view line, std::vector<std::string>& cells) {
     while (NextCell(line, p, found)) cells.emplace_back(found);
 }
 
-bool CsvEx::NoSame(const std::vector<std::string>& entries) {
+bool CsvEx::NoSame(const std::vector<std::string_view>& entries) {
     // Mostly there is no repeat: a sorted copy of the names tells so without
     // comparing every pair; only a repeat is looked for pair by pair, so
     // that the first one in column order is the one named.
     if (entries.size() > 8) {
-        // By hash: numbers sort without comparing texts; only names whose
-        // hashes meet are compared.
-        thread_local std::vector<std::pair<std::size_t, std::size_t>> hashes;
-        hashes.clear();
-        for (std::size_t i = 0; i < entries.size(); ++i) {
-            hashes.emplace_back(std::hash<std::string_view>{}(entries[i]), i);
-        }
-        std::sort(hashes.begin(), hashes.end());
+        // By hash: each name goes into an open table of at least twice as
+        // many slots (index + 1, 0 for free) and is compared only with the
+        // names met along its probe, so one pass tells whether any repeats.
+        std::size_t slotCount = 16;
+        while (slotCount < 2 * entries.size()) slotCount <<= 1;
+        thread_local std::vector<std::uint32_t> slots;
+        slots.assign(slotCount, 0);
         bool repeat = false;
-        for (std::size_t k = 1; k < hashes.size() && !repeat; ++k) {
-            // Every earlier name of the same hash, so that a collision
-            // between them cannot hide a repeat.
-            for (std::size_t j = k; j-- > 0 && hashes[j].first == hashes[k].first && !repeat;) {
-                repeat = entries[hashes[j].second] == entries[hashes[k].second];
+        for (std::size_t i = 0; i < entries.size() && !repeat; ++i) {
+            for (std::size_t s = ColumnNameHash(entries[i]) & (slotCount - 1);; s = (s + 1) & (slotCount - 1)) {
+                if (slots[s] == 0) {
+                    slots[s] = static_cast<std::uint32_t>(i + 1);
+                    break;
+                }
+                if (entries[slots[s] - 1] == entries[i]) {
+                    repeat = true;
+                    break;
+                }
             }
         }
         if (!repeat) return true;
@@ -190,32 +224,90 @@ bool CsvEx::NoSame(const std::vector<std::string>& entries) {
 }
 
 bool CsvEx::ReadText(stage::TextReader& reader, bool inStore) {
+    // The captions and names as stretches of the reader's text; they are
+    // kept as the header's own text, or, when the read stops at the header,
+    // as the name lists at once (what was read of the header so far).
+    thread_local std::vector<std::string_view> captions;
+    thread_local std::vector<std::string_view> names;
     std::string_view line;
     if (!reader.ReadLine(line) || line.empty()) return false;
-    m_strArrCName = stage::Split(line, ',');
-    if (!NoSame(m_strArrCName)) {
+    SplitCsvHeaderLine(line, captions);
+    const auto stop = [this](bool withNames) {
+        AssignNames(m_strArrCName, captions);
+        if (withNames) AssignNames(m_strArrEName, names);
+        return false;
+    };
+    if (!NoSame(captions)) {
         DebugCustom::LogError("表头第一行重复！读取失败!");
-        return false;
+        return stop(false);
     }
-    if (!reader.ReadLine(line) || line.empty()) return false;
-    m_strArrEName = stage::Split(line, ',');
-    if (!NoSame(m_strArrEName)) {
+    if (!reader.ReadLine(line) || line.empty()) return stop(false);
+    SplitCsvHeaderLine(line, names);
+    if (!NoSame(names)) {
         DebugCustom::LogError("表头第二行重复！读取失败!");
-        return false;
+        return stop(true);
     }
-    if (!reader.ReadLine(line) || line.empty()) return false;
+    if (!reader.ReadLine(line) || line.empty()) return stop(true);
     m_IndexType.clear();
-    for (std::string_view name : stage::SplitView(line, ',')) m_IndexType.push_back(String2Type(name));
-    m_bHasHeader = true;
-    if (m_strArrCName.size() != m_strArrEName.size() || m_strArrEName.size() != m_IndexType.size()) {
-        DebugCustom::LogError("表头字段长度不符！读取失败!");
-        return false;
+    m_IndexType.reserve(names.size());
+    std::size_t typeStart = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        if (line[i] == ',') {
+            m_IndexType.push_back(String2Type(line.substr(typeStart, i - typeStart)));
+            typeStart = i + 1;
+        }
     }
+    m_IndexType.push_back(String2Type(line.substr(typeStart)));
+    m_bHasHeader = true;
+    if (captions.size() != names.size() || names.size() != m_IndexType.size()) {
+        DebugCustom::LogError("表头字段长度不符！读取失败!");
+        return stop(true);
+    }
+    KeepHeaderText(captions, names);
 
     const std::string_view rest = reader.ReadToEnd();
     if (!Fits(inStore ? 0 : rest.size())) return false;
     ReadRows(rest, inStore);
     return CheckCSV();
+}
+
+void CsvEx::AssignNames(std::vector<std::string>& list, const std::vector<std::string_view>& entries) {
+    MakeNames();
+    list.assign(entries.begin(), entries.end());
+}
+
+void CsvEx::KeepHeaderText(const std::vector<std::string_view>& captions,
+                           const std::vector<std::string_view>& names) {
+    std::size_t bytes = 0;
+    for (const std::string_view e : captions) bytes += e.size();
+    for (const std::string_view e : names) bytes += e.size();
+    m_headerText.clear();
+    m_headerText.reserve(bytes);
+    m_headerCells.clear();
+    m_headerCells.reserve(captions.size() + names.size());
+    for (const auto* list : {&captions, &names}) {
+        for (const std::string_view e : *list) {
+            m_headerCells.push_back(Cell{static_cast<std::uint32_t>(m_headerText.size()), static_cast<std::uint32_t>(e.size())});
+            m_headerText += e;
+        }
+    }
+    m_captionCount = captions.size();
+    m_strArrCName.clear();
+    m_strArrEName.clear();
+    m_namesPending = true;
+}
+
+void CsvEx::MakeNames() const {
+    if (!m_namesPending) return;
+    m_namesPending = false;
+    const auto text = [this](Cell c) { return std::string_view(m_headerText).substr(c.offset, c.length); };
+    m_strArrCName.clear();
+    m_strArrCName.reserve(m_captionCount);
+    m_strArrEName.clear();
+    m_strArrEName.reserve(m_headerCells.size() - m_captionCount);
+    for (std::size_t i = 0; i < m_headerCells.size(); ++i) {
+        (i < m_captionCount ? m_strArrCName : m_strArrEName).emplace_back(text(m_headerCells[i]));
+    }
 }
 
 bool CsvEx::Fits(std::size_t more) const {
@@ -398,7 +490,7 @@ bool CsvEx::CheckCSV() const {
     DebugCustom::LogWarning(stage::Format("表格行数：{0}", static_cast<std::int64_t>(rows)));
     LogRow(front);
     LogRow(back);
-    DebugCustom::LogWarning(stage::Format("行数据格式：{0}", ListWithMarks(m_strArrEName)));
+    DebugCustom::LogWarning(stage::Format("行数据格式：{0}", ListWithMarks(GetArrEName())));
     DebugCustom::LogError("Csv文件有问题");
     return false;
 }
@@ -423,15 +515,9 @@ int CsvEx::AddRow() {
         DebugCustom::LogError("csv: AddRow without a header");
         return -1;
     }
-    m_cells.resize(m_cells.size() + m_strArrEName.size());
+    m_cells.resize(m_cells.size() + static_cast<std::size_t>(GetCols()));
     m_rowStart.push_back(static_cast<std::uint32_t>(m_cells.size()));
     return GetRows() - 1;
-}
-
-int CsvEx::GetRowCells(int uRow) const {
-    if (uRow < 0 || uRow >= GetRows()) return 0;
-    const auto r = static_cast<std::size_t>(uRow);
-    return static_cast<int>(m_rowStart[r + 1] - m_rowStart[r]);
 }
 
 void CsvEx::SetData(int uRow, int uCol, std::string_view data) {
@@ -439,11 +525,6 @@ void CsvEx::SetData(int uRow, int uCol, std::string_view data) {
     Cell& cell = m_cells[m_rowStart[static_cast<std::size_t>(uRow)] + static_cast<std::size_t>(uCol)];
     cell = Cell{static_cast<std::uint32_t>(m_store.size()), static_cast<std::uint32_t>(data.size())};
     Store(data);
-}
-
-std::string_view CsvEx::GetData(int uRow, int uCol) const {
-    if (uCol < 0 || uCol >= GetRowCells(uRow)) return {};
-    return CellText(m_cells[m_rowStart[static_cast<std::size_t>(uRow)] + static_cast<std::size_t>(uCol)]);
 }
 
 std::vector<std::vector<std::string>> CsvEx::Rows() const {
@@ -455,8 +536,20 @@ std::vector<std::vector<std::string>> CsvEx::Rows() const {
 }
 
 std::int32_t CsvEx::GetIntData(int uRow, int uCol) const {
+    const std::string_view text = GetData(uRow, uCol);
+    // Most cells are up to nine digits after an optional minus, which can
+    // neither overflow nor mean anything else: read here. Every other text
+    // (white space, a plus sign, trailing NULs, longer numbers) goes by the
+    // runtime's full rules.
+    const std::size_t sign = !text.empty() && text[0] == '-' ? 1 : 0;
+    if (text.size() > sign && text.size() - sign <= 9) {
+        std::int32_t v = 0;
+        std::size_t i = sign;
+        for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) v = v * 10 + (text[i] - '0');
+        if (i == text.size()) return sign != 0 ? -v : v;
+    }
     std::int32_t v = 0;
-    return stage::TryParseInt32(GetData(uRow, uCol), v) ? v : 0;
+    return stage::TryParseInt32(text, v) ? v : 0;
 }
 
 std::int64_t CsvEx::GetInt64Data(int uRow, int uCol) const {
@@ -475,6 +568,7 @@ bool CsvEx::GetBoolData(int uRow, int uCol) const {
 }
 
 void CsvEx::GetColInfo(std::uint32_t col, std::string& strCName, std::string& strEName, eTypes& type) const {
+    MakeNames();
     if (col >= m_strArrCName.size() || col >= m_strArrEName.size() || col >= m_IndexType.size()) return;
     strCName = m_strArrCName[col];
     strEName = m_strArrEName[col];
@@ -483,6 +577,7 @@ void CsvEx::GetColInfo(std::uint32_t col, std::string& strCName, std::string& st
 
 void CsvEx::SetCNameENameType(std::vector<std::string> strCName, std::vector<std::string> strEName,
                               std::vector<eTypes> eType) {
+    m_namesPending = false;
     m_strArrCName = std::move(strCName);
     m_strArrEName = std::move(strEName);
     m_IndexType = std::move(eType);
@@ -490,6 +585,7 @@ void CsvEx::SetCNameENameType(std::vector<std::string> strCName, std::vector<std
 }
 
 std::string CsvEx::ToText() const {
+    MakeNames();
     std::string out(kUtf8Mark);
     out += stage::Join(",", m_strArrCName);
     out += kLineEnd;

@@ -80,15 +80,25 @@ public:
     bool CheckCSV() const;
 
     int GetRows() const { return static_cast<int>(m_rowStart.size()) - 1; }
-    int GetCols() const { return static_cast<int>(m_strArrEName.size()); }
+    int GetCols() const {
+        return static_cast<int>(m_namesPending ? m_headerCells.size() - m_captionCount : m_strArrEName.size());
+    }
 
     // A row of empty cells, one per column name; -1 (logged) without a header.
     int AddRow();
     void SetData(int uRow, int uCol, std::string_view data);
-    // The cell; the empty text out of range.
-    std::string_view GetData(int uRow, int uCol) const;
+    // The cell; the empty text out of range. Inline: the table classes'
+    // loaders read every cell through it.
+    std::string_view GetData(int uRow, int uCol) const {
+        if (uCol < 0 || uCol >= GetRowCells(uRow)) return {};
+        return CellText(m_cells[m_rowStart[static_cast<std::size_t>(uRow)] + static_cast<std::size_t>(uCol)]);
+    }
     // The number of cells of a row; 0 out of range.
-    int GetRowCells(int uRow) const;
+    int GetRowCells(int uRow) const {
+        if (uRow < 0 || uRow >= GetRows()) return 0;
+        const auto r = static_cast<std::size_t>(uRow);
+        return static_cast<int>(m_rowStart[r + 1] - m_rowStart[r]);
+    }
     // The runtime's integer text: white space around, one sign, digits.
     std::int32_t GetIntData(int uRow, int uCol) const;
     std::int64_t GetInt64Data(int uRow, int uCol) const;
@@ -111,8 +121,15 @@ public:
     void GetColInfo(std::uint32_t col, std::string& strCName, std::string& strEName, eTypes& type) const;
 
     bool HasHeader() const noexcept { return m_bHasHeader; }
-    const std::vector<std::string>& GetArrCName() const noexcept { return m_strArrCName; }
-    const std::vector<std::string>& GetArrEName() const noexcept { return m_strArrEName; }
+    // The lists are made from the header's text on the first ask after a load.
+    const std::vector<std::string>& GetArrCName() const {
+        MakeNames();
+        return m_strArrCName;
+    }
+    const std::vector<std::string>& GetArrEName() const {
+        MakeNames();
+        return m_strArrEName;
+    }
     const std::vector<eTypes>& GetIndexType() const noexcept { return m_IndexType; }
     void SetCNameENameType(std::vector<std::string> strCName, std::vector<std::string> strEName,
                            std::vector<eTypes> eType);
@@ -142,7 +159,13 @@ private:
     }
     std::string_view CellText(Cell c) const noexcept { return StoreText().substr(c.offset, c.length); }
     void Store(std::string_view text) { m_store.insert(m_store.end(), text.begin(), text.end()); }
-    static bool NoSame(const std::vector<std::string>& entries);
+    static bool NoSame(const std::vector<std::string_view>& entries);
+    // The read header's captions and names kept as one text, their lists
+    // made only when asked for (most loads never ask).
+    void KeepHeaderText(const std::vector<std::string_view>& captions, const std::vector<std::string_view>& names);
+    void MakeNames() const;
+    // One list set at once from the read text (a read that stops in the header).
+    void AssignNames(std::vector<std::string>& list, const std::vector<std::string_view>& entries);
     void LogRow(int row) const;
 
     // The loaded data lines and every assembled or set cell.
@@ -151,8 +174,15 @@ private:
     std::vector<Cell> m_cells;
     // The index of each row's first cell in m_cells, and one past the last row.
     std::vector<std::uint32_t> m_rowStart{0};
-    std::vector<std::string> m_strArrCName;
-    std::vector<std::string> m_strArrEName;
+    mutable std::vector<std::string> m_strArrCName;
+    mutable std::vector<std::string> m_strArrEName;
+    // The captions then the names of the last read header, as stretches of
+    // m_headerText; m_namesPending while the two lists above are not yet
+    // made from them.
+    std::string m_headerText;
+    std::vector<Cell> m_headerCells;
+    std::size_t m_captionCount = 0;
+    mutable bool m_namesPending = false;
     std::vector<eTypes> m_IndexType;
     // The header arrays are absent until a text was read or the header set.
     bool m_bHasHeader = false;

@@ -2,6 +2,7 @@
 
 #include "ConfigTestSupport.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/runtime/NumberText.h"
 #include "Utilites/Streams/MemoryByteStream.h"
 #include "tests/TestPaths.h"
 
@@ -236,6 +237,66 @@ TEST(CsvExGetters, NumberRules) {
     EXPECT_EQ(csv.GetData(-1, 0), "");
     EXPECT_EQ(csv.GetIntData(0, -1), 0);
     EXPECT_FALSE(csv.GetBoolData(99, 99));
+}
+
+// Short digit runs are read without the full number rules; every text must
+// still give what those rules give, at the nine-digit edge and around it.
+TEST(CsvExGetters, IntegersAgreeWithTheNumberRules) {
+    const std::string_view texts[] = {
+        "0", "-0", "-", "7", "000000012", "123456789", "-123456789", "999999999", "-999999999",
+        "1234567890", "0000000001", "2147483647", "-2147483648", "2147483648", "-2147483649",
+        "12a", "1-", "--1", "+12", "12 ", "1\t", "٣", "1.0", "1e3", "00000000000000000000042",
+    };
+    std::string text = "c\nv\nstring\n";
+    for (const std::string_view t : texts) (text += t) += '\n';
+    CsvEx csv;
+    ASSERT_TRUE(LoadText(csv, text));
+    ASSERT_EQ(csv.GetRows(), static_cast<int>(std::size(texts)));
+    for (int r = 0; r < csv.GetRows(); ++r) {
+        std::int32_t expected = 0;
+        if (!stage::TryParseInt32(csv.GetData(r, 0), expected)) expected = 0;
+        EXPECT_EQ(csv.GetIntData(r, 0), expected) << csv.GetData(r, 0);
+    }
+    EXPECT_EQ(csv.GetIntData(5, 0), 123456789);
+    EXPECT_EQ(csv.GetIntData(6, 0), -123456789);
+    EXPECT_EQ(csv.GetIntData(12, 0), INT32_MIN);
+    EXPECT_EQ(csv.GetIntData(13, 0), 0) << "past the largest int";
+    EXPECT_EQ(csv.GetIntData(18, 0), 12);
+}
+
+// The captions and names lists follow the last header read, whether it
+// loaded or stopped at a repeat, and a header set afterwards replaces them.
+TEST(CsvExRead, HeaderListsFollowTheLastHeaderRead) {
+    LogCapture log;
+    CsvEx csv;
+    ASSERT_TRUE(LoadText(csv, "编号,一个很长的说明文字的列名,c\nm_nID,m_strAVeryLongColumnName,c\nint,string,bool\n1,x,true\n"));
+    EXPECT_EQ(csv.GetCols(), 3);
+    EXPECT_EQ(csv.GetArrCName(), (std::vector<std::string>{"编号", "一个很长的说明文字的列名", "c"}));
+    EXPECT_EQ(csv.GetArrEName(), (std::vector<std::string>{"m_nID", "m_strAVeryLongColumnName", "c"}));
+    EXPECT_EQ(csv.ToText(), "\xEF\xBB\xBF编号,一个很长的说明文字的列名,c\nm_nID,m_strAVeryLongColumnName,c\n"
+                            "int,string,bool\n1,x,true");
+
+    // A second header whose names repeat: its captions and names are both
+    // taken as read; one whose captions repeat leaves the names as they were.
+    CsvEx again;
+    ASSERT_TRUE(LoadText(again, "a,b\nid,name\nint,string\n"));
+    EXPECT_FALSE(LoadText(again, "p,q,r\nx,y,x\nint,int,int\n"));
+    EXPECT_EQ(again.GetArrCName(), (std::vector<std::string>{"p", "q", "r"}));
+    EXPECT_EQ(again.GetArrEName(), (std::vector<std::string>{"x", "y", "x"}));
+    CsvEx stopped;
+    ASSERT_TRUE(LoadText(stopped, "a,b\nid,name\nint,string\n"));
+    EXPECT_FALSE(LoadText(stopped, "p,p\nx,y\nint,int\n"));
+    EXPECT_EQ(stopped.GetArrCName(), (std::vector<std::string>{"p", "p"}));
+    EXPECT_EQ(stopped.GetArrEName(), (std::vector<std::string>{"id", "name"}));
+    EXPECT_EQ(stopped.GetCols(), 2);
+
+    csv.SetCNameENameType({"A"}, {"a"}, {CsvEx::TypeInt});
+    EXPECT_EQ(csv.GetCols(), 1);
+    EXPECT_EQ(csv.GetArrEName(), (std::vector<std::string>{"a"}));
+    std::string c, e;
+    CsvEx::eTypes t = CsvEx::TypeUnknown;
+    csv.GetColInfo(0, c, e, t);
+    EXPECT_EQ(c + e, "Aa");
 }
 
 TEST(CsvExRows, AddSetAndClear) {

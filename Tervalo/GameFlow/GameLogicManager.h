@@ -34,7 +34,7 @@ class CMapInfo;
 class CBiology;
 class CFightingLV2;
 class CFormularData;
-class CSkillData;
+struct CSkillData;
 class CSpecialPassivePair;
 class Fight;
 class CSceneMapPointPair;

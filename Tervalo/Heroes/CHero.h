@@ -25,7 +25,7 @@ class CCharItem;
 class CPack;
 class CCustomSkill;
 class CFormularData;
-class CSkillData;
+struct CSkillData;
 class CItemPair;
 class SArenaHeroInfo;
 

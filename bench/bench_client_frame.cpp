@@ -127,9 +127,18 @@ BENCHMARK_CAPTURE(ClientFrame, world_100_hooked, kWorld, 0, 100, 242.0, 40.0)->U
 // pause between paced frames lets the machine's other processes empty.
 BENCHMARK_CAPTURE(ClientFrame, login_unpaced, kLogin, 0, 0, 210.0, 30.0, "0")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(ClientFrame, world_unpaced, kWorld, 0, 0, 242.0, 40.0, "0")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, login_unpaced_100_idle, kLogin, 100, 0, 210.0, 30.0, "0")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, login_unpaced_1000_idle, kLogin, 1000, 0, 210.0, 30.0, "0")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, login_unpaced_100_hooked, kLogin, 0, 100, 210.0, 30.0, "0")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, world_unpaced_100_idle, kWorld, 100, 0, 242.0, 40.0, "0")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, world_unpaced_1000_idle, kWorld, 1000, 0, 242.0, 40.0, "0")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ClientFrame, world_unpaced_100_hooked, kWorld, 0, 100, 242.0, 40.0, "0")->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 // The start-up to the login state: the reference is 7.7 s at the default
-// rate (30 frames a second) and 0.24 s unlimited; the bound is 2 s plus the
-// network's own waits.
+// rate (30 frames a second) and 0.24 s unlimited. At the default rate the
+// frames set the pace: a resource manager hands over one load callback a
+// frame, so the game UI's 101 screens take 101 frames (3.4 s at 30 a
+// second), and the launcher's files, each asked for when the one before it
+// has come back, two or three frames each.
 BENCHMARK_CAPTURE(StartupToLogin, default_rate, "30")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(StartupToLogin, unlimited, "0")->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 

@@ -6,6 +6,7 @@
 #include "MapGenerator/MeshGenerator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -255,33 +256,44 @@ private:
 // run, and a cluster tile against a run, stand for all the pairs they hold
 // with a distance no pair of theirs is below, and at the same distance are
 // taken before any pair, so that the pairs come out in the walk's order:
-// squared distance, then cluster, then main tile, then cluster tile.
-struct Step {
-    enum Kind : std::uint8_t { kClusterRun, kTileRun, kPair };
+// squared distance, then cluster, then main tile, then cluster tile. The
+// order is kept in two words compared as numbers (a squared distance is
+// never negative, so its bits order as it does).
+class Step {
+public:
+    enum Kind : std::uint32_t { kClusterRun, kTileRun, kPair };
 
-    float d = 0.0f;
-    Kind kind = kPair;
-    std::uint32_t s = 0;
-    std::uint32_t ti = 0;
-    std::uint32_t mi = 0;
-    // The run (kClusterRun, kTileRun); the pair's place among its tile's
-    // sorted pairs of one run and the end of those (kPair).
-    std::uint32_t at = 0;
-    std::uint32_t end = 0;
+    // `at` is the run for kClusterRun and kTileRun, the pair's place among
+    // its tile's sorted pairs of one run for kPair.
+    Step(float d, Kind kind, std::uint32_t s, std::uint32_t mi, std::uint32_t ti, std::uint32_t at)
+        : first_(static_cast<std::uint64_t>(std::bit_cast<std::uint32_t>(d)) << 32 |
+                 (kind == kPair ? kPairBit : 0u) | s),
+          second_(static_cast<std::uint64_t>(kind == kPair ? mi : kind) << 32 | ti),
+          at_(at) {}
+
+    float D() const { return std::bit_cast<float>(static_cast<std::uint32_t>(first_ >> 32)); }
+    Kind What() const { return (first_ & kPairBit) != 0 ? kPair : static_cast<Kind>(second_ >> 32); }
+    std::uint32_t S() const { return static_cast<std::uint32_t>(first_) & ~kPairBit; }
+    std::uint32_t Mi() const { return static_cast<std::uint32_t>(second_ >> 32); }
+    std::uint32_t Ti() const { return static_cast<std::uint32_t>(second_); }
+    std::uint32_t At() const { return at_; }
 
     // Whether step a comes after step b.
     static bool After(const Step& a, const Step& b) {
-        if (a.d != b.d) return a.d > b.d;
-        if ((a.kind == kPair) != (b.kind == kPair)) return a.kind == kPair;
-        if (a.s != b.s) return a.s > b.s;
-        if (a.mi != b.mi) return a.mi > b.mi;
-        if (a.ti != b.ti) return a.ti > b.ti;
-        if (a.kind != b.kind) return a.kind > b.kind;
-        return a.at > b.at;
+        return a.first_ != b.first_ ? a.first_ > b.first_ : a.second_ > b.second_;
     }
+
+private:
+    static constexpr std::uint32_t kPairBit = 1u << 31;
+    std::uint64_t first_;
+    std::uint64_t second_;
+    std::uint32_t at_;
 };
 
+// A tile's pairs with one run are kept sorted, each run's list closed by an
+// entry of kNoTile.
 struct Candidate {
+    static constexpr std::uint32_t kNoTile = std::numeric_limits<std::uint32_t>::max();
     float d;
     std::uint32_t mi;
 };
@@ -383,34 +395,29 @@ void MeshGenerator::MergeSegments(const TileMeshData& data, std::vector<Segment>
         for (std::uint32_t r = first; r < tiles.Runs(); ++r) {
             for (std::size_t s = 0; s < segments.size(); ++s) {
                 if (merged[s] || segments[s].tiles.empty()) continue;
-                Step step;
-                step.d = Nearest(boxes[s], tiles.RunAt(r).box);
-                step.kind = Step::kClusterRun;
-                step.s = static_cast<std::uint32_t>(s);
-                step.at = r;
-                queue.Push(step);
+                queue.Push(Step(Nearest(boxes[s], tiles.RunAt(r).box), Step::kClusterRun,
+                                static_cast<std::uint32_t>(s), 0, 0, r));
             }
         }
     };
     meet(0);
-    // Each tile's pairs with one run, nearest first (the first of equals).
     std::vector<Candidate> sorted;
     while (!queue.Empty()) {
-        Step step = queue.Pop();
-        if (merged[step.s]) continue;
-        const TileList& seg = segments[step.s].tiles;
-        if (step.kind == Step::kClusterRun) {
-            step.kind = Step::kTileRun;
+        const Step step = queue.Pop();
+        const std::uint32_t s = step.S();
+        if (merged[s]) continue;
+        const TileList& seg = segments[s].tiles;
+        if (step.What() == Step::kClusterRun) {
+            const Bounds& box = tiles.RunAt(step.At()).box;
             for (std::uint32_t ti = 0; ti < seg.size(); ++ti) {
-                step.ti = ti;
-                step.d = Nearest(tiles.RunAt(step.at).box, seg[ti]->m_SmallGridX, seg[ti]->m_SmallGridY);
-                queue.Push(step);
+                queue.Push(Step(Nearest(box, seg[ti]->m_SmallGridX, seg[ti]->m_SmallGridY), Step::kTileRun, s, 0, ti,
+                                step.At()));
             }
             continue;
         }
-        const TileMeshData::TileInfo& t = *seg[step.ti];
-        if (step.kind == Step::kTileRun) {
-            const MainTiles::Run& run = tiles.RunAt(step.at);
+        const TileMeshData::TileInfo& t = *seg[step.Ti()];
+        if (step.What() == Step::kTileRun) {
+            const MainTiles::Run& run = tiles.RunAt(step.At());
             const auto first = static_cast<std::uint32_t>(sorted.size());
             for (std::uint32_t mi = run.begin; mi < run.end; ++mi) {
                 const auto dx = static_cast<float>(tiles.X(mi) - t.m_SmallGridX);
@@ -420,23 +427,16 @@ void MeshGenerator::MergeSegments(const TileMeshData& data, std::vector<Segment>
             std::sort(sorted.begin() + first, sorted.end(), [](const Candidate& a, const Candidate& b) {
                 return a.d != b.d ? a.d < b.d : a.mi < b.mi;
             });
-            step.kind = Step::kPair;
-            step.at = first;
-            step.end = static_cast<std::uint32_t>(sorted.size());
-            step.d = sorted[first].d;
-            step.mi = sorted[first].mi;
-            queue.Push(step);
+            sorted.push_back(Candidate{0.0f, Candidate::kNoTile});
+            queue.Push(Step(sorted[first].d, Step::kPair, s, sorted[first].mi, step.Ti(), first));
             continue;
         }
-        const std::int32_t fromX = tiles.X(step.mi);
-        const std::int32_t fromY = tiles.Y(step.mi);
-        const Line line(fromX, fromY, t, step.d);
+        const std::int32_t fromX = tiles.X(step.Mi());
+        const std::int32_t fromY = tiles.Y(step.Mi());
+        const Line line(fromX, fromY, t, step.D());
         if (!line.Walkable(grid, fromX, fromY)) {
-            if (++step.at < step.end) {
-                step.d = sorted[step.at].d;
-                step.mi = sorted[step.at].mi;
-                queue.Push(step);
-            }
+            const Candidate& next = sorted[step.At() + 1];
+            if (next.mi != Candidate::kNoTile) queue.Push(Step(next.d, Step::kPair, s, next.mi, step.Ti(), step.At() + 1));
             continue;
         }
         // The round's pair: the cluster joins, then the line's tiles.
@@ -452,7 +452,7 @@ void MeshGenerator::MergeSegments(const TileMeshData& data, std::vector<Segment>
             into.push_back(data.GetTileInfo(x, y));
             tiles.Add(x, y);
         }
-        merged[step.s] = true;
+        merged[s] = true;
         tiles.EndJoin(first);
         meet(firstRun);
     }

@@ -19,10 +19,25 @@ TileMeshData::TileMeshData(std::int32_t iGridCount, Array2D<std::int32_t> tileCo
     triangles.resize(count * 6);
     for (auto& set : uvs) set.resize(count * 4);
     m_tileInfos.resize(count);
+    m_records = std::make_shared<std::vector<TileInfo>>(count);
+    m_walkableAt.assign(4 * static_cast<std::size_t>(std::max(GridWidth(), 0)) *
+                            static_cast<std::size_t>(std::max(GridHeight(), 0)),
+                        -1);
     // Every tile is recorded once: the tables grow once, not as they fill.
     m_allMeshedTileInfo.reserve(count / 4 + 1);
     m_bigTileWalkableListed.reserve(count / 4 + 1);
     m_walkableTiles.reserve(count);
+}
+
+std::size_t TileMeshData::WalkableCell(std::int32_t smallX, std::int32_t smallY) const {
+    const std::int32_t h = 2 * GridHeight();
+    if (smallX < 0 || smallY < 0 || smallX >= 2 * GridWidth() || smallY >= h) return kOutside;
+    return static_cast<std::size_t>(smallX) * static_cast<std::size_t>(h) + static_cast<std::size_t>(smallY);
+}
+
+std::int64_t TileMeshData::PointKey(std::int32_t smallX, std::int32_t smallY) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(smallX)) << 32 |
+                                     static_cast<std::uint32_t>(smallY));
 }
 
 void TileMeshData::AddTriangle(std::int32_t a, std::int32_t b, std::int32_t c) {
@@ -37,7 +52,9 @@ void TileMeshData::UpdateTileInfo(std::int32_t iTileIndex, std::int32_t iTileSta
                                   std::int32_t iOrigGridY, const std::array<stage::Vector3, 4>& quad, bool bWalkable,
                                   std::int32_t iSmallTileX, std::int32_t iSmallTileY) {
     if (iTileIndex < 0 || iTileIndex >= TileCount()) return;
-    auto tile = std::make_shared<TileInfo>();
+    const auto at = static_cast<std::size_t>(iTileIndex);
+    auto tile = m_tileInfos[at] ? std::make_shared<TileInfo>()
+                                : std::shared_ptr<TileInfo>(m_records, &(*m_records)[at]);
     tile->m_iTileStartVertexIndex = iTileStartVertexIndx;
     tile->m_OrigGridX = iOrigGridX;
     tile->m_OrigGridY = iOrigGridY;
@@ -56,10 +73,13 @@ void TileMeshData::UpdateTileInfo(std::int32_t iTileIndex, std::int32_t iTileSta
 }
 
 void TileMeshData::AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32_t bigTile) {
+    const std::size_t cell = WalkableCell(tile->m_SmallGridX, tile->m_SmallGridY);
+    std::int32_t& first = cell != kOutside
+                              ? m_walkableAt[cell]
+                              : m_walkableOutside.try_emplace(PointKey(tile->m_SmallGridX, tile->m_SmallGridY), -1)
+                                    .first->second;
+    if (first < 0) first = static_cast<std::int32_t>(m_walkableTiles.size());
     m_walkableTiles.push_back(tile);
-    const auto [column, fresh] = m_DicWalkableTiles.try_emplace(tile->m_SmallGridX);
-    if (fresh) column->second.reserve(2 * static_cast<std::size_t>(std::max(GridHeight(), 0)));
-    column->second.try_emplace(tile->m_SmallGridY, tile);
     const auto& list = m_allMeshedTileInfo[bigTile];
     if (list.size() != 4 || !std::all_of(list.begin(), list.end(), [](const auto& t) { return t->m_bWalkable; })) {
         return;
@@ -82,10 +102,13 @@ std::shared_ptr<TileMeshData::TileInfo> TileMeshData::GetTileByIndex(std::int32_
 }
 
 std::shared_ptr<TileMeshData::TileInfo> TileMeshData::GetTileInfo(std::int32_t smallX, std::int32_t smallY) const {
-    const auto column = m_DicWalkableTiles.find(smallX);
-    if (column == m_DicWalkableTiles.end()) return nullptr;
-    const auto cell = column->second.find(smallY);
-    return cell == column->second.end() ? nullptr : cell->second;
+    std::int32_t first = -1;
+    if (const std::size_t cell = WalkableCell(smallX, smallY); cell != kOutside) {
+        first = m_walkableAt[cell];
+    } else if (const auto it = m_walkableOutside.find(PointKey(smallX, smallY)); it != m_walkableOutside.end()) {
+        first = it->second;
+    }
+    return first < 0 ? nullptr : m_walkableTiles[static_cast<std::size_t>(first)];
 }
 
 void TileMeshData::PosToTile(const stage::Vector3& position, bool bBigTile, std::int32_t& x, std::int32_t& y) const {

@@ -94,13 +94,25 @@ public:
     std::unordered_map<std::int32_t, std::vector<std::shared_ptr<TileInfo>>> m_allMeshedTileInfo;
     std::vector<std::int32_t> m_allBigTileWalkable;
     std::vector<std::shared_ptr<TileInfo>> m_walkableTiles;
-    std::unordered_map<std::int32_t, std::unordered_map<std::int32_t, std::shared_ptr<TileInfo>>> m_DicWalkableTiles;
     std::vector<std::shared_ptr<TileInfo>> m_tileInfos;
     std::int32_t m_iSplitCount = 0;
     float m_fSquareSize = 0.0f;
 
 private:
     void AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32_t bigTile);
+    // The small-grid point's cell in m_walkableAt, or kOutside.
+    static constexpr std::size_t kOutside = static_cast<std::size_t>(-1);
+    std::size_t WalkableCell(std::int32_t smallX, std::int32_t smallY) const;
+    static std::int64_t PointKey(std::int32_t smallX, std::int32_t smallY);
+
+    // The records of the tiles, one per tile index, made together; a tile
+    // recorded again gets a record of its own.
+    std::shared_ptr<std::vector<TileInfo>> m_records;
+    // By small-grid point (x by column, within twice the grid): the place of
+    // its first walkable tile in m_walkableTiles, -1 for none. Points outside
+    // are kept apart.
+    std::vector<std::int32_t> m_walkableAt;
+    std::unordered_map<std::int64_t, std::int32_t> m_walkableOutside;
 
     // The numbers now in m_allBigTileWalkable, so a repeat is found without
     // a search of the list for every big tile.

@@ -391,12 +391,22 @@ void MeshGenerator::MergeSegments(const TileMeshData& data, std::vector<Segment>
     std::vector<bool> merged(segments.size(), false);
     StepQueue queue;
     // Every cluster still apart meets the runs from `first` on.
+    // Each cluster keeps the runs it has yet to look into nearest first; the
+    // queue holds its nearest (and those that were its nearest before a
+    // nearer one came, passed over when they come out).
+    std::vector<std::vector<Candidate>> pending(segments.size());
+    const auto nearer = [](const Candidate& a, const Candidate& b) { return a.d != b.d ? a.d > b.d : a.mi > b.mi; };
     const auto meet = [&](std::uint32_t first) {
-        for (std::uint32_t r = first; r < tiles.Runs(); ++r) {
-            for (std::size_t s = 0; s < segments.size(); ++s) {
-                if (merged[s] || segments[s].tiles.empty()) continue;
-                queue.Push(Step(Nearest(boxes[s], tiles.RunAt(r).box), Step::kClusterRun,
-                                static_cast<std::uint32_t>(s), 0, 0, r));
+        for (std::uint32_t s = 0; s < segments.size(); ++s) {
+            if (merged[s] || segments[s].tiles.empty()) continue;
+            std::vector<Candidate>& runs = pending[s];
+            const float before = runs.empty() ? std::numeric_limits<float>::max() : runs.front().d;
+            for (std::uint32_t r = first; r < tiles.Runs(); ++r) {
+                runs.push_back(Candidate{Nearest(boxes[s], tiles.RunAt(r).box), r});
+                std::push_heap(runs.begin(), runs.end(), nearer);
+            }
+            if (!runs.empty() && runs.front().d < before) {
+                queue.Push(Step(runs.front().d, Step::kClusterRun, s, 0, 0, runs.front().mi));
             }
         }
     };
@@ -408,6 +418,11 @@ void MeshGenerator::MergeSegments(const TileMeshData& data, std::vector<Segment>
         if (merged[s]) continue;
         const TileList& seg = segments[s].tiles;
         if (step.What() == Step::kClusterRun) {
+            std::vector<Candidate>& runs = pending[s];
+            if (runs.empty() || runs.front().mi != step.At()) continue;
+            std::pop_heap(runs.begin(), runs.end(), nearer);
+            runs.pop_back();
+            if (!runs.empty()) queue.Push(Step(runs.front().d, Step::kClusterRun, s, 0, 0, runs.front().mi));
             const Bounds& box = tiles.RunAt(step.At()).box;
             for (std::uint32_t ti = 0; ti < seg.size(); ++ti) {
                 queue.Push(Step(Nearest(box, seg[ti]->m_SmallGridX, seg[ti]->m_SmallGridY), Step::kTileRun, s, 0, ti,

@@ -208,9 +208,18 @@ void TileMeshData::UpdateMultiLayerTileMeshUVs(std::int32_t iTextureLayerIndex, 
     }
 }
 
-void TileMeshData::UpdateBaseTileMeshUV(std::int32_t iStartVertexIndex, std::int32_t corner, const stage::Vector2& uv) {
+TileMeshData::TileInfo* TileMeshData::BaseTile(std::int32_t iStartVertexIndex) const {
     const std::int32_t index = iStartVertexIndex / 4;
-    if (iStartVertexIndex < 0 || index >= TileCount() || corner < 0 || corner > 3) return;
-    const auto& tile = m_tileInfos[index];
-    if (tile && !tile->m_detail) tile->m_layerTile.uvs[corner] = uv;
+    if (iStartVertexIndex < 0 || index >= TileCount()) return nullptr;
+    TileInfo* tile = m_tileInfos[static_cast<std::size_t>(index)].get();
+    return tile != nullptr && !tile->m_detail ? tile : nullptr;
+}
+
+void TileMeshData::UpdateBaseTileMeshUV(std::int32_t iStartVertexIndex, std::int32_t corner, const stage::Vector2& uv) {
+    if (corner < 0 || corner > 3) return;
+    if (TileInfo* tile = BaseTile(iStartVertexIndex)) tile->m_layerTile.uvs[corner] = uv;
+}
+
+void TileMeshData::UpdateBaseTileMeshUVs(std::int32_t iStartVertexIndex, const std::array<stage::Vector2, 4>& uvs) {
+    if (TileInfo* tile = BaseTile(iStartVertexIndex)) tile->m_layerTile.uvs = uvs;
 }

@@ -77,6 +77,8 @@ public:
     void UpdateMultiLayerTileMeshUVs(std::int32_t iTextureLayerIndex, std::int32_t iStartVertexIndex,
                                      const std::array<stage::Vector2, 4>& uvs);
     void UpdateBaseTileMeshUV(std::int32_t iStartVertexIndex, std::int32_t corner, const stage::Vector2& uv);
+    // All four corners of the tile, in corner order.
+    void UpdateBaseTileMeshUVs(std::int32_t iStartVertexIndex, const std::array<stage::Vector2, 4>& uvs);
 
     void SetGridInfo(std::int32_t, std::int32_t, float size) { m_fSquareSize = size; }
     void Smooth() const {}
@@ -100,6 +102,9 @@ public:
 
 private:
     void AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32_t bigTile);
+    // The record of tile iStartVertexIndex / 4 when its ground quad is its
+    // own (it has no detail), else null.
+    TileInfo* BaseTile(std::int32_t iStartVertexIndex) const;
     // The small-grid point's cell in m_walkableAt, or kOutside.
     static constexpr std::size_t kOutside = static_cast<std::size_t>(-1);
     std::size_t WalkableCell(std::int32_t smallX, std::int32_t smallY) const;

@@ -10,7 +10,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-#include <map>
 
 namespace {
 
@@ -20,24 +19,6 @@ using Segment = MeshGenerator::Segment;
 
 std::int32_t LineKey(const TileMeshData::TileInfo& t, bool FilterY) { return FilterY ? t.m_SmallGridY : t.m_SmallGridX; }
 std::int32_t LinePos(const TileMeshData::TileInfo& t, bool FilterY) { return FilterY ? t.m_SmallGridX : t.m_SmallGridY; }
-
-std::vector<MeshGenerator::WalkableLineSegment> SplitRuns(std::int32_t key, TileList line, bool FilterY) {
-    std::stable_sort(line.begin(), line.end(),
-                     [FilterY](const TilePtr& a, const TilePtr& b) { return LinePos(*a, FilterY) < LinePos(*b, FilterY); });
-    std::vector<MeshGenerator::WalkableLineSegment> runs;
-    for (const TilePtr& tile : line) {
-        const std::int32_t pos = LinePos(*tile, FilterY);
-        // A repeated position starts a run as a gap does.
-        if (runs.empty() || pos != runs.back().iEnd + 1) {
-            runs.emplace_back();
-            runs.back().iLineIndex = key;
-            runs.back().iStart = pos;
-        }
-        runs.back().iEnd = pos;
-        runs.back().tiles.push_back(tile);
-    }
-    return runs;
-}
 
 // The walkable small tiles as a dense grid: the merge tests many lines. Each
 // cell keeps its clearance, the chessboard distance to the nearest cell that
@@ -329,19 +310,36 @@ void MeshGenerator::CalcWalkablePath(const TileMeshData& data, std::int32_t iLay
 }
 
 void MeshGenerator::WalkableFilter(const TileMeshData& data, TileList& tiles, std::int32_t iLeft, bool FilterY) const {
-    std::map<std::int32_t, TileList> lines;
-    for (const TilePtr& tile : data.m_walkableTiles) lines[LineKey(*tile, FilterY)].push_back(tile);
+    // The walkable tiles by line, then by place along the line; tiles at one
+    // place stay in the order they were made.
+    struct Place {
+        std::int32_t line;
+        std::int32_t pos;
+        std::uint32_t tile;
+    };
+    const TileList& walkable = data.m_walkableTiles;
+    std::vector<Place> places;
+    places.reserve(walkable.size());
+    for (std::uint32_t i = 0; i < walkable.size(); ++i) {
+        places.push_back(Place{LineKey(*walkable[i], FilterY), LinePos(*walkable[i], FilterY), i});
+    }
+    std::stable_sort(places.begin(), places.end(), [](const Place& a, const Place& b) {
+        return a.line != b.line ? a.line < b.line : a.pos < b.pos;
+    });
+    // Each run of consecutive places (a repeated place starts a run as a gap
+    // does) gives the two tiles at its middle, moved by the band's offset.
     const std::int32_t o = -(iLeft / 2);
-    for (auto& [key, line] : lines) {
-        for (WalkableLineSegment& run : SplitRuns(key, std::move(line), FilterY)) {
-            const std::int32_t c = run.iStart + (run.iEnd - run.iStart) / 2 + o;
-            for (const TilePtr& tile : run.tiles) {
-                const std::int32_t pos = LinePos(*tile, FilterY);
-                if (pos == c || pos == c + 1) tiles.push_back(tile);
-            }
-            run.iDrawStart = std::min(run.iDrawStart, c);
-            run.iDrawEnd = std::max(run.iDrawEnd, c + 1);
+    for (std::size_t begin = 0; begin < places.size();) {
+        std::size_t end = begin + 1;
+        while (end < places.size() && places[end].line == places[begin].line &&
+               places[end].pos == places[end - 1].pos + 1) {
+            ++end;
         }
+        const std::int32_t c = places[begin].pos + (places[end - 1].pos - places[begin].pos) / 2 + o;
+        for (std::size_t k = begin; k < end; ++k) {
+            if (places[k].pos == c || places[k].pos == c + 1) tiles.push_back(walkable[places[k].tile]);
+        }
+        begin = end;
     }
     FormSegments(data, tiles);
 }

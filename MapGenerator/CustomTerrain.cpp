@@ -70,6 +70,7 @@ void CustomTerrain::InitTileLayerBase(std::uint32_t uInitTextureIndex, const std
     const std::int32_t bigTiles = std::max(m_meshData->GridWidth(), 0) * std::max(m_meshData->GridHeight(), 0);
     // First the count of each big tile's tiles, then where its list starts.
     m_bigTileStart.assign(static_cast<std::size_t>(bigTiles) + 1, 0);
+    std::vector<std::int32_t> bigOf(mTiles.size());
     for (std::size_t i = 0; i < mTiles.size(); ++i) {
         Tile& tile = mTiles[i];
         const std::uint32_t block = getRandBlock(t0);
@@ -81,6 +82,7 @@ void CustomTerrain::InitTileLayerBase(std::uint32_t uInitTextureIndex, const std
         }
         updateTile(tile, 0);
         const std::int32_t big = tile.m_iOrigGridX + tile.m_iOrigGridY * m_meshData->GridWidth();
+        bigOf[i] = big;
         if (big >= 0 && big < bigTiles) {
             tile.m_iSmallGridIndex = m_bigTileStart[static_cast<std::size_t>(big) + 1]++;
         } else {
@@ -91,12 +93,13 @@ void CustomTerrain::InitTileLayerBase(std::uint32_t uInitTextureIndex, const std
     }
     for (std::size_t k = 1; k < m_bigTileStart.size(); ++k) m_bigTileStart[k] += m_bigTileStart[k - 1];
     m_bigTileTiles.assign(static_cast<std::size_t>(m_bigTileStart.back()), 0);
+    // Each big tile's tiles come in index order: the next free place is the
+    // list's start plus the tiles already placed.
+    std::vector<std::int32_t> placed(m_bigTileStart.begin(), m_bigTileStart.end() - 1);
     for (std::size_t i = 0; i < mTiles.size(); ++i) {
-        const Tile& tile = mTiles[i];
-        const std::int32_t big = tile.m_iOrigGridX + tile.m_iOrigGridY * m_meshData->GridWidth();
+        const std::int32_t big = bigOf[i];
         if (big < 0 || big >= bigTiles) continue;
-        m_bigTileTiles[static_cast<std::size_t>(m_bigTileStart[static_cast<std::size_t>(big)] + tile.m_iSmallGridIndex)] =
-            static_cast<std::int32_t>(i);
+        m_bigTileTiles[static_cast<std::size_t>(placed[static_cast<std::size_t>(big)]++)] = static_cast<std::int32_t>(i);
     }
 }
 

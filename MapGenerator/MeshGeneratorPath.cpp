@@ -29,15 +29,16 @@ public:
     explicit WalkableGrid(const TileMeshData& data) {
         std::int32_t w = 0;
         std::int32_t h = 0;
+        std::vector<std::pair<std::int32_t, std::int32_t>> points;
+        points.reserve(data.m_walkableTiles.size());
         for (const TilePtr& t : data.m_walkableTiles) {
+            points.emplace_back(t->m_SmallGridX, t->m_SmallGridY);
             w = std::max(w, t->m_SmallGridX + 1);
             h = std::max(h, t->m_SmallGridY + 1);
         }
         clearance_ = Array2D<std::uint16_t>(w, h);
-        for (const TilePtr& t : data.m_walkableTiles) {
-            if (t->m_SmallGridX >= 0 && t->m_SmallGridY >= 0) {
-                clearance_.At(t->m_SmallGridX, t->m_SmallGridY) = std::numeric_limits<std::uint16_t>::max();
-            }
+        for (const auto& [x, y] : points) {
+            if (x >= 0 && y >= 0) clearance_.At(x, y) = std::numeric_limits<std::uint16_t>::max();
         }
         // Two passes, each taking the neighbours already visited in its order.
         const auto relax = [&](std::int32_t x, std::int32_t y, std::int32_t s) {
@@ -260,9 +261,11 @@ public:
     std::uint32_t At() const { return at_; }
 
     // Whether step a comes after step b.
-    static bool After(const Step& a, const Step& b) {
-        return a.first_ != b.first_ ? a.first_ > b.first_ : a.second_ > b.second_;
-    }
+    struct After {
+        bool operator()(const Step& a, const Step& b) const {
+            return a.first_ != b.first_ ? a.first_ > b.first_ : a.second_ > b.second_;
+        }
+    };
 
 private:
     static constexpr std::uint32_t kPairBit = 1u << 31;
@@ -284,10 +287,10 @@ public:
     bool Empty() const { return steps_.empty(); }
     void Push(const Step& step) {
         steps_.push_back(step);
-        std::push_heap(steps_.begin(), steps_.end(), Step::After);
+        std::push_heap(steps_.begin(), steps_.end(), Step::After{});
     }
     Step Pop() {
-        std::pop_heap(steps_.begin(), steps_.end(), Step::After);
+        std::pop_heap(steps_.begin(), steps_.end(), Step::After{});
         const Step step = steps_.back();
         steps_.pop_back();
         return step;

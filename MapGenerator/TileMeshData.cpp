@@ -69,10 +69,11 @@ void TileMeshData::UpdateTileInfo(std::int32_t iTileIndex, std::int32_t iTileSta
     auto& quarters = m_allMeshedTileInfo[bigTile];
     if (quarters.empty()) quarters.reserve(4);
     quarters.push_back(tile);
-    if (bWalkable) AddWalkable(tile, bigTile);
+    if (bWalkable) AddWalkable(tile, bigTile, quarters);
 }
 
-void TileMeshData::AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32_t bigTile) {
+void TileMeshData::AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32_t bigTile,
+                               const std::vector<std::shared_ptr<TileInfo>>& list) {
     const std::size_t cell = WalkableCell(tile->m_SmallGridX, tile->m_SmallGridY);
     std::int32_t& first = cell != kOutside
                               ? m_walkableAt[cell]
@@ -80,7 +81,6 @@ void TileMeshData::AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32
                                     .first->second;
     if (first < 0) first = static_cast<std::int32_t>(m_walkableTiles.size());
     m_walkableTiles.push_back(tile);
-    const auto& list = m_allMeshedTileInfo[bigTile];
     if (list.size() != 4 || !std::all_of(list.begin(), list.end(), [](const auto& t) { return t->m_bWalkable; })) {
         return;
     }

@@ -101,7 +101,9 @@ public:
     float m_fSquareSize = 0.0f;
 
 private:
-    void AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32_t bigTile);
+    // The tile joins the walkable ones; `list` is its big tile's list.
+    void AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32_t bigTile,
+                     const std::vector<std::shared_ptr<TileInfo>>& list);
     // The record of tile iStartVertexIndex / 4 when its ground quad is its
     // own (it has no detail), else null.
     TileInfo* BaseTile(std::int32_t iStartVertexIndex) const;

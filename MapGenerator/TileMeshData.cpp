@@ -19,10 +19,11 @@ TileMeshData::TileMeshData(std::int32_t iGridCount, Array2D<std::int32_t> tileCo
     triangles.resize(count * 6);
     for (auto& set : uvs) set.resize(count * 4);
     m_tileInfos.resize(count);
-    m_records = std::make_shared<std::vector<TileInfo>>(count);
-    m_walkableAt.assign(4 * static_cast<std::size_t>(std::max(GridWidth(), 0)) *
-                            static_cast<std::size_t>(std::max(GridHeight(), 0)),
-                        -1);
+    m_records = std::make_shared<Records>();
+    m_records->tiles.resize(count);
+    m_records->taken.resize(count, false);
+    m_walkableAt.resize(4 * static_cast<std::size_t>(std::max(GridWidth(), 0)) *
+                        static_cast<std::size_t>(std::max(GridHeight(), 0)));
     // Every tile is recorded once: the tables grow once, not as they fill.
     m_allMeshedTileInfo.reserve(count / 4 + 1);
     m_bigTileWalkableListed.reserve(count / 4 + 1);
@@ -53,8 +54,13 @@ void TileMeshData::UpdateTileInfo(std::int32_t iTileIndex, std::int32_t iTileSta
                                   std::int32_t iSmallTileX, std::int32_t iSmallTileY) {
     if (iTileIndex < 0 || iTileIndex >= TileCount()) return;
     const auto at = static_cast<std::size_t>(iTileIndex);
-    auto tile = m_tileInfos[at] ? std::make_shared<TileInfo>()
-                                : std::shared_ptr<TileInfo>(m_records, &(*m_records)[at]);
+    std::shared_ptr<TileInfo> tile;
+    if (m_records->taken[at]) {
+        tile = std::make_shared<TileInfo>();
+    } else {
+        m_records->taken[at] = true;
+        tile = std::shared_ptr<TileInfo>(m_records, &m_records->tiles[at]);
+    }
     tile->m_iTileStartVertexIndex = iTileStartVertexIndx;
     tile->m_OrigGridX = iOrigGridX;
     tile->m_OrigGridY = iOrigGridY;
@@ -74,13 +80,12 @@ void TileMeshData::UpdateTileInfo(std::int32_t iTileIndex, std::int32_t iTileSta
 
 void TileMeshData::AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32_t bigTile,
                                const std::vector<std::shared_ptr<TileInfo>>& list) {
-    const std::size_t cell = WalkableCell(tile->m_SmallGridX, tile->m_SmallGridY);
-    std::int32_t& first = cell != kOutside
-                              ? m_walkableAt[cell]
-                              : m_walkableOutside.try_emplace(PointKey(tile->m_SmallGridX, tile->m_SmallGridY), -1)
-                                    .first->second;
-    if (first < 0) first = static_cast<std::int32_t>(m_walkableTiles.size());
     m_walkableTiles.push_back(tile);
+    const std::size_t cell = WalkableCell(tile->m_SmallGridX, tile->m_SmallGridY);
+    std::shared_ptr<TileInfo>& first = cell != kOutside
+                                           ? m_walkableAt[cell]
+                                           : m_walkableOutside[PointKey(tile->m_SmallGridX, tile->m_SmallGridY)];
+    if (!first) first = tile;
     if (list.size() != 4 || !std::all_of(list.begin(), list.end(), [](const auto& t) { return t->m_bWalkable; })) {
         return;
     }
@@ -102,13 +107,9 @@ std::shared_ptr<TileMeshData::TileInfo> TileMeshData::GetTileByIndex(std::int32_
 }
 
 std::shared_ptr<TileMeshData::TileInfo> TileMeshData::GetTileInfo(std::int32_t smallX, std::int32_t smallY) const {
-    std::int32_t first = -1;
-    if (const std::size_t cell = WalkableCell(smallX, smallY); cell != kOutside) {
-        first = m_walkableAt[cell];
-    } else if (const auto it = m_walkableOutside.find(PointKey(smallX, smallY)); it != m_walkableOutside.end()) {
-        first = it->second;
-    }
-    return first < 0 ? nullptr : m_walkableTiles[static_cast<std::size_t>(first)];
+    if (const std::size_t cell = WalkableCell(smallX, smallY); cell != kOutside) return m_walkableAt[cell];
+    const auto it = m_walkableOutside.find(PointKey(smallX, smallY));
+    return it == m_walkableOutside.end() ? nullptr : it->second;
 }
 
 void TileMeshData::PosToTile(const stage::Vector3& position, bool bBigTile, std::int32_t& x, std::int32_t& y) const {

@@ -112,14 +112,18 @@ private:
     std::size_t WalkableCell(std::int32_t smallX, std::int32_t smallY) const;
     static std::int64_t PointKey(std::int32_t smallX, std::int32_t smallY);
 
-    // The records of the tiles, one per tile index, made together; a tile
-    // recorded again gets a record of its own.
-    std::shared_ptr<std::vector<TileInfo>> m_records;
-    // By small-grid point (x by column, within twice the grid): the place of
-    // its first walkable tile in m_walkableTiles, -1 for none. Points outside
-    // are kept apart.
-    std::vector<std::int32_t> m_walkableAt;
-    std::unordered_map<std::int64_t, std::int32_t> m_walkableOutside;
+    // The records of the tiles, one per tile index, made together (and
+    // shared by copies of this data); a record once handed out is not handed
+    // out again: a tile recorded again gets a record of its own.
+    struct Records {
+        std::vector<TileInfo> tiles;
+        std::vector<bool> taken;
+    };
+    std::shared_ptr<Records> m_records;
+    // By small-grid point (x by column, within twice the grid): its first
+    // walkable tile. Points outside are kept apart.
+    std::vector<std::shared_ptr<TileInfo>> m_walkableAt;
+    std::unordered_map<std::int64_t, std::shared_ptr<TileInfo>> m_walkableOutside;
 
     // The numbers now in m_allBigTileWalkable, so a repeat is found without
     // a search of the list for every big tile.

@@ -55,8 +55,6 @@ public:
             for (std::int32_t y = h - 1; y >= 0; --y) relax(x, y, -1);
         }
     }
-    std::int32_t Width() const { return clearance_.GetLength(0); }
-    std::int32_t Height() const { return clearance_.GetLength(1); }
     std::int32_t Clearance(std::int32_t x, std::int32_t y) const {
         return x >= 0 && y >= 0 && x < clearance_.GetLength(0) && y < clearance_.GetLength(1) ? clearance_.At(x, y) : 0;
     }
@@ -122,7 +120,6 @@ struct Bounds {
     }
     std::int32_t Width() const { return maxX - minX + 1; }
     std::int32_t Height() const { return maxY - minY + 1; }
-    bool Holds(std::int32_t x, std::int32_t y) const { return x >= minX && x <= maxX && y >= minY && y <= maxY; }
     std::size_t Cell(std::int32_t x, std::int32_t y) const {
         return static_cast<std::size_t>(x - minX) * static_cast<std::size_t>(Height()) +
                static_cast<std::size_t>(y - minY);
@@ -274,8 +271,9 @@ private:
     std::uint32_t at_;
 };
 
-// A tile's pairs with one run are kept sorted, each run's list closed by an
-// entry of kNoTile.
+// A squared distance to a main tile: a tile's pairs with one run are kept
+// sorted, each such list closed by an entry of kNoTile. A cluster's runs to
+// look into are kept the same way, by their number.
 struct Candidate {
     static constexpr std::uint32_t kNoTile = std::numeric_limits<std::uint32_t>::max();
     float d;
@@ -391,12 +389,12 @@ void MeshGenerator::MergeSegments(const TileMeshData& data, std::vector<Segment>
     }
     std::vector<bool> merged(segments.size(), false);
     StepQueue queue;
-    // Every cluster still apart meets the runs from `first` on.
     // Each cluster keeps the runs it has yet to look into nearest first; the
     // queue holds its nearest (and those that were its nearest before a
     // nearer one came, passed over when they come out).
     std::vector<std::vector<Candidate>> pending(segments.size());
     const auto nearer = [](const Candidate& a, const Candidate& b) { return a.d != b.d ? a.d > b.d : a.mi > b.mi; };
+    // Every cluster still apart meets the runs from `first` on.
     const auto meet = [&](std::uint32_t first) {
         for (std::uint32_t s = 0; s < segments.size(); ++s) {
             if (merged[s] || segments[s].tiles.empty()) continue;

@@ -60,11 +60,17 @@ void CustomTerrain::InitTexCoord() {
 void CustomTerrain::InitTileLayerBase(std::uint32_t uInitTextureIndex, const std::shared_ptr<TileMeshData>& meshData) {
     m_meshData = meshData;
     mTiles.clear();
-    m_bigTileInfo.clear();
+    m_bigTileStart.clear();
+    m_bigTileTiles.clear();
+    m_bigTileOutside.clear();
     if (!m_meshData) return;
     m_fTileSize = m_meshData->m_fSquareSize;
     const std::uint32_t t0 = std::min(uInitTextureIndex, kTileTextureRows - 1);
     mTiles.resize(m_meshData->m_tileInfos.size());
+    const std::int32_t bigTiles = std::max(m_meshData->GridWidth(), 0) * std::max(m_meshData->GridHeight(), 0);
+    // First the count of each big tile's tiles, then where its list starts.
+    m_bigTileStart.assign(static_cast<std::size_t>(bigTiles) + 1, 0);
+    std::vector<std::int32_t> bigOf(mTiles.size());
     for (std::size_t i = 0; i < mTiles.size(); ++i) {
         Tile& tile = mTiles[i];
         const std::uint32_t block = getRandBlock(t0);
@@ -75,9 +81,25 @@ void CustomTerrain::InitTileLayerBase(std::uint32_t uInitTextureIndex, const std
             tile.m_iOrigGridY = record->m_OrigGridY;
         }
         updateTile(tile, 0);
-        auto& list = m_bigTileInfo[tile.m_iOrigGridX + tile.m_iOrigGridY * m_meshData->GridWidth()];
-        tile.m_iSmallGridIndex = static_cast<std::int32_t>(list.size());
-        list.push_back(static_cast<std::int32_t>(i));
+        const std::int32_t big = tile.m_iOrigGridX + tile.m_iOrigGridY * m_meshData->GridWidth();
+        bigOf[i] = big;
+        if (big >= 0 && big < bigTiles) {
+            tile.m_iSmallGridIndex = m_bigTileStart[static_cast<std::size_t>(big) + 1]++;
+        } else {
+            auto& list = m_bigTileOutside[big];
+            tile.m_iSmallGridIndex = static_cast<std::int32_t>(list.size());
+            list.push_back(static_cast<std::int32_t>(i));
+        }
+    }
+    for (std::size_t k = 1; k < m_bigTileStart.size(); ++k) m_bigTileStart[k] += m_bigTileStart[k - 1];
+    m_bigTileTiles.assign(static_cast<std::size_t>(m_bigTileStart.back()), 0);
+    // Each big tile's tiles come in index order: the next free place is the
+    // list's start plus the tiles already placed.
+    std::vector<std::int32_t> placed(m_bigTileStart.begin(), m_bigTileStart.end() - 1);
+    for (std::size_t i = 0; i < mTiles.size(); ++i) {
+        const std::int32_t big = bigOf[i];
+        if (big < 0 || big >= bigTiles) continue;
+        m_bigTileTiles[static_cast<std::size_t>(placed[static_cast<std::size_t>(big)]++)] = static_cast<std::int32_t>(i);
     }
 }
 
@@ -162,11 +184,17 @@ CustomTerrain::Tile* CustomTerrain::GetBySmallTileIndex(const stage::Vector2& po
 CustomTerrain::Tile* CustomTerrain::GetTileByIndex(std::int32_t bigX, std::int32_t bigY, std::int32_t smallX,
                                                    std::int32_t smallY) {
     if (!m_meshData) return nullptr;
-    const auto it = m_bigTileInfo.find(bigX + bigY * m_meshData->GridWidth());
-    if (it == m_bigTileInfo.end()) return nullptr;
+    const std::int32_t big = bigX + bigY * m_meshData->GridWidth();
     const std::int32_t at = smallX + 2 * smallY;
-    if (at < 0 || static_cast<std::size_t>(at) >= it->second.size()) return nullptr;
-    return GetTileByIndex(it->second[at]);
+    if (at < 0) return nullptr;
+    if (big >= 0 && static_cast<std::size_t>(big) + 1 < m_bigTileStart.size()) {
+        const std::int32_t start = m_bigTileStart[static_cast<std::size_t>(big)];
+        if (at >= m_bigTileStart[static_cast<std::size_t>(big) + 1] - start) return nullptr;
+        return GetTileByIndex(m_bigTileTiles[static_cast<std::size_t>(start + at)]);
+    }
+    const auto it = m_bigTileOutside.find(big);
+    if (it == m_bigTileOutside.end() || static_cast<std::size_t>(at) >= it->second.size()) return nullptr;
+    return GetTileByIndex(it->second[static_cast<std::size_t>(at)]);
 }
 
 CustomTerrain::Tile* CustomTerrain::GetTileByIndex(std::int32_t index) {
@@ -228,7 +256,7 @@ void CustomTerrain::SetTexUVs(Tile& tile, std::int32_t layer, const std::array<s
         if (vertex >= 0 && static_cast<std::size_t>(vertex) < set.size()) set[vertex] = uvs[k];
     }
     if (layer < 1) {
-        for (std::int32_t k = 0; k < 4; ++k) m_meshData->UpdateBaseTileMeshUV(start, k, uvs[k]);
+        m_meshData->UpdateBaseTileMeshUVs(start, uvs);
     } else {
         m_meshData->UpdateMultiLayerTileMeshUVs(layer, start, uvs);
     }

@@ -94,7 +94,6 @@ public:
 
     std::shared_ptr<TileMeshData> m_meshData;
     std::vector<Tile> mTiles;
-    std::unordered_map<std::int32_t, std::vector<std::int32_t>> m_bigTileInfo;
     float m_fTileSize = 1.0f;
     stage::Vector2 vTopLeft{0, 1};
     stage::Vector2 vTopRight{1, 1};
@@ -111,6 +110,14 @@ private:
     const TextureCoord& CoordOf(std::uint32_t texture, std::uint32_t cell) const;
     // The four corners at once, in the order top-left, top-right, bottom-left, bottom-right.
     void SetTexUVs(Tile& tile, std::int32_t layer, const std::array<stage::Vector2, 4>& uvs);
+
+    // The tiles of each big tile (numbered x + y * grid width) in index
+    // order: those of a number within the grid are
+    // m_bigTileTiles[m_bigTileStart[k], m_bigTileStart[k + 1]), the others
+    // are kept apart.
+    std::vector<std::int32_t> m_bigTileStart;
+    std::vector<std::int32_t> m_bigTileTiles;
+    std::unordered_map<std::int32_t, std::vector<std::int32_t>> m_bigTileOutside;
 
     BlockDraws m_draws;
     // The platform column draw of the last tick it was made for.

@@ -92,13 +92,14 @@ void MeshGenerator::MarchSquares(const Array2D<std::int32_t>& map, float fSquare
     Array2D<Square>& squares = squareGrid->squares;
     // The caves are square; the second bound keeps another shape in range.
     const std::int32_t n = squares.GetLength(0);
+    OpenSquares open(squares, n);
     for (std::int32_t i = 0; i < n; ++i) {
         for (std::int32_t j = 0; j < std::min(n, squares.GetLength(1)); ++j) {
             const Square& square = squares.At(i, j);
             TriangulateSquare(square);
             const bool inside = i >= iBoader && j >= iBoader && i + iBoader < n && j + iBoader < n;
             if (inside && square.configuration != 0 && square.configuration != eWalkableExpand) {
-                MarkWalkableExpansion(i, j, n);
+                MarkWalkableExpansion(i, j, n, open);
             }
         }
     }
@@ -155,19 +156,47 @@ void MeshGenerator::GiveGroundCollider() {
     if (auto* collider = holder->Node()->GetComponent<stage::MeshCollider>()) collider->SetMesh(holder->Geometry());
 }
 
-void MeshGenerator::MarkWalkableExpansion(std::int32_t i, std::int32_t j, std::int32_t n) {
+MeshGenerator::OpenSquares::OpenSquares(const Array2D<Square>& squares, std::int32_t rows)
+    : cols_(std::max(squares.GetLength(1), 0)),
+      next_(static_cast<std::size_t>(std::max(rows, 0)) * static_cast<std::size_t>(cols_ + 1)) {
+    for (std::int32_t x = 0; x < rows; ++x) {
+        for (std::int32_t y = 0; y <= cols_; ++y) {
+            const bool isOpen = y < cols_ && (squares.At(x, y).configuration == 0 ||
+                                              squares.At(x, y).configuration == eMapBoarderExpand);
+            At(x, y) = isOpen || y == cols_ ? y : y + 1;
+        }
+    }
+}
+
+std::int32_t MeshGenerator::OpenSquares::NextOpen(std::int32_t row, std::int32_t col) {
+    // Closed squares point past themselves; the chains are shortened as
+    // they are walked.
+    std::int32_t at = col;
+    while (At(row, at) != at) {
+        const std::int32_t next = At(row, at);
+        At(row, at) = At(row, next);
+        at = next;
+    }
+    return at;
+}
+
+void MeshGenerator::MarkWalkableExpansion(std::int32_t i, std::int32_t j, std::int32_t n, OpenSquares& open) {
     const std::int32_t e = WalkableGridExpandWidth;
     Array2D<Square>& squares = squareGrid->squares;
+    const std::int32_t cols = squares.GetLength(1);
     for (std::int32_t di = -e; di <= e; ++di) {
-        for (std::int32_t dj = -e; dj <= e; ++dj) {
-            // The square's own row and column stay out: the pattern the
-            // stored maps were made with.
-            if (di == 0 || dj == 0) continue;
-            const std::int32_t x = i + di;
-            const std::int32_t y = j + dj;
-            if (x < 0 || y < 0 || x >= n || y >= squares.GetLength(1)) continue;
-            std::int32_t& c = squares.At(x, y).configuration;
-            if (c == 0 || c == eMapBoarderExpand) c = eWalkableExpand;
+        // The square's own row and column stay out: the pattern the stored
+        // maps were made with.
+        const std::int32_t x = i + di;
+        if (di == 0 || x < 0 || x >= n) continue;
+        const std::pair<std::int32_t, std::int32_t> spans[2] = {{std::max(j - e, 0), std::min(j - 1, cols - 1)},
+                                                                 {std::max(j + 1, 0), std::min(j + e, cols - 1)}};
+        for (const auto& [from, to] : spans) {
+            if (from > to) continue;
+            for (std::int32_t y = open.NextOpen(x, from); y <= to; y = open.NextOpen(x, y + 1)) {
+                squares.At(x, y).configuration = eWalkableExpand;
+                open.Close(x, y);
+            }
         }
     }
 }

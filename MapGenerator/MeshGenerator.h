@@ -248,7 +248,23 @@ private:
     void MeshFromPoints(std::initializer_list<Node*> points);
     void AssignVertex(Node& node);
     void CreateTriangle(std::int32_t a, std::int32_t b, std::int32_t c);
-    void MarkWalkableExpansion(std::int32_t i, std::int32_t j, std::int32_t n);
+    // The squares still open to the walkable ring (configuration 0 or the
+    // map border's), row by row: the first open one at or after a column.
+    class OpenSquares {
+    public:
+        OpenSquares(const Array2D<Square>& squares, std::int32_t rows);
+        std::int32_t NextOpen(std::int32_t row, std::int32_t col);
+        void Close(std::int32_t row, std::int32_t col) { At(row, col) = col + 1; }
+
+    private:
+        std::int32_t& At(std::int32_t row, std::int32_t col) {
+            return next_[static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_ + 1) +
+                         static_cast<std::size_t>(col)];
+        }
+        std::int32_t cols_ = 0;
+        std::vector<std::int32_t> next_;
+    };
+    void MarkWalkableExpansion(std::int32_t i, std::int32_t j, std::int32_t n, OpenSquares& open);
     void FollowOutline(std::int32_t vertexIndex, std::vector<std::int32_t>& outline);
     void AddGroundTiles(TileMeshData& data, const Square& square, std::int32_t x, std::int32_t y, std::int32_t counter);
     void GiveGroundCollider();

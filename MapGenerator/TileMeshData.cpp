@@ -19,10 +19,26 @@ TileMeshData::TileMeshData(std::int32_t iGridCount, Array2D<std::int32_t> tileCo
     triangles.resize(count * 6);
     for (auto& set : uvs) set.resize(count * 4);
     m_tileInfos.resize(count);
+    m_records = std::make_shared<Records>();
+    m_records->tiles.resize(count);
+    m_records->taken.resize(count, false);
+    m_walkableAt.resize(4 * static_cast<std::size_t>(std::max(GridWidth(), 0)) *
+                        static_cast<std::size_t>(std::max(GridHeight(), 0)));
     // Every tile is recorded once: the tables grow once, not as they fill.
     m_allMeshedTileInfo.reserve(count / 4 + 1);
     m_bigTileWalkableListed.reserve(count / 4 + 1);
     m_walkableTiles.reserve(count);
+}
+
+std::size_t TileMeshData::WalkableCell(std::int32_t smallX, std::int32_t smallY) const {
+    const std::int32_t h = 2 * GridHeight();
+    if (smallX < 0 || smallY < 0 || smallX >= 2 * GridWidth() || smallY >= h) return kOutside;
+    return static_cast<std::size_t>(smallX) * static_cast<std::size_t>(h) + static_cast<std::size_t>(smallY);
+}
+
+std::int64_t TileMeshData::PointKey(std::int32_t smallX, std::int32_t smallY) {
+    return static_cast<std::int64_t>(static_cast<std::uint64_t>(static_cast<std::uint32_t>(smallX)) << 32 |
+                                     static_cast<std::uint32_t>(smallY));
 }
 
 void TileMeshData::AddTriangle(std::int32_t a, std::int32_t b, std::int32_t c) {
@@ -37,7 +53,14 @@ void TileMeshData::UpdateTileInfo(std::int32_t iTileIndex, std::int32_t iTileSta
                                   std::int32_t iOrigGridY, const std::array<stage::Vector3, 4>& quad, bool bWalkable,
                                   std::int32_t iSmallTileX, std::int32_t iSmallTileY) {
     if (iTileIndex < 0 || iTileIndex >= TileCount()) return;
-    auto tile = std::make_shared<TileInfo>();
+    const auto at = static_cast<std::size_t>(iTileIndex);
+    std::shared_ptr<TileInfo> tile;
+    if (m_records->taken[at]) {
+        tile = std::make_shared<TileInfo>();
+    } else {
+        m_records->taken[at] = true;
+        tile = std::shared_ptr<TileInfo>(m_records, &m_records->tiles[at]);
+    }
     tile->m_iTileStartVertexIndex = iTileStartVertexIndx;
     tile->m_OrigGridX = iOrigGridX;
     tile->m_OrigGridY = iOrigGridY;
@@ -52,15 +75,17 @@ void TileMeshData::UpdateTileInfo(std::int32_t iTileIndex, std::int32_t iTileSta
     auto& quarters = m_allMeshedTileInfo[bigTile];
     if (quarters.empty()) quarters.reserve(4);
     quarters.push_back(tile);
-    if (bWalkable) AddWalkable(tile, bigTile);
+    if (bWalkable) AddWalkable(tile, bigTile, quarters);
 }
 
-void TileMeshData::AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32_t bigTile) {
+void TileMeshData::AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32_t bigTile,
+                               const std::vector<std::shared_ptr<TileInfo>>& list) {
     m_walkableTiles.push_back(tile);
-    const auto [column, fresh] = m_DicWalkableTiles.try_emplace(tile->m_SmallGridX);
-    if (fresh) column->second.reserve(2 * static_cast<std::size_t>(std::max(GridHeight(), 0)));
-    column->second.try_emplace(tile->m_SmallGridY, tile);
-    const auto& list = m_allMeshedTileInfo[bigTile];
+    const std::size_t cell = WalkableCell(tile->m_SmallGridX, tile->m_SmallGridY);
+    std::shared_ptr<TileInfo>& first = cell != kOutside
+                                           ? m_walkableAt[cell]
+                                           : m_walkableOutside[PointKey(tile->m_SmallGridX, tile->m_SmallGridY)];
+    if (!first) first = tile;
     if (list.size() != 4 || !std::all_of(list.begin(), list.end(), [](const auto& t) { return t->m_bWalkable; })) {
         return;
     }
@@ -82,10 +107,9 @@ std::shared_ptr<TileMeshData::TileInfo> TileMeshData::GetTileByIndex(std::int32_
 }
 
 std::shared_ptr<TileMeshData::TileInfo> TileMeshData::GetTileInfo(std::int32_t smallX, std::int32_t smallY) const {
-    const auto column = m_DicWalkableTiles.find(smallX);
-    if (column == m_DicWalkableTiles.end()) return nullptr;
-    const auto cell = column->second.find(smallY);
-    return cell == column->second.end() ? nullptr : cell->second;
+    if (const std::size_t cell = WalkableCell(smallX, smallY); cell != kOutside) return m_walkableAt[cell];
+    const auto it = m_walkableOutside.find(PointKey(smallX, smallY));
+    return it == m_walkableOutside.end() ? nullptr : it->second;
 }
 
 void TileMeshData::PosToTile(const stage::Vector3& position, bool bBigTile, std::int32_t& x, std::int32_t& y) const {
@@ -185,9 +209,18 @@ void TileMeshData::UpdateMultiLayerTileMeshUVs(std::int32_t iTextureLayerIndex, 
     }
 }
 
-void TileMeshData::UpdateBaseTileMeshUV(std::int32_t iStartVertexIndex, std::int32_t corner, const stage::Vector2& uv) {
+TileMeshData::TileInfo* TileMeshData::BaseTile(std::int32_t iStartVertexIndex) const {
     const std::int32_t index = iStartVertexIndex / 4;
-    if (iStartVertexIndex < 0 || index >= TileCount() || corner < 0 || corner > 3) return;
-    const auto& tile = m_tileInfos[index];
-    if (tile && !tile->m_detail) tile->m_layerTile.uvs[corner] = uv;
+    if (iStartVertexIndex < 0 || index >= TileCount()) return nullptr;
+    TileInfo* tile = m_tileInfos[static_cast<std::size_t>(index)].get();
+    return tile != nullptr && !tile->m_detail ? tile : nullptr;
+}
+
+void TileMeshData::UpdateBaseTileMeshUV(std::int32_t iStartVertexIndex, std::int32_t corner, const stage::Vector2& uv) {
+    if (corner < 0 || corner > 3) return;
+    if (TileInfo* tile = BaseTile(iStartVertexIndex)) tile->m_layerTile.uvs[corner] = uv;
+}
+
+void TileMeshData::UpdateBaseTileMeshUVs(std::int32_t iStartVertexIndex, const std::array<stage::Vector2, 4>& uvs) {
+    if (TileInfo* tile = BaseTile(iStartVertexIndex)) tile->m_layerTile.uvs = uvs;
 }

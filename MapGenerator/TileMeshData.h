@@ -77,6 +77,8 @@ public:
     void UpdateMultiLayerTileMeshUVs(std::int32_t iTextureLayerIndex, std::int32_t iStartVertexIndex,
                                      const std::array<stage::Vector2, 4>& uvs);
     void UpdateBaseTileMeshUV(std::int32_t iStartVertexIndex, std::int32_t corner, const stage::Vector2& uv);
+    // All four corners of the tile, in corner order.
+    void UpdateBaseTileMeshUVs(std::int32_t iStartVertexIndex, const std::array<stage::Vector2, 4>& uvs);
 
     void SetGridInfo(std::int32_t, std::int32_t, float size) { m_fSquareSize = size; }
     void Smooth() const {}
@@ -94,13 +96,34 @@ public:
     std::unordered_map<std::int32_t, std::vector<std::shared_ptr<TileInfo>>> m_allMeshedTileInfo;
     std::vector<std::int32_t> m_allBigTileWalkable;
     std::vector<std::shared_ptr<TileInfo>> m_walkableTiles;
-    std::unordered_map<std::int32_t, std::unordered_map<std::int32_t, std::shared_ptr<TileInfo>>> m_DicWalkableTiles;
     std::vector<std::shared_ptr<TileInfo>> m_tileInfos;
     std::int32_t m_iSplitCount = 0;
     float m_fSquareSize = 0.0f;
 
 private:
-    void AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32_t bigTile);
+    // The tile joins the walkable ones; `list` is its big tile's list.
+    void AddWalkable(const std::shared_ptr<TileInfo>& tile, std::int32_t bigTile,
+                     const std::vector<std::shared_ptr<TileInfo>>& list);
+    // The record of tile iStartVertexIndex / 4 when its ground quad is its
+    // own (it has no detail), else null.
+    TileInfo* BaseTile(std::int32_t iStartVertexIndex) const;
+    // The small-grid point's cell in m_walkableAt, or kOutside.
+    static constexpr std::size_t kOutside = static_cast<std::size_t>(-1);
+    std::size_t WalkableCell(std::int32_t smallX, std::int32_t smallY) const;
+    static std::int64_t PointKey(std::int32_t smallX, std::int32_t smallY);
+
+    // The records of the tiles, one per tile index, made together (and
+    // shared by copies of this data); a record once handed out is not handed
+    // out again: a tile recorded again gets a record of its own.
+    struct Records {
+        std::vector<TileInfo> tiles;
+        std::vector<bool> taken;
+    };
+    std::shared_ptr<Records> m_records;
+    // By small-grid point (x by column, within twice the grid): its first
+    // walkable tile. Points outside are kept apart.
+    std::vector<std::shared_ptr<TileInfo>> m_walkableAt;
+    std::unordered_map<std::int64_t, std::shared_ptr<TileInfo>> m_walkableOutside;
 
     // The numbers now in m_allBigTileWalkable, so a repeat is found without
     // a search of the list for every big tile.

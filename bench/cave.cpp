@@ -1,8 +1,8 @@
 // Costs of building a cave map at widths 50, 100 and 200 from one fixed seed:
 // the whole generation, each of its steps (fill and smoothing, regions and
 // rooms, room connection, marching squares with the walls, ground tiles with
-// their painting), the room connection's literal loops against the pruned
-// search, and the mesh build alone.
+// their painting), the walkable path, the room connection's literal loops
+// against the pruned search, and the mesh build alone.
 #include "MapGenerator/CustomTerrain.h"
 #include "MapGenerator/MapGenerator.h"
 #include "MapGenerator/MeshGenerator.h"
@@ -191,6 +191,19 @@ void BM_CaveTilesAndPainting(benchmark::State& state) {
     state.counters["tiles"] = static_cast<double>(cave.mesh->meshdata->TileCount());
 }
 BENCHMARK(BM_CaveTilesAndPainting)->Apply(Widths);
+
+// The walkable path alone: the band, its clusters and their merge.
+void BM_CaveWalkablePath(benchmark::State& state) {
+    Cave& cave = CaveOf(static_cast<std::int32_t>(state.range(0)));
+    MeshGenerator::TileList tiles;
+    for (auto _ : state) {
+        tiles.clear();
+        cave.mesh->WalkableFilter(*cave.mesh->meshdata, tiles, 5, true);
+        benchmark::DoNotOptimize(tiles.data());
+    }
+    state.counters["path"] = static_cast<double>(tiles.size());
+}
+BENCHMARK(BM_CaveWalkablePath)->Apply(Widths);
 
 void BM_CaveGenerateMesh(benchmark::State& state) {
     Cave& cave = CaveOf(static_cast<std::int32_t>(state.range(0)));

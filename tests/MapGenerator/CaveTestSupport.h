@@ -100,6 +100,19 @@ protected:
         return *generator;
     }
 
+    // A fresh cave of a fixed seed, generated whole.
+    MapGenerator& MakeCave(const char* seed, int width, int fill) {
+        Reset();
+        textures.clear();
+        MapGenerator& g = MakeGenerator();
+        g.useRandomSeed = false;
+        g.seed = seed;
+        g.width = g.height = width;
+        g.randomFillPercent = fill;
+        g.CreateMap(nullptr);
+        return g;
+    }
+
     MeshGenerator* mesh = nullptr;
     MapGenerator* generator = nullptr;
     stage::MeshCollider* wallCollider = nullptr;

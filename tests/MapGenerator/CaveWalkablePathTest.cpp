@@ -5,6 +5,9 @@
 
 #include "MapGenerator/TileMeshData.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <set>
 #include <utility>
 
@@ -92,6 +95,101 @@ TEST_F(CaveTest, ClustersKeepCreationOrderAndJoinOnlyByMerging) {
     MeshGenerator::TileList none;
     m.FormSegments(*slant, none);
     EXPECT_TRUE(none.empty());
+}
+
+// The clustering and the merge written as the plain walk: each tile goes to
+// the first cluster holding a neighbour, the largest cluster is the main one,
+// and each round looks at every pair (cluster, main tile, cluster tile) in
+// order, keeping the first with the least squared distance whose line, one
+// unit step at a time with truncated coordinates, stays on walkable tiles.
+MeshGenerator::TileList PlainClustersJoined(const TileMeshData& data, const MeshGenerator::TileList& tiles) {
+    using Tiles = MeshGenerator::TileList;
+    std::vector<Tiles> clusters;
+    for (const auto& t : tiles) {
+        std::size_t home = clusters.size();
+        for (std::size_t c = 0; c < clusters.size() && home == clusters.size(); ++c) {
+            for (const auto& o : clusters[c]) {
+                if (o != t && std::abs(o->m_SmallGridX - t->m_SmallGridX) <= 1 &&
+                    std::abs(o->m_SmallGridY - t->m_SmallGridY) <= 1) {
+                    home = c;
+                    break;
+                }
+            }
+        }
+        if (home == clusters.size()) clusters.emplace_back();
+        clusters[home].push_back(t);
+    }
+    if (clusters.empty()) return {};
+    const auto largest = std::max_element(clusters.begin(), clusters.end(),
+                                          [](const Tiles& a, const Tiles& b) { return a.size() < b.size(); });
+    Tiles main = *largest;
+    clusters.erase(largest);
+    const auto step = [](int from, float u, int i) {
+        return static_cast<int>(static_cast<float>(from) + u * static_cast<float>(i));
+    };
+    while (!clusters.empty()) {
+        float best = std::numeric_limits<float>::max();
+        std::size_t bs = 0, bm = 0;
+        float bux = 0.0f, buy = 0.0f;
+        int bn = 0;
+        for (std::size_t s = 0; s < clusters.size(); ++s) {
+            for (std::size_t mi = 0; mi < main.size(); ++mi) {
+                for (std::size_t ti = 0; ti < clusters[s].size(); ++ti) {
+                    const int fx = main[mi]->m_SmallGridX;
+                    const int fy = main[mi]->m_SmallGridY;
+                    const auto dx = static_cast<float>(clusters[s][ti]->m_SmallGridX - fx);
+                    const auto dy = static_cast<float>(clusters[s][ti]->m_SmallGridY - fy);
+                    const float d = dx * dx + dy * dy;
+                    if (d >= best) continue;
+                    const float len = std::sqrt(d);
+                    float ux = 0.0f, uy = 0.0f;
+                    int n = 0;
+                    if (len > 1e-5f) {
+                        ux = dx / len;
+                        uy = dy / len;
+                        n = static_cast<int>(std::sqrt(d) / std::sqrt(ux * ux + uy * uy));
+                    }
+                    bool walkable = true;
+                    for (int i = 1; i <= n && walkable; ++i) walkable = data.GetTileInfo(step(fx, ux, i), step(fy, uy, i)) != nullptr;
+                    if (!walkable) continue;
+                    best = d;
+                    bs = s, bm = mi, bux = ux, buy = uy, bn = n;
+                }
+            }
+        }
+        if (best == std::numeric_limits<float>::max()) break;
+        const int fx = main[bm]->m_SmallGridX;
+        const int fy = main[bm]->m_SmallGridY;
+        main.insert(main.end(), clusters[bs].begin(), clusters[bs].end());
+        for (int i = 1; i <= bn; ++i) main.push_back(data.GetTileInfo(step(fx, bux, i), step(fy, buy, i)));
+        clusters.erase(clusters.begin() + static_cast<std::ptrdiff_t>(bs));
+    }
+    return main;
+}
+
+TEST_F(CaveTest, MergeJoinsAsThePlainWalkOverEveryPair) {
+    struct Case {
+        const char* seed;
+        int width;
+        int fill;
+        int every;  // one walkable tile in this many starts the list
+    };
+    const std::vector<Case> cases = {
+        {"cave-bench", 40, 45, 7}, {"many-rooms", 40, 50, 5}, {"narrow", 36, 52, 3},
+        {"cave-bench", 30, 48, 2}, {"walls", 34, 55, 11},
+    };
+    for (const Case& c : cases) {
+        MakeCave(c.seed, c.width, c.fill);
+        const TileMeshData& data = *mesh->meshdata;
+        MeshGenerator::TileList picked;
+        for (const auto& t : data.m_walkableTiles) {
+            if ((t->m_SmallGridX * 7 + t->m_SmallGridY * 13) % c.every == 0) picked.push_back(t);
+        }
+        MeshGenerator::TileList merged = picked;
+        mesh->FormSegments(data, merged);
+        ASSERT_GT(picked.size(), 20u) << c.seed;
+        EXPECT_EQ(Of(merged), Of(PlainClustersJoined(data, picked))) << c.seed << " " << c.width;
+    }
 }
 
 TEST_F(CaveTest, OnlyTheMainClusterIsPainted) {

@@ -26,6 +26,9 @@ struct Transform {
     std::uint64_t generation = 0;
 };
 
+// The decryptors decipher single blocks (ECB without padding); the CBC chain
+// and the padding are undone around them (RunCbcDecipher), so they are never
+// restarted between messages.
 enum Slot { kEncryptor, kDecryptor, kEncryptorForFile, kDecryptorForFile, kSlots };
 
 Transform g_transforms[kSlots];
@@ -44,13 +47,17 @@ EVP_CIPHER_CTX* Prepare(bool bCanChange, bool encrypt) {
         }
         const std::vector<std::uint8_t> key =
             AESHelper::KeyBytes(bCanChange ? CipherSettings::FileKey() : CipherSettings::GeneralKey());
-        if (EVP_CipherInit_ex2(t.ctx.get(), EVP_aes_256_cbc(), key.data(), iv, encrypt ? 1 : 0,
-                               nullptr) != 1) {
+        const bool ready = encrypt ? EVP_CipherInit_ex2(t.ctx.get(), EVP_aes_256_cbc(), key.data(), iv, 1, nullptr) == 1
+                                   : EVP_CipherInit_ex2(t.ctx.get(), EVP_aes_256_ecb(), key.data(), nullptr, 0,
+                                                        nullptr) == 1 &&
+                                         EVP_CIPHER_CTX_set_padding(t.ctx.get(), 0) == 1;
+        if (!ready) {
             t.ctx.reset();
             return nullptr;
         }
         return t.ctx.get();
     }
+    if (!encrypt) return t.ctx.get();
     // Same key: only the IV and the padding state start again.
     if (EVP_CipherInit_ex2(t.ctx.get(), nullptr, nullptr, iv, encrypt ? 1 : 0, nullptr) != 1) {
         t.ctx.reset();
@@ -61,7 +68,11 @@ EVP_CIPHER_CTX* Prepare(bool bCanChange, bool encrypt) {
 
 std::optional<std::vector<std::uint8_t>> Run(std::span<const std::uint8_t> in, bool bCanChange,
                                              bool encrypt) {
-    return RunCipher(Prepare(bCanChange, encrypt), in);
+    if (!encrypt) {
+        const auto* iv = reinterpret_cast<const std::uint8_t*>(CipherSettings::IV().data());
+        return RunCbcDecipher(Prepare(bCanChange, false), iv, in);
+    }
+    return RunCipher(Prepare(bCanChange, true), in);
 }
 
 std::span<const std::uint8_t> Bytes(std::string_view s) {

@@ -4,8 +4,13 @@
 
 #include <climits>
 
+namespace {
+
+constexpr std::size_t kBlock = 16;
+
+}  // namespace
+
 std::optional<std::vector<std::uint8_t>> RunCipher(evp_cipher_ctx_st* ctx, std::span<const std::uint8_t> in) {
-    constexpr std::size_t kBlock = 16;
     if (ctx == nullptr || in.size() > static_cast<std::size_t>(INT32_MAX) - 2 * kBlock) {
         return std::nullopt;
     }
@@ -18,5 +23,36 @@ std::optional<std::vector<std::uint8_t>> RunCipher(evp_cipher_ctx_st* ctx, std::
         return std::nullopt;
     }
     out.resize(static_cast<std::size_t>(n1) + static_cast<std::size_t>(n2));
+    return out;
+}
+
+std::optional<std::vector<std::uint8_t>> RunCbcDecipher(evp_cipher_ctx_st* blockCtx, const std::uint8_t* iv,
+                                                        std::span<const std::uint8_t> in) {
+    // The padded decipher needs at least one whole block, and only whole ones.
+    if (blockCtx == nullptr || in.empty() || in.size() % kBlock != 0 ||
+        in.size() > static_cast<std::size_t>(INT32_MAX) - 2 * kBlock) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> out(in.size());
+    int n = 0;
+    if (EVP_CipherUpdate(blockCtx, out.data(), &n, in.data(), static_cast<int>(in.size())) != 1 ||
+        static_cast<std::size_t>(n) != in.size()) {
+        return std::nullopt;
+    }
+    // Each deciphered block XORed with the cipher block before it, the first
+    // with the IV.
+    const std::uint8_t* previous = iv;
+    for (std::size_t b = 0; b < in.size(); b += kBlock) {
+        for (std::size_t i = 0; i < kBlock; ++i) out[b + i] ^= previous[i];
+        previous = in.data() + b;
+    }
+    // PKCS#7: the last byte counts the padding bytes (1 to a block), each of
+    // which holds that count.
+    const std::uint8_t pad = out.back();
+    if (pad == 0 || pad > kBlock) return std::nullopt;
+    for (std::size_t i = out.size() - pad; i < out.size(); ++i) {
+        if (out[i] != pad) return std::nullopt;
+    }
+    out.resize(out.size() - pad);
     return out;
 }

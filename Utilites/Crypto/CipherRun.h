@@ -13,3 +13,12 @@
 struct evp_cipher_ctx_st;
 
 std::optional<std::vector<std::uint8_t>> RunCipher(evp_cipher_ctx_st* ctx, std::span<const std::uint8_t> in);
+
+// A CBC decipher with PKCS#7 padding, the same bytes and refusals as
+// RunCipher over a CBC decrypting context set to `iv`, made from a context
+// that deciphers single blocks (ECB, no padding) under the same key: that
+// context keeps no state between messages, so it is set up once and never
+// restarted for the next message. Nothing for an empty message, one that is
+// no whole number of blocks or too long, or a wrong padding.
+std::optional<std::vector<std::uint8_t>> RunCbcDecipher(evp_cipher_ctx_st* blockCtx, const std::uint8_t* iv,
+                                                        std::span<const std::uint8_t> in);

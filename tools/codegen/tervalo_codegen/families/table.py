@@ -984,8 +984,12 @@ class Emitter:
         if not t.views:
             L.append("    m_lst.reserve(m_lst.size() + static_cast<std::size_t>(rows));\n"
                      "    m_dic.Reserve(m_dic.Count() + rows);\n")
-        L.append("    for (int r = 0; r < rows; ++r) {\n"
-                 f"        auto row = std::make_shared<{t.row}>();\n")
+        # The rows are made in one block that each row shares (a row keeps
+        # the block alive): one allocation per load instead of one per row.
+        L.append(f"    const std::shared_ptr<{t.row}[]> block =\n"
+                 f"        rows > 0 ? std::make_shared<{t.row}[]>(static_cast<std::size_t>(rows)) : nullptr;\n"
+                 "    for (int r = 0; r < rows; ++r) {\n"
+                 f"        std::shared_ptr<{t.row}> row(block, &block[r]);\n")
         ordered = sorted(t.columns, key=lambda c: c.index)
         # Vectors parse with the key in their fault lines, so they come after the plain columns.
         for c in [c for c in ordered if c.kind_name != "vector"] + [c for c in ordered if c.kind_name == "vector"]:

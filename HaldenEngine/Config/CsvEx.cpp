@@ -103,43 +103,55 @@ std::uint32_t MarkBits(const char* p) noexcept {
 #endif
 }
 
-// Bit i set when byte i of the sixteen at p is a comma.
-std::uint32_t CommaBits(const char* p) noexcept {
-#if defined(__SSE2__)
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
-    return static_cast<std::uint32_t>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8(','))));
-#else
-    std::uint32_t bits = 0;
-    for (int i = 0; i < 16; ++i) {
-        if (p[i] == ',') bits |= 1u << i;
+// The next header line of `text` from `pos`, split at every comma (empty
+// entries kept, quotes meaning nothing) into `out`, and `pos` moved past its
+// line end; false at the end of the text. A line ends as TextReader's lines
+// do: at "\n", "\r" or "\r\n". One pass finds the commas and the line end,
+// sixteen bytes at a time (header entries are short: a search call per entry
+// costs more than it finds).
+bool NextHeaderLine(std::string_view text, std::size_t& pos, std::vector<std::string_view>& out) {
+    out.clear();
+    const std::size_t size = text.size();
+    if (pos >= size) return false;
+    const char* const p = text.data();
+    std::size_t start = pos;
+    std::size_t end = size;
+    // False at the line end, which is then `end`.
+    const auto onMark = [&](std::size_t q) {
+        const char c = p[q];
+        if (c == ',') {
+            out.emplace_back(p + start, q - start);
+            start = q + 1;
+        } else if (c != '"') {
+            end = q;
+            return false;
+        }
+        return true;
+    };
+    std::size_t block = pos;
+    bool open = true;
+    for (; open && block + 16 <= size; block += 16) {
+        for (std::uint32_t marks = MarkBits(p + block); open && marks != 0; marks &= marks - 1) {
+            open = onMark(block + static_cast<std::size_t>(std::countr_zero(marks)));
+        }
     }
-    return bits;
-#endif
+    for (std::size_t q = block; open && q < size; ++q) {
+        const char c = p[q];
+        if (c == ',' || c == '\n' || c == '\r') open = onMark(q);
+    }
+    out.emplace_back(p + start, end - start);
+    if (end == size) {
+        pos = size;
+        return true;
+    }
+    pos = end + 1;
+    if (p[end] == '\r' && pos < size && p[pos] == '\n') ++pos;
+    return true;
 }
 
-// A header line split at every comma (empty entries kept) into `out`, in one
-// pass over its bytes, sixteen at a time (header entries are short: a search
-// call per entry costs more than it finds).
-void SplitCsvHeaderLine(std::string_view line, std::vector<std::string_view>& out) {
-    out.clear();
-    const char* const text = line.data();
-    const std::size_t size = line.size();
-    std::size_t start = 0;
-    std::size_t block = 0;
-    for (; block + 16 <= size; block += 16) {
-        for (std::uint32_t commas = CommaBits(text + block); commas != 0; commas &= commas - 1) {
-            const std::size_t i = block + static_cast<std::size_t>(std::countr_zero(commas));
-            out.emplace_back(text + start, i - start);
-            start = i + 1;
-        }
-    }
-    for (std::size_t i = block; i < size; ++i) {
-        if (text[i] == ',') {
-            out.emplace_back(text + start, i - start);
-            start = i + 1;
-        }
-    }
-    out.emplace_back(text + start, size - start);
+// Whether a split header line is the empty line.
+bool IsEmptyLine(const std::vector<std::string_view>& entries) noexcept {
+    return entries.size() == 1 && entries.front().empty();
 }
 
 // A name's length and its first and last eight bytes, mixed; the duplicate
@@ -266,9 +278,10 @@ bool CsvEx::ReadText(stage::TextReader& reader, bool inStore) {
     // as the name lists at once (what was read of the header so far).
     thread_local std::vector<std::string_view> captions;
     thread_local std::vector<std::string_view> names;
-    std::string_view line;
-    if (!reader.ReadLine(line) || line.empty()) return false;
-    SplitCsvHeaderLine(line, captions);
+    thread_local std::vector<std::string_view> types;
+    const std::string_view text = reader.ReadToEnd();
+    std::size_t pos = 0;
+    if (!NextHeaderLine(text, pos, captions) || IsEmptyLine(captions)) return false;
     const auto stop = [this](bool withNames) {
         AssignNames(m_strArrCName, captions);
         if (withNames) AssignNames(m_strArrEName, names);
@@ -278,15 +291,12 @@ bool CsvEx::ReadText(stage::TextReader& reader, bool inStore) {
         DebugCustom::LogError("表头第一行重复！读取失败!");
         return stop(false);
     }
-    if (!reader.ReadLine(line) || line.empty()) return stop(false);
-    SplitCsvHeaderLine(line, names);
+    if (!NextHeaderLine(text, pos, names) || IsEmptyLine(names)) return stop(false);
     if (!NoSame(names)) {
         DebugCustom::LogError("表头第二行重复！读取失败!");
         return stop(true);
     }
-    if (!reader.ReadLine(line) || line.empty()) return stop(true);
-    thread_local std::vector<std::string_view> types;
-    SplitCsvHeaderLine(line, types);
+    if (!NextHeaderLine(text, pos, types) || IsEmptyLine(types)) return stop(true);
     m_IndexType.clear();
     m_IndexType.reserve(types.size());
     for (const std::string_view type : types) m_IndexType.push_back(String2Type(type));
@@ -297,7 +307,7 @@ bool CsvEx::ReadText(stage::TextReader& reader, bool inStore) {
     }
     KeepHeaderText(captions, names);
 
-    const std::string_view rest = reader.ReadToEnd();
+    const std::string_view rest = text.substr(pos);
     if (!Fits(inStore ? 0 : rest.size())) return false;
     ReadRows(rest, inStore);
     return CheckCSV();

@@ -141,6 +141,22 @@ std::optional<std::vector<std::uint8_t>> AESHelper::AESDecrypToBytes(
     return plain;
 }
 
+std::optional<std::size_t> AESHelper::AESDecrypToBytesInto(std::span<const std::uint8_t> encryptedData,
+                                                           std::span<std::uint8_t> plain, bool bCanChange) {
+    if (plain.size() < encryptedData.size()) {
+        DebugCustom::LogError("AESDecrypToBytes: " + std::to_string(encryptedData.size()) +
+                              " bytes do not fit the " + std::to_string(plain.size()) + " bytes given for them");
+        return std::nullopt;
+    }
+    const auto* iv = reinterpret_cast<const std::uint8_t*>(CipherSettings::IV().data());
+    const auto size = RunCbcDecipherInto(Prepare(bCanChange, false), iv, encryptedData, plain);
+    if (!size) {
+        DebugCustom::LogError("AESDecrypToBytes: the data does not decipher (wrong key or damaged data)");
+        return std::nullopt;
+    }
+    return size;
+}
+
 std::string AESHelper::Encrypt(std::string_view strData, std::uint8_t key) {
     std::string bytes = stage::ToValidUtf8(strData);
     for (char& c : bytes) {

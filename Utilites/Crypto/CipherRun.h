@@ -22,3 +22,7 @@ std::optional<std::vector<std::uint8_t>> RunCipher(evp_cipher_ctx_st* ctx, std::
 // no whole number of blocks or too long, or a wrong padding.
 std::optional<std::vector<std::uint8_t>> RunCbcDecipher(evp_cipher_ctx_st* blockCtx, const std::uint8_t* iv,
                                                         std::span<const std::uint8_t> in);
+// The same written to `out` (at least as long as `in`, not overlapping it):
+// the plain length, or nothing.
+std::optional<std::size_t> RunCbcDecipherInto(evp_cipher_ctx_st* blockCtx, const std::uint8_t* iv,
+                                              std::span<const std::uint8_t> in, std::span<std::uint8_t> out);

@@ -200,6 +200,10 @@ TEST_F(AESHelperTest, EveryLastBlockIsJudgedAsOpensslJudgesIt) {
                 << c.what << ", " << blocks << " blocks";
             FileBodyDecipher body;
             EXPECT_EQ(body.Open(*cipher), expected) << c.what << ", " << blocks << " blocks";
+            std::vector<std::uint8_t> into(cipher->size() + 5, 0xEE);
+            const auto size = AESHelper::AESDecrypToBytesInto(*cipher, into, true);
+            into.resize(size.value_or(0));
+            EXPECT_EQ(size ? std::optional(into) : std::nullopt, expected) << c.what << ", " << blocks << " blocks";
         }
     }
     // No whole block: refused by both, as by OpenSSL.
@@ -208,6 +212,9 @@ TEST_F(AESHelperTest, EveryLastBlockIsJudgedAsOpensslJudgesIt) {
     EXPECT_EQ(AESHelper::AESDecrypToBytes(partial, 20, true, ""), std::nullopt);
     EXPECT_EQ(FileBodyDecipher().Open(partial), std::nullopt);
     EXPECT_EQ(FileBodyDecipher().Open({}), std::nullopt);
+    std::vector<std::uint8_t> small(15);
+    EXPECT_EQ(AESHelper::AESDecrypToBytesInto(std::vector<std::uint8_t>(16, 1), small, true), std::nullopt)
+        << "an output shorter than the message";
 }
 
 TEST_F(AESHelperTest, KeyChangeRebuildsTheKeptTransforms) {

@@ -116,13 +116,21 @@ std::optional<std::string> AESHelper::AESDecrypt(std::string_view text, bool bCa
         DebugCustom::LogError("AESDecrypt: the text is not Base64");
         return std::nullopt;
     }
-    const auto plain = Run(*cipher, bCanChange, false);
-    if (!plain) {
+    // A short text (a name) deciphers on the stack.
+    std::uint8_t small[256];
+    std::vector<std::uint8_t> large;
+    std::span<std::uint8_t> out(small, cipher->size());
+    if (cipher->size() > sizeof small) {
+        large.resize(cipher->size());
+        out = large;
+    }
+    const auto* iv = reinterpret_cast<const std::uint8_t*>(CipherSettings::IV().data());
+    const auto size = RunCbcDecipherInto(Prepare(bCanChange, false), iv, *cipher, out);
+    if (!size) {
         DebugCustom::LogError("AESDecrypt: the data does not decipher (wrong key or damaged data)");
         return std::nullopt;
     }
-    return stage::ToValidUtf8(
-        std::string_view(reinterpret_cast<const char*>(plain->data()), plain->size()));
+    return stage::ToValidUtf8(std::string_view(reinterpret_cast<const char*>(out.data()), *size));
 }
 
 std::optional<std::vector<std::uint8_t>> AESHelper::AESDecrypToBytes(

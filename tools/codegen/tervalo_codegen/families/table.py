@@ -844,6 +844,8 @@ class Emitter:
              '#include "HaldenEngine/Config/CsvExWrapper.h"\n',
              '#include "Stage/runtime/OrderedMap.h"\n',
              '#include "TervaloUtil/TableCore/TableSchema.h"\n']
+        if t.enum_maps:
+            L.append('#include "TervaloUtil/TableCore/TableEnum.h"\n')
         if t.views:
             L.append('#include "Utilites/Containers/DictionaryView.h"\n#include "Utilites/Containers/ListView.h"\n')
         L.append(self.include(f"{t.row}.h"))
@@ -913,7 +915,7 @@ class Emitter:
         if t.instance:
             L.append(f"\n    static inline std::shared_ptr<{t.name}> m_instance;\n")
         for em in t.enum_maps:
-            L.append(f"    static inline stage::OrderedMap<std::string, {em.enum_name}> {em.name};\n")
+            L.append(f"    static inline TableEnumMap<{em.enum_name}> {em.name};\n")
         L.append("};\n")
         self.out.add(self.path(f"{t.name}.h"), "".join(L))
 

@@ -27,31 +27,22 @@ std::optional<std::vector<std::uint8_t>> RunCipher(evp_cipher_ctx_st* ctx, std::
     return out;
 }
 
-std::optional<std::vector<std::uint8_t>> RunCbcDecipher(evp_cipher_ctx_st* blockCtx, const std::uint8_t* iv,
-                                                        std::span<const std::uint8_t> in) {
-    std::vector<std::uint8_t> out(in.size());
-    const auto size = RunCbcDecipherInto(blockCtx, iv, in, out);
-    if (!size) return std::nullopt;
-    out.resize(*size);
-    return out;
-}
-
-std::optional<std::size_t> RunCbcDecipherInto(evp_cipher_ctx_st* blockCtx, const std::uint8_t* iv,
+std::optional<std::size_t> RunCbcDecipherInto(evp_cipher_ctx_st* ctx, const std::uint8_t* iv,
                                               std::span<const std::uint8_t> in, std::span<std::uint8_t> out) {
     // The padded decipher needs at least one whole block, and only whole ones.
-    if (blockCtx == nullptr || in.empty() || in.size() % kBlock != 0 || out.size() < in.size() ||
+    if (ctx == nullptr || in.empty() || in.size() % kBlock != 0 || out.size() < in.size() ||
         in.size() > static_cast<std::size_t>(INT32_MAX) - 2 * kBlock) {
         return std::nullopt;
     }
     int n = 0;
-    if (EVP_CipherUpdate(blockCtx, out.data(), &n, in.data(), static_cast<int>(in.size())) != 1 ||
+    if (EVP_CipherUpdate(ctx, out.data(), &n, in.data(), static_cast<int>(in.size())) != 1 ||
         static_cast<std::size_t>(n) != in.size()) {
         return std::nullopt;
     }
-    // Each deciphered block XORed with the cipher block before it, the first
+    // Single blocks: each XORed with the cipher block before it, the first
     // with the IV; eight bytes at a time.
     const std::uint8_t* previous = iv;
-    for (std::size_t b = 0; b < in.size(); b += kBlock) {
+    for (std::size_t b = 0; iv != nullptr && b < in.size(); b += kBlock) {
         for (std::size_t half = 0; half < kBlock; half += 8) {
             std::uint64_t plain = 0;
             std::uint64_t chain = 0;

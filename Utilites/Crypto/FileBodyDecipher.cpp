@@ -15,27 +15,10 @@ struct CtxDeleter {
 
 }  // namespace
 
-// A block decipher under the file key (RunCbcDecipher undoes the chain and
-// the padding around it). The key and IV are read where the object is made;
-// the context is set up on the first Open, on the thread that opens, and then
-// kept.
 struct FileBodyDecipher::Transform {
-    std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter> ctx;
+    std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter> ctx{EVP_CIPHER_CTX_new()};
     std::vector<std::uint8_t> key = AESHelper::KeyBytes(CipherSettings::FileKey());
     std::vector<std::uint8_t> iv{CipherSettings::IV().begin(), CipherSettings::IV().end()};
-    bool tried = false;
-
-    EVP_CIPHER_CTX* Ready() {
-        if (!tried) {
-            tried = true;
-            ctx.reset(EVP_CIPHER_CTX_new());
-            if (ctx && (EVP_CipherInit_ex2(ctx.get(), EVP_aes_256_ecb(), key.data(), nullptr, 0, nullptr) != 1 ||
-                        EVP_CIPHER_CTX_set_padding(ctx.get(), 0) != 1)) {
-                ctx.reset();
-            }
-        }
-        return ctx.get();
-    }
 };
 
 FileBodyDecipher::FileBodyDecipher() : m_transform(std::make_unique<Transform>()) {}
@@ -43,7 +26,10 @@ FileBodyDecipher::FileBodyDecipher() : m_transform(std::make_unique<Transform>()
 FileBodyDecipher::~FileBodyDecipher() = default;
 
 std::optional<std::vector<std::uint8_t>> FileBodyDecipher::Open(std::span<const std::uint8_t> data) {
-    EVP_CIPHER_CTX* ctx = m_transform->Ready();
+    EVP_CIPHER_CTX* ctx = m_transform->ctx.get();
     if (ctx == nullptr) return std::nullopt;
-    return RunCbcDecipher(ctx, m_transform->iv.data(), data);
+    if (EVP_CipherInit_ex2(ctx, EVP_aes_256_cbc(), m_transform->key.data(), m_transform->iv.data(), 0, nullptr) != 1) {
+        return std::nullopt;
+    }
+    return RunCipher(ctx, data);
 }

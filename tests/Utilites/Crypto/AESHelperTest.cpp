@@ -189,7 +189,7 @@ TEST_F(AESHelperTest, EveryLastBlockIsJudgedAsOpensslJudgesIt) {
          }()},
     };
     for (const Case& c : cases) {
-        for (std::size_t blocks : {1u, 3u}) {
+        for (std::size_t blocks : {1u, 3u, 300u}) {  // 300: longer than the short-message path
             std::vector<std::uint8_t> plain(blocks * 16, 0x5A);
             for (std::size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<std::uint8_t>(i * 7);
             std::copy(c.tail.begin(), c.tail.end(), plain.end() - static_cast<std::ptrdiff_t>(c.tail.size()));

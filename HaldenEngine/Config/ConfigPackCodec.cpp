@@ -14,13 +14,13 @@ std::optional<std::string> ConfigPackCodec::OpenName(std::span<const std::uint8_
 std::optional<std::vector<std::uint8_t>> ConfigPackCodec::OpenBody(std::span<const std::uint8_t> body,
                                                                    std::string& reason) {
     StageAs(body.size());
-    std::copy(body.begin(), body.end(), m_uData.begin());
-    const auto plain = AESHelper::AESDecrypToBytes(m_uData, static_cast<int>(body.size()), true, "");
+    // Deciphered straight into the staging buffer.
+    const auto plain = AESHelper::AESDecrypToBytesInto(body, m_uData, true);
     if (!plain) {
         reason = "the body does not decipher";
         return std::nullopt;
     }
-    auto text = Helper::DecompressData(*plain);
+    auto text = Helper::DecompressData(std::span<const std::uint8_t>(m_uData.data(), *plain));
     if (!text) {
         reason = "the body does not decompress";
         return std::nullopt;

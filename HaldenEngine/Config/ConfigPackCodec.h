@@ -3,9 +3,9 @@
 // the Base64 text of the name enciphered with the file key; a body is the
 // file's UTF-8 text compressed as gzip, then enciphered with the file key.
 //
-// The body is staged in one buffer that starts at 2,000 bytes and is
-// replaced by one of exactly the body's length whenever a body does not fit;
-// it never shrinks. Decompression is capped (Helper::DecompressData's
+// The body is deciphered into one staging buffer that starts at 2,000 bytes
+// and is replaced by one of exactly the body's length whenever a body does
+// not fit; it never shrinks. Decompression is capped (Helper::DecompressData's
 // limit), so a crafted body cannot exhaust memory.
 
 #include <cstddef>

@@ -103,31 +103,80 @@ std::uint32_t MarkBits(const char* p) noexcept {
 #endif
 }
 
-// A header line split at every comma (empty entries kept) into `out`, in one
-// pass over its bytes (header entries are short: a search call per entry
+// The next header line of `text` from `pos`, split at every comma (empty
+// entries kept, quotes meaning nothing) into `out`, and `pos` moved past its
+// line end; false at the end of the text. A line ends as TextReader's lines
+// do: at "\n", "\r" or "\r\n". One pass finds the commas and the line end,
+// sixteen bytes at a time (header entries are short: a search call per entry
 // costs more than it finds).
-void SplitCsvHeaderLine(std::string_view line, std::vector<std::string_view>& out) {
+bool NextHeaderLine(std::string_view text, std::size_t& pos, std::vector<std::string_view>& out) {
     out.clear();
-    const char* const text = line.data();
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (text[i] == ',') {
-            out.emplace_back(text + start, i - start);
-            start = i + 1;
+    const std::size_t size = text.size();
+    if (pos >= size) return false;
+    const char* const p = text.data();
+    std::size_t start = pos;
+    std::size_t end = size;
+    // False at the line end, which is then `end`.
+    const auto onMark = [&](std::size_t q) {
+        const char c = p[q];
+        if (c == ',') {
+            out.emplace_back(p + start, q - start);
+            start = q + 1;
+        } else if (c != '"') {
+            end = q;
+            return false;
+        }
+        return true;
+    };
+    std::size_t block = pos;
+    bool open = true;
+    for (; open && block + 16 <= size; block += 16) {
+        for (std::uint32_t marks = MarkBits(p + block); open && marks != 0; marks &= marks - 1) {
+            open = onMark(block + static_cast<std::size_t>(std::countr_zero(marks)));
         }
     }
-    out.emplace_back(text + start, line.size() - start);
+    for (std::size_t q = block; open && q < size; ++q) {
+        const char c = p[q];
+        if (c == ',' || c == '\n' || c == '\r') open = onMark(q);
+    }
+    out.emplace_back(p + start, end - start);
+    if (end == size) {
+        pos = size;
+        return true;
+    }
+    pos = end + 1;
+    if (p[end] == '\r' && pos < size && p[pos] == '\n') ++pos;
+    return true;
+}
+
+// Whether a split header line is the empty line.
+bool IsEmptyLine(const std::vector<std::string_view>& entries) noexcept {
+    return entries.size() == 1 && entries.front().empty();
 }
 
 // A name's length and its first and last eight bytes, mixed; the duplicate
 // check compares the names whose slots meet, so the hash only has to spread
-// them (names of a header mostly differ in length, start or end).
+// them (names of a header mostly differ in length, start or end). Fixed-size
+// loads only: a shorter name is read as two overlapping halves or three bytes.
 std::size_t ColumnNameHash(std::string_view name) noexcept {
+    const char* const p = name.data();
+    const std::size_t n = name.size();
     std::uint64_t head = 0;
     std::uint64_t tail = 0;
-    const std::size_t n = name.size();
-    std::memcpy(&head, name.data(), std::min<std::size_t>(n, 8));
-    if (n > 8) std::memcpy(&tail, name.data() + n - std::min<std::size_t>(n - 8, 8), std::min<std::size_t>(n - 8, 8));
+    if (n >= 8) {
+        std::memcpy(&head, p, 8);
+        std::memcpy(&tail, p + n - 8, 8);
+    } else if (n >= 4) {
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+        std::memcpy(&first, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        head = first | static_cast<std::uint64_t>(last) << 32;
+    } else if (n > 0) {
+        head = static_cast<std::uint64_t>(static_cast<unsigned char>(p[0])) |
+               static_cast<std::uint64_t>(static_cast<unsigned char>(p[n / 2])) << 8 |
+               static_cast<std::uint64_t>(static_cast<unsigned char>(p[n - 1])) << 16;
+    }
     std::uint64_t h = (head * 0x9E3779B97F4A7C15ull) ^ (tail + n) * 0xC2B2AE3D27D4EB4Full;
     h ^= h >> 31;
     h *= 0x94D049BB133111EBull;
@@ -152,15 +201,15 @@ bool CsvEx::IsEmptyOrSpace(std::string_view s) noexcept {
 }
 
 CsvEx::eTypes CsvEx::String2Type(std::string_view str) noexcept {
-    static constexpr std::pair<std::string_view, eTypes> kNames[] = {
-        {"double", Typedouble}, {"float", Typefloat},   {"int", TypeInt},
-        {"uint", TypeUint},     {"bool", TypeBool},     {"string", TypeString},
-        {"int64", TypeInt64},   {"Vector3", TypeVector3},
-    };
-    for (const auto& [name, type] : kNames) {
-        if (name == str) return type;
+    // By length first: each length has at most two names.
+    switch (str.size()) {
+        case 3: return str == "int" ? TypeInt : TypeUnknown;
+        case 4: return str == "uint" ? TypeUint : str == "bool" ? TypeBool : TypeUnknown;
+        case 5: return str == "float" ? Typefloat : str == "int64" ? TypeInt64 : TypeUnknown;
+        case 6: return str == "string" ? TypeString : str == "double" ? Typedouble : TypeUnknown;
+        case 7: return str == "Vector3" ? TypeVector3 : TypeUnknown;
+        default: return TypeUnknown;
     }
-    return TypeUnknown;
 }
 
 const char* CsvEx::Type2String(eTypes t) noexcept {
@@ -229,9 +278,10 @@ bool CsvEx::ReadText(stage::TextReader& reader, bool inStore) {
     // as the name lists at once (what was read of the header so far).
     thread_local std::vector<std::string_view> captions;
     thread_local std::vector<std::string_view> names;
-    std::string_view line;
-    if (!reader.ReadLine(line) || line.empty()) return false;
-    SplitCsvHeaderLine(line, captions);
+    thread_local std::vector<std::string_view> types;
+    const std::string_view text = reader.ReadToEnd();
+    std::size_t pos = 0;
+    if (!NextHeaderLine(text, pos, captions) || IsEmptyLine(captions)) return false;
     const auto stop = [this](bool withNames) {
         AssignNames(m_strArrCName, captions);
         if (withNames) AssignNames(m_strArrEName, names);
@@ -241,23 +291,15 @@ bool CsvEx::ReadText(stage::TextReader& reader, bool inStore) {
         DebugCustom::LogError("表头第一行重复！读取失败!");
         return stop(false);
     }
-    if (!reader.ReadLine(line) || line.empty()) return stop(false);
-    SplitCsvHeaderLine(line, names);
+    if (!NextHeaderLine(text, pos, names) || IsEmptyLine(names)) return stop(false);
     if (!NoSame(names)) {
         DebugCustom::LogError("表头第二行重复！读取失败!");
         return stop(true);
     }
-    if (!reader.ReadLine(line) || line.empty()) return stop(true);
+    if (!NextHeaderLine(text, pos, types) || IsEmptyLine(types)) return stop(true);
     m_IndexType.clear();
-    m_IndexType.reserve(names.size());
-    std::size_t typeStart = 0;
-    for (std::size_t i = 0; i < line.size(); ++i) {
-        if (line[i] == ',') {
-            m_IndexType.push_back(String2Type(line.substr(typeStart, i - typeStart)));
-            typeStart = i + 1;
-        }
-    }
-    m_IndexType.push_back(String2Type(line.substr(typeStart)));
+    m_IndexType.reserve(types.size());
+    for (const std::string_view type : types) m_IndexType.push_back(String2Type(type));
     m_bHasHeader = true;
     if (captions.size() != names.size() || names.size() != m_IndexType.size()) {
         DebugCustom::LogError("表头字段长度不符！读取失败!");
@@ -265,7 +307,7 @@ bool CsvEx::ReadText(stage::TextReader& reader, bool inStore) {
     }
     KeepHeaderText(captions, names);
 
-    const std::string_view rest = reader.ReadToEnd();
+    const std::string_view rest = text.substr(pos);
     if (!Fits(inStore ? 0 : rest.size())) return false;
     ReadRows(rest, inStore);
     return CheckCSV();
@@ -278,18 +320,27 @@ void CsvEx::AssignNames(std::vector<std::string>& list, const std::vector<std::s
 
 void CsvEx::KeepHeaderText(const std::vector<std::string_view>& captions,
                            const std::vector<std::string_view>& names) {
-    std::size_t bytes = 0;
-    for (const std::string_view e : captions) bytes += e.size();
-    for (const std::string_view e : names) bytes += e.size();
+    // Each list is the split of one line, so it is one stretch of text (its
+    // commas included): both lines are kept in two copies, and each entry is
+    // its place in them.
+    const auto stretch = [](const std::vector<std::string_view>& list) {
+        const char* const from = list.front().data();
+        return std::string_view(from, static_cast<std::size_t>(list.back().data() + list.back().size() - from));
+    };
+    const std::string_view captionText = stretch(captions);
+    const std::string_view nameText = stretch(names);
     m_headerText.clear();
-    m_headerText.reserve(bytes);
+    m_headerText.reserve(captionText.size() + nameText.size());
+    m_headerText.append(captionText);
+    m_headerText.append(nameText);
     m_headerCells.clear();
     m_headerCells.reserve(captions.size() + names.size());
-    for (const auto* list : {&captions, &names}) {
-        for (const std::string_view e : *list) {
-            m_headerCells.push_back(Cell{static_cast<std::uint32_t>(m_headerText.size()), static_cast<std::uint32_t>(e.size())});
-            m_headerText += e;
-        }
+    for (const std::string_view e : captions) {
+        m_headerCells.push_back(Cell{static_cast<std::uint32_t>(e.data() - captionText.data()), static_cast<std::uint32_t>(e.size())});
+    }
+    for (const std::string_view e : names) {
+        m_headerCells.push_back(Cell{static_cast<std::uint32_t>(captionText.size() + static_cast<std::size_t>(e.data() - nameText.data())),
+                                     static_cast<std::uint32_t>(e.size())});
     }
     m_captionCount = captions.size();
     m_strArrCName.clear();

@@ -1,5 +1,6 @@
 #include "Stage/runtime/Base64.h"
 
+#include <algorithm>
 #include <array>
 
 namespace stage {
@@ -55,12 +56,17 @@ std::string ToBase64(std::span<const std::uint8_t> bytes) {
 }
 
 std::optional<std::vector<std::uint8_t>> FromBase64(std::string_view text) {
-    std::string compact;
-    compact.reserve(text.size());
-    for (char c : text) {
-        if (!IsSkipped(c)) {
-            compact += c;
+    // The text without its skipped characters; copied only when it has any.
+    std::string kept;
+    std::string_view compact = text;
+    if (std::any_of(text.begin(), text.end(), IsSkipped)) {
+        kept.reserve(text.size());
+        for (char c : text) {
+            if (!IsSkipped(c)) {
+                kept += c;
+            }
         }
+        compact = kept;
     }
     if (compact.size() % 4 != 0) {
         return std::nullopt;

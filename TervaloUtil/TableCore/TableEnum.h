@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 // One member: its name without the enumeration's prefix (what the export
 // writes after the '|'), its value and the text a cell names it by.
@@ -25,22 +26,77 @@ struct TableEnumEntry {
 template <class E>
 struct TableEnumTraits;
 
+// A table's static name map of an enumeration (a name-to-member map with the
+// reading and changing members of stage::OrderedMap). A load makes it share
+// the one map that every load leaves (TableEnum::Loaded), so a fresh start
+// copies no names; the first change takes a copy of its own and changes that.
+template <class E>
+class TableEnumMap {
+public:
+    using Map = stage::OrderedMap<std::string, E>;
+
+    std::int32_t Count() const noexcept { return View().Count(); }
+    bool Empty() const noexcept { return View().Empty(); }
+    std::uint32_t Stamp() const noexcept { return View().Stamp(); }
+    const E* Find(const std::string& key) const { return View().Find(key); }
+    bool ContainsKey(const std::string& key) const { return View().ContainsKey(key); }
+    bool TryGetValue(const std::string& key, E& value) const { return View().TryGetValue(key, value); }
+    typename Map::Iterator begin() const noexcept { return View().begin(); }
+    typename Map::Iterator end() const noexcept { return View().end(); }
+
+    template <class K, class V>
+    void Add(K&& key, V&& value) {
+        Own().Add(std::forward<K>(key), std::forward<V>(value));
+    }
+    template <class K, class V>
+    bool TryAdd(K&& key, V&& value) {
+        return Own().TryAdd(std::forward<K>(key), std::forward<V>(value));
+    }
+    template <class K, class V>
+    void Set(K&& key, V&& value) {
+        Own().Set(std::forward<K>(key), std::forward<V>(value));
+    }
+    bool Remove(const std::string& key) { return Own().Remove(key); }
+    void Clear() noexcept {
+        m_shared = nullptr;
+        m_own.Clear();
+    }
+
+    // The entries, whether shared or its own.
+    const Map& View() const noexcept { return m_shared != nullptr ? *m_shared : m_own; }
+    // Shares `map`, which outlives it, in place of its entries.
+    void Share(const Map& map) noexcept {
+        m_own.Clear();
+        m_shared = &map;
+    }
+    bool Shares(const Map& map) const noexcept { return m_shared == &map; }
+
+private:
+    Map& Own() {
+        if (m_shared != nullptr) {
+            m_own = *m_shared;
+            m_shared = nullptr;
+        }
+        return m_own;
+    }
+
+    const Map* m_shared = nullptr;
+    Map m_own;
+};
+
 class TableEnum {
 public:
     // LoadEnumType's step for one map: emptied, then every member that a cell
-    // can name, in declaration order. The members are made into a map once;
-    // an empty map takes a copy of it (no name is hashed again), and a map
-    // that already holds it (every load after the first) is left as it is.
+    // can name, in declaration order. The members are made into a map once,
+    // which an empty map or one that holds something else then shares (no
+    // name is copied or hashed again); a map that already holds it (every
+    // load after the first) is left as it is.
     template <class E>
-    static void Load(stage::OrderedMap<std::string, E>& map) {
+    static void Load(TableEnumMap<E>& map) {
         const stage::OrderedMap<std::string, E>& loaded = Loaded<E>();
-        if (map.Empty()) {
-            map = loaded;
-            return;
-        }
-        if (Holds(map, loaded)) return;
-        map.Clear();
-        Fill(map);
+        if (map.Shares(loaded)) return;
+        if (!map.Empty() && Holds(map.View(), loaded)) return;
+        map.Share(loaded);
     }
 
     // Every member that a cell can name, in declaration order.
@@ -78,7 +134,7 @@ public:
     // text while the map is empty (before the first load), give 0 silently;
     // an unknown name gives 0 and is logged.
     template <class E>
-    static E Convert(const stage::OrderedMap<std::string, E>& map, std::string_view text) {
+    static E Convert(const TableEnumMap<E>& map, std::string_view text) {
         if (text.empty() || map.Empty()) return static_cast<E>(0);
         if (const E* member = map.Find(std::string(text))) return *member;
         DebugCustom::LogError("错误的枚举类型！str=" + std::string(text));

@@ -19,23 +19,42 @@ struct CtxDeleter {
     void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
 };
 
-// One kept transform: a context initialised with its key, re-started at the
-// IV for every message.
+// One kept transform: a context initialised with its key and, but for the
+// block decryptors, re-started at the IV for every message.
 struct Transform {
     std::unique_ptr<EVP_CIPHER_CTX, CtxDeleter> ctx;
     std::uint64_t generation = 0;
 };
 
-enum Slot { kEncryptor, kDecryptor, kEncryptorForFile, kDecryptorForFile, kSlots };
+// A short message (a name, a small table) deciphers through a decryptor of
+// single blocks (ECB without padding) that is never restarted: the CBC chain
+// and the padding are undone around it (RunCbcDecipherInto). A longer one
+// goes through OpenSSL's chained decipher, restarted at the IV, whose chain
+// costs nothing beside the blocks; its padding is judged the same way.
+constexpr std::size_t kBlockDecipherMax = 4096;
+
+enum class Mode { kEncrypt, kDecryptBlocks, kDecryptChain };
+
+enum Slot {
+    kEncryptor,
+    kDecryptor,
+    kEncryptorForFile,
+    kDecryptorForFile,
+    kChainDecryptor,
+    kChainDecryptorForFile,
+    kSlots
+};
 
 Transform g_transforms[kSlots];
 
-EVP_CIPHER_CTX* Prepare(bool bCanChange, bool encrypt) {
-    const int slot = bCanChange ? (encrypt ? kEncryptorForFile : kDecryptorForFile)
-                                : (encrypt ? kEncryptor : kDecryptor);
+EVP_CIPHER_CTX* Prepare(bool bCanChange, Mode mode) {
+    const int slot = mode == Mode::kEncrypt        ? (bCanChange ? kEncryptorForFile : kEncryptor)
+                     : mode == Mode::kDecryptBlocks ? (bCanChange ? kDecryptorForFile : kDecryptor)
+                                                    : (bCanChange ? kChainDecryptorForFile : kChainDecryptor);
     Transform& t = g_transforms[slot];
     const std::uint64_t generation = CipherSettings::Generation();
     const auto* iv = reinterpret_cast<const unsigned char*>(CipherSettings::IV().data());
+    const int enc = mode == Mode::kEncrypt ? 1 : 0;
     if (!t.ctx || t.generation != generation) {
         t.ctx.reset(EVP_CIPHER_CTX_new());
         t.generation = generation;
@@ -44,24 +63,47 @@ EVP_CIPHER_CTX* Prepare(bool bCanChange, bool encrypt) {
         }
         const std::vector<std::uint8_t> key =
             AESHelper::KeyBytes(bCanChange ? CipherSettings::FileKey() : CipherSettings::GeneralKey());
-        if (EVP_CipherInit_ex2(t.ctx.get(), EVP_aes_256_cbc(), key.data(), iv, encrypt ? 1 : 0,
-                               nullptr) != 1) {
+        const bool blocks = mode == Mode::kDecryptBlocks;
+        const bool ready =
+            EVP_CipherInit_ex2(t.ctx.get(), blocks ? EVP_aes_256_ecb() : EVP_aes_256_cbc(), key.data(),
+                               blocks ? nullptr : iv, enc, nullptr) == 1 &&
+            (mode == Mode::kEncrypt || EVP_CIPHER_CTX_set_padding(t.ctx.get(), 0) == 1);
+        if (!ready) {
             t.ctx.reset();
             return nullptr;
         }
         return t.ctx.get();
     }
+    if (mode == Mode::kDecryptBlocks) return t.ctx.get();
     // Same key: only the IV and the padding state start again.
-    if (EVP_CipherInit_ex2(t.ctx.get(), nullptr, nullptr, iv, encrypt ? 1 : 0, nullptr) != 1) {
+    if (EVP_CipherInit_ex2(t.ctx.get(), nullptr, nullptr, iv, enc, nullptr) != 1 ||
+        (mode == Mode::kDecryptChain && EVP_CIPHER_CTX_set_padding(t.ctx.get(), 0) != 1)) {
         t.ctx.reset();
         return nullptr;
     }
     return t.ctx.get();
 }
 
+// A CBC decipher with its padding judged: the plain length in `out`.
+std::optional<std::size_t> DecipherInto(std::span<const std::uint8_t> in, std::span<std::uint8_t> out,
+                                        bool bCanChange) {
+    if (in.size() > kBlockDecipherMax) {
+        return RunCbcDecipherInto(Prepare(bCanChange, Mode::kDecryptChain), nullptr, in, out);
+    }
+    const auto* iv = reinterpret_cast<const std::uint8_t*>(CipherSettings::IV().data());
+    return RunCbcDecipherInto(Prepare(bCanChange, Mode::kDecryptBlocks), iv, in, out);
+}
+
 std::optional<std::vector<std::uint8_t>> Run(std::span<const std::uint8_t> in, bool bCanChange,
                                              bool encrypt) {
-    return RunCipher(Prepare(bCanChange, encrypt), in);
+    if (!encrypt) {
+        std::vector<std::uint8_t> out(in.size());
+        const auto size = DecipherInto(in, out, bCanChange);
+        if (!size) return std::nullopt;
+        out.resize(*size);
+        return out;
+    }
+    return RunCipher(Prepare(bCanChange, Mode::kEncrypt), in);
 }
 
 std::span<const std::uint8_t> Bytes(std::string_view s) {
@@ -105,13 +147,20 @@ std::optional<std::string> AESHelper::AESDecrypt(std::string_view text, bool bCa
         DebugCustom::LogError("AESDecrypt: the text is not Base64");
         return std::nullopt;
     }
-    const auto plain = Run(*cipher, bCanChange, false);
-    if (!plain) {
+    // A short text (a name) deciphers on the stack.
+    std::uint8_t small[256];
+    std::vector<std::uint8_t> large;
+    std::span<std::uint8_t> out(small, cipher->size());
+    if (cipher->size() > sizeof small) {
+        large.resize(cipher->size());
+        out = large;
+    }
+    const auto size = DecipherInto(*cipher, out, bCanChange);
+    if (!size) {
         DebugCustom::LogError("AESDecrypt: the data does not decipher (wrong key or damaged data)");
         return std::nullopt;
     }
-    return stage::ToValidUtf8(
-        std::string_view(reinterpret_cast<const char*>(plain->data()), plain->size()));
+    return stage::ToValidUtf8(std::string_view(reinterpret_cast<const char*>(out.data()), *size));
 }
 
 std::optional<std::vector<std::uint8_t>> AESHelper::AESDecrypToBytes(
@@ -128,6 +177,21 @@ std::optional<std::vector<std::uint8_t>> AESHelper::AESDecrypToBytes(
         return std::nullopt;
     }
     return plain;
+}
+
+std::optional<std::size_t> AESHelper::AESDecrypToBytesInto(std::span<const std::uint8_t> encryptedData,
+                                                           std::span<std::uint8_t> plain, bool bCanChange) {
+    if (plain.size() < encryptedData.size()) {
+        DebugCustom::LogError("AESDecrypToBytes: " + std::to_string(encryptedData.size()) +
+                              " bytes do not fit the " + std::to_string(plain.size()) + " bytes given for them");
+        return std::nullopt;
+    }
+    const auto size = DecipherInto(encryptedData, plain, bCanChange);
+    if (!size) {
+        DebugCustom::LogError("AESDecrypToBytes: the data does not decipher (wrong key or damaged data)");
+        return std::nullopt;
+    }
+    return size;
 }
 
 std::string AESHelper::Encrypt(std::string_view strData, std::uint8_t key) {

@@ -13,3 +13,14 @@
 struct evp_cipher_ctx_st;
 
 std::optional<std::vector<std::uint8_t>> RunCipher(evp_cipher_ctx_st* ctx, std::span<const std::uint8_t> in);
+
+// A CBC decipher with PKCS#7 padding, the same bytes and refusals as
+// RunCipher over a CBC decrypting context set to the IV, written to `out` (at
+// least as long as `in`, not overlapping it): the plain length, or nothing
+// for an empty message, one that is no whole number of blocks or too long,
+// or a wrong padding. `ctx` deciphers without padding: either single blocks
+// (ECB) under the key, the chain then undone here with `iv`, which keeps no
+// state between messages and so is set up once; or the chain itself (CBC,
+// set to the IV), with `iv` null.
+std::optional<std::size_t> RunCbcDecipherInto(evp_cipher_ctx_st* ctx, const std::uint8_t* iv,
+                                              std::span<const std::uint8_t> in, std::span<std::uint8_t> out);

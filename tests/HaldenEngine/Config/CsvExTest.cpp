@@ -163,6 +163,35 @@ TEST(CsvExRead, LineEnds) {
     EXPECT_EQ(mixed.Rows(), (Rows{{"1", "2"}, {"3", "4"}}));
 }
 
+TEST(CsvExRead, WideHeaderLinesSplitAtEveryComma) {
+    // Lines of many widths, so that their commas and ends fall at every place
+    // of a sixteen-byte block; quotes in the header are plain bytes.
+    for (std::string_view end : {"\n", "\r", "\r\n"}) {
+        for (int cols = 1; cols <= 20; ++cols) {
+            std::vector<std::string> captions, names;
+            std::vector<CsvEx::eTypes> types;
+            std::string text[3];
+            for (int c = 0; c < cols; ++c) {
+                captions.push_back(c == 3 ? "" : "列" + std::string(static_cast<std::size_t>(c % 3), '"') + std::to_string(c));
+                names.push_back("m_" + std::string(static_cast<std::size_t>(c % 5), 'x') + std::to_string(c));
+                types.push_back(c % 2 == 0 ? CsvEx::TypeInt : CsvEx::TypeString);
+                for (int l = 0; l < 3; ++l) text[l] += c == 0 ? "" : ",";
+                text[0] += captions.back();
+                text[1] += names.back();
+                text[2] += CsvEx::Type2String(types.back());
+            }
+            CsvEx csv;
+            ASSERT_TRUE(LoadText(csv, text[0] + std::string(end) + text[1] + std::string(end) + text[2] +
+                                          std::string(end) + "5" + std::string(end)))
+                << cols;
+            EXPECT_EQ(csv.GetArrCName(), captions) << cols;
+            EXPECT_EQ(csv.GetArrEName(), names) << cols;
+            EXPECT_EQ(csv.GetIndexType(), types) << cols;
+            EXPECT_EQ(csv.Rows(), (Rows{{"5"}})) << cols;
+        }
+    }
+}
+
 TEST(CsvExRead, ByteOrderMarksAgainstPythonAndIconv) {
     cftest::TempDir dir;
     ASSERT_EQ(cftest::Run(std::string("'") + TERVALO_PYTHON + "' '" + cftest::Fixture("csv_encodings.py") +

@@ -1,11 +1,13 @@
 #include "Utilites/Crypto/AESHelper.h"
 #include "Utilites/Crypto/CipherSettings.h"
+#include "Utilites/Crypto/FileBodyDecipher.h"
 #include "Stage/runtime/Base64.h"
 
 #include "tests/Utilites/ExternalTool.h"
 #include "Stage/core/LogSink.h"
 
 #include <gtest/gtest.h>
+#include <openssl/evp.h>
 
 namespace {
 
@@ -145,6 +147,74 @@ TEST_F(AESHelperTest, DamagedOrWrongKeyDataFailsCleanly) {
 
     // The kept transforms still work after the failures.
     EXPECT_EQ(AESHelper::AESDecrypt(good, true), "a secret of the pack");
+}
+
+// OpenSSL's own AES-256-CBC under the file key: raw (no padding) to build a
+// message with any last block, or padded to judge it.
+std::optional<std::vector<std::uint8_t>> OpensslCbc(std::span<const std::uint8_t> in, bool encrypt, bool padding) {
+    const auto key = AESHelper::KeyBytes(kFile);
+    EVP_CIPHER_CTX* ctx = EVP_CIPHER_CTX_new();
+    std::vector<std::uint8_t> out(in.size() + 16);
+    int n1 = 0;
+    int n2 = 0;
+    const bool ok = EVP_CipherInit_ex2(ctx, EVP_aes_256_cbc(), key.data(),
+                                       reinterpret_cast<const unsigned char*>(kIV.data()), encrypt ? 1 : 0, nullptr) == 1 &&
+                    EVP_CIPHER_CTX_set_padding(ctx, padding ? 1 : 0) == 1 &&
+                    EVP_CipherUpdate(ctx, out.data(), &n1, in.data(), static_cast<int>(in.size())) == 1 &&
+                    EVP_CipherFinal_ex(ctx, out.data() + n1, &n2) == 1;
+    EVP_CIPHER_CTX_free(ctx);
+    if (!ok) return std::nullopt;
+    out.resize(static_cast<std::size_t>(n1 + n2));
+    return out;
+}
+
+TEST_F(AESHelperTest, EveryLastBlockIsJudgedAsOpensslJudgesIt) {
+    // The last plain block's tail: good paddings of 1 and 16 bytes, a count
+    // of 0 and of 17, and counts whose earlier bytes differ.
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> tail;
+    };
+    const Case cases[] = {
+        {"one byte", {1}},
+        {"two bytes", {2, 2}},
+        {"a whole block", std::vector<std::uint8_t>(16, 16)},
+        {"a count of 0", {0}},
+        {"a count past the block", {17}},
+        {"a differing byte", {3, 2, 3, 3}},
+        {"a whole block off by its first", [] {
+             std::vector<std::uint8_t> t(16, 16);
+             t[0] = 15;
+             return t;
+         }()},
+    };
+    for (const Case& c : cases) {
+        for (std::size_t blocks : {1u, 3u, 300u}) {  // 300: longer than the short-message path
+            std::vector<std::uint8_t> plain(blocks * 16, 0x5A);
+            for (std::size_t i = 0; i < plain.size(); ++i) plain[i] = static_cast<std::uint8_t>(i * 7);
+            std::copy(c.tail.begin(), c.tail.end(), plain.end() - static_cast<std::ptrdiff_t>(c.tail.size()));
+            const auto cipher = OpensslCbc(plain, true, false);
+            ASSERT_TRUE(cipher) << c.what;
+            const auto expected = OpensslCbc(*cipher, false, true);
+            EXPECT_EQ(AESHelper::AESDecrypToBytes(*cipher, static_cast<int>(cipher->size()), true, ""), expected)
+                << c.what << ", " << blocks << " blocks";
+            FileBodyDecipher body;
+            EXPECT_EQ(body.Open(*cipher), expected) << c.what << ", " << blocks << " blocks";
+            std::vector<std::uint8_t> into(cipher->size() + 5, 0xEE);
+            const auto size = AESHelper::AESDecrypToBytesInto(*cipher, into, true);
+            into.resize(size.value_or(0));
+            EXPECT_EQ(size ? std::optional(into) : std::nullopt, expected) << c.what << ", " << blocks << " blocks";
+        }
+    }
+    // No whole block: refused by both, as by OpenSSL.
+    const std::vector<std::uint8_t> partial(20, 9);
+    EXPECT_EQ(OpensslCbc(partial, false, true), std::nullopt);
+    EXPECT_EQ(AESHelper::AESDecrypToBytes(partial, 20, true, ""), std::nullopt);
+    EXPECT_EQ(FileBodyDecipher().Open(partial), std::nullopt);
+    EXPECT_EQ(FileBodyDecipher().Open({}), std::nullopt);
+    std::vector<std::uint8_t> small(15);
+    EXPECT_EQ(AESHelper::AESDecrypToBytesInto(std::vector<std::uint8_t>(16, 1), small, true), std::nullopt)
+        << "an output shorter than the message";
 }
 
 TEST_F(AESHelperTest, KeyChangeRebuildsTheKeptTransforms) {

@@ -114,7 +114,7 @@ class TableCodeTest(unittest.TestCase):
         self.assertIn("stage::OrderedMap<std::int32_t, std::int32_t> m_dicIDOfGroup;  // m_nGroup to m_nID: "
                       "the first entry of a key wins; kept by ClearData", h)
         self.assertIn("std::int32_t m_nWeightMax = -1;", h)
-        self.assertIn("static inline stage::OrderedMap<std::string, eT_Type> m_dicType;", h)
+        self.assertIn("static inline TableEnumMap<eT_Type> m_dicType;", h)
         self.assertIn("std::shared_ptr<const CTPair> GetTPair(std::int32_t key) const;", h)
 
     def test_enumeration_keeps_declaration_order_and_cell_texts(self):

@@ -844,6 +844,8 @@ class Emitter:
              '#include "HaldenEngine/Config/CsvExWrapper.h"\n',
              '#include "Stage/runtime/OrderedMap.h"\n',
              '#include "TervaloUtil/TableCore/TableSchema.h"\n']
+        if t.enum_maps:
+            L.append('#include "TervaloUtil/TableCore/TableEnum.h"\n')
         if t.views:
             L.append('#include "Utilites/Containers/DictionaryView.h"\n#include "Utilites/Containers/ListView.h"\n')
         L.append(self.include(f"{t.row}.h"))
@@ -913,7 +915,7 @@ class Emitter:
         if t.instance:
             L.append(f"\n    static inline std::shared_ptr<{t.name}> m_instance;\n")
         for em in t.enum_maps:
-            L.append(f"    static inline stage::OrderedMap<std::string, {em.enum_name}> {em.name};\n")
+            L.append(f"    static inline TableEnumMap<{em.enum_name}> {em.name};\n")
         L.append("};\n")
         self.out.add(self.path(f"{t.name}.h"), "".join(L))
 
@@ -984,8 +986,12 @@ class Emitter:
         if not t.views:
             L.append("    m_lst.reserve(m_lst.size() + static_cast<std::size_t>(rows));\n"
                      "    m_dic.Reserve(m_dic.Count() + rows);\n")
-        L.append("    for (int r = 0; r < rows; ++r) {\n"
-                 f"        auto row = std::make_shared<{t.row}>();\n")
+        # The rows are made in one block that each row shares (a row keeps
+        # the block alive): one allocation per load instead of one per row.
+        L.append(f"    const std::shared_ptr<{t.row}[]> block =\n"
+                 f"        rows > 0 ? std::make_shared<{t.row}[]>(static_cast<std::size_t>(rows)) : nullptr;\n"
+                 "    for (int r = 0; r < rows; ++r) {\n"
+                 f"        std::shared_ptr<{t.row}> row(block, &block[r]);\n")
         ordered = sorted(t.columns, key=lambda c: c.index)
         # Vectors parse with the key in their fault lines, so they come after the plain columns.
         for c in [c for c in ordered if c.kind_name != "vector"] + [c for c in ordered if c.kind_name == "vector"]:

@@ -87,7 +87,12 @@ EVP_CIPHER_CTX* Prepare(bool bCanChange, Mode mode) {
 // A CBC decipher with its padding judged: the plain length in `out`.
 std::optional<std::size_t> DecipherInto(std::span<const std::uint8_t> in, std::span<std::uint8_t> out,
                                         bool bCanChange) {
-    if (in.size() > kBlockDecipherMax) {
+    // The chain is undone from the cipher blocks, so a buffer that overlaps
+    // its input goes through OpenSSL's own chain, which allows that.
+    const auto* inBegin = in.data();
+    const auto* outBegin = out.data();
+    const bool overlaps = outBegin < inBegin + in.size() && inBegin < outBegin + out.size();
+    if (in.size() > kBlockDecipherMax || overlaps) {
         return RunCbcDecipherInto(Prepare(bCanChange, Mode::kDecryptChain), nullptr, in, out);
     }
     const auto* iv = reinterpret_cast<const std::uint8_t*>(CipherSettings::IV().data());

@@ -204,6 +204,11 @@ TEST_F(AESHelperTest, EveryLastBlockIsJudgedAsOpensslJudgesIt) {
             const auto size = AESHelper::AESDecrypToBytesInto(*cipher, into, true);
             into.resize(size.value_or(0));
             EXPECT_EQ(size ? std::optional(into) : std::nullopt, expected) << c.what << ", " << blocks << " blocks";
+            std::vector<std::uint8_t> inPlace = *cipher;  // a buffer deciphered over itself
+            const auto inPlaceSize = AESHelper::AESDecrypToBytesInto(inPlace, inPlace, true);
+            inPlace.resize(inPlaceSize.value_or(0));
+            EXPECT_EQ(inPlaceSize ? std::optional(inPlace) : std::nullopt, expected)
+                << c.what << ", " << blocks << " blocks, in place";
         }
     }
     // No whole block: refused by both, as by OpenSSL.

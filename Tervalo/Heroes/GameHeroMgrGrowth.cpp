@@ -41,7 +41,6 @@ constexpr int kEffectPlayerLevelUp = 0;          // e_effect_PlayerLevelUp
 constexpr std::int32_t kSoundLevelUp = 21;
 constexpr std::int32_t kSoundStarUp = 16;
 constexpr std::int32_t kShowKindHeroExp = 4;
-constexpr std::int32_t kRequirementLevel = 16;  // eType_Level
 constexpr std::size_t kMaxGeniusSlotsForDraw = 9;
 
 using hero_rows::ShowTip;

@@ -9,7 +9,7 @@
 
 #include "Stage/scene/NodeComponent.h"
 
-class CMapAreaInfo;
+struct CMapAreaInfo;
 class CWorldMapAreaCfgPair;
 
 namespace stage {

@@ -22,7 +22,6 @@ using logiccommontest::Install;
 
 constexpr std::int32_t kSuit = 8;
 constexpr std::int32_t kBlade = 20;
-constexpr std::int32_t kRing = 21;
 
 // A hero with set flags and worn equipment.
 struct HeroDouble : CHero {

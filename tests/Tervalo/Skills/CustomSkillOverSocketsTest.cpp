@@ -134,7 +134,7 @@ TEST_F(CustomSkillOverSocketsTest, ThreeBooksMakeASkillThatIsShownAfterTheEffect
     }
     UIMessageManager::GetInstance().OnClick(detail.Widget("Button_Custom"));
     ASSERT_TRUE(LogicCommonNet::IsLock());
-    ASSERT_TRUE(RunUntil([this] { return GameCustomSkillMgr::GetInstance().GetCustomSkill(kMade) != nullptr; }));
+    ASSERT_TRUE(RunUntil([] { return GameCustomSkillMgr::GetInstance().GetCustomSkill(kMade) != nullptr; }));
     EXPECT_FALSE(LogicCommonNet::IsLock());
     ASSERT_TRUE(RunUntil([this] {
         detail.UpdateUI(0.0f, 0.2f);

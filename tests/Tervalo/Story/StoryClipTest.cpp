@@ -159,7 +159,9 @@ TEST_F(StoryClipTest, TheCommandsKeepTheirDefaultsAndTheFactoryBuildsEachKind) {
     for (int kind : {0, 14, -1}) {
         stage::LogCapture log;
         auto cmd = SceneAnimCmdFactory::GetClassType(static_cast<eSceneAnimCmd>(kind));
-        EXPECT_EQ(typeid(*cmd), typeid(SceneAnimCmd)) << kind;
+        ASSERT_NE(cmd, nullptr) << kind;
+        const SceneAnimCmd& made = *cmd;
+        EXPECT_EQ(typeid(made), typeid(SceneAnimCmd)) << kind;
         EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "空类型")) << kind;
     }
 }

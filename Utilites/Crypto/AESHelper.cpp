@@ -155,11 +155,9 @@ std::optional<std::string> AESHelper::AESDecrypt(std::string_view text, bool bCa
     // A short text (a name) deciphers on the stack.
     std::uint8_t small[256];
     std::vector<std::uint8_t> large;
-    std::span<std::uint8_t> out(small, cipher->size());
-    if (cipher->size() > sizeof small) {
-        large.resize(cipher->size());
-        out = large;
-    }
+    if (cipher->size() > sizeof small) large.resize(cipher->size());
+    const std::span<std::uint8_t> out =
+        large.empty() ? std::span<std::uint8_t>(small, cipher->size()) : std::span<std::uint8_t>(large);
     const auto size = DecipherInto(*cipher, out, bCanChange);
     if (!size) {
         DebugCustom::LogError("AESDecrypt: the data does not decipher (wrong key or damaged data)");

@@ -32,8 +32,9 @@ public:
         std::string_view info);
 
     // As AESDecrypToBytes(encryptedData, its size, bCanChange, ""), written
-    // into `plain` (at least as long, apart from it) instead of a new vector:
-    // the plain length, or nothing with the same log line.
+    // into `plain` (at least as long; apart from it, or the very same bytes)
+    // instead of a new vector: the plain length, or nothing with the same log
+    // line.
     static std::optional<std::size_t> AESDecrypToBytesInto(std::span<const std::uint8_t> encryptedData,
                                                            std::span<std::uint8_t> plain, bool bCanChange);
     // The raw cipher bytes of any bytes; the counterpart of AESDecrypToBytes

@@ -16,7 +16,8 @@ std::optional<std::vector<std::uint8_t>> RunCipher(evp_cipher_ctx_st* ctx, std::
 
 // A CBC decipher with PKCS#7 padding, the same bytes and refusals as
 // RunCipher over a CBC decrypting context set to the IV, written to `out` (at
-// least as long as `in`, not overlapping it): the plain length, or nothing
+// least as long as `in`; with `iv` not overlapping it, with the chain
+// itself apart from it or the very same bytes): the plain length, or nothing
 // for an empty message, one that is no whole number of blocks or too long,
 // or a wrong padding. `ctx` deciphers without padding: either single blocks
 // (ECB) under the key, the chain then undone here with `iv`, which keeps no

@@ -20,6 +20,8 @@ void EditorGlobleConfig::ReadSettings(const stage::SettingsReader& s) {
     m_bOpenTimeManger_Hero = s.GetBool("OpenTimeManger_Hero", m_bOpenTimeManger_Hero);
     m_bUseFightInEditorModel = s.GetBool("UseFightInEditorModel", m_bUseFightInEditorModel);
     m_bFromDocument = true;
+    // A document's switches wait for the developer setting: say once that they do.
+    DeveloperTools::Allow("EditorGlobleConfig");
 }
 
 void EditorGlobleConfig::OnFrame() {

@@ -60,4 +60,6 @@ struct GameSettings {
     // LoginParameter (UnknownPart: it has no place in a settings file).
     ReadResult Set(std::string_view name, std::string_view text);
     static constexpr std::string_view kSecretName = "LoginParameter";
+    // The development money switch, which only the developer's own settings name.
+    static constexpr std::string_view kDeveloperMoneyName = "m_bDebugMoney";
 };

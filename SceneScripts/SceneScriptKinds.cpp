@@ -2,16 +2,10 @@
 
 #include "HaldenEngine/Resource/ResourceAsync.h"
 #include "HaldenEngine/Scene/ColorGrading.h"
-#include "HaldenEngine/Scene/TervaloGizmosCircle.h"
 #include "ImitatorLib/BiologyObjectHelper.h"
 #include "MapGenerator/MapGenerator.h"
-#include "MapGenerator/MyMapGenerator.h"
 #include "SceneScripts/Delay.h"
-#include "SceneScripts/DevTools/AloneRoamCameraCtrl.h"
-#include "SceneScripts/DevTools/AloneRoamMainPlayerAI.h"
-#include "SceneScripts/DevTools/AloneRoamMapMarkCtrl.h"
-#include "SceneScripts/DevTools/FreelookCamera.h"
-#include "SceneScripts/DevTools/SkillEditor.h"
+#include "SceneScripts/DevTools/DeveloperKinds.h"
 #include "SceneScripts/EditorGlobleConfig.h"
 #include "SceneScripts/Environment/AloneLightRoundPlayer.h"
 #include "SceneScripts/Environment/AtmosphereFollow.h"
@@ -55,14 +49,12 @@
 #include "Tervalo/Creatures/PlayerCamera.h"
 #include "Tervalo/Environment/FogOfWarPlayer.h"
 #include "Tervalo/Environment/FogRevealShape.h"
-#include "Tervalo/Environment/RadiaBlur.h"
 #include "Tervalo/LifeSkills/PlotZones.h"
 #include "Tervalo/Platform/AnalyticsApp.h"
 #include "Tervalo/Platform/GameAds.h"
 #include "Tervalo/Platform/TXAds.h"
 #include "Tervalo/Platform/TouTiaoAds.h"
 #include "Tervalo/Purchase/Purchase.h"
-#include "Tervalo/Settings/ET_CreateGrid.h"
 #include "Tervalo/Story/SceneAnimationKinds.h"
 #include "TervaloEx/CutScene/CutSceneKinds.h"
 
@@ -74,7 +66,6 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<TemplateList>("TemplateList");
     factory.Register<SplashScreen>("SplashScreen");
     factory.Register<EditorGlobleConfig>("EditorGlobleConfig");
-    factory.Register<ET_CreateGrid>("ET_CreateGrid");
     factory.Register<ResourceAsync>("ResourceAsync");
     factory.Register<UVAnimCtrl>("UVAnimCtrl");
     factory.Register<MyBillBoard>("MyBillBoard");
@@ -100,7 +91,6 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<CloudScript>("CloudScript");
     factory.Register<FollowMainCam>("FollowMainCam");
     factory.Register<ColorGrading>("ColorGrading");
-    factory.Register<RadiaBlur>("RadiaBlur");
     factory.Register<LoadingSkin>("LoadingSkin");
     factory.Register<FadeOut>("FadeOut");
     factory.Register<AnalyticsApp>("AnalyticsApp");
@@ -116,15 +106,9 @@ void SceneScriptKinds::Register(stage::ComponentFactory& factory, const GameSett
     factory.Register<GoThroughCheck>("GoThroughCheck");
     factory.Register<GrowColliderCtrl>("GrowColliderCtrl");
     factory.Register<FishColliderCtrl>("FishColliderCtrl");
-    // The developer components, carried only by development scene documents.
+    // The cave generator the map-generation scene places beside its button.
     factory.RegisterIfAbsent<MapGenerator>("MapGenerator");
-    factory.Register<MyMapGenerator>("MyMapGenerator");
-    factory.Register<FreelookCamera>("FreelookCamera");
-    factory.Register<TervaloGizmosCircle>("TervaloGizmosCircle");
-    factory.Register<AloneRoamMainPlayerAI>("AloneRoamMainPlayerAI");
-    factory.Register<AloneRoamMapMarkCtrl>("AloneRoamMapMarkCtrl");
-    factory.Register<AloneRoamCameraCtrl>("AloneRoamCameraCtrl");
-    factory.Register<SkillEditor>("SkillEditor");
+    DeveloperKinds::Register(factory);
     CutSceneKinds::Register(factory, stage::TrackCatalog::GetInstance());
     SceneAnimationKinds::Register(factory);
 

@@ -74,6 +74,14 @@ bool IsLowerLayerSetting(std::string_view name) {
            PlatformSdkSettings::IsSetting(name) || name == PaymentSettings::kConfigOrderMoney;
 }
 
+// The switches that open developer behaviour beside the developer setting
+// itself: the camera's roam keys and the login's development money switch.
+// Only a --settings file (the developer's own) names them, and they take
+// effect only while the developer setting is on.
+bool IsDeveloperSwitch(std::string_view name) {
+    return name == CameraSettings::kConfigDeveloperRoam || name == GameSettings::kDeveloperMoneyName;
+}
+
 std::string WithoutTrailingSlashes(std::string address) {
     while (!address.empty() && address.back() == '/') address.pop_back();
     return address;
@@ -133,7 +141,7 @@ ReadResult ClientStartup::ReadSettings(const std::string& path, GameSettings& se
         return ReadResult::Refused(ReadRefusal::BadValue, 0, std::string(WorldSettings::kConfigMaxServerArray));
     }
     for (const auto& [name, text] : *values) {
-        if (!DeveloperTools::IsSetting(name) || bUserFile) continue;
+        if (bUserFile || !(DeveloperTools::IsSetting(name) || IsDeveloperSwitch(name))) continue;
         // The content's own settings never open the developer tools nor
         // choose their files: the name is refused there as an unknown
         // setting is.
@@ -170,6 +178,15 @@ bool ClientStartup::Prepare() {
     }
     if (!options_.settingsFile.empty() && !ReadSettings(options_.settingsFile, settings_, true)) return false;
     if (options_.developer) DeveloperTools::SetOn(true);
+    if (!DeveloperTools::IsOn()) {
+        const auto waits = [](std::string_view name) {
+            DebugCustom::LogWarning("tervalo: " + std::string(name) +
+                                    " waits for the developer setting, which is off: it stays off");
+        };
+        if (settings_.m_bDebugMoney) waits(GameSettings::kDeveloperMoneyName);
+        settings_.m_bDebugMoney = false;
+        if (CameraSettings::DeveloperRoamAsSet()) waits(CameraSettings::kConfigDeveloperRoam);
+    }
     if (DeveloperTools::IsOn()) {
         DebugCustom::LogWarning("tervalo: the developer tools are on");
         // The developer components' panel and gizmos run for developers only.

@@ -269,7 +269,14 @@ int main(int argc, char** argv) {
         app.SetGoal([&role, untilTown, logged = false]() mutable {
             const std::optional<std::uint32_t> scene = role->StandsInScene();
             if (!scene) return false;
-            if (!logged) DebugCustom::Log("tervalo: the main role stands in scene " + std::to_string(*scene));
+            if (!logged) {
+                DebugCustom::Log("tervalo: the main role stands in scene " + std::to_string(*scene));
+                // The attribute a placed skill editor's cheat would raise, for runs that check none did.
+                if (const std::shared_ptr<CMainRole> master = GamePlayerMgr::GetInstance().GetMaster()) {
+                    DebugCustom::Log("tervalo: the main role's attribute 19 is " +
+                                     std::to_string(master->GetCharAttr(eCharAttr_UnLockMutDamage)));
+                }
+            }
             logged = true;
             if (!untilTown) return true;
             const std::int32_t nMap = GameLogicManager::GetInstance().CurMapID();

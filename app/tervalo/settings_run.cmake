@@ -38,10 +38,10 @@ foreach(c ${cases})
   endif()
 endforeach()
 
-# The content's own settings never turn the developer tools on nor choose
-# their files: such a line there is refused as an unknown setting, with one
-# error.
-foreach(line "DeveloperTools=true" "DeveloperTestFile=/tmp/record.json")
+# The content's own settings never turn the developer tools on, choose
+# their files nor set the development money switch: such a line there is
+# refused as an unknown setting, with one error.
+foreach(line "DeveloperTools=true" "DeveloperTestFile=/tmp/record.json" "m_bDebugMoney=true")
   string(REGEX REPLACE "=.*" "" name "${line}")
   set(content "${DIR}/developer-content")
   file(REMOVE_RECURSE "${content}")
@@ -79,6 +79,17 @@ foreach(args "--developer" "--settings;${DIR}/settings-developer.txt" "")
     message(FATAL_ERROR "developer '${args}': exit code ${code}, ${count} lines of the setting, not ${want}:\n${log}")
   endif()
 endforeach()
+# The developer's own switches in a --settings file wait for the developer
+# setting: without it the run goes on with each of them off, said once.
+file(WRITE "${DIR}/settings-switches.txt" "Camera.DeveloperRoam=true\nm_bDebugMoney=true\n")
+execute_process(COMMAND "${TERVALO}" --frames 1 --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}"
+                        --settings "${DIR}/settings-switches.txt"
+                RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(REGEX MATCHALL "(Camera.DeveloperRoam|m_bDebugMoney) waits for the developer setting" lines "${out}${err}")
+list(LENGTH lines count)
+if(NOT code EQUAL 0 OR NOT count EQUAL 2)
+  message(FATAL_ERROR "the developer switches without the setting: exit code ${code}, ${count} lines:\n${out}${err}")
+endif()
 # A --settings file's DeveloperTools=true opens the developer entries as
 # --developer does.
 execute_process(COMMAND "${TERVALO}" --frames 1 --content "${CONTENT}" --data-dir "${DATA}" --cache-dir "${CACHE}"

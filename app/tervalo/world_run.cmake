@@ -117,7 +117,8 @@ set(DATA "${DIR}/parameter-data")
 # The nameless record again: the server forgets its role.
 file(REMOVE "${PEER}/created_role.json")
 write_char_record("${PEER}")
-file(WRITE "${DIR}/debug-money.txt" "m_bDebugMoney = true\n")
+# The development money switch is a developer's: it takes the developer setting beside it.
+file(WRITE "${DIR}/debug-money.txt" "DeveloperTools = true\nm_bDebugMoney = true\n")
 run_client(log peer ${CMAKE_COMMAND} -E env "TERVALO_LOGIN_PARAMETER=com.example.game|1|1001|abc123|pw9x7q"
            -- --settings "${DIR}/debug-money.txt")
 foreach(gone "Button_Agree" "Button_Enter" "pw9x7q")

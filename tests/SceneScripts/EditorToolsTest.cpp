@@ -65,9 +65,11 @@ TEST_F(EditorToolsTest, TheEditorConfigurationCopiesItsCommandAndSwitchesWhenThe
 }
 
 TEST_F(EditorToolsTest, OnlyADocumentsConfigurationRunsEachFrameAndOnlyWithTheDeveloperSetting) {
+    stage::LogCapture log;
     stage::SceneNode* root = Load(R"({"format": "stage.nodes/1", "root": {"name": "Dev", "components": [
         {"type": "EditorGlobleConfig", "settings": {"StrCommand": "#addvip 3", "OpenTimeManger": true}}]}})");
     ASSERT_NE(root, nullptr);
+    EXPECT_EQ(log.Count(stage::LogLevel::Warning), 1u) << "the document's switches wait, said once";
     fx.GetWorld().CreateNode("Root")->AddComponent<EditorGlobleConfig>();  // the root script's default one
     fx.Step(2);
     EXPECT_EQ(GlobleConfig::DefaultCommond(), "#summonmonster 1022 1 2 1");

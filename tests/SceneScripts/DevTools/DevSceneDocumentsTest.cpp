@@ -30,6 +30,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/testkit/WorldFixture.h"
 #include "Tervalo/Camera/GameMainCamera.h"
+#include "Utilites/Config/DeveloperTools.h"
 #include "tests/TestPaths.h"
 
 namespace {
@@ -76,10 +77,13 @@ protected:
         stage::NavKinds::Register(factory);
         stage::AnimKinds::Register(factory);
         SceneScriptKinds::Register(factory);
+        // As tervalo --developer --dev-scene runs them.
+        DeveloperTools::SetOn(true);
         stage::ImmediatePanel::GetInstance().SetOn(true);
         stage::GizmoRecorder::GetInstance().SetOn(true);
     }
     ~DevSceneRun() override {
+        DeveloperTools::ResetToDefaults();
         AloneRoamCameraCtrl::ResetStatics();
         AloneRoamMainPlayerAI::ResetStatics();
         GameMainCamera::ResetStatics();

@@ -19,6 +19,7 @@
 #include "Tervalo/Camera/CameraSettings.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Utilites/Config/DeveloperTools.h"
 #include "Utilites/Core/SingletonManager.h"
 
 namespace {
@@ -45,6 +46,7 @@ protected:
         SingletonManager::GetInstance().RemoveSingleton(GameMain::kRegistryName);
         GameMainCamera::ResetStatics();
         CameraSettings::ResetToDefaults();
+        DeveloperTools::ResetToDefaults();
         GameMain::ResetInstance();
         GameData::ResetInstance();
     }
@@ -260,6 +262,12 @@ TEST_F(GameMainCameraTest, FunctionKeysSwitchModesOnlyForDevelopers) {
         EXPECT_EQ(cam->ThisRoamMode(), GameMainCamera::NormalReal) << "the setting is off by default";
     }
     CameraSettings::SetDeveloperRoam(true);
+    fx.Input().PressKey(K::F4);
+    fx.Step();
+    fx.Input().ReleaseKey(K::F4);
+    fx.Step();
+    EXPECT_EQ(cam->ThisRoamMode(), GameMainCamera::NormalReal) << "the roam waits for the developer setting";
+    DeveloperTools::SetOn(true);
     struct Case {
         K key;
         GameMainCamera::RoamMode mode, saved;
@@ -281,6 +289,7 @@ TEST_F(GameMainCameraTest, FunctionKeysSwitchModesOnlyForDevelopers) {
 }
 
 TEST(CameraSettings, DeveloperRoamReadsOnlyAYesOrANo) {
+    DeveloperTools::SetOn(true);
     struct Case {
         const char* text;
         bool accepted, on;
@@ -298,6 +307,7 @@ TEST(CameraSettings, DeveloperRoamReadsOnlyAYesOrANo) {
     }
     EXPECT_TRUE(CameraSettings::SetFromConfig({{"Other", "x"}})) << "absent: kept";
     EXPECT_FALSE(CameraSettings::DeveloperRoam());
+    DeveloperTools::ResetToDefaults();
 }
 
 TEST_F(GameMainCameraTest, HalfRoamKeepsThePitchWithinTheLimit) {

@@ -5,6 +5,7 @@
 #include "MapGenerator/MapGenerator.h"
 #include "MapGenerator/MeshGenerator.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/prefs/AtomicFile.h"
 #include "Stage/render/LightSource.h"
 #include "Stage/render/SceneLook.h"
 #include "Stage/runtime/SafePath.h"
@@ -18,7 +19,6 @@
 #include <algorithm>
 #include <charconv>
 #include <filesystem>
-#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -210,11 +210,12 @@ bool MapGenerateCfg::SaveSceneInfo() {
         bytes += static_cast<char>(unit & 0xFF);
         bytes += static_cast<char>(unit >> 8);
     }
-    std::ofstream out(*file, std::ios::binary | std::ios::trunc);
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) stage::LogSink::Write(stage::LogLevel::Error, "Cann't Open csv  errinfo=write failed: " + *file);
-    return static_cast<bool>(out);
+    // Renamed over the old table only when whole: a failed write keeps it.
+    if (!stage::AtomicFile::Write(*file, std::string_view(bytes))) {
+        stage::LogSink::Write(stage::LogLevel::Error, "Cann't Open csv  errinfo=write failed: " + *file);
+        return false;
+    }
+    return true;
 }
 
 AutoGenMapInfo* MapGenerateCfg::GetAutoGenMapInfo(std::string_view strAutoCfgName) const {

@@ -1,5 +1,6 @@
 #include "HaldenEngine/Config/CsvEx.h"
 
+#include "Stage/prefs/AtomicFile.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/StringSplit.h"
 #include "Stage/runtime/TextFormat.h"
@@ -10,12 +11,10 @@
 
 #include <algorithm>
 #include <bit>
-#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <limits>
 #include <optional>
-#include <fstream>
 #include <system_error>
 
 #if defined(__SSE2__)
@@ -677,27 +676,14 @@ void CsvEx::Save(const std::string& strPath, stage::TextEncoding /*encoding*/, b
     namespace fs = std::filesystem;
     const fs::path path(strPath);
     std::error_code ec;
-    std::string reason;
-    if (bNewCreate) {
-        fs::remove(path, ec);
-        if (path.has_parent_path() && !fs::exists(path.parent_path(), ec)) {
-            fs::create_directories(path.parent_path(), ec);
-            if (ec) reason = ec.message();
-        }
-    } else if (!fs::exists(path, ec)) {
-        reason = "Could not find file '" + strPath + "'.";
-    }
-    std::ofstream out;
-    if (reason.empty()) {
-        out.open(path, std::ios::binary | std::ios::out | std::ios::trunc);
-        if (!out) reason = std::strerror(errno);
-    }
-    if (!reason.empty()) {
-        DebugCustom::LogError("Cann't Open csv  errinfo=" + reason);
+    if (!bNewCreate && !fs::exists(path, ec)) {
+        DebugCustom::LogError("Cann't Open csv  errinfo=Could not find file '" + strPath + "'.");
         return;
     }
+    // The old file stays whole until the new text is on the disk: a full
+    // disk or an unwritable folder loses nothing. The atomic writer makes a
+    // missing folder.
     const std::string text = ToText();
-    out.write(text.data(), static_cast<std::streamsize>(text.size()));
-    out.close();
-    if (!out) DebugCustom::LogError("Cann't Open csv  errinfo=write failed: " + strPath);
+    if (!stage::AtomicFile::Write(path, std::string_view(text)))
+        DebugCustom::LogError("Cann't Open csv  errinfo=write failed: " + strPath);
 }

@@ -284,6 +284,12 @@ void Entity::LoadResourceOnce() {
     m_bNeedLoadResource = false;
     if (!m_EntityBaseInfo) return;
     const EntityBaseInfo& info = *m_EntityBaseInfo;
+    // Resource number 0 names no resource (an unset model of the
+    // configuration): there is nothing to look up, and nothing is missing.
+    if (info.m_nResID == 0) {
+        DebugCustom::Log(m_strName.Value() + " has no resource (ID 0); nothing is loaded");
+        return;
+    }
     m_res = ResourceManagerFactory::LoadResource(info.m_nResID,
                                                  ResourceLoadedCallBack::Bind(this, &Entity::OnResourceLoaded));
     if (!m_res)

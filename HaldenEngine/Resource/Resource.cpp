@@ -182,8 +182,12 @@ bool Resource::IsValildResource() {
 void Resource::OnDownLoadFinished(FinishedQueue& finished, bool bDecoded) {
     const bool valid = bDecoded && IsValildResource();
     m_eCurState = valid ? eRS_Loaded : eRS_Failed;
-    if (m_callBacks.empty() || !valid) {
+    if (!valid) {
         DebugCustom::LogError(m_strFullUrl + " failed to load State:" + ResourceStateName(m_eCurState));
+    } else if (m_callBacks.empty()) {
+        // Whole, but its requester let it go while it loaded (a screen that
+        // closed first): nothing failed.
+        DebugCustom::LogWarning(m_strFullUrl + " failed to load State:" + ResourceStateName(m_eCurState));
     }
     if (Info().bOnlyDownload) m_eCurState = eRS_Failed;
     // Queued whatever the outcome, so that every caller learns it; the

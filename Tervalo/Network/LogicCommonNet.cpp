@@ -18,6 +18,7 @@
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "Utilites/Net/MsgMgr.h"
+#include "Utilites/Net/ServerWatch.h"
 #include "Utilites/Net/NetworkUtility.h"
 #include "Utilites/Time/CServerTime.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -60,7 +61,10 @@ ILogicCommonNetServices* LogicCommonNet::Services() { return ServicesSlot().get(
 
 void LogicCommonNet::IsLock(bool bValue) {
     m_bIsLock = bValue;
-    if (bValue) m_fLockTime = kLockSeconds;
+    if (!bValue) return;
+    m_fLockTime = kLockSeconds;
+    // The locked request waits for its reply.
+    ServerWatch::Waiting(MsgMgr::NowMilliseconds());
 }
 
 void LogicCommonNet::Update(float /*fTime*/, float fElsp) {

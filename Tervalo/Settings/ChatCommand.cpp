@@ -1,5 +1,6 @@
 #include "Tervalo/Settings/ChatCommand.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <fstream>
@@ -449,6 +450,15 @@ bool ChatCommand::CheckCommand(const std::string& strCommand) {
     }
     if (strCommand[0] == '/') return GMCommand_Client(strCommand);
     return false;
+}
+
+bool ChatCommand::IsKnownCommand(const std::string& strCommand) {
+    if (strCommand.starts_with('#')) return true;
+    if (!strCommand.starts_with('/')) return false;
+    const chatconsole::Line line = chatconsole::Split(strCommand);
+    if (chatconsole::Matches("/changeland", line.Word(0))) return true;
+    return std::any_of(chatconsole::kConsole.begin(), chatconsole::kConsole.end(),
+                       [&line](const chatconsole::Command& c) { return chatconsole::Matches(c.name, line.Word(0)); });
 }
 
 bool ChatCommand::GMCommand(const std::string& strCommand) {

@@ -20,6 +20,10 @@ public:
     // The console's entry: false while the developer setting is off, for an
     // empty line and for a line beginning with neither "#" nor "/".
     static bool CheckCommand(const std::string& strCommand);
+    // A line the console can run: any "#" line (the server judges it), or a
+    // "/" line whose first word names a command of the console table. The
+    // console answers true for an unknown "/" line too, having run nothing.
+    static bool IsKnownCommand(const std::string& strCommand);
     // Request 55 with the whole text and the selected hero's only id; true.
     static bool GMCommand(const std::string& strCommand);
     // A "/" line of the console table; false only for "/PlayEffect" with a

@@ -10,6 +10,7 @@
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
+#include "Utilites/Net/ServerWatch.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 
 namespace {
@@ -42,6 +43,7 @@ void MsgMgr::ResetInstance() {
     Holder().reset();
     MsgMgrInstance::ResetInstance();
     Clock() = nullptr;
+    ServerWatch::Reset();
 }
 
 void MsgMgr::SetMillisecondClock(MillisecondClock clock) { Clock() = std::move(clock); }
@@ -144,6 +146,7 @@ void MsgMgr::SingletonBeforeUpdate(float fTime, float fDTime) {
     queues.SingletonBeforeUpdate(fTime, fDTime);
 
     const std::int64_t now = NowMilliseconds();
+    ServerWatch::Check(now);
     // A reconnect the server ordered waits its 4,000 ms, and a closed connection.
     if (m_lReConnectTime > 0 && now >= m_lReConnectTime && NetworkUtility::IsClosed(0)) {
         m_lReConnectTime = 0;
@@ -154,6 +157,8 @@ void MsgMgr::SingletonBeforeUpdate(float fTime, float fDTime) {
     const bool connected = NetworkUtility::IsConnected(0);
     if ((connected || CacheMsg::Instance().HaveCacheMsg()) && Passed(m_dwSendPingTime, kPingIntervalMs, now)) {
         SendPingMsg(false);
+        // The server echoes every ping.
+        ServerWatch::Waiting(now);
         m_dwSendPingTime = Stamp(now);
         if (m_pingSent) m_pingSent(now);
     }

@@ -11,6 +11,7 @@
 #include "Utilites/Json/JsonHelper.h"
 #include "Utilites/Streams/LittleEndian.h"
 #include "Utilites/Net/MsgHeader.h"
+#include "Utilites/Net/ServerWatch.h"
 #include "Utilites/Streams/NativeCursor.h"
 
 namespace {
@@ -186,6 +187,7 @@ bool NetworkUtility::ProcessMsg(std::span<const std::uint8_t> p) {
     const std::span<const std::uint8_t> frame = CutFrame(p, "receive");
     if (frame.empty()) return false;
     LogFrame("receive", frame);
+    ServerWatch::Answered();
     if (FrameWatch) FrameWatch(false, FrameType(frame));
     // The request cache learns of acknowledged requests before anything else
     // happens with the frame.

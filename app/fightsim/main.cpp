@@ -14,14 +14,14 @@
 // exit code 2, and nothing is run.
 
 #include "Fight/Harness/FightReport.h"
+#include "Stage/runtime/TextReader.h"
 #include "Tervalo/ServerFight/VerifiedFightDescription.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 #include <CLI/CLI.hpp>
 
-#include <fstream>
+#include <exception>
 #include <iostream>
-#include <iterator>
 #include <optional>
 #include <string>
 
@@ -29,29 +29,12 @@ namespace {
 
 constexpr int kRefused = 2;
 
-std::optional<std::string> ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return text;
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    CLI::App app{"Runs a whole fight from a JSON description and prints its results."};
-    std::string path;
-    bool json = false;
-    bool verified = false;
-    app.add_option("description", path, "the fight description (JSON)")->required();
-    app.add_flag("--json", json, "print the results as one JSON object");
-    app.add_flag("--verified", verified, "the file is a verified fight on the server's random list");
-    CLI11_PARSE(app, argc, argv);
-
-    const std::optional<std::string> text = ReadText(path);
+int Run(const std::string& path, bool json, bool verified) {
+    // A folder or a missing file is refused with the reader's reason.
+    std::string readError;
+    const std::optional<std::string> text = stage::TextReader::ReadAllBytes(path, readError);
     if (!text) {
-        std::cerr << "fightsim: cannot read " << path << '\n';
+        std::cerr << "fightsim: cannot read " << path << ": " << readError << '\n';
         return kRefused;
     }
     if (verified) {
@@ -90,4 +73,27 @@ int main(int argc, char** argv) {
         for (const std::string& line : fightharness::ReportLines(fight)) std::cout << line << '\n';
     }
     return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Runs a whole fight from a JSON description and prints its results."};
+    std::string path;
+    bool json = false;
+    bool verified = false;
+    app.add_option("description", path, "the fight description (JSON)")->required();
+    app.add_flag("--json", json, "print the results as one JSON object");
+    app.add_flag("--verified", verified, "the file is a verified fight on the server's random list");
+    CLI11_PARSE(app, argc, argv);
+    // Whatever a description sets off ends in one error line and a failure,
+    // never in an abort.
+    try {
+        return Run(path, json, verified);
+    } catch (const std::exception& e) {
+        std::cerr << "fightsim: " << path << " failed: " << e.what() << '\n';
+    } catch (...) {
+        std::cerr << "fightsim: " << path << " failed with an unknown error\n";
+    }
+    return 1;
 }

@@ -6,6 +6,8 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <optional>
 #include <sstream>
 #include <system_error>
 
@@ -34,6 +36,19 @@ struct PlacedClock {
 std::optional<PlacedClock>& Placed() {
     static std::optional<PlacedClock> clock;
     return clock;
+}
+
+// The whole bytes of a plain file; nothing for a folder, a missing file or
+// one that breaks off while it is read (a folder opens as a stream and
+// reads as nothing, which would pass for an empty file).
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& path) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return std::nullopt;
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return std::nullopt;
+    return bytes;
 }
 
 // Parsing state of one script: its name, the frames files' folder, the line.
@@ -111,9 +126,9 @@ bool ReadPair(std::istringstream& in, std::pair<std::string, std::string>& pair)
 std::string ReadFrames(const std::string& file, const Source& source, std::vector<std::vector<std::uint8_t>>& out) {
     std::filesystem::path path(file);
     if (path.is_relative()) path = std::filesystem::path(source.folder) / path;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return "the frames file " + path.string() + " cannot be read";
-    const std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) return "the frames file " + path.string() + " cannot be read";
+    const std::vector<std::uint8_t> bytes(text->begin(), text->end());
     for (std::size_t at = 0; at < bytes.size();) {
         std::int32_t length = 0;
         if (bytes.size() - at >= 4) std::memcpy(&length, bytes.data() + at, 4);
@@ -285,15 +300,13 @@ PeerScript PeerScript::Default() {
 }
 
 std::optional<PeerScript> PeerScript::Read(const std::string& path, std::string& error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
+    const std::optional<std::string> text = ReadWholeFile(path);
+    if (!text) {
+        error = path + ": is no file that can be read";
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-    return Parse(text.str(), path, error, folder.empty() ? std::string(".") : folder.string());
+    return Parse(*text, path, error, folder.empty() ? std::string(".") : folder.string());
 }
 
 std::optional<PeerScript> PeerScript::Parse(const std::string& text, const std::string& name, std::string& error,

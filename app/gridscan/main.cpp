@@ -66,7 +66,10 @@ int Scan(const std::string& folder, const std::string& document, int width, int 
     std::vector<std::uint8_t> blocks;
     std::vector<float> heights;
     GridGenerate::Scan(width, depth, nodeSize, blocks, heights);
-    if (blocks.empty() && heights.empty()) return 1;
+    if (blocks.empty() && heights.empty()) {
+        std::cerr << "the scan of " << document << " gave no cells\n";
+        return 1;
+    }
     TerrainBlocksFile file("terrain", width, depth);
     file.Fill(blocks, GridGenerate::Width(), GridGenerate::Depth(), nodeSize, heights);
     auto memory = std::make_shared<MemoryByteStream>();

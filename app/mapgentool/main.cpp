@@ -2,7 +2,10 @@
 // scenes and the catalogue's layer textures and models, captures a scene
 // document's lights and render settings into a settings asset, saves the
 // scene table, and generates a map once from an asset. Every path stays
-// under the project folder.
+// under the project folder. A project folder without its Assets folder is
+// refused with exit code 2; a table, document or asset that cannot be read
+// or written gives exit code 1, and a file is replaced only when its new
+// content is whole.
 
 #include "HaldenEngine/Scene/AutoSceneMapInfos.h"
 #include "MapGenerator/MapGenerator.h"
@@ -10,6 +13,7 @@
 #include "SceneScripts/MapGenerateCfg.h"
 #include "Stage/assets/NodeDocumentLoader.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/prefs/AtomicFile.h"
 #include "Stage/render/RenderKinds.h"
 #include "Stage/runtime/SafePath.h"
 #include "Stage/scene/SceneNode.h"
@@ -19,18 +23,34 @@
 #include <nlohmann/json.hpp>
 
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+// A settings asset that could not be written; the capture then fails.
+bool g_assetWriteFailed = false;
+
+std::optional<std::vector<std::uint8_t>> ReadFile(const std::string& path) { return stage::AtomicFile::Read(path); }
+
+// Why the project folder cannot be worked on, or nothing when it can.
+std::optional<std::string> ProjectRefusal(const std::string& project) {
+    std::error_code ec;
+    if (!fs::is_directory(project, ec)) return "the project folder " + project + " is not there";
+    if (!fs::is_directory(fs::path(project) / "Assets", ec))
+        return project + " is no project folder: it holds no Assets folder";
+    return std::nullopt;
+}
+
+// The table a listing reads must be there: a missing one is an error, not
+// an empty list.
+bool HasTable(const MapGenerateCfg& tool, const char* projectPath) {
+    const auto file = tool.ProjectFile(projectPath);
+    std::error_code ec;
+    if (file && fs::is_regular_file(*file, ec)) return true;
+    std::cerr << "cannot read " << projectPath << "\n";
+    return false;
 }
 
 // The generator object with the asset holder and the tool.
@@ -52,12 +72,14 @@ MapGenerateCfg& MakeGeneratorObject(const std::string& project) {
     });
     tool->SetCreateAutoGenMapInfo([tool](const std::string& projectPath, const AutoGenMapInfo& info) {
         const auto file = tool->ProjectFile(projectPath);
-        if (!file) return;
-        std::error_code ec;
-        fs::create_directories(fs::path(*file).parent_path(), ec);
-        std::ofstream out(*file, std::ios::binary);
-        out << info.ToJson().dump(2) << '\n';
-        if (!out) stage::LogSink::Write(stage::LogLevel::Error, "cannot write " + *file);
+        if (!file) {
+            g_assetWriteFailed = true;
+            return;
+        }
+        if (!stage::AtomicFile::Write(*file, info.ToJson().dump(2) + '\n')) {
+            stage::LogSink::Write(stage::LogLevel::Error, "cannot write " + *file);
+            g_assetWriteFailed = true;
+        }
     });
     tool->Init();
     return *tool;
@@ -107,12 +129,18 @@ int main(int argc, char** argv) {
     std::string generateAsset;
     generate->add_option("--asset", generateAsset, "settings asset name")->required();
     CLI11_PARSE(app, argc, argv);
+    if (const std::optional<std::string> refusal = ProjectRefusal(project)) {
+        std::cerr << "mapgentool: " << *refusal << "\n";
+        return 2;
+    }
 
     stage::RenderKinds::Register();
     MapGenerateCfg& tool = MakeGeneratorObject(project);
     if (*scenes) {
+        if (!HasTable(tool, MapGenerateCfg::kSceneTablePath)) return 1;
         for (const std::string& id : tool.GetScenesID()) std::cout << id << "\n";
     } else if (*resources) {
+        if (!HasTable(tool, MapGenerateCfg::kResInfoPath)) return 1;
         for (const std::string& name : tool.GetAllLayerTextureName()) std::cout << "layer " << name << "\n";
         for (const std::string& entry : tool.m_lstResInfo) std::cout << "model " << entry << "\n";
     } else if (*capture) {
@@ -131,6 +159,11 @@ int main(int argc, char** argv) {
             return 1;
         }
         const auto asset = tool.SaveRenderSetting(assetName);
+        if (g_assetWriteFailed) {
+            std::cerr << "cannot write the asset " << assetName << "\n";
+            stage::LogSink::Flush();
+            return 1;
+        }
         std::cout << "captured " << asset->m_lightData.size() << " lights into " << tool.SaveFullSceneCfgPath << "/"
                   << assetName << ".asset\n";
     } else if (*save) {

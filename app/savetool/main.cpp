@@ -2,9 +2,16 @@
 //
 //   savetool dump FILE       version, scramble value, digest check and the
 //                            blocks the file holds, with their stored versions
-//   savetool fresh FOLDER    writes a fresh save under FOLDER/save/; a FOLDER
+//   savetool fresh [--replace] FOLDER
+//                            writes a fresh save under FOLDER/save/; a FOLDER
 //                            that is a file, lies below one or ends in a file
-//                            name ("x/charinfo.bytes") is refused
+//                            name ("x/charinfo.bytes") is refused, and so is
+//                            one that already holds a save, unless --replace
+//                            is given
+//
+// Exit codes: 0 done, 1 a save that does not read whole or a write that
+// failed (the old file is kept), 2 a refused request or a file that is no
+// save.
 
 #include "Stage/core/ChanceSource.h"
 #include "Stage/device/CredentialVault.h"
@@ -33,8 +40,8 @@ int Dump(const std::string& file) {
     }
     const auto image = RWCharData::Decode(*bytes);
     if (!image || image->version < 0 || image->version > 2) {
-        std::cerr << "savetool: not a save file\n";
-        return 3;
+        std::cerr << "savetool: " << file << " is not a save file\n";
+        return 2;
     }
     std::cout << "version " << image->version << "\nkey " << image->key << "\ndigest "
               << (image->digestOk ? "good" : "bad") << '\n';
@@ -65,17 +72,24 @@ std::optional<std::string> FolderRefusal(const std::string& folder) {
     return std::nullopt;
 }
 
-int Fresh(const std::string& folder) {
+int Fresh(const std::string& folder, bool replace) {
     if (const std::optional<std::string> refusal = FolderRefusal(folder)) {
         std::cerr << "savetool: " << *refusal << '\n';
         return 2;
     }
     stage::ChanceSource chance(stage::ChanceSource::SystemSeed());
     RWCharData save(folder, stage::FileOps::Real(), chance);
+    // A player's save is never overwritten by accident.
+    std::error_code ec;
+    if (!replace && std::filesystem::exists(std::filesystem::symlink_status(save.SavePath(), ec))) {
+        std::cerr << "savetool: " << save.SavePath() << " is there already; --replace writes a fresh save over it\n";
+        return 2;
+    }
     CharInfo info;
     const std::int32_t code = save.WriteCharData(info, true);
-    if (code != 0) std::cerr << "savetool: write failed with code " << code << '\n';
-    return code;
+    if (code == 0) return 0;
+    std::cerr << "savetool: write failed with code " << code << "; any save there is kept\n";
+    return 1;
 }
 
 }  // namespace
@@ -84,15 +98,16 @@ int main(int argc, char** argv) {
     CLI::App app{"Shows or writes the local save file"};
     app.require_subcommand(1);
     std::string path;
+    bool replace = false;
     CLI::App* dump = app.add_subcommand("dump", "show the save's header and blocks");
     dump->add_option("file", path, "the save file")->required();
-    app.add_subcommand("fresh", "write a fresh save")
-        ->add_option("folder", path, "the persistent folder (a folder, not a file)")
-        ->required();
+    CLI::App* fresh = app.add_subcommand("fresh", "write a fresh save");
+    fresh->add_option("folder", path, "the persistent folder (a folder, not a file)")->required();
+    fresh->add_flag("--replace", replace, "write over a save the folder already holds");
     CLI11_PARSE(app, argc, argv);
 
     // Never the game's vault: the tool reads and writes files only.
     GameCredentials::Install(stage::CredentialVault::InMemory());
     CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
-    return dump->parsed() ? Dump(path) : Fresh(path);
+    return dump->parsed() ? Dump(path) : Fresh(path, replace);
 }

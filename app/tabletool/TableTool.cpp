@@ -1,5 +1,6 @@
 #include "TableTool.h"
 
+#include "Stage/prefs/AtomicFile.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/SafePath.h"
 #include "TervaloUtil/TableCore/TableCells.h"
@@ -120,9 +121,14 @@ int TableTool::Dump(std::ostream& out) {
 }
 
 int TableTool::Export(const std::filesystem::path& file) {
-    m_table->Save(file.string(), stage::TextEncoding::Utf8, true, false);
-    std::error_code ec;
-    return std::filesystem::is_regular_file(file, ec) ? kOk : kFailed;
+    // Renamed over the old file only when whole: a failed write keeps it and
+    // fails the export.
+    m_table->_Save();
+    if (!stage::AtomicFile::Write(file, m_table->GetCsv().ToText())) {
+        m_strError = "cannot write " + file.string() + "; any file there is kept";
+        return kFailed;
+    }
+    return kOk;
 }
 
 int TableTool::Lookup(std::string_view key, std::ostream& out) {

@@ -21,7 +21,7 @@ class TableTool {
 public:
     // Exit codes.
     static constexpr int kOk = 0;
-    static constexpr int kFailed = 1;     // the file does not load, or no row has the key
+    static constexpr int kFailed = 1;     // the file does not load, no row has the key, or the export is not written
     static constexpr int kBadRequest = 2; // no such table, or one without a description
 
     // Registers the tables and loads the named one; false (with the reason in

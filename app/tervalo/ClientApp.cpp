@@ -33,8 +33,11 @@ bool ClientApp::PrepareFolders() {
         DebugCustom::LogError(fmt::format("tervalo: the content folder {} is not there", options_.contentDir));
         return false;
     }
-    // Ensure logs the one error itself.
-    return stage::AppFolders::Ensure(stage::AppFolders::PersistentDataPath());
+    // Ensure logs the one error itself. The download cache lives in the
+    // temporary folder: one that cannot be made would fail every download
+    // later, so it is refused now as the data folder is.
+    return stage::AppFolders::Ensure(stage::AppFolders::PersistentDataPath()) &&
+           stage::AppFolders::Ensure(stage::AppFolders::TemporaryCachePath());
 }
 
 void ClientApp::RunFrame(stage::FrameLoop& loop) {

@@ -49,8 +49,8 @@ public:
 
     // Sets the content and persistent data folders from the options (Run
     // does it too); what the start-up reads and writes lives there. False
-    // (logged) when the content folder is missing or the data folder cannot
-    // be made.
+    // (logged) when the content folder is missing or the data or cache
+    // folder cannot be made.
     bool PrepareFolders();
 
 private:

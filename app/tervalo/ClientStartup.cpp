@@ -197,8 +197,13 @@ bool ClientStartup::Prepare() {
     if (!options_.loginServer.empty()) settings_.LoginServer = options_.loginServer;
     if (options_.loginPort) settings_.LoginServerPort = *options_.loginPort;
     if (options_.assumeControlReply) settings_.AssumeControlReply = true;
+    if (!StartCanSucceed()) return false;
 
     const fs::path package = options_.packageDir.empty() ? content : fs::path(options_.packageDir);
+    if (!fs::is_directory(package, ec)) {
+        DebugCustom::LogError("tervalo: the package folder " + package.string() + " is not there");
+        return false;
+    }
     // The package is the application's data: the start record's load path
     // names its files.
     stage::AppInfo::GetInstance().SetDataPath(package.lexically_normal().string());
@@ -214,6 +219,29 @@ bool ClientStartup::Prepare() {
                          "), package " + package.string());
     }
     return LoadStartScene();
+}
+
+bool ClientStartup::StartCanSucceed() const {
+    const int port = settings_.LoginServerPort;
+    if ((options_.loginPort || !settings_.LoginServer.empty()) && (port < 1 || port > kMaxLoginPort)) {
+        DebugCustom::LogError(fmt::format("tervalo: the game server's port must be 1 to {}, not {} ({})",
+                                          kMaxLoginPort, port,
+                                          options_.loginPort ? "--login-port" : "LoginServerPort in the settings"));
+        return false;
+    }
+    // Without a server, an assumed reply or the local version no control
+    // reply ever comes and the load chain never starts: a run that waits for
+    // the start-up or a goal would only wait for its time-out. A run bounded
+    // by --frames or --seconds still runs its frames.
+    const bool waits = options_.launcher && (!options_.untilState.empty() || !options_.play.empty() ||
+                                             options_.autoLogin || (!options_.frames && !options_.seconds));
+    if (waits && settings_.LoginServer.empty() && !settings_.AssumeControlReply && !settings_.m_bLocalVersion) {
+        DebugCustom::LogError(
+            "tervalo: no game server is set (--login-server, or LoginServer in the settings) and no control reply "
+            "is assumed (--assume-control-reply), so the game can never start");
+        return false;
+    }
+    return true;
 }
 
 bool ClientStartup::PrepareFileServer() {

@@ -75,7 +75,13 @@ public:
     // file server; once.
     void Detach();
 
+    static constexpr int kMaxLoginPort = 65535;
+
 private:
+    // False (one logged error) for a start that can never succeed: a game
+    // server port outside 1..65535, or no way for the control reply to come
+    // in a run that waits for it.
+    bool StartCanSucceed() const;
     bool PrepareFileServer();
     void ReadLoginParameter();
     bool LoadStartScene();

@@ -25,6 +25,20 @@
 #include "Utilites/Config/DeveloperTools.h"
 #include "Utilites/Logging/DebugCustom.h"
 
+namespace {
+
+// The outcome of a console line: "ran" only for a command the console
+// knows; the console answers true for an unknown "/" line as well.
+void LogConsoleLine(const std::string& what, const std::string& line, bool done, const char* notDone) {
+    if (done && !ChatCommand::IsKnownCommand(line)) {
+        DebugCustom::LogWarning("tervalo: " + what + " " + line + " is unknown; nothing ran");
+        return;
+    }
+    DebugCustom::Log("tervalo: " + what + " " + line + (done ? " ran" : notDone));
+}
+
+}  // namespace
+
 // The lines the reader thread has handed over, taken on the main thread
 // only; the thread keeps the state alive while it waits on its input.
 struct DeveloperEntries::Console {
@@ -113,7 +127,7 @@ void DeveloperEntries::Step() {
         commandsRun_ = true;
         for (const std::string& line : options_.devCommands) {
             const bool done = ChatCommand::CheckCommand(line);
-            DebugCustom::Log("tervalo: developer command " + line + (done ? " ran" : " was refused"));
+            LogConsoleLine("developer command", line, done, " was refused");
         }
     }
     if (options_.devSendDefault && !defaultSent_) {
@@ -124,7 +138,7 @@ void DeveloperEntries::Step() {
         const std::string line = std::move(console_->lines.front());
         console_->lines.pop_front();
         const bool done = ChatCommand::CheckCommand(line);
-        DebugCustom::Log("tervalo: console line " + line + (done ? " ran" : " gave false"));
+        LogConsoleLine("console line", line, done, " gave false");
     }
 }
 

@@ -95,7 +95,7 @@ endif()
 
 # The console reads its lines from standard input once the world is entered.
 set(CONSOLE_INPUT "${DIR}/console.txt")
-file(WRITE "${CONSOLE_INPUT}" "hello\n#addvip 3\n")
+file(WRITE "${CONSOLE_INPUT}" "hello\n/nosuch 1\n#addvip 3\n")
 run_client(code log peer --developer --stay 1 --dev-console)
 if(NOT code EQUAL 0)
   message(FATAL_ERROR "the console run exited with ${code}:\n${log}")
@@ -103,6 +103,7 @@ endif()
 expect_in_order("the console run" ONCE "${log}"
     "tervalo: the developer console reads standard input"
     "tervalo: console line hello gave false"
+    "tervalo: console line /nosuch 1 is unknown; nothing ran"
     "tervalo: console line #addvip 3 ran")
 if(NOT peer MATCHES "\"dir\":\"in\",\"number\":55,")
   message(FATAL_ERROR "the console's server line sent no request 55:\n${peer}")

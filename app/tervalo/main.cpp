@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
     cli.add_option("--dev-call", options.devCalls,
                    std::string("development: NODE:Component.Method, an operation called by name once the "
                                "development scene is loaded; repeatable") + devRefused);
-    cli.add_option("--until-state", options.untilState,
+    auto* untilOpt = cli.add_option("--until-state", options.untilState,
                    "run until the game reaches this state (" + GameStateNames::List() +
                        ", enter-world, or town: world entry with the town's elements from the server); exit "
                        "code 0 when it does, 1 when not");
@@ -199,6 +199,13 @@ int main(int argc, char** argv) {
     std::optional<GameMain::eGameState> until;
     const bool untilTown = options.untilState == kTownState;
     const bool untilWorld = options.untilState == kEnterWorldState || untilTown;
+    if (*untilOpt && options.untilState.empty()) {
+        // An empty name would silently run without a goal.
+        DebugCustom::LogError(std::string("tervalo: --until-state names no state; the names are ") +
+                              GameStateNames::List() + ", " + kEnterWorldState + " and " + kTownState);
+        stage::LogSink::Flush();
+        return 2;
+    }
     if (!options.untilState.empty() && !untilWorld) {
         until = GameStateNames::Find(options.untilState);
         if (!until) {

@@ -14,6 +14,12 @@
 #                   time-out, exit code 1
 #   bad_folders     a missing content folder, a data folder that cannot be
 #                   made, an unknown state name: one error and exit code 2
+#   impossible_starts  starts that could only wait for their time-out (no
+#                   game server, a port outside 1..65535, a missing package,
+#                   a cache folder that cannot be made, an empty goal): one
+#                   error and exit code 2 before any frame
+#   stalled_server  a game server that stops answering (it never echoes a
+#                   ping): one warning a stall, the run goes on
 #   cmake -DCASE=... -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DFILESERVER=... -P variants_run.cmake
 
@@ -130,6 +136,45 @@ elseif(CASE STREQUAL "bad_folders")
   run(2 "${TERVALO}" --content "${CONTENT}" --data-dir "${data}" --until-state nowhere)
   one_error("${log}")
   expect("${log}" "no game state is named nowhere; the names are loadgamefirstdata, login, [a-z, ]+, enter-world and town")
+elseif(CASE STREQUAL "impossible_starts")
+  # Each row: what the one error says, then the client's options ("|"
+  # between them). None of them may start the frames.
+  file(WRITE "${DIR}/${CASE}-file" "a file, not a folder")
+  set(rows
+      "no game server is set \\(--login-server|--until-state|login"
+      "no game server is set|--auto-login"
+      "port must be 1 to 65535, not 0 \\(--login-port\\)|--until-state|login|--login-server|127.0.0.1|--login-port|0"
+      "port must be 1 to 65535, not 70000|--frames|5|--login-server|127.0.0.1|--login-port|70000"
+      "the package folder ${DIR}/no-such-package is not there|--assume-control-reply|--until-state|login|--package|${DIR}/no-such-package"
+      "Folder ${DIR}/${CASE}-file/cache cannot be made|--assume-control-reply|--until-state|login|--cache-dir|${DIR}/${CASE}-file/cache")
+  foreach(row ${rows})
+    string(REPLACE "|" ";" args "${row}")
+    list(POP_FRONT args says)
+    run(2 "${TERVALO}" --content "${CONTENT}" --data-dir "${data}" --rate 200 --timeout 60 ${args})
+    one_error("${log}")
+    expect("${log}" "${says}")
+    refuse("${log}" "tervalo: starting;")
+  endforeach()
+  # An empty goal, which a list cannot carry as an argument.
+  execute_process(COMMAND "${TERVALO}" --content "${CONTENT}" --data-dir "${data}" --timeout 60
+                          --assume-control-reply --until-state ""
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT code EQUAL 2)
+    message(FATAL_ERROR "${CASE}: an empty --until-state exited with ${code}:\n${out}${err}")
+  endif()
+  one_error("${out}${err}")
+  expect("${out}${err}" "--until-state names no state")
+elseif(CASE STREQUAL "stalled_server")
+  # The control reply and the clock's answer, but no ping is ever echoed:
+  # the first ping after the last frame waits, and five seconds on the
+  # watch says so, once, however many pings follow.
+  file(WRITE "${DIR}/peer-stall.txt"
+       "connect 2674 hex 0100 0100 00000000 00 00 00 00\non 94 1003 json {\"1TE\":\"{time}\",\"2SE\":\"{ms}\"}\n")
+  run(0 ${peer} --script "${DIR}/peer-stall.txt" -- ${client} ${at_server} --stay 17)
+  expect("${log}" "${reached}")
+  expect_match_count("${CASE}" "the game server has sent nothing for [5-9] s while a request waits for its answer"
+                     "${log}" 1)
+  refuse("${log}" "\\[error\\]")
 else()
   message(FATAL_ERROR "no case ${CASE}")
 endif()

@@ -27,6 +27,8 @@
 #include "Stage/timeline/TrackCatalog.h"
 #include "Stage/ui/UiKinds.h"
 #include "Tervalo/Creatures/PlayerCamera.h"
+#include "Tervalo/Platform/AnalyticsApp.h"
+#include "Tervalo/Platform/TouTiaoAds.h"
 #include "TervaloEx/CutScene/TLManager.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/SceneScripts/GameTestSupport.h"
@@ -123,6 +125,12 @@ TEST_F(GameTest, TheBundledStartSceneHoldsTheRootScriptAndThePersistentObjects) 
     EXPECT_NE(DedizeZivuException::GetInstance(), nullptr);
     EXPECT_EQ(TapTapData::GetInstance(), root->GetComponent<TapTapData>());
     EXPECT_NE(TapTapData::GetInstance(), nullptr);
+    // The platform object "Tervalo" carries the analytics and the advert
+    // reports, which find it by name.
+    stage::LogCapture platform;
+    EXPECT_NE(AnalyticsApp::Instance(), nullptr);
+    EXPECT_NE(TouTiaoAds::Instance(), nullptr);
+    EXPECT_EQ(platform.Count(stage::LogLevel::Error), 0u);
     // The start registers the factory of every block of the player data file.
     for (int type : {9, 10, 11, 12, 13, 16, 17, 18}) {
         EXPECT_TRUE(DataBlockFactoryManager::GetInstance().GetFactoryByType(type)) << type;

@@ -10,6 +10,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -491,7 +492,7 @@ TEST(CsvExWrite, StreamAndFile) {
     csv.Save(fresh.string(), TextEncoding::Utf8, true, false);
     EXPECT_EQ(cftest::ReadFile(fresh), csv.ToText());
 
-    // Without bNewCreate the file is cut to nothing first.
+    // Without bNewCreate the file must be there; its old text goes whole.
     cftest::WriteFile(dir / "old.csv", std::string(4096, 'z'));
     csv.Save((dir / "old.csv").string(), TextEncoding::Utf8, false, false);
     EXPECT_EQ(cftest::ReadFile(dir / "old.csv"), csv.ToText());
@@ -501,6 +502,29 @@ TEST(CsvExWrite, StreamAndFile) {
     EXPECT_FALSE(std::filesystem::exists(dir / "missing.csv"));
     ASSERT_EQ(log.Count(LogLevel::Error), 1u);
     EXPECT_EQ(log.Messages()[0].rfind("Cann't Open csv  errinfo=", 0), 0u);
+}
+
+TEST(CsvExWrite, FailedWriteKeepsTheOldFile) {
+    CsvEx csv;
+    ASSERT_TRUE(LoadText(csv, "a,b\nx,y\nint,int\n1,2\n"));
+    cftest::TempDir dir;
+    // A target that cannot be replaced (a folder) and one below a file: the
+    // write fails, says so, and leaves what was there.
+    std::filesystem::create_directories(dir / "taken" / "inside");
+    cftest::WriteFile(dir / "plain", "kept");
+    LogCapture log;
+    for (bool fresh : {true, false}) {
+        csv.Save((dir / "taken").string(), TextEncoding::Utf8, fresh, false);
+        EXPECT_TRUE(std::filesystem::is_directory(dir / "taken" / "inside"));
+    }
+    csv.Save((dir / "plain" / "t.csv").string(), TextEncoding::Utf8, true, false);
+    EXPECT_EQ(cftest::ReadFile(dir / "plain"), "kept");
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cann't Open csv  errinfo=write failed: " + (dir / "taken").string()));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cann't Open csv  errinfo=write failed: " + (dir / "plain" / "t.csv").string()));
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) left.push_back(entry.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{"plain", "taken"})) << "no temporary file stays behind";
 }
 
 TEST(CsvExRead, FileForm) {

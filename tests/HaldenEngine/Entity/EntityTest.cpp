@@ -93,6 +93,16 @@ TEST_F(EntityTest, AMissingResourceIsReportedOnceAndNeverAskedAgain) {
     EXPECT_EQ(e->GetPos(), (stage::Vector3{1.0f, 2.0f, 3.0f})) << "queries answer from the record";
 }
 
+TEST_F(EntityTest, ResourceNumberZeroIsNoResourceAndNothingIsLookedUp) {
+    stage::LogCapture log;
+    const std::uint32_t h = EntityManager::CreateEntity(eStaticEntity, nullptr, Record(0));
+    Deliver();
+    EXPECT_EQ(log.Count(stage::LogLevel::Error), 0u) << "neither the catalogue nor the entity misses anything";
+    ProbeEntity* e = Probe(h);
+    EXPECT_FALSE(e->IsInited());
+    EXPECT_EQ(e->GetPos(), (stage::Vector3{1.0f, 2.0f, 3.0f}));
+}
+
 TEST_F(EntityTest, AfterReleaseTheRecordIsGoneAndALateCallbackDoesNothing) {
     stage::LogCapture log;  // the resource layer reports the load it no longer needs
     const std::uint32_t h = EntityManager::CreateEntity(eStaticEntity, nullptr, Record(1));

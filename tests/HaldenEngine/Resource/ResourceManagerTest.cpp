@@ -228,6 +228,15 @@ TEST_F(Manager, UnusableContentEndsFailedAndTheCallbacksSeeIt) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, res->GetFullUrl() + " failed to load State:Failed"));
 }
 
+TEST_F(Manager, AWholeResourceNobodyWaitsForIsAWarningNotAnError) {
+    LogCapture capture;
+    auto res = models->LoadResource(Info(7, "mdl_a"));
+    Frames(4);
+    EXPECT_TRUE(res->IsLoaded());
+    EXPECT_TRUE(capture.Contains(LogLevel::Warning, res->GetFullUrl() + " failed to load State:Loaded"));
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
+}
+
 TEST_F(Manager, ContentThatCannotBeDecodedIsAlwaysLoggedAndEndsFailed) {
     struct Undecodable : Resource {
         using Resource::Resource;

@@ -8,6 +8,8 @@
 #include "Stage/core/LogSink.h"
 #include "Stage/input/AppInfo.h"
 #include "Tervalo/Messages/MsgPingMsg.h"
+#include "Tervalo/Network/LogicCommonNet.h"
+#include "Utilites/Net/ServerWatch.h"
 #include "Utilites/Core/SingletonManager.h"
 #include "Utilites/Core/SingletonName.h"
 #include "Utilites/Streams/NativeCursor.h"
@@ -146,6 +148,40 @@ TEST_F(MsgMgrTest, PingIsQueuedInTheFrameTenSecondsHavePassed) {
     ASSERT_TRUE(ping.Init(cursor));
     EXPECT_EQ(ping.m_sMsgHead.m_nlength, 21);
     EXPECT_EQ(ping.dwTime, msgtest::kWallMsLow32);
+}
+
+TEST_F(MsgMgrTest, AServerThatStopsAnsweringLogsOneLineAStall) {
+    stage::LogCapture log;
+    const auto stallLines = [&log] {
+        std::size_t n = 0;
+        for (const std::string& m : log.Messages()) n += m.find("the game server has sent nothing for") != std::string::npos;
+        return n;
+    };
+    ConnectIdle();
+    now += ServerWatch::kStallMs - 1;
+    Frame();
+    EXPECT_EQ(stallLines(), 0u);
+    now += 1;
+    Frame();
+    EXPECT_EQ(stallLines(), 1u) << "five seconds without the ping's echo";
+    // A request under the lock and the next ping wait in the same stall.
+    LogicCommonNet::IsLock(true);
+    for (int i = 0; i < 3; ++i) {
+        now += MsgMgr::kPingIntervalMs;
+        Frame();
+    }
+    EXPECT_EQ(stallLines(), 1u) << "one line however long the stall lasts";
+    // The echo comes: the stall is over, and the next one logs again.
+    const std::vector<std::vector<std::uint8_t>> echo = transport->PeerTakeSent(0);
+    ASSERT_FALSE(echo.empty());
+    NetworkUtility::ProcessMsg(echo[0]);
+    EXPECT_FALSE(ServerWatch::IsWaiting());
+    Frame();
+    LogicCommonNet::IsLock(true);
+    now += ServerWatch::kStallMs;
+    Frame();
+    EXPECT_EQ(stallLines(), 2u);
+    LogicCommonNet::IsLock(false);
 }
 
 TEST_F(MsgMgrTest, PingsWhileDisconnectedOnlyWhenRequestsAreCached) {

@@ -1,0 +1,77 @@
+# The README's runs as tools/run.sh makes them, beside the scripted game
+# server (app/gamepeer/world_peer.txt) on one data folder, the download
+# cache emptied before each: the login; the login road to world entry for a
+# new player and again for the returning one; the play script world.play;
+# and the developer console's message harness, whose requests reach the
+# server in the stay. Each exits 0 and logs no error line, and none but the
+# few the README lists as the system's own for a platform part the desktop
+# lacks (README_ALLOWED, "|" between them; empty: none) and, for one run, a
+# line the README names as still open (KNOWN_OPEN).
+#   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
+#         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... [-DREADME_ALLOWED=...] -P readme_run.cmake
+
+include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
+
+set(DATA "${DIR}/data")
+set(PEER "${DIR}/peer")
+fresh_peer_folder()
+
+# ARGN: the README command's options after tools/run.sh.
+function(readme_run what)
+  write_char_record("${PEER}")
+  file(REMOVE_RECURSE "${DIR}/cache")
+  file(REMOVE "${PEER}/peer.jsonl")
+  execute_process(COMMAND "${PYTHON}" "${WITH_PEER}" "${GAMEPEER}" --script "${PEER}/world_peer.txt"
+                          --log "${PEER}/peer.jsonl" -- "${TERVALO}" --content "${CONTENT}"
+                          --login-server 127.0.0.1 --login-port {port} --timeout 120 --data-dir "${DATA}"
+                          --cache-dir "${DIR}/cache" ${ARGN}
+                  RESULT_VARIABLE code OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  set(log "${out}${err}")
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "${what}: exit code ${code}:\n${log}")
+  endif()
+  string(REGEX MATCHALL "[^\n]*\\[error\\][^\n]*" errors "${log}")
+  set(unexpected "")
+  foreach(line ${errors})
+    set(listed FALSE)
+    if(NOT "${README_ALLOWED}${KNOWN_OPEN}" STREQUAL "")
+      string(REPLACE "|" ";" allowed "${README_ALLOWED}|${KNOWN_OPEN}")
+      foreach(text ${allowed})
+        string(FIND "${line}" "${text}" at)
+        if(NOT at EQUAL -1)
+          set(listed TRUE)
+        endif()
+      endforeach()
+    endif()
+    if(NOT listed)
+      string(APPEND unexpected "${line}\n")
+    endif()
+  endforeach()
+  if(NOT unexpected STREQUAL "")
+    message(FATAL_ERROR "${what}: error lines the README does not list:\n${unexpected}\nthe whole log:\n${log}")
+  endif()
+  set(log "${log}" PARENT_SCOPE)
+endfunction()
+
+readme_run("the login" --until-state login)
+expect_in_order("the login" ONCE "${log}" "tervalo: summary: state eLogin, UILoadStep 3")
+# The scripted server's record of a new role carries no main hero yet (a
+# real server's does), so the creation and the first world entry say
+# "mainhero is null"; the returning player's record has its hero.
+set(KNOWN_OPEN "mainhero is null")
+readme_run("a new player's world entry" --auto-login --until-state enter-world)
+set(KNOWN_OPEN "")
+expect_in_order("a new player's world entry" ONCE "${log}" "auto-login: Button_GuardAgree"
+                "tervalo: the main role stands in scene 1")
+if(NOT EXISTS "${PEER}/created_role.json")
+  message(FATAL_ERROR "a new player's world entry created no role:\n${log}")
+endif()
+readme_run("the returning player's world entry" --auto-login --until-state enter-world)
+expect_in_order("the returning player's world entry" ONCE "${log}" "tervalo: the main role stands in scene 1")
+readme_run("the play script" --play "${CONTENT}/play/world.play")
+readme_run("the message harness" --developer --auto-login --until-state enter-world --dev-command "/testmsg 0" --stay 5)
+expect_in_order("the message harness" ONCE "${log}" "tervalo: developer command /testmsg 0 ran"
+                "tervalo: the goal is reached; staying 5 s")
+# The harness's last request reached the server in the stay.
+peer_log_from(139 after)
+message(STATUS "the README's runs log no unlisted error line")

@@ -19,6 +19,7 @@
 #include "Tervalo/GameFlow/LandChangeHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/AutoSceneData.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
@@ -191,7 +192,7 @@ void GameMain::EnterAdventureMap(std::int32_t nAdventureMapID) {
     GameLogicManager& logic = GameLogicManager::GetInstance();
     if (const std::shared_ptr<CMainRole> role = MainPlayer()) {
         role->UpdateView(row->m_fDefineView > 0.0f ? row->m_fDefineView
-                                                   : static_cast<float>(role->GetCharAttr(eCharAttr_View)));
+                                                   : mainrole_slot::Float(role->GetCharAttr(eCharAttr_View)));
     }
     const std::int32_t nOld = logic.CurMapID();
     logic.SetCurMapID(nAdventureMapID);

@@ -5,6 +5,7 @@
 #include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/MapStateSeams.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "Tervalo/UI/UIUpdateHost.h"
@@ -27,6 +28,14 @@ std::int64_t GameTimeHost::GetRoleTime(int type) {
 
 void GameTimeHost::SetRoleTimeNoSend(int type, std::int64_t value) {
     if (const auto role = Role()) role->SetTime(type, value, false);
+}
+
+void GameTimeHost::SetCharAttr(int eAttr, float value) {
+    if (eAttr < 0 || eAttr >= eCharAttr_Max) return;
+    if (const auto role = Role()) {
+        const auto kind = static_cast<enumCharAttr>(eAttr);
+        role->SetCharAttr(kind, mainrole_slot::WithFloat(role->GetCharAttr(kind), value));
+    }
 }
 
 float GameTimeHost::GetBufferView() {

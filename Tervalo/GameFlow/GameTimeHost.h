@@ -17,7 +17,8 @@ public:
     void SetRoleTimeNoSend(int type, std::int64_t value) override;
     int GetEnterBuildID() override { return 0; }
     float GetBufferView() override;
-    void SetCharAttr(int, float) override {}
+    // The day clock's view range, stored as the float the role keeps.
+    void SetCharAttr(int eAttr, float value) override;
     bool SetHeroLight(float range, float intensity, float time, bool lerp) override;
     bool SetHeroExploreLight(float range, float intensity, float time, bool lerp) override;
     int GetCurStationID() override;

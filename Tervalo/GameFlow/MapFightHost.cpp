@@ -18,6 +18,7 @@
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/CMainRoleStatus.h"
+#include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/GameMainNet.h"
@@ -73,7 +74,7 @@ float MapFightHost::BufferLiLianMutChange() {
 std::optional<float> MapFightHost::ViewAttr() {
     const auto role = Role();
     if (!role) return std::nullopt;
-    return static_cast<float>(role->GetCharAttr(eCharAttr_View));
+    return mainrole_slot::Float(role->GetCharAttr(eCharAttr_View));
 }
 
 stage::Vector3 MapFightHost::RolePos() {

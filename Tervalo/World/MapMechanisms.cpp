@@ -355,6 +355,27 @@ void TyTrap::OnTriggerEnter(stage::SceneNode&) {
 
 // ---- the route follower
 
+void TySlidingRoute::ReadSettings(const stage::SettingsReader& r) {
+    TyCollider::ReadSettings(r);
+    m_IsBackToOrigin = r.GetBool("m_IsBackToOrigin", m_IsBackToOrigin);
+    m_fBackToOriginSpeed = r.GetFloat("m_fBackToOriginSpeed", m_fBackToOriginSpeed);
+    if (!r.Has("m_SDRoute")) return;
+    m_SDRoute.clear();
+    for (const stage::SettingsReader& p : r.NestedList("m_SDRoute")) {
+        STySDRoute point;
+        if (p.Has("vePos")) point.vePos = p.GetNodeRef("vePos");
+        point.fMoveSpeed = p.GetFloat("fMoveSpeed", point.fMoveSpeed);
+        point.IsRotation = p.GetBool("IsRotation", point.IsRotation);
+        point.veR = p.GetVector3("veR", point.veR);
+        point.fRotaSpeed = p.GetFloat("fRotaSpeed", point.fRotaSpeed);
+        m_SDRoute.push_back(point);
+    }
+}
+
+void TySlidingRoute::VisitReferences(stage::ReferenceVisitor& v) {
+    for (STySDRoute& point : m_SDRoute) v.Visit(point.vePos);
+}
+
 void TySlidingRoute::OnStart() {
     SetUpCollider();
     stage::SceneNode* node = Node();
@@ -480,6 +501,10 @@ void CToyMgr::Door(const std::string& strName, const std::string& strParam) {
 }
 
 void CToyMgr::Trap_SendEvent(std::uint32_t) { CToyNet::Instance(); }
+
+void TyHitchMoving::ReadSettings(const stage::SettingsReader& r) {
+    m_bHitchMoving = r.GetBool("m_bHitchMoving", m_bHitchMoving);
+}
 
 void MapMechanismKinds::Register(stage::ComponentFactory& factory) {
     factory.RegisterIfAbsent<TGrpSliding>("TGrpSliding");

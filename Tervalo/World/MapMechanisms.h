@@ -209,6 +209,11 @@ public:
     stage::Vector3 m_veOriginPos{0.0f};
     std::int32_t m_nRouteIndex = 0;
 
+    // The route in the scene's settings: a list of points, each with its
+    // target "vePos" (a node path), "fMoveSpeed", "IsRotation", "veR"
+    // (Euler degrees) and "fRotaSpeed".
+    void ReadSettings(const stage::SettingsReader& r) override;
+    void VisitReferences(stage::ReferenceVisitor& v) override;
     void OnStart() override;
     void OnFrame() override;
     std::shared_ptr<stage::NodeComponent> Clone() const override { return std::make_shared<TySlidingRoute>(*this); }
@@ -261,6 +266,7 @@ class TControlObjState : public stage::CopyableComponent<TControlObjState> {};
 class TyHitchMoving : public stage::CopyableComponent<TyHitchMoving> {
 public:
     bool m_bHitchMoving = false;
+    void ReadSettings(const stage::SettingsReader& r) override;
 };
 
 // ---- the mechanism manager

@@ -15,6 +15,7 @@
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/WorldCreatureHost.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/PlayerData/AutoSceneDataInfo.h"
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
@@ -336,7 +337,7 @@ void CheckMapPointIsMask(CMapInfo* record, const stage::Vector3& pos) {
     if (record == nullptr || !points || points->m_lst.empty()) return;
     if (record->GetMaskCount() == static_cast<std::int32_t>(points->m_lst.size())) return;
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    const float fRadius = role ? static_cast<float>(role->GetCharAttr(eCharAttr_View)) * 0.5f : 1.0f;
+    const float fRadius = role ? mainrole_slot::Float(role->GetCharAttr(eCharAttr_View)) * 0.5f : 1.0f;
     const float fRadius2 = fRadius * fRadius;
     const auto& maps = CWorldMapCfgTable::Instance();
     const auto map = maps ? maps->GetWorldMapCfgPair(record->MapID()) : nullptr;

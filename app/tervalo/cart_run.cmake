@@ -1,8 +1,8 @@
 # Runs the client with --play tests/fixtures/cart.play beside the scripted
 # game server: world_peer.txt's login road continued by cart_world_peer.txt,
 # with the cart list and the own cart's record as tests/fixtures/
-# message_bodies.py builds them. The escort map opened from the main town
-# HUD asks for the list (317), the three listed carts make it ask for the
+# message_bodies.py builds them. The escort map opened from the town's
+# escort NPC asks for the list (317), the three listed carts make it ask for the
 # cart data with the refresh flag (314, "1RH" "1"), and the own cart comes
 # first on the map; its look button opens the creation screen on the own
 # cart's detail panel with its history lines.
@@ -13,8 +13,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
 set(DATA "${DIR}/data")
 set(PEER "${DIR}/peer")
-# The bag character: a named role, so the road goes straight into the world.
-record_peer_folder(bag)
+# The quest character: a named role, so the road goes straight into the
+# world, where the constable stands on his point of the town.
+record_peer_folder(quest)
 # The carts started ten minutes before the run, so that they are on their way.
 # The scripted server's clock text is universal time, which the client reads
 # as the time of the server's zone, eight hours ahead of universal time: the
@@ -28,7 +29,9 @@ file(WRITE "${PEER}/cart_peer.txt" "${road}\n${cart}")
 
 play_beside_peer("${PEER}/cart_peer.txt" "${PEER}/peer.jsonl" "${DATA}" "${PLAY}")
 expect_in_order("cart.play" FIRST "${log}"
-    "play: [0-9]+ open Cart"
+    "play: [0-9]+ touch 王捕头"
+    "play: [0-9]+ press NpcAsk/ScrollView_Ask/Grid_Ask/502"
+    "play: [0-9]+ wait screen Cart"
     "play: [0-9]+ wait reply 2335"
     "play: [0-9]+ wait reply 2332"
     "play: [0-9]+ press Cart/Button_LookCart"

@@ -18,6 +18,11 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/testkit/WorldFixture.h"
+#include "Stage/assets/NodeDocumentLoader.h"
+#include "Stage/physics/PhysicsKinds.h"
+#include "Stage/scene/ComponentFactory.h"
+
+#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -263,3 +268,57 @@ TEST_F(MapMechanismsTest, ALandmineExplodesOnLeavingAndSpikesHurtOnTheirTimer) {
 }
 
 }  // namespace
+
+TEST_F(MapMechanismsTest, AScenePlacesARouteAHitchMoverAndATrapWithTheirSettings) {
+    const nlohmann::json doc = nlohmann::json::parse(R"({"format": "stage.nodes/1", "root": {"name": "Map", "children": [
+      {"name": "A", "transform": {"position": [1, 0, 0]}},
+      {"name": "B", "transform": {"position": [1, 0, 1]}},
+      {"name": "Route", "components": [{"type": "TySlidingRoute", "settings": {
+         "m_IsBackToOrigin": false, "m_fBackToOriginSpeed": 3,
+         "m_SDRoute": [{"vePos": "A", "fMoveSpeed": 1000},
+                       {"vePos": "B", "fMoveSpeed": 1000, "IsRotation": true, "veR": [0, 90, 0], "fRotaSpeed": 1}]}}]},
+      {"name": "Hitch", "components": [{"type": "TyHitchMoving", "settings": {"m_bHitchMoving": true}}]},
+      {"name": "Trap", "transform": {"position": [5, 0, 0]}, "components": [
+         {"type": "phys.box", "settings": {"isTrigger": true, "size": [1, 1, 1]}},
+         {"type": "TyTrap", "settings": {"m_nScriptID": 7, "m_IsTrigger": true, "m_EnableCollider": true}}]},
+      {"name": "Stone", "transform": {"position": [9, 0, 0]}, "components": [
+         {"type": "phys.box", "settings": {"size": [1, 1, 1]}},
+         {"type": "phys.body", "settings": {"isKinematic": true, "useGravity": false}}]}]}})");
+    stage::ComponentFactory factory;
+    stage::PhysicsKinds::Register(factory);
+    MapMechanismKinds::Register(factory);
+    const auto tmpl = stage::NodeDocumentLoader(nullptr, &factory).Load(doc, "mechanisms");
+    ASSERT_NE(tmpl, nullptr);
+    // A copy of the template, as a scene's load makes: the route's points
+    // must be the copy's nodes, not the template's.
+    stage::SceneNode* map = fx.GetWorld().Instantiate(*tmpl);
+    ASSERT_NE(map, nullptr);
+    auto* route = map->FindChild("Route")->GetComponent<TySlidingRoute>();
+    ASSERT_NE(route, nullptr);
+    EXPECT_FALSE(route->m_IsBackToOrigin);
+    EXPECT_EQ(route->m_fBackToOriginSpeed, 3.0f);
+    ASSERT_EQ(route->m_SDRoute.size(), 2u);
+    EXPECT_EQ(route->m_SDRoute[0].vePos.Get(), map->FindChild("A"));
+    EXPECT_EQ(route->m_SDRoute[1].vePos.Get(), map->FindChild("B"));
+    EXPECT_TRUE(route->m_SDRoute[1].IsRotation);
+    EXPECT_EQ(route->m_SDRoute[1].veR, (stage::Vector3{0.0f, 90.0f, 0.0f}));
+    EXPECT_TRUE(map->FindChild("Hitch")->GetComponent<TyHitchMoving>()->m_bHitchMoving);
+    EXPECT_EQ(map->FindChild("Trap")->GetComponent<TyTrap>()->m_nScriptID, 7);
+
+    // The route's run through the frames: its mover, added at the start,
+    // first moves in the next frame; then point A, point B, A again.
+    std::vector<stage::Vector3> visited;
+    for (int i = 0; i < 4; ++i) {
+        fx.Step();
+        visited.push_back(route->Node()->GetPlacement().WorldPosition());
+    }
+    const std::vector<stage::Vector3> expected{{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {1, 0, 0}};
+    EXPECT_EQ(visited, expected);
+
+    // The trap fires through the physics step when a body reaches its volume.
+    stage::SceneNode* trap = map->FindChild("Trap");
+    map->FindChild("Stone")->GetPlacement().SetWorldPosition({5.5f, 0.0f, 0.0f});
+    fx.StepSeconds(0.1);
+    EXPECT_FALSE(trap->ActiveSelf());
+    EXPECT_TRUE(CToyNet::Exists());
+}

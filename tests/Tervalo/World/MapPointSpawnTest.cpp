@@ -30,6 +30,8 @@
 #include "Tervalo/PlayerData/BaseDataInfo.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
 #include "Tervalo/PlayerData/WarOfFogDataInfo.h"
+#include "tests/Tervalo/StoredFormSupport.h"
+#include "Tervalo/MainRole/MainRoleSlots.h"
 #include "Tervalo/Records/S_SceneItemPoint.h"
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CNpcTable.h"
@@ -437,7 +439,7 @@ TEST_F(MapPointSpawnTest, TheChecksBeforeTheKindEndQuietly) {
 }
 
 TEST_F(MapPointSpawnTest, RevealingMasksThePointsWithinHalfTheViewAndShowsTheirNames) {
-    role->SetCharAttr(eCharAttr_View, 10);
+    role->SetCharAttr(eCharAttr_View, mainrole_slot::WithFloat(0, 10.0f));
     Point(47001, "NPC", 3.0f, 4.0f)->m_nNpcID = 520;   // exactly 5 away
     Point(47002, "NPC", 3.0f, 4.01f)->m_nNpcID = 521;  // just outside
     Point(47003, "Material", -5.0f, 0.0f);
@@ -465,6 +467,30 @@ TEST_F(MapPointSpawnTest, RevealingMasksThePointsWithinHalfTheViewAndShowsTheirN
     TableCommonWorld::CheckMapPointIsMask(&record, stage::Vector3{0.0f, 0.0f, 0.0f});
     EXPECT_FALSE(creatures->npcs[47001]->shown);
     TableCommonWorld::CheckMapPointIsMask(nullptr, stage::Vector3{});
+}
+
+TEST_F(MapPointSpawnTest, AFreshRolesViewOfTwelveMasksOnlyThePointsWithinSix) {
+    // The view as the first game stores it: the float's bits in the slot.
+    role->SetCharAttr(eCharAttr_View, mainrole_slot::WithFloat(0, 12.0f));
+    Point(47101, "Material", 6.0f, 0.0f);      // exactly 6 away
+    Point(47102, "Material", 0.0f, -3.0f);     // inside
+    Point(47103, "Material", 6.01f, 0.0f);     // just outside
+    Point(47104, "Material", 600.0f, 600.0f);  // far outside
+    TableCommonWorld::CheckMapPointIsMask(&Record(), stage::Vector3{0.0f, 2.0f, 0.0f});
+
+    // What the fog-of-war block keeps of it, read back as the next start does.
+    WarOfFogDataInfo& fog = *role->GetCharInfo().m_waroffoginfo;
+    std::vector<std::uint8_t> bytes = storedform::Stored([&](StreamWrapper& lf) { fog.WriteBlockData(lf); });
+    StreamWrapper in(std::make_shared<MemoryByteStream>(bytes));
+    WarOfFogDataInfo stored(nullptr);
+    ASSERT_TRUE(stored.ReadBlockData(in));
+    const CMapInfo* map = stored.GetMapInfoPair(kMap);
+    ASSERT_NE(map, nullptr);
+    EXPECT_EQ(map->GetMaskCount(), 2);
+    EXPECT_TRUE(map->IsMask(47101));
+    EXPECT_TRUE(map->IsMask(47102));
+    EXPECT_FALSE(map->IsMask(47103));
+    EXPECT_FALSE(map->IsMask(47104));
 }
 
 TEST_F(MapPointSpawnTest, ForgettingAMapDropsTheRecordsOfItsScenesPoints) {

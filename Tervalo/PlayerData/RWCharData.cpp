@@ -54,8 +54,11 @@ bool SameDigest(const std::string& stored, std::span<const std::uint8_t> body) {
 bool ReadBody(std::span<const std::uint8_t> body, CharInfo& info) {
     StreamWrapper r(body);
     const ReadResult result = info.Initialize(r);
-    if (!result) DebugCustom::LogError("RWCharData: the save's data file did not read whole");
-    return static_cast<bool>(result);
+    // A file cut before its closing block ends the blocks early, which the
+    // data-block file takes for their end; the stream knows it ran out.
+    const bool whole = static_cast<bool>(result) && !r.Failed();
+    if (!whole) DebugCustom::LogError("RWCharData: the save's data file did not read whole");
+    return whole;
 }
 
 // The per-account copies of one account on one server: "charinfo_old_<account>_<server>_".

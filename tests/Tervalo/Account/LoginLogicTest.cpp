@@ -161,7 +161,7 @@ TEST_F(LoginLogicTest, DamagedSettingsGetTheAccountBackFromTheVaultOrTheSaveOrSa
         const char* account;  // nullptr: lost
         const char* password;
     };
-    for (const Case c : {Case{"the vault", "wn2233", "other9", "wn2233", "pw1"},
+    for (const Case c : {Case{"the credential vault", "wn2233", "other9", "wn2233", "pw1"},
                          Case{"the save", "", "wn4455", "wn4455", "pw2"}, Case{"neither", "", "", nullptr, ""}}) {
         GameCredentials::Install(stage::CredentialVault::InMemory());
         GameCredentials::Store("", "AccountName", c.vault);
@@ -503,7 +503,7 @@ TEST_F(LoginLogicTest, TheLoginConversationsResultsReachTheScreen) {
     select.SetSelectServerID(1);
     login.SetAccountInfoID("other1");
     LoginNet::GetInstance().AckLogin(0, "", 0);
-    EXPECT_EQ(role->calls.front(), "ClearCharInfo") << "the first login swaps the save";
+    EXPECT_EQ(role->calls.front(), "Park abc123 1") << "the first login swaps the save";
     LoginNet::GetInstance().AckLogin(1, "", 0);
     EXPECT_EQ(BoxText(), "T1066");
     CloseBox();

@@ -470,7 +470,8 @@ TEST_F(RWCharDataTest, PerAccountCopiesRestoreOnlyTheirOwnAccount) {
     }
     // One copy per account and server, the last parked; "a_1"'s copy only
     // looks like one of "a".
-    EXPECT_EQ(std::set<std::string>(Files().begin(), Files().end()),
+    const auto files = Files();
+    EXPECT_EQ(std::set<std::string>(files.begin(), files.end()),
               (std::set<std::string>{"charinfo.bytes", "charinfo_old_a_1_200.bytes", "charinfo_old_a_1_1_900.bytes"}));
     fs::remove(Save());
     EXPECT_TRUE(rw->ChangOldDataName("none", 1, 1));  // no save: nothing to copy

@@ -17,3 +17,5 @@ bool AccountRoleHost::FindNewDataName(const std::string& strAccount, std::int32_
 }
 
 void AccountRoleHost::CheckFileCount(std::int32_t nMax) { RWCharData::Instance().CheckFileCount(nMax); }
+
+void AccountRoleHost::StopSaving() { RWCharData::Instance().StopSaving(); }

@@ -52,6 +52,8 @@ public:
     virtual bool ChangOldDataName(const std::string& strOldAccount, std::int64_t lTime, std::int32_t nServer);
     virtual bool FindNewDataName(const std::string& strAccount, std::int32_t nServer);
     virtual void CheckFileCount(std::int32_t nMax);
+    // RWCharData.StopSaving: the save on the device is left as it is.
+    virtual void StopSaving();
 
     // --- GameMain
     virtual void CreateLocalPlayer_NotEnter() {}

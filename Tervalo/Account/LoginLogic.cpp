@@ -127,6 +127,7 @@ void LoginLogic::FillInputs(const std::string& strAccount, const std::string& st
 }
 
 void LoginLogic::CheckConfig() {
+    if (Config::GetInstance().Damaged() && GetDictConfigValue("AccountName").empty()) RecoverAccount();
     const std::string account = GetDictConfigValue("AccountName");
     const std::string password = GetDictConfigValue(Config::kPasswordKey);
     const std::string server = GetDictConfigValue("ServerID");
@@ -151,6 +152,32 @@ void LoginLogic::CheckConfig() {
         v->GetusenameObject()->SetValue(random.GetRandomString(kDefaultAccountLength, true, false, false, false, "wn"));
     if (password.empty() && v != nullptr && v->GetpasswordObject() != nullptr)
         v->GetpasswordObject()->SetValue(random.GetRandomString(kDefaultPasswordLength, true, true, true, false, ""));
+}
+
+// The damaged settings took the remembered account with them: the vault's
+// copy or the save's account takes its place; without either the player is
+// told, before a new account is offered in its place.
+void LoginLogic::RecoverAccount() {
+    AccountRoleHost& role = AccountRoleHost::Host();
+    std::string account = Config::VaultAccount().value_or(std::string());
+    const char* from = "the credential vault";
+    if (account.empty() && role.HasMainRole()) {
+        account = role.AccountName();
+        from = "the save";
+    }
+    if (account.empty()) {
+        DebugCustom::LogError("LoginLogic: the login settings were damaged and the remembered account is lost");
+        ShowResultBox(kTextSettingsLost, false);
+        return;
+    }
+    SetAccountInfoID(account);
+    if (GetDictConfigValue(Config::kPasswordKey).empty()) {
+        std::string password = Config::VaultPassword(account).value_or(std::string());
+        if (password.empty() && role.HasMainRole() && role.AccountName() == account) password = role.Password();
+        if (!password.empty()) SetAccountInfoPwd(password);
+    }
+    SaveConfigInfo();
+    DebugCustom::Log("LoginLogic: the remembered account " + account + " is recovered from " + from);
 }
 
 void LoginLogic::CheckReqServerData() {

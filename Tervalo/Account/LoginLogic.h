@@ -137,6 +137,9 @@ private:
     void SetTapTapEnterOKBtnEnable(bool bEnable);
     void ShowLoadText();
     void ShowResultBox(int nText, bool bStays);
+    void RecoverAccount();
+    // The box of settings lost with their account (String.csv).
+    static constexpr int kTextSettingsLost = 90010;
     void FillInputs(const std::string& strAccount, const std::string& strPassword);
     bool UpdateTimers(float fDTime);
     static float Now();

@@ -18,6 +18,7 @@
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Defines/CommonDefine.h"
+#include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/MsgMgr.h"
 
 namespace {
@@ -131,10 +132,21 @@ void LoginLogic::AckLoginSucc() {
     if (role.OnlyID() < 1) return;
     const std::int32_t nSelected = SelectedServer();
     const std::int32_t nLast = LastServer();
-    const std::string oldAccount = role.AccountName();
-    if (oldAccount == m_stAccount.szID && (nSelected == nLast || nSelected <= 0 || nLast <= 0)) return;
+    const std::string saved = role.AccountName();
+    // A save that names no account (a server record without one wrote it)
+    // is no other account's: it stays, and when the server changes it is
+    // parked under this account, where this account's next login finds it.
+    const bool otherAccount = !saved.empty() && saved != m_stAccount.szID;
+    const bool otherServer = nSelected != nLast && nSelected > 0 && nLast > 0;
+    if (!otherAccount && !otherServer) return;
+    const std::string parkAs = saved.empty() ? m_stAccount.szID : saved;
+    if (!role.ChangOldDataName(parkAs, stage::DateTime::UtcNow().ToUnixTimeMilliseconds(), nLast)) {
+        // Without its copy the other account's save would be written over.
+        DebugCustom::LogError("LoginLogic: the save of " + parkAs + " could not be parked; it is not written over");
+        role.StopSaving();
+        return;
+    }
     role.ClearCharInfo();
-    role.ChangOldDataName(oldAccount, stage::DateTime::UtcNow().ToUnixTimeMilliseconds(), nLast);
     if (role.FindNewDataName(m_stAccount.szID, nSelected)) role.Init();
     role.CheckFileCount(kMaxParkedSaves);
 }

@@ -17,8 +17,20 @@ std::unique_ptr<Config>& Instance() {
     return instance;
 }
 
-// The vault entry of the remembered password: one per device, not per account.
+// The vault entries of the remembered password and account: one per
+// device, not per account.
 constexpr std::string_view kVaultKind = "";
+constexpr const char* kAccountKey = "AccountName";
+
+// Bytes a settings text never holds: control characters and the
+// replacement character that undecodable bytes became.
+bool IsDamagedLine(std::string_view line) {
+    for (const char c : line) {
+        const auto u = static_cast<unsigned char>(c);
+        if ((u < 0x20 && c != '\t') || u == 0x7F) return true;
+    }
+    return line.find("\xEF\xBF\xBD") != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -34,6 +46,12 @@ void Config::InstallLoginSettingsLoader() {
 }
 
 std::filesystem::path Config::FilePath() { return stage::AppFolders::PersistentDataPath() / kFileName; }
+
+std::optional<std::string> Config::VaultAccount() { return GameCredentials::Find(kVaultKind, kAccountKey); }
+
+std::optional<std::string> Config::VaultPassword(const std::string& account) {
+    return GameCredentials::Find(GameCredentials::kPasswordKind, account);
+}
 
 void Config::Load() {
     LoadLoginConfig(FilePath(), stage::TextEncoding::Default);
@@ -54,17 +72,46 @@ void Config::LoadLoginConfig(const std::filesystem::path& strPath, stage::TextEn
     std::string error;
     std::optional<stage::TextReader> reader = stage::TextReader::OpenFile(strPath, encoding, error);
     if (!reader) {
-        DebugCustom::LogError("Config: " + error);
+        KeepAside(strPath, error);
         return;
     }
+    bool damaged = false;
+    bool anySetting = false;
     std::string_view line;
     while (reader->ReadLine(line)) {
+        if (IsDamagedLine(line)) {
+            damaged = true;
+            continue;
+        }
         if (line.empty() || IsComment(line)) continue;
         if (auto setting = SplitSetting(line)) {
+            anySetting = true;
             if (setting->first == kPasswordKey) GameCredentials::Store(kVaultKind, kPasswordKey, setting->second);
             SetValue(setting->first, setting->second);
         }
     }
+    if (damaged) {
+        KeepAside(strPath, "it holds bytes no settings text has");
+    } else if (!anySetting) {
+        KeepAside(strPath, "it holds no setting");
+    }
+}
+
+void Config::KeepAside(const std::filesystem::path& strPath, const std::string& why) {
+    m_bDamaged = true;
+    const std::filesystem::path folder = strPath.parent_path();
+    const std::string stem = strPath.stem().string() + "_damaged";
+    const std::string ext = strPath.extension().string();
+    std::filesystem::path target = folder / (stem + ext);
+    std::error_code ec;
+    for (int n = 1; std::filesystem::exists(target, ec); ++n) target = folder / (stem + std::to_string(n) + ext);
+    if (!std::filesystem::is_regular_file(strPath, ec) ||
+        !stage::AtomicFile::Move(strPath, target, stage::FileOps::Real())) {
+        DebugCustom::LogError("Config: " + strPath.string() + " is damaged (" + why + ") and cannot be set aside");
+        return;
+    }
+    DebugCustom::LogError("Config: " + strPath.string() + " is damaged (" + why + "); it is kept as " +
+                          target.string());
 }
 
 void Config::ParseIni(stage::TextReader fRead, stage::TextEncoding encoding) {
@@ -104,6 +151,7 @@ bool Config::SaveConfig() {
             GameCredentials::Store(kVaultKind, kPasswordKey, value);
             continue;
         }
+        if (key == kAccountKey) GameCredentials::Store(kVaultKind, kAccountKey, value);
         text += IsComment(key) ? value : key + "=" + value;
         text += '\n';
     }

@@ -7,7 +7,13 @@
 //
 // The remembered password (AccountPassWord) lives in the map for the run and
 // between runs only in the game's credential vault: no AccountPassWord line
-// is ever written, and a legacy line's value moves into the vault.
+// is ever written, and a legacy line's value moves into the vault, which
+// also keeps a copy of the remembered account (AccountName).
+//
+// A file that cannot be read, holds no setting or holds bytes no settings
+// text has (a torn write, another program's data) is damaged: logged, moved
+// aside as LoginConfig_damaged.ini (then LoginConfig_damaged1.ini, ...) and
+// only its clean settings are taken.
 
 #include "Stage/runtime/OrderedMap.h"
 #include "Stage/runtime/TextEncoding.h"
@@ -29,6 +35,10 @@ public:
     static void InstallLoginSettingsLoader();
 
     static std::filesystem::path FilePath();
+    // The vault's copy of the remembered account, and an account's
+    // remembered password there.
+    static std::optional<std::string> VaultAccount();
+    static std::optional<std::string> VaultPassword(const std::string& account);
 
     void Load();
     void LoadLoginConfig(const std::filesystem::path& strPath, stage::TextEncoding encoding);
@@ -42,12 +52,16 @@ public:
     bool SaveConfig();
 
     const stage::OrderedMap<std::string, std::string>& Entries() const noexcept { return m_configInfo; }
+    // A damaged file was met (and set aside) by a load of this run.
+    bool Damaged() const noexcept { return m_bDamaged; }
 
 private:
     static bool IsComment(std::string_view line) noexcept { return line.starts_with("//"); }
     // The trimmed key and value of a setting line; nothing without "=".
     static std::optional<std::pair<std::string, std::string>> SplitSetting(std::string_view line);
     void RestorePassword();
+    void KeepAside(const std::filesystem::path& strPath, const std::string& why);
 
     stage::OrderedMap<std::string, std::string> m_configInfo;
+    bool m_bDamaged = false;
 };

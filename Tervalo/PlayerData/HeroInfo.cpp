@@ -572,8 +572,12 @@ bool HeroInfo::ReadPackData(StreamWrapper& s, CPack& pack) {
 // block's header, so it ends with the current version.
 bool HeroInfo::ReadItem(StreamWrapper& s, CCharItem& item) {
     DataBlock header(std::string(), -1, m_pCreate != nullptr ? m_pCreate : item.m_pCreate);
-    DataBlock::ReadBlockHeader(s, header);
-    if (s.Failed()) return false;
+    // A header without a known name is damage: the item is refused rather
+    // than taking that name, which its next write would store.
+    if (!DataBlock::ReadBlockHeader(s, header) || s.Failed()) {
+        DebugCustom::LogError("HeroInfo: an item's header name \"" + header.m_strBlockType + "\" is not known");
+        return false;
+    }
     DataBlock* registered = m_pPlayerFile != nullptr ? m_pPlayerFile->GetDataBlock(header.m_eBlockType) : nullptr;
     const std::uint32_t current = registered != nullptr ? registered->m_uVersion : 0;
     if (registered != nullptr && registered->m_uVersion != header.m_uVersion) registered->m_uVersion = header.m_uVersion;

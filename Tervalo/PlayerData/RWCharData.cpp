@@ -15,6 +15,7 @@
 #include "Utilites/Streams/MemoryByteStream.h"
 #include "Utilites/Streams/StreamWrapper.h"
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 
@@ -53,8 +54,16 @@ bool SameDigest(const std::string& stored, std::span<const std::uint8_t> body) {
 bool ReadBody(std::span<const std::uint8_t> body, CharInfo& info) {
     StreamWrapper r(body);
     const ReadResult result = info.Initialize(r);
-    if (!result) DebugCustom::LogError("RWCharData: the save's data file did not read whole");
-    return static_cast<bool>(result);
+    // A file cut before its closing block ends the blocks early, which the
+    // data-block file takes for their end; the stream knows it ran out.
+    const bool whole = static_cast<bool>(result) && !r.Failed();
+    if (!whole) DebugCustom::LogError("RWCharData: the save's data file did not read whole");
+    return whole;
+}
+
+// The per-account copies of one account on one server: "charinfo_old_<account>_<server>_".
+std::string CopyStem(const std::string& strAccount, std::int32_t nServer) {
+    return kCopyPrefix + RWCharData::FileNameAccount(strAccount) + "_" + std::to_string(nServer) + "_";
 }
 
 // The int64 timestamp of "<prefix><digits>.bytes" when name has exactly
@@ -143,30 +152,37 @@ std::int32_t RWCharData::WriteCharData(CharInfo& info, bool bServerData) {
     return 2;
 }
 
-bool RWCharData::ReadFile(const std::string& path, CharInfo& info, bool& read) {
+bool RWCharData::ReadFile(const std::string& folder, CharInfo& info, bool& read) {
     read = false;
+    const std::string path = folder + "/save/charinfo.bytes";
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) return true;
     const auto bytes = m_ops.Read(path, kMaxSaveBytes);
     if (!bytes) {
         DebugCustom::LogError("RWCharData: " + path + " cannot be read");
+        ErrorDataIn(folder, false);
         return false;
     }
     if (bytes->empty()) return true;
     read = true;
-    return ReadCharDataByStream(*bytes, info);
+    m_bBodyWhole = true;
+    const bool ok = ReadCharDataByStream(*bytes, info);
+    // A save this build cannot read may be a newer build's or a damaged one:
+    // it goes aside before the session's first save could replace it.
+    if (!ok || !m_bBodyWhole) ErrorDataIn(folder, false);
+    return ok;
 }
 
 bool RWCharData::ReadCharData(CharInfo& info) {
     bool read = false;
     m_readFolder = strpersistData;
-    const bool ok = ReadFile(SavePath(), info, read);
+    const bool ok = ReadFile(strpersistData, info, read);
     if (read || !ok) return ok;
     // An old folder's bad save is set aside there, not here.
     if (strpersistDataOld.empty()) strpersistDataOld = OldFolder(strpersistData);
     if (strpersistDataOld.empty() || strpersistDataOld == strpersistData) return true;
     m_readFolder = strpersistDataOld;
-    const bool okOld = ReadFile(strpersistDataOld + "/save/charinfo.bytes", info, read);
+    const bool okOld = ReadFile(strpersistDataOld, info, read);
     if (!okOld) {
         m_readFolder = strpersistData;
         return false;
@@ -231,7 +247,11 @@ bool RWCharData::ReadData2(const SaveImage& image, CharInfo& info) {
         LoginNet::m_bUseServerData = true;
         DebugCustom::LogError("RWCharData md5 err");
     }
-    ReadBody(image.body, info);
+    if (!ReadBody(image.body, info)) {
+        m_bBodyWhole = false;
+        // What did not read is not the player's data: the server's copy is.
+        LoginNet::m_bUseServerData = true;
+    }
     return true;
 }
 
@@ -240,12 +260,12 @@ bool RWCharData::ReadData1(const SaveImage& image, CharInfo& info) {
         ErrorDataIn(m_readFolder, false);
         return false;
     }
-    ReadBody(image.body, info);
+    if (!ReadBody(image.body, info)) m_bBodyWhole = false;
     return true;
 }
 
 bool RWCharData::ReadData0(const SaveImage& image, CharInfo& info) {
-    ReadBody(image.body, info);
+    if (!ReadBody(image.body, info)) m_bBodyWhole = false;
     return true;
 }
 
@@ -258,7 +278,11 @@ void RWCharData::ErrorDataIn(const std::string& folder, bool bDel) {
     const std::string stem = folder + (bDel ? "/save/charinfo_del" : "/save/charinfo_error");
     std::string target = stem + kBytes;
     for (int n = 1; std::filesystem::exists(target, ec); ++n) target = stem + std::to_string(n) + kBytes;
-    if (!stage::AtomicFile::Move(save, target, m_ops)) DebugCustom::LogError("ErrorData, copy fail");
+    if (!stage::AtomicFile::Move(save, target, m_ops)) {
+        DebugCustom::LogError("ErrorData, copy fail");
+        return;
+    }
+    DebugCustom::LogError("RWCharData: the save is kept aside as " + target);
 }
 
 void RWCharData::DeleteAccount() {
@@ -332,17 +356,29 @@ std::optional<std::string> RWCharData::CopyPath(const std::string& name) const {
 bool RWCharData::ChangOldDataName(const std::string& strOldAccount, std::int64_t lTime, std::int32_t nServer) {
     std::error_code ec;
     if (!std::filesystem::exists(SavePath(), ec)) return true;
-    const auto target = CopyPath(kCopyPrefix + FileNameAccount(strOldAccount) + "_" + std::to_string(nServer) + "_" +
-                                 std::to_string(lTime) + kBytes);
-    if (!target || !stage::AtomicFile::Move(SavePath(), *target, m_ops)) {
+    const std::string stem = CopyStem(strOldAccount, nServer);
+    const std::string name = stem + std::to_string(lTime) + kBytes;
+    const auto target = CopyPath(name);
+    // A copy, not a move: the slot keeps a readable save until the session's
+    // first save replaces it, whatever stops the run in between.
+    const auto bytes = target ? m_ops.Read(SavePath(), kMaxSaveBytes) : std::nullopt;
+    stage::AtomicWriteOptions options;
+    options.ops = &m_ops;
+    if (!bytes || stage::AtomicFile::WriteStep(*target, *bytes, options) != stage::AtomicStep::None) {
         DebugCustom::LogError("ChangOldDataName, copy fail");
         return false;
+    }
+    // The account's older copies on this server hold older states of the
+    // same data, which no login restores any more.
+    for (const auto& other : m_ops.List(strpersistData + "/save")) {
+        if (other == name || other.compare(0, stem.size(), stem) != 0 || !TimestampAfter(other, stem.size())) continue;
+        if (const auto path = CopyPath(other)) m_ops.Remove(*path);
     }
     return true;
 }
 
 bool RWCharData::FindNewDataName(const std::string& strAccount, std::int32_t nServer) {
-    const std::string prefix = kCopyPrefix + FileNameAccount(strAccount) + "_" + std::to_string(nServer) + "_";
+    const std::string prefix = CopyStem(strAccount, nServer);
     std::optional<std::string> best;
     std::int64_t bestTime = 0;
     for (const auto& name : m_ops.List(strpersistData + "/save")) {
@@ -367,17 +403,19 @@ void RWCharData::CheckFileCount(std::int32_t nMax) {
     for (auto& name : m_ops.List(strpersistData + "/save"))
         if (name.rfind(kCopyPrefix, 0) == 0) copies.push_back(std::move(name));
     if (static_cast<std::int64_t>(copies.size()) <= nMax) return;
-    std::optional<std::string> oldest;
-    std::int64_t oldestTime = 0;
-    for (const auto& name : copies) {
-        const auto time = TimestampAfter(name, name.rfind('_') + 1);
-        if (time && (!oldest || *time < oldestTime)) {
-            oldest = name;
-            oldestTime = *time;
-        }
-    }
-    if (!oldest) return;
-    if (const auto path = CopyPath(*oldest)) m_ops.Remove(*path);
+    // Oldest first; names without a time stamp are never chosen.
+    std::vector<std::pair<std::int64_t, std::string>> dated;
+    for (auto& name : copies)
+        if (const auto time = TimestampAfter(name, name.rfind('_') + 1)) dated.emplace_back(*time, std::move(name));
+    std::stable_sort(dated.begin(), dated.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::size_t excess = copies.size() - static_cast<std::size_t>(std::max<std::int32_t>(nMax, 0));
+    for (std::size_t i = 0; i < excess && i < dated.size(); ++i)
+        if (const auto path = CopyPath(dated[i].second)) m_ops.Remove(*path);
+}
+
+void RWCharData::StopSaving() {
+    if (m_bCanSave) DebugCustom::LogError("RWCharData: saving stops for this run; the save stays as it is");
+    m_bCanSave = false;
 }
 
 bool RWCharData::HaveFileData() const {

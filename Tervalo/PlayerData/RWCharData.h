@@ -8,7 +8,8 @@
 //
 // Version 1 (unscrambled digest text, body right behind it) and version 0
 // (the bare data-block file) are still read, and so is a save left in the old
-// folder. The image is built whole in memory and replaces the save through a
+// folder. A save that does not read, or not whole, is set aside as an error
+// copy before anything can be written over it. The image is built whole in memory and replaces the save through a
 // verified temporary file, so a crash leaves the old save or the new one.
 
 #include "Stage/core/ChanceSource.h"
@@ -67,9 +68,15 @@ public:
     void DeleteReal();
     void ReNameOldData();
     std::int32_t ChangeAccount(std::int64_t lOnlyID, const std::string& strAccount, const std::string& strPassword);
+    // Copies the save to the account's copy for the server (the save stays
+    // in its slot) and drops that account's older copies for the server.
     bool ChangOldDataName(const std::string& strOldAccount, std::int64_t lTime, std::int32_t nServer);
+    // Moves the account's newest copy for the server over the save.
     bool FindNewDataName(const std::string& strAccount, std::int32_t nServer);
+    // Deletes the oldest copies until at most nMax are left.
     void CheckFileCount(std::int32_t nMax);
+    // No further save this run but those of bServerData (logged).
+    void StopSaving();
     bool HaveFileData() const;
 
     // The server's copy of the save image (nothing fills it yet).
@@ -92,7 +99,8 @@ public:
     bool ReadOldData() const { return m_bReadOldData; }
 
 private:
-    bool ReadFile(const std::string& path, CharInfo& info, bool& read);
+    // The save of a folder; one that does not read (whole) is set aside.
+    bool ReadFile(const std::string& folder, CharInfo& info, bool& read);
     void ErrorDataIn(const std::string& folder, bool bDel);
     std::optional<std::string> CopyPath(const std::string& name) const;
 
@@ -105,6 +113,7 @@ private:
     bool m_bCanSave = true;
     bool m_bSaveing = false;
     bool m_bReadOldData = false;
+    bool m_bBodyWhole = true;
     std::vector<std::uint8_t> m_byServerData;
     std::unique_ptr<CharInfo> m_pTempCharInfo;
 };

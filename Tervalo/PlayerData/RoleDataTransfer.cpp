@@ -19,6 +19,7 @@
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -60,7 +61,19 @@ Result Receive(CClientData& data, const SLoadRoleData& chunk, const char* what,
         CClientData::ChunkResult::Complete) {
         return Result::Gathering;
     }
-    std::optional<R> record = CompressedBlock::ReadRecord<R>(data.Data(), 0, what);
+    // A character without its base part would enter with a blank identity
+    // and the first save would store that over the player's own.
+    const std::function<bool(const R&)> hasBase = [what](const R& raw) {
+        if constexpr (requires { raw.baseinfo; }) {
+            if (!raw.baseinfo) {
+                DebugCustom::LogError(std::string(what) + ": the player data carries no base part; it is refused and "
+                                      "the stored data kept");
+                return false;
+            }
+        }
+        return true;
+    };
+    std::optional<R> record = CompressedBlock::ReadRecord<R>(data.Data(), 0, what, hasBase);
     data.Clear();
     if (!record) return Result::Refused;
     CharInfo* info = HostSlot<CharInfoHost>::Get().GetCharInfo();

@@ -32,23 +32,28 @@ public:
     // reader builds it, then InitJson). Nothing, with the reason logged, when
     // the block does not unpack, is not one JSON object, or holds a member of
     // the wrong kind. nDataLength as for GetServerUnCompress (0: no check).
+    // `accept`, when given, sees the record as the text made it, before
+    // InitJson fills in the parts the text lacked; false refuses the record
+    // (the caller logs why).
     template <class R>
-    static std::optional<R> ReadRecord(std::span<const uint8_t> bySrc, int nDataLength, const char* what) {
+    static std::optional<R> ReadRecord(std::span<const uint8_t> bySrc, int nDataLength, const char* what,
+                                       const std::function<bool(const R&)>& accept = {}) {
         std::optional<std::vector<uint8_t>> bytes = GetServerUnCompress(bySrc, nDataLength);
         if (!bytes) return std::nullopt;
-        return ParseRecord<R>(*bytes, what);
+        return ParseRecord<R>(*bytes, what, accept);
     }
 
     // Unpacked bytes read as one record of type R, as ReadRecord reads them.
     template <class R>
-    static std::optional<R> ParseRecord(const std::vector<uint8_t>& bytes, const char* what) {
+    static std::optional<R> ParseRecord(const std::vector<uint8_t>& bytes, const char* what,
+                                        const std::function<bool(const R&)>& accept = {}) {
         R record{JsonRaw{}};
         const bool read = ReadBlock(
             bytes, what, [&](const simdjson::dom::element& body, JsonReadContext& context) {
                 return record.ReadJsonDom(body, context);
             },
             [&](const nlohmann::json& body, JsonReadContext& context) { return record.ReadJsonBody(body, context); });
-        if (!read) return std::nullopt;
+        if (!read || (accept && !accept(record))) return std::nullopt;
         record.InitJson();
         return record;
     }

@@ -86,7 +86,18 @@ private:
                 return true;
             }
             case PeerFrame::Body::Clock: m_peer.MoveClock(rule.frame.clockStep); return true;
-            case PeerFrame::Body::Frames: SendFrame(rule.frame, body); return true;
+            case PeerFrame::Body::Frames:
+                if (!rule.copies.empty()) {
+                    std::string error;
+                    if (auto record = PeerScript::RecordFrames(rule, body, error)) {
+                        for (auto& whole : *record) Write(std::move(whole));
+                    } else {
+                        std::cerr << "gamepeer: " << rule.name << ": " << error << '\n';
+                    }
+                    return true;
+                }
+                SendFrame(rule.frame, body);
+                return true;
             default:
                 Write(GamePeer::Frame(rule.frame.number, PeerScript::BodyOf(rule, body, m_peer.ClockAhead())));
                 return true;

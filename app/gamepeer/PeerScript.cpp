@@ -12,6 +12,7 @@
 #include <system_error>
 
 #include <nlohmann/json.hpp>
+#include <zlib.h>
 
 namespace {
 
@@ -248,7 +249,12 @@ std::string ParseOn(std::istringstream& in, const Source& source, PeerScript& sc
             rule.copies.push_back(pair);
         } else {
             if (std::string e = ReadSend(in, word, source, rule.frame); !e.empty()) return e;
-            if (!rule.copies.empty() && rule.frame.kind != PeerFrame::Body::Json) return "\"copy\" needs a json body";
+            if (!rule.copies.empty() && rule.frame.kind == PeerFrame::Body::Frames) {
+                std::string error;
+                if (!PeerScript::RecordFrames(rule, {}, error)) return error;
+            } else if (!rule.copies.empty() && rule.frame.kind != PeerFrame::Body::Json) {
+                return "\"copy\" needs a json body or a character record's frames";
+            }
             script.replies[static_cast<std::int16_t>(received)].push_back(std::move(rule));
             return {};
         }
@@ -292,7 +298,102 @@ std::string Replace(std::string text, const std::string& what, const std::string
     return text;
 }
 
+// A character record's chunk (message 1002): the role part, then int32
+// index, uint32 length, uint32 total, the chunk's bytes and zeros up to
+// the chunk's room.
+constexpr std::int16_t kRecordNumber = 1002;
+constexpr std::size_t kRolePart = 148;
+constexpr std::size_t kChunkHead = kRolePart + 12;
+constexpr std::size_t kChunkRoom = 60000;
+
+template <class T>
+T At(const std::vector<std::uint8_t>& bytes, std::size_t at) {
+    T value{};
+    std::memcpy(&value, bytes.data() + at, sizeof value);
+    return value;
+}
+
+std::optional<std::string> Inflate(const std::vector<std::uint8_t>& packed) {
+    z_stream z{};
+    if (inflateInit(&z) != Z_OK) return std::nullopt;
+    z.next_in = const_cast<Bytef*>(packed.data());
+    z.avail_in = static_cast<uInt>(packed.size());
+    std::string out;
+    char buffer[65536];
+    int rc = Z_OK;
+    while (rc == Z_OK) {
+        z.next_out = reinterpret_cast<Bytef*>(buffer);
+        z.avail_out = sizeof buffer;
+        rc = inflate(&z, Z_NO_FLUSH);
+        out.append(buffer, sizeof buffer - z.avail_out);
+        if (rc == Z_BUF_ERROR && z.avail_in == 0) break;
+    }
+    inflateEnd(&z);
+    return rc == Z_STREAM_END ? std::optional<std::string>(std::move(out)) : std::nullopt;
+}
+
 }  // namespace
+
+std::optional<std::vector<std::vector<std::uint8_t>>> PeerScript::RecordFrames(
+    const PeerRule& rule, const std::vector<std::uint8_t>& received, std::string& error) {
+    const auto& frames = rule.frame.frames;
+    std::vector<std::uint8_t> packed;
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        const auto& f = frames[i];
+        if (f.size() < kHeader + kChunkHead || At<std::int16_t>(f, 9) != kRecordNumber ||
+            At<std::int32_t>(f, kHeader + kRolePart) != static_cast<std::int32_t>(i) ||
+            At<std::uint32_t>(f, kHeader + kRolePart + 4) > f.size() - kHeader - kChunkHead) {
+            error = "\"copy\" on frames needs the 1002 chunks of a character record, in order";
+            return std::nullopt;
+        }
+        const auto from = f.begin() + static_cast<std::ptrdiff_t>(kHeader + kChunkHead);
+        packed.insert(packed.end(), from, from + At<std::uint32_t>(f, kHeader + kRolePart + 4));
+    }
+    const std::optional<std::string> text = Inflate(packed);
+    nlohmann::ordered_json record =
+        text ? nlohmann::ordered_json::parse(*text, nullptr, false) : nlohmann::ordered_json();
+    if (!record.is_object()) {
+        error = "the character record's frames hold no compressed JSON object";
+        return std::nullopt;
+    }
+    const nlohmann::json request = ReceivedJson(received);
+    for (const auto& [from, to] : rule.copies) {
+        const auto member = request.is_object() ? request.find(from) : request.end();
+        if (!request.is_object() || member == request.end()) continue;
+        nlohmann::ordered_json* place = &record;
+        std::size_t start = 0;
+        for (std::size_t slash = to.find('/'); slash != std::string::npos; slash = to.find('/', start)) {
+            place = &(*place)[to.substr(start, slash - start)];
+            if (!place->is_object()) *place = nlohmann::ordered_json::object();
+            start = slash + 1;
+        }
+        (*place)[to.substr(start)] = *member;
+    }
+    const std::string out = record.dump();
+    uLongf size = compressBound(static_cast<uLong>(out.size()));
+    std::vector<std::uint8_t> repacked(size);
+    if (compress(repacked.data(), &size, reinterpret_cast<const Bytef*>(out.data()), static_cast<uLong>(out.size())) !=
+        Z_OK) {
+        error = "the character record cannot be compressed again";
+        return std::nullopt;
+    }
+    repacked.resize(size);
+    std::vector<std::vector<std::uint8_t>> result;
+    for (std::size_t at = 0, index = 0; at < repacked.size(); at += kChunkRoom, ++index) {
+        const std::size_t n = std::min(kChunkRoom, repacked.size() - at);
+        std::vector<std::uint8_t> f(frames.front().begin(),
+                                    frames.front().begin() + static_cast<std::ptrdiff_t>(kHeader + kRolePart));
+        f.resize(kHeader + kChunkHead + kChunkRoom, 0);
+        const auto put = [&f](std::size_t off, auto value) { std::memcpy(f.data() + off, &value, sizeof value); };
+        put(0, static_cast<std::int32_t>(f.size()));
+        put(kHeader + kRolePart, static_cast<std::int32_t>(index));
+        put(kHeader + kRolePart + 4, static_cast<std::uint32_t>(n));
+        put(kHeader + kRolePart + 8, static_cast<std::uint32_t>(repacked.size()));
+        std::memcpy(f.data() + kHeader + kChunkHead, repacked.data() + at, n);
+        result.push_back(std::move(f));
+    }
+    return result;
+}
 
 PeerScript PeerScript::Default() {
     std::string error;

@@ -28,7 +28,12 @@
 //     when <key>=<value>     only when the received JSON body's member <key>
 //                            is the text <value>
 //     copy <from>=<to>       (json bodies) the reply's member <to> becomes
-//                            the received body's member <from>
+//                            the received body's member <from>; (frames of
+//                            a character record, 1002 chunks) <to> is a
+//                            path of members, "1BO/6AE", into the record's
+//                            text, which is compressed and cut again: the
+//                            record names the account that logged in, as a
+//                            real server's does
 //     delay <seconds>        the line acts that many seconds (1 to 3600)
 //                            after the frame came, not at once; a body's
 //                            placeholders read the clock then
@@ -94,6 +99,11 @@ public:
                                             std::chrono::seconds ahead = std::chrono::seconds(0));
     static std::vector<std::uint8_t> BodyOf(const PeerFrame& frame, const std::vector<std::uint8_t>& received,
                                             std::chrono::seconds ahead = std::chrono::seconds(0));
+    // A frames line with copies: the record its 1002 chunks carry, with the
+    // copied members, as whole frames again; nothing, with `error` saying
+    // why, when the frames are no character record.
+    static std::optional<std::vector<std::vector<std::uint8_t>>> RecordFrames(
+        const PeerRule& rule, const std::vector<std::uint8_t>& received, std::string& error);
     // The server's clock reads `start` now and runs on with the steady
     // clock from there (a run placed on a given day and hour); without it
     // the server's clock is the wall clock.

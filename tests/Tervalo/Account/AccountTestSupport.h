@@ -60,8 +60,9 @@ public:
     bool HasTaskCountMgr() override { return taskCounts; }
     bool ChangOldDataName(const std::string& a, std::int64_t, std::int32_t n) override {
         calls.push_back("Park " + a + " " + std::to_string(n));
-        return true;
+        return parks;
     }
+    void StopSaving() override { calls.push_back("StopSaving"); }
     bool FindNewDataName(const std::string& a, std::int32_t n) override {
         calls.push_back("Find " + a + " " + std::to_string(n));
         return parked;
@@ -71,7 +72,7 @@ public:
 
     // The state machine's main role, which LoginNet asks too.
     std::shared_ptr<boxtest::MortalMainHost> game;
-    bool bound = false, firstGame = false, taskCounts = true, parked = true;
+    bool bound = false, firstGame = false, taskCounts = true, parked = true, parks = true;
     std::int32_t young = 0;
     std::int64_t onlyID = 0;
     std::string account, name;

@@ -53,7 +53,7 @@ class LoginLogicTest : public accounttest::AccountFixture {
 protected:
     void SetUp() override {
         AccountFixture::SetUp();
-        Strings({57, 127, 128, 281, 287, 304, 774, 937, 974, 1035, 1036, 1066, 1075, 1151});
+        Strings({57, 127, 128, 281, 287, 304, 774, 937, 974, 1035, 1036, 1066, 1075, 1151, 90010});
         stage::AppFolders::SetPersistentDataPath(folder.Path());
         GameCredentials::Install(stage::CredentialVault::InMemory());
         Config::ResetInstance();
@@ -151,6 +151,43 @@ TEST_F(LoginLogicTest, ASavedAccountFillsBothInputsFromTheVaultAndDefaultsToServ
     EXPECT_EQ(login.GetAccountPwd(), "pass12");
     EXPECT_EQ(select.GetLastServerID(), 1);
     EXPECT_EQ(GameCredentials::Find("", Config::kPasswordKey).value_or(""), "pass12");
+}
+
+TEST_F(LoginLogicTest, DamagedSettingsGetTheAccountBackFromTheVaultOrTheSaveOrSaySo) {
+    struct Case {
+        const char* what;
+        const char* vault;
+        const char* save;
+        const char* account;  // nullptr: lost
+        const char* password;
+    };
+    for (const Case c : {Case{"the credential vault", "wn2233", "other9", "wn2233", "pw1"},
+                         Case{"the save", "", "wn4455", "wn4455", "pw2"}, Case{"neither", "", "", nullptr, ""}}) {
+        GameCredentials::Install(stage::CredentialVault::InMemory());
+        GameCredentials::Store("", "AccountName", c.vault);
+        GameCredentials::Store(GameCredentials::kPasswordKind, "wn2233", "pw1");
+        GameCredentials::Store(GameCredentials::kPasswordKind, "wn4455", "pw2");
+        role->account = c.save;
+        folder.Write(Config::kFileName, std::string("\0\0\0", 3));
+        Config::ResetInstance();
+        Config::GetInstance().Load();
+        box.SetVisible(false);
+        SetInput("usename", "");
+        SetInput("password", "");
+        stage::LogCapture log;
+        login.CheckConfig();
+        if (c.account != nullptr) {
+            EXPECT_EQ(Input("usename"), c.account) << c.what;
+            EXPECT_EQ(Input("password"), c.password) << c.what;
+            EXPECT_EQ(Config::GetInstance().GetValue("AccountName"), c.account) << c.what;
+            EXPECT_TRUE(std::filesystem::exists(Config::FilePath())) << c.what << ": written again at once";
+            EXPECT_TRUE(log.Contains(stage::LogLevel::Info, std::string("recovered from ") + c.what)) << c.what;
+            EXPECT_EQ(BoxText(), "") << c.what;
+        } else {
+            EXPECT_EQ(BoxText(), "T90010") << c.what;
+            EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "the remembered account is lost")) << c.what;
+        }
+    }
 }
 
 TEST_F(LoginLogicTest, OnlyAnUnboundNineteenDigitAccountWithNothingSavedLogsInByItself) {
@@ -320,7 +357,31 @@ TEST_F(LoginLogicTest, TheFirstLoginKeepsOrSwapsTheSave) {
     EXPECT_TRUE(role->calls.empty()) << "the same account and server keep the save";
     login.SetAccountInfoID("other1");
     login.AckLoginSucc();
-    EXPECT_EQ(role->calls, (std::vector<std::string>{"ClearCharInfo", "Park abc123 1", "Find other1 1", "Init", "Count 100"}));
+    EXPECT_EQ(role->calls, (std::vector<std::string>{"Park abc123 1", "ClearCharInfo", "Find other1 1", "Init", "Count 100"}));
+}
+
+TEST_F(LoginLogicTest, ASaveWithoutAnAccountIsParkedOnlyOnAServerChangeAndUnderThisAccount) {
+    role->onlyID = 1001;
+    role->parked = false;
+    select.SetLastServerID(1);
+    select.SetSelectServerID(1);
+    login.SetAccountInfoID("abc123");
+    login.AckLoginSucc();
+    EXPECT_TRUE(role->calls.empty()) << "a record without an account is no account switch";
+    select.SetSelectServerID(2);
+    login.AckLoginSucc();
+    EXPECT_EQ(role->calls, (std::vector<std::string>{"Park abc123 1", "ClearCharInfo", "Find abc123 2", "Count 100"}));
+}
+
+TEST_F(LoginLogicTest, ASaveThatCannotBeParkedStaysAndIsNotWrittenOver) {
+    role->onlyID = 1001;
+    role->account = "abc123";
+    role->parks = false;
+    login.SetAccountInfoID("other1");
+    stage::LogCapture log;
+    login.AckLoginSucc();
+    EXPECT_EQ(role->calls, (std::vector<std::string>{"Park abc123 0", "StopSaving"}));
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "could not be parked"));
 }
 
 TEST_F(LoginLogicTest, EntryEntersANamedRoleAndCreatesANamelessOne) {
@@ -442,7 +503,7 @@ TEST_F(LoginLogicTest, TheLoginConversationsResultsReachTheScreen) {
     select.SetSelectServerID(1);
     login.SetAccountInfoID("other1");
     LoginNet::GetInstance().AckLogin(0, "", 0);
-    EXPECT_EQ(role->calls.front(), "ClearCharInfo") << "the first login swaps the save";
+    EXPECT_EQ(role->calls.front(), "Park abc123 1") << "the first login swaps the save";
     LoginNet::GetInstance().AckLogin(1, "", 0);
     EXPECT_EQ(BoxText(), "T1066");
     CloseBox();

@@ -133,6 +133,54 @@ TEST_F(ConfigTest, ALegacyPasswordLineMovesIntoTheVault) {
     EXPECT_EQ(FileBytes(), "\xEF\xBB\xBF" "AccountName=a\n");
 }
 
+TEST_F(ConfigTest, ADamagedFileIsLoggedAndKeptAsideAndOnlyItsCleanSettingsAreTaken) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        Entries taken;
+    };
+    const std::vector<Case> cases = {
+        {"empty", "", {}},
+        {"a mark and blanks", "\xEF\xBB\xBF\n  \n", {}},
+        {"comments only", "// nothing\n", {}},
+        {"torn", std::string("AccountName=wn23\nServerID=1\0\0\0\0", 31), {{"AccountName", "wn23"}}},
+        {"undecodable", "IsAgree=1\n\xFF\xFE=\x80\x81\n", {{"IsAgree", "1"}}},
+    };
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        WriteFile(c.bytes);
+        Config::ResetInstance();
+        stage::LogCapture log;
+        Config& config = Config::GetInstance();
+        config.Load();
+        EXPECT_TRUE(config.Damaged()) << c.what;
+        EXPECT_EQ(EntriesOf(config), c.taken) << c.what;
+        EXPECT_FALSE(std::filesystem::exists(Config::FilePath())) << c.what;
+        const std::string aside = "LoginConfig_damaged" + (i == 0 ? std::string() : std::to_string(i)) + ".ini";
+        std::ifstream in(folder / aside, std::ios::binary);
+        std::ostringstream kept;
+        kept << in.rdbuf();
+        EXPECT_EQ(kept.str(), c.bytes) << c.what << ": kept whole, beside the earlier ones";
+        EXPECT_EQ(log.Count(stage::LogLevel::Error), 1u) << c.what;
+        EXPECT_TRUE(log.Contains(stage::LogLevel::Error, aside)) << c.what;
+    }
+    WriteFile("AccountName=a\n");
+    Config::ResetInstance();
+    Config::GetInstance().Load();
+    EXPECT_FALSE(Config::GetInstance().Damaged());
+}
+
+TEST_F(ConfigTest, TheVaultKeepsACopyOfTheRememberedAccount) {
+    Config& config = Config::GetInstance();
+    config.SetValue("AccountName", "wn2345");
+    config.SetValue(Config::kPasswordKey, "pw");
+    ASSERT_TRUE(config.SaveConfig());
+    EXPECT_EQ(Config::VaultAccount(), "wn2345");
+    config.SetValue("AccountName", "");
+    ASSERT_TRUE(config.SaveConfig());
+    EXPECT_FALSE(Config::VaultAccount()) << "a forgotten account is forgotten in the vault too";
+}
+
 TEST_F(ConfigTest, InitAllXmlLoadsTheSettingsOnceAfterTheStartupFiles) {
     WriteFile("ServerID=7\n");
     GameXMLMgr::ResetInstance();

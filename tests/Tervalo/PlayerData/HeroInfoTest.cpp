@@ -1,5 +1,7 @@
 #include "Tervalo/PlayerData/HeroInfo.h"
 
+#include "Stage/core/LogSink.h"
+
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/Records/S_Hero.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -386,6 +388,24 @@ TEST_F(HeroInfoTest, AnItemReadsUnderItsStoredVersionAndEndsWithTheRegisteredHea
     }
     ASSERT_NE(back->m_pExpBag.GetItemByOnlyeID(0), nullptr);
     EXPECT_EQ(back->m_pExpBag.GetItemByOnlyeID(0)->m_uVersion, 3u);
+}
+
+TEST_F(HeroInfoTest, AnItemHeaderWithADamagedNameIsRefused) {
+    auto h = Make();
+    const std::vector<std::uint8_t> good = Block(*h);
+    const std::string name = "charitem";
+    const auto at = std::search(good.begin(), good.end(), name.begin(), name.end());
+    ASSERT_NE(at, good.end());
+    for (const std::string damaged : {"charitex", "end\0\0\0\0\0"}) {
+        std::vector<std::uint8_t> bad = good;
+        std::copy_n(damaged.begin(), name.size(), bad.begin() + (at - good.begin()));
+        auto back = Make();
+        StreamWrapper r(bad);
+        stage::LogCapture log;
+        EXPECT_FALSE(back->ReadData(r, 1)) << damaged;
+        EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "header name")) << damaged;
+        for (const auto& item : back->m_vecEquip) EXPECT_NE(item->m_strBlockType, damaged);
+    }
 }
 
 TEST_F(HeroInfoTest, ServerRecordFromTheHeroCarriesTenGeniusSlotsAtMost) {

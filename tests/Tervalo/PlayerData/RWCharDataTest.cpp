@@ -186,7 +186,7 @@ TEST_F(RWCharDataTest, ReadsPythonBuiltFilesOfEveryVersion) {
     }
 }
 
-TEST_F(RWCharDataTest, ShortOrUnknownFilesReadAsFailureAndLoadNothing) {
+TEST_F(RWCharDataTest, ShortOrUnknownFilesReadAsFailureAndAreKeptAside) {
     CharInfo good;
     Named(good, "x");
     ASSERT_EQ(WriteWith(good, 150), 0);
@@ -201,14 +201,53 @@ TEST_F(RWCharDataTest, ShortOrUnknownFilesReadAsFailureAndLoadNothing) {
         {0xff, 0xff, 0xff, 0xff, 0, 0, 0, 0},
         {1, 0, 0, 0, 0xff, 0xff, 0xff, 0x7f},        // a digest count past the end
     };
-    for (const auto& bytes : cases) {
-        externaltool::WriteFile(Save(), bytes);
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        externaltool::WriteFile(Save(), cases[i]);
         stage::LogCapture log;
         CharInfo back;
-        EXPECT_FALSE(rw->ReadCharData(back)) << bytes.size();
+        EXPECT_FALSE(rw->ReadCharData(back)) << i;
         EXPECT_TRUE(back.m_baseinfo->m_strAccountName.empty());
-        EXPECT_GT(log.Count(stage::LogLevel::Error), 0u);
+        // Each is kept, byte for byte, under the next free name.
+        const std::string aside = SaveDir() + "/charinfo_error" + (i == 0 ? "" : std::to_string(i)) + ".bytes";
+        EXPECT_EQ(externaltool::ReadBytes(aside), cases[i]) << i;
+        EXPECT_FALSE(fs::exists(Save())) << i;
+        EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "kept aside as " + aside)) << i;
     }
+}
+
+TEST_F(RWCharDataTest, ASaveThatDoesNotReadWholeIsKeptAsideBeforeTheNextSave) {
+    CharInfo source;
+    Named(source, "old");
+    auto body = Written(source);
+    body.resize(body.size() - 6);  // the closing block cut off, the digest made over what is left
+    const std::string hex = externaltool::Hex(std::string_view(reinterpret_cast<const char*>(body.data()), body.size()));
+    std::mt19937 random(3);
+    std::vector<std::uint8_t> noise(300);
+    for (auto& b : noise) b = static_cast<std::uint8_t>(random());
+    std::vector<std::uint8_t> zeroNoise = noise;
+    std::fill_n(zeroNoise.begin(), 4, 0);  // read as version 0, whose data file does not read
+    const auto built = [&](int version) {
+        return externaltool::FromHex(Python("build " + std::to_string(version) + " " + hex + " 171").at(0));
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> stored;
+        bool serverData;
+    };
+    for (const Case& c : {Case{"version 1", built(1), false}, Case{"version 2", built(2), true},
+                          Case{"noise", noise, false}, Case{"noise at version 0", zeroNoise, false}}) {
+        fs::remove_all(SaveDir());
+        fs::create_directories(SaveDir());
+        externaltool::WriteFile(Save(), c.stored);
+        LoginNet::m_bUseServerData = false;
+        CharInfo back;
+        rw->ReadCharData(back);
+        EXPECT_EQ(LoginNet::m_bUseServerData, c.serverData) << c.what;
+        CharInfo next;
+        ASSERT_EQ(WriteWith(Named(next, "new"), 150), 0);
+        EXPECT_EQ(externaltool::ReadBytes(SaveDir() + "/charinfo_error.bytes"), c.stored) << c.what;
+    }
+    LoginNet::m_bUseServerData = false;
 }
 
 TEST_F(RWCharDataTest, NoSaveOrAnEmptyOneInBothFoldersReadsAsNothing) {
@@ -425,30 +464,43 @@ TEST_F(RWCharDataTest, PerAccountCopiesRestoreOnlyTheirOwnAccount) {
     for (const auto& [account, time] : std::vector<std::pair<std::string, std::int64_t>>{
              {"a_1", 900}, {"a", 100}, {"a", 300}, {"a", 200}}) {
         ASSERT_EQ(WriteWith(Named(info, account), 150), 0);
+        const auto slot = externaltool::ReadBytes(Save());
         ASSERT_TRUE(rw->ChangOldDataName(account, time, 1));
+        EXPECT_EQ(externaltool::ReadBytes(Save()), slot) << "parking copies: the slot keeps its save";
     }
-    EXPECT_TRUE(rw->ChangOldDataName("none", 1, 1));  // no save: nothing to move
+    // One copy per account and server, the last parked; "a_1"'s copy only
+    // looks like one of "a".
+    const auto files = Files();
+    EXPECT_EQ(std::set<std::string>(files.begin(), files.end()),
+              (std::set<std::string>{"charinfo.bytes", "charinfo_old_a_1_200.bytes", "charinfo_old_a_1_1_900.bytes"}));
+    fs::remove(Save());
+    EXPECT_TRUE(rw->ChangOldDataName("none", 1, 1));  // no save: nothing to copy
     externaltool::WriteFile(SaveDir() + "/charinfo_old_a_1_x5.bytes", std::string_view("junk"));
     ASSERT_TRUE(rw->FindNewDataName("a", 1));
     CharInfo back;
     ASSERT_TRUE(rw->ReadCharData(back));
     EXPECT_EQ(back.m_baseinfo->m_strAccountName, "a");
-    EXPECT_FALSE(fs::exists(SaveDir() + "/charinfo_old_a_1_300.bytes"));
-    EXPECT_TRUE(fs::exists(SaveDir() + "/charinfo_old_a_1_200.bytes"));
+    EXPECT_FALSE(fs::exists(SaveDir() + "/charinfo_old_a_1_200.bytes"));
     EXPECT_FALSE(rw->FindNewDataName("a", 2));
     EXPECT_FALSE(rw->FindNewDataName("b", 1));
+    ASSERT_TRUE(rw->FindNewDataName("a_1", 1));
+    ASSERT_TRUE(rw->ReadCharData(back));
+    EXPECT_EQ(back.m_baseinfo->m_strAccountName, "a_1");
 }
 
-TEST_F(RWCharDataTest, CheckFileCountDeletesOnlyTheOldestCopy) {
+TEST_F(RWCharDataTest, CheckFileCountDeletesTheOldestCopiesDownToTheMaximum) {
     fs::create_directories(SaveDir());
     for (int i = 0; i < 101; ++i)
         externaltool::WriteFile(SaveDir() + "/charinfo_old_u_1_" + std::to_string(1000 + (i * 37) % 101) + ".bytes",
                                 std::string_view("c"));
-    rw->CheckFileCount(101);
-    EXPECT_EQ(Files().size(), 101u);
-    rw->CheckFileCount(100);
-    EXPECT_EQ(Files().size(), 100u);
-    EXPECT_FALSE(fs::exists(SaveDir() + "/charinfo_old_u_1_1000.bytes"));
+    externaltool::WriteFile(SaveDir() + "/charinfo_old_u_1_undated.bytes", std::string_view("c"));
+    rw->CheckFileCount(102);
+    EXPECT_EQ(Files().size(), 102u);
+    rw->CheckFileCount(90);
+    EXPECT_EQ(Files().size(), 90u);
+    EXPECT_FALSE(fs::exists(SaveDir() + "/charinfo_old_u_1_1011.bytes"));
+    EXPECT_TRUE(fs::exists(SaveDir() + "/charinfo_old_u_1_1012.bytes"));
+    EXPECT_TRUE(fs::exists(SaveDir() + "/charinfo_old_u_1_undated.bytes")) << "a name without a time is never chosen";
 }
 
 TEST_F(RWCharDataTest, AccountNamesStayInsideTheirOwnCopy) {
@@ -459,7 +511,7 @@ TEST_F(RWCharDataTest, AccountNamesStayInsideTheirOwnCopy) {
         ASSERT_EQ(WriteWith(Named(info, account), 150), 0);
         ASSERT_TRUE(rw->ChangOldDataName(account, 5, 1));
     }
-    EXPECT_EQ(Files().size(), 4u);
+    EXPECT_EQ(Files().size(), 5u);  // the four copies and the slot
     EXPECT_EQ(std::distance(fs::directory_iterator(fs::path(persist).parent_path()), fs::directory_iterator()), 1);
     for (const std::string account : {"a%2Fb", "a/b", "*", "../x"}) {
         ASSERT_TRUE(rw->FindNewDataName(account, 1)) << account;

@@ -148,6 +148,37 @@ TEST_F(RoleDataTransferTest, ATextWithoutTheMasterPartAppliesAnEmptyOne) {
     EXPECT_EQ(Live().m_baseinfo->m_strIDFA, "idfa-0001");
 }
 
+TEST_F(RoleDataTransferTest, ARecordWithoutItsBasePartIsRefusedAndTheStoredDataKept) {
+    Live().m_baseinfo->m_strAccountName = "kept";
+    Live().m_baseinfo->SetOnlyID(1001);
+    Live().m_masterinfo->SetEnterBuildID(7);
+    int hooked = 0;
+    const RoleDataTransfer::BeforeApply before = [&](const SBaseDataInfo*) { ++hooked; };
+    for (const char* name : {"no_base", "first_no_base"}) {
+        LogCapture log;
+        const bool half = std::string(name) == "first_no_base";
+        const auto frame = Transfer(std::string("frames ") + name).at(0);
+        RoleDataTransfer::Result result;
+        if (half) {
+            auto msg = msgtest::DecodeAs<Msg_S_C_Ack_CharInfo_Qovu>(frame);
+            ASSERT_TRUE(msg);
+            result = RoleDataTransfer::Receive(data, *msg, before);
+        } else {
+            auto msg = msgtest::DecodeAs<Msg_S_C_Ack_CharInfo>(frame);
+            ASSERT_TRUE(msg);
+            result = RoleDataTransfer::Receive(data, *msg, before);
+        }
+        EXPECT_EQ(result, RoleDataTransfer::Result::Refused) << name;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "carries no base part")) << name;
+        EXPECT_TRUE(data.byServerData.empty()) << name;
+    }
+    EXPECT_EQ(hooked, 0) << "nothing of the local data is cleared for it";
+    EXPECT_EQ(Live().m_baseinfo->m_strAccountName, "kept");
+    EXPECT_EQ(Live().m_baseinfo->GetOnlyID(), 1001);
+    EXPECT_EQ(Live().m_masterinfo->GetEnterBuildID(), 7);
+    EXPECT_TRUE(Live().m_heroinfo->m_lstHero.empty());
+}
+
 TEST_F(RoleDataTransferTest, AFailedUnpackOrParseIsLoggedAppliesNothingAndClearsTheBuffer) {
     for (const char* name : {"not_zlib", "not_json"}) {
         LogCapture log;

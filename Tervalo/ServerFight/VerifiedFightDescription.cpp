@@ -335,6 +335,16 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
         error = std::string("a row does not read: ") + e.what();
         return false;
     }
+    // As the heroes' set-up does, a hero's slot counts a use to its skill's
+    // action count; a monster's stays 0.
+    for (const auto& hero : in.record->lstHero) {
+        for (const auto& slot : hero->formulardata->m_charother->m_lstSkill) {
+            const auto row = slot != nullptr ? CSkillTable::Instance()->GetSkillPair(
+                                                   static_cast<std::int32_t>(slot->m_nSkillID))
+                                             : nullptr;
+            if (row != nullptr) slot->m_nMaxActIndex = row->GetActCount();
+        }
+    }
     CCharModulusTable::m_instance = nullptr;
     if (!modTexts.empty()) {
         Cells row{{"m_nID", kModulusRow}, {"m_strType", "JiNengGongJi"}};

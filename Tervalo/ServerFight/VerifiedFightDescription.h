@@ -24,7 +24,8 @@
 // the trigger kind and rate of the unique skill in its fourth slot. "mods" is
 // the coefficient row of the hit formulas (row 2 of the character modulus
 // table, each number read as single precision); without it every hit that
-// lands deals 1.
+// lands deals 1. As the fighters' set-up makes them, a hero's slot ends a
+// use at its skill's action count and a monster's at 0.
 
 #include "Tervalo/ServerFight/FightSimulation.h"
 

@@ -4,6 +4,7 @@
 #include "Fight/FightFlags.h"
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/GamePlayerMgr.h"
 #include "Tervalo/Creatures/MonsterHost.h"
 #include "Tervalo/GameFlow/GameData.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -11,6 +12,7 @@
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Skills/GameCustomSkillMgr.h"
@@ -52,7 +54,8 @@ bool GameServerFightHost::IsCartOrTournamentFight() {
 bool GameServerFightHost::HasMainRole() { return GameLogicManager::FightHost().HasMainRole(); }
 
 void GameServerFightHost::ReportFightState(const std::string& text) {
-    LogicCommonNet::ReqChangeMainRolePos(text, stage::Vector3(0.0f, 0.0f, 0.0f));
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    LogicCommonNet::ReqChangeMainRolePos(text, role != nullptr ? role->GetPos() : stage::Vector3(0.0f, 0.0f, 0.0f));
 }
 
 Fight* GameServerFightHost::RunningFight() { return GameMonsterHost::Running(); }

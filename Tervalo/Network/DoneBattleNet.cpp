@@ -433,6 +433,7 @@ bool DoneBattleNet::ProcessMsg(Msg_S_C_SendFightHeroHP& msg) {
             if (entry.m_nHP < 1) continue;
             hero->State(MapFightHost::eHS_Fight);
             hero->HP(entry.m_nHP);
+            hero->Die(false);
             bChanged = true;
             continue;
         }

@@ -309,9 +309,9 @@ void ServerFightRun::SlotPasses() {
                 if (a == 0) {
                     if (CCharSkillOther* slot = o->GetCurAttackSkill()) {
                         slot->m_bIsFirstAttack = true;
+                        // The hit counter starts again; its end stays what the fighter's
+                        // set-up made it (a monster's 0: each of its hits is a last one).
                         slot->m_nCurActIndex = 0;
-                        // The use's hit counter runs to the skill's action count.
-                        slot->m_nMaxActIndex = nActs;
                     }
                 }
             }

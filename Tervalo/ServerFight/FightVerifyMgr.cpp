@@ -19,6 +19,7 @@
 #include "Tervalo/ServerFight/ServerFightMgrEx.h"
 #include "TervaloUtil/Tables/CMonsterPair.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 #include <algorithm>
@@ -31,10 +32,6 @@ constexpr std::int32_t kFirstAttr = 1;
 constexpr std::int32_t kLastAttr = 10;
 constexpr std::int32_t kTeamFightMap = 2;
 
-std::shared_ptr<FightVerifyHost>& HostSlot() {
-    static std::shared_ptr<FightVerifyHost> host = std::make_shared<FightVerifyHost>();
-    return host;
-}
 
 // Seconds to whole milliseconds, truncated, never negative.
 std::int32_t Millis(float seconds) { return std::max(0, stage::FloatToInt32(seconds * 1000.0f)); }
@@ -80,11 +77,9 @@ FightVerifyMgr& FightVerifyMgr::Instance() {
     return instance;
 }
 
-void FightVerifyMgr::SetHost(std::shared_ptr<FightVerifyHost> host) {
-    HostSlot() = host != nullptr ? std::move(host) : std::make_shared<FightVerifyHost>();
-}
+void FightVerifyMgr::SetHost(std::shared_ptr<FightVerifyHost> host) { HostSlot<FightVerifyHost>::Set(std::move(host)); }
 
-FightVerifyHost& FightVerifyMgr::Host() { return *HostSlot(); }
+FightVerifyHost& FightVerifyMgr::Host(const char* at) { return HostSlot<FightVerifyHost>::Get(at); }
 
 ServerFightMgrEx& FightVerifyMgr::ServerFight() const {
     return m_pServerFight != nullptr ? *m_pServerFight : ServerFightMgrEx::Instance();

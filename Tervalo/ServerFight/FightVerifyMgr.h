@@ -70,7 +70,7 @@ public:
 
     static FightVerifyMgr& Instance();
     static void SetHost(std::shared_ptr<FightVerifyHost> host);
-    static FightVerifyHost& Host();
+    static FightVerifyHost& Host(const char* at = __builtin_FUNCTION());
     ServerFightMgrEx& ServerFight() const;
 
     // ---- the settings (entry 1106: "open*...*...*...*version")

@@ -93,7 +93,7 @@ public:
     static ServerFightMgrEx& Instance();
     // The game's answers; none: the neutral ones.
     static void SetHost(std::shared_ptr<ServerFightHost> host);
-    static ServerFightHost& Host();
+    static ServerFightHost& Host(const char* at = __builtin_FUNCTION());
 
     // "version|wait type|over type|connect rate"; a null or empty text
     // changes nothing; an item that does not read keeps its value.

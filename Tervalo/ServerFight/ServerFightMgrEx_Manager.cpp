@@ -14,6 +14,7 @@
 #include "Tervalo/Records/SVersifyFightCharData.h"
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 #include <algorithm>
@@ -24,11 +25,6 @@ namespace {
 constexpr float kOverWaitSeconds = 5.0f;
 constexpr float kTurnWaitSeconds = 0.01f;
 constexpr std::size_t kSettingsItems = 4;
-
-std::shared_ptr<ServerFightHost>& HostSlot() {
-    static std::shared_ptr<ServerFightHost> host = std::make_shared<ServerFightHost>();
-    return host;
-}
 
 // Milliseconds of the monotonic clock, from 1 on: 0 stays "not started".
 std::int64_t MonotonicMs() {
@@ -53,11 +49,9 @@ ServerFightMgrEx& ServerFightMgrEx::Instance() {
     return instance;
 }
 
-void ServerFightMgrEx::SetHost(std::shared_ptr<ServerFightHost> host) {
-    HostSlot() = host != nullptr ? std::move(host) : std::make_shared<ServerFightHost>();
-}
+void ServerFightMgrEx::SetHost(std::shared_ptr<ServerFightHost> host) { HostSlot<ServerFightHost>::Set(std::move(host)); }
 
-ServerFightHost& ServerFightMgrEx::Host() { return *HostSlot(); }
+ServerFightHost& ServerFightMgrEx::Host(const char* at) { return HostSlot<ServerFightHost>::Get(at); }
 
 // ---- settings and the list ---------------------------------------------------------------------
 

@@ -299,8 +299,10 @@ void ServerFightMgrEx::ProcessSecretState_AllTargets_ByServerFight(Fighter* A, c
             }
         }
         if (!bKeepFirst) slot->m_bIsFirstAttack = false;
-        CheckSecretData_ByServerFight(A);
     }
+    // The secret data follows the statuses held whether or not a skill slot
+    // is current (without one it is only cleared).
+    if (bMainRole) CheckSecretData_ByServerFight(A);
     if (detail == nullptr) return;
     if (CCharaFightStatus* store = Store(A)) MoveShown(store->m_lstShowSecretStateID, detail->m_lstShowEffSecretStateID);
     for (std::size_t i = 0; i < targets.size() && i < detail->lstResult.size(); ++i) {
@@ -385,8 +387,11 @@ void ServerFightMgrEx::CheckSecretAddState(std::size_t i, Fighter* A, Fighter* T
                 if (s && s->Active() == kTargetDie && s->nEffect >= 1) AddBySecret(*H, *s, s->nEffect, *A, *A, A, A, 1);
             }
         }
-        return;
     }
+    // A killing hit still counts as critical, parried or missed for the
+    // clearing at the end of the use; only the triggers on the target wait
+    // for a living one.
+    const bool bKilled = A != nullptr && T != nullptr && T->IsDied();
     if (detail == nullptr || i >= targets.size() || T == nullptr || i >= detail->lstResult.size()) return;
     const SVersifyFightResult* R = detail->lstResult[i].get();
     if (R == nullptr || R->nTargetValue < 0) return;
@@ -398,7 +403,7 @@ void ServerFightMgrEx::CheckSecretAddState(std::size_t i, Fighter* A, Fighter* T
         bHaveMiss = true;
     }
     CCharSkillOther* slot = Slot(A);
-    if (slot == nullptr) return;
+    if (slot == nullptr || bKilled) return;
     if (R->bCriticalHit && slot->m_bIsFirstAttack) {
         const std::optional<Secret> s = FindSecret(slot->m_nSecretID, slot->m_nSecretlevel);
         if (s && s->nEffect >= 1 && s->Double() == kDoubleCrit) {
@@ -464,12 +469,13 @@ void ServerFightMgrEx::CheckStatusClearByType(std::int32_t c, Fighter* A, Fighte
         if (c == kClearAttack) {
             RemoveStatuses(*A, secretrules::AtClearCount(store, false));
         } else if (c == kClearCrit) {
+            // A secret of this clear type lets the statuses at their count go
+            // even when it has no effect or no clear count to add to them.
             bool any = false;
             for (const std::optional<Secret>& s : GuardSecrets(A)) {
-                if (s && s->nEffect >= 1 && s->row->m_nCancleCount >= 1 && s->ClearType() == kClearCrit) {
-                    any = true;
-                    CountHit(store, s->nEffect);
-                }
+                if (!s || s->ClearType() != kClearCrit) continue;
+                any = true;
+                if (s->nEffect >= 1 && s->row->m_nCancleCount >= 1) CountHit(store, s->nEffect);
             }
             if (any) RemoveStatuses(*A, secretrules::AtClearCount(store, false));
         }

@@ -178,12 +178,13 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
     }
     for (const json& s : statuses) {
         const std::string where = "a status";
-        if (!Fields(s, {"id", "keep", "interval", "good", "lv2", "max"}, where, error)) return false;
+        if (!Fields(s, {"id", "keep", "interval", "good", "lv2", "max", "special"}, where, error)) return false;
         std::int64_t id = 0, keepTime = 0, interval = 0, most = 1;
-        std::string good = "False", lv2;
+        std::string good = "False", lv2, special;
         if (!Int(s, "id", id, where, error) || !Int(s, "keep", keepTime, where, error, false) ||
             !Int(s, "interval", interval, where, error, false) || !Int(s, "max", most, where, error, false) ||
-            !Flag(s, "good", good, where, error) || !Text(s, "lv2", lv2, where, error)) {
+            !Flag(s, "good", good, where, error) || !Text(s, "lv2", lv2, where, error) ||
+            !Text(s, "special", special, where, error)) {
             return false;
         }
         Cells row{{"m_nID", keep(std::to_string(id))},
@@ -193,22 +194,24 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
         if (s.contains("good")) row.emplace_back("m_bIfStatusAdvantageous", keep(good));
         if (s.contains("lv2")) row.emplace_back("m_strLV2Attr", keep(lv2));
         if (s.contains("max")) row.emplace_back("m_nMaxCount", keep(std::to_string(most)));
+        if (!special.empty()) row.emplace_back("m_strSpecialType", keep(special));
         statusRows.push_back(std::move(row));
     }
     for (const json& s : secrets) {
         const std::string where = "a secret";
-        if (!Fields(s, {"id", "active", "double", "effect", "cancel", "need"}, where, error)) return false;
+        if (!Fields(s, {"id", "active", "double", "effect", "cancel", "need", "repeat"}, where, error)) return false;
         std::int64_t id = 0, cancel = 0, need = 0;
-        std::string active, twice, effect;
+        std::string active, twice, effect, repeat = "False";
         if (!Int(s, "id", id, where, error) || !Int(s, "cancel", cancel, where, error, false) ||
             !Int(s, "need", need, where, error, false) ||
             !Text(s, "active", active, where, error) || !Text(s, "double", twice, where, error) ||
-            !Text(s, "effect", effect, where, error)) {
+            !Text(s, "effect", effect, where, error) || !Flag(s, "repeat", repeat, where, error)) {
             return false;
         }
         Cells row{{"m_nID", keep(std::to_string(id))}, {"m_strActiveType", keep(active)}, {"m_strEffect", keep(effect)},
                   {"m_nCancleCount", keep(std::to_string(cancel))}, {"m_nActNeedCount", keep(std::to_string(need))}};
         if (!twice.empty()) row.emplace_back("m_strActDoubleType", keep(twice));
+        if (s.contains("repeat")) row.emplace_back("m_bIsRepeat", keep(repeat));
         secretRows.push_back(std::move(row));
     }
     in.record = std::make_shared<SVersifyFightData>();
@@ -334,6 +337,16 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
     } catch (const std::exception& e) {
         error = std::string("a row does not read: ") + e.what();
         return false;
+    }
+    // As the heroes' set-up does, a hero's slot counts a use to its skill's
+    // action count; a monster's stays 0.
+    for (const auto& hero : in.record->lstHero) {
+        for (const auto& slot : hero->formulardata->m_charother->m_lstSkill) {
+            const auto row = slot != nullptr ? CSkillTable::Instance()->GetSkillPair(
+                                                   static_cast<std::int32_t>(slot->m_nSkillID))
+                                             : nullptr;
+            if (row != nullptr) slot->m_nMaxActIndex = row->GetActCount();
+        }
     }
     CCharModulusTable::m_instance = nullptr;
     if (!modTexts.empty()) {

@@ -6,8 +6,10 @@
 //    "skills": [{"id": 101, "child": "DaoFa", "object": "DiFangDanTi",
 //                "actions": "3|5", "next": 0, "status": "201*60", "longRange": false}],
 //    "statuses": [{"id": 201, "keep": 3000, "interval": 1000},
-//                 {"id": 301, "good": true, "lv2": "SpeedPer#100", "max": 5}],
-//    "secrets": [{"id": 2, "active": "UseSkill", "double": "Crit", "effect": "301", "cancel": 0},
+//                 {"id": 301, "good": true, "lv2": "SpeedPer#100", "max": 5},
+//                 {"id": 328, "lv2": "Def#-150", "max": 1, "special": "SecretZhongDu"}],
+//    "secrets": [{"id": 2, "active": "UseSkill", "double": "Crit", "effect": "301", "cancel": 0,
+//                 "repeat": false},
 //                {"id": 5, "active": "HeroHP", "need": 50, "effect": "301"}],
 //    "fighters": [{"pos": 1, "hp": 100, "cd": 800, "skills": [101, 0, 0, 0],
 //                  "attrs": {"32": 50}, "secret": {"slot": 0, "id": 2, "level": 1},
@@ -16,15 +18,18 @@
 //
 // Positions 1 to 9 are the player's side. The skill, status and secret rows
 // become the process's skill, status and skill-secret tables (a status's
-// "good", "lv2" and "max" are its beneficial flag, attribute bonuses and most
-// stacks; a secret's texts are the table's names, its "need" the HP percent
-// of the low-HP kind); a fighter's "secret" is the skill secret of one slot,
-// its "defSecret" the secret of its defence skill, its "skillAtt" the extra
-// attack of its skill data (what a healing skill gives back), its "unique"
-// the trigger kind and rate of the unique skill in its fourth slot. "mods" is
+// "good", "lv2", "max" and "special" are its beneficial flag, attribute
+// bonuses, most stacks and special type; a secret's texts are the table's
+// names, its "need" the HP percent of the low-HP kind, its "repeat" whether
+// its status may come again once run its course); a fighter's "secret"
+// is the skill secret of one slot, its "defSecret" the secret of its defence
+// skill, its "skillAtt" the extra attack of its skill data (what a healing
+// skill gives back), its "unique" the trigger kind and rate of the unique
+// skill in its fourth slot. "mods" is
 // the coefficient row of the hit formulas (row 2 of the character modulus
 // table, each number read as single precision); without it every hit that
-// lands deals 1.
+// lands deals 1. As the fighters' set-up makes them, a hero's slot ends a
+// use at its skill's action count and a monster's at 0.
 
 #include "Tervalo/ServerFight/FightSimulation.h"
 

@@ -40,6 +40,8 @@
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/Messages/Msg_S_C_SendFightHeroHP.h"
+#include "Tervalo/Network/DoneBattleNet.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/MainRole/MainRoleHost.h"
 #include "Tervalo/Creatures/States/AttackHost.h"
@@ -450,9 +452,8 @@ TEST_F(BattleSetUpTest, AServerFightWithoutItsRecordWaitsAndPlacesNobody) {
     EXPECT_TRUE(Running().Phalanx().Bule().empty());
 }
 
-TEST_F(BattleSetUpTest, AMapFightsHeroesStandOnTheirFormationPositions) {
-    // A fighter without a position never reports its model loaded: a local
-    // map fight's heroes would keep the clock waiting for ever.
+// Two fighting heroes of hero row 2 on formation positions 2 and 5.
+void FormationHeroes() {
     tablefixture::Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "2"}, {"m_fSpeed", "1"}}});
     GameHeroMgr::ResetInstance();
     for (const auto& [lOnlyID, nPos] : {std::pair{std::int64_t{7001}, 2}, {std::int64_t{7002}, 5}}) {
@@ -460,6 +461,12 @@ TEST_F(BattleSetUpTest, AMapFightsHeroesStandOnTheirFormationPositions) {
         record.nPosIndex = nPos;
         GameHeroMgr::Instance().AddHero(&record, record.bState);
     }
+}
+
+TEST_F(BattleSetUpTest, AMapFightsHeroesStandOnTheirFormationPositions) {
+    // A fighter without a position never reports its model loaded: a local
+    // map fight's heroes would keep the clock waiting for ever.
+    FormationHeroes();
     Marker("2", {1.0f, 0.0f, 2.0f});
     MakeRole();
     Main().LoadTeamFlag(false);
@@ -471,6 +478,34 @@ TEST_F(BattleSetUpTest, AMapFightsHeroesStandOnTheirFormationPositions) {
     }
     EXPECT_EQ(Fighter(7001)->BornPos(), (stage::Vector2{1.0f, 2.0f}));
     EXPECT_EQ(Main().NeedLoadFightModels(), (std::vector<std::uint64_t>{7001, 7002}));
+    GameHeroMgr::ResetInstance();
+    CHeroTable::ResetStatics();
+}
+
+TEST_F(BattleSetUpTest, AHeroTheServerRevivesStandsInTheNextFight) {
+    FormationHeroes();
+    for (const std::int64_t lOnlyID : {7001, 7002}) {
+        GameHeroMgr::Instance().FindHero(lOnlyID, false)->SetDie();  // both fell in the last fight
+    }
+    GameHeroMgr::Instance().ResetHeroList();
+    Msg_S_C_SendFightHeroHP reply;
+    for (const auto& [lOnlyID, nHP] : {std::pair{std::int64_t{7001}, 90}, {std::int64_t{7002}, 0}}) {
+        CUpdateHeroHP entry;
+        entry.m_lOnlyID = lOnlyID;
+        entry.m_nHP = nHP;
+        reply.vHeroHP.push_back(entry);
+    }
+    ASSERT_TRUE(DoneBattleNet::Instance().ProcessMsg(reply));
+    EXPECT_FALSE(GameHeroMgr::Instance().FindHero(7001, false)->Die());
+    EXPECT_TRUE(GameHeroMgr::Instance().FindHero(7002, false)->Die());
+    Marker("2", {1.0f, 0.0f, 2.0f});
+    MakeRole();
+    Main().LoadTeamFlag(false);
+    Main().LoadBattleHero();
+    ASSERT_NE(Fighter(7001), nullptr);
+    EXPECT_EQ(Fighter(7001)->Position(), 2);
+    EXPECT_EQ(Fighter(7002), nullptr);
+    EXPECT_EQ(Main().NeedLoadFightModels(), (std::vector<std::uint64_t>{7001}));
     GameHeroMgr::ResetInstance();
     CHeroTable::ResetStatics();
 }

@@ -1,11 +1,13 @@
 // Map entering: the role's current map with its position and first move,
 // the city's map-loaded request, the fight map's choice, the boss drop
 // points, the random start position, the treasure house and the error
-// texts.
+// texts; the verified fight's diagnostic reports from where the role stands.
 
 #include <string>
 
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
+#include "Tervalo/GameFlow/GameServerFightHost.h"
+#include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
 #include "tests/Tervalo/GameFlow/LandChangeTestSupport.h"
 
 namespace {
@@ -244,6 +246,18 @@ TEST_F(GameMainEnterTest, MissingOrWrongRowsAreLogged) {
     LogCapture log;
     Main().EnterFightMap(4041);
     EXPECT_TRUE(log.Contains(LogLevel::Error, "not find fightmap:4041"));
+}
+
+TEST_F(GameMainEnterTest, TheVerifiedFightsReportCarriesTheRolesPosition) {
+    const auto role = Role();
+    role->CBiology::SetPos(stage::Vector3{6.5f, 1.25f, 9.0f});
+    role->IsOpenRolePosLog(true);
+    GameServerFightHost().ReportFightState("InitFightRandMod.SimulationFight Succ LoadCount:2");
+    const auto logs = Sent<Msg_C_S_ReqChangeMainRolePos>();
+    ASSERT_EQ(logs.size(), 1u);
+    EXPECT_EQ(logs[0]->strInfo, stage::NullableString("InitFightRandMod.SimulationFight Succ LoadCount:2"));
+    EXPECT_FLOAT_EQ(logs[0]->fPosX, 6.5f);
+    EXPECT_FLOAT_EQ(logs[0]->fPosY, 1.25f);
 }
 
 }  // namespace

@@ -37,12 +37,20 @@ const std::vector<tablefixture::Cells> kStatuses = {
     {{"m_nID", "303"}, {"m_bIfStatusAdvantageous", "True"}, {"m_nMaxCount", "5"}},
     {{"m_nID", "328"}, {"m_bIfStatusAdvantageous", "False"}, {"m_strSpecialType", "SecretZhongDu"},
      {"m_nMaxCount", "5"}},
+    {{"m_nID", "304"}, {"m_bIfStatusAdvantageous", "True"}, {"m_nMaxCount", "5"}},
+    {{"m_nID", "305"}, {"m_bIfStatusAdvantageous", "True"}, {"m_nMaxCount", "5"}},
+    {{"m_nID", "306"}, {"m_bIfStatusAdvantageous", "True"}, {"m_nMaxCount", "5"}},
 };
 const std::vector<tablefixture::Cells> kSecrets = {
     {{"m_nID", "1"}, {"m_strActiveType", "StartFight"}, {"m_strEffect", "301"}},
     {{"m_nID", "2"}, {"m_strActiveType", "UseSkill"}, {"m_strActDoubleType", "Crit"}, {"m_strEffect", "302"}},
     {{"m_nID", "3"}, {"m_strActiveType", "TeamBeAttack"}, {"m_strEffect", "303"}},
     {{"m_nID", "4"}, {"m_strActiveType", "UseSkill"}, {"m_strEffect", "328"}, {"m_nCancleCount", "3"}},
+    {{"m_nID", "5"}, {"m_strActiveType", "BeAttack"}, {"m_strEffect", "304"}},
+    {{"m_nID", "6"}, {"m_strActiveType", "BeCrit"}, {"m_strEffect", "305"}},
+    {{"m_nID", "7"}, {"m_strActiveType", "KillMonseter"}, {"m_strEffect", "306"}, {"m_nCancleCount", "2"},
+     {"m_strClearType", "Crit"}},
+    {{"m_nID", "8"}, {"m_strActiveType", "KillMonseter"}, {"m_strClearType", "Crit"}},
 };
 
 class ServerFightSecrets : public ::testing::Test {
@@ -124,7 +132,7 @@ TEST_F(ServerFightSecrets, ACriticalFirstHitAddsTheDoubleCritEffectAgain) {
         slot.m_nSecretlevel = 1;
         slot.m_bIsFirstAttack = true;
         slot.m_nCurActIndex = 0;
-        slot.m_nMaxActIndex = 1;
+        ASSERT_EQ(slot.m_nMaxActIndex, 1);  // the hero's set-up: the skill's one action
         const Fighters targets{T};
         auto d = Hit(targets);
         mgr.ProcessSecretState_AllTargets_ByServerFight(A.get(), targets, d.get(), true);
@@ -147,8 +155,9 @@ TEST_F(ServerFightSecrets, ATeamAttackedSecretFiresWhenAnotherHeroIsHit) {
         std::int32_t stacks;
     };
     for (const Case c : {Case{false, true, 1}, Case{true, true, 1}, Case{true, false, 0}}) {
+        // A monster attacks: its slot's use ends with every hit.
         auto A = Fighter(11, 10, 800, {FightTables::kOneHit});
-        A->formulardata->m_charother->m_lstSkill[0]->m_nMaxActIndex = 2;
+        ASSERT_EQ(A->formulardata->m_charother->m_lstSkill[0]->m_nMaxActIndex, 0);
         auto owner = Fighter(1, 10, 800, {});
         owner->formulardata->m_charother->m_nDefSkillSecretID = 3;
         owner->formulardata->m_charother->m_nDefSkillSecretLv = 1;
@@ -172,7 +181,6 @@ TEST_F(ServerFightSecrets, APoisonWithClearCountThreeCountsUsesParriesAndMissesA
     const auto use = [&](std::uint8_t ward, std::uint8_t miss) {
         slot.m_bIsFirstAttack = true;
         slot.m_nCurActIndex = 0;
-        slot.m_nMaxActIndex = 1;
         auto d = Hit(targets);
         d->lstResult[0]->bWard = ward;
         d->lstResult[0]->bMiss = miss;
@@ -202,6 +210,103 @@ TEST_F(ServerFightSecrets, ARemovedStatusFreesItsSlotForTheNextOne) {
     // A dead fighter takes none.
     F->nHP = 0;
     EXPECT_FALSE(ServerFightMgrEx::AddStatus_ByServerFight(*F, 302, 1, 1, F.get(), F.get(), true, 1, 0, false, true));
+}
+
+TEST_F(ServerFightSecrets, BeAttackAndBeCritSecretsWaitForTheAttackersLastCountedHit) {
+    struct Case {
+        const char* what;
+        int attacker, target;
+        std::int64_t skill;
+        std::int32_t secret, status;
+        bool crit;
+        std::vector<std::int32_t> stacksAfterHit;  // after each hit of one use, then one extra step
+    };
+    const Case cases[] = {
+        // A monster's slot ends its use with each hit: its plain hit is a last one.
+        {"monster hit", 11, 1, FightTables::kOneHit, 5, 304, false, {1, 2}},
+        {"monster crit", 11, 1, FightTables::kOneHit, 6, 305, true, {1, 2}},
+        // A hero's three-hit use counts 0, 1, 2 before its hits: none is at the
+        // end; the double hit or counter after it is.
+        {"hero use", 1, 11, FightTables::kThreeHits, 5, 304, false, {0, 0, 0, 1}},
+        {"hero crit use", 1, 11, FightTables::kThreeHits, 6, 305, true, {0, 0, 0, 1}},
+    };
+    for (const Case& c : cases) {
+        auto A = Fighter(c.attacker, 100, 800, {c.skill});
+        auto T = Fighter(c.target, 100, 800, {FightTables::kOneHit});
+        T->formulardata->m_charother->m_nDefSkillSecretID = c.secret;
+        T->formulardata->m_charother->m_nDefSkillSecretLv = 1;
+        CCharSkillOther& slot = *A->formulardata->m_charother->m_lstSkill[0];
+        slot.m_nCurActIndex = 0;
+        const Fighters targets{T};
+        std::vector<std::int32_t> got;
+        for (std::size_t hit = 0; hit < c.stacksAfterHit.size(); ++hit) {
+            auto d = Hit(targets);
+            d->lstResult[0]->bCriticalHit = c.crit;
+            mgr.ProcessHitPoint_AllTargets_ByServerFight(A.get(), T.get(), targets, {}, d.get());
+            got.push_back(Stacks(*T, c.status));
+        }
+        EXPECT_EQ(got, c.stacksAfterHit) << c.what;
+    }
+}
+
+TEST_F(ServerFightSecrets, AKillingCriticalHitCountsForTheClearOfTheUse) {
+    // The attacker's own status of a crit-cleared secret counts one per use
+    // that saw a critical hit, the killing one too; the kill secret adds it
+    // first, so the count shows on the status the kill made.
+    struct Case {
+        bool crit, kill;
+        std::int32_t count;
+    };
+    for (const Case c : {Case{true, true, 1}, Case{true, false, 1}, Case{false, true, 0}}) {
+        auto A = Fighter(1, 100, 800, {FightTables::kOneHit});
+        A->formulardata->m_charother->m_nDefSkillSecretID = 7;
+        A->formulardata->m_charother->m_nDefSkillSecretLv = 1;
+        ASSERT_TRUE(ServerFightMgrEx::AddStatus_ByServerFight(*A, 306, 1, 1, A.get(), A.get(), true, 1, 2, false, true));
+        auto T = Fighter(11, 10, 800, {FightTables::kOneHit});
+        if (c.kill) T->nHP = 0;
+        const Fighters targets{T};
+        auto d = Hit(targets);
+        d->lstResult[0]->bCriticalHit = c.crit;
+        mgr.ProcessHitPoint_AllTargets_ByServerFight(A.get(), T.get(), targets, {A}, d.get());
+        EXPECT_EQ(ServerFightMgrEx::bHaveCrit, c.crit) << c.crit << c.kill;
+        ASSERT_NE(A->formulardata->m_status->GetStateDataByID(306), nullptr);
+        EXPECT_EQ(A->formulardata->m_status->GetStateDataByID(306)->nBeAttackCount, c.count) << c.crit << c.kill;
+    }
+}
+
+TEST_F(ServerFightSecrets, ACritClearSecretWithoutAnEffectStillLetsTheStatusesAtTheirCountGo) {
+    struct Case {
+        std::int32_t secret;
+        bool gone;
+    };
+    // Secret 8 has the crit clear type and neither effect nor clear count;
+    // without a secret of that type nothing is collected.
+    for (const Case c : {Case{8, true}, Case{5, false}}) {
+        auto A = Fighter(1, 100, 800, {FightTables::kOneHit});
+        A->formulardata->m_charother->m_nDefSkillSecretID = c.secret;
+        A->formulardata->m_charother->m_nDefSkillSecretLv = 1;
+        ASSERT_TRUE(ServerFightMgrEx::AddStatus_ByServerFight(*A, 301, 1, 1, A.get(), A.get(), true, 1, 1, false, false));
+        A->formulardata->m_status->GetStateDataByID(301)->nBeAttackCount = 1;
+        auto T = Fighter(11, 10, 800, {FightTables::kOneHit});
+        ServerFightMgrEx::CheckStatusClearByType(2, A.get(), T.get());
+        EXPECT_EQ(A->formulardata->m_status->GetStateDataByID(301) == nullptr, c.gone) << c.secret;
+        EXPECT_EQ(A->formulardata->m_secretData->IsCanAddSecretStatu(301), !c.gone) << c.secret;
+    }
+}
+
+TEST_F(ServerFightSecrets, TheSecretDataIsRebuiltBeforeAHitEvenWithoutACurrentSlot) {
+    for (const bool mainRole : {true, false}) {
+        auto A = Fighter(1, 100, 800, {FightTables::kOneHit});
+        A->formulardata->m_charother->m_lstSkill[0] = nullptr;  // the current slot
+        A->formulardata->m_secretData->m_nAddSkillXiuWei = 7;
+        A->formulardata->m_secretData->AddProByType(1, 3, 9);
+        auto T = Fighter(11, 10, 800, {FightTables::kOneHit});
+        const Fighters targets{T};
+        auto d = Hit(targets);
+        mgr.ProcessSecretState_AllTargets_ByServerFight(A.get(), targets, d.get(), mainRole);
+        EXPECT_EQ(A->formulardata->m_secretData->m_nAddSkillXiuWei, mainRole ? 0 : 7) << mainRole;
+        EXPECT_EQ(A->formulardata->m_secretData->GetAddProByType(1, 3), mainRole ? 0 : 9) << mainRole;
+    }
 }
 
 }  // namespace

@@ -32,7 +32,9 @@
 namespace serverfighttest {
 
 // A fighter at a position with its HP, interval and the skills of its
-// slots (0: none); every slot has a skill data, so the formulas run.
+// slots (0: none); every slot has a skill data, so the formulas run. As the
+// fighters' set-up does, a hero's slot counts its use to the skill's action
+// count (of the installed table) and a monster's to 0.
 inline std::shared_ptr<SVersifyFightCharData> Fighter(int pos, std::int32_t hp, std::int32_t cd,
                                                       std::initializer_list<std::int64_t> skills) {
     auto f = std::make_shared<SVersifyFightCharData>();
@@ -46,6 +48,11 @@ inline std::shared_ptr<SVersifyFightCharData> Fighter(int pos, std::int32_t hp, 
         if (i >= 4) break;
         auto slot = std::make_shared<CCharSkillOther>();
         slot->m_nSkillID = id;
+        if (const auto& table = CSkillTable::Instance(); pos <= 9 && table != nullptr) {
+            if (const auto row = table->GetSkillPair(static_cast<std::int32_t>(id))) {
+                slot->m_nMaxActIndex = row->GetActCount();
+            }
+        }
         f->formulardata->m_charother->m_lstSkill[i] = slot;
         f->lstSkillID[i] = id;
         ++i;

@@ -107,6 +107,25 @@ TEST_F(ServerFightTurns, EqualTimesGoToTheLowerPositionAndIntervalsAddUp) {
     for (const FightDrawRecord& d : out.draws) EXPECT_EQ(d.nIndex, -1);
 }
 
+TEST_F(ServerFightTurns, AUseCountsItsHitsFromZeroToWhereTheFightersSetUpPutItsEnd) {
+    auto record = std::make_shared<SVersifyFightData>();
+    record->lstHero.push_back(Fighter(1, 100, 800, {FightTables::kThreeHits}));
+    record->lstMonster.push_back(Fighter(11, 5, 900, {FightTables::kTwoHits}));
+    const auto slot = [](const SVersifyFightData& r, bool hero) {
+        return (hero ? r.lstHero : r.lstMonster)[0]->formulardata->m_charother->m_lstSkill[0];
+    };
+    ASSERT_EQ(slot(*record, true)->m_nMaxActIndex, 3);
+    ASSERT_EQ(slot(*record, false)->m_nMaxActIndex, 0);
+    const FightOutput out = Run(record);
+    ASSERT_TRUE(out.bWin);
+    // The run counts the hits but leaves each end as it was: a monster's use
+    // stays at its end from the first hit.
+    EXPECT_EQ(slot(*record, true)->m_nMaxActIndex, 3);
+    EXPECT_EQ(slot(*record, true)->m_nCurActIndex, 2);  // its second use ends the fight at its second hit
+    EXPECT_EQ(slot(*record, false)->m_nMaxActIndex, 0);
+    EXPECT_EQ(slot(*record, false)->m_nCurActIndex, 2);
+}
+
 TEST_F(ServerFightTurns, AnEmptyFirstSlotStartsWithTheSecond) {
     auto record = std::make_shared<SVersifyFightData>();
     record->lstHero.push_back(Fighter(1, 100, 500, {0, FightTables::kOneHit}));

@@ -249,6 +249,7 @@ void GameServices::Install() {
     WorldInputHostSlot::Set(std::make_shared<GameWorldInputHost>());
     UIUpdate::SetHost(std::make_shared<GameUIUpdateHost>());
     MainRoleLiveSkillOps::InstallGrowTimer(UIUpdate::Instance(), [] { return GameMain::MainPlayer(); });
+    GameQuestMgr::InstallTimer(UIUpdate::Instance());
     GameLogicManager::InstallAutoSceneSeams();
     GameLogicManager::InstallBossBoxReplies();
     GroundItemHostSlot::Set(std::make_shared<GameGroundItemHost>());

@@ -183,9 +183,9 @@ void CCharItem::SetHoleGem(std::int32_t nIndex, std::int32_t nGemID) {
 
 void CCharItem::RemoveAllGem() { std::fill(lstHole.begin(), lstHole.end(), 0); }
 
-std::int32_t CCharItem::GetHoleGemPrice() const {
+std::int64_t CCharItem::GetHoleGemPrice() const {
     const auto& items = CItemTable::Instance();
-    std::int32_t price = 0;
+    std::int64_t price = 0;
     for (const std::int32_t gem : lstHole) {
         if (gem <= 0 || !items) continue;
         const auto row = items->GetItemPair(gem);

@@ -78,8 +78,9 @@ public:
     void SetHoleGem(std::int32_t nIndex, std::int32_t nGemID);
     void RemoveAllGem();
     // The item-table gold of the gems; holes of 0 or less, gems without a
-    // row and a negative gold add nothing.
-    std::int32_t GetHoleGemPrice() const;
+    // row and a negative gold add nothing. Summed in 64 bits: table golds
+    // near the int32 limit would wrap over a few holes.
+    std::int64_t GetHoleGemPrice() const;
 
     // ---- the property texts of the item tips (rich text with colour tags)
     std::string GetItemProInfo(bool bShowBase, bool bShowRand, bool bShowTitle, bool bOneLine,

@@ -83,6 +83,8 @@ void CPack::SetServerData(const S_Pack* info) {
 void CPack::InitData(const CPack& info) {
     if (&info == this) return;
     m_ePackType = info.m_ePackType;
+    // A copy: items of this bag that the other lacks must not survive it.
+    m_dicPackItem.Clear();
     for (const auto& [onlyId, item] : info.m_dicPackItem) {
         if (!item) continue;
         auto copy = std::make_shared<CCharItem>(*item);
@@ -103,11 +105,21 @@ CCharItem* CPack::GetItemByOnlyeID(std::int64_t lOnlyID) const {
 
 std::int32_t CPack::GetItemCount(std::int32_t nItemID, bool /*bShow*/) const {
     if (nItemID < 1 || nItemID == CCharItem::kNullItemID) return 0;
-    std::int32_t count = 0;
+    return ClampToInt32(GetItemTotal(nItemID));
+}
+
+std::int64_t CPack::GetItemTotal(std::int32_t nItemID) const {
+    if (nItemID < 1 || nItemID == CCharItem::kNullItemID) return 0;
+    std::int64_t count = 0;
     for (const auto& entry : m_dicPackItem) {
         if (entry.second && entry.second->m_nItemID == nItemID) count += entry.second->m_nItemCount;
     }
     return count;
+}
+
+std::int32_t CPack::ClampToInt32(std::int64_t nValue) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(nValue, std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 std::int32_t CPack::Capacity() const {

@@ -29,8 +29,8 @@ public:
     // Nothing for a null record; else its type and a new item per entry.
     void SetServerData(const S_Pack* info);
     void Clear() { m_dicPackItem.Clear(); }
-    // The type and a fresh copy of each item of another bag, added as
-    // InitBag adds them.
+    // Becomes a copy of another bag: its type and a fresh copy of each of its
+    // items, this bag's own items dropped first.
     void InitData(const CPack& info);
     // Adds the item under its only id; an only id already held is logged
     // and the first item kept; null is ignored.
@@ -38,8 +38,11 @@ public:
     void AddItem(std::shared_ptr<CCharItem> item) { InitBag(std::move(item)); }
     CCharItem* GetItemByOnlyeID(std::int64_t lOnlyID) const;
     // The summed count of every item with the number; 0 for a number below
-    // 1 or 0xFFFF (an empty slot's number).
+    // 1 or 0xFFFF (an empty slot's number). Summed in 64 bits (stacks of
+    // experience bags reach kMaxCount each) and held to the int32 range.
     std::int32_t GetItemCount(std::int32_t nItemID, bool bShow = false) const;
+    std::int64_t GetItemTotal(std::int32_t nItemID) const;
+    static std::int32_t ClampToInt32(std::int64_t nValue);
 
     static constexpr std::int32_t kPushDone = 0;
     static constexpr std::int32_t kPopShort = 2;

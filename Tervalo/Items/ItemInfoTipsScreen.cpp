@@ -453,12 +453,12 @@ bool ItemInfoTipsLogic::SetDescText(const CItemPair& row, bool& bBoxPosKnown) {
     if (bExchange || row.IsSkill()) {
         const auto target = bExchange ? uicommoncell::ItemRow(row.m_nExChangeItemID) : nullptr;
         if (target && target->IsSkill()) {
+            text += Skills().GetSkillAddProInfo(target->m_nID);
             const auto skill = SkillRow(target->m_nID);
             if (!skill) {
                 detail->SetText(text);
                 return false;
             }
-            text += Skills().GetSkillAddProInfo(target->m_nID);
             text += SpeWeaponText(*skill);
             const std::string relation = Skills().GetSkillKeZhiInfo(skill->m_nID);
             text += relation;

@@ -11,6 +11,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicTableRows.h"
 #include "Tervalo/UI/UIUpdate.h"
 #include "TervaloUtil/Tables/CEquipQualityTable.h"
@@ -179,7 +180,10 @@ void LogicCommon::UpdateItemPrice(CCharItem* pItem) {
     const auto add = table ? table->GetIntensifyPair(pItem->m_nQiangHuaLevel) : nullptr;
     // Single precision as the original: quality * gold * 0.6f, truncated.
     const float quality = static_cast<float>(pItem->m_nQuality) * static_cast<float>(row->m_nUseGold);
-    pItem->m_nPrice = (add ? add->m_nPriceAdd : 0) + pItem->GetHoleGemPrice() + stage::FloatToInt32(quality * 0.6f);
+    // Table values summed wide; the price label holds an int32.
+    const std::int64_t price = std::int64_t{add ? add->m_nPriceAdd : 0} + pItem->GetHoleGemPrice() +
+                               stage::FloatToInt32(quality * 0.6f);
+    pItem->m_nPrice = CPack::ClampToInt32(price);
 }
 
 void LogicCommon::SetItemQuality(CCharItem* pItem, std::int32_t nQuality, bool bUpdatePrice) {

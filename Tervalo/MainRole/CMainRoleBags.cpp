@@ -226,12 +226,12 @@ std::int32_t CMainRole::GetItemCount(std::int32_t nItemID, bool bAll) const {
 }
 
 std::int32_t CMainRole::GetItemAllCount(std::int32_t nItemID) const {
-    std::int32_t count = 0;
-    if (const CPack* bag = GetBag()) count += bag->GetItemCount(nItemID);
-    if (const CPack* store = GetCangkuBag()) count += store->GetItemCount(nItemID);
+    std::int64_t count = 0;
+    if (const CPack* bag = GetBag()) count += bag->GetItemTotal(nItemID);
+    if (const CPack* store = GetCangkuBag()) count += store->GetItemTotal(nItemID);
     const auto row = Row(nItemID);
     if (row && row->IsEquip()) count += Host().GetHeroItemCount(nItemID);
-    return count;
+    return CPack::ClampToInt32(count);
 }
 
 void CMainRole::ShowMissingTip(std::int32_t nItemID, std::int32_t nMissing) const {

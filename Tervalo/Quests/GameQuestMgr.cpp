@@ -445,11 +445,17 @@ bool GameQuestMgr::CheckTime_CD(std::string& strNeedTime, CQuestInfo& pQuest) {
     return up;
 }
 
+void GameQuestMgr::InstallTimer(UIUpdate& update) {
+    update.SetClockCall(kQuestTimerClockRow, [](Logic*, bool) { GetInstance().UpdateQuestTime(); });
+}
+
 void GameQuestMgr::UpdateQuestTime() {
     for (const std::shared_ptr<CQuestInfo>& record : GetQuestInfo()) {
         if (!record || record->m_lStartTime <= 0) continue;
         std::string text;
         if (CheckTime_CD(text, *record)) {
+            DebugCustom::Log("GameQuestMgr: the time of quest " + std::to_string(record->nQuestID) +
+                             " is up; the server is asked to change it");
             record->m_lStartTime = 0;
             TaskPoolNet::ReqChangeQuest(record->nQuestID);
             Refresh();

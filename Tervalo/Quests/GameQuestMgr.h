@@ -12,6 +12,7 @@
 // and taken again from the game state when the cache is empty; without one
 // every operation gives its neutral result. Main thread only.
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,7 @@ class CQuestInfo;
 class CQuestPair;
 class CRequirementPair;
 class OtherDataInfo;
+class UIUpdate;
 
 class GameQuestMgr : public Singleton, public InstanceHolder<GameQuestMgr> {
 public:
@@ -77,6 +79,10 @@ public:
     void InitQuestByType();
 
     // ---- timers
+    // The row of the screen updater's once-a-second table that runs the
+    // quest timers on every step, whatever screen is shown.
+    static constexpr std::size_t kQuestTimerClockRow = 23;
+    static void InstallTimer(UIUpdate& update);
     void UpdateQuestTime();
     // The remaining time "hh:mm:ss" (days left out); true once it is up.
     bool CheckTime_CD(std::string& strNeedTime, CQuestInfo& pQuest);

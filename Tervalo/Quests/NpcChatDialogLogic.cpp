@@ -248,12 +248,18 @@ void NpcChatDialogLogic::ShowTask(std::int32_t nTaskID, std::int32_t nIndex, boo
         return;
     }
     HideScreen();
-    const std::string question = MapPlotMgr::GetInstance().GetDuBoNPCShowInfo();
-    if (question.empty()) return;
-    if (MessageBoxLogic* box = MessageBoxLogic::GetInstance()) {
+    // A gamble whose question cannot be asked ends its plot here, or the
+    // plot would stay shown and hold the role still.
+    MapPlotMgr::GetInstance().AskDuBo([this](const std::string& question) {
+        MessageBoxLogic* box = MessageBoxLogic::GetInstance();
+        if (box == nullptr) {
+            DebugCustom::LogError("NpcChatDialogLogic: no message box for the gamble's question; the plot ends");
+            MapPlotMgr::GetInstance().Clear();
+            return;
+        }
         box->Show(LogicCommon::TableString(eEnumType_WarmAlarm), question,
                   [this](bool bPressYes) { DuBoTaskCallBack(bPressYes); }, eTypeYesNo);
-    }
+    });
 }
 
 void NpcChatDialogLogic::RereshShowInfo(const CTaskPair& pPair) {

@@ -93,9 +93,21 @@ endfunction()
 # folder PEER with the record `char_transfer.py <record> PEER` writes and the
 # script `script` (the login road of PEER_SCRIPT, then the file `requests`);
 # then the client plays PLAY beside the server. The run's log goes into the
-# caller's variable `log_var`; a run that fails stops the test.
+# caller's variable `log_var`; a run that fails stops the test. With
+# "QUEST_FRAME <name> <file>" the reply frame that `QUEST_FRAMES write <name>`
+# makes is put beside the script as <file> first.
 function(play_on_record record requests script log_var)
+  cmake_parse_arguments(arg "" "" "QUEST_FRAME" ${ARGN})
   record_peer_folder(${record})
+  if(arg_QUEST_FRAME)
+    list(GET arg_QUEST_FRAME 0 frame)
+    list(GET arg_QUEST_FRAME 1 frames_file)
+    execute_process(COMMAND "${PYTHON}" "${QUEST_FRAMES}" write ${frame} "${PEER}/${frames_file}"
+                    RESULT_VARIABLE code)
+    if(NOT code EQUAL 0)
+      message(FATAL_ERROR "quest_frames.py write ${frame} failed")
+    endif()
+  endif()
   file(READ "${PEER_SCRIPT}" road)
   file(READ "${requests}" more)
   file(WRITE "${PEER}/${script}" "${road}\n${more}")

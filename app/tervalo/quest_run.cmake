@@ -16,16 +16,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
 set(DATA "${DIR}/data")
 set(PEER "${DIR}/peer")
-record_peer_folder(quest)
-execute_process(COMMAND "${PYTHON}" "${QUEST_FRAMES}" write town_quest "${PEER}/town_quest_1215.frames"
-                RESULT_VARIABLE code)
-if(NOT code EQUAL 0)
-  message(FATAL_ERROR "quest_frames.py write town_quest failed")
-endif()
-file(READ "${PEER_SCRIPT}" road)
-file(READ "${QUEST_PEER}" more)
-file(WRITE "${PEER}/quest_peer.txt" "${road}\n${more}")
-play_beside_peer("${PEER}/quest_peer.txt" "${PEER}/peer.jsonl" "${DATA}" "${PLAY}")
+play_on_record(quest "${QUEST_PEER}" quest_peer.txt log QUEST_FRAME town_quest town_quest_1215.frames)
 expect_in_order("quest.play" FIRST "${log}"
     "CNpc: NPC 1001 shows quest mark 1"
     "play: [0-9]+ the main role touches "

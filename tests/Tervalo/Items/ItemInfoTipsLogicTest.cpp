@@ -256,13 +256,13 @@ TEST_F(ItemInfoTipsTest, SkillItemsAndExchangeTargetsAppendTheSkillTexts) {
     EXPECT_EQ(Detail(), "[000000]Page\n\n[FFFFFF]<add 3001>");
 }
 
-TEST_F(ItemInfoTipsTest, AnExchangeTargetWithoutASkillRowStopsTheRefreshAfterTheDescription) {
+TEST_F(ItemInfoTipsTest, AnExchangeTargetWithoutASkillRowStopsTheRefreshAfterItsAttributeText) {
     auto item = Item(1001, 3, 5);
     item->m_nPrice = 9;
     OpenBag(item);
     EXPECT_TRUE(On(ui->GetButton_UseObject()));
     OpenBag(Item(8002, 3, 6));
-    EXPECT_EQ(Detail(), "[323325]Torn[-]\n");
+    EXPECT_EQ(Detail(), "[323325]Torn[-]\n<add 3002>");
     EXPECT_EQ(ui->GetLabel_MoneyObject()->Text(), "9") << "the price of the previous item";
     EXPECT_TRUE(On(ui->GetButton_UseObject())) << "the buttons of the previous item";
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Stage/core/LogSink.h"
 #include "Tervalo/Items/CPack.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
 
@@ -111,6 +112,36 @@ TEST_F(PackTest, PopsTakeTheFirstItemAndFreeItsPlace) {
     EXPECT_EQ(bag.PushItem(Item(kSword, 1, 9)), 0);  // into the place of the sword removed last
     EXPECT_EQ(Order(bag), (std::vector<std::int64_t>{9, 3}));
     EXPECT_EQ(bag.GetItemByItemID(kStone)->nOnlyInt, 3);
+}
+
+TEST_F(PackTest, InitDataMakesAnExactCopyOfTheOtherBag) {
+    CPack other(eType_Market);
+    other.AddItem(Item(kStone, 7, 1));
+    other.AddItem(Item(kSword, 1, 2));
+    CPack bag(eType_Pack);
+    bag.AddItem(Item(kStone, 3, 1));   // a key the other holds: the other's item wins
+    bag.AddItem(Item(kLetter, 1, 9));  // a key it lacks: gone
+    stage::LogCapture capture(false);
+    bag.InitData(other);
+    EXPECT_FALSE(capture.Contains(stage::LogLevel::Error, "has this item")) << "no duplicate logged";
+    EXPECT_EQ(bag.m_ePackType, eType_Market);
+    EXPECT_EQ(Order(bag), (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(Counts(bag), (std::vector<std::int32_t>{7, 1}));
+    EXPECT_NE(bag.GetItemByOnlyeID(1), other.GetItemByOnlyeID(1)) << "items are copied, not shared";
+    bag.InitData(bag);
+    EXPECT_EQ(Order(bag), (std::vector<std::int64_t>{1, 2})) << "a copy of itself changes nothing";
+}
+
+TEST_F(PackTest, CountsAreSummedWideAndHeldToTheInt32Range) {
+    CPack hero(eType_SpoilExp);
+    hero.AddItem(Item(kStone, CPack::kMaxCount, 1));
+    hero.AddItem(Item(kStone, CPack::kMaxCount, 2));
+    EXPECT_EQ(hero.GetItemTotal(kStone), 4000000000);
+    EXPECT_EQ(hero.GetItemCount(kStone), 2147483647);
+    hero.AddItem(Item(kSword, -2000000000, 3));
+    hero.AddItem(Item(kSword, -2000000000, 4));
+    EXPECT_EQ(hero.GetItemCount(kSword), -2147483648LL) << "a corrupt negative total does not wrap either";
+    EXPECT_EQ(hero.GetItemTotal(0), 0);
 }
 
 }  // namespace

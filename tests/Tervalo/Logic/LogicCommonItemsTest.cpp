@@ -99,6 +99,7 @@ TEST_F(LogicCommonItemsTest, TheEquipmentPriceAddsTheGemsInItsHoles) {
     Install<CItemTable, CItemTableFixture>({
         {{"m_nID", "2001"}, {"m_strName", "Axe"}, {"m_strType", "Equip"}, {"m_nUseGold", "3"}},
         {{"m_nID", "6001"}, {"m_strName", "Jade"}, {"m_strType", "Material"}, {"m_nUseGold", "250"}},
+        {{"m_nID", "6002"}, {"m_strName", "Star"}, {"m_strType", "Material"}, {"m_nUseGold", "2000000000"}},
     });
     Install<CIntensifyTable, CIntensifyTableFixture>({{{"m_nLevel", "0"}, {"m_nPriceAdd", "100"}}});
     CommonXML::Instance().m_sEquipIntensify.nMaxLevel = 10;
@@ -108,6 +109,12 @@ TEST_F(LogicCommonItemsTest, TheEquipmentPriceAddsTheGemsInItsHoles) {
     axe.lstHole = {6001, 0, 6001, -1};
     LogicCommon::UpdateItemPrice(&axe);
     EXPECT_EQ(axe.m_nPrice, 100 + 500 + 9);
+    // Golds that pass the int32 range together: summed wide, the price held
+    // at the largest int32 instead of wrapping negative.
+    axe.lstHole = {6002, 6002, 6002};
+    EXPECT_EQ(axe.GetHoleGemPrice(), 6000000000);
+    LogicCommon::UpdateItemPrice(&axe);
+    EXPECT_EQ(axe.m_nPrice, 2147483647);
 }
 
 TEST_F(LogicCommonItemsTest, GainTipsNameTheItemAndAlwaysRefreshTheScreens) {

@@ -24,7 +24,13 @@
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameHeroSearchHost.h"
 #include "Tervalo/GameFlow/GameMainProbeLogicHost.h"
+#include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameMonsterHost.h"
+#include "Tervalo/GameFlow/GameNpcMgrHost.h"
+#include "Tervalo/Creatures/CNpc.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Quests/NpcMgrHost.h"
+#include "Tervalo/Story/MapPlotMgr.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Messages/Msg_C_S_ReqAddQuest.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyMap.h"
@@ -366,6 +372,30 @@ TEST_F(NpcScreensTest, AGambleTalkWithoutAQuestionClosesWithoutCallbacks) {
     EXPECT_FALSE(dialog.IsShow());
     EXPECT_EQ(ran, 0);
     EXPECT_TRUE(dialog.HasOverCallBack()) << "kept for the next talk";
+}
+
+// The plot through the game's answers: a gamble NPC whose row stakes nothing
+// has no question, so the talk's end is the plot's end and the role may walk.
+TEST_F(NpcScreensTest, AGambleNpcWithoutAQuestionEndsItsPlotWithTheTalk) {
+    NpcMgrHostSlot::Set(std::make_shared<GameNpcMgrHost>());
+    CMainRole::SetHost(std::make_shared<GameMainRoleHost>());
+    auto npc = std::make_shared<CNpc>(901, false);
+    npc->NpcID(30);
+    MapPlotMgr& plots = MapPlotMgr::GetInstance();
+    plots.ShowDuBoMapPlot(15, 6, npc);
+    ASSERT_TRUE(dialog.IsShow());
+    EXPECT_TRUE(plots.IsShow());
+    EXPECT_TRUE(CMainRole::Host().IsMapPlotShown()) << "the role stands while the gamble talks";
+    EXPECT_EQ(DialogText()->Text(), "A plain line.");
+    Next();  // the line completes
+    Next();  // past the last line
+    EXPECT_FALSE(dialog.IsShow());
+    EXPECT_FALSE(plots.IsShow());
+    EXPECT_FALSE(plots.IsDuBo());
+    EXPECT_FALSE(CMainRole::Host().IsMapPlotShown()) << "nothing holds the role any more";
+    MapPlotMgr::ResetInstance();
+    CMainRole::SetHost(nullptr);
+    NpcMgrHostSlot::Set(nullptr);
 }
 
 TEST_F(NpcScreensTest, MissingLinesAndRowsEndOrDoNothing) {

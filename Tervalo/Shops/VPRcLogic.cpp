@@ -132,11 +132,9 @@ void VPRcLogic::ReqAB(const std::string& strSendString) {
     const auto& table = CDiamondTable::Instance();
     const auto row = table ? table->GetDiamondPairBySendString(strSendString) : nullptr;
     Purchase* purchase = Purchase::GetPurchaseObject();
-    // The waiting box is up: a purchase that cannot start takes it down again.
     if (!row || purchase == nullptr) {
         DebugCustom::LogError(std::string("VPRcLogic: \"") + strSendString + "\" is not ordered: " +
                               (!row ? "no product sells it" : "no store to pay in"));
-        HidePayWaiting();
         return;
     }
     const std::string& bundle = CommonDefine::GetBundleID();

@@ -243,6 +243,10 @@ FIGHT_MODELS = [("mdl_fight_clearing", 224, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0
 # swordsman.
 BONE_LABEL = "骨骼"
 MONSTER_BONES = [("skn_tower_guard", 252), ("skn_swordsman", 253)]
+# name, id: the crops' bone models, one for each growth stage (the model
+# columns of csv/Grow, sown to withered), each content/source/res/<name>.json.
+CROP_BONES = [("skn_crop_seed", 281), ("skn_crop_sprout", 282), ("skn_crop_stalk", 283), ("skn_crop_flower", 284),
+              ("skn_crop_fruit", 285), ("skn_crop_ripe", 286), ("skn_crop_withered", 287)]
 # The fighters' clips (content/source/res/clips_fighter.json: stand, born,
 # run, hit, die and the attack whose events are the hit points of
 # csv/SkillInfo), the entry "clips/fighter" of each fighting model's bundle.
@@ -352,7 +356,7 @@ def package_resources(package):
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read(),
                          clips if name in FIGHTING_MODELS else None)
         records.append({"label": MODEL_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number})
-    for name, number in MONSTER_BONES:
+    for name, number in MONSTER_BONES + CROP_BONES:
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read(),
                          clips if name in FIGHTING_MODELS else None)

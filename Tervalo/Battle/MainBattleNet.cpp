@@ -34,11 +34,12 @@ void MainBattleNet::ResetInstance() {
 
 void MainBattleNet::Install() { MainBattleNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), Instance()); }
 
-void MainBattleNet::ReqUseFightItem(std::int32_t nIndex) {
+bool MainBattleNet::ReqUseFightItem(std::int32_t nIndex) {
     auto msg = worldnet::LockedRequest<Msg_C_S_UseFightItem>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->nIndex = nIndex;
     worldnet::Send(std::move(msg));
+    return true;
 }
 
 void MainBattleNet::ReqHeroDie(std::int64_t lOnlyID) {

@@ -18,7 +18,7 @@ public:
     static void Install();
 
     // Dropped silently while the request lock is set.
-    static void ReqUseFightItem(std::int32_t nIndex);
+    static bool ReqUseFightItem(std::int32_t nIndex);
     static void ReqHeroDie(std::int64_t lOnlyID);
 
     // True whatever the handler did.

@@ -92,30 +92,34 @@ std::int32_t HeroBattleNet::SetRestoreItemTip(std::int32_t nResult) { return Loo
 
 void HeroBattleNet::ShowTip(std::int32_t nText) { resulttips::Show(nText); }
 
-void HeroBattleNet::ReqSetHeroFightAndPosIndex(std::int64_t lOnlyID, std::int32_t nIndex, bool bCancle) {
+bool HeroBattleNet::ReqSetHeroFightAndPosIndex(std::int64_t lOnlyID, std::int32_t nIndex, bool bCancle) {
     auto msg = LockedRequest<Msg_C_S_ReqSetHeroFightAndPos>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->m_lOnlyID = lOnlyID;
     msg->m_nPosIndex = nIndex;
     msg->m_bCancle = bCancle;
     worldnet::Send(std::move(msg));
+    return true;
 }
 
-void HeroBattleNet::ReqSetRestoreItemInBattle(std::int32_t nItemID, std::int32_t nIndex) {
+bool HeroBattleNet::ReqSetRestoreItemInBattle(std::int32_t nItemID, std::int32_t nIndex) {
     auto msg = LockedRequest<Msg_C_S_ReqSetRestoreItemInBattle>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->m_nItemID = nItemID;
     msg->m_nIndex = nIndex;
     worldnet::Send(std::move(msg));
+    return true;
 }
 
-void HeroBattleNet::ReqEnterEctypeMap(std::int32_t nID, std::int32_t nMapID) {
-    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->m_bIsFlyMap = true;
+bool HeroBattleNet::ReqEnterEctypeMap(std::int32_t nID, std::int32_t nMapID) {
     auto msg = LockedRequest<Msg_C_S_ReqEnterEctypeMap>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->nID = nID;
     msg->nMapID = nMapID;
     worldnet::Send(std::move(msg));
+    // Travelling only once the request is out: a dropped one has no reply to end the journey.
+    if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) role->m_bIsFlyMap = true;
+    return true;
 }
 
 bool HeroBattleNet::ProcessMsg(Msg_S_C_AckSetHeroFightAndPos& msg) {

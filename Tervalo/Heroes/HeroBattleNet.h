@@ -22,10 +22,11 @@ public:
     // Enters the handler of its routes into the router (start-up).
     static void Install();
 
-    static void ReqSetHeroFightAndPosIndex(std::int64_t lOnlyID, std::int32_t nIndex, bool bCancle);
-    static void ReqSetRestoreItemInBattle(std::int32_t nItemID, std::int32_t nIndex);
-    // Marks the main role as travelling, then sends the request.
-    static void ReqEnterEctypeMap(std::int32_t nID, std::int32_t nMapID);
+    static bool ReqSetHeroFightAndPosIndex(std::int64_t lOnlyID, std::int32_t nIndex, bool bCancle);
+    static bool ReqSetRestoreItemInBattle(std::int32_t nItemID, std::int32_t nIndex);
+    // Sends the request and, when it was queued, marks the main role as
+    // travelling; false when the request lock dropped it.
+    static bool ReqEnterEctypeMap(std::int32_t nID, std::int32_t nMapID);
 
     // The string-table number of a result's tip; 0 for none.
     static std::int32_t SetHeroFightTip(std::int32_t nResult);

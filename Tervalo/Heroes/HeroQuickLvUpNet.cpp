@@ -98,12 +98,13 @@ std::string HeroQuickLvUpNet::GainTip(const CHero& hero, std::int32_t nGetExp) {
     return colour + name + "[-]" + stage::Format(LogicCommon::TableString(eEnumType_AddExpInfo), nGetExp);
 }
 
-void HeroQuickLvUpNet::ReqHeroQuickLvUp(std::int64_t lHeroOnlyID, std::int32_t nItemID) {
+bool HeroQuickLvUpNet::ReqHeroQuickLvUp(std::int64_t lHeroOnlyID, std::int32_t nItemID) {
     auto msg = worldnet::LockedRequest<Msg_C_S_ReqHeroQuickLvUp>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->m_lHeroOnlyID = lHeroOnlyID;
     msg->m_nItemID = nItemID;
     worldnet::Send(std::move(msg));
+    return true;
 }
 
 bool HeroQuickLvUpNet::ProcessMsg(MSG_S_C_AckAddHeroExp& msg) {

@@ -41,7 +41,7 @@ public:
     // The gain's tip: the hero's name in its quality colour, then text 178.
     static std::string GainTip(const CHero& hero, std::int32_t nGetExp);
 
-    void ReqHeroQuickLvUp(std::int64_t lHeroOnlyID, std::int32_t nItemID);
+    bool ReqHeroQuickLvUp(std::int64_t lHeroOnlyID, std::int32_t nItemID);
     bool ProcessMsg(MSG_S_C_AckAddHeroExp& msg);
     void AckHeroQuickLvUp(const MSG_S_C_AckAddHeroExp& msg);
 };

@@ -52,11 +52,12 @@ std::int32_t HeroWuXingNet::ResultTip(std::int32_t nResult) {
     return resulttips::Lookup(kWuXingTips, nResult, 282);  // eEnumType_DataError_ReLogin
 }
 
-void HeroWuXingNet::ReqOpeHeroWuXing(std::int64_t lOnlyID) {
+bool HeroWuXingNet::ReqOpeHeroWuXing(std::int64_t lOnlyID) {
     auto msg = worldnet::LockedRequest<Msg_C_S_ReqOpeHeroWuXing>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->m_lHeroOnlyID = lOnlyID;
     worldnet::Send(std::move(msg));
+    return true;
 }
 
 bool HeroWuXingNet::ProcessMsg(MSG_S_C_AckOpeHeroWuXing& msg) {

@@ -20,7 +20,7 @@ public:
     static std::int32_t ResultTip(std::int32_t nResult);
 
     // Nothing while the request lock is held.
-    void ReqOpeHeroWuXing(std::int64_t lOnlyID);
+    bool ReqOpeHeroWuXing(std::int64_t lOnlyID);
     bool ProcessMsg(MSG_S_C_AckOpeHeroWuXing& msg);
 
 private:

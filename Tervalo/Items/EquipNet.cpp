@@ -153,41 +153,45 @@ void EquipNet::Install() { EquipNetRoutes::Register(JasonMsgRouter::Instance().H
 
 // ---- requests
 
-void EquipNet::ReqMakeEquip(std::int32_t nNpcID, std::int32_t nNewEquipID, const std::vector<std::int64_t>& vSpeMaterial) {
+bool EquipNet::ReqMakeEquip(std::int32_t nNpcID, std::int32_t nNewEquipID, const std::vector<std::int64_t>& vSpeMaterial) {
     auto msg = LockedRequest<Msg_C_S_ReqMakeEquip>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->nNpcID = nNpcID;
     msg->nNewEquipID = nNewEquipID;
     for (std::size_t i = 0; i < msg->vSpeMaterial.size() && i < vSpeMaterial.size(); ++i)
         msg->vSpeMaterial[i] = vSpeMaterial[i];
     worldnet::Send(std::move(msg));
+    return true;
 }
 
-void EquipNet::ReqCompoundGem(std::int32_t nDstGemID, std::int32_t nCount) {
+bool EquipNet::ReqCompoundGem(std::int32_t nDstGemID, std::int32_t nCount) {
     auto msg = LockedRequest<Msg_C_S_ReqCompoundGem>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->nDstGemID = nDstGemID;
     msg->nCount = nCount;
     worldnet::Send(std::move(msg));
+    return true;
 }
 
-void EquipNet::ReqInlayGem(std::int64_t lItemOnlyID, std::int64_t lHeroOnlyID, const std::vector<std::int32_t>& vGem) {
+bool EquipNet::ReqInlayGem(std::int64_t lItemOnlyID, std::int64_t lHeroOnlyID, const std::vector<std::int32_t>& vGem) {
     auto msg = LockedRequest<Msg_C_S_ReqInlayGem>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->lItemOnlyID = lItemOnlyID;
     msg->lHeroOnlyID = lHeroOnlyID;
     for (std::size_t i = 0; i < msg->vGem.size() && i < vGem.size(); ++i) msg->vGem[i] = vGem[i];
     worldnet::Send(std::move(msg));
+    return true;
 }
 
-void EquipNet::ReqRemoveGem(std::int64_t lItemOnlyID, std::int64_t lHeroOnlyID, std::int32_t nIndex, bool bRemoveAll) {
+bool EquipNet::ReqRemoveGem(std::int64_t lItemOnlyID, std::int64_t lHeroOnlyID, std::int32_t nIndex, bool bRemoveAll) {
     auto msg = LockedRequest<Msg_C_S_ReqRemoveGem>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->lItemOnlyID = lItemOnlyID;
     msg->lHeroOnlyID = lHeroOnlyID;
     msg->nIndex = nIndex;
     msg->bRemoveAll = bRemoveAll;
     worldnet::Send(std::move(msg));
+    return true;
 }
 
 void EquipNet::ReqSuitEquipLevelUp(std::int64_t lHeroOnlyID, std::int32_t ePartId, const CCharItem* pCharItem) {

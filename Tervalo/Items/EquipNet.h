@@ -33,11 +33,11 @@ public:
     static void Install();
 
     // Under the lock; vSpeMaterial holds at most 2 ids, the rest go as 0.
-    static void ReqMakeEquip(std::int32_t nNpcID, std::int32_t nNewEquipID, const std::vector<std::int64_t>& vSpeMaterial);
-    static void ReqCompoundGem(std::int32_t nDstGemID, std::int32_t nCount);
+    static bool ReqMakeEquip(std::int32_t nNpcID, std::int32_t nNewEquipID, const std::vector<std::int64_t>& vSpeMaterial);
+    static bool ReqCompoundGem(std::int32_t nDstGemID, std::int32_t nCount);
     // The first 5 entries fill the holes in order, the rest stay 0.
-    static void ReqInlayGem(std::int64_t lItemOnlyID, std::int64_t lHeroOnlyID, const std::vector<std::int32_t>& vGem);
-    static void ReqRemoveGem(std::int64_t lItemOnlyID, std::int64_t lHeroOnlyID, std::int32_t nIndex, bool bRemoveAll);
+    static bool ReqInlayGem(std::int64_t lItemOnlyID, std::int64_t lHeroOnlyID, const std::vector<std::int32_t>& vGem);
+    static bool ReqRemoveGem(std::int64_t lItemOnlyID, std::int64_t lHeroOnlyID, std::int32_t nIndex, bool bRemoveAll);
     // Not sent for a part above 5 or without a piece.
     void ReqSuitEquipLevelUp(std::int64_t lHeroOnlyID, std::int32_t ePartId, const CCharItem* pCharItem);
     // Not sent unless the piece is where the request says: in the bag for a

@@ -180,49 +180,55 @@ void ItemInfoNet::ShowTip(std::int32_t nText) {
 
 // ---- requests
 
-void ItemInfoNet::ReqSellItem(std::int64_t lOnlyID, std::int32_t nSellCnt) {
+bool ItemInfoNet::ReqSellItem(std::int64_t lOnlyID, std::int32_t nSellCnt) {
     auto msg = LockedRequest<Msg_C_S_ReqItemSell>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->m_lOnlyID = lOnlyID;
     msg->m_nSellCount = nSellCnt;
     worldnet::Send(std::move(msg));
+    return true;
 }
 
-void ItemInfoNet::ReqUseItem(std::int64_t lOnlyID) {
+bool ItemInfoNet::ReqUseItem(std::int64_t lOnlyID) {
     auto msg = LockedRequest<Msg_C_S_ReqTryUseItem>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->m_lOnlyID = lOnlyID;
     worldnet::Send(std::move(msg));
+    return true;
 }
 
-void ItemInfoNet::ReqIntrensifyItem(std::int64_t lOnlyHeroID, std::int64_t lOnlyItemID) {
+bool ItemInfoNet::ReqIntrensifyItem(std::int64_t lOnlyHeroID, std::int64_t lOnlyItemID) {
     auto msg = LockedRequest<Msg_C_S_ReqIntensifyEquip>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->m_lOnlyHeroID = lOnlyHeroID;
     msg->m_lOnlyItemID = lOnlyItemID;
     worldnet::Send(std::move(msg));
+    return true;
 }
 
-void ItemInfoNet::ReqDestroyItem(std::int64_t lOnlyID) {
+bool ItemInfoNet::ReqDestroyItem(std::int64_t lOnlyID) {
     auto msg = LockedRequest<Msg_C_S_ReqItemDestroy>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->m_lOnlyID = lOnlyID;
     worldnet::Send(std::move(msg));
+    return true;
 }
 
-void ItemInfoNet::ReqUseItemEx(std::int64_t lItemOnlyID, std::int64_t lHeroOnlyID) {
+bool ItemInfoNet::ReqUseItemEx(std::int64_t lItemOnlyID, std::int64_t lHeroOnlyID) {
     auto msg = LockedRequest<Msg_C_S_ReqTryUseItemEx>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->lItemOnlyID = lItemOnlyID;
     msg->lHeroOnlyID = lHeroOnlyID;
     worldnet::Send(std::move(msg));
+    return true;
 }
 
-void ItemInfoNet::ReqGetTreasureBoxPos(std::int32_t nItemID) {
+bool ItemInfoNet::ReqGetTreasureBoxPos(std::int32_t nItemID) {
     auto msg = LockedRequest<Msg_C_S_ReqGetTreasureBoxPos>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->nItemID = nItemID;
     worldnet::Send(std::move(msg));
+    return true;
 }
 
 void ItemInfoNet::ReqQuickSellItem(const std::vector<std::int32_t>& lstQuility, std::int32_t nItemType) {

@@ -67,12 +67,12 @@ public:
     // Enters the handlers of its routes into the router (start-up).
     static void Install();
 
-    static void ReqSellItem(std::int64_t lOnlyID, std::int32_t nSellCnt);
-    static void ReqUseItem(std::int64_t lOnlyID);
-    static void ReqIntrensifyItem(std::int64_t lOnlyHeroID, std::int64_t lOnlyItemID);
-    static void ReqDestroyItem(std::int64_t lOnlyID);
-    static void ReqUseItemEx(std::int64_t lItemOnlyID, std::int64_t lHeroOnlyID);
-    static void ReqGetTreasureBoxPos(std::int32_t nItemID);
+    static bool ReqSellItem(std::int64_t lOnlyID, std::int32_t nSellCnt);
+    static bool ReqUseItem(std::int64_t lOnlyID);
+    static bool ReqIntrensifyItem(std::int64_t lOnlyHeroID, std::int64_t lOnlyItemID);
+    static bool ReqDestroyItem(std::int64_t lOnlyID);
+    static bool ReqUseItemEx(std::int64_t lItemOnlyID, std::int64_t lHeroOnlyID);
+    static bool ReqGetTreasureBoxPos(std::int32_t nItemID);
     // Not under the lock; the first six qualities, none when empty.
     static void ReqQuickSellItem(const std::vector<std::int32_t>& lstQuility, std::int32_t nItemType);
 

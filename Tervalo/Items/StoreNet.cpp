@@ -68,21 +68,23 @@ void StoreNet::ResetInstance() {
 
 void StoreNet::Install() { StoreNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), Instance()); }
 
-void StoreNet::ReqMoveItemToBag(std::int64_t lItemOnlyID, std::int32_t eSrcPackType, std::int32_t eDesPackType) {
+bool StoreNet::ReqMoveItemToBag(std::int64_t lItemOnlyID, std::int32_t eSrcPackType, std::int32_t eDesPackType) {
     auto msg = LockedRequest<Msg_C_S_ReqMoveItemToBag>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->m_lOnlyItemID = lItemOnlyID;
     msg->m_eSrcPackType = eSrcPackType;
     msg->m_eDesPackType = eDesPackType;
     worldnet::Send(std::move(msg));
+    return true;
 }
 
-void StoreNet::ReqLockItem(std::int64_t lItemOnlyID, bool bLock) {
+bool StoreNet::ReqLockItem(std::int64_t lItemOnlyID, bool bLock) {
     auto msg = LockedRequest<Msg_C_S_ReqLockItem>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->lItemOnlyID = lItemOnlyID;
     msg->bIsLock = bLock;
     worldnet::Send(std::move(msg));
+    return true;
 }
 
 bool StoreNet::ProcessMsg(MSG_S_C_AckMoveItemToBag& msg) {

@@ -30,8 +30,8 @@ public:
     // Enters the handlers of its routes into the router (start-up).
     static void Install();
 
-    static void ReqMoveItemToBag(std::int64_t lItemOnlyID, std::int32_t eSrcPackType, std::int32_t eDesPackType);
-    static void ReqLockItem(std::int64_t lItemOnlyID, bool bLock);
+    static bool ReqMoveItemToBag(std::int64_t lItemOnlyID, std::int32_t eSrcPackType, std::int32_t eDesPackType);
+    static bool ReqLockItem(std::int64_t lItemOnlyID, bool bLock);
 
     // True whatever the handler did.
     bool ProcessMsg(MSG_S_C_AckMoveItemToBag& msg);

@@ -44,8 +44,16 @@ bool CGrow::InitConfigureAndChangeModel() {
         if (!GetActive()) SetActive(true);
     } else {
         const std::int32_t resId = m_pGrowPair->GetModelIDByState(m_eCurState);
-        if (resId < 1) return false;
+        if (resId < 1) {
+            DebugCustom::LogWarning("CGrow: crop " + stage::IntegerToString(m_nGrowID) + " has no model for state " +
+                                    stage::IntegerToString(static_cast<std::int32_t>(m_eCurState)));
+            return false;
+        }
         m_ent = CreatureModels::MakeBoneModel(*this, static_cast<std::uint32_t>(resId));
+        DebugCustom::Log("CGrow: crop " + stage::IntegerToString(m_nGrowID) + " (uid " +
+                         stage::IntegerToString(GetUid()) + ") in state " +
+                         stage::IntegerToString(static_cast<std::int32_t>(m_eCurState)) + " takes model " +
+                         stage::IntegerToString(resId));
     }
     if (!m_ent) {
         DebugCustom::LogWarning("CGrow m_ent null");

@@ -1,5 +1,6 @@
 #include "Tervalo/LifeSkills/CollectLogic.h"
 
+#include "Stage/runtime/NumberText.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
@@ -12,6 +13,7 @@
 #include "TervaloUtil/Tables/CNpcOperatePair.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
 #include "Utilites/Core/HostSlot.h"
+#include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Net/NetworkUtility.h"
 
 namespace {
@@ -111,7 +113,13 @@ void CollectLogic::StartNpcOperate() {
         CloseCollect();
         return;
     }
-    LiveSkillNet::ReqLiveSkillStart(eLiveSkill_NpcOperate, m_pNpcOperatePair->m_nID, false);
+    // The window hides its close and end buttons while it waits for the start
+    // reply; a start the request lock dropped gets none, so it closes.
+    if (!LiveSkillNet::ReqLiveSkillStart(eLiveSkill_NpcOperate, m_pNpcOperatePair->m_nID, false)) {
+        DebugCustom::LogWarning("operation " + stage::IntegerToString(m_pNpcOperatePair->m_nID) +
+                                " not started: another request waits for its reply");
+        CloseCollect();
+    }
 }
 
 void CollectLogic::StartCollect(float fPreTime) {

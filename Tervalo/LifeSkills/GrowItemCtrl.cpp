@@ -9,6 +9,7 @@
 #include "Stage/scene/ReferenceVisitor.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/TextLabel.h"
+#include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/LifeSkills/MakingCells.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/UI/UICommon.h"
@@ -94,6 +95,18 @@ void GrowItemCtrl::UpdateData(std::int32_t nItemID, std::int32_t nItemCount, std
     const auto row = makingcells::ItemRow(nItemID);
     SetLabel(m_Item_Growname.Get(), row ? row->GetItemName() : std::string(), stage::Colour::White());
     ShowPart(m_Item_Mask.Get(), false);
+    SetSelect(bSel);
+}
+
+void GrowItemCtrl::UpdateData(const CCharItem* pItem, bool bSel) {
+    Bind();
+    m_bGray = false;
+    if (pItem != nullptr) {
+        UICommon::SetItemBaseIcon(Node(), static_cast<std::uint16_t>(pItem->m_nItemID), pItem, false, true, false, false,
+                                  true, false);
+    } else {
+        UICommon::ClearItemIcon(Node(), true, false);
+    }
     SetSelect(bSel);
 }
 

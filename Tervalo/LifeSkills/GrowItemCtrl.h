@@ -11,6 +11,7 @@
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/scene/NodeRef.h"
 
+class CCharItem;
 class CItemPair;
 
 class GrowItemCtrl : public stage::CopyableComponent<GrowItemCtrl> {
@@ -24,6 +25,10 @@ public:
     // A tool cell: the count shows only for a tool other than the clearing
     // and insect tools and above 0.
     void UpdateData(std::int32_t nItemID, std::int32_t nItemCount, std::int32_t nQuality, bool bSel);
+    // An owned item's cell: its icon, quality, name and count as the bag
+    // shows them; null clears the cell. The growing page itself uses the
+    // two forms above.
+    void UpdateData(const CCharItem* pItem, bool bSel);
     void SetSelect(bool bSel);
     stage::SceneNode* GetSelectBtn() const { return m_Sprite_Sel.Get(); }
     bool IsGray() const { return m_bGray; }

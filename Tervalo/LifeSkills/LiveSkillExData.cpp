@@ -336,7 +336,13 @@ bool LiveSkillExData::ReqLianDan(std::int32_t nLiveSkillExID, std::int32_t nCoun
         return false;
     }
     if (IsHaveNeedMaterial(&offer, true)) {
-        LiveSkillNet::ReqLiveSkillMakeResult(true, skill, nLiveSkillExID, nCount, &offer);
+        // A making the request lock dropped keeps the furnace filled, so the
+        // player can start it again.
+        if (!LiveSkillNet::ReqLiveSkillMakeResult(true, skill, nLiveSkillExID, nCount, &offer)) {
+            DebugCustom::LogWarning("making " + stage::IntegerToString(nLiveSkillExID) +
+                                    " not sent: another request waits for its reply");
+            return false;
+        }
     } else {
         LiveSkillHost::Host().SetStartBtnVisable(true);
     }

@@ -102,7 +102,8 @@ public:
     void UpdateLianDan(float fDTime);
     // Sends the running making when it holds a recipe and a count; true when
     // the start button's return is settled (the request left, or the
-    // materials ran short and the button was shown again).
+    // materials ran short and the button was shown again). A making the
+    // request lock drops is not settled and keeps the furnace's materials.
     bool StartReqLianDan();
     bool ReqLianDan(std::int32_t nLiveSkillExID, std::int32_t nCount);
     bool IsHaveNeedMaterial(const ItemCounts* dicMaterial, bool bShowTips) const;

@@ -40,6 +40,7 @@
 #include "TervaloUtil/Tables/CLiveSkillExTable.h"
 #include "TervaloUtil/Tables/CLiveSkillPair.h"
 #include "TervaloUtil/Tables/CLiveSkillTable.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 using namespace makingscreen;
 
@@ -586,7 +587,11 @@ void LiveSkillExLogic::ReqStartAllMake() {
     }
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     if (!role || !role->HaveNullBagCount(recipeCount)) return;
-    LiveSkillNet::ReqAllLiveSkillMakeResult(eType, &picked);
+    // A make-all the request lock dropped keeps the picked recipes on screen.
+    if (!LiveSkillNet::ReqAllLiveSkillMakeResult(eType, &picked)) {
+        DebugCustom::LogWarning("make-all not sent: another request waits for its reply");
+        return;
+    }
     ShowDanFang(false, false);
     data.ClearAllMakeData();
 }

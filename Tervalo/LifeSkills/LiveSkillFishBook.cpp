@@ -188,8 +188,8 @@ void LiveSkillLogic::EndFishAnimCallBack() {
     const CommonXML& xml = CommonXML::Instance();
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     const CPack* bag = role ? role->GetBag() : nullptr;
-    // The rod's id goes to the bag as a 16-bit item id.
-    const std::int32_t nRod = static_cast<std::int16_t>(xml.m_nFishID);
+    // The rod's id goes to the bag as a 16-bit item id, unsigned as every bag lookup.
+    const std::int32_t nRod = static_cast<std::uint16_t>(xml.m_nFishID);
     if (bag == nullptr || bag->GetItemCount(nRod) <= 0) {
         fishbook::Tip(eEnumType_NoYuGan);
     } else if (xml.m_nFishCount == role->GetFishCount()) {
@@ -269,7 +269,11 @@ void LiveSkillLogic::StartBook() {
         return;
     }
     UpdateBookBtn(false);
-    LiveSkillNet::ReqLiveSkillStart(eLiveSkill_Book, m_nLiveSkillID, true);
+    // No reply comes for a start the request lock dropped: the start button returns.
+    if (!LiveSkillNet::ReqLiveSkillStart(eLiveSkill_Book, m_nLiveSkillID, true)) {
+        DebugCustom::LogWarning("reading not started: another request waits for its reply");
+        UpdateBookBtn(true);
+    }
 }
 
 void LiveSkillLogic::StopBook() {

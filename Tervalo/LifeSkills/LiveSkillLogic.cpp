@@ -53,6 +53,7 @@
 #include "TervaloUtil/Tables/CLiveSkillToolTable.h"
 #include "TervaloUtil/Tables/eLiveSkillEx_Type.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
@@ -715,7 +716,9 @@ void LiveSkillLogic::StartShouHuo(std::int32_t nGrowMapID) {
     if (!ops.IsCanShouHuo(nGrowMapID)) return;
     const CGrowMapInfo* plot = ops.GetGrowMapInfo(nGrowMapID);
     const std::int32_t crop = plot ? plot->GetGrowID() : 0;
-    if (role->HaveNullBagCount(1)) LiveSkillNet::ReqGrowHarvest(crop, nGrowMapID, false);
+    if (role->HaveNullBagCount(1) && !LiveSkillNet::ReqGrowHarvest(crop, nGrowMapID, false))
+        DebugCustom::LogWarning("harvest of plot " + stage::IntegerToString(nGrowMapID) +
+                                " not sent: another request waits for its reply");
 }
 
 void LiveSkillLogic::ReqAllGetGrowHarvest() {

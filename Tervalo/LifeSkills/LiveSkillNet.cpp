@@ -169,11 +169,11 @@ void LiveSkillNet::InstallReplies() {
 
 // ---- requests
 
-void LiveSkillNet::ReqLiveSkillStart(std::int32_t nType, std::int32_t nBookID, bool bHaveDrop) {
+bool LiveSkillNet::ReqLiveSkillStart(std::int32_t nType, std::int32_t nBookID, bool bHaveDrop) {
     const std::shared_ptr<CMainRole> role = worldnet::Role();
-    if (!role) return;
+    if (!role) return false;
     auto msg = worldnet::LockedRequest<Msg_C_S_ReqLiveSkillGet>();
-    if (!msg) return;
+    if (!msg) return false;
     const stage::Vector3 pos = role->GetPos();
     msg->nLiveType = nType;
     msg->nLiveSkillID = nBookID;
@@ -182,6 +182,7 @@ void LiveSkillNet::ReqLiveSkillStart(std::int32_t nType, std::int32_t nBookID, b
     msg->fPosY = pos.z;
     msg->bHaveDrop = bHaveDrop;
     worldnet::Send(std::move(msg));
+    return true;
 }
 
 void LiveSkillNet::ReqLiveSkillGet(std::int32_t nType, std::int32_t nBookID, bool bHaveDrop) {
@@ -200,26 +201,28 @@ void LiveSkillNet::ReqLiveSkillGet(std::int32_t nType, std::int32_t nBookID, boo
     DebugCustom::Log("发送消息Msg_C_S_ReqLiveSkillGet");
 }
 
-void LiveSkillNet::ReqLiveSkillMakeResult(bool bSucc, std::int32_t eLiveType, std::int32_t nRecipeID,
+bool LiveSkillNet::ReqLiveSkillMakeResult(bool bSucc, std::int32_t eLiveType, std::int32_t nRecipeID,
                                           std::int32_t nCount, const ItemCounts* dicMaterial) {
-    if (dicMaterial == nullptr || dicMaterial->Count() == 0) return;
+    if (dicMaterial == nullptr || dicMaterial->Count() == 0) return false;
     auto msg = worldnet::LockedRequest<Msg_C_S_ReqMakeLiveItem>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->nLiveType = eLiveType;
     msg->nRecipeID = nRecipeID;
     msg->nCount = nCount;
     msg->bSucceed = bSucc;
     FillList(msg->vecMaterial, *dicMaterial);
     worldnet::Send(std::move(msg));
+    return true;
 }
 
-void LiveSkillNet::ReqAllLiveSkillMakeResult(std::int32_t eLiveType, const ItemCounts* dicAllMake) {
-    if (dicAllMake == nullptr || dicAllMake->Count() == 0) return;
+bool LiveSkillNet::ReqAllLiveSkillMakeResult(std::int32_t eLiveType, const ItemCounts* dicAllMake) {
+    if (dicAllMake == nullptr || dicAllMake->Count() == 0) return false;
     auto msg = worldnet::LockedRequest<Msg_C_S_ReqAllMakeLiveItem>();
-    if (!msg) return;
+    if (!msg) return false;
     msg->nLiveType = eLiveType;
     FillList(msg->vecAllMake, *dicAllMake);
     worldnet::Send(std::move(msg));
+    return true;
 }
 
 void LiveSkillNet::ReqLiveSkillToolLevelUp(std::int32_t nLiveSkillType) {

@@ -49,12 +49,15 @@ public:
     static LiveSkillNet& Instance();
 
     // ---- requests
-    static void ReqLiveSkillStart(std::int32_t nType, std::int32_t nBookID, bool bHaveDrop);
+    // The requests under the shared lock return true when they were queued:
+    // false when the lock (or a missing main role or material) dropped them,
+    // and no reply will come.
+    static bool ReqLiveSkillStart(std::int32_t nType, std::int32_t nBookID, bool bHaveDrop);
     static void ReqLiveSkillGet(std::int32_t nType, std::int32_t nBookID, bool bHaveDrop);
     // Nothing for a missing or empty material map.
-    static void ReqLiveSkillMakeResult(bool bSucc, std::int32_t eLiveType, std::int32_t nRecipeID, std::int32_t nCount,
+    static bool ReqLiveSkillMakeResult(bool bSucc, std::int32_t eLiveType, std::int32_t nRecipeID, std::int32_t nCount,
                                        const ItemCounts* dicMaterial);
-    static void ReqAllLiveSkillMakeResult(std::int32_t eLiveType, const ItemCounts* dicAllMake);
+    static bool ReqAllLiveSkillMakeResult(std::int32_t eLiveType, const ItemCounts* dicAllMake);
     static void ReqLiveSkillToolLevelUp(std::int32_t nLiveSkillType);
     static void ReqFishResult(bool bFail, std::int32_t nLiveSkillID);
     static void ReqGrowStart(std::int64_t lOnlyID, std::int32_t nGrowID, std::int32_t nGrowMapID,

@@ -66,10 +66,11 @@ void WorldNetHost::ShowBigMinimapAfresh() { BigMinimapLogic::ShowAfresh(); }
 // ---- travel to a map
 
 void LogicCommonNet::ReqFlyToMap(std::int32_t nMapID, bool bNewExploreMap) {
-    if (const std::shared_ptr<CMainRole> role = Role()) role->m_bIsFlyMap = true;
     GameLogicManager::GetInstance().ClearBossScenePoint();
     auto msg = NewRequest<Msg_C_S_ReqFlyToMap>();
+    // Without a request no reply ends the journey: the role is not marked travelling.
     if (!msg) return;
+    if (const std::shared_ptr<CMainRole> role = Role()) role->m_bIsFlyMap = true;
     msg->nMapID = nMapID;
     msg->bNewExploreMap = bNewExploreMap;
     Send(std::move(msg));
@@ -171,12 +172,12 @@ void LogicCommonNet::ReqSendMapLoader(std::int32_t nMapID) {
 // ---- buildings
 
 void LogicCommonNet::ReqFlyBuild(std::int32_t nFlyMapID, float x, float y, float z) {
+    auto msg = NewRequest<Msg_C_S_ReqFlyBuild>();
+    if (!msg) return;
     if (const std::shared_ptr<CMainRole> role = Role()) {
         role->m_bIsFlyMap = true;
         role->FlyStopMove(true);
     }
-    auto msg = NewRequest<Msg_C_S_ReqFlyBuild>();
-    if (!msg) return;
     msg->nFlyMapID = nFlyMapID;
     msg->fPosX = x;
     msg->fPosY = y;

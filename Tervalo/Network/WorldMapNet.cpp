@@ -18,6 +18,7 @@
 #include "Tervalo/Messages/Msg_S_C_Ack_UnLock.h"
 #include "Tervalo/Messages/Routes/WorldMapNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Tervalo/PlayerData/CMapInfo.h"
@@ -103,33 +104,32 @@ WorldMapNet& WorldMapNet::Instance() {
     return instance;
 }
 
-void WorldMapNet::ReqFlyStation(std::int32_t nSrcStationID, std::int32_t nDstStationID) {
-    SetFlying();
-    if (LogicCommonNet::IsLock()) return;
-    LogicCommonNet::IsLock(true);
-    auto msg = NewRequest<Msg_C_S_ReqFlyToMapEx>();
-    if (!msg) return;
+bool WorldMapNet::ReqFlyStation(std::int32_t nSrcStationID, std::int32_t nDstStationID) {
+    auto msg = worldnet::LockedRequest<Msg_C_S_ReqFlyToMapEx>();
+    if (!msg) return false;
     msg->bStation = true;
     msg->nCurStationID = nSrcStationID;
     msg->nDstStationID = nDstStationID;
     Send(std::move(msg));
+    // Travelling only once the request is out: a dropped one has no reply to end the journey.
+    SetFlying();
+    return true;
 }
 
-void WorldMapNet::ReqBindRelive(std::int32_t nStationID, std::int32_t nID) {
-    if (LogicCommonNet::IsLock()) return;
-    LogicCommonNet::IsLock(true);
-    auto msg = NewRequest<Msg_C_S_ReqBindRelive>();
-    if (!msg) return;
+bool WorldMapNet::ReqBindRelive(std::int32_t nStationID, std::int32_t nID) {
+    auto msg = worldnet::LockedRequest<Msg_C_S_ReqBindRelive>();
+    if (!msg) return false;
     msg->nStationID = nStationID;
     msg->nID = nID;
     Send(std::move(msg));
+    return true;
 }
 
 void WorldMapNet::ReqFlyToPeachMap(std::int32_t nMapID) {
-    SetFlying();
     GameLogicManager::GetInstance().ClearBossScenePoint();
     auto msg = NewRequest<Msg_C_S_ReqFlyToPeachMap>();
     if (!msg) return;
+    SetFlying();
     msg->nMapID = nMapID;
     Send(std::move(msg));
 }

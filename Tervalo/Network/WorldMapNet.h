@@ -29,11 +29,11 @@ public:
 
     static WorldMapNet& Instance();
 
-    // Request 121. The role's flying flag is set first, also when the held
-    // lock then drops the request.
-    static void ReqFlyStation(std::int32_t nSrcStationID, std::int32_t nDstStationID);
-    // Request 122; dropped while the lock is held.
-    static void ReqBindRelive(std::int32_t nStationID, std::int32_t nID);
+    // Request 121 under the lock; the role's flying flag is set once it is
+    // queued. False when the lock dropped it.
+    static bool ReqFlyStation(std::int32_t nSrcStationID, std::int32_t nDstStationID);
+    // Request 122; dropped (false) while the lock is held.
+    static bool ReqBindRelive(std::int32_t nStationID, std::int32_t nID);
     // Request 320: sets the flying flag and forgets the boss scene point; it
     // neither tests nor takes the lock.
     static void ReqFlyToPeachMap(std::int32_t nMapID);

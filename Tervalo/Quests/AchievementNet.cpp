@@ -8,6 +8,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqDoneAchieve.h"
 #include "Tervalo/Messages/Routes/AchievementNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Tervalo/UI/UIUpdate.h"
@@ -21,13 +22,12 @@ void AchievementNet::Install() { AchievementNetRoutes::Register(JasonMsgRouter::
 
 void AchievementNet::Uninstall() { AchievementNetRoutes::Unregister(JasonMsgRouter::Instance().Handlers()); }
 
-void AchievementNet::ReqDoneAchievement(std::int32_t nAchiID) {
-    if (LogicCommonNet::IsLock()) return;
-    LogicCommonNet::IsLock(true);
-    auto msg = worldnet::NewRequest<Msg_C_S_ReqDoneAchieve>();
-    if (!msg) return;
+bool AchievementNet::ReqDoneAchievement(std::int32_t nAchiID) {
+    auto msg = worldnet::LockedRequest<Msg_C_S_ReqDoneAchieve>();
+    if (!msg) return false;
     msg->m_nAchiID = nAchiID;
     worldnet::Send(std::move(msg));
+    return true;
 }
 
 bool AchievementNet::ProcessMsg(MSG_S_C_AckDoneAchieve& msg) {

@@ -17,7 +17,7 @@ public:
 
     static AchievementNet& Instance();
 
-    static void ReqDoneAchievement(std::int32_t nAchiID);
+    static bool ReqDoneAchievement(std::int32_t nAchiID);
     bool ProcessMsg(MSG_S_C_AckDoneAchieve& msg);
     void AckDoneAchievement(const MSG_S_C_AckDoneAchieve* msg);
     // The tip text of a refusal.

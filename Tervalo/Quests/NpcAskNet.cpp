@@ -36,12 +36,15 @@ namespace {
 constexpr std::int32_t kNetGuideGameMain = 1;
 constexpr std::int32_t kNetGuideEnterBuild = 3;
 
+// With bLock the request lock is taken once the request exists.
 template <class Msg, class Fill>
-void SendAskRequest(Fill fill) {
+bool SendAskRequest(Fill fill, bool bLock = false) {
     std::unique_ptr<Msg> msg = NetworkUtility::CreateMsg<Msg>(Msg::kMsgType);
-    if (!msg) return;
+    if (!msg) return false;
+    if (bLock) LogicCommonNet::IsLock(true);
     fill(*msg);
     MsgMgr::GetInstance().InsertMsg(std::move(msg), 0, true);
+    return true;
 }
 
 // The money-or-silver tip for results 14 and 15, the data-error tip for
@@ -63,10 +66,9 @@ void NpcAskNet::Install() { NpcAskNetRoutes::Register(JasonMsgRouter::Instance()
 
 void NpcAskNet::Uninstall() { NpcAskNetRoutes::Unregister(JasonMsgRouter::Instance().Handlers()); }
 
-void NpcAskNet::ReqSleep(std::int32_t nID) {
-    if (LogicCommonNet::IsLock()) return;
-    LogicCommonNet::IsLock(true);
-    SendAskRequest<Msg_C_S_ReqSleep>([&](Msg_C_S_ReqSleep& msg) { msg.nEventID = nID; });
+bool NpcAskNet::ReqSleep(std::int32_t nID) {
+    if (LogicCommonNet::IsLock()) return false;
+    return SendAskRequest<Msg_C_S_ReqSleep>([&](Msg_C_S_ReqSleep& msg) { msg.nEventID = nID; }, true);
 }
 
 void NpcAskNet::ReqFlyMap(std::int32_t nOprateID) {

@@ -19,7 +19,8 @@ class NpcAskNet {
 public:
     static NpcAskNet& Instance();
 
-    static void ReqSleep(std::int32_t nID);
+    // Dropped (false) while the request lock is held.
+    static bool ReqSleep(std::int32_t nID);
     static void ReqFlyMap(std::int32_t nOprateID);
     static void ReqNpcOperation(std::int32_t nOpeID);
 

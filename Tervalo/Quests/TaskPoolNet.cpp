@@ -36,6 +36,7 @@
 #include "Tervalo/Messages/Msg_S_C_SendChangeState.h"
 #include "Tervalo/Messages/Routes/TaskPoolNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Tervalo/PlayerData/CharInfo.h"
@@ -108,21 +109,21 @@ void TaskPoolNet::Uninstall() { TaskPoolNetRoutes::Unregister(JasonMsgRouter::In
 
 namespace {
 
-// A request filled by `fill` and queued.
+// A request filled by `fill` and queued; with bLock only while the request
+// lock is free, taking it once the request exists. True when it was queued.
 template <class M, class Fill>
-void Queue(Fill fill) {
-    auto msg = worldnet::NewRequest<M>();
-    if (!msg) return;
+bool Queue(Fill fill, bool bLock = false) {
+    auto msg = bLock ? worldnet::LockedRequest<M>() : worldnet::NewRequest<M>();
+    if (!msg) return false;
     fill(*msg);
     worldnet::Send(std::move(msg));
+    return true;
 }
 
 }  // namespace
 
-void TaskPoolNet::ReqDoneTask(std::int32_t nTaskIndex) {
-    if (LogicCommonNet::IsLock()) return;
-    LogicCommonNet::IsLock(true);
-    Queue<Msg_C_S_ReqDoneTask>([&](Msg_C_S_ReqDoneTask& msg) { msg.m_nTaskIndex = nTaskIndex; });
+bool TaskPoolNet::ReqDoneTask(std::int32_t nTaskIndex) {
+    return Queue<Msg_C_S_ReqDoneTask>([&](Msg_C_S_ReqDoneTask& msg) { msg.m_nTaskIndex = nTaskIndex; }, true);
 }
 
 void TaskPoolNet::ReqCheckQuest(std::int32_t nType, std::int32_t nTargetID, std::int32_t nCount,

@@ -33,7 +33,8 @@ class TaskPoolNet {
 public:
     static TaskPoolNet& Instance();
 
-    static void ReqDoneTask(std::int32_t nTaskIndex);
+    // Dropped (false) while the request lock is held.
+    static bool ReqDoneTask(std::int32_t nTaskIndex);
     // The position's x and z travel as the request's two floats.
     static void ReqCheckQuest(std::int32_t nType, std::int32_t nTargetID, std::int32_t nCount,
                               const stage::Vector3& vecPos, bool bCheckRequire, bool bCheckAch);

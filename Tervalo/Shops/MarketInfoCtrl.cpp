@@ -73,5 +73,6 @@ void MarketInfoCtrl::UpdateMarketInfoData(std::shared_ptr<CCharItem> pItem) {
 
 void MarketInfoCtrl::Button_BuyOnBtnClick(stage::SceneNode* /*obj*/) {
     if (!pCharItem || !marketcheck::CanBuy(*pCharItem)) return;
-    MarketNet::Instance().ReqBuyMarket(pCharItem->nOnlyInt);
+    if (!MarketNet::Instance().ReqBuyMarket(pCharItem->nOnlyInt))
+        marketcheck::Refused(*pCharItem, "another request waits for its reply");
 }

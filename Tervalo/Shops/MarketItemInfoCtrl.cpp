@@ -1,5 +1,7 @@
 #include "Tervalo/Shops/MarketItemInfoCtrl.h"
 
+#include <string>
+
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
@@ -21,6 +23,7 @@
 #include "Tervalo/UI/UICommonCell.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CItemTable.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
@@ -37,18 +40,29 @@ std::shared_ptr<const CItemPair> MarketItemRow(std::int32_t nItemID) {
 
 }  // namespace
 
+void marketcheck::Refused(const CCharItem& item, std::string_view strWhy) {
+    DebugCustom::LogWarning("Market: no purchase of " + stage::IntegerToString(item.nOnlyInt) + ": " +
+                            std::string(strWhy));
+}
+
 bool marketcheck::CanBuy(const CCharItem& item) {
     const std::shared_ptr<CMainRole> role = st::Role();
-    if (!role) return false;
+    if (!role) {
+        Refused(item, "no main role");
+        return false;
+    }
     const std::int64_t currency = item.m_bIsMoney ? role->GetMoney() : role->GetSliver();
     const std::int64_t price = item.m_nPrice;
     if (currency < price) {
+        Refused(item, "it costs " + stage::IntegerToString(price) + ", the role holds " +
+                          stage::IntegerToString(currency));
         const std::int32_t row = item.m_bIsMoney ? st::eEnumType_notmoney : st::eEnumType_notsliver;
         st::Tip(TableText::Format(row, LogicCommon::TableString(row), stage::IntegerToString(price - currency)));
         return false;
     }
     CPack* bag = role->GetBag();
     if (bag == nullptr || !bag->CanAddItem()) {
+        Refused(item, bag == nullptr ? "no bag" : "the bag is full");
         st::Tip(LogicCommon::TableString(st::eEnumType_PackIsFull));
         return false;
     }
@@ -105,8 +119,12 @@ void MarketItemInfoCtrl::UpdateMarketInfoData(std::shared_ptr<CCharItem> pItem) 
 
 void MarketItemInfoCtrl::Button_BuyOnBtnClick(stage::SceneNode* /*obj*/) {
     if (!pCharItem || !marketcheck::CanBuy(*pCharItem)) return;
-    if (MarketLogic* market = MarketLogic::GetInstance()) market->SetMarketBuyEnable(m_Button_ShopBuy, false);
-    MarketNet::Instance().ReqBuyMarket(pCharItem->nOnlyInt);
+    MarketLogic* market = MarketLogic::GetInstance();
+    if (market != nullptr) market->SetMarketBuyEnable(m_Button_ShopBuy, false);
+    if (MarketNet::Instance().ReqBuyMarket(pCharItem->nOnlyInt)) return;
+    // No reply comes for a purchase the request lock dropped: the button is given back.
+    marketcheck::Refused(*pCharItem, "another request waits for its reply");
+    if (market != nullptr) market->SetMarketBuyEnable(nullptr, true);
 }
 
 void MarketItemInfoCtrl::ShopItemOnBtnClick(stage::SceneNode* /*obj*/) {

@@ -5,6 +5,7 @@
 // children by name once, when it is created.
 
 #include <memory>
+#include <string_view>
 
 #include "Stage/scene/NodeComponent.h"
 
@@ -20,6 +21,8 @@ namespace marketcheck {
 // the price kind (the shortfall in a tip of row 10 or 11) and the bag's
 // room (row 123). True when the purchase may be asked for.
 bool CanBuy(const CCharItem& item);
+// Logs why a press bought nothing.
+void Refused(const CCharItem& item, std::string_view strWhy);
 }  // namespace marketcheck
 
 class MarketItemInfoCtrl : public stage::CopyableComponent<MarketItemInfoCtrl> {

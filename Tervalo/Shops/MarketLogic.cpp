@@ -23,6 +23,7 @@
 #include "Tervalo/UI/WidgetNodes.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
 #include "TervaloUtil/Tables/CRefreshConsumeTable.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
@@ -168,9 +169,17 @@ void MarketLogic::TryUpdate(bool bMoney, std::int32_t nTaskID) {
 }
 
 void MarketLogic::ReturnRefeashCallBack(bool bPress) {
-    if (!bPress || !SwitchOn()) return;
-    if (!LogicCommon::ReqResetUpdate(eBudT_ShiChang, m_bMoney, m_nTaskID, true)) return;
-    MarketNet::Instance().ReqTryUpdateMarket(m_bMoney);
+    if (!bPress) return;
+    if (!SwitchOn()) {
+        DebugCustom::LogWarning("Market: no refresh: the market is switched off");
+        return;
+    }
+    if (!LogicCommon::ReqResetUpdate(eBudT_ShiChang, m_bMoney, m_nTaskID, true)) {
+        DebugCustom::LogWarning("Market: no refresh: its cost or count is not met");
+        return;
+    }
+    if (!MarketNet::Instance().ReqTryUpdateMarket(m_bMoney))
+        DebugCustom::LogWarning("Market: no refresh: another request waits for its reply");
 }
 
 void MarketLogic::SetMarketBuyEnable(stage::PushButton* button, bool bEnable) {

@@ -18,6 +18,7 @@
 #include "Tervalo/Messages/Msg_S_C_BuyMarketItem.h"
 #include "Tervalo/Messages/Routes/MarketNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Shops/MarketLogic.h"
@@ -57,10 +58,8 @@ void MarketNet::ResetInstance() {
 void MarketNet::Install() { MarketNetRoutes::Register(JasonMsgRouter::Instance().Handlers(), Instance()); }
 
 bool MarketNet::ReqTryUpdateMarket(bool bMoney) {
-    if (!ServerControlHost::Host().GetFlag(ServerControlHost::Flag::IsOpenDuBoNPC) || LogicCommonNet::IsLock())
-        return false;
-    LogicCommonNet::IsLock(true);
-    auto msg = worldnet::NewRequest<Msg_C_S_ReqTryUpdateMarket>();
+    if (!ServerControlHost::Host().GetFlag(ServerControlHost::Flag::IsOpenDuBoNPC)) return false;
+    auto msg = worldnet::LockedRequest<Msg_C_S_ReqTryUpdateMarket>();
     if (!msg) return false;
     msg->m_bMoney = bMoney;
     worldnet::Send(std::move(msg));
@@ -68,9 +67,7 @@ bool MarketNet::ReqTryUpdateMarket(bool bMoney) {
 }
 
 bool MarketNet::ReqBuyMarket(std::int64_t nOnlyID) {
-    if (LogicCommonNet::IsLock()) return false;
-    LogicCommonNet::IsLock(true);
-    auto msg = worldnet::NewRequest<Msg_C_S_BuyMarketItem>();
+    auto msg = worldnet::LockedRequest<Msg_C_S_BuyMarketItem>();
     if (!msg) return false;
     msg->nOnlyInt = nOnlyID;
     worldnet::Send(std::move(msg));

@@ -19,6 +19,7 @@
 #include "TervaloUtil/Tables/CSecretShopTable.h"
 #include "TervaloUtil/Tables/CShopTable.h"
 #include "TervaloUtil/Tables/CTournShopTable.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 namespace {
 
@@ -170,7 +171,11 @@ void ShopItemInfoCtrl::Button_ShopItemOnButtonClick(stage::SceneNode* /*obj*/) {
 void ShopItemInfoCtrl::Button_ByItemOnButtonClick(stage::SceneNode* /*obj*/) {
     ShopLogic* shop = ShopLogic::GetInstance();
     const std::shared_ptr<CMainRole> role = shoptexts::Role();
-    if (shop == nullptr || !role || !m_pGoods) return;
+    if (shop == nullptr || !role || !m_pGoods) {
+        DebugCustom::LogWarning(std::string("ShopItemInfoCtrl: no purchase: ") +
+                                (shop == nullptr ? "no shop screen" : !role ? "no main role" : "no goods row"));
+        return;
+    }
     if (m_pGoods->kind == eShopGoodsKind::Item) {
         // Item ids are 16-bit, as the server's.
         const std::int32_t nItemID = static_cast<std::uint16_t>(m_pGoods->nSubjectMatterID);

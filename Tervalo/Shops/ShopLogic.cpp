@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <string_view>
 
 #include "Stage/runtime/NumberText.h"
 #include "Stage/scene/SceneNode.h"
@@ -52,6 +54,12 @@ bool IsSoldOut(const ShopGoods& row) {
 std::int32_t Clamp32(std::int64_t v) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(),
                                                               std::numeric_limits<std::int32_t>::max()));
+}
+
+// A press that sends no purchase says why in the log: a tip alone leaves no
+// trace of the refusal behind.
+void RefusePurchase(std::int32_t nID, std::string_view strWhy) {
+    DebugCustom::LogWarning("ShopLogic: no purchase of row " + stage::IntegerToString(nID) + ": " + std::string(strWhy));
 }
 
 void SetShownOnce(stage::SceneNode* node, bool bShow) {
@@ -114,18 +122,22 @@ void ShopLogic::TryByItem(std::int32_t nID, std::shared_ptr<CCharItem> pCharItem
     const ShopShelfInfo& shelf = ShopShelf::Info(m_eCurShopType);
     const std::optional<ShopGoods> row = shelf.find(nID);
     const std::shared_ptr<CMainRole> role = st::Role();
-    if (!row || !role) return;
+    if (!row) return RefusePurchase(nID, "no such row on the shelf");
+    if (!role) return RefusePurchase(nID, "no main role");
     const std::int64_t cost = row->Cost(m_Count);
     const std::int64_t currency = ((*role).*shelf.currency)();
     if (currency < cost) {
+        RefusePurchase(nID, "it costs " + stage::IntegerToString(cost) + ", the role holds " +
+                                stage::IntegerToString(currency));
         st::Tip(LogicCommon::TableString(shelf.nShortRow) + stage::IntegerToString(cost - currency));
         return;
     }
-    if (IsSoldOut(*row)) return;
+    if (IsSoldOut(*row)) return RefusePurchase(nID, "sold out");
     switch (row->kind) {
         case eShopGoodsKind::Item: {
             CPack* bag = role->GetBag();
             if (bag == nullptr || !bag->CanAddItem()) {
+                RefusePurchase(nID, bag == nullptr ? "no bag" : "the bag is full");
                 st::Tip(LogicCommon::TableString(st::eEnumType_PackIsFull));
                 return;
             }
@@ -136,6 +148,7 @@ void ShopLogic::TryByItem(std::int32_t nID, std::shared_ptr<CCharItem> pCharItem
         }
         case eShopGoodsKind::Hero: {
             if (GameHeroMgr::Instance().IsMax()) {
+                RefusePurchase(nID, "the roster is full");
                 st::Tip(LogicCommon::TableString(st::eEnumType_HeroMax));
                 return;
             }
@@ -145,7 +158,7 @@ void ShopLogic::TryByItem(std::int32_t nID, std::shared_ptr<CCharItem> pCharItem
                                                        LogicCommon::TableString(st::eEnumType_IsBuyShopItem),
                                                        stage::IntegerToString(cost), row->strName);
             MessageBoxLogic* box = MessageBoxLogic::GetInstance();
-            if (text.empty() || box == nullptr) return;
+            if (text.empty() || box == nullptr) return RefusePurchase(nID, "no confirmation box");
             box->Show(LogicCommon::TableString(st::eEnumType_WarmAlarm), text,
                       [this](bool bPress) { ShopByCallBack(bPress); }, eTypeYesNo);
             return;
@@ -159,15 +172,17 @@ void ShopLogic::TryByItem(std::int32_t nID, std::shared_ptr<CCharItem> pCharItem
 }
 
 void ShopLogic::ShopByCallBack(bool bYesBtn) {
-    if (!bYesBtn || m_nSelID <= 0) return;
+    if (!bYesBtn) return;
+    if (m_nSelID <= 0) return RefusePurchase(m_nSelID, "no row chosen");
     const ShopShelfInfo* shelf = ShopShelf::Exact(m_eCurShopType);
-    if (shelf == nullptr) return;
+    if (shelf == nullptr) return RefusePurchase(m_nSelID, "unknown shelf " + stage::IntegerToString(m_eCurShopType));
     const std::optional<ShopGoods> row = shelf->find(m_nSelID);
-    if (!row) return;
+    if (!row) return RefusePurchase(m_nSelID, "no such row on the shelf");
     DataAnalyst& analyst = DataAnalyst::GetInstance();
     analyst.GAOnGameEventAttributeValue(analyst.GetEventName(DataAnalyst::e_Consume), {{"Name", row->strName}},
                                         Clamp32(row->Cost(m_Count)));
-    ShopNet::Instance().ReqTryByShopItemEx(row->nID, m_Count, m_eCurShopType);
+    if (!ShopNet::Instance().ReqTryByShopItemEx(row->nID, m_Count, m_eCurShopType))
+        RefusePurchase(row->nID, "another request waits for its reply");
     ShopHost& host = ShopHostSlot::Get();
     if (host.IsHeroInfoShown()) host.HideHeroInfo();
 }

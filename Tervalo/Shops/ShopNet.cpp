@@ -13,6 +13,7 @@
 #include "Tervalo/Messages/Msg_C_S_ReqTryByShopItemEx.h"
 #include "Tervalo/Messages/Routes/ShopNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Shops/ShopHost.h"
@@ -83,9 +84,7 @@ std::int32_t ShopNet::ResultRow(bool bEx, std::int32_t nResult) {
 }
 
 bool ShopNet::ReqTryByShopItemEx(std::int32_t nShopID, std::int32_t nBuyCount, std::int32_t nShopType) {
-    if (LogicCommonNet::IsLock()) return false;
-    LogicCommonNet::IsLock(true);
-    auto msg = worldnet::NewRequest<Msg_C_S_ReqTryByShopItemEx>();
+    auto msg = worldnet::LockedRequest<Msg_C_S_ReqTryByShopItemEx>();
     if (!msg) return false;
     msg->nShopID = nShopID;
     msg->nBuyCount = nBuyCount;
@@ -95,9 +94,7 @@ bool ShopNet::ReqTryByShopItemEx(std::int32_t nShopID, std::int32_t nBuyCount, s
 }
 
 bool ShopNet::ReqTryByShopItem(std::int32_t nShopID, std::int32_t nBuyCount) {
-    if (LogicCommonNet::IsLock()) return false;
-    LogicCommonNet::IsLock(true);
-    auto msg = worldnet::NewRequest<Msg_C_S_ReqTryByShopItem>();
+    auto msg = worldnet::LockedRequest<Msg_C_S_ReqTryByShopItem>();
     if (!msg) return false;
     msg->m_nShopID = nShopID;
     msg->m_nByCount = nBuyCount;

@@ -1,5 +1,6 @@
 #include "Tervalo/Shops/VPRcItemCtrl.h"
 
+#include "Stage/runtime/NumberText.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
@@ -12,6 +13,7 @@
 #include "Tervalo/Shops/VPRcLogic.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "TervaloUtil/Tables/CDiamondTable.h"
+#include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Time/CServerTime.h"
 
 namespace {
@@ -104,6 +106,8 @@ void VPRcItemCtrl::Button_BuyOnButtonClick(stage::SceneNode* /*obj*/) {
     const std::int64_t now = CServerTime::Instance().GetNowTime(false);
     // The first press is always taken, also while the server clock is unknown.
     if (m_lLastClickTime && now - *m_lLastClickTime < kPressSeconds) {
+        DebugCustom::LogWarning("VPRcItemCtrl: no purchase of product " + stage::IntegerToString(m_pRcItemPair->m_nID) +
+                                ": pressed again too soon");
         shoptexts::TipRow(VPRcLogic::eEnumType_WorkTooMuch);
         return;
     }

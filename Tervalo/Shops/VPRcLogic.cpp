@@ -1,6 +1,8 @@
 #include "Tervalo/Shops/VPRcLogic.h"
 
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/runtime/NumberText.h"
@@ -59,17 +61,24 @@ void HidePayWaiting() {
     if (WaitingVPLogic* waiting = WaitingVPLogic::GetInstance()) waiting->ShowWaitInfo(false, "");
 }
 
+// A press that starts no purchase says why in the log.
+void RefusePurchase(std::int32_t nID, std::string_view strWhy) {
+    DebugCustom::LogWarning("VPRcLogic: no purchase of product " + stage::IntegerToString(nID) + ": " +
+                            std::string(strWhy));
+}
+
 }  // namespace
 
 float VPRcLogic::OrderMoney() { return PaymentSettings::Get().OrderMoney; }
 
 void VPRcLogic::BuyVIPItemByID(std::int32_t nID) {
     const auto row = ProductRow(nID);
-    if (!row) return;
+    if (!row) return RefusePurchase(nID, "no such product");
     LogicCommon::Instance().Info("neigou " + row->m_strName);
-    if (!CheckCanBuy(row->m_nID)) return;
+    if (!CheckCanBuy(row->m_nID)) return RefusePurchase(nID, "its heroes or items find no room");
     if (row->m_nCanBuyCount >= 1 &&
         GameQuestMgr::GetInstance().GetQuestCount(row->m_nQuestID) >= row->m_nCanBuyCount) {
+        RefusePurchase(nID, "bought as often as it may be");
         st::TipRow(eEnumType_MaxByCount);
         return;
     }
@@ -80,7 +89,7 @@ void VPRcLogic::BuyVIPItemByID(std::int32_t nID) {
         if (giftProduct > 0 && giftProduct == nID && rewards != nullptr && rewards->Count() >= 1) {
             const std::shared_ptr<CMainRole> role = st::Role();
             // The role tips the player itself when the bag lacks room.
-            if (!role || !role->HaveNullBagCount(rewards)) return;
+            if (!role || !role->HaveNullBagCount(rewards)) return RefusePurchase(nID, "no room for the level gift");
         }
     }
     m_pCurOPDiamondPair = row;
@@ -123,7 +132,11 @@ void VPRcLogic::ReqAB(const std::string& strSendString) {
     const auto& table = CDiamondTable::Instance();
     const auto row = table ? table->GetDiamondPairBySendString(strSendString) : nullptr;
     Purchase* purchase = Purchase::GetPurchaseObject();
-    if (!row || purchase == nullptr) return;
+    if (!row || purchase == nullptr) {
+        DebugCustom::LogError(std::string("VPRcLogic: \"") + strSendString + "\" is not ordered: " +
+                              (!row ? "no product sells it" : "no store to pay in"));
+        return;
+    }
     const std::string& bundle = CommonDefine::GetBundleID();
     if (HoldsOrderSeparator(row->m_strSendString) || HoldsOrderSeparator(row->m_strName) ||
         HoldsOrderSeparator(bundle)) {

@@ -18,6 +18,7 @@
 #include "Tervalo/Messages/Msg_S_C_VIPReward.h"
 #include "Tervalo/Messages/Routes/VPRcNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Shops/ShopTexts.h"
@@ -133,9 +134,7 @@ void VPRcNet::ReqHWRestoreRc(const std::string& strToken, const std::string& str
 }
 
 bool VPRcNet::ReqFirstChReward() {
-    if (LogicCommonNet::IsLock()) return false;
-    LogicCommonNet::IsLock(true);
-    auto msg = worldnet::NewRequest<Msg_C_S_FirstChReward>();
+    auto msg = worldnet::LockedRequest<Msg_C_S_FirstChReward>();
     if (!msg) return false;
     worldnet::Send(std::move(msg));
     return true;

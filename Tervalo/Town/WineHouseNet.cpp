@@ -13,6 +13,7 @@
 #include "Tervalo/Messages/Msg_S_C_AckTryHeroRecruitEx.h"
 #include "Tervalo/Messages/Routes/WineHouseNetRoutes.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
+#include "Tervalo/Network/LockedRequest.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Network/LogicCommonNetWorldSupport.h"
 #include "Tervalo/Records/CompressedBlock.h"
@@ -47,22 +48,20 @@ WineHouseNet& WineHouseNet::Instance() {
     return instance;
 }
 
-void WineHouseNet::ReqTryUpdateHero(bool bMoney) {
-    if (LogicCommonNet::IsLock()) return;
-    LogicCommonNet::IsLock(true);
-    auto msg = worldnet::NewRequest<Msg_C_S_ReqTryUpdateHero>();
-    if (!msg) return;
+bool WineHouseNet::ReqTryUpdateHero(bool bMoney) {
+    auto msg = worldnet::LockedRequest<Msg_C_S_ReqTryUpdateHero>();
+    if (!msg) return false;
     msg->m_bMoney = bMoney;
     worldnet::Send(std::move(msg));
+    return true;
 }
 
-void WineHouseNet::ReqTryHeroRecruit(std::int32_t nIndex) {
-    if (LogicCommonNet::IsLock()) return;
-    LogicCommonNet::IsLock(true);
-    auto msg = worldnet::NewRequest<Msg_C_S_ReqTryHeroRecruit>();
-    if (!msg) return;
+bool WineHouseNet::ReqTryHeroRecruit(std::int32_t nIndex) {
+    auto msg = worldnet::LockedRequest<Msg_C_S_ReqTryHeroRecruit>();
+    if (!msg) return false;
     msg->m_nIndex = nIndex;
     worldnet::Send(std::move(msg));
+    return true;
 }
 
 std::optional<std::vector<S_Hero>> WineHouseNet::ReadShopHeroes(const MSG_S_C_AckTryUpdateHero& msg) {

@@ -24,9 +24,9 @@ public:
     static WineHouseNet& Instance();
 
     // Request 32: "1" in strJ1 for silver, "0" for a refresh item.
-    static void ReqTryUpdateHero(bool bMoney);
+    static bool ReqTryUpdateHero(bool bMoney);
     // Request 33 for tavern slot nIndex.
-    static void ReqTryHeroRecruit(std::int32_t nIndex);
+    static bool ReqTryHeroRecruit(std::int32_t nIndex);
 
     // The four hero records of a refresh reply, cut from its compressed
     // block by the reply's four lengths (each checked against the bytes

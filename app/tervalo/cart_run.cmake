@@ -30,7 +30,7 @@ file(WRITE "${PEER}/cart_peer.txt" "${road}\n${cart}")
 play_beside_peer("${PEER}/cart_peer.txt" "${PEER}/peer.jsonl" "${DATA}" "${PLAY}")
 expect_in_order("cart.play" FIRST "${log}"
     "play: [0-9]+ touch 王捕头"
-    "play: [0-9]+ press NpcAsk/ScrollView_Ask/Grid_Ask/502"
+    "play: [0-9]+ press NpcAsk/ScrollView_Ask/Grid_Ask/503"
     "play: [0-9]+ wait screen Cart"
     "play: [0-9]+ wait reply 2335"
     "play: [0-9]+ wait reply 2332"

@@ -21,7 +21,8 @@
 # "road" (world.play new and returning, then hud.play), "screens" (roster.play
 # and shop.play), "buys" (market.play and recharge.play) and "failures" (the
 # failed expect, the time-out and the bad scripts), each of the last three
-# after its own world.play on a fresh folder. Without PART all of them run.
+# after its own world.play on a fresh folder, and "first" (shop.play alone on
+# a fresh folder: a new player's first purchase). Without PART all of them run.
 
 include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
@@ -120,7 +121,7 @@ endif()
 # The shares after the road start where it leaves the returning player: the
 # role created by world.play on a fresh folder, the character record written
 # again.
-if(NOT "road" IN_LIST PART)
+if(NOT "road" IN_LIST PART AND NOT PART STREQUAL "first")
   run_play(code log peer "${CONTENT}/play/world.play")
   expect_code("world.play before ${PART}" 0 "${code}" "${log}")
   write_char_record("${PEER}")
@@ -226,5 +227,26 @@ foreach(case "bad.play:3: hold PATH SECONDS: SECONDS is no number: \"soon\"|${DI
     message(FATAL_ERROR "${script}: no \"${want}\" before the start:\n${log}")
   endif()
 endforeach()
+endif()
+
+if("first" IN_LIST PART)
+# A new player's first purchase (content/play/shop.play on a fresh folder):
+# the role is created in this run and pays for three of the first goods row
+# from the purse it begins with; the server hears the purchase and answers.
+fresh_peer_folder()
+run_play(code log peer "${CONTENT}/play/shop.play")
+expect_code("shop.play on a fresh folder" 0 "${code}" "${log}")
+expect_in_order("shop.play on a fresh folder" FIRST "${log}"
+    "play: [0-9]+ if node Create/Button active press Create/Button"
+    "play: [0-9]+ press Shop/Panel_Buy/BuyItemInfo/Button_ShopBuy"
+    "play: [0-9]+ wait reply 2338"
+    "play: quit")
+if(log MATCHES "ShopLogic: no purchase")
+  message(FATAL_ERROR "shop.play on a fresh folder: a press was refused:\n${log}")
+endif()
+# The server answers only a count of 3 (world_peer.txt), so a rule matched.
+expect_in_order("shop.play's requests on a fresh folder" FIRST "${peer}"
+    "\"dir\":\"in\",\"number\":88,"
+    "\"dir\":\"in\",\"number\":319,[^\n]*\"rule\"")
 endif()
 message(STATUS "tervalo --play runs world.play to its quit, shows the HUD with hud.play, and reports a failed expect, a time-out and a bad script")

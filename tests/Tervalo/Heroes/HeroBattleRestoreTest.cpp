@@ -142,8 +142,12 @@ TEST_F(HeroBattleRestoreTest, RequestBodiesCarryTheirSlotsAsDecimalTexts) {
     HeroBattleNet::ReqSetHeroFightAndPosIndex(3, 9, true);
     Unlock();
     HeroBattleNet::ReqSetRestoreItemInBattle(5, 1);
+    // Request 127 dropped by the held lock leaves the role where it is.
+    EXPECT_FALSE(HeroBattleNet::ReqEnterEctypeMap(12, 300));
+    EXPECT_FALSE(role->m_bIsFlyMap);
+    EXPECT_TRUE(Sent<Msg_C_S_ReqEnterEctypeMap>().empty());
     Unlock();
-    HeroBattleNet::ReqEnterEctypeMap(12, 300);
+    EXPECT_TRUE(HeroBattleNet::ReqEnterEctypeMap(12, 300));
     EXPECT_TRUE(role->m_bIsFlyMap);
     const auto fights = Sent<Msg_C_S_ReqSetHeroFightAndPos>();
     ASSERT_EQ(fights.size(), 2u);

@@ -279,6 +279,23 @@ TEST_F(CollectScreenTest, ARefusedOperationStartClosesTheWaitingWindow) {
     EXPECT_TRUE(screen->IsStartCollect());
 }
 
+TEST_F(CollectScreenTest, AStartTheLockDropsClosesTheWindowItsHiddenExitsWouldTrap) {
+    // Another request waits for its reply: the start is not sent, no reply
+    // will come, and the window that hid its close and end buttons closes.
+    LogicCommonNet::IsLock(true);
+    OpenOperation();
+    EXPECT_TRUE(Sent<Msg_C_S_ReqLiveSkillGet>().empty());
+    EXPECT_FALSE(screen->IsShow());
+    EXPECT_EQ(screen->CurShowType(), CollectLogic::eType_Collect);
+    // Once the lock is free the same operation opens and starts again.
+    LogicCommonNet::IsLock(false);
+    OpenOperation();
+    EXPECT_TRUE(screen->IsShow());
+    EXPECT_EQ(Sent<Msg_C_S_ReqLiveSkillGet>().size(), 1u);
+    StartReply(eLiveSkill_NpcOperate, 2);
+    EXPECT_TRUE(screen->IsStartCollect());
+}
+
 TEST_F(CollectScreenTest, TheLoginReplyClosesOnlyAWindowWhoseProgressRanOut) {
     // A search window stays after its time is up, with the flag set.
     screen->SetVisible(true);

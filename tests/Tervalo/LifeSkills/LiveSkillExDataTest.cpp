@@ -364,6 +364,29 @@ TEST_F(LiveSkillExDataTest, TheTimerSendsTheMakingWhenItsTimeIsUp) {
     EXPECT_EQ(Sent().size(), 1u);
 }
 
+TEST_F(LiveSkillExDataTest, AMakingTheLockDropsKeepsTheFurnaceAndBringsTheButtonBack) {
+    Master().m_pLianDanData.SetData(1, 0);
+    Hold(A, 2);
+    Hold(B, 2);
+    LiveSkillExData& d = Data();
+    Fill({A, B, B});
+    ASSERT_TRUE(d.StartLianDan());
+    // Another request holds the lock when the making's time is up.
+    LogicCommonNet::IsLock(true);
+    d.UpdateLianDan(1.0f);
+    EXPECT_TRUE(Sent().empty());
+    EXPECT_FALSE(d.IsStartLianDan());
+    EXPECT_EQ(button->shown, std::vector<bool>{true}) << "no reply comes to bring it back";
+    EXPECT_EQ(d.GetSelMaterialCount(), 3) << "the furnace keeps its materials";
+    // The player starts it again once the lock is free.
+    LogicCommonNet::IsLock(false);
+    ASSERT_TRUE(d.StartLianDan());
+    d.UpdateLianDan(1.0f);
+    ASSERT_EQ(Sent().size(), 1u);
+    EXPECT_EQ(Sent()[0]->nRecipeID, 2001);
+    EXPECT_EQ(d.GetSelMaterialCount(), 0);
+}
+
 TEST_F(LiveSkillExDataTest, TheShowLevelAndLevelPaging) {
     Master().m_pCookData.SetData(3, 0);
     for (const std::int32_t id : {3005, 3001, 0, 77, 3002}) role->AddLiveSkill(18, id, true, false);

@@ -340,6 +340,21 @@ TEST_F(LiveSkillFishBookTest, AFishResultWhileIdlePlaysTheCatchThenChecksTheRod)
     net.ProcessMsg(lost);
     EXPECT_EQ(Clip(), "FishFail");
     EXPECT_EQ(Tips(), std::vector<std::string>{"no fish"});
+    animator->Advance(1.0f);
+
+    // A rod id from 32768 is found in the bag as the unsigned 16-bit id it is.
+    CommonXML::Instance().m_nFishID = 40000;
+    world.Hold(40000, 1);
+    OpenFishing(3, 0);
+    Msg_S_C_AckFishResult caught;
+    caught.nResult = 0;
+    caught.bFail = false;
+    caught.nFishCount = 1;
+    net.ProcessMsg(caught);
+    Tips();
+    animator->Advance(1.0f);
+    EXPECT_EQ(page.CurFishState(), eFishState_NoStart);
+    EXPECT_EQ(Tips(), std::vector<std::string>{});
 }
 
 TEST_F(LiveSkillFishBookTest, AFishGainedShowsItsIconFromADropTheBagAndAMapFight) {

@@ -22,6 +22,7 @@
 #include "Tervalo/LifeSkills/CGrowMapInfo.h"
 #include "Tervalo/LifeSkills/GameGrowMgr.h"
 #include "Tervalo/LifeSkills/GrowEvents.h"
+#include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/LifeSkills/GrowItemCtrl.h"
 #include "Tervalo/LifeSkills/GrowListCtrl.h"
 #include "Tervalo/LifeSkills/LiveSkillLogic.h"
@@ -230,6 +231,25 @@ TEST_F(LiveSkillGrowPageTest, TheSeedListHidesSeedsTwoLevelsUpAndTheToolTabReuse
     page.SetCurGrowOpeType(eOpeType_ZhongZi);
     EXPECT_EQ(ShownCells(), (std::vector<std::string>{"501", "502", "503", "504"}));
     EXPECT_EQ(page.GetFirstGrowItem(), page.GrowItemCells()[0].Get());
+}
+
+TEST_F(LiveSkillGrowPageTest, AnOwnedItemFillsACellWithItsCountAndNullClearsIt) {
+    Open();
+    stage::SceneNode* cell = page.GrowItemCells()[0].Get();
+    auto* ctrl = cell->GetComponent<GrowItemCtrl>();
+    const auto count = [&] { return cell->FindChild("Label_Count")->GetComponent<stage::TextLabel>(); };
+    CCharItem owned;
+    owned.m_nItemID = kToolFert;
+    owned.m_nItemCount = 3;
+    owned.m_nQuality = 2;
+    ctrl->UpdateData(&owned, true);
+    EXPECT_TRUE(cell->FindChild("Label_Count")->ActiveSelf());
+    EXPECT_EQ(count()->Text(), "3");
+    EXPECT_TRUE(cell->FindChild("Sprite_Sel")->ActiveSelf());
+    EXPECT_FALSE(ctrl->IsGray());
+    ctrl->UpdateData(static_cast<const CCharItem*>(nullptr), false);
+    EXPECT_FALSE(cell->FindChild("Label_Count")->ActiveSelf());
+    EXPECT_FALSE(cell->FindChild("Sprite_Sel")->ActiveSelf());
 }
 
 TEST_F(LiveSkillGrowPageTest, ThePlotCellAndRowShowThePendingEventOrTheHarvest) {

@@ -78,15 +78,18 @@ protected:
 
 TEST_F(WorldMapNetTest, AHeldLockDropsTheStationFlightButNotThePeachFlight) {
     LogicCommonNet::IsLock(true);
-    WorldMapNet::ReqFlyStation(1, 3);
-    EXPECT_TRUE(role->m_bIsFlyMap);
+    EXPECT_FALSE(WorldMapNet::ReqFlyStation(1, 3));
+    EXPECT_FALSE(role->m_bIsFlyMap) << "no reply would end a journey that was never asked for";
     EXPECT_TRUE(Sent<Msg_C_S_ReqFlyToMapEx>().empty());
     WorldMapNet::ReqFlyToPeachMap(9);
     ASSERT_EQ(Sent<Msg_C_S_ReqFlyToPeachMap>().size(), 1u);
+    EXPECT_TRUE(role->m_bIsFlyMap);
     EXPECT_FALSE(Hub().BossScenePoint().has_value());
 
     LogicCommonNet::IsLock(false);
-    WorldMapNet::ReqFlyStation(1, 3);
+    role->m_bIsFlyMap = false;
+    EXPECT_TRUE(WorldMapNet::ReqFlyStation(1, 3));
+    EXPECT_TRUE(role->m_bIsFlyMap);
     const auto sent = Sent<Msg_C_S_ReqFlyToMapEx>();
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(BodyPairs(*sent[0]), "1SN=\"1\" 2CD=\"1\" 3DD=\"3\"\n");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Stage/core/LogSink.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Messages/MSG_S_C_AckTryByShopItem.h"
@@ -107,6 +108,31 @@ TEST_F(ShopLogicTest, AShortCurrencyShowsTheShelfsRowDirectlyFollowedByTheShortf
     Buy(1, 1, 3);
     EXPECT_TRUE(TakeTips().empty()) << "a currency equal to the cost goes on";
     EXPECT_EQ(Sent(), Log{"319|1SD=1|2BT=3|3SE=1"});
+}
+
+TEST_F(ShopLogicTest, EveryPressThatSendsNothingSaysWhyInTheLog) {
+    const auto Refusal = [&](auto&& press) {
+        stage::LogCapture log;
+        press();
+        EXPECT_TRUE(Sent().empty());
+        for (const std::string& line : log.Messages())
+            if (line.rfind("ShopLogic: no purchase", 0) == 0) return line;
+        return std::string("(nothing logged)");
+    };
+    Rich(250);
+    EXPECT_EQ(Refusal([&] { Buy(1, 1, 3); }), "ShopLogic: no purchase of row 1: it costs 300, the role holds 250");
+    TakeTips();
+    Rich(1000);
+    EXPECT_EQ(Refusal([&] { Buy(2, 1, 1); }), "ShopLogic: no purchase of row 1: no such row on the shelf");
+    GameQuestMgr::GetInstance().SetQuestCount(500, 2, false);
+    EXPECT_EQ(Refusal([&] { Buy(1, 3, 1); }), "ShopLogic: no purchase of row 3: sold out");
+    // The request lock held by another request.
+    LogicCommonNet::IsLock(true);
+    EXPECT_EQ(Refusal([&] { Buy(1, 1, 1); }), "ShopLogic: no purchase of row 1: another request waits for its reply");
+    LogicCommonNet::IsLock(false);
+    FillBag();
+    EXPECT_EQ(Refusal([&] { Buy(1, 1, 1); }), "ShopLogic: no purchase of row 1: the bag is full");
+    TakeTips();
 }
 
 TEST_F(ShopLogicTest, ItemGoodsNeedBagRoomAndGoAtOnceOnEveryShelf) {

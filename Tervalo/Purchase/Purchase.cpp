@@ -153,8 +153,7 @@ std::string Purchase::OrderText(const std::string& appID, const std::string& use
 bool Purchase::CheckLength(const stage::NullableString& text, int nLimit) {
     if (text.IsNull()) return false;
     if (nLimit >= 0 && stage::Utf16Length(text.Value()) <= static_cast<std::size_t>(nLimit)) return true;
-    DebugCustom::LogError("a text of " + stage::IntegerToString(static_cast<std::int64_t>(stage::Utf16Length(text.Value()))) +
-                          " characters: length > " + stage::IntegerToString(nLimit));
+    DebugCustom::LogError(text.Value() + "length > " + stage::IntegerToString(nLimit));
     return false;
 }
 

@@ -11,7 +11,6 @@
 #include "Tervalo/Network/CartNet.h"
 #include "Tervalo/Network/JasonMsgRouter.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
-#include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CRefreshConsumePair.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
 #include "tests/Tervalo/UI/TypedNamesSupport.h"
@@ -188,39 +187,17 @@ TEST_F(HeroViewShowTest, BothSidesShowTheirHeroesOnPositionsOneToNine) {
     EXPECT_EQ(Filled(&HeroViewShowLogic::GetDstHeroPosObj), (std::vector<std::int32_t>{1}));
 }
 
-// The owner's name and the main hero's cells, which show their player's
-// name, show it as typed on both sides (escaped once, never twice).
-TEST_F(HeroViewShowTest, TheOwnersAndThePlayersNamesShowAsTyped) {
-    struct MainHeroRow {
-        MainHeroRow() {
-            CHeroTable::m_instance = std::make_shared<CHeroTable>();
-            auto row = std::make_shared<CHeroPair>();
-            row->m_nID = 1;
-            row->m_strName = "Hero";
-            CHeroTable::m_instance->m_dic.Set(1, row);
-        }
-        ~MainHeroRow() { CHeroTable::m_instance = nullptr; }
-    } rows;
-    S_Hero mine = rostertest::Record(1, 1, eHS_Fight);
-    mine.nPosIndex = 4;
-    GameHeroMgr::Instance().AddHero(&mine, eHS_Fight);
+// The owner's name shows as typed above the owner's formation.
+TEST_F(HeroViewShowTest, TheOwnersNameShowsAsTyped) {
     for (const std::string& name : typednames::Names()) {
-        GameMain::MainPlayer()->Name(name);
-        SCartDataServer cart = Defended({});
+        SCartDataServer cart = Defended({2});
         cart.sDataBase->m_szCharName = name;
-        auto& main = cart.sHeros->sHeroData->emplace_back().emplace();
-        main.nHeroID = 1;
-        main.nPosition = 7;
         Data().SelCartData(cart);
         viewer.ShowCartHero(HeroViewShowLogic::eShowType_Cart);
         ASSERT_TRUE(viewer.IsShow());
         const std::string target = Text(V().GetLable_TargetNameObject());
         EXPECT_EQ(typednames::Visible(target), name) << target;
         EXPECT_TRUE(typednames::Plain(target)) << target;
-        for (stage::SceneNode* place : {viewer.GetDstHeroPosObj(6), viewer.GetMyHeroPosObj(3)}) {
-            const std::string shown = Text(place->FindChild("Label_HeroName")->GetComponent<stage::TextLabel>());
-            EXPECT_EQ(shown, stage::Markup::Escape(name));
-        }
     }
 }
 

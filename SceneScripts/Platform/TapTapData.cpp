@@ -10,6 +10,7 @@
 #include "Tervalo/Platform/PlatformSdkSettings.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Logging/LogMask.h"
 
 namespace {
 
@@ -25,8 +26,6 @@ template <class Task>
 void ThrowIfFailed(const Task& task) {
     if (task->Failed()) throw SdkError(task->Failure());
 }
-
-std::string Masked(const std::string& text) { return text.empty() ? text : "***"; }
 
 }  // namespace
 
@@ -60,8 +59,10 @@ void TapTapData::OnStart() {
 
 std::string TapTapData::ProfileForLog(const AccountProfile& profile) {
     AccountProfile shown = profile;
-    shown.email = Masked(shown.email);
-    shown.unionid = Masked(shown.unionid);
+    shown.name = logmask::Masked(shown.name);
+    shown.openid = logmask::Masked(shown.openid);
+    shown.email = logmask::Masked(shown.email);
+    shown.unionid = logmask::Masked(shown.unionid);
     return shown.ToJson();
 }
 
@@ -114,10 +115,10 @@ stage::Routine TapTapData::LoginRoutine() {
                 user = login->Value();
                 if (!user) co_return;
             }
-            DebugCustom::Log(Tap(stage::Format("静默 login Success:{0}", NickNameOf(*user))));
+            DebugCustom::Log(Tap(stage::Format("静默 login Success:{0}", logmask::Masked(NickNameOf(*user)))));
         }
         const std::string nickName = NickNameOf(*user);
-        DebugCustom::Log(Tap(stage::Format("login Success:{0}", nickName)));
+        DebugCustom::Log(Tap(stage::Format("login Success:{0}", logmask::Masked(nickName))));
         const std::string objectId = user->objectId;
         auto fetch = sdk.FetchProfile();
         co_await fetch;
@@ -178,7 +179,7 @@ stage::Routine TapTapData::GuestLoginRoutine() {
         co_return;
     }
     const std::optional<AccountUser> user = task->Value();
-    DebugCustom::Log(Tap(stage::Format("Guest Login Success: {0}", user ? NickNameOf(*user) : std::string("null"))));
+    DebugCustom::Log(Tap(stage::Format("Guest Login Success: {0}", user ? logmask::Masked(NickNameOf(*user)) : std::string("null"))));
 }
 
 void TapTapData::GetObjectId() { Start(GetObjectIdRoutine()); }

@@ -50,6 +50,7 @@
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Logging/LogMask.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/MsgMgrInstance.h"
 #include "Utilites/Net/NetworkUtility.h"
@@ -152,7 +153,7 @@ void LoginNet::ReqLoginEx(std::int64_t lOnlyID, const std::string& strAccountNam
     msg->nReLogin = m_bReLogin ? 1 : 0;
     msg->lVefiryRandKey = m_lVersifyRandKey;
     DebugCustom::Log("ReqLoginEx,OnlyID = " + stage::IntegerToString(msg->n64AccountID) +
-                     " ,AccountName = " + msg->szAccountName.Value());
+                     " ,AccountName = " + logmask::Masked(msg->szAccountName.Value()));
     Send(std::move(msg), bReconnection);
 }
 

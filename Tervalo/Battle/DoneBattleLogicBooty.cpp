@@ -10,6 +10,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/GridLayout.h"
+#include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/UiViewport.h"
@@ -392,7 +393,7 @@ void DoneBattleLogic::ShowDropTips() {
             if (record == nullptr) continue;
             std::string name;
             if (hero->IsMainHero() && role && !role->Name().empty()) {
-                name = role->Name();
+                name = stage::Markup::Escape(role->Name());
             } else if (const auto& heroes = CHeroTable::Instance()) {
                 if (const auto row = heroes->GetHeroPair(hero->ID())) name = row->m_strName;
             }

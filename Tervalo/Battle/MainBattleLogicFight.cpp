@@ -8,6 +8,7 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/AlphaTween.h"
+#include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Battle/MainBattleLogic.h"
@@ -231,13 +232,14 @@ void MainBattleLogic::RefeashFightHeroInfo(const std::string& strStrike) {
             if (hero->IsMainHero()) {
                 const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
                 const std::string roleName = role ? role->Name() : std::string();
-                if (!roleName.empty()) name = roleName;
+                if (!roleName.empty()) name = stage::Markup::Escape(roleName);
             }
         }
         const std::int64_t nSkillID = member->GetSkillID(member->m_nAttSkillIndex);
         GameCustomSkillMgr& custom = GameCustomSkillMgr::GetInstance();
         if (custom.IsCustomSkill(nSkillID)) {
-            if (const CCustomSkill* made = custom.GetCustomSkill(nSkillID)) skill = made->strSkillName.Value();
+            if (const CCustomSkill* made = custom.GetCustomSkill(nSkillID))
+                skill = stage::Markup::Escape(made->strSkillName.Value());
         } else if (const auto& table = CSkillTable::Instance()) {
             if (const auto skillRow = table->GetSkillPair(static_cast<std::int32_t>(nSkillID)))
                 skill = skillRow->GetSkillName();

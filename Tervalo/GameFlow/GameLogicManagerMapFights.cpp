@@ -8,6 +8,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/core/ChanceSource.h"
+#include "Stage/ui/Markup.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/MapFightHost.h"
@@ -60,8 +61,8 @@ std::shared_ptr<const CItemPair> ItemRow(std::int32_t nItemID) {
 
 std::string HeroName(const MapFightHost::FightHero& hero, MapFightHost& host) {
     if (hero.bMainHero) {
-        std::string strName = host.RoleName();
-        if (!strName.empty()) return strName;
+        const std::string strName = host.RoleName();
+        if (!strName.empty()) return stage::Markup::Escape(strName);
     }
     const auto& table = CHeroTable::Instance();
     const auto row = table ? table->GetHeroPair(hero.nHeroID) : nullptr;

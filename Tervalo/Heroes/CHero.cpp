@@ -1,6 +1,7 @@
 #include "Tervalo/Heroes/CHero.h"
 
 #include "Stage/runtime/TextFormat.h"
+#include "Stage/ui/Markup.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -113,8 +114,8 @@ void CHero::SetInjury(std::int32_t value) {
 std::string CHero::TipName() const {
     if (IsMainHero()) {
         if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
-            std::string name = role->Name();
-            if (!name.empty()) return name;
+            // A tip is label markup: the player's name goes in escaped.
+            if (!role->Name().empty()) return stage::Markup::Escape(role->Name());
         }
     }
     const CHeroPair* row = hero_rows::HeroRow(ID());

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "Stage/runtime/NumberText.h"
+#include "Stage/ui/Markup.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -125,7 +126,7 @@ std::string DisplayName(const CHero& hero) {
     if (!row) return {};
     if (hero.IsMainHero()) {
         const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-        if (role && !role->Name().empty()) return role->Name();
+        if (role && !role->Name().empty()) return stage::Markup::Escape(role->Name());
     }
     return row->GetHeroName();
 }
@@ -309,7 +310,7 @@ bool HeroNet::ProcessMsg(Msg_S_C_Ack_TuPoSkillOver& msg) {
                 if (const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(msg.nSkillID)) {
                     known = true;
                     childType = custom->nChildType;
-                    name = custom->strSkillName.Value();
+                    name = stage::Markup::Escape(custom->strSkillName.Value());
                 }
             } else if (const auto& table = CSkillTable::Instance(); table && msg.nSkillID > 0 &&
                                                                       msg.nSkillID <= std::numeric_limits<std::int32_t>::max()) {

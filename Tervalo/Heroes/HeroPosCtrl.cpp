@@ -5,6 +5,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/Markup.h"
 #include "Stage/ui/PositionTween.h"
 #include "Stage/ui/ProgressBar.h"
 #include "Stage/ui/PushButton.h"
@@ -79,7 +80,9 @@ const CHeroPair* HeroPosCtrl::Begin(std::int32_t index, const CHero* pHero) {
 
 void HeroPosCtrl::Draw(const CHero& hero, const CHeroPair& row, const std::string& strHeroName, const Look& look) {
     const stage::Colour tint = look.bDead ? kBlack : stage::Colour::White();
-    SetText(m_Label_HeroName, (hero.ID() != 0 && hero.ID() != 1) ? row.GetHeroName() : strHeroName);
+    // The main hero shows its player's name, which may hold brackets.
+    SetText(m_Label_HeroName,
+            (hero.ID() != 0 && hero.ID() != 1) ? row.GetHeroName() : stage::Markup::Escape(strHeroName));
     herocell::SetHeadPicture(m_Sprite_HeroHead, row);
     SetText(m_Label_HeroLevel, stage::IntegerToString(look.nLevel));
     const stage::Colour colour = herocell::QualityColour(look.nQuality);

@@ -5,6 +5,7 @@
 
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/runtime/TextFormat.h"
+#include "Stage/ui/Markup.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/CHeroRows.h"
@@ -91,7 +92,7 @@ std::string HeroQuickLvUpNet::GainTip(const CHero& hero, std::int32_t nGetExp) {
     std::string name;
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     if (hero.IsMainHero() && role && !role->Name().empty()) {
-        name = role->Name();
+        name = stage::Markup::Escape(role->Name());
     } else if (const CHeroPair* row = hero_rows::HeroRow(hero.ID())) {
         name = row->GetHeroName();
     }

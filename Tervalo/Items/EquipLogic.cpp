@@ -13,6 +13,7 @@
 #include "Stage/ui/CheckToggle.h"
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
@@ -368,7 +369,7 @@ void EquipLogic::RefreshHeroName(const CCharItem* pItem) {
     }
     std::string name;
     const std::shared_ptr<CMainRole> role = Role();
-    if ((hero->ID() == 0 || hero->ID() == 1) && role) name = role->Name();
+    if ((hero->ID() == 0 || hero->ID() == 1) && role) name = stage::Markup::Escape(role->Name());
     if (name.empty()) {
         const auto& heroes = CHeroTable::Instance();
         const auto row = heroes ? heroes->GetHeroPair(hero->ID()) : nullptr;

@@ -1,4 +1,5 @@
 #include "Tervalo/Items/ItemInfoNet.h"
+#include "Stage/ui/Markup.h"
 
 #include <algorithm>
 #include <array>
@@ -352,7 +353,8 @@ bool ItemInfoNet::ProcessMsg(Msg_S_C_AckUseDanYao& msg) {
         if (nName != 0) {
             std::string heroName = hero_rows::HeroName(*heroRow);
             if (hero->IsMainHero()) {
-                if (const std::shared_ptr<CMainRole> role = Role(); role && !role->Name().empty()) heroName = role->Name();
+                if (const std::shared_ptr<CMainRole> role = Role(); role && !role->Name().empty())
+                    heroName = stage::Markup::Escape(role->Name());
             }
             const std::string text = LogicCommon::TableString(eEnumType_HeroAddProInfo);
             if (!text.empty())

@@ -8,6 +8,7 @@
 #include "Stage/scene/ReferenceVisitor.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/Markup.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Items/CCharItem.h"
@@ -227,7 +228,7 @@ void StoreItemCtrl::InitTupoItem(std::int64_t nId, std::int32_t nQuality, std::i
     std::string strIcon;
     if (GameCustomSkillMgr::GetInstance().IsCustomSkill(nId)) {
         if (const CCustomSkill* skill = GameCustomSkillMgr::GetInstance().GetCustomSkill(nId)) {
-            strName = skill->strSkillName.Value();
+            strName = stage::Markup::Escape(skill->strSkillName.Value());
             if (const auto row = SkillRow(skill->nSkillIcon)) strIcon = row->m_strSkillIcon;
         } else {
             strName = TupoFallbackName(nQuality, nSkillType);

@@ -10,6 +10,7 @@
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
+#include "Stage/ui/Markup.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicTableRows.h"
@@ -80,7 +81,7 @@ std::string HeroName(std::int64_t lHeroOnlyID) {
     const auto& heroes = CHeroTable::Instance();
     const auto row = (hero && heroes) ? heroes->GetHeroPair(hero->nHeroID) : nullptr;
     if (!row) return {};
-    std::string name = hero->nHeroID == 1 ? LogicCommon::Host().RoleName() : std::string();
+    std::string name = hero->nHeroID == 1 ? stage::Markup::Escape(LogicCommon::Host().RoleName()) : std::string();
     if (name.empty()) name = row->GetHeroName();
     return ColouredName(hero->nQuality, name);
 }

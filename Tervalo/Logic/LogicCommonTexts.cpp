@@ -10,6 +10,7 @@
 #include "HaldenEngine/Config/UndueWordXML.h"
 #include "Stage/runtime/NumberText.h"
 #include "Stage/runtime/TextFormat.h"
+#include "Stage/ui/Markup.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Logic/LogicTableRows.h"
 #include "TervaloUtil/Tables/CEventItemSpeTable.h"
@@ -61,7 +62,7 @@ std::string LogicCommon::GetHeroColorName(std::int32_t nHeroID, std::int32_t nQu
     const auto& heroes = CHeroTable::Instance();
     const auto row = heroes ? heroes->GetHeroPair(nHeroID) : nullptr;
     if (!row) return {};
-    std::string name = (nHeroID == 0 || nHeroID == 1) ? Host().RoleName() : std::string();
+    std::string name = (nHeroID == 0 || nHeroID == 1) ? stage::Markup::Escape(Host().RoleName()) : std::string();
     if (name.empty()) name = row->GetHeroName();
     return GetQualityColor(nQuality) + name + "[-]";
 }

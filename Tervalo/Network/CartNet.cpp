@@ -6,6 +6,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/runtime/TextFormat.h"
+#include "Stage/ui/Markup.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Messages/Msg_C_S_ReqCartData.h"
@@ -180,7 +181,8 @@ bool CartNet::AckCartData(Msg_S_C_Ack_CartDataEx* msg) {
         const SCartDataServer* target = data.GetCartData(msg->lTargetDBID);
         if (target != nullptr && target->sDataBase) {
             const std::string tip =
-                NamedSum(eEnumType_CartFightTips, target->sDataBase->m_szCharName.Value(), msg->nAddMoney);
+                NamedSum(eEnumType_CartFightTips, stage::Markup::Escape(target->sDataBase->m_szCharName.Value()),
+                         msg->nAddMoney);
             if (!tip.empty()) data.AddCartTips(tip);
         }
     }

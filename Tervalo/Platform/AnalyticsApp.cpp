@@ -7,6 +7,7 @@
 #include "Stage/scene/World.h"
 #include "Tervalo/Platform/PlatformSdkSettings.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Logging/LogMask.h"
 
 AnalyticsApp::AnalyticsApp()
     : AppKey(PlatformSdkSettings::Get().AppKey), Channel(PlatformSdkSettings::Get().Channel) {}
@@ -39,5 +40,5 @@ void AnalyticsApp::Init() {
     stage::AnalyticsSdk& sdk = stage::AnalyticsSdk::GetInstance();
     sdk.Start(AppKey, Channel);
     sdk.SetLogEnabled(EnableLog);
-    Log(kLogPrefix + sdk.TestDeviceInfo());
+    Log(kLogPrefix + logmask::Masked(sdk.TestDeviceInfo()));
 }

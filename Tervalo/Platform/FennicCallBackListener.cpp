@@ -6,6 +6,7 @@
 #include "Tervalo/Platform/FennicCallBackHost.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Logging/LogMask.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ void FennicCallBackListener::HandleStatic(const std::string& method, const Args&
 }
 
 void FennicCallBackListener::SyncCharge(const std::string& strChargeInfo, std::int32_t iPayType, bool bSuccees) {
-    DebugCustom::Log("OnSyncCharge" + strChargeInfo + "iPayType " + std::to_string(iPayType) + " bSuccees " +
+    DebugCustom::Log("OnSyncCharge" + logmask::Masked(strChargeInfo) + "iPayType " + std::to_string(iPayType) + " bSuccees " +
                      (bSuccees ? "True" : "False"));
     FennicCallBackHost& host = HostSlot<FennicCallBackHost>::Get();
     if (!bSuccees) {

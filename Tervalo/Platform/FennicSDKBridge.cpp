@@ -8,6 +8,7 @@
 #include "Tervalo/Platform/FennicSdk.h"
 #include "Tervalo/Platform/PlatformSdkSettings.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Logging/LogMask.h"
 
 namespace {
 
@@ -229,7 +230,7 @@ void FennicSDKBridge::AnalyticsInit(const std::string& appKey, const std::string
 
 std::string FennicSDKBridge::GetUniqueID() {
     std::string id = Text("GetUniqueID");
-    if (!stage::AppInfo::GetInstance().IsEditor()) DebugCustom::Log("GetUniqueID " + id);
+    if (!stage::AppInfo::GetInstance().IsEditor()) DebugCustom::Log("GetUniqueID " + logmask::Masked(id));
     return id;
 }
 

@@ -3,6 +3,7 @@
 #include "Tervalo/Platform/FennicCallBackListener.h"
 #include "Tervalo/Platform/FennicSDKBridge.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Logging/LogMask.h"
 
 std::unique_ptr<FennicSdk>& FennicSdk::Slot() {
     static std::unique_ptr<FennicSdk> g_Instance;
@@ -48,7 +49,8 @@ void FennicSdk::Login() { FennicSDKBridge::Login(); }
 void FennicSdk::StartAliPay(const std::string& strOrderInfo) { FennicSDKBridge::StartAliPay(strOrderInfo); }
 
 void FennicSdk::StartWXPay(const std::string& strOrderInfo) {
-    DebugCustom::Log("StartWXPay" + strOrderInfo);
+    // The server's order string is signed for the payment SDK: only whether one came is logged.
+    DebugCustom::Log("StartWXPay" + logmask::Masked(strOrderInfo));
     FennicSDKBridge::StartWXPay(strOrderInfo);
 }
 

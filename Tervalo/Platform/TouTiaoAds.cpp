@@ -10,6 +10,7 @@
 #include "Tervalo/Platform/FennicSdk.h"
 #include "Tervalo/Platform/PlatformSdkSettings.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Logging/LogMask.h"
 
 TouTiaoAds::TouTiaoAds() : appID(PlatformSdkSettings::Get().TouTiaoAppID) {}
 
@@ -60,7 +61,7 @@ void TouTiaoAds::TTADS_Init(const std::string& appId, const std::string& channel
 void TouTiaoAds::TTADS_SetUserID(const stage::NullableString& id) {
     if (!GateOpen()) return;
     FennicSDKBridge::TTADS_SetUserID(id);
-    DebugCustom::Log("TTADS_SetUserID " + id.Value());
+    DebugCustom::Log("TTADS_SetUserID " + logmask::Masked(id.Value()));
 }
 
 void TouTiaoAds::TTADS_Register() {
@@ -72,7 +73,7 @@ void TouTiaoAds::TTADS_Register() {
 void TouTiaoAds::TTADS_CreateGameRole(const std::string& name) {
     if (!GateOpen()) return;
     FennicSDKBridge::TTADS_CreateGameRole(name);
-    DebugCustom::Log("TTADS_CreateGameRolee " + name);
+    DebugCustom::Log("TTADS_CreateGameRolee " + logmask::Masked(name));
 }
 
 void TouTiaoAds::TTADS_Purchase(const std::string& type, const std::string& name, const std::string& id,

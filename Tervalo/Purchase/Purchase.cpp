@@ -22,6 +22,7 @@
 #include "Utilites/Crypto/AESHelper.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
+#include "Utilites/Logging/LogMask.h"
 #include "Utilites/Net/MsgMgr.h"
 #include "Utilites/Net/NetworkUtility.h"
 
@@ -161,7 +162,10 @@ void Purchase::StartPay(const std::string& platform, const std::string& appID, c
                         int payType, const std::string& customData, int forSDK) {
     const std::string text =
         OrderText(appID, userID, itemID, itemName, money, subject, payType, customData, forSDK);
-    DebugCustom::Log("request string " + text);
+    // The order as logged names the product, the amount and the pay type; the
+    // advertising id and the account name it carries are masked.
+    DebugCustom::Log("request string " + OrderText(logmask::Masked(appID), logmask::Masked(userID), itemID, itemName,
+                                                   money, subject, payType, customData, forSDK));
     if (stage::Utf16Length(text) > kMaxOrderLength) {
         DebugCustom::LogError("message length > 1024 ");
         return;
@@ -218,7 +222,7 @@ void Purchase::RestoreContent(const std::string& text) {
     std::string transID, receipt;
     std::size_t at = 0;
     if (!SplitAtSeparator(text, transID, receipt, at)) {
-        DebugCustom::LogError("Error :" + text);
+        DebugCustom::LogError("Error : a restored transaction without its separator " + logmask::Masked(text));
         return;
     }
     TakeReceipt(text, true);
@@ -408,7 +412,8 @@ void Purchase::WithoutResponseCheckRestoreProduct() {
         return;
     }
     const std::string text = RestoreText("-1");
-    DebugCustom::Log("RestoreCheck:no restore info response from apple ,but non consumable num :" + text);
+    DebugCustom::Log("RestoreCheck:no restore info response from apple ,but non consumable num :" +
+                     stage::IntegerToString(Host().RecoverVipCount()));
     SendCheckRestoreContentMsg(text);
 }
 
@@ -424,7 +429,7 @@ void Purchase::CheckRestoreContent(const std::string& info) {
         return;
     }
     const std::string text = RestoreText(info);
-    DebugCustom::Log("RestoreCheck:CheckRestoreContent and send msg " + text);
+    DebugCustom::Log("RestoreCheck:CheckRestoreContent and send msg " + logmask::Masked(info));
     SendCheckRestoreContentMsg(text);
 }
 
@@ -433,7 +438,7 @@ void Purchase::SendCheckRestoreContentMsg(const std::string& text) {
         DebugCustom::LogError("Order is null ");
         return;
     }
-    DebugCustom::Log("RestoreCheck:Restore Msg " + text);
+    DebugCustom::Log("RestoreCheck:Restore Msg " + logmask::Masked(text));
     Queue<Msg_C_S_ComCoreOrder>([&](Msg_C_S_ComCoreOrder& msg) { msg.m_szItemCard = text; });
     DebugCustom::Log("checkrestorecontent finished ");
 }
@@ -445,7 +450,7 @@ void Purchase::GetOAID(const std::string& objName, const std::string& methodName
 }
 
 void Purchase::OnGetOAID(const std::string& text) {
-    DebugCustom::LogError("OAID:" + text);
+    DebugCustom::LogError("OAID:" + (text.find("Error:") != std::string::npos ? text : logmask::Masked(text)));
     if (text.find("Error:") != std::string::npos) {
         if (m_nCertRequests >= s_maxCertRequestsPerRun) {
             if (m_nCertRequests == s_maxCertRequestsPerRun) {
@@ -506,7 +511,7 @@ void Purchase::DoAllInitCallBack() {
     if (m_InitByteDanceAdsCallBack) m_InitByteDanceAdsCallBack();
     CommonDefine::m_strIDFA = Host().DeviceUniqueIdentifier();
     GetOAID(kObjectName, "OnGetOAID");
-    DebugCustom::Log("IDFA " + CommonDefine::m_strIDFA);
+    DebugCustom::Log("IDFA " + logmask::Masked(CommonDefine::m_strIDFA));
 }
 
 void Purchase::OnWorldEntry() {

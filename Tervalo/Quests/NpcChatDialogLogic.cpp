@@ -7,6 +7,7 @@
 #include "Stage/scene/World.h"
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/TypewriterText.h"
@@ -89,8 +90,8 @@ std::shared_ptr<const CHeroPair> MainHeroRow() {
 
 std::string PlayerName() {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    std::string name = role ? role->Name() : std::string();
-    return name.empty() ? BaiJiaXingXML::GetBornName() : name;
+    const std::string name = role ? role->Name() : std::string();
+    return name.empty() ? BaiJiaXingXML::GetBornName() : stage::Markup::Escape(name);
 }
 
 // The main game screen exists and is hidden.

@@ -6,6 +6,7 @@
 
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -95,7 +96,7 @@ void RankInfoItemCtrl::UpdateLevelData(std::int32_t nRank) {
     Show(m_Item_SelectBg.Get(), false);
     ShowRank(entry->nRanking, true);
     SetLabel(m_Label_SectName.Get(), "");
-    SetLabel(m_Label_Name.Get(), entry->szPlayerName.Value());
+    SetLabel(m_Label_Name.Get(), stage::Markup::Escape(entry->szPlayerName.Value()));
     SetLabel(m_Label_Level.Get(), std::to_string(entry->nLev));
 }
 
@@ -105,7 +106,7 @@ void RankInfoItemCtrl::UpdateXiuweData(const STop_XiuWei& entry, std::int32_t eT
     Show(m_Item_SelectBg.Get(), false);
     ShowRank(entry.nRanking, true);
     SetLabel(m_Label_XiuWeiType.Get(), LogicCommon::TableString(kXiuWeiTypeText + eType));
-    SetLabel(m_Label_Name.Get(), entry.szPlayerName.Value());
+    SetLabel(m_Label_Name.Get(), stage::Markup::Escape(entry.szPlayerName.Value()));
     SetLabel(m_Label_XiuWeiValue.Get(), std::to_string(entry.nValue));
 }
 
@@ -113,7 +114,7 @@ void RankInfoItemCtrl::ShowLayerRow(std::int32_t nRanking, std::int32_t nLayer, 
     Show(m_Item_SelectBg.Get(), false);
     ShowRank(nRanking, false);
     SetLabel(m_Label_MapLayer.Get(), std::to_string(nLayer));
-    SetLabel(m_Label_Name.Get(), name);
+    SetLabel(m_Label_Name.Get(), stage::Markup::Escape(name));
     SetLabel(m_Label_Level.Get(), std::to_string(nLev));
 }
 

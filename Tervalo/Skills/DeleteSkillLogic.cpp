@@ -240,7 +240,7 @@ void DeleteSkillLogic::Button_CloseOnButtonClick(stage::SceneNode* /*obj*/) {
 void DeleteSkillLogic::WarmDelete() {
     std::string name;
     if (const CCustomSkill* custom = GameCustomSkillMgr::GetInstance().GetCustomSkill(m_nSelDeleteSkillID))
-        name = custom->strSkillName.Value();
+        name = stage::Markup::Escape(custom->strSkillName.Value());
     else if (const auto row = hero_rows::SkillRow(m_nSelDeleteSkillID))
         name = row->m_strName;
     MessageBoxLogic* box = MessageBoxLogic::GetInstance();

@@ -10,6 +10,7 @@
 #include "Stage/scene/World.h"
 #include "Stage/ui/CheckToggle.h"
 #include "Stage/ui/GridLayout.h"
+#include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/ScrollArea.h"
 #include "Stage/ui/TextLabel.h"
@@ -564,7 +565,7 @@ std::string SkillSecretLogic::SkillName(const CCharSkill& skill) {
     GameCustomSkillMgr& customs = GameCustomSkillMgr::GetInstance();
     if (customs.IsCustomSkill(skill.GetSkillID())) {
         const CCustomSkill* custom = customs.GetCustomSkill(skill.GetSkillID());
-        return custom != nullptr ? custom->strSkillName.Value() : std::string();
+        return custom != nullptr ? stage::Markup::Escape(custom->strSkillName.Value()) : std::string();
     }
     const auto row = hero_rows::SkillRow(skill.GetSkillID());
     return row ? row->GetSkillName() : std::string();

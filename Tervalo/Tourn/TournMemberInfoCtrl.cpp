@@ -5,6 +5,7 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -81,7 +82,7 @@ void TournMemberInfoCtrl::UpdateTournRankInfo(const STournMemberInfo* pInfo, std
         static constexpr const char* kPictures[] = {"bzf_1first", "bzf_2second", "bzf_3third"};
         if (bPicture && nRank >= 1) top->SetSpriteName(kPictures[nRank - 1]);
     }
-    SetRowText(m_Label_Name.Get(), pInfo->szCharName.Value());
+    SetRowText(m_Label_Name.Get(), stage::Markup::Escape(pInfo->szCharName.Value()));
     SetRowText(m_Label_Value.Get(), std::to_string(pInfo->nSumPrestige));
 }
 

@@ -9,6 +9,7 @@
 #include "Stage/scene/World.h"
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TableLayout.h"
 #include "Stage/ui/TextLabel.h"
@@ -273,7 +274,7 @@ void TournamentLogic::RefreshTopOne() {
     SetText(v->GetLabel_TopObject(), LogicCommon::TableString(InReadyOrStart(phase) ? eEnumType_TournCurTopOne
                                                                                       : eEnumType_TournLastTopOne));
     const TournData::Member top = data.GetTopOneInfo();
-    SetText(v->GetLabel_TopOneNameObject(), top ? top->szCharName.Value() : std::string());
+    SetText(v->GetLabel_TopOneNameObject(), top ? stage::Markup::Escape(top->szCharName.Value()) : std::string());
     SetText(v->GetLabel_TopOneWinningStreakObject(),
             top ? TableFormat(eEnumType_TournWinning, top->nCurWinning) : std::string());
     const bool bModel = phase == eTournT_Join;

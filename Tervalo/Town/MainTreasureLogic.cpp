@@ -9,6 +9,7 @@
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/Markup.h"
 #include "Stage/ui/PositionTween.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
@@ -520,7 +521,7 @@ void MainTreasureLogic::RefreshMainHero() {
     if (v == nullptr || !role || !row) return;
     if (stage::TextLabel* name = v->GetLabel_NameObject()) {
         const std::string roleName = role->Name();
-        name->SetText(roleName.empty() ? row->m_strName : roleName);
+        name->SetText(roleName.empty() ? row->m_strName : stage::Markup::Escape(roleName));
         name->SetColour(CColor_Configure::Instance().getColorex(hero->GetQuality() + 18));
     }
     SetText(v->GetLabel_LevelObject(), "Lv" + stage::IntegerToString(hero->GetLevel()));
@@ -620,7 +621,8 @@ void MainTreasureLogic::InitTipsCtrl() {
 
 std::string MainTreasureLogic::BullLine(const std::string& strName, std::int32_t nItemID, std::int32_t nCount) const {
     const std::string text = LogicCommon::TableString(eEnumType_THouseOpenBox);
-    return TableText::Format(eEnumType_THouseOpenBox, text, strName, LogicCommon::GetItemColorNameEx(nItemID), nCount);
+    return TableText::Format(eEnumType_THouseOpenBox, text, stage::Markup::Escape(strName),
+                             LogicCommon::GetItemColorNameEx(nItemID), nCount);
 }
 
 void MainTreasureLogic::CheckFullBullTips() {

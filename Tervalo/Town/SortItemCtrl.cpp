@@ -5,6 +5,7 @@
 #include "Stage/runtime/NumberText.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/Markup.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Records/STop_THouse.h"
@@ -55,7 +56,7 @@ void SortItemCtrl::UpdateItemInfo(const STop_THouse* data) {
         const std::string text = LogicCommon::TableString(eEnumType_ArenaRanking);
         SetText(m_Label_SortNum, TableText::Format(eEnumType_ArenaRanking, text, data->nRanking));
     }
-    SetText(m_Label_Name, data->szPlayerName.Value() + " Lv" + stage::IntegerToString(data->nLev));
+    SetText(m_Label_Name, stage::Markup::Escape(data->szPlayerName.Value()) + " Lv" + stage::IntegerToString(data->nLev));
     SetText(m_Label_Count, stage::IntegerToString(data->nScore));
 }
 

@@ -7,6 +7,7 @@
 #include "Stage/runtime/TextFormat.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Creatures/CPhotoModels.h"
@@ -41,7 +42,7 @@ std::string CartDetailInfoCtrl::NameText(const SCartDataServer* pData, bool bSho
     const CCartPair* row = cs::RowOf(pData);
     if (!bShowOwnerName) return row != nullptr ? row->m_strName : std::string();
     if (pData == nullptr || !pData->sDataBase) return {};
-    const std::string strOwner = pData->sDataBase->m_szCharName.Value();
+    const std::string strOwner = stage::Markup::Escape(pData->sDataBase->m_szCharName.Value());
     if (CartData::GetInstance().IsMyCart(pData->sDataBase->m_nDBID)) {
         const std::string strColour = CColor_Configure::Instance().getColorString(kOwnNameColour);
         if (row == nullptr) return stage::Format("{0}{1}[-]", strColour, strOwner);

@@ -5,6 +5,7 @@
 
 #include "Stage/runtime/TextFormat.h"
 #include "Stage/scene/SceneNode.h"
+#include "Stage/ui/Markup.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/Records/SCartHistoryInfo.h"
@@ -112,7 +113,7 @@ std::string CartHistoryInfoCtrl::GetCartHistoryTypeString(const SCartHistoryInfo
         pInfo->nHisType >= static_cast<std::int16_t>(std::size(kCartHistoryTexts)))
         return {};
     const HistoryText& text = kCartHistoryTexts[pInfo->nHisType];
-    const std::string strName = pInfo->szCharName.Value();
+    const std::string strName = stage::Markup::Escape(pInfo->szCharName.Value());
     const std::int32_t nMoney = pInfo->nDecCartMoney;
     switch (text.eArgs) {
         case HistoryArgs::CartName: return FormatHistory(text.nText, CartName(pInfo->nCartID));
@@ -129,7 +130,7 @@ std::string CartHistoryInfoCtrl::GetTournHistoryTypeString(const STournHistoryIn
         return {};
     const TournHistoryText& row = kTournHistoryTexts[pInfo->nHisType];
     const HistoryText& text = bRed ? row.red : row.other;
-    const std::string strName = pInfo->szDstCharaName.Value();
+    const std::string strName = stage::Markup::Escape(pInfo->szDstCharaName.Value());
     const std::int16_t nWin = pInfo->nWinWinning;
     const std::int16_t nPrestige = pInfo->stGetPrestige;
     switch (text.eArgs) {

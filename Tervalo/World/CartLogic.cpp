@@ -8,6 +8,7 @@
 #include "Stage/render/CameraView.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/Markup.h"
 #include "Stage/ui/PositionTween.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
@@ -326,7 +327,7 @@ void CartLogic::SetCartShowVisable(bool bShow) {
         if (ctrl != nullptr) ctrl->InitData(&*sel, false, -1, false);
     }
     const SCartDataBase& base = *sel->sDataBase;
-    cs::SetText(v->GetLabel_NameObject(), base.m_szCharName.Value());
+    cs::SetText(v->GetLabel_NameObject(), stage::Markup::Escape(base.m_szCharName.Value()));
     // The state text goes to the robbery count's label and is overwritten at
     // once, as the screen always did; "Label_State" stays as the art has it.
     cs::SetText(v->GetLabel_LeftCountObject(),

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "Stage/scene/SceneNode.h"
+#include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/GameFlow/GameMain.h"
@@ -120,8 +121,10 @@ void HeroViewShowLogic::Refresh_View_DstHero() {
         if (IsShow()) SetVisible(false);
         return;
     }
+    // The cells escape the name they show themselves.
     const std::string strOwner = sel->sDataBase ? sel->sDataBase->m_szCharName.Value() : std::string();
-    if (const HeroViewShowUI* v = m_HeroViewShowUI.Get()) cartscreens::SetText(v->GetLable_TargetNameObject(), strOwner);
+    if (const HeroViewShowUI* v = m_HeroViewShowUI.Get())
+        cartscreens::SetText(v->GetLable_TargetNameObject(), stage::Markup::Escape(strOwner));
     if (!sel->sHeros->sHeroData) return;
     m_vHasHero.fill(false);
     CHero scratch;

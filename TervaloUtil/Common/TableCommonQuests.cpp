@@ -3,6 +3,7 @@
 
 #include "TervaloUtil/Common/TableCommon.h"
 
+#include "Stage/ui/Markup.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CEventTable.h"
 #include "TervaloUtil/Tables/CItemTable.h"
@@ -219,7 +220,8 @@ std::string EventItemNames(std::int32_t nEventID) {
 // A text with more placeholders than it is given is shown as it stands.
 std::string TableCommon::GetTalk(const CTaskPair* pPair) const {
     if (pPair == nullptr) return {};
-    std::string name = m_player->Name();
+    // The player's own name is composed into label markup.
+    std::string name = stage::Markup::Escape(m_player->Name());
     if (name.empty()) name = m_services->GetBornName();
     const std::string& title = m_player->Sex() != 0 ? pPair->m_strFemale : pPair->m_strMale;
     const std::string& text = pPair->m_strQuest;

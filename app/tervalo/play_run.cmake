@@ -169,18 +169,38 @@ expect_in_order("market.play" FIRST "${log}"
 # A real-money purchase (content/play/recharge.play): the order text with the
 # order money reaches the server as request 13, the store's delivery sends
 # the receipt check (6), the credit (1091) is announced in the result box,
-# and the order's end (1010) forgets the kept receipt.
+# and the order's end (1010) forgets the kept receipt. The character record
+# carries the role's advertising id ("idfa-0001") and the account name
+# world.play logs in with (remembered in LoginConfig.ini): the order as
+# logged names the product and the money, both ids masked, and neither
+# appears anywhere in the log.
+file(STRINGS "${DATA}/LoginConfig.ini" account_line REGEX "AccountName[ ]*=")
+string(REGEX REPLACE "^.*AccountName[ ]*=" "" account "${account_line}")
+string(STRIP "${account}" account)
+if(account STREQUAL "")
+  message(FATAL_ERROR "recharge.play: no account name is remembered in ${DATA}/LoginConfig.ini")
+endif()
+execute_process(COMMAND "${PYTHON}" "${CHAR_TRANSFER}" write "${PEER}" "${account}" RESULT_VARIABLE written)
+if(NOT written EQUAL 0)
+  message(FATAL_ERROR "char_transfer.py write with the account failed")
+endif()
 run_play(code log peer "${CONTENT}/play/recharge.play")
 expect_code("recharge.play" 0 "${code}" "${log}")
 expect_in_order("recharge.play" FIRST "${log}"
     "play: [0-9]+ press GameMain/Button_Rc"
-    "request string APPId=[^\n]*&Money=0\\.01&"
+    "request string APPId=\\*\\*\\*&UserID=\\*\\*\\*&UItemID=0&ItemName=[^&\n]+&Money=0\\.01&"
     "play: [0-9]+ message Purchase ProvideContent"
     "play: [0-9]+ wait reply 1091"
     "play: quit")
 foreach(number 13 6)
   if(NOT peer MATCHES "\"dir\":\"in\",\"number\":${number},")
     message(FATAL_ERROR "recharge.play: the server heard no request ${number}:\n${peer}")
+  endif()
+endforeach()
+foreach(secret "idfa-0001" "${account}")
+  string(FIND "${log}" "${secret}" at)
+  if(NOT at EQUAL -1)
+    message(FATAL_ERROR "recharge.play: the log holds \"${secret}\":\n${log}")
   endif()
 endforeach()
 # The order's end (1010) forgot the receipt the bridge kept.

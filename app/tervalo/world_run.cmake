@@ -121,12 +121,13 @@ write_char_record("${PEER}")
 file(WRITE "${DIR}/debug-money.txt" "DeveloperTools = true\nm_bDebugMoney = true\n")
 run_client(log peer ${CMAKE_COMMAND} -E env "TERVALO_LOGIN_PARAMETER=com.example.game|1|1001|abc123|pw9x7q"
            -- --settings "${DIR}/debug-money.txt")
-foreach(gone "Button_Agree" "Button_Enter" "pw9x7q")
+# The account name is masked in the log like the password.
+foreach(gone "Button_Agree" "Button_Enter" "pw9x7q" "abc123")
   if(log MATCHES "${gone}" OR peer MATCHES "${gone}")
     message(FATAL_ERROR "the parameter login shows ${gone}:\n${log}")
   endif()
 endforeach()
-expect_in_order("the parameter login" ONCE "${log}" "ReqLoginEx,OnlyID = 1001 ,AccountName = abc123"
+expect_in_order("the parameter login" ONCE "${log}" "ReqLoginEx,OnlyID = 1001 ,AccountName = \\*\\*\\*"
     "MainRole: EnterMainCity")
 if(peer MATCHES "\"dir\":\"in\",\"number\":3,")
   message(FATAL_ERROR "the parameter login sent request 3:\n${peer}")

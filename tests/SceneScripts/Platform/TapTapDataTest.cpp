@@ -100,9 +100,12 @@ TEST_F(TapTapDataTest, AFirstLoginOnADeviceHandsTheOpenIdAndTheObjectIdToTheLogi
     Run();
     EXPECT_EQ(Sdk().Calls(), (std::vector<std::string>{"CurrentUser", "Login", "FetchProfile"}));
     EXPECT_EQ(screen->calls, (std::vector<std::string>{"Logined open-1 obj-0a1b Nick"}));
-    EXPECT_TRUE(Logged(stage::LogLevel::Info, "TAPLog:login Success:Nick"));
-    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "TAPLog:profile: {\"name\":\"Tap Player\""));
+    EXPECT_TRUE(Logged(stage::LogLevel::Info, "TAPLog:login Success:***"));
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "TAPLog:profile: {\"name\":\"***\""));
     EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "\"unionid\":\"***\",\"email\":\"***\""));
+    // The account's own name and open id stay out of the log.
+    EXPECT_FALSE(log.Contains(stage::LogLevel::Info, "Nick"));
+    EXPECT_FALSE(log.Contains(stage::LogLevel::Info, "open-1"));
 }
 
 TEST_F(TapTapDataTest, ARememberedUserIsCheckedByItsProfileAndLoggedInAgainWhenItNoLongerHolds) {
@@ -112,7 +115,7 @@ TEST_F(TapTapDataTest, ARememberedUserIsCheckedByItsProfileAndLoggedInAgainWhenI
     tap->Login();
     Run();
     EXPECT_EQ(Sdk().Calls(), (std::vector<std::string>{"CurrentUser", "FetchProfile", "FetchProfile"}));
-    EXPECT_TRUE(Logged(stage::LogLevel::Info, "TAPLog:静默 login Success:Kept"));
+    EXPECT_TRUE(Logged(stage::LogLevel::Info, "TAPLog:静默 login Success:***"));
     EXPECT_EQ(screen->calls, (std::vector<std::string>{"Logined open-k obj-keep Kept"}));
 
     stage::AccountSdk::ResetInstance();
@@ -240,7 +243,7 @@ TEST_F(TapTapDataTest, TheRoutinesWithoutCallersLogTheirOutcomesWithoutSecrets) 
     tap->OnBonfireTest();
     tap->LoginOut();
     Run();
-    EXPECT_TRUE(Logged(stage::LogLevel::Info, "TAPLog:Guest Login Success: Guest"));
+    EXPECT_TRUE(Logged(stage::LogLevel::Info, "TAPLog:Guest Login Success: ***"));
     EXPECT_TRUE(Logged(stage::LogLevel::Info, "TAPLog:ObjectId:(present)"));
     EXPECT_TRUE(Logged(stage::LogLevel::Info, "TAPLog:sessionToken:"));
     EXPECT_TRUE(Logged(stage::LogLevel::Info, "TAPLog:篝火测试:True"));

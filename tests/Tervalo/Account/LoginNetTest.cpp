@@ -57,7 +57,7 @@ protected:
     }
 };
 
-TEST_F(LoginNetTest, RememberedLoginCarriesItsIdentityAndLogsNoPassword) {
+TEST_F(LoginNetTest, RememberedLoginCarriesItsIdentityAndLogsNoPasswordNorAccountName) {
     Net().m_lVersifyRandKey = 77;
     stage::LogCapture capture;
     Net().ReqLoginEx(1001, "wn23456789", "a2b3c4", false);
@@ -74,7 +74,8 @@ TEST_F(LoginNetTest, RememberedLoginCarriesItsIdentityAndLogsNoPassword) {
     bool logged = false;
     for (const std::string& line : capture.Messages()) {
         EXPECT_EQ(line.find("a2b3c4"), std::string::npos) << line;
-        logged |= line.find("ReqLoginEx,OnlyID = 1001 ,AccountName = wn23456789") != std::string::npos;
+        EXPECT_EQ(line.find("wn23456789"), std::string::npos) << line;
+        logged |= line.find("ReqLoginEx,OnlyID = 1001 ,AccountName = ***") != std::string::npos;
     }
     EXPECT_TRUE(logged);
     LoginNet::m_bReLogin = true;

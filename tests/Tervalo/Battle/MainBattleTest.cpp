@@ -29,7 +29,11 @@
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
 #include "tests/TestPaths.h"
+#include "Tervalo/Records/S_CustomSkill.h"
+#include "Tervalo/Skills/CCustomSkill.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "tests/Tervalo/Battle/MainBattleTestSupport.h"
+#include "tests/Tervalo/UI/TypedNamesSupport.h"
 
 namespace {
 
@@ -373,6 +377,31 @@ TEST_F(MainBattleTest, TheActingHeroShowsItsNameAndSkillOrTheStrike) {
     CSkillTable::m_instance = nullptr;
     GameMonsterHost().HeroUseSkill(41, 0, "");
     EXPECT_FALSE(Shown(label));
+}
+
+// The acting hero's label names the player (for the main hero) and a made
+// skill by what their players typed: both show as typed.
+TEST_F(MainBattleTest, TheActingHeroLabelShowsThePlayersAndTheMadeSkillsNamesAsTyped) {
+    AddHero(41, eHS_Fight, 2, true);
+    S_CustomSkill record;
+    record.lOnlyID = 880001;
+    GameCustomSkillMgr& made = GameCustomSkillMgr::GetInstance();
+    made.AddCustomSkill(&record);
+    ASSERT_NE(made.GetCustomSkill(880001), nullptr);
+    auto member = std::make_shared<CTimeMember>();
+    member->m_nOnlyID = 41;
+    member->m_lstFightSkill[0].m_nSkillID = 880001;
+    member->m_lstFightSkill[0].m_fCDTime = 1.0f;
+    TheFight().TimeManger().AddMember(member);
+    stage::TextLabel* label = UI().GetFightHeroObject();
+    for (const std::string& name : typednames::Names()) {
+        role->Name(name);
+        made.GetCustomSkill(880001)->strSkillName = name;
+        GameMonsterHost().HeroUseSkill(41, 0, "");
+        EXPECT_EQ(typednames::Visible(label->Text()), name + " uses " + name) << label->Text();
+        EXPECT_TRUE(typednames::Plain(label->Text())) << label->Text();
+    }
+    made.ClearAll();
 }
 
 struct SpeedDouble : MainRoleHost {

@@ -21,6 +21,7 @@
 #include "Tervalo/Messages/Msg_C_S_Req_CustomSkill.h"
 #include "Tervalo/Messages/Routes/HeroNetRoutes.h"
 #include "tests/Tervalo/Heroes/HeroDataTestSupport.h"
+#include "tests/Tervalo/UI/TypedNamesSupport.h"
 
 namespace herodatatest {
 
@@ -269,6 +270,26 @@ TEST_F(HeroNetTest, ResultTextsComeFromEachRepliesTable) {
         cases[i].deliver(Net());
         EXPECT_EQ(TipCount() > before ? LastTip() : "", cases[i].tip) << "case " << i;
         EXPECT_LE(TipCount(), before + 1) << "case " << i;
+    }
+}
+
+// The breakthrough-done tip names the main hero by its player's name and a
+// made skill by its player's: both show as typed.
+TEST_F(HeroNetTest, TheBreakthroughDoneTipShowsThePlayersAndTheMadeSkillsNamesAsTyped) {
+    CCustomSkill& made = Custom(880001);
+    const auto hero = Hero({{880001, 9}}, 1, 2);
+    hero->IsMainHero(true);
+    for (const std::string& name : typednames::Names()) {
+        Role()->Name(name);
+        made.strSkillName = name;
+        hero->GetHeroInfo().m_nTuPoSkillID = 880001;
+        DeliverWith<Msg_S_C_Ack_TuPoSkillOver>(Net(), [](auto& m) {
+            m.lHeroOnlyID = 1;
+            m.nSkillID = 880001;
+            m.nSkillLv = 11;
+        });
+        EXPECT_EQ(typednames::Visible(LastTip()), name + " " + name + " tier 2") << LastTip();
+        EXPECT_TRUE(typednames::Plain(LastTip())) << LastTip();
     }
 }
 

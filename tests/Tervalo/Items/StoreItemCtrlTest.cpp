@@ -9,7 +9,11 @@
 #include "Tervalo/GameFlow/GameUICommonHost.h"
 #include "Tervalo/Items/StoreItemCtrl.h"
 #include "Tervalo/UI/UICommonCell.h"
+#include "Tervalo/Records/S_CustomSkill.h"
+#include "Tervalo/Skills/CCustomSkill.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "tests/Tervalo/Items/ItemTipsTestSupport.h"
+#include "tests/Tervalo/UI/TypedNamesSupport.h"
 
 namespace {
 
@@ -189,6 +193,23 @@ TEST_F(StoreItemCtrlTest, ABreakthroughMaterialCountsAgainstTheBagAndFallsBackTo
         EXPECT_EQ(Sprite(UICommon::s_strIcon, storeCell)->SpriteName(), c.icon);
         EXPECT_EQ(Sprite(UICommon::s_strGround, storeCell)->SpriteName(), "QualityBg" + std::to_string(c.quality));
     }
+}
+
+// A made skill as a breakthrough slot: its player's name shows as typed.
+TEST_F(StoreItemCtrlTest, ABreakthroughSlotShowsAMadeSkillsNameAsTyped) {
+    S_CustomSkill record;
+    record.lOnlyID = 880001;
+    GameCustomSkillMgr& made = GameCustomSkillMgr::GetInstance();
+    made.AddCustomSkill(&record);
+    ASSERT_NE(made.GetCustomSkill(880001), nullptr);
+    for (const std::string& name : typednames::Names()) {
+        made.GetCustomSkill(880001)->strSkillName = name;
+        ctrl->InitTupoItem(880001, 2, 1, 3);
+        const std::string shown = CellLabel(StoreItemCtrl::kLabel_New)->Text();
+        EXPECT_EQ(typednames::Visible(shown), name) << shown;
+        EXPECT_TRUE(typednames::Plain(shown)) << shown;
+    }
+    made.ClearAll();
 }
 
 TEST_F(StoreItemCtrlTest, ASkillBookCellShowsItsCountOnlyAboveOne) {

@@ -37,6 +37,7 @@
 #include "Utilites/Net/NetworkUtility.h"
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "tests/Tervalo/Messages/MsgTestSupport.h"
+#include "tests/Tervalo/UI/TypedNamesSupport.h"
 #include "tests/Tervalo/World/CartSupport.h"
 
 namespace {
@@ -193,6 +194,24 @@ TEST_F(CartNetTest, TheQualityCreateRewardAndSpeedRepliesSteerTheCreationScreen)
     EXPECT_EQ(Tips(), std::vector<std::string>{"gained 420"});
     EXPECT_EQ(screens->log, (std::vector<std::string>{"speed anim", "look hidden"}));
     EXPECT_TRUE(Refreshed());
+}
+
+// The robbed owner's name is another player's: the tip shows it as typed.
+TEST_F(CartNetTest, TheRobberyTipShowsTheOwnersNameAsTyped) {
+    RouteFrame<Msg_S_C_Ack_CartListEx>("cart_list");
+    for (const std::string& name : typednames::Names()) {
+        Data().ClearShowTips();
+        // The record replaces the listed one the robbery tip names.
+        auto msg = bodies::DecodeAs<Msg_S_C_Ack_CartDataEx>(bodies::Frame("cart_data"));
+        ASSERT_TRUE(msg && msg->sCartData.sDataBase);
+        msg->bIsMine = 0;
+        msg->sCartData.sDataBase->m_szCharName = name;
+        Route(*msg);
+        ASSERT_EQ(Data().GetCartShowTips().size(), 1u) << name;
+        const std::string& tip = Data().GetCartShowTips()[0];
+        EXPECT_EQ(typednames::Visible(tip), name + " lost 500") << tip;
+        EXPECT_TRUE(typednames::Plain(tip)) << tip;
+    }
 }
 
 TEST_F(CartNetTest, ACartRecordIsTheOwnOrReplacesTheListedOneAndQueuesTheRobberyTip) {

@@ -212,10 +212,10 @@ TEST_F(FennicSdkTest, ASyncedChargeHidesTheWaitingBoxOnFailureAndCallsTheMainRol
         const char* line;
     };
     const Case cases[] = {
-        {1, false, true, {"HidePaymentWaiting"}, "OnSyncChargeinfoiPayType 1 bSuccees False"},
-        {1, true, true, {"ReSetOrderWaitState"}, "OnSyncChargeinfoiPayType 1 bSuccees True"},
-        {0, true, true, {"AddAliOrderID info info no-wait"}, "OnSyncChargeinfoiPayType 0 bSuccees True"},
-        {2, true, false, {}, "OnSyncChargeinfoiPayType 2 bSuccees True"},
+        {1, false, true, {"HidePaymentWaiting"}, "OnSyncCharge***iPayType 1 bSuccees False"},
+        {1, true, true, {"ReSetOrderWaitState"}, "OnSyncCharge***iPayType 1 bSuccees True"},
+        {0, true, true, {"AddAliOrderID info info no-wait"}, "OnSyncCharge***iPayType 0 bSuccees True"},
+        {2, true, false, {}, "OnSyncCharge***iPayType 2 bSuccees True"},
     };
     FennicCallBackListener listener;
     for (const Case& c : cases) {

@@ -64,7 +64,7 @@ TEST_F(TouTiaoAdsTest, UserIdReachesTheSdkOnlyUnderTouTiao) {
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].className, "com.fennic.sdk.FennicSDK");
     EXPECT_EQ(calls[0].args, (Args{A, S("1001")}));
-    EXPECT_TRUE(Logged("TTADS_SetUserID 1001"));
+    EXPECT_TRUE(Logged("TTADS_SetUserID ***"));
 }
 
 TEST_F(TouTiaoAdsTest, PurchaseReportsPriceNotTheGrantedAmountAndLogsUnderEveryPlatform) {
@@ -106,7 +106,7 @@ TEST_F(TouTiaoAdsTest, ReportsByOperation) {
     EXPECT_EQ(Calls("TTADS_OnFocus").at(0).args, (Args{A, S("f")}));
     EXPECT_EQ(Calls("TTADS_OnPause").size(), 1u);
     EXPECT_EQ(Calls("TTADS_OnResume").size(), 1u);
-    for (const char* line : {"TTADS_CreateGameRolee 1001", "TTADS_Register wx", "TTADS_Init 123456",
+    for (const char* line : {"TTADS_CreateGameRolee ***", "TTADS_Register wx", "TTADS_Init 123456",
                              "TTADS_CustomMsg m", "TTADS_OnFocus f", "TTADS_OnPause ", "TTADS_onResume "}) {
         EXPECT_TRUE(Logged(line)) << line;
     }
@@ -140,7 +140,7 @@ TEST_F(TouTiaoAdsTest, WithoutTheRootObjectNothingIsFoundAndInTheEditorOnlyTheLo
     stage::AppInfo::GetInstance().SetEditor(true);
     Ads().TTADS_SetUserID(stage::NullableString("5"));
     EXPECT_EQ(fx.Bridge().CallCount(), 0u);
-    EXPECT_TRUE(Logged("TTADS_SetUserID 5"));
+    EXPECT_TRUE(Logged("TTADS_SetUserID ***"));
     stage::AppInfo::GetInstance().SetEditor(false);
 
     TouTiaoAds::ResetStatics();

@@ -140,6 +140,8 @@ protected:
 
 // ---------------------------------------------------------------- order text
 
+// The server gets the whole order; the log names its product, amount and
+// pay type with the advertising id and the account name masked.
 TEST_F(PurchaseTest, RechargeOrderIsQueuedAsRequest13WithItsExactText) {
     Purchase::TapPlay_H5Pay = true;
     stage::LogCapture log;
@@ -147,7 +149,11 @@ TEST_F(PurchaseTest, RechargeOrderIsQueuedAsRequest13WithItsExactText) {
     const std::string expected =
         "APPId=idfa1&UserID=acc&UItemID=0&ItemName=com.x.gold&Money=0.01&Subject=Gold&PayType=1&"
         "CustomData=com.tervalo.test&ForSDK=0";
-    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "request string " + expected));
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info,
+                             "request string APPId=***&UserID=***&UItemID=0&ItemName=com.x.gold&Money=0.01&"
+                             "Subject=Gold&PayType=1&CustomData=com.tervalo.test&ForSDK=0"));
+    EXPECT_FALSE(log.Contains(stage::LogLevel::Info, "idfa1"));
+    EXPECT_FALSE(log.Contains(stage::LogLevel::Info, "acc&"));
     const auto queued = Queued();
     ASSERT_EQ(queued.size(), 1u);
     auto* order = dynamic_cast<MsgReqAliOrder*>(queued[0].get());
@@ -285,7 +291,9 @@ TEST_F(PurchaseTest, SeparatorRulesOfTheTwoReceiptEntryPoints) {
     EXPECT_EQ(host->sent, (std::vector<HostDouble::Rc>{{"xyz", 0, "", true}}));
     EXPECT_NE(purchase.m_configInfo.Find(""), nullptr);
     purchase.RestoreContent("plain");
-    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "Error :plain"));
+    // The text may be a receipt body: the error names no part of it.
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "Error : a restored transaction without its separator ***"));
+    EXPECT_FALSE(log.Contains(stage::LogLevel::Error, "plain"));
     EXPECT_EQ(host->sent.size(), 1u);
 }
 
@@ -539,6 +547,10 @@ TEST_F(PurchaseTest, IdentifierErrorsAskForTheCertificateAtMostThreeTimesARun) {
     EXPECT_EQ(purchase.OAID, "数据为空");
     purchase.OnGetOAID("oaid-1");
     EXPECT_EQ(purchase.OAID, "oaid-1");
+    // The identifier itself is masked in the log; the SDK's errors are not.
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "OAID:***"));
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "OAID:Error:x"));
+    EXPECT_FALSE(log.Contains(stage::LogLevel::Error, "oaid-1"));
 }
 
 TEST_F(PurchaseTest, TheCertificateIsStoredEncipheredAndAskedWithAgain) {
@@ -576,10 +588,13 @@ TEST_F(PurchaseTest, DeferredSetUpRunsOnceAndTheAdvertLoadingFiveSecondsLater) {
     Purchase::SetInitByteDanceAdsCallBack([&] { ++inits; });
     Purchase::SetByteDanceAdsLoadRewardAdCallBack([&] { ++loads; });
     CommonDefine::m_strIDFA.clear();
+    stage::LogCapture log;
     bridge->DoAllInitCallBack();  // the agreement
     bridge->DoAllInitCallBack();  // the world entry
     EXPECT_EQ(inits, 1);
     EXPECT_EQ(CommonDefine::m_strIDFA, "dev-uid");
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Info, "IDFA ***"));
+    EXPECT_FALSE(log.Contains(stage::LogLevel::Info, "dev-uid"));
     EXPECT_EQ(host->oaidAsks, (std::vector<std::string>{"Purchase.OnGetOAID()"}));
 
     // The world entry: the receipts go out again and the advert loading is due in 5 s.

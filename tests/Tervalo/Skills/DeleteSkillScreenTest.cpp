@@ -28,6 +28,7 @@
 #include "TervaloUtil/Screens/eAllUIs.h"
 #include "tests/Tervalo/Heroes/HeroDataTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
+#include "tests/Tervalo/UI/TypedNamesSupport.h"
 
 namespace herodatatest {
 namespace {
@@ -178,6 +179,27 @@ TEST_F(DeleteSkillScreenTest, CustomSkillDetailShowsTheCustomItemText) {
     EXPECT_EQ(Text(screen.GetUI()->GetLabel_FormObject()), "an own art");
     EXPECT_TRUE(screen.GetUI()->GetLabel_FormObject()->Node()->ActiveSelf());
     EXPECT_EQ(Text(screen.GetUI()->GetLabel_SubXiuWeiObject()), "-12");
+}
+
+// A made skill's name is the player's: the confirmation asks about it as
+// typed; a skill of the table keeps its row's text.
+TEST_F(DeleteSkillScreenTest, TheConfirmationShowsAMadeSkillsNameAsTyped) {
+    CCustomSkill& made = Custom(880001);
+    made.nQuality = 2;
+    Open({{880001, 30}, {406, 30}});
+    Choose(880001);
+    for (const std::string& name : typednames::Names()) {
+        made.strSkillName = name;
+        screen.WarmDelete();
+        ASSERT_TRUE(box.IsShow());
+        const std::string info = Text(box.GetRootObj()->FindChild("Label_MessageInfo")->GetComponent<stage::TextLabel>());
+        EXPECT_EQ(typednames::Visible(info), "forget " + name + "?") << info;
+        EXPECT_TRUE(typednames::Plain(info)) << info;
+        box.SetVisible(false);
+    }
+    Choose(406);
+    screen.WarmDelete();
+    EXPECT_EQ(Text(box.GetRootObj()->FindChild("Label_MessageInfo")->GetComponent<stage::TextLabel>()), "forget 406?");
 }
 
 TEST_F(DeleteSkillScreenTest, YesAnswerGoesThroughTheHerosRulesAndTheLock) {

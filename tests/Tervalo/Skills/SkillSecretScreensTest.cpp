@@ -19,6 +19,7 @@
 #include "Tervalo/Skills/SecretLvUpCtrl.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "tests/Tervalo/Skills/SkillSecretTestSupport.h"
+#include "tests/Tervalo/UI/TypedNamesSupport.h"
 
 namespace secrettest {
 namespace {
@@ -343,6 +344,21 @@ TEST_F(SecretScreensTest, TakingOffNeedsASecretOnTheSkill) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0]->nSecretID, 0);
     EXPECT_EQ(sent[0]->lSelSkillID, 402);
+}
+
+// Tip 1114 names the skill: a made skill's name shows as its player typed it.
+TEST_F(SecretScreensTest, TheNoSecretTipShowsAMadeSkillsNameAsTyped) {
+    CCustomSkill& made = Custom(880001);
+    auto hero = Hero({{880001, 1}}, 7);
+    Data().SelOnlyID(7);
+    Data().m_nCurSelSkillID = 880001;
+    for (const std::string& name : typednames::Names()) {
+        made.strSkillName = name;
+        secrets.StartReqDelSecretGem();
+        EXPECT_EQ(typednames::Visible(LastTip()), name + " has none") << LastTip();
+        EXPECT_TRUE(typednames::Plain(LastTip())) << LastTip();
+    }
+    (void)hero;
 }
 
 TEST_F(SecretScreensTest, TheHeroDetailEntryOpensTheFittingOrTheFittedPage) {

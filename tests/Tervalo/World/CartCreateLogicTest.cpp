@@ -13,6 +13,7 @@
 #include "tests/Tervalo/Messages/BodyFixtures.h"
 #include "TervaloUtil/Tables/CRefreshConsumePair.h"
 #include "tests/Tervalo/Heroes/RosterTestSupport.h"
+#include "tests/Tervalo/UI/TypedNamesSupport.h"
 #include "tests/Tervalo/World/CartScreensSupport.h"
 
 namespace {
@@ -184,6 +185,20 @@ TEST_F(HeroViewShowTest, BothSidesShowTheirHeroesOnPositionsOneToNine) {
     Data().SelCartData(Defended({1}));
     viewer.Refresh_View_DstHero();
     EXPECT_EQ(Filled(&HeroViewShowLogic::GetDstHeroPosObj), (std::vector<std::int32_t>{1}));
+}
+
+// The owner's name shows as typed above the owner's formation.
+TEST_F(HeroViewShowTest, TheOwnersNameShowsAsTyped) {
+    for (const std::string& name : typednames::Names()) {
+        SCartDataServer cart = Defended({2});
+        cart.sDataBase->m_szCharName = name;
+        Data().SelCartData(cart);
+        viewer.ShowCartHero(HeroViewShowLogic::eShowType_Cart);
+        ASSERT_TRUE(viewer.IsShow());
+        const std::string target = Text(V().GetLable_TargetNameObject());
+        EXPECT_EQ(typednames::Visible(target), name) << target;
+        EXPECT_TRUE(typednames::Plain(target)) << target;
+    }
 }
 
 TEST_F(HeroViewShowTest, WithoutASelectedCartTheViewerClosesAgainAndItsCloseReopensTheDetail) {

@@ -23,6 +23,7 @@
 #include "Tervalo/Records/STournHistoryInfo.h"
 #include "Tervalo/World/CartHistoryInfoCtrl.h"
 #include "Tervalo/World/CartHistoryLogic.h"
+#include "tests/Tervalo/UI/TypedNamesSupport.h"
 #include "tests/Tervalo/World/CartSupport.h"
 #include "tests/Utilites/ExternalTool.h"
 
@@ -266,6 +267,27 @@ TEST_F(CartDataTest, HistoryLinesWalkTheSlotsDownAndSkipTheEmptyOnes) {
     SCartDataServer bare = Cart(3, 2);
     bare.sCartHistory.reset();
     EXPECT_TRUE(CartHistoryLogic::ShownEntries(bare).empty());
+}
+
+// The names in the history are other players': each shows as typed.
+TEST_F(CartDataTest, HistoryTextsShowOtherPlayersNamesAsTyped) {
+    for (const std::string& name : typednames::Names()) {
+        SCartHistoryInfo entry;
+        entry.nHisType = 3;
+        entry.nDecCartMoney = 350;
+        entry.szCharName = name;
+        STournHistoryInfo tourn;
+        tourn.nHisType = 4;
+        tourn.szDstCharaName = name;
+        tourn.nWinWinning = 3;
+        tourn.stGetPrestige = 12;
+        for (const auto& [text, want] : {std::pair{CartHistoryInfoCtrl::GetCartHistoryTypeString(&entry), "took 350 from " + name},
+                                         std::pair{CartHistoryInfoCtrl::GetTournHistoryTypeString(&tourn, true),
+                                                   "beat " + name + ": 3 wins 12 fame"}}) {
+            EXPECT_EQ(typednames::Visible(text), want) << text;
+            EXPECT_TRUE(typednames::Plain(text)) << text;
+        }
+    }
 }
 
 TEST_F(CartDataTest, HistoryTextsFollowTheTypeTables) {

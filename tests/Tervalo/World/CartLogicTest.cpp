@@ -17,6 +17,7 @@
 #include "Tervalo/World/CartDetailInfoCtrl.h"
 #include "Tervalo/World/CartInfoCtrl.h"
 #include "TervaloUtil/Tables/CCartRewardScaleInfo.h"
+#include "tests/Tervalo/UI/TypedNamesSupport.h"
 #include "tests/Tervalo/World/CartScreensSupport.h"
 
 namespace {
@@ -97,6 +98,31 @@ TEST_F(CartLogicTest, DepthsNamesQualityAndRobberyCountFollowTheRecord) {
     EXPECT_FALSE(Shown(DetailWidget<stage::ImageSprite>(3, "Sprite_Cart")));
     EXPECT_EQ(DetailWidget<stage::ImageSprite>(3, "Sprite_Quality")->SpriteName(), "skillPro1");
     EXPECT_EQ(CartDetailInfoCtrl::NameText(&noRow, false), "");
+}
+
+// Owners' names are typed by players: the map's cells and the detail panel
+// show them as typed, tags and all, in every viewer's list.
+TEST_F(CartLogicTest, OwnersNamesShowAsTypedOnTheCellsAndTheDetailPanel) {
+    cart.SetVisible(true);
+    for (const std::string& name : typednames::Names()) {
+        SCartDataServer own = Going(1, 0.1f);
+        own.sDataBase->m_szCharName = name;
+        SCartDataServer other = Going(2, 0.2f);
+        other.sDataBase->m_szCharName = name;
+        Data().SetCartList({other});
+        Data().SetMyCartData(own);
+        cart.Refresh();
+        for (std::size_t cell : {0u, 1u}) {
+            const std::string text = Text(DetailWidget<stage::TextLabel>(cell, "Label_Name"));
+            EXPECT_EQ(typednames::Visible(text), name + "·Silver cart") << cell << " " << text;
+            EXPECT_TRUE(typednames::Plain(text)) << text;
+        }
+        Click(Detail(1)->GetButton_LookObject()->GetComponent<stage::PushButton>());
+        ASSERT_TRUE(Shown(V().GetPanel_CartShowObject())) << name;
+        EXPECT_EQ(typednames::Visible(Text(V().GetLabel_NameObject())), name);
+        EXPECT_TRUE(typednames::Plain(Text(V().GetLabel_NameObject())));
+        Click(V().GetButton_CloseDetailObject());
+    }
 }
 
 TEST_F(CartLogicTest, ACartArrivingWhileShownIsHiddenAndMarkedAndTheTweenRunsOnlyWithACell) {

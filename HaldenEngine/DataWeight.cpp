@@ -1,5 +1,6 @@
 #include "HaldenEngine/DataWeight.h"
 
+#include "Stage/runtime/CheckedNumber.h"
 #include "Utilites/Streams/IntptrToObject.h"
 #include "Utilites/Streams/NativeCursor.h"
 #include "Utilites/Streams/StreamWrapper.h"
@@ -190,16 +191,4 @@ void DataWeight::SingleUnion::Read(StreamWrapper& stream) {
     Set_lVal(v);
 }
 
-std::int32_t DataWeight::SaturateToInt32(float v) {
-    if (std::isnan(v)) {
-        return 0;
-    }
-    // 2^31 is exact in float; anything at or above it is past the top.
-    if (v >= 2147483648.0f) {
-        return INT32_MAX;
-    }
-    if (v <= -2147483648.0f) {
-        return INT32_MIN;
-    }
-    return static_cast<std::int32_t>(v);
-}
+std::int32_t DataWeight::SaturateToInt32(float v) { return stage::ClampFloatTo<std::int32_t>(v); }

@@ -93,7 +93,7 @@ main() {
     mkdir -p "$corpus" "$artifacts" "$seeds/$n"
     local extra=()
     case "$n" in
-      json_body|json_dom_compare|msg_frame|receive|is_json) extra+=("-dict=$seeds/json_body.dict") ;;
+      json_body|json_dom_compare|msg_frame|receive|is_json|game_routes) extra+=("-dict=$seeds/json_body.dict") ;;
       xml|filecfg|res_depend|xml_pack|patch_list|startup_xml|animator_control) extra+=("-dict=tests/fuzz/xml.dict") ;;
       common_xml) extra+=("-dict=$seeds/common_xml.dict") ;;
       file_url|local_request) extra+=("-dict=tests/fuzz/paths.dict") ;;

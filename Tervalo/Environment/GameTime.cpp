@@ -12,6 +12,7 @@
 #include "TervaloUtil/Tables/CStationTable.h"
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 
 namespace {
@@ -129,8 +130,9 @@ void GameTime::TransLightMapOnTimeInited(int nHourTime) {
 
 GameTime::ViewValues GameTime::ReadViewValues() {
     const CommonXML& xml = CommonXML::Instance();
-    return ViewValues{static_cast<int>(xml.GetCharAttrValue2(eCharAttr_View)),
-                      static_cast<int>(xml.GetCharAttrValue1(eCharAttr_View)), xml.m_fLightIntensify,
+    return ViewValues{outside::ToInt32(xml.GetCharAttrValue2(eCharAttr_View), "Common.xml view value 2"),
+                      outside::ToInt32(xml.GetCharAttrValue1(eCharAttr_View), "Common.xml view value 1"),
+                      xml.m_fLightIntensify,
                       xml.m_fLightTime};
 }
 

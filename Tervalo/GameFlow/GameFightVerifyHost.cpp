@@ -19,6 +19,7 @@
 #include "Tervalo/PlayerData/HeroInfo.h"
 #include "TervaloUtil/Tables/CHeroPair.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
+#include "Utilites/Core/OutsideValue.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ std::optional<FightVerifyHost::Hero> GameFightVerifyHost::FindHero(CMonster& fig
     const auto row = table != nullptr ? table->GetHeroPair(hero->ID()) : nullptr;
     if (row != nullptr) {
         CFightingLV2* lv2 = hero->GetHeroInfo().m_cFightLV2.get();
-        const std::int32_t nSpeed = lv2 != nullptr ? static_cast<std::int32_t>(lv2->GetFloatData(eFightingLV2_Speed)) : 0;
+        const std::int32_t nSpeed = lv2 != nullptr ? outside::ToInt32(lv2->GetFloatData(eFightingLV2_Speed), "hero speed") : 0;
         const float fSpeedPer = lv2 != nullptr ? lv2->GetFloatData(eFightingLV2_SpeedPer) : 0.0f;
         const FighterHost::SecretInfo secret = FighterHost::Get().GetSelSecretActiveInfo(*hero, kShenFaSlot);
         out.fSpeed = LogicCommon::GetHeroSpeed(row->m_fSpeed, nSpeed, fSpeedPer, secret.nID, secret.nLevel);

@@ -22,6 +22,7 @@
 #include "TervaloUtil/Tables/CMapPointTable.h"
 #include "TervaloUtil/Tables/CSceneMapPointTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Time/CServerTime.h"
 
@@ -292,7 +293,7 @@ void GameLogicManager::SetInjury() {
                 const std::int32_t e = random.Range(1, 100);
                 if (static_cast<float>(e) / 100.0f <= 1.0f - fRatio) nInjury = CommonXML::Instance().m_nInjuryValue;
             } else {
-                nInjury = static_cast<std::int32_t>((100.0f - fRatio * 100.0f) / 20.0f);
+                nInjury = outside::ToInt32((100.0f - fRatio * 100.0f) / 20.0f, "injury of a fight member");
             }
         }
         const auto lOnlyID = static_cast<std::int64_t>(member.uOnlyID);

@@ -31,6 +31,7 @@
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Stage/scene/Placement.h"
 #include "Stage/scene/SceneNode.h"
@@ -172,8 +173,11 @@ bool GameMain::ChangeLand(std::uint32_t uSceneID, float x, float z, float fDir, 
 bool GameMain::ChangeLandByMsg(std::int32_t nMapID, std::int32_t x, std::int32_t y) {
     m_stChangeLandInfo.m_uSceneID = static_cast<std::uint32_t>(nMapID);
     const int tile = GlobleConfig::ServerMapTileSize();
-    m_stChangeLandInfo.m_x = static_cast<int>(static_cast<float>(x) * 2.0f * static_cast<float>(tile));
-    m_stChangeLandInfo.m_y = static_cast<int>(static_cast<float>(y) * 2.0f * static_cast<float>(tile));
+    // The server's tile position: a huge one holds at the int32 limits.
+    m_stChangeLandInfo.m_x =
+        outside::ToInt32(static_cast<float>(x) * 2.0f * static_cast<float>(tile), "land change x");
+    m_stChangeLandInfo.m_y =
+        outside::ToInt32(static_cast<float>(y) * 2.0f * static_cast<float>(tile), "land change y");
     return ChangeLand(m_stChangeLandInfo.m_uSceneID, static_cast<float>(m_stChangeLandInfo.m_x),
                       static_cast<float>(m_stChangeLandInfo.m_y), m_stChangeLandInfo.m_dir, m_stChangeLandInfo.m_iTimes,
                       false, false, false, 0, 0, 0.0f);

@@ -26,6 +26,7 @@
 #include "Tervalo/World/BigMinimapLogic.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Tervalo/GameFlow/GameNpcMgrHost.h"
 #include "Tervalo/Story/MapPlotMgr.h"
@@ -70,7 +71,7 @@ void GameServices::InstallWorldHosts() {
     // done point's marker.
     map.refreshExplore = [](float fExplore) {
         MainProbeLogic* probe = MainProbeLogic::GetInstance();
-        if (probe && probe->IsShow()) probe->Refeash_Explore(static_cast<std::int32_t>(fExplore));
+        if (probe && probe->IsShow()) probe->Refeash_Explore(outside::ToInt32(fExplore, "map exploration percentage"));
     };
     map.checkFullExplore = [](std::uint16_t nMapID) {
         if (MainProbeLogic* probe = MainProbeLogic::GetInstance()) probe->CheckFullExplore(nMapID);

@@ -14,6 +14,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "TervaloUtil/Tables/CItemTable.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 #include "Utilites/Time/CServerTime.h"
@@ -39,7 +40,7 @@ void PackIsFull() { hero_rows::ShowTip(hero_rows::TipText(kTextPackIsFull)); }
 
 // The end of an event in whole seconds.
 std::int64_t EventEnd(const CHeroExperience& e) {
-    return e.m_lStartTime + static_cast<std::int64_t>(std::trunc(e.m_fNeedTime));
+    return outside::Add(e.m_lStartTime, outside::ToInt64(e.m_fNeedTime, "hero event duration"), "hero event end");
 }
 
 // A gap drawn once from [nMin, nMax) and kept until cleared.
@@ -189,14 +190,14 @@ std::int64_t CHero::GetLiveTime(bool bNext, bool bClear) {
         }
     }
     if (bClear) ClearExpIntervalTime();
-    return bNext ? t + gap : t;
+    return bNext ? outside::Add(t, gap, "hero event end") : t;
 }
 
 std::int64_t CHero::GetShowJuQingLiveTime(bool bClear) {
     const std::int32_t gap = GetExpIntervalJuQingTime();
     const std::vector<CHeroExperience>& log = m_HeroInfo->m_lstHeroExperience;
     std::int64_t t = 0;
-    if (!log.empty() && log.back().m_eHeroEventType != kJuQing) t = EventEnd(log.back()) + gap;
+    if (!log.empty() && log.back().m_eHeroEventType != kJuQing) t = outside::Add(EventEnd(log.back()), gap, "hero event end");
     if (bClear) ClearExpIntervalJuQingTime();
     return t;
 }

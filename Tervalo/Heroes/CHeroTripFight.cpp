@@ -27,6 +27,7 @@
 #include "TervaloUtil/Tables/CMonsterTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -42,7 +43,11 @@ constexpr std::int32_t kMaxTripAttacks = 10000;
 
 std::shared_ptr<const CSkillPair> TripSkillRow(std::int64_t id) {
     const std::shared_ptr<CSkillTable>& table = CSkillTable::Instance();
-    return table ? table->GetSkillPair(static_cast<std::int32_t>(id)) : nullptr;
+    // A custom skill's 64-bit id is no row: cut to 32 bits it would name an
+    // unrelated one.
+    std::int32_t nRow = 0;
+    if (!table || !stage::TryNarrow(id, nRow)) return nullptr;
+    return table->GetSkillPair(nRow);
 }
 
 const CCustomSkill* TripCustomSkill(std::int64_t id) {
@@ -72,7 +77,7 @@ void TripSetLife(CFormularData& data, std::int32_t nHP) {
     data.SetCharAttr(eCharAttr_HP, std::min(nMax, nHP));
 }
 
-std::int32_t TripHP(const CFormularData& data) { return static_cast<std::int32_t>(data.GetCharAttr(eCharAttr_HP)); }
+std::int32_t TripHP(const CFormularData& data) { return outside::ToInt32(data.GetCharAttr(eCharAttr_HP), "trip HP"); }
 
 CCharSkillOther& TripSlot(CCharOtherData& other, std::size_t n) {
     if (!other.m_lstSkill[n]) other.m_lstSkill[n] = std::make_shared<CCharSkillOther>();
@@ -110,7 +115,7 @@ std::shared_ptr<CFormularData> CHero::GetHeroFormularData() {
     if (const std::shared_ptr<CMainRole> role = GameMain::MainPlayer()) {
         const float fRate = GlobleConfig::RatePer_1000();
         const auto addAuras = [&data](int attr, float fValue) {
-            const std::int32_t nAdd = static_cast<std::int32_t>(fValue);
+            const std::int32_t nAdd = outside::ToInt32(fValue, "trip aura change");
             data.m_lv2->UpdateSingleData(attr, DataWeight::SingleUnion::FromInt(nAdd), Flag::DataFlag_auras, false);
         };
         addAuras(eFightingLV2_AttackPer, role->GetBufferAttackChange() * fRate);
@@ -135,7 +140,7 @@ std::shared_ptr<CFormularData> CHero::GetHeroFormularData() {
         }
     }
     other.m_dicSkillYaZhi = GetSkillYaZhi();
-    TripSetLife(data, static_cast<std::int32_t>(data.m_lv2->GetFloatData(eFightingLV2_HP)));
+    TripSetLife(data, outside::ToInt32(data.m_lv2->GetFloatData(eFightingLV2_HP), "trip HP"));
     return m_pFormularData;
 }
 
@@ -263,7 +268,7 @@ void CHero::AutoFight(std::int32_t& nLostHP, float& fTime, bool& bWin, std::int3
         fight->Formula().OnceCalcByLocalVersion({lastTarget}, attacker, skillData, &results, false, mods.get(),
                                                 bMuchAtt, targetSkill);
         for (const CAttTargetResult& result : results) {
-            const std::int32_t nMax = static_cast<std::int32_t>(lastTarget->GetCharAttr(eCharAttr_HPMax));
+            const std::int32_t nMax = outside::ToInt32(lastTarget->GetCharAttr(eCharAttr_HPMax), "trip HP maximum");
             lastTarget->SetCharAttr(eCharAttr_HP, std::min(nMax, result.nTagHp));
         }
         if (TripHP(*attacker) < 1) break;

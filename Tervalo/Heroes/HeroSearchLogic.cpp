@@ -376,7 +376,7 @@ void HeroSearchLogic::RefreshExplore(bool bReset) {
     const CMapInfo* info = nMapID > 0 ? w::MapRecord(nMapID) : nullptr;
     std::int32_t nPercent = 0;
     if (info != nullptr && info->UnLock())
-        nPercent = std::min(static_cast<std::int32_t>(std::trunc(info->GetExplore())), 100);
+        nPercent = std::min(info->GetExplorePercent(), 100);
     SetText(ui->GetLabel_ProgressObject(), stage::Format("{0}%", stage::IntegerToString(nPercent)));
     Show(ui->GetSprite_ExpMapPassObject(), nPercent > 99);
 

@@ -7,6 +7,7 @@
 #include "HaldenEngine/Scene/CRandom.h"
 #include "Stage/anim/StateAnimator.h"
 #include "Stage/core/ChanceSource.h"
+#include "Stage/runtime/Narrowing.h"
 #include "Stage/runtime/TextFormat.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/ui/ImageSprite.h"
@@ -188,8 +189,9 @@ void LiveSkillLogic::EndFishAnimCallBack() {
     const CommonXML& xml = CommonXML::Instance();
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
     const CPack* bag = role ? role->GetBag() : nullptr;
-    // The rod's id goes to the bag as a 16-bit item id, unsigned as every bag lookup.
-    const std::int32_t nRod = static_cast<std::uint16_t>(xml.m_nFishID);
+    // The rod's id goes to the bag as an unsigned 16-bit item id, as every
+    // other bag lookup takes it (ids from 32768 are rods too).
+    const std::int32_t nRod = stage::LowU16(xml.m_nFishID);
     if (bag == nullptr || bag->GetItemCount(nRod) <= 0) {
         fishbook::Tip(eEnumType_NoYuGan);
     } else if (xml.m_nFishCount == role->GetFishCount()) {

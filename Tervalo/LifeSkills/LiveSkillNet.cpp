@@ -45,6 +45,7 @@
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CLiveSkillExPair.h"
 #include "TervaloUtil/Tables/CLiveSkillExTable.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -593,8 +594,9 @@ bool LiveSkillNet::ProcessMsg(Msg_S_C_Ack_AckUpdateGrowInfo& msg) {
         ops.ShowEventEff(static_cast<std::uint64_t>(static_cast<std::uint32_t>(msg.nGrowMapID)), newEvent);
     }
     if (msg.nState != oldState) {
-        const std::int32_t x = static_cast<std::int32_t>(pos.x);
-        const std::int32_t y = static_cast<std::int32_t>(pos.y);
+        // The plot's place is the server's: held inside int32 for the tip.
+        const std::int32_t x = outside::ToInt32(pos.x, "grow plot x");
+        const std::int32_t y = outside::ToInt32(pos.y, "grow plot y");
         if (msg.nState == 6) ShowFormatted(kNeedHarvest, x, y);
         else if (msg.nState == 7) ShowFormatted(kNeedClear, x, y);
     }

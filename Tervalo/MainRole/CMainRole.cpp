@@ -1,6 +1,7 @@
 #include "Tervalo/MainRole/CMainRole.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Sound/SoundManager.h"
@@ -16,6 +17,7 @@
 #include "TervaloUtil/Tables/CCharModulusTable.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -82,7 +84,7 @@ std::int64_t CMainRole::GetCharAttr(enumCharAttr kind) const {
 std::int32_t CMainRole::Get32(enumCharAttr kind) const { return mainrole_slot::Int32(GetCharAttr(kind)); }
 
 std::int32_t CMainRole::GetMaxBattleHero() const {
-    return static_cast<std::int32_t>(mainrole_slot::Float(GetCharAttr(eCharAttr_HeroMaxCount)));
+    return outside::ToInt32(mainrole_slot::Float(GetCharAttr(eCharAttr_HeroMaxCount)), "hero count maximum");
 }
 
 void CMainRole::ShowTip(const std::string& text) const { LogicCommon::Host().ShowTips(text); }
@@ -305,8 +307,10 @@ bool InState(const CBiology& creature, StateID id) {
 
 void CMainRole::SetPos(float x, float z, float fHeight) {
     CPlayer::SetPos(x, z, fHeight);
-    m_nLastX = static_cast<std::int32_t>(x);
-    m_nLastY = static_cast<std::int32_t>(z);
+    // A place from the server or the save: held inside int32 (NaN as 0), as
+    // the moving check compares it.
+    m_nLastX = stage::ClampFloatTo<std::int32_t>(x);
+    m_nLastY = stage::ClampFloatTo<std::int32_t>(z);
 }
 
 void CMainRole::Update(float fTime, float fDeltaTime) {
@@ -357,7 +361,7 @@ void CMainRole::UpdateFlyStopAndSync(float fDeltaTime) {
 bool CMainRole::CheckMove(StateID from, float fDeltaTime) {
     if (!IsWorldState(CreatureWorld::GameState()) || LogicCommon::m_bNotGame) return true;
     const stage::Vector3 pos = GetPos();
-    if (static_cast<std::int32_t>(pos.x) == m_nLastX && static_cast<std::int32_t>(pos.z) == m_nLastY)
+    if (stage::ClampFloatTo<std::int32_t>(pos.x) == m_nLastX && stage::ClampFloatTo<std::int32_t>(pos.z) == m_nLastY)
         return CPlayer::CheckMove(from, fDeltaTime);
     MainRoleHost& host = Host();
     host.CheckMask(pos);
@@ -376,8 +380,9 @@ void CMainRole::BalanceConsume(float fDistance) {
     m_fTotalDistance = 0.0f;
 
     const std::int64_t curBoom = GetCharAttr(eCharAttr_CurBoom);
-    const auto n = static_cast<std::int32_t>(mainrole_slot::Float(curBoom)) + 1;
-    const auto r = static_cast<std::int32_t>(mainrole_slot::Float(GetCharAttr(eCharAttr_BoomRate)));
+    const std::int32_t nBoom = outside::ToInt32(mainrole_slot::Float(curBoom), "outbreak step");
+    const auto n = nBoom < std::numeric_limits<std::int32_t>::max() ? nBoom + 1 : nBoom;
+    const auto r = outside::ToInt32(mainrole_slot::Float(GetCharAttr(eCharAttr_BoomRate)), "outbreak rate");
     const auto storeStep = [&] { SetCharAttr(eCharAttr_CurBoom, mainrole_slot::WithFloat(curBoom, static_cast<float>(n))); };
     if (n < r) {
         storeStep();

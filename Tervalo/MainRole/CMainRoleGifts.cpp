@@ -16,6 +16,7 @@
 #include "Tervalo/PlayerData/MasterDataInfo.h"
 #include "Tervalo/PlayerData/OtherDataInfo.h"
 #include "TervaloUtil/Tables/CItemTable.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Time/CServerTime.h"
 
@@ -42,8 +43,8 @@ std::int32_t CMainRole::DaysUntil(std::int64_t lEndTime) {
     if (lEndTime < 1) return 0;
     const std::int64_t span = lEndTime - Now();
     const std::int64_t days = span / kSecondsPerDay;
-    if (days > 0) return static_cast<std::int32_t>(days + 1);
-    if (days < 0) return static_cast<std::int32_t>(days);
+    if (days > 0) return outside::ToInt32(days + 1, "days until a gift ends");
+    if (days < 0) return outside::ToInt32(days, "days until a gift ends");
     return span > 0 ? 1 : 0;
 }
 

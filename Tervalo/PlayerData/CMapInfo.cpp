@@ -9,6 +9,7 @@
 #include "Tervalo/PlayerData/MapStateSeams.h"
 #include "Tervalo/Records/S_MapInfo.h"
 #include "Utilites/Config/GlobleConfig.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -28,6 +29,10 @@ float CMapInfo::GetExplore() const {
     return part * GlobleConfig::RatePer_100();
 }
 
+int32_t CMapInfo::GetExplorePercent() const {
+    return outside::ToInt32(GetExplore(), "map " + std::to_string(m_ustMapID) + " exploration percentage");
+}
+
 void CMapInfo::SetExplore(int32_t nValue) {
     m_nDoneCount = nValue;
     CheckExploreLua();
@@ -37,7 +42,7 @@ void CMapInfo::CheckExploreLua() const {
     const MapStateSeamSlots& seams = MapStateSeams::Slots();
     const float explore = GetExplore();
     if (seams.refreshExplore) seams.refreshExplore(explore);
-    if (static_cast<int32_t>(explore) > 99 && seams.checkFullExplore) seams.checkFullExplore(m_ustMapID);
+    if (outside::ToInt32(explore, "map exploration percentage") > 99 && seams.checkFullExplore) seams.checkFullExplore(m_ustMapID);
 }
 
 bool CMapInfo::IsDone(int32_t nID) {

@@ -37,6 +37,9 @@ public:
     void SetDoneCount(int32_t nCount) { m_nDoneCount = nCount; }
 
     float GetExplore() const;
+    // The percentage as the screens show it: truncated toward zero, and from
+    // counts the server sent, held inside int32 (logged) when it is not.
+    int32_t GetExplorePercent() const;
     void SetExplore(int32_t nValue);
     void CheckExploreLua() const;
     bool IsDone(int32_t nID);

@@ -188,7 +188,7 @@ void TaskItemCtrl::UpdateItemInfo(const CTaskInfo* pTaskinfo, bool bShowFinish) 
         if (!bDone) {
             if (bMain) {
                 const CMapInfo* map = row->m_nMapID >= 1 ? TaskMapInfo(row->m_nMapID) : nullptr;
-                nPercent = map != nullptr ? stage::FloatToInt32(map->GetExplore()) : 0;
+                nPercent = map != nullptr ? map->GetExplorePercent() : 0;
             } else {
                 nPercent = Percent(GameTaskCountMgr::GetInstance().GetTaskCount(row->m_nTaskValue), row->m_nNeedCount);
             }

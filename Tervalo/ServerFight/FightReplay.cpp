@@ -141,7 +141,7 @@ bool FightReplay::StrikeBack(CMonster& attacker, std::uint64_t uStrikeTarget, co
     r->stTargetWho = GetMemberID(target->Position());
     r->stAttackerWho = GetMemberID(attacker.Position());
     r->stTagNum = d.nStrikeDamage;
-    r->nTagHp = d.nStrikeDamage < target->GetHp() ? target->GetHp() - d.nStrikeDamage : 0;
+    r->nTagHp = HpAfterBlow(target->GetHp(), d.nStrikeDamage);
     r->nSrcHp = attacker.GetHp();
     r->ucStatus = 0;
     if (r->nTagHp < 1) DelTeamMember(target->Position());
@@ -156,7 +156,7 @@ void FightReplay::AddBlow(CMonster& attacker, CMonster& target, const Detail& d,
     blow.uTarget = GetMemberID(res.nTargetPos);
     blow.nValue = res.nTargetValue;
     blow.nDamCount = d.nDamCount;
-    blow.nTargetHP = res.nTargetValue < target.GetHp() ? target.GetHp() - res.nTargetValue : 0;
+    blow.nTargetHP = HpAfterBlow(target.GetHp(), res.nTargetValue);
     blow.nAttackerHP = attacker.GetHp();
     blow.nMiss = res.bMiss;
     blow.nWard = res.bWard;

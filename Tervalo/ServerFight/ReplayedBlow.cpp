@@ -1,6 +1,6 @@
 #include "Tervalo/ServerFight/ReplayedBlow.h"
 
-#include "HaldenEngine/DataWeight.h"
+#include "Stage/runtime/CheckedNumber.h"
 
 namespace {
 
@@ -31,13 +31,18 @@ CAttTargetResult MakeReplayedResult(const ReplayedBlow& blow) {
     return r;
 }
 
+std::int32_t HpAfterBlow(std::int32_t nHp, std::int32_t nDamage) {
+    if (nDamage >= nHp) return 0;
+    return stage::ClampNarrow<std::int32_t>(static_cast<std::int64_t>(nHp) - nDamage);
+}
+
 void AddAttackerChange(CAttTargetResult& first, std::int32_t nHPRestore, std::int32_t nSelfDamage) {
     if (nHPRestore >= 1) {
-        first.nSrcHp = DataWeight::WrapAdd(first.nSrcHp, nHPRestore);
+        first.nSrcHp = stage::ClampNarrow<std::int32_t>(static_cast<std::int64_t>(first.nSrcHp) + nHPRestore);
         first.stSrcHPRestore = nHPRestore;
     }
     if (nSelfDamage >= 1) {
-        first.nSrcHp = DataWeight::WrapAdd(first.nSrcHp, -nSelfDamage);
+        first.nSrcHp = stage::ClampNarrow<std::int32_t>(static_cast<std::int64_t>(first.nSrcHp) - nSelfDamage);
         first.stSrcNum = nSelfDamage;
     }
 }

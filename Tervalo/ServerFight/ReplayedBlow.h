@@ -30,6 +30,12 @@ struct ReplayedBlow {
 // healing-skill bit on top.
 CAttTargetResult MakeReplayedResult(const ReplayedBlow& blow);
 
+// A target's HP after a recorded blow of `nDamage` (negative heals): 0 when
+// the blow takes all of it, else the difference, taken in 64 bits and held
+// inside int32, so a record's value near the int32 limits never wraps a
+// living target dead or a dead one alive.
+std::int32_t HpAfterBlow(std::int32_t nHp, std::int32_t nDamage);
+
 // The attacker's own HP change, carried by the first result of a blow only:
 // the HP it regains (1 or more) and the damage it takes itself (1 or more).
 void AddAttackerChange(CAttTargetResult& first, std::int32_t nHPRestore, std::int32_t nSelfDamage);

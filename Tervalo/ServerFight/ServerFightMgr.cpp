@@ -155,7 +155,7 @@ bool ServerFightMgr::GetAttackFightData(CMonster& attacker, Results& results) {
         if (target == nullptr) continue;
         DebugCustom::Log(stage::Format("index={0},att={1},tar={2},dam={3},tarhp={4}", m_replay.m_nFightIndex, pos,
                                        res->nTargetPos, res->nTargetValue,
-                                       res->nTargetValue < target->GetHp() ? target->GetHp() - res->nTargetValue : 0));
+                                       HpAfterBlow(target->GetHp(), res->nTargetValue)));
         m_replay.AddBlow(attacker, *target, *d, *res, false, results);
     }
     return true;

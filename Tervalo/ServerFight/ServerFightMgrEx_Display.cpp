@@ -207,7 +207,7 @@ bool ServerFightMgrEx::GetServerFightData(CMonster& pAttack, Results& listResult
         r->stTargetWho = target->GetUid();
         r->stAttackerWho = pAttack.GetUid();
         r->stTagNum = d->nStrikeDamage;
-        r->nTagHp = d->nStrikeDamage < target->GetHp() ? target->GetHp() - d->nStrikeDamage : 0;
+        r->nTagHp = HpAfterBlow(target->GetHp(), d->nStrikeDamage);
         r->nSrcHp = pAttack.GetHp();
         r->ucStatus = 0;
         m_uStrikeTarget = 0;

@@ -25,6 +25,7 @@
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "Tervalo/UI/WidgetNodes.h"
 #include "TervaloUtil/TableCore/TableText.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -373,10 +374,11 @@ void SystemSettingLogic::UpdateCDTime() {
     if (node == nullptr || !node->ActiveInHierarchy()) return;
     const std::int32_t cd = CommonXML::Instance().m_nAdsBoxCDTime;
     if (cd < 1) return;
-    const std::int64_t elapsed =
-        CServerTime::Instance().GetNowTime(false) - Game().GetTime(AdsHost::eRT_ReqAdsBoxTime);
-    const std::int64_t left = std::clamp<std::int64_t>(cd - elapsed, 0, cd);
-    const float fraction = std::max(0.0f, static_cast<float>(cd - elapsed) / static_cast<float>(cd));
+    const std::int64_t elapsed = outside::Sub(CServerTime::Instance().GetNowTime(false),
+                                              Game().GetTime(AdsHost::eRT_ReqAdsBoxTime), "ads box time passed");
+    const std::int64_t remaining = stage::SaturatingSub(cd, elapsed);
+    const std::int64_t left = std::clamp<std::int64_t>(remaining, 0, cd);
+    const float fraction = std::max(0.0f, static_cast<float>(remaining) / static_cast<float>(cd));
     if (stage::ValueSlider* slider = view->GetSlider_CDTimeObject()) {
         if (stage::SceneNode* s = WidgetNodes::NodeOf(slider)) s->SetActive(fraction > 0.0f);
         if (fraction > 0.0f) slider->SetValue(fraction);

@@ -24,6 +24,7 @@
 #include "Tervalo/UI/WidgetNodes.h"
 #include "Tervalo/UI/eShowYesOrNoType.h"
 #include "Utilites/Core/HostSlot.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Time/CServerTime.h"
 
 namespace {
@@ -220,7 +221,7 @@ void SystemSettingLogic::OnDownLoadFileEnd(bool bSucceed) {
 bool SystemSettingLogic::CheckCanWorkData() {
     const std::int64_t stamp = HostSlot<SystemSettingAdsHost>::Get().GetTime(SystemSettingAdsHost::eRT_LastUpLoadDataTime);
     if (stamp == 0) return true;
-    if (CServerTime::Instance().GetNowTime(false) - stamp >= 60) return true;
+    if (stage::SaturatingSub(CServerTime::Instance().GetNowTime(false), stamp) >= 60) return true;
     SettingTip(eEnumType_WorkTooMuch);
     return false;
 }

@@ -8,6 +8,7 @@
 #include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Records/S_LevelGiftInfo.h"
 #include "Tervalo/UI/UIUpdate.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Time/CServerTime.h"
 
 namespace {
@@ -82,7 +83,7 @@ std::string LevelRewardData::GetLevelRewardTime() const {
     const std::shared_ptr<CMainRole> role = GiftRole();
     const std::int64_t lStart = role ? role->GetLevelGiftTime() : 0;
     if (lStart < 1 || m_levelGift->m_nNeedTime < 1) return {};
-    const std::int64_t lEnd = lStart + m_levelGift->m_nNeedTime;
+    const std::int64_t lEnd = outside::Add(lStart, m_levelGift->m_nNeedTime, "level gift end time");
     const CServerTime& clock = CServerTime::Instance();
     if (lEnd < clock.GetNowTime(false)) return {};
     const stage::TimeSpan left = clock.secondToDataTime(lEnd) - clock.GetServerTime();

@@ -1,5 +1,6 @@
 #include "Tervalo/World/CartData.h"
 
+#include <limits>
 #include <memory>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
@@ -15,6 +16,7 @@
 #include "TervaloUtil/Tables/CCartPair.h"
 #include "TervaloUtil/Tables/CCartRewardScaleInfo.h"
 #include "TervaloUtil/Tables/CCartTable.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Json/JsonReadContext.h"
 #include "Utilites/Time/CServerTime.h"
 
@@ -63,7 +65,10 @@ const CCartPair* CartData::CartRow(std::int32_t nQuality) {
 std::int64_t CartData::ArriveTime(const SCartDataBase& base, const CCartPair& row) {
     const std::int64_t nSpeed =
         static_cast<std::int64_t>(CommonXML::Instance().m_nCartSpeedTime) * static_cast<std::int64_t>(base.m_nAddSpeedCnt);
-    return base.m_nCreateTime + row.m_nNeedTime - nSpeed;
+    // The creation time is the server's: a value near the int64 limits is
+    // held there instead of wrapping into a time on the other side.
+    return outside::Sub(outside::Add(base.m_nCreateTime, row.m_nNeedTime, "cart arrival time"), nSpeed,
+                        "cart arrival time");
 }
 
 std::int32_t CartData::GetCartLeftTime(const SCartDataServer* pData, std::string& strText) const {
@@ -77,12 +82,15 @@ std::int32_t CartData::GetCartLeftTime(const SCartDataServer* pData, std::string
     if (lNow < lArrive) {
         const CServerTime& clock = CServerTime::Instance();
         const stage::TimeSpan left = clock.secondToDataTime(lArrive) - clock.GetServerTime();
-        const std::int32_t nMinutes = static_cast<std::int32_t>(left.TotalMinutes()) + 1;
+        // Up to the whole date range (about 5e9 minutes) away: held at the
+        // int32 limit, where the shown count stops.
+        const std::int32_t nWhole = outside::ToInt32(left.TotalMinutes(), "cart minutes left");
+        const std::int32_t nMinutes = nWhole < std::numeric_limits<std::int32_t>::max() ? nWhole + 1 : nWhole;
         strText = TableText::Format(eEnumType_NeedTime, LogicCommon::TableString(eEnumType_NeedTime), nMinutes);
     } else {
         strText = LogicCommon::TableString(eEnumType_CartEnd);
     }
-    return static_cast<std::int32_t>(lArrive - lNow);
+    return outside::ToInt32(outside::Sub(lArrive, lNow, "cart seconds left"), "cart seconds left");
 }
 
 float CartData::GetCartSliderValue(const SCartDataServer* pData) const {
@@ -92,7 +100,8 @@ float CartData::GetCartSliderValue(const SCartDataServer* pData) const {
     if (row == nullptr || row->m_nNeedTime <= 0) return 0.0f;
     const std::int64_t nSpeed =
         static_cast<std::int64_t>(CommonXML::Instance().m_nCartSpeedTime) * static_cast<std::int64_t>(base.m_nAddSpeedCnt);
-    const std::int64_t lPassed = NowSeconds() + nSpeed - base.m_nCreateTime;
+    const std::int64_t lPassed =
+        outside::Sub(outside::Add(NowSeconds(), nSpeed, "cart time passed"), base.m_nCreateTime, "cart time passed");
     return static_cast<float>(lPassed) / static_cast<float>(row->m_nNeedTime);
 }
 
@@ -103,8 +112,9 @@ std::int32_t CartData::GetRewardMoney(std::int32_t nBaseMoney, std::int32_t nFig
     const float fLoss = nFightCount >= 1 ? CommonXML::Instance().m_fDecCartScale * static_cast<float>(nFightCount) : 0.0f;
     // The product is taken in 64 bits, so a large table value cannot wrap.
     const std::int64_t lProduct = (static_cast<std::int64_t>(nScale) + 100) * static_cast<std::int64_t>(nBaseMoney);
-    const std::int32_t nScaled = static_cast<std::int32_t>(static_cast<float>(lProduct) / 100.0f);
-    const std::int32_t nReward = static_cast<std::int32_t>(((100.0f - fLoss) * static_cast<float>(nScaled)) / 100.0f);
+    const std::int32_t nScaled = outside::ToInt32(static_cast<float>(lProduct) / 100.0f, "cart reward");
+    const std::int32_t nReward =
+        outside::ToInt32(((100.0f - fLoss) * static_cast<float>(nScaled)) / 100.0f, "cart reward");
     return nReward < 0 ? 0 : nReward;
 }
 

@@ -103,6 +103,9 @@ float CartLogic::BackgroundScale() {
     if (camera == nullptr) return 1.0f;
     if (camera->OrthographicSize() > 1.0f) return camera->OrthographicSize();
     const stage::ScreenInfo& screen = stage::ScreenInfo::GetInstance();
+    // No screen yet (or a minimised window reporting 0): no aspect to fit,
+    // so the background keeps its size instead of scaling by infinity.
+    if (screen.Width() <= 0 || screen.Height() <= 0) return 1.0f;
     const float fAspect = static_cast<float>(screen.Width()) / static_cast<float>(screen.Height());
     const float f = 1.7777778f / fAspect;
     return f < 1.0f ? 1.0f / f : 1.0f;

@@ -32,6 +32,7 @@
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/HudBuffIcons.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Time/CServerTime.h"
 
 namespace {
@@ -170,7 +171,7 @@ void GameMainLogic::RefreshWaterInfo() {
 std::string GameMainLogic::WaterTimeText(std::int64_t lRestoreStart, std::int32_t nWaterTime) {
     const CServerTime& clock = CServerTime::Instance();
     if (lRestoreStart <= 0 || nWaterTime <= 0) return {};
-    const std::int64_t end = lRestoreStart + nWaterTime;
+    const std::int64_t end = outside::Add(lRestoreStart, nWaterTime, "water restore end time");
     if (end < clock.GetNowTime(false)) return {};
     const stage::TimeSpan span = clock.secondToDataTime(end) - clock.GetServerTime();
     return stage::Format("{0:d2}:{1:d2}:{2:d2}", span.Hours(), span.Minutes(), span.Seconds());

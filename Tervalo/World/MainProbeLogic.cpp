@@ -222,7 +222,7 @@ void MainProbeLogic::Refeash() {
     SetActive(NodeOf(ui->GetLabel_ExploreNumObject()), show);
     if (show) {
         if (const CMapInfo* info = w::MapRecord(CurMapID()))
-            Refeash_Explore(static_cast<std::int32_t>(info->GetExplore()));
+            Refeash_Explore(info->GetExplorePercent());
     }
     RefreshMainHero();
     RefreshBtn(show);
@@ -329,7 +329,7 @@ void MainProbeLogic::RefreshFullExplore(const CWorldMapCfgPair& row, bool bShow)
     const std::int32_t nFirstItem = row.m_cFirstFullExplore.nItemID;
     SetActive(NodeOf(first), bShow && nFirstItem > 0);
     SetActive(NodeOf(full), bShow && !row.m_lstFullExplore.empty());
-    const bool passed = static_cast<std::int32_t>(info->GetExplore()) > 99;
+    const bool passed = info->GetExplorePercent() > 99;
     const std::string firstColour = ColourText(info->bDoneFirstFullExplore() || passed ? kColourMeet : kColourGray);
     const std::string fullColour = ColourText(passed ? kColourMeet : kColourGray);
     if (nFirstItem > 0 && bShow && first) {

@@ -8,24 +8,12 @@
 
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "HaldenEngine/Config/ColorConfigure.h"
+#include "Stage/runtime/CheckedNumber.h"
 #include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CEquipTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "TervaloUtil/Tables/eString_EnumType.h"
-
-namespace {
-
-// A value far outside int32 keeps its sign's limit rather than wrapping into
-// a value of the other sign.
-std::int32_t TruncateSaturated(double value) {
-    if (std::isnan(value)) return 0;
-    if (value >= static_cast<double>(std::numeric_limits<std::int32_t>::max())) return std::numeric_limits<std::int32_t>::max();
-    if (value <= static_cast<double>(std::numeric_limits<std::int32_t>::min())) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(value);
-}
-
-}  // namespace
 
 std::int32_t TableCommon::GetExtraAddPro(const CSkillPair* pair, std::int32_t nSkillLevel, std::int32_t nProIndex,
                                          bool bNext, const NeedItems* dicTrickPro) const {
@@ -35,9 +23,9 @@ std::int32_t TableCommon::GetExtraAddPro(const CSkillPair* pair, std::int32_t nS
     if (base == nullptr) return 0;
     const std::int32_t level = bNext ? nSkillLevel + 1 : nSkillLevel;
     double value = std::trunc(m_services->Formular_SkillProAdd(*base, level, pair->m_fChengZhangMod, nProIndex, 0, 0));
-    value = TruncateSaturated(value);
+    value = stage::ClampFloatTo<std::int32_t>(value);
     if (const std::int32_t* trick = dicTrickPro ? dicTrickPro->Find(nProIndex) : nullptr) value += *trick;
-    return TruncateSaturated(value);
+    return stage::ClampFloatTo<std::int32_t>(value);
 }
 
 std::string TableCommon::GetSpeWeaponAddProInfo(const CSkillPair* pair, bool bConActive, bool bOneLine) const {

@@ -526,6 +526,43 @@ def fight_descriptions(corpus):
     corpus.add("fight_description", "refused", b'{"seed": 1, "fighters": [{"id": 1, "side": "red", "point": [9, 0]}]}')
 
 
+def game_routes(corpus):
+    """The replies of the peer scripts and of the fixture bodies, each as the
+    route harness reads it: form 0 (the body as it stands), the reply's
+    number, the body; a JSON body again in form 1 with every value swapped
+    for a boundary value."""
+    scripts = sorted(glob.glob(os.path.join(ROOT, "app", "gamepeer", "*.txt"))
+                     + glob.glob(os.path.join(FIXTURES, "*peer*.txt")))
+    fill = {"{time}": "Mon Jan 05 10:00:00 2026", "{ms}": "1767607200000", "{s}": "1767607200", "{}": "0"}
+    seen = set()
+    for script in scripts:
+        with open(script, encoding="utf-8") as f:
+            for n, line in enumerate(f):
+                words = line.split(None, 4)
+                if len(words) < 5 or words[0] != "on" or words[3] != "json" or not words[2].isdigit():
+                    continue
+                body = words[4].strip()
+                for key, value in fill.items():
+                    body = body.replace(key, value)
+                number = int(words[2])
+                if (number, body) in seen or number > 65535:
+                    continue
+                seen.add((number, body))
+                head = struct.pack("<H", number)
+                name = "%s-%d-%d" % (os.path.splitext(os.path.basename(script))[0], n, number)
+                data = body.encode("utf-8")
+                corpus.add("game_routes", name, b"\0" + head + data)
+                corpus.add("game_routes", name + "-boundaries",
+                           b"\1" + head + bytes([64]) + bytes(range(128, 192)) + data)
+    sys.path.insert(0, FIXTURES)
+    import message_bodies  # noqa: E402  (the fixture bodies, binary ones included)
+    frames = {name: make() for name, make in message_bodies.FRAMES.items()}
+    frames.update({name: make(1767607200) for name, make in message_bodies.TIMED.items()})
+    for name, frame in sorted(frames.items()):
+        number = struct.unpack_from("<h", frame, 9)[0] & 0xFFFF
+        corpus.add("game_routes", "bodies-" + name, b"\0" + struct.pack("<H", number) + frame[17:])
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -555,6 +592,7 @@ def main():
         download_cache(corpus)
         scene_cfgs(corpus, tmp)
         fight_descriptions(corpus)
+        game_routes(corpus)
     # One seed of a few bytes each for the JSON and binary body harnesses,
     # whose real seeds come from fuzz_seed_frames.
     corpus.add("json_body", "empty-object", b"\0\0{}")

@@ -30,6 +30,7 @@
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "TervaloUtil/Tables/CSpecialPassivePair.h"
 #include "TervaloUtil/Tables/CSpecialPassiveTable.h"
+#include "Utilites/Core/OutsideValue.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 namespace {
@@ -243,7 +244,8 @@ void AttackState::ApplyPassive(bool& bApplied, const std::shared_ptr<CSkillData>
     std::uint64_t uLineFrom = 0;
     if (m_obj->Targets().size() == 1) {
         const std::shared_ptr<CFormularData> first = targetData->empty() ? nullptr : targetData->front();
-        host.FillTargetsByPassiveEffect(static_cast<std::int32_t>(row->m_fPassiveEffectValue), row->m_bIsMutAttack,
+        host.FillTargetsByPassiveEffect(outside::ToInt32(row->m_fPassiveEffectValue, "skill passive effect value"),
+                                        row->m_bIsMutAttack,
                                         first, chain);
         if (m_obj->Targets().front()) uLineFrom = m_obj->Targets().front()->GetUid();
     }
@@ -357,7 +359,7 @@ void AttackState::ReturnDamage(const std::shared_ptr<CBiology>& target, const st
     CFormula& formula = fight->Formula();
     formula.SetStatusTarget(static_cast<std::int64_t>(attacker->GetUid()));
     formula.SetStatusSrc(static_cast<std::int64_t>(target->GetUid()));
-    formula.BalanceStatusDamage(static_cast<std::int32_t>(fValue));
+    formula.BalanceStatusDamage(outside::ToInt32(fValue, "status damage"));
     SResult result = formula.GetTargetStatusResult();
     const float fNow = stage::FrameClock::GetInstance().Time();
     CBiology::DamageResultPtr damage = std::make_shared<CAttTargetDamResult>();

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "Fight/CFormularData.h"
 #include "Fight/FightSkillTypes.h"
 #include "Fight/Harness/CyclingCards.h"
@@ -16,6 +18,7 @@
 #include "HaldenEngine/CommonXML/enumCharAttr.h"
 #include "HaldenEngine/DataWeight.h"
 #include "Stage/core/ChanceSource.h"
+#include "Stage/core/LogSink.h"
 #include "Tervalo/GameFlow/GameMainRoleHost.h"
 #include "Tervalo/GameFlow/GameUIUpdateHost.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
@@ -303,6 +306,23 @@ TEST_F(HeroTripTest, TheLiveTimesReadTheNewestEventsAndKeepTheirGaps) {
     hero->AddHeroExperienceList(LogEntry(5, 5000, 0.0f, kStory));
     EXPECT_EQ(hero->GetLiveTime(true, false), 3002 + 17) << "a new gap after the clear";
     EXPECT_EQ(hero->GetExpIntervalTime(), 17);
+
+    // A server duration that is no number or past int64, or a start at the
+    // end of the range, holds the end at a limit (logged) instead of wrapping.
+    const struct {
+        std::int64_t start;
+        float need;
+        std::int64_t end;
+    } held[] = {{6000, std::nanf(""), 6000}, {6000, 1e30f, INT64_MAX}, {6000, -1e30f, INT64_MIN + 6000},
+                {INT64_MAX - 1, 5.0f, INT64_MAX}};
+    stage::LogCapture log;
+    for (const auto& c : held) {
+        hero->AddHeroExperienceList(LogEntry(6, c.start, c.need));
+        EXPECT_EQ(hero->GetLiveTime(false, false), c.end) << c.need;
+        EXPECT_EQ(hero->GetLiveTime(true, false), c.end == INT64_MAX ? INT64_MAX : c.end + 17) << c.need;
+    }
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "hero event duration: NaN is out of range, held at 0"));
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "hero event end: "));
 }
 
 TEST_F(HeroTripTest, TheRunningTimeNeedsTheClockATripStateAndAStart) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -613,6 +614,22 @@ TEST_F(LiveSkillNetTest, APlotUpdateRebuildsTheCropOnlyWhenItsModelChanges) {
     o = Handle(msg);
     EXPECT_TRUE(o.calls.empty());
     EXPECT_EQ(Master().m_pGrowData.GetGrowMapInfo(4)->GetState(), 2) << "the record is stored before the row is looked up";
+}
+
+// The plot's place is the server's: a place past int32 or not a number
+// shows in the tip held at the limit (NaN as 0), logged.
+TEST_F(LiveSkillNetTest, APlotPlaceOutOfRangeShowsHeldInTheTip) {
+    logiccommontest::Install<CGrowTable, CGrowTableFixture>({{{"m_nID", "5"}}});
+    Master().m_pGrowData.AddGrowMapInfo(2, 5, 5, 0, 0, 100, {std::nanf(""), -1e20f}, 7);
+    Msg_S_C_Ack_AckUpdateGrowInfo msg;
+    msg.nGrowMapID = 2;
+    msg.nState = 6;
+    stage::LogCapture log;
+    const Outcome o = Handle(msg);
+    EXPECT_EQ(o.tips, Log{"ripe at 0;-2147483648"});
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "grow plot x: NaN is out of range, held at 0"));
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Warning,
+                             "grow plot y: -1.00000002004088E+20 is out of range, held at -2147483648"));
 }
 
 TEST_F(LiveSkillNetTest, PythonBuiltReplyBodiesComeThroughTheRoutes) {

@@ -61,6 +61,28 @@ TEST_F(CMapInfoTest, ExploreIsAPercentageInSinglePrecision) {
     }
 }
 
+// The shown percentage truncates toward zero; from server counts far past
+// the maximum (or a negative maximum) it holds at the int32 limits, logged,
+// and the full-exploration check still sees a full map.
+TEST_F(CMapInfoTest, TheShownPercentageTruncatesAndHoldsServerCountsInsideInt32) {
+    CMapInfo map;
+    map.MapID(31);
+    const struct {
+        int32_t max, done, percent;
+        bool full;
+    } cases[] = {{3, 2, 66, false}, {3, 3, 100, true}, {1, INT32_MAX, INT32_MAX, true}, {-1, INT32_MAX, INT32_MIN, false},
+                 {INT32_MIN, 5, 0, false}};
+    stage::LogCapture log;
+    for (const auto& c : cases) {
+        fullChecks.clear();
+        map.MaxCount(c.max);
+        map.SetExplore(c.done);
+        EXPECT_EQ(map.GetExplorePercent(), c.percent) << c.max << " " << c.done;
+        EXPECT_EQ(!fullChecks.empty(), c.full) << c.max << " " << c.done;
+    }
+    EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "map 31 exploration percentage: "));
+}
+
 TEST_F(CMapInfoTest, DonePointsCountOnceAndAlwaysHideTheMarker) {
     CMapInfo map;
     EXPECT_FALSE(map.IsDone(3));

@@ -246,6 +246,27 @@ TEST_F(FightReplayTest, SpreadHitsShowAShareWhileTheHpFallsByTheWholeValue) {
     EXPECT_EQ(server().GetMemberID(11), 0u);  // the dead leave the member map
 }
 
+// A record's values at the int32 limits: a heal of 2^31 leaves its target
+// alive at the top instead of wrapping it dead, a blow of 2^31 - 1 kills,
+// and the attacker's regained HP holds at the top.
+TEST_F(FightReplayTest, RecordedValuesAtTheInt32LimitsNeverWrapTheHp) {
+    auto healed = Recorded(1, {{11, INT32_MIN}});
+    healed.nSrcHPRestore = 100;
+    ASSERT_TRUE(Load({healed, Recorded(2, {{11, INT32_MAX}})}));
+    Register(server());
+    creature[1]->m_nHP = INT32_MAX - 10;
+    AttackHost::Results results;
+    ASSERT_TRUE(server().GetAttackFightData(*creature[1], results));
+    ASSERT_EQ(results.size(), 1u);
+    EXPECT_EQ(results[0]->nTagHp, INT32_MAX);
+    EXPECT_EQ(results[0]->nSrcHp, INT32_MAX);
+    EXPECT_NE(server().GetMemberID(11), 0u) << "the healed target stays a member";
+
+    ASSERT_TRUE(server().GetAttackFightData(*creature[2], results));
+    EXPECT_EQ(results[0]->nTagHp, 0);
+    EXPECT_EQ(server().GetMemberID(11), 0u);
+}
+
 TEST_F(FightReplayTest, ACounterIsQueuedWithItsActionAndPlayedThroughTheStrikeTarget) {
     auto marked = Recorded(11, {{1, 50}});
     marked.bNeedStrike = true;

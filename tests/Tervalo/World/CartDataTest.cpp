@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/CMonster.h"
 #include "Tervalo/GameFlow/GameAttackHost.h"
 #include "Tervalo/GameFlow/GameHeroBattleHost.h"
@@ -99,6 +101,39 @@ TEST_F(CartDataTest, ASpedUpCartArrivesEarlierAndCountsItsMinutesUp) {
     EXPECT_EQ(Data().GetCartLeftTime(&unknown, strText), 0);
     EXPECT_EQ(strText, "caller");
     EXPECT_EQ(Data().GetCartSliderValue(nullptr), 0.0f);
+}
+
+// The server's creation time at the ends of its range: the arrival holds at
+// the int64 limits, the minutes left (billions, to the date range's end) and
+// the seconds left at the int32 limits, each logged, instead of wrapping.
+TEST_F(CartDataTest, ServerTimesAtTheirLimitsAreHeldAndLogged) {
+    At(T);
+    stage::LogCapture capture(false);
+    std::string strText;
+    struct Case {
+        std::int64_t lCreate;
+        std::int32_t nLeft;
+        const char* text;
+    };
+    const Case cases[] = {
+        {250000000000, INT32_MAX, "2147483647 min"},  // in the year 9892: ~4e9 minutes away
+        {INT64_MAX, INT32_MAX, "2147483647 min"},
+        {INT64_MIN, INT32_MIN, "arrived"},
+        {INT64_MAX - 1000, INT32_MAX, "2147483647 min"},
+    };
+    for (const Case& c : cases) {
+        SCartDataServer cart = Cart(7, 2, c.lCreate);
+        cart.sDataBase->m_nAddSpeedCnt = -3;  // a negative count from the server lengthens the way
+        EXPECT_EQ(Data().GetCartLeftTime(&cart, strText), c.nLeft) << c.lCreate;
+        EXPECT_EQ(strText, c.text) << c.lCreate;
+        const float fPassed = Data().GetCartSliderValue(&cart);
+        EXPECT_TRUE(std::isfinite(fPassed)) << c.lCreate;
+        EXPECT_EQ(fPassed >= 1.0f, c.lCreate == INT64_MIN) << c.lCreate;
+    }
+    EXPECT_TRUE(capture.Contains(stage::LogLevel::Warning, "cart minutes left: "));
+    EXPECT_TRUE(capture.Contains(stage::LogLevel::Warning, "cart arrival time: 9223372036854775807 + 1800"));
+    EXPECT_TRUE(capture.Contains(stage::LogLevel::Warning, "cart seconds left: "));
+    EXPECT_TRUE(capture.Contains(stage::LogLevel::Warning, "cart time passed: "));
 }
 
 TEST_F(CartDataTest, TheRewardFollowsTheFloat32Model) {

@@ -18,7 +18,8 @@ OUT_DIR/            the app package (the client's data folder, read through
                                 the UI bundles: "ui_game_main" and one per
                                 screen, from the screen descriptions through
                                 tools/codegen and the documents of
-                                content/ui/screens
+                                content/ui/screens (with the atlases of
+                                content/ui/screens/carried/ui_<Screen>)
     res/hud_package.bundle      the floating numbers' atlas "HUDAtlas" and the
                                 HUD manager's document "GameHUD" (content/source/ui),
                                 catalogued as the UI record "gamehud"

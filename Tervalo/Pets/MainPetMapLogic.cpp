@@ -293,6 +293,7 @@ void MainPetMapLogic::CheckDistance() {
     GuildArrowCtrl* arrow = m_GuildArrow.Get();
     if (arrow == nullptr) return;
     arrow->vecTarget = stage::Vector3(m_fPosX, 0.0f, m_fPosY);
+    arrow->ShowArrow(true);
     if (arrow->vecTarget == stage::Vector3(0.0f)) return;
     SetFindEffect(IsNearSpot(arrow->vecTarget.x, arrow->vecTarget.z));
 }
@@ -320,5 +321,6 @@ void MainPetMapLogic::Clear() {
     m_fPosX = 0.0f;
     m_fPosY = 0.0f;
     ShowArrow(false);
+    if (GuildArrowCtrl* arrow = m_GuildArrow.Get()) arrow->ShowArrow(false);
     SetFindEffect(false);
 }

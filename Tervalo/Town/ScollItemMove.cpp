@@ -36,7 +36,7 @@ void ScollItemMove::InitIndex(std::int32_t nIndex) {
     isStopUpdatePos = false;
 }
 
-void ScollItemMove::OnFrame() {
+void ScollItemMove::Move() {
     if (ArardImgArr.empty() || progress.empty() || AniPosV3.empty() || isStopUpdatePos) return;
     const float step = stage::FrameClock::GetInstance().DeltaTime() * AniMoveSpeed;
     for (std::size_t i = 0; i < ArardImgArr.size() && i < progress.size(); ++i) {
@@ -86,7 +86,7 @@ void ScollItemMove::DrawFun(std::int32_t nIndex) {
     if (nIndex < 0 || nIndex >= kColumns) return;
     // A new spin replaces a series still running, so that two series never
     // set the speed and arm the stop in turn.
-    if (m_stages != 0) StopRoutine(m_stages);
+    if (m_stages != 0) m_series.Stop(m_stages);
     m_stages = 0;
     stage::Routine stages;
     switch (nIndex) {
@@ -99,7 +99,7 @@ void ScollItemMove::DrawFun(std::int32_t nIndex) {
         case 6: stages = SetMoveSpeed6(kSpinTime, nIndex); break;
         default: stages = SetMoveSpeed7(kSpinTime, nIndex); break;
     }
-    m_stages = StartRoutine(std::move(stages));
+    m_stages = m_series.Start(std::move(stages));
 }
 
 stage::Routine ScollItemMove::Stages(float time, std::int32_t nIndex) {

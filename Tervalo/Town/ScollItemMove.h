@@ -11,12 +11,17 @@
 // of the screen's repaint, lies on the rest line between cells 0 and 2, for
 // every column of two cells or more. A column without cells is at rest as
 // soon as its stop is armed.
+//
+// Hiding the screen does not stop a reel: its speed stages run on a host of
+// the reel's own, not the component's (which a hidden screen stops), and
+// while the column cannot take frames the box screen turns it (Turn).
 
 #include <cstdint>
 #include <vector>
 
 #include "Stage/math/Vectors.h"
 #include "Stage/routine/Routine.h"
+#include "Stage/routine/RoutineHost.h"
 #include "Stage/scene/NodeComponent.h"
 #include "Stage/scene/NodeRef.h"
 
@@ -33,7 +38,16 @@ public:
         isAutoStop = false;
         isStopUpdatePos = false;
     }
-    void OnFrame() override;
+    void OnFrame() override { Move(); }
+    void OnLateFrame() override { m_series.ResumeDue(); }
+    // One frame of a reel whose column takes no frames: the cells move, then
+    // the speed stages go on.
+    void Turn() {
+        Move();
+        m_series.ResumeDue();
+    }
+    // A spin's speed stages are running.
+    bool IsSpinning() const { return m_series.Count() > 0; }
 
     // Builds the track for the cells; a null list does nothing.
     void InitScollData(const std::vector<stage::NodeRef>* lstObj, float fCellHeight);
@@ -78,8 +92,10 @@ public:
 
 private:
     stage::Routine Stages(float time, std::int32_t nIndex);
+    void Move();
     void ArmStop();
     void Rest();
 
+    stage::RoutineHost m_series;
     stage::RoutineHost::Id m_stages = 0;
 };

@@ -191,6 +191,12 @@ void TreasureBoxLogic::ResetShowPos(bool bReset) {
 }
 
 void TreasureBoxLogic::UpdateUI(float /*fTime*/, float fDTime) {
+    // A hidden screen's columns take no frames, yet their reels keep
+    // turning and come to rest as they would have on screen.
+    for (std::int32_t n = 0; n < kColumns; ++n) {
+        ScollItemMove* reel = Reel(n);
+        if (reel != nullptr && !reel->IsLive()) reel->Turn();
+    }
     if (!IsShow()) return;
     if (m_bStartPlayAnim) {
         m_fDelayPlayTime -= fDTime;

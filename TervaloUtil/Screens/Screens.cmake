@@ -11,7 +11,7 @@ tervalo_generate(TervaloUtil FAMILY screens
 set(screen_documents ${PROJECT_BINARY_DIR}/gen/TervaloUtil/Screens/Documents)
 set(screen_overrides ${PROJECT_SOURCE_DIR}/content/ui/screens)
 set(screen_bundles ${PROJECT_BINARY_DIR}/ui/screens)
-file(GLOB screen_override_files CONFIGURE_DEPENDS ${screen_overrides}/*.json)
+file(GLOB screen_override_files CONFIGURE_DEPENDS ${screen_overrides}/*.json ${screen_overrides}/carried/*/*)
 file(GLOB screen_packer_sources CONFIGURE_DEPENDS
   ${PROJECT_SOURCE_DIR}/tools/codegen/screen_bundles.py
   ${PROJECT_SOURCE_DIR}/tools/codegen/tervalo_codegen/screen_bundles.py

@@ -12,8 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <tuple>
+
+#include "tests/TestPaths.h"
 
 namespace {
 
@@ -21,6 +26,7 @@ using stage::LogCapture;
 using stage::LogLevel;
 using tabletest::CleanTables;
 using tabletest::Cells;
+using tabletest::Load;
 using tabletest::LoadRows;
 using Pairs = std::vector<std::pair<std::int32_t, std::int32_t>>;
 using Map = stage::OrderedMap<std::int32_t, std::int32_t>;
@@ -41,6 +47,25 @@ TEST(PetTables, AttributesInCellOrderAndTheAngle) {
     EXPECT_EQ(pet.strDesc(), "猫");
     EXPECT_EQ(t->GetPetPair(2)->m_vecUIAngle, stage::Vector3(10.0f, -20.5f, 30.0f));
     EXPECT_EQ(log.Count(LogLevel::Error), 3u);
+}
+
+// The pets character's pets are of kinds 1 and 2; without their rows the
+// world cannot make the pet beside the main role.
+TEST(PetTables, TheBundledPetsLoadWithoutAFaultAndHoldTheCharactersKinds) {
+    CleanTables clean;
+    LogCapture log;
+    std::ifstream in(std::filesystem::path(TERVALO_SOURCE_DIR) / "content/source/csv/Pet.csv", std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const auto t = Load<CPetTable>(text);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+    for (std::int32_t kind : {1, 2}) {
+        const auto row = t->GetPetPair(kind);
+        ASSERT_TRUE(row) << kind;
+        EXPECT_GT(row->m_nResID, 0) << kind;
+        EXPECT_GT(row->m_fMapBodyScale, 0.0f) << kind;
+        EXPECT_FALSE(row->m_dicBaseAttr.Empty()) << kind;
+    }
 }
 
 TEST(PetTables, PromotionLookupTakesTheFirstRowInFileOrder) {

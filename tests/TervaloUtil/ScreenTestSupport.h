@@ -42,13 +42,14 @@ inline void RegisterKinds() {
 
 inline std::string DocumentName(std::int32_t screen) { return "ui_" + AllUIsName(screen).substr(4); }
 
-// The shipped template of a screen: its bundle's one entry.
+// The shipped template of a screen: its bundle's entry of that name (beside
+// which a bundle holds only the atlases its screen carries).
 inline std::shared_ptr<stage::NodeTemplate> ShippedDocument(std::int32_t screen) {
     const std::string entry = DocumentName(screen);
     std::string file = entry;
     for (char& c : file) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     auto bundle = stage::BundleFile::Open(std::filesystem::path(kScreenBundleFolder) / (file + ".bundle"));
-    if (!bundle || bundle->EntryNames().size() != 1) return nullptr;
+    if (!bundle || !bundle->Contains(entry)) return nullptr;
     return bundle->LoadAsset<stage::NodeTemplate>(entry);
 }
 

@@ -124,6 +124,9 @@ TEST_F(CommonXMLTest, TheBundledRulesSetEveryFieldTheyGiveToTheValueThatPythonRe
     EXPECT_EQ((std::array{t.nJoinStartMinute, t.nJoinEndMinute, t.nStartMinute, t.nEndMinute}),
               (std::array{0, 0, 0, 0}));
     EXPECT_EQ(t.nFightMapID, 3030);
+    // The bundled hero, level 12, may open the pets and the pet map.
+    EXPECT_EQ(x.m_sPetCfg.nOpenPetLv, 10);
+    EXPECT_EQ(x.m_sPetCfg.nOpenPetMapLv, 10);
 }
 
 TEST_F(CommonXMLTest, TheCompleteFixtureFillsEveryContainerAndRecord) {

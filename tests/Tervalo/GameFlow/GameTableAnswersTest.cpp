@@ -158,8 +158,9 @@ TEST_F(ComposedGameTest, TheBundledTownNpcOffersItsQuestAndTheTalkReachesItsOpti
     const auto npc = CNpcTable::Instance()->GetNpcPair(point->m_nNpcID);
     ASSERT_NE(npc, nullptr);
     EXPECT_EQ(npc->m_nResID, 212) << "the NPC model of make_content.py";
-    ASSERT_EQ(npc->m_lstOpeID.size(), 1u);
-    EXPECT_NE(CNpcOperateTable::Instance()->GetNpcOperatePair(npc->m_lstOpeID[0].m_nID), nullptr);
+    ASSERT_EQ(npc->m_lstOpeID.size(), 2u) << "the escort and the farewell";
+    for (const auto& op : npc->m_lstOpeID)
+        EXPECT_NE(CNpcOperateTable::Instance()->GetNpcOperatePair(op.m_nID), nullptr) << op.m_nID;
     EXPECT_NE(CTaskTable::Instance()->GetTaskPair(npc->m_nDefineTaskID, 1), nullptr) << "the greeting";
 
     ASSERT_NE(Role("Lin", 1), nullptr);

@@ -18,6 +18,8 @@
 #include "TervaloUtil/Tables/CExp_HeroTable.h"
 #include "TervaloUtil/Tables/CExp_HeroTableFixture.h"
 #include "Tervalo/Heroes/HeroPosCtrl.h"
+#include "Tervalo/Tourn/TournHeroPosHost.h"
+#include "Tervalo/Tourn/TournHeroPosLogic.h"
 #include "Tervalo/UI/UICommonCell.h"
 #include "tests/Tervalo/Heroes/HeroBattleTestSupport.h"
 
@@ -195,6 +197,53 @@ TEST_F(HeroCellsTest, TheGameDrawsTheTournamentCellsWithTheRosterAndItsCells) {
     game.InitTournHeroData(*cell, *hero, hero.get());
     ASSERT_NE(cell->GetComponent<HeroHeadInfoCtrl>(), nullptr) << "attached when missing";
     EXPECT_EQ(cell->GetComponent<HeroHeadInfoCtrl>()->GetOnlyID(), 2);
+}
+
+// The tournament formation screen on its shipped document with the game's
+// cells: the head cells show the roster with their tournament slots, and a
+// selected hero's place lights up.
+TEST_F(HeroCellsTest, TheShippedTournamentFormationFillsItsHeadCellsAndLightsTheSelectedHerosPlace) {
+    struct GameCells {
+        GameCells() { TournHeroPosHostSlot::Set(std::make_shared<GameTournHeroPosHost>()); }
+        ~GameCells() { TournHeroPosHostSlot::Set(nullptr); }
+    } cells;
+    const auto main = AddHero(1, eHS_Fight, 0, true);
+    const auto lin = AddHero(2, eHS_Fight);
+    host->heroKeys[main.get()] = {0, 0, 10, 1, true};
+    host->heroKeys[lin.get()] = {0, 0, 10, 2, false};
+    host->mainHero = main;
+    SArenaHeroInfo slot = Slot(2, 3);
+    slot.nLevel = 40;
+    slot.nHP = 5;
+    TournData::Instance().SetMyData(Record(true, 1, {Slot(1, 5), slot}));
+    ASSERT_NE(screendoc::LoadScreen("TournHeroPos"), nullptr);
+    TournHeroPosLogic tourn;
+    tourn.InitLogic("TournHeroPos");
+    logic->registry[eUI_TournHeroPos] = &tourn;
+    tourn.SetVisible(false);
+    tourn.ShowTourn(false);
+
+    ASSERT_EQ(tourn.ShowHero().size(), 2u);
+    stage::SceneNode* cell = tourn.ShowHero().at(2).Get();
+    ASSERT_NE(cell, nullptr);
+    EXPECT_EQ(Part<stage::TextLabel>(cell, "Label_HeroLevel")->Text(), "40") << "the slot's level";
+    EXPECT_EQ(Part<stage::ImageSprite>(cell, "Sprite_Camp")->SpriteName(), "ZhenYing_Zheng");
+    EXPECT_TRUE(On(cell, "Sprite_BattleState"));
+    EXPECT_FALSE(On(cell, "obj_Sel"));
+    stage::SceneNode* place = tourn.GetHeroPosObjByIndex(2);
+    EXPECT_EQ(Part<stage::TextLabel>(place, "Label_HeroLevel")->Text(), "40") << "place 3 shows its hero";
+
+    tourn.ClickHeroState(2, true);
+    EXPECT_TRUE(On(cell, "obj_Sel"));
+    ASSERT_NE(place->GetComponent<HeroPosExCtrl>(), nullptr);
+    EXPECT_TRUE(place->GetComponent<HeroPosExCtrl>()->IsSelHero());
+    EXPECT_TRUE(On(place, "SelAnim"));
+    for (int p : {1, 2, 4, 5, 6, 7, 8, 9}) EXPECT_FALSE(On(tourn.GetHeroPosObjByIndex(p - 1), "SelAnim")) << p;
+
+    tourn.ClickHeroState(1, true);
+    EXPECT_FALSE(On(cell, "obj_Sel")) << "another hero takes the selection";
+    EXPECT_FALSE(On(place, "SelAnim"));
+    EXPECT_TRUE(On(tourn.GetHeroPosObjByIndex(4), "SelAnim")) << "the main hero's place 5";
 }
 
 // The defending-hero cell, attached through the shared helpers to a cell

@@ -173,7 +173,12 @@ TEST_F(PetMapTest, ASpotIsAskedForGuidedToAndSearchedWithinTwiceTheRadius) {
     map.Refresh();
     EXPECT_TRUE(On(map.View()->GetButton_SearchStartObject()));
     EXPECT_FALSE(ArrowShown());
+    EXPECT_FALSE(arrow->IsShowArrow()) << "the arrow stops turning with the spot gone";
     EXPECT_FALSE(Effect());
+    map.AckTargetPos(3.0f, 4.0f);
+    map.UpdateUI(0.0f, 0.0f);
+    EXPECT_TRUE(ArrowShown());
+    EXPECT_TRUE(arrow->IsShowArrow()) << "a new spot turns it on again";
 }
 
 TEST_F(PetMapTest, SearchesUsedUpTipAndReturnLeavesWithoutAsking) {

@@ -5,15 +5,22 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "HaldenEngine/Resource/ResInfo.h"
+#include "HaldenEngine/Resource/UIResource.h"
+#include "Stage/assets/BundleFile.h"
 #include "Stage/render/LightSource.h"
 #include "Stage/render/SceneLook.h"
 #include "Stage/ui/ImageSprite.h"
+#include "Stage/ui/AtlasLibrary.h"
 #include "Stage/ui/PushButton.h"
 #include "Tervalo/Messages/Msg_S_C_AckTopRankReward.h"
 #include "Tervalo/Messages/Msg_S_C_AckTop_Level.h"
 #include "Tervalo/Messages/Msg_S_C_AckTop_PaTa.h"
 #include "Tervalo/Messages/Msg_S_C_AckTop_XiuWei.h"
 #include "Tervalo/Rank/RankInfoItemCtrl.h"
+#include "TervaloUtil/Screens/ScreenBundleFolder.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Time/CServerTime.h"
 #include "tests/Tervalo/Logic/LogicCommonTestSupport.h"
@@ -117,6 +124,30 @@ TEST_F(RankLogicTest, TheFirstThreePlacesShowTheirMedalSizedWithItsPadding) {
     EXPECT_EQ(RankShown(kXiuWeiGrid, 0), "RankNum2 37x25");
     EXPECT_EQ(Cell(kXiuWeiGrid, 0)->m_Label_XiuWeiType->Text(), "T707");
     EXPECT_EQ(Cell(kXiuWeiGrid, 0)->m_Label_XiuWeiValue->Text(), "900");
+}
+
+// The shipped screen's bundle carries the medals' atlas, which the screen's
+// resource registers as it loads; without it the medals keep the document's
+// 48x48 and show nothing.
+TEST_F(RankLogicTest, TheShippedScreenBringsItsMedalsAtlas) {
+    stage::AtlasLibrary::GetInstance().Remove("Rank");
+    auto bundle = stage::BundleFile::Open(std::filesystem::path(kScreenBundleFolder) / "ui_rank.bundle");
+    ASSERT_NE(bundle, nullptr);
+    auto info = std::make_shared<ResInfo>();
+    info->strName = "ui_rank";
+    info->iType = eRT_UI;
+    UIResource res(info);
+    res.ReadSetResource(bundle);
+    ASSERT_NE(stage::AtlasLibrary::GetInstance().Find("Rank"), nullptr);
+
+    Towers({1});
+    Levels({1, 2, 3, 4}, 0);
+    screen.SetVisible(true);
+    for (std::size_t i = 0; i < 3; ++i) {
+        EXPECT_EQ(RankShown(kLevelGrid, i), "RankNum" + std::to_string(i + 1) + " 40x44");
+        EXPECT_TRUE(Cell(kLevelGrid, i)->m_Sprite_Rank->IsValid()) << "the sprite resolves in its atlas";
+    }
+    EXPECT_EQ(RankShown(kLevelGrid, 3), "#4");
 }
 
 TEST_F(RankLogicTest, OwnPositionNoticeAndTheWeeklyReward) {

@@ -224,6 +224,20 @@ TEST_F(MainTreasureLogicTest, BoxesOfADigShowAtTheOneSecondMarkAndTheButtonsRetu
     EXPECT_TRUE(Sent().size() == 1);
 }
 
+TEST_F(MainTreasureLogicTest, AHiddenDigScreenHoldsItsBoxesAndItsDigWait) {
+    dig.SetVisible(true);
+    dig.SetDigSafetyTime(2.0f);
+    dig.TryReqDigTreasure(1);
+    dig.UpdateBoxModel({{1, 1}});
+    dig.SetVisible(false);
+    for (int i = 0; i < 5; ++i) dig.UpdateUI(0.0f, 1.0f);
+    EXPECT_FALSE(dig.IsHaveBoxModel()) << "no box is made while hidden";
+    EXPECT_TRUE(DigButtonsDisabled()) << "nor does the safety wait run out";
+    dig.SetVisible(true);
+    dig.UpdateUI(0.0f, 1.0f);
+    EXPECT_EQ(dig.BoxModels().Count(), 1);
+}
+
 TEST_F(MainTreasureLogicTest, TheDigButtonsComeBackWithoutBoxes) {
     dig.SetVisible(true);
     // A failed dig or one without new boxes.

@@ -111,7 +111,7 @@ TEST_F(ReelTest, DrawFunOutsideTheColumnsOnlyUnfreezes) {
     reel->DrawFun(8);
     EXPECT_FALSE(reel->isStopUpdatePos);
     EXPECT_EQ(reel->m_nIndex, 8);
-    EXPECT_EQ(reel->Routines().Count(), 0u);
+    EXPECT_FALSE(reel->IsSpinning());
     fx.StepSeconds(2.0);
     EXPECT_FLOAT_EQ(reel->AniMoveSpeed, 7.0f);
     EXPECT_TRUE(box.rests.empty());

@@ -153,7 +153,7 @@ TEST_F(TreasureBoxLogicTest, ShowingBuildsTheColumnsOnceAndStartsThemOneEveryFif
     ASSERT_TRUE(FramesUntil([&] {
         bool all = true;
         for (int n = 0; n < 8; ++n) {
-            if (started[n] < 0.0 && box.Reel(n)->Routines().Count() > 0) started[n] = fx.Clock().UnscaledTimeAsDouble() - t0;
+            if (started[n] < 0.0 && box.Reel(n)->IsSpinning()) started[n] = fx.Clock().UnscaledTimeAsDouble() - t0;
             all = all && started[n] >= 0.0;
         }
         return all;
@@ -206,6 +206,19 @@ TEST_F(TreasureBoxLogicTest, OkShowsOnlyOnceAllEightColumnsHaveRestedWithAResult
     EXPECT_FALSE(OkShown());
     EXPECT_TRUE(Shown(box.View()->GetButton_StopObject()));
     EXPECT_TRUE(Shown(box.View()->GetButton_CloseObject()));
+}
+
+TEST_F(TreasureBoxLogicTest, HiddenTheReelsTurnOnAndComeToRestWithTheResult) {
+    box.SetVisible(true);
+    box.OpenResult(Eight({501}), Eight({0}), false);
+    ASSERT_TRUE(FramesUntil([&] { return box.Reel(7)->IsSpinning(); }, 100));
+    box.SetVisible(false);
+    const float before = Cell(0, 0)->GetPlacement().LocalPosition().y;
+    Frame();
+    EXPECT_NE(Cell(0, 0)->GetPlacement().LocalPosition().y, before) << "the cells move while hidden";
+    ASSERT_TRUE(FramesUntil([&] { return AllAtRest(); }, 900));
+    EXPECT_TRUE(box.ResultAnimEnd());
+    EXPECT_FALSE(box.IsShow());
 }
 
 TEST_F(TreasureBoxLogicTest, AResultAfterAllColumnsRestedSpinsThemOnceMore) {

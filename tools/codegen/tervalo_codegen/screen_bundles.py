@@ -9,6 +9,10 @@ entry "ui_<Screen>", written by the bundle tool uncompressed and with fixed
 stamps, so the same documents give the same bytes. Bundles of screens that
 no longer exist are removed from OUT.
 
+The files of OVERRIDES/carried/ui_<Screen>/ (atlases and the like) go into
+that screen's bundle beside its document, each as an entry named after its
+file without the extension; the screen's resource reads them as it loads.
+
 A hand-written document must keep its screen's root (name and tag) and keep
 every password input of the default masked; otherwise nothing is written and
 the fault is reported as "file: message".
@@ -28,6 +32,7 @@ import make_bundle  # noqa: E402
 
 PREFIX = "ui_"
 SUFFIX = ".json"
+CARRIED = "carried"
 
 
 class PackError(Exception):
@@ -99,6 +104,11 @@ def pack(documents_dir: str, overrides_dir: str, out_dir: str) -> List[str]:
         if entry not in defaults:
             raise PackError(f"{path}: no screen has the document {entry}")
         check_override(defaults[entry], path)
+    carried_dir = os.path.join(overrides_dir, CARRIED)
+    carried = sorted(os.listdir(carried_dir)) if os.path.isdir(carried_dir) else []
+    for entry in carried:
+        if entry not in defaults:
+            raise PackError(f"{os.path.join(carried_dir, entry)}: no screen has the document {entry}")
     os.makedirs(out_dir, exist_ok=True)
     written = []
     with tempfile.TemporaryDirectory() as tmp:
@@ -106,6 +116,12 @@ def pack(documents_dir: str, overrides_dir: str, out_dir: str) -> List[str]:
             folder = os.path.join(tmp, entry)
             os.mkdir(folder)
             shutil.copyfile(overrides.get(entry, defaults[entry]), os.path.join(folder, entry + SUFFIX))
+            extra = os.path.join(carried_dir, entry)
+            if os.path.isdir(extra):
+                for fn in sorted(os.listdir(extra)):
+                    if fn.startswith(PREFIX) or not os.path.isfile(os.path.join(extra, fn)):
+                        raise PackError(f"{os.path.join(extra, fn)}: not a file the screen may carry")
+                    shutil.copyfile(os.path.join(extra, fn), os.path.join(folder, fn))
             name = bundle_name(entry)
             make_bundle.build(folder, os.path.join(out_dir, name), keep_ext=False, store=True)
             written.append(name)

@@ -127,7 +127,7 @@ class ShippedScreensTest(unittest.TestCase):
         # Screens 14 and 49 have no view: a root alone.
         self.assertNotIn("children", json.loads(self.out.text(f"{DOCS}ui_ComAtlas.json"))["root"])
 
-    def test_each_bundle_holds_one_entry_named_with_the_screens_capitals_and_repeats_its_bytes(self):
+    def test_each_bundle_holds_its_document_named_with_the_screens_capitals_and_repeats_its_bytes(self):
         with tempfile.TemporaryDirectory() as tmp:
             first = pack(self.out, OVERRIDES, os.path.join(tmp, "a"))
             second = pack(generate_shipped(), OVERRIDES, os.path.join(tmp, "b"))
@@ -138,8 +138,10 @@ class ShippedScreensTest(unittest.TestCase):
                 if s["root"] is None:
                     continue
                 path = os.path.join(first, s["bundle"])
+                carried = os.path.join(OVERRIDES, "carried", s["document"])
+                extra = [os.path.splitext(fn)[0] for fn in os.listdir(carried)] if os.path.isdir(carried) else []
                 with zipfile.ZipFile(path) as z:
-                    self.assertEqual(z.namelist(), [s["document"]])
+                    self.assertEqual(sorted(z.namelist()), sorted([s["document"]] + extra))
                     info = z.getinfo(s["document"])
                     self.assertEqual(info.compress_type, zipfile.ZIP_STORED)
                     json.loads(z.read(info))
@@ -148,6 +150,10 @@ class ShippedScreensTest(unittest.TestCase):
             with zipfile.ZipFile(os.path.join(first, "ui_messagebox.bundle")) as z, \
                     open(os.path.join(OVERRIDES, "ui_MessageBox.json"), "rb") as f:
                 self.assertEqual(z.read("ui_MessageBox"), f.read())
+            with zipfile.ZipFile(os.path.join(first, "ui_rank.bundle")) as z:
+                atlas = json.loads(z.read("Rank"))
+                self.assertEqual(atlas["format"], "stage.atlas/1")
+                self.assertEqual([sp["name"] for sp in atlas["sprites"]], ["RankNum1", "RankNum2", "RankNum3"])
 
     def test_the_main_document_names_every_screen_in_its_region_in_walk_order(self):
         doc = json.loads(self.out.text(f"{DOCS}ui_game_main.json"))
@@ -189,6 +195,21 @@ class OverrideTest(unittest.TestCase):
             bundles = pack(generate_text(SMALL), overrides, tmp)
             with zipfile.ZipFile(os.path.join(bundles, "ui_shop.bundle")) as z:
                 return json.loads(z.read("ui_Shop"))
+
+    def test_a_screen_carries_the_files_of_its_folder_and_only_a_known_screen_may(self):
+        with tempfile.TemporaryDirectory() as tmp:
+            overrides = os.path.join(tmp, "overrides")
+            os.makedirs(os.path.join(overrides, "carried", "ui_Shop"))
+            with open(os.path.join(overrides, "carried", "ui_Shop", "ShopAtlas.json"), "w") as f:
+                f.write('{"format": "stage.atlas/1"}')
+            bundles = pack(generate_text(SMALL), overrides, os.path.join(tmp, "a"))
+            with zipfile.ZipFile(os.path.join(bundles, "ui_shop.bundle")) as z:
+                self.assertEqual(sorted(z.namelist()), ["ShopAtlas", "ui_Shop"])
+                self.assertEqual(z.read("ShopAtlas"), b'{"format": "stage.atlas/1"}')
+            os.rename(os.path.join(overrides, "carried", "ui_Shop"), os.path.join(overrides, "carried", "ui_Shpo"))
+            with self.assertRaises(screen_bundles.PackError) as cm:
+                pack(generate_text(SMALL), overrides, os.path.join(tmp, "b"))
+            self.assertIn("no screen has the document ui_Shpo", str(cm.exception))
 
     def shop(self, input_settings):
         key = {"name": "Label_Key", "tag": "UI/Shop", "components": [{"type": "ui.input", "settings": input_settings}]}

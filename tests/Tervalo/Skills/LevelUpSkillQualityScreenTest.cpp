@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -149,6 +150,20 @@ TEST_F(LevelUpSkillQualityScreenTest, PicksOfAStackLowerItsCountAndASixthChanges
     stage::PushButton* sixth = screen.GetUI()->GetSkillMatInfo6Object();
     Unpick(sixth);
     EXPECT_EQ(Bowl().GetSelMatCount(), 5);
+}
+
+TEST_F(LevelUpSkillQualityScreenTest, AHugeConfiguredCountKeepsSixSlotsAndRefusesTheRaise) {
+    CommonXML& common = CommonXML::Instance();
+    const std::int32_t kept = common.m_nSkillQualityNeedMatCount;
+    common.m_nSkillQualityNeedMatCount = INT32_MAX;
+    Put(402, 2001, 9, 3);
+    screen.SetVisible(true);
+    for (int i = 0; i < 7; ++i) Pick(2001);
+    EXPECT_EQ(Bowl().GetSelMatCount(), 6);
+    screen.StartOpe();
+    EXPECT_EQ(LastTip(), "too few");
+    EXPECT_TRUE(Sent<Msg_C_S_ReqSkillQualityLvUp>().empty());
+    common.m_nSkillQualityNeedMatCount = kept;
 }
 
 TEST_F(LevelUpSkillQualityScreenTest, SubmitChecksComeInOrder) {

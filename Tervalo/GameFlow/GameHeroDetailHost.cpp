@@ -109,7 +109,7 @@ void GameHeroDetailHost::SetHeadSelPic(stage::SceneNode& cell, bool bShow) {
 }
 void GameHeroDetailHost::HeadClicked(stage::SceneNode& cell) {
     HeroHeadInfoCtrl& head = DetailCellOf<HeroHeadInfoCtrl>(cell);
-    head.Button_HeroHeadInfoOnClick(head.GetHeroHeadInfoBtnObj());
+    head.Button_HeroOnClick(head.GetHeroHeadInfoBtnObj());
 }
 
 void GameHeroDetailHost::FillPetHead(stage::SceneNode& button, const CPetInfo* pet) {

@@ -22,6 +22,8 @@ void GameHeroSkillScreensHost::ShowSecretGem() {
 
 bool GameHeroSkillScreensHost::IsGuideRunning() { return GuideData::GetInstance().IsGuiding(); }
 
+void GameHeroSkillScreensHost::ShowGuideStep() { GuideData::GetInstance().ShowGuideStep(false, false); }
+
 void GameHeroSkillScreensHost::RefreshSelSkill_Custom(CHero& hero, bool bReset) {
     if (auto page = HeroDetailSkillPage::OfScreen()) page->RefreshSelSkill_Custom(hero, bReset);
 }

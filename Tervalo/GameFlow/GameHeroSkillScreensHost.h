@@ -18,6 +18,7 @@ public:
                               bool bMax) override;
     void ShowLevelUpSkillStar() override;
     bool IsGuideRunning() override;
+    void ShowGuideStep() override;
     void RefreshSelSkill_Custom(CHero& hero, bool bReset) override;
     void RefreshSkillPro_Custom(const CCharSkill& skill, CHero& hero) override;
 };

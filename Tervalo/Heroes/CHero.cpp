@@ -128,7 +128,7 @@ void CHero::SetHungry(std::int32_t value, bool bShowTips) {
         const bool hasRow = IsMainHero() || hero_rows::HeroRow(ID()) != nullptr;
         const std::string name = TipName();
         if (hasRow && !name.empty()) {
-            const std::string text = name + stage::Format(LogicCommon::TableString(eEnumType_UseFood), value - current);
+            const std::string text = name + LogicCommon::TableFormat(eEnumType_UseFood, value - current);
             if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(text);
         }
     }

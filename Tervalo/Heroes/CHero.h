@@ -493,9 +493,6 @@ public:
     std::optional<stage::OrderedMap<int, float>> GetSkillYaZhi() const;
     bool HaveSkillWeapon(std::int64_t id) const;
 
-    // Tests only: counts the trip ticks.
-    std::int32_t TripTicks() const { return m_nTripTicks; }
-
     bool m_bHaveBaseProperty = false;
     bool m_bHaveSkill = false;
     bool m_bHaveAddPoint = false;
@@ -542,6 +539,5 @@ private:
     std::optional<std::int64_t> CoverEnd();
 
     std::unique_ptr<HeroInfo> m_HeroInfo;
-    std::int32_t m_nTripTicks = 0;
     std::shared_ptr<CFormularData> m_pFormularData;
 };

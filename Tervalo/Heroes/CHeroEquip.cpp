@@ -136,7 +136,13 @@ bool CHero::AddEquip(std::int32_t nPart, const CCharItem* pItem) {
     // The caller's item may be the bag's own, which the pop below frees.
     const std::shared_ptr<CCharItem> put = std::make_shared<CCharItem>();
     put->InitData(*pItem);
-    if (!GetEquip(nPart)->IsNull()) UnEquip(nPart, false);
+    // A worn piece that cannot go back to the bag stays worn: writing over
+    // it would lose it.
+    const CCharItem* worn = GetEquip(nPart);
+    if (!worn->IsNull() && worn->nOnlyInt > 0 && !UnEquip(nPart, false)) {
+        DebugCustom::LogError("AddEquip: part " + std::to_string(nPart) + " keeps its piece");
+        return false;
+    }
     GetEquip(nPart)->InitData(*put);
     Update();
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();

@@ -276,7 +276,7 @@ bool CHero::IsCanDeleteSkill(std::int64_t id, bool bShowMessage) const {
         if (heroRow == nullptr) return false;
         if (heroRow->m_nDefineWaiGong != id) return true;
         if (bShowMessage) {
-            ShowTip(stage::Format(LogicCommon::TableString(kTipDeleteSpecial), hero_rows::HeroName(*heroRow), name));
+            ShowTip(LogicCommon::TableFormat(kTipDeleteSpecial, hero_rows::HeroName(*heroRow), name));
         }
         return false;
     }
@@ -304,7 +304,7 @@ bool CHero::TryDelSkill(std::int64_t id, std::int32_t /*selType*/, bool bConItem
         ok = false;
         const std::shared_ptr<CItemTable>& items = CItemTable::Instance();
         if (const std::shared_ptr<const CItemPair> item = items ? items->GetItemPair(itemId) : nullptr) {
-            ShowTip(stage::Format(LogicCommon::TableString(kTipNoItem), item->GetItemName(), count - held));
+            ShowTip(LogicCommon::TableFormat(kTipNoItem, item->GetItemName(), count - held));
         }
     }
     const CCharSkill* skill = GetSkillByID(id);
@@ -322,9 +322,12 @@ bool CHero::TryDelSkill(std::int64_t id, std::int32_t /*selType*/, bool bConItem
 }
 
 std::int64_t CHero::ForgetXiuWeiLoss(std::int32_t nBigLv, std::int32_t nQuality) {
+    // A skill's maximum level is kept in 16 bits; a server level beyond that
+    // counts as the top tier, so a wild value cannot spin here for minutes.
+    constexpr std::int32_t kTopTier = 65535 / 10 + 1;
     std::int64_t loss = 0;
     const float q = stage::FloatMath::Pow(static_cast<float>(nQuality), 1.75f);
-    for (std::int32_t k = nBigLv; k >= 2; --k) {
+    for (std::int32_t k = std::min(nBigLv, kTopTier); k >= 2; --k) {
         const float term = q * stage::FloatMath::Pow(static_cast<float>(k), 0.75f);
         loss += stage::FloatToInt32(term);
     }
@@ -420,7 +423,7 @@ void CHero::ActiveJingMai_Skill(std::int64_t id, std::int32_t level) {
     for (const std::shared_ptr<CHero_JingMaiPair>& row : table->m_lst) {
         if (!row || row->m_nActiveSkillID != id || row->m_nActiveSkillLv != level) continue;
         if (!m_HeroInfo->AddJingMaiByID(row->m_nID)) continue;
-        ShowTip(stage::Format(LogicCommon::TableString(kTipMeridianOpened), TipName(), row->m_strName));
+        ShowTip(LogicCommon::TableFormat(kTipMeridianOpened, TipName(), row->m_strName));
     }
 }
 

@@ -52,7 +52,6 @@ std::int32_t DrawnGap(std::int32_t& nGap, std::int32_t nMin, std::int32_t nMax) 
 }  // namespace
 
 void CHero::Update(float /*fTime*/, float fElsp) {
-    ++m_nTripTicks;
     if (State() != eHS_Experience || m_HeroInfo->m_lStartExperienceTime <= 0) return;
     m_fDelayTime += fElsp;
     GameHeroMgr& roster = GameHeroMgr::Instance();

@@ -195,19 +195,30 @@ GameHeroMgr::HeroPtr GameHeroMgr::AddHero(const S_Hero* pHeroInfo, std::int32_t 
         DebugCustom::LogError("hero: is null ");
         return nullptr;
     }
+    // No lookup ever finds a hero without an only id.
+    if (pHeroInfo->dwOnlyID < 1) {
+        DebugCustom::LogError("hero: only id " + std::to_string(pHeroInfo->dwOnlyID) + " refused");
+        return nullptr;
+    }
     HeroPtr hero = CHero::Make();
     hero->SetServerData(*pHeroInfo, true);
     hero->InitManulSkill();
     hero->ApplyBaseData(false);
     hero->Update();
-    if (HeroList* saved = SavedHeroes()) saved->push_back(hero);
+    if (HeroList* saved = SavedHeroes()) {
+        // A record of a held hero takes that hero's place: one entry an id.
+        const std::int64_t id = hero->OnlyID();
+        const auto it =
+            std::find_if(saved->begin(), saved->end(), [id](const HeroPtr& h) { return h && h->OnlyID() == id; });
+        if (it != saved->end()) *it = hero;
+        else saved->push_back(hero);
+    }
     m_mapHero.Set(hero->OnlyID(), HeroPtr(hero));
     ResetHeroList();
     if (eState == eHS_Normal) {
         if (const CHeroPair* row = hero_rows::HeroRow(hero->ID())) {
             const std::string colour = CColor_Configure::Instance().getColorString(hero->GetQuality() + kQualityColour);
-            const std::string text =
-                stage::Format(LogicCommon::TableString(eEnumType_GetHero), colour, hero_rows::HeroName(*row));
+            const std::string text = LogicCommon::TableFormat(eEnumType_GetHero, colour, hero_rows::HeroName(*row));
             if (MessageTipsLogic* tips = MessageTipsLogic::GetInstance()) tips->ShowTips(text);
             const std::int32_t sound = row->m_nSoundID < 1 ? kGetHeroSound : row->m_nSoundID;
             GameLogicManager::GetInstance().PlaySound(sound, nullptr, false, 1.0f);

@@ -171,6 +171,20 @@ public:
     bool IsAllDeath() const { return m_bAllDeath; }
     std::int32_t GetFightCommand() const { return 0; }
     HeroPtr GetMonsterHero(std::uint64_t nOnlyID) const;
+    // The heroes used as monsters: table ids, only ids and characters.
+    const std::vector<std::int32_t>& MonsterHero() const { return m_lstMonsterHero; }
+    const std::vector<std::uint64_t>& MonsterHeroOnlyID() const { return m_lstMonsterHeroOnlyID; }
+    const HeroList& MonsterHeroInfo() const { return m_lstMonsterHeroInfo; }
+    // No building awakens a hero or yields a defence harvest: the outputs
+    // stay as given.
+    static bool GetAwakenHero(std::int32_t /*nBuildID*/, std::int32_t& /*nItemID*/, std::int32_t& /*nValue*/,
+                              bool& /*bAbs*/) {
+        return true;
+    }
+    static bool GetDefendBuildHarvest(std::int32_t /*nBuildID*/, std::int32_t& /*nItemID*/, std::int32_t& /*nValue*/,
+                                      bool& /*bAbs*/) {
+        return true;
+    }
     bool UsePseudoRandPlus() const { return m_bUsePseudoRandPlus; }
     void UsePseudoRandPlus(bool b) { m_bUsePseudoRandPlus = b; }
     float PseudoRandValue() const { return m_fPseudoRandValue; }
@@ -220,6 +234,14 @@ public:
     std::vector<CCanLearnSkill> GetCanLearnSkill(const std::shared_ptr<CHero>& pHero) const;
     static std::int32_t GetLevelUpNeedExp(std::int32_t, std::int32_t, float) { return 0; }
     static std::int32_t GetAddTPValueByAwakenSkill() { return 0; }
+    // No skill has a second value map and no trick is learnt this way: none.
+    static std::optional<TrickValues> GetHeroSkillValue2(const CHero* /*pHero*/, std::int32_t /*nSkillID*/) {
+        return std::nullopt;
+    }
+    static std::optional<std::vector<std::int32_t>> GetCanTrickList(bool& bTrickMax) {
+        bTrickMax = false;
+        return std::nullopt;
+    }
 
     // ---- skill tooltip texts
     std::string GetSkillAddProInfo(std::int64_t lOnlyID, bool bShowTitle, std::int32_t nMaxPro, std::int32_t nStartIndex,

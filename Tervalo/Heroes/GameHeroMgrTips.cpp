@@ -144,7 +144,8 @@ std::string GameHeroMgr::GetSkillKeZhiInfo(bool bOneLine, std::int64_t lID, bool
         const std::optional<StrengthenList> map = GetStrengthenSkillList(lID);
         if (map && !map->Empty()) {
             std::string block = RelationBlock(*map, "{0} +{1}%", sep);
-            if (bShowTitle) block = stage::Format(T(bBagInfo ? kTextStrengthenBag : kTextStrengthen), block);
+            const int title = bBagInfo ? kTextStrengthenBag : kTextStrengthen;
+            if (bShowTitle) block = LogicCommon::TableFormat(title, block);
             text += block;
             strengthened = true;
         }
@@ -160,7 +161,8 @@ std::string GameHeroMgr::GetSkillKeZhiInfo(bool bOneLine, std::int64_t lID, bool
     const std::shared_ptr<const CSkillPair> row = SkillRow(rowId);
     if (!row || row->m_dicKeZhiSkill.Empty()) return text;
     std::string block = RelationBlock(row->m_dicKeZhiSkill, "{0} -{1}%", sep);
-    if (bShowTitle) block = stage::Format(T(bBagInfo ? kTextKeZhiBag : kTextKeZhi), block);
+    const int title = bBagInfo ? kTextKeZhiBag : kTextKeZhi;
+    if (bShowTitle) block = LogicCommon::TableFormat(title, block);
     if (strengthened) text += "\n";
     text += block;
     return text;

@@ -268,7 +268,7 @@ void HeroCommonLogic::RefreshHeroInfo(const CHero& hero, const CHeroPair& row) {
     HeroCommonUI* ui = GetUI();
     herocell::SetText(ui->GetLabel_NameObject(), LogicCommon::GetHeroColorName(row.m_nID, hero.GetQuality()));
     herocell::SetText(ui->GetLabel_LvObject(),
-                      stage::Format(LogicCommon::TableString(eEnumType_SpeWeaponNameInfo), hero.GetLevel(), ""));
+                      LogicCommon::TableFormat(eEnumType_SpeWeaponNameInfo, hero.GetLevel(), ""));
     stage::ValueSlider* bar = ui->GetSlider_HeroLevelUpObject();
     herocell::Show(bar, true);
     herocell::ShowLevelProgress(bar, ui->GetLabel_ValueObject(), hero);

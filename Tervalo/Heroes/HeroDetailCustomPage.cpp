@@ -253,7 +253,7 @@ void HeroDetailCustomPage::StartCustomSkill() {
     const CommonXML& xml = CommonXML::Instance();
     const auto childType = static_cast<std::int32_t>(CSkillTable::GetChildType(row->m_strChildType));
     if (hero->GetHeroInfo().GetXiuWei(childType) < xml.m_nCustomNeedXiuWei) {
-        CustomPageTip(stage::Format(LogicCommon::TableString(eEnumType_CustomNoXiuWeiInfo), row->strChildShow(),
+        CustomPageTip(LogicCommon::TableFormat(eEnumType_CustomNoXiuWeiInfo, row->strChildShow(),
                                     xml.m_nCustomNeedXiuWei));
         return;
     }
@@ -262,7 +262,7 @@ void HeroDetailCustomPage::StartCustomSkill() {
     for (const auto& [id, count] : xml.m_dicCustomNeedItem) {
         if (bag->GetItemCount(id) >= count) continue;
         if (const auto item = uicommoncell::ItemRow(id))
-            CustomPageTip(stage::Format(LogicCommon::TableString(eEnumType_CustomNoItemInfo), item->GetItemName()));
+            CustomPageTip(LogicCommon::TableFormat(eEnumType_CustomNoItemInfo, item->GetItemName()));
         return;
     }
     if (bag->GetNullBagCount() < 1) {

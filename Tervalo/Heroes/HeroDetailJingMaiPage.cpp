@@ -279,7 +279,7 @@ void HeroDetailJingMaiPage::TrySetCurXueWei() {
     const auto meridian = JmMeridianRow(M);
     if (!hero || !meridian) return;
     if (hero->GetLevel() < meridian->m_nNeedLevel) {
-        JmTip(stage::Format(LogicCommon::TableString(eEnumType_NeedJingMaiLevel), meridian->m_nNeedLevel,
+        JmTip(LogicCommon::TableFormat(eEnumType_NeedJingMaiLevel, meridian->m_nNeedLevel,
                               meridian->m_strName));
         return;
     }
@@ -295,7 +295,7 @@ void HeroDetailJingMaiPage::TryCover() {
     const std::int32_t busy = hero->GetLevelUpXueWeiID();
     if (busy > 0) {
         if (const auto row = JmMeridianRow(busy)) {
-            JmTip(stage::Format(LogicCommon::TableString(eEnumType_JingMaiCovering), row->m_strName));
+            JmTip(LogicCommon::TableFormat(eEnumType_JingMaiCovering, row->m_strName));
             return;
         }
     }

@@ -494,21 +494,21 @@ void HeroDetailLogic::OnTab(std::int32_t ePage) {
     switch (ePage) {
         case eShowType_AddPoint:
             if (hero && nLevel >= xml.m_nAddPointOpenLevel) return SetCurShowType(ePage);
-            tip = stage::Format(DetailText(200), xml.m_nAddPointOpenLevel);
+            tip = LogicCommon::TableFormat(200, xml.m_nAddPointOpenLevel);
             break;
         case eShowType_HeroUpgrade:
             if (hero && nLevel >= xml.m_nHeroUpgradeopenlv) return SetCurShowType(ePage);
-            tip = stage::Format(DetailText(208), xml.m_nHeroUpgradeopenlv);
+            tip = LogicCommon::TableFormat(208, xml.m_nHeroUpgradeopenlv);
             break;
         case eShowType_JingMai:
             if (hero && nLevel >= xml.m_nJingMaiOpenLevel) return SetCurShowType(ePage);
-            tip = stage::Format(DetailText(190), xml.m_nJingMaiOpenLevel);
+            tip = LogicCommon::TableFormat(190, xml.m_nJingMaiOpenLevel);
             break;
         case eShowType_Custom:
             if (!hero) return;
-            if (nLevel < xml.m_nOpenCustomSkillLv) tip = stage::Format(DetailText(958), xml.m_nOpenCustomSkillLv);
+            if (nLevel < xml.m_nOpenCustomSkillLv) tip = LogicCommon::TableFormat(958, xml.m_nOpenCustomSkillLv);
             else if (hero->GetWuXing() >= xml.m_fOpenCustomWuXing) return SetCurShowType(ePage);
-            else tip = stage::Format(DetailText(959), xml.m_fOpenCustomWuXing);
+            else tip = LogicCommon::TableFormat(959, xml.m_fOpenCustomWuXing);
             break;
         default: return;
     }
@@ -652,7 +652,7 @@ void HeroDetailLogic::TryDeleteHero() {
     const auto row = heroes ? heroes->GetHeroPair(hero->ID()) : nullptr;
     if (!quality || !row || box == nullptr) return;
     box->Show(DetailText(eEnumType_WarmAlarm),
-              stage::Format(DetailText(eEnumType_DeleteHeroInfo), row->GetHeroName(), quality->m_nRemoveHeroMoney),
+              LogicCommon::TableFormat(eEnumType_DeleteHeroInfo, row->GetHeroName(), quality->m_nRemoveHeroMoney),
               [this](bool bPress) { DeleteHeroCallBack(bPress); }, eTypeYesNo);
 }
 
@@ -718,7 +718,7 @@ bool HeroDetailLogic::IsMaxF1(enumFightingLV1 eType, bool bShowMessage) {
             bMax = nPlan + hero->GetFightLv1(eType) >= quality->m_nSingleProMaxPoint;
     }
     if (bMax && bShowMessage)
-        DetailTip(stage::Format(DetailText(eEnumType_MaxFightLV1Info), DetailText(eEnumType_FightLV1Name + eType)));
+        DetailTip(LogicCommon::TableFormat(eEnumType_MaxFightLV1Info, DetailText(eEnumType_FightLV1Name + eType)));
     if (bMax && eType == m_eCurAttrType && host.HasState()) {
         host.IsAddPoint(false);
         host.IsDecPoint(false);
@@ -738,7 +738,7 @@ void HeroDetailLogic::AddPointByType(enumFightingLV1 eType) {
     host.AddCurPoint(eType, 1);
     const std::shared_ptr<CHero> hero = host.SelHero();
     if (hero && hero->GetBaseAttribute(eType) + host.GetCurAddPoint(eType) >= hero->GetAddPointMax(eType))
-        DetailTip(stage::Format(DetailText(eEnumType_MaxFightLV1Info), DetailText(eEnumType_FightLV1Name + eType)));
+        DetailTip(LogicCommon::TableFormat(eEnumType_MaxFightLV1Info, DetailText(eEnumType_FightLV1Name + eType)));
     if (hero) RefreshAddPoint(*hero);
 }
 
@@ -836,7 +836,7 @@ void HeroDetailLogic::RefreshHeroInfo(CHero& hero) {
     const auto row = heroes ? heroes->GetHeroPair(hero.ID()) : nullptr;
     if (ui == nullptr || !row) return;
     SetDetailText(ui->GetLabel_NameObject(), LogicCommon::GetHeroColorName(hero.ID(), hero.GetQuality()));
-    SetDetailText(ui->GetLabel_LvObject(), stage::Format(DetailText(eEnumType_SpeWeaponNameInfo), hero.GetLevel(), ""));
+    SetDetailText(ui->GetLabel_LvObject(), LogicCommon::TableFormat(eEnumType_SpeWeaponNameInfo, hero.GetLevel(), ""));
     Host().UpDateStar(ui->GetHeroBaseStarObject(), hero);
     SetDetailText(ui->GetLabel_WuXinObject(), stage::FloatToString(hero.GetWuXing()));
     herocell::ShowLevelProgress(ui->GetSlider_HeroLevelUpObject(), ui->GetLabel_ValueObject(), hero);
@@ -983,7 +983,7 @@ void HeroDetailLogic::RefreshAddPointBtnShow() {
         stage::TextLabel* reset = ui->GetLabel_ResetPointObject();
         const bool bFree = hero && hero->GetLevel() <= kFreeResetLevel;
         reset->Node()->SetActive(bFree);
-        if (bFree) reset->SetText(stage::Format(DetailText(eEnumType_ResetPointLvInfo), kFreeResetLevel));
+        if (bFree) reset->SetText(LogicCommon::TableFormat(eEnumType_ResetPointLvInfo, kFreeResetLevel));
     }
 }
 
@@ -1117,7 +1117,7 @@ void HeroDetailLogic::ResetAllPoint() {
     }
     if (MessageBoxLogic* box = MessageBoxLogic::GetInstance())
         box->Show(DetailText(eEnumType_WarmAlarm),
-                  stage::Format(DetailText(eEnumType_ResetAllPoint), CommonXML::Instance().m_nResetPointNeedSliver),
+                  LogicCommon::TableFormat(eEnumType_ResetAllPoint, CommonXML::Instance().m_nResetPointNeedSliver),
                   [this](bool bYes) { ReturnResetAllPointCallBack(bYes); }, eTypeYesNo);
 }
 
@@ -1388,7 +1388,7 @@ void HeroDetailLogic::ClickHeroEquipShow(std::int32_t eEquipType) {
     }
     const auto& items = CItemTable::Instance();
     const std::string name = items ? items->GetEquipTypeShow(CItemTable::GetEquipTypeByPart(eEquipType)) : std::string();
-    DetailTip(stage::Format(DetailText(eEnumType_NoCanEquipType), name));
+    DetailTip(LogicCommon::TableFormat(eEnumType_NoCanEquipType, name));
 }
 
 void HeroDetailLogic::ClickHeroEquipPet() {
@@ -1402,7 +1402,7 @@ void HeroDetailLogic::ClickHeroEquipPet() {
     }
     const std::int32_t nOpen = CommonXML::Instance().m_sPetCfg.nOpenPetLv;
     if (hero->GetLevel() < nOpen) {
-        DetailTip(stage::Format(DetailText(eEnumType_NoLvOpenJuBaoPen), nOpen));
+        DetailTip(LogicCommon::TableFormat(eEnumType_NoLvOpenJuBaoPen, nOpen));
         return;
     }
     const CPetPack* pets = role->GetPetBag();

@@ -186,8 +186,8 @@ void HeroDetailSkillInfoCtrl::UpdateGeniusData(std::int32_t nSelSkillID, std::in
         std::string name;
         stage::Colour colour = stage::Colour::White();
         if (!bUnlocked) {
-            name = row ? stage::Format(SkillCellText(eEnumType_FettersActiveName), row->m_strName, nNeedStar)
-                       : stage::Format(SkillCellText(eEnumType_FettersActive), nIndex, nNeedStar);
+            name = row ? LogicCommon::TableFormat(eEnumType_FettersActiveName, row->m_strName, nNeedStar)
+                       : LogicCommon::TableFormat(eEnumType_FettersActive, nIndex, nNeedStar);
         } else {
             name = (row ? row->m_strName : std::string()) +
                    SkillCellText(bActive ? eEnumType_ActiveInfo : eEnumType_NoActiveInfo);
@@ -208,7 +208,7 @@ void HeroDetailSkillInfoCtrl::UpdateGeniusData(std::int32_t nSelSkillID, std::in
                 bonds += stage::Format("{0}{1}[-]", ColourCode(bMet ? CC_Meet_Color : CC_NotMeet_Color),
                                        hero_rows::HeroName(*heroRow));
             }
-            m_Label_Desc->SetText(stage::Format(SkillCellText(eEnumType_FettersActiveAttr), bonds, row->m_strDescription));
+            m_Label_Desc->SetText(LogicCommon::TableFormat(eEnumType_FettersActiveAttr, bonds, row->m_strDescription));
         } else {
             m_Label_Desc->SetText(SkillCellText(hero->IsMainHero() ? eEnumType_NoActiveInfo : eEnumType_Bulid_None));
         }
@@ -251,7 +251,7 @@ void HeroDetailSkillInfoCtrl::GeniusInfoOnClick(stage::SceneNode* obj) {
     if (!stage::TryParseInt32(obj->Name(), n)) return;
     const auto& table = CGeniusTable::Instance();
     if (const auto row = table ? table->GetGeniusPair(n + 1) : nullptr)
-        hero_rows::ShowTip(stage::Format(SkillCellText(eEnumType_UnlockGenius), row->m_strName));
+        hero_rows::ShowTip(LogicCommon::TableFormat(eEnumType_UnlockGenius, row->m_strName));
 }
 
 void HeroDetailSkillInfoCtrl::LockGeniusOnClick(stage::SceneNode* /*obj*/) {

@@ -344,7 +344,7 @@ void HeroDetailSkillPage::RefreshSelSkill(CHero& hero, bool bReset) {
     if (stage::SceneNode* maxLevel = W("Label_MaxLevel")) {
         maxLevel->SetActive(bAtCap);
         if (R != nullptr)
-            SetLabel(maxLevel, R->GetSkillMaxLv() <= 99 ? stage::Format(PageText(eEnumType_MaxLevelSect), P->m_strFrom)
+            SetLabel(maxLevel, R->GetSkillMaxLv() <= 99 ? LogicCommon::TableFormat(eEnumType_MaxLevelSect, P->m_strFrom)
                                                         : PageText(eEnumType_MaxLevel));
     }
     const bool bLevelRow = !bTuPoing && !bNeedTuPo && !bAtCap && T != eType_JueJi;
@@ -456,8 +456,9 @@ void HeroDetailSkillPage::RefreshSelSkill_Custom(CHero& hero, bool bReset) {
     const bool bAtCap = L >= R->GetSkillMaxLv();
     if (stage::SceneNode* maxLevel = W("Label_MaxLevel")) {
         maxLevel->SetActive(bAtCap);
-        SetLabel(maxLevel, R->GetSkillMaxLv() <= 99 && M ? stage::Format(PageText(eEnumType_MaxLevelSect), M->m_strFrom)
-                                                          : PageText(eEnumType_MaxLevel));
+        SetLabel(maxLevel, R->GetSkillMaxLv() <= 99 && M
+                               ? LogicCommon::TableFormat(eEnumType_MaxLevelSect, M->m_strFrom)
+                               : PageText(eEnumType_MaxLevel));
     }
     CMainRole* role = PageRole();
     if (stage::SceneNode* silver = W("Label_SkillSilver")) {
@@ -695,7 +696,7 @@ void HeroDetailSkillPage::Button_SkillStarLvUpOnButtonClick() {
     if (skill == nullptr) return;
     const std::int32_t nNeedLevel = CommonXML::Instance().m_nSkillStarLvUpLevel;
     if (hero->GetLevel() < nNeedLevel)
-        return PageTip(stage::Format(PageText(eEnumType_NoLvOpenSkillStarlvUp), nNeedLevel));
+        return PageTip(LogicCommon::TableFormat(eEnumType_NoLvOpenSkillStarlvUp, nNeedLevel));
     const HeroSkillLook look = HeroSkillLook::Of(S);
     std::int32_t nStarSkillID = 0;
     std::int32_t Q = 0;

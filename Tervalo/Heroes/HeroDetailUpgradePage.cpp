@@ -181,7 +181,10 @@ void HeroDetailUpgradePage::RefreshMaterial(bool bReset) {
 }
 
 float HeroDetailUpgradePage::UpgradeRatio(std::int32_t nStarExp, std::int32_t nPending, std::int32_t nNeed) {
-    return static_cast<float>(nStarExp + nPending) / static_cast<float>(nNeed);
+    // A star row needing less than 1 is damaged: its bar stays empty, as the
+    // detail screen's other bars do.
+    if (nNeed < 1) return 0.0f;
+    return static_cast<float>(std::int64_t{nStarExp} + nPending) / static_cast<float>(nNeed);
 }
 
 void HeroDetailUpgradePage::RefreshStarExp(CHero& hero) {

@@ -398,7 +398,8 @@ void HeroEquipLogic::AddHeroEquip(CHero& hero, std::int32_t nPartId, std::int64_
     if (hero.AddEquip(nPartId, item)) {
         SetVisible(false);
         PlayEquipIntensifyAnim(false);
-        if (const auto row = EquipItemRow(nItemID)) EquipTip(stage::Format(EquipText(eEnumType_Equip), row->GetItemName()));
+        if (const auto row = EquipItemRow(nItemID))
+            EquipTip(LogicCommon::TableFormat(eEnumType_Equip, row->GetItemName()));
         UIUpdate::Instance().NowUpdateAlert(true);
     }
     m_pLastSelHeroEquip = stage::ComponentRef<HeroEquipItemCtrl>();
@@ -410,7 +411,7 @@ void HeroEquipLogic::RemoveHeroEquip(CHero& hero, std::int32_t ePartId) {
     const CCharItem* worn = hero.GetEquip(ePartId);
     if (worn == nullptr) return;
     if (const auto row = EquipItemRow(worn->m_nItemID))
-        EquipTip(stage::Format(EquipText(eEnumType_UnEquip), row->GetItemName()));
+        EquipTip(LogicCommon::TableFormat(eEnumType_UnEquip, row->GetItemName()));
     if (hero.UnEquip(ePartId, true)) {
         PlayEquipIntensifyAnim(false);
         CMainRole* role = EquipRole();

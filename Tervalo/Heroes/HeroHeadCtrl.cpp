@@ -11,6 +11,7 @@
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroBattleLogic.h"
 #include "Tervalo/Heroes/HeroCellLooks.h"
+#include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Tourn/TournData.h"
 #include "Tervalo/Tourn/TournHeroPosLogic.h"
 #include "Tervalo/UI/UICommonCell.h"
@@ -218,4 +219,8 @@ void HeroHeadInfoCtrl::Button_HeroHeadInfoOnClick(stage::SceneNode* /*obj*/) {
 
 void HeroHeadInfoCtrl::Button_TournHeroHeadInfoOnClick(stage::SceneNode* /*obj*/) {
     if (TournHeroPosLogic* screen = TournHeroPosLogic::GetInstance()) screen->ClickHeroState(m_lOnlyID, true);
+}
+
+void HeroHeadInfoCtrl::Button_HeroOnClick(stage::SceneNode* /*obj*/) {
+    if (HeroDetailLogic* screen = HeroDetailLogic::GetInstance()) screen->ClickHeroState(m_lOnlyID);
 }

@@ -78,6 +78,8 @@ public:
     // Click handlers that the owning screen binds to the frame button.
     void Button_HeroHeadInfoOnClick(stage::SceneNode* obj);
     void Button_TournHeroHeadInfoOnClick(stage::SceneNode* obj);
+    // A material cell of the hero detail screen's upgrade page.
+    void Button_HeroOnClick(stage::SceneNode* obj);
 
 private:
     // The steps the three forms share: level, lock, camp and the marks.

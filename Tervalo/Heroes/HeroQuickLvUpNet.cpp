@@ -96,7 +96,7 @@ std::string HeroQuickLvUpNet::GainTip(const CHero& hero, std::int32_t nGetExp) {
     } else if (const CHeroPair* row = hero_rows::HeroRow(hero.ID())) {
         name = row->GetHeroName();
     }
-    return colour + name + "[-]" + stage::Format(LogicCommon::TableString(eEnumType_AddExpInfo), nGetExp);
+    return colour + name + "[-]" + LogicCommon::TableFormat(eEnumType_AddExpInfo, nGetExp);
 }
 
 bool HeroQuickLvUpNet::ReqHeroQuickLvUp(std::int64_t lHeroOnlyID, std::int32_t nItemID) {

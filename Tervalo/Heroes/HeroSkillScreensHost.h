@@ -39,6 +39,8 @@ public:
     virtual void RefreshSkillPro_Custom(const CCharSkill& /*skill*/, CHero& /*hero*/) {}
     // GuideData: the tutorial guide runs.
     virtual bool IsGuideRunning() { return false; }
+    // GuideData.ShowGuideStep(false, false): the guide shows its current step.
+    virtual void ShowGuideStep() {}
 };
 
 using HeroSkillScreensHostSlot = HostSlot<HeroSkillScreensHost>;

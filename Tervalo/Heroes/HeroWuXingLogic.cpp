@@ -193,7 +193,7 @@ void HeroWuXingLogic::OpeHeroWuXing() {
         const auto item = items ? items->GetItemPair(R->m_nMaterialID) : nullptr;
         if (item) {
             const std::string text =
-                stage::Format(LogicCommon::TableString(eEnumType_NoPackItem), item->m_strName, R->m_nMaterialCnt - held);
+                LogicCommon::TableFormat(eEnumType_NoPackItem, item->m_strName, R->m_nMaterialCnt - held);
             if (!text.empty()) LogicCommon::Host().ShowTips(text);
         }
         return;

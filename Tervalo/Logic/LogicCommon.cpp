@@ -12,6 +12,7 @@
 #include "Tervalo/Messages/Msg_C_S_ComCore_StepsEx1.h"
 #include "Tervalo/Network/LogicCommonNet.h"
 #include "Tervalo/Platform/FennicSDKBridge.h"
+#include "TervaloUtil/TableCore/TableText.h"
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Config/GlobleConfig_IP.h"
@@ -138,6 +139,10 @@ void LogicCommon::CheckOutLineTimeEnd() {
 std::string LogicCommon::TableString(int nID) {
     const auto& table = CStringTable::Instance();
     return table ? table->GetString(nID) : std::string();
+}
+
+std::string LogicCommon::TableFormatArgs(int nID, std::span<const stage::FormatArg> args) {
+    return TableText::FormatArgs(nID, TableString(nID), args);
 }
 
 void LogicCommon::UpdateSpriteAtlas(stage::ImageSprite* sprite) {

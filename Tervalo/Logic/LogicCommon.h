@@ -11,10 +11,12 @@
 // Each callback setter only stores, replacing an earlier one; a callback is
 // fired only when set. Main thread only.
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "HaldenEngine/Scene/AreaSearch.h"
 #include "Stage/math/Vectors.h"
 #include "Stage/runtime/OrderedMap.h"
+#include "Stage/runtime/TextFormat.h"
 #include "Stage/scene/NodeRef.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Logic/LogicCommonValues.h"
@@ -148,6 +151,14 @@ public:
     static std::string GetDeviceID();
     // A row of the string table; "" without the table or the row.
     static std::string TableString(int nID);
+    // That row with {0}-style items filled in; a damaged row is shown as it
+    // stands and logged, never thrown out of the caller's operation.
+    template <class... Args>
+    static std::string TableFormat(int nID, const Args&... args) {
+        const std::array<stage::FormatArg, sizeof...(Args)> a{stage::MakeFormatArg(args)...};
+        return TableFormatArgs(nID, std::span<const stage::FormatArg>(a.data(), a.size()));
+    }
+    static std::string TableFormatArgs(int nID, std::span<const stage::FormatArg> args);
 
     // The role's off-line time kind (CMainRole.GetTime).
     static constexpr std::int32_t eRT_OutLine = 2;

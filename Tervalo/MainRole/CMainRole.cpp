@@ -98,7 +98,7 @@ void CMainRole::SetCharAttr(enumCharAttr kind, std::int64_t value) {
         const std::int32_t after = GetSliver();
         // Compared wide: a wrapped silver must not count as a rise.
         if (std::int64_t{after} - before >= 1 && after >= kSilverWarnAt)
-            ShowTip(stage::Format(LogicCommon::TableString(kTextWarnSilverTooMuch), kSilverWarnLimit));
+            ShowTip(LogicCommon::TableFormat(kTextWarnSilverTooMuch, kSilverWarnLimit));
         return;
     }
     store->SetCharAttr(kind, value);
@@ -173,13 +173,13 @@ void CMainRole::Set(Setter which, std::int64_t nValue, int nMode, bool bShowTips
                     break;
                 case SetTip::NamedWhenShown:
                     if (bShowTips) {
-                        const std::string text = stage::Format(LogicCommon::TableString(kTextAddItemInfo),
-                                                               LogicCommon::TableString(rule.tipArg), nValue);
+                        const std::string text =
+                            LogicCommon::TableFormat(kTextAddItemInfo, LogicCommon::TableString(rule.tipArg), nValue);
                         if (!text.empty()) ShowTip(text);
                     }
                     break;
                 case SetTip::TextAlways:
-                    ShowTip(stage::Format(LogicCommon::TableString(rule.tipArg), nValue));
+                    ShowTip(LogicCommon::TableFormat(rule.tipArg, nValue));
                     break;
                 case SetTip::None:
                     break;

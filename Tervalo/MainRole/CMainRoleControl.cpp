@@ -353,7 +353,7 @@ void CMainRole::ReqSynExpEvent() {
 
 bool CMainRole::OnMsgError(const MsgBase* /*msg*/) {
     MainRoleHost& host = Host();
-    std::string text = stage::Format(LogicCommon::TableString(kTextGameDataError1), host.GroupNumber());
+    std::string text = LogicCommon::TableFormat(kTextGameDataError1, host.GroupNumber());
     if (const std::int64_t onlyId = OnlyID(); onlyId != 0) text += "\nID:" + std::to_string(onlyId);
     host.ShowMessageBox(LogicCommon::TableString(kTextWarmAlarm), text, true);
     return true;

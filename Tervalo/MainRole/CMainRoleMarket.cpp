@@ -165,7 +165,7 @@ void CMainRole::ReturnMainCityCallBack(bool bPressed) {
     const std::int32_t silver = GetSliver();
     const std::int32_t price = shop->m_nPrice;
     if (held < 1 && silver < price) {
-        ShowTip(stage::Format(LogicCommon::TableString(kTextNotSliver), price - silver));
+        ShowTip(LogicCommon::TableFormat(kTextNotSliver, price - silver));
         return;
     }
     if (held > 0) {

@@ -174,7 +174,7 @@ void CMainRole::CheckWriteSaveFileResult(std::int32_t result) {
     const std::string detail = LogicCommon::TableString(detailText);
     if (detail.empty()) return;
     MessageBoxLogic::ShowConfirm(LogicCommon::TableString(kTextWarmAlarm),
-                                 stage::Format(LogicCommon::TableString(kTextSaveFileError), result, detail), false);
+                                 LogicCommon::TableFormat(kTextSaveFileError, result, detail), false);
 }
 
 void CMainRole::SaveExploredMapData(bool bClear, std::int32_t mapId) {

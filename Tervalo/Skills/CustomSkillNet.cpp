@@ -51,7 +51,7 @@ std::string NoCultivationText() {
     const auto& skills = CSkillTable::Instance();
     const auto row = item != nullptr && skills ? skills->GetSkillPair(item->m_nItemID) : nullptr;
     if (!row) return {};
-    return stage::Format(CustomNetText(CustomSkillNet::eEnumType_CustomNoXiuWeiInfo), row->strChildShow(),
+    return LogicCommon::TableFormat(CustomSkillNet::eEnumType_CustomNoXiuWeiInfo, row->strChildShow(),
                          CommonXML::Instance().m_nCustomNeedXiuWei);
 }
 

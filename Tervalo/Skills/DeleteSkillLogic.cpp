@@ -62,10 +62,10 @@ std::shared_ptr<CHero> ForgetHero() {
 // The type line: the form of the skill's type with its quality-and-class text.
 std::string ForgetTypeText(std::int32_t nType, float fSpeed, const std::string& qualityClass) {
     if (nType == kForgetInnerArt)
-        return stage::Format(ForgetText(DeleteSkillLogic::eEnumType_Skill_Passive), qualityClass);
+        return LogicCommon::TableFormat(DeleteSkillLogic::eEnumType_Skill_Passive, qualityClass);
     if (nType == kForgetOuterArt)
-        return stage::Format(ForgetText(DeleteSkillLogic::eEnumType_Skill_Manul), fSpeed, qualityClass);
-    return stage::Format(ForgetText(DeleteSkillLogic::eEnumType_Skill_Defend), qualityClass);
+        return LogicCommon::TableFormat(DeleteSkillLogic::eEnumType_Skill_Manul, fSpeed, qualityClass);
+    return LogicCommon::TableFormat(DeleteSkillLogic::eEnumType_Skill_Defend, qualityClass);
 }
 
 }  // namespace
@@ -155,7 +155,7 @@ void DeleteSkillLogic::RefreshSkillList(bool bReset) {
 
 void DeleteSkillLogic::RefreshSkillDetail() {
     DeleteSkillUI* ui = GetUI();
-    const auto row = hero_rows::SkillRow(static_cast<std::int32_t>(m_nSelDeleteSkillID));
+    const auto row = hero_rows::SkillRow(m_nSelDeleteSkillID);
     if (ui == nullptr || !row) return;
     const std::string colour = ForgetColour(row->m_nQuality);
     ForgetSetText(ui->GetLabel_SkillNameObject(), stage::Format("{0}{1}[-]", colour, row->GetSkillName()));
@@ -215,7 +215,7 @@ void DeleteSkillLogic::RefreshCost(const CHero& hero, std::int32_t nType, std::i
                                                                      ? CC_NotMeet_Color
                                                                      : CC_CHATCHN_HYPER_QUALITY_2));
     }
-    ForgetSetText(ui->GetLabel_XiuWeiObject(), stage::Format(ForgetText(eEnumType_HaveLearnSkillTypeTitle), childShow));
+    ForgetSetText(ui->GetLabel_XiuWeiObject(), LogicCommon::TableFormat(eEnumType_HaveLearnSkillTypeTitle, childShow));
     const std::int64_t loss = CHero::ForgetXiuWeiLoss(CCharSkill::BigLvOfLevel(level), nQuality);
     ForgetSetText(ui->GetLabel_SubXiuWeiObject(), loss >= 1 ? stage::Format("-{0}", loss) : std::string("0"));
 }
@@ -245,7 +245,7 @@ void DeleteSkillLogic::WarmDelete() {
         name = row->m_strName;
     MessageBoxLogic* box = MessageBoxLogic::GetInstance();
     if (box == nullptr) return;
-    box->Show(ForgetText(eEnumType_WarmAlarm), stage::Format(ForgetText(eEnumType_ForgetSkillInfo), name),
+    box->Show(ForgetText(eEnumType_WarmAlarm), LogicCommon::TableFormat(eEnumType_ForgetSkillInfo, name),
               [this](bool bYes) { DeleteSkill(bYes); }, eTypeYesNo);
 }
 

@@ -131,7 +131,9 @@ std::string GameCustomSkillMgr::GetCustomSkillDesc(std::int64_t lOnlyID, const s
     if (skill->nSkillType == kActiveSkillType) {
         const int kind = skill->nSkillObjectType == 4 || skill->nSkillObjectType == 2 ? kTextGroupSkill : kTextSingleSkill;
         text += TableText::Format(kind, StringRow(kind), quality, strDefCol);
-        text += StringRow(kTextPassiveSkill + skill->nNeedWeapon);
+        // Only the six weapon kinds have a name; any other server value names none.
+        if (skill->nNeedWeapon >= 1 && skill->nNeedWeapon <= 6)
+            text += StringRow(kTextPassiveSkill + skill->nNeedWeapon);
     } else {
         text += TableText::Format(kTextPassiveSkill, StringRow(kTextPassiveSkill), quality, strDefCol);
     }

@@ -1,11 +1,13 @@
 #include "Tervalo/Skills/LearnSkillData.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/Heroes/CHero.h"
 #include "Tervalo/Heroes/HeroData.h"
 #include "Tervalo/Heroes/HeroScreenHooks.h"
+#include "Tervalo/Heroes/HeroSkillScreensHost.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -31,7 +33,9 @@ std::unique_ptr<LearnSkillData>& LearnSkillHolder() {
 
 std::shared_ptr<const CSkillPair> LearnSkillRow(std::int64_t id) {
     const auto& skills = CSkillTable::Instance();
-    return skills ? skills->GetSkillPair(static_cast<std::int32_t>(id)) : nullptr;
+    // An id beyond 32 bits is no table row: its low half must not name one.
+    if (!skills || id < INT32_MIN || id > INT32_MAX) return nullptr;
+    return skills->GetSkillPair(static_cast<std::int32_t>(id));
 }
 
 void HideLearnSkillScreen() {
@@ -139,6 +143,13 @@ void LearnSkillData::AckLearnSkill(const std::shared_ptr<CHero>& pHero, std::int
         const auto row = LearnSkillRow(m_pSelLearnSkill->nSkillID);
         if (!row) return;
         detail.ShowSkillType(static_cast<std::int32_t>(CSkillTable::GetType(row->m_strType)));
+    }
+    if (detail.IsShow()) {
+        HeroSkillScreensHost& screens = HeroSkillScreensHostSlot::Get();
+        if (screens.IsGuideRunning()) {
+            HideLearnSkillScreen();
+            screens.ShowGuideStep();
+        }
     }
     m_bIsNeedReset = true;
     UIUpdate::Instance().NowUpdateAlert(true);

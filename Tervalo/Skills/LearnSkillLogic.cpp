@@ -90,7 +90,7 @@ class StudyLines {
 public:
     template <class... Args>
     void Add(std::int32_t nFormat, bool bMet, const Args&... args) {
-        Push(stage::Format(LearnText(nFormat), NeedColour(bMet), m_nLine + 1, args...));
+        Push(LogicCommon::TableFormat(nFormat, NeedColour(bMet), m_nLine + 1, args...));
     }
     void Push(const std::string& line) {
         if (line.empty()) return;
@@ -107,7 +107,7 @@ public:
             const auto row = hero_rows::SkillRow(ids[i]);
             if (!row) continue;
             const bool bMet = hero.HaveThisSkill(ids[i]);
-            line += i == 0 ? stage::Format(LearnText(LearnSkillLogic::eEnumType_SkillNeedPreSkill), NeedColour(bMet),
+            line += i == 0 ? LogicCommon::TableFormat(LearnSkillLogic::eEnumType_SkillNeedPreSkill, NeedColour(bMet),
                                            m_nLine + 1, row->GetSkillName())
                            : stage::Format("、{0}【{1}】[-]", NeedColour(bMet), row->GetSkillName());
         }
@@ -176,7 +176,8 @@ void LearnSkillLogic::SetVisible(bool bVisable) {
 void LearnSkillLogic::UpdateUI(float /*fTime*/, float /*fDTime*/) {
     if (!m_bInit) return;
     const float x = ScrollX();
-    if (std::fabs(x - lastX) >= static_cast<float>(m_cellWidth / 2)) {
+    // Half a cell, and at least one unit: a still row never redraws.
+    if (std::fabs(x - lastX) >= static_cast<float>(std::max(1, m_cellWidth / 2))) {
         Refresh();
         lastX = x;
     }
@@ -478,7 +479,7 @@ void LearnSkillLogic::LearnSkill() {
     const auto* list = hero->GetHeroInfo().GetSkillLstByType(static_cast<eHeroSkillType>(nType));
     const std::int32_t have = list != nullptr ? static_cast<std::int32_t>(list->size()) : 0;
     if (have >= hero->GetCurMaxSkillCount(nType)) {
-        hero_rows::ShowTip(stage::Format(LearnText(eEnumType_MaxLearnSkillCnt), name));
+        hero_rows::ShowTip(LogicCommon::TableFormat(eEnumType_MaxLearnSkillCnt, name));
         return;
     }
     if (nType == eType_WaiGong && entry->m_nSkillChildType != hero->GetSelSkillChildType()) {
@@ -515,7 +516,7 @@ void LearnSkillLogic::TrySetSelCustomMatID() {
         if (const auto row = hero_rows::SkillRow(data.SelCustomSkillMat()->m_nItemID)) {
             const std::int32_t need = CommonXML::Instance().m_nCustomNeedXiuWei;
             if (hero.GetHeroInfo().GetXiuWei(RowChild(*row)) < need) {
-                hero_rows::ShowTip(stage::Format(LearnText(eEnumType_CustomNoXiuWeiInfo), row->strChildShow(), need));
+                hero_rows::ShowTip(LogicCommon::TableFormat(eEnumType_CustomNoXiuWeiInfo, row->strChildShow(), need));
                 return;
             }
         }

@@ -36,8 +36,8 @@ void LevelUpSkillQualityData::ResetInstance() { QualityDataHolder().reset(); }
 void LevelUpSkillQualityData::InitMatInfo() {
     const CommonXML& common = CommonXML::Instance();
     std::int32_t count = 0;
-    if (m_eEventPageType == ePageType_Skill) count = common.m_nSkillQualityNeedMatCount;
-    else if (m_eEventPageType == ePageType_EventSpe) count = common.m_nEventItemNeedMatCount;
+    if (m_eEventPageType == ePageType_Skill) count = std::min(common.m_nSkillQualityNeedMatCount, kMaxSkillMats);
+    else if (m_eEventPageType == ePageType_EventSpe) count = std::min(common.m_nEventItemNeedMatCount, kMaxEventMats);
     m_lstMat.assign(static_cast<std::size_t>(std::max(0, count)), 0);
     m_bHaveMat = true;
     m_nSelMakeMatID = 0;

@@ -13,12 +13,16 @@
 class LevelUpSkillQualityData {
 public:
     enum eEventItemMake_PageType : std::int32_t { ePageType_Skill = 1, ePageType_EventSpe = 2 };
+    // The most slots a page keeps, whatever the configuration asks: the
+    // screen has cells for no more.
+    static constexpr std::int32_t kMaxSkillMats = 6;
+    static constexpr std::int32_t kMaxEventMats = 2;
 
     static LevelUpSkillQualityData& GetInstance();
     // Tests only: a fresh state.
     static void ResetInstance();
 
-    // Empty slots for the page's count; the fixed material and both results cleared.
+    // Empty slots for the page's count (bounded); the fixed material and both results cleared.
     void InitMatInfo();
     void ClearSelMatInfo() { InitMatInfo(); }
     // Into the first empty slot; both results cleared even when none is free.

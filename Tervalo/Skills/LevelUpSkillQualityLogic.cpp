@@ -395,7 +395,7 @@ void LevelUpSkillQualityLogic::StartSkillQualityLvUp() {
     const std::int32_t level = MainHeroLevel(bHero);
     if (!bHero) return;
     if (level < common.m_nJuBaoPenOpenLv) {
-        BowlTip(stage::Format(BowlText(eEnumType_NoLvOpenJuBaoPen), common.m_nJuBaoPenOpenLv));
+        BowlTip(LogicCommon::TableFormat(eEnumType_NoLvOpenJuBaoPen, common.m_nJuBaoPenOpenLv));
         return;
     }
     const std::int32_t picked = Bowl().GetSelMatCount();
@@ -418,7 +418,7 @@ void LevelUpSkillQualityLogic::StartEventSpeMake() {
     const std::int32_t level = MainHeroLevel(bHero);
     if (!bHero) return;
     if (level < common.m_nJuBaoPenMakeOpenLv) {
-        BowlTip(stage::Format(BowlText(eEnumType_NoLvOpenJuBaoPenMake), common.m_nJuBaoPenMakeOpenLv));
+        BowlTip(LogicCommon::TableFormat(eEnumType_NoLvOpenJuBaoPenMake, common.m_nJuBaoPenMakeOpenLv));
         return;
     }
     const auto items = Bowl().GetSelMatItem();
@@ -438,7 +438,7 @@ void LevelUpSkillQualityLogic::StartEventSpeMake() {
     if (held < picks) {
         const auto& itemRows = CItemTable::Instance();
         const auto itemRow = itemRows ? itemRows->GetItemPair(id) : nullptr;
-        BowlTip(stage::Format(BowlText(eEnumType_NoPackItem), itemRow ? itemRow->GetItemName() : std::string(),
+        BowlTip(LogicCommon::TableFormat(eEnumType_NoPackItem, itemRow ? itemRow->GetItemName() : std::string(),
                               picks - held));
         return;
     }

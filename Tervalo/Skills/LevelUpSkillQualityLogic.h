@@ -16,6 +16,7 @@
 
 #include "Stage/scene/ComponentRef.h"
 #include "Stage/scene/NodeRef.h"
+#include "Tervalo/Skills/LevelUpSkillQualityData.h"
 #include "Tervalo/UI/Logic.h"
 #include "Tervalo/UI/LogicInstance.h"
 #include "TervaloUtil/Screens/LevelUpSkillQualityUI.h"
@@ -38,8 +39,8 @@ public:
     static constexpr std::int32_t eEnumType_NoLvOpenJuBaoPenMake = 1009;
     static constexpr std::int32_t eEnumType_NeedEventMakeCount = 1010;
     static constexpr std::int32_t eEnumType_MoreEventMakeCount = 1011;
-    static constexpr std::size_t kSkillCells = 6;
-    static constexpr std::size_t kEventCells = 2;
+    static constexpr std::size_t kSkillCells = LevelUpSkillQualityData::kMaxSkillMats;
+    static constexpr std::size_t kEventCells = LevelUpSkillQualityData::kMaxEventMats;
     static constexpr std::size_t kQualities = 5;
 
     LevelUpSkillQualityLogic() : Logic(eUI_LevelUpSkillQuality) {}

@@ -342,9 +342,9 @@ void LevelUpSkillStarLogic::RefreshSkillLvUpSucc(std::int64_t lHeroOnlyID, std::
     const bool more = oldStar < kTopStar && oldStar < top;
     const bool showNew = more && newRow != nullptr;
     StarText(ui->GetLabel_OldStarObject(),
-             stage::Format(StarString(eEnumType_StarInfo), oldStar) +
+             LogicCommon::TableFormat(eEnumType_StarInfo, oldStar) +
                  (bShowCurStar && !more ? StarString(eEnumType_MaxSkillStar) : std::string()));
-    StarText(ui->GetLabel_NewStarObject(), showNew ? stage::Format(StarString(eEnumType_StarInfo), newStar) : "");
+    StarText(ui->GetLabel_NewStarObject(), showNew ? LogicCommon::TableFormat(eEnumType_StarInfo, newStar) : "");
     StarText(ui->GetLabel_OldStarNameObject(), oldRow->m_strName);
     StarText(ui->GetLabel_NewStarNameObject(), showNew ? newRow->m_strName : std::string());
     const std::array<stage::TextLabel*, kStarProRows> names{ui->GetLabel_ProName1Object(), ui->GetLabel_ProName2Object(),

@@ -1,10 +1,14 @@
 #include "Tervalo/Skills/SkillQualityCells.h"
 
+#include "HaldenEngine/CommonXML/CommonXML.h"
 #include "Stage/scene/SceneNode.h"
+#include "Stage/ui/ImageSprite.h"
 #include "Tervalo/GameFlow/GameMain.h"
+#include "Tervalo/Heroes/HeroCellLooks.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
 #include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/UI/UICommon.h"
 
 void SkillMatInfoCtrl::InitData(std::int32_t nIndex, std::int64_t lOnlyID) {
@@ -34,3 +38,48 @@ void SkillQualityLvUpCtrl::InitData(const std::shared_ptr<CCharItem>& pItem, std
     UICommon::SetItemBaseIcon(Node(), static_cast<std::uint16_t>(pItem->m_nItemID), pItem->m_nQuality, m_nCount, false,
                               false, false, m_nCount > 1, false, false, false, false);
 }
+
+void SkillInfoCtrl::Bind() {
+    if (Node() == nullptr || m_pBoundTo == Node()) return;
+    m_pBoundTo = Node();
+    stage::SceneNode& node = *Node();
+    m_Item_Icon = herocell::Find<stage::ImageSprite>(node, "Item_Icon");
+    m_Item_Quality = herocell::Find<stage::ImageSprite>(node, "Item_Quality");
+    m_Item_SelectBg = herocell::Find<stage::ImageSprite>(node, "Item_SelectBg");
+}
+
+void SkillInfoCtrl::InitSkillData(const CCharItem* pItem, bool bSel) {
+    if (pItem == nullptr) return ClearData(true);
+    Bind();
+    m_nItemID = pItem->m_nItemID;
+    m_lOnlyID = pItem->nOnlyInt;
+    UICommon::SetItemBaseIcon(Node(), static_cast<std::uint16_t>(pItem->m_nItemID), pItem->m_nQuality,
+                              pItem->m_nItemCount, false, false, false, false, false, false, false, false);
+    SetSelPicVisable(bSel);
+}
+
+void SkillInfoCtrl::InitSkillData(const CCustomSkill* pSkill, bool bSel) {
+    if (pSkill == nullptr) return ClearData(true);
+    Bind();
+    m_lOnlyID = pSkill->lOnlyID;
+    UICommon::SetItemBaseIcon_Custom(Node(), m_lOnlyID, CommonXML::Instance().m_nCustomItemID, false, false, false);
+    SetSelPicVisable(bSel);
+}
+
+void SkillInfoCtrl::ClearData(bool bClear) {
+    Bind();
+    if (bClear) {
+        m_nItemID = 0;
+        m_lOnlyID = 0;
+    }
+    if (m_Item_Icon != nullptr) m_Item_Icon->ClearAtlas();
+    if (m_Item_Quality != nullptr) m_Item_Quality->SetSpriteName("QualityBg1");
+    SetSelPicVisable(false);
+}
+
+void SkillInfoCtrl::SetSelPicVisable(bool bShow) {
+    Bind();
+    herocell::Show(m_Item_SelectBg, bShow);
+}
+
+bool SkillInfoCtrl::IsSel() const { return m_Item_SelectBg != nullptr && m_Item_SelectBg->Node()->ActiveSelf(); }

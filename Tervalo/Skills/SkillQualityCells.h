@@ -35,3 +35,33 @@ private:
     std::int64_t m_lOnlyID = 0;
     std::int32_t m_nCount = 0;
 };
+
+class CCustomSkill;
+namespace stage {
+class ImageSprite;
+}
+
+// A skill-book cell with a selection mark ("Item_Bg", "Item_Icon",
+// "Item_Quality", "Item_SelectBg"); a layout may carry it.
+class SkillInfoCtrl : public stage::CopyableComponent<SkillInfoCtrl> {
+public:
+    // A bag book, or an own art drawn as its book; null clears the cell.
+    void InitSkillData(const CCharItem* pItem, bool bSel);
+    void InitSkillData(const CCustomSkill* pSkill, bool bSel);
+    // Both ids reset when bClear; the icon emptied, the plain frame and no mark.
+    void ClearData(bool bClear);
+    void SetSelPicVisable(bool bShow);
+    bool IsSel() const;
+    std::int64_t GetOnlyID() const { return m_lOnlyID; }
+    std::int32_t GetItemID() const { return m_nItemID; }
+
+private:
+    void Bind();
+
+    const void* m_pBoundTo = nullptr;
+    stage::ImageSprite* m_Item_Icon = nullptr;
+    stage::ImageSprite* m_Item_Quality = nullptr;
+    stage::NodeComponent* m_Item_SelectBg = nullptr;
+    std::int32_t m_nItemID = 0;
+    std::int64_t m_lOnlyID = 0;
+};

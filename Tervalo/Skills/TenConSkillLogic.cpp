@@ -432,7 +432,7 @@ stage::SceneNode* TenConSkillLogic::GetOneOpeBtn() const {
 
 void TenConSkillLogic::ShowTime(const std::string& strTime) {
     if (TenConSkillUI* ui = GetUI())
-        SetLabel(ui->GetLabel_OneTimeObject(), stage::Format(DrawText(eEnumType_LeftTimeFreeInfo), strTime));
+        SetLabel(ui->GetLabel_OneTimeObject(), LogicCommon::TableFormat(eEnumType_LeftTimeFreeInfo, strTime));
 }
 
 void TenConSkillLogic::ShowEff(bool bShow) {

@@ -7,6 +7,8 @@
 
 #include "Stage/runtime/TextFormat.h"
 
+#include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,11 +16,10 @@ class TableText {
 public:
     template <class... Args>
     static std::string Format(int nTextID, std::string_view strText, const Args&... args) {
-        std::string out;
-        if (stage::TryFormat(out, strText, args...)) return out;
-        LogUnformatted(nTextID);
-        return std::string(strText);
+        const std::array<stage::FormatArg, sizeof...(Args)> a{stage::MakeFormatArg(args)...};
+        return FormatArgs(nTextID, strText, std::span<const stage::FormatArg>(a.data(), a.size()));
     }
+    static std::string FormatArgs(int nTextID, std::string_view strText, std::span<const stage::FormatArg> args);
 
 private:
     static void LogUnformatted(int nTextID);

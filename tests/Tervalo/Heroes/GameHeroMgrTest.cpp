@@ -142,6 +142,26 @@ TEST_F(GameHeroMgrTest, AddingAHeroTellsOnlyForAnIdleOne) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "hero: is null "));
 }
 
+TEST_F(GameHeroMgrTest, AddingRefusesAnIdBelowOneAndReplacesAHeldOneInPlace) {
+    HeroDataInfo& block = Saved({Record(1, 2, eHS_Fight), Record(2, 2, eHS_Fight)});
+    Roster().InitHeroMgr();
+    LogCapture log;
+    for (const std::int64_t id : {0, -3}) {
+        const S_Hero bad = Record(id, 2, eHS_Fight);
+        EXPECT_EQ(Roster().AddHero(&bad, eHS_Fight), nullptr) << id;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "hero: only id " + std::to_string(id) + " refused"));
+    }
+    EXPECT_EQ(block.m_lstHero.size(), 2u);
+    S_Hero again = Record(1, 2, eHS_Fight);
+    again.ustLevel = 12;
+    const auto hero = Roster().AddHero(&again, eHS_Fight);
+    ASSERT_EQ(block.m_lstHero.size(), 2u) << "no second copy of hero 1";
+    EXPECT_EQ(block.m_lstHero[0], hero);
+    EXPECT_EQ(block.m_lstHero[1]->OnlyID(), 2);
+    EXPECT_EQ(Roster().FindHero(1, false)->GetLevel(), 12);
+    EXPECT_EQ(Ids(Roster().GetHeroListByState(eHS_Fight)).size(), 2u);
+}
+
 TEST_F(GameHeroMgrTest, StateChangesKeepTheListsInStep) {
     Saved({Record(1, 2, eHS_WineHouse), Record(2, 2, eHS_Normal), Record(3, 2, eHS_Normal)});
     Roster().InitHeroMgr();
@@ -226,13 +246,16 @@ TEST_F(GameHeroMgrTest, DeletingRemovesFromTheMapAndTheSavedList) {
 TEST_F(GameHeroMgrTest, TheFrameStepTicksTheTripsOnceTheClockIsKnown) {
     Saved({Record(1, 2, eHS_Experience), Record(2, 2, eHS_Normal), Record(3, 2, eHS_Experience)});
     Roster().InitHeroMgr();
+    // A ticked trip gathers the step's time towards its next event.
+    for (const std::int64_t id : {1, 2, 3}) Roster().FindHero(id, false)->GetHeroInfo().m_lStartExperienceTime = 1;
+    const auto gathered = [](std::int64_t id) { return Roster().FindHero(id, false)->m_fDelayTime; };
     Roster().Update(0.1f, 0.1f);
-    EXPECT_EQ(Roster().FindHero(1, false)->TripTicks(), 0) << "before the server clock";
+    EXPECT_EQ(gathered(1), 1.0f) << "before the server clock";
     ASSERT_TRUE(CServerTime::Instance().OnAckServerTime("Sun Feb 29 23:58:30 2032", 1700000000000));
     Roster().Update(0.1f, 0.1f);
-    EXPECT_EQ(Roster().FindHero(1, false)->TripTicks(), 1);
-    EXPECT_EQ(Roster().FindHero(2, false)->TripTicks(), 0);
-    EXPECT_EQ(Roster().FindHero(3, false)->TripTicks(), 1);
+    EXPECT_EQ(gathered(1), 1.1f);
+    EXPECT_EQ(gathered(2), 1.0f);
+    EXPECT_EQ(gathered(3), 1.1f);
 }
 
 TEST_F(GameHeroMgrTest, EnteringTheWorldRevivesTheFormation) {
@@ -295,10 +318,11 @@ TEST_F(GameHeroMgrTest, ClearingForgetsTheRoleButKeepsTheTavern) {
 TEST_F(GameHeroMgrTest, TheFramesHeroSlotIsTheRostersStep) {
     Saved({Record(1, 2, eHS_Experience)});
     Roster().InitHeroMgr();
+    Roster().FindHero(1, false)->GetHeroInfo().m_lStartExperienceTime = 1;
     ASSERT_TRUE(CServerTime::Instance().OnAckServerTime("Sun Feb 29 23:58:30 2032", 1700000000000));
     GameMainHubHost hub;
     hub.UpdateWorldManager(GameMainHost::WorldManager::Hero, 0.1f, 0.1f);
-    EXPECT_EQ(Roster().FindHero(1, false)->TripTicks(), 1);
+    EXPECT_EQ(Roster().FindHero(1, false)->m_fDelayTime, 1.1f);
 }
 
 }  // namespace

@@ -42,6 +42,7 @@
 #include "Tervalo/Heroes/HeroDetailHost.h"
 #include "Tervalo/Heroes/HeroDetailJingMaiPage.h"
 #include "Tervalo/Heroes/HeroDetailUpgradePage.h"
+#include "Tervalo/Heroes/HeroHeadCtrl.h"
 #include "Tervalo/Heroes/HeroDetailLogic.h"
 #include "Tervalo/Heroes/JingMaiCtrls.h"
 #include "Tervalo/Heroes/LearnJingMaiLogic.h"
@@ -681,6 +682,21 @@ TEST_F(UpgradePageTest, ClickingAMaterialTakesOrDropsItsOwnExperience) {
     EXPECT_TRUE(Data().m_lstSelectList.empty());
 }
 
+TEST_F(UpgradePageTest, TappingAMaterialHeadPicksThatHero) {
+    Redraw(true);
+    stage::SceneNode* cell = nullptr;
+    for (const auto& [key, ref] : detail.ShowHeroCells())
+        if (ref.Get() != nullptr && ref.Get()->Name() == "12") cell = ref.Get();
+    ASSERT_NE(cell, nullptr);
+    stage::SceneNode* frame = cell->GetComponent<HeroHeadInfoCtrl>()->GetHeroHeadInfoBtnObj();
+    ASSERT_NE(frame, nullptr);
+    // Quality 2 without a star is taken at once, without a question.
+    UIMessageManager::GetInstance().OnClick(frame);
+    EXPECT_EQ(Data().m_lstSelectList, (std::vector<std::int64_t>{12}));
+    EXPECT_EQ(Data().m_nWaitAddValue, 10);
+    EXPECT_FALSE(box.IsShow());
+}
+
 TEST_F(UpgradePageTest, ConfirmingAsksOnlyAboveTheNeed) {
     Redraw(true);
     Up().Button_HeroUpgradeOKOnButtonClick();
@@ -734,6 +750,8 @@ TEST_F(UpgradePageTest, TheShareEqualsTheFloat32Model) {
         ++checked;
     }
     EXPECT_EQ(checked, 6);
+    // A damaged row needing 0 or less fills nothing and warns of no overflow.
+    for (const std::int32_t need : {0, -5}) EXPECT_EQ(HeroDetailUpgradePage::UpgradeRatio(40, 10, need), 0.0f) << need;
 }
 
 }  // namespace

@@ -57,6 +57,22 @@ TEST_F(HeroEquipTest, PuttingOnSwapsThroughTheBagAndRecomputesOnce) {
     EXPECT_FALSE(hero->AddEquip(0, nullptr));
 }
 
+TEST_F(HeroEquipTest, WithoutAMainRoleTheWornPieceIsKept) {
+    const auto hero = Hero();
+    const auto spear = Piece(5001, 801);
+    ASSERT_TRUE(hero->AddEquip(eWeaponItemPart, spear.get()));
+    const auto staff = Piece(5002, 802);
+    GamePlayerMgr::ResetInstance();
+    ASSERT_EQ(GameMain::MainPlayer(), nullptr);
+    stage::LogCapture capture;
+    EXPECT_FALSE(hero->AddEquip(eWeaponItemPart, staff.get()));
+    EXPECT_EQ(hero->GetEquip(eWeaponItemPart)->nOnlyInt, 801);
+    EXPECT_TRUE(capture.Contains(stage::LogLevel::Error, "no main role to take the piece"));
+    // An empty part still takes a piece.
+    EXPECT_TRUE(hero->AddEquip(eArmourPart, Piece(5003, 803).get()));
+    EXPECT_EQ(hero->GetEquip(eArmourPart)->nOnlyInt, 803);
+}
+
 TEST_F(HeroEquipTest, AnUnknownItemIdIsLoggedAndChangesNothing) {
     const auto hero = Hero();
     stage::LogCapture capture;

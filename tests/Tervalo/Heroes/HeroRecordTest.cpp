@@ -124,6 +124,19 @@ TEST_F(HeroRecordTest, InjuryIsCappedAndStampedOnce) {
     }
 }
 
+TEST_F(HeroRecordTest, ADamagedTipRowStillStoresTheHunger) {
+    for (const char* damaged : {": hunger +{1}", ": hunger +{0"}) {
+        tablefixture::Install<CStringTable, CStringTableFixture>({{{"m_nID", "682"}, {"m_strInfo", damaged}}});
+        CHero hero;
+        hero.ID(2);
+        hero.SetHungry(40, false);
+        hero.SetHungry(70, true);
+        EXPECT_EQ(hero.GetHungry(), 70) << damaged;
+        ASSERT_FALSE(Tips().empty());
+        EXPECT_EQ(Tips().back(), std::string("Lin") + damaged) << "shown as it stands";
+    }
+}
+
 TEST_F(HeroRecordTest, HungerIsCappedAndARiseShowsTheTip) {
     CHero hero;
     hero.ID(2);

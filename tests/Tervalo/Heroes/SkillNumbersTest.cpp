@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <sstream>
 
+#include "Tervalo/Skills/CCharSkill.h"
 #include "tests/Tervalo/Heroes/HeroSkillTestSupport.h"
 #include "tests/Utilites/ExternalTool.h"
 
@@ -24,6 +26,13 @@ TEST_F(SkillNumbersTest, TiersAndLevelsWithinTheTier) {
         EXPECT_EQ(GameHeroMgr::GetBigLv(c.level), c.big) << c.level;
         EXPECT_EQ(GameHeroMgr::GetLittleLv(c.level), c.little) << c.level;
     }
+}
+
+TEST_F(SkillNumbersTest, ForgetLossOfAWildLevelStopsAtTheTopTier) {
+    // 65535 is the highest level a skill keeps; anything above costs the same.
+    const std::int64_t top = CHero::ForgetXiuWeiLoss(CCharSkill::BigLvOfLevel(65535), 3);
+    EXPECT_GT(top, CHero::ForgetXiuWeiLoss(100, 3));
+    EXPECT_EQ(CHero::ForgetXiuWeiLoss(CCharSkill::BigLvOfLevel(INT32_MAX), 3), top);
 }
 
 // Every row of the model, with a skill row and a hero made from its inputs.

@@ -23,6 +23,7 @@
 #include "Tervalo/Skills/CCharSkill.h"
 #include "Tervalo/Skills/DeleteSkillLogic.h"
 #include "Tervalo/Skills/DeleteSkillNet.h"
+#include "Tervalo/Skills/GameCustomSkillMgr.h"
 #include "Tervalo/Skills/LearnSkillItemCtrl.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
@@ -200,6 +201,18 @@ TEST_F(DeleteSkillScreenTest, TheConfirmationShowsAMadeSkillsNameAsTyped) {
     Choose(406);
     screen.WarmDelete();
     EXPECT_EQ(Text(box.GetRootObj()->FindChild("Label_MessageInfo")->GetComponent<stage::TextLabel>()), "forget 406?");
+}
+
+TEST_F(DeleteSkillScreenTest, UnknownWideSkillShowsNoTableSkill) {
+    // An own art the manager no longer knows, at 2^32 + 401: its low half
+    // must not pick row 401.
+    constexpr std::int64_t kWide = (std::int64_t{1} << 32) + 401;
+    Custom(kWide);
+    Open({{kWide, 10}, {401, 40}});
+    GameCustomSkillMgr::ResetInstance();
+    screen.GetUI()->GetLabel_SkillNameObject()->SetText("before");
+    Choose(kWide);
+    EXPECT_EQ(Text(screen.GetUI()->GetLabel_SkillNameObject()), "before");
 }
 
 TEST_F(DeleteSkillScreenTest, YesAnswerGoesThroughTheHerosRulesAndTheLock) {

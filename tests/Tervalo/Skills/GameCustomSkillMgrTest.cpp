@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -172,10 +174,9 @@ TEST_F(GameCustomSkillMgrTest, ListsFollowTheLevelEntries) {
     }
     EXPECT_EQ(Mgr().GetCustomSkillList(true, false), std::nullopt) << "an empty level map, skills or not";
 
-    roster->Learnt(12, 0, 1);
+    // Unlearnt ones are the bag's books; 99 has no record.
     roster->Learnt(11, 8, 3);
-    roster->Learnt(10, 0, 1);
-    roster->Learnt(99, 0, 1);  // no record
+    for (const std::int64_t book : {12, 10, 99}) PutBook(*GamePlayerMgr::GetInstance().GetMaster(), kBookItem, book);
     Mgr().InitCustomSkillLv();
     const auto ids = [](const std::optional<std::vector<CCustomSkill*>>& list) {
         std::vector<std::int64_t> out;
@@ -211,6 +212,11 @@ TEST_F(GameCustomSkillMgrTest, TheDescriptionIsTheItemTextAndTheKindTexts) {
     EXPECT_EQ(Mgr().GetCustomSkillDesc(2, "", false), "A skill of your own.<group q5><blade>");
     EXPECT_TRUE(log.Contains(stage::LogLevel::Warning, "bOnlyMainLearn == true"));
     EXPECT_EQ(Mgr().GetCustomSkillDesc(3, "", false), "A skill of your own.<single q0><blade>");
+    // Outside the six kinds no weapon is named: 0 would be the passive text.
+    for (const std::int32_t kind : {0, 7, -1, INT32_MAX}) {
+        Mgr().GetCustomSkill(3)->nNeedWeapon = kind;
+        EXPECT_EQ(Mgr().GetCustomSkillDesc(3, "", false), "A skill of your own.<single q0>") << kind;
+    }
 
     CItemTable::ResetStatics();
     EXPECT_EQ(Mgr().GetCustomSkillDesc(1, "[323325]", true), "") << "no row of the custom-skill item";

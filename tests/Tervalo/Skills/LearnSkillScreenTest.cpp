@@ -156,6 +156,25 @@ TEST_F(LearnSkillScreenTest, ScrollingByHalfACellOrMoreRebindsTheCells) {
     }
 }
 
+TEST_F(LearnSkillScreenTest, ARowWithoutACellWidthRedrawsOnlyWhenMoved) {
+    screen.GetUI()->GetGrid_LearnSkillInfoObject()->cellWidth = 0.0f;
+    LearnSkillLogic& narrow = screen;
+    narrow.InitLogic("LearnSkill");
+    ASSERT_EQ(narrow.CellWidth(), 1);
+    Books({401, 402, 403});
+    Shown();
+    narrow.SetVisible(true);
+    stage::SceneNode* first = narrow.Cells().at(0).Get();
+    ASSERT_TRUE(first->ActiveSelf());
+    // A redraw would bring the hidden cell back: a still row must not redraw.
+    first->SetActive(false);
+    for (int frame = 0; frame < 3; ++frame) narrow.UpdateUI(0.0f, 0.016f);
+    EXPECT_FALSE(first->ActiveSelf());
+    narrow.GetUI()->GetGrid_LearnSkillInfoObject()->Node()->Parent()->GetPlacement().SetLocalPosition({-1.0f, 0, 0});
+    narrow.UpdateUI(0.0f, 0.016f);
+    EXPECT_TRUE(first->ActiveSelf()) << "one unit is a whole cell step";
+}
+
 TEST_F(LearnSkillScreenTest, AnOuterArtOfAnotherWeaponAsksFirstAndTheCapRefuses) {
     // Comprehension 100 allows nine skills, three of a type.
     tablefixture::Install<CHero_WuXingTable, CHero_WuXingTableFixture>(

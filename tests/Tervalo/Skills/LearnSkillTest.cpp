@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Tervalo/Heroes/HeroSkillScreensHost.h"
 #include "Tervalo/Messages/MSG_S_C_AckLearnSkill.h"
 #include "Tervalo/Messages/Msg_S_C_LearnTrick.h"
 #include "Tervalo/Skills/CCharSkill.h"
@@ -222,6 +223,45 @@ TEST_F(LearnSkillTest, TheLearnReplyAddsTheSkillOrTellsWhyNot) {
     trick.nSkillID = 402;
     EXPECT_TRUE(LearnSkillNet::Instance().ProcessMsg(trick));
     EXPECT_TRUE(LogicCommonNet::IsLock());
+}
+
+// The guide's side of the skill screens: whether a tutorial runs, and the
+// steps it was asked to show.
+struct GuideScreens : HeroSkillScreensHost {
+    bool IsGuideRunning() override { return running; }
+    void ShowGuideStep() override { ++stepsShown; }
+    bool running = false;
+    int stepsShown = 0;
+};
+
+TEST_F(LearnSkillTest, DuringATutorialTheLearnReplyClosesTheScreenAndShowsTheNextStep) {
+    auto guide = std::make_shared<GuideScreens>();
+    HeroSkillScreensHostSlot::Set(guide);
+    for (std::int32_t id : {401, 402}) Put(id, 1000 + id);
+    const auto hero = Shown();
+    pageHooks->detailShown = true;
+    Learn().UpdateCanLearnSkill();
+    const auto reply = [](std::int64_t skill) {
+        MSG_S_C_AckLearnSkill msg;
+        msg.m_lHeroOnlyID = 7;
+        msg.m_nSkillID = skill;
+        msg.m_nSkillMaxLv = 40;
+        LearnSkillNet::Instance().ProcessMsg(msg);
+    };
+    // Without a tutorial the screen stays for the next book.
+    reply(401);
+    EXPECT_TRUE(screen.shows.empty());
+    EXPECT_EQ(guide->stepsShown, 0);
+    guide->running = true;
+    reply(402);
+    EXPECT_NE(hero->GetSkillByID(402), nullptr);
+    EXPECT_EQ(screen.shows, std::vector<bool>{false});
+    EXPECT_EQ(guide->stepsShown, 1);
+    // With the detail screen closed the tutorial is not moved on.
+    pageHooks->detailShown = false;
+    reply(403);
+    EXPECT_EQ(guide->stepsShown, 1);
+    HeroSkillScreensHostSlot::Set(nullptr);
 }
 
 TEST_F(LearnSkillTest, ASectSkillRaisesTheCapOrIsLearnt) {

@@ -6,17 +6,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Stage/scene/World.h"
 #include "Stage/ui/ImageSprite.h"
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Tervalo/Messages/Msg_C_S_ReqEventSpeItemMake.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSkillQualityLvUp.h"
+#include "Tervalo/Skills/CCustomSkill.h"
 #include "Tervalo/Skills/LevelUpSkillQualityData.h"
 #include "Tervalo/Skills/LevelUpSkillQualityLogic.h"
 #include "Tervalo/Skills/SkillQualityCells.h"
@@ -151,6 +154,20 @@ TEST_F(LevelUpSkillQualityScreenTest, PicksOfAStackLowerItsCountAndASixthChanges
     EXPECT_EQ(Bowl().GetSelMatCount(), 5);
 }
 
+TEST_F(LevelUpSkillQualityScreenTest, AHugeConfiguredCountKeepsSixSlotsAndRefusesTheRaise) {
+    CommonXML& common = CommonXML::Instance();
+    const std::int32_t kept = common.m_nSkillQualityNeedMatCount;
+    common.m_nSkillQualityNeedMatCount = INT32_MAX;
+    Put(402, 2001, 9, 3);
+    screen.SetVisible(true);
+    for (int i = 0; i < 7; ++i) Pick(2001);
+    EXPECT_EQ(Bowl().GetSelMatCount(), 6);
+    screen.StartOpe();
+    EXPECT_EQ(LastTip(), "too few");
+    EXPECT_TRUE(Sent<Msg_C_S_ReqSkillQualityLvUp>().empty());
+    common.m_nSkillQualityNeedMatCount = kept;
+}
+
 TEST_F(LevelUpSkillQualityScreenTest, SubmitChecksComeInOrder) {
     Put(402, 2001, 5, 3);
     Put(404, 4001, 5, 6);
@@ -250,4 +267,31 @@ TEST_F(LevelUpSkillQualityScreenTest, AFullBagRefusesARaiseAndAMake) {
 }
 
 }  // namespace
+TEST_F(LevelUpSkillQualityScreenTest, ASkillBookCellKeepsItsIdsAndItsMark) {
+    stage::World& world = stage::World::GetInstance();
+    stage::SceneNode* cell = world.CreateNode("SkillInfo");
+    for (const char* part : {"Item_Bg", "Item_Icon", "Item_Quality", "Item_SelectBg"})
+        world.CreateNode(part, cell)->AddComponent<stage::ImageSprite>();
+    auto* ctrl = cell->AddComponent<SkillInfoCtrl>();
+    const auto book = Put(402, 3001, 1, 3);
+    ctrl->InitSkillData(book.get(), true);
+    EXPECT_EQ(ctrl->GetOnlyID(), 3001);
+    EXPECT_EQ(ctrl->GetItemID(), 402);
+    EXPECT_TRUE(ctrl->IsSel());
+    ctrl->SetSelPicVisable(false);
+    EXPECT_FALSE(ctrl->IsSel());
+    CCustomSkill own;
+    own.lOnlyID = 880001;
+    ctrl->InitSkillData(&own, false);
+    EXPECT_EQ(ctrl->GetOnlyID(), 880001);
+    EXPECT_FALSE(ctrl->IsSel());
+    ctrl->ClearData(false);
+    EXPECT_EQ(ctrl->GetOnlyID(), 880001) << "kept unless asked";
+    ctrl->InitSkillData(static_cast<const CCharItem*>(nullptr), true);
+    EXPECT_EQ(ctrl->GetOnlyID(), 0);
+    EXPECT_EQ(ctrl->GetItemID(), 0);
+    EXPECT_FALSE(ctrl->IsSel());
+    EXPECT_EQ(cell->FindChild("Item_Quality")->GetComponent<stage::ImageSprite>()->SpriteName(), "QualityBg1");
+}
+
 }  // namespace herodatatest

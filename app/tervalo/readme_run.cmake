@@ -5,8 +5,7 @@
 # and the developer console's message harness, whose requests reach the
 # server in the stay. Each exits 0 and logs no error line, and none but the
 # few the README lists as the system's own for a platform part the desktop
-# lacks (README_ALLOWED, "|" between them; empty: none) and, for one run, a
-# line the README names as still open (KNOWN_OPEN).
+# lacks (README_ALLOWED, "|" between them; empty: none).
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... [-DREADME_ALLOWED=...] -P readme_run.cmake
 
@@ -34,8 +33,8 @@ function(readme_run what)
   set(unexpected "")
   foreach(line ${errors})
     set(listed FALSE)
-    if(NOT "${README_ALLOWED}${KNOWN_OPEN}" STREQUAL "")
-      string(REPLACE "|" ";" allowed "${README_ALLOWED}|${KNOWN_OPEN}")
+    if(NOT "${README_ALLOWED}" STREQUAL "")
+      string(REPLACE "|" ";" allowed "${README_ALLOWED}")
       foreach(text ${allowed})
         string(FIND "${line}" "${text}" at)
         if(NOT at EQUAL -1)
@@ -55,12 +54,7 @@ endfunction()
 
 readme_run("the login" --until-state login)
 expect_in_order("the login" ONCE "${log}" "tervalo: summary: state eLogin, UILoadStep 3")
-# The scripted server's record of a new role carries no main hero yet (a
-# real server's does), so the creation and the first world entry say
-# "mainhero is null"; the returning player's record has its hero.
-set(KNOWN_OPEN "mainhero is null")
 readme_run("a new player's world entry" --auto-login --until-state enter-world)
-set(KNOWN_OPEN "")
 expect_in_order("a new player's world entry" ONCE "${log}" "auto-login: Button_GuardAgree"
                 "tervalo: the main role stands in scene 1")
 if(NOT EXISTS "${PEER}/created_role.json")

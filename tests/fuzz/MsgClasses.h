@@ -9,6 +9,8 @@
 #include "FuzzSupport.h"
 #include "Tervalo/Messages/MsgCatalogue.h"
 #include "Tervalo/Messages/NetworkMsg.h"
+#include "Utilites/Net/MsgHeader.h"
+#include "Utilites/Streams/NativeCursor.h"
 
 namespace fuzz {
 
@@ -44,6 +46,17 @@ inline const MsgCatalogueEntry* PickJsonBody(Input& in, std::span<const std::uin
     body = in.Rest();
     if (body.size() + MsgHeader::kSize > MsgBase::kMaxFrameLength) return nullptr;
     return entry;
+}
+
+// A whole frame of message `number`: its header, then the body.
+inline std::vector<std::uint8_t> MessageFrame(int number, std::span<const std::uint8_t> body) {
+    std::vector<std::uint8_t> frame(MsgHeader::kSize + body.size());
+    MsgHeader header;
+    header.Init(static_cast<std::int16_t>(number), static_cast<int>(frame.size()));
+    NativeCursor ptr(frame);
+    header.Write(ptr);
+    std::copy(body.begin(), body.end(), frame.begin() + MsgHeader::kSize);
+    return frame;
 }
 
 }  // namespace fuzz

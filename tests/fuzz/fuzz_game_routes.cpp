@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "MsgClasses.h"
 #include "HaldenEngine/Config/CsvManager.h"
 #include "Stage/net/LoopbackTransport.h"
 #include "Stage/runtime/NumberText.h"
@@ -287,13 +288,7 @@ void Built(fuzz::Input& in, std::span<const JsonMemberName> members, std::string
 }
 
 std::vector<std::uint8_t> Frame(int number, std::string_view body) {
-    std::vector<std::uint8_t> frame(MsgHeader::kSize + body.size());
-    MsgHeader header;
-    header.Init(static_cast<std::int16_t>(number), static_cast<int>(frame.size()));
-    NativeCursor ptr(frame);
-    header.Write(ptr);
-    std::copy(body.begin(), body.end(), frame.begin() + MsgHeader::kSize);
-    return frame;
+    return fuzz::MessageFrame(number, {reinterpret_cast<const std::uint8_t*>(body.data()), body.size()});
 }
 
 // What the open screens read every second from the data the replies keep.

@@ -13,21 +13,6 @@
 #include "FuzzSupport.h"
 #include "MsgClasses.h"
 #include "Tervalo/Messages/MsgCodec.h"
-#include "Utilites/Streams/NativeCursor.h"
-
-namespace {
-
-std::vector<std::uint8_t> Frame(int number, std::span<const std::uint8_t> body) {
-    std::vector<std::uint8_t> frame(MsgHeader::kSize + body.size());
-    MsgHeader header;
-    header.Init(static_cast<std::int16_t>(number), static_cast<int>(frame.size()));
-    NativeCursor ptr(frame);
-    header.Write(ptr);
-    std::copy(body.begin(), body.end(), frame.begin() + MsgHeader::kSize);
-    return frame;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::QuietLogs();
@@ -43,6 +28,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         std::vector<std::uint8_t> frame;
         MsgCodec::Encode(*msg, frame);
     }
-    MsgCodec::Decode(Frame(entry.number, body));
+    MsgCodec::Decode(fuzz::MessageFrame(entry.number, body));
     return 0;
 }

@@ -253,6 +253,10 @@ CROP_BONES = [("skn_crop_seed", 281), ("skn_crop_sprout", 282), ("skn_crop_stalk
 # csv/SkillInfo), the entry "clips/fighter" of each fighting model's bundle.
 FIGHTER_CLIPS = ("clips_fighter", "clips/fighter")
 FIGHTING_MODELS = {"mdl_monster_bandit", "mdl_hero_youth", "mdl_hero_heroine", "skn_tower_guard", "skn_swordsman"}
+# The main role's model (Role and FemaleRole of Common.xml's ResInfo): a
+# skin with the collider tagged "Player" that the trigger volumes and the
+# mechanisms meet.
+NPC_MODELS.append(("mdl_role_player", 2001))
 # The tournament's fight scene (scene 11 of csv/Scene, the scene of the
 # tournament's fight map 3030): its configuration places the ring, whose
 # children are the fight grid's markers in a box that holds the whole fight.
@@ -267,6 +271,11 @@ ANIMATOR_CFG = ("ctr_animatorcfg_package", "动作配置", 263)
 FIGHTER_CONTROLLER = "tourn_fighter"
 SCENE_CFGS = [("cfg_scene-001", 208, TOWN_MODELS), ("cfg_scene-002", 251, FIGHT_GRID_MODELS),
               ("cfg_scene-005", 223, FIGHT_MODELS), ("cfg_scene-011", 260, RING_MODELS)]
+# The woods' scene (scene 3, of exploration map 3001): its mechanisms, a
+# sliding route with its two points, a raft that moves off when the role
+# steps on it and a trap, in a box that holds the whole map.
+WOODS_MODELS = [("mdl_woods_mechanisms", 2003, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0), None)]
+SCENE_CFGS.append(("cfg_scene-003", 2002, WOODS_MODELS))
 UI_LABEL = "UI"
 UI_FIRST_ID = 300
 HUD_BUNDLE = "hud_package.bundle"
@@ -352,7 +361,7 @@ def package_resources(package):
         records.append({"label": label, "url": f"res/{name}.bundle", "name": name, "id": number})
     with open(os.path.join(SOURCE, "res", FIGHTER_CLIPS[0] + ".json"), "rb") as f:
         clips = {FIGHTER_CLIPS[1]: f.read()}
-    for name, number in [(m[0], m[1]) for m in TOWN_MODELS + FIGHT_GRID_MODELS + FIGHT_MODELS + RING_MODELS] + NPC_MODELS:
+    for name, number in [(m[0], m[1]) for cfg in SCENE_CFGS for m in cfg[2]] + NPC_MODELS:
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read(),
                          clips if name in FIGHTING_MODELS else None)

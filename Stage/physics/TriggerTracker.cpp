@@ -39,19 +39,19 @@ bool TriggerTracker::Same(const Pair& p, const Collider& trigger, const Collider
     return p.trigger.lock().get() == &trigger && p.other.lock().get() == &other;
 }
 
-std::vector<std::pair<Collider*, Collider*>> TriggerTracker::CurrentPairs(World& world) {
-    std::vector<std::pair<Collider*, Collider*>> out;
-    const std::vector<Collider*> all = CollisionWorld::Of(world).Colliders();
+void TriggerTracker::CurrentPairs(World& world) {
+    current_.clear();
+    CollisionWorld::Of(world).CollectColliders(colliders_);
+    const std::vector<Collider*>& all = colliders_;
     for (std::size_t i = 0; i < all.size(); ++i) {
         for (std::size_t j = i + 1; j < all.size(); ++j) {
             Collider* a = all[i];
             Collider* b = all[j];
             if (!a->isTrigger && !b->isTrigger) continue;
             if (!a->isTrigger) std::swap(a, b);
-            if (CanPair(*a, *b) && ShapeDistance::Overlap(*a, *b)) out.emplace_back(a, b);
+            if (CanPair(*a, *b) && ShapeDistance::Overlap(*a, *b)) current_.emplace_back(a, b);
         }
     }
-    return out;
 }
 
 void TriggerTracker::SendLeave(World& world, const Pair& p) {
@@ -73,7 +73,8 @@ void TriggerTracker::Drop(World& world, const Collider& collider) {
 }
 
 void TriggerTracker::Step(World& world) {
-    const auto current = CurrentPairs(world);
+    CurrentPairs(world);
+    const auto& current = current_;
     std::vector<Pair> kept;
     std::vector<Pair> left;
     for (Pair& p : pairs_) {

@@ -38,10 +38,14 @@ private:
         std::weak_ptr<SceneNode> otherNode;
     };
     static bool Same(const Pair& p, const Collider& trigger, const Collider& other);
-    static std::vector<std::pair<Collider*, Collider*>> CurrentPairs(World& world);
+    // The meeting pairs of this step into current_.
+    void CurrentPairs(World& world);
     static void SendLeave(World& world, const Pair& p);
 
     std::vector<Pair> pairs_;  // in the order they began
+    // Kept between steps so that a steady step allocates nothing.
+    std::vector<Collider*> colliders_;
+    std::vector<std::pair<Collider*, Collider*>> current_;
 };
 
 }  // namespace stage

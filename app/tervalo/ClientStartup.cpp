@@ -25,6 +25,7 @@
 #include "Stage/net/HttpClient.h"
 #include "Stage/net/LocalFileServer.h"
 #include "Stage/physics/PhysicsKinds.h"
+#include "Stage/physics/PhysicsStep.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/render/RenderKinds.h"
 #include "Stage/runtime/TextReader.h"
@@ -320,6 +321,10 @@ void ClientStartup::Attach(stage::FrameLoop& loop) {
     // The animators and clip players advance every frame: their clips'
     // events (an attack's hit points) drive the fights.
     stage::AnimKinds::Attach(loop);
+    // The bodies and the trigger volumes step with the fixed clock: a role
+    // walking into a building's volume, onto a raft or into a trap is met
+    // there.
+    stage::PhysicsStep::Attach(loop);
     if (options_.launcher) stage::HttpClient::Attach(loop);
     stage::AppInfo& app = stage::AppInfo::GetInstance();
     app.SetFocusListener([](bool focused) { stage::World::GetInstance().SendAppFocus(focused); });

@@ -53,7 +53,15 @@ function(travel_road record play steps numbers)
     list(GET parts 1 number)
     list(APPEND order "\"dir\":\"${dir}\",\"number\":${number},")
   endforeach()
-  expect_in_order("${name}: the messages after the town's" FIRST "${after}" ${order})
+  # The flight's own position report is looked for from the flight on: the
+  # town may report a position before it, once the switch of the position
+  # log has come.
+  list(FIND order "\"dir\":\"in\",\"number\":46," flight_at)
+  list(SUBLIST order 0 ${flight_at} before)
+  list(SUBLIST order ${flight_at} -1 from_flight)
+  expect_in_order("${name}: the messages after the town's" FIRST "${after}" ${before} "\"dir\":\"in\",\"number\":46,")
+  text_from(flight "${after}" "\"dir\":\"in\",\"number\":46," "${name}: no flight was asked for")
+  expect_in_order("${name}: the flight's messages" FIRST "${flight}" ${from_flight})
   expect_kept_members("fly.json|1MD|3001" "fly.json|2NP|1" "map_loaded.json|1MD|3001")
 endfunction()
 

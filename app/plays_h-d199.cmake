@@ -24,3 +24,10 @@ add_hero_page_play(tervalo_play_rerolls_the_talents genius)
 # The pill page with two constitution pills in the bag: request 98 uses one
 # and the server's 1198 counts it.
 add_hero_page_play(tervalo_play_takes_a_pill pills)
+# The empty weapon slot with a blade in the bag: the equipment screen's
+# put-on sends request 18 and the server's 1018 puts it on.
+add_hero_page_play(tervalo_play_puts_on_a_weapon equip)
+# The star page with an idle hero of the main hero's quality: choosing it
+# as material fills the bar, request 21 upgrades and the server's 1021
+# takes the material away.
+add_hero_page_play(tervalo_play_raises_a_hero_with_material star)

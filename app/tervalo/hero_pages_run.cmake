@@ -9,6 +9,10 @@
 #           server's 1201 with the talents in a new order
 #   pills   a constitution pill used from the pill page (98) and counted by
 #           the server's 1198
+#   equip   the empty weapon slot, the equipment screen's put-on (18) and the
+#           server's 1018, after which the slot holds the blade
+#   star    an idle hero chosen as material on the star page, the upgrade
+#           (21) and the server's 1021, which takes the material away
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DPAGE=... -DPAGE_PEER=... -DCHAR_TRANSFER=... -DPLAY=... -P hero_pages_run.cmake
 
@@ -83,6 +87,37 @@ elseif(PAGE STREQUAL "pills")
   expect_one_request(98 1198)
   # The bag's pill by its only id, for the main hero.
   expect_kept_members("use_pill_request.json|1ID|7402" "use_pill_request.json|2HD|77001")
+elseif(PAGE STREQUAL "equip")
+  expect_in_order("equip.play" FIRST "${log}"
+      "play: [0-9]+ press HeroDetail/HeroEquip_Weapon"
+      "play: [0-9]+ expect node HeroEquip/Button_RemoveEquip inactive"
+      "play: [0-9]+ press HeroEquip/Button_Equip"
+      "play: [0-9]+ wait reply 1018"
+      "play: [0-9]+ expect node HeroEquip/Button_RemoveEquip active"
+      "play: quit")
+  expect_one_request(18 1018)
+  # The bag's blade by its only id, into the weapon slot (part 2).
+  expect_kept_members("add_equip_request.json|1HD|77001" "add_equip_request.json|2PD|2"
+                      "add_equip_request.json|3ID|7403")
+elseif(PAGE STREQUAL "star")
+  expect_in_order("star.play" FIRST "${log}"
+      "play: [0-9]+ press HeroDetail/Button_HeroUpgrade\n"
+      "play: [0-9]+ expect text HeroDetail/Label_NextStar_HP 620"
+      "play: [0-9]+ press HeroDetail/Grid_HeroUpgrade/77004"
+      "play: [0-9]+ expect text HeroDetail/Label_UpgradeValue 60/150"
+      "play: [0-9]+ press HeroDetail/Button_HeroUpgradeOK"
+      "play: [0-9]+ wait reply 1021"
+      "play: [0-9]+ expect node HeroDetail/Grid_HeroUpgrade/77004 inactive"
+      "play: quit")
+  expect_one_request(21 1021)
+  # The main hero, with Mo Yun alone as material.
+  expect_kept_members("upgrade_request.json|1HD|77001")
+  file(READ "${PEER}/upgrade_request.json" body)
+  string(JSON count LENGTH "${body}" 2DD)
+  string(JSON material GET "${body}" 2DD 0)
+  if(NOT count EQUAL 1 OR NOT material STREQUAL "77004")
+    message(FATAL_ERROR "upgrade_request.json: the material is not Mo Yun alone: ${body}")
+  endif()
 else()
   message(FATAL_ERROR "hero_pages_run.cmake: no page \"${PAGE}\"")
 endif()

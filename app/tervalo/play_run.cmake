@@ -6,7 +6,8 @@
 # exit code 0, one log line per step; a second run on the same folder leaves
 # out what a returning player is not shown; content/play/hud.play then sees
 # the main town HUD shown and one cart request (314), content/play/roster.play
-# opens the roster from the HUD's hero button, and content/play/shop.play buys
+# opens the roster from the HUD's hero button (the four heroes, the
+# formation's two first, each one's name and HP), and content/play/shop.play buys
 # three of the first goods row from the shop (request 319, answered by 2338)
 # and content/play/market.play one offered item from the market (57, 1088),
 # content/play/recharge.play a silver product for real money (13, 6, 1091).

@@ -205,12 +205,19 @@ TEST_F(HeroMakerTest, ASpecificHeroTakesItsRowsStarsAndLevel) {
 }
 
 // The editor's monster hero is the fixed hero of row 999; outside an editor
-// run nothing is made.
+// run, or without the row, nothing is made.
 TEST_F(HeroMakerTest, OnlyAnEditorRunLoadsTheEditorsMonsterHero) {
-    tablefixture::Install<CSpecificHeroTable, CSpecificHeroTableFixture>(
-        {{{"m_nID", "999"}, {"m_nHeroID", "10"}, {"m_nStarLv", "1"}, {"m_nLevel", "7"}}});
     GameHeroMgr& roster = GameHeroMgr::Instance();
     stage::AppInfo& app = stage::AppInfo::GetInstance();
+    app.SetEditor(true);
+    {
+        stage::LogCapture log;
+        roster.LoadHeroIDByEditor();
+        EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "SetShopSpecificHero: nSpecificID error"));
+        EXPECT_TRUE(roster.MonsterHeroInfo().empty()) << "no row 999";
+    }
+    tablefixture::Install<CSpecificHeroTable, CSpecificHeroTableFixture>(
+        {{{"m_nID", "999"}, {"m_nHeroID", "10"}, {"m_nStarLv", "1"}, {"m_nLevel", "7"}}});
     app.SetEditor(false);
     roster.LoadHeroIDByEditor();
     EXPECT_TRUE(roster.MonsterHeroOnlyID().empty());

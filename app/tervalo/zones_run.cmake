@@ -6,7 +6,7 @@
 # the quests for an area (114, kept as zone_check.json), the area zone and
 # the two waypoints of the town quest's second state are entered and left
 # (each waypoint hidden once left), and the cut scene's zone plays the intro
-# to its end.
+# to its end, once: the role's second entry plays nothing.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
 #         -DPEER_SCRIPT=... -DZONES_PEER=... -DCHAR_TRANSFER=... -DPLAY=... -P zones_run.cmake
 
@@ -28,6 +28,9 @@ expect_in_order("zones.play" FIRST "${log}"
     "\\[info\\] Sex = 1"
     "\\[info\\] TLDirector: cut scene CutScene_Intro ended"
     "play: quit")
+# The second entry into the cut scene's zone plays nothing.
+expect_match_count("the cut scene's zone entered" "\\[info\\] Sex = 1" "${log}" 2)
+expect_match_count("the cut scene" "\\[info\\] TLDirector: cut scene CutScene_Intro ended" "${log}" 1)
 
 # The quest zone's check, once: an area (requirement kind 1), no target, one
 # action, with the requirement check and without the achievements'.

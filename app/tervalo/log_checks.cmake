@@ -181,3 +181,27 @@ function(peer_log_from number out_var)
   text_from(after "${peer}" "\"dir\":\"in\",\"number\":${number}," "request ${number} was never sent")
   set(${out_var} "${after}" PARENT_SCOPE)
 endfunction()
+
+# The game server's log ${PEER}/peer.jsonl past its answer to the town's
+# map-loaded report (the first 1077), into the caller's `out_var`; a log
+# without that answer stops the test, naming `what`.
+function(peer_log_after_town out_var what)
+  file(READ "${PEER}/peer.jsonl" peer)
+  text_from(after "${peer}" "\"dir\":\"out\",\"number\":1077," "${what}: the town's map-loaded report was never answered")
+  # Past the town's answer itself.
+  string(SUBSTRING "${after}" 1 -1 after)
+  set(${out_var} "${after}" PARENT_SCOPE)
+endfunction()
+
+# The server log's texts of the messages `steps` ("in 46", "out 1076", ...),
+# in order, into the caller's list `out_var`.
+function(peer_log_steps out_var)
+  set(texts "")
+  foreach(step ${ARGN})
+    string(REPLACE " " ";" parts "${step}")
+    list(GET parts 0 dir)
+    list(GET parts 1 number)
+    list(APPEND texts "\"dir\":\"${dir}\",\"number\":${number},")
+  endforeach()
+  set(${out_var} "${texts}" PARENT_SCOPE)
+endfunction()

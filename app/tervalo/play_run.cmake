@@ -131,17 +131,17 @@ endif()
 if("screens" IN_LIST PART)
 
 # The roster from the main town HUD's hero button (content/play/roster.play):
-# the formation's two heroes first, then each of the four heroes' name and
+# the formation's main hero first, then each of the four heroes' name and
 # HP on the detail screen.
 run_play(code log peer "${CONTENT}/play/roster.play")
 expect_code("roster.play" 0 "${code}" "${log}")
 expect_in_order("roster.play" FIRST "${log}"
     "play: [0-9]+ press GameMain/Button_Hero"
     "play: [0-9]+ expect node Hero active"
-    "play: [0-9]+ expect node Hero/Grid_HeroInfo/77003/Sprite_BattleState active"
+    "play: [0-9]+ expect node Hero/Grid_HeroInfo/77001/Sprite_BattleState active"
+    "play: [0-9]+ expect text HeroDetail/Label_HP 300"
     "play: [0-9]+ expect text HeroDetail/Label_HP 200"
     "play: [0-9]+ expect text HeroDetail/Label_HP 220"
-    "play: [0-9]+ expect text HeroDetail/Label_HP 300"
     "play: [0-9]+ expect text HeroDetail/Label_Name Mo Yun"
     "play: quit")
 

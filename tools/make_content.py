@@ -248,6 +248,9 @@ MONSTER_BONES = [("skn_tower_guard", 252), ("skn_swordsman", 253)]
 # columns of csv/Grow, sown to withered), each content/source/res/<name>.json.
 CROP_BONES = [("skn_crop_seed", 281), ("skn_crop_sprout", 282), ("skn_crop_stalk", 283), ("skn_crop_flower", 284),
               ("skn_crop_fruit", 285), ("skn_crop_ripe", 286), ("skn_crop_withered", 287)]
+# name, id: the treasure house's dug boxes (the ModelID of Common.xml's
+# TreasureHouse boxes), each content/source/res/<name>.json.
+BOX_BONES = [("skn_treasure_box", 9001)]
 # The fighters' clips (content/source/res/clips_fighter.json: stand, born,
 # run, hit, die and the attack whose events are the hit points of
 # csv/SkillInfo), the entry "clips/fighter" of each fighting model's bundle.
@@ -265,8 +268,12 @@ RING_MODELS = [("mdl_fight_ring", 261, (0.0, 0.0, 0.0), (60.0, 20.0, 60.0), None
 FIGHTER_MODEL = ("mdl_tourn_fighter", 262)
 ANIMATOR_CFG = ("ctr_animatorcfg_package", "动作配置", 263)
 FIGHTER_CONTROLLER = "tourn_fighter"
+# The treasure house's scene (scene 9001, of map 9001): the town's square
+# as its ground, where the dug boxes stand.
+TREASURE_MODELS = [("mdl_town_square", 211, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0), None)]
 SCENE_CFGS = [("cfg_scene-001", 208, TOWN_MODELS), ("cfg_scene-002", 251, FIGHT_GRID_MODELS),
-              ("cfg_scene-005", 223, FIGHT_MODELS), ("cfg_scene-011", 260, RING_MODELS)]
+              ("cfg_scene-005", 223, FIGHT_MODELS), ("cfg_scene-011", 260, RING_MODELS),
+              ("cfg_scene-9001", 9002, TREASURE_MODELS)]
 UI_LABEL = "UI"
 UI_FIRST_ID = 300
 HUD_BUNDLE = "hud_package.bundle"
@@ -357,7 +364,7 @@ def package_resources(package):
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read(),
                          clips if name in FIGHTING_MODELS else None)
         records.append({"label": MODEL_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number})
-    for name, number in MONSTER_BONES + CROP_BONES:
+    for name, number in MONSTER_BONES + CROP_BONES + BOX_BONES:
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read(),
                          clips if name in FIGHTING_MODELS else None)

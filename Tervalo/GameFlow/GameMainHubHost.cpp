@@ -43,6 +43,16 @@ stage::Vector3 GameMainHubHost::MainRolePosition() {
     return role ? role->GetPos() : stage::Vector3(0.0f);
 }
 
+bool GameMainHubHost::IsInTHouseMap() {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    return role && role->IsInTHouseMap();
+}
+
+bool GameMainHubHost::IsPetMap(bool) {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    return role && role->IsPetMap(0);
+}
+
 void GameMainHubHost::CheckOpenUIRequire(int uiType) {
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->CheckOpenUIRequire(uiType);
 }

@@ -20,6 +20,9 @@ public:
     void SetLoadingInfo(const std::string& strInfo, float fPercent) override;
     // The player manager's main role.
     void CheckOpenUIRequire(int uiType) override;
+    // The main role's: the current map is the treasure-house map, the pet map.
+    bool IsInTHouseMap() override;
+    bool IsPetMap(bool bCheck) override;
     // The creature managers: the monsters, the players, the ground items
     // and the story scenes' actors; the pets, NPCs and growing plots through
     // WorldCreatureHost. The clean-up is GameMain's.

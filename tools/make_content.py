@@ -225,6 +225,7 @@ TOWN_MODELS = [("mdl_build_forge", 207, (2.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_build_grow", 213, (6.0, 0.0, 1.0), (2.0, 2.0, 2.0), "1"),
                ("mdl_build_library", 217, (8.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_build_tower", 254, (10.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
+               ("mdl_build_wine", 9004, (12.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_town_square", 211, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0), None)]
 # name, id: the creature models, each content/source/res/<name>.json: the
 # NPC models (the m_nResID of csv/Npc), the woods' bandit (csv/Monster 101)
@@ -271,9 +272,15 @@ FIGHTER_CONTROLLER = "tourn_fighter"
 # The treasure house's scene (scene 9001, of map 9001): the town's square
 # as its ground, where the dug boxes stand.
 TREASURE_MODELS = [("mdl_town_square", 211, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0), None)]
+# The wine house's scene (scene 9002, of map 9002): the square and the
+# tavern's four seats (buildings 9002 to 9005 of csv/Build, the hero slots
+# 0 to 3), where the tavern's heroes sit.
+WINE_SEATS = [("mdl_build_seat%d" % (i + 1), 9005 + i, (2.0 + 2.0 * i, 0.0, 3.0), (1.5, 2.0, 1.5), None)
+              for i in range(4)]
+WINE_MODELS = [TREASURE_MODELS[0]] + WINE_SEATS
 SCENE_CFGS = [("cfg_scene-001", 208, TOWN_MODELS), ("cfg_scene-002", 251, FIGHT_GRID_MODELS),
               ("cfg_scene-005", 223, FIGHT_MODELS), ("cfg_scene-011", 260, RING_MODELS),
-              ("cfg_scene-9001", 9002, TREASURE_MODELS)]
+              ("cfg_scene-9001", 9002, TREASURE_MODELS), ("cfg_scene-9002", 9003, WINE_MODELS)]
 UI_LABEL = "UI"
 UI_FIRST_ID = 300
 HUD_BUNDLE = "hud_package.bundle"
@@ -359,7 +366,7 @@ def package_resources(package):
         records.append({"label": label, "url": f"res/{name}.bundle", "name": name, "id": number})
     with open(os.path.join(SOURCE, "res", FIGHTER_CLIPS[0] + ".json"), "rb") as f:
         clips = {FIGHTER_CLIPS[1]: f.read()}
-    for name, number in [(m[0], m[1]) for m in TOWN_MODELS + FIGHT_GRID_MODELS + FIGHT_MODELS + RING_MODELS] + NPC_MODELS:
+    for name, number in [(m[0], m[1]) for m in TOWN_MODELS + FIGHT_GRID_MODELS + FIGHT_MODELS + RING_MODELS + WINE_SEATS] + NPC_MODELS:
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read(),
                          clips if name in FIGHTING_MODELS else None)

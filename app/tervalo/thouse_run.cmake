@@ -25,6 +25,7 @@ expect_in_order("thouse.play" FIRST "${log}"
     "play: [0-9]+ press TreasureBox/Button_OK"
     "play: [0-9]+ press TreasureBag/Button_Exchange"
     "play: [0-9]+ press MainTreasure/Button_Sort"
+    "play: [0-9]+ press MainTreasure/Button_Score"
     "play: [0-9]+ press MainTreasure/Button_Return"
     "play: quit")
 # The treasure house's own scene loads after the press, and the town's
@@ -52,9 +53,10 @@ set(in "\"dir\":\"in\",\"number\":")
 set(out "\"dir\":\"out\",\"number\":")
 expect_in_order("the requests from the treasure house's entry on" FIRST "${after}"
     "${in}333," "${out}1502," "${in}333," "${out}1502," "${in}333," "${out}1503," "${out}1502,"
-    "${in}333," "${out}1502," "${in}333," "${out}1504," "${in}53," "${out}1084," "${in}46,")
-expect_match_count("treasure-house requests" "${in}333," "${after}" 5)
-expect_match_count("treasure-house records" "${out}1502," "${after}" 4)
+    "${in}333," "${out}1502," "${in}333," "${out}1504," "${in}333," "${out}1502,"
+    "${in}53," "${out}1084," "${in}46,")
+expect_match_count("treasure-house requests" "${in}333," "${after}" 6)
+expect_match_count("treasure-house records" "${out}1502," "${after}" 5)
 expect_kept_members("fly.json|1MD|9001" "enter.json|2VE|0" "dig.json|2VE|1" "open.json|2VE|0" "exchange.json|1OE|5"
-                    "exchange.json|2VE|0" "rank.json|1OE|8")
+                    "exchange.json|2VE|0" "rank.json|1OE|8" "buy.json|1OE|3" "buy.json|2VE|1")
 message(STATUS "tervalo --play thouse.play: the treasure house's dig, boxes, bag and ranking beside the server")

@@ -219,19 +219,30 @@ CFG_LABEL = "地图配置"
 # the town square, the scene block the whole town stands in (the block name
 # of station 1 of csv/Station, whose map points place the town's NPCs). The
 # role stands in the last block whose box holds it. A growing field's
-# object is named by its growing area's number.
+# object is named by its growing area's number. After the square: the wine
+# guest's building (7001), where a visiting NPC is met.
 TOWN_MODELS = [("mdl_build_forge", 207, (2.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_build_kitchen", 210, (4.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_build_grow", 213, (6.0, 0.0, 1.0), (2.0, 2.0, 2.0), "1"),
                ("mdl_build_library", 217, (8.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_build_tower", 254, (10.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
-               ("mdl_build_wine", 9004, (12.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
-               ("mdl_town_square", 211, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0), None)]
+               ("mdl_town_square", 211, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0), None),
+               ("mdl_build_visit", 7001, (12.0, 0.0, 1.0), (2.0, 2.0, 2.0), None)]
+# The town's trigger zones (content/source/res/mdl_town_zones.json): a quest
+# zone, an area zone, the waypoints of the town quest's second state and a
+# cut scene's zone, south-west of the square. Its box is flat in x, so that
+# the role never stands in it as in a block (the square stays the block).
+TOWN_MODELS.append(("mdl_town_zones", 6001, (0.0, 0.0, 0.0), (0.0, 40.0, 200.0), None))
+# The wine house's building, by the visit's.
+TOWN_MODELS.append(("mdl_build_wine", 9004, (14.0, 0.0, 1.0), (2.0, 2.0, 2.0), None))
 # name, id: the creature models, each content/source/res/<name>.json: the
 # NPC models (the m_nResID of csv/Npc), the woods' bandit (csv/Monster 101)
 # and the fighters the heroes of csv/Hero field (rows 0 and 1).
 NPC_MODELS = [("mdl_npc_wang", 212), ("mdl_monster_bandit", 220), ("mdl_hero_youth", 221),
               ("mdl_hero_heroine", 222)]
+# The main role's body (Common.xml's ResInfo, either sex): tagged Player,
+# with a capsule on a kinematic body, which the scenes' trigger zones feel.
+NPC_MODELS.append(("mdl_main_role", 6002))
 # The fight maps' scenes: the arena's (scene 2 of csv/Scene, the scene of
 # fight map 2 of csv/WorldMapCfg), whose fight grid stands around the map's
 # born point, and the woods' clearing (scene 5, of fight map 2002). Their

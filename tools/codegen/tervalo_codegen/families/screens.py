@@ -169,7 +169,7 @@ class Screen:
 
 
 class Widget:
-    ALLOWED = ("field", "accessor", "masked")
+    ALLOWED = ("field", "accessor", "masked", "alert")
 
     def __init__(self, m: Member):
         check_attrs(m, self.ALLOWED)
@@ -183,6 +183,9 @@ class Widget:
         self.masked = flag(m, "masked")
         if self.masked and self.kind.word != "input":
             raise m.error("only a text input is masked")
+        self.alert = flag(m, "alert")
+        if self.alert and self.kind.word != "button":
+            raise m.error("only a button carries a red dot")
         for what in (self.field, self.accessor):
             if not IDENT.match(what):
                 raise m.error(f"{what} is not a C++ name")
@@ -205,6 +208,10 @@ class Widget:
             components.append(comp)
         if components:
             node["components"] = components
+        if self.alert:
+            # The red dot UICommon::ShowAlert lights: hidden until something waits.
+            node["children"] = [{"name": "tishi", "tag": tag, "layer": UI_LAYER, "active": False,
+                                 "components": [{"type": "ui.sprite", "settings": {"sprite": "tishi"}}]}]
         return node
 
 

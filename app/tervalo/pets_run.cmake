@@ -6,12 +6,13 @@
 # open pets and which answers the pet operations in place of the road's
 # answer to all of them). The world is entered with the pet table loaded,
 # no pet refused for want of its row and the main hero's pet standing in
-# the town (tests/fixtures/pets_login.play). With SCREENS on, PLAY is
-# tests/fixtures/pet_screens.play: the pet screen from the town's button,
+# the town (tests/fixtures/pets_login.play). MODE screens:
+# tests/fixtures/pet_screens.play, the pet screen from the town's button,
 # the basis promotion and the lock, whose requests the server hears in
-# that order.
+# that order. MODE map: tests/fixtures/pet_map.play, the pet-map building's
+# entry, the flight to the pet map in its own state and a search there.
 #   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
-#         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... -DPLAY=... [-DSCREENS=ON] -P pets_run.cmake
+#         -DPEER_SCRIPT=... -DCHAR_TRANSFER=... -DPLAY=... [-DMODE=screens|map] -P pets_run.cmake
 
 include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
 
@@ -26,13 +27,37 @@ file(WRITE "${PEER}/pets_peer.txt" "${road}\n${pets}")
 play_beside_peer("${PEER}/pets_peer.txt" "${PEER}/peer.jsonl" "${DATA}" "${PLAY}")
 get_filename_component(play_name "${PLAY}" NAME)
 expect_match_count("the pets' rows" "error petid" "${log}" 0)
-expect_match_count("${play_name}'s errors" "\\[error\\]" "${log}" 0)
+if(NOT MODE STREQUAL "map")
+  expect_match_count("${play_name}'s errors" "\\[error\\]" "${log}" 0)
+endif()
 expect_in_order("${play_name}" FIRST "${log}"
     "csv: load succeed,type = CPetTable"
     "play: [0-9]+ wait reply 1014"
     "play: [0-9]+ wait node /ComponentEntity/skn_pet_wildcat"
     "play: quit")
-if(NOT SCREENS)
+if(MODE STREQUAL "map")
+  expect_in_order("${play_name}'s map" FIRST "${log}"
+      "play: [0-9]+ press GameMain/Panel_BuildBtn/build8001"
+      "play: [0-9]+ press PetMapAsk/Button_Enter"
+      "play: [0-9]+ wait reply 1077"
+      "play: [0-9]+ wait state ePetProbe"
+      "play: [0-9]+ press MainPetMap/Button_SearchStart"
+      "play: [0-9]+ move 6 4"
+      "play: [0-9]+ press MainPetMap/Button_Search[^S]"
+      "play: quit")
+  # The entry, its flight and the map's report, then the spot and the
+  # search, each answered before the next request.
+  peer_log_from(340 after)
+  string(REGEX MATCHALL "\"dir\":\"(in|out)\",\"number\":(340|1543|46|1076|47|1077)," frames "${after}")
+  string(REGEX REPLACE "\"dir\":\"([a-z]+)\",\"number\":([0-9]+)," "\\1 \\2" frames "${frames}")
+  if(NOT frames STREQUAL "in 340;out 1543;in 46;out 1076;in 47;out 1077;in 340;out 1543;in 340;out 1543")
+    message(FATAL_ERROR "the pet-map frames are \"${frames}\":\n${after}")
+  endif()
+  expect_kept_members("pet_map_1.json|1OE|1" "pet_map_2.json|1OE|2" "pet_map_3.json|1OE|3" "map_loaded.json|1MD|12")
+  message(STATUS "tervalo --play ${play_name}: the pet-map building leads to the pet map, where a spot is found and searched")
+  return()
+endif()
+if(NOT MODE STREQUAL "screens")
   message(STATUS "tervalo --play ${play_name}: the pets character enters the world with its pet beside the role")
   return()
 endif()

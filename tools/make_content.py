@@ -206,6 +206,9 @@ NECESSARY.append(("san_package", "场景动画", 240))
 # The sounds of the sound table (csv/Sound): a button's click, the role
 # creation's music and the forge's intensify.
 SOUNDS = [("mus_click", "声音", 205), ("mus_create", "声音", 206), ("mus_forge", "声音", 209)]
+# The screens' centre effects (the effect names of the centre effect
+# manager), each content/source/res/<name>.json: the pet's basis raised.
+UI_EFFECTS = [("ui_eff_hero_star", "特效", 8002)]
 # The scene configurations (the SceneCfgID of csv/Scene) and the models
 # their entity lists place, each model content/source/res/<name>.json: the
 # main city's (scene 1) and the woods' fight map's (scene 5).
@@ -235,6 +238,9 @@ TOWN_MODELS = [("mdl_build_forge", 207, (2.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
 TOWN_MODELS.append(("mdl_town_zones", 6001, (0.0, 0.0, 0.0), (0.0, 40.0, 200.0), None))
 # The wine house's building, by the visit's.
 TOWN_MODELS.append(("mdl_build_wine", 9004, (14.0, 0.0, 1.0), (2.0, 2.0, 2.0), None))
+# The pet map's building (building 8001 of csv/Build, of the pet-map type)
+# beside the tower, before the town square.
+TOWN_MODELS.insert(5, ("mdl_build_petmap", 8003, (18.0, 0.0, 1.0), (2.0, 2.0, 2.0), None))
 # name, id: the creature models, each content/source/res/<name>.json: the
 # NPC models (the m_nResID of csv/Npc), the woods' bandit (csv/Monster 101)
 # and the fighters the heroes of csv/Hero field (rows 0 and 1).
@@ -263,11 +269,16 @@ CROP_BONES = [("skn_crop_seed", 281), ("skn_crop_sprout", 282), ("skn_crop_stalk
 # name, id: the treasure house's dug boxes (the ModelID of Common.xml's
 # TreasureHouse boxes), each content/source/res/<name>.json.
 BOX_BONES = [("skn_treasure_box", 9001)]
+# name, id: the pets' bone models (the m_nResID of csv/Pet), each
+# content/source/res/<name>.json, with the fighters' clips: the pet stands
+# and runs after the main role.
+PET_BONES = [("skn_pet_wildcat", 8001)]
 # The fighters' clips (content/source/res/clips_fighter.json: stand, born,
 # run, hit, die and the attack whose events are the hit points of
 # csv/SkillInfo), the entry "clips/fighter" of each fighting model's bundle.
 FIGHTER_CLIPS = ("clips_fighter", "clips/fighter")
 FIGHTING_MODELS = {"mdl_monster_bandit", "mdl_hero_youth", "mdl_hero_heroine", "skn_tower_guard", "skn_swordsman"}
+FIGHTING_MODELS |= {name for name, _ in PET_BONES}
 # The tournament's fight scene (scene 11 of csv/Scene, the scene of the
 # tournament's fight map 3030): its configuration places the ring, whose
 # children are the fight grid's markers in a box that holds the whole fight.
@@ -382,7 +393,7 @@ def package_resources(package):
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read(),
                          clips if name in FIGHTING_MODELS else None)
         records.append({"label": MODEL_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number})
-    for name, number in MONSTER_BONES + CROP_BONES + BOX_BONES:
+    for name, number in MONSTER_BONES + CROP_BONES + BOX_BONES + PET_BONES:
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read(),
                          clips if name in FIGHTING_MODELS else None)
@@ -394,6 +405,11 @@ def package_resources(package):
     with tempfile.TemporaryDirectory() as tmp:
         names = screen_bundles.pack(screen_documents(tmp), os.path.join(ROOT, "content", "ui", "screens"),
                                     os.path.join(package, "res"))
+    # After the screens, whose packing clears the ui_ bundles that are no screen.
+    for name, label, number in UI_EFFECTS:
+        with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
+            write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
+        records.append({"label": label, "url": f"res/{name}.bundle", "name": name, "id": number})
     # The floating numbers: the manager's template and its atlas in one bundle.
     make_bundle.build(os.path.join(SOURCE, "ui"), os.path.join(package, "res", HUD_BUNDLE), keep_ext=False, store=True)
     records.append({"label": UI_LABEL, "url": f"res/{HUD_BUNDLE}", "name": HUD_RECORD[0], "id": HUD_RECORD[1]})

@@ -43,18 +43,19 @@ stage::Vector3 GameMainHubHost::MainRolePosition() {
     return role ? role->GetPos() : stage::Vector3(0.0f);
 }
 
+void GameMainHubHost::CheckOpenUIRequire(int uiType) {
+    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->CheckOpenUIRequire(uiType);
+}
+
 bool GameMainHubHost::IsInTHouseMap() {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role && role->IsInTHouseMap();
 }
 
-bool GameMainHubHost::IsPetMap(bool) {
+// The state switch asks with false, the role's "current map" (map 0).
+bool GameMainHubHost::IsPetMap(bool /*bCheck*/) {
     const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
     return role && role->IsPetMap(0);
-}
-
-void GameMainHubHost::CheckOpenUIRequire(int uiType) {
-    if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->CheckOpenUIRequire(uiType);
 }
 
 void GameMainHubHost::UpdateWorldManager(WorldManager which, float fTime, float fDTime) {

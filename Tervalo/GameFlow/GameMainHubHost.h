@@ -20,7 +20,8 @@ public:
     void SetLoadingInfo(const std::string& strInfo, float fPercent) override;
     // The player manager's main role.
     void CheckOpenUIRequire(int uiType) override;
-    // The main role's: the current map is the treasure-house map, the pet map.
+    // The main role's map tests that pick the exploration state of a loaded
+    // map; false without a main role.
     bool IsInTHouseMap() override;
     bool IsPetMap(bool bCheck) override;
     // The creature managers: the monsters, the players, the ground items

@@ -1,7 +1,8 @@
 # Checks of a run's log, and its fresh folder, shared by the *_run.cmake tests.
 
 # The regular expressions after `log`, in this order: the first match of
-# each (mode FIRST) or its only match (mode ONCE) after the one before.
+# each after the one before (mode FIRST), or its only match, which must come
+# after the one before (mode ONCE).
 function(expect_in_order what mode log)
   set(at -1)
   foreach(step ${ARGN})
@@ -10,8 +11,23 @@ function(expect_in_order what mode log)
     if(count EQUAL 0 OR (mode STREQUAL "ONCE" AND NOT count EQUAL 1))
       message(FATAL_ERROR "${what}: \"${step}\" appears ${count} times:\n${log}")
     endif()
-    string(REGEX MATCH "${step}" found "${log}")
-    string(FIND "${log}" "${found}" pos)
+    # FIRST looks on from the step before, so a step may repeat one further up.
+    math(EXPR from "${at} + 1")
+    string(SUBSTRING "${log}" ${from} -1 rest)
+    if(mode STREQUAL "FIRST")
+      string(REGEX MATCH "${step}" found "${rest}")
+    else()
+      string(REGEX MATCH "${step}" found "${log}")
+    endif()
+    if(found STREQUAL "")
+      message(FATAL_ERROR "${what}: \"${step}\" comes too early:\n${log}")
+    endif()
+    if(mode STREQUAL "FIRST")
+      string(FIND "${rest}" "${found}" pos)
+      math(EXPR pos "${pos} + ${from}")
+    else()
+      string(FIND "${log}" "${found}" pos)
+    endif()
     if(NOT pos GREATER at)
       message(FATAL_ERROR "${what}: \"${step}\" comes too early:\n${log}")
     endif()

@@ -187,7 +187,8 @@ TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheBuildingVolumesAndTheSquare) {
                               {"mdl_build_kitchen", 210u, Vector3(4, 0, 1)},
                               {"1", 213u, Vector3(6, 0, 1)},  // named by its growing area
                               {"mdl_build_library", 217u, Vector3(8, 0, 1)},
-                              {"mdl_build_tower", 254u, Vector3(10, 0, 1)}};
+                              {"mdl_build_tower", 254u, Vector3(10, 0, 1)},
+                              {"mdl_build_petmap", 8003u, Vector3(18, 0, 1)}};
     const auto& list = cfg.GetEntityInfoListModel()->m_ListAllEntityBaseInfo;
     ASSERT_GE(list.size(), std::size(volumes) + 2);
     for (std::size_t i = 0; i < std::size(volumes); ++i) {

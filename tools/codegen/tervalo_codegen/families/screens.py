@@ -637,7 +637,9 @@ CENTER_EFFECT = {
                              "ui_eff_levelup_succeed", "ui_eff_relive_succeed"],
         "m_fEffectShowTime": [3.0, 2.0, 2.5, 2.0, 2.0],
         "m_strNpcSelEffName": "ui_eff_npc_select"}}],
-    "children": [{"name": "Effect", "layer": UI_LAYER, "active": False, "components": [{"type": "UIEffectCtrl"}]}],
+    # The effect control draws its loaded effect under its own node.
+    "children": [{"name": "Effect", "layer": UI_LAYER, "active": False,
+                  "components": [{"type": "UIEffectCtrl", "settings": {"tex": "Center/CenterEffect/Effect"}}]}],
 }
 
 

@@ -70,6 +70,12 @@ void CollisionWorld::Remove(Collider& c) {
 
 std::vector<Collider*> CollisionWorld::Colliders() const {
     std::vector<Collider*> out;
+    CollectColliders(out);
+    return out;
+}
+
+void CollisionWorld::CollectColliders(std::vector<Collider*>& out) const {
+    out.clear();
     out.reserve(colliders_.size());
     CollectColliders(out);
     return out;

@@ -48,8 +48,8 @@ public:
     void Remove(Collider& c);
     // Live colliders in creation order.
     std::vector<Collider*> Colliders() const;
-    // The same into `out` (emptied first), keeping its storage: a caller
-    // that asks every step allocates nothing once it has grown.
+    // The same into `out` (emptied first), whose storage a caller that asks
+    // every step keeps.
     void CollectColliders(std::vector<Collider*>& out) const;
 
     std::optional<RayHit> Raycast(const RayQuery& q, const Filter& accept = {}) const;

@@ -16,6 +16,8 @@
 #include "Stage/assets/NodeDocumentLoader.h"
 #include "Stage/audio/SoundVoice.h"
 #include "Stage/core/FrameLoop.h"
+#include "Stage/physics/TriggerTracker.h"
+#include "Stage/timeline/TimelineKinds.h"
 #include "Stage/debugview/GizmoRecorder.h"
 #include "Stage/debugview/ImmediatePanel.h"
 #include "Stage/device/CredentialVault.h"
@@ -322,9 +324,11 @@ void ClientStartup::Attach(stage::FrameLoop& loop) {
     // events (an attack's hit points) drive the fights.
     stage::AnimKinds::Attach(loop);
     // The bodies and the trigger volumes step with the fixed clock: a role
-    // walking into a building's volume, onto a raft or into a trap is met
-    // there.
+    // walking into a building's volume, a quest, guide or cut-scene zone,
+    // onto a raft or into a trap is met there.
     stage::PhysicsStep::Attach(loop);
+    // The cut scenes' timelines play on.
+    stage::TimelineKinds::Attach(loop);
     if (options_.launcher) stage::HttpClient::Attach(loop);
     stage::AppInfo& app = stage::AppInfo::GetInstance();
     app.SetFocusListener([](bool focused) { stage::World::GetInstance().SendAppFocus(focused); });

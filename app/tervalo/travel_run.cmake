@@ -42,26 +42,9 @@ function(travel_road record play steps numbers)
       "play: [0-9]+ wait reply 1077"
       "play: [0-9]+ wait state eProbe"
       "play: quit")
-  file(READ "${PEER}/peer.jsonl" peer)
-  text_from(after "${peer}" "\"dir\":\"out\",\"number\":1077," "${name}: the town's map-loaded report was never answered")
-  # Past the town's answer itself.
-  string(SUBSTRING "${after}" 1 -1 after)
-  set(order "")
-  foreach(step ${numbers} "in 46" "out 1076" "in 205" "in 47" "out 1077")
-    string(REPLACE " " ";" parts "${step}")
-    list(GET parts 0 dir)
-    list(GET parts 1 number)
-    list(APPEND order "\"dir\":\"${dir}\",\"number\":${number},")
-  endforeach()
-  # The flight's own position report is looked for from the flight on: the
-  # town may report a position before it, once the switch of the position
-  # log has come.
-  list(FIND order "\"dir\":\"in\",\"number\":46," flight_at)
-  list(SUBLIST order 0 ${flight_at} before)
-  list(SUBLIST order ${flight_at} -1 from_flight)
-  expect_in_order("${name}: the messages after the town's" FIRST "${after}" ${before} "\"dir\":\"in\",\"number\":46,")
-  text_from(flight "${after}" "\"dir\":\"in\",\"number\":46," "${name}: no flight was asked for")
-  expect_in_order("${name}: the flight's messages" FIRST "${flight}" ${from_flight})
+  peer_log_after_town(after "${name}")
+  peer_log_steps(order ${numbers} "in 46" "out 1076" "in 205" "in 47" "out 1077")
+  expect_in_order("${name}: the messages after the town's" FIRST "${after}" ${order})
   expect_kept_members("fly.json|1MD|3001" "fly.json|2NP|1" "map_loaded.json|1MD|3001")
 endfunction()
 

@@ -303,6 +303,11 @@ WINE_MODELS = [TREASURE_MODELS[0]] + WINE_SEATS
 SCENE_CFGS = [("cfg_scene-001", 208, TOWN_MODELS), ("cfg_scene-002", 251, FIGHT_GRID_MODELS),
               ("cfg_scene-005", 223, FIGHT_MODELS), ("cfg_scene-011", 260, RING_MODELS),
               ("cfg_scene-9001", 9002, TREASURE_MODELS), ("cfg_scene-9002", 9003, WINE_MODELS)]
+# The woods' scene (scene 3, of exploration map 3001): its mechanisms, a
+# sliding route with its two points, a raft that moves off when the role
+# steps on it and a trap, in a box that holds the whole map.
+WOODS_MODELS = [("mdl_woods_mechanisms", 2003, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0), None)]
+SCENE_CFGS.append(("cfg_scene-003", 2002, WOODS_MODELS))
 UI_LABEL = "UI"
 UI_FIRST_ID = 300
 HUD_BUNDLE = "hud_package.bundle"
@@ -388,7 +393,14 @@ def package_resources(package):
         records.append({"label": label, "url": f"res/{name}.bundle", "name": name, "id": number})
     with open(os.path.join(SOURCE, "res", FIGHTER_CLIPS[0] + ".json"), "rb") as f:
         clips = {FIGHTER_CLIPS[1]: f.read()}
-    for name, number in [(m[0], m[1]) for m in TOWN_MODELS + FIGHT_GRID_MODELS + FIGHT_MODELS + RING_MODELS + WINE_SEATS] + NPC_MODELS:
+    # Each model bundle once, in the order the scene configurations place
+    # them (the town's square serves several scenes).
+    scene_models = []
+    for _, _, placed in SCENE_CFGS:
+        for m in placed:
+            if (m[0], m[1]) not in scene_models:
+                scene_models.append((m[0], m[1]))
+    for name, number in scene_models + NPC_MODELS:
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read(),
                          clips if name in FIGHTING_MODELS else None)

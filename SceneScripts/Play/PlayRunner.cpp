@@ -219,7 +219,8 @@ PlayRunner::Result PlayRunner::Run(const PlayStep& step, double now) {
         case Kind::WaitNode:
         case Kind::WaitLog:
         case Kind::WaitReply:
-        case Kind::WaitSeconds: return RunWait(step, now);
+        case Kind::WaitSeconds:
+        case Kind::WaitPlace: return RunWait(step, now);
         case Kind::Move:
         case Kind::Touch:
         case Kind::Save: return RunRole(step, now);
@@ -499,6 +500,18 @@ PlayRunner::Result PlayRunner::RunWait(const PlayStep& step, double now) {
             if (!done) found_ = "received since the mark: " + Numbers(received_);
             break;
         case Kind::WaitSeconds: done = now - stepStart_ >= step.a; break;
+        case Kind::WaitPlace: {
+            const std::optional<PlayHost::Touchable> thing = host_.FindTouchable(step.target);
+            if (!thing) {
+                found_ = "no creature or scene object is called " + step.target;
+                break;
+            }
+            const stage::Vector3 at = thing->position;
+            done = FlatDistance(at, stage::Vector3{static_cast<float>(step.a), at.y, static_cast<float>(step.b)}) <=
+                   kPlaceReach;
+            if (!done) found_ = fmt::format("{} stands at ({:.2f}, {:.2f}, {:.2f})", step.target, at.x, at.y, at.z);
+            break;
+        }
         default: done = true;
     }
     return done ? Result::Done : Result::Wait;

@@ -42,6 +42,9 @@ public:
     static constexpr std::size_t kReportLines = 20;
     // Within this distance of its point the main role has arrived.
     static constexpr float kArriveDistance = 0.75f;
+    // How near a thing a wait for its place must see it: a mover at a
+    // stop leaves it within a frame, at most this far.
+    static constexpr float kPlaceReach = 0.25f;
     // A role that stands still this long short of its point is blocked.
     static constexpr double kBlockedSeconds = 1.5;
     // The frames a drag's movement is spread over.

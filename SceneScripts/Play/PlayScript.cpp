@@ -27,6 +27,7 @@ enum class Args : std::uint8_t {
     PathActive,   // PATH active|inactive
     Key,          // NAME (a key)
     XY,           // X Y
+    NameXY,       // NAME X Z
     State,        // NAME (a game state)
     Screen,       // NAME (a screen)
     Name,         // NAME
@@ -44,7 +45,7 @@ struct StepForm {
     bool waits = false;  // it waits for the game: maybe may go before it
 };
 
-constexpr std::array<StepForm, 26> kForms{{
+constexpr std::array<StepForm, 27> kForms{{
     {Kind::Press, "press", Args::Path, "press PATH", true},
     {Kind::Hold, "hold", Args::PathSeconds, "hold PATH SECONDS", true},
     {Kind::Drag, "drag", Args::PathXY, "drag PATH DX DY", true},
@@ -58,6 +59,7 @@ constexpr std::array<StepForm, 26> kForms{{
     {Kind::WaitLog, "wait log", Args::Text, "wait log TEXT", true},
     {Kind::WaitReply, "wait reply", Args::Number, "wait reply N", true},
     {Kind::WaitSeconds, "wait seconds", Args::Seconds, "wait seconds S"},
+    {Kind::WaitPlace, "wait place", Args::NameXY, "wait place NAME X Z", true},
     {Kind::Move, "move", Args::XY, "move X Z"},
     {Kind::Touch, "touch", Args::Name, "touch NAME", true},
     {Kind::Open, "open", Args::Screen, "open NAME", true},
@@ -377,6 +379,11 @@ private:
                 step.target = args[0].value;
                 return NotEmpty(step.target, "the path", why) && ReadNumber(args[1], "DX", step.a, why) &&
                        ReadNumber(args[2], "DY", step.b, why);
+            case Args::NameXY:
+                if (!Count(args, 3, why)) return false;
+                step.target = args[0].value;
+                return NotEmpty(step.target, "the name", why) && ReadNumber(args[1], "X", step.a, why) &&
+                       ReadNumber(args[2], "Z", step.b, why);
             case Args::PathText:
                 if (args.size() < 2) {
                     why = "too few words";
@@ -502,7 +509,8 @@ std::string PlayStep::Describe() const {
         case Args::Screen:
         case Args::Key: out += " " + Word(target); break;
         case Args::PathSeconds: out += " " + Word(target) + " " + FormatNumber(a); break;
-        case Args::PathXY: out += " " + Word(target) + " " + FormatNumber(a) + " " + FormatNumber(b); break;
+        case Args::PathXY:
+        case Args::NameXY: out += " " + Word(target) + " " + FormatNumber(a) + " " + FormatNumber(b); break;
         case Args::PathText: out += " " + Word(target) + " " + RestText(text); break;
         case Args::PathActive: out += " " + Word(target) + (active ? " active" : " inactive"); break;
         case Args::NameMethodText: out += " " + Word(target) + " " + Word(method) + " " + RestText(text); break;

@@ -24,6 +24,9 @@
 //   wait log TEXT              a log line containing the text
 //   wait reply N               a message of number N received
 //   wait seconds S
+//   wait place NAME X Z        the named creature or scene object stands
+//                              within 0.25 of the point on the ground plane
+//                              (a mechanism's mover at a stop of its way)
 //   move X Z                   the main role walks to the point
 //   touch NAME                 the main role walks to the named creature or
 //                              scene object and touches it (an NPC from
@@ -97,6 +100,7 @@ struct PlayStep {
         WaitLog,
         WaitReply,
         WaitSeconds,
+        WaitPlace,
         Move,
         Touch,
         Open,
@@ -121,7 +125,8 @@ struct PlayStep {
     std::string text;
     // message: the method named.
     std::string method;
-    // hold: seconds; drag: DX, DY; tap: X, Y; move: X, Z; wait seconds: S.
+    // hold: seconds; drag: DX, DY; tap: X, Y; move, wait place: X, Z; wait
+    // seconds: S.
     double a = 0.0;
     double b = 0.0;
     // wait reply, expect sent: the message number; key: the key code.

@@ -76,7 +76,6 @@ std::vector<Collider*> CollisionWorld::Colliders() const {
 
 void CollisionWorld::CollectColliders(std::vector<Collider*>& out) const {
     out.clear();
-    out.reserve(colliders_.size());
     for (const auto& w : colliders_) {
         auto s = w.lock();
         if (s && s->IsLive()) out.push_back(static_cast<Collider*>(s.get()));

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace stage {
 
@@ -61,8 +62,17 @@ void PhysicsStep::Run(World& world) {
 }
 
 void PhysicsStep::StepBodies(World& world, float dt) {
-    auto bodies = world.FindComponents<PhysicsBody>();
-    std::erase_if(bodies, [](const PhysicsBody* b) { return !b->IsLive(); });
+    // Kept between steps: a steady step (a kinematic role walking the town)
+    // allocates nothing.
+    static std::vector<PhysicsBody*> bodies;
+    bodies.clear();
+    world.Walk([](SceneNode& n) {
+        for (const auto& c : n.Components()) {
+            auto* body = dynamic_cast<PhysicsBody*>(c.get());
+            if (body != nullptr && body->IsLive()) bodies.push_back(body);
+        }
+        return true;
+    });
     std::sort(bodies.begin(), bodies.end(),
               [](const PhysicsBody* a, const PhysicsBody* b) { return a->CreationIndex() < b->CreationIndex(); });
     for (PhysicsBody* body : bodies) {

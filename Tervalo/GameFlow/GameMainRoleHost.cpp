@@ -45,6 +45,8 @@ void GameMainRoleHost::ReqSynCharLastPos() { GameMainNet::Instance().ReqSynCharL
 
 void GameMainRoleHost::RaiseStartBoom() { GameLogicManager::GetInstance().StartBoom(true); }
 
+void GameMainRoleHost::CheckMask(const stage::Vector3& pos) { GameLogicManager::GetInstance().CheckMask(pos); }
+
 std::int32_t GameMainRoleHost::CurMapID() { return GameLogicManager::GetInstance().CurMapID(); }
 
 void GameMainRoleHost::CheckChatCommand(const std::string& command) { ChatCommand::CheckCommand(command); }

@@ -34,6 +34,8 @@ public:
     // The escort carts' answer.
     bool IsCartFight() override;
     void RaiseStartBoom() override;
+    // The hub's reveal of the map points around the walking role.
+    void CheckMask(const stage::Vector3& pos) override;
     // The hub's automatic hero skills and the shared helper's time scale.
     void CheckAutoUseSkill() override;
     // The battle set-up's pet beside the role.

@@ -1,7 +1,10 @@
 // savetool: looks into the local save file from outside the game.
 //
 //   savetool dump FILE       version, scramble value, digest check and the
-//                            blocks the file holds, with their stored versions
+//                            blocks the file holds, with their stored versions;
+//                            then each map of the fog-of-war block with the
+//                            points it has revealed, in the order they were
+//                            ("fog map 3001 masked 401 2001")
 //   savetool fresh [--replace] FOLDER
 //                            writes a fresh save under FOLDER/save/; a FOLDER
 //                            that is a file, lies below one or ends in a file
@@ -19,6 +22,7 @@
 #include "Tervalo/PlayerData/CharInfo.h"
 #include "Tervalo/PlayerData/GameCredentials.h"
 #include "Tervalo/PlayerData/RWCharData.h"
+#include "Tervalo/PlayerData/WarOfFogDataInfo.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "Utilites/Streams/StreamWrapper.h"
 
@@ -51,6 +55,15 @@ int Dump(const std::string& file) {
     for (const DataBlockFile::StoredBlock& block : info.StoredBlocks())
         std::cout << "block " << block.type << " version " << block.version << " " << block.name << '\n';
     std::cout << "body " << (read ? "read" : "damaged") << '\n';
+    if (const WarOfFogDataInfo* fog = info.m_waroffoginfo) {
+        for (const auto& [mapId, map] : fog->m_MapData) {
+            std::cout << "fog map " << mapId << " masked";
+            for (const auto& [point, masked] : map->m_dicMask) {
+                if (masked) std::cout << ' ' << point;
+            }
+            std::cout << '\n';
+        }
+    }
     return read && image->digestOk ? 0 : 1;
 }
 

@@ -27,6 +27,7 @@
 #include "Stage/net/HttpClient.h"
 #include "Stage/net/LocalFileServer.h"
 #include "Stage/physics/PhysicsKinds.h"
+#include "Stage/physics/PhysicsStep.h"
 #include "Stage/prefs/AppFolders.h"
 #include "Stage/render/RenderKinds.h"
 #include "Stage/runtime/TextReader.h"
@@ -322,9 +323,10 @@ void ClientStartup::Attach(stage::FrameLoop& loop) {
     // The animators and clip players advance every frame: their clips'
     // events (an attack's hit points) drive the fights.
     stage::AnimKinds::Attach(loop);
-    // The scenes' trigger zones (buildings, quest and guide zones, cut
-    // scenes) hear the main role's body come and go at each fixed step.
-    stage::TriggerTracker::Attach(loop);
+    // The bodies and the trigger volumes step with the fixed clock: a role
+    // walking into a building's volume, a quest, guide or cut-scene zone,
+    // onto a raft or into a trap is met there.
+    stage::PhysicsStep::Attach(loop);
     // The cut scenes' timelines play on.
     stage::TimelineKinds::Attach(loop);
     if (options_.launcher) stage::HttpClient::Attach(loop);

@@ -12,7 +12,6 @@
 #include "Stage/core/MethodTable.h"
 #include "Stage/debugview/DebugViewKinds.h"
 #include "Stage/nav/NavKinds.h"
-#include "Stage/physics/PhysicsStep.h"
 #include "Stage/runtime/TextReader.h"
 #include "Stage/scene/ComponentFactory.h"
 #include "Stage/scene/NodeTemplate.h"
@@ -160,9 +159,8 @@ void DeveloperEntries::LoadScene() {
     sceneRoot_ = stage::NodeRef(root);
     // The developer components walk, fly, fade and draw their panel: a
     // development run advances the passes that the client's own frames
-    // leave out (the client advances its animators itself).
+    // leave out (the client advances its animators and physics itself).
     if (loop_ != nullptr) {
-        stage::PhysicsStep::Attach(*loop_);
         stage::NavKinds::Attach(*loop_);
         stage::TweenKinds::Attach(*loop_);
         stage::DebugViewKinds::Attach(*loop_);

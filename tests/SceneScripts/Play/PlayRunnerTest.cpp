@@ -439,6 +439,24 @@ TEST(PlayRunner, TouchWalksToTheCreatureThenTapsIt) {
               "called Nobody");
 }
 
+// A mover is met at a stop of its way, within a frame's step of it; one
+// that never comes there is reported where it stands.
+TEST(PlayRunner, WaitPlaceWaitsUntilTheThingStandsAtThePoint) {
+    PlayRig rig;
+    rig.Start("wait place Raft 2 -1\nwait place Raft 5 5 timeout=0.2\n");
+    rig.Step(5);
+    EXPECT_FALSE(rig.runner->Ended()) << "no such thing yet";
+    rig.game.things["Raft"] = PlayHost::Touchable{stage::Vector3{0.0f, 0.5f, 0.0f}, 1.0f};
+    rig.Step(5);
+    EXPECT_FALSE(rig.runner->Ended()) << "not there yet";
+    rig.game.things["Raft"].position = stage::Vector3{2.2f, 0.5f, -1.1f};
+    ASSERT_TRUE(rig.RunToEnd());
+    EXPECT_TRUE(rig.Logged("play: 2 wait place Raft 5 5 timeout=0.2"));
+    EXPECT_EQ(rig.runner->Failure(),
+              "s1.play line 2: wait place Raft 5 5 timeout=0.2: not done within 0.2 s; Raft stands at (2.20, 0.50, "
+              "-1.10)");
+}
+
 TEST(PlayRunner, OpenWaitsForTheHudThenOpensTheScreen) {
     PlayRig rig;
     rig.Start("open CangKu\nwait screen CangKu\nopen Store timeout=0.2\n");

@@ -83,6 +83,7 @@ TEST(PlayScriptReader, ReadsEveryStepAndWritesItBackAsTheSameStep) {
         {"wait log loaded timeout=2.5", timed},
         {"wait reply 1002", Numbered(Step(Kind::WaitReply), 1002)},
         {"wait seconds 0", Step(Kind::WaitSeconds)},
+        {"wait place WoodsRaft 9 -2.5", With(Step(Kind::WaitPlace, "WoodsRaft"), 9, -2.5)},
         {"move -3 7.25", With(Step(Kind::Move), -3, 7.25)},
         {"touch Smith", Step(Kind::Touch, "Smith")},
         {"open Login", Step(Kind::Open, "Login")},
@@ -145,7 +146,9 @@ TEST(PlayScriptReader, RefusesALineWithWhereAndWhatIsWrong) {
     const std::vector<Refused> cases = {
         {"jump Login", "no step is called \"jump\"; the steps are press, hold, drag, drop, type, key, tap, move, touch, "
                        "open, message, mark, save, quit, wait …, expect …"},
-        {"wait for Login", "\"wait\" is followed by one of state, screen, node, log, reply, seconds, not \"for\""},
+        {"wait for Login", "\"wait\" is followed by one of state, screen, node, log, reply, seconds, place, not \"for\""},
+        {"wait place WoodsRaft 9", "wait place NAME X Z: too few words"},
+        {"wait place WoodsRaft 9 south", "wait place NAME X Z: Z is no number: \"south\""},
         {"press", "press PATH: too few words"},
         {"message Purchase ProvideContent", "message NAME METHOD TEXT: too few words"},
         {"press a b", "press PATH: too many words, from \"b\""},

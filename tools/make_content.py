@@ -219,13 +219,15 @@ CFG_LABEL = "地图配置"
 # the town square, the scene block the whole town stands in (the block name
 # of station 1 of csv/Station, whose map points place the town's NPCs). The
 # role stands in the last block whose box holds it. A growing field's
-# object is named by its growing area's number.
+# object is named by its growing area's number. After the square, the
+# secret hall (building 5001), away from the role's place.
 TOWN_MODELS = [("mdl_build_forge", 207, (2.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_build_kitchen", 210, (4.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_build_grow", 213, (6.0, 0.0, 1.0), (2.0, 2.0, 2.0), "1"),
                ("mdl_build_library", 217, (8.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_build_tower", 254, (10.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
-               ("mdl_town_square", 211, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0), None)]
+               ("mdl_town_square", 211, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0), None),
+               ("mdl_build_secret", 5001, (12.0, 0.0, 1.0), (2.0, 2.0, 2.0), None)]
 # name, id: the creature models, each content/source/res/<name>.json: the
 # NPC models (the m_nResID of csv/Npc), the woods' bandit (csv/Monster 101)
 # and the fighters the heroes of csv/Hero field (rows 0 and 1).

@@ -186,7 +186,7 @@ TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheBuildingVolumesAndTheSquare) {
                               {"mdl_build_library", 217u, Vector3(8, 0, 1)},
                               {"mdl_build_tower", 254u, Vector3(10, 0, 1)}};
     const auto& list = cfg.GetEntityInfoListModel()->m_ListAllEntityBaseInfo;
-    ASSERT_EQ(list.size(), std::size(volumes) + 1);
+    ASSERT_EQ(list.size(), std::size(volumes) + 2);
     for (std::size_t i = 0; i < std::size(volumes); ++i) {
         EXPECT_EQ(list[i].m_strName.Value(), volumes[i].name) << i;
         EXPECT_EQ(list[i].m_nResID, volumes[i].resId) << i;
@@ -201,6 +201,13 @@ TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheBuildingVolumesAndTheSquare) {
     EXPECT_EQ(square.m_nResID, 211u);
     EXPECT_EQ(square.m_vCenter, Vector3(0, 0, 0));
     EXPECT_EQ(square.m_vSize, Vector3(200, 40, 200));
+    // The secret hall comes after the square, so the role standing in the
+    // town is never counted inside it.
+    const auto& hall = list[std::size(volumes) + 1];
+    EXPECT_EQ(hall.m_strName.Value(), "mdl_build_secret");
+    EXPECT_EQ(hall.m_nResID, 5001u);
+    EXPECT_EQ(hall.m_vPos, Vector3(12, 0, 1));
+    EXPECT_EQ(hall.m_vSize, Vector3(2, 2, 2));
     EXPECT_GT(cfg.GetCamBlendSkyBoxData()->m_fFar, 100.0f) << "the main camera sees the town";
     EXPECT_FLOAT_EQ(cfg.GetDirLightData()->m_fIntensity, 1.0f);
 }

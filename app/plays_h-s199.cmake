@@ -45,3 +45,11 @@ tervalo_growth_play(tervalo_play_walks_the_secret_hub secret secret_world_peer.t
 # with nothing sent.
 tervalo_growth_play(tervalo_play_activates_a_secret secret secret_lvup_world_peer.txt secret_lvup.play
                     "in:322:1,out:2342,out:2343" KEPT "secret_request.json|1SD|5001")
+
+# The quality bowl from the town HUD: five units of one stack picked into
+# the five slots, the cost shown, the raise sent with the picks padded to
+# ten (234) and the slots emptied by the reply (2315); then the event page:
+# a make one unit short refused, the two units sent (306, 2319).
+tervalo_growth_play(tervalo_play_raises_a_book_in_the_bowl bowl bowl_world_peer.txt bowl.play
+                    "in:234:1,out:2315,in:306:1,out:2319"
+                    KEPT "bowl_request.json|1ST/0|7901,bowl_request.json|1ST/4|7901,bowl_request.json|1ST/5|0,bowl_request.json|1ST/9|0,make_request.json|1MD|4501,make_request.json|2ID/0|7902,make_request.json|2ID/1|7902,make_request.json|2ID/2|0")

@@ -31,7 +31,7 @@ tervalo_growth_play(tervalo_play_breaks_through_a_skill tupo tupo_world_peer.txt
 # The star screen on the skill the skills page chose: a raise refused with
 # nothing picked, the bag's book picked and sent (233), the reply's star
 # compared with the one before (1345).
-tervalo_growth_play(tervalo_play_raises_a_skill_star star star_world_peer.txt star.play "in:233:1,out:1345"
+tervalo_growth_play(tervalo_play_raises_a_skill_star star skillstar_world_peer.txt skill_star.play "in:233:1,out:1345"
                     KEPT "star_request.json|1HD|77001,star_request.json|2SD|102,star_request.json|3ST/0|7701,star_request.json|3ST/1|0")
 
 # The secret hub from the town's secret hall: its draw button opens the

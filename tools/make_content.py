@@ -206,6 +206,9 @@ NECESSARY.append(("san_package", "场景动画", 240))
 # The sounds of the sound table (csv/Sound): a button's click, the role
 # creation's music and the forge's intensify.
 SOUNDS = [("mus_click", "声音", 205), ("mus_create", "声音", 206), ("mus_forge", "声音", 209)]
+# The screens' centre effects (the effect names of the centre effect
+# manager), each content/source/res/<name>.json: the pet's basis raised.
+UI_EFFECTS = [("ui_eff_hero_star", "特效", 8002)]
 # The scene configurations (the SceneCfgID of csv/Scene) and the models
 # their entity lists place, each model content/source/res/<name>.json: the
 # main city's (scene 1) and the woods' fight map's (scene 5).
@@ -219,20 +222,36 @@ CFG_LABEL = "地图配置"
 # the town square, the scene block the whole town stands in (the block name
 # of station 1 of csv/Station, whose map points place the town's NPCs). The
 # role stands in the last block whose box holds it. A growing field's
-# object is named by its growing area's number. After the square, the
-# secret hall (building 5001), away from the role's place.
+# object is named by its growing area's number. After the square: the wine
+# guest's building (7001), where a visiting NPC is met.
 TOWN_MODELS = [("mdl_build_forge", 207, (2.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_build_kitchen", 210, (4.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_build_grow", 213, (6.0, 0.0, 1.0), (2.0, 2.0, 2.0), "1"),
                ("mdl_build_library", 217, (8.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_build_tower", 254, (10.0, 0.0, 1.0), (2.0, 2.0, 2.0), None),
                ("mdl_town_square", 211, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0), None),
-               ("mdl_build_secret", 5001, (12.0, 0.0, 1.0), (2.0, 2.0, 2.0), None)]
+               ("mdl_build_visit", 7001, (12.0, 0.0, 1.0), (2.0, 2.0, 2.0), None)]
+# The town's trigger zones (content/source/res/mdl_town_zones.json): a quest
+# zone, an area zone, the waypoints of the town quest's second state and a
+# cut scene's zone, south-west of the square. Its box is flat in x, so that
+# the role never stands in it as in a block (the square stays the block).
+TOWN_MODELS.append(("mdl_town_zones", 6001, (0.0, 0.0, 0.0), (0.0, 40.0, 200.0), None))
+# The wine house's building, by the visit's.
+TOWN_MODELS.append(("mdl_build_wine", 9004, (14.0, 0.0, 1.0), (2.0, 2.0, 2.0), None))
+# The pet map's building (building 8001 of csv/Build, of the pet-map type)
+# beside the tower, before the town square.
+TOWN_MODELS.insert(5, ("mdl_build_petmap", 8003, (18.0, 0.0, 1.0), (2.0, 2.0, 2.0), None))
+# The secret hall (building 5001), after the square, away from the role's
+# place.
+TOWN_MODELS.append(("mdl_build_secret", 5001, (16.0, 0.0, 1.0), (2.0, 2.0, 2.0), None))
 # name, id: the creature models, each content/source/res/<name>.json: the
 # NPC models (the m_nResID of csv/Npc), the woods' bandit (csv/Monster 101)
 # and the fighters the heroes of csv/Hero field (rows 0 and 1).
 NPC_MODELS = [("mdl_npc_wang", 212), ("mdl_monster_bandit", 220), ("mdl_hero_youth", 221),
               ("mdl_hero_heroine", 222)]
+# The main role's body (Common.xml's ResInfo, either sex): tagged Player,
+# with a capsule on a kinematic body, which the scenes' trigger zones feel.
+NPC_MODELS.append(("mdl_main_role", 6002))
 # The fight maps' scenes: the arena's (scene 2 of csv/Scene, the scene of
 # fight map 2 of csv/WorldMapCfg), whose fight grid stands around the map's
 # born point, and the woods' clearing (scene 5, of fight map 2002). Their
@@ -250,11 +269,19 @@ MONSTER_BONES = [("skn_tower_guard", 252), ("skn_swordsman", 253)]
 # columns of csv/Grow, sown to withered), each content/source/res/<name>.json.
 CROP_BONES = [("skn_crop_seed", 281), ("skn_crop_sprout", 282), ("skn_crop_stalk", 283), ("skn_crop_flower", 284),
               ("skn_crop_fruit", 285), ("skn_crop_ripe", 286), ("skn_crop_withered", 287)]
+# name, id: the treasure house's dug boxes (the ModelID of Common.xml's
+# TreasureHouse boxes), each content/source/res/<name>.json.
+BOX_BONES = [("skn_treasure_box", 9001)]
+# name, id: the pets' bone models (the m_nResID of csv/Pet), each
+# content/source/res/<name>.json, with the fighters' clips: the pet stands
+# and runs after the main role.
+PET_BONES = [("skn_pet_wildcat", 8001)]
 # The fighters' clips (content/source/res/clips_fighter.json: stand, born,
 # run, hit, die and the attack whose events are the hit points of
 # csv/SkillInfo), the entry "clips/fighter" of each fighting model's bundle.
 FIGHTER_CLIPS = ("clips_fighter", "clips/fighter")
 FIGHTING_MODELS = {"mdl_monster_bandit", "mdl_hero_youth", "mdl_hero_heroine", "skn_tower_guard", "skn_swordsman"}
+FIGHTING_MODELS |= {name for name, _ in PET_BONES}
 # The tournament's fight scene (scene 11 of csv/Scene, the scene of the
 # tournament's fight map 3030): its configuration places the ring, whose
 # children are the fight grid's markers in a box that holds the whole fight.
@@ -267,8 +294,18 @@ RING_MODELS = [("mdl_fight_ring", 261, (0.0, 0.0, 0.0), (60.0, 20.0, 60.0), None
 FIGHTER_MODEL = ("mdl_tourn_fighter", 262)
 ANIMATOR_CFG = ("ctr_animatorcfg_package", "动作配置", 263)
 FIGHTER_CONTROLLER = "tourn_fighter"
+# The treasure house's scene (scene 9001, of map 9001): the town's square
+# as its ground, where the dug boxes stand.
+TREASURE_MODELS = [("mdl_town_square", 211, (0.0, 0.0, 0.0), (200.0, 40.0, 200.0), None)]
+# The wine house's scene (scene 9002, of map 9002): the square and the
+# tavern's four seats (buildings 9002 to 9005 of csv/Build, the hero slots
+# 0 to 3), where the tavern's heroes sit.
+WINE_SEATS = [("mdl_build_seat%d" % (i + 1), 9005 + i, (2.0 + 2.0 * i, 0.0, 3.0), (1.5, 2.0, 1.5), None)
+              for i in range(4)]
+WINE_MODELS = [TREASURE_MODELS[0]] + WINE_SEATS
 SCENE_CFGS = [("cfg_scene-001", 208, TOWN_MODELS), ("cfg_scene-002", 251, FIGHT_GRID_MODELS),
-              ("cfg_scene-005", 223, FIGHT_MODELS), ("cfg_scene-011", 260, RING_MODELS)]
+              ("cfg_scene-005", 223, FIGHT_MODELS), ("cfg_scene-011", 260, RING_MODELS),
+              ("cfg_scene-9001", 9002, TREASURE_MODELS), ("cfg_scene-9002", 9003, WINE_MODELS)]
 UI_LABEL = "UI"
 UI_FIRST_ID = 300
 HUD_BUNDLE = "hud_package.bundle"
@@ -354,12 +391,12 @@ def package_resources(package):
         records.append({"label": label, "url": f"res/{name}.bundle", "name": name, "id": number})
     with open(os.path.join(SOURCE, "res", FIGHTER_CLIPS[0] + ".json"), "rb") as f:
         clips = {FIGHTER_CLIPS[1]: f.read()}
-    for name, number in [(m[0], m[1]) for m in TOWN_MODELS + FIGHT_GRID_MODELS + FIGHT_MODELS + RING_MODELS] + NPC_MODELS:
+    for name, number in [(m[0], m[1]) for m in TOWN_MODELS + FIGHT_GRID_MODELS + FIGHT_MODELS + RING_MODELS + WINE_SEATS] + NPC_MODELS:
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read(),
                          clips if name in FIGHTING_MODELS else None)
         records.append({"label": MODEL_LABEL, "url": f"res/{name}.bundle", "name": name, "id": number})
-    for name, number in MONSTER_BONES + CROP_BONES:
+    for name, number in MONSTER_BONES + CROP_BONES + BOX_BONES + PET_BONES:
         with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
             write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read(),
                          clips if name in FIGHTING_MODELS else None)
@@ -371,6 +408,11 @@ def package_resources(package):
     with tempfile.TemporaryDirectory() as tmp:
         names = screen_bundles.pack(screen_documents(tmp), os.path.join(ROOT, "content", "ui", "screens"),
                                     os.path.join(package, "res"))
+    # After the screens, whose packing clears the ui_ bundles that are no screen.
+    for name, label, number in UI_EFFECTS:
+        with open(os.path.join(SOURCE, "res", name + ".json"), "rb") as f:
+            write_bundle(os.path.join(package, "res", name + ".bundle"), name, f.read())
+        records.append({"label": label, "url": f"res/{name}.bundle", "name": name, "id": number})
     # The floating numbers: the manager's template and its atlas in one bundle.
     make_bundle.build(os.path.join(SOURCE, "ui"), os.path.join(package, "res", HUD_BUNDLE), keep_ext=False, store=True)
     records.append({"label": UI_LABEL, "url": f"res/{HUD_BUNDLE}", "name": HUD_RECORD[0], "id": HUD_RECORD[1]})

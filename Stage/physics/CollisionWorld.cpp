@@ -70,12 +70,17 @@ void CollisionWorld::Remove(Collider& c) {
 
 std::vector<Collider*> CollisionWorld::Colliders() const {
     std::vector<Collider*> out;
+    CollectColliders(out);
+    return out;
+}
+
+void CollisionWorld::CollectColliders(std::vector<Collider*>& out) const {
+    out.clear();
     out.reserve(colliders_.size());
     for (const auto& w : colliders_) {
         auto s = w.lock();
         if (s && s->IsLive()) out.push_back(static_cast<Collider*>(s.get()));
     }
-    return out;
 }
 
 bool CollisionWorld::Accepts(const Collider& c, std::uint32_t mask, TriggerOption triggers) const {

@@ -48,6 +48,9 @@ public:
     void Remove(Collider& c);
     // Live colliders in creation order.
     std::vector<Collider*> Colliders() const;
+    // The same into `out` (emptied first), whose storage a caller that asks
+    // every step keeps.
+    void CollectColliders(std::vector<Collider*>& out) const;
 
     std::optional<RayHit> Raycast(const RayQuery& q, const Filter& accept = {}) const;
     std::vector<RayHit> RaycastAll(const RayQuery& q) const;

@@ -1,5 +1,6 @@
 #include "Stage/physics/TriggerTracker.h"
 
+#include "Stage/core/FrameLoop.h"
 #include "Stage/physics/Collider.h"
 #include "Stage/physics/CollisionWorld.h"
 #include "Stage/physics/LayerCollisionMatrix.h"
@@ -13,6 +14,9 @@
 namespace stage {
 
 namespace {
+
+// After the bodies' step of PhysicsStep (order 100), when both are attached.
+constexpr int kAttachOrder = 110;
 
 bool CanPair(const Collider& trigger, const Collider& other) {
     if (trigger.Node() == other.Node()) return false;
@@ -39,19 +43,18 @@ bool TriggerTracker::Same(const Pair& p, const Collider& trigger, const Collider
     return p.trigger.lock().get() == &trigger && p.other.lock().get() == &other;
 }
 
-std::vector<std::pair<Collider*, Collider*>> TriggerTracker::CurrentPairs(World& world) {
-    std::vector<std::pair<Collider*, Collider*>> out;
-    const std::vector<Collider*> all = CollisionWorld::Of(world).Colliders();
-    for (std::size_t i = 0; i < all.size(); ++i) {
-        for (std::size_t j = i + 1; j < all.size(); ++j) {
-            Collider* a = all[i];
-            Collider* b = all[j];
+void TriggerTracker::CurrentPairs(World& world) {
+    current_.clear();
+    CollisionWorld::Of(world).CollectColliders(all_);
+    for (std::size_t i = 0; i < all_.size(); ++i) {
+        for (std::size_t j = i + 1; j < all_.size(); ++j) {
+            Collider* a = all_[i];
+            Collider* b = all_[j];
             if (!a->isTrigger && !b->isTrigger) continue;
             if (!a->isTrigger) std::swap(a, b);
-            if (CanPair(*a, *b) && ShapeDistance::Overlap(*a, *b)) out.emplace_back(a, b);
+            if (CanPair(*a, *b) && ShapeDistance::Overlap(*a, *b)) current_.emplace_back(a, b);
         }
     }
-    return out;
 }
 
 void TriggerTracker::SendLeave(World& world, const Pair& p) {
@@ -72,37 +75,50 @@ void TriggerTracker::Drop(World& world, const Collider& collider) {
     for (const Pair& p : ended) SendLeave(world, p);
 }
 
+void TriggerTracker::Attach(FrameLoop& loop) {
+    loop.AddHandler(FramePhase::PhysicsStep, [] { World& w = World::GetInstance(); Of(w).Step(w); },
+                    kAttachOrder, "triggers");
+}
+
 void TriggerTracker::Step(World& world) {
-    const auto current = CurrentPairs(world);
-    std::vector<Pair> kept;
-    std::vector<Pair> left;
+    CurrentPairs(world);
+    kept_.clear();
+    left_.clear();
     for (Pair& p : pairs_) {
-        const bool still = std::any_of(current.begin(), current.end(), [&](const auto& c) {
+        const bool still = std::any_of(current_.begin(), current_.end(), [&](const auto& c) {
             return Same(p, *c.first, *c.second);
         });
-        (still ? kept : left).push_back(std::move(p));
+        (still ? kept_ : left_).push_back(std::move(p));
     }
-    std::vector<Pair> began;
-    for (const auto& entry : current) {
+    began_.clear();
+    for (const auto& entry : current_) {
         // Named copies: clang 14 cannot capture structured bindings.
         auto* const t = entry.first;
         auto* const o = entry.second;
-        const bool known = std::any_of(kept.begin(), kept.end(), [&](const Pair& p) { return Same(p, *t, *o); });
+        const bool known = std::any_of(kept_.begin(), kept_.end(), [&](const Pair& p) { return Same(p, *t, *o); });
         if (!known) {
-            began.push_back({t->weak_from_this(), o->weak_from_this(), t->Node()->weak_from_this(),
-                             o->Node()->weak_from_this()});
+            began_.push_back({t->weak_from_this(), o->weak_from_this(), t->Node()->weak_from_this(),
+                              o->Node()->weak_from_this()});
         }
     }
-    pairs_ = kept;
-    pairs_.insert(pairs_.end(), began.begin(), began.end());
-    for (const Pair& p : left) SendLeave(world, p);
-    for (const Pair& p : began) {
-        std::shared_ptr<SceneNode> kt, ko;
-        SceneNode* t = Alive(p.triggerNode, kt);
-        SceneNode* o = Alive(p.otherNode, ko);
-        if (t && o) {
-            world.SendTriggerEnter(*t, *o);
-            world.SendTriggerEnter(*o, *t);
+    pairs_.swap(kept_);
+    pairs_.insert(pairs_.end(), began_.begin(), began_.end());
+    // The reports may step the world again (a zone that moves the role):
+    // they read copies, not the scratch.
+    if (!left_.empty()) {
+        const std::vector<Pair> left = left_;
+        for (const Pair& p : left) SendLeave(world, p);
+    }
+    if (!began_.empty()) {
+        const std::vector<Pair> began = began_;
+        for (const Pair& p : began) {
+            std::shared_ptr<SceneNode> kt, ko;
+            SceneNode* t = Alive(p.triggerNode, kt);
+            SceneNode* o = Alive(p.otherNode, ko);
+            if (t && o) {
+                world.SendTriggerEnter(*t, *o);
+                world.SendTriggerEnter(*o, *t);
+            }
         }
     }
 }

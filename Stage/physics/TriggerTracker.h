@@ -15,6 +15,7 @@
 namespace stage {
 
 class Collider;
+class FrameLoop;
 class NodeComponent;
 class SceneNode;
 class World;
@@ -22,6 +23,9 @@ class World;
 class TriggerTracker {
 public:
     static TriggerTracker& Of(World& world);
+    // The loop's fixed steps report the trigger zones of the world, without
+    // moving bodies (PhysicsStep does both).
+    static void Attach(FrameLoop& loop);
 
     void Step(World& world);
     // Ends the pairs of a collider that stops being live, at once, while
@@ -38,10 +42,17 @@ private:
         std::weak_ptr<SceneNode> otherNode;
     };
     static bool Same(const Pair& p, const Collider& trigger, const Collider& other);
-    static std::vector<std::pair<Collider*, Collider*>> CurrentPairs(World& world);
+    // The pairs that meet now, into current_.
+    void CurrentPairs(World& world);
     static void SendLeave(World& world, const Pair& p);
 
     std::vector<Pair> pairs_;  // in the order they began
+    // Scratch of Step, kept so that a step without changes allocates nothing.
+    std::vector<Collider*> all_;
+    std::vector<std::pair<Collider*, Collider*>> current_;
+    std::vector<Pair> kept_;
+    std::vector<Pair> left_;
+    std::vector<Pair> began_;
 };
 
 }  // namespace stage

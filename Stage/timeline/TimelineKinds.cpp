@@ -1,6 +1,7 @@
 #include "Stage/timeline/TimelineKinds.h"
 
 #include "Stage/core/FrameLoop.h"
+#include "Stage/scene/SceneNode.h"
 #include "Stage/scene/ComponentFactory.h"
 #include "Stage/scene/World.h"
 #include "Stage/timeline/CameraRigBrain.h"
@@ -8,6 +9,8 @@
 #include "Stage/timeline/SampleTrack.h"
 #include "Stage/timeline/SequencePlayer.h"
 #include "Stage/timeline/TrackCatalog.h"
+
+#include <vector>
 
 namespace stage {
 
@@ -29,8 +32,20 @@ void TimelineKinds::Attach(FrameLoop& loop) {
 }
 
 void TimelineKinds::Step(World& world, const FrameClock& clock) {
-    for (SequencePlayer* p : world.FindComponents<SequencePlayer>())
+    // The players are gathered first (advancing one may make or end nodes),
+    // into storage kept between frames: a frame without players, or with the
+    // same ones, allocates nothing.
+    static std::vector<SequencePlayer*> players;
+    players.clear();
+    world.Walk([](SceneNode& n) {
+        for (const auto& c : n.Components()) {
+            if (auto* p = dynamic_cast<SequencePlayer*>(c.get())) players.push_back(p);
+        }
+        return true;
+    });
+    for (SequencePlayer* p : players)
         if (p->IsLive()) p->Advance(clock.DeltaTime());
+    players.clear();
 }
 
 }  // namespace stage

@@ -50,6 +50,7 @@ void GameLogicManager::ParseVersionByServerContorl(std::string_view text) {
     host.UpdateAllHeroes();
     RefreshShowOtherUI();
     host.CheckShowPetModel();
+    host.CheckVisitModel();
     UIUpdate::Instance().NeedUpdateUI(true);
 }
 

@@ -47,6 +47,17 @@ void GameMainHubHost::CheckOpenUIRequire(int uiType) {
     if (const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster()) role->CheckOpenUIRequire(uiType);
 }
 
+bool GameMainHubHost::IsInTHouseMap() {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    return role && role->IsInTHouseMap();
+}
+
+// The state switch asks with false, the role's "current map" (map 0).
+bool GameMainHubHost::IsPetMap(bool /*bCheck*/) {
+    const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().GetMaster();
+    return role && role->IsPetMap(0);
+}
+
 void GameMainHubHost::UpdateWorldManager(WorldManager which, float fTime, float fDTime) {
     switch (which) {
         case WorldManager::Monster: GameMonsterMgr::GetInstance().Update(fTime, fDTime); break;

@@ -20,6 +20,10 @@ public:
     void SetLoadingInfo(const std::string& strInfo, float fPercent) override;
     // The player manager's main role.
     void CheckOpenUIRequire(int uiType) override;
+    // The main role's map tests that pick the exploration state of a loaded
+    // map; false without a main role.
+    bool IsInTHouseMap() override;
+    bool IsPetMap(bool bCheck) override;
     // The creature managers: the monsters, the players, the ground items
     // and the story scenes' actors; the pets, NPCs and growing plots through
     // WorldCreatureHost. The clean-up is GameMain's.

@@ -356,7 +356,11 @@ public:
     static bool IsWeaponAction(const std::string& strAction);
     std::string GetWeaponTypeAction(const std::string& strAction, bool inBattle, bool bComb) const;
     std::string GetSkillTypeAction(const std::string& strAction, bool inBattle, bool bComb) const;
+    // The special weapon is counted only while the main role's switch is on.
     bool IsEquipSpeWeapon() const;
+    // The hero's weapon slot holds the special weapon its hero row names
+    // (flagged so in the equipment table), whatever the switch; else null.
+    CCharItem* GetOwnSpeWeapon() const;
     // Attribute to summed value of the suit bonuses of that kind in force.
     AttrMap GetSuitActiveProInfo(std::int32_t nSuitType) const;
     bool IsHaveEquipItem(const std::vector<std::shared_ptr<CCharItem>>* lstItems) const;

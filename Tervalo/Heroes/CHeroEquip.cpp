@@ -264,12 +264,15 @@ std::string CHero::GetSkillTypeAction(const std::string& strAction, bool inBattl
 
 bool CHero::IsEquipSpeWeapon() const {
     const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
-    if (!role || !role->IsOpenSpeWeapon()) return false;
+    return role && role->IsOpenSpeWeapon() && GetOwnSpeWeapon() != nullptr;
+}
+
+CCharItem* CHero::GetOwnSpeWeapon() const {
     const CHeroPair* heroRow = hero_rows::HeroRow(ID());
-    if (heroRow == nullptr || heroRow->m_nSpeWeaponID <= 0) return false;
-    const CCharItem* weapon = GetEquip(eWeaponItemPart);
+    if (heroRow == nullptr || heroRow->m_nSpeWeaponID <= 0) return nullptr;
+    CCharItem* weapon = GetEquip(eWeaponItemPart);
     const std::shared_ptr<const CEquipPair> row = weapon ? EquipRow(weapon->m_nItemID) : nullptr;
-    return row && row->m_bIsSpeWeapon && row->m_nID == heroRow->m_nSpeWeaponID;
+    return row && row->m_bIsSpeWeapon && row->m_nID == heroRow->m_nSpeWeaponID ? weapon : nullptr;
 }
 
 // ---- suits

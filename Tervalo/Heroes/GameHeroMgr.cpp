@@ -1,5 +1,6 @@
 #include "Tervalo/Heroes/GameHeroMgr.h"
 
+#include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/runtime/DateTime.h"
 #include "Stage/runtime/TextFormat.h"
@@ -10,6 +11,7 @@
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameStateSteps.h"
+#include "Tervalo/Items/CPack.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Logic/LogicCommon.h"
@@ -19,7 +21,9 @@
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
 #include "TervaloUtil/Records/SAttrProInfo.h"
+#include "TervaloUtil/Tables/CEquipTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
+#include "TervaloUtil/Tables/enumPartId.h"
 #include "Utilites/Logging/DebugCustom.h"
 #include "Utilites/Streams/UnManagedHelper.h"
 #include "Utilites/Time/CServerTime.h"
@@ -437,6 +441,37 @@ std::vector<CCharItem*> GameHeroMgr::GetHeroSuitList() const {
     ForEachEquip([&](const HeroPtr&, CCharItem& item) {
         if (item.m_nSuitID > 0) out.push_back(&item);
     });
+    return out;
+}
+
+GameHeroMgr::HeroList GameHeroMgr::GetHaveWeaponHerolist(bool bSort) const {
+    HeroList out;
+    for (const std::int32_t state : {eHS_Fight, eHS_Normal}) {
+        const HeroList* list = m_mapHeroList.Find(state);
+        if (list == nullptr) continue;
+        HeroList group = *list;
+        if (bSort) LogicCommon::SortHero(group);
+        out.insert(out.end(), group.begin(), group.end());
+    }
+    const std::int32_t nOpenLevel = CommonXML::Instance().m_nOpenSpeWeaponLevel;
+    std::erase_if(out, [nOpenLevel](const HeroPtr& hero) { return !hero || hero->GetLevel() < nOpenLevel; });
+    return out;
+}
+
+std::vector<CCharItem*> GameHeroMgr::GetSpeWeaponList(bool bConBag) const {
+    std::vector<CCharItem*> out;
+    for (const HeroPtr& hero : GetHaveWeaponHerolist(false)) {
+        if (CCharItem* weapon = hero->GetOwnSpeWeapon()) out.push_back(weapon);
+    }
+    if (!bConBag) return out;
+    const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+    const CPack* bag = role ? role->GetBag() : nullptr;
+    if (bag == nullptr) return out;
+    const std::shared_ptr<CEquipTable>& equips = CEquipTable::Instance();
+    for (const auto& item : bag->getItemListByPart(eWeaponItemPart, -1).value_or(CPack::ItemList{})) {
+        const auto row = item && equips ? equips->GetEquipPair(item->m_nItemID) : nullptr;
+        if (row && row->m_bIsSpeWeapon) out.push_back(item.get());
+    }
     return out;
 }
 

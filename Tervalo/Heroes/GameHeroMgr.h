@@ -78,6 +78,10 @@ public:
     static bool CreateHeroPair(CHero* pHero, std::int32_t nHeroID);
     // A new record of the specific-hero row; null, logged, without the row.
     static HeroPtr GetSpecificHero(std::int32_t nSpecificID);
+    // Editor runs only: the fixed hero of the editor's specific-hero row
+    // joins the monster heroes (its only id and record).
+    void LoadHeroIDByEditor();
+    static constexpr std::int32_t kEditorSpecificHero = 999;
     // The attribute fillers; nothing for a null record or row.
     static void SetInitFightLv1(CHero* pHero, const CHeroPair* pPair, bool bRand);
     static void SetInitGrowUp(CHero* pHero, const CHeroPair* pPair, bool bRand);
@@ -199,6 +203,12 @@ public:
     std::int32_t GetHeroCntByStar(std::int32_t nStar) const;
     bool IsActiveHeroSuit(std::int32_t nSuitID, std::int32_t nQualityLimit) const;
     std::vector<CCharItem*> GetHeroSuitList() const;
+    // The formation, then the idle heroes (each group sorted when bSort),
+    // without those below the special weapons' opening level.
+    HeroList GetHaveWeaponHerolist(bool bSort) const;
+    // The own special weapons those heroes wear, then with bConBag every
+    // special weapon of the main role's bag.
+    std::vector<CCharItem*> GetSpeWeaponList(bool bConBag) const;
     // Every custom skill a roster hero has learnt: its only id to the hero
     // and the skill's level.
     CustomSkillLevels GetAllCustomSkillLevel() const;

@@ -8,6 +8,7 @@
 #include "Fight/CFightingLV1.h"
 #include "Fight/CFightingLV2.h"
 #include "Fight/FightSkillTypes.h"
+#include "Stage/input/AppInfo.h"
 #include "Tervalo/PlayerData/HeroInfo.h"
 #include "Tervalo/Skills/CCharSkill.h"
 #include "TervaloUtil/Records/SAttrProInfo.h"
@@ -78,6 +79,17 @@ GameHeroMgr::HeroPtr GameHeroMgr::GetSpecificHero(std::int32_t nSpecificID) {
     hero->InitManulSkill();
     hero->Update();
     return hero;
+}
+
+void GameHeroMgr::LoadHeroIDByEditor() {
+    if (!stage::AppInfo::GetInstance().IsEditor()) {
+        DebugCustom::Log("LoadHeroIDByEditor: editor runs only");
+        return;
+    }
+    const HeroPtr hero = GetSpecificHero(kEditorSpecificHero);
+    if (!hero) return;
+    m_lstMonsterHeroOnlyID.push_back(static_cast<std::uint64_t>(hero->OnlyID()));
+    m_lstMonsterHeroInfo.push_back(hero);
 }
 
 void GameHeroMgr::FillNewHero(CHero& hero, const CHeroPair& row, bool bRand) {

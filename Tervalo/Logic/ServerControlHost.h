@@ -42,6 +42,9 @@ public:
     // GameHeroMgr.UpdateAll and CMainRole.CheckShowPetModel.
     virtual void UpdateAllHeroes() {}
     virtual void CheckShowPetModel() {}
+    // The town's buildings and NPCs that a switch shows (the cart, the pet
+    // map): the switches may come after the town made its buttons.
+    virtual void CheckVisitModel() {}
     // GameCustomSkillMgr.CheckCustomSkillReName: the custom-skill item that
     // waits for a new name, 0 for none.
     virtual std::int64_t CheckCustomSkillReName() { return 0; }

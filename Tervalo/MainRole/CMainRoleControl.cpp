@@ -59,6 +59,7 @@ public:
     }
     void UpdateAllHeroes() override { CMainRole::Host().UpdateAllHeroes(); }
     void CheckShowPetModel() override { m_role.CheckShowPetModel(); }
+    void CheckVisitModel() override { CMainRole::Host().CheckVisitModel(); }
     std::int64_t CheckCustomSkillReName() override { return GameCustomSkillMgr::GetInstance().CheckCustomSkillReName(); }
     bool HasPackItem(std::int64_t onlyId) override {
         for (const CPack* pack : {m_role.GetBag(), m_role.GetCangkuBag()})

@@ -178,10 +178,18 @@ void MainPetMapLogic::InitLogic(const std::string& strRootName) {
         {MapNodeOf(v->GetButton_SearchStartObject()), [this](stage::SceneNode*) { TrySearch(); }},
         {MapNodeOf(v->GetButton_SearchObject()), [this](stage::SceneNode*) { TrySearch(); }},
     });
-    if (stage::SceneNode* arrow = v->GetGuildArrowObject()) {
+    stage::SceneNode* arrow = v->GetGuildArrowObject();
+    if (arrow == nullptr) {
+        stage::SceneNode* root = m_RootObj.Get();
+        arrow = root != nullptr ? root->FindChild("GuildArrow") : nullptr;
+    }
+    m_GuildArrowObj = arrow != nullptr ? arrow->Ref() : stage::NodeRef();
+    if (arrow != nullptr) {
         GuildArrowCtrl* ctrl = arrow->GetComponent<GuildArrowCtrl>();
         m_GuildArrow = stage::ComponentRef<GuildArrowCtrl>(ctrl ? ctrl : arrow->AddComponent<GuildArrowCtrl>());
     }
+    // With no spot yet the arrow points at nothing: hidden until a spot is set.
+    ShowArrow(false);
     SetFindEffect(false);
 }
 
@@ -299,7 +307,7 @@ void MainPetMapLogic::CheckDistance() {
 }
 
 void MainPetMapLogic::ShowArrow(bool bShow) {
-    if (const MainPetMapUI* v = m_MainPetMapUI.Get()) WidgetNodes::SetActive(v->GetGuildArrowObject(), bShow);
+    WidgetNodes::SetActive(m_GuildArrowObj.Get(), bShow);
 }
 
 void MainPetMapLogic::SetFindEffect(bool bOn) {

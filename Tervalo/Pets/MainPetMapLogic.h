@@ -96,4 +96,8 @@ private:
     float m_fPosX = 0.0f;
     float m_fPosY = 0.0f;
     stage::ComponentRef<GuildArrowCtrl> m_GuildArrow;
+    // The arrow's object: the view's, or the screen's child of that name
+    // when the view found none (it binds only shown nodes, and the arrow
+    // may be hidden before this screen is set up).
+    stage::NodeRef m_GuildArrowObj;
 };

@@ -62,8 +62,9 @@ constexpr std::int32_t kAdventureCounter = 14;
 // The sect-task counter gives no more sect quests above this.
 constexpr std::int32_t kSectsTaskLimit = 9;
 constexpr std::int32_t kNoItem = 0xFFFF;
-// The forging screen's tabs and the shop shelves, the draw and secret pages.
-constexpr std::int32_t eType_QiangHua = 0, eType_Make = 1;
+// The forging screen's tabs (EquipLogic's numbers: making 0, intensify 1) and
+// the shop shelves, the draw and secret pages.
+constexpr std::int32_t eType_Make = 0, eType_QiangHua = 1;
 constexpr std::int32_t eShelfType_Cart = 2, eShelfType_Secret = 3;
 constexpr std::int32_t eTenConShowType_Secret = 2;
 // The requirement kind of a talk.

@@ -158,6 +158,7 @@ void GuideLogic::ShowGroup(stage::SceneNode* target, std::int32_t nGuildIndex, c
         TriggerBox(*hole, vecSize);
         PlaceOn(*hole, *target, m_vecPosEx);
         SizeWidget(*hole, vecSize);
+        DebugCustom::Log("GuideLogic: the guide's hole over " + target->Path());
     }
     ShowDragButton(objDragBegin, vecDragSize);
     UpdateGuidePos();

@@ -94,6 +94,29 @@ bool Flag(const json& object, const char* key, std::string& out, const std::stri
     return true;
 }
 
+// The attributes of `key` ({"3": 900, ...}) as base values of `lv2`.
+bool ReadAttrs(const json& f, const char* key, CFightingLV2& lv2, const std::string& where, std::string& error) {
+    if (!f.contains(key)) return true;
+    if (!f[key].is_object()) {
+        error = where + ": \"" + key + "\" is not an object";
+        return false;
+    }
+    for (const auto& [name, value] : f[key].items()) {
+        int attr = 0;
+        try {
+            attr = std::stoi(name);
+        } catch (...) {
+            attr = -1;
+        }
+        if (attr < 1 || attr > kLastAttr || !value.is_number_integer()) {
+            error = where + ": attribute \"" + name + "\" is not a number 1 to 35 with an integer";
+            return false;
+        }
+        lv2.Record(attr).nbase = static_cast<std::int32_t>(value.get<std::int64_t>());
+    }
+    return true;
+}
+
 }  // namespace
 
 bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& error) {
@@ -218,10 +241,19 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
     std::set<std::int64_t> taken;
     for (const json& f : fighters) {
         const std::string where = "a fighter";
-        if (!Fields(f, {"pos", "hp", "cd", "skills", "attrs", "secret", "defSecret", "skillAtt", "unique"}, where, error)) return false;
-        std::int64_t pos = 0, hp = 0, cd = 0, skillAtt = 0;
+        if (!Fields(f, {"pos", "hp", "cd", "skills", "attrs", "secret", "defSecret", "skillAtt", "skillCount",
+                        "skillAttrs", "unique"},
+                    where, error)) {
+            return false;
+        }
+        std::int64_t pos = 0, hp = 0, cd = 0, skillAtt = 0, skillCount = 1;
         if (!Int(f, "pos", pos, where, error) || !Int(f, "hp", hp, where, error) || !Int(f, "cd", cd, where, error) ||
-            !Int(f, "skillAtt", skillAtt, where, error, false)) {
+            !Int(f, "skillAtt", skillAtt, where, error, false) ||
+            !Int(f, "skillCount", skillCount, where, error, false)) {
+            return false;
+        }
+        if (skillCount < 1 || skillCount > 100) {
+            error = where + ": \"skillCount\" is not 1 to 100";
             return false;
         }
         if (pos < 1 || pos > 255 || !taken.insert(pos).second) {
@@ -253,6 +285,10 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
             c->lstSkillData[i] = fightharness::MakeSkill();
             // The skill's extra attack: what a healing skill gives back.
             c->lstSkillData[i]->m_nExtraAtt = static_cast<std::int32_t>(skillAtt);
+            // The hits a use's damage is divided over, and the attributes the
+            // skill's level adds, as the skill's own data carries them.
+            c->lstSkillData[i]->m_nCount = static_cast<std::int32_t>(skillCount);
+            if (!ReadAttrs(f, "skillAttrs", *c->lstSkillData[i]->m_lv2, where, error)) return false;
         }
         if (f.contains("secret")) {
             // The secret of one slot: {"slot": 0, "id": 2, "level": 1}.
@@ -298,25 +334,7 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
             c->formulardata->m_charother->m_eJueJiType = static_cast<eJueJiActType>(kind);
             c->formulardata->m_charother->m_nJueJiRate = static_cast<std::int32_t>(rate);
         }
-        if (f.contains("attrs")) {
-            if (!f["attrs"].is_object()) {
-                error = where + ": \"attrs\" is not an object";
-                return false;
-            }
-            for (const auto& [key, value] : f["attrs"].items()) {
-                int attr = 0;
-                try {
-                    attr = std::stoi(key);
-                } catch (...) {
-                    attr = -1;
-                }
-                if (attr < 1 || attr > kLastAttr || !value.is_number_integer()) {
-                    error = where + ": attribute \"" + key + "\" is not a number 1 to 35 with an integer";
-                    return false;
-                }
-                c->formulardata->m_lv2->Record(attr).nbase = static_cast<std::int32_t>(value.get<std::int64_t>());
-            }
-        }
+        if (!ReadAttrs(f, "attrs", *c->formulardata->m_lv2, where, error)) return false;
         (pos < kFirstMonsterPos ? in.record->lstHero : in.record->lstMonster).push_back(c);
     }
     std::vector<Cells> skillRows;

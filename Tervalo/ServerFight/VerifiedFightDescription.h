@@ -13,8 +13,8 @@
 //                {"id": 5, "active": "HeroHP", "need": 50, "effect": "301"}],
 //    "fighters": [{"pos": 1, "hp": 100, "cd": 800, "skills": [101, 0, 0, 0],
 //                  "attrs": {"32": 50}, "secret": {"slot": 0, "id": 2, "level": 1},
-//                  "defSecret": {"id": 5, "level": 1}, "skillAtt": 0,
-//                  "unique": {"kind": 6, "rate": 50}}]}
+//                  "defSecret": {"id": 5, "level": 1}, "skillAtt": 0, "skillCount": 1,
+//                  "skillAttrs": {"3": 10}, "unique": {"kind": 6, "rate": 50}}]}
 //
 // Positions 1 to 9 are the player's side. The skill, status and secret rows
 // become the process's skill, status and skill-secret tables (a status's
@@ -24,8 +24,10 @@
 // its status may come again once run its course); a fighter's "secret"
 // is the skill secret of one slot, its "defSecret" the secret of its defence
 // skill, its "skillAtt" the extra attack of its skill data (what a healing
-// skill gives back), its "unique" the trigger kind and rate of the unique
-// skill in its fourth slot. "mods" is
+// skill gives back), its "skillCount" the hits a use's damage is divided
+// over and its "skillAttrs" the attributes its skill's level adds (both of
+// its skill data, 1 and none when not given), its "unique" the trigger kind
+// and rate of the unique skill in its fourth slot. "mods" is
 // the coefficient row of the hit formulas (row 2 of the character modulus
 // table, each number read as single precision); without it every hit that
 // lands deals 1. As the fighters' set-up makes them, a hero's slot ends a

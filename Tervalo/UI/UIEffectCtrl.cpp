@@ -96,6 +96,7 @@ void UIEffectCtrl::OnLoadUIEffectRes(const std::shared_ptr<Resource>& res) {
         SetEffectRenderOrder(*effect, nRenderInLayer);
     }
     m_UIEffect = stage::NodeRef(effect);
+    m_pShownResInfo = res->GetResInfo();
     GameLogicManager::GetInstance().AddEffect(this);
 }
 
@@ -118,9 +119,9 @@ void UIEffectCtrl::EndEffect() {
     if (strResName.empty()) return;
     SetEnabled(false);
     if (!m_UIEffect) return;
-    const std::shared_ptr<ResInfo> info = Catalogued(strResName);
-    if (!info) return;
-    ResourceManagerFactory::UnLoadResource(info);
+    const std::shared_ptr<ResInfo> info = std::move(m_pShownResInfo);
+    m_pShownResInfo.reset();
+    if (info) ResourceManagerFactory::UnLoadResource(info);
     if (stage::World* world = GetWorld()) world->Destroy(m_UIEffect.Get());
     m_UIEffect = {};
     m_particleSystem = {};

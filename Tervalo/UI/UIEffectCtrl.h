@@ -18,6 +18,7 @@
 #include "Stage/scene/NodeComponent.h"
 
 class Resource;
+class ResInfo;
 
 class UIEffectCtrl : public stage::CopyableComponent<UIEffectCtrl> {
 public:
@@ -75,4 +76,8 @@ private:
     stage::NodeRef m_UIEffect;
     stage::ComponentRef<stage::ParticleEmitter> m_particleSystem;
     bool m_bClearResName = false;
+    // The catalogue entry the shown effect was loaded from: ending it
+    // unloads that one without asking the catalogue again, which may be
+    // gone when the scene is torn down at the program's exit.
+    std::shared_ptr<ResInfo> m_pShownResInfo;
 };

@@ -326,6 +326,7 @@ void TLDirector::OnStoped(stage::SequencePlayer*) {
     if (std::vector<std::string>* played = CutSceneHost::Get().PlayedCutScenes()) {
         if (std::find(played->begin(), played->end(), name) == played->end()) played->push_back(name);
     }
+    DebugCustom::Log("TLDirector: cut scene " + name + " ended");
     DestroyAllEntity();
     GameConsistBindSeted = false;
     WaitToPlay = false;

@@ -61,7 +61,7 @@ private:
         const auto found = m_peer.Script().replies.find(number);
         if (found != m_peer.Script().replies.end()) {
             for (const PeerRule& rule : found->second) {
-                if (rule.Matches(m_client, body)) matched.push_back(&rule);
+                if (m_peer.Answers(rule, m_client, body)) matched.push_back(&rule);
             }
         }
         m_peer.LogFrame(m_client, true, number, m_frame.size(), matched.empty() ? nullptr : &matched.front()->name);
@@ -193,6 +193,11 @@ void GamePeer::Accept() {
         std::make_shared<Session>(std::move(socket), *this, ++m_clients)->Start();
         Accept();
     });
+}
+
+bool GamePeer::Answers(const PeerRule& rule, int client, const std::vector<std::uint8_t>& received) {
+    if (!rule.Matches(client, received)) return false;
+    return rule.nth == 0 || ++m_passed[&rule] == rule.nth;
 }
 
 void GamePeer::LogFrame(int client, bool received, std::int16_t number, std::size_t length, const std::string* rule) {

@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -44,6 +45,9 @@ public:
     // How far the script's clock lines have moved the server's clock.
     std::chrono::seconds ClockAhead() const { return m_clockAhead; }
     void MoveClock(std::chrono::seconds step) { m_clockAhead += step; }
+    // Whether `rule` answers a received frame: its conditions hold and, for
+    // an nth line, this is the n-th frame they let through.
+    bool Answers(const PeerRule& rule, int client, const std::vector<std::uint8_t>& received);
 
 private:
     void Listen();
@@ -57,4 +61,5 @@ private:
     std::uint16_t m_port = 0;
     int m_clients = 0;
     std::chrono::seconds m_clockAhead{0};
+    std::map<const PeerRule*, long> m_passed;  // nth lines: frames their other conditions let through
 };

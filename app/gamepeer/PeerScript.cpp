@@ -234,6 +234,9 @@ std::string ParseOn(std::istringstream& in, const Source& source, PeerScript& sc
             std::string n;
             if (!(in >> n) || !ReadInt(n, 1, 1000000, client)) return "\"client\" needs a connection number";
             rule.client = static_cast<int>(client);
+        } else if (word == "nth") {
+            std::string n;
+            if (!(in >> n) || !ReadInt(n, 1, 1000000, rule.nth)) return "\"nth\" needs a count from 1";
         } else if (word == "when") {
             std::pair<std::string, std::string> pair;
             if (!ReadPair(in, pair)) return "\"when\" needs <key>=<value>";

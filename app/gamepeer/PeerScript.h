@@ -25,6 +25,10 @@
 // conditions:
 //
 //     client <n>             only on the n-th accepted connection (from 1)
+//     nth <n>                only on the n-th received frame that meets the
+//                            line's other conditions (from 1, over every
+//                            connection): a second visit of a map meeting
+//                            another team than the first
 //     when <key>=<value>     only when the received JSON body's member <key>
 //                            is the text <value>
 //     copy <from>=<to>       (json bodies) the reply's member <to> becomes
@@ -73,11 +77,13 @@ struct PeerFrame {
 struct PeerRule {
     std::string name;  // "<script>:<line>", for the log
     int client = 0;    // 0: every connection
+    long nth = 0;      // 0: every frame that meets the other conditions
     std::optional<std::pair<std::string, std::string>> when;
     std::vector<std::pair<std::string, std::string>> copies;
     std::chrono::seconds delay{0};  // 0: at once
     PeerFrame frame;
 
+    // The conditions but nth, which counts what these let through.
     bool Matches(int nClient, const std::vector<std::uint8_t>& received) const;
 };
 

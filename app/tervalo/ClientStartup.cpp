@@ -16,6 +16,8 @@
 #include "Stage/assets/NodeDocumentLoader.h"
 #include "Stage/audio/SoundVoice.h"
 #include "Stage/core/FrameLoop.h"
+#include "Stage/physics/TriggerTracker.h"
+#include "Stage/timeline/TimelineKinds.h"
 #include "Stage/debugview/GizmoRecorder.h"
 #include "Stage/debugview/ImmediatePanel.h"
 #include "Stage/device/CredentialVault.h"
@@ -320,6 +322,11 @@ void ClientStartup::Attach(stage::FrameLoop& loop) {
     // The animators and clip players advance every frame: their clips'
     // events (an attack's hit points) drive the fights.
     stage::AnimKinds::Attach(loop);
+    // The scenes' trigger zones (buildings, quest and guide zones, cut
+    // scenes) hear the main role's body come and go at each fixed step.
+    stage::TriggerTracker::Attach(loop);
+    // The cut scenes' timelines play on.
+    stage::TimelineKinds::Attach(loop);
     if (options_.launcher) stage::HttpClient::Attach(loop);
     stage::AppInfo& app = stage::AppInfo::GetInstance();
     app.SetFocusListener([](bool focused) { stage::World::GetInstance().SendAppFocus(focused); });

@@ -47,10 +47,7 @@ endif()
 # After the answer to the town's map-loaded report: the woods' flight and
 # map-loaded report; then the fight's start, its verification and result,
 # the report of the land change back and the return to town, each answered.
-file(READ "${PEER}/peer.jsonl" peer)
-text_from(after "${peer}" "\"dir\":\"out\",\"number\":1077," "the town's map-loaded report was never answered")
-# Past the town's answer itself.
-string(SUBSTRING "${after}" 1 -1 after)
+peer_log_after_town(after "battle.play")
 expect_in_order("the requests after the town's" FIRST "${after}"
     "\"dir\":\"in\",\"number\":46,"
     "\"dir\":\"out\",\"number\":1076,"

@@ -1,7 +1,8 @@
 # Checks of a run's log, and its fresh folder, shared by the *_run.cmake tests.
 
 # The regular expressions after `log`, in this order: the first match of
-# each (mode FIRST) or its only match (mode ONCE) after the one before.
+# each after the one before (mode FIRST), or its only match, which must come
+# after the one before (mode ONCE).
 function(expect_in_order what mode log)
   set(at -1)
   foreach(step ${ARGN})
@@ -10,8 +11,23 @@ function(expect_in_order what mode log)
     if(count EQUAL 0 OR (mode STREQUAL "ONCE" AND NOT count EQUAL 1))
       message(FATAL_ERROR "${what}: \"${step}\" appears ${count} times:\n${log}")
     endif()
-    string(REGEX MATCH "${step}" found "${log}")
-    string(FIND "${log}" "${found}" pos)
+    # FIRST looks on from the step before, so a step may repeat one further up.
+    math(EXPR from "${at} + 1")
+    string(SUBSTRING "${log}" ${from} -1 rest)
+    if(mode STREQUAL "FIRST")
+      string(REGEX MATCH "${step}" found "${rest}")
+    else()
+      string(REGEX MATCH "${step}" found "${log}")
+    endif()
+    if(found STREQUAL "")
+      message(FATAL_ERROR "${what}: \"${step}\" comes too early:\n${log}")
+    endif()
+    if(mode STREQUAL "FIRST")
+      string(FIND "${rest}" "${found}" pos)
+      math(EXPR pos "${pos} + ${from}")
+    else()
+      string(FIND "${log}" "${found}" pos)
+    endif()
     if(NOT pos GREATER at)
       message(FATAL_ERROR "${what}: \"${step}\" comes too early:\n${log}")
     endif()
@@ -182,4 +198,28 @@ function(peer_log_from number out_var)
   file(READ "${PEER}/peer.jsonl" peer)
   text_from(after "${peer}" "\"dir\":\"in\",\"number\":${number}," "request ${number} was never sent")
   set(${out_var} "${after}" PARENT_SCOPE)
+endfunction()
+
+# The game server's log ${PEER}/peer.jsonl past its answer to the town's
+# map-loaded report (the first 1077), into the caller's `out_var`; a log
+# without that answer stops the test, naming `what`.
+function(peer_log_after_town out_var what)
+  file(READ "${PEER}/peer.jsonl" peer)
+  text_from(after "${peer}" "\"dir\":\"out\",\"number\":1077," "${what}: the town's map-loaded report was never answered")
+  # Past the town's answer itself.
+  string(SUBSTRING "${after}" 1 -1 after)
+  set(${out_var} "${after}" PARENT_SCOPE)
+endfunction()
+
+# The server log's texts of the messages `steps` ("in 46", "out 1076", ...),
+# in order, into the caller's list `out_var`.
+function(peer_log_steps out_var)
+  set(texts "")
+  foreach(step ${ARGN})
+    string(REPLACE " " ";" parts "${step}")
+    list(GET parts 0 dir)
+    list(GET parts 1 number)
+    list(APPEND texts "\"dir\":\"${dir}\",\"number\":${number},")
+  endforeach()
+  set(${out_var} "${texts}" PARENT_SCOPE)
 endfunction()

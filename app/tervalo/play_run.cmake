@@ -6,7 +6,8 @@
 # exit code 0, one log line per step; a second run on the same folder leaves
 # out what a returning player is not shown; content/play/hud.play then sees
 # the main town HUD shown and one cart request (314), content/play/roster.play
-# opens the roster from the HUD's hero button, and content/play/shop.play buys
+# opens the roster from the HUD's hero button (the four heroes, the
+# formation's two first, each one's name and HP), and content/play/shop.play buys
 # three of the first goods row from the shop (request 319, answered by 2338)
 # and content/play/market.play one offered item from the market (57, 1088),
 # content/play/recharge.play a silver product for real money (13, 6, 1091).
@@ -129,12 +130,19 @@ endif()
 
 if("screens" IN_LIST PART)
 
-# The roster from the main town HUD's hero button (content/play/roster.play).
+# The roster from the main town HUD's hero button (content/play/roster.play):
+# the formation's main hero first, then each of the four heroes' name and
+# HP on the detail screen.
 run_play(code log peer "${CONTENT}/play/roster.play")
 expect_code("roster.play" 0 "${code}" "${log}")
 expect_in_order("roster.play" FIRST "${log}"
     "play: [0-9]+ press GameMain/Button_Hero"
     "play: [0-9]+ expect node Hero active"
+    "play: [0-9]+ expect node Hero/Grid_HeroInfo/77001/Sprite_BattleState active"
+    "play: [0-9]+ expect text HeroDetail/Label_HP 300"
+    "play: [0-9]+ expect text HeroDetail/Label_HP 200"
+    "play: [0-9]+ expect text HeroDetail/Label_HP 220"
+    "play: [0-9]+ expect text HeroDetail/Label_Name Mo Yun"
     "play: quit")
 
 # A purchase in the shop opened from the HUD's shop button

@@ -191,6 +191,11 @@ TEST(ItemTable, PredicatesConvertTheKeptNameAtEachCall) {
     EXPECT_TRUE(row->IsSuit());
     EXPECT_TRUE(row->IsExclusive());
     EXPECT_EQ(row->GetTuJianType(), 3);
+    // The forge's make materials have a cell text of their own.
+    row->m_strType = "Equipment";
+    EXPECT_TRUE(row->IsEquipment());
+    EXPECT_FALSE(row->IsEquip());
+    EXPECT_TRUE(row->IsExclusive());
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "tests/TestPaths.h"
@@ -163,7 +164,9 @@ TEST_F(SceneCfgFile, TheRichFileRoundTripsByteForByteBothWays) {
 // The main city's configuration that tools/make_content.py writes into the
 // bundled content: static models, the trigger volumes of the forge, the
 // kitchen, the growing field, the library and the tower, each in a 2 m box
-// at its place in the town, then the town square's block around them.
+// at its place in the town, then the town square's block around them and
+// the wine guest's building; the models appended after it (the town's
+// trigger zones, in a box flat in x that holds no role) follow.
 TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheBuildingVolumesAndTheSquare) {
     const auto bundle = stage::BundleFile::Open(std::filesystem::path(TERVALO_SOURCE_DIR) / "content/res/cfg_scene-001.bundle");
     ASSERT_NE(bundle, nullptr);
@@ -184,9 +187,10 @@ TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheBuildingVolumesAndTheSquare) {
                               {"mdl_build_kitchen", 210u, Vector3(4, 0, 1)},
                               {"1", 213u, Vector3(6, 0, 1)},  // named by its growing area
                               {"mdl_build_library", 217u, Vector3(8, 0, 1)},
-                              {"mdl_build_tower", 254u, Vector3(10, 0, 1)}};
+                              {"mdl_build_tower", 254u, Vector3(10, 0, 1)},
+                              {"mdl_build_petmap", 8003u, Vector3(18, 0, 1)}};
     const auto& list = cfg.GetEntityInfoListModel()->m_ListAllEntityBaseInfo;
-    ASSERT_EQ(list.size(), std::size(volumes) + 2);
+    ASSERT_GE(list.size(), std::size(volumes) + 2);
     for (std::size_t i = 0; i < std::size(volumes); ++i) {
         EXPECT_EQ(list[i].m_strName.Value(), volumes[i].name) << i;
         EXPECT_EQ(list[i].m_nResID, volumes[i].resId) << i;
@@ -201,13 +205,25 @@ TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheBuildingVolumesAndTheSquare) {
     EXPECT_EQ(square.m_nResID, 211u);
     EXPECT_EQ(square.m_vCenter, Vector3(0, 0, 0));
     EXPECT_EQ(square.m_vSize, Vector3(200, 40, 200));
+    // After the square, the wine guest's building, where a visiting NPC is met.
+    const auto& visit = list[std::size(volumes) + 1];
+    EXPECT_EQ(visit.m_strName.Value(), "mdl_build_visit");
+    EXPECT_EQ(visit.m_nResID, 7001u);
+    EXPECT_EQ(visit.m_vPos, Vector3(12, 0, 1));
+    EXPECT_EQ(visit.m_vSize, Vector3(2, 2, 2));
+    const auto zones = std::find_if(list.begin(), list.end(),
+                                    [](const auto& e) { return e.m_strName.Value() == "mdl_town_zones"; });
+    ASSERT_NE(zones, list.end());
+    EXPECT_EQ(zones->m_nResID, 6001u);
+    EXPECT_EQ(zones->m_vSize.x, 0.0f);
     // The secret hall comes after the square, so the role standing in the
     // town is never counted inside it.
-    const auto& hall = list[std::size(volumes) + 1];
-    EXPECT_EQ(hall.m_strName.Value(), "mdl_build_secret");
-    EXPECT_EQ(hall.m_nResID, 5001u);
-    EXPECT_EQ(hall.m_vPos, Vector3(12, 0, 1));
-    EXPECT_EQ(hall.m_vSize, Vector3(2, 2, 2));
+    const auto hall = std::find_if(list.begin(), list.end(),
+                                   [](const auto& e) { return e.m_strName.Value() == "mdl_build_secret"; });
+    ASSERT_NE(hall, list.end());
+    EXPECT_EQ(hall->m_nResID, 5001u);
+    EXPECT_EQ(hall->m_vPos, Vector3(16, 0, 1));
+    EXPECT_EQ(hall->m_vSize, Vector3(2, 2, 2));
     EXPECT_GT(cfg.GetCamBlendSkyBoxData()->m_fFar, 100.0f) << "the main camera sees the town";
     EXPECT_FLOAT_EQ(cfg.GetDirLightData()->m_fIntensity, 1.0f);
 }

@@ -7,6 +7,7 @@
 #include "Stage/physics/LayerCollisionMatrix.h"
 #include "Stage/physics/PhysicsBody.h"
 #include "Stage/physics/SphereCollider.h"
+#include "Stage/physics/TriggerTracker.h"
 #include "Stage/physics/WalkerController.h"
 
 #include <gtest/gtest.h>
@@ -129,4 +130,24 @@ TEST(PhysicsTriggers, ALargeFrameRunsHooksBodiesThenTriggersInEachFixedStep) {
     }
     EXPECT_EQ(*rig.log, expected);
     EXPECT_NEAR(ball->Position().x, -1.3f + 0.8f, 1e-4f);
+}
+
+// The client steps only the zones: a body keeps its place, and its passes
+// through a zone, and steps with nothing new, report as with the bodies'
+// step.
+TEST(PhysicsTriggers, TheTrackerAloneReportsZonesAndMovesNoBody) {
+    TriggerRig rig;
+    auto* ball = rig.KinematicBall({-4, 0, 0});
+    ball->isKinematic = false;
+    ball->useGravity = true;
+    TriggerTracker& tracker = TriggerTracker::Of(rig.W());
+    tracker.Step(rig.W());
+    EXPECT_EQ(ball->Node()->GetPlacement().WorldPosition(), (Vector3{-4, 0, 0}));
+    ball->Node()->GetPlacement().SetWorldPosition({0, 0, 0});
+    for (int i = 0; i < 3; ++i) tracker.Step(rig.W());
+    ball->Node()->GetPlacement().SetWorldPosition({4, 0, 0});
+    tracker.Step(rig.W());
+    tracker.Step(rig.W());
+    EXPECT_EQ(rig.Reports(), (Log{"Zone:enter:Ball", "Ball:enter:Zone", "Zone:leave:Ball", "Ball:leave:Zone"}));
+    EXPECT_EQ(tracker.PairCount(), 0u);
 }

@@ -23,6 +23,7 @@ public:
     explicit RecordingControlHost(std::shared_ptr<hubtest::Log> log) : log_(std::move(log)) {}
     void UpdateAllHeroes() override { log_->push_back("UpdateAll"); }
     void CheckShowPetModel() override { log_->push_back("CheckShowPetModel"); }
+    void CheckVisitModel() override { log_->push_back("CheckVisitModel"); }
     std::int64_t CheckCustomSkillReName() override {
         log_->push_back("CheckCustomSkillReName");
         return reName;
@@ -126,14 +127,14 @@ TEST_F(ServerSwitchesTest, TheSecondListReadsTwentyOneAndTwentyTwoFromTheSharedM
     EXPECT_TRUE(On(Flag::IsOpenFirst));
 }
 
-TEST_F(ServerSwitchesTest, TheFirstListIsFollowedByTheHeroesTheScreensAndThePets) {
+TEST_F(ServerSwitchesTest, TheFirstListIsFollowedByTheHeroesTheScreensThePetsAndTheTownsVisitors) {
     BuildScreens();
     control->reName = 42;
     control->packItem = 42;
     Show(eUI_Market);
     Hub().ParseVersionByServerContorl("4*0");
     EXPECT_EQ(*log, (hubtest::Log{"UpdateAll", "CheckCustomSkillReName", "ShowSkillReName 42",
-                                  "CheckCustomSkillTrickNeedActive", "CheckShowPetModel"}));
+                                  "CheckCustomSkillTrickNeedActive", "CheckShowPetModel", "CheckVisitModel"}));
     EXPECT_TRUE(UIUpdate::Instance().NeedUpdateUI());
     EXPECT_FALSE(Shown(eUI_Market)) << "no gambling NPC, no market";
 

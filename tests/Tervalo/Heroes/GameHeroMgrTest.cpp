@@ -4,18 +4,26 @@
 
 #include <gtest/gtest.h>
 
+#include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
 #include "Stage/core/LogSink.h"
 #include "Tervalo/Creatures/GamePlayerMgr.h"
+#include "Tervalo/GameFlow/GameLogicCommonHost.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameMainHubHost.h"
 #include "Tervalo/GameFlow/GameStateSteps.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
+#include "Tervalo/Items/CCharItem.h"
+#include "Tervalo/Items/CPack.h"
+#include "Tervalo/Logic/LogicCommon.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/PlayerData/HeroDataInfo.h"
 #include "Tervalo/UI/MessageTipsLogic.h"
+#include "TervaloUtil/Tables/CEquipTable.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
 #include "TervaloUtil/Tables/CHeroTableFixture.h"
+#include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "TervaloUtil/Tables/CStringTable.h"
 #include "TervaloUtil/Tables/CStringTableFixture.h"
 #include "Utilites/Data/DataBlockFactoryManager.h"
@@ -47,6 +55,8 @@ protected:
         DataBlockFactoryManager::ResetInstance();
         CStringTable::ResetStatics();
         CHeroTable::ResetStatics();
+        CEquipTable::ResetStatics();
+        CItemTable::ResetStatics();
         CServerTime::ResetInstance();
         PopupFixture::TearDown();
     }
@@ -211,6 +221,83 @@ TEST_F(GameHeroMgrTest, CountsAndLookups) {
     }
     Roster().CheckFightHeroList();
     EXPECT_FALSE(Roster().IsAllDeath());
+}
+
+// Special weapons: the formation, then the idle heroes, from the opening
+// level on; a hero counts only the special weapon its own row names, the
+// bag every special weapon; the main role's switch plays no part.
+TEST_F(GameHeroMgrTest, TheSpecialWeaponsAreThoseOfTheHeroesFromTheOpeningLevel) {
+    tablefixture::Install<CHeroTable, CHeroTableFixture>({{{"m_nID", "2"}, {"m_nSpeWeaponID", "5002"}},
+                                                          {{"m_nID", "6"}, {"m_nSpeWeaponID", "0"}}});
+    tablefixture::Install<CItemTable, CItemTableFixture>({
+        {{"m_nID", "5001"}, {"m_strType", "Equip"}, {"m_strEquipType", "Weapon"}},
+        {{"m_nID", "5002"}, {"m_strType", "Equip"}, {"m_strEquipType", "Weapon"}},
+        {{"m_nID", "5003"}, {"m_strType", "Equip"}, {"m_strEquipType", "Weapon"}},
+        {{"m_nID", "5004"}, {"m_strType", "Equip"}, {"m_strEquipType", "Armor"}},
+    });
+    auto equips = std::make_shared<CEquipTable>();
+    const std::vector<std::pair<std::int32_t, bool>> flagged = {{5001, false}, {5002, true}, {5003, true}, {5004, true}};
+    for (const auto& [id, spe] : flagged) {
+        auto row = std::make_shared<CEquipPair>();
+        row->m_nID = id;
+        row->m_bIsSpeWeapon = spe;
+        equips->m_dic.Add(id, row);
+    }
+    CEquipTable::m_instance = equips;
+    CommonXML::Instance().m_nOpenSpeWeaponLevel = 60;
+    const auto at = [](S_Hero r, std::uint16_t level) {
+        r.ustLevel = level;
+        return r;
+    };
+    std::vector<S_Hero> saved = {at(Record(1, 2, eHS_Normal), 70), at(Record(2, 2, eHS_Fight), 60),
+                                 at(Record(3, 2, eHS_Fight), 59),  at(Record(4, 2, eHS_Normal), 80),
+                                 at(Record(5, 2, eHS_Experience), 90), at(Record(6, 6, eHS_Normal), 90)};
+    saved[3].bMainRole = true;
+    Saved(saved);
+    Roster().InitHeroMgr();
+    const auto wear = [&](std::int64_t hero, std::int32_t item, std::int64_t onlyID) {
+        CCharItem piece;
+        piece.m_nItemID = item;
+        piece.m_nItemCount = 1;
+        piece.nOnlyInt = onlyID;
+        Roster().FindHero(hero, false)->GetEquip(eWeaponItemPart)->InitData(piece);
+    };
+    wear(1, 5002, 801);
+    wear(2, 5003, 802);  // a special weapon, but not this hero's
+    wear(3, 5002, 803);  // below the level
+    wear(4, 5002, 804);
+    wear(5, 5002, 805);  // on a trip
+    wear(6, 5003, 806);  // its row names none
+    const std::vector<std::pair<std::int32_t, std::int64_t>> bagged = {{5001, 901}, {5003, 902}, {5004, 903}};
+    for (const auto& [item, onlyID] : bagged) {
+        auto piece = std::make_shared<CCharItem>();
+        piece->m_nItemID = item;
+        piece->m_nItemCount = 1;
+        piece->nOnlyInt = onlyID;
+        role->GetBag()->AddItem(piece);
+    }
+    ASSERT_FALSE(role->IsOpenSpeWeapon());
+
+    const GameHeroMgr::HeroList plain = Roster().GetHaveWeaponHerolist(false);
+    EXPECT_EQ(Ids(&plain), (std::vector<std::int64_t>{2, 1, 4, 6}));
+    LogicCommon::SetHost(std::make_shared<GameLogicCommonHost>());
+    const GameHeroMgr::HeroList sorted = Roster().GetHaveWeaponHerolist(true);
+    LogicCommon::SetHost(nullptr);
+    EXPECT_EQ(Ids(&sorted), (std::vector<std::int64_t>{2, 4, 6, 1}))
+        << "each group sorted (by level here), the main hero first in its own";
+    const auto onlyIDs = [](const std::vector<CCharItem*>& items) {
+        std::vector<std::int64_t> out;
+        for (const CCharItem* item : items) out.push_back(item->nOnlyInt);
+        return out;
+    };
+    EXPECT_EQ(onlyIDs(Roster().GetSpeWeaponList(false)), (std::vector<std::int64_t>{801, 804}));
+    EXPECT_EQ(onlyIDs(Roster().GetSpeWeaponList(true)), (std::vector<std::int64_t>{801, 804, 902}))
+        << "the bag's special weapons, not its plain weapon or a flagged armour";
+
+    CommonXML::Instance().m_nOpenSpeWeaponLevel = 100;
+    EXPECT_TRUE(Roster().GetHaveWeaponHerolist(true).empty());
+    EXPECT_EQ(onlyIDs(Roster().GetSpeWeaponList(true)), (std::vector<std::int64_t>{902}));
+    CommonXML::Instance().m_nOpenSpeWeaponLevel = 60;
 }
 
 TEST_F(GameHeroMgrTest, UpdateLoadsAKnownHeroInPlaceAndAddsANewOne) {

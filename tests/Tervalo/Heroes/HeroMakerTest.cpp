@@ -9,6 +9,7 @@
 
 #include "Stage/core/ChanceSource.h"
 #include "Stage/core/LogSink.h"
+#include "Stage/input/AppInfo.h"
 #include "Tervalo/Heroes/GameHeroMgr.h"
 #include "Tervalo/Items/CCharItem.h"
 #include "Tervalo/Items/CPack.h"
@@ -201,6 +202,38 @@ TEST_F(HeroMakerTest, ASpecificHeroTakesItsRowsStarsAndLevel) {
     ASSERT_NE(missing, nullptr) << "a missing hero row gives the reset record, logged";
     EXPECT_EQ(std::make_tuple(missing->ID(), missing->GetLevel(), missing->GetSkillCount()), std::make_tuple(99, 4, 0));
     EXPECT_EQ(log.Count(stage::LogLevel::Error), 2u);
+}
+
+// The editor's monster hero is the fixed hero of row 999; outside an editor
+// run, or without the row, nothing is made.
+TEST_F(HeroMakerTest, OnlyAnEditorRunLoadsTheEditorsMonsterHero) {
+    GameHeroMgr& roster = GameHeroMgr::Instance();
+    stage::AppInfo& app = stage::AppInfo::GetInstance();
+    app.SetEditor(true);
+    {
+        stage::LogCapture log;
+        roster.LoadHeroIDByEditor();
+        EXPECT_TRUE(log.Contains(stage::LogLevel::Error, "SetShopSpecificHero: nSpecificID error"));
+        EXPECT_TRUE(roster.MonsterHeroInfo().empty()) << "no row 999";
+    }
+    tablefixture::Install<CSpecificHeroTable, CSpecificHeroTableFixture>(
+        {{{"m_nID", "999"}, {"m_nHeroID", "10"}, {"m_nStarLv", "1"}, {"m_nLevel", "7"}}});
+    app.SetEditor(false);
+    roster.LoadHeroIDByEditor();
+    EXPECT_TRUE(roster.MonsterHeroOnlyID().empty());
+    EXPECT_TRUE(roster.MonsterHeroInfo().empty());
+
+    app.SetEditor(true);
+    roster.LoadHeroIDByEditor();
+    stage::AppInfo::ResetInstance();
+    ASSERT_EQ(roster.MonsterHeroInfo().size(), 1u);
+    const GameHeroMgr::HeroPtr& monster = roster.MonsterHeroInfo().front();
+    EXPECT_EQ(std::make_tuple(monster->ID(), monster->GetLevel()), std::make_tuple(10, 7));
+    ASSERT_EQ(roster.MonsterHeroOnlyID().size(), 1u);
+    EXPECT_EQ(roster.MonsterHeroOnlyID().front(), static_cast<std::uint64_t>(monster->OnlyID()));
+    EXPECT_EQ(roster.GetMonsterHero(roster.MonsterHeroOnlyID().front()), monster);
+    EXPECT_TRUE(roster.MonsterHero().empty()) << "no table id is listed";
+    EXPECT_EQ(roster.GetHeroCount(), 0) << "a monster hero is never owned";
 }
 
 TEST_F(HeroMakerTest, RefillingARecordNeverHandsItsWeaponToThePlayer) {

@@ -109,8 +109,6 @@ protected:
             {{"m_nID", "2016"}, {"m_strType", "Equip"}, {"m_strName", "Boot"}, {"m_nSuitID", "5"}, {"m_strEquipType", "Shoe"}},
             {{"m_nID", "2017"}, {"m_strType", "Equip"}, {"m_strName", "Odd"}, {"m_nSuitID", "5"}},
         });
-        // The making materials' type has no name of its own in the item table.
-        CItemTable::m_dicType.Add(std::string("Equipment"), eItem_Type::eType_Equipment);
         itemtipstest::Install<CEquipTable, CEquipTableFixture>({
             {{"m_nID", "900"}, {"m_nlevel", "2"}, {"m_strNeedMaterial", "6001*1|6002*1"}},
             {{"m_nID", "901"}, {"m_nlevel", "3"}, {"m_strNeedMaterial", "6004*1"}},

@@ -142,6 +142,7 @@ TEST_F(PetMapTest, TheLabelUsesTheExactRowAndTheEntryTheLastRowForALaterCount) {
 
 TEST_F(PetMapTest, ASpotIsAskedForGuidedToAndSearchedWithinTwiceTheRadius) {
     map.SetVisible(true);
+    EXPECT_FALSE(ArrowShown()) << "no spot, no arrow";
     EXPECT_TRUE(On(map.View()->GetButton_SearchStartObject()));
     EXPECT_FALSE(On(map.View()->GetButton_SearchObject()));
     map.TrySearch();

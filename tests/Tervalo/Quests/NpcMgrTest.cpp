@@ -265,8 +265,9 @@ TEST_F(NpcMgrTest, EachOperationKindReachesItsScreenOrRequest) {
         {"Search", {}, {"hide ask"}},
         {"Slider", {}, {"slider 1"}},
         {"SliderPoint", {}, {"slider 1"}},
-        {"Intensify", {}, {"forge 0"}},
-        {"Make", {}, {"forge 1"}},
+        // The forge screen's own tab numbers (eEquipOpeType): making 0, intensify 1.
+        {"Intensify", {}, {"forge 1"}},
+        {"Make", {}, {"forge 0"}},
         {"LianDan", {}, {"making 2"}},
         {"DiaoZhuo", {}, {"making 1"}},
         {"PengRen", {}, {"making 3"}},

@@ -114,6 +114,21 @@ TEST_F(UIEffectCtrlTest, ALateLoadOfAnOlderNameIsDropped) {
     EXPECT_EQ(effects, 1u);
 }
 
+// A scene torn down at the program's exit ends its effects after the
+// catalogue's services are gone: the end unloads what was loaded.
+TEST_F(UIEffectCtrlTest, EndingUnloadsTheLoadedEntryWithoutAskingTheCatalogueAgain) {
+    Start("vfx_star");
+    ASSERT_TRUE(StepUntilShown(Ctrl()));
+    const std::shared_ptr<ResInfo> loaded = ResInfosResource::GetResInfo("vfx_star", true);
+    ASSERT_EQ(ResourceManagerFactory::GetRefCount(loaded), 1);
+    ResInfosResource::ResetCatalogue();
+    LogCapture log;
+    ctrl->SetEnabled(false);
+    EXPECT_FALSE(ctrl->IsPlaying());
+    EXPECT_EQ(ResourceManagerFactory::GetRefCount(loaded), 0);
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "UIEffect资源不存在"));
+}
+
 TEST_F(UIEffectCtrlTest, TheHostsLayerIsKeptOnlyForTheUiLayers) {
     struct Case {
         int host;

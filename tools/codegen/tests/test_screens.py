@@ -101,6 +101,7 @@ class ShippedScreensTest(unittest.TestCase):
     def test_each_document_holds_every_widget_once_active_tagged_and_of_its_kind(self):
         components = {k.word: k.components for k in screens.WIDGET_KINDS.values()}
         masked = []
+        alerts = []
         for s in self.manifest["screens"]:
             if s["root"] is None:
                 continue
@@ -108,14 +109,20 @@ class ShippedScreensTest(unittest.TestCase):
             self.assertEqual(doc["format"], "stage.nodes/1")
             root = doc["root"]
             self.assertEqual((root["name"], root["tag"]), (s["root"], "UI/" + s["name"]))
-            nodes = {n["name"]: n for n in walk(root)}
-            self.assertEqual(len(nodes), len(list(walk(root))), s["name"])
+            # A button's red dot is its one child, hidden until something waits.
+            widgets = [n for n in walk(root) if n["name"] != "tishi"]
+            nodes = {n["name"]: n for n in widgets}
+            self.assertEqual(len(nodes), len(widgets), s["name"])
             for n in walk(root):
-                self.assertEqual((n["tag"], n["layer"], n["active"]), (root["tag"], 5, True))
+                self.assertEqual((n["tag"], n["layer"], n["active"]), (root["tag"], 5, n["name"] != "tishi"))
             members = self.views[s["view"]]["members"] if s["view"] else []
             self.assertEqual(set(nodes) - {root["name"]}, {w["name"] for w in members} - {root["name"]}, s["name"])
             for w in members:
                 node = nodes[w["name"]]
+                dots = [c for c in node.get("children", []) if c["name"] == "tishi"]
+                if dots:
+                    alerts.append(f"{s['view']}.{w['name']}")
+                    self.assertEqual(node["children"], dots, w["name"])
                 self.assertEqual([c["type"] for c in node.get("components", [])], components[w["kind"]], w["name"])
                 for c in node.get("components", []):
                     if c.get("settings", {}).get("inputType") == "password":
@@ -124,6 +131,7 @@ class ShippedScreensTest(unittest.TestCase):
             ["LoginRegisterUI.password", "LoginRegisterUI.password1", "ExchangeUI.Label_InputKey", "LoginUI.password"]
             + [f"BindAccountUI.Label_Input{n}" for n in
                ("Password", "PasswordAgain", "OldPassword", "NewPassword", "NewPasswordAgain")]))
+        self.assertEqual(sorted(alerts), ["GameMainUI.Button_Achieve", "GameMainUI.Button_TuJian"])
         # Screens 14 and 49 have no view: a root alone.
         self.assertNotIn("children", json.loads(self.out.text(f"{DOCS}ui_ComAtlas.json"))["root"])
 
@@ -257,6 +265,7 @@ class FaultTest(unittest.TestCase):
             (SMALL.replace("screen None", "scren None"), 1, "belongs to no screens entry"),
             (SMALL.replace("masked", "masked=no"), 7, "masked is a mark without a value"),
             (SMALL.replace("widget Shop object", "widget Shop object masked"), 5, "only a text input is masked"),
+            (SMALL.replace("widget Shop object", "widget Shop object alert"), 5, "only a button carries a red dot"),
             (SMALL.replace("region=Module", "region=Middle"), 2, "region= must be one of"),
         ]
         for text, line, words in cases:

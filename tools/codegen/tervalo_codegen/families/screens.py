@@ -169,7 +169,7 @@ class Screen:
 
 
 class Widget:
-    ALLOWED = ("field", "accessor", "masked")
+    ALLOWED = ("field", "accessor", "masked", "alert")
 
     def __init__(self, m: Member):
         check_attrs(m, self.ALLOWED)
@@ -183,6 +183,9 @@ class Widget:
         self.masked = flag(m, "masked")
         if self.masked and self.kind.word != "input":
             raise m.error("only a text input is masked")
+        self.alert = flag(m, "alert")
+        if self.alert and self.kind.word != "button":
+            raise m.error("only a button carries a red dot")
         for what in (self.field, self.accessor):
             if not IDENT.match(what):
                 raise m.error(f"{what} is not a C++ name")
@@ -205,6 +208,10 @@ class Widget:
             components.append(comp)
         if components:
             node["components"] = components
+        if self.alert:
+            # The red dot UICommon::ShowAlert lights: hidden until something waits.
+            node["children"] = [{"name": "tishi", "tag": tag, "layer": UI_LAYER, "active": False,
+                                 "components": [{"type": "ui.sprite", "settings": {"sprite": "tishi"}}]}]
         return node
 
 
@@ -630,7 +637,9 @@ CENTER_EFFECT = {
                              "ui_eff_levelup_succeed", "ui_eff_relive_succeed"],
         "m_fEffectShowTime": [3.0, 2.0, 2.5, 2.0, 2.0],
         "m_strNpcSelEffName": "ui_eff_npc_select"}}],
-    "children": [{"name": "Effect", "layer": UI_LAYER, "active": False, "components": [{"type": "UIEffectCtrl"}]}],
+    # The effect control draws its loaded effect under its own node.
+    "children": [{"name": "Effect", "layer": UI_LAYER, "active": False,
+                  "components": [{"type": "UIEffectCtrl", "settings": {"tex": "Center/CenterEffect/Effect"}}]}],
 }
 
 

@@ -241,6 +241,9 @@ TOWN_MODELS.append(("mdl_build_wine", 9004, (14.0, 0.0, 1.0), (2.0, 2.0, 2.0), N
 # The pet map's building (building 8001 of csv/Build, of the pet-map type)
 # beside the tower, before the town square.
 TOWN_MODELS.insert(5, ("mdl_build_petmap", 8003, (18.0, 0.0, 1.0), (2.0, 2.0, 2.0), None))
+# The secret hall (building 5001), after the square, away from the role's
+# place.
+TOWN_MODELS.append(("mdl_build_secret", 5001, (16.0, 0.0, 1.0), (2.0, 2.0, 2.0), None))
 # name, id: the creature models, each content/source/res/<name>.json: the
 # NPC models (the m_nResID of csv/Npc), the woods' bandit (csv/Monster 101)
 # and the fighters the heroes of csv/Hero field (rows 0 and 1).

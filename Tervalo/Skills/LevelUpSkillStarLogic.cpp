@@ -30,6 +30,7 @@
 #include "Tervalo/UI/LogicView.h"
 #include "TervaloUtil/Tables/CSkillLvUpTable.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
+#include "Utilites/Core/OutsideValue.h"
 
 namespace {
 
@@ -106,7 +107,9 @@ std::string LevelUpSkillStarLogic::ValueText(const CSkillLvUpPair& row, std::int
 std::string LevelUpSkillStarLogic::DamageText(const CSkillLvUpPair* row) {
     if (row == nullptr) return {};
     const float scaled = row->m_fDamMod * 100.0f;
-    const auto d = static_cast<std::int32_t>(scaled);
+    // A table's damage bonus is outside input: a huge or broken cell holds
+    // at the limit instead of reaching an undefined cast.
+    const std::int32_t d = outside::ToInt32(scaled, "SkillLvUp damage bonus");
     if (row->m_nADDDam >= 1) return stage::Format("{0}% +{1}", d, row->m_nADDDam);
     if (d >= 1) return stage::Format("{0}%", d);
     return "+0";

@@ -132,7 +132,8 @@ function(play_on_record record requests script log_var)
 endfunction()
 
 # Members of the requests the server kept beside its script in PEER: each
-# argument "file|key|value".
+# argument "file|key|value"; a key may name a member inside another, "/"
+# between the names ("3MD/0": the first entry of the list 3MD).
 function(expect_kept_members)
   foreach(check ${ARGN})
     string(REPLACE "|" ";" parts "${check}")
@@ -140,7 +141,8 @@ function(expect_kept_members)
     list(GET parts 1 key)
     list(GET parts 2 want)
     file(READ "${PEER}/${file}" body)
-    string(JSON got ERROR_VARIABLE missing GET "${body}" "${key}")
+    string(REPLACE "/" ";" path "${key}")
+    string(JSON got ERROR_VARIABLE missing GET "${body}" ${path})
     if(NOT got STREQUAL want)
       message(FATAL_ERROR "${file}: ${key} is \"${got}\", not \"${want}\": ${body}")
     endif()

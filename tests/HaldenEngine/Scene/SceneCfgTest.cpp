@@ -216,6 +216,14 @@ TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheBuildingVolumesAndTheSquare) {
     ASSERT_NE(zones, list.end());
     EXPECT_EQ(zones->m_nResID, 6001u);
     EXPECT_EQ(zones->m_vSize.x, 0.0f);
+    // The secret hall comes after the square, so the role standing in the
+    // town is never counted inside it.
+    const auto hall = std::find_if(list.begin(), list.end(),
+                                   [](const auto& e) { return e.m_strName.Value() == "mdl_build_secret"; });
+    ASSERT_NE(hall, list.end());
+    EXPECT_EQ(hall->m_nResID, 5001u);
+    EXPECT_EQ(hall->m_vPos, Vector3(16, 0, 1));
+    EXPECT_EQ(hall->m_vSize, Vector3(2, 2, 2));
     EXPECT_GT(cfg.GetCamBlendSkyBoxData()->m_fFar, 100.0f) << "the main camera sees the town";
     EXPECT_FLOAT_EQ(cfg.GetDirLightData()->m_fIntensity, 1.0f);
 }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -208,6 +209,15 @@ TEST_F(LevelUpSkillStarScreenTest, DamageAndValueTexts) {
     row.m_nADDDam = 30;
     EXPECT_EQ(LevelUpSkillStarLogic::DamageText(&row), "15% +30");
     EXPECT_EQ(LevelUpSkillStarLogic::DamageText(nullptr), "");
+    // A broken table cell holds at the integer limits, never an undefined cast.
+    CSkillLvUpPair broken;
+    broken.m_nADDDam = 1;
+    broken.m_fDamMod = 1e30f;
+    EXPECT_EQ(LevelUpSkillStarLogic::DamageText(&broken), "2147483647% +1");
+    broken.m_fDamMod = -1e30f;
+    EXPECT_EQ(LevelUpSkillStarLogic::DamageText(&broken), "-2147483648% +1");
+    broken.m_fDamMod = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_EQ(LevelUpSkillStarLogic::DamageText(&broken), "0% +1");
     CSkillLvUpPair plain;
     EXPECT_EQ(LevelUpSkillStarLogic::DamageText(&plain), "+0");
     EXPECT_EQ(LevelUpSkillStarLogic::ValueText(plain, 3), "+0");

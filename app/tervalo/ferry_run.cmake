@@ -27,12 +27,8 @@ expect_in_order("ferry.play" FIRST "${log}"
 # From the button on: its flight and position log, the refusal; then the
 # volume's entry log, its flight, the grant and the flight's log.
 peer_log_from(124 after)
-string(REGEX MATCHALL "\"dir\":\"(in|out)\",\"number\":(124|205|1227)," frames "${after}")
-string(REGEX REPLACE "\"dir\":\"(in|out)\",\"number\":([0-9]+)," "\\1 \\2" frames "${frames}")
-set(want "in 124;out 1227;in 205;in 205;in 124;out 1227;in 205")
-if(NOT frames STREQUAL want)
-  message(FATAL_ERROR "the flights and position logs from the travel button on are \"${frames}\", not \"${want}\":\n${after}")
-endif()
+expect_peer_frames("the flights and position logs from the travel button on" "${after}" "124;205;1227"
+                   "in 124;out 1227;in 205;in 205;in 124;out 1227;in 205")
 expect_kept_members(
     "fly_button_request.json|1FD|1001" "fly_button_request.json|2PX|6" "fly_button_request.json|4PZ|6"
     "pos_button.json|1IO|OnBuildButtonClick-EnterBuildID:1001"

@@ -244,6 +244,16 @@ TOWN_MODELS.insert(5, ("mdl_build_petmap", 8003, (18.0, 0.0, 1.0), (2.0, 2.0, 2.
 # The secret hall (building 5001), after the square, away from the role's
 # place.
 TOWN_MODELS.append(("mdl_build_secret", 5001, (16.0, 0.0, 1.0), (2.0, 2.0, 2.0), None))
+# The town's travel point: the ferry house's volume (FlyColliderCtrl, travel
+# point 1001 of csv/FlyMap), behind the buildings.
+TOWN_MODELS.append(("mdl_fly_ferry", 1001, (6.0, 10.0, 6.0), (2.0, 2.0, 2.0), None))
+# The town's east gate (TriggerController of row 1001 of csv/MapCollider,
+# open in double hour 5 of the game clock), its barrier a child shown while
+# it is shut.
+TOWN_MODELS.append(("mdl_gate_east", 1002, (16.0, 10.0, 8.0), (2.0, 2.0, 2.0), None))
+# The tea house, the town's visit building (building 1001 of csv/Build, of
+# type VisitItem), past the pet valley's.
+TOWN_MODELS.append(("mdl_build_teahouse", 1003, (20.0, 0.0, 1.0), (2.0, 2.0, 2.0), None))
 # name, id: the creature models, each content/source/res/<name>.json: the
 # NPC models (the m_nResID of csv/Npc), the woods' bandit (csv/Monster 101)
 # and the fighters the heroes of csv/Hero field (rows 0 and 1).

@@ -9,6 +9,7 @@
 #include "Stage/scene/NodeRef.h"
 
 #include <cstdint>
+#include <string>
 
 class TriggerController : public stage::CopyableComponent<TriggerController> {
 public:
@@ -29,4 +30,8 @@ public:
 
 private:
     void Check();
+
+    // The refusal text of the last check, kept so that a shut gate's check
+    // each frame reuses its room.
+    std::string m_strRefusal;
 };

@@ -129,8 +129,7 @@ void TriggerController::ReadSettings(const stage::SettingsReader& r) {
 }
 
 void TriggerController::Check() {
-    std::string strText;
-    m_bCanPass = TableCommon::Instance().IsCanPassCollider(m_nMapColliderID, strText);
+    m_bCanPass = TableCommon::Instance().IsCanPassCollider(m_nMapColliderID, m_strRefusal);
 }
 
 void TriggerController::OnFrame() {
@@ -139,11 +138,10 @@ void TriggerController::OnFrame() {
     if (IsIn && role) {
         UIUpdate& update = UIUpdate::Instance();
         if (m_bShowTips || update.NeedMapCollider()) {
-            std::string strText;
-            m_bCanPass = TableCommon::Instance().IsCanPassCollider(m_nMapColliderID, strText);
+            Check();
             update.NeedMapCollider(false);
             if (!m_bCanPass && m_bShowTips) {
-                LogicCommon::Host().ShowTips(strText);
+                LogicCommon::Host().ShowTips(m_strRefusal);
                 role->m_bColliderStopMove = true;
                 m_bShowTips = false;
             }

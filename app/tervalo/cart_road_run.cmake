@@ -3,7 +3,8 @@
 # cart_road_peer.txt, on the cart character of tests/fixtures/
 # char_transfer.py (its main hero fights with a weapon and a chosen skill),
 # with the cart frames of tests/fixtures/message_bodies.py made for the time
-# of the run. The escort map opened from the main town HUD lists three carts;
+# of the run. The escort map opened from Constable Wang's escort operation
+# (touched, then 503 pressed in his dialogue) lists three carts;
 # the player, without a cart, creates one (312 type 0, 2330, 313, 2331 with
 # the tip "开始押镖") and robs a listed one (318, 2337 result 0, 2336 into
 # the fight map). The server's log holds each request once, in that order.
@@ -28,6 +29,9 @@ file(WRITE "${PEER}/cart_road_peer.txt" "${road}\n${cart}")
 
 play_beside_peer("${PEER}/cart_road_peer.txt" "${PEER}/peer.jsonl" "${DATA}" "${PLAY}")
 expect_in_order("cart_road.play" FIRST "${log}"
+    "play: [0-9]+ touch 王捕头"
+    "play: [0-9]+ press NpcAsk/ScrollView_Ask/Grid_Ask/503"
+    "play: [0-9]+ wait screen Cart"
     "play: [0-9]+ press Cart/Button_CreateCart"
     "play: [0-9]+ wait reply 2330"
     "play: [0-9]+ press CartCreate/Panel_CartCreate/Button_StartCreate"

@@ -223,3 +223,15 @@ function(peer_log_steps out_var)
   endforeach()
   set(${out_var} "${texts}" PARENT_SCOPE)
 endfunction()
+
+# The messages of the numbers `numbers` (a list) in the server log text
+# `text`, as "in N" and "out N" in order, must be the list `want`; else the
+# test stops, naming `what`.
+function(expect_peer_frames what text numbers want)
+  string(REPLACE ";" "|" alternatives "${numbers}")
+  string(REGEX MATCHALL "\"dir\":\"(in|out)\",\"number\":(${alternatives})," frames "${text}")
+  string(REGEX REPLACE "\"dir\":\"([a-z]+)\",\"number\":([0-9]+)," "\\1 \\2" frames "${frames}")
+  if(NOT frames STREQUAL want)
+    message(FATAL_ERROR "${what} are \"${frames}\", not \"${want}\":\n${text}")
+  endif()
+endfunction()

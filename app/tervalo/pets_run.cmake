@@ -48,11 +48,8 @@ if(MODE STREQUAL "map")
   # The entry, its flight and the map's report, then the spot and the
   # search, each answered before the next request.
   peer_log_from(340 after)
-  string(REGEX MATCHALL "\"dir\":\"(in|out)\",\"number\":(340|1543|46|1076|47|1077)," frames "${after}")
-  string(REGEX REPLACE "\"dir\":\"([a-z]+)\",\"number\":([0-9]+)," "\\1 \\2" frames "${frames}")
-  if(NOT frames STREQUAL "in 340;out 1543;in 46;out 1076;in 47;out 1077;in 340;out 1543;in 340;out 1543")
-    message(FATAL_ERROR "the pet-map frames are \"${frames}\":\n${after}")
-  endif()
+  expect_peer_frames("the pet-map frames" "${after}" "340;1543;46;1076;47;1077"
+                     "in 340;out 1543;in 46;out 1076;in 47;out 1077;in 340;out 1543;in 340;out 1543")
   expect_kept_members("pet_map_1.json|1OE|1" "pet_map_2.json|1OE|2" "pet_map_3.json|1OE|3" "map_loaded.json|1MD|12")
   message(STATUS "tervalo --play ${play_name}: the pet-map building leads to the pet map, where a spot is found and searched")
   return()

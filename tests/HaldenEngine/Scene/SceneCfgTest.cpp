@@ -166,7 +166,8 @@ TEST_F(SceneCfgFile, TheRichFileRoundTripsByteForByteBothWays) {
 // kitchen, the growing field, the library and the tower, each in a 2 m box
 // at its place in the town, then the town square's block around them and
 // the wine guest's building; the models appended after it (the town's
-// trigger zones, in a box flat in x that holds no role) follow.
+// trigger zones, in a box flat in x that holds no role, the travel point,
+// the gate and the tea house) follow.
 TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheBuildingVolumesAndTheSquare) {
     const auto bundle = stage::BundleFile::Open(std::filesystem::path(TERVALO_SOURCE_DIR) / "content/res/cfg_scene-001.bundle");
     ASSERT_NE(bundle, nullptr);
@@ -189,8 +190,21 @@ TEST_F(SceneCfgFile, TheBundledMainCityPlacesTheBuildingVolumesAndTheSquare) {
                               {"mdl_build_library", 217u, Vector3(8, 0, 1)},
                               {"mdl_build_tower", 254u, Vector3(10, 0, 1)},
                               {"mdl_build_petmap", 8003u, Vector3(18, 0, 1)}};
+    // Volumes added later come after the square, at their height in the town.
+    const Volume later[] = {{"mdl_fly_ferry", 1001u, Vector3(6, 10, 6)},
+                            {"mdl_gate_east", 1002u, Vector3(16, 10, 8)},
+                            {"mdl_build_teahouse", 1003u, Vector3(20, 0, 1)}};
     const auto& list = cfg.GetEntityInfoListModel()->m_ListAllEntityBaseInfo;
-    ASSERT_GE(list.size(), std::size(volumes) + 2);
+    ASSERT_GE(list.size(), std::size(volumes) + 2 + std::size(later));
+    for (const Volume& v : later) {
+        const auto it = std::find_if(list.begin() + std::size(volumes) + 1, list.end(),
+                                     [&](const auto& e) { return e.m_strName.Value() == v.name; });
+        ASSERT_NE(it, list.end()) << v.name;
+        EXPECT_EQ(it->m_nResID, v.resId) << v.name;
+        EXPECT_EQ(it->m_vPos, v.pos) << v.name;
+        EXPECT_EQ(it->m_vSize, Vector3(2, 2, 2)) << v.name;
+        EXPECT_TRUE(it->m_bStatic) << v.name;
+    }
     for (std::size_t i = 0; i < std::size(volumes); ++i) {
         EXPECT_EQ(list[i].m_strName.Value(), volumes[i].name) << i;
         EXPECT_EQ(list[i].m_nResID, volumes[i].resId) << i;

@@ -1,0 +1,30 @@
+# Runs the client with --play tests/fixtures/peach.play beside the scripted
+# game server: world_peer.txt's login road continued by peach_world_peer.txt,
+# on the peach character of tests/fixtures/town_chars.py. From the world map
+# the peach carousel shows the grove (1101, passed), the brook (1102,
+# unlocked) and the spring (1103, locked, next after the brook) with one
+# free trip; the spring asks for the brook to be passed first, without a
+# request; the brook's
+# free trip is asked for at once (320 for map 1102) and granted (2339).
+#   cmake -DTERVALO=... -DCONTENT=... -DDIR=... -DPYTHON=... -DWITH_PEER=... -DGAMEPEER=...
+#         -DPEER_SCRIPT=... -DPEACH_PEER=... -DCHAR_TRANSFER=... -DPLAY=... -P peach_run.cmake
+
+include(${CMAKE_CURRENT_LIST_DIR}/log_checks.cmake)
+
+set(DATA "${DIR}/data")
+set(PEER "${DIR}/peer")
+play_on_record(peach "${PEACH_PEER}" peach_peer.txt log)
+expect_in_order("peach.play" FIRST "${log}"
+    "play: [0-9]+ press WorldMap/Button_PeachMap"
+    "play: [0-9]+ wait screen WorldPeachMap"
+    "play: [0-9]+ expect text PeachMapItem3/Label_Name 桃源"
+    "play: [0-9]+ expect text Animation/Label 需先通过桃溪"
+    "play: [0-9]+ press PeachMapItem2/Button_City"
+    "play: [0-9]+ wait reply 2339"
+    "play: quit")
+peer_log_from(320 after)
+expect_in_order("the trip" ONCE "${after}"
+    "\"dir\":\"in\",\"number\":320,"
+    "\"dir\":\"out\",\"number\":2339,")
+expect_kept_members("peach_request.json|1MD|1102")
+message(STATUS "tervalo --play peach.play: the peach carousel from the world map shows its three maps and asks for the brook's free trip")

@@ -87,6 +87,16 @@ function(record_peer_folder record)
   endif()
 endfunction()
 
+# A fresh run folder on the fight character with the tournament's frames
+# files of TOURN_BODIES (tests/fixtures/tourn_bodies.py) beside it.
+function(tourn_peer_folder)
+  record_peer_folder(fight)
+  execute_process(COMMAND "${PYTHON}" "${TOURN_BODIES}" run "${PEER}" RESULT_VARIABLE code)
+  if(NOT code EQUAL 0)
+    message(FATAL_ERROR "tourn_bodies.py run failed")
+  endif()
+endfunction()
+
 # Runs tervalo --play PLAY beside the scripted game server with the peer
 # script SCRIPT (its log in PEER_LOG) on the data folder DATA_FOLDER, with
 # any further client options after (and the server's own options in the

@@ -6,6 +6,7 @@
 #include "Stage/physics/WalkerController.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
+#include "Stage/scene/World.h"
 
 namespace stage {
 
@@ -33,6 +34,9 @@ void Collider::OnEnabled() {
 void Collider::OnDisabled() {
     if (!GetWorld()) return;
     CollisionWorld::Of(*GetWorld()).Remove(*this);
+    // A world on its way out sends no leave: the scripts that would hear it
+    // may already be gone.
+    if (GetWorld()->IsTearingDown()) return;
     TriggerTracker::Of(*GetWorld()).Drop(*GetWorld(), *this);
 }
 

@@ -46,8 +46,10 @@ bool RayMeetsBounds(const Bounds& b, const Vector3& o, const Vector3& d, float m
 
 CollisionWorld& CollisionWorld::Of(World& world) {
     // One per world; a world's entry outlives it harmlessly (its weak
-    // pointers expire with the colliders).
-    static std::map<const World*, CollisionWorld> worlds;
+    // pointers expire with the colliders). Never destroyed: the static
+    // world's teardown at exit still disables its colliders after every
+    // function-local static is gone.
+    static auto& worlds = *new std::map<const World*, CollisionWorld>;
     return worlds[&world];
 }
 

@@ -35,7 +35,8 @@ SceneNode* Alive(const std::weak_ptr<SceneNode>& w, std::shared_ptr<SceneNode>& 
 }  // namespace
 
 TriggerTracker& TriggerTracker::Of(World& world) {
-    static std::map<const World*, TriggerTracker> trackers;
+    // Never destroyed, as the collision worlds (see CollisionWorld::Of).
+    static auto& trackers = *new std::map<const World*, TriggerTracker>;
     return trackers[&world];
 }
 

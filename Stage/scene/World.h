@@ -45,6 +45,9 @@ public:
     static void ResetInstance();
 
     FrameClock& Clock() const { return *clock_; }
+    // True while the world destroys its nodes on its way out: components
+    // going then hear no more of each other.
+    bool IsTearingDown() const { return tearingDown_; }
 
     // A new active node at the identity, under the parent (null: a root).
     SceneNode* CreateNode(std::string name, SceneNode* parent = nullptr);

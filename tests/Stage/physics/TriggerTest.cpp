@@ -151,3 +151,15 @@ TEST(PhysicsTriggers, TheTrackerAloneReportsZonesAndMovesNoBody) {
     EXPECT_EQ(rig.Reports(), (Log{"Zone:enter:Ball", "Ball:enter:Zone", "Zone:leave:Ball", "Ball:leave:Zone"}));
     EXPECT_EQ(tracker.PairCount(), 0u);
 }
+
+TEST(PhysicsTriggers, AWorldGoingAwayWithAPairInsideSendsNoLeave) {
+    std::shared_ptr<Log> log;
+    {
+        TriggerRig rig;
+        log = rig.log;
+        rig.KinematicBall({0, 0, 0});
+        rig.Steps(1);
+        log->clear();
+    }  // the world destroys its nodes: the scripts on them hear nothing more
+    for (const auto& s : *log) EXPECT_EQ(s.find(":leave:"), std::string::npos) << s;
+}

@@ -1,7 +1,7 @@
 // The learn-skill screen on its shipped document: the virtual row of cells
 // and its scroll refresh, the child-type warning and the skill cap before
-// the request, the requirement lines, placing a custom-skill material and
-// the tutorial's cell lookup.
+// the request, the requirement lines, placing a custom-skill material, the
+// tutorial's cell lookup and a learn-skill tutorial moved on by the reply.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +12,7 @@
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
 #include "HaldenEngine/Config/CColor_Configure.h"
+#include "Stage/scene/SceneNode.h"
 #include "Stage/ui/GridLayout.h"
 #include "Stage/ui/Markup.h"
 #include "Stage/ui/PushButton.h"
@@ -20,14 +21,21 @@
 #include "Tervalo/GameFlow/GameHeroSkillScreensHost.h"
 #include "Tervalo/Heroes/CHeroRows.h"
 #include "Tervalo/Heroes/HeroSkillScreensHost.h"
+#include "Tervalo/Messages/MSG_S_C_AckLearnSkill.h"
+#include "Tervalo/Messages/Msg_C_S_SetQuest.h"
+#include "Tervalo/Quests/GameQuestMgr.h"
 #include "Tervalo/Quests/GuideData.h"
+#include "Tervalo/Quests/GuideHost.h"
 #include "Tervalo/Skills/LearnSkillData.h"
 #include "Tervalo/Skills/LearnSkillItemCtrl.h"
 #include "Tervalo/Skills/LearnSkillLogic.h"
 #include "Tervalo/Skills/LearnSkillNet.h"
 #include "Tervalo/UI/MessageBoxLogic.h"
 #include "TervaloUtil/Screens/eAllUIs.h"
+#include "TervaloUtil/Tables/CGuideStepCfgTable.h"
+#include "TervaloUtil/Tables/CGuideStepCfgTableFixture.h"
 #include "TervaloUtil/Tables/CGuideTable.h"
+#include "TervaloUtil/Tables/CGuideTableFixture.h"
 #include "tests/Tervalo/Heroes/HeroDataTestSupport.h"
 #include "tests/Tervalo/UI/ScreenDocumentSupport.h"
 
@@ -83,6 +91,10 @@ protected:
         LearnSkillNet::ResetInstance();
         LearnSkillData::ResetInstance();
         HeroSkillScreensHostSlot::Set(nullptr);
+        GuideHostSlot::Set(nullptr);
+        GuideData::ResetInstance();
+        CGuideTable::ResetStatics();
+        CGuideStepCfgTable::ResetStatics();
         UiFixture::TearDown();
     }
     std::shared_ptr<CHero> Shown(std::vector<std::pair<std::int64_t, std::int32_t>> skills = {}) {
@@ -308,6 +320,117 @@ TEST_F(LearnSkillScreenTest, TheTutorialFindsACellBySkill) {
     EXPECT_EQ(screen.GetLearnSkillByID(999), nullptr);
     // The guide's step target, through the game's answer.
     EXPECT_EQ(GameGuideHost().GetLearnSkillByID(402), cell);
+}
+
+// The game's guide host with the overlay and the screen registry of this
+// world: the overlay records where its hole stands and how long a step waits
+// before the next is shown; the learn-skill screen and the hero detail
+// screen are the shipped documents.
+struct OverlayGuide : GameGuideHost {
+    bool IsGuideShown() override { return false; }
+    void ShowGroup(const GuideShowArgs& a) override {
+        log.push_back("hole over " + (a.target ? a.target->Name() : std::string("none")) + ": " + a.strTips);
+    }
+    void SetShowTime(std::int32_t n) override { log.push_back("wait " + std::to_string(n)); }
+    std::int32_t ScreenType(const std::string& name) override {
+        if (name == "LearnSkill") return eUI_LearnSkill;
+        if (name == "HeroDetail") return eUI_HeroDetail;
+        return 0;
+    }
+    bool ScreenRootTag(std::int32_t type, std::string& tag) override {
+        const stage::SceneNode* root = type == eUI_LearnSkill ? learn : type == eUI_HeroDetail ? detail : nullptr;
+        if (root == nullptr) return false;
+        tag = root->Tag();
+        return true;
+    }
+    stage::SceneNode* learn = nullptr;
+    stage::SceneNode* detail = nullptr;
+    std::vector<std::string> log;
+};
+
+TEST_F(LearnSkillScreenTest, ALearnSkillTutorialStepMovesOnWhenTheLearnReplyArrives) {
+    CGuideTable::LoadEnumType();
+    CGuideStepCfgTable::LoadEnumType();
+    // The skill guide: chosen while the skill-guide counter names the sabre book 402, held and
+    // learnable; over once the art is in use. Its steps: the book's cell, the learn button
+    // (waiting up to 5 s for the server), the new art's use button.
+    tablefixture::Install<CGuideTable, CGuideTableFixture>(
+        {{{"m_nID", "4001"}, {"m_nLevel", "1"}, {"m_strQuestID", "402"}, {"m_strType", "GetSkill"},
+          {"m_nNeedPreID", "0"}, {"m_strGuideType", "GameMain"}, {"m_strSteps", "4001|4002|4003"},
+          {"m_strFinishType", "UseSkillID"}, {"m_nFinishCount", "1"}}});
+    const auto step = [](const char* id, const char* screenName, const char* ctrl, const char* sel,
+                         const char* wait, const char* tips, const char* finish) -> tablefixture::Cells {
+        return {{"m_nIndex", id},        {"m_strUIName", screenName}, {"m_strCtrlName", ctrl},
+                {"m_nSelIndex", sel},    {"m_nSelListIndex", "-1"},   {"m_nShowGuild", "1"},
+                {"m_strTips", tips},     {"m_nGuideID", "4001"},      {"m_bIsFinish", finish},
+                {"m_nShowTime", wait},   {"m_bShowBg", "True"}};
+    };
+    tablefixture::Install<CGuideStepCfgTable, CGuideStepCfgTableFixture>({
+        step("4001", "LearnSkill", "GetLearnSkillByID", "-1", "0", "pick the book", "False"),
+        step("4002", "LearnSkill", "Button_Learn", "-1", "5", "learn it", "False"),
+        step("4003", "HeroDetail", "Button_UseSkill", "-1", "0", "put it to use", "True"),
+    });
+    stage::SceneNode* detail = screendoc::LoadScreen("HeroDetail");
+    ASSERT_NE(detail, nullptr);
+    auto overlay = std::make_shared<OverlayGuide>();
+    overlay->learn = screen.GetRootObj();
+    overlay->detail = detail;
+    GuideHostSlot::Set(overlay);
+    GuideData::ResetInstance();
+    HeroSkillScreensHostSlot::Set(std::make_shared<GameHeroSkillScreensHost>());
+    hooks->detailShown = true;
+    // A main hero fighting with the sabre art 401, room for three outer arts, and two sabre
+    // books: without the guide the screen would stay open for the second.
+    tablefixture::Install<CHero_WuXingTable, CHero_WuXingTableFixture>(
+        {{{"m_nWuXingValue", "100"}, {"m_nSkillCntMax", "9"}}});
+    Books({402, 403});
+    const auto hero = Shown({{401, 1}});
+    hero->SetSelSkill(0, 401);
+    hero->GetHeroInfo().m_bMainRole = true;
+    GameQuestMgr::GetInstance().SetQuestCount(CommonXML::Instance().m_nSkillGuideQuestID, 1, false);
+    screen.SetVisible(true);
+    GuideData& guide = GuideData::GetInstance();
+
+    guide.CheckGuide(eGuide_GuideType::eGuideType_GameMain);
+    ASSERT_TRUE(guide.IsGuiding());
+    EXPECT_EQ(overlay->log, std::vector<std::string>{"hole over 402: pick the book"});
+    // The tap on the hole selects the book and the guide points at the learn button.
+    guide.ShowGuideStep(true, true);
+    EXPECT_EQ(LearnSkillData::GetInstance().GetSelSkillID(), 402);
+    EXPECT_EQ(overlay->log.back(), "hole over Button_Learn: learn it");
+    // The learn tap asks the server and closes the screen; the next step waits for the reply.
+    overlay->log.clear();
+    guide.ShowGuideStep(true, true);
+    EXPECT_EQ(overlay->log, std::vector<std::string>{"wait 5"});
+    EXPECT_FALSE(screen.IsShow());
+    const auto chosen = Sent<Msg_C_S_SetQuest>();
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0]->lValue, 4001) << "the marker names the chosen guide";
+    // The server's answer (1080) stores the counter.
+    GameQuestMgr::GetInstance().SetQuest_Server(chosen[0]->nTaskID, static_cast<std::int32_t>(chosen[0]->lValue));
+    EXPECT_EQ(TakeNumbers(), (std::vector<int>{51, 28}));
+
+    // The reply: the hero knows the art and the guide shows its next step at once.
+    screen.SetVisible(true);  // a screen the player opened again meanwhile is closed by the reply
+    MSG_S_C_AckLearnSkill reply;
+    reply.m_lHeroOnlyID = hero->OnlyID();
+    reply.m_nSkillID = 402;
+    reply.m_nSkillMaxLv = 60;
+    LearnSkillNet::Instance().ProcessMsg(reply);
+    EXPECT_NE(hero->GetSkillByID(402), nullptr);
+    EXPECT_FALSE(screen.IsShow());
+    EXPECT_EQ(overlay->log, (std::vector<std::string>{"wait 5", "hole over Button_UseSkill: put it to use"}));
+    EXPECT_TRUE(guide.IsGuiding());
+    EXPECT_EQ(guide.CurStepIndex(), 2);
+
+    // The last tap ends the guide; the town's next check finds every guide over.
+    guide.ShowGuideStep(true, true);
+    EXPECT_FALSE(guide.IsGuiding());
+    EXPECT_TRUE(guide.IsFinishGuildByID(4001));
+    guide.CheckGuide(eGuide_GuideType::eGuideType_GameMain);
+    const auto markers = Sent<Msg_C_S_SetQuest>();
+    ASSERT_EQ(markers.size(), 1u);
+    EXPECT_EQ(markers[0]->lValue, -1);
 }
 
 }  // namespace

@@ -4,12 +4,14 @@
 #include <memory>
 
 #include "HaldenEngine/CommonXML/CommonXML.h"
+#include "Stage/runtime/NumberText.h"
 #include "Stage/scene/SceneNode.h"
 #include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/MainRole/CMainRole.h"
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/GuildArrowCtrl.h"
+#include "Utilites/Logging/DebugCustom.h"
 
 GuildArrowCtrl* GameMainLogic::GetGuildArrowCtrl() const { return m_GuildArrowCtrl.Get(); }
 
@@ -22,6 +24,8 @@ bool GameMainLogic::ShowGuildArrowObj(stage::SceneNode* target) {
         return false;
     }
     const stage::Vector3 p = target->GetPlacement().LocalPosition();
+    DebugCustom::Log("GameMainLogic: the guide arrow points at " + target->Path() + " (" + stage::FloatToString(p.x) +
+                     ", " + stage::FloatToString(p.y) + ", " + stage::FloatToString(p.z) + ")");
     return ShowGuildArrow(p.x, p.y, p.z, true);
 }
 
@@ -49,6 +53,7 @@ bool GameMainLogic::CheckDistance(bool) {
             host.ClearGuideShowTime();
             stage::SceneNode* target = arrow->target.Get();
             if (target && host.IsGuideMove(target, true)) {
+                DebugCustom::Log("GameMainLogic: the role reached the guide arrow's target " + target->Path());
                 host.HideGuideScreen();
                 host.ShowNextStepGuide();
                 role->m_bColliderStopMove = true;

@@ -2,6 +2,10 @@
 
 #include "Tervalo/Creatures/CPhotoModels.h"
 
+GamePetPhotoMgr::~GamePetPhotoMgr() {
+    for (const std::shared_ptr<CPhotoPet>& photo : m_lstPetPhoto) photo->CurStateSlot().reset();
+}
+
 std::shared_ptr<CPhotoPet> GamePetPhotoMgr::CreatePhoto(std::int32_t nPetID, stage::SceneNode* parterObj,
                                                         stage::SceneNode* parterEffObj, std::int64_t lOnlyID,
                                                         float fScale) {

@@ -22,6 +22,9 @@ public:
     static constexpr std::int32_t eRTBG_RoleProperty = 13;
 
     GamePetPhotoMgr() : Singleton(true) {}
+    // A copy's state holds the copy: a copy still shown when the manager
+    // goes (a pet screen open at exit) is let go with it.
+    ~GamePetPhotoMgr() override;
 
     std::shared_ptr<CPhotoPet> CreatePhoto(std::int32_t nPetID, stage::SceneNode* parterObj,
                                            stage::SceneNode* parterEffObj, std::int64_t lOnlyID, float fScale);

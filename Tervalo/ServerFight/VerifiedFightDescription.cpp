@@ -222,19 +222,32 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
     }
     for (const json& s : secrets) {
         const std::string where = "a secret";
-        if (!Fields(s, {"id", "active", "double", "effect", "cancel", "need", "repeat"}, where, error)) return false;
-        std::int64_t id = 0, cancel = 0, need = 0;
-        std::string active, twice, effect, repeat = "False";
+        if (!Fields(s, {"id", "active", "double", "doubleValue", "effect", "cancel", "need", "repeat", "clear",
+                        "clearState", "targetState"},
+                    where, error)) {
+            return false;
+        }
+        std::int64_t id = 0, cancel = 0, need = 0, twiceValue = 0;
+        std::string active, twice, effect, repeat = "False", clear, clearState, targetState = "False";
         if (!Int(s, "id", id, where, error) || !Int(s, "cancel", cancel, where, error, false) ||
-            !Int(s, "need", need, where, error, false) ||
+            !Int(s, "need", need, where, error, false) || !Int(s, "doubleValue", twiceValue, where, error, false) ||
             !Text(s, "active", active, where, error) || !Text(s, "double", twice, where, error) ||
-            !Text(s, "effect", effect, where, error) || !Flag(s, "repeat", repeat, where, error)) {
+            !Text(s, "effect", effect, where, error) || !Flag(s, "repeat", repeat, where, error) ||
+            !Text(s, "clear", clear, where, error) || !Text(s, "clearState", clearState, where, error) ||
+            !Flag(s, "targetState", targetState, where, error)) {
             return false;
         }
         Cells row{{"m_nID", keep(std::to_string(id))}, {"m_strActiveType", keep(active)}, {"m_strEffect", keep(effect)},
-                  {"m_nCancleCount", keep(std::to_string(cancel))}, {"m_nActNeedCount", keep(std::to_string(need))}};
+                  {"m_nCancleCount", keep(std::to_string(cancel))}, {"m_nActNeedCount", keep(std::to_string(need))},
+                  {"m_nActDoubleValue", keep(std::to_string(twiceValue))}};
         if (!twice.empty()) row.emplace_back("m_strActDoubleType", keep(twice));
         if (s.contains("repeat")) row.emplace_back("m_bIsRepeat", keep(repeat));
+        // The clear kind ("Attack", "Crit", "GeDang", "Miss", "BeAttack"), the
+        // statuses a use's clear removes per level ("306|307") and whether a
+        // secret's buff is kept to its own side.
+        if (!clear.empty()) row.emplace_back("m_strClearType", keep(clear));
+        if (!clearState.empty()) row.emplace_back("m_strClearStateID", keep(clearState));
+        if (s.contains("targetState")) row.emplace_back("m_bIsTargetState", keep(targetState));
         secretRows.push_back(std::move(row));
     }
     in.record = std::make_shared<SVersifyFightData>();

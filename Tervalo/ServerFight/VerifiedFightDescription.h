@@ -10,6 +10,9 @@
 //                 {"id": 328, "lv2": "Def#-150", "max": 1, "special": "SecretZhongDu"}],
 //    "secrets": [{"id": 2, "active": "UseSkill", "double": "Crit", "effect": "301", "cancel": 0,
 //                 "repeat": false},
+//                {"id": 3, "active": "UseSkill", "double": "TargetState", "doubleValue": 328,
+//                 "effect": "306", "cancel": 2, "clear": "Attack", "clearState": "306",
+//                 "targetState": true},
 //                {"id": 5, "active": "HeroHP", "need": 50, "effect": "301"}],
 //    "fighters": [{"pos": 1, "hp": 100, "cd": 800, "skills": [101, 0, 0, 0],
 //                  "attrs": {"32": 50}, "secret": {"slot": 0, "id": 2, "level": 1},
@@ -21,7 +24,10 @@
 // "good", "lv2", "max" and "special" are its beneficial flag, attribute
 // bonuses, most stacks and special type; a secret's texts are the table's
 // names, its "need" the HP percent of the low-HP kind, its "repeat" whether
-// its status may come again once run its course); a fighter's "secret"
+// its status may come again once run its course, its "doubleValue" the
+// status or count its double kind asks for, its "clear" the clear kind, its
+// "clearState" the statuses a use's clear removes per level and its
+// "targetState" whether its buffs keep to their side); a fighter's "secret"
 // is the skill secret of one slot, its "defSecret" the secret of its defence
 // skill, its "skillAtt" the extra attack of its skill data (what a healing
 // skill gives back), its "skillCount" the hits a use's damage is divided

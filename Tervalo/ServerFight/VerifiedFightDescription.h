@@ -17,7 +17,9 @@
 //    "fighters": [{"pos": 1, "hp": 100, "cd": 800, "skills": [101, 0, 0, 0],
 //                  "attrs": {"32": 50}, "secret": {"slot": 0, "id": 2, "level": 1},
 //                  "defSecret": {"id": 5, "level": 1}, "skillAtt": 0, "skillCount": 1,
-//                  "skillAttrs": {"3": 10}, "unique": {"kind": 6, "rate": 50}}]}
+//                  "skillAttrs": {"3": 10}, "unique": {"kind": 6, "rate": 50}}],
+//    "items": [{"id": 8202, "me": 345}, {"id": 8203, "target": 346}],
+//    "useItems": [{"round": 3, "id": 8202}, {"round": 6, "id": 8203}]}
 //
 // Positions 1 to 9 are the player's side. The skill, status and secret rows
 // become the process's skill, status and skill-secret tables (a status's
@@ -36,7 +38,10 @@
 // and rate of the unique skill in its fourth slot. "mods" is
 // the coefficient row of the hit formulas (row 2 of the character modulus
 // table, each number read as single precision); without it every hit that
-// lands deals 1. As the fighters' set-up makes them, a hero's slot ends a
+// lands deals 1. "items" are item rows with the status they put on the own
+// side ("me") or the enemies ("target"); "useItems" the uses, each at its
+// round, past the one before: the fight is then re-simulated with them. As
+// the fighters' set-up makes them, a hero's slot ends a
 // use at its skill's action count and a monster's at 0.
 
 #include "Tervalo/ServerFight/FightSimulation.h"

@@ -1,7 +1,9 @@
 // The recompute of the fixture hero against the independent float32 model
 // (tests/fixtures/fight_float32_hero.py): every layer of every attribute of
 // both blocks, and the HP the check leaves. The hero's geniuses include one
-// with met fetters, one with a companion missing and a plain one.
+// with met fetters, one with a companion missing and a plain one; its
+// elixirs include a later one of an attribute an earlier one set, and one of
+// each kind counted under the other kind.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,8 @@
 #include "TervaloUtil/Tables/CGeniusProTableFixture.h"
 #include "TervaloUtil/Tables/CHero_JingMaiTable.h"
 #include "TervaloUtil/Tables/CHero_JingMaiTableFixture.h"
+#include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "TervaloUtil/Tables/CPetTable.h"
 #include "TervaloUtil/Tables/CPetTableFixture.h"
 #include "TervaloUtil/Tables/CPet_PromoteTable.h"
@@ -102,6 +106,16 @@ protected:
             {{"m_nID", "2"}, {"m_strHeroID", "5|8"}, {"m_strFightLv1", "3*100"}, {"m_strFightLv2", "4*100"}},
             {{"m_nID", "3"}, {"m_strFightLv1", "6*50"}, {"m_strFightLv2", "1*50"}},
         });
+        // Elixirs: "kind*attribute*value" (1 level-one, 2 fight).
+        tablefixture::Install<CItemTable, CItemTableFixture>({
+            {{"m_nID", "4301"}, {"m_strType", "Prop"}, {"m_strAddPro", "1*4*6"}},
+            {{"m_nID", "4302"}, {"m_strType", "Prop"}, {"m_strAddPro", "1*3*7"}},
+            {{"m_nID", "4303"}, {"m_strType", "Prop"}, {"m_strAddPro", "1*4*2"}},
+            {{"m_nID", "4304"}, {"m_strType", "Prop"}, {"m_strAddPro", "2*4*5"}},
+            {{"m_nID", "4305"}, {"m_strType", "Prop"}, {"m_strAddPro", "2*1*25"}},
+            {{"m_nID", "4306"}, {"m_strType", "Prop"}, {"m_strAddPro", "2*3*9"}},
+            {{"m_nID", "4307"}, {"m_strType", "Prop"}, {"m_strAddPro", "1*5*3"}},
+        });
         for (const auto& [only, id] : {std::pair<std::int64_t, std::int32_t>{51, 5}, {52, 7}, {53, 5}}) {
             const S_Hero companion = rostertest::Record(only, id, eHS_Fight);
             GameHeroMgr::Instance().AddHero(&companion, eHS_Fight);
@@ -112,6 +126,7 @@ protected:
         CExp_HeroStarTable::ResetStatics();
         CGeniusProTable::ResetStatics();
         CHero_JingMaiTable::ResetStatics();
+        CItemTable::ResetStatics();
         CPetTable::ResetStatics();
         CPet_PromoteTable::ResetStatics();
         CSkillTable::ResetStatics();
@@ -167,6 +182,12 @@ protected:
         pet.ustBasis = 5;
         pet.ustBlood = 8;
         hero->ApplyBaseData(false);
+        for (const auto& [id, times] : {std::pair<std::int64_t, std::int64_t>{4301, 3}, {4302, 2}, {4303, 5}, {4304, 1}}) {
+            h.m_dicDanYaoProLv1.Set(id, times);
+        }
+        for (const auto& [id, times] : {std::pair<std::int64_t, std::int64_t>{4305, 4}, {4306, 3}, {4307, 2}}) {
+            h.m_dicDanYaoProLv2.Set(id, times);
+        }
         hero->InitManulSkill();
         hero->SetSelSkill(eSel_WaiGong, kCustomSkill);
         hero->AddTrickSkill(kCustomSkill, 2);

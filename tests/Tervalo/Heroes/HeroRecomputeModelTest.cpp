@@ -26,6 +26,8 @@
 #include "TervaloUtil/Tables/CGeniusProTableFixture.h"
 #include "TervaloUtil/Tables/CHero_JingMaiTable.h"
 #include "TervaloUtil/Tables/CHero_JingMaiTableFixture.h"
+#include "TervaloUtil/Tables/CHero_XueWeiTable.h"
+#include "TervaloUtil/Tables/CHero_XueWeiTableFixture.h"
 #include "TervaloUtil/Tables/CItemTable.h"
 #include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "TervaloUtil/Tables/CPetTable.h"
@@ -56,7 +58,15 @@ protected:
                                                                                {"m_fAddDef", "0.3"},
                                                                                {"m_fAddHP", "0.15"}}});
         tablefixture::Install<CHero_JingMaiTable, CHero_JingMaiTableFixture>(
-            {{{"m_nID", "1"}, {"m_strFightLv1", "3*5|4*3"}}, {{"m_nID", "2"}, {"m_strFightLv1", "5*50"}}});
+            {{{"m_nID", "1"}, {"m_strFightLv1", "3*5|4*3"}, {"m_strXueWeiPos", "11;12;13"}},
+             {{"m_nID", "2"}, {"m_strFightLv1", "5*50"}, {"m_strXueWeiPos", "21"}}});
+        // Meridian 1 is open to acupoint 12: 11 and 12 count, 13 does not.
+        tablefixture::Install<CHero_XueWeiTable, CHero_XueWeiTableFixture>({
+            {{"m_nID", "11"}, {"m_strActiveEffect", "3*8|1*40"}},
+            {{"m_nID", "12"}, {"m_strActiveEffect", "4*6|3*2"}},
+            {{"m_nID", "13"}, {"m_strActiveEffect", "3*1000"}},
+            {{"m_nID", "21"}, {"m_strActiveEffect", "5*1000"}},
+        });
         tablefixture::Install<CPetTable, CPetTableFixture>(
             {{{"m_nID", "4"}, {"m_strBaseAttr", "3*100|1*50"}, {"m_strBuffAttr", "6*7"}}});
         tablefixture::Install<CPet_PromoteTable, CPet_PromoteTableFixture>({
@@ -126,6 +136,7 @@ protected:
         CExp_HeroStarTable::ResetStatics();
         CGeniusProTable::ResetStatics();
         CHero_JingMaiTable::ResetStatics();
+        CHero_XueWeiTable::ResetStatics();
         CItemTable::ResetStatics();
         CPetTable::ResetStatics();
         CPet_PromoteTable::ResetStatics();
@@ -171,7 +182,7 @@ protected:
         std::shared_ptr<CHero> hero = CHero::Make();
         hero->SetServerData(r, false);
         HeroInfo& h = hero->GetHeroInfo();
-        h.m_lstJingMai.push_back(CCharJingMai{1, 0, true});
+        h.m_lstJingMai.push_back(CCharJingMai{1, 12, true});
         h.m_lstJingMai.push_back(CCharJingMai{2, 0, false});  // not covered: nothing
         Wear(*hero, 0, {{1, 100}, {3, 10}, {2, 30}}, {{4, 4}, {3, 2}});
         Wear(*hero, 1, {{3, 10}, {1, 100}, {2, 40}, {26, 120}}, {{3, 3}, {5, 6}});

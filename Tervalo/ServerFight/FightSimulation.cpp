@@ -744,6 +744,8 @@ FightOutput simulate(const FightInput& input) {
     list->SetTrace(input.bTrace);
     const std::shared_ptr<IFightDraws> draws = input.draws != nullptr ? input.draws : list;
     ServerFightMgrEx mgr(draws);
+    for (const auto& [nRound, nItemID] : input.useItems) mgr.AddUseItemRound(nRound, nItemID);
+    mgr.SetReFight(!input.useItems.empty());
     ServerFightRun run(mgr, *draws, input.record, input.nSameActSkillConnectRate, input.bMainRole,
                        input.customSkills);
     run.SetTrace(input.bTrace);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class SVersifyFightCharData;
@@ -49,6 +50,10 @@ struct FightInput {
     bool bTrace = false;
     // Draws from this source instead of the list (tests).
     std::shared_ptr<IFightDraws> draws;
+    // Fight items used, (round, item id) in order of use, the round counting
+    // the use itself: the run is then a re-simulation that inserts each use
+    // as the action of its round.
+    std::vector<std::pair<std::int32_t, std::int32_t>> useItems;
 };
 
 struct FightOutput {

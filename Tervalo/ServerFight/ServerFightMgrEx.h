@@ -207,6 +207,8 @@ public:
     float GetOverWaitTime() const { return m_fOverWaitTime; }
     const stage::OrderedMap<std::int32_t, std::int32_t>& UseItemRounds() const { return m_dicUseItemRound; }
     void AddUseItemRound(std::int32_t nRound, std::int32_t nItemID) { m_dicUseItemRound.Set(nRound, nItemID); }
+    // A headless re-simulation (fightsim): the item uses go in as the fight replays.
+    void SetReFight(bool bReFight) { m_bReFight = bReFight; }
 
     // ---- skill secrets and statuses ---------------------------------------------------------
     static bool bHaveCrit;

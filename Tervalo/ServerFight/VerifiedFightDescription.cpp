@@ -10,6 +10,8 @@
 #include "Tervalo/Records/SVersifyFightData.h"
 #include "TervaloUtil/Tables/CCharModulusTable.h"
 #include "TervaloUtil/Tables/CCharModulusTableFixture.h"
+#include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "TervaloUtil/Tables/CSkillSecretTable.h"
 #include "TervaloUtil/Tables/CSkillSecretTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
@@ -24,6 +26,7 @@
 #include <charconv>
 #include <deque>
 #include <initializer_list>
+#include <limits>
 #include <set>
 
 namespace {
@@ -125,7 +128,8 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
         error = "not valid JSON";
         return false;
     }
-    if (!Fields(doc, {"connectRate", "randList", "mods", "skills", "statuses", "secrets", "fighters"},
+    if (!Fields(doc, {"connectRate", "randList", "mods", "skills", "statuses", "secrets", "fighters", "items",
+                      "useItems"},
                 "the description", error)) {
         return false;
     }
@@ -222,20 +226,67 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
     }
     for (const json& s : secrets) {
         const std::string where = "a secret";
-        if (!Fields(s, {"id", "active", "double", "effect", "cancel", "need", "repeat"}, where, error)) return false;
-        std::int64_t id = 0, cancel = 0, need = 0;
-        std::string active, twice, effect, repeat = "False";
+        if (!Fields(s, {"id", "active", "double", "doubleValue", "effect", "cancel", "need", "repeat", "clear",
+                        "clearState", "targetState"},
+                    where, error)) {
+            return false;
+        }
+        std::int64_t id = 0, cancel = 0, need = 0, twiceValue = 0;
+        std::string active, twice, effect, repeat = "False", clear, clearState, targetState = "False";
         if (!Int(s, "id", id, where, error) || !Int(s, "cancel", cancel, where, error, false) ||
-            !Int(s, "need", need, where, error, false) ||
+            !Int(s, "need", need, where, error, false) || !Int(s, "doubleValue", twiceValue, where, error, false) ||
             !Text(s, "active", active, where, error) || !Text(s, "double", twice, where, error) ||
-            !Text(s, "effect", effect, where, error) || !Flag(s, "repeat", repeat, where, error)) {
+            !Text(s, "effect", effect, where, error) || !Flag(s, "repeat", repeat, where, error) ||
+            !Text(s, "clear", clear, where, error) || !Text(s, "clearState", clearState, where, error) ||
+            !Flag(s, "targetState", targetState, where, error)) {
             return false;
         }
         Cells row{{"m_nID", keep(std::to_string(id))}, {"m_strActiveType", keep(active)}, {"m_strEffect", keep(effect)},
-                  {"m_nCancleCount", keep(std::to_string(cancel))}, {"m_nActNeedCount", keep(std::to_string(need))}};
+                  {"m_nCancleCount", keep(std::to_string(cancel))}, {"m_nActNeedCount", keep(std::to_string(need))},
+                  {"m_nActDoubleValue", keep(std::to_string(twiceValue))}};
         if (!twice.empty()) row.emplace_back("m_strActDoubleType", keep(twice));
         if (s.contains("repeat")) row.emplace_back("m_bIsRepeat", keep(repeat));
+        // The clear kind ("Attack", "Crit", "GeDang", "Miss", "BeAttack"), the
+        // statuses a use's clear removes per level ("306|307") and whether a
+        // secret's buff is kept to its own side.
+        if (!clear.empty()) row.emplace_back("m_strClearType", keep(clear));
+        if (!clearState.empty()) row.emplace_back("m_strClearStateID", keep(clearState));
+        if (s.contains("targetState")) row.emplace_back("m_bIsTargetState", keep(targetState));
         secretRows.push_back(std::move(row));
+    }
+    // Fight items: their rows ({"id": 8202, "me": 345} or "target") and the
+    // uses, each at a round past the one before.
+    std::vector<Cells> itemRows;
+    const json items = doc.value("items", json::array());
+    const json uses = doc.value("useItems", json::array());
+    if (!items.is_array() || !uses.is_array()) {
+        error = "\"items\" and \"useItems\" are lists";
+        return false;
+    }
+    for (const json& s : items) {
+        const std::string where = "an item";
+        if (!Fields(s, {"id", "me", "target"}, where, error)) return false;
+        std::int64_t id = 0, me = 0, target = 0;
+        if (!Int(s, "id", id, where, error) || !Int(s, "me", me, where, error, false) ||
+            !Int(s, "target", target, where, error, false)) {
+            return false;
+        }
+        itemRows.push_back({{"m_nID", keep(std::to_string(id))}, {"m_strType", "Prop"},
+                            {"m_nAddMeStatus", keep(std::to_string(me))},
+                            {"m_nAddTargetStatus", keep(std::to_string(target))}});
+    }
+    for (const json& u : uses) {
+        const std::string where = "an item use";
+        if (!Fields(u, {"round", "id"}, where, error)) return false;
+        std::int64_t round = 0, id = 0;
+        if (!Int(u, "round", round, where, error) || !Int(u, "id", id, where, error)) return false;
+        const std::int64_t after = in.useItems.empty() ? 0 : in.useItems.back().first;
+        if (round <= after || round > std::numeric_limits<std::int32_t>::max() || id < 1 ||
+            id > std::numeric_limits<std::int32_t>::max()) {
+            error = where + ": the round must be past the one before and the id 1 or more, both 32-bit";
+            return false;
+        }
+        in.useItems.emplace_back(static_cast<std::int32_t>(round), static_cast<std::int32_t>(id));
     }
     in.record = std::make_shared<SVersifyFightData>();
     std::set<std::int64_t> taken;
@@ -348,8 +399,9 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
     try {
         if (!tableinstall::Install<CSkillTable, CSkillTableFixture>(skillRows) ||
             !tableinstall::Install<CStatusTable, CStatusTableFixture>(statusRows) ||
-            !tableinstall::Install<CSkillSecretTable, CSkillSecretTableFixture>(secretRows)) {
-            error = "a skill, status or secret row does not read";
+            !tableinstall::Install<CSkillSecretTable, CSkillSecretTableFixture>(secretRows) ||
+            !tableinstall::Install<CItemTable, CItemTableFixture>(itemRows)) {
+            error = "a skill, status, secret or item row does not read";
             return false;
         }
     } catch (const std::exception& e) {

@@ -10,18 +10,26 @@
 //                 {"id": 328, "lv2": "Def#-150", "max": 1, "special": "SecretZhongDu"}],
 //    "secrets": [{"id": 2, "active": "UseSkill", "double": "Crit", "effect": "301", "cancel": 0,
 //                 "repeat": false},
+//                {"id": 3, "active": "UseSkill", "double": "TargetState", "doubleValue": 328,
+//                 "effect": "306", "cancel": 2, "clear": "Attack", "clearState": "306",
+//                 "targetState": true},
 //                {"id": 5, "active": "HeroHP", "need": 50, "effect": "301"}],
 //    "fighters": [{"pos": 1, "hp": 100, "cd": 800, "skills": [101, 0, 0, 0],
 //                  "attrs": {"32": 50}, "secret": {"slot": 0, "id": 2, "level": 1},
 //                  "defSecret": {"id": 5, "level": 1}, "skillAtt": 0, "skillCount": 1,
-//                  "skillAttrs": {"3": 10}, "unique": {"kind": 6, "rate": 50}}]}
+//                  "skillAttrs": {"3": 10}, "unique": {"kind": 6, "rate": 50}}],
+//    "items": [{"id": 8202, "me": 345}, {"id": 8203, "target": 346}],
+//    "useItems": [{"round": 3, "id": 8202}, {"round": 6, "id": 8203}]}
 //
 // Positions 1 to 9 are the player's side. The skill, status and secret rows
 // become the process's skill, status and skill-secret tables (a status's
 // "good", "lv2", "max" and "special" are its beneficial flag, attribute
 // bonuses, most stacks and special type; a secret's texts are the table's
 // names, its "need" the HP percent of the low-HP kind, its "repeat" whether
-// its status may come again once run its course); a fighter's "secret"
+// its status may come again once run its course, its "doubleValue" the
+// status or count its double kind asks for, its "clear" the clear kind, its
+// "clearState" the statuses a use's clear removes per level and its
+// "targetState" whether its buffs keep to their side); a fighter's "secret"
 // is the skill secret of one slot, its "defSecret" the secret of its defence
 // skill, its "skillAtt" the extra attack of its skill data (what a healing
 // skill gives back), its "skillCount" the hits a use's damage is divided
@@ -30,7 +38,10 @@
 // and rate of the unique skill in its fourth slot. "mods" is
 // the coefficient row of the hit formulas (row 2 of the character modulus
 // table, each number read as single precision); without it every hit that
-// lands deals 1. As the fighters' set-up makes them, a hero's slot ends a
+// lands deals 1. "items" are item rows with the status they put on the own
+// side ("me") or the enemies ("target"); "useItems" the uses, each at its
+// round, past the one before: the fight is then re-simulated with them. As
+// the fighters' set-up makes them, a hero's slot ends a
 // use at its skill's action count and a monster's at 0.
 
 #include "Tervalo/ServerFight/FightSimulation.h"

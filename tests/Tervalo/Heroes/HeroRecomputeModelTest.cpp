@@ -1,7 +1,9 @@
 // The recompute of the fixture hero against the independent float32 model
 // (tests/fixtures/fight_float32_hero.py): every layer of every attribute of
 // both blocks, and the HP the check leaves. The hero's geniuses include one
-// with met fetters, one with a companion missing and a plain one.
+// with met fetters, one with a companion missing and a plain one; its
+// elixirs include a later one of an attribute an earlier one set, and one of
+// each kind counted under the other kind.
 
 #include <gtest/gtest.h>
 
@@ -24,6 +26,10 @@
 #include "TervaloUtil/Tables/CGeniusProTableFixture.h"
 #include "TervaloUtil/Tables/CHero_JingMaiTable.h"
 #include "TervaloUtil/Tables/CHero_JingMaiTableFixture.h"
+#include "TervaloUtil/Tables/CHero_XueWeiTable.h"
+#include "TervaloUtil/Tables/CHero_XueWeiTableFixture.h"
+#include "TervaloUtil/Tables/CItemTable.h"
+#include "TervaloUtil/Tables/CItemTableFixture.h"
 #include "TervaloUtil/Tables/CPetTable.h"
 #include "TervaloUtil/Tables/CPetTableFixture.h"
 #include "TervaloUtil/Tables/CPet_PromoteTable.h"
@@ -52,7 +58,15 @@ protected:
                                                                                {"m_fAddDef", "0.3"},
                                                                                {"m_fAddHP", "0.15"}}});
         tablefixture::Install<CHero_JingMaiTable, CHero_JingMaiTableFixture>(
-            {{{"m_nID", "1"}, {"m_strFightLv1", "3*5|4*3"}}, {{"m_nID", "2"}, {"m_strFightLv1", "5*50"}}});
+            {{{"m_nID", "1"}, {"m_strFightLv1", "3*5|4*3"}, {"m_strXueWeiPos", "11;12;13"}},
+             {{"m_nID", "2"}, {"m_strFightLv1", "5*50"}, {"m_strXueWeiPos", "21"}}});
+        // Meridian 1 is open to acupoint 12: 11 and 12 count, 13 does not.
+        tablefixture::Install<CHero_XueWeiTable, CHero_XueWeiTableFixture>({
+            {{"m_nID", "11"}, {"m_strActiveEffect", "3*8|1*40"}},
+            {{"m_nID", "12"}, {"m_strActiveEffect", "4*6|3*2"}},
+            {{"m_nID", "13"}, {"m_strActiveEffect", "3*1000"}},
+            {{"m_nID", "21"}, {"m_strActiveEffect", "5*1000"}},
+        });
         tablefixture::Install<CPetTable, CPetTableFixture>(
             {{{"m_nID", "4"}, {"m_strBaseAttr", "3*100|1*50"}, {"m_strBuffAttr", "6*7"}}});
         tablefixture::Install<CPet_PromoteTable, CPet_PromoteTableFixture>({
@@ -102,6 +116,16 @@ protected:
             {{"m_nID", "2"}, {"m_strHeroID", "5|8"}, {"m_strFightLv1", "3*100"}, {"m_strFightLv2", "4*100"}},
             {{"m_nID", "3"}, {"m_strFightLv1", "6*50"}, {"m_strFightLv2", "1*50"}},
         });
+        // Elixirs: "kind*attribute*value" (1 level-one, 2 fight).
+        tablefixture::Install<CItemTable, CItemTableFixture>({
+            {{"m_nID", "4301"}, {"m_strType", "Prop"}, {"m_strAddPro", "1*4*6"}},
+            {{"m_nID", "4302"}, {"m_strType", "Prop"}, {"m_strAddPro", "1*3*7"}},
+            {{"m_nID", "4303"}, {"m_strType", "Prop"}, {"m_strAddPro", "1*4*2"}},
+            {{"m_nID", "4304"}, {"m_strType", "Prop"}, {"m_strAddPro", "2*4*5"}},
+            {{"m_nID", "4305"}, {"m_strType", "Prop"}, {"m_strAddPro", "2*1*25"}},
+            {{"m_nID", "4306"}, {"m_strType", "Prop"}, {"m_strAddPro", "2*3*9"}},
+            {{"m_nID", "4307"}, {"m_strType", "Prop"}, {"m_strAddPro", "1*5*3"}},
+        });
         for (const auto& [only, id] : {std::pair<std::int64_t, std::int32_t>{51, 5}, {52, 7}, {53, 5}}) {
             const S_Hero companion = rostertest::Record(only, id, eHS_Fight);
             GameHeroMgr::Instance().AddHero(&companion, eHS_Fight);
@@ -112,6 +136,8 @@ protected:
         CExp_HeroStarTable::ResetStatics();
         CGeniusProTable::ResetStatics();
         CHero_JingMaiTable::ResetStatics();
+        CHero_XueWeiTable::ResetStatics();
+        CItemTable::ResetStatics();
         CPetTable::ResetStatics();
         CPet_PromoteTable::ResetStatics();
         CSkillTable::ResetStatics();
@@ -156,7 +182,7 @@ protected:
         std::shared_ptr<CHero> hero = CHero::Make();
         hero->SetServerData(r, false);
         HeroInfo& h = hero->GetHeroInfo();
-        h.m_lstJingMai.push_back(CCharJingMai{1, 0, true});
+        h.m_lstJingMai.push_back(CCharJingMai{1, 12, true});
         h.m_lstJingMai.push_back(CCharJingMai{2, 0, false});  // not covered: nothing
         Wear(*hero, 0, {{1, 100}, {3, 10}, {2, 30}}, {{4, 4}, {3, 2}});
         Wear(*hero, 1, {{3, 10}, {1, 100}, {2, 40}, {26, 120}}, {{3, 3}, {5, 6}});
@@ -167,6 +193,12 @@ protected:
         pet.ustBasis = 5;
         pet.ustBlood = 8;
         hero->ApplyBaseData(false);
+        for (const auto& [id, times] : {std::pair<std::int64_t, std::int64_t>{4301, 3}, {4302, 2}, {4303, 5}, {4304, 1}}) {
+            h.m_dicDanYaoProLv1.Set(id, times);
+        }
+        for (const auto& [id, times] : {std::pair<std::int64_t, std::int64_t>{4305, 4}, {4306, 3}, {4307, 2}}) {
+            h.m_dicDanYaoProLv2.Set(id, times);
+        }
         hero->InitManulSkill();
         hero->SetSelSkill(eSel_WaiGong, kCustomSkill);
         hero->AddTrickSkill(kCustomSkill, 2);

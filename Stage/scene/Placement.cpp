@@ -8,6 +8,7 @@ void Placement::CopyLocalFrom(const Placement& o) {
     localPosition_ = o.localPosition_;
     localRotation_ = o.localRotation_;
     localScale_ = o.localScale_;
+    ++changes_;
 }
 
 const Placement* Placement::ParentPlacement() const {
@@ -28,6 +29,7 @@ Vector3 Placement::WorldPosition() const {
 void Placement::SetWorldPosition(const Vector3& pos) {
     const Placement* p = ParentPlacement();
     localPosition_ = p ? p->InverseTransformPoint(pos) : pos;
+    ++changes_;
 }
 
 Rotation Placement::WorldRotation() const {
@@ -38,6 +40,7 @@ Rotation Placement::WorldRotation() const {
 void Placement::SetWorldRotation(const Rotation& r) {
     const Placement* p = ParentPlacement();
     localRotation_ = (p ? p->WorldRotation().Inverse() * r : r).Normalized();
+    ++changes_;
 }
 
 Vector3 Placement::LossyScale() const {
@@ -93,6 +96,7 @@ void Placement::ResetLocal() {
     localPosition_ = Vector3(0.0f);
     localRotation_ = Rotation();
     localScale_ = Vector3(1.0f);
+    ++changes_;
 }
 
 }  // namespace stage

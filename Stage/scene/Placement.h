@@ -7,6 +7,8 @@
 #include "Stage/math/Rotation.h"
 #include "Stage/math/Vectors.h"
 
+#include <cstdint>
+
 namespace stage {
 
 class SceneNode;
@@ -23,13 +25,30 @@ public:
     void CopyLocalFrom(const Placement& o);
 
     const Vector3& LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) {
+        localPosition_ = p;
+        ++changes_;
+    }
     const Rotation& LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const Rotation& r) { localRotation_ = r.Normalized(); }
+    void SetLocalRotation(const Rotation& r) {
+        localRotation_ = r.Normalized();
+        ++changes_;
+    }
     const Vector3& LocalScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) {
+        localScale_ = s;
+        ++changes_;
+    }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& deg) { localRotation_ = Rotation::Euler(deg); }
+    void SetLocalEulerAngles(const Vector3& deg) {
+        localRotation_ = Rotation::Euler(deg);
+        ++changes_;
+    }
+
+    // How many times the local values were set: a cache of world values
+    // keeps, for this placement and each one above it, the node's creation
+    // index and this count, and is still right while all of them match.
+    std::uint64_t Changes() const { return changes_; }
 
     Vector3 WorldPosition() const;
     void SetWorldPosition(const Vector3& p);
@@ -79,6 +98,7 @@ private:
     Vector3 localPosition_{0.0f};
     Rotation localRotation_{};
     Vector3 localScale_{1.0f};
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace stage

@@ -24,6 +24,12 @@ SceneNode::~SceneNode() {
     }
 }
 
+void SceneNode::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    tag_ = std::move(tag);
+    if (world_) world_->NoteTreeChanged();
+}
+
 void SceneNode::SetLayer(int layer) {
     if (layer < 0 || layer >= kLayerCount) {
         spdlog::error("SceneNode {}: layer {} refused; layers are 0..31", Path(), layer);

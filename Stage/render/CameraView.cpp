@@ -271,12 +271,17 @@ Vector3 CameraView::ViewportToWorldPoint(const Vector3& viewport) const {
     return v.ToWorld(v.projection.FromViewport(glm::dvec3(viewport), v.extent));
 }
 
-Vector3 CameraView::ScreenToViewportPoint(const Vector3& screen) const {
-    const Rect& r = CurrentView().pixels;
+namespace {
+
+Vector3 ToViewport(const Rect& r, const Vector3& screen) {
     const double x = r.width != 0.0f ? (static_cast<double>(screen.x) - r.x) / r.width : 0.0;
     const double y = r.height != 0.0f ? (static_cast<double>(screen.y) - r.y) / r.height : 0.0;
     return Vector3(glm::dvec3(x, y, screen.z));
 }
+
+}  // namespace
+
+Vector3 CameraView::ScreenToViewportPoint(const Vector3& screen) const { return ToViewport(CurrentView().pixels, screen); }
 
 Vector3 CameraView::ViewportToScreenPoint(const Vector3& viewport) const {
     const Rect& r = CurrentView().pixels;
@@ -299,16 +304,18 @@ Vector3 CameraView::ScreenToWorldPoint(const Vector3& screen) const {
     return v.ToWorld(v.projection.FromViewport({x, y, screen.z}, v.extent));
 }
 
-Ray CameraView::ViewportPointToRay(const Vector3& viewport) const {
-    const View& v = CurrentView();
+Ray CameraView::View::RayThrough(const Vector3& viewport) const {
     glm::dvec3 origin;
     glm::dvec3 direction;
-    v.projection.RayThrough(viewport.x, viewport.y, origin, direction);
-    return Ray(v.ToWorld(origin), Vector3(v.rotation * direction));
+    projection.RayThrough(viewport.x, viewport.y, extent, origin, direction);
+    return Ray(ToWorld(origin), Vector3(rotation * direction));
 }
 
+Ray CameraView::ViewportPointToRay(const Vector3& viewport) const { return CurrentView().RayThrough(viewport); }
+
 Ray CameraView::ScreenPointToRay(const Vector3& screen) const {
-    return ViewportPointToRay(ScreenToViewportPoint(screen));
+    const View& v = CurrentView();
+    return v.RayThrough(ToViewport(v.pixels, screen));
 }
 
 void CameraView::Render() {

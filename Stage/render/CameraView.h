@@ -160,6 +160,7 @@ private:
 
         glm::dvec3 ToFront(const Vector3& world) const { return toFront * (glm::dvec3(world) - position); }
         Vector3 ToWorld(const glm::dvec3& front) const { return Vector3(position + rotation * front); }
+        Ray RayThrough(const Vector3& viewport) const;
     };
     const View& CurrentView() const;
     static Frustum FrustumOf(const Projection& p, const glm::dvec3& position, const glm::dquat& rotation);

@@ -64,10 +64,11 @@ glm::dvec3 Projection::FromViewport(const glm::dvec3& viewport, const Extent& ex
     return {x, y, viewport.z};
 }
 
-void Projection::RayThrough(double vx, double vy, glm::dvec3& origin, glm::dvec3& direction) const {
+void Projection::RayThrough(double vx, double vy, const Extent& extent, glm::dvec3& origin,
+                            glm::dvec3& direction) const {
     const double n = nearClip;
-    const double x = (vx * 2.0 - 1.0) * HalfWidth();
-    const double y = (vy * 2.0 - 1.0) * HalfHeight();
+    const double x = (vx * 2.0 - 1.0) * extent.halfWidth;
+    const double y = (vy * 2.0 - 1.0) * extent.halfHeight;
     if (orthographic) {
         origin = {x, y, n};
         direction = {0.0, 0.0, 1.0};

@@ -39,7 +39,10 @@ struct Projection {
     glm::dvec3 FromViewport(const glm::dvec3& viewport, const Extent& extent) const;
     // The ray through a viewport point in front space: its origin on the
     // near plane and a unit direction.
-    void RayThrough(double vx, double vy, glm::dvec3& origin, glm::dvec3& direction) const;
+    void RayThrough(double vx, double vy, glm::dvec3& origin, glm::dvec3& direction) const {
+        RayThrough(vx, vy, GetExtent(), origin, direction);
+    }
+    void RayThrough(double vx, double vy, const Extent& extent, glm::dvec3& origin, glm::dvec3& direction) const;
     // Half the view's height and width at one unit in front (perspective)
     // or in world units (orthographic).
     double HalfHeight() const;

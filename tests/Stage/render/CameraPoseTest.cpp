@@ -41,6 +41,12 @@ struct Afresh {
         const double y = r.height != 0.0f ? (static_cast<double>(s.y) - r.y) / r.height : 0.0;
         return World(cam.GetProjection().FromViewport({x, y, s.z}));
     }
+    Vector3 ScreenToViewport(const Vector3& s) const {
+        const Rect r = cam.PixelRect();
+        const double x = r.width != 0.0f ? (static_cast<double>(s.x) - r.x) / r.width : 0.0;
+        const double y = r.height != 0.0f ? (static_cast<double>(s.y) - r.y) / r.height : 0.0;
+        return Vector3(glm::dvec3(x, y, s.z));
+    }
     Vector3 WorldToViewport(const Vector3& w) const { return Vector3(cam.GetProjection().ToViewport(Front(w))); }
     Vector3 ViewportToWorld(const Vector3& v) const { return World(cam.GetProjection().FromViewport(glm::dvec3(v))); }
     Ray ViewportRay(const Vector3& v) const {
@@ -74,6 +80,11 @@ void ExpectAfresh(const CameraView& cam, const Vector3& p, const std::string& wh
     const Ray ray = cam.ViewportPointToRay(viewport);
     const Ray want = ref.ViewportRay(viewport);
     EXPECT_EQ(Bits(ray.Origin()) + "|" + Bits(ray.Direction()), Bits(want.Origin()) + "|" + Bits(want.Direction())) << when;
+    const Ray screenRay = cam.ScreenPointToRay(screen);
+    const Ray wantScreen = ref.ViewportRay(ref.ScreenToViewport(screen));
+    EXPECT_EQ(Bits(screenRay.Origin()) + "|" + Bits(screenRay.Direction()),
+              Bits(wantScreen.Origin()) + "|" + Bits(wantScreen.Direction()))
+        << when;
 }
 
 struct Rig : rendertest::RenderRig {

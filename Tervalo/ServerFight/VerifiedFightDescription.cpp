@@ -231,11 +231,17 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
     }
     for (const json& s : statuses) {
         const std::string where = "a status";
-        if (!Fields(s, {"id", "keep", "interval", "good", "lv2", "max", "special"}, where, error)) return false;
+        if (!Fields(s, {"id", "keep", "interval", "good", "lv2", "max", "special", "needState", "addCount"}, where,
+                    error)) {
+            return false;
+        }
         std::int64_t id = 0, keepTime = 0, interval = 0, most = 1;
+        std::int32_t needState = 0, addCount = 0;
         std::string good = "False", lv2, special;
         if (!Int(s, "id", id, where, error) || !Int(s, "keep", keepTime, where, error, false) ||
             !Int(s, "interval", interval, where, error, false) || !Int(s, "max", most, where, error, false) ||
+            !Int32(s, "needState", needState, where, error, false) ||
+            !Int32(s, "addCount", addCount, where, error, false) ||
             !Flag(s, "good", good, where, error) || !Text(s, "lv2", lv2, where, error) ||
             !Text(s, "special", special, where, error)) {
             return false;
@@ -248,6 +254,9 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
         if (s.contains("lv2")) row.emplace_back("m_strLV2Attr", keep(lv2));
         if (s.contains("max")) row.emplace_back("m_nMaxCount", keep(std::to_string(most)));
         if (!special.empty()) row.emplace_back("m_strSpecialType", keep(special));
+        // The status a use-the-skill buff brings along, and its stacks.
+        if (s.contains("needState")) row.emplace_back("m_nNeedTargetStateID", keep(std::to_string(needState)));
+        if (s.contains("addCount")) row.emplace_back("m_nAddTargetStateCount", keep(std::to_string(addCount)));
         statusRows.push_back(std::move(row));
     }
     for (const json& s : secrets) {

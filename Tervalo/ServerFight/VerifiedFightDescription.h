@@ -6,7 +6,7 @@
 //    "skills": [{"id": 101, "child": "DaoFa", "object": "DiFangDanTi",
 //                "actions": "3|5", "next": 0, "status": "201*60", "longRange": false}],
 //    "statuses": [{"id": 201, "keep": 3000, "interval": 1000},
-//                 {"id": 301, "good": true, "lv2": "SpeedPer#100", "max": 5},
+//                 {"id": 301, "good": true, "lv2": "SpeedPer#100", "max": 5, "needState": 302, "addCount": 2},
 //                 {"id": 328, "lv2": "Def#-150", "max": 1, "special": "SecretZhongDu"}],
 //    "secrets": [{"id": 2, "active": "UseSkill", "double": "Crit", "effect": "301", "cancel": 0,
 //                 "repeat": false},
@@ -25,7 +25,9 @@
 // Positions 1 to 9 are the player's side. The skill, status and secret rows
 // become the process's skill, status and skill-secret tables (a status's
 // "good", "lv2", "max" and "special" are its beneficial flag, attribute
-// bonuses, most stacks and special type; a secret's texts are the table's
+// bonuses, most stacks and special type, its "needState" and "addCount" the
+// status a use-the-skill secret adds along with it and that one's stacks;
+// a secret's texts are the table's
 // names, its "need" the HP percent of the low-HP kind, its "repeat" whether
 // its status may come again once run its course, its "doubleValue" the
 // status or count its double kind asks for, its "clear" the clear kind, its

@@ -1,13 +1,14 @@
 // The recompute of the fixture hero against the independent float32 model
 // (tests/fixtures/fight_float32_hero.py): every layer of every attribute of
-// both blocks, and the HP the check leaves. The hero's geniuses include one
-// with met fetters, one with a companion missing and a plain one; its
-// elixirs include a later one of an attribute an earlier one set, and one of
-// each kind counted under the other kind. Its skills' special attributes
-// and its own special weapon always count; the main role's life skills,
-// hunger buff and active secrets only in the formation, the drink buff only
-// for the main hero, so the hero is checked three ways: the main hero in
-// the formation, the main hero outside it and an ordinary hero in it.
+// both blocks, the HP the check leaves and the main role's move-speed
+// bonuses that the main hero's recompute starts afresh. The hero's geniuses
+// include one with met fetters, one with a companion missing and a plain
+// one; its elixirs include a later one of an attribute an earlier one set,
+// and one of each kind counted under the other kind. Its skills' special
+// attributes and its own special weapon always count; the main role's life
+// skills, hunger buff and active secrets only in the formation, the drink
+// buff only for the main hero, so the hero is checked three ways: the main
+// hero in the formation, the main hero outside it and an ordinary hero in it.
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,8 @@
 #include "TervaloUtil/Tables/CAltarBuffTableFixture.h"
 #include "TervaloUtil/Tables/CEquipTable.h"
 #include "TervaloUtil/Tables/CEquipTableFixture.h"
+#include "TervaloUtil/Tables/CCharModulusTable.h"
+#include "TervaloUtil/Tables/CCharModulusTableFixture.h"
 #include "TervaloUtil/Tables/CExp_CollectTable.h"
 #include "TervaloUtil/Tables/CExp_CollectTableFixture.h"
 #include "TervaloUtil/Tables/CHeroTable.h"
@@ -61,6 +64,7 @@
 #include "Utilites/Data/DataBlockFactoryManager.h"
 #include "tests/Utilites/ExternalTool.h"
 
+#include <bit>
 #include <sstream>
 #include <tuple>
 
@@ -131,7 +135,9 @@ protected:
             {{"m_nID", "2"}, {"m_strType", "DiaoYu"}, {"m_strActivePro", "2*14*6"}, {"m_bActShow", "True"}},
             {{"m_nID", "3"}, {"m_strType", "ShouLie"}, {"m_strActivePro", "1*4*50"}, {"m_bActShow", "False"}},
             {{"m_nID", "4"}, {"m_strType", "LianDan"}, {"m_strActivePro", "0*4*7"}, {"m_bActShow", "True"}},
-            {{"m_nID", "5"}, {"m_strType", "CaiYao"}, {"m_strActivePro", "1*40*3"}, {"m_bActShow", "True"}},
+            {{"m_nID", "5"}, {"m_strType", "CaiYao"}, {"m_strActivePro", "1*40*3"}, {"m_bActShow", "True"},
+             {"m_nActLevel", "2"}, {"m_nAddSpeedPer", "15"}},
+            {{"m_nID", "6"}, {"m_strType", "WaKuang"}, {"m_nActLevel", "3"}, {"m_nAddSpeedPer", "40"}},
         });
         // Secrets 21 (two levels, two extra levels), 22, 23 and 25; 24 has no row.
         tablefixture::Install<CSkillSecretTable, CSkillSecretTableFixture>({
@@ -161,6 +167,9 @@ protected:
         master.m_pHuntData.SetLevel(3);
         master.m_pLianDanData.SetLevel(0);
         master.m_pCollectData.SetLevel(2);
+        master.m_pCollectKuangData.SetLevel(2);
+        // A move-speed modulus of 1: the added move speed reads as it is held.
+        tablefixture::Install<CCharModulusTable, CCharModulusTableFixture>({{{"m_nID", "1"}, {"m_fMoveSpeedMod", "1"}}});
         for (const auto& [id, active, level] :
              {std::tuple{21, true, 2}, {22, false, 3}, {23, true, 0}, {24, true, 1}, {25, true, 3}}) {
             S_SecretActiveInfo secret;
@@ -179,7 +188,7 @@ protected:
         skill.fChengZhangMod = 1.1f;
         skill.lstAddPro = {{2, 15}};
         skill.nSkillIcon = 302;
-        skill.vecTrick.resize(2);
+        skill.vecTrick.resize(5);
         skill.vecTrick[0].nTrickID = 1;
         skill.vecTrick[0].nAttrID = 3;
         skill.vecTrick[0].nAttrValue = 25;
@@ -188,12 +197,20 @@ protected:
         skill.vecTrick[1].nAttrID = 32;
         skill.vecTrick[1].nAttrValue = 6;
         skill.vecTrick[1].nTrickAttrType = 3;
+        // Move-speed tricks: a percentage, a speed, and one past the learnt.
+        for (const auto& [i, attr, value] : {std::tuple{2, -14, 125}, {3, -13, 5}, {4, -14, 900}}) {
+            skill.vecTrick[i].nTrickID = i + 1;
+            skill.vecTrick[i].nAttrID = attr;
+            skill.vecTrick[i].nAttrValue = value;
+            skill.vecTrick[i].nTrickAttrType = 2;
+        }
         // The geniuses: companions 5 and 7 stand in the formation, 8 does not.
         tablefixture::Install<CGeniusProTable, CGeniusProTableFixture>({
             {{"m_nID", "1"}, {"m_strHeroID", "5|7"}, {"m_strFightLv1", "4*6|5*2"}, {"m_strFightLv2", "3*11|8*5"},
-             {"m_strFightLv2Per", "26*30"}},
-            {{"m_nID", "2"}, {"m_strHeroID", "5|8"}, {"m_strFightLv1", "3*100"}, {"m_strFightLv2", "4*100"}},
-            {{"m_nID", "3"}, {"m_strFightLv1", "6*50"}, {"m_strFightLv2", "1*50"}},
+             {"m_strFightLv2Per", "26*30"}, {"m_fMoveSpeedPer", "0.33"}},
+            {{"m_nID", "2"}, {"m_strHeroID", "5|8"}, {"m_strFightLv1", "3*100"}, {"m_strFightLv2", "4*100"},
+             {"m_fMoveSpeedPer", "0.05"}},
+            {{"m_nID", "3"}, {"m_strFightLv1", "6*50"}, {"m_strFightLv2", "1*50"}, {"m_fMoveSpeedPer", "-0.5"}},
         });
         // Elixirs: "kind*attribute*value" (1 level-one, 2 fight).
         tablefixture::Install<CItemTable, CItemTableFixture>({
@@ -229,6 +246,7 @@ protected:
         CExp_CollectTable::ResetStatics();
         CLiveSkillTable::ResetStatics();
         CSkillSecretTable::ResetStatics();
+        CCharModulusTable::ResetStatics();
         GameCustomSkillMgr::ResetInstance();
         GamePlayerMgr::ResetInstance();
         DataBlockFactoryManager::ResetInstance();
@@ -246,6 +264,9 @@ protected:
     // The fixture hero of the model, the main hero or not, in the formation
     // or not.
     static std::shared_ptr<CHero> Fixture(bool main, bool fighting) {
+        const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+        role->SetAddMoveSpeed(40);
+        role->SetAddMoveSpeedPer(0.5f);
         S_Hero r = rostertest::Record(1, 2, fighting ? eHS_Fight : eHS_Normal);
         r.bMainRole = main;
         r.ustHungry = 30;
@@ -295,7 +316,7 @@ protected:
         hero->SetSelSkill(eSel_WaiGong, kCustomSkill);
         hero->SetSelSkill(eSel_XinFa, 300);
         hero->SetSelSkill(eSel_ShenFa, 301);
-        hero->AddTrickSkill(kCustomSkill, 2);
+        hero->AddTrickSkill(kCustomSkill, 4);
         for (const std::int32_t id : {1, 2, 3}) {
             auto slot = std::make_shared<CGeniusInfo>();
             slot->nGeniusID = id;
@@ -323,6 +344,7 @@ TEST_F(HeroRecomputeModelTest, EveryLayerEqualsTheModel) {
         std::istringstream lines(run.out);
         std::string kind;
         int rows = 0;
+        int moves = 0;
         while (lines >> kind) {
             if (kind == "HP") {
                 std::int32_t hp = 0;
@@ -330,6 +352,17 @@ TEST_F(HeroRecomputeModelTest, EveryLayerEqualsTheModel) {
                 lines >> hp >> mp;
                 EXPECT_EQ(hero->HP(), hp);
                 EXPECT_EQ(hero->MP(), mp);
+                continue;
+            }
+            if (kind == "MOVE") {
+                std::int32_t speed = 0;
+                std::uint32_t bits = 0;
+                lines >> speed >> bits;
+                const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+                EXPECT_EQ(role->GetAddMoveSpeed(), static_cast<float>(speed));
+                EXPECT_EQ(std::bit_cast<std::uint32_t>(role->GetAddMoveSpeedPer()), bits)
+                    << role->GetAddMoveSpeedPer();
+                ++moves;
                 continue;
             }
             int a = 0;
@@ -344,6 +377,7 @@ TEST_F(HeroRecomputeModelTest, EveryLayerEqualsTheModel) {
             ++rows;
         }
         EXPECT_EQ(rows, 8 + 34);
+        EXPECT_EQ(moves, 1);
     }
 }
 

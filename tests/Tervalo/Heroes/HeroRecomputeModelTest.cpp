@@ -4,11 +4,12 @@
 // bonuses that the main hero's recompute starts afresh. The hero's geniuses
 // include one with met fetters, one with a companion missing and a plain
 // one; its elixirs include a later one of an attribute an earlier one set,
-// and one of each kind counted under the other kind. Its skills' special
-// attributes and its own special weapon always count; the main role's life
-// skills, hunger buff and active secrets only in the formation, the drink
-// buff only for the main hero, so the hero is checked three ways: the main
-// hero in the formation, the main hero outside it and an ordinary hero in it.
+// and one of each kind counted under the other kind. Its suit, its skills'
+// special attributes and its own special weapon always count; the main
+// role's life skills, hunger buff and active secrets only in the formation,
+// the drink buff only for the main hero, so the hero is checked three ways:
+// the main hero in the formation, the main hero outside it and an ordinary
+// hero in it.
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,8 @@
 #include "TervaloUtil/Tables/CSkillLvUpTableFixture.h"
 #include "TervaloUtil/Tables/CSkillTable.h"
 #include "TervaloUtil/Tables/CSkillTableFixture.h"
+#include "TervaloUtil/Tables/CSuitTable.h"
+#include "TervaloUtil/Tables/CSuitTableFixture.h"
 #include "TervaloUtil/Tables/CExp_HeroStarTable.h"
 #include "TervaloUtil/Tables/CExp_HeroStarTableFixture.h"
 #include "TervaloUtil/Tables/CGeniusProTable.h"
@@ -120,6 +123,10 @@ protected:
         });
         tablefixture::Install<CHeroTable, CHeroTableFixture>(
             {{{"m_nID", "2"}, {"m_nSpeWeaponID", "4201"}, {"m_strSpeWeaponAddPro", "3*10|4*1|3*5|0*9|6*-3|2*7"}}});
+        // Entries: kind, attribute, value, pieces, least quality, least level.
+        tablefixture::Install<CSuitTable, CSuitTableFixture>(
+            {{{"m_nID", "2001"},
+              {"m_strAddFightLV2", "2*3*20*2*3*2|2*1*100*2*4*1|2*4*7*1*4*1|3*3*50*1*1*1|2*2*9*2*1*1|2*40*5*1*1*1|2*3*6*2*1*1"}}});
         tablefixture::Install<CEquipTable, CEquipTableFixture>({{{"m_nID", "4201"}, {"m_bIsSpeWeapon", "True"}}});
         // The drink buff, the hunger buff of cooking level 3 and the one of
         // level 1 (a wrong level would show its attack).
@@ -247,6 +254,7 @@ protected:
         CLiveSkillTable::ResetStatics();
         CSkillSecretTable::ResetStatics();
         CCharModulusTable::ResetStatics();
+        CSuitTable::ResetStatics();
         GameCustomSkillMgr::ResetInstance();
         GamePlayerMgr::ResetInstance();
         DataBlockFactoryManager::ResetInstance();
@@ -299,6 +307,14 @@ protected:
         Wear(*hero, 0, {{1, 100}, {3, 10}, {2, 30}}, {{4, 4}, {3, 2}});
         Wear(*hero, 1, {{3, 10}, {1, 100}, {2, 40}, {26, 120}}, {{3, 3}, {5, 6}});
         Wear(*hero, kWeaponSlot, {{5, 4}}, {}, kSpecialWeapon);
+        // Two pieces of suit 2001 and one of a suit without a row.
+        for (const auto& [slot, suit, quality, level] :
+             {std::tuple{0, 2001, 3, 5}, {1, 2001, 4, 1}, {kWeaponSlot, 2002, 5, 5}}) {
+            CCharItem& item = *hero->GetEquip(slot);
+            item.m_nSuitID = suit;
+            item.m_nQuality = quality;
+            item.m_nLevel = level;
+        }
         CPetInfo& pet = h.m_sPet;
         pet.ustPetID = 4;
         pet.nQuality = 2;

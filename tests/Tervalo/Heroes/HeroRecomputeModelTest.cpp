@@ -9,7 +9,7 @@
 // role's life skills, hunger buff and active secrets only in the formation,
 // the drink buff only for the main hero, so the hero is checked three ways:
 // the main hero in the formation, the main hero outside it and an ordinary
-// hero in it.
+// hero in it (special weapons closed then, so its weapon gives nothing).
 
 #include <gtest/gtest.h>
 
@@ -165,7 +165,6 @@ protected:
         const std::shared_ptr<CMainRole> role = GamePlayerMgr::GetInstance().CreateMaster(1001);
         // The game's answers: the main role's life-skill levels and hunger buff.
         HeroRosterHost::SetHost(std::make_shared<GameHeroRosterHost>());
-        role->IsOpenSpeWeapon(true);
         MasterDataInfo& master = *role->GetCharInfo().m_masterinfo;
         master.m_pZuiJiuData.SetBuffID(2001);
         master.m_pCookData.SetLevel(3);
@@ -269,10 +268,11 @@ protected:
         for (const auto& [type, value] : base) item.lstBasePro.emplace_back().SetPro(type, value, 0);
         for (const auto& [type, value] : rand) item.lstRandPro.emplace_back().SetPro(type, value, 0);
     }
-    // The fixture hero of the model, the main hero or not, in the formation
-    // or not.
+    // The fixture hero of the model, the main hero (special weapons open)
+    // or not, in the formation or not.
     static std::shared_ptr<CHero> Fixture(bool main, bool fighting) {
         const std::shared_ptr<CMainRole> role = GameMain::MainPlayer();
+        role->IsOpenSpeWeapon(main);
         role->SetAddMoveSpeed(40);
         role->SetAddMoveSpeedPer(0.5f);
         S_Hero r = rostertest::Record(1, 2, fighting ? eHS_Fight : eHS_Normal);

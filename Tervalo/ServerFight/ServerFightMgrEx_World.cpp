@@ -156,11 +156,16 @@ using WorldAttacker = ServerFightMgrEx::WorldAttacker;
 using WorldTarget = ServerFightMgrEx::WorldTarget;
 
 // Without a current skill no formula runs (Ready) and the figures stay 0.
-WorldAttacker ReadAttacker(const Fighter& A) {
+// Without `rates` (a hit without a coefficient row, whose rates are all 0)
+// only the shares such a hit still reads.
+WorldAttacker ReadAttacker(const Fighter& A, bool rates = true) {
     WorldAttacker x;
     const CSkillData* S = A.GetCurSkill().get();
     if (S == nullptr) return x;
     const auto skill = [S](int attr) { return formulamath::Attr(*S, attr); };
+    x.skillSet = S->m_lv2 != nullptr;
+    x.absorb = Attr(A, eFightingLV2_AbsorbHp) + skill(eFightingLV2_AbsorbHp);
+    if (!rates) return x;
     x.hit = Sum(skill(eFightingLV2_Hit), Attr(A, eFightingLV2_Hit), S->m_nExtraHit, A, eFightingLV2_Hit);
     x.hitPer = Attr(A, eFightingLV2_HitPer) + skill(eFightingLV2_HitPer);
     x.att = Sum(skill(eFightingLV2_Attack), Attr(A, eFightingLV2_Attack), S->m_nExtraAtt, A, eFightingLV2_Attack);
@@ -171,29 +176,28 @@ WorldAttacker ReadAttacker(const Fighter& A) {
     x.critPer = Attr(A, eFightingLV2_CritPer) + skill(eFightingLV2_CritPer);
     const CCharOtherData* a = Other(A);
     x.critBuffPer = a != nullptr ? a->GetBuffAttrPer(eFightingLV2_CritPer) : 0.0f;
-    x.skillSet = S->m_lv2 != nullptr;
-    x.absorb = Attr(A, eFightingLV2_AbsorbHp) + skill(eFightingLV2_AbsorbHp);
     return x;
 }
 
-WorldTarget ReadTarget(const Fighter& T) {
+WorldTarget ReadTarget(const Fighter& T, bool rates = true) {
     WorldTarget x;
     const CSkillData* S = T.GetCurSkill().get();
     if (S == nullptr) return x;
     const auto skill = [S](int attr) { return formulamath::Attr(*S, attr); };
+    x.skillSet = S->m_lv2 != nullptr;
+    // The target's current skill adds its damage-cut share (kept for server
+    // compatibility).
+    const float skillCutPer = skill(eFightingLV2_DamCutPer);
+    x.reflect = Attr(T, eFightingLV2_DamReflectPer) + skillCutPer;
+    if (!rates) return x;
     x.dodge = Sum(Attr(T, eFightingLV2_Dodge), skill(eFightingLV2_Dodge), S->m_nExtraDodge, T, eFightingLV2_Dodge);
     x.dodgePer = Attr(T, eFightingLV2_DodgePer) + skill(eFightingLV2_DodgePer);
     x.def = Sum(skill(eFightingLV2_Def), Attr(T, eFightingLV2_Def), S->m_nExtraDef, T, eFightingLV2_Def);
     x.guard = Sum(skill(eFightingLV2_DamCut), Attr(T, eFightingLV2_DamCut), S->m_nExtraWard, T, eFightingLV2_DamCut);
-    const float skillCutPer = skill(eFightingLV2_DamCutPer);
     x.guardPer = Attr(T, eFightingLV2_DamCutPer) + skillCutPer;
     x.critDef = Sum(skill(eFightingLV2_CritDef), Attr(T, eFightingLV2_CritDef), S->m_nExtraCritDef, T,
                     eFightingLV2_CritDef);
     x.critDefPer = Attr(T, eFightingLV2_CritDefPer) + skill(eFightingLV2_CritDefPer);
-    x.skillSet = S->m_lv2 != nullptr;
-    // The target's current skill adds its damage-cut share (kept for server
-    // compatibility).
-    x.reflect = Attr(T, eFightingLV2_DamReflectPer) + skillCutPer;
     return x;
 }
 
@@ -345,7 +349,7 @@ float ServerFightMgrEx::FormularPoJi_World(const Fighter* attacker, const Fighte
 
 std::int32_t ServerFightMgrEx::CalcAbsorbRestoreHP_World(const Fighter* attacker, float fDamage, bool bLog) {
     if (attacker == nullptr) return 0;
-    const WorldAttacker a = ReadAttacker(*attacker);
+    const WorldAttacker a = ReadAttacker(*attacker, false);
     return a.skillSet ? AbsorbRestore(*attacker, a.absorb, fDamage, bLog) : 0;
 }
 
@@ -361,7 +365,7 @@ std::int32_t ServerFightMgrEx::AbsorbRestore(const Fighter& A, float ratio, floa
 
 std::int32_t ServerFightMgrEx::CalcDamageReflectedRatio_World(const Fighter* target, float fSumDamage) {
     if (target == nullptr) return 0;
-    const WorldTarget t = ReadTarget(*target);
+    const WorldTarget t = ReadTarget(*target, false);
     return t.skillSet ? Reflected(t.reflect, fSumDamage) : 0;
 }
 
@@ -385,13 +389,14 @@ void ServerFightMgrEx::OnceCalcByServerFight(Fighter* attacker, const Fighters& 
                                              const Mods* mods, bool bMuchAtt, bool bJiaXue, bool bLog) {
     if (attacker == nullptr || detail == nullptr || targets.empty()) return;
     // The attacker's figures serve every target of the hit.
-    const WorldAttacker a = ReadAttacker(*attacker);
+    const bool rates = mods != nullptr && !mods->empty();
+    const WorldAttacker a = ReadAttacker(*attacker, rates);
     for (std::size_t i = 0; i < targets.size(); ++i) {
         if (i > static_cast<std::size_t>(kLastTarget) || i >= detail->lstResult.size()) break;
         Fighter* target = targets[i].get();
         SVersifyFightResult* result = detail->lstResult[i].get();
         if (target == nullptr || result == nullptr) continue;
-        const WorldTarget t = ReadTarget(*target);
+        const WorldTarget t = ReadTarget(*target, rates);
         if (!bJiaXue) BalanceMiss(*attacker, *target, a, t, *result, mods, bLog);
         BalanceDamage(*attacker, *target, a, t, *detail, *result, mods, bJiaXue, bMuchAtt, bLog);
     }

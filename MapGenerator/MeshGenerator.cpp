@@ -9,6 +9,7 @@
 #include "Stage/scene/World.h"
 
 #include <algorithm>
+#include <future>
 
 MeshGenerator::SquareGrid::SquareGrid(const Array2D<std::int32_t>& map, float squareSize) {
     const std::int32_t nx = map.GetLength(0);
@@ -125,6 +126,25 @@ void MeshGenerator::BuildGround(float fSquareSize) {
 
 void MeshGenerator::PaintGround(const std::vector<std::int32_t>* iBaseBrushBlock,
                                 const Array2D<float>* recoverBrushNoiseMap) {
+    // The walkable path and the brush noise read only what BuildGround made
+    // (the walkable tiles and their places, the tile configuration), nothing
+    // the painting writes (texture coordinates, overlay quads, the terrain's
+    // tiles), and neither draws a random number nor logs: each is found on a
+    // worker while the layers below it are painted, and the painting keeps its
+    // order. Where no thread can be started, they run when first asked for.
+    const std::shared_ptr<const TileMeshData> data = meshdata;
+    std::future<TileList> path = std::async(std::launch::async | std::launch::deferred, [this, data] {
+        TileList tiles;
+        WalkableFilter(*data, tiles, 5, true);
+        return tiles;
+    });
+    const SplatSetting brush = LayerMeshes.size() > 2 ? LayerMeshes[2].SelfNoise : SplatSetting{};
+    std::future<Array2D<float>> noise = std::async(std::launch::async | std::launch::deferred, [this, brush] {
+        return Noise::CalcNoise(iTileCols, iTileRows, static_cast<float>(brush.OffsetX),
+                                static_cast<float>(brush.OffsetY), static_cast<float>(brush.Scale), tileConfiguration,
+                                true);
+    });
+
     CustomTerrain& terrain = CustomTerrain::GetInstance();
     terrain.InitTileLayerBase(0, meshdata);
 
@@ -132,13 +152,10 @@ void MeshGenerator::PaintGround(const std::vector<std::int32_t>* iBaseBrushBlock
     meshdata->m_AllMultiLayerMesh.clear();
     PaintWall(squareSize, 1);
 
-    const SplatSetting brush = LayerMeshes.size() > 2 ? LayerMeshes[2].SelfNoise : SplatSetting{};
-    m_brushNoiseMap = Noise::CalcNoise(iTileCols, iTileRows, static_cast<float>(brush.OffsetX),
-                                       static_cast<float>(brush.OffsetY), static_cast<float>(brush.Scale),
-                                       tileConfiguration, true);
+    m_brushNoiseMap = noise.get();
     PaintNoiseMap(2, meshdata.get(), m_brushNoiseMap);
 
-    CalcWalkablePath(*meshdata, 3);
+    PaintPath(path.get(), 3);
 
     if (iBaseBrushBlock != nullptr) {
         terrain.RecoverTileLayerBaseBlock(iBaseBrushBlock);

@@ -199,6 +199,8 @@ public:
     // The walkable path: a two-tile band near the middle of every run of
     // walkable ground, its pieces joined into one network.
     void CalcWalkablePath(const TileMeshData& data, std::int32_t iLayer);
+    // Paints the layer at every tile of a path WalkableFilter found.
+    void PaintPath(const TileList& tiles, std::int32_t iLayer);
     void WalkableFilter(const TileMeshData& data, TileList& tiles, std::int32_t iLeft, bool FilterY) const;
     void FormSegments(const TileMeshData& data, TileList& tiles) const;
     void MergeSegments(const TileMeshData& data, std::vector<Segment>& segments, Segment& main) const;

@@ -64,12 +64,18 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, std::int32_t iWalk
                                  const std::vector<std::shared_ptr<MapGameObjeInfo>>* lstBorderObjects) {
     WalkableGridExpandWidth = iWalkableGridExpandWidth;
     MarchSquares(map, fSquareSize, iBoader);
+    // The walls' mesh reads the outline vertices of the marching squares and
+    // writes only the wall lists, none of which the ground's tiles use: it is
+    // made on a worker while the ground is built, and handed to its holder
+    // before the painting.
+    std::future<std::shared_ptr<stage::GeometryBuffer>> wallMesh;
     if (is2D) {
         Generate2DColliders();
-    } else {
-        CreateWallMesh(cfg);
+    } else if (ShowWalls(cfg)) {
+        wallMesh = std::async(std::launch::async | std::launch::deferred, [this] { return MakeWallMesh(); });
     }
     BuildGround(fSquareSize);
+    if (wallMesh.valid()) GiveWallMesh(wallMesh.get());
     PaintGround(iBaseBrushBlock, recoverBrushNoiseMap);
     // A 2D rebuild restores no decoration, so the previous map's records
     // must not stay behind to be planted in it.
@@ -335,12 +341,17 @@ void MeshGenerator::CreateAllWallLines() {
 }
 
 void MeshGenerator::CreateWallMesh(const AutoSceneCfgInfo* cfg) {
+    if (ShowWalls(cfg)) GiveWallMesh(MakeWallMesh());
+}
+
+bool MeshGenerator::ShowWalls(const AutoSceneCfgInfo* cfg) {
     stage::SurfaceRenderer* holder = walls.Get();
-    if (cfg != nullptr && cfg->Is2DDungeon) {
-        if (holder != nullptr) holder->Node()->SetActive(false);
-        return;
-    }
-    if (holder != nullptr) holder->Node()->SetActive(true);
+    const bool shown = cfg == nullptr || !cfg->Is2DDungeon;
+    if (holder != nullptr) holder->Node()->SetActive(shown);
+    return shown;
+}
+
+std::shared_ptr<stage::GeometryBuffer> MeshGenerator::MakeWallMesh() {
     m_lstSimpledWallLines.clear();
     m_lstAllWallLines.clear();
     CalculateMeshOutlines();
@@ -369,6 +380,11 @@ void MeshGenerator::CreateWallMesh(const AutoSceneCfgInfo* cfg) {
     mesh->SetTriangles(std::move(wallTriangles));
     mesh->RecalculateNormals();
     mesh->RecalculateBounds();
+    return mesh;
+}
+
+void MeshGenerator::GiveWallMesh(const std::shared_ptr<stage::GeometryBuffer>& mesh) {
+    stage::SurfaceRenderer* holder = walls.Get();
     if (holder == nullptr) return;
     holder->SetGeometry(mesh);
     if (auto* collider = holder->Node()->GetComponent<stage::MeshCollider>()) collider->SetMesh(mesh);

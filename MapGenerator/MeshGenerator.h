@@ -166,6 +166,12 @@ public:
     bool IsOutlineEdge(std::int32_t vertexA, std::int32_t vertexB) const;
     std::vector<std::int32_t> SimplifyMeshOutlines(const std::vector<std::int32_t>& outline) const;
     void CreateWallMesh(const AutoSceneCfgInfo* cfg);
+    // CreateWallMesh's steps: the holder shown (false: a 2D dungeon, no
+    // walls), the mesh made from the outlines with the wall lists, and the
+    // mesh handed to the holder and its collider.
+    bool ShowWalls(const AutoSceneCfgInfo* cfg);
+    std::shared_ptr<stage::GeometryBuffer> MakeWallMesh();
+    void GiveWallMesh(const std::shared_ptr<stage::GeometryBuffer>& mesh);
     void CreateAllWallLines();
     void Generate2DColliders();
 

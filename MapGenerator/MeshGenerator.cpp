@@ -76,13 +76,14 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, std::int32_t iWalk
     }
     BuildGround(fSquareSize);
     if (wallMesh.valid()) GiveWallMesh(wallMesh.get());
-    PaintGround(iBaseBrushBlock, recoverBrushNoiseMap);
+    std::future<std::shared_ptr<stage::GeometryBuffer>> ground;
+    PaintGround(iBaseBrushBlock, recoverBrushNoiseMap, &ground);
     // A 2D rebuild restores no decoration, so the previous map's records
     // must not stay behind to be planted in it.
     const BorderObjects restored = lstBorderObjects != nullptr ? *lstBorderObjects : BorderObjects{};
     m_lstBorderObjects.clear();
     if (lstBorderObjects != nullptr) UpdateBoaderObjects(meshdata.get(), cfg, &restored);
-    UpdateMesh(meshdata);
+    UpdateMesh(meshdata, std::move(ground));
     GiveGroundCollider();
 }
 
@@ -131,7 +132,8 @@ void MeshGenerator::BuildGround(float fSquareSize) {
 }
 
 void MeshGenerator::PaintGround(const std::vector<std::int32_t>* iBaseBrushBlock,
-                                const Array2D<float>* recoverBrushNoiseMap) {
+                                const Array2D<float>* recoverBrushNoiseMap,
+                                std::future<std::shared_ptr<stage::GeometryBuffer>>* groundMesh) {
     // The walkable path and the brush noise read only what BuildGround made
     // (the walkable tiles and their places, the tile configuration), nothing
     // the painting writes (texture coordinates, overlay quads, the terrain's
@@ -153,6 +155,14 @@ void MeshGenerator::PaintGround(const std::vector<std::int32_t>* iBaseBrushBlock
 
     CustomTerrain& terrain = CustomTerrain::GetInstance();
     terrain.InitTileLayerBase(0, meshdata);
+    // The ground mesh shows the tiles' quads with the base layer's
+    // coordinates, final once laid: what is painted below goes to layers 1
+    // to 3 and their overlays. A stored base block is laid again at the end,
+    // so that map's ground mesh waits for UpdateMesh.
+    if (groundMesh != nullptr && iBaseBrushBlock == nullptr) {
+        *groundMesh = std::async(std::launch::async | std::launch::deferred,
+                                 [data] { return data->CreateMesh(false); });
+    }
 
     if (recoverBrushNoiseMap != nullptr) m_brushNoiseMap = *recoverBrushNoiseMap;
     meshdata->m_AllMultiLayerMesh.clear();

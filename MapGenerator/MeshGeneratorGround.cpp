@@ -129,13 +129,13 @@ void MeshGenerator::UpdateTerrainMaterial() {
     }
 }
 
-void MeshGenerator::UpdateMesh(const std::shared_ptr<TileMeshData>& data) {
+void MeshGenerator::UpdateMesh(const std::shared_ptr<TileMeshData>& data,
+                               std::future<std::shared_ptr<stage::GeometryBuffer>> ground) {
     if (!data) return;
     // The ground's mesh is made on a worker while the overlays' are made
     // here: both only read the painted tiles, the ground's draws nothing and
     // logs nothing, and the holders take them in the order they always did.
-    std::future<std::shared_ptr<stage::GeometryBuffer>> ground;
-    if (!LayerMeshes.empty() && LayerMeshes[0].m_mesh) {
+    if (!ground.valid() && !LayerMeshes.empty() && LayerMeshes[0].m_mesh) {
         ground = std::async(std::launch::async | std::launch::deferred,
                             [data = std::shared_ptr<const TileMeshData>(data)] { return data->CreateMesh(false); });
     }

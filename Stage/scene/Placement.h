@@ -6,6 +6,7 @@
 #include "Stage/math/Matrix4.h"
 #include "Stage/math/Rotation.h"
 #include "Stage/math/Vectors.h"
+#include "Stage/scene/LayoutVersion.h"
 
 namespace stage {
 
@@ -23,13 +24,13 @@ public:
     void CopyLocalFrom(const Placement& o);
 
     const Vector3& LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
+    void SetLocalPosition(const Vector3& p) { Set(localPosition_, p); }
     const Rotation& LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const Rotation& r) { localRotation_ = r.Normalized(); }
+    void SetLocalRotation(const Rotation& r) { Set(localRotation_, r.Normalized()); }
     const Vector3& LocalScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) { localScale_ = s; }
+    void SetLocalScale(const Vector3& s) { Set(localScale_, s); }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& deg) { localRotation_ = Rotation::Euler(deg); }
+    void SetLocalEulerAngles(const Vector3& deg) { Set(localRotation_, Rotation::Euler(deg)); }
 
     Vector3 WorldPosition() const;
     void SetWorldPosition(const Vector3& p);
@@ -72,13 +73,25 @@ public:
     // Local identity: position 0, no rotation, scale 1.
     void ResetLocal();
 
+    // A watched placement moves LayoutVersion when it changes: the pointer
+    // router watches the nodes whose placement decides a hit. The mark stays
+    // once set; a node that no longer decides one costs at most a needless
+    // fresh hit test.
+    void Watch() { watched_ = true; }
+    bool Watched() const { return watched_; }
+
 private:
     const Placement* ParentPlacement() const;
+    template <class T>
+    void Set(T& field, const T& value) {
+        if (LayoutVersion::Store(field, value) && watched_) LayoutVersion::Note();
+    }
 
     SceneNode* owner_;
     Vector3 localPosition_{0.0f};
     Rotation localRotation_{};
     Vector3 localScale_{1.0f};
+    bool watched_ = false;
 };
 
 }  // namespace stage

@@ -1,5 +1,6 @@
 #include "Stage/scene/SceneNode.h"
 
+#include "Stage/scene/LayoutVersion.h"
 #include "Stage/scene/World.h"
 
 #include <spdlog/spdlog.h>
@@ -24,11 +25,24 @@ SceneNode::~SceneNode() {
     }
 }
 
+void SceneNode::SetName(std::string name) {
+    if (name == name_) return;
+    name_ = std::move(name);
+    if (world_) world_->NoteTreeChanged();
+}
+
+void SceneNode::SetTag(std::string tag) {
+    if (tag == tag_) return;
+    tag_ = std::move(tag);
+    if (world_) world_->NoteTreeChanged();
+}
+
 void SceneNode::SetLayer(int layer) {
     if (layer < 0 || layer >= kLayerCount) {
         spdlog::error("SceneNode {}: layer {} refused; layers are 0..31", Path(), layer);
         return;
     }
+    if (layer_ != layer && placement_.Watched()) LayoutVersion::Note();
     layer_ = layer;
 }
 

@@ -40,9 +40,11 @@ public:
     ~SceneNode();
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    // A new name or tag moves the world's tree version: searches by them
+    // keep what they found until it moves.
+    void SetName(std::string name);
     const std::string& Tag() const { return tag_; }
-    void SetTag(std::string tag) { tag_ = std::move(tag); }
+    void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int Layer() const { return layer_; }
     // Layers are 0..31; another value is refused with a logged error.

@@ -65,7 +65,7 @@ void CustomTerrain::InitTileLayerBase(std::uint32_t uInitTextureIndex, const std
     m_bigTileOutside.clear();
     if (!m_meshData) return;
     m_fTileSize = m_meshData->m_fSquareSize;
-    const std::uint32_t t0 = std::min(uInitTextureIndex, kTileTextureRows - 1);
+    const std::uint32_t t0 = std::min(uInitTextureIndex, kTextureIndexLimit - 1);
     mTiles.resize(m_meshData->m_tileInfos.size());
     const std::int32_t bigTiles = std::max(m_meshData->GridWidth(), 0) * std::max(m_meshData->GridHeight(), 0);
     // First the count of each big tile's tiles, then where its list starts.
@@ -205,9 +205,9 @@ CustomTerrain::Tile* CustomTerrain::GetTileByIndex(std::int32_t index) {
 void CustomTerrain::updateTileTexture(Tile& tile, TileCorner corner, std::uint32_t texture) {
     auto& row = tile.mTexture[texture];
     row[SlotOf(corner)].mTextureIndex = texture;
-    std::array<std::uint32_t, kTileTextureRows> mask{};
+    std::array<std::uint32_t, kTextureIndexLimit> mask{};
     for (std::uint32_t j = 0; j < 4; ++j) {
-        if (row[j].mTextureIndex < static_cast<std::uint32_t>(mTextureCount) && row[j].mTextureIndex < kTileTextureRows)
+        if (row[j].mTextureIndex < static_cast<std::uint32_t>(mTextureCount) && row[j].mTextureIndex < kTextureIndexLimit)
             mask[row[j].mTextureIndex] |= 1u << j;
     }
     std::uint32_t lowest = row[0].mTextureIndex;

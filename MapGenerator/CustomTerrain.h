@@ -26,9 +26,15 @@ public:
     static constexpr int COMPLEX_TEXTURE_WIDTH = 512;
     static constexpr int TEXTURECOORD_WIDTH_SPLIT = 8;
     static constexpr int TEXTURECOORD_HEIGHT_SPLIT = 4;
-    // Texture rows a tile keeps, and the coordinate sets the mesh keeps.
-    static constexpr std::uint32_t kTileTextureRows = 10;
+    // The coordinate sets the mesh keeps, and the texture numbers a tile's
+    // slots may hold (a base texture is kept below it).
     static constexpr std::uint32_t kMeshTextureSets = TileMeshData::kTextureSets;
+    static constexpr std::uint32_t kTextureIndexLimit = 10;
+    // Texture rows a tile keeps: only textures the mesh has coordinates for
+    // are painted, so a row of each (the base texture's number goes into row
+    // 0's slots).
+    static constexpr std::uint32_t kTileTextureRows = kMeshTextureSets;
+    static_assert(kTileTextureRows <= kTextureIndexLimit);
     static const std::array<std::array<std::uint32_t, 4>, 5> s_pRandTexIndex;
 
     class Tile {

@@ -101,11 +101,19 @@ void MapGenerator::SmoothPass() {
                 map.At(x, y) = 0;
                 continue;
             }
+            // The pass writes in place: a cell sees the new values of the
+            // cells before it. Inside the edge all eight neighbours are on
+            // the map and are summed without the range test.
             std::int32_t walls = 0;
-            for (std::int32_t nx = x - 1; nx <= x + 1; ++nx) {
-                for (std::int32_t ny = y - 1; ny <= y + 1; ++ny) {
-                    if (nx == x && ny == y) continue;
-                    walls += IsInMapRange(nx, ny) ? map.At(nx, ny) : 1;
+            if (x > 0 && y > 0 && x + 1 < width && y + 1 < height) {
+                walls = map.At(x - 1, y - 1) + map.At(x - 1, y) + map.At(x - 1, y + 1) + map.At(x, y - 1) +
+                        map.At(x, y + 1) + map.At(x + 1, y - 1) + map.At(x + 1, y) + map.At(x + 1, y + 1);
+            } else {
+                for (std::int32_t nx = x - 1; nx <= x + 1; ++nx) {
+                    for (std::int32_t ny = y - 1; ny <= y + 1; ++ny) {
+                        if (nx == x && ny == y) continue;
+                        walls += IsInMapRange(nx, ny) ? map.At(nx, ny) : 1;
+                    }
                 }
             }
             if (walls > 4) {

@@ -9,6 +9,7 @@
 #include "Stage/scene/World.h"
 
 #include <algorithm>
+#include <future>
 
 MeshGenerator::SquareGrid::SquareGrid(const Array2D<std::int32_t>& map, float squareSize) {
     const std::int32_t nx = map.GetLength(0);
@@ -63,19 +64,26 @@ void MeshGenerator::GenerateMesh(const AutoSceneCfgInfo* cfg, std::int32_t iWalk
                                  const std::vector<std::shared_ptr<MapGameObjeInfo>>* lstBorderObjects) {
     WalkableGridExpandWidth = iWalkableGridExpandWidth;
     MarchSquares(map, fSquareSize, iBoader);
+    // The walls' mesh reads the outline vertices of the marching squares and
+    // writes only the wall lists, none of which the ground's tiles use: it is
+    // made on a worker while the ground is built, and handed to its holder
+    // before the painting.
+    std::future<std::shared_ptr<stage::GeometryBuffer>> wallMesh;
     if (is2D) {
         Generate2DColliders();
-    } else {
-        CreateWallMesh(cfg);
+    } else if (ShowWalls(cfg)) {
+        wallMesh = std::async(std::launch::async | std::launch::deferred, [this] { return MakeWallMesh(); });
     }
     BuildGround(fSquareSize);
-    PaintGround(iBaseBrushBlock, recoverBrushNoiseMap);
+    if (wallMesh.valid()) GiveWallMesh(wallMesh.get());
+    std::future<std::shared_ptr<stage::GeometryBuffer>> ground;
+    PaintGround(iBaseBrushBlock, recoverBrushNoiseMap, &ground);
     // A 2D rebuild restores no decoration, so the previous map's records
     // must not stay behind to be planted in it.
     const BorderObjects restored = lstBorderObjects != nullptr ? *lstBorderObjects : BorderObjects{};
     m_lstBorderObjects.clear();
     if (lstBorderObjects != nullptr) UpdateBoaderObjects(meshdata.get(), cfg, &restored);
-    UpdateMesh(meshdata);
+    UpdateMesh(meshdata, std::move(ground));
     GiveGroundCollider();
 }
 
@@ -124,21 +132,46 @@ void MeshGenerator::BuildGround(float fSquareSize) {
 }
 
 void MeshGenerator::PaintGround(const std::vector<std::int32_t>* iBaseBrushBlock,
-                                const Array2D<float>* recoverBrushNoiseMap) {
+                                const Array2D<float>* recoverBrushNoiseMap,
+                                std::future<std::shared_ptr<stage::GeometryBuffer>>* groundMesh) {
+    // The walkable path and the brush noise read only what BuildGround made
+    // (the walkable tiles and their places, the tile configuration), nothing
+    // the painting writes (texture coordinates, overlay quads, the terrain's
+    // tiles), and neither draws a random number nor logs: each is found on a
+    // worker while the layers below it are painted, and the painting keeps its
+    // order. Where no thread can be started, they run when first asked for.
+    const std::shared_ptr<const TileMeshData> data = meshdata;
+    std::future<TileList> path = std::async(std::launch::async | std::launch::deferred, [this, data] {
+        TileList tiles;
+        WalkableFilter(*data, tiles, 5, true);
+        return tiles;
+    });
+    const SplatSetting brush = LayerMeshes.size() > 2 ? LayerMeshes[2].SelfNoise : SplatSetting{};
+    std::future<Array2D<float>> noise = std::async(std::launch::async | std::launch::deferred, [this, brush] {
+        return Noise::CalcNoise(iTileCols, iTileRows, static_cast<float>(brush.OffsetX),
+                                static_cast<float>(brush.OffsetY), static_cast<float>(brush.Scale), tileConfiguration,
+                                true);
+    });
+
     CustomTerrain& terrain = CustomTerrain::GetInstance();
     terrain.InitTileLayerBase(0, meshdata);
+    // The ground mesh shows the tiles' quads with the base layer's
+    // coordinates, final once laid: what is painted below goes to layers 1
+    // to 3 and their overlays. A stored base block is laid again at the end,
+    // so that map's ground mesh waits for UpdateMesh.
+    if (groundMesh != nullptr && iBaseBrushBlock == nullptr) {
+        *groundMesh = std::async(std::launch::async | std::launch::deferred,
+                                 [data] { return data->CreateMesh(false); });
+    }
 
     if (recoverBrushNoiseMap != nullptr) m_brushNoiseMap = *recoverBrushNoiseMap;
     meshdata->m_AllMultiLayerMesh.clear();
     PaintWall(squareSize, 1);
 
-    const SplatSetting brush = LayerMeshes.size() > 2 ? LayerMeshes[2].SelfNoise : SplatSetting{};
-    m_brushNoiseMap = Noise::CalcNoise(iTileCols, iTileRows, static_cast<float>(brush.OffsetX),
-                                       static_cast<float>(brush.OffsetY), static_cast<float>(brush.Scale),
-                                       tileConfiguration, true);
+    m_brushNoiseMap = noise.get();
     PaintNoiseMap(2, meshdata.get(), m_brushNoiseMap);
 
-    CalcWalkablePath(*meshdata, 3);
+    PaintPath(path.get(), 3);
 
     if (iBaseBrushBlock != nullptr) {
         terrain.RecoverTileLayerBaseBlock(iBaseBrushBlock);
@@ -318,12 +351,17 @@ void MeshGenerator::CreateAllWallLines() {
 }
 
 void MeshGenerator::CreateWallMesh(const AutoSceneCfgInfo* cfg) {
+    if (ShowWalls(cfg)) GiveWallMesh(MakeWallMesh());
+}
+
+bool MeshGenerator::ShowWalls(const AutoSceneCfgInfo* cfg) {
     stage::SurfaceRenderer* holder = walls.Get();
-    if (cfg != nullptr && cfg->Is2DDungeon) {
-        if (holder != nullptr) holder->Node()->SetActive(false);
-        return;
-    }
-    if (holder != nullptr) holder->Node()->SetActive(true);
+    const bool shown = cfg == nullptr || !cfg->Is2DDungeon;
+    if (holder != nullptr) holder->Node()->SetActive(shown);
+    return shown;
+}
+
+std::shared_ptr<stage::GeometryBuffer> MeshGenerator::MakeWallMesh() {
     m_lstSimpledWallLines.clear();
     m_lstAllWallLines.clear();
     CalculateMeshOutlines();
@@ -352,6 +390,11 @@ void MeshGenerator::CreateWallMesh(const AutoSceneCfgInfo* cfg) {
     mesh->SetTriangles(std::move(wallTriangles));
     mesh->RecalculateNormals();
     mesh->RecalculateBounds();
+    return mesh;
+}
+
+void MeshGenerator::GiveWallMesh(const std::shared_ptr<stage::GeometryBuffer>& mesh) {
+    stage::SurfaceRenderer* holder = walls.Get();
     if (holder == nullptr) return;
     holder->SetGeometry(mesh);
     if (auto* collider = holder->Node()->GetComponent<stage::MeshCollider>()) collider->SetMesh(mesh);

@@ -20,6 +20,7 @@
 
 #include <array>
 #include <cstdint>
+#include <future>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -154,7 +155,10 @@ public:
     // painted layers with the base brush blocks.
     void MarchSquares(const Array2D<std::int32_t>& map, float fSquareSize, std::int32_t iBoader);
     void BuildGround(float fSquareSize);
-    void PaintGround(const std::vector<std::int32_t>* iBaseBrushBlock, const Array2D<float>* recoverBrushNoiseMap);
+    // With `groundMesh`, a new map's ground mesh is started on a worker as
+    // soon as its base layer is laid, for UpdateMesh.
+    void PaintGround(const std::vector<std::int32_t>* iBaseBrushBlock, const Array2D<float>* recoverBrushNoiseMap,
+                     std::future<std::shared_ptr<stage::GeometryBuffer>>* groundMesh = nullptr);
 
     const std::vector<WallLine>& GetSimpledWallLines() const { return m_lstSimpledWallLines; }
     const std::vector<WallLine>& GetAllWallLines() const { return m_lstAllWallLines; }
@@ -166,6 +170,12 @@ public:
     bool IsOutlineEdge(std::int32_t vertexA, std::int32_t vertexB) const;
     std::vector<std::int32_t> SimplifyMeshOutlines(const std::vector<std::int32_t>& outline) const;
     void CreateWallMesh(const AutoSceneCfgInfo* cfg);
+    // CreateWallMesh's steps: the holder shown (false: a 2D dungeon, no
+    // walls), the mesh made from the outlines with the wall lists, and the
+    // mesh handed to the holder and its collider.
+    bool ShowWalls(const AutoSceneCfgInfo* cfg);
+    std::shared_ptr<stage::GeometryBuffer> MakeWallMesh();
+    void GiveWallMesh(const std::shared_ptr<stage::GeometryBuffer>& mesh);
     void CreateAllWallLines();
     void Generate2DColliders();
 
@@ -176,7 +186,9 @@ public:
     static const std::vector<std::int32_t>& RaisedPoints(std::int32_t configuration);
     void SetLayerData(const std::vector<std::shared_ptr<stage::Texture>>* textures, const std::vector<float>& fHeightCmp);
     void UpdateTerrainMaterial();
-    void UpdateMesh(const std::shared_ptr<TileMeshData>& data);
+    // `ground`, when valid, is the ground mesh PaintGround started for `data`.
+    void UpdateMesh(const std::shared_ptr<TileMeshData>& data,
+                    std::future<std::shared_ptr<stage::GeometryBuffer>> ground = {});
     void PaintWall(float SquareSize, std::int32_t iLayer);
     void PaintNoiseMap(std::int32_t iLayer, const TileMeshData* data, const Array2D<float>& noise);
     void PaintNoiseMap(const TileMeshData* data, std::int32_t iGridRows, std::int32_t iGridCols,
@@ -199,6 +211,8 @@ public:
     // The walkable path: a two-tile band near the middle of every run of
     // walkable ground, its pieces joined into one network.
     void CalcWalkablePath(const TileMeshData& data, std::int32_t iLayer);
+    // Paints the layer at every tile of a path WalkableFilter found.
+    void PaintPath(const TileList& tiles, std::int32_t iLayer);
     void WalkableFilter(const TileMeshData& data, TileList& tiles, std::int32_t iLeft, bool FilterY) const;
     void FormSegments(const TileMeshData& data, TileList& tiles) const;
     void MergeSegments(const TileMeshData& data, std::vector<Segment>& segments, Segment& main) const;

@@ -9,6 +9,9 @@
 #include "Stage/render/Material.h"
 #include "Stage/scene/SceneNode.h"
 
+#include <future>
+#include <utility>
+
 namespace {
 
 constexpr float kUnsetThreshold = 1000.0f;
@@ -126,26 +129,36 @@ void MeshGenerator::UpdateTerrainMaterial() {
     }
 }
 
-void MeshGenerator::UpdateMesh(const std::shared_ptr<TileMeshData>& data) {
+void MeshGenerator::UpdateMesh(const std::shared_ptr<TileMeshData>& data,
+                               std::future<std::shared_ptr<stage::GeometryBuffer>> ground) {
     if (!data) return;
-    for (std::size_t i = 0; i < LayerMeshes.size(); ++i) {
-        stage::SurfaceRenderer* holder = LayerMeshes[i].m_mesh.Get();
-        if (holder == nullptr) continue;
-        if (i == 0) {
-            holder->SetGeometry(data->CreateMesh(false));
-        } else if (holder->Geometry()) {
-            holder->Geometry()->Clear();
-        }
+    // The ground's mesh is made on a worker while the overlays' are made
+    // here: both only read the painted tiles, the ground's draws nothing and
+    // logs nothing, and the holders take them in the order they always did.
+    if (!ground.valid() && !LayerMeshes.empty() && LayerMeshes[0].m_mesh) {
+        ground = std::async(std::launch::async | std::launch::deferred,
+                            [data = std::shared_ptr<const TileMeshData>(data)] { return data->CreateMesh(false); });
     }
     const float w = squareSize * static_cast<float>(iTileCols / 2);
     const float h = squareSize * static_cast<float>(iTileRows / 2);
+    std::vector<std::pair<LayerMesh*, std::shared_ptr<stage::GeometryBuffer>>> overlays;
     for (const auto& [layerIndex, overlay] : data->m_AllMultiLayerMesh) {
         if (layerIndex < 0 || static_cast<std::size_t>(layerIndex) >= LayerMeshes.size()) continue;
         LayerMesh& layer = LayerMeshes[static_cast<std::size_t>(layerIndex)];
         if (!layer.m_mesh) continue;
-        layer.m_mesh->SetGeometry(layer.AlphaLayer ? overlay.CreateMeshWithUV2(w, h, -w / 2, -h / 2)
-                                                   : overlay.CreateMesh());
+        overlays.emplace_back(&layer, layer.AlphaLayer ? overlay.CreateMeshWithUV2(w, h, -w / 2, -h / 2)
+                                                       : overlay.CreateMesh());
     }
+    for (std::size_t i = 0; i < LayerMeshes.size(); ++i) {
+        stage::SurfaceRenderer* holder = LayerMeshes[i].m_mesh.Get();
+        if (holder == nullptr) continue;
+        if (i == 0) {
+            holder->SetGeometry(ground.get());
+        } else if (holder->Geometry()) {
+            holder->Geometry()->Clear();
+        }
+    }
+    for (auto& [layer, mesh] : overlays) layer->m_mesh->SetGeometry(std::move(mesh));
     UpdateTerrainMaterial();
 }
 

@@ -303,6 +303,10 @@ private:
 void MeshGenerator::CalcWalkablePath(const TileMeshData& data, std::int32_t iLayer) {
     TileList tiles;
     WalkableFilter(data, tiles, 5, true);
+    PaintPath(tiles, iLayer);
+}
+
+void MeshGenerator::PaintPath(const TileList& tiles, std::int32_t iLayer) {
     CustomTerrain& terrain = CustomTerrain::GetInstance();
     for (const TilePtr& tile : tiles) {
         terrain.paintTile(stage::Vector2{static_cast<float>(tile->m_SmallGridX), static_cast<float>(tile->m_SmallGridY)},

@@ -7,7 +7,9 @@
 
 #include <benchmark/benchmark.h>
 
+#include <charconv>
 #include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -58,6 +60,61 @@ void BM_AppendFloat(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_AppendFloat);
+
+// Values with all their digits, as positions and ratios are: the common case
+// of the message writers, against std::to_chars' shortest text of the same
+// values (the fastest writer of the library, the floor for ours).
+template <class T>
+const std::vector<T>& RandomValues() {
+    static const std::vector<T> values = [] {
+        std::mt19937 random(2026);
+        std::uniform_real_distribution<T> range(T(-5000), T(5000));
+        std::vector<T> v(4096);
+        for (T& x : v) x = range(random);
+        return v;
+    }();
+    return values;
+}
+
+void BM_AppendRandomFloat(benchmark::State& state) {
+    const auto& values = RandomValues<float>();
+    std::string out;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        out.clear();
+        stage::AppendFloat(out, values[i++ % values.size()]);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_AppendRandomFloat);
+
+void BM_AppendRandomDouble(benchmark::State& state) {
+    const auto& values = RandomValues<double>();
+    std::string out;
+    std::size_t i = 0;
+    for (auto _ : state) {
+        out.clear();
+        stage::AppendDouble(out, values[i++ % values.size()]);
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+BENCHMARK(BM_AppendRandomDouble);
+
+template <class T>
+void ToCharsShortest(benchmark::State& state) {
+    const auto& values = RandomValues<T>();
+    char buf[64];
+    std::size_t i = 0;
+    for (auto _ : state) {
+        const auto r = std::to_chars(buf, buf + sizeof buf, values[i++ % values.size()]);
+        benchmark::DoNotOptimize(r.ptr);
+        benchmark::DoNotOptimize(buf);
+    }
+}
+void BM_ToCharsShortestFloat(benchmark::State& state) { ToCharsShortest<float>(state); }
+BENCHMARK(BM_ToCharsShortestFloat);
+void BM_ToCharsShortestDouble(benchmark::State& state) { ToCharsShortest<double>(state); }
+BENCHMARK(BM_ToCharsShortestDouble);
 
 // The screens' custom patterns: money with groups, a trimmed ratio, a percentage.
 void BM_FormatCustomPattern(benchmark::State& state) {

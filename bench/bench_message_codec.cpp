@@ -5,12 +5,15 @@
 // ends with the ratio of decoding to each reference, from the same run, and the
 // same for item records: 10,000 S_CharItem texts read into typed fields and
 // written back to text, against a plain parse and dump of the same texts.
+// Encoding is also timed on a set of realistic values (random positions, large
+// ids, long texts) against nlohmann's dump of the same bodies.
 
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -20,6 +23,10 @@
 #include "Tervalo/Messages/MSG_S_C_AckAddItem.h"
 #include "Tervalo/Messages/MsgCodec.h"
 #include "Tervalo/Messages/MsgPingMsg.h"
+#include "Tervalo/Messages/Msg_C_S_ChatCommon.h"
+#include "Tervalo/Messages/Msg_C_S_ReqAddTrap.h"
+#include "Tervalo/Messages/Msg_C_S_ReqChangeMainRolePos.h"
+#include "Tervalo/Messages/Msg_C_S_ReqSynPos.h"
 #include "Tervalo/Messages/Msg_C_S_ReqFlyToMap.h"
 #include "Tervalo/Messages/Msg_C_S_ReqMove.h"
 #include "Tervalo/Messages/Msg_S_C_AckMapElement.h"
@@ -201,6 +208,91 @@ void BM_NlohmannDumpSameValues(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(state.iterations() * documents.size()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_NlohmannDumpSameValues);
+
+// Values as the game sends them, not the round figures above: positions with
+// all seven digits (alone and in a map's element list), unique ids near 2^62,
+// chat lines and role texts of some hundred characters. A fixed seed keeps the set the same from run to run.
+std::vector<std::unique_ptr<MsgBase>> RealisticMix() {
+    std::mt19937_64 random(20261231);
+    std::uniform_real_distribution<float> position(-5000.0f, 5000.0f);
+    std::uniform_int_distribution<int64_t> onlyId(int64_t{1} << 50, int64_t{1} << 62);
+    const auto text = [&random](std::size_t length) {
+        static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789,.!?";
+        std::string s(length, ' ');
+        for (char& c : s) c = kLetters[random() % (sizeof kLetters - 1)];
+        return s;
+    };
+    std::vector<std::unique_ptr<MsgBase>> mix;
+    for (int i = 0; i < 16; ++i) {
+        auto sync = std::make_unique<Msg_C_S_ReqSynPos>();
+        sync->Init(0);
+        sync->nMapID = 400 + i;
+        sync->fPosX = position(random);
+        sync->fPosY = position(random) / 1000.0f;
+        sync->fPosZ = position(random);
+        mix.push_back(std::move(sync));
+
+        auto trap = std::make_unique<Msg_C_S_ReqAddTrap>();
+        trap->Init(0);
+        trap->lOnlyID = onlyId(random);
+        trap->fPosX = position(random);
+        trap->fPosY = position(random);
+        trap->nStationID = 1000 + i;
+        trap->nItemID = 40000 + i;
+        mix.push_back(std::move(trap));
+
+        auto role = std::make_unique<Msg_C_S_ReqChangeMainRolePos>();
+        role->Init(0);
+        role->strInfo = text(120);
+        role->fPosX = position(random);
+        role->fPosY = position(random);
+        mix.push_back(std::move(role));
+
+        auto points = std::make_unique<Msg_S_C_AckMapElement>();
+        points->Init(0);
+        points->nMapID = 400 + i;
+        points->nElementMaxCount = 40;
+        points->vecElement = std::vector<std::optional<S_SceneItemPoint>>(40, S_SceneItemPoint{});
+        for (auto& p : *points->vecElement) {
+            p->m_fPosX = position(random);
+            p->m_fPosY = position(random) / 1000.0f;
+            p->m_fPosZ = position(random);
+            p->m_iTileIndex = static_cast<int32_t>(random() % 40000);
+            p->m_itype = 22;
+            p->m_iID = static_cast<int32_t>(random() % 2000000000);
+            p->m_iRotate = static_cast<int32_t>(random() % 360);
+        }
+        mix.push_back(std::move(points));
+
+        auto chat = std::make_unique<Msg_C_S_ChatCommon>();
+        chat->Init(0);
+        chat->lOnlyID = onlyId(random);
+        chat->strChatCommon = text(300);
+        mix.push_back(std::move(chat));
+    }
+    return mix;
+}
+
+void BM_EncodeRealisticFrames(benchmark::State& state) { EncodeAgain(state, RealisticMix()); }
+BENCHMARK(BM_EncodeRealisticFrames);
+
+void BM_NlohmannDumpRealisticValues(benchmark::State& state) {
+    std::vector<nlohmann::json> documents;
+    for (auto& msg : RealisticMix()) {
+        std::vector<uint8_t> frame;
+        MsgCodec::Encode(*msg, frame);
+        documents.push_back(nlohmann::json::parse(msg->AsJason()->m_szJason.Value()));
+    }
+    for (auto _ : state) {
+        for (const auto& document : documents) {
+            const std::string text = document.dump();
+            benchmark::DoNotOptimize(text.data());
+        }
+    }
+    state.counters["frames_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * documents.size()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_NlohmannDumpRealisticValues);
 
 // One item record written (typed fields into slots, then the body), against
 // the dump of a document holding its values.
@@ -497,6 +589,13 @@ public:
                         "%.0f; encode time / dump time = %.2f (afresh %.2f)\n",
                         encodeJson, encodeFresh, dumpJson, dumpJson / encodeJson,
                         encodeFresh > 0 ? dumpJson / encodeFresh : 0.0);
+        }
+        const double encodeReal = rates_["BM_EncodeRealisticFrames"];
+        const double dumpReal = rates_["BM_NlohmannDumpRealisticValues"];
+        if (encodeReal > 0 && dumpReal > 0) {
+            std::printf("realistic values: %.0f frames encoded per second; nlohmann dump of the same values: %.0f; "
+                        "encode time / dump time = %.2f\n",
+                        encodeReal, dumpReal, dumpReal / encodeReal);
         }
         const double itemWrite = rates_["BM_ItemRecordWrite"];
         const double itemDump = rates_["BM_ItemNlohmannDump"];

@@ -2,7 +2,9 @@
 // the whole generation, each of its steps (fill and smoothing, regions and
 // rooms, room connection, marching squares with the walls, ground tiles with
 // their painting), the walkable path, the room connection's literal loops
-// against the pruned search, and the mesh build alone.
+// against the pruned search, and the mesh build alone. The build makes its
+// walls, path, noise and ground mesh on worker threads: the time is the wall
+// time, the CPU time the calling thread's alone.
 #include "MapGenerator/CustomTerrain.h"
 #include "MapGenerator/MapGenerator.h"
 #include "MapGenerator/MeshGenerator.h"

@@ -55,11 +55,16 @@ void BM_GridReposition(benchmark::State& state) {
 }
 BENCHMARK(BM_GridReposition)->Arg(50)->Arg(500);
 
+// A still pointer over a screen of widgets. Second argument: 0 casts anew
+// each time (reuseHits off, what every frame paid before), 1 keeps the last
+// cast's hits, 2 keeps them while a node that takes no hits moves every
+// frame (an animation elsewhere on the screen).
 void BM_RaycastScreen(benchmark::State& state) {
     stage::FrameClock clock;
     stage::World world(clock);
     stage::InputState input;
     stage::PointerRouter router(world, input);
+    router.reuseHits = state.range(1) != 0;
     world.CreateNode("Camera")->AddComponent<stage::UiCamera>()->SetOrthographicSize(360.0f);
     for (int i = 0; i < state.range(0); ++i) {
         auto* n = world.CreateNode("w" + std::to_string(i));
@@ -68,9 +73,15 @@ void BM_RaycastScreen(benchmark::State& state) {
         n->AddComponent<stage::Widget>()->SetDimensions(50, 20);
         n->AddComponent<stage::UiCollider>();
     }
-    for (auto _ : state) benchmark::DoNotOptimize(router.Raycast({640.0f, 360.0f}));
+    stage::Placement& animated = world.CreateNode("Glow")->GetPlacement();
+    const bool animate = state.range(1) == 2;
+    float x = 0.0f;
+    for (auto _ : state) {
+        if (animate) animated.SetLocalPosition({x += 1.0f, 0.0f, 0.0f});
+        benchmark::DoNotOptimize(router.Raycast({640.0f, 360.0f}));
+    }
 }
-BENCHMARK(BM_RaycastScreen)->Arg(100)->Arg(400);
+BENCHMARK(BM_RaycastScreen)->ArgsProduct({{100, 400}, {0, 1, 2}});
 
 }  // namespace
 BENCHMARK_MAIN();

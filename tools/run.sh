@@ -13,7 +13,7 @@ bash tools/setup-deps.sh
 # The configuration of tools/test.sh, which shares this build folder, so that
 # neither command recompiles what the other built.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVALO_DEBUG_INFO=OFF \
-  -DTERVALO_UNITY_LAYERS=ON -DCMAKE_EXE_LINKER_FLAGS=-Wl,--strip-debug >/dev/null
+  -DTERVALO_UNITY_LAYERS=ON >/dev/null
 cmake --build build -j "$(nproc)" --target tervalo_app gamepeer
 # The game server's script and the character record it sends: nameless, so
 # that the first run creates the role, and from then on the role the server

@@ -15,14 +15,14 @@ jobs=$(nproc)
 # once as there are processors.
 test_jobs=$(( jobs * 2 ))
 
-# The programs are linked without debug sections and their units compiled
-# without debug information: writing and linking it is a third of the build's
-# time, and a failure report still names its functions. For a debugger,
+# The units are compiled without debug information: writing and linking it
+# is a third of the build's time. The programs keep their symbol table, so a
+# profiler (perf) and a failure report still name their functions. For a debugger,
 # configure a build folder of your own with the defaults. Each folder's
 # sources compile in batches (TERVALO_UNITY_LAYERS), which halves a cold
 # build; a folder of your own without them rebuilds one changed file alone.
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTERVALO_DEBUG_INFO=OFF \
-  -DTERVALO_UNITY_LAYERS=ON -DCMAKE_EXE_LINKER_FLAGS=-Wl,--strip-debug
+  -DTERVALO_UNITY_LAYERS=ON
 step "release build" cmake --build build -j "$jobs"
 step "release tests" ctest --test-dir build --output-on-failure -j "$test_jobs"
 

@@ -377,6 +377,42 @@ constexpr int IntegerPrecision(int byteWidth, bool isSigned) noexcept {
     }
 }
 
+// d[.ddd]e(+|-)XX from std::to_chars into the digit form.
+void ReadScientific(const char* p, const char* end, DecimalNumber& n) noexcept {
+    int count = 0;
+    for (; p < end && *p != 'e'; ++p)
+        if (*p != '.') n.digits[std::size_t(count++)] = *p;
+    int exp = 0;
+    if (p < end) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exp);
+    n.count = count;
+    n.scale = exp + 1;
+}
+
+// The 15 correctly rounded significant digits of a positive normal double,
+// taken from its shortest round-trip digits S (much cheaper to make than a
+// correct rounding to a given precision), or false where S does not decide
+// them. Why S decides them:
+// - S of at most 15 digits: every decimal of 15 digits or fewer comes back
+//   from the nearest double when that is rounded to 15 digits (10^15 < 2^52),
+//   so the rounding is S itself. Not so for subnormals, which hold fewer
+//   digits: they are left out.
+// - S of 16 or 17 digits: rounding S to 15 gives the rounding of the value
+//   unless a 15-digit midpoint M (16 digits ending in 5) lies between S and
+//   the value, or on S. A midpoint strictly between would round-trip too and
+//   be closer, which to_chars rules out (fewest digits first, then the
+//   closest); S on a midpoint can only be a 16-digit S ending in 5, the one
+//   case left to the exact rounding.
+bool FifteenDigitsFromShortest(double magnitude, DecimalNumber& n) noexcept {
+    if (!(magnitude >= std::numeric_limits<double>::min())) return false;
+    std::array<char, 32> buf{};
+    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), magnitude, std::chars_format::scientific);
+    ReadScientific(buf.data(), r.ptr, n);
+    if (n.count <= 15) return true;
+    if (n.count == 16 && n.digits[15] == '5') return false;
+    RoundNumber(n, 15);
+    return true;
+}
+
 // The classic DoubleToNumber: 15 correctly rounded significant digits, then
 // (for fewer) half away from zero on that digit string; more than 15 digits
 // come straight from the exact value. A float goes through it widened to
@@ -396,19 +432,14 @@ DecimalNumber DoubleToNumber(double value, int precision) noexcept {
     }
     if (value == 0) return n;
     const int first = precision > 15 ? precision : 15;
-    std::array<char, 48> buf{};
-    const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
-                                 std::chars_format::scientific, first - 1);
-    // buf = d[.ddd]e(+|-)XX
-    const char* p = buf.data();
-    const char* end = r.ptr;
-    int count = 0;
-    for (; p < end && *p != 'e'; ++p)
-        if (*p != '.') n.digits[std::size_t(count++)] = *p;
-    int exp = 0;
-    if (p < end) std::from_chars(p + 1 + (p[1] == '+' ? 1 : 0), end, exp);
-    n.count = count;
-    n.scale = exp + 1;
+    // The digits need no trailing zeros: the rounding below and TrimZeros
+    // treat a shorter string and its zero-padded form alike.
+    if (first > 15 || !FifteenDigitsFromShortest(std::fabs(value), n)) {
+        std::array<char, 48> buf{};
+        const auto r = std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value),
+                                     std::chars_format::scientific, first - 1);
+        ReadScientific(buf.data(), r.ptr, n);
+    }
     if (precision < first) RoundNumber(n, precision);
     n.TrimZeros();
     return n;
@@ -451,21 +482,21 @@ void FormatGeneral(std::string& out, const DecimalNumber& n, int maxDigits, char
         digPos = 1;
         scientific = true;
     }
+    // Whole runs of digits and zeros: this writes every float of every
+    // message, and one append a run is far cheaper than one a character.
     int d = 0;
     if (digPos > 0) {
-        do {
-            out += d < n.count ? n.digits[std::size_t(d++)] : '0';
-        } while (--digPos > 0);
+        d = std::min(digPos, n.count);
+        out.append(n.digits.data(), std::size_t(d));
+        out.append(std::size_t(digPos - d), '0');
+        digPos = 0;
     } else {
         out += '0';
     }
     if (d < n.count || digPos < 0) {
         out += '.';
-        while (digPos < 0) {
-            out += '0';
-            ++digPos;
-        }
-        while (d < n.count) out += n.digits[std::size_t(d++)];
+        out.append(std::size_t(-digPos), '0');
+        out.append(n.digits.data() + d, std::size_t(n.count - d));
     }
     if (scientific) FormatExponent(out, n.scale - 1, expChar, 2, true);
 }
@@ -1011,6 +1042,76 @@ void FormatFloating(std::string& out, T value, std::string_view format) {
         NumberToStringFormat(out, n, format);
 }
 
+// Powers of ten from 10^-32 to 10^51 as doubles, read from their decimal
+// texts so each is the correctly rounded one.
+constexpr int kFloatPowerLow = -32;
+const std::array<double, 84>& FloatPowers() {
+    static const std::array<double, 84> powers = [] {
+        std::array<double, 84> p{};
+        for (int k = 0; k < int(p.size()); ++k) {
+            std::array<char, 8> text{'1', 'e'};
+            const auto r = std::to_chars(text.data() + 2, text.data() + text.size(), k + kFloatPowerLow);
+            std::from_chars(text.data(), r.ptr, p[std::size_t(k)]);
+        }
+        return p;
+    }();
+    return powers;
+}
+
+// The seven digits a float writes, without the fifteen-digit string: the
+// float's value (exact in a double) scaled to y in [10^6, 10^7) is rounded
+// half away from zero. The fifteen-digit rounding before it moves y by at most
+// 0.5e-8 and the scaling errs by a few 1e-9, which can only matter for a y
+// within that distance of a half: those (about two in a million) and zero
+// take the classic way, false. Checked against it for every float.
+bool SevenFloatDigits(float value, DecimalNumber& n) noexcept {
+    const double x = std::fabs(double(value));
+    if (!(x > 0) || !std::isfinite(x)) return false;
+    int e2 = 0;
+    std::frexp(x, &e2);
+    // 10^(scale-1) <= x < 10^scale. From 2^(e2-1) <= x < 2^e2 the guess is
+    // the scale or one below it.
+    int scale = int(std::floor((e2 - 1) * 0.30102999566398120)) + 1;
+    const auto& powers = FloatPowers();
+    const auto scaled = [&](int s) {
+        const int k = 7 - s - kFloatPowerLow;
+        return k >= 0 && k < int(powers.size()) ? x * powers[std::size_t(k)] : 0.0;
+    };
+    double y = scaled(scale);
+    if (y >= 1e7) y = scaled(++scale);
+    if (y < 1e6 || y >= 1e7) return false;
+    const double whole = std::floor(y);
+    const double fraction = y - whole;
+    if (std::fabs(fraction - 0.5) < 1e-6) return false;
+    auto digits = static_cast<std::uint32_t>(whole) + (fraction > 0.5 ? 1u : 0u);
+    if (digits == 10000000u) {
+        digits = 1000000u;
+        ++scale;
+    }
+    for (int i = 6; i >= 0; --i) {
+        n.digits[std::size_t(i)] = char('0' + digits % 10);
+        digits /= 10;
+    }
+    n.count = 7;
+    n.scale = scale;
+    n.negative = std::signbit(value);
+    n.precision = 7;
+    n.TrimZeros();
+    return true;
+}
+
+void AppendGeneralText(std::string& out, double value, int precision);
+
+void AppendFloatText(std::string& out, float value) {
+    DecimalNumber n;
+    if (!SevenFloatDigits(value, n)) {
+        AppendGeneralText(out, double(value), 7);
+        return;
+    }
+    AppendSign(out, n);
+    FormatGeneral(out, n, 7, 'E');
+}
+
 void AppendGeneralText(std::string& out, double value, int precision) {
     DecimalNumber n = DoubleToNumber(value, precision);
     if (n.kind != NumberKind::Finite) {
@@ -1077,7 +1178,7 @@ double ParseDouble(std::string_view text, NumberStyle style) {
     return v;
 }
 
-void AppendFloat(std::string& out, float value) { AppendGeneralText(out, double(value), 7); }
+void AppendFloat(std::string& out, float value) { AppendFloatText(out, value); }
 void AppendDouble(std::string& out, double value) { AppendGeneralText(out, value, 15); }
 
 std::string FloatToString(float value) {

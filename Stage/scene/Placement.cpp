@@ -5,10 +5,9 @@
 namespace stage {
 
 void Placement::CopyLocalFrom(const Placement& o) {
-    localPosition_ = o.localPosition_;
-    localRotation_ = o.localRotation_;
-    localScale_ = o.localScale_;
-    ++changes_;
+    Set(localPosition_, o.localPosition_);
+    Set(localRotation_, o.localRotation_);
+    Set(localScale_, o.localScale_);
 }
 
 const Placement* Placement::ParentPlacement() const {
@@ -28,8 +27,7 @@ Vector3 Placement::WorldPosition() const {
 
 void Placement::SetWorldPosition(const Vector3& pos) {
     const Placement* p = ParentPlacement();
-    localPosition_ = p ? p->InverseTransformPoint(pos) : pos;
-    ++changes_;
+    Set(localPosition_, p ? p->InverseTransformPoint(pos) : pos);
 }
 
 Rotation Placement::WorldRotation() const {
@@ -39,8 +37,7 @@ Rotation Placement::WorldRotation() const {
 
 void Placement::SetWorldRotation(const Rotation& r) {
     const Placement* p = ParentPlacement();
-    localRotation_ = (p ? p->WorldRotation().Inverse() * r : r).Normalized();
-    ++changes_;
+    Set(localRotation_, (p ? p->WorldRotation().Inverse() * r : r).Normalized());
 }
 
 Vector3 Placement::LossyScale() const {
@@ -93,10 +90,9 @@ void Placement::LookAt(const SceneNode& target, const Vector3& up) {
 }
 
 void Placement::ResetLocal() {
-    localPosition_ = Vector3(0.0f);
-    localRotation_ = Rotation();
-    localScale_ = Vector3(1.0f);
-    ++changes_;
+    Set(localPosition_, Vector3(0.0f));
+    Set(localRotation_, Rotation());
+    Set(localScale_, Vector3(1.0f));
 }
 
 }  // namespace stage

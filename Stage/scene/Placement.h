@@ -6,6 +6,7 @@
 #include "Stage/math/Matrix4.h"
 #include "Stage/math/Rotation.h"
 #include "Stage/math/Vectors.h"
+#include "Stage/scene/LayoutVersion.h"
 
 #include <cstdint>
 
@@ -25,29 +26,17 @@ public:
     void CopyLocalFrom(const Placement& o);
 
     const Vector3& LocalPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& p) {
-        localPosition_ = p;
-        ++changes_;
-    }
+    void SetLocalPosition(const Vector3& p) { Set(localPosition_, p); }
     const Rotation& LocalRotation() const { return localRotation_; }
-    void SetLocalRotation(const Rotation& r) {
-        localRotation_ = r.Normalized();
-        ++changes_;
-    }
+    void SetLocalRotation(const Rotation& r) { Set(localRotation_, r.Normalized()); }
     const Vector3& LocalScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& s) {
-        localScale_ = s;
-        ++changes_;
-    }
+    void SetLocalScale(const Vector3& s) { Set(localScale_, s); }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalEulerAngles(const Vector3& deg) {
-        localRotation_ = Rotation::Euler(deg);
-        ++changes_;
-    }
+    void SetLocalEulerAngles(const Vector3& deg) { Set(localRotation_, Rotation::Euler(deg)); }
 
-    // How many times the local values were set: a cache of world values
-    // keeps, for this placement and each one above it, the node's creation
-    // index and this count, and is still right while all of them match.
+    // How many times the local values really changed: a cache of world
+    // values keeps, for this placement and each one above it, the node's
+    // creation index and this count, and is still right while all of them match.
     std::uint64_t Changes() const { return changes_; }
 
     Vector3 WorldPosition() const;
@@ -91,14 +80,28 @@ public:
     // Local identity: position 0, no rotation, scale 1.
     void ResetLocal();
 
+    // A watched placement moves LayoutVersion when it changes: the pointer
+    // router watches the nodes whose placement decides a hit. The mark stays
+    // once set; a node that no longer decides one costs at most a needless
+    // fresh hit test.
+    void Watch() { watched_ = true; }
+    bool Watched() const { return watched_; }
+
 private:
     const Placement* ParentPlacement() const;
+    template <class T>
+    void Set(T& field, const T& value) {
+        if (!LayoutVersion::Store(field, value)) return;
+        ++changes_;
+        if (watched_) LayoutVersion::Note();
+    }
 
     SceneNode* owner_;
     Vector3 localPosition_{0.0f};
     Rotation localRotation_{};
     Vector3 localScale_{1.0f};
     std::uint64_t changes_ = 0;
+    bool watched_ = false;
 };
 
 }  // namespace stage

@@ -1,5 +1,6 @@
 #include "Stage/scene/SceneNode.h"
 
+#include "Stage/scene/LayoutVersion.h"
 #include "Stage/scene/World.h"
 
 #include <spdlog/spdlog.h>
@@ -24,6 +25,12 @@ SceneNode::~SceneNode() {
     }
 }
 
+void SceneNode::SetName(std::string name) {
+    if (name == name_) return;
+    name_ = std::move(name);
+    if (world_) world_->NoteTreeChanged();
+}
+
 void SceneNode::SetTag(std::string tag) {
     if (tag == tag_) return;
     tag_ = std::move(tag);
@@ -35,6 +42,7 @@ void SceneNode::SetLayer(int layer) {
         spdlog::error("SceneNode {}: layer {} refused; layers are 0..31", Path(), layer);
         return;
     }
+    if (layer_ != layer && placement_.Watched()) LayoutVersion::Note();
     layer_ = layer;
 }
 

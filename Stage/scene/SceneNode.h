@@ -40,9 +40,10 @@ public:
     ~SceneNode();
 
     const std::string& Name() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    // A new name or tag moves the world's tree version: searches by them
+    // keep what they found until it moves.
+    void SetName(std::string name);
     const std::string& Tag() const { return tag_; }
-    // A tag search's answer may change: the world notes it as a change of its tree.
     void SetTag(std::string tag);
     bool CompareTag(std::string_view tag) const { return tag_ == tag; }
     int Layer() const { return layer_; }

@@ -10,6 +10,7 @@
 #include "Stage/timeline/SequencePlayer.h"
 #include "Stage/timeline/TrackCatalog.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace stage {
@@ -32,20 +33,27 @@ void TimelineKinds::Attach(FrameLoop& loop) {
 }
 
 void TimelineKinds::Step(World& world, const FrameClock& clock) {
-    // The players are gathered first (advancing one may make or end nodes),
-    // into storage kept between frames: a frame without players, or with the
-    // same ones, allocates nothing.
+    // The players as of the world's last tree change: the walk runs only
+    // when a node or a component joined, left, moved or turned on or off
+    // (as the animators' step does), into storage kept between frames, so a
+    // steady frame walks nothing and allocates nothing. They are gathered
+    // before any advances (advancing one may make or end nodes); one
+    // destroyed meanwhile stays in memory until the flush and reads as not
+    // live.
     static std::vector<SequencePlayer*> players;
-    players.clear();
-    world.Walk([](SceneNode& n) {
-        for (const auto& c : n.Components()) {
-            if (auto* p = dynamic_cast<SequencePlayer*>(c.get())) players.push_back(p);
-        }
-        return true;
-    });
+    static std::uint64_t gathered = 0;
+    if (gathered != world.TreeVersion()) {
+        gathered = world.TreeVersion();
+        players.clear();
+        world.Walk([](SceneNode& n) {
+            for (const auto& c : n.Components()) {
+                if (auto* p = dynamic_cast<SequencePlayer*>(c.get())) players.push_back(p);
+            }
+            return true;
+        });
+    }
     for (SequencePlayer* p : players)
         if (p->IsLive()) p->Advance(clock.DeltaTime());
-    players.clear();
 }
 
 }  // namespace stage

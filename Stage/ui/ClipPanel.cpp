@@ -33,6 +33,7 @@ void ClipPanel::ReadSettings(const SettingsReader& s) {
                                        {"startAt", RenderQueue::StartAt},
                                        {"explicit", RenderQueue::Explicit}});
     startingRenderQueue_ = s.GetInt("startingRenderQueue", startingRenderQueue_);
+    LayoutVersion::Note();
 }
 
 void ClipPanel::SetAlpha(float a) { alpha_ = std::clamp(std::isfinite(a) ? a : 1.0f, 0.0f, 1.0f); }
@@ -50,7 +51,7 @@ float ClipPanel::FinalAlpha() const {
 }
 
 void ClipPanel::SetBaseClipRegion(const Vector4& r) {
-    baseClipRegion_ = {r.x, r.y, std::max(r.z, 0.0f), std::max(r.w, 0.0f)};
+    LayoutVersion::Assign(baseClipRegion_, Vector4(r.x, r.y, std::max(r.z, 0.0f), std::max(r.w, 0.0f)));
 }
 
 Vector4 ClipPanel::FinalClipRegion() const {
@@ -147,7 +148,7 @@ void ClipPanel::MoveKeepingClip(const Vector3& localDelta) {
     const Vector3 s = p.LocalScale();
     inPanel.x = s.x != 0.0f ? inPanel.x / s.x : 0.0f;
     inPanel.y = s.y != 0.0f ? inPanel.y / s.y : 0.0f;
-    clipOffset_ -= Vector2(inPanel.x, inPanel.y);
+    SetClipOffset(clipOffset_ - Vector2(inPanel.x, inPanel.y));
 }
 
 }  // namespace stage

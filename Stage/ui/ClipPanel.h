@@ -18,6 +18,7 @@
 #include "Stage/math/Bounds.h"
 #include "Stage/math/Rect.h"
 #include "Stage/math/Vectors.h"
+#include "Stage/scene/LayoutVersion.h"
 #include "Stage/scene/NodeComponent.h"
 
 #include <array>
@@ -33,7 +34,7 @@ public:
     void ReadSettings(const SettingsReader& s) override;
 
     int Depth() const { return depth_; }
-    void SetDepth(int d) { depth_ = d; }
+    void SetDepth(int d) { LayoutVersion::Assign(depth_, d); }
     int SortingOrder() const { return sortingOrder_; }
     void SetSortingOrder(int o) { sortingOrder_ = o; }
     RenderQueue GetRenderQueue() const { return renderQueue_; }
@@ -49,7 +50,7 @@ public:
     float FinalAlpha() const;
 
     Clipping GetClipping() const { return clipping_; }
-    void SetClipping(Clipping c) { clipping_ = c; }
+    void SetClipping(Clipping c) { LayoutVersion::Assign(clipping_, c); }
     bool Clips() const { return clipping_ == Clipping::SoftClip; }
     bool HasClipArea() const { return clipping_ != Clipping::None; }
 
@@ -57,7 +58,7 @@ public:
     const Vector4& BaseClipRegion() const { return baseClipRegion_; }
     void SetBaseClipRegion(const Vector4& r);
     const Vector2& ClipOffset() const { return clipOffset_; }
-    void SetClipOffset(const Vector2& o) { clipOffset_ = o; }
+    void SetClipOffset(const Vector2& o) { LayoutVersion::Assign(clipOffset_, o); }
     const Vector2& ClipSoftness() const { return clipSoftness_; }
     void SetClipSoftness(const Vector2& s) { clipSoftness_ = s; }
     // The base region moved by the clip offset.

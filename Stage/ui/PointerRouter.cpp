@@ -1,5 +1,6 @@
 #include "Stage/ui/PointerRouter.h"
 
+#include "Stage/scene/LayoutVersion.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/World.h"
 #include "Stage/ui/ClipPanel.h"
@@ -16,6 +17,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <memory>
 #include <typeinfo>
@@ -161,6 +163,12 @@ private:
     std::vector<const SceneNode*> path_;
 };
 
+// The node and its parents: where the node stands on screen, so a change
+// of any of their placements may move a hit (LayoutVersion).
+void WatchPlacements(SceneNode* node) {
+    for (SceneNode* n = node; n; n = n->Parent()) n->GetPlacement().Watch();
+}
+
 std::optional<PointerRouter::Hit> HitRect(const UiCamera& cam, const Ray& ray, SceneNode& node, const Rect& rect,
                                           float localZ, WorldPoses& poses) {
     if (rect.width <= 0.0f || rect.height <= 0.0f) return std::nullopt;
@@ -270,10 +278,61 @@ const PointerRouter::Pointer* PointerRouter::Touch(int fingerId) const {
 // Of the hits, the highest panel depth wins, then the highest widget depth
 // (a collider without a widget takes the highest depth of the widgets below
 // it), then the nearest.
-std::vector<PointerRouter::Hit> PointerRouter::RaycastAll(const Vector2& screen) const {
-    std::vector<Hit> hits;
-    CollectHits(screen, hits);
-    return hits;
+std::vector<PointerRouter::Hit> PointerRouter::RaycastAll(const Vector2& screen) const { return HitsAt(screen); }
+
+PointerRouter::CameraState PointerRouter::StateOf(const UiCamera& camera) {
+    CameraState s;
+    s.camera = &camera;
+    s.orthographic = camera.Orthographic();
+    s.fieldOfView = camera.FieldOfView();
+    s.orthographicSize = camera.OrthographicSize();
+    s.aspect = camera.Aspect();
+    s.nearClip = camera.NearClip();
+    s.farClip = camera.FarClip();
+    s.depth = camera.Depth();
+    s.cullingMask = camera.CullingMask();
+    s.eventMask = camera.EventMask();
+    s.eventRange = camera.EventRange();
+    const Rect r = camera.PixelRect();
+    s.pixelRect[0] = r.x;
+    s.pixelRect[1] = r.y;
+    s.pixelRect[2] = r.width;
+    s.pixelRect[3] = r.height;
+    return s;
+}
+
+bool PointerRouter::SameState(const CameraState& a, const CameraState& b) {
+    // The floats by their bits, as LayoutVersion compares placements.
+    const auto same = [](float x, float y) { return std::memcmp(&x, &y, sizeof x) == 0; };
+    return a.camera == b.camera && a.orthographic == b.orthographic && same(a.fieldOfView, b.fieldOfView) &&
+           same(a.orthographicSize, b.orthographicSize) && same(a.aspect, b.aspect) && same(a.nearClip, b.nearClip) &&
+           same(a.farClip, b.farClip) && same(a.depth, b.depth) && a.cullingMask == b.cullingMask &&
+           a.eventMask == b.eventMask && same(a.eventRange, b.eventRange) &&
+           std::memcmp(a.pixelRect, b.pixelRect, sizeof a.pixelRect) == 0;
+}
+
+// A cast reads the point, the UI cameras (their nodes' placements and their
+// own settings), the candidates (the tree) and the candidates' placements,
+// rectangles, depths and clipping panels (LayoutVersion); while none of them
+// moved, the last cast's hits are what a new one would find.
+const std::vector<PointerRouter::Hit>& PointerRouter::HitsAt(const Vector2& screen) const {
+    World& world = GetWorld();
+    UiCamera::AllByDepth(world, cameras_);
+    for (const UiCamera* cam : cameras_) WatchPlacements(cam->Node());
+    bool same = reuseHits && hitsValid_ && hitsWorld_ == &world && hitsTreeVersion_ == world.TreeVersion() &&
+                hitsLayoutVersion_ == LayoutVersion::Current() &&
+                std::memcmp(&hitsScreen_, &screen, sizeof screen) == 0 && hitsCameras_.size() == cameras_.size();
+    for (std::size_t i = 0; same && i < cameras_.size(); ++i) same = SameState(hitsCameras_[i], StateOf(*cameras_[i]));
+    if (same) return hits_;
+    hitsValid_ = true;
+    hitsScreen_ = screen;
+    hitsWorld_ = &world;
+    hitsTreeVersion_ = world.TreeVersion();
+    hitsLayoutVersion_ = LayoutVersion::Current();
+    hitsCameras_.clear();
+    for (const UiCamera* cam : cameras_) hitsCameras_.push_back(StateOf(*cam));
+    CollectHits(screen, hits_);
+    return hits_;
 }
 
 // The lists live in the router and keep their storage: this runs for every
@@ -294,6 +353,8 @@ void PointerRouter::CollectHits(const Vector2& screen, std::vector<Hit>& hits) c
         colliders.clear();
         targets.clear();
         for (const auto& root : world.Roots()) CollectCandidates(*root, colliders, targets);
+        for (const UiCollider* c : colliders) WatchPlacements(c->Node());
+        for (const Widget* w : targets) WatchPlacements(w->Node());
         candidatesWorld_ = &world;
         candidatesVersion_ = world.TreeVersion();
     }
@@ -329,9 +390,9 @@ void PointerRouter::CollectHits(const Vector2& screen, std::vector<Hit>& hits) c
 }
 
 std::optional<PointerRouter::Hit> PointerRouter::Raycast(const Vector2& screen) const {
-    CollectHits(screen, hits_);
-    if (hits_.empty()) return std::nullopt;
-    return hits_.front();
+    const std::vector<Hit>& hits = HitsAt(screen);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
 }
 
 bool PointerRouter::IsOverUi(const Vector2& screen) const { return Raycast(screen).has_value(); }
@@ -436,10 +497,13 @@ void PointerRouter::Update() {
     if (useKeyboard) ProcessKeyboard();
 }
 
-void PointerRouter::Refresh(Pointer& p, const Vector2& position) {
+void PointerRouter::Refresh(Pointer& p, const Vector2& position, bool buttonChanged) {
     p.delta = p.seen ? position - p.position : Vector2(0.0f);
     p.position = position;
     p.seen = true;
+    // Presses and releases always cast anew: what they reach is the one hit
+    // that must never be taken from an earlier frame.
+    if (buttonChanged) hitsValid_ = false;
     auto hit = Raycast(position);
     p.current = hit ? NodeRef(hit->node) : NodeRef();
     p.camera = hit ? hit->camera : nullptr;
@@ -466,10 +530,10 @@ void PointerRouter::ProcessMouse(double now, float realDelta) {
     const Vector3 m = Input().MousePosition();
     Pointer& p = mouse_;
     p.id = kMouseId;
-    Refresh(p, {m.x, m.y});
     const bool down = Input().GetMouseButtonDown(0);
     const bool held = Input().GetMouseButton(0);
     const bool up = Input().GetMouseButtonUp(0);
+    Refresh(p, {m.x, m.y}, down || up);
     const bool moved = p.delta != Vector2(0.0f);
 
     if (tooltipShown_ && (moved || down || p.current.Get() != tooltip_.Get())) {
@@ -512,9 +576,9 @@ void PointerRouter::ProcessTouches(double now) {
         Pointer& p = touches_[t.fingerId];
         p.id = t.fingerId;
         if (t.phase == TouchPhase::Began) p.seen = false;
-        Refresh(p, t.position);
         const bool down = t.phase == TouchPhase::Began;
         const bool up = t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled;
+        Refresh(p, t.position, down || up);
         ProcessButton(p, down, !up, up, t.phase == TouchPhase::Canceled, touchDragThreshold, now);
     }
     // Fingers that are gone keep only their click history.

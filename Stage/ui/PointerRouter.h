@@ -92,6 +92,11 @@ public:
     bool useMouse = true;
     bool useTouch = true;
     bool useKeyboard = true;
+    // Keeps the hits of the last ray cast while the point, the tree, every
+    // node's placement, size and visibility (LayoutVersion) and the UI
+    // cameras stay as they were. Off: every ask casts anew, as tests do to
+    // compare both ways.
+    bool reuseHits = true;
 
     // Hit tests at a screen point, best first; only the highest UI camera
     // that hits anything counts.
@@ -146,7 +151,10 @@ private:
     void ProcessTouches(double now);
     void ProcessKeyboard();
     void ProcessButton(Pointer& p, bool down, bool held, bool up, bool cancelled, float threshold, double now);
-    void Refresh(Pointer& p, const Vector2& position);
+    void Refresh(Pointer& p, const Vector2& position, bool buttonChanged);
+    // The hits at a point: those of the last cast when nothing they depend
+    // on changed, else a fresh cast.
+    const std::vector<Hit>& HitsAt(const Vector2& screen) const;
     void CollectHits(const Vector2& screen, std::vector<Hit>& hits) const;
     void Send(const NodeRef& target, PointerEvent e, Pointer* p);
 
@@ -173,6 +181,31 @@ private:
     mutable const World* candidatesWorld_ = nullptr;
     mutable std::uint64_t candidatesVersion_ = 0;
     mutable std::vector<Hit> hits_;
+    // What hits_ was cast under. A camera's own settings and the screen's
+    // size have no counter of their own, so each camera's state is kept and
+    // compared: there are a few.
+    struct CameraState {
+        const UiCamera* camera = nullptr;
+        bool orthographic = false;
+        float fieldOfView = 0.0f;
+        float orthographicSize = 0.0f;
+        float aspect = 0.0f;
+        float nearClip = 0.0f;
+        float farClip = 0.0f;
+        float depth = 0.0f;
+        std::uint32_t cullingMask = 0;
+        std::uint32_t eventMask = 0;
+        float eventRange = 0.0f;
+        float pixelRect[4] = {};
+    };
+    static CameraState StateOf(const UiCamera& camera);
+    static bool SameState(const CameraState& a, const CameraState& b);
+    mutable bool hitsValid_ = false;
+    mutable Vector2 hitsScreen_{0.0f};
+    mutable const World* hitsWorld_ = nullptr;
+    mutable std::uint64_t hitsTreeVersion_ = 0;
+    mutable std::uint64_t hitsLayoutVersion_ = 0;
+    mutable std::vector<CameraState> hitsCameras_;
     std::vector<std::pair<ObserverId, Observer>> observers_;
     ObserverId nextObserver_ = 0;
 };

@@ -14,6 +14,7 @@ void UiCollider::ReadSettings(const SettingsReader& s) {
     }
     autoFit_ = s.GetBool("autoFit", autoFit_);
     trigger_ = s.GetBool("trigger", trigger_);
+    LayoutVersion::Note();
 }
 
 Rect UiCollider::LocalRect() const {
@@ -31,8 +32,8 @@ void UiCollider::FitToWidget() {
     if (!w) return;
     const Rect r = w->LocalRect();
     const Vector2 c = r.Center();
-    center_ = {c.x, c.y, center_.z};
-    size_ = {r.width, r.height, size_.z};
+    LayoutVersion::Assign(center_, Vector3(c.x, c.y, center_.z));
+    LayoutVersion::Assign(size_, Vector3(r.width, r.height, size_.z));
 }
 
 }  // namespace stage

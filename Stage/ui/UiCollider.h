@@ -8,6 +8,7 @@
 
 #include "Stage/math/Rect.h"
 #include "Stage/math/Vectors.h"
+#include "Stage/scene/LayoutVersion.h"
 #include "Stage/scene/NodeComponent.h"
 
 namespace stage {
@@ -17,11 +18,11 @@ public:
     void ReadSettings(const SettingsReader& s) override;
 
     const Vector3& Center() const { return center_; }
-    void SetCenter(const Vector3& c) { center_ = c; }
+    void SetCenter(const Vector3& c) { LayoutVersion::Assign(center_, c); }
     const Vector3& BoxSize() const { return size_; }
-    void SetBoxSize(const Vector3& s) { size_ = s; }
+    void SetBoxSize(const Vector3& s) { LayoutVersion::Assign(size_, s); }
     bool AutoFit() const { return autoFit_; }
-    void SetAutoFit(bool a) { autoFit_ = a; }
+    void SetAutoFit(bool a) { LayoutVersion::Assign(autoFit_, a); }
     bool IsTrigger() const { return trigger_; }
     void SetTrigger(bool t) { trigger_ = t; }
 

@@ -1,5 +1,6 @@
 #include "Stage/ui/Widget.h"
 
+#include "Stage/scene/LayoutVersion.h"
 #include "Stage/scene/SceneNode.h"
 #include "Stage/scene/SettingsReader.h"
 #include "Stage/scene/World.h"
@@ -14,10 +15,16 @@ void Widget::ReadSettings(const SettingsReader& s) {
     SetDimensions(s.GetInt("width", width_), s.GetInt("height", height_));
     pivot_ = uisettings::ReadPivot(s, "pivot", pivot_);
     depth_ = s.GetInt("depth", depth_);
+    LayoutVersion::Note();
     if (s.Has("colour")) colour_ = s.GetColour("colour", colour_);
     else if (s.Has("color")) colour_ = s.GetColour("color", colour_);
     if (s.Has("alpha")) SetAlpha(s.GetFloat("alpha", colour_.a));
     SetRaycastTarget(s.GetBool("raycastTarget", raycastTarget_));
+}
+
+// Only a watched node's rectangle can be a hit's: see Placement::Watch.
+void Widget::NoteResized() const {
+    if (const SceneNode* n = Node(); n && n->GetPlacement().Watched()) LayoutVersion::Note();
 }
 
 void Widget::SetRaycastTarget(bool r) {
@@ -31,6 +38,7 @@ void Widget::SetWidth(int w) {
     w = std::max(w, 0);
     if (w == width_) return;
     width_ = w;
+    NoteResized();
     MarkChanged();
 }
 
@@ -38,6 +46,7 @@ void Widget::SetHeight(int h) {
     h = std::max(h, 0);
     if (h == height_) return;
     height_ = h;
+    NoteResized();
     MarkChanged();
 }
 
@@ -49,6 +58,7 @@ void Widget::SetDimensions(int w, int h) {
 void Widget::SetPivot(Pivot p) {
     if (p == pivot_) return;
     pivot_ = p;
+    NoteResized();
     MarkChanged();
 }
 
@@ -57,6 +67,7 @@ Vector2 Widget::PivotOffset() const { return stage::PivotOffset(pivot_); }
 void Widget::SetDepth(int d) {
     if (d == depth_) return;
     depth_ = d;
+    LayoutVersion::Note();
     MarkChanged();
 }
 

@@ -88,6 +88,8 @@ public:
     void MarkChanged() { ++revision_; }
 
 private:
+    void NoteResized() const;
+
     int width_ = 100;
     int height_ = 100;
     Pivot pivot_ = Pivot::Center;

@@ -11,6 +11,6 @@ void Msg_C_S_VCodeResult::WriteJson() {
     std::vector<int32_t> answers(lstResult.size(), 0);
     for (std::size_t i = 0; i < answers.size() && i < kCarried; ++i) answers[i] = lstResult[i];
     strJ1 = std::move(answers);
-    strJ2 = JasonMsgProcess::WriteJasonParse(nType);
-    strJ3 = JasonMsgProcess::WriteJasonParse(bUseShock);
+    JasonMsgProcess::WriteJasonSlot(strJ2, nType);
+    JasonMsgProcess::WriteJasonSlot(strJ3, bUseShock);
 }

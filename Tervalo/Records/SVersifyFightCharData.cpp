@@ -2,6 +2,10 @@
 
 #include "Utilites/Streams/IntptrToObject.h"
 
+namespace {
+const std::shared_ptr<CSkillData> kNoFighterSkill;
+}  // namespace
+
 bool SVersifyFightCharData::Write(NativeCursor& ptr) const {
     IntptrToObject::SetInt64(ptr, lOnlyID);
     IntptrToObject::SetShort(ptr, nID);
@@ -69,8 +73,10 @@ int64_t SVersifyFightCharData::GetSkillID(int32_t type) const {
 }
 
 const std::shared_ptr<CSkillData>& SVersifyFightCharData::GetSkill(int32_t slot) const {
-    static const std::shared_ptr<CSkillData> none;
-    return (slot >= 0 && slot < kSkillCount) ? lstSkillData[static_cast<std::size_t>(slot)] : none;
+    // A slot out of range: an empty skill. Held at namespace scope, as the
+    // hit formulas ask for the current skill many times a hit and a
+    // function's own static would be checked at every call.
+    return (slot >= 0 && slot < kSkillCount) ? lstSkillData[static_cast<std::size_t>(slot)] : kNoFighterSkill;
 }
 
 void SVersifyFightCharData::ResetForReplay() {

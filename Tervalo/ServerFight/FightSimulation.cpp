@@ -117,6 +117,9 @@ void ServerFightRun::Start() {
     m_nTargetPosID = 0;
     m_detailRandIndex.clear();
     m_detailSkillHit.clear();
+    const ServerFightMgrEx::Mods* mods = ServerFightMgrEx::GetWorldMods();
+    m_bHaveMods = mods != nullptr;
+    m_mods = m_bHaveMods ? *mods : ServerFightMgrEx::Mods();
     m_lines.clear();
     if (m_bLog) {
         for (const FighterPtr& h : m_pFightData->lstHero) {
@@ -658,7 +661,7 @@ bool ServerFightRun::BalanceServerFight(const FighterPtr& pAttack, const Fighter
     }
     nTargetPos = pTarget->nPosition;
     pResult->nMoveTargetPos = pTarget->nPosition;
-    const ServerFightMgrEx::Mods* mods = ServerFightMgrEx::GetWorldMods();
+    const ServerFightMgrEx::Mods* mods = m_bHaveMods ? &m_mods : nullptr;
     m_mgr.ProcessSecretState_AllTargets_ByServerFight(pAttack.get(), lstTarget, pResult, m_bMainRole);
     m_mgr.OnceCalcByServerFight(pAttack.get(), lstTarget, pResult, mods, bMuchAtt, bJiaXueSkill, false);
     for (std::size_t i = 0; i < lstTarget.size() && i < kMostResults && i < pResult->lstResult.size(); ++i) {

@@ -163,6 +163,11 @@ private:
     std::int32_t m_nTargetPosID = 0;
     std::vector<std::int32_t> m_detailRandIndex;
     std::vector<bool> m_detailSkillHit;
+    // The coefficient row of the hits (row 2 of the character modulus
+    // table), resolved at Start: once a fight, and a row changed between two
+    // fights is the next fight's.
+    std::vector<float> m_mods;
+    bool m_bHaveMods = false;
     bool m_bLog = false;
     std::vector<std::string> m_lines;
 };

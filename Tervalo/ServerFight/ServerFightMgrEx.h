@@ -253,6 +253,11 @@ public:
     // special attribute.
     std::int32_t CalcAbsorbRestoreHP_World(const Fighter* attacker, float fDamage, bool bLog);
 
+    // What the attacker and each target bring to a hit, read from their
+    // records once a hit (ServerFightMgrEx_World.cpp).
+    struct WorldAttacker;
+    struct WorldTarget;
+
     // ---- the figures (no draws) -----------------------------------------------------
     static float FormularHit_World(const Fighter* attacker, const Fighter* target, const Mods* mods, bool bLog);
     static float FormularDamage_World(const Fighter* attacker, const Fighter* target, const Mods* mods);
@@ -299,9 +304,17 @@ private:
     // The creature of a fighter's position; none when it is gone.
     CMonster* CreatureAt(std::int32_t nPos) const;
     std::shared_ptr<SVersifyFightDetail> DetailAt(std::int32_t i) const;
+    // The miss check and the damage of one target, on the figures read for the hit.
+    bool BalanceMiss(const Fighter& attacker, const Fighter& target, const WorldAttacker& a, const WorldTarget& t,
+                     SVersifyFightResult& result, const Mods* mods, bool bLog);
+    void BalanceDamage(Fighter& attacker, Fighter& target, const WorldAttacker& a, const WorldTarget& t,
+                       SVersifyFightDetail& detail, SVersifyFightResult& result, const Mods* mods, bool bJiaXue,
+                       bool bIsMutAtt, bool bLog);
+    // The HP regained at the life-absorb share `ratio`.
+    std::int32_t AbsorbRestore(const Fighter& attacker, float ratio, float fDamage, bool bLog);
     // The damage of a regular hit that lands, from the spread draw on.
-    float RegularHitDamage(Fighter& attacker, Fighter& target, SVersifyFightResult& result, const Mods& mods,
-                           bool bIsMutAtt, bool bLog);
+    float RegularHitDamage(Fighter& attacker, Fighter& target, const WorldAttacker& a, const WorldTarget& t,
+                           SVersifyFightResult& result, const Mods& mods, bool bIsMutAtt, bool bLog);
 
     std::shared_ptr<IFightDraws> m_pDraws;
 

@@ -57,8 +57,6 @@ CCharOtherData* Other(const Fighter& f) {
 float Attr(const Fighter& f, int attr) {
     return f.formulardata != nullptr ? formulamath::Attr(*f.formulardata, attr) : 0.0f;
 }
-// skill(F, X): the set of the fighter's current skill (present once Ready).
-float Skill(const Fighter& f, int attr) { return formulamath::Attr(*f.GetCurSkill(), attr); }
 
 float Buff(const Fighter& f, int attr) {
     return f.formulardata != nullptr ? formulamath::Buff(*f.formulardata, attr) : 0.0f;
@@ -117,119 +115,215 @@ std::int32_t ServerFightMgrEx::Draw(eFightDraw site, bool b100) {
     return m_pDraws != nullptr ? m_pDraws->GetFightRandMod(b100, 0, site) : 0;
 }
 
+// ---- what a fighter brings to a hit ---------------------------------------------------
+// A hit reads the attacker's attributes again for every target, and several
+// formulas read the same ones; each is read here once a hit, as the very
+// float the formula's own read gave (the same terms summed in the same
+// order), so every hit stays the same bit for bit. They are read at the hit
+// and never kept past it: a buff, a status or a skill changed between two
+// hits shows in the next.
+
+struct ServerFightMgrEx::WorldAttacker {
+    float hit = 0.0f;  // skill + own, the skill's extra, buff, fetter
+    float hitPer = 0.0f;  // own + skill
+    float att = 0.0f;
+    float pierce = 0.0f;
+    float piercePer = 0.0f;
+    float crit = 0.0f;
+    float critPer = 0.0f;
+    float critBuffPer = 0.0f;
+    // The life-absorb share, of an attacker whose current skill has its set.
+    bool skillSet = false;
+    float absorb = 0.0f;
+};
+
+struct ServerFightMgrEx::WorldTarget {
+    float dodge = 0.0f;  // own + skill, the skill's extra, buff, fetter
+    float dodgePer = 0.0f;
+    float def = 0.0f;
+    float guard = 0.0f;
+    float guardPer = 0.0f;
+    float critDef = 0.0f;
+    float critDefPer = 0.0f;
+    // The reflected share, of a target whose current skill has its set.
+    bool skillSet = false;
+    float reflect = 0.0f;
+};
+
+namespace {
+
+using WorldAttacker = ServerFightMgrEx::WorldAttacker;
+using WorldTarget = ServerFightMgrEx::WorldTarget;
+
+// Without a current skill no formula runs (Ready) and the figures stay 0.
+// Without `rates` (a hit without a coefficient row, whose rates are all 0)
+// only the shares such a hit still reads.
+WorldAttacker ReadAttacker(const Fighter& A, bool rates = true) {
+    WorldAttacker x;
+    const CSkillData* S = A.GetCurSkill().get();
+    if (S == nullptr) return x;
+    const auto skill = [S](int attr) { return formulamath::Attr(*S, attr); };
+    x.skillSet = S->m_lv2 != nullptr;
+    x.absorb = Attr(A, eFightingLV2_AbsorbHp) + skill(eFightingLV2_AbsorbHp);
+    if (!rates) return x;
+    x.hit = Sum(skill(eFightingLV2_Hit), Attr(A, eFightingLV2_Hit), S->m_nExtraHit, A, eFightingLV2_Hit);
+    x.hitPer = Attr(A, eFightingLV2_HitPer) + skill(eFightingLV2_HitPer);
+    x.att = Sum(skill(eFightingLV2_Attack), Attr(A, eFightingLV2_Attack), S->m_nExtraAtt, A, eFightingLV2_Attack);
+    x.pierce = Sum(skill(eFightingLV2_DamDeepen), Attr(A, eFightingLV2_DamDeepen), S->m_nExtraDamDeepen, A,
+                   eFightingLV2_DamDeepen);
+    x.piercePer = Attr(A, eFightingLV2_DamDeepenPer) + skill(eFightingLV2_DamDeepenPer);
+    x.crit = Sum(skill(eFightingLV2_Crit), Attr(A, eFightingLV2_Crit), S->m_nExtraCrit, A, eFightingLV2_Crit);
+    x.critPer = Attr(A, eFightingLV2_CritPer) + skill(eFightingLV2_CritPer);
+    const CCharOtherData* a = Other(A);
+    x.critBuffPer = a != nullptr ? a->GetBuffAttrPer(eFightingLV2_CritPer) : 0.0f;
+    return x;
+}
+
+WorldTarget ReadTarget(const Fighter& T, bool rates = true) {
+    WorldTarget x;
+    const CSkillData* S = T.GetCurSkill().get();
+    if (S == nullptr) return x;
+    const auto skill = [S](int attr) { return formulamath::Attr(*S, attr); };
+    x.skillSet = S->m_lv2 != nullptr;
+    // The target's current skill adds its damage-cut share (kept for server
+    // compatibility).
+    const float skillCutPer = skill(eFightingLV2_DamCutPer);
+    x.reflect = Attr(T, eFightingLV2_DamReflectPer) + skillCutPer;
+    if (!rates) return x;
+    x.dodge = Sum(Attr(T, eFightingLV2_Dodge), skill(eFightingLV2_Dodge), S->m_nExtraDodge, T, eFightingLV2_Dodge);
+    x.dodgePer = Attr(T, eFightingLV2_DodgePer) + skill(eFightingLV2_DodgePer);
+    x.def = Sum(skill(eFightingLV2_Def), Attr(T, eFightingLV2_Def), S->m_nExtraDef, T, eFightingLV2_Def);
+    x.guard = Sum(skill(eFightingLV2_DamCut), Attr(T, eFightingLV2_DamCut), S->m_nExtraWard, T, eFightingLV2_DamCut);
+    x.guardPer = Attr(T, eFightingLV2_DamCutPer) + skillCutPer;
+    x.critDef = Sum(skill(eFightingLV2_CritDef), Attr(T, eFightingLV2_CritDef), S->m_nExtraCritDef, T,
+                    eFightingLV2_CritDef);
+    x.critDefPer = Attr(T, eFightingLV2_CritDefPer) + skill(eFightingLV2_CritDefPer);
+    return x;
+}
+
+// ---- the formulas on the figures ----------------------------------------------------------
+
+// HitRate, ParryRate and CritRate: for fighters that are Ready, each caller
+// checking once for all three.
+float HitRate(const Fighter& A, const Fighter& T, const WorldAttacker& a, const WorldTarget& t, const Mods* mods,
+              bool bLog) {
+    const float secretHit = Secret(A, T, eFightingLV2_HitPer);
+    const float hitPer = a.hitPer + secretHit;
+    // The target's secret is read with the target on both sides (kept for
+    // server compatibility).
+    const float secretDodge = Secret(T, T, eFightingLV2_DodgePer);
+    const float dodgePer = t.dodgePer + secretDodge;
+    if (bLog && (secretHit != 0.0f || secretDodge != 0.0f)) {
+        Trace(stage::Format("SecretHitPer:{0}   TargetSecretDodgePer:{1}", secretHit, secretDodge));
+    }
+    const float x = a.hit >= t.dodge ? hitPer + Curve(a.hit - t.dodge, Mod(*mods, M10), Mod(*mods, M11))
+                                     : hitPer - Curve(t.dodge - a.hit, Mod(*mods, M10), Mod(*mods, M11));
+    float rate = x - dodgePer;
+    rate = rate + kHitBase;
+    return rate > 1.0f ? 1.0f : Max(rate, kHitFloor);
+}
+
+float BaseDamage(const Fighter& A, const Fighter& T, const WorldAttacker& a, const WorldTarget& t, const Mods* mods) {
+    if (!Ready(&A, &T, mods)) return 0.0f;
+    const CCharOtherData* o = Other(A);
+    if (o == nullptr || Other(T) == nullptr || A.formulardata->m_lv2 == nullptr || T.formulardata->m_lv2 == nullptr) {
+        return 0.0f;
+    }
+    float floor = a.att * Mod(*mods, M1);
+    if (floor < 1.0f) floor = 1.0f;
+    const float net = a.att - t.def * Mod(*mods, M0);
+    float d = floor + net;
+    d = d + static_cast<float>(o->m_nBuffDam);
+    d = d + static_cast<float>(o->m_nEquipDam);
+    d = d + static_cast<float>(o->m_nOtherDam);
+    d = d + static_cast<float>(o->m_nJiBanDam);
+    return d < floor ? floor : d;
+}
+
+float ParryRate(const Fighter& A, const Fighter& T, const WorldAttacker& a, const WorldTarget& t, const Mods* mods,
+                float& fNorPoJiRate, bool bLog) {
+    const float secretPierce = Secret(A, T, eFightingLV2_DamDeepenPer);
+    const float piercePer = a.piercePer + secretPierce;
+    const float secretGuard = Secret(T, A, eFightingLV2_DamCutPer);
+    const float guardPer = t.guardPer + secretGuard;
+    if (bLog && (secretPierce != 0.0f || secretGuard != 0.0f)) {
+        Trace(stage::Format("SecretPoJiPer:{0}   TargetSecretGeDangPer:{1}", secretPierce, secretGuard));
+    }
+    float g = a.pierce <= t.guard ? guardPer + Curve(t.guard - a.pierce, Mod(*mods, M14), Mod(*mods, M15))
+                                  : guardPer - Curve(a.pierce - t.guard, Mod(*mods, M14), Mod(*mods, M15));
+    g = g - piercePer;
+    fNorPoJiRate = Limit(-g, -kRateCap, kRateCap);
+    return Limit(g, 0.0f, kRateCap);
+}
+
+float CritRate(const Fighter& A, const Fighter& T, const WorldAttacker& a, const WorldTarget& t, const Mods* mods,
+               float& fNorCritRate) {
+    const CCharOtherData* o = Other(A);
+    const float pre = o != nullptr && o->m_ePreAttackType == ePreAttack_Crit ? PerMille(o->m_nPreAttackAddValue) : 0.0f;
+    float c = a.critPer;
+    c = a.critBuffPer + c;
+    c = pre + c;
+    c = Secret(A, T, eFightingLV2_CritPer) + c;
+    c = a.crit >= t.critDef ? c + Curve(a.crit - t.critDef, Mod(*mods, M12), Mod(*mods, M13))
+                            : c - Curve(t.critDef - a.crit, Mod(*mods, M12), Mod(*mods, M13));
+    const float defence = Secret(T, A, eFightingLV2_CritDefPer) + t.critDefPer;
+    c = c - defence;
+    fNorCritRate = Limit(c, -kRateCap, kRateCap);
+    return Limit(c, 0.0f, kRateCap);
+}
+
+std::int32_t Reflected(float ratio, float fSumDamage) {
+    return ratio > 0.0f ? stage::FloatToInt32(ratio * fSumDamage) : 0;
+}
+
+float StrikeDamage(const Fighter& A, const Fighter& T, const WorldAttacker& a, const WorldTarget& t, const Mods* mods,
+                   std::int32_t nFuDongMod) {
+    if (mods == nullptr || mods->empty()) return 0.0f;
+    const float base = BaseDamage(A, T, a, t, mods);
+    float f = static_cast<float>(nFuDongMod) / kHundred;
+    // Both ways out of range give the upper factor (kept for server
+    // compatibility).
+    if (f > kStrikeHigh || f < kStrikeLow) f = kStrikeHigh;
+    const float sup = IsYaZhi(A, T) ? Mod(*mods, M4) : 1.0f;
+    float r = f * base;
+    r = r * sup;
+    r = r * Mod(*mods, M5);
+    return r < 1.0f ? 1.0f : r;
+}
+
+}  // namespace
+
 // ---- the figures ----------------------------------------------------------------------
 
 float ServerFightMgrEx::FormularHit_World(const Fighter* attacker, const Fighter* target, const Mods* mods,
                                           bool bLog) {
     if (!Ready(attacker, target, mods)) return 0.0f;
-    const Fighter& A = *attacker;
-    const Fighter& T = *target;
-    const float hit = Sum(Skill(A, eFightingLV2_Hit), Attr(A, eFightingLV2_Hit), A.GetCurSkill()->m_nExtraHit, A,
-                          eFightingLV2_Hit);
-    const float dodge = Sum(Attr(T, eFightingLV2_Dodge), Skill(T, eFightingLV2_Dodge), T.GetCurSkill()->m_nExtraDodge,
-                            T, eFightingLV2_Dodge);
-    const float secretHit = Secret(A, T, eFightingLV2_HitPer);
-    const float hitPer = (Attr(A, eFightingLV2_HitPer) + Skill(A, eFightingLV2_HitPer)) + secretHit;
-    // The target's secret is read with the target on both sides (kept for
-    // server compatibility).
-    const float secretDodge = Secret(T, T, eFightingLV2_DodgePer);
-    const float dodgePer = (Attr(T, eFightingLV2_DodgePer) + Skill(T, eFightingLV2_DodgePer)) + secretDodge;
-    if (bLog && (secretHit != 0.0f || secretDodge != 0.0f)) {
-        Trace(stage::Format("SecretHitPer:{0}   TargetSecretDodgePer:{1}", secretHit, secretDodge));
-    }
-    const float a = hit >= dodge ? hitPer + Curve(hit - dodge, Mod(*mods, M10), Mod(*mods, M11))
-                                 : hitPer - Curve(dodge - hit, Mod(*mods, M10), Mod(*mods, M11));
-    float rate = a - dodgePer;
-    rate = rate + kHitBase;
-    return rate > 1.0f ? 1.0f : Max(rate, kHitFloor);
+    return HitRate(*attacker, *target, ReadAttacker(*attacker), ReadTarget(*target), mods, bLog);
 }
 
 float ServerFightMgrEx::FormularDamage_World(const Fighter* attacker, const Fighter* target, const Mods* mods) {
-    if (!Ready(attacker, target, mods)) return 0.0f;
-    const Fighter& A = *attacker;
-    const Fighter& T = *target;
-    const CCharOtherData* a = Other(A);
-    if (a == nullptr || Other(T) == nullptr || A.formulardata->m_lv2 == nullptr || T.formulardata->m_lv2 == nullptr) {
-        return 0.0f;
-    }
-    const float att = Sum(Skill(A, eFightingLV2_Attack), Attr(A, eFightingLV2_Attack), A.GetCurSkill()->m_nExtraAtt,
-                          A, eFightingLV2_Attack);
-    const float def = Sum(Skill(T, eFightingLV2_Def), Attr(T, eFightingLV2_Def), T.GetCurSkill()->m_nExtraDef, T,
-                          eFightingLV2_Def);
-    float floor = att * Mod(*mods, M1);
-    if (floor < 1.0f) floor = 1.0f;
-    const float net = att - def * Mod(*mods, M0);
-    float d = floor + net;
-    d = d + static_cast<float>(a->m_nBuffDam);
-    d = d + static_cast<float>(a->m_nEquipDam);
-    d = d + static_cast<float>(a->m_nOtherDam);
-    d = d + static_cast<float>(a->m_nJiBanDam);
-    return d < floor ? floor : d;
+    if (attacker == nullptr || target == nullptr) return 0.0f;
+    return BaseDamage(*attacker, *target, ReadAttacker(*attacker), ReadTarget(*target), mods);
 }
 
 float ServerFightMgrEx::FormularTargetGeDang_World(const Fighter* attacker, const Fighter* target,
                                                    const Mods* mods, float& fNorPoJiRate, bool bLog) {
     fNorPoJiRate = 0.0f;
     if (!Ready(attacker, target, mods)) return 0.0f;
-    const Fighter& A = *attacker;
-    const Fighter& T = *target;
-    const float pierce = Sum(Skill(A, eFightingLV2_DamDeepen), Attr(A, eFightingLV2_DamDeepen),
-                             A.GetCurSkill()->m_nExtraDamDeepen, A, eFightingLV2_DamDeepen);
-    const float guard = Sum(Skill(T, eFightingLV2_DamCut), Attr(T, eFightingLV2_DamCut),
-                            T.GetCurSkill()->m_nExtraWard, T, eFightingLV2_DamCut);
-    const float secretPierce = Secret(A, T, eFightingLV2_DamDeepenPer);
-    const float piercePer = (Attr(A, eFightingLV2_DamDeepenPer) + Skill(A, eFightingLV2_DamDeepenPer)) + secretPierce;
-    const float secretGuard = Secret(T, A, eFightingLV2_DamCutPer);
-    const float guardPer = (Attr(T, eFightingLV2_DamCutPer) + Skill(T, eFightingLV2_DamCutPer)) + secretGuard;
-    if (bLog && (secretPierce != 0.0f || secretGuard != 0.0f)) {
-        Trace(stage::Format("SecretPoJiPer:{0}   TargetSecretGeDangPer:{1}", secretPierce, secretGuard));
-    }
-    float g = pierce <= guard ? guardPer + Curve(guard - pierce, Mod(*mods, M14), Mod(*mods, M15))
-                              : guardPer - Curve(pierce - guard, Mod(*mods, M14), Mod(*mods, M15));
-    g = g - piercePer;
-    fNorPoJiRate = Limit(-g, -kRateCap, kRateCap);
-    return Limit(g, 0.0f, kRateCap);
+    return ParryRate(*attacker, *target, ReadAttacker(*attacker), ReadTarget(*target), mods, fNorPoJiRate, bLog);
 }
 
 float ServerFightMgrEx::FormularCritical_World(const Fighter* attacker, const Fighter* target, const Mods* mods,
                                                float& fNorCritRate, bool /*bLog*/) {
     fNorCritRate = 0.0f;
     if (!Ready(attacker, target, mods)) return 0.0f;
-    const Fighter& A = *attacker;
-    const Fighter& T = *target;
-    const float crit = Sum(Skill(A, eFightingLV2_Crit), Attr(A, eFightingLV2_Crit), A.GetCurSkill()->m_nExtraCrit,
-                           A, eFightingLV2_Crit);
-    const float critDef = Sum(Skill(T, eFightingLV2_CritDef), Attr(T, eFightingLV2_CritDef),
-                              T.GetCurSkill()->m_nExtraCritDef, T, eFightingLV2_CritDef);
-    const CCharOtherData* a = Other(A);
-    const float pre = a != nullptr && a->m_ePreAttackType == ePreAttack_Crit ? PerMille(a->m_nPreAttackAddValue) : 0.0f;
-    const float buffPer = a != nullptr ? a->GetBuffAttrPer(eFightingLV2_CritPer) : 0.0f;
-    float c = Attr(A, eFightingLV2_CritPer) + Skill(A, eFightingLV2_CritPer);
-    c = buffPer + c;
-    c = pre + c;
-    c = Secret(A, T, eFightingLV2_CritPer) + c;
-    c = crit >= critDef ? c + Curve(crit - critDef, Mod(*mods, M12), Mod(*mods, M13))
-                        : c - Curve(critDef - crit, Mod(*mods, M12), Mod(*mods, M13));
-    const float defence = Secret(T, A, eFightingLV2_CritDefPer) +
-                          (Attr(T, eFightingLV2_CritDefPer) + Skill(T, eFightingLV2_CritDefPer));
-    c = c - defence;
-    fNorCritRate = Limit(c, -kRateCap, kRateCap);
-    return Limit(c, 0.0f, kRateCap);
+    return CritRate(*attacker, *target, ReadAttacker(*attacker), ReadTarget(*target), mods, fNorCritRate);
 }
 
 float ServerFightMgrEx::FormularStrike_World(const Fighter* attacker, const Fighter* target, const Mods* mods,
                                              std::int32_t nFuDongMod) {
-    if (attacker == nullptr || target == nullptr || mods == nullptr || mods->empty()) return 0.0f;
-    const float base = FormularDamage_World(attacker, target, mods);
-    float f = static_cast<float>(nFuDongMod) / kHundred;
-    // Both ways out of range give the upper factor (kept for server
-    // compatibility).
-    if (f > kStrikeHigh || f < kStrikeLow) f = kStrikeHigh;
-    const float sup = IsYaZhi(*attacker, *target) ? Mod(*mods, M4) : 1.0f;
-    float r = f * base;
-    r = r * sup;
-    r = r * Mod(*mods, M5);
-    return r < 1.0f ? 1.0f : r;
+    if (attacker == nullptr || target == nullptr) return 0.0f;
+    return StrikeDamage(*attacker, *target, ReadAttacker(*attacker), ReadTarget(*target), mods, nFuDongMod);
 }
 
 float ServerFightMgrEx::FormularPoJi_World(const Fighter* attacker, const Fighter* target, const Mods* mods) {
@@ -254,9 +348,12 @@ float ServerFightMgrEx::FormularPoJi_World(const Fighter* attacker, const Fighte
 }
 
 std::int32_t ServerFightMgrEx::CalcAbsorbRestoreHP_World(const Fighter* attacker, float fDamage, bool bLog) {
-    if (attacker == nullptr || attacker->GetCurSkill() == nullptr || attacker->GetCurSkill()->m_lv2 == nullptr) return 0;
-    const Fighter& A = *attacker;
-    float ratio = Attr(A, eFightingLV2_AbsorbHp) + Skill(A, eFightingLV2_AbsorbHp);
+    if (attacker == nullptr) return 0;
+    const WorldAttacker a = ReadAttacker(*attacker, false);
+    return a.skillSet ? AbsorbRestore(*attacker, a.absorb, fDamage, bLog) : 0;
+}
+
+std::int32_t ServerFightMgrEx::AbsorbRestore(const Fighter& A, float ratio, float fDamage, bool bLog) {
     const CCharOtherData* a = Other(A);
     const CCharSkillOther* slot = a != nullptr ? a->GetCurAttackSkill() : nullptr;
     if (slot != nullptr && slot->m_eCurSpeAttrType == eSpeAttr_DamAddHP) {
@@ -267,11 +364,9 @@ std::int32_t ServerFightMgrEx::CalcAbsorbRestoreHP_World(const Fighter* attacker
 }
 
 std::int32_t ServerFightMgrEx::CalcDamageReflectedRatio_World(const Fighter* target, float fSumDamage) {
-    if (target == nullptr || target->GetCurSkill() == nullptr || target->GetCurSkill()->m_lv2 == nullptr) return 0;
-    // The target's current skill adds its damage-cut share (kept for server
-    // compatibility).
-    const float ratio = Attr(*target, eFightingLV2_DamReflectPer) + Skill(*target, eFightingLV2_DamCutPer);
-    return ratio > 0.0f ? stage::FloatToInt32(ratio * fSumDamage) : 0;
+    if (target == nullptr) return 0;
+    const WorldTarget t = ReadTarget(*target, false);
+    return t.skillSet ? Reflected(t.reflect, fSumDamage) : 0;
 }
 
 // ---- one hit ----------------------------------------------------------------------------
@@ -279,22 +374,31 @@ std::int32_t ServerFightMgrEx::CalcDamageReflectedRatio_World(const Fighter* tar
 bool ServerFightMgrEx::BalanceMiss_World(const Fighter* attacker, const Fighter* target, SVersifyFightResult* result,
                                          const Mods* mods, bool bLog) {
     if (attacker == nullptr || target == nullptr || result == nullptr) return false;
-    const float rate = FormularHit_World(attacker, target, mods, bLog);
+    return BalanceMiss(*attacker, *target, ReadAttacker(*attacker), ReadTarget(*target), *result, mods, bLog);
+}
+
+bool ServerFightMgrEx::BalanceMiss(const Fighter& attacker, const Fighter& target, const WorldAttacker& a,
+                                   const WorldTarget& t, SVersifyFightResult& result, const Mods* mods, bool bLog) {
+    const float rate = Ready(&attacker, &target, mods) ? HitRate(attacker, target, a, t, mods, bLog) : 0.0f;
     if (Percent(rate) >= Draw(eFightDraw::Miss, true)) return false;
-    result->bMiss = 1;
+    result.bMiss = 1;
     return true;
 }
 
 void ServerFightMgrEx::OnceCalcByServerFight(Fighter* attacker, const Fighters& targets, SVersifyFightDetail* detail,
                                              const Mods* mods, bool bMuchAtt, bool bJiaXue, bool bLog) {
     if (attacker == nullptr || detail == nullptr || targets.empty()) return;
+    // The attacker's figures serve every target of the hit.
+    const bool rates = mods != nullptr && !mods->empty();
+    const WorldAttacker a = ReadAttacker(*attacker, rates);
     for (std::size_t i = 0; i < targets.size(); ++i) {
         if (i > static_cast<std::size_t>(kLastTarget) || i >= detail->lstResult.size()) break;
         Fighter* target = targets[i].get();
-        if (target == nullptr) continue;
         SVersifyFightResult* result = detail->lstResult[i].get();
-        if (!bJiaXue) BalanceMiss_World(attacker, target, result, mods, bLog);
-        BalanceDamage_World(attacker, target, detail, result, mods, bJiaXue, bMuchAtt, bLog);
+        if (target == nullptr || result == nullptr) continue;
+        const WorldTarget t = ReadTarget(*target, rates);
+        if (!bJiaXue) BalanceMiss(*attacker, *target, a, t, *result, mods, bLog);
+        BalanceDamage(*attacker, *target, a, t, *detail, *result, mods, bJiaXue, bMuchAtt, bLog);
     }
 }
 
@@ -302,56 +406,66 @@ void ServerFightMgrEx::BalanceDamage_World(Fighter* attacker, Fighter* target, S
                                            SVersifyFightResult* result, const Mods* mods, bool bJiaXue,
                                            bool bIsMutAtt, bool bLog) {
     if (attacker == nullptr || target == nullptr || detail == nullptr || result == nullptr) return;
-    const std::shared_ptr<CSkillData>& skill = attacker->GetCurSkill();
+    BalanceDamage(*attacker, *target, ReadAttacker(*attacker), ReadTarget(*target), *detail, *result, mods, bJiaXue,
+                  bIsMutAtt, bLog);
+}
+
+void ServerFightMgrEx::BalanceDamage(Fighter& attacker, Fighter& target, const WorldAttacker& af,
+                                     const WorldTarget& tf, SVersifyFightDetail& detail, SVersifyFightResult& result,
+                                     const Mods* mods, bool bJiaXue, bool bIsMutAtt, bool bLog) {
+    const std::shared_ptr<CSkillData>& skill = attacker.GetCurSkill();
     if (skill == nullptr) return;
-    CCharOtherData* a = Other(*attacker);
-    CCharOtherData* t = Other(*target);
+    CCharOtherData* a = Other(attacker);
+    CCharOtherData* t = Other(target);
     if (a != nullptr && a->m_bStrike) {
         // A counter-strike; a miss marked before stays marked.
-        result->bStrike = true;
+        result.bStrike = true;
         const std::int32_t number = Draw(eFightDraw::Spread, true);
-        const float damage = FormularStrike_World(attacker, target, mods, number % 11 + 95);
+        const float damage = StrikeDamage(attacker, target, af, tf, mods, number % 11 + 95);
         const std::int32_t dealt = stage::FloatToInt32(damage);
-        detail->nStrikeDamage = DataWeight::WrapAdd(detail->nStrikeDamage, dealt);
-        result->nTargetValue = dealt;
+        detail.nStrikeDamage = DataWeight::WrapAdd(detail.nStrikeDamage, dealt);
+        result.nTargetValue = dealt;
         if (t != nullptr) t->m_eCurAttackType = eJueJiAct_Strick;
         return;
     }
     if (bJiaXue) {
-        result->bMiss = 0;
-        result->nTargetValue = formulamath::WrapSub(result->nTargetValue, skill->m_nExtraAtt);
+        result.bMiss = 0;
+        result.nTargetValue = formulamath::WrapSub(result.nTargetValue, skill->m_nExtraAtt);
         return;
     }
-    if (result->bMiss != 0) {
+    if (result.bMiss != 0) {
         if (t != nullptr) t->m_eCurAttackType = eJueJiAct_Miss;
         return;
     }
     // Without a row every figure is 0, and the hit still draws as the
     // server's does.
     static const Mods kNoMods;
-    const float damage = RegularHitDamage(*attacker, *target, *result, mods != nullptr ? *mods : kNoMods, bIsMutAtt, bLog);
+    const float damage =
+        RegularHitDamage(attacker, target, af, tf, result, mods != nullptr ? *mods : kNoMods, bIsMutAtt, bLog);
     const std::int32_t dealt = stage::FloatToInt32(damage);
-    result->nTargetValue = dealt < 1 ? 1 : dealt;
+    result.nTargetValue = dealt < 1 ? 1 : dealt;
     // Each regular hit overwrites these, so with several targets the last
     // one's stand (kept for server compatibility).
-    detail->nSrcHPRestore = CalcAbsorbRestoreHP_World(attacker, damage, bLog);
-    detail->nSrcValue = CalcDamageReflectedRatio_World(target, damage);
+    detail.nSrcHPRestore = af.skillSet ? AbsorbRestore(attacker, af.absorb, damage, bLog) : 0;
+    detail.nSrcValue = tf.skillSet ? Reflected(tf.reflect, damage) : 0;
 }
 
-float ServerFightMgrEx::RegularHitDamage(Fighter& A, Fighter& T, SVersifyFightResult& R, const Mods& mods,
-                                         bool bIsMutAtt, bool bLog) {
+float ServerFightMgrEx::RegularHitDamage(Fighter& A, Fighter& T, const WorldAttacker& af, const WorldTarget& tf,
+                                         SVersifyFightResult& R, const Mods& mods, bool bIsMutAtt, bool bLog) {
     const CSkillData& S = *A.GetCurSkill();
     CCharOtherData* a = Other(A);
     CCharOtherData* t = Other(T);
     const std::int32_t r1 = Draw(eFightDraw::Spread, true);
     const float kouXue = Mod(mods, M5);
     const std::int32_t count = S.m_nCount < 1 ? 1 : S.m_nCount;
-    const float base = FormularDamage_World(&A, &T, &mods);
+    const float base = BaseDamage(A, T, af, tf, &mods);
+    // Without both skills or a row every rate is 0, as the server's.
+    const bool ready = Ready(&A, &T, &mods);
     float poJi = 0.0f;
-    const float parry = FormularTargetGeDang_World(&A, &T, &mods, poJi, bLog);
+    const float parry = ready ? ParryRate(A, T, af, tf, &mods, poJi, bLog) : 0.0f;
     const std::int32_t r2 = Draw(eFightDraw::Crit, true);
     float critFig = 0.0f;
-    const float critRate = FormularCritical_World(&A, &T, &mods, critFig, bLog);
+    const float critRate = ready ? CritRate(A, T, af, tf, &mods, critFig) : 0.0f;
     const bool critical = r2 < Percent(critRate);
     bool parried = false;
     if (critical) {
@@ -363,7 +477,9 @@ float ServerFightMgrEx::RegularHitDamage(Fighter& A, Fighter& T, SVersifyFightRe
     }
     const float yaZhi = IsYaZhi(A, T) ? Mod(mods, M4) : 1.0f;
 
-    std::int32_t cult = a != nullptr ? a->GetCurSkillXiuWei() : 0;
+    // The attacker's current slot, read once for all its fields below.
+    const CCharSkillOther* slot = a != nullptr ? a->GetCurAttackSkill() : nullptr;
+    std::int32_t cult = slot != nullptr ? slot->m_nSkillXiuWei : 0;
     const CSecretStatusData* secretData = A.formulardata != nullptr ? A.formulardata->m_secretData.get() : nullptr;
     if (secretData != nullptr && secretData->m_nAddSkillXiuWei > 0) {
         cult = DataWeight::WrapAdd(cult, secretData->m_nAddSkillXiuWei);
@@ -377,10 +493,10 @@ float ServerFightMgrEx::RegularHitDamage(Fighter& A, Fighter& T, SVersifyFightRe
 
     const float spread = Spread(r1);
     std::int32_t addDam = S.m_nExtraDam;
-    const std::int32_t starDam = a != nullptr ? a->GetCurSkillLvUpStarAddDam() : 0;
+    const std::int32_t starDam = slot != nullptr ? slot->m_nSkillLvUpStarAddDam : 0;
     if (starDam >= 1) addDam = DataWeight::WrapAdd(addDam, starDam);
     float skillRate = S.m_fSkillDamPer < 1.0f ? 1.0f : S.m_fSkillDamPer;
-    const float starPer = a != nullptr ? a->GetCurSkillLvUpStarDamPer() : 0.0f;
+    const float starPer = slot != nullptr ? slot->m_fSkillLvUpStarDamPer : 0.0f;
     if (starPer > 0.0f) skillRate = skillRate + starPer;
 
     const float buffDamPer = a != nullptr ? a->m_fBuffDamPer : 0.0f;
@@ -439,7 +555,6 @@ float ServerFightMgrEx::RegularHitDamage(Fighter& A, Fighter& T, SVersifyFightRe
         }
         if (t != nullptr && t->m_eCurAttackType == eJueJiAct_None) t->m_eCurAttackType = eJueJiAct_BeAttacked;
     }
-    const CCharSkillOther* slot = a != nullptr ? a->GetCurAttackSkill() : nullptr;
     if (damage > 0.0f && slot != nullptr && slot->m_nSpeAttrValue >= 1) {
         std::int32_t v = slot->m_nSpeAttrValue;
         bool scaled = false;

@@ -76,6 +76,31 @@ bool Int(const json& object, const char* key, std::int64_t& out, const std::stri
     return true;
 }
 
+// An integer the fighter records hold in 32 bits; a larger one is refused
+// rather than cut.
+bool Int32(const json& object, const char* key, std::int32_t& out, const std::string& where, std::string& error,
+           bool required = true) {
+    std::int64_t value = out;
+    if (!Int(object, key, value, where, error, required)) return false;
+    if (value < std::numeric_limits<std::int32_t>::min() || value > std::numeric_limits<std::int32_t>::max()) {
+        error = where + ": \"" + key + "\" is not a 32-bit integer";
+        return false;
+    }
+    out = static_cast<std::int32_t>(value);
+    return true;
+}
+
+// The secret of the defence or the dodge skill: {"id": 5, "level": 1}.
+bool ReadSkillSecret(const json& f, const char* key, const std::string& where, std::int32_t& id, std::int32_t& level,
+                     std::string& error) {
+    if (!f.contains(key)) return true;
+    const json& s = f[key];
+    const std::string at = where + "'s " + key;
+    level = 1;
+    return Fields(s, {"id", "level"}, at, error) && Int32(s, "id", id, at, error) &&
+           Int32(s, "level", level, at, error, false);
+}
+
 bool Text(const json& object, const char* key, std::string& out, const std::string& where, std::string& error) {
     if (!object.contains(key)) return true;
     if (!object[key].is_string()) {
@@ -111,11 +136,12 @@ bool ReadAttrs(const json& f, const char* key, CFightingLV2& lv2, const std::str
         } catch (...) {
             attr = -1;
         }
-        if (attr < 1 || attr > kLastAttr || !value.is_number_integer()) {
-            error = where + ": attribute \"" + name + "\" is not a number 1 to 35 with an integer";
+        std::int32_t base = 0;
+        if (attr < 1 || attr > kLastAttr || !Int32(f[key], name.c_str(), base, where, error)) {
+            error = where + ": attribute \"" + name + "\" is not a number 1 to 35 with a 32-bit integer";
             return false;
         }
-        lv2.Record(attr).nbase = static_cast<std::int32_t>(value.get<std::int64_t>());
+        lv2.Record(attr).nbase = base;
     }
     return true;
 }
@@ -205,11 +231,17 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
     }
     for (const json& s : statuses) {
         const std::string where = "a status";
-        if (!Fields(s, {"id", "keep", "interval", "good", "lv2", "max", "special"}, where, error)) return false;
+        if (!Fields(s, {"id", "keep", "interval", "good", "lv2", "max", "special", "needState", "addCount"}, where,
+                    error)) {
+            return false;
+        }
         std::int64_t id = 0, keepTime = 0, interval = 0, most = 1;
+        std::int32_t needState = 0, addCount = 0;
         std::string good = "False", lv2, special;
         if (!Int(s, "id", id, where, error) || !Int(s, "keep", keepTime, where, error, false) ||
             !Int(s, "interval", interval, where, error, false) || !Int(s, "max", most, where, error, false) ||
+            !Int32(s, "needState", needState, where, error, false) ||
+            !Int32(s, "addCount", addCount, where, error, false) ||
             !Flag(s, "good", good, where, error) || !Text(s, "lv2", lv2, where, error) ||
             !Text(s, "special", special, where, error)) {
             return false;
@@ -222,6 +254,9 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
         if (s.contains("lv2")) row.emplace_back("m_strLV2Attr", keep(lv2));
         if (s.contains("max")) row.emplace_back("m_nMaxCount", keep(std::to_string(most)));
         if (!special.empty()) row.emplace_back("m_strSpecialType", keep(special));
+        // The status a use-the-skill buff brings along, and its stacks.
+        if (s.contains("needState")) row.emplace_back("m_nNeedTargetStateID", keep(std::to_string(needState)));
+        if (s.contains("addCount")) row.emplace_back("m_nAddTargetStateCount", keep(std::to_string(addCount)));
         statusRows.push_back(std::move(row));
     }
     for (const json& s : secrets) {
@@ -292,14 +327,15 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
     std::set<std::int64_t> taken;
     for (const json& f : fighters) {
         const std::string where = "a fighter";
-        if (!Fields(f, {"pos", "hp", "cd", "skills", "attrs", "secret", "defSecret", "skillAtt", "skillCount",
-                        "skillAttrs", "unique"},
+        if (!Fields(f, {"pos", "hp", "cd", "skills", "attrs", "secret", "defSecret", "dodgeSecret", "skillAtt",
+                        "skillCount", "skillAttrs", "skillLevels", "unique"},
                     where, error)) {
             return false;
         }
-        std::int64_t pos = 0, hp = 0, cd = 0, skillAtt = 0, skillCount = 1;
-        if (!Int(f, "pos", pos, where, error) || !Int(f, "hp", hp, where, error) || !Int(f, "cd", cd, where, error) ||
-            !Int(f, "skillAtt", skillAtt, where, error, false) ||
+        std::int64_t pos = 0, skillCount = 1;
+        std::int32_t hp = 0, cd = 0, skillAtt = 0;
+        if (!Int(f, "pos", pos, where, error) || !Int32(f, "hp", hp, where, error) ||
+            !Int32(f, "cd", cd, where, error) || !Int32(f, "skillAtt", skillAtt, where, error, false) ||
             !Int(f, "skillCount", skillCount, where, error, false)) {
             return false;
         }
@@ -314,12 +350,19 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
         auto c = std::make_shared<SVersifyFightCharData>();
         c->nPosition = static_cast<std::uint8_t>(pos);
         c->lOnlyID = pos;
-        c->nHP = c->nMaxHP = c->nBeginHP = static_cast<std::int32_t>(hp);
-        c->nCDTime = c->nInitCDTime = c->nTempFightTime = static_cast<std::int32_t>(cd);
+        c->nHP = c->nMaxHP = c->nBeginHP = hp;
+        c->nCDTime = c->nInitCDTime = c->nTempFightTime = cd;
         c->formulardata = fightharness::MakeRecord(pos, hp);
         const json slots = f.value("skills", json::array());
         if (!slots.is_array() || slots.size() > kSlots) {
             error = where + ": \"skills\" is a list of at most 4 skill ids";
+            return false;
+        }
+        // The level of each slot's skill (0 when not given): a slot counts
+        // for the skill-act double kind only with a level.
+        const json levels = f.value("skillLevels", json::array());
+        if (!levels.is_array() || levels.size() > kSlots) {
+            error = where + ": \"skillLevels\" is a list of at most 4 levels";
             return false;
         }
         for (std::size_t i = 0; i < kSlots; ++i) {
@@ -332,10 +375,19 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
                 slot->m_nSkillID = slots[i].get<std::int64_t>();
                 c->lstSkillID[i] = slot->m_nSkillID;
             }
+            if (i < levels.size()) {
+                const json& level = levels[i];
+                if (!level.is_number_integer() || level.get<std::int64_t>() < 0 ||
+                    level.get<std::int64_t>() > std::numeric_limits<std::int32_t>::max()) {
+                    error = where + ": a skill level is not a 32-bit integer of 0 or more";
+                    return false;
+                }
+                slot->m_nSkillLv = static_cast<std::int32_t>(level.get<std::int64_t>());
+            }
             c->formulardata->m_charother->m_lstSkill[i] = slot;
             c->lstSkillData[i] = fightharness::MakeSkill();
             // The skill's extra attack: what a healing skill gives back.
-            c->lstSkillData[i]->m_nExtraAtt = static_cast<std::int32_t>(skillAtt);
+            c->lstSkillData[i]->m_nExtraAtt = skillAtt;
             // The hits a use's damage is divided over, and the attributes the
             // skill's level adds, as the skill's own data carries them.
             c->lstSkillData[i]->m_nCount = static_cast<std::int32_t>(skillCount);
@@ -344,10 +396,11 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
         if (f.contains("secret")) {
             // The secret of one slot: {"slot": 0, "id": 2, "level": 1}.
             const json& s = f["secret"];
-            std::int64_t at = 0, id = 0, level = 1;
+            std::int64_t at = 0;
+            std::int32_t id = 0, level = 1;
             if (!Fields(s, {"slot", "id", "level"}, where + "'s secret", error) ||
-                !Int(s, "slot", at, where, error) || !Int(s, "id", id, where, error) ||
-                !Int(s, "level", level, where, error, false)) {
+                !Int(s, "slot", at, where, error) || !Int32(s, "id", id, where, error) ||
+                !Int32(s, "level", level, where, error, false)) {
                 return false;
             }
             if (at < 0 || at >= static_cast<std::int64_t>(kSlots)) {
@@ -355,19 +408,13 @@ bool ReadVerifiedFight(std::string_view text, FightInput& out, std::string& erro
                 return false;
             }
             CCharSkillOther& slot = *c->formulardata->m_charother->m_lstSkill[static_cast<std::size_t>(at)];
-            slot.m_nSecretID = static_cast<std::int32_t>(id);
-            slot.m_nSecretlevel = static_cast<std::int32_t>(level);
+            slot.m_nSecretID = id;
+            slot.m_nSecretlevel = level;
         }
-        if (f.contains("defSecret")) {
-            // The secret of the defence skill: {"id": 5, "level": 1}.
-            const json& s = f["defSecret"];
-            std::int64_t id = 0, level = 1;
-            if (!Fields(s, {"id", "level"}, where + "'s defence secret", error) || !Int(s, "id", id, where, error) ||
-                !Int(s, "level", level, where, error, false)) {
-                return false;
-            }
-            c->formulardata->m_charother->m_nDefSkillSecretID = static_cast<std::int32_t>(id);
-            c->formulardata->m_charother->m_nDefSkillSecretLv = static_cast<std::int32_t>(level);
+        CCharOtherData& other = *c->formulardata->m_charother;
+        if (!ReadSkillSecret(f, "defSecret", where, other.m_nDefSkillSecretID, other.m_nDefSkillSecretLv, error) ||
+            !ReadSkillSecret(f, "dodgeSecret", where, other.m_nDogSkillSecretID, other.m_nDogSkillSecretLv, error)) {
+            return false;
         }
         if (f.contains("unique")) {
             // The unique skill of slot 4: its trigger kind (1 be attacked, 2

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "Stage/runtime/NumberText.h"
 #include "Utilites/Logging/DebugCustom.h"
@@ -34,6 +35,21 @@ void ReadInteger(const stage::NullableString& strSrc, T& value) {
 template <class T>
 stage::NullableString IntegerText(T value) {
     return stage::NullableString(stage::IntegerToString(value));
+}
+
+// The slot's text emptied, keeping its buffer (a null slot becomes empty).
+std::string& Rewrite(stage::NullableString& slot) {
+    std::string& text = slot.Mutable();
+    text.clear();
+    return text;
+}
+
+template <class T>
+void IntegerSlot(stage::NullableString& slot, T value) {
+    if constexpr (std::is_signed_v<T>)
+        stage::AppendInteger(Rewrite(slot), static_cast<std::int64_t>(value));
+    else
+        stage::AppendInteger(Rewrite(slot), static_cast<std::uint64_t>(value));
 }
 
 }  // namespace
@@ -97,3 +113,18 @@ stage::NullableString JasonMsgProcess::WriteJasonParse(uint32_t v) { return Inte
 stage::NullableString JasonMsgProcess::WriteJasonParse(int64_t v) { return IntegerText(v); }
 stage::NullableString JasonMsgProcess::WriteJasonParse(uint64_t v) { return IntegerText(v); }
 stage::NullableString JasonMsgProcess::WriteJasonParse(float value) { return stage::NullableString(stage::FloatToString(value)); }
+
+void JasonMsgProcess::WriteJasonSlot(stage::NullableString& slot, bool value) { Rewrite(slot) += value ? '1' : '0'; }
+void JasonMsgProcess::WriteJasonSlot(stage::NullableString& slot, const stage::NullableString& value) {
+    slot = value;
+}
+void JasonMsgProcess::WriteJasonSlot(stage::NullableString& slot, uint8_t v) { IntegerSlot(slot, v); }
+void JasonMsgProcess::WriteJasonSlot(stage::NullableString& slot, int16_t v) { IntegerSlot(slot, v); }
+void JasonMsgProcess::WriteJasonSlot(stage::NullableString& slot, uint16_t v) { IntegerSlot(slot, v); }
+void JasonMsgProcess::WriteJasonSlot(stage::NullableString& slot, int32_t v) { IntegerSlot(slot, v); }
+void JasonMsgProcess::WriteJasonSlot(stage::NullableString& slot, uint32_t v) { IntegerSlot(slot, v); }
+void JasonMsgProcess::WriteJasonSlot(stage::NullableString& slot, int64_t v) { IntegerSlot(slot, v); }
+void JasonMsgProcess::WriteJasonSlot(stage::NullableString& slot, uint64_t v) { IntegerSlot(slot, v); }
+void JasonMsgProcess::WriteJasonSlot(stage::NullableString& slot, float value) {
+    stage::AppendFloat(Rewrite(slot), value);
+}

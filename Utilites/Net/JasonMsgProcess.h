@@ -56,6 +56,19 @@ public:
     static stage::NullableString WriteJasonParse(int64_t value);
     static stage::NullableString WriteJasonParse(uint64_t value);
 
+    // The same texts written into a slot's own buffer, so a message encoded
+    // again reuses it: no new text for each value.
+    static void WriteJasonSlot(stage::NullableString& slot, bool value);
+    static void WriteJasonSlot(stage::NullableString& slot, const stage::NullableString& value);
+    static void WriteJasonSlot(stage::NullableString& slot, uint8_t value);
+    static void WriteJasonSlot(stage::NullableString& slot, int16_t value);
+    static void WriteJasonSlot(stage::NullableString& slot, uint16_t value);
+    static void WriteJasonSlot(stage::NullableString& slot, int32_t value);
+    static void WriteJasonSlot(stage::NullableString& slot, uint32_t value);
+    static void WriteJasonSlot(stage::NullableString& slot, float value);
+    static void WriteJasonSlot(stage::NullableString& slot, int64_t value);
+    static void WriteJasonSlot(stage::NullableString& slot, uint64_t value);
+
 private:
     RouteCallBack m_route;
 };

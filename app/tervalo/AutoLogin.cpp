@@ -1,5 +1,9 @@
 #include "app/tervalo/AutoLogin.h"
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <iterator>
 #include <string_view>
 
 #include "Stage/scene/SceneNode.h"
@@ -13,25 +17,51 @@
 namespace {
 constexpr int eEnumType_YoungTip1 = 974;
 
-struct Step {
-    std::string_view tag;
-    std::string_view name;
-};
+using Step = AutoLogin::Step;
 constexpr Step kSteps[] = {
     {"UI/Agreement", "Button_GuardAgree"}, {"UI/MessageBox", "Button_Confirm"}, {"UI/Login", "Button_Agree"},
     {"UI/Login", "Button_Enter"},          {"UI/Create", "Button"},
 };
+// The nodes the choices read, found beside the buttons.
+constexpr Step kMessageInfo{"UI/MessageBox", "Label_MessageInfo"};
+constexpr Step kLoginPanel{"UI/Login", "obj_login"};
+constexpr Step kAgreeTick{"UI/Login", "Sprite_Agree"};
+}  // namespace
 
-stage::SceneNode* FindShown(std::string_view tag, std::string_view name) {
-    stage::SceneNode* found = nullptr;
-    stage::World::GetInstance().Walk([&](stage::SceneNode& n) {
-        if (n.Tag() == tag && n.Name() == name) found = &n;
-        return found == nullptr;
-    });
-    return found;
+// Every node the driver asks for, the first of its tag and name among the
+// active nodes in the order of World::Walk, from one walk. What it finds
+// stands until the world's tree version moves (a screen shown or hidden, a
+// node turned on or off, joining, leaving or renamed), so a frame on a still
+// screen walks nothing.
+stage::SceneNode* AutoLogin::FindShown(std::string_view tag, std::string_view name) {
+    stage::World& world = stage::World::GetInstance();
+    if (m_foundWorld != &world || m_foundVersion != world.TreeVersion()) {
+        m_found.clear();
+        world.Walk([&](stage::SceneNode& n) {
+            for (const Step& s : kSteps) Note(n, s);
+            Note(n, kMessageInfo);
+            Note(n, kLoginPanel);
+            Note(n, kAgreeTick);
+            return true;
+        });
+        m_foundWorld = &world;
+        m_foundVersion = world.TreeVersion();
+    }
+    for (const Found& f : m_found) {
+        if (f.tag == tag && f.name == name) return f.node.Get();
+    }
+    return nullptr;
 }
 
-std::string_view LabelText(std::string_view tag, std::string_view name) {
+void AutoLogin::Note(stage::SceneNode& node, const Step& step) {
+    if (node.Tag() != step.tag || node.Name() != step.name) return;
+    for (const Found& f : m_found) {
+        if (f.tag == step.tag && f.name == step.name) return;  // the first one stands
+    }
+    m_found.push_back({step.tag, step.name, stage::NodeRef(&node)});
+}
+
+std::string_view AutoLogin::LabelText(std::string_view tag, std::string_view name) {
     const stage::SceneNode* node = FindShown(tag, name);
     const auto* label = node != nullptr ? node->GetComponent<stage::TextLabel>() : nullptr;
     return label != nullptr ? std::string_view(label->Text()) : std::string_view();
@@ -39,16 +69,15 @@ std::string_view LabelText(std::string_view tag, std::string_view name) {
 
 // Only the minors' notice is confirmed; the tick is pressed only to set it,
 // and Enter only once it is set, both on the typed-account panel.
-bool Wanted(const Step& step) {
+bool AutoLogin::Wanted(const Step& step) {
     if (step.name == "Button_Confirm")
-        return LabelText("UI/MessageBox", "Label_MessageInfo") == LogicCommon::TableString(eEnumType_YoungTip1);
-    const bool panel = FindShown("UI/Login", "obj_login") != nullptr;
-    const bool ticked = FindShown("UI/Login", "Sprite_Agree") != nullptr;
+        return LabelText(kMessageInfo.tag, kMessageInfo.name) == LogicCommon::TableString(eEnumType_YoungTip1);
+    const bool panel = FindShown(kLoginPanel.tag, kLoginPanel.name) != nullptr;
+    const bool ticked = FindShown(kAgreeTick.tag, kAgreeTick.name) != nullptr;
     if (step.name == "Button_Agree") return panel && !ticked;
     if (step.name == "Button_Enter") return panel && ticked;
     return true;
 }
-}  // namespace
 
 void AutoLogin::Attach(stage::FrameLoop& loop) {
     m_loop = &loop;
@@ -67,16 +96,20 @@ void AutoLogin::Press() {
         m_pressed.clear();
         return;
     }
-    std::set<const stage::SceneNode*> shown;
+    // A fixed list, not a set: a frame on a still screen allocates nothing.
+    std::array<const stage::SceneNode*, std::size(kSteps)> shown{};
+    std::size_t shownCount = 0;
     for (const Step& step : kSteps) {
         stage::SceneNode* node = FindShown(step.tag, step.name);
         if (node == nullptr || !stage::PointerRouter::CanReceive(*node)) continue;
-        shown.insert(node);
+        shown[shownCount++] = node;
         if (m_pressed.contains(node) || !Wanted(step)) continue;
         m_pressed.insert(node);
         DebugCustom::Log("auto-login: " + std::string(step.name));
         stage::PointerRouter::GetInstance().SimulateClick(*node);
     }
     // A button that went away may be pressed again when it comes back.
-    std::erase_if(m_pressed, [&shown](const stage::SceneNode* n) { return !shown.contains(n); });
+    const auto begin = shown.begin();
+    const auto end = shown.begin() + static_cast<std::ptrdiff_t>(shownCount);
+    std::erase_if(m_pressed, [&](const stage::SceneNode* n) { return std::find(begin, end, n) == end; });
 }

@@ -5,6 +5,9 @@
 #include "CaveTestSupport.h"
 
 #include "MapGenerator/TileMeshData.h"
+#include "Stage/render/GeometryBuffer.h"
+#include "Stage/render/SurfaceRenderer.h"
+#include "Stage/scene/SceneNode.h"
 #include "Utilites/Crypto/Fnv1a.h"
 
 #include <cstdio>
@@ -93,6 +96,43 @@ TEST_F(CaveTest, FixedSeedsGiveTheKeptMaps) {
         const Digests d = DigestOf(g, *mesh);
         EXPECT_EQ(d.map, c.map) << c.seed << " " << c.width << " " << c.fill;
         EXPECT_EQ(d.path, c.path) << c.seed << " " << c.width << " " << c.fill;
+    }
+}
+
+// What the scene was handed: the walls' and every layer's mesh, with their
+// normals, coordinates and bounds, in the order of the generator's children.
+std::string MeshDigestOf(const stage::SceneNode& node) {
+    std::string bytes;
+    for (const stage::SurfaceRenderer* renderer : node.GetComponentsInChildren<stage::SurfaceRenderer>()) {
+        const auto& mesh = renderer->Geometry();
+        Put(bytes, mesh != nullptr);
+        if (mesh == nullptr) continue;
+        PutAll(bytes, mesh->Vertices());
+        PutAll(bytes, mesh->Normals());
+        for (int s = 0; s < mesh->SubMeshCount(); ++s) PutAll(bytes, mesh->Triangles(s));
+        for (int c = 0; c < stage::GeometryBuffer::kUvChannels; ++c) PutAll(bytes, mesh->Uv(c));
+        Put(bytes, mesh->GetBounds().Min());
+        Put(bytes, mesh->GetBounds().Max());
+    }
+    return Hex(Fnv1a(bytes), bytes.size());
+}
+
+TEST_F(CaveTest, FixedSeedsGiveTheKeptMeshes) {
+    struct Case {
+        const char* seed;
+        int width;
+        int fill;
+        const char* meshes;
+    };
+    const std::vector<Case> cases = {
+        {"cave-bench", 200, 45, "c008dbdc/40575261"},
+        {"many-rooms", 120, 50, "a65ccf56/12740301"},
+        {"narrow", 80, 52, "d5b1b54d/5391693"},
+        {"cave-bench", 50, 45, "af95ec8c/2872101"},
+    };
+    for (const Case& c : cases) {
+        MapGenerator& g = MakeCave(c.seed, c.width, c.fill);
+        EXPECT_EQ(MeshDigestOf(*g.Node()), c.meshes) << c.seed << " " << c.width << " " << c.fill;
     }
 }
 

@@ -101,6 +101,32 @@ TEST(JasonMsgProcessTest, WriteGivesTheRuntimeTexts) {
     for (const auto& c : floats) EXPECT_EQ(JasonMsgProcess::WriteJasonParse(c.value), c.text) << c.value;
 }
 
+// The slot form writes what the returning form gives, over whatever the slot
+// held before: a null slot, an empty one, or a longer text of an earlier send.
+TEST(JasonMsgProcessTest, SlotWriteGivesTheSameTextOverAnyEarlierValue) {
+    const auto check = [](auto value) {
+        for (const NullableString& before : {NullableString(), NullableString(""), NullableString("-123456789.0123")}) {
+            NullableString slot = before;
+            JasonMsgProcess::WriteJasonSlot(slot, value);
+            EXPECT_EQ(slot, JasonMsgProcess::WriteJasonParse(value)) << "after " << before.Value();
+        }
+    };
+    check(true);
+    check(false);
+    check(uint8_t{255});
+    check(int16_t{-32768});
+    check(uint16_t{7});
+    check(int32_t{-2147483647 - 1});
+    check(uint32_t{0});
+    check(int64_t{-9223372036854775807LL - 1});
+    check(uint64_t{18446744073709551615ULL});
+    check(0.1f);
+    check(-12345678.0f);
+    check(NullableString());
+    check(NullableString(""));
+    check(NullableString("a text"));
+}
+
 TEST(JasonMsgProcessTest, UnroutedReplyIsLoggedAndRefused) {
     JasonMsgProcess::ResetInstance();
     MsgBase msg;

@@ -113,7 +113,7 @@ class TablesTest(unittest.TestCase):
     def test_typed_fields_convert_through_the_slot_converters(self):
         out = generate(BASE)
         impl = "".join(out.text(p) for p in out.paths() if p.startswith("Tervalo/Messages/Messages_"))
-        self.assertIn("strJ2 = JasonMsgProcess::WriteJasonParse(lServerTime);", impl)
+        self.assertIn("JasonMsgProcess::WriteJasonSlot(strJ2, lServerTime);", impl)
         self.assertIn("JasonMsgProcess::ReadJasonParse(strJ1, strTime);", impl)
         # The derived message converts its base's slots first.
         self.assertRegex(impl, r"void Msg_S_C_Sub::InitJson\(\) \{\n    Msg_S_C_Reply::InitJson\(\);")

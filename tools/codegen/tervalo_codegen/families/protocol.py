@@ -1627,7 +1627,7 @@ def write_conversion(s: Slot, f: Field, record: bool) -> str:
         if s.element == "number":
             value = f"{f.name} ? 1 : 0" if f.type == "bool" else f"static_cast<int32_t>({f.name})"
             return f"    {s.name} = {value};\n"
-        return f"    {s.name} = JasonMsgProcess::WriteJasonParse({f.name});\n"
+        return f"    JasonMsgProcess::WriteJasonSlot({s.name}, {f.name});\n"
     unset = (s.empty or ("unset" if record else "array")) == "unset"
     # An empty keyed or float map leaves what the slot held, as an empty list does.
     guard = f"if (!{f.name}.Empty()) " if unset else ""

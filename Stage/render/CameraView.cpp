@@ -17,14 +17,28 @@
 
 namespace stage {
 
-struct CameraView::Pose {
-    glm::dvec3 position{0.0};
-    glm::dquat rotation{1.0, 0.0, 0.0, 0.0};
-    glm::dvec3 ToFront(const Vector3& world) const { return glm::inverse(rotation) * (glm::dvec3(world) - position); }
-    Vector3 ToWorld(const glm::dvec3& front) const { return Vector3(position + rotation * front); }
+namespace {
+
+// The pixel size the viewport is a part of: the target's, else the screen's.
+std::pair<int, int> SurfaceSize(const std::shared_ptr<RenderTarget>& target) {
+    if (target) return {target->Width(), target->Height()};
+    const auto& screen = ScreenInfo::GetInstance();
+    return {screen.Width(), screen.Height()};
+}
+
+// The last answer of Main: a world's tree version changes with every node,
+// component, activation, order or tag change that could change it, and
+// versions are never reused across worlds.
+struct MainCameraCache {
+    const World* world = nullptr;
+    std::uint64_t treeVersion = 0;
+    CameraView* camera = nullptr;
 };
 
-namespace {
+MainCameraCache& MainCache() {
+    static MainCameraCache cache;
+    return cache;
+}
 
 // Notified by index, so a render allocates nothing. While they run, a
 // listener removed is only marked (it may be the one running) and one added
@@ -135,16 +149,9 @@ float CameraView::Aspect() const {
 }
 
 Rect CameraView::PixelRect() const {
-    float w;
-    float h;
-    if (target_) {
-        w = static_cast<float>(target_->Width());
-        h = static_cast<float>(target_->Height());
-    } else {
-        const auto& screen = ScreenInfo::GetInstance();
-        w = static_cast<float>(screen.Width());
-        h = static_cast<float>(screen.Height());
-    }
+    const auto [width, height] = SurfaceSize(target_);
+    const auto w = static_cast<float>(width);
+    const auto h = static_cast<float>(height);
     return {viewport_.x * w, viewport_.y * h, viewport_.width * w, viewport_.height * h};
 }
 
@@ -159,17 +166,55 @@ Projection CameraView::GetProjection() const {
     return p;
 }
 
-CameraView::Pose CameraView::WorldPose() const {
-    Pose pose;
-    if (const SceneNode* n = Node()) {
-        pose.position = glm::dvec3(n->GetPlacement().WorldPosition());
-        pose.rotation = glm::normalize(glm::dquat(n->GetPlacement().WorldRotation().quat()));
+bool CameraView::ViewIsCurrent(int width, int height) const {
+    const View& v = view_;
+    if (!v.taken || v.node != Node() || v.width != width || v.height != height || !(v.settings == projection_) ||
+        v.aspectSetting != aspect_ || !(v.viewport == viewport_)) {
+        return false;
     }
-    return pose;
+    std::size_t i = 0;
+    for (const SceneNode* n = v.node; n != nullptr; n = n->Parent(), ++i) {
+        if (i == v.depth || v.chain[i] != std::pair(n->CreationIndex(), n->GetPlacement().Changes())) return false;
+    }
+    return i == v.depth;
+}
+
+void CameraView::TakeView(int width, int height) const {
+    View& v = view_;
+    v.node = Node();
+    v.width = width;
+    v.height = height;
+    v.settings = projection_;
+    v.aspectSetting = aspect_;
+    v.viewport = viewport_;
+    v.position = glm::dvec3(0.0);
+    v.rotation = glm::dquat(1.0, 0.0, 0.0, 0.0);
+    v.depth = 0;
+    bool keep = true;
+    if (const SceneNode* n = v.node) {
+        v.position = glm::dvec3(n->GetPlacement().WorldPosition());
+        v.rotation = glm::normalize(glm::dquat(n->GetPlacement().WorldRotation().quat()));
+        for (; n != nullptr && keep; n = n->Parent()) {
+            keep = v.depth < View::kMaxDepth;
+            if (keep) v.chain[v.depth++] = {n->CreationIndex(), n->GetPlacement().Changes()};
+        }
+    }
+    v.toFront = glm::inverse(v.rotation);
+    v.pixels = PixelRect();
+    v.projection = GetProjection();
+    v.extent = v.projection.GetExtent();
+    v.hasFrustum = false;
+    v.taken = keep;
+}
+
+const CameraView::View& CameraView::CurrentView() const {
+    const auto [width, height] = SurfaceSize(target_);
+    if (!ViewIsCurrent(width, height)) TakeView(width, height);
+    return view_;
 }
 
 Matrix4 CameraView::WorldToCameraMatrix() const {
-    const Pose pose = WorldPose();
+    const View& pose = CurrentView();
     // The inverse of the camera's placement without scale, then z turned
     // around so the camera looks along -z.
     glm::dmat4 inverse = glm::mat4_cast(glm::inverse(pose.rotation));
@@ -183,8 +228,15 @@ Matrix4 CameraView::WorldToCameraMatrix() const {
 Matrix4 CameraView::ProjectionForTexture(const Matrix4& projection, bool /*renderIntoTexture*/) { return projection; }
 
 Frustum CameraView::GetFrustum() const {
-    const Projection p = GetProjection();
-    const Pose pose = WorldPose();
+    const View& view = CurrentView();
+    if (!view.hasFrustum) {
+        view_.frustum = FrustumOf(view.projection, view.position, view.rotation);
+        view_.hasFrustum = true;
+    }
+    return view.frustum;
+}
+
+Frustum CameraView::FrustumOf(const Projection& p, const glm::dvec3& position, const glm::dquat& rotation) {
     const double h = p.HalfHeight();
     const double w = p.HalfWidth();
     // Inward normals in front space, then turned and moved into the world.
@@ -203,56 +255,67 @@ Frustum CameraView::GetFrustum() const {
     }
     std::array<Plane, 6> planes;
     for (std::size_t i = 0; i < 6; ++i) {
-        const glm::dvec3 n = pose.rotation * local[i].normal;
-        planes[i] = Plane(Vector3(n), static_cast<float>(local[i].distance - glm::dot(n, pose.position)));
+        const glm::dvec3 n = rotation * local[i].normal;
+        planes[i] = Plane(Vector3(n), static_cast<float>(local[i].distance - glm::dot(n, position)));
     }
     return Frustum(planes);
 }
 
 Vector3 CameraView::WorldToViewportPoint(const Vector3& world) const {
-    return Vector3(GetProjection().ToViewport(WorldPose().ToFront(world)));
+    const View& v = CurrentView();
+    return Vector3(v.projection.ToViewport(v.ToFront(world), v.extent));
 }
 
 Vector3 CameraView::ViewportToWorldPoint(const Vector3& viewport) const {
-    return WorldPose().ToWorld(GetProjection().FromViewport(glm::dvec3(viewport)));
+    const View& v = CurrentView();
+    return v.ToWorld(v.projection.FromViewport(glm::dvec3(viewport), v.extent));
 }
 
-Vector3 CameraView::ScreenToViewportPoint(const Vector3& screen) const {
-    const Rect r = PixelRect();
+namespace {
+
+Vector3 ToViewport(const Rect& r, const Vector3& screen) {
     const double x = r.width != 0.0f ? (static_cast<double>(screen.x) - r.x) / r.width : 0.0;
     const double y = r.height != 0.0f ? (static_cast<double>(screen.y) - r.y) / r.height : 0.0;
     return Vector3(glm::dvec3(x, y, screen.z));
 }
 
+}  // namespace
+
+Vector3 CameraView::ScreenToViewportPoint(const Vector3& screen) const { return ToViewport(CurrentView().pixels, screen); }
+
 Vector3 CameraView::ViewportToScreenPoint(const Vector3& viewport) const {
-    const Rect r = PixelRect();
+    const Rect& r = CurrentView().pixels;
     return Vector3(glm::dvec3(r.x + static_cast<double>(viewport.x) * r.width,
                               r.y + static_cast<double>(viewport.y) * r.height, viewport.z));
 }
 
 Vector3 CameraView::WorldToScreenPoint(const Vector3& world) const {
-    const Rect r = PixelRect();
-    const glm::dvec3 vp = GetProjection().ToViewport(WorldPose().ToFront(world));
+    const View& v = CurrentView();
+    const Rect& r = v.pixels;
+    const glm::dvec3 vp = v.projection.ToViewport(v.ToFront(world), v.extent);
     return Vector3(glm::dvec3(r.x + vp.x * r.width, r.y + vp.y * r.height, vp.z));
 }
 
 Vector3 CameraView::ScreenToWorldPoint(const Vector3& screen) const {
-    const Rect r = PixelRect();
+    const View& v = CurrentView();
+    const Rect& r = v.pixels;
     const double x = r.width != 0.0f ? (static_cast<double>(screen.x) - r.x) / r.width : 0.0;
     const double y = r.height != 0.0f ? (static_cast<double>(screen.y) - r.y) / r.height : 0.0;
-    return WorldPose().ToWorld(GetProjection().FromViewport({x, y, screen.z}));
+    return v.ToWorld(v.projection.FromViewport({x, y, screen.z}, v.extent));
 }
 
-Ray CameraView::ViewportPointToRay(const Vector3& viewport) const {
-    const Pose pose = WorldPose();
+Ray CameraView::View::RayThrough(const Vector3& viewport) const {
     glm::dvec3 origin;
     glm::dvec3 direction;
-    GetProjection().RayThrough(viewport.x, viewport.y, origin, direction);
-    return Ray(pose.ToWorld(origin), Vector3(pose.rotation * direction));
+    projection.RayThrough(viewport.x, viewport.y, extent, origin, direction);
+    return Ray(ToWorld(origin), Vector3(rotation * direction));
 }
 
+Ray CameraView::ViewportPointToRay(const Vector3& viewport) const { return CurrentView().RayThrough(viewport); }
+
 Ray CameraView::ScreenPointToRay(const Vector3& screen) const {
-    return ViewportPointToRay(ScreenToViewportPoint(screen));
+    const View& v = CurrentView();
+    return v.RayThrough(ToViewport(v.pixels, screen));
 }
 
 void CameraView::Render() {
@@ -265,6 +328,8 @@ void CameraView::Render() {
 }
 
 CameraView* CameraView::Main(const World& world) {
+    MainCameraCache& cache = MainCache();
+    if (cache.world == &world && cache.treeVersion == world.TreeVersion()) return cache.camera;
     CameraView* found = nullptr;
     world.Walk([&found](SceneNode& n) {
         if (!n.CompareTag(kMainCameraTag)) return true;
@@ -278,6 +343,7 @@ CameraView* CameraView::Main(const World& world) {
         }
         return true;
     });
+    cache = {&world, world.TreeVersion(), found};
     return found;
 }
 

@@ -13,7 +13,8 @@
 // Every live camera renders each frame in ascending depth, ties in creation
 // order (RenderStep); Render() renders one camera at once. The main camera is
 // the first enabled camera on an active node tagged "MainCamera", in the
-// order of the tag search.
+// order of the tag search; the answer is kept until the world's tree
+// changes (World::TreeVersion), so asking at every use costs no walk.
 //
 // Settings: orthographic, fieldOfView, orthographicSize, nearClip, farClip,
 // aspect, depth, cullingMask, clearMode ("skybox", "solid", "depth",
@@ -27,9 +28,13 @@
 #include "Stage/render/Projection.h"
 #include "Stage/scene/NodeComponent.h"
 
+#include <glm/gtc/quaternion.hpp>
+
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace stage {
 
@@ -123,8 +128,44 @@ public:
 
 private:
     friend class RenderStep;
-    struct Pose;
-    Pose WorldPose() const;
+    // What the conversions read: the pose of the camera's node, the
+    // projection with its aspect, the pixel rectangle and (when asked) the
+    // frustum. Taken once and kept while everything it came from is as it
+    // was: the placements of the node and of each node above it (by their
+    // creation index and change count), the settings and the size of the
+    // screen or target. So a frame's many projections share one pose, and a
+    // camera moved in the middle of a frame is taken again at its next use.
+    // Cameras are scene components: only the main thread converts.
+    struct View {
+        static constexpr std::size_t kMaxDepth = 8;  // a deeper camera is taken at every use
+        // What it was taken from.
+        bool taken = false;
+        const SceneNode* node = nullptr;
+        std::size_t depth = 0;
+        std::array<std::pair<std::uint64_t, std::uint64_t>, kMaxDepth> chain{};
+        Projection settings;
+        float aspectSetting = 0.0f;
+        Rect viewport;
+        int width = 0;
+        int height = 0;
+        // What it holds.
+        glm::dvec3 position{0.0};
+        glm::dquat rotation{1.0, 0.0, 0.0, 0.0};
+        glm::dquat toFront{1.0, 0.0, 0.0, 0.0};  // the rotation's inverse
+        Projection projection;
+        Projection::Extent extent;
+        Rect pixels;
+        bool hasFrustum = false;
+        Frustum frustum;
+
+        glm::dvec3 ToFront(const Vector3& world) const { return toFront * (glm::dvec3(world) - position); }
+        Vector3 ToWorld(const glm::dvec3& front) const { return Vector3(position + rotation * front); }
+        Ray RayThrough(const Vector3& viewport) const;
+    };
+    const View& CurrentView() const;
+    static Frustum FrustumOf(const Projection& p, const glm::dvec3& position, const glm::dquat& rotation);
+    bool ViewIsCurrent(int width, int height) const;
+    void TakeView(int width, int height) const;
 
     Projection projection_;
     float aspect_ = 0.0f;  // 0: from the pixel rectangle
@@ -136,6 +177,7 @@ private:
     std::shared_ptr<RenderTarget> target_;
     std::int64_t renders_ = 0;
     RenderStep* step_ = nullptr;  // where it is registered while live
+    mutable View view_;           // not copied: a copy takes its own
 };
 
 }  // namespace stage

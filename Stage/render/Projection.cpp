@@ -43,9 +43,9 @@ Matrix4 Projection::Matrix() const {
     return Matrix4(m);
 }
 
-glm::dvec3 Projection::ToViewport(const glm::dvec3& front) const {
-    double x = front.x / HalfWidth();
-    double y = front.y / HalfHeight();
+glm::dvec3 Projection::ToViewport(const glm::dvec3& front, const Extent& extent) const {
+    double x = front.x / extent.halfWidth;
+    double y = front.y / extent.halfHeight;
     if (!orthographic) {
         const double z = NonZero(front.z);
         x /= z;
@@ -54,9 +54,9 @@ glm::dvec3 Projection::ToViewport(const glm::dvec3& front) const {
     return {x * 0.5 + 0.5, y * 0.5 + 0.5, front.z};
 }
 
-glm::dvec3 Projection::FromViewport(const glm::dvec3& viewport) const {
-    double x = (viewport.x * 2.0 - 1.0) * HalfWidth();
-    double y = (viewport.y * 2.0 - 1.0) * HalfHeight();
+glm::dvec3 Projection::FromViewport(const glm::dvec3& viewport, const Extent& extent) const {
+    double x = (viewport.x * 2.0 - 1.0) * extent.halfWidth;
+    double y = (viewport.y * 2.0 - 1.0) * extent.halfHeight;
     if (!orthographic) {
         x *= viewport.z;
         y *= viewport.z;
@@ -64,10 +64,11 @@ glm::dvec3 Projection::FromViewport(const glm::dvec3& viewport) const {
     return {x, y, viewport.z};
 }
 
-void Projection::RayThrough(double vx, double vy, glm::dvec3& origin, glm::dvec3& direction) const {
+void Projection::RayThrough(double vx, double vy, const Extent& extent, glm::dvec3& origin,
+                            glm::dvec3& direction) const {
     const double n = nearClip;
-    const double x = (vx * 2.0 - 1.0) * HalfWidth();
-    const double y = (vy * 2.0 - 1.0) * HalfHeight();
+    const double x = (vx * 2.0 - 1.0) * extent.halfWidth;
+    const double y = (vy * 2.0 - 1.0) * extent.halfHeight;
     if (orthographic) {
         origin = {x, y, n};
         direction = {0.0, 0.0, 1.0};

@@ -20,14 +20,29 @@ struct Projection {
     float nearClip = 0.3f;
     float farClip = 1000.0f;
 
+    bool operator==(const Projection&) const = default;
+
+    // The half sizes of the view (HalfWidth, HalfHeight), worked out once
+    // for a caller that converts many points with one projection.
+    struct Extent {
+        double halfWidth = 1.0;
+        double halfHeight = 1.0;
+    };
+    Extent GetExtent() const { return {HalfWidth(), HalfHeight()}; }
+
     Matrix4 Matrix() const;
     // A front-space point to the viewport (0..1 across the view, z kept).
-    glm::dvec3 ToViewport(const glm::dvec3& front) const;
+    glm::dvec3 ToViewport(const glm::dvec3& front) const { return ToViewport(front, GetExtent()); }
+    glm::dvec3 ToViewport(const glm::dvec3& front, const Extent& extent) const;
     // A viewport point with z the distance in front to front space.
-    glm::dvec3 FromViewport(const glm::dvec3& viewport) const;
+    glm::dvec3 FromViewport(const glm::dvec3& viewport) const { return FromViewport(viewport, GetExtent()); }
+    glm::dvec3 FromViewport(const glm::dvec3& viewport, const Extent& extent) const;
     // The ray through a viewport point in front space: its origin on the
     // near plane and a unit direction.
-    void RayThrough(double vx, double vy, glm::dvec3& origin, glm::dvec3& direction) const;
+    void RayThrough(double vx, double vy, glm::dvec3& origin, glm::dvec3& direction) const {
+        RayThrough(vx, vy, GetExtent(), origin, direction);
+    }
+    void RayThrough(double vx, double vy, const Extent& extent, glm::dvec3& origin, glm::dvec3& direction) const;
     // Half the view's height and width at one unit in front (perspective)
     // or in world units (orthographic).
     double HalfHeight() const;

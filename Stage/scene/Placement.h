@@ -8,6 +8,8 @@
 #include "Stage/math/Vectors.h"
 #include "Stage/scene/LayoutVersion.h"
 
+#include <cstdint>
+
 namespace stage {
 
 class SceneNode;
@@ -31,6 +33,11 @@ public:
     void SetLocalScale(const Vector3& s) { Set(localScale_, s); }
     Vector3 LocalEulerAngles() const { return localRotation_.EulerAngles(); }
     void SetLocalEulerAngles(const Vector3& deg) { Set(localRotation_, Rotation::Euler(deg)); }
+
+    // How many times the local values really changed: a cache of world
+    // values keeps, for this placement and each one above it, the node's
+    // creation index and this count, and is still right while all of them match.
+    std::uint64_t Changes() const { return changes_; }
 
     Vector3 WorldPosition() const;
     void SetWorldPosition(const Vector3& p);
@@ -84,13 +91,16 @@ private:
     const Placement* ParentPlacement() const;
     template <class T>
     void Set(T& field, const T& value) {
-        if (LayoutVersion::Store(field, value) && watched_) LayoutVersion::Note();
+        if (!LayoutVersion::Store(field, value)) return;
+        ++changes_;
+        if (watched_) LayoutVersion::Note();
     }
 
     SceneNode* owner_;
     Vector3 localPosition_{0.0f};
     Rotation localRotation_{};
     Vector3 localScale_{1.0f};
+    std::uint64_t changes_ = 0;
     bool watched_ = false;
 };
 

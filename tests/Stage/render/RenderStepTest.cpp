@@ -189,11 +189,18 @@ TEST(RenderStep, TheMainCameraIsTheFirstEnabledCameraOnAnActiveTaggedNode) {
     child->SetTag(CameraView::kMainCameraTag);
     auto* nested = child->AddComponent<CameraView>();
     CameraView* later = RenderBuilders::Camera(w, {}, {0, 0, 1}, true, "Later");
-    (void)untagged;
     EXPECT_EQ(CameraView::Main(w), nested);  // roots in creation order, depth-first
     nested->SetEnabled(false);
     EXPECT_EQ(CameraView::Main(w), later);
     disabled->SetEnabled(true);
+    EXPECT_EQ(CameraView::Main(w), disabled);
+    // The answer follows tags and activity asked between two frames' uses.
+    untagged->Node()->SetTag(CameraView::kMainCameraTag);
+    EXPECT_EQ(CameraView::Main(w), untagged);
+    untagged->Node()->SetTag("Untagged");
+    inactive->Node()->SetActive(true);
+    EXPECT_EQ(CameraView::Main(w), inactive);
+    w.DestroyImmediate(inactive->Node());
     EXPECT_EQ(CameraView::Main(w), disabled);
 }
 

@@ -1,0 +1,151 @@
+#pragma once
+// The monster manager of an exploration map for benchmarks: monsters of one
+// row (a wolf of 100 HP), each with a name plate of the shipped template,
+// the main role standing at (50, 50), and the manager's frame as the world
+// runs it. Made and torn down around one benchmark.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <fstream>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "AllocationCount.h"
+#include "BenchStates.h"
+#include "HaldenEngine/Entity/DynamicEntity.h"
+#include "Stage/assets/NodeDocumentLoader.h"
+#include "Stage/core/FrameClock.h"
+#include "Stage/core/LogSink.h"
+#include "Stage/scene/World.h"
+#include "Stage/ui/UiKinds.h"
+#include "Tervalo/Creatures/BiologyHUDLogic.h"
+#include "Tervalo/Creatures/CMonster.h"
+#include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/Creatures/GameMonsterMgr.h"
+#include "Tervalo/Creatures/ObjectState.h"
+#include "Tervalo/MainRole/CMainRole.h"
+#include "Tervalo/MainRole/MainRoleHost.h"
+#include "Tervalo/PlayerData/CharInfo.h"
+#include "Tervalo/UI/GameUIKinds.h"
+#include "Tervalo/UI/LogicHost.h"
+#include "Tervalo/UI/LogicInstance.h"
+#include "TervaloUtil/Tables/CMonsterTable.h"
+#include "TervaloUtil/Tables/CWorldMapCfgTable.h"
+#include "Utilites/Data/DataBlockFactoryManager.h"
+
+namespace benchmonsters {
+
+class MonsterWorld {
+public:
+    static constexpr std::int32_t kProbe = 7;
+    static constexpr std::int32_t kMap = 9;
+
+    MonsterWorld() {
+        stage::LogSinkOptions quiet;
+        quiet.quiet = true;
+        stage::LogSink::Configure(quiet);
+        ObjectState::ResetToDefaults();
+        benchstates::RegisterStayStates({StateID_Born, StateID_Stand});
+        stage::UiKinds::Register();
+        GameUIKinds::Register();
+        std::ifstream in(std::string(TERVALO_CONTENT_DIR) + "/ui/screens/ui_BiologyHUD.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        auto tmpl = stage::NodeDocumentLoader().Load(nlohmann::json::parse(text.str()), "plate");
+        stage::World& world = stage::World::GetInstance();
+        world.Instantiate(*tmpl, world.CreateNode("HUDParent"));
+        plateTemplate_->InitLogic("BiologyHUD");
+        plateHost_->plate = plateTemplate_.get();
+        Logic::SetHost(plateHost_);
+        LogicInstanceCaches::ResetCaches();
+
+        auto monsters = std::make_shared<CMonsterTable>();
+        auto row = std::make_shared<CMonsterPair>();
+        row->m_nID = 1;
+        row->m_strName = "Wolf";
+        row->m_nHP = 100;
+        monsters->m_dic.Add(1, row);
+        CMonsterTable::m_instance = monsters;
+        auto maps = std::make_shared<CWorldMapCfgTable>();
+        auto map = std::make_shared<CWorldMapCfgPair>();
+        map->m_nMapId = kMap;
+        map->m_nFightBack = -2;
+        maps->m_dic.Add(kMap, map);
+        CWorldMapCfgTable::m_instance = maps;
+        CMainRole::SetHost(std::make_shared<MapHost>());
+        DataBlockFactoryManager::ResetInstance();
+        CharInfo::RegisterDataBlocks(DataBlockFactoryManager::GetInstance());
+        role_ = std::make_shared<CMainRole>(1001);
+        role_->m_ent = benchstates::NotifiedModel(100000, 50.0f, 50.0f);
+        CreatureWorld::Slots().findMainRole = [role = role_] { return role; };
+        CreatureWorld::Slots().gameState = [] { return kProbe; };
+    }
+    MonsterWorld(const MonsterWorld&) = delete;
+    MonsterWorld& operator=(const MonsterWorld&) = delete;
+
+    ~MonsterWorld() {
+        GameMonsterMgr::GetInstance().CleanUp(false);
+        GameMonsterMgr::ResetInstance();
+        role_->Destroy();
+        CreatureWorld::ResetToDefaults();
+        CMainRole::SetHost(nullptr);
+        plateTemplate_->UnInitLogic();
+        BiologyHUDLogic::ResetStatics();
+        Logic::SetHost(nullptr);
+        CMonsterTable::ResetStatics();
+        CWorldMapCfgTable::ResetStatics();
+        ObjectState::ResetToDefaults();
+    }
+
+    // The i-th monster of the manager on the model.
+    void Add(int i, std::shared_ptr<DynamicEntity> model) {
+        auto m = GameMonsterMgr::GetInstance().Create(tEntity_Class_Monster, tEntity_Class_Monster,
+                                                      static_cast<std::uint64_t>(20000 + i), false);
+        m->MonsterID(1);
+        m->m_ent = std::move(model);
+        m->InitConfigureAndChangeModel();
+    }
+
+    static void Frame() {
+        stage::FrameClock& clock = stage::FrameClock::GetInstance();
+        clock.Advance(1.0 / 30.0);
+        GameMonsterMgr& mgr = GameMonsterMgr::GetInstance();
+        mgr.Update(clock.Time(), clock.DeltaTime());
+        mgr.UpdateAfter(clock.Time(), clock.DeltaTime());
+    }
+
+    // A few frames to settle, then the measured ones: ns per monster (when
+    // there are monsters) and the heap allocations per frame.
+    static void Measure(benchmark::State& state, int monsters) {
+        for (int f = 0; f < 3; ++f) Frame();
+        const std::uint64_t before = benchalloc::Count();
+        for (auto _ : state) Frame();
+        const std::uint64_t allocations = benchalloc::Count() - before;
+        if (monsters > 0) {
+            state.counters["ns_per_monster"] =
+                benchmark::Counter(static_cast<double>(state.iterations()) * monsters,
+                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        }
+        state.counters["allocs_per_frame"] =
+            benchmark::Counter(static_cast<double>(allocations) / static_cast<double>(state.iterations()));
+    }
+
+private:
+    struct PlateHost : LogicHost {
+        Logic* FindLogicModule(eAllUIs uiType) override { return uiType == eUI_BiologyHUD ? plate : nullptr; }
+        Logic* plate = nullptr;
+    };
+    struct MapHost : MainRoleHost {
+        std::int32_t CurMapID() override { return kMap; }
+    };
+
+    std::shared_ptr<BiologyHUDLogic> plateTemplate_ = std::make_shared<BiologyHUDLogic>();
+    std::shared_ptr<PlateHost> plateHost_ = std::make_shared<PlateHost>();
+    std::shared_ptr<CMainRole> role_;
+};
+
+}  // namespace benchmonsters

@@ -1,12 +1,10 @@
 #include "Stage/net/CurlHttpClient.h"
 
-#include <curl/curl.h>
-
 #include <algorithm>
 #include <cmath>
-#include <mutex>
 
 #include "Stage/core/LogSink.h"
+#include "Stage/net/CurlLibrary.h"
 
 namespace stage {
 
@@ -24,11 +22,6 @@ struct CurlHttpClient::Transfer {
 };
 
 namespace {
-
-void GlobalInit() {
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 std::string SecondsText(double s) {
     char buf[32];
@@ -51,9 +44,9 @@ std::size_t CurlHttpClient::OnBody(char* data, std::size_t size, std::size_t cou
 }
 
 CurlHttpClient::CurlHttpClient(HttpClientOptions options) : HttpClient(std::move(options)) {
-    GlobalInit();
-    multi_ = curl_multi_init();
-    if (!multi_) LogSink::Write(LogLevel::Error, "http: libcurl could not make its transfer set");
+    curl_ = CurlLibrary::Get();
+    multi_ = curl_ ? curl_->multi_init() : nullptr;
+    if (curl_ && !multi_) LogSink::Write(LogLevel::Error, "http: libcurl could not make its transfer set");
     if (!options_.cacheFolder.empty()) cache_.emplace(options_.cacheFolder);
 }
 
@@ -65,7 +58,7 @@ CurlHttpClient::~CurlHttpClient() {
     transfers_.clear();
     for (Pending& p : pending_) Fail(*p.request, "client closed");
     pending_.clear();
-    if (multi_) curl_multi_cleanup(static_cast<CURLM*>(multi_));
+    if (multi_) curl_->multi_cleanup(static_cast<CURLM*>(multi_));
 }
 
 std::shared_ptr<HttpRequest> CurlHttpClient::Get(const std::string& url, const HttpGetOptions& get) {
@@ -95,29 +88,29 @@ void CurlHttpClient::StartTransfer(const std::shared_ptr<HttpRequest>& request, 
     t->get = get;
     t->maxBytes = options_.maxBodyBytes;
     t->lastProgressAt = Now();
-    t->easy = multi_ ? curl_easy_init() : nullptr;
+    t->easy = multi_ ? curl_->easy_init() : nullptr;
     if (!t->easy) {
         pending_.push_back(Pending{Pending::Kind::Refused, request, "cannot make a transfer", get});
         return;
     }
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, request->Url().c_str());
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(e, CURLOPT_MAXREDIRS, options_.maxRedirects);
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_USERAGENT, options_.userAgent.c_str());
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &CurlHttpClient::OnBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBodyBytes));
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, options_.verifyPeer ? 1L : 0L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, options_.verifyPeer ? 2L : 0L);
-    if (!options_.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, options_.caFile.c_str());
-    if (curl_multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
-        curl_easy_cleanup(e);
+    curl_->easy_setopt(e, CURLOPT_URL, request->Url().c_str());
+    curl_->easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_->easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_->easy_setopt(e, CURLOPT_MAXREDIRS, options_.maxRedirects);
+    curl_->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+    curl_->easy_setopt(e, CURLOPT_USERAGENT, options_.userAgent.c_str());
+    curl_->easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorText);
+    curl_->easy_setopt(e, CURLOPT_WRITEFUNCTION, &CurlHttpClient::OnBody);
+    curl_->easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+    curl_->easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    curl_->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(options_.maxBodyBytes));
+    curl_->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, options_.verifyPeer ? 1L : 0L);
+    curl_->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, options_.verifyPeer ? 2L : 0L);
+    if (!options_.caFile.empty()) curl_->easy_setopt(e, CURLOPT_CAINFO, options_.caFile.c_str());
+    if (curl_->multi_add_handle(static_cast<CURLM*>(multi_), e) != CURLM_OK) {
+        curl_->easy_cleanup(e);
         t->easy = nullptr;
         pending_.push_back(Pending{Pending::Kind::Refused, request, "cannot start a transfer", get});
         return;
@@ -129,13 +122,13 @@ void CurlHttpClient::StartTransfer(const std::shared_ptr<HttpRequest>& request, 
     // reply can be there by the next poll; only Poll reads what finished,
     // so nothing ends inside Get.
     int running = 0;
-    curl_multi_perform(static_cast<CURLM*>(multi_), &running);
+    curl_->multi_perform(static_cast<CURLM*>(multi_), &running);
 }
 
 void CurlHttpClient::RemoveTransfer(Transfer& t) {
     if (t.easy) {
-        if (t.inMulti) curl_multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
-        curl_easy_cleanup(t.easy);
+        if (t.inMulti) curl_->multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
+        curl_->easy_cleanup(t.easy);
     }
     t.easy = nullptr;
     t.inMulti = false;
@@ -143,13 +136,13 @@ void CurlHttpClient::RemoveTransfer(Transfer& t) {
 
 void CurlHttpClient::FinishTransfer(Transfer& t, int curlCode) {
     long status = 0;
-    curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
+    curl_->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &status);
     HttpRequest& r = *t.request;
     if (t.tooLarge || curlCode == CURLE_FILESIZE_EXCEEDED) {
         Fail(r, "reply larger than " + std::to_string(options_.maxBodyBytes) + " bytes", static_cast<int>(status));
     } else if (curlCode != CURLE_OK) {
         std::string text = t.errorText[0] ? std::string(t.errorText)
-                                          : std::string(curl_easy_strerror(static_cast<CURLcode>(curlCode)));
+                                          : std::string(curl_->easy_strerror(static_cast<CURLcode>(curlCode)));
         Fail(r, std::move(text), static_cast<int>(status));
     } else if (status < 200 || status > 299) {
         Fail(r, "HTTP " + std::to_string(status), static_cast<int>(status));
@@ -200,13 +193,13 @@ void CurlHttpClient::Poll() {
 
     auto* multi = static_cast<CURLM*>(multi_);
     int running = 0;
-    curl_multi_perform(multi, &running);
+    curl_->multi_perform(multi, &running);
 
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi, &left)) {
+    while (CURLMsg* msg = curl_->multi_info_read(multi, &left)) {
         if (msg->msg != CURLMSG_DONE) continue;
         Transfer* t = nullptr;
-        curl_easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
+        curl_->easy_getinfo(msg->easy_handle, CURLINFO_PRIVATE, reinterpret_cast<char**>(&t));
         if (!t) continue;
         if (!t->request->IsDisposed()) FinishTransfer(*t, static_cast<int>(msg->data.result));
         else Fail(*t->request, "disposed");
@@ -226,7 +219,7 @@ void CurlHttpClient::Poll() {
             continue;
         }
         curl_off_t expected = -1;
-        curl_easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        curl_->easy_getinfo(t.easy, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
         SetProgress(r, t.body.size(), expected > 0 ? static_cast<std::int64_t>(expected) : -1);
         if (t.body.size() > t.lastSeen) {
             t.lastSeen = t.body.size();

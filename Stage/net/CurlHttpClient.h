@@ -17,6 +17,8 @@
 
 namespace stage {
 
+struct CurlLibrary;
+
 class CurlHttpClient : public HttpClient {
 public:
     explicit CurlHttpClient(HttpClientOptions options = {});
@@ -50,7 +52,8 @@ private:
     void RemoveTransfer(Transfer& t);
     void RunPending();
 
-    void* multi_ = nullptr;  // CURLM*
+    const CurlLibrary* curl_ = nullptr;  // null: no transfer can start
+    void* multi_ = nullptr;              // CURLM*
     std::vector<std::unique_ptr<Transfer>> transfers_;
     std::vector<Pending> pending_;
     std::optional<DownloadCache> cache_;

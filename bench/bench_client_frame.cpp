@@ -16,63 +16,18 @@
 // paced at 200 a second, as a running game's are, except the unpaced cases.
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <regex>
-#include <sstream>
 #include <string>
+
+#include "ClientRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path kSource = TERVALO_SOURCE_DIR;
-
-std::string Quoted(const std::string& s) { return "'" + s + "'"; }
-
-std::string ReadAll(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The game server's folder, made once: its script and the character record
-// the script sends.
-const fs::path& PeerFolder() {
-    static const fs::path folder = [] {
-        const fs::path dir = fs::temp_directory_path() / ("tervalo-bench-frame-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "peer");
-        fs::copy_file(kSource / "app/gamepeer/world_peer.txt", dir / "peer/world_peer.txt");
-        const std::string write = "python3 " + Quoted((kSource / "tests/fixtures/char_transfer.py").string()) +
-                                  " write " + Quoted((dir / "peer").string()) + " >/dev/null";
-        if (std::system(write.c_str()) != 0) std::fprintf(stderr, "char_transfer.py write failed\n");
-        return dir;
-    }();
-    return folder;
-}
-
-// One run of the client beside the game server; its log.
-std::string RunClient(const std::string& options) {
-    const fs::path dir = PeerFolder();
-    fs::remove_all(dir / "data");
-    fs::remove_all(dir / "cache");
-    const fs::path log = dir / "client.txt";
-    const std::string command =
-        "python3 " + Quoted((kSource / "app/gamepeer/with_peer.py").string()) + " " + Quoted(TERVALO_GAMEPEER) +
-        " --script " + Quoted((dir / "peer/world_peer.txt").string()) + " -- " + Quoted(TERVALO_CLIENT) +
-        " --content " + Quoted((kSource / "content").string()) + " --data-dir " + Quoted((dir / "data").string()) +
-        " --cache-dir " + Quoted((dir / "cache").string()) +
-        " --login-server 127.0.0.1 --login-port {port} --timeout 120 " + options + " >" + Quoted(log.string()) +
-        " 2>&1";
-    if (std::system(command.c_str()) != 0) return {};
-    return ReadAll(log);
-}
+using clientrun::PeerFolder;
+using clientrun::RunClient;
 
 // The client's frame at a state, with extra components.
 void ClientFrame(benchmark::State& state, const char* until, int idle, int hooked, double referenceUs, double boundUs,

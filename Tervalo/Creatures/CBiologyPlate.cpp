@@ -24,9 +24,45 @@ bool InExploration(std::int32_t state) {
     return state == GameMain::eProbe || state == GameMain::eTreasureHouse || state == GameMain::ePetProbe;
 }
 
-stage::Vector3 ScreenPoint(const stage::Vector3& world) {
-    const stage::CameraView* main = GameData::GetInstance().GetGameMainCamera();
+// The game's two cameras, looked up once for all the conversions of one
+// plate's placement.
+struct PlateCameras {
+    const stage::CameraView* main;
+    const stage::CameraView* ui;
+
+    static PlateCameras Current() {
+        const GameData& data = GameData::GetInstance();
+        return {data.GetGameMainCamera(), data.GetGameMainUICamera()};
+    }
+};
+
+// The cameras of the plate being placed: the conversions made on the way
+// (the head point, the UI's world, the companion's plate) read these rather
+// than looking the cameras up again.
+const PlateCameras* placingCameras = nullptr;
+
+class PlacingWith {
+public:
+    explicit PlacingWith(const PlateCameras& cams) : previous_(placingCameras) { placingCameras = &cams; }
+    ~PlacingWith() { placingCameras = previous_; }
+    PlacingWith(const PlacingWith&) = delete;
+    PlacingWith& operator=(const PlacingWith&) = delete;
+
+private:
+    const PlateCameras* previous_;
+};
+
+PlateCameras Cameras() { return placingCameras ? *placingCameras : PlateCameras::Current(); }
+
+stage::Vector3 ScreenPoint(const stage::CameraView* main, const stage::Vector3& world) {
     return main ? main->WorldToScreenPoint(world) : stage::Vector3{0.0f, 0.0f, 0.0f};
+}
+
+stage::Vector3 ToUIWorld(const PlateCameras& cams, const stage::Vector3& pos) {
+    if (!cams.ui) return {0.0f, 0.0f, 0.0f};
+    stage::Vector3 w = cams.ui->ScreenToWorldPoint(ScreenPoint(cams.main, pos));
+    w.z = 0.0f;
+    return w;
 }
 
 }  // namespace
@@ -42,22 +78,16 @@ stage::Vector3 CBiology::GetSceneCreaturePos() {
     if (!m_ent) return {0.0f, 0.0f, 0.0f};
     stage::Vector3 p = m_ent->GetPos();
     p.y += GetHeadNameHeight();
-    const stage::CameraView* ui = GameData::GetInstance().GetGameMainUICamera();
+    const stage::CameraView* ui = Cameras().ui;
     if (ui && ui->Orthographic()) return WorldToUI(p);
     return p;
 }
 
-stage::Vector3 CBiology::WorldToUI(const stage::Vector3& pos) {
-    const stage::CameraView* ui = GameData::GetInstance().GetGameMainUICamera();
-    if (!ui) return {0.0f, 0.0f, 0.0f};
-    stage::Vector3 w = ui->ScreenToWorldPoint(ScreenPoint(pos));
-    w.z = 0.0f;
-    return w;
-}
+stage::Vector3 CBiology::WorldToUI(const stage::Vector3& pos) { return ToUIWorld(Cameras(), pos); }
 
 stage::Vector3 CBiology::GetHeadNamePos() {
     if (!m_ent) return {0.0f, 0.0f, 0.0f};
-    return ScreenPoint(m_ent->GetPos());
+    return ScreenPoint(Cameras().main, m_ent->GetPos());
 }
 
 void CBiology::UpdatePlayerUIInfo() {
@@ -68,11 +98,12 @@ void CBiology::UpdatePlayerUIInfo() {
         plate->SetNameVisible(false);
         return;
     }
+    const PlateCameras cams = PlateCameras::Current();
+    const PlacingWith placing(cams);
+    const stage::CameraView* ui = cams.ui;
+    const stage::CameraView* main = cams.main;
     const stage::Vector3 p = GetSceneCreaturePos();
     float fDepth = p.z;
-    GameData& data = GameData::GetInstance();
-    const stage::CameraView* ui = data.GetGameMainUICamera();
-    const stage::CameraView* main = data.GetGameMainCamera();
     const std::int32_t state = CreatureWorld::GameState();
 
     if (ui && !ui->Orthographic() && main) {
@@ -143,7 +174,7 @@ void CBiology::UpdateCompanionPlate() {
     if (m_godEnt) {
         stage::Vector3 head = m_godEnt->GetPos();
         head.y += GetGodHeadNameHeight();
-        screen = ScreenPoint(head);
+        screen = ScreenPoint(Cameras().main, head);
         const stage::ScreenInfo& info = stage::ScreenInfo::GetInstance();
         local = screen - stage::Vector3{info.Width() * 0.5f, info.Height() * 0.5f, 0.0f};
     }

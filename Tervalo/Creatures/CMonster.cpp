@@ -43,7 +43,6 @@
 #include "Utilites/Core/HostSlot.h"
 #include "Utilites/Defines/CommonDefine.h"
 #include "Utilites/Logging/DebugCustom.h"
-#include "Utilites/Streams/UnManagedHelper.h"
 
 namespace {
 
@@ -456,7 +455,7 @@ void CMonster::CheckMainRoleDistance() {
         if (main && main->m_lTrigMonster == GetUid()) main->m_lTrigMonster = 0;
     }
     const std::int64_t ready = mgr.GetReadyFight();
-    if (ready >= 1 && UnManagedHelper::HQ_TimeGetTime() - ready >= kReadyFightMs) mgr.SetReadyFight(true);
+    if (ready >= 1 && mgr.ReadyFightNow() - ready >= kReadyFightMs) mgr.SetReadyFight(true);
 }
 
 float CMonster::TriggerRadius() {

@@ -137,11 +137,14 @@ void GameMonsterMgr::Update(float fTime, float fDeltaTime) {
             UpdateHUDVisible(main->GetPos(), fRadiaus);
         }
         // Updates may create or kill monsters: the pass walks a snapshot.
+        m_bInPass = true;
+        m_passNow.reset();
         for (const MonsterPtr& monster : Snapshot()) {
             if (monster->IsBiologyNotified()) monster->Update(fTime, fDeltaTime);
             if (monster->Killed()) bekills.push_back(monster);
             if (m_bUpdateMonsterName) monster->UpdateNameColor();
         }
+        m_bInPass = false;
         beUpdates.clear();
         m_bUpdateMonsterName = false;
     }
@@ -218,6 +221,12 @@ void GameMonsterMgr::AckUpdateMonster(std::int32_t nMapPointID) {
 }
 
 // ---- ready fight and the rest
+
+std::int64_t GameMonsterMgr::ReadyFightNow() {
+    if (!m_bInPass) return UnManagedHelper::HQ_TimeGetTime();
+    if (!m_passNow) m_passNow = UnManagedHelper::HQ_TimeGetTime();
+    return *m_passNow;
+}
 
 void GameMonsterMgr::SetReadyFight(bool bClear) {
     m_lReadyFightTime = bClear ? 0 : UnManagedHelper::HQ_TimeGetTime();

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,10 @@ public:
     void SetReadyFight(bool bClear);
     bool IsReadyFight() const { return m_lReadyFightTime > 0; }
     std::int64_t GetReadyFight() const { return m_lReadyFightTime; }
+    // The local milliseconds a ready fight's age is taken against. Within a
+    // monster pass the clock is read once, on first need, so every monster
+    // of the frame sees the same moment; outside a pass it is read afresh.
+    std::int64_t ReadyFightNow();
 
     std::int32_t CreateRef() const { return m_nCreateRef; }
     void CreateRef(std::int32_t n) { m_nCreateRef = n; }
@@ -118,4 +123,6 @@ private:
     std::int32_t m_nMonsterIDByDead = 0;
     stage::OrderedMap<std::int32_t, MonsterPtr> m_dicMapPointInfo;
     std::int64_t m_lReadyFightTime = 0;
+    bool m_bInPass = false;
+    std::optional<std::int64_t> m_passNow;
 };

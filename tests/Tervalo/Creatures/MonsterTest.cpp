@@ -395,6 +395,30 @@ TEST_F(MonsterTriggerTest, AReadyFightLastsThreeSecondsAndTheTriggerSleepsOutsid
     EXPECT_TRUE(near->m_bCheckMessage);
 }
 
+TEST_F(MonsterTriggerTest, TheMonstersOfOneFrameAgeTheReadyFightAtOneMoment) {
+    Role(0.0f, 0.0f);
+    std::vector<std::shared_ptr<CMonster>> far;
+    for (std::uint64_t uid = 1; uid <= 3; ++uid) far.push_back(Standing(uid, 8.0f + static_cast<float>(uid), 0.0f));
+    for (const auto& m : far) ASSERT_TRUE(m->IsBiologyNotified());
+    GameMonsterMgr& mgr = GameMonsterMgr::GetInstance();
+    mgr.SetReadyFight(false);
+    // The clock crosses the three seconds while the frame runs: its first
+    // read is still short of them, every later one past.
+    int reads = 0;
+    UnManagedHelper::SetLocalTicksSource([&reads] { return (++reads == 1 ? 100000 + 2999 : 100000 + 3000) * 10000; });
+    mgr.Update(1.0f, 0.1f);
+    EXPECT_EQ(reads, 1);
+    EXPECT_TRUE(mgr.IsReadyFight()) << "no monster of the frame sees a later moment than the first";
+    mgr.Update(1.1f, 0.1f);
+    EXPECT_EQ(reads, 2);
+    EXPECT_FALSE(mgr.IsReadyFight());
+    // Outside the frame's pass each check reads the clock afresh.
+    mgr.SetReadyFight(false);
+    ClockAt(100000 + 3000 + 3000);
+    far.front()->CheckMainRoleDistance();
+    EXPECT_FALSE(mgr.IsReadyFight());
+}
+
 TEST_F(MonsterTest, TheSideFollowsTheHeroIdentifierAndReplaysAndTheHeroComesFromTheArenaRecordWhereItShould) {
     struct Case {
         bool beFight;

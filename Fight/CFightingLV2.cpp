@@ -1,6 +1,5 @@
 #include "Fight/CFightingLV2.h"
 
-#include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
 
 void CFightingLV2::Clear(int dataFlag) {
@@ -16,39 +15,6 @@ float CFightingLV2::NotFound(int attrType) const {
 
 float CFightingLV2::GetFloatData(int attrType) {
     return InRange(attrType) ? FinalOf(attrType) : NotFound(attrType);
-}
-
-float CFightingLV2::GetFloatDataEx(int attrType) {
-    switch (attrType) {
-        case eFightingLV2_MPMax: return 0.0f;
-        case eFightingLV2_MP: return NotFound(attrType);
-        case eFightingLV2_HPMax:
-        case eFightingLV2_Attack:
-        case eFightingLV2_Def:
-        case eFightingLV2_Crit: {
-            const int per = attrType == eFightingLV2_HPMax   ? eFightingLV2_HPMaxPer
-                            : attrType == eFightingLV2_Attack ? eFightingLV2_AttackPer
-                            : attrType == eFightingLV2_Def    ? eFightingLV2_DefPer
-                                                              : eFightingLV2_CritPer;
-            const float value = FinalOf(attrType);
-            return (FinalOf(per) / GlobleConfig::RatePer_1000() + 1.0f) * value;
-        }
-        case eFightingLV2_DodgePer:
-        case eFightingLV2_HPPer:
-        case eFightingLV2_DefPer:
-        case eFightingLV2_AttackPer:
-        case eFightingLV2_HitPer:
-        case eFightingLV2_CritPer:
-        case eFightingLV2_SpeedPer:
-        case eFightingLV2_HPMaxPer:
-        case eFightingLV2_DamDeepenPer:
-        case eFightingLV2_DamCutPer:
-        case eFightingLV2_AbsorbHp:
-        case eFightingLV2_DamReflectPer:
-        case eFightingLV2_CritDefPer:
-        case eFightingLV2_UniqueSkillPer: return FinalOf(attrType) / GlobleConfig::RatePer_1000();
-        default: return InRange(attrType) ? FinalOf(attrType) : NotFound(attrType);
-    }
 }
 
 CFightingLV2 operator+(const CFightingLV2& lrs, const CFightingLV2& rrs) {

@@ -5,6 +5,7 @@
 #include "Fight/FightingAttrSet.h"
 #include "Fight/enumFightingLV2.h"
 #include "HaldenEngine/Config/CsvEx.h"
+#include "Utilites/Config/GlobleConfig.h"
 
 #include <memory>
 #include <string>
@@ -23,7 +24,32 @@ public:
     float GetFloatData(int attrType);
     // The value the fight formulas use: per mille attributes as fractions,
     // the four paired ones raised by their percentage, MPMax 0, MP an error.
-    float GetFloatDataEx(int attrType);
+    // Inline: a hit reads it dozens of times, mostly with a constant attribute.
+    float GetFloatDataEx(int attrType) {
+        switch (attrType) {
+            case eFightingLV2_MPMax: return 0.0f;
+            case eFightingLV2_MP: return NotFound(attrType);
+            case eFightingLV2_HPMax: return Raised(attrType, eFightingLV2_HPMaxPer);
+            case eFightingLV2_Attack: return Raised(attrType, eFightingLV2_AttackPer);
+            case eFightingLV2_Def: return Raised(attrType, eFightingLV2_DefPer);
+            case eFightingLV2_Crit: return Raised(attrType, eFightingLV2_CritPer);
+            case eFightingLV2_DodgePer:
+            case eFightingLV2_HPPer:
+            case eFightingLV2_DefPer:
+            case eFightingLV2_AttackPer:
+            case eFightingLV2_HitPer:
+            case eFightingLV2_CritPer:
+            case eFightingLV2_SpeedPer:
+            case eFightingLV2_HPMaxPer:
+            case eFightingLV2_DamDeepenPer:
+            case eFightingLV2_DamCutPer:
+            case eFightingLV2_AbsorbHp:
+            case eFightingLV2_DamReflectPer:
+            case eFightingLV2_CritDefPer:
+            case eFightingLV2_UniqueSkillPer: return FinalOf(attrType) / GlobleConfig::RatePer_1000();
+            default: return InRange(attrType) ? FinalOf(attrType) : NotFound(attrType);
+        }
+    }
 
     friend CFightingLV2 operator+(const CFightingLV2& lrs, const CFightingLV2& rrs);
     friend CFightingLV2 operator*(const CFightingLV2& lrs, float fValue);
@@ -64,5 +90,10 @@ private:
     static NameTables& Names();
 
     float FinalOf(int attrType) { return static_cast<float>(Record(attrType).GetFinalVal()); }
+    // A paired attribute raised by its per mille percentage.
+    float Raised(int attrType, int perType) {
+        const float value = FinalOf(attrType);
+        return (FinalOf(perType) / GlobleConfig::RatePer_1000() + 1.0f) * value;
+    }
     float NotFound(int attrType) const;
 };

@@ -50,8 +50,10 @@ void CFormularData::InitFightData(const CFormularData& data) {
 float CFormularData::GetCurSkillSecretFightProPer(const CFormularData* pTarget, int nProIndex,
                                                   std::int32_t nSpeType) const {
     float result = nProIndex == 0 && m_charother != nullptr ? m_charother->m_fSecretAddDam : 0.0f;
-    result = result + SlotSecretBonus(pTarget, nProIndex);
-    const std::int32_t weaponClass = m_charother != nullptr ? m_charother->GetCurAttackGongFa() : 0;
+    // The current slot, looked up once for its secret and its weapon class.
+    const CCharSkillOther* slot = m_charother != nullptr ? m_charother->GetCurAttackSkill() : nullptr;
+    result = result + SlotSecretBonus(slot, pTarget, nProIndex);
+    const std::int32_t weaponClass = slot != nullptr ? slot->m_nGongFaType : 0;
     if (m_secretData != nullptr) {
         const float classBonus = nProIndex != 0 ? PerMille(m_secretData->GetAddProByType(weaponClass, nProIndex))
                                                 : m_secretData->GetAddDamPerByType(weaponClass);
@@ -67,8 +69,8 @@ float CFormularData::GetCurSkillSecretFightProPer(const CFormularData* pTarget, 
 
 // The current slot's secret: its special value per stack of the status it
 // needs, when it serves this attribute.
-float CFormularData::SlotSecretBonus(const CFormularData* pTarget, int nProIndex) const {
-    const CCharSkillOther* slot = m_charother != nullptr ? m_charother->GetCurAttackSkill() : nullptr;
+float CFormularData::SlotSecretBonus(const CCharSkillOther* slot, const CFormularData* pTarget,
+                                     int nProIndex) const {
     if (slot == nullptr) return 0.0f;
     const CFormularData* carrier = nullptr;
     switch (slot->m_nSecretStateType) {

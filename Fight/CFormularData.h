@@ -38,6 +38,6 @@ public:
     std::shared_ptr<CSecretStatusData> m_secretData;
 
 private:
-    float SlotSecretBonus(const CFormularData* pTarget, int nProIndex) const;
+    float SlotSecretBonus(const CCharSkillOther* slot, const CFormularData* pTarget, int nProIndex) const;
     static float StatusDamBonus(const CFormularData& target, std::int32_t nSpeType);
 };

@@ -95,6 +95,18 @@ std::shared_ptr<SVersifyFightCharData> WorldFighter(std::int64_t id) {
     return f;
 }
 
+// What a hit leaves in a result: its figure and its marks. A hit reads a
+// miss marked before, so each round starts unmarked; the status places and
+// lists, which a hit never touches, are not rebuilt, as the reference builds
+// no result at all.
+void ClearOutcome(SVersifyFightResult& r) {
+    r.nTargetValue = 0;
+    r.bMiss = 0;
+    r.bWard = 0;
+    r.bCriticalHit = false;
+    r.bStrike = false;
+}
+
 void BM_ServerFightOnce(benchmark::State& state) {
     DebugCustom::EnableLog = false;
     ServerFightMgrEx mgr(std::make_shared<CycledNumbers>());
@@ -105,7 +117,7 @@ void BM_ServerFightOnce(benchmark::State& state) {
     for (int i = 0; i < 3; ++i) detail.lstResult.push_back(std::make_shared<SVersifyFightResult>());
     const std::uint64_t before = benchalloc::Count();
     for (auto _ : state) {
-        for (const auto& r : detail.lstResult) *r = SVersifyFightResult();
+        for (const auto& r : detail.lstResult) ClearOutcome(*r);
         mgr.OnceCalcByServerFight(attacker.get(), targets, &detail, &kWorldMods, true, false, false);
         benchmark::DoNotOptimize(detail.lstResult[2]->nTargetValue);
     }

@@ -9,15 +9,15 @@ ComponentRefBase::ComponentRefBase(NodeComponent* c) { SetBase(c); }
 void ComponentRefBase::SetBase(NodeComponent* c) {
     if (c) {
         c_ = c->weak_from_this();
+        raw_ = c_.expired() ? nullptr : c;
     } else {
-        c_.reset();
+        Reset();
     }
 }
 
 NodeComponent* ComponentRefBase::GetBase() const {
-    auto p = c_.lock();
-    if (!p || p->IsDestroyed() || !p->Node()) return nullptr;
-    return p.get();
+    if (c_.expired() || raw_->IsDestroyed() || !raw_->Node()) return nullptr;
+    return raw_;
 }
 
 }  // namespace stage

@@ -15,11 +15,17 @@ public:
 
     NodeComponent* GetBase() const;
     void SetBase(NodeComponent* c);
-    void Reset() { c_.reset(); }
+    void Reset() {
+        c_.reset();
+        raw_ = nullptr;
+    }
     explicit operator bool() const { return GetBase() != nullptr; }
 
 protected:
+    // As NodeRef: the weak pointer tells whether the memory is there, the
+    // plain one reads it without a lock and release per check.
     std::weak_ptr<NodeComponent> c_;
+    NodeComponent* raw_ = nullptr;
 };
 
 template <class T>

@@ -5,13 +5,15 @@
 namespace stage {
 
 NodeRef::NodeRef(SceneNode* node) {
-    if (node) node_ = node->weak_from_this();
+    if (node) {
+        node_ = node->weak_from_this();
+        raw_ = node_.expired() ? nullptr : node;
+    }
 }
 
 SceneNode* NodeRef::Get() const {
-    auto p = node_.lock();
-    if (!p || p->IsDestroyed()) return nullptr;
-    return p.get();
+    if (node_.expired() || raw_->IsDestroyed()) return nullptr;
+    return raw_;
 }
 
 }  // namespace stage

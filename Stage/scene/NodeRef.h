@@ -13,7 +13,7 @@ class NodeRef {
 public:
     NodeRef() = default;
     NodeRef(std::nullptr_t) {}
-    explicit NodeRef(const std::shared_ptr<SceneNode>& node) : node_(node) {}
+    explicit NodeRef(const std::shared_ptr<SceneNode>& node) : node_(node), raw_(node.get()) {}
     explicit NodeRef(SceneNode* node);
 
     // The node, or null when empty or destroyed.
@@ -22,7 +22,10 @@ public:
     SceneNode& operator*() const { return *Get(); }
     explicit operator bool() const { return Get() != nullptr; }
     bool IsNull() const { return Get() == nullptr; }
-    void Reset() { node_.reset(); }
+    void Reset() {
+        node_.reset();
+        raw_ = nullptr;
+    }
 
     // Two references are equal when they name the same live node, or both
     // read as null.
@@ -31,7 +34,11 @@ public:
     bool operator==(const SceneNode* n) const { return Get() == n; }
 
 private:
+    // The weak pointer only says whether the memory is still there; reading
+    // the node through the plain pointer saves the lock and release that game
+    // code would otherwise pay at every check of every frame.
     std::weak_ptr<SceneNode> node_;
+    SceneNode* raw_ = nullptr;
 };
 
 }  // namespace stage

@@ -35,6 +35,42 @@ TEST(EngineRules, DestroyedNodeReadsNullThroughEveryReferenceAtTheEndOfTheFrame)
     EXPECT_EQ(rig.world.RootCount(), 0u);
 }
 
+TEST(EngineRules, ReferencesReadNullOnceTheMemoryIsGoneAndFollowWhatTheyAreSetTo) {
+    Rig rig;
+    SceneNode* gone = rig.world.CreateNode("gone");
+    auto* goneHolder = gone->AddComponent<Holder>();
+    SceneNode* keep = rig.world.CreateNode("keep");
+    auto* removed = keep->AddComponent<Holder>();
+    auto* kept = keep->AddComponent<Holder>();
+    std::weak_ptr<SceneNode> memory = gone->weak_from_this();
+    NodeRef nodeRef(gone);
+    NodeRef copied = nodeRef;
+    stage::ComponentRef<Holder> goneRef(goneHolder), removedRef(removed), keptRef(kept);
+    stage::ComponentRefBase baseRef(removed);
+
+    rig.world.Destroy(gone);
+    rig.world.Destroy(removed);
+    rig.world.FlushDestroys();
+    ASSERT_TRUE(memory.expired());  // no one holds the node's memory any more
+    EXPECT_EQ(nodeRef.Get(), nullptr);
+    EXPECT_FALSE(copied);
+    EXPECT_FALSE(goneRef);
+    EXPECT_EQ(removedRef.Get(), nullptr);
+    EXPECT_EQ(baseRef.GetBase(), nullptr);
+    EXPECT_EQ(keptRef.Get(), kept);
+
+    nodeRef = NodeRef(keep);
+    baseRef.SetBase(kept);
+    EXPECT_EQ(nodeRef.Get(), keep);
+    EXPECT_EQ(baseRef.GetBase(), kept);
+    nodeRef.Reset();
+    baseRef.SetBase(nullptr);
+    keptRef.Reset();
+    EXPECT_EQ(nodeRef.Get(), nullptr);
+    EXPECT_EQ(baseRef.GetBase(), nullptr);
+    EXPECT_FALSE(keptRef);
+}
+
 TEST(EngineRules, DestroyTakesEffectAfterTheLateHooksOfTheSameFrame) {
     Rig rig;
     auto log = std::make_shared<Log>();

@@ -82,7 +82,14 @@ std::shared_ptr<SVersifyFightCharData> RandomFighter(Numbers& n, std::int64_t id
     for (auto* map : {&o.m_dicBuffAttr, &o.m_dicJiBanAttr}) {
         if (!n.OneIn(2)) continue;
         CCharOtherData::IntMap filled;
-        for (int k = 0; k < 4; ++k) filled.Set(1 + n.Below(eFightingLV2_Max - 1), n.Below(200));
+        for (int k = 0; k < 4; ++k) {
+            // Drawn in statements of their own: the order of a call's
+            // arguments is the compiler's choice (the digest has the value
+            // drawn first).
+            const std::int32_t value = n.Below(200);
+            const std::int32_t attr = 1 + n.Below(eFightingLV2_Max - 1);
+            filled.Set(attr, value);
+        }
         *map = filled;
     }
     o.m_nBuffDam = n.Below(50);

@@ -167,8 +167,12 @@ std::string OneHit(Numbers& n, int index) {
     float critFig = 0.0f;
     std::string text = std::to_string(index) + " f=" + Bits(ServerFightMgrEx::FormularHit_World(a, t, &mods, false));
     text += "," + Bits(ServerFightMgrEx::FormularDamage_World(a, t, &mods));
-    text += "," + Bits(ServerFightMgrEx::FormularTargetGeDang_World(a, t, &mods, poJi, false)) + "," + Bits(poJi);
-    text += "," + Bits(ServerFightMgrEx::FormularCritical_World(a, t, &mods, critFig, false)) + "," + Bits(critFig);
+    // Each rate is taken before its out-figure is read: the order of a
+    // sum's operands is the compiler's choice.
+    const float parry = ServerFightMgrEx::FormularTargetGeDang_World(a, t, &mods, poJi, false);
+    text += "," + Bits(parry) + "," + Bits(poJi);
+    const float crit = ServerFightMgrEx::FormularCritical_World(a, t, &mods, critFig, false);
+    text += "," + Bits(crit) + "," + Bits(critFig);
     text += "," + Bits(ServerFightMgrEx::FormularPoJi_World(a, t, &mods));
     text += "," + Bits(ServerFightMgrEx::FormularStrike_World(a, t, &mods, 90 + n.Below(20)));
 
@@ -184,7 +188,18 @@ std::string OneHit(Numbers& n, int index) {
     return text + " s=" + draws.sites;
 }
 
+// The tables the hit reads, as the digest was recorded: none installed
+// (a test run before this one in the same process may leave its own).
+void ResetHitTables() {
+    CSkillTable::ResetStatics();
+    CStatusTable::ResetStatics();
+    CSkillSecretTable::ResetStatics();
+    CItemTable::ResetStatics();
+    CCharModulusTable::ResetStatics();
+}
+
 TEST(ServerFightWorldRecorded, RandomHitsMatchTheRecordedDigest) {
+    ResetHitTables();
     DebugCustom::EnableLog = false;
     Numbers n(20261231);
     std::uint64_t digest = 14695981039346656037ULL;
@@ -195,7 +210,7 @@ TEST(ServerFightWorldRecorded, RandomHitsMatchTheRecordedDigest) {
         digest = Fold(digest, hit + "\n");
     }
     DebugCustom::EnableLog = true;
-    EXPECT_EQ(digest, 0x2fd0493b74c8992eULL) << "the first hit: " << first;
+    EXPECT_EQ(digest, 0x7d36f7f0cb5ab2bdULL) << "the first hit: " << first;
 }
 
 // A fight of two fighters on the coefficient row with its damage factor
@@ -222,11 +237,7 @@ TEST(ServerFightWorldRecorded, ACoefficientRowChangedBetweenTwoFightsIsTheNextFi
     DebugCustom::EnableLog = true;
     EXPECT_NE(doubled, first);
     EXPECT_EQ(again, first);
-    CSkillTable::ResetStatics();
-    CStatusTable::ResetStatics();
-    CSkillSecretTable::ResetStatics();
-    CItemTable::ResetStatics();
-    CCharModulusTable::ResetStatics();
+    ResetHitTables();
 }
 
 }  // namespace

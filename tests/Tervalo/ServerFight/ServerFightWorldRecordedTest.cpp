@@ -1,5 +1,5 @@
-// The verified fight's hit on many random fighters, against the digest of
-// the same hits recorded from the hit as it first stood: every result, flag,
+// The verified fight's hit on many random fighters, against a recorded
+// digest of the same hits (the same under gcc and clang): every result, flag,
 // figure and draw of 4,000 hits (1 to 3 targets, buffs, fetters, extras,
 // special attributes, counter-strikes, heals and several-target hits), bit
 // for bit. A change to how the hit reads its fighters must leave the digest

@@ -22,9 +22,13 @@ std::shared_ptr<const CWorldMapCfgPair> GameLogicManager::WorldMapRow(std::int32
     return table ? table->GetWorldMapCfgPair(mapId) : nullptr;
 }
 
-GameLogicManager::GameLogicManager() : Singleton(true) {}
+// A fresh hub starts on no map.
+GameLogicManager::GameLogicManager() : Singleton(true) { m_nCurMapID = -1; }
 
-GameLogicManager::~GameLogicManager() = default;
+GameLogicManager::~GameLogicManager() {
+    GameState& shared = GameState::GetInstance();
+    if (m_Fight && shared.RunningFight() == RunningFight()) shared.SetRunningFight(nullptr);
+}
 
 void GameLogicManager::SetHost(std::shared_ptr<GameLogicHost> host) { HostSlot<GameLogicHost>::Set(std::move(host)); }
 
@@ -42,6 +46,7 @@ void GameLogicManager::InitAllLogicsData() {
     if (!m_Fight) {
         m_Fight = Host().MakeFight();
         if (m_Fight) m_Fight->Init(Host().Formulas());
+        GameState::GetInstance().SetRunningFight(RunningFight());
         InstallTurnCommands();
     }
     m_bInited = true;

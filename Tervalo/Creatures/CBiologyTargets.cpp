@@ -9,6 +9,7 @@
 #include "Tervalo/Creatures/CBiology.h"
 #include "Tervalo/Creatures/CSkillInfoRow.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
+#include "Tervalo/GameState/GameState.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -64,8 +65,7 @@ void CBiology::FillTargets(std::int32_t objType, const std::shared_ptr<CSkillInf
     if (objType < eSkilObjectType_DiFangDanTi || objType > eSkilObjectType_WoFangQuanTi) return;
     const bool bWholeSide = objType == eSkilObjectType_DiFangQuanTi || objType == eSkilObjectType_WoFangQuanTi;
     if (bWholeSide && !target) {
-        const CreatureWorld& w = CreatureWorld::Slots();
-        const CPhalanx* phalanx = w.fightPhalanx ? w.fightPhalanx() : nullptr;
+        const CPhalanx* phalanx = GameState::GetInstance().FightPhalanx();
         if (!phalanx) return;
         const bool bTakeRed = objType == eSkilObjectType_DiFangQuanTi ? !bRed : bRed;
         for (const CPhalanx::Member& m : bTakeRed ? phalanx->Red() : phalanx->Bule()) {

@@ -3,9 +3,11 @@
 #include "CreatureTestSupport.h"
 
 #include "Fight/CPhalanx.h"
+#include "Fight/Fight.h"
 #include "Stage/runtime/ListSort.h"
 #include "Tervalo/Creatures/CBiologyRecords.h"
 #include "Tervalo/Creatures/CSkillInfoRow.h"
+#include "Tervalo/GameState/GameState.h"
 
 namespace crttest {
 namespace {
@@ -35,13 +37,14 @@ TEST_F(TargetsTest, SingleSkillsTakeTheCurrentTargetWholeSidesThePhalanx) {
     auto blue1 = At(4, 21, 3, 0);
     auto blue2 = At(5, 22, 4, 0);
     auto red = At(6, 31, 5, 0);
-    CPhalanx phalanx;
+    Fight fight;
+    CPhalanx& phalanx = fight.Phalanx();
     phalanx.SetTitle({3.0f, 3.0f});
     Member(phalanx, 21, eCamp_Bule, 0, 0);
     Member(phalanx, 22, eCamp_Bule, 0, 1);
     Member(phalanx, 99999, eCamp_Bule, 1, 1);  // not in the world: skipped
     Member(phalanx, 31, eCamp_Red, 0, 0);
-    CreatureWorld::Slots().fightPhalanx = [&]() -> const CPhalanx* { return &phalanx; };
+    GameState::GetInstance().SetRunningFight(&fight);
 
     // One enemy with a current target: the given one is ignored.
     self->SetTarget(current);
@@ -69,7 +72,7 @@ TEST_F(TargetsTest, SingleSkillsTakeTheCurrentTargetWholeSidesThePhalanx) {
     self->FillTargets(eSkilObjectType_DiFangDanTi, row, 0, 0, 0, 0, given);
     self->FillTargets(eSkilObjectType_DiFangDanTi, nullptr, 0, 0, 0, 0, given);
     EXPECT_EQ(self->Targets().size(), 1u) << "without a row nothing changes";
-    CreatureWorld::Slots().fightPhalanx = nullptr;
+    GameState::GetInstance().SetRunningFight(nullptr);
     self->FillTargets(eSkilObjectType_DiFangQuanTi, row, 0, 0, 0, 0, nullptr);
     EXPECT_TRUE(self->Targets().empty());
     // One ally without a current target and without a given one: nothing.
@@ -83,11 +86,12 @@ TEST_F(TargetsTest, MainRoleWholeOwnSideIsBlueAndAMissingFightDataListIsLogged) 
     all.push_back(role);
     auto blue = At(4, 21, 3, 0);
     At(5, 31, 4, 0);
-    CPhalanx phalanx;
+    Fight fight;
+    CPhalanx& phalanx = fight.Phalanx();
     phalanx.SetTitle({3.0f, 3.0f});
     Member(phalanx, 21, eCamp_Bule, 0, 0);
     Member(phalanx, 31, eCamp_Red, 0, 0);
-    CreatureWorld::Slots().fightPhalanx = [&]() -> const CPhalanx* { return &phalanx; };
+    GameState::GetInstance().SetRunningFight(&fight);
     role->m_Targets_FormularData.reset();
     stage::LogCapture logs;
     role->FillTargets(eSkilObjectType_WoFangQuanTi, row, 0, 0, 0, 0, nullptr);
@@ -130,6 +134,7 @@ TEST_F(TargetsTest, SettingTheTargetTurnsThePushDirectionAndFeedsThePointer) {
     self->SetTarget(nullptr);
     EXPECT_EQ(sets, 2) << "only the main role's target feeds the pointer";
     CreatureWorld::ResetToDefaults();
+    GameState::ResetInstance();
 }
 
 TEST_F(TargetsTest, SelectionAndNearestSearches) {

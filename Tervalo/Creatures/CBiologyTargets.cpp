@@ -10,6 +10,7 @@
 #include "Tervalo/Creatures/CSkillInfoRow.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Input/GamePointMgr.h"
 #include "Utilites/Config/GlobleConfig.h"
 #include "Utilites/Logging/DebugCustom.h"
 
@@ -31,9 +32,8 @@ void CBiology::SetTarget(const Ptr& target) {
     if (m_Target == target) return;
     m_Target = target;
     if (IsMainRole()) {
-        CreatureWorld& w = CreatureWorld::Slots();
-        const Ptr current = w.pointerTarget ? w.pointerTarget() : nullptr;
-        if (current != target && w.setPointerTarget) w.setPointerTarget(target);
+        GamePointMgr& pointer = GamePointMgr::GetInstance();
+        if (pointer.s_TargetBiology() != target) pointer.s_TargetBiology(target);
     }
     if (HasSceneObject(m_ent) && target && HasSceneObject(target->m_ent)) {
         stage::Vector3 dir = stage::vec::Normalized(target->m_ent->GetPos() - m_ent->GetPos());

@@ -21,10 +21,6 @@ struct CreatureWorld {
     // Adds the go-through guard (a scene component of a higher layer) to the
     // model's scene object, or finds the one there, and initialises it.
     std::function<void(CBiology& creature, DynamicEntity& model)> addGoThroughCheck;
-    // The pointer manager's target, which follows the main role's; the
-    // pointer manager installs it.
-    std::function<std::shared_ptr<CBiology>()> pointerTarget;
-    std::function<void(const std::shared_ptr<CBiology>&)> setPointerTarget;
     // SceneManager.IsBlockInBlockSpace on the scene's grid of two cells per
     // unit; empty asks the scene manager.
     std::function<bool(std::int32_t x, std::int32_t z)> isBlockInBlockSpace;

@@ -296,9 +296,6 @@ void Creatures(SeamRegistry& r) {
     FunctionSlot(r, "CreatureWorld.resetTimeManger", "the hub's fight", &CreatureWorld::resetTimeManger, world);
     FunctionSlot(r, "CreatureWorld.addGoThroughCheck", "the scene scripts' go-through guard",
                  &CreatureWorld::addGoThroughCheck, world);
-    FunctionSlot(r, "CreatureWorld.pointerTarget", "the pointer manager", &CreatureWorld::pointerTarget, world);
-    FunctionSlot(r, "CreatureWorld.setPointerTarget", "the pointer manager", &CreatureWorld::setPointerTarget,
-                 world);
     FunctionSlot(r, "CreatureWorld.isBlockInBlockSpace", "the scene's block grid",
                  &CreatureWorld::isBlockInBlockSpace, world);
     FunctionSlot(r, "CreatureWorld.freezePlayerPos", "the follow camera", &CreatureWorld::freezePlayerPos, world);

@@ -8,6 +8,7 @@
 #include "Tervalo/Creatures/CBiologyRecords.h"
 #include "Tervalo/Creatures/CSkillInfoRow.h"
 #include "Tervalo/GameState/GameState.h"
+#include "Tervalo/Input/GamePointMgr.h"
 
 namespace crttest {
 namespace {
@@ -118,21 +119,17 @@ TEST_F(TargetsTest, SettingTheTargetTurnsThePushDirectionAndFeedsThePointer) {
 
     auto role = std::make_shared<MainRoleCreature>(1001);
     all.push_back(role);
-    CBiology::Ptr pointer;
-    int sets = 0;
-    CreatureWorld::Slots().pointerTarget = [&]() { return pointer; };
-    CreatureWorld::Slots().setPointerTarget = [&](const CBiology::Ptr& t) {
-        pointer = t;
-        ++sets;
-    };
+    GamePointMgr& pointer = GamePointMgr::GetInstance();
     role->SetTarget(other);
-    EXPECT_EQ(pointer, other);
+    EXPECT_EQ(pointer.s_TargetBiology(), other);
     role->SetTarget(nullptr);
-    pointer = self;
+    EXPECT_EQ(pointer.s_TargetBiology(), nullptr);
+    pointer.s_TargetBiology(self);
     role->SetTarget(self);
-    EXPECT_EQ(sets, 2) << "set only when it differs";
+    EXPECT_EQ(pointer.s_TargetBiology(), self);
     self->SetTarget(nullptr);
-    EXPECT_EQ(sets, 2) << "only the main role's target feeds the pointer";
+    EXPECT_EQ(pointer.s_TargetBiology(), self) << "only the main role's target feeds the pointer";
+    GamePointMgr::ResetInstance();
     CreatureWorld::ResetToDefaults();
     GameState::ResetInstance();
 }

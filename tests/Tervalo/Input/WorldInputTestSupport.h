@@ -85,7 +85,6 @@ protected:
         CFingerMgr::ResetInstance();
         GameData::ResetInstance();
         stage::PointerRouter::ResetInstance();
-        GamePointMgr::InstallWorldSlots();
         GlobleConfig::m_bInitCsvOk = true;
         GlobleConfig::m_bInitResOk = true;
         input = std::make_shared<RecordingInput>();

@@ -32,9 +32,9 @@
 #include "Stage/ui/UiKinds.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
 #include "Tervalo/Logic/LogicCommon.h"
+#include "Tervalo/GameFlow/GameKinds.h"
 #include "Tervalo/Messages/Msg_C_S_ComCore_StepsEx1.h"
 #include "Tervalo/Messages/NetworkMsg.h"
-#include "Tervalo/UI/GameUIKinds.h"
 #include "Tervalo/UI/Skin.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTable.h"
 #include "TervaloUtil/Tables/CWorldMapCfgTableFixture.h"
@@ -69,7 +69,7 @@ protected:
         stage::UiKinds::Register();
         stage::RenderKinds::Register();
         stage::AnimKinds::Register();
-        GameUIKinds::Register();
+        GameKinds::Register();
         NetworkUtility::SetGetMsgByTypeCallBack(&NetworkMsg::GetMsgByType);
         oldAtlas = MakeAtlas("Atlas_Old", {"a", "b"}, 3);
         newAtlas = MakeAtlas("Atlas_New", {"a"}, 0);

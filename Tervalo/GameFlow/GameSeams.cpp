@@ -37,8 +37,6 @@
 #include "Tervalo/Heroes/HeroRosterHost.h"
 #include "Tervalo/Heroes/HeroScreenHooks.h"
 #include "Tervalo/Input/WorldInputHost.h"
-#include "Tervalo/Items/CodexHost.h"
-#include "Tervalo/Items/ItemInfoTipsHost.h"
 #include "Tervalo/LifeSkills/LiveSkillHost.h"
 #include "Tervalo/Logic/LogicCommonHost.h"
 #include "Tervalo/Logic/ServerControlHost.h"
@@ -74,7 +72,6 @@
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/Town/THouseScreensHost.h"
 #include "Tervalo/UI/LogicHost.h"
-#include "Tervalo/UI/SkinHost.h"
 #include "Tervalo/UI/UICommonHost.h"
 #include "Tervalo/UI/UIUpdateHost.h"
 #include "Tervalo/Verify/IVerifyPlatform.h"
@@ -89,8 +86,6 @@
 #include "Tervalo/Shops/ShopHost.h"
 #include "Tervalo/Heroes/HeroSearchHost.h"
 #include "Tervalo/Heroes/HeroStarCtrl.h"
-#include "Tervalo/Items/EquipHost.h"
-#include "Tervalo/Items/ItemInfoNetHost.h"
 #include "Tervalo/World/MainProbeLogicHost.h"
 #include "Tervalo/World/WorldMapScreenHost.h"
 #include "Tervalo/World/GameEffectMgr.h"
@@ -197,16 +192,6 @@ void Flow(SeamRegistry& r) {
     AddHostSeam<LogicHost>(r, "LogicHost", "the screen controllers' game host");
     AddHostSeam<UIUpdateHost>(r, "UIUpdateHost", "the screen updater's game host");
     AddHostSeam<UICommonHost>(r, "UICommonHost", "the main role's bags and money for item cells");
-    AddHostSeam<ItemTipsBagHost>(r, "ItemTipsBagHost", "the bag screen");
-    AddHostSeam<ItemInfoNetHost>(r, "ItemInfoNetHost",
-                                 "the bag screen's cells, the hero's pill record and the forging screen");
-    AddHostSeam<EquipHost>(r, "EquipHost", "the roster's worn equipment and the making screen's tool page");
-    AddHostSeam<ItemTipsSkillHost>(r, "ItemTipsSkillHost",
-                                   "the hero skill tooltip texts and the custom-skill making page");
-    AddHostSeam<ItemUseHost>(r, "ItemUseHost",
-                             "the life-skill reading page, the hero's pill record and the hero equipment rows");
-    AddHostSeam<CodexHost>(r, "CodexHost", "the common hero panel, the skill secret requests and the skill relation texts");
-    AddHostSeam<SkinHost>(r, "SkinHost", "the sound and entity managers for the skin switch");
     AddHostSeam<IGameTimeHost>(r, "IGameTimeHost", "the day clock's game host");
     AddHostSeam<CartHost>(r, "CartHost", "the cart screens: the escort map and the cart creation screen");
     AddHostSeam<GameMainLogicHost>(r, "GameMainLogicHost",

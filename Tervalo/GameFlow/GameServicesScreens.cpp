@@ -1,21 +1,21 @@
 // The game's answers to what the screens, the account screens and the
 // platform bridges ask of the game.
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "Tervalo/Account/AccountServices.h"
 #include "Tervalo/GameFlow/GameAccountServices.h"
 #include "Tervalo/GameFlow/GameChatCommandHost.h"
-#include "Tervalo/GameFlow/GameCodexHost.h"
 #include "Tervalo/GameFlow/GameCartHost.h"
 #include "Tervalo/GameFlow/GameFennicCallBackHost.h"
 #include "Tervalo/GameFlow/GameHeroDetailHost.h"
 #include "Tervalo/GameFlow/GameHeroDevelopmentHosts.h"
 #include "Tervalo/GameFlow/GameLogicManager.h"
+#include "Tervalo/GameFlow/GameMain.h"
 #include "Tervalo/GameFlow/GameServices.h"
-#include "Tervalo/GameFlow/GameSkinHost.h"
 #include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GameItemTipsBagHost.h"
 #include "Tervalo/GameFlow/GamePetScreensHost.h"
 #include "Tervalo/GameFlow/GameRankHost.h"
 #include "Tervalo/GameFlow/GameTHouseScreensHost.h"
@@ -39,12 +39,18 @@
 #include "Tervalo/World/GameMainLogic.h"
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/MainProbeLogic.h"
+#include "Tervalo/World/WorldSkin.h"
 #include "Tervalo/World/WorldMapScreenHost.h"
 #include "Utilites/Core/HostSlot.h"
 
 void GameServices::InstallScreenHosts() {
     AccountServices::SetHost(std::make_shared<GameAccountServices>());
-    Skin::SetHost(std::make_shared<GameSkinHost>());
+    // The skin switch's followers: the HUDs', and the land change's
+    // after-load call on the hub.
+    worldskin::InstallFollowers();
+    Skin::Followers().afterLandChange = [](std::function<void()> afterLandChange) {
+        GameMain::GetInstance().SetCalBackAfterLandChangeLand(std::move(afterLandChange));
+    };
     UICommon::SetHost(std::make_shared<GameUICommonHost>());
     HostSlot<SystemSettingAdsHost>::Set(std::make_shared<GameSystemSettingAdsHost>());
     HostSlot<ChatCommandHost>::Set(std::make_shared<GameChatCommandHost>());
@@ -62,17 +68,11 @@ void GameServices::InstallScreenHosts() {
     HostSlot<HeroDetailHooks>::Set(std::make_shared<GameHeroDetailHooks>());
     gameherodevelopment::Install();
     PetPromoteHostSlot::Set(std::make_shared<GamePetPromoteHost>());
-    HostSlot<ItemTipsBagHost>::Set(std::make_shared<GameItemTipsBagHost>());
-    ItemInfoNetHostSlot::Set(std::make_shared<GameItemInfoNetHost>());
-    HostSlot<ItemTipsSkillHost>::Set(std::make_shared<GameItemTipsSkillHost>());
-    HostSlot<ItemUseHost>::Set(std::make_shared<GameItemUseHost>());
-    // The forging screen: the roster's worn equipment, and the forging replies.
-    EquipHostSlot::Set(std::make_shared<GameEquipHost>());
     HeroLogic::InstallHooks();
+    // The forging replies.
     EquipNet::Install();
     // The main town HUD's forge building opens it.
     HostSlot<GameMainLogicHost>::Set(std::make_shared<GameMainLogicGameHost>());
-    HostSlot<CodexHost>::Set(std::make_shared<GameCodexHost>());
     InstallHudSteps();
     // The treasure house: its replies, and its made-up players on entry.
     MainTreasureNet::Install();

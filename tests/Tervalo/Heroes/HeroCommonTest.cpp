@@ -14,7 +14,6 @@
 #include "Stage/ui/PushButton.h"
 #include "Stage/ui/TextLabel.h"
 #include "Stage/ui/ValueSlider.h"
-#include "Tervalo/GameFlow/GameCodexHost.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
 #include "Tervalo/GameFlow/GameShopHost.h"
 #include "Tervalo/Heroes/CHero.h"
@@ -305,7 +304,7 @@ TEST_F(HeroCommonTest, TheCodexAndTheTavernSeatOpenThePanelAndASkillCellOpensIts
     logic->registry[eUI_ItemCommonTips] = &tips;
     tips.SetVisible(false);
 
-    GameCodexHost().ShowHeroInfo(10);
+    panel.ShowHeroInfo(10, false, nullptr);
     ASSERT_TRUE(panel.IsShow());
     EXPECT_EQ(HeroCommonData::GetInstance().CurHeroID(), 10);
     EXPECT_FALSE(HeroCommonData::GetInstance().IsBuyHero());

@@ -6,12 +6,8 @@
 #include "HaldenEngine/Download/BackDownLoadHost.h"
 #include "Tervalo/Account/AccountRoleHost.h"
 #include "Tervalo/Account/AccountServices.h"
-#include "Tervalo/Account/IBindAccountLogic.h"
-#include "Tervalo/Account/ICollectLogic.h"
 #include "Tervalo/Account/ILoginLogic.h"
 #include "Tervalo/Account/IPurchase.h"
-#include "Tervalo/Account/IRegisterLogic.h"
-#include "Tervalo/Account/ISystemSettingLogic.h"
 #include "Tervalo/Account/LoginNetHost.h"
 #include "Tervalo/Creatures/CreatureWorld.h"
 #include "Tervalo/Creatures/FighterHost.h"
@@ -164,11 +160,6 @@ void Account(SeamRegistry& r) {
     // The screen controllers install themselves when the screen registry
     // makes them.
     AddSelfInstalledHostSeam<ILoginLogic>(r, "ILoginLogic", "installed by the login screen's controller");
-    AddSelfInstalledHostSeam<IRegisterLogic>(r, "IRegisterLogic", "installed by the registration screen's controller");
-    AddSelfInstalledHostSeam<IBindAccountLogic>(r, "IBindAccountLogic",
-                                                "installed by the account binding screen's controller");
-    AddSelfInstalledHostSeam<ICollectLogic>(r, "ICollectLogic", "installed by the collect screen's controller");
-    AddSelfInstalledHostSeam<ISystemSettingLogic>(r, "ISystemSettingLogic", "installed by the settings screen's controller");
     AddHostSeam<IVerifyPlatform>(r, "IVerifyPlatform", "the platform bridge of the verification puzzles");
     AddHostSeam<FennicCallBackHost>(r, "FennicCallBackHost", "the main role's answers to the publisher SDK");
     AddHostSeam<SystemSettingAdsHost>(r, "SystemSettingAdsHost", "the main role and the server clock for the adverts");

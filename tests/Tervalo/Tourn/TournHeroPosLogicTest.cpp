@@ -48,7 +48,7 @@ protected:
     void SetUp() override {
         TournFixture::SetUp();
         ResetScreens();
-        GameUIKinds::Register();
+        GameKinds::Register();
         logic = std::make_shared<logictest::RecordingLogicHost>();
         Logic::SetHost(logic);
         GameHeroMgr::ResetInstance();

@@ -16,22 +16,16 @@
 #include "Tervalo/GameFlow/GameServices.h"
 #include "Tervalo/GameFlow/GameSystemSettingAdsHost.h"
 #include "Tervalo/GameFlow/GameEquipHost.h"
-#include "Tervalo/GameFlow/GamePetScreensHost.h"
-#include "Tervalo/GameFlow/GameRankHost.h"
 #include "Tervalo/GameFlow/GameTHouseScreensHost.h"
 #include "Tervalo/GameFlow/GameUICommonHost.h"
 #include "Tervalo/GameFlow/GameVerifyPlatform.h"
-#include "Tervalo/GameFlow/GameWorldMapScreenHost.h"
 #include "Tervalo/Heroes/HeroLogic.h"
-#include "Tervalo/Heroes/LvUpItemCtrl.h"
 #include "Tervalo/Items/EquipNet.h"
 #include "Tervalo/Platform/FennicCallBackHost.h"
 #include "Tervalo/Settings/ChatCommandHost.h"
 #include "Tervalo/Settings/SystemSettingAdsHost.h"
 #include "Tervalo/Town/MainTreasureNet.h"
 #include "Tervalo/Town/THouseData.h"
-#include "Tervalo/Pets/PetScreensHost.h"
-#include "Tervalo/Rank/RankHost.h"
 #include "Tervalo/Town/THouseScreensHost.h"
 #include "Tervalo/UI/Skin.h"
 #include "Tervalo/UI/UICommon.h"
@@ -40,7 +34,6 @@
 #include "Tervalo/World/GameMainLogicHost.h"
 #include "Tervalo/World/MainProbeLogic.h"
 #include "Tervalo/World/WorldSkin.h"
-#include "Tervalo/World/WorldMapScreenHost.h"
 #include "Utilites/Core/HostSlot.h"
 
 void GameServices::InstallScreenHosts() {
@@ -57,17 +50,13 @@ void GameServices::InstallScreenHosts() {
     HostSlot<ChatCommandLaterHost>::Set(std::make_shared<GameChatCommandLaterHost>());
     HostSlot<IVerifyPlatform>::Set(std::make_shared<GameVerifyPlatform>());
     HostSlot<FennicCallBackHost>::Set(std::make_shared<GameFennicCallBackHost>());
-    WorldMapScreenHostSlot::Set(std::make_shared<GameWorldMapScreenHost>());
     CartHostSlot::Set(std::make_shared<GameCartHost>());
     HostSlot<THouseScreensHost>::Set(std::make_shared<GameTHouseScreensHost>());
-    HostSlot<RankHost>::Set(std::make_shared<GameRankHost>());
-    PetScreensHostSlot::Set(std::make_shared<GamePetScreensHost>());
     // The hero detail screen: the shared hero state and requests, and the
     // screen's own answers to the hero replies.
     HeroDetailHostSlot::Set(std::make_shared<GameHeroDetailHost>());
     HostSlot<HeroDetailHooks>::Set(std::make_shared<GameHeroDetailHooks>());
     gameherodevelopment::Install();
-    PetPromoteHostSlot::Set(std::make_shared<GamePetPromoteHost>());
     HeroLogic::InstallHooks();
     // The forging replies.
     EquipNet::Install();

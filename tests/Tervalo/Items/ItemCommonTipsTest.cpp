@@ -1,8 +1,7 @@
 // The common item tips on their shipped document: the table item's cell,
 // source line and description area, the description pairs of equipment,
 // wines and event foods, a missing row closing the window, and a skill
-// secret's panel, counts and sale checks, with the warning box; the world
-// map's reward cells open it through the game's answer.
+// secret's panel, counts and sale checks, with the warning box.
 
 #include <gtest/gtest.h>
 
@@ -15,7 +14,6 @@
 #include "Stage/ui/ScrollArea.h"
 #include "Stage/ui/SpringPanel.h"
 #include "Stage/ui/TextLabel.h"
-#include "Tervalo/GameFlow/GameWorldMapScreenHost.h"
 #include "Tervalo/Items/ItemCommonTipsLogic.h"
 #include "Tervalo/Messages/Msg_C_S_ReqSellSecret.h"
 #include "Tervalo/Skills/CSecretActiveInfo.h"
@@ -148,8 +146,8 @@ TEST_F(ItemCommonTipsTest, ATableItemShowsItsFirstQualityAndItsSourceChoosesTheA
     }
 }
 
-TEST_F(ItemCommonTipsTest, TheWorldMapsRewardCellsOpenTheTips) {
-    GameWorldMapScreenHost().ShowItemDetail(1001, 0, 1);
+TEST_F(ItemCommonTipsTest, QualityZeroShowsTheItemsFirst) {
+    screen.ShowItemDetail(1001, 0, 1);
     EXPECT_TRUE(screen.IsShow());
     EXPECT_EQ(CellName(), "item 1001 q3") << "quality 0 is the item's first";
 }

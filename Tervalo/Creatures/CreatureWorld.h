@@ -1,9 +1,10 @@
 #pragma once
-// What the creature base needs of the game above it, as slots that the game
-// flow fills at start-up: the creature lookup (GameMain.FindBiology, over
-// the kind managers in their order), the game state, the hub's fight and
-// map questions. Empty slots answer "nothing": no creature, no state, not
-// paused, not a ManWang map.
+// What the creature base still asks of the game above it, as slots that the
+// game flow fills at start-up: the creature lookup (GameMain.FindBiology,
+// over the kind managers in their order), the main role, the hub's release
+// of a side's turn, the camera's freeze and the scene's block grid. Empty
+// slots answer "nothing": no creature, no main role. The game state, the
+// running fight and the current map are read from GameState.
 
 #include <cstdint>
 #include <functional>

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include "Utilites/Core/ResetRegistry.h"
 
 class CBiology;
 class CPhalanx;
@@ -67,3 +68,6 @@ struct CreatureWorld {
     static std::shared_ptr<CBiology> MainRole() { return Slots().findMainRole ? Slots().findMainRole() : nullptr; }
     static std::int32_t GameState() { return Slots().gameState ? Slots().gameState() : -1; }
 };
+
+// Tests set these values directly, so their reset stands from the start.
+[[maybe_unused]] inline const bool kCreatureWorldStandingReset = ResetRegistry::Standing(&CreatureWorld::ResetToDefaults);
